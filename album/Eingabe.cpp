@@ -1,0 +1,105 @@
+#include "album/Eingabe.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "platform/Text.h"
+#include "platform/Zahlen.h"
+
+namespace album {
+
+using platform::Runde32;
+
+std::string PruefeZahlEingabe(std::string text, int32_t min, int32_t max, bool meldung)
+{
+    text = std::string(platform::Trimme(text));
+    const size_t ersteNichtNull = text.find_first_not_of('0');
+    text.erase(0, ersteNichtNull == std::string::npos ? text.size() : ersteNichtNull);
+
+    std::string sauber;
+    for (char c : text) {
+        if ((c >= '0' && c <= '9') || (c == '-' && sauber.empty()))
+            sauber += c;
+    }
+    text = sauber;
+
+    const double wert = platform::Val(text);
+    const bool en = Englisch();
+    if (wert > max) {
+        text = std::to_string(max);
+        if (meldung)
+            ZeigeMeldung(en ? "Max Input until " + text + " " : "Maximale Eingabe bis " + text + " möglich", 64,
+                         en ? "Input" : "Eingabe");
+    } else if (wert < min) {
+        text = std::to_string(min);
+        if (meldung)
+            ZeigeMeldung(en ? "Min Input from " + text + " " : "Minimale Eingabe ab " + text + " möglich", 64,
+                         en ? "Input" : "Eingabe");
+    }
+    if (text.empty())
+        text = min == std::numeric_limits<int32_t>::min() ? "0" : std::to_string(min);
+    return text;
+}
+
+BildMass BerechneBildGroesse(int32_t bw, int32_t bh, int32_t pw, int32_t ph, int modus, bool begrenzen)
+{
+    if (pw == 0 || ph == 0)
+        pw = ph = 1;
+    const double r = static_cast<double>(pw) / ph;
+    BildMass m;
+    auto vollBreite = [&] {
+        m.breite = bw;
+        m.hoehe = Runde32(bw / r);
+    };
+    auto vollHoehe = [&] {
+        m.hoehe = bh;
+        m.breite = Runde32(bh * r);
+    };
+    switch (modus) {
+    case -1:
+        m.breite = bw;
+        m.hoehe = bh;
+        break;
+    case 0:
+        if (r <= 1) {
+            vollBreite();
+            if (m.hoehe > bh && m.hoehe != 0) {
+                m.breite = Runde32(static_cast<double>(bw) * bh / m.hoehe);
+                m.hoehe = bh;
+            }
+        } else {
+            vollHoehe();
+            if (m.breite >= bw && m.breite != 0) {
+                m.hoehe = Runde32(static_cast<double>(bw) * bh / m.breite);
+                m.breite = bw;
+            }
+        }
+        break;
+    case 1:
+        vollBreite();
+        break;
+    case 2:
+        vollHoehe();
+        break;
+    case 3:
+        if (r * bh < bw)  // r < bw / bh without dividing by a zero height
+            vollBreite();
+        else
+            vollHoehe();
+        break;
+    default:
+        break;
+    }
+    if (begrenzen && (m.breite > pw || m.hoehe > ph) && m.breite > 0 && m.hoehe > 0) {
+        const double faktor = std::min(static_cast<double>(pw) / m.breite, static_cast<double>(ph) / m.hoehe);
+        m.breite = Runde32(m.breite * faktor);
+        m.hoehe = Runde32(m.hoehe * faktor);
+    }
+    m.x = Runde32((bw - m.breite) / 2.0);
+    m.y = Runde32((bh - m.hoehe) / 2.0);
+    return m;
+}
+
+}  // namespace album

@@ -1,0 +1,27 @@
+#pragma once
+// Existence tests and the search for moved files. None of them ever fails or shows anything.
+
+#include <string>
+#include <string_view>
+
+namespace album {
+
+// True for an existing file; also for an existing folder unless `nurDateien`. One trailing '/'
+// is removed first (not from "/" itself). An empty path gives False.
+[[nodiscard]] bool Existiert(std::string_view pfad, bool nurDateien = false);
+
+// True for an existing folder. While the trace log is on, a failed test writes a trace line.
+[[nodiscard]] bool Existfolder(std::string_view pfad);
+
+// True when a file exists at the path. Otherwise tries, in order: the program folder followed by
+// the path from its 37th character on; the path on the drives c: to f: (only for paths with a
+// drive letter); every "DSC" as "DSD"; every "IMG" as "IMF". The path is rewritten to the first
+// candidate where a file exists; the result is whether the final path names a file.
+[[nodiscard]] bool SucheDatei(std::string& pfad);
+
+// Repairs a stored path whose file is missing: "ü" written as "ue", ".jpg" and ".jpeg" exchanged,
+// and the file looked for in the program folder and its "Vorlagen/" folder. Rewrites the path
+// when it finds the file; the result is whether the (possibly repaired) path names a file.
+[[nodiscard]] bool korrigierePfad(std::string& pfad);
+
+}  // namespace album

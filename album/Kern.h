@@ -1,0 +1,57 @@
+#pragma once
+// The process-wide state of the album program: the open album, the page tables, the options and
+// the values windows hand to one another. There is one instance, `kern()`; tests call `Zuruecksetzen`
+// to start from a clean state.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "album/Optionen.h"
+#include "album/Seite.h"
+#include "album/Seitenfenster.h"
+
+namespace album {
+
+struct Kern {
+    // Program folder, always ending with '/'; "" until the start-up sets it.
+    std::string Programmpfad;
+    bool Testmodus = false;
+    std::string Startmodus;  // "", "RedEye", "Rezise", "Bildbearbeitung", "brisoraexplorer"
+    bool ExplorerGestartet = false;
+
+    tOptionen ProgrammOptionen;
+    tAlbum AlbumDaten;
+    tKopfdaten DateiKopf;
+
+    // The three page tables share their bounds; element 0 is spare, slots count from 1. A slot in
+    // use may have no window (a page loaded as data only).
+    std::vector<std::shared_ptr<ISeitenFenster>> SeitenFenster{1};
+    std::vector<tSeitenStatus> SeitenStatus{1};
+    std::vector<tSeite> SeitenDaten{1};
+
+    std::string Antwort;          // word of the last message-box button, lower case
+    int16_t SpeicherAntwort = 0;  // unsaved-files dialog: 6 save, 7 do not save, 2 cancel
+    std::string Exportordner;
+    std::string Medienliste;  // "relative path;" per media file placed into an export
+    Flag AlleUeberschreiben = 0;
+    Flag KeineUeberschreiben = 0;
+    std::string DruckListe;
+    static constexpr const char* Zeilenumbruch = "\r\n";
+
+    void Zuruecksetzen() { *this = Kern(); }
+};
+
+[[nodiscard]] Kern& kern();
+
+// True when messages are to be shown in English; every other language word means German.
+[[nodiscard]] bool Englisch();
+
+// The German or the English text, by the language setting.
+[[nodiscard]] inline const char* Text(const char* deutsch, const char* englisch)
+{
+    return Englisch() ? englisch : deutsch;
+}
+
+}  // namespace album

@@ -1,0 +1,25 @@
+#pragma once
+// What the album core needs of a page window. The page window itself lives with the page editing
+// code; until a slot has a window, the table holds none and code that needs one checks for it.
+
+#include <string>
+
+namespace album {
+
+class ISeitenFenster {
+public:
+    virtual ~ISeitenFenster() = default;
+
+    [[nodiscard]] virtual int Slot() const = 0;
+    virtual void SetzeTitel(const std::string& titel) = 0;
+    [[nodiscard]] virtual std::string Titel() const = 0;
+    virtual void Aktiviere() = 0;
+    // Closes the window; with `ohneFrage` it does not offer to save.
+    virtual void Schliesse(bool ohneFrage) = 0;
+    // Saves the page; false when the user cancelled or the write failed.
+    virtual bool SpeicherDieseForm(bool speichernUnter, bool ohneFrage) = 0;
+    // Rebuilds the window's controls from the slot's page record.
+    virtual void NeuZeichnen() = 0;
+};
+
+}  // namespace album

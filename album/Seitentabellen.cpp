@@ -1,0 +1,62 @@
+#include "album/Seitentabellen.h"
+
+#include "album/Kern.h"
+#include "platform/Zahlen.h"
+
+namespace album {
+
+int16_t FreierSeitenIndex()
+{
+    auto& k = kern();
+    for (size_t s = 1; s < k.SeitenStatus.size(); ++s) {
+        if (k.SeitenStatus[s].Frei != 0) {
+            k.SeitenStatus[s].Frei = 0;
+            return static_cast<int16_t>(s);
+        }
+    }
+    k.SeitenFenster.emplace_back();
+    k.SeitenStatus.emplace_back();
+    k.SeitenDaten.emplace_back();
+    return platform::Saettige16(static_cast<int64_t>(k.SeitenStatus.size()) - 1);
+}
+
+bool SeitenNochOffen()
+{
+    const auto& status = kern().SeitenStatus;
+    for (size_t s = 1; s < status.size(); ++s)
+        if (status[s].Frei != -1)
+            return true;
+    return false;
+}
+
+int16_t SucheSeite(int16_t slot, const std::string& name)
+{
+    if (name.empty() && slot == 0)
+        return 0;
+    const auto& album = kern().AlbumDaten;
+    for (int i = 1; i <= album.Seitenanzahl && static_cast<size_t>(i) < album.Seitenliste.size(); ++i) {
+        const auto& eintrag = album.Seitenliste[static_cast<size_t>(i)];
+        if (eintrag.Slot == slot || eintrag.Seitenname == name)
+            return static_cast<int16_t>(i);
+    }
+    return 0;
+}
+
+std::string EindeutigerSeitenname(const tAlbum& album, const std::string& basis)
+{
+    for (long n = 1;; ++n) {
+        const std::string kandidat = basis + std::to_string(n);
+        bool vergeben = false;
+        for (int i = 1; i <= album.Seitenanzahl && static_cast<size_t>(i) < album.Seitenliste.size(); ++i)
+            vergeben = vergeben || album.Seitenliste[static_cast<size_t>(i)].Seitenname == kandidat;
+        if (!vergeben)
+            return kandidat;
+    }
+}
+
+std::string EindeutigerSeitenname(const std::string& basis)
+{
+    return EindeutigerSeitenname(kern().AlbumDaten, basis);
+}
+
+}  // namespace album

@@ -1,0 +1,28 @@
+#pragma once
+// Path helpers. The separator is '/'; a path stored with backslashes (an album made on another
+// system) is converted when it is read. File names are never lower-cased for use.
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+inline constexpr char kTrenner = '/';
+
+// The folder with exactly one trailing separator; "" stays "".
+[[nodiscard]] std::string MitTrenner(std::string_view ordner);
+
+// Backslashes become '/'.
+[[nodiscard]] std::string VonFremdemPfad(std::string_view pfad);
+
+// True for "/..." and for paths with a drive letter ("c:..."), as other systems store them.
+[[nodiscard]] bool IstAbsoluterPfad(std::string_view pfad);
+
+// True when the name can be used as one file name inside a folder: not empty, no separator
+// ('/' or '\'), not "." or "..", no "..", no control character (NUL included).
+[[nodiscard]] bool IstSichererName(std::string_view name);
+
+// The lower-cased last `n` characters (bytes) of a name, as the ending tests compare them.
+[[nodiscard]] std::string Endung(std::string_view name, size_t n = 4);
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+// Text encoding: the program keeps every string as UTF-8. Bytes read from outside that are not
+// valid UTF-8 are taken as Windows-1252, the code page of files made on German and English systems.
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+[[nodiscard]] bool IstGueltigesUtf8(std::string_view bytes);
+
+// Windows-1252 bytes as UTF-8. The five undefined bytes (81, 8D, 8F, 90, 9D) map to the C1
+// controls of the same number, so every byte sequence decodes.
+[[nodiscard]] std::string AusWindows1252(std::string_view bytes);
+
+// Valid UTF-8 stays as it is; anything else is decoded as Windows-1252.
+[[nodiscard]] std::string AlsUtf8(std::string_view bytes);
+
+// Lower and upper case of ASCII letters only; used for comparing endings and command words.
+[[nodiscard]] std::string KleinAscii(std::string_view text);
+
+// Blanks (space and tab) cut from both ends, as `Trim` does.
+[[nodiscard]] std::string_view Trimme(std::string_view text);
+
+}  // namespace platform

@@ -1,0 +1,143 @@
+#include "platform/Zahlen.h"
+
+#include <cfenv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+namespace platform {
+
+double RundeHalbGerade(double wert)
+{
+    // nearbyint follows the current rounding mode; the program never changes it from
+    // round-to-nearest-even, but a library might, so make the rule explicit.
+    const int alt = std::fegetround();
+    if (alt != FE_TONEAREST)
+        std::fesetround(FE_TONEAREST);
+    const double r = std::nearbyint(wert);
+    if (alt != FE_TONEAREST)
+        std::fesetround(alt);
+    return r;
+}
+
+double Int(double wert)
+{
+    return std::floor(wert);
+}
+
+int16_t Runde16(double wert)
+{
+    if (std::isnan(wert))
+        return 0;
+    const double r = RundeHalbGerade(wert);
+    if (r >= 32767.0)
+        return 32767;
+    if (r <= -32768.0)
+        return -32768;
+    return static_cast<int16_t>(r);
+}
+
+int32_t Runde32(double wert)
+{
+    if (std::isnan(wert))
+        return 0;
+    const double r = RundeHalbGerade(wert);
+    if (r >= 2147483647.0)
+        return std::numeric_limits<int32_t>::max();
+    if (r <= -2147483648.0)
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(r);
+}
+
+int16_t Saettige16(int64_t wert)
+{
+    if (wert > 32767)
+        return 32767;
+    if (wert < -32768)
+        return -32768;
+    return static_cast<int16_t>(wert);
+}
+
+int32_t Saettige32(int64_t wert)
+{
+    if (wert > std::numeric_limits<int32_t>::max())
+        return std::numeric_limits<int32_t>::max();
+    if (wert < std::numeric_limits<int32_t>::min())
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(wert);
+}
+
+namespace {
+
+bool istLeerraum(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+double ValBasis(std::string_view rest, int basis)
+{
+    double wert = 0;
+    for (char c : rest) {
+        if (istLeerraum(c))
+            continue;
+        int ziffer = -1;
+        if (c >= '0' && c <= '9')
+            ziffer = c - '0';
+        else if (basis == 16 && c >= 'a' && c <= 'f')
+            ziffer = c - 'a' + 10;
+        else if (basis == 16 && c >= 'A' && c <= 'F')
+            ziffer = c - 'A' + 10;
+        if (ziffer < 0 || ziffer >= basis)
+            break;
+        wert = wert * basis + ziffer;
+    }
+    return wert;
+}
+
+}  // namespace
+
+double Val(std::string_view text)
+{
+    size_t i = 0;
+    while (i < text.size() && istLeerraum(text[i]))
+        ++i;
+    if (i + 1 < text.size() && text[i] == '&') {
+        const char art = text[i + 1];
+        if (art == 'h' || art == 'H')
+            return ValBasis(text.substr(i + 2), 16);
+        if (art == 'o' || art == 'O')
+            return ValBasis(text.substr(i + 2), 8);
+    }
+
+    // Collect the number without the blanks, then let strtod read it.
+    std::string zahl;
+    bool ziffern = false, punkt = false, exponent = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (istLeerraum(c))
+            continue;
+        if ((c == '+' || c == '-') && (zahl.empty() || zahl.back() == 'e')) {
+            zahl += c;
+        } else if (c >= '0' && c <= '9') {
+            zahl += c;
+            ziffern = true;
+        } else if (c == '.' && !punkt && !exponent) {
+            zahl += c;
+            punkt = true;
+        } else if ((c == 'e' || c == 'E' || c == 'd' || c == 'D') && ziffern && !exponent) {
+            zahl += 'e';
+            exponent = true;
+        } else {
+            break;
+        }
+    }
+    // A dangling exponent or sign is not part of the number.
+    while (!zahl.empty() && (zahl.back() == 'e' || zahl.back() == '+' || zahl.back() == '-'))
+        zahl.pop_back();
+    if (!ziffern)
+        return 0;
+    return std::strtod(zahl.c_str(), nullptr);
+}
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+// Number rules shared by the whole program: reals become whole numbers by rounding half to even,
+// `Int` is the floor, and 2-byte fields saturate instead of wrapping.
+
+#include <cstdint>
+#include <string_view>
+
+namespace platform {
+
+// Rounds half to even (0.5 -> 0, 1.5 -> 2, 2.5 -> 2, -0.5 -> -0).
+[[nodiscard]] double RundeHalbGerade(double wert);
+
+// `Int`: the largest whole number not above the value.
+[[nodiscard]] double Int(double wert);
+
+// Rounds half to even and saturates into the 2-byte range; NaN gives 0.
+[[nodiscard]] int16_t Runde16(double wert);
+// Rounds half to even and saturates into the 4-byte range; NaN gives 0.
+[[nodiscard]] int32_t Runde32(double wert);
+
+// Saturating 2-byte store of a whole number.
+[[nodiscard]] int16_t Saettige16(int64_t wert);
+[[nodiscard]] int32_t Saettige32(int64_t wert);
+
+// `Val`: the value of the number at the start of a text. Blanks, tabs and line feeds are skipped
+// anywhere before and inside the number; an optional sign, digits, one decimal point and an
+// exponent (E or D) are read; "&H" and "&O" read hexadecimal and octal whole numbers. Reading stops
+// at the first character that does not fit; no number gives 0.
+[[nodiscard]] double Val(std::string_view text);
+
+}  // namespace platform

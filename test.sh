@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test with ctest: once in the normal
+# build, and the core tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -uo pipefail
+cd "$(dirname "$0")"
+bash scripts/deps.sh || exit 1
+
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc 2>/dev/null || echo 2)
+status=0
+
+run_suite() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null || return 1
+  cmake --build "$dir" -j "$jobs" || return 1
+  ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 600 | tail -n 25
+  return "${PIPESTATUS[0]}"
+}
+
+echo "== tests"
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1
+
+echo "== core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBRISORA_SANITIZE=ON -DBRISORA_CORE_ONLY=ON || status=1
+
+if [ "$status" -eq 0 ]; then echo "All test suites passed."; else echo "Some tests FAILED."; fi
+exit "$status"

@@ -1,0 +1,55 @@
+#include "support/TestUmgebung.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "album/Kern.h"
+
+namespace testhilfe {
+
+std::string SkriptMeldungen::Zeige(const std::string& text, int stil, const std::string& titel)
+{
+    gezeigt.push_back({text, stil, titel});
+    if (antworten.empty())
+        return {};
+    std::string wort = antworten.front();
+    antworten.pop_front();
+    return wort;
+}
+
+void AlbumTest::SetUp()
+{
+    std::string vorlage = (std::filesystem::temp_directory_path() / "brisora-test-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
+    mOrdner = vorlage + "/";
+    album::kern().Zuruecksetzen();
+    album::kern().Programmpfad = mOrdner + "programm/";
+    std::filesystem::create_directories(album::kern().Programmpfad);
+    mMeldungen = std::make_shared<SkriptMeldungen>();
+    album::SetzeMeldungsdienst(mMeldungen);
+}
+
+void AlbumTest::TearDown()
+{
+    album::SetzeMeldungsdienst(nullptr);
+    album::kern().Zuruecksetzen();
+    std::error_code fehler;
+    std::filesystem::permissions(mOrdner, std::filesystem::perms::owner_all, fehler);
+    std::filesystem::remove_all(mOrdner, fehler);
+}
+
+std::vector<uint8_t> LiesBytes(const std::string& pfad)
+{
+    std::ifstream datei(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+}
+
+void SchreibeBytes(const std::string& pfad, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream datei(pfad, std::ios::binary | std::ios::trunc);
+    datei.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace testhilfe

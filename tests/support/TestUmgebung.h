@@ -1,0 +1,44 @@
+#pragma once
+// Shared ground for tests: a private temporary folder as program folder, a clean process state,
+// and a scripted message box that records what it was asked to show.
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "album/Meldung.h"
+
+namespace testhilfe {
+
+class SkriptMeldungen : public album::IMeldungsdienst {
+public:
+    struct Meldung {
+        std::string text;
+        int stil = 0;
+        std::string titel;
+    };
+    std::vector<Meldung> gezeigt;
+    std::deque<std::string> antworten;  // answered in turn; "" once they run out (a closed box)
+
+    std::string Zeige(const std::string& text, int stil, const std::string& titel) override;
+};
+
+class AlbumTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A path inside the test's own folder.
+    [[nodiscard]] std::string pfad(const std::string& name) const { return mOrdner + name; }
+
+    std::string mOrdner;  // ends with '/'
+    std::shared_ptr<SkriptMeldungen> mMeldungen;
+};
+
+std::vector<uint8_t> LiesBytes(const std::string& pfad);
+void SchreibeBytes(const std::string& pfad, const std::vector<uint8_t>& bytes);
+
+}  // namespace testhilfe
