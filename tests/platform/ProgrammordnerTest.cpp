@@ -1,1 +1,92 @@
+#include "platform/Programmordner.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using namespace platform;
+
+namespace {
+
+void schreibe(const fs::path& pfad, const std::string& inhalt)
+{
+    fs::create_directories(pfad.parent_path());
+    std::ofstream(pfad) << inhalt;
+}
+
+std::string lies(const fs::path& pfad)
+{
+    std::ifstream datei(pfad);
+    return {std::istreambuf_iterator<char>(datei), {}};
+}
+
+// Sets an environment variable for the lifetime of the object.
+class Umgebung {
+public:
+    Umgebung(const char* name, const char* wert) : mName(name)
+    {
+        if (const char* alt = std::getenv(name))
+            mAlt = alt;
+        if (wert)
+            ::setenv(name, wert, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~Umgebung()
+    {
+        if (mAlt)
+            ::setenv(mName, mAlt->c_str(), 1);
+        else
+            ::unsetenv(mName);
+    }
+
+private:
+    const char* mName;
+    std::optional<std::string> mAlt;
+};
+
+}  // namespace
+
+TEST(Programmordner, UmgebungBestimmtDenOrdner)
+{
+    {
+        Umgebung home("BRISORA_HOME", "/tmp/eigen");
+        EXPECT_EQ(ErmittleProgrammpfad(), "/tmp/eigen/");
+    }
+    Umgebung ohne("BRISORA_HOME", nullptr);
+    Umgebung heim("HOME", "/home/anna");
+    {
+        Umgebung xdg("XDG_DATA_HOME", "/daten");
+        EXPECT_EQ(ErmittleProgrammpfad(), "/daten/brisora/");
+    }
+    {
+        Umgebung xdg("XDG_DATA_HOME", "relativ");  // not absolute: ignored as XDG says
+        EXPECT_EQ(ErmittleProgrammpfad(), "/home/anna/.local/share/brisora/");
+    }
+}
+
+TEST(Programmordner, KopiertNurFehlendeRessourcen)
+{
+    std::string vorlage = (fs::temp_directory_path() / "brisora-prog-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
+    const fs::path wurzel = vorlage;
+    schreibe(wurzel / "res/album.vor", "neu");
+    schreibe(wurzel / "res/Vorlagen/Blau.vor", "blau");
+    schreibe(wurzel / "prog/album.vor", "vom Benutzer geändert");
+
+    const std::string programm = (wurzel / "prog").string() + "/";
+    EXPECT_FALSE(RichteProgrammordnerEin(programm, (wurzel / "res").string() + "/"));
+
+    EXPECT_EQ(lies(wurzel / "prog/album.vor"), "vom Benutzer geändert");
+    EXPECT_EQ(lies(wurzel / "prog/Vorlagen/Blau.vor"), "blau");
+    EXPECT_FALSE(TestmodusMarkeVorhanden(programm));
+    fs::create_directory(wurzel / "prog/testmodus.txt");  // a folder of that name counts too
+    EXPECT_TRUE(TestmodusMarkeVorhanden(programm));
+
+    EXPECT_FALSE(RichteProgrammordnerEin((wurzel / "neu/tief").string() + "/", ""));
+    EXPECT_TRUE(fs::is_directory(wurzel / "neu/tief"));
+    fs::remove_all(wurzel);
+}

@@ -1,1 +1,32 @@
+#include "platform/Text.h"
+
 #include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(Text, Utf8BleibtAnderesIstWindows1252)
+{
+    struct Fall {
+        std::string bytes, erwartet;
+    };
+    for (const Fall& f : {
+             Fall{"Grüße", "Grüße"},
+             Fall{"Gr\xFC\xDF" "e", "Grüße"},
+             Fall{"\x80 \x9F", "€ Ÿ"},
+             Fall{"\xC0\xAF", "À¯"},           // overlong form is not UTF-8
+             Fall{"a\xC3", "aÃ"},              // cut sequence
+             Fall{"\xED\xA0\x80", "í\xC2\xA0\xE2\x82\xAC"},  // surrogate
+             Fall{"\x81", "\xC2\x81"},         // undefined byte keeps its C1 control
+         }) {
+        EXPECT_EQ(AlsUtf8(f.bytes), f.erwartet);
+    }
+    EXPECT_TRUE(IstGueltigesUtf8("\xF0\x9F\x93\xB7"));
+    EXPECT_FALSE(IstGueltigesUtf8("\xF4\x90\x80\x80"));  // above U+10FFFF
+}
+
+TEST(Text, KleinAsciiUndTrimme)
+{
+    EXPECT_EQ(KleinAscii("X.APG Ä"), "x.apg Ä");
+    EXPECT_EQ(Trimme(" \t a b \t"), "a b");
+    EXPECT_EQ(Trimme("   "), "");
+}

@@ -1,1 +1,46 @@
+#include "platform/Zahlen.h"
+
+#include <cmath>
+#include <limits>
+
 #include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(Zahlen, RundetHalbGeradeUndIntIstFloor)
+{
+    struct Fall {
+        double wert, gerundet, int_;
+    };
+    for (const Fall& f : {Fall{0.5, 0, 0}, Fall{1.5, 2, 1}, Fall{2.5, 2, 2}, Fall{-0.5, 0, -1},
+                          Fall{-1.5, -2, -2}, Fall{-2.5, -2, -3}, Fall{2.4999, 2, 2}, Fall{-0.2, 0, -1}}) {
+        EXPECT_EQ(RundeHalbGerade(f.wert), f.gerundet) << f.wert;
+        EXPECT_EQ(Int(f.wert), f.int_) << f.wert;
+    }
+}
+
+TEST(Zahlen, ZweiByteFelderSaettigen)
+{
+    EXPECT_EQ(Runde16(32766.5), 32766);
+    EXPECT_EQ(Runde16(32767.5), 32767);
+    EXPECT_EQ(Runde16(1e9), 32767);
+    EXPECT_EQ(Runde16(-1e9), -32768);
+    EXPECT_EQ(Runde16(std::nan("")), 0);
+    EXPECT_EQ(Saettige16(40000), 32767);
+    EXPECT_EQ(Saettige16(-40000), -32768);
+    EXPECT_EQ(Runde32(3e9), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(Saettige32(-3'000'000'000LL), std::numeric_limits<int32_t>::min());
+}
+
+TEST(Zahlen, ValLiestDieZahlAmAnfang)
+{
+    struct Fall {
+        const char* text;
+        double wert;
+    };
+    for (const Fall& f : {Fall{"  12abc", 12}, Fall{"1 2", 12}, Fall{"-3.5e2", -350}, Fall{"&H1F", 31},
+                          Fall{"&o17", 15}, Fall{"abc", 0}, Fall{"", 0}, Fall{"1e", 1}, Fall{".5", 0.5},
+                          Fall{"1.2.3", 1.2}, Fall{"-", 0}, Fall{"+7", 7}, Fall{"2D3", 2000}}) {
+        EXPECT_DOUBLE_EQ(Val(f.text), f.wert) << f.text;
+    }
+}
