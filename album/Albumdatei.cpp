@@ -75,9 +75,11 @@ std::optional<std::span<const uint8_t>> koerper(std::span<const uint8_t> datei, 
     }
     const uint8_t* t = datei.data() + datei.size() - kTrailerBytes;
     const uint16_t version = liesU16(t + 4);
+    const uint16_t merkmale = liesU16(t + 6);
     const uint32_t laenge = liesU32(t + 8);
     const uint32_t pruefsumme = liesU32(t + 12);
-    if (version > kLayoutVersion) {
+    // Flags name features of later layouts; this version knows none.
+    if (version > kLayoutVersion || merkmale != 0) {
         f = fehler(Lesefehler::Art::NeuereVersion);
         return std::nullopt;
     }
