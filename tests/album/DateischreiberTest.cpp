@@ -1,1 +1,101 @@
-#include <gtest/gtest.h>
+#include "album/Dateischreiber.h"
+
+#include <filesystem>
+
+#include "AlbumFixture.h"
+#include "album/Albumdatei.h"
+#include "album/Kern.h"
+#include "support/TestUmgebung.h"
+
+using namespace album;
+
+namespace {
+
+class DateischreiberTest : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        AlbumTest::SetUp();
+        kern().AlbumDaten = testhilfe::VollesAlbum();
+        kern().SeitenDaten.push_back(testhilfe::VolleSeite(1));
+        kern().SeitenStatus.emplace_back();
+        kern().SeitenFenster.emplace_back();
+    }
+};
+
+}  // namespace
+
+TEST_F(DateischreiberTest, EndungWaehltWasGeschriebenWird)
+{
+    struct Fall {
+        std::string name;
+        bool geschrieben;
+    };
+    for (const Fall& f : {Fall{"X.APG", true}, Fall{"b.apr", true}, Fall{"c.Vor", true}, Fall{"d.txt", false},
+                          Fall{"ohne", false}, Fall{"e.apgx", false}}) {
+        mMeldungen->gezeigt.clear();
+        EXPECT_EQ(SpeichereDatei(pfad(f.name), 1), f.geschrieben) << f.name;
+        EXPECT_EQ(std::filesystem::exists(pfad(f.name)), f.geschrieben) << f.name;
+        if (!f.geschrieben) {
+            ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+            EXPECT_EQ(mMeldungen->gezeigt[0].text, "Unbekannter Dateityp: " + pfad(f.name));
+            EXPECT_EQ(mMeldungen->gezeigt[0].stil, 16);
+        }
+    }
+    EXPECT_TRUE(LeseSeitenDatei(pfad("X.APG")));
+    EXPECT_EQ(kern().DateiKopf.Kennung, kKennungAlbum);  // the last file written was the template
+}
+
+TEST_F(DateischreiberTest, VorlageLaesstDasAlbumUnveraendert)
+{
+    const tAlbum vorher = kern().AlbumDaten;
+    ASSERT_TRUE(SpeichereDatei(pfad("album.vor"), 0));
+    EXPECT_EQ(kern().AlbumDaten, vorher);
+
+    const auto vorlage = LeseAlbumDatei(pfad("album.vor"));
+    ASSERT_TRUE(vorlage);
+    tAlbum erwartet = vorher;
+    erwartet.Albumname.clear();
+    erwartet.Seitenliste.resize(1);
+    erwartet.Seitenanzahl = 0;
+    erwartet.Albumpfad.clear();
+    erwartet.Albumdatei.clear();
+    erwartet.LetzterHTMLOrdner.clear();
+    erwartet.Reserve1.clear();
+    erwartet.Reserve2.clear();
+    erwartet.LetzterMailOrdner.clear();
+    erwartet.ExportAuslassen = {0};
+    EXPECT_EQ(*vorlage.wert, erwartet);
+    EXPECT_EQ(AlsVorlage(vorher).Geaendert, kWahr);  // the stored copy is marked modified
+}
+
+TEST_F(DateischreiberTest, ZuLangerTextLaesstDieAlteDateiStehen)
+{
+    ASSERT_TRUE(SpeichereDatei(pfad("s.apg"), 1));
+    const auto alt = testhilfe::LiesBytes(pfad("s.apg"));
+    kern().SeitenDaten[1].Titel = std::string(65536, 't');
+
+    EXPECT_FALSE(SpeichereDatei(pfad("s.apg"), 1));
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("s.apg")), alt);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text,
+              "Fehler beim schreiben der Datei: " + pfad("s.apg") + "\rEin Text ist länger als 65535 Bytes.");
+    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Fehler");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mOrdner), {}), 2);  // program folder + s.apg
+}
+
+TEST_F(DateischreiberTest, SchreibfehlerInBeidenSprachen)
+{
+    kern().ProgrammOptionen.Sprache = "englisch";
+    EXPECT_FALSE(SpeichereDatei(pfad("fehlt/a.apr"), 0));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("Error while writing the file: " + pfad("fehlt/a.apr") + "\r", 0), 0u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Error");
+    EXPECT_EQ(kern().AlbumDaten.Albumpfad, testhilfe::VollesAlbum().Albumpfad);  // unchanged on failure
+
+    kern().SeitenStatus[1].Frei = -1;  // a free slot has no page to write
+    EXPECT_FALSE(SpeichereDatei(pfad("frei.apg"), 1));
+    EXPECT_FALSE(SpeichereDatei(pfad("gibtsnicht.apg"), 9));
+    EXPECT_FALSE(std::filesystem::exists(pfad("frei.apg")));
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 3u);
+}

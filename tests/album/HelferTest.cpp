@@ -1,1 +1,204 @@
-#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+
+#include "album/Eingabe.h"
+#include "album/Elementtags.h"
+#include "album/Existenz.h"
+#include "album/Kern.h"
+#include "album/Protokoll.h"
+#include "album/Textteile.h"
+#include "support/TestUmgebung.h"
+
+using namespace album;
+using testhilfe::AlbumTest;
+using Liste = std::vector<std::string>;
+
+namespace {
+
+void leereDatei(const std::string& pfad)
+{
+    std::filesystem::create_directories(std::filesystem::path(pfad).parent_path());
+    std::ofstream{pfad};
+}
+
+}  // namespace
+
+TEST(TeileString, TrennerRegeln)
+{
+    struct Fall {
+        std::string text;
+        Liste teile;
+    };
+    for (const Fall& f : {Fall{"a,,b", {"a", ",b"}}, Fall{",a", {",a"}}, Fall{"  x  ", {"x"}},
+                          Fall{"a,b,", {"a", "b"}}, Fall{"a,  ", {"a", ""}}, Fall{"", {}},
+                          Fall{"Lake( 200) , 50", {"Lake", "200", "", "50"}}, Fall{"ü,x", {"ü", "x"}}}) {
+        EXPECT_EQ(TeileString(f.text, {",", "(", ")"}), f.teile) << f.text;
+    }
+    EXPECT_EQ(TeileString("a;;b", {";;", ""}), Liste{"a;;b"});  // only one-character separators count
+    EXPECT_EQ(TeileString("aäb", {"ä"}), (Liste{"a", "b"}));
+}
+
+TEST(Elementtags, LeseregelUndDieZweiTests)
+{
+    EXPECT_EQ(TagFelder(""), (Liste{"None", "None", "None", "None", "None", "None"}));
+    EXPECT_EQ(TagFelder("Lake, 200, 50,0,0,0,")[2], "50");
+    EXPECT_EQ(TagFelder("", kRahmenStandardSpielmodus)[5], "0");
+    struct Fall {
+        std::string tag;
+        bool rahmen, animation;
+    };
+    for (const Fall& f : {Fall{"", false, false}, Fall{"5,50,50,255,None,1,", true, true},
+                          Fall{"5,50,50,255,None,0,", false, true}, Fall{"AnyGif,", false, true},
+                          Fall{"none,", false, true}, Fall{"None,", false, false},
+                          Fall{"5,50,50,255,/a(b)/c.jpg,1,", false, true}}) {
+        EXPECT_EQ(HatRahmen(f.tag), f.rahmen) << f.tag;
+        EXPECT_EQ(HatAnimation(f.tag), f.animation) << f.tag;
+    }
+}
+
+TEST(Textteile, EndungenUndFarben)
+{
+    EXPECT_EQ(OhneEndung("Blau.vor"), "Blau");
+    EXPECT_EQ(OhneEndung("a.b.jpg"), "a.b");
+    EXPECT_EQ(OhneEndung("ohne"), "ohne");
+    EXPECT_EQ(LaengeEndung("x.jpeg"), 4);
+    EXPECT_EQ(LaengeEndung("x."), 0);
+    EXPECT_EQ(LaengeEndung("x"), 0);
+    EXPECT_EQ(FarbeHex(0xA00000), "0000A0");
+    EXPECT_EQ(FarbeHex(0x00FFFF), "FFFF00");
+    EXPECT_EQ(FarbeHex(-1), "FFFFFF");
+    EXPECT_EQ(ZerlegeFarbe(0x7F030201), (Rgb{1, 2, 3}));
+}
+
+TEST_F(AlbumTest, TeilePfadUndExistiert)
+{
+    leereDatei(pfad("ordner/datei.jpg"));
+    EXPECT_EQ(TeilePfad(pfad("ordner")), (PfadTeile{pfad("ordner/"), ""}));
+    EXPECT_EQ(TeilePfad(pfad("ordner/")), (PfadTeile{pfad("ordner/"), ""}));
+    EXPECT_EQ(TeilePfad(pfad("ordner/datei.jpg")), (PfadTeile{pfad("ordner/"), "datei.jpg"}));
+    EXPECT_EQ(TeilePfad("/fehlt/x.apg"), (PfadTeile{"/fehlt/", "x.apg"}));
+    EXPECT_EQ(TeilePfad("name.apg"), (PfadTeile{"", "name.apg"}));
+    EXPECT_EQ(TeilePfad(""), PfadTeile{});
+
+    struct Fall {
+        std::string pfad;
+        bool nurDateien, erwartet;
+    };
+    for (const Fall& f : {Fall{pfad("ordner/datei.jpg"), false, true}, Fall{pfad("ordner/datei.jpg"), true, true},
+                          Fall{pfad("ordner"), false, true}, Fall{pfad("ordner/"), false, true},
+                          Fall{pfad("ordner"), true, false}, Fall{"/", false, true}, Fall{pfad("fehlt"), false, false},
+                          Fall{"", false, false}}) {
+        EXPECT_EQ(Existiert(f.pfad, f.nurDateien), f.erwartet) << f.pfad << " " << f.nurDateien;
+    }
+    EXPECT_TRUE(Existfolder(pfad("ordner")));
+    EXPECT_FALSE(Existfolder(pfad("ordner/datei.jpg")));
+    EXPECT_FALSE(Existfolder("  "));
+}
+
+TEST_F(AlbumTest, SucheDateiFindetVerschobeneDateien)
+{
+    const std::string programm = kern().Programmpfad;
+    leereDatei(programm + "Bilder/a.jpg");
+    leereDatei(pfad("DSD_0001.jpg"));
+    leereDatei(pfad("IMF_7.jpg"));
+    std::filesystem::create_directories(pfad("DSD_ordner"));
+
+    struct Fall {
+        std::string pfad, gefunden;
+        bool erwartet;
+    };
+    const std::string lang(36, 'x');  // a 36-character developer folder prefix
+    for (const Fall& f : {Fall{programm + "Bilder/a.jpg", programm + "Bilder/a.jpg", true},
+                          Fall{lang + "Bilder/a.jpg", programm + "Bilder/a.jpg", true},
+                          Fall{pfad("DSC_0001.jpg"), pfad("DSD_0001.jpg"), true},
+                          Fall{pfad("IMG_7.jpg"), pfad("IMF_7.jpg"), true},
+                          Fall{pfad("DSC_ordner"), pfad("DSC_ordner"), false},  // a folder is no file
+                          Fall{pfad("fehlt.jpg"), pfad("fehlt.jpg"), false}, Fall{"", "", false}}) {
+        std::string p = f.pfad;
+        EXPECT_EQ(SucheDatei(p), f.erwartet) << f.pfad;
+        EXPECT_EQ(p, f.gefunden) << f.pfad;
+    }
+}
+
+TEST_F(AlbumTest, KorrigierePfadRepariertAlteNamen)
+{
+    const std::string programm = kern().Programmpfad;
+    leereDatei(programm + "Vorlagen/Gruen.jpeg");
+    leereDatei(pfad("Menue.jpg"));
+    struct Fall {
+        std::string pfad, ergebnis;
+        bool erwartet;
+    };
+    for (const Fall& f : {Fall{"/weg/Gruen.jpg", programm + "Vorlagen/Gruen.jpeg", true},
+                          Fall{pfad("Menü.jpg"), pfad("Menue.jpg"), true},
+                          Fall{pfad("Menue.jpeg"), pfad("Menue.jpg"), true},
+                          Fall{"/weg/nichts.jpg", "/weg/nichts.jpg", false}}) {
+        std::string p = f.pfad;
+        EXPECT_EQ(korrigierePfad(p), f.erwartet) << f.pfad;
+        EXPECT_EQ(p, f.ergebnis);
+    }
+}
+
+TEST_F(AlbumTest, PruefeZahlEingabeBereinigtUndMeldet)
+{
+    struct Fall {
+        std::string text;
+        int32_t min, max;
+        std::string erwartet;
+    };
+    const int32_t kleinste = std::numeric_limits<int32_t>::min();
+    for (const Fall& f : {Fall{" 007", 0, 100, "7"}, Fall{"a07", 0, 100, "07"}, Fall{"-05", -10, 10, "-05"},
+                          Fall{"1-2", 0, 100, "12"}, Fall{"", 3, 10, "3"}, Fall{"", kleinste, 10, "0"},
+                          Fall{"0", 1, 10, "1"}, Fall{"500", 0, 255, "255"}, Fall{"-5", 0, 255, "0"},
+                          Fall{"12x3", 0, 1000, "123"}, Fall{"--4", -9, 9, "-4"}}) {
+        EXPECT_EQ(PruefeZahlEingabe(f.text, f.min, f.max, false), f.erwartet) << f.text;
+    }
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+
+    EXPECT_EQ(PruefeZahlEingabe("500", 0, 255, true), "255");
+    kern().ProgrammOptionen.Sprache = "englisch";
+    EXPECT_EQ(PruefeZahlEingabe("-5", 1, 255, true), "1");
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Maximale Eingabe bis 255 möglich");
+    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Eingabe");
+    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 64);
+    EXPECT_EQ(mMeldungen->gezeigt[1].text, "Min Input from 1 ");
+    EXPECT_EQ(mMeldungen->gezeigt[1].titel, "Input");
+}
+
+TEST(BerechneBildGroesse, ModiGrenzeUndRundung)
+{
+    struct Fall {
+        int32_t bw, bh, pw, ph;
+        int modus;
+        bool begrenzen;
+        BildMass m;
+    };
+    for (const Fall& f : {
+             Fall{200, 100, 50, 50, -1, false, {200, 100, 0, 0}},
+             Fall{200, 100, 400, 200, 0, false, {200, 100, 0, 0}},
+             Fall{200, 100, 100, 200, 0, false, {50, 100, 75, 0}},   // tall: height limits
+             Fall{100, 300, 100, 200, 0, false, {100, 200, 0, 50}},  // tall: width limits
+             Fall{300, 100, 400, 100, 0, false, {300, 75, 0, 12}},   // wide: width limits; 12.5 -> 12
+             Fall{200, 100, 0, 0, 0, false, {100, 100, 50, 0}},      // no size: square
+             Fall{200, 100, 3, 2, 1, false, {200, 133, 0, -16}},     // 133.33; -16.5 -> -16
+             Fall{200, 100, 3, 2, 2, false, {150, 100, 25, 0}},
+             Fall{200, 100, 3, 1, 3, false, {300, 100, -50, 0}},     // wider picture: full height
+             Fall{200, 100, 1, 1, 3, false, {200, 200, 0, -50}},     // narrower: full width
+             Fall{200, 100, 40, 40, 0, true, {40, 40, 80, 30}},      // not past the own size
+             Fall{5, 3, 2, 1, 2, false, {6, 3, -0, 0}},              // 6; (5-6)/2 = -0.5 -> -0
+         }) {
+        EXPECT_EQ(BerechneBildGroesse(f.bw, f.bh, f.pw, f.ph, f.modus, f.begrenzen), f.m)
+            << f.bw << "x" << f.bh << " " << f.pw << "x" << f.ph << " mode " << f.modus;
+    }
+}
+
+TEST_F(AlbumTest, SchreibeLogHaengtZeilenAn)
+{
+    SchreibeLog("Module 2 Album Neu Start");
+    SchreibeLog("Ende");
+    const auto inhalt = testhilfe::LiesBytes(kern().Programmpfad + "Brist.txt");
+    EXPECT_EQ(std::string(inhalt.begin(), inhalt.end()), "Module 2 Album Neu Start\r\nEnde\r\n");
+    kern().Programmpfad = pfad("fehlt/");
+    SchreibeLog("geht ins Leere");  // no folder: silently nothing
+}
