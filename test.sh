@@ -13,8 +13,13 @@ run_suite() {
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null || return 1
   cmake --build "$dir" -j "$jobs" || return 1
-  ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 600 | tail -n 25
-  return "${PIPESTATUS[0]}"
+  local log="$dir/ctest.log"
+  ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 600 >"$log" 2>&1
+  local rc=$?
+  # Failures with their output, then ctest's own summary.
+  grep -E -A40 '\*\*\*Failed|\*\*\*Exception|Failed  ' "$log" | head -n 200
+  sed -n '/tests passed, /,$p' "$log"
+  return "$rc"
 }
 
 echo "== tests"
