@@ -177,7 +177,9 @@ public:
     }
     template <class T> void operator()(VbFeld<T>& feld)
     {
+        // Built aside and moved in at the end, so a failure leaves the array empty, never half set.
         feld = {};
+        VbFeld<T> neu;
         const uint16_t dimensionen = u16();
         if (dimensionen > 60)
             beschaedigt("Feld mit zu vielen Dimensionen");
@@ -191,14 +193,15 @@ public:
             gesamt *= static_cast<uint64_t>(d.Anzahl);
             if (gesamt > mDaten.size())
                 beschaedigt("Feldgrenzen");
-            feld.Dimensionen.push_back(d);
+            neu.Dimensionen.push_back(d);
         }
-        if (dimensionen == 0)
+        if (dimensionen == 0 || (gesamt > 0 && AmEnde() && mNachsichtig))
             return;
         pruefePlatz(gesamt, MinGroesse<T>());
-        feld.Werte.resize(static_cast<size_t>(gesamt));
-        for (auto& x : feld.Werte)
+        neu.Werte.resize(static_cast<size_t>(gesamt));
+        for (auto& x : neu.Werte)
             (*this)(x);
+        feld = std::move(neu);
     }
     template <class T, size_t N> void operator()(std::array<T, N>& feld)
     {
