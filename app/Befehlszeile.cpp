@@ -1,0 +1,155 @@
+#include "app/Befehlszeile.h"
+
+#include <array>
+
+#include "album/Existenz.h"
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "platform/Dateien.h"
+#include "platform/Text.h"
+
+namespace start {
+
+using album::kern;
+
+namespace {
+
+constexpr std::array<std::string_view, 36> kBildendungen{
+    ".bmp", ".ico", ".gif", ".jpg", ".jpeg", ".png", ".pcx", ".tga", ".wmf", ".emf", ".mid", ".wav",
+    ".avi", ".wmv", ".mpeg", ".mp3", ".mpg", ".mp2", ".mp1", ".cda", ".wbmp", ".pbm", ".pgm", ".ppm",
+    ".pbmraw", ".pgmraw", ".ppmraw", ".psd", ".jbig", ".jbg", ".ras", ".iff", ".lbm", ".cut", ".pcd", ".koala"};
+
+constexpr std::string_view kExplorerSchalter = "/brisoraexplorer";
+
+// The user asked for a mode whose tool this program does not have yet: say so and start normally.
+void werkzeugFehlt()
+{
+    const std::string& modus = kern().Startmodus;
+    album::ZeigeMeldung(
+        album::Englisch() ? "The tool for the mode " + modus + " is not part of this version yet." + "\r"
+                                + "Brisora starts normally."
+                          : "Das Werkzeug für den Modus " + modus + " ist in dieser Version noch nicht enthalten."
+                                + "\r" + "Brisora startet normal.",
+        64, "Brisora");
+    kern().Startmodus.clear();
+}
+
+// "ja" starts normally; any other answer ends the program.
+bool normalStarten()
+{
+    const std::string& modus = kern().Startmodus;
+    const std::string text =
+        album::Englisch()
+            ? "Brisora start by mode: " + modus + " \rHowever, no valid picture was indicated.\r"
+                  "Would you start Brisora regular?\r(No terminate the programm)"
+            : "Brisora wurde im Modus: " + modus + " gestartet.\rEs wurde jedoch kein gültiges Bild angegeben.\r"
+                  "Wollen Sie Brisora normal starten?\r(Nein beendet das Programm)";
+    if (album::ZeigeMeldung(text, 4, "Brisora") != 6)
+        return false;
+    kern().Startmodus.clear();
+    return true;
+}
+
+}  // namespace
+
+Befehlszeile TeileBefehlszeile(const std::vector<std::string>& argumente)
+{
+    Befehlszeile zeile;
+    std::string verbunden;
+    for (const auto& argument : argumente) {
+        if (!zeile.roh.empty())
+            zeile.roh += ' ';
+        const bool quoten = argument.find(' ') != std::string::npos || argument.empty();
+        zeile.roh += quoten ? "\"" + argument + "\"" : argument;
+        verbunden += (verbunden.empty() ? "" : " ") + argument;
+    }
+    if (argumente.size() > 1 && album::Existiert(verbunden, true))
+        zeile.worte = {verbunden};
+    else
+        zeile.worte = argumente;
+    if (zeile.worte.empty())
+        zeile.worte.emplace_back();
+    return zeile;
+}
+
+void SchreibeBefehlszeile(const std::string& programmpfad, const std::string& roh)
+{
+    const std::string zeile = roh + "\r\n";
+    (void)platform::SchreibeAtomar(programmpfad + "bef.txt", platform::Bytes(zeile.begin(), zeile.end()));
+}
+
+bool IstBildwort(std::string_view wort)
+{
+    const std::string klein = platform::KleinAscii(wort);
+    if (klein.find(kExplorerSchalter) != std::string::npos)
+        return true;
+    for (auto endung : kBildendungen)
+        if (klein.find(endung) != std::string::npos)
+            return true;
+    return false;
+}
+
+std::string ModusAusWort(std::string_view wort)
+{
+    // The word must be the switch itself: every absolute path here contains "/r" or "/b" somewhere.
+    const std::string klein = platform::KleinAscii(wort);
+    if (klein == "/r")
+        return "RedEye";
+    if (klein == "/g")
+        return "Rezise";
+    if (klein == "/b")
+        return "Bildbearbeitung";
+    if (klein == kExplorerSchalter)
+        return "brisoraexplorer";
+    return {};
+}
+
+bool WerteBefehlszeileAus(const std::vector<std::string>& worte, IStartWerkzeuge& werkzeuge)
+{
+    auto& k = kern();
+    k.Startmodus = worte.empty() ? std::string() : ModusAusWort(worte[0]);
+    const bool modusWort = !k.Startmodus.empty();
+    bool explorerFehlt = false;
+
+    for (size_t i = 0; i < worte.size(); ++i) {
+        const std::string& wort = worte[i];
+        const bool letztes = i + 1 == worte.size();
+        if (!IstBildwort(wort)) {
+            if (k.Startmodus.empty() || (i == 0 && modusWort && worte.size() > 1))
+                continue;
+            if (!normalStarten())
+                return false;
+            continue;
+        }
+        if (album::Existiert(wort, true))
+            k.ProgrammOptionen.Startdatei = wort;
+
+        using Lauf = IStartWerkzeuge::Lauf;
+        Lauf lauf;
+        if (k.Startmodus.empty() || k.Startmodus == "brisoraexplorer") {
+            if (explorerFehlt)
+                continue;
+            lauf = werkzeuge.Explorer(wort);
+            if (lauf == Lauf::Fehlt) {
+                explorerFehlt = true;
+                if (!k.Startmodus.empty())
+                    werkzeugFehlt();
+                continue;
+            }
+            k.ExplorerGestartet = true;
+        } else if (k.Startmodus == "RedEye") {
+            lauf = werkzeuge.RoteAugen(wort, letztes);
+        } else if (k.Startmodus == "Bildbearbeitung") {
+            lauf = werkzeuge.Bildbearbeitung(wort, letztes);
+        } else {
+            lauf = werkzeuge.Groessenaenderung(wort, letztes);
+        }
+        if (lauf == Lauf::Beenden)
+            return false;
+        if (lauf == Lauf::Fehlt)
+            werkzeugFehlt();
+    }
+    return true;
+}
+
+}  // namespace start

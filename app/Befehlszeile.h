@@ -1,0 +1,49 @@
+#pragma once
+// The command line of the program's start: the copy in "bef.txt", the words, the mode word
+// ("/r" red-eye, "/g" batch resize, "/b" photo-design editor, "/brisoraexplorer" picture
+// explorer), the picture words, and what each mode does with them.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace start {
+
+// The tools a start mode hands its words to. Each run says whether it was done, whether the
+// program is to end now, or that the tool is not part of this program yet.
+class IStartWerkzeuge {
+public:
+    enum class Lauf { Erledigt, Beenden, Fehlt };
+    virtual ~IStartWerkzeuge() = default;
+    virtual Lauf Explorer(const std::string& wort) = 0;
+    virtual Lauf RoteAugen(const std::string& wort, bool letztesWort) = 0;
+    virtual Lauf Bildbearbeitung(const std::string& wort, bool letztesWort) = 0;
+    virtual Lauf Groessenaenderung(const std::string& wort, bool letztesWort) = 0;
+};
+
+struct Befehlszeile {
+    std::string roh;                  // the arguments as one line, as "bef.txt" keeps it
+    std::vector<std::string> worte;   // at least one word; an empty command line gives one empty word
+};
+
+// The words of the arguments (without the program's name). Arguments that together name an
+// existing file are one word (a path with blanks passed unquoted). Words keep their letter case:
+// file names are only lower-cased for comparing.
+[[nodiscard]] Befehlszeile TeileBefehlszeile(const std::vector<std::string>& argumente);
+
+// Writes the raw line and CR LF to "bef.txt" in the program folder; failures are silent.
+void SchreibeBefehlszeile(const std::string& programmpfad, const std::string& roh);
+
+// A word that contains "/brisoraexplorer" or one of the 36 picture, sound and video endings
+// anywhere (compared in lower case).
+[[nodiscard]] bool IstBildwort(std::string_view wort);
+
+// The start mode a word names: "RedEye", "Rezise", "Bildbearbeitung", "brisoraexplorer" or "".
+[[nodiscard]] std::string ModusAusWort(std::string_view wort);
+
+// Evaluates the words: sets `Startmodus`, `Startdatei` (the last picture word that names a file)
+// and `ExplorerGestartet`, runs the tools, and asks whether to start normally when a mode has no
+// picture. Returns false when the program is to end.
+[[nodiscard]] bool WerteBefehlszeileAus(const std::vector<std::string>& worte, IStartWerkzeuge& werkzeuge);
+
+}  // namespace start

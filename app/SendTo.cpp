@@ -1,0 +1,166 @@
+#include "app/SendTo.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "album/Existenz.h"
+#include "platform/Dateien.h"
+#include "platform/Pfade.h"
+#include "platform/Prozess.h"
+
+namespace fs = std::filesystem;
+
+namespace start {
+
+namespace {
+
+constexpr const char* kBildTypen =
+    "image/jpeg;image/png;image/bmp;image/gif;image/tiff;image/x-tga;image/x-pcx;image/x-portable-pixmap;"
+    "image/x-portable-graymap;image/x-portable-bitmap;image/vnd.adobe.photoshop;image/x-icon;";
+constexpr const char* kAlbumTypen = "application/x-brisora-album;application/x-brisora-page;";
+
+constexpr const char* kMimePaket = R"(<?xml version="1.0" encoding="UTF-8"?>
+<mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">
+  <mime-type type="application/x-brisora-album">
+    <comment>Brisora album</comment>
+    <comment xml:lang="de">Brisora-Album</comment>
+    <glob pattern="*.apr"/>
+  </mime-type>
+  <mime-type type="application/x-brisora-page">
+    <comment>Brisora album page</comment>
+    <comment xml:lang="de">Brisora-Albumseite</comment>
+    <glob pattern="*.apg"/>
+  </mime-type>
+</mime-info>
+)";
+
+bool schreibeText(const std::string& pfad, const std::string& text)
+{
+    return !platform::SchreibeAtomar(pfad, platform::Bytes(text.begin(), text.end()));
+}
+
+// A value of type string escapes backslashes and line breaks.
+std::string alsWert(const std::string& text)
+{
+    std::string ergebnis;
+    for (char c : text) {
+        if (c == '\\')
+            ergebnis += "\\\\";
+        else if (c == '\n')
+            ergebnis += "\\n";
+        else if (c == '\r')
+            ergebnis += "\\r";
+        else if (c == '\t')
+            ergebnis += "\\t";
+        else
+            ergebnis += c;
+    }
+    return ergebnis;
+}
+
+std::string datenOrdner()
+{
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && platform::IstAbsoluterPfad(xdg))
+        return xdg;
+    const char* heim = std::getenv("HOME");
+    return heim && *heim ? std::string(heim) + "/.local/share" : std::string();
+}
+
+}  // namespace
+
+std::string HoleAnwendungsOrdner()
+{
+    const std::string daten = datenOrdner();
+    return daten.empty() ? std::string() : daten + "/applications";
+}
+
+std::string ExecArgument(const std::string& argument)
+{
+    static const std::string kReserviert = " \t\n\"'\\><~|&;$*?#()`";
+    std::string ergebnis;
+    if (argument.find_first_of(kReserviert) == std::string::npos && !argument.empty()) {
+        ergebnis = argument;
+    } else {
+        ergebnis = "\"";
+        for (char c : argument) {
+            if (c == '"' || c == '`' || c == '$' || c == '\\')
+                ergebnis += '\\';
+            ergebnis += c;
+        }
+        ergebnis += '"';
+    }
+    // A literal percent sign is written twice; %F is the only field code we use.
+    std::string mitProzent;
+    for (char c : ergebnis) {
+        mitProzent += c;
+        if (c == '%')
+            mitProzent += '%';
+    }
+    return mitProzent;
+}
+
+bool ErzeugeVerknuepfung(const std::string& datei, const std::string& name, const std::string& ziel,
+                         const std::string& arbeitsordner, const std::string& argumente, const std::string& icon,
+                         const std::string& mimeTypen, bool mehrereDateien)
+{
+    if (datei.empty() || ziel.empty())
+        return false;
+    std::string befehl = ExecArgument(ziel);
+    if (!argumente.empty())
+        befehl += " " + ExecArgument(argumente);
+    befehl += mehrereDateien ? " %F" : " %f";
+
+    std::string eintrag = "[Desktop Entry]\nType=Application\nVersion=1.0\n";
+    eintrag += "Name=" + alsWert(name) + "\n";
+    eintrag += "Comment=ShellLink Sample\n";
+    eintrag += "Exec=" + alsWert(befehl) + "\n";
+    if (!arbeitsordner.empty())
+        eintrag += "Path=" + alsWert(arbeitsordner) + "\n";
+    if (!icon.empty())
+        eintrag += "Icon=" + alsWert(icon) + "\n";
+    eintrag += "Terminal=false\n";
+    if (!mimeTypen.empty())
+        eintrag += "MimeType=" + mimeTypen + "\n";
+    return schreibeText(datei, eintrag);
+}
+
+void LegeStartEintraegeAn(const std::string& programm, const std::function<void()>& vorDemAnlegen)
+{
+    const std::string anwendungen = HoleAnwendungsOrdner();
+    if (anwendungen.empty() || programm.empty())
+        return;
+    const std::string ordner = fs::path(programm).parent_path().string();
+    std::error_code fehler;
+
+    const std::string unterordner = anwendungen + "/brisora";
+    if (!album::Existiert(unterordner)) {
+        if (vorDemAnlegen)
+            vorDemAnlegen();
+        fs::create_directories(unterordner, fehler);
+        if (!fehler) {
+            struct Eintrag {
+                const char* datei;
+                const char* modus;
+            };
+            for (const Eintrag& e : {Eintrag{"BRRedEye", "/r"}, Eintrag{"BRRezise", "/g"}, Eintrag{"BRDesign", "/b"}})
+                ErzeugeVerknuepfung(unterordner + "/" + e.datei + ".desktop", e.datei, programm, ordner, e.modus,
+                                    programm, kBildTypen, true);
+        }
+    }
+
+    const std::string hauptEintrag = anwendungen + "/brisora.desktop";
+    if (!album::Existiert(hauptEintrag)) {
+        fs::create_directories(anwendungen, fehler);
+        const std::string mime = datenOrdner() + "/mime";
+        fs::create_directories(mime + "/packages", fehler);
+        const bool neueTypen = schreibeText(mime + "/packages/brisora.xml", kMimePaket);
+        if (ErzeugeVerknuepfung(hauptEintrag, "Brisora", programm, ordner, "", programm, kAlbumTypen, false)) {
+            // Let the desktop learn the new types and entries; missing tools are no error.
+            if (neueTypen)
+                platform::FuehreAus("update-mime-database", {mime});
+            platform::FuehreAus("update-desktop-database", {anwendungen});
+        }
+    }
+}
+
+}  // namespace start

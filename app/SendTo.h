@@ -1,0 +1,31 @@
+#pragma once
+// The start entries of the tool modes and the program's file types. The desktop offers them in its
+// "Open with" menus: three entries in the sub-folder "brisora" of the user's applications folder
+// start the red-eye tool ("/r"), the batch resize ("/g") and the photo-design editor ("/b") with
+// the chosen files; "brisora.desktop" opens album (.apr) and page (.apg) files.
+
+#include <functional>
+#include <string>
+
+namespace start {
+
+// The user's applications folder ($XDG_DATA_HOME/applications, normally
+// ~/.local/share/applications), without a trailing '/'; "" when there is no home.
+[[nodiscard]] std::string HoleAnwendungsOrdner();
+
+// Writes a desktop entry that starts `ziel` in `arbeitsordner` with `argumente` and the chosen
+// files (one file unless `mehrereDateien`). False when the entry file or the target is empty, or
+// the file cannot be written.
+bool ErzeugeVerknuepfung(const std::string& datei, const std::string& name, const std::string& ziel,
+                         const std::string& arbeitsordner, const std::string& argumente,
+                         const std::string& icon, const std::string& mimeTypen, bool mehrereDateien);
+
+// One argument of an entry's command, quoted and escaped as desktop entries require.
+[[nodiscard]] std::string ExecArgument(const std::string& argument);
+
+// Creates the sub-folder with the three tool entries when the sub-folder is missing (an existing
+// one is left as it is; `vorDemAnlegen` runs just before it is created), and the program's own
+// entry with its file types when that is missing. Every failure is silent.
+void LegeStartEintraegeAn(const std::string& programm, const std::function<void()>& vorDemAnlegen = {});
+
+}  // namespace start

@@ -1,0 +1,83 @@
+#include "app/Startablauf.h"
+
+#include "album/Kern.h"
+#include "app/Optionendatei.h"
+#include "app/SendTo.h"
+
+namespace start {
+
+using album::kern;
+
+void Startablauf::Tick()
+{
+    if (mFertig)
+        return;
+    mZaehler += 1;
+    if (mZaehler == 1)
+        ladeOptionen();
+    else if (mZaehler == 2)
+        tragStartEintraegeEin();
+    else if (mZaehler == 3)
+        werteBefehlszeileAus();
+    else if (mZaehler == 4)
+        zeigeHauptfenster();
+    else if (mZaehler > 200) {
+        mDienste.status("Zeitüberschreitung");
+        mDienste.verstecken();
+    }
+}
+
+void Startablauf::ladeOptionen()
+{
+    auto& optionen = kern().ProgrammOptionen;
+    mDienste.status("Laden der Optionen ...");
+    optionen = LeseOptionen(kern().Programmpfad);
+    mDienste.status("Laden der Optionen H ...");
+    PruefeHinweise(optionen);
+    mDienste.status("Laden der Optionen W ...");
+    SetzeScrollStandards(optionen);
+    mDienste.status("Laden der Optionen F ...");
+}
+
+void Startablauf::tragStartEintraegeEin()
+{
+    mDienste.status("Eintragen der Send To ...");
+    LegeStartEintraegeAn(mDienste.programm, [this] { mDienste.status("Eintragen der Send To C ..."); });
+}
+
+void Startablauf::werteBefehlszeileAus()
+{
+    mDienste.status("Verknüpfen der Dateien ...");
+    const Befehlszeile zeile = TeileBefehlszeile(mDienste.argumente);
+    SchreibeBefehlszeile(kern().Programmpfad, zeile.roh);
+    if (!WerteBefehlszeileAus(zeile.worte, *mDienste.werkzeuge)) {
+        schliessen();
+        mDienste.beenden();
+        return;
+    }
+    // Releasing memory by filling it does nothing useful on this system; the step only reports.
+    if (kern().ProgrammOptionen.SpeicherFreigeben != 0)
+        mDienste.status("Speicher freigeben...");
+}
+
+void Startablauf::zeigeHauptfenster()
+{
+    const auto& k = kern();
+    const bool werkzeug = k.Startmodus == "RedEye" || k.Startmodus == "Bildbearbeitung" || k.Startmodus == "Rezise";
+    if (werkzeug || k.ExplorerGestartet) {
+        schliessen();
+        return;
+    }
+    mDienste.status("MDI Form laden ...");
+    mDienste.zeigeHauptfenster();
+    if (k.ProgrammOptionen.AssistentNichtZeigen == 0)
+        mDienste.zeigeAssistent();
+}
+
+void Startablauf::schliessen()
+{
+    mFertig = true;  // an unloaded window's timer ticks no more
+    mDienste.schliessen();
+}
+
+}  // namespace start

@@ -1,0 +1,17 @@
+#pragma once
+// Starting other programs: always with an argument list, never through a shell, so no name or
+// path can change what is run.
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Runs `programm` (looked up in PATH) with the arguments and waits for it. Returns its exit code,
+// or -1 when it could not be started.
+int FuehreAus(const std::string& programm, const std::vector<std::string>& argumente);
+
+// The absolute path of the running program.
+[[nodiscard]] std::string EigenesProgramm();
+
+}  // namespace platform

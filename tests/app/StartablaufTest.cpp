@@ -1,0 +1,95 @@
+#include "app/Startablauf.h"
+
+#include <cstdlib>
+
+#include "album/Codec.h"
+#include "album/Kern.h"
+#include "support/TestUmgebung.h"
+
+using namespace start;
+using album::kern;
+
+namespace {
+
+class KeineWerkzeuge : public IStartWerkzeuge {
+public:
+    Lauf Explorer(const std::string&) override { return Lauf::Fehlt; }
+    Lauf RoteAugen(const std::string&, bool) override { return Lauf::Erledigt; }
+    Lauf Bildbearbeitung(const std::string&, bool) override { return Lauf::Fehlt; }
+    Lauf Groessenaenderung(const std::string&, bool) override { return Lauf::Erledigt; }
+};
+
+class StartablaufTest : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        AlbumTest::SetUp();
+        ::setenv("XDG_DATA_HOME", pfad("daten").c_str(), 1);
+        dienste.status = [this](const std::string& t) { protokoll.push_back(t); };
+        dienste.verstecken = [this] { protokoll.push_back("<versteckt>"); };
+        dienste.schliessen = [this] { protokoll.push_back("<geschlossen>"); };
+        dienste.zeigeHauptfenster = [this] { protokoll.push_back("<Hauptfenster>"); };
+        dienste.zeigeAssistent = [this] { protokoll.push_back("<Assistent>"); };
+        dienste.beenden = [this] { protokoll.push_back("<Ende>"); };
+        dienste.werkzeuge = &werkzeuge;
+        dienste.programm = "/usr/bin/brisora";
+    }
+    void TearDown() override
+    {
+        ::unsetenv("XDG_DATA_HOME");
+        AlbumTest::TearDown();
+    }
+    std::vector<std::string> ticks(int n)
+    {
+        Startablauf ablauf(dienste);
+        for (int i = 0; i < n; ++i)
+            ablauf.Tick();
+        return protokoll;
+    }
+
+    KeineWerkzeuge werkzeuge;
+    StartDienste dienste;
+    std::vector<std::string> protokoll;
+};
+
+}  // namespace
+
+TEST_F(StartablaufTest, VierSchritteOhneBefehlszeile)
+{
+    const std::vector<std::string> erwartet{
+        "Laden der Optionen ...", "Laden der Optionen H ...", "Laden der Optionen W ...", "Laden der Optionen F ...",
+        "Eintragen der Send To ...", "Eintragen der Send To C ...", "Verknüpfen der Dateien ...", "MDI Form laden ...",
+        "<Hauptfenster>", "<Assistent>"};
+    EXPECT_EQ(ticks(200), erwartet);  // ticks 5 to 200 do nothing
+    EXPECT_EQ(kern().ProgrammOptionen.ScrollEinheitV, 600);
+    const auto bef = testhilfe::LiesBytes(kern().Programmpfad + "bef.txt");
+    EXPECT_EQ(std::string(bef.begin(), bef.end()), "\r\n");
+}
+
+TEST_F(StartablaufTest, ZeitueberschreitungUndAssistentAus)
+{
+    // Step 1 reads the options file, so the settings go there.
+    album::tOptionen o;
+    o.AssistentNichtZeigen = album::kWahr;
+    o.SpeicherFreigeben = album::kWahr;
+    testhilfe::SchreibeBytes(kern().Programmpfad + "optionen", album::Kodiere(o));
+    const auto p = ticks(202);
+    EXPECT_EQ(std::count(p.begin(), p.end(), "<Assistent>"), 0);
+    EXPECT_EQ(std::count(p.begin(), p.end(), "Speicher freigeben..."), 1);
+    EXPECT_EQ(std::vector<std::string>(p.end() - 4, p.end()),
+              (std::vector<std::string>{"Zeitüberschreitung", "<versteckt>", "Zeitüberschreitung", "<versteckt>"}));
+}
+
+TEST_F(StartablaufTest, WerkzeugModusZeigtKeinHauptfenster)
+{
+    dienste.argumente = {"/g", pfad("a.jpg")};
+    const auto p = ticks(4);
+    EXPECT_EQ(p.back(), "<geschlossen>");
+    EXPECT_EQ(std::count(p.begin(), p.end(), "<Hauptfenster>"), 0);
+
+    protokoll.clear();
+    dienste.argumente = {"/r"};
+    mMeldungen->antworten = {"nein"};
+    const auto ende = ticks(4);
+    EXPECT_EQ(std::vector<std::string>(ende.end() - 2, ende.end()), (std::vector<std::string>{"<geschlossen>", "<Ende>"}));
+}
