@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <unordered_set>
 #include <zlib.h>
 
 #include "album/Codec.h"
 #include "album/Kern.h"
 #include "album/Reihenfolge.h"
-#include "album/Seitentabellen.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
 #include "platform/Text.h"
@@ -205,12 +205,20 @@ void Normalisiere(tAlbum& album)
 
 void RepariereNamen(tAlbum& album)
 {
+    // Names taken so far; replacement numbers only grow, so finding a free name stays linear even
+    // for a crafted file with thousands of bad entries.
+    std::unordered_set<std::string> vergeben;
+    for (int i = 1; i <= album.Seitenanzahl; ++i)
+        vergeben.insert(album.Seitenliste[static_cast<size_t>(i)].Seitenname);
     const std::string basis = Englisch() ? "Page" : "Seite";
+    long nummer = 1;
     for (int i = 1; i <= album.Seitenanzahl; ++i) {
         auto& eintrag = album.Seitenliste[static_cast<size_t>(i)];
         if (!platform::IstSichererName(eintrag.Seitenname)) {
-            eintrag.Seitenname.clear();  // so that it does not block its own replacement
-            eintrag.Seitenname = EindeutigerSeitenname(album, basis);
+            while (vergeben.count(basis + std::to_string(nummer)))
+                ++nummer;
+            eintrag.Seitenname = basis + std::to_string(nummer);
+            vergeben.insert(eintrag.Seitenname);
         }
         const bool sichereDatei = platform::IstSichererName(eintrag.Dateiname)
                                   && platform::Endung(eintrag.Dateiname) == ".apg";

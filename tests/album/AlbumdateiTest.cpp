@@ -95,6 +95,24 @@ TEST_F(AlbumdateiTest, GefaehrlicheNamenAusDerDateiWerdenErsetzt)
     EXPECT_EQ(liste[3].Dateiname, "Seite3.apg");
 }
 
+TEST_F(AlbumdateiTest, VieleLeereNamenWerdenEindeutigErsetzt)
+{
+    // A crafted album whose 32767 entries all need a new name (the repair must not take time
+    // that grows with the cube of the count).
+    tAlbum album;
+    album.Seitenliste.resize(kMaxElementNr + 1);
+    album.Seitenanzahl = kMaxElementNr;
+    album.Seitenliste[2].Seitenname = "Seite3";
+    const auto gelesen = LeseAlbum(AlbumAlsBytes(album, KopfFuer(Dateiart::Album)));
+    ASSERT_TRUE(gelesen);
+    const auto& liste = gelesen.wert->Seitenliste;
+    EXPECT_EQ(liste[1].Seitenname, "Seite1");
+    EXPECT_EQ(liste[2].Seitenname, "Seite3");
+    EXPECT_EQ(liste[3].Seitenname, "Seite2");
+    EXPECT_EQ(liste[4].Seitenname, "Seite4");
+    EXPECT_EQ(liste[kMaxElementNr].Seitenname, "Seite32767");
+}
+
 TEST_F(AlbumdateiTest, AlteKennungenWerdenGelesen)
 {
     tSeiteAlt alt;
