@@ -8,20 +8,21 @@
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "album/Protokoll.h"
+#include "album/SeitenHtml.h"
 #include "album/Textteile.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
 
 namespace album {
 
-namespace {
-
-void schreibfehler(const std::string& ziel, const std::string& beschreibung)
+void MeldeSchreibfehler(const std::string& ziel, const std::string& beschreibung)
 {
     ZeigeMeldung(Text("Fehler beim schreiben der Datei: ", "Error while writing the file: ") + ziel + "\r"
                      + beschreibung,
                  16, Text("Fehler", "Error"));
 }
+
+namespace {
 
 // Encodes and writes; false after a reported failure.
 bool schreibe(const std::string& ziel, const std::function<std::vector<uint8_t>()>& kodiere)
@@ -30,13 +31,13 @@ bool schreibe(const std::string& ziel, const std::function<std::vector<uint8_t>(
     try {
         bytes = kodiere();
     } catch (const Codecfehler& c) {
-        schreibfehler(ziel, c.art == Codecfehler::Art::ZuLang
+        MeldeSchreibfehler(ziel, c.art == Codecfehler::Art::ZuLang
                                 ? Text("Ein Text ist länger als 65535 Bytes.", "A text is longer than 65535 bytes.")
                                 : Text("Eine Liste hat zu viele Einträge.", "A list has too many entries."));
         return false;
     }
     if (const auto fehler = platform::SchreibeAtomar(ziel, bytes)) {
-        schreibfehler(ziel, fehler->beschreibung);
+        MeldeSchreibfehler(ziel, fehler->beschreibung);
         return false;
     }
     return true;
@@ -77,7 +78,7 @@ bool SpeichereDatei(const std::string& ziel, int16_t slot)
 
     if (endung == ".apg") {
         if (!slotInBenutzung(slot)) {
-            schreibfehler(ziel, Text("Die Seite ist nicht geöffnet.", "The page is not open."));
+            MeldeSchreibfehler(ziel, Text("Die Seite ist nicht geöffnet.", "The page is not open."));
             return false;
         }
         const tKopfdaten kopf = KopfFuer(Dateiart::Seite);
@@ -105,6 +106,8 @@ bool SpeichereDatei(const std::string& ziel, int16_t slot)
             k.DateiKopf = kopf;
         return ok;
     }
+    if (endung == ".htm" || endung == "html")
+        return SchreibeSeitenHtml(ziel, slot);
     ZeigeMeldung(Text("Unbekannter Dateityp: ", "Unknown file type: ") + ziel, 16, Text("Fehler", "Error"));
     return false;
 }

@@ -1,0 +1,334 @@
+#include "album/Albumoperationen.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "album/Albumdatei.h"
+#include "album/Dateischreiber.h"
+#include "album/Dialoge.h"
+#include "album/Existenz.h"
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "album/Protokoll.h"
+#include "album/Seitenslots.h"
+#include "album/Seitentabellen.h"
+#include "album/Standards.h"
+#include "album/Textteile.h"
+#include "album/Ungespeichert.h"
+#include "platform/Pfade.h"
+
+namespace album {
+
+namespace {
+
+void protokoll(const std::string& text)
+{
+    if (kern().Testmodus)
+        SchreibeLog(text);
+}
+
+std::string absolut(const std::string& pfad)
+{
+    std::error_code fehler;
+    const auto a = std::filesystem::absolute(pfad, fehler);
+    return fehler ? pfad : a.lexically_normal().string();
+}
+
+void fehlermeldung(const std::string& text)
+{
+    ZeigeMeldung(text, 16, Text("Fehler", "Error"));
+}
+
+// Offers to save unsaved changes; false when the album must stay as it is.
+bool darfAufgeben()
+{
+    if (!AlbumUngespeichert())
+        return true;
+    switch (FrageUngespeichert()) {
+    case 2: return false;
+    case 7: return true;
+    default: return AlbumSpeichern(false);
+    }
+}
+
+// The album record of a fresh album: the standard template or the defaults.
+tAlbum neuesAlbum()
+{
+    const auto& programm = kern().Programmpfad;
+    tAlbum album;
+    std::string vorlage = programm + "album.vor";
+    if (!Existiert(vorlage, true))
+        vorlage = programm + "Album.vor";
+    bool gelesen = false;
+    if (Existiert(vorlage, true)) {
+        auto ergebnis = LeseAlbumDatei(vorlage);
+        if (ergebnis) {
+            album = std::move(*ergebnis.wert);
+            gelesen = true;
+        } else {
+            fehlermeldung(LesefehlerText(ergebnis.fehler, vorlage, Dateiart::Vorlage));
+        }
+    }
+    if (!gelesen)
+        LadeStandards(album);
+    if (album.Albumname.empty())
+        album.Albumname = "Album";
+    album.Albumpfad.clear();
+    album.Albumdatei.clear();
+    album.Seitenliste.assign(1, tSeitenEintrag{});
+    album.Seitenanzahl = 0;
+    album.ExportAuslassen.clear();
+    album.Geaendert = kFalsch;  // a template is stored marked modified; a fresh album is not
+    return album;
+}
+
+// Replaces the open album by `album` with one new page.
+void beginneMit(tAlbum album)
+{
+    SchliesseAlleSeiten();
+    kern().AlbumDaten = std::move(album);
+    haken().NeueSeite("");
+    kern().AlbumDaten.Geaendert = kFalsch;
+    haken().AktualisiereAlbumExplorer();
+}
+
+}  // namespace
+
+bool AlbumNeu()
+{
+    protokoll("Module 2 Album Neu Start");
+    if (kern().Testmodus)
+        haken().SchliesseStartfenster();
+    if (!darfAufgeben())
+        return false;
+    beginneMit(neuesAlbum());
+    protokoll("Module 2 Album Neu Ende");
+    return true;
+}
+
+bool AlbumOeffnen(std::string name)
+{
+    auto& k = kern();
+    protokoll("Module 2 Album Oeffnen Start: " + name);
+    if (name.empty()) {
+        name = DialogDateiOeffnen(k.ProgrammOptionen.AlbumOrdner, 5, "");
+        if (name.empty())
+            return false;
+    }
+    if (!Existiert(name, true)) {
+        fehlermeldung(Text("Datei nicht vorhanden: ", "File not found: ") + name);
+        return false;
+    }
+    const bool vorlage = platform::Endung(name) == ".vor";
+    auto gelesen = LeseAlbumDatei(name);
+    if (!gelesen) {
+        fehlermeldung(LesefehlerText(gelesen.fehler, name, vorlage ? Dateiart::Vorlage : Dateiart::Album));
+        return false;
+    }
+    if (!darfAufgeben())
+        return false;
+
+    tAlbum album = std::move(*gelesen.wert);
+    if (vorlage) {
+        // A template opened as an album starts a new album, so that saving never writes an album
+        // under the template's name.
+        if (album.Albumname.empty())
+            album.Albumname = "Album";
+        album.Albumpfad.clear();
+        album.Albumdatei.clear();
+        album.Seitenliste.assign(1, tSeitenEintrag{});
+        album.Seitenanzahl = 0;
+        album.ExportAuslassen.clear();
+        beginneMit(std::move(album));
+        haken().SchliesseStartfenster();
+        return true;
+    }
+
+    const auto teile = TeilePfad(absolut(name));
+    album.Albumpfad = teile.ordner;
+    album.Albumdatei = teile.datei;
+    for (int i = 1; i <= album.Seitenanzahl; ++i) {
+        auto& eintrag = album.Seitenliste[static_cast<size_t>(i)];
+        if (eintrag.Dateiname.empty() || Existiert(eintrag.Ordner + eintrag.Dateiname, true))
+            continue;
+        if (Existiert(album.Albumpfad + eintrag.Dateiname, true))
+            eintrag.Ordner = album.Albumpfad;  // the album folder was moved
+    }
+    SchliesseAlleSeiten();
+    k.AlbumDaten = std::move(album);
+    for (int16_t i = 1; i <= k.AlbumDaten.Seitenanzahl; ++i)
+        SeiteLaden(i, "", false);
+
+    const std::string pfad = k.AlbumDaten.Albumpfad + k.AlbumDaten.Albumdatei;
+    k.ProgrammOptionen.AlbumOrdner = k.AlbumDaten.Albumpfad;
+    k.ProgrammOptionen.LetztesAlbum = pfad;
+    haken().NeueLetzteDatei(pfad);
+    haken().SchliesseStartfenster();
+    haken().AktualisiereAlbumExplorer();
+    k.AlbumDaten.Geaendert = kFalsch;
+    return true;
+}
+
+bool AlbumSpeichern(bool speichernUnter)
+{
+    auto& k = kern();
+    auto& album = k.AlbumDaten;
+    protokoll("Module 2 Album Speichern " + album.Albumpfad + album.Albumdatei);
+    if (speichernUnter || album.Albumdatei.empty()) {
+        const std::string vorschlag =
+            album.Albumpfad + (album.Albumdatei.empty() ? album.Albumname + ".apr" : album.Albumdatei);
+        std::string ziel = DialogSpeichernUnter(vorschlag, 5);
+        if (ziel.empty())
+            return false;
+        if (platform::Endung(ziel) != ".apr")
+            ziel += ".apr";
+        const auto teile = TeilePfad(absolut(ziel));
+        album.Albumpfad = teile.ordner;
+        album.Albumdatei = teile.datei;
+    }
+    haken().UebernimmVorlagenfenster();
+
+    // Pages first: a page saved for the first time gets its file name only now, and the album file
+    // must list it.
+    for (int i = 1; i <= album.Seitenanzahl; ++i) {
+        const auto& eintrag = album.Seitenliste[static_cast<size_t>(i)];
+        const int16_t slot = eintrag.Slot;
+        if (slot < 1 || static_cast<size_t>(slot) >= k.SeitenStatus.size()
+            || k.SeitenStatus[static_cast<size_t>(slot)].Frei != 0)
+            continue;
+        if (k.SeitenStatus[static_cast<size_t>(slot)].Geaendert == 0 && !eintrag.Dateiname.empty())
+            continue;
+        const auto fenster = FensterHolen(slot);
+        if (!fenster || !fenster->SpeicherDieseForm(false, false)) {
+            ZeigeMeldung(Text("Sie haben das Speichern von noch nicht gespeicherten Seiten abgebrochen",
+                              "You cancelled the saving of pages not yet saved."),
+                         0, Text("Abbruch", "Cancelled"));
+            return false;
+        }
+    }
+
+    const std::string pfad = album.Albumpfad + album.Albumdatei;
+    if (!SpeichereDatei(pfad, 0))
+        return false;
+    album.Geaendert = kFalsch;
+    k.ProgrammOptionen.LetztesAlbum = pfad;
+    haken().NeueLetzteDatei(pfad);
+    haken().ErzeugeSuchdatei(album.Albumpfad);
+    haken().AktualisiereAlbumExplorer();
+    return true;
+}
+
+int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten)
+{
+    auto& k = kern();
+    protokoll("Module 2 SeiteLaden " + std::to_string(pos) + " " + name);
+    const int16_t anzahl = k.AlbumDaten.Seitenanzahl;
+    if (pos < 0 || pos > anzahl)
+        return 0;
+    if (pos >= 1) {
+        const int16_t offen = k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)].Slot;
+        if (offen >= 1 && static_cast<size_t>(offen) < k.SeitenStatus.size()
+            && k.SeitenStatus[static_cast<size_t>(offen)].Frei == 0) {
+            if (!nurDaten)
+                if (const auto fenster = FensterHolen(offen))
+                    fenster->Aktiviere();
+            return offen;
+        }
+        if (name.empty()) {
+            const auto& eintrag = k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)];
+            const std::string datei = eintrag.Dateiname.empty() ? eintrag.Seitenname + ".apg" : eintrag.Dateiname;
+            name = (eintrag.Ordner.empty() ? k.AlbumDaten.Albumpfad : eintrag.Ordner) + datei;
+        }
+    } else if (name.empty()) {
+        const std::string ordner = k.AlbumDaten.Albumpfad.empty() ? k.ProgrammOptionen.AlbumOrdner : k.AlbumDaten.Albumpfad;
+        name = DialogDateiOeffnen(ordner, 4, "");
+        if (name.empty())
+            return 0;
+    }
+
+    tSeite seite;
+    bool neu = false;
+    if (!SucheDatei(name)) {
+        const int antwort = ZeigeMeldung(
+            Text("Die Seitendatei ", "The page file ") + name
+                + Text(" wurde nicht gefunden.\rMöchten Sie die Datei suchen?", " was not found.\rDo you want to look for it?"),
+            36, Text("Frage", "Question"));
+        if (antwort == 6) {
+            const auto teile = TeilePfad(name);
+            name = DialogDateiOeffnen(teile.ordner, 4, teile.datei);
+            if (name.empty())
+                return 0;
+        } else {
+            seite = k.AlbumDaten.Seitenvorlage;  // the page starts anew from the template
+            neu = true;
+        }
+    }
+    if (!neu) {
+        auto gelesen = LeseSeitenDatei(name);
+        if (!gelesen) {
+            fehlermeldung(LesefehlerText(gelesen.fehler, name, Dateiart::Seite));
+            return 0;
+        }
+        seite = std::move(*gelesen.wert);
+    }
+
+    auto teile = TeilePfad(absolut(name));
+    auto& album = k.AlbumDaten;
+    if (pos == 0) {
+        std::string seitenname = OhneEndung(teile.datei);
+        if (!platform::IstSichererName(seitenname))
+            seitenname = EindeutigerSeitenname(Text("Seite", "Page"));
+        else if (SucheSeite(0, seitenname) != 0)
+            seitenname = EindeutigerSeitenname(seitenname);
+        album.Seitenliste.resize(static_cast<size_t>(album.Seitenanzahl) + 1);
+        album.Seitenliste.push_back(tSeitenEintrag{seitenname, "", "", 0});
+        album.Seitenanzahl = static_cast<int16_t>(album.Seitenanzahl + 1);
+        if (!album.ExportAuslassen.empty())
+            album.ExportAuslassen.resize(static_cast<size_t>(album.Seitenanzahl) + 1, kFalsch);
+        album.Geaendert = kWahr;
+        pos = album.Seitenanzahl;
+    }
+    if (!platform::IstSichererName(teile.datei) || platform::Endung(teile.datei) != ".apg")
+        teile.datei = album.Seitenliste[static_cast<size_t>(pos)].Seitenname + ".apg";
+
+    const int16_t slot = FreierSeitenIndex();
+    k.SeitenDaten[static_cast<size_t>(slot)] = std::move(seite);
+    k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = neu ? kWahr : kFalsch;
+    auto& eintrag = album.Seitenliste[static_cast<size_t>(pos)];
+    eintrag.Slot = slot;
+    eintrag.Ordner = teile.ordner;
+    eintrag.Dateiname = teile.datei;
+    if (!nurDaten) {
+        auto fenster = haken().SeitenFensterFabrik(slot);
+        k.SeitenFenster[static_cast<size_t>(slot)] = fenster;
+        fenster->SetzeTitel(eintrag.Seitenname);
+        fenster->NeuZeichnen();
+        fenster->Aktiviere();
+    }
+    return slot;
+}
+
+void VerschiebeSeite(int16_t von, int16_t nach)
+{
+    auto& album = kern().AlbumDaten;
+    const int16_t anzahl = album.Seitenanzahl;
+    if (von == nach || von < 1 || nach < 1 || von > anzahl || nach > anzahl)
+        return;
+    auto verschiebe = [&](auto& liste) {
+        const auto a = liste.begin() + von;
+        const auto b = liste.begin() + nach;
+        if (von < nach)
+            std::rotate(a, a + 1, b + 1);
+        else
+            std::rotate(b, a, a + 1);
+    };
+    verschiebe(album.Seitenliste);
+    if (album.ExportAuslassen.size() > static_cast<size_t>(anzahl))
+        verschiebe(album.ExportAuslassen);
+    album.Geaendert = kWahr;
+    haken().AktualisiereAlbumExplorer();
+    haken().WaehleExplorerKnoten(nach + 1);
+}
+
+}  // namespace album

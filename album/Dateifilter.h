@@ -1,0 +1,51 @@
+#pragma once
+// File-type filters of the open and save dialogs. The program writes them the classic way,
+// "description|pattern;pattern|description|pattern"; the dialogs of our toolkit want
+// "description (pattern pattern);;…". Patterns are matched with case on this system, so each
+// pattern is offered in lower and upper case, and "*.*" (any file with a dot) becomes "*".
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace album {
+
+struct Dateifilter {
+    std::string beschreibung;          // as written, e.g. "Album Seite (*.apg)"
+    std::vector<std::string> muster;   // as written, e.g. {"*.apg"}
+    bool operator==(const Dateifilter&) const = default;
+};
+
+inline constexpr const char* kFilterDokumente =
+    "Alle Dateien (*.*)|*.*|HTML Datei (*.htm;*.html)|*.htm;*.html|Text Dateien (*.txt)|*.txt|"
+    "Album Seite (*.apg)|*.apg|Album Projekt (*.apr)|*.apr|Album Projekt (*.apb)|*.apb";
+inline constexpr const char* kFilterBilder =
+    "Alle Dateien (*.*)|*.*|JPEG Bild (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmap (*.bmp)|*.bmp";
+inline constexpr const char* kFilterVorlagenexport = "Vorlagenexport (*.brv)|*.brv|";
+inline constexpr const char* kFilterMedien =
+    "Alle Dateien (*.*)|*.*|Medien Dateien (*.bmp;*.gif;*.jpg;*.jpeg)|*.bmp;*.gif;*.jpg;*.jpeg";
+inline constexpr const char* kFilterMusik = "Alle Dateien (*.*)|*.*|Musik (*.mid;*.wav)|*.mid;*.wav";
+
+// The pairs of a classic filter text; a trailing "|" and a description without patterns are
+// dropped.
+[[nodiscard]] std::vector<Dateifilter> LeseFilter(std::string_view text);
+
+// One filter in our toolkit's form: the description without its own "(…)" and the patterns
+// (lower, then upper case; "*.*" as "*") in parentheses, separated by blanks.
+[[nodiscard]] std::string QtFilter(const Dateifilter& filter);
+// All filters, joined by ";;".
+[[nodiscard]] std::string QtFilter(const std::vector<Dateifilter>& filter);
+
+struct FilterWahl {
+    std::vector<Dateifilter> filter;
+    int index = 1;  // 1-based, as the callers count
+    bool operator==(const FilterWahl&) const = default;
+};
+
+// The filters of the save-as dialog for a kind: below 10 the document types with the kind's entry
+// (4 page, 5 album; 0 counts as 1); 11 to 13 the picture types, entry kind − 10; 14 the template
+// export; every other kind all files.
+[[nodiscard]] FilterWahl FilterFuerArt(int16_t art);
+
+}  // namespace album

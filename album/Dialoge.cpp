@@ -1,0 +1,89 @@
+#include "album/Dialoge.h"
+
+#include "album/Kern.h"
+#include "album/Textteile.h"
+#include "platform/Pfade.h"
+
+namespace album {
+
+namespace {
+
+class AbbrechendeDialoge : public IDialogdienst {
+public:
+    std::optional<int32_t> Farbe(int32_t) override { return std::nullopt; }
+    std::string Datei(const DateiAnfrage&) override { return {}; }
+    std::optional<tSchrift> Schrift(const tSchrift&) override { return std::nullopt; }
+    std::string Bildauswahl(const std::string&) override { return {}; }
+    std::optional<int16_t> Ungespeichert(const std::string&) override { return std::nullopt; }
+};
+
+std::shared_ptr<IDialogdienst>& dienst()
+{
+    static std::shared_ptr<IDialogdienst> d = std::make_shared<AbbrechendeDialoge>();
+    return d;
+}
+
+DateiAnfrage oeffnen(const std::string& ordner, const std::string& name, const char* filter, int index)
+{
+    return DateiAnfrage{DateiAnfrage::Art::Oeffnen, platform::MitTrenner(ordner), name, LeseFilter(filter), index};
+}
+
+}  // namespace
+
+void SetzeDialogdienst(std::shared_ptr<IDialogdienst> neu)
+{
+    dienst() = neu ? std::move(neu) : std::make_shared<AbbrechendeDialoge>();
+}
+
+IDialogdienst& dialogdienst()
+{
+    return *dienst();
+}
+
+int32_t DialogFarbe(int32_t& farbe)
+{
+    if (const auto gewaehlt = dialogdienst().Farbe(farbe))
+        farbe = *gewaehlt;
+    return farbe;
+}
+
+std::string DialogMedienOeffnen()
+{
+    auto& optionen = kern().ProgrammOptionen;
+    const std::string start = TeilePfad(optionen.Startdatei).ordner;
+    const std::string wahl = optionen.StandardDateidialog != 0
+                                 ? dialogdienst().Datei(oeffnen(start, "", kFilterMedien, 2))
+                                 : dialogdienst().Bildauswahl(start);
+    if (!wahl.empty())
+        optionen.Startdatei = TeilePfad(wahl.substr(0, wahl.find(';'))).ordner;
+    return wahl;
+}
+
+std::string DialogSpeichernUnter(const std::string& start, int16_t art)
+{
+    const auto teile = TeilePfad(start);
+    auto wahl = FilterFuerArt(art);
+    return dialogdienst().Datei(
+        DateiAnfrage{DateiAnfrage::Art::Speichern, teile.ordner, teile.datei, std::move(wahl.filter), wahl.index});
+}
+
+std::string DialogDateiOeffnen(const std::string& ordner, int16_t art, const std::string& name)
+{
+    return dialogdienst().Datei(oeffnen(ordner, name, kFilterDokumente, art < 1 ? 1 : art));
+}
+
+std::string DialogMusikOeffnen(const std::string& ordner, int16_t filterIndex)
+{
+    return dialogdienst().Datei(oeffnen(ordner, "", kFilterMusik, filterIndex < 1 ? 1 : filterIndex));
+}
+
+bool DialogSchrift(tSchrift& schrift)
+{
+    const auto gewaehlt = dialogdienst().Schrift(schrift);
+    if (!gewaehlt)
+        return false;
+    schrift = *gewaehlt;
+    return true;
+}
+
+}  // namespace album

@@ -1,0 +1,71 @@
+#pragma once
+// The program's file, colour and font dialogs and the unsaved-files question. Each goes through the
+// registered `IDialogdienst`: the windowed program registers one that shows real dialogs, tests
+// register a scripted one, and without any every dialog answers as if cancelled. The functions
+// below add what the program expects around the bare dialogs (filters, start folders, remembered
+// folders, the answer conventions).
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "album/Dateifilter.h"
+#include "album/Elemente.h"
+
+namespace album {
+
+struct DateiAnfrage {
+    enum class Art { Oeffnen, Speichern };
+    Art art = Art::Oeffnen;
+    std::string ordner;  // start folder, with '/' or ""
+    std::string name;    // proposed file name
+    std::vector<Dateifilter> filter;
+    int filterIndex = 1;  // 1-based
+    bool operator==(const DateiAnfrage&) const = default;
+};
+
+// The bare modal dialogs. Every method returns "nothing" when the user cancels or closes.
+class IDialogdienst {
+public:
+    virtual ~IDialogdienst() = default;
+    virtual std::optional<int32_t> Farbe(int32_t start) = 0;
+    // A save dialog asks before an existing file is replaced; no ending is added.
+    virtual std::string Datei(const DateiAnfrage& anfrage) = 0;
+    virtual std::optional<tSchrift> Schrift(const tSchrift& start) = 0;
+    // The picture chooser: "folder/first file" and ";name" for every further file.
+    virtual std::string Bildauswahl(const std::string& startordner) = 0;
+    // The unsaved-files question with its list text: 6 save, 7 do not save, 2 cancel.
+    virtual std::optional<int16_t> Ungespeichert(const std::string& liste) = 0;
+};
+
+// nullptr restores the default, which cancels every dialog.
+void SetzeDialogdienst(std::shared_ptr<IDialogdienst> dienst);
+[[nodiscard]] IDialogdienst& dialogdienst();
+
+// The colour dialog started at `farbe`: a choice is written into `farbe` and returned; a cancel
+// leaves `farbe` as it is and returns it.
+int32_t DialogFarbe(int32_t& farbe);
+
+// One media file (or, from the picture chooser, several: "folder/first;name;name"); "" when
+// cancelled. With the option `StandardDateidialog` the open dialog with the media filter
+// preselected, else the picture chooser; both start at `Startdatei`, which then becomes the folder
+// of the (first) chosen file.
+std::string DialogMedienOeffnen();
+
+// The save dialog: `start` split into folder and name (an existing folder is the start folder),
+// the filters of `FilterFuerArt(art)`. "" when cancelled.
+std::string DialogSpeichernUnter(const std::string& start, int16_t art);
+
+// The open dialog with the document types, entry `art` preselected (1 = all files).
+std::string DialogDateiOeffnen(const std::string& ordner, int16_t art, const std::string& name);
+
+// The open dialog for a sound file, with the sound filter and the given entry.
+std::string DialogMusikOeffnen(const std::string& ordner, int16_t filterIndex);
+
+// The font dialog with the style's font, size, flags and colour; a confirmation takes the chosen
+// values (size rounded to whole points) and returns true; a cancel changes nothing.
+bool DialogSchrift(tSchrift& schrift);
+
+}  // namespace album

@@ -1,0 +1,27 @@
+#include "album/Haken.h"
+
+#include "album/KopflosesSeitenfenster.h"
+#include "album/Seitenslots.h"
+
+namespace album {
+
+Haken::Haken()
+    : SeitenFensterFabrik([](int16_t slot) { return std::make_shared<KopflosesSeitenFenster>(slot); }),
+      NeueSeite([](const std::string& name) { return NeueSeiteAusVorlage(name); }),
+      AktualisiereAlbumExplorer([] {}),
+      WaehleExplorerKnoten([](int) {}),
+      NeueLetzteDatei([](const std::string&) {}),
+      ErzeugeSuchdatei([](const std::string&) {}),
+      SchliesseStartfenster([] {}),
+      UebernimmVorlagenfenster([] {}),
+      StatusAktualisieren([] {})
+{
+}
+
+Haken& haken()
+{
+    static Haken instanz;
+    return instanz;
+}
+
+}  // namespace album

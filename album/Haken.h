@@ -1,0 +1,42 @@
+#pragma once
+// The places where later parts of the program hook into the album core: the page-window factory,
+// the first page of a new album, the album explorer, the recent-file list, the search database,
+// the start-up window, the template windows and the status refresh. Every hook has a harmless
+// default, so the album operations run (and are tested) before those parts exist. There is one
+// instance, `haken()`; `Zuruecksetzen` restores the defaults.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "album/Seitenfenster.h"
+
+namespace album {
+
+struct Haken {
+    // Makes the window of a page slot. The default makes a window without widgets
+    // (`KopflosesSeitenFenster`).
+    std::function<std::shared_ptr<ISeitenFenster>(int16_t slot)> SeitenFensterFabrik;
+    // Makes a new page from the album's page template under `name` ("" = the next free
+    // "Seite<n>"/"Page<n>"), enters it at the end of the page list and returns its slot. The default
+    // does this on the records and opens the page through the factory.
+    std::function<int16_t(const std::string& name)> NeueSeite;
+    std::function<void()> AktualisiereAlbumExplorer;
+    std::function<void(int knoten)> WaehleExplorerKnoten;  // tree index: page position + 1
+    std::function<void(const std::string& pfad)> NeueLetzteDatei;
+    // Writes the search database "daten.js" into the folder.
+    std::function<void(const std::string& ordner)> ErzeugeSuchdatei;
+    std::function<void()> SchliesseStartfenster;
+    // Takes the edits of open template windows into the album record before it is saved.
+    std::function<void()> UebernimmVorlagenfenster;
+    // The main window's status refresh (free memory and resources).
+    std::function<void()> StatusAktualisieren;
+
+    Haken();
+    void Zuruecksetzen() { *this = Haken(); }
+};
+
+[[nodiscard]] Haken& haken();
+
+}  // namespace album

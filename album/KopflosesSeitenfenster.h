@@ -1,0 +1,43 @@
+#pragma once
+// A page window without widgets. It stands in for the page window in the slot table until the page
+// editor registers its own factory, and serves tests: it keeps its caption, counts activations,
+// saves its page through `SpeichereSeite` and gives its slot back when closed. It never asks
+// anything: the album operations offer to save before they close pages.
+
+#include <cstdint>
+#include <string>
+
+#include "album/Seitenfenster.h"
+
+namespace album {
+
+class KopflosesSeitenFenster : public ISeitenFenster {
+public:
+    explicit KopflosesSeitenFenster(int16_t slot) : mSlot(slot) {}
+
+    [[nodiscard]] int Slot() const override { return mSlot; }
+    void SetzeTitel(const std::string& titel) override { mTitel = titel; }
+    [[nodiscard]] std::string Titel() const override { return mTitel; }
+    void Aktiviere() override { ++mAktivierungen; }
+    void Schliesse(bool ohneFrage) override;
+    bool SpeicherDieseForm(bool speichernUnter, bool ohneFrage) override;
+    void NeuZeichnen() override { ++mNeuZeichnungen; }
+
+    [[nodiscard]] int Aktivierungen() const { return mAktivierungen; }
+    [[nodiscard]] int NeuZeichnungen() const { return mNeuZeichnungen; }
+
+private:
+    int16_t mSlot;
+    std::string mTitel;
+    int mAktivierungen = 0;
+    int mNeuZeichnungen = 0;
+};
+
+// Saves the page of a slot to its page file: the entry's folder (or the album folder) and file name
+// (or the page name + ".apg"); with `speichernUnter` the user chooses the file. An album never
+// saved is saved first (which saves this page with it). On success the entry names the file and
+// the page is no longer modified. False when the user cancelled, the page is not in the album, or
+// the write failed (reported by the writer).
+bool SpeichereSeite(int16_t slot, bool speichernUnter);
+
+}  // namespace album

@@ -1,0 +1,26 @@
+#pragma once
+// Escaping of user texts for the web pages the program writes. Every text, name and link that
+// comes from an album goes through one of these before it reaches HTML or a script.
+
+#include <string>
+#include <string_view>
+
+namespace album {
+
+// Text and attribute values: & < > " ' as character references.
+[[nodiscard]] std::string HtmlText(std::string_view text);
+
+// The inside of a JavaScript string in double or single quotes, also safe inside a <script>
+// element: backslash, quotes, control characters, "<", ">", "&" and the two Unicode line
+// separators as escapes.
+[[nodiscard]] std::string JsText(std::string_view text);
+
+// A relative file path as a URL: every byte but letters, digits, "-", ".", "_", "~" and "/" is
+// percent-encoded (so "#", "?", "%" and blanks in names keep the link working).
+[[nodiscard]] std::string UrlPfad(std::string_view pfad);
+
+// A font name for a style attribute: only letters (any script), digits, blanks, "-" and "_" are
+// kept; "Arial" when nothing is left.
+[[nodiscard]] std::string CssSchriftart(std::string_view name);
+
+}  // namespace album

@@ -1,0 +1,59 @@
+#include "album/Navigation.h"
+
+#include "album/Kern.h"
+#include "album/Medien.h"
+#include "album/Seitentabellen.h"
+#include "album/Spezialseiten.h"
+#include "platform/Pfade.h"
+#include "platform/Text.h"
+
+namespace album {
+
+namespace {
+
+std::string nachbar(int16_t slot, int schritt)
+{
+    const auto& album = kern().AlbumDaten;
+    const int anzahl = album.Seitenanzahl;
+    const int pos = slot > 0 ? SucheSeite(slot, "") : 0;
+    if (pos == 0 || anzahl == 0)
+        return {};
+    const int ziel = (pos - 1 + schritt + anzahl) % anzahl + 1;
+    return album.Seitenliste[static_cast<size_t>(ziel)].Seitenname + ".htm";
+}
+
+bool beginntMit(const std::string& text, const char* anfang)
+{
+    return text.rfind(anfang, 0) == 0;
+}
+
+}  // namespace
+
+std::string LoeseNavigation(const std::string& link, int16_t slot, const std::string& zielOrdner)
+{
+    if (link.empty())
+        return {};
+    const std::string klein = platform::KleinAscii(link);
+    if (klein == "<inhalt>")
+        return NameInhalt() + ".htm";
+    if (klein == "<vor>")
+        return nachbar(slot, 1);
+    if (klein == "<zurück>" || klein == "<zurueck>")
+        return nachbar(slot, -1);
+    if (beginntMit(klein, "http://") || beginntMit(klein, "https://") || beginntMit(klein, "mailto:"))
+        return link;
+
+    const auto& album = kern().AlbumDaten;
+    const std::string ohneHtm = platform::Endung(klein) == ".htm" ? klein.substr(0, klein.size() - 4) : klein;
+    for (int i = 1; i <= album.Seitenanzahl && static_cast<size_t>(i) < album.Seitenliste.size(); ++i) {
+        const auto& name = album.Seitenliste[static_cast<size_t>(i)].Seitenname;
+        if (platform::KleinAscii(name) == ohneHtm)
+            return name + ".htm";
+    }
+    const std::string pfad = platform::VonFremdemPfad(link);
+    if (platform::IstAbsoluterPfad(pfad) && klein.find("://") == std::string::npos)
+        return KopiereMedium(pfad, zielOrdner);
+    return {};
+}
+
+}  // namespace album

@@ -1,0 +1,20 @@
+#pragma once
+// Link targets of page elements on the web pages.
+
+#include <cstdint>
+#include <string>
+
+namespace album {
+
+// What a link of an element on the page of `slot` leads to on a web page written into
+// `zielOrdner`; "" for no link. Not yet URL-encoded.
+// - "<inhalt>": the contents page, `NameInhalt()` + ".htm";
+// - "<vor>", "<zurück>": the next or previous page of the page list (the list is a ring);
+// - a page name of the album (compared without case), also followed by ".htm": that page + ".htm";
+// - "http://", "https://", "mailto:": the link as it is;
+// - a path to an existing file (absolute, or with a drive letter as other systems store it): the
+//   file, placed beside the page through `KopiereMedium`;
+// - anything else (other schemes, "<vollbild>", which the picture handles itself): no link.
+[[nodiscard]] std::string LoeseNavigation(const std::string& link, int16_t slot, const std::string& zielOrdner);
+
+}  // namespace album

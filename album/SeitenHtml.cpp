@@ -1,0 +1,427 @@
+#include "album/SeitenHtml.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "album/Dateischreiber.h"
+#include "album/Elementtags.h"
+#include "album/Existenz.h"
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "album/Maskierung.h"
+#include "album/Medien.h"
+#include "album/Navigation.h"
+#include "album/Reihenfolge.h"
+#include "album/Seitentabellen.h"
+#include "album/Textteile.h"
+#include "album/Webbild.h"
+#include "platform/Dateien.h"
+#include "platform/Pfade.h"
+#include "platform/Programmordner.h"
+#include "platform/Text.h"
+#include "platform/Zahlen.h"
+
+namespace album {
+
+namespace {
+
+constexpr const char* kZeile = "\r\n";
+
+enum class Art { Text, Bild, Panorama, Suche };
+
+struct Platz {
+    int32_t nr;
+    Art art;
+    size_t index;
+};
+
+// Every element in use, sorted by its order number; equal numbers keep the collecting order.
+std::vector<Platz> reihenfolge(const tSeite& seite)
+{
+    std::vector<Platz> plaetze;
+    auto sammle = [&](const auto& liste, Art art) {
+        for (size_t i = 1; i < liste.size(); ++i)
+            if (liste[i].Frei == 0)
+                plaetze.push_back({liste[i].ReihenfolgeNr(), art, i});
+    };
+    sammle(seite.Texte, Art::Text);
+    sammle(seite.Bilder, Art::Bild);
+    sammle(seite.Panoramen, Art::Panorama);
+    sammle(seite.Suchmaschinen, Art::Suche);
+    std::stable_sort(plaetze.begin(), plaetze.end(), [](const Platz& a, const Platz& b) { return a.nr < b.nr; });
+    return plaetze;
+}
+
+std::string zahl(int64_t z)
+{
+    return std::to_string(z);
+}
+
+std::string box(int16_t links, int16_t oben, int16_t breite, int16_t hoehe, size_t ebene)
+{
+    return "left:" + zahl(links) + "px;top:" + zahl(oben) + "px;width:" + zahl(breite) + "px;height:" + zahl(hoehe)
+           + "px;z-index:" + zahl(static_cast<int64_t>(ebene));
+}
+
+// An attribute value for a link target: addresses as they are, file paths URL-encoded.
+std::string href(const std::string& ziel)
+{
+    const std::string klein = platform::KleinAscii(ziel);
+    const bool adresse = klein.rfind("http://", 0) == 0 || klein.rfind("https://", 0) == 0 || klein.rfind("mailto:", 0) == 0;
+    return HtmlText(adresse ? ziel : UrlPfad(ziel));
+}
+
+std::string mitZeilenumbruechen(const std::string& text)
+{
+    std::string aus;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            aus += "<br>";
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            aus += HtmlText(std::string_view(&text[i], 1));
+        }
+    }
+    return aus;
+}
+
+std::string zielAttribut(int32_t verhalten)
+{
+    return verhalten == 1 ? " target=\"_top\"" : verhalten == 2 ? " target=\"_blank\"" : "";
+}
+
+std::string schriftStil(const tSchrift& s)
+{
+    std::string stil = ";color:#" + FarbeHex(s.Farbe) + ";font-family:'" + CssSchriftart(s.Schriftart) + "'";
+    if (s.Groesse > 0)
+        stil += ";font-size:" + zahl(s.Groesse) + "pt";
+    if (s.Fett != 0)
+        stil += ";font-weight:bold";
+    if (s.Kursiv != 0)
+        stil += ";font-style:italic";
+    if (s.Unterstrichen != 0)
+        stil += ";text-decoration:underline";
+    return stil;
+}
+
+// The tips of a text element, one per day of the month; CR and LF are dropped.
+std::vector<std::string> tipps(const std::string& liste)
+{
+    std::string ohne;
+    for (char c : liste)
+        if (c != '\r' && c != '\n')
+            ohne += c;
+    std::vector<std::string> teile;
+    size_t start = 0;
+    for (;;) {
+        const size_t ende = ohne.find(';', start);
+        teile.push_back(ohne.substr(start, ende == std::string::npos ? std::string::npos : ende - start));
+        if (ende == std::string::npos)
+            break;
+        start = ende + 1;
+    }
+    return teile;
+}
+
+class Schreiber {
+public:
+    Schreiber(const tSeite& seite, const std::string& seitenname, int16_t slot, const std::string& ordner)
+        : mSeite(seite), mName(seitenname), mSlot(slot), mOrdner(platform::MitTrenner(ordner)),
+          mAlbum(kern().AlbumDaten)
+    {
+    }
+
+    std::string Html()
+    {
+        const auto plaetze = reihenfolge(mSeite);
+        const bool suche = std::any_of(plaetze.begin(), plaetze.end(), [](const Platz& p) { return p.art == Art::Suche; });
+        zeile("<!DOCTYPE html>");
+        zeile("<html>");
+        zeile("<head>");
+        zeile("<meta charset=\"utf-8\">");
+        zeile("<title>" + HtmlText(mSeite.Titel.empty() ? mName : mSeite.Titel) + "</title>");
+        weiterschalten();
+        if (suche) {
+            zeile("<script src=\"suchscr.js\"></script>");
+            zeile("<script src=\"daten.js\"></script>");
+        }
+        zeile("<style>body{margin:0}.e{position:absolute;overflow:hidden;box-sizing:border-box}"
+              ".nav{position:absolute;top:2px;left:0;right:0;text-align:center;z-index:32767}</style>");
+        zeile("</head>");
+        zeile(koerper());
+        navigation();
+        for (size_t k = 0; k < plaetze.size(); ++k) {
+            const auto& p = plaetze[k];
+            switch (p.art) {
+            case Art::Text: text(p.index, k + 1); break;
+            case Art::Bild: bild(p.index, k + 1); break;
+            case Art::Panorama: panorama(p.index, k + 1); break;
+            case Art::Suche: suchfeld(p.index, k + 1); break;
+            }
+        }
+        if (const auto klang = medium(mSeite.Seitenklang); !klang.empty())
+            zeile("<audio src=\"" + href(klang) + "\" autoplay loop controls></audio>");
+        zeile("</body>");
+        zeile("</html>");
+        return mHtml;
+    }
+
+private:
+    void zeile(const std::string& text) { mHtml += text + kZeile; }
+
+    std::string medium(const std::string& pfad, const std::string& rahmen = {}, const std::string& effekt = {})
+    {
+        if (pfad.empty())
+            return {};
+        const std::string klein = platform::KleinAscii(pfad);
+        if (klein.rfind("http://", 0) == 0 || klein.rfind("https://", 0) == 0)
+            return pfad;
+        return KopiereMedium(platform::VonFremdemPfad(pfad), mOrdner, rahmen, effekt);
+    }
+
+    std::string link(const std::string& ziel) { return LoeseNavigation(ziel, mSlot, mOrdner); }
+
+    void weiterschalten()
+    {
+        const int64_t zeit = mSeite.Navigation.Weiterschaltzeit();
+        if (zeit == 0)
+            return;
+        const std::string seite = link(zeit > 0 ? "<vor>" : "<zurück>");
+        if (!seite.empty())
+            zeile("<meta http-equiv=\"refresh\" content=\"" + zahl(zeit > 0 ? zeit : -zeit) + "; url=" + href(seite)
+                  + "\">");
+    }
+
+    std::string koerper()
+    {
+        std::string tag = "<body bgcolor=#" + FarbeHex(mSeite.Hintergrundfarbe);
+        std::string hintergrund = mSeite.Hintergrundbild;
+        // A bare name is a background shipped with the program.
+        if (!hintergrund.empty() && hintergrund.find('/') == std::string::npos
+            && hintergrund.find('\\') == std::string::npos)
+            hintergrund = kern().Programmpfad + hintergrund;
+        if (const auto ref = medium(hintergrund); !ref.empty())
+            tag += " background=\"" + href(ref) + "\"";
+        const auto& s = mAlbum.Schriften;
+        if (s.LinkformatAktiv != 0)
+            tag += " link=#" + FarbeHex(s.LinkNeu.Farbe) + " vlink=#" + FarbeHex(s.LinkBesucht.Farbe) + " alink=#"
+                   + FarbeHex(s.LinkAktiv.Farbe);
+        return tag + ">";
+    }
+
+    void navigation()
+    {
+        const auto& n = mSeite.Navigation;
+        const struct {
+            const std::string& bild;
+            const char* ziel;
+            const char* wort;
+        } knoepfe[] = {{n.BildZurueck, "<zurück>", Text("Zurück", "Back")},
+                       {n.BildInhalt, "<inhalt>", Text("Inhalt", "Contents")},
+                       {n.BildVor, "<vor>", Text("Vor", "Next")}};
+        std::string leiste;
+        for (const auto& k : knoepfe) {
+            if (k.bild.empty())
+                continue;
+            const std::string ziel = link(k.ziel);
+            const std::string bild = medium(k.bild);
+            if (ziel.empty())
+                continue;
+            const std::string inhalt = bild.empty() ? HtmlText(k.wort)
+                                                    : "<img src=\"" + href(bild) + "\" alt=\"" + HtmlText(k.wort) + "\">";
+            leiste += "<a href=\"" + href(ziel) + "\">" + inhalt + "</a>";
+        }
+        if (!leiste.empty())
+            zeile("<div class=\"nav\">" + leiste + "</div>");
+    }
+
+    void text(size_t i, size_t ebene)
+    {
+        const auto& t = mSeite.Texte[i];
+        const std::string& anzeige = t.Anzeigetext().empty() ? t.Eingabetext : t.Anzeigetext();
+        std::string stil = box(t.Links, t.Oben, t.Breite, t.Hoehe, ebene) + schriftStil(t.Schrift);
+        if (t.Tippmodus() == 1)
+            stil += ";white-space:nowrap";
+        std::string inhalt = mitZeilenumbruechen(anzeige);
+        if (t.Tippmodus() > 0) {
+            const std::string id = "tipp" + zahl(static_cast<int64_t>(i));
+            std::string liste;
+            for (const auto& tipp : tipps(t.Tippliste()))
+                liste += (liste.empty() ? "\"" : ",\"") + JsText(tipp) + "\"";
+            inhalt = "<span id=\"" + id + "\">" + inhalt + "</span><script>(function(){var t=[" + liste
+                     + "];var s=t[new Date().getDate()-1];if(s)document.getElementById(\"" + id
+                     + "\").textContent=s;})();</script>";
+        }
+        const std::string ziel = link(t.Hyperlink);
+        if (!ziel.empty()) {
+            // Without the album's link colours a link keeps the colour of its text.
+            const char* farbe = mAlbum.Schriften.LinkformatAktiv != 0 ? "" : " style=\"color:inherit\"";
+            inhalt = "<a href=\"" + href(ziel) + "\"" + zielAttribut(t.LinkVerhalten()) + farbe + ">" + inhalt + "</a>";
+        }
+        zeile("<div class=\"e\" id=\"text" + zahl(static_cast<int64_t>(i)) + "\" style=\"" + HtmlText(stil) + "\">"
+              + inhalt + "</div>");
+    }
+
+    // The reduced web picture of a picture element, or "" when it is not made.
+    std::string verkleinert(size_t i, const tBildElement& b)
+    {
+        std::string quelle = platform::VonFremdemPfad(b.Bilddatei);
+        if (mAlbum.HTMLVerkleinern == 0 || quelle.empty() || !SucheDatei(quelle))
+            return {};
+        const auto felder = TagFelder(b.EffektTag());
+        if (HatAnimation(b.EffektTag()) && felder[0] == "AnyGif")
+            return {};  // the animation lives only in the original file
+        const std::string name = mName + "_b" + zahl(static_cast<int64_t>(i)) + ".jpg";
+        int32_t breite = b.Block.Zahl[2] > 0 ? b.Block.Zahl[2] : b.Breite;
+        int32_t hoehe = b.Block.Zahl[3] > 0 ? b.Block.Zahl[3] : b.Hoehe;
+        int32_t qualitaet = mAlbum.HTMLJpegQualitaet;
+        std::string rahmen = b.RahmenTag();
+        std::string effekt = b.EffektTag();
+        int32_t g1 = 0, g2 = 0;
+        if (!ErzeugeWebBild(quelle, mOrdner + name, hoehe, breite, qualitaet, 0, rahmen, effekt, false, g1, g2))
+            return {};
+        kern().Medienliste += name + ";";
+        return name;
+    }
+
+    void bild(size_t i, size_t ebene)
+    {
+        const auto& b = mSeite.Bilder[i];
+        std::string stil = box(b.Links, b.Oben, b.Breite, b.Hoehe, ebene);
+        if (HatRahmen(b.RahmenTag())) {
+            const auto felder = TagFelder(b.RahmenTag());
+            const auto dicke = static_cast<int64_t>(platform::Val(felder[0]));
+            const auto farbe = platform::Runde32(platform::Val(felder[3]));
+            stil += ";border:" + zahl(std::max<int64_t>(dicke, 0)) + "px solid #" + FarbeHex(farbe);
+        }
+        const std::string klein = verkleinert(i, b);
+        const std::string quelle = platform::VonFremdemPfad(b.Bilddatei);
+        const std::string original = klein.empty() ? medium(quelle, b.RahmenTag(), b.EffektTag()) : std::string();
+        const std::string src = klein.empty() ? original : klein;
+
+        std::string bildstil = "width:100%;height:100%";
+        const int32_t winkel = b.Block.Zahl[5];
+        const auto w = static_cast<int64_t>(platform::Val(b.Block.Text[2]));
+        const auto h = static_cast<int64_t>(platform::Val(b.Block.Text[3]));
+        if (winkel != 0) {
+            bildstil = w > 0 && h > 0 ? "position:absolute;left:50%;top:50%;width:" + zahl(w) + "px;height:" + zahl(h)
+                                            + "px;transform:translate(-50%,-50%) rotate(" + zahl(winkel) + "deg)"
+                                      : bildstil + ";transform:rotate(" + zahl(winkel) + "deg)";
+        } else if (b.Proportional != 0) {
+            bildstil += ";object-fit:contain";
+        }
+        std::string inhalt = "<img src=\"" + href(src) + "\" alt=\"" + HtmlText(TeilePfad(quelle).datei)
+                             + "\" style=\"" + bildstil + "\">";
+
+        std::string ziel;
+        std::string fenster = zielAttribut(b.LinkVerhalten());
+        if (platform::KleinAscii(b.Link) == "<vollbild>") {
+            ziel = mAlbum.LinkAufVerkleinertesBild != 0 && !klein.empty()
+                       ? klein
+                       : (original.empty() ? medium(quelle, b.RahmenTag(), b.EffektTag()) : original);
+            if (mAlbum.VollbildImNeuenFenster != 0)
+                fenster = " target=\"_blank\"";
+        } else if (b.LinkVerhalten() != -1) {
+            ziel = link(b.Link);
+        }
+        if (!ziel.empty())
+            inhalt = "<a href=\"" + href(ziel) + "\"" + fenster + ">" + inhalt + "</a>";
+        zeile("<div class=\"e\" id=\"bild" + zahl(static_cast<int64_t>(i)) + "\" style=\"" + HtmlText(stil) + "\">"
+              + inhalt + "</div>");
+    }
+
+    void panorama(size_t i, size_t ebene)
+    {
+        const auto& p = mSeite.Panoramen[i];
+        const auto nr = static_cast<size_t>(std::clamp<int16_t>(p.AktuellesBild, 0, kPanoramaBilder - 1));
+        const auto& pb = p.Panoramabilder[nr];
+        const std::string src = medium(pb.AltBild.empty() ? pb.BildURL : pb.AltBild);
+        const std::string stil = box(p.Links, p.Oben, p.Breite, p.Hoehe, ebene) + ";overflow-x:auto;overflow-y:hidden";
+        const std::string inhalt =
+            src.empty() ? "" : "<img src=\"" + href(src) + "\" alt=\"" + HtmlText(TeilePfad(pb.BildURL).datei)
+                                   + "\" style=\"height:100%;max-width:none\">";
+        zeile("<div class=\"e\" id=\"panorama" + zahl(static_cast<int64_t>(i)) + "\" style=\"" + HtmlText(stil) + "\">"
+              + inhalt + "</div>");
+    }
+
+    void suchfeld(size_t i, size_t ebene)
+    {
+        const auto& s = mSeite.Suchmaschinen[i];
+        const std::string nr = zahl(static_cast<int64_t>(i));
+        zeile("<div class=\"e\" id=\"suche" + nr + "\" style=\"" + HtmlText(box(s.Links, s.Oben, s.Breite, s.Hoehe, ebene))
+              + "\"><form onsubmit=\"return brSuche(this,'treffer" + nr + "')\"><input type=\"text\" name=\"q\"> "
+              + "<input type=\"submit\" value=\"" + Text("Suchen", "Search") + "\"></form><div id=\"treffer" + nr
+              + "\" class=\"treffer\"></div></div>");
+    }
+
+    const tSeite& mSeite;
+    const std::string& mName;
+    int16_t mSlot;
+    std::string mOrdner;
+    const tAlbum& mAlbum;
+    std::string mHtml;
+};
+
+bool hatSuchfeld(const tSeite& seite)
+{
+    for (size_t i = 1; i < seite.Suchmaschinen.size(); ++i)
+        if (seite.Suchmaschinen[i].Frei == 0)
+            return true;
+    return false;
+}
+
+// Places our search script beside the page; false after a reported failure.
+bool kopiereSuchskript(const std::string& ordner)
+{
+    std::string quelle = kern().Programmpfad + "suchscr.js";
+    if (!Existiert(quelle, true))
+        quelle = platform::ShippedRessourcen() + "suchscr.js";
+    platform::DateiFehler fehler;
+    const auto inhalt = platform::LeseDatei(quelle, &fehler);
+    const auto schreibfehler = inhalt ? platform::SchreibeAtomar(ordner + "suchscr.js", *inhalt) : std::optional(fehler);
+    if (schreibfehler)
+        MeldeSchreibfehler(ordner + "suchscr.js", schreibfehler->beschreibung);
+    return !schreibfehler;
+}
+
+}  // namespace
+
+std::string SeitenHtml(const tSeite& seite, const std::string& seitenname, int16_t slot, const std::string& zielOrdner)
+{
+    return Schreiber(seite, seitenname, slot, zielOrdner).Html();
+}
+
+bool SchreibeSeitenHtml(const std::string& ziel, int16_t slot)
+{
+    auto& k = kern();
+    if (slot < 1 || static_cast<size_t>(slot) >= k.SeitenDaten.size()
+        || k.SeitenStatus[static_cast<size_t>(slot)].Frei != 0) {
+        MeldeSchreibfehler(ziel, Text("Die Seite ist nicht geöffnet.", "The page is not open."));
+        return false;
+    }
+    PruefeReihenfolge(static_cast<int32_t>(slot));
+    std::error_code f;
+    const auto absolut = std::filesystem::absolute(ziel, f);
+    const auto teile = TeilePfad(f ? ziel : absolut.string());
+    k.AlbumDaten.LetzterHTMLOrdner = teile.ordner;
+
+    const int16_t pos = SucheSeite(slot, "");
+    const std::string name =
+        pos > 0 ? k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)].Seitenname : OhneEndung(teile.datei);
+    const auto& seite = k.SeitenDaten[static_cast<size_t>(slot)];
+    const std::string html = SeitenHtml(seite, name, slot, teile.ordner);
+    if (const auto fehler = platform::SchreibeAtomar(ziel, platform::Bytes(html.begin(), html.end()))) {
+        MeldeSchreibfehler(ziel, fehler->beschreibung);
+        return false;
+    }
+    if (hatSuchfeld(seite)) {
+        if (!kopiereSuchskript(teile.ordner))
+            return false;
+        haken().ErzeugeSuchdatei(teile.ordner);
+    }
+    return true;
+}
+
+}  // namespace album

@@ -1,0 +1,28 @@
+#pragma once
+// The web page of one album page. The page is written as UTF-8 HTML with every element absolutely
+// placed, in the order of the page's order list (front-most last), none ever dropped: elements that
+// share an order number keep the order texts, pictures, panoramas, search elements. Every text from
+// the album is escaped; links lead only to album pages, files placed beside the page, and http,
+// https and mailto addresses. Pictures, backgrounds and sounds are placed beside the page
+// (`KopiereMedium`, reduced web pictures through `ErzeugeWebBild`). A page with a search element
+// gets "suchscr.js" beside it and has the search database written through its hook.
+
+#include <cstdint>
+#include <string>
+
+#include "album/Seite.h"
+
+namespace album {
+
+// The HTML text of a page record, as written into `zielOrdner` for the page `seitenname`; the
+// slot places the page in the album (neighbours for "<vor>"/"<zurück>"). Places the page's media
+// into the folder on the way.
+[[nodiscard]] std::string SeitenHtml(const tSeite& seite, const std::string& seitenname, int16_t slot,
+                                     const std::string& zielOrdner);
+
+// Writes the page of `slot` as HTML file `ziel` (checking its order list first), sets
+// `LetzterHTMLOrdner`, copies "suchscr.js" and calls the search-database hook when the page has
+// a search element. Failures are reported; false when the page was not written.
+bool SchreibeSeitenHtml(const std::string& ziel, int16_t slot);
+
+}  // namespace album

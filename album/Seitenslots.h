@@ -1,0 +1,33 @@
+#pragma once
+// Opening and closing pages in the page slots: a new page from the album's page template, giving a
+// slot back, and closing every page when the album is given up.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "album/Seitenfenster.h"
+
+namespace album {
+
+// The window of a slot in use; when the slot has none (a page loaded as data only) the factory
+// makes one and the table keeps it. nullptr for a slot outside the tables or free.
+[[nodiscard]] std::shared_ptr<ISeitenFenster> FensterHolen(int16_t slot);
+
+// Makes a page from a copy of the album's page template in a free slot, marked modified, enters it
+// at the end of the page list under `name` ("" or a name already taken: the next free
+// "Seite<n>"/"Page<n>") and opens its window through the factory. The album is marked modified
+// from its second page on. Returns the slot.
+int16_t NeueSeiteAusVorlage(const std::string& name);
+
+// Gives a slot back: free mark set, modified flag and background name cleared, window released,
+// the page list entry that names the slot set to 0.
+void GibSlotFrei(int16_t slot);
+
+// Closes every page window without asking and empties the three tables.
+void SchliesseAlleSeiten();
+
+// True when the album record or any page of the album that is open is modified.
+[[nodiscard]] bool AlbumUngespeichert();
+
+}  // namespace album

@@ -1,0 +1,54 @@
+#include "album/Webbild.h"
+
+#include "album/Existenz.h"
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "platform/Pfade.h"
+
+namespace album {
+
+namespace {
+
+std::shared_ptr<IBildwandler>& wandler()
+{
+    static std::shared_ptr<IBildwandler> w;
+    return w;
+}
+
+}  // namespace
+
+void SetzeBildwandler(std::shared_ptr<IBildwandler> neu)
+{
+    wandler() = std::move(neu);
+}
+
+Bildformat FormatFuerZiel(const std::string& ziel)
+{
+    const std::string endung = platform::Endung(ziel);
+    if (endung == ".png")
+        return Bildformat::Png;
+    if (endung == ".bmp")
+        return Bildformat::Bmp;
+    return Bildformat::Jpeg;
+}
+
+bool ErzeugeWebBild(const std::string& quelle, const std::string& ziel, int32_t& hoehe, int32_t& breite,
+                    int32_t& qualitaet, int16_t, std::string&, std::string&, bool, int32_t&, int32_t&)
+{
+    if (qualitaet == 0)
+        qualitaet = 90;
+    auto ergebnis = IBildwandler::Ergebnis::NichtLesbar;
+    if (Existiert(quelle, true) && wandler())
+        ergebnis = wandler()->Wandle(quelle, ziel, breite, hoehe, FormatFuerZiel(ziel), qualitaet);
+    if (ergebnis == IBildwandler::Ergebnis::Ok)
+        return true;
+    const std::string text = ergebnis == IBildwandler::Ergebnis::NichtLesbar
+                                 ? Text("Das Bild ", "The picture ") + quelle
+                                       + Text(" kann nicht gelesen werden.", " cannot be read.")
+                                 : Text("Speichern des Bildes ", "Saving of the picture ") + ziel
+                                       + Text(" mißlungen!", " fault!");
+    ZeigeMeldung(text, 16, "Fehler");
+    return false;
+}
+
+}  // namespace album
