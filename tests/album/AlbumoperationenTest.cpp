@@ -1,0 +1,376 @@
+// New, open and save an album, load and move its pages, with scripted dialogs and messages.
+
+#include <filesystem>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "album/Albumdatei.h"
+#include "album/Albumoperationen.h"
+#include "album/Dateischreiber.h"
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "album/KopflosesSeitenfenster.h"
+#include "album/Standards.h"
+#include "album/Ungespeichert.h"
+#include "support/SkriptDialoge.h"
+#include "support/TestUmgebung.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using album::kern;
+
+class Albumoperationen : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        AlbumTest::SetUp();
+        album::haken().Zuruecksetzen();
+        album::haken().NeueLetzteDatei = [this](const std::string& p) { mLetzte.push_back(p); };
+        album::haken().ErzeugeSuchdatei = [this](const std::string& o) { mSuchdateien.push_back(o); };
+        album::haken().WaehleExplorerKnoten = [this](int k) { mKnoten = k; };
+        mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
+        album::SetzeDialogdienst(mDialoge);
+        fs::create_directories(pfad("alben"));
+    }
+    void TearDown() override
+    {
+        album::SetzeDialogdienst(nullptr);
+        album::haken().Zuruecksetzen();
+        AlbumTest::TearDown();
+    }
+
+    std::shared_ptr<album::KopflosesSeitenFenster> fenster(int16_t slot)
+    {
+        return std::dynamic_pointer_cast<album::KopflosesSeitenFenster>(kern().SeitenFenster[static_cast<size_t>(slot)]);
+    }
+
+    // A new album whose first page holds one text, saved as alben/<name>.apr.
+    void speichereAlbum(const std::string& name = "Reise")
+    {
+        ASSERT_TRUE(album::AlbumNeu());
+        kern().AlbumDaten.Albumname = name;
+        kern().SeitenDaten[1].Texte.push_back(album::tTextElement{});
+        kern().SeitenDaten[1].Texte[1].Eingabetext = "Hallo";
+        mDialoge->dateien = {pfad("alben/" + name + ".apr")};
+        ASSERT_TRUE(album::AlbumSpeichern(false));
+    }
+
+    std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
+    std::vector<std::string> mLetzte;
+    std::vector<std::string> mSuchdateien;
+    int mKnoten = 0;
+};
+
+TEST_F(Albumoperationen, NeuOhneVorlageNimmtStandards)
+{
+    for (const char* sprache : {"deutsch", "englisch"}) {
+        kern().ProgrammOptionen.Sprache = sprache;
+        mDialoge->ungespeichert = {7};  // the first album's new page is unsaved
+        ASSERT_TRUE(album::AlbumNeu());
+        const auto& a = kern().AlbumDaten;
+        EXPECT_EQ(a.Albumname, "Album");
+        EXPECT_EQ(a.HTMLJpegQualitaet, 90);
+        EXPECT_EQ(a.Seitenanzahl, 1);
+        EXPECT_EQ(a.Seitenliste[1].Seitenname, std::string(sprache) == "deutsch" ? "Seite1" : "Page1");
+        EXPECT_EQ(a.Geaendert, 0);
+        ASSERT_EQ(kern().SeitenFenster.size(), 2u);  // the old album's page was closed
+        EXPECT_EQ(fenster(1)->Titel(), a.Seitenliste[1].Seitenname);
+        EXPECT_EQ(kern().SeitenDaten[1], a.Seitenvorlage);
+    }
+}
+
+TEST_F(Albumoperationen, NeuMitStandardvorlage)
+{
+    album::LadeStandards(kern().AlbumDaten);
+    kern().AlbumDaten.HTMLJpegQualitaet = 77;
+    kern().AlbumDaten.Seitenvorlage.Hintergrundfarbe = 0x112233;
+    ASSERT_TRUE(album::SpeichereDatei(kern().Programmpfad + "album.vor", 0));
+    kern().Zuruecksetzen();
+    kern().Programmpfad = pfad("programm/");
+
+    ASSERT_TRUE(album::AlbumNeu());
+    const auto& a = kern().AlbumDaten;
+    EXPECT_EQ(a.HTMLJpegQualitaet, 77);
+    EXPECT_EQ(kern().SeitenDaten[1].Hintergrundfarbe, 0x112233);
+    EXPECT_EQ(a.Geaendert, 0);  // the template is stored modified; the new album is not
+    EXPECT_EQ(a.Albumname, "Album");
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    EXPECT_TRUE(mDialoge->ungespeichertListen.empty());  // nothing to save before
+}
+
+TEST_F(Albumoperationen, BeschaedigteVorlageMeldetUndNimmtStandards)
+{
+    testhilfe::SchreibeBytes(kern().Programmpfad + "album.vor", {1, 2, 3});
+    ASSERT_TRUE(album::AlbumNeu());
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_NE(mMeldungen->gezeigt[0].text.find("album.vor"), std::string::npos);
+    EXPECT_EQ(kern().AlbumDaten.HTMLJpegQualitaet, 90);
+}
+
+TEST_F(Albumoperationen, UngespeichertAntworten)
+{
+    struct Fall {
+        const char* name;
+        std::optional<int16_t> antwort;
+        std::string speicherziel;  // what the save dialog answers
+        bool neu;                  // a new album replaced the old one
+        bool gespeichert;
+    } faelle[] = {
+        {"abbrechen", 2, "", false, false},
+        {"nicht speichern", 7, "", true, false},
+        {"speichern", 6, "alben/Alt.apr", true, true},
+        {"speichern abgebrochen", 6, "", false, false},
+        {"geschlossen", std::nullopt, "alben/Alt.apr", true, true},  // the preset 6 stands
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fs::remove_all(pfad("alben"));
+        fs::create_directories(pfad("alben"));
+        mDialoge->ungespeichert = {7};
+        ASSERT_TRUE(album::AlbumNeu());
+        kern().AlbumDaten.Albumname = "Alt";
+        kern().AlbumDaten.Geaendert = -1;
+        mDialoge->ungespeichert = {f.antwort};
+        mDialoge->dateien = {f.speicherziel.empty() ? "" : pfad(f.speicherziel)};
+        mDialoge->ungespeichertListen.clear();
+
+        EXPECT_EQ(album::AlbumNeu(), f.neu);
+        ASSERT_EQ(mDialoge->ungespeichertListen.size(), 1u);
+        EXPECT_EQ(mDialoge->ungespeichertListen[0], "  Alt\r    Seite1\r");
+        EXPECT_EQ(kern().AlbumDaten.Albumname, f.neu ? "Album" : "Alt");
+        EXPECT_EQ(fs::exists(pfad("alben/Alt.apr")), f.gespeichert);
+        EXPECT_EQ(fs::exists(pfad("alben/Seite1.apg")), f.gespeichert);
+    }
+}
+
+TEST_F(Albumoperationen, UngespeicherteListeNurGeoeffneteGeaenderteSeiten)
+{
+    auto& k = kern();
+    k.AlbumDaten.Albumname = "A";
+    for (const char* name : {"S1", "S2", "S3"})
+        k.AlbumDaten.Seitenliste.push_back({name, "", "", 0});
+    k.AlbumDaten.Seitenanzahl = 3;
+    k.SeitenStatus.resize(3);
+    k.SeitenStatus[1].Geaendert = -1;  // slot 1: page S2
+    k.SeitenStatus[2].Geaendert = -1;  // slot 2: no entry names it
+    k.AlbumDaten.Seitenliste[2].Slot = 1;
+    k.AlbumDaten.Seitenliste[3].Slot = 9;  // outside the table: never listed
+    EXPECT_EQ(album::UngespeicherteListe(), "    S2\r");
+    k.AlbumDaten.Geaendert = -1;
+    EXPECT_EQ(album::UngespeicherteListe(), "  A\r    S2\r");
+}
+
+TEST_F(Albumoperationen, OeffnenFehlendOderBeschaedigtAendertNichts)
+{
+    speichereAlbum();
+    const auto vorher = kern().AlbumDaten;
+    testhilfe::SchreibeBytes(pfad("alben/kaputt.apr"), [&] {
+        auto bytes = testhilfe::LiesBytes(pfad("alben/Reise.apr"));
+        bytes[bytes.size() / 2] ^= 0x40;
+        return bytes;
+    }());
+    struct { const char* datei; const char* anfang; } faelle[] = {
+        {"alben/fehlt.apr", "Datei nicht vorhanden: "},
+        {"alben/kaputt.apr", "Die Albumdatei "},
+        {"alben/Seite1.apg", "Die Datei "},  // a page file is not an album
+    };
+    for (const auto& f : faelle) {
+        mMeldungen->gezeigt.clear();
+        EXPECT_FALSE(album::AlbumOeffnen(pfad(f.datei))) << f.datei;
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u) << f.datei;
+        EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind(f.anfang, 0), 0u) << mMeldungen->gezeigt[0].text;
+        EXPECT_EQ(mMeldungen->gezeigt[0].stil, 16);
+        EXPECT_EQ(kern().AlbumDaten, vorher);
+    }
+}
+
+TEST_F(Albumoperationen, SpeichernUndWiederOeffnenBehaeltNieGespeicherteSeite)
+{
+    speichereAlbum();
+    EXPECT_EQ(kern().AlbumDaten.Seitenliste[1].Dateiname, "Seite1.apg");
+    EXPECT_EQ(mSuchdateien, std::vector<std::string>{pfad("alben/")});
+    EXPECT_EQ(mLetzte.back(), pfad("alben/Reise.apr"));
+
+    ASSERT_TRUE(album::AlbumNeu());
+    mDialoge->ungespeichert = {7};  // the new album's page is not to be saved
+    ASSERT_TRUE(album::AlbumOeffnen(pfad("alben/Reise.apr")));
+    const auto& a = kern().AlbumDaten;
+    ASSERT_EQ(a.Seitenanzahl, 1);
+    EXPECT_EQ(a.Albumname, "Reise");
+    EXPECT_EQ(a.Geaendert, 0);
+    const int16_t slot = a.Seitenliste[1].Slot;
+    ASSERT_GE(slot, 1);
+    EXPECT_EQ(kern().SeitenDaten[static_cast<size_t>(slot)].Texte[1].Eingabetext, "Hallo");
+    EXPECT_EQ(fenster(slot)->Titel(), "Seite1");
+    EXPECT_EQ(kern().ProgrammOptionen.AlbumOrdner, pfad("alben/"));
+    EXPECT_EQ(kern().ProgrammOptionen.LetztesAlbum, pfad("alben/Reise.apr"));
+}
+
+TEST_F(Albumoperationen, SpeichernUnterHaengtEndungAn)
+{
+    ASSERT_TRUE(album::AlbumNeu());
+    mDialoge->dateien = {pfad("alben/Ohne")};
+    ASSERT_TRUE(album::AlbumSpeichern(true));
+    EXPECT_TRUE(fs::exists(pfad("alben/Ohne.apr")));
+    EXPECT_EQ(kern().AlbumDaten.Albumdatei, "Ohne.apr");
+}
+
+TEST_F(Albumoperationen, VerschobenesAlbumFindetSeinenSeiten)
+{
+    speichereAlbum();
+    fs::rename(pfad("alben"), pfad("anderswo"));
+    ASSERT_TRUE(album::AlbumOeffnen(pfad("anderswo/Reise.apr")));
+    const auto& eintrag = kern().AlbumDaten.Seitenliste[1];
+    EXPECT_EQ(eintrag.Ordner, pfad("anderswo/"));
+    EXPECT_EQ(kern().SeitenDaten[static_cast<size_t>(eintrag.Slot)].Texte[1].Eingabetext, "Hallo");
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+TEST_F(Albumoperationen, VorlageAlsAlbumWirdNeuesAlbum)
+{
+    album::LadeStandards(kern().AlbumDaten);
+    kern().AlbumDaten.HTMLJpegQualitaet = 55;
+    ASSERT_TRUE(album::SpeichereDatei(pfad("alben/Muster.vor"), 0));
+    const auto vorlageVorher = testhilfe::LiesBytes(pfad("alben/Muster.vor"));
+    ASSERT_TRUE(album::AlbumOeffnen(pfad("alben/Muster.vor")));
+    const auto& a = kern().AlbumDaten;
+    EXPECT_EQ(a.HTMLJpegQualitaet, 55);
+    EXPECT_EQ(a.Albumdatei, "");
+    EXPECT_EQ(a.Seitenanzahl, 1);
+    mDialoge->dateien = {pfad("alben/Neu.apr")};
+    ASSERT_TRUE(album::AlbumSpeichern(false));
+    EXPECT_EQ(mDialoge->dateiAnfragen.back().name, "Album.apr");  // asks for a name
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/Muster.vor")), vorlageVorher);
+}
+
+TEST_F(Albumoperationen, AbbruchBeimSeitenspeichernLaesstAlbumGeaendert)
+{
+    struct VerweigerndesFenster : album::KopflosesSeitenFenster {
+        using KopflosesSeitenFenster::KopflosesSeitenFenster;
+        bool SpeicherDieseForm(bool, bool) override { return false; }
+    };
+    album::haken().SeitenFensterFabrik = [](int16_t s) { return std::make_shared<VerweigerndesFenster>(s); };
+    ASSERT_TRUE(album::AlbumNeu());
+    kern().AlbumDaten.Geaendert = -1;
+    mDialoge->dateien = {pfad("alben/X.apr")};
+    EXPECT_FALSE(album::AlbumSpeichern(false));
+    EXPECT_FALSE(fs::exists(pfad("alben/X.apr")));  // no album file listing an unsaved page
+    EXPECT_EQ(kern().AlbumDaten.Geaendert, -1);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Sie haben das Speichern von noch nicht gespeicherten Seiten abgebrochen");
+    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Abbruch");
+}
+
+// Every file below a folder.
+std::set<std::string> dateienUnter(const std::string& ordner)
+{
+    std::set<std::string> dateien;
+    for (const auto& e : fs::recursive_directory_iterator(ordner))
+        if (e.is_regular_file())
+            dateien.insert(e.path().string());
+    return dateien;
+}
+
+TEST_F(Albumoperationen, GefaelschteNamenSchreibenNieAusserhalb)
+{
+    fs::create_directories(pfad("alben/innen"));
+    testhilfe::SchreibeBytes(pfad("opfer"), {42});
+    album::tAlbum a;
+    album::LadeStandards(a);
+    a.Albumname = "Falle";
+    a.Seitenliste.push_back({"../x", "../../opfer", "", 0});
+    a.Seitenliste.push_back({"innen/y", pfad("opfer"), "", 0});
+    a.Seitenanzahl = 2;
+    testhilfe::SchreibeBytes(pfad("alben/innen/Falle.apr"), album::AlbumAlsBytes(a, album::KopfFuer(album::Dateiart::Album)));
+    const auto vorher = dateienUnter(mOrdner);
+
+    // The page files are missing: the script closes the "search?" question, so both open as new.
+    ASSERT_TRUE(album::AlbumOeffnen(pfad("alben/innen/Falle.apr")));
+    for (int i = 1; i <= 2; ++i) {
+        const auto& e = kern().AlbumDaten.Seitenliste[static_cast<size_t>(i)];
+        EXPECT_EQ(e.Seitenname.find('/'), std::string::npos) << e.Seitenname;
+        EXPECT_EQ(e.Dateiname, e.Seitenname + ".apg");
+    }
+    ASSERT_TRUE(album::AlbumSpeichern(false));
+
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("opfer")), std::vector<uint8_t>{42});
+    for (const auto& datei : dateienUnter(mOrdner)) {
+        if (vorher.count(datei))
+            continue;
+        EXPECT_EQ(datei.rfind(pfad("alben/innen/"), 0), 0u) << datei;
+    }
+}
+
+TEST_F(Albumoperationen, SeiteLadenFaelle)
+{
+    speichereAlbum();
+    auto& k = kern();
+    const int16_t slot = k.AlbumDaten.Seitenliste[1].Slot;
+
+    // An open page only comes forward.
+    const int vorher = fenster(slot)->Aktivierungen();
+    EXPECT_EQ(album::SeiteLaden(1, "", false), slot);
+    EXPECT_EQ(fenster(slot)->Aktivierungen(), vorher + 1);
+    EXPECT_EQ(k.SeitenFenster.size(), 2u);
+
+    // Position 0 adds the page under a unique name; as data only it gets no window.
+    const int16_t neu = album::SeiteLaden(0, pfad("alben/Seite1.apg"), true);
+    ASSERT_GT(neu, slot);
+    EXPECT_EQ(k.AlbumDaten.Seitenanzahl, 2);
+    EXPECT_EQ(k.AlbumDaten.Seitenliste[2].Seitenname, "Seite11");
+    EXPECT_EQ(k.AlbumDaten.Seitenliste[2].Slot, neu);
+    EXPECT_EQ(k.AlbumDaten.Geaendert, -1);
+    EXPECT_EQ(k.SeitenFenster[static_cast<size_t>(neu)], nullptr);
+    EXPECT_EQ(k.SeitenDaten[static_cast<size_t>(neu)].Texte[1].Eingabetext, "Hallo");
+    EXPECT_EQ(k.SeitenStatus[static_cast<size_t>(neu)].Geaendert, 0);
+
+    // A missing file the user does not look for opens as a new page from the template.
+    mMeldungen->antworten = {"nein"};
+    const int16_t leer = album::SeiteLaden(0, pfad("alben/Weg.apg"), false);
+    ASSERT_GT(leer, 0);
+    EXPECT_EQ(mMeldungen->gezeigt.back().stil, 36);
+    EXPECT_EQ(k.SeitenDaten[static_cast<size_t>(leer)], k.AlbumDaten.Seitenvorlage);
+    EXPECT_EQ(k.SeitenStatus[static_cast<size_t>(leer)].Geaendert, -1);
+
+    // A damaged page is reported and changes nothing.
+    testhilfe::SchreibeBytes(pfad("alben/Kaputt.apg"), {1, 2, 3, 4});
+    const auto tabellen = k.SeitenDaten.size();
+    const auto anzahl = k.AlbumDaten.Seitenanzahl;
+    EXPECT_EQ(album::SeiteLaden(0, pfad("alben/Kaputt.apg"), false), 0);
+    EXPECT_EQ(k.SeitenDaten.size(), tabellen);
+    EXPECT_EQ(k.AlbumDaten.Seitenanzahl, anzahl);
+    EXPECT_EQ(mMeldungen->gezeigt.back().stil, 16);
+}
+
+TEST_F(Albumoperationen, VerschiebeSeiteTabelle)
+{
+    struct { int16_t von, nach; const char* ergebnis; bool bewegt; } faelle[] = {
+        {1, 3, "BCAD", true}, {4, 1, "DABC", true}, {2, 3, "ACBD", true},
+        {2, 2, "ABCD", false}, {0, 2, "ABCD", false}, {2, 5, "ABCD", false}, {5, 1, "ABCD", false},
+    };
+    for (const auto& f : faelle) {
+        auto& a = kern().AlbumDaten;
+        a = album::tAlbum{};
+        for (const char* n : {"A", "B", "C", "D"})
+            a.Seitenliste.push_back({n, "", "", 0});
+        a.Seitenanzahl = 4;
+        a.ExportAuslassen = {0, 0, -1, 0, 0};  // "B" is left out of the export
+        mKnoten = 0;
+        album::VerschiebeSeite(f.von, f.nach);
+        std::string reihe;
+        std::string auslassen;
+        for (int i = 1; i <= 4; ++i) {
+            reihe += a.Seitenliste[static_cast<size_t>(i)].Seitenname;
+            if (a.ExportAuslassen[static_cast<size_t>(i)])
+                auslassen += a.Seitenliste[static_cast<size_t>(i)].Seitenname;
+        }
+        EXPECT_EQ(reihe, f.ergebnis) << f.von << "->" << f.nach;
+        EXPECT_EQ(auslassen, "B") << f.von << "->" << f.nach;
+        EXPECT_EQ(a.Geaendert, f.bewegt ? -1 : 0);
+        EXPECT_EQ(mKnoten, f.bewegt ? f.nach + 1 : 0);
+    }
+}
+
+}  // namespace

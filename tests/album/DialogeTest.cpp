@@ -1,0 +1,111 @@
+// The dialog services: filters for our toolkit, which filter each kind preselects, and what the
+// program does around the bare dialogs.
+
+#include <gtest/gtest.h>
+
+#include "album/Dialoge.h"
+#include "album/Kern.h"
+#include "support/SkriptDialoge.h"
+#include "support/TestUmgebung.h"
+
+namespace {
+
+class DialogeTest : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        AlbumTest::SetUp();
+        mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
+        album::SetzeDialogdienst(mDialoge);
+    }
+    void TearDown() override
+    {
+        album::SetzeDialogdienst(nullptr);
+        AlbumTest::TearDown();
+    }
+    std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
+};
+
+TEST(Dateifilter, KlassischeFilterWerdenQtFilter)
+{
+    struct { const char* klassisch; const char* qt; } faelle[] = {
+        {album::kFilterMedien,
+         "Alle Dateien (*);;Medien Dateien (*.bmp *.gif *.jpg *.jpeg *.BMP *.GIF *.JPG *.JPEG)"},
+        {album::kFilterVorlagenexport, "Vorlagenexport (*.brv *.BRV)"},  // trailing "|" dropped
+        {album::kFilterMusik, "Alle Dateien (*);;Musik (*.mid *.wav *.MID *.WAV)"},
+        {"Ohne Klammer|*.Apg", "Ohne Klammer (*.apg *.APG)"},
+        {"", ""},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(album::QtFilter(album::LeseFilter(f.klassisch)), f.qt) << f.klassisch;
+}
+
+TEST(Dateifilter, ArtWaehltFilterUndEintrag)
+{
+    struct { int16_t art; size_t anzahl; int index; const char* gewaehlt; } faelle[] = {
+        {0, 6, 1, "Alle Dateien (*.*)"},     {4, 6, 4, "Album Seite (*.apg)"},
+        {5, 6, 5, "Album Projekt (*.apr)"},  {11, 3, 1, "Alle Dateien (*.*)"},
+        {12, 3, 2, "JPEG Bild (*.jpg;*.jpeg)"}, {13, 3, 3, "Bitmap (*.bmp)"},
+        {14, 1, 1, "Vorlagenexport (*.brv)"}, {10, 1, 1, "Alle Dateien (*.*)"},
+    };
+    for (const auto& f : faelle) {
+        const auto wahl = album::FilterFuerArt(f.art);
+        ASSERT_EQ(wahl.filter.size(), f.anzahl) << f.art;
+        EXPECT_EQ(wahl.index, f.index) << f.art;
+        EXPECT_EQ(wahl.filter[static_cast<size_t>(wahl.index - 1)].beschreibung, f.gewaehlt) << f.art;
+    }
+}
+
+TEST_F(DialogeTest, FarbeBleibtBeiAbbruch)
+{
+    int32_t farbe = 0x123456;
+    EXPECT_EQ(album::DialogFarbe(farbe), 0x123456);  // cancelled: neither black nor changed
+    EXPECT_EQ(farbe, 0x123456);
+    mDialoge->farben = {0x00FF00};
+    EXPECT_EQ(album::DialogFarbe(farbe), 0x00FF00);
+    EXPECT_EQ(farbe, 0x00FF00);
+}
+
+TEST_F(DialogeTest, SchriftNurBeiBestaetigung)
+{
+    album::tSchrift schrift{1, "Arial", 12, 0, 0, 0};
+    EXPECT_FALSE(album::DialogSchrift(schrift));
+    EXPECT_EQ(schrift.Schriftart, "Arial");
+    mDialoge->schriften = {album::tSchrift{2, "Serif", 14, -1, 0, -1}};
+    EXPECT_TRUE(album::DialogSchrift(schrift));
+    EXPECT_EQ(schrift, (album::tSchrift{2, "Serif", 14, -1, 0, -1}));
+}
+
+TEST_F(DialogeTest, MedienauswahlMerktOrdner)
+{
+    auto& optionen = album::kern().ProgrammOptionen;
+    optionen.Startdatei = "/bilder/alt/x.jpg";
+    mDialoge->bildauswahlen = {"/bilder/neu/a.jpg;b.jpg;c.jpg"};
+    EXPECT_EQ(album::DialogMedienOeffnen(), "/bilder/neu/a.jpg;b.jpg;c.jpg");
+    EXPECT_EQ(mDialoge->bildauswahlStarts.back(), "/bilder/alt/");
+    EXPECT_EQ(optionen.Startdatei, "/bilder/neu/");
+
+    // With the standard dialog switched on: the open dialog with the media filter preselected.
+    optionen.StandardDateidialog = -1;
+    EXPECT_EQ(album::DialogMedienOeffnen(), "");  // cancelled
+    EXPECT_EQ(optionen.Startdatei, "/bilder/neu/");
+    ASSERT_EQ(mDialoge->dateiAnfragen.size(), 1u);
+    EXPECT_EQ(mDialoge->dateiAnfragen[0].filterIndex, 2);
+    EXPECT_EQ(mDialoge->dateiAnfragen[0].ordner, "/bilder/neu/");
+}
+
+TEST_F(DialogeTest, SpeichernUnterTeiltStartpfad)
+{
+    const std::string ordner = pfad("");  // an existing folder is the start folder
+    (void)album::DialogSpeichernUnter(ordner, 4);
+    (void)album::DialogSpeichernUnter(ordner + "alben/Reise.apr", 5);
+    ASSERT_EQ(mDialoge->dateiAnfragen.size(), 2u);
+    EXPECT_EQ(mDialoge->dateiAnfragen[0].ordner, ordner);
+    EXPECT_EQ(mDialoge->dateiAnfragen[0].name, "");
+    EXPECT_EQ(mDialoge->dateiAnfragen[0].art, album::DateiAnfrage::Art::Speichern);
+    EXPECT_EQ(mDialoge->dateiAnfragen[1].ordner, ordner + "alben/");
+    EXPECT_EQ(mDialoge->dateiAnfragen[1].name, "Reise.apr");
+    EXPECT_EQ(mDialoge->dateiAnfragen[1].filterIndex, 5);
+}
+
+}  // namespace

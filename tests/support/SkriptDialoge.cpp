@@ -1,0 +1,46 @@
+#include "support/SkriptDialoge.h"
+
+namespace testhilfe {
+
+namespace {
+
+template <class T> T naechste(std::deque<T>& schlange, T leer)
+{
+    if (schlange.empty())
+        return leer;
+    T wert = std::move(schlange.front());
+    schlange.pop_front();
+    return wert;
+}
+
+}  // namespace
+
+std::optional<int32_t> SkriptDialoge::Farbe(int32_t)
+{
+    return naechste<std::optional<int32_t>>(farben, std::nullopt);
+}
+
+std::string SkriptDialoge::Datei(const album::DateiAnfrage& anfrage)
+{
+    dateiAnfragen.push_back(anfrage);
+    return naechste<std::string>(dateien, {});
+}
+
+std::optional<album::tSchrift> SkriptDialoge::Schrift(const album::tSchrift&)
+{
+    return naechste<std::optional<album::tSchrift>>(schriften, std::nullopt);
+}
+
+std::string SkriptDialoge::Bildauswahl(const std::string& startordner)
+{
+    bildauswahlStarts.push_back(startordner);
+    return naechste<std::string>(bildauswahlen, {});
+}
+
+std::optional<int16_t> SkriptDialoge::Ungespeichert(const std::string& liste)
+{
+    ungespeichertListen.push_back(liste);
+    return naechste<std::optional<int16_t>>(ungespeichert, std::nullopt);
+}
+
+}  // namespace testhilfe

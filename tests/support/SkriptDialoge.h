@@ -1,0 +1,34 @@
+#pragma once
+// A scripted dialog service for tests: every dialog records what it was asked and answers from its
+// queue; an empty queue answers as a cancelled dialog.
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "album/Dialoge.h"
+
+namespace testhilfe {
+
+class SkriptDialoge : public album::IDialogdienst {
+public:
+    std::deque<std::optional<int32_t>> farben;
+    std::deque<std::string> dateien;
+    std::deque<std::optional<album::tSchrift>> schriften;
+    std::deque<std::string> bildauswahlen;
+    std::deque<std::optional<int16_t>> ungespeichert;
+
+    std::vector<album::DateiAnfrage> dateiAnfragen;
+    std::vector<std::string> bildauswahlStarts;
+    std::vector<std::string> ungespeichertListen;
+
+    std::optional<int32_t> Farbe(int32_t start) override;
+    std::string Datei(const album::DateiAnfrage& anfrage) override;
+    std::optional<album::tSchrift> Schrift(const album::tSchrift& start) override;
+    std::string Bildauswahl(const std::string& startordner) override;
+    std::optional<int16_t> Ungespeichert(const std::string& liste) override;
+};
+
+}  // namespace testhilfe
