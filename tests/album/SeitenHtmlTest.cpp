@@ -1,0 +1,311 @@
+// The web page of an album page, read back: element order, links, tips, colours, forwarding,
+// escaping, and the media placed beside it.
+
+#include <filesystem>
+#include <regex>
+
+#include <gtest/gtest.h>
+
+#include "album/Dateischreiber.h"
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "album/Medien.h"
+#include "album/SeitenHtml.h"
+#include "album/Webbild.h"
+#include "support/TestUmgebung.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using album::kern;
+
+// Records what it was asked to convert and writes a marker file.
+struct MerkenderWandler : album::IBildwandler {
+    std::vector<std::string> ziele;
+    std::vector<std::pair<int32_t, int32_t>> groessen;
+    Ergebnis Wandle(const std::string&, const std::string& ziel, int32_t breite, int32_t hoehe, album::Bildformat,
+                    int32_t) override
+    {
+        ziele.push_back(ziel);
+        groessen.emplace_back(breite, hoehe);
+        testhilfe::SchreibeBytes(ziel, {1});
+        return Ergebnis::Ok;
+    }
+};
+
+class SeitenHtmlTest : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        AlbumTest::SetUp();
+        album::haken().Zuruecksetzen();
+        album::haken().ErzeugeSuchdatei = [this](const std::string& o) { mSuchdateien.push_back(o); };
+        auto& a = kern().AlbumDaten;
+        for (const char* n : {"Seite1", "Seite2", "Seite3"})
+            a.Seitenliste.push_back({n, "", "", 0});
+        a.Seitenanzahl = 3;
+        kern().SeitenDaten.resize(2);
+        kern().SeitenStatus.resize(2);
+        kern().SeitenFenster.resize(2);
+        a.Seitenliste[1].Slot = 1;
+        fs::create_directories(pfad("web"));
+        fs::create_directories(pfad("quelle"));
+    }
+    void TearDown() override
+    {
+        album::haken().Zuruecksetzen();
+        album::SetzeBildwandler(nullptr);
+        AlbumTest::TearDown();
+    }
+
+    album::tSeite& seite() { return kern().SeitenDaten[1]; }
+
+    album::tTextElement& neuerText(const std::string& text)
+    {
+        album::tTextElement t;
+        t.Eingabetext = text;
+        t.Breite = 100;
+        t.Hoehe = 20;
+        seite().Texte.push_back(t);
+        return seite().Texte.back();
+    }
+
+    std::string schreibe()
+    {
+        EXPECT_TRUE(album::SpeichereDatei(pfad("web/Seite1.htm"), 1));
+        const auto bytes = testhilfe::LiesBytes(pfad("web/Seite1.htm"));
+        return {bytes.begin(), bytes.end()};
+    }
+
+    // The ids of the placed elements, in the order they appear.
+    static std::vector<std::string> elemente(const std::string& html)
+    {
+        std::vector<std::string> ids;
+        const std::regex muster("<div class=\"e\" id=\"([a-z]+[0-9]+)\"");
+        for (auto it = std::sregex_iterator(html.begin(), html.end(), muster); it != std::sregex_iterator(); ++it)
+            ids.push_back((*it)[1]);
+        return ids;
+    }
+
+    std::string quelldatei(const std::string& name, size_t groesse)
+    {
+        testhilfe::SchreibeBytes(pfad("quelle/" + name), std::vector<uint8_t>(groesse, 7));
+        return pfad("quelle/" + name);
+    }
+
+    std::vector<std::string> mSuchdateien;
+};
+
+TEST_F(SeitenHtmlTest, ElementeInReihenfolge)
+{
+    neuerText("eins").ReihenfolgeNr() = 3;
+    neuerText("zwei").ReihenfolgeNr() = 2;
+    album::tBildElement b;
+    b.ReihenfolgeNr() = 1;
+    seite().Bilder.push_back(b);
+    seite().Reihenfolge = {{}, {1, "bild"}, {2, "text"}, {1, "text"}};
+    EXPECT_EQ(elemente(schreibe()), (std::vector<std::string>{"bild1", "text2", "text1"}));
+}
+
+TEST_F(SeitenHtmlTest, KeinElementGehtVerloren)
+{
+    // Two elements claim the same place, one has none, the order list knows neither.
+    neuerText("a").ReihenfolgeNr() = 1;
+    neuerText("b").ReihenfolgeNr() = 1;
+    neuerText("c").ReihenfolgeNr() = 0;
+    album::tSuchElement s;
+    s.ReihenfolgeNr() = 1;
+    seite().Suchmaschinen.push_back(s);
+    auto ids = elemente(album::SeitenHtml(seite(), "Seite1", 1, pfad("web/")));
+    EXPECT_EQ(ids, (std::vector<std::string>{"text3", "text1", "text2", "suche1"}));
+
+    ids = elemente(schreibe());  // the writer checks the order list first
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<std::string>{"suche1", "text1", "text2", "text3"}));
+}
+
+TEST_F(SeitenHtmlTest, LinkZieleUndVerbotenes)
+{
+    struct { const char* link; int verhalten; const char* erwartet; } faelle[] = {
+        {"http://example.org/a?b=1&c", 0, "<a href=\"http://example.org/a?b=1&amp;c\" style"},
+        {"Seite2", 1, "<a href=\"Seite2.htm\" target=\"_top\""},
+        {"seite3.htm", 2, "<a href=\"Seite3.htm\" target=\"_blank\""},
+        {"<vor>", 0, "<a href=\"Seite2.htm\" style"},
+        {"<zurück>", 0, "<a href=\"Seite3.htm\" style"},  // the page list is a ring
+        {"<inhalt>", 0, "<a href=\"Inhalt.htm\" style"},
+    };
+    for (const auto& f : faelle) {
+        seite() = album::tSeite{};
+        auto& t = neuerText("x");
+        t.Hyperlink = f.link;
+        t.LinkVerhalten() = f.verhalten;
+        EXPECT_NE(schreibe().find(f.erwartet), std::string::npos) << f.link;
+    }
+    for (const char* boese : {"javascript:alert(1)", "data:text/html,x", "Unbekannt"}) {
+        seite() = album::tSeite{};
+        neuerText("x").Hyperlink = boese;
+        EXPECT_EQ(schreibe().find("<a "), std::string::npos) << boese;
+    }
+}
+
+TEST_F(SeitenHtmlTest, TippsOhneZeilenumbruchUndMaskiert)
+{
+    auto& t = neuerText("Start");
+    t.Tippmodus() = 1;
+    t.Tippliste() = "erster \"Tipp\";zwei\r\nter;</script>";
+    const auto html = schreibe();
+    EXPECT_NE(html.find("var t=[\"erster \\x22Tipp\\x22\",\"zweiter\",\"\\x3C/script\\x3E\"]"), std::string::npos)
+        << html;
+    EXPECT_NE(html.find("white-space:nowrap"), std::string::npos);
+}
+
+TEST_F(SeitenHtmlTest, LinkfarbenNurWennEingeschaltet)
+{
+    auto& s = kern().AlbumDaten.Schriften;
+    s.LinkNeu.Farbe = 0xFF0000;
+    s.LinkBesucht.Farbe = 0x800080;
+    s.LinkAktiv.Farbe = 0x0000FF;
+    seite().Hintergrundfarbe = 0x00A0FF;
+    EXPECT_NE(schreibe().find("<body bgcolor=#FFA000>"), std::string::npos);
+    s.LinkformatAktiv = -1;
+    EXPECT_NE(schreibe().find("<body bgcolor=#FFA000 link=#0000FF vlink=#800080 alink=#FF0000>"), std::string::npos);
+}
+
+TEST_F(SeitenHtmlTest, Weiterschalten)
+{
+    struct { int32_t zeit; int16_t seite; const char* erwartet; } faelle[] = {
+        {5, 1, "content=\"5; url=Seite2.htm\""},
+        {-5, 1, "content=\"5; url=Seite3.htm\""},  // before the first page comes the last
+        {7, 3, "content=\"7; url=Seite1.htm\""},
+        {0, 1, nullptr},
+    };
+    for (const auto& f : faelle) {
+        auto& a = kern().AlbumDaten;
+        for (int i = 1; i <= 3; ++i)
+            a.Seitenliste[static_cast<size_t>(i)].Slot = i == f.seite ? 1 : 0;
+        seite().Navigation.Weiterschaltzeit() = f.zeit;
+        const auto html = schreibe();
+        if (f.erwartet) {
+            EXPECT_NE(html.find(f.erwartet), std::string::npos) << f.zeit;
+        } else {
+            EXPECT_EQ(html.find("http-equiv=\"refresh\""), std::string::npos);
+        }
+    }
+}
+
+TEST_F(SeitenHtmlTest, NutzertexteMaskiert)
+{
+    neuerText("<script>alert('x')</script>\r\nzweite & Zeile").Schrift.Schriftart = "Arial';}</style><script>";
+    seite().Titel = "T<i>tel";
+    kern().AlbumDaten.Seitenliste[1].Seitenname = "Seite1";
+    const auto html = schreibe();
+    EXPECT_EQ(html.find("<script>alert"), std::string::npos);
+    EXPECT_NE(html.find("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;<br>zweite &amp; Zeile"), std::string::npos);
+    EXPECT_NE(html.find("<title>T&lt;i&gt;tel</title>"), std::string::npos);
+    EXPECT_EQ(html.find("</style><script>"), std::string::npos);
+}
+
+TEST_F(SeitenHtmlTest, SuchfeldBringtSkriptUndSuchdatei)
+{
+    album::tSuchElement s;
+    seite().Suchmaschinen.push_back(s);
+    const auto html = schreibe();
+    EXPECT_NE(html.find("<script src=\"suchscr.js\"></script>"), std::string::npos);
+    EXPECT_NE(html.find("brSuche(this,'treffer1')"), std::string::npos);
+    EXPECT_TRUE(fs::exists(pfad("web/suchscr.js")));
+    EXPECT_EQ(mSuchdateien, std::vector<std::string>{pfad("web/")});
+    EXPECT_EQ(kern().AlbumDaten.LetzterHTMLOrdner, pfad("web/"));
+
+    seite().Suchmaschinen[1].Frei = -1;
+    fs::remove(pfad("web/suchscr.js"));
+    mSuchdateien.clear();
+    EXPECT_EQ(schreibe().find("suchscr.js"), std::string::npos);
+    EXPECT_TRUE(mSuchdateien.empty());
+}
+
+TEST_F(SeitenHtmlTest, BilderVerkleinertOderOriginal)
+{
+    auto wandler = std::make_shared<MerkenderWandler>();
+    album::SetzeBildwandler(wandler);
+    kern().AlbumDaten.HTMLVerkleinern = -1;
+    album::tBildElement b;
+    b.Bilddatei = quelldatei("foto #1.jpg", 10);
+    b.Breite = 120;
+    b.Hoehe = 80;
+    b.Link = "<vollbild>";
+    seite().Bilder.push_back(b);
+    b.Bilddatei = quelldatei("tanz.gif", 10);
+    b.EffektTag() = "AnyGif,";
+    seite().Bilder.push_back(b);
+    kern().AlbumDaten.VollbildImNeuenFenster = -1;
+
+    const auto html = schreibe();
+    ASSERT_EQ(wandler->ziele, std::vector<std::string>{pfad("web/Seite1_b1.jpg")});
+    EXPECT_EQ(wandler->groessen[0], std::make_pair(120, 80));
+    EXPECT_NE(html.find("<a href=\"foto%20%231.jpg\" target=\"_blank\"><img src=\"Seite1_b1.jpg\""), std::string::npos)
+        << html;
+    EXPECT_NE(html.find("<img src=\"tanz.gif\""), std::string::npos);  // an animation keeps its file
+    EXPECT_TRUE(fs::exists(pfad("web/foto #1.jpg")));
+    EXPECT_EQ(kern().Medienliste, "Seite1_b1.jpg;foto #1.jpg;tanz.gif;");
+}
+
+TEST_F(SeitenHtmlTest, KopiereMediumFragtBeiAndererGroesse)
+{
+    struct Fall {
+        const char* name;
+        bool vorhanden;
+        size_t groesseZiel;
+        const char* antwort;  // nullptr: no question expected
+        bool ueberschrieben;
+    } faelle[] = {
+        {"fehlt im Ziel", false, 0, nullptr, true},
+        {"gleiche Größe", true, 5, nullptr, false},
+        {"ja", true, 3, "ja", true},
+        {"nein", true, 3, "nein", false},
+        {"geschlossen", true, 3, "", false},
+        {"ja alle", true, 3, "ja alle", true},
+        {"danach ohne Frage", true, 3, nullptr, true},
+    };
+    const std::string quelle = quelldatei("m.wav", 5);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fs::remove(pfad("web/m.wav"));
+        if (f.vorhanden)
+            testhilfe::SchreibeBytes(pfad("web/m.wav"), std::vector<uint8_t>(f.groesseZiel, 1));
+        mMeldungen->gezeigt.clear();
+        kern().Medienliste.clear();
+        if (f.antwort)
+            mMeldungen->antworten = {f.antwort};
+        EXPECT_EQ(album::KopiereMedium(quelle, pfad("web/")), "m.wav");
+        EXPECT_EQ(mMeldungen->gezeigt.size(), f.antwort ? 1u : 0u);
+        if (f.antwort) {
+            EXPECT_EQ(mMeldungen->gezeigt[0].stil, 6);
+        }
+        EXPECT_EQ(fs::file_size(pfad("web/m.wav")), f.ueberschrieben ? 5u : f.groesseZiel);
+        EXPECT_EQ(kern().Medienliste, "m.wav;");
+    }
+    kern().AlleUeberschreiben = 0;
+    kern().Antwort.clear();
+    mMeldungen->antworten = {"nein alle"};
+    testhilfe::SchreibeBytes(pfad("web/m.wav"), {1});
+    (void)album::KopiereMedium(quelle, pfad("web/"));
+    testhilfe::SchreibeBytes(pfad("web/m.wav"), {1});
+    (void)album::KopiereMedium(quelle, pfad("web/"));
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);  // "nein alle" is remembered
+    EXPECT_EQ(fs::file_size(pfad("web/m.wav")), 1u);
+    EXPECT_EQ(album::KopiereMedium(pfad("quelle/fehlt.jpg"), pfad("web/")), "");
+}
+
+TEST_F(SeitenHtmlTest, RelativerBezugUnterhalbDesZielordners)
+{
+    kern().AlbumDaten.RelBezugErlaubt = -1;
+    fs::create_directories(pfad("web/bilder"));
+    testhilfe::SchreibeBytes(pfad("web/bilder/a.jpg"), {1});
+    EXPECT_EQ(album::KopiereMedium(pfad("web/bilder/a.jpg"), pfad("web/")), "bilder/a.jpg");
+    EXPECT_EQ(kern().Medienliste, "");
+    // Outside the folder it is copied.
+    EXPECT_EQ(album::KopiereMedium(quelldatei("b.jpg", 2), pfad("web/")), "b.jpg");
+    EXPECT_TRUE(fs::exists(pfad("web/b.jpg")));
+}
+
+}  // namespace
