@@ -1,0 +1,32 @@
+#pragma once
+// Measuring texts of page text elements in their font. Each call starts from the font it is given,
+// so a result never depends on an earlier call.
+
+#include <QFont>
+#include <QString>
+
+namespace ui {
+
+struct TextMass {
+    double groesse = 0;  // points
+    int breite = 0;      // pixels
+    int hoehe = 0;
+};
+
+// The largest size (quarter points, at least 1 pt) at which the text, its own line breaks kept and
+// no others added, fits into breite × hoehe; with the text's size at it.
+[[nodiscard]] TextMass MesseText(const QFont& schrift, int breite, int hoehe, const QString& text);
+
+struct Umbruch {
+    QString text;  // lines joined with CR LF
+    int breite = 0;
+    int hoehe = 0;
+};
+
+// Wraps the text at the box width as a text box does, and returns it with CR LF at each wrap and
+// its size. The user's own line breaks always stay. A wrap next to a blank becomes a line break; a
+// word broken inside (it is longer than the line) is joined again unless `imWort` allows breaking
+// inside words.
+[[nodiscard]] Umbruch MesseTextUmbruch(const QFont& schrift, int breite, int hoehe, const QString& text, bool imWort);
+
+}  // namespace ui

@@ -1,0 +1,21 @@
+#pragma once
+// The dialog service of the windowed program: Qt's colour, file and font dialogs, the unsaved-files
+// window, and (until the picture explorer exists) a multi-file open dialog as picture chooser.
+
+#include "album/Dialoge.h"
+
+namespace ui {
+
+class QtDialoge : public album::IDialogdienst {
+public:
+    std::optional<int32_t> Farbe(int32_t start) override;
+    std::string Datei(const album::DateiAnfrage& anfrage) override;
+    std::optional<album::tSchrift> Schrift(const album::tSchrift& start) override;
+    std::string Bildauswahl(const std::string& startordner) override;
+    std::optional<int16_t> Ungespeichert(const std::string& liste) override;
+};
+
+// Registers the Qt message box, dialogs and web-picture converter for the album core.
+void RichteDiensteEin();
+
+}  // namespace ui

@@ -1,0 +1,91 @@
+#include "app/ui/UngespeichertDialog.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "album/Kern.h"
+#include "album/Ungespeichert.h"
+#include "app/ui/Gestaltung.h"
+
+namespace ui {
+
+namespace {
+
+int px(double twips)
+{
+    return static_cast<int>(twips / 15.0 + 0.5);
+}
+
+}  // namespace
+
+FrmUngespFiles::FrmUngespFiles(QWidget* eltern) : QDialog(eltern)
+{
+    setObjectName("FrmUngespFiles");
+    setWindowTitle("Brisora");
+    setFixedSize(px(5325), px(3105));
+    Label1 = new QLabel(this);
+    Label1->setObjectName("Label1");
+    Label1->setGeometry(px(150), px(450), px(3735), px(2475));
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setWordWrap(true);
+    Label1->setFrameShape(QFrame::Box);
+    Label1->setStyleSheet("background-color: white; font-weight: bold;");
+    Label2 = new QLabel(this);
+    Label2->setObjectName("Label2");
+    Label2->setGeometry(px(210), px(150), px(4425), px(315));
+    Label2->setStyleSheet("font-weight: bold;");
+    const struct { QPushButton** knopf; const char* name; int oben; void (FrmUngespFiles::*klick)(); } knoepfe[] = {
+        {&Ja, "Ja", 465, &FrmUngespFiles::Ja_Click},
+        {&Nein, "Nein", 1005, &FrmUngespFiles::Nein_Click},
+        {&Abbrechen, "Abbrechen", 1545, &FrmUngespFiles::Abbrechen_Click},
+    };
+    for (const auto& k : knoepfe) {
+        *k.knopf = new QPushButton(this);
+        (*k.knopf)->setObjectName(k.name);
+        (*k.knopf)->setGeometry(px(4080), px(k.oben), px(1125), px(435));
+        connect(*k.knopf, &QPushButton::clicked, this, [this, klick = k.klick] { (this->*klick)(); });
+    }
+    Ja->setDefault(true);
+}
+
+void FrmUngespFiles::Form_Load()
+{
+    Label2->setText(album::Text("Änderungen an den folgenden Dateien speichern?", "Save changes in the following files?"));
+    Ja->setText(album::Text("Ja", "Yes"));
+    Nein->setText(album::Text("Nein", "No"));
+    Abbrechen->setText(album::Text("Abbrechen", "Cancel"));
+    GestalteControls(*this);
+    QString liste = QString::fromStdString(album::UngespeicherteListe());
+    liste.replace('\r', '\n');
+    Label1->setText(liste);
+    mAntwort.reset();
+    Ja->setFocus();
+}
+
+void FrmUngespFiles::antworte(int16_t antwort)
+{
+    mAntwort = antwort;
+    accept();
+}
+
+void FrmUngespFiles::Ja_Click() { antworte(6); }
+void FrmUngespFiles::Nein_Click() { antworte(7); }
+void FrmUngespFiles::Abbrechen_Click() { antworte(2); }
+
+void FrmUngespFiles::keyPressEvent(QKeyEvent* ereignis)
+{
+    if (ereignis->key() == Qt::Key_Escape) {
+        ereignis->accept();  // the window has no cancel button
+        return;
+    }
+    QDialog::keyPressEvent(ereignis);
+}
+
+void FrmUngespFiles::resizeEvent(QResizeEvent* ereignis)
+{
+    KachelFormHintergrund(*this, FrmDummy::PicBackround1());
+    QDialog::resizeEvent(ereignis);
+}
+
+}  // namespace ui

@@ -1,0 +1,42 @@
+#pragma once
+// The question before an album is given up: the album and the pages with unsaved changes, and
+// "Ja" (6), "Nein" (7), "Abbrechen" (2). Escape does nothing; the close box gives no answer.
+
+#include <cstdint>
+#include <optional>
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace ui {
+
+class FrmUngespFiles : public QDialog {
+public:
+    explicit FrmUngespFiles(QWidget* eltern = nullptr);
+
+    // Captions by language, the common look, and the list of unsaved files.
+    void Form_Load();
+    void Ja_Click();
+    void Nein_Click();
+    void Abbrechen_Click();
+
+    [[nodiscard]] std::optional<int16_t> Antwort() const { return mAntwort; }
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QPushButton* Ja;
+    QPushButton* Nein;
+    QPushButton* Abbrechen;
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+
+private:
+    void antworte(int16_t antwort);
+    std::optional<int16_t> mAntwort;
+};
+
+}  // namespace ui

@@ -1,0 +1,192 @@
+// The question dialog, the unsaved-files window, the common look and text measuring, driven
+// through their handlers without showing a window.
+
+#include <QCheckBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "album/Kern.h"
+#include "album/Meldungslayout.h"
+#include "app/ui/FrageDialog.h"
+#include "app/ui/Gestaltung.h"
+#include "app/ui/Messen.h"
+#include "app/ui/UngespeichertDialog.h"
+#include "support/TestUmgebung.h"
+#include "tests/ui/QtAnwendung.h"
+
+namespace {
+
+using album::kern;
+
+class Fenster : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        testhilfe::Anwendung();
+        AlbumTest::SetUp();
+    }
+};
+
+TEST_F(Fenster, FragedialogZeigtKnoepfeDesStils)
+{
+    struct Fall {
+        int stil;
+        std::vector<std::pair<const char*, int>> knoepfe;  // caption, left in pixels
+        album::Symbol symbol;
+    } faelle[] = {
+        {0, {{"OK", 152}}, album::Symbol::Information},
+        {36, {{"Yes", 107}, {"No", 197}}, album::Symbol::Frage},
+        {2, {{"Cancel", 59}, {"Repeat", 148}, {"Ignorieren", 237}}, album::Symbol::Information},
+        {22, {{"Yes", 10}, {"Yes All", 104}, {"No", 198}, {"No All", 292}}, album::Symbol::Stopp},
+    };
+    kern().ProgrammOptionen.Sprache = "englisch";
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.stil);
+        ui::frmFrageJaNeinAlle fenster;
+        fenster.Form_Load();
+        EXPECT_EQ(fenster.windowTitle(), "Question");
+        fenster.LegeAus(album::LegeMeldungAus("C/x", f.stil, "Titel"));
+        EXPECT_EQ(fenster.windowTitle(), "Titel");
+        std::vector<std::pair<std::string, int>> sichtbar;
+        for (auto* knopf : fenster.findChildren<QPushButton*>())
+            if (!knopf->isHidden())
+                sichtbar.emplace_back(knopf->text().toStdString(), knopf->x());
+        std::sort(sichtbar.begin(), sichtbar.end(), [](auto& a, auto& b) { return a.second < b.second; });
+        ASSERT_EQ(sichtbar.size(), f.knoepfe.size());
+        for (size_t i = 0; i < sichtbar.size(); ++i) {
+            EXPECT_EQ(sichtbar[i].first, f.knoepfe[i].first);
+            EXPECT_EQ(sichtbar[i].second, f.knoepfe[i].second);
+        }
+        EXPECT_FALSE(fenster.Symbolbild(f.symbol)->isHidden());
+        EXPECT_EQ(fenster.Label1->text().toStdString(), "\rC/\u200Bx");
+    }
+}
+
+TEST_F(Fenster, FragedialogAntwortUndSchliessen)
+{
+    ui::frmFrageJaNeinAlle fenster;
+    fenster.Form_Load();
+    fenster.LegeAus(album::LegeMeldungAus("t", 6, ""));
+    EXPECT_TRUE(fenster.Knopf("ja")->isDefault());
+    fenster.Knopf("nein alle")->click();
+    EXPECT_EQ(fenster.Antwort(), "nein alle");
+    fenster.LegeAus(album::LegeMeldungAus("t", 4, ""));
+    EXPECT_EQ(fenster.Antwort(), "");  // nothing left from the last question
+    fenster.reject();                  // close box or Escape
+    EXPECT_EQ(fenster.Antwort(), "");
+}
+
+TEST_F(Fenster, UngespeichertListeUndAntworten)
+{
+    auto& a = kern().AlbumDaten;
+    a.Albumname = "Reise";
+    a.Geaendert = -1;
+    for (const char* n : {"S1", "S2"})
+        a.Seitenliste.push_back({n, "", "", 0});
+    a.Seitenanzahl = 2;
+    kern().SeitenStatus.resize(3);
+    a.Seitenliste[2].Slot = 2;
+    kern().SeitenStatus[2].Geaendert = -1;
+    kern().ProgrammOptionen.Sprache = "englisch";
+
+    ui::FrmUngespFiles fenster;
+    fenster.Form_Load();
+    EXPECT_EQ(fenster.Label1->text(), "  Reise\n    S2\n");
+    EXPECT_EQ(fenster.Label2->text(), "Save changes in the following files?");
+    EXPECT_EQ(fenster.windowTitle(), "Brisora");
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&fenster, &escape);
+    EXPECT_FALSE(fenster.Antwort().has_value());
+
+    struct { void (ui::FrmUngespFiles::*klick)(); int16_t antwort; } faelle[] = {
+        {&ui::FrmUngespFiles::Ja_Click, 6}, {&ui::FrmUngespFiles::Nein_Click, 7}, {&ui::FrmUngespFiles::Abbrechen_Click, 2}};
+    for (const auto& f : faelle) {
+        fenster.Form_Load();
+        (fenster.*f.klick)();
+        EXPECT_EQ(fenster.Antwort(), f.antwort);
+    }
+}
+
+TEST_F(Fenster, GestalteControls)
+{
+    QWidget fenster;
+    auto* schlicht = new QPushButton("A", &fenster);
+    auto* grafisch = new QPushButton("Weiter", &fenster);
+    grafisch->setProperty("grafisch", true);
+    grafisch->resize(86, 31);
+    auto* flach = new QPushButton("F", &fenster);
+    flach->setProperty("grafisch", true);
+    flach->setProperty("tag", "flach");
+    auto* eigen = new QPushButton("Eigen", &fenster);
+    eigen->setProperty("grafisch", true);
+    eigen->setProperty("tag", "ichnicht");
+    auto* haken = new QCheckBox("H", &fenster);
+
+    ui::GestalteControls(fenster);
+    for (QWidget* w : std::initializer_list<QWidget*>{schlicht, grafisch, flach, eigen, haken})
+        EXPECT_EQ(w->cursor().hotSpot(), QPoint(6, 0));
+    EXPECT_EQ(schlicht->text(), "A");
+    EXPECT_TRUE(schlicht->icon().isNull());
+    EXPECT_EQ(grafisch->text(), "");
+    EXPECT_EQ(grafisch->accessibleName(), "Weiter");
+    EXPECT_FALSE(grafisch->icon().pixmap(86, 31, QIcon::Disabled).isNull());
+    EXPECT_FALSE(grafisch->isFlat());
+    EXPECT_TRUE(flach->isFlat());
+    EXPECT_EQ(eigen->text(), "Eigen");
+    EXPECT_TRUE(eigen->icon().isNull());
+}
+
+TEST_F(Fenster, MaleBildInBoxSkaliert)
+{
+    QImage bild(8, 4, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    ASSERT_TRUE(bild.save(QString::fromStdString(pfad("b.png"))));
+    QLabel box;
+    box.resize(40, 30);
+    ui::MaleBildInBox(box, pfad("b.png"));
+    EXPECT_EQ(box.pixmap().size(), QSize(40, 30));
+    ui::MaleBildInBox(box, pfad("fehlt.png"));
+    EXPECT_TRUE(box.pixmap().isNull());
+}
+
+TEST_F(Fenster, UmbruchBehaeltHarteZeilen)
+{
+    QFont schrift("DejaVu Sans");
+    schrift.setPointSize(10);
+    const QFontMetricsF mass(schrift);
+    const int breit = static_cast<int>(mass.horizontalAdvance("eins zwei drei vier")) + 20;
+
+    // Hard line breaks stay, also between lines without blanks.
+    EXPECT_EQ(ui::MesseTextUmbruch(schrift, breit, 100, "eins\r\nzwei", false).text, "eins\r\nzwei");
+    // A wrap at a blank becomes a line break.
+    const int schmal = static_cast<int>(mass.horizontalAdvance("eins zwei")) + 2;
+    EXPECT_EQ(ui::MesseTextUmbruch(schrift, schmal, 100, "eins zwei drei", false).text, "eins zwei \r\ndrei");
+    // A word longer than the line is joined again unless breaking inside words is allowed.
+    const int eng = static_cast<int>(mass.horizontalAdvance("Donau")) + 1;
+    EXPECT_EQ(ui::MesseTextUmbruch(schrift, eng, 100, "Donaudampfschiff", false).text, "Donaudampfschiff");
+    EXPECT_NE(ui::MesseTextUmbruch(schrift, eng, 100, "Donaudampfschiff", true).text.indexOf("\r\n"), -1);
+}
+
+TEST_F(Fenster, MessenHaengtNichtVomVorigenAb)
+{
+    QFont schrift("DejaVu Sans");
+    schrift.setPointSize(30);
+    const auto erst = ui::MesseText(schrift, 200, 40, "Hallo Welt");
+    (void)ui::MesseText(schrift, 20, 5, "x");
+    const auto wieder = ui::MesseText(schrift, 200, 40, "Hallo Welt");
+    EXPECT_EQ(erst.groesse, wieder.groesse);
+    EXPECT_EQ(erst.breite, wieder.breite);
+    EXPECT_LE(erst.breite, 200);
+    EXPECT_LE(erst.hoehe, 40);
+    EXPECT_GE(erst.groesse, 1.0);
+    const auto zweizeilig = ui::MesseText(schrift, 200, 40, "Hallo\r\nWelt");
+    EXPECT_LT(zweizeilig.groesse, erst.groesse + 10);  // two lines need more height per point
+}
+
+}  // namespace

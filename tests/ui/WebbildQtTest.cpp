@@ -1,0 +1,72 @@
+// The web pictures through Qt's picture classes: size, format by ending, quality default,
+// messages.
+
+#include <QImage>
+#include <QImageReader>
+
+#include <gtest/gtest.h>
+
+#include "album/Kern.h"
+#include "album/Webbild.h"
+#include "album/qt/WebbildQt.h"
+#include "support/TestUmgebung.h"
+#include "tests/ui/QtAnwendung.h"
+
+namespace {
+
+class Webbild : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        testhilfe::Anwendung();
+        AlbumTest::SetUp();
+        album::SetzeBildwandler(std::make_shared<album::WebbildQt>());
+        QImage bild(10, 8, QImage::Format_RGB32);
+        bild.fill(Qt::blue);
+        ASSERT_TRUE(bild.save(QString::fromStdString(pfad("q.png"))));
+    }
+    void TearDown() override
+    {
+        album::SetzeBildwandler(nullptr);
+        AlbumTest::TearDown();
+    }
+
+    bool erzeuge(const std::string& quelle, const std::string& ziel, int32_t breite, int32_t hoehe, int32_t& qualitaet)
+    {
+        std::string rahmen, effekt;
+        int32_t a = 0, b = 0;
+        return album::ErzeugeWebBild(quelle, ziel, hoehe, breite, qualitaet, 0, rahmen, effekt, false, a, b);
+    }
+};
+
+TEST_F(Webbild, FormatNachEndungOhneGrossKlein)
+{
+    struct { const char* ziel; const char* format; int breite, hoehe; } faelle[] = {
+        {"a.JPG", "jpeg", 5, 4}, {"b.jpeg", "jpeg", 5, 4}, {"c.Bmp", "bmp", 5, 4}, {"d.png", "png", 5, 4},
+        {"e.gif", "jpeg", 5, 4}, {"f.jpg", "jpeg", 10, 8},  // a size of 0 keeps the picture's own
+    };
+    for (const auto& f : faelle) {
+        int32_t qualitaet = 0;
+        const bool ganz = std::string(f.ziel) == "f.jpg";
+        ASSERT_TRUE(erzeuge(pfad("q.png"), pfad(f.ziel), ganz ? 0 : f.breite, ganz ? 7 : f.hoehe, qualitaet)) << f.ziel;
+        EXPECT_EQ(qualitaet, 90);
+        QImageReader leser(QString::fromStdString(pfad(f.ziel)));
+        EXPECT_EQ(leser.format().toStdString(), f.format) << f.ziel;
+        EXPECT_EQ(leser.size(), QSize(f.breite, f.hoehe)) << f.ziel;
+    }
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+TEST_F(Webbild, FehlerWerdenGemeldet)
+{
+    int32_t qualitaet = 50;
+    EXPECT_FALSE(erzeuge(pfad("fehlt.png"), pfad("x.jpg"), 5, 5, qualitaet));
+    EXPECT_FALSE(erzeuge(pfad("q.png"), pfad("gibtsnicht/x.jpg"), 5, 5, qualitaet));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
+    EXPECT_EQ(mMeldungen->gezeigt[1].text, "Speichern des Bildes " + pfad("gibtsnicht/x.jpg") + " mißlungen!");
+    EXPECT_EQ(mMeldungen->gezeigt[1].stil, 16);
+    EXPECT_EQ(mMeldungen->gezeigt[1].titel, "Fehler");
+    EXPECT_EQ(qualitaet, 50);
+}
+
+}  // namespace
