@@ -70,8 +70,9 @@ TEST(PruefeReihenfolge, BehaltenKorrigierenOderNeuAufbauen)
          }) {
         PruefeReihenfolge(f.seite);
         EXPECT_EQ(f.seite.Reihenfolge, f.erwartet) << f.name;
-        if (f.textNr >= 0)
+        if (f.textNr >= 0) {
             EXPECT_EQ(f.seite.Texte[1].ReihenfolgeNr(), f.textNr) << f.name;
+        }
         EXPECT_EQ(f.seite.Suchmaschinen.size(), 1u) << f.name;
     }
 }
