@@ -1,0 +1,143 @@
+#include "imaging/cDIBSection.h"
+
+#include "album/Meldung.h"
+#include "imaging/ToPicture.h"
+#include "platform/Bilddateien.h"
+#include "platform/Laufzeitfehler.h"
+
+namespace imaging {
+
+using platform::HDC;
+
+bool cDIBSection::CreateDIB(HDC lhDC, int32_t lWidth, int32_t lHeight, platform::HBitmap& hDib)
+{
+    mKopf = platform::BitmapInfoHeader{};
+    mKopf.biWidth = lWidth;
+    mKopf.biHeight = lHeight;
+    mKopf.biBitCount = 24;
+    mKopf.biSizeImage = static_cast<uint32_t>(int64_t{lHeight} * BytesPerScanLine());
+    hDib = lhDC ? platform::Bitmap::Erzeuge(lWidth, lHeight, 24) : nullptr;
+    mPixel = hDib ? hDib->Daten() : nullptr;
+    return hDib != nullptr;
+}
+
+bool cDIBSection::Create(int32_t lWidth, int32_t lHeight)
+{
+    ClearUp();
+    mDC = platform::ErzeugeKompatiblenDC(&platform::Bildschirm());
+    if (!CreateDIB(mDC.get(), lWidth, lHeight, mDib)) {
+        mDC.reset();
+        return false;
+    }
+    mVorher = mDC->Waehle(mDib);
+    return true;
+}
+
+void cDIBSection::ClearUp()
+{
+    if (mDC) {
+        if (mDib)
+            mDC->Waehle(mVorher);
+        mDC.reset();
+    }
+    mDib.reset();
+    mVorher.reset();
+    mPixel = nullptr;
+}
+
+platform::PicturePtr cDIBSection::pictureTo() const
+{
+    return PictureFromDC(mDC.get(), 0, 0, Width(), Height());
+}
+
+void cDIBSection::CreateFromPicture(const platform::PicturePtr& picThis)
+{
+    const bool istBitmap = picThis && picThis->art == platform::Picture::Art::Bitmap && picThis->bitmap;
+    if (!Create(istBitmap ? picThis->Breite() : 0, istBitmap ? picThis->Hoehe() : 0))
+        return;
+    auto speicher = platform::ErzeugeKompatiblenDC(&platform::Bildschirm());
+    speicher->Waehle(picThis->bitmap);
+    LoadPictureBlt(speicher.get(), 0, 0, -1, -1, platform::SRCCOPY);
+}
+
+void cDIBSection::LoadPictureBlt(HDC lhDC, int32_t lSrcLeft, int32_t lSrcTop, int32_t lSrcWidth, int32_t lSrcHeight,
+                                 uint32_t eRop)
+{
+    if (!mDC)
+        return;
+    platform::BitBlt(mDC.get(), 0, 0, lSrcWidth < 0 ? Width() : lSrcWidth, lSrcHeight < 0 ? Height() : lSrcHeight,
+                     lhDC, lSrcLeft, lSrcTop, eRop);
+}
+
+void cDIBSection::PaintPicture(HDC lhDC, int32_t lDestLeft, int32_t lDestTop, int32_t lDestWidth, int32_t lDestHeight,
+                               int32_t lSrcLeft, int32_t lSrcTop, uint32_t eRop) const
+{
+    if (!mDC)
+        return;
+    platform::BitBlt(lhDC, lDestLeft, lDestTop, lDestWidth < 0 ? Width() : lDestWidth,
+                     lDestHeight < 0 ? Height() : lDestHeight, mDC.get(), lSrcLeft, lSrcTop, eRop);
+}
+
+void cDIBSection::StretchPicture(HDC lhDC, int32_t lDestLeft, int32_t lDestTop, int32_t lDestWidth,
+                                 int32_t lDestHeight, int32_t lSrcLeft, int32_t lSrcTop, int32_t lSrcWidth,
+                                 int32_t lSrcHeight, uint32_t eRop) const
+{
+    if (!lhDC)
+        return;
+    lhDC->SetzeStretchModus(platform::COLORONCOLOR);
+    platform::StretchBlt(lhDC, lDestLeft, lDestTop, lDestWidth, lDestHeight, mDC.get(), lSrcLeft, lSrcTop, lSrcWidth,
+                         lSrcHeight, eRop);
+}
+
+void cDIBSection::StretchLoadPicture(HDC lhDCsrc, int32_t lDestLeft, int32_t lDestTop, int32_t lDestWidth,
+                                     int32_t lDestHeight, int32_t lSrcLeft, int32_t lSrcTop, int32_t lSrcWidth,
+                                     int32_t lSrcHeight, uint32_t eRop)
+{
+    if (!mDC)
+        return;
+    mDC->SetzeStretchModus(platform::COLORONCOLOR);
+    platform::StretchBlt(mDC.get(), lDestLeft, lDestTop, lDestWidth, lDestHeight, lhDCsrc, lSrcLeft, lSrcTop,
+                         lSrcWidth, lSrcHeight, eRop);
+}
+
+bool cDIBSection::CopyToClipboard(bool bAsDIB)
+{
+    if (bAsDIB) {
+        album::ZeigeMeldung("I don't know how to put a DIB on the clipboard! Copy as bitmap instead!!!", 0, "");
+        return false;
+    }
+    platform::HBitmap bitmap = platform::ErzeugeKompatibleBitmap(platform::Bildschirm(), Width(), Height());
+    if (!bitmap || !mDC)
+        return false;
+    auto speicher = platform::ErzeugeKompatiblenDC(&platform::Bildschirm());
+    speicher->Waehle(bitmap);
+    PaintPicture(speicher.get(), 0, 0, -1, -1, 0, 0, platform::SRCCOPY);
+    return platform::LegeInZwischenablage(*bitmap);
+}
+
+void cDIBSection::CopyPicture(platform::PictureBox& DestP) const
+{
+    DestP.SetPicture(DestP.Image());
+    if (!mDC)
+        return;
+    auto speicher = platform::ErzeugeKompatiblenDC(&platform::Bildschirm());
+    speicher->Waehle(DestP.Picture()->bitmap);
+    PaintPicture(speicher.get(), 0, 0, -1, -1, 0, 0, platform::SRCCOPY);
+}
+
+platform::PicturePtr cDIBSection::PictureFromHandle(const platform::HBitmap& handle, int32_t PictureType, bool)
+{
+    constexpr int32_t kUngueltigesArgument = static_cast<int32_t>(0x80070057u);
+    const auto art = static_cast<platform::Picture::Art>(PictureType);
+    if (!handle || (art != platform::Picture::Art::Bitmap && art != platform::Picture::Art::Icon))
+        throw platform::Laufzeitfehler(kUngueltigesArgument, "");
+    auto picture = std::make_shared<platform::Picture>();
+    picture->art = art;
+    picture->bitmap = handle;
+    if (art == platform::Picture::Art::Icon)
+        picture->maske = platform::Bitmap::Erzeuge(handle->Breite(), handle->Hoehe(), 1, false,
+                                                   {platform::RgbQuad{}, platform::RgbQuad{255, 255, 255, 0}});
+    return picture;
+}
+
+}  // namespace imaging

@@ -1,0 +1,132 @@
+#include "platform/Bilddateien.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+
+#include <cstring>
+#include <filesystem>
+
+#include "platform/Dateien.h"
+#include "platform/Laufzeitfehler.h"
+
+namespace platform {
+
+namespace {
+
+void setze16(Bytes& b, size_t o, uint32_t v)
+{
+    b[o] = static_cast<uint8_t>(v);
+    b[o + 1] = static_cast<uint8_t>(v >> 8);
+}
+
+void setze32(Bytes& b, size_t o, uint32_t v)
+{
+    setze16(b, o, v & 0xFFFF);
+    setze16(b, o + 2, v >> 16);
+}
+
+// A 32-bit bitmap (blue, green, red, unused) with the image's pixels, top row first in memory.
+HBitmap alsBitmap(const QImage& bild)
+{
+    const QImage rgb = bild.convertToFormat(QImage::Format_RGB32);
+    HBitmap b = Bitmap::Erzeuge(rgb.width(), rgb.height(), 32, true);
+    if (!b)
+        throw Laufzeitfehler(7, "Out of memory");
+    const size_t laenge = static_cast<size_t>(rgb.width()) * 4;
+    for (int y = 0; y < rgb.height(); ++y)
+        std::memcpy(b->Daten() + static_cast<size_t>(y) * b->Stride(), rgb.constScanLine(y), laenge);
+    return b;
+}
+
+// Set bits where the icon's alpha is below half: those pixels show the background.
+HBitmap maskeAus(const QImage& bild)
+{
+    const QImage argb = bild.convertToFormat(QImage::Format_ARGB32);
+    HBitmap m = Bitmap::Erzeuge(argb.width(), argb.height(), 1, true,
+                                {RgbQuad{0, 0, 0, 0}, RgbQuad{255, 255, 255, 0}});
+    if (!m)
+        throw Laufzeitfehler(7, "Out of memory");
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* quelle = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        uint8_t* ziel = m->Daten() + static_cast<size_t>(y) * m->Stride();
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(quelle[x]) < 128)
+                ziel[x >> 3] |= static_cast<uint8_t>(0x80 >> (x & 7));
+    }
+    return m;
+}
+
+}  // namespace
+
+PicturePtr LoadPicture(const std::string& pfad)
+{
+    std::error_code fehler;
+    if (!std::filesystem::is_regular_file(pfad, fehler))
+        throw Laufzeitfehler(53, "File not found");
+    QImageReader leser(QString::fromStdString(pfad));
+    leser.setDecideFormatFromContent(true);
+    const QByteArray format = leser.format();
+    const bool icon = format == "ico" || format == "cur";
+    if (!icon && format != "bmp" && format != "gif" && format != "jpeg")
+        throw Laufzeitfehler(481, "Invalid picture");
+    const QImage bild = leser.read();
+    if (bild.isNull())
+        throw Laufzeitfehler(481, "Invalid picture");
+    auto picture = std::make_shared<Picture>();
+    picture->art = icon ? Picture::Art::Icon : Picture::Art::Bitmap;
+    picture->bitmap = alsBitmap(bild);
+    if (icon)
+        picture->maske = maskeAus(bild);
+    return picture;
+}
+
+void SavePicture(const Picture& picture, const std::string& pfad)
+{
+    if (!picture.bitmap)
+        throw Laufzeitfehler(481, "Invalid picture");
+    const Bitmap& b = *picture.bitmap;
+    const size_t farben = b.Farbtabelle().size();
+    const size_t kopf = 14 + 40 + 4 * farben;
+    Bytes datei(kopf + b.Groesse(), 0);
+    datei[0] = 'B';
+    datei[1] = 'M';
+    setze32(datei, 2, static_cast<uint32_t>(datei.size()));
+    setze32(datei, 10, static_cast<uint32_t>(kopf));
+    const BitmapInfoHeader k = b.Kopf();
+    setze32(datei, 14, k.biSize);
+    setze32(datei, 18, static_cast<uint32_t>(k.biWidth));
+    setze32(datei, 22, static_cast<uint32_t>(k.biHeight));
+    setze16(datei, 26, k.biPlanes);
+    setze16(datei, 28, k.biBitCount);
+    setze32(datei, 34, k.biSizeImage);
+    setze32(datei, 46, static_cast<uint32_t>(farben));
+    for (size_t i = 0; i < farben; ++i) {
+        const RgbQuad& f = b.Farbtabelle()[i];
+        std::memcpy(&datei[54 + 4 * i], &f, 4);
+    }
+    std::memcpy(datei.data() + kopf, b.Daten(), b.Groesse());
+    if (auto fehler = SchreibeAtomar(pfad, datei))
+        throw Laufzeitfehler(75, "Path/File access error: " + fehler->beschreibung);
+}
+
+bool LegeInZwischenablage(const Bitmap& bitmap)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return false;
+    QImage bild(bitmap.Breite(), bitmap.Hoehe(), QImage::Format_RGB32);
+    Bitmap& quelle = const_cast<Bitmap&>(bitmap);
+    const DibAnsicht a = quelle.Ansicht();
+    for (int32_t y = 0; y < a.hoehe; ++y)
+    {
+        auto* zeile = reinterpret_cast<RgbQuad*>(bild.scanLine(y));
+        LeseZeile(a, y, 0, a.breite, zeile);
+        for (int32_t x = 0; x < a.breite; ++x)
+            zeile[x].frei = 0xFF;  // opaque, as the format asks
+    }
+    QGuiApplication::clipboard()->setImage(bild);
+    return true;
+}
+
+}  // namespace platform

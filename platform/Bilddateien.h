@@ -1,0 +1,25 @@
+#pragma once
+// The platform's picture loader and a picture's own save, in place of the system's: loading reads
+// BMP, GIF (first frame), JPEG, ICO and CUR files, recognised by their contents, into picture
+// objects (icons with their mask); any other content, a missing file or a damaged one raises an
+// error. WMF and EMF are not read on this system. Saving writes a picture's bitmap as a BMP file.
+
+#include <string>
+
+#include "platform/Picture.h"
+
+namespace platform {
+
+// Raises `Laufzeitfehler` 53 for a missing file and 481 for content it cannot read.
+[[nodiscard]] PicturePtr LoadPicture(const std::string& pfad);
+
+// Writes the picture's bitmap (any depth, with its colour table) as a BMP file, through a
+// temporary file so that a failed write keeps an old file. Raises `Laufzeitfehler` 75 when the
+// file cannot be written and 481 for a picture without pixels.
+void SavePicture(const Picture& picture, const std::string& pfad);
+
+// Puts a copy of the bitmap on the clipboard; False when no clipboard is reachable (no graphical
+// application object exists).
+[[nodiscard]] bool LegeInZwischenablage(const Bitmap& bitmap);
+
+}  // namespace platform

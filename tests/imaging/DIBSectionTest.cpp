@@ -1,0 +1,233 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cstring>
+
+#include "imaging/ToPicture.h"
+#include "imaging/cDIBSection.h"
+#include "platform/Laufzeitfehler.h"
+#include "support/TestUmgebung.h"
+
+namespace {
+
+using imaging::cDIBSection;
+using platform::Bitmap;
+using platform::HBitmap;
+
+class DIBSectionTest : public testhilfe::AlbumTest {};
+
+// Bytes of the pixel at (x, y from the top) of a 32-bit bitmap.
+const uint8_t* pixel32(const Bitmap& b, int x, int y)
+{
+    const int zeile = b.ObenZuerst() ? y : b.Hoehe() - 1 - y;
+    return b.Daten() + static_cast<size_t>(zeile) * b.Stride() + 4 * static_cast<size_t>(x);
+}
+
+TEST_F(DIBSectionTest, ZeilenlaengeIstAufVierBytesAufgerundet)
+{
+    const struct {
+        int breite;
+        int erwartet;
+    } faelle[] = {{1, 4}, {2, 8}, {3, 12}, {4, 12}, {5, 16}, {101, 304}};
+    for (const auto& f : faelle) {
+        cDIBSection dib;
+        ASSERT_TRUE(dib.Create(f.breite, 1));
+        EXPECT_EQ(dib.BytesPerScanLine(), f.erwartet) << f.breite;
+        EXPECT_EQ(dib.Kopf().biSizeImage, static_cast<uint32_t>(f.erwartet));
+    }
+}
+
+TEST_F(DIBSectionTest, NeuerAbschnittIstSchwarzUndHatDenKopf)
+{
+    cDIBSection dib;
+    ASSERT_TRUE(dib.Create(100, 50));
+    ASSERT_NE(dib.m_lPtr(), nullptr);
+    EXPECT_EQ(dib.m_lPtr(), dib.DIBSectionBitsPtr());
+    EXPECT_EQ(dib.m_hDC(), dib.hdc());
+    EXPECT_EQ(dib.hDib()->Groesse(), 15000u);
+    for (size_t i = 0; i < 15000; ++i)
+        ASSERT_EQ(dib.m_lPtr()[i], 0) << i;
+    const platform::BitmapInfoHeader& k = dib.Kopf();
+    EXPECT_EQ(k.biSize, 40u);
+    EXPECT_EQ(k.biWidth, 100);
+    EXPECT_EQ(k.biHeight, 50);
+    EXPECT_EQ(k.biPlanes, 1);
+    EXPECT_EQ(k.biBitCount, 24);
+    EXPECT_EQ(k.biCompression, 0u);
+    EXPECT_EQ(k.biSizeImage, 15000u);
+}
+
+TEST_F(DIBSectionTest, ErstesSpeicherbyteIstDasPixelUntenLinks)
+{
+    cDIBSection dib;
+    ASSERT_TRUE(dib.Create(3, 2));
+    dib.m_lPtr()[0] = 1;  // blue
+    dib.m_lPtr()[1] = 2;  // green
+    dib.m_lPtr()[2] = 3;  // red
+    HBitmap ziel = Bitmap::Erzeuge(3, 2, 32, true);
+    auto dc = platform::ErzeugeKompatiblenDC(nullptr);
+    dc->Waehle(ziel);
+    dib.PaintPicture(dc.get(), 0, 0, -1, -1, 0, 0, platform::SRCCOPY);
+    const uint8_t* p = pixel32(*ziel, 0, 1);
+    EXPECT_EQ(p[0], 1);
+    EXPECT_EQ(p[1], 2);
+    EXPECT_EQ(p[2], 3);
+    EXPECT_EQ(pixel32(*ziel, 0, 0)[2], 0);
+}
+
+TEST_F(DIBSectionTest, ClearUpGibtAllesFreiUndBehaeltDieGroesse)
+{
+    cDIBSection dib;
+    ASSERT_TRUE(dib.Create(7, 4));
+    dib.ClearUp();
+    EXPECT_EQ(dib.hdc(), nullptr);
+    EXPECT_EQ(dib.m_hDC(), nullptr);
+    EXPECT_EQ(dib.hDib(), nullptr);
+    EXPECT_EQ(dib.DIBSectionBitsPtr(), nullptr);
+    EXPECT_EQ(dib.m_lPtr(), nullptr);
+    EXPECT_EQ(dib.Width(), 7);
+    EXPECT_EQ(dib.Height(), 4);
+    EXPECT_EQ(dib.pictureTo(), nullptr);
+}
+
+TEST_F(DIBSectionTest, UnmoeglicheGroesseGibtFalseUndKeinenAbschnitt)
+{
+    const struct {
+        int b, h;
+    } faelle[] = {{0, 5}, {5, 0}, {-3, 4}, {4, -3}, {70000, 1}, {40000, 40000}};
+    for (const auto& f : faelle) {
+        cDIBSection dib;
+        EXPECT_FALSE(dib.Create(f.b, f.h)) << f.b << "x" << f.h;
+        EXPECT_EQ(dib.hdc(), nullptr);
+        EXPECT_EQ(dib.Width(), f.b);
+        EXPECT_EQ(dib.Height(), f.h);
+    }
+}
+
+TEST_F(DIBSectionTest, NegativeGroessenKopierenDenGanzenAbschnitt)
+{
+    cDIBSection quelle, ziel;
+    ASSERT_TRUE(quelle.Create(5, 3));
+    for (int i = 0; i < 3 * quelle.BytesPerScanLine(); ++i)
+        quelle.m_lPtr()[i] = static_cast<uint8_t>(i % 15 < 15 ? i + 1 : 0);
+    for (int groesse : {-1, -7}) {
+        ASSERT_TRUE(ziel.Create(5, 3));
+        quelle.PaintPicture(ziel.hdc(), 0, 0, groesse, groesse, 0, 0, platform::SRCCOPY);
+        for (int y = 0; y < 3; ++y)
+            EXPECT_EQ(std::memcmp(ziel.m_lPtr() + y * 16, quelle.m_lPtr() + y * 16, 15), 0);
+        ASSERT_TRUE(ziel.Create(5, 3));
+        ziel.LoadPictureBlt(quelle.hdc(), 0, 0, groesse, groesse, platform::SRCCOPY);
+        for (int y = 0; y < 3; ++y)
+            EXPECT_EQ(std::memcmp(ziel.m_lPtr() + y * 16, quelle.m_lPtr() + y * 16, 15), 0);
+        // fill bytes are never written by a copy
+        EXPECT_EQ(ziel.m_lPtr()[15], 0);
+    }
+}
+
+TEST_F(DIBSectionTest, BildobjektHinUndZurueck)
+{
+    cDIBSection dib;
+    ASSERT_TRUE(dib.Create(4, 3));
+    for (int i = 0; i < 3 * 12; ++i)
+        dib.m_lPtr()[i] = static_cast<uint8_t>(7 * i);
+    platform::PicturePtr bild = dib.Picture();
+    ASSERT_NE(bild, nullptr);
+    EXPECT_EQ(bild->art, platform::Picture::Art::Bitmap);
+    EXPECT_EQ(bild->Breite(), 4);
+    EXPECT_EQ(bild->Hoehe(), 3);
+    EXPECT_EQ(bild->bitmap->Bits(), 24);
+    dib.m_lPtr()[0] = 255;  // later changes do not reach the picture
+    cDIBSection zurueck;
+    zurueck.Picture(bild);
+    ASSERT_NE(zurueck.hdc(), nullptr);
+    EXPECT_EQ(zurueck.m_lPtr()[0], 0);
+    EXPECT_EQ(std::memcmp(zurueck.m_lPtr() + 1, dib.m_lPtr() + 1, 35), 0);
+}
+
+TEST_F(DIBSectionTest, IconOderLeeresBildLaesstKeinenInhalt)
+{
+    HBitmap pixel = Bitmap::Erzeuge(2, 2, 32);
+    auto icon = cDIBSection::PictureFromHandle(pixel, 3);
+    cDIBSection dib;
+    ASSERT_TRUE(dib.Create(3, 3));
+    EXPECT_NO_THROW(dib.CreateFromPicture(icon));
+    EXPECT_EQ(dib.hdc(), nullptr);
+    EXPECT_NO_THROW(dib.CreateFromPicture(nullptr));
+    EXPECT_EQ(dib.hdc(), nullptr);
+}
+
+TEST_F(DIBSectionTest, PictureFromHandleWeistUngueltigesZurueck)
+{
+    try {
+        (void)cDIBSection::PictureFromHandle(nullptr, 1);
+        FAIL() << "expected an error";
+    } catch (const platform::Laufzeitfehler& f) {
+        EXPECT_EQ(static_cast<uint32_t>(f.Nummer), 0x80070057u);
+    }
+    EXPECT_THROW((void)cDIBSection::PictureFromHandle(Bitmap::Erzeuge(1, 1, 24), 2), platform::Laufzeitfehler);
+}
+
+TEST_F(DIBSectionTest, ZwischenablageAlsDibMeldetUndGibtFalse)
+{
+    cDIBSection dib;
+    ASSERT_TRUE(dib.Create(2, 2));
+    EXPECT_FALSE(dib.CopyToClipboard(true));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "I don't know how to put a DIB on the clipboard! Copy as bitmap instead!!!");
+    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 0);
+    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "");
+}
+
+TEST_F(DIBSectionTest, ZwischenablageBekommtDieBitmap)
+{
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    cDIBSection dib;
+    ASSERT_TRUE(dib.Create(6, 4));
+    dib.m_lPtr()[2] = 200;  // red, bottom-left
+    ASSERT_TRUE(dib.CopyToClipboard(false));
+    const QImage bild = QGuiApplication::clipboard()->image();
+    ASSERT_EQ(bild.width(), 6);
+    ASSERT_EQ(bild.height(), 4);
+    EXPECT_EQ(qRed(bild.pixel(0, 3)), 200);
+    EXPECT_EQ(qRed(bild.pixel(0, 0)), 0);
+}
+
+TEST_F(DIBSectionTest, CopyPictureSchreibtInDasBildDerBox)
+{
+    platform::PictureBox box(4, 4);
+    box.SetBackColor(0xFFFFFF);
+    cDIBSection dib;
+    ASSERT_TRUE(dib.Create(2, 2));
+    dib.m_lPtr()[0] = 9;
+    dib.CopyPicture(box);
+    ASSERT_NE(box.Picture(), nullptr);
+    const Bitmap& b = *box.Picture()->bitmap;
+    EXPECT_EQ(pixel32(b, 0, 1)[0], 9);
+    EXPECT_EQ(pixel32(b, 3, 3)[0], 255);  // outside the section: the box's white stays
+}
+
+TEST_F(DIBSectionTest, StretchPictureSetztDenModusUndNimmtJedeZweiteSpalte)
+{
+    cDIBSection quelle, ziel;
+    ASSERT_TRUE(quelle.Create(4, 1));
+    for (int x = 0; x < 4; ++x)
+        quelle.m_lPtr()[3 * x] = static_cast<uint8_t>(10 + x);
+    ASSERT_TRUE(ziel.Create(2, 1));
+    quelle.StretchPicture(ziel.hdc(), 0, 0, 2, 1, 0, 0, 4, 1);
+    EXPECT_EQ(ziel.hdc()->StretchModus(), platform::COLORONCOLOR);
+    EXPECT_EQ(ziel.m_lPtr()[0], 10);
+    EXPECT_EQ(ziel.m_lPtr()[3], 12);
+    cDIBSection zurueck;
+    ASSERT_TRUE(zurueck.Create(4, 1));
+    zurueck.StretchLoadPicture(ziel.hdc(), 0, 0, 4, 1, 1, 0, -2, 1);  // mirrored and doubled
+    EXPECT_EQ(zurueck.hdc()->StretchModus(), platform::COLORONCOLOR);
+    const uint8_t erwartet[] = {12, 12, 10, 10};
+    for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(zurueck.m_lPtr()[3 * x], erwartet[x]) << x;
+}
+
+}  // namespace
