@@ -1,0 +1,261 @@
+#include "imaging/Bildladen.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "album/Existenz.h"
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "album/Protokoll.h"
+#include "imaging/FreeImageHuelle.h"
+#include "imaging/Hinweis.h"
+#include "imaging/JpegDatei.h"
+#include "imaging/LoadPCX.h"
+#include "imaging/LoadTGA.h"
+#include "imaging/ToPicture.h"
+#include "imaging/cDIBSection.h"
+#include "platform/Bilddateien.h"
+#include "platform/Bildschirm.h"
+#include "platform/Laufzeitfehler.h"
+#include "platform/Pfade.h"
+
+namespace imaging {
+
+namespace {
+
+enum class Gruppe { MehrereSeiten, Jpeg, FreeImage, BmpGif, Ico, Metafile, Tga, Pcx, Keine };
+
+Gruppe gruppeVon(const std::string& endung)
+{
+    auto in = [&](std::initializer_list<std::string_view> liste) {
+        for (std::string_view e : liste)
+            if (endung == e)
+                return true;
+        return false;
+    };
+    if (in({".tif", "tiff", ".mng"}))
+        return Gruppe::MehrereSeiten;
+    if (in({".jpg", "jpeg"}))
+        return Gruppe::Jpeg;
+    if (in({".png", "wbmp", ".pbm", ".pgm", ".ppm", "mraw", ".psd", "jbig", ".jbg", ".ras", ".iff", ".lbm", ".cut"}))
+        return Gruppe::FreeImage;
+    if (in({".bmp", ".gif"}))
+        return Gruppe::BmpGif;
+    if (in({".ico"}))
+        return Gruppe::Ico;
+    if (in({".wmf", ".emf"}))
+        return Gruppe::Metafile;
+    if (in({".tga"}))
+        return Gruppe::Tga;
+    if (in({".pcx"}))
+        return Gruppe::Pcx;
+    return Gruppe::Keine;
+}
+
+const char* const kNetscapeHinweis =
+    "Das Format wmf oder emf wird von Netscape nicht unterstützt \r\rWir empfehlen die Verwendung von JPEG oder PNG "
+    "Bildern.";
+
+platform::PicturePtr bildDesAbschnitts(const cDIBSection& dib)
+{
+    return PictureFromDC(dib.hdc(), 0, 0, dib.Width(), dib.Height());
+}
+
+// The first page of a multi-page file, through a section; nullptr when no page came out.
+platform::PicturePtr ersteSeite(const std::string& pfad)
+{
+    std::vector<platform::HBitmap> seiten;
+    int32_t anzahl = 0;
+    if (!FreeImage_MultiPage_Load(pfad, seiten, anzahl))
+        return nullptr;
+    cDIBSection dib;
+    if (!dib.Create(FreeImage_GetBitmapWidth(seiten.front()), FreeImage_GetBitmapHeight(seiten.front())))
+        return nullptr;
+    FreeImage_RenderBitmap(seiten.front(), dib.hdc(), 0, 0, -1, -1, false);
+    return bildDesAbschnitts(dib);
+}
+
+// FreeImage by contents, through a section; nullptr when FreeImage cannot read the file.
+platform::PicturePtr mitFreeImage(const std::string& pfad)
+{
+    const FreeImageSitzung sitzung;
+    const FiBitmap fi = FreeImageLade(pfad);
+    if (!fi)
+        return nullptr;
+    cDIBSection dib;
+    if (!dib.Create(FreeImage_DibWidth(fi), FreeImage_DibHeight(fi)))
+        return nullptr;
+    FreeImage_RenderDIB(fi, dib.hdc(), 0, 0, -1, -1);
+    return bildDesAbschnitts(dib);
+}
+
+platform::PicturePtr plattformLader(const std::string& pfad)
+{
+    try {
+        return platform::LoadPicture(pfad);
+    } catch (const platform::Laufzeitfehler&) {
+        return nullptr;
+    }
+}
+
+std::string programmname()
+{
+    return "Brisora";
+}
+
+}  // namespace
+
+platform::PicturePtr LadeBildDatei(std::string pfad)
+{
+    if (!album::SucheDatei(pfad))
+        return nullptr;
+    platform::PicturePtr ergebnis;
+    switch (gruppeVon(platform::Endung(pfad))) {
+    case Gruppe::MehrereSeiten:
+        ergebnis = ersteSeite(pfad);
+        break;
+    case Gruppe::Jpeg: {
+        cDIBSection dib;
+        ergebnis = LoadJPG(dib, pfad) ? bildDesAbschnitts(dib) : plattformLader(pfad);
+        break;
+    }
+    case Gruppe::FreeImage:
+        ergebnis = mitFreeImage(pfad);
+        break;
+    case Gruppe::BmpGif:
+    case Gruppe::Ico:
+        ergebnis = plattformLader(pfad);
+        break;
+    case Gruppe::Metafile:
+        if (!HinweisAus(2))
+            ZeigeHinweis(2, kNetscapeHinweis);
+        ergebnis = plattformLader(pfad);
+        break;
+    case Gruppe::Tga: {
+        LoadTGA leser;
+        leser.Autoscale = false;
+        ergebnis = leser.LoadFile(pfad);
+        break;
+    }
+    case Gruppe::Pcx: {
+        LoadPCX leser;
+        leser.Autoscale = false;
+        ergebnis = leser.LoadFile(pfad);
+        break;
+    }
+    case Gruppe::Keine:
+        break;
+    }
+    if (!ergebnis || ergebnis->Handle() == 0) {
+        if (platform::PicturePtr nachInhalt = mitFreeImage(pfad))
+            ergebnis = std::move(nachInhalt);
+    }
+    return ergebnis;
+}
+
+bool Loadpicture(platform::PictureBox& box, std::string pfad, int32_t, int32_t, int32_t)
+{
+    if (!album::SucheDatei(pfad))
+        return false;
+    switch (gruppeVon(platform::Endung(pfad))) {
+    case Gruppe::Jpeg: {
+        box.SetPicture(nullptr);
+        cDIBSection dib;
+        if (!LoadJPG(dib, pfad)) {
+            platform::PicturePtr bild = plattformLader(pfad);
+            if (!bild)
+                return false;
+            box.SetPicture(std::move(bild));
+            return true;
+        }
+        box.AutoRedraw = true;
+        box.AutoSize = false;
+        box.SetHeight(static_cast<float>(dib.Height()));
+        box.SetWidth(static_cast<float>(dib.Width()));
+        try {
+            box.SetBackColor(0);
+            box.SetPicture(nullptr);
+            platform::PicturePtr bild = bildDesAbschnitts(dib);
+            if (!bild)
+                throw platform::Laufzeitfehler(7, "Out of memory");
+            box.SetPicture(std::move(bild));
+        } catch (const platform::Laufzeitfehler& f) {
+            const std::string quelle = f.Quelle.empty() ? programmname() : f.Quelle;
+            const std::string& sprache = album::kern().ProgrammOptionen.Sprache;
+            if (sprache == "deutsch")
+                album::ZeigeMeldung("Laden des Bildes " + pfad + " mißlungen! \r\rBeschreibung: " + f.Beschreibung +
+                                        "\r\rQuelle: " + quelle,
+                                    16, "Fehler");
+            else if (sprache == "englisch")
+                album::ZeigeMeldung("Loading of the picture " + pfad + " fault! \r\rDescription: " + f.Beschreibung +
+                                        "\r\rSource: " + quelle,
+                                    16, "Fehler");
+            return false;
+        }
+        return true;
+    }
+    case Gruppe::MehrereSeiten: {
+        platform::PicturePtr bild = ersteSeite(pfad);
+        if (!bild)
+            return false;
+        box.SetPicture(std::move(bild));
+        return true;
+    }
+    case Gruppe::FreeImage: {
+        platform::PicturePtr bild = mitFreeImage(pfad);
+        if (!bild)
+            return false;
+        box.SetPicture(std::move(bild));
+        return true;
+    }
+    case Gruppe::BmpGif:
+        box.SetBackColor(0);
+        try {
+            box.AutoRedraw = true;
+            box.SetPicture(platform::LoadPicture(pfad));
+        } catch (const platform::Laufzeitfehler& f) {
+            if (album::kern().Testmodus)
+                album::SchreibeLog("Module2 - Loadpicture - BMP -> Fehler beim laden: " + f.Beschreibung);
+            return false;
+        }
+        return true;
+    case Gruppe::Ico:
+    case Gruppe::Metafile: {
+        box.SetPicture(nullptr);
+        platform::PicturePtr bild = plattformLader(pfad);
+        if (!bild)
+            return false;
+        box.SetPicture(std::move(bild));
+        box.SetPicture(box.Image());
+        return true;
+    }
+    case Gruppe::Tga:
+    case Gruppe::Pcx: {
+        const bool tga = gruppeVon(platform::Endung(pfad)) == Gruppe::Tga;
+        LoadTGA tgaLeser;
+        LoadPCX pcxLeser;
+        tgaLeser.Autoscale = pcxLeser.Autoscale = false;
+        // A file the reader accepts but cannot decode gives False and leaves the box alone.
+        const bool gelesen = tga ? tgaLeser.LoadFile(pfad) && tgaLeser.IsTGA() : pcxLeser.LoadFile(pfad) && pcxLeser.IsPCX();
+        if (!gelesen)
+            return false;
+        box.AutoRedraw = true;
+        const float breite = static_cast<float>(tga ? tgaLeser.TGAWidth() : pcxLeser.PCXWidth());
+        const float hoehe = static_cast<float>(tga ? tgaLeser.TGAHeight() : pcxLeser.PCXHeight());
+        box.SetWidth(breite / platform::Screen().TwipsPerPixelX);
+        box.SetHeight(hoehe / platform::Screen().TwipsPerPixelY);
+        if (tga)
+            tgaLeser.DrawTGA(box);
+        else
+            pcxLeser.DrawPCX(box);
+        box.SetPicture(box.Image());
+        return true;
+    }
+    case Gruppe::Keine:
+        break;
+    }
+    return false;
+}
+
+}  // namespace imaging

@@ -1,0 +1,68 @@
+#pragma once
+// Thin operations over FreeImage and our bitmap layer, for the picture loaders and savers.
+// FreeImage's messages are kept as the last error text and shown nowhere. Bitmaps that FreeImage
+// cannot hand to the bitmap layer as they are (16 bits a channel, floating-point or 16-bit grey
+// pictures, 16-bit pixels with colour masks) are first converted to 8 bits a channel, so they
+// never come out black.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Geraetekontext.h"
+
+struct FIBITMAP;
+
+namespace imaging {
+
+// Owns one FreeImage bitmap.
+class FiBitmap {
+public:
+    FiBitmap() = default;
+    explicit FiBitmap(FIBITMAP* dib) : mDib(dib) {}
+    ~FiBitmap();
+    FiBitmap(FiBitmap&& andere) noexcept : mDib(andere.mDib) { andere.mDib = nullptr; }
+    FiBitmap& operator=(FiBitmap&& andere) noexcept;
+    FiBitmap(const FiBitmap&) = delete;
+    FiBitmap& operator=(const FiBitmap&) = delete;
+    [[nodiscard]] FIBITMAP* get() const { return mDib; }
+    explicit operator bool() const { return mDib != nullptr; }
+
+private:
+    FIBITMAP* mDib = nullptr;
+};
+
+// Keeps FreeImage initialised while it lives (`FreeImage_Initialise` / `FreeImage_DeInitialise`)
+// and routes its messages to the last error text.
+class FreeImageSitzung {
+public:
+    FreeImageSitzung();
+    ~FreeImageSitzung();
+    FreeImageSitzung(const FreeImageSitzung&) = delete;
+    FreeImageSitzung& operator=(const FreeImageSitzung&) = delete;
+};
+
+[[nodiscard]] const std::string& FreeImageLetzterFehler();
+
+// Loads the file as the type FreeImage recognises by its contents, converted so the bitmap
+// layer can draw it; empty when the type is not recognised or the load fails.
+[[nodiscard]] FiBitmap FreeImageLade(const std::string& pfad);
+
+bool FreeImage_DIB_From_BMP(const platform::HBitmap& bitmap, FiBitmap& dib);
+bool FreeImage_BMP_From_DIB(const FiBitmap& dib, platform::HBitmap& bitmap);
+bool FreeImage_RenderDIB(const FiBitmap& dib, platform::HDC hdc, int32_t x, int32_t y, int32_t breite, int32_t hoehe);
+bool FreeImage_RenderBitmap(const platform::HBitmap& bitmap, platform::HDC hdc, int32_t x, int32_t y, int32_t breite,
+                            int32_t hoehe, bool invertiere);
+[[nodiscard]] int32_t FreeImage_GetBitmapWidth(const platform::HBitmap& bitmap);
+[[nodiscard]] int32_t FreeImage_GetBitmapHeight(const platform::HBitmap& bitmap);
+[[nodiscard]] int32_t FreeImage_DibWidth(const FiBitmap& dib);
+[[nodiscard]] int32_t FreeImage_DibHeight(const FiBitmap& dib);
+// Every page of a multi-page file (TIFF, MNG, …) as a bitmap, in page order; pages that cannot be
+// locked or converted are skipped. True when at least one page came out.
+bool FreeImage_MultiPage_Load(const std::string& pfad, std::vector<platform::HBitmap>& seiten, int32_t& anzahl);
+// Saves the bitmap with 24 bits a pixel as PNG or TIFF (by `tiff`), through a temporary file so
+// that a failed save keeps an old file.
+bool FreeImageSpeichere24(const platform::HBitmap& bitmap, const std::string& pfad, bool tiff);
+
+}  // namespace imaging

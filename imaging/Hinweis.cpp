@@ -1,0 +1,47 @@
+#include "imaging/Hinweis.h"
+
+#include "album/Kern.h"
+
+namespace imaging {
+
+namespace {
+
+std::shared_ptr<IHinweisdienst>& dienst()
+{
+    static std::shared_ptr<IHinweisdienst> d;
+    return d;
+}
+
+}  // namespace
+
+void SetzeHinweisdienst(std::shared_ptr<IHinweisdienst> neu)
+{
+    dienst() = std::move(neu);
+}
+
+void ZeigeHinweis(int nummer, const std::string& text)
+{
+    if (dienst())
+        dienst()->ZeigeHinweis(nummer, text);
+}
+
+bool HinweisAus(int nummer)
+{
+    const auto& feld = album::kern().ProgrammOptionen.Hinweis;
+    if (feld.Dimensionen.size() != 1)
+        return false;
+    const int64_t index = int64_t{nummer} - feld.Dimensionen[0].Untergrenze;
+    return index >= 0 && index < static_cast<int64_t>(feld.Werte.size()) && feld.Werte[static_cast<size_t>(index)] != 0;
+}
+
+void SetzeHinweisAus(int nummer, bool aus)
+{
+    auto& feld = album::kern().ProgrammOptionen.Hinweis;
+    if (feld.Dimensionen.size() != 1 || feld.Werte.empty())
+        feld = album::VbFeld<album::Flag>::Eindimensional(0, 21, album::kFalsch);
+    const int64_t index = int64_t{nummer} - feld.Dimensionen[0].Untergrenze;
+    if (index >= 0 && index < static_cast<int64_t>(feld.Werte.size()))
+        feld.Werte[static_cast<size_t>(index)] = aus ? album::kWahr : album::kFalsch;
+}
+
+}  // namespace imaging

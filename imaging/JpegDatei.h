@@ -1,0 +1,28 @@
+#pragma once
+// JPEG files read into and written from a `cDIBSection` (24-bit BGR, bottom-up, rows padded to
+// 4 bytes) through libjpeg-turbo, which fills and reads the section's rows in place.
+
+#include <cstdint>
+#include <string>
+
+#include "imaging/cDIBSection.h"
+
+namespace imaging {
+
+// Decodes the file into the section, re-created at the picture's size; a grey picture comes out
+// with three equal channels. False, without touching the section, for a name whose last three
+// characters are not "jpg" and whose last four are not "jpeg" (any case); False also for a
+// missing, foreign, damaged or truncated file (after which the section may hold a partial picture).
+bool LoadJPG(cDIBSection& dib, const std::string& dateiname);
+
+// Encodes the section with the quality (1 to 100; the value is not clamped: others give False)
+// and 4:2:0 subsampling. The file is written to a temporary name and renamed over an old file
+// only when it is complete, so a failed write leaves an old file as it was; a replaced file keeps
+// its permission bits and its access and modification times. An empty section gives False.
+// Raises `Laufzeitfehler` 26001 when the encoder cannot be started.
+bool SaveJPG(const cDIBSection& dib, const std::string& dateiname, int32_t qualitaet);
+
+// For tests: makes the next encoder start-ups fail, as a missing library would.
+void SimuliereJpegStartfehler(bool an);
+
+}  // namespace imaging

@@ -1,0 +1,39 @@
+#include "imaging/Leserhilfen.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "imaging/CBitmap.h"
+#include "imaging/ToPicture.h"
+#include "platform/Geraetekontext.h"
+
+namespace imaging::leser {
+
+std::vector<uint8_t> Zeilen(const std::vector<uint8_t>& daten, int32_t zeilen, int32_t zeilenBytes, bool umkehren)
+{
+    if (zeilen < 1 || zeilenBytes < 1)
+        return {};
+    const size_t laenge = static_cast<size_t>(zeilenBytes);
+    const size_t stride = (laenge + 3) & ~size_t{3};
+    if (daten.size() / laenge < static_cast<size_t>(zeilen))
+        return {};
+    std::vector<uint8_t> aus(stride * static_cast<size_t>(zeilen), 0);
+    for (int32_t r = 0; r < zeilen; ++r) {
+        const int32_t von = umkehren ? zeilen - 1 - r : r;
+        std::memcpy(aus.data() + static_cast<size_t>(r) * stride, daten.data() + static_cast<size_t>(von) * laenge,
+                    laenge);
+    }
+    return aus;
+}
+
+platform::PicturePtr BildAusAktuellerBitmap(int32_t breite, int32_t hoehe)
+{
+    const platform::HBitmap& bitmap = CBitmap::CurrentBitmap();
+    if (!bitmap)
+        return nullptr;
+    auto dc = platform::ErzeugeKompatiblenDC(nullptr);
+    dc->Waehle(bitmap);
+    return PictureFromDC(dc.get(), 0, 0, std::min(breite, bitmap->Breite()), std::min(hoehe, bitmap->Hoehe()));
+}
+
+}  // namespace imaging::leser

@@ -1,0 +1,209 @@
+#include "imaging/LoadPCX.h"
+
+#include <algorithm>
+
+#include "imaging/CBitmap.h"
+#include "imaging/Leserhilfen.h"
+#include "platform/Dateien.h"
+
+namespace imaging {
+
+namespace {
+
+int16_t wort(const std::array<uint8_t, 128>& k, size_t o)
+{
+    return static_cast<int16_t>(k[o] | (k[o + 1] << 8));
+}
+
+bool inInt16(int32_t v)
+{
+    return v >= INT16_MIN && v <= INT16_MAX;
+}
+
+}  // namespace
+
+int32_t LoadPCX::PCXWidth() const
+{
+    return mScaleMode == 0 ? mBreite : mScaleMode == 1 ? mBreiteTwips : 0;
+}
+
+int32_t LoadPCX::PCXHeight() const
+{
+    return mScaleMode == 0 ? mHoehe : mScaleMode == 1 ? mHoeheTwips : 0;
+}
+
+bool LoadPCX::IsPCX() const
+{
+    const uint8_t version = mKopf[1];
+    return mKopf[0] == 10 && mKopf[2] <= 1 && (version == 0 || version == 2 || version == 3 || version == 5);
+}
+
+void LoadPCX::DrawPCX(platform::PictureBox& box) const
+{
+    CBitmap::DrawBitmapToBox(mBreite, mHoehe, box, Autoscale);
+}
+
+platform::PicturePtr LoadPCX::LoadFile(const std::string& pfad)
+{
+    const auto datei = platform::LeseDatei(pfad);
+    if (!datei) {
+        mKopf.fill(0);
+        mBreite = mHoehe = mBreiteTwips = mHoeheTwips = mBytesProScanzeile = 0;
+        CBitmap::VergissBitmap();
+        return nullptr;
+    }
+    return LoadBytes(*datei);
+}
+
+platform::PicturePtr LoadPCX::LoadBytes(const std::vector<uint8_t>& datei)
+{
+    // A short file reads as if padded with zero bytes.
+    mKopf.fill(0);
+    std::copy_n(datei.begin(), std::min(datei.size(), mKopf.size()), mKopf.begin());
+    const int32_t breite = wort(mKopf, 8) - wort(mKopf, 4) + 1;
+    const int32_t hoehe = wort(mKopf, 10) - wort(mKopf, 6) + 1;
+    const int32_t scanzeile = int32_t{mKopf[65]} * wort(mKopf, 66);
+    const bool gross = !inInt16(breite) || !inInt16(hoehe) || !inInt16(scanzeile);
+    mBreite = gross ? 0 : breite;
+    mHoehe = gross ? 0 : hoehe;
+    mBytesProScanzeile = gross ? 0 : scanzeile;
+    std::tie(mBreiteTwips, mHoeheTwips) = CBitmap::PixelsToTwips(mBreite, mHoehe);
+    if (!dekodiere(datei)) {
+        CBitmap::VergissBitmap();
+        return nullptr;
+    }
+    return leser::BildAusAktuellerBitmap(mBreite, mHoehe);
+}
+
+std::vector<uint8_t> LoadPCX::DecodeRLE(const std::vector<uint8_t>& daten, size_t dateiBytes, size_t genug)
+{
+    std::vector<uint8_t> aus;
+    aus.reserve(std::min(genug, dateiBytes * 63 + 1));
+    const size_t ende = std::min(dateiBytes, daten.size());
+    for (size_t i = 0; i < ende && aus.size() < genug;) {
+        const uint8_t b = daten[i];
+        if (b < 192) {
+            aus.push_back(b);
+            ++i;
+            continue;
+        }
+        const uint8_t wert = i + 1 < daten.size() ? daten[i + 1] : 0;
+        aus.insert(aus.end(), static_cast<size_t>(b - 192), wert);
+        i += 2;
+    }
+    if (aus.empty())
+        aus.push_back(0);
+    return aus;
+}
+
+int32_t LoadPCX::RoundUpToFour(int32_t n)
+{
+    if (n % 2 != 0)
+        n += 1;
+    if ((n / 2) % 2 != 0)
+        n += 2;
+    return n;
+}
+
+std::array<uint8_t, 4> LoadPCX::CombinePlanes(uint8_t p0, uint8_t p1, uint8_t p2, uint8_t p3)
+{
+    std::array<uint8_t, 4> aus{};
+    auto pixel = [&](int bit) {
+        return ((p0 >> bit) & 1) | (((p1 >> bit) & 1) << 1) | (((p2 >> bit) & 1) << 2) | (((p3 >> bit) & 1) << 3);
+    };
+    for (int j = 0; j < 4; ++j)
+        aus[static_cast<size_t>(j)] = static_cast<uint8_t>((pixel(7 - 2 * j) << 4) | pixel(6 - 2 * j));
+    return aus;
+}
+
+std::vector<uint8_t> LoadPCX::PlanesToPacked(const std::vector<uint8_t>& daten, int32_t bytesProZeile, int32_t w4,
+                                             int32_t hoehe)
+{
+    const size_t zeile = static_cast<size_t>(std::max(0, w4 / 2));
+    std::vector<uint8_t> aus;
+    aus.reserve(zeile * static_cast<size_t>(std::max(0, hoehe)));
+    const size_t bpl = static_cast<size_t>(std::max(0, bytesProZeile));
+    // Plane bytes beyond the end of the data count as 0.
+    auto byte = [&](size_t o) { return o < daten.size() ? daten[o] : uint8_t{0}; };
+    for (int32_t s = 0; s < hoehe; ++s) {
+        const size_t start = static_cast<size_t>(s) * 4 * bpl;
+        size_t gefuellt = 0;
+        for (size_t k = 0; gefuellt < zeile; ++k) {
+            const auto vier = CombinePlanes(byte(start + k), byte(start + bpl + k), byte(start + 2 * bpl + k),
+                                            byte(start + 3 * bpl + k));
+            for (size_t j = 0; j < 4 && gefuellt < zeile; ++j, ++gefuellt)
+                aus.push_back(vier[j]);
+        }
+    }
+    return aus;
+}
+
+bool LoadPCX::dekodiere(const std::vector<uint8_t>& datei)
+{
+    const int bits = mKopf[3];
+    const int ebenen = mKopf[65];
+    const int32_t bpl = wort(mKopf, 66);
+    if (!IsPCX() || mBreite < 1 || mHoehe < 1 || bpl < 1 || mBytesProScanzeile < 1 ||
+        int64_t{mBreite} * mHoehe > leser::kGroesstePixelzahl)
+        return false;
+    const bool passend = (bits == 1 && ebenen == 1) || (bits == 1 && ebenen == 4) || (bits == 4 && ebenen == 1) ||
+                         (bits == 8 && ebenen == 1) || (bits == 8 && ebenen == 3);
+    if (!passend)
+        return false;
+
+    // The data: every byte after the header and one zero byte.
+    const size_t dateiBytes = datei.size() > 128 ? datei.size() - 128 : 0;
+    std::vector<uint8_t> daten(datei.begin() + static_cast<std::ptrdiff_t>(datei.size() - dateiBytes), datei.end());
+    daten.push_back(0);
+    const size_t genug = static_cast<size_t>(mHoehe) * static_cast<size_t>(mBytesProScanzeile);
+    if (Compressed())
+        daten = DecodeRLE(daten, dateiBytes, genug);
+
+    if (bits == 1 && ebenen == 1) {
+        const auto zeilen = leser::Zeilen(daten, mHoehe, mBytesProScanzeile, true);
+        CBitmap::SetMonoPalette();
+        return !zeilen.empty() && CBitmap::CreateBitmap1Bit(zeilen, mBreite, mHoehe);
+    }
+    if (bits == 8 && ebenen == 1) {
+        std::vector<uint8_t> palette(769, 0);
+        const bool mitPalette = datei.size() >= 769 && datei[datei.size() - 769] == 12;
+        for (size_t i = 0; i < 256; ++i)
+            for (size_t c = 0; c < 3; ++c)
+                palette[3 * i + c] = mitPalette ? datei[datei.size() - 768 + 3 * i + c] : static_cast<uint8_t>(i);
+        CBitmap::SetPalette256(palette);
+        const auto zeilen = leser::Zeilen(daten, mHoehe, mBytesProScanzeile, true);
+        return !zeilen.empty() && CBitmap::CreateBitmap8Bit(zeilen, mBreite, mHoehe);
+    }
+    if (bits == 8 && ebenen == 3) {
+        const size_t b = static_cast<size_t>(mBreite), h = static_cast<size_t>(mHoehe);
+        const size_t zeile = static_cast<size_t>(bpl);
+        if ((h - 1) * 3 * zeile + 2 * zeile + (b - 1) >= daten.size())
+            return false;
+        std::vector<uint8_t> pixel(b * h * 4, 0);
+        for (size_t y = 0; y < h; ++y) {
+            const uint8_t* rot = daten.data() + 3 * zeile * y;
+            uint8_t* ziel = pixel.data() + (h - 1 - y) * b * 4;
+            for (size_t x = 0; x < b; ++x, ziel += 4) {
+                ziel[0] = rot[x + 2 * zeile];
+                ziel[1] = rot[x + zeile];
+                ziel[2] = rot[x];
+            }
+        }
+        return CBitmap::CreateBitmap32Bit(pixel, mBreite, mHoehe);
+    }
+    // 16 colours: one plane of 4 bits, or four planes of 1 bit.
+    std::vector<uint8_t> palette(mKopf.begin() + 16, mKopf.begin() + 64);
+    palette.push_back(0);
+    CBitmap::SetPalette16(palette);
+    int32_t bitmapBreite = mBreite;
+    if (ebenen == 4) {
+        bitmapBreite = RoundUpToFour(mBreite);
+        daten = PlanesToPacked(daten, bpl, bitmapBreite, mHoehe);
+    }
+    int32_t r = (bitmapBreite + 1) / 2;
+    r += r % 2;
+    const auto zeilen = leser::Zeilen(daten, mHoehe, r, true);
+    return !zeilen.empty() && CBitmap::CreateBitmap4Bit(zeilen, bitmapBreite, mHoehe);
+}
+
+}  // namespace imaging

@@ -1,0 +1,346 @@
+// The PCX and TGA readers and the bitmap module, on byte arrays made here.
+#include <cstring>
+
+#include "imaging/CBitmap.h"
+#include "imaging/LoadPCX.h"
+#include "imaging/LoadTGA.h"
+#include "platform/Bildschirm.h"
+#include "support/TestUmgebung.h"
+
+namespace {
+
+using imaging::LoadPCX;
+using imaging::LoadTGA;
+using platform::RgbQuad;
+namespace CBitmap = imaging::CBitmap;
+
+class LeserTest : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        AlbumTest::SetUp();
+        CBitmap::Zuruecksetzen();
+        platform::Screen().Zuruecksetzen();
+    }
+    void TearDown() override
+    {
+        CBitmap::Zuruecksetzen();
+        platform::Screen().Zuruecksetzen();
+        AlbumTest::TearDown();
+    }
+};
+
+RgbQuad pixel(const platform::HBitmap& b, int x, int y)
+{
+    RgbQuad f;
+    platform::LeseZeile(b->Ansicht(), y, x, 1, &f);
+    return f;
+}
+
+std::vector<uint8_t> pcxKopf(int bits, int ebenen, int breite, int hoehe, int bpl, bool rle = false, int version = 5)
+{
+    std::vector<uint8_t> k(128, 0);
+    k[0] = 10;
+    k[1] = static_cast<uint8_t>(version);
+    k[2] = rle ? 1 : 0;
+    k[3] = static_cast<uint8_t>(bits);
+    k[8] = static_cast<uint8_t>(breite - 1);
+    k[10] = static_cast<uint8_t>(hoehe - 1);
+    k[65] = static_cast<uint8_t>(ebenen);
+    k[66] = static_cast<uint8_t>(bpl);
+    return k;
+}
+
+std::vector<uint8_t> tgaKopf(int typ, int tiefe, int breite, int hoehe, int deskriptor = 0)
+{
+    std::vector<uint8_t> k(18, 0);
+    k[2] = static_cast<uint8_t>(typ);
+    k[12] = static_cast<uint8_t>(breite);
+    k[14] = static_cast<uint8_t>(hoehe);
+    k[16] = static_cast<uint8_t>(tiefe);
+    k[17] = static_cast<uint8_t>(deskriptor);
+    return k;
+}
+
+std::vector<uint8_t> operator+(std::vector<uint8_t> a, const std::vector<uint8_t>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST_F(LeserTest, TwipsUmrechnung)
+{
+    EXPECT_EQ(CBitmap::PixelsToTwips(100, 50), std::make_pair(1500, 750));
+    EXPECT_EQ(CBitmap::TwipsToPixels(1500, 750), std::make_pair(100, 50));
+    platform::Screen().TwipsPerPixelX = platform::Screen().TwipsPerPixelY = 12;
+    EXPECT_EQ(CBitmap::TwipsToPixels(6, 18), std::make_pair(0, 2));
+}
+
+TEST_F(LeserTest, ObenZuerstZeigtDieErsteZeileOben)
+{
+    std::vector<uint8_t> pal(769, 0);
+    pal[0] = 255;  // entry 0 red
+    ASSERT_TRUE(CBitmap::SetPalette256(pal));
+    const std::vector<uint8_t> pixel8 = {0, 1, 0, 0, 1, 1, 0, 0};
+    ASSERT_TRUE(CBitmap::CreateBitmap8Bit(pixel8, 2, 2, 1));
+    EXPECT_EQ(pixel(CBitmap::CurrentBitmap(), 0, 0), (RgbQuad{0, 0, 255, 0}));
+    ASSERT_TRUE(CBitmap::CreateBitmap8Bit(pixel8, 2, 2, 0));
+    EXPECT_EQ(pixel(CBitmap::CurrentBitmap(), 0, 1), (RgbQuad{0, 0, 255, 0}));
+    // an array too short makes no bitmap, and the earlier one is gone
+    EXPECT_FALSE(CBitmap::CreateBitmap8Bit({0, 1}, 2, 2, 0));
+    EXPECT_EQ(CBitmap::CurrentBitmap(), nullptr);
+}
+
+TEST_F(LeserTest, ZeichnenOhneBitmapLeertNurDieBox)
+{
+    platform::PictureBox box(3, 3);
+    box.SetBackColor(0x00FF00);
+    CBitmap::DrawBitmapToBox(3, 3, box, false);
+    EXPECT_EQ(box.ScaleMode(), 1);
+    EXPECT_EQ(pixel(box.Image()->bitmap, 1, 1), (RgbQuad{0, 255, 0, 0}));
+}
+
+TEST_F(LeserTest, PcxRleUndKopf)
+{
+    EXPECT_EQ(LoadPCX::DecodeRLE({192, 7, 193, 200, 5}, 5, 100), (std::vector<uint8_t>{200, 5}));
+    EXPECT_EQ(LoadPCX::CombinePlanes(0x80, 0, 0, 0x80)[0], 0x90);
+    const struct {
+        int n, erwartet;
+    } vier[] = {{1, 4}, {4, 4}, {5, 8}, {6, 8}, {8, 8}, {9, 12}};
+    for (const auto& f : vier)
+        EXPECT_EQ(LoadPCX::RoundUpToFour(f.n), f.erwartet) << f.n;
+
+    const struct {
+        uint8_t hersteller, version, kodierung;
+        bool erwartet;
+    } koepfe[] = {{10, 5, 1, true}, {10, 0, 0, true}, {10, 4, 1, false}, {11, 5, 1, false}, {10, 5, 2, false}};
+    for (const auto& f : koepfe) {
+        auto datei = pcxKopf(8, 1, 1, 1, 2);
+        datei[0] = f.hersteller;
+        datei[1] = f.version;
+        datei[2] = f.kodierung;
+        LoadPCX leser;
+        (void)leser.LoadBytes(datei);
+        EXPECT_EQ(leser.IsPCX(), f.erwartet) << int{f.version};
+    }
+}
+
+TEST_F(LeserTest, PcxScaleMode)
+{
+    LoadPCX leser;
+    EXPECT_EQ(leser.PCXWidth(), 0);
+    ASSERT_NE(leser.LoadBytes(pcxKopf(8, 1, 3, 1, 4) + std::vector<uint8_t>{1, 2, 3, 0}), nullptr);
+    EXPECT_EQ(leser.PCXWidth(), 45);
+    leser.SetScaleMode(2);
+    EXPECT_EQ(leser.ScaleMode(), 1);
+    leser.SetScaleMode(0);
+    EXPECT_EQ(leser.PCXWidth(), 3);
+    leser.SetScaleMode(-1);
+    EXPECT_EQ(leser.ScaleMode(), -1);
+    EXPECT_EQ(leser.PCXWidth(), 0);
+}
+
+TEST_F(LeserTest, PcxAchtBitMitGrauverlaufOderEndpalette)
+{
+    // 3 pixels wide, 4 bytes a line; 2 rows, top row first in the file.
+    const std::vector<uint8_t> zeilen = {10, 20, 30, 0, 40, 50, 60, 0};
+    LoadPCX leser;
+    auto bild = leser.LoadBytes(pcxKopf(8, 1, 3, 2, 4) + zeilen);
+    ASSERT_NE(bild, nullptr);
+    EXPECT_EQ(bild->Breite(), 3);
+    EXPECT_EQ(pixel(bild->bitmap, 0, 0), (RgbQuad{10, 10, 10, 0}));
+    EXPECT_EQ(pixel(bild->bitmap, 2, 1), (RgbQuad{60, 60, 60, 0}));
+
+    std::vector<uint8_t> palette(769, 0);
+    palette[0] = 12;
+    palette[1 + 3 * 40] = 99;  // entry 40: red 99
+    bild = leser.LoadBytes(pcxKopf(8, 1, 3, 2, 4) + zeilen + palette);
+    ASSERT_NE(bild, nullptr);
+    EXPECT_EQ(pixel(bild->bitmap, 0, 1), (RgbQuad{0, 0, 99, 0}));
+}
+
+TEST_F(LeserTest, PcxRleEinBitVierEbenenUndTrueColor)
+{
+    // 1 bit, 1 plane, RLE: two rows of 0xFF then 0x00 (8 pixels, 1 byte a line).
+    LoadPCX eins;
+    auto bild = eins.LoadBytes(pcxKopf(1, 1, 8, 2, 1, true) + std::vector<uint8_t>{0xC1, 0xFF, 0xC1, 0x00});
+    ASSERT_NE(bild, nullptr);
+    EXPECT_EQ(pixel(bild->bitmap, 0, 0), (RgbQuad{255, 255, 255, 0}));
+    EXPECT_EQ(pixel(bild->bitmap, 7, 1), (RgbQuad{0, 0, 0, 0}));
+
+    // 4 planes, 5 pixels wide, 1 byte a plane: pixel 0 = 1 + 8 = 9.
+    auto kopf = pcxKopf(1, 4, 5, 1, 1);
+    kopf[16 + 27] = 77;  // colour 9, red
+    LoadPCX vier;
+    bild = vier.LoadBytes(kopf + std::vector<uint8_t>{0x80, 0, 0, 0x80});
+    ASSERT_NE(bild, nullptr);
+    EXPECT_EQ(bild->Breite(), 5);
+    EXPECT_EQ(platform::Bitmap::Erzeuge(1, 1, 1) != nullptr, true);
+    EXPECT_EQ(CBitmap::CurrentBitmap()->Breite(), 8);
+    EXPECT_EQ(pixel(bild->bitmap, 0, 0).rot, 77);
+
+    // 8 bits in 3 planes: red, green, blue lines.
+    LoadPCX farbe;
+    bild = farbe.LoadBytes(pcxKopf(8, 3, 2, 1, 2) + std::vector<uint8_t>{1, 2, 3, 4, 5, 6});
+    ASSERT_NE(bild, nullptr);
+    EXPECT_EQ(pixel(bild->bitmap, 1, 0), (RgbQuad{6, 4, 2, 0}));
+}
+
+TEST_F(LeserTest, PcxDefektGibtKeinBildUndKeinAltesBild)
+{
+    LoadPCX gut;
+    ASSERT_NE(gut.LoadBytes(pcxKopf(8, 1, 2, 1, 4) + std::vector<uint8_t>{1, 2, 3, 4}), nullptr);
+    ASSERT_NE(CBitmap::CurrentBitmap(), nullptr);
+    const struct {
+        const char* was;
+        std::vector<uint8_t> datei;
+    } faelle[] = {
+        {"no decoder for 2 bits", pcxKopf(2, 1, 4, 1, 4) + std::vector<uint8_t>(4, 0)},
+        {"data shorter than the rows", pcxKopf(8, 1, 4, 4, 4) + std::vector<uint8_t>(5, 0)},
+        {"24-bit data too short", pcxKopf(8, 3, 4, 4, 4) + std::vector<uint8_t>(12, 0)},
+        {"width from a reversed window", pcxKopf(8, 1, 0, 1, 4) + std::vector<uint8_t>(4, 0)},
+        {"bytes per line 0", pcxKopf(8, 1, 4, 1, 0) + std::vector<uint8_t>(4, 0)},
+        {"bytes per line too short for the width", pcxKopf(8, 1, 200, 1, 4) + std::vector<uint8_t>(8, 0)},
+        {"header only", std::vector<uint8_t>{10, 5, 1}},
+        {"empty", {}},
+    };
+    for (const auto& f : faelle) {
+        LoadPCX leser;
+        EXPECT_EQ(leser.LoadBytes(f.datei), nullptr) << f.was;
+        EXPECT_EQ(CBitmap::CurrentBitmap(), nullptr) << f.was;
+        ASSERT_NE(gut.LoadBytes(pcxKopf(8, 1, 2, 1, 4) + std::vector<uint8_t>{1, 2, 3, 4}), nullptr);
+    }
+}
+
+TEST_F(LeserTest, TgaKopfUndPakete)
+{
+    std::vector<uint8_t> aus;
+    ASSERT_TRUE(LoadTGA::DecodeRLE({0x80, 7, 0xFF, 8, 0x00, 9}, 1, 130, aus));
+    EXPECT_EQ(aus[0], 7);
+    EXPECT_EQ(aus[1], 8);
+    EXPECT_EQ(aus[128], 8);
+    EXPECT_EQ(aus[129], 9);
+    ASSERT_TRUE(LoadTGA::DecodeRLE(std::vector<uint8_t>{0x7F} + std::vector<uint8_t>(128, 3), 1, 128, aus));
+    EXPECT_EQ(aus[127], 3);
+    EXPECT_FALSE(LoadTGA::DecodeRLE({0x82, 10, 20}, 3, 9, aus)) << "run value beyond the data";
+
+    const struct {
+        int typ, tiefe;
+        bool tga, rle;
+    } faelle[] = {{0, 24, false, false}, {2, 15, false, false}, {11, 8, true, false}, {32, 8, true, false},
+                  {33, 16, true, false}, {10, 24, true, true},  {9, 8, true, true}};
+    for (const auto& f : faelle) {
+        LoadTGA leser;
+        (void)leser.LoadBytes(tgaKopf(f.typ, f.tiefe, 1, 1) + std::vector<uint8_t>(4, 0));
+        EXPECT_EQ(leser.IsTGA(), f.tga) << f.typ << "/" << f.tiefe;
+        EXPECT_EQ(leser.Compressed(), f.rle) << f.typ;
+    }
+}
+
+TEST_F(LeserTest, TgaTiefenUndZeilenfolge)
+{
+    // 24-bit run packet of three pixels, bottom row first.
+    LoadTGA rle;
+    auto bild = rle.LoadBytes(tgaKopf(10, 24, 3, 1) + std::vector<uint8_t>{0x82, 10, 20, 30});
+    ASSERT_NE(bild, nullptr);
+    EXPECT_EQ(pixel(bild->bitmap, 2, 0), (RgbQuad{10, 20, 30, 0}));
+
+    // 2 rows: the first stored row at the bottom, or at the top with descriptor bit 5.
+    const std::vector<uint8_t> daten = {1, 1, 1, 1, 9, 9, 9, 9};
+    for (int deskriptor : {0x00, 0x20, 0x08}) {
+        LoadTGA leser;
+        bild = leser.LoadBytes(tgaKopf(2, 32, 1, 2, deskriptor) + daten);
+        ASSERT_NE(bild, nullptr);
+        const int zeileDerEins = deskriptor & 0x20 ? 0 : 1;
+        EXPECT_EQ(pixel(bild->bitmap, 0, zeileDerEins).blau, 1) << deskriptor;
+    }
+
+    // 16 bits, 3 pixels: red in bits 14 to 10.
+    LoadTGA sechzehn;
+    bild = sechzehn.LoadBytes(tgaKopf(2, 16, 3, 1) + std::vector<uint8_t>{0x00, 0x7C, 0, 0, 0x1F, 0});
+    ASSERT_NE(bild, nullptr);
+    EXPECT_EQ(pixel(bild->bitmap, 0, 0), (RgbQuad{0, 0, 255, 0}));
+    EXPECT_EQ(pixel(bild->bitmap, 2, 0), (RgbQuad{255, 0, 0, 0}));
+}
+
+TEST_F(LeserTest, TgaFarbtabelleMitVersatzUndKennung)
+{
+    auto kopf = tgaKopf(1, 8, 2, 1);
+    kopf[0] = 5;     // identification field of 5 bytes
+    kopf[1] = 1;
+    kopf[3] = 16;    // first entry 16
+    kopf[5] = 16;    // 16 entries
+    kopf[7] = 24;
+    std::vector<uint8_t> karte(16 * 3, 0);
+    karte[2] = 200;  // entry 16: red 200
+    LoadTGA leser;
+    auto bild = leser.LoadBytes(kopf + std::vector<uint8_t>(5, 0xEE) + karte + std::vector<uint8_t>{16, 0});
+    ASSERT_NE(bild, nullptr);
+    EXPECT_EQ(pixel(bild->bitmap, 0, 0), (RgbQuad{0, 0, 200, 0}));
+    EXPECT_EQ(pixel(bild->bitmap, 1, 0), (RgbQuad{0, 0, 0, 0}));
+
+    // a true-colour file passes over its map
+    auto echt = tgaKopf(2, 24, 1, 1);
+    echt[5] = 2;
+    echt[7] = 24;
+    bild = leser.LoadBytes(echt + std::vector<uint8_t>(6, 0xAA) + std::vector<uint8_t>{1, 2, 3});
+    ASSERT_NE(bild, nullptr);
+    EXPECT_EQ(pixel(bild->bitmap, 0, 0), (RgbQuad{1, 2, 3, 0}));
+}
+
+TEST_F(LeserTest, TgaDefektGibtKeinBildUndKeinAltesBild)
+{
+    auto grosseKarte = tgaKopf(1, 8, 1, 1);
+    grosseKarte[3] = 250;
+    grosseKarte[5] = 10;
+    grosseKarte[7] = 24;
+    const struct {
+        const char* was;
+        std::vector<uint8_t> datei;
+    } faelle[] = {
+        {"depth 15", tgaKopf(2, 15, 1, 1) + std::vector<uint8_t>(2, 0)},
+        {"8-bit data too short", tgaKopf(3, 8, 4, 4) + std::vector<uint8_t>(3, 0)},
+        {"16-bit data too short", tgaKopf(2, 16, 4, 1) + std::vector<uint8_t>(7, 0)},
+        {"palette index beyond 255", grosseKarte + std::vector<uint8_t>(31, 0)},
+        {"map beyond the file", [] { auto k = tgaKopf(2, 24, 1, 1); k[5] = 200; k[7] = 24; return k; }()},
+        {"run value beyond the data", tgaKopf(10, 24, 2, 1) + std::vector<uint8_t>{0x81, 1}},
+        {"negative width", [] { auto k = tgaKopf(2, 24, 1, 1); k[13] = 0x80; return k; }()},
+        {"short header", std::vector<uint8_t>(10, 0)},
+    };
+    for (const auto& f : faelle) {
+        LoadTGA gut;
+        ASSERT_NE(gut.LoadBytes(tgaKopf(2, 24, 1, 1) + std::vector<uint8_t>{1, 2, 3}), nullptr);
+        LoadTGA leser;
+        EXPECT_EQ(leser.LoadBytes(f.datei), nullptr) << f.was;
+        EXPECT_EQ(CBitmap::CurrentBitmap(), nullptr) << f.was;
+    }
+}
+
+TEST_F(LeserTest, TgaGrauOhneKarteUndKurzeDaten)
+{
+    LoadTGA grau;
+    auto bild = grau.LoadBytes(tgaKopf(3, 8, 1, 1) + std::vector<uint8_t>{128});
+    ASSERT_NE(bild, nullptr);
+    EXPECT_EQ(pixel(bild->bitmap, 0, 0), (RgbQuad{128, 128, 128, 0}));
+    // 24 bits: pixels without data stay black
+    LoadTGA kurz;
+    bild = kurz.LoadBytes(tgaKopf(2, 24, 2, 1) + std::vector<uint8_t>{5, 6, 7});
+    ASSERT_NE(bild, nullptr);
+    EXPECT_EQ(pixel(bild->bitmap, 0, 0), (RgbQuad{5, 6, 7, 0}));
+    EXPECT_EQ(pixel(bild->bitmap, 1, 0), (RgbQuad{0, 0, 0, 0}));
+}
+
+TEST_F(LeserTest, DrawTGAMitAutoscale)
+{
+    LoadTGA leser;
+    ASSERT_NE(leser.LoadBytes(tgaKopf(2, 24, 2, 1) + std::vector<uint8_t>{5, 6, 7, 8, 9, 10}), nullptr);
+    platform::PictureBox box(10, 10, 15.0f);  // a container in twips
+    leser.DrawTGA(box);                       // autoscale is on by default
+    // Sized to 30 × 15 twips; the outer size then differs from the inner pixels, so the picture
+    // is drawn at TwipsToPixels(30, 15) = 2 × 1 and the box grows by the difference.
+    EXPECT_EQ(box.Width(), 30.0f + (30.0f - 2.0f));
+    EXPECT_EQ(box.Height(), 15.0f + (15.0f - 1.0f));
+    EXPECT_EQ(pixel(box.Image()->bitmap, 1, 0), (RgbQuad{8, 9, 10, 0}));
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include "tools/editor/JpegSchreiber.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+
+#include <algorithm>
+
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "platform/Dateien.h"
+#include "platform/Text.h"
+
+namespace editor {
+
+namespace {
+
+QImage alsBild(const platform::Bitmap& bitmap)
+{
+    QImage bild(bitmap.Breite(), bitmap.Hoehe(), QImage::Format_RGB32);
+    platform::DibAnsicht ansicht = const_cast<platform::Bitmap&>(bitmap).Ansicht();
+    for (int32_t y = 0; y < ansicht.hoehe; ++y) {
+        auto* zeile = reinterpret_cast<platform::RgbQuad*>(bild.scanLine(y));
+        platform::LeseZeile(ansicht, y, 0, ansicht.breite, zeile);
+        for (int32_t x = 0; x < ansicht.breite; ++x)
+            zeile[x].frei = 0xFF;
+    }
+    return bild;
+}
+
+}  // namespace
+
+frmGDIPlusRotateJPGLoosless& gdiPlusJpeg()
+{
+    static frmGDIPlusRotateJPGLoosless instanz;
+    return instanz;
+}
+
+bool frmGDIPlusRotateJPGLoosless::FindEncoderClsid(const std::string& mime) const
+{
+    const std::string gesucht = platform::KleinAscii(mime);
+    if (mEigeneListe)
+        return std::any_of(mEncoder.begin(), mEncoder.end(),
+                           [&](const std::string& m) { return platform::KleinAscii(m) == gesucht; });
+    const auto liste = QImageWriter::supportedMimeTypes();
+    return std::any_of(liste.begin(), liste.end(),
+                       [&](const QByteArray& m) { return platform::KleinAscii(m.toStdString()) == gesucht; });
+}
+
+bool frmGDIPlusRotateJPGLoosless::SavePictureAsJPG(const platform::PicturePtr& picture, const std::string& dateiname,
+                                                   int32_t qualitaet)
+{
+    if (!picture || !picture->bitmap)
+        return false;
+    if (!FindEncoderClsid("image/jpeg")) {
+        album::ZeigeMeldung(album::Text("GDI Plus: Konnte keinen passenden Encoder ermitteln.",
+                                        "GDI Plus: Don't found an encoder"),
+                            0, "Encoder Error");
+        return false;
+    }
+    QByteArray jpeg;
+    QBuffer puffer(&jpeg);
+    puffer.open(QIODevice::WriteOnly);
+    QImageWriter schreiber(&puffer, "jpeg");
+    schreiber.setQuality(std::clamp(qualitaet, 0, 100));
+    if (!schreiber.write(alsBild(*picture->bitmap)))
+        return false;
+    const platform::Bytes inhalt(jpeg.begin(), jpeg.end());
+    return !platform::SchreibeAtomar(dateiname, inhalt);
+}
+
+}  // namespace editor
