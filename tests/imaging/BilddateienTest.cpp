@@ -287,8 +287,9 @@ TEST_F(BilddateienTest, SpeichernNachEndung)
         EXPECT_EQ(imaging::SpeichereDIB(dib, d, 90), f.dibGeschrieben) << f.name;
         EXPECT_EQ(imaging::SpeichereBild(palette, b, 90), f.bildGeschrieben) << f.name;
         EXPECT_EQ(std::filesystem::exists(d), f.dibGeschrieben) << f.name;
-        if (f.dibGeschrieben)
+        if (f.dibGeschrieben) {
             EXPECT_EQ(kopf(d, std::string(f.magie).size()), f.magie) << f.name;
+        }
         const std::string e = platform::Endung(f.name);
         if (e == ".png" || e == "tiff" || e == ".tif") {
             EXPECT_EQ(freeImageTiefe(d), 24) << f.name;

@@ -128,8 +128,9 @@ TEST_F(JpegTest, MisslungenesSchreibenLaesstDieAlteDatei)
     std::filesystem::create_directory(pfad("zu"));
     testhilfe::SchreibeBytes(pfad("zu/alt.jpg"), alt);
     std::filesystem::permissions(pfad("zu"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    if (::geteuid() != 0)  // root writes into any folder
+    if (::geteuid() != 0) {  // root writes into any folder
         EXPECT_FALSE(SaveJPG(dib, pfad("zu/alt.jpg"), 90));
+    }
     std::filesystem::permissions(pfad("zu"), std::filesystem::perms::owner_all);
     EXPECT_EQ(testhilfe::LiesBytes(pfad("alt.jpg")), alt);
     EXPECT_EQ(testhilfe::LiesBytes(pfad("zu/alt.jpg")), alt);
