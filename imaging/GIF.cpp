@@ -1,5 +1,6 @@
 #include "imaging/GIF.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 #include <vector>
@@ -37,7 +38,7 @@ public:
     }
     void Ende()
     {
-        mAus.insert(mAus.end(), mBlock.begin(), mBlock.begin() + mAnzahl + 1);
+        mAus.insert(mAus.end(), mBlock.begin(), mBlock.begin() + static_cast<std::ptrdiff_t>(std::min(mAnzahl + 1, mBlock.size())));
     }
 
 private:
@@ -105,9 +106,8 @@ bool GIF::SaveGIF(const platform::PicturePtr& picture, const std::string& datein
         }
     }
 
-    platform::Bytes aus;
     const std::string signatur = transparenz ? "GIF89a" : "GIF87a";
-    aus.insert(aus.end(), signatur.begin(), signatur.end());
+    platform::Bytes aus(signatur.begin(), signatur.end());
     wort(aus, static_cast<unsigned>(breite));
     wort(aus, static_cast<unsigned>(hoehe));
     aus.insert(aus.end(), {0xF7, 0, 0});
