@@ -52,6 +52,19 @@ bool darfAufgeben()
     }
 }
 
+// A template (or the defaults) as the record of a new album: named "Album" unless it has a name,
+// without pages and without a file.
+void alsNeuesAlbum(tAlbum& album)
+{
+    if (album.Albumname.empty())
+        album.Albumname = "Album";
+    album.Albumpfad.clear();
+    album.Albumdatei.clear();
+    album.Seitenliste.assign(1, tSeitenEintrag{});
+    album.Seitenanzahl = 0;
+    album.ExportAuslassen.clear();
+}
+
 // The album record of a fresh album: the standard template or the defaults.
 tAlbum neuesAlbum()
 {
@@ -72,14 +85,7 @@ tAlbum neuesAlbum()
     }
     if (!gelesen)
         LadeStandards(album);
-    if (album.Albumname.empty())
-        album.Albumname = "Album";
-    album.Albumpfad.clear();
-    album.Albumdatei.clear();
-    album.Seitenliste.assign(1, tSeitenEintrag{});
-    album.Seitenanzahl = 0;
-    album.ExportAuslassen.clear();
-    album.Geaendert = kFalsch;  // a template is stored marked modified; a fresh album is not
+    alsNeuesAlbum(album);
     return album;
 }
 
@@ -89,7 +95,7 @@ void beginneMit(tAlbum album)
     SchliesseAlleSeiten();
     kern().AlbumDaten = std::move(album);
     haken().NeueSeite("");
-    kern().AlbumDaten.Geaendert = kFalsch;
+    kern().AlbumDaten.Geaendert = kFalsch;  // a template is stored marked modified; a fresh album is not
     haken().AktualisiereAlbumExplorer();
 }
 
@@ -133,13 +139,7 @@ bool AlbumOeffnen(std::string name)
     if (vorlage) {
         // A template opened as an album starts a new album, so that saving never writes an album
         // under the template's name.
-        if (album.Albumname.empty())
-            album.Albumname = "Album";
-        album.Albumpfad.clear();
-        album.Albumdatei.clear();
-        album.Seitenliste.assign(1, tSeitenEintrag{});
-        album.Seitenanzahl = 0;
-        album.ExportAuslassen.clear();
+        alsNeuesAlbum(album);
         beginneMit(std::move(album));
         haken().SchliesseStartfenster();
         return true;
@@ -299,13 +299,8 @@ int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten)
     eintrag.Slot = slot;
     eintrag.Ordner = teile.ordner;
     eintrag.Dateiname = teile.datei;
-    if (!nurDaten) {
-        auto fenster = haken().SeitenFensterFabrik(slot);
-        k.SeitenFenster[static_cast<size_t>(slot)] = fenster;
-        fenster->SetzeTitel(eintrag.Seitenname);
-        fenster->NeuZeichnen();
-        fenster->Aktiviere();
-    }
+    if (!nurDaten)
+        OeffneFenster(slot, eintrag.Seitenname);
     return slot;
 }
 

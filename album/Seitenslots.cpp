@@ -48,12 +48,17 @@ int16_t NeueSeiteAusVorlage(const std::string& name)
     if (album.Seitenanzahl > 1)
         album.Geaendert = kWahr;
 
+    OeffneFenster(slot, eintrag.Seitenname);
+    return slot;
+}
+
+void OeffneFenster(int16_t slot, const std::string& seitenname)
+{
     auto fenster = haken().SeitenFensterFabrik(slot);
-    k.SeitenFenster[static_cast<size_t>(slot)] = fenster;
-    fenster->SetzeTitel(eintrag.Seitenname);
+    kern().SeitenFenster[static_cast<size_t>(slot)] = fenster;
+    fenster->SetzeTitel(seitenname);
     fenster->NeuZeichnen();
     fenster->Aktiviere();
-    return slot;
 }
 
 void GibSlotFrei(int16_t slot)

@@ -20,6 +20,10 @@ namespace album {
 // from its second page on. Returns the slot.
 int16_t NeueSeiteAusVorlage(const std::string& name);
 
+// Makes the window of a slot in use through the factory, with the page name as its caption, builds
+// it from the slot's record and brings it forward.
+void OeffneFenster(int16_t slot, const std::string& seitenname);
+
 // Gives a slot back: free mark set, modified flag and background name cleared, window released,
 // the page list entry that names the slot set to 0.
 void GibSlotFrei(int16_t slot);
