@@ -10,8 +10,13 @@ using album::kern;
 
 void Startablauf::Tick()
 {
-    if (mFertig)
+    if (mFertig || mImSchritt)
         return;
+    mImSchritt = true;
+    struct Ende {
+        bool& imSchritt;
+        ~Ende() { imSchritt = false; }
+    } ende{mImSchritt};
     mZaehler += 1;
     if (mZaehler == 1)
         ladeOptionen();

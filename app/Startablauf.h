@@ -29,7 +29,8 @@ class Startablauf {
 public:
     explicit Startablauf(StartDienste dienste) : mDienste(std::move(dienste)) {}
 
-    // One tick of the timer; nothing once the window was unloaded or the program ended.
+    // One tick of the timer; nothing once the window was unloaded or the program ended. A tick
+    // that comes while a step still waits in a modal window is ignored and not counted.
     void Tick();
     [[nodiscard]] float Zaehler() const { return mZaehler; }
     [[nodiscard]] bool Fertig() const { return mFertig; }
@@ -44,6 +45,7 @@ private:
     StartDienste mDienste;
     float mZaehler = 0;
     bool mFertig = false;
+    bool mImSchritt = false;
 };
 
 }  // namespace start

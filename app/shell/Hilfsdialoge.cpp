@@ -1,0 +1,51 @@
+#include "app/shell/Hilfsdialoge.h"
+
+#include <array>
+
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "app/shell/Explorerbaum.h"
+
+namespace shell {
+
+std::optional<std::string> NeuerOrdnerPfad(const std::string& basis, const std::string& name)
+{
+    if (!IstSichererName(name))
+        return std::nullopt;
+    return basis + (basis.empty() || basis.back() != '/' ? "/" : "") + name;
+}
+
+void StartSysInfo(const std::string& programm, const std::function<bool(const std::string&)>& starte)
+{
+    if (!programm.empty() && starte(programm))
+        return;
+    const std::string& sprache = album::kern().ProgrammOptionen.Sprache;
+    if (sprache == "deutsch")
+        album::ZeigeMeldung("Systeminformationen sind momentan nicht verfügbar", 0, "");
+    else if (sprache == "englisch")
+        album::ZeigeMeldung("Systeminformationen are not available", 0, "");
+}
+
+std::string SucheSysteminfo(const std::function<bool(const std::string&)>& gefunden)
+{
+    static constexpr std::array<const char*, 4> kProgramme{"hardinfo2", "hardinfo", "gnome-system-monitor",
+                                                           "plasma-systemmonitor"};
+    for (const char* programm : kProgramme)
+        if (gefunden(programm))
+            return programm;
+    return {};
+}
+
+}  // namespace shell
+
+namespace shell {
+
+void MeldeNochNichtEnthalten(const std::string& was)
+{
+    album::ZeigeMeldung(album::Text("\"", "\"") + was
+                            + album::Text("\" ist in dieser Version noch nicht enthalten.",
+                                          "\" is not part of this version yet."),
+                        64, "Brisora");
+}
+
+}  // namespace shell

@@ -1,0 +1,90 @@
+#include "app/shell/Layout.h"
+
+#include "platform/Zahlen.h"
+
+namespace shell {
+
+bool LayoutExplorer(int sw, int sh, int baumOben, int sysinfoHoehe, int schliessenBreite, ExplorerLayout& l)
+{
+    if (sh == 0)
+        return false;
+    l.baum = {l.baum.links, baumOben, sw - 5, sh - 10 - baumOben - sysinfoHoehe};
+    l.sysinfo = {l.sysinfo.links, sh - sysinfoHoehe, l.baum.breite, sysinfoHoehe};
+    l.werkzeugleiste.breite = l.baum.breite;
+    l.titel.breite = l.baum.breite;
+    l.schliessen.links = l.titel.links + l.titel.breite - schliessenBreite - 2;
+    l.schliessen.breite = schliessenBreite;
+    l.sizer = {sw - 9, 35, 25, sh - 10};
+    return true;
+}
+
+int SizerBreite(int startBreiteTwips, int startX, int x, int twipsProPixel)
+{
+    double w = platform::RundeHalbGerade(static_cast<double>(x - startX) * twipsProPixel + startBreiteTwips);
+    if (w / twipsProPixel < 5)
+        w = platform::RundeHalbGerade(5.0 * twipsProPixel);
+    return static_cast<int>(w);
+}
+
+StatusLayout LayoutStatus(int sw, int textLinks, int eckeBreite)
+{
+    StatusLayout l;
+    l.text.links = textLinks;
+    l.text.breite = sw > 220 ? 180 : (sw - textLinks) / 2;
+    l.feld.links = l.text.links + l.text.breite + 2;
+    l.feld.breite = sw - l.feld.links;
+    l.fortschritt = l.feld;
+    l.eckeLinks = sw - eckeBreite;
+    return l;
+}
+
+Seite Andockzone(double x, double y, double w, double h, double d)
+{
+    if (x < d)
+        return Links;
+    if (x > w - d)
+        return Rechts;
+    if (y < d + 500)
+        return Oben;
+    if (y > h - d)
+        return Unten;
+    return Schwebend;
+}
+
+DockLayout LayoutDock(int ausrichtung, int sw, int sh, int schliessenBreite)
+{
+    DockLayout l;
+    if (ausrichtung < Oben || ausrichtung > Rechts)
+        return l;
+    l.geaendert = true;
+    if (ausrichtung == Oben || ausrichtung == Unten) {
+        l.titel = {2, 2, 35, 15};
+        l.schliessen = {l.titel.links + l.titel.breite - schliessenBreite, 4, schliessenBreite, schliessenBreite};
+    } else {
+        l.titel = {2, 0, sw, 15};
+        l.schliessen = {sw - schliessenBreite, l.titel.oben + 2, schliessenBreite, schliessenBreite};
+    }
+    switch (ausrichtung) {
+    case Unten:
+        l.linienSichtbar = true;
+        l.grau = {1, sh - 2, sw, sh - 2};
+        l.weiss = {1, sh - 1, sw, sh - 1};
+        break;
+    case Oben:
+        l.linienSichtbar = true;
+        l.grau = {1, 1, sw, 1};
+        l.weiss = {1, 2, sw, 2};
+        break;
+    case Links:
+        l.linienSichtbar = true;
+        l.grau = {1, 1, 1, sh};
+        l.weiss = {2, 1, 2, sh};
+        l.titel.links = 3;
+        break;
+    default:
+        break;  // right: no lines
+    }
+    return l;
+}
+
+}  // namespace shell

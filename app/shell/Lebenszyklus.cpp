@@ -1,0 +1,84 @@
+#include "app/shell/Lebenszyklus.h"
+
+#include <filesystem>
+
+#include "album/Existenz.h"
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "app/Optionendatei.h"
+#include "platform/Text.h"
+
+namespace shell {
+
+using album::kern;
+namespace fs = std::filesystem;
+
+std::vector<int> Schriftgroessen()
+{
+    std::vector<int> groessen{8, 9, 10, 11, 12};
+    for (int g = 14; g <= 28; g += 2)
+        groessen.push_back(g);
+    groessen.insert(groessen.end(), {36, 48, 72});
+    return groessen;
+}
+
+Kommando WerteKommandoAus(const std::vector<std::string>& argumente)
+{
+    std::string name;
+    for (const auto& argument : argumente)
+        name += (name.empty() ? "" : " ") + argument;
+    const auto anfang = name.find_first_not_of(' ');
+    name = anfang == std::string::npos ? std::string() : name.substr(anfang, name.find_last_not_of(' ') - anfang + 1);
+
+    if (name.empty() || !album::Existiert(name, true))
+        return {Kommandofall::Neu, name, "MDILoad Command=\" -> Album Neu"};
+    const std::string endung = platform::KleinAscii(name.size() >= 3 ? name.substr(name.size() - 3) : name);
+    if (endung == "apr")
+        return {Kommandofall::Album, name, "MDILoad case apr Command=" + name};
+    if (endung == "apg")
+        return {Kommandofall::Seite, name, "MDILoad case apg Command=" + name};
+    return {Kommandofall::Sonst, name, "MDILoad case else"};
+}
+
+bool Schliessfrage(const Schliessdienste& dienste)
+{
+    auto& k = kern();
+    if (k.AlbumDaten.Geaendert == 0)
+        return false;
+    k.SpeicherAntwort = dienste.frageUngespeichert();
+    switch (k.SpeicherAntwort) {
+    case 2:
+        return true;
+    case 7:
+        for (size_t slot = 1; slot < k.SeitenStatus.size(); ++slot)
+            if (k.SeitenStatus[slot].Frei == 0 && slot < k.SeitenFenster.size() && k.SeitenFenster[slot])
+                k.SeitenFenster[slot]->Schliesse(true);
+        return false;
+    case 6:
+        if (dienste.albumSpeichern(false))
+            return false;
+        album::ZeigeMeldung("Sie haben das Speichern von noch nicht gespeicherten Seiten abgebrochen", 0, "Abbruch");
+        return true;
+    default:
+        return false;
+    }
+}
+
+void EntladeHauptfenster(const std::string& programmpfad)
+{
+    (void)start::SchreibeOptionen(programmpfad, kern().ProgrammOptionen);
+    std::error_code fehler;
+    for (fs::directory_iterator it(programmpfad + "Temp", fehler), ende; !fehler && it != ende; it.increment(fehler)) {
+        const fs::path& pfad = it->path();
+        if (pfad.extension() == ".tmp" && it->is_regular_file(fehler))
+            fs::remove(pfad, fehler);
+    }
+}
+
+void LegeTempAn(const std::string& programmpfad)
+{
+    std::error_code fehler;
+    fs::create_directories(programmpfad + "Temp", fehler);
+}
+
+}  // namespace shell

@@ -1,0 +1,46 @@
+#pragma once
+// The main window's life without its widgets: the font sizes its load offers, which album or page
+// the command line names, the close question for an unsaved album, and the clean-up at the end
+// (options written back, undo snapshots deleted).
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace shell {
+
+// 8, 9, 10, 11, 12, 14 … 28 in steps of 2, 36, 48, 72.
+[[nodiscard]] std::vector<int> Schriftgroessen();
+inline constexpr int kStandardSchriftgroesse = 10;
+
+enum class Kommandofall { Album, Seite, Sonst, Neu };
+struct Kommando {
+    Kommandofall fall = Kommandofall::Neu;
+    std::string name;
+    std::string protokoll;  // the trace line
+};
+// The file named by the arguments (joined by blanks, trimmed; taken as they are, nothing is
+// unquoted): an existing ".apr" or ".apg" file by its lower-cased last three characters, another
+// existing file, or nothing usable.
+[[nodiscard]] Kommando WerteKommandoAus(const std::vector<std::string>& argumente);
+
+// What the close question needs of the album operations.
+struct Schliessdienste {
+    // The unsaved-files question: 6 save, 7 do not save, 2 cancel (also for a closed dialog).
+    std::function<int16_t()> frageUngespeichert;
+    std::function<bool(bool speichernUnter)> albumSpeichern;
+};
+
+// The close question: true when the window is to stay open. Asks only while the album is
+// modified; "do not save" closes every open page without its own question.
+[[nodiscard]] bool Schliessfrage(const Schliessdienste& dienste);
+
+// The end of the main window: writes the options record to "optionen" and deletes the "*.tmp"
+// files in "Temp" of the program folder. Failures are silent.
+void EntladeHauptfenster(const std::string& programmpfad);
+
+// The folder for undo snapshots, created at load (an existing one is no error).
+void LegeTempAn(const std::string& programmpfad);
+
+}  // namespace shell

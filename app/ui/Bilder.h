@@ -1,0 +1,14 @@
+#pragma once
+// The small pictures of the main window: the tree's node pictures ("Album", "AlbumZu", "Seite",
+// "Vorlage", "Vorlagen", "VorlagenZu", "Bild", "Erde", "Optionen"), the explorer's up and down
+// buttons ("ExplUp", "ExplDown"), the toolbar's picture buttons and the panels' close button ("X").
+// Drawn once from the style's standard pictures or painted; an unknown key gives an empty icon.
+
+#include <QIcon>
+#include <QString>
+
+namespace ui {
+
+[[nodiscard]] QIcon Bild(const QString& schluessel);
+
+}  // namespace ui

@@ -1,0 +1,41 @@
+#pragma once
+// The folder chooser: mount points in place of drives, the folder tree, a field and button for a
+// new folder, "OK" and "Abbrechen". It reads its start folder from `kern().Exportordner` and leaves
+// its answer there: the chosen folder (no trailing '/'), "cancel", or the start folder unchanged
+// when closed by the close box.
+
+#include <string>
+
+#include <QDialog>
+
+class QComboBox;
+class QFileSystemModel;
+class QLineEdit;
+class QPushButton;
+class QTreeView;
+
+namespace ui {
+
+class PfadSuchen : public QDialog {
+    Q_OBJECT
+public:
+    explicit PfadSuchen(QWidget* eltern = nullptr);
+
+    void OK_Click();
+    void Abbrechen_Click();
+    void cmdNewDir_Click();
+    void Drive1_Change();
+    // The folder the tree stands on.
+    [[nodiscard]] std::string Pfad() const { return mPfad; }
+    void SetzePfad(const std::string& pfad);
+    [[nodiscard]] QLineEdit* txtNewDir() const { return mTxtNewDir; }
+
+private:
+    QComboBox* Drive1;
+    QTreeView* Dir1;
+    QFileSystemModel* mModell;
+    QLineEdit* mTxtNewDir;
+    std::string mPfad;
+};
+
+}  // namespace ui

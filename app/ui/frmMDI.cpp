@@ -1,0 +1,551 @@
+#include "app/ui/frmMDI.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QSizeGrip>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "album/Existenz.h"
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "album/Protokoll.h"
+#include "app/shell/Hilfsdialoge.h"
+#include "app/shell/Layout.h"
+#include "app/shell/Lebenszyklus.h"
+#include "app/ui/Bilder.h"
+#include "app/ui/Systempanel.h"
+
+namespace ui {
+
+using album::kern;
+
+namespace {
+
+frmMDI* gInstanz = nullptr;
+
+}  // namespace
+
+GroessenBeobachter::GroessenBeobachter(QWidget* ziel, std::function<void()> beiGroesse)
+    : QObject(ziel), mBeiGroesse(std::move(beiGroesse))
+{
+    ziel->installEventFilter(this);
+}
+
+bool GroessenBeobachter::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::Resize)
+        mBeiGroesse();
+    return QObject::eventFilter(objekt, ereignis);
+}
+
+namespace {
+
+void protokolliere(const std::string& zeile)
+{
+    if (kern().Testmodus)
+        album::SchreibeLog(zeile);
+}
+
+}  // namespace
+
+HauptfensterDienste GrundDienste()
+{
+    HauptfensterDienste d;
+    d.NochNichtEnthalten = [](const std::string& was) { shell::MeldeNochNichtEnthalten(was); };
+    auto fehlt = d.NochNichtEnthalten;
+    d.AlbumNeu = [fehlt] { fehlt(album::Text("Neues Album", "New Album")); return false; };
+    d.AlbumOeffnen = [fehlt](const std::string&) { fehlt(album::Text("Album öffnen", "Open Album")); return false; };
+    d.AlbumSpeichern = [fehlt](bool) { fehlt(album::Text("Album speichern", "Save Album")); return false; };
+    d.SeiteLaden = [fehlt](int16_t, const std::string&, bool) { fehlt(album::Text("Seite", "Page")); return int16_t{0}; };
+    d.VerschiebeSeite = [](int16_t, int16_t) {};
+    d.NeueSeite = [fehlt](const std::string&) { fehlt(album::Text("Neue Seite", "New page")); return int16_t{0}; };
+    d.FrageUngespeichert = [] { return int16_t{7}; };
+    d.SetzePlaymode = [](bool) {};
+    d.Farbe = [](int32_t) { return std::optional<int32_t>(); };
+    d.ZeigeInfo = [fehlt] { fehlt("Info"); };
+    return d;
+}
+
+frmMDI* frmMDI::Instanz()
+{
+    return gInstanz;
+}
+
+frmMDI::frmMDI(HauptfensterDienste dienste, QWidget* eltern) : QMainWindow(eltern), mDienste(std::move(dienste))
+{
+    gInstanz = this;
+    setObjectName(QStringLiteral("frmMDI"));
+    setWindowTitle(QStringLiteral("Brisora"));
+    resize(1024, 700);
+
+    auto* mitte = new QWidget(this);
+    auto* spalte = new QVBoxLayout(mitte);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(0);
+    auto* zeile = new QHBoxLayout;
+    zeile->setSpacing(0);
+    mMdi = new QMdiArea(mitte);
+    mMdi->setObjectName(QStringLiteral("MDIArea"));
+    mMdi->setBackground(QColor(128, 128, 128));
+    baueMenues();
+    baueWerkzeugleiste();
+    baueExplorer();
+    baueDock();
+    baueStatusleiste();
+    zeile->addWidget(mPicture1);
+    zeile->addWidget(mMdi, 1);
+    spalte->addWidget(mPicDocked);
+    spalte->addLayout(zeile, 1);
+    spalte->addWidget(mPicStatusbar);
+    setCentralWidget(mitte);
+
+    for (int i = 1; i <= shell::kKnopfAnzahl; ++i)
+        Knopf(i)->setEnabled(shell::AnfangsAktiv(i));
+
+    Speicherquelle = [] { return shell::AktuellerSpeicherstatus(); };
+    PlatziereToolbar = [this](int seite) {
+        kern().ProgrammOptionen.WerkzeugSeite = seite;
+        kern().ProgrammOptionen.WerkzeugSchwebend = seite == 0 ? -1 : 0;
+        mDockAusrichtung = seite;
+        mPicDocked->setVisible(false);  // the page tools arrive with the page editing
+    };
+    mTmrSystemstatus.setInterval(1000);
+    connect(&mTmrSystemstatus, &QTimer::timeout, this, &frmMDI::tmrSystemstatus_Timer);
+    mTmrSystemstatus.start();
+    mTmrWizzard.setInterval(1000);
+    mTmrWizzard.setSingleShot(true);
+}
+
+frmMDI::~frmMDI()
+{
+    if (gInstanz == this)
+        gInstanz = nullptr;
+}
+
+void frmMDI::passeSchriftboxenAn()
+{
+    // Smaller font boxes until the toolbar is taller than them, but never below 4 points.
+    QFont schrift = mCmbFonts->font();
+    while (mToolbar1->iconSize().height() + 8 <= mCmbFonts->sizeHint().height() && schrift.pointSize() > 4) {
+        schrift.setPointSize(schrift.pointSize() - 1);
+        mCmbFonts->setFont(schrift);
+    }
+    mCmbFontSize->setFont(schrift);
+}
+
+void frmMDI::MDIForm_Load(const std::vector<std::string>& argumente, const std::function<void(const QString&)>& status,
+                          const std::function<void()>& schliesseStartfenster)
+{
+    auto& k = kern();
+    bool startfensterDa = static_cast<bool>(schliesseStartfenster);
+    auto fortschritt = [&](const char* text) {
+        if (startfensterDa && status)
+            status(QString::fromUtf8(text));
+    };
+    passeSchriftboxenAn();
+    k.Testmodus = album::Existiert(k.Programmpfad + "testmodus.txt");
+    if (k.ProgrammOptionen.Sprache.empty())
+        k.ProgrammOptionen.Sprache = "deutsch";
+    Sprachumschaltung();
+    fortschritt("MDI am laden ...");
+    fortschritt("Pfade prüfen ...");
+    fortschritt("Optionen laden ...");
+    fortschritt("Fonts laden ...");
+    mCmbFonts->clear();
+    mCmbFonts->addItems(QFontDatabase::families());
+    fortschritt("Standardfont: Arial");
+    mCmbFonts->setCurrentText(QStringLiteral("Arial"));
+    fortschritt("Fontgrößen laden ...");
+    mCmbFontSize->clear();
+    for (int groesse : shell::Schriftgroessen())
+        mCmbFontSize->addItem(QString::number(groesse));
+    mCmbFontSize->setCurrentText(QString::number(shell::kStandardSchriftgroesse));
+    fortschritt("Standardalbum = Album");
+    k.AlbumDaten.Albumname = "Album";
+    setWindowTitle(QStringLiteral("Brisora [%1]").arg(QString::fromStdString(k.AlbumDaten.Albumname)));
+    fortschritt("Zeigen MDI ...");
+    show();
+    fortschritt("Ins Verzeichnis ...");
+    QDir::setCurrent(QString::fromStdString(k.Programmpfad));
+    fortschritt("Splash entfernen ...");
+    fortschritt("Komando auswerten ...");
+    // Undo snapshots of the first page need the folder before the page exists.
+    shell::LegeTempAn(k.Programmpfad);
+
+    // The first page closes the start-up window; nothing may show it again.
+    auto startfensterZu = [&] {
+        if (startfensterDa) {
+            schliesseStartfenster();
+            startfensterDa = false;
+        }
+    };
+    const shell::Kommando kommando = shell::WerteKommandoAus(argumente);
+    protokolliere(kommando.protokoll);
+    switch (kommando.fall) {
+    case shell::Kommandofall::Album:
+        mDienste.AlbumNeu();
+        startfensterZu();
+        mDienste.AlbumOeffnen(kommando.name);
+        break;
+    case shell::Kommandofall::Seite:
+        if (mDienste.AlbumNeu()) {
+            // The new album's empty first page gives way to the page from the command line.
+            auto& a = k.AlbumDaten;
+            if (a.Seitenanzahl == 1 && a.Seitenliste.size() > 1) {
+                const int16_t slot = a.Seitenliste[1].Slot;
+                if (slot >= 1 && slot < static_cast<int16_t>(k.SeitenFenster.size()) && k.SeitenFenster[slot])
+                    k.SeitenFenster[slot]->Schliesse(true);
+                a.Seitenliste.erase(a.Seitenliste.begin() + 1);
+                a.Seitenanzahl = 0;
+            }
+        }
+        startfensterZu();
+        mDienste.SeiteLaden(0, kommando.name, false);
+        AktualisiereAlbumExplorer();
+        break;
+    default:
+        mDienste.AlbumNeu();
+        break;
+    }
+    startfensterZu();
+    setWindowTitle(QStringLiteral("Brisora [%1]").arg(QString::fromStdString(k.AlbumDaten.Albumname)));
+    fortschritt("Recent Files ...");
+    LadeLetzteDateien();
+    fortschritt("Find Direction ...");
+    fortschritt("Aktivate Language ...");
+    AktualisiereAlbumExplorer();
+    startfensterZu();
+}
+
+bool frmMDI::MDIForm_QueryUnload()
+{
+    return shell::Schliessfrage({mDienste.FrageUngespeichert, mDienste.AlbumSpeichern});
+}
+
+void frmMDI::MDIForm_Unload()
+{
+    if (mEntladen)
+        return;
+    mEntladen = true;
+    mTmrSystemstatus.stop();
+    shell::EntladeHauptfenster(kern().Programmpfad);
+}
+
+void frmMDI::closeEvent(QCloseEvent* ereignis)
+{
+    if (MDIForm_QueryUnload()) {
+        ereignis->ignore();
+        return;
+    }
+    MDIForm_Unload();
+    ereignis->accept();
+}
+
+void frmMDI::resizeEvent(QResizeEvent* ereignis)
+{
+    QMainWindow::resizeEvent(ereignis);
+    if (mPicStatusEcke)
+        mPicStatusEcke->setVisible(!isMaximized());
+}
+
+// ---- toolbar -------------------------------------------------------------------------------
+
+void frmMDI::baueWerkzeugleiste()
+{
+    mToolbar1 = addToolBar(QStringLiteral("Toolbar1"));
+    mToolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    mToolbar1->setMovable(false);
+    mToolbar1->setIconSize(QSize(16, 16));
+    mToolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    const auto& knoepfe = shell::Toolbar1Knoepfe();
+    for (int i = 1; i <= shell::kKnopfAnzahl; ++i) {
+        const shell::Knopf& k = knoepfe[i - 1];
+        QAction* aktion = nullptr;
+        switch (k.art) {
+        case shell::Knopf::Art::Trenner:
+            aktion = mToolbar1->addSeparator();
+            break;
+        case shell::Knopf::Art::Platzhalter: {
+            auto* boxen = new QWidget(mToolbar1);
+            auto* reihe = new QHBoxLayout(boxen);
+            reihe->setContentsMargins(2, 0, 2, 0);
+            mCmbFonts = new QComboBox(boxen);
+            mCmbFonts->setObjectName(QStringLiteral("CmbFonts"));
+            mCmbFonts->setMinimumContentsLength(14);
+            mCmbFonts->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            mCmbFontSize = new QComboBox(boxen);
+            mCmbFontSize->setObjectName(QStringLiteral("CmbFontSize"));
+            mCmbFontSize->setMinimumContentsLength(3);
+            mCmbFontSize->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            mPicFontColor = new QLabel(boxen);
+            mPicFontColor->setObjectName(QStringLiteral("PicFontColor"));
+            mPicFontColor->setFixedSize(16, 16);
+            mPicFontColor->setAutoFillBackground(true);
+            mPicFontColor->setStyleSheet(QStringLiteral("background: #000000; border: 1px solid #808080;"));
+            mPicFontColor->setProperty("farbe", 0);
+            reihe->addWidget(mCmbFonts);
+            reihe->addWidget(mCmbFontSize);
+            reihe->addWidget(mPicFontColor);
+            aktion = mToolbar1->addWidget(boxen);
+            connect(mCmbFonts, &QComboBox::activated, this, &frmMDI::CmbFonts_Click);
+            connect(mCmbFontSize, &QComboBox::activated, this, &frmMDI::CmbFontSize_Click);
+            break;
+        }
+        default: {
+            aktion = new QAction(mToolbar1);
+            if (*k.bild)
+                aktion->setIcon(Bild(QString::fromUtf8(k.bild)));
+            aktion->setText(QString::fromUtf8(*k.beschriftung ? k.beschriftung : k.beschreibung));
+            aktion->setToolTip(QString::fromUtf8(k.tipp));
+            aktion->setCheckable(k.art == shell::Knopf::Art::Umschalter);
+            mToolbar1->addAction(aktion);
+            if (*k.beschriftung) {
+                if (auto* knopf = qobject_cast<QToolButton*>(mToolbar1->widgetForAction(aktion)))
+                    knopf->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            }
+            connect(aktion, &QAction::triggered, this, [this, i] { Toolbar1_ButtonClick(i); });
+            break;
+        }
+        }
+        aktion->setObjectName(QStringLiteral("Toolbar1_%1").arg(i));
+        mKnoepfe[i - 1] = aktion;
+    }
+}
+
+QAction* frmMDI::Knopf(int index) const
+{
+    return index >= 1 && index <= shell::kKnopfAnzahl ? mKnoepfe[index - 1] : nullptr;
+}
+
+void frmMDI::fehlt(const char* steuerelement)
+{
+    QString text = Menue(QString::fromUtf8(steuerelement)) ? Menue(QString::fromUtf8(steuerelement))->text()
+                                                           : QString::fromUtf8(steuerelement);
+    text.remove(QChar('&'));
+    mDienste.NochNichtEnthalten(text.trimmed().toStdString());
+}
+
+void frmMDI::schriftAendern()
+{
+    // The page windows' font change comes with the page editing; without an active page window
+    // the font boxes and style buttons change nothing.
+}
+
+void frmMDI::Toolbar1_ButtonClick(int index)
+{
+    QAction* knopf = Knopf(index);
+    if (!knopf)
+        return;
+    const std::string beschreibung = shell::Toolbar1Knoepfe()[index - 1].beschreibung;
+    protokolliere("frmMDI - ToolButton Klick" + beschreibung);
+    using B = shell::ToolbarBefehl;
+    switch (shell::BefehlFuerBeschreibung(beschreibung)) {
+    case B::Explorer:
+        kern().ProgrammOptionen.ExplorerArt = 1;
+        kern().ProgrammOptionen.ExplorerModus = "normal";
+        mDienste.NochNichtEnthalten("Brisora Explorer");
+        break;
+    case B::NeueSeite:
+        if (PruefeRessourcen()) {
+            knopf->setEnabled(false);
+            mDienste.NeueSeite("");
+            knopf->setEnabled(true);  // one click makes one page; the button stays usable
+        }
+        break;
+    case B::AlbumOeffnen:
+        mDienste.AlbumOeffnen("");
+        break;
+    case B::AlbumSpeichern:
+        if (kern().AlbumDaten.Albumdatei.empty())
+            mnuSpeichernUnterAlbum_Click();
+        else
+            mDienste.AlbumSpeichern(false);
+        break;
+    case B::Abspielen:
+        Knopf(shell::kKnopfPlay)->setEnabled(false);
+        Knopf(shell::kKnopfStop)->setEnabled(true);
+        mDienste.SetzePlaymode(true);
+        break;
+    case B::Anhalten:
+        Knopf(shell::kKnopfPlay)->setEnabled(true);
+        Knopf(shell::kKnopfStop)->setEnabled(false);
+        mDienste.SetzePlaymode(false);
+        break;
+    case B::Farbe:
+        if (const auto farbe = mDienste.Farbe(mPicFontColor->property("farbe").toInt())) {
+            mPicFontColor->setProperty("farbe", *farbe);
+            const QColor c(*farbe & 0xFF, (*farbe >> 8) & 0xFF, (*farbe >> 16) & 0xFF);  // stored as BGR
+            mPicFontColor->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #808080;").arg(c.name()));
+        }
+        schriftAendern();
+        break;
+    case B::Schrift:
+        schriftAendern();
+        break;
+    case B::Assistent:
+        mDienste.NochNichtEnthalten("Wizzard");
+        break;
+    case B::Loeschen: case B::Ausschneiden: case B::Kopieren: case B::Einfuegen:
+    case B::Rueckgaengig: case B::Wiederholen:
+        // Commands of the active page window; they come with the page editing.
+        break;
+    case B::Keiner:
+        break;
+    }
+}
+
+void frmMDI::CmbFonts_Click()
+{
+    schriftAendern();
+}
+
+void frmMDI::CmbFontSize_Click()
+{
+    schriftAendern();
+}
+
+// ---- status strip and system panel -----------------------------------------------------------
+
+void frmMDI::baueStatusleiste()
+{
+    mPicStatusbar = new QWidget(this);
+    mPicStatusbar->setObjectName(QStringLiteral("PicStatusbar"));
+    mPicStatusbar->setFixedHeight(22);  // 330 twips
+    mLblStatus0 = new QLabel(mPicStatusbar);
+    mLblStatus0->setObjectName(QStringLiteral("lblStatus0"));
+    mLblStatus0->setFrameShape(QFrame::StyledPanel);
+    mLblStatus0->setFrameShadow(QFrame::Sunken);
+    mLblStatus1 = new QLabel(mPicStatusbar);
+    mLblStatus1->setFrameShape(QFrame::StyledPanel);
+    mLblStatus1->setFrameShadow(QFrame::Sunken);
+    mProgressBar1 = new QProgressBar(mPicStatusbar);
+    mProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    mProgressBar1->setTextVisible(false);
+    mProgressBar1->setRange(0, 100);
+    mProgressBar1->setValue(0);
+    mPicStatusEcke = new QSizeGrip(mPicStatusbar);
+    mPicStatusEcke->setFixedSize(13, 13);
+    new GroessenBeobachter(mPicStatusbar, [this] { PicStatusbar_Resize(); });
+}
+
+void frmMDI::PicStatusbar_Resize()
+{
+    const int sw = mPicStatusbar->width();
+    const int hoehe = mPicStatusbar->height() - 2;
+    const shell::StatusLayout l = shell::LayoutStatus(sw, 0, mPicStatusEcke->width());
+    mLblStatus0->setGeometry(l.text.links, 1, l.text.breite, hoehe);
+    mLblStatus1->setGeometry(l.feld.links, 1, l.feld.breite - mPicStatusEcke->width(), hoehe);
+    mProgressBar1->setGeometry(mLblStatus1->geometry().adjusted(1, 2, -1, -2));
+    mPicStatusEcke->move(l.eckeLinks, mPicStatusbar->height() - mPicStatusEcke->height());
+    mPicStatusEcke->setVisible(!isMaximized());
+}
+
+void frmMDI::tmrSystemstatus_Timer()
+{
+    protokolliere("frmMDI - tmrSystemstatus : Anfang");
+    const auto status = Speicherquelle ? Speicherquelle() : std::nullopt;
+    if (!status)
+        return;  // the panel keeps what it showed
+    mAnzeige = shell::BerechneSystemanzeige(*status, Systempanel::Referenzbreite());
+    mSysinfo->Zeige(mAnzeige);
+}
+
+bool frmMDI::PruefeRessourcen()
+{
+    return shell::PruefeRessourcen(
+        [this] {
+            tmrSystemstatus_Timer();
+            return mAnzeige;
+        },
+        [] { return album::ZeigeMeldung(shell::RessourcenWarnung(), 2, shell::kRessourcenTitel); });
+}
+
+void frmMDI::ZeigeFortschritt(const QString& text, int wert, int maximum)
+{
+    mLblStatus0->setText(text);
+    mLblStatus0->repaint();
+    if (maximum > 0)
+        mProgressBar1->setMaximum(maximum);
+    if (wert >= mProgressBar1->minimum() && wert <= mProgressBar1->maximum())
+        mProgressBar1->setValue(wert);
+    mProgressBar1->repaint();
+}
+
+// ---- docking panel ---------------------------------------------------------------------------
+
+void frmMDI::baueDock()
+{
+    mPicDocked = new QWidget(this);
+    mPicDocked->setObjectName(QStringLiteral("picDocked"));
+    mPicDocked->setAutoFillBackground(true);
+    QPalette grau = mPicDocked->palette();
+    grau.setColor(QPalette::Window, QColor(192, 192, 192));
+    mPicDocked->setPalette(grau);
+    mPicDocked->setFixedHeight(30);
+    mLblDocked = new QLabel(QStringLiteral("Tool"), mPicDocked);
+    mLblDocked->setObjectName(QStringLiteral("lblDocked"));
+    mLblDocked->setStyleSheet(QStringLiteral("color: white; background: rgb(0, 0, 128);"));
+    auto* x = new QToolButton(mPicDocked);
+    x->setIcon(Bild(QStringLiteral("X")));
+    x->setIconSize(QSize(12, 12));
+    x->setAutoRaise(true);
+    connect(x, &QToolButton::clicked, this, &frmMDI::imgDockedXButton_Click);
+    mImgDockedXButton = x;
+    new GroessenBeobachter(mPicDocked, [this] { picDocked_Resize(); });
+    mPicDocked->hide();  // shown once the page tools are docked into it
+}
+
+void frmMDI::picDocked_Resize()
+{
+    const shell::DockLayout l =
+        shell::LayoutDock(mDockAusrichtung, mPicDocked->width(), mPicDocked->height(), mImgDockedXButton->width());
+    if (!l.geaendert)
+        return;
+    mLblDocked->setGeometry(l.titel.links, l.titel.oben, l.titel.breite, l.titel.hoehe);
+    mImgDockedXButton->move(l.schliessen.links, l.schliessen.oben);
+}
+
+void frmMDI::enableAll(bool an)
+{
+    auto& k = kern();
+    for (size_t slot = 1; slot < k.SeitenStatus.size() && slot < k.SeitenFenster.size(); ++slot)
+        if (k.SeitenStatus[slot].Frei == 0 && k.SeitenFenster[slot])
+            if (auto* fenster = dynamic_cast<QWidget*>(k.SeitenFenster[slot].get()))
+                fenster->setEnabled(an);
+    mToolbar1->setEnabled(an);
+    mPicture1->setEnabled(an);
+    mPicStatusbar->setEnabled(an);
+}
+
+int frmMDI::MDIForm_DragOver(double x, double y) const
+{
+    // The button height of the page tools; until they exist a toolbar button's 23 pixels.
+    const double d = 23.0 * shell::kTwipsProPixel;
+    return shell::Andockzone(x, y, centralWidget()->width() * double{shell::kTwipsProPixel},
+                             centralWidget()->height() * double{shell::kTwipsProPixel}, d);
+}
+
+void frmMDI::MDIForm_DragDrop(double x, double y)
+{
+    enableAll(true);
+    PlatziereToolbar(MDIForm_DragOver(x, y));
+}
+
+void frmMDI::imgDockedXButton_Click()
+{
+    kern().ProgrammOptionen.WerkzeugSeite = 0;
+    PlatziereToolbar(0);
+    kern().ProgrammOptionen.WerkzeugSeite = 0;
+}
+
+}  // namespace ui

@@ -1,0 +1,198 @@
+#pragma once
+// The main window: menus in German or English with the recent albums, the toolbar addressed by
+// index, the album explorer panel with its tree and system panel, the docking panel, the status
+// strip and the page-window area. One instance per process (`frmMDI::Instanz`). Every handler is a
+// plain public method named after the control and event, so tests call it without a screen; the
+// album operations and the modal windows are services (`HauptfensterDienste`).
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include "app/shell/Systemstatus.h"
+#include "app/shell/Werkzeugleiste.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QProgressBar;
+class QSizeGrip;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace ui {
+
+class Systempanel;
+
+// Runs a function whenever the watched widget changes size (the panels' layouts).
+class GroessenBeobachter : public QObject {
+public:
+    GroessenBeobachter(QWidget* ziel, std::function<void()> beiGroesse);
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    std::function<void()> mBeiGroesse;
+};
+
+struct HauptfensterDienste {
+    std::function<bool()> AlbumNeu;
+    std::function<bool(const std::string& name)> AlbumOeffnen;  // "" asks for the file
+    std::function<bool(bool speichernUnter)> AlbumSpeichern;
+    std::function<int16_t(int16_t pos, const std::string& name, bool nurDaten)> SeiteLaden;
+    std::function<void(int16_t von, int16_t nach)> VerschiebeSeite;
+    std::function<int16_t(const std::string& name)> NeueSeite;
+    // The unsaved-files question: 6 save, 7 do not save, 2 cancel or closed.
+    std::function<int16_t()> FrageUngespeichert;
+    std::function<void(bool an)> SetzePlaymode;
+    std::function<std::optional<int32_t>(int32_t start)> Farbe;  // nothing when cancelled
+    std::function<void()> ZeigeInfo;                             // the about box, modal
+    // A window this version does not have yet.
+    std::function<void(const std::string& was)> NochNichtEnthalten;
+};
+
+// Services that say "not part of this version yet" for everything; the program replaces what it has.
+[[nodiscard]] HauptfensterDienste GrundDienste();
+
+class frmMDI : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMDI(HauptfensterDienste dienste, QWidget* eltern = nullptr);
+    ~frmMDI() override;
+    [[nodiscard]] static frmMDI* Instanz();
+
+    // Life cycle. `status` shows the load's progress in the start-up window while it is there.
+    void MDIForm_Load(const std::vector<std::string>& argumente, const std::function<void(const QString&)>& status = {},
+                      const std::function<void()>& schliesseStartfenster = {});
+    bool MDIForm_QueryUnload();  // true: stays open
+    void MDIForm_Unload();
+
+    // Menus.
+    [[nodiscard]] QAction* Menue(const QString& steuerelement) const;
+    [[nodiscard]] QMenu* Menueleiste(const QString& steuerelement) const;
+    void Sprachumschaltung();
+    void LadeLetzteDateien();
+    void mnuNeuAlbum_Click();
+    void mnuOeffneAlbum_Click();
+    void mnuSpeicherAlbum_Click();
+    void mnuSpeichernUnterAlbum_Click();
+    void mnuFExit_Click();
+    void mnuRecentFile_Click(int index);
+    void mnuFNew_Click();
+    void mnuFOpen_Click();
+    void mnuAlbumExplorer_Click();
+    void mnuInfo_Click();
+    [[nodiscard]] const std::array<std::string, 11>& LetzteDateiPfade() const { return mLetzteDateiPfade; }
+
+    // Toolbar, by index 1 … 25.
+    [[nodiscard]] QAction* Knopf(int index) const;
+    void Toolbar1_ButtonClick(int index);
+    [[nodiscard]] QComboBox* CmbFonts() const { return mCmbFonts; }
+    [[nodiscard]] QComboBox* CmbFontSize() const { return mCmbFontSize; }
+    void CmbFonts_Click();
+    void CmbFontSize_Click();
+
+    // Album explorer.
+    [[nodiscard]] QTreeWidget* AlbumExplorer() const { return mAlbumExplorer; }
+    void AktualisiereAlbumExplorer();
+    void WaehleExplorerKnoten(int index);
+    [[nodiscard]] int GewaehlterKnoten() const;  // 1-based, 0 for none
+    void AlbumExplorer_DblClick();
+    void CheckExplorerMenu();
+    // The label edit of the selected node; false refuses it (the label keeps its text).
+    bool AlbumExplorer_AfterLabelEdit(QString& neuerText);
+    void TbarAlbumExpl_ButtonClick(int knopf);
+    [[nodiscard]] QAction* ExplorerKnopf(int knopf) const;  // 1 up, 2 down
+    [[nodiscard]] QWidget* Picture1() const { return mPicture1; }
+    void Picture1_Resize();
+    void imgAexplorerXButton_Click();
+    void lblSizeAexplorer_MouseDown(int cursorX);
+    void lblSizeAexplorer_MouseMove(int cursorX);
+    void lblSizeAexplorer_MouseUp();
+    void lblRAM_Click();
+
+    // Status strip and system panel.
+    void tmrSystemstatus_Timer();
+    bool PruefeRessourcen();
+    void ZeigeFortschritt(const QString& text, int wert, int maximum);
+    void PicStatusbar_Resize();
+    [[nodiscard]] QLabel* StatusText() const { return mLblStatus0; }
+    [[nodiscard]] QProgressBar* Fortschritt() const { return mProgressBar1; }
+    [[nodiscard]] Systempanel* frmSysinfo() const { return mSysinfo; }
+    // The figures source; /proc/meminfo unless a test sets one.
+    std::function<std::optional<shell::Speicherstatus>()> Speicherquelle;
+
+    // Docking panel.
+    [[nodiscard]] QWidget* picDocked() const { return mPicDocked; }
+    void enableAll(bool an);
+    [[nodiscard]] int MDIForm_DragOver(double x, double y) const;  // the zone
+    void MDIForm_DragDrop(double x, double y);
+    void imgDockedXButton_Click();
+    void picDocked_Resize();
+    // Where the tools go: the side (0 floating). The tool window comes with the page editing.
+    std::function<void(int seite)> PlatziereToolbar;
+
+    [[nodiscard]] QMdiArea* Arbeitsflaeche() const { return mMdi; }
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+
+private:
+    void baueMenues();
+    void baueWerkzeugleiste();
+    void baueExplorer();
+    void baueStatusleiste();
+    void baueDock();
+    void passeSchriftboxenAn();
+    void fehlt(const char* steuerelement);
+    void schriftAendern();
+    void setzeExplorerBreite(int twips);
+    void layoutHaupt();
+
+    HauptfensterDienste mDienste;
+    std::map<QString, QAction*> mMenues;
+    std::map<QString, QMenu*> mMenueleisten;
+    std::array<QAction*, 11> mRecentFile{};
+    std::array<std::string, 11> mLetzteDateiPfade;
+    QToolBar* mToolbar1 = nullptr;
+    std::array<QAction*, shell::kKnopfAnzahl> mKnoepfe{};
+    QComboBox* mCmbFonts = nullptr;
+    QComboBox* mCmbFontSize = nullptr;
+    QLabel* mPicFontColor = nullptr;
+    QWidget* mPicture1 = nullptr;
+    QLabel* mLblAExplorer = nullptr;
+    QWidget* mImgAexplorerXButton = nullptr;
+    QToolBar* mTbarAlbumExpl = nullptr;
+    QTreeWidget* mAlbumExplorer = nullptr;
+    Systempanel* mSysinfo = nullptr;
+    QWidget* mLblSizeAexplorer = nullptr;
+    int mExplorerBreiteTwips = 2085;
+    int mSizerStartX = 0, mSizerStartBreite = 0;
+    QWidget* mPicStatusbar = nullptr;
+    QLabel* mLblStatus0 = nullptr;
+    QLabel* mLblStatus1 = nullptr;
+    QProgressBar* mProgressBar1 = nullptr;
+    QSizeGrip* mPicStatusEcke = nullptr;
+    QWidget* mPicDocked = nullptr;
+    QLabel* mLblDocked = nullptr;
+    QWidget* mImgDockedXButton = nullptr;
+    int mDockAusrichtung = 0;
+    QMdiArea* mMdi = nullptr;
+    QTimer mTmrSystemstatus;
+    QTimer mTmrWizzard;
+    shell::Systemanzeige mAnzeige;
+    bool mEntladen = false;
+};
+
+}  // namespace ui
