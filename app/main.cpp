@@ -5,11 +5,16 @@
 #include <memory>
 
 #include <QApplication>
-#include <QColorDialog>
+#include <QSettings>
 
+#include "album/Albumoperationen.h"
+#include "album/Dialoge.h"
+#include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Ungespeichert.h"
 #include "app/Startablauf.h"
-#include "app/ui/QtMeldungsdienst.h"
+#include "app/shell/LetzteDateien.h"
+#include "app/ui/QtDialoge.h"
 #include "app/ui/frmAbout.h"
 #include "app/ui/frmMDI.h"
 #include "app/ui/frmSplash.h"
@@ -30,18 +35,49 @@ public:
 ui::HauptfensterDienste ProgrammDienste()
 {
     ui::HauptfensterDienste d = ui::GrundDienste();
+    d.AlbumNeu = [] { return album::AlbumNeu(); };
+    d.AlbumOeffnen = [](const std::string& name) { return album::AlbumOeffnen(name); };
+    d.AlbumSpeichern = [](bool speichernUnter) { return album::AlbumSpeichern(speichernUnter); };
+    d.SeiteLaden = [](int16_t pos, const std::string& name, bool nurDaten) {
+        return album::SeiteLaden(pos, name, nurDaten);
+    };
+    d.VerschiebeSeite = [](int16_t von, int16_t nach) { album::VerschiebeSeite(von, nach); };
+    d.NeueSeite = [](const std::string& name) { return album::haken().NeueSeite(name); };
+    // Closing the question by its close box keeps the program open, whatever was answered before.
+    d.FrageUngespeichert = [] {
+        return album::dialogdienst().Ungespeichert(album::UngespeicherteListe()).value_or(int16_t{2});
+    };
+    d.Farbe = [](int32_t start) { return album::dialogdienst().Farbe(start); };
     d.ZeigeInfo = [] {
         ui::frmAbout info(ui::frmMDI::Instanz());
         info.exec();
     };
-    d.Farbe = [](int32_t start) -> std::optional<int32_t> {
-        const QColor farbe = QColorDialog::getColor(QColor(start & 0xFF, (start >> 8) & 0xFF, (start >> 16) & 0xFF),
-                                                    ui::frmMDI::Instanz());
-        if (!farbe.isValid())
-            return std::nullopt;
-        return farbe.red() | (farbe.green() << 8) | (farbe.blue() << 16);
-    };
     return d;
+}
+
+// The recent albums, newest first, in the user's settings.
+void NeueLetzteDatei(const std::string& pfad)
+{
+    QSettings einstellungen(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brisora"),
+                            QStringLiteral("Brisora"));
+    einstellungen.beginGroup(QStringLiteral("Recent Files"));
+    std::vector<std::string> liste;
+    for (int i = 1; i <= shell::kLetzteDateienMax; ++i) {
+        const QString eintrag = einstellungen.value(QStringLiteral("RecentFile%1").arg(i)).toString();
+        if (!eintrag.isEmpty())
+            liste.push_back(eintrag.toStdString());
+    }
+    shell::NimmInListeAuf(liste, pfad);
+    for (int i = 1; i <= shell::kLetzteDateienMax; ++i) {
+        const QString schluessel = QStringLiteral("RecentFile%1").arg(i);
+        if (i <= static_cast<int>(liste.size()))
+            einstellungen.setValue(schluessel, QString::fromStdString(liste[i - 1]));
+        else
+            einstellungen.remove(schluessel);
+    }
+    einstellungen.sync();
+    if (auto* fenster = ui::frmMDI::Instanz())
+        fenster->LadeLetzteDateien();
 }
 
 }  // namespace
@@ -60,7 +96,7 @@ int main(int argc, char** argv)
         return 1;
     }
     kern.Testmodus = platform::TestmodusMarkeVorhanden(kern.Programmpfad);
-    album::SetzeMeldungsdienst(std::make_shared<ui::QtMeldungsdienst>());
+    ui::RichteDiensteEin();
 
     std::vector<std::string> argumente;
     for (int i = 1; i < argc; ++i)
@@ -81,6 +117,25 @@ int main(int argc, char** argv)
     dienste.zeigeAssistent = [] {};  // the new-album wizard comes with its own window
     dienste.beenden = [] { QCoreApplication::exit(0); };
     splash = std::make_unique<ui::frmSplash>(std::move(dienste));
+
+    auto& haken = album::haken();
+    haken.AktualisiereAlbumExplorer = [] {
+        if (auto* fenster = ui::frmMDI::Instanz())
+            fenster->AktualisiereAlbumExplorer();
+    };
+    haken.WaehleExplorerKnoten = [](int knoten) {
+        if (auto* fenster = ui::frmMDI::Instanz())
+            fenster->WaehleExplorerKnoten(knoten);
+    };
+    haken.StatusAktualisieren = [] {
+        if (auto* fenster = ui::frmMDI::Instanz())
+            fenster->tmrSystemstatus_Timer();
+    };
+    haken.SchliesseStartfenster = [&] {
+        if (splash)
+            splash->Entlade();
+    };
+    haken.NeueLetzteDatei = NeueLetzteDatei;
     splash->show();
     const int ergebnis = QApplication::exec();
     hauptfenster.reset();

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -136,7 +137,7 @@ void frmMDI::passeSchriftboxenAn()
 {
     // Smaller font boxes until the toolbar is taller than them, but never below 4 points.
     QFont schrift = mCmbFonts->font();
-    while (mToolbar1->iconSize().height() + 8 <= mCmbFonts->sizeHint().height() && schrift.pointSize() > 4) {
+    while (mToolbar1->sizeHint().height() <= mCmbFonts->sizeHint().height() && schrift.pointSize() > 4) {
         schrift.setPointSize(schrift.pointSize() - 1);
         mCmbFonts->setFont(schrift);
     }
@@ -165,6 +166,8 @@ void frmMDI::MDIForm_Load(const std::vector<std::string>& argumente, const std::
     mCmbFonts->addItems(QFontDatabase::families());
     fortschritt("Standardfont: Arial");
     mCmbFonts->setCurrentText(QStringLiteral("Arial"));
+    if (mCmbFonts->currentText() != QStringLiteral("Arial"))  // the family that stands in for it here
+        mCmbFonts->setCurrentText(QFontInfo(QFont(QStringLiteral("Arial"))).family());
     fortschritt("Fontgrößen laden ...");
     mCmbFontSize->clear();
     for (int groesse : shell::Schriftgroessen())
@@ -193,7 +196,8 @@ void frmMDI::MDIForm_Load(const std::vector<std::string>& argumente, const std::
     protokolliere(kommando.protokoll);
     switch (kommando.fall) {
     case shell::Kommandofall::Album:
-        mDienste.AlbumNeu();
+        if (mDienste.AlbumNeu())
+            vergissLeereErsteSeite();
         startfensterZu();
         mDienste.AlbumOeffnen(kommando.name);
         break;
@@ -218,13 +222,23 @@ void frmMDI::MDIForm_Load(const std::vector<std::string>& argumente, const std::
         break;
     }
     startfensterZu();
-    setWindowTitle(QStringLiteral("Brisora [%1]").arg(QString::fromStdString(k.AlbumDaten.Albumname)));
     fortschritt("Recent Files ...");
     LadeLetzteDateien();
     fortschritt("Find Direction ...");
     fortschritt("Aktivate Language ...");
     AktualisiereAlbumExplorer();
     startfensterZu();
+}
+
+void frmMDI::vergissLeereErsteSeite()
+{
+    // The empty page of the album just made holds nothing of the user's: opening the album named
+    // on the command line replaces it without asking to save it.
+    auto& k = kern();
+    for (size_t slot = 1; slot < k.SeitenStatus.size(); ++slot)
+        if (k.SeitenStatus[slot].Frei == 0)
+            k.SeitenStatus[slot].Geaendert = 0;
+    k.AlbumDaten.Geaendert = 0;
 }
 
 bool frmMDI::MDIForm_QueryUnload()

@@ -155,6 +155,7 @@ private:
     void baueStatusleiste();
     void baueDock();
     void passeSchriftboxenAn();
+    void vergissLeereErsteSeite();
     void fehlt(const char* steuerelement);
     void schriftAendern();
     void setzeExplorerBreite(int twips);
@@ -177,7 +178,7 @@ private:
     QTreeWidget* mAlbumExplorer = nullptr;
     Systempanel* mSysinfo = nullptr;
     QWidget* mLblSizeAexplorer = nullptr;
-    int mExplorerBreiteTwips = 2085;
+    int mExplorerBreiteTwips = 3000;  // wider than the old design: names here are set larger
     int mSizerStartX = 0, mSizerStartBreite = 0;
     QWidget* mPicStatusbar = nullptr;
     QLabel* mLblStatus0 = nullptr;

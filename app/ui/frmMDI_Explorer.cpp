@@ -13,7 +13,9 @@
 #include "app/shell/Explorerbaum.h"
 #include "app/shell/Layout.h"
 #include "app/shell/Sprache.h"
+#include "platform/Zahlen.h"
 #include "app/ui/Bilder.h"
+#include "app/ui/Speicher.h"
 #include "app/ui/Systempanel.h"
 #include "app/ui/frmMDI.h"
 
@@ -171,8 +173,9 @@ void frmMDI::lblSizeAexplorer_MouseUp()
 
 void frmMDI::lblRAM_Click()
 {
-    // Filling memory to make the system page out frees nothing useful here; the panel refreshes.
-    tmrSystemstatus_Timer();
+    const auto status = Speicherquelle ? Speicherquelle() : std::nullopt;
+    if (status)
+        SpeicherOptimieren(platform::Runde32(static_cast<double>(status->physischGesamt) / 1024.0 / 1024.0));
 }
 
 void frmMDI::AktualisiereAlbumExplorer()
