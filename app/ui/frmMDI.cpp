@@ -373,6 +373,7 @@ void frmMDI::Toolbar1_ButtonClick(int index)
         if (PruefeRessourcen()) {
             knopf->setEnabled(false);
             mDienste.NeueSeite("");
+            AktualisiereAlbumExplorer();
             knopf->setEnabled(true);  // one click makes one page; the button stays usable
         }
         break;

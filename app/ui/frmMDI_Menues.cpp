@@ -154,8 +154,10 @@ void frmMDI::mnuRecentFile_Click(int index)
 
 void frmMDI::mnuFNew_Click()
 {
-    if (PruefeRessourcen())
+    if (PruefeRessourcen()) {
         mDienste.NeueSeite("");
+        AktualisiereAlbumExplorer();
+    }
 }
 
 void frmMDI::mnuFOpen_Click()

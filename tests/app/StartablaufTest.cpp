@@ -1,5 +1,6 @@
 #include "app/Startablauf.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "album/Codec.h"
@@ -92,4 +93,20 @@ TEST_F(StartablaufTest, WerkzeugModusZeigtKeinHauptfenster)
     mMeldungen->antworten = {"nein"};
     const auto ende = ticks(4);
     EXPECT_EQ(std::vector<std::string>(ende.end() - 2, ende.end()), (std::vector<std::string>{"<geschlossen>", "<Ende>"}));
+}
+
+TEST_F(StartablaufTest, TicksWaehrendEinesModalenSchrittsZaehlenNicht)
+{
+    Startablauf* ablauf = nullptr;
+    // The wizard waits modally; the timer keeps firing meanwhile.
+    dienste.zeigeAssistent = [&] {
+        for (int i = 0; i < 300; ++i)
+            ablauf->Tick();
+    };
+    Startablauf a(dienste);
+    ablauf = &a;
+    for (int i = 0; i < 4; ++i)
+        a.Tick();
+    EXPECT_EQ(a.Zaehler(), 4);
+    EXPECT_EQ(std::count(protokoll.begin(), protokoll.end(), "Zeitüberschreitung"), 0);
 }

@@ -1,0 +1,285 @@
+// The main window and the start-up window offscreen: caption, menus per language, toolbar
+// dispatch, the album explorer after new, open, rename and move, the close question and the start
+// steps driven tick by tick.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <QAction>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QSettings>
+#include <QTreeWidget>
+
+#include "album/Albumoperationen.h"
+#include "album/Dateischreiber.h"
+#include "album/Dialoge.h"
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "app/Optionendatei.h"
+#include "app/ui/frmMDI.h"
+#include "app/ui/frmSplash.h"
+#include "support/SkriptDialoge.h"
+#include "support/TestUmgebung.h"
+#include "ui/QtAnwendung.h"
+
+using album::kern;
+namespace fs = std::filesystem;
+
+namespace {
+
+class HauptfensterTest : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        testhilfe::Anwendung();
+        AlbumTest::SetUp();
+        ::setenv("XDG_CONFIG_HOME", pfad("config").c_str(), 1);
+        album::haken().Zuruecksetzen();
+        mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
+        album::SetzeDialogdienst(mDialoge);
+        dienste = ui::GrundDienste();
+        dienste.NochNichtEnthalten = [this](const std::string& was) { protokoll.push_back("fehlt " + was); };
+        dienste.AlbumNeu = [] { return album::AlbumNeu(); };
+        dienste.AlbumOeffnen = [this](const std::string& name) {
+            protokoll.push_back("oeffnen " + name);
+            return album::AlbumOeffnen(name);
+        };
+        dienste.AlbumSpeichern = [this](bool unter) {
+            protokoll.push_back(unter ? "speichern unter" : "speichern");
+            return speichernGelingt;
+        };
+        dienste.NeueSeite = [](const std::string& name) { return album::haken().NeueSeite(name); };
+        dienste.VerschiebeSeite = [](int16_t von, int16_t nach) { album::VerschiebeSeite(von, nach); };
+        dienste.SetzePlaymode = [this](bool an) { protokoll.push_back(an ? "play" : "stop"); };
+        dienste.FrageUngespeichert = [this] { return antwort; };
+    }
+    void TearDown() override
+    {
+        fenster.reset();
+        album::SetzeDialogdienst(nullptr);
+        album::haken().Zuruecksetzen();
+        ::unsetenv("XDG_CONFIG_HOME");
+        AlbumTest::TearDown();
+    }
+    ui::frmMDI& lade(const std::vector<std::string>& argumente = {})
+    {
+        fenster = std::make_unique<ui::frmMDI>(dienste);
+        fenster->Speicherquelle = [] {
+            return std::optional(shell::Speicherstatus{int64_t{1} << 30, int64_t{1} << 29, 0, 0});
+        };
+        album::haken().AktualisiereAlbumExplorer = [this] { fenster->AktualisiereAlbumExplorer(); };
+        album::haken().WaehleExplorerKnoten = [this](int knoten) { fenster->WaehleExplorerKnoten(knoten); };
+        fenster->MDIForm_Load(argumente);
+        return *fenster;
+    }
+    [[nodiscard]] QStringList baum() const
+    {
+        QStringList texte;
+        for (QTreeWidgetItemIterator it(fenster->AlbumExplorer()); *it; ++it)
+            texte << (*it)->text(0);
+        return texte;
+    }
+    // An album with three saved pages in the test folder.
+    std::string speichereAlbum()
+    {
+        EXPECT_TRUE(album::AlbumNeu());
+        album::haken().NeueSeite("Berge");
+        album::haken().NeueSeite("Meer");
+        auto& a = kern().AlbumDaten;
+        a.Albumname = "Urlaub";
+        a.Albumpfad = mOrdner;
+        a.Albumdatei = "Urlaub.apr";
+        for (int p = 1; p <= a.Seitenanzahl; ++p) {
+            auto& e = a.Seitenliste[p];
+            e.Ordner = mOrdner;
+            e.Dateiname = e.Seitenname + ".apg";
+            EXPECT_TRUE(album::SpeichereDatei(e.Ordner + e.Dateiname, e.Slot));
+        }
+        EXPECT_TRUE(album::SpeichereDatei(pfad("Urlaub.apr"), 0));
+        // Start again as the program does: nothing open.
+        const std::string programm = kern().Programmpfad;
+        kern().Zuruecksetzen();
+        kern().Programmpfad = programm;
+        return pfad("Urlaub.apr");
+    }
+
+    ui::HauptfensterDienste dienste;
+    std::unique_ptr<ui::frmMDI> fenster;
+    std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
+    std::vector<std::string> protokoll;
+    int16_t antwort = 2;
+    bool speichernGelingt = true;
+};
+
+}  // namespace
+
+TEST_F(HauptfensterTest, LadenTitelUndSprachen)
+{
+    ui::frmMDI& f = lade();
+    EXPECT_EQ(f.windowTitle(), "Brisora [Album]");
+    EXPECT_EQ(kern().ProgrammOptionen.Sprache, "deutsch");
+    EXPECT_EQ(f.Menueleiste("mnuFile")->title(), "&Datei");
+    EXPECT_EQ(f.Menue("mnuFNew")->text(), "&Neue Seite hinzufügen");
+    EXPECT_FALSE(f.Menue("mnuSpezial")->isVisible());
+    EXPECT_TRUE(fs::is_directory(kern().Programmpfad + "Temp"));
+    EXPECT_EQ(f.CmbFontSize()->count(), 16);
+    EXPECT_EQ(f.CmbFontSize()->currentText(), "10");
+    EXPECT_EQ(baum(), (QStringList{"Album", "Seite1", "Vorlagen", "Allgemein", "Seitenvorlage", "Umschlagvorlage"}));
+
+    kern().ProgrammOptionen.Sprache = "englisch";
+    f.Sprachumschaltung();
+    EXPECT_EQ(f.Menueleiste("mnuFile")->title(), "&File");
+    EXPECT_EQ(f.Menue("mnuFExit")->text(), "&Close");
+    EXPECT_EQ(f.Menue("mnuVorlagen")->text(), "Pa&ttern...");
+    EXPECT_EQ(f.Menue("mnuLanguage")->text(), "&Language/Sprache");
+    f.AktualisiereAlbumExplorer();
+    EXPECT_EQ(baum().mid(2), (QStringList{"Templates", "Options", "Page template", "Cover template"}));
+
+    kern().ProgrammOptionen.Sprache = "Deutsch";
+    f.Sprachumschaltung();
+    EXPECT_EQ(f.Menue("mnuFExit")->text(), "&Close");
+}
+
+TEST_F(HauptfensterTest, AlbumVonDerBefehlszeileUmbenennenUndVerschieben)
+{
+    const std::string album = speichereAlbum();
+    ui::frmMDI& f = lade({album});
+    // The empty first page of the new album is given up without a question.
+    EXPECT_TRUE(mDialoge->ungespeichertListen.empty());
+    EXPECT_EQ(baum().mid(0, 4), (QStringList{"Urlaub", "Seite1", "Berge", "Meer"}));
+
+    f.WaehleExplorerKnoten(3);
+    EXPECT_TRUE(f.ExplorerKnopf(1)->isEnabled());
+    QString neu = QStringLiteral("Gipfel");
+    EXPECT_TRUE(f.AlbumExplorer_AfterLabelEdit(neu));
+    EXPECT_TRUE(fs::exists(pfad("Gipfel.apg")));
+    EXPECT_FALSE(fs::exists(pfad("Berge.apg")));
+    QString boese = QStringLiteral("../Gipfel");
+    EXPECT_FALSE(f.AlbumExplorer_AfterLabelEdit(boese));
+
+    // Down from the middle, then down from the end wraps to the front.
+    f.TbarAlbumExpl_ButtonClick(2);
+    EXPECT_EQ(baum().mid(1, 3), (QStringList{"Seite1", "Meer", "Gipfel"}));
+    EXPECT_EQ(f.GewaehlterKnoten(), 4);
+    f.TbarAlbumExpl_ButtonClick(2);
+    EXPECT_EQ(baum().mid(1, 3), (QStringList{"Gipfel", "Seite1", "Meer"}));
+
+    f.WaehleExplorerKnoten(1);
+    EXPECT_FALSE(f.ExplorerKnopf(1)->isEnabled());
+    f.TbarAlbumExpl_ButtonClick(1);
+    EXPECT_EQ(baum().mid(1, 3), (QStringList{"Gipfel", "Seite1", "Meer"}));
+}
+
+TEST_F(HauptfensterTest, Werkzeugleiste)
+{
+    ui::frmMDI& f = lade();
+    EXPECT_FALSE(f.Knopf(22)->isEnabled());
+    EXPECT_FALSE(f.Knopf(8)->isEnabled());
+    EXPECT_TRUE(f.Knopf(21)->isEnabled());
+    f.Toolbar1_ButtonClick(21);
+    EXPECT_FALSE(f.Knopf(21)->isEnabled());
+    EXPECT_TRUE(f.Knopf(22)->isEnabled());
+    f.Toolbar1_ButtonClick(22);
+    EXPECT_TRUE(f.Knopf(21)->isEnabled());
+    EXPECT_FALSE(f.Knopf(22)->isEnabled());
+    f.Toolbar1_ButtonClick(4);  // no file yet: save as
+    kern().AlbumDaten.Albumdatei = "A.apr";
+    f.Toolbar1_ButtonClick(4);
+    for (int leer : {2, 18, 0, 26})
+        f.Toolbar1_ButtonClick(leer);
+    f.Toolbar1_ButtonClick(24);
+    EXPECT_EQ(protokoll, (std::vector<std::string>{"play", "stop", "speichern unter", "speichern", "fehlt Brisora Explorer"}));
+    EXPECT_EQ(kern().ProgrammOptionen.ExplorerModus, "normal");
+
+    const int seiten = kern().AlbumDaten.Seitenanzahl;
+    f.Toolbar1_ButtonClick(1);
+    EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, seiten + 1);
+    EXPECT_TRUE(f.Knopf(1)->isEnabled());
+    EXPECT_EQ(baum().size(), seiten + 6);
+}
+
+TEST_F(HauptfensterTest, SchliessfrageUndBeenden)
+{
+    ui::frmMDI& f = lade();
+    f.show();
+    kern().AlbumDaten.Geaendert = -1;
+    kern().ProgrammOptionen.ScrollEinheitV = 777;
+    fs::create_directories(kern().Programmpfad + "Temp");
+    std::ofstream(kern().Programmpfad + "Temp/x.tmp") << "x";
+
+    antwort = 2;  // cancel, also for a closed question
+    f.mnuFExit_Click();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(fs::exists(kern().Programmpfad + "Temp/x.tmp"));
+
+    antwort = 6;
+    speichernGelingt = false;
+    f.mnuFExit_Click();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(mMeldungen->gezeigt.back().titel, "Abbruch");
+
+    // "&Beenden" takes the normal way: options written, snapshots deleted.
+    antwort = 7;
+    f.mnuFExit_Click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(fs::exists(kern().Programmpfad + "Temp/x.tmp"));
+    EXPECT_EQ(start::LeseOptionen(kern().Programmpfad).ScrollEinheitV, 777);
+}
+
+TEST_F(HauptfensterTest, LetzteDateien)
+{
+    {
+        QSettings einstellungen(QSettings::IniFormat, QSettings::UserScope, "Brisora", "Brisora");
+        einstellungen.setValue("Recent Files/RecentFile1", "/home/anna/Alben/Sommer/Urlaub am Meer 2026.apr");
+        einstellungen.setValue("Recent Files/RecentFile2", "/a/b.apr");
+    }
+    ui::frmMDI& f = lade();
+    QMenu* datei = f.Menueleiste("mnuFile");
+    QStringList sichtbar;
+    for (QAction* a : datei->actions())
+        if (a->isVisible())
+            sichtbar << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(sichtbar, (QStringList{"Neues &Album", "Albu&m öffnen", "Album &speichern", "Album speichern &unter...",
+                                     "-", "&Beenden", "-", "/ho...ben/Sommer/Urlaub am Meer 2026.apr", "/a/b.apr"}));
+    f.mnuRecentFile_Click(2);
+    EXPECT_EQ(protokoll.back(), "oeffnen /a/b.apr");
+}
+
+TEST_F(HauptfensterTest, StartfensterTickFuerTick)
+{
+    start::StartDienste d;
+    std::vector<std::string> ereignisse;
+    struct Keine : start::IStartWerkzeuge {
+        Lauf Explorer(const std::string&) override { return Lauf::Fehlt; }
+        Lauf RoteAugen(const std::string&, bool) override { return Lauf::Fehlt; }
+        Lauf Bildbearbeitung(const std::string&, bool) override { return Lauf::Fehlt; }
+        Lauf Groessenaenderung(const std::string&, bool) override { return Lauf::Fehlt; }
+    } werkzeuge;
+    ::setenv("XDG_DATA_HOME", pfad("daten").c_str(), 1);
+    d.werkzeuge = &werkzeuge;
+    d.programm = "/usr/bin/brisora";
+    d.zeigeHauptfenster = [&] { ereignisse.push_back("Hauptfenster"); };
+    d.zeigeAssistent = [&] { ereignisse.push_back("Assistent"); };
+    d.beenden = [&] { ereignisse.push_back("Ende"); };
+    ui::frmSplash splash(d);
+    EXPECT_EQ(splash.size(), QSize(492, 283));
+    EXPECT_EQ(splash.Status(), " Laden ...");
+    splash.Timer1_Timer();
+    EXPECT_EQ(splash.Status(), "Laden der Optionen F ...");
+    splash.Timer1_Timer();
+    splash.Timer1_Timer();
+    EXPECT_EQ(splash.Status(), "Verknüpfen der Dateien ...");
+    splash.Timer1_Timer();
+    EXPECT_EQ(ereignisse, (std::vector<std::string>{"Hauptfenster", "Assistent"}));
+    // A character key unloads the window; no tick counts after that.
+    QKeyEvent taste(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(&splash, &taste);
+    EXPECT_TRUE(splash.Entladen());
+    for (int i = 0; i < 300; ++i)
+        splash.Timer1_Timer();
+    EXPECT_EQ(splash.Ablauf().Zaehler(), 4);
+    ::unsetenv("XDG_DATA_HOME");
+}

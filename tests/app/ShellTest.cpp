@@ -1,0 +1,266 @@
+// The main window's logic without widgets: captions, toolbar words, panel geometry, system
+// figures, font sizes, the command line's file and the close question.
+
+#include <filesystem>
+#include <fstream>
+
+#include "album/Kern.h"
+#include "app/Optionendatei.h"
+#include "app/shell/Layout.h"
+#include "app/shell/Lebenszyklus.h"
+#include "app/shell/LetzteDateien.h"
+#include "app/shell/Sprache.h"
+#include "app/shell/Systemstatus.h"
+#include "app/shell/Werkzeugleiste.h"
+#include "support/TestUmgebung.h"
+
+using namespace shell;
+using album::kern;
+
+namespace {
+
+std::string beschriftung(const Sprachstand& stand, const std::string& name)
+{
+    for (const auto& b : stand.menues)
+        if (b.steuerelement == name)
+            return b.text;
+    return "<fehlt>";
+}
+
+}  // namespace
+
+TEST(Sprache, BeschriftungenJeSprache)
+{
+    const auto de = SprachstandFuer("deutsch");
+    const auto en = SprachstandFuer("englisch");
+    ASSERT_TRUE(de && en);
+    EXPECT_EQ(de->knoten, (Knotentexte{"Vorlagen", "Allgemein", "Seitenvorlage", "Umschlagvorlage"}));
+    EXPECT_EQ(en->knoten, (Knotentexte{"Templates", "Options", "Page template", "Cover template"}));
+    const struct { const char* name; const char* deutsch; const char* englisch; } faelle[] = {
+        {"mnuFile", "&Datei", "&File"},
+        {"mnuFNew", "&Neue Seite hinzufügen", "Add &new page"},
+        {"mnuOeffneAlbum", "Albu&m öffnen", "Open Albu&m"},
+        {"mnuFExit", "&Beenden", "&Close"},
+        {"mnuHtmlAlbumForMail", "HTMLAlbum  &Mail", "HTMLAlbum  &Mail"},
+        {"mnuVorlagen", "Vor&lagen...", "Pa&ttern..."},
+        {"mnuInfo", "Inf&o ..", "Inf&o .."},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(beschriftung(*de, f.name), f.deutsch) << f.name;
+        EXPECT_EQ(beschriftung(*en, f.name), f.englisch) << f.name;
+    }
+    // The language entry and the separator keep their captions.
+    EXPECT_EQ(beschriftung(*en, "mnuLanguage"), "<fehlt>");
+    EXPECT_EQ(beschriftung(*en, "mnuSeperator1"), "<fehlt>");
+    EXPECT_EQ(de->menues.size(), 24u);
+}
+
+TEST(Sprache, AndereWorteSindKeineSprache)
+{
+    for (const char* wort : {"", "Deutsch", "English", "englisch "})
+        EXPECT_FALSE(SprachstandFuer(wort)) << wort;
+}
+
+TEST(Werkzeugleiste, BeschreibungenUndAnfangszustand)
+{
+    const auto& knoepfe = Toolbar1Knoepfe();
+    EXPECT_STREQ(knoepfe[0].beschreibung, "Neu Seite");
+    EXPECT_EQ(knoepfe[kKnopfPlatzhalter - 1].art, Knopf::Art::Platzhalter);
+    EXPECT_EQ(knoepfe[kKnopfBold - 1].art, Knopf::Art::Umschalter);
+    EXPECT_STREQ(knoepfe[kKnopfStop - 1].beschreibung, "Stop");
+    for (int i = 1; i <= kKnopfAnzahl; ++i) {
+        const bool aus = i == 6 || i == 7 || i == 8 || i == 9 || i == 11 || i == 12 || i == 22;
+        EXPECT_EQ(AnfangsAktiv(i), !aus) << i;
+    }
+    using B = ToolbarBefehl;
+    const std::pair<const char*, B> faelle[] = {
+        {"Neu Seite", B::NeueSeite}, {"Open Album", B::AlbumOeffnen}, {"SAVE ALBUM", B::AlbumSpeichern},
+        {"copy", B::Kopieren},       {"Underline", B::Schrift},       {"Stop", B::Anhalten},
+        {"Wizzard", B::Assistent},   {"", B::Keiner},                 {"Neu  Seite", B::Keiner},
+    };
+    for (const auto& [wort, befehl] : faelle)
+        EXPECT_EQ(BefehlFuerBeschreibung(wort), befehl) << wort;
+}
+
+TEST(Systemstatus, MeminfoUndAnzeige)
+{
+    const auto status = LeseMeminfo("MemTotal:  1048576 kB\nMemFree: 10 kB\nMemAvailable:   524288 kB\n"
+                                    "SwapTotal: 0 kB\nSwapFree: 0 kB\n");
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->physischGesamt, int64_t{1} << 30);
+    EXPECT_EQ(status->physischFrei, int64_t{1} << 29);
+    const Systemanzeige a = BerechneSystemanzeige(*status, 91);
+    EXPECT_EQ(a.ram.text, " 512 MB");
+    EXPECT_FLOAT_EQ(a.ram.breite, 45.5f);
+    // No swap: an empty bar, no division by zero.
+    EXPECT_EQ(a.ausl.breite, 0);
+    EXPECT_EQ(a.ausl.text, " 0 MB");
+    EXPECT_EQ(a.gdi.text, " 100 %");
+    EXPECT_FALSE(LeseMeminfo("SwapTotal: 5 kB\n"));
+}
+
+TEST(Systemstatus, Schwellen)
+{
+    Speicherstatus s{1 << 20, 8192, 1 << 20, 40 * 1024};
+    EXPECT_EQ(BerechneSystemanzeige(s, 91).ram.balken, Balkenfarbe::Dunkelblau);
+    EXPECT_EQ(BerechneSystemanzeige(s, 91).ausl.balken, Balkenfarbe::Dunkelblau);
+    s.physischFrei = 8191;
+    s.auslagerungFrei = 40 * 1024 - 1;
+    EXPECT_EQ(BerechneSystemanzeige(s, 91).ram.balken, Balkenfarbe::Rot);
+    EXPECT_EQ(BerechneSystemanzeige(s, 91).ausl.balken, Balkenfarbe::Rot);
+    EXPECT_EQ(RessourcenZeile(15, 100).balken, Balkenfarbe::Dunkelblau);
+    EXPECT_FALSE(RessourcenZeile(15, 100).textRot);
+    EXPECT_TRUE(RessourcenZeile(14, 100).textRot);
+    EXPECT_EQ(RessourcenZeile(87, 100).text, " 87 %");
+    EXPECT_EQ(StrZahl(-3), "-3");
+}
+
+TEST(Systemstatus, PruefeRessourcenFragtBisGenug)
+{
+    struct Fall {
+        std::vector<int> anteile;    // GDI share per refresh
+        std::vector<int> antworten;  // 3 abort, 4 retry, 5 ignore
+        bool ergebnis;
+        int fragen;
+    };
+    const Fall faelle[] = {
+        {{100}, {}, true, 0},
+        {{14}, {3}, false, 1},
+        {{14}, {5}, true, 1},
+        {{14, 14, 15}, {4, 4}, true, 2},
+        {{14, 14}, {4, 3}, false, 2},
+    };
+    for (const auto& f : faelle) {
+        size_t refresh = 0, frage = 0;
+        const bool ergebnis = PruefeRessourcen(
+            [&] {
+                Systemanzeige a;
+                a.FreiGDI = f.anteile[refresh++];
+                return a;
+            },
+            [&] { return f.antworten[frage++]; });
+        EXPECT_EQ(ergebnis, f.ergebnis);
+        EXPECT_EQ(static_cast<int>(frage), f.fragen);
+    }
+}
+
+TEST(Layout, StatusleisteUndSizer)
+{
+    EXPECT_EQ(LayoutStatus(221, 0, 13).text.breite, 180);
+    EXPECT_EQ(LayoutStatus(221, 0, 13).feld.links, 182);
+    EXPECT_EQ(LayoutStatus(220, 0, 13).text.breite, 110);
+    EXPECT_EQ(LayoutStatus(220, 0, 13).feld.links, 112);
+    EXPECT_EQ(LayoutStatus(220, 0, 13).fortschritt, LayoutStatus(220, 0, 13).feld);
+    EXPECT_EQ(SizerBreite(2010, 100, 110), 2160);
+    EXPECT_EQ(SizerBreite(2010, 100, -500), 75);
+    EXPECT_EQ(GeschlossenBreite(), 75);
+    ExplorerLayout l;
+    EXPECT_FALSE(LayoutExplorer(200, 0, 46, 122, 14, l));
+    ASSERT_TRUE(LayoutExplorer(200, 600, 46, 122, 14, l));
+    EXPECT_EQ(l.baum, (Rechteck{0, 46, 195, 422}));
+    EXPECT_EQ(l.sysinfo.oben, 478);
+    EXPECT_EQ(l.sizer, (Rechteck{191, 35, 25, 590}));
+}
+
+TEST(Layout, Andockzonen)
+{
+    const struct { double x, y; Seite zone; } faelle[] = {
+        {344, 3000, Links}, {345, 3000, Schwebend}, {8656, 3000, Rechts}, {8655, 3000, Schwebend},
+        {4500, 844, Oben},  {4500, 845, Schwebend}, {4500, 5656, Unten}, {4500, 5655, Schwebend},
+        {10, 10, Links},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Andockzone(f.x, f.y, 9000, 6000, 345), f.zone) << f.x << "," << f.y;
+    const DockLayout links = LayoutDock(Links, 40, 300, 12);
+    EXPECT_EQ(links.titel.links, 3);
+    EXPECT_EQ(links.grau, (Linie{1, 1, 1, 300}));
+    EXPECT_FALSE(LayoutDock(Rechts, 40, 300, 12).linienSichtbar);
+    EXPECT_EQ(LayoutDock(Unten, 300, 40, 12).weiss, (Linie{1, 39, 300, 39}));
+    EXPECT_FALSE(LayoutDock(0, 40, 300, 12).geaendert);
+}
+
+TEST(LetzteDateien, KuerzenUndAufnehmen)
+{
+    EXPECT_EQ(KuerzePfad(std::string(40, 'a')), std::string(40, 'a'));
+    const std::string lang = "/home/anna/Bilder/Alben/Sommer/Urlaub am Meer.apr";
+    EXPECT_EQ(KuerzePfad(lang), "/ho..." + lang.substr(lang.size() - 34));
+    std::vector<std::string> liste;
+    for (int i = 0; i < 12; ++i)
+        NimmInListeAuf(liste, "a" + std::to_string(i));
+    NimmInListeAuf(liste, "a5");
+    EXPECT_EQ(liste.size(), 10u);
+    EXPECT_EQ(liste.front(), "a5");
+    EXPECT_EQ(std::count(liste.begin(), liste.end(), "a5"), 1);
+}
+
+class LebenszyklusTest : public testhilfe::AlbumTest {};
+
+TEST_F(LebenszyklusTest, SchriftgroessenUndKommando)
+{
+    EXPECT_EQ(Schriftgroessen(), (std::vector<int>{8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72}));
+    for (const char* name : {"Urlaub.APR", "Seite.apg", "notiz.txt"})
+        std::ofstream(pfad(name)) << "x";
+    std::filesystem::create_directories(pfad("ordner.apr"));
+    const struct { std::vector<std::string> argumente; Kommandofall fall; std::string protokoll; } faelle[] = {
+        {{pfad("Urlaub.APR")}, Kommandofall::Album, "MDILoad case apr Command=" + pfad("Urlaub.APR")},
+        {{pfad("Seite.apg")}, Kommandofall::Seite, "MDILoad case apg Command=" + pfad("Seite.apg")},
+        {{pfad("notiz.txt")}, Kommandofall::Sonst, "MDILoad case else"},
+        {{"\"" + pfad("Urlaub.APR") + "\""}, Kommandofall::Neu, "MDILoad Command=\" -> Album Neu"},
+        {{pfad("ordner.apr")}, Kommandofall::Neu, "MDILoad Command=\" -> Album Neu"},
+        {{}, Kommandofall::Neu, "MDILoad Command=\" -> Album Neu"},
+    };
+    for (const auto& f : faelle) {
+        const Kommando k = WerteKommandoAus(f.argumente);
+        EXPECT_EQ(k.fall, f.fall) << k.name;
+        EXPECT_EQ(k.protokoll, f.protokoll);
+    }
+}
+
+TEST_F(LebenszyklusTest, Schliessfrage)
+{
+    struct Fall {
+        album::Flag geaendert;
+        int16_t antwort;
+        bool speichernGelingt;
+        bool bleibtOffen;
+        int speichern;
+        size_t meldungen;
+    };
+    const Fall faelle[] = {
+        {0, 6, true, false, 0, 0},  // not modified: nothing is asked
+        {-1, 2, true, true, 0, 0},
+        {-1, 7, true, false, 0, 0},
+        {-1, 6, true, false, 1, 0},
+        {-1, 6, false, true, 1, 1},
+    };
+    for (const auto& f : faelle) {
+        kern().AlbumDaten.Geaendert = f.geaendert;
+        int gefragt = 0, gespeichert = 0;
+        mMeldungen->gezeigt.clear();
+        const bool offen = Schliessfrage({[&] { ++gefragt; return f.antwort; },
+                                          [&](bool unter) { EXPECT_FALSE(unter); ++gespeichert; return f.speichernGelingt; }});
+        EXPECT_EQ(offen, f.bleibtOffen);
+        EXPECT_EQ(gefragt, f.geaendert ? 1 : 0);
+        EXPECT_EQ(gespeichert, f.speichern);
+        ASSERT_EQ(mMeldungen->gezeigt.size(), f.meldungen);
+        if (f.meldungen)
+            EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Abbruch");
+    }
+}
+
+TEST_F(LebenszyklusTest, EntladenSchreibtOptionenUndLoeschtSchnappschuesse)
+{
+    const std::string programm = kern().Programmpfad;
+    LegeTempAn(programm);
+    for (const char* name : {"Temp/a.tmp", "Temp/b.tmp", "Temp/bleibt.txt"})
+        std::ofstream(programm + name) << "x";
+    kern().ProgrammOptionen.Sprache = "englisch";
+    kern().ProgrammOptionen.ScrollEinheitH = 321;
+    EntladeHauptfenster(programm);
+    EXPECT_FALSE(std::filesystem::exists(programm + "Temp/a.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(programm + "Temp/b.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(programm + "Temp/bleibt.txt"));
+    const auto gelesen = start::LeseOptionen(programm);
+    EXPECT_EQ(gelesen.Sprache, "englisch");
+    EXPECT_EQ(gelesen.ScrollEinheitH, 321);
+}
