@@ -243,8 +243,9 @@ TEST_F(LebenszyklusTest, Schliessfrage)
         EXPECT_EQ(gefragt, f.geaendert ? 1 : 0);
         EXPECT_EQ(gespeichert, f.speichern);
         ASSERT_EQ(mMeldungen->gezeigt.size(), f.meldungen);
-        if (f.meldungen)
+        if (f.meldungen) {
             EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Abbruch");
+        }
     }
 }
 
