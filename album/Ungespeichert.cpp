@@ -25,9 +25,8 @@ std::string UngespeicherteListe()
 int16_t FrageUngespeichert()
 {
     auto& antwort = kern().SpeicherAntwort;
-    antwort = 6;
-    if (const auto gewaehlt = dialogdienst().Ungespeichert(UngespeicherteListe()))
-        antwort = *gewaehlt;
+    // Closing the dialog by its close box must not save or discard anything: it cancels.
+    antwort = dialogdienst().Ungespeichert(UngespeicherteListe()).value_or(int16_t{2});
     return antwort;
 }
 

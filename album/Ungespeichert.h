@@ -13,7 +13,7 @@ namespace album {
 [[nodiscard]] std::string UngespeicherteListe();
 
 // Presets `SpeicherAntwort` to 6, shows the unsaved-files dialog and leaves its answer there
-// (6 save, 7 do not save, 2 cancel; closing the dialog leaves the preset). Returns the answer.
+// (6 save, 7 do not save, 2 cancel; closing the dialog cancels). Returns the answer.
 int16_t FrageUngespeichert();
 
 }  // namespace album

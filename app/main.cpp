@@ -13,6 +13,7 @@
 #include "album/Kern.h"
 #include "album/Ungespeichert.h"
 #include "app/Startablauf.h"
+#include "app/frmHinweis.h"
 #include "app/shell/LetzteDateien.h"
 #include "app/ui/QtDialoge.h"
 #include "app/ui/frmAbout.h"
@@ -43,10 +44,7 @@ ui::HauptfensterDienste ProgrammDienste()
     };
     d.VerschiebeSeite = [](int16_t von, int16_t nach) { album::VerschiebeSeite(von, nach); };
     d.NeueSeite = [](const std::string& name) { return album::haken().NeueSeite(name); };
-    // Closing the question by its close box keeps the program open, whatever was answered before.
-    d.FrageUngespeichert = [] {
-        return album::dialogdienst().Ungespeichert(album::UngespeicherteListe()).value_or(int16_t{2});
-    };
+    d.FrageUngespeichert = [] { return album::FrageUngespeichert(); };
     d.Farbe = [](int32_t start) { return album::dialogdienst().Farbe(start); };
     d.ZeigeInfo = [] {
         ui::frmAbout info(ui::frmMDI::Instanz());
@@ -97,6 +95,7 @@ int main(int argc, char** argv)
     }
     kern.Testmodus = platform::TestmodusMarkeVorhanden(kern.Programmpfad);
     ui::RichteDiensteEin();
+    imaging::SetzeHinweisdienst(std::make_shared<Hinweisfenster>());
 
     std::vector<std::string> argumente;
     for (int i = 1; i < argc; ++i)

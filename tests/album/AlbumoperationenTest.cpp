@@ -122,7 +122,7 @@ TEST_F(Albumoperationen, UngespeichertAntworten)
         {"nicht speichern", 7, "", true, false},
         {"speichern", 6, "alben/Alt.apr", true, true},
         {"speichern abgebrochen", 6, "", false, false},
-        {"geschlossen", std::nullopt, "alben/Alt.apr", true, true},  // the preset 6 stands
+        {"geschlossen", std::nullopt, "alben/Alt.apr", false, false},  // the close box cancels
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
