@@ -175,7 +175,7 @@ void frmMDI::MDIForm_Load(const std::vector<std::string>& argumente, const std::
     mCmbFontSize->setCurrentText(QString::number(shell::kStandardSchriftgroesse));
     fortschritt("Standardalbum = Album");
     k.AlbumDaten.Albumname = "Album";
-    setWindowTitle(QStringLiteral("Brisora [%1]").arg(QString::fromStdString(k.AlbumDaten.Albumname)));
+    ZeigeAlbumTitel();
     fortschritt("Zeigen MDI ...");
     show();
     fortschritt("Ins Verzeichnis ...");

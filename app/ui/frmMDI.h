@@ -104,7 +104,9 @@ public:
 
     // Album explorer.
     [[nodiscard]] QTreeWidget* AlbumExplorer() const { return mAlbumExplorer; }
+    // Rebuilds the tree from the album record; the caption follows the album's name too.
     void AktualisiereAlbumExplorer();
+    void ZeigeAlbumTitel();
     void WaehleExplorerKnoten(int index);
     [[nodiscard]] int GewaehlterKnoten() const;  // 1-based, 0 for none
     void AlbumExplorer_DblClick();

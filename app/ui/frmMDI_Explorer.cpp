@@ -198,6 +198,12 @@ void frmMDI::AktualisiereAlbumExplorer()
             item->setExpanded(true);
     }
     CheckExplorerMenu();
+    ZeigeAlbumTitel();
+}
+
+void frmMDI::ZeigeAlbumTitel()
+{
+    setWindowTitle(QStringLiteral("Brisora [%1]").arg(QString::fromStdString(kern().AlbumDaten.Albumname)));
 }
 
 void frmMDI::WaehleExplorerKnoten(int index)

@@ -150,6 +150,7 @@ TEST_F(HauptfensterTest, AlbumVonDerBefehlszeileUmbenennenUndVerschieben)
     // The empty first page of the new album is given up without a question.
     EXPECT_TRUE(mDialoge->ungespeichertListen.empty());
     EXPECT_EQ(baum().mid(0, 4), (QStringList{"Urlaub", "Seite1", "Berge", "Meer"}));
+    EXPECT_EQ(f.windowTitle(), "Brisora [Urlaub]");  // the caption follows the open album
 
     f.WaehleExplorerKnoten(3);
     EXPECT_TRUE(f.ExplorerKnopf(1)->isEnabled());
