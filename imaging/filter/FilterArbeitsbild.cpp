@@ -1,0 +1,42 @@
+#include "imaging/filter/FilterArbeitsbild.h"
+
+#include <new>
+
+#include "platform/Ereignisse.h"
+
+namespace imaging::filter {
+
+bool FilterArbeitsbild::Anlegen(int32_t breite, int32_t hoehe)
+{
+    const size_t bytes = size_t{4} * static_cast<size_t>(breite) * static_cast<size_t>(hoehe);
+    try {
+        FilterZiel.assign(bytes, 0);
+        FilterQuelle.assign(bytes, 0);
+    } catch (const std::bad_alloc&) {
+        Freigeben();
+        return false;
+    }
+    w = breite;
+    h = hoehe;
+    return true;
+}
+
+void FilterArbeitsbild::Freigeben()
+{
+    std::vector<uint8_t>(16, 0).swap(FilterZiel);
+    std::vector<uint8_t>(16, 0).swap(FilterQuelle);
+}
+
+void FilterArbeitsbild::FuelleHelligkeit()
+{
+    for (int32_t i = 0; i <= 765; ++i)
+        FilterTabelle[static_cast<size_t>(i)] = i / 3;
+}
+
+void Melde(int32_t& progress, int32_t wert)
+{
+    progress = wert;
+    platform::DoEvents();
+}
+
+}  // namespace imaging::filter

@@ -1,0 +1,54 @@
+#pragma once
+// The working state of the numbered filters (`mFilterG`): the picture twice as 32-bit top-down
+// pixels, `FilterZiel` (what the filter writes and what goes back into the bitmap) and
+// `FilterQuelle` (the unchanged input), plus the scratch table `FilterTabelle`. Pixel (c, x, y)
+// with channel c = 1 blue, 2 green, 3 red, 4 reserved, column x = 1 … w and row y = 1 (top) … h
+// lies at byte (c − 1) + 4(x − 1) + 4w(y − 1); rows are exactly 4w bytes. One instance lives in
+// the filter module; the filters get it by reference while `WendeFilterAn` runs.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace imaging::filter {
+
+struct FilterArbeitsbild {
+    int32_t w = 0;
+    int32_t h = 0;
+    std::vector<uint8_t> FilterZiel;
+    std::vector<uint8_t> FilterQuelle;
+    std::array<int32_t, 766> FilterTabelle{};
+
+    // Row y (1 = top) of each array; pixel x of the row starts at byte 4(x − 1).
+    [[nodiscard]] uint8_t* Ziel(int32_t y) { return FilterZiel.data() + zeilenAnfang(y); }
+    [[nodiscard]] const uint8_t* Quelle(int32_t y) const { return FilterQuelle.data() + zeilenAnfang(y); }
+
+    // Both arrays sized for w × h pixels and zeroed; false when that much memory is not there.
+    [[nodiscard]] bool Anlegen(int32_t breite, int32_t hoehe);
+    // Gives the picture-sized memory back: both arrays shrink to 2 × 2 pixels (16 bytes) of zeros.
+    void Freigeben();
+    // `FilterTabelle`(i) = i \ 3 for i = 0 … 765: the brightness of a channel sum.
+    void FuelleHelligkeit();
+
+private:
+    [[nodiscard]] size_t zeilenAnfang(int32_t y) const
+    {
+        return size_t{4} * static_cast<size_t>(w) * static_cast<size_t>(y - 1);
+    }
+};
+
+// Sets the caller's progress variable and runs the event pump once: what every filter does after
+// a row and at its end.
+void Melde(int32_t& progress, int32_t wert);
+
+// The end of a filter that processes no (further) row: progress 100 and the event pump.
+inline void Fertig(int32_t& progress) { Melde(progress, 100); }
+
+// Progress after row y of h in a pass that covers `anteil` percent starting at `basis`.
+[[nodiscard]] inline int32_t Prozent(int32_t y, int32_t h, int32_t anteil = 100, int32_t basis = 0)
+{
+    return static_cast<int32_t>(int64_t{y} * anteil / h) + basis;
+}
+
+}  // namespace imaging::filter
