@@ -1,0 +1,80 @@
+// Time of `WendeFilterAn` per filter on a 6000 × 4000 picture (24-bit, bottom-up, as the editor's
+// sections are): the entry alone (number 0: copy in and out), Kuwahara (24), the thresholds and
+// dithering filters (19–23) and the 3 × 3 neighbourhood filters (1, 3, 5, 6, 7, 13, 25–27).
+// The picture is restored before every run, outside the timing.
+
+#include <cstring>
+
+#include <benchmark/benchmark.h>
+
+#include "imaging/filter/mFilterG.h"
+#include "platform/Bitmap.h"
+
+namespace {
+
+constexpr int32_t kBreite = 6000;
+constexpr int32_t kHoehe = 4000;
+
+// Smooth gradients with a little texture, so thresholds and windows meet varied values.
+const platform::HBitmap& Vorlage()
+{
+    static const platform::HBitmap bild = [] {
+        platform::HBitmap b = platform::Bitmap::Erzeuge(kBreite, kHoehe, 24);
+        const platform::DibAnsicht a = b->Ansicht();
+        uint32_t zustand = 12345;
+        for (int32_t y = 0; y < kHoehe; ++y) {
+            uint8_t* px = a.Zeile(y);
+            for (int32_t x = 0; x < kBreite; ++x, px += 3) {
+                zustand = zustand * 1664525u + 1013904223u;
+                const int rauschen = static_cast<int>(zustand >> 28) - 8;
+                px[0] = static_cast<uint8_t>((x * 255 / kBreite + rauschen) & 0xFF);
+                px[1] = static_cast<uint8_t>((y * 255 / kHoehe + rauschen) & 0xFF);
+                px[2] = static_cast<uint8_t>(((x + y) / 40 * 37 + rauschen) & 0xFF);
+            }
+        }
+        return b;
+    }();
+    return bild;
+}
+
+void Filter(benchmark::State& state)
+{
+    const auto nummer = static_cast<int32_t>(state.range(0));
+    const auto parameter = static_cast<int32_t>(state.range(1));
+    const platform::HBitmap& vorlage = Vorlage();
+    platform::HBitmap bild = platform::Bitmap::Erzeuge(kBreite, kHoehe, 24);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::memcpy(bild->Daten(), vorlage->Daten(), vorlage->Groesse());
+        state.ResumeTiming();
+        int32_t progress = 0;
+        imaging::WendeFilterAn(nummer, bild, parameter, progress);
+        benchmark::DoNotOptimize(bild->Daten());
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t{kBreite} * kHoehe);
+}
+
+}  // namespace
+
+BENCHMARK(Filter)
+    ->ArgNames({"filter", "p"})
+    ->Args({0, 0})
+    ->Args({24, 0})
+    ->Args({19, 0})
+    ->Args({20, 0})
+    ->Args({21, 10})
+    ->Args({22, 10})
+    ->Args({23, 10})
+    ->Args({1, 0})
+    ->Args({3, 0})
+    ->Args({5, 0})
+    ->Args({6, 0})
+    ->Args({7, 0})
+    ->Args({13, 0})
+    ->Args({25, 0})
+    ->Args({26, 0})
+    ->Args({27, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+
+BENCHMARK_MAIN();
