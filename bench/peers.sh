@@ -4,7 +4,8 @@
 # the peers' operations, so compare time only, never pixels. Usage:
 #   bench/peers.sh BUILD_DIR [WORK_DIR]
 # Each line: our command first, then its peers. Wall and user seconds and peak memory from
-# /usr/bin/time; quote medians of several calls, the machine is shared.
+# /usr/bin/time; quote medians of several calls, the machine is shared. The peers come with
+# BRISORA_BENCH_DEPS=1 bash scripts/deps.sh.
 set -euo pipefail
 build=${1:?build folder}
 work=${2:-/tmp/brisora-peers}
