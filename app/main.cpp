@@ -19,6 +19,7 @@
 #include "app/ui/frmAbout.h"
 #include "app/ui/frmMDI.h"
 #include "app/ui/frmSplash.h"
+#include "platform/Ereignisse.h"
 #include "platform/Programmordner.h"
 #include "platform/Prozess.h"
 
@@ -96,6 +97,8 @@ int main(int argc, char** argv)
     kern.Testmodus = platform::TestmodusMarkeVorhanden(kern.Programmpfad);
     ui::RichteDiensteEin();
     imaging::SetzeHinweisdienst(std::make_shared<Hinweisfenster>());
+    // Long picture work lets timers and repaints run between its steps, but no user input.
+    platform::SetzeEreignispumpe([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
 
     std::vector<std::string> argumente;
     for (int i = 1; i < argc; ++i)

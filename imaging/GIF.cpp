@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Dateien.h"
+#include "platform/Ereignisse.h"
 #include "platform/Zahlen.h"
 
 namespace imaging {
@@ -153,8 +154,7 @@ bool GIF::SaveGIF(const platform::PicturePtr& picture, const std::string& datein
         if (zeile % 10 == 0) {
             if (Progress)
                 Progress(static_cast<int16_t>(platform::RundeHalbGerade(zeile * 100.0 / hoehe)));
-            if (Ereignispumpe)
-                Ereignispumpe();
+            platform::DoEvents();
         }
     }
     codes.Schreibe(257);

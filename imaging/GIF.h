@@ -23,9 +23,9 @@ public:
     bool SaveGIF(const platform::PicturePtr& picture, const std::string& dateiname, platform::HDC hdc,
                  bool transparenz, uint32_t farbe);
 
-    // Raised every tenth row with the percentage done; then the event pump runs once.
+    // Raised every tenth row with the percentage done; then the event pump (`platform::DoEvents`)
+    // runs once.
     std::function<void(int16_t)> Progress;
-    std::function<void()> Ereignispumpe;
 
 private:
     bool mBeschaeftigt = false;

@@ -1,6 +1,8 @@
 #include <gif_lib.h>
 
 #include "imaging/GIF.h"
+
+#include "platform/Ereignisse.h"
 #include "support/TestUmgebung.h"
 
 namespace {
@@ -102,11 +104,11 @@ TEST_F(GIFTest, FortschrittUndKeinZweiterAufruf)
     std::vector<int> werte;
     bool zweiterAufruf = true;
     gif.Progress = [&](int16_t p) { werte.push_back(p); };
-    gif.Ereignispumpe = [&] { zweiterAufruf = gif.SaveGIF(bild(b), pfad("z.gif"), nullptr, false, 0); };
+    platform::SetzeEreignispumpe([&] { zweiterAufruf = gif.SaveGIF(bild(b), pfad("z.gif"), nullptr, false, 0); });
     ASSERT_TRUE(gif.SaveGIF(bild(b), pfad("f.gif"), nullptr, false, 0));
     EXPECT_EQ(werte, (std::vector<int>{40, 80}));
     EXPECT_FALSE(zweiterAufruf);
-    gif.Ereignispumpe = nullptr;
+    platform::SetzeEreignispumpe({});
     EXPECT_TRUE(gif.SaveGIF(bild(b), pfad("g.gif"), nullptr, false, 0)) << "the busy flag is cleared";
 }
 
