@@ -51,4 +51,27 @@ inline void Fertig(int32_t& progress) { Melde(progress, 100); }
     return static_cast<int32_t>(int64_t{y} * anteil / h) + basis;
 }
 
+// Runs `wert(o, m, u, i)` for every channel byte i of every inner pixel of a 3 × 3 window over the
+// input rows above (o), at (m) and below (u) y, writing the result to the working image; the
+// outermost rows and columns keep what they hold.
+template <typename Wert>
+void Fenster3x3(FilterArbeitsbild& a, int32_t& progress, Wert wert)
+{
+    const int32_t h = a.h;
+    for (int32_t y = 2; y <= h - 1; ++y) {
+        const uint8_t* o = a.Quelle(y - 1);
+        const uint8_t* m = a.Quelle(y);
+        const uint8_t* u = a.Quelle(y + 1);
+        uint8_t* aus = a.Ziel(y);
+        const int32_t w = a.w;
+        for (int32_t x = 2; x <= w - 1; ++x)
+            for (int32_t c = 0; c < 3; ++c) {
+                const int32_t i = 4 * (x - 1) + c;
+                aus[i] = wert(o, m, u, i);
+            }
+        Melde(progress, Prozent(y, h));
+    }
+    Fertig(progress);
+}
+
 }  // namespace imaging::filter

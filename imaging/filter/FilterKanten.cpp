@@ -37,23 +37,10 @@ struct Fenster {
 template <typename Wert>
 void AusQuelle3x3(FilterArbeitsbild& a, int32_t& progress, Wert wert)
 {
-    const int32_t h = a.h;
-    for (int32_t y = 2; y <= h - 1; ++y) {
-        const uint8_t* o = a.Quelle(y - 1);
-        const uint8_t* m = a.Quelle(y);
-        const uint8_t* u = a.Quelle(y + 1);
-        uint8_t* ziel = a.Ziel(y);
-        const int32_t w = a.w;
-        for (int32_t x = 2; x <= w - 1; ++x) {
-            for (int32_t c = 0; c < 3; ++c) {
-                const int32_t i = 4 * (x - 1) + c;
-                const Fenster f{o[i - 4], o[i], o[i + 4], m[i - 4], m[i], m[i + 4], u[i - 4], u[i], u[i + 4]};
-                ziel[i] = Begrenzt(wert(f, c));
-            }
-        }
-        Melde(progress, Prozent(y, h));
-    }
-    Fertig(progress);
+    Fenster3x3(a, progress, [&wert](const uint8_t* o, const uint8_t* m, const uint8_t* u, int32_t i) {
+        const Fenster f{o[i - 4], o[i], o[i + 4], m[i - 4], m[i], m[i + 4], u[i - 4], u[i], u[i + 4]};
+        return Begrenzt(wert(f, i & 3));
+    });
 }
 
 // Filters 8 and 10: |vorzeichen × (C − BR) + k|, capped at 255, over x, y = 1 … w − 1, h − 1.

@@ -14,28 +14,6 @@ namespace imaging::filter {
 
 namespace {
 
-// Runs `wert(o, m, u, i)` for every channel byte i of every inner pixel of a 3 × 3 window over
-// the input rows above, at and below y; the outermost rows and columns keep their input.
-template <typename Wert>
-void Fenster3x3(FilterArbeitsbild& a, int32_t& progress, Wert wert)
-{
-    const int32_t h = a.h;
-    for (int32_t y = 2; y <= h - 1; ++y) {
-        const uint8_t* o = a.Quelle(y - 1);
-        const uint8_t* m = a.Quelle(y);
-        const uint8_t* u = a.Quelle(y + 1);
-        uint8_t* aus = a.Ziel(y);
-        const int32_t w = a.w;
-        for (int32_t x = 2; x <= w - 1; ++x)
-            for (int32_t c = 0; c < 3; ++c) {
-                const int32_t i = 4 * (x - 1) + c;
-                aus[i] = wert(o, m, u, i);
-            }
-        Melde(progress, Prozent(y, h));
-    }
-    Fertig(progress);
-}
-
 uint8_t Groesster(const uint8_t* o, const uint8_t* m, const uint8_t* u, int32_t i)
 {
     return std::max({o[i - 4], o[i], o[i + 4], m[i - 4], m[i], m[i + 4], u[i - 4], u[i], u[i + 4]});
