@@ -12,7 +12,9 @@
 // `ClearUp`. `Width` and `Height` report the header, which `ClearUp` keeps: test `hdc()` for
 // whether a picture is there. Not copyable.
 
+#include <array>
 #include <cstdint>
+#include <memory>
 
 #include "platform/Geraetekontext.h"
 #include "platform/Picture.h"
@@ -82,6 +84,81 @@ public:
     [[nodiscard]] uint8_t* DIBSectionBitsPtr() const { return mPixel; }
 
     void ClearUp();
+
+    // ---- Geometry, resampling and pixel effects -----------------------------------------------
+    // Implemented in imaging/dib/. Every one works on the layout above (24-bit BGR, bottom-up, rows
+    // padded to 4 bytes), in place unless said, and leaves the fill bytes at the row ends alone
+    // unless said. An object that holds no section is left alone (no memory is touched); a
+    // `pProgress` is then set to 100. `pProgress` is the caller's progress value: 0 at the start,
+    // the step's share after each step, 100 at the end; where an operation yields, it runs
+    // platform::DoEvents() after each update.
+
+    // Geometry. Sizes and margins in pixels; platform coordinates count rows from the top.
+    void effectFitTo(int32_t vWidth, int32_t vHeight);
+    void effectVerkleinern(int32_t vWidth, int32_t vHeight, int32_t xRand, int32_t yRand);
+    void effectCut(int32_t LeftCut, int32_t TopCut, int32_t RightCut, int32_t DownCut);
+    void effectGroesse(int32_t NewWidth, int32_t NewHeight);
+    void effectErweitern(int32_t LeftAdd, int32_t TopAdd, int32_t RightAdd, int32_t DownAdd);
+    void effectKachelnSelbst(int32_t Xfach, int32_t yFach);
+    // Quarter turn into `destdib` (0 clockwise, 1 counter-clockwise); this object stays unchanged.
+    // `destdib` must be another object.
+    void effectBildDrehen90power(int32_t Richtung, cDIBSection& destdib, int32_t& pProgress) const;
+    // Clockwise quarter turn of a square picture in place; any other case changes nothing.
+    void effectBildDrehen90(int32_t& BW, int32_t& BH, int32_t Richtung, int32_t& pProgress);
+    // A bilinear copy at the new size, or nullptr when it cannot be made. The height comes first.
+    [[nodiscard]] std::unique_ptr<cDIBSection> Resample(int32_t lNewHeight, int32_t lNewWidth) const;
+
+    // Colour fill, frame and button (`Farbe`: red in the low byte).
+    void effectFarbflaeche(int32_t Farbe);
+    void effectRahmen(int32_t BriWert, int32_t DrkWert, int32_t Breite, int32_t Typ, int32_t& pProgress);
+    void effectButtonize(int32_t BriWert, int32_t DrkWert, int32_t Breite, int32_t& pProgress);
+    // Wave and ripple displacement.
+    void effectWaves(int32_t RipWertH, int32_t prozwert, int32_t& pProgress);
+    void effectRippleBits(int32_t RipWertH, int32_t RipWertV, int32_t& pProgress);
+    // Blends `pic2` (matched at the bottom-left corners; only the overlap) through a table the
+    // object keeps per factor; rebuilding it sounds platform::Signalton().
+    void effectAlphaBlending(int32_t faktor, const platform::PicturePtr& pic2, int32_t& pProgress);
+    void effectInvert();
+    // Tone curves.
+    void effectKontrastBits(int32_t konWert, int32_t& pProgress);
+    void effectBrightnessBits(int32_t BriWert, int32_t& pProgress);
+    void effectBrightnessBitsFast(int32_t BriWert, int32_t& pProgress);  // fill bytes included
+    void effectBrightnessBitsTest(int32_t BriWert, int32_t& pProgress);  // the first 31 rows only
+    void effectIntensiv(int32_t IntensivWert, int32_t& pProgress);
+    void effectGamma(int32_t GammaWert, int32_t& pProgress);
+    // Grey, black and white, saturation, neon.
+    void effectGrayBits(int32_t& pProgress);
+    void effectBlackAndWhite(uint8_t bawWert, int32_t& pProgress);
+    void effectBlackAndWhite2(uint8_t bawWert, int32_t& pProgress);
+    void effectFarbeSaturation(int32_t CWert, int32_t Farbe, int32_t& pProgress);
+    void effectNeon(int32_t& pProgress, int32_t fct, int32_t md, bool BW);
+    // Noise, emboss, frosted glass, dot grid (random numbers from platform::zufall()).
+    void effectRandomiseBits(int32_t& pProgress, bool bGray);
+    void effectEmbossBits(int32_t& pProgress);
+    void effectFrostglas(int32_t difWert, int32_t& pProgress);
+    void effectGrid(int32_t Rasterbreite, int32_t Rasterhoehe);
+    // Noise reduction (methods 1 to 4; `Testb` paints the caught pixels green).
+    void EffectReduceNoise(int32_t& pProgress, int32_t Radius, int32_t Schwellwertunten, int32_t SchwellwertOben,
+                           int32_t Methode, bool Testb = false);
+    // Sharpening and softening.
+    void effectSchaerfenBits(int32_t& pProgress);
+    void effectSchaerfen2(int32_t& pProgress, int32_t Factor);
+    void effectWeichzeichnen(int32_t& pProgress, int32_t Factor);
+    // Tint, relief, intensity.
+    void effectEinfaerben(int32_t& pProgress, int32_t Rot, int32_t Gruen, int32_t Blau, int32_t Helligkeit = 0,
+                          int32_t Farberhaltung = 0);
+    void effect3D(int32_t& pProgress, int32_t Intensitaet = 1);
+    [[nodiscard]] double GetIntensity(uint8_t R, uint8_t G, uint8_t B) const;
+    // Mirror tiles (method 0; sub-method 0 doubles the size, 1 keeps it).
+    void effectKachel(int32_t Methode, int32_t UnterMethode, int32_t& pProgress);
+    void effectKachel(int32_t Methode, int32_t UnterMethode);
+
+private:
+    void ResampleBits(cDIBSection& ziel) const;
+    // The blending table B(a, b) at a × 256 + b, built for `mMischfaktor`; nullptr until built.
+    std::unique_ptr<std::array<uint8_t, 256 * 256>> mMischtabelle;
+    int32_t mMischfaktor = 0;
+    // ---- end of geometry, resampling and pixel effects ----------------------------------------
 
 private:
     std::unique_ptr<platform::Geraetekontext> mDC;

@@ -1,0 +1,53 @@
+#pragma once
+// Shared ground of the section's geometry and effect files: a view of the pixel memory (24-bit
+// BGR, bottom-up, rows padded to 4 bytes; row y in memory order, row 0 the bottom row) and the
+// progress report with its yield. Internal to imaging/dib.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "imaging/cDIBSection.h"
+#include "platform/Ereignisse.h"
+
+namespace imaging::dib {
+
+struct Pixelsicht {
+    uint8_t* basis = nullptr;
+    int32_t breite = 0;
+    int32_t hoehe = 0;
+    size_t stride = 0;
+
+    [[nodiscard]] bool Leer() const { return basis == nullptr; }
+    [[nodiscard]] uint8_t* Zeile(int32_t y) const { return basis + static_cast<size_t>(y) * stride; }
+    // Bytes of the picture in a row (3 × width), without the fill bytes.
+    [[nodiscard]] size_t Bildbytes() const { return 3 * static_cast<size_t>(breite); }
+};
+
+// The section's memory; `Leer()` when the object holds no section.
+inline Pixelsicht Sicht(const cDIBSection& dib)
+{
+    if (!dib.m_lPtr())
+        return {};
+    return {dib.m_lPtr(), dib.Width(), dib.Height(), static_cast<size_t>(dib.BytesPerScanLine())};
+}
+
+// Sets the caller's progress value and yields once to the event pump.
+inline void Melde(int32_t& pProgress, int32_t wert)
+{
+    pProgress = wert;
+    platform::DoEvents();
+}
+
+// (step × 100) \ steps, the progress after a step; 100 when there is nothing to divide by.
+inline int32_t Anteil(int64_t schritt, int64_t schritte)
+{
+    return schritte > 0 ? static_cast<int32_t>(schritt * 100 / schritte) : 100;
+}
+
+// A byte from a whole number, limited to 0 … 255.
+inline uint8_t Byte(int64_t wert)
+{
+    return static_cast<uint8_t>(wert < 0 ? 0 : (wert > 255 ? 255 : wert));
+}
+
+}  // namespace imaging::dib
