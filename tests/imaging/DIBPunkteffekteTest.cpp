@@ -1,0 +1,335 @@
+// Fill, frame, displacement, blending and the per-pixel effects.
+
+#include <gtest/gtest.h>
+
+#include "DibHilfen.h"
+#include "imaging/cDIBSection.h"
+#include "platform/Bitmap.h"
+#include "platform/Picture.h"
+#include "platform/Signalton.h"
+#include "platform/Zufall.h"
+
+namespace {
+
+using imaging::cDIBSection;
+using testhilfe::Farbe;
+using testhilfe::Lies;
+
+Farbe Grau(uint8_t v)
+{
+    return {v, v, v};
+}
+
+// One picture-wide curve: every channel value v of a section becomes t(v).
+struct KurvenFall {
+    const char* name;
+    std::function<void(cDIBSection&, int32_t&)> effekt;
+    std::vector<std::pair<uint8_t, uint8_t>> werte;
+};
+
+TEST(DIBPunkteffekte, TonkurvenNachDenBeispielen)
+{
+    const std::vector<KurvenFall> faelle = {
+        {"Kontrast 0", [](cDIBSection& d, int32_t& p) { d.effectKontrastBits(0, p); }, {{0, 0}, {127, 127}, {255, 255}, {200, 204}}},
+        {"Kontrast -186", [](cDIBSection& d, int32_t& p) { d.effectKontrastBits(-186, p); }, {{0, 127}, {255, 127}}},
+        {"Helligkeit -100", [](cDIBSection& d, int32_t& p) { d.effectBrightnessBits(-100, p); }, {{255, 0}, {1, 0}}},
+        {"Helligkeit 100", [](cDIBSection& d, int32_t& p) { d.effectBrightnessBits(100, p); }, {{24, 255}, {23, 247}, {0, 0}}},
+        {"Intensiv 50", [](cDIBSection& d, int32_t& p) { d.effectIntensiv(50, p); }, {{100, 50}, {127, 64}, {128, 255}}},
+        {"Intensiv 100", [](cDIBSection& d, int32_t& p) { d.effectIntensiv(100, p); }, {{100, 100}, {200, 200}}},
+        {"Gamma 200", [](cDIBSection& d, int32_t& p) { d.effectGamma(200, p); }, {{64, 128}, {0, 0}, {255, 255}}},
+        {"Gamma 100", [](cDIBSection& d, int32_t& p) { d.effectGamma(100, p); }, {{64, 64}, {200, 200}}},
+        {"Gamma 0", [](cDIBSection& d, int32_t& p) { d.effectGamma(0, p); }, {{64, 64}, {1, 1}}},
+        {"Gamma -50", [](cDIBSection& d, int32_t& p) { d.effectGamma(-50, p); }, {{64, 64}}},
+    };
+    for (const auto& f : faelle)
+        for (auto [vorher, nachher] : f.werte) {
+            cDIBSection d;
+            testhilfe::FuelleFlach(d, 5, 3, Grau(vorher));
+            int32_t p = -1;
+            f.effekt(d, p);
+            EXPECT_EQ(Lies(d, 4, 2), Grau(nachher)) << f.name << " " << int(vorher);
+            EXPECT_TRUE(testhilfe::FuellbytesUnberuehrt(d)) << f.name;
+            EXPECT_EQ(p, 100) << f.name;
+        }
+}
+
+TEST(DIBPunkteffekte, HelligkeitSchnellNimmtAuchFuellbytesTestNurEinunddreissigZeilen)
+{
+    cDIBSection d;
+    testhilfe::FuelleFlach(d, 5, 40, Grau(100));
+    int32_t p = 0;
+    d.effectBrightnessBitsTest(-100, p);
+    EXPECT_EQ(Lies(d, 0, 30), Grau(0));
+    EXPECT_EQ(Lies(d, 0, 31), Grau(100));
+    EXPECT_TRUE(testhilfe::FuellbytesUnberuehrt(d));
+
+    cDIBSection niedrig;
+    testhilfe::FuelleFlach(niedrig, 3, 4, Grau(100));
+    niedrig.effectBrightnessBitsTest(-100, p);
+    EXPECT_EQ(Lies(niedrig, 2, 3), Grau(0));
+    EXPECT_EQ(p, 100);
+
+    cDIBSection schnell;
+    testhilfe::FuelleFlach(schnell, 5, 2, Grau(100));
+    schnell.effectBrightnessBitsFast(-100, p);
+    EXPECT_EQ(schnell.m_lPtr()[15], 0);  // a fill byte
+}
+
+TEST(DIBPunkteffekte, FarbflaecheFuelltNurBildbytes)
+{
+    cDIBSection d;
+    testhilfe::FuelleFlach(d, 5, 3, Grau(9));
+    d.effectFarbflaeche(64 | (128 << 8) | (255 << 16) | (0x7F << 24));
+    EXPECT_EQ(Lies(d, 4, 2), (Farbe{255, 128, 64}));
+    EXPECT_EQ(Lies(d, 0, 0), (Farbe{255, 128, 64}));
+    EXPECT_TRUE(testhilfe::FuellbytesUnberuehrt(d));
+}
+
+TEST(DIBPunkteffekte, RahmenNachDemProfil)
+{
+    cDIBSection d;
+    testhilfe::FuelleFlach(d, 30, 30, Grau(128));
+    int32_t p = 0;
+    d.effectRahmen(50, 50, 10, 0, p);
+    EXPECT_EQ(Lies(d, 15, 0), Grau(38));    // bottom row: 128 × 0.3
+    EXPECT_EQ(Lies(d, 15, 29), Grau(141));  // top row: 128 × 1.1
+    EXPECT_EQ(Lies(d, 29, 29), Grau(38));   // its last pixel: the right band's edge
+    EXPECT_EQ(Lies(d, 15, 15), Grau(128));
+    EXPECT_EQ(p, 100);
+    EXPECT_TRUE(testhilfe::FuellbytesUnberuehrt(d));
+
+    cDIBSection dunkel;
+    testhilfe::FuelleFlach(dunkel, 30, 30, Grau(20));
+    dunkel.effectRahmen(50, 50, 10, 0, p);
+    EXPECT_EQ(Lies(dunkel, 15, 29), Grau(83));  // lifted to 75 first: 75 × 1.1f = 82.5000018
+    EXPECT_EQ(Lies(dunkel, 15, 15), Grau(20));
+}
+
+TEST(DIBPunkteffekte, RahmenUndKnopfOhneBreite)
+{
+    cDIBSection d;
+    testhilfe::FuelleFlach(d, 8, 8, Grau(128));
+    const auto vorher = testhilfe::Bytes(d);
+    int32_t p = 0;
+    d.effectButtonize(100, 100, 0, p);
+    d.effectRahmen(50, 50, -3, 0, p);
+    EXPECT_EQ(testhilfe::Bytes(d), vorher);
+    d.effectButtonize(100, 100, 2, p);
+    EXPECT_GT(Lies(d, 4, 7)[0], 128);  // top band brighter
+    EXPECT_LT(Lies(d, 4, 0)[0], 128);  // bottom band darker
+}
+
+TEST(DIBPunkteffekte, WellenUndRippelVerschiebenNurZeilenUndSpalten)
+{
+    cDIBSection d;
+    testhilfe::Fuelle(d, 7, 40, [](int c, int r) { return Farbe{static_cast<uint8_t>(c), static_cast<uint8_t>(r), 1}; });
+    const auto vorher = testhilfe::Bytes(d);
+    int32_t p = 0;
+    d.effectRippleBits(0, 0, p);
+    EXPECT_EQ(testhilfe::Bytes(d), vorher);
+    d.effectWaves(3, 1, p);
+    EXPECT_EQ(p, 100);
+    for (int r = 0; r < 40; ++r) {
+        const uint8_t quelle = Lies(d, 0, r)[1];
+        for (int c = 0; c < 7; ++c)
+            ASSERT_EQ(Lies(d, c, r), (Farbe{static_cast<uint8_t>(c), quelle, 1}));
+    }
+    EXPECT_TRUE(testhilfe::FuellbytesUnberuehrt(d));
+
+    cDIBSection zeile;
+    testhilfe::Fuelle(zeile, 4, 1, [](int c, int) { return Farbe{static_cast<uint8_t>(c), 0, 0}; });
+    const auto eineZeile = testhilfe::Bytes(zeile);
+    zeile.effectWaves(5, 1, p);
+    EXPECT_EQ(testhilfe::Bytes(zeile), eineZeile);
+    zeile.effectRippleBits(50, 50, p);  // clamped to the row
+}
+
+TEST(DIBPunkteffekte, AlphaBlendingRundetGeradeUndPiepstJeNeuerTabelle)
+{
+    int pieps = 0;
+    const auto alt = platform::SetzeSignalton([&pieps] { ++pieps; });
+    const struct {
+        int32_t faktor;
+        uint8_t eigen, anderes, erwartet;
+    } faelle[] = {{50, 10, 11, 10}, {50, 11, 12, 12}, {30, 200, 100, 130}, {-5, 11, 12, 12}, {0, 10, 11, 10},
+                  {150, 200, 100, 200}, {100, 7, 90, 7}};
+    cDIBSection d;
+    for (const auto& f : faelle) {
+        testhilfe::FuelleFlach(d, 3, 2, Grau(f.eigen));
+        cDIBSection zweites;
+        testhilfe::FuelleFlach(zweites, 3, 2, Grau(f.anderes));
+        int32_t p = 0;
+        d.effectAlphaBlending(f.faktor, zweites.Picture(), p);
+        EXPECT_EQ(Lies(d, 1, 1), Grau(f.erwartet)) << f.faktor;
+        EXPECT_EQ(p, 100);
+    }
+    // Tables for 50, 30, 50 (−5), 100: the calls with 50 then 50 and 0 after −5 share one.
+    EXPECT_EQ(pieps, 4);
+    platform::SetzeSignalton(alt);
+}
+
+TEST(DIBPunkteffekte, AlphaBlendingMitKleineremZweitenBildNurImUeberlapp)
+{
+    cDIBSection d, zweites;
+    testhilfe::FuelleFlach(d, 9, 7, Grau(100));
+    testhilfe::FuelleFlach(zweites, 4, 3, Grau(0));
+    int32_t p = 0;
+    d.effectAlphaBlending(50, zweites.Picture(), p);
+    EXPECT_EQ(Lies(d, 3, 2), Grau(50));
+    EXPECT_EQ(Lies(d, 4, 2), Grau(100));
+    EXPECT_EQ(Lies(d, 3, 3), Grau(100));
+    EXPECT_TRUE(testhilfe::FuellbytesUnberuehrt(d));
+    d.effectAlphaBlending(50, nullptr, p);
+    EXPECT_EQ(Lies(d, 0, 0), Grau(50));
+}
+
+TEST(DIBPunkteffekte, InvertierenZweimalStelltHer)
+{
+    cDIBSection d;
+    testhilfe::Fuelle(d, 5, 3, [](int c, int r) { return Farbe{static_cast<uint8_t>(c), static_cast<uint8_t>(r), 200}; });
+    const auto vorher = testhilfe::Bytes(d);
+    d.effectInvert();
+    EXPECT_EQ(Lies(d, 4, 2), (Farbe{251, 253, 55}));
+    EXPECT_TRUE(testhilfe::FuellbytesUnberuehrt(d));
+    d.effectInvert();
+    EXPECT_EQ(testhilfe::Bytes(d), vorher);
+}
+
+TEST(DIBPunkteffekte, GrauSchwarzWeissUndSaettigung)
+{
+    const struct {
+        const char* name;
+        std::function<void(cDIBSection&, int32_t&)> effekt;
+        Farbe vorher, nachher;
+    } faelle[] = {
+        {"grau", [](cDIBSection& d, int32_t& p) { d.effectGrayBits(p); }, {10, 20, 31}, {20, 20, 20}},
+        {"sw 100 weiss", [](cDIBSection& d, int32_t& p) { d.effectBlackAndWhite(100, p); }, {100, 100, 101}, {255, 255, 255}},
+        {"sw 100 schwarz", [](cDIBSection& d, int32_t& p) { d.effectBlackAndWhite(100, p); }, {100, 100, 100}, {0, 0, 0}},
+        {"sw 255", [](cDIBSection& d, int32_t& p) { d.effectBlackAndWhite(255, p); }, {255, 255, 255}, {0, 0, 0}},
+        {"sw2", [](cDIBSection& d, int32_t& p) { d.effectBlackAndWhite2(100, p); }, {100, 100, 101}, {255, 255, 255}},
+        {"rot", [](cDIBSection& d, int32_t& p) { d.effectFarbeSaturation(50, 4, p); }, {10, 20, 200}, {0, 0, 255}},
+        {"blau waehlt rot nicht", [](cDIBSection& d, int32_t& p) { d.effectFarbeSaturation(50, 1, p); }, {10, 20, 200}, {10, 20, 200}},
+        {"ohne rot, grau", [](cDIBSection& d, int32_t& p) { d.effectFarbeSaturation(50, 3, p); }, {100, 100, 100}, {100, 100, 100}},
+        {"alle", [](cDIBSection& d, int32_t& p) { d.effectFarbeSaturation(-100, 7, p); }, {10, 20, 200}, {76, 76, 76}},
+        {"unbekannt", [](cDIBSection& d, int32_t& p) { d.effectFarbeSaturation(50, 8, p); }, {10, 20, 200}, {10, 20, 200}},
+        {"halb", [](cDIBSection& d, int32_t& p) { d.effectFarbeSaturation(50, 7, p); }, {11, 10, 10}, {12, 10, 10}},
+    };
+    for (const auto& f : faelle) {
+        cDIBSection d;
+        testhilfe::FuelleFlach(d, 5, 2, f.vorher);
+        int32_t p = 0;
+        f.effekt(d, p);
+        EXPECT_EQ(Lies(d, 4, 1), f.nachher) << f.name;
+        EXPECT_EQ(p, 100) << f.name;
+        EXPECT_TRUE(testhilfe::FuellbytesUnberuehrt(d)) << f.name;
+    }
+}
+
+TEST(DIBPunkteffekte, NeonModusEinsBleibtHellUndGrauIstGrau)
+{
+    cDIBSection d;
+    testhilfe::Fuelle(d, 11, 9, [](int c, int r) { return Farbe{static_cast<uint8_t>(c * 20), static_cast<uint8_t>(r * 25), 3}; });
+    int32_t p = 0;
+    d.effectNeon(p, 17, 1, false);
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 11; ++c)
+            for (uint8_t v : Lies(d, c, r))
+                ASSERT_GE(v, 128);
+    d.effectNeon(p, 0, 0, true);
+    for (int r = 0; r < 9; ++r) {
+        const Farbe f = Lies(d, 3, r);
+        EXPECT_TRUE(f[0] == f[1] && f[1] == f[2]);
+    }
+    EXPECT_TRUE(testhilfe::FuellbytesUnberuehrt(d));
+}
+
+TEST(DIBPunkteffekte, ZufallOhneBlauOderGrau)
+{
+    for (bool grau : {false, true}) {
+        cDIBSection d;
+        testhilfe::FuelleFlach(d, 6, 5, Grau(77));
+        int32_t p = 0;
+        d.effectRandomiseBits(p, grau);
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 6; ++c) {
+                const Farbe f = Lies(d, c, r);
+                if (grau)
+                    ASSERT_TRUE(f[0] == f[1] && f[1] == f[2]);
+                else
+                    ASSERT_EQ(f[0], 0);
+            }
+        EXPECT_EQ(p, 100);
+        EXPECT_TRUE(testhilfe::FuellbytesUnberuehrt(d));
+    }
+}
+
+TEST(DIBPunkteffekte, FrostglasVerschiebtNurUndFolgtDemGenerator)
+{
+    cDIBSection flach;
+    testhilfe::FuelleFlach(flach, 30, 20, Grau(90));
+    int32_t p = 0;
+    flach.effectFrostglas(5, p);
+    for (int r = 0; r < 20; ++r)
+        for (int c = 0; c < 30; ++c)
+            ASSERT_EQ(Lies(flach, c, r), Grau(90));
+
+    auto lauf = [] {
+        cDIBSection d;
+        testhilfe::Fuelle(d, 30, 20, [](int c, int r) { return Farbe{static_cast<uint8_t>(c), static_cast<uint8_t>(r), 0}; });
+        platform::zufall().Setze(42);
+        int32_t q = 0;
+        d.effectFrostglas(4, q);
+        EXPECT_TRUE(testhilfe::FuellbytesUnberuehrt(d));
+        return testhilfe::Bytes(d);
+    };
+    EXPECT_EQ(lauf(), lauf());
+}
+
+TEST(DIBPunkteffekte, PunktrasterUndSchrittUnterEins)
+{
+    cDIBSection d;
+    testhilfe::FuelleFlach(d, 105, 40, Grau(200));
+    d.effectGrid(10, 10);
+    for (int r = 0; r < 40; ++r)
+        for (int c = 0; c < 105; ++c) {
+            const bool punkt = r % 10 == 0 && r > 0 && c % 10 == 4;
+            ASSERT_EQ(Lies(d, c, r), Grau(punkt ? 0 : 200)) << c << "," << r;
+        }
+    const auto vorher = testhilfe::Bytes(d);
+    d.effectGrid(0, 10);
+    d.effectGrid(10, 0);
+    d.effectGrid(-3, -3);
+    EXPECT_EQ(testhilfe::Bytes(d), vorher);
+}
+
+TEST(DIBPunkteffekte, EinfaerbenNachDenBeispielen)
+{
+    const struct {
+        int rot, gruen, blau, hell, erhalt;
+        Farbe vorher, nachher;
+    } faelle[] = {
+        {128, 128, 128, 0, 100, {10, 20, 40}, {10, 20, 40}},
+        {128, 128, 128, 0, 0, {10, 20, 40}, {23, 23, 23}},
+        {255, 0, 0, 0, 0, {255, 255, 255}, {170, 170, 255}},
+        {0, 0, 0, 0, 50, {1, 3, 5}, {2, 4, 4}},  // Q = 2; 2.5 → 2, 3.5 → 4, 4.5 → 4
+        {0, 0, 0, -300, 100, {200, 200, 200}, {0, 0, 0}},
+    };
+    for (const auto& f : faelle) {
+        cDIBSection d;
+        testhilfe::FuelleFlach(d, 4, 3, f.vorher);
+        int32_t p = 0;
+        d.effectEinfaerben(p, f.rot, f.gruen, f.blau, f.hell, f.erhalt);
+        EXPECT_EQ(Lies(d, 0, 0), f.nachher) << f.rot << " " << f.erhalt;
+        EXPECT_EQ(p, 100);
+        EXPECT_TRUE(testhilfe::FuellbytesUnberuehrt(d));
+    }
+}
+
+TEST(DIBPunkteffekte, Intensitaet)
+{
+    cDIBSection d;
+    EXPECT_DOUBLE_EQ(d.GetIntensity(255, 255, 255), 255.0);
+    EXPECT_DOUBLE_EQ(d.GetIntensity(100, 0, 0), 30.0);
+}
+
+}  // namespace
