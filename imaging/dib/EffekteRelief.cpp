@@ -97,6 +97,7 @@ void cDIBSection::effect3D(int32_t& pProgress, int32_t Intensitaet)
     // over a lower one. So a pixel of rows 1 … H − 2 ends with the original colour of the highest
     // row above it whose streak reaches it. That row is found per column from the top down, each
     // pixel being assigned once, in bands of columns whose original colours are kept aside.
+    const dib::GeradeRundung rundung;
     constexpr int32_t kBand = 64;
     const int32_t baender = (W + kBand - 1) / kBand;
     std::vector<uint8_t> original;
@@ -117,7 +118,7 @@ void cDIBSection::effect3D(int32_t& pProgress, int32_t Intensitaet)
             int32_t tiefste = H;  // rows from here up to the current row are assigned
             for (int32_t y = H - 1; y >= 1; --y) {
                 const uint8_t* p = original.data() + breite * y + 3 * static_cast<size_t>(k);
-                const double t = platform::RundeHalbGerade(y - laenge[static_cast<size_t>(p[0] + p[1] + p[2])]);
+                const double t = rundung.Runde(y - laenge[static_cast<size_t>(p[0] + p[1] + p[2])]);
                 const int32_t T = t < 1 ? 1 : static_cast<int32_t>(t);
                 const int32_t oben = std::min(y - 1, tiefste - 1);
                 for (int32_t z = T; z <= oben; ++z)

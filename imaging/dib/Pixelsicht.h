@@ -3,6 +3,8 @@
 // BGR, bottom-up, rows padded to 4 bytes; row y in memory order, row 0 the bottom row) and the
 // progress report with its yield. Internal to imaging/dib.
 
+#include <cfenv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -43,6 +45,29 @@ inline int32_t Anteil(int64_t schritt, int64_t schritte)
 {
     return schritte > 0 ? static_cast<int32_t>(schritt * 100 / schritte) : 100;
 }
+
+// Half-to-even rounding for inner loops. While an object lives, the floating-point environment
+// rounds to nearest (it restores the old mode at the end), so `Runde` gives exactly what
+// platform::RundeHalbGerade gives without checking the mode on every call.
+class GeradeRundung {
+public:
+    GeradeRundung() : mAlt(std::fegetround())
+    {
+        if (mAlt != FE_TONEAREST)
+            std::fesetround(FE_TONEAREST);
+    }
+    ~GeradeRundung()
+    {
+        if (mAlt != FE_TONEAREST)
+            std::fesetround(mAlt);
+    }
+    GeradeRundung(const GeradeRundung&) = delete;
+    GeradeRundung& operator=(const GeradeRundung&) = delete;
+    [[nodiscard]] static double Runde(double wert) { return std::nearbyint(wert); }
+
+private:
+    int mAlt;
+};
 
 // A byte from a whole number, limited to 0 … 255.
 inline uint8_t Byte(int64_t wert)

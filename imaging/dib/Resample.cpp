@@ -49,7 +49,8 @@ void cDIBSection::ResampleBits(cDIBSection& ziel) const
         spalten[static_cast<size_t>(x)] = {3 * static_cast<size_t>(i0), 3 * static_cast<size_t>(i1), dx};
     }
 
-    auto naechste = [](double v) { return static_cast<int32_t>(platform::RundeHalbGerade(v)); };
+    const dib::GeradeRundung rundung;
+    auto naechste = [&rundung](double v) { return static_cast<int32_t>(rundung.Runde(v)); };
     for (int32_t y = 0; y < h; ++y) {
         const double fy = static_cast<double>(y) * ys;
         const double iy = std::floor(fy);

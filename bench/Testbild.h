@@ -1,0 +1,18 @@
+#pragma once
+// Pictures for the benchmarks: a photo-like 24-bit section (smooth gradients with grain), and
+// binary PPM files read into and written from a section.
+
+#include <string>
+
+#include "imaging/cDIBSection.h"
+
+namespace bench {
+
+// Fills the section with a w × h picture of gradients and grain; false when it cannot be made.
+bool Testbild(imaging::cDIBSection& dib, int w, int h);
+
+// Reads a binary PPM (P6, 8 bits) into the section; writes the section as one. False on failure.
+bool LiesPpm(const std::string& pfad, imaging::cDIBSection& dib);
+bool SchreibePpm(const std::string& pfad, const imaging::cDIBSection& dib);
+
+}  // namespace bench
