@@ -109,7 +109,7 @@ void cDIBSection::effectFarbeSaturation(int32_t CWert, int32_t Farbe, int32_t& p
     for (int d = -255; d <= 255; ++d)
         for (int v = 0; v < 256; ++v)
             neu[static_cast<size_t>(d + 255) * 256 + static_cast<size_t>(v)] =
-                dib::Byte(static_cast<int64_t>(platform::RundeHalbGerade(d * static_cast<double>(s) + v)));
+                dib::Byte(platform::Runde32(d * static_cast<double>(s) + v));
 
     auto gewaehlt = [Farbe](int b, int g, int r) {
         switch (Farbe) {

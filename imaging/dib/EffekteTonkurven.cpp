@@ -15,9 +15,10 @@ namespace {
 
 using Tabelle = std::array<uint8_t, 256>;
 
+// Rounded and limited to a byte; a curve too steep for any number (0 × ∞) gives 0.
 uint8_t gerundet(double wert)
 {
-    return dib::Byte(static_cast<int64_t>(platform::RundeHalbGerade(wert)));
+    return dib::Byte(platform::Runde32(wert));
 }
 
 Tabelle kontrast(int32_t konWert)

@@ -78,8 +78,8 @@ void cDIBSection::effectVerkleinern(int32_t vWidth, int32_t vHeight, int32_t xRa
     }
 
     cDIBSection leinwand;
-    leinwand.Create(static_cast<int32_t>(int64_t{vWidth} + 2 * int64_t{xRand}),
-                    static_cast<int32_t>(int64_t{vHeight} + 2 * int64_t{yRand}));
+    leinwand.Create(platform::Saettige32(int64_t{vWidth} + 2 * int64_t{xRand}),
+                    platform::Saettige32(int64_t{vHeight} + 2 * int64_t{yRand}));
     PaintPicture(leinwand.hdc(), xRand, yRand, vWidth, vHeight, 0, h - vHeight);
     ClearUp();
     if (Create(leinwand.Width(), leinwand.Height()))
@@ -94,7 +94,7 @@ void cDIBSection::effectCut(int32_t LeftCut, int32_t TopCut, int32_t RightCut, i
     if (int64_t{TopCut} + DownCut > h || int64_t{LeftCut} + RightCut > w)
         return;
     cDIBSection rest;
-    rest.Create(static_cast<int32_t>(w - LeftCut - RightCut), static_cast<int32_t>(h - TopCut - DownCut));
+    rest.Create(platform::Saettige32(w - LeftCut - RightCut), platform::Saettige32(h - TopCut - DownCut));
     PaintPicture(rest.hdc(), 0, 0, rest.Width(), rest.Height(), LeftCut, TopCut);
     if (Create(rest.Width(), rest.Height()))
         rest.PaintPicture(hdc());
@@ -116,8 +116,8 @@ void cDIBSection::effectErweitern(int32_t LeftAdd, int32_t TopAdd, int32_t Right
     if (!m_lPtr())
         return;
     cDIBSection neu;
-    neu.Create(static_cast<int32_t>(int64_t{Width()} + LeftAdd + RightAdd),
-               static_cast<int32_t>(int64_t{Height()} + TopAdd + DownAdd));
+    neu.Create(platform::Saettige32(int64_t{Width()} + LeftAdd + RightAdd),
+               platform::Saettige32(int64_t{Height()} + TopAdd + DownAdd));
     PaintPicture(neu.hdc(), LeftAdd, TopAdd);
     if (Create(neu.Width(), neu.Height()))
         neu.PaintPicture(hdc());
@@ -131,8 +131,8 @@ void cDIBSection::effectKachelnSelbst(int32_t Xfach, int32_t yFach)
     if (!kachel.Create(Width(), Height()))
         return;
     PaintPicture(kachel.hdc());
-    if (!Create(static_cast<int32_t>((int64_t{Xfach} + 1) * kachel.Width()),
-                static_cast<int32_t>((int64_t{yFach} + 1) * kachel.Height())))
+    if (!Create(platform::Saettige32((int64_t{Xfach} + 1) * kachel.Width()),
+                platform::Saettige32((int64_t{yFach} + 1) * kachel.Height())))
         return;
     for (int32_t i = 0; i <= Xfach; ++i)
         for (int32_t j = 0; j <= yFach; ++j)

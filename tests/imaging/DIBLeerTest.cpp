@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "DibHilfen.h"
 #include "imaging/cDIBSection.h"
 
@@ -99,6 +101,51 @@ TEST(DIBLeer, KleinsteAbschnitte)
             }
             EXPECT_TRUE(p == -7 || p == 100) << op.name << " " << p;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DIBLeer, GrenzwerteDerParameter)
+{
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
+    const std::vector<Operation> ops = {
+        {"Kontrast", [](cDIBSection& d, int32_t& p) { d.effectKontrastBits(kMax, p); d.effectKontrastBits(kMin, p); }},
+        {"Brightness", [](cDIBSection& d, int32_t& p) { d.effectBrightnessBits(kMax, p); d.effectBrightnessBits(kMin, p); }},
+        {"Intensiv", [](cDIBSection& d, int32_t& p) { d.effectIntensiv(kMax, p); d.effectIntensiv(kMin, p); }},
+        {"Gamma", [](cDIBSection& d, int32_t& p) { d.effectGamma(kMax, p); d.effectGamma(1, p); }},
+        {"Saturation", [](cDIBSection& d, int32_t& p) { d.effectFarbeSaturation(kMax, 7, p); d.effectFarbeSaturation(kMin, 7, p); }},
+        {"Neon", [](cDIBSection& d, int32_t& p) { d.effectNeon(p, kMax, 0, false); d.effectNeon(p, kMin, 1, true); }},
+        {"Frostglas", [](cDIBSection& d, int32_t& p) { d.effectFrostglas(kMax, p); d.effectFrostglas(kMin, p); }},
+        {"Rahmen", [](cDIBSection& d, int32_t& p) { d.effectRahmen(kMax, kMin, kMax, 0, p); d.effectRahmen(kMin, kMax, 3, 0, p); }},
+        {"Buttonize", [](cDIBSection& d, int32_t& p) { d.effectButtonize(kMax, kMin, kMax, p); d.effectButtonize(kMin, kMax, 2, p); }},
+        {"Wellen", [](cDIBSection& d, int32_t& p) { d.effectWaves(kMax, 0, p); d.effectRippleBits(kMax, kMin, p); }},
+        {"Einfaerben", [](cDIBSection& d, int32_t& p) { d.effectEinfaerben(p, kMax, kMin, kMax, kMin, kMax); d.effectEinfaerben(p, 0, 0, 0, kMax, kMin); }},
+        {"3D", [](cDIBSection& d, int32_t& p) { d.effect3D(p, kMin); d.effect3D(p, kMax); }},
+        {"Schaerfen2", [](cDIBSection& d, int32_t& p) { d.effectSchaerfen2(p, kMax); d.effectSchaerfen2(p, kMin); }},
+        {"ReduceNoise", [](cDIBSection& d, int32_t& p) { d.EffectReduceNoise(p, kMin, kMin, kMax, 3); }},
+        {"Grid", [](cDIBSection& d, int32_t&) { d.effectGrid(kMax, kMax); }},
+        {"Alpha", [](cDIBSection& d, int32_t& p) { d.effectAlphaBlending(kMin, nullptr, p); d.effectAlphaBlending(kMax, nullptr, p); }},
+        {"Geometrie", [](cDIBSection& d, int32_t&) {
+             d.effectErweitern(kMax, 0, kMax, 0);
+             ASSERT_TRUE(d.Create(6, 5));
+             d.effectCut(kMin, 0, 0, 0);
+             ASSERT_TRUE(d.Create(6, 5));
+             d.effectKachelnSelbst(kMax, 0);
+             ASSERT_TRUE(d.Create(6, 5));
+             d.effectVerkleinern(3, 3, kMax, kMax);
+         }},
+    };
+    for (const auto& op : ops) {
+        cDIBSection d;
+        testhilfe::Fuelle(d, 6, 5, [](int c, int r) {
+            return testhilfe::Farbe{static_cast<uint8_t>(50 * c), static_cast<uint8_t>(60 * r), 127};
+        });
+        int32_t p = 0;
+        op.lauf(d, p);
+        SCOPED_TRACE(op.name);
     }
 }
 
