@@ -62,8 +62,8 @@ void cDIBSection::effectRahmen(int32_t BriWert, int32_t DrkWert, int32_t Breite,
         P[0][j] = kProfil[j];
         P[1][j] = kProfil[20 - j];
     }
-    const double hell = (BriWert - 50) / 50.0 + 1;
-    const double dunkel = (DrkWert - 50) / 50.0 + 1;
+    const double hell = (int64_t{BriWert} - 50) / 50.0 + 1;
+    const double dunkel = (int64_t{DrkWert} - 50) / 50.0 + 1;
     for (auto& reihe : P)
         for (int j = 1; j <= 20; ++j)
             reihe[j] = static_cast<float>(reihe[j] * (reihe[j] < 0 ? dunkel : hell));
