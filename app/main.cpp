@@ -22,6 +22,7 @@
 #include "platform/Ereignisse.h"
 #include "platform/Programmordner.h"
 #include "platform/Prozess.h"
+#include "platform/Signalton.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ int main(int argc, char** argv)
     imaging::SetzeHinweisdienst(std::make_shared<Hinweisfenster>());
     // Long picture work lets timers and repaints run between its steps, but no user input.
     platform::SetzeEreignispumpe([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    platform::SetzeSignalton([] { QApplication::beep(); });
 
     std::vector<std::string> argumente;
     for (int i = 1; i < argc; ++i)
