@@ -8,9 +8,9 @@
 
 #include "album/Kern.h"
 #include "album/Meldung.h"
-#include "album/qt/WebbildQt.h"
 #include "app/ui/FrageDialog.h"
 #include "app/ui/UngespeichertDialog.h"
+#include "imaging/Webbildwandler.h"
 #include "platform/Zahlen.h"
 
 namespace ui {
@@ -108,7 +108,7 @@ void RichteDiensteEin()
 {
     album::SetzeMeldungsdienst(std::make_shared<QtMeldungsdienst>());
     album::SetzeDialogdienst(std::make_shared<QtDialoge>());
-    album::SetzeBildwandler(std::make_shared<album::WebbildQt>());
+    album::SetzeBildwandler(std::make_shared<imaging::Webbildwandler>());
 }
 
 }  // namespace ui

@@ -1,5 +1,5 @@
-// The web pictures through Qt's picture classes: size, format by ending, quality default,
-// messages.
+// The web pictures through the program's picture functions: size, format by ending, quality
+// default, messages.
 
 #include <QImage>
 #include <QImageReader>
@@ -8,9 +8,8 @@
 
 #include "album/Kern.h"
 #include "album/Webbild.h"
-#include "album/qt/WebbildQt.h"
+#include "imaging/Webbildwandler.h"
 #include "support/TestUmgebung.h"
-#include "tests/ui/QtAnwendung.h"
 
 namespace {
 
@@ -18,9 +17,8 @@ class Webbild : public testhilfe::AlbumTest {
 protected:
     void SetUp() override
     {
-        testhilfe::Anwendung();
         AlbumTest::SetUp();
-        album::SetzeBildwandler(std::make_shared<album::WebbildQt>());
+        album::SetzeBildwandler(std::make_shared<imaging::Webbildwandler>());
         QImage bild(10, 8, QImage::Format_RGB32);
         bild.fill(Qt::blue);
         ASSERT_TRUE(bild.save(QString::fromStdString(pfad("q.png"))));

@@ -1,0 +1,15 @@
+#pragma once
+// The web pictures of the page writer made with the program's own picture functions: any file the
+// loader reads, stretched bilinearly to the size it is shown at, written as PNG, BMP or JPEG.
+
+#include "album/Webbild.h"
+
+namespace imaging {
+
+class Webbildwandler : public album::IBildwandler {
+public:
+    Ergebnis Wandle(const std::string& quelle, const std::string& ziel, int32_t breite, int32_t hoehe,
+                    album::Bildformat format, int32_t qualitaet) override;
+};
+
+}  // namespace imaging
