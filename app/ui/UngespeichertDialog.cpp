@@ -55,12 +55,28 @@ void FrmUngespFiles::Form_Load()
     Ja->setText(album::Text("Ja", "Yes"));
     Nein->setText(album::Text("Nein", "No"));
     Abbrechen->setText(album::Text("Abbrechen", "Cancel"));
+    passeBreiteAn();
     GestalteControls(*this);
     QString liste = QString::fromStdString(album::UngespeicherteListe());
     liste.replace('\r', '\n');
     Label1->setText(liste);
     mAntwort.reset();
     Ja->setFocus();
+}
+
+void FrmUngespFiles::passeBreiteAn()
+{
+    // The heading is one line; where this system's font is wider than the layout's, the window
+    // grows and the list and buttons move with it instead of cutting the question off.
+    Label2->ensurePolished();
+    const int mehr = Label2->fontMetrics().horizontalAdvance(Label2->text()) + 4 - Label2->width();
+    if (mehr <= 0)
+        return;
+    Label2->resize(Label2->width() + mehr, Label2->height());
+    Label1->resize(Label1->width() + mehr, Label1->height());
+    for (QPushButton* knopf : {Ja, Nein, Abbrechen})
+        knopf->move(knopf->x() + mehr, knopf->y());
+    setFixedSize(width() + mehr, height());
 }
 
 void FrmUngespFiles::antworte(int16_t antwort)

@@ -36,6 +36,7 @@ protected:
 
 private:
     void antworte(int16_t antwort);
+    void passeBreiteAn();
     std::optional<int16_t> mAntwort;
 };
 

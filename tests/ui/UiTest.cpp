@@ -100,6 +100,15 @@ TEST_F(Fenster, UngespeichertListeUndAntworten)
     EXPECT_EQ(fenster.Label2->text(), "Save changes in the following files?");
     EXPECT_EQ(fenster.windowTitle(), "Brisora");
 
+    // The German question is longer; the window grows so that it is never cut off.
+    kern().ProgrammOptionen.Sprache = "deutsch";
+    ui::FrmUngespFiles deutsch;
+    deutsch.Form_Load();
+    EXPECT_GE(deutsch.Label2->width(), deutsch.Label2->fontMetrics().horizontalAdvance(deutsch.Label2->text()));
+    EXPECT_GE(deutsch.Ja->x(), deutsch.Label1->geometry().right());
+    EXPECT_LE(deutsch.Ja->geometry().right(), deutsch.width());
+    kern().ProgrammOptionen.Sprache = "englisch";
+
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(&fenster, &escape);
     EXPECT_FALSE(fenster.Antwort().has_value());
