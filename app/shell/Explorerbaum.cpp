@@ -8,6 +8,7 @@
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "album/Spezialseiten.h"
+#include "platform/Pfade.h"
 #include "platform/Text.h"
 
 namespace shell {
@@ -119,12 +120,6 @@ std::vector<Knoten> ExplorerKnoten(const album::tAlbum& album, const Knotentexte
     return knoten;
 }
 
-bool IstSichererName(const std::string& name)
-{
-    return !name.empty() && name.find_first_of(std::string("/\\\0", 3)) == std::string::npos
-           && name.find("..") == std::string::npos;
-}
-
 Umbenennung BenenneKnotenUm(int index, const std::string& alterText, const std::string& neu)
 {
     if (album::IstSpezialseite(neu) || album::IstSpezialseite(alterText)) {
@@ -135,7 +130,7 @@ Umbenennung BenenneKnotenUm(int index, const std::string& alterText, const std::
     }
     if (index < 1 || index > kern().AlbumDaten.Seitenanzahl + 1)
         return {true, {}};  // the template branch keeps its texts
-    if (!IstSichererName(neu)) {
+    if (!platform::IstSichererName(neu)) {
         meldeUnsicherenNamen();
         return {true, {}};
     }

@@ -28,9 +28,6 @@ struct Knoten {
 // The album node, one node per page in page-list order, the template folder and its three nodes.
 [[nodiscard]] std::vector<Knoten> ExplorerKnoten(const album::tAlbum& album, const Knotentexte& texte);
 
-// A typed name that may become a file name: not empty, no '/', '\\' or NUL, no "..".
-[[nodiscard]] bool IstSichererName(const std::string& name);
-
 struct Umbenennung {
     bool abbrechen = false;  // the label keeps its old text
     std::string text;        // the label's text when not cancelled

@@ -4,13 +4,13 @@
 
 #include "album/Kern.h"
 #include "album/Meldung.h"
-#include "app/shell/Explorerbaum.h"
+#include "platform/Pfade.h"
 
 namespace shell {
 
 std::optional<std::string> NeuerOrdnerPfad(const std::string& basis, const std::string& name)
 {
-    if (!IstSichererName(name))
+    if (!platform::IstSichererName(name))
         return std::nullopt;
     return basis + (basis.empty() || basis.back() != '/' ? "/" : "") + name;
 }
@@ -35,10 +35,6 @@ std::string SucheSysteminfo(const std::function<bool(const std::string&)>& gefun
             return programm;
     return {};
 }
-
-}  // namespace shell
-
-namespace shell {
 
 void MeldeNochNichtEnthalten(const std::string& was)
 {

@@ -6,7 +6,21 @@
 #include <QPixmap>
 #include <QStyle>
 
+// The resources of a static library are registered by hand; the macro must stand outside any
+// namespace.
+static void ladeShellRessourcen()
+{
+    Q_INIT_RESOURCE(shell);
+}
+
 namespace ui {
+
+QPixmap Splashbild()
+{
+    static const bool geladen = (ladeShellRessourcen(), true);
+    (void)geladen;
+    return QPixmap(QStringLiteral(":/brisora/splash.png"));
+}
 
 namespace {
 

@@ -5,10 +5,15 @@
 // Drawn once from the style's standard pictures or painted; an unknown key gives an empty icon.
 
 #include <QIcon>
+#include <QPixmap>
 #include <QString>
 
 namespace ui {
 
 [[nodiscard]] QIcon Bild(const QString& schluessel);
+
+// The program's splash picture (start-up window and about box), from the resources built into
+// the program.
+[[nodiscard]] QPixmap Splashbild();
 
 }  // namespace ui

@@ -10,6 +10,7 @@
 
 #include "album/Kern.h"
 #include "app/shell/Hilfsdialoge.h"
+#include "app/ui/Bilder.h"
 
 namespace ui {
 
@@ -42,7 +43,7 @@ frmAbout::frmAbout(QWidget* eltern) : QDialog(eltern)
 
     auto* banner = new QLabel(this);
     banner->setGeometry(0, 0, width(), 75);
-    banner->setPixmap(QPixmap(QStringLiteral(":/brisora/splash.png")).scaled(width(), 240, Qt::KeepAspectRatioByExpanding,
+    banner->setPixmap(Splashbild().scaled(width(), 240, Qt::KeepAspectRatioByExpanding,
                                                                             Qt::SmoothTransformation).copy(0, 40, width(), 75));
     auto* link = beschriftung(this, QString::fromUtf8(kWebadresse), 120, 1440, 3800, 390, 0);
     link->setObjectName(QStringLiteral("Label2"));

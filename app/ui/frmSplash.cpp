@@ -1,8 +1,12 @@
 #include "app/ui/frmSplash.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QWindow>
+
+#include "app/ui/Bilder.h"
 
 namespace ui {
 
@@ -11,9 +15,11 @@ frmSplash::frmSplash(start::StartDienste dienste)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setFixedSize(492, 283);
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
+        move(bildschirm->availableGeometry().center() - rect().center());
     Image1 = new QLabel(this);
     Image1->setGeometry(0, 0, width(), height());
-    Image1->setPixmap(QPixmap(QStringLiteral(":/brisora/splash.png")));
+    Image1->setPixmap(Splashbild());
     Image1->setScaledContents(true);
     lblStatus = new QLabel(QStringLiteral(" Laden ..."), this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));

@@ -22,6 +22,7 @@ public:
     void Timer1_Timer();
     void SetzeStatus(const QString& text);
     [[nodiscard]] QString Status() const { return lblStatus->text(); }
+    [[nodiscard]] QPixmap Bild() const { return Image1->pixmap(); }
     [[nodiscard]] start::Startablauf& Ablauf() { return *mAblauf; }
     // Unloads the window: the timer stops for good.
     void Entlade();

@@ -267,6 +267,7 @@ TEST_F(HauptfensterTest, StartfensterTickFuerTick)
     d.beenden = [&] { ereignisse.push_back("Ende"); };
     ui::frmSplash splash(d);
     EXPECT_EQ(splash.size(), QSize(492, 283));
+    EXPECT_EQ(splash.Bild().size(), QSize(492, 283));  // the built-in splash picture
     EXPECT_EQ(splash.Status(), " Laden ...");
     splash.Timer1_Timer();
     EXPECT_EQ(splash.Status(), "Laden der Optionen F ...");

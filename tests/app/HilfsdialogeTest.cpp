@@ -1,0 +1,88 @@
+// The small dialogs of the main window: the folder chooser's answers and new folders, and the
+// about box's system-information launcher.
+
+#include <filesystem>
+
+#include "album/Kern.h"
+#include "app/shell/Hilfsdialoge.h"
+#include "app/ui/PfadSuchen.h"
+#include "app/ui/frmAbout.h"
+#include "support/TestUmgebung.h"
+#include "ui/QtAnwendung.h"
+
+#include <QLineEdit>
+
+using album::kern;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Hilfsdialoge : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        testhilfe::Anwendung();
+        AlbumTest::SetUp();
+    }
+};
+
+}  // namespace
+
+TEST_F(Hilfsdialoge, NeuerOrdnerNurMitEinfachemNamen)
+{
+    EXPECT_EQ(shell::NeuerOrdnerPfad("/a", "b"), "/a/b");
+    EXPECT_EQ(shell::NeuerOrdnerPfad("/a/", "Bilder 2026"), "/a/Bilder 2026");
+    for (const char* name : {"", "..", "x/y", "../y", "a\\b"})
+        EXPECT_FALSE(shell::NeuerOrdnerPfad("/a", name)) << name;
+}
+
+TEST_F(Hilfsdialoge, OrdnerwahlAntworten)
+{
+    fs::create_directories(pfad("start/unter"));
+    kern().Exportordner = pfad("start/");
+    {
+        ui::PfadSuchen wahl;
+        EXPECT_EQ(wahl.Pfad(), pfad("start"));
+        wahl.txtNewDir()->setText("neu");
+        wahl.cmdNewDir_Click();
+        EXPECT_TRUE(fs::is_directory(pfad("start/neu")));
+        EXPECT_EQ(wahl.Pfad(), pfad("start/neu"));
+        wahl.txtNewDir()->setText("../draussen");
+        wahl.cmdNewDir_Click();
+        EXPECT_FALSE(fs::exists(pfad("draussen")));
+        wahl.OK_Click();
+        EXPECT_EQ(kern().Exportordner, pfad("start/neu"));
+    }
+    ui::PfadSuchen abbruch;
+    abbruch.Abbrechen_Click();
+    EXPECT_EQ(kern().Exportordner, "cancel");
+}
+
+TEST_F(Hilfsdialoge, SysteminfoStartenOderMelden)
+{
+    std::vector<std::string> gestartet;
+    bool startetWirklich = true;
+    const auto starte = [&](const std::string& programm) {
+        gestartet.push_back(programm);
+        return startetWirklich;
+    };
+    EXPECT_EQ(shell::SucheSysteminfo([](const std::string& p) { return p == "gnome-system-monitor"; }),
+              "gnome-system-monitor");
+    EXPECT_EQ(shell::SucheSysteminfo([](const std::string&) { return false; }), "");
+
+    ui::frmAbout info;
+    info.Starte = starte;
+    info.Systeminfoprogramm = [] { return std::string("hardinfo"); };
+    info.cmdSysteminfo_Click();
+    EXPECT_EQ(gestartet, std::vector<std::string>{"hardinfo"});
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+
+    startetWirklich = false;
+    kern().ProgrammOptionen.Sprache = "englisch";
+    info.cmdSysteminfo_Click();
+    info.Systeminfoprogramm = [] { return std::string(); };
+    info.cmdSysteminfo_Click();
+    EXPECT_EQ(gestartet.size(), 2u);  // nothing to start the second time
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Systeminformationen are not available");
+}
