@@ -21,7 +21,17 @@ album::IBildwandler::Ergebnis Webbildwandler::Wandle(const std::string& quelle, 
 
     std::unique_ptr<cDIBSection> skaliert;
     if (breite > 0 && hoehe > 0 && (breite != bild.Width() || hoehe != bild.Height())) {
-        skaliert = bild.Resample(hoehe, breite);
+        if (breite <= bild.Width() && hoehe <= bild.Height()) {
+            // Smaller: each pixel the mean of the area it stands for, so detail does not alias.
+            skaliert = std::make_unique<cDIBSection>();
+            if (!skaliert->Create(breite, hoehe))
+                return Ergebnis::NichtGeschrieben;
+            skaliert->hdc()->SetzeStretchModus(platform::HALFTONE);
+            platform::StretchBlt(skaliert->hdc(), 0, 0, breite, hoehe, bild.hdc(), 0, 0, bild.Width(), bild.Height(),
+                                 platform::SRCCOPY);
+        } else {
+            skaliert = bild.Resample(hoehe, breite);
+        }
         if (!skaliert)
             return Ergebnis::NichtGeschrieben;
     }

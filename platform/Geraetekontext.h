@@ -19,13 +19,16 @@ inline constexpr uint32_t SRCCOPY = 0x00CC0020;
 inline constexpr uint32_t NOTSRCCOPY = 0x00330008;
 inline constexpr uint32_t DSTINVERT = 0x00550009;
 inline constexpr int COLORONCOLOR = 3;
+inline constexpr int HALFTONE = 4;
 
 class Geraetekontext {
 public:
     // Selects a bitmap (nullptr selects none) and returns the one selected before.
     HBitmap Waehle(HBitmap bitmap);
     [[nodiscard]] const HBitmap& Gewaehlt() const { return mBitmap; }
-    // Sets the stretch mode and returns the previous one; every mode stretches by the rule above.
+    // Sets the stretch mode and returns the previous one. HALFTONE averages the source pixels each
+    // destination pixel covers when a 24- or 32-bit picture is made smaller with SRCCOPY and
+    // positive extents; every other case stretches by the nearest rule above.
     int SetzeStretchModus(int modus);
     [[nodiscard]] int StretchModus() const { return mStretchModus; }
     [[nodiscard]] bool IstBildschirm() const { return mBildschirm; }

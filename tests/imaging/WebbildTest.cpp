@@ -55,6 +55,23 @@ TEST_F(Webbild, FormatNachEndungOhneGrossKlein)
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
+TEST_F(Webbild, VerkleinernMitteltFeineMuster)
+{
+    // A one-pixel checkerboard shown at half its size becomes even grey, not black or white.
+    QImage schach(8, 8, QImage::Format_RGB32);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            schach.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    ASSERT_TRUE(schach.save(QString::fromStdString(pfad("schach.png"))));
+    int32_t qualitaet = 90;
+    ASSERT_TRUE(erzeuge(pfad("schach.png"), pfad("klein.bmp"), 4, 4, qualitaet));
+    const QImage klein(QString::fromStdString(pfad("klein.bmp")));
+    ASSERT_EQ(klein.size(), QSize(4, 4));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(qGray(klein.pixel(x, y)), 128) << x << "," << y;
+}
+
 TEST_F(Webbild, FehlerWerdenGemeldet)
 {
     int32_t qualitaet = 50;

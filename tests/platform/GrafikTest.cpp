@@ -142,6 +142,41 @@ TEST(StretchBltTest, VerkleinernBehaeltJedeZweiteZeileUndSpalte)
         EXPECT_EQ(pixel(breit, x, 0), pixel(quelle, quellSpalte[x], 0));
 }
 
+TEST(StretchBltTest, HalbtonMitteltBeimVerkleinern)
+{
+    HBitmap quelle = muster(6, 4);
+    DC q(quelle);
+    HBitmap ziel = Bitmap::Erzeuge(4, 2, 24);
+    DC z(ziel);
+    z.dc->SetzeStretchModus(HALFTONE);
+    // 6 × 4 onto 3 × 2 at x = 1: each pixel the rounded mean of a 2 × 2 block.
+    StretchBlt(*z, 1, 0, 3, 2, *q, 0, 0, 6, 4, SRCCOPY);
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const RgbQuad f = pixel(ziel, i + 1, j);
+            EXPECT_EQ(f.blau, 20 * i + 2 * j + 6) << i << "," << j;  // mean of 10x + y: +5.5 rounds up
+            EXPECT_EQ(f.gruen, 2 * j + 1);
+            EXPECT_EQ(f.rot, 100);
+        }
+    EXPECT_EQ(pixel(ziel, 0, 0), RgbQuad{});  // outside the destination rectangle
+
+    // Five columns onto two: blocks [0, 2) and [2, 5); clipped at the destination's right edge.
+    HBitmap schmal = Bitmap::Erzeuge(2, 1, 24);
+    DC zs(schmal);
+    zs.dc->SetzeStretchModus(HALFTONE);
+    StretchBlt(*zs, 1, 0, 2, 1, *q, 0, 0, 5, 1, SRCCOPY);
+    EXPECT_EQ(pixel(schmal, 1, 0).blau, 5);  // (0 + 10) / 2
+    EXPECT_EQ(pixel(schmal, 0, 0).blau, 0);
+
+    // Enlarging keeps the nearest rule in every mode.
+    HBitmap gross = Bitmap::Erzeuge(4, 1, 24);
+    DC zg(gross);
+    zg.dc->SetzeStretchModus(HALFTONE);
+    StretchBlt(*zg, 0, 0, 4, 1, *q, 0, 0, 2, 1, SRCCOPY);
+    EXPECT_EQ(pixel(gross, 1, 0), pixel(quelle, 0, 0));
+    EXPECT_EQ(pixel(gross, 2, 0), pixel(quelle, 1, 0));
+}
+
 TEST(DibTest, GetUndSetDIBitsZwischenFormaten)
 {
     HBitmap b = muster(3, 2);
