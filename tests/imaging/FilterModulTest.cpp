@@ -2,6 +2,7 @@
 // copy in and out of bitmaps of different layouts, and parameters without a defined result.
 
 #include <climits>
+#include <stdexcept>
 
 #include "FilterHilfe.h"
 #include "imaging/cDIBSection.h"
@@ -109,6 +110,26 @@ TEST_F(FilterModulTest, NachJedemAufrufSindDieArraysKleinUndDasModulFrei)
     const platform::HBitmap b = Bild(2, 1, [](int32_t, int32_t) { return Farbe{1, 2, 3}; });
     Wende(2, b);
     EXPECT_EQ(Pixel(b, 1, 0), (Farbe{254, 253, 252}));
+}
+
+TEST_F(FilterModulTest, EinFehlerImFilterGibtDasModulWiederFrei)
+{
+    // An error raised in the middle of a filter reaches the caller; the picture keeps its pixels,
+    // the flag and the working memory are reset, and the next call runs.
+    const platform::HBitmap b = Muster(7, 6);
+    const auto vorher = Pixel(b);
+    platform::SetzeEreignispumpe([] { throw std::runtime_error("abgebrochen"); });
+    int32_t progress = 0;
+    EXPECT_THROW(imaging::WendeFilterAn(3, b, 0, progress), std::runtime_error);
+    platform::SetzeEreignispumpe({});
+    EXPECT_EQ(Pixel(b), vorher);
+    const imaging::FilterModulStand stand = imaging::FilterStand();
+    EXPECT_FALSE(stand.FilterAktiv);
+    EXPECT_EQ(stand.ZielBytes, 16u);
+    EXPECT_EQ(stand.QuelleBytes, 16u);
+    Wende(2, b);
+    EXPECT_EQ(Pixel(b, 0, 0), (Farbe{static_cast<uint8_t>(255 - vorher[0][0][0]), static_cast<uint8_t>(255 - vorher[0][0][1]),
+                                     static_cast<uint8_t>(255 - vorher[0][0][2])}));
 }
 
 TEST_F(FilterModulTest, ParameterOhneErgebnisLaufenKeinenFilter)

@@ -77,6 +77,22 @@ TEST_F(FilterNachbarschaftTest, Filter24WaehltDenGleichmaessigstenQuadranten)
     EXPECT_EQ(lauf.gemeldet, (std::vector<int32_t>{60, 100}));
 }
 
+TEST_F(FilterNachbarschaftTest, Filter24GibtBeiGleicherAbweichungDemErstenQuadrantenDenVorzug)
+{
+    // Upper left: eight 10s around the centre 19 (mean 11, deviation 16); lower right: eight 28s
+    // around it (mean 27, deviation 16); the other two quadrants hold 255s and deviate far more.
+    const Werte ein = {{10, 10, 10, 255, 255},
+                       {10, 10, 10, 255, 255},
+                       {10, 10, 19, 28, 28},
+                       {255, 255, 28, 28, 28},
+                       {255, 255, 28, 28, 28}};
+    const platform::HBitmap b = GrauBild(ein);
+    Wende(24, b);
+    Werte erwartet = ein;
+    erwartet[2][2] = 11;
+    EXPECT_EQ(Kanal(b, 0), erwartet);
+}
+
 TEST_F(FilterNachbarschaftTest, Filter24LaesstZweiGlatteHaelftenStehen)
 {
     for (const bool senkrecht : {true, false}) {

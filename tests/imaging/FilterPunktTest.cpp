@@ -2,6 +2,7 @@
 // grey, brightness and scatter (2, 4, 12, 14), channel exchange, noise, saturation and gamma
 // (16, 29–31), contrast with its spreading clamp and the level stretch (17, 28).
 
+#include <algorithm>
 #include <climits>
 
 #include "FilterHilfe.h"
@@ -49,6 +50,31 @@ TEST_F(FilterPunktTest, KantenfilterGebenFlachenFlaechenDieParameterfarbe)
                     EXPECT_EQ(Pixel(b, x, y), (innen ? Farbe{32, 64, 96} : Grau(v))) << f.nummer << " " << x << "," << y;
                 }
         }
+    }
+}
+
+TEST_F(FilterPunktTest, KantenfilterRechnenMitDemFenster)
+{
+    // C = 60, S8 = 405, left column 120, right column 185; the colour adds 100 to blue only.
+    const std::vector<std::vector<uint8_t>> ein = {{10, 20, 30}, {40, 60, 60}, {70, 80, 95}};
+    constexpr int32_t kBlau100 = 100 << 16;
+    const struct {
+        int32_t nummer;
+        int32_t parameter;
+        Farbe mitte;
+    } faelle[] = {
+        {7, 0, Grau(75)},                 // 8 × 60 − 405
+        {7, kBlau100, Farbe{175, 75, 75}},
+        {9, 0, Grau(0)},                  // 120 − 185 clamps to 0
+        {9, kBlau100, Farbe{35, 0, 0}},
+        {11, 0, Grau(65)},                // 185 − 120
+        {11, kBlau100, Farbe{165, 65, 65}},
+    };
+    for (const auto& f : faelle) {
+        const platform::HBitmap b = GrauBild(ein);
+        Wende(f.nummer, b, f.parameter);
+        EXPECT_EQ(Pixel(b, 1, 1), f.mitte) << f.nummer << " " << f.parameter;
+        EXPECT_EQ(Pixel(b, 2, 2), Grau(95)) << f.nummer;
     }
 }
 
@@ -165,6 +191,56 @@ TEST_F(FilterPunktTest, StreuungBleibtImBildUndFolgtDemStartwert)
         const platform::HBitmap zwei = Bild(7, 6, muster);
         Wende(4, zwei, p);
         EXPECT_EQ(Pixel(eins), Pixel(zwei)) << p;
+    }
+}
+
+// A draw of the shared generator rounded half to even after adding `v`: v + 0 or v + 1.
+int PlusZufall(int v, float r)
+{
+    return v + ((r > 0.5f || (r == 0.5f && v % 2 == 1)) ? 1 : 0);
+}
+
+TEST_F(FilterPunktTest, ZufallsfilterZiehenInDerBildreihenfolge)
+{
+    constexpr uint64_t kSaat = 4711;
+    constexpr int32_t w = 6, h = 5;
+    // Scatter with window 1: per pixel in scan order, the first draw moves right, the second down;
+    // a move out of the picture is dropped. Right and lower neighbours are not replaced yet.
+    {
+        const auto muster = [](int32_t x, int32_t y) { return Farbe{static_cast<uint8_t>(x), static_cast<uint8_t>(y), 9}; };
+        platform::zufall().Setze(kSaat);
+        std::vector<std::vector<Farbe>> erwartet(h);
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < w; ++x) {
+                int32_t dx = PlusZufall(0, platform::zufall().Rnd());
+                int32_t dy = PlusZufall(0, platform::zufall().Rnd());
+                dx = x + dx < w ? dx : 0;
+                dy = y + dy < h ? dy : 0;
+                erwartet[static_cast<size_t>(y)].push_back(muster(x + dx, y + dy));
+            }
+        platform::zufall().Setze(kSaat);
+        const platform::HBitmap b = Bild(w, h, muster);
+        Wende(4, b, 1);
+        EXPECT_EQ(Pixel(b), erwartet);
+    }
+    // Noise of amplitude 0: three draws a pixel, blue, green, red, each adding 0 or 1.
+    {
+        const auto muster = [](int32_t x, int32_t y) {
+            return Farbe{static_cast<uint8_t>(x * 51), static_cast<uint8_t>(y * 63 + x), static_cast<uint8_t>(250 + x)};
+        };
+        platform::zufall().Setze(kSaat);
+        std::vector<std::vector<Farbe>> erwartet(h);
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < w; ++x) {
+                Farbe f = muster(x, y);
+                for (uint8_t& kanal : f)
+                    kanal = static_cast<uint8_t>(std::min(255, PlusZufall(kanal, platform::zufall().Rnd())));
+                erwartet[static_cast<size_t>(y)].push_back(f);
+            }
+        platform::zufall().Setze(kSaat);
+        const platform::HBitmap b = Bild(w, h, muster);
+        Wende(29, b, 0);
+        EXPECT_EQ(Pixel(b), erwartet);
     }
 }
 
