@@ -211,6 +211,19 @@ TEST(DIBGeometrie, ResampleMischtBilinear)
     EXPECT_EQ(Lies(*neu, 2, 1), (Farbe{50, 25, 0}));
 }
 
+TEST(DIBGeometrie, ResampleHalbiertUeberDieSpaltenUndZeilen97Und98)
+{
+    // Blue names the column band, green the row band: 100 at 97, 200 at 98, 0 elsewhere. With
+    // xs = ys = 1.98f the target pixel (49, 49) maps to 97.02: 0.98 × 100 + 0.02 × 200 = 102.
+    auto band = [](int i) { return static_cast<uint8_t>(i == 97 ? 100 : (i == 98 ? 200 : 0)); };
+    cDIBSection d;
+    testhilfe::Fuelle(d, 100, 100, [&](int c, int r) { return Farbe{band(c), band(r), 0}; });
+    auto halb = d.Resample(50, 50);
+    ASSERT_TRUE(halb);
+    EXPECT_EQ(Lies(*halb, 49, 49), (Farbe{102, 102, 0}));
+    EXPECT_EQ(Lies(*halb, 48, 48), (Farbe{0, 0, 0}));  // 95.04: columns 95 and 96
+}
+
 TEST(DIBGeometrie, ResampleEinerSchmalenQuelleBleibtImBild)
 {
     for (auto [w, h] : {std::pair{1, 5}, std::pair{5, 1}, std::pair{1, 1}}) {
@@ -245,6 +258,13 @@ TEST(DIBGeometrie, KachelSpiegeltInVierViertel)
     EXPECT_EQ(k.Width(), 4);
     EXPECT_EQ(VonOben(k, 0, 0), Nummer(0, 3));
     EXPECT_EQ(VonOben(k, 3, 3), Nummer(1, 2));  // the turned quadrant
+
+    cDIBSection zweimal;
+    testhilfe::Fuelle(zweimal, 3, 2, Nummer);
+    zweimal.effectKachel(0, 0);
+    zweimal.effectKachel(0, 0);
+    EXPECT_EQ(zweimal.Width(), 12);
+    EXPECT_EQ(zweimal.Height(), 8);
 
     const auto vorher = testhilfe::Bytes(k);
     k.effectKachel(1, 0);

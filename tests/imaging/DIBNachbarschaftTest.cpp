@@ -107,6 +107,39 @@ TEST(DIBNachbarschaft, EntrauschenZaehltNachbarnUndMarkiert)
     EXPECT_EQ(testhilfe::Bytes(eng), vorher);
 }
 
+TEST(DIBNachbarschaft, EntrauschenRundetDenAchtermittelGerade)
+{
+    // The centre of 3 × 3 stands out (50 against means near 0); its blue neighbours sum to 4, 12 or
+    // 20 and their mean 0.5, 1.5 or 2.5 goes to the even neighbour.
+    const struct {
+        uint8_t je;  // blue of each of four neighbours
+        uint8_t mittel;
+    } faelle[] = {{1, 0}, {3, 2}, {5, 2}};
+    for (const auto& f : faelle) {
+        for (int methode : {1, 2}) {
+            cDIBSection d;
+            testhilfe::Fuelle(d, 3, 3, [&](int c, int r) {
+                if (c == 1 && r == 1)
+                    return Farbe{50, 50, 50};
+                return Farbe{static_cast<uint8_t>((c + r) % 2 ? f.je : 0), 0, 0};
+            });
+            int32_t p = 0;
+            d.EffectReduceNoise(p, 0, 0, 256, methode);
+            EXPECT_EQ(Lies(d, 1, 1), (Farbe{f.mittel, 0, 0})) << int(f.je) << " " << methode;
+        }
+    }
+}
+
+TEST(DIBNachbarschaft, EntrauschenMeldetJedeInnereZeile)
+{
+    cDIBSection d;
+    testhilfe::FuelleFlach(d, 5, 9, Grau(10));
+    int32_t p = -1;
+    testhilfe::Fortschrittsprotokoll protokoll(p);
+    d.EffectReduceNoise(p, 1, 0, 255, 3);
+    EXPECT_EQ(protokoll.werte, (std::vector<int32_t>{11, 22, 33, 44, 55, 66, 77, 100}));
+}
+
 // The literal column-by-column loop of the row sharpening.
 void SchaerfenBitsWoertlich(cDIBSection& d)
 {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "DibHilfen.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Bitmap.h"
@@ -117,6 +119,64 @@ TEST(DIBPunkteffekte, RahmenUndKnopfOhneBreite)
     d.effectButtonize(100, 100, 2, p);
     EXPECT_GT(Lies(d, 4, 7)[0], 128);  // top band brighter
     EXPECT_LT(Lies(d, 4, 0)[0], 128);  // bottom band darker
+}
+
+TEST(DIBPunkteffekte, FaktorEinsHebtNurImOberenUndUnterenRahmenband)
+{
+    // Light and shadow 0 flatten every scaled profile entry to 0, so the bands' factor is 1. The
+    // bottom and top bands then use 1.00001 and still lift 20 to 75; the left and right bands and
+    // the button leave such a pixel alone.
+    const struct {
+        const char* name;
+        std::function<void(cDIBSection&, int32_t&)> effekt;
+        int c, r;
+        uint8_t erwartet;
+    } faelle[] = {
+        {"Rahmen unten", [](cDIBSection& d, int32_t& p) { d.effectRahmen(0, 0, 10, 0, p); }, 15, 0, 75},
+        {"Rahmen oben", [](cDIBSection& d, int32_t& p) { d.effectRahmen(0, 0, 10, 0, p); }, 15, 29, 75},
+        {"Rahmen links", [](cDIBSection& d, int32_t& p) { d.effectRahmen(0, 0, 10, 0, p); }, 0, 15, 20},
+        {"Rahmen rechts", [](cDIBSection& d, int32_t& p) { d.effectRahmen(0, 0, 10, 0, p); }, 29, 15, 20},
+        {"Rahmen innen", [](cDIBSection& d, int32_t& p) { d.effectRahmen(0, 0, 10, 0, p); }, 15, 15, 20},
+        {"Knopf unten", [](cDIBSection& d, int32_t& p) { d.effectButtonize(0, 0, 10, p); }, 15, 0, 20},
+        {"Knopf links", [](cDIBSection& d, int32_t& p) { d.effectButtonize(0, 0, 10, p); }, 0, 15, 20},
+    };
+    for (const auto& f : faelle) {
+        cDIBSection d;
+        testhilfe::FuelleFlach(d, 30, 30, Grau(20));
+        int32_t p = 0;
+        f.effekt(d, p);
+        EXPECT_EQ(Lies(d, f.c, f.r), Grau(f.erwartet)) << f.name;
+    }
+}
+
+TEST(DIBPunkteffekte, KnopfMeldetJedeZeile)
+{
+    cDIBSection d;
+    testhilfe::FuelleFlach(d, 6, 7, Grau(128));
+    int32_t p = -1;
+    testhilfe::Fortschrittsprotokoll protokoll(p);
+    d.effectButtonize(60, 40, 2, p);
+    EXPECT_EQ(protokoll.werte, (std::vector<int32_t>{0, 14, 28, 42, 57, 71, 85, 100}));
+}
+
+TEST(DIBPunkteffekte, WellenLesenJedeZeileAusDerKopie)
+{
+    // Rows numbered in green: every row of the result shows the number Q(y) of the row it reads,
+    // Q as the wave rule gives it, never a row that was displaced before.
+    for (int32_t rip : {0, 3, 7}) {
+        const int H = 40;
+        cDIBSection d;
+        testhilfe::Fuelle(d, 3, H, [](int, int r) { return Farbe{0, static_cast<uint8_t>(r), 0}; });
+        int32_t p = 0;
+        d.effectWaves(rip, 1, p);
+        const double phi = rip * 6.28318530718 / 12;
+        for (int i = 0; i < H; ++i) {
+            const double s = std::sin((H / 14.0 * (H - i)) / (i + 1) + phi);
+            int q = static_cast<int>(std::floor(H / 14.0 * (i + 28) * s / H)) + i;
+            q = q > H - 1 ? H - 1 : (q < 0 ? 0 : q);
+            ASSERT_EQ(Lies(d, 2, H - 1 - i)[1], q) << rip << " " << i;
+        }
+    }
 }
 
 TEST(DIBPunkteffekte, WellenUndRippelVerschiebenNurZeilenUndSpalten)
@@ -283,6 +343,43 @@ TEST(DIBPunkteffekte, FrostglasVerschiebtNurUndFolgtDemGenerator)
         return testhilfe::Bytes(d);
     };
     EXPECT_EQ(lauf(), lauf());
+}
+
+TEST(DIBPunkteffekte, FrostglasZiehtErstZeileDannSpalteUndLiestDasSchonGeaenderte)
+{
+    // 300 × 200 with difWert 1: span = (200 + 897) / 300 = 3.66, rounded 4; half 2. The literal
+    // loop: two numbers per pixel (row step first), steps leaving the picture dropped per direction,
+    // the source read as it stands at that moment.
+    auto bild = [](cDIBSection& d) {
+        testhilfe::Fuelle(d, 300, 200, [](int c, int r) {
+            return Farbe{static_cast<uint8_t>(c), static_cast<uint8_t>(r), static_cast<uint8_t>(c * 7 + r * 3)};
+        });
+    };
+    cDIBSection ist, soll;
+    bild(ist);
+    bild(soll);
+    platform::zufall().Setze(1234);
+    int32_t p = 0;
+    ist.effectFrostglas(1, p);
+
+    platform::zufall().Setze(1234);
+    const int H = 200, L = 3 * 300 - 3, span = 4, half = 2;
+    const size_t stride = static_cast<size_t>(soll.BytesPerScanLine());
+    uint8_t* b = soll.m_lPtr();
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x <= L; x += 3) {
+            int dy = static_cast<int>(std::nearbyint(platform::zufall().Rnd() * double{span} - half));
+            int dx = 3 * static_cast<int>(std::nearbyint(platform::zufall().Rnd() * double{span} - half));
+            ASSERT_TRUE(dy >= -2 && dy <= 2 && dx >= -6 && dx <= 6);
+            if (x + dx < 0 || x + dx + 2 > L)
+                dx = 0;
+            if (y + dy < 0 || y + dy > H - 1)
+                dy = 0;
+            for (int k = 0; k < 3; ++k)
+                b[static_cast<size_t>(y) * stride + static_cast<size_t>(x + k)] =
+                    b[static_cast<size_t>(y + dy) * stride + static_cast<size_t>(x + dx + k)];
+        }
+    EXPECT_EQ(testhilfe::Bytes(ist), testhilfe::Bytes(soll));
 }
 
 TEST(DIBPunkteffekte, PunktrasterUndSchrittUnterEins)
