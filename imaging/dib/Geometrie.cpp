@@ -38,6 +38,9 @@ void cDIBSection::effectFitTo(int32_t vWidth, int32_t vHeight)
     else
         neuH = naechste(h * breitenMass);
 
+    // A side that rounds to nothing would have `Create` discard the picture: keep it instead.
+    if (neuB < 1 || neuH < 1)
+        return;
     if (vWidth > w || vHeight > h) {
         if (Create(neuB, neuH))
             kopie.StretchPicture(hdc(), 0, 0, neuB, neuH, 0, 0, w, h);

@@ -31,6 +31,8 @@ TEST(DIBGeometrie, FitToWaehltDasKleinereMassUndRundetGerade)
         {100, 100, 50, 50, 50, 50},     // equal ratios: by the width
         {300, 50, 100, 100, 100, 17},   // 16.67 to the nearest
         {40, 30, 100000000, 15, 20, 15},  // fitted to a height
+        {300, 1, 600, 600, 600, 2},
+        {300, 1, 100, 100, 300, 1},       // the height would round to 0: the picture stays
     };
     for (const auto& f : faelle) {
         cDIBSection d;
