@@ -132,7 +132,7 @@ void LegeStartEintraegeAn(const std::string& programm, const std::function<void(
     const std::string ordner = fs::path(programm).parent_path().string();
     std::error_code fehler;
 
-    const std::string unterordner = anwendungen + "/brisora";
+    const std::string unterordner = anwendungen + "/Brisora";
     if (!album::Existiert(unterordner)) {
         if (vorDemAnlegen)
             vorDemAnlegen();

@@ -1,6 +1,6 @@
 #pragma once
 // The start entries of the tool modes and the program's file types. The desktop offers them in its
-// "Open with" menus: three entries in the sub-folder "brisora" of the user's applications folder
+// "Open with" menus: three entries in the sub-folder "Brisora" of the user's applications folder
 // start the red-eye tool ("/r"), the batch resize ("/g") and the photo-design editor ("/b") with
 // the chosen files; "brisora.desktop" opens album (.apr) and page (.apg) files.
 

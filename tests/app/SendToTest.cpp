@@ -42,7 +42,7 @@ TEST_F(SendToTest, StartEintraegeEinmalAnlegen)
     LegeStartEintraegeAn(programm, [&] { ++angelegt; });
     EXPECT_EQ(angelegt, 1);
 
-    const std::string ordner = daten + "/applications/brisora/";
+    const std::string ordner = daten + "/applications/Brisora/";
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner), {}), 3);
     const std::string rot = lies(ordner + "BRRedEye.desktop");
     EXPECT_NE(rot.find("\nName=BRRedEye\n"), std::string::npos);
