@@ -279,6 +279,7 @@ bool frmMDI::AlbumExplorer_AfterLabelEdit(QString& neuerText)
     if (ergebnis.abbrechen)
         return false;
     neuerText = QString::fromStdString(ergebnis.text);
+    ZeigeAlbumTitel();  // a renamed album changes the caption too
     return true;
 }
 

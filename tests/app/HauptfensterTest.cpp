@@ -172,6 +172,12 @@ TEST_F(HauptfensterTest, AlbumVonDerBefehlszeileUmbenennenUndVerschieben)
     EXPECT_FALSE(f.ExplorerKnopf(1)->isEnabled());
     f.TbarAlbumExpl_ButtonClick(1);
     EXPECT_EQ(baum().mid(1, 3), (QStringList{"Gipfel", "Seite1", "Meer"}));
+
+    // Renaming the album renames its file, and the caption follows.
+    QString album2 = QStringLiteral("Ferien");
+    EXPECT_TRUE(f.AlbumExplorer_AfterLabelEdit(album2));
+    EXPECT_TRUE(fs::exists(pfad("Ferien.apr")));
+    EXPECT_EQ(f.windowTitle(), "Brisora [Ferien]");
 }
 
 TEST_F(HauptfensterTest, Werkzeugleiste)
