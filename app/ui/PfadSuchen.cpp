@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStorageInfo>
@@ -40,8 +41,10 @@ PfadSuchen::PfadSuchen(QWidget* eltern) : QDialog(eltern)
         Dir1->hideColumn(spalte);
     Dir1->setHeaderHidden(true);
     Dir1->setGeometry(120 / 15, 495 / 15, 4185 / 15, 5265 / 15);
-    connect(Dir1, &QTreeView::clicked, this, [this](const QModelIndex& index) {
-        mPfad = mModell->filePath(index).toStdString();
+    // The current folder, whether reached by a click or by the keys, is what OK answers.
+    connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
+        if (index.isValid())
+            mPfad = mModell->filePath(index).toStdString();
     });
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -65,6 +68,10 @@ PfadSuchen::PfadSuchen(QWidget* eltern) : QDialog(eltern)
         SetzePfad(start);
     else
         SetzePfad(mPfad);
+    // The drive list shows the mount point that holds the folder the list starts on.
+    const QString laufwerk = QStorageInfo(QString::fromStdString(mPfad)).rootPath();
+    if (const int eintrag = Drive1->findText(laufwerk); eintrag >= 0)
+        Drive1->setCurrentIndex(eintrag);
     connect(Drive1, &QComboBox::currentTextChanged, this, &PfadSuchen::Drive1_Change);
 }
 

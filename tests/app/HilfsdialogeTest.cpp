@@ -10,7 +10,11 @@
 #include "support/TestUmgebung.h"
 #include "ui/QtAnwendung.h"
 
+#include <QComboBox>
+#include <QFileSystemModel>
 #include <QLineEdit>
+#include <QStorageInfo>
+#include <QTreeView>
 
 using album::kern;
 namespace fs = std::filesystem;
@@ -43,6 +47,15 @@ TEST_F(Hilfsdialoge, OrdnerwahlAntworten)
     {
         ui::PfadSuchen wahl;
         EXPECT_EQ(wahl.Pfad(), pfad("start"));
+        // The drive list stands on the mount point that holds the start folder.
+        EXPECT_EQ(wahl.findChild<QComboBox*>()->currentText(),
+                  QStorageInfo(QString::fromStdString(pfad("start"))).rootPath());
+        // Moving in the folder list by keys (a new current folder without a click) is what OK answers.
+        auto* liste = wahl.findChild<QTreeView*>();
+        auto* modell = qobject_cast<QFileSystemModel*>(liste->model());
+        liste->setCurrentIndex(modell->index(QString::fromStdString(pfad("start/unter"))));
+        EXPECT_EQ(wahl.Pfad(), pfad("start/unter"));
+        liste->setCurrentIndex(modell->index(QString::fromStdString(pfad("start"))));
         wahl.txtNewDir()->setText("neu");
         wahl.cmdNewDir_Click();
         EXPECT_TRUE(fs::is_directory(pfad("start/neu")));
