@@ -109,7 +109,9 @@ void frmMDI::LadeLetzteDateien()
             continue;
         ++anzahl;
         mLetzteDateiPfade[anzahl] = pfad.toStdString();
-        mRecentFile[anzahl]->setText(QString::fromStdString(shell::KuerzePfad(pfad.toStdString())));
+        // "&" in a path is shown as itself, not taken as an access key.
+        mRecentFile[anzahl]->setText(
+            QString::fromStdString(shell::KuerzePfad(pfad.toStdString())).replace(QLatin1Char('&'), QStringLiteral("&&")));
         mRecentFile[anzahl]->setVisible(true);
     }
     for (int i = anzahl + 1; i <= 10; ++i) {

@@ -241,7 +241,7 @@ TEST_F(HauptfensterTest, LetzteDateien)
     {
         QSettings einstellungen(QSettings::IniFormat, QSettings::UserScope, "Brisora", "Brisora");
         einstellungen.setValue("Recent Files/RecentFile1", "/home/anna/Alben/Sommer/Urlaub am Meer 2026.apr");
-        einstellungen.setValue("Recent Files/RecentFile2", "/a/b.apr");
+        einstellungen.setValue("Recent Files/RecentFile2", "/a/B&B.apr");
     }
     ui::frmMDI& f = lade();
     QMenu* datei = f.Menueleiste("mnuFile");
@@ -250,9 +250,9 @@ TEST_F(HauptfensterTest, LetzteDateien)
         if (a->isVisible())
             sichtbar << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(sichtbar, (QStringList{"Neues &Album", "Albu&m öffnen", "Album &speichern", "Album speichern &unter...",
-                                     "-", "&Beenden", "-", "/ho...ben/Sommer/Urlaub am Meer 2026.apr", "/a/b.apr"}));
+                                     "-", "&Beenden", "-", "/ho...ben/Sommer/Urlaub am Meer 2026.apr", "/a/B&&B.apr"}));
     f.mnuRecentFile_Click(2);
-    EXPECT_EQ(protokoll.back(), "oeffnen /a/b.apr");
+    EXPECT_EQ(protokoll.back(), "oeffnen /a/B&B.apr");  // the menu shows "&" as itself
 }
 
 TEST_F(HauptfensterTest, StartfensterTickFuerTick)
