@@ -16,6 +16,15 @@ int px(double twips)
     return static_cast<int>(twips / 15.0 + 0.5);
 }
 
+// Messages end their lines with CR (or CR LF); a label breaks lines only at LF.
+QString mitZeilen(const std::string& text)
+{
+    QString zeilen = QString::fromStdString(text);
+    zeilen.replace("\r\n", "\n");
+    zeilen.replace('\r', '\n');
+    return zeilen;
+}
+
 constexpr const char* kWorte[] = {"ja", "ja alle", "nein", "nein alle", "ok", "abbrechen", "abbruch", "wiederholen",
                                   "ignorieren"};
 constexpr const char* kNamen[] = {"cmdJa", "cmdJaAlle", "cmdNein", "cmdNeinAlle", "cmdOK", "cmdAbbrechen",
@@ -34,6 +43,8 @@ frmFrageJaNeinAlle::frmFrageJaNeinAlle(QWidget* eltern) : QDialog(eltern)
     Label1->setGeometry(px(1050), px(210), px(4365), px(1695));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
+    // Messages carry file and page names; they are shown as they are, never as markup.
+    Label1->setTextFormat(Qt::PlainText);
     Label1->setFrameShape(QFrame::Box);
     Label1->setAutoFillBackground(true);
     Label1->setStyleSheet("background-color: rgb(224, 224, 224); font-weight: bold;");
@@ -72,7 +83,7 @@ void frmFrageJaNeinAlle::Form_Load()
 
 void frmFrageJaNeinAlle::LegeAus(const album::MeldungsLayout& layout)
 {
-    Label1->setText(QString::fromStdString(layout.text));
+    Label1->setText(mitZeilen(layout.text));
     setWindowTitle(QString::fromStdString(layout.titel));
     for (const auto& [wort, knopf] : mKnoepfe) {
         knopf->hide();

@@ -29,6 +29,7 @@ FrmUngespFiles::FrmUngespFiles(QWidget* eltern) : QDialog(eltern)
     Label1->setGeometry(px(150), px(450), px(3735), px(2475));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setWordWrap(true);
+    Label1->setTextFormat(Qt::PlainText);  // album and page names are shown as they are
     Label1->setFrameShape(QFrame::Box);
     Label1->setStyleSheet("background-color: white; font-weight: bold;");
     Label2 = new QLabel(this);

@@ -63,8 +63,17 @@ TEST_F(Fenster, FragedialogZeigtKnoepfeDesStils)
             EXPECT_EQ(sichtbar[i].second, f.knoepfe[i].second);
         }
         EXPECT_FALSE(fenster.Symbolbild(f.symbol)->isHidden());
-        EXPECT_EQ(fenster.Label1->text().toStdString(), "\rC/\u200Bx");
+        EXPECT_EQ(fenster.Label1->text().toStdString(), "\nC/\u200Bx");
     }
+}
+
+TEST_F(Fenster, FragedialogZeigtTextMitZeilenUndOhneMarkup)
+{
+    ui::frmFrageJaNeinAlle fenster;
+    fenster.Form_Load();
+    fenster.LegeAus(album::LegeMeldungAus("Die Datei <img src=x>.jpg fehlt.\rSuchen?\r\nJa", 36, ""));
+    EXPECT_EQ(fenster.Label1->textFormat(), Qt::PlainText);
+    EXPECT_EQ(fenster.Label1->text().toStdString(), "\nDie Datei <img src=x>.jpg fehlt.\nSuchen?\nJa");
 }
 
 TEST_F(Fenster, FragedialogAntwortUndSchliessen)
@@ -97,6 +106,7 @@ TEST_F(Fenster, UngespeichertListeUndAntworten)
     ui::FrmUngespFiles fenster;
     fenster.Form_Load();
     EXPECT_EQ(fenster.Label1->text(), "  Reise\n    S2\n");
+    EXPECT_EQ(fenster.Label1->textFormat(), Qt::PlainText);  // names are never markup
     EXPECT_EQ(fenster.Label2->text(), "Save changes in the following files?");
     EXPECT_EQ(fenster.windowTitle(), "Brisora");
 
