@@ -292,9 +292,10 @@ private:
         std::string stil = box(b.Links, b.Oben, b.Breite, b.Hoehe, ebene);
         if (HatRahmen(b.RahmenTag())) {
             const auto felder = TagFelder(b.RahmenTag());
-            const auto dicke = static_cast<int64_t>(platform::Val(felder[0]));
+            // Numbers in the tag texts come from the page file: saturate, as the record's sizes do.
+            const int16_t dicke = platform::Runde16(platform::Val(felder[0]));
             const auto farbe = platform::Runde32(platform::Val(felder[3]));
-            stil += ";border:" + zahl(std::max<int64_t>(dicke, 0)) + "px solid #" + FarbeHex(farbe);
+            stil += ";border:" + zahl(std::max<int16_t>(dicke, 0)) + "px solid #" + FarbeHex(farbe);
         }
         const std::string klein = verkleinert(i, b);
         const std::string quelle = platform::VonFremdemPfad(b.Bilddatei);
@@ -303,8 +304,8 @@ private:
 
         std::string bildstil = "width:100%;height:100%";
         const int32_t winkel = b.Block.Zahl[5];
-        const auto w = static_cast<int64_t>(platform::Val(b.Block.Text[2]));
-        const auto h = static_cast<int64_t>(platform::Val(b.Block.Text[3]));
+        const int16_t w = platform::Runde16(platform::Val(b.Block.Text[2]));
+        const int16_t h = platform::Runde16(platform::Val(b.Block.Text[3]));
         if (winkel != 0) {
             bildstil = w > 0 && h > 0 ? "position:absolute;left:50%;top:50%;width:" + zahl(w) + "px;height:" + zahl(h)
                                             + "px;transform:translate(-50%,-50%) rotate(" + zahl(winkel) + "deg)"

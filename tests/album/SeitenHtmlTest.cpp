@@ -249,6 +249,32 @@ TEST_F(SeitenHtmlTest, BilderVerkleinertOderOriginal)
     EXPECT_EQ(kern().Medienliste, "Seite1_b1.jpg;foto #1.jpg;tanz.gif;");
 }
 
+TEST_F(SeitenHtmlTest, RahmenUndDrehungAusDemSeitenrecord)
+{
+    // Frame thickness and the unturned size are texts in the page file; they saturate like the
+    // record's own sizes.
+    struct { const char* rahmen; const char* breite; const char* hoehe; const char* rand; const char* groesse; } faelle[] = {
+        {"3,0,0,255,None,1,", "40", "30", "border:3px solid #FF0000", "width:40px;height:30px"},
+        {"1e300,0,0,0,None,1,", "1e300", "2.5", "border:32767px solid #000000", "width:32767px;height:2px"},
+        {"-4,0,0,0,None,1,", "1e999", "-1e300", "border:0px solid #000000", "width:100%;height:100%;transform"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.rahmen);
+        seite() = album::tSeite{};
+        album::tBildElement b;
+        b.Breite = 50;
+        b.Hoehe = 50;
+        b.RahmenTag() = f.rahmen;
+        b.Drehwinkel() = 90;
+        b.BildbreiteText() = f.breite;
+        b.BildhoeheText() = f.hoehe;
+        seite().Bilder.push_back(b);
+        const auto html = schreibe();
+        EXPECT_NE(html.find(f.rand), std::string::npos) << html;
+        EXPECT_NE(html.find(f.groesse), std::string::npos) << html;
+    }
+}
+
 TEST_F(SeitenHtmlTest, KopiereMediumFragtBeiAndererGroesse)
 {
     struct Fall {
