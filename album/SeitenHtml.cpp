@@ -411,7 +411,8 @@ bool SchreibeSeitenHtml(const std::string& ziel, int16_t slot)
     const int16_t pos = SucheSeite(slot, "");
     const std::string name =
         pos > 0 ? k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)].Seitenname : OhneEndung(teile.datei);
-    const auto& seite = k.SeitenDaten[static_cast<size_t>(slot)];
+    // A copy: while a question about a media file is open, events run and may grow the page table.
+    const tSeite seite = k.SeitenDaten[static_cast<size_t>(slot)];
     const std::string html = SeitenHtml(seite, name, slot, teile.ordner);
     if (const auto fehler = platform::SchreibeAtomar(ziel, platform::Bytes(html.begin(), html.end()))) {
         MeldeSchreibfehler(ziel, fehler->beschreibung);

@@ -322,6 +322,32 @@ TEST_F(SeitenHtmlTest, KopiereMediumFragtBeiAndererGroesse)
     EXPECT_EQ(album::KopiereMedium(pfad("quelle/fehlt.jpg"), pfad("web/")), "");
 }
 
+TEST_F(SeitenHtmlTest, SeiteBleibtWaehrendEinerFrage)
+{
+    // While the overwrite question is open, events run: another page may be loaded into a new
+    // slot and the page table grow. The page being written must not change under the writer.
+    struct WachsendeTabelle : album::IMeldungsdienst {
+        std::string Zeige(const std::string&, int, const std::string&) override
+        {
+            kern().SeitenDaten.resize(kern().SeitenDaten.size() + 64);
+            kern().SeitenStatus.resize(kern().SeitenDaten.size());
+            return "ja";
+        }
+    };
+    album::SetzeMeldungsdienst(std::make_shared<WachsendeTabelle>());
+    testhilfe::SchreibeBytes(pfad("web/alt.jpg"), {1});
+    album::tBildElement b;
+    b.Bilddatei = quelldatei("alt.jpg", 4);
+    b.ReihenfolgeNr() = 1;
+    seite().Bilder.push_back(b);
+    neuerText(std::string(200, 'z')).ReihenfolgeNr() = 2;
+    seite().Reihenfolge = {{}, {1, "bild"}, {1, "text"}};
+    const auto html = schreibe();
+    album::SetzeMeldungsdienst(mMeldungen);
+    EXPECT_EQ(elemente(html), (std::vector<std::string>{"bild1", "text1"}));
+    EXPECT_NE(html.find(std::string(200, 'z')), std::string::npos);
+}
+
 TEST_F(SeitenHtmlTest, RelativerBezugUnterhalbDesZielordners)
 {
     kern().AlbumDaten.RelBezugErlaubt = -1;
