@@ -226,9 +226,9 @@ private:
             if (k.bild.empty())
                 continue;
             const std::string ziel = link(k.ziel);
-            const std::string bild = medium(k.bild);
             if (ziel.empty())
-                continue;
+                continue;  // no page to go to: no button, and its picture is not placed
+            const std::string bild = medium(k.bild);
             const std::string inhalt = bild.empty() ? HtmlText(k.wort)
                                                     : "<img src=\"" + href(bild) + "\" alt=\"" + HtmlText(k.wort) + "\">";
             leiste += "<a href=\"" + href(ziel) + "\">" + inhalt + "</a>";

@@ -205,6 +205,26 @@ TEST_F(SeitenHtmlTest, NutzertexteMaskiert)
     EXPECT_EQ(html.find("</style><script>"), std::string::npos);
 }
 
+TEST_F(SeitenHtmlTest, NavigationsknoepfeNurMitZiel)
+{
+    seite().Navigation.BildZurueck = quelldatei("zurueck.jpg", 3);
+    seite().Navigation.BildVor = quelldatei("vor.jpg", 3);
+    auto html = schreibe();
+    EXPECT_NE(html.find("<a href=\"Seite3.htm\"><img src=\"zurueck.jpg\""), std::string::npos) << html;
+    EXPECT_NE(html.find("<a href=\"Seite2.htm\"><img src=\"vor.jpg\""), std::string::npos) << html;
+    EXPECT_EQ(kern().Medienliste, "zurueck.jpg;vor.jpg;");
+
+    // A page outside the page list has no neighbours: no buttons, and their pictures stay where they are.
+    fs::remove(pfad("web/zurueck.jpg"));
+    fs::remove(pfad("web/vor.jpg"));
+    kern().Medienliste.clear();
+    kern().AlbumDaten.Seitenliste[1].Slot = 0;
+    html = schreibe();
+    EXPECT_EQ(html.find("class=\"nav\""), std::string::npos);
+    EXPECT_EQ(kern().Medienliste, "");
+    EXPECT_FALSE(fs::exists(pfad("web/vor.jpg")));
+}
+
 TEST_F(SeitenHtmlTest, SuchfeldBringtSkriptUndSuchdatei)
 {
     album::tSuchElement s;
