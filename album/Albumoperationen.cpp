@@ -35,6 +35,12 @@ std::string absolut(const std::string& pfad)
     return fehler ? pfad : a.lexically_normal().string();
 }
 
+bool gleicheDatei(const std::string& a, const std::string& b)
+{
+    std::error_code fehler;
+    return !b.empty() && std::filesystem::equivalent(a, b, fehler) && !fehler;
+}
+
 void fehlermeldung(const std::string& text)
 {
     ZeigeMeldung(text, 16, Text("Fehler", "Error"));
@@ -134,6 +140,14 @@ bool AlbumOeffnen(std::string name)
     }
     if (!darfAufgeben())
         return false;
+    if (gleicheDatei(name, k.AlbumDaten.Albumpfad + k.AlbumDaten.Albumdatei)) {
+        // The open album was just saved over the file being opened: take what is there now.
+        gelesen = LeseAlbumDatei(name);
+        if (!gelesen) {
+            fehlermeldung(LesefehlerText(gelesen.fehler, name, Dateiart::Album));
+            return false;
+        }
+    }
 
     tAlbum album = std::move(*gelesen.wert);
     if (vorlage) {

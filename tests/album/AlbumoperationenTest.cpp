@@ -208,6 +208,21 @@ TEST_F(Albumoperationen, SpeichernUndWiederOeffnenBehaeltNieGespeicherteSeite)
     EXPECT_EQ(kern().ProgrammOptionen.LetztesAlbum, pfad("alben/Reise.apr"));
 }
 
+TEST_F(Albumoperationen, OeffnenDesOffenenAlbumsNachSpeichernZeigtDasGespeicherte)
+{
+    speichereAlbum();
+    album::haken().NeueSeite("Neu");
+    ASSERT_EQ(kern().AlbumDaten.Geaendert, -1);
+    mDialoge->ungespeichert = {6};
+    ASSERT_TRUE(album::AlbumOeffnen(pfad("alben/Reise.apr")));
+    const auto& a = kern().AlbumDaten;
+    ASSERT_EQ(a.Seitenanzahl, 2);
+    EXPECT_EQ(a.Seitenliste[2].Seitenname, "Neu");
+    EXPECT_EQ(a.Seitenliste[2].Dateiname, "Neu.apg");
+    EXPECT_GE(a.Seitenliste[2].Slot, 1);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
 TEST_F(Albumoperationen, SpeichernUnterHaengtEndungAn)
 {
     ASSERT_TRUE(album::AlbumNeu());
