@@ -240,6 +240,7 @@ int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten)
     const int16_t anzahl = k.AlbumDaten.Seitenanzahl;
     if (pos < 0 || pos > anzahl)
         return 0;
+    bool ohneOrdner = false;
     if (pos >= 1) {
         const int16_t offen = k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)].Slot;
         if (offen >= 1 && static_cast<size_t>(offen) < k.SeitenStatus.size()
@@ -252,7 +253,11 @@ int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten)
         if (name.empty()) {
             const auto& eintrag = k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)];
             const std::string datei = eintrag.Dateiname.empty() ? eintrag.Seitenname + ".apg" : eintrag.Dateiname;
-            name = (eintrag.Ordner.empty() ? k.AlbumDaten.Albumpfad : eintrag.Ordner) + datei;
+            const std::string& ordner = eintrag.Ordner.empty() ? k.AlbumDaten.Albumpfad : eintrag.Ordner;
+            // A page of an album never saved has no file anywhere; its name is no path in the
+            // working folder.
+            ohneOrdner = ordner.empty();
+            name = ordner + datei;
         }
     } else if (name.empty()) {
         const std::string ordner = k.AlbumDaten.Albumpfad.empty() ? k.ProgrammOptionen.AlbumOrdner : k.AlbumDaten.Albumpfad;
@@ -263,7 +268,10 @@ int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten)
 
     tSeite seite;
     bool neu = false;
-    if (!SucheDatei(name)) {
+    if (ohneOrdner) {
+        seite = k.AlbumDaten.Seitenvorlage;
+        neu = true;
+    } else if (!SucheDatei(name)) {
         const int antwort = ZeigeMeldung(
             Text("Die Seitendatei ", "The page file ") + name
                 + Text(" wurde nicht gefunden.\rMöchten Sie die Datei suchen?", " was not found.\rDo you want to look for it?"),
@@ -287,7 +295,7 @@ int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten)
         seite = std::move(*gelesen.wert);
     }
 
-    auto teile = TeilePfad(absolut(name));
+    auto teile = TeilePfad(ohneOrdner ? name : absolut(name));
     auto& album = k.AlbumDaten;
     if (pos == 0) {
         std::string seitenname = OhneEndung(teile.datei);

@@ -34,7 +34,8 @@ bool AlbumSpeichern(bool speichernUnter);
 // - pos 0: the file `name`, or one the user chooses; the page is added to the album under its
 //   file name (made unique), and the album is marked modified.
 // A missing file is looked for; when the user does not want to search for it the page opens as a
-// new page from the template, marked modified. Unreadable files are reported. With `nurDaten` the
+// new page from the template, marked modified; so does a page of an album that has no folder yet
+// (it was closed before it was ever saved). Unreadable files are reported. With `nurDaten` the
 // page gets no window.
 int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten);
 

@@ -11,6 +11,7 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/KopflosesSeitenfenster.h"
+#include "album/Seitenslots.h"
 #include "album/Standards.h"
 #include "album/Ungespeichert.h"
 #include "support/SkriptDialoge.h"
@@ -357,6 +358,31 @@ TEST_F(Albumoperationen, SeiteLadenFaelle)
     EXPECT_EQ(k.SeitenDaten.size(), tabellen);
     EXPECT_EQ(k.AlbumDaten.Seitenanzahl, anzahl);
     EXPECT_EQ(mMeldungen->gezeigt.back().stil, 16);
+}
+
+TEST_F(Albumoperationen, NieGespeicherteSeiteOhneOrdnerLandetImAlbumordner)
+{
+    // A page of a new album, closed before it was ever saved, is opened again: it has no file, and
+    // its name must not become a path in the working folder.
+    fs::create_directories(pfad("arbeit"));
+    struct Arbeitsordner {
+        fs::path vorher = fs::current_path();
+        ~Arbeitsordner() { fs::current_path(vorher); }
+    } arbeitsordner;
+    fs::current_path(pfad("arbeit"));
+    testhilfe::SchreibeBytes(pfad("arbeit/Zwei.apg"), {1, 2, 3});
+    ASSERT_TRUE(album::AlbumNeu());
+    const int16_t slot = album::haken().NeueSeite("Zwei");
+    album::GibSlotFrei(slot);
+    const int16_t wieder = album::SeiteLaden(2, "", false);
+    ASSERT_GE(wieder, 1);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());  // nothing to look for, nothing damaged
+    EXPECT_EQ(kern().SeitenDaten[static_cast<size_t>(wieder)], kern().AlbumDaten.Seitenvorlage);
+    EXPECT_EQ(kern().AlbumDaten.Seitenliste[2].Ordner, "");
+    mDialoge->dateien = {pfad("alben/Neu.apr")};
+    ASSERT_TRUE(album::AlbumSpeichern(false));
+    EXPECT_TRUE(fs::exists(pfad("alben/Zwei.apg")));
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("arbeit/Zwei.apg")), (std::vector<uint8_t>{1, 2, 3}));
 }
 
 TEST_F(Albumoperationen, VerschiebeSeiteTabelle)
