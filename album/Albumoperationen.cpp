@@ -301,7 +301,7 @@ int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten)
         std::string seitenname = OhneEndung(teile.datei);
         if (!platform::IstSichererName(seitenname))
             seitenname = EindeutigerSeitenname(Text("Seite", "Page"));
-        else if (SucheSeite(0, seitenname) != 0)
+        else if (SeitennameVergeben(album, seitenname))
             seitenname = EindeutigerSeitenname(seitenname);
         album.Seitenliste.resize(static_cast<size_t>(album.Seitenanzahl) + 1);
         album.Seitenliste.push_back(tSeitenEintrag{seitenname, "", "", 0});

@@ -37,7 +37,7 @@ int16_t NeueSeiteAusVorlage(const std::string& name)
     k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = kWahr;  // never saved yet
 
     tSeitenEintrag eintrag;
-    const bool frei = !name.empty() && platform::IstSichererName(name) && SucheSeite(0, name) == 0;
+    const bool frei = !name.empty() && platform::IstSichererName(name) && !SeitennameVergeben(album, name);
     eintrag.Seitenname = frei ? name : EindeutigerSeitenname(Text("Seite", "Page"));
     eintrag.Slot = slot;
     album.Seitenliste.resize(static_cast<size_t>(album.Seitenanzahl) + 1);

@@ -42,14 +42,19 @@ int16_t SucheSeite(int16_t slot, const std::string& name)
     return 0;
 }
 
+bool SeitennameVergeben(const tAlbum& album, const std::string& name)
+{
+    for (int i = 1; i <= album.Seitenanzahl && static_cast<size_t>(i) < album.Seitenliste.size(); ++i)
+        if (album.Seitenliste[static_cast<size_t>(i)].Seitenname == name)
+            return true;
+    return false;
+}
+
 std::string EindeutigerSeitenname(const tAlbum& album, const std::string& basis)
 {
     for (long n = 1;; ++n) {
         const std::string kandidat = basis + std::to_string(n);
-        bool vergeben = false;
-        for (int i = 1; i <= album.Seitenanzahl && static_cast<size_t>(i) < album.Seitenliste.size(); ++i)
-            vergeben = vergeben || album.Seitenliste[static_cast<size_t>(i)].Seitenname == kandidat;
-        if (!vergeben)
+        if (!SeitennameVergeben(album, kandidat))
             return kandidat;
     }
 }

@@ -21,6 +21,10 @@ namespace album {
 // `name` exactly; 0 when none does, and at once for an empty name with slot 0.
 [[nodiscard]] int16_t SucheSeite(int16_t slot, const std::string& name);
 
+// Whether a page list entry has this name (exact match). Unlike `SucheSeite(0, name)`, pages that
+// are not open do not count.
+[[nodiscard]] bool SeitennameVergeben(const tAlbum& album, const std::string& name);
+
 // The base followed by the smallest n >= 1 that no page list entry has as its name (exact match).
 [[nodiscard]] std::string EindeutigerSeitenname(const tAlbum& album, const std::string& basis);
 [[nodiscard]] std::string EindeutigerSeitenname(const std::string& basis);

@@ -385,6 +385,20 @@ TEST_F(Albumoperationen, NieGespeicherteSeiteOhneOrdnerLandetImAlbumordner)
     EXPECT_EQ(testhilfe::LiesBytes(pfad("arbeit/Zwei.apg")), (std::vector<uint8_t>{1, 2, 3}));
 }
 
+TEST_F(Albumoperationen, GeschlosseneSeiteBelegtKeinenNamen)
+{
+    speichereAlbum();
+    album::haken().NeueSeite("Zu");
+    album::GibSlotFrei(kern().AlbumDaten.Seitenliste[2].Slot);  // page 2 is not open now
+    album::haken().NeueSeite("Extra");
+    EXPECT_EQ(kern().AlbumDaten.Seitenliste[3].Seitenname, "Extra");
+    fs::copy_file(pfad("alben/Seite1.apg"), pfad("alben/Neu.apg"));
+    ASSERT_GE(album::SeiteLaden(0, pfad("alben/Neu.apg"), true), 1);
+    EXPECT_EQ(kern().AlbumDaten.Seitenliste[4].Seitenname, "Neu");
+    album::haken().NeueSeite("Zu");  // a closed page keeps its name
+    EXPECT_EQ(kern().AlbumDaten.Seitenliste[5].Seitenname, "Seite2");
+}
+
 TEST_F(Albumoperationen, VerschiebeSeiteTabelle)
 {
     struct { int16_t von, nach; const char* ergebnis; bool bewegt; } faelle[] = {
