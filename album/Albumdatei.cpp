@@ -212,18 +212,24 @@ void RepariereNamen(tAlbum& album)
         vergeben.insert(album.Seitenliste[static_cast<size_t>(i)].Seitenname);
     const std::string basis = Englisch() ? "Page" : "Seite";
     long nummer = 1;
+    std::unordered_set<std::string> namen, dateien;
     for (int i = 1; i <= album.Seitenanzahl; ++i) {
         auto& eintrag = album.Seitenliste[static_cast<size_t>(i)];
-        if (!platform::IstSichererName(eintrag.Seitenname)) {
+        // A second entry of the same name would share the page's window caption and, through its
+        // file, overwrite the other page when saved.
+        if (!platform::IstSichererName(eintrag.Seitenname) || namen.count(eintrag.Seitenname)) {
             while (vergeben.count(basis + std::to_string(nummer)))
                 ++nummer;
             eintrag.Seitenname = basis + std::to_string(nummer);
             vergeben.insert(eintrag.Seitenname);
         }
+        namen.insert(eintrag.Seitenname);
         const bool sichereDatei = platform::IstSichererName(eintrag.Dateiname)
                                   && platform::Endung(eintrag.Dateiname) == ".apg";
-        if (!eintrag.Dateiname.empty() && !sichereDatei)
+        if (!eintrag.Dateiname.empty() && (!sichereDatei || dateien.count(eintrag.Ordner + eintrag.Dateiname)))
             eintrag.Dateiname = eintrag.Seitenname + ".apg";
+        if (!eintrag.Dateiname.empty())
+            dateien.insert(eintrag.Ordner + eintrag.Dateiname);
     }
 }
 

@@ -67,9 +67,10 @@ void Normalisiere(tSeite& seite);
 void Normalisiere(tAlbum& album);
 [[nodiscard]] tSeite AusAlterSeite(const tSeiteAlt& alt);
 
-// Replaces page names that are empty, contain a separator, ".." or a control character by a
-// unique "Seite<n>"/"Page<n>", and entry file names that are not a plain "<name>.apg" by the page
-// name + ".apg", so that no name from a file can make the program write outside a folder.
+// Replaces page names that are empty, contain a separator, ".." or a control character, or repeat
+// an earlier entry's name, by a unique "Seite<n>"/"Page<n>", and entry file names that are not a
+// plain "<name>.apg" or that an earlier entry already uses by the page name + ".apg", so that no
+// name from a file can make the program write outside a folder or two pages share one file.
 void RepariereNamen(tAlbum& album);
 
 }  // namespace album

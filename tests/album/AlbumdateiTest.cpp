@@ -95,6 +95,22 @@ TEST_F(AlbumdateiTest, GefaehrlicheNamenAusDerDateiWerdenErsetzt)
     EXPECT_EQ(liste[3].Dateiname, "Seite3.apg");
 }
 
+TEST_F(AlbumdateiTest, DoppelteNamenUndDateienWerdenGetrennt)
+{
+    auto album = testhilfe::VollesAlbum();
+    album.Seitenliste[1] = {"Meer", "Meer.apg", "/alben/", 0};
+    album.Seitenliste[2] = {"Meer", "Meer.apg", "/alben/", 0};
+    album.Seitenliste[3] = {"Berge", "Meer.apg", "/anderswo/", 0};  // same file name, other folder
+    const auto gelesen = rundreise(album);
+    ASSERT_TRUE(gelesen);
+    const auto& liste = gelesen.wert->Seitenliste;
+    EXPECT_EQ(liste[1].Seitenname, "Meer");
+    EXPECT_EQ(liste[1].Dateiname, "Meer.apg");
+    EXPECT_EQ(liste[2].Seitenname, "Seite1");
+    EXPECT_EQ(liste[2].Dateiname, "Seite1.apg");
+    EXPECT_EQ(liste[3].Dateiname, "Meer.apg");
+}
+
 TEST_F(AlbumdateiTest, VieleLeereNamenWerdenEindeutigErsetzt)
 {
     // A crafted album whose 32767 entries all need a new name (the repair must not take time
