@@ -265,6 +265,16 @@ int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten)
         if (name.empty())
             return 0;
     }
+    if (pos == 0) {
+        // A file the album already lists is that page: a second entry would share its file, and
+        // saving one would overwrite the other.
+        for (int16_t i = 1; i <= anzahl; ++i) {
+            const auto& eintrag = k.AlbumDaten.Seitenliste[static_cast<size_t>(i)];
+            const std::string& ordner = eintrag.Ordner.empty() ? k.AlbumDaten.Albumpfad : eintrag.Ordner;
+            if (!eintrag.Dateiname.empty() && !ordner.empty() && gleicheDatei(name, ordner + eintrag.Dateiname))
+                return SeiteLaden(i, "", nurDaten);
+        }
+    }
 
     tSeite seite;
     bool neu = false;

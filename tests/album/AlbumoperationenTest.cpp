@@ -331,8 +331,14 @@ TEST_F(Albumoperationen, SeiteLadenFaelle)
     EXPECT_EQ(fenster(slot)->Aktivierungen(), vorher + 1);
     EXPECT_EQ(k.SeitenFenster.size(), 2u);
 
+    // The album's own page file added again is that page, not a second entry.
+    EXPECT_EQ(album::SeiteLaden(0, pfad("alben/Seite1.apg"), false), slot);
+    EXPECT_EQ(k.AlbumDaten.Seitenanzahl, 1);
+
     // Position 0 adds the page under a unique name; as data only it gets no window.
-    const int16_t neu = album::SeiteLaden(0, pfad("alben/Seite1.apg"), true);
+    fs::create_directories(pfad("andere"));
+    fs::copy_file(pfad("alben/Seite1.apg"), pfad("andere/Seite1.apg"));
+    const int16_t neu = album::SeiteLaden(0, pfad("andere/Seite1.apg"), true);
     ASSERT_GT(neu, slot);
     EXPECT_EQ(k.AlbumDaten.Seitenanzahl, 2);
     EXPECT_EQ(k.AlbumDaten.Seitenliste[2].Seitenname, "Seite11");
