@@ -51,6 +51,10 @@ FiBitmap umgewandelt(FIBITMAP* dib)
         return FiBitmap(FreeImage_ToneMapping(dib, FITMO_DRAGO03));
     if (typ == FIT_RGB16 || typ == FIT_RGBA16)
         return FiBitmap(FreeImage_ConvertTo24Bits(dib));
+    // 16-bit grey keeps its brightness: the high byte of each sample (a linear stretch to the
+    // picture's own range would change its contrast).
+    if (typ == FIT_UINT16)
+        return FiBitmap(FreeImage_ConvertTo8Bits(dib));
     if (typ != FIT_BITMAP)
         return FiBitmap(FreeImage_ConvertToStandardType(dib, TRUE));
     if (FreeImage_GetBPP(dib) == 16 || FreeImage_GetBPP(dib) == 2)

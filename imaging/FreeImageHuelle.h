@@ -2,8 +2,8 @@
 // Thin operations over FreeImage and our bitmap layer, for the picture loaders and savers.
 // FreeImage's messages are kept as the last error text and shown nowhere. Bitmaps that FreeImage
 // cannot hand to the bitmap layer as they are (16 bits a channel, floating-point or 16-bit grey
-// pictures, 16-bit pixels with colour masks) are first converted to 8 bits a channel, so they
-// never come out black.
+// pictures, 16-bit pixels with colour masks) are first converted to 8 bits a channel (16-bit grey
+// by its high byte), so they never come out black.
 
 #include <cstdint>
 #include <memory>

@@ -122,17 +122,39 @@ TEST_F(BilddateienTest, VerschobeneDateiWirdGefundenUndDerPfadBleibt)
     EXPECT_EQ(gesucht, pfad("DSC_0001.jpg"));
 }
 
+// A grey picture of 16 bits a sample, column x at (100 + 10 x) × 257.
+void schreibeGrau16(const std::string& pfad, bool tiff)
+{
+    FIBITMAP* dib = FreeImage_AllocateT(FIT_UINT16, 5, 4);
+    for (int y = 0; y < 4; ++y) {
+        auto* zeile = reinterpret_cast<WORD*>(FreeImage_GetScanLine(dib, y));
+        for (int x = 0; x < 5; ++x)
+            zeile[x] = static_cast<WORD>((100 + 10 * x) * 257);
+    }
+    FreeImage_Save(tiff ? FIF_TIFF : FIF_PNG, dib, pfad.c_str(), 0);
+    FreeImage_Unload(dib);
+}
+
 TEST_F(BilddateienTest, SechzehnBitJeKanalKommtNichtSchwarz)
 {
     testbilder::SchreibeFreeImage(pfad("tief.png"), 5, 4, false, true);
     testbilder::SchreibeFreeImage(pfad("tief.tif"), 5, 4, true, true);
-    for (const char* name : {"tief.png", "tief.tif"}) {
-        const platform::PicturePtr bild = imaging::LadeBildDatei(pfad(name));
-        ASSERT_NE(bild, nullptr) << name;
-        const RgbQuad f = pixel(bild, 4, 3);  // blue 8, green 9, red 120
-        EXPECT_EQ(f.rot, 120) << name;
-        EXPECT_EQ(f.gruen, 9) << name;
-        EXPECT_EQ(f.blau, 8) << name;
+    schreibeGrau16(pfad("grau.png"), false);
+    schreibeGrau16(pfad("grau.tif"), true);
+    // Pixels (0, 0) and (4, 3): the colour picture's pattern, and the grey picture's own
+    // brightness (100 and 140), not stretched to the range the picture uses.
+    const struct {
+        const char* name;
+        RgbQuad links, rechts;
+    } faelle[] = {{"tief.png", {0, 0, 120, 0}, {8, 9, 120, 0}},
+                  {"tief.tif", {0, 0, 120, 0}, {8, 9, 120, 0}},
+                  {"grau.png", {100, 100, 100, 0}, {140, 140, 140, 0}},
+                  {"grau.tif", {100, 100, 100, 0}, {140, 140, 140, 0}}};
+    for (const auto& f : faelle) {
+        const platform::PicturePtr bild = imaging::LadeBildDatei(pfad(f.name));
+        ASSERT_NE(bild, nullptr) << f.name;
+        EXPECT_EQ(pixel(bild, 0, 0), f.links) << f.name;
+        EXPECT_EQ(pixel(bild, 4, 3), f.rechts) << f.name;
     }
 }
 
