@@ -1,8 +1,10 @@
 #include "app/frmHinweis.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 
 #include "album/Kern.h"
+#include "app/ui/Gestaltung.h"
 
 namespace {
 
@@ -10,6 +12,23 @@ namespace {
 QRect twips(int links, int oben, int breite, int hoehe)
 {
     return QRect(links / 15, oben / 15, breite / 15, hoehe / 15);
+}
+
+QFont fett(double punkte)
+{
+    QFont schrift("MS Sans Serif");
+    schrift.setPointSizeF(punkte);
+    schrift.setBold(true);
+    return schrift;
+}
+
+// A plain grey background of its own for a control over the tiled window.
+void grauerGrund(QWidget& control)
+{
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    control.setPalette(palette);
+    control.setAutoFillBackground(true);
 }
 
 }  // namespace
@@ -23,29 +42,60 @@ frmHinweis::frmHinweis(QWidget* eltern)
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(6075 / 15, 3930 / 15);
-    setStyleSheet("QDialog { background: rgb(192, 192, 192); }");
+    grauerGrund(*this);
     chkNichtMehr->setGeometry(twips(120, 3030, 195, 210));
+    grauerGrund(*chkNichtMehr);
     cmdOK->setGeometry(twips(2400, 3420, 1215, 435));
     cmdOK->setAutoDefault(false);
     lblHinwnummer->setGeometry(twips(3150, 2490, 675, 255));
     lblHinwnummer->setVisible(false);
     lblHinweistext->setGeometry(twips(105, 165, 5820, 2760));
     lblHinweistext->setWordWrap(true);
+    lblHinweistext->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblHinweistext->setFrameStyle(QFrame::Box | QFrame::Plain);
-    QFont fett("MS Sans Serif", 10);
-    fett.setBold(true);
-    lblHinweistext->setFont(fett);
+    lblHinweistext->setFont(fett(9.75));
+    grauerGrund(*lblHinweistext);
     Label1->setGeometry(twips(330, 3030, 4980, 255));
+    Label1->setFont(fett(8.25));
     Label1->installEventFilter(this);
     setTabOrder(chkNichtMehr, cmdOK);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     Form_Load();
 }
 
+frmHinweis::~frmHinweis()
+{
+    Form_Unload();
+}
+
 void frmHinweis::Form_Load()
 {
     if (album::kern().ProgrammOptionen.Sprache == "englisch")
         Label1->setText("This notice will no longer report");
+    ui::GestalteControls(*this);
+    if (mGeladen)
+        return;
+    mGeladen = true;
+    while (const QCursor* zeiger = QGuiApplication::overrideCursor()) {
+        mZeiger.push_back(*zeiger);
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+void frmHinweis::Form_Unload()
+{
+    if (!mGeladen)
+        return;
+    mGeladen = false;
+    for (auto it = mZeiger.rbegin(); it != mZeiger.rend(); ++it)
+        QGuiApplication::setOverrideCursor(*it);
+    mZeiger.clear();
+}
+
+void frmHinweis::done(int ergebnis)
+{
+    Form_Unload();
+    QDialog::done(ergebnis);
 }
 
 void frmHinweis::cmdOK_Click()
@@ -69,10 +119,24 @@ bool frmHinweis::eventFilter(QObject* objekt, QEvent* ereignis)
     return QDialog::eventFilter(objekt, ereignis);
 }
 
+void frmHinweis::resizeEvent(QResizeEvent* ereignis)
+{
+    ui::KachelFormHintergrund(*this, ui::FrmDummy::PicBackround1());
+    QDialog::resizeEvent(ereignis);
+}
+
+void FuelleHinweis(frmHinweis& fenster, int nummer, const std::string& text)
+{
+    QString zeilen = QString::fromStdString(text);
+    zeilen.replace("\r\n", "\n");
+    zeilen.replace('\r', '\n');
+    fenster.lblHinwnummer->setText(QString::number(nummer));
+    fenster.lblHinweistext->setText(zeilen);
+}
+
 void Hinweisfenster::ZeigeHinweis(int nummer, const std::string& text)
 {
     frmHinweis fenster;
-    fenster.lblHinwnummer->setText(QString::number(nummer));
-    fenster.lblHinweistext->setText(QString::fromStdString(text));
+    FuelleHinweis(fenster, nummer, text);
     fenster.exec();
 }

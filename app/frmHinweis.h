@@ -1,10 +1,16 @@
 #pragma once
 // `frmHinweis`: the modal notice window. The caller puts the notice number into `lblHinwnummer`
-// and the text into `lblHinweistext`; OK writes the check box into the notice flag of that number
-// in the options record and closes the window. The handlers are plain methods that tests call
-// without showing the window. `Hinweisfenster` shows it for the core's notice requests.
+// and the text into `lblHinweistext` (`FuelleHinweis` does both); OK writes the check box into
+// the notice flag of that number in the options record and closes the window, the title-bar
+// close box writes nothing. While the window is open the application's pointer is taken away, so
+// each control shows its own, and given back when it closes. The handlers are plain methods that
+// tests call without showing the window. `Hinweisfenster` shows it for the core's notice requests.
+
+#include <string>
+#include <vector>
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -14,8 +20,10 @@
 class frmHinweis : public QDialog {
 public:
     explicit frmHinweis(QWidget* eltern = nullptr);
+    ~frmHinweis() override;
 
     void Form_Load();
+    void Form_Unload();
     void cmdOK_Click();
     void Label1_Click();
 
@@ -25,9 +33,21 @@ public:
     QLabel* lblHinweistext;
     QLabel* Label1;
 
+    void done(int ergebnis) override;
+
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+
+private:
+    // The application's pointers taken away at load, the top one first; given back at unload.
+    std::vector<QCursor> mZeiger;
+    bool mGeladen = false;
 };
+
+// Puts notice `nummer` and its text into the window's labels. A carriage return (alone or before
+// a line feed) starts a new line, as the notice texts are written.
+void FuelleHinweis(frmHinweis& fenster, int nummer, const std::string& text);
 
 // The notice service of the program: shows `frmHinweis` modally.
 class Hinweisfenster : public imaging::IHinweisdienst {

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCursor>
 
 #include "album/Kern.h"
 #include "app/frmHinweis.h"
@@ -40,6 +41,38 @@ TEST_F(HinweisTest, TextZumKaestchenUndSprache)
     album::kern().ProgrammOptionen.Sprache = "englisch";
     frmHinweis englisch;
     EXPECT_EQ(englisch.Label1->text().toStdString(), "This notice will no longer report");
+}
+
+TEST_F(HinweisTest, TextZeilenUndNummerVomAufrufer)
+{
+    frmHinweis fenster;
+    FuelleHinweis(fenster, 2, "Erste Zeile \r\rZweite\r\nDritte");
+    EXPECT_EQ(fenster.lblHinwnummer->text().toStdString(), "2");
+    EXPECT_EQ(fenster.lblHinweistext->text().toStdString(), "Erste Zeile \n\nZweite\nDritte");
+}
+
+TEST_F(HinweisTest, SchliessfeldSchreibtNichtsUndDerZeigerKommtZurueck)
+{
+    // OK and the title-bar close box alike hand the application's pointer back; only OK writes.
+    for (bool mitOk : {false, true}) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        {
+            frmHinweis fenster;
+            EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the controls show their own pointers";
+            EXPECT_EQ(fenster.cmdOK->cursor().shape(), Qt::BitmapCursor) << "styled like every window";
+            FuelleHinweis(fenster, 2, "Text");
+            fenster.chkNichtMehr->setChecked(true);
+            if (mitOk)
+                fenster.cmdOK_Click();
+            else
+                fenster.reject();
+            ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+            EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        }
+        EXPECT_EQ(imaging::HinweisAus(2), mitOk);
+        QGuiApplication::restoreOverrideCursor();
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
 }
 
 }  // namespace
