@@ -99,6 +99,18 @@ platform::PicturePtr plattformLader(const std::string& pfad)
     }
 }
 
+// The platform loader's picture as the box's picture, errors suppressed: False when the file
+// cannot be read or the box refuses the picture (one too large for it).
+bool inDieBox(platform::PictureBox& box, const std::string& pfad)
+{
+    try {
+        box.SetPicture(platform::LoadPicture(pfad));
+        return true;
+    } catch (const platform::Laufzeitfehler&) {
+        return false;
+    }
+}
+
 std::string programmname()
 {
     return "Brisora";
@@ -162,13 +174,8 @@ bool Loadpicture(platform::PictureBox& box, std::string pfad, int32_t, int32_t, 
     case Gruppe::Jpeg: {
         box.SetPicture(nullptr);
         cDIBSection dib;
-        if (!LoadJPG(dib, pfad)) {
-            platform::PicturePtr bild = plattformLader(pfad);
-            if (!bild)
-                return false;
-            box.SetPicture(std::move(bild));
-            return true;
-        }
+        if (!LoadJPG(dib, pfad))
+            return inDieBox(box, pfad);
         box.AutoRedraw = true;
         box.AutoSize = false;
         box.SetHeight(static_cast<float>(dib.Height()));
@@ -223,10 +230,8 @@ bool Loadpicture(platform::PictureBox& box, std::string pfad, int32_t, int32_t, 
     case Gruppe::Ico:
     case Gruppe::Metafile: {
         box.SetPicture(nullptr);
-        platform::PicturePtr bild = plattformLader(pfad);
-        if (!bild)
+        if (!inDieBox(box, pfad))
             return false;
-        box.SetPicture(std::move(bild));
         box.SetPicture(box.Image());
         return true;
     }

@@ -233,6 +233,22 @@ TEST_F(BilddateienTest, LoadpictureOhneLaderOderMitDefektLaesstDieBox)
     }
 }
 
+TEST_F(BilddateienTest, LoadpictureZuGrossFuerDieBoxGibtFalse)
+{
+    // A picture the platform loader reads but the box refuses (wider than it can show), under
+    // endings whose loading step suppresses errors: False, nothing raised.
+    QImage breit(40000, 1, QImage::Format_RGB32);
+    breit.fill(Qt::red);
+    for (const char* name : {"breit.jpg", "breit.ico"}) {
+        ASSERT_TRUE(breit.save(QString::fromStdString(pfad(name)), "BMP")) << name;
+        platform::PictureBox box(3, 3);
+        bool ergebnis = true;
+        EXPECT_NO_THROW(ergebnis = imaging::Loadpicture(box, pfad(name))) << name;
+        EXPECT_FALSE(ergebnis) << name;
+        EXPECT_EQ(box.Picture(), nullptr) << name;
+    }
+}
+
 TEST_F(BilddateienTest, LoadpictureTgaUndPcxGebenPixelgroesse)
 {
     testhilfe::SchreibeBytes(pfad("a.tga"), tga24(4, 99));
