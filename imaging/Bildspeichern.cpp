@@ -88,7 +88,8 @@ bool SpeichereDIB(const cDIBSection& dib, const std::string& dateiname, int32_t 
     const Format format = formatVon(dateiname, true);
     if (format == Format::Keins)
         return false;
-    return speichere(dib.Picture(), &dib, dateiname, qualitaet, format);
+    // The JPEG writers make their own picture of the section; the others save this one.
+    return speichere(format == Format::Jpeg ? nullptr : dib.Picture(), &dib, dateiname, qualitaet, format);
 }
 
 }  // namespace imaging
