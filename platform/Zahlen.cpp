@@ -3,6 +3,7 @@
 #include <cfenv>
 #include <cmath>
 #include <cstdlib>
+#include <locale.h>
 #include <limits>
 #include <string>
 
@@ -110,7 +111,7 @@ double Val(std::string_view text)
             return ValBasis(text.substr(i + 2), 8);
     }
 
-    // Collect the number without the blanks, then let strtod read it.
+    // Collect the number without the blanks, then read it.
     std::string zahl;
     bool ziffern = false, punkt = false, exponent = false;
     for (; i < text.size(); ++i) {
@@ -137,7 +138,10 @@ double Val(std::string_view text)
         zahl.pop_back();
     if (!ziffern)
         return 0;
-    return std::strtod(zahl.c_str(), nullptr);
+    // Read in the "C" locale: under a German locale strtod would take the decimal comma and stop
+    // at the point.
+    static const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t{});
+    return ::strtod_l(zahl.c_str(), nullptr, c);
 }
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #include "platform/Zahlen.h"
 
+#include <clocale>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -43,4 +45,23 @@ TEST(Zahlen, ValLiestDieZahlAmAnfang)
                           Fall{"1.2.3", 1.2}, Fall{"-", 0}, Fall{"+7", 7}, Fall{"2D3", 2000}}) {
         EXPECT_DOUBLE_EQ(Val(f.text), f.wert) << f.text;
     }
+}
+
+TEST(Zahlen, ValLiestDenPunktAuchUnterDeutschemGebietsschema)
+{
+    // The program runs under the user's locale (Qt sets it from the environment).
+    const std::string vorher = std::setlocale(LC_NUMERIC, nullptr);
+    const char* deutsch = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "de_DE@euro"})
+        if (std::setlocale(LC_NUMERIC, name)) {
+            deutsch = name;
+            break;
+        }
+    if (!deutsch)
+        GTEST_SKIP() << "no German locale installed";
+    const double komma = Val("1,5");
+    const double punkt = Val("1.5");
+    std::setlocale(LC_NUMERIC, vorher.c_str());
+    EXPECT_DOUBLE_EQ(punkt, 1.5);
+    EXPECT_DOUBLE_EQ(komma, 1);
 }
