@@ -45,9 +45,10 @@ bool Existiert(std::string_view pfad, bool nurDateien)
 
 bool Existfolder(std::string_view pfad)
 {
-    const std::string p(platform::Trimme(pfad));
-    if (p.empty())
+    // A blank path names no folder; any other path is asked as given (names may end in blanks).
+    if (platform::Trimme(pfad).empty())
         return false;
+    const std::string p(pfad);
     struct stat info {};
     if (::stat(p.c_str(), &info) != 0) {
         if (kern().Testmodus)

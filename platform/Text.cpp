@@ -103,9 +103,9 @@ std::string KleinAscii(std::string_view text)
 
 std::string_view Trimme(std::string_view text)
 {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+    while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+    while (!text.empty() && text.back() == ' ')
         text.remove_suffix(1);
     return text;
 }

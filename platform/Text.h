@@ -19,7 +19,7 @@ namespace platform {
 // Lower and upper case of ASCII letters only; used for comparing endings and command words.
 [[nodiscard]] std::string KleinAscii(std::string_view text);
 
-// Blanks (space and tab) cut from both ends, as `Trim` does.
+// Blanks cut from both ends, as `Trim` does: spaces only; tabs and line breaks stay.
 [[nodiscard]] std::string_view Trimme(std::string_view text);
 
 }  // namespace platform

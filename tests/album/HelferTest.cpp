@@ -31,7 +31,8 @@ TEST(TeileString, TrennerRegeln)
     };
     for (const Fall& f : {Fall{"a,,b", {"a", ",b"}}, Fall{",a", {",a"}}, Fall{"  x  ", {"x"}},
                           Fall{"a,b,", {"a", "b"}}, Fall{"a,  ", {"a", ""}}, Fall{"", {}},
-                          Fall{"Lake( 200) , 50", {"Lake", "200", "", "50"}}, Fall{"ü,x", {"ü", "x"}}}) {
+                          Fall{"Lake( 200) , 50", {"Lake", "200", "", "50"}}, Fall{"ü,x", {"ü", "x"}},
+                          Fall{"a,\tb ", {"a", "\tb"}}}) {  // only spaces are trimmed
         EXPECT_EQ(TeileString(f.text, {",", "(", ")"}), f.teile) << f.text;
     }
     EXPECT_EQ(TeileString("a;;b", {";;", ""}), Liste{"a;;b"});  // only one-character separators count
@@ -93,6 +94,10 @@ TEST_F(AlbumTest, TeilePfadUndExistiert)
     EXPECT_TRUE(Existfolder(pfad("ordner")));
     EXPECT_FALSE(Existfolder(pfad("ordner/datei.jpg")));
     EXPECT_FALSE(Existfolder("  "));
+    // A name that ends in a blank is asked as it is, not as the trimmed name.
+    std::filesystem::create_directories(pfad("leer "));
+    EXPECT_TRUE(Existfolder(pfad("leer ")));
+    EXPECT_FALSE(Existfolder(pfad("ordner ")));
 }
 
 TEST_F(AlbumTest, SucheDateiFindetVerschobeneDateien)

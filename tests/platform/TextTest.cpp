@@ -27,6 +27,7 @@ TEST(Text, Utf8BleibtAnderesIstWindows1252)
 TEST(Text, KleinAsciiUndTrimme)
 {
     EXPECT_EQ(KleinAscii("X.APG Ä"), "x.apg Ä");
-    EXPECT_EQ(Trimme(" \t a b \t"), "a b");
+    EXPECT_EQ(Trimme("  a b  "), "a b");
+    EXPECT_EQ(Trimme(" \t a\r\n "), "\t a\r\n");  // only spaces are blanks
     EXPECT_EQ(Trimme("   "), "");
 }
