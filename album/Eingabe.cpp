@@ -25,14 +25,16 @@ std::string PruefeZahlEingabe(std::string text, int32_t min, int32_t max, bool m
     }
     text = sauber;
 
-    const double wert = platform::Val(text);
     const bool en = Englisch();
-    if (wert > max) {
+    if (platform::Val(text) > max) {
         text = std::to_string(max);
         if (meldung)
             ZeigeMeldung(en ? "Max Input until " + text + " " : "Maximale Eingabe bis " + text + " möglich", 64,
                          en ? "Input" : "Eingabe");
-    } else if (wert < min) {
+    }
+    // A separate test on the text as it now stands: with bounds given the wrong way round the
+    // minimum wins.
+    if (platform::Val(text) < min) {
         text = std::to_string(min);
         if (meldung)
             ZeigeMeldung(en ? "Min Input from " + text + " " : "Minimale Eingabe ab " + text + " möglich", 64,

@@ -169,6 +169,13 @@ TEST_F(AlbumTest, PruefeZahlEingabeBereinigtUndMeldet)
     EXPECT_EQ(mMeldungen->gezeigt[0].stil, 64);
     EXPECT_EQ(mMeldungen->gezeigt[1].text, "Min Input from 1 ");
     EXPECT_EQ(mMeldungen->gezeigt[1].titel, "Input");
+
+    // The two bound tests run one after the other on the text as it stands.
+    mMeldungen->gezeigt.clear();
+    EXPECT_EQ(PruefeZahlEingabe("50", 20, 10, true), "20");
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Max Input until 10 ");
+    EXPECT_EQ(mMeldungen->gezeigt[1].text, "Min Input from 20 ");
 }
 
 TEST(BerechneBildGroesse, ModiGrenzeUndRundung)
