@@ -50,7 +50,9 @@ std::optional<Bytes> LeseDatei(const std::string& pfad, DateiFehler* fehler, uin
             *fehler = DateiFehler{systemText(nummer), nummer};
         return std::nullopt;
     };
-    Deskriptor d{::open(pfad.c_str(), O_RDONLY | O_CLOEXEC)};
+    // Non-blocking open: a named pipe or device with that name must not hang the reader; only
+    // regular files are read, and for them the flag changes nothing.
+    Deskriptor d{::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
     if (d.fd < 0)
         return scheitern(errno);
     struct stat info {};

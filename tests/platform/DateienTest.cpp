@@ -77,6 +77,10 @@ TEST_F(DateienTest, FehlenderOrdnerUndLesefehler)
     ASSERT_FALSE(SchreibeAtomar(mOrdner + "gross", Bytes(100, 0)));
     EXPECT_FALSE(LeseDatei(mOrdner + "gross", &fehler, 99));
     EXPECT_EQ(fehler.nummer, EFBIG);
+    // A named pipe without a writer is refused at once instead of waiting for one.
+    ASSERT_EQ(::mkfifo((mOrdner + "rohr.apg").c_str(), 0600), 0);
+    EXPECT_FALSE(LeseDatei(mOrdner + "rohr.apg", &fehler));
+    EXPECT_EQ(fehler.nummer, EINVAL);
 }
 
 TEST_F(DateienTest, ZeilenWerdenMitCrLfAngehaengt)
