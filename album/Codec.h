@@ -241,11 +241,11 @@ private:
         mPos = mDaten.size();
         return false;
     }
+    // Also in the lenient mode: a count the remaining bytes cannot hold is damage, so no reader
+    // ever allocates more elements than the file could describe.
     void pruefePlatz(uint64_t anzahl, size_t minGroesse)
     {
-        if (anzahl * std::max<size_t>(minGroesse, 1) > Rest() && !mNachsichtig)
-            beschaedigt("Anzahl passt nicht zu den Daten");
-        if (anzahl > Rest() * 64 + 64)  // lenient mode: still never allocate for absurd counts
+        if (anzahl * std::max<size_t>(minGroesse, 1) > Rest())
             beschaedigt("Anzahl passt nicht zu den Daten");
     }
     [[noreturn]] static void beschaedigt(const char* was)

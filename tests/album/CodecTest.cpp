@@ -158,4 +158,16 @@ TEST(Codec, FelderMitGrenzenUndNachsichtigesLesen)
     EXPECT_EQ(gelesen.ScrollEinheitH, o.ScrollEinheitH);
     EXPECT_TRUE(gelesen.Sprache.empty());
     EXPECT_TRUE(gelesen.Hinweis.Dimensionen.empty());
+
+    // Even the lenient reader refuses a count the remaining bytes cannot hold (50 strings in 10
+    // bytes) instead of allocating for it, and leaves the array empty.
+    Schreiber feld;
+    feld.u16(1);
+    feld.i32(50);
+    feld.i32(0);
+    feld.bytes.resize(feld.bytes.size() + 10);
+    Leser nachsichtig(feld.bytes, true);
+    VbFeld<std::string> texte;
+    EXPECT_THROW(nachsichtig(texte), Codecfehler);
+    EXPECT_TRUE(texte.Werte.empty());
 }
