@@ -93,6 +93,12 @@ double ValBasis(std::string_view rest, int basis)
             break;
         wert = wert * basis + ziffer;
     }
+    // Like a typed literal, a value that fits 16 bits is a 2-byte number and one that fits 32 bits
+    // a 4-byte number, so "&HFFFF" is -1 and "&HFFFFFFFF" is -1 too.
+    if (wert <= 0xFFFF)
+        return static_cast<int16_t>(static_cast<uint16_t>(wert));
+    if (wert <= 0xFFFFFFFFu)
+        return static_cast<int32_t>(static_cast<uint32_t>(wert));
     return wert;
 }
 

@@ -24,7 +24,8 @@ namespace platform {
 
 // `Val`: the value of the number at the start of a text. Blanks, tabs and line feeds are skipped
 // anywhere before and inside the number; an optional sign, digits, one decimal point and an
-// exponent (E or D) are read; "&H" and "&O" read hexadecimal and octal whole numbers. Reading stops
+// exponent (E or D) are read; "&H" and "&O" read hexadecimal and octal whole numbers (as 2-byte,
+// then 4-byte signed numbers where they fit: "&HFFFF" is -1). Reading stops
 // at the first character that does not fit; no number gives 0.
 [[nodiscard]] double Val(std::string_view text);
 

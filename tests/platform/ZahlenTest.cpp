@@ -40,7 +40,8 @@ TEST(Zahlen, ValLiestDieZahlAmAnfang)
         const char* text;
         double wert;
     };
-    for (const Fall& f : {Fall{"  12abc", 12}, Fall{"1 2", 12}, Fall{"-3.5e2", -350}, Fall{"&H1F", 31},
+    for (const Fall& f : {Fall{"  12abc", 12}, Fall{"1 2", 12}, Fall{"-3.5e2", -350}, Fall{"&H1F", 31}, Fall{"&HFFFF", -1}, Fall{"&H8000", -32768}, Fall{"&H10000", 65536},
+                          Fall{"&HFFFFFFFF", -1},
                           Fall{"&o17", 15}, Fall{"abc", 0}, Fall{"", 0}, Fall{"1e", 1}, Fall{".5", 0.5},
                           Fall{"1.2.3", 1.2}, Fall{"-", 0}, Fall{"+7", 7}, Fall{"2D3", 2000}}) {
         EXPECT_DOUBLE_EQ(Val(f.text), f.wert) << f.text;
