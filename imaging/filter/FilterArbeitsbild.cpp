@@ -33,6 +33,18 @@ void FilterArbeitsbild::FuelleHelligkeit()
         FilterTabelle[static_cast<size_t>(i)] = i / 3;
 }
 
+int64_t FilterArbeitsbild::MittlereHelligkeit()
+{
+    FuelleHelligkeit();
+    int64_t summe = 0;
+    for (int32_t y = 1; y <= h; ++y) {
+        const uint8_t* px = Quelle(y);
+        for (int32_t x = 0; x < w; ++x, px += 4)
+            summe += FilterTabelle[static_cast<size_t>(px[0] + px[1] + px[2])];
+    }
+    return summe / (int64_t{w} * h);
+}
+
 void Melde(int32_t& progress, int32_t wert)
 {
     progress = wert;

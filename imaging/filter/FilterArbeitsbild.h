@@ -30,6 +30,8 @@ struct FilterArbeitsbild {
     void Freigeben();
     // `FilterTabelle`(i) = i \ 3 for i = 0 … 765: the brightness of a channel sum.
     void FuelleHelligkeit();
+    // Fills the brightness table and returns the whole-number mean brightness of the input.
+    [[nodiscard]] int64_t MittlereHelligkeit();
 
 private:
     [[nodiscard]] size_t zeilenAnfang(int32_t y) const
@@ -49,6 +51,23 @@ inline void Fertig(int32_t& progress) { Melde(progress, 100); }
 [[nodiscard]] inline int32_t Prozent(int32_t y, int32_t h, int32_t anteil = 100, int32_t basis = 0)
 {
     return static_cast<int32_t>(int64_t{y} * anteil / h) + basis;
+}
+
+// Runs `pixel(ein, aus)` over every pixel of the input and the working image, rows down, columns
+// right; progress after each row.
+template <typename Pixel>
+void JederPunkt(FilterArbeitsbild& a, int32_t& progress, Pixel pixel)
+{
+    const int32_t h = a.h;
+    for (int32_t y = 1; y <= h; ++y) {
+        const uint8_t* ein = a.Quelle(y);
+        uint8_t* aus = a.Ziel(y);
+        const int32_t w = a.w;
+        for (int32_t x = 0; x < w; ++x, ein += 4, aus += 4)
+            pixel(ein, aus);
+        Melde(progress, Prozent(y, h));
+    }
+    Fertig(progress);
 }
 
 // Runs `wert(o, m, u, i)` for every channel byte i of every inner pixel of a 3 × 3 window over the

@@ -19,22 +19,6 @@ uint8_t Begrenzt(double v)
     return static_cast<uint8_t>(v > 255.0 ? 255 : (v < 0.0 ? 0 : static_cast<int32_t>(v)));
 }
 
-// Runs `pixel(ein, aus)` over every pixel, rows down, columns right; progress after each row.
-template <typename Pixel>
-void JederPunkt(FilterArbeitsbild& a, int32_t& progress, Pixel pixel)
-{
-    const int32_t h = a.h;
-    for (int32_t y = 1; y <= h; ++y) {
-        const uint8_t* ein = a.Quelle(y);
-        uint8_t* aus = a.Ziel(y);
-        const int32_t w = a.w;
-        for (int32_t x = 0; x < w; ++x, ein += 4, aus += 4)
-            pixel(ein, aus);
-        Melde(progress, Prozent(y, h));
-    }
-    Fertig(progress);
-}
-
 }  // namespace
 
 void Filter16(FilterArbeitsbild& a, int32_t& progress, int32_t p)

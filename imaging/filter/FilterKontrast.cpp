@@ -54,16 +54,9 @@ void SpreizendeKlemme(int64_t& b, int64_t& g, int64_t& r)
 
 void Filter17(FilterArbeitsbild& a, int32_t& progress, int32_t p)
 {
-    a.FuelleHelligkeit();
     const int32_t h = a.h;
     const int32_t w = a.w;
-    int64_t summe = 0;
-    for (int32_t y = 1; y <= h; ++y) {
-        const uint8_t* px = a.Quelle(y);
-        for (int32_t x = 0; x < w; ++x, px += 4)
-            summe += a.FilterTabelle[static_cast<size_t>(px[0] + px[1] + px[2])];
-    }
-    const int64_t m = summe / (int64_t{w} * h);
+    const int64_t m = a.MittlereHelligkeit();
 
     // The curve: entries may lie outside 0 … 255 (the clamp takes care of them); a parameter so
     // large that an entry leaves the 32-bit range saturates there instead of overflowing.

@@ -22,32 +22,18 @@ void Filter18(FilterArbeitsbild& a, int32_t& progress, int32_t p)
 {
     int32_t rot = 0, gruen = 0, blau = 0;
     ZerlegeFarbeLong(p, rot, gruen, blau);
-    const int32_t h = a.h;
-    for (int32_t y = 1; y <= h; ++y) {
-        const uint8_t* ein = a.Quelle(y);
-        uint8_t* aus = a.Ziel(y);
-        const int32_t w = a.w;
-        for (int32_t x = 0; x < w; ++x, ein += 4, aus += 4)
-            Setze(aus, ein[2] < rot && ein[1] < gruen && ein[0] < blau ? 0 : 255);
-        Melde(progress, Prozent(y, h));
-    }
-    Fertig(progress);
+    JederPunkt(a, progress, [&](const uint8_t* ein, uint8_t* aus) {
+        Setze(aus, ein[2] < rot && ein[1] < gruen && ein[0] < blau ? 0 : 255);
+    });
 }
 
 void Filter19(FilterArbeitsbild& a, int32_t& progress, int32_t)
 {
-    a.FuelleHelligkeit();
+    const int64_t mittel = a.MittlereHelligkeit();
     const auto& hell = a.FilterTabelle;
     const int32_t h = a.h;
     const int32_t w = a.w;
-    int64_t summe = 0;
-    for (int32_t y = 1; y <= h; ++y) {
-        const uint8_t* px = a.Quelle(y);
-        for (int32_t x = 0; x < w; ++x, px += 4)
-            summe += hell[static_cast<size_t>(px[0] + px[1] + px[2])];
-    }
     Melde(progress, 5);
-    const int64_t mittel = summe / (int64_t{w} * h);
 
     // The carry runs on from the last pixel of a row to the first of the next.
     int32_t uebertrag = 0;
