@@ -323,8 +323,8 @@ int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten)
             return offen;
         }
         if (name.empty()) {
-            // Its name is no path: a file of the page name may belong to another album in the same
-            // folder, or lie in the working folder.
+            // "" for a page never saved: a file named after the page may belong to another album
+            // in the same folder, or lie in the working folder, and is not this page's.
             name = Seitendatei(k.AlbumDaten, k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)]);
             ausEintrag = true;
             ohneDatei = name.empty();
