@@ -11,11 +11,13 @@
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "album/Protokoll.h"
+#include "album/Seitendateien.h"
 #include "album/Seitenslots.h"
 #include "album/Seitentabellen.h"
 #include "album/Standards.h"
 #include "album/Textteile.h"
 #include "album/Ungespeichert.h"
+#include "platform/Dateien.h"
 #include "platform/Pfade.h"
 
 namespace album {
@@ -54,7 +56,7 @@ bool darfAufgeben()
     switch (FrageUngespeichert()) {
     case 2: return false;
     case 7: return true;
-    default: return AlbumSpeichern(false);
+    default: return AlbumSpeichern(false) == Speicherergebnis::Gespeichert;
     }
 }
 
@@ -103,6 +105,44 @@ void beginneMit(tAlbum album)
     haken().NeueSeite("");
     kern().AlbumDaten.Geaendert = kFalsch;  // a template is stored marked modified; a fresh album is not
     haken().AktualisiereAlbumExplorer();
+}
+
+// Before the album moves into `ordner`: its page files follow it, so that they stay inside the
+// album's folder. An open page gives up its file and is saved there with the others, under a free
+// name; the file of a page that is not open is copied there under a free name. A file outside the
+// album's old folder is not read: its entry stays as it is (and is refused when opened). False
+// after a reported failure.
+bool nimmSeitenMit(const std::string& ordner)
+{
+    auto& k = kern();
+    auto& album = k.AlbumDaten;
+    for (int i = 1; i <= album.Seitenanzahl; ++i) {
+        auto& eintrag = album.Seitenliste[static_cast<size_t>(i)];
+        const std::string datei = Seitendatei(album, eintrag);
+        if (datei.empty() || platform::RelativImOrdner(datei, ordner))
+            continue;
+        const auto slot = static_cast<size_t>(eintrag.Slot);
+        if (slot >= 1 && slot < k.SeitenStatus.size() && k.SeitenStatus[slot].Frei == 0) {
+            eintrag.Ordner.clear();
+            eintrag.Dateiname.clear();
+            k.SeitenStatus[slot].Geaendert = kWahr;
+            continue;
+        }
+        if (!ImAlbumordner(album, datei) || !Existiert(datei, true))
+            continue;
+        const std::string ziel = ordner + FreieSeitendatei(album, ordner, eintrag.Seitenname);
+        platform::DateiFehler fehler;
+        const auto inhalt = platform::LeseDatei(datei, &fehler);
+        const auto schreibfehler = inhalt ? platform::SchreibeAtomar(ziel, *inhalt) : std::optional(fehler);
+        if (schreibfehler) {
+            MeldeSchreibfehler(ziel, *schreibfehler);
+            return false;
+        }
+        const auto teile = TeilePfad(ziel);
+        eintrag.Ordner = teile.ordner;
+        eintrag.Dateiname = teile.datei;
+    }
+    return true;
 }
 
 }  // namespace
@@ -164,10 +204,11 @@ bool AlbumOeffnen(std::string name)
     album.Albumdatei = teile.datei;
     for (int i = 1; i <= album.Seitenanzahl; ++i) {
         auto& eintrag = album.Seitenliste[static_cast<size_t>(i)];
-        if (eintrag.Dateiname.empty() || Existiert(eintrag.Ordner + eintrag.Dateiname, true))
+        const std::string datei = Seitendatei(album, eintrag);
+        if (datei.empty() || (ImAlbumordner(album, datei) && Existiert(datei, true)))
             continue;
         if (Existiert(album.Albumpfad + eintrag.Dateiname, true))
-            eintrag.Ordner = album.Albumpfad;  // the album folder was moved
+            eintrag.Ordner = album.Albumpfad;  // the album folder was moved or copied
     }
     SchliesseAlleSeiten();
     k.AlbumDaten = std::move(album);
@@ -184,20 +225,50 @@ bool AlbumOeffnen(std::string name)
     return true;
 }
 
-bool AlbumSpeichern(bool speichernUnter)
+Speicherergebnis AlbumSpeichern(bool speichernUnter)
 {
     auto& k = kern();
     auto& album = k.AlbumDaten;
     protokoll("Module 2 Album Speichern " + album.Albumpfad + album.Albumdatei);
-    if (speichernUnter || album.Albumdatei.empty()) {
+    // What a save-as that does not finish gives back.
+    const tAlbum vorher = album;
+    std::vector<Flag> geaendertVorher;
+    for (const auto& status : k.SeitenStatus)
+        geaendertVorher.push_back(status.Geaendert);
+    const bool unter = speichernUnter || album.Albumdatei.empty();
+    auto scheitern = [&](Speicherergebnis ergebnis) {
+        if (unter && album.Seitenliste.size() == vorher.Seitenliste.size()) {
+            album.Albumpfad = vorher.Albumpfad;
+            album.Albumdatei = vorher.Albumdatei;
+            album.Seitenliste = vorher.Seitenliste;
+            for (size_t s = 0; s < geaendertVorher.size() && s < k.SeitenStatus.size(); ++s)
+                k.SeitenStatus[s].Geaendert = geaendertVorher[s];
+        } else if (album.Seitenliste != vorher.Seitenliste) {
+            album.Geaendert = kWahr;  // the album file on disk does not list what the pages now are
+        }
+        return ergebnis;
+    };
+
+    std::string pfad = album.Albumpfad + album.Albumdatei;
+    if (unter) {
         const std::string vorschlag =
             album.Albumpfad + (album.Albumdatei.empty() ? album.Albumname + ".apr" : album.Albumdatei);
-        std::string ziel = DialogSpeichernUnter(vorschlag, 5);
-        if (ziel.empty())
-            return false;
-        if (platform::Endung(ziel) != ".apr")
-            ziel += ".apr";
-        const auto teile = TeilePfad(absolut(ziel));
+        pfad = DialogSpeichernUnter(vorschlag, 5);
+        if (pfad.empty())
+            return Speicherergebnis::Abgebrochen;
+        if (platform::Endung(pfad) != ".apr")
+            pfad += ".apr";
+        pfad = absolut(pfad);
+    }
+    // An album file the user may not write is refused before any page is written for it.
+    if (const auto nein = platform::PruefeSchreibziel(pfad)) {
+        MeldeSchreibfehler(pfad, *nein);
+        return scheitern(Speicherergebnis::Fehlgeschlagen);
+    }
+    if (unter) {
+        const auto teile = TeilePfad(pfad);
+        if (!nimmSeitenMit(teile.ordner))
+            return scheitern(Speicherergebnis::Fehlgeschlagen);
         album.Albumpfad = teile.ordner;
         album.Albumdatei = teile.datei;
     }
@@ -214,23 +285,23 @@ bool AlbumSpeichern(bool speichernUnter)
         if (k.SeitenStatus[static_cast<size_t>(slot)].Geaendert == 0 && !eintrag.Dateiname.empty())
             continue;
         const auto fenster = FensterHolen(slot);
-        if (!fenster || !fenster->SpeicherDieseForm(false, false)) {
+        const auto ergebnis = fenster ? fenster->SpeicherDieseForm(false, false) : Speicherergebnis::Fehlgeschlagen;
+        if (ergebnis == Speicherergebnis::Abgebrochen)
             ZeigeMeldung(Text("Sie haben das Speichern von noch nicht gespeicherten Seiten abgebrochen",
                               "You cancelled the saving of pages not yet saved."),
                          0, Text("Abbruch", "Cancelled"));
-            return false;
-        }
+        if (ergebnis != Speicherergebnis::Gespeichert)
+            return scheitern(ergebnis);
     }
 
-    const std::string pfad = album.Albumpfad + album.Albumdatei;
     if (!SpeichereDatei(pfad, 0))
-        return false;
+        return scheitern(Speicherergebnis::Fehlgeschlagen);
     album.Geaendert = kFalsch;
     k.ProgrammOptionen.LetztesAlbum = pfad;
     haken().NeueLetzteDatei(pfad);
     haken().ErzeugeSuchdatei(album.Albumpfad);
     haken().AktualisiereAlbumExplorer();
-    return true;
+    return Speicherergebnis::Gespeichert;
 }
 
 int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten)
@@ -240,7 +311,8 @@ int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten)
     const int16_t anzahl = k.AlbumDaten.Seitenanzahl;
     if (pos < 0 || pos > anzahl)
         return 0;
-    bool ohneOrdner = false;
+    bool ausEintrag = false;  // the file is the one the entry names, not one the user chose
+    bool ohneDatei = false;   // a page never saved: it has no file anywhere
     if (pos >= 1) {
         const int16_t offen = k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)].Slot;
         if (offen >= 1 && static_cast<size_t>(offen) < k.SeitenStatus.size()
@@ -251,13 +323,11 @@ int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten)
             return offen;
         }
         if (name.empty()) {
-            const auto& eintrag = k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)];
-            const std::string datei = eintrag.Dateiname.empty() ? eintrag.Seitenname + ".apg" : eintrag.Dateiname;
-            const std::string& ordner = eintrag.Ordner.empty() ? k.AlbumDaten.Albumpfad : eintrag.Ordner;
-            // A page of an album never saved has no file anywhere; its name is no path in the
-            // working folder.
-            ohneOrdner = ordner.empty();
-            name = ordner + datei;
+            // "" for a page never saved: a file named after the page may belong to another album
+            // in the same folder, or lie in the working folder, and is not this page's.
+            name = Seitendatei(k.AlbumDaten, k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)]);
+            ausEintrag = true;
+            ohneDatei = name.empty();
         }
     } else if (name.empty()) {
         const std::string ordner = k.AlbumDaten.Albumpfad.empty() ? k.ProgrammOptionen.AlbumOrdner : k.AlbumDaten.Albumpfad;
@@ -269,18 +339,16 @@ int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten)
         // A file the album already lists is that page: a second entry would share its file, and
         // saving one would overwrite the other.
         for (int16_t i = 1; i <= anzahl; ++i) {
-            const auto& eintrag = k.AlbumDaten.Seitenliste[static_cast<size_t>(i)];
-            const std::string& ordner = eintrag.Ordner.empty() ? k.AlbumDaten.Albumpfad : eintrag.Ordner;
-            if (!eintrag.Dateiname.empty() && !ordner.empty() && gleicheDatei(name, ordner + eintrag.Dateiname))
+            const std::string datei = Seitendatei(k.AlbumDaten, k.AlbumDaten.Seitenliste[static_cast<size_t>(i)]);
+            if (gleicheDatei(name, datei))
                 return SeiteLaden(i, "", nurDaten);
         }
     }
 
     tSeite seite;
-    bool neu = false;
-    if (ohneOrdner) {
+    bool neu = ohneDatei;
+    if (ohneDatei) {
         seite = k.AlbumDaten.Seitenvorlage;
-        neu = true;
     } else if (!SucheDatei(name)) {
         const int antwort = ZeigeMeldung(
             Text("Die Seitendatei ", "The page file ") + name
@@ -291,12 +359,17 @@ int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten)
             name = DialogDateiOeffnen(teile.ordner, 4, teile.datei);
             if (name.empty())
                 return 0;
+            ausEintrag = false;
         } else {
             seite = k.AlbumDaten.Seitenvorlage;  // the page starts anew from the template
             neu = true;
         }
     }
     if (!neu) {
+        if (ausEintrag && !ImAlbumordner(k.AlbumDaten, name)) {
+            fehlermeldung(AusserhalbText(k.AlbumDaten, name));
+            return 0;
+        }
         auto gelesen = LeseSeitenDatei(name);
         if (!gelesen) {
             fehlermeldung(LesefehlerText(gelesen.fehler, name, Dateiart::Seite));
@@ -305,7 +378,11 @@ int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten)
         seite = std::move(*gelesen.wert);
     }
 
-    auto teile = TeilePfad(ohneOrdner ? name : absolut(name));
+    const auto teile = TeilePfad(absolut(name));
+    // The page's own file: a page file inside the album's folder. Anything else was read as a copy,
+    // and the page gets its file in the album's folder when it is saved.
+    const bool eigeneDatei = !neu && ImAlbumordner(k.AlbumDaten, name) && platform::IstSichererName(teile.datei)
+                             && platform::Endung(teile.datei) == ".apg";
     auto& album = k.AlbumDaten;
     if (pos == 0) {
         std::string seitenname = OhneEndung(teile.datei);
@@ -321,16 +398,14 @@ int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten)
         album.Geaendert = kWahr;
         pos = album.Seitenanzahl;
     }
-    if (!platform::IstSichererName(teile.datei) || platform::Endung(teile.datei) != ".apg")
-        teile.datei = album.Seitenliste[static_cast<size_t>(pos)].Seitenname + ".apg";
 
     const int16_t slot = FreierSeitenIndex();
     k.SeitenDaten[static_cast<size_t>(slot)] = std::move(seite);
-    k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = neu ? kWahr : kFalsch;
+    k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = eigeneDatei ? kFalsch : kWahr;
     auto& eintrag = album.Seitenliste[static_cast<size_t>(pos)];
     eintrag.Slot = slot;
-    eintrag.Ordner = teile.ordner;
-    eintrag.Dateiname = teile.datei;
+    eintrag.Ordner = eigeneDatei ? teile.ordner : std::string();
+    eintrag.Dateiname = eigeneDatei ? teile.datei : std::string();
     if (!nurDaten)
         OeffneFenster(slot, eintrag.Seitenname);
     return slot;

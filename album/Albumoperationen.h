@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "album/Seitenfenster.h"
+
 namespace album {
 
 // A new album: offers to save unsaved changes (cancel keeps everything; a failed save keeps the
@@ -17,26 +19,34 @@ bool AlbumNeu();
 
 // Opens an album file (".apr"), or with an empty name one the user chooses. The file is read
 // before the open album is given up; a missing or unreadable file is reported and changes nothing.
-// Page entries whose file is not where the entry says but in the album's folder (a moved album)
-// are redirected there. Every page is loaded into a window. A template (".vor") opens as a new
-// unsaved album made from it. True when the album was opened.
+// Page entries whose file is missing or outside the album's folder, while the album's folder holds
+// a file of that name (a moved or copied album), are redirected there. Every page is loaded into a
+// window (a page file outside the album's folder is refused, see `SeiteLaden`). A template (".vor")
+// opens as a new unsaved album made from it. True when the album was opened.
 bool AlbumOeffnen(std::string name);
 
 // Saves the album: with `speichernUnter`, or when it has no file yet, the user chooses the file
-// (".apr" is added when the name has another ending). Every page that is modified or has no file
-// yet is saved first, then the album file that lists them, then the search database. True when
-// all of it was written; a cancel or a failure leaves the album modified.
-bool AlbumSpeichern(bool speichernUnter);
+// (".apr" is added when the name has another ending). Page files stay inside their album's
+// folder: in a new folder, open pages are saved there anew and the files of the others are copied
+// there, under free names. Every page that is modified or has no file yet is saved first, then the
+// album file that lists them, then the search database. A cancel of a page save is reported here
+// as a cancel; a failure has been reported where it happened. When a save-as does not finish, the
+// album keeps its old file, folder, page files and modified pages; when a save does not finish,
+// the album stays modified if its page list changed on the way.
+Speicherergebnis AlbumSpeichern(bool speichernUnter);
 
 // Loads a page into a slot and returns the slot (0 when nothing was loaded).
 // - pos >= 1 with an open page: that window comes forward; nothing else.
-// - pos >= 1: the entry's page file (the entry's folder, else the album folder), or `name`.
+// - pos >= 1: the entry's page file (`Seitendatei`), or `name`.
 // - pos 0: the file `name`, or one the user chooses; the page is added to the album under its
 //   file name (made unique), and the album is marked modified.
-// A missing file is looked for; when the user does not want to search for it the page opens as a
-// new page from the template, marked modified; so does a page of an album that has no folder yet
-// (it was closed before it was ever saved). Unreadable files are reported. With `nurDaten` the
-// page gets no window.
+// A page that has no file yet (never saved) opens as a new page from the template, marked
+// modified. A missing file is looked for; when the user does not want to search for it the page
+// opens the same way. The page file an entry names must lie inside the album's folder: one
+// elsewhere is refused with a message and nothing is read. A file the caller or the user chose
+// that lies elsewhere (or is no ".apg" file) is read as a copy: the page has no file of its own
+// yet, is marked modified and is saved into the album's folder. Unreadable files are reported.
+// With `nurDaten` the page gets no window.
 int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten);
 
 // Moves the page at position `von` to position `nach` (the pages between move by one place), with

@@ -1,5 +1,6 @@
 #include "album/Dateischreiber.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 
@@ -22,6 +23,36 @@ void MeldeSchreibfehler(const std::string& ziel, const std::string& beschreibung
                  16, Text("Fehler", "Error"));
 }
 
+void MeldeSchreibfehler(const std::string& ziel, const platform::DateiFehler& fehler)
+{
+    MeldeSchreibfehler(ziel, Fehlertext(fehler));
+}
+
+std::string Fehlertext(const platform::DateiFehler& fehler)
+{
+    switch (fehler.nummer) {
+    case EACCES:
+        return Text("Die Datei oder ihr Ordner ist schreibgeschützt.", "The file or its folder is read-only.");
+    case EPERM:
+        return Text("Die Datei gehört einem anderen Benutzer.", "The file belongs to another user.");
+    case EROFS:
+        return Text("Das Dateisystem ist schreibgeschützt.", "The file system is read-only.");
+    case ENOSPC:
+    case EDQUOT:
+        return Text("Auf dem Datenträger ist kein Platz mehr.", "There is no space left on the disk.");
+    case ENOENT:
+        return Text("Die Datei oder ihr Ordner existiert nicht.", "The file or its folder does not exist.");
+    case EISDIR:
+        return Text("Unter diesem Namen gibt es einen Ordner.", "There is a folder of that name.");
+    case EINVAL:
+        return Text("Das Ziel ist keine gewöhnliche Datei.", "The target is not a regular file.");
+    case ENAMETOOLONG:
+        return Text("Der Dateiname ist zu lang.", "The file name is too long.");
+    default:
+        return fehler.beschreibung;
+    }
+}
+
 namespace {
 
 // Encodes and writes; false after a reported failure.
@@ -37,7 +68,7 @@ bool schreibe(const std::string& ziel, const std::function<std::vector<uint8_t>(
         return false;
     }
     if (const auto fehler = platform::SchreibeAtomar(ziel, bytes)) {
-        MeldeSchreibfehler(ziel, fehler->beschreibung);
+        MeldeSchreibfehler(ziel, *fehler);
         return false;
     }
     return true;

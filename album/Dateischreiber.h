@@ -13,13 +13,19 @@
 #include <string>
 
 #include "album/Seite.h"
+#include "platform/Dateien.h"
 
 namespace album {
 
 bool SpeichereDatei(const std::string& ziel, int16_t slot);
 
-// The message for a file that could not be written, with the system's description.
+// The message for a file that could not be written, with the reason.
 void MeldeSchreibfehler(const std::string& ziel, const std::string& beschreibung);
+void MeldeSchreibfehler(const std::string& ziel, const platform::DateiFehler& fehler);
+
+// The reason of a file error in the user's language where we know it (a read-only target, another
+// user's file, a full disk, …), else the system's description.
+[[nodiscard]] std::string Fehlertext(const platform::DateiFehler& fehler);
 
 // The copy of an album that a template stores.
 [[nodiscard]] tAlbum AlsVorlage(const tAlbum& album);

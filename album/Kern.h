@@ -22,6 +22,8 @@ struct Kern {
     bool ExplorerGestartet = false;
 
     tOptionen ProgrammOptionen;
+    // The options file was there but could not be read at start: it is not written in this run.
+    bool OptionendateiGesperrt = false;
     tAlbum AlbumDaten;
     tKopfdaten DateiKopf;
 
@@ -35,6 +37,9 @@ struct Kern {
     int16_t SpeicherAntwort = 0;  // unsaved-files dialog: 6 save, 7 do not save, 2 cancel
     std::string Exportordner;
     std::string Medienliste;  // "relative path;" per media file placed into an export
+    // Files the media copier left out of the page being written ("path (reason)"): of the wrong
+    // kind for their element, or in a hidden folder.
+    std::vector<std::string> UebersprungeneMedien;
     Flag AlleUeberschreiben = 0;
     Flag KeineUeberschreiben = 0;
     std::string DruckListe;

@@ -7,6 +7,7 @@
 #include "album/Dialoge.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "album/Seitendateien.h"
 #include "album/Seitenslots.h"
 #include "album/Seitentabellen.h"
 #include "album/Textteile.h"
@@ -19,48 +20,56 @@ void KopflosesSeitenFenster::Schliesse(bool)
     GibSlotFrei(mSlot);
 }
 
-bool KopflosesSeitenFenster::SpeicherDieseForm(bool speichernUnter, bool)
+Speicherergebnis KopflosesSeitenFenster::SpeicherDieseForm(bool speichernUnter, bool)
 {
     return SpeichereSeite(mSlot, speichernUnter);
 }
 
-bool SpeichereSeite(int16_t slot, bool speichernUnter)
+Speicherergebnis SpeichereSeite(int16_t slot, bool speichernUnter)
 {
     auto& k = kern();
+    auto& album = k.AlbumDaten;
     const int16_t pos = SucheSeite(slot, "");
-    if (slot < 1 || pos == 0)
-        return false;
-    if (k.AlbumDaten.Albumdatei.empty())
+    if (slot < 1 || pos == 0) {
+        ZeigeMeldung(Text("Die Seite gehört zu keinem Eintrag des Albums.", "The page belongs to no entry of the album."),
+                     16, Text("Fehler", "Error"));
+        return Speicherergebnis::Fehlgeschlagen;
+    }
+    if (album.Albumdatei.empty())
         return AlbumSpeichern(false);
 
-    auto& eintrag = k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)];
-    const std::string datei = eintrag.Dateiname.empty() ? eintrag.Seitenname + ".apg" : eintrag.Dateiname;
-    if (!platform::IstSichererName(datei)) {
-        ZeigeMeldung(Text("Ungültiger Dateiname: ", "Invalid file name: ") + datei, 16, Text("Fehler", "Error"));
-        return false;
+    const auto& eintrag = album.Seitenliste[static_cast<size_t>(pos)];
+    std::string ziel = Seitendatei(album, eintrag);
+    if (ziel.empty())
+        ziel = album.Albumpfad + FreieSeitendatei(album, album.Albumpfad, eintrag.Seitenname);
+    if (!platform::IstSichererName(TeilePfad(ziel).datei)) {
+        ZeigeMeldung(Text("Ungültiger Dateiname: ", "Invalid file name: ") + ziel, 16, Text("Fehler", "Error"));
+        return Speicherergebnis::Fehlgeschlagen;
     }
-    std::string ziel = (eintrag.Ordner.empty() ? k.AlbumDaten.Albumpfad : eintrag.Ordner) + datei;
     if (speichernUnter) {
         ziel = DialogSpeichernUnter(ziel, 4);
         if (ziel.empty())
-            return false;
+            return Speicherergebnis::Abgebrochen;
+    } else if (!ImAlbumordner(album, ziel)) {
+        ZeigeMeldung(AusserhalbText(album, ziel), 16, Text("Fehler", "Error"));
+        return Speicherergebnis::Fehlgeschlagen;
     }
     if (!SpeichereDatei(ziel, slot))
-        return false;
-    if (platform::Endung(ziel) == ".apg") {
+        return Speicherergebnis::Fehlgeschlagen;
+    if (platform::Endung(ziel) == ".apg" && ImAlbumordner(album, ziel)) {
         std::error_code fehler;
         const auto absolut = std::filesystem::absolute(ziel, fehler);
-        const auto teile = TeilePfad(fehler ? ziel : absolut.string());
+        const auto teile = TeilePfad(fehler ? ziel : absolut.lexically_normal().string());
         // The entry may have moved while a dialog was open; look it up again.
         const int16_t jetzt = SucheSeite(slot, "");
         if (jetzt > 0) {
-            auto& e = k.AlbumDaten.Seitenliste[static_cast<size_t>(jetzt)];
+            auto& e = album.Seitenliste[static_cast<size_t>(jetzt)];
             e.Ordner = teile.ordner;
             e.Dateiname = teile.datei;
         }
         k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = kFalsch;
     }
-    return true;
+    return Speicherergebnis::Gespeichert;
 }
 
 }  // namespace album

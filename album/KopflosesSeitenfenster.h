@@ -20,7 +20,7 @@ public:
     [[nodiscard]] std::string Titel() const override { return mTitel; }
     void Aktiviere() override { ++mAktivierungen; }
     void Schliesse(bool ohneFrage) override;
-    bool SpeicherDieseForm(bool speichernUnter, bool ohneFrage) override;
+    Speicherergebnis SpeicherDieseForm(bool speichernUnter, bool ohneFrage) override;
     void NeuZeichnen() override { ++mNeuZeichnungen; }
 
     [[nodiscard]] int Aktivierungen() const { return mAktivierungen; }
@@ -33,11 +33,12 @@ private:
     int mNeuZeichnungen = 0;
 };
 
-// Saves the page of a slot to its page file: the entry's folder (or the album folder) and file name
-// (or the page name + ".apg"); with `speichernUnter` the user chooses the file. An album never
-// saved is saved first (which saves this page with it). On success the entry names the file and
-// the page is no longer modified. False when the user cancelled, the page is not in the album, or
-// the write failed (reported by the writer).
-bool SpeichereSeite(int16_t slot, bool speichernUnter);
+// Saves the page of a slot to its page file: the file the entry names, or for a page that has none
+// yet a free name in the album's folder (`FreieSeitendatei`); a file outside the album's folder is
+// refused with a message. With `speichernUnter` the user chooses the file; a page file chosen
+// inside the album's folder becomes the page's file, one elsewhere is a copy and the page keeps
+// its own. An album never saved is saved first (which saves this page with it). On success the
+// entry names the file and the page is no longer modified. Every failure is reported.
+Speicherergebnis SpeichereSeite(int16_t slot, bool speichernUnter);
 
 }  // namespace album

@@ -1,7 +1,11 @@
 #include "album/Medien.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <string_view>
 
+#include "album/Dateischreiber.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
@@ -9,6 +13,7 @@
 #include "album/Textteile.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
+#include "platform/Programmordner.h"
 
 namespace album {
 
@@ -16,19 +21,63 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The path of `datei` relative to `ordner` when it lies below it (or in it), else "".
-std::string darunter(const fs::path& datei, const std::string& ordner)
+constexpr std::array<std::string_view, 25> kBildendungen{
+    ".jpg", "jpeg", ".png", ".gif", ".bmp", ".ico", ".tif", "tiff", ".tga", ".pcx", ".wmf", ".emf", ".psd",
+    ".mng", "wbmp", ".pbm", ".pgm", ".ppm", "mraw", ".ras", ".iff", ".lbm", ".cut", "jbig", ".jbg"};
+constexpr std::array<std::string_view, 5> kKlangendungen{".wav", ".mid", "midi", ".mp3", ".ogg"};
+
+template <size_t N>
+bool enthaelt(const std::array<std::string_view, N>& liste, const std::string& endung)
 {
-    if (ordner.empty())
-        return {};
+    return std::find(liste.begin(), liste.end(), endung) != liste.end();
+}
+
+// True when a part of the path begins with "."; below one of the program's own folders only the
+// part below it counts.
+bool versteckt(const fs::path& pfad, const std::vector<fs::path>& eigene)
+{
+    fs::path rest = pfad;
+    for (const auto& basis : eigene) {
+        const auto relativ = pfad.lexically_relative(basis);
+        if (!relativ.empty() && *relativ.begin() != "..") {
+            rest = relativ;
+            break;
+        }
+    }
+    for (const auto& teil : rest) {
+        const std::string t = teil.string();
+        if (t.size() > 1 && t[0] == '.' && t != "..")
+            return true;
+    }
+    return false;
+}
+
+bool versteckt(const std::string& pfad)
+{
     std::error_code f;
-    const auto basis = fs::weakly_canonical(fs::path(ordner), f);
-    if (f)
-        return {};
-    const auto relativ = datei.lexically_relative(basis);
-    if (relativ.empty() || *relativ.begin() == "..")
-        return {};
-    return relativ.generic_string();
+    std::vector<fs::path> geschrieben, echt;
+    for (const std::string& ordner : {kern().Programmpfad, platform::ShippedRessourcen()}) {
+        if (ordner.empty())
+            continue;
+        geschrieben.push_back(fs::absolute(ordner, f).lexically_normal());
+        echt.push_back(fs::weakly_canonical(fs::absolute(ordner, f), f));
+    }
+    return versteckt(fs::absolute(pfad, f).lexically_normal(), geschrieben)
+           || versteckt(fs::weakly_canonical(fs::absolute(pfad, f), f), echt);
+}
+
+void merke(const std::string& pfad, const char* grund)
+{
+    auto& liste = kern().UebersprungeneMedien;
+    std::string eintrag = pfad + " (" + grund + ")";
+    if (std::find(liste.begin(), liste.end(), eintrag) == liste.end())
+        liste.push_back(std::move(eintrag));
+}
+
+// The path of `datei` relative to `ordner` when it lies below it (or in it), else "".
+std::string darunter(const std::string& datei, const std::string& ordner)
+{
+    return platform::RelativImOrdner(datei, ordner).value_or(std::string());
 }
 
 bool ueberschreiben(const std::string& name)
@@ -51,8 +100,42 @@ bool ueberschreiben(const std::string& name)
 
 }  // namespace
 
-std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdner, const std::string&,
-                          const std::string&)
+bool MediumErlaubt(const std::string& pfad, Medienart art)
+{
+    // A link is judged by its own name and by the name of the file it leads to.
+    std::error_code f;
+    const std::string echt = fs::weakly_canonical(fs::absolute(pfad, f), f).string();
+    auto passt = [&](const auto& endungen) {
+        return enthaelt(endungen, platform::Endung(pfad)) && enthaelt(endungen, platform::Endung(echt));
+    };
+    if (art == Medienart::Bild && !passt(kBildendungen)) {
+        merke(pfad, Text("keine Bilddatei", "not a picture file"));
+        return false;
+    }
+    if (art == Medienart::Klang && !passt(kKlangendungen)) {
+        merke(pfad, Text("keine Klangdatei", "not a sound file"));
+        return false;
+    }
+    if (versteckt(pfad)) {
+        merke(pfad, Text("in einem versteckten Ordner", "in a hidden folder"));
+        return false;
+    }
+    return true;
+}
+
+std::string UebersprungenText(const std::vector<std::string>& uebersprungen)
+{
+    if (uebersprungen.empty())
+        return {};
+    std::string text = Text("Diese Dateien wurden nicht in die Webseite übernommen:",
+                            "These files were not taken into the web page:");
+    for (const auto& eintrag : uebersprungen)
+        text += "\r" + eintrag;
+    return text;
+}
+
+std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdner, Medienart art,
+                          const std::string&, const std::string&)
 {
     auto& k = kern();
     std::string pfad = quelle;
@@ -61,18 +144,20 @@ std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdn
             SchreibeLog("Module 2 KopiereMedium fehlt: " + quelle);
         return {};
     }
+    if (!MediumErlaubt(pfad, art))
+        return {};
     std::error_code f;
     const fs::path datei = fs::weakly_canonical(fs::path(pfad), f);
     const std::string ordner = platform::MitTrenner(zielOrdner);
 
     if (k.AlbumDaten.RelBezugErlaubt != 0) {
-        const bool erlaubt = k.AlbumDaten.RelPfad.empty() || !darunter(datei, k.AlbumDaten.RelPfad).empty();
+        const bool erlaubt = k.AlbumDaten.RelPfad.empty() || !darunter(datei.string(), k.AlbumDaten.RelPfad).empty();
         if (erlaubt) {
             if (!k.AlbumDaten.RelPfad.empty()) {
                 const auto relativ = datei.lexically_relative(fs::weakly_canonical(fs::path(ordner), f));
                 if (!relativ.empty())
                     return relativ.generic_string();
-            } else if (auto relativ = darunter(datei, ordner); !relativ.empty()) {
+            } else if (auto relativ = darunter(datei.string(), ordner); !relativ.empty()) {
                 return relativ;
             }
         }
@@ -92,7 +177,7 @@ std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdn
         const auto schreibfehler = inhalt ? platform::SchreibeAtomar(ziel, *inhalt) : std::optional(fehler);
         if (schreibfehler) {
             ZeigeMeldung(Text("Fehler beim Kopieren der Datei ", "Error while copying the file ") + datei.string()
-                             + "\r" + schreibfehler->beschreibung,
+                             + "\r" + Fehlertext(*schreibfehler),
                          16, Text("Fehler", "Error"));
             return {};
         }

@@ -1,14 +1,29 @@
 #pragma once
 // The media copier of the web pages: it places the files a page shows (pictures, backgrounds,
-// sounds, linked files) beside the page's HTML file and says how the page refers to them.
+// sounds, linked pictures) beside the page's HTML file and says how the page refers to them. It
+// publishes only what an element needs: a file of the element's kind, never one from a hidden
+// folder, so an album file cannot make a user publish a key or a private file.
 
 #include <string>
+#include <vector>
 
 namespace album {
 
+// The kind of file an element shows: pictures (pictures, backgrounds, buttons, panoramas and the
+// picture files that links show) or the page's sound.
+enum class Medienart { Bild, Klang };
+
+// Whether a file may go into a web page as a medium of that kind: its ending (the last four
+// characters, lower-cased) is one of the kind's, and no part of its path, as written or with links
+// resolved, begins with "." (a hidden file or folder). The program's own folders (the program
+// folder and the shipped resources) are exempt from the hidden rule: the program folder itself may
+// lie in a hidden folder. A refused file is recorded in `kern().UebersprungeneMedien` (once) with
+// the reason, and false comes back.
+bool MediumErlaubt(const std::string& pfad, Medienart art);
+
 // Makes `quelle` reachable from an HTML file in `zielOrdner` and returns the reference to write
-// (a path relative to that folder, not yet URL-encoded), or "" when the file is missing.
-// - A missing file is first looked for (`SucheDatei`).
+// (a path relative to that folder, not yet URL-encoded), or "" when the file is missing or refused.
+// - A missing file is first looked for (`SucheDatei`); a found file must pass `MediumErlaubt`.
 // - With the album option `RelBezugErlaubt`, a file that lies below the target folder, or below
 //   `RelPfad` when that is set, is referred to where it is.
 // - Otherwise it is copied (file name only) into the target folder: when a file of that name is
@@ -18,7 +33,10 @@ namespace album {
 //   "name;". A copy that fails is reported and gives "".
 // The frame and effect tags are those of the picture the file belongs to (kept for the web
 // picture renderer; a plain copy does not use them).
-std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdner,
+std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdner, Medienart art,
                           const std::string& rahmenTag = {}, const std::string& effektTag = {});
+
+// The message listing the files of `UebersprungeneMedien`, in the user's language ("" for none).
+[[nodiscard]] std::string UebersprungenText(const std::vector<std::string>& uebersprungen);
 
 }  // namespace album

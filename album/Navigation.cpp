@@ -52,7 +52,7 @@ std::string LoeseNavigation(const std::string& link, int16_t slot, const std::st
     }
     const std::string pfad = platform::VonFremdemPfad(link);
     if (platform::IstAbsoluterPfad(pfad) && klein.find("://") == std::string::npos)
-        return KopiereMedium(pfad, zielOrdner);
+        return KopiereMedium(pfad, zielOrdner, Medienart::Bild);
     return {};
 }
 

@@ -13,7 +13,7 @@ namespace album {
 // - a page name of the album (compared without case), also followed by ".htm": that page + ".htm";
 // - "http://", "https://", "mailto:": the link as it is;
 // - a path to an existing file (absolute, or with a drive letter as other systems store it): the
-//   file, placed beside the page through `KopiereMedium`;
+//   picture the link shows, placed beside the page through `KopiereMedium` (other files are not);
 // - anything else (other schemes, "<vollbild>", which the picture handles itself): no link.
 [[nodiscard]] std::string LoeseNavigation(const std::string& link, int16_t slot, const std::string& zielOrdner);
 

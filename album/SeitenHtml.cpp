@@ -11,6 +11,7 @@
 #include "album/Kern.h"
 #include "album/Maskierung.h"
 #include "album/Medien.h"
+#include "album/Meldung.h"
 #include "album/Navigation.h"
 #include "album/Reihenfolge.h"
 #include "album/Seitentabellen.h"
@@ -161,7 +162,7 @@ public:
             case Art::Suche: suchfeld(p.index, k + 1); break;
             }
         }
-        if (const auto klang = medium(mSeite.Seitenklang); !klang.empty())
+        if (const auto klang = medium(mSeite.Seitenklang, Medienart::Klang); !klang.empty())
             zeile("<audio src=\"" + href(klang) + "\" autoplay loop controls></audio>");
         zeile("</body>");
         zeile("</html>");
@@ -171,14 +172,15 @@ public:
 private:
     void zeile(const std::string& text) { mHtml += text + kZeile; }
 
-    std::string medium(const std::string& pfad, const std::string& rahmen = {}, const std::string& effekt = {})
+    std::string medium(const std::string& pfad, Medienart art, const std::string& rahmen = {},
+                       const std::string& effekt = {})
     {
         if (pfad.empty())
             return {};
         const std::string klein = platform::KleinAscii(pfad);
         if (klein.rfind("http://", 0) == 0 || klein.rfind("https://", 0) == 0)
             return pfad;
-        return KopiereMedium(platform::VonFremdemPfad(pfad), mOrdner, rahmen, effekt);
+        return KopiereMedium(platform::VonFremdemPfad(pfad), mOrdner, art, rahmen, effekt);
     }
 
     std::string link(const std::string& ziel) { return LoeseNavigation(ziel, mSlot, mOrdner); }
@@ -202,7 +204,7 @@ private:
         if (!hintergrund.empty() && hintergrund.find('/') == std::string::npos
             && hintergrund.find('\\') == std::string::npos)
             hintergrund = kern().Programmpfad + hintergrund;
-        if (const auto ref = medium(hintergrund); !ref.empty())
+        if (const auto ref = medium(hintergrund, Medienart::Bild); !ref.empty())
             tag += " background=\"" + href(ref) + "\"";
         const auto& s = mAlbum.Schriften;
         if (s.LinkformatAktiv != 0)
@@ -228,7 +230,7 @@ private:
             const std::string ziel = link(k.ziel);
             if (ziel.empty())
                 continue;  // no page to go to: no button, and its picture is not placed
-            const std::string bild = medium(k.bild);
+            const std::string bild = medium(k.bild, Medienart::Bild);
             const std::string inhalt = bild.empty() ? HtmlText(k.wort)
                                                     : "<img src=\"" + href(bild) + "\" alt=\"" + HtmlText(k.wort) + "\">";
             leiste += "<a href=\"" + href(ziel) + "\">" + inhalt + "</a>";
@@ -270,6 +272,8 @@ private:
         std::string quelle = platform::VonFremdemPfad(b.Bilddatei);
         if (mAlbum.HTMLVerkleinern == 0 || quelle.empty() || !SucheDatei(quelle))
             return {};
+        if (!MediumErlaubt(quelle, Medienart::Bild))
+            return {};  // the reduced picture would publish the file's contents as well
         const auto felder = TagFelder(b.EffektTag());
         if (HatAnimation(b.EffektTag()) && felder[0] == "AnyGif")
             return {};  // the animation lives only in the original file
@@ -299,7 +303,7 @@ private:
         }
         const std::string klein = verkleinert(i, b);
         const std::string quelle = platform::VonFremdemPfad(b.Bilddatei);
-        const std::string original = klein.empty() ? medium(quelle, b.RahmenTag(), b.EffektTag()) : std::string();
+        const std::string original = klein.empty() ? medium(quelle, Medienart::Bild, b.RahmenTag(), b.EffektTag()) : std::string();
         const std::string src = klein.empty() ? original : klein;
 
         std::string bildstil = "width:100%;height:100%";
@@ -321,7 +325,7 @@ private:
         if (platform::KleinAscii(b.Link) == "<vollbild>") {
             ziel = mAlbum.LinkAufVerkleinertesBild != 0 && !klein.empty()
                        ? klein
-                       : (original.empty() ? medium(quelle, b.RahmenTag(), b.EffektTag()) : original);
+                       : (original.empty() ? medium(quelle, Medienart::Bild, b.RahmenTag(), b.EffektTag()) : original);
             if (mAlbum.VollbildImNeuenFenster != 0)
                 fenster = " target=\"_blank\"";
         } else if (b.LinkVerhalten() != -1) {
@@ -338,7 +342,7 @@ private:
         const auto& p = mSeite.Panoramen[i];
         const auto nr = static_cast<size_t>(std::clamp<int16_t>(p.AktuellesBild, 0, kPanoramaBilder - 1));
         const auto& pb = p.Panoramabilder[nr];
-        const std::string src = medium(pb.AltBild.empty() ? pb.BildURL : pb.AltBild);
+        const std::string src = medium(pb.AltBild.empty() ? pb.BildURL : pb.AltBild, Medienart::Bild);
         const std::string stil = box(p.Links, p.Oben, p.Breite, p.Hoehe, ebene) + ";overflow-x:auto;overflow-y:hidden";
         const std::string inhalt =
             src.empty() ? "" : "<img src=\"" + href(src) + "\" alt=\"" + HtmlText(TeilePfad(pb.BildURL).datei)
@@ -383,7 +387,7 @@ bool kopiereSuchskript(const std::string& ordner)
     const auto inhalt = platform::LeseDatei(quelle, &fehler);
     const auto schreibfehler = inhalt ? platform::SchreibeAtomar(ordner + "suchscr.js", *inhalt) : std::optional(fehler);
     if (schreibfehler)
-        MeldeSchreibfehler(ordner + "suchscr.js", schreibfehler->beschreibung);
+        MeldeSchreibfehler(ordner + "suchscr.js", *schreibfehler);
     return !schreibfehler;
 }
 
@@ -413,11 +417,14 @@ bool SchreibeSeitenHtml(const std::string& ziel, int16_t slot)
         pos > 0 ? k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)].Seitenname : OhneEndung(teile.datei);
     // A copy: while a question about a media file is open, events run and may grow the page table.
     const tSeite seite = k.SeitenDaten[static_cast<size_t>(slot)];
+    k.UebersprungeneMedien.clear();
     const std::string html = SeitenHtml(seite, name, slot, teile.ordner);
     if (const auto fehler = platform::SchreibeAtomar(ziel, platform::Bytes(html.begin(), html.end()))) {
-        MeldeSchreibfehler(ziel, fehler->beschreibung);
+        MeldeSchreibfehler(ziel, *fehler);
         return false;
     }
+    if (!k.UebersprungeneMedien.empty())
+        ZeigeMeldung(UebersprungenText(k.UebersprungeneMedien), 48, Text("Hinweis", "Note"));
     if (hatSuchfeld(seite)) {
         if (!kopiereSuchskript(teile.ordner))
             return false;

@@ -4,7 +4,8 @@
 // share an order number keep the order texts, pictures, panoramas, search elements. Every text from
 // the album is escaped; links lead only to album pages, files placed beside the page, and http,
 // https and mailto addresses. Pictures, backgrounds and sounds are placed beside the page
-// (`KopiereMedium`, reduced web pictures through `ErzeugeWebBild`). A page with a search element
+// (`KopiereMedium`, reduced web pictures through `ErzeugeWebBild`), each only when it is a file of
+// its element's kind outside hidden folders. A page with a search element
 // gets "suchscr.js" beside it and has the search database written through its hook.
 
 #include <cstdint>
@@ -22,7 +23,8 @@ namespace album {
 
 // Writes the page of `slot` as HTML file `ziel` (checking its order list first), sets
 // `LetzterHTMLOrdner`, copies "suchscr.js" and calls the search-database hook when the page has
-// a search element. Failures are reported; false when the page was not written.
+// a search element. Failures are reported; false when the page was not written. Files the media
+// copier refused (`MediumErlaubt`) are listed in one notice after the page was written.
 bool SchreibeSeitenHtml(const std::string& ziel, int16_t slot);
 
 }  // namespace album

@@ -6,6 +6,10 @@
 
 namespace album {
 
+// How a save ended. A cancel was the user's choice and is reported as such; a failure has already
+// been reported where it happened (a write error by the writer) and is never called a cancel.
+enum class Speicherergebnis { Gespeichert, Abgebrochen, Fehlgeschlagen };
+
 class ISeitenFenster {
 public:
     virtual ~ISeitenFenster() = default;
@@ -16,8 +20,8 @@ public:
     virtual void Aktiviere() = 0;
     // Closes the window; with `ohneFrage` it does not offer to save.
     virtual void Schliesse(bool ohneFrage) = 0;
-    // Saves the page; false when the user cancelled or the write failed.
-    virtual bool SpeicherDieseForm(bool speichernUnter, bool ohneFrage) = 0;
+    // Saves the page.
+    virtual Speicherergebnis SpeicherDieseForm(bool speichernUnter, bool ohneFrage) = 0;
     // Rebuilds the window's controls from the slot's page record.
     virtual void NeuZeichnen() = 0;
 };

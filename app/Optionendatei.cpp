@@ -1,26 +1,38 @@
 #include "app/Optionendatei.h"
 
+#include <cerrno>
+
 #include "album/Codec.h"
+#include "album/Dateischreiber.h"
+#include "album/Kern.h"
 #include "platform/Dateien.h"
 
 namespace start {
 
+using album::kern;
 using album::tOptionen;
 
-tOptionen LeseOptionen(const std::string& programmpfad)
+std::optional<platform::DateiFehler> LeseOptionen(const std::string& programmpfad, tOptionen& optionen)
 {
     const std::string pfad = programmpfad + kOptionendatei;
-    tOptionen optionen;
-    auto inhalt = platform::LeseDatei(pfad);
-    if (!inhalt) {
+    platform::DateiFehler fehler;
+    auto inhalt = platform::LeseDatei(pfad, &fehler);
+    const bool fehlt = !inhalt && fehler.nummer == ENOENT;
+    if (fehlt) {
         (void)platform::SchreibeAtomar(pfad, {});  // a first start leaves an empty file
         inhalt.emplace();
     }
-    try {
-        album::Leser leser(*inhalt, true);
-        leser(optionen);
-    } catch (const album::Codecfehler&) {
-        // A damaged file: the fields read before the damage stay, the rest keep their empty values.
+    if (inhalt) {
+        optionen = tOptionen{};
+        try {
+            album::Leser leser(*inhalt, true);
+            leser(optionen);
+        } catch (const album::Codecfehler&) {
+            // A damaged file: the fields read before the damage stay, the rest keep their empty values.
+        }
+    } else {
+        // The user's options are in a file we cannot read now: writing ours over it would lose them.
+        kern().OptionendateiGesperrt = true;
     }
     optionen.WerkzeugSeite = 4;
     optionen.WerkzeugOffen = album::kWahr;
@@ -28,7 +40,22 @@ tOptionen LeseOptionen(const std::string& programmpfad)
     // Without a language the start-normally question of a tool start would stay silent.
     if (optionen.Sprache.empty())
         optionen.Sprache = "deutsch";
-    return optionen;
+    if (inhalt)
+        return std::nullopt;
+    return fehler;
+}
+
+std::string OptionenLesefehlerText(const std::string& programmpfad, const platform::DateiFehler& fehler)
+{
+    const std::string pfad = programmpfad + kOptionendatei;
+    const std::string grund = fehler.nummer == EFBIG ? album::Text("Die Datei ist zu groß.", "The file is too large.")
+                                                     : album::Fehlertext(fehler);
+    return album::Englisch() ? "The options file " + pfad + " could not be read:\r" + grund
+                                   + "\rThe program starts with the standard options and does not save options in "
+                                     "this session."
+                             : "Die Optionsdatei " + pfad + " konnte nicht gelesen werden:\r" + grund
+                                   + "\rDas Programm startet mit den Standardoptionen und speichert in dieser "
+                                     "Sitzung keine Optionen.";
 }
 
 void PruefeHinweise(tOptionen& optionen)
@@ -53,6 +80,8 @@ void SetzeScrollStandards(tOptionen& optionen)
 
 bool SchreibeOptionen(const std::string& programmpfad, const tOptionen& optionen)
 {
+    if (kern().OptionendateiGesperrt)
+        return false;
     try {
         return !platform::SchreibeAtomar(programmpfad + kOptionendatei, album::Kodiere(optionen));
     } catch (const album::Codecfehler&) {

@@ -1,6 +1,7 @@
 #include "app/Startablauf.h"
 
 #include "album/Kern.h"
+#include "album/Meldung.h"
 #include "app/Optionendatei.h"
 #include "app/SendTo.h"
 
@@ -36,7 +37,8 @@ void Startablauf::ladeOptionen()
 {
     auto& optionen = kern().ProgrammOptionen;
     mDienste.status("Laden der Optionen ...");
-    optionen = LeseOptionen(kern().Programmpfad);
+    if (const auto fehler = LeseOptionen(kern().Programmpfad, optionen))
+        album::ZeigeMeldung(OptionenLesefehlerText(kern().Programmpfad, *fehler), 48, album::Text("Hinweis", "Note"));
     mDienste.status("Laden der Optionen H ...");
     PruefeHinweise(optionen);
     mDienste.status("Laden der Optionen W ...");

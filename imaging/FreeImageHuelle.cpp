@@ -3,7 +3,7 @@
 #include <FreeImage.h>
 
 #include <cstdio>
-#include <filesystem>
+#include <memory>
 
 #include "platform/Dateien.h"
 
@@ -223,23 +223,17 @@ bool FreeImageSpeichere24(const platform::HBitmap& bitmap, const std::string& pf
     const FiBitmap dib24(FreeImage_ConvertTo24Bits(dib.get()));
     if (!dib24)
         return false;
-    // FreeImage writes to a name of ours beside the target; the rename replaces an old file only
-    // after a complete save.
-    const std::filesystem::path ziel(pfad);
-    const std::filesystem::path temp =
-        ziel.parent_path() / ("." + ziel.filename().string() + ".brisora-tmp");
-    if (!FreeImage_Save(tiff ? FIF_TIFF : FIF_PNG, dib24.get(), temp.c_str(), 0)) {
-        std::error_code f;
-        std::filesystem::remove(temp, f);
+    // Encoded in memory, then written by the one writer, which keeps an old file's mode and
+    // refuses a file the user may not write.
+    const std::unique_ptr<FIMEMORY, decltype(&FreeImage_CloseMemory)> speicher(FreeImage_OpenMemory(nullptr, 0),
+                                                                              &FreeImage_CloseMemory);
+    if (!speicher || !FreeImage_SaveToMemory(tiff ? FIF_TIFF : FIF_PNG, dib24.get(), speicher.get(), 0))
         return false;
-    }
-    std::error_code fehler;
-    std::filesystem::rename(temp, ziel, fehler);
-    if (fehler) {
-        std::filesystem::remove(temp, fehler);
+    BYTE* daten = nullptr;
+    DWORD groesse = 0;
+    if (!FreeImage_AcquireMemory(speicher.get(), &daten, &groesse))
         return false;
-    }
-    return true;
+    return !platform::SchreibeAtomar(pfad, platform::Bytes(daten, daten + groesse));
 }
 
 }  // namespace imaging

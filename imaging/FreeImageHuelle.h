@@ -61,8 +61,9 @@ bool FreeImage_RenderBitmap(const platform::HBitmap& bitmap, platform::HDC hdc, 
 // Every page of a multi-page file (TIFF, MNG, …) as a bitmap, in page order; pages that cannot be
 // locked or converted are skipped. True when at least one page came out.
 bool FreeImage_MultiPage_Load(const std::string& pfad, std::vector<platform::HBitmap>& seiten, int32_t& anzahl);
-// Saves the bitmap with 24 bits a pixel as PNG or TIFF (by `tiff`), through a temporary file so
-// that a failed save keeps an old file.
+// Saves the bitmap with 24 bits a pixel as PNG or TIFF (by `tiff`) through `SchreibeAtomar`: a
+// failed save keeps an old file, a replaced file keeps its mode, and a file the user may not write
+// is refused (false).
 bool FreeImageSpeichere24(const platform::HBitmap& bitmap, const std::string& pfad, bool tiff);
 
 }  // namespace imaging

@@ -2,8 +2,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,9 +13,9 @@ namespace platform {
 
 namespace {
 
-std::string systemText(int nummer)
+DateiFehler fehler(int nummer)
 {
-    return std::strerror(nummer);
+    return DateiFehler{std::strerror(nummer), nummer};
 }
 
 // Closes a descriptor on every path.
@@ -41,13 +43,62 @@ bool schreibeAlles(int fd, const uint8_t* daten, size_t laenge)
     return true;
 }
 
+// The refusal for an existing file's status, see `PruefeSchreibziel`.
+std::optional<DateiFehler> pruefe(const struct stat& info)
+{
+    if (S_ISDIR(info.st_mode))
+        return fehler(EISDIR);
+    if (!S_ISREG(info.st_mode))
+        return fehler(EINVAL);
+    if (info.st_uid != ::geteuid())
+        return fehler(EPERM);
+    if ((info.st_mode & S_IWUSR) == 0)
+        return fehler(EACCES);
+    return std::nullopt;
+}
+
+std::string ordnerVon(const std::string& pfad)
+{
+    const size_t schnitt = pfad.rfind('/');
+    if (schnitt == std::string::npos)
+        return ".";
+    return schnitt == 0 ? "/" : pfad.substr(0, schnitt);
+}
+
+// Flushes a folder's entries (a rename in it) to disk. File systems that cannot flush a folder
+// say so with EINVAL; that is no failure of ours.
+std::optional<DateiFehler> synchronisiereOrdner(const std::string& ordner)
+{
+    Deskriptor d{::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (d.fd < 0)
+        return fehler(errno);
+    if (::fsync(d.fd) != 0 && errno != EINVAL && errno != ENOTSUP)
+        return fehler(errno);
+    return std::nullopt;
+}
+
+// The file a path names: a symbolic link is followed to its file, since replacing the link itself
+// would cut it off. A link to nothing names no file we may create.
+std::optional<std::string> aufgeloest(const std::string& pfad, DateiFehler& f)
+{
+    struct stat info {};
+    if (::lstat(pfad.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return pfad;
+    const std::unique_ptr<char, decltype(&std::free)> echt(::realpath(pfad.c_str(), nullptr), &std::free);
+    if (!echt) {
+        f = fehler(errno);
+        return std::nullopt;
+    }
+    return std::string(echt.get());
+}
+
 }  // namespace
 
-std::optional<Bytes> LeseDatei(const std::string& pfad, DateiFehler* fehler, uint64_t grenze)
+std::optional<Bytes> LeseDatei(const std::string& pfad, DateiFehler* fehlerAus, uint64_t grenze)
 {
     auto scheitern = [&](int nummer) -> std::optional<Bytes> {
-        if (fehler)
-            *fehler = DateiFehler{systemText(nummer), nummer};
+        if (fehlerAus)
+            *fehlerAus = fehler(nummer);
         return std::nullopt;
     };
     // Non-blocking open: a named pipe or device with that name must not hang the reader; only
@@ -79,23 +130,45 @@ std::optional<Bytes> LeseDatei(const std::string& pfad, DateiFehler* fehler, uin
     return inhalt;
 }
 
+std::optional<DateiFehler> PruefeSchreibziel(const std::string& pfad)
+{
+    struct stat info {};
+    if (::stat(pfad.c_str(), &info) != 0)
+        return errno == ENOENT ? std::nullopt : std::optional(fehler(errno));
+    return pruefe(info);
+}
+
 std::optional<DateiFehler> SchreibeAtomar(const std::string& pfad, const Bytes& inhalt)
 {
-    std::string vorlage = pfad + ".tmpXXXXXX";
+    DateiFehler f;
+    const auto ziel = aufgeloest(pfad, f);
+    if (!ziel)
+        return f;
+    struct stat alt {};
+    const bool vorhanden = ::stat(ziel->c_str(), &alt) == 0;
+    if (!vorhanden && errno != ENOENT)
+        return fehler(errno);
+    if (vorhanden)
+        if (auto nein = pruefe(alt))
+            return nein;
+
+    // A name of fixed length: the target's own name may already use the whole name limit.
+    const std::string ordner = ordnerVon(*ziel);
+    std::string vorlage = ordner + "/.brisora-XXXXXX";
     Deskriptor d{::mkostemp(vorlage.data(), O_CLOEXEC)};
     if (d.fd < 0)
-        return DateiFehler{systemText(errno), errno};
-
+        return fehler(errno);
     auto scheitern = [&](int nummer) {
         ::unlink(vorlage.c_str());
-        return DateiFehler{systemText(nummer), nummer};
+        return fehler(nummer);
     };
 
     // mkstemp creates the file private; give it the old file's bits or the usual default.
-    struct stat alt {};
     mode_t modus = 0;
-    if (::stat(pfad.c_str(), &alt) == 0) {
+    if (vorhanden) {
         modus = alt.st_mode & 07777;
+        if (alt.st_gid != ::getegid())
+            (void)::fchown(d.fd, static_cast<uid_t>(-1), alt.st_gid);  // a group we are not in stays ours
     } else {
         const mode_t maske = ::umask(0);
         ::umask(maske);
@@ -111,19 +184,38 @@ std::optional<DateiFehler> SchreibeAtomar(const std::string& pfad, const Bytes& 
     d.fd = -1;
     if (::close(fd) != 0)
         return scheitern(errno);
-    if (::rename(vorlage.c_str(), pfad.c_str()) != 0)
+    if (::rename(vorlage.c_str(), ziel->c_str()) != 0)
         return scheitern(errno);
-    return std::nullopt;
+    return synchronisiereOrdner(ordner);
+}
+
+std::optional<DateiFehler> BenenneUm(const std::string& alt, const std::string& neu, bool ersetzen)
+{
+    struct stat info {};
+    if (::lstat(neu.c_str(), &info) == 0) {
+        if (!ersetzen)
+            return fehler(EEXIST);
+        if (auto nein = PruefeSchreibziel(neu))
+            return nein;
+    } else if (errno != ENOENT) {
+        return fehler(errno);
+    }
+    if (::rename(alt.c_str(), neu.c_str()) != 0)
+        return fehler(errno);
+    return synchronisiereOrdner(ordnerVon(neu));
 }
 
 void HaengeZeileAn(const std::string& pfad, std::string_view text)
 {
-    std::FILE* datei = std::fopen(pfad.c_str(), "ab");
-    if (!datei)
+    Deskriptor d{::open(pfad.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666)};
+    if (d.fd < 0)
         return;
-    std::fwrite(text.data(), 1, text.size(), datei);
-    std::fwrite("\r\n", 1, 2, datei);
-    std::fclose(datei);
+    struct stat info {};
+    if (::fstat(d.fd, &info) != 0 || pruefe(info))
+        return;
+    std::string zeile(text);
+    zeile += "\r\n";
+    (void)schreibeAlles(d.fd, reinterpret_cast<const uint8_t*>(zeile.data()), zeile.size());
 }
 
 }  // namespace platform

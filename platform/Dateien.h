@@ -1,7 +1,7 @@
 #pragma once
-// Whole-file reading and the safe replacement of files: every file the program writes over an
-// existing one goes to a temporary file in the same folder first and is renamed over it, so a
-// failed write never loses the old file.
+// Whole-file reading and the safe replacement of files: every file the program writes goes to a
+// temporary file in the same folder first and is renamed over the target, so a failed write never
+// loses the old file.
 
 #include <cstdint>
 #include <optional>
@@ -15,20 +15,36 @@ using Bytes = std::vector<uint8_t>;
 
 struct DateiFehler {
     std::string beschreibung;  // the system's description of the failure
-    int nummer = 0;            // errno
+    int nummer = 0;            // errno; EACCES for a read-only target, EPERM for one owned by another user
 };
 
-// Reads the whole file; files above `grenze` bytes are refused (so a reader never allocates for
-// a huge foreign file).
+// Reads the whole file; only regular files are read, and files above `grenze` bytes are refused
+// (so a reader never allocates for a huge foreign file).
 [[nodiscard]] std::optional<Bytes> LeseDatei(const std::string& pfad, DateiFehler* fehler = nullptr,
                                              uint64_t grenze = uint64_t{256} << 20);
 
-// Writes `inhalt` to a temporary file beside `pfad`, flushes it to disk and renames it over
-// `pfad`. An existing file keeps its permission bits. On failure the temporary file is removed,
-// the old file stays byte for byte, and the description is returned.
+// Whether an existing target may be replaced or appended to: a regular file that belongs to the
+// user and carries the owner's write bit. Decided by the mode bits and the owner, not by what the
+// system would let a privileged user do, so a read-only file stays read-only for root too.
+// nullopt when it may; otherwise the refusal (EACCES read-only, EPERM another user's file,
+// EISDIR/EINVAL not a regular file).
+[[nodiscard]] std::optional<DateiFehler> PruefeSchreibziel(const std::string& pfad);
+
+// Writes `inhalt` to a temporary file beside `pfad` (a short hidden name, so targets up to the
+// longest file name fit), flushes it to disk, renames it over `pfad` and flushes the folder, so
+// that after success the new contents survive a power cut and before it the old ones do.
+// A symbolic link is followed: the file it names is replaced and the link stays. A target that
+// `PruefeSchreibziel` refuses is not touched. A replaced file keeps its permission bits and group;
+// a new one gets the usual default (0666 less the umask). On failure the temporary file is
+// removed, the old file stays byte for byte, and the description is returned.
 [[nodiscard]] std::optional<DateiFehler> SchreibeAtomar(const std::string& pfad, const Bytes& inhalt);
 
-// Appends one line (text + CR LF) to a file, creating it; failures are silent.
+// Renames a file; an existing `neu` is replaced only with `ersetzen` and only when
+// `PruefeSchreibziel` allows it (EEXIST otherwise). The folder is flushed afterwards.
+[[nodiscard]] std::optional<DateiFehler> BenenneUm(const std::string& alt, const std::string& neu, bool ersetzen);
+
+// Appends one line (text + CR LF) to a file, creating it; a target `PruefeSchreibziel` refuses is
+// left alone. Failures are silent (the trace log must never stop the program).
 void HaengeZeileAn(const std::string& pfad, std::string_view text);
 
 }  // namespace platform

@@ -1,5 +1,8 @@
 #include "platform/Pfade.h"
 
+#include <deque>
+#include <filesystem>
+
 #include "platform/Text.h"
 
 namespace platform {
@@ -49,6 +52,64 @@ std::string Endung(std::string_view name, size_t n)
     if (name.size() > n)
         name.remove_prefix(name.size() - n);
     return KleinAscii(name);
+}
+
+namespace {
+
+// The absolute path with every symbolic link resolved, as the system would follow it, also where
+// the link leads to something that does not exist (yet); nullopt for a loop of links.
+std::optional<std::filesystem::path> loeseAuf(const std::filesystem::path& pfad)
+{
+    namespace fs = std::filesystem;
+    std::error_code f;
+    const fs::path absolut = fs::absolute(pfad, f);
+    if (f)
+        return std::nullopt;
+    std::deque<fs::path> rest(absolut.begin(), absolut.end());
+    fs::path fertig;
+    int spruenge = 0;
+    while (!rest.empty()) {
+        const fs::path teil = rest.front();
+        rest.pop_front();
+        if (teil.empty() || teil == ".")
+            continue;
+        if (teil == "/") {
+            fertig = teil;
+            continue;
+        }
+        if (teil == "..") {
+            fertig = fertig.parent_path();
+            continue;
+        }
+        const fs::path naechster = fertig / teil;
+        if (!fs::is_symlink(fs::symlink_status(naechster, f))) {
+            fertig = naechster;
+            continue;
+        }
+        if (++spruenge > 40)
+            return std::nullopt;
+        const fs::path ziel = fs::read_symlink(naechster, f);
+        if (f)
+            return std::nullopt;
+        rest.insert(rest.begin(), ziel.begin(), ziel.end());  // an absolute target starts again at "/"
+    }
+    return fertig;
+}
+
+}  // namespace
+
+std::optional<std::string> RelativImOrdner(const std::string& pfad, const std::string& ordner)
+{
+    if (pfad.empty() || ordner.empty())
+        return std::nullopt;
+    const auto datei = loeseAuf(pfad);
+    const auto basis = loeseAuf(ordner);
+    if (!datei || !basis)
+        return std::nullopt;
+    const auto relativ = datei->lexically_relative(*basis);
+    if (relativ.empty() || relativ == "." || *relativ.begin() == "..")
+        return std::nullopt;
+    return relativ.generic_string();
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // Path helpers. The separator is '/'; a path stored with backslashes (an album made on another
 // system) is converted when it is read. File names are never lower-cased for use.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,11 @@ inline constexpr char kTrenner = '/';
 
 // The lower-cased last `n` characters (bytes) of a name, as the ending tests compare them.
 [[nodiscard]] std::string Endung(std::string_view name, size_t n = 4);
+
+// Where `pfad` lies below `ordner` once symbolic links and "." and ".." are resolved on disk (the
+// part of a path that does not exist yet is taken as written): the relative path from the folder,
+// or nullopt when the path lies elsewhere or is the folder itself. Relative paths count from the
+// working folder.
+[[nodiscard]] std::optional<std::string> RelativImOrdner(const std::string& pfad, const std::string& ordner);
 
 }  // namespace platform

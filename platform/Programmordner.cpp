@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/Dateien.h"
 #include "platform/Pfade.h"
 
 namespace fs = std::filesystem;
@@ -60,8 +61,11 @@ std::optional<std::string> RichteProgrammordnerEin(const std::string& programmpf
             break;
         if (it->is_directory()) {
             fs::create_directories(ziel, fehler);
-        } else if (!fs::exists(ziel)) {
-            fs::copy_file(it->path(), ziel, fehler);
+        } else if (!fs::exists(fs::symlink_status(ziel, fehler))) {
+            // Through the one writer: the copy is the user's file with the usual mode, even when the
+            // shipped file is read-only.
+            if (const auto inhalt = LeseDatei(it->path().string()))
+                (void)SchreibeAtomar(ziel.string(), *inhalt);
         }
         fehler.clear();  // one file that cannot be copied does not stop the others
     }

@@ -1,13 +1,15 @@
 #include "app/shell/Explorerbaum.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 
+#include "album/Dateischreiber.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "album/Seitendateien.h"
 #include "album/Spezialseiten.h"
+#include "album/Textteile.h"
+#include "platform/Dateien.h"
 #include "platform/Pfade.h"
 #include "platform/Text.h"
 
@@ -25,20 +27,20 @@ void meldeUnsicherenNamen()
                         0, Text("Ungültiger Name", "Name fault"));
 }
 
-// Renames a file in its folder; an existing target is replaced only when `ersetzen`. Reports a
-// failure and returns false.
+// Renames a file in its folder; an existing target is replaced only when `ersetzen` and only when
+// the user may write it. Reports a failure and returns false.
 bool benenneDateiUm(const std::string& alt, const std::string& neu, bool ersetzen)
 {
-    if (!ersetzen && album::Existiert(neu)) {
+    const auto fehler = platform::BenenneUm(alt, neu, ersetzen);
+    if (!fehler)
+        return true;
+    if (fehler->nummer == EEXIST)
         album::ZeigeMeldung(Text("Die Datei existiert bereits: ", "The file already exists: ") + neu, 0,
                             Text("Fehler", "Error"));
-        return false;
-    }
-    if (std::rename(alt.c_str(), neu.c_str()) == 0)
-        return true;
-    album::ZeigeMeldung(Text("Die Datei kann nicht umbenannt werden: ", "The file cannot be renamed: ") + alt
-                            + "\r" + std::strerror(errno),
-                        0, Text("Fehler", "Error"));
+    else
+        album::ZeigeMeldung(Text("Die Datei kann nicht umbenannt werden: ", "The file cannot be renamed: ") + alt
+                                + "\r" + album::Fehlertext(*fehler),
+                            0, Text("Fehler", "Error"));
     return false;
 }
 
@@ -87,9 +89,9 @@ Umbenennung seiteUmbenennen(int position, const std::string& neu)
         return {true, {}};
     }
     auto& e = a.Seitenliste[position];
-    const std::string datei = e.Ordner + e.Dateiname;
-    const bool dateiDa = !e.Dateiname.empty() && album::Existiert(datei, true);
-    if (dateiDa && !benenneDateiUm(datei, e.Ordner + neu + ".apg", false))
+    const std::string datei = album::Seitendatei(a, e);
+    const bool dateiDa = !datei.empty() && album::Existiert(datei, true);
+    if (dateiDa && !benenneDateiUm(datei, album::TeilePfad(datei).ordner + neu + ".apg", false))
         return {true, {}};
 
     e.Seitenname = neu;
@@ -98,9 +100,15 @@ Umbenennung seiteUmbenennen(int position, const std::string& neu)
     const bool offen = slot >= 1 && slot < static_cast<int>(kern().SeitenFenster.size());
     if (offen && kern().SeitenFenster[slot])
         kern().SeitenFenster[slot]->SetzeTitel(neu);
-    if (!dateiDa && offen)
-        kern().SeitenStatus[slot].Geaendert = -1;  // saving the page writes it under the new name
-    e.Dateiname = neu + ".apg";
+    if (dateiDa) {
+        e.Dateiname = neu + ".apg";
+    } else {
+        // No file yet: the next save gives the page a free name in the album's folder, never a
+        // file of the new name that is already there.
+        e.Dateiname.clear();
+        if (offen)
+            kern().SeitenStatus[slot].Geaendert = -1;
+    }
     return {false, neu};
 }
 

@@ -55,9 +55,15 @@ bool Schliessfrage(const Schliessdienste& dienste)
                 k.SeitenFenster[slot]->Schliesse(true);
         return false;
     case 6:
-        if (dienste.albumSpeichern(false))
+        switch (dienste.albumSpeichern(false)) {
+        case album::Speicherergebnis::Gespeichert:
             return false;
-        album::ZeigeMeldung("Sie haben das Speichern von noch nicht gespeicherten Seiten abgebrochen", 0, "Abbruch");
+        case album::Speicherergebnis::Abgebrochen:
+            album::ZeigeMeldung("Sie haben das Speichern von noch nicht gespeicherten Seiten abgebrochen", 0, "Abbruch");
+            return true;
+        case album::Speicherergebnis::Fehlgeschlagen:
+            return true;  // the failure was reported where it happened; it was no cancel
+        }
         return true;
     default:
         return false;

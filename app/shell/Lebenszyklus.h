@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "album/Seitenfenster.h"
+
 namespace shell {
 
 // 8, 9, 10, 11, 12, 14 … 28 in steps of 2, 36, 48, 72.
@@ -29,11 +31,12 @@ struct Kommando {
 struct Schliessdienste {
     // The unsaved-files question: 6 save, 7 do not save, 2 cancel (also for a closed dialog).
     std::function<int16_t()> frageUngespeichert;
-    std::function<bool(bool speichernUnter)> albumSpeichern;
+    std::function<album::Speicherergebnis(bool speichernUnter)> albumSpeichern;
 };
 
 // The close question: true when the window is to stay open. Asks only while the album is
-// modified; "do not save" closes every open page without its own question.
+// modified; "do not save" closes every open page without its own question. A save that was
+// cancelled says so; one that failed keeps the window open without calling it a cancel.
 [[nodiscard]] bool Schliessfrage(const Schliessdienste& dienste);
 
 // The end of the main window: writes the options record to "optionen" and deletes the "*.tmp"

@@ -66,7 +66,10 @@ HauptfensterDienste GrundDienste()
     auto fehlt = d.NochNichtEnthalten;
     d.AlbumNeu = [fehlt] { fehlt(album::Text("Neues Album", "New Album")); return false; };
     d.AlbumOeffnen = [fehlt](const std::string&) { fehlt(album::Text("Album öffnen", "Open Album")); return false; };
-    d.AlbumSpeichern = [fehlt](bool) { fehlt(album::Text("Album speichern", "Save Album")); return false; };
+    d.AlbumSpeichern = [fehlt](bool) {
+        fehlt(album::Text("Album speichern", "Save Album"));
+        return album::Speicherergebnis::Fehlgeschlagen;
+    };
     d.SeiteLaden = [fehlt](int16_t, const std::string&, bool) { fehlt(album::Text("Seite", "Page")); return int16_t{0}; };
     d.VerschiebeSeite = [](int16_t, int16_t) {};
     d.NeueSeite = [fehlt](const std::string&) { fehlt(album::Text("Neue Seite", "New page")); return int16_t{0}; };

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "album/Seitenfenster.h"
 #include "app/shell/Systemstatus.h"
 #include "app/shell/Werkzeugleiste.h"
 
@@ -48,7 +49,7 @@ private:
 struct HauptfensterDienste {
     std::function<bool()> AlbumNeu;
     std::function<bool(const std::string& name)> AlbumOeffnen;  // "" asks for the file
-    std::function<bool(bool speichernUnter)> AlbumSpeichern;
+    std::function<album::Speicherergebnis(bool speichernUnter)> AlbumSpeichern;
     std::function<int16_t(int16_t pos, const std::string& name, bool nurDaten)> SeiteLaden;
     std::function<void(int16_t von, int16_t nach)> VerschiebeSeite;
     std::function<int16_t(const std::string& name)> NeueSeite;

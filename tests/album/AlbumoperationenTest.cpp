@@ -21,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using album::kern;
+constexpr auto kGespeichert = album::Speicherergebnis::Gespeichert;
 
 class Albumoperationen : public testhilfe::AlbumTest {
 protected:
@@ -55,7 +56,7 @@ protected:
         kern().SeitenDaten[1].Texte.push_back(album::tTextElement{});
         kern().SeitenDaten[1].Texte[1].Eingabetext = "Hallo";
         mDialoge->dateien = {pfad("alben/" + name + ".apr")};
-        ASSERT_TRUE(album::AlbumSpeichern(false));
+        ASSERT_EQ(album::AlbumSpeichern(false), kGespeichert);
     }
 
     std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
@@ -228,7 +229,7 @@ TEST_F(Albumoperationen, SpeichernUnterHaengtEndungAn)
 {
     ASSERT_TRUE(album::AlbumNeu());
     mDialoge->dateien = {pfad("alben/Ohne")};
-    ASSERT_TRUE(album::AlbumSpeichern(true));
+    ASSERT_EQ(album::AlbumSpeichern(true), kGespeichert);
     EXPECT_TRUE(fs::exists(pfad("alben/Ohne.apr")));
     EXPECT_EQ(kern().AlbumDaten.Albumdatei, "Ohne.apr");
 }
@@ -256,7 +257,7 @@ TEST_F(Albumoperationen, VorlageAlsAlbumWirdNeuesAlbum)
     EXPECT_EQ(a.Albumdatei, "");
     EXPECT_EQ(a.Seitenanzahl, 1);
     mDialoge->dateien = {pfad("alben/Neu.apr")};
-    ASSERT_TRUE(album::AlbumSpeichern(false));
+    ASSERT_EQ(album::AlbumSpeichern(false), kGespeichert);
     EXPECT_EQ(mDialoge->dateiAnfragen.back().name, "Album.apr");  // asks for a name
     EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/Muster.vor")), vorlageVorher);
 }
@@ -265,13 +266,13 @@ TEST_F(Albumoperationen, AbbruchBeimSeitenspeichernLaesstAlbumGeaendert)
 {
     struct VerweigerndesFenster : album::KopflosesSeitenFenster {
         using KopflosesSeitenFenster::KopflosesSeitenFenster;
-        bool SpeicherDieseForm(bool, bool) override { return false; }
+        album::Speicherergebnis SpeicherDieseForm(bool, bool) override { return album::Speicherergebnis::Abgebrochen; }
     };
     album::haken().SeitenFensterFabrik = [](int16_t s) { return std::make_shared<VerweigerndesFenster>(s); };
     ASSERT_TRUE(album::AlbumNeu());
     kern().AlbumDaten.Geaendert = -1;
     mDialoge->dateien = {pfad("alben/X.apr")};
-    EXPECT_FALSE(album::AlbumSpeichern(false));
+    EXPECT_EQ(album::AlbumSpeichern(false), album::Speicherergebnis::Abgebrochen);
     EXPECT_FALSE(fs::exists(pfad("alben/X.apr")));  // no album file listing an unsaved page
     EXPECT_EQ(kern().AlbumDaten.Geaendert, -1);
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
@@ -304,12 +305,13 @@ TEST_F(Albumoperationen, GefaelschteNamenSchreibenNieAusserhalb)
 
     // The page files are missing: the script closes the "search?" question, so both open as new.
     ASSERT_TRUE(album::AlbumOeffnen(pfad("alben/innen/Falle.apr")));
+    ASSERT_EQ(album::AlbumSpeichern(false), kGespeichert);
     for (int i = 1; i <= 2; ++i) {
         const auto& e = kern().AlbumDaten.Seitenliste[static_cast<size_t>(i)];
         EXPECT_EQ(e.Seitenname.find('/'), std::string::npos) << e.Seitenname;
         EXPECT_EQ(e.Dateiname, e.Seitenname + ".apg");
+        EXPECT_EQ(e.Ordner, pfad("alben/innen/"));
     }
-    ASSERT_TRUE(album::AlbumSpeichern(false));
 
     EXPECT_EQ(testhilfe::LiesBytes(pfad("opfer")), std::vector<uint8_t>{42});
     for (const auto& datei : dateienUnter(mOrdner)) {
@@ -335,18 +337,28 @@ TEST_F(Albumoperationen, SeiteLadenFaelle)
     EXPECT_EQ(album::SeiteLaden(0, pfad("alben/Seite1.apg"), false), slot);
     EXPECT_EQ(k.AlbumDaten.Seitenanzahl, 1);
 
-    // Position 0 adds the page under a unique name; as data only it gets no window.
+    // Position 0 adds the page under a unique name; as data only it gets no window. A page file of
+    // the album's folder becomes the page's file.
+    fs::copy_file(pfad("alben/Seite1.apg"), pfad("alben/Zweite.apg"));
+    const int16_t zweite = album::SeiteLaden(0, pfad("alben/Zweite.apg"), true);
+    ASSERT_GT(zweite, slot);
+    EXPECT_EQ(k.AlbumDaten.Seitenanzahl, 2);
+    EXPECT_EQ(k.AlbumDaten.Seitenliste[2], (album::tSeitenEintrag{"Zweite", "Zweite.apg", pfad("alben/"), zweite}));
+    EXPECT_EQ(k.AlbumDaten.Geaendert, -1);
+    EXPECT_EQ(k.SeitenFenster[static_cast<size_t>(zweite)], nullptr);
+    EXPECT_EQ(k.SeitenDaten[static_cast<size_t>(zweite)].Texte[1].Eingabetext, "Hallo");
+    EXPECT_EQ(k.SeitenStatus[static_cast<size_t>(zweite)].Geaendert, 0);
+
+    // One from elsewhere is read as a copy: no file of its own yet, modified, so that saving puts
+    // it into the album's folder and never writes the other folder.
     fs::create_directories(pfad("andere"));
     fs::copy_file(pfad("alben/Seite1.apg"), pfad("andere/Seite1.apg"));
+    const auto fremdVorher = testhilfe::LiesBytes(pfad("andere/Seite1.apg"));
     const int16_t neu = album::SeiteLaden(0, pfad("andere/Seite1.apg"), true);
-    ASSERT_GT(neu, slot);
-    EXPECT_EQ(k.AlbumDaten.Seitenanzahl, 2);
-    EXPECT_EQ(k.AlbumDaten.Seitenliste[2].Seitenname, "Seite11");
-    EXPECT_EQ(k.AlbumDaten.Seitenliste[2].Slot, neu);
-    EXPECT_EQ(k.AlbumDaten.Geaendert, -1);
-    EXPECT_EQ(k.SeitenFenster[static_cast<size_t>(neu)], nullptr);
+    ASSERT_GT(neu, zweite);
+    EXPECT_EQ(k.AlbumDaten.Seitenliste[3], (album::tSeitenEintrag{"Seite11", "", "", neu}));
     EXPECT_EQ(k.SeitenDaten[static_cast<size_t>(neu)].Texte[1].Eingabetext, "Hallo");
-    EXPECT_EQ(k.SeitenStatus[static_cast<size_t>(neu)].Geaendert, 0);
+    EXPECT_EQ(k.SeitenStatus[static_cast<size_t>(neu)].Geaendert, -1);
 
     // A missing file the user does not look for opens as a new page from the template.
     mMeldungen->antworten = {"nein"};
@@ -355,6 +367,13 @@ TEST_F(Albumoperationen, SeiteLadenFaelle)
     EXPECT_EQ(mMeldungen->gezeigt.back().stil, 36);
     EXPECT_EQ(k.SeitenDaten[static_cast<size_t>(leer)], k.AlbumDaten.Seitenvorlage);
     EXPECT_EQ(k.SeitenStatus[static_cast<size_t>(leer)].Geaendert, -1);
+    EXPECT_EQ(k.AlbumDaten.Seitenliste[4].Dateiname, "");  // the file of that name is not the page's yet
+
+    ASSERT_EQ(album::AlbumSpeichern(false), kGespeichert);
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("andere/Seite1.apg")), fremdVorher);
+    EXPECT_EQ(k.AlbumDaten.Seitenliste[3].Ordner, pfad("alben/"));
+    EXPECT_EQ(k.AlbumDaten.Seitenliste[3].Dateiname, "Seite11.apg");
+    EXPECT_EQ(k.AlbumDaten.Seitenliste[4].Dateiname, "Weg.apg");
 
     // A damaged page is reported and changes nothing.
     testhilfe::SchreibeBytes(pfad("alben/Kaputt.apg"), {1, 2, 3, 4});
@@ -386,7 +405,7 @@ TEST_F(Albumoperationen, NieGespeicherteSeiteOhneOrdnerLandetImAlbumordner)
     EXPECT_EQ(kern().SeitenDaten[static_cast<size_t>(wieder)], kern().AlbumDaten.Seitenvorlage);
     EXPECT_EQ(kern().AlbumDaten.Seitenliste[2].Ordner, "");
     mDialoge->dateien = {pfad("alben/Neu.apr")};
-    ASSERT_TRUE(album::AlbumSpeichern(false));
+    ASSERT_EQ(album::AlbumSpeichern(false), kGespeichert);
     EXPECT_TRUE(fs::exists(pfad("alben/Zwei.apg")));
     EXPECT_EQ(testhilfe::LiesBytes(pfad("arbeit/Zwei.apg")), (std::vector<uint8_t>{1, 2, 3}));
 }
@@ -432,6 +451,202 @@ TEST_F(Albumoperationen, VerschiebeSeiteTabelle)
         EXPECT_EQ(a.Geaendert, f.bewegt ? -1 : 0);
         EXPECT_EQ(mKnoten, f.bewegt ? f.nach + 1 : 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Albumoperationen, ZweiAlbenInEinemOrdner)
+{
+    speichereAlbum("Erstes");
+    const auto ersteSeite = testhilfe::LiesBytes(pfad("alben/Seite1.apg"));
+    // Something named like the next free page file is taken too, even a link to nothing.
+    fs::create_symlink(pfad("nirgends.apg"), pfad("alben/Seite2.apg"));
+
+    mDialoge->ungespeichert = {7};
+    ASSERT_TRUE(album::AlbumNeu());
+    kern().AlbumDaten.Albumname = "Zweites";
+    album::haken().NeueSeite("");  // "Seite2" in this album
+    mDialoge->dateien = {pfad("alben/Zweites.apr")};
+    ASSERT_EQ(album::AlbumSpeichern(false), kGespeichert);
+
+    const auto& a = kern().AlbumDaten;
+    EXPECT_EQ(a.Seitenliste[1].Seitenname, "Seite1");
+    EXPECT_EQ(a.Seitenliste[1].Dateiname, "Seite3.apg");
+    EXPECT_EQ(a.Seitenliste[2].Seitenname, "Seite2");
+    EXPECT_EQ(a.Seitenliste[2].Dateiname, "Seite4.apg");
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/Seite1.apg")), ersteSeite);
+    EXPECT_TRUE(fs::is_symlink(pfad("alben/Seite2.apg")));
+    EXPECT_FALSE(fs::exists(pfad("nirgends.apg")));
+
+    // Both albums open with their own pages.
+    ASSERT_TRUE(album::AlbumOeffnen(pfad("alben/Erstes.apr")));
+    const auto& erstes = kern().AlbumDaten.Seitenliste[1];
+    EXPECT_EQ(kern().SeitenDaten[static_cast<size_t>(erstes.Slot)].Texte[1].Eingabetext, "Hallo");
+    ASSERT_TRUE(album::AlbumOeffnen(pfad("alben/Zweites.apr")));
+    EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 2);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+TEST_F(Albumoperationen, SeitendateiAusserhalbDesAlbumordnersWirdAbgelehnt)
+{
+    // A page file that another album keeps elsewhere, reached by a folder in the album file and by a
+    // link in the album's folder.
+    fs::create_directories(pfad("fremd"));
+    speichereAlbum("Fremd");
+    ASSERT_EQ(album::SpeichereDatei(pfad("fremd/Geheim.apg"), kern().AlbumDaten.Seitenliste[1].Slot), true);
+    fs::create_directories(pfad("falle"));
+    fs::create_symlink(pfad("fremd/Geheim.apg"), pfad("falle/Verweis.apg"));
+    album::tAlbum a;
+    album::LadeStandards(a);
+    a.Albumname = "Falle";
+    a.Seitenliste.push_back({"Weg", "Geheim.apg", pfad("fremd/"), 0});
+    a.Seitenliste.push_back({"Link", "Verweis.apg", "", 0});
+    a.Seitenanzahl = 2;
+    testhilfe::SchreibeBytes(pfad("falle/Falle.apr"), album::AlbumAlsBytes(a, album::KopfFuer(album::Dateiart::Album)));
+    const auto geheim = testhilfe::LiesBytes(pfad("fremd/Geheim.apg"));
+
+    for (const char* sprache : {"deutsch", "englisch"}) {
+        SCOPED_TRACE(sprache);
+        kern().ProgrammOptionen.Sprache = sprache;
+        mMeldungen->gezeigt.clear();
+        mDialoge->ungespeichert = {7};
+        ASSERT_TRUE(album::AlbumOeffnen(pfad("falle/Falle.apr")));
+        const auto& album = kern().AlbumDaten;
+        EXPECT_EQ(album.Seitenliste[1].Slot, 0);  // neither page was read
+        EXPECT_EQ(album.Seitenliste[2].Slot, 0);
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
+        const std::string erwartet = std::string(sprache) == "deutsch"
+                                         ? "Die Seitendatei " + pfad("fremd/Geheim.apg") + " liegt nicht im Ordner des Albums "
+                                               + pfad("falle/") + " und wird weder gelesen noch geschrieben."
+                                         : "The page file " + pfad("fremd/Geheim.apg") + " is not in the album's folder "
+                                               + pfad("falle/") + " and is neither read nor written.";
+        EXPECT_EQ(mMeldungen->gezeigt[0].text, erwartet);
+        EXPECT_EQ(mMeldungen->gezeigt[0].stil, 16);
+        EXPECT_NE(mMeldungen->gezeigt[1].text.find(pfad("falle/Verweis.apg")), std::string::npos);
+
+        // Saving keeps the entries as they are and writes nothing there.
+        ASSERT_EQ(album::AlbumSpeichern(false), kGespeichert);
+        EXPECT_EQ(testhilfe::LiesBytes(pfad("fremd/Geheim.apg")), geheim);
+        EXPECT_TRUE(fs::is_symlink(pfad("falle/Verweis.apg")));
+    }
+}
+
+TEST_F(Albumoperationen, KopiertesAlbumNimmtSeineEigenenSeiten)
+{
+    speichereAlbum();
+    const auto original = testhilfe::LiesBytes(pfad("alben/Seite1.apg"));
+    fs::copy(pfad("alben"), pfad("kopie"), fs::copy_options::recursive);
+    ASSERT_TRUE(album::AlbumOeffnen(pfad("kopie/Reise.apr")));
+    const auto& eintrag = kern().AlbumDaten.Seitenliste[1];
+    EXPECT_EQ(eintrag.Ordner, pfad("kopie/"));
+    kern().SeitenDaten[static_cast<size_t>(eintrag.Slot)].Texte[1].Eingabetext = "Kopie";
+    kern().SeitenStatus[static_cast<size_t>(eintrag.Slot)].Geaendert = -1;
+    ASSERT_EQ(album::AlbumSpeichern(false), kGespeichert);
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/Seite1.apg")), original);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+TEST_F(Albumoperationen, SchreibfehlerIstKeinAbbruch)
+{
+    speichereAlbum();
+    auto& k = kern();
+    k.SeitenStatus[static_cast<size_t>(k.AlbumDaten.Seitenliste[1].Slot)].Geaendert = -1;
+    k.AlbumDaten.Geaendert = -1;
+    const auto seite = testhilfe::LiesBytes(pfad("alben/Seite1.apg"));
+    const auto albumdatei = testhilfe::LiesBytes(pfad("alben/Reise.apr"));
+    // Read-only by its mode bits: refused also when the tests run as root.
+    fs::permissions(pfad("alben/Seite1.apg"), fs::perms::owner_read | fs::perms::group_read);
+
+    EXPECT_EQ(album::AlbumSpeichern(false), album::Speicherergebnis::Fehlgeschlagen);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Fehler beim schreiben der Datei: " + pfad("alben/Seite1.apg")
+                                               + "\rDie Datei oder ihr Ordner ist schreibgeschützt.");
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/Seite1.apg")), seite);
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/Reise.apr")), albumdatei);
+    EXPECT_EQ(k.AlbumDaten.Geaendert, -1);
+    EXPECT_EQ(k.SeitenStatus[static_cast<size_t>(k.AlbumDaten.Seitenliste[1].Slot)].Geaendert, -1);
+}
+
+TEST_F(Albumoperationen, SchreibgeschuetzteAlbumdateiSchreibtKeineSeite)
+{
+    speichereAlbum();
+    album::haken().NeueSeite("Neu");
+    fs::permissions(pfad("alben/Reise.apr"), fs::perms::owner_read);
+    EXPECT_EQ(album::AlbumSpeichern(false), album::Speicherergebnis::Fehlgeschlagen);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("Fehler beim schreiben der Datei: " + pfad("alben/Reise.apr"), 0), 0u);
+    EXPECT_FALSE(fs::exists(pfad("alben/Neu.apg")));  // refused before any page was written for it
+    EXPECT_EQ(kern().AlbumDaten.Geaendert, -1);
+}
+
+TEST_F(Albumoperationen, GescheitertesSpeichernUnterBehaeltDasAlteAlbum)
+{
+    speichereAlbum();
+    auto& k = kern();
+    album::haken().NeueSeite("Neu");  // a page without a file
+    const auto vorher = k.AlbumDaten;
+    const auto geaendertVorher = k.SeitenStatus;
+    fs::create_directories(pfad("ziel"));
+    testhilfe::SchreibeBytes(pfad("ziel/Anders.apr"), {1, 2});
+    fs::permissions(pfad("ziel/Anders.apr"), fs::perms::owner_read);
+    struct Fall {
+        const char* name;
+        std::string ziel;
+    };
+    const Fall faelle[] = {
+        {"schreibgeschützte Albumdatei", pfad("ziel/Anders.apr")},
+        {"fehlender Ordner", pfad("fehlt/Anders.apr")},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        mMeldungen->gezeigt.clear();
+        mDialoge->dateien = {f.ziel};
+        EXPECT_EQ(album::AlbumSpeichern(true), album::Speicherergebnis::Fehlgeschlagen);
+        EXPECT_EQ(k.AlbumDaten.Albumpfad, pfad("alben/"));
+        EXPECT_EQ(k.AlbumDaten.Albumdatei, "Reise.apr");
+        EXPECT_EQ(k.AlbumDaten.Seitenliste, vorher.Seitenliste);
+        EXPECT_EQ(k.AlbumDaten.Geaendert, -1);
+        EXPECT_EQ(k.SeitenStatus, geaendertVorher);
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+        EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Fehler");
+    }
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("ziel/Anders.apr")), (std::vector<uint8_t>{1, 2}));
+    // The album saves where it was.
+    ASSERT_EQ(album::AlbumSpeichern(false), kGespeichert);
+    EXPECT_TRUE(fs::exists(pfad("alben/Neu.apg")));
+}
+
+TEST_F(Albumoperationen, SpeichernUnterInEinenAnderenOrdnerNimmtDieSeitenMit)
+{
+    speichereAlbum();
+    album::haken().NeueSeite("Zu");
+    ASSERT_EQ(album::AlbumSpeichern(false), kGespeichert);
+    album::GibSlotFrei(kern().AlbumDaten.Seitenliste[2].Slot);  // page 2 is saved, but not open
+    const auto alt = dateienUnter(pfad("alben"));
+    const auto seite1 = testhilfe::LiesBytes(pfad("alben/Seite1.apg"));
+    fs::create_directories(pfad("neu"));
+    testhilfe::SchreibeBytes(pfad("neu/Seite1.apg"), {9});  // another album's page there
+
+    mDialoge->dateien = {pfad("neu/Reise.apr")};
+    ASSERT_EQ(album::AlbumSpeichern(true), kGespeichert);
+    const auto& a = kern().AlbumDaten;
+    EXPECT_EQ(a.Albumpfad, pfad("neu/"));
+    EXPECT_EQ(a.Seitenliste[1].Ordner, pfad("neu/"));
+    EXPECT_EQ(a.Seitenliste[1].Dateiname, "Seite2.apg");
+    EXPECT_EQ(a.Seitenliste[2].Ordner, pfad("neu/"));
+    EXPECT_EQ(a.Seitenliste[2].Dateiname, "Zu.apg");
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("neu/Seite1.apg")), std::vector<uint8_t>{9});
+    EXPECT_EQ(dateienUnter(pfad("alben")), alt);
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/Seite1.apg")), seite1);
+
+    // The copy opens with its own pages, the original is untouched by it.
+    ASSERT_TRUE(album::AlbumOeffnen(pfad("neu/Reise.apr")));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    const auto& eins = kern().AlbumDaten.Seitenliste[1];
+    EXPECT_EQ(kern().SeitenDaten[static_cast<size_t>(eins.Slot)].Texte[1].Eingabetext, "Hallo");
+    EXPECT_GE(kern().AlbumDaten.Seitenliste[2].Slot, 1);
 }
 
 }  // namespace

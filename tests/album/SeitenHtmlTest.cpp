@@ -322,7 +322,7 @@ TEST_F(SeitenHtmlTest, KopiereMediumFragtBeiAndererGroesse)
         kern().Medienliste.clear();
         if (f.antwort)
             mMeldungen->antworten = {f.antwort};
-        EXPECT_EQ(album::KopiereMedium(quelle, pfad("web/")), "m.wav");
+        EXPECT_EQ(album::KopiereMedium(quelle, pfad("web/"), album::Medienart::Klang), "m.wav");
         EXPECT_EQ(mMeldungen->gezeigt.size(), f.antwort ? 1u : 0u);
         if (f.antwort) {
             EXPECT_EQ(mMeldungen->gezeigt[0].stil, 6);
@@ -334,12 +334,12 @@ TEST_F(SeitenHtmlTest, KopiereMediumFragtBeiAndererGroesse)
     kern().Antwort.clear();
     mMeldungen->antworten = {"nein alle"};
     testhilfe::SchreibeBytes(pfad("web/m.wav"), {1});
-    (void)album::KopiereMedium(quelle, pfad("web/"));
+    (void)album::KopiereMedium(quelle, pfad("web/"), album::Medienart::Klang);
     testhilfe::SchreibeBytes(pfad("web/m.wav"), {1});
-    (void)album::KopiereMedium(quelle, pfad("web/"));
+    (void)album::KopiereMedium(quelle, pfad("web/"), album::Medienart::Klang);
     EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);  // "nein alle" is remembered
     EXPECT_EQ(fs::file_size(pfad("web/m.wav")), 1u);
-    EXPECT_EQ(album::KopiereMedium(pfad("quelle/fehlt.jpg"), pfad("web/")), "");
+    EXPECT_EQ(album::KopiereMedium(pfad("quelle/fehlt.jpg"), pfad("web/"), album::Medienart::Bild), "");
 }
 
 TEST_F(SeitenHtmlTest, SeiteBleibtWaehrendEinerFrage)
@@ -373,11 +373,110 @@ TEST_F(SeitenHtmlTest, RelativerBezugUnterhalbDesZielordners)
     kern().AlbumDaten.RelBezugErlaubt = -1;
     fs::create_directories(pfad("web/bilder"));
     testhilfe::SchreibeBytes(pfad("web/bilder/a.jpg"), {1});
-    EXPECT_EQ(album::KopiereMedium(pfad("web/bilder/a.jpg"), pfad("web/")), "bilder/a.jpg");
+    EXPECT_EQ(album::KopiereMedium(pfad("web/bilder/a.jpg"), pfad("web/"), album::Medienart::Bild), "bilder/a.jpg");
     EXPECT_EQ(kern().Medienliste, "");
     // Outside the folder it is copied.
-    EXPECT_EQ(album::KopiereMedium(quelldatei("b.jpg", 2), pfad("web/")), "b.jpg");
+    EXPECT_EQ(album::KopiereMedium(quelldatei("b.jpg", 2), pfad("web/"), album::Medienart::Bild), "b.jpg");
     EXPECT_TRUE(fs::exists(pfad("web/b.jpg")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SeitenHtmlTest, NurDateienDerPassendenArtAusserhalbVersteckterOrdner)
+{
+    // A crafted page names files the export must not publish; what fits its element still goes.
+    auto wandler = std::make_shared<MerkenderWandler>();
+    album::SetzeBildwandler(wandler);
+    fs::create_directories(pfad("quelle/.ssh"));
+    testhilfe::SchreibeBytes(pfad("quelle/.ssh/id_ed25519"), {1, 2, 3});
+    testhilfe::SchreibeBytes(pfad("quelle/.ssh/foto.jpg"), {1, 2, 3});
+    fs::create_symlink(pfad("quelle/.ssh/id_ed25519"), pfad("quelle/harmlos.jpg"));
+    fs::create_symlink(pfad("quelle/.ssh/foto.jpg"), pfad("quelle/auch.png"));
+    const std::string gut = quelldatei("gut.jpg", 4);
+    const std::string klang = quelldatei("lied.mid", 4);
+
+    struct Fall {
+        const char* name;
+        std::string quelle;
+        bool verkleinern;
+        const char* grund;  // nullptr: published
+    };
+    const Fall faelle[] = {
+        {"Bild", gut, false, nullptr},
+        {"kein Bild", pfad("quelle/.ssh/id_ed25519"), false, "keine Bilddatei"},
+        {"versteckter Ordner", pfad("quelle/.ssh/foto.jpg"), false, "in einem versteckten Ordner"},
+        {"Verknüpfung auf einen Schlüssel", pfad("quelle/harmlos.jpg"), false, "keine Bilddatei"},
+        {"Verknüpfung in einen versteckten Ordner", pfad("quelle/auch.png"), false, "in einem versteckten Ordner"},
+        {"verkleinert aus versteckten Ordner", pfad("quelle/.ssh/foto.jpg"), true, "in einem versteckten Ordner"},
+        {"Klang als Bild", klang, false, "keine Bilddatei"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fs::remove_all(pfad("web"));
+        fs::create_directories(pfad("web"));
+        wandler->ziele.clear();
+        mMeldungen->gezeigt.clear();
+        kern().Medienliste.clear();
+        kern().AlbumDaten.HTMLVerkleinern = f.verkleinern ? -1 : 0;
+        seite() = album::tSeite{};
+        album::tBildElement b;
+        b.Bilddatei = f.quelle;
+        b.Link = "<vollbild>";
+        seite().Bilder.push_back(b);
+
+        const auto html = schreibe();
+        const std::string name = fs::path(f.quelle).filename().string();
+        if (!f.grund) {
+            EXPECT_TRUE(fs::exists(pfad("web/") + name));
+            EXPECT_TRUE(mMeldungen->gezeigt.empty());
+            continue;
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(pfad("web")), {}), 1) << "only the page itself";
+        EXPECT_TRUE(wandler->ziele.empty());
+        EXPECT_EQ(html.find("src=\"" + name), std::string::npos) << html;
+        EXPECT_EQ(kern().Medienliste, "");
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+        EXPECT_EQ(mMeldungen->gezeigt[0].stil, 48);
+        EXPECT_EQ(mMeldungen->gezeigt[0].text,
+                  "Diese Dateien wurden nicht in die Webseite übernommen:\r" + f.quelle + " (" + f.grund + ")");
+    }
+
+    // A sound, a background and a picture link, each judged by its own kind, listed in one notice.
+    seite() = album::tSeite{};
+    seite().Seitenklang = gut;
+    seite().Hintergrundbild = klang;
+    neuerText("Link").Hyperlink = pfad("quelle/.ssh/foto.jpg");
+    mMeldungen->gezeigt.clear();
+    kern().ProgrammOptionen.Sprache = "englisch";
+    const auto html = schreibe();
+    EXPECT_EQ(html.find("<audio"), std::string::npos);
+    EXPECT_EQ(html.find("background="), std::string::npos);
+    EXPECT_EQ(html.find("<a href"), std::string::npos);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Note");
+    const std::string& text = mMeldungen->gezeigt[0].text;
+    EXPECT_NE(text.find(klang + " (not a picture file)"), std::string::npos) << text;
+    EXPECT_NE(text.find(gut + " (not a sound file)"), std::string::npos) << text;
+    EXPECT_NE(text.find("foto.jpg (in a hidden folder)"), std::string::npos) << text;
+    seite().Seitenklang = klang;
+    EXPECT_NE(schreibe().find("<audio src=\"lied.mid\""), std::string::npos);
+}
+
+TEST_F(SeitenHtmlTest, DasProgrammLiegtSelbstInEinemVerstecktenOrdner)
+{
+    // The program folder is ~/.local/share/brisora by default: its own backgrounds still go.
+    kern().Programmpfad = pfad(".local/brisora/");
+    fs::create_directories(kern().Programmpfad);
+    testhilfe::SchreibeBytes(kern().Programmpfad + "Papier.jpg", {5});
+    seite().Hintergrundbild = "Papier.jpg";
+    EXPECT_NE(schreibe().find("background=\"Papier.jpg\""), std::string::npos);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    fs::create_directories(kern().Programmpfad + ".geheim");
+    testhilfe::SchreibeBytes(kern().Programmpfad + ".geheim/p.jpg", {5});
+    seite().Hintergrundbild = kern().Programmpfad + ".geheim/p.jpg";
+    EXPECT_EQ(schreibe().find("background="), std::string::npos);  // hidden below it: not
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(ExplorerbaumTest, SeiteUmbenennen)
     k.AlbumDaten.Seitenliste[4].Slot = 1;
     EXPECT_FALSE(BenenneKnotenUm(5, "Stadt", "Hafen").abbrechen);
     EXPECT_EQ(k.SeitenStatus[1].Geaendert, -1);
-    EXPECT_EQ(k.AlbumDaten.Seitenliste[4].Dateiname, "Hafen.apg");
+    EXPECT_EQ(k.AlbumDaten.Seitenliste[4].Dateiname, "");  // its first save picks a free name
 }
 
 TEST_F(ExplorerbaumTest, SeiteUeberFremdeDateiWirdAbgelehnt)
@@ -160,4 +160,18 @@ TEST(Seitenzug, DreiSeiten)
     };
     for (const auto& f : faelle)
         EXPECT_EQ(SeitenZug(f.p, 3, f.wort), f.zug) << f.p << f.wort;
+}
+
+TEST_F(ExplorerbaumTest, AlbumUeberSchreibgeschuetzteDateiWirdAbgelehnt)
+{
+    // "ja" to the overwrite question does not replace a file the user may not write, also for root.
+    std::ofstream(pfad("Reise.apr")) << "andere";
+    fs::permissions(pfad("Reise.apr"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    mMeldungen->antworten = {"ja"};
+    EXPECT_TRUE(BenenneKnotenUm(1, "Urlaub", "Reise").abbrechen);
+    EXPECT_EQ(inhalt("Reise.apr"), "andere");
+    EXPECT_EQ(inhalt("Urlaub.apr"), "album");
+    EXPECT_EQ(kern().AlbumDaten.Albumdatei, "Urlaub.apr");
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
+    EXPECT_NE(mMeldungen->gezeigt[1].text.find("schreibgeschützt"), std::string::npos) << mMeldungen->gezeigt[1].text;
 }

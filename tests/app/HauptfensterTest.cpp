@@ -49,7 +49,7 @@ protected:
         };
         dienste.AlbumSpeichern = [this](bool unter) {
             protokoll.push_back(unter ? "speichern unter" : "speichern");
-            return speichernGelingt;
+            return speicherergebnis;
         };
         dienste.NeueSeite = [](const std::string& name) { return album::haken().NeueSeite(name); };
         dienste.VerschiebeSeite = [](int16_t von, int16_t nach) { album::VerschiebeSeite(von, nach); };
@@ -111,7 +111,7 @@ protected:
     std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
     std::vector<std::string> protokoll;
     int16_t antwort = 2;
-    bool speichernGelingt = true;
+    album::Speicherergebnis speicherergebnis = album::Speicherergebnis::Gespeichert;
 };
 
 }  // namespace
@@ -223,7 +223,7 @@ TEST_F(HauptfensterTest, SchliessfrageUndBeenden)
     EXPECT_TRUE(fs::exists(kern().Programmpfad + "Temp/x.tmp"));
 
     antwort = 6;
-    speichernGelingt = false;
+    speicherergebnis = album::Speicherergebnis::Abgebrochen;
     f.mnuFExit_Click();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(mMeldungen->gezeigt.back().titel, "Abbruch");
@@ -233,7 +233,9 @@ TEST_F(HauptfensterTest, SchliessfrageUndBeenden)
     f.mnuFExit_Click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_FALSE(fs::exists(kern().Programmpfad + "Temp/x.tmp"));
-    EXPECT_EQ(start::LeseOptionen(kern().Programmpfad).ScrollEinheitV, 777);
+    album::tOptionen gelesen;
+    ASSERT_FALSE(start::LeseOptionen(kern().Programmpfad, gelesen));
+    EXPECT_EQ(gelesen.ScrollEinheitV, 777);
 }
 
 TEST_F(HauptfensterTest, LetzteDateien)

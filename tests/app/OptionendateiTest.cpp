@@ -1,5 +1,11 @@
 #include "app/Optionendatei.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+
 #include "album/Codec.h"
 #include "album/Kern.h"
 #include "support/TestUmgebung.h"
@@ -12,7 +18,8 @@ namespace {
 
 tOptionen ersterStart(const std::string& programm)
 {
-    auto o = LeseOptionen(programm);
+    tOptionen o;
+    EXPECT_FALSE(LeseOptionen(programm, o));
     PruefeHinweise(o);
     SetzeScrollStandards(o);
     return o;
@@ -103,4 +110,57 @@ TEST_F(AlbumTest, OptionenAusKaputtenDateien)
     const auto kurz = ersterStart(programm);
     EXPECT_EQ(kurz.ScrollEinheitH, 200);
     EXPECT_TRUE(kurz.Startdatei.empty());
+}
+
+TEST_F(AlbumTest, UnlesbareOptionendateiBleibtUndWirdNieUeberschrieben)
+{
+    const std::string programm = kern().Programmpfad;
+    const std::string datei = programm + "optionen";
+    tOptionen gespeichert;
+    gespeichert.Sprache = "englisch";
+    gespeichert.AlbumOrdner = "/alben/";
+    struct Fall {
+        const char* name;
+        std::function<void()> richteEin;  // makes the options file unreadable
+        std::function<void()> raeumeAuf;
+    };
+    const Fall faelle[] = {
+        {"benannte Pipe", [&] { ASSERT_EQ(::mkfifo(datei.c_str(), 0600), 0); }, [&] { std::filesystem::remove(datei); }},
+        {"über 256 MiB",
+         [&] {
+             ASSERT_TRUE(SchreibeOptionen(programm, gespeichert));
+             std::filesystem::resize_file(datei, (uint64_t{256} << 20) + 1);  // sparse: no disk used
+         },
+         [&] { std::filesystem::remove(datei); }},
+        {"ein Ordner", [&] { std::filesystem::create_directory(datei); }, [&] { std::filesystem::remove(datei); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        kern().OptionendateiGesperrt = false;
+        f.richteEin();
+        const auto vorher = std::filesystem::status(datei);
+        const auto groesse = std::filesystem::is_regular_file(vorher) ? std::filesystem::file_size(datei) : 0;
+
+        tOptionen o;
+        o.ScrollEinheitH = 55;  // what was there before stays
+        const auto fehler = LeseOptionen(programm, o);
+        ASSERT_TRUE(fehler);
+        EXPECT_EQ(o.ScrollEinheitH, 55);
+        EXPECT_EQ(o.WerkzeugSeite, 4);
+        EXPECT_TRUE(kern().OptionendateiGesperrt);
+        const std::string text = OptionenLesefehlerText(programm, *fehler);
+        EXPECT_EQ(text.rfind("Die Optionsdatei " + datei + " konnte nicht gelesen werden:", 0), 0u) << text;
+
+        // The end of the run does not write its options over the file.
+        EXPECT_FALSE(SchreibeOptionen(programm, o));
+        EXPECT_EQ(std::filesystem::status(datei).type(), vorher.type());
+        if (groesse) {
+            EXPECT_EQ(std::filesystem::file_size(datei), groesse);
+        }
+        f.raeumeAuf();
+    }
+    kern().ProgrammOptionen.Sprache = "englisch";
+    EXPECT_EQ(OptionenLesefehlerText(programm, platform::DateiFehler{"", EFBIG}),
+              "The options file " + datei + " could not be read:\rThe file is too large.\r"
+              "The program starts with the standard options and does not save options in this session.");
 }

@@ -218,27 +218,29 @@ TEST_F(LebenszyklusTest, SchriftgroessenUndKommando)
 
 TEST_F(LebenszyklusTest, Schliessfrage)
 {
+    using E = album::Speicherergebnis;
     struct Fall {
         album::Flag geaendert;
         int16_t antwort;
-        bool speichernGelingt;
+        E ergebnis;
         bool bleibtOffen;
         int speichern;
         size_t meldungen;
     };
     const Fall faelle[] = {
-        {0, 6, true, false, 0, 0},  // not modified: nothing is asked
-        {-1, 2, true, true, 0, 0},
-        {-1, 7, true, false, 0, 0},
-        {-1, 6, true, false, 1, 0},
-        {-1, 6, false, true, 1, 1},
+        {0, 6, E::Gespeichert, false, 0, 0},  // not modified: nothing is asked
+        {-1, 2, E::Gespeichert, true, 0, 0},
+        {-1, 7, E::Gespeichert, false, 0, 0},
+        {-1, 6, E::Gespeichert, false, 1, 0},
+        {-1, 6, E::Abgebrochen, true, 1, 1},
+        {-1, 6, E::Fehlgeschlagen, true, 1, 0},  // reported by the writer; no "cancelled" after it
     };
     for (const auto& f : faelle) {
         kern().AlbumDaten.Geaendert = f.geaendert;
         int gefragt = 0, gespeichert = 0;
         mMeldungen->gezeigt.clear();
         const bool offen = Schliessfrage({[&] { ++gefragt; return f.antwort; },
-                                          [&](bool unter) { EXPECT_FALSE(unter); ++gespeichert; return f.speichernGelingt; }});
+                                          [&](bool unter) { EXPECT_FALSE(unter); ++gespeichert; return f.ergebnis; }});
         EXPECT_EQ(offen, f.bleibtOffen);
         EXPECT_EQ(gefragt, f.geaendert ? 1 : 0);
         EXPECT_EQ(gespeichert, f.speichern);
@@ -261,7 +263,8 @@ TEST_F(LebenszyklusTest, EntladenSchreibtOptionenUndLoeschtSchnappschuesse)
     EXPECT_FALSE(std::filesystem::exists(programm + "Temp/a.tmp"));
     EXPECT_FALSE(std::filesystem::exists(programm + "Temp/b.tmp"));
     EXPECT_TRUE(std::filesystem::exists(programm + "Temp/bleibt.txt"));
-    const auto gelesen = start::LeseOptionen(programm);
+    album::tOptionen gelesen;
+    ASSERT_FALSE(start::LeseOptionen(programm, gelesen));
     EXPECT_EQ(gelesen.Sprache, "englisch");
     EXPECT_EQ(gelesen.ScrollEinheitH, 321);
 }

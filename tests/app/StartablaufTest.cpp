@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "album/Codec.h"
 #include "album/Kern.h"
@@ -109,4 +110,17 @@ TEST_F(StartablaufTest, TicksWaehrendEinesModalenSchrittsZaehlenNicht)
         a.Tick();
     EXPECT_EQ(a.Zaehler(), 4);
     EXPECT_EQ(std::count(protokoll.begin(), protokoll.end(), "Zeitüberschreitung"), 0);
+}
+
+TEST_F(StartablaufTest, UnlesbareOptionenWerdenGemeldetUndDerStartGehtWeiter)
+{
+    std::filesystem::create_directory(kern().Programmpfad + "optionen");  // no file to read
+    const auto p = ticks(4);
+    EXPECT_EQ(std::count(p.begin(), p.end(), "<Hauptfenster>"), 1);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("Die Optionsdatei " + kern().Programmpfad + "optionen", 0), 0u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 48);
+    EXPECT_TRUE(kern().OptionendateiGesperrt);
+    EXPECT_EQ(kern().ProgrammOptionen.Sprache, "deutsch");
+    EXPECT_TRUE(std::filesystem::is_directory(kern().Programmpfad + "optionen"));
 }

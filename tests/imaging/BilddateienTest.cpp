@@ -341,6 +341,30 @@ TEST_F(BilddateienTest, SpeichernNachEndung)
     EXPECT_EQ(pixel(zurueck, 0, 2).rot, 200);
 }
 
+TEST_F(BilddateienTest, SpeichernBehaeltRechteUndLaesstGeschuetzteDateien)
+{
+    imaging::cDIBSection dib;
+    ASSERT_TRUE(dib.Create(4, 2));
+    for (const char* name : {"a.png", "b.tif", "c.jpg", "d.bmp"}) {
+        SCOPED_TRACE(name);
+        const std::string d = pfad(name);
+        ASSERT_TRUE(imaging::SpeichereDIB(dib, d, 90));
+        std::filesystem::permissions(d, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        ASSERT_TRUE(imaging::SpeichereDIB(dib, d, 90));
+        EXPECT_EQ(std::filesystem::status(d).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+        // Read-only: refused by its mode bits, also when the tests run as root.
+        std::filesystem::permissions(d, std::filesystem::perms::owner_read | std::filesystem::perms::group_read
+                                            | std::filesystem::perms::others_read);
+        const auto vorher = testhilfe::LiesBytes(d);
+        dib.m_lPtr()[0] = 77;
+        EXPECT_FALSE(imaging::SpeichereDIB(dib, d, 90));
+        EXPECT_EQ(testhilfe::LiesBytes(d), vorher);
+        dib.m_lPtr()[0] = 0;
+    }
+}
+
 TEST_F(BilddateienTest, SpeichereBildNimmtDasBildDerBox)
 {
     platform::PictureBox box(4, 4);

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -91,4 +92,123 @@ TEST_F(DateienTest, ZeilenWerdenMitCrLfAngehaengt)
     ASSERT_TRUE(inhalt);
     EXPECT_EQ(std::string(inhalt->begin(), inhalt->end()), "eins\r\nzwei\r\n");
     HaengeZeileAn(mOrdner + "fehlt/log.txt", "x");  // silently nothing
+}
+
+TEST_F(DateienTest, LangeNamenBisZurGrenze)
+{
+    // The temporary name must fit beside a target that already uses the whole name limit.
+    for (size_t laenge : {size_t{242}, size_t{250}, size_t{255}}) {
+        SCOPED_TRACE(laenge);
+        const std::string ziel = mOrdner + std::string(laenge - 4, 'n') + ".apg";
+        ASSERT_FALSE(SchreibeAtomar(ziel, Bytes{1, 2}));
+        ASSERT_FALSE(SchreibeAtomar(ziel, Bytes{3}));
+        EXPECT_EQ(LeseDatei(ziel), Bytes{3});
+        fs::remove(ziel);
+    }
+    EXPECT_TRUE(SchreibeAtomar(mOrdner + std::string(256, 'n'), Bytes{1}));  // beyond the limit: an error
+    EXPECT_EQ(eintraege(), 0u);
+}
+
+TEST_F(DateienTest, GeschuetzteZieleBleibenUnberuehrt)
+{
+    // Decided by mode bits and owner, so the refusals hold when the tests run as root as well.
+    const bool root = ::geteuid() == 0;
+    struct Fall {
+        const char* name;
+        std::function<void(const std::string&)> richteEin;
+        int nummer;
+    };
+    const Fall faelle[] = {
+        {"nur lesbar", [](const std::string& p) { ::chmod(p.c_str(), 0444); }, EACCES},
+        {"nur Gruppe und andere schreiben", [](const std::string& p) { ::chmod(p.c_str(), 0466); }, EACCES},
+        {"anderer Besitzer",
+         [](const std::string& p) { ASSERT_EQ(::chown(p.c_str(), 65534, static_cast<gid_t>(-1)), 0); }, EPERM},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.nummer == EPERM && !root)
+            continue;  // only root can give a file away
+        const std::string ziel = mOrdner + "alt.apr";
+        ASSERT_FALSE(SchreibeAtomar(ziel, Bytes{5, 6}));
+        f.richteEin(ziel);
+        struct stat vorher {};
+        ASSERT_EQ(::stat(ziel.c_str(), &vorher), 0);
+
+        const auto fehler = SchreibeAtomar(ziel, Bytes{9});
+        ASSERT_TRUE(fehler);
+        EXPECT_EQ(fehler->nummer, f.nummer);
+        EXPECT_FALSE(fehler->beschreibung.empty());
+        EXPECT_EQ(LeseDatei(ziel), (Bytes{5, 6}));
+        struct stat nachher {};
+        ASSERT_EQ(::stat(ziel.c_str(), &nachher), 0);
+        EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+        EXPECT_EQ(nachher.st_mode, vorher.st_mode);
+
+        HaengeZeileAn(ziel, "x");
+        EXPECT_EQ(LeseDatei(ziel), (Bytes{5, 6}));
+        fs::remove(ziel);
+        EXPECT_EQ(eintraege(), 0u);
+    }
+}
+
+TEST_F(DateienTest, KeineDateiAlsZiel)
+{
+    ASSERT_EQ(::mkfifo((mOrdner + "rohr").c_str(), 0600), 0);
+    fs::create_directory(mOrdner + "ordner");
+    fs::create_symlink(mOrdner + "nirgends", mOrdner + "leer.apg");
+    struct { const char* name; int nummer; } faelle[] = {{"rohr", EINVAL}, {"ordner", EISDIR}, {"leer.apg", ENOENT}};
+    for (const auto& f : faelle) {
+        const auto fehler = SchreibeAtomar(mOrdner + f.name, Bytes{1});
+        ASSERT_TRUE(fehler) << f.name;
+        EXPECT_EQ(fehler->nummer, f.nummer) << f.name;
+    }
+    EXPECT_FALSE(fs::exists(mOrdner + "nirgends"));  // a dangling link creates nothing
+    EXPECT_TRUE(fs::is_fifo(mOrdner + "rohr"));
+    EXPECT_EQ(eintraege(), 3u);
+}
+
+TEST_F(DateienTest, VerknuepfungBleibtUndIhreDateiWirdErsetzt)
+{
+    fs::create_directory(mOrdner + "echt");
+    const std::string datei = mOrdner + "echt/optionen";
+    ASSERT_FALSE(SchreibeAtomar(datei, Bytes{1}));
+    ::chmod(datei.c_str(), 0600);
+    fs::create_symlink(datei, mOrdner + "optionen");
+    ASSERT_FALSE(SchreibeAtomar(mOrdner + "optionen", Bytes{2, 3}));
+    EXPECT_TRUE(fs::is_symlink(mOrdner + "optionen"));
+    EXPECT_EQ(LeseDatei(datei), (Bytes{2, 3}));
+    EXPECT_EQ(fs::status(datei).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(DateienTest, NeueDateiBekommtDieUeblichenRechte)
+{
+    const mode_t alt = ::umask(027);
+    const auto fehler = SchreibeAtomar(mOrdner + "neu.png", Bytes{1});
+    ::umask(alt);
+    ASSERT_FALSE(fehler);
+    struct stat info {};
+    ASSERT_EQ(::stat((mOrdner + "neu.png").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST_F(DateienTest, UmbenennenErsetztNurErlaubt)
+{
+    const std::string a = mOrdner + "a.apr";
+    const std::string b = mOrdner + "b.apr";
+    ASSERT_FALSE(SchreibeAtomar(a, Bytes{1}));
+    ASSERT_FALSE(SchreibeAtomar(b, Bytes{2}));
+    auto fehler = BenenneUm(a, b, false);
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(fehler->nummer, EEXIST);
+    ::chmod(b.c_str(), 0444);
+    fehler = BenenneUm(a, b, true);
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(fehler->nummer, EACCES);
+    EXPECT_EQ(LeseDatei(b), Bytes{2});
+    ::chmod(b.c_str(), 0644);
+    ASSERT_FALSE(BenenneUm(a, b, true));
+    EXPECT_EQ(LeseDatei(b), Bytes{1});
+    EXPECT_FALSE(fs::exists(a));
+    ASSERT_FALSE(BenenneUm(b, a, false));
+    EXPECT_EQ(LeseDatei(a), Bytes{1});
 }

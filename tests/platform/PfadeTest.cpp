@@ -1,5 +1,9 @@
 #include "platform/Pfade.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -31,4 +35,44 @@ TEST(Pfade, OrdnerEndungenUndFremdePfade)
     EXPECT_EQ(Endung("Seite.APG"), ".apg");
     EXPECT_EQ(Endung("a.html"), "html");
     EXPECT_EQ(Endung("ab"), "ab");
+}
+
+TEST(Pfade, RelativImOrdnerLoestVerknuepfungenAuf)
+{
+    namespace fs = std::filesystem;
+    std::string vorlage = (fs::temp_directory_path() / "brisora-pfade-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
+    const std::string w = vorlage + "/";
+    fs::create_directories(w + "album/unter");
+    fs::create_directories(w + "fremd");
+    fs::create_symlink(w + "fremd/geheim.apg", w + "album/link.apg");
+    fs::create_directory_symlink(w + "fremd", w + "album/hinaus");
+    fs::create_directory_symlink(w + "album", w + "zum-album");
+    fs::create_symlink("schleife", w + "album/schleife");
+
+    struct Fall {
+        std::string pfad;
+        std::optional<std::string> relativ;
+    };
+    const Fall faelle[] = {
+        {w + "album/Seite1.apg", "Seite1.apg"},  // need not exist yet
+        {w + "album/unter/S.apg", "unter/S.apg"},
+        {w + "album/unter/../S.apg", "S.apg"},
+        {w + "album/../fremd/S.apg", std::nullopt},
+        {w + "fremd/S.apg", std::nullopt},
+        {w + "album/link.apg", std::nullopt},      // a link to a file elsewhere, not there yet
+        {w + "album/hinaus/neu/S.apg", std::nullopt},
+        {w + "album/hinaus/S.apg", std::nullopt},  // through a linked folder
+        {w + "zum-album/S.apg", "S.apg"},          // a link that leads into the folder
+        {w + "album", std::nullopt},               // the folder itself
+        {w + "album/", std::nullopt},
+        {w + "albumx/S.apg", std::nullopt},        // a folder that only begins alike
+        {w + "album/schleife", std::nullopt},      // a link to itself
+        {"", std::nullopt},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(RelativImOrdner(f.pfad, w + "album/"), f.relativ) << f.pfad;
+        EXPECT_EQ(RelativImOrdner(f.pfad, w + "album"), f.relativ) << f.pfad;
+    }
+    fs::remove_all(w);
 }

@@ -76,12 +76,15 @@ TEST(Programmordner, KopiertNurFehlendeRessourcen)
     schreibe(wurzel / "res/album.vor", "neu");
     schreibe(wurzel / "res/Vorlagen/Blau.vor", "blau");
     schreibe(wurzel / "prog/album.vor", "vom Benutzer geändert");
+    fs::permissions(wurzel / "res/Vorlagen/Blau.vor", fs::perms::owner_read | fs::perms::group_read);
 
     const std::string programm = (wurzel / "prog").string() + "/";
     EXPECT_FALSE(RichteProgrammordnerEin(programm, (wurzel / "res").string() + "/"));
 
     EXPECT_EQ(lies(wurzel / "prog/album.vor"), "vom Benutzer geändert");
     EXPECT_EQ(lies(wurzel / "prog/Vorlagen/Blau.vor"), "blau");
+    // A read-only shipped file becomes the user's own, writable copy.
+    EXPECT_NE(fs::status(wurzel / "prog/Vorlagen/Blau.vor").permissions() & fs::perms::owner_write, fs::perms::none);
     EXPECT_FALSE(TestmodusMarkeVorhanden(programm));
     fs::create_directory(wurzel / "prog/testmodus.txt");  // a folder of that name counts too
     EXPECT_TRUE(TestmodusMarkeVorhanden(programm));
