@@ -280,6 +280,39 @@ void Relief3DWoertlich(cDIBSection& d, int intensitaet)
         }
 }
 
+// The literal five-point mean, in place, rows from the bottom, columns from the left: the sum of
+// the pixel and its four direct neighbours, truncated by 5.
+void WeichzeichnenWoertlich(cDIBSection& d)
+{
+    for (int y = 2; y <= d.Height() - 2; ++y)
+        for (int x = 6; x <= 3 * d.Width() - 6; x += 3) {
+            int neu[3];
+            for (int c = 0; c < 3; ++c)
+                neu[c] = (B(d, x + c, y) + B(d, x + c - 3, y) + B(d, x + c + 3, y) + B(d, x + c, y - 1) +
+                          B(d, x + c, y + 1)) /
+                         5;
+            for (int c = 0; c < 3; ++c)
+                B(d, x + c, y) = static_cast<uint8_t>(neu[c]);
+        }
+}
+
+// The literal 3 × 3 sharpening, in place: (P × (Factor + 24) − 2 × S8) \ (Factor + 8), limited.
+void Schaerfen2Woertlich(cDIBSection& d, int faktor)
+{
+    for (int y = 2; y <= d.Height() - 2; ++y)
+        for (int x = 6; x <= 3 * d.Width() - 6; x += 3) {
+            int neu[3];
+            for (int c = 0; c < 3; ++c) {
+                const int i = x + c;
+                const int s8 = B(d, i - 3, y) + B(d, i + 3, y) + B(d, i - 3, y - 1) + B(d, i, y - 1) + B(d, i + 3, y - 1) +
+                               B(d, i - 3, y + 1) + B(d, i, y + 1) + B(d, i + 3, y + 1);
+                neu[c] = std::clamp((B(d, i, y) * (faktor + 24) - 2 * s8) / (faktor + 8), 0, 255);
+            }
+            for (int c = 0; c < 3; ++c)
+                B(d, x + c, y) = static_cast<uint8_t>(neu[c]);
+        }
+}
+
 TEST(DIBNachbarschaft, BandweiseGleichWoertlich)
 {
     const struct {
@@ -309,6 +342,20 @@ TEST(DIBNachbarschaft, BandweiseGleichWoertlich)
             Relief3DWoertlich(soll, intensitaet);
             EXPECT_EQ(testhilfe::Bytes(ist), testhilfe::Bytes(soll)) << "3D " << g.w << "x" << g.h << " " << intensitaet;
             EXPECT_EQ(p, 100);
+        }
+
+        Gemischt(ist, g.w, g.h, 14);
+        Gemischt(soll, g.w, g.h, 14);
+        ist.effectWeichzeichnen(p, 3);
+        WeichzeichnenWoertlich(soll);
+        EXPECT_EQ(testhilfe::Bytes(ist), testhilfe::Bytes(soll)) << "weichzeichnen " << g.w << "x" << g.h;
+
+        for (int faktor : {0, 3, 100, -5, -7, -9, -30}) {
+            Gemischt(ist, g.w, g.h, 15);
+            Gemischt(soll, g.w, g.h, 15);
+            ist.effectSchaerfen2(p, faktor);
+            Schaerfen2Woertlich(soll, faktor);
+            EXPECT_EQ(testhilfe::Bytes(ist), testhilfe::Bytes(soll)) << "schaerfen2 " << g.w << "x" << g.h << " " << faktor;
         }
     }
 }
@@ -387,6 +434,13 @@ TEST(DIBNachbarschaft, SchaerfenMitKernUndWeichzeichnen)
     testhilfe::FuelleFlach(gross, 5, 5, Grau(100));
     gross.effectSchaerfen2(p, 2000000000);  // 255 × C beyond 32 bits
     EXPECT_EQ(Lies(gross, 2, 2), Grau(100));
+
+    // Sums are truncated: blue 5 + 4 × 1 = 9 gives 1, green 14 gives 2, red 4 gives 0.
+    cDIBSection abgerundet;
+    testhilfe::FuelleFlach(abgerundet, 4, 4, Grau(1));
+    testhilfe::Setze(abgerundet, 2, 2, {5, 10, 0});
+    abgerundet.effectWeichzeichnen(p, 0);
+    EXPECT_EQ(Lies(abgerundet, 2, 2), (Farbe{1, 2, 0}));
 
     cDIBSection w;
     testhilfe::FuelleFlach(w, 7, 7, Grau(0));
