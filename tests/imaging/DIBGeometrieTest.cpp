@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <random>
+#include <vector>
+
 #include "DibHilfen.h"
 #include "imaging/cDIBSection.h"
 
@@ -57,6 +63,41 @@ TEST(DIBGeometrie, VerkleinernNimmtJedenZweitenPunktUndLegtRaenderAn)
             const Farbe erwartet = innen ? Nummer(2 * (c - 10), 2 * (r - 5)) : Farbe{0, 0, 0};
             ASSERT_EQ(Lies(d, c, r), erwartet) << c << "," << r;
         }
+}
+
+TEST(DIBGeometrie, VerkleinernNimmtDenNaechstenPunktBeiJedemVerhaeltnis)
+{
+    // Target (c, r) shows source (nearest(c × W / vWidth), nearest(r × H / vHeight)), halves to the
+    // even neighbour; margins around it are black.
+    auto regel = [](int c, int r) {
+        return Farbe{static_cast<uint8_t>(c), static_cast<uint8_t>(r), static_cast<uint8_t>(c * 7 + r * 13)};
+    };
+    const struct {
+        int w, h, vw, vh, xr, yr;
+        std::vector<int> spalten, zeilen;
+    } faelle[] = {
+        {9, 10, 6, 4, 2, 1, {0, 2, 3, 4, 6, 8}, {0, 2, 5, 8}},  // 1.5 and 2.5: halves up and down
+        {7, 7, 3, 7, 0, 3, {0, 2, 5}, {0, 1, 2, 3, 4, 5, 6}},    // 2.33 across, rows kept
+        {10, 13, 7, 5, 1, 0, {0, 1, 3, 4, 6, 7, 9}, {0, 3, 5, 8, 10}},  // 1.43 and 2.6
+        {5, 5, 2, 2, 0, 0, {0, 2}, {0, 2}},                      // 2.5 goes down to 2
+        {11, 3, 2, 2, 3, 2, {0, 6}, {0, 2}},                     // 5.5 and 1.5 go up
+        {4, 6, 1, 1, 0, 3, {0}, {0}},
+    };
+    for (const auto& f : faelle) {
+        cDIBSection d;
+        testhilfe::Fuelle(d, f.w, f.h, regel);
+        d.effectVerkleinern(f.vw, f.vh, f.xr, f.yr);
+        ASSERT_EQ(d.Width(), f.vw + 2 * f.xr);
+        ASSERT_EQ(d.Height(), f.vh + 2 * f.yr);
+        for (int r = 0; r < d.Height(); ++r)
+            for (int c = 0; c < d.Width(); ++c) {
+                const int ic = c - f.xr, ir = r - f.yr;
+                const bool innen = ic >= 0 && ic < f.vw && ir >= 0 && ir < f.vh;
+                const Farbe erwartet =
+                    innen ? regel(f.spalten[static_cast<size_t>(ic)], f.zeilen[static_cast<size_t>(ir)]) : Farbe{0, 0, 0};
+                EXPECT_EQ(Lies(d, c, r), erwartet) << f.w << "x" << f.h << " to " << f.vw << "x" << f.vh << " at " << c << "," << r;
+            }
+    }
 }
 
 TEST(DIBGeometrie, VerkleinernUndCutLassenUnpassendeAuftraegeLiegen)
@@ -224,6 +265,103 @@ TEST(DIBGeometrie, ResampleHalbiertUeberDieSpaltenUndZeilen97Und98)
     ASSERT_TRUE(halb);
     EXPECT_EQ(Lies(*halb, 49, 49), (Farbe{102, 102, 0}));
     EXPECT_EQ(Lies(*halb, 48, 48), (Farbe{0, 0, 0}));  // 95.04: columns 95 and 96
+}
+
+// Bilinear resampling as written: single-precision steps (W − 1) / w and (H − 1) / h, the position
+// y × step taken as it is, its fraction in single precision; down the two columns first, each
+// rounded half to even, then across.
+std::vector<Farbe> ResampleWoertlich(const cDIBSection& q, int w, int h)
+{
+    const float xs = static_cast<float>(static_cast<double>(q.Width() - 1) / w);
+    const float ys = static_cast<float>(static_cast<double>(q.Height() - 1) / h);
+    auto misch = [](float anteil, double a, double b) {
+        return std::nearbyint((1.0 - static_cast<double>(anteil)) * a + static_cast<double>(anteil) * b);
+    };
+    std::vector<Farbe> aus;
+    for (int y = 0; y < h; ++y) {
+        const double fy = y * static_cast<double>(ys);
+        const double iy = std::floor(fy);
+        const auto dy = static_cast<float>(fy - iy);
+        for (int x = 0; x < w; ++x) {
+            const double fx = x * static_cast<double>(xs);
+            const double ix = std::floor(fx);
+            const auto dx = static_cast<float>(fx - ix);
+            const int c = static_cast<int>(ix), r = static_cast<int>(iy);
+            Farbe f{};
+            for (size_t k = 0; k < 3; ++k) {
+                const double links = misch(dy, Lies(q, c, r)[k], Lies(q, c, r + 1)[k]);
+                const double rechts = misch(dy, Lies(q, c + 1, r)[k], Lies(q, c + 1, r + 1)[k]);
+                f[k] = static_cast<uint8_t>(std::clamp(misch(dx, links, rechts), 0.0, 255.0));
+            }
+            aus.push_back(f);
+        }
+    }
+    return aus;
+}
+
+TEST(DIBGeometrie, ResampleGleichWoertlichBeiJedemVerhaeltnis)
+{
+    const struct {
+        int w, h, nw, nh;
+    } faelle[] = {
+        {4, 3, 2, 4},    // steps 1.5 and 0.5: halfway mixes in both directions
+        {3, 3, 4, 4},    // 0.5
+        {7, 5, 3, 4},    // whole steps 2 and 1
+        {5, 9, 11, 2},   // 4 / 11 and 4
+        {13, 7, 9, 10},  // 1.33 and 0.6
+        {100, 3, 7, 5},
+        {2, 2, 5, 3},
+    };
+    std::mt19937 zufall(77);
+    for (const auto& f : faelle)
+        for (const bool schmal : {false, true}) {
+            // Full-range values, and values 0 … 3, whose mixes often fall halfway.
+            cDIBSection d;
+            testhilfe::Fuelle(d, f.w, f.h, [&](int, int) {
+                auto kanal = [&] { return static_cast<uint8_t>(schmal ? zufall() % 4 : zufall() % 256); };
+                return Farbe{kanal(), kanal(), kanal()};
+            });
+            const auto neu = d.Resample(f.nh, f.nw);
+            ASSERT_TRUE(neu);
+            ASSERT_EQ(neu->Width(), f.nw);
+            ASSERT_EQ(neu->Height(), f.nh);
+            const std::vector<Farbe> soll = ResampleWoertlich(d, f.nw, f.nh);
+            for (int r = 0; r < f.nh; ++r)
+                for (int c = 0; c < f.nw; ++c)
+                    EXPECT_EQ(Lies(*neu, c, r), soll[static_cast<size_t>(r * f.nw + c)])
+                        << f.w << "x" << f.h << " to " << f.nw << "x" << f.nh << " at " << c << "," << r;
+        }
+}
+
+TEST(DIBGeometrie, ResampleRechnetMitEinfachGenauerSchrittweiteUndEinfachGenauemAnteil)
+{
+    // Stufe: rows (columns) 0 … 3 hold 0, 0, 1, 1 and are spread over ten. The step 3 / 10 is held
+    // as 0.30000001192…, so target 5 lies at 1.5000000596… and mixes 1 and 2 a little over half: 1
+    // (an exact 0.3 would give a halfway 0.5, rounded to 0).
+    // Halb: rows (columns) 0 and 1 hold blue 0 and 1, green 1 and 2. The step 1 / 10 is held as
+    // 0.10000000149…, so target 5 lies at 0.50000000745…, whose fraction in single precision is 0.5
+    // exactly, for both weights: halfway, blue 0.5 to 0 and green 1.5 to 2.
+    auto stufe = [](int i) { return i >= 2 ? Farbe{1, 1, 1} : Farbe{0, 0, 0}; };
+    auto halb = [](int i) { return Farbe{static_cast<uint8_t>(i), static_cast<uint8_t>(i + 1), 0}; };
+    const struct {
+        const char* name;
+        int w, h, nw, nh;
+        std::function<Farbe(int, int)> regel;
+        int x, y;
+        Farbe erwartet;
+    } faelle[] = {
+        {"Stufe senkrecht", 2, 4, 2, 10, [&](int, int r) { return stufe(r); }, 0, 5, {1, 1, 1}},
+        {"Stufe waagerecht", 4, 2, 10, 2, [&](int c, int) { return stufe(c); }, 5, 0, {1, 1, 1}},
+        {"Halb senkrecht", 2, 2, 2, 10, [&](int, int r) { return halb(r); }, 1, 5, {0, 2, 0}},
+        {"Halb waagerecht", 2, 2, 10, 2, [&](int c, int) { return halb(c); }, 5, 1, {0, 2, 0}},
+    };
+    for (const auto& f : faelle) {
+        cDIBSection d;
+        testhilfe::Fuelle(d, f.w, f.h, f.regel);
+        auto neu = d.Resample(f.nh, f.nw);
+        ASSERT_TRUE(neu);
+        EXPECT_EQ(Lies(*neu, f.x, f.y), f.erwartet) << f.name;
+    }
 }
 
 TEST(DIBGeometrie, ResampleEinerSchmalenQuelleBleibtImBild)

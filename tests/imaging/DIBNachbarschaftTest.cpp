@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "DibHilfen.h"
@@ -130,6 +132,108 @@ TEST(DIBNachbarschaft, EntrauschenRundetDenAchtermittelGerade)
     }
 }
 
+TEST(DIBNachbarschaft, EntrauschenSchwellenGeltenStrengInJedemKanal)
+{
+    // The centre of a flat 100 differs by d in one channel only; with thresholds 20 and 60 it stands
+    // out exactly for 21 ≤ |d| ≤ 59. Methods 1 and 2 compare it with the neighbour mean (100),
+    // methods 3 and 4 with each neighbour, and all eight qualify together (8 > radius 7).
+    const struct {
+        int d;
+        bool ersetzt;
+    } faelle[] = {{20, false}, {21, true}, {59, true}, {60, false}, {-20, false}, {-21, true}, {-59, true}, {-60, false}};
+    for (const auto& f : faelle)
+        for (int methode = 1; methode <= 4; ++methode)
+            for (int kanal = 0; kanal < 3; ++kanal)
+                for (const bool test : {false, true}) {
+                    Farbe mitte = Grau(100);
+                    mitte[static_cast<size_t>(kanal)] = static_cast<uint8_t>(100 + f.d);
+                    cDIBSection d;
+                    testhilfe::FuelleFlach(d, 3, 3, Grau(100));
+                    testhilfe::Setze(d, 1, 1, mitte);
+                    int32_t p = 0;
+                    d.EffectReduceNoise(p, 7, 20, 60, methode, test);
+                    const Farbe erwartet = !f.ersetzt ? mitte : (test ? Farbe{0, 255, 0} : Grau(100));
+                    EXPECT_EQ(Lies(d, 1, 1), erwartet)
+                        << "d " << f.d << " method " << methode << " channel " << kanal << " test " << test;
+                }
+}
+
+// The literal noise filter: every inner pixel in scan order, reading the section (methods 1 and 4)
+// or the unchanged copy (2 and 3).
+void EntrauschenWoertlich(cDIBSection& d, int radius, int unten, int oben, int methode, bool test)
+{
+    cDIBSection kopie;
+    ASSERT_TRUE(kopie.Create(d.Width(), d.Height()));
+    std::copy(d.m_lPtr(), d.m_lPtr() + testhilfe::Bytes(d).size(), kopie.m_lPtr());
+    const cDIBSection& quelle = (methode == 1 || methode == 4) ? d : kopie;
+    const int nachbarn[8][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+    auto auffaellig = [&](int a, int b) { return unten < std::abs(a - b) && std::abs(a - b) < oben; };
+    for (int y = 1; y <= d.Height() - 2; ++y)
+        for (int k = 1; k <= d.Width() - 2; ++k) {
+            const Farbe px = Lies(kopie, k, y);
+            bool ersetzen = false;
+            Farbe neu{};
+            if (methode == 1 || methode == 2) {
+                for (size_t c = 0; c < 3; ++c) {
+                    int summe = 0;
+                    for (const auto& n : nachbarn)
+                        summe += Lies(quelle, k + n[0], y + n[1])[c];
+                    neu[c] = static_cast<uint8_t>(std::nearbyint(summe / 8.0));
+                    ersetzen = ersetzen || auffaellig(px[c], neu[c]);
+                }
+            } else {
+                int anzahl = 0;
+                int summe[3] = {0, 0, 0};
+                for (const auto& n : nachbarn) {
+                    const Farbe nb = Lies(quelle, k + n[0], y + n[1]);
+                    if (auffaellig(px[0], nb[0]) || auffaellig(px[1], nb[1]) || auffaellig(px[2], nb[2])) {
+                        ++anzahl;
+                        for (size_t c = 0; c < 3; ++c)
+                            summe[c] += nb[c];
+                    }
+                }
+                ersetzen = anzahl > radius;
+                for (size_t c = 0; ersetzen && c < 3; ++c)
+                    neu[c] = static_cast<uint8_t>(std::nearbyint(static_cast<double>(summe[c]) / anzahl));
+            }
+            if (ersetzen)
+                testhilfe::Setze(d, k, y, test ? Farbe{0, 255, 0} : neu);
+        }
+}
+
+TEST(DIBNachbarschaft, EntrauschenGleichWoertlich)
+{
+    // Values within 20 of 100 in each channel, so that differences and means meet the thresholds,
+    // their neighbours and halves often.
+    const struct {
+        int w, h;
+    } groessen[] = {{3, 3}, {4, 7}, {9, 5}, {17, 11}};
+    const struct {
+        int unten, oben;
+    } schwellen[] = {{4, 12}, {0, 256}, {9, 10}, {-1, 3}};
+    unsigned saat = 40;
+    for (const auto& g : groessen)
+        for (const auto& s : schwellen)
+            for (int methode = 1; methode <= 4; ++methode)
+                for (const int radius : {0, 3, 7})
+                    for (const bool test : {false, true}) {
+                        cDIBSection ist, soll;
+                        std::mt19937 zufall(++saat);
+                        testhilfe::Fuelle(ist, g.w, g.h, [&zufall](int, int) {
+                            return Farbe{static_cast<uint8_t>(80 + zufall() % 41), static_cast<uint8_t>(80 + zufall() % 41),
+                                         static_cast<uint8_t>(80 + zufall() % 41)};
+                        });
+                        soll.Create(g.w, g.h);
+                        std::copy(ist.m_lPtr(), ist.m_lPtr() + testhilfe::Bytes(ist).size(), soll.m_lPtr());
+                        int32_t p = 0;
+                        ist.EffectReduceNoise(p, radius, s.unten, s.oben, methode, test);
+                        EntrauschenWoertlich(soll, radius, s.unten, s.oben, methode, test);
+                        ASSERT_EQ(testhilfe::Bytes(ist), testhilfe::Bytes(soll))
+                            << g.w << "x" << g.h << " thresholds " << s.unten << "," << s.oben << " method " << methode
+                            << " radius " << radius << " test " << test;
+                    }
+}
+
 TEST(DIBNachbarschaft, EntrauschenMeldetJedeInnereZeile)
 {
     cDIBSection d;
@@ -176,6 +280,39 @@ void Relief3DWoertlich(cDIBSection& d, int intensitaet)
         }
 }
 
+// The literal five-point mean, in place, rows from the bottom, columns from the left: the sum of
+// the pixel and its four direct neighbours, truncated by 5.
+void WeichzeichnenWoertlich(cDIBSection& d)
+{
+    for (int y = 2; y <= d.Height() - 2; ++y)
+        for (int x = 6; x <= 3 * d.Width() - 6; x += 3) {
+            int neu[3];
+            for (int c = 0; c < 3; ++c)
+                neu[c] = (B(d, x + c, y) + B(d, x + c - 3, y) + B(d, x + c + 3, y) + B(d, x + c, y - 1) +
+                          B(d, x + c, y + 1)) /
+                         5;
+            for (int c = 0; c < 3; ++c)
+                B(d, x + c, y) = static_cast<uint8_t>(neu[c]);
+        }
+}
+
+// The literal 3 × 3 sharpening, in place: (P × (Factor + 24) − 2 × S8) \ (Factor + 8), limited.
+void Schaerfen2Woertlich(cDIBSection& d, int faktor)
+{
+    for (int y = 2; y <= d.Height() - 2; ++y)
+        for (int x = 6; x <= 3 * d.Width() - 6; x += 3) {
+            int neu[3];
+            for (int c = 0; c < 3; ++c) {
+                const int i = x + c;
+                const int s8 = B(d, i - 3, y) + B(d, i + 3, y) + B(d, i - 3, y - 1) + B(d, i, y - 1) + B(d, i + 3, y - 1) +
+                               B(d, i - 3, y + 1) + B(d, i, y + 1) + B(d, i + 3, y + 1);
+                neu[c] = std::clamp((B(d, i, y) * (faktor + 24) - 2 * s8) / (faktor + 8), 0, 255);
+            }
+            for (int c = 0; c < 3; ++c)
+                B(d, x + c, y) = static_cast<uint8_t>(neu[c]);
+        }
+}
+
 TEST(DIBNachbarschaft, BandweiseGleichWoertlich)
 {
     const struct {
@@ -205,6 +342,20 @@ TEST(DIBNachbarschaft, BandweiseGleichWoertlich)
             Relief3DWoertlich(soll, intensitaet);
             EXPECT_EQ(testhilfe::Bytes(ist), testhilfe::Bytes(soll)) << "3D " << g.w << "x" << g.h << " " << intensitaet;
             EXPECT_EQ(p, 100);
+        }
+
+        Gemischt(ist, g.w, g.h, 14);
+        Gemischt(soll, g.w, g.h, 14);
+        ist.effectWeichzeichnen(p, 3);
+        WeichzeichnenWoertlich(soll);
+        EXPECT_EQ(testhilfe::Bytes(ist), testhilfe::Bytes(soll)) << "weichzeichnen " << g.w << "x" << g.h;
+
+        for (int faktor : {0, 3, 100, -5, -7, -9, -30}) {
+            Gemischt(ist, g.w, g.h, 15);
+            Gemischt(soll, g.w, g.h, 15);
+            ist.effectSchaerfen2(p, faktor);
+            Schaerfen2Woertlich(soll, faktor);
+            EXPECT_EQ(testhilfe::Bytes(ist), testhilfe::Bytes(soll)) << "schaerfen2 " << g.w << "x" << g.h << " " << faktor;
         }
     }
 }
@@ -283,6 +434,13 @@ TEST(DIBNachbarschaft, SchaerfenMitKernUndWeichzeichnen)
     testhilfe::FuelleFlach(gross, 5, 5, Grau(100));
     gross.effectSchaerfen2(p, 2000000000);  // 255 × C beyond 32 bits
     EXPECT_EQ(Lies(gross, 2, 2), Grau(100));
+
+    // Sums are truncated: blue 5 + 4 × 1 = 9 gives 1, green 14 gives 2, red 4 gives 0.
+    cDIBSection abgerundet;
+    testhilfe::FuelleFlach(abgerundet, 4, 4, Grau(1));
+    testhilfe::Setze(abgerundet, 2, 2, {5, 10, 0});
+    abgerundet.effectWeichzeichnen(p, 0);
+    EXPECT_EQ(Lies(abgerundet, 2, 2), (Farbe{1, 2, 0}));
 
     cDIBSection w;
     testhilfe::FuelleFlach(w, 7, 7, Grau(0));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "DibHilfen.h"
@@ -202,6 +203,35 @@ TEST(DIBPunkteffekte, WellenUndRippelVerschiebenNurZeilenUndSpalten)
     zeile.effectWaves(5, 1, p);
     EXPECT_EQ(testhilfe::Bytes(zeile), eineZeile);
     zeile.effectRippleBits(50, 50, p);  // clamped to the row
+}
+
+TEST(DIBPunkteffekte, RippelFolgtDenSinuskurvenJeZeileUndSpalte)
+{
+    // Blue names the column, green the row, red mixes both. Row y reads row
+    // nearest(RipWertH × sin(y / 10) + y), pixel column c reads column c + nearest(sin(c / 10) × RipWertV),
+    // both clamped into the picture; the periods (about 63) fit into the picture.
+    const int W = 71, H = 83;
+    auto regel = [](int c, int r) {
+        return Farbe{static_cast<uint8_t>(c), static_cast<uint8_t>(r), static_cast<uint8_t>(c * 5 + r * 3)};
+    };
+    const struct {
+        int32_t h, v;
+    } amplituden[] = {{5, 3}, {-7, 4}, {3, -9}, {100, 0}, {0, 100}, {-40, -2}, {1, 1}};
+    for (const auto& a : amplituden) {
+        cDIBSection d;
+        testhilfe::Fuelle(d, W, H, regel);
+        int32_t p = -1;
+        d.effectRippleBits(a.h, a.v, p);
+        EXPECT_EQ(p, 100);
+        EXPECT_TRUE(testhilfe::FuellbytesUnberuehrt(d));
+        for (int y = 0; y < H; ++y) {
+            const int q = std::clamp(static_cast<int>(std::nearbyint(a.h * std::sin(y / 10.0) + y)), 0, H - 1);
+            for (int c = 0; c < W; ++c) {
+                const int s = std::clamp(c + static_cast<int>(std::nearbyint(std::sin(c / 10.0) * a.v)), 0, W - 1);
+                ASSERT_EQ(Lies(d, c, y), regel(s, q)) << a.h << "," << a.v << " at " << c << "," << y;
+            }
+        }
+    }
 }
 
 TEST(DIBPunkteffekte, AlphaBlendingRundetGeradeUndPiepstJeNeuerTabelle)

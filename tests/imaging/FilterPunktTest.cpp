@@ -314,11 +314,25 @@ TEST_F(FilterPunktTest, KontrastUmDieMittlereHelligkeit)
 
 TEST_F(FilterPunktTest, TonwertspreizungJeKanal)
 {
-    const platform::HBitmap b = Zeile({{50, 0, 7}, {150, 255, 7}, {51, 10, 7}, {100, 20, 7}});
-    const Lauf lauf = Wende(28, b);
-    // Blue spans 50 … 150; green already 0 … 255; red is constant and stays.
-    EXPECT_EQ(ZeileVon(b), (std::vector<Farbe>{{0, 0, 7}, {255, 255, 7}, {3, 10, 7}, {128, 20, 7}}));
-    EXPECT_EQ(lauf.gemeldet, (std::vector<int32_t>{10, 10, 100, 100}));
+    const struct {
+        const char* name;
+        std::vector<Farbe> ein;
+        std::vector<Farbe> aus;
+    } faelle[] = {
+        // Blue spans 50 … 150; green already 0 … 255; red is constant and stays.
+        {"Beispiel", {{50, 0, 7}, {150, 255, 7}, {51, 10, 7}, {100, 20, 7}}, {{0, 0, 7}, {255, 255, 7}, {3, 10, 7}, {128, 20, 7}}},
+        // Steps of 25.5 (blue, 50 … 60), 42.5 (green, 0 … 6) and 8.5 (red, 100 … 130): every odd step
+        // lies halfway and goes to the even neighbour, down as often as up.
+        {"Haelften gerade",
+         {{50, 0, 100}, {60, 6, 130}, {51, 1, 101}, {53, 3, 103}, {55, 5, 105}, {57, 2, 107}, {59, 4, 111}},
+         {{0, 0, 0}, {255, 255, 255}, {26, 42, 8}, {76, 128, 26}, {128, 212, 42}, {178, 85, 60}, {230, 170, 94}}},
+    };
+    for (const auto& f : faelle) {
+        const platform::HBitmap b = Zeile(f.ein);
+        const Lauf lauf = Wende(28, b);
+        EXPECT_EQ(ZeileVon(b), f.aus) << f.name;
+        EXPECT_EQ(lauf.gemeldet, (std::vector<int32_t>{10, 10, 100, 100})) << f.name;
+    }
 }
 
 }  // namespace
