@@ -36,7 +36,8 @@ protected:
     {
         testhilfe::Anwendung();
         AlbumTest::SetUp();
-        ::setenv("XDG_CONFIG_HOME", pfad("config").c_str(), 1);
+        // Qt reads the settings folder once per process; each test names its own.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(pfad("config")));
         album::haken().Zuruecksetzen();
         mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
         album::SetzeDialogdienst(mDialoge);
@@ -61,7 +62,6 @@ protected:
         fenster.reset();
         album::SetzeDialogdienst(nullptr);
         album::haken().Zuruecksetzen();
-        ::unsetenv("XDG_CONFIG_HOME");
         AlbumTest::TearDown();
     }
     ui::frmMDI& lade(const std::vector<std::string>& argumente = {})

@@ -37,6 +37,7 @@ protected:
         testhilfe::Anwendung();
         AlbumTest::SetUp();
         ::setenv("XDG_DATA_HOME", pfad("daten").c_str(), 1);
+        // Qt reads the settings folder once per process; each test names its own.
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(pfad("config")));
         album::haken().Zuruecksetzen();
         album::SetzeDialogdienst(std::make_shared<testhilfe::SkriptDialoge>());
