@@ -90,6 +90,46 @@ TEST_F(Fenster, FragedialogAntwortUndSchliessen)
     EXPECT_EQ(fenster.Antwort(), "");
 }
 
+TEST_F(Fenster, FragedialogZeigtLangeTexteGanzUndBleibtAufDemBildschirm)
+{
+    std::string tief = "/home/anna";
+    for (int i = 0; i < 30; ++i)
+        tief += "/Ordner mit langem Namen " + std::to_string(i);
+    struct Fall {
+        const char* name;
+        std::string text;
+    } faelle[] = {
+        {"kurz", "Datei fehlt."},
+        {"tiefer Pfad", "Die Seitendatei " + tief + "/Seite1.apg wurde nicht gefunden.\rMöchten Sie die Datei suchen?"},
+        {"langer Name ohne Trenner", "Datei " + std::string(120, 'x') + ".jpg fehlt."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ui::frmFrageJaNeinAlle fenster;
+        fenster.Form_Load();
+        fenster.LegeAus(album::LegeMeldungAus(f.text, 36, "Frage"));
+        const QRect frei = fenster.screen()->availableGeometry();
+        EXPECT_LE(fenster.width(), frei.width());
+        EXPECT_LE(fenster.height(), frei.height());
+        // The whole text fits its field, and the buttons sit below it, inside the window.
+        const QLabel* text = fenster.Label1;
+        EXPECT_GE(text->height(), text->heightForWidth(text->width()));
+        for (const char* wort : {"ja", "nein"}) {
+            const QRect knopf = fenster.Knopf(wort)->geometry();
+            EXPECT_GT(knopf.top(), text->geometry().bottom());
+            EXPECT_LE(knopf.bottom(), fenster.height());
+            EXPECT_LE(knopf.right(), fenster.width());
+        }
+        if (f.text.size() < 20)
+            EXPECT_EQ(fenster.size(), QSize(385, 183));  // the design size for a short text
+    }
+    // A name wider than the screen wraps inside; the text itself stays as it was.
+    ui::frmFrageJaNeinAlle fenster;
+    fenster.Form_Load();
+    fenster.LegeAus(album::LegeMeldungAus(faelle[2].text, 0, ""));
+    EXPECT_EQ(fenster.Label1->text().remove(QChar(0x200B)).toStdString(), "\n" + faelle[2].text);
+}
+
 TEST_F(Fenster, UngespeichertListeUndAntworten)
 {
     auto& a = kern().AlbumDaten;
