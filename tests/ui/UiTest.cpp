@@ -1,6 +1,10 @@
 // The question dialog, the unsaved-files window, the common look and text measuring, driven
 // through their handlers without showing a window.
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include <QCheckBox>
 #include <QImage>
 #include <QKeyEvent>
@@ -15,6 +19,7 @@
 #include "app/ui/FrageDialog.h"
 #include "app/ui/Gestaltung.h"
 #include "app/ui/Messen.h"
+#include "app/ui/QtDialoge.h"
 #include "app/ui/UngespeichertDialog.h"
 #include "support/TestUmgebung.h"
 #include "tests/ui/QtAnwendung.h"
@@ -128,6 +133,40 @@ TEST_F(Fenster, FragedialogZeigtLangeTexteGanzUndBleibtAufDemBildschirm)
     fenster.Form_Load();
     fenster.LegeAus(album::LegeMeldungAus(faelle[2].text, 0, ""));
     EXPECT_EQ(fenster.Label1->text().remove(QChar(0x200B)).toStdString(), "\n" + faelle[2].text);
+}
+
+TEST_F(Fenster, DateidialogBeginntImOrdnerSonstBeiDenBildernSonstDaheim)
+{
+    const std::string heim = pfad("heim");
+    std::filesystem::create_directories(heim + "/.config");
+    std::filesystem::create_directories(pfad("album"));
+    std::ofstream(heim + "/.config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Fotos\"\n";
+    const char* altesHeim = std::getenv("HOME");
+    const std::string altesHeimWert = altesHeim ? altesHeim : "";
+    ::setenv("HOME", heim.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (heim + "/.config").c_str(), 1);
+
+    struct Fall {
+        const char* name;
+        std::string ordner;
+        bool fotosDa;
+        std::string erwartet;
+    } faelle[] = {
+        {"der Ordner des Albums", pfad("album/"), true, pfad("album/")},
+        {"noch kein Ordner", "", true, heim + "/Fotos"},
+        {"Ordner verschwunden", pfad("weg/"), true, heim + "/Fotos"},
+        {"auch kein Bilderordner", "", false, heim},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.fotosDa)
+            std::filesystem::create_directories(heim + "/Fotos");
+        else
+            std::filesystem::remove_all(heim + "/Fotos");
+        EXPECT_EQ(ui::DialogStartordner(f.ordner).toStdString(), f.erwartet);
+    }
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::setenv("HOME", altesHeimWert.c_str(), 1);
 }
 
 TEST_F(Fenster, UngespeichertListeUndAntworten)
