@@ -196,8 +196,7 @@ void frmMDI::MDIForm_Load(const std::vector<std::string>& argumente, const std::
     protokolliere(kommando.protokoll);
     switch (kommando.fall) {
     case shell::Kommandofall::Album:
-        if (mDienste.AlbumNeu())
-            vergissLeereErsteSeite();
+        mDienste.AlbumNeu();
         startfensterZu();
         mDienste.AlbumOeffnen(kommando.name);
         break;
@@ -228,17 +227,6 @@ void frmMDI::MDIForm_Load(const std::vector<std::string>& argumente, const std::
     fortschritt("Aktivate Language ...");
     AktualisiereAlbumExplorer();
     startfensterZu();
-}
-
-void frmMDI::vergissLeereErsteSeite()
-{
-    // The empty page of the album just made holds nothing of the user's: opening the album named
-    // on the command line replaces it without asking to save it.
-    auto& k = kern();
-    for (size_t slot = 1; slot < k.SeitenStatus.size(); ++slot)
-        if (k.SeitenStatus[slot].Frei == 0)
-            k.SeitenStatus[slot].Geaendert = 0;
-    k.AlbumDaten.Geaendert = 0;
 }
 
 bool frmMDI::MDIForm_QueryUnload()

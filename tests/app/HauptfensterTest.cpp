@@ -180,6 +180,26 @@ TEST_F(HauptfensterTest, AlbumVonDerBefehlszeileUmbenennenUndVerschieben)
     EXPECT_EQ(f.windowTitle(), "Brisora [Ferien]");
 }
 
+TEST_F(HauptfensterTest, NachDemStartOeffnenUndSeitenHinzufuegen)
+{
+    const std::string album = speichereAlbum();
+    dienste.SeiteLaden = [](int16_t pos, const std::string& name, bool nurDaten) {
+        return album::SeiteLaden(pos, name, nurDaten);
+    };
+    ui::frmMDI& f = lade();
+    // The new album's untouched first page is nothing to save: opening an album asks nothing.
+    mDialoge->dateien = {album};
+    f.mnuOeffneAlbum_Click();
+    EXPECT_TRUE(mDialoge->ungespeichertListen.empty());
+    EXPECT_EQ(baum().mid(0, 4), (QStringList{"Urlaub", "Seite1", "Berge", "Meer"}));
+
+    // A page file added to the album shows in the tree at once.
+    ui::frmMDI& neu = lade();
+    mDialoge->dateien = {pfad("Berge.apg")};
+    neu.mnuFOpen_Click();
+    EXPECT_EQ(baum().mid(0, 3), (QStringList{"Album", "Seite1", "Berge"}));
+}
+
 TEST_F(HauptfensterTest, Werkzeugleiste)
 {
     ui::frmMDI& f = lade();
