@@ -1,5 +1,7 @@
 #include "app/ui/frmMDI.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -11,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
+#include <QScreen>
 #include <QSizeGrip>
 #include <QToolBar>
 #include <QToolButton>
@@ -87,7 +90,13 @@ frmMDI::frmMDI(HauptfensterDienste dienste, QWidget* eltern) : QMainWindow(elter
     gInstanz = this;
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(QStringLiteral("Brisora"));
-    resize(1024, 700);
+    // The design size, but never larger than the screen's free area: at a high scale factor a
+    // full-HD screen is only 960 × 540 logical pixels. Room is left for the window frame.
+    if (const QScreen* bildschirm = screen()) {
+        const QRect frei = bildschirm->availableGeometry();
+        resize(std::min(1024, frei.width() - 16), std::min(700, frei.height() - 48));
+        move(frei.topLeft());
+    }
 
     auto* mitte = new QWidget(this);
     auto* spalte = new QVBoxLayout(mitte);

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QSettings>
 #include <QTreeWidget>
 
@@ -120,6 +121,9 @@ TEST_F(HauptfensterTest, LadenTitelUndSprachen)
 {
     ui::frmMDI& f = lade();
     EXPECT_EQ(f.windowTitle(), "Brisora [Album]");
+    // The offscreen screen (800 × 600) is smaller than the design size, as a full-HD screen is at
+    // a scale factor of 2: the window fits it.
+    EXPECT_TRUE(f.screen()->availableGeometry().contains(f.frameGeometry())) << f.frameGeometry().width();
     EXPECT_EQ(kern().ProgrammOptionen.Sprache, "deutsch");
     EXPECT_EQ(f.Menueleiste("mnuFile")->title(), "&Datei");
     EXPECT_EQ(f.Menue("mnuFNew")->text(), "&Neue Seite hinzufügen");
