@@ -6,7 +6,6 @@
 #include "album/Albumoperationen.h"
 #include "album/Dialoge.h"
 #include "album/Haken.h"
-#include "album/Kern.h"
 #include "album/Ungespeichert.h"
 #include "app/shell/LetzteDateien.h"
 #include "app/ui/frmAbout.h"
