@@ -102,8 +102,12 @@ void beginneMit(tAlbum album)
 {
     SchliesseAlleSeiten();
     kern().AlbumDaten = std::move(album);
-    haken().NeueSeite("");
-    kern().AlbumDaten.Geaendert = kFalsch;  // a template is stored marked modified; a fresh album is not
+    const int16_t slot = haken().NeueSeite("");
+    // A template is stored marked modified, and a new page is unsaved; a fresh album holds nothing
+    // of the user's yet, so opening another album right away asks nothing.
+    kern().AlbumDaten.Geaendert = kFalsch;
+    if (slot >= 1 && static_cast<size_t>(slot) < kern().SeitenStatus.size())
+        kern().SeitenStatus[static_cast<size_t>(slot)].Geaendert = kFalsch;
     haken().AktualisiereAlbumExplorer();
 }
 

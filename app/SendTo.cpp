@@ -154,12 +154,11 @@ void LegeStartEintraegeAn(const std::string& programm, const std::function<void(
         const std::string mime = datenOrdner() + "/mime";
         fs::create_directories(mime + "/packages", fehler);
         const bool neueTypen = schreibeText(mime + "/packages/brisora.xml", kMimePaket);
-        if (ErzeugeVerknuepfung(hauptEintrag, "Brisora", programm, ordner, "", programm, kAlbumTypen, false)) {
-            // Let the desktop learn the new types and entries; missing tools are no error.
-            if (neueTypen)
-                platform::FuehreAus("update-mime-database", {mime});
-            platform::FuehreAus("update-desktop-database", {anwendungen});
-        }
+        // Let the desktop learn the album types; a missing tool is no error. The applications
+        // folder's cache is left alone: built from our entries, it would make the tools the
+        // default for every picture type whose default the user never chose.
+        if (ErzeugeVerknuepfung(hauptEintrag, "Brisora", programm, ordner, "", programm, kAlbumTypen, false) && neueTypen)
+            platform::FuehreAus("update-mime-database", {mime});
     }
 }
 

@@ -2,7 +2,8 @@
 // The start entries of the tool modes and the program's file types. The desktop offers them in its
 // "Open with" menus: three entries in the sub-folder "Brisora" of the user's applications folder
 // start the red-eye tool ("/r"), the batch resize ("/g") and the photo-design editor ("/b") with
-// the chosen files; "brisora.desktop" opens album (.apr) and page (.apg) files.
+// the chosen files; "brisora.desktop" opens album (.apr) and page (.apg) files. Offering is all:
+// no default application of any type is written or changed.
 
 #include <functional>
 #include <string>

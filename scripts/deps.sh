@@ -10,6 +10,7 @@ packages=(
   libzip-dev zlib1g-dev libsane-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  xdg-utils desktop-file-utils  # the desktop's own tools, which the start entries are tested against
 )
 if [ "${BRISORA_BENCH_DEPS:-0}" = 1 ]; then
   packages+=(libjpeg-turbo-progs libvips-tools imagemagick)  # the tools the picture benchmarks are compared with
@@ -29,7 +30,23 @@ done
 echo "Installing: ${missing[*]}"
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
-  sudo_cmd=(sudo -n)
+  if ! command -v sudo >/dev/null; then
+    echo "Installing needs root rights and sudo is not there: install these packages as root: ${missing[*]}" >&2
+    exit 1
+  fi
+  if [ -t 0 ]; then
+    # A terminal: sudo may ask for the password once, here, before the installation runs.
+    sudo -v || exit 1
+    sudo_cmd=(sudo)
+  else
+    # No terminal to ask on: only a sudo without password can go on.
+    if ! sudo -n true 2>/dev/null; then
+      echo "Installing needs root rights, and sudo wants a password but there is no terminal to ask on." >&2
+      echo "Run scripts/deps.sh in a terminal, or install these packages as root: ${missing[*]}" >&2
+      exit 1
+    fi
+    sudo_cmd=(sudo -n)
+  fi
 fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq </dev/null

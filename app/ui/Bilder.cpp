@@ -1,8 +1,12 @@
 #include "app/ui/Bilder.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QHash>
+#include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QStyle>
 
@@ -20,6 +24,62 @@ QPixmap Splashbild()
     static const bool geladen = (ladeShellRessourcen(), true);
     (void)geladen;
     return QPixmap(QStringLiteral(":/brisora/splash.png"));
+}
+
+QPixmap Bannerbild(int breite, int hoehe, qreal dichte)
+{
+    const QImage splash = Splashbild().toImage();
+    QPixmap bild(QSize(breite, hoehe) * dichte);
+    bild.setDevicePixelRatio(dichte);
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.setRenderHint(QPainter::SmoothPixmapTransform);
+    QLinearGradient verlauf(0, 0, 0, hoehe);
+    verlauf.setColorAt(0, splash.pixelColor(4, 4));
+    verlauf.setColorAt(1, splash.pixelColor(4, 150));
+    maler.fillRect(QRect(0, 0, breite, hoehe), verlauf);
+
+    // The picture symbol of the splash at the right, as high as the banner allows; its corners
+    // are round.
+    const QRect symbol(358, 169, 113, 83);
+    const int symbolHoehe = hoehe - hoehe / 4;
+    const int symbolBreite = symbol.width() * symbolHoehe / symbol.height();
+    const int rand = hoehe / 8;
+    const QRect ziel(breite - symbolBreite - rand, (hoehe - symbolHoehe) / 2, symbolBreite, symbolHoehe);
+    QPainterPath ecken;
+    ecken.addRoundedRect(ziel, symbolHoehe / 10.0, symbolHoehe / 10.0);
+    maler.save();
+    maler.setClipPath(ecken);
+    maler.drawImage(ziel, splash, symbol);
+    maler.restore();
+
+    // Name and subtitle in the space left of it; a font shrinks until its line fits.
+    const int links = rand + 4;
+    const int frei = breite - symbolBreite - 2 * rand - links;
+    auto schrift = [&](const QString& text, double anteil, bool fett) {
+        QFont f = QApplication::font();
+        f.setBold(fett);
+        int pixel = std::max(6, static_cast<int>(hoehe * anteil));
+        f.setPixelSize(pixel);
+        while (pixel > 6 && QFontMetrics(f).horizontalAdvance(text) > frei)
+            f.setPixelSize(--pixel);
+        return f;
+    };
+    const QString name = QStringLiteral("Brisora");
+    const QString untertitel = QStringLiteral("Virtuelle Fotoalben  ·  Virtual photo albums");
+    const QFont nameSchrift = schrift(name, 0.48, true);
+    const QFont untertitelSchrift = schrift(untertitel, 0.17, false);
+    const QFontMetrics nameMass(nameSchrift);
+    const QFontMetrics untertitelMass(untertitelSchrift);
+    const int luecke = hoehe / 20;
+    const int oben = (hoehe - nameMass.height() - luecke - untertitelMass.height()) / 2;
+    maler.setPen(Qt::white);
+    maler.setFont(nameSchrift);
+    maler.drawText(links, oben + nameMass.ascent(), name);
+    maler.setPen(QColor(214, 224, 240));
+    maler.setFont(untertitelSchrift);
+    maler.drawText(links, oben + nameMass.height() + luecke + untertitelMass.ascent(), untertitel);
+    return bild;
 }
 
 namespace {

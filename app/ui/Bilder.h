@@ -16,4 +16,8 @@ namespace ui {
 // the program.
 [[nodiscard]] QPixmap Splashbild();
 
+// The about box's banner of `breite` × `hoehe` pixels at the device pixel ratio `dichte`: the
+// program's name and subtitle, sized to fit whole, and the picture symbol, in the splash's colours.
+[[nodiscard]] QPixmap Bannerbild(int breite, int hoehe, qreal dichte);
+
 }  // namespace ui

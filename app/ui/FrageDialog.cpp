@@ -1,7 +1,12 @@
 #include "app/ui/FrageDialog.h"
 
+#include <algorithm>
+
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 
 #include "app/ui/Gestaltung.h"
@@ -25,6 +30,41 @@ QString mitZeilen(const std::string& text)
     return zeilen;
 }
 
+// The design places of the window and its text, in pixels.
+const QSize kEntwurf(px(album::kFrageBreite), px(album::kFrageHoehe));
+const QRect kTextfeld(px(1050), px(210), px(4365), px(1695));
+
+// Room the window frame and the desktop's panels may take around the window.
+constexpr int kRand = 48;
+
+// The text with every word wider than `breite` made breakable after each character, and the
+// width of its widest word.
+std::pair<QString, int> wortweise(const QString& text, const QFontMetrics& mass, int breite)
+{
+    static const QRegularExpression kWort(QStringLiteral("[^\\s\\x{200B}]+"));
+    QString ergebnis;
+    int breitestes = 0;
+    qsizetype bis = 0;
+    for (auto treffer = kWort.globalMatch(text); treffer.hasNext();) {
+        const auto wort = treffer.next();
+        ergebnis += text.mid(bis, wort.capturedStart() - bis);
+        bis = wort.capturedEnd();
+        const int w = mass.horizontalAdvance(wort.captured());
+        if (w <= breite) {
+            ergebnis += wort.captured();
+            breitestes = std::max(breitestes, w);
+            continue;
+        }
+        for (const QChar zeichen : wort.captured()) {
+            ergebnis += zeichen;
+            ergebnis += QChar(0x200B);
+        }
+        breitestes = breite;
+    }
+    ergebnis += text.mid(bis);
+    return {ergebnis, breitestes};
+}
+
 constexpr const char* kWorte[] = {"ja", "ja alle", "nein", "nein alle", "ok", "abbrechen", "abbruch", "wiederholen",
                                   "ignorieren"};
 constexpr const char* kNamen[] = {"cmdJa", "cmdJaAlle", "cmdNein", "cmdNeinAlle", "cmdOK", "cmdAbbrechen",
@@ -35,12 +75,14 @@ constexpr const char* kNamen[] = {"cmdJa", "cmdJaAlle", "cmdNein", "cmdNeinAlle"
 frmFrageJaNeinAlle::frmFrageJaNeinAlle(QWidget* eltern) : QDialog(eltern)
 {
     setObjectName("frmFrageJaNeinAlle");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(px(album::kFrageBreite), px(album::kFrageHoehe));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // The design size is the least; a long message makes the window larger (`passeGroesseAn`).
+    setMinimumSize(kEntwurf);
+    resize(kEntwurf);
 
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
-    Label1->setGeometry(px(1050), px(210), px(4365), px(1695));
+    Label1->setGeometry(kTextfeld);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
     // Messages carry file and page names; they are shown as they are, never as markup.
@@ -91,19 +133,61 @@ void frmFrageJaNeinAlle::LegeAus(const album::MeldungsLayout& layout)
     }
     for (const auto& [symbol, bild] : mSymbole)
         bild->setVisible(symbol == layout.symbol);
+    mKnopfLinks.clear();
     for (const auto& k : layout.knoepfe) {
         auto* knopf = Knopf(k.wort);
         if (!knopf)
             continue;
-        knopf->setGeometry(px(k.links), px(album::kKnopfOben), px(album::kKnopfBreite), px(album::kKnopfHoehe));
+        mKnopfLinks[k.wort] = px(k.links);
         knopf->show();
     }
+    passeGroesseAn();
+    ordneAn();
     if (!layout.knoepfe.empty())
         if (auto* erster = Knopf(layout.knoepfe.front().wort)) {
             erster->setDefault(true);
             erster->setFocus();
         }
     mAntwort.clear();
+}
+
+void frmFrageJaNeinAlle::passeGroesseAn()
+{
+    // The text wraps at blanks and after path separators. A word wider than the text field, or a
+    // text taller than it, makes the window wider or taller, but never larger than the screen; a
+    // word wider than that wraps anywhere.
+    Label1->ensurePolished();
+    const QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize frei = bildschirm ? bildschirm->availableGeometry().size() - QSize(kRand, kRand) : kEntwurf;
+    const QSize rahmen = kEntwurf - kTextfeld.size();  // the window around the text field
+    const int hoechstBreite = std::max(kTextfeld.width(), frei.width() - rahmen.width());
+    const int hoechstHoehe = std::max(kTextfeld.height(), frei.height() - rahmen.height());
+
+    const int innen = Label1->contentsMargins().left() + Label1->contentsMargins().right()
+                      + 2 * Label1->frameWidth() + 2 * Label1->margin() + 4;
+    const auto text = wortweise(Label1->text(), QFontMetrics(Label1->font()), hoechstBreite - innen);
+    Label1->setText(text.first);
+    int breite = std::clamp(text.second + innen, kTextfeld.width(), hoechstBreite);
+    auto hoeheFuer = [&](int b) { return std::max(kTextfeld.height(), Label1->heightForWidth(b)); };
+    int hoehe = hoeheFuer(breite);
+    while (hoehe > hoechstHoehe && breite < hoechstBreite) {
+        breite = std::min(hoechstBreite, breite + breite / 4);
+        hoehe = hoeheFuer(breite);
+    }
+    hoehe = std::min(hoehe, hoechstHoehe);
+    resize(kEntwurf + QSize(breite, hoehe) - kTextfeld.size());
+}
+
+void frmFrageJaNeinAlle::ordneAn()
+{
+    // The text field takes what the window has beyond its design size; the buttons keep their
+    // places relative to the bottom and the middle.
+    const QSize mehr = size() - kEntwurf;
+    Label1->setGeometry(QRect(kTextfeld.topLeft(), kTextfeld.size() + mehr));
+    for (const auto& [wort, links] : mKnopfLinks)
+        if (auto* knopf = Knopf(wort))
+            knopf->setGeometry(links + mehr.width() / 2, px(album::kKnopfOben) + mehr.height(), px(album::kKnopfBreite),
+                               px(album::kKnopfHoehe));
 }
 
 void frmFrageJaNeinAlle::Knopf_Click(const std::string& wort)
@@ -131,6 +215,7 @@ void frmFrageJaNeinAlle::reject()
 
 void frmFrageJaNeinAlle::resizeEvent(QResizeEvent* ereignis)
 {
+    ordneAn();
     KachelFormHintergrund(*this, FrmDummy::PicBackround1());
     QDialog::resizeEvent(ereignis);
 }

@@ -2,7 +2,9 @@
 // The question dialog behind the program's message box: a message, one of four symbols and the
 // answer buttons of a style. The window is laid out from `album::LegeMeldungAus` and keeps the word
 // of the pressed button; closing it or pressing Escape leaves no word (the message box then gives
-// the style's cancel answer). `QtMeldungsdienst` shows it for `album::ZeigeMeldung`.
+// the style's cancel answer). The design size is the least: a long message (a deep path, a long
+// name) makes the window wider and taller, within the screen, so that it is shown whole.
+// `QtMeldungsdienst` shows it for `album::ZeigeMeldung`.
 
 #include <map>
 #include <string>
@@ -23,7 +25,8 @@ public:
 
     // Captions by language and the common look.
     void Form_Load();
-    // Text, caption, symbol, visible buttons and their places; the first button is the default.
+    // Text, caption, symbol, visible buttons and their places, and the window's size for the text;
+    // the first button is the default.
     void LegeAus(const album::MeldungsLayout& layout);
     // A button's click: keeps its word and closes the window.
     void Knopf_Click(const std::string& wort);
@@ -41,7 +44,11 @@ protected:
     void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
+    void passeGroesseAn();
+    void ordneAn();
+
     std::map<std::string, QPushButton*> mKnoepfe;
+    std::map<std::string, int> mKnopfLinks;  // design places of the shown buttons
     std::map<album::Symbol, QLabel*> mSymbole;
     std::string mAntwort;
 };

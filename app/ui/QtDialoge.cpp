@@ -1,9 +1,11 @@
 #include "app/ui/QtDialoge.h"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include "album/Kern.h"
@@ -30,6 +32,16 @@ int32_t alsFarbe(const QColor& farbe)
 
 }  // namespace
 
+QString DialogStartordner(const std::string& pfad)
+{
+    if (!pfad.empty() && QFileInfo::exists(QString::fromStdString(pfad)))
+        return QString::fromStdString(pfad);
+    const QString bilder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!bilder.isEmpty() && QFileInfo(bilder).isDir())
+        return bilder;
+    return QDir::homePath();
+}
+
 std::optional<int32_t> QtDialoge::Farbe(int32_t start)
 {
     const QColor farbe = QColorDialog::getColor(alsQColor(start));
@@ -44,7 +56,7 @@ std::string QtDialoge::Datei(const album::DateiAnfrage& anfrage)
     const bool speichern = anfrage.art == album::DateiAnfrage::Art::Speichern;
     dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDirectory(QString::fromStdString(anfrage.ordner));
+    dialog.setDirectory(DialogStartordner(anfrage.ordner));
     dialog.selectFile(QString::fromStdString(anfrage.name));
     QStringList filter;
     for (const auto& f : anfrage.filter)
@@ -86,7 +98,7 @@ std::optional<album::tSchrift> QtDialoge::Schrift(const album::tSchrift& start)
 std::string QtDialoge::Bildauswahl(const std::string& startordner)
 {
     const QStringList dateien = QFileDialog::getOpenFileNames(
-        nullptr, {}, QString::fromStdString(startordner),
+        nullptr, {}, DialogStartordner(startordner),
         QString::fromStdString(album::QtFilter(album::LeseFilter(album::kFilterMedien))));
     if (dateien.isEmpty())
         return {};

@@ -2,9 +2,15 @@
 // The dialog service of the windowed program: Qt's colour, file and font dialogs, the unsaved-files
 // window, and (until the picture explorer exists) a multi-file open dialog as picture chooser.
 
+#include <QString>
+
 #include "album/Dialoge.h"
 
 namespace ui {
+
+// The folder a file dialog opens in: `pfad` while it names an existing file or folder, else the
+// user's pictures folder, else the home folder. A first save thus never lands in the working folder.
+[[nodiscard]] QString DialogStartordner(const std::string& pfad);
 
 class QtDialoge : public album::IDialogdienst {
 public:

@@ -43,8 +43,8 @@ frmAbout::frmAbout(QWidget* eltern) : QDialog(eltern)
 
     auto* banner = new QLabel(this);
     banner->setGeometry(0, 0, width(), 75);
-    banner->setPixmap(Splashbild().scaled(width(), 240, Qt::KeepAspectRatioByExpanding,
-                                                                            Qt::SmoothTransformation).copy(0, 40, width(), 75));
+    banner->setObjectName(QStringLiteral("Image1"));
+    banner->setPixmap(Bannerbild(width(), banner->height(), devicePixelRatioF()));
     auto* link = beschriftung(this, QString::fromUtf8(kWebadresse), 120, 1440, 3800, 390, 0);
     link->setObjectName(QStringLiteral("Label2"));
     link->setCursor(Qt::PointingHandCursor);

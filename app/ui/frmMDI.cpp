@@ -1,5 +1,7 @@
 #include "app/ui/frmMDI.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -11,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
+#include <QScreen>
 #include <QSizeGrip>
 #include <QToolBar>
 #include <QToolButton>
@@ -90,7 +93,13 @@ frmMDI::frmMDI(HauptfensterDienste dienste, QWidget* eltern) : QMainWindow(elter
     gInstanz = this;
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(QStringLiteral("Brisora"));
-    resize(1024, 700);
+    // The design size, but never larger than the screen's free area: at a high scale factor a
+    // full-HD screen is only 960 × 540 logical pixels. Room is left for the window frame.
+    if (const QScreen* bildschirm = screen()) {
+        const QRect frei = bildschirm->availableGeometry();
+        resize(std::min(1024, frei.width() - 16), std::min(700, frei.height() - 48));
+        move(frei.topLeft());
+    }
 
     auto* mitte = new QWidget(this);
     auto* spalte = new QVBoxLayout(mitte);
@@ -199,8 +208,7 @@ void frmMDI::MDIForm_Load(const std::vector<std::string>& argumente, const std::
     protokolliere(kommando.protokoll);
     switch (kommando.fall) {
     case shell::Kommandofall::Album:
-        if (mDienste.AlbumNeu())
-            vergissLeereErsteSeite();
+        mDienste.AlbumNeu();
         startfensterZu();
         mDienste.AlbumOeffnen(kommando.name);
         break;
@@ -231,17 +239,6 @@ void frmMDI::MDIForm_Load(const std::vector<std::string>& argumente, const std::
     fortschritt("Aktivate Language ...");
     AktualisiereAlbumExplorer();
     startfensterZu();
-}
-
-void frmMDI::vergissLeereErsteSeite()
-{
-    // The empty page of the album just made holds nothing of the user's: opening the album named
-    // on the command line replaces it without asking to save it.
-    auto& k = kern();
-    for (size_t slot = 1; slot < k.SeitenStatus.size(); ++slot)
-        if (k.SeitenStatus[slot].Frei == 0)
-            k.SeitenStatus[slot].Geaendert = 0;
-    k.AlbumDaten.Geaendert = 0;
 }
 
 bool frmMDI::MDIForm_QueryUnload()

@@ -158,7 +158,6 @@ private:
     void baueStatusleiste();
     void baueDock();
     void passeSchriftboxenAn();
-    void vergissLeereErsteSeite();
     void fehlt(const char* steuerelement);
     void schriftAendern();
     void setzeExplorerBreite(int twips);

@@ -164,8 +164,10 @@ void frmMDI::mnuFNew_Click()
 
 void frmMDI::mnuFOpen_Click()
 {
-    if (PruefeRessourcen())
+    if (PruefeRessourcen()) {
         mDienste.SeiteLaden(0, "", false);
+        AktualisiereAlbumExplorer();
+    }
 }
 
 void frmMDI::mnuInfo_Click()

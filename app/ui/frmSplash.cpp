@@ -14,6 +14,9 @@ frmSplash::frmSplash(start::StartDienste dienste)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
+    // A splash window is not counted among the program's windows; this one is: while it is up the
+    // program runs, and closing it while no other window is open ends the program.
+    setAttribute(Qt::WA_QuitOnClose, true);
     setFixedSize(492, 283);
     if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
         move(bildschirm->availableGeometry().center() - rect().center());

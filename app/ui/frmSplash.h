@@ -2,6 +2,8 @@
 // The start-up window: the splash picture with a one-line status under it, borderless, 492 × 283.
 // Its 200 ms timer drives the start steps (`start::Startablauf`); a character key closes it, a
 // mouse press moves it. The steps' services come from the caller, so the window only shows.
+// The window counts as one of the program's windows: unloading it while no other is open ends
+// the program.
 
 #include <memory>
 

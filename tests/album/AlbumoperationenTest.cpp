@@ -97,6 +97,7 @@ TEST_F(Albumoperationen, NeuMitStandardvorlage)
     EXPECT_EQ(a.HTMLJpegQualitaet, 77);
     EXPECT_EQ(kern().SeitenDaten[1].Hintergrundfarbe, 0x112233);
     EXPECT_EQ(a.Geaendert, 0);  // the template is stored modified; the new album is not
+    EXPECT_FALSE(album::AlbumUngespeichert());  // nor is its untouched first page
     EXPECT_EQ(a.Albumname, "Album");
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
     EXPECT_TRUE(mDialoge->ungespeichertListen.empty());  // nothing to save before
@@ -140,7 +141,8 @@ TEST_F(Albumoperationen, UngespeichertAntworten)
 
         EXPECT_EQ(album::AlbumNeu(), f.neu);
         ASSERT_EQ(mDialoge->ungespeichertListen.size(), 1u);
-        EXPECT_EQ(mDialoge->ungespeichertListen[0], "  Alt\r    Seite1\r");
+        // The untouched first page is not listed, yet saving the album writes it too.
+        EXPECT_EQ(mDialoge->ungespeichertListen[0], "  Alt\r");
         EXPECT_EQ(kern().AlbumDaten.Albumname, f.neu ? "Album" : "Alt");
         EXPECT_EQ(fs::exists(pfad("alben/Alt.apr")), f.gespeichert);
         EXPECT_EQ(fs::exists(pfad("alben/Seite1.apg")), f.gespeichert);

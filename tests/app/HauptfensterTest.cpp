@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QSettings>
 #include <QTreeWidget>
 
@@ -36,7 +37,8 @@ protected:
     {
         testhilfe::Anwendung();
         AlbumTest::SetUp();
-        ::setenv("XDG_CONFIG_HOME", pfad("config").c_str(), 1);
+        // Qt reads the settings folder once per process; each test names its own.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(pfad("config")));
         album::haken().Zuruecksetzen();
         mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
         album::SetzeDialogdienst(mDialoge);
@@ -61,7 +63,6 @@ protected:
         fenster.reset();
         album::SetzeDialogdienst(nullptr);
         album::haken().Zuruecksetzen();
-        ::unsetenv("XDG_CONFIG_HOME");
         AlbumTest::TearDown();
     }
     ui::frmMDI& lade(const std::vector<std::string>& argumente = {})
@@ -120,6 +121,9 @@ TEST_F(HauptfensterTest, LadenTitelUndSprachen)
 {
     ui::frmMDI& f = lade();
     EXPECT_EQ(f.windowTitle(), "Brisora [Album]");
+    // The offscreen screen (800 × 600) is smaller than the design size, as a full-HD screen is at
+    // a scale factor of 2: the window fits it.
+    EXPECT_TRUE(f.screen()->availableGeometry().contains(f.frameGeometry())) << f.frameGeometry().width();
     EXPECT_EQ(kern().ProgrammOptionen.Sprache, "deutsch");
     EXPECT_EQ(f.Menueleiste("mnuFile")->title(), "&Datei");
     EXPECT_EQ(f.Menue("mnuFNew")->text(), "&Neue Seite hinzufügen");
@@ -178,6 +182,26 @@ TEST_F(HauptfensterTest, AlbumVonDerBefehlszeileUmbenennenUndVerschieben)
     EXPECT_TRUE(f.AlbumExplorer_AfterLabelEdit(album2));
     EXPECT_TRUE(fs::exists(pfad("Ferien.apr")));
     EXPECT_EQ(f.windowTitle(), "Brisora [Ferien]");
+}
+
+TEST_F(HauptfensterTest, NachDemStartOeffnenUndSeitenHinzufuegen)
+{
+    const std::string album = speichereAlbum();
+    dienste.SeiteLaden = [](int16_t pos, const std::string& name, bool nurDaten) {
+        return album::SeiteLaden(pos, name, nurDaten);
+    };
+    ui::frmMDI& f = lade();
+    // The new album's untouched first page is nothing to save: opening an album asks nothing.
+    mDialoge->dateien = {album};
+    f.mnuOeffneAlbum_Click();
+    EXPECT_TRUE(mDialoge->ungespeichertListen.empty());
+    EXPECT_EQ(baum().mid(0, 4), (QStringList{"Urlaub", "Seite1", "Berge", "Meer"}));
+
+    // A page file added to the album shows in the tree at once.
+    ui::frmMDI& neu = lade();
+    mDialoge->dateien = {pfad("Berge.apg")};
+    neu.mnuFOpen_Click();
+    EXPECT_EQ(baum().mid(0, 3), (QStringList{"Album", "Seite1", "Berge"}));
 }
 
 TEST_F(HauptfensterTest, Werkzeugleiste)

@@ -1,5 +1,5 @@
 // The small dialogs of the main window: the folder chooser's answers and new folders, and the
-// about box's system-information launcher.
+// about box's banner and system-information launcher.
 
 #include <filesystem>
 
@@ -11,6 +11,8 @@
 #include "ui/QtAnwendung.h"
 
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QStorageInfo>
@@ -98,4 +100,26 @@ TEST_F(Hilfsdialoge, SysteminfoStartenOderMelden)
     EXPECT_EQ(gestartet.size(), 2u);  // nothing to start the second time
     ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Systeminformationen are not available");
+}
+
+TEST_F(Hilfsdialoge, InfoBannerZeigtNameUndUntertitelGanz)
+{
+    ui::frmAbout info;
+    const auto* banner = info.findChild<QLabel*>("Image1");
+    ASSERT_NE(banner, nullptr);
+    const QImage bild = banner->pixmap().toImage();
+    ASSERT_EQ(bild.size(), banner->size());
+    // Text is light on the dark banner. None touches the top or bottom edge (a cut line would),
+    // and the subtitle is there in the lower third.
+    const int textBreite = bild.width() * 3 / 4;  // the picture symbol sits to the right
+    auto helleIn = [&](int von, int bis) {
+        int anzahl = 0;
+        for (int y = von; y < bis; ++y)
+            for (int x = 0; x < textBreite; ++x)
+                anzahl += qGray(bild.pixel(x, y)) > 170;
+        return anzahl;
+    };
+    EXPECT_EQ(helleIn(0, 2), 0);
+    EXPECT_EQ(helleIn(bild.height() - 2, bild.height()), 0);
+    EXPECT_GT(helleIn(bild.height() * 2 / 3, bild.height()), 50);
 }

@@ -1,7 +1,12 @@
 #include "app/SendTo.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "support/TestUmgebung.h"
 
@@ -65,4 +70,79 @@ TEST_F(SendToTest, StartEintraegeEinmalAnlegen)
     EXPECT_FALSE(ErzeugeVerknuepfung(ordner + "x.desktop", "x", "", "", "", "", "", false));
     EXPECT_FALSE(fs::exists(ordner + "x.desktop"));
     ::unsetenv("XDG_DATA_HOME");
+}
+
+namespace {
+
+// The output of a fixed command line, run through the shell.
+std::string ausgabe(const std::string& befehl)
+{
+    std::string text;
+    if (FILE* rohr = ::popen(befehl.c_str(), "r")) {
+        char puffer[256];
+        while (std::fgets(puffer, sizeof puffer, rohr))
+            text += puffer;
+        ::pclose(rohr);
+    }
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+        text.pop_back();
+    return text;
+}
+
+// Sets environment variables for the test's life and puts the old values back.
+class Umgebung {
+public:
+    void setze(const char* name, const std::string& wert)
+    {
+        const char* alt = std::getenv(name);
+        mAlt.emplace_back(name, alt ? std::optional<std::string>(alt) : std::nullopt);
+        ::setenv(name, wert.c_str(), 1);
+    }
+    ~Umgebung()
+    {
+        for (auto it = mAlt.rbegin(); it != mAlt.rend(); ++it)
+            if (it->second)
+                ::setenv(it->first.c_str(), it->second->c_str(), 1);
+            else
+                ::unsetenv(it->first.c_str());
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> mAlt;
+};
+
+}  // namespace
+
+TEST_F(SendToTest, ErsterStartMachtSichNichtZumStandardFuerBilder)
+{
+    ASSERT_FALSE(ausgabe("command -v xdg-mime").empty()) << "xdg-mime is missing: scripts/deps.sh installs xdg-utils";
+    // Another viewer handles pictures: chosen by the user for PNG, for JPEG only by the system's
+    // entries (no choice made).
+    const std::string heim = pfad("heim");
+    const std::string system = pfad("system");
+    fs::create_directories(heim + "/.config");
+    fs::create_directories(system + "/applications");
+    std::ofstream(system + "/applications/betrachter.desktop")
+        << "[Desktop Entry]\nType=Application\nName=Betrachter\nExec=/bin/true %f\nMimeType=image/jpeg;image/png;\n";
+    std::ofstream(system + "/applications/mimeinfo.cache")
+        << "[MIME Cache]\nimage/jpeg=betrachter.desktop;\nimage/png=betrachter.desktop;\n";
+    const std::string gewaehlt = "[Default Applications]\nimage/png=betrachter.desktop\n";
+    std::ofstream(heim + "/.config/mimeapps.list") << gewaehlt;
+
+    Umgebung umgebung;
+    umgebung.setze("HOME", heim);
+    umgebung.setze("XDG_CONFIG_HOME", heim + "/.config");
+    umgebung.setze("XDG_CONFIG_DIRS", pfad("systemkonfiguration"));
+    umgebung.setze("XDG_DATA_HOME", heim + "/.local/share");
+    umgebung.setze("XDG_DATA_DIRS", system);
+    umgebung.setze("XDG_CURRENT_DESKTOP", "X-Generic");
+    for (const char* typ : {"image/jpeg", "image/png"})
+        ASSERT_EQ(ausgabe(std::string("xdg-mime query default ") + typ), "betrachter.desktop") << typ;
+
+    LegeStartEintraegeAn("/usr/bin/brisora");
+    ASSERT_TRUE(fs::exists(heim + "/.local/share/applications/Brisora/BRRedEye.desktop"));
+    for (const char* typ : {"image/jpeg", "image/png"})
+        EXPECT_EQ(ausgabe(std::string("xdg-mime query default ") + typ), "betrachter.desktop") << typ;
+    EXPECT_EQ(lies(heim + "/.config/mimeapps.list"), gewaehlt);
+    EXPECT_FALSE(fs::exists(heim + "/.local/share/applications/mimeapps.list"));
 }

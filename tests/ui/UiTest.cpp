@@ -1,6 +1,10 @@
 // The question dialog, the unsaved-files window, the common look and text measuring, driven
 // through their handlers without showing a window.
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include <QCheckBox>
 #include <QImage>
 #include <QKeyEvent>
@@ -15,6 +19,7 @@
 #include "app/ui/FrageDialog.h"
 #include "app/ui/Gestaltung.h"
 #include "app/ui/Messen.h"
+#include "app/ui/QtDialoge.h"
 #include "app/ui/UngespeichertDialog.h"
 #include "support/TestUmgebung.h"
 #include "tests/ui/QtAnwendung.h"
@@ -88,6 +93,80 @@ TEST_F(Fenster, FragedialogAntwortUndSchliessen)
     EXPECT_EQ(fenster.Antwort(), "");  // nothing left from the last question
     fenster.reject();                  // close box or Escape
     EXPECT_EQ(fenster.Antwort(), "");
+}
+
+TEST_F(Fenster, FragedialogZeigtLangeTexteGanzUndBleibtAufDemBildschirm)
+{
+    std::string tief = "/home/anna";
+    for (int i = 0; i < 30; ++i)
+        tief += "/Ordner mit langem Namen " + std::to_string(i);
+    struct Fall {
+        const char* name;
+        std::string text;
+    } faelle[] = {
+        {"kurz", "Datei fehlt."},
+        {"tiefer Pfad", "Die Seitendatei " + tief + "/Seite1.apg wurde nicht gefunden.\rMöchten Sie die Datei suchen?"},
+        {"langer Name ohne Trenner", "Datei " + std::string(120, 'x') + ".jpg fehlt."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ui::frmFrageJaNeinAlle fenster;
+        fenster.Form_Load();
+        fenster.LegeAus(album::LegeMeldungAus(f.text, 36, "Frage"));
+        const QRect frei = fenster.screen()->availableGeometry();
+        EXPECT_LE(fenster.width(), frei.width());
+        EXPECT_LE(fenster.height(), frei.height());
+        // The whole text fits its field, and the buttons sit below it, inside the window.
+        const QLabel* text = fenster.Label1;
+        EXPECT_GE(text->height(), text->heightForWidth(text->width()));
+        for (const char* wort : {"ja", "nein"}) {
+            const QRect knopf = fenster.Knopf(wort)->geometry();
+            EXPECT_GT(knopf.top(), text->geometry().bottom());
+            EXPECT_LE(knopf.bottom(), fenster.height());
+            EXPECT_LE(knopf.right(), fenster.width());
+        }
+        if (f.text.size() < 20)
+            EXPECT_EQ(fenster.size(), QSize(385, 183));  // the design size for a short text
+    }
+    // A name wider than the screen wraps inside; the text itself stays as it was.
+    ui::frmFrageJaNeinAlle fenster;
+    fenster.Form_Load();
+    fenster.LegeAus(album::LegeMeldungAus(faelle[2].text, 0, ""));
+    EXPECT_EQ(fenster.Label1->text().remove(QChar(0x200B)).toStdString(), "\n" + faelle[2].text);
+}
+
+TEST_F(Fenster, DateidialogBeginntImOrdnerSonstBeiDenBildernSonstDaheim)
+{
+    const std::string heim = pfad("heim");
+    std::filesystem::create_directories(heim + "/.config");
+    std::filesystem::create_directories(pfad("album"));
+    std::ofstream(heim + "/.config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Fotos\"\n";
+    const char* altesHeim = std::getenv("HOME");
+    const std::string altesHeimWert = altesHeim ? altesHeim : "";
+    ::setenv("HOME", heim.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (heim + "/.config").c_str(), 1);
+
+    struct Fall {
+        const char* name;
+        std::string ordner;
+        bool fotosDa;
+        std::string erwartet;
+    } faelle[] = {
+        {"der Ordner des Albums", pfad("album/"), true, pfad("album/")},
+        {"noch kein Ordner", "", true, heim + "/Fotos"},
+        {"Ordner verschwunden", pfad("weg/"), true, heim + "/Fotos"},
+        {"auch kein Bilderordner", "", false, heim},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.fotosDa)
+            std::filesystem::create_directories(heim + "/Fotos");
+        else
+            std::filesystem::remove_all(heim + "/Fotos");
+        EXPECT_EQ(ui::DialogStartordner(f.ordner).toStdString(), f.erwartet);
+    }
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::setenv("HOME", altesHeimWert.c_str(), 1);
 }
 
 TEST_F(Fenster, UngespeichertListeUndAntworten)

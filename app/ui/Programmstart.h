@@ -1,0 +1,42 @@
+#pragma once
+// The windowed program's start: the start-up window, whose timer runs the start steps, and the
+// main window those steps open, wired to the album core's hooks and services. One instance per
+// process; it owns both windows.
+//
+// The program ends when its last window closes. The start-up window counts as one of them, so a
+// question asked while it is up (the start-normally question, a missing tool) never ends the
+// program, and closing it with a key before the main window is there ends the program cleanly.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Befehlszeile.h"
+
+namespace ui {
+
+class frmMDI;
+class frmSplash;
+
+class Programmstart {
+public:
+    // `argumente` without the program's name; `programm` is the program file the start entries name.
+    Programmstart(std::vector<std::string> argumente, std::string programm);
+    ~Programmstart();
+    Programmstart(const Programmstart&) = delete;
+    Programmstart& operator=(const Programmstart&) = delete;
+
+    // Shows the start-up window; its timer runs the steps from the application's event loop.
+    void Zeige();
+
+    [[nodiscard]] frmSplash* Startfenster() const { return mSplash.get(); }
+    [[nodiscard]] frmMDI* Hauptfenster() const { return mHauptfenster.get(); }
+
+private:
+    std::vector<std::string> mArgumente;
+    std::unique_ptr<start::IStartWerkzeuge> mWerkzeuge;
+    std::unique_ptr<frmMDI> mHauptfenster;
+    std::unique_ptr<frmSplash> mSplash;
+};
+
+}  // namespace ui
