@@ -152,8 +152,11 @@ std::optional<DispatchError> rufeMethode(QObject* objekt, const QMetaMethod& m, 
         zeiger[static_cast<size_t>(i) + 1] = speicher[static_cast<size_t>(i)].data();
     }
     QVariant ergebnis;
-    if (m.returnMetaType().isValid() && m.returnMetaType().id() != QMetaType::Void) {
-        ergebnis = QVariant(m.returnMetaType());
+    const QMetaType rueckTyp = m.returnMetaType();
+    if (rueckTyp.id() == QMetaType::QVariant) {
+        zeiger[0] = &ergebnis;  // a Variant result is the value itself
+    } else if (rueckTyp.isValid() && rueckTyp.id() != QMetaType::Void) {
+        ergebnis = QVariant(rueckTyp);
         zeiger[0] = ergebnis.data();
     }
     objekt->qt_metacall(QMetaObject::InvokeMetaMethod, m.methodIndex(), zeiger.data());
