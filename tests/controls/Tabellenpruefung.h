@@ -42,7 +42,7 @@ inline void PruefeTabelle(const steuerung::Steuerelement& steuer)
             EXPECT_TRUE(mo->property(p).isWritable());
             break;
         }
-        EXPECT_EQ(t.Suche(QString::fromUtf8(e.name).toUpper(), e.art), &e) << "names compare without case";
+        EXPECT_EQ(t.Suche(QString::fromUtf8(e.name).toLower(), e.art), &e) << "names compare without case";
         EXPECT_EQ(t.Suche(e.id, e.art), &e);
     }
     for (const auto& e : t.ereignisse) {
