@@ -19,6 +19,14 @@ bool GifAnimation::Lade(const std::string& pfad, uint32_t maskenfarbe)
     GifDatei gif;
     if (LadeGif(pfad, gif) != GifFehler::Keiner)
         return false;
+    return Uebernimm(std::move(gif), maskenfarbe);
+}
+
+bool GifAnimation::Uebernimm(GifDatei gif, uint32_t maskenfarbe)
+{
+    Vergiss();
+    if (gif.frames.empty())
+        return false;
     mGif = std::move(gif);
     mMaske = qRgb(maskenfarbe & 0xFF, (maskenfarbe >> 8) & 0xFF, (maskenfarbe >> 16) & 0xFF);
     mKomponiert = QImage(mGif.screenBreite, mGif.screenHoehe, QImage::Format_RGB32);

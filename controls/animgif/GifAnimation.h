@@ -22,6 +22,8 @@ public:
     // size, filled with the mask colour (RGB, red in the low byte). False, forgetting any file,
     // when the file cannot be decoded.
     bool Lade(const std::string& pfad, uint32_t maskenfarbe);
+    // The same for a file already decoded.
+    bool Uebernimm(GifDatei gif, uint32_t maskenfarbe);
     void Vergiss();
 
     [[nodiscard]] int32_t FramesCount() const { return static_cast<int32_t>(mGif.frames.size()); }
