@@ -621,7 +621,7 @@ void BRimage::DrawImage(QPainter& maler)
     a.breite = mGezeichnet.breite;
     a.hoehe = mGezeichnet.hoehe;
     a.opacity = mOpacity;
-    a.hohequalitaet = true;
+    a.hohequalitaet = mHq;  // the kit's interpolation follows `StretchQuality`
     a.grauformel = mGrauformel;
     a.licht = mIntensity;
     if (RotateEnabled()) {

@@ -9,9 +9,7 @@
 #include "controls/host/Eigenschaftsbeutel.h"
 #include "controls/imagebox/Laden.h"
 #include "controls/imagebox/Png.h"
-#include "platform/Bilddateien.h"
 #include "platform/Dateien.h"
-#include "platform/Zahlen.h"
 
 namespace bildbox {
 

@@ -49,7 +49,6 @@ class BRimageTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testhilfe::Anwendung();
         seite.resize(400, 400);
         box = new BRimage(&seite);
         box->initProperties();
@@ -58,6 +57,7 @@ protected:
     }
     bool lade(const QImage& bild) { return box->LoadImage_FromArray(png(bild)); }
 
+    QApplication& anwendung = testhilfe::Anwendung();  // before any widget
     QWidget seite;
     BRimage* box = nullptr;
 };

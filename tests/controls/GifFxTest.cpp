@@ -44,7 +44,6 @@ class GifFxTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testhilfe::Anwendung();
         ctl = new uscGifFx(&seite);
         ctl->initProperties();
         seite.show();  // a shown control gets its resize events
@@ -59,6 +58,7 @@ protected:
     }
     QRgb komponiert(int x, int y) const { return ctl->Animation().Komponiert().pixel(x, y); }
 
+    QApplication& anwendung = testhilfe::Anwendung();  // before any widget
     QTemporaryDir ordner;
     QWidget seite;
     uscGifFx* ctl = nullptr;
