@@ -13,7 +13,7 @@ packages=(
   xdg-utils desktop-file-utils  # the desktop's own tools, which the start entries are tested against
 )
 if [ "${BRISORA_BENCH_DEPS:-0}" = 1 ]; then
-  packages+=(libjpeg-turbo-progs libvips-tools imagemagick)  # the tools the picture benchmarks are compared with
+  packages+=(libjpeg-turbo-progs libvips-tools imagemagick gifsicle)  # the tools the picture benchmarks are compared with
 fi
 if [ "${BRISORA_FUZZ_DEPS:-0}" = 1 ]; then
   packages+=(clang libclang-rt-14-dev)

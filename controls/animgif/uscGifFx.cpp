@@ -1,0 +1,241 @@
+#include "controls/animgif/uscGifFx.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "controls/host/Eigenschaftsbeutel.h"
+#include "platform/Zahlen.h"
+
+namespace gifbild {
+
+uscGifFx::uscGifFx(QWidget* container) : Steuerelement(container)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    mTimer.setInterval(15);  // timers below 15 ms run at 15 ms
+    connect(&mTimer, &QTimer::timeout, this, [this] { tmrDelay_Timer(); });
+}
+
+void uscGifFx::initProperties()
+{
+    mGifDatei = QVariant::fromValue<qint16>(0);
+    mOrgWidth = mOrgHeight = 0;
+    mIsAnimatedGif = false;
+    mAutoPlay = true;
+}
+
+uint32_t uscGifFx::maskenfarbe() const
+{
+    // A system colour (top bit set) has no RGB of its own here: it counts as black.
+    const auto c = static_cast<uint32_t>(mBackColor);
+    return (c & 0x80000000u) ? 0u : c & 0xFFFFFF;
+}
+
+void uscGifFx::SetGifDatei(QVariant wert)
+{
+    mGifDatei = std::move(wert);
+    melde("GifDatei");
+    const bool text = mGifDatei.metaType().id() == QMetaType::QString;
+    if (!text || !mAnimation.Lade(mGifDatei.toString().toStdString(), maskenfarbe())) {
+        mTimer.stop();
+        mPic1 = QImage();
+        mAnimation.Vergiss();
+        SetIsAnimatedGif(false);
+        update();
+        return;
+    }
+    // Frame 1 at once, unscaled, as a first sight of the file.
+    mPic1 = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
+    mPic1.fill(Qt::transparent);
+    mAnimation.FrameDraw(mPic1, 1);
+    SetIsAnimatedGif(mAnimation.FramesCount() >= 2);
+    if (mAnimation.FramesCount() < 2) {
+        if (mAutoPlay)
+            tmrDelay_Timer();
+    } else {
+        mAnimation.SetzeAktuellenFrame(mAnimation.FramesCount());  // the next step shows frame 1
+        if (mAutoPlay)
+            mTimer.start();
+        else
+            tmrDelay_Timer();
+    }
+    update();
+}
+
+void uscGifFx::tmrDelay_Timer()
+{
+    const int32_t intervall = mAnimation.Schritt();
+    if (intervall == 0)
+        return;
+    mTimer.setInterval(std::max(15, intervall));
+    zeigeAufPic1();
+}
+
+void uscGifFx::zeigeAufPic1()
+{
+    const QImage& k = mAnimation.Komponiert();
+    if (k.isNull() || width() < 1 || height() < 1) {
+        mPic1 = QImage();
+        return;
+    }
+    // A plain copy stretched by the nearest rule; with back style 0 the mask colour shows through.
+    QImage bild = k.scaled(width(), height(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                      .convertToFormat(QImage::Format_ARGB32);
+    if (mBackStyle == 0) {
+        const QRgb maske = qRgb(maskenfarbe() & 0xFF, (maskenfarbe() >> 8) & 0xFF, (maskenfarbe() >> 16) & 0xFF);
+        for (int y = 0; y < bild.height(); ++y) {
+            auto* z = reinterpret_cast<QRgb*>(bild.scanLine(y));
+            for (int x = 0; x < bild.width(); ++x)
+                if (z[x] == maske)
+                    z[x] = 0;
+        }
+    }
+    mPic1 = bild.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    update();
+}
+
+void uscGifFx::UserControl_Resize()
+{
+    if (!mTimer.isActive() && mAnimation.FramesCount() > 0)
+        tmrDelay_Timer();
+}
+
+QVariant uscGifFx::OrignalGroesse()
+{
+    resize(orgWidth(), orgHeight());
+    return {};
+}
+
+bool uscGifFx::IsAnimatedGif()
+{
+    if (mAnimation.FramesCount() > 1) {
+        mIsAnimatedGif = true;
+        return true;
+    }
+    return false;
+}
+
+void uscGifFx::SetIsAnimatedGif(bool wert)
+{
+    mIsAnimatedGif = wert;
+    melde("IsAnimatedGif");
+}
+
+void uscGifFx::SetEnabled(bool wert)
+{
+    setEnabled(wert);
+    melde("Enabled");
+}
+
+void uscGifFx::SetBackColor(qint32 wert)
+{
+    mBackColor = wert;
+    melde("BackColor");
+    SetGifDatei(mGifDatei);  // the background is rebuilt in the new colour
+}
+
+void uscGifFx::SetBackStyle(qint16 wert)
+{
+    mBackStyle = wert;
+    melde("BackStyle");
+    zeigeAufPic1();
+}
+
+void uscGifFx::SetBorderStyle(qint16 wert)
+{
+    mBorderStyle = wert;
+    melde("BorderStyle");
+    update();
+}
+
+void uscGifFx::SetAutoPlay(bool wert)
+{
+    mAutoPlay = wert;
+    melde("AutoPlay");
+    if (wert)
+        mTimer.start();
+    else
+        mTimer.stop();
+}
+
+void uscGifFx::PlayAnimation() { mTimer.start(); }
+
+void uscGifFx::StopAnimation() { mTimer.stop(); }
+
+void uscGifFx::readProperties(const steuerung::Eigenschaftsbeutel& bag)
+{
+    mGifDatei = bag.Enthaelt("GifDatei") ? bag.ReadProperty("GifDatei") : QVariant::fromValue<qint16>(0);
+    mOrgWidth = bag.ReadProperty("orgWidth", 0).toInt();
+    mOrgHeight = bag.ReadProperty("orgHeight", 0).toInt();
+    setEnabled(bag.ReadProperty("Enabled", false).toBool());
+    mIsAnimatedGif = bag.ReadProperty("IsAnimatedGif", false).toBool();
+    mBackColor = bag.ReadProperty("BackColor", 1).toInt();
+    mBackStyle = static_cast<qint16>(bag.ReadProperty("BackStyle", qint16(0)).toInt());
+    mBorderStyle = static_cast<qint16>(bag.ReadProperty("BorderStyle", qint16(0)).toInt());
+    mAutoPlay = bag.ReadProperty("AutoPlay", true).toBool();
+    SetGifDatei(mGifDatei);
+}
+
+void uscGifFx::writeProperties(steuerung::Eigenschaftsbeutel& bag) const
+{
+    bag.WriteProperty("GifDatei", mGifDatei, QVariant::fromValue<qint16>(0));
+    bag.WriteProperty("orgWidth", mOrgWidth, 0);
+    bag.WriteProperty("orgHeight", mOrgHeight, 0);
+    bag.WriteProperty("Enabled", isEnabled(), QVariant());
+    bag.WriteProperty("IsAnimatedGif", mIsAnimatedGif, false);
+    bag.WriteProperty("BackColor", mBackColor, 1);
+    bag.WriteProperty("BackStyle", mBackStyle, qint16(0));
+    bag.WriteProperty("BorderStyle", mBorderStyle, qint16(0));
+    bag.WriteProperty("AutoPlay", mAutoPlay, true);
+}
+
+void uscGifFx::paintEvent(QPaintEvent*)
+{
+    QPainter maler(this);
+    if (!mPic1.isNull())
+        maler.drawImage(0, 0, mPic1);
+    if (mBorderStyle == 1) {
+        maler.setPen(Qt::black);
+        maler.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void uscGifFx::resizeEvent(QResizeEvent*) { UserControl_Resize(); }
+
+namespace {
+
+qint16 taste(Qt::MouseButton b)
+{
+    return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0;
+}
+
+qint16 umschalt(Qt::KeyboardModifiers m)
+{
+    return static_cast<qint16>(((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) |
+                               ((m & Qt::AltModifier) ? 4 : 0));
+}
+
+}  // namespace
+
+void uscGifFx::mousePressEvent(QMouseEvent* e)
+{
+    qint16 b = taste(e->button());
+    qint16 s = umschalt(e->modifiers());
+    float x = static_cast<float>(e->position().x());
+    float y = static_cast<float>(e->position().y());
+    emit MouseDown(b, s, x, y);
+}
+
+void uscGifFx::mouseReleaseEvent(QMouseEvent* e)
+{
+    qint16 b = taste(e->button());
+    qint16 s = umschalt(e->modifiers());
+    float x = static_cast<float>(e->position().x());
+    float y = static_cast<float>(e->position().y());
+    emit MouseUp(b, s, x, y);
+    if (rect().contains(e->position().toPoint()))
+        emit Click();
+}
+
+void uscGifFx::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
+
+}  // namespace gifbild

@@ -1,0 +1,83 @@
+#include "controls/host/Bildwerte.h"
+
+#include <QBuffer>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/Bitmap.h"
+
+namespace steuerung {
+
+QImage AlsQImage(const platform::PicturePtr& picture)
+{
+    if (!picture || !picture->bitmap)
+        return {};
+    platform::Bitmap& bitmap = *picture->bitmap;
+    const platform::DibAnsicht quelle = bitmap.Ansicht();
+    QImage bild(bitmap.Breite(), bitmap.Hoehe(), QImage::Format_ARGB32);
+    if (bild.isNull())
+        return {};
+    std::vector<platform::RgbQuad> zeile(static_cast<size_t>(bitmap.Breite()));
+    platform::DibAnsicht maske;
+    if (picture->maske && picture->maske->Breite() == bitmap.Breite() && picture->maske->Hoehe() == bitmap.Hoehe())
+        maske = picture->maske->Ansicht();
+    for (int y = 0; y < bild.height(); ++y) {
+        platform::LeseZeile(quelle, y, 0, bitmap.Breite(), zeile.data());
+        auto* ziel = reinterpret_cast<QRgb*>(bild.scanLine(y));
+        const uint8_t* m = maske.daten ? maske.Zeile(y) : nullptr;
+        for (int x = 0; x < bild.width(); ++x) {
+            const bool durchsichtig = m && (m[x >> 3] & (0x80 >> (x & 7)));
+            ziel[x] = durchsichtig ? 0u : qRgb(zeile[x].rot, zeile[x].gruen, zeile[x].blau);
+        }
+    }
+    return bild;
+}
+
+platform::PicturePtr AlsPicture(const QImage& bild)
+{
+    if (bild.isNull())
+        return nullptr;
+    // The channels as stored: a premultiplied image keeps its premultiplied colours.
+    const QImage quelle = bild.format() == QImage::Format_ARGB32_Premultiplied ? bild
+                                                                                : bild.convertToFormat(QImage::Format_ARGB32);
+    platform::HBitmap b = platform::Bitmap::Erzeuge(quelle.width(), quelle.height(), 24, true);
+    if (!b)
+        return nullptr;
+    for (int y = 0; y < quelle.height(); ++y) {
+        const uint8_t* q = quelle.constScanLine(y);
+        uint8_t* z = b->Daten() + static_cast<size_t>(y) * b->Stride();
+        for (int x = 0; x < quelle.width(); ++x, q += 4, z += 3) {
+            z[0] = q[0];
+            z[1] = q[1];
+            z[2] = q[2];
+        }
+    }
+    auto picture = std::make_shared<platform::Picture>();
+    picture->art = platform::Picture::Art::Bitmap;
+    picture->bitmap = std::move(b);
+    return picture;
+}
+
+QByteArray AlsPng(const platform::PicturePtr& picture)
+{
+    const QImage bild = AlsQImage(picture);
+    QByteArray bytes;
+    if (bild.isNull())
+        return bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
+    if (!bild.save(&puffer, "PNG"))
+        bytes.clear();
+    return bytes;
+}
+
+platform::PicturePtr AusPng(const QByteArray& png)
+{
+    QImage bild;
+    if (!bild.loadFromData(png, "PNG"))
+        return nullptr;
+    return AlsPicture(bild);
+}
+
+}  // namespace steuerung

@@ -1,0 +1,97 @@
+#include "controls/imagebox/Laden.h"
+
+#include <cstdlib>
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include "controls/animgif/GifDatei.h"
+#include "controls/imagebox/Png.h"
+
+namespace bildbox {
+
+namespace {
+
+// The first frame of a GIF on its logical screen, transparent where the frame does not reach.
+QImage ersterGifFrame(const QByteArray& bytes)
+{
+    gifbild::GifDatei gif;
+    if (gifbild::DekodiereGif(bytes, gif) != gifbild::GifFehler::Keiner)
+        return {};
+    QImage bild(gif.screenBreite, gif.screenHoehe, QImage::Format_ARGB32);
+    if (bild.isNull())
+        return {};
+    bild.fill(Qt::transparent);
+    const gifbild::GifFrame& f = gif.frames.front();
+    for (int y = 0; y < f.hoehe; ++y) {
+        auto* z = reinterpret_cast<QRgb*>(bild.scanLine(f.oben + y)) + f.links;
+        const uint32_t* q = f.pixel.data() + static_cast<size_t>(y) * static_cast<size_t>(f.breite);
+        for (int x = 0; x < f.breite; ++x)
+            z[x] = q[x];
+    }
+    return bild;
+}
+
+// Reads BMP, ICO, CUR or JPEG; for icons the image nearest the desired size.
+QImage mitQt(const QByteArray& bytes, const char* format, QSize wunsch)
+{
+    QBuffer puffer;
+    puffer.setData(bytes);
+    puffer.open(QIODevice::ReadOnly);
+    QImageReader leser(&puffer, format);
+    leser.setAllocationLimit(static_cast<int>((kGroesstePixelzahl * 4) >> 20));
+    QImage bestes;
+    int64_t besterAbstand = -1;
+    const int anzahl = std::max(1, leser.imageCount());
+    for (int i = 0; i < anzahl; ++i) {
+        if (i > 0 && !leser.jumpToImage(i))
+            break;
+        const QSize s = leser.size();
+        if (s.isValid() && int64_t{s.width()} * s.height() >= kGroesstePixelzahl)
+            continue;
+        QImage b = leser.read();
+        if (b.isNull())
+            continue;
+        const int64_t abstand = std::llabs(int64_t{b.width()} - wunsch.width()) + std::llabs(int64_t{b.height()} - wunsch.height());
+        if (besterAbstand < 0 || abstand < besterAbstand || (abstand == besterAbstand && b.depth() > bestes.depth())) {
+            bestes = b;
+            besterAbstand = abstand;
+        }
+    }
+    return bestes;
+}
+
+}  // namespace
+
+bool LadeBytes(const QByteArray& bytes, QSize wunsch, c32bppDIB& ziel, bool behalte)
+{
+    if (bytes.size() <= 56)
+        return false;
+    ziel.DestroyDIB();
+    const auto u = [&](int i) { return static_cast<uint8_t>(bytes[i]); };
+    QImage bild;
+    int32_t typ = img_None;
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {
+        bild = DekodierePng(bytes, kGroesstePixelzahl);
+        typ = img_PNG;
+    } else if (bytes.startsWith("GIF8")) {
+        bild = ersterGifFrame(bytes);
+        typ = img_GIF;
+    } else if (bytes.startsWith("BM")) {
+        bild = mitQt(bytes, "bmp", wunsch);
+        typ = bild.hasAlphaChannel() ? img_BmpARGB : img_Bitmap;
+    } else if (u(0) == 0 && u(1) == 0 && (u(2) == 1 || u(2) == 2) && u(3) == 0) {
+        bild = mitQt(bytes, u(2) == 1 ? "ico" : "cur", wunsch);
+        typ = u(2) == 1 ? (bild.hasAlphaChannel() ? img_IconARGB : img_Icon)
+                        : (bild.hasAlphaChannel() ? img_CursorARGB : img_Cursor);
+    } else if (u(0) == 0xFF && u(1) == 0xD8) {
+        bild = mitQt(bytes, "jpeg", wunsch);
+        typ = img_Bitmap;
+    }
+    if (bild.isNull() || int64_t{bild.width()} * bild.height() >= kGroesstePixelzahl)
+        return false;
+    ziel.Setze(std::move(bild), typ, behalte ? bytes : QByteArray());
+    return true;
+}
+
+}  // namespace bildbox

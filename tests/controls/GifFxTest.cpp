@@ -1,0 +1,256 @@
+// The animated GIF control and its decoder: the contract table, frame timing, composition by
+// disposal method, frames clipped to the logical screen, play and stop, the bag, and damaged files.
+#include <fstream>
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "controls/animgif/Bibliothek.h"
+#include "controls/animgif/GifDatei.h"
+#include "controls/animgif/uscGifFx.h"
+#include "controls/host/Eigenschaftsbeutel.h"
+#include "controls/imagebox/Bibliothek.h"
+#include "tests/controls/GifSchreiber.h"
+#include "tests/controls/Tabellenpruefung.h"
+#include "tests/ui/QtAnwendung.h"
+
+namespace {
+
+using gifbild::uscGifFx;
+using testhilfe::GifTestFrame;
+
+constexpr QRgb kWeiss = 0xFFFFFFFF;
+constexpr QRgb kRot = 0xFFFF0000;
+constexpr QRgb kGruen = 0xFF00FF00;
+constexpr QRgb kBlau = 0xFF0000FF;
+constexpr QRgb kSchwarz = 0xFF000000;
+
+// Four frames on a 4 × 2 screen: red everywhere (kept), a green pixel with a transparent one
+// beside it (then restored to the background), a blue pixel (then restored to the state before
+// it), a black pixel (kept); and a fifth frame reaching far past the screen.
+std::vector<GifTestFrame> vierFrames()
+{
+    return {
+        {0, 0, 4, 2, std::vector<unsigned char>(8, 1), 5, 1, -1},
+        {0, 0, 2, 1, {2, 3}, 0, 2, 3},
+        {2, 1, 1, 1, {3}, -1, 3, -1},
+        {3, 0, 1, 1, {0}, 3, 1, -1},
+    };
+}
+
+class GifFxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ctl = new uscGifFx(&seite);
+        ctl->initProperties();
+        seite.show();  // a shown control gets its resize events
+        ctl->resize(4, 2);
+        ctl->SetBackColor(0xFFFFFF);
+    }
+    QString datei(const QByteArray& bytes, const char* name = "a.gif")
+    {
+        const QString pfad = ordner.filePath(name);
+        std::ofstream(pfad.toStdString(), std::ios::binary).write(bytes.constData(), bytes.size());
+        return pfad;
+    }
+    QRgb komponiert(int x, int y) const { return ctl->Animation().Komponiert().pixel(x, y); }
+
+    QApplication& anwendung = testhilfe::Anwendung();  // before any widget
+    QTemporaryDir ordner;
+    QWidget seite;
+    uscGifFx* ctl = nullptr;
+};
+
+TEST_F(GifFxTest, TabelleStimmtMitDerKlasse) { testhilfe::PruefeTabelle(*ctl); }
+
+TEST(GifIntervall, VerzoegerungInMillisekunden)
+{
+    const std::pair<int16_t, int32_t> faelle[] = {{-1, 60000}, {0, 100}, {3, 50}, {5, 50}, {10, 100},
+                                                  {4000, 40000}, {32767, 327670}, {-2, 60000}};
+    for (const auto& [delay, ms] : faelle)
+        EXPECT_EQ(gifbild::Intervall(delay), ms) << delay;
+}
+
+TEST_F(GifFxTest, ZusammensetzenNachEntsorgungsart)
+{
+    ctl->SetAutoPlay(false);
+    QVariant w;
+    ASSERT_FALSE(steuerung::Setze(ctl, QString("GifDatei"), datei(testhilfe::SchreibeGif(4, 2, vierFrames()))));
+    EXPECT_EQ(ctl->Animation().AktuellerFrame(), 1) << "stopped: frame 1 shows";
+    EXPECT_EQ(komponiert(3, 1), kRot);
+    EXPECT_EQ(ctl->tmrDelay().interval(), 50);
+
+    ctl->tmrDelay_Timer();  // frame 2: green, a transparent pixel over red
+    EXPECT_EQ(komponiert(0, 0), kGruen);
+    EXPECT_EQ(komponiert(1, 0), kRot);
+    EXPECT_EQ(ctl->tmrDelay().interval(), 100);
+
+    ctl->tmrDelay_Timer();  // frame 3 over the background that frame 2 restored
+    EXPECT_EQ(komponiert(0, 0), kWeiss);
+    EXPECT_EQ(komponiert(1, 0), kWeiss);
+    EXPECT_EQ(komponiert(2, 1), kBlau);
+    EXPECT_EQ(ctl->tmrDelay().interval(), 60000);
+
+    ctl->tmrDelay_Timer();  // frame 4 over the state before frame 3
+    EXPECT_EQ(komponiert(2, 1), kRot);
+    EXPECT_EQ(komponiert(3, 0), kSchwarz);
+
+    ctl->tmrDelay_Timer();  // back to frame 1 on a fresh background
+    EXPECT_EQ(ctl->Animation().AktuellerFrame(), 1);
+    EXPECT_EQ(komponiert(0, 0), kRot);
+}
+
+TEST_F(GifFxTest, FramesWerdenAufDenBildschirmBeschnitten)
+{
+    auto frames = vierFrames();
+    frames.push_back({3, 1, 200, 100, std::vector<unsigned char>(20000, 2), 5, 1, -1});
+    frames.push_back({60000, 60000, 2, 2, {1, 1, 1, 1}, 5, 1, -1});
+    gifbild::GifDatei gif;
+    ASSERT_EQ(gifbild::DekodiereGif(testhilfe::SchreibeGif(4, 2, frames), gif), gifbild::GifFehler::Keiner);
+    ASSERT_EQ(gif.frames.size(), 6u);
+    EXPECT_EQ(gif.frames[4].breite, 1);
+    EXPECT_EQ(gif.frames[4].hoehe, 1);
+    EXPECT_EQ(gif.frames[5].breite, 0) << "a frame wholly outside the screen draws nothing";
+    ctl->SetAutoPlay(false);
+    ctl->SetGifDatei(datei(testhilfe::SchreibeGif(4, 2, frames)));
+    for (int i = 0; i < 4; ++i)
+        ctl->tmrDelay_Timer();
+    EXPECT_EQ(ctl->Animation().AktuellerFrame(), 5);
+    EXPECT_EQ(komponiert(3, 1), kGruen);
+    ctl->tmrDelay_Timer();  // the frame outside the screen
+    EXPECT_EQ(komponiert(3, 1), kGruen);
+}
+
+TEST_F(GifFxTest, AbspielenStoppenUndGroesse)
+{
+    ctl->SetGifDatei(datei(testhilfe::SchreibeGif(4, 2, vierFrames())));
+    EXPECT_TRUE(ctl->tmrDelay().isActive()) << "AutoPlay starts the timer";
+    EXPECT_EQ(ctl->Animation().AktuellerFrame(), 4) << "the first tick shows frame 1";
+    QVariant w;
+    ASSERT_FALSE(steuerung::Hole(ctl, QString("isanimatedgif"), w));
+    EXPECT_TRUE(w.toBool());
+    QVariantList keine;
+    ASSERT_FALSE(steuerung::Rufe(ctl, 0x6003002C, keine));
+    EXPECT_FALSE(ctl->tmrDelay().isActive());
+    ctl->resize(8, 4);  // stopped: a resize moves on by one frame, at the new size
+    EXPECT_EQ(ctl->Animation().AktuellerFrame(), 1);
+    ASSERT_EQ(ctl->Pic1().size(), QSize(8, 4));
+    EXPECT_EQ(ctl->Pic1().pixel(7, 3), kRot);
+    ASSERT_FALSE(steuerung::Rufe(ctl, QString("PlayAnimation"), keine));
+    EXPECT_TRUE(ctl->tmrDelay().isActive());
+
+    ASSERT_FALSE(steuerung::Setze(ctl, QString("orgWidth"), 999));
+    ASSERT_FALSE(steuerung::Hole(ctl, 0x68030018, w));
+    EXPECT_EQ(w.toInt(), 4) << "orgWidth reads the logical screen";
+    ASSERT_FALSE(steuerung::Rufe(ctl, QString("ORIGNALGRÖßE"), keine, &w));
+    EXPECT_FALSE(w.isValid());
+    EXPECT_EQ(ctl->size(), QSize(4, 2));
+}
+
+TEST_F(GifFxTest, EinzelbildUndHintergrundfarbe)
+{
+    QSignalSpy spion(ctl, &steuerung::Steuerelement::propertyChanged);
+    ctl->SetGifDatei(datei(testhilfe::SchreibeGif(4, 2, {{0, 0, 2, 2, {1, 1, 1, 1}, 5, 1, -1}})));
+    EXPECT_FALSE(ctl->IsAnimatedGif());
+    EXPECT_FALSE(ctl->tmrDelay().isActive()) << "a single frame is shown once";
+    EXPECT_EQ(komponiert(3, 0), kWeiss);
+    EXPECT_EQ(qAlpha(ctl->Pic1().pixel(3, 0)), 0) << "back style 0: the background colour shows through";
+    ctl->SetBackColor(0x00FF00);
+    EXPECT_EQ(komponiert(3, 0), kGruen) << "the file is loaded again in the new colour";
+    QStringList namen;
+    for (const auto& s : spion)
+        namen << s.at(0).toString();
+    EXPECT_TRUE(namen.contains("BackColor"));
+    EXPECT_TRUE(namen.contains("GifDatei"));
+}
+
+TEST_F(GifFxTest, UnlesbareDateienLassenDieSteuerungLeerUndGestoppt)
+{
+    const QByteArray heil = testhilfe::SchreibeGif(4, 2, vierFrames());
+    QByteArray fremd = heil;
+    fremd[0] = 'J';
+    QByteArray gelogen = heil;
+    gelogen[6] = 0;  // screen width 0
+    gelogen[7] = 0;
+    const std::vector<std::pair<const char*, QVariant>> faelle = {
+        {"fehlt", ordner.filePath("fehlt.gif")},
+        {"fremd", datei(fremd, "fremd.gif")},
+        {"leere Breite", datei(gelogen, "breite.gif")},
+        {"neue Steuerung", QVariant::fromValue<qint16>(0)},
+        {"Ordner", ordner.path()},
+    };
+    for (const auto& [name, wert] : faelle) {
+        SCOPED_TRACE(name);
+        ctl->SetGifDatei(datei(heil, "heil.gif"));
+        ASSERT_TRUE(ctl->tmrDelay().isActive());
+        EXPECT_FALSE(steuerung::Setze(ctl, QString("GifDatei"), wert)) << "no error reaches the caller";
+        EXPECT_FALSE(ctl->tmrDelay().isActive());
+        EXPECT_FALSE(ctl->IsAnimatedGif());
+        EXPECT_TRUE(ctl->Pic1().isNull());
+    }
+    for (qsizetype n = 0; n < heil.size() - 1; ++n) {
+        gifbild::GifDatei gif;
+        EXPECT_NE(gifbild::DekodiereGif(heil.left(n), gif), gifbild::GifFehler::Keiner) << "cut at " << n;
+        EXPECT_TRUE(gif.frames.empty());
+    }
+}
+
+TEST(GifDatei, GrenzenVorDemSpeicher)
+{
+    gifbild::GifDatei gif;
+    const QByteArray gross = testhilfe::SchreibeGif(65535, 65535, {{0, 0, 1, 1, {1}, 5, 1, -1}});
+    EXPECT_EQ(gifbild::DekodiereGif(gross, gif), gifbild::GifFehler::ZuGross);
+    gifbild::Grenzen eng;
+    eng.gesamtPixel = 10;
+    EXPECT_EQ(gifbild::DekodiereGif(testhilfe::SchreibeGif(4, 2, vierFrames()), gif, eng), gifbild::GifFehler::ZuGross);
+    EXPECT_EQ(gifbild::DekodiereGif(testhilfe::SchreibeGif(4, 2, {}), gif), gifbild::GifFehler::KeinBild);
+}
+
+TEST_F(GifFxTest, BeutelLaedtDieDateiWieder)
+{
+    steuerung::Eigenschaftsbeutel neu;
+    ctl->writeProperties(neu);
+    EXPECT_TRUE(neu.Enthaelt("Enabled")) << "Enabled has no default and is always stored";
+    EXPECT_TRUE(neu.Enthaelt("BackColor"));
+    EXPECT_FALSE(neu.Enthaelt("GifDatei"));
+
+    uscGifFx leer;
+    leer.readProperties(steuerung::Eigenschaftsbeutel());
+    EXPECT_FALSE(leer.isEnabled()) << "a missing Enabled reads as False";
+    EXPECT_TRUE(leer.AutoPlay());
+
+    ctl->SetGifDatei(datei(testhilfe::SchreibeGif(4, 2, vierFrames())));
+    steuerung::Eigenschaftsbeutel bag;
+    ctl->writeProperties(bag);
+    uscGifFx zweite(&seite);
+    zweite.resize(4, 2);
+    zweite.readProperties(*steuerung::Eigenschaftsbeutel::Lies(bag.Bytes()));
+    EXPECT_EQ(zweite.GifDatei(), ctl->GifDatei());
+    EXPECT_EQ(zweite.BackColor(), 0xFFFFFF);
+    EXPECT_TRUE(zweite.tmrDelay().isActive()) << "reading the bag loads and starts the file";
+}
+
+TEST(Steuerbibliotheken, AusDemProgrammordnerGeladen)
+{
+    testhilfe::Anwendung();
+    steuerung::Steuerregister reg;
+    const auto bericht = reg.LadeBibliotheken(BRISORA_CONTROLS_DIR);
+    EXPECT_TRUE(bericht.fehler.isEmpty()) << bericht.fehler.join("; ").toStdString();
+    for (const char* progId : {"BrisoraImage.BRimage", "GifFx.uscGifFx"}) {
+        SCOPED_TRACE(progId);
+        ASSERT_TRUE(reg.Kennt(QString(progId).toUpper()));
+        EXPECT_TRUE(reg.Herkunft(progId).startsWith(QString(BRISORA_CONTROLS_DIR))) << "the build tree's library";
+        QWidget seite;
+        steuerung::Steuerelement* neu = nullptr;
+        ASSERT_FALSE(reg.Erzeuge(progId, &seite, true, neu));
+        QVariant w;
+        EXPECT_FALSE(steuerung::Hole(neu, QString("Enabled"), w));
+    }
+    steuerung::Steuerelement* neu = nullptr;
+    EXPECT_EQ(reg.Erzeuge("Spherama.Panorbit", nullptr, true, neu)->number, 429);
+}
+
+}  // namespace
