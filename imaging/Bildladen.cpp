@@ -76,11 +76,12 @@ platform::PicturePtr ersteSeite(const std::string& pfad)
     return bildDesAbschnitts(dib);
 }
 
-// FreeImage by contents, through a section; nullptr when FreeImage cannot read the file.
-platform::PicturePtr mitFreeImage(const std::string& pfad)
+// FreeImage by contents, through a section; nullptr when FreeImage cannot read the file. `art`,
+// when given, receives what FreeImage took the file for.
+platform::PicturePtr mitFreeImage(const std::string& pfad, FreeImageArt* art = nullptr)
 {
     const FreeImageSitzung sitzung;
-    const FiBitmap fi = FreeImageLade(pfad);
+    const FiBitmap fi = FreeImageLade(pfad, art);
     if (!fi)
         return nullptr;
     cDIBSection dib;
@@ -117,17 +118,14 @@ Lesergebnis mitPcx(const std::string& pfad)
 // do not read ourselves, our reader for a TGA or PCX file under another ending.
 platform::PicturePtr nachInhalt(const std::string& pfad, Gruppe gruppe)
 {
-    switch (FreeImageDateiart(pfad)) {
-    case FreeImageArt::Unbekannt:
-        return nullptr;
-    case FreeImageArt::Tga:
-        return gruppe == Gruppe::Tga ? nullptr : mitTga(pfad).bild;
-    case FreeImageArt::Pcx:
-        return gruppe == Gruppe::Pcx ? nullptr : mitPcx(pfad).bild;
-    case FreeImageArt::Andere:
-        break;
-    }
-    return mitFreeImage(pfad);
+    FreeImageArt art = FreeImageArt::Unbekannt;
+    if (platform::PicturePtr bild = mitFreeImage(pfad, &art))
+        return bild;
+    if (art == FreeImageArt::Tga && gruppe != Gruppe::Tga)
+        return mitTga(pfad).bild;
+    if (art == FreeImageArt::Pcx && gruppe != Gruppe::Pcx)
+        return mitPcx(pfad).bild;
+    return nullptr;
 }
 
 platform::PicturePtr plattformLader(const std::string& pfad)

@@ -258,23 +258,14 @@ const std::string& FreeImageLetzterFehler()
     return letzterFehler();
 }
 
-FreeImageArt FreeImageDateiart(const std::string& pfad)
-{
-    switch (dateityp(pfad)) {
-    case FIF_UNKNOWN:
-        return FreeImageArt::Unbekannt;
-    case FIF_TARGA:
-        return FreeImageArt::Tga;
-    case FIF_PCX:
-        return FreeImageArt::Pcx;
-    default:
-        return FreeImageArt::Andere;
-    }
-}
-
-FiBitmap FreeImageLade(const std::string& pfad)
+FiBitmap FreeImageLade(const std::string& pfad, FreeImageArt* art)
 {
     const FREE_IMAGE_FORMAT typ = dateityp(pfad);
+    if (art)
+        *art = typ == FIF_UNKNOWN ? FreeImageArt::Unbekannt
+               : typ == FIF_TARGA ? FreeImageArt::Tga
+               : typ == FIF_PCX   ? FreeImageArt::Pcx
+                                  : FreeImageArt::Andere;
     if (!ladbar(typ, pfad))
         return {};
     return zeichenbar(FiBitmap(FreeImage_Load(typ, pfad.c_str(), 0)));

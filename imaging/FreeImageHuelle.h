@@ -51,12 +51,11 @@ public:
 
 // What FreeImage takes a file for by its contents.
 enum class FreeImageArt { Unbekannt, Tga, Pcx, Andere };
-[[nodiscard]] FreeImageArt FreeImageDateiart(const std::string& pfad);
 
 // Loads the file as the type FreeImage recognises by its contents, converted so the bitmap
 // layer can draw it; empty when the type is not recognised, is TGA or PCX, fails the size check
-// (see above) or the load fails.
-[[nodiscard]] FiBitmap FreeImageLade(const std::string& pfad);
+// (see above) or the load fails. `art`, when given, receives the type FreeImage recognised.
+[[nodiscard]] FiBitmap FreeImageLade(const std::string& pfad, FreeImageArt* art = nullptr);
 
 bool FreeImage_DIB_From_BMP(const platform::HBitmap& bitmap, FiBitmap& dib);
 bool FreeImage_BMP_From_DIB(const FiBitmap& dib, platform::HBitmap& bitmap);
