@@ -73,8 +73,8 @@ std::optional<Bildmass> sgi(std::span<const uint8_t> d)
 {
     if (d.size() < 12 || gross16(d.data()) != 474)
         return std::nullopt;
-    const uint16_t dimension = gross16(d.data() + 4);
-    return Bildmass{gross16(d.data() + 6), dimension == 1 ? 1 : gross16(d.data() + 8), d[2] == 0 ? 1 : 64};
+    // A one-dimensional picture is one row, whatever its y size says; the larger is checked.
+    return Bildmass{gross16(d.data() + 6), std::max<int64_t>(1, gross16(d.data() + 8)), d[2] == 0 ? 1 : 64};
 }
 
 // DDS: "DDS ", the header size, flags, height and width. A DXT1 block of 8 bytes holds 16 pixels.
