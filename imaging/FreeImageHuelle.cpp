@@ -82,10 +82,15 @@ bool eigenesFormat(FREE_IMAGE_FORMAT typ)
 }
 
 // The most pixels one byte of a file of the type can give, for the types whose packing has a
-// bound; 0 for the others (JPEG, TIFF, camera raw, …), which only the pixel limit bounds.
+// bound; 0 for the others (TIFF with fax coding, BMP with its end-of-picture code, …), which
+// only the pixel limit bounds.
 int64_t pixelJeByte(FREE_IMAGE_FORMAT typ)
 {
     switch (typ) {
+    case FIF_RAW:
+        return 8;  // a camera's sensor data take at least 1 bit a pixel
+    case FIF_JPEG:
+        return 512;  // Huffman coding takes at least 1 bit for each block of 8 × 8 pixels
     case FIF_PNG:
         return 8 * 1032;  // deflate gives at most 1032 bytes a byte, at 1 bit a pixel
     case FIF_PBM:

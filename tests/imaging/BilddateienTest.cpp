@@ -216,6 +216,9 @@ TEST_F(BilddateienTest, FreeImageLaedtNurWasDieDateiHaltenKann)
         {"dicht.png", pngKopf(8000, 8000)},
         {"riesig.iff", iff},
         {"riesig-png.tif", pngKopf(60000, 60000)},
+        // 192 bytes that the camera-raw reader takes for a picture of 12288 × 1792
+        {"kamera.dat", std::vector<uint8_t>{0x00, 0x01, 0x09, 0xC0, 0, 0, 0, 0, 0, 0, 0, 0, 0x07, 0x00, 0x30, 0x00} +
+                           std::vector<uint8_t>(176, 0)},
     };
     for (const auto& f : faelle) {
         testhilfe::SchreibeBytes(pfad(f.name), f.datei);
