@@ -26,17 +26,18 @@ std::string& letzterFehler()
     return text;
 }
 
-void spur(const std::string& quelle, const char* text)
+// A line for the trace log, which is written in test mode only.
+void spur(const std::string& zeile)
 {
     if (album::kern().Testmodus)
-        album::SchreibeLog(quelle + " -> " + text);
+        album::SchreibeLog(zeile);
 }
 
 void merkeMeldung(FREE_IMAGE_FORMAT typ, const char* nachricht)
 {
     letzterFehler() = nachricht ? nachricht : "";
     const char* format = typ == FIF_UNKNOWN ? nullptr : FreeImage_GetFormatFromFIF(typ);
-    spur(std::string("FreeImage - ") + (format ? format : "?"), letzterFehler().c_str());
+    spur(std::string("FreeImage - ") + (format ? format : "?") + " -> " + letzterFehler());
 }
 
 std::string tiffText(const char* modul, const char* format, va_list argumente)
@@ -49,14 +50,12 @@ std::string tiffText(const char* modul, const char* format, va_list argumente)
 void tiffFehler(const char* modul, const char* format, va_list argumente)
 {
     letzterFehler() = tiffText(modul, format, argumente);
-    if (album::kern().Testmodus)
-        album::SchreibeLog(letzterFehler());
+    spur(letzterFehler());
 }
 
 void tiffWarnung(const char* modul, const char* format, va_list argumente)
 {
-    if (album::kern().Testmodus)
-        album::SchreibeLog(tiffText(modul, format, argumente));
+    spur(tiffText(modul, format, argumente));
 }
 
 // FreeImage and the libtiff it reads TIFF files with keep their message handlers process-wide;
