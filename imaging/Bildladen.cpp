@@ -76,11 +76,12 @@ platform::PicturePtr ersteSeite(const std::string& pfad)
     return bildDesAbschnitts(dib);
 }
 
-// FreeImage by contents, through a section; nullptr when FreeImage cannot read the file.
-platform::PicturePtr mitFreeImage(const std::string& pfad)
+// FreeImage by contents, through a section; nullptr when FreeImage cannot read the file. `art`,
+// when given, receives what FreeImage took the file for.
+platform::PicturePtr mitFreeImage(const std::string& pfad, FreeImageArt* art = nullptr)
 {
     const FreeImageSitzung sitzung;
-    const FiBitmap fi = FreeImageLade(pfad);
+    const FiBitmap fi = FreeImageLade(pfad, art);
     if (!fi)
         return nullptr;
     cDIBSection dib;
@@ -88,6 +89,43 @@ platform::PicturePtr mitFreeImage(const std::string& pfad)
         return nullptr;
     FreeImage_RenderDIB(fi, dib.hdc(), 0, 0, -1, -1);
     return bildDesAbschnitts(dib);
+}
+
+// A picture from one of our own readers, and whether the reader took the file for its format:
+// its verdict on such a file is final, a damaged one is never read a second way.
+struct Lesergebnis {
+    platform::PicturePtr bild;
+    bool erkannt = false;
+};
+
+Lesergebnis mitTga(const std::string& pfad)
+{
+    LoadTGA leser;
+    leser.Autoscale = false;
+    platform::PicturePtr bild = leser.LoadFile(pfad);
+    return {std::move(bild), leser.IsTGA()};
+}
+
+Lesergebnis mitPcx(const std::string& pfad)
+{
+    LoadPCX leser;
+    leser.Autoscale = false;
+    platform::PicturePtr bild = leser.LoadFile(pfad);
+    return {std::move(bild), leser.IsPCX()};
+}
+
+// The load by contents after the loader of the ending gave nothing: FreeImage for the formats we
+// do not read ourselves, our reader for a TGA or PCX file under another ending.
+platform::PicturePtr nachInhalt(const std::string& pfad, Gruppe gruppe)
+{
+    FreeImageArt art = FreeImageArt::Unbekannt;
+    if (platform::PicturePtr bild = mitFreeImage(pfad, &art))
+        return bild;
+    if (art == FreeImageArt::Tga && gruppe != Gruppe::Tga)
+        return mitTga(pfad).bild;
+    if (art == FreeImageArt::Pcx && gruppe != Gruppe::Pcx)
+        return mitPcx(pfad).bild;
+    return nullptr;
 }
 
 platform::PicturePtr plattformLader(const std::string& pfad)
@@ -123,7 +161,9 @@ platform::PicturePtr LadeBildDatei(std::string pfad)
     if (!album::SucheDatei(pfad))
         return nullptr;
     platform::PicturePtr ergebnis;
-    switch (gruppeVon(platform::Endung(pfad))) {
+    bool erkannt = false;
+    const Gruppe gruppe = gruppeVon(platform::Endung(pfad));
+    switch (gruppe) {
     case Gruppe::MehrereSeiten:
         ergebnis = ersteSeite(pfad);
         break;
@@ -144,24 +184,19 @@ platform::PicturePtr LadeBildDatei(std::string pfad)
             ZeigeHinweis(2, kNetscapeHinweis);
         ergebnis = plattformLader(pfad);
         break;
-    case Gruppe::Tga: {
-        LoadTGA leser;
-        leser.Autoscale = false;
-        ergebnis = leser.LoadFile(pfad);
-        break;
-    }
+    case Gruppe::Tga:
     case Gruppe::Pcx: {
-        LoadPCX leser;
-        leser.Autoscale = false;
-        ergebnis = leser.LoadFile(pfad);
+        Lesergebnis gelesen = gruppe == Gruppe::Tga ? mitTga(pfad) : mitPcx(pfad);
+        ergebnis = std::move(gelesen.bild);
+        erkannt = gelesen.erkannt;
         break;
     }
     case Gruppe::Keine:
         break;
     }
-    if (!ergebnis || ergebnis->Handle() == 0) {
-        if (platform::PicturePtr nachInhalt = mitFreeImage(pfad))
-            ergebnis = std::move(nachInhalt);
+    if (!erkannt && (!ergebnis || ergebnis->Handle() == 0)) {
+        if (platform::PicturePtr gelesen = nachInhalt(pfad, gruppe))
+            ergebnis = std::move(gelesen);
     }
     return ergebnis;
 }

@@ -18,8 +18,10 @@
 namespace imaging {
 
 // The picture of the file, or nullptr for a missing file or one that nothing can read. When the
-// loader of the ending gives no picture, FreeImage tries the file by its contents. Shows nothing
-// but the notice of WMF and EMF files.
+// loader of the ending gives no picture, the file is tried by its contents: FreeImage for the
+// formats we do not read ourselves, our TGA or PCX reader for such a file under another ending.
+// A file our TGA or PCX reader takes for its format and refuses (damaged, truncated, too large)
+// gives nullptr and is not read another way. Shows nothing but the notice of WMF and EMF files.
 [[nodiscard]] platform::PicturePtr LadeBildDatei(std::string pfad);
 
 // Loads the file into the box and returns whether a picture was placed there. Endings outside

@@ -1,10 +1,20 @@
 #include "imaging/FreeImageHuelle.h"
 
 #include <FreeImage.h>
+#include <tiffio.h>
 
+#include <algorithm>
+#include <cstdarg>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <memory>
 
+#include "album/Kern.h"
+#include "album/Protokoll.h"
+#include "imaging/Bildkopf.h"
+#include "imaging/Leserhilfen.h"
 #include "platform/Dateien.h"
 
 namespace imaging {
@@ -17,9 +27,152 @@ std::string& letzterFehler()
     return text;
 }
 
-void merkeMeldung(FREE_IMAGE_FORMAT, const char* nachricht)
+// A line for the trace log, which is written in test mode only.
+void spur(const std::string& zeile)
+{
+    if (album::kern().Testmodus)
+        album::SchreibeLog(zeile);
+}
+
+void merkeMeldung(FREE_IMAGE_FORMAT typ, const char* nachricht)
 {
     letzterFehler() = nachricht ? nachricht : "";
+    const char* format = typ == FIF_UNKNOWN ? nullptr : FreeImage_GetFormatFromFIF(typ);
+    spur(std::string("FreeImage - ") + (format ? format : "?") + " -> " + letzterFehler());
+}
+
+std::string tiffText(const char* modul, const char* format, va_list argumente)
+{
+    char text[1024];
+    std::vsnprintf(text, sizeof text, format, argumente);
+    return std::string("libtiff - ") + (modul ? modul : "?") + " -> " + text;
+}
+
+void tiffFehler(const char* modul, const char* format, va_list argumente)
+{
+    letzterFehler() = tiffText(modul, format, argumente);
+    spur(letzterFehler());
+}
+
+void tiffWarnung(const char* modul, const char* format, va_list argumente)
+{
+    spur(tiffText(modul, format, argumente));
+}
+
+// FreeImage and the libtiff it reads TIFF files with keep their message handlers process-wide;
+// libtiff's own print to the terminal. Set before every use, so a re-initialised FreeImage
+// cannot bring another handler back.
+void leiteMeldungenUm()
+{
+    FreeImage_SetOutputMessage(merkeMeldung);
+    TIFFSetErrorHandler(tiffFehler);
+    TIFFSetWarningHandler(tiffWarnung);
+}
+
+FREE_IMAGE_FORMAT dateityp(const std::string& pfad)
+{
+    leiteMeldungenUm();
+    return FreeImage_GetFileType(pfad.c_str(), 16);
+}
+
+// Our own readers decode these; FreeImage's would read a damaged file into uninitialised pixels.
+bool eigenesFormat(FREE_IMAGE_FORMAT typ)
+{
+    return typ == FIF_TARGA || typ == FIF_PCX;
+}
+
+// The most pixels one byte of a file of the type can give, for the types whose packing has a
+// bound; 0 for the others (TIFF with fax coding, BMP with its end-of-picture code, …), which
+// only the pixel limit bounds.
+int64_t pixelJeByte(FREE_IMAGE_FORMAT typ)
+{
+    switch (typ) {
+    case FIF_RAW:
+        return 8;  // a camera's sensor data take at least 1 bit a pixel
+    case FIF_JPEG:
+        return 512;  // Huffman coding takes at least 1 bit for each block of 8 × 8 pixels
+    case FIF_PNG:
+        return 8 * 1032;  // deflate gives at most 1032 bytes a byte, at 1 bit a pixel
+    case FIF_PBM:
+    case FIF_PBMRAW:
+        return 8;
+    case FIF_PGM:
+    case FIF_PGMRAW:
+    case FIF_PPM:
+    case FIF_PPMRAW:
+    case FIF_PFM:
+    case FIF_XPM:
+        return 1;
+    case FIF_RAS:
+        return 8 * 86;  // a run of 256 bytes in 3, at 1 bit a pixel
+    case FIF_PSD:
+        return 8 * 64;  // PackBits, at 1 bit a pixel
+    case FIF_CUT:
+        return 64;
+    default:
+        return 0;
+    }
+}
+
+std::optional<Kopfformat> kopfformat(FREE_IMAGE_FORMAT typ)
+{
+    switch (typ) {
+    case FIF_IFF:
+        return Kopfformat::Iff;
+    case FIF_MNG:
+        return Kopfformat::Mng;
+    case FIF_SGI:
+        return Kopfformat::Sgi;
+    case FIF_DDS:
+        return Kopfformat::Dds;
+    case FIF_KOALA:
+        return Kopfformat::Koala;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool massErlaubt(const Bildmass& mass, const std::string& pfad)
+{
+    if (!leser::GroesseErlaubt(mass.breite, mass.hoehe))
+        return false;
+    if (mass.pixelJeByte == 0)
+        return true;
+    std::error_code fehler;
+    const uintmax_t bytes = std::filesystem::file_size(pfad, fehler);
+    return !fehler && static_cast<uintmax_t>(mass.breite * mass.hoehe) <= bytes * static_cast<uintmax_t>(mass.pixelJeByte);
+}
+
+Bildmass massVon(FIBITMAP* kopf, FREE_IMAGE_FORMAT typ)
+{
+    return Bildmass{FreeImage_GetWidth(kopf), FreeImage_GetHeight(kopf), pixelJeByte(typ)};
+}
+
+// The size the file declares, read before FreeImage allocates for its pixels: FreeImage's load
+// without pixels, or our look at the header for the types FreeImage cannot load that way.
+std::optional<Bildmass> gelesenesMass(FREE_IMAGE_FORMAT typ, const std::string& pfad)
+{
+    if (FreeImage_FIFSupportsNoPixels(typ)) {
+        const FiBitmap kopf(FreeImage_Load(typ, pfad.c_str(), FIF_LOAD_NOPIXELS));
+        return kopf ? std::optional<Bildmass>(massVon(kopf.get(), typ)) : std::nullopt;
+    }
+    const auto format = kopfformat(typ);
+    if (!format)
+        return std::nullopt;
+    std::vector<uint8_t> anfang(64 << 10);
+    std::ifstream datei(pfad, std::ios::binary);
+    datei.read(reinterpret_cast<char*>(anfang.data()), static_cast<std::streamsize>(anfang.size()));
+    anfang.resize(static_cast<size_t>(datei.gcount()));
+    return LiesBildmass(*format, anfang);
+}
+
+// Whether FreeImage may load the file as that type: not one of ours, and of a size it can hold.
+bool ladbar(FREE_IMAGE_FORMAT typ, const std::string& pfad)
+{
+    if (typ == FIF_UNKNOWN || eigenesFormat(typ))
+        return false;
+    const auto mass = gelesenesMass(typ, pfad);
+    return mass && massErlaubt(*mass, pfad);
 }
 
 platform::BitmapInfo infoVon(FIBITMAP* dib)
@@ -97,7 +250,7 @@ FiBitmap& FiBitmap::operator=(FiBitmap&& andere) noexcept
 FreeImageSitzung::FreeImageSitzung()
 {
     FreeImage_Initialise(FALSE);
-    FreeImage_SetOutputMessage(merkeMeldung);
+    leiteMeldungenUm();
 }
 
 FreeImageSitzung::~FreeImageSitzung()
@@ -110,10 +263,15 @@ const std::string& FreeImageLetzterFehler()
     return letzterFehler();
 }
 
-FiBitmap FreeImageLade(const std::string& pfad)
+FiBitmap FreeImageLade(const std::string& pfad, FreeImageArt* art)
 {
-    const FREE_IMAGE_FORMAT typ = FreeImage_GetFileType(pfad.c_str(), 16);
-    if (typ == FIF_UNKNOWN)
+    const FREE_IMAGE_FORMAT typ = dateityp(pfad);
+    if (art)
+        *art = typ == FIF_UNKNOWN ? FreeImageArt::Unbekannt
+               : typ == FIF_TARGA ? FreeImageArt::Tga
+               : typ == FIF_PCX   ? FreeImageArt::Pcx
+                                  : FreeImageArt::Andere;
+    if (!ladbar(typ, pfad))
         return {};
     return zeichenbar(FiBitmap(FreeImage_Load(typ, pfad.c_str(), 0)));
 }
@@ -192,16 +350,49 @@ int32_t FreeImage_DibHeight(const FiBitmap& dib)
     return dib ? static_cast<int32_t>(FreeImage_GetHeight(dib.get())) : 0;
 }
 
+namespace {
+
+// Which pages FreeImage may load, by the sizes their headers declare: every page read without
+// pixels where the type allows it, else the first page by our look at the header.
+std::vector<bool> ladbareSeiten(FREE_IMAGE_FORMAT typ, const std::string& pfad)
+{
+    std::vector<bool> ladbar;
+    if (typ == FIF_UNKNOWN || eigenesFormat(typ))
+        return ladbar;
+    if (!FreeImage_FIFSupportsNoPixels(typ)) {
+        const auto mass = gelesenesMass(typ, pfad);
+        ladbar.push_back(mass && massErlaubt(*mass, pfad));
+        return ladbar;
+    }
+    FIMULTIBITMAP* koepfe = FreeImage_OpenMultiBitmap(typ, pfad.c_str(), FALSE, TRUE, FALSE, FIF_LOAD_NOPIXELS);
+    if (!koepfe)
+        return ladbar;
+    const int seitenzahl = FreeImage_GetPageCount(koepfe);
+    for (int i = 0; i < seitenzahl; ++i) {
+        FIBITMAP* kopf = FreeImage_LockPage(koepfe, i);
+        ladbar.push_back(kopf && massErlaubt(massVon(kopf, typ), pfad));
+        if (kopf)
+            FreeImage_UnlockPage(koepfe, kopf, FALSE);
+    }
+    FreeImage_CloseMultiBitmap(koepfe, 0);
+    return ladbar;
+}
+
+}  // namespace
+
 bool FreeImage_MultiPage_Load(const std::string& pfad, std::vector<platform::HBitmap>& seiten, int32_t& anzahl)
 {
-    const FREE_IMAGE_FORMAT typ = FreeImage_GetFileType(pfad.c_str(), 16);
-    if (typ == FIF_UNKNOWN)
+    const FREE_IMAGE_FORMAT typ = dateityp(pfad);
+    const std::vector<bool> ladbar = ladbareSeiten(typ, pfad);
+    if (std::find(ladbar.begin(), ladbar.end(), true) == ladbar.end())
         return false;
     FIMULTIBITMAP* mehr = FreeImage_OpenMultiBitmap(typ, pfad.c_str(), FALSE, TRUE, FALSE, 0);
     if (!mehr)
         return false;
-    const int seitenzahl = FreeImage_GetPageCount(mehr);
+    const int seitenzahl = std::min(FreeImage_GetPageCount(mehr), static_cast<int>(ladbar.size()));
     for (int i = 0; i < seitenzahl; ++i) {
+        if (!ladbar[static_cast<size_t>(i)])
+            continue;
         FIBITMAP* seite = FreeImage_LockPage(mehr, i);
         if (!seite)
             continue;

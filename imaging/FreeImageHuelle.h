@@ -1,6 +1,11 @@
 #pragma once
 // Thin operations over FreeImage and our bitmap layer, for the picture loaders and savers.
-// FreeImage's messages are kept as the last error text and shown nowhere. Bitmaps that FreeImage
+// FreeImage's messages, and those of the libtiff it reads TIFF files with, are kept as the last
+// error text and go to the trace log in test mode; none reaches the terminal.
+// Before FreeImage loads a picture, its size is read from the header alone and checked against
+// the readers' pixel limit and, for formats whose packing has a known bound, against the bytes of
+// the file; a type whose size cannot be read first is not loaded. TGA and PCX files are left to
+// our own readers. Bitmaps that FreeImage
 // cannot hand to the bitmap layer as they are (16 bits a channel, floating-point or 16-bit grey
 // pictures, 16-bit pixels with colour masks) are first converted to 8 bits a channel (16-bit grey
 // by its high byte), so they never come out black.
@@ -33,8 +38,7 @@ private:
     FIBITMAP* mDib = nullptr;
 };
 
-// Keeps FreeImage initialised while it lives (`FreeImage_Initialise` / `FreeImage_DeInitialise`)
-// and routes its messages to the last error text.
+// Keeps FreeImage initialised while it lives (`FreeImage_Initialise` / `FreeImage_DeInitialise`).
 class FreeImageSitzung {
 public:
     FreeImageSitzung();
@@ -45,9 +49,13 @@ public:
 
 [[nodiscard]] const std::string& FreeImageLetzterFehler();
 
+// What FreeImage takes a file for by its contents.
+enum class FreeImageArt { Unbekannt, Tga, Pcx, Andere };
+
 // Loads the file as the type FreeImage recognises by its contents, converted so the bitmap
-// layer can draw it; empty when the type is not recognised or the load fails.
-[[nodiscard]] FiBitmap FreeImageLade(const std::string& pfad);
+// layer can draw it; empty when the type is not recognised, is TGA or PCX, fails the size check
+// (see above) or the load fails. `art`, when given, receives the type FreeImage recognised.
+[[nodiscard]] FiBitmap FreeImageLade(const std::string& pfad, FreeImageArt* art = nullptr);
 
 bool FreeImage_DIB_From_BMP(const platform::HBitmap& bitmap, FiBitmap& dib);
 bool FreeImage_BMP_From_DIB(const FiBitmap& dib, platform::HBitmap& bitmap);
@@ -58,8 +66,8 @@ bool FreeImage_RenderBitmap(const platform::HBitmap& bitmap, platform::HDC hdc, 
 [[nodiscard]] int32_t FreeImage_GetBitmapHeight(const platform::HBitmap& bitmap);
 [[nodiscard]] int32_t FreeImage_DibWidth(const FiBitmap& dib);
 [[nodiscard]] int32_t FreeImage_DibHeight(const FiBitmap& dib);
-// Every page of a multi-page file (TIFF, MNG, …) as a bitmap, in page order; pages that cannot be
-// locked or converted are skipped. True when at least one page came out.
+// Every page of a multi-page file (TIFF, MNG, …) as a bitmap, in page order; pages that fail the
+// size check, or cannot be locked or converted, are skipped. True when at least one page came out.
 bool FreeImage_MultiPage_Load(const std::string& pfad, std::vector<platform::HBitmap>& seiten, int32_t& anzahl);
 // Saves the bitmap with 24 bits a pixel as PNG or TIFF (by `tiff`) through `SchreibeAtomar`: a
 // failed save keeps an old file, a replaced file keeps its mode, and a file the user may not write

@@ -9,7 +9,18 @@
 
 namespace imaging::leser {
 
-std::vector<uint8_t> Zeilen(const std::vector<uint8_t>& daten, int32_t zeilen, int32_t zeilenBytes, bool umkehren)
+bool GroesseErlaubt(int64_t breite, int64_t hoehe)
+{
+    return breite >= 1 && hoehe >= 1 && breite <= kGroesstePixelzahl && hoehe <= kGroesstePixelzahl &&
+           breite * hoehe <= kGroesstePixelzahl;
+}
+
+uint64_t MindestensKodiert(uint64_t ausgabe, uint64_t paketBytes, uint64_t hoechstensJePaket)
+{
+    return (ausgabe * paketBytes + hoechstensJePaket - 1) / hoechstensJePaket;
+}
+
+std::vector<uint8_t> Zeilen(std::span<const uint8_t> daten, int32_t zeilen, int32_t zeilenBytes, bool umkehren)
 {
     if (zeilen < 1 || zeilenBytes < 1)
         return {};

@@ -2,6 +2,7 @@
 // Small helpers shared by the PCX and TGA readers.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/Picture.h"
@@ -11,9 +12,29 @@ namespace imaging::leser {
 // The largest picture the readers decode, in pixels.
 inline constexpr int64_t kGroesstePixelzahl = int64_t{1} << 26;
 
+// Why a reader gave no picture. Every size is checked against the pixel limit and the bytes the
+// file holds before anything is allocated for the pixels.
+enum class Lesefehler {
+    Keiner,         // the picture was read
+    Unlesbar,       // the file cannot be read
+    Fremd,          // not a file of the reader's format
+    OhneDecoder,    // the reader's format, in a kind it does not decode
+    ZuGross,        // a width or height below 1, or more pixels than the limit
+    Abgeschnitten,  // fewer bytes than the declared size needs
+    Beschaedigt,    // contents the header contradicts (a palette index beyond 255, a missing colour map)
+};
+
+// Whether a picture of width × height pixels is at least 1 × 1 and within the pixel limit.
+[[nodiscard]] bool GroesseErlaubt(int64_t breite, int64_t hoehe);
+
+// A lower bound of the run-length data that can give `ausgabe` bytes, when no packet of
+// `paketBytes` bytes gives more than `hoechstensJePaket` bytes and no other packet gives more than
+// it takes.
+[[nodiscard]] uint64_t MindestensKodiert(uint64_t ausgabe, uint64_t paketBytes, uint64_t hoechstensJePaket);
+
 // Rows of `zeilenBytes` each, copied to rows padded to a multiple of 4, zero-filled; the order
 // is kept, or reversed with `umkehren`. Empty when the data are shorter than the rows.
-std::vector<uint8_t> Zeilen(const std::vector<uint8_t>& daten, int32_t zeilen, int32_t zeilenBytes, bool umkehren);
+std::vector<uint8_t> Zeilen(std::span<const uint8_t> daten, int32_t zeilen, int32_t zeilenBytes, bool umkehren);
 
 // A picture of the top-left width × height pixels of the bitmap module's current bitmap.
 platform::PicturePtr BildAusAktuellerBitmap(int32_t breite, int32_t hoehe);

@@ -49,6 +49,7 @@ platform::PicturePtr LoadPCX::LoadFile(const std::string& pfad)
     if (!datei) {
         mKopf.fill(0);
         mBreite = mHoehe = mBreiteTwips = mHoeheTwips = mBytesProScanzeile = 0;
+        mFehler = leser::Lesefehler::Unlesbar;
         CBitmap::VergissBitmap();
         return nullptr;
     }
@@ -68,7 +69,8 @@ platform::PicturePtr LoadPCX::LoadBytes(const std::vector<uint8_t>& datei)
     mHoehe = gross ? 0 : hoehe;
     mBytesProScanzeile = gross ? 0 : scanzeile;
     std::tie(mBreiteTwips, mHoeheTwips) = CBitmap::PixelsToTwips(mBreite, mHoehe);
-    if (!dekodiere(datei)) {
+    mFehler = dekodiere(datei);
+    if (mFehler != leser::Lesefehler::Keiner) {
         CBitmap::VergissBitmap();
         return nullptr;
     }
@@ -138,31 +140,57 @@ std::vector<uint8_t> LoadPCX::PlanesToPacked(const std::vector<uint8_t>& daten, 
     return aus;
 }
 
-bool LoadPCX::dekodiere(const std::vector<uint8_t>& datei)
+leser::Lesefehler LoadPCX::dekodiere(const std::vector<uint8_t>& datei)
 {
+    using leser::Lesefehler;
+    if (!IsPCX())
+        return Lesefehler::Fremd;
+    if (datei.size() < mKopf.size())
+        return Lesefehler::Abgeschnitten;
     const int bits = mKopf[3];
     const int ebenen = mKopf[65];
     const int32_t bpl = wort(mKopf, 66);
-    if (!IsPCX() || mBreite < 1 || mHoehe < 1 || bpl < 1 || mBytesProScanzeile < 1 ||
-        int64_t{mBreite} * mHoehe > leser::kGroesstePixelzahl)
-        return false;
     const bool passend = (bits == 1 && ebenen == 1) || (bits == 1 && ebenen == 4) || (bits == 4 && ebenen == 1) ||
                          (bits == 8 && ebenen == 1) || (bits == 8 && ebenen == 3);
     if (!passend)
-        return false;
+        return Lesefehler::OhneDecoder;
+    if (!leser::GroesseErlaubt(mBreite, mHoehe))
+        return Lesefehler::ZuGross;
+    if (bpl < 1)
+        return Lesefehler::Beschaedigt;
 
-    // The data: every byte after the header and one zero byte.
-    const size_t dateiBytes = datei.size() > 128 ? datei.size() - 128 : 0;
-    std::vector<uint8_t> daten(datei.begin() + static_cast<std::ptrdiff_t>(datei.size() - dateiBytes), datei.end());
+    // The decoded bytes each decoder takes: whole scan lines, or for 4 bits in one plane rows of
+    // half the width rounded up to an even count.
+    const uint64_t h = static_cast<uint64_t>(mHoehe), zeile = static_cast<uint64_t>(bpl);
+    const int32_t bitmapBreite = ebenen == 4 ? RoundUpToFour(mBreite) : mBreite;
+    int32_t r = (bitmapBreite + 1) / 2;
+    r += r % 2;
+    uint64_t benoetigt = h * static_cast<uint64_t>(mBytesProScanzeile);
+    if (bits == 4)
+        benoetigt = h * static_cast<uint64_t>(r);
+    else if (ebenen == 4)  // plane bytes for 8 pixels at a time, which may reach past a short plane
+        benoetigt += std::max<uint64_t>(zeile, (static_cast<uint64_t>(bitmapBreite) / 2 + 3) / 4) - zeile;
+    else if (ebenen == 3)
+        benoetigt += std::max<uint64_t>(zeile, static_cast<uint64_t>(mBreite)) - zeile;
+
+    // The data: every byte after the header and one zero byte. A packet of 2 bytes gives at most
+    // 63 bytes.
+    const size_t dateiBytes = datei.size() - mKopf.size();
+    const uint64_t mindestens = Compressed() ? leser::MindestensKodiert(benoetigt, 2, 63) : benoetigt;
+    if (dateiBytes + 1 < mindestens)
+        return Lesefehler::Abgeschnitten;
+    std::vector<uint8_t> daten(datei.begin() + static_cast<std::ptrdiff_t>(mKopf.size()), datei.end());
     daten.push_back(0);
-    const size_t genug = static_cast<size_t>(mHoehe) * static_cast<size_t>(mBytesProScanzeile);
     if (Compressed())
-        daten = DecodeRLE(daten, dateiBytes, genug);
+        daten = DecodeRLE(daten, dateiBytes, benoetigt);
+    if (daten.size() < benoetigt)
+        return Lesefehler::Abgeschnitten;
 
+    auto fertig = [](bool gemacht) { return gemacht ? Lesefehler::Keiner : Lesefehler::Beschaedigt; };
     if (bits == 1 && ebenen == 1) {
         const auto zeilen = leser::Zeilen(daten, mHoehe, mBytesProScanzeile, true);
         CBitmap::SetMonoPalette();
-        return !zeilen.empty() && CBitmap::CreateBitmap1Bit(zeilen, mBreite, mHoehe);
+        return fertig(CBitmap::CreateBitmap1Bit(zeilen, mBreite, mHoehe));
     }
     if (bits == 8 && ebenen == 1) {
         std::vector<uint8_t> palette(769, 0);
@@ -172,14 +200,11 @@ bool LoadPCX::dekodiere(const std::vector<uint8_t>& datei)
                 palette[3 * i + c] = mitPalette ? datei[datei.size() - 768 + 3 * i + c] : static_cast<uint8_t>(i);
         CBitmap::SetPalette256(palette);
         const auto zeilen = leser::Zeilen(daten, mHoehe, mBytesProScanzeile, true);
-        return !zeilen.empty() && CBitmap::CreateBitmap8Bit(zeilen, mBreite, mHoehe);
+        return fertig(CBitmap::CreateBitmap8Bit(zeilen, mBreite, mHoehe));
     }
     if (bits == 8 && ebenen == 3) {
-        const size_t b = static_cast<size_t>(mBreite), h = static_cast<size_t>(mHoehe);
-        const size_t zeile = static_cast<size_t>(bpl);
-        if ((h - 1) * 3 * zeile + 2 * zeile + (b - 1) >= daten.size())
-            return false;
-        std::vector<uint8_t> pixel(b * h * 4, 0);
+        const size_t b = static_cast<size_t>(mBreite);
+        std::vector<uint8_t> pixel(b * h * 4);
         for (size_t y = 0; y < h; ++y) {
             const uint8_t* rot = daten.data() + 3 * zeile * y;
             uint8_t* ziel = pixel.data() + (h - 1 - y) * b * 4;
@@ -187,23 +212,19 @@ bool LoadPCX::dekodiere(const std::vector<uint8_t>& datei)
                 ziel[0] = rot[x + 2 * zeile];
                 ziel[1] = rot[x + zeile];
                 ziel[2] = rot[x];
+                ziel[3] = 0;
             }
         }
-        return CBitmap::CreateBitmap32Bit(pixel, mBreite, mHoehe);
+        return fertig(CBitmap::CreateBitmap32Bit(pixel, mBreite, mHoehe));
     }
     // 16 colours: one plane of 4 bits, or four planes of 1 bit.
     std::vector<uint8_t> palette(mKopf.begin() + 16, mKopf.begin() + 64);
     palette.push_back(0);
     CBitmap::SetPalette16(palette);
-    int32_t bitmapBreite = mBreite;
-    if (ebenen == 4) {
-        bitmapBreite = RoundUpToFour(mBreite);
+    if (ebenen == 4)
         daten = PlanesToPacked(daten, bpl, bitmapBreite, mHoehe);
-    }
-    int32_t r = (bitmapBreite + 1) / 2;
-    r += r % 2;
     const auto zeilen = leser::Zeilen(daten, mHoehe, r, true);
-    return !zeilen.empty() && CBitmap::CreateBitmap4Bit(zeilen, bitmapBreite, mHoehe);
+    return fertig(CBitmap::CreateBitmap4Bit(zeilen, bitmapBreite, mHoehe));
 }
 
 }  // namespace imaging

@@ -2,15 +2,18 @@
 // `LoadPCX`: reads a PCX file (1 bit in 1 plane, 1 bit in 4 planes, 4 bits in 1 plane, 8 bits in
 // 1 plane with the palette at the end of the file or a grey ramp, 8 bits in 3 planes; plain or
 // run-length encoded) and makes the bitmap module's current bitmap from it (`CBitmap`), which
-// `DrawPCX` stretches into a picture box. Every size and offset is checked: a damaged or foreign
-// file, or a depth without a decoder, leaves no current bitmap and gives no picture. One object
-// serves one load at a time; the bitmap belongs to the bitmap module.
+// `DrawPCX` stretches into a picture box. Every size is checked against the pixel limit and the
+// bytes of the file before anything is allocated for the pixels: a foreign, damaged or truncated
+// file, or a depth without a decoder, leaves no current bitmap, gives no picture and names the
+// reason in `Fehler`. One object serves one load at a time; the bitmap belongs to the bitmap
+// module.
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "imaging/Leserhilfen.h"
 #include "platform/Picture.h"
 #include "platform/PictureBox.h"
 
@@ -25,6 +28,8 @@ public:
     // The same over the bytes of a file.
     platform::PicturePtr LoadBytes(const std::vector<uint8_t>& datei);
 
+    // Why the last load gave no picture (`Keiner` after a good one).
+    [[nodiscard]] leser::Lesefehler Fehler() const { return mFehler; }
     [[nodiscard]] int16_t ScaleMode() const { return mScaleMode; }
     void SetScaleMode(int16_t wert) { mScaleMode = wert > 0 ? int16_t{1} : wert; }
     [[nodiscard]] int32_t PCXWidth() const;
@@ -35,7 +40,9 @@ public:
     bool Autoscale = true;
     void DrawPCX(platform::PictureBox& box) const;
 
-    // The decoding steps, open for tests.
+    // The decoding steps, open for tests. `DecodeRLE` walks the first `dateiBytes` bytes of the
+    // data (the file after its header; a count byte that ends the file takes the zero byte after
+    // it as its value) until it has given `genug` bytes, as many as the decoder takes.
     static std::vector<uint8_t> DecodeRLE(const std::vector<uint8_t>& daten, size_t dateiBytes, size_t genug);
     static int32_t RoundUpToFour(int32_t n);
     static std::array<uint8_t, 4> CombinePlanes(uint8_t p0, uint8_t p1, uint8_t p2, uint8_t p3);
@@ -43,7 +50,8 @@ public:
                                                int32_t hoehe);
 
 private:
-    bool dekodiere(const std::vector<uint8_t>& datei);
+    leser::Lesefehler dekodiere(const std::vector<uint8_t>& datei);
+    leser::Lesefehler mFehler = leser::Lesefehler::Keiner;
     std::array<uint8_t, 128> mKopf{};
     int32_t mBreite = 0, mHoehe = 0;
     int32_t mBreiteTwips = 0, mHoeheTwips = 0;

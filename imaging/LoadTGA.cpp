@@ -48,6 +48,7 @@ platform::PicturePtr LoadTGA::LoadFile(const std::string& pfad)
     if (!datei) {
         mKopf.fill(0);
         mBreite = mHoehe = mBreiteTwips = mHoeheTwips = 0;
+        mFehler = leser::Lesefehler::Unlesbar;
         CBitmap::VergissBitmap();
         return nullptr;
     }
@@ -61,85 +62,106 @@ platform::PicturePtr LoadTGA::LoadBytes(const std::vector<uint8_t>& datei)
     mBreite = wort(mKopf, 12);
     mHoehe = wort(mKopf, 14);
     std::tie(mBreiteTwips, mHoeheTwips) = CBitmap::PixelsToTwips(mBreite, mHoehe);
-    if (datei.size() < mKopf.size() || !dekodiere(datei)) {
+    mFehler = dekodiere(datei);
+    if (mFehler != leser::Lesefehler::Keiner) {
         CBitmap::VergissBitmap();
         return nullptr;
     }
     return leser::BildAusAktuellerBitmap(mBreite, mHoehe);
 }
 
-bool LoadTGA::DecodeRLE(const std::vector<uint8_t>& daten, size_t s, size_t ausgabeBytes, std::vector<uint8_t>& aus)
+bool LoadTGA::DecodeRLE(std::span<const uint8_t> daten, size_t s, size_t ausgabeBytes, std::vector<uint8_t>& aus)
 {
-    aus.assign(ausgabeBytes, 0);
+    aus.resize(ausgabeBytes);
     size_t o = 0;
-    for (size_t i = 0; o < ausgabeBytes && i < daten.size();) {
-        const uint8_t h = daten[i];
+    size_t i = 0;
+    while (o < ausgabeBytes && i < daten.size()) {
+        const uint8_t h = daten[i++];
         if (h > 127) {
-            const size_t anzahl = h - 127u;
-            if (i + s >= daten.size())
+            if (daten.size() - i < s)
                 return false;
-            const uint8_t* wert = daten.data() + i + 1;
-            for (size_t k = 0; k < anzahl && o < ausgabeBytes; ++k) {
+            const uint8_t* wert = daten.data() + i;
+            for (size_t k = h - 127u; k > 0 && o < ausgabeBytes; --k) {
                 const size_t n = std::min(s, ausgabeBytes - o);
                 std::memcpy(aus.data() + o, wert, n);
                 o += n;
             }
-            i += 1 + s;
+            i += s;
         } else {
-            const size_t bytes = (h + 1u) * s;
-            if (i + 1 >= daten.size())
+            const size_t bytes = std::min((h + 1u) * s, ausgabeBytes - o);
+            if (daten.size() - i < bytes)
                 return false;
-            // A raw packet cut by the end of the file keeps what is there.
-            const size_t da = std::min({bytes, daten.size() - i - 1, ausgabeBytes - o});
-            std::memcpy(aus.data() + o, daten.data() + i + 1, da);
-            o += std::min(bytes, ausgabeBytes - o);
-            i += 1 + bytes;
+            std::memcpy(aus.data() + o, daten.data() + i, bytes);
+            o += bytes;
+            i += bytes;
         }
     }
-    return true;
+    return o == ausgabeBytes;
 }
 
-bool LoadTGA::dekodiere(const std::vector<uint8_t>& datei)
+leser::Lesefehler LoadTGA::dekodiere(const std::vector<uint8_t>& datei)
 {
+    using leser::Lesefehler;
+    if (!IsTGA())
+        return Lesefehler::Fremd;
+    if (datei.size() < mKopf.size())
+        return Lesefehler::Abgeschnitten;
     const int tiefe = mKopf[16];
-    if (mBreite < 1 || mHoehe < 1 || int64_t{mBreite} * mHoehe > leser::kGroesstePixelzahl)
-        return false;
-    if (tiefe != 8 && tiefe != 16 && tiefe != 24 && tiefe != 32)
-        return false;
+    const uint8_t typ = mKopf[2];
+    // Huffman and quadtree types have no decoder; read as plain pixels they would be noise.
+    if (typ == 32 || typ == 33)
+        return Lesefehler::OhneDecoder;
+    const bool farbtabelle = typ == 1 || typ == 9;
+    const bool grau = typ == 3 || typ == 11;
+    // The pixels of a colour-mapped picture are indexes, which only the 8-bit decoder resolves.
+    if (farbtabelle && tiefe != 8)
+        return Lesefehler::OhneDecoder;
+    if (!leser::GroesseErlaubt(mBreite, mHoehe))
+        return Lesefehler::ZuGross;
+
     const int16_t obenZuerst = (mKopf[17] & 0x20) ? 1 : 0;
     const size_t idLaenge = mKopf[0];
     const size_t ersterEintrag = static_cast<uint16_t>(wort(mKopf, 3));
     const size_t mapLaenge = static_cast<uint16_t>(wort(mKopf, 5));
-    const size_t eintragBytes = (mKopf[7] + 7u) / 8;
+    const unsigned eintragBits = mKopf[7];
+    const size_t eintragBytes = (eintragBits + 7u) / 8;
     const size_t mapStart = 18 + idLaenge;
     const size_t datenStart = mapStart + mapLaenge * eintragBytes;
     if (datenStart > datei.size())
-        return false;
-    std::vector<uint8_t> daten(datei.begin() + static_cast<std::ptrdiff_t>(datenStart), datei.end());
+        return Lesefehler::Abgeschnitten;
+    const std::span<const uint8_t> gespeichert(datei.data() + datenStart, datei.size() - datenStart);
     const size_t s = static_cast<size_t>(tiefe) / 8;
     const size_t pixelzahl = static_cast<size_t>(mBreite) * static_cast<size_t>(mHoehe);
-    if (Compressed()) {
-        std::vector<uint8_t> aus;
-        if (!DecodeRLE(daten, s, pixelzahl * s, aus))
-            return false;
-        daten = std::move(aus);
-    }
+    const size_t pixelBytes = pixelzahl * s;
+
+    // A run packet of 1 + s bytes gives at most 128 pixels; a raw packet never gives more than it takes.
+    const bool rle = Compressed() || typ == 11;
+    if (gespeichert.size() < (rle ? leser::MindestensKodiert(pixelBytes, 1 + s, 128 * s) : pixelBytes))
+        return Lesefehler::Abgeschnitten;
+    std::vector<uint8_t> entpackt;
+    if (rle && !DecodeRLE(gespeichert, s, pixelBytes, entpackt))
+        return Lesefehler::Abgeschnitten;
+    const std::span<const uint8_t> daten = rle ? std::span<const uint8_t>(entpackt) : gespeichert.first(pixelBytes);
 
     if (tiefe == 8) {
         std::vector<uint8_t> palette(769, 0);
-        if (mapLaenge == 0) {
-            // No colour map (grey types): a grey ramp.
+        const bool mitKarte = mapLaenge > 0 && (eintragBits == 15 || eintragBits == 16 || eintragBits == 24 ||
+                                                eintragBits == 32);
+        if (!mitKarte) {
+            // Grey types need no map: a grey ramp. Indexes without their colours are damage.
+            if (!grau)
+                return Lesefehler::Beschaedigt;
             for (size_t i = 0; i < 256; ++i)
                 palette[3 * i] = palette[3 * i + 1] = palette[3 * i + 2] = static_cast<uint8_t>(i);
         } else {
             if (ersterEintrag + mapLaenge > 256)
-                return false;
+                return Lesefehler::Beschaedigt;
             for (size_t k = 0; k < mapLaenge; ++k) {
                 const uint8_t* e = datei.data() + mapStart + k * eintragBytes;
                 uint8_t* p = palette.data() + 3 * (ersterEintrag + k);
                 if (eintragBytes >= 3) {
                     p[0] = e[2], p[1] = e[1], p[2] = e[0];
-                } else if (eintragBytes == 2) {
+                } else {
                     // 15- and 16-bit entries: red, green, blue in 5 bits each.
                     const unsigned w = e[0] | (unsigned{e[1]} << 8);
                     auto acht = [](unsigned v) { return static_cast<uint8_t>((v << 3) | (v >> 2)); };
@@ -149,23 +171,26 @@ bool LoadTGA::dekodiere(const std::vector<uint8_t>& datei)
         }
         CBitmap::SetPalette256(palette);
         const auto zeilen = leser::Zeilen(daten, mHoehe, mBreite, false);
-        return !zeilen.empty() && CBitmap::CreateBitmap8Bit(zeilen, mBreite, mHoehe, obenZuerst);
+        return CBitmap::CreateBitmap8Bit(zeilen, mBreite, mHoehe, obenZuerst) ? Lesefehler::Keiner
+                                                                               : Lesefehler::ZuGross;
     }
     if (tiefe == 16) {
         const auto zeilen = leser::Zeilen(daten, mHoehe, 2 * mBreite, false);
-        return !zeilen.empty() && CBitmap::CreateBitmap16Bit(zeilen, mBreite, mHoehe, obenZuerst);
+        return CBitmap::CreateBitmap16Bit(zeilen, mBreite, mHoehe, obenZuerst) ? Lesefehler::Keiner
+                                                                                : Lesefehler::ZuGross;
     }
-    // 24 and 32 bits: blue, green, red of each pixel; pixels without data stay black.
-    std::vector<uint8_t> pixel(pixelzahl * 4, 0);
-    const size_t vorhanden = std::min(pixelzahl, daten.size() / s);
+    // 24 and 32 bits: blue, green, red of each pixel.
+    std::vector<uint8_t> pixel(pixelzahl * 4);
     const uint8_t* q = daten.data();
     uint8_t* z = pixel.data();
-    for (size_t i = 0; i < vorhanden; ++i, q += s, z += 4) {
+    for (size_t i = 0; i < pixelzahl; ++i, q += s, z += 4) {
         z[0] = q[0];
         z[1] = q[1];
         z[2] = q[2];
+        z[3] = 0;
     }
-    return CBitmap::CreateBitmap32Bit(pixel, mBreite, mHoehe, obenZuerst);
+    return CBitmap::CreateBitmap32Bit(pixel, mBreite, mHoehe, obenZuerst) ? Lesefehler::Keiner
+                                                                           : Lesefehler::ZuGross;
 }
 
 }  // namespace imaging

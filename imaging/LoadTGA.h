@@ -1,15 +1,19 @@
 #pragma once
 // `LoadTGA`: reads a TGA file of 8 (colour-mapped, or grey without a map), 16, 24 or 32 bits a
-// pixel, plain or run-length encoded (types 9 and 10), bottom row first unless descriptor bit 5
-// is set, and makes the bitmap module's current bitmap from it (`CBitmap`), which `DrawTGA`
-// stretches into a picture box. Every size, offset and palette index is checked: a damaged or
-// foreign file, or a depth without a decoder, leaves no current bitmap and gives no picture.
+// pixel, plain or run-length encoded (types 9, 10 and 11), bottom row first unless descriptor bit
+// 5 is set, and makes the bitmap module's current bitmap from it (`CBitmap`), which `DrawTGA`
+// stretches into a picture box. Every size, offset and palette index is checked before anything
+// is allocated for the pixels: a foreign, damaged or truncated file, or one without a decoder
+// (Huffman types 32 and 33, colour-mapped pixels other than 8 bits), leaves no current bitmap,
+// gives no picture and names the reason in `Fehler`.
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "imaging/Leserhilfen.h"
 #include "platform/Picture.h"
 #include "platform/PictureBox.h"
 
@@ -27,17 +31,21 @@ public:
     [[nodiscard]] bool Compressed() const { return mKopf[2] == 9 || mKopf[2] == 10; }
     [[nodiscard]] int16_t Bpp() const { return mKopf[16]; }
     [[nodiscard]] bool IsTGA() const;
+    // Why the last load gave no picture (`Keiner` after a good one).
+    [[nodiscard]] leser::Lesefehler Fehler() const { return mFehler; }
     [[nodiscard]] int16_t ScaleMode() const { return mScaleMode; }
     void SetScaleMode(int16_t wert) { mScaleMode = wert > 0 ? int16_t{1} : wert; }
     bool Autoscale = true;
 
-    // Run-length packets into `ausgabeBytes` bytes (zero-filled); a run whose value, or a raw
-    // packet whose first pixel, lies beyond the data ends the decoding with False.
-    static bool DecodeRLE(const std::vector<uint8_t>& daten, size_t pixelBytes, size_t ausgabeBytes,
+    // Run-length packets into `ausgabeBytes` bytes; a packet is cut where the output ends. False
+    // when the data end before the output is full (a run without its value, a raw packet short
+    // of its pixels, or too few packets).
+    static bool DecodeRLE(std::span<const uint8_t> daten, size_t pixelBytes, size_t ausgabeBytes,
                           std::vector<uint8_t>& aus);
 
 private:
-    bool dekodiere(const std::vector<uint8_t>& datei);
+    leser::Lesefehler dekodiere(const std::vector<uint8_t>& datei);
+    leser::Lesefehler mFehler = leser::Lesefehler::Keiner;
     std::array<uint8_t, 18> mKopf{};
     int32_t mBreite = 0, mHoehe = 0;
     int32_t mBreiteTwips = 0, mHoeheTwips = 0;

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev
-  libfreeimage-dev libturbojpeg0-dev libjpeg62-turbo-dev libpng-dev libgif-dev
+  libfreeimage-dev libtiff-dev libturbojpeg0-dev libjpeg62-turbo-dev libpng-dev libgif-dev
   libzip-dev zlib1g-dev libsane-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth

@@ -113,6 +113,175 @@ TEST_F(BilddateienTest, FehlendeOderUnlesbareDateiGibtNichts)
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
+std::vector<uint8_t> operator+(std::vector<uint8_t> a, const std::vector<uint8_t>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// A PCX header of 8 bits in one plane, width × height, as many bytes a line as pixels.
+std::vector<uint8_t> pcx8(int breite, int hoehe, bool rle)
+{
+    std::vector<uint8_t> k(128, 0);
+    k[0] = 10, k[1] = 5, k[2] = rle ? 1 : 0, k[3] = 8, k[65] = 1;
+    k[8] = static_cast<uint8_t>((breite - 1) & 0xFF), k[9] = static_cast<uint8_t>((breite - 1) >> 8);
+    k[10] = static_cast<uint8_t>((hoehe - 1) & 0xFF), k[11] = static_cast<uint8_t>((hoehe - 1) >> 8);
+    k[66] = static_cast<uint8_t>(breite & 0xFF), k[67] = static_cast<uint8_t>(breite >> 8);
+    return k;
+}
+
+TEST_F(BilddateienTest, DefekteTgaUndPcxWerdenNichtAndersGelesen)
+{
+    // Files our readers take for their format and refuse; FreeImage would read each of them
+    // (into uninitialised pixels, or after allocating gigabytes for a header's claim).
+    std::vector<uint8_t> riesigTga(18, 0);
+    riesigTga[2] = 2, riesigTga[12] = riesigTga[13] = riesigTga[14] = riesigTga[15] = 0xFF, riesigTga[16] = 32;
+    std::vector<uint8_t> ohneKarte(18, 0);
+    ohneKarte[2] = 1, ohneKarte[12] = 2, ohneKarte[14] = 1, ohneKarte[16] = 8;
+    const struct {
+        const char* name;
+        std::vector<uint8_t> datei;
+    } faelle[] = {
+        {"abgeschnitten.pcx", pcx8(10, 10, false) + std::vector<uint8_t>(50, 7)},
+        {"abgeschnitten-rle.pcx", pcx8(10, 10, true) + std::vector<uint8_t>{0xFF, 7, 0xC5, 7}},
+        {"riesig.pcx", pcx8(32000, 32000, true) + std::vector<uint8_t>(20, 0xFF)},
+        {"riesig.tga", riesigTga + std::vector<uint8_t>{1, 2, 3, 4}},
+        {"abgeschnitten.tga", [] { auto d = tga24(4, 9); d.resize(d.size() - 4); return d; }()},
+        {"ohne-karte.tga", ohneKarte + std::vector<uint8_t>{0, 1}},
+    };
+    for (const auto& f : faelle) {
+        for (const std::string& name : {std::string(f.name), std::string(f.name) + ".dat"}) {
+            testhilfe::SchreibeBytes(pfad(name), f.datei);
+            EXPECT_EQ(imaging::LadeBildDatei(pfad(name)), nullptr) << name;
+        }
+        platform::PictureBox box(3, 3);
+        EXPECT_FALSE(imaging::Loadpicture(box, pfad(f.name))) << f.name;
+    }
+    // Sound files under other endings are read by their contents, through our readers.
+    testhilfe::SchreibeBytes(pfad("tga.dat"), tga24(3, 77));
+    testhilfe::SchreibeBytes(pfad("pcx.bin"), pcx8(2, 1, false) + std::vector<uint8_t>{1, 2});
+    const platform::PicturePtr tga = imaging::LadeBildDatei(pfad("tga.dat"));
+    ASSERT_NE(tga, nullptr);
+    EXPECT_EQ(pixel(tga, 2, 0).blau, 77);
+    const platform::PicturePtr pcx = imaging::LadeBildDatei(pfad("pcx.bin"));
+    ASSERT_NE(pcx, nullptr);
+    EXPECT_EQ(pcx->Breite(), 2);
+}
+
+uint32_t crc32(const std::vector<uint8_t>& d, size_t von)
+{
+    uint32_t c = 0xFFFFFFFFu;
+    for (size_t i = von; i < d.size(); ++i) {
+        c ^= d[i];
+        for (int k = 0; k < 8; ++k)
+            c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1)));
+    }
+    return ~c;
+}
+
+void haengeChunkAn(std::vector<uint8_t>& png, const char* typ, const std::vector<uint8_t>& daten)
+{
+    const uint32_t n = static_cast<uint32_t>(daten.size());
+    png.insert(png.end(), {uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)});
+    const size_t start = png.size();
+    png.insert(png.end(), typ, typ + 4);
+    png.insert(png.end(), daten.begin(), daten.end());
+    const uint32_t c = crc32(png, start);
+    png.insert(png.end(), {uint8_t(c >> 24), uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)});
+}
+
+// A PNG header of an 8-bit RGB picture, with one empty deflate block as its data.
+std::vector<uint8_t> pngKopf(uint32_t breite, uint32_t hoehe)
+{
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    auto be = [](uint32_t v) { return std::vector<uint8_t>{uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)}; };
+    haengeChunkAn(png, "IHDR", be(breite) + be(hoehe) + std::vector<uint8_t>{8, 2, 0, 0, 0});
+    haengeChunkAn(png, "IDAT", {0x78, 0x9C, 0x03, 0x00, 0x00, 0x00, 0x00, 0x01});
+    haengeChunkAn(png, "IEND", {});
+    return png;
+}
+
+TEST_F(BilddateienTest, FreeImageLaedtNurWasDieDateiHaltenKann)
+{
+    // Sizes read from the header before FreeImage allocates: beyond the pixel limit, or more
+    // pixels than the file's bytes can hold even at the densest packing.
+    std::vector<uint8_t> iff = {'F', 'O', 'R', 'M', 0, 0, 0, 40, 'I', 'L', 'B', 'M', 'B', 'M', 'H', 'D', 0, 0, 0, 20,
+                                0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 8, 0, 1, 0, 0, 0, 1, 1, 0, 0, 0, 0};
+    iff = iff + std::vector<uint8_t>{'B', 'O', 'D', 'Y', 0, 0, 0, 4, 0x81, 0, 0x81, 0};
+    const struct {
+        const char* name;
+        std::vector<uint8_t> datei;
+    } faelle[] = {
+        {"riesig.png", pngKopf(60000, 60000)},
+        {"dicht.png", pngKopf(8000, 8000)},
+        {"riesig.iff", iff},
+        {"riesig-png.tif", pngKopf(60000, 60000)},
+        // 192 bytes that the camera-raw reader takes for a picture of 12288 × 1792
+        {"kamera.dat", std::vector<uint8_t>{0x00, 0x01, 0x09, 0xC0, 0, 0, 0, 0, 0, 0, 0, 0, 0x07, 0x00, 0x30, 0x00} +
+                           std::vector<uint8_t>(176, 0)},
+    };
+    for (const auto& f : faelle) {
+        testhilfe::SchreibeBytes(pfad(f.name), f.datei);
+        EXPECT_EQ(imaging::LadeBildDatei(pfad(f.name)), nullptr) << f.name;
+        platform::PictureBox box(3, 3);
+        EXPECT_FALSE(imaging::Loadpicture(box, pfad(f.name))) << f.name;
+    }
+    // A well-packed picture of many pixels passes.
+    schreibePng(pfad("gross.png"), 3000, 2000);
+    const platform::PicturePtr gross = imaging::LadeBildDatei(pfad("gross.png"));
+    ASSERT_NE(gross, nullptr);
+    EXPECT_EQ(gross->Breite(), 3000);
+}
+
+// A 2 × 2 grey TIFF with five private tags, which libtiff warns about.
+std::vector<uint8_t> tiffMitFremdenMarken()
+{
+    std::vector<uint8_t> t = {'I', 'I', 42, 0, 8, 0, 0, 0};
+    auto le16 = [&](uint32_t v) { t.insert(t.end(), {uint8_t(v), uint8_t(v >> 8)}); };
+    auto le32 = [&](uint32_t v) { t.insert(t.end(), {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}); };
+    const std::vector<std::pair<uint16_t, uint32_t>> marken = {
+        {256, 2}, {257, 2}, {258, 8}, {259, 1}, {262, 1}, {273, 0}, {277, 1}, {278, 2}, {279, 4},
+        {40000, 7}, {40001, 7}, {40002, 7}, {40003, 7}, {40004, 7}};
+    const uint32_t daten = static_cast<uint32_t>(8 + 2 + 12 * marken.size() + 4);
+    le16(static_cast<uint32_t>(marken.size()));
+    for (const auto& [marke, wert] : marken) {
+        const bool lang = marke == 273 || marke == 279;
+        le16(marke), le16(lang ? 4 : 3), le32(1);
+        if (lang)
+            le32(marke == 273 ? daten : wert);
+        else
+            le16(wert), le16(0);
+    }
+    le32(0);
+    t.insert(t.end(), 4, 100);
+    return t;
+}
+
+TEST_F(BilddateienTest, MeldungenDerBildbibliothekenGehenInsProtokoll)
+{
+    testhilfe::SchreibeBytes(pfad("marken.tif"), tiffMitFremdenMarken());
+    testhilfe::SchreibeBytes(pfad("kaputt.png"), {137, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                                  0, 0, 0, 1, 0, 0, 0, 1, 8, 2, 0, 0, 0, 1, 2, 3, 4});
+    const std::string spurdatei = album::kern().Programmpfad + "Brist.txt";
+    for (const bool testmodus : {false, true}) {
+        album::kern().Testmodus = testmodus;
+        testing::internal::CaptureStderr();
+        EXPECT_NE(imaging::LadeBildDatei(pfad("marken.tif")), nullptr);
+        EXPECT_EQ(imaging::LadeBildDatei(pfad("kaputt.png")), nullptr);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << testmodus;
+        EXPECT_EQ(std::filesystem::exists(spurdatei), testmodus);
+    }
+    std::ifstream spur(spurdatei);
+    std::string zeile;
+    bool tiff = false, png = false;
+    while (std::getline(spur, zeile)) {
+        tiff = tiff || zeile.rfind("libtiff - TIFFReadDirectory -> Unknown field with tag 40000", 0) == 0;
+        png = png || zeile.rfind("FreeImage - PNG -> ", 0) == 0;
+    }
+    EXPECT_TRUE(tiff);
+    EXPECT_TRUE(png);
+}
+
 TEST_F(BilddateienTest, VerschobeneDateiWirdGefundenUndDerPfadBleibt)
 {
     testbilder::SchreibeJpeg(pfad("DSD_0001.jpg"), 6, 5);

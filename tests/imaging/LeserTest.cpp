@@ -179,6 +179,27 @@ TEST_F(LeserTest, PcxRleEinBitVierEbenenUndTrueColor)
     EXPECT_EQ(CBitmap::CurrentBitmap()->Breite(), 8);
     EXPECT_EQ(pixel(bild->bitmap, 0, 0).rot, 77);
 
+    // 4 bits in one plane: two pixels a byte, the high nibble first, colours from the header.
+    kopf = pcxKopf(4, 1, 3, 1, 2);
+    for (int c = 1; c <= 3; ++c)
+        kopf[16 + 3 * c + 1] = static_cast<uint8_t>(10 * c);  // colour c: green 10 c
+    LoadPCX nibbles;
+    bild = nibbles.LoadBytes(kopf + std::vector<uint8_t>{0x12, 0x30});
+    ASSERT_NE(bild, nullptr);
+    EXPECT_EQ(bild->Breite(), 3);
+    for (int x = 0; x < 3; ++x)
+        EXPECT_EQ(pixel(bild->bitmap, x, 0), (RgbQuad{0, static_cast<uint8_t>(10 * (x + 1)), 0, 0})) << x;
+
+    // Its rows are half the width rounded up to an even count, 4 bytes for 5 pixels, even when
+    // the header says 3 bytes a line: the runs are read as far as those rows reach.
+    kopf = pcxKopf(4, 1, 5, 2, 3, true);
+    kopf[16 + 3 * 5] = 90;  // colour 5: red 90
+    LoadPCX ungerade;
+    bild = ungerade.LoadBytes(kopf + std::vector<uint8_t>{0xC4, 0x00, 0xC2, 0x55, 0xC2, 0x55});
+    ASSERT_NE(bild, nullptr) << static_cast<int>(ungerade.Fehler());
+    EXPECT_EQ(pixel(bild->bitmap, 4, 1), (RgbQuad{0, 0, 90, 0}));
+    EXPECT_EQ(pixel(bild->bitmap, 4, 0), (RgbQuad{0, 0, 0, 0}));
+
     // 8 bits in 3 planes: red, green, blue lines.
     LoadPCX farbe;
     bild = farbe.LoadBytes(pcxKopf(8, 3, 2, 1, 2) + std::vector<uint8_t>{1, 2, 3, 4, 5, 6});
@@ -186,27 +207,53 @@ TEST_F(LeserTest, PcxRleEinBitVierEbenenUndTrueColor)
     EXPECT_EQ(pixel(bild->bitmap, 1, 0), (RgbQuad{6, 4, 2, 0}));
 }
 
+// A PCX header of the given size (Xmax and Ymax as 16-bit words).
+std::vector<uint8_t> pcxGross(int bits, int ebenen, int breite, int hoehe, int bpl, bool rle)
+{
+    auto k = pcxKopf(bits, ebenen, 1, 1, 1, rle);
+    k[8] = static_cast<uint8_t>((breite - 1) & 0xFF), k[9] = static_cast<uint8_t>((breite - 1) >> 8);
+    k[10] = static_cast<uint8_t>((hoehe - 1) & 0xFF), k[11] = static_cast<uint8_t>((hoehe - 1) >> 8);
+    k[66] = static_cast<uint8_t>(bpl & 0xFF), k[67] = static_cast<uint8_t>(bpl >> 8);
+    return k;
+}
+
 TEST_F(LeserTest, PcxDefektGibtKeinBildUndKeinAltesBild)
 {
+    using F = imaging::leser::Lesefehler;
     LoadPCX gut;
     ASSERT_NE(gut.LoadBytes(pcxKopf(8, 1, 2, 1, 4) + std::vector<uint8_t>{1, 2, 3, 4}), nullptr);
     ASSERT_NE(CBitmap::CurrentBitmap(), nullptr);
     const struct {
         const char* was;
         std::vector<uint8_t> datei;
+        F fehler;
     } faelle[] = {
-        {"no decoder for 2 bits", pcxKopf(2, 1, 4, 1, 4) + std::vector<uint8_t>(4, 0)},
-        {"data shorter than the rows", pcxKopf(8, 1, 4, 4, 4) + std::vector<uint8_t>(5, 0)},
-        {"24-bit data too short", pcxKopf(8, 3, 4, 4, 4) + std::vector<uint8_t>(12, 0)},
-        {"width from a reversed window", pcxKopf(8, 1, 0, 1, 4) + std::vector<uint8_t>(4, 0)},
-        {"bytes per line 0", pcxKopf(8, 1, 4, 1, 0) + std::vector<uint8_t>(4, 0)},
-        {"bytes per line too short for the width", pcxKopf(8, 1, 200, 1, 4) + std::vector<uint8_t>(8, 0)},
-        {"header only", std::vector<uint8_t>{10, 5, 1}},
-        {"empty", {}},
+        {"no decoder for 2 bits", pcxKopf(2, 1, 4, 1, 4) + std::vector<uint8_t>(4, 0), F::OhneDecoder},
+        {"data shorter than the rows", pcxKopf(8, 1, 4, 4, 4) + std::vector<uint8_t>(5, 0), F::Abgeschnitten},
+        {"24-bit data too short", pcxKopf(8, 3, 4, 4, 4) + std::vector<uint8_t>(12, 0), F::Abgeschnitten},
+        {"width from a reversed window",
+         [] { auto k = pcxKopf(8, 1, 1, 1, 4); k[4] = 5, k[8] = 3; return k; }() + std::vector<uint8_t>(4, 0),
+         F::ZuGross},
+        {"bytes per line 0", pcxKopf(8, 1, 4, 1, 0) + std::vector<uint8_t>(4, 0), F::Beschaedigt},
+        {"bytes per line too short for the width", pcxKopf(8, 1, 200, 1, 4) + std::vector<uint8_t>(8, 0),
+         F::Beschaedigt},
+        {"header only", std::vector<uint8_t>{10, 5, 1}, F::Abgeschnitten},
+        {"empty", {}, F::Fremd},
+        {"148 bytes claiming 32767 x 32767", pcxGross(8, 1, 32767, 32767, 32767, true) + std::vector<uint8_t>(20, 0xFF),
+         F::ZuGross},
+        {"8000 x 8000 in 20 bytes", pcxGross(8, 1, 8000, 8000, 8000, false) + std::vector<uint8_t>(20, 0),
+         F::Abgeschnitten},
+        {"8000 x 8000 run-length in 20 bytes", pcxGross(8, 1, 8000, 8000, 8000, true) + std::vector<uint8_t>(20, 0xFF),
+         F::Abgeschnitten},
+        {"runs end before the last row", pcxKopf(8, 1, 4, 2, 4, true) + std::vector<uint8_t>{0xC5, 7}, F::Abgeschnitten},
+        {"four planes cut in the last line", pcxKopf(1, 4, 8, 2, 1) + std::vector<uint8_t>(6, 0xFF), F::Abgeschnitten},
+        {"4 bits in one plane cut in the last row", pcxKopf(4, 1, 4, 2, 2) + std::vector<uint8_t>(2, 0x11),
+         F::Abgeschnitten},
     };
     for (const auto& f : faelle) {
         LoadPCX leser;
         EXPECT_EQ(leser.LoadBytes(f.datei), nullptr) << f.was;
+        EXPECT_EQ(leser.Fehler(), f.fehler) << f.was;
         EXPECT_EQ(CBitmap::CurrentBitmap(), nullptr) << f.was;
         ASSERT_NE(gut.LoadBytes(pcxKopf(8, 1, 2, 1, 4) + std::vector<uint8_t>{1, 2, 3, 4}), nullptr);
     }
@@ -215,14 +262,14 @@ TEST_F(LeserTest, PcxDefektGibtKeinBildUndKeinAltesBild)
 TEST_F(LeserTest, TgaKopfUndPakete)
 {
     std::vector<uint8_t> aus;
-    ASSERT_TRUE(LoadTGA::DecodeRLE({0x80, 7, 0xFF, 8, 0x00, 9}, 1, 130, aus));
+    ASSERT_TRUE(LoadTGA::DecodeRLE(std::vector<uint8_t>{0x80, 7, 0xFF, 8, 0x00, 9}, 1, 130, aus));
     EXPECT_EQ(aus[0], 7);
     EXPECT_EQ(aus[1], 8);
     EXPECT_EQ(aus[128], 8);
     EXPECT_EQ(aus[129], 9);
     ASSERT_TRUE(LoadTGA::DecodeRLE(std::vector<uint8_t>{0x7F} + std::vector<uint8_t>(128, 3), 1, 128, aus));
     EXPECT_EQ(aus[127], 3);
-    EXPECT_FALSE(LoadTGA::DecodeRLE({0x82, 10, 20}, 3, 9, aus)) << "run value beyond the data";
+    EXPECT_FALSE(LoadTGA::DecodeRLE(std::vector<uint8_t>{0x82, 10, 20}, 3, 9, aus)) << "run value beyond the data";
 
     const struct {
         int typ, tiefe;
@@ -288,8 +335,26 @@ TEST_F(LeserTest, TgaFarbtabelleMitVersatzUndKennung)
     EXPECT_EQ(pixel(bild->bitmap, 0, 0), (RgbQuad{1, 2, 3, 0}));
 }
 
+std::vector<uint8_t> tgaGross(int typ, int tiefe, int breite, int hoehe)
+{
+    auto k = tgaKopf(typ, tiefe, 0, 0);
+    k[12] = static_cast<uint8_t>(breite & 0xFF), k[13] = static_cast<uint8_t>(breite >> 8);
+    k[14] = static_cast<uint8_t>(hoehe & 0xFF), k[15] = static_cast<uint8_t>(hoehe >> 8);
+    return k;
+}
+
+// A colour map of `eintraege` entries of `bits` bits in the header.
+std::vector<uint8_t> mitKarte(std::vector<uint8_t> kopf, int eintraege, int bits)
+{
+    kopf[1] = 1;
+    kopf[5] = static_cast<uint8_t>(eintraege);
+    kopf[7] = static_cast<uint8_t>(bits);
+    return kopf;
+}
+
 TEST_F(LeserTest, TgaDefektGibtKeinBildUndKeinAltesBild)
 {
+    using F = imaging::leser::Lesefehler;
     auto grosseKarte = tgaKopf(1, 8, 1, 1);
     grosseKarte[3] = 250;
     grosseKarte[5] = 10;
@@ -297,37 +362,64 @@ TEST_F(LeserTest, TgaDefektGibtKeinBildUndKeinAltesBild)
     const struct {
         const char* was;
         std::vector<uint8_t> datei;
+        F fehler;
     } faelle[] = {
-        {"depth 15", tgaKopf(2, 15, 1, 1) + std::vector<uint8_t>(2, 0)},
-        {"8-bit data too short", tgaKopf(3, 8, 4, 4) + std::vector<uint8_t>(3, 0)},
-        {"16-bit data too short", tgaKopf(2, 16, 4, 1) + std::vector<uint8_t>(7, 0)},
-        {"palette index beyond 255", grosseKarte + std::vector<uint8_t>(31, 0)},
-        {"map beyond the file", [] { auto k = tgaKopf(2, 24, 1, 1); k[5] = 200; k[7] = 24; return k; }()},
-        {"run value beyond the data", tgaKopf(10, 24, 2, 1) + std::vector<uint8_t>{0x81, 1}},
-        {"negative width", [] { auto k = tgaKopf(2, 24, 1, 1); k[13] = 0x80; return k; }()},
-        {"short header", std::vector<uint8_t>(10, 0)},
+        {"depth 15", tgaKopf(2, 15, 1, 1) + std::vector<uint8_t>(2, 0), F::Fremd},
+        {"8-bit data too short", tgaKopf(3, 8, 4, 4) + std::vector<uint8_t>(3, 0), F::Abgeschnitten},
+        {"16-bit data too short", tgaKopf(2, 16, 4, 1) + std::vector<uint8_t>(7, 0), F::Abgeschnitten},
+        {"24-bit rows cut short", tgaKopf(2, 24, 2, 2) + std::vector<uint8_t>(9, 7), F::Abgeschnitten},
+        {"32-bit rows cut short", tgaKopf(2, 32, 1, 2) + std::vector<uint8_t>(7, 7), F::Abgeschnitten},
+        {"palette index beyond 255", grosseKarte + std::vector<uint8_t>(31, 0), F::Beschaedigt},
+        {"map beyond the file", [] { auto k = tgaKopf(2, 24, 1, 1); k[5] = 200; k[7] = 24; return k; }(),
+         F::Abgeschnitten},
+        {"run value beyond the data", tgaKopf(10, 24, 2, 1) + std::vector<uint8_t>{0x81, 1}, F::Abgeschnitten},
+        {"runs end before the picture is full", tgaKopf(10, 24, 4, 1) + std::vector<uint8_t>{0x81, 1, 2, 3},
+         F::Abgeschnitten},
+        {"raw packet short of its pixels", tgaKopf(10, 24, 2, 1) + std::vector<uint8_t>{0x01, 1, 2, 3, 4, 5},
+         F::Abgeschnitten},
+        {"negative width", [] { auto k = tgaKopf(2, 24, 1, 1); k[13] = 0x80; return k; }(), F::ZuGross},
+        {"short header", std::vector<uint8_t>(10, 0), F::Fremd},
+        {"22 bytes claiming 32767 x 32767", tgaGross(2, 32, 32767, 32767) + std::vector<uint8_t>{1, 2, 3, 4},
+         F::ZuGross},
+        {"8000 x 8000 in 22 bytes", tgaGross(2, 24, 8000, 8000) + std::vector<uint8_t>{1, 2, 3, 4}, F::Abgeschnitten},
+        {"8000 x 8000 run-length in 22 bytes", tgaGross(10, 32, 8000, 8000) + std::vector<uint8_t>{0xFF, 1, 2, 3},
+         F::Abgeschnitten},
+        {"colour-mapped without its map", tgaKopf(1, 8, 2, 1) + std::vector<uint8_t>{0, 1}, F::Beschaedigt},
+        {"colour-mapped run-length without its map", tgaKopf(9, 8, 2, 1) + std::vector<uint8_t>{0x81, 0},
+         F::Beschaedigt},
+        {"colour map of 0-bit entries", mitKarte(tgaKopf(1, 8, 2, 1), 2, 0) + std::vector<uint8_t>{0, 1},
+         F::Beschaedigt},
+        {"colour-mapped 16-bit indexes", mitKarte(tgaKopf(1, 16, 1, 1), 1, 24) + std::vector<uint8_t>(5, 0),
+         F::OhneDecoder},
+        {"Huffman type 32", mitKarte(tgaKopf(32, 8, 1, 1), 1, 24) + std::vector<uint8_t>(4, 0), F::OhneDecoder},
     };
     for (const auto& f : faelle) {
         LoadTGA gut;
         ASSERT_NE(gut.LoadBytes(tgaKopf(2, 24, 1, 1) + std::vector<uint8_t>{1, 2, 3}), nullptr);
         LoadTGA leser;
         EXPECT_EQ(leser.LoadBytes(f.datei), nullptr) << f.was;
+        EXPECT_EQ(leser.Fehler(), f.fehler) << f.was;
         EXPECT_EQ(CBitmap::CurrentBitmap(), nullptr) << f.was;
     }
 }
 
-TEST_F(LeserTest, TgaGrauOhneKarteUndKurzeDaten)
+TEST_F(LeserTest, TgaGrauOhneKarte)
 {
-    LoadTGA grau;
-    auto bild = grau.LoadBytes(tgaKopf(3, 8, 1, 1) + std::vector<uint8_t>{128});
-    ASSERT_NE(bild, nullptr);
-    EXPECT_EQ(pixel(bild->bitmap, 0, 0), (RgbQuad{128, 128, 128, 0}));
-    // 24 bits: pixels without data stay black
-    LoadTGA kurz;
-    bild = kurz.LoadBytes(tgaKopf(2, 24, 2, 1) + std::vector<uint8_t>{5, 6, 7});
-    ASSERT_NE(bild, nullptr);
-    EXPECT_EQ(pixel(bild->bitmap, 0, 0), (RgbQuad{5, 6, 7, 0}));
-    EXPECT_EQ(pixel(bild->bitmap, 1, 0), (RgbQuad{0, 0, 0, 0}));
+    // Grey types need no map: a grey ramp, plain (type 3) or run-length encoded (type 11).
+    const struct {
+        const char* was;
+        std::vector<uint8_t> datei;
+    } faelle[] = {
+        {"plain", tgaKopf(3, 8, 3, 1) + std::vector<uint8_t>{128, 128, 128}},
+        {"run-length", tgaKopf(11, 8, 3, 1) + std::vector<uint8_t>{0x82, 128}},
+    };
+    for (const auto& f : faelle) {
+        LoadTGA grau;
+        auto bild = grau.LoadBytes(f.datei);
+        ASSERT_NE(bild, nullptr) << f.was;
+        EXPECT_EQ(grau.Fehler(), imaging::leser::Lesefehler::Keiner) << f.was;
+        EXPECT_EQ(pixel(bild->bitmap, 2, 0), (RgbQuad{128, 128, 128, 0})) << f.was;
+    }
 }
 
 TEST_F(LeserTest, DrawTGAMitAutoscale)

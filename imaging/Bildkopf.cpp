@@ -1,0 +1,107 @@
+#include "imaging/Bildkopf.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace imaging {
+
+namespace {
+
+uint32_t gross32(const uint8_t* p)
+{
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
+uint16_t gross16(const uint8_t* p)
+{
+    return static_cast<uint16_t>((p[0] << 8) | p[1]);
+}
+
+uint32_t klein32(const uint8_t* p)
+{
+    return p[0] | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
+}
+
+// IFF ILBM or PBM: the BMHD chunk's width and height. A ByteRun1 packet of 2 bytes gives at most
+// 128 bytes, 8 pixels a byte in one bit plane.
+std::optional<Bildmass> iff(std::span<const uint8_t> d)
+{
+    if (d.size() < 12 || std::memcmp(d.data(), "FORM", 4) != 0)
+        return std::nullopt;
+    for (size_t i = 12; i + 8 <= d.size();) {
+        const uint32_t laenge = gross32(d.data() + i + 4);
+        if (std::memcmp(d.data() + i, "BMHD", 4) == 0) {
+            if (laenge < 4 || i + 12 > d.size())
+                return std::nullopt;
+            return Bildmass{gross16(d.data() + i + 8), gross16(d.data() + i + 10), 512};
+        }
+        i += 8 + uint64_t{laenge} + (laenge & 1);
+    }
+    return std::nullopt;
+}
+
+// MNG: the frame size of MHDR and the size of the first embedded picture (IHDR or JHDR), the
+// larger of each. No bound on the packing: the picture may be JPEG.
+std::optional<Bildmass> mng(std::span<const uint8_t> d)
+{
+    static const uint8_t kSignatur[8] = {0x8A, 'M', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (d.size() < 8 || std::memcmp(d.data(), kSignatur, 8) != 0)
+        return std::nullopt;
+    Bildmass mass;
+    bool rahmen = false;
+    for (size_t i = 8; i + 16 <= d.size();) {
+        const uint32_t laenge = gross32(d.data() + i);
+        const uint8_t* typ = d.data() + i + 4;
+        const bool kopf = std::memcmp(typ, "IHDR", 4) == 0 || std::memcmp(typ, "JHDR", 4) == 0;
+        if (std::memcmp(typ, "MHDR", 4) == 0 || kopf) {
+            if (laenge < 8)
+                return std::nullopt;
+            mass.breite = std::max<int64_t>(mass.breite, gross32(d.data() + i + 8));
+            mass.hoehe = std::max<int64_t>(mass.hoehe, gross32(d.data() + i + 12));
+            rahmen = rahmen || !kopf;
+            if (kopf)
+                return rahmen ? std::optional<Bildmass>(mass) : std::nullopt;
+        }
+        i += 12 + uint64_t{laenge};
+    }
+    return std::nullopt;
+}
+
+// SGI: magic 474, then storage, bytes a channel, dimension, x, y and z size. A run-length
+// packet of 2 bytes gives at most 127 samples.
+std::optional<Bildmass> sgi(std::span<const uint8_t> d)
+{
+    if (d.size() < 12 || gross16(d.data()) != 474)
+        return std::nullopt;
+    // A one-dimensional picture is one row, whatever its y size says; the larger is checked.
+    return Bildmass{gross16(d.data() + 6), std::max<int64_t>(1, gross16(d.data() + 8)), d[2] == 0 ? 1 : 64};
+}
+
+// DDS: "DDS ", the header size, flags, height and width. A DXT1 block of 8 bytes holds 16 pixels.
+std::optional<Bildmass> dds(std::span<const uint8_t> d)
+{
+    if (d.size() < 20 || std::memcmp(d.data(), "DDS ", 4) != 0)
+        return std::nullopt;
+    return Bildmass{klein32(d.data() + 16), klein32(d.data() + 12), 2};
+}
+
+}  // namespace
+
+std::optional<Bildmass> LiesBildmass(Kopfformat format, std::span<const uint8_t> anfang)
+{
+    switch (format) {
+    case Kopfformat::Iff:
+        return iff(anfang);
+    case Kopfformat::Mng:
+        return mng(anfang);
+    case Kopfformat::Sgi:
+        return sgi(anfang);
+    case Kopfformat::Dds:
+        return dds(anfang);
+    case Kopfformat::Koala:
+        return Bildmass{320, 200, 0};
+    }
+    return std::nullopt;
+}
+
+}  // namespace imaging

@@ -1,0 +1,25 @@
+#pragma once
+// The picture size a file declares, read from the first bytes of its header, for the formats
+// that FreeImage cannot load without their pixels. The loaders check it before FreeImage
+// allocates anything for the picture.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace imaging {
+
+enum class Kopfformat { Iff, Mng, Sgi, Dds, Koala };
+
+struct Bildmass {
+    int64_t breite = 0, hoehe = 0;
+    // The most pixels one byte of the file can give (its packing's bound); 0 when the format
+    // has no such bound.
+    int64_t pixelJeByte = 0;
+};
+
+// The size the header declares, as FreeImage will read it; nothing when the header is cut
+// short, is not of that format, or takes a form FreeImage might read differently.
+[[nodiscard]] std::optional<Bildmass> LiesBildmass(Kopfformat format, std::span<const uint8_t> anfang);
+
+}  // namespace imaging
