@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,12 +44,12 @@ bool schreibeAlles(int fd, const uint8_t* daten, size_t laenge)
 
 }  // namespace
 
-std::optional<Bytes> LeseDatei(const std::string& pfad, DateiFehler* fehler, uint64_t grenze)
+int OeffneZumLesen(const std::string& pfad, DateiFehler* fehler)
 {
-    auto scheitern = [&](int nummer) -> std::optional<Bytes> {
+    auto scheitern = [&](int nummer) {
         if (fehler)
             *fehler = DateiFehler{systemText(nummer), nummer};
-        return std::nullopt;
+        return -1;
     };
     // Non-blocking open: a named pipe or device with that name must not hang the reader; only
     // regular files are read, and for them the flag changes nothing.
@@ -60,6 +61,22 @@ std::optional<Bytes> LeseDatei(const std::string& pfad, DateiFehler* fehler, uin
         return scheitern(errno);
     if (!S_ISREG(info.st_mode))
         return scheitern(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+    return std::exchange(d.fd, -1);
+}
+
+std::optional<Bytes> LeseDatei(const std::string& pfad, DateiFehler* fehler, uint64_t grenze)
+{
+    auto scheitern = [&](int nummer) -> std::optional<Bytes> {
+        if (fehler)
+            *fehler = DateiFehler{systemText(nummer), nummer};
+        return std::nullopt;
+    };
+    Deskriptor d{OeffneZumLesen(pfad, fehler)};
+    if (d.fd < 0)
+        return std::nullopt;
+    struct stat info {};
+    if (::fstat(d.fd, &info) != 0)
+        return scheitern(errno);
     if (static_cast<uint64_t>(info.st_size) > grenze)
         return scheitern(EFBIG);
     Bytes inhalt(static_cast<size_t>(info.st_size));
@@ -80,6 +97,11 @@ std::optional<Bytes> LeseDatei(const std::string& pfad, DateiFehler* fehler, uin
 }
 
 std::optional<DateiFehler> SchreibeAtomar(const std::string& pfad, const Bytes& inhalt)
+{
+    return SchreibeAtomarDurch(pfad, [&](int fd) { return schreibeAlles(fd, inhalt.data(), inhalt.size()); });
+}
+
+std::optional<DateiFehler> SchreibeAtomarDurch(const std::string& pfad, const std::function<bool(int fd)>& schreibe)
 {
     std::string vorlage = pfad + ".tmpXXXXXX";
     Deskriptor d{::mkostemp(vorlage.data(), O_CLOEXEC)};
@@ -103,8 +125,9 @@ std::optional<DateiFehler> SchreibeAtomar(const std::string& pfad, const Bytes& 
     }
     if (::fchmod(d.fd, modus) != 0)
         return scheitern(errno);
-    if (!schreibeAlles(d.fd, inhalt.data(), inhalt.size()))
-        return scheitern(errno);
+    errno = 0;
+    if (!schreibe(d.fd))
+        return scheitern(errno != 0 ? errno : EIO);
     if (::fsync(d.fd) != 0)
         return scheitern(errno);
     const int fd = d.fd;

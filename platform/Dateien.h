@@ -4,6 +4,7 @@
 // failed write never loses the old file.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ struct DateiFehler {
     int nummer = 0;            // errno
 };
 
+// Opens a regular file for reading and returns its descriptor, which the caller closes; -1 and
+// the error otherwise. It never waits: a named pipe or device of that name is refused.
+[[nodiscard]] int OeffneZumLesen(const std::string& pfad, DateiFehler* fehler = nullptr);
+
 // Reads the whole file; files above `grenze` bytes are refused (so a reader never allocates for
 // a huge foreign file).
 [[nodiscard]] std::optional<Bytes> LeseDatei(const std::string& pfad, DateiFehler* fehler = nullptr,
@@ -27,6 +32,12 @@ struct DateiFehler {
 // `pfad`. An existing file keeps its permission bits. On failure the temporary file is removed,
 // the old file stays byte for byte, and the description is returned.
 [[nodiscard]] std::optional<DateiFehler> SchreibeAtomar(const std::string& pfad, const Bytes& inhalt);
+
+// The same for a writer that streams its content (an encoder) instead of holding it whole:
+// `schreibe` gets the open temporary file, a descriptor at offset 0 that stays ours, and returns
+// false on failure with errno set. All other steps and guarantees are those of SchreibeAtomar.
+[[nodiscard]] std::optional<DateiFehler> SchreibeAtomarDurch(const std::string& pfad,
+                                                             const std::function<bool(int fd)>& schreibe);
 
 // Appends one line (text + CR LF) to a file, creating it; failures are silent.
 void HaengeZeileAn(const std::string& pfad, std::string_view text);
