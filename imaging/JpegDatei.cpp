@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 #include <fcntl.h>
@@ -95,15 +94,14 @@ uint8_t* zeileVonOben(const cDIBSection& dib, JDIMENSION zeile)
 }
 
 // Decodes the stream into the section, re-created at the picture's size once the header is read,
-// straight into its rows. On failure the rows not decoded are black, so no byte is left as the
-// memory came.
+// straight into its rows. After a failure from then on the section gives its memory back (the
+// header keeps the size): it never holds bytes that the decoder did not write.
 bool dekodiere(Dekodierer& dek, std::FILE* datei, cDIBSection& dib)
 {
     jpeg_decompress_struct& d = dek.info;
     if (setjmp(dek.fehler.sprung)) {
         if (dek.angelegt)
-            for (JDIMENSION y = d.output_scanline; y < d.image_height; ++y)
-                std::memset(zeileVonOben(dib, y), 0, static_cast<size_t>(dib.BytesPerScanLine()));
+            dib.ClearUp();
         return false;
     }
     richteEin(dek.fehler, warnungBricht);

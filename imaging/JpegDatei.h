@@ -13,8 +13,8 @@ namespace imaging {
 // Decodes the file into the section, re-created at the picture's size; a grey picture comes out
 // with three equal channels. False, without touching the section, for a name whose last three
 // characters are not "jpg" and whose last four are not "jpeg" (any case); False also for a
-// missing, foreign, damaged or truncated file; once the header was read the section has been
-// re-created and holds the rows decoded before the fault, the rest black.
+// missing, foreign, damaged or truncated file; when that shows only after the header, the section
+// holds no picture any more (`hdc()` is null) while `Width` and `Height` give the file's size.
 bool LoadJPG(cDIBSection& dib, const std::string& dateiname);
 
 // Encodes the section with the quality (1 to 100; the value is not clamped: others give False)

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <random>
 
@@ -108,32 +107,26 @@ TEST_F(JpegTest, SchreibtDieselbenBytesWieTurboJpeg)
         }
 }
 
-// A file cut short: the rows decoded before the cut stay, every other byte is 0, whatever the
-// memory held before.
-TEST_F(JpegTest, AbgeschnitteneDateiBehaeltDieGelesenenZeilenUndDerRestIstSchwarz)
+// A file cut short fails after the section was made: it keeps no half-written memory, only the size.
+TEST_F(JpegTest, AbgeschnitteneDateiLaesstKeinenHalbenAbschnitt)
 {
     const int w = 64, h = 256;
     const auto jpeg = tjKodiert(zufallsbild(w, h, 99).data(), w, h, TJSAMP_444, 95, 0);
-    const std::vector<uint8_t> ganz = tjDekodiert(jpeg, w, h);
     testhilfe::SchreibeBytes(pfad("kurz.jpg"), std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + jpeg.size() * 3 / 5));
     cDIBSection dib;
-    ASSERT_TRUE(dib.Create(w, h));
-    std::memset(dib.m_lPtr(), 0xEE, inhalt(dib).size());
-    dib.ClearUp();
+    ASSERT_TRUE(dib.Create(5, 5));
     EXPECT_FALSE(LoadJPG(dib, pfad("kurz.jpg")));
-    ASSERT_NE(dib.m_lPtr(), nullptr) << "the section was made once the header was read";
-    ASSERT_EQ(dib.Width(), w);
-    const std::vector<uint8_t> bild = inhalt(dib);
-    const size_t stride = static_cast<size_t>(dib.BytesPerScanLine());
-    auto zeile = [&](const std::vector<uint8_t>& b, int vonOben) { return b.begin() + static_cast<ptrdiff_t>((h - 1 - vonOben) * stride); };
-    int gelesen = 0;
-    while (gelesen < h && std::equal(zeile(bild, gelesen), zeile(bild, gelesen) + static_cast<ptrdiff_t>(stride), zeile(ganz, gelesen)))
-        ++gelesen;
-    EXPECT_GT(gelesen, 0);
-    EXPECT_LT(gelesen, h);
-    for (int y = gelesen; y < h; ++y)
-        ASSERT_TRUE(std::all_of(zeile(bild, y), zeile(bild, y) + static_cast<ptrdiff_t>(stride), [](uint8_t b) { return b == 0; }))
-            << "row " << y << " from the top";
+    EXPECT_EQ(dib.hdc(), nullptr);
+    EXPECT_EQ(dib.m_lPtr(), nullptr);
+    EXPECT_EQ(dib.Width(), w);
+    EXPECT_EQ(dib.Height(), h);
+    // A file that fails in its header leaves the section as it was.
+    testhilfe::SchreibeBytes(pfad("kopf.jpg"), std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + 40));
+    ASSERT_TRUE(dib.Create(5, 5));
+    uint8_t* vorher = dib.m_lPtr();
+    EXPECT_FALSE(LoadJPG(dib, pfad("kopf.jpg")));
+    EXPECT_EQ(dib.m_lPtr(), vorher);
+    EXPECT_EQ(dib.Width(), 5);
 }
 
 TEST_F(JpegTest, EndungenEntscheidenObGelesenWird)
