@@ -79,8 +79,9 @@ struct DibAnsicht {
 class Bitmap {
 public:
     // A zeroed bitmap; nullptr for a size below 1, above `kGroessteSeite` a side or
-    // `kGroessteBitmap` bytes, or an unsupported depth. The colour table is cut or filled with
-    // black to 2^bits entries for depths up to 8 and dropped for the others.
+    // `kGroessteBitmap` bytes, an unsupported depth, or memory the system cannot give. The colour
+    // table is cut or filled with black to 2^bits entries for depths up to 8 and dropped for the
+    // others.
     [[nodiscard]] static std::shared_ptr<Bitmap> Erzeuge(int32_t breite, int32_t hoehe, int bits,
                                                          bool obenZuerst = false,
                                                          std::vector<RgbQuad> farbtabelle = {});
