@@ -32,6 +32,7 @@ inline std::vector<Effekt> Effekte()
         {"kontrast", [](cDIBSection& d, Ziel&) { int32_t p; d.effectKontrastBits(20, p); }},
         {"drehen90", [](cDIBSection& d, Ziel& z) { int32_t p; z = std::make_unique<cDIBSection>(); d.effectBildDrehen90power(0, *z, p); }},
         {"resample-halb", [](cDIBSection& d, Ziel& z) { z = d.Resample(d.Height() / 2, d.Width() / 2); }},
+        {"verkleinern-halb", [](cDIBSection& d, Ziel&) { d.effectVerkleinern(d.Width() / 2, d.Height() / 2, 0, 0); }},
     };
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -40,18 +41,16 @@ bool LiesPpm(const std::string& pfad, imaging::cDIBSection& dib)
     int w = 0, h = 0, max = 0;
     if (!f || std::fscanf(f.get(), "P6 %d %d %d", &w, &h, &max) != 3 || max != 255 || std::fgetc(f.get()) == EOF)
         return false;
-    if (!dib.Create(w, h))
+    // Every pixel is read into place: the section's memory need not be cleared first.
+    if (!dib.CreateForOverwrite(w, h))
         return false;
-    std::vector<uint8_t> zeile(3 * static_cast<size_t>(w));
+    const size_t laenge = 3 * static_cast<size_t>(w);
     for (int y = 0; y < h; ++y) {
-        if (std::fread(zeile.data(), 1, zeile.size(), f.get()) != zeile.size())
-            return false;
         uint8_t* p = dib.m_lPtr() + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(dib.BytesPerScanLine());
-        for (size_t i = 0; i < zeile.size(); i += 3) {
-            p[i] = zeile[i + 2];
-            p[i + 1] = zeile[i + 1];
-            p[i + 2] = zeile[i];
-        }
+        if (std::fread(p, 1, laenge, f.get()) != laenge)
+            return false;
+        for (size_t i = 0; i < laenge; i += 3)
+            std::swap(p[i], p[i + 2]);
     }
     return true;
 }

@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Times the numbered filters as whole commands beside the nearest ImageMagick 6 (`convert`) and
-# libvips (`vips`) commands on one 6000 × 4000 picture. The effects are defined differently from
+# libvips (`vips`) commands on one 6000 × 4000 picture. The filters are defined differently from
 # the peers' operations, so compare time only, never pixels. Usage:
 #   bench/peers.sh BUILD_DIR [WORK_DIR]
-# Each line: our command first, then its peers. Wall and user seconds and peak memory from
-# /usr/bin/time; quote medians of several calls, the machine is shared. The peers come with
+# Each row: our command first, then its peers, each the median of several runs (see
+# peers_lib.sh); the table of ratios closes the output. The peers come with
 # BRISORA_BENCH_DEPS=1 bash scripts/deps.sh.
 set -euo pipefail
-build=${1:?build folder}
+build=$(realpath "${1:?build folder}")
 work=${2:-/tmp/brisora-peers}
 ours="$build/bench/brisora_filter_cli"
 convert=/usr/bin/convert
+# shellcheck source=bench/peers_lib.sh
+source "$(dirname "$0")/peers_lib.sh"
 mkdir -p "$work"
 cd "$work"
 
@@ -21,28 +23,37 @@ fi
 printf '3 3 8 0\n1 1 1\n1 0 1\n1 1 1\n' > ring.mat
 printf '3 3 5 0\n0 1 0\n1 1 1\n0 1 0\n' > cross.mat
 printf '3 3 8 0\n-2 -2 -2\n-2 24 -2\n-2 -2 -2\n' > sharp.mat
+printf '3 3 2 50\n2 1 0\n1 1 -1\n0 -1 -2\n' > emboss.mat
 
-time_it() { /usr/bin/time -f "%e s wall  %U s user  %M KB  | $*" "$@" >/dev/null; }
-
+# NAME|OUR ARGUMENTS|CONVERT OPTIONS between input and output|VIPS ARGUMENTS; "-" for no peer.
 while IFS='|' read -r name ourargs imargs vipsargs; do
-  echo "== $name"
+  row "$name"
   # shellcheck disable=SC2086
-  time_it "$ours" $ourargs in.ppm out.ppm
-  # shellcheck disable=SC2086
-  [ -n "$imargs" ] && time_it "$convert" in.ppm $imargs -depth 8 out.ppm
-  # shellcheck disable=SC2086
-  [ -n "$vipsargs" ] && time_it vips $vipsargs
+  measure ours "$ours" $ourargs in.ppm out.ppm
+  if [ "$imargs" != - ]; then
+    # shellcheck disable=SC2086
+    measure im "$convert" in.ppm $imargs -depth 8 out.ppm
+  fi
+  if [ "$vipsargs" != - ]; then
+    # shellcheck disable=SC2086
+    measure vips vips $vipsargs
+  fi
 done <<'PAARE'
-read and write only (filter 0)|0 0||copy in.ppm out.ppm
-Kuwahara (24)|24 0|-kuwahara 2|
-Floyd-Steinberg (21)|21 10|-colorspace Gray -dither FloydSteinberg -monochrome|
-Burkes (22)|22 10|-colorspace Gray -dither FloydSteinberg -monochrome|
-Stucki (23)|23 10|-colorspace Gray -dither FloydSteinberg -monochrome|
-ordered 4x4 (20)|20 0|-colorspace Gray -ordered-dither o4x4|
-blur, 8 neighbours (03)|3 0|-define convolve:scale=! -morphology Convolve 3x3:1,1,1,1,0,1,1,1,1|conv in.ppm out.ppm ring.mat --precision integer
-soften, 5 points (05)|5 0|-define convolve:scale=! -morphology Convolve 3x3:0,1,0,1,1,1,0,1,0|conv in.ppm out.ppm cross.mat --precision integer
-sharpen (01)|1 0|-define convolve:scale=0.125 -morphology Convolve 3x3:-2,-2,-2,-2,24,-2,-2,-2,-2|conv in.ppm out.ppm sharp.mat --precision integer
-maximum (25)|25 0|-morphology Dilate Square:1|rank in.ppm out.ppm 3 3 8
-minimum (26)|26 0|-morphology Erode Square:1|rank in.ppm out.ppm 3 3 0
-pixel minus minimum (27)|27 0|-morphology EdgeIn Square:1|
+copy: read and write only (filter 0)|0 0||copy in.ppm out.ppm
+invert (filter 2)|2 0|-negate|invert in.ppm out.ppm
+grey (filter 12)|12 0|-grayscale Average|colourspace in.ppm out.ppm b-w
+emboss (filter 13)|13 0|-define convolve:scale=0.5 -morphology Convolve 3x3:2,1,0,1,1,-1,0,-1,-2|conv in.ppm out.ppm emboss.mat --precision integer
+maximum 3x3 (filter 25)|25 0|-morphology Dilate Square:1|rank in.ppm out.ppm 3 3 8
+minimum 3x3 (filter 26)|26 0|-morphology Erode Square:1|rank in.ppm out.ppm 3 3 0
+sharpen 3x3 (filter 1)|1 0|-define convolve:scale=0.125 -morphology Convolve 3x3:-2,-2,-2,-2,24,-2,-2,-2,-2|conv in.ppm out.ppm sharp.mat --precision integer
+blur, 8 neighbours (filter 3)|3 0|-define convolve:scale=! -morphology Convolve 3x3:1,1,1,1,0,1,1,1,1|conv in.ppm out.ppm ring.mat --precision integer
+soften, 5 points (filter 5)|5 0|-define convolve:scale=! -morphology Convolve 3x3:0,1,0,1,1,1,0,1,0|conv in.ppm out.ppm cross.mat --precision integer
+pixel minus minimum (filter 27)|27 0|-morphology EdgeIn Square:1|-
+Kuwahara (filter 24)|24 0|-kuwahara 2|-
+ordered 4x4 (filter 20)|20 0|-colorspace Gray -ordered-dither o4x4|-
+Floyd-Steinberg (filter 21)|21 10|-colorspace Gray -dither FloydSteinberg -monochrome|-
+Burkes (filter 22)|22 10|-colorspace Gray -dither FloydSteinberg -monochrome|-
+Stucki (filter 23)|23 10|-colorspace Gray -dither FloydSteinberg -monochrome|-
 PAARE
+
+table "im:ours/IM" "vips:ours/vips"

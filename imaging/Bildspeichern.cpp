@@ -2,10 +2,10 @@
 
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/JpegDatei.h"
+#include "imaging/JpegSchreiber.h"
 #include "platform/Bilddateien.h"
 #include "platform/Laufzeitfehler.h"
 #include "platform/Pfade.h"
-#include "tools/editor/JpegSchreiber.h"
 
 namespace imaging {
 
@@ -30,7 +30,7 @@ Format formatVon(const std::string& dateiname, bool abschnitt)
 bool alsJpeg(const cDIBSection& dib, const std::string& dateiname, int32_t qualitaet)
 {
     try {
-        if (editor::gdiPlusJpeg().SavePictureAsJPG(dib.Picture(), dateiname, qualitaet))
+        if (gdiPlusJpeg().SavePictureAsJPG(dib.Picture(), dateiname, qualitaet))
             return true;
     } catch (const std::exception&) {
         // the second writer follows

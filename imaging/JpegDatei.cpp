@@ -1,11 +1,16 @@
 #include "imaging/JpegDatei.h"
 
-#include <turbojpeg.h>
+#include <algorithm>
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <QCoreApplication>
+#include <jpeglib.h>
 
 #include "platform/Dateien.h"
 #include "platform/Laufzeitfehler.h"
@@ -17,20 +22,226 @@ namespace {
 
 bool gStartfehler = false;
 
-// Owns one TurboJPEG instance.
-struct TjHandle {
-    tjhandle h = nullptr;
-    ~TjHandle()
+// libjpeg reports errors through its error manager; ours jumps back to the one function that
+// started the work (`dekodiere`, `kodiere`, `starte`), whose locals are all trivial.
+struct Fehlerfang {
+    jpeg_error_mgr mgr{};
+    std::jmp_buf sprung{};
+};
+
+[[noreturn]] void abbrechen(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<Fehlerfang*>(info->err)->sprung, 1);
+}
+
+// While decoding, a warning (a truncated or damaged file among them) ends the work: only a whole
+// picture is a success. The encoder's warnings are ignored. Neither writes to the terminal.
+void warnungBricht(j_common_ptr info, int stufe)
+{
+    if (stufe < 0)
+        abbrechen(info);
+}
+
+void warnungZaehltNicht(j_common_ptr, int) {}
+
+void richteEin(Fehlerfang& f, void (*melde)(j_common_ptr, int))
+{
+    jpeg_std_error(&f.mgr);
+    f.mgr.error_exit = abbrechen;
+    f.mgr.emit_message = melde;
+}
+
+// Closes a stdio stream on every path.
+struct Strom {
+    std::FILE* f = nullptr;
+    ~Strom()
     {
-        if (h)
-            tjDestroy(h);
+        if (f)
+            std::fclose(f);
     }
 };
 
-std::string programmname()
+struct Dekodierer {
+    Fehlerfang fehler;
+    jpeg_decompress_struct info{};
+    bool da = false;
+    volatile bool angelegt = false;  // the section was re-created for this picture
+    ~Dekodierer()
+    {
+        if (da)
+            jpeg_destroy_decompress(&info);
+    }
+};
+
+struct Kodierer {
+    Fehlerfang fehler;
+    jpeg_compress_struct info{};
+    bool da = false;
+    ~Kodierer()
+    {
+        if (da)
+            jpeg_destroy_compress(&info);
+    }
+};
+
+constexpr int kZeilenJeAufruf = 16;
+
+// Row `zeile` from the top of a bottom-up section.
+uint8_t* zeileVonOben(const cDIBSection& dib, JDIMENSION zeile)
 {
-    const QString name = QCoreApplication::applicationName();
-    return name.isEmpty() ? std::string("brisora") : name.toStdString();
+    return dib.DIBSectionBitsPtr() +
+           static_cast<size_t>(dib.Height() - 1 - static_cast<int32_t>(zeile)) * static_cast<size_t>(dib.BytesPerScanLine());
+}
+
+// Decodes the stream into the section, re-created at the picture's size once the header is read,
+// straight into its rows. After a failure from then on the section gives its memory back (the
+// header keeps the size): it never holds bytes that the decoder did not write.
+bool dekodiere(Dekodierer& dek, std::FILE* datei, cDIBSection& dib)
+{
+    jpeg_decompress_struct& d = dek.info;
+    if (setjmp(dek.fehler.sprung)) {
+        if (dek.angelegt)
+            dib.ClearUp();
+        return false;
+    }
+    richteEin(dek.fehler, warnungBricht);
+    d.err = &dek.fehler.mgr;
+    jpeg_create_decompress(&d);
+    dek.da = true;
+    jpeg_stdio_src(&d, datei);
+    jpeg_read_header(&d, TRUE);
+    // Blue, green, red; a grey picture comes out with three equal channels.
+    d.out_color_space = JCS_EXT_BGR;
+    if (!dib.CreateForOverwrite(static_cast<int32_t>(d.image_width), static_cast<int32_t>(d.image_height)))
+        return false;
+    dek.angelegt = true;
+    jpeg_start_decompress(&d);
+    JSAMPROW zeilen[kZeilenJeAufruf];
+    while (d.output_scanline < d.output_height) {
+        const JDIMENSION anzahl = std::min<JDIMENSION>(kZeilenJeAufruf, d.output_height - d.output_scanline);
+        for (JDIMENSION i = 0; i < anzahl; ++i)
+            zeilen[i] = zeileVonOben(dib, d.output_scanline + i);
+        jpeg_read_scanlines(&d, zeilen, anzahl);
+    }
+    jpeg_finish_decompress(&d);
+    return true;
+}
+
+// Starts the encoder; false when libjpeg cannot.
+bool starte(Kodierer& kod)
+{
+    if (gStartfehler)
+        return false;
+    if (setjmp(kod.fehler.sprung))
+        return false;
+    richteEin(kod.fehler, warnungZaehltNicht);
+    kod.info.err = &kod.fehler.mgr;
+    jpeg_create_compress(&kod.info);
+    kod.da = true;
+    return true;
+}
+
+// libjpeg's output into the atomic writer's temporary file, in pieces of `kStueck` bytes. The
+// disk write of each piece starts at once, so that the flush to disk that closes the atomic write
+// has little left to wait for.
+struct Ausgabe {
+    static constexpr size_t kStueck = size_t{1} << 18;
+    jpeg_destination_mgr mgr{};
+    int fd = -1;
+    off_t geschrieben = 0;
+    int fehler = 0;  // errno of the write that failed
+    std::unique_ptr<JOCTET[]> puffer = std::make_unique<JOCTET[]>(kStueck);
+
+    static Ausgabe& von(j_compress_ptr c) { return *reinterpret_cast<Ausgabe*>(c->dest); }
+    void schreibe(j_compress_ptr c, size_t laenge)
+    {
+        for (const JOCTET* p = puffer.get(); laenge > 0;) {
+            const ssize_t n = ::write(fd, p, laenge);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                fehler = n < 0 ? errno : EIO;
+                abbrechen(reinterpret_cast<j_common_ptr>(c));
+            }
+            (void)::sync_file_range(fd, geschrieben, n, SYNC_FILE_RANGE_WRITE);
+            geschrieben += n;
+            p += n;
+            laenge -= static_cast<size_t>(n);
+        }
+    }
+    void beginne()
+    {
+        mgr.next_output_byte = puffer.get();
+        mgr.free_in_buffer = kStueck;
+    }
+};
+
+void ausgabeBeginnt(j_compress_ptr c)
+{
+    Ausgabe::von(c).beginne();
+}
+
+boolean ausgabeVoll(j_compress_ptr c)
+{
+    Ausgabe::von(c).schreibe(c, Ausgabe::kStueck);
+    Ausgabe::von(c).beginne();
+    return TRUE;
+}
+
+void ausgabeEndet(j_compress_ptr c)
+{
+    Ausgabe& a = Ausgabe::von(c);
+    a.schreibe(c, Ausgabe::kStueck - a.mgr.free_in_buffer);
+}
+
+// Encodes the section into the file: blue, green, red rows bottom-up, YCbCr with 4:2:0
+// subsampling, the quality's tables, and the fast integer transform below quality 96 (the
+// accurate one from 96 on), the same bytes as TurboJPEG makes with those settings.
+bool kodiere(Kodierer& kod, Ausgabe& ausgabe, const cDIBSection& dib, int32_t qualitaet)
+{
+    jpeg_compress_struct& c = kod.info;
+    if (setjmp(kod.fehler.sprung))
+        return false;
+    ausgabe.mgr.init_destination = ausgabeBeginnt;
+    ausgabe.mgr.empty_output_buffer = ausgabeVoll;
+    ausgabe.mgr.term_destination = ausgabeEndet;
+    c.dest = &ausgabe.mgr;
+    c.image_width = static_cast<JDIMENSION>(dib.Width());
+    c.image_height = static_cast<JDIMENSION>(dib.Height());
+    c.input_components = 3;
+    c.in_color_space = JCS_EXT_BGR;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, qualitaet, TRUE);
+    c.dct_method = qualitaet >= 96 ? JDCT_ISLOW : JDCT_FASTEST;
+    jpeg_set_colorspace(&c, JCS_YCbCr);
+    c.comp_info[0].h_samp_factor = 2;
+    c.comp_info[0].v_samp_factor = 2;
+    for (int k = 1; k < 3; ++k) {
+        c.comp_info[k].h_samp_factor = 1;
+        c.comp_info[k].v_samp_factor = 1;
+    }
+    jpeg_start_compress(&c, TRUE);
+    JSAMPROW zeilen[kZeilenJeAufruf];
+    while (c.next_scanline < c.image_height) {
+        const JDIMENSION anzahl = std::min<JDIMENSION>(kZeilenJeAufruf, c.image_height - c.next_scanline);
+        for (JDIMENSION i = 0; i < anzahl; ++i)
+            zeilen[i] = zeileVonOben(dib, c.next_scanline + i);
+        jpeg_write_scanlines(&c, zeilen, anzahl);
+    }
+    jpeg_finish_compress(&c);
+    return true;
+}
+
+// Encodes into the atomic writer's temporary file. False with errno set when the encoder or a
+// write failed.
+bool kodiereInDatei(Kodierer& kod, int fd, const cDIBSection& dib, int32_t qualitaet)
+{
+    Ausgabe ausgabe;
+    ausgabe.fd = fd;
+    if (kodiere(kod, ausgabe, dib, qualitaet))
+        return true;
+    errno = ausgabe.fehler != 0 ? ausgabe.fehler : EIO;
+    return false;
 }
 
 }  // namespace
@@ -44,44 +255,29 @@ bool LoadJPG(cDIBSection& dib, const std::string& dateiname)
 {
     if (platform::Endung(dateiname, 3) != "jpg" && platform::Endung(dateiname, 4) != "jpeg")
         return false;
-    TjHandle tj{tjInitDecompress()};
-    if (!tj.h)
+    // The file is read as it is decoded, never held whole in memory.
+    const int fd = platform::OeffneZumLesen(dateiname);
+    Strom datei{fd >= 0 ? ::fdopen(fd, "rb") : nullptr};
+    if (!datei.f) {
+        if (fd >= 0)
+            ::close(fd);
         return false;
-    const auto datei = platform::LeseDatei(dateiname);
-    if (!datei || datei->empty())
-        return false;
-    int breite = 0, hoehe = 0, unterabtastung = 0, farbraum = 0;
-    if (tjDecompressHeader3(tj.h, datei->data(), static_cast<unsigned long>(datei->size()), &breite, &hoehe,
-                            &unterabtastung, &farbraum) != 0)
-        return false;
-    if (!dib.Create(breite, hoehe))
-        return false;
-    // Warnings (a truncated file among them) count as failure: only a whole picture is a success.
-    const int flags = TJFLAG_BOTTOMUP | TJFLAG_STOPONWARNING;
-    return tjDecompress2(tj.h, datei->data(), static_cast<unsigned long>(datei->size()), dib.DIBSectionBitsPtr(),
-                         breite, dib.BytesPerScanLine(), hoehe, TJPF_BGR, flags) == 0;
+    }
+    Dekodierer dek;
+    return dekodiere(dek, datei.f, dib);
 }
 
 bool SaveJPG(const cDIBSection& dib, const std::string& dateiname, int32_t qualitaet)
 {
-    TjHandle tj{gStartfehler ? nullptr : tjInitCompress()};
-    if (!tj.h)
+    Kodierer kod;
+    if (!starte(kod))
         throw platform::Laufzeitfehler(26001, "Failed to initialise the IJL library: -1",
-                                       programmname() + ".mIntelJPEGLibrary");
+                                       std::string(program_invocation_short_name) + ".mIntelJPEGLibrary");
     if (!dib.hdc() || qualitaet < 1 || qualitaet > 100)
         return false;
     struct stat alt {};
     const bool warDa = ::stat(dateiname.c_str(), &alt) == 0;
-
-    unsigned char* jpeg = nullptr;
-    unsigned long laenge = 0;
-    const int ergebnis = tjCompress2(tj.h, dib.DIBSectionBitsPtr(), dib.Width(), dib.BytesPerScanLine(), dib.Height(),
-                                     TJPF_BGR, &jpeg, &laenge, TJSAMP_420, qualitaet, TJFLAG_BOTTOMUP);
-    platform::Bytes inhalt;
-    if (ergebnis == 0)
-        inhalt.assign(jpeg, jpeg + laenge);
-    tjFree(jpeg);
-    if (ergebnis != 0 || platform::SchreibeAtomar(dateiname, inhalt))
+    if (platform::SchreibeAtomarDurch(dateiname, [&](int fd) { return kodiereInDatei(kod, fd, dib, qualitaet); }))
         return false;
     if (warDa) {
         // The replaced file's times and mode go to the new file; failures here are not reported.

@@ -1,6 +1,7 @@
 #pragma once
 // JPEG files read into and written from a `cDIBSection` (24-bit BGR, bottom-up, rows padded to
-// 4 bytes) through libjpeg-turbo, which fills and reads the section's rows in place.
+// 4 bytes) through libjpeg-turbo, which fills and reads the section's rows in place while the file
+// streams in or out: neither the file nor a second copy of the picture is held in memory.
 
 #include <cstdint>
 #include <string>
@@ -12,7 +13,8 @@ namespace imaging {
 // Decodes the file into the section, re-created at the picture's size; a grey picture comes out
 // with three equal channels. False, without touching the section, for a name whose last three
 // characters are not "jpg" and whose last four are not "jpeg" (any case); False also for a
-// missing, foreign, damaged or truncated file (after which the section may hold a partial picture).
+// missing, foreign, damaged or truncated file; when that shows only after the header, the section
+// holds no picture any more (`hdc()` is null) while `Width` and `Height` give the file's size.
 bool LoadJPG(cDIBSection& dib, const std::string& dateiname);
 
 // Encodes the section with the quality (1 to 100; the value is not clamped: others give False)

@@ -1,8 +1,6 @@
 #include "imaging/cDIBSection.h"
 
-#include "album/Meldung.h"
 #include "imaging/ToPicture.h"
-#include "platform/Bilddateien.h"
 #include "platform/Laufzeitfehler.h"
 
 namespace imaging {
@@ -11,21 +9,40 @@ using platform::HDC;
 
 bool cDIBSection::CreateDIB(HDC lhDC, int32_t lWidth, int32_t lHeight, platform::HBitmap& hDib)
 {
+    return legeSectionAn(lhDC, lWidth, lHeight, hDib, true);
+}
+
+bool cDIBSection::legeSectionAn(HDC lhDC, int32_t lWidth, int32_t lHeight, platform::HBitmap& hDib, bool genullt)
+{
     mKopf = platform::BitmapInfoHeader{};
     mKopf.biWidth = lWidth;
     mKopf.biHeight = lHeight;
     mKopf.biBitCount = 24;
     mKopf.biSizeImage = static_cast<uint32_t>(int64_t{lHeight} * BytesPerScanLine());
-    hDib = lhDC ? platform::Bitmap::Erzeuge(lWidth, lHeight, 24) : nullptr;
+    if (!lhDC)
+        hDib = nullptr;
+    else
+        hDib = genullt ? platform::Bitmap::Erzeuge(lWidth, lHeight, 24)
+                       : platform::Bitmap::ErzeugeZumUeberschreiben(lWidth, lHeight, 24);
     mPixel = hDib ? hDib->Daten() : nullptr;
     return hDib != nullptr;
 }
 
 bool cDIBSection::Create(int32_t lWidth, int32_t lHeight)
 {
+    return erzeuge(lWidth, lHeight, true);
+}
+
+bool cDIBSection::CreateForOverwrite(int32_t lWidth, int32_t lHeight)
+{
+    return erzeuge(lWidth, lHeight, false);
+}
+
+bool cDIBSection::erzeuge(int32_t lWidth, int32_t lHeight, bool genullt)
+{
     ClearUp();
     mDC = platform::ErzeugeKompatiblenDC(&platform::Bildschirm());
-    if (!CreateDIB(mDC.get(), lWidth, lHeight, mDib)) {
+    if (!legeSectionAn(mDC.get(), lWidth, lHeight, mDib, genullt)) {
         mDC.reset();
         return false;
     }
@@ -98,21 +115,6 @@ void cDIBSection::StretchLoadPicture(HDC lhDCsrc, int32_t lDestLeft, int32_t lDe
     mDC->SetzeStretchModus(platform::COLORONCOLOR);
     platform::StretchBlt(mDC.get(), lDestLeft, lDestTop, lDestWidth, lDestHeight, lhDCsrc, lSrcLeft, lSrcTop,
                          lSrcWidth, lSrcHeight, eRop);
-}
-
-bool cDIBSection::CopyToClipboard(bool bAsDIB)
-{
-    if (bAsDIB) {
-        album::ZeigeMeldung("I don't know how to put a DIB on the clipboard! Copy as bitmap instead!!!", 0, "");
-        return false;
-    }
-    platform::HBitmap bitmap = platform::ErzeugeKompatibleBitmap(platform::Bildschirm(), Width(), Height());
-    if (!bitmap || !mDC)
-        return false;
-    auto speicher = platform::ErzeugeKompatiblenDC(&platform::Bildschirm());
-    speicher->Waehle(bitmap);
-    PaintPicture(speicher.get(), 0, 0, -1, -1, 0, 0, platform::SRCCOPY);
-    return platform::LegeInZwischenablage(*bitmap);
 }
 
 void cDIBSection::CopyPicture(platform::PictureBox& DestP) const

@@ -4,8 +4,9 @@
 // read and written directly. Pixel layout (every effect, loader and saver relies on it): three
 // bytes a pixel, blue, green, red; rows of `BytesPerScanLine` = (3 × Width + 3) & ~3 bytes,
 // bottom-up (the first row in memory is the bottom row); `Height` × `BytesPerScanLine` contiguous
-// bytes from `m_lPtr`, all 0 after `Create`. Byte (x, y) of the effects' view is at
-// y × `BytesPerScanLine` + x with y in memory order.
+// bytes from `m_lPtr`, all 0 after `Create`; after `CreateForOverwrite` only the fill bytes at the
+// row ends are 0. Byte (x, y) of the effects' view is at y × `BytesPerScanLine` + x with y in
+// memory order.
 //
 // The object owns its context and section and frees them in `ClearUp` and its destructor. The
 // handles and addresses it hands out stay its own and become invalid at the next `Create` or
@@ -56,6 +57,9 @@ public:
     // Discards the picture and makes an all-black section of the size. False when the size cannot
     // be made (below 1, or too large); the header still reports the size asked for.
     bool Create(int32_t lWidth, int32_t lHeight);
+    // `Create` for a caller that writes every pixel itself (a decoder, a filter that fills its
+    // target): the pixel bytes hold whatever the memory held, the fill bytes at the row ends are 0.
+    bool CreateForOverwrite(int32_t lWidth, int32_t lHeight);
 
     [[nodiscard]] int32_t BytesPerScanLine() const
     {
@@ -161,6 +165,8 @@ private:
     // ---- end of geometry, resampling and pixel effects ----------------------------------------
 
 private:
+    bool erzeuge(int32_t lWidth, int32_t lHeight, bool genullt);
+    bool legeSectionAn(platform::HDC lhDC, int32_t lWidth, int32_t lHeight, platform::HBitmap& hDib, bool genullt);
     std::unique_ptr<platform::Geraetekontext> mDC;
     platform::HBitmap mDib;
     platform::HBitmap mVorher;

@@ -135,17 +135,39 @@ bool DibAnsicht::Passt() const
 std::shared_ptr<Bitmap> Bitmap::Erzeuge(int32_t breite, int32_t hoehe, int bits, bool obenZuerst,
                                         std::vector<RgbQuad> farbtabelle)
 {
+    return lege(breite, hoehe, bits, obenZuerst, std::move(farbtabelle), Pixelspeicher::Anfang::Null);
+}
+
+std::shared_ptr<Bitmap> Bitmap::ErzeugeZumUeberschreiben(int32_t breite, int32_t hoehe, int bits, bool obenZuerst)
+{
+    std::shared_ptr<Bitmap> b = lege(breite, hoehe, bits, obenZuerst, {}, Pixelspeicher::Anfang::Unbestimmt);
+    if (!b)
+        return b;
+    const size_t stride = b->Stride();
+    const size_t genutzt = (static_cast<size_t>(breite) * static_cast<size_t>(bits) + 7) / 8;
+    if (genutzt < stride)
+        for (uint8_t* zeile = b->Daten(); zeile < b->Daten() + b->Groesse(); zeile += stride)
+            std::memset(zeile + genutzt, 0, stride - genutzt);
+    return b;
+}
+
+std::shared_ptr<Bitmap> Bitmap::lege(int32_t breite, int32_t hoehe, int bits, bool obenZuerst,
+                                     std::vector<RgbQuad> farbtabelle, Pixelspeicher::Anfang anfang)
+{
     if (breite < 1 || hoehe < 1 || breite > kGroessteSeite || hoehe > kGroessteSeite || !istTiefe(bits))
         return nullptr;
     const size_t stride = ZeilenBytes(breite, bits);
     if (static_cast<size_t>(hoehe) > kGroessteBitmap / stride)
+        return nullptr;
+    Pixelspeicher speicher = Pixelspeicher::Anfordern(stride * static_cast<size_t>(hoehe), anfang);
+    if (speicher.empty())
         return nullptr;
     std::shared_ptr<Bitmap> b(new Bitmap());
     b->mBreite = breite;
     b->mHoehe = hoehe;
     b->mBits = bits;
     b->mObenZuerst = obenZuerst;
-    b->mDaten.assign(stride * static_cast<size_t>(hoehe), 0);
+    b->mDaten = std::move(speicher);
     if (bits <= 8) {
         farbtabelle.resize(size_t{1} << bits);
         b->mFarben = std::move(farbtabelle);

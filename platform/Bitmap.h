@@ -2,13 +2,16 @@
 // Device-independent bitmaps in memory: the pixel store behind every picture, DIB section and
 // drawing surface of the program. A bitmap holds width × height pixels of 1, 4, 8, 16, 24 or 32
 // bits, rows padded to 4 bytes, bottom-up unless created top-down, and a colour table for the
-// depths up to 8. It is shared by `HBitmap` (the handle); its pixel memory is zeroed at creation
-// and stays at one address for the bitmap's whole life.
+// depths up to 8. It is shared by `HBitmap` (the handle); its pixel memory (`Pixelspeicher`) is
+// zeroed at creation unless made for overwriting, and stays at one address for the bitmap's whole
+// life.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "platform/Pixelspeicher.h"
 
 namespace platform {
 
@@ -76,11 +79,16 @@ struct DibAnsicht {
 class Bitmap {
 public:
     // A zeroed bitmap; nullptr for a size below 1, above `kGroessteSeite` a side or
-    // `kGroessteBitmap` bytes, or an unsupported depth. The colour table is cut or filled with
-    // black to 2^bits entries for depths up to 8 and dropped for the others.
+    // `kGroessteBitmap` bytes, an unsupported depth, or memory the system cannot give. The colour
+    // table is cut or filled with black to 2^bits entries for depths up to 8 and dropped for the
+    // others.
     [[nodiscard]] static std::shared_ptr<Bitmap> Erzeuge(int32_t breite, int32_t hoehe, int bits,
                                                          bool obenZuerst = false,
                                                          std::vector<RgbQuad> farbtabelle = {});
+    // The same for a caller that writes every pixel itself (a decoder): the pixel bytes are left
+    // as the memory came, only the fill bytes at the row ends are zeroed. A colour table is black.
+    [[nodiscard]] static std::shared_ptr<Bitmap> ErzeugeZumUeberschreiben(int32_t breite, int32_t hoehe, int bits,
+                                                                          bool obenZuerst = false);
 
     [[nodiscard]] int32_t Breite() const { return mBreite; }
     [[nodiscard]] int32_t Hoehe() const { return mHoehe; }
@@ -98,11 +106,13 @@ public:
 
 private:
     Bitmap() = default;
+    [[nodiscard]] static std::shared_ptr<Bitmap> lege(int32_t breite, int32_t hoehe, int bits, bool obenZuerst,
+                                                      std::vector<RgbQuad> farbtabelle, Pixelspeicher::Anfang anfang);
     int32_t mBreite = 0;
     int32_t mHoehe = 0;
     int mBits = 0;
     bool mObenZuerst = false;
-    std::vector<uint8_t> mDaten;
+    Pixelspeicher mDaten;
     std::vector<RgbQuad> mFarben;
 };
 

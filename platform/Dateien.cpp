@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
@@ -94,12 +95,12 @@ std::optional<std::string> aufgeloest(const std::string& pfad, DateiFehler& f)
 
 }  // namespace
 
-std::optional<Bytes> LeseDatei(const std::string& pfad, DateiFehler* fehlerAus, uint64_t grenze)
+int OeffneZumLesen(const std::string& pfad, DateiFehler* fehlerAus)
 {
-    auto scheitern = [&](int nummer) -> std::optional<Bytes> {
+    auto scheitern = [&](int nummer) {
         if (fehlerAus)
             *fehlerAus = fehler(nummer);
-        return std::nullopt;
+        return -1;
     };
     // Non-blocking open: a named pipe or device with that name must not hang the reader; only
     // regular files are read, and for them the flag changes nothing.
@@ -111,6 +112,22 @@ std::optional<Bytes> LeseDatei(const std::string& pfad, DateiFehler* fehlerAus, 
         return scheitern(errno);
     if (!S_ISREG(info.st_mode))
         return scheitern(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+    return std::exchange(d.fd, -1);
+}
+
+std::optional<Bytes> LeseDatei(const std::string& pfad, DateiFehler* fehlerAus, uint64_t grenze)
+{
+    auto scheitern = [&](int nummer) -> std::optional<Bytes> {
+        if (fehlerAus)
+            *fehlerAus = fehler(nummer);
+        return std::nullopt;
+    };
+    Deskriptor d{OeffneZumLesen(pfad, fehlerAus)};
+    if (d.fd < 0)
+        return std::nullopt;
+    struct stat info {};
+    if (::fstat(d.fd, &info) != 0)
+        return scheitern(errno);
     if (static_cast<uint64_t>(info.st_size) > grenze)
         return scheitern(EFBIG);
     Bytes inhalt(static_cast<size_t>(info.st_size));
@@ -139,6 +156,11 @@ std::optional<DateiFehler> PruefeSchreibziel(const std::string& pfad)
 }
 
 std::optional<DateiFehler> SchreibeAtomar(const std::string& pfad, const Bytes& inhalt)
+{
+    return SchreibeAtomarDurch(pfad, [&](int fd) { return schreibeAlles(fd, inhalt.data(), inhalt.size()); });
+}
+
+std::optional<DateiFehler> SchreibeAtomarDurch(const std::string& pfad, const std::function<bool(int fd)>& schreibe)
 {
     DateiFehler f;
     const auto ziel = aufgeloest(pfad, f);
@@ -176,8 +198,9 @@ std::optional<DateiFehler> SchreibeAtomar(const std::string& pfad, const Bytes& 
     }
     if (::fchmod(d.fd, modus) != 0)
         return scheitern(errno);
-    if (!schreibeAlles(d.fd, inhalt.data(), inhalt.size()))
-        return scheitern(errno);
+    errno = 0;
+    if (!schreibe(d.fd))
+        return scheitern(errno != 0 ? errno : EIO);
     if (::fsync(d.fd) != 0)
         return scheitern(errno);
     const int fd = d.fd;

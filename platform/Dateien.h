@@ -4,6 +4,7 @@
 // loses the old file.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@ struct DateiFehler {
     std::string beschreibung;  // the system's description of the failure
     int nummer = 0;            // errno; EACCES for a read-only target, EPERM for one owned by another user
 };
+
+// Opens a regular file for reading and returns its descriptor, which the caller closes; -1 and
+// the error otherwise. It never waits: a named pipe or device of that name is refused.
+[[nodiscard]] int OeffneZumLesen(const std::string& pfad, DateiFehler* fehler = nullptr);
 
 // Reads the whole file; only regular files are read, and files above `grenze` bytes are refused
 // (so a reader never allocates for a huge foreign file).
@@ -38,6 +43,12 @@ struct DateiFehler {
 // a new one gets the usual default (0666 less the umask). On failure the temporary file is
 // removed, the old file stays byte for byte, and the description is returned.
 [[nodiscard]] std::optional<DateiFehler> SchreibeAtomar(const std::string& pfad, const Bytes& inhalt);
+
+// The same for a writer that streams its content (an encoder) instead of holding it whole:
+// `schreibe` gets the open temporary file, a descriptor at offset 0 that stays ours, and returns
+// false on failure with errno set. All other steps and guarantees are those of SchreibeAtomar.
+[[nodiscard]] std::optional<DateiFehler> SchreibeAtomarDurch(const std::string& pfad,
+                                                             const std::function<bool(int fd)>& schreibe);
 
 // Renames a file; an existing `neu` is replaced only with `ersetzen` and only when
 // `PruefeSchreibziel` allows it (EEXIST otherwise). The folder is flushed afterwards.

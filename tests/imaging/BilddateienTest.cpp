@@ -12,11 +12,11 @@
 #include "imaging/CBitmap.h"
 #include "imaging/Hinweis.h"
 #include "imaging/JpegDatei.h"
+#include "imaging/JpegSchreiber.h"
 #include "imaging/Testbilder.h"
 #include "platform/Bildschirm.h"
 #include "platform/Pfade.h"
 #include "support/TestUmgebung.h"
-#include "tools/editor/JpegSchreiber.h"
 
 namespace {
 
@@ -548,7 +548,7 @@ TEST_F(BilddateienTest, EditorJpegSchreiber)
 {
     imaging::cDIBSection dib;
     ASSERT_TRUE(dib.Create(16, 16));
-    editor::frmGDIPlusRotateJPGLoosless schreiber;
+    imaging::frmGDIPlusRotateJPGLoosless schreiber;
     for (int q : {150, -5, 60}) {
         EXPECT_TRUE(schreiber.SavePictureAsJPG(dib.Picture(), pfad("q.jpg"), q)) << q;
         imaging::cDIBSection zurueck;

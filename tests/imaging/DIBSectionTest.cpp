@@ -58,6 +58,29 @@ TEST_F(DIBSectionTest, NeuerAbschnittIstSchwarzUndHatDenKopf)
     EXPECT_EQ(k.biSizeImage, 15000u);
 }
 
+// For a decoder: the same section as `Create` makes, but only the fill bytes are cleared.
+TEST_F(DIBSectionTest, ZumUeberschreibenHatDenKopfUndNullInDenFuellbytes)
+{
+    for (int breite : {1, 2, 3, 4, 5, 101}) {
+        SCOPED_TRACE(breite);
+        cDIBSection dib;
+        ASSERT_TRUE(dib.Create(breite, 7));
+        std::memset(dib.m_lPtr(), 0xCD, static_cast<size_t>(7 * dib.BytesPerScanLine()));
+        ASSERT_TRUE(dib.CreateForOverwrite(breite, 7));
+        ASSERT_NE(dib.hdc(), nullptr);
+        EXPECT_EQ(dib.hDib()->Groesse(), static_cast<size_t>(7 * dib.BytesPerScanLine()));
+        EXPECT_EQ(dib.Kopf().biSizeImage, static_cast<uint32_t>(7 * dib.BytesPerScanLine()));
+        for (int y = 0; y < 7; ++y)
+            for (int i = 3 * breite; i < dib.BytesPerScanLine(); ++i)
+                ASSERT_EQ(dib.m_lPtr()[y * dib.BytesPerScanLine() + i], 0) << y << " " << i;
+    }
+    cDIBSection dib;
+    EXPECT_FALSE(dib.CreateForOverwrite(0, 5));
+    EXPECT_EQ(dib.hdc(), nullptr);
+    EXPECT_EQ(dib.Width(), 0);
+    EXPECT_EQ(dib.Height(), 5);
+}
+
 TEST_F(DIBSectionTest, ErstesSpeicherbyteIstDasPixelUntenLinks)
 {
     cDIBSection dib;

@@ -1,11 +1,14 @@
 #include <FreeImage.h>
+#include <turbojpeg.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 
 #include "imaging/JpegDatei.h"
 #include "imaging/Testbilder.h"
@@ -20,6 +23,111 @@ using imaging::LoadJPG;
 using imaging::SaveJPG;
 
 class JpegTest : public testhilfe::AlbumTest {};
+
+// BGR rows of w × h pixels, bottom-up, padded to 4 bytes (zeros), with values 40..215 at random.
+std::vector<uint8_t> zufallsbild(int w, int h, unsigned saat)
+{
+    const size_t stride = (3 * static_cast<size_t>(w) + 3) & ~size_t{3};
+    std::vector<uint8_t> bild(stride * static_cast<size_t>(h), 0);
+    std::mt19937 zufall(saat);
+    for (int y = 0; y < h; ++y)
+        for (int i = 0; i < 3 * w; ++i)
+            bild[static_cast<size_t>(y) * stride + static_cast<size_t>(i)] = static_cast<uint8_t>(40 + zufall() % 176);
+    return bild;
+}
+
+// TurboJPEG's one-call encoder and decoder: what the codec gave before it streamed.
+std::vector<uint8_t> tjKodiert(const uint8_t* bgr, int w, int h, int unterabtastung, int qualitaet, int flags)
+{
+    tjhandle tj = tjInitCompress();
+    unsigned char* jpeg = nullptr;
+    unsigned long laenge = 0;
+    const int pitch = (3 * w + 3) & ~3;
+    EXPECT_EQ(tjCompress2(tj, bgr, w, pitch, h, TJPF_BGR, &jpeg, &laenge, unterabtastung, qualitaet,
+                          flags | TJFLAG_BOTTOMUP), 0) << tjGetErrorStr2(tj);
+    std::vector<uint8_t> datei(jpeg, jpeg + laenge);
+    tjFree(jpeg);
+    tjDestroy(tj);
+    return datei;
+}
+
+std::vector<uint8_t> tjDekodiert(const std::vector<uint8_t>& jpeg, int w, int h)
+{
+    tjhandle tj = tjInitDecompress();
+    const int pitch = (3 * w + 3) & ~3;
+    std::vector<uint8_t> bild(static_cast<size_t>(pitch) * static_cast<size_t>(h), 0);
+    EXPECT_EQ(tjDecompress2(tj, jpeg.data(), jpeg.size(), bild.data(), w, pitch, h, TJPF_BGR,
+                            TJFLAG_BOTTOMUP | TJFLAG_STOPONWARNING), 0) << tjGetErrorStr2(tj);
+    tjDestroy(tj);
+    return bild;
+}
+
+std::vector<uint8_t> inhalt(const cDIBSection& dib)
+{
+    return {dib.m_lPtr(), dib.m_lPtr() + static_cast<size_t>(dib.Height()) * static_cast<size_t>(dib.BytesPerScanLine())};
+}
+
+TEST_F(JpegTest, LiestDieselbenPixelWieTurboJpeg)
+{
+    const struct {
+        const char* name;
+        int w, h, unterabtastung, flags;
+    } faelle[] = {{"4:2:0", 101, 40, TJSAMP_420, 0},     {"4:2:2, odd sizes", 33, 17, TJSAMP_422, 0},
+                  {"4:4:4, one pixel", 1, 1, TJSAMP_444, 0}, {"grey", 5, 3, TJSAMP_GRAY, 0},
+                  {"4:4:0", 18, 35, TJSAMP_440, 0},      {"4:1:1", 70, 9, TJSAMP_411, 0},
+                  {"progressive", 64, 48, TJSAMP_420, TJFLAG_PROGRESSIVE}, {"two wide, tall", 2, 300, TJSAMP_420, 0}};
+    unsigned saat = 1;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto jpeg = tjKodiert(zufallsbild(f.w, f.h, saat++).data(), f.w, f.h, f.unterabtastung, 90, f.flags);
+        testhilfe::SchreibeBytes(pfad("t.jpg"), jpeg);
+        cDIBSection dib;
+        ASSERT_TRUE(LoadJPG(dib, pfad("t.jpg")));
+        ASSERT_EQ(dib.Width(), f.w);
+        ASSERT_EQ(dib.Height(), f.h);
+        EXPECT_EQ(inhalt(dib), tjDekodiert(jpeg, f.w, f.h)) << "fill bytes included";
+    }
+}
+
+TEST_F(JpegTest, SchreibtDieselbenBytesWieTurboJpeg)
+{
+    const struct {
+        int w, h;
+    } groessen[] = {{1, 1}, {3, 2}, {16, 16}, {101, 40}, {17, 300}};
+    unsigned saat = 10;
+    for (const auto& g : groessen)
+        for (int qualitaet : {1, 75, 95, 96, 100}) {
+            SCOPED_TRACE(std::to_string(g.w) + "x" + std::to_string(g.h) + " quality " + std::to_string(qualitaet));
+            const std::vector<uint8_t> bild = zufallsbild(g.w, g.h, saat++);
+            cDIBSection dib;
+            ASSERT_TRUE(dib.Create(g.w, g.h));
+            std::copy(bild.begin(), bild.end(), dib.m_lPtr());
+            ASSERT_TRUE(SaveJPG(dib, pfad("s.jpg"), qualitaet));
+            EXPECT_EQ(testhilfe::LiesBytes(pfad("s.jpg")), tjKodiert(bild.data(), g.w, g.h, TJSAMP_420, qualitaet, 0));
+        }
+}
+
+// A file cut short fails after the section was made: it keeps no half-written memory, only the size.
+TEST_F(JpegTest, AbgeschnitteneDateiLaesstKeinenHalbenAbschnitt)
+{
+    const int w = 64, h = 256;
+    const auto jpeg = tjKodiert(zufallsbild(w, h, 99).data(), w, h, TJSAMP_444, 95, 0);
+    testhilfe::SchreibeBytes(pfad("kurz.jpg"), std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + jpeg.size() * 3 / 5));
+    cDIBSection dib;
+    ASSERT_TRUE(dib.Create(5, 5));
+    EXPECT_FALSE(LoadJPG(dib, pfad("kurz.jpg")));
+    EXPECT_EQ(dib.hdc(), nullptr);
+    EXPECT_EQ(dib.m_lPtr(), nullptr);
+    EXPECT_EQ(dib.Width(), w);
+    EXPECT_EQ(dib.Height(), h);
+    // A file that fails in its header leaves the section as it was.
+    testhilfe::SchreibeBytes(pfad("kopf.jpg"), std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + 40));
+    ASSERT_TRUE(dib.Create(5, 5));
+    uint8_t* vorher = dib.m_lPtr();
+    EXPECT_FALSE(LoadJPG(dib, pfad("kopf.jpg")));
+    EXPECT_EQ(dib.m_lPtr(), vorher);
+    EXPECT_EQ(dib.Width(), 5);
+}
 
 TEST_F(JpegTest, EndungenEntscheidenObGelesenWird)
 {
@@ -89,7 +197,9 @@ TEST_F(JpegTest, BeschaedigteOderFremdeDateiGibtFalse)
     testhilfe::SchreibeBytes(pfad("halb.jpg"), bytes);
     testhilfe::SchreibeBytes(pfad("text.jpg"), {'h', 'a', 'l', 'l', 'o'});
     testhilfe::SchreibeBytes(pfad("leer.jpg"), {});
-    for (const char* name : {"halb.jpg", "text.jpg", "leer.jpg", "fehlt.jpg"}) {
+    std::filesystem::create_directory(pfad("ordner.jpg"));
+    ASSERT_EQ(::mkfifo(pfad("rohr.jpg").c_str(), 0600), 0);  // refused at once, never waited on
+    for (const char* name : {"halb.jpg", "text.jpg", "leer.jpg", "fehlt.jpg", "ordner.jpg", "rohr.jpg"}) {
         cDIBSection dib;
         EXPECT_FALSE(LoadJPG(dib, pfad(name))) << name;
     }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,36 @@ TEST_F(DateienTest, FehlenderOrdnerUndLesefehler)
     ASSERT_EQ(::mkfifo((mOrdner + "rohr.apg").c_str(), 0600), 0);
     EXPECT_FALSE(LeseDatei(mOrdner + "rohr.apg", &fehler));
     EXPECT_EQ(fehler.nummer, EINVAL);
+}
+
+TEST_F(DateienTest, GestroemtesSchreibenMitAllenSchrittenDesAtomarenSchreibens)
+{
+    const std::string ziel = mOrdner + "b.jpg";
+    ASSERT_FALSE(SchreibeAtomar(ziel, Bytes{5, 5}));
+    ::chmod(ziel.c_str(), 0604);
+    // Written in pieces straight into the temporary file, which is not yet the target.
+    ASSERT_FALSE(SchreibeAtomarDurch(ziel, [&](int fd) {
+        EXPECT_EQ(LeseDatei(ziel), (Bytes{5, 5}));
+        return ::write(fd, "ab", 2) == 2 && ::write(fd, "c", 1) == 1;
+    }));
+    EXPECT_EQ(LeseDatei(ziel), (Bytes{'a', 'b', 'c'}));
+    struct stat info {};
+    ASSERT_EQ(::stat(ziel.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0604u);
+
+    // A writer that fails half-way: its error is reported, the old file stays, nothing is left.
+    const auto fehler = SchreibeAtomarDurch(ziel, [](int fd) {
+        (void)::write(fd, "x", 1);
+        errno = ENOSPC;
+        return false;
+    });
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(fehler->nummer, ENOSPC);
+    const auto ohneNummer = SchreibeAtomarDurch(ziel, [](int) { return false; });
+    ASSERT_TRUE(ohneNummer);
+    EXPECT_EQ(ohneNummer->nummer, EIO) << "a failure without errno still counts as one";
+    EXPECT_EQ(LeseDatei(ziel), (Bytes{'a', 'b', 'c'}));
+    EXPECT_EQ(eintraege(), 1u);
 }
 
 TEST_F(DateienTest, ZeilenWerdenMitCrLfAngehaengt)

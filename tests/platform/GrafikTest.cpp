@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "platform/Bildschirm.h"
 #include "platform/Geraetekontext.h"
@@ -54,6 +56,33 @@ TEST(BitmapTest, GroessenUndZeilenlaengen)
     EXPECT_EQ(Bitmap::Erzeuge(0, 1, 24), nullptr);
     EXPECT_EQ(Bitmap::Erzeuge(1, 1, 2), nullptr);
     EXPECT_EQ(Bitmap::Erzeuge(65535, 65535, 32), nullptr);  // beyond the memory limit
+}
+
+// Made for overwriting, the pixel bytes may hold anything, but the fill bytes at the row ends are
+// 0 as in every bitmap, also where the memory held other bytes before.
+TEST(BitmapTest, ZumUeberschreibenSindNurDieFuellbytesNull)
+{
+    const struct {
+        int b, h, bits;
+        size_t genutzt;
+    } faelle[] = {{1, 3, 24, 3}, {2, 3, 24, 6}, {3, 3, 24, 9}, {4, 3, 24, 12}, {5, 3, 24, 15}, {9, 2, 1, 2},
+                  {3, 2, 8, 3}, {1200, 700, 24, 3600}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.b) + "x" + std::to_string(f.h) + " " + std::to_string(f.bits));
+        HBitmap vorher = Bitmap::Erzeuge(f.b, f.h, f.bits);
+        ASSERT_NE(vorher, nullptr);
+        std::fill_n(vorher->Daten(), vorher->Groesse(), uint8_t{0xAB});
+        vorher.reset();
+        HBitmap b = Bitmap::ErzeugeZumUeberschreiben(f.b, f.h, f.bits);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->Groesse(), b->Stride() * static_cast<size_t>(f.h));
+        EXPECT_EQ(b->Farbtabelle().size(), f.bits <= 8 ? size_t{1} << f.bits : 0u);
+        for (int y = 0; y < f.h; ++y)
+            for (size_t i = f.genutzt; i < b->Stride(); ++i)
+                ASSERT_EQ(b->Daten()[static_cast<size_t>(y) * b->Stride() + i], 0) << "row " << y << " byte " << i;
+    }
+    EXPECT_EQ(Bitmap::ErzeugeZumUeberschreiben(0, 1, 24), nullptr);
+    EXPECT_EQ(Bitmap::ErzeugeZumUeberschreiben(65535, 65535, 32), nullptr);
 }
 
 TEST(BitBltTest, RasterOperationen)

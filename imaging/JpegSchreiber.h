@@ -1,8 +1,9 @@
 #pragma once
-// The JPEG writing half of `frmGDIPlusRotateJPGLoosless`: the program's first JPEG writer, which
-// the picture savers try before their own codec. One process-wide instance (`gdiPlusJpeg()`),
-// made on first use and never shown. It writes through Qt's JPEG encoder, to a temporary file
-// that replaces an old file only when complete.
+// The JPEG writing half of the image editor's `frmGDIPlusRotateJPGLoosless`: the program's first
+// JPEG writer, which the picture savers try before their own codec and the editor's window uses
+// as it is. One process-wide instance (`gdiPlusJpeg()`), made on first use and never shown. It
+// writes through Qt's JPEG encoder, to a temporary file that replaces an old file only when
+// complete.
 
 #include <cstdint>
 #include <string>
@@ -10,7 +11,7 @@
 
 #include "platform/Picture.h"
 
-namespace editor {
+namespace imaging {
 
 class frmGDIPlusRotateJPGLoosless {
 public:
@@ -30,4 +31,4 @@ private:
 
 [[nodiscard]] frmGDIPlusRotateJPGLoosless& gdiPlusJpeg();
 
-}  // namespace editor
+}  // namespace imaging

@@ -1,4 +1,4 @@
-#include "tools/editor/JpegSchreiber.h"
+#include "imaging/JpegSchreiber.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -11,7 +11,7 @@
 #include "platform/Dateien.h"
 #include "platform/Text.h"
 
-namespace editor {
+namespace imaging {
 
 namespace {
 
@@ -69,4 +69,4 @@ bool frmGDIPlusRotateJPGLoosless::SavePictureAsJPG(const platform::PicturePtr& p
     return !platform::SchreibeAtomar(dateiname, inhalt);
 }
 
-}  // namespace editor
+}  // namespace imaging

@@ -1,0 +1,30 @@
+// Feeds arbitrary bytes to the JPEG reader through a file, as the program reads one.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "imaging/JpegDatei.h"
+
+namespace {
+
+// The one file each run is written to, removed when the fuzzer ends normally.
+struct Eingabedatei {
+    std::string pfad = "/tmp/brisora-fuzz-" + std::to_string(::getpid()) + ".jpg";
+    ~Eingabedatei() { ::unlink(pfad.c_str()); }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
+{
+    static const Eingabedatei datei;
+    const std::string& pfad = datei.pfad;
+    std::ofstream(pfad, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(daten), static_cast<std::streamsize>(groesse));
+    imaging::cDIBSection dib;
+    (void)imaging::LoadJPG(dib, pfad);
+    return 0;
+}

@@ -1,0 +1,25 @@
+// The section's clipboard copy, apart from the rest of the class: it is the one member that needs
+// the GUI toolkit, and programs that only load, change and save sections (the codec commands in
+// bench/) then start without it.
+#include "album/Meldung.h"
+#include "imaging/cDIBSection.h"
+#include "platform/Bilddateien.h"
+
+namespace imaging {
+
+bool cDIBSection::CopyToClipboard(bool bAsDIB)
+{
+    if (bAsDIB) {
+        album::ZeigeMeldung("I don't know how to put a DIB on the clipboard! Copy as bitmap instead!!!", 0, "");
+        return false;
+    }
+    platform::HBitmap bitmap = platform::ErzeugeKompatibleBitmap(platform::Bildschirm(), Width(), Height());
+    if (!bitmap || !mDC)
+        return false;
+    auto speicher = platform::ErzeugeKompatiblenDC(&platform::Bildschirm());
+    speicher->Waehle(bitmap);
+    PaintPicture(speicher.get(), 0, 0, -1, -1, 0, 0, platform::SRCCOPY);
+    return platform::LegeInZwischenablage(*bitmap);
+}
+
+}  // namespace imaging

@@ -1,0 +1,90 @@
+#include "platform/Pixelspeicher.h"
+
+#include <sys/mman.h>
+
+#include <cstdlib>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+size_t aufgerundet(size_t n, size_t schritt)
+{
+    return (n + schritt - 1) / schritt * schritt;
+}
+
+// Maps `laenge` bytes (a multiple of kGrosserBlock) at an address aligned to kGrosserBlock: maps
+// one block more and gives back what lies before and after the aligned part.
+uint8_t* bildeAb(size_t laenge)
+{
+    const size_t mitRand = laenge + kGrosserBlock;
+    void* roh = ::mmap(nullptr, mitRand, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (roh == MAP_FAILED)
+        return nullptr;
+    auto* anfang = static_cast<uint8_t*>(roh);
+    auto* ausgerichtet = reinterpret_cast<uint8_t*>(aufgerundet(reinterpret_cast<uintptr_t>(anfang), kGrosserBlock));
+    const size_t vorne = static_cast<size_t>(ausgerichtet - anfang);
+    if (vorne > 0)
+        ::munmap(anfang, vorne);
+    ::munmap(ausgerichtet + laenge, kGrosserBlock - vorne);
+    // Only advice: without huge pages the block works the same, with small pages.
+    (void)::madvise(ausgerichtet, laenge, MADV_HUGEPAGE);
+    return ausgerichtet;
+}
+
+}  // namespace
+
+Pixelspeicher Pixelspeicher::Anfordern(size_t groesse, Anfang anfang)
+{
+    Pixelspeicher s;
+    if (groesse == 0)
+        return s;
+    if (groesse >= kGrosserBlock) {
+        if (groesse > SIZE_MAX - 2 * kGrosserBlock)
+            return s;
+        const size_t laenge = aufgerundet(groesse, kGrosserBlock);
+        s.mDaten = bildeAb(laenge);
+        s.mAbgebildet = s.mDaten ? laenge : 0;
+    } else {
+        s.mDaten = static_cast<uint8_t*>(anfang == Anfang::Null ? std::calloc(groesse, 1) : std::malloc(groesse));
+    }
+    s.mGroesse = s.mDaten ? groesse : 0;
+    return s;
+}
+
+Pixelspeicher::~Pixelspeicher()
+{
+    freigeben();
+}
+
+Pixelspeicher::Pixelspeicher(Pixelspeicher&& anderer) noexcept
+    : mDaten(std::exchange(anderer.mDaten, nullptr)),
+      mGroesse(std::exchange(anderer.mGroesse, 0)),
+      mAbgebildet(std::exchange(anderer.mAbgebildet, 0))
+{
+}
+
+Pixelspeicher& Pixelspeicher::operator=(Pixelspeicher&& anderer) noexcept
+{
+    if (this != &anderer) {
+        freigeben();
+        mDaten = std::exchange(anderer.mDaten, nullptr);
+        mGroesse = std::exchange(anderer.mGroesse, 0);
+        mAbgebildet = std::exchange(anderer.mAbgebildet, 0);
+    }
+    return *this;
+}
+
+void Pixelspeicher::freigeben() noexcept
+{
+    if (mAbgebildet > 0)
+        ::munmap(mDaten, mAbgebildet);
+    else
+        std::free(mDaten);
+    mDaten = nullptr;
+    mGroesse = 0;
+    mAbgebildet = 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+#include "platform/Pixelspeicher.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+using platform::kGrosserBlock;
+using platform::Pixelspeicher;
+
+namespace {
+
+// The kernel's flags of the mapping that holds `adresse` (the VmFlags line of /proc/self/smaps).
+std::string flagsDerAbbildung(const void* adresse)
+{
+    std::ifstream smaps("/proc/self/smaps");
+    const auto a = reinterpret_cast<uintptr_t>(adresse);
+    bool drin = false;
+    for (std::string zeile; std::getline(smaps, zeile);) {
+        uintptr_t von = 0, bis = 0;
+        char strich = 0;
+        std::istringstream kopf(zeile);
+        if (kopf >> std::hex >> von >> strich >> bis && strich == '-')
+            drin = von <= a && a < bis;
+        else if (drin && zeile.rfind("VmFlags:", 0) == 0)
+            return zeile;
+    }
+    return {};
+}
+
+TEST(PixelspeicherTest, GroesseNullenUndAusrichtung)
+{
+    const size_t groessen[] = {1, 4095, kGrosserBlock - 1, kGrosserBlock, 3 * kGrosserBlock + 5};
+    for (const size_t groesse : groessen) {
+        SCOPED_TRACE(groesse);
+        const Pixelspeicher s = Pixelspeicher::Anfordern(groesse, Pixelspeicher::Anfang::Null);
+        ASSERT_FALSE(s.empty());
+        EXPECT_EQ(s.size(), groesse);
+        for (size_t i = 0; i < groesse; i += 997)
+            ASSERT_EQ(s.data()[i], 0) << i;
+        EXPECT_EQ(s.data()[groesse - 1], 0);
+        if (groesse >= kGrosserBlock) {
+            EXPECT_EQ(reinterpret_cast<uintptr_t>(s.data()) % kGrosserBlock, 0u);
+        }
+        // every byte is ours to write
+        s.data()[0] = 1;
+        s.data()[groesse - 1] = 2;
+    }
+}
+
+TEST(PixelspeicherTest, GrosseBloeckeSindFuerHugePagesMarkiert)
+{
+    if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage/enabled"))
+        GTEST_SKIP() << "this kernel has no transparent huge pages";
+    const Pixelspeicher gross = Pixelspeicher::Anfordern(4 * kGrosserBlock, Pixelspeicher::Anfang::Unbestimmt);
+    ASSERT_FALSE(gross.empty());
+    const std::string flags = flagsDerAbbildung(gross.data());
+    ASSERT_FALSE(flags.empty());
+    EXPECT_NE(flags.find(" hg"), std::string::npos) << flags;
+}
+
+TEST(PixelspeicherTest, LeerUndVerschieben)
+{
+    EXPECT_TRUE(Pixelspeicher::Anfordern(0, Pixelspeicher::Anfang::Null).empty());
+    EXPECT_TRUE(Pixelspeicher::Anfordern(SIZE_MAX - 5, Pixelspeicher::Anfang::Null).empty());
+    for (const size_t groesse : {size_t{64}, kGrosserBlock}) {
+        Pixelspeicher a = Pixelspeicher::Anfordern(groesse, Pixelspeicher::Anfang::Unbestimmt);
+        uint8_t* const adresse = a.data();
+        Pixelspeicher b = std::move(a);
+        EXPECT_TRUE(a.empty());  // NOLINT(bugprone-use-after-move): moved-from is empty by contract
+        EXPECT_EQ(b.data(), adresse);
+        EXPECT_EQ(b.size(), groesse);
+        Pixelspeicher c = Pixelspeicher::Anfordern(8, Pixelspeicher::Anfang::Null);
+        c = std::move(b);
+        EXPECT_EQ(c.data(), adresse);
+        EXPECT_EQ(c.size(), groesse);
+    }
+}
+
+}  // namespace
