@@ -1,0 +1,105 @@
+#include "tools/explorer/JpegWerkzeug.h"
+
+#include <turbojpeg.h>
+
+namespace explorer {
+
+namespace {
+
+// Owns one TurboJPEG instance.
+struct Tj {
+    tjhandle h;
+    explicit Tj(tjhandle handle) : h(handle) {}
+    ~Tj()
+    {
+        if (h)
+            tjDestroy(h);
+    }
+    Tj(const Tj&) = delete;
+    Tj& operator=(const Tj&) = delete;
+};
+
+unsigned long laenge(const platform::Bytes& b)
+{
+    return static_cast<unsigned long>(b.size());
+}
+
+}  // namespace
+
+std::optional<JpegKopf> LeseJpegKopf(const platform::Bytes& jpeg)
+{
+    Tj tj(tjInitDecompress());
+    if (!tj.h || jpeg.empty())
+        return std::nullopt;
+    int b = 0, h = 0, sub = 0, farbraum = 0;
+    if (tjDecompressHeader3(tj.h, jpeg.data(), laenge(jpeg), &b, &h, &sub, &farbraum) != 0 || b < 1 || h < 1)
+        return std::nullopt;
+    JpegKopf kopf{b, h, 8, 8};
+    if (sub >= 0 && sub < TJ_NUMSAMP) {
+        kopf.mcuBreite = tjMCUWidth[sub];
+        kopf.mcuHoehe = tjMCUHeight[sub];
+    }
+    return kopf;
+}
+
+bool DekodiereVerkleinert(const platform::Bytes& jpeg, int32_t minBreite, int32_t minHoehe, imaging::cDIBSection& ziel)
+{
+    Tj tj(tjInitDecompress());
+    if (!tj.h || jpeg.empty())
+        return false;
+    int b = 0, h = 0, sub = 0, farbraum = 0;
+    if (tjDecompressHeader3(tj.h, jpeg.data(), laenge(jpeg), &b, &h, &sub, &farbraum) != 0)
+        return false;
+    int anzahl = 0;
+    const tjscalingfactor* faktoren = tjGetScalingFactors(&anzahl);
+    tjscalingfactor wahl{1, 1};
+    for (int i = 0; faktoren && i < anzahl; ++i) {
+        const tjscalingfactor f = faktoren[i];
+        if (f.num > f.denom)
+            continue;  // enlarging is never wanted here
+        if (TJSCALED(b, f) >= minBreite && TJSCALED(h, f) >= minHoehe && TJSCALED(b, f) < TJSCALED(b, wahl))
+            wahl = f;
+    }
+    const int sb = TJSCALED(b, wahl), sh = TJSCALED(h, wahl);
+    if (!ziel.Create(sb, sh))
+        return false;
+    const int flags = TJFLAG_BOTTOMUP | TJFLAG_STOPONWARNING;
+    return tjDecompress2(tj.h, jpeg.data(), laenge(jpeg), ziel.DIBSectionBitsPtr(), sb, ziel.BytesPerScanLine(), sh,
+                         TJPF_BGR, flags) == 0;
+}
+
+std::optional<platform::Bytes> KodiereJpeg(const imaging::cDIBSection& dib, int qualitaet)
+{
+    Tj tj(tjInitCompress());
+    if (!tj.h || !dib.hdc() || qualitaet < 1 || qualitaet > 100)
+        return std::nullopt;
+    unsigned char* puffer = nullptr;
+    unsigned long groesse = 0;
+    const int r = tjCompress2(tj.h, dib.DIBSectionBitsPtr(), dib.Width(), dib.BytesPerScanLine(), dib.Height(),
+                              TJPF_BGR, &puffer, &groesse, TJSAMP_420, qualitaet, TJFLAG_BOTTOMUP);
+    std::optional<platform::Bytes> ergebnis;
+    if (r == 0)
+        ergebnis.emplace(puffer, puffer + groesse);
+    tjFree(puffer);
+    return ergebnis;
+}
+
+std::optional<platform::Bytes> DreheJpegVerlustfrei(const platform::Bytes& jpeg, bool rechts)
+{
+    Tj tj(tjInitTransform());
+    if (!tj.h || jpeg.empty())
+        return std::nullopt;
+    tjtransform t{};
+    t.op = rechts ? TJXOP_ROT90 : TJXOP_ROT270;
+    t.options = TJXOPT_PERFECT;
+    unsigned char* puffer = nullptr;
+    unsigned long groesse = 0;
+    const int r = tjTransform(tj.h, jpeg.data(), laenge(jpeg), 1, &puffer, &groesse, &t, 0);
+    std::optional<platform::Bytes> ergebnis;
+    if (r == 0)
+        ergebnis.emplace(puffer, puffer + groesse);
+    tjFree(puffer);
+    return ergebnis;
+}
+
+}  // namespace explorer
