@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -138,7 +139,11 @@ std::optional<DateiFehler> PruefeSchreibziel(const std::string& pfad)
     return pruefe(info);
 }
 
-std::optional<DateiFehler> SchreibeAtomar(const std::string& pfad, const Bytes& inhalt)
+namespace {
+
+// The steps of every safe replacement; `fuelle` writes the new contents into the temporary file
+// and returns 0 or an errno.
+std::optional<DateiFehler> ersetzeAtomar(const std::string& pfad, const std::function<int(int)>& fuelle)
 {
     DateiFehler f;
     const auto ziel = aufgeloest(pfad, f);
@@ -176,8 +181,8 @@ std::optional<DateiFehler> SchreibeAtomar(const std::string& pfad, const Bytes& 
     }
     if (::fchmod(d.fd, modus) != 0)
         return scheitern(errno);
-    if (!schreibeAlles(d.fd, inhalt.data(), inhalt.size()))
-        return scheitern(errno);
+    if (const int nummer = fuelle(d.fd))
+        return scheitern(nummer);
     if (::fsync(d.fd) != 0)
         return scheitern(errno);
     const int fd = d.fd;
@@ -187,6 +192,47 @@ std::optional<DateiFehler> SchreibeAtomar(const std::string& pfad, const Bytes& 
     if (::rename(vorlage.c_str(), ziel->c_str()) != 0)
         return scheitern(errno);
     return synchronisiereOrdner(ordner);
+}
+
+}  // namespace
+
+std::optional<DateiFehler> SchreibeAtomar(const std::string& pfad, const Bytes& inhalt)
+{
+    return ersetzeAtomar(pfad, [&](int fd) { return schreibeAlles(fd, inhalt.data(), inhalt.size()) ? 0 : errno; });
+}
+
+std::optional<DateiFehler> KopiereAtomar(const std::string& quelle, const std::string& ziel)
+{
+    Deskriptor q{::open(quelle.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    if (q.fd < 0)
+        return fehler(errno);
+    struct stat info {};
+    if (::fstat(q.fd, &info) != 0)
+        return fehler(errno);
+    if (!S_ISREG(info.st_mode))
+        return fehler(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+    struct stat zielInfo {};
+    if (::stat(ziel.c_str(), &zielInfo) == 0 && zielInfo.st_dev == info.st_dev && zielInfo.st_ino == info.st_ino)
+        return fehler(EINVAL);  // a file copied onto itself would be lost
+    auto f = ersetzeAtomar(ziel, [&](int fd) {
+        std::vector<uint8_t> puffer(size_t{1} << 20);
+        for (;;) {
+            const ssize_t n = ::read(q.fd, puffer.data(), puffer.size());
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return errno;
+            if (n == 0)
+                return 0;
+            if (!schreibeAlles(fd, puffer.data(), static_cast<size_t>(n)))
+                return errno;
+        }
+    });
+    if (!f) {
+        const timespec zeiten[2] = {info.st_atim, info.st_mtim};
+        (void)::utimensat(AT_FDCWD, ziel.c_str(), zeiten, 0);
+    }
+    return f;
 }
 
 std::optional<DateiFehler> BenenneUm(const std::string& alt, const std::string& neu, bool ersetzen)
