@@ -100,6 +100,75 @@ TEST_F(Drehen90Test, VerlustfreiWieJpegtran)
     EXPECT_NE(mtime(pfad("a.jpg")), 1500000000);  // a new picture, so its thumbnail is made again
 }
 
+// An EXIF block with one orientation entry, little- or big-endian.
+platform::Bytes exifSegment(bool intel, uint16_t orientierung)
+{
+    auto u16 = [&](uint16_t v) {
+        return intel ? platform::Bytes{static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)}
+                     : platform::Bytes{static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
+    };
+    platform::Bytes tiff = intel ? platform::Bytes{'I', 'I'} : platform::Bytes{'M', 'M'};
+    auto dazu = [&](const platform::Bytes& b) { tiff.insert(tiff.end(), b.begin(), b.end()); };
+    dazu(u16(42));
+    dazu(intel ? platform::Bytes{8, 0, 0, 0} : platform::Bytes{0, 0, 0, 8});
+    dazu(u16(1));
+    dazu(u16(0x0112));
+    dazu(u16(3));
+    dazu(intel ? platform::Bytes{1, 0, 0, 0} : platform::Bytes{0, 0, 0, 1});
+    dazu(u16(orientierung));
+    dazu({0, 0, 0, 0, 0, 0});
+    platform::Bytes seg = {0xFF, 0xE1, 0, 0, 'E', 'x', 'i', 'f', 0, 0};
+    seg.insert(seg.end(), tiff.begin(), tiff.end());
+    const size_t laenge = seg.size() - 2;
+    seg[2] = static_cast<uint8_t>(laenge >> 8);
+    seg[3] = static_cast<uint8_t>(laenge);
+    return seg;
+}
+
+TEST(ExifAufrecht, BeideByteordnungenUndKaputteBloecke)
+{
+    for (bool intel : {true, false}) {
+        platform::Bytes jpeg = {0xFF, 0xD8};
+        const auto seg = exifSegment(intel, 6);
+        jpeg.insert(jpeg.end(), seg.begin(), seg.end());
+        jpeg.insert(jpeg.end(), {0xFF, 0xDA, 0, 2, 0xFF, 0xD9});
+        EXPECT_TRUE(SetzeExifAufrecht(jpeg));
+        platform::Bytes erwartet = {0xFF, 0xD8};
+        const auto s1 = exifSegment(intel, 1);
+        erwartet.insert(erwartet.end(), s1.begin(), s1.end());
+        erwartet.insert(erwartet.end(), {0xFF, 0xDA, 0, 2, 0xFF, 0xD9});
+        EXPECT_EQ(jpeg, erwartet);
+        EXPECT_FALSE(SetzeExifAufrecht(jpeg));  // already upright
+    }
+    // A lying segment length and an IFD offset beyond the block change nothing.
+    platform::Bytes kaputt = {0xFF, 0xD8, 0xFF, 0xE1, 0xFF, 0xFF, 'E', 'x'};
+    const platform::Bytes vorher = kaputt;
+    EXPECT_FALSE(SetzeExifAufrecht(kaputt));
+    EXPECT_EQ(kaputt, vorher);
+    platform::Bytes weit = {0xFF, 0xD8};
+    auto seg = exifSegment(true, 6);
+    seg[14] = 0xF0;  // IFD offset far beyond the block
+    weit.insert(weit.end(), seg.begin(), seg.end());
+    const platform::Bytes weitVorher = weit;
+    EXPECT_FALSE(SetzeExifAufrecht(weit));
+    EXPECT_EQ(weit, weitVorher);
+}
+
+TEST_F(Drehen90Test, GedrehtesFotoStehtAuchLautExifAufrecht)
+{
+    ASSERT_TRUE(imaging::SaveJPG(*muster(32, 16), pfad("e.jpg"), 90));
+    auto bytes = testhilfe::LiesBytes(pfad("e.jpg"));
+    const auto seg = exifSegment(true, 6);
+    bytes.insert(bytes.begin() + 2, seg.begin(), seg.end());
+    testhilfe::SchreibeBytes(pfad("e.jpg"), bytes);
+    const auto vorher = pixel(pfad("e.jpg"));
+    EXPECT_TRUE(drehe({"e.jpg"}, true));
+    auto nachher = testhilfe::LiesBytes(pfad("e.jpg"));
+    EXPECT_FALSE(SetzeExifAufrecht(nachher));  // the tag reads 1 already
+    EXPECT_TRUE(drehe({"e.jpg"}, false));
+    EXPECT_EQ(pixel(pfad("e.jpg")), vorher);
+}
+
 TEST_F(Drehen90Test, RechtsUndLinksZurueckGleichePixel)
 {
     ASSERT_TRUE(imaging::SaveJPG(*muster(32, 16), pfad("a.JPEG"), 85));

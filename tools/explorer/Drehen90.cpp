@@ -107,6 +107,7 @@ void dreheJpeg(const std::string& pfad, bool rechts, int32_t& fortschritt)
             return;
         }
     }
+    SetzeExifAufrecht(*neu);
     if (platform::SchreibeAtomar(pfad, *neu)) {
         meldeSchreibfehler(pfad);
         return;

@@ -7,7 +7,8 @@
 //     pixel; a PNG or TIFF with transparent pixels would lose them and stays unchanged);
 //   - other formats cannot be written back by the program and stay unchanged, with a message.
 // Every file is replaced in one step through a temporary file, so a failure leaves the original.
-// A turned file gets a new modification time, so its thumbnail is made again.
+// A turned file gets a new modification time, so its thumbnail is made again, and an EXIF
+// orientation tag is set upright, so viewers that follow it do not turn the picture once more.
 
 #include <cstdint>
 #include <string>

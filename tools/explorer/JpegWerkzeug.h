@@ -37,4 +37,9 @@ bool DekodiereVerkleinert(const platform::Bytes& jpeg, int32_t minBreite, int32_
 // Markers (EXIF and the like) are kept.
 [[nodiscard]] std::optional<platform::Bytes> DreheJpegVerlustfrei(const platform::Bytes& jpeg, bool rechts);
 
+// Sets an EXIF orientation tag of the stream to 1 (upright) in place, so that viewers that follow
+// the tag do not turn a turned picture once more. A stream without the tag, or with a damaged EXIF
+// block, is left as it is. True when a tag was changed.
+bool SetzeExifAufrecht(platform::Bytes& jpeg);
+
 }  // namespace explorer
