@@ -22,6 +22,7 @@ time_it() { /usr/bin/time -f "%e s wall  %U s user  %M KB  | $1" "${@:2}"; }
 for lauf in 1 2 3; do
   echo "== run $lauf"
   rm -rf programm vips/*
+  mkdir -p programm
   time_it "ours" "$build/bench/brisora_thumbnails" "$work/fotos" "$work/programm/"
   time_it "vipsthumbnail" vipsthumbnail -s 120x90 -o "$work/vips/%s.jpg[Q=90]" fotos/*.jpg
 done

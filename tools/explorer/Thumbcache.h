@@ -5,7 +5,9 @@
 // width, six of the height, CR LF). The file carries its source's modification time; it is fresh
 // while both times agree to the second and its picture has the current box size.
 //
-// Everything here works on its own objects, so thumbnails can be made on any thread.
+// JPEG thumbnails are made on objects of their own. Other formats go through the general picture
+// loaders, which share process-wide library state: a worker thread may make them only while no
+// other thread loads pictures.
 
 #include <cstdint>
 #include <memory>
