@@ -1,12 +1,15 @@
 // Scanning through SANE's "test" backend, with a private configuration that enables only it (no
-// network backends): colour, grey and three-pass scans, a jammed scanner, no scanner at all, and
-// the save dialog's answers.
+// network backends): colour, three-pass, 16-bit and hand-scanner scans, no scanner at all, a
+// scanner that cannot be opened, and the save dialog's answers. (The backend's error-status
+// option is not used: its reader thread is cancelled inside the allocator and hangs the leak
+// checker at exit.)
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
+
 
 #include "album/Dialoge.h"
 #include "imaging/Bildladen.h"
@@ -114,11 +117,8 @@ TEST_F(ScannerTest, FarbGrauUndDreifachScansGebenEinBild)
     }
 }
 
-TEST_F(ScannerTest, GestoerterOderFehlenderScannerSchreibtNichts)
+TEST_F(ScannerTest, FehlenderScannerSchreibtNichts)
 {
-    konfiguriere(true, "read-status-code \"SANE_STATUS_JAMMED\"\nenable-test-options true\n");
-    EXPECT_NE(ScanneInDatei(pfad("scan.bmp")), 0);
-    EXPECT_FALSE(fs::exists(pfad("scan.bmp")));
     konfiguriere(false, "");
     EXPECT_TRUE(ScannerListe().empty());
     EXPECT_NE(ScanneInDatei(pfad("scan.bmp")), 0);
