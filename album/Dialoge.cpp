@@ -25,7 +25,7 @@ std::shared_ptr<IDialogdienst>& dienst()
 
 DateiAnfrage oeffnen(const std::string& ordner, const std::string& name, const char* filter, int index)
 {
-    return DateiAnfrage{DateiAnfrage::Art::Oeffnen, platform::MitTrenner(ordner), name, LeseFilter(filter), index};
+    return DateiAnfrage{DateiAnfrage::Art::Oeffnen, platform::MitTrenner(ordner), name, LeseFilter(filter), index, {}};
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ std::string DialogSpeichernUnter(const std::string& start, int16_t art)
     const auto teile = TeilePfad(start);
     auto wahl = FilterFuerArt(art);
     return dialogdienst().Datei(
-        DateiAnfrage{DateiAnfrage::Art::Speichern, teile.ordner, teile.datei, std::move(wahl.filter), wahl.index});
+        DateiAnfrage{DateiAnfrage::Art::Speichern, teile.ordner, teile.datei, std::move(wahl.filter), wahl.index, {}});
 }
 
 std::string DialogDateiOeffnen(const std::string& ordner, int16_t art, const std::string& name)

@@ -23,7 +23,13 @@ struct DateiAnfrage {
     std::string name;    // proposed file name
     std::vector<Dateifilter> filter;
     int filterIndex = 1;  // 1-based
+    std::string titel;    // the dialog's title; "" for the toolkit's own
     bool operator==(const DateiAnfrage&) const = default;
+};
+
+struct DateiAntwort {
+    std::string pfad;     // "" when cancelled
+    int filterIndex = 0;  // 1-based, the filter chosen last
 };
 
 // The bare modal dialogs. Every method returns "nothing" when the user cancels or closes.
@@ -33,6 +39,8 @@ public:
     virtual std::optional<int32_t> Farbe(int32_t start) = 0;
     // A save dialog asks before an existing file is replaced; no ending is added.
     virtual std::string Datei(const DateiAnfrage& anfrage) = 0;
+    // The same, also telling which filter the user chose (by default the one preselected).
+    virtual DateiAntwort DateiMitFilter(const DateiAnfrage& anfrage) { return {Datei(anfrage), anfrage.filterIndex}; }
     virtual std::optional<tSchrift> Schrift(const tSchrift& start) = 0;
     // The picture chooser: "folder/first file" and ";name" for every further file.
     virtual std::string Bildauswahl(const std::string& startordner) = 0;

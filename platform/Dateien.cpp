@@ -212,6 +212,37 @@ std::optional<DateiFehler> SchreibeAtomarDurch(const std::string& pfad, const st
     return synchronisiereOrdner(ordner);
 }
 
+std::optional<DateiFehler> KopiereAtomar(const std::string& quelle, const std::string& ziel)
+{
+    DateiFehler f;
+    Deskriptor q{OeffneZumLesen(quelle, &f)};
+    if (q.fd < 0)
+        return f;
+    struct stat info {};
+    if (::fstat(q.fd, &info) != 0)
+        return fehler(errno);
+    struct stat zielInfo {};
+    if (::stat(ziel.c_str(), &zielInfo) == 0 && zielInfo.st_dev == info.st_dev && zielInfo.st_ino == info.st_ino)
+        return fehler(EINVAL);  // a file copied onto itself would be lost
+    auto ergebnis = SchreibeAtomarDurch(ziel, [&](int fd) {
+        std::vector<uint8_t> puffer(size_t{1} << 20);
+        for (;;) {
+            const ssize_t n = ::read(q.fd, puffer.data(), puffer.size());
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return n == 0;
+            if (!schreibeAlles(fd, puffer.data(), static_cast<size_t>(n)))
+                return false;
+        }
+    });
+    if (!ergebnis) {
+        const timespec zeiten[2] = {info.st_atim, info.st_mtim};
+        (void)::utimensat(AT_FDCWD, ziel.c_str(), zeiten, 0);
+    }
+    return ergebnis;
+}
+
 std::optional<DateiFehler> BenenneUm(const std::string& alt, const std::string& neu, bool ersetzen)
 {
     struct stat info {};

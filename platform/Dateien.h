@@ -50,6 +50,10 @@ struct DateiFehler {
 [[nodiscard]] std::optional<DateiFehler> SchreibeAtomarDurch(const std::string& pfad,
                                                              const std::function<bool(int fd)>& schreibe);
 
+// Copies a file the same safe way, read and written in pieces (any size), to `ziel`, which gets the
+// source's modification time. A file is never copied onto itself (EINVAL).
+[[nodiscard]] std::optional<DateiFehler> KopiereAtomar(const std::string& quelle, const std::string& ziel);
+
 // Renames a file; an existing `neu` is replaced only with `ersetzen` and only when
 // `PruefeSchreibziel` allows it (EEXIST otherwise). The folder is flushed afterwards.
 [[nodiscard]] std::optional<DateiFehler> BenenneUm(const std::string& alt, const std::string& neu, bool ersetzen);

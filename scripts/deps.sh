@@ -8,12 +8,13 @@ packages=(
   qt6-base-dev
   libfreeimage-dev libtiff-dev libturbojpeg0-dev libjpeg62-turbo-dev libpng-dev libgif-dev
   libzip-dev zlib1g-dev libsane-dev
+  libjpeg-turbo-progs  # jpegtran: the lossless turns are checked against it
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   xdg-utils desktop-file-utils  # the desktop's own tools, which the start entries are tested against
 )
 if [ "${BRISORA_BENCH_DEPS:-0}" = 1 ]; then
-  packages+=(libjpeg-turbo-progs libvips-tools imagemagick gifsicle)  # the tools the picture benchmarks are compared with
+  packages+=(libvips-tools imagemagick gifsicle)  # the tools the picture benchmarks are compared with
 fi
 if [ "${BRISORA_FUZZ_DEPS:-0}" = 1 ]; then
   packages+=(clang libclang-rt-14-dev)

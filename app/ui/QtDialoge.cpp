@@ -52,10 +52,17 @@ std::optional<int32_t> QtDialoge::Farbe(int32_t start)
 
 std::string QtDialoge::Datei(const album::DateiAnfrage& anfrage)
 {
+    return DateiMitFilter(anfrage).pfad;
+}
+
+album::DateiAntwort QtDialoge::DateiMitFilter(const album::DateiAnfrage& anfrage)
+{
     QFileDialog dialog;
     const bool speichern = anfrage.art == album::DateiAnfrage::Art::Speichern;
     dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!anfrage.titel.empty())
+        dialog.setWindowTitle(QString::fromStdString(anfrage.titel));
     dialog.setDirectory(DialogStartordner(anfrage.ordner));
     dialog.selectFile(QString::fromStdString(anfrage.name));
     QStringList filter;
@@ -65,8 +72,9 @@ std::string QtDialoge::Datei(const album::DateiAnfrage& anfrage)
     if (anfrage.filterIndex >= 1 && anfrage.filterIndex <= filter.size())
         dialog.selectNameFilter(filter[anfrage.filterIndex - 1]);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().first().toStdString();
+        return {{}, anfrage.filterIndex};
+    const int gewaehlt = static_cast<int>(filter.indexOf(dialog.selectedNameFilter()));
+    return {dialog.selectedFiles().first().toStdString(), gewaehlt >= 0 ? gewaehlt + 1 : anfrage.filterIndex};
 }
 
 std::optional<album::tSchrift> QtDialoge::Schrift(const album::tSchrift& start)

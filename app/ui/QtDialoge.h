@@ -16,6 +16,7 @@ class QtDialoge : public album::IDialogdienst {
 public:
     std::optional<int32_t> Farbe(int32_t start) override;
     std::string Datei(const album::DateiAnfrage& anfrage) override;
+    album::DateiAntwort DateiMitFilter(const album::DateiAnfrage& anfrage) override;
     std::optional<album::tSchrift> Schrift(const album::tSchrift& start) override;
     std::string Bildauswahl(const std::string& startordner) override;
     std::optional<int16_t> Ungespeichert(const std::string& liste) override;

@@ -1,0 +1,15 @@
+// Feeds arbitrary bytes to the readers of the explorer that take outside bytes: the EXIF
+// orientation fix of a JPEG stream and the size trailer of a thumbnail file.
+#include <cstddef>
+#include <cstdint>
+
+#include "tools/explorer/JpegWerkzeug.h"
+#include "tools/explorer/Thumbcache.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
+{
+    platform::Bytes bytes(daten, daten + groesse);
+    (void)explorer::LeseThumbTrailer(bytes);
+    explorer::SetzeExifAufrecht(bytes);
+    return 0;
+}

@@ -1,0 +1,270 @@
+// Quarter turns: lossless JPEG turns against jpegtran, a turn and its inverse, the pixel path in
+// the file's own format, and files that are refused and stay as they were.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <QImage>
+#include <QProcess>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include "album/Kern.h"
+#include "imaging/Bildladen.h"
+#include "imaging/Bildspeichern.h"
+#include "imaging/JpegDatei.h"
+#include "support/TestUmgebung.h"
+#include "tests/explorer/Bilder.h"
+#include "tools/explorer/Drehen90.h"
+#include "tools/explorer/JpegWerkzeug.h"
+
+namespace {
+
+using namespace explorer;
+using explorertest::Bild;
+using explorertest::Farbe;
+using explorertest::Pixel;
+namespace fs = std::filesystem;
+
+// A picture whose every pixel differs from its neighbours, so any misplaced block shows.
+std::unique_ptr<imaging::cDIBSection> muster(int32_t b, int32_t h)
+{
+    return Bild(b, h, [](int32_t x, int32_t y) {
+        return Farbe{static_cast<uint8_t>(x * 7 + y * 3), static_cast<uint8_t>(y * 11), static_cast<uint8_t>(x * 5 ^ y)};
+    });
+}
+
+// The decoded pixels of a JPEG file, rows without padding.
+std::vector<uint8_t> pixel(const std::string& pfad, int32_t* b = nullptr, int32_t* h = nullptr)
+{
+    imaging::cDIBSection dib;
+    EXPECT_TRUE(imaging::LoadJPG(dib, pfad)) << pfad;
+    std::vector<uint8_t> aus;
+    for (int32_t y = 0; y < dib.Height(); ++y)
+        for (int32_t x = 0; x < dib.Width(); ++x) {
+            const auto f = Pixel(dib, x, y);
+            aus.insert(aus.end(), f.begin(), f.end());
+        }
+    if (b)
+        *b = dib.Width();
+    if (h)
+        *h = dib.Height();
+    return aus;
+}
+
+class Drehen90Test : public testhilfe::AlbumTest {
+protected:
+    bool drehe(const std::vector<std::string>& namen, bool rechts, const char* antwort = "ja")
+    {
+        mMeldungen->antworten.push_back(antwort);
+        int32_t fortschritt = 0;
+        const bool ja = DreheBilder90(mOrdner, namen, rechts, fortschritt);
+        EXPECT_EQ(fortschritt, 0);
+        return ja;
+    }
+    static void alt(const std::string& p)
+    {
+        const timespec zeiten[2] = {{1500000000, 0}, {1500000000, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), zeiten, 0), 0);
+    }
+    static long mtime(const std::string& p)
+    {
+        struct stat st {};
+        ::stat(p.c_str(), &st);
+        return st.st_mtim.tv_sec;
+    }
+};
+
+TEST_F(Drehen90Test, VerlustfreiWieJpegtran)
+{
+    ASSERT_TRUE(imaging::SaveJPG(*muster(64, 48), pfad("a.jpg"), 90));
+    fs::copy_file(pfad("a.jpg"), pfad("orig.jpg"));
+    QProcess jpegtran;
+    jpegtran.start("jpegtran", QStringList{"-rotate", "90", "-perfect", "-outfile",
+                                           QString::fromStdString(pfad("erwartet.jpg")),
+                                           QString::fromStdString(pfad("orig.jpg"))});
+    ASSERT_TRUE(jpegtran.waitForFinished(30000)) << "jpegtran (libjpeg-turbo-progs) is needed";
+    ASSERT_EQ(jpegtran.exitCode(), 0);
+
+    alt(pfad("a.jpg"));
+    EXPECT_TRUE(drehe({"a.jpg"}, true));
+    EXPECT_TRUE(mMeldungen->gezeigt.size() == 1u);  // the question only
+    int32_t b = 0, h = 0;
+    EXPECT_EQ(pixel(pfad("a.jpg"), &b, &h), pixel(pfad("erwartet.jpg")));
+    EXPECT_EQ(b, 48);
+    EXPECT_EQ(h, 64);
+    EXPECT_NE(mtime(pfad("a.jpg")), 1500000000);  // a new picture, so its thumbnail is made again
+}
+
+// An EXIF block with one orientation entry, little- or big-endian.
+platform::Bytes exifSegment(bool intel, uint16_t orientierung)
+{
+    auto u16 = [&](uint16_t v) {
+        return intel ? platform::Bytes{static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)}
+                     : platform::Bytes{static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
+    };
+    platform::Bytes tiff = intel ? platform::Bytes{'I', 'I'} : platform::Bytes{'M', 'M'};
+    auto dazu = [&](const platform::Bytes& b) { tiff.insert(tiff.end(), b.begin(), b.end()); };
+    dazu(u16(42));
+    dazu(intel ? platform::Bytes{8, 0, 0, 0} : platform::Bytes{0, 0, 0, 8});
+    dazu(u16(1));
+    dazu(u16(0x0112));
+    dazu(u16(3));
+    dazu(intel ? platform::Bytes{1, 0, 0, 0} : platform::Bytes{0, 0, 0, 1});
+    dazu(u16(orientierung));
+    dazu({0, 0, 0, 0, 0, 0});
+    platform::Bytes seg = {0xFF, 0xE1, 0, 0, 'E', 'x', 'i', 'f', 0, 0};
+    seg.insert(seg.end(), tiff.begin(), tiff.end());
+    const size_t laenge = seg.size() - 2;
+    seg[2] = static_cast<uint8_t>(laenge >> 8);
+    seg[3] = static_cast<uint8_t>(laenge);
+    return seg;
+}
+
+TEST(ExifAufrecht, BeideByteordnungenUndKaputteBloecke)
+{
+    for (bool intel : {true, false}) {
+        platform::Bytes jpeg = {0xFF, 0xD8};
+        const auto seg = exifSegment(intel, 6);
+        jpeg.insert(jpeg.end(), seg.begin(), seg.end());
+        jpeg.insert(jpeg.end(), {0xFF, 0xDA, 0, 2, 0xFF, 0xD9});
+        EXPECT_TRUE(SetzeExifAufrecht(jpeg));
+        platform::Bytes erwartet = {0xFF, 0xD8};
+        const auto s1 = exifSegment(intel, 1);
+        erwartet.insert(erwartet.end(), s1.begin(), s1.end());
+        erwartet.insert(erwartet.end(), {0xFF, 0xDA, 0, 2, 0xFF, 0xD9});
+        EXPECT_EQ(jpeg, erwartet);
+        EXPECT_FALSE(SetzeExifAufrecht(jpeg));  // already upright
+    }
+    // A lying segment length and an IFD offset beyond the block change nothing.
+    platform::Bytes kaputt = {0xFF, 0xD8, 0xFF, 0xE1, 0xFF, 0xFF, 'E', 'x'};
+    const platform::Bytes vorher = kaputt;
+    EXPECT_FALSE(SetzeExifAufrecht(kaputt));
+    EXPECT_EQ(kaputt, vorher);
+    platform::Bytes weit = {0xFF, 0xD8};
+    auto seg = exifSegment(true, 6);
+    seg[14] = 0xF0;  // IFD offset far beyond the block
+    weit.insert(weit.end(), seg.begin(), seg.end());
+    const platform::Bytes weitVorher = weit;
+    EXPECT_FALSE(SetzeExifAufrecht(weit));
+    EXPECT_EQ(weit, weitVorher);
+}
+
+TEST_F(Drehen90Test, GedrehtesFotoStehtAuchLautExifAufrecht)
+{
+    ASSERT_TRUE(imaging::SaveJPG(*muster(32, 16), pfad("e.jpg"), 90));
+    auto bytes = testhilfe::LiesBytes(pfad("e.jpg"));
+    const auto seg = exifSegment(true, 6);
+    bytes.insert(bytes.begin() + 2, seg.begin(), seg.end());
+    testhilfe::SchreibeBytes(pfad("e.jpg"), bytes);
+    const auto vorher = pixel(pfad("e.jpg"));
+    EXPECT_TRUE(drehe({"e.jpg"}, true));
+    auto nachher = testhilfe::LiesBytes(pfad("e.jpg"));
+    EXPECT_FALSE(SetzeExifAufrecht(nachher));  // the tag reads 1 already
+    EXPECT_TRUE(drehe({"e.jpg"}, false));
+    EXPECT_EQ(pixel(pfad("e.jpg")), vorher);
+}
+
+TEST_F(Drehen90Test, RechtsUndLinksZurueckGleichePixel)
+{
+    ASSERT_TRUE(imaging::SaveJPG(*muster(32, 16), pfad("a.JPEG"), 85));
+    const auto vorher = pixel(pfad("a.JPEG"));
+    EXPECT_TRUE(drehe({"a.JPEG"}, true));
+    EXPECT_NE(pixel(pfad("a.JPEG")), vorher);
+    EXPECT_TRUE(drehe({"a.JPEG"}, false));
+    EXPECT_EQ(pixel(pfad("a.JPEG")), vorher);
+}
+
+TEST_F(Drehen90Test, JpegMitAngeschnittenemBlockBehaeltAlleZeilen)
+{
+    ASSERT_TRUE(imaging::SaveJPG(*muster(50, 30), pfad("r.jpg"), 95));
+    EXPECT_TRUE(drehe({"r.jpg"}, true));
+    int32_t b = 0, h = 0;
+    pixel(pfad("r.jpg"), &b, &h);
+    EXPECT_EQ(b, 30);
+    EXPECT_EQ(h, 50);
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
+}
+
+TEST_F(Drehen90Test, BitmapUndPngBleibenInIhremFormat)
+{
+    const auto quelle = Bild(3, 2, [](int32_t x, int32_t y) {
+        return Farbe{static_cast<uint8_t>(10 * x), static_cast<uint8_t>(100 + y), 7};
+    });
+    for (const char* name : {"b.bmp", "p.png", "t.TIF"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(imaging::SpeichereDIB(*quelle, pfad(name), 100));
+        const auto kopfVorher = testhilfe::LiesBytes(pfad(name));
+        EXPECT_TRUE(drehe({name}, true));
+        const auto kopfNachher = testhilfe::LiesBytes(pfad(name));
+        ASSERT_GE(kopfNachher.size(), 4u);
+        EXPECT_TRUE(std::equal(kopfVorher.begin(), kopfVorher.begin() + 2, kopfNachher.begin()));  // same signature
+
+        imaging::cDIBSection gedreht;
+        gedreht.CreateFromPicture(imaging::LadeBildDatei(pfad(name)));
+        ASSERT_EQ(gedreht.Width(), 2);
+        ASSERT_EQ(gedreht.Height(), 3);
+        // Clockwise: source (x, y) lands at (H - 1 - y, x).
+        for (int32_t y = 0; y < 2; ++y)
+            for (int32_t x = 0; x < 3; ++x)
+                EXPECT_EQ(Pixel(gedreht, 1 - y, x), Pixel(*quelle, x, y)) << x << "," << y;
+
+        // Left twice and right twice give the picture back.
+        EXPECT_TRUE(drehe({name}, false));
+        EXPECT_TRUE(drehe({name}, false));
+        EXPECT_TRUE(drehe({name}, true));
+        imaging::cDIBSection zurueck;
+        zurueck.CreateFromPicture(imaging::LadeBildDatei(pfad(name)));
+        ASSERT_EQ(zurueck.Width(), 3);
+        for (int32_t y = 0; y < 2; ++y)
+            for (int32_t x = 0; x < 3; ++x)
+                EXPECT_EQ(Pixel(zurueck, x, y), Pixel(*quelle, x, y));
+    }
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 12u);  // questions only
+}
+
+TEST_F(Drehen90Test, AbgelehnteDateienBleibenUnveraendert)
+{
+    std::ofstream(pfad("a.gif")) << "GIF89a....";
+    QImage durchsichtig(4, 4, QImage::Format_ARGB32);
+    durchsichtig.fill(qRgba(10, 20, 30, 128));
+    ASSERT_TRUE(durchsichtig.save(QString::fromStdString(pfad("alpha.png"))));
+    const auto alpha = testhilfe::LiesBytes(pfad("alpha.png"));
+    std::ofstream(pfad("kaputt.bmp")) << "no bitmap";
+    ASSERT_TRUE(imaging::SaveJPG(*muster(16, 16), pfad("nurlesen.jpg"), 90));
+    ::chmod(pfad("nurlesen.jpg").c_str(), 0444);
+    const auto gif = testhilfe::LiesBytes(pfad("a.gif"));
+    const auto kaputt = testhilfe::LiesBytes(pfad("kaputt.bmp"));
+    const auto nurlesen = testhilfe::LiesBytes(pfad("nurlesen.jpg"));
+
+    EXPECT_TRUE(drehe({"a.gif", "kaputt.bmp", "nurlesen.jpg", "fehlt.jpg", "alpha.png"}, true));
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("alpha.png")), alpha);
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("a.gif")), gif);
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("kaputt.bmp")), kaputt);
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("nurlesen.jpg")), nurlesen);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 6u);  // the question and one message per file
+    EXPECT_EQ(mMeldungen->gezeigt[4].text, "Das rotieren der JPG ist fehlgeschlagen.");
+    EXPECT_EQ(mMeldungen->gezeigt[3].text, "Fehler beim Schreiben der Datei: " + pfad("nurlesen.jpg"));
+    EXPECT_FALSE(fs::exists(pfad("fehlt.jpg")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(mOrdner), {}), 5);  // no temporary files left
+}
+
+TEST_F(Drehen90Test, NeinBeruehrtNichts)
+{
+    ASSERT_TRUE(imaging::SaveJPG(*muster(16, 16), pfad("a.jpg"), 90));
+    const auto vorher = testhilfe::LiesBytes(pfad("a.jpg"));
+    std::vector<std::string> status;
+    int32_t fortschritt = 0;
+    mMeldungen->antworten = {"nein"};
+    EXPECT_FALSE(DreheBilder90(mOrdner, {"a.jpg"}, false, fortschritt,
+                               [&](const std::string& s) { status.push_back(s); }));
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("a.jpg")), vorher);
+    EXPECT_EQ(status, (std::vector<std::string>{"Start drehen"}));
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Wollen Sie alle ausgewählten Bilder um 90 Grad nach links drehen?");
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// Scanning through SANE's "test" backend, with a private configuration that enables only it (no
+// network backends): colour, three-pass, 16-bit and hand-scanner scans, no scanner at all, a
+// scanner that cannot be opened, and the save dialog's answers. (The backend's error-status
+// option is not used: its reader thread is cancelled inside the allocator and hangs the leak
+// checker at exit.)
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+
+#include "album/Dialoge.h"
+#include "imaging/Bildladen.h"
+#include "imaging/CImageInfo.h"
+#include "imaging/cDIBSection.h"
+#include "support/SkriptDialoge.h"
+#include "support/TestUmgebung.h"
+#include "tools/explorer/Scanner.h"
+
+namespace {
+
+using namespace explorer;
+namespace fs = std::filesystem;
+
+// SANE looks up its configuration folder once per process, so every test shares one folder, made
+// at the first use and removed when the tests end.
+class SaneOrdner : public ::testing::Environment {
+public:
+    static const std::string& pfad()
+    {
+        static const std::string ordner = [] {
+            std::string vorlage = (fs::temp_directory_path() / "brisora-sane-XXXXXX").string();
+            if (!::mkdtemp(vorlage.data()))
+                return std::string();
+            ::testing::AddGlobalTestEnvironment(new SaneOrdner);
+            return vorlage + "/";
+        }();
+        return ordner;
+    }
+    void TearDown() override
+    {
+        std::error_code f;
+        fs::remove_all(pfad(), f);
+    }
+};
+
+class ScannerTest : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        AlbumTest::SetUp();
+        mSane = SaneOrdner::pfad();
+        ASSERT_FALSE(mSane.empty());
+        ::setenv("SANE_CONFIG_DIR", mSane.c_str(), 1);
+        konfiguriere(true, "");
+        mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
+        album::SetzeDialogdienst(mDialoge);
+        WaehleScanner("");
+    }
+    void TearDown() override
+    {
+        album::SetzeDialogdienst(nullptr);
+        AlbumTest::TearDown();
+    }
+    // dll.conf with the test backend alone (or nothing), and the test backend's settings.
+    void konfiguriere(bool testBackend, const std::string& zusatz)
+    {
+        std::ofstream(mSane + "dll.conf") << (testBackend ? "test\n" : "");
+        std::ofstream(mSane + "test.conf") << "number_of_devices 2\nmode Gray\ndepth 8\nresolution 50.0\n"
+                                                 "test-picture \"Color pattern\"\n"
+                                              << zusatz;
+    }
+    std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
+    std::string mSane;
+};
+
+TEST_F(ScannerTest, TestgeraeteWerdenGelistet)
+{
+    const auto geraete = ScannerListe();
+    ASSERT_EQ(geraete.size(), 2u);
+    EXPECT_EQ(geraete[0].name, "test:0");
+    WaehleScanner("test:1");
+    EXPECT_EQ(GewaehlterScanner(), "test:1");
+}
+
+TEST_F(ScannerTest, FarbGrauUndDreifachScansGebenEinBild)
+{
+    struct Fall {
+        const char* name;
+        const char* zusatz;
+        int32_t breite;
+    } faelle[] = {
+        {"colour", "", 157},  // 80 mm at 50 dpi
+        {"three-pass", "three-pass true\n", 157},
+        {"16 bit", "depth 16\n", 157},
+        {"lines unknown", "hand-scanner true\n", 216},  // a hand scanner's own width
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        konfiguriere(true, f.zusatz);
+        fs::remove(pfad("scan.bmp"));
+        ASSERT_EQ(ScanneInDatei(pfad("scan.bmp")), 0);
+        imaging::cDIBSection dib;
+        dib.CreateFromPicture(imaging::LadeBildDatei(pfad("scan.bmp")));
+        EXPECT_EQ(dib.Width(), f.breite);
+        EXPECT_GT(dib.Height(), 0);
+        // The colour pattern is not grey everywhere: colour mode was chosen.
+        bool bunt = false;
+        for (int32_t y = 0; y < dib.Height() && !bunt; ++y) {
+            const uint8_t* p = dib.DIBSectionBitsPtr() + static_cast<size_t>(y) * dib.BytesPerScanLine();
+            for (int32_t i = 0; i < dib.Width() * 3 && !bunt; i += 3)
+                bunt = p[i] != p[i + 1] || p[i + 1] != p[i + 2];
+        }
+        EXPECT_TRUE(bunt);
+    }
+}
+
+TEST_F(ScannerTest, FehlenderScannerSchreibtNichts)
+{
+    konfiguriere(false, "");
+    EXPECT_TRUE(ScannerListe().empty());
+    EXPECT_NE(ScanneInDatei(pfad("scan.bmp")), 0);
+    EXPECT_FALSE(fs::exists(pfad("scan.bmp")));
+    fs::create_directories(pfad("bilder"));
+    EXPECT_FALSE(ImportiereScan(pfad("bilder")));
+    EXPECT_TRUE(mDialoge->dateiAnfragen.empty());  // no picture, no save dialog
+    WaehleScanner("gibtsnicht:0");
+    konfiguriere(true, "");
+    EXPECT_NE(ScanneInDatei(pfad("scan.bmp")), 0);
+}
+
+TEST_F(ScannerTest, ImportSpeichertAlsJpegImOrdner)
+{
+    fs::create_directories(pfad("bilder"));
+    mDialoge->dateien = {pfad("bilder/scanimage.jpg")};
+    EXPECT_TRUE(ImportiereScan(pfad("bilder")));
+    ASSERT_EQ(mDialoge->dateiAnfragen.size(), 1u);
+    const auto& a = mDialoge->dateiAnfragen[0];
+    EXPECT_EQ(a.art, album::DateiAnfrage::Art::Speichern);
+    EXPECT_EQ(a.name, pfad("bilder/scanimage.jpg"));
+    EXPECT_EQ(a.ordner, pfad("bilder/"));
+    EXPECT_EQ(a.filterIndex, 2);
+    EXPECT_EQ(a.titel, "Wähle Datei zum Speichern des importierten Bildes");
+    ASSERT_EQ(a.filter.size(), 3u);
+    imaging::CImageInfo info;
+    info.ReadImageInfo(pfad("bilder/scanimage.jpg"));
+    EXPECT_EQ(info.Width(), 157);
+    EXPECT_EQ(info.ImageType(), 2);  // JPEG
+
+    // Cancelled dialog: nothing saved, and no temporary file left behind anywhere.
+    EXPECT_FALSE(ImportiereScan(pfad("bilder")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(pfad("bilder")), {}), 1);
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+// The thumbnail cache: geometry, names, the file format, freshness by file time, and the pictures
+// made from JPEG, other and unreadable files.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "album/Kern.h"
+#include "imaging/Bildspeichern.h"
+#include "imaging/CImageInfo.h"
+#include "imaging/JpegDatei.h"
+#include "support/TestUmgebung.h"
+#include "tests/explorer/Bilder.h"
+#include "tools/explorer/Thumbcache.h"
+
+namespace {
+
+using namespace explorer;
+using explorertest::Bild;
+using explorertest::Farbe;
+using explorertest::Nahe;
+using explorertest::Pixel;
+
+TEST(Thumbgeometrie, LagenImKasten)
+{
+    struct Fall {
+        int32_t b, h;
+        Thumbbox box;
+        Thumbgeometrie erwartet;
+    } faelle[] = {
+        {4000, 3000, kThumbKlein, {0, 0, 120, 90}},    // fills the box
+        {3000, 4000, kThumbKlein, {26, 0, 68, 90}},    // upright: bars left and right
+        {50, 50, kThumbKlein, {15, 0, 90, 90}},        // enlarged
+        {2000, 50, kThumbKlein, {0, 40, 120, 10}},     // pre-reduced strip, 10-pixel minimum
+        {50, 2000, kThumbKlein, {55, 0, 10, 90}},
+        {1, 1, kThumbKlein, {15, 0, 90, 90}},
+        {4000, 3000, kThumbGross, {0, 0, 260, 196}},
+        {3000, 4000, kThumbGross, {56, 0, 148, 196}},   // 56.5 goes to the even 56
+        {5000, 1, kThumbKlein, {0, 40, 120, 10}},      // a third of one pixel rounds to 0
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(BerechneThumbgeometrie(f.b, f.h, f.box), f.erwartet) << f.b << " x " << f.h;
+}
+
+TEST(Thumbnamen, CachenamenUndOrdner)
+{
+    EXPECT_EQ(getSpDatei("IMG_0001.JPG", 0), "IMG_0001&JPG");
+    EXPECT_EQ(getSpDatei("IMG_0001.JPG", 1), "IMG_0001&JPG");
+    EXPECT_EQ(getSpDatei("a.b.jpg", 2), "a&b&jpgG2");
+    // '&' and '%' are escaped first, so these never share a cache file.
+    EXPECT_EQ(getSpDatei("a&b.jpg", 0), "a%26b&jpg");
+    EXPECT_EQ(getSpDatei("a%26b.jpg", 0), "a%2526b&jpg");
+    EXPECT_EQ(ThumbOrdnerFuer("/p/", "/"), "/p/Thumbnails/&");
+    EXPECT_EQ(ThumbOrdnerFuer("/p/", "/home/u/Bilder/"), "/p/Thumbnails/&home&u&Bilder");
+    EXPECT_NE(ThumbOrdnerFuer("/p/", "/a&b"), ThumbOrdnerFuer("/p/", "/a/b"));
+
+    std::set<std::string> namen;
+    for (char c : {'x', 'y'}) {
+        const std::string lang = std::string(250, 'n') + c + ".jpg";
+        const std::string name = getSpDatei(lang, 2) + ".jpg";
+        EXPECT_LE(name.size(), 255u);
+        namen.insert(name);
+        const std::string ordner = ThumbOrdnerFuer("/p/", "/" + std::string(300, 'o') + c);
+        EXPECT_LE(ordner.size() - std::string("/p/Thumbnails/").size(), 255u);
+        namen.insert(ordner);
+    }
+    EXPECT_EQ(namen.size(), 4u);
+}
+
+TEST(Thumbtrailer, BytesUndLesen)
+{
+    const platform::Bytes t = ThumbTrailer(4000, 3000);
+    EXPECT_EQ(std::string(t.begin(), t.end()), "\r004000003000\r\n");
+    const platform::Bytes lang = ThumbTrailer(1234567, 7);
+    EXPECT_EQ(std::string(lang.begin(), lang.end()), "\r234567000007\r\n");
+
+    platform::Bytes datei = {0xFF, 0xD8, '\r', 0x00, 0xFF, 0xD9};
+    datei.insert(datei.end(), t.begin(), t.end());
+    EXPECT_EQ(LeseThumbTrailer(datei), (Bildgroesse{4000, 3000}));
+    const platform::Bytes ohneLf(datei.begin(), datei.end() - 1);
+    EXPECT_EQ(LeseThumbTrailer(ohneLf), (Bildgroesse{4000, 3000}));
+    EXPECT_EQ(LeseThumbTrailer({}), std::nullopt);
+    EXPECT_EQ(LeseThumbTrailer({'\r', '1', '2', '\r', '\n'}), std::nullopt);
+    const std::string fremd = "\rabcdef000001\r\n";
+    EXPECT_EQ(LeseThumbTrailer(platform::Bytes(fremd.begin(), fremd.end())), std::nullopt);
+}
+
+class ThumbcacheTest : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        AlbumTest::SetUp();
+        mBilder = pfad("bilder/");
+        std::filesystem::create_directory(mBilder);
+        mCache = ThumbOrdnerFuer(album::kern().Programmpfad, mBilder);
+        ASSERT_TRUE(SetzeThumbOrdner(mCache));
+    }
+    std::string thumb(const std::string& name, int16_t zoom = 0) { return mCache + "/" + getSpDatei(name, zoom) + ".jpg"; }
+    Thumbnail mache(const std::string& name, Thumbbox box = kThumbKlein, int16_t zoom = 0)
+    {
+        return erzeugeThumbNail(mBilder + name, thumb(name, zoom), album::kern().Programmpfad, box);
+    }
+    static void alterDatei(const std::string& p, long sekunden)
+    {
+        const timespec zeiten[2] = {{sekunden, 0}, {sekunden, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), zeiten, 0), 0);
+    }
+    std::string mBilder, mCache;
+};
+
+TEST_F(ThumbcacheTest, JpegWirdVerkleinertMitTrailerUndQuellzeit)
+{
+    // Four coloured quadrants, so a wrong scale or offset shows.
+    const auto quelle = Bild(1600, 1200, [](int32_t x, int32_t y) {
+        return Farbe{static_cast<uint8_t>(x < 800 ? 200 : 20), 40, static_cast<uint8_t>(y < 600 ? 220 : 30)};
+    });
+    ASSERT_TRUE(imaging::SaveJPG(*quelle, mBilder + "IMG_0001.JPG", 95));
+    alterDatei(mBilder + "IMG_0001.JPG", 1600000000);
+
+    const Thumbnail t = mache("IMG_0001.JPG");
+    ASSERT_EQ(t.ablage, Thumbnail::Ablage::Gespeichert);
+    EXPECT_EQ(t.quelle, (Bildgroesse{1600, 1200}));
+    const std::string datei = mCache + "/IMG_0001&JPG.jpg";
+    ASSERT_TRUE(std::filesystem::exists(datei));
+    const auto bytes = testhilfe::LiesBytes(datei);
+    const std::string ende(bytes.end() - 15, bytes.end());
+    EXPECT_EQ(ende, "\r001600001200\r\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(datei.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mtim.tv_sec, 1600000000);
+
+    imaging::cDIBSection geladen;
+    ASSERT_TRUE(imaging::LoadJPG(geladen, datei));
+    ASSERT_EQ(geladen.Width(), 120);
+    ASSERT_EQ(geladen.Height(), 90);
+    EXPECT_TRUE(Nahe(Pixel(geladen, 30, 22), Farbe{200, 40, 220}, 12));
+    EXPECT_TRUE(Nahe(Pixel(geladen, 90, 22), Farbe{20, 40, 220}, 12));
+    EXPECT_TRUE(Nahe(Pixel(geladen, 30, 67), Farbe{200, 40, 30}, 12));
+    EXPECT_TRUE(Nahe(Pixel(geladen, 90, 67), Farbe{20, 40, 30}, 12));
+    EXPECT_TRUE(ThumbAktuell(datei, mBilder + "IMG_0001.JPG", kThumbKlein));
+    EXPECT_NE(LadeFrischesThumbnail(datei, mBilder + "IMG_0001.JPG", kThumbKlein), nullptr);
+}
+
+TEST_F(ThumbcacheTest, FrischeNachZeitUndKastengroesse)
+{
+    const auto quelle = Bild(300, 400, [](int32_t, int32_t) { return Farbe{0, 200, 0}; });
+    ASSERT_TRUE(imaging::SpeichereDIB(*quelle, mBilder + "hoch.bmp", 0));
+    alterDatei(mBilder + "hoch.bmp", 1600000000);
+    const std::string klein = thumb("hoch.bmp"), gross = thumb("hoch.bmp", 2);
+    EXPECT_FALSE(ThumbAktuell(klein, mBilder + "hoch.bmp", kThumbKlein));  // not made yet
+
+    const Thumbnail t = mache("hoch.bmp");
+    ASSERT_EQ(t.ablage, Thumbnail::Ablage::Gespeichert);
+    // Upright: black bars of 26 pixels left and right.
+    EXPECT_EQ(Pixel(*t.bild, 25, 45), (Farbe{0, 0, 0}));
+    EXPECT_EQ(Pixel(*t.bild, 26, 45), (Farbe{0, 200, 0}));
+    EXPECT_EQ(Pixel(*t.bild, 93, 45), (Farbe{0, 200, 0}));
+    EXPECT_EQ(Pixel(*t.bild, 94, 45), (Farbe{0, 0, 0}));
+
+    ASSERT_EQ(mache("hoch.bmp", kThumbGross, 2).ablage, Thumbnail::Ablage::Gespeichert);
+    EXPECT_TRUE(ThumbAktuell(klein, mBilder + "hoch.bmp", kThumbKlein));  // the large one lies beside it
+    EXPECT_TRUE(ThumbAktuell(gross, mBilder + "hoch.bmp", kThumbGross));
+    EXPECT_FALSE(ThumbAktuell(klein, mBilder + "hoch.bmp", kThumbGross));  // another box size is stale
+
+    alterDatei(mBilder + "hoch.bmp", 1600000001);  // touched
+    EXPECT_FALSE(ThumbAktuell(klein, mBilder + "hoch.bmp", kThumbKlein));
+    EXPECT_EQ(LadeFrischesThumbnail(klein, mBilder + "hoch.bmp", kThumbKlein), nullptr);
+    std::filesystem::remove(mBilder + "hoch.bmp");
+    EXPECT_FALSE(ThumbAktuell(gross, mBilder + "hoch.bmp", kThumbGross));
+}
+
+TEST_F(ThumbcacheTest, MedienUndUnlesbaresBekommenIhreBilder)
+{
+    std::ofstream(mBilder + "text.jpg") << "no picture here";
+    std::ofstream(mBilder + "ton.wav") << "RIFF";
+    const Thumbnail fehler = mache("text.jpg");
+    const Thumbnail medien = mache("ton.wav");
+    const auto fb = Fehlerbild(), mb = Medienbild();
+    EXPECT_EQ(fehler.quelle, (Bildgroesse{fb->Width(), fb->Height()}));
+    EXPECT_EQ(medien.quelle, (Bildgroesse{mb->Width(), mb->Height()}));
+    EXPECT_EQ(fehler.ablage, Thumbnail::Ablage::Gespeichert);
+    const auto bytes = testhilfe::LiesBytes(thumb("text.jpg"));
+    EXPECT_EQ(LeseThumbTrailer(bytes), (Bildgroesse{fb->Width(), fb->Height()}));
+    // The two stand-ins differ, so the user can tell them apart.
+    EXPECT_NE(Pixel(*fehler.bild, 60, 5), Pixel(*medien.bild, 60, 5));
+}
+
+TEST_F(ThumbcacheTest, NurImCacheWirdGeschrieben)
+{
+    const auto quelle = Bild(10, 10, [](int32_t, int32_t) { return Farbe{1, 2, 3}; });
+    ASSERT_TRUE(imaging::SpeichereDIB(*quelle, mBilder + "a.bmp", 0));
+    const std::string aussen = pfad("a&bmp.jpg");
+    const Thumbnail t = erzeugeThumbNail(mBilder + "a.bmp", aussen, album::kern().Programmpfad, kThumbKlein);
+    EXPECT_EQ(t.ablage, Thumbnail::Ablage::NichtGespeichert);
+    EXPECT_FALSE(std::filesystem::exists(aussen));
+    // Nor through "..": the check resolves the path.
+    const std::string flucht = mCache + "/../../../a&bmp.jpg";
+    EXPECT_EQ(erzeugeThumbNail(mBilder + "a.bmp", flucht, album::kern().Programmpfad, kThumbKlein).ablage,
+              Thumbnail::Ablage::NichtGespeichert);
+    EXPECT_FALSE(std::filesystem::exists(pfad("a&bmp.jpg")));
+}
+
+TEST_F(ThumbcacheTest, OhneCacheordnerBleibtDasBildOhneAblage)
+{
+    const auto quelle = Bild(10, 10, [](int32_t, int32_t) { return Farbe{1, 2, 3}; });
+    ASSERT_TRUE(imaging::SpeichereDIB(*quelle, mBilder + "a.bmp", 0));
+    std::filesystem::remove_all(mCache);
+    const Thumbnail t = mache("a.bmp");
+    EXPECT_EQ(t.ablage, Thumbnail::Ablage::NichtGespeichert);
+    ASSERT_NE(t.bild, nullptr);  // still shown
+    EXPECT_EQ(t.bild->Width(), 120);
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+// The safe copy: contents and time arrive, a file is never copied onto itself, a refused target
+// stays as it was.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest.h>
+
+#include "platform/Dateien.h"
+
+namespace fs = std::filesystem;
+using namespace platform;
+
+namespace {
+
+class DateikopieTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string vorlage = (fs::temp_directory_path() / "brisora-kopie-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
+        mOrdner = vorlage + "/";
+    }
+    void TearDown() override
+    {
+        fs::permissions(mOrdner, fs::perms::owner_all);
+        fs::remove_all(mOrdner);
+    }
+    std::string lies(const std::string& name) const
+    {
+        std::ifstream d(mOrdner + name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(d), {}};
+    }
+    std::string mOrdner;
+};
+
+TEST_F(DateikopieTest, InhaltUndZeitKommenAn)
+{
+    // Larger than one piece of the copy loop.
+    const std::string inhalt(3 * (1 << 20) + 17, 'q');
+    std::ofstream(mOrdner + "q") << inhalt;
+    const timespec zeiten[2] = {{1500000000, 0}, {1500000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (mOrdner + "q").c_str(), zeiten, 0), 0);
+    ASSERT_FALSE(KopiereAtomar(mOrdner + "q", mOrdner + "z"));
+    EXPECT_EQ(lies("z"), inhalt);
+    struct stat st {};
+    ASSERT_EQ(::stat((mOrdner + "z").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mtim.tv_sec, 1500000000);
+    EXPECT_EQ(std::distance(fs::directory_iterator(mOrdner), {}), 2);  // no temporary file left
+}
+
+TEST_F(DateikopieTest, NieAufSichSelbst)
+{
+    std::ofstream(mOrdner + "q") << "wert";
+    fs::create_symlink(mOrdner + "q", mOrdner + "link");
+    const auto f = KopiereAtomar(mOrdner + "q", mOrdner + "link");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->nummer, EINVAL);
+    EXPECT_EQ(lies("q"), "wert");
+}
+
+TEST_F(DateikopieTest, GeschuetztesZielUndFehlendeQuelle)
+{
+    std::ofstream(mOrdner + "q") << "neu";
+    std::ofstream(mOrdner + "z") << "alt";
+    ::chmod((mOrdner + "z").c_str(), 0444);
+    EXPECT_TRUE(KopiereAtomar(mOrdner + "q", mOrdner + "z"));
+    EXPECT_EQ(lies("z"), "alt");
+    const auto f = KopiereAtomar(mOrdner + "fehlt", mOrdner + "y");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->nummer, ENOENT);
+    EXPECT_FALSE(fs::exists(mOrdner + "y"));
+}
+
+}  // namespace

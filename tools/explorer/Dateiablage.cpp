@@ -1,0 +1,211 @@
+#include "tools/explorer/Dateiablage.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include <QFile>
+
+#include "album/Dateischreiber.h"
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "platform/Dateien.h"
+#include "platform/Pfade.h"
+
+namespace explorer {
+
+namespace {
+
+constexpr char CR = '\r';
+
+bool gleicheDatei(const std::string& a, const std::string& b)
+{
+    struct stat sa {}, sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+bool vorhanden(const std::string& pfad)
+{
+    struct stat st {};
+    return ::lstat(pfad.c_str(), &st) == 0;
+}
+
+// Moves by a rename, or across file systems by a copy whose source is removed once it is complete.
+std::optional<platform::DateiFehler> verschiebe(const std::string& quelle, const std::string& ziel, bool ersetzen)
+{
+    auto f = platform::BenenneUm(quelle, ziel, ersetzen);
+    if (!f || f->nummer != EXDEV)
+        return f;
+    if (!ersetzen && vorhanden(ziel))
+        return platform::DateiFehler{std::strerror(EEXIST), EEXIST};
+    if (auto k = platform::KopiereAtomar(quelle, ziel))
+        return k;
+    if (::unlink(quelle.c_str()) != 0)
+        return platform::DateiFehler{std::strerror(errno), errno};
+    return std::nullopt;
+}
+
+void meldeKopierfehler(const std::string& quelle, const std::string& ziel, const platform::DateiFehler& f)
+{
+    const std::string cr(1, CR);
+    album::ZeigeMeldung(album::Englisch() ? "Error while copying the file: " + cr + quelle + cr + " to " + cr + ziel +
+                                                cr + cr + "Description: " + album::Fehlertext(f)
+                                          : "Fehler beim kopieren der Datei: " + cr + quelle + cr + " zu " + cr + ziel +
+                                                cr + cr + "Beschreibung: " + album::Fehlertext(f),
+                        16, album::Text("Fehler", "Error"));
+}
+
+void meldeBewegefehler(const std::string& quelle, const platform::DateiFehler& f)
+{
+    const std::string cr(1, CR);
+    album::ZeigeMeldung(album::Englisch() ? "Error while copying / moving the file: " + quelle + " " + cr + cr +
+                                                "Description: " + album::Fehlertext(f)
+                                          : "Fehler beim Kopieren / Bewegen der Datei " + quelle + " aufgetreten." + cr +
+                                                cr + "Fehlerbeschreibung: " + album::Fehlertext(f),
+                        16, album::Text("Fehler", "Error"));
+}
+
+// To the trash where the desktop has one, else removed.
+std::optional<platform::DateiFehler> entferne(const std::string& pfad)
+{
+    QFile datei(QFile::decodeName(pfad.c_str()));
+    if (!vorhanden(pfad))
+        return platform::DateiFehler{std::strerror(ENOENT), ENOENT};
+    if (datei.moveToTrash())
+        return std::nullopt;
+    if (::unlink(pfad.c_str()) != 0)
+        return platform::DateiFehler{std::strerror(errno), errno};
+    return std::nullopt;
+}
+
+void meldeLoeschfehler(const std::string& name, const platform::DateiFehler& f)
+{
+    const std::string cr(1, CR);
+    album::ZeigeMeldung(album::Englisch()
+                            ? "Error while deleting the file: " + name + cr + cr + "Errordescription: " + album::Fehlertext(f)
+                            : "Fehler beim Löschen der Datei " + name + " aufgetreten." + cr + cr +
+                                  "Fehlerbeschreibung: " + album::Fehlertext(f),
+                        16, album::Text("Fehler", "Error"));
+}
+
+}  // namespace
+
+void Dateiablage::Kopieren(const std::string& ordner, std::vector<std::string> namen)
+{
+    mOrdner = ordner;
+    mNamen = std::move(namen);
+    mVerschieben = false;
+}
+
+void Dateiablage::Ausschneiden(const std::string& ordner, std::vector<std::string> namen)
+{
+    Kopieren(ordner, std::move(namen));
+    mVerschieben = true;
+}
+
+std::string Dateiablage::KopierQuelle() const
+{
+    std::string text = platform::MitTrenner(mOrdner);
+    for (size_t i = 0; i < mNamen.size(); ++i)
+        text += (i ? ";" : "") + mNamen[i];
+    return text;
+}
+
+std::string FreierKopiename(const std::string& ordner, const std::string& name)
+{
+    const std::string o = platform::MitTrenner(ordner);
+    std::string kandidat = "Kopie von " + name;
+    for (int n = 1; vorhanden(o + kandidat); ++n)
+        kandidat = "Kopie" + std::to_string(n) + " von " + name;
+    return kandidat;
+}
+
+void Dateiablage::Einfuegen(const std::string& zielordner, const Statusanzeige& status)
+{
+    auto zeige = [&](const std::string& text) {
+        if (status)
+            status(text);
+    };
+    zeige("Start Einfügen");
+    if (mOrdner.empty() || mNamen.empty())
+        return;
+    const std::string von = platform::MitTrenner(mOrdner), nach = platform::MitTrenner(zielordner);
+    const std::string cr(1, CR);
+    for (size_t i = 0; i < mNamen.size(); ++i) {
+        const std::string& name = mNamen[i];
+        std::string rest;
+        for (size_t k = (i + 1 < mNamen.size() ? i + 1 : i); k < mNamen.size(); ++k)
+            rest += (rest.empty() ? "" : ";") + mNamen[k];
+        if (!platform::IstSichererName(name))
+            continue;
+        const std::string quelle = von + name, ziel = nach + name;
+
+        if (vorhanden(ziel) && gleicheDatei(quelle, ziel)) {
+            // Pasted where it lies: a copy gets a new name, a move has nothing to do.
+            if (mVerschieben)
+                continue;
+            const std::string kopie = nach + FreierKopiename(nach, name);
+            zeige("Kopiere: " + rest);
+            if (auto f = platform::KopiereAtomar(quelle, kopie))
+                meldeKopierfehler(quelle, kopie, *f);
+            continue;
+        }
+        if (vorhanden(ziel)) {
+            const int antwort = album::ZeigeMeldung(
+                album::Englisch() ? "File: " + ziel + cr + "allraedy exist!" + cr + "Should the existing file be overwrite?"
+                                  : "Datei: " + ziel + cr + "existiert bereits!" + cr +
+                                        "Soll die vorhandene Datei überschrieben werden?",
+                3, album::Text("Warnung", "Warning"));
+            if (antwort == 2)
+                break;
+            if (antwort != 6)
+                continue;
+            zeige("Kopiere: " + rest);
+            // Replaced in one step: the old file stays until the new one is complete.
+            const auto f = mVerschieben ? verschiebe(quelle, ziel, true) : platform::KopiereAtomar(quelle, ziel);
+            if (f)
+                meldeBewegefehler(quelle, *f);
+            continue;
+        }
+        zeige("Kopiere: " + rest);
+        if (mVerschieben) {
+            if (auto f = verschiebe(quelle, ziel, false))
+                meldeBewegefehler(quelle, *f);
+        } else if (auto f = platform::KopiereAtomar(quelle, ziel)) {
+            meldeKopierfehler(quelle, ziel, *f);
+        }
+    }
+    mVerschieben = false;
+    zeige("Fertig Kopieren");
+}
+
+bool LoescheDateien(const std::string& ordner, const std::vector<std::string>& namen, bool vorlagen)
+{
+    const int antwort =
+        vorlagen ? album::ZeigeMeldung(album::Text("Wollen Sie die ausgewählte Albumvorlage löschen?",
+                                                   "Would you delete the selected albumtemplate?"),
+                                       4, album::Text("Frage", "Question"))
+                 : album::ZeigeMeldung(album::Text("Wollen Sie alle ausgewählten Bilder (Dateien) löschen?",
+                                                   "Would you delete all selected Pictures (Files)?"),
+                                       4, album::Text("Frage", "Question"));
+    if (antwort != 6)
+        return false;
+    const std::string o = platform::MitTrenner(ordner);
+    for (const std::string& name : namen) {
+        if (!platform::IstSichererName(name))
+            continue;
+        if (auto f = entferne(o + name))
+            meldeLoeschfehler(name, *f);
+        if (vorlagen && name.size() > 3) {
+            const std::string vorlage = name.substr(0, name.size() - 3) + "vor";
+            if (auto f = entferne(o + vorlage))
+                meldeLoeschfehler(vorlage, *f);
+        }
+    }
+    return true;
+}
+
+}  // namespace explorer

@@ -1,0 +1,50 @@
+#pragma once
+// The explorer's own file clipboard ("Kopieren", "Ausschneiden", "Einfügen") and its delete
+// ("Löschen"). The clipboard keeps the folder and the list of names apart, so names holding ";"
+// or blanks at their ends stay the files the user chose. Files are compared by identity (device
+// and inode), never by spelling: pasting a file onto itself never loses it, and two folders that
+// differ only in letter case are two folders. Deleted files go to the desktop's trash where there
+// is one.
+//
+// Questions and failures go through `ZeigeMeldung`, in the user's language; `status` receives the
+// texts of the status line.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace explorer {
+
+using Statusanzeige = std::function<void(const std::string&)>;
+
+class Dateiablage {
+public:
+    void Kopieren(const std::string& ordner, std::vector<std::string> namen);
+    void Ausschneiden(const std::string& ordner, std::vector<std::string> namen);
+
+    // Copies or moves the remembered files into `zielordner`, asking before replacing another
+    // file. Afterwards the clipboard is a copy clipboard of the same names.
+    void Einfuegen(const std::string& zielordner, const Statusanzeige& status = {});
+
+    // Whether a paste has anything to do (the paste command is enabled).
+    [[nodiscard]] bool Leer() const { return mNamen.empty(); }
+    [[nodiscard]] bool Verschieben() const { return mVerschieben; }
+    // The clipboard as the classic text: the folder, '/', the names joined with ";".
+    [[nodiscard]] std::string KopierQuelle() const;
+
+private:
+    std::string mOrdner;
+    std::vector<std::string> mNamen;
+    bool mVerschieben = false;
+};
+
+// The first free name for a copy beside the file: "Kopie von a.jpg", then "Kopie1 von a.jpg", ...
+[[nodiscard]] std::string FreierKopiename(const std::string& ordner, const std::string& name);
+
+// Asks, then deletes the named files of the folder (to the trash where there is one). In the
+// template catalogue (`vorlagen`) each listed preview goes with its template file (the name's
+// last three characters replaced by "vor"). Each failure is reported and the next file follows.
+// True when the user said yes.
+bool LoescheDateien(const std::string& ordner, const std::vector<std::string>& namen, bool vorlagen);
+
+}  // namespace explorer

@@ -1,0 +1,39 @@
+#pragma once
+// The file type filter of the explorer: the entries of its combo box and the pattern list each
+// entry stands for.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace explorer {
+
+// Every picture type the program reads, and every picture and media type.
+inline constexpr const char* kMusterBilder =
+    "*.bmp;*.ico;*.gif;*.jpg;*.jpeg;*.png;*.pcx;*.tga;*.wmf;*.emf;*.wbmp;*.pbm;*.pgm;*.ppm;*.pbmraw;*.pgmraw;"
+    "*.ppmraw;*.psd;*.jbig;*.jbg;*.ras;*.iff;*.lbm;*.cut;*.pcd;*.koala";
+inline constexpr const char* kMusterMedien = "*.mid;*.wav;*.avi;*.wmv;*.mpeg;*.mp3;*.mpg;*.mp2;*.mp1;*.cda";
+inline constexpr const char* kMusterAlle =
+    "*.bmp;*.ico;*.gif;*.jpg;*.jpeg;*.png;*.pcx;*.tga;*.wmf;*.emf;*.mid;*.wav;*.avi;*.wmv;*.mpeg;*.mp3;*.mpg;"
+    "*.mp2;*.mp1;*.cda;*.wbmp;*.pbm;*.pgm;*.ppm;*.pbmraw;*.pgmraw;*.ppmraw;*.psd;*.jbig;*.jbg;*.ras;*.iff;*.lbm;"
+    "*.cut;*.pcd;*.koala";
+// The entry of the template catalogue view.
+inline constexpr const char* kEintragVorlagen = "Albumvorlagen";
+
+// The 31 entries in their order; the texts are the same in both languages.
+[[nodiscard]] const std::vector<std::string>& DateitypEintraege();
+
+struct Dateitypwahl {
+    std::string muster;    // the pattern list to list the folder with
+    bool layout = true;    // whether the window is laid out again afterwards
+};
+
+// What choosing the entry text does: the three "Alle unterstützten …" entries and "Albumvorlagen"
+// (any letter case) stand for their lists; any other text for what stands before its first gap
+// of three blanks, or for itself.
+[[nodiscard]] Dateitypwahl WaehleDateityp(std::string_view text);
+
+// A stored filter index that is no entry (a damaged options file) selects the first entry.
+[[nodiscard]] int GueltigerMusterIndex(int index);
+
+}  // namespace explorer

@@ -1,0 +1,180 @@
+#include "tools/explorer/Drehen90.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QImage>
+
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "imaging/Bildladen.h"
+#include "imaging/Bildspeichern.h"
+#include "imaging/cDIBSection.h"
+#include "platform/Dateien.h"
+#include "platform/Pfade.h"
+#include "tools/explorer/JpegWerkzeug.h"
+
+namespace explorer {
+
+namespace {
+
+// JPEG files above this size are not ours to hold in memory for a turn.
+constexpr uint64_t kGroessteJpeg = uint64_t{1} << 30;
+
+void meldeSchreibfehler(const std::string& pfad)
+{
+    album::ZeigeMeldung(album::Text("Fehler beim Schreiben der Datei: ", "Error while writing the file: ") + pfad, 16,
+                        album::Text("Fehler", "Error"));
+}
+
+void meldeJpegFehler()
+{
+    album::ZeigeMeldung(album::Text("Das rotieren der JPG ist fehlgeschlagen.", "The rotation of the JPG is fault."), 0,
+                        "Error");
+}
+
+void meldeUnlesbar(const std::string& pfad)
+{
+    album::ZeigeMeldung(album::Text("Die Datei kann nicht als Bild gelesen werden: ", "The file cannot be read as a picture: ") +
+                            pfad,
+                        16, album::Text("Fehler", "Error"));
+}
+
+void meldeFormat(const std::string& pfad)
+{
+    album::ZeigeMeldung(album::Text("Das Programm kann dieses Bild nicht ohne Verlust in seinem Format speichern; die Datei "
+                                    "bleibt unverändert: ",
+                                    "The program cannot save this picture in its format without loss; the file stays "
+                                    "unchanged: ") +
+                            pfad,
+                        16, album::Text("Fehler", "Error"));
+}
+
+// Whether the file holds pixels that are not fully opaque: the 24-bit turn would lose them. Read
+// through the toolkit's own readers, which keep the alpha channel.
+bool hatTransparenz(const std::string& pfad)
+{
+    QImage bild(QFile::decodeName(pfad.c_str()));
+    if (bild.isNull() || !bild.hasAlphaChannel())
+        return false;
+    bild.convertTo(QImage::Format_ARGB32);
+    for (int y = 0; y < bild.height(); ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
+        for (int x = 0; x < bild.width(); ++x)
+            if (qAlpha(zeile[x]) != 255)
+                return true;
+    }
+    return false;
+}
+
+// A replaced file keeps the old file's times where its writer carries them over; a turned picture
+// is new, so it gets the present time.
+void setzeJetzt(const std::string& pfad)
+{
+    const timespec jetzt[2] = {{0, UTIME_NOW}, {0, UTIME_NOW}};
+    (void)::utimensat(AT_FDCWD, pfad.c_str(), jetzt, 0);
+}
+
+// The decoded picture turned; nullptr when nothing could read the file.
+std::unique_ptr<imaging::cDIBSection> gedreht(const imaging::cDIBSection& quelle, bool rechts, int32_t& fortschritt)
+{
+    auto ziel = std::make_unique<imaging::cDIBSection>();
+    quelle.effectBildDrehen90power(rechts ? 0 : 1, *ziel, fortschritt);
+    return ziel->hdc() ? std::move(ziel) : nullptr;
+}
+
+void dreheJpeg(const std::string& pfad, bool rechts, int32_t& fortschritt)
+{
+    platform::DateiFehler f;
+    const auto bytes = platform::LeseDatei(pfad, &f, kGroessteJpeg);
+    if (!bytes) {
+        meldeJpegFehler();
+        return;
+    }
+    auto neu = DreheJpegVerlustfrei(*bytes, rechts);
+    if (!neu) {
+        // A partial block at an edge: turned through the pixels, so no row or column is lost.
+        const auto kopf = LeseJpegKopf(*bytes);
+        imaging::cDIBSection quelle;
+        std::unique_ptr<imaging::cDIBSection> ziel;
+        if (kopf && DekodiereVerkleinert(*bytes, kopf->breite, kopf->hoehe, quelle))
+            ziel = gedreht(quelle, rechts, fortschritt);
+        if (ziel)
+            neu = KodiereJpeg(*ziel, 95);
+        if (!neu) {
+            meldeJpegFehler();
+            return;
+        }
+    }
+    SetzeExifAufrecht(*neu);
+    if (platform::SchreibeAtomar(pfad, *neu)) {
+        meldeSchreibfehler(pfad);
+        return;
+    }
+    setzeJetzt(pfad);
+}
+
+void dreheAndere(const std::string& pfad, bool rechts, int32_t& fortschritt)
+{
+    const std::string e4 = platform::Endung(pfad, 4);
+    if (e4 != ".bmp" && e4 != ".png" && e4 != ".tif" && e4 != "tiff") {
+        meldeFormat(pfad);
+        return;
+    }
+    imaging::cDIBSection quelle;
+    if (e4 != ".bmp" && hatTransparenz(pfad)) {
+        meldeFormat(pfad);
+        return;
+    }
+    const auto bild = imaging::LadeBildDatei(pfad);
+    if (bild)
+        quelle.CreateFromPicture(bild);
+    if (!quelle.hdc() || quelle.Width() < 1 || quelle.Height() < 1) {
+        meldeUnlesbar(pfad);
+        return;
+    }
+    const auto ziel = gedreht(quelle, rechts, fortschritt);
+    if (!ziel || !imaging::SpeichereDIB(*ziel, pfad, 100)) {
+        meldeSchreibfehler(pfad);
+        return;
+    }
+    setzeJetzt(pfad);
+}
+
+}  // namespace
+
+bool DreheBilder90(const std::string& ordner, const std::vector<std::string>& namen, bool rechts, int32_t& fortschritt,
+                   const Statusanzeige& status)
+{
+    auto zeige = [&](const std::string& text) {
+        if (status)
+            status(text);
+    };
+    zeige("Start drehen");
+    const int antwort = album::ZeigeMeldung(
+        rechts ? album::Text("Wollen Sie alle ausgewählten Bilder um 90 Grad nach rechts drehen?",
+                             "Do you want turn all selected pictures about 90 degrees to the right?")
+               : album::Text("Wollen Sie alle ausgewählten Bilder um 90 Grad nach links drehen?",
+                             "Do you want turn all selected pictures about 90 degrees to the left?"),
+        4, album::Text("Frage", "Question"));
+    if (antwort != 6)
+        return false;
+    const std::string o = platform::MitTrenner(ordner);
+    for (const std::string& name : namen) {
+        if (!platform::IstSichererName(name))
+            continue;
+        const std::string pfad = o + name;
+        fortschritt = 0;
+        const std::string e4 = platform::Endung(name, 4);
+        if (e4 == ".jpg" || e4 == "jpeg")
+            dreheJpeg(pfad, rechts, fortschritt);
+        else
+            dreheAndere(pfad, rechts, fortschritt);
+    }
+    zeige("Fertig drehen");
+    fortschritt = 0;
+    return true;
+}
+
+}  // namespace explorer

@@ -1,0 +1,238 @@
+#include "tools/explorer/Scanner.h"
+
+#include <sane/sane.h>
+#include <sane/saneopts.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "imaging/Bildladen.h"
+#include "imaging/Bildspeichern.h"
+#include "imaging/cDIBSection.h"
+#include "platform/Pfade.h"
+#include "tools/explorer/cFileDlg.h"
+
+namespace explorer {
+
+namespace {
+
+std::string gGewaehlt;
+
+// One SANE session: initialised on construction, ended on every path.
+struct SaneSitzung {
+    bool ok;
+    SaneSitzung() : ok(sane_init(nullptr, nullptr) == SANE_STATUS_GOOD) {}
+    ~SaneSitzung()
+    {
+        if (ok)
+            sane_exit();
+    }
+    SaneSitzung(const SaneSitzung&) = delete;
+    SaneSitzung& operator=(const SaneSitzung&) = delete;
+};
+
+// One open device, cancelled and closed on every path.
+struct SaneGeraet {
+    SANE_Handle h = nullptr;
+    ~SaneGeraet()
+    {
+        if (h) {
+            sane_cancel(h);
+            sane_close(h);
+        }
+    }
+};
+
+std::vector<Scangeraet> liste()
+{
+    std::vector<Scangeraet> geraete;
+    const SANE_Device** devs = nullptr;
+    if (sane_get_devices(&devs, SANE_TRUE) != SANE_STATUS_GOOD || !devs)
+        return geraete;
+    for (size_t i = 0; devs[i]; ++i) {
+        auto text = [](const char* s) { return std::string(s ? s : ""); };
+        geraete.push_back({text(devs[i]->name), text(devs[i]->vendor), text(devs[i]->model), text(devs[i]->type)});
+    }
+    return geraete;
+}
+
+// Sets the scan mode to colour when the device offers it; a device without that keeps its own.
+void waehleFarbe(SANE_Handle h)
+{
+    SANE_Int anzahl = 0;
+    if (sane_control_option(h, 0, SANE_ACTION_GET_VALUE, &anzahl, nullptr) != SANE_STATUS_GOOD)
+        return;
+    for (SANE_Int i = 1; i < anzahl; ++i) {
+        const SANE_Option_Descriptor* o = sane_get_option_descriptor(h, i);
+        if (!o || !o->name || std::strcmp(o->name, SANE_NAME_SCAN_MODE) != 0 || o->type != SANE_TYPE_STRING ||
+            o->constraint_type != SANE_CONSTRAINT_STRING_LIST || !SANE_OPTION_IS_SETTABLE(o->cap))
+            continue;
+        for (const SANE_String_Const* m = o->constraint.string_list; m && *m; ++m) {
+            if (std::strcmp(*m, SANE_VALUE_SCAN_MODE_COLOR) == 0) {
+                std::vector<char> wert(static_cast<size_t>(std::max<SANE_Int>(o->size, 16)), '\0');
+                std::strncpy(wert.data(), *m, wert.size() - 1);
+                (void)sane_control_option(h, i, SANE_ACTION_SET_VALUE, wert.data(), nullptr);
+                return;
+            }
+        }
+    }
+}
+
+// One sample of a line as 8 bits.
+uint8_t probe(const std::vector<uint8_t>& zeile, int tiefe, int32_t i)
+{
+    switch (tiefe) {
+    case 1:  // a set bit is black
+        return (zeile[static_cast<size_t>(i / 8)] & (0x80 >> (i % 8))) ? 0 : 255;
+    case 16:  // the high byte, in the machine's byte order
+        return static_cast<uint8_t>(reinterpret_cast<const uint16_t*>(zeile.data())[i] >> 8);
+    default:
+        return zeile[static_cast<size_t>(i)];
+    }
+}
+
+// The frames of one scan into rows of BGR, top row first. False when the scan fails or breaks off.
+bool lies(SANE_Handle h, int32_t& breite, std::vector<std::vector<uint8_t>>& zeilen)
+{
+    for (int frame = 0;; ++frame) {
+        if (sane_start(h) != SANE_STATUS_GOOD)
+            return false;
+        SANE_Parameters p{};
+        if (sane_get_parameters(h, &p) != SANE_STATUS_GOOD || p.pixels_per_line < 1 || p.bytes_per_line < 1 ||
+            (p.depth != 1 && p.depth != 8 && p.depth != 16))
+            return false;
+        if (frame == 0)
+            breite = p.pixels_per_line;
+        else if (p.pixels_per_line != breite)
+            return false;
+        const int kanaele = p.format == SANE_FRAME_RGB ? 3 : 1;
+        if (static_cast<int64_t>(p.bytes_per_line) * 8 < int64_t{p.pixels_per_line} * kanaele * p.depth)
+            return false;
+        std::vector<uint8_t> zeile(static_cast<size_t>(p.bytes_per_line));
+        size_t gefuellt = 0;
+        size_t y = 0;
+        for (;;) {
+            SANE_Int n = 0;
+            const SANE_Status s =
+                sane_read(h, zeile.data() + gefuellt, static_cast<SANE_Int>(zeile.size() - gefuellt), &n);
+            if (s == SANE_STATUS_EOF)
+                break;
+            if (s != SANE_STATUS_GOOD)
+                return false;
+            gefuellt += static_cast<size_t>(n);
+            if (gefuellt < zeile.size())
+                continue;
+            gefuellt = 0;
+            if (frame == 0 && y >= zeilen.size())
+                zeilen.emplace_back(static_cast<size_t>(breite) * 3, 0);
+            if (y >= zeilen.size())
+                return false;  // a later frame with more lines than the first
+            uint8_t* bgr = zeilen[y].data();
+            for (int32_t x = 0; x < breite; ++x) {
+                switch (p.format) {
+                case SANE_FRAME_RGB:
+                    bgr[3 * x + 2] = probe(zeile, p.depth, 3 * x);
+                    bgr[3 * x + 1] = probe(zeile, p.depth, 3 * x + 1);
+                    bgr[3 * x] = probe(zeile, p.depth, 3 * x + 2);
+                    break;
+                case SANE_FRAME_RED:
+                    bgr[3 * x + 2] = probe(zeile, p.depth, x);
+                    break;
+                case SANE_FRAME_GREEN:
+                    bgr[3 * x + 1] = probe(zeile, p.depth, x);
+                    break;
+                case SANE_FRAME_BLUE:
+                    bgr[3 * x] = probe(zeile, p.depth, x);
+                    break;
+                default:
+                    bgr[3 * x] = bgr[3 * x + 1] = bgr[3 * x + 2] = probe(zeile, p.depth, x);
+                }
+            }
+            ++y;
+        }
+        if (y == 0 || (p.lines > 0 && y != static_cast<size_t>(p.lines)))
+            return false;  // broken off
+        if (p.last_frame)
+            return true;
+        if (frame >= 2)
+            return false;
+    }
+}
+
+}  // namespace
+
+std::vector<Scangeraet> ScannerListe()
+{
+    const SaneSitzung sitzung;
+    return sitzung.ok ? liste() : std::vector<Scangeraet>{};
+}
+
+void WaehleScanner(const std::string& name)
+{
+    gGewaehlt = name;
+}
+
+const std::string& GewaehlterScanner()
+{
+    return gGewaehlt;
+}
+
+int ScanneInDatei(const std::string& pfad)
+{
+    const SaneSitzung sitzung;
+    if (!sitzung.ok)
+        return 1;
+    std::string name = gGewaehlt;
+    if (name.empty()) {
+        const auto geraete = liste();
+        if (geraete.empty())
+            return 2;
+        name = geraete.front().name;
+    }
+    SaneGeraet geraet;
+    if (sane_open(name.c_str(), &geraet.h) != SANE_STATUS_GOOD) {
+        geraet.h = nullptr;
+        return 3;
+    }
+    waehleFarbe(geraet.h);
+    int32_t breite = 0;
+    std::vector<std::vector<uint8_t>> zeilen;
+    if (!lies(geraet.h, breite, zeilen))
+        return 4;
+    imaging::cDIBSection dib;
+    if (!dib.Create(breite, static_cast<int32_t>(zeilen.size())))
+        return 5;
+    for (size_t y = 0; y < zeilen.size(); ++y)
+        std::memcpy(dib.DIBSectionBitsPtr() + (zeilen.size() - 1 - y) * static_cast<size_t>(dib.BytesPerScanLine()),
+                    zeilen[y].data(), zeilen[y].size());
+    return imaging::SpeichereDIB(dib, pfad, 100) ? 0 : 6;
+}
+
+bool ImportiereScan(const std::string& ordner)
+{
+    // A private folder for the scan, so no other user's file can stand in for it.
+    std::string vorlage = (std::filesystem::temp_directory_path() / "brisora-scan-XXXXXX").string();
+    if (!::mkdtemp(vorlage.data()))
+        return false;
+    const std::string temp = vorlage + "/Brisoratest.bmp";
+    bool gespeichert = false;
+    if (ScanneInDatei(temp) == 0) {
+        cFileDlg dlg;
+        dlg.DlgTitle = "Wähle Datei zum Speichern des importierten Bildes";
+        dlg.Filter = "Alle Dateien (*.*)|*.*|JPEG Bild (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmap (*.bmp)|*.bmp";
+        dlg.FilterIndex = 2;
+        dlg.InitDirectory = ordner;
+        dlg.MultiSelect = false;
+        std::string ziel = platform::MitTrenner(ordner) + "scanimage.jpg", titel;
+        if (dlg.VBGetSaveFileName(ziel, titel) && !ziel.empty())
+            if (const auto bild = imaging::LadeBildDatei(temp))
+                gespeichert = imaging::SpeichereBild(bild, ziel, 90);
+    }
+    std::error_code fehler;
+    std::filesystem::remove_all(vorlage, fehler);
+    return gespeichert;
+}
+
+}  // namespace explorer

@@ -1,0 +1,37 @@
+#pragma once
+// Scanning through SANE: the list of local scanners, the remembered choice of one, and the
+// acquisition of one picture into a bitmap file. `ImportiereScan` is the explorer's scanner
+// command: it scans into a private temporary file, asks for the target through `cFileDlg`
+// ("scanimage.jpg" in the current folder offered, JPEG preselected) and saves the picture there
+// by the target's ending, as JPEG of quality 90 by default. No scanner, a failed or cancelled
+// scan, or a cancelled dialog writes nothing; the temporary file never outlives the command.
+// Which backends SANE loads follows its configuration ($SANE_CONFIG_DIR).
+
+#include <string>
+#include <vector>
+
+namespace explorer {
+
+struct Scangeraet {
+    std::string name;  // SANE's device name, e.g. "test:0"
+    std::string hersteller;
+    std::string modell;
+    std::string art;
+    bool operator==(const Scangeraet&) const = default;
+};
+
+// The local scanners (network discovery is not started).
+[[nodiscard]] std::vector<Scangeraet> ScannerListe();
+
+// The scanner the next scans use; "" for the first one found. Kept for the whole run.
+void WaehleScanner(const std::string& name);
+[[nodiscard]] const std::string& GewaehlterScanner();
+
+// Scans one picture with the chosen scanner (colour where the scanner offers it) and writes it as
+// a 24-bit bitmap to `pfad`. 0 when a complete picture was written; otherwise no file is left.
+int ScanneInDatei(const std::string& pfad);
+
+// The scanner command of the explorer for the folder shown. True when a picture was saved.
+bool ImportiereScan(const std::string& ordner);
+
+}  // namespace explorer

@@ -1,0 +1,318 @@
+#include "tools/explorer/Thumbcache.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstdio>
+#include <cstring>
+
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "album/Protokoll.h"
+#include "imaging/Bildladen.h"
+#include "imaging/CImageInfo.h"
+#include "imaging/JpegDatei.h"
+#include "platform/Pfade.h"
+#include "platform/Zahlen.h"
+#include "tools/explorer/JpegWerkzeug.h"
+
+namespace explorer {
+
+namespace {
+
+// Longest cache name we make, leaving room for "G2.jpg" within the file system's 255 bytes.
+constexpr size_t kMaxName = 240;
+
+std::string maskiere(std::string_view text)
+{
+    std::string aus;
+    aus.reserve(text.size());
+    for (char c : text) {
+        if (c == '%')
+            aus += "%25";
+        else if (c == '&')
+            aus += "%26";
+        else
+            aus += c;
+    }
+    return aus;
+}
+
+// A name that fits the file system: its start, '&' and the FNV-1a hash of the whole.
+std::string kuerze(std::string name)
+{
+    if (name.size() <= kMaxName)
+        return name;
+    uint64_t h = 1469598103934665603ULL;
+    for (unsigned char c : name) {
+        h ^= c;
+        h *= 1099511628211ULL;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+    return name.substr(0, kMaxName - 17) + "&" + hex;
+}
+
+bool istMedienendung(const std::string& pfad)
+{
+    static const char* const endungen[] = {".mid", ".wav", ".avi", ".wmv", "mpeg", ".mp3", ".mpg", ".mp2", ".mp1", ".cda"};
+    const std::string e = platform::Endung(pfad, 4);
+    for (const char* m : endungen)
+        if (e == m)
+            return true;
+    return false;
+}
+
+std::unique_ptr<imaging::cDIBSection> gemalt(int32_t groesse, uint8_t b, uint8_t g, uint8_t r,
+                                             bool (*vordergrund)(int32_t x, int32_t y, int32_t n),
+                                             uint8_t vb, uint8_t vg, uint8_t vr)
+{
+    auto dib = std::make_unique<imaging::cDIBSection>();
+    dib->Create(groesse, groesse);
+    const int32_t stride = dib->BytesPerScanLine();
+    for (int32_t y = 0; y < groesse; ++y) {
+        uint8_t* zeile = dib->DIBSectionBitsPtr() + static_cast<size_t>(groesse - 1 - y) * stride;
+        for (int32_t x = 0; x < groesse; ++x, zeile += 3) {
+            const bool v = vordergrund(x, y, groesse);
+            zeile[0] = v ? vb : b;
+            zeile[1] = v ? vg : g;
+            zeile[2] = v ? vr : r;
+        }
+    }
+    return dib;
+}
+
+std::unique_ptr<imaging::cDIBSection> ladeQuelle(const std::string& quelle, Thumbbox box, Bildgroesse& groesse)
+{
+    auto dib = std::make_unique<imaging::cDIBSection>();
+    const std::string e4 = platform::Endung(quelle, 4);
+    if (platform::Endung(quelle, 3) == "jpg" || e4 == "jpeg") {
+        if (const auto bytes = platform::LeseDatei(quelle)) {
+            if (const auto kopf = LeseJpegKopf(*bytes)) {
+                const Thumbgeometrie g = BerechneThumbgeometrie(kopf->breite, kopf->hoehe, box);
+                if (DekodiereVerkleinert(*bytes, g.breite, g.hoehe, *dib)) {
+                    groesse = {kopf->breite, kopf->hoehe};
+                    return dib;
+                }
+            }
+        }
+    }
+    if (const auto bild = imaging::LadeBildDatei(quelle)) {
+        dib->CreateFromPicture(bild);
+        if (dib->hdc() && dib->Width() > 0 && dib->Height() > 0) {
+            groesse = {dib->Width(), dib->Height()};
+            return dib;
+        }
+    }
+    if (album::kern().Testmodus)
+        album::SchreibeLog("FrmBildviewer - erzeugeThumbNail --> Fehler beim laden: " + quelle + "  " +
+                           (::access(quelle.c_str(), R_OK) == 0 ? std::string("no readable picture")
+                                                                 : std::string(std::strerror(errno))));
+    dib = istMedienendung(quelle) ? Medienbild() : Fehlerbild();
+    groesse = {dib->Width(), dib->Height()};
+    return dib;
+}
+
+}  // namespace
+
+std::string ThumbWurzel(const std::string& programmpfad)
+{
+    return platform::MitTrenner(programmpfad) + "Thumbnails/";
+}
+
+std::string ThumbOrdnerFuer(const std::string& programmpfad, const std::string& ordner)
+{
+    std::string pfad = ordner;
+    while (pfad.size() > 1 && pfad.back() == '/')
+        pfad.pop_back();
+    std::string flach = maskiere(pfad);
+    for (char& c : flach)
+        if (c == '/')
+            c = '&';
+    return ThumbWurzel(programmpfad) + kuerze(flach);
+}
+
+bool SetzeThumbOrdner(const std::string& thumbOrdner)
+{
+    const size_t schnitt = thumbOrdner.rfind('/');
+    if (schnitt == std::string::npos)
+        return false;
+    const std::string wurzel = thumbOrdner.substr(0, schnitt);
+    struct stat st {};
+    if (::stat(wurzel.c_str(), &st) != 0 && ::mkdir(wurzel.c_str(), 0700) != 0)
+        return false;
+    if (::stat(thumbOrdner.c_str(), &st) == 0)
+        return S_ISDIR(st.st_mode);
+    return ::mkdir(thumbOrdner.c_str(), 0700) == 0;
+}
+
+std::string getSpDatei(std::string_view name, int16_t zoomStufe)
+{
+    std::string c = maskiere(name);
+    for (char& z : c)
+        if (z == '.')
+            z = '&';
+    c = kuerze(std::move(c));
+    if (zoomStufe == 2)
+        c += "G2";
+    return c;
+}
+
+platform::Bytes ThumbTrailer(int32_t breite, int32_t hoehe)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "\r%06d%06d\r\n", static_cast<int>(breite % 1000000),
+                  static_cast<int>(hoehe % 1000000));
+    return platform::Bytes(text, text + std::strlen(text));
+}
+
+std::optional<Bildgroesse> LeseThumbTrailer(const platform::Bytes& datei)
+{
+    // The last line: back over a final CR LF or CR, then to the CR before it.
+    size_t ende = datei.size();
+    if (ende > 0 && datei[ende - 1] == '\n' && ende > 1 && datei[ende - 2] == '\r')
+        ende -= 2;
+    else if (ende > 0 && datei[ende - 1] == '\r')
+        ende -= 1;
+    size_t anfang = ende;
+    while (anfang > 0 && datei[anfang - 1] != '\r')
+        --anfang;
+    if (anfang < datei.size() && datei[anfang] == '\n')
+        ++anfang;  // the LF of the line end before
+    if (ende - anfang < 12)
+        return std::nullopt;
+    auto zahl = [&](size_t von) {
+        int32_t wert = 0;
+        for (size_t i = von; i < von + 6; ++i) {
+            if (datei[i] < '0' || datei[i] > '9')
+                return -1;
+            wert = wert * 10 + (datei[i] - '0');
+        }
+        return wert;
+    };
+    const int32_t b = zahl(anfang), h = zahl(ende - 6);
+    if (b < 0 || h < 0)
+        return std::nullopt;
+    return Bildgroesse{b, h};
+}
+
+bool ThumbAktuell(const std::string& thumb, const std::string& quelle, Thumbbox box)
+{
+    struct stat t {}, q {};
+    if (::stat(thumb.c_str(), &t) != 0 || ::stat(quelle.c_str(), &q) != 0)
+        return false;
+    if (t.st_mtim.tv_sec != q.st_mtim.tv_sec)
+        return false;
+    imaging::CImageInfo info;
+    info.ReadImageInfo(thumb);
+    return info.Width() == box.breite && info.Height() == box.hoehe;
+}
+
+Thumbgeometrie BerechneThumbgeometrie(int32_t breite, int32_t hoehe, Thumbbox box)
+{
+    const auto nah = [](double v) { return static_cast<int32_t>(platform::RundeHalbGerade(v)); };
+    double w = breite, h = hoehe;
+    if (h <= box.hoehe || w <= box.breite) {
+        if (h > 10.0 * box.hoehe || w > 10.0 * box.breite) {
+            w = nah(w / 3);
+            h = nah(h / 3);
+        }
+    }
+    if (w < 1)
+        w = 1;
+    if (h < 1)
+        h = 1;
+    Thumbgeometrie g;
+    if (w / h < static_cast<double>(box.breite) / box.hoehe)
+        g.x = nah((box.breite - (w / h) * box.hoehe) / 2);
+    else
+        g.y = nah((box.hoehe - (h / w) * box.breite) / 2);
+    if (box.breite - 2 * g.x < 10)
+        g.x = nah((box.breite - 10) / 2.0);
+    if (box.hoehe - 2 * g.y < 10)
+        g.y = nah((box.hoehe - 10) / 2.0);
+    g.breite = box.breite - 2 * g.x;
+    g.hoehe = box.hoehe - 2 * g.y;
+    return g;
+}
+
+std::unique_ptr<imaging::cDIBSection> Medienbild()
+{
+    // A white "play" triangle on dark blue.
+    return gemalt(
+        64, 90, 40, 40,
+        [](int32_t x, int32_t y, int32_t n) {
+            const int32_t mitte = n / 2, dx = x - n / 4;
+            return dx >= 0 && dx < n / 2 && std::abs(y - mitte) <= (n / 2 - dx) / 2;
+        },
+        255, 255, 255);
+}
+
+std::unique_ptr<imaging::cDIBSection> Fehlerbild()
+{
+    // A red cross on light grey.
+    return gemalt(
+        64, 200, 200, 200,
+        [](int32_t x, int32_t y, int32_t n) {
+            return x > 8 && x < n - 9 && (std::abs(x - y) <= 2 || std::abs(x - (n - 1 - y)) <= 2);
+        },
+        0, 0, 220);
+}
+
+Thumbnail erzeugeThumbNail(const std::string& quelle, const std::string& thumb, const std::string& programmpfad,
+                           Thumbbox box)
+{
+    Thumbnail ergebnis;
+    std::string wurzel = ThumbWurzel(programmpfad);
+    wurzel.pop_back();
+    if (!platform::RelativImOrdner(thumb, wurzel))
+        return ergebnis;
+
+    const auto quellbild = ladeQuelle(quelle, box, ergebnis.quelle);
+    const Thumbgeometrie g = BerechneThumbgeometrie(ergebnis.quelle.breite, ergebnis.quelle.hoehe, box);
+    auto bild = std::make_unique<imaging::cDIBSection>();
+    if (!bild->Create(box.breite, box.hoehe))
+        return ergebnis;
+    quellbild->StretchPicture(bild->hdc(), g.x, g.y, g.breite, g.hoehe, 0, 0, quellbild->Width(), quellbild->Height());
+    ergebnis.bild = std::move(bild);
+
+    auto jpeg = KodiereJpeg(*ergebnis.bild, 90);
+    if (!jpeg)
+        return ergebnis;
+    const platform::Bytes trailer = ThumbTrailer(ergebnis.quelle.breite, ergebnis.quelle.hoehe);
+    jpeg->insert(jpeg->end(), trailer.begin(), trailer.end());
+    if (platform::SchreibeAtomar(thumb, *jpeg))
+        return ergebnis;
+    ergebnis.ablage = Thumbnail::Ablage::Gespeichert;
+    struct stat q {};
+    if (::stat(quelle.c_str(), &q) == 0) {
+        const timespec zeiten[2] = {q.st_atim, q.st_mtim};
+        if (::utimensat(AT_FDCWD, thumb.c_str(), zeiten, 0) != 0)
+            ergebnis.ablage = Thumbnail::Ablage::OhneZeitstempel;
+    }
+    return ergebnis;
+}
+
+std::unique_ptr<imaging::cDIBSection> LadeFrischesThumbnail(const std::string& thumb, const std::string& quelle,
+                                                            Thumbbox box)
+{
+    if (!ThumbAktuell(thumb, quelle, box))
+        return nullptr;
+    auto dib = std::make_unique<imaging::cDIBSection>();
+    if (!imaging::LoadJPG(*dib, thumb) || dib->Width() != box.breite || dib->Height() != box.hoehe)
+        return nullptr;
+    return dib;
+}
+
+void MeldeZeitstempelfehler()
+{
+    album::ZeigeMeldung(album::Text("Fehler beim schreiben des Zeitstempels der Datei (Filetime) aufgetreten ",
+                                    "Error while writing the filetimestamp "),
+                        16, album::Text("Fehler", "Error"));
+}
+
+}  // namespace explorer

@@ -1,0 +1,99 @@
+#pragma once
+// The explorer's thumbnail cache. Every shown folder gets one flat folder inside "Thumbnails" in
+// the program folder; every picture one file there: a JPEG of exactly the thumbnail box (quality
+// 90) followed by a trailer with the size of the picture it was made from (CR, six digits of the
+// width, six of the height, CR LF). The file carries its source's modification time; it is fresh
+// while both times agree to the second and its picture has the current box size.
+//
+// JPEG thumbnails are made on objects of their own. Other formats go through the general picture
+// loaders, which share process-wide library state: a worker thread may make them only while no
+// other thread loads pictures.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "imaging/cDIBSection.h"
+#include "platform/Dateien.h"
+
+namespace explorer {
+
+struct Thumbbox {
+    int32_t breite = 120;
+    int32_t hoehe = 90;
+    bool operator==(const Thumbbox&) const = default;
+};
+inline constexpr Thumbbox kThumbKlein{120, 90};
+inline constexpr Thumbbox kThumbGross{260, 196};
+
+// "Thumbnails/" in the program folder.
+[[nodiscard]] std::string ThumbWurzel(const std::string& programmpfad);
+
+// The cache folder of a shown folder, without a trailing '/': the folder's path with every '/'
+// turned into '&' ("/home/u" gives "&home&u", the root "&"). A '%' or '&' of the path is first
+// written as "%25" or "%26", so two folders never share a cache folder; a name too long for the
+// file system keeps its start and ends in a hash of the whole.
+[[nodiscard]] std::string ThumbOrdnerFuer(const std::string& programmpfad, const std::string& ordner);
+
+// Creates the cache folder (and "Thumbnails") when missing; false when that fails.
+bool SetzeThumbOrdner(const std::string& thumbOrdner);
+
+// The cache name of a listed file, without ".jpg": every '.' becomes '&' (after the escapes above),
+// and the large view (`zoomStufe` 2) appends "G2".
+[[nodiscard]] std::string getSpDatei(std::string_view name, int16_t zoomStufe);
+
+// The 15 trailer bytes; of a number above six digits only its last six are written.
+[[nodiscard]] platform::Bytes ThumbTrailer(int32_t breite, int32_t hoehe);
+struct Bildgroesse {
+    int32_t breite = 0;
+    int32_t hoehe = 0;
+    bool operator==(const Bildgroesse&) const = default;
+};
+// The size in a trailer: the last line of the file (lines end with CR, a LF right after belongs to
+// the line end), its first six characters the width and its last six the height.
+[[nodiscard]] std::optional<Bildgroesse> LeseThumbTrailer(const platform::Bytes& datei);
+
+// Whether the thumbnail is fresh for its source.
+[[nodiscard]] bool ThumbAktuell(const std::string& thumb, const std::string& quelle, Thumbbox box);
+
+// Where a picture of W × H lands in the box: centred with its aspect, never narrower or lower than
+// 10 pixels. A picture no larger than the box in one direction whose other side is more than ten
+// boxes long is measured at a third of its size first (halves to even), as it is pre-reduced.
+struct Thumbgeometrie {
+    int32_t x = 0, y = 0, breite = 0, hoehe = 0;
+    bool operator==(const Thumbgeometrie&) const = default;
+};
+[[nodiscard]] Thumbgeometrie BerechneThumbgeometrie(int32_t breite, int32_t hoehe, Thumbbox box);
+
+// The stand-in pictures for sound and video files and for files nothing can read.
+[[nodiscard]] std::unique_ptr<imaging::cDIBSection> Medienbild();
+[[nodiscard]] std::unique_ptr<imaging::cDIBSection> Fehlerbild();
+
+struct Thumbnail {
+    std::unique_ptr<imaging::cDIBSection> bild;  // the box-sized picture; nullptr when none was made
+    Bildgroesse quelle;                          // the size written into the trailer
+    enum class Ablage {
+        Gespeichert,      // the cache file was written with its source's time
+        OhneZeitstempel,  // written, but its time could not be set: it counts as stale
+        NichtGespeichert  // nothing was written (outside the cache, folder or disk failure)
+    } ablage = Ablage::NichtGespeichert;
+};
+
+// Makes the thumbnail of `quelle` and writes it to `thumb`, which must lie inside the cache of
+// `programmpfad` (anything else is never written). JPEG files are decoded shrunk on load; other
+// pictures through the general loader; sound and video endings get the media picture, anything
+// unreadable the error picture. The picture is composed by the nearest rule on black. The file is
+// written through a temporary file in the cache folder and renamed over an old one.
+[[nodiscard]] Thumbnail erzeugeThumbNail(const std::string& quelle, const std::string& thumb,
+                                         const std::string& programmpfad, Thumbbox box);
+
+// The cached thumbnail when it is fresh and readable, else nullptr.
+[[nodiscard]] std::unique_ptr<imaging::cDIBSection> LadeFrischesThumbnail(const std::string& thumb,
+                                                                          const std::string& quelle, Thumbbox box);
+
+// Shows the message for a thumbnail whose time could not be set.
+void MeldeZeitstempelfehler();
+
+}  // namespace explorer

@@ -1,0 +1,33 @@
+#pragma once
+// The rename rules of the explorer's two rename dialogs: one file to a typed name, or every
+// selected file by search and replace in its name, optionally in lower case. A rename never
+// replaces another file (the rename refuses, the user is told, the next file follows) and a typed
+// name must stay in the folder (no separator, not "." or ".."). Messages go through `ZeigeMeldung`.
+
+#include <string>
+#include <vector>
+
+namespace explorer {
+
+// The single rename (`frmUmbenennen`'s OK): nothing when the name is unchanged (compared with
+// case); else the file gets the new name, and a failure is shown. True when the file was renamed.
+bool BenenneEinzelnUm(const std::string& ordner, const std::string& alterName, const std::string& neuerName);
+
+struct Umbenennregel {
+    std::string suchen;
+    std::string ersetzen;
+    bool kleinschreibung = false;  // `chkKleinschreibung`: the whole name in lower case first
+    bool grossKlein = false;       // `chkGroßKlein`: the search compares with case
+};
+
+// The new name by the rule: lower-cased when asked; then every occurrence of the search text
+// (found in the lower-cased name unless the search is case-sensitive) replaced from left to right,
+// searching on behind each inserted replacement. A name that is not valid UTF-8 stays as it is.
+[[nodiscard]] std::string NeuerName(const std::string& name, const Umbenennregel& regel);
+
+// The multiple rename (`frmUmbenennenMulti`'s OK). Without a search text and without lower case it
+// shows the hint and returns false (the dialog stays open); otherwise every name that changes is
+// renamed, failures are shown one by one, and it returns true.
+bool BenenneMehrereUm(const std::string& ordner, const std::vector<std::string>& namen, const Umbenennregel& regel);
+
+}  // namespace explorer
