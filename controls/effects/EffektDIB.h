@@ -34,7 +34,7 @@ public:
     [[nodiscard]] bool SichtAngebunden() const { return mSicht != nullptr; }
 
     // Particles 0 … count at random places, `border` pixels (one more when `big`) from every edge.
-    // A negative count leaves no particles.
+    // A negative count leaves no particles; the caller bounds the count (two arrays of count + 1).
     void RainFxArray(int32_t& count, bool& big, int32_t border);
     // One step of one-pixel flakes, and of two-by-two flakes: restore every flake's old place from
     // the source copy, then move each down one or two rows with a random drift and paint it white.
