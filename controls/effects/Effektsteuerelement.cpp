@@ -70,26 +70,37 @@ void Effektsteuerelement::Cls()
     ZeigeFlaeche();
 }
 
-void Effektsteuerelement::ZeigeSection(const imaging::cDIBSection& section, int x0, int y0)
+void Effektsteuerelement::ZeigeSection(const imaging::cDIBSection& section, int64_t x, int64_t y)
 {
     if (mFlaeche.size() != size())
         Cls();
+    KopiereBlock(section, x, y, section.Width(), section.Height(), 0, 0, mFlaeche.rect());
+    ZeigeFlaeche();
+}
+
+void Effektsteuerelement::KopiereBlock(const imaging::cDIBSection& section, int64_t x, int64_t y, int64_t w, int64_t h,
+                                       int64_t sx, int64_t sy, const QRect& clip)
+{
     const uint8_t* pixel = section.m_lPtr();
-    if (!pixel || mFlaeche.isNull())
+    if (!pixel || mFlaeche.isNull() || w <= 0 || h <= 0)
         return;
-    const int w = section.Width(), h = section.Height();
+    const int64_t sw = section.Width(), sh = section.Height();
+    const QRect feld = clip.intersected(mFlaeche.rect());
+    // Destination columns and rows that lie in the block, the clip and the section.
+    const int64_t links = std::max({x, int64_t{feld.left()}, x - sx});
+    const int64_t rechts = std::min({x + w, int64_t{feld.right()} + 1, x - sx + sw});
+    const int64_t oben = std::max({y, int64_t{feld.top()}, y - sy});
+    const int64_t unten = std::min({y + h, int64_t{feld.bottom()} + 1, y - sy + sh});
     const qsizetype stride = section.BytesPerScanLine();
-    const int links = std::max(0, -x0), rechts = std::min(w, mFlaeche.width() - x0);
-    const int oben = std::max(0, -y0), unten = std::min(h, mFlaeche.height() - y0);
-    for (int y = oben; y < unten; ++y) {
-        const uint8_t* quelle = pixel + static_cast<qsizetype>(h - 1 - y) * stride;  // rows stored bottom-up
-        auto* ziel = reinterpret_cast<QRgb*>(mFlaeche.scanLine(y0 + y)) + x0;
-        for (int x = links; x < rechts; ++x) {
-            const uint8_t* p = quelle + 3 * x;
-            ziel[x] = 0xFF000000u | (uint32_t{p[2]} << 16) | (uint32_t{p[1]} << 8) | p[0];
+    for (int64_t zy = oben; zy < unten; ++zy) {
+        const int64_t qy = sy + (zy - y);
+        const uint8_t* quelle = pixel + static_cast<qsizetype>(sh - 1 - qy) * stride;  // rows stored bottom-up
+        auto* ziel = reinterpret_cast<QRgb*>(mFlaeche.scanLine(static_cast<int>(zy)));
+        for (int64_t zx = links; zx < rechts; ++zx) {
+            const uint8_t* p = quelle + 3 * (sx + (zx - x));
+            ziel[zx] = 0xFF000000u | (uint32_t{p[2]} << 16) | (uint32_t{p[1]} << 8) | p[0];
         }
     }
-    ZeigeFlaeche();
 }
 
 void Effektsteuerelement::ZeigeFlaeche()

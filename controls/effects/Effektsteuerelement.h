@@ -83,7 +83,11 @@ protected:
     // Clears the surface: its colour, then the background picture.
     void Cls();
     // Copies a section whole onto the surface at (x, y) (rows from the top) and shows it.
-    void ZeigeSection(const imaging::cDIBSection& section, int x, int y);
+    void ZeigeSection(const imaging::cDIBSection& section, int64_t x, int64_t y);
+    // Copies the block (sx, sy, w, h) of a section (rows from the top) onto the surface at (x, y),
+    // clipped to the section, the surface and `clip`; the caller shows the surface.
+    void KopiereBlock(const imaging::cDIBSection& section, int64_t x, int64_t y, int64_t w, int64_t h, int64_t sx,
+                      int64_t sy, const QRect& clip);
     // Shows the surface after drawing into it.
     void ZeigeFlaeche();
     // The surface to draw into directly (it follows the control's size).

@@ -84,7 +84,7 @@ void uscLakeFx::tmrAnimation_Timer()
     mFrame = mFrame >= mAnzahlFrames ? 1 : mFrame + 1;
     mArbeit.effectVorWaves(mFrame);
     if (mArbeit.m_lPtr())
-        ZeigeSection(mArbeit, mRahmenbreite, mRahmenbreite + mArbeit.Height());
+        ZeigeSection(mArbeit, mRahmenbreite, int64_t{mRahmenbreite} + mArbeit.Height());
 }
 
 void uscLakeFx::readProperties(const steuerung::Eigenschaftsbeutel& bag)
