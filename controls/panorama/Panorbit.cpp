@@ -123,18 +123,19 @@ Panorbit::Panorbit(QWidget* container) : Steuerelement(container)
     Knopf(Cmd_All, this, 79, "□", QStringLiteral("Bild vollständig anzeigen"), false);
     Knopf(Cmd_r, this, 100, "↶", QStringLiteral("Zoom Rückgängig"), false);
     Knopf(Cmd_V, this, 120, "↷", QStringLiteral("Zoom Wiederherstellen"), false);
+    Knopf(Cmd_VollBild, this, 140, "⛶", QStringLiteral("Bildschirmfüllend anzeigen"), false);
     Cmd_r.setEnabled(false);
     Cmd_V.setEnabled(false);
     QFont klein(QStringLiteral("Arial"));
     klein.setPointSizeF(6.75);
     Text1.setParent(this);
-    Text1.setGeometry(140, 0, 35, 20);
+    Text1.setGeometry(160, 0, 35, 20);
     Text1.setFont(klein);
     Text1.setToolTip(QStringLiteral("Zoom in Prozent"));
     Combo1.setParent(this);
-    Combo1.setGeometry(176, 0, 120, 20);
+    Combo1.setGeometry(196, 0, 120, 20);
     Combo1.setFont(klein);
-    for (QWidget* w : std::initializer_list<QWidget*>{&ChkZoomPlus, &ChkZoomMinus, &Fullscreen, &Cmd_All, &Cmd_r, &Cmd_V,
+    for (QWidget* w : std::initializer_list<QWidget*>{&ChkZoomPlus, &ChkZoomMinus, &Fullscreen, &Cmd_All, &Cmd_r, &Cmd_V, &Cmd_VollBild,
                                                       &Text1, &Combo1})
         w->hide();
 
@@ -151,6 +152,7 @@ Panorbit::Panorbit(QWidget* container) : Steuerelement(container)
     connect(&Cmd_All, &QToolButton::clicked, this, [this] { Cmd_All_Click(); });
     connect(&Cmd_r, &QToolButton::clicked, this, [this] { Cmd_r_Click(); });
     connect(&Cmd_V, &QToolButton::clicked, this, [this] { Cmd_V_Click(); });
+    connect(&Cmd_VollBild, &QToolButton::clicked, this, [this] { Cmd_VollBild_Click(); });
     connect(&Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
     connect(&Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
 
@@ -182,6 +184,8 @@ Panorbit::~Panorbit()
 {
     if (mAbruf)
         mAbruf->abort();
+    // The full-screen window has no parent, so that it can cover the screen; it goes with the control.
+    delete mVollbild;
 }
 
 // ---- messages -------------------------------------------------------------------------------
@@ -824,6 +828,14 @@ void Panorbit::Cmd_V_Click()
     TimerMoveAuto_Timer();
 }
 
+void Panorbit::Cmd_VollBild_Click()
+{
+    if (!mVollbild)
+        mVollbild = new Vollbild;
+    // The whole current picture, not only what the view shows.
+    mVollbild->Zeige(steuerung::AlsQImage(mPicture));
+}
+
 void Panorbit::tmrRezise_Timer()
 {
     tmrRezise.stop();
@@ -860,7 +872,7 @@ void Panorbit::UserControl_Paint()
 void Panorbit::Check1_Click()
 {
     const bool an = Check1.isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{&Text1, &Fullscreen, &Cmd_All, &Cmd_r, &Cmd_V, &Combo1,
+    for (QWidget* w : std::initializer_list<QWidget*>{&Text1, &Fullscreen, &Cmd_All, &Cmd_r, &Cmd_V, &Cmd_VollBild, &Combo1,
                                                       &ChkZoomMinus, &ChkZoomPlus})
         w->setVisible(an);
     setFocus();

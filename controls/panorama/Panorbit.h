@@ -25,6 +25,7 @@
 #include "controls/panorama/Ansicht.h"
 #include "controls/panorama/Bildliste.h"
 #include "controls/panorama/Schnee.h"
+#include "controls/panorama/Vollbild.h"
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -101,6 +102,8 @@ class Panorbit : public steuerung::Steuerelement {
 public:
     explicit Panorbit(QWidget* container = nullptr);
     ~Panorbit() override;
+    Panorbit(const Panorbit&) = delete;
+    Panorbit& operator=(const Panorbit&) = delete;
 
     [[nodiscard]] const steuerung::DispatchTabelle& Tabelle() const override;
     void initProperties() override;
@@ -256,6 +259,9 @@ public:
     void Fullscreen_Click();
     void Cmd_r_Click();
     void Cmd_V_Click();
+    void Cmd_VollBild_Click();
+    // The full-screen window, once it has been opened.
+    [[nodiscard]] Vollbild* Frm_Vollbild() const { return mVollbild; }
     void UserControl_MouseDown(qint16 button, qint16 shift, float x, float y);
     void UserControl_MouseMove(qint16 button, qint16 shift, float x, float y);
     void UserControl_MouseUp(qint16 button, qint16 shift, float x, float y);
@@ -283,7 +289,7 @@ public:
     [[nodiscard]] bool TimedStep() const { return mTimedStep; }
     QComboBox Combo1;
     QLineEdit Text1;
-    QToolButton Check1, ChkZoomPlus, ChkZoomMinus, Fullscreen, Cmd_All, Cmd_r, Cmd_V;
+    QToolButton Check1, ChkZoomPlus, ChkZoomMinus, Fullscreen, Cmd_All, Cmd_r, Cmd_V, Cmd_VollBild;
     QTimer TimerMoveAuto, tmrRezise, tmrPicLoad, tmrPicread, Timer1, Next_Picture, TmrSnow, Tmr_Text1;
 
 signals:
@@ -352,6 +358,7 @@ private:
     int mZeiger = 0;
     QNetworkAccessManager* mNetz = nullptr;
     QPointer<QNetworkReply> mAbruf;
+    QPointer<Vollbild> mVollbild;
     QRect mBand;  // the rubber band of a right-button drag
 };
 

@@ -323,3 +323,21 @@ TEST_F(Umgebung, KeysToggleWrapSnowAndZoom)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Umgebung, FullScreenWindowIsReusedWithTheNewPicture)
+{
+    p.SetPicture(steuerung::AlsPicture(QImage(bildDatei("a.bmp", 300, 100))));
+    p.Cmd_VollBild_Click();
+    panorama::Vollbild* fenster = p.Frm_Vollbild();
+    ASSERT_TRUE(fenster);
+    EXPECT_EQ(fenster->windowTitle(), "Vollbild");
+    EXPECT_EQ(fenster->Bild().width(), 300) << "the whole picture, not the view";
+    p.SetPicture(steuerung::AlsPicture(QImage(bildDatei("b.bmp", 120, 90))));
+    p.Cmd_VollBild_Click();
+    EXPECT_EQ(p.Frm_Vollbild(), fenster);
+    EXPECT_EQ(fenster->Bild().width(), 120);
+}
+
+}  // namespace
