@@ -31,6 +31,8 @@ namespace panorama {
 namespace {
 
 constexpr uint32_t kHellgrau = 0xC0C0C0;
+// Timers asked for less (the pan and snow timers, short sequence steps) run at this many ms.
+constexpr int kKuerzesterTakt = 15;
 constexpr int32_t kUngueltigerWert = 380;  // "Invalid property value"
 const QString kStandardAustausch = QStringLiteral("C:\\ExImSpherama.txt");
 const QString kBeutelTitel = QStringLiteral("Fehler beim Lesen von Eigenschaften");
@@ -161,13 +163,13 @@ Panorbit::Panorbit(QWidget* container) : Steuerelement(container)
         t.setSingleShot(einmal);
         connect(&t, &QTimer::timeout, this, tick);
     };
-    zeitgeber(TimerMoveAuto, 1, false, &Panorbit::TimerMoveAuto_Timer);
+    zeitgeber(TimerMoveAuto, kKuerzesterTakt, false, &Panorbit::TimerMoveAuto_Timer);
     zeitgeber(tmrRezise, 100, true, &Panorbit::tmrRezise_Timer);
     zeitgeber(tmrPicLoad, 200, true, &Panorbit::tmrPicLoad_Timer);
     zeitgeber(tmrPicread, 300, true, &Panorbit::tmrPicread_Timer);
     zeitgeber(Timer1, 1000, true, &Panorbit::Timer1_Timer);
     zeitgeber(Next_Picture, 0, false, &Panorbit::Next_Picture_Timer);
-    zeitgeber(TmrSnow, 15, false, &Panorbit::TmrSnow_Timer);
+    zeitgeber(TmrSnow, kKuerzesterTakt, false, &Panorbit::TmrSnow_Timer);
     zeitgeber(Tmr_Text1, 1000, true, &Panorbit::Tmr_Text1_Timer);
 
     Meldung = [this](const QString& text, const QString& titel) { QMessageBox::warning(this, titel, text); };
@@ -285,7 +287,7 @@ void Panorbit::SetNext_Time(qint32 w)
     mListe.Aktuell().NextTime = w;
     Next_Picture.stop();
     // 0 (or less) leaves the sequence idle.
-    Next_Picture.setInterval(std::max(w, 0));
+    Next_Picture.setInterval(std::max(w, kKuerzesterTakt));
     if (w > 0)
         Next_Picture.start();
 }
@@ -616,8 +618,9 @@ void Panorbit::SetPictureFromURL(const QString& name)
         if (userMode()) {
             tmrPicLoad.stop();
             tmrPicLoad.start();
+            return;
         }
-        return;
+        break;
     case Ladequelle::Art::Netz:
         if (userMode()) {
             tmrPicread.stop();

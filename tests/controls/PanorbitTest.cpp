@@ -3,6 +3,7 @@
 // addresses, hotspot clicks, the mouse in NoEdit, the zoom box and the keys.
 #include <filesystem>
 
+#include <QApplication>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -32,10 +33,9 @@ std::optional<steuerung::DispatchError> setze(Panorbit& p, const QString& name, 
     return steuerung::Setze(&p, name, w);
 }
 
-struct Umgebung : ::testing::Test {
-    Umgebung()
+struct PanorbitTest : ::testing::Test {
+    PanorbitTest()
     {
-        testhilfe::Anwendung();
         p.resize(400, 300);
         p.Meldung = [this](const QString& text, const QString& titel) { meldungen.push_back(titel + "|" + text); };
     }
@@ -51,12 +51,13 @@ struct Umgebung : ::testing::Test {
         EXPECT_TRUE(bild.save(pfad));
         return pfad;
     }
+    QApplication& anwendung = testhilfe::Anwendung();  // before the first widget
     QTemporaryDir ordner;
     Panorbit p;
     QStringList meldungen;
 };
 
-TEST_F(Umgebung, ContractTableAndDispatchIds)
+TEST_F(PanorbitTest, ContractTableAndDispatchIds)
 {
     testhilfe::PruefeTabelle(p);
     const steuerung::DispatchTabelle& t = p.Tabelle();
@@ -68,7 +69,7 @@ TEST_F(Umgebung, ContractTableAndDispatchIds)
     EXPECT_STREQ(t.SucheEreignis(1)->name, "HotSpotClick");
 }
 
-TEST_F(Umgebung, NewControlThenStartUp)
+TEST_F(PanorbitTest, NewControlThenStartUp)
 {
     EXPECT_EQ(hole(p, QString("URL_Count")).toInt(), 0);
     EXPECT_EQ(hole(p, QString("Hotspot1_URLName")).toString(), "-1");
@@ -81,7 +82,7 @@ TEST_F(Umgebung, NewControlThenStartUp)
     EXPECT_EQ(hole(p, QString("Zoom_Startwert")).toString(), "");
 }
 
-TEST_F(Umgebung, HotspotTargetsReadBackByTheirKind)
+TEST_F(PanorbitTest, HotspotTargetsReadBackByTheirKind)
 {
     ASSERT_FALSE(setze(p, "Hotspot2_URLName", "07"));
     ASSERT_FALSE(setze(p, "Hotspot6_URLName", "07"));
@@ -101,7 +102,7 @@ TEST_F(Umgebung, HotspotTargetsReadBackByTheirKind)
     EXPECT_EQ(p.URL_Count(), 0);
 }
 
-TEST_F(Umgebung, SwitchingPicturesRestoresEveryMirror)
+TEST_F(PanorbitTest, SwitchingPicturesRestoresEveryMirror)
 {
     gestartet();
     ASSERT_FALSE(setze(p, "URL_Count", 1));
@@ -123,7 +124,7 @@ TEST_F(Umgebung, SwitchingPicturesRestoresEveryMirror)
     EXPECT_EQ(p.Combo1.itemText(1), "/b.jpg");
 }
 
-TEST_F(Umgebung, ExportAndImportThroughTheProperties)
+TEST_F(PanorbitTest, ExportAndImportThroughTheProperties)
 {
     gestartet();
     setze(p, "URL_Count", 1);
@@ -159,7 +160,7 @@ TEST_F(Umgebung, ExportAndImportThroughTheProperties)
     EXPECT_TRUE(p.StartExport()) << "a failed export leaves the flag set";
 }
 
-TEST_F(Umgebung, BagRoundTripAndEmptyBag)
+TEST_F(PanorbitTest, BagRoundTripAndEmptyBag)
 {
     gestartet();
     setze(p, "URL_Count", 2);
@@ -197,7 +198,7 @@ TEST_F(Umgebung, BagRoundTripAndEmptyBag)
     EXPECT_EQ(geklemmt.URL_Index(), 0);
 }
 
-TEST_F(Umgebung, LocalPicturesLoadAfterStartUpGifsNever)
+TEST_F(PanorbitTest, LocalPicturesLoadAfterStartUpGifsNever)
 {
     const QString pfad = bildDatei("breit.bmp", 800, 100);
     setze(p, "PictureFromURL", pfad);
@@ -224,7 +225,7 @@ TEST_F(Umgebung, LocalPicturesLoadAfterStartUpGifsNever)
     EXPECT_EQ(p.Sicht().PW(), 50);
 }
 
-TEST_F(Umgebung, UnreachableAddressFailsWithAMessage)
+TEST_F(PanorbitTest, UnreachableAddressFailsWithAMessage)
 {
     gestartet();
     setze(p, "PictureFromURL", "http://127.0.0.1:1/bild.png");
@@ -242,7 +243,7 @@ TEST_F(Umgebung, UnreachableAddressFailsWithAMessage)
     EXPECT_EQ(meldungen.size(), 1);
 }
 
-TEST_F(Umgebung, HotspotHoverAndClickJump)
+TEST_F(PanorbitTest, HotspotHoverAndClickJump)
 {
     gestartet();
     setze(p, "URL_Count", 2);
@@ -281,7 +282,7 @@ TEST_F(Umgebung, HotspotHoverAndClickJump)
     EXPECT_EQ(p.HotspotUnderMouse(), 0);
 }
 
-TEST_F(Umgebung, NoEditHandsTheMouseToTheHost)
+TEST_F(PanorbitTest, NoEditHandsTheMouseToTheHost)
 {
     setze(p, "NoEdit", true);
     QSignalSpy runter(&p, &Panorbit::MouseDown), bewegt(&p, &Panorbit::MouseMove), hoch(&p, &Panorbit::MouseUp);
@@ -293,7 +294,7 @@ TEST_F(Umgebung, NoEditHandsTheMouseToTheHost)
     EXPECT_EQ(p.Sicht().PanSpeedX, 0);
 }
 
-TEST_F(Umgebung, ZoomBoxTakesDigitsOnly)
+TEST_F(PanorbitTest, ZoomBoxTakesDigitsOnly)
 {
     p.SetPicture(steuerung::AlsPicture(QImage(bildDatei("a.bmp", 2000, 1500))));
     p.Text1.setText("12a5");
@@ -305,7 +306,7 @@ TEST_F(Umgebung, ZoomBoxTakesDigitsOnly)
     EXPECT_EQ(p.Text1.text(), "125") << "an empty box shows the zoom again";
 }
 
-TEST_F(Umgebung, KeysToggleWrapSnowAndZoom)
+TEST_F(PanorbitTest, KeysToggleWrapSnowAndZoom)
 {
     p.UserControl_KeyDown(71, 0);
     EXPECT_TRUE(p.X360());
@@ -326,7 +327,7 @@ TEST_F(Umgebung, KeysToggleWrapSnowAndZoom)
 
 namespace {
 
-TEST_F(Umgebung, FullScreenWindowIsReusedWithTheNewPicture)
+TEST_F(PanorbitTest, FullScreenWindowIsReusedWithTheNewPicture)
 {
     p.SetPicture(steuerung::AlsPicture(QImage(bildDatei("a.bmp", 300, 100))));
     p.Cmd_VollBild_Click();
