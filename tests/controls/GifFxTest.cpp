@@ -239,7 +239,9 @@ TEST(Steuerbibliotheken, AusDemProgrammordnerGeladen)
     steuerung::Steuerregister reg;
     const auto bericht = reg.LadeBibliotheken(BRISORA_CONTROLS_DIR);
     EXPECT_TRUE(bericht.fehler.isEmpty()) << bericht.fehler.join("; ").toStdString();
-    for (const char* progId : {"BrisoraImage.BRimage", "GifFx.uscGifFx"}) {
+    const std::pair<const char*, const char*> klassen[] = {
+        {"BrisoraImage.BRimage", "Enabled"}, {"GifFx.uscGifFx", "Enabled"}, {"Spherama.Panorbit", "URL_Count"}};
+    for (const auto& [progId, mitglied] : klassen) {
         SCOPED_TRACE(progId);
         ASSERT_TRUE(reg.Kennt(QString(progId).toUpper()));
         EXPECT_TRUE(reg.Herkunft(progId).startsWith(QString(BRISORA_CONTROLS_DIR))) << "the build tree's library";
@@ -247,10 +249,10 @@ TEST(Steuerbibliotheken, AusDemProgrammordnerGeladen)
         steuerung::Steuerelement* neu = nullptr;
         ASSERT_FALSE(reg.Erzeuge(progId, &seite, true, neu));
         QVariant w;
-        EXPECT_FALSE(steuerung::Hole(neu, QString("Enabled"), w));
+        EXPECT_FALSE(steuerung::Hole(neu, QString(mitglied), w));
     }
     steuerung::Steuerelement* neu = nullptr;
-    EXPECT_EQ(reg.Erzeuge("Spherama.Panorbit", nullptr, true, neu)->number, 429);
+    EXPECT_EQ(reg.Erzeuge("Brisora.GibtEsNicht", nullptr, true, neu)->number, 429);
 }
 
 }  // namespace

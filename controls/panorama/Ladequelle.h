@@ -1,0 +1,28 @@
+#pragma once
+// Where the panorama control takes a picture name from: a local file (a path, a relative name
+// inside the control's fallback folder, or a file URL) or an http or https address. Other
+// schemes are refused. When a local file is missing, the fallback folder is tried: its "bilder"
+// folder with the file name, then the file's own last folder inside it.
+
+#include <string>
+#include <vector>
+
+namespace panorama {
+
+struct Ladequelle {
+    enum class Art { Keine, Datei, Netz, Abgelehnt };
+    Art art = Art::Keine;
+    std::string ort;  // the path (Datei) or the address (Netz)
+};
+
+// `alternativerPfad` is the fallback folder (ending in "/", or empty).
+[[nodiscard]] Ladequelle WaehleQuelle(const std::string& name, const std::string& alternativerPfad);
+
+// The paths tried for a local file, in order: the path itself, then the fallback names.
+[[nodiscard]] std::vector<std::string> Dateikandidaten(const std::string& pfad, const std::string& alternativerPfad);
+
+// Whether the name is one that is never loaded as a local file (its last three characters, in
+// any case, are "gif").
+[[nodiscard]] bool IstGif(const std::string& name);
+
+}  // namespace panorama

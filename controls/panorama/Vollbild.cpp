@@ -1,0 +1,28 @@
+#include "controls/panorama/Vollbild.h"
+
+#include <QPainter>
+
+namespace panorama {
+
+Vollbild::Vollbild()
+{
+    setWindowTitle(QStringLiteral("Vollbild"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void Vollbild::Zeige(const QImage& bild)
+{
+    mBild = bild;
+    showMaximized();
+    raise();
+    update();
+}
+
+void Vollbild::paintEvent(QPaintEvent*)
+{
+    QPainter maler(this);
+    if (!mBild.isNull())
+        maler.drawImage(rect(), mBild);
+}
+
+}  // namespace panorama

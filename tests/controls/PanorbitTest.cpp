@@ -1,0 +1,344 @@
+// The panorama control: its contract, the mirror properties and their targets, switching the
+// current picture, the bag, the exchange file through its properties, loading from files and
+// addresses, hotspot clicks, the mouse in NoEdit, the zoom box and the keys.
+#include <filesystem>
+
+#include <QApplication>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "controls/host/Eigenschaftsbeutel.h"
+#include "controls/panorama/Panorbit.h"
+#include "tests/controls/Tabellenpruefung.h"
+#include "tests/ui/QtAnwendung.h"
+
+namespace {
+
+using panorama::Panorbit;
+
+QVariant hole(Panorbit& p, const steuerung::Mitglied& m)
+{
+    QVariant w;
+    const auto f = steuerung::Hole(&p, m, w);
+    EXPECT_FALSE(f) << (f ? f->description.toStdString() : "");
+    return w;
+}
+
+std::optional<steuerung::DispatchError> setze(Panorbit& p, const QString& name, const QVariant& w)
+{
+    return steuerung::Setze(&p, name, w);
+}
+
+struct PanorbitTest : ::testing::Test {
+    PanorbitTest()
+    {
+        p.resize(400, 300);
+        p.Meldung = [this](const QString& text, const QString& titel) { meldungen.push_back(titel + "|" + text); };
+    }
+    // The start-up timer's tick, as one second after creation.
+    void gestartet() { p.Timer1_Timer(); }
+    QString bildDatei(const QString& name, int breite, int hoehe)
+    {
+        QImage bild(breite, hoehe, QImage::Format_RGB32);
+        for (int x = 0; x < breite; ++x)
+            for (int y = 0; y < hoehe; ++y)
+                bild.setPixel(x, y, qRgb(x & 0xFF, y & 0xFF, 7));
+        const QString pfad = ordner.filePath(name);
+        EXPECT_TRUE(bild.save(pfad));
+        return pfad;
+    }
+    QApplication& anwendung = testhilfe::Anwendung();  // before the first widget
+    QTemporaryDir ordner;
+    Panorbit p;
+    QStringList meldungen;
+};
+
+TEST_F(PanorbitTest, ContractTableAndDispatchIds)
+{
+    testhilfe::PruefeTabelle(p);
+    const steuerung::DispatchTabelle& t = p.Tabelle();
+    EXPECT_STREQ(t.Suche(0x6803003D, steuerung::Art::Set)->name, "Picture");
+    EXPECT_STREQ(t.Suche(0x68030000, steuerung::Art::Let)->name, "Hotspot9_URLName");
+    EXPECT_STREQ(t.Suche(0x6803003B, steuerung::Art::Get)->name, "Hotspot1_X1");
+    EXPECT_STREQ(t.Suche(0x68030006, steuerung::Art::Get)->name, "Hotspot9_Y1");
+    EXPECT_STREQ(t.Suche(0x60030062, steuerung::Art::Methode)->name, "ShowHot");
+    EXPECT_STREQ(t.SucheEreignis(1)->name, "HotSpotClick");
+}
+
+TEST_F(PanorbitTest, NewControlThenStartUp)
+{
+    EXPECT_EQ(hole(p, QString("URL_Count")).toInt(), 0);
+    EXPECT_EQ(hole(p, QString("Hotspot1_URLName")).toString(), "-1");
+    EXPECT_EQ(hole(p, QString("Hotspot5_URLName")).toString(), "0");
+    EXPECT_EQ(hole(p, 0x6803002B).toString(), "0");
+    EXPECT_EQ(hole(p, QString("Ex_Im_port_File")).toString(), "C:\\ExImSpherama.txt");
+    gestartet();
+    EXPECT_TRUE(p.StartupDone());
+    EXPECT_EQ(hole(p, QString("Hotspot1_URLName")).toString(), "0");
+    EXPECT_EQ(hole(p, QString("Zoom_Startwert")).toString(), "");
+}
+
+TEST_F(PanorbitTest, HotspotTargetsReadBackByTheirKind)
+{
+    ASSERT_FALSE(setze(p, "Hotspot2_URLName", "07"));
+    ASSERT_FALSE(setze(p, "Hotspot6_URLName", "07"));
+    EXPECT_EQ(hole(p, QString("Hotspot2_URLName")).toString(), "7");
+    EXPECT_EQ(hole(p, QString("Hotspot6_URLName")).toString(), "07");
+    EXPECT_EQ(p.Liste().URLs[0].HotName[1], 7);
+    EXPECT_EQ(p.Liste().URLs[0].HotName[5], 7);
+
+    EXPECT_EQ(setze(p, "Hotspot3_URLName", "x")->number, steuerung::kFehlerTyp);
+    EXPECT_EQ(hole(p, QString("Hotspot3_URLName")).toString(), "-1");
+    EXPECT_EQ(setze(p, "Hotspot7_URLName", "x")->number, steuerung::kFehlerTyp);
+    EXPECT_EQ(hole(p, QString("Hotspot7_URLName")).toString(), "x");
+    EXPECT_EQ(p.Liste().URLs[0].HotName[6], 0) << "the record keeps its target";
+    EXPECT_TRUE(setze(p, "Hotspot1_URLName", "201")) << "a target outside the table is refused";
+    EXPECT_TRUE(setze(p, "URL_Index", 201));
+    EXPECT_TRUE(setze(p, "URL_Count", -1));
+    EXPECT_EQ(p.URL_Count(), 0);
+}
+
+TEST_F(PanorbitTest, SwitchingPicturesRestoresEveryMirror)
+{
+    gestartet();
+    ASSERT_FALSE(setze(p, "URL_Count", 1));
+    setze(p, "Hotspot4_X2", 44);
+    setze(p, "Hotspot8_URLName", "1");
+    setze(p, "Zoom_Startwert", "max");
+    setze(p, "Next_URLName", 1);
+    setze(p, "PictureFromURL", "/a.jpg");
+    ASSERT_FALSE(setze(p, "URL_Index", 1));
+    EXPECT_EQ(p.Hotspot4_X2(), 0);
+    setze(p, "PictureFromURL", "/b.jpg");
+    ASSERT_FALSE(setze(p, "URL_Index", 0));
+    EXPECT_EQ(p.Hotspot4_X2(), 44);
+    EXPECT_EQ(p.Hotspot8_URLName(), "1");
+    EXPECT_EQ(p.Zoom_Startwert(), "max");
+    EXPECT_EQ(p.PictureFromURL(), "/a.jpg");
+    EXPECT_EQ(p.Combo1.count(), 2);
+    EXPECT_EQ(p.Combo1.currentIndex(), 0);
+    EXPECT_EQ(p.Combo1.itemText(1), "/b.jpg");
+}
+
+TEST_F(PanorbitTest, ExportAndImportThroughTheProperties)
+{
+    gestartet();
+    setze(p, "URL_Count", 1);
+    setze(p, "PictureFromURL", "/eins, zwei.jpg");
+    setze(p, "Hotspot1_URLName", "1");
+    setze(p, "URL_Index", 1);
+    setze(p, "PictureFromURL", "/drei.jpg");
+    const QString datei = ordner.filePath("ExIm.txt");
+    setze(p, "Ex_Im_port_File", datei);
+    ASSERT_FALSE(setze(p, "StartExport", true));
+    EXPECT_FALSE(p.StartExport());
+
+    Panorbit zweite;
+    zweite.Meldung = p.Meldung;
+    zweite.Timer1_Timer();
+    setze(zweite, "Ex_Im_port_File", datei);
+    ASSERT_FALSE(setze(zweite, "StartImport", true));
+    EXPECT_EQ(zweite.URL_Count(), 1);
+    EXPECT_EQ(zweite.URL_Index(), 1) << "the last picture stays current";
+    EXPECT_EQ(zweite.Liste().URLs[0], p.Liste().URLs[0]);
+    EXPECT_EQ(zweite.Combo1.count(), 2);
+    EXPECT_FALSE(zweite.StartImport());
+
+    // A damaged file changes nothing and says why.
+    std::filesystem::resize_file(datei.toStdString(), 100);
+    ASSERT_FALSE(setze(zweite, "StartImport", true));
+    EXPECT_EQ(zweite.URL_Count(), 1);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].contains("beschädigt"));
+
+    setze(p, "Ex_Im_port_File", ordner.filePath("fehlt/ExIm.txt"));
+    EXPECT_EQ(setze(p, "StartExport", true)->number, 75);
+    EXPECT_TRUE(p.StartExport()) << "a failed export leaves the flag set";
+}
+
+TEST_F(PanorbitTest, BagRoundTripAndEmptyBag)
+{
+    gestartet();
+    setze(p, "URL_Count", 2);
+    setze(p, "Hotspot1_X1", 5);
+    setze(p, "Zoom_Startwert", "Full");
+    setze(p, "ShowErrors", true);
+    steuerung::Eigenschaftsbeutel bag;
+    p.writeProperties(bag);
+    EXPECT_TRUE(bag.Enthaelt("UHD0Zoom"));
+    EXPECT_FALSE(bag.Enthaelt("UHD3Name"));
+    EXPECT_FALSE(bag.Enthaelt("X360"));
+
+    Panorbit zweite;
+    zweite.Meldung = p.Meldung;
+    zweite.readProperties(bag);
+    EXPECT_EQ(zweite.URL_Count(), 2);
+    EXPECT_EQ(zweite.Combo1.count(), 3);
+    EXPECT_EQ(zweite.Hotspot1_X1(), 5);
+    EXPECT_TRUE(meldungen.contains("Fehler beim Lesen von Eigenschaften|ReadProperties Ereignis gestartet"));
+    EXPECT_TRUE(zweite.AlternativerPfad().endsWith('/'));
+
+    Panorbit leer;
+    leer.readProperties(steuerung::Eigenschaftsbeutel{});
+    EXPECT_TRUE(leer.AutoRedraw());
+    EXPECT_EQ(leer.Liste().URLs[0].Name, "Picture");
+    EXPECT_EQ(leer.Liste().URLs[0].Zoom, "Full");
+    EXPECT_EQ(leer.Hotspot1_URLName(), "-1");
+
+    steuerung::Eigenschaftsbeutel kaputt;
+    kaputt.WriteProperty("URL_Count", 99999);
+    kaputt.WriteProperty("URL_Index", -5);
+    Panorbit geklemmt;
+    geklemmt.readProperties(kaputt);
+    EXPECT_EQ(geklemmt.URL_Count(), 200);
+    EXPECT_EQ(geklemmt.URL_Index(), 0);
+}
+
+TEST_F(PanorbitTest, LocalPicturesLoadAfterStartUpGifsNever)
+{
+    const QString pfad = bildDatei("breit.bmp", 800, 100);
+    setze(p, "PictureFromURL", pfad);
+    EXPECT_FALSE(p.tmrPicLoad.isActive()) << "before the start-up timer only the list is filled";
+    EXPECT_EQ(p.Combo1.itemText(0), pfad);
+    gestartet();
+    ASSERT_TRUE(p.tmrPicLoad.isActive());
+    p.tmrPicLoad_Timer();
+    EXPECT_EQ(p.Sicht().PW(), 800);
+    EXPECT_EQ(p.Sicht().ZoomPercent, p.Sicht().ZoomFull);
+    const uint32_t mitte = reinterpret_cast<const uint32_t*>(p.Flaeche()->Ansicht().Zeile(150))[0];
+    EXPECT_EQ(mitte & 0xFF, 7u) << "the picture is on the surface";
+
+    setze(p, "PictureFromURL", ordner.filePath("bild.GIF"));
+    p.tmrPicLoad_Timer();
+    EXPECT_EQ(p.Sicht().PW(), 800) << "a gif is never loaded";
+
+    // A missing file is found in the fallback folder's "bilder" folder.
+    QDir(ordner.path()).mkdir("bilder");
+    bildDatei("bilder/klein.bmp", 50, 40);
+    p.SetAlternativerPfad(ordner.path() + "/");
+    setze(p, "PictureFromURL", "/anderswo/klein.bmp");
+    p.tmrPicLoad_Timer();
+    EXPECT_EQ(p.Sicht().PW(), 50);
+}
+
+TEST_F(PanorbitTest, UnreachableAddressFailsWithAMessage)
+{
+    gestartet();
+    setze(p, "PictureFromURL", "http://127.0.0.1:1/bild.png");
+    ASSERT_TRUE(p.tmrPicread.isActive());
+    p.tmrPicread_Timer();
+    for (int i = 0; i < 500 && meldungen.isEmpty(); ++i)
+        QTest::qWait(10);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith("Fehler |Fehler beim Lesen vom URL:http://127.0.0.1:1/bild.png"));
+
+    meldungen.clear();
+    p.SetShowErrors(true);
+    setze(p, "PictureFromURL", "ftp://example.org/a.png");
+    EXPECT_FALSE(p.tmrPicread.isActive()) << "only http and https are fetched";
+    EXPECT_EQ(meldungen.size(), 1);
+}
+
+TEST_F(PanorbitTest, HotspotHoverAndClickJump)
+{
+    gestartet();
+    setze(p, "URL_Count", 2);
+    p.SetPicture(steuerung::AlsPicture(QImage(bildDatei("a.bmp", 2000, 1500))));
+    p.Sicht().ZoomPercent = 100;
+    p.TimerMoveAuto_Timer();
+    setze(p, "Hotspot3_X1", 100);
+    setze(p, "Hotspot3_X2", 200);
+    setze(p, "Hotspot3_Y1", 50);
+    setze(p, "Hotspot3_Y2", 150);
+    setze(p, "Hotspot3_URLName", "2");
+
+    p.UserControl_MouseMove(0, 0, 150, 100);
+    EXPECT_EQ(p.Zeiger(), 99);
+    EXPECT_EQ(p.HotspotUnderMouse(), 3);
+    QSignalSpy klick(&p, &Panorbit::HotSpotClick);
+    p.UserControl_MouseDown(1, 0, 150, 100);
+    ASSERT_EQ(klick.size(), 1);
+    EXPECT_EQ(p.URL_Index(), 2);
+    p.UserControl_MouseUp(1, 0, 150, 100);
+
+    // The host cancels the jump by clearing the index.
+    setze(p, "URL_Index", 0);
+    setze(p, "Hotspot3_X1", 100);
+    setze(p, "Hotspot3_X2", 200);
+    setze(p, "Hotspot3_Y1", 50);
+    setze(p, "Hotspot3_Y2", 150);
+    setze(p, "Hotspot3_URLName", "2");
+    QObject::connect(&p, &Panorbit::HotSpotClick, &p, [](qint32& index, qint32&, QString&) { index = 0; });
+    p.UserControl_MouseMove(0, 0, 150, 100);
+    p.UserControl_MouseDown(1, 0, 150, 100);
+    EXPECT_EQ(p.URL_Index(), 0);
+    p.UserControl_MouseUp(1, 0, 150, 100);
+    p.UserControl_MouseMove(0, 0, 300, 250);
+    EXPECT_EQ(p.Zeiger(), 1);
+    EXPECT_EQ(p.HotspotUnderMouse(), 0);
+}
+
+TEST_F(PanorbitTest, NoEditHandsTheMouseToTheHost)
+{
+    setze(p, "NoEdit", true);
+    QSignalSpy runter(&p, &Panorbit::MouseDown), bewegt(&p, &Panorbit::MouseMove), hoch(&p, &Panorbit::MouseUp);
+    p.UserControl_MouseDown(1, 0, 10, 10);
+    p.UserControl_MouseMove(1, 0, 50, 10);
+    p.UserControl_MouseUp(1, 0, 50, 10);
+    EXPECT_EQ(runter.size() + bewegt.size() + hoch.size(), 3);
+    EXPECT_FALSE(p.TimerMoveAuto.isActive());
+    EXPECT_EQ(p.Sicht().PanSpeedX, 0);
+}
+
+TEST_F(PanorbitTest, ZoomBoxTakesDigitsOnly)
+{
+    p.SetPicture(steuerung::AlsPicture(QImage(bildDatei("a.bmp", 2000, 1500))));
+    p.Text1.setText("12a5");
+    EXPECT_EQ(p.Text1.text(), "125");
+    EXPECT_TRUE(p.Tmr_Text1.isActive());
+    p.Tmr_Text1_Timer();
+    EXPECT_EQ(p.Sicht().ZoomPercent, 125);
+    p.Text1.setText("");
+    EXPECT_EQ(p.Text1.text(), "125") << "an empty box shows the zoom again";
+}
+
+TEST_F(PanorbitTest, KeysToggleWrapSnowAndZoom)
+{
+    p.UserControl_KeyDown(71, 0);
+    EXPECT_TRUE(p.X360());
+    p.UserControl_KeyDown(107, 0);
+    EXPECT_TRUE(p.ChkZoomPlus.isChecked());
+    p.UserControl_KeyDown(45, 0);
+    EXPECT_TRUE(p.ChkZoomMinus.isChecked());
+    EXPECT_FALSE(p.ChkZoomPlus.isChecked());
+    p.UserControl_KeyDown(115, 0);
+    EXPECT_TRUE(p.TmrSnow.isActive());
+    p.TmrSnow_Timer();
+    EXPECT_EQ(p.SchneeZustand().Flocken(), 1201u);
+    p.UserControl_KeyDown(83, 0);
+    EXPECT_FALSE(p.TmrSnow.isActive());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PanorbitTest, FullScreenWindowIsReusedWithTheNewPicture)
+{
+    p.SetPicture(steuerung::AlsPicture(QImage(bildDatei("a.bmp", 300, 100))));
+    p.Cmd_VollBild_Click();
+    panorama::Vollbild* fenster = p.Frm_Vollbild();
+    ASSERT_TRUE(fenster);
+    EXPECT_EQ(fenster->windowTitle(), "Vollbild");
+    EXPECT_EQ(fenster->Bild().width(), 300) << "the whole picture, not the view";
+    p.SetPicture(steuerung::AlsPicture(QImage(bildDatei("b.bmp", 120, 90))));
+    p.Cmd_VollBild_Click();
+    EXPECT_EQ(p.Frm_Vollbild(), fenster);
+    EXPECT_EQ(fenster->Bild().width(), 120);
+}
+
+}  // namespace
