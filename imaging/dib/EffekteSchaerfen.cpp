@@ -1,6 +1,7 @@
 // Sharpening along the rows, sharpening with a 3 × 3 kernel and softening with a five-point mean.
 // All three work in place: a pixel reads neighbours this run has already changed (the left one,
-// and for the kernels the row below in memory order).
+// and for the kernels the row below in memory order). The kernels therefore keep their order on
+// one thread; the sharpening along the rows only reads its own row, so the rows run in bands.
 
 #include <algorithm>
 #include <cstdint>
@@ -67,15 +68,16 @@ void cDIBSection::effectSchaerfenBits(int32_t& pProgress)
 
     const int32_t H = bild.hoehe, L = 3 * bild.breite - 3, letzte = L - 3;
     // Each byte reads its left neighbour in the same row only, so a band of byte columns can run
-    // row by row and give the column-by-column result.
+    // row by row, rows in bands, and give the column-by-column result; the columns' progress
+    // follows each band of columns.
     constexpr int32_t kBand = 768;
     for (int32_t x0 = 3; x0 <= letzte; x0 += kBand) {
         const int32_t x1 = std::min(letzte + 1, x0 + kBand);
-        for (int32_t y = 0; y < H; ++y) {
+        dib::JedeZeile(H, [&](int32_t y) {
             uint8_t* p = bild.Zeile(y);
             for (int32_t x = x0; x < x1; ++x)
                 p[x] = neu[static_cast<size_t>(p[x]) * 256 + p[x - 3]];
-        }
+        });
         for (int32_t x = x0; x < x1; ++x)
             dib::Melde(pProgress, dib::Anteil(x, L));
     }
