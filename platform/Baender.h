@@ -27,14 +27,14 @@ struct Band {
 // called while band work runs.
 void SetzeFaeden(int anzahl);
 
-// Splits [0, anzahl) into consecutive bands, never empty ones: several per thread, so that the
-// threads share the work evenly and the calling thread reports progress in small steps. None for
-// an `anzahl` below 1.
+// Splits [0, anzahl) into consecutive bands, never empty ones: with one thread, one unit a band;
+// with more, several bands per thread, so that the threads share the work evenly and the calling
+// thread reports progress in small steps. None for an `anzahl` below 1.
 [[nodiscard]] std::vector<Band> Baender(int32_t anzahl);
 
-// Runs `arbeit` once for every band and returns when all are done. With more than one thread the
-// bands run on the pool; with one, or when called from band work itself, they run one after the
-// other on the calling thread. `danach` (may be empty) runs on the calling thread for each band,
+// Runs `arbeit` once for every band and returns when all are done; `arbeit` is given the element
+// of `baender` itself. With more than one thread the bands run on the pool; with one, or when
+// called from band work itself, they run one after the other on the calling thread. `danach` (may be empty) runs on the calling thread for each band,
 // in band order, as soon as that band and every band before it are done.
 // An exception from `danach` or from `arbeit` drops the bands not yet started, waits for the
 // running ones and then reaches the caller; `danach` does not run again after it.
