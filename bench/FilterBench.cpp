@@ -1,6 +1,6 @@
 // Time of `WendeFilterAn` per filter on a 6000 × 4000 picture (24-bit, bottom-up, as the editor's
-// sections are): the entry alone (number 0: copy in and out), Kuwahara (24), the thresholds and
-// dithering filters (19–23) and the 3 × 3 neighbourhood filters (1, 3, 5, 6, 7, 13, 25–27).
+// sections are): the per-pixel filters (2, 12), Kuwahara (24), the thresholds and dithering
+// filters (19–23) and the 3 × 3 neighbourhood filters (1, 3, 5, 6, 7, 13, 25–27).
 // The picture is restored before every run, outside the timing.
 
 #include <cstring>
@@ -58,7 +58,8 @@ void Filter(benchmark::State& state)
 
 BENCHMARK(Filter)
     ->ArgNames({"filter", "p"})
-    ->Args({0, 0})
+    ->Args({2, 0})
+    ->Args({12, 0})
     ->Args({24, 0})
     ->Args({19, 0})
     ->Args({20, 0})

@@ -42,6 +42,25 @@ struct FilterArbeitsbild {
     }
 };
 
+// Runs `byte(i)` for every channel byte i (blue, green, red) of the pixels x = von … bis (1-based) of
+// a row: one run of bytes for 3-byte pixels, which the compiler turns into vector code; the fourth
+// byte of 4-byte pixels is left out.
+template <int S, typename Byte>
+inline void Kanalbytes(int32_t von, int32_t bis, Byte byte)
+{
+    const int32_t anfang = S * (von - 1), ende = S * bis;
+    if constexpr (S == 3) {
+        for (int32_t i = anfang; i < ende; ++i)
+            byte(i);
+    } else {
+        for (int32_t i = anfang; i < ende; i += 4) {
+            byte(i);
+            byte(i + 1);
+            byte(i + 2);
+        }
+    }
+}
+
 // Sets the caller's progress variable and runs the event pump once: what every filter does after
 // a row and at its end.
 void Melde(int32_t& progress, int32_t wert);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "imaging/filter/Filterfamilien.h"
 #include "imaging/filter/mFilterG.h"
@@ -33,7 +34,20 @@ struct Fenster {
     int32_t tl, t, tr, l, c, r, bl, b, br;
 };
 
-// Runs `wert(fenster, channel)` for every inner pixel from its input 3 × 3 window, in bands.
+// The offset of every byte of a row: the channel's part of the colour parameter.
+template <int S>
+std::vector<int32_t> Farbmuster(int32_t w, int32_t p)
+{
+    const std::array<int32_t, 3> k = Farbanteile(p);
+    std::vector<int32_t> muster(static_cast<size_t>(S) * static_cast<size_t>(w), 0);
+    for (size_t i = 0; i < muster.size(); ++i)
+        if (i % S < 3)
+            muster[i] = k[i % S];
+    return muster;
+}
+
+// Runs `wert(fenster, i)` for every channel byte i of every inner pixel from its input 3 × 3
+// window, in bands.
 template <int S, typename Wert>
 void AusEingabe3x3(const FilterArbeitsbild<S>& a, int32_t& progress, Wert wert)
 {
@@ -43,13 +57,10 @@ void AusEingabe3x3(const FilterArbeitsbild<S>& a, int32_t& progress, Wert wert)
         const uint8_t* m = band.Eingabe(y, y);
         const uint8_t* u = band.Eingabe(y + 1, y);
         uint8_t* aus = a.Zeile(y);
-        const int32_t w = a.w;
-        for (int32_t x = 2; x <= w - 1; ++x)
-            for (int32_t c = 0; c < 3; ++c) {
-                const int32_t i = S * (x - 1) + c;
-                const Fenster f{o[i - S], o[i], o[i + S], m[i - S], m[i], m[i + S], u[i - S], u[i], u[i + S]};
-                aus[i] = Begrenzt(wert(f, c));
-            }
+        Kanalbytes<S>(2, a.w - 1, [&](int32_t i) {
+            const Fenster f{o[i - S], o[i], o[i + S], m[i - S], m[i], m[i + S], u[i - S], u[i], u[i + S]};
+            aus[i] = Begrenzt(wert(f, i));
+        });
     });
 }
 
@@ -78,27 +89,27 @@ void Diagonal(const FilterArbeitsbild<S>& a, int32_t& progress, int32_t p, int32
 template <int S>
 void Filter07(FilterArbeitsbild<S>& a, int32_t& progress, int32_t p)
 {
-    const std::array<int32_t, 3> k = Farbanteile(p);
-    AusEingabe3x3(a, progress, [&k](const Fenster& f, int32_t c) {
-        return 8 * f.c - (f.tl + f.t + f.tr + f.l + f.r + f.bl + f.b + f.br) + k[static_cast<size_t>(c)];
+    const std::vector<int32_t> k = Farbmuster<S>(a.w, p);
+    AusEingabe3x3(a, progress, [&k](const Fenster& f, int32_t i) {
+        return 8 * f.c - (f.tl + f.t + f.tr + f.l + f.r + f.bl + f.b + f.br) + k[static_cast<size_t>(i)];
     });
 }
 
 template <int S>
 void Filter09(FilterArbeitsbild<S>& a, int32_t& progress, int32_t p)
 {
-    const std::array<int32_t, 3> k = Farbanteile(p);
-    AusEingabe3x3(a, progress, [&k](const Fenster& f, int32_t c) {
-        return (f.tl + f.l + f.bl) - (f.tr + f.r + f.br) + k[static_cast<size_t>(c)];
+    const std::vector<int32_t> k = Farbmuster<S>(a.w, p);
+    AusEingabe3x3(a, progress, [&k](const Fenster& f, int32_t i) {
+        return (f.tl + f.l + f.bl) - (f.tr + f.r + f.br) + k[static_cast<size_t>(i)];
     });
 }
 
 template <int S>
 void Filter11(FilterArbeitsbild<S>& a, int32_t& progress, int32_t p)
 {
-    const std::array<int32_t, 3> k = Farbanteile(p);
-    AusEingabe3x3(a, progress, [&k](const Fenster& f, int32_t c) {
-        return (f.tr + f.r + f.br) - (f.tl + f.l + f.bl) + k[static_cast<size_t>(c)];
+    const std::vector<int32_t> k = Farbmuster<S>(a.w, p);
+    AusEingabe3x3(a, progress, [&k](const Fenster& f, int32_t i) {
+        return (f.tr + f.r + f.br) - (f.tl + f.l + f.bl) + k[static_cast<size_t>(i)];
     });
 }
 

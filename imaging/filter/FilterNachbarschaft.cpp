@@ -15,15 +15,21 @@ namespace imaging::filter {
 namespace {
 
 template <int S>
-uint8_t Groesster(const uint8_t* o, const uint8_t* m, const uint8_t* u, int32_t i)
+inline uint8_t Groesster(const uint8_t* o, const uint8_t* m, const uint8_t* u, int32_t i)
 {
-    return std::max({o[i - S], o[i], o[i + S], m[i - S], m[i], m[i + S], u[i - S], u[i], u[i + S]});
+    const uint8_t a = std::max(std::max(o[i - S], o[i]), o[i + S]);
+    const uint8_t b = std::max(std::max(m[i - S], m[i]), m[i + S]);
+    const uint8_t c = std::max(std::max(u[i - S], u[i]), u[i + S]);
+    return std::max(std::max(a, b), c);
 }
 
 template <int S>
-uint8_t Kleinster(const uint8_t* o, const uint8_t* m, const uint8_t* u, int32_t i)
+inline uint8_t Kleinster(const uint8_t* o, const uint8_t* m, const uint8_t* u, int32_t i)
 {
-    return std::min({o[i - S], o[i], o[i + S], m[i - S], m[i], m[i + S], u[i - S], u[i], u[i + S]});
+    const uint8_t a = std::min(std::min(o[i - S], o[i]), o[i + S]);
+    const uint8_t b = std::min(std::min(m[i - S], m[i]), m[i + S]);
+    const uint8_t c = std::min(std::min(u[i - S], u[i]), u[i + S]);
+    return std::min(std::min(a, b), c);
 }
 
 // Runs `wert(o, m, u, i)` for every channel byte i of every inner pixel over the input rows above
@@ -37,12 +43,7 @@ void Fenster3x3(const FilterArbeitsbild<S>& a, int32_t& progress, Wert wert)
         const uint8_t* m = band.Eingabe(y, y);
         const uint8_t* u = band.Eingabe(y + 1, y);
         uint8_t* aus = a.Zeile(y);
-        const int32_t w = a.w;
-        for (int32_t x = 2; x <= w - 1; ++x)
-            for (int32_t c = 0; c < 3; ++c) {
-                const int32_t i = S * (x - 1) + c;
-                aus[i] = wert(o, m, u, i);
-            }
+        Kanalbytes<S>(2, a.w - 1, [&](int32_t i) { aus[i] = wert(o, m, u, i); });
     });
 }
 
@@ -51,13 +52,17 @@ void Fenster3x3(const FilterArbeitsbild<S>& a, int32_t& progress, Wert wert)
 template <int S>
 void Filter25(FilterArbeitsbild<S>& a, int32_t& progress, int32_t)
 {
-    Fenster3x3(a, progress, Groesster<S>);
+    Fenster3x3(a, progress, [](const uint8_t* o, const uint8_t* m, const uint8_t* u, int32_t i) {
+        return Groesster<S>(o, m, u, i);
+    });
 }
 
 template <int S>
 void Filter26(FilterArbeitsbild<S>& a, int32_t& progress, int32_t)
 {
-    Fenster3x3(a, progress, Kleinster<S>);
+    Fenster3x3(a, progress, [](const uint8_t* o, const uint8_t* m, const uint8_t* u, int32_t i) {
+        return Kleinster<S>(o, m, u, i);
+    });
 }
 
 template <int S>
