@@ -20,9 +20,9 @@ struct Groesse {
 };
 
 constexpr Groesse kGroessen[] = {
-    {1, 1, "ein Punkt"},          {9, 1, "eine Zeile"},          {1, 9, "eine Spalte"},
-    {7, 5, "ungerade Breite"},    {11, 3, "weniger Zeilen als Faeden"}, {53, 400, "hoch"},
-    {401, 67, "breit"},
+    {0, 0, "kein Bild"},       {1, 1, "ein Punkt"},       {9, 1, "eine Zeile"},
+    {1, 9, "eine Spalte"},     {7, 5, "ungerade Breite"}, {11, 3, "weniger Zeilen als Faeden"},
+    {53, 400, "hoch"},         {401, 67, "breit"},
 };
 
 // Each filter with a parameter that makes it do real work.
@@ -37,11 +37,12 @@ constexpr Aufruf kAufrufe[] = {
     {24, 0},  {25, 0},  {26, 0},  {27, 0},        {28, 0},  {29, 20}, {30, 60}, {31, 150},
 };
 
+// nullptr for 0 × 0: no bitmap has that size.
 platform::HBitmap Zufallsbild(int32_t w, int32_t h, int bits, unsigned saat)
 {
     std::mt19937 g(saat);
     const platform::HBitmap b = platform::Bitmap::Erzeuge(w, h, bits);
-    for (size_t i = 0; i < b->Groesse(); ++i)
+    for (size_t i = 0; b && i < b->Groesse(); ++i)
         b->Daten()[i] = static_cast<uint8_t>(g());
     return b;
 }
@@ -58,6 +59,8 @@ Ergebnis Lauf(const Aufruf& a, const Groesse& g, int bits, int faeden)
     platform::zufall().Setze(99);
     const platform::HBitmap b = Zufallsbild(g.w, g.h, bits, static_cast<unsigned>(g.w * 1000 + g.h));
     const filtertest::Lauf lauf = Wende(a.nummer, b, a.parameter);
+    if (!b)
+        return {{}, lauf.gemeldet, lauf.progress};
     return {{b->Daten(), b->Daten() + b->Groesse()}, lauf.gemeldet, lauf.progress};
 }
 
