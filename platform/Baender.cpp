@@ -200,10 +200,9 @@ std::vector<Band> Baender(int32_t anzahl)
     std::vector<Band> baender;
     if (anzahl < 1)
         return baender;
-    // One thread works unit by unit, as without bands. Several get eight bands a thread, and at
-    // least 64, which keeps them evenly busy and the progress steady.
-    const int faeden = Faeden();
-    const int64_t gewuenscht = faeden == 1 ? anzahl : std::max<int64_t>(int64_t{8} * faeden, 64);
+    // Eight bands a thread keep the threads evenly busy; at least 64 keep the progress steady, and
+    // at most 256 bound what work keeps per band (the rows at a band's edges).
+    const int64_t gewuenscht = std::clamp<int64_t>(int64_t{8} * Faeden(), 64, 256);
     const auto n = static_cast<int32_t>(std::min<int64_t>(anzahl, gewuenscht));
     baender.reserve(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i)

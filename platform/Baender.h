@@ -27,9 +27,9 @@ struct Band {
 // called while band work runs.
 void SetzeFaeden(int anzahl);
 
-// Splits [0, anzahl) into consecutive bands, never empty ones: with one thread, one unit a band;
-// with more, several bands per thread, so that the threads share the work evenly and the calling
-// thread reports progress in small steps. None for an `anzahl` below 1.
+// Splits [0, anzahl) into consecutive bands, never empty ones: several per thread, so that the
+// threads share the work evenly and the calling thread reports progress in small steps, and no
+// more than 256. None for an `anzahl` below 1.
 [[nodiscard]] std::vector<Band> Baender(int32_t anzahl);
 
 // Runs `arbeit` once for every band and returns when all are done; `arbeit` is given the element

@@ -74,20 +74,16 @@ void cDIBSection::effectSchaerfenBits(int32_t& pProgress)
                 dib::Byte(static_cast<int64_t>(platform::RundeHalbGerade(v + 0.5 * (v - u))));
 
     const int32_t H = bild.hoehe, L = 3 * bild.breite - 3, letzte = L - 3;
-    // Each byte reads its left neighbour in the same row only, so a band of byte columns can run
-    // row by row, rows in bands, and give the column-by-column result; the columns' progress
-    // follows each band of columns.
-    constexpr int32_t kBand = 768;
-    for (int32_t x0 = 3; x0 <= letzte; x0 += kBand) {
-        const int32_t x1 = std::min(letzte + 1, x0 + kBand);
-        dib::JedeZeile(H, [&](int32_t y) {
-            uint8_t* p = bild.Zeile(y);
-            for (int32_t x = x0; x < x1; ++x)
-                p[x] = neu[static_cast<size_t>(p[x]) * 256 + p[x - 3]];
-        });
-        for (int32_t x = x0; x < x1; ++x)
-            dib::Melde(pProgress, dib::Anteil(x, L));
-    }
+    // Each byte reads its left neighbour in the same row only, so the rows can run one by one, in
+    // bands, and give the column-by-column result. The columns' progress values follow, in order,
+    // once the rows are done.
+    dib::JedeZeile(H, [&](int32_t y) {
+        uint8_t* p = bild.Zeile(y);
+        for (int32_t x = 3; x <= letzte; ++x)
+            p[x] = neu[static_cast<size_t>(p[x]) * 256 + p[x - 3]];
+    });
+    for (int32_t x = 3; x <= letzte; ++x)
+        dib::Melde(pProgress, dib::Anteil(x, L));
     dib::Melde(pProgress, 100);
 }
 

@@ -26,7 +26,7 @@ struct Groesse {
 constexpr Groesse kGroessen[] = {
     {0, 0, "kein Bild"},      {1, 1, "ein Punkt"},       {9, 1, "eine Zeile"},
     {1, 9, "eine Spalte"},    {7, 5, "ungerade Breite"}, {11, 3, "weniger Zeilen als Faeden"},
-    {53, 400, "hoch"},        {401, 67, "breit"},
+    {53, 1000, "hoch"},        {401, 67, "breit"},
 };
 
 // Runs one effect; the result is the section or, for the turn and the resampling, `ziel`.
