@@ -78,7 +78,8 @@ void JedeZeile(int32_t zeilen, Zeile zeile)
 
 // Half-to-even rounding for inner loops. While an object lives, the floating-point environment
 // rounds to nearest (it restores the old mode at the end), so `Runde` gives exactly what
-// platform::RundeHalbGerade gives without checking the mode on every call.
+// platform::RundeHalbGerade gives without checking the mode on every call. The environment
+// belongs to a thread: band work makes an object of its own.
 class GeradeRundung {
 public:
     GeradeRundung() : mAlt(std::fegetround())

@@ -152,7 +152,7 @@ public:
         // Call before row y is written: keeps its input values.
         void Vor(int32_t y)
         {
-            std::memcpy(kopie(y), mF.mBild.Zeile(y), mF.mBild.Zeilenbytes());
+            std::memcpy(mKopien.data() + platz(y), mF.mBild.Zeile(y), mF.mBild.Zeilenbytes());
         }
         // Input row z, for y − oben ≤ z ≤ y + unten while row y is processed.
         [[nodiscard]] const uint8_t* Eingabe(int32_t z, int32_t y) const
@@ -162,14 +162,16 @@ public:
             if (z > mBis)
                 return mRand.data() + static_cast<size_t>(mF.mOben + z - mBis - 1) * mF.mBild.Zeilenbytes();
             if (z <= y)
-                return const_cast<Band*>(this)->kopie(z);
+                return mKopien.data() + platz(z);
             return mF.mBild.Zeile(z);
         }
 
     private:
-        uint8_t* kopie(int32_t z)
+        // Where the copy of row z lies: the rows above the current one and the current one take
+        // turns in oben + 1 places.
+        [[nodiscard]] size_t platz(int32_t z) const
         {
-            return mKopien.data() + static_cast<size_t>(z % (mF.mOben + 1)) * mF.mBild.Zeilenbytes();
+            return static_cast<size_t>(z % (mF.mOben + 1)) * mF.mBild.Zeilenbytes();
         }
         const FensterZeilen& mF;
         int32_t mVon, mBis;

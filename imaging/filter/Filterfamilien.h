@@ -3,7 +3,9 @@
 // Each works in place on the picture's rows (see FilterArbeitsbild.h), for pixels of S = 3 or 4
 // bytes, reports progress through `Melde`, and reads `p` only where its family says so. Each
 // refuses, by running no filter and ending at progress 100, the parameters for which it has no
-// defined result.
+// defined result. Filters 1, 3, 5 and 6 (they read pixels they have already changed), 4 and 29
+// (random numbers drawn in scan order), 19 and 21 to 23 (error carried along the scan) keep their
+// order on the calling thread; all others run in bands of rows.
 
 #include <cstdint>
 
