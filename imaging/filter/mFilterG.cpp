@@ -67,7 +67,7 @@ void Filtere(int32_t filterNumber, uint8_t* ersteZeile, std::ptrdiff_t abstand, 
     kFilter<S>[static_cast<size_t>(filterNumber - 1)](a, progress, parameter);
 }
 
-// The header of the working copy: w × h pixels, 32 bits, top-down, rows of exactly 4w bytes.
+// The header of the working copy: w × h pixels, 24 bits, top-down, rows padded to 4 bytes.
 platform::BitmapInfo Arbeitskopf(int32_t w, int32_t h)
 {
     platform::BitmapInfo info;
@@ -75,9 +75,9 @@ platform::BitmapInfo Arbeitskopf(int32_t w, int32_t h)
     info.kopf.biWidth = w;
     info.kopf.biHeight = -h;
     info.kopf.biPlanes = 1;
-    info.kopf.biBitCount = 32;
+    info.kopf.biBitCount = 24;
     info.kopf.biCompression = 0;
-    info.kopf.biSizeImage = static_cast<uint32_t>(size_t{4} * static_cast<size_t>(w) * static_cast<size_t>(h));
+    info.kopf.biSizeImage = static_cast<uint32_t>(platform::ZeilenBytes(w, 24) * static_cast<size_t>(h));
     return info;
 }
 
@@ -108,17 +108,18 @@ void WendeFilterAn(int32_t filterNumber, platform::HBitmap bitmap, int32_t param
         return;
     }
 
-    // Any other depth goes through one 32-bit copy, converted in and out as the drawing layer does.
+    // Any other depth goes through one 24-bit copy, converted in and out as the drawing layer does.
+    platform::BitmapInfo kopf = Arbeitskopf(w, h);
     try {
-        m.arbeitskopie.assign(size_t{4} * static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+        m.arbeitskopie.assign(kopf.kopf.biSizeImage, 0);
     } catch (const std::bad_alloc&) {
         return;
     }
-    platform::BitmapInfo kopf = Arbeitskopf(w, h);
     const auto zeilen = static_cast<uint32_t>(h);
     platform::GetDIBits(*bitmap, 0, zeilen, m.arbeitskopie.data(), m.arbeitskopie.size(), kopf);
     if (NummerGilt(filterNumber))
-        Filtere<4>(filterNumber, m.arbeitskopie.data(), std::ptrdiff_t{4} * w, w, h, parameter, progress);
+        Filtere<3>(filterNumber, m.arbeitskopie.data(), static_cast<std::ptrdiff_t>(platform::ZeilenBytes(w, 24)), w,
+                   h, parameter, progress);
     platform::SetDIBits(*bitmap, 0, zeilen, m.arbeitskopie.data(), m.arbeitskopie.size(), kopf);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // `mFilterG`: the numbered whole-image filters of the image editor. `WendeFilterAn` runs filter
 // 1 … 31 on a bitmap's own rows when its pixels are 24 or 32 bits (the fourth byte stays as it
-// is); a bitmap of another depth is converted into one 32-bit working copy and back. No other
+// is); a bitmap of another depth is converted into one 24-bit working copy and back. No other
 // copy of the picture is made: a filter that reads its input around the pixel it writes keeps
 // only the few input rows it still needs. The module is process-wide and is called on the
 // user-interface thread; filters whose pixels depend on the input alone run in bands on the

@@ -110,8 +110,8 @@ TEST_F(FilterModulTest, NachJedemAufrufIstKeineArbeitskopieMehrDaUndDasModulFrei
         const imaging::FilterModulStand stand = imaging::FilterStand();
         EXPECT_FALSE(stand.FilterAktiv) << a.nummer;
         EXPECT_EQ(stand.ArbeitsBytes, 0u) << a.nummer;
-        // Only a bitmap of another depth than 24 or 32 bits is filtered in a (32-bit) copy.
-        EXPECT_EQ(waehrendDesLaufs, a.bits == 24 || a.bits == 32 ? 0u : size_t{4 * 9 * 8}) << a.nummer;
+        // Only a bitmap of another depth than 24 or 32 bits is filtered in a (24-bit) copy.
+        EXPECT_EQ(waehrendDesLaufs, a.bits == 24 || a.bits == 32 ? 0u : size_t{28 * 8}) << a.nummer;
     }
     // And the next call runs.
     const platform::HBitmap b = Bild(2, 1, [](int32_t, int32_t) { return Farbe{1, 2, 3}; });
