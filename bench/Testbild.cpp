@@ -1,13 +1,9 @@
 #include "Testbild.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <random>
-#include <utility>
 #include <vector>
-
-#include "platform/Baender.h"
 
 namespace bench {
 
@@ -38,10 +34,6 @@ struct DateiZu {
 
 }  // namespace
 
-// PPM rows are top-down red, green, blue; the section's are bottom-up blue, green, red. Both files
-// are read and written in blocks of rows, each block's bytes turned around in bands on the pool.
-constexpr int32_t kBlockZeilen = 256;
-
 bool LiesPpm(const std::string& pfad, imaging::cDIBSection& dib)
 {
     std::unique_ptr<std::FILE, DateiZu> f(std::fopen(pfad.c_str(), "rb"));
@@ -50,20 +42,16 @@ bool LiesPpm(const std::string& pfad, imaging::cDIBSection& dib)
         return false;
     if (!dib.Create(w, h))
         return false;
-    const size_t zeile = 3 * static_cast<size_t>(w);
-    const size_t stride = static_cast<size_t>(dib.BytesPerScanLine());
-    for (int32_t y0 = 0; y0 < h; y0 += kBlockZeilen) {
-        const int32_t n = std::min(kBlockZeilen, h - y0);
-        for (int32_t y = y0; y < y0 + n; ++y)
-            if (std::fread(dib.m_lPtr() + static_cast<size_t>(h - 1 - y) * stride, 1, zeile, f.get()) != zeile)
-                return false;
-        platform::VerteileZeilen(n, [&](const platform::Band& b) {
-            for (int32_t y = y0 + b.von; y < y0 + b.bis; ++y) {
-                uint8_t* p = dib.m_lPtr() + static_cast<size_t>(h - 1 - y) * stride;
-                for (size_t i = 0; i < zeile; i += 3)
-                    std::swap(p[i], p[i + 2]);
-            }
-        });
+    std::vector<uint8_t> zeile(3 * static_cast<size_t>(w));
+    for (int y = 0; y < h; ++y) {
+        if (std::fread(zeile.data(), 1, zeile.size(), f.get()) != zeile.size())
+            return false;
+        uint8_t* p = dib.m_lPtr() + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(dib.BytesPerScanLine());
+        for (size_t i = 0; i < zeile.size(); i += 3) {
+            p[i] = zeile[i + 2];
+            p[i + 1] = zeile[i + 1];
+            p[i + 2] = zeile[i];
+        }
     }
     return true;
 }
@@ -75,24 +63,15 @@ bool SchreibePpm(const std::string& pfad, const imaging::cDIBSection& dib)
         return false;
     const int w = dib.Width(), h = dib.Height();
     std::fprintf(f.get(), "P6\n%d %d\n255\n", w, h);
-    const size_t zeile = 3 * static_cast<size_t>(w);
-    const size_t stride = static_cast<size_t>(dib.BytesPerScanLine());
-    std::vector<uint8_t> block(zeile * static_cast<size_t>(std::min(kBlockZeilen, h)));
-    for (int32_t y0 = 0; y0 < h; y0 += kBlockZeilen) {
-        const int32_t n = std::min(kBlockZeilen, h - y0);
-        platform::VerteileZeilen(n, [&](const platform::Band& b) {
-            for (int32_t y = y0 + b.von; y < y0 + b.bis; ++y) {
-                const uint8_t* p = dib.m_lPtr() + static_cast<size_t>(h - 1 - y) * stride;
-                uint8_t* z = block.data() + static_cast<size_t>(y - y0) * zeile;
-                for (size_t i = 0; i < zeile; i += 3) {
-                    z[i] = p[i + 2];
-                    z[i + 1] = p[i + 1];
-                    z[i + 2] = p[i];
-                }
-            }
-        });
-        const size_t bytes = zeile * static_cast<size_t>(n);
-        if (std::fwrite(block.data(), 1, bytes, f.get()) != bytes)
+    std::vector<uint8_t> zeile(3 * static_cast<size_t>(w));
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* p = dib.m_lPtr() + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(dib.BytesPerScanLine());
+        for (size_t i = 0; i < zeile.size(); i += 3) {
+            zeile[i] = p[i + 2];
+            zeile[i + 1] = p[i + 1];
+            zeile[i + 2] = p[i];
+        }
+        if (std::fwrite(zeile.data(), 1, zeile.size(), f.get()) != zeile.size())
             return false;
     }
     return true;
