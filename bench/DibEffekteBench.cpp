@@ -1,5 +1,6 @@
-// In-process timings of the section's heavy effects on a 6000 × 4000 picture. Each iteration
-// starts from the same picture (the copy back is not timed).
+// In-process timings of the section's heavy effects on a 6000 × 4000 picture, on one thread and
+// on all the processors the process may use. Each iteration starts from the same picture (the copy
+// back is not timed).
 
 #include <benchmark/benchmark.h>
 
@@ -7,13 +8,15 @@
 
 #include "Effekte.h"
 #include "Testbild.h"
+#include "platform/Baender.h"
 
 namespace {
 
 constexpr int kBreite = 6000, kHoehe = 4000;
 
-void Lauf(benchmark::State& state, const bench::Effekt& effekt)
+void Lauf(benchmark::State& state, const bench::Effekt& effekt, int faeden)
 {
+    platform::SetzeFaeden(faeden);
     imaging::cDIBSection vorlage, dib;
     if (!bench::Testbild(vorlage, kBreite, kHoehe) || !dib.Create(kBreite, kHoehe)) {
         state.SkipWithError("no 24-megapixel section");
@@ -34,9 +37,11 @@ void Lauf(benchmark::State& state, const bench::Effekt& effekt)
 
 const bool kAngemeldet = [] {
     for (const auto& e : bench::Effekte())
-        benchmark::RegisterBenchmark(("DIB/" + e.name).c_str(), [e](benchmark::State& s) { Lauf(s, e); })
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+        for (const int faeden : {1, 0})
+            benchmark::RegisterBenchmark(("DIB/" + e.name + (faeden == 1 ? "/threads:1" : "/threads:all")).c_str(),
+                                         [e, faeden](benchmark::State& s) { Lauf(s, e, faeden); })
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
     return true;
 }();
 

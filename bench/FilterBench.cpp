@@ -1,6 +1,7 @@
 // Time of `WendeFilterAn` per filter on a 6000 × 4000 picture (24-bit, bottom-up, as the editor's
-// sections are): the entry alone (number 0: copy in and out), Kuwahara (24), the thresholds and
-// dithering filters (19–23) and the 3 × 3 neighbourhood filters (1, 3, 5, 6, 7, 13, 25–27).
+// sections are): the per-pixel filters (2, 12), Kuwahara (24), the thresholds and dithering
+// filters (19–23) and the 3 × 3 neighbourhood filters (1, 3, 5, 6, 7, 13, 25–27), each on one
+// thread and on all the processors the process may use.
 // The picture is restored before every run, outside the timing.
 
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "imaging/filter/mFilterG.h"
+#include "platform/Baender.h"
 #include "platform/Bitmap.h"
 
 namespace {
@@ -41,6 +43,7 @@ void Filter(benchmark::State& state)
 {
     const auto nummer = static_cast<int32_t>(state.range(0));
     const auto parameter = static_cast<int32_t>(state.range(1));
+    platform::SetzeFaeden(static_cast<int>(state.range(2)));
     const platform::HBitmap& vorlage = Vorlage();
     platform::HBitmap bild = platform::Bitmap::Erzeuge(kBreite, kHoehe, 24);
     for (auto _ : state) {
@@ -54,27 +57,23 @@ void Filter(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * int64_t{kBreite} * kHoehe);
 }
 
+// Each filter with its parameter, on one thread and on all the processors (threads 0).
+void Faelle(benchmark::internal::Benchmark* b)
+{
+    constexpr int32_t kFaelle[][2] = {{2, 0},  {12, 0}, {24, 0}, {19, 0}, {20, 0}, {21, 10}, {22, 10}, {23, 10}, {1, 0},
+                                      {3, 0},  {5, 0},  {6, 0},  {7, 0},  {13, 0}, {25, 0},  {26, 0},  {27, 0}};
+    for (const auto& f : kFaelle)
+        for (const int faeden : {1, 0})
+            b->Args({f[0], f[1], faeden});
+}
+
 }  // namespace
 
 BENCHMARK(Filter)
-    ->ArgNames({"filter", "p"})
-    ->Args({0, 0})
-    ->Args({24, 0})
-    ->Args({19, 0})
-    ->Args({20, 0})
-    ->Args({21, 10})
-    ->Args({22, 10})
-    ->Args({23, 10})
-    ->Args({1, 0})
-    ->Args({3, 0})
-    ->Args({5, 0})
-    ->Args({6, 0})
-    ->Args({7, 0})
-    ->Args({13, 0})
-    ->Args({25, 0})
-    ->Args({26, 0})
-    ->Args({27, 0})
+    ->ArgNames({"filter", "p", "threads"})
+    ->Apply(Faelle)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->UseRealTime()
+    ->MinTime(1.0);
 
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // Quarter turns. The turn into a second section copies tiles of source columns at a time (the
-// column-by-column order of the steps is cache-hostile on wide pictures); the progress values and
-// yields after each source column follow in step order after each tile.
+// column-by-column order of the steps is cache-hostile on wide pictures), the bands of source
+// columns (rows of the turned picture) on the thread pool; the progress values and yields after
+// each source column follow in step order as the bands are done.
 
 #include <algorithm>
 #include <vector>
@@ -45,9 +46,11 @@ void cDIBSection::effectBildDrehen90power(int32_t Richtung, cDIBSection& destdib
     const int32_t w = q.breite, h = q.hoehe;
     const bool kopieren = Richtung == 0 || Richtung == 1;
 
-    for (int32_t c0 = 0; c0 < w; c0 += kKachel) {
-        const int32_t c1 = std::min(w, c0 + kKachel);
-        if (kopieren) {
+    auto spalten = [&](const platform::Band& b) {
+        if (!kopieren)
+            return;
+        for (int32_t c0 = b.von; c0 < b.bis; c0 += kKachel) {
+            const int32_t c1 = std::min(b.bis, c0 + kKachel);
             for (int32_t r0 = 0; r0 < h; r0 += kKachel) {
                 const int32_t r1 = std::min(h, r0 + kKachel);
                 for (int32_t c = c0; c < c1; ++c) {
@@ -64,9 +67,8 @@ void cDIBSection::effectBildDrehen90power(int32_t Richtung, cDIBSection& destdib
                 }
             }
         }
-        for (int32_t k = c0; k < c1; ++k)
-            dib::Melde(pProgress, spaltenAnteil(k, w));
-    }
+    };
+    platform::VerteileZeilen(w, spalten, [&](int32_t k) { dib::Melde(pProgress, spaltenAnteil(k, w)); });
     dib::Melde(pProgress, 100);
 }
 
@@ -84,22 +86,29 @@ void cDIBSection::effectBildDrehen90(int32_t& BW, int32_t& BH, int32_t Richtung,
     std::vector<uint8_t> arbeit(zeilenBytes * static_cast<size_t>(n));
     auto arbeitsPixel = [&](int32_t c, int32_t r) { return arbeit.data() + r * zeilenBytes + 3 * size_t(c); };
 
-    // Mirror left to right into the work array.
-    for (int32_t c = 0; c < n; ++c) {
-        for (int32_t r = 0; r < n; ++r) {
-            const uint8_t* p = bild.Zeile(r) + 3 * static_cast<size_t>(n - 1 - c);
-            std::copy(p, p + 3, arbeitsPixel(c, r));
-        }
-        dib::Melde(pProgress, spaltenAnteilGanz(c, n));
-    }
-    // Transpose back into the section.
-    for (int32_t c = 0; c < n; ++c) {
-        for (int32_t r = 0; r < n; ++r) {
-            const uint8_t* p = arbeitsPixel(r, c);
-            std::copy(p, p + 3, bild.Zeile(r) + 3 * static_cast<size_t>(c));
-        }
-        dib::Melde(pProgress, spaltenAnteilGanz(c, n));
-    }
+    // Mirror left to right into the work array, then transpose back into the section; in each step
+    // a column is written by its own band only.
+    auto melde = [&](int32_t c) { dib::Melde(pProgress, spaltenAnteilGanz(c, n)); };
+    platform::VerteileZeilen(
+        n,
+        [&](const platform::Band& b) {
+            for (int32_t c = b.von; c < b.bis; ++c)
+                for (int32_t r = 0; r < n; ++r) {
+                    const uint8_t* p = bild.Zeile(r) + 3 * static_cast<size_t>(n - 1 - c);
+                    std::copy(p, p + 3, arbeitsPixel(c, r));
+                }
+        },
+        melde);
+    platform::VerteileZeilen(
+        n,
+        [&](const platform::Band& b) {
+            for (int32_t c = b.von; c < b.bis; ++c)
+                for (int32_t r = 0; r < n; ++r) {
+                    const uint8_t* p = arbeitsPixel(r, c);
+                    std::copy(p, p + 3, bild.Zeile(r) + 3 * static_cast<size_t>(c));
+                }
+        },
+        melde);
     dib::Melde(pProgress, 100);
 }
 

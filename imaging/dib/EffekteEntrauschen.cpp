@@ -55,7 +55,7 @@ void cDIBSection::EffectReduceNoise(int32_t& pProgress, int32_t Radius, int32_t 
         const bool mitAllen = Methode <= 2;
         const dib::Pixelsicht& quelle = (Methode == 2 || Methode == 3) ? alt : bild;
         const std::ptrdiff_t stride = static_cast<std::ptrdiff_t>(bild.stride);
-        for (int32_t y = 1; y + 1 < H; ++y) {
+        auto zeile = [&](int32_t y) {
             uint8_t* ziel = bild.Zeile(y);
             const uint8_t* q = quelle.Zeile(y);
             for (int32_t k = 1; k + 1 < W; ++k) {
@@ -102,7 +102,18 @@ void cDIBSection::EffectReduceNoise(int32_t& pProgress, int32_t Radius, int32_t 
                     p[2] = farbe[2];
                 }
             }
-            dib::Melde(pProgress, dib::Anteil(y, H));
+        };
+        // Methods 2 and 3 read the copy alone, so their rows run in bands; 1 and 4 read pixels this
+        // run has already changed and keep the order.
+        auto melde = [&](int32_t y) { dib::Melde(pProgress, dib::Anteil(y, H)); };
+        if (quelle.basis == alt.basis) {
+            dib::JedeZeile(
+                H - 2, [&](int32_t i) { zeile(i + 1); }, [&](int32_t i) { melde(i + 1); });
+        } else {
+            for (int32_t y = 1; y + 1 < H; ++y) {
+                zeile(y);
+                melde(y);
+            }
         }
     }
     dib::Melde(pProgress, 100);

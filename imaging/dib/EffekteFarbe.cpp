@@ -14,16 +14,19 @@ namespace imaging {
 
 namespace {
 
-// Runs `pixel(p)` over every pixel, rows bottom first, with progress and a yield after each row.
+// Runs `pixel(p, y, x)` over every pixel, in bands of rows, with progress and a yield after each
+// row, bottom row first.
 template <class Fn>
 void jedesPixel(const dib::Pixelsicht& bild, int32_t& pProgress, Fn pixel)
 {
-    for (int32_t y = 0; y < bild.hoehe; ++y) {
-        uint8_t* p = bild.Zeile(y);
-        for (int32_t c = 0; c < bild.breite; ++c, p += 3)
-            pixel(p, y, 3 * c);
-        dib::Melde(pProgress, dib::Anteil(y, bild.hoehe));
-    }
+    dib::JedeZeile(
+        bild.hoehe,
+        [&](int32_t y) {
+            uint8_t* p = bild.Zeile(y);
+            for (int32_t c = 0; c < bild.breite; ++c, p += 3)
+                pixel(p, y, 3 * c);
+        },
+        [&](int32_t y) { dib::Melde(pProgress, dib::Anteil(y, bild.hoehe)); });
     dib::Melde(pProgress, 100);
 }
 

@@ -39,12 +39,12 @@ void cDIBSection::effectAlphaBlending(int32_t faktor, const platform::PicturePtr
         const int32_t zeilen = std::min(bild.hoehe, andere.hoehe);
         const size_t bytes = std::min(bild.Bildbytes(), andere.Bildbytes());
         const uint8_t* tabelle = mMischtabelle->data();
-        for (int32_t y = 0; y < zeilen; ++y) {
+        dib::JedeZeile(zeilen, [&](int32_t y) {
             uint8_t* a = bild.Zeile(y);
             const uint8_t* b = andere.Zeile(y);
             for (size_t i = 0; i < bytes; ++i)
                 a[i] = tabelle[static_cast<size_t>(a[i]) * 256 + b[i]];
-        }
+        });
     }
     pProgress = 100;
 }

@@ -36,14 +36,14 @@ void cDIBSection::effectFarbflaeche(int32_t Farbe)
     if (bild.Leer())
         return;
     const album::Rgb farbe = album::ZerlegeFarbe(Farbe);
-    for (int32_t y = 0; y < bild.hoehe; ++y) {
+    dib::JedeZeile(bild.hoehe, [&](int32_t y) {
         uint8_t* p = bild.Zeile(y);
         for (int32_t c = 0; c < bild.breite; ++c, p += 3) {
             p[0] = farbe.blau;
             p[1] = farbe.gruen;
             p[2] = farbe.rot;
         }
-    }
+    });
 }
 
 void cDIBSection::effectRahmen(int32_t BriWert, int32_t DrkWert, int32_t Breite, int32_t /*Typ*/,
@@ -76,34 +76,37 @@ void cDIBSection::effectRahmen(int32_t BriWert, int32_t DrkWert, int32_t Breite,
     const float T = static_cast<float>((H - 1) - static_cast<double>(w));
     auto faktor = [&](int r, int32_t k) { return static_cast<float>(P[r][k] / 10.0 + 1); };
 
-    for (int32_t y = 0; y < H; ++y) {
-        float F = 1;
-        if (y < w) {
-            F = faktor(0, stufe(std::fabs(w - static_cast<double>(y)) / w));
-            if (F < 0)
-                F = 0;
-            if (F == 1)
-                F = 1.00001f;
-        }
-        if (y > T) {
-            F = faktor(1, stufe(std::fabs(y - static_cast<double>(T)) / w));
-            if (F == 1)
-                F = 1.00001f;
-        }
-        uint8_t* p = bild.Zeile(y);
-        for (int32_t c = 0; c < W; ++c, p += 3) {
-            float f = F;
-            if (c < w && c < H - 1 - y && c < y)
-                f = faktor(1, stufe(std::fabs(c - static_cast<double>(w)) / w));
-            if (c > R && W - 1 - c < y && c - static_cast<double>(R) >= y - static_cast<double>(T))
-                f = faktor(0, stufe(std::fabs(c - static_cast<double>(R)) / w));
-            if (f < 0)
-                f = 0;
-            if (f != 1)
-                skaliere(p, f);
-        }
-        pProgress = dib::Anteil(y, H);
-    }
+    // The frame never yields: its progress is set after each row without the event pump.
+    dib::JedeZeile(
+        H,
+        [&](int32_t y) {
+            float F = 1;
+            if (y < w) {
+                F = faktor(0, stufe(std::fabs(w - static_cast<double>(y)) / w));
+                if (F < 0)
+                    F = 0;
+                if (F == 1)
+                    F = 1.00001f;
+            }
+            if (y > T) {
+                F = faktor(1, stufe(std::fabs(y - static_cast<double>(T)) / w));
+                if (F == 1)
+                    F = 1.00001f;
+            }
+            uint8_t* p = bild.Zeile(y);
+            for (int32_t c = 0; c < W; ++c, p += 3) {
+                float f = F;
+                if (c < w && c < H - 1 - y && c < y)
+                    f = faktor(1, stufe(std::fabs(c - static_cast<double>(w)) / w));
+                if (c > R && W - 1 - c < y && c - static_cast<double>(R) >= y - static_cast<double>(T))
+                    f = faktor(0, stufe(std::fabs(c - static_cast<double>(R)) / w));
+                if (f < 0)
+                    f = 0;
+                if (f != 1)
+                    skaliere(p, f);
+            }
+        },
+        [&](int32_t y) { pProgress = dib::Anteil(y, H); });
     pProgress = 100;
 }
 
@@ -124,8 +127,11 @@ void cDIBSection::effectButtonize(int32_t BriWert, int32_t DrkWert, int32_t Brei
     const float R = static_cast<float>((W - 1) - static_cast<double>(w));
     const float T = static_cast<float>((H - 1) - static_cast<double>(w));
 
-    for (int32_t y = 0; y < H; ++y) {
-        if (baender) {
+    dib::JedeZeile(
+        H,
+        [&](int32_t y) {
+            if (!baender)
+                return;
             float F = 1;
             if (y < w) {
                 F = static_cast<float>(1 - std::fabs(w - static_cast<double>(y)) * d);
@@ -146,9 +152,8 @@ void cDIBSection::effectButtonize(int32_t BriWert, int32_t DrkWert, int32_t Brei
                 if (f != 1)
                     skaliere(p, f);
             }
-        }
-        dib::Melde(pProgress, dib::Anteil(y, H));
-    }
+        },
+        [&](int32_t y) { dib::Melde(pProgress, dib::Anteil(y, H)); });
     dib::Melde(pProgress, 100);
 }
 

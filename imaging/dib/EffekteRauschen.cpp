@@ -1,10 +1,13 @@
 // Random noise, emboss, frosted glass and the dot grid. Random numbers come from the program's one
-// generator, platform::zufall(), drawn in the order the loops below visit the pixels.
+// generator, platform::zufall(), drawn in the order the loops below visit the pixels: the noise
+// and the frosted glass keep that order on one thread. The emboss reads unchanged bytes only and
+// runs in bands of rows.
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <vector>
 
 #include "imaging/cDIBSection.h"
 #include "imaging/dib/Pixelsicht.h"
@@ -65,21 +68,29 @@ void cDIBSection::effectEmbossBits(int32_t& pProgress)
     }
     const int32_t H = bild.hoehe, L = 3 * bild.breite - 3, letzte = 3 * bild.breite - 4;
     // Every byte reads its partner one pixel right and one row up, which the column-by-column
-    // order has not reached yet; so a band of byte columns can run row by row with the same result.
-    constexpr int32_t kBand = 768;
-    for (int32_t x0 = 3; x0 <= letzte; x0 += kBand) {
-        const int32_t x1 = std::min(letzte + 1, x0 + kBand);
-        for (int32_t y = 0; y + 1 < H; ++y) {
+    // order has not reached yet; so the rows can run one by one, bottom first, with the same
+    // result, and in bands: the row above a band's last row belongs to the next band, so it is
+    // kept before the bands start. The columns' progress values follow, in order, once the rows
+    // are done.
+    const std::vector<platform::Band> zeilen = platform::Baender(H - 1);
+    std::vector<std::vector<uint8_t>> partner(zeilen.size());
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        const uint8_t* oben = bild.Zeile(zeilen[i].bis);
+        partner[i].assign(oben, oben + bild.Bildbytes());
+    }
+    platform::Verteile(zeilen, [&](const platform::Band& b) {
+        const std::vector<uint8_t>& rand = partner[static_cast<size_t>(&b - zeilen.data())];
+        for (int32_t y = b.von; y < b.bis; ++y) {
             uint8_t* p = bild.Zeile(y);
-            const uint8_t* oben = bild.Zeile(y + 1) + 3;
-            for (int32_t x = x0; x < x1; ++x) {
+            const uint8_t* oben = (y + 1 < b.bis ? bild.Zeile(y + 1) : rand.data()) + 3;
+            for (int32_t x = 3; x <= letzte; ++x) {
                 const int v = std::abs(p[x] - oben[x] + 128);
                 p[x] = static_cast<uint8_t>(v > 255 ? 255 : v);
             }
         }
-        for (int32_t x = x0; x < x1; ++x)
-            dib::Melde(pProgress, dib::Anteil(x, L));
-    }
+    });
+    for (int32_t x = 3; x <= letzte; ++x)
+        dib::Melde(pProgress, dib::Anteil(x, L));
     dib::Melde(pProgress, 100);
 }
 

@@ -66,15 +66,17 @@ void cDIBSection::effectEinfaerben(int32_t& pProgress, int32_t Rot, int32_t Grue
     const int64_t basis[3] = {int64_t{Blau} + Helligkeit - M, int64_t{Gruen} + Helligkeit - M,
                               int64_t{Rot} + Helligkeit - M};
 
-    for (int32_t y = 0; y < bild.hoehe; ++y) {
-        uint8_t* p = bild.Zeile(y);
-        for (int32_t k = 0; k < bild.breite; ++k, p += 3) {
-            const int64_t q = Q[static_cast<size_t>(p[0] + p[1] + p[2])];
-            for (int c = 0; c < 3; ++c)
-                p[c] = mitHundertstel(q + basis[c], eigen[p[c]]);
-        }
-        dib::Melde(pProgress, dib::Anteil(y, bild.hoehe));
-    }
+    dib::JedeZeile(
+        bild.hoehe,
+        [&](int32_t y) {
+            uint8_t* p = bild.Zeile(y);
+            for (int32_t k = 0; k < bild.breite; ++k, p += 3) {
+                const int64_t q = Q[static_cast<size_t>(p[0] + p[1] + p[2])];
+                for (int c = 0; c < 3; ++c)
+                    p[c] = mitHundertstel(q + basis[c], eigen[p[c]]);
+            }
+        },
+        [&](int32_t y) { dib::Melde(pProgress, dib::Anteil(y, bild.hoehe)); });
     dib::Melde(pProgress, 100);
 }
 
@@ -96,14 +98,14 @@ void cDIBSection::effect3D(int32_t& pProgress, int32_t Intensitaet)
     // Row by row from the bottom, each pixel paints its colour down to row T; a higher row paints
     // over a lower one. So a pixel of rows 1 … H − 2 ends with the original colour of the highest
     // row above it whose streak reaches it. That row is found per column from the top down, each
-    // pixel being assigned once, in bands of columns whose original colours are kept aside.
-    const dib::GeradeRundung rundung;
+    // pixel being assigned once, in bands of columns whose original colours are kept aside. The
+    // columns do not meet, so the bands run on the thread pool.
     constexpr int32_t kBand = 64;
     const int32_t baender = (W + kBand - 1) / kBand;
-    std::vector<uint8_t> original;
-    std::vector<int32_t> quelle;
-    int32_t gemeldet = 1;  // the next row whose progress is due
-    for (int32_t b = 0; b < baender; ++b) {
+    auto spaltenband = [&](int32_t b) {
+        const dib::GeradeRundung rundung;
+        std::vector<uint8_t> original;
+        std::vector<int32_t> quelle;
         const int32_t k0 = b * kBand, n = std::min(kBand, W - k0);
         const size_t breite = 3 * static_cast<size_t>(n);
         original.resize(breite * static_cast<size_t>(H));
@@ -136,11 +138,20 @@ void cDIBSection::effect3D(int32_t& pProgress, int32_t Intensitaet)
                 }
             }
         }
-        // The rows' progress values, in order, spread over the bands.
-        const int32_t bis = 1 + static_cast<int32_t>(int64_t{H - 1} * (b + 1) / baender);
-        for (; gemeldet < bis; ++gemeldet)
-            dib::Melde(pProgress, dib::Anteil(gemeldet, H));
-    }
+    };
+    int32_t gemeldet = 1;  // the next row whose progress is due
+    platform::VerteileZeilen(
+        baender,
+        [&](const platform::Band& b) {
+            for (int32_t i = b.von; i < b.bis; ++i)
+                spaltenband(i);
+        },
+        [&](int32_t b) {
+            // The rows' progress values, in order, spread over the bands.
+            const int32_t bis = 1 + static_cast<int32_t>(int64_t{H - 1} * (b + 1) / baender);
+            for (; gemeldet < bis; ++gemeldet)
+                dib::Melde(pProgress, dib::Anteil(gemeldet, H));
+        });
     dib::Melde(pProgress, 100);
 }
 

@@ -1,5 +1,5 @@
 // Tone curves: every channel value goes through one 256-entry table, the same for blue, green and
-// red, computed once per call.
+// red, computed once per call; the rows run in bands.
 
 #include <algorithm>
 #include <array>
@@ -53,16 +53,28 @@ Tabelle intensiv(int32_t IntensivWert)
     return t;
 }
 
+// Applies the table to the first `n` bytes of rows [0, zeilen).
+void wende(const dib::Pixelsicht& bild, const Tabelle& t, int32_t zeilen, size_t n)
+{
+    dib::JedeZeile(zeilen, [&](int32_t y) {
+        uint8_t* p = bild.Zeile(y);
+        for (size_t i = 0; i < n; ++i)
+            p[i] = t[p[i]];
+    });
+}
+
 // Applies the table to the picture bytes of rows [0, zeilen), reporting progress after each row.
 void wende(const dib::Pixelsicht& bild, const Tabelle& t, int32_t zeilen, int32_t& pProgress)
 {
     const size_t n = bild.Bildbytes();
-    for (int32_t y = 0; y < zeilen; ++y) {
-        uint8_t* p = bild.Zeile(y);
-        for (size_t i = 0; i < n; ++i)
-            p[i] = t[p[i]];
-        dib::Melde(pProgress, dib::Anteil(y, bild.hoehe));
-    }
+    dib::JedeZeile(
+        zeilen,
+        [&](int32_t y) {
+            uint8_t* p = bild.Zeile(y);
+            for (size_t i = 0; i < n; ++i)
+                p[i] = t[p[i]];
+        },
+        [&](int32_t y) { dib::Melde(pProgress, dib::Anteil(y, bild.hoehe)); });
     dib::Melde(pProgress, 100);
 }
 
@@ -110,11 +122,8 @@ void cDIBSection::effectBrightnessBitsFast(int32_t BriWert, int32_t& pProgress)
         pProgress = 100;
         return;
     }
-    const Tabelle t = helligkeit(BriWert);
-    uint8_t* p = bild.basis;
-    uint8_t* ende = p + bild.stride * static_cast<size_t>(bild.hoehe);
-    for (; p != ende; ++p)
-        *p = t[*p];
+    // Every byte of the memory, the fill bytes at the row ends included.
+    wende(bild, helligkeit(BriWert), bild.hoehe, bild.stride);
     dib::Melde(pProgress, 100);
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "imaging/cDIBSection.h"
@@ -21,21 +22,25 @@ int32_t begrenze(int32_t v, int32_t hoechstens)
 }
 
 // Copies every row y of the picture from row quellZeile[y] of a copy taken first; `spalten`
-// (byte offsets per byte of a row) moves bytes within the row, or is empty for whole rows.
+// (byte offsets per byte of a row) moves bytes within the row, or is empty for whole rows. Both
+// the copy and the rows run in bands.
 void verschiebe(const dib::Pixelsicht& bild, const std::vector<int32_t>& quellZeile,
                 const std::vector<int32_t>& spalten)
 {
-    const std::vector<uint8_t> kopie(bild.basis, bild.basis + bild.stride * static_cast<size_t>(bild.hoehe));
+    const std::unique_ptr<uint8_t[]> kopie(new uint8_t[bild.stride * static_cast<size_t>(bild.hoehe)]);
+    dib::JedeZeile(bild.hoehe, [&](int32_t y) {
+        std::memcpy(kopie.get() + static_cast<size_t>(y) * bild.stride, bild.Zeile(y), bild.stride);
+    });
     const size_t n = bild.Bildbytes();
-    for (int32_t y = 0; y < bild.hoehe; ++y) {
-        const uint8_t* q = kopie.data() + static_cast<size_t>(quellZeile[static_cast<size_t>(y)]) * bild.stride;
+    dib::JedeZeile(bild.hoehe, [&](int32_t y) {
+        const uint8_t* q = kopie.get() + static_cast<size_t>(quellZeile[static_cast<size_t>(y)]) * bild.stride;
         uint8_t* z = bild.Zeile(y);
         if (spalten.empty())
             std::memcpy(z, q, n);
         else
             for (size_t i = 0; i < n; ++i)
                 z[i] = q[spalten[i]];
-    }
+    });
 }
 
 }  // namespace

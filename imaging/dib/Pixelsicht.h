@@ -1,7 +1,13 @@
 #pragma once
 // Shared ground of the section's geometry and effect files: a view of the pixel memory (24-bit
-// BGR, bottom-up, rows padded to 4 bytes; row y in memory order, row 0 the bottom row) and the
-// progress report with its yield. Internal to imaging/dib.
+// BGR, bottom-up, rows padded to 4 bytes; row y in memory order, row 0 the bottom row), the
+// progress report with its yield, and rows worked in bands on the thread pool. Internal to
+// imaging/dib.
+//
+// Effects whose pixels depend on the picture as it was before the call alone run in bands of rows
+// (or of columns); their progress values and yields follow on the calling thread in the order of
+// the rows, as row by row. Effects that read pixels they have already changed, or that draw
+// random numbers in a fixed order, keep their order on the calling thread.
 
 #include <cfenv>
 #include <cmath>
@@ -9,6 +15,7 @@
 #include <cstdint>
 
 #include "imaging/cDIBSection.h"
+#include "platform/Baender.h"
 #include "platform/Ereignisse.h"
 
 namespace imaging::dib {
@@ -46,9 +53,33 @@ inline int32_t Anteil(int64_t schritt, int64_t schritte)
     return schritte > 0 ? static_cast<int32_t>(schritt * 100 / schritte) : 100;
 }
 
+// Runs `zeile(y)` for the rows y = 0 … zeilen − 1 in bands on the thread pool and returns when all
+// are done; `danach(y)` runs on the calling thread after each row, in row order.
+template <class Zeile, class Danach>
+void JedeZeile(int32_t zeilen, Zeile zeile, Danach danach)
+{
+    platform::VerteileZeilen(
+        zeilen,
+        [&zeile](const platform::Band& b) {
+            for (int32_t y = b.von; y < b.bis; ++y)
+                zeile(y);
+        },
+        [&danach](int32_t y) { danach(y); });
+}
+
+template <class Zeile>
+void JedeZeile(int32_t zeilen, Zeile zeile)
+{
+    platform::VerteileZeilen(zeilen, [&zeile](const platform::Band& b) {
+        for (int32_t y = b.von; y < b.bis; ++y)
+            zeile(y);
+    });
+}
+
 // Half-to-even rounding for inner loops. While an object lives, the floating-point environment
 // rounds to nearest (it restores the old mode at the end), so `Runde` gives exactly what
-// platform::RundeHalbGerade gives without checking the mode on every call.
+// platform::RundeHalbGerade gives without checking the mode on every call. The environment
+// belongs to a thread: band work makes an object of its own.
 class GeradeRundung {
 public:
     GeradeRundung() : mAlt(std::fegetround())

@@ -1,5 +1,5 @@
 // Bilinear resampling into a new section: each target pixel mixes the four source pixels around
-// the point it maps to, first down the two columns, then across.
+// the point it maps to, first down the two columns, then across. The target rows run in bands.
 
 #include <cmath>
 #include <vector>
@@ -49,9 +49,9 @@ void cDIBSection::ResampleBits(cDIBSection& ziel) const
         spalten[static_cast<size_t>(x)] = {3 * static_cast<size_t>(i0), 3 * static_cast<size_t>(i1), dx};
     }
 
-    const dib::GeradeRundung rundung;
-    auto naechste = [&rundung](double v) { return static_cast<int32_t>(rundung.Runde(v)); };
-    for (int32_t y = 0; y < h; ++y) {
+    dib::JedeZeile(h, [&](int32_t y) {
+        const dib::GeradeRundung rundung;
+        auto naechste = [&rundung](double v) { return static_cast<int32_t>(rundung.Runde(v)); };
         const double fy = static_cast<double>(y) * ys;
         const double iy = std::floor(fy);
         const double dy = static_cast<float>(fy - iy);
@@ -71,7 +71,7 @@ void cDIBSection::ResampleBits(cDIBSection& ziel) const
                 aus[3 * static_cast<size_t>(x) + k] = dib::Byte(naechste(ex * links + s.dx * rechts));
             }
         }
-    }
+    });
 }
 
 }  // namespace imaging

@@ -2,7 +2,8 @@
 // Burkes, Stucki). Each pixel's brightness plus the error carried to it is compared with the
 // picture's mean brightness; the difference to the value it got is shared out over pixels not
 // yet processed, by whole-number shares worked out for every possible error before the scan. The
-// parameter weighs the carried error by 10 / parameter.
+// parameter weighs the carried error by 10 / parameter. The carried error makes the scan order
+// part of the result: the scan runs on one thread (the mean brightness is summed in bands).
 
 #include <algorithm>
 #include <array>
@@ -33,13 +34,13 @@ struct Verfahren {
 // land there and are never read: the inner loop needs no edge tests.
 constexpr int32_t kRand = 2;
 
-void Streue(FilterArbeitsbild& a, int32_t& progress, int32_t p, const Verfahren& v)
+template <int S>
+void Streue(FilterArbeitsbild<S>& a, int32_t& progress, int32_t p, const Verfahren& v)
 {
     if (p == 0) {  // the carried error would be divided by zero
         Fertig(progress);
         return;
     }
-    a.FuelleHelligkeit();
     const auto& hell = a.FilterTabelle;
 
     // anteil[k][e + 255] = (weight k × e) \ divisor.
@@ -58,25 +59,18 @@ void Streue(FilterArbeitsbild& a, int32_t& progress, int32_t p, const Verfahren&
                                              std::vector<int32_t>(static_cast<size_t>(w + 2 * kRand), 0));
     Melde(progress, v.fortschrittVorher);
 
-    int64_t summe = 0;
-    for (int32_t y = 1; y <= h; ++y) {
-        const uint8_t* px = a.Quelle(y);
-        for (int32_t x = 0; x < w; ++x, px += 4)
-            summe += hell[static_cast<size_t>(px[0] + px[1] + px[2])];
-    }
-    const int64_t mittel = summe / (int64_t{w} * h);
+    const int64_t mittel = MittlereHelligkeit(a);
     Melde(progress, 10);
 
     for (int32_t y = 1; y <= h; ++y) {
-        const uint8_t* ein = a.Quelle(y);
-        uint8_t* aus = a.Ziel(y);
-        for (int32_t x = 0; x < w; ++x, ein += 4, aus += 4) {
+        uint8_t* px = a.Zeile(y);
+        for (int32_t x = 0; x < w; ++x, px += S) {
             const int32_t stelle = x + kRand;
-            int32_t lum = hell[static_cast<size_t>(ein[0] + ein[1] + ein[2])] +
+            int32_t lum = hell[static_cast<size_t>(px[0] + px[1] + px[2])] +
                           fehler[0][static_cast<size_t>(stelle)] * 10 / p;
             lum = lum < 0 ? 0 : (lum > 255 ? 255 : lum);
             const int32_t wert = lum < mittel ? 0 : 255;
-            aus[0] = aus[1] = aus[2] = static_cast<uint8_t>(wert);
+            px[0] = px[1] = px[2] = static_cast<uint8_t>(wert);
             const auto e = static_cast<size_t>(lum - wert + 255);
             for (size_t j = 0; j < k; ++j) {
                 const Ziel& z = v.ziele[j];
@@ -94,20 +88,23 @@ void Streue(FilterArbeitsbild& a, int32_t& progress, int32_t p, const Verfahren&
 
 }  // namespace
 
-void Filter21(FilterArbeitsbild& a, int32_t& progress, int32_t p)
+template <int S>
+void Filter21(FilterArbeitsbild<S>& a, int32_t& progress, int32_t p)
 {
     static const Verfahren kFloydSteinberg{{{7, 0, 1}, {3, 1, -1}, {5, 1, 0}, {1, 1, 1}}, 16, 2};
     Streue(a, progress, p, kFloydSteinberg);
 }
 
-void Filter22(FilterArbeitsbild& a, int32_t& progress, int32_t p)
+template <int S>
+void Filter22(FilterArbeitsbild<S>& a, int32_t& progress, int32_t p)
 {
     static const Verfahren kBurkes{
         {{8, 0, 1}, {4, 0, 2}, {2, 1, -2}, {4, 1, -1}, {8, 1, 0}, {4, 1, 1}, {2, 1, 2}}, 32, 3};
     Streue(a, progress, p, kBurkes);
 }
 
-void Filter23(FilterArbeitsbild& a, int32_t& progress, int32_t p)
+template <int S>
+void Filter23(FilterArbeitsbild<S>& a, int32_t& progress, int32_t p)
 {
     static const Verfahren kStucki{{{8, 0, 1},
                                     {4, 0, 2},
@@ -125,5 +122,9 @@ void Filter23(FilterArbeitsbild& a, int32_t& progress, int32_t p)
                                    3};
     Streue(a, progress, p, kStucki);
 }
+
+BRISORA_FILTER_BEIDE(Filter21);
+BRISORA_FILTER_BEIDE(Filter22);
+BRISORA_FILTER_BEIDE(Filter23);
 
 }  // namespace imaging::filter

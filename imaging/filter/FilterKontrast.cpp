@@ -1,11 +1,13 @@
 // Filters 17 and 28: tone changes from statistics of the whole picture, gathered in a first pass
-// over `FilterQuelle` before any pixel of `FilterZiel` is written. Filter 17 spreads every
+// before any pixel is written; both passes run in bands of rows. Filter 17 spreads every
 // channel's distance from the mean brightness by a percentage and passes a channel's overflow on
 // to the other two; filter 28 stretches each channel so its smallest value becomes 0 and its
 // largest 255.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <mutex>
 
 #include "imaging/filter/Filterfamilien.h"
 #include "platform/Zahlen.h"
@@ -52,11 +54,10 @@ void SpreizendeKlemme(int64_t& b, int64_t& g, int64_t& r)
     }
 }
 
-void Filter17(FilterArbeitsbild& a, int32_t& progress, int32_t p)
+template <int S>
+void Filter17(FilterArbeitsbild<S>& a, int32_t& progress, int32_t p)
 {
-    const int32_t h = a.h;
-    const int32_t w = a.w;
-    const int64_t m = a.MittlereHelligkeit();
+    const int64_t m = MittlereHelligkeit(a);
 
     // The curve: entries may lie outside 0 … 255 (the clamp takes care of them); a parameter so
     // large that an entry leaves the 32-bit range saturates there instead of overflowing.
@@ -69,39 +70,47 @@ void Filter17(FilterArbeitsbild& a, int32_t& progress, int32_t p)
     }
     Melde(progress, 5);
 
-    for (int32_t y = 1; y <= h; ++y) {
-        const uint8_t* ein = a.Quelle(y);
-        uint8_t* aus = a.Ziel(y);
-        for (int32_t x = 0; x < w; ++x, ein += 4, aus += 4) {
-            int64_t b = kurve[ein[0]], g = kurve[ein[1]], r = kurve[ein[2]];
-            SpreizendeKlemme(b, g, r);
-            aus[0] = static_cast<uint8_t>(b);
-            aus[1] = static_cast<uint8_t>(g);
-            aus[2] = static_cast<uint8_t>(r);
-        }
-        Melde(progress, Prozent(y, h, 95, 5));
-    }
+    JedeZeile(
+        a.h, progress,
+        [&a, &kurve](int32_t y) {
+            uint8_t* px = a.Zeile(y);
+            const int32_t w = a.w;
+            for (int32_t x = 0; x < w; ++x, px += S) {
+                int64_t b = kurve[px[0]], g = kurve[px[1]], r = kurve[px[2]];
+                SpreizendeKlemme(b, g, r);
+                px[0] = static_cast<uint8_t>(b);
+                px[1] = static_cast<uint8_t>(g);
+                px[2] = static_cast<uint8_t>(r);
+            }
+        },
+        true, 95, 5);
     Fertig(progress);
 }
 
-void Filter28(FilterArbeitsbild& a, int32_t& progress, int32_t)
+template <int S>
+void Filter28(FilterArbeitsbild<S>& a, int32_t& progress, int32_t)
 {
     std::array<int32_t, 3> kleinst{255, 255, 255};
     std::array<int32_t, 3> groesst{0, 0, 0};
-    const int32_t h = a.h;
-    const int32_t w = a.w;
-    for (int32_t y = 1; y <= h; ++y) {
-        const uint8_t* px = a.Quelle(y);
-        for (int32_t x = 0; x < w; ++x, px += 4) {
+    std::mutex lock;
+    JedeZeile(
+        a.h, progress,
+        [&](int32_t y) {
+            std::array<int32_t, 3> k{255, 255, 255};
+            std::array<int32_t, 3> g{0, 0, 0};
+            const uint8_t* px = a.Zeile(y);
+            for (int32_t x = 0; x < a.w; ++x, px += S)
+                for (size_t c = 0; c < 3; ++c) {
+                    k[c] = std::min<int32_t>(k[c], px[c]);
+                    g[c] = std::max<int32_t>(g[c], px[c]);
+                }
+            const std::lock_guard gesperrt(lock);
             for (size_t c = 0; c < 3; ++c) {
-                if (px[c] < kleinst[c])
-                    kleinst[c] = px[c];
-                if (px[c] > groesst[c])
-                    groesst[c] = px[c];
+                kleinst[c] = std::min(kleinst[c], k[c]);
+                groesst[c] = std::max(groesst[c], g[c]);
             }
-        }
-        Melde(progress, Prozent(y, h, 10));
-    }
+        },
+        true, 10);
     Melde(progress, 10);
 
     // One stretch table per channel. A constant channel has no stretch (0 / 0): it keeps its values.
@@ -116,15 +125,20 @@ void Filter28(FilterArbeitsbild& a, int32_t& progress, int32_t)
             streckung[c][static_cast<size_t>(v)] = static_cast<uint8_t>(neu < 0 ? 0 : (neu > 255 ? 255 : neu));
         }
     }
-    for (int32_t y = 1; y <= h; ++y) {
-        const uint8_t* ein = a.Quelle(y);
-        uint8_t* aus = a.Ziel(y);
-        for (int32_t x = 0; x < w; ++x, ein += 4, aus += 4)
-            for (size_t c = 0; c < 3; ++c)
-                aus[c] = streckung[c][ein[c]];
-        Melde(progress, Prozent(y, h, 90, 10));
-    }
+    JedeZeile(
+        a.h, progress,
+        [&a, &streckung](int32_t y) {
+            uint8_t* px = a.Zeile(y);
+            const int32_t w = a.w;
+            for (int32_t x = 0; x < w; ++x, px += S)
+                for (size_t c = 0; c < 3; ++c)
+                    px[c] = streckung[c][px[c]];
+        },
+        true, 90, 10);
     Fertig(progress);
 }
+
+BRISORA_FILTER_BEIDE(Filter17);
+BRISORA_FILTER_BEIDE(Filter28);
 
 }  // namespace imaging::filter

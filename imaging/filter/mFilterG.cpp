@@ -1,6 +1,8 @@
 #include "imaging/filter/mFilterG.h"
 
 #include <array>
+#include <new>
+#include <vector>
 
 #include "imaging/filter/FilterArbeitsbild.h"
 #include "imaging/filter/Filterfamilien.h"
@@ -13,16 +15,17 @@ namespace {
 using namespace filter;
 
 // Filter number n is entry n − 1.
-constexpr std::array<FilterFunktion, 31> kFilter = {
-    Filter01, Filter02, Filter03, Filter04, Filter05, Filter06, Filter07, Filter08,
-    Filter09, Filter10, Filter11, Filter12, Filter13, Filter14, Filter15, Filter16,
-    Filter17, Filter18, Filter19, Filter20, Filter21, Filter22, Filter23, Filter24,
-    Filter25, Filter26, Filter27, Filter28, Filter29, Filter30, Filter31,
+template <int S>
+constexpr std::array<FilterFunktion<S>, 31> kFilter = {
+    Filter01<S>, Filter02<S>, Filter03<S>, Filter04<S>, Filter05<S>, Filter06<S>, Filter07<S>, Filter08<S>,
+    Filter09<S>, Filter10<S>, Filter11<S>, Filter12<S>, Filter13<S>, Filter14<S>, Filter15<S>, Filter16<S>,
+    Filter17<S>, Filter18<S>, Filter19<S>, Filter20<S>, Filter21<S>, Filter22<S>, Filter23<S>, Filter24<S>,
+    Filter25<S>, Filter26<S>, Filter27<S>, Filter28<S>, Filter29<S>, Filter30<S>, Filter31<S>,
 };
 
 struct Modul {
     bool FilterAktiv = false;
-    FilterArbeitsbild bild;
+    std::vector<uint8_t> arbeitskopie;
 };
 
 Modul& modul()
@@ -37,7 +40,7 @@ public:
     explicit Belegung(Modul& m) : mModul(m) { mModul.FilterAktiv = true; }
     ~Belegung()
     {
-        mModul.bild.Freigeben();
+        std::vector<uint8_t>().swap(mModul.arbeitskopie);
         mModul.FilterAktiv = false;
     }
     Belegung(const Belegung&) = delete;
@@ -47,17 +50,34 @@ private:
     Modul& mModul;
 };
 
-// `FilterKopf`: w × h pixels, 32 bits, top-down.
-platform::BitmapInfo FilterKopf(int32_t w, int32_t h)
+bool NummerGilt(int32_t filterNumber)
+{
+    return filterNumber >= 1 && filterNumber <= static_cast<int32_t>(kFilter<3>.size());
+}
+
+template <int S>
+void Filtere(int32_t filterNumber, uint8_t* ersteZeile, std::ptrdiff_t abstand, int32_t w, int32_t h,
+             int32_t parameter, int32_t& progress)
+{
+    FilterArbeitsbild<S> a;
+    a.w = w;
+    a.h = h;
+    a.erste = ersteZeile;
+    a.abstand = abstand;
+    kFilter<S>[static_cast<size_t>(filterNumber - 1)](a, progress, parameter);
+}
+
+// The header of the working copy: w × h pixels, 24 bits, top-down, rows padded to 4 bytes.
+platform::BitmapInfo Arbeitskopf(int32_t w, int32_t h)
 {
     platform::BitmapInfo info;
     info.kopf.biSize = 40;
     info.kopf.biWidth = w;
     info.kopf.biHeight = -h;
     info.kopf.biPlanes = 1;
-    info.kopf.biBitCount = 32;
+    info.kopf.biBitCount = 24;
     info.kopf.biCompression = 0;
-    info.kopf.biSizeImage = static_cast<uint32_t>(size_t{4} * static_cast<size_t>(w) * static_cast<size_t>(h));
+    info.kopf.biSizeImage = static_cast<uint32_t>(platform::ZeilenBytes(w, 24) * static_cast<size_t>(h));
     return info;
 }
 
@@ -73,18 +93,34 @@ void WendeFilterAn(int32_t filterNumber, platform::HBitmap bitmap, int32_t param
     // `bitmap` is held here, so a handler run by the event pump cannot free it under the filter.
     const int32_t w = bitmap->Breite();
     const int32_t h = bitmap->Hoehe();
-    FilterArbeitsbild& a = m.bild;
-    if (!a.Anlegen(w, h))
+    const int bits = bitmap->Bits();
+    if (bits == 24 || bits == 32) {
+        if (!NummerGilt(filterNumber))
+            return;
+        const platform::DibAnsicht ansicht = bitmap->Ansicht();
+        uint8_t* erste = ansicht.Zeile(0);
+        const auto stride = static_cast<std::ptrdiff_t>(ansicht.Stride());
+        const std::ptrdiff_t abstand = ansicht.obenZuerst ? stride : -stride;
+        if (bits == 24)
+            Filtere<3>(filterNumber, erste, abstand, w, h, parameter, progress);
+        else
+            Filtere<4>(filterNumber, erste, abstand, w, h, parameter, progress);
         return;
-    platform::BitmapInfo kopf = FilterKopf(w, h);
+    }
+
+    // Any other depth goes through one 24-bit copy, converted in and out as the drawing layer does.
+    platform::BitmapInfo kopf = Arbeitskopf(w, h);
+    try {
+        m.arbeitskopie.assign(kopf.kopf.biSizeImage, 0);
+    } catch (const std::bad_alloc&) {
+        return;
+    }
     const auto zeilen = static_cast<uint32_t>(h);
-    platform::GetDIBits(*bitmap, 0, zeilen, a.FilterZiel.data(), a.FilterZiel.size(), kopf);
-    platform::GetDIBits(*bitmap, 0, zeilen, a.FilterQuelle.data(), a.FilterQuelle.size(), kopf);
-
-    if (filterNumber >= 1 && filterNumber <= static_cast<int32_t>(kFilter.size()))
-        kFilter[static_cast<size_t>(filterNumber - 1)](a, progress, parameter);
-
-    platform::SetDIBits(*bitmap, 0, zeilen, a.FilterZiel.data(), a.FilterZiel.size(), kopf);
+    platform::GetDIBits(*bitmap, 0, zeilen, m.arbeitskopie.data(), m.arbeitskopie.size(), kopf);
+    if (NummerGilt(filterNumber))
+        Filtere<3>(filterNumber, m.arbeitskopie.data(), static_cast<std::ptrdiff_t>(platform::ZeilenBytes(w, 24)), w,
+                   h, parameter, progress);
+    platform::SetDIBits(*bitmap, 0, zeilen, m.arbeitskopie.data(), m.arbeitskopie.size(), kopf);
 }
 
 void ZerlegeFarbeLong(int32_t colour, int32_t& red, int32_t& green, int32_t& blue)
@@ -97,7 +133,7 @@ void ZerlegeFarbeLong(int32_t colour, int32_t& red, int32_t& green, int32_t& blu
 FilterModulStand FilterStand()
 {
     const Modul& m = modul();
-    return {m.FilterAktiv, m.bild.FilterZiel.size(), m.bild.FilterQuelle.size()};
+    return {m.FilterAktiv, m.arbeitskopie.size()};
 }
 
 }  // namespace imaging

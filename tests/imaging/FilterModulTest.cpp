@@ -93,18 +93,25 @@ TEST_F(FilterModulTest, AufrufAusDerEreignispumpeWirdAbgewiesen)
     EXPECT_EQ(Pixel(andere), andereVorher);
 }
 
-TEST_F(FilterModulTest, NachJedemAufrufSindDieArraysKleinUndDasModulFrei)
+TEST_F(FilterModulTest, NachJedemAufrufIstKeineArbeitskopieMehrDaUndDasModulFrei)
 {
     const struct {
         int32_t nummer;
         int32_t parameter;
-    } aufrufe[] = {{5, 0}, {1, -8}, {40, 0}, {28, 0}, {21, 0}};
+        int bits;
+    } aufrufe[] = {{5, 0, 24}, {1, -8, 24}, {40, 0, 24}, {28, 0, 32}, {21, 0, 24}, {12, 0, 16}, {3, 0, 8}};
     for (const auto& a : aufrufe) {
-        Wende(a.nummer, Muster(9, 8), a.parameter);
+        size_t waehrendDesLaufs = 0;
+        const platform::Ereignispumpe vorher =
+            platform::SetzeEreignispumpe([&] { waehrendDesLaufs = imaging::FilterStand().ArbeitsBytes; });
+        int32_t progress = 0;
+        imaging::WendeFilterAn(a.nummer, platform::Bitmap::Erzeuge(9, 8, a.bits), a.parameter, progress);
+        platform::SetzeEreignispumpe(vorher);
         const imaging::FilterModulStand stand = imaging::FilterStand();
         EXPECT_FALSE(stand.FilterAktiv) << a.nummer;
-        EXPECT_EQ(stand.ZielBytes, 16u) << a.nummer;
-        EXPECT_EQ(stand.QuelleBytes, 16u) << a.nummer;
+        EXPECT_EQ(stand.ArbeitsBytes, 0u) << a.nummer;
+        // Only a bitmap of another depth than 24 or 32 bits is filtered in a (24-bit) copy.
+        EXPECT_EQ(waehrendDesLaufs, a.bits == 24 || a.bits == 32 ? 0u : size_t{28 * 8}) << a.nummer;
     }
     // And the next call runs.
     const platform::HBitmap b = Bild(2, 1, [](int32_t, int32_t) { return Farbe{1, 2, 3}; });
@@ -114,19 +121,22 @@ TEST_F(FilterModulTest, NachJedemAufrufSindDieArraysKleinUndDasModulFrei)
 
 TEST_F(FilterModulTest, EinFehlerImFilterGibtDasModulWiederFrei)
 {
-    // An error raised in the middle of a filter reaches the caller; the picture keeps its pixels,
-    // the flag and the working memory are reset, and the next call runs.
+    // An error raised in the middle of a filter reaches the caller; the filter stops after the
+    // row it was raised after (the first inner row), the flag and the working memory are reset,
+    // and the next call runs.
     const platform::HBitmap b = Muster(7, 6);
     const auto vorher = Pixel(b);
+    const platform::HBitmap erwartet = Muster(7, 6);
     platform::SetzeEreignispumpe([] { throw std::runtime_error("abgebrochen"); });
     int32_t progress = 0;
     EXPECT_THROW(imaging::WendeFilterAn(3, b, 0, progress), std::runtime_error);
     platform::SetzeEreignispumpe({});
-    EXPECT_EQ(Pixel(b), vorher);
+    Wende(3, erwartet);
+    for (int32_t y = 0; y < 6; ++y)
+        EXPECT_EQ(Pixel(b)[static_cast<size_t>(y)], Pixel(y == 1 ? erwartet : Muster(7, 6))[static_cast<size_t>(y)]) << y;
     const imaging::FilterModulStand stand = imaging::FilterStand();
     EXPECT_FALSE(stand.FilterAktiv);
-    EXPECT_EQ(stand.ZielBytes, 16u);
-    EXPECT_EQ(stand.QuelleBytes, 16u);
+    EXPECT_EQ(stand.ArbeitsBytes, 0u);
     Wende(2, b);
     EXPECT_EQ(Pixel(b, 0, 0), (Farbe{static_cast<uint8_t>(255 - vorher[0][0][0]), static_cast<uint8_t>(255 - vorher[0][0][1]),
                                      static_cast<uint8_t>(255 - vorher[0][0][2])}));

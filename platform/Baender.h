@@ -1,0 +1,49 @@
+#pragma once
+// Band work: an operation over many rows (or columns) splits them into consecutive bands that the
+// threads of one small process-wide pool work on at the same time, while the calling thread waits
+// and, band by band in order, runs its own follow-up (progress values and the event pump stay on
+// the calling thread). The pool's threads start at the first use and live as long as the process.
+//
+// A band may only write its own units and read what no other band writes during the same call,
+// so the result is the same however the units are split and however many threads there are.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+// The units [von, bis) of one band.
+struct Band {
+    int32_t von = 0;
+    int32_t bis = 0;
+    bool operator==(const Band&) const = default;
+};
+
+// The number of threads band work uses: the processors this process may run on, unless set.
+[[nodiscard]] int Faeden();
+
+// Sets that number (tests use 1, 2 and 7); 0 or less goes back to the processors. Must not be
+// called while band work runs.
+void SetzeFaeden(int anzahl);
+
+// Splits [0, anzahl) into consecutive bands, never empty ones: several per thread, so that the
+// threads share the work evenly and the calling thread reports progress in small steps, and no
+// more than 256. None for an `anzahl` below 1.
+[[nodiscard]] std::vector<Band> Baender(int32_t anzahl);
+
+// Runs `arbeit` once for every band and returns when all are done; `arbeit` is given the element
+// of `baender` itself. With more than one thread the bands run on the pool; with one, or when
+// called from band work itself, they run one after the other on the calling thread. `danach` (may be empty) runs on the calling thread for each band,
+// in band order, as soon as that band and every band before it are done.
+// An exception from `danach` or from `arbeit` drops the bands not yet started, waits for the
+// running ones and then reaches the caller; `danach` does not run again after it.
+void Verteile(const std::vector<Band>& baender, const std::function<void(const Band&)>& arbeit,
+              const std::function<void(const Band&)>& danach = {});
+
+// `Verteile` over `Baender(anzahl)`, with `danach` called for every unit of each finished band in
+// order: for row work, the place to report a row's progress.
+void VerteileZeilen(int32_t anzahl, const std::function<void(const Band&)>& arbeit,
+                    const std::function<void(int32_t einheit)>& nachEinheit = {});
+
+}  // namespace platform

@@ -1,0 +1,145 @@
+// Band work on the thread pool: how units are split, the follow-up on the calling thread in band
+// order, work from inside the follow-up (an event pump that starts another operation), and
+// exceptions from either side.
+
+#include <atomic>
+#include <numeric>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/Baender.h"
+
+namespace {
+
+using platform::Band;
+
+class BaenderTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override { platform::SetzeFaeden(GetParam()); }
+    void TearDown() override { platform::SetzeFaeden(0); }
+};
+
+TEST_P(BaenderTest, BaenderDeckenJedeEinheitGenauEinmalInFolge)
+{
+    for (const int32_t anzahl : {1, 2, 3, 7, 8, 63, 64, 65, 1000, 4000}) {
+        const std::vector<Band> baender = platform::Baender(anzahl);
+        ASSERT_FALSE(baender.empty()) << anzahl;
+        EXPECT_EQ(baender.front().von, 0) << anzahl;
+        EXPECT_EQ(baender.back().bis, anzahl) << anzahl;
+        for (size_t i = 0; i < baender.size(); ++i) {
+            EXPECT_LT(baender[i].von, baender[i].bis) << anzahl << " band " << i;
+            if (i > 0) {
+                EXPECT_EQ(baender[i].von, baender[i - 1].bis) << anzahl << " band " << i;
+            }
+        }
+    }
+    EXPECT_TRUE(platform::Baender(0).empty());
+    EXPECT_TRUE(platform::Baender(-5).empty());
+}
+
+TEST_P(BaenderTest, JedeEinheitLaeuftEinmalUndDanachFolgtInDerReihe)
+{
+    const int32_t anzahl = 997;
+    std::vector<std::atomic<int>> gelaufen(anzahl);
+    std::vector<int32_t> gemeldet;
+    const std::thread::id rufer = std::this_thread::get_id();
+    bool immerAufDemRufer = true;
+    platform::VerteileZeilen(
+        anzahl,
+        [&](const Band& b) {
+            for (int32_t i = b.von; i < b.bis; ++i)
+                ++gelaufen[static_cast<size_t>(i)];
+        },
+        [&](int32_t i) {
+            // A unit is reported only once it has run.
+            EXPECT_EQ(gelaufen[static_cast<size_t>(i)].load(), 1) << i;
+            immerAufDemRufer = immerAufDemRufer && std::this_thread::get_id() == rufer;
+            gemeldet.push_back(i);
+        });
+    std::vector<int32_t> erwartet(anzahl);
+    std::iota(erwartet.begin(), erwartet.end(), 0);
+    EXPECT_EQ(gemeldet, erwartet);
+    EXPECT_TRUE(immerAufDemRufer);
+    for (const auto& g : gelaufen)
+        EXPECT_EQ(g.load(), 1);
+}
+
+TEST_P(BaenderTest, ArbeitAusDerFolgeUndAusDerArbeitLaeuftZuEnde)
+{
+    // The event pump may start another operation while band work waits for its bands; band work
+    // may itself split its units again.
+    std::atomic<int64_t> summe{0};
+    int innen = 0;
+    platform::VerteileZeilen(
+        50,
+        [&](const Band& b) {
+            platform::VerteileZeilen(b.bis - b.von, [&](const Band& c) { summe += c.bis - c.von; });
+        },
+        [&](int32_t i) {
+            if (i % 10 == 0)
+                platform::VerteileZeilen(20, [&](const Band& c) { summe += 1000 * (c.bis - c.von); });
+            ++innen;
+        });
+    EXPECT_EQ(innen, 50);
+    EXPECT_EQ(summe.load(), 50 + 5 * 20 * 1000);
+}
+
+TEST_P(BaenderTest, AusnahmeDerFolgeBeendetDieArbeitUndErreichtDenRufer)
+{
+    std::atomic<int> laufend{0};
+    int gemeldet = 0;
+    bool geworfen = false;
+    EXPECT_THROW(platform::VerteileZeilen(
+                     500,
+                     [&](const Band& b) {
+                         ++laufend;
+                         for (int32_t i = b.von; i < b.bis; ++i)
+                             std::this_thread::yield();
+                         --laufend;
+                     },
+                     [&](int32_t) {
+                         EXPECT_FALSE(geworfen);  // nothing more after the exception
+                         if (++gemeldet == 3) {
+                             geworfen = true;
+                             throw std::runtime_error("abgebrochen");
+                         }
+                     }),
+                 std::runtime_error);
+    // Nothing runs any more once the exception has reached the caller.
+    EXPECT_EQ(laufend.load(), 0);
+    EXPECT_EQ(gemeldet, 3);
+}
+
+TEST_P(BaenderTest, AusnahmeDerArbeitErreichtDenRuferWennNichtsMehrLaeuft)
+{
+    std::atomic<int> laufend{0};
+    EXPECT_THROW(platform::VerteileZeilen(300,
+                                          [&](const Band& b) {
+                                              ++laufend;
+                                              const bool werfen = b.von <= 150 && 150 < b.bis;
+                                              --laufend;
+                                              if (werfen)
+                                                  throw std::runtime_error("Band");
+                                          }),
+                 std::runtime_error);
+    EXPECT_EQ(laufend.load(), 0);
+    // The pool still works afterwards.
+    std::atomic<int> einheiten{0};
+    platform::VerteileZeilen(300, [&](const Band& b) { einheiten += b.bis - b.von; });
+    EXPECT_EQ(einheiten.load(), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faeden, BaenderTest, ::testing::Values(1, 2, 7));
+
+TEST(BaenderFaeden, OhneVorgabeSovieleWieProzessoren)
+{
+    platform::SetzeFaeden(3);
+    EXPECT_EQ(platform::Faeden(), 3);
+    platform::SetzeFaeden(0);
+    EXPECT_GE(platform::Faeden(), 1);
+}
+
+}  // namespace
