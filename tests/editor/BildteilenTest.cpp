@@ -1,0 +1,174 @@
+// Picture splitting: tile numbers in the four orders, file names, tile sizes and contents,
+// grids above 99 tiles, tiles past the edge, and refused counts and files.
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "imaging/Bildladen.h"
+#include "imaging/Bildspeichern.h"
+#include "support/TestUmgebung.h"
+#include "tests/explorer/Bilder.h"
+#include "tools/editor/Bildteilen.h"
+
+namespace {
+
+using explorertest::Bild;
+using explorertest::Farbe;
+using explorertest::Pixel;
+namespace fs = std::filesystem;
+
+// Every pixel tells its position; none is black.
+Farbe farbe(int32_t x, int32_t y)
+{
+    return {static_cast<uint8_t>(x + 1), static_cast<uint8_t>(y + 1), 200};
+}
+
+class BildteilenTest : public testhilfe::AlbumTest {
+protected:
+    std::string quelle(const std::string& name, int32_t b, int32_t h)
+    {
+        const auto dib = Bild(b, h, farbe);
+        EXPECT_TRUE(imaging::SpeichereDIB(*dib, pfad(name), 80));
+        return pfad(name);
+    }
+    static std::unique_ptr<imaging::cDIBSection> lies(const std::string& p)
+    {
+        auto dib = std::make_unique<imaging::cDIBSection>();
+        dib->CreateFromPicture(imaging::LadeBildDatei(p));
+        EXPECT_NE(dib->hdc(), nullptr) << p;
+        return dib;
+    }
+    // The tile files in the test's folder.
+    size_t kacheln() const
+    {
+        size_t n = 0;
+        for (const auto& e : fs::directory_iterator(mOrdner))
+            n += e.path().filename().string().find("Nr") != std::string::npos;
+        return n;
+    }
+};
+
+TEST(Bildteilen, NummernInDenVierReihenfolgen)
+{
+    // 2 across, 3 down; rows of the table are j = 1..3 from the top, columns i = 1..2.
+    const int32_t erwartet[4][3][2] = {
+        {{3, 6}, {2, 5}, {1, 4}},
+        {{1, 4}, {2, 5}, {3, 6}},
+        {{1, 2}, {3, 4}, {5, 6}},
+        {{2, 1}, {4, 3}, {6, 5}},
+    };
+    for (int32_t r = 0; r < 4; ++r)
+        for (int32_t j = 1; j <= 3; ++j)
+            for (int32_t i = 1; i <= 2; ++i)
+                EXPECT_EQ(editor::Kachelnummer(i, j, 2, 3, r), erwartet[r][j - 1][i - 1]) << r << " " << i << "," << j;
+}
+
+TEST(Bildteilen, Kachelnamen)
+{
+    struct Fall {
+        const char* quelle;
+        int64_t nummer, anzahl;
+        const char* name;
+    };
+    const Fall faelle[] = {
+        {"/fotos/urlaub.jpg", 1, 16, "/fotos/urlaubNr01.jpg"},
+        {"/fotos/urlaub.jpg", 16, 16, "/fotos/urlaubNr16.jpg"},
+        {"/fotos/a.b.jpg", 1, 99, "/fotos/a.bNr01.jpg"},
+        {"/fotos/a.JPEG", 5, 120, "/fotos/aNr005.JPEG"},  // more than 99 tiles: no repeated names
+        {"/fotos/a.png", 100, 120, "/fotos/aNr100.png"},
+        {"/fotos.alt/urlaub", 3, 4, "/fotos.alt/urlaubNr03"},  // the folder's dot is no ending
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(editor::Kachelname(f.quelle, f.nummer, f.anzahl), f.name);
+}
+
+TEST(Bildteilen, AnzahlWieEingegeben)
+{
+    EXPECT_EQ(editor::LiesAnzahl("4"), 4);
+    EXPECT_EQ(editor::LiesAnzahl(" 12 "), 12);
+    for (const char* falsch : {"", " ", "0", "-2", "2.5", "x", "3x", "99999999999"})
+        EXPECT_EQ(editor::LiesAnzahl(falsch), std::nullopt) << falsch;
+}
+
+TEST_F(BildteilenTest, KachelnHabenGroesseUndInhaltIhrerStelle)
+{
+    const auto bild = quelle("bild.bmp", 8, 9);
+    ASSERT_TRUE(editor::TeileBilder({bild}, "2", "3", 3));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    EXPECT_EQ(kacheln(), 6u);
+    for (int32_t j = 1; j <= 3; ++j)
+        for (int32_t i = 1; i <= 2; ++i) {
+            const auto name = editor::Kachelname(bild, editor::Kachelnummer(i, j, 2, 3, 3), 6);
+            const auto kachel = lies(name);
+            ASSERT_EQ(kachel->Width(), 4);
+            ASSERT_EQ(kachel->Height(), 3);
+            for (int32_t y = 0; y < 3; ++y)
+                for (int32_t x = 0; x < 4; ++x)
+                    ASSERT_EQ(Pixel(*kachel, x, y), farbe((i - 1) * 4 + x, (j - 1) * 3 + y)) << name;
+        }
+    // The source is not written.
+    const auto nochmal = lies(bild);
+    EXPECT_EQ(Pixel(*nochmal, 7, 8), farbe(7, 8));
+}
+
+TEST_F(BildteilenTest, KachelUeberDenRandIstDortSchwarz)
+{
+    // 7 / 2 = 3.5 rounds to 4: the right tile reaches one column past the edge.
+    const auto bild = quelle("rand.png", 7, 2);
+    ASSERT_TRUE(editor::TeileBilder({bild}, "2", "1", 2));
+    const auto rechts = lies(pfad("randNr02.png"));
+    ASSERT_EQ(rechts->Width(), 4);
+    for (int32_t y = 0; y < 2; ++y) {
+        for (int32_t x = 0; x < 3; ++x)
+            EXPECT_EQ(Pixel(*rechts, x, y), farbe(4 + x, y));
+        EXPECT_EQ(Pixel(*rechts, 3, y), (Farbe{0, 0, 0}));
+    }
+}
+
+TEST_F(BildteilenTest, MehrAls99KachelnUeberschreibenSichNicht)
+{
+    const auto bild = quelle("gross.bmp", 11, 10);
+    ASSERT_TRUE(editor::TeileBilder({bild}, "11", "10", 1));
+    EXPECT_EQ(kacheln(), 110u);
+    EXPECT_TRUE(fs::exists(pfad("grossNr001.bmp")));
+    const auto letzte = lies(pfad("grossNr110.bmp"));
+    EXPECT_EQ(Pixel(*letzte, 0, 0), farbe(10, 9));
+}
+
+TEST_F(BildteilenTest, FalscheAnzahlWirdAbgelehnt)
+{
+    const auto bild = quelle("bild.bmp", 8, 8);
+    for (const auto& [quer, hoch] : {std::pair{"0", "4"}, {"4", ""}, {"-1", "2"}, {"abc", "2"}}) {
+        mMeldungen->gezeigt.clear();
+        EXPECT_FALSE(editor::TeileBilder({bild}, quer, hoch, 0));
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+        EXPECT_EQ(mMeldungen->gezeigt[0].text, "Die Anzahl der Teile muss eine ganze Zahl ab 1 sein.");
+    }
+    // More tiles than pixels: reported, nothing written, the next picture still split.
+    mMeldungen->gezeigt.clear();
+    const auto klein = quelle("klein.bmp", 2, 2);
+    EXPECT_TRUE(editor::TeileBilder({klein, bild}, "5", "1", 0));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Das Bild ist zu klein für so viele Teile: " + klein);
+    EXPECT_EQ(kacheln(), 5u);
+}
+
+TEST_F(BildteilenTest, UnlesbaresUndUnschreibbaresWirdEinmalGemeldet)
+{
+    testhilfe::SchreibeBytes(pfad("kaputt.jpg"), {1, 2, 3});
+    const auto bild = quelle("bild.bmp", 4, 4);
+    // A folder in the way of two tiles: their writes fail, the others are written.
+    fs::create_directory(pfad("bildNr01.bmp"));
+    fs::create_directory(pfad("bildNr02.bmp"));
+    EXPECT_TRUE(editor::TeileBilder({pfad("kaputt.jpg"), bild}, "2", "2", 2));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Die Datei kann nicht als Bild gelesen werden: " + pfad("kaputt.jpg"));
+    EXPECT_EQ(mMeldungen->gezeigt[1].text, "Fehler beim Schreiben der Datei: " + bild);
+    EXPECT_EQ(mMeldungen->gezeigt[1].titel, "Fehler");
+    EXPECT_TRUE(fs::is_directory(pfad("bildNr01.bmp")));
+    EXPECT_TRUE(fs::exists(pfad("bildNr03.bmp")));
+    EXPECT_TRUE(fs::exists(pfad("bildNr04.bmp")));
+}
+
+}  // namespace

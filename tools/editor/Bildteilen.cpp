@@ -1,0 +1,126 @@
+#include "tools/editor/Bildteilen.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "imaging/Bildladen.h"
+#include "imaging/Bildspeichern.h"
+#include "imaging/JpegDatei.h"
+#include "imaging/cDIBSection.h"
+
+namespace editor {
+
+namespace {
+
+constexpr int32_t kQualitaet = 80;
+
+void melde(const char* deutsch, const char* englisch, const std::string& pfad = {})
+{
+    album::ZeigeMeldung(album::Text(deutsch, englisch) + pfad, 16, album::Text("Fehler", "Error"));
+}
+
+int32_t kachelmass(int32_t mass, int32_t teile)
+{
+    return static_cast<int32_t>(std::nearbyint(static_cast<double>(mass) / teile));
+}
+
+bool lade(imaging::cDIBSection& dib, const std::string& pfad)
+{
+    if (imaging::LoadJPG(dib, pfad))
+        return true;
+    dib.CreateFromPicture(imaging::LadeBildDatei(pfad));
+    return dib.hdc() != nullptr;
+}
+
+void teile(const std::string& pfad, int32_t quer, int32_t hoch, int32_t reihenfolge)
+{
+    imaging::cDIBSection bild;
+    if (!lade(bild, pfad)) {
+        melde("Die Datei kann nicht als Bild gelesen werden: ", "The file cannot be read as a picture: ", pfad);
+        return;
+    }
+    const int32_t w = kachelmass(bild.Width(), quer), h = kachelmass(bild.Height(), hoch);
+    if (w < 1 || h < 1) {
+        melde("Das Bild ist zu klein für so viele Teile: ", "The picture is too small for so many parts: ", pfad);
+        return;
+    }
+    const int64_t anzahl = int64_t{quer} * hoch;
+    bool gemeldet = false;
+    imaging::cDIBSection kachel;
+    for (int32_t i = 1; i <= quer; ++i)
+        for (int32_t j = 1; j <= hoch; ++j) {
+            // A fresh black tile each time: a tile past the edge must not keep the last one's pixels.
+            if (!kachel.Create(w, h)) {
+                melde("Fehler beim Schreiben der Datei: ", "Error while writing the file: ", pfad);
+                return;
+            }
+            bild.PaintPicture(kachel.hdc(), 0, 0, w, h, static_cast<int32_t>(int64_t{i - 1} * w),
+                              static_cast<int32_t>(int64_t{j - 1} * h));
+            const auto name = Kachelname(pfad, Kachelnummer(i, j, quer, hoch, reihenfolge), anzahl);
+            if (!imaging::SpeichereDIB(kachel, name, kQualitaet) && !gemeldet) {
+                melde("Fehler beim Schreiben der Datei: ", "Error while writing the file: ", pfad);
+                gemeldet = true;
+            }
+        }
+}
+
+}  // namespace
+
+int64_t Kachelnummer(int64_t i, int64_t j, int64_t quer, int64_t hoch, int32_t reihenfolge)
+{
+    switch (reihenfolge) {
+    case 0:
+        return hoch * (i - 1) + (hoch + 1 - j);
+    case 1:
+        return hoch * (i - 1) + j;
+    case 2:
+        return quer * (j - 1) + i;
+    default:
+        return quer * (j - 1) + (quer + 1 - i);
+    }
+}
+
+std::string Kachelname(const std::string& quelle, int64_t nummer, int64_t anzahl)
+{
+    const size_t ordner = quelle.rfind('/');
+    const size_t punkt = quelle.rfind('.');
+    const bool hatEndung = punkt != std::string::npos && (ordner == std::string::npos || punkt > ordner);
+    const std::string stamm = hatEndung ? quelle.substr(0, punkt) : quelle;
+    const std::string endung = hatEndung ? quelle.substr(punkt) : std::string();
+    const size_t stellen = std::max<size_t>(2, std::to_string(anzahl).size());
+    std::string zahl = std::to_string(nummer);
+    zahl.insert(0, stellen > zahl.size() ? stellen - zahl.size() : 0, '0');
+    return stamm + "Nr" + zahl + endung;
+}
+
+std::optional<int32_t> LiesAnzahl(const std::string& text)
+{
+    const size_t von = text.find_first_not_of(' ');
+    const size_t bis = text.find_last_not_of(' ');
+    if (von == std::string::npos)
+        return std::nullopt;
+    int32_t wert = 0;
+    const char* ende = text.data() + bis + 1;
+    const auto [p, fehler] = std::from_chars(text.data() + von, ende, wert);
+    if (fehler != std::errc() || p != ende || wert < 1)
+        return std::nullopt;
+    return wert;
+}
+
+bool TeileBilder(const std::vector<std::string>& bilder, const std::string& quer, const std::string& hoch,
+                 int32_t reihenfolge)
+{
+    const auto a = LiesAnzahl(quer), d = LiesAnzahl(hoch);
+    if (!a || !d) {
+        melde("Die Anzahl der Teile muss eine ganze Zahl ab 1 sein.", "The number of parts must be a whole number of at least 1.");
+        return false;
+    }
+    for (const auto& pfad : bilder)
+        teile(pfad, *a, *d, reihenfolge);
+    return true;
+}
+
+}  // namespace editor

@@ -1,0 +1,34 @@
+#pragma once
+// Picture splitting: each picture becomes a grid of equal tiles, saved beside it in its own format
+// as "<name>Nr<number>.<ending>". Tile size = picture size / count, rounded half to even; tile
+// (i, j) (1-based, from the left and from the top) starts at ((i - 1) w, (j - 1) h). Where a
+// rounded tile reaches past the picture's edge the rest of the tile is black.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace editor {
+
+// Numbering orders: 0 down the strips from the bottom, 1 down the strips from the top, 2 along the
+// rows from the left, 3 along the rows from the right.
+[[nodiscard]] int64_t Kachelnummer(int64_t i, int64_t j, int64_t quer, int64_t hoch, int32_t reihenfolge);
+
+// The tile file's name: two digits up to 99 tiles, and as many digits as the largest number
+// needs beyond that, so that no tile replaces another. The ending is taken from the file name
+// only (a dot in a folder name is no ending); a name without one gets none.
+[[nodiscard]] std::string Kachelname(const std::string& quelle, int64_t nummer, int64_t anzahl);
+
+// The count as typed: a whole number of at least 1, else nothing.
+[[nodiscard]] std::optional<int32_t> LiesAnzahl(const std::string& text);
+
+// Splits every picture of the list into `quer` tiles across and `hoch` tiles down (the texts of
+// the two fields) and writes the tiles with JPEG quality 80; the sources are not written. Counts
+// that are not whole numbers of at least 1 are refused with a message and nothing is written
+// (false). A picture that cannot be read, or that is smaller than the grid, is reported and
+// skipped; a picture whose tiles cannot be written is reported once. The other pictures go on.
+bool TeileBilder(const std::vector<std::string>& bilder, const std::string& quer, const std::string& hoch,
+                 int32_t reihenfolge);
+
+}  // namespace editor

@@ -1,0 +1,60 @@
+#include "tools/editor/Groessenwahl.h"
+
+#include <cmath>
+
+#include "album/Eingabe.h"
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "platform/Bitmap.h"
+#include "platform/Zahlen.h"
+
+namespace editor {
+
+void Groessenwahl::txtBreitePozent_Change()
+{
+    txtBreitePozent = album::PruefeZahlEingabe(txtBreitePozent, 0, 1000, true);
+    if (chkProzgleich)
+        txtHoeheProzent = txtBreitePozent;
+}
+
+void Groessenwahl::txtHoeheProzent_Change()
+{
+    txtHoeheProzent = album::PruefeZahlEingabe(txtHoeheProzent, 0, 1000, false);
+    if (chkProzgleich)
+        txtHoeheProzent = txtBreitePozent;
+}
+
+void Groessenwahl::chkProzgleich_Click()
+{
+    if (chkProzgleich)
+        txtHoeheProzent = txtBreitePozent;
+}
+
+void Groessenwahl::txtBreitePixel_Change()
+{
+    txtBreitePixel = album::PruefeZahlEingabe(txtBreitePixel, 1, 10000, false);
+}
+
+void Groessenwahl::txtHoehePixel_Change()
+{
+    txtHoehePixel = album::PruefeZahlEingabe(txtHoehePixel, 1, 10000, false);
+}
+
+std::optional<Bildgroesse> Groessenwahl::NeueGroesse(int32_t breite, int32_t hoehe, const std::string& pfad) const
+{
+    const double b = prozentual ? breite * platform::Val(txtBreitePozent) / 100 : platform::Val(txtBreitePixel);
+    const double h = prozentual ? hoehe * platform::Val(txtHoeheProzent) / 100 : platform::Val(txtHoehePixel);
+    const double nb = std::nearbyint(b), nh = std::nearbyint(h);
+    const double zeile = std::floor((nb * 3 + 3) / 4) * 4;
+    if (!(nb >= 1 && nh >= 1 && nb <= platform::kGroessteSeite && nh <= platform::kGroessteSeite &&
+          zeile * nh <= static_cast<double>(platform::kGroessteBitmap))) {
+        album::ZeigeMeldung(album::Text("Das Bild kann nicht auf diese Größe gebracht werden: ",
+                                        "The picture cannot be brought to this size: ") +
+                                pfad,
+                            16, album::Text("Fehler", "Error"));
+        return std::nullopt;
+    }
+    return Bildgroesse{static_cast<int32_t>(nb), static_cast<int32_t>(nh)};
+}
+
+}  // namespace editor

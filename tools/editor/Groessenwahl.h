@@ -1,0 +1,53 @@
+#pragma once
+// The settings of the batch resize: a size in percent of each picture's own size (the height
+// percentage can follow the width's) or a fixed size in pixels, and whether the picture files are
+// overwritten. The window's handlers as plain methods; each `_Change` is what the window runs
+// after its field's text changed, and corrects that text in place.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace editor {
+
+struct Bildgroesse {
+    int32_t breite = 0;
+    int32_t hoehe = 0;
+    bool operator==(const Bildgroesse&) const = default;
+};
+
+class Groessenwahl {
+public:
+    // The fields, with their values when the window opens.
+    bool prozentual = true;  // option 0 "Prozentual"; false: option 1 "feste Größe"
+    std::string txtBreitePozent = "100";
+    std::string txtHoeheProzent = "100";
+    bool chkProzgleich = true;
+    std::string txtBreitePixel = "100";
+    std::string txtHoehePixel = "100";
+    bool chkOriginaleUeberschreiben = true;
+    // "" until the window is closed, then "OK" or "Cancel".
+    std::string Tag;
+
+    // Percentages 0 to 1000; only the width's corrections are reported.
+    void txtBreitePozent_Change();
+    void txtHoeheProzent_Change();
+    void chkProzgleich_Click();
+    // Pixel sizes 1 to 10000, corrected silently.
+    void txtBreitePixel_Change();
+    void txtHoehePixel_Change();
+    // Which of the two groups of fields can be edited.
+    [[nodiscard]] bool ProzentfelderAn() const { return prozentual; }
+    [[nodiscard]] bool PixelfelderAn() const { return !prozentual; }
+
+    void cmdAusfuehren_Click() { Tag = "OK"; }
+    void cmdCancel_Click() { Tag = "Cancel"; }
+    // The close box cancels, like "Abbrechen": no file is resized at values nobody confirmed.
+    void Form_QueryUnload() { cmdCancel_Click(); }
+
+    // The new size of a picture of the given size, each side rounded half to even. A size below
+    // one pixel or too large to hold is reported, naming the file, and gives nothing.
+    [[nodiscard]] std::optional<Bildgroesse> NeueGroesse(int32_t breite, int32_t hoehe, const std::string& pfad) const;
+};
+
+}  // namespace editor
