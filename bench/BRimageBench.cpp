@@ -7,38 +7,12 @@
 #include <QPainter>
 
 #include "controls/imagebox/BRimage.h"
-#include "platform/Bitmap.h"
+#include "Steuerbild.h"
 
 namespace {
 
-QApplication& anwendung()
-{
-    static int argc = 1;
-    static char name[] = "brimage_bench";
-    static char* argv[] = {name, nullptr};
-    static auto* a = new QApplication(argc, argv);
-    return *a;
-}
-
-// A photo-like 24-bit picture: gradients with a fine texture.
-platform::PicturePtr foto(int breite, int hoehe)
-{
-    auto p = std::make_shared<platform::Picture>();
-    p->art = platform::Picture::Art::Bitmap;
-    p->bitmap = platform::Bitmap::Erzeuge(breite, hoehe, 24, true);
-    for (int y = 0; y < hoehe; ++y) {
-        uint8_t* z = p->bitmap->Daten() + static_cast<size_t>(y) * p->bitmap->Stride();
-        for (int x = 0; x < breite; ++x, z += 3) {
-            z[0] = static_cast<uint8_t>(x * 255 / breite);
-            z[1] = static_cast<uint8_t>(y * 255 / hoehe);
-            z[2] = static_cast<uint8_t>((x ^ y) & 0x3F);
-        }
-    }
-    return p;
-}
-
 struct Aufbau {
-    QApplication& app = anwendung();  // before any widget
+    QApplication& app = bench::Anwendung();  // before any widget
     QWidget seite;
     bildbox::BRimage* box;
     QImage frame{1920, 1080, QImage::Format_ARGB32_Premultiplied};
@@ -47,7 +21,7 @@ struct Aufbau {
         box = new bildbox::BRimage(&seite);
         box->initProperties();
         box->resize(1920, 1080);
-        box->LoadImage_FromStdPicture(foto(6000, 4000));
+        box->LoadImage_FromStdPicture(bench::Testfoto(6000, 4000));
         box->SetRotateEnabled(true);
         box->SetRotation(30);
     }

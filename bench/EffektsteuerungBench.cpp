@@ -11,45 +11,19 @@
 #include "controls/effects/uscPanoFx.h"
 #include "controls/effects/uscRainFx.h"
 #include "controls/effects/uscWaterFx.h"
-#include "platform/Bitmap.h"
+#include "Steuerbild.h"
 
 namespace {
-
-QApplication& anwendung()
-{
-    static int argc = 1;
-    static char name[] = "effektsteuerung_bench";
-    static char* argv[] = {name, nullptr};
-    static auto* a = new QApplication(argc, argv);
-    return *a;
-}
-
-// A photo-like 24-bit picture: gradients with a fine texture.
-platform::PicturePtr foto(int breite, int hoehe)
-{
-    auto p = std::make_shared<platform::Picture>();
-    p->art = platform::Picture::Art::Bitmap;
-    p->bitmap = platform::Bitmap::Erzeuge(breite, hoehe, 24, true);
-    for (int y = 0; y < hoehe; ++y) {
-        uint8_t* z = p->bitmap->Daten() + static_cast<size_t>(y) * p->bitmap->Stride();
-        for (int x = 0; x < breite; ++x, z += 3) {
-            z[0] = static_cast<uint8_t>(x * 255 / breite);
-            z[1] = static_cast<uint8_t>(y * 255 / hoehe);
-            z[2] = static_cast<uint8_t>((x ^ y) & 0x3F);
-        }
-    }
-    return p;
-}
 
 constexpr int kBreite = 1920;
 constexpr int kHoehe = 1080;
 
 void Unterwasser(benchmark::State& state)
 {
-    anwendung();
+    bench::Anwendung();
     effekte::uscWaterFx ctl;
     ctl.resize(kBreite, kHoehe);
-    ctl.SetPicture(foto(kBreite, kHoehe));
+    ctl.SetPicture(bench::Testfoto(kBreite, kHoehe));
     for (auto _ : state)
         ctl.tmrVert_Timer();
 }
@@ -58,7 +32,7 @@ BENCHMARK(Unterwasser)->Unit(benchmark::kMillisecond);
 void UnterwasserSchritt(benchmark::State& state)
 {
     effekte::cDIBSection dib;
-    dib.CreateFromPicture(foto(kBreite, kHoehe));
+    dib.CreateFromPicture(bench::Testfoto(kBreite, kHoehe));
     int32_t n = 10, w = 10, a = 5, fy = 7;
     dib.WaterFxTable(n, w, a);
     dib.effectVorbereitung();
@@ -70,7 +44,7 @@ BENCHMARK(UnterwasserSchritt)->Unit(benchmark::kMillisecond);
 void UnterwasserTabellen(benchmark::State& state)
 {
     effekte::cDIBSection dib;
-    dib.CreateFromPicture(foto(kBreite, kHoehe));
+    dib.CreateFromPicture(bench::Testfoto(kBreite, kHoehe));
     int32_t n = 10, w = 10, a = 5;
     for (auto _ : state)
         dib.WaterFxTable(n, w, a);
@@ -79,10 +53,10 @@ BENCHMARK(UnterwasserTabellen)->Unit(benchmark::kMillisecond);
 
 void See(benchmark::State& state)
 {
-    anwendung();
+    bench::Anwendung();
     effekte::uscLakeFx ctl;
     ctl.resize(kBreite, kHoehe);
-    ctl.SetPicture(foto(kBreite, kHoehe));
+    ctl.SetPicture(bench::Testfoto(kBreite, kHoehe));
     for (auto _ : state)
         ctl.tmrAnimation_Timer();
 }
@@ -90,12 +64,12 @@ BENCHMARK(See)->Unit(benchmark::kMillisecond);
 
 void Schnee(benchmark::State& state)
 {
-    anwendung();
+    bench::Anwendung();
     effekte::uscRainFx ctl;
     ctl.resize(kBreite, kHoehe);
     ctl.SetSnowMode(true);
     ctl.SetrainBig(static_cast<bool>(state.range(0)));
-    ctl.SetPicture(foto(kBreite, kHoehe));
+    ctl.SetPicture(bench::Testfoto(kBreite, kHoehe));
     for (auto _ : state)
         ctl.tmrSnow_Timer();
 }
@@ -103,11 +77,11 @@ BENCHMARK(Schnee)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void Regen(benchmark::State& state)
 {
-    anwendung();
+    bench::Anwendung();
     effekte::uscRainFx ctl;
     ctl.resize(kBreite, kHoehe);
     ctl.SetrainBig(static_cast<bool>(state.range(0)));
-    ctl.SetPicture(foto(kBreite, kHoehe));
+    ctl.SetPicture(bench::Testfoto(kBreite, kHoehe));
     for (auto _ : state)
         ctl.tmrRain_Timer();
 }
@@ -115,10 +89,10 @@ BENCHMARK(Regen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void Pano(benchmark::State& state)
 {
-    anwendung();
+    bench::Anwendung();
     effekte::uscPanoFx ctl;
     ctl.resize(kBreite, kHoehe);
-    ctl.SetPicture(foto(2 * kBreite, kHoehe));
+    ctl.SetPicture(bench::Testfoto(2 * kBreite, kHoehe));
     ctl.SetStartSpeed(10);
     for (auto _ : state)
         ctl.tmrPano_Timer();
