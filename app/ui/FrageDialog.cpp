@@ -15,12 +15,6 @@ namespace ui {
 
 namespace {
 
-// Design units are twips; 15 make one pixel at 96 dpi.
-int px(double twips)
-{
-    return static_cast<int>(twips / 15.0 + 0.5);
-}
-
 // Messages end their lines with CR (or CR LF); a label breaks lines only at LF.
 QString mitZeilen(const std::string& text)
 {

@@ -10,15 +10,6 @@
 
 namespace ui {
 
-namespace {
-
-int px(double twips)
-{
-    return static_cast<int>(twips / 15.0 + 0.5);
-}
-
-}  // namespace
-
 FrmUngespFiles::FrmUngespFiles(QWidget* eltern) : QDialog(eltern)
 {
     setObjectName("FrmUngespFiles");

@@ -16,7 +16,6 @@ namespace {
 constexpr uint32_t kKaroHell = 0xFFFFFF;
 constexpr uint32_t kKaroDunkel = 0xC0C0C0;
 
-int32_t naechste(double wert) { return platform::Runde32(wert); }
 
 // System colours by their number (the low byte of a colour with the top bit set), as the
 // classic desktop scheme has them; RGB with red in the low byte.
@@ -547,7 +546,7 @@ void BRimage::UpdateHitArea()
 
 bool BRimage::HitTest(float x, float y) const
 {
-    const QPoint p(naechste(x), naechste(y));
+    const QPoint p(platform::Runde32(x), platform::Runde32(y));
     if (!mTrefferregion.isEmpty())
         return mTrefferregion.contains(p);
     return mTrefferrechteck.contains(p);

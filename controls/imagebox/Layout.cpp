@@ -9,7 +9,6 @@ namespace bildbox {
 
 namespace {
 
-int32_t naechste(double wert) { return platform::Runde32(wert); }
 
 bool zwischen(int32_t r, int32_t a, int32_t b) { return r >= a && r <= b; }
 
@@ -27,12 +26,12 @@ std::optional<Groesse> gestrecktGedreht(double dw, double dh, int32_t r)
         if (q > 1)
             q = 1 / q;
         q = r <= 0 ? 1.0 : q + (1 - q) * (45 - r) / 45;
-        return Groesse{naechste(std::fabs(std::cos(a0) * h) * 2 * q), naechste(std::fabs(std::sin(a0) * h) * 2 * q)};
+        return Groesse{platform::Runde32(std::fabs(std::cos(a0) * h) * 2 * q), platform::Runde32(std::fabs(std::sin(a0) * h) * 2 * q)};
     }
     const double t = r * grad + a0;
     const double h = (-dw / 2) / std::cos(t);
     const double u = 3.14159265358979 / 2 - a0;
-    return Groesse{naechste(std::fabs(std::sin(u) * h) * 2), naechste(std::fabs(std::cos(u) * h) * 2)};
+    return Groesse{platform::Runde32(std::fabs(std::sin(u) * h) * 2), platform::Runde32(std::fabs(std::cos(u) * h) * 2)};
 }
 
 }  // namespace
@@ -51,7 +50,7 @@ std::optional<Groesse> GetImageScales(const Skalierung& s, int32_t boxMethode, G
     const double ph = s.bildHoehe;
     if (!s.gedreht) {
         if (m == aiStretch)
-            return Groesse{naechste(dw), naechste(dh)};
+            return Groesse{platform::Runde32(dw), platform::Runde32(dh)};
         if (m == aiActualSize)
             return Groesse{s.bildBreite, s.bildHoehe};
         const float rx = static_cast<float>(dw / pw);
@@ -59,17 +58,17 @@ std::optional<Groesse> GetImageScales(const Skalierung& s, int32_t boxMethode, G
         double r = ry < rx ? ry : rx;
         if (m == aiScaleDownOnly && r > 1)
             r = 1;
-        return Groesse{naechste(r * pw), naechste(r * ph)};
+        return Groesse{platform::Runde32(r * pw), platform::Runde32(r * ph)};
     }
     if (m == aiActualSize)
         return Groesse{s.bildBreite, s.bildHoehe};
     if (m == aiStretch)
         return gestrecktGedreht(dw, dh, rotation);
-    const double d = naechste(std::sqrt(pw * pw + ph * ph));
+    const double d = platform::Runde32(std::sqrt(pw * pw + ph * ph));
     const float fx = static_cast<float>(pw / d);
     const float fy = static_cast<float>(ph / d);
     const double seite = std::min(dw, dh);
-    Groesse g{naechste(fx * seite), naechste(fy * seite)};
+    Groesse g{platform::Runde32(fx * seite), platform::Runde32(fy * seite)};
     if (m == aiScaleDownOnly && (s.bildHoehe < g.hoehe || s.bildBreite < g.breite))
         g = Groesse{s.bildBreite, s.bildHoehe};
     return g;
@@ -81,15 +80,15 @@ Platz Lage(Groesse gezeichnet, Groesse bild, Groesse box, bool rotation, int32_t
     if (rotation) {
         const double w = gezeichnet.breite;
         const double h = gezeichnet.hoehe;
-        p.diagonale = naechste(std::sqrt(w * w + h * h));
+        p.diagonale = platform::Runde32(std::sqrt(w * w + h * h));
         if (methode != aiLockScale) {
-            p.links = naechste(static_cast<double>(box.breite) - p.diagonale) / 2;
-            p.oben = naechste(static_cast<double>(box.hoehe) - p.diagonale) / 2;
+            p.links = platform::Runde32(static_cast<double>(box.breite) - p.diagonale) / 2;
+            p.oben = platform::Runde32(static_cast<double>(box.hoehe) - p.diagonale) / 2;
         }
         return p;
     }
-    p.links = std::max(0, naechste(static_cast<double>(box.breite) - gezeichnet.breite) / 2);
-    p.oben = std::max(0, naechste(static_cast<double>(box.hoehe) - gezeichnet.hoehe) / 2);
+    p.links = std::max(0, platform::Runde32(static_cast<double>(box.breite) - gezeichnet.breite) / 2);
+    p.oben = std::max(0, platform::Runde32(static_cast<double>(box.hoehe) - gezeichnet.hoehe) / 2);
     p.eigeneGroesse = gezeichnet.hoehe == bild.hoehe && gezeichnet.breite == bild.breite;
     return p;
 }

@@ -16,20 +16,14 @@ int32_t Naechste(double wert) { return platform::Runde32(wert); }
 namespace {
 
 constexpr uint32_t kSchwarz = 0x000000;
-constexpr uint32_t kWeiss = 0xFFFFFF;
 constexpr uint32_t kAufhellung = 0x404040;
 
 std::string Modus(std::string_view text) { return platform::KleinAscii(platform::Trimme(text)); }
 
-uint32_t* Pixel(platform::Bitmap& b, int32_t x, int32_t y)
-{
-    return reinterpret_cast<uint32_t*>(b.Ansicht().Zeile(y)) + x;
-}
-
 void Punkt(platform::Bitmap& b, int32_t x, int32_t y, uint32_t farbe)
 {
     if (b.Bits() == 32 && x >= 0 && y >= 0 && x < b.Breite() && y < b.Hoehe())
-        *Pixel(b, x, y) = farbe;
+        *FlaechenPixel(b, x, y) = farbe;
 }
 
 void Strecke(platform::Bitmap& b, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t farbe)
@@ -50,7 +44,7 @@ void FuelleRechteck(platform::Bitmap& flaeche, int32_t x1, int32_t y1, int32_t x
     x2 = std::min(x2, flaeche.Breite());
     y2 = std::min(y2, flaeche.Hoehe());
     for (int32_t y = y1; y < y2; ++y)
-        std::fill_n(Pixel(flaeche, x1, y), std::max(x2 - x1, 0), farbe);
+        std::fill_n(FlaechenPixel(flaeche, x1, y), std::max(x2 - x1, 0), farbe);
 }
 
 void Ansicht::checkZoom(std::string_view modus)
@@ -354,7 +348,7 @@ void Ansicht::ZeichneHotspot(platform::Bitmap& flaeche, const Hotspotrechteck& r
         return;
     for (int32_t y = std::max(y1 + 1, 0); y <= std::min(y2 - 1, flaeche.Hoehe() - 1); ++y)
         for (int32_t x = std::max(x1 + 1, 0); x <= std::min(x2 - 1, flaeche.Breite() - 1); ++x)
-            *Pixel(flaeche, x, y) |= kAufhellung;
+            *FlaechenPixel(flaeche, x, y) |= kAufhellung;
 }
 
 }  // namespace panorama

@@ -17,6 +17,14 @@
 
 namespace panorama {
 
+inline constexpr uint32_t kWeiss = 0xFFFFFF;
+
+// The pixel at (x, y) of a 32-bit surface, counted from the top; the caller keeps it inside.
+[[nodiscard]] inline uint32_t* FlaechenPixel(platform::Bitmap& b, int32_t x, int32_t y)
+{
+    return reinterpret_cast<uint32_t*>(b.Ansicht().Zeile(y)) + x;
+}
+
 // One hotspot rectangle in picture pixels.
 struct Hotspotrechteck {
     int32_t X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;

@@ -7,16 +7,10 @@ namespace panorama {
 
 namespace {
 
-constexpr uint32_t kWeiss = 0xFFFFFF;
 
 bool AufFlaeche(const platform::Bitmap& b, int32_t x, int32_t y)
 {
     return x >= 0 && y >= 0 && x < b.Breite() && y < b.Hoehe();
-}
-
-uint32_t* Pixel(platform::Bitmap& b, int32_t x, int32_t y)
-{
-    return reinterpret_cast<uint32_t*>(b.Ansicht().Zeile(y)) + x;
 }
 
 int32_t Ganz(double wert) { return static_cast<int32_t>(platform::Int(wert)); }
@@ -54,7 +48,7 @@ void Schnee::Tick(platform::Bitmap& flaeche, platform::Zufall& zufall)
         for (int32_t y = 0; y <= mHoehe; ++y)
             for (int32_t x = 0; x <= mBreite; ++x)
                 mHintergrund[static_cast<size_t>(y) * zeile + static_cast<size_t>(x)]
-                    = AufFlaeche(flaeche, x, y) ? *Pixel(flaeche, x, y) : 0;
+                    = AufFlaeche(flaeche, x, y) ? *FlaechenPixel(flaeche, x, y) : 0;
         for (size_t i = 0; i < mX.size(); ++i) {
             mX[i] = Ganz((mBreite + 1) * static_cast<double>(zufall.Rnd()));
             mY[i] = Ganz((mHoehe + 1) * static_cast<double>(zufall.Rnd()));
@@ -63,14 +57,14 @@ void Schnee::Tick(platform::Bitmap& flaeche, platform::Zufall& zufall)
     const size_t zeile = static_cast<size_t>(mDimBreite) + 1;
     for (size_t i = 0; i < mX.size(); ++i) {
         if (SnowReady && ImHintergrund(mX[i], mY[i]) && AufFlaeche(flaeche, mX[i], mY[i]))
-            *Pixel(flaeche, mX[i], mY[i]) = mHintergrund[static_cast<size_t>(mY[i]) * zeile + static_cast<size_t>(mX[i])];
+            *FlaechenPixel(flaeche, mX[i], mY[i]) = mHintergrund[static_cast<size_t>(mY[i]) * zeile + static_cast<size_t>(mX[i])];
         mY[i] += Ganz(2 * static_cast<double>(zufall.Rnd()) + 1);
         if (mY[i] > mHoehe)
             mY[i] = 1;
         // Drift is bounded only by the number's range; off the surface a flake is neither drawn nor restored.
         mX[i] = platform::Saettige32(int64_t{mX[i]} + Ganz(3 * static_cast<double>(zufall.Rnd()) - 1));
         if (AufFlaeche(flaeche, mX[i], mY[i]))
-            *Pixel(flaeche, mX[i], mY[i]) = kWeiss;
+            *FlaechenPixel(flaeche, mX[i], mY[i]) = kWeiss;
     }
     SnowReady = true;
 }

@@ -18,7 +18,11 @@
 #include "platform/Pfade.h"
 #include "support/TestUmgebung.h"
 
+#include "support/Bytefolgen.h"
+
 namespace {
+
+using testhilfe::operator+;
 
 using platform::RgbQuad;
 
@@ -111,12 +115,6 @@ TEST_F(BilddateienTest, FehlendeOderUnlesbareDateiGibtNichts)
     for (const char* name : {"fehlt.jpg", "kaputt.png", "kaputt.jpg", "kaputt.pcx", "kaputt.tga"})
         EXPECT_EQ(imaging::LadeBildDatei(pfad(name)), nullptr) << name;
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
-}
-
-std::vector<uint8_t> operator+(std::vector<uint8_t> a, const std::vector<uint8_t>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 // A PCX header of 8 bits in one plane, width × height, as many bytes a line as pixels.

@@ -6,19 +6,17 @@
 
 #include "imaging/Bildkopf.h"
 
+#include "support/Bytefolgen.h"
+
 namespace {
+
+using testhilfe::operator+;
 
 using imaging::Kopfformat;
 
 std::vector<uint8_t> gross32(uint32_t v)
 {
     return {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
-}
-
-std::vector<uint8_t> operator+(std::vector<uint8_t> a, const std::vector<uint8_t>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 // A PNG-style chunk: length, type, data, a CRC that is not checked here.

@@ -15,12 +15,8 @@ namespace {
 
 using imaging::cDIBSection;
 using testhilfe::Farbe;
+using testhilfe::Grau;
 using testhilfe::Lies;
-
-Farbe Grau(uint8_t v)
-{
-    return {v, v, v};
-}
 
 void Gemischt(cDIBSection& d, int w, int h, unsigned saat)
 {

@@ -16,12 +16,8 @@ namespace {
 
 using imaging::cDIBSection;
 using testhilfe::Farbe;
+using testhilfe::Grau;
 using testhilfe::Lies;
-
-Farbe Grau(uint8_t v)
-{
-    return {v, v, v};
-}
 
 // One picture-wide curve: every channel value v of a section becomes t(v).
 struct KurvenFall {

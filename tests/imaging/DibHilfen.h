@@ -19,6 +19,11 @@ inline constexpr uint8_t kWaechter = 0xA5;
 
 using Farbe = std::array<uint8_t, 3>;  // blue, green, red
 
+inline Farbe Grau(uint8_t v)
+{
+    return {v, v, v};
+}
+
 inline uint8_t* Pixel(const imaging::cDIBSection& d, int c, int r)
 {
     return d.m_lPtr() + static_cast<size_t>(r) * static_cast<size_t>(d.BytesPerScanLine()) + 3 * static_cast<size_t>(c);

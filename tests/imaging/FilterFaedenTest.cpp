@@ -53,7 +53,7 @@ struct Ergebnis {
     int32_t progress;
 };
 
-Ergebnis Lauf(const Aufruf& a, const Groesse& g, int bits, int faeden)
+Ergebnis LaufMit(const Aufruf& a, const Groesse& g, int bits, int faeden)
 {
     platform::SetzeFaeden(faeden);
     platform::zufall().Setze(99);
@@ -78,9 +78,9 @@ TEST_F(FilterFaedenTest, JedeFadenzahlGibtDieBytesUndMeldungenEinesFadens)
     for (const int bits : {24, 32})
         for (const Groesse& g : kGroessen)
             for (const Aufruf& a : kAufrufe) {
-                const Ergebnis einer = Lauf(a, g, bits, 1);
+                const Ergebnis einer = LaufMit(a, g, bits, 1);
                 for (const int faeden : {2, 7}) {
-                    const Ergebnis mehrere = Lauf(a, g, bits, faeden);
+                    const Ergebnis mehrere = LaufMit(a, g, bits, faeden);
                     const std::string fall = "filter " + std::to_string(a.nummer) + " p " + std::to_string(a.parameter) +
                                              ", " + g.name + " " + std::to_string(bits) + " bits, " +
                                              std::to_string(faeden) + " threads";

@@ -7,7 +7,11 @@
 #include "platform/Bildschirm.h"
 #include "support/TestUmgebung.h"
 
+#include "support/Bytefolgen.h"
+
 namespace {
+
+using testhilfe::operator+;
 
 using imaging::LoadPCX;
 using imaging::LoadTGA;
@@ -60,12 +64,6 @@ std::vector<uint8_t> tgaKopf(int typ, int tiefe, int breite, int hoehe, int desk
     k[16] = static_cast<uint8_t>(tiefe);
     k[17] = static_cast<uint8_t>(deskriptor);
     return k;
-}
-
-std::vector<uint8_t> operator+(std::vector<uint8_t> a, const std::vector<uint8_t>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 TEST_F(LeserTest, TwipsUmrechnung)
