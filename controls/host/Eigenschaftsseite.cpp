@@ -8,6 +8,8 @@ void Eigenschaftsseite::SetzeSelectedControls(const QList<QObject*>& controls)
     for (QObject* c : controls)
         mAuswahl.append(c);
     SelectionChanged();
+    if (Zeige)
+        Zeige();
 }
 
 QList<QObject*> Eigenschaftsseite::SelectedControls() const
@@ -62,6 +64,8 @@ void Eigenschaftsseite::Apply()
 {
     ApplyChanges();
     SetzeChanged(false);
+    if (Zeige)
+        Zeige();
 }
 
 void Eigenschaftsseite::SetzeChanged(bool an)

@@ -22,8 +22,11 @@ class Eigenschaftsseite {
 public:
     virtual ~Eigenschaftsseite() = default;
 
-    // The host hands the page its selection, then the page runs its selection-changed handler.
+    // The host hands the page its selection, then the page runs its selection-changed handler and
+    // its window shows the result.
     void SetzeSelectedControls(const QList<QObject*>& controls);
+    // Set by the page's window: shows the page's state again after the host changed it.
+    std::function<void()> Zeige;
     // The controls still alive, in the host's order.
     [[nodiscard]] QList<QObject*> SelectedControls() const;
     // The control the page edits: the first one alive, or none.

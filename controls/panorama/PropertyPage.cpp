@@ -17,6 +17,7 @@ namespace {
 // The pan and held-zoom timer asks for 1 ms; shorter timers than this run at this.
 constexpr int kTakt = 15;
 constexpr int kZeilenhoehe = 19;  // 290 twips
+constexpr int kZeilenfelder = 54;  // where a hotspot row's coordinate fields start
 
 int16_t Knoepfe(Qt::MouseButtons b)
 {
@@ -139,6 +140,7 @@ PropertyPage::PropertyPage(Seitenart art, QWidget* eltern)
 {
     setWindowTitle(mLogik.Caption());
     mLogik.Meldung = [this](const QString& text, const QString& titel) { QMessageBox::information(this, titel, text); };
+    mLogik.Zeige = [this] { Aktualisiere(); };
     TimerMoveAuto.setInterval(kTakt);
     Anordnen();
     Verbinde();
@@ -201,13 +203,13 @@ void PropertyPage::Anordnen()
     Frame4.setTitle(s1 ? QStringLiteral("Hotspot  X1, X2, Y1, Y2") : QString());
     Frame4.setGeometry(350, 4, 270, s1 ? 1155 / 15 : 4 * kZeilenhoehe + 26);
     if (!s1) {
-        beschrifte(QStringLiteral("Hotspot"), 2, 2, 44, &Frame4);
-        int x = 48;
+        beschrifte(QStringLiteral("Hotspot"), 2, 2, 50, &Frame4);
+        int x = kZeilenfelder;
         for (const char* kopf : {"X1", "X2", "Y1", "Y2"}) {
             beschrifte(QString::fromLatin1(kopf), x, 2, 34, &Frame4);
             x += 36;
         }
-        beschrifte(QStringLiteral("URL"), 192, 2, 60, &Frame4);
+        beschrifte(QStringLiteral("URL"), kZeilenfelder + 4 * 36, 2, 60, &Frame4);
     }
     for (int k = 0; k < 9; ++k) {
         const bool da = k < mLogik.Zeilen();
@@ -385,8 +387,8 @@ void PropertyPage::Aktualisiere()
         Zeige(Txt_Y2[k], z.Txt_Y2);
         Zeige(Cbo_Hotspot[k], z.Cbo_Hotspot, ohneNamen);
         const int top = z.top / 15;
-        HotspotX[k].setGeometry(4, top, 40, kZeilenhoehe);
-        int x = 48;
+        HotspotX[k].setGeometry(4, top, kZeilenfelder - 6, kZeilenhoehe);
+        int x = kZeilenfelder;
         for (QLineEdit* feld : {&Txt_X1[k], &Txt_X2[k], &Txt_Y1[k], &Txt_Y2[k]}) {
             feld->setGeometry(x, top - 3, 34, kZeilenhoehe + 2);
             x += 36;

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "controls/host/Eigenschaftsseite.h"
+#include "controls/host/Steuerelement.h"
+#include "controls/host/Steuerregister.h"
 #include "controls/panorama/Panorbit.h"
 #include "controls/panorama/PropertyPage.h"
 #include "controls/panorama/Seitenlogik.h"
@@ -63,6 +65,29 @@ TEST(Eigenschaftsseite, EditsTheFirstLiveControlAndReportsWhatFails)
     EXPECT_EQ(seite.uebernommen, 1);
     EXPECT_FALSE(seite.Changed());
     EXPECT_EQ(gemeldet, (std::vector<bool>{true, false}));
+}
+
+TEST(Eigenschaftsseite, TheControlLibraryListsItsFirstPageAndMakesBoth)
+{
+    testhilfe::Anwendung();
+    steuerung::Steuerregister reg;
+    reg.LadeBibliotheken(BRISORA_CONTROLS_DIR);
+    EXPECT_EQ(reg.Eigenschaftsseiten("spherama.panorbit"), QStringList{"Spherama.PropertyPage1"});
+    QWidget eltern;
+    steuerung::Steuerelement* control = nullptr;
+    ASSERT_FALSE(reg.Erzeuge("Spherama.Panorbit", &eltern, false, control));
+    for (const char* name : {"Spherama.PropertyPage1", "spherama.propertypage2"}) {
+        SCOPED_TRACE(name);
+        const steuerung::Seitenfenster s = reg.ErzeugeSeite(name, &eltern);
+        ASSERT_TRUE(s.fenster && s.seite);
+        EXPECT_EQ(s.fenster->parentWidget(), &eltern);
+        s.seite->SetzeSelectedControls({control});
+        EXPECT_FALSE(s.seite->Setze("Next_Time", 40));
+    }
+    QVariant zeit;
+    ASSERT_FALSE(steuerung::Hole(control, QString("Next_Time"), zeit));
+    EXPECT_EQ(zeit.toInt(), 40);
+    EXPECT_FALSE(reg.ErzeugeSeite("Spherama.PropertyPage3", &eltern).fenster);
 }
 
 // ---- the pages ----------------------------------------------------------------------------------
@@ -688,7 +713,6 @@ TEST_F(SeitenTest, TheWindowShowsThePageAndHandsEditsOn)
     panorama::PropertyPage fenster(Seitenart::PropertyPage1);
     fenster.Logik().Meldung = [this](const QString& text, const QString&) { meldungen.append(text); };
     fenster.Logik().SetzeSelectedControls({&p});
-    fenster.Aktualisiere();
     EXPECT_EQ(fenster.windowTitle(), "PropertyPage1");
     ASSERT_EQ(fenster.Cbo_URLs.count(), 2);
     EXPECT_EQ(fenster.Cbo_URLs.itemText(1), "(ohne Namen)");
