@@ -45,8 +45,12 @@ Steuerregister::Ladebericht Steuerregister::LadeBibliotheken(const QString& ordn
             continue;
         }
         mDateien << pfad;
-        for (const QString& progId : bibliothek->progIds())
+        for (const QString& progId : bibliothek->progIds()) {
             Registriere(progId, [bibliothek, progId](QWidget* c) { return bibliothek->create(progId, c); }, pfad);
+            SetzeSeitenliste(progId, bibliothek->propertyPages(progId));
+        }
+        for (const QString& seite : bibliothek->propertyPageNames())
+            RegistriereSeite(seite, [bibliothek, seite](QWidget* e) { return bibliothek->createPropertyPage(seite, e); });
         bericht.geladen << pfad;
     }
     return bericht;
@@ -80,6 +84,28 @@ QString Steuerregister::Herkunft(const QString& progId) const
 {
     const auto it = mFabriken.find(progId.toCaseFolded());
     return it == mFabriken.end() ? QString() : it->second.herkunft;
+}
+
+void Steuerregister::RegistriereSeite(const QString& name, SeitenFabrik fabrik)
+{
+    mSeiten[name.toCaseFolded()] = std::move(fabrik);
+}
+
+void Steuerregister::SetzeSeitenliste(const QString& progId, const QStringList& seiten)
+{
+    mSeitenlisten[progId.toCaseFolded()] = seiten;
+}
+
+QStringList Steuerregister::Eigenschaftsseiten(const QString& progId) const
+{
+    const auto it = mSeitenlisten.find(progId.toCaseFolded());
+    return it == mSeitenlisten.end() ? QStringList() : it->second;
+}
+
+Seitenfenster Steuerregister::ErzeugeSeite(const QString& name, QWidget* eltern) const
+{
+    const auto it = mSeiten.find(name.toCaseFolded());
+    return it == mSeiten.end() ? Seitenfenster{} : it->second(eltern);
 }
 
 Steuerregister& Register()

@@ -21,10 +21,19 @@ class QWidget;
 namespace steuerung {
 
 class Eigenschaftsbeutel;
+class Eigenschaftsseite;
 class Steuerelement;
 
 // Creates a new control as a child of `container`.
 using Fabrik = std::function<Steuerelement*(QWidget* container)>;
+
+// A property page made for a host: its window, a child of the parent given, and the page behind
+// it, which the host hands its selection and applies. Both null for a page that does not exist.
+struct Seitenfenster {
+    QWidget* fenster = nullptr;
+    Eigenschaftsseite* seite = nullptr;
+};
+using SeitenFabrik = std::function<Seitenfenster(QWidget* eltern)>;
 
 // What a control library plugin offers.
 class IControlLibrary {
@@ -35,6 +44,20 @@ public:
     [[nodiscard]] virtual QStringList progIds() const = 0;
     // A new control of the ProgID, or nullptr for one the library does not offer.
     virtual Steuerelement* create(const QString& progId, QWidget* container) = 0;
+    // The library's property pages ("Library.Page"), the pages a class lists (the first is the
+    // one a designer shows) and a new page by name. A library without pages keeps these.
+    [[nodiscard]] virtual QStringList propertyPageNames() const { return {}; }
+    [[nodiscard]] virtual QStringList propertyPages(const QString& progId) const
+    {
+        (void)progId;
+        return {};
+    }
+    virtual Seitenfenster createPropertyPage(const QString& name, QWidget* eltern)
+    {
+        (void)name;
+        (void)eltern;
+        return {};
+    }
 };
 
 // The folder the program loads its control libraries from: $BRISORA_CONTROLS when set, else the
@@ -64,6 +87,12 @@ public:
                                                        Steuerelement*& neu,
                                                        const Eigenschaftsbeutel* bag = nullptr) const;
     [[nodiscard]] bool Kennt(const QString& progId) const;
+
+    // Property pages by name (compared without regard to case) and the pages each class lists.
+    void RegistriereSeite(const QString& name, SeitenFabrik fabrik);
+    void SetzeSeitenliste(const QString& progId, const QStringList& seiten);
+    [[nodiscard]] QStringList Eigenschaftsseiten(const QString& progId) const;
+    [[nodiscard]] Seitenfenster ErzeugeSeite(const QString& name, QWidget* eltern) const;
     // The library file the ProgID came from; empty for a directly registered one.
     [[nodiscard]] QString Herkunft(const QString& progId) const;
 
@@ -73,6 +102,8 @@ private:
         QString herkunft;
     };
     std::map<QString, Eintrag> mFabriken;  // keyed by the case-folded ProgID
+    std::map<QString, SeitenFabrik> mSeiten;  // keyed by the case-folded page name
+    std::map<QString, QStringList> mSeitenlisten;
     QStringList mDateien;
 };
 
@@ -81,5 +112,5 @@ private:
 
 }  // namespace steuerung
 
-#define BRISORA_CONTROL_LIBRARY_IID "org.brisora.ControlLibrary/1"
+#define BRISORA_CONTROL_LIBRARY_IID "org.brisora.ControlLibrary/2"
 Q_DECLARE_INTERFACE(steuerung::IControlLibrary, BRISORA_CONTROL_LIBRARY_IID)

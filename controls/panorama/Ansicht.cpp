@@ -20,17 +20,16 @@ constexpr uint32_t kAufhellung = 0x404040;
 
 std::string Modus(std::string_view text) { return platform::KleinAscii(platform::Trimme(text)); }
 
-void Punkt(platform::Bitmap& b, int32_t x, int32_t y, uint32_t farbe)
-{
-    if (b.Bits() == 32 && x >= 0 && y >= 0 && x < b.Breite() && y < b.Hoehe())
-        *FlaechenPixel(b, x, y) = farbe;
-}
-
+// A horizontal or vertical line, both ends included, clipped to the bitmap before the loop.
 void Strecke(platform::Bitmap& b, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t farbe)
 {
-    for (int32_t y = std::min(y1, y2); y <= std::max(y1, y2); ++y)
-        for (int32_t x = std::min(x1, x2); x <= std::max(x1, x2); ++x)
-            Punkt(b, x, y, farbe);
+    if (b.Bits() != 32)
+        return;
+    const int32_t yVon = std::max(std::min(y1, y2), 0), yBis = std::min(std::max(y1, y2), b.Hoehe() - 1);
+    const int32_t xVon = std::max(std::min(x1, x2), 0), xBis = std::min(std::max(x1, x2), b.Breite() - 1);
+    for (int32_t y = yVon; y <= yBis; ++y)
+        for (int32_t x = xVon; x <= xBis; ++x)
+            *FlaechenPixel(b, x, y) = farbe;
 }
 
 }  // namespace
@@ -340,14 +339,21 @@ void Ansicht::ZeichneHotspot(platform::Bitmap& flaeche, const Hotspotrechteck& r
     // A rectangle that lies wholly outside the view has turned over by the clamps: no frame.
     if (x2 < x1 || y2 < y1)
         return;
+    ZeichneRahmen(flaeche, x1, y1, x2, y2);
+}
+
+void ZeichneRahmen(platform::Bitmap& flaeche, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
     Strecke(flaeche, x1, y1, x2, y1, kWeiss);
     Strecke(flaeche, x1, y1, x1, y2, kWeiss);
     Strecke(flaeche, x1, y2, x2, y2, kSchwarz);
     Strecke(flaeche, x2, y1, x2, y2, kSchwarz);
     if (flaeche.Bits() != 32)
         return;
-    for (int32_t y = std::max(y1 + 1, 0); y <= std::min(y2 - 1, flaeche.Hoehe() - 1); ++y)
-        for (int32_t x = std::max(x1 + 1, 0); x <= std::min(x2 - 1, flaeche.Breite() - 1); ++x)
+    const int32_t links = std::max(std::min(x1, x2) + 1, 0), rechts = std::min(std::max(x1, x2) - 1, flaeche.Breite() - 1);
+    const int32_t oben = std::max(std::min(y1, y2) + 1, 0), unten = std::min(std::max(y1, y2) - 1, flaeche.Hoehe() - 1);
+    for (int32_t y = oben; y <= unten; ++y)
+        for (int32_t x = links; x <= rechts; ++x)
             *FlaechenPixel(flaeche, x, y) |= kAufhellung;
 }
 

@@ -109,6 +109,10 @@ private:
 // Nearest whole number, half to even, saturated to 32 bits (NaN gives 0).
 [[nodiscard]] int32_t Naechste(double wert);
 
+// The raised frame of a hotspot from (x1, y1) to (x2, y2), surface pixels, clipped to the
+// surface: top and left edges white, bottom and right black, every pixel inside ORed with 404040.
+void ZeichneRahmen(platform::Bitmap& flaeche, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
 // Fills the rectangle [x1, x2) × [y1, y2) of a 32-bit bitmap, clipped to it.
 void FuelleRechteck(platform::Bitmap& flaeche, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t bgr);
 

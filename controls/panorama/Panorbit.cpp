@@ -19,6 +19,7 @@
 #include "controls/host/Eigenschaftsbeutel.h"
 #include "controls/host/Wertwandlung.h"
 #include "controls/panorama/Austauschdatei.h"
+#include "controls/panorama/Bild32.h"
 #include "controls/panorama/Ladequelle.h"
 #include "controls/panorama/Tabellenbeutel.h"
 #include "platform/Bilddateien.h"
@@ -38,20 +39,6 @@ const QString kStandardAustausch = QStringLiteral("C:\\ExImSpherama.txt");
 const QString kBeutelTitel = QStringLiteral("Fehler beim Lesen von Eigenschaften");
 
 steuerung::DispatchError UngueltigerWert() { return {kUngueltigerWert, QStringLiteral("Invalid property value")}; }
-
-// A picture as a 32-bit bitmap with top-down rows, the layout the view stretches fastest.
-platform::HBitmap Als32Bit(const platform::PicturePtr& bild)
-{
-    const QImage q = steuerung::AlsQImage(bild).convertToFormat(QImage::Format_RGB32);
-    if (q.isNull())
-        return nullptr;
-    auto b = platform::Bitmap::Erzeuge(q.width(), q.height(), 32, true);
-    if (!b)
-        return nullptr;
-    for (int y = 0; y < q.height(); ++y)
-        std::memcpy(b->Ansicht().Zeile(y), q.constScanLine(y), static_cast<size_t>(q.width()) * 4);
-    return b;
-}
 
 // The built-in placeholder: 72 × 45 pixels of grey steps, shown until a picture is loaded.
 platform::HBitmap Platzhalter()

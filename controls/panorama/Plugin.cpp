@@ -18,6 +18,15 @@ public:
     {
         return progId.compare(kProgId, Qt::CaseInsensitive) == 0 ? new Panorbit(container) : nullptr;
     }
+    QStringList propertyPageNames() const override { return {kSeite1, kSeite2}; }
+    QStringList propertyPages(const QString& progId) const override
+    {
+        return progId.compare(kProgId, Qt::CaseInsensitive) == 0 ? QStringList{kSeite1} : QStringList{};
+    }
+    steuerung::Seitenfenster createPropertyPage(const QString& name, QWidget* eltern) override
+    {
+        return ErzeugeSeite(name, eltern);
+    }
 };
 
 }  // namespace panorama

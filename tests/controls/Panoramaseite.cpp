@@ -1,21 +1,25 @@
 // A test page for looking at the panorama control under X: one `Spherama.Panorbit` created by
 // ProgID from the build tree's control library and filled late-bound with two pictures, a
-// hotspot on the first that leads to the second and one back.
-//   panorama_testseite BILD1 [BILD2]   (BMP or JPEG files; BILD2 defaults to BILD1)
+// hotspot on the first that leads to the second and one back. With --seiten the window shows the
+// control's two property pages, made by name through the library, editing that control.
+//   panorama_testseite BILD1 [BILD2] [--seiten]   (BMP or JPEG files; BILD2 defaults to BILD1)
 #include <QApplication>
 #include <QWidget>
 
 #include "controls/host/Controls.h"
+#include "controls/host/Eigenschaftsseite.h"
 #include "controls/host/Steuerelement.h"
 #include "controls/host/Steuerregister.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc < 2)
+    QStringList argumente = app.arguments().mid(1);
+    const bool seiten = argumente.removeAll("--seiten") > 0;
+    if (argumente.isEmpty())
         return 1;
-    const QString eins = QString::fromLocal8Bit(argv[1]);
-    const QString zwei = argc > 2 ? QString::fromLocal8Bit(argv[2]) : eins;
+    const QString eins = argumente[0];
+    const QString zwei = argumente.value(1, eins);
 
     steuerung::Steuerregister& reg = steuerung::Register();
     reg.LadeBibliotheken(BRISORA_CONTROLS_DIR);
@@ -50,6 +54,20 @@ int main(int argc, char** argv)
     setze("Hotspot1_URLName", "0");
     setze("URL_Index", 0);
 
+    if (seiten) {
+        // The control stays hidden; the pages side by side edit it.
+        e->Move(0, 0, 1, 1);
+        seite.resize(1280, 420);
+        int x = 0;
+        for (const char* name : {"Spherama.PropertyPage1", "Spherama.PropertyPage2"}) {
+            const steuerung::Seitenfenster s = reg.ErzeugeSeite(name, &seite);
+            if (!s.fenster)
+                return 3;
+            s.fenster->move(x, 0);
+            s.seite->SetzeSelectedControls({p});
+            x += 640;
+        }
+    }
     seite.show();
     return app.exec();
 }
