@@ -19,7 +19,9 @@
 #include "pages/Aktivierung.h"
 #include "pages/Mauszeiger.h"
 #include "pages/Seitenbau.h"
+#include "pages/Spielmodus.h"
 #include "pages/Textfeld.h"
+#include "platform/Ereignisse.h"
 #include "platform/Zahlen.h"
 
 namespace seiten {
@@ -201,6 +203,7 @@ bool Seitenflaeche::LadePanorbit1(int32_t n)
 
 void Seitenflaeche::EntladeElemente()
 {
+    // Effect controls cover image boxes; they are not element controls and stay for the switch.
     entlade(mLabel1);
     entlade(mImage1);
     mBildTag.clear();
@@ -305,6 +308,11 @@ void Seitenflaeche::NeuZeichnen()
     Form_Resize();
     seitenbau().LadeLetzteDateien();
     setUpdatesEnabled(true);
+
+    c += 1.0F;
+    fortschritt("Playmode wird eingestellt ...", "Playmode will be loaded ...", c);
+    platform::DoEvents();
+    SetzePlaymode(seitenbau().StopAktiv() ? album::kWahr : album::kFalsch);
 
     c += 1.0F;
     fortschritt("Fertig ...", "Ready ...", c);

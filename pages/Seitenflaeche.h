@@ -66,6 +66,12 @@ public:
     [[nodiscard]] QLabel* PicVor() const { return mPicVor; }
     [[nodiscard]] QLabel* PicZurueck() const { return mPicZurueck; }
     [[nodiscard]] steuerung::Controls& Controls() const { return *mControls; }
+    // The effect controls play mode made on this page: the control's name and its picture.
+    struct Effekt {
+        QString name;
+        int32_t nr = 0;
+    };
+    [[nodiscard]] std::vector<Effekt>& Effekte() { return mEffekte; }
 
     // The control arrays: member n, or nullptr when it is not loaded.
     [[nodiscard]] Textfeld* Label1(int32_t n) const;
@@ -137,6 +143,7 @@ private:
     std::map<int32_t, QPointer<steuerung::Steuerelement>> mImage1;
     std::map<int32_t, QString> mBildTag;
     std::map<int32_t, QPointer<steuerung::Steuerelement>> mPanorbit1;
+    std::vector<Effekt> mEffekte;
     std::vector<Auswahl> mAuswahl;
     int16_t mMousePointer = 0;
     bool mHintergrundGesetzt = false;

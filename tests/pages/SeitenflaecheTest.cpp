@@ -121,9 +121,18 @@ TEST_F(Seitenflaeche_, StapelungNachDerReihenfolge)
     mFlaeche->NeuZeichnen();
     const QObjectList kinder = mFlaeche->PicWorkspace()->children();
     auto stelle = [&](QObject* o) { return kinder.indexOf(o); };
-    EXPECT_LT(stelle(mFlaeche->Label1(3)), stelle(mFlaeche->Image1(1)));
-    EXPECT_LT(stelle(mFlaeche->Image1(1)), stelle(mFlaeche->Label1(1)));
+    // Texts follow the list; the mode switch at the end of the rebuild raises the texts again
+    // and leaves a picture without an effect where it is, below them.
+    EXPECT_LT(stelle(mFlaeche->Image1(1)), stelle(mFlaeche->Label1(3)));
+    EXPECT_LT(stelle(mFlaeche->Label1(3)), stelle(mFlaeche->Label1(1)));
     EXPECT_LT(stelle(mFlaeche->Label1(1)), stelle(mFlaeche->Label1(2)));
+
+    // An order renewal hooked in by element manipulation takes the place of the restacking.
+    seite().Reihenfolge = {{}, {2, "text"}, {1, "bild"}, {3, "text"}};
+    bool gestapelt = false;
+    mFlaeche->ErneuereReihenfolge = [&](int32_t position) { gestapelt = position == 1; };
+    mFlaeche->NeuZeichnen();
+    EXPECT_TRUE(gestapelt);
 }
 
 TEST_F(Seitenflaeche_, HintergrundfarbeKachelnUndGitter)
