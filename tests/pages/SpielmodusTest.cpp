@@ -33,6 +33,7 @@ protected:
         seitenbau().SpieleSeitenklang = [this](const std::string& d) { mKlaenge.push_back(d); };
         seitenbau().AktiverSlot = []() -> int16_t { return 1; };
         seitenbau().Tag = [] { return 5; };
+        mDatei = bilddatei("a.png", 40, 20);
     }
     // Picture n with the effect string, listed at the next order position.
     void bild(const std::string& effekt, const std::string& rahmen = "")
@@ -42,7 +43,7 @@ protected:
         seite().Bilder.back().RahmenTag() = rahmen;
         seite().Reihenfolge.push_back({static_cast<int32_t>(seite().Bilder.size() - 1), "bild"});
     }
-    std::string mDatei = bilddatei("a.png", 40, 20);
+    std::string mDatei;
     std::vector<bool> mWeiterschaltung;
     std::vector<std::string> mKlaenge;
 };
