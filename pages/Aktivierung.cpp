@@ -22,6 +22,7 @@
 #include "imaging/cDIBSection.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
+#include "pages/Suchfeld.h"
 #include "pages/Textfeld.h"
 #include "platform/Zahlen.h"
 
@@ -252,6 +253,23 @@ bool AktiviereBild(int16_t slot, int32_t n, album::Flag& /*flag*/)
         flaeche->SetImageSize(n);
     if (seitenbau().Werkzeug != "Bilder" && seitenbau().Werkzeug != "Bild")
         flaeche->SetzAnker("Bild", n, 0);
+    return true;
+}
+
+bool AktiviereSuchmaschine(int16_t slot, int32_t n)
+{
+    Seitenflaeche* flaeche = FlaecheVon(slot);
+    album::tSeite* seite = seiteVon(slot);
+    const album::tSuchElement* e = seite ? elementVon(seite->Suchmaschinen, n) : nullptr;
+    Suchfeld* feld = flaeche ? flaeche->SuchMaschine(n) : nullptr;
+    if (!e || !feld)
+        return false;
+    // No event pump between place and size: a rebuild it let in would unload this very field.
+    feld->show();
+    feld->setGeometry(e->Links, e->Oben, std::max<int>(e->Breite, 0), std::max<int>(e->Hoehe, 0));
+    flaeche->SetzAnker("Suchmaschine", n, 0);
+    setze(feld, "Playmode", seitenbau().Playmodus != 0);
+    setze(feld, "Sprache", q(album::kern().ProgrammOptionen.Sprache));
     return true;
 }
 

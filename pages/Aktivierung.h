@@ -26,4 +26,8 @@ bool SpeichereTexte(int16_t slot, int32_t n);
 // armed. The scaled way records the drawn size in the record. `flag` is passed as False.
 bool AktiviereBild(int16_t slot, int32_t n, album::Flag& flag);
 
+// Shows search element n: places and sizes its field at the record's box, selects it alone and
+// hands it the play flag and the language word. Nothing else of the record reaches the field.
+bool AktiviereSuchmaschine(int16_t slot, int32_t n);
+
 }  // namespace seiten

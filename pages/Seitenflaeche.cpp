@@ -19,7 +19,9 @@
 #include "pages/Aktivierung.h"
 #include "pages/Mauszeiger.h"
 #include "pages/Seitenbau.h"
+#include "pages/Panoramen.h"
 #include "pages/Spielmodus.h"
+#include "pages/Suchfeld.h"
 #include "pages/Textfeld.h"
 #include "platform/Ereignisse.h"
 #include "platform/Zahlen.h"
@@ -148,6 +150,20 @@ steuerung::Steuerelement* Seitenflaeche::Panorbit1(int32_t n) const { return mit
 int32_t Seitenflaeche::ObergrenzeLabel1() const { return obergrenze(mLabel1); }
 int32_t Seitenflaeche::ObergrenzeImage1() const { return obergrenze(mImage1); }
 int32_t Seitenflaeche::ObergrenzePanorbit1() const { return obergrenze(mPanorbit1); }
+Suchfeld* Seitenflaeche::SuchMaschine(int32_t n) const { return mitglied(mSuchMaschine, n); }
+int32_t Seitenflaeche::ObergrenzeSuchMaschine() const { return obergrenze(mSuchMaschine); }
+
+bool Seitenflaeche::LadeSuchMaschine(int32_t n)
+{
+    if (n < 1 || SuchMaschine(n))
+        return false;
+    auto* feld = new Suchfeld(mWorkspace);
+    feld->setObjectName(QStringLiteral("SuchMaschine_%1").arg(n));
+    feld->hide();
+    connect(feld, &Suchfeld::Auswahl, this, [this, n] { SetzAnker("Suchmaschine", n, 0); });
+    mSuchMaschine[n] = feld;
+    return true;
+}
 
 bool Seitenflaeche::LadeLabel1(int32_t n)
 {
@@ -208,6 +224,7 @@ void Seitenflaeche::EntladeElemente()
     entlade(mImage1);
     mBildTag.clear();
     entlade(mPanorbit1);
+    entlade(mSuchMaschine);
 }
 
 QString Seitenflaeche::BildTag(int32_t n) const
@@ -266,6 +283,14 @@ void Seitenflaeche::NeuZeichnen()
             AktiviereText(p, i);
             erweitere(Label1(i), rechts, unten);
         }
+        fortschritt("Suchmaschinen werden geladen ...", "Searchmachine will be loaded...", 3);
+        for (int32_t i = 1; i <= letzterIndex(seite->Suchmaschinen); ++i) {
+            if (seite->Suchmaschinen[static_cast<size_t>(i)].Frei != 0 || !LadeSuchMaschine(i))
+                continue;
+            SuchMaschine(i)->raise();
+            AktiviereSuchmaschine(p, i);
+            erweitere(SuchMaschine(i), rechts, unten);
+        }
         fortschritt("Bilder werden geladen ...", "Picture will be loaded ...", 4);
         c = 4.0F;
         for (int32_t i = 1; i <= letzterIndex(seite->Bilder); ++i) {
@@ -280,6 +305,18 @@ void Seitenflaeche::NeuZeichnen()
             erweitere(Image1(i), rechts, unten);
         }
         c += 1.0F;
+        fortschritt("Panoramen werden geladen ...", "Panorama will be loaded ...", 4);
+        c = 4.0F;
+        for (int32_t i = 1; i <= letzterIndex(seite->Panoramen); ++i) {
+            c += 1.0F;
+            const std::string nr = std::to_string(i);
+            fortschritt(("Panorama " + nr + " wird geladen ...").c_str(), ("Panorama " + nr + " will be loaded...").c_str(), c);
+            if (seite->Panoramen[static_cast<size_t>(i)].Frei != 0 || !LadePanorbit1(i))
+                continue;
+            Panorbit1(i)->raise();
+            AktivierePanorama(p, i);
+            erweitere(Panorbit1(i), rechts, unten);
+        }
     }
 
     c += 1.0F;
@@ -351,6 +388,8 @@ void Seitenflaeche::stapleNachReihenfolge(int32_t position)
             w = Image1(n);
         else if ((art == "panorama" || art == "spherama") && lebt(seite->Panoramen, n))
             w = Panorbit1(n);
+        else if (art == "suchmaschine" && lebt(seite->Suchmaschinen, n))
+            w = SuchMaschine(n);
         if (w)
             w->raise();
     }

@@ -34,6 +34,7 @@ struct tSeite;
 
 namespace seiten {
 
+class Suchfeld;
 class Textfeld;
 
 inline constexpr const char* kProgIdBild = "BrisoraImage.BRimage";
@@ -77,13 +78,16 @@ public:
     [[nodiscard]] Textfeld* Label1(int32_t n) const;
     [[nodiscard]] steuerung::Steuerelement* Image1(int32_t n) const;
     [[nodiscard]] steuerung::Steuerelement* Panorbit1(int32_t n) const;
+    [[nodiscard]] Suchfeld* SuchMaschine(int32_t n) const;
     [[nodiscard]] int32_t ObergrenzeLabel1() const;
     [[nodiscard]] int32_t ObergrenzeImage1() const;
     [[nodiscard]] int32_t ObergrenzePanorbit1() const;
+    [[nodiscard]] int32_t ObergrenzeSuchMaschine() const;
     // Loads member n hidden; false when it is already loaded or cannot be made.
     bool LadeLabel1(int32_t n);
     bool LadeImage1(int32_t n);
     bool LadePanorbit1(int32_t n);
+    bool LadeSuchMaschine(int32_t n);
     // Unloads every member from 1 up of every array.
     void EntladeElemente();
     // The image box's container `Tag`: the file last loaded into member n.
@@ -143,6 +147,7 @@ private:
     std::map<int32_t, QPointer<steuerung::Steuerelement>> mImage1;
     std::map<int32_t, QString> mBildTag;
     std::map<int32_t, QPointer<steuerung::Steuerelement>> mPanorbit1;
+    std::map<int32_t, QPointer<Suchfeld>> mSuchMaschine;
     std::vector<Effekt> mEffekte;
     std::vector<Auswahl> mAuswahl;
     int16_t mMousePointer = 0;

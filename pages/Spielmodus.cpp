@@ -16,6 +16,7 @@
 #include "imaging/cDIBSection.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
+#include "pages/Suchfeld.h"
 #include "pages/Textfeld.h"
 #include "platform/Zahlen.h"
 
@@ -228,6 +229,10 @@ void schalteSeite(Seitenflaeche& f, bool spiel)
         if (QObject* p = f.Panorbit1(j))
             setze(p, "NoEdit", !spiel);
     }
+    for (int32_t j = 1; j <= f.ObergrenzeSuchMaschine(); ++j) {
+        if (QObject* s = f.SuchMaschine(j))
+            setze(s, "Playmode", spiel);
+    }
     tippeDesTages(f, *seite, spiel);
     if (!spiel)
         entferneEffekte(f);
@@ -246,6 +251,9 @@ void schalteSeite(Seitenflaeche& f, bool spiel)
                 w->raise();
         } else if ((art == "panorama" || art == "spherama") && lebt(seite->Panoramen, n)) {
             if (QWidget* w = f.Panorbit1(n))
+                w->raise();
+        } else if (art == "suchmaschine" && lebt(seite->Suchmaschinen, n)) {
+            if (QWidget* w = f.SuchMaschine(n))
                 w->raise();
         }
     }
