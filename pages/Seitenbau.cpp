@@ -22,7 +22,6 @@ Seitenbau::Seitenbau()
       AktiverSlot([]() -> int16_t { return 0; }),
       Seitenweiterschaltung([](bool) {}),
       LadeLetzteDateien([] {}),
-      SpieleSeitenklang([](const std::string&) {}),
       Tag([] { return QDate::currentDate().day(); })
 {
 }

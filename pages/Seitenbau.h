@@ -34,8 +34,6 @@ struct Seitenbau {
     // Resets the page-turn counter and runs (true) or stops the page-turn timer.
     std::function<void(bool an)> Seitenweiterschaltung;
     std::function<void()> LadeLetzteDateien;
-    // Plays a page's sound file; "" only stops what plays.
-    std::function<void(const std::string& datei)> SpieleSeitenklang;
     // The day of the month, 1 … 31, for the tips of the day.
     std::function<int()> Tag;
 

@@ -16,6 +16,7 @@
 #include "imaging/cDIBSection.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
+#include "pages/Seitenklang.h"
 #include "pages/Suchfeld.h"
 #include "pages/Textfeld.h"
 #include "platform/Zahlen.h"
@@ -313,12 +314,12 @@ void SetzePlaymode(album::Flag modus)
     }
     bau.Seitenweiterschaltung(spiel);
     if (!spiel) {
-        bau.SpieleSeitenklang({});
+        (void)SpieleSeitenklang({});
     } else {
         const int16_t aktiv = bau.AktiverSlot();
         const auto& daten = album::kern().SeitenDaten;
         if (aktiv >= 1 && static_cast<size_t>(aktiv) < daten.size())
-            bau.SpieleSeitenklang(daten[static_cast<size_t>(aktiv)].Seitenklang);
+            (void)SpieleSeitenklang(daten[static_cast<size_t>(aktiv)].Seitenklang);
     }
     laeuft = false;
 }

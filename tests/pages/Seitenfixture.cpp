@@ -33,6 +33,7 @@ void SeitenTest::SetUp()
         mFortschritt.push_back({t, w, m});
     };
     album::kern().ProgrammOptionen.Sprache = "deutsch";
+    seiten::SetzeKlanggeraet(std::make_shared<Klangprotokoll>());  // no test plays a sound
     legeSlotsAn(1);
 }
 

@@ -5,6 +5,7 @@
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
 #include "pages/Seitenbau.h"
+#include "pages/Seitenklang.h"
 #include "pages/Spielmodus.h"
 #include "pages/Textfeld.h"
 #include "Seitenfixture.h"
@@ -30,7 +31,8 @@ protected:
     {
         SeitenTest::SetUp();
         seitenbau().Seitenweiterschaltung = [this](bool an) { mWeiterschaltung.push_back(an); };
-        seitenbau().SpieleSeitenklang = [this](const std::string& d) { mKlaenge.push_back(d); };
+        mGeraet = std::make_shared<testhilfe::Klangprotokoll>();
+        SetzeKlanggeraet(mGeraet);
         seitenbau().AktiverSlot = []() -> int16_t { return 1; };
         seitenbau().Tag = [] { return 5; };
         mDatei = bilddatei("a.png", 40, 20);
@@ -45,7 +47,7 @@ protected:
     }
     std::string mDatei;
     std::vector<bool> mWeiterschaltung;
-    std::vector<std::string> mKlaenge;
+    std::shared_ptr<testhilfe::Klangprotokoll> mGeraet;
 };
 
 TEST_F(Spielmodus, EffektsteuerelementeKommenUndGehen)
@@ -62,7 +64,7 @@ TEST_F(Spielmodus, EffektsteuerelementeKommenUndGehen)
     mFlaeche->NeuZeichnen();
     EXPECT_EQ(mFlaeche->Controls().Count(), 0);
     mWeiterschaltung.clear();
-    mKlaenge.clear();
+    mGeraet->protokoll.clear();
 
     SetzePlaymode(album::kWahr);
     EXPECT_EQ(mFlaeche->Controls().Count(), 6);
@@ -90,7 +92,7 @@ TEST_F(Spielmodus, EffektsteuerelementeKommenUndGehen)
     ASSERT_NE(pano, nullptr);
     EXPECT_EQ(hole(pano, "StartSpeed").toInt(), 3);
     EXPECT_EQ(mWeiterschaltung, std::vector<bool>{true});
-    EXPECT_EQ(mKlaenge, std::vector<std::string>{"/klang.wav"});
+    EXPECT_EQ(mGeraet->protokoll, (std::vector<std::string>{"Schliesse", "Spiele WaveAudio /klang.wav"}));
 
     // A rebuild in play mode replaces the controls instead of adding to them.
     seitenbau().StopAktiv = [] { return true; };
@@ -101,7 +103,7 @@ TEST_F(Spielmodus, EffektsteuerelementeKommenUndGehen)
     EXPECT_EQ(mFlaeche->Controls().Count(), 0);
     for (int n = 1; n <= 8; ++n)
         EXPECT_TRUE(mFlaeche->Image1(n)->isVisibleTo(mFlaeche->PicWorkspace())) << n;
-    EXPECT_EQ(mKlaenge.back(), "");
+    EXPECT_EQ(mGeraet->protokoll.back(), "Schliesse");
     EXPECT_FALSE(mWeiterschaltung.back());
 }
 
@@ -160,9 +162,9 @@ TEST_F(Spielmodus, SpielmodusLoeschtDieAuswahlUndOhneAktiveSeiteKeinKlang)
     SetzePlaymode(album::kFalsch);
     EXPECT_FALSE(mFlaeche->AuswahlListe().empty());  // edit mode leaves the selection
     seitenbau().AktiverSlot = []() -> int16_t { return 0; };
-    mKlaenge.clear();
+    mGeraet->protokoll.clear();
     SetzePlaymode(album::kWahr);
     EXPECT_TRUE(mFlaeche->AuswahlListe().empty());
-    EXPECT_TRUE(mKlaenge.empty());
+    EXPECT_TRUE(mGeraet->protokoll.empty());  // no active page: nothing started or stopped
     EXPECT_EQ(mWeiterschaltung.back(), true);
 }
