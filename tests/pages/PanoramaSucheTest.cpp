@@ -127,6 +127,14 @@ TEST_F(PanoramaSuche, KaputteIndizesErreichenDasSteuerelementNicht)
     EXPECT_EQ(hole(p, "Next_Time").toInt(), 900000);  // the activation went through to the end
     EXPECT_EQ(hole(mFlaeche->Panorbit1(2), "URL_Index").toInt(), 0);
 
+    // Values beyond the record's 2-byte members saturate.
+    (void)steuerung::Setze(p, QStringLiteral("URL_Index"), 0);
+    (void)steuerung::Setze(p, QStringLiteral("Hotspot3_X2"), 70000);
+    (void)steuerung::Setze(p, QStringLiteral("Hotspot3_Y1"), -70000);
+    ASSERT_TRUE(SpeicherePanoramen(1, 1));
+    EXPECT_EQ(seite().Panoramen[1].Panoramabilder[0].HotX2[2], 32767);
+    EXPECT_EQ(seite().Panoramen[1].Panoramabilder[0].HotY1[2], -32768);
+
     // A control with more pictures than the record holds writes only pictures 0 … 20.
     (void)steuerung::Setze(p, QStringLiteral("URL_Count"), 40);
     ASSERT_TRUE(SpeicherePanoramen(1, 1));

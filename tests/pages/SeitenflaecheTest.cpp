@@ -7,6 +7,7 @@
 #include "controls/host/Steuerelement.h"
 #include "pages/Seitenbau.h"
 #include "pages/Mauszeiger.h"
+#include "platform/Ereignisse.h"
 #include "pages/Textfeld.h"
 #include "Seitenfixture.h"
 
@@ -162,6 +163,22 @@ TEST_F(Seitenflaeche_, HintergrundfarbeKachelnUndGitter)
     EXPECT_EQ(bild.pixelColor(8, 0), QColor(Qt::blue));
     seite().Hintergrundbild = bilddatei("rot.png", 300, 300, Qt::red);
     EXPECT_EQ(mFlaeche->PicWorkspace_Paint(QRect(0, 0, 4, 4)).pixelColor(0, 0), QColor(Qt::red));
+}
+
+// The event pump runs inside a rebuild; a rebuild it sets off there is passed over.
+TEST_F(Seitenflaeche_, NeuZeichnenUeberDieEreignispumpe)
+{
+    seite().Bilder.push_back(BildElement(bilddatei("a.png", 4, 4), 0, 0, 20, 20));
+    int gepumpt = 0;
+    const platform::Ereignispumpe alt = platform::SetzeEreignispumpe([&] {
+        ++gepumpt;
+        mFlaeche->NeuZeichnen();
+    });
+    mFlaeche->NeuZeichnen();
+    platform::SetzeEreignispumpe(alt);
+    EXPECT_EQ(gepumpt, 1);
+    EXPECT_NE(mFlaeche->Image1(1), nullptr);
+    EXPECT_TRUE(mFlaeche->updatesEnabled());
 }
 
 TEST_F(Seitenflaeche_, MauszeigerAufAllenOffenenSeiten)
