@@ -295,7 +295,7 @@ private:
         const auto& b = mSeite.Bilder[i];
         std::string stil = box(b.Links, b.Oben, b.Breite, b.Hoehe, ebene);
         if (HatRahmen(b.RahmenTag())) {
-            const auto felder = TagFelder(b.RahmenTag());
+            const auto felder = RahmenFelder(b.RahmenTag());
             // Numbers in the tag texts come from the page file: saturate, as the record's sizes do.
             const int16_t dicke = platform::Runde16(platform::Val(felder[0]));
             const auto farbe = platform::Runde32(platform::Val(felder[3]));

@@ -51,10 +51,23 @@ TEST(Elementtags, LeseregelUndDieZweiTests)
     for (const Fall& f : {Fall{"", false, false}, Fall{"5,50,50,255,None,1,", true, true},
                           Fall{"5,50,50,255,None,0,", false, true}, Fall{"AnyGif,", false, true},
                           Fall{"none,", false, true}, Fall{"None,", false, false},
-                          Fall{"5,50,50,255,/a(b)/c.jpg,1,", false, true}}) {
+                          Fall{"5,50,50,255,/a(b)/c.jpg,1,", true, true},
+                          Fall{"5,50,50,255,/Urlaub, 2004/c.jpg,1,", true, true},
+                          Fall{"5,50,50,255,/Urlaub, 2004/c.jpg,0,", false, true}}) {
         EXPECT_EQ(HatRahmen(f.tag), f.rahmen) << f.tag;
         EXPECT_EQ(HatAnimation(f.tag), f.animation) << f.tag;
     }
+}
+
+// A frame background path with separators in it keeps every field in its place.
+TEST(Elementtags, RahmenpfadMitTrennzeichen)
+{
+    EXPECT_EQ(RahmenFelder("8, 60, 40, 255,/b/Program Files (x86)/a,b.jpg, 1,", kRahmenStandardSpielmodus),
+              (Liste{"8", "60", "40", "255", "/b/Program Files (x86)/a,b.jpg", "1", "0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(RahmenFelder("8,60,40,255,None,0,"),
+              (Liste{"8", "60", "40", "255", "None", "0", "None", "None", "None", "None", "None", "None"}));
+    EXPECT_EQ(RahmenFelder("8,60,"), TagFelder("8,60,"));  // not the written shape: the plain rule
+    EXPECT_EQ(RahmenFelder(""), TagFelder(""));
 }
 
 TEST(Textteile, EndungenUndFarben)

@@ -1,0 +1,33 @@
+#pragma once
+// Element activation: making one element control of a page show its record, and the copy-back
+// of a text's shown size. Each takes the page slot and the element number; the surface of the
+// slot must have loaded the element's control and the page record must hold the element. A call
+// whose slot, record or control is missing changes nothing and returns false. Controls are
+// driven late-bound, by contract name, as every other part of the program drives them.
+
+#include <cstdint>
+
+#include "album/Elemente.h"
+
+namespace seiten {
+
+// Shows text n: places its label at the record's place, fills an empty display text from the
+// typed text (the record keeps that copy), applies `SpeichereTexte` and selects the text alone.
+bool AktiviereText(int16_t slot, int32_t n);
+// Applies the link look, the display text and the font to label n, and copies the size the label
+// took (and its place) back into the record, saturated to the record's 2-byte range.
+bool SpeichereTexte(int16_t slot, int32_t n);
+
+// Shows picture n in its image box: places it, loads the file when the box does not show it yet
+// (the box's own loader for GIF files and the "AnyGif" effect; the plain loader for icons and
+// metafiles; drawn at its display size with the dynamic frame and the static lake reflection when
+// the picture is framed or the album loads pictures reduced; else loaded whole), then sets scale
+// method, aspect, rotation and drawn size, and selects it unless an insert tool for pictures is
+// armed. The scaled way records the drawn size in the record. `flag` is passed as False.
+bool AktiviereBild(int16_t slot, int32_t n, album::Flag& flag);
+
+// Shows search element n: places and sizes its field at the record's box, selects it alone and
+// hands it the play flag and the language word. Nothing else of the record reaches the field.
+bool AktiviereSuchmaschine(int16_t slot, int32_t n);
+
+}  // namespace seiten

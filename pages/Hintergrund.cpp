@@ -1,0 +1,68 @@
+#include "pages/Hintergrund.h"
+
+#include <algorithm>
+
+#include "album/Existenz.h"
+#include "album/Kern.h"
+#include "controls/host/Bildwerte.h"
+#include "imaging/Bildladen.h"
+#include "imaging/cDIBSection.h"
+
+namespace seiten {
+
+std::string HintergrundPfad(const std::string& name)
+{
+    if (name.find('/') == std::string::npos && name.find('\\') == std::string::npos)
+        return album::kern().Programmpfad + name;
+    return name;
+}
+
+QImage BaueKachel(const std::string& name, int32_t farbe)
+{
+    imaging::cDIBSection kachel;
+    std::string pfad = HintergrundPfad(name);
+    if (album::SucheDatei(pfad)) {
+        kachel.CreateFromPicture(imaging::LadeBildDatei(pfad));
+        if (!kachel.hdc())
+            return {};
+    } else {
+        if (!kachel.Create(200, 200))
+            return {};
+        kachel.effectFarbflaeche(farbe);
+    }
+    kachel.effectKachelnSelbst(200 / std::max(kachel.Width(), 1), 200 / std::max(kachel.Height(), 1));
+    return steuerung::AlsQImage(kachel.Picture());
+}
+
+std::vector<QPoint> KachelPositionen(int32_t w, int32_t h, const Sichtbereich& sicht)
+{
+    std::vector<QPoint> positionen;
+    if (w <= 0 || h <= 0)
+        return positionen;
+    const int64_t schritt = std::max<int64_t>(int64_t{w} - 1, 1);
+    const int64_t rechts = int64_t{sicht.skalaBreite} - sicht.flaecheLinks;
+    const int64_t unten = int64_t{sicht.skalaHoehe} - sicht.flaecheOben;
+    for (int64_t y = 0; y <= unten; y += h) {
+        for (int64_t x = 0; x <= rechts; x += schritt) {
+            if (x + 2 * int64_t{w} > -int64_t{sicht.flaecheLinks} && y + 2 * int64_t{h} > -int64_t{sicht.flaecheOben})
+                positionen.emplace_back(static_cast<int>(x), static_cast<int>(y));
+        }
+    }
+    return positionen;
+}
+
+Gitter GitterPunkte(int32_t gridBreite, int32_t gridHoehe, int32_t flaecheBreite, const Sichtbereich& sicht)
+{
+    const int64_t gx = gridBreite < 3 ? 4 : gridBreite;
+    const int64_t gy = gridHoehe < 3 ? 4 : gridHoehe;
+    Gitter g;
+    for (int64_t x = 0; x <= flaecheBreite; x += gx)
+        g.spalten.push_back(static_cast<int32_t>(x));
+    const int64_t oben = -int64_t{sicht.flaecheOben};
+    const int64_t erste = (oben >= 0 ? oben / gy : -((-oben + gy - 1) / gy)) * gy;
+    for (int64_t y = erste; y <= int64_t{sicht.skalaHoehe} - sicht.flaecheOben; y += gy)
+        g.zeilen.push_back(static_cast<int32_t>(y));
+    return g;
+}
+
+}  // namespace seiten

@@ -1,0 +1,45 @@
+#pragma once
+// The page background: the tile that a background picture (or, when it cannot be found, the page
+// colour) makes, where its copies go on the page surface, and the grid dots over it. All in
+// pixels of the surface; while the page is scrolled the surface's left and top are negative.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <QImage>
+#include <QPoint>
+
+namespace seiten {
+
+// The file a background name stands for: a name without a folder is taken from the program folder.
+[[nodiscard]] std::string HintergrundPfad(const std::string& name);
+
+// The tile of a background name: the picture (found by `SucheDatei` when it moved) or, when no
+// file is found, 200 × 200 pixels of the colour (red in the low byte); then repeated inside the
+// tile until it is wider and higher than 200 pixels. A null image when the file is there but
+// cannot be read, so the next paint tries again.
+[[nodiscard]] QImage BaueKachel(const std::string& name, int32_t farbe);
+
+struct Sichtbereich {
+    int32_t flaecheLinks = 0;  // the surface's position in the window, <= 0 while scrolled
+    int32_t flaecheOben = 0;
+    int32_t skalaBreite = 0;  // the window's visible inner size
+    int32_t skalaHoehe = 0;
+};
+
+// Where the tile's copies go, row by row: columns step by W − 1 (neighbours overlap by one pixel),
+// rows by H; a copy that ends more than a tile size left of or above the visible part is left out.
+// Nothing for an empty tile. A column step of at least 1 keeps a one-pixel tile from looping.
+[[nodiscard]] std::vector<QPoint> KachelPositionen(int32_t w, int32_t h, const Sichtbereich& sicht);
+
+// The grid's columns (multiples of gx from 0 to the surface width) and rows (multiples of gy from
+// the last one at or above the visible top to the visible bottom). A spacing below 3 counts as 4.
+struct Gitter {
+    std::vector<int32_t> spalten;
+    std::vector<int32_t> zeilen;
+};
+[[nodiscard]] Gitter GitterPunkte(int32_t gridBreite, int32_t gridHoehe, int32_t flaecheBreite,
+                                  const Sichtbereich& sicht);
+
+}  // namespace seiten

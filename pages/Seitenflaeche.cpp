@@ -1,0 +1,518 @@
+#include "pages/Seitenflaeche.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QScrollBar>
+
+#include "album/Existenz.h"
+#include "album/Kern.h"
+#include "controls/host/Bildwerte.h"
+#include "controls/host/Controls.h"
+#include "controls/host/Steuerelement.h"
+#include "controls/host/Steuerregister.h"
+#include "imaging/Bildladen.h"
+#include "pages/Aktivierung.h"
+#include "pages/Mauszeiger.h"
+#include "pages/Seitenbau.h"
+#include "pages/Panoramen.h"
+#include "pages/Spielmodus.h"
+#include "pages/Suchfeld.h"
+#include "pages/Textfeld.h"
+#include "platform/Ereignisse.h"
+#include "platform/Zahlen.h"
+
+namespace seiten {
+
+namespace {
+
+constexpr int kLeistenbreite = 16;
+
+// The workspace: paints what the surface draws for the exposed area and reports clicks.
+class Arbeitsflaeche : public QWidget {
+public:
+    explicit Arbeitsflaeche(Seitenflaeche* flaeche) : QWidget(flaeche), mFlaeche(flaeche) {}
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override
+    {
+        QPainter maler(this);
+        maler.drawImage(ereignis->rect().topLeft(), mFlaeche->PicWorkspace_Paint(ereignis->rect()));
+    }
+    void mouseReleaseEvent(QMouseEvent* ereignis) override
+    {
+        if (ereignis->button() == Qt::LeftButton && rect().contains(ereignis->position().toPoint()))
+            mFlaeche->PicWorkspace_Click();
+    }
+
+private:
+    Seitenflaeche* mFlaeche;
+};
+
+QColor alsFarbe(int32_t farbe)
+{
+    const auto f = static_cast<uint32_t>(farbe);
+    return {static_cast<int>(f & 0xFF), static_cast<int>((f >> 8) & 0xFF), static_cast<int>((f >> 16) & 0xFF)};
+}
+
+std::string klein(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char z) { return std::tolower(z); });
+    return text;
+}
+
+template <typename Liste>
+bool lebt(const Liste& liste, int32_t n)
+{
+    return n >= 1 && static_cast<size_t>(n) < liste.size() && liste[static_cast<size_t>(n)].Frei == 0;
+}
+
+template <typename Liste>
+int32_t letzterIndex(const Liste& liste)
+{
+    return liste.empty() ? 0 : static_cast<int32_t>(liste.size() - 1);
+}
+
+template <typename Karte>
+int32_t obergrenze(const Karte& karte)
+{
+    return karte.empty() ? 0 : karte.rbegin()->first;
+}
+
+template <typename Karte>
+auto* mitglied(const Karte& karte, int32_t n)
+{
+    const auto it = karte.find(n);
+    return it == karte.end() ? nullptr : it->second.data();
+}
+
+// Widens the page's reach by a control's right and bottom edges.
+void erweitere(const QWidget* w, int32_t& rechts, int32_t& unten)
+{
+    if (!w)
+        return;
+    rechts = std::max(rechts, platform::Runde32(static_cast<double>(static_cast<float>(w->x()) + static_cast<float>(w->width()))));
+    unten = std::max(unten, platform::Runde32(static_cast<double>(static_cast<float>(w->y()) + static_cast<float>(w->height()))));
+}
+
+}  // namespace
+
+Seitenflaeche::Seitenflaeche(QWidget* eltern)
+    : QWidget(eltern),
+      mWorkspace(new Arbeitsflaeche(this)),
+      mHScroll(new QScrollBar(Qt::Horizontal, this)),
+      mVScroll(new QScrollBar(Qt::Vertical, this)),
+      mPicInhalt(new QLabel(this)),
+      mPicVor(new QLabel(this)),
+      mPicZurueck(new QLabel(this)),
+      mControls(std::make_unique<steuerung::Controls>(steuerung::Register(), mWorkspace, this))
+{
+    mWorkspace->setObjectName(QStringLiteral("PicWorkspace"));
+    mHScroll->setObjectName(QStringLiteral("HScroll1"));
+    mVScroll->setObjectName(QStringLiteral("VScroll1"));
+    mPicInhalt->setObjectName(QStringLiteral("PicInhalt"));
+    mPicVor->setObjectName(QStringLiteral("PicVor"));
+    mPicZurueck->setObjectName(QStringLiteral("PicZurück"));
+    for (QLabel* knopf : {mPicInhalt, mPicVor, mPicZurueck})
+        knopf->hide();
+    connect(mHScroll, &QScrollBar::valueChanged, this, [this](int wert) { ScrolleZu(-wert, mWorkspaceOben); });
+    connect(mVScroll, &QScrollBar::valueChanged, this, [this](int wert) { ScrolleZu(mWorkspaceLinks, -wert); });
+}
+
+Seitenflaeche::~Seitenflaeche()
+{
+    // The effect controls and element controls go with the workspace; the collection first.
+    mControls.reset();
+    MeldeFlaecheAb(mSlot, this);
+}
+
+void Seitenflaeche::SetzeSlot(int16_t slot)
+{
+    MeldeFlaecheAb(mSlot, this);
+    mSlot = slot;
+    if (slot > 0)
+        MeldeFlaeche(slot, this);
+}
+
+album::tSeite* Seitenflaeche::Seite() const
+{
+    auto& daten = album::kern().SeitenDaten;
+    return mSlot >= 1 && static_cast<size_t>(mSlot) < daten.size() ? &daten[static_cast<size_t>(mSlot)] : nullptr;
+}
+
+Textfeld* Seitenflaeche::Label1(int32_t n) const { return mitglied(mLabel1, n); }
+steuerung::Steuerelement* Seitenflaeche::Image1(int32_t n) const { return mitglied(mImage1, n); }
+steuerung::Steuerelement* Seitenflaeche::Panorbit1(int32_t n) const { return mitglied(mPanorbit1, n); }
+int32_t Seitenflaeche::ObergrenzeLabel1() const { return obergrenze(mLabel1); }
+int32_t Seitenflaeche::ObergrenzeImage1() const { return obergrenze(mImage1); }
+int32_t Seitenflaeche::ObergrenzePanorbit1() const { return obergrenze(mPanorbit1); }
+Suchfeld* Seitenflaeche::SuchMaschine(int32_t n) const { return mitglied(mSuchMaschine, n); }
+int32_t Seitenflaeche::ObergrenzeSuchMaschine() const { return obergrenze(mSuchMaschine); }
+
+bool Seitenflaeche::LadeSuchMaschine(int32_t n)
+{
+    if (n < 1 || SuchMaschine(n))
+        return false;
+    auto* feld = new Suchfeld(mWorkspace);
+    feld->setObjectName(QStringLiteral("SuchMaschine_%1").arg(n));
+    feld->hide();
+    connect(feld, &Suchfeld::Auswahl, this, [this, n] { SetzAnker("Suchmaschine", n, 0); });
+    mSuchMaschine[n] = feld;
+    return true;
+}
+
+bool Seitenflaeche::LadeLabel1(int32_t n)
+{
+    if (n < 1 || Label1(n))
+        return false;
+    auto* label = new Textfeld(mWorkspace);
+    label->setObjectName(QStringLiteral("Label1_%1").arg(n));
+    label->hide();
+    mLabel1[n] = label;
+    return true;
+}
+
+namespace {
+
+bool ladeSteuerelement(const char* progId, QWidget* container, QObject* form, int32_t n, const QString& name,
+                       std::map<int32_t, QPointer<steuerung::Steuerelement>>& feld)
+{
+    auto it = feld.find(n);
+    if (n < 1 || (it != feld.end() && it->second))
+        return false;
+    steuerung::Steuerelement* neu = nullptr;
+    if (steuerung::Register().Erzeuge(QString::fromLatin1(progId), container, true, neu) || !neu)
+        return false;
+    neu->setzeParentForm(form);
+    neu->setObjectName(QStringLiteral("%1_%2").arg(name).arg(n));
+    neu->hide();
+    feld[n] = neu;
+    return true;
+}
+
+template <typename Karte>
+void entlade(Karte& karte)
+{
+    for (auto& [n, w] : karte)
+        delete w.data();
+    karte.clear();
+}
+
+}  // namespace
+
+bool Seitenflaeche::LadeImage1(int32_t n)
+{
+    if (!ladeSteuerelement(kProgIdBild, mWorkspace, this, n, QStringLiteral("Image1"), mImage1))
+        return false;
+    mBildTag.erase(n);
+    return true;
+}
+
+bool Seitenflaeche::LadePanorbit1(int32_t n)
+{
+    return ladeSteuerelement(kProgIdPanorama, mWorkspace, this, n, QStringLiteral("Panorbit1"), mPanorbit1);
+}
+
+void Seitenflaeche::EntladeElemente()
+{
+    // Effect controls cover image boxes; they are not element controls and stay for the switch.
+    entlade(mLabel1);
+    entlade(mImage1);
+    mBildTag.clear();
+    entlade(mPanorbit1);
+    entlade(mSuchMaschine);
+}
+
+QString Seitenflaeche::BildTag(int32_t n) const
+{
+    const auto it = mBildTag.find(n);
+    return it == mBildTag.end() ? QString() : it->second;
+}
+
+void Seitenflaeche::SetzeBildTag(int32_t n, const QString& datei) { mBildTag[n] = datei; }
+
+void Seitenflaeche::fortschritt(const char* deutsch, const char* englisch, double wert, int32_t maximum) const
+{
+    const std::string& sprache = album::kern().ProgrammOptionen.Sprache;
+    const int32_t w = platform::Runde32(wert);
+    if (sprache == "deutsch")
+        seitenbau().ZeigeFortschritt(QString::fromUtf8(deutsch), w, maximum);
+    if (sprache == "englisch")
+        seitenbau().ZeigeFortschritt(QString::fromUtf8(englisch), w, maximum);
+}
+
+void Seitenflaeche::NeuZeichnen()
+{
+    // Activations and the event pump may lead back here; a rebuild never runs inside another.
+    if (mBautNeu)
+        return;
+    mBautNeu = true;
+    struct Ende {
+        Seitenflaeche* f;
+        ~Ende()
+        {
+            f->setUpdatesEnabled(true);
+            f->mBautNeu = false;
+        }
+    } ende{this};
+
+    const int16_t p = mSlot;
+    const album::tSeite* seite = Seite();
+    float c = 11.0F;
+    if (seite)
+        c += static_cast<float>(letzterIndex(seite->Bilder) + letzterIndex(seite->Panoramen));
+    fortschritt("Seite wird geladen ...", "Page will be loaded ...", 1, platform::Runde32(c));
+    setUpdatesEnabled(false);
+    EntladeElemente();
+    PicWorkspace_Click();
+
+    const album::tOptionen& optionen = album::kern().ProgrammOptionen;
+    int32_t rechts = optionen.ScrollEinheitH != 0 ? optionen.ScrollEinheitH : 200;
+    int32_t unten = optionen.ScrollEinheitV != 0 ? optionen.ScrollEinheitV : 600;
+
+    if (seite) {
+        fortschritt("Texte werden geladen ...", "Text will be loaded ...", 2);
+        for (int32_t i = 1; i <= letzterIndex(seite->Texte); ++i) {
+            if (seite->Texte[static_cast<size_t>(i)].Frei != 0 || !LadeLabel1(i))
+                continue;
+            Label1(i)->raise();
+            AktiviereText(p, i);
+            erweitere(Label1(i), rechts, unten);
+        }
+        fortschritt("Suchmaschinen werden geladen ...", "Searchmachine will be loaded...", 3);
+        for (int32_t i = 1; i <= letzterIndex(seite->Suchmaschinen); ++i) {
+            if (seite->Suchmaschinen[static_cast<size_t>(i)].Frei != 0 || !LadeSuchMaschine(i))
+                continue;
+            SuchMaschine(i)->raise();
+            AktiviereSuchmaschine(p, i);
+            erweitere(SuchMaschine(i), rechts, unten);
+        }
+        fortschritt("Bilder werden geladen ...", "Picture will be loaded ...", 4);
+        c = 4.0F;
+        for (int32_t i = 1; i <= letzterIndex(seite->Bilder); ++i) {
+            c += 1.0F;
+            const std::string nr = std::to_string(i);
+            fortschritt(("Bild " + nr + " wird geladen ...").c_str(), ("Picture " + nr + " will be loaded ...").c_str(), c);
+            if (seite->Bilder[static_cast<size_t>(i)].Frei != 0 || !LadeImage1(i))
+                continue;
+            Image1(i)->raise();
+            album::Flag flag = album::kFalsch;
+            AktiviereBild(p, i, flag);
+            erweitere(Image1(i), rechts, unten);
+        }
+        c += 1.0F;
+        fortschritt("Panoramen werden geladen ...", "Panorama will be loaded ...", 4);
+        c = 4.0F;
+        for (int32_t i = 1; i <= letzterIndex(seite->Panoramen); ++i) {
+            c += 1.0F;
+            const std::string nr = std::to_string(i);
+            fortschritt(("Panorama " + nr + " wird geladen ...").c_str(), ("Panorama " + nr + " will be loaded...").c_str(), c);
+            if (seite->Panoramen[static_cast<size_t>(i)].Frei != 0 || !LadePanorbit1(i))
+                continue;
+            Panorbit1(i)->raise();
+            AktivierePanorama(p, i);
+            erweitere(Panorbit1(i), rechts, unten);
+        }
+    }
+
+    c += 1.0F;
+    fortschritt("Button werden geladen ...", "Button will be loaded ...", c);
+    ladeNavigationsknopf(mPicInhalt, seite ? seite->Navigation.BildInhalt : std::string());
+    ladeNavigationsknopf(mPicVor, seite ? seite->Navigation.BildVor : std::string());
+    ladeNavigationsknopf(mPicZurueck, seite ? seite->Navigation.BildZurueck : std::string());
+
+    c += 1.0F;
+    fortschritt("Scrollleisten werden geladen ...", "Scroll wil be loaded ...", c);
+    mVScroll->setMaximum(unten);
+    mHScroll->setMaximum(rechts);
+
+    if (seite)
+        mFlaechenfarbe = alsFarbe(seite->Hintergrundfarbe);
+    c += 1.0F;
+    fortschritt("Reihenfolge wird angepasst ...", "Arrangement will be loaded ...", c);
+    if (ErneuereReihenfolge)
+        ErneuereReihenfolge(1);
+    else
+        stapleNachReihenfolge(1);
+
+    c += 1.0F;
+    fortschritt("Hintergrund wird angepasst ...", "Background will be loaded ...", c);
+    mHintergrundGesetzt = false;
+    Form_Resize();
+    seitenbau().LadeLetzteDateien();
+    setUpdatesEnabled(true);
+
+    c += 1.0F;
+    fortschritt("Playmode wird eingestellt ...", "Playmode will be loaded ...", c);
+    platform::DoEvents();
+    SetzePlaymode(seitenbau().StopAktiv() ? album::kWahr : album::kFalsch);
+
+    c += 1.0F;
+    fortschritt("Fertig ...", "Ready ...", c);
+    show();
+    seitenbau().ZeigeFortschritt(QStringLiteral("Fertig ..."), 0, -1);
+}
+
+void Seitenflaeche::ladeNavigationsknopf(QLabel* knopf, const std::string& pfad)
+{
+    if (pfad.empty()) {
+        knopf->hide();
+        return;
+    }
+    // A picture that cannot be loaded leaves the button its old one; it is shown either way.
+    const QImage bild = steuerung::AlsQImage(imaging::LadeBildDatei(pfad));
+    if (!bild.isNull()) {
+        knopf->setPixmap(QPixmap::fromImage(bild));
+        knopf->resize(bild.size());
+    }
+    knopf->show();
+}
+
+void Seitenflaeche::stapleNachReihenfolge(int32_t position)
+{
+    const album::tSeite* seite = Seite();
+    if (!seite)
+        return;
+    for (size_t k = static_cast<size_t>(std::max(position, 1)); k < seite->Reihenfolge.size(); ++k) {
+        const auto& eintrag = seite->Reihenfolge[k];
+        const std::string art = klein(eintrag.Art);
+        const int32_t n = eintrag.ElementNr;
+        QWidget* w = nullptr;
+        if (art == "text" && lebt(seite->Texte, n))
+            w = Label1(n);
+        else if (art == "bild" && lebt(seite->Bilder, n))
+            w = Image1(n);
+        else if ((art == "panorama" || art == "spherama") && lebt(seite->Panoramen, n))
+            w = Panorbit1(n);
+        else if (art == "suchmaschine" && lebt(seite->Suchmaschinen, n))
+            w = SuchMaschine(n);
+        if (w)
+            w->raise();
+    }
+}
+
+Sichtbereich Seitenflaeche::Sicht() const
+{
+    return {mWorkspaceLinks, mWorkspaceOben, std::max(width() - kLeistenbreite, 0),
+            std::max(height() - kLeistenbreite, 0)};
+}
+
+void Seitenflaeche::ScrolleZu(int32_t links, int32_t oben)
+{
+    mWorkspaceLinks = links;
+    mWorkspaceOben = oben;
+    const Sichtbereich s = Sicht();
+    mWorkspace->setGeometry(links, oben, std::max(s.skalaBreite - links, 1), std::max(s.skalaHoehe - oben, 1));
+}
+
+void Seitenflaeche::Form_Resize()
+{
+    const Sichtbereich s = Sicht();
+    mVScroll->setGeometry(s.skalaBreite, 0, kLeistenbreite, s.skalaHoehe);
+    mHScroll->setGeometry(0, s.skalaHoehe, s.skalaBreite, kLeistenbreite);
+    // The navigation buttons sit side by side in the visible area's lower right corner.
+    int32_t x = s.skalaBreite;
+    for (QLabel* knopf : {mPicVor, mPicInhalt, mPicZurueck}) {
+        if (knopf->isHidden())
+            continue;
+        x -= knopf->width();
+        knopf->move(x, s.skalaHoehe - knopf->height());
+        knopf->raise();
+    }
+    ScrolleZu(mWorkspaceLinks, mWorkspaceOben);
+    if (!mHintergrundGesetzt) {
+        mHintergrundGesetzt = true;
+        SetzeHintergrund({});
+    }
+}
+
+void Seitenflaeche::resizeEvent(QResizeEvent*) { Form_Resize(); }
+
+void Seitenflaeche::SetzeHintergrund(const std::string& datei)
+{
+    ScrolleZu(mWorkspaceLinks, mWorkspaceOben);
+    const album::tSeite* seite = Seite();
+    if (!seite)
+        return;
+    const std::string name = datei.empty() ? seite->Hintergrundbild : datei;
+    if (!name.empty() && album::Existiert(HintergrundPfad(name), true))
+        return;
+    mFlaechenfarbe = alsFarbe(seite->Hintergrundfarbe);
+    mWorkspace->update();
+}
+
+QImage Seitenflaeche::PicWorkspace_Paint(const QRect& bereich)
+{
+    QImage bild(bereich.size(), QImage::Format_RGB32);
+    bild.fill(mFlaechenfarbe);
+    const album::tSeite* seite = Seite();
+    if (!seite || bild.isNull())
+        return bild;
+    QPainter maler(&bild);
+    maler.translate(-bereich.topLeft());
+    if (seite->Hintergrundbild.empty()) {
+        mFlaechenfarbe = alsFarbe(seite->Hintergrundfarbe);
+        maler.fillRect(bereich, mFlaechenfarbe);
+    } else {
+        if (mHintergrundDib.isNull() || mKachelName != seite->Hintergrundbild || mKachelFarbe != seite->Hintergrundfarbe) {
+            mHintergrundDib = BaueKachel(seite->Hintergrundbild, seite->Hintergrundfarbe);
+            mKachelName = seite->Hintergrundbild;
+            mKachelFarbe = seite->Hintergrundfarbe;
+        }
+        if (mHintergrundDib.isNull())
+            return bild;
+        for (const QPoint& p : KachelPositionen(mHintergrundDib.width(), mHintergrundDib.height(), Sicht())) {
+            if (QRect(p, mHintergrundDib.size()).intersects(bereich))
+                maler.drawImage(p, mHintergrundDib);
+        }
+    }
+    maler.end();
+    const album::tOptionen& optionen = album::kern().ProgrammOptionen;
+    if (optionen.RasterZeigen != 0) {
+        // Every dot inverts the pixel under it, so it shows on any background.
+        const Gitter gitter = GitterPunkte(optionen.RasterBreite, optionen.RasterHoehe, mWorkspace->width(), Sicht());
+        for (int32_t y : gitter.zeilen) {
+            if (y < bereich.top() || y > bereich.bottom())
+                continue;
+            auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y - bereich.top()));
+            for (int32_t x : gitter.spalten) {
+                if (x >= bereich.left() && x <= bereich.right())
+                    zeile[x - bereich.left()] ^= 0x00FFFFFFU;
+            }
+        }
+    }
+    return bild;
+}
+
+void Seitenflaeche::PicWorkspace_Click() { mAuswahl.clear(); }
+
+void Seitenflaeche::SetzAnker(const std::string& typ, int32_t nr, int16_t modus)
+{
+    seitenbau().Werkzeug.clear();
+    if (modus == 0)
+        mAuswahl.clear();
+    if (modus == 0 || modus == 1)
+        mAuswahl.push_back({typ, nr});
+    SetzeMauszeigerAlleSeiten(1);
+}
+
+void Seitenflaeche::SetzeMousePointer(int16_t zeiger)
+{
+    mMousePointer = zeiger;
+    switch (zeiger) {
+    case 2:
+        setCursor(Qt::CrossCursor);
+        break;
+    case 1:
+        setCursor(Qt::ArrowCursor);
+        break;
+    default:
+        unsetCursor();
+    }
+}
+
+}  // namespace seiten

@@ -1,0 +1,165 @@
+#pragma once
+// The page surface: what a page window shows of its page. It holds the workspace `PicWorkspace`
+// (the box the element controls live in, painted with the page background), the element control
+// arrays `Label1` (texts), `Image1` (image boxes), `Panorbit1` (panoramas) and `SuchMaschine`
+// (search fields), each indexed by element number from 1, the collection `Controls` that play mode
+// adds its effect controls to, the scroll bars and the three navigation buttons. The page window
+// wraps it and hands it its slot (its `Tag`). Handlers are plain public methods named as the page
+// window's procedures, so tests call them without showing anything.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include "pages/Hintergrund.h"
+
+class QLabel;
+class QScrollBar;
+
+namespace steuerung {
+class Controls;
+class Steuerelement;
+}  // namespace steuerung
+
+namespace album {
+struct tSeite;
+}
+
+namespace seiten {
+
+class Suchfeld;
+class Textfeld;
+
+inline constexpr const char* kProgIdBild = "BrisoraImage.BRimage";
+inline constexpr const char* kProgIdPanorama = "Spherama.Panorbit";
+
+// One entry of the selection: the element's kind word ("Bild", "Text", "Panorama",
+// "Suchmaschine") and number.
+struct Auswahl {
+    std::string Typ;
+    int32_t Nr = 0;
+    bool operator==(const Auswahl&) const = default;
+};
+
+class Seitenflaeche : public QWidget {
+    Q_OBJECT
+public:
+    explicit Seitenflaeche(QWidget* eltern = nullptr);
+    ~Seitenflaeche() override;
+
+    // The page slot (the window's `Tag`); the surface enters itself under it.
+    void SetzeSlot(int16_t slot);
+    [[nodiscard]] int16_t Slot() const { return mSlot; }
+    // The slot's page record, or nullptr when the slot names none.
+    [[nodiscard]] album::tSeite* Seite() const;
+
+    [[nodiscard]] QWidget* PicWorkspace() const { return mWorkspace; }
+    [[nodiscard]] QScrollBar* HScroll1() const { return mHScroll; }
+    [[nodiscard]] QScrollBar* VScroll1() const { return mVScroll; }
+    [[nodiscard]] QLabel* PicInhalt() const { return mPicInhalt; }
+    [[nodiscard]] QLabel* PicVor() const { return mPicVor; }
+    [[nodiscard]] QLabel* PicZurueck() const { return mPicZurueck; }
+    [[nodiscard]] steuerung::Controls& Controls() const { return *mControls; }
+    // The effect controls play mode made on this page: the control's name and its picture.
+    struct Effekt {
+        QString name;
+        int32_t nr = 0;
+    };
+    [[nodiscard]] std::vector<Effekt>& Effekte() { return mEffekte; }
+
+    // The control arrays: member n, or nullptr when it is not loaded.
+    [[nodiscard]] Textfeld* Label1(int32_t n) const;
+    [[nodiscard]] steuerung::Steuerelement* Image1(int32_t n) const;
+    [[nodiscard]] steuerung::Steuerelement* Panorbit1(int32_t n) const;
+    [[nodiscard]] Suchfeld* SuchMaschine(int32_t n) const;
+    [[nodiscard]] int32_t ObergrenzeLabel1() const;
+    [[nodiscard]] int32_t ObergrenzeImage1() const;
+    [[nodiscard]] int32_t ObergrenzePanorbit1() const;
+    [[nodiscard]] int32_t ObergrenzeSuchMaschine() const;
+    // Loads member n hidden; false when it is already loaded or cannot be made.
+    bool LadeLabel1(int32_t n);
+    bool LadeImage1(int32_t n);
+    bool LadePanorbit1(int32_t n);
+    bool LadeSuchMaschine(int32_t n);
+    // Unloads every member from 1 up of every array.
+    void EntladeElemente();
+    // The image box's container `Tag`: the file last loaded into member n.
+    [[nodiscard]] QString BildTag(int32_t n) const;
+    void SetzeBildTag(int32_t n, const QString& datei);
+
+    // The page rebuild: every element control thrown away and built again from the page record,
+    // with the scroll ranges, navigation buttons, background, element order and play mode.
+    void NeuZeichnen();
+    // Lays out the scroll bars, navigation buttons and workspace; applies the background once
+    // after each rebuild.
+    void Form_Resize();
+    // Sizes the workspace to the visible area and applies the page colour when the page has no
+    // background picture that exists. "" stands for the page's own background picture.
+    void SetzeHintergrund(const std::string& datei);
+    // The workspace's picture of the area: background colour, tiled picture and grid dots.
+    [[nodiscard]] QImage PicWorkspace_Paint(const QRect& bereich);
+    // A click on the empty workspace: the selection is cleared.
+    void PicWorkspace_Click();
+    // Selects an element: mode 0 makes it the only selected one, mode 1 adds it.
+    void SetzAnker(const std::string& typ, int32_t nr, int16_t modus);
+    [[nodiscard]] const std::vector<Auswahl>& AuswahlListe() const { return mAuswahl; }
+    // The window's pointer number (0 default, 1 arrow, 2 cross).
+    void SetzeMousePointer(int16_t zeiger);
+    [[nodiscard]] int16_t MousePointer() const { return mMousePointer; }
+    [[nodiscard]] bool HintergrundGesetzt() const { return mHintergrundGesetzt; }
+    // The workspace's position in the visible area: negative while the page is scrolled.
+    void ScrolleZu(int32_t links, int32_t oben);
+    [[nodiscard]] Sichtbereich Sicht() const;
+
+    // The picture geometry of element manipulation: the handle points of a picture, its upright
+    // box from them, and the image box placed at the record's box. Empty until that part hooks in.
+    std::function<void(int32_t nr)> calcEckPointsImage;
+    std::function<void(int32_t nr)> calcAutoSizeImage;
+    std::function<void(int32_t nr)> SetImageSize;
+    // Brings the element order up to date from a position on. By default it only restacks: every
+    // listed live element's control comes to the front in list order.
+    std::function<void(int32_t position)> ErneuereReihenfolge;
+
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override;
+
+private:
+    void stapleNachReihenfolge(int32_t position);
+    void ladeNavigationsknopf(QLabel* knopf, const std::string& pfad);
+    void fortschritt(const char* deutsch, const char* englisch, double wert, int32_t maximum = -1) const;
+
+    int16_t mSlot = 0;
+    QWidget* mWorkspace = nullptr;
+    QScrollBar* mHScroll = nullptr;
+    QScrollBar* mVScroll = nullptr;
+    QLabel* mPicInhalt = nullptr;
+    QLabel* mPicVor = nullptr;
+    QLabel* mPicZurueck = nullptr;
+    std::unique_ptr<steuerung::Controls> mControls;
+    std::map<int32_t, QPointer<Textfeld>> mLabel1;
+    std::map<int32_t, QPointer<steuerung::Steuerelement>> mImage1;
+    std::map<int32_t, QString> mBildTag;
+    std::map<int32_t, QPointer<steuerung::Steuerelement>> mPanorbit1;
+    std::map<int32_t, QPointer<Suchfeld>> mSuchMaschine;
+    std::vector<Effekt> mEffekte;
+    std::vector<Auswahl> mAuswahl;
+    int16_t mMousePointer = 0;
+    bool mHintergrundGesetzt = false;
+    bool mBautNeu = false;
+    int32_t mWorkspaceLinks = 0;
+    int32_t mWorkspaceOben = 0;
+    QColor mFlaechenfarbe = Qt::white;
+    // The background tile and what it was built from, so a changed background shows at once.
+    QImage mHintergrundDib;
+    std::string mKachelName;
+    int32_t mKachelFarbe = 0;
+};
+
+}  // namespace seiten

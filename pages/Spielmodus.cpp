@@ -1,0 +1,327 @@
+#include "pages/Spielmodus.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <vector>
+
+#include "album/Elementtags.h"
+#include "album/Kern.h"
+#include "album/Textteile.h"
+#include "controls/host/Bildwerte.h"
+#include "controls/host/Controls.h"
+#include "controls/host/Dispatch.h"
+#include "controls/host/Steuerelement.h"
+#include "imaging/Bildladen.h"
+#include "imaging/cDIBSection.h"
+#include "pages/Seitenbau.h"
+#include "pages/Seitenflaeche.h"
+#include "pages/Seitenklang.h"
+#include "pages/Suchfeld.h"
+#include "pages/Textfeld.h"
+#include "platform/Zahlen.h"
+
+namespace seiten {
+
+namespace {
+
+// The widest panorama strip the scrolling effect is given: wider ones are scaled to fit.
+constexpr int32_t kPanoramaBreiteMax = 32768;
+
+void setze(QObject* o, const char* name, const QVariant& wert)
+{
+    (void)steuerung::Setze(o, QString::fromUtf8(name), wert);
+}
+
+// A field as a whole number; nothing for a field that holds no number ("None"), so the control
+// keeps its own value, as an assignment that fails would.
+std::optional<int32_t> feldzahl(const std::string& feld)
+{
+    const auto start = feld.find_first_not_of(' ');
+    if (start == std::string::npos)
+        return std::nullopt;
+    const char z = feld[start];
+    if (!std::isdigit(static_cast<unsigned char>(z)) && z != '-' && z != '+' && z != '.')
+        return std::nullopt;
+    return platform::Runde32(platform::Val(feld));
+}
+
+void setzeZahl(QObject* o, const char* name, const std::string& feld)
+{
+    if (const auto wert = feldzahl(feld))
+        setze(o, name, *wert);
+}
+
+std::string klein(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char z) { return std::tolower(z); });
+    return text;
+}
+
+template <typename Liste>
+bool lebt(const Liste& liste, int32_t n)
+{
+    return n >= 1 && static_cast<size_t>(n) < liste.size() && liste[static_cast<size_t>(n)].Frei == 0;
+}
+
+// The scrolling panorama's picture: the file fitted to the picture's height, or, for a framed
+// picture, the framed picture with its inner part replaced by the start of the tiled strip and
+// the strip running on to its right.
+platform::PicturePtr panoramaBild(const album::tBildElement& b, const QWidget& box,
+                                  const platform::PicturePtr& gezeigt, int32_t r)
+{
+    const int32_t hoehe = box.height();
+    imaging::cDIBSection leinwand;
+    if (r == 0) {
+        leinwand.CreateFromPicture(imaging::LadeBildDatei(b.Bilddatei));
+        leinwand.effectFitTo(kPanoramaBreiteMax, hoehe);
+        return leinwand.Picture();
+    }
+    imaging::cDIBSection gerahmt;
+    imaging::cDIBSection streifen;
+    gerahmt.CreateFromPicture(gezeigt);
+    streifen.CreateFromPicture(imaging::LadeBildDatei(b.Bilddatei));
+    if (!gerahmt.hdc() || !streifen.hdc() || hoehe - 2 * r < 1)
+        return gezeigt;
+    streifen.effectFitTo(kPanoramaBreiteMax, hoehe - 2 * r);
+    if (streifen.Width() < 1)
+        return gezeigt;
+    const int32_t t = std::max((gerahmt.Width() - 2 * r) / streifen.Width(), 0);
+    streifen.effectKachelnSelbst(t, 0);
+    if (!leinwand.Create(streifen.Width() + 2 * r, hoehe))
+        return gezeigt;
+    gerahmt.PaintPicture(leinwand.hdc(), 0, 0, gerahmt.Width(), gerahmt.Height());
+    const int32_t wp = b.Breite;
+    if (wp - 2 * r > 0)
+        streifen.PaintPicture(leinwand.hdc(), r, r, wp - 2 * r, streifen.Height(), 0, 0);
+    if (leinwand.Width() - wp > 0 && wp - 2 * r >= 0)
+        streifen.PaintPicture(leinwand.hdc(), wp, r, leinwand.Width() - wp, streifen.Height(), wp - 2 * r, 0);
+    return leinwand.Picture();
+}
+
+void entferneEffekte(Seitenflaeche& f)
+{
+    for (const Seitenflaeche::Effekt& e : f.Effekte()) {
+        (void)f.Controls().Remove(e.name);
+        if (QWidget* box = f.Image1(e.nr))
+            box->show();
+    }
+    f.Effekte().clear();
+}
+
+// Covers picture n (at order position k) with the control of its effect word.
+void effektschritt(Seitenflaeche& f, const album::tBildElement& b, int32_t k, int32_t n)
+{
+    const std::vector<std::string> E = album::TagFelder(b.EffektTag());
+    const std::vector<std::string> T = album::RahmenFelder(b.RahmenTag(), album::kRahmenStandardSpielmodus);
+    const Effektsteuerung art = EffektsteuerungFuer(E[0]);
+    steuerung::Steuerelement* box = f.Image1(n);
+    if (art.klasse.empty() || !box)
+        return;
+    const QString name = QString::fromStdString(art.Name(k));
+    // A control of that name from an earlier switch is replaced, so no setting reaches it.
+    if (f.Controls().Item(name))
+        (void)f.Controls().Remove(name);
+    steuerung::Extender* neu = nullptr;
+    if (f.Controls().Add(QString::fromStdString(art.progId), name, neu) || !neu)
+        return;
+    f.Effekte().push_back({name, n});
+    QObject* s = neu->Object();
+    const std::optional<int32_t> dicke = feldzahl(T[0]);
+    const std::optional<int32_t> an = feldzahl(T[5]);
+    std::optional<int32_t> r;
+    if (dicke && an)
+        r = platform::Runde32(static_cast<double>(*dicke) * static_cast<double>(*an));
+    QVariant gezeigt;
+    (void)steuerung::Hole(box, QStringLiteral("Picture"), gezeigt);
+    auto geometrie = [&](bool infoMerker) {
+        neu->Move(static_cast<float>(box->x()), static_cast<float>(box->y()), static_cast<float>(box->width()),
+                  neu->Height());
+        if (infoMerker)
+            setze(s, "InfoMerker", QString::number(n));
+        neu->Move(neu->Left(), neu->Top(), neu->Width(), static_cast<float>(box->height()));
+    };
+    const std::string& wort = E[0];
+    if (wort == "AnyGif") {
+        setze(s, "GifDatei", f.BildTag(n));
+        geometrie(false);
+    } else if (wort == "Lake") {
+        (void)steuerung::SetzeRef(s, QStringLiteral("Picture"), gezeigt);
+        if (r)
+            setze(s, "Rahmenbreite", *r);
+        geometrie(true);
+        setzeZahl(s, "LakeWaveSpeed", E[1]);
+    } else if (wort == "Snow" || wort == "Rain") {
+        (void)steuerung::SetzeRef(s, QStringLiteral("Picture"), gezeigt);
+        if (r)
+            setze(s, "rahmenbreite", *r);
+        geometrie(true);
+        setzeZahl(s, "Speed", E[1]);
+        setze(s, "SnowMode", wort == "Snow");
+        if (feldzahl(E[2]))
+            setze(s, "tropfenAnzahl", TropfenAnzahl(platform::Val(E[2]), neu->Width(), neu->Height(), wort == "Snow"));
+    } else if (wort == "UnderWater") {
+        (void)steuerung::SetzeRef(s, QStringLiteral("Picture"), gezeigt);
+        if (r)
+            setze(s, "rahmenbreite", *r);
+        geometrie(true);
+        setzeZahl(s, "Speed", E[1]);
+        setzeZahl(s, "AnzahlFrames", E[2]);
+        setzeZahl(s, "wellenbreite", E[4]);
+        setzeZahl(s, "WellenHöhe", E[3]);
+    } else {  // "Pano"
+        if (r)
+            setze(s, "rahmenbreite", *r);
+        QVariant gelesen;
+        (void)steuerung::Hole(s, QStringLiteral("rahmenbreite"), gelesen);
+        const platform::PicturePtr bild =
+            panoramaBild(b, *box, gezeigt.value<platform::PicturePtr>(), gelesen.toInt());
+        geometrie(true);
+        (void)steuerung::SetzeRef(s, QStringLiteral("Picture"), QVariant::fromValue(bild));
+        setzeZahl(s, "Speed", E[1]);
+        setzeZahl(s, "StartSpeed", E[2]);
+    }
+    if (wort != "AnyGif") {
+        setze(s, "AnimationActiv", false);
+        setze(s, "AnimationActiv", true);
+    }
+    neu->SetVisible(true);
+    neu->ZOrder(0);
+    box->hide();
+}
+
+void tippeDesTages(Seitenflaeche& f, const album::tSeite& seite, bool spiel)
+{
+    const int tag = seitenbau().Tag();
+    for (int32_t j = 1; j <= f.ObergrenzeLabel1(); ++j) {
+        Textfeld* label = f.Label1(j);
+        if (!label || static_cast<size_t>(j) >= seite.Texte.size())
+            continue;
+        const album::tTextElement& t = seite.Texte[static_cast<size_t>(j)];
+        if (t.Tippmodus() == 0)
+            continue;
+        std::string tipp;
+        const bool hatTipp = TippDesTages(t.Tippliste(), tag, tipp);
+        if (spiel && t.Tippmodus() > 1) {
+            if (hatTipp)
+                label->SetzeCaption(QString::fromStdString(tipp));
+            label->setWordWrap(true);
+            label->resize(std::max<int>(t.Breite, 0), label->height());
+        } else if (spiel) {
+            label->setWordWrap(false);
+            if (hatTipp)
+                label->SetzeCaption(QString::fromStdString(tipp));
+        } else {
+            // The text as activation shows it: the display text with its own line breaks.
+            label->SetzeCaption(QString::fromStdString(t.Anzeigetext().empty() ? t.Eingabetext : t.Anzeigetext()));
+        }
+        label->Passe();
+    }
+}
+
+void schalteSeite(Seitenflaeche& f, bool spiel)
+{
+    const album::tSeite* seite = f.Seite();
+    if (!seite)
+        return;
+    if (spiel)
+        f.PicWorkspace_Click();
+    for (int32_t j = 1; j <= f.ObergrenzePanorbit1(); ++j) {
+        if (QObject* p = f.Panorbit1(j))
+            setze(p, "NoEdit", !spiel);
+    }
+    for (int32_t j = 1; j <= f.ObergrenzeSuchMaschine(); ++j) {
+        if (QObject* s = f.SuchMaschine(j))
+            setze(s, "Playmode", spiel);
+    }
+    tippeDesTages(f, *seite, spiel);
+    if (!spiel)
+        entferneEffekte(f);
+    for (size_t k = 1; k < seite->Reihenfolge.size(); ++k) {
+        const std::string art = klein(seite->Reihenfolge[k].Art);
+        const int32_t n = seite->Reihenfolge[k].ElementNr;
+        if (art == "bild") {
+            if (!lebt(seite->Bilder, n))
+                continue;
+            if (spiel)
+                effektschritt(f, seite->Bilder[static_cast<size_t>(n)], static_cast<int32_t>(k), n);
+            else if (QWidget* box = f.Image1(n))
+                box->show();
+        } else if (art == "text" && lebt(seite->Texte, n)) {
+            if (QWidget* w = f.Label1(n))
+                w->raise();
+        } else if ((art == "panorama" || art == "spherama") && lebt(seite->Panoramen, n)) {
+            if (QWidget* w = f.Panorbit1(n))
+                w->raise();
+        } else if (art == "suchmaschine" && lebt(seite->Suchmaschinen, n)) {
+            if (QWidget* w = f.SuchMaschine(n))
+                w->raise();
+        }
+    }
+}
+
+}  // namespace
+
+Effektsteuerung EffektsteuerungFuer(const std::string& effektwort)
+{
+    if (effektwort == "AnyGif")
+        return {"uscGifFx", "GifFx.uscGifFx"};
+    if (effektwort == "Lake")
+        return {"uscLakeFx", "LakeFx.uscLakeFx"};
+    if (effektwort == "Snow" || effektwort == "Rain")
+        return {"uscRainFx", "RainFx.uscRainFx"};
+    if (effektwort == "UnderWater")
+        return {"uscWaterFx", "WaterFx.uscWaterFx"};
+    if (effektwort == "Pano")
+        return {"uscPanoFx", "PanoFx.uscPanoFx"};
+    return {};
+}
+
+int32_t TropfenAnzahl(double dichte, float breite, float hoehe, bool schnee)
+{
+    return platform::Runde32(dichte * double{breite} * double{hoehe} / 1000.0 / (schnee ? 1.0 : 11.0));
+}
+
+bool TippDesTages(const std::string& tippliste, int tag, std::string& tipp)
+{
+    std::string liste;
+    for (char z : tippliste) {
+        if (z != '\n' && z != '\r')
+            liste += z;
+    }
+    const std::vector<std::string> tipps = album::TeileString(liste, {";"});
+    if (tag < 1 || static_cast<size_t>(tag) > tipps.size())
+        return false;
+    tipp = tipps[static_cast<size_t>(tag - 1)];
+    return true;
+}
+
+void SetzePlaymode(album::Flag modus)
+{
+    static bool laeuft = false;
+    if (laeuft)
+        return;
+    laeuft = true;
+    Seitenbau& bau = seitenbau();
+    bau.Playmodus = modus != 0 ? album::kWahr : album::kFalsch;
+    const bool spiel = bau.Playmodus != 0;
+    const auto& status = album::kern().SeitenStatus;
+    for (size_t i = 1; i < status.size(); ++i) {
+        if (status[i].Frei != 0)
+            continue;
+        if (Seitenflaeche* f = FlaecheVon(static_cast<int32_t>(i)))
+            schalteSeite(*f, spiel);
+    }
+    bau.Seitenweiterschaltung(spiel);
+    if (!spiel) {
+        (void)SpieleSeitenklang({});
+    } else {
+        const int16_t aktiv = bau.AktiverSlot();
+        const auto& daten = album::kern().SeitenDaten;
+        if (aktiv >= 1 && static_cast<size_t>(aktiv) < daten.size())
+            (void)SpieleSeitenklang(daten[static_cast<size_t>(aktiv)].Seitenklang);
+    }
+    laeuft = false;
+}
+
+}  // namespace seiten

@@ -1,0 +1,37 @@
+#pragma once
+// The play-mode switch. Play mode shows every open page as the finished album will: no selection,
+// panoramas that pan by themselves, tips of the day in place of the texts that have them, every
+// listed picture with an effect word covered by its effect control (made by ProgID in the page's
+// control collection, named by its class word and the picture's position in the order list), the
+// automatic page turn and the active page's sound. Edit mode undoes all of it.
+
+#include <string>
+
+#include "album/Elemente.h"
+
+namespace seiten {
+
+class Seitenflaeche;
+
+// Switches every open page; `modus` True (-1) plays, False (0) edits. A switch while one runs
+// (through the event pump) is passed over.
+void SetzePlaymode(album::Flag modus);
+
+// The class word, ProgID and control name of the effect word's control at order position k;
+// an empty class word for a word that has no control ("None", unknown, other case).
+struct Effektsteuerung {
+    std::string klasse;
+    std::string progId;
+    [[nodiscard]] std::string Name(int32_t k) const { return klasse + std::to_string(k); }
+};
+[[nodiscard]] Effektsteuerung EffektsteuerungFuer(const std::string& effektwort);
+
+// Drops or flakes of a rain or snow picture: density × width × height / 1000, divided by 11 for
+// rain and by 1 for snow, rounded half to even.
+[[nodiscard]] int32_t TropfenAnzahl(double dichte, float breite, float hoehe, bool schnee);
+
+// The caption of a text in play mode: tip number `tag` of the ";"-separated list (line breaks
+// removed first); nothing when the list holds fewer tips.
+[[nodiscard]] bool TippDesTages(const std::string& tippliste, int tag, std::string& tipp);
+
+}  // namespace seiten

@@ -1,0 +1,57 @@
+#include "pages/Suchfeld.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace seiten {
+
+Suchfeld::Suchfeld(QWidget* eltern) : QWidget(eltern), mEingabe(new QLineEdit(this)), mKnopf(new QPushButton(this))
+{
+    auto* reihe = new QHBoxLayout(this);
+    reihe->setContentsMargins(2, 2, 2, 2);
+    reihe->addWidget(mEingabe, 1);
+    reihe->addWidget(mKnopf);
+    connect(mKnopf, &QPushButton::clicked, this, [this] { cmdSuchen_Click(); });
+    connect(mEingabe, &QLineEdit::returnPressed, this, [this] { cmdSuchen_Click(); });
+    SetSprache({});
+    SetPlaymode(false);
+}
+
+void Suchfeld::SetPlaymode(bool an)
+{
+    mPlaymode = an;
+    mEingabe->setReadOnly(!an);
+    mKnopf->setEnabled(an);
+    // In edit mode a press anywhere on the field selects the element.
+    mEingabe->setAttribute(Qt::WA_TransparentForMouseEvents, !an);
+    mKnopf->setAttribute(Qt::WA_TransparentForMouseEvents, !an);
+}
+
+void Suchfeld::SetSprache(const QString& wort)
+{
+    mSprache = wort;
+    const bool englisch = wort == QLatin1String("englisch");
+    mKnopf->setText(englisch ? QStringLiteral("Search") : QStringLiteral("Suchen"));
+    mEingabe->setPlaceholderText(englisch ? QStringLiteral("Search words") : QStringLiteral("Suchbegriffe"));
+}
+
+QString Suchfeld::Suchbegriff() const { return mEingabe->text(); }
+
+void Suchfeld::SetSuchbegriff(const QString& text) { mEingabe->setText(text); }
+
+void Suchfeld::cmdSuchen_Click()
+{
+    if (mPlaymode && !mEingabe->text().trimmed().isEmpty())
+        emit Suche();
+}
+
+void Suchfeld::mousePressEvent(QMouseEvent* ereignis)
+{
+    if (!mPlaymode)
+        emit Auswahl();
+    QWidget::mousePressEvent(ereignis);
+}
+
+}  // namespace seiten

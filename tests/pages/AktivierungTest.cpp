@@ -1,0 +1,186 @@
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include "album/Kern.h"
+#include "controls/host/Bildwerte.h"
+#include "controls/host/Dispatch.h"
+#include "controls/host/Steuerelement.h"
+#include "pages/Aktivierung.h"
+#include "pages/Seitenbau.h"
+#include "pages/Textfeld.h"
+#include "Seitenfixture.h"
+
+using namespace seiten;
+using testhilfe::BildElement;
+using testhilfe::TextElement;
+
+namespace {
+
+QVariant hole(QObject* o, const char* name)
+{
+    QVariant wert;
+    EXPECT_FALSE(steuerung::Hole(o, QString::fromLatin1(name), wert)) << name;
+    return wert;
+}
+
+}  // namespace
+
+class Aktivierung : public testhilfe::SeitenTest {
+protected:
+    steuerung::Steuerelement* aktiviere(int32_t n)
+    {
+        EXPECT_TRUE(mFlaeche->LadeImage1(n));
+        album::Flag flag = album::kFalsch;
+        EXPECT_TRUE(AktiviereBild(1, n, flag));
+        return mFlaeche->Image1(n);
+    }
+};
+
+TEST_F(Aktivierung, BildTraegtDieWerteDesDatensatzes)
+{
+    seite().Bilder.push_back(BildElement(bilddatei("a.png", 40, 30), 12, 34, 80, 60));
+    seite().Bilder[1].Proportional = album::kWahr;
+    steuerung::Steuerelement* box = aktiviere(1);
+    EXPECT_EQ(box->property("iIndex").toInt(), 1);  // a write-only member of the contract
+    EXPECT_EQ(hole(box, "ScaleMethod").toInt(), 4);
+    EXPECT_TRUE(hole(box, "Aspectratio").toBool());
+    EXPECT_FALSE(hole(box, "RotateEnabled").toBool());
+    EXPECT_EQ(box->geometry(), QRect(12, 34, 80, 60));
+    EXPECT_TRUE(box->isVisibleTo(mFlaeche->PicWorkspace()));
+    EXPECT_EQ(mFlaeche->BildTag(1).toStdString(), seite().Bilder[1].Bilddatei);
+    EXPECT_EQ(steuerung::AlsQImage(hole(box, "Picture").value<platform::PicturePtr>()).size(), QSize(40, 30));
+    EXPECT_EQ(mFlaeche->AuswahlListe(), (std::vector<Auswahl>{{"Bild", 1}}));
+
+    // The same file again loads nothing: a picture put into the box meanwhile stays.
+    QImage anders(5, 5, QImage::Format_RGB32);
+    anders.fill(Qt::green);
+    (void)steuerung::SetzeRef(box, QStringLiteral("Picture"), QVariant::fromValue(steuerung::AlsPicture(anders)));
+    album::Flag flag = album::kFalsch;
+    seite().Bilder[1].Links = 50;
+    ASSERT_TRUE(AktiviereBild(1, 1, flag));
+    EXPECT_EQ(box->x(), 50);
+    EXPECT_EQ(steuerung::AlsQImage(hole(box, "Picture").value<platform::PicturePtr>()).size(), QSize(5, 5));
+}
+
+TEST_F(Aktivierung, GedrehtesBildNimmtDieBoxDesSteuerelements)
+{
+    seite().Bilder.push_back(BildElement(bilddatei("a.png", 40, 30), 12, 34, 80, 60));
+    seite().Bilder[1].Drehwinkel() = 30;
+    steuerung::Steuerelement* box = aktiviere(1);
+    EXPECT_TRUE(hole(box, "RotateEnabled").toBool());
+    EXPECT_EQ(hole(box, "Rotation").toInt(), 30);
+    EXPECT_EQ(seite().Bilder[1].Breite, box->width());
+    EXPECT_EQ(seite().Bilder[1].Links, box->x());
+}
+
+TEST_F(Aktivierung, SkalierterWegMitRahmen)
+{
+    album::tBildElement b = BildElement(bilddatei("a.png", 400, 300, Qt::blue), 0, 0, 200, 200);
+    b.Proportional = album::kWahr;
+    b.OriginalBreite = 400;
+    b.OriginalHoehe = 300;
+    b.RahmenTag() = "10,50,50,255,None,1,";  // red ground
+    seite().Bilder.push_back(b);
+    steuerung::Steuerelement* box = aktiviere(1);
+    album::tBildElement& r = seite().Bilder[1];
+    EXPECT_EQ(r.BildbreiteText(), "200");
+    EXPECT_EQ(r.BildhoeheText(), "150");
+    EXPECT_EQ(r.Block.Zahl[2], 200);
+    EXPECT_EQ(r.Block.Zahl[3], 150);
+    const QImage bild = steuerung::AlsQImage(hole(box, "Picture").value<platform::PicturePtr>());
+    ASSERT_EQ(bild.size(), QSize(200, 150));
+    EXPECT_EQ(bild.pixelColor(100, 75), QColor(Qt::blue));  // the picture inside
+    EXPECT_EQ(bild.pixelColor(10, 10), QColor(Qt::blue));   // its first pixel at (t, t)
+    EXPECT_NE(bild.pixelColor(5, 75), QColor(Qt::blue));    // the frame
+    EXPECT_NE(bild.pixelColor(195, 75), QColor(Qt::blue));
+}
+
+TEST_F(Aktivierung, RahmenBreiterAlsDasBildLaesstEinPixel)
+{
+    album::tBildElement b = BildElement(bilddatei("a.png", 10, 10, Qt::blue), 0, 0, 20, 20);
+    b.RahmenTag() = "500,50,50,255,None,1,";
+    seite().Bilder.push_back(b);
+    steuerung::Steuerelement* box = aktiviere(1);
+    const QImage bild = steuerung::AlsQImage(hole(box, "Picture").value<platform::PicturePtr>());
+    ASSERT_EQ(bild.size(), QSize(20, 20));
+    EXPECT_EQ(bild.pixelColor(9, 9), QColor(Qt::blue));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+TEST_F(Aktivierung, KeineAnkerWaehrendEinBildwerkzeugBereitSteht)
+{
+    seite().Bilder.push_back(BildElement(bilddatei("a.png", 4, 4), 0, 0, 20, 20));
+    seitenbau().Werkzeug = "Bilder";
+    aktiviere(1);
+    EXPECT_TRUE(mFlaeche->AuswahlListe().empty());
+    EXPECT_EQ(seitenbau().Werkzeug, "Bilder");
+}
+
+TEST_F(Aktivierung, FehlendesSteuerelementOderElement)
+{
+    album::Flag flag = album::kFalsch;
+    EXPECT_FALSE(AktiviereBild(1, 1, flag));  // neither record nor control
+    seite().Bilder.push_back(BildElement("", 0, 0, 20, 20));
+    EXPECT_FALSE(AktiviereBild(1, 1, flag));  // no control loaded
+    EXPECT_FALSE(AktiviereBild(7, 1, flag));  // no such slot
+    EXPECT_FALSE(AktiviereText(1, 1));
+}
+
+TEST_F(Aktivierung, TextZeigtSeinenDatensatz)
+{
+    seite().Texte.push_back(TextElement("Hallo", 30, 40));
+    seite().Texte[1].Breite = 999;  // never applied: the label sizes itself
+    seite().Texte[1].Schrift.Farbe = 0x0000FF;
+    ASSERT_TRUE(mFlaeche->LadeLabel1(1));
+    ASSERT_TRUE(AktiviereText(1, 1));
+    Textfeld* label = mFlaeche->Label1(1);
+    const album::tTextElement& t = seite().Texte[1];
+    EXPECT_EQ(t.Anzeigetext(), "Hallo");
+    EXPECT_EQ(label->Caption(), "Hallo");
+    EXPECT_EQ(label->pos(), QPoint(30, 40));
+    EXPECT_EQ(t.Breite, label->width());
+    EXPECT_EQ(t.Hoehe, label->height());
+    EXPECT_LT(t.Breite, 999);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(label->MousePointer(), 1);
+    EXPECT_EQ(mFlaeche->AuswahlListe(), (std::vector<Auswahl>{{"Text", 1}}));
+
+    // A larger font makes a larger label, in the same place.
+    const int16_t breite = t.Breite;
+    seite().Texte[1].Schrift.Groesse = 30;
+    ASSERT_TRUE(SpeichereTexte(1, 1));
+    EXPECT_GT(t.Breite, breite);
+    EXPECT_EQ(t.Links, 30);
+}
+
+TEST_F(Aktivierung, LinkAussehen)
+{
+    album::tTextElement t = TextElement("Link", 0, 0);
+    t.Hyperlink = "Seite2";
+    t.Schrift.Farbe = 0x00FF00;
+    seite().Texte.push_back(t);
+    ASSERT_TRUE(mFlaeche->LadeLabel1(1));
+    ASSERT_TRUE(AktiviereText(1, 1));
+    Textfeld* label = mFlaeche->Label1(1);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_TRUE(label->font().underline());
+    EXPECT_EQ(label->MousePointer(), 99);
+    EXPECT_EQ(seite().Texte[1].Schrift.Farbe, 0x00FF00);  // the record keeps its own style
+
+    album::kern().AlbumDaten.Schriften.LinkformatAktiv = album::kWahr;
+    album::kern().AlbumDaten.Schriften.LinkNeu.Farbe = 0x0000FF;
+    ASSERT_TRUE(SpeichereTexte(1, 1));
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+    seite().Texte[1].Hyperlink.clear();
+    ASSERT_TRUE(SpeichereTexte(1, 1));
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    EXPECT_FALSE(label->font().underline());
+    EXPECT_EQ(label->MousePointer(), 1);
+
+    // The copy-back alone shows the display text, even an empty one.
+    seite().Texte[1].Anzeigetext().clear();
+    ASSERT_TRUE(SpeichereTexte(1, 1));
+    EXPECT_EQ(label->Caption(), "");
+}

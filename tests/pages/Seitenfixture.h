@@ -1,0 +1,60 @@
+#pragma once
+// A page in slot 1 with its surface, the control classes registered from the linked libraries,
+// German progress texts recorded, and small picture files written on demand.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QColor>
+#include <QString>
+
+#include "album/Seite.h"
+#include "pages/Seitenflaeche.h"
+#include "pages/Seitenklang.h"
+#include "support/TestUmgebung.h"
+
+namespace testhilfe {
+
+// A sound device that writes down what it was asked: "Schliesse", "Spiele <type> <file>".
+class Klangprotokoll : public seiten::IKlanggeraet {
+public:
+    std::vector<std::string> protokoll;
+    bool gelingt = true;
+    void Schliesse() override { protokoll.emplace_back("Schliesse"); }
+    bool Spiele(const std::string& typ, const std::string& datei, std::string& fehler) override
+    {
+        protokoll.push_back("Spiele " + typ + " " + datei);
+        if (!gelingt)
+            fehler = "kaputt";
+        return gelingt;
+    }
+};
+
+class SeitenTest : public AlbumTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Gives the page slots 1 … anzahl in use and the surface of slot 1.
+    void legeSlotsAn(int anzahl);
+    [[nodiscard]] album::tSeite& seite(int slot = 1);
+    // A picture file of one colour in the test folder; the ending picks the format.
+    [[nodiscard]] std::string bilddatei(const std::string& name, int breite, int hoehe, QColor farbe = Qt::red) const;
+
+    struct Fortschritt {
+        QString text;
+        int32_t wert;
+        int32_t maximum;
+    };
+    std::vector<Fortschritt> mFortschritt;
+    std::unique_ptr<seiten::Seitenflaeche> mFlaeche;
+};
+
+// A picture element at the box, with the file.
+[[nodiscard]] album::tBildElement BildElement(const std::string& datei, int16_t links, int16_t oben, int16_t breite,
+                                              int16_t hoehe);
+// A text element with its typed text.
+[[nodiscard]] album::tTextElement TextElement(const std::string& text, int16_t links, int16_t oben);
+
+}  // namespace testhilfe

@@ -1,0 +1,56 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "pages/Klanggeraet.h"
+#include "pages/Seitenklang.h"
+#include "Seitenfixture.h"
+
+using namespace seiten;
+
+TEST(Seitenklang, GeraetetypNachDenLetztenVierZeichen)
+{
+    struct Fall {
+        const char* datei;
+        const char* typ;
+    };
+    for (const Fall f : {Fall{"/a/lied.mid", "sequencer"}, Fall{"/a/LIED.MID", "sequencer"}, Fall{"/a/liedmidi", "sequencer"},
+                         Fall{"/a/ton.wav", "WaveAudio"}, Fall{"tonwave", "WaveAudio"}, Fall{"/a/ton.mp3", ""},
+                         Fall{"mid", ""}, Fall{".wav", "WaveAudio"}}) {
+        EXPECT_EQ(Geraetetyp(f.datei), f.typ) << f.datei;
+    }
+}
+
+class SeitenklangGeraet : public testhilfe::SeitenTest {};
+
+TEST_F(SeitenklangGeraet, ErstSchliessenDannSpielen)
+{
+    auto geraet = std::make_shared<testhilfe::Klangprotokoll>();
+    SetzeKlanggeraet(geraet);
+    EXPECT_TRUE(SpieleSeitenklang(""));
+    EXPECT_TRUE(SpieleSeitenklang("/a/ton.wav"));
+    EXPECT_TRUE(SpieleSeitenklang("/a/ton.wav"));  // the same file again starts from the beginning
+    EXPECT_EQ(geraet->protokoll, (std::vector<std::string>{"Schliesse", "Schliesse", "Spiele WaveAudio /a/ton.wav",
+                                                            "Schliesse", "Spiele WaveAudio /a/ton.wav"}));
+    geraet->gelingt = false;
+    std::string fehler;
+    EXPECT_FALSE(SpieleSeitenklang("/a/ton.mp3", &fehler));
+    EXPECT_EQ(fehler, "kaputt");
+}
+
+TEST_F(SeitenklangGeraet, FehlendeDateiUndMidiMelden)
+{
+    SetzeKlanggeraet(NeuesKlanggeraet());
+    std::string fehler;
+    EXPECT_FALSE(SpieleSeitenklang(pfad("fehlt.wav"), &fehler));
+    EXPECT_NE(fehler.find("nicht gefunden"), std::string::npos);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+
+    // MIDI: refused with a notice, once a run.
+    const std::string midi = pfad("lied.mid");
+    { std::ofstream(midi) << "MThd"; }
+    EXPECT_FALSE(SpieleSeitenklang(midi, &fehler));
+    EXPECT_FALSE(SpieleSeitenklang(midi, &fehler));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1U);
+    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Hinweis");
+}
