@@ -50,6 +50,9 @@ struct Kern {
 
 [[nodiscard]] Kern& kern();
 
+// The page record of a slot of the page tables; nullptr for a slot outside them.
+[[nodiscard]] tSeite* SeiteImSlot(int32_t slot);
+
 // True when messages are to be shown in English; every other language word means German.
 [[nodiscard]] bool Englisch();
 

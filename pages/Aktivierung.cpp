@@ -30,12 +30,6 @@ namespace seiten {
 
 namespace {
 
-album::tSeite* seiteVon(int16_t slot)
-{
-    auto& daten = album::kern().SeitenDaten;
-    return slot >= 1 && static_cast<size_t>(slot) < daten.size() ? &daten[static_cast<size_t>(slot)] : nullptr;
-}
-
 template <typename Liste>
 auto* elementVon(Liste& liste, int32_t n)
 {
@@ -134,7 +128,7 @@ platform::PicturePtr zeichneSkaliert(album::tBildElement& b, const std::vector<s
 bool SpeichereTexte(int16_t slot, int32_t n)
 {
     Seitenflaeche* flaeche = FlaecheVon(slot);
-    album::tSeite* seite = seiteVon(slot);
+    album::tSeite* seite = album::SeiteImSlot(slot);
     album::tTextElement* t = seite ? elementVon(seite->Texte, n) : nullptr;
     Textfeld* label = flaeche ? flaeche->Label1(n) : nullptr;
     if (!t || !label)
@@ -169,7 +163,7 @@ bool SpeichereTexte(int16_t slot, int32_t n)
 bool AktiviereText(int16_t slot, int32_t n)
 {
     Seitenflaeche* flaeche = FlaecheVon(slot);
-    album::tSeite* seite = seiteVon(slot);
+    album::tSeite* seite = album::SeiteImSlot(slot);
     album::tTextElement* t = seite ? elementVon(seite->Texte, n) : nullptr;
     Textfeld* label = flaeche ? flaeche->Label1(n) : nullptr;
     if (!t || !label)
@@ -186,7 +180,7 @@ bool AktiviereText(int16_t slot, int32_t n)
 bool AktiviereBild(int16_t slot, int32_t n, album::Flag& /*flag*/)
 {
     Seitenflaeche* flaeche = FlaecheVon(slot);
-    album::tSeite* seite = seiteVon(slot);
+    album::tSeite* seite = album::SeiteImSlot(slot);
     album::tBildElement* b = seite ? elementVon(seite->Bilder, n) : nullptr;
     steuerung::Steuerelement* box = flaeche ? flaeche->Image1(n) : nullptr;
     if (!b || !box)
@@ -259,7 +253,7 @@ bool AktiviereBild(int16_t slot, int32_t n, album::Flag& /*flag*/)
 bool AktiviereSuchmaschine(int16_t slot, int32_t n)
 {
     Seitenflaeche* flaeche = FlaecheVon(slot);
-    album::tSeite* seite = seiteVon(slot);
+    album::tSeite* seite = album::SeiteImSlot(slot);
     const album::tSuchElement* e = seite ? elementVon(seite->Suchmaschinen, n) : nullptr;
     Suchfeld* feld = flaeche ? flaeche->SuchMaschine(n) : nullptr;
     if (!e || !feld)

@@ -26,16 +26,10 @@ int16_t neuerSlot(std::vector<Element>& liste, Leeren leeren)
     return static_cast<int16_t>(liste.size() - 1);
 }
 
-album::tSeite* seiteVon(int16_t slot)
-{
-    auto& daten = album::kern().SeitenDaten;
-    return slot >= 1 && static_cast<size_t>(slot) < daten.size() ? &daten[static_cast<size_t>(slot)] : nullptr;
-}
-
 template <typename Fn>
 int16_t aufSlot(int16_t slot, Fn fn)
 {
-    album::tSeite* seite = seiteVon(slot);
+    album::tSeite* seite = album::SeiteImSlot(slot);
     return seite ? fn(*seite) : int16_t{0};
 }
 

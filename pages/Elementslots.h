@@ -12,6 +12,13 @@
 
 namespace seiten {
 
+// True for a used slot of an element list (not the placeholder, not marked free).
+template <typename Liste>
+[[nodiscard]] bool ElementLebt(const Liste& liste, int32_t n)
+{
+    return n >= 1 && static_cast<size_t>(n) < liste.size() && liste[static_cast<size_t>(n)].Frei == 0;
+}
+
 // A reused picture slot also loses its file name (the record's first text).
 [[nodiscard]] int16_t NeuesBildElement(album::tSeite& seite);
 [[nodiscard]] int16_t NeuesTextElement(album::tSeite& seite);

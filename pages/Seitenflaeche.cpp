@@ -17,13 +17,15 @@
 #include "controls/host/Steuerregister.h"
 #include "imaging/Bildladen.h"
 #include "pages/Aktivierung.h"
+#include "pages/Elementslots.h"
 #include "pages/Mauszeiger.h"
-#include "pages/Seitenbau.h"
 #include "pages/Panoramen.h"
+#include "pages/Seitenbau.h"
 #include "pages/Spielmodus.h"
 #include "pages/Suchfeld.h"
 #include "pages/Textfeld.h"
 #include "platform/Ereignisse.h"
+#include "platform/Text.h"
 #include "platform/Zahlen.h"
 
 namespace seiten {
@@ -57,18 +59,6 @@ QColor alsFarbe(int32_t farbe)
 {
     const auto f = static_cast<uint32_t>(farbe);
     return {static_cast<int>(f & 0xFF), static_cast<int>((f >> 8) & 0xFF), static_cast<int>((f >> 16) & 0xFF)};
-}
-
-std::string klein(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char z) { return std::tolower(z); });
-    return text;
-}
-
-template <typename Liste>
-bool lebt(const Liste& liste, int32_t n)
-{
-    return n >= 1 && static_cast<size_t>(n) < liste.size() && liste[static_cast<size_t>(n)].Frei == 0;
 }
 
 template <typename Liste>
@@ -379,16 +369,16 @@ void Seitenflaeche::stapleNachReihenfolge(int32_t position)
         return;
     for (size_t k = static_cast<size_t>(std::max(position, 1)); k < seite->Reihenfolge.size(); ++k) {
         const auto& eintrag = seite->Reihenfolge[k];
-        const std::string art = klein(eintrag.Art);
+        const std::string art = platform::KleinAscii(eintrag.Art);
         const int32_t n = eintrag.ElementNr;
         QWidget* w = nullptr;
-        if (art == "text" && lebt(seite->Texte, n))
+        if (art == "text" && ElementLebt(seite->Texte, n))
             w = Label1(n);
-        else if (art == "bild" && lebt(seite->Bilder, n))
+        else if (art == "bild" && ElementLebt(seite->Bilder, n))
             w = Image1(n);
-        else if ((art == "panorama" || art == "spherama") && lebt(seite->Panoramen, n))
+        else if ((art == "panorama" || art == "spherama") && ElementLebt(seite->Panoramen, n))
             w = Panorbit1(n);
-        else if (art == "suchmaschine" && lebt(seite->Suchmaschinen, n))
+        else if (art == "suchmaschine" && ElementLebt(seite->Suchmaschinen, n))
             w = SuchMaschine(n);
         if (w)
             w->raise();

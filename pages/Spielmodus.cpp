@@ -14,11 +14,13 @@
 #include "controls/host/Steuerelement.h"
 #include "imaging/Bildladen.h"
 #include "imaging/cDIBSection.h"
+#include "pages/Elementslots.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Seitenklang.h"
 #include "pages/Suchfeld.h"
 #include "pages/Textfeld.h"
+#include "platform/Text.h"
 #include "platform/Zahlen.h"
 
 namespace seiten {
@@ -50,18 +52,6 @@ void setzeZahl(QObject* o, const char* name, const std::string& feld)
 {
     if (const auto wert = feldzahl(feld))
         setze(o, name, *wert);
-}
-
-std::string klein(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char z) { return std::tolower(z); });
-    return text;
-}
-
-template <typename Liste>
-bool lebt(const Liste& liste, int32_t n)
-{
-    return n >= 1 && static_cast<size_t>(n) < liste.size() && liste[static_cast<size_t>(n)].Frei == 0;
 }
 
 // The scrolling panorama's picture: the file fitted to the picture's height, or, for a framed
@@ -238,22 +228,22 @@ void schalteSeite(Seitenflaeche& f, bool spiel)
     if (!spiel)
         entferneEffekte(f);
     for (size_t k = 1; k < seite->Reihenfolge.size(); ++k) {
-        const std::string art = klein(seite->Reihenfolge[k].Art);
+        const std::string art = platform::KleinAscii(seite->Reihenfolge[k].Art);
         const int32_t n = seite->Reihenfolge[k].ElementNr;
         if (art == "bild") {
-            if (!lebt(seite->Bilder, n))
+            if (!ElementLebt(seite->Bilder, n))
                 continue;
             if (spiel)
                 effektschritt(f, seite->Bilder[static_cast<size_t>(n)], static_cast<int32_t>(k), n);
             else if (QWidget* box = f.Image1(n))
                 box->show();
-        } else if (art == "text" && lebt(seite->Texte, n)) {
+        } else if (art == "text" && ElementLebt(seite->Texte, n)) {
             if (QWidget* w = f.Label1(n))
                 w->raise();
-        } else if ((art == "panorama" || art == "spherama") && lebt(seite->Panoramen, n)) {
+        } else if ((art == "panorama" || art == "spherama") && ElementLebt(seite->Panoramen, n)) {
             if (QWidget* w = f.Panorbit1(n))
                 w->raise();
-        } else if (art == "suchmaschine" && lebt(seite->Suchmaschinen, n)) {
+        } else if (art == "suchmaschine" && ElementLebt(seite->Suchmaschinen, n)) {
             if (QWidget* w = f.SuchMaschine(n))
                 w->raise();
         }

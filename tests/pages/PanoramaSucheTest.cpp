@@ -21,7 +21,7 @@ QVariant hole(QObject* o, const QString& name)
     return wert;
 }
 
-album::tPanoramaElement panorama(int16_t maxBild, int16_t aktuell)
+album::tPanoramaElement PanoramaDatensatz(int16_t maxBild, int16_t aktuell)
 {
     album::tPanoramaElement e;
     e.Links = 20;
@@ -86,7 +86,7 @@ class PanoramaSuche : public testhilfe::SeitenTest {};
 
 TEST_F(PanoramaSuche, AktivierungUndRueckschriftGebenDenselbenDatensatz)
 {
-    seite().Panoramen.push_back(panorama(4, 3));
+    seite().Panoramen.push_back(PanoramaDatensatz(4, 3));
     const album::tPanoramaElement vorher = seite().Panoramen[1];
     mFlaeche->NeuZeichnen();
     QObject* p = mFlaeche->Panorbit1(1);
@@ -116,9 +116,9 @@ TEST_F(PanoramaSuche, AktivierungUndRueckschriftGebenDenselbenDatensatz)
 
 TEST_F(PanoramaSuche, KaputteIndizesErreichenDasSteuerelementNicht)
 {
-    seite().Panoramen.push_back(panorama(30, 25));  // a damaged record: 21 pictures at most
+    seite().Panoramen.push_back(PanoramaDatensatz(30, 25));  // a damaged record: 21 pictures at most
     seite().Panoramen[1].Panoramabilder[20].NextZeit = 900000;  // beyond what a timer takes
-    seite().Panoramen.push_back(panorama(0, -4));
+    seite().Panoramen.push_back(PanoramaDatensatz(0, -4));
     mFlaeche->NeuZeichnen();
     QObject* p = mFlaeche->Panorbit1(1);
     ASSERT_NE(p, nullptr);
@@ -179,7 +179,7 @@ TEST_F(PanoramaSuche, JedeElementartAufEinerSeite)
 {
     seite().Texte.push_back(testhilfe::TextElement("Text", 0, 0));
     seite().Bilder.push_back(testhilfe::BildElement(bilddatei("a.png", 8, 8), 0, 40, 30, 30));
-    seite().Panoramen.push_back(panorama(0, 0));
+    seite().Panoramen.push_back(PanoramaDatensatz(0, 0));
     seite().Suchmaschinen.push_back({});
     mFlaeche->NeuZeichnen();
     EXPECT_NE(mFlaeche->Label1(1), nullptr);
