@@ -3,6 +3,8 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QStandardPaths>
@@ -122,6 +124,14 @@ std::optional<int16_t> QtDialoge::Ungespeichert(const std::string&)
     fenster.Form_Load();
     fenster.exec();
     return fenster.Antwort();
+}
+
+std::string QtDialoge::Eingabe(const std::string& aufforderung, const std::string& titel, const std::string& vorgabe)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(nullptr, QString::fromStdString(titel), QString::fromStdString(aufforderung),
+                                               QLineEdit::Normal, QString::fromStdString(vorgabe), &ok);
+    return ok ? text.toStdString() : std::string();
 }
 
 void RichteDiensteEin()

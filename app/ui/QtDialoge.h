@@ -20,6 +20,7 @@ public:
     std::optional<album::tSchrift> Schrift(const album::tSchrift& start) override;
     std::string Bildauswahl(const std::string& startordner) override;
     std::optional<int16_t> Ungespeichert(const std::string& liste) override;
+    std::string Eingabe(const std::string& aufforderung, const std::string& titel, const std::string& vorgabe) override;
 };
 
 // Registers the Qt message box, dialogs and web-picture converter for the album core.
