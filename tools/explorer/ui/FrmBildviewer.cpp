@@ -237,6 +237,7 @@ void FrmBildviewer::baueSteuerelemente()
     mScheibe->setInterval(0);
     connect(mScheibe, &QTimer::timeout, this, [this] { machNaechstenAufFensterfaden(); });
 
+    setzeStil(3, false);  // the thumbnail view first
     mWerkstatt = std::make_unique<Thumbwerkstatt>(
         [this] { QMetaObject::invokeMethod(this, [this] { holeFertige(); }, Qt::QueuedConnection); });
     mMenue = std::make_unique<frmMenue>(*this);
@@ -309,7 +310,9 @@ void FrmBildviewer::Form_Activate()
         optionen.Startdatei = teile.ordner;
         startname = teile.datei;
     }
-    std::string start = optionen.Startdatei;
+    // "." and ".." of a typed or passed path are resolved, so the folder list shows the real chain.
+    std::string start = optionen.Startdatei.empty() ? std::string()
+                                                    : QDir::cleanPath(q(optionen.Startdatei)).toStdString();
     mModus = optionen.ExplorerModus;
     setzeZellen(istVorlagenmodus(mModus) || Knopf(kKnopfZoom)->isChecked());
     while (start.size() > 1 && start.back() == '/')
@@ -342,6 +345,7 @@ void FrmBildviewer::Form_Activate()
         for (int32_t i = 1; i <= ItemAnzahl(); ++i)
             SetzeItemSelected(i, ItemText(i) == startname);
         MarkiereAuswahl();
+        showAuswahl();
     }
     const int tb = tbToolBar->isVisible() ? tbToolBar->height() : 0;
     if (height() - kFrameHoehe - 10 - tb - kStatusHoehe != Picture2->height())
@@ -494,11 +498,13 @@ void FrmBildviewer::Form_Resize()
         TxtFileinfo->setGeometry(0, tb + kLaufwerkHoehe + dh, links, kInfoHoehe);
     }
     // The bottom panel: the buttons at its right edge, the boxes up to them (100 twips ≈ 7 pixels).
+    // The labels keep the room their text needs in the font in use.
     const int knopfLinks = Frame1->width() - 99 - 7;
-    Label1->setGeometry(7, 19, 71, 15);
-    Label2->setGeometry(7, 43, 67, 15);
-    txtDateiname->setGeometry(79, 13, std::max(0, knopfLinks - 79 - 7), 21);
-    cmbPattern->setGeometry(78, 39, std::max(0, knopfLinks - 79 - 7), 21);
+    const int boxLinks = std::max({79, Label1->sizeHint().width() + 11, Label2->sizeHint().width() + 11});
+    Label1->setGeometry(7, 16, boxLinks - 9, 21);
+    Label2->setGeometry(7, 40, boxLinks - 9, 21);
+    txtDateiname->setGeometry(boxLinks, 13, std::max(0, knopfLinks - boxLinks - 7), 21);
+    cmbPattern->setGeometry(boxLinks, 39, std::max(0, knopfLinks - boxLinks - 7), 21);
     cmdOeffnen->setGeometry(knopfLinks, 13, 99, 22);
     cmdAbbrechen->setGeometry(knopfLinks, 39, 99, 22);
     picStatus->setGeometry(0, sh - kStatusHoehe, sw, kStatusHoehe);
@@ -545,7 +551,7 @@ void FrmBildviewer::fuelleOrdnerliste()
     }
     int tiefe = 0;
     for (const std::string& p : kette) {
-        const std::string name = p == "/" ? "/" : album::TeilePfad(p).datei;
+        const std::string name = p == "/" ? "/" : p.substr(p.rfind('/') + 1);
         auto* item = new QListWidgetItem(offen, QString(tiefe * 2, ' ') + q(Anzeigename(name)), Dir1);
         item->setData(Qt::UserRole, q(p));
         ++tiefe;
@@ -559,8 +565,9 @@ void FrmBildviewer::fuelleOrdnerliste()
     }
 }
 
-void FrmBildviewer::SetzeDir1Path(const std::string& pfad)
+void FrmBildviewer::SetzeDir1Path(const std::string& neu)
 {
+    const std::string pfad = neu.empty() ? neu : QDir::cleanPath(q(neu)).toStdString();
     if (pfad.empty() || pfad == mPfad)
         return;
     mPfad = pfad;
