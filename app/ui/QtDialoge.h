@@ -1,6 +1,6 @@
 #pragma once
 // The dialog service of the windowed program: Qt's colour, file and font dialogs, the unsaved-files
-// window, and (until the picture explorer exists) a multi-file open dialog as picture chooser.
+// window, and the picture explorer as picture chooser.
 
 #include <QString>
 

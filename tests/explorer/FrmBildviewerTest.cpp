@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -307,6 +308,22 @@ TEST_F(FrmBildviewerTest, StartdateiWirdAusgewaehlt)
     fenster->Form_Activate();
     EXPECT_EQ(fenster->Dir1Path(), ordner);
     EXPECT_EQ(fenster->AusgewaehlteNamen(), (std::vector<std::string>{"c.jpg"}));
+}
+
+TEST_F(FrmBildviewerTest, BildauswahlGibtDieGewaehltenBilderZurueck)
+{
+    album::kern().ProgrammOptionen.Startdatei = ordner + "/b.jpg";
+    QTimer::singleShot(0, [this] {
+        auto& auswahl = FrmBildviewer::Instanz();
+        auswahl.SetzeItemSelected(item("c.jpg"), true);
+        auswahl.showAuswahl();
+        auswahl.cmdOeffnen_Click();
+    });
+    EXPECT_EQ(FrmBildviewer::Bildauswahl(), ordner + "/b.jpg;c.jpg");
+    EXPECT_FALSE(FrmBildviewer::Instanz().isVisible());
+    QTimer::singleShot(0, [] { FrmBildviewer::Instanz().close(); });
+    EXPECT_EQ(FrmBildviewer::Bildauswahl(), "");  // the close box hands back nothing
+    FrmBildviewer::Entlade();
 }
 
 }  // namespace

@@ -145,6 +145,18 @@ void FrmBildviewer::ZeigeModal()
     setWindowModality(Qt::NonModal);
 }
 
+std::string FrmBildviewer::Bildauswahl()
+{
+    explorerDaten().ExplorerAuswahl.clear();
+    if (Geladen() && Instanz().isVisible()) {
+        FrmBildviewer zweites;
+        zweites.ZeigeModal();
+    } else {
+        Instanz().ZeigeModal();
+    }
+    return explorerDaten().ExplorerAuswahl;
+}
+
 void FrmBildviewer::baueSteuerelemente()
 {
     baueWerkzeugleiste();
@@ -356,7 +368,9 @@ void FrmBildviewer::Form_Activate()
 bool FrmBildviewer::Form_QueryUnload()
 {
     stoppeVorschau();
-    if (kern().ExplorerGestartet || explorerDaten().ExplorerEntladen)
+    // Only the default window unloads; a second chooser window always just hides.
+    const bool standard = instanz().get() == this;
+    if (standard && (kern().ExplorerGestartet || explorerDaten().ExplorerEntladen))
         return true;
     auto& optionen = kern().ProgrammOptionen;
     optionen.Startdatei = mPfad;
@@ -374,7 +388,7 @@ void FrmBildviewer::Form_Unload()
     kern().ProgrammOptionen.ExplorerModus.clear();
     schreibeOptionLoo();
     kern().ProgrammOptionen.Startdatei = mPfad;
-    if (kern().ExplorerGestartet && programmende())
+    if (kern().ExplorerGestartet && programmende() && instanz().get() == this)
         programmende()();
 }
 

@@ -74,6 +74,10 @@ public:
     // Shows the window modally: returns when it was hidden or unloaded.
     void ZeigeModal();
 
+    // The picture chooser: shows the default instance modally (a second window while the default
+    // one is the explorer start mode's) and returns the hand-back, "" when cancelled or closed.
+    static std::string Bildauswahl();
+
     // Life cycle.
     void Form_Load();
     void Form_Activate();
