@@ -46,6 +46,12 @@ public:
     virtual std::string Bildauswahl(const std::string& startordner) = 0;
     // The unsaved-files question with its list text: 6 save, 7 do not save, 2 cancel.
     virtual std::optional<int16_t> Ungespeichert(const std::string& liste) = 0;
+    // A line of text asked for with a prompt, a title and a proposed text; "" when cancelled.
+    virtual std::string Eingabe(const std::string& /*aufforderung*/, const std::string& /*titel*/,
+                                const std::string& /*vorgabe*/)
+    {
+        return {};
+    }
 };
 
 // nullptr restores the default, which cancels every dialog.

@@ -6,20 +6,33 @@
 #include "album/Albumoperationen.h"
 #include "album/Dialoge.h"
 #include "album/Haken.h"
+#include "album/Kern.h"
 #include "album/Ungespeichert.h"
+#include "app/Optionendatei.h"
 #include "app/shell/LetzteDateien.h"
+#include "app/ui/ExplorerWerkzeuge.h"
 #include "app/ui/frmAbout.h"
 #include "app/ui/frmMDI.h"
 #include "app/ui/frmSplash.h"
+#include "tools/explorer/ui/FrmBildviewer.h"
 
 namespace ui {
 
 namespace {
 
-// The tools of the start modes come with the picture explorer and the image tools.
-class NochKeineWerkzeuge : public start::IStartWerkzeuge {
+// The picture explorer is there; the image tools of the other start modes come with their windows.
+class StartWerkzeuge : public start::IStartWerkzeuge {
 public:
-    Lauf Explorer(const std::string&) override { return Lauf::Fehlt; }
+    Lauf Explorer(const std::string&) override
+    {
+        // Modeless: the explorer is the program's window. A further picture word shows its folder.
+        auto& fenster = explorer::FrmBildviewer::Instanz();
+        if (fenster.isVisible())
+            fenster.Form_Activate();
+        else
+            fenster.show();
+        return Lauf::Erledigt;
+    }
     Lauf RoteAugen(const std::string&, bool) override { return Lauf::Fehlt; }
     Lauf Bildbearbeitung(const std::string&, bool) override { return Lauf::Fehlt; }
     Lauf Groessenaenderung(const std::string&, bool) override { return Lauf::Fehlt; }
@@ -38,6 +51,7 @@ HauptfensterDienste ProgrammDienste()
     d.NeueSeite = [](const std::string& name) { return album::haken().NeueSeite(name); };
     d.FrageUngespeichert = [] { return album::FrageUngespeichert(); };
     d.Farbe = [](int32_t start) { return album::dialogdienst().Farbe(start); };
+    d.Explorer = [] { explorer::FrmBildviewer::Instanz().ZeigeModal(); };
     d.ZeigeInfo = [] {
         frmAbout info(frmMDI::Instanz());
         info.exec();
@@ -73,7 +87,7 @@ void NeueLetzteDatei(const std::string& pfad)
 }  // namespace
 
 Programmstart::Programmstart(std::vector<std::string> argumente, std::string programm)
-    : mArgumente(std::move(argumente)), mWerkzeuge(std::make_unique<NochKeineWerkzeuge>())
+    : mArgumente(std::move(argumente)), mWerkzeuge(std::make_unique<StartWerkzeuge>())
 {
     start::StartDienste dienste;
     dienste.werkzeuge = mWerkzeuge.get();
@@ -103,6 +117,15 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     };
     haken.SchliesseStartfenster = [this] { mSplash->Entlade(); };
     haken.NeueLetzteDatei = NeueLetzteDatei;
+
+    explorer::FrmBildviewer::SetzeWerkzeuge(std::make_shared<ExplorerWerkzeuge>());
+    // Closing the explorer of the explorer start mode ends the program with its options saved.
+    explorer::FrmBildviewer::SetzeProgrammende([] {
+        const auto& k = album::kern();
+        if (!k.OptionendateiGesperrt)
+            start::SchreibeOptionen(k.Programmpfad, k.ProgrammOptionen);
+        QCoreApplication::exit(0);
+    });
 }
 
 Programmstart::~Programmstart()
@@ -110,6 +133,9 @@ Programmstart::~Programmstart()
     // The hooks point into this object.
     auto& haken = album::haken();
     haken.SchliesseStartfenster = [] {};
+    explorer::FrmBildviewer::SetzeProgrammende({});
+    explorer::FrmBildviewer::Entlade();
+    explorer::FrmBildviewer::SetzeWerkzeuge(nullptr);
     mHauptfenster.reset();
     mSplash.reset();
 }

@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -14,6 +16,7 @@
 #include "app/ui/UngespeichertDialog.h"
 #include "imaging/Webbildwandler.h"
 #include "platform/Zahlen.h"
+#include "tools/explorer/ui/FrmBildviewer.h"
 
 namespace ui {
 
@@ -103,17 +106,10 @@ std::optional<album::tSchrift> QtDialoge::Schrift(const album::tSchrift& start)
     return ergebnis;
 }
 
-std::string QtDialoge::Bildauswahl(const std::string& startordner)
+std::string QtDialoge::Bildauswahl(const std::string&)
 {
-    const QStringList dateien = QFileDialog::getOpenFileNames(
-        nullptr, {}, DialogStartordner(startordner),
-        QString::fromStdString(album::QtFilter(album::LeseFilter(album::kFilterMedien))));
-    if (dateien.isEmpty())
-        return {};
-    std::string auswahl = dateien.first().toStdString();
-    for (qsizetype i = 1; i < dateien.size(); ++i)
-        auswahl += ";" + QFileInfo(dateien[i]).fileName().toStdString();
-    return auswahl;
+    // The picture explorer chooses; it starts at `Startdatei`, whose folder the caller passed.
+    return explorer::FrmBildviewer::Bildauswahl();
 }
 
 std::optional<int16_t> QtDialoge::Ungespeichert(const std::string&)
@@ -122,6 +118,14 @@ std::optional<int16_t> QtDialoge::Ungespeichert(const std::string&)
     fenster.Form_Load();
     fenster.exec();
     return fenster.Antwort();
+}
+
+std::string QtDialoge::Eingabe(const std::string& aufforderung, const std::string& titel, const std::string& vorgabe)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(nullptr, QString::fromStdString(titel), QString::fromStdString(aufforderung),
+                                               QLineEdit::Normal, QString::fromStdString(vorgabe), &ok);
+    return ok ? text.toStdString() : std::string();
 }
 
 void RichteDiensteEin()

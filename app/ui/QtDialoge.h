@@ -1,6 +1,6 @@
 #pragma once
 // The dialog service of the windowed program: Qt's colour, file and font dialogs, the unsaved-files
-// window, and (until the picture explorer exists) a multi-file open dialog as picture chooser.
+// window, and the picture explorer as picture chooser.
 
 #include <QString>
 
@@ -20,6 +20,7 @@ public:
     std::optional<album::tSchrift> Schrift(const album::tSchrift& start) override;
     std::string Bildauswahl(const std::string& startordner) override;
     std::optional<int16_t> Ungespeichert(const std::string& liste) override;
+    std::string Eingabe(const std::string& aufforderung, const std::string& titel, const std::string& vorgabe) override;
 };
 
 // Registers the Qt message box, dialogs and web-picture converter for the album core.

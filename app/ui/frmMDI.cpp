@@ -77,6 +77,7 @@ HauptfensterDienste GrundDienste()
     d.VerschiebeSeite = [](int16_t, int16_t) {};
     d.NeueSeite = [fehlt](const std::string&) { fehlt(album::Text("Neue Seite", "New page")); return int16_t{0}; };
     d.FrageUngespeichert = [] { return int16_t{7}; };
+    d.Explorer = [fehlt] { fehlt("Brisora Explorer"); };
     d.SetzePlaymode = [](bool) {};
     d.Farbe = [](int32_t) { return std::optional<int32_t>(); };
     d.ZeigeInfo = [fehlt] { fehlt("Info"); };
@@ -365,9 +366,7 @@ void frmMDI::Toolbar1_ButtonClick(int index)
     using B = shell::ToolbarBefehl;
     switch (shell::BefehlFuerBeschreibung(beschreibung)) {
     case B::Explorer:
-        kern().ProgrammOptionen.ExplorerArt = 1;
-        kern().ProgrammOptionen.ExplorerModus = "normal";
-        mDienste.NochNichtEnthalten("Brisora Explorer");
+        mnuBrisoraExplorer_Click();
         break;
     case B::NeueSeite:
         if (PruefeRessourcen()) {

@@ -58,6 +58,7 @@ struct HauptfensterDienste {
     std::function<void(bool an)> SetzePlaymode;
     std::function<std::optional<int32_t>(int32_t start)> Farbe;  // nothing when cancelled
     std::function<void()> ZeigeInfo;                             // the about box, modal
+    std::function<void()> Explorer;                              // the picture explorer, modal
     // A window this version does not have yet.
     std::function<void(const std::string& was)> NochNichtEnthalten;
 };
@@ -92,6 +93,7 @@ public:
     void mnuFNew_Click();
     void mnuFOpen_Click();
     void mnuAlbumExplorer_Click();
+    void mnuBrisoraExplorer_Click();
     void mnuInfo_Click();
     [[nodiscard]] const std::array<std::string, 11>& LetzteDateiPfade() const { return mLetzteDateiPfade; }
 

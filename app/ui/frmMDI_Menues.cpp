@@ -67,8 +67,9 @@ void frmMDI::baueMenues()
     verbinde("mnuFOpen", &frmMDI::mnuFOpen_Click);
     verbinde("mnuAlbumExplorer", &frmMDI::mnuAlbumExplorer_Click);
     verbinde("mnuInfo", &frmMDI::mnuInfo_Click);
+    verbinde("mnuBrisoraExplorer", &frmMDI::mnuBrisoraExplorer_Click);
     // Windows of later parts of the program.
-    for (const char* name : {"mnuWerkzeug", "mnuBrisoraExplorer", "mnuWizzard", "mnuGenerieren", "mnuHTMLGenerieren",
+    for (const char* name : {"mnuWerkzeug", "mnuWizzard", "mnuGenerieren", "mnuHTMLGenerieren",
                              "mnuHtmlAlbumForMail", "mnuVorlagen", "mnuOptionen", "Hilfe", "mnuLanguage"}) {
         connect(mMenues.at(QString::fromUtf8(name)), &QAction::triggered, this, [this, name] { fehlt(name); });
     }
@@ -173,6 +174,13 @@ void frmMDI::mnuFOpen_Click()
 void frmMDI::mnuInfo_Click()
 {
     mDienste.ZeigeInfo();
+}
+
+void frmMDI::mnuBrisoraExplorer_Click()
+{
+    kern().ProgrammOptionen.ExplorerArt = 1;
+    kern().ProgrammOptionen.ExplorerModus = "normal";
+    mDienste.Explorer();
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "album/Bildempfaenger.h"
 #include "album/Dialoge.h"
 #include "album/Kern.h"
 #include "support/SkriptDialoge.h"
@@ -106,6 +107,37 @@ TEST_F(DialogeTest, SpeichernUnterTeiltStartpfad)
     EXPECT_EQ(mDialoge->dateiAnfragen[1].ordner, ordner + "alben/");
     EXPECT_EQ(mDialoge->dateiAnfragen[1].name, "Reise.apr");
     EXPECT_EQ(mDialoge->dateiAnfragen[1].filterIndex, 5);
+}
+
+}  // namespace
+
+namespace {
+
+struct Empfaenger : album::IBildempfaenger {
+    std::vector<std::vector<std::string>> erhalten;
+    void NimmBilderAuf(const std::vector<std::string>& pfade) override { erhalten.push_back(pfade); }
+};
+
+TEST(Bildauswahl, TeileInVollePfade)
+{
+    using V = std::vector<std::string>;
+    EXPECT_EQ(album::TeileBildauswahl("/Bilder/a.jpg;b.jpg;c d.jpg"), (V{"/Bilder/a.jpg", "/Bilder/b.jpg", "/Bilder/c d.jpg"}));
+    EXPECT_EQ(album::TeileBildauswahl("/a.jpg;b.jpg"), (V{"/a.jpg", "/b.jpg"}));
+    EXPECT_EQ(album::TeileBildauswahl("/Bilder/"), V{});
+    EXPECT_EQ(album::TeileBildauswahl(""), V{});
+    EXPECT_EQ(album::TeileBildauswahl("/Bilder/a.jpg;;b.jpg;"), (V{"/Bilder/a.jpg", "/Bilder/b.jpg"}));
+}
+
+TEST_F(DialogeTest, GewaehlteBilderGehenAnDenEmpfaenger)
+{
+    Empfaenger e;
+    mDialoge->bildauswahlen = {"/Bilder/a.jpg;b.jpg", "", "/Bilder/"};
+    EXPECT_TRUE(album::WaehleBilderFuer(e));
+    EXPECT_FALSE(album::WaehleBilderFuer(e));  // cancelled
+    EXPECT_FALSE(album::WaehleBilderFuer(e));  // "Öffnen" without a name
+    ASSERT_EQ(e.erhalten.size(), 1u);
+    EXPECT_EQ(e.erhalten[0], (std::vector<std::string>{"/Bilder/a.jpg", "/Bilder/b.jpg"}));
+    EXPECT_EQ(album::kern().ProgrammOptionen.Startdatei, "/Bilder/");
 }
 
 }  // namespace

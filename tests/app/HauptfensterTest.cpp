@@ -57,6 +57,7 @@ protected:
         dienste.VerschiebeSeite = [](int16_t von, int16_t nach) { album::VerschiebeSeite(von, nach); };
         dienste.SetzePlaymode = [this](bool an) { protokoll.push_back(an ? "play" : "stop"); };
         dienste.FrageUngespeichert = [this] { return antwort; };
+        dienste.Explorer = [this] { protokoll.push_back("explorer " + kern().ProgrammOptionen.ExplorerModus); };
     }
     void TearDown() override
     {
@@ -222,8 +223,10 @@ TEST_F(HauptfensterTest, Werkzeugleiste)
     for (int leer : {2, 18, 0, 26})
         f.Toolbar1_ButtonClick(leer);
     f.Toolbar1_ButtonClick(24);
-    EXPECT_EQ(protokoll, (std::vector<std::string>{"play", "stop", "speichern unter", "speichern", "fehlt Brisora Explorer"}));
-    EXPECT_EQ(kern().ProgrammOptionen.ExplorerModus, "normal");
+    kern().ProgrammOptionen.ExplorerModus = "albumvorlagen";
+    f.Menue(QStringLiteral("mnuBrisoraExplorer"))->trigger();
+    EXPECT_EQ(protokoll, (std::vector<std::string>{"play", "stop", "speichern unter", "speichern", "explorer normal",
+                                                   "explorer normal"}));
 
     const int seiten = kern().AlbumDaten.Seitenanzahl;
     f.Toolbar1_ButtonClick(1);

@@ -3,6 +3,7 @@
 // behind without a window.
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -22,6 +23,7 @@
 #include "app/ui/frmSplash.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
+#include "tools/explorer/ui/FrmBildviewer.h"
 #include "ui/QtAnwendung.h"
 
 using album::kern;
@@ -104,7 +106,6 @@ TEST_F(ProgrammstartTest, WerkzeugmodiFragenOderMeldenUndDasProgrammLaeuftWeiter
         {"Modus ohne Bild, ja", {"/r"}, "ja", true, "Wollen Sie Brisora normal starten?"},
         {"Modus ohne Bild, nein", {"/g"}, "nein", false, "Modus: Rezise"},
         {"Werkzeug fehlt noch", {"/b", pfad("bild.jpg")}, "ok", true, "noch nicht enthalten"},
-        {"Explorer fehlt noch", {"/brisoraexplorer"}, "ok", true, "noch nicht enthalten"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -119,6 +120,29 @@ TEST_F(ProgrammstartTest, WerkzeugmodiFragenOderMeldenUndDasProgrammLaeuftWeiter
         EXPECT_NE(fragen[0].find(f.frageEnthaelt), std::string::npos) << fragen[0];
         EXPECT_TRUE(programm.Startfenster()->Entladen());
     }
+}
+
+TEST_F(ProgrammstartTest, ExplorerStartmodusZeigtDenOrdnerUndSeinSchliessenBeendetDasProgramm)
+{
+    std::filesystem::create_directories(pfad("bilder"));
+    testhilfe::SchreibeBytes(pfad("bilder/bild.jpg"), {0xFF, 0xD8, 0xFF, 0xD9});
+    ui::Programmstart programm({"/brisoraexplorer", pfad("bilder/bild.jpg")}, "/usr/bin/brisora");
+    bool gesehen = false;
+    const int ergebnis = laufe(programm, [&] {
+        if (!explorer::FrmBildviewer::Geladen() || !explorer::FrmBildviewer::Instanz().isVisible() ||
+            !programm.Startfenster()->Entladen())
+            return;
+        auto& fenster = explorer::FrmBildviewer::Instanz();
+        gesehen = fenster.Dir1Path() == pfad("bilder") &&
+                  fenster.AusgewaehlteNamen() == std::vector<std::string>{"bild.jpg"};
+        fenster.close();
+    });
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_TRUE(gesehen);
+    EXPECT_TRUE(kern().ExplorerGestartet);
+    EXPECT_EQ(programm.Hauptfenster(), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(kern().Programmpfad + "option.loo"));
+    EXPECT_TRUE(std::filesystem::exists(kern().Programmpfad + "optionen"));
 }
 
 TEST_F(ProgrammstartTest, EineTasteWaehrendDesStartsBeendetDasProgramm)

@@ -43,4 +43,10 @@ std::optional<int16_t> SkriptDialoge::Ungespeichert(const std::string& liste)
     return naechste<std::optional<int16_t>>(ungespeichert, std::nullopt);
 }
 
+std::string SkriptDialoge::Eingabe(const std::string&, const std::string&, const std::string& vorgabe)
+{
+    eingabeVorgaben.push_back(vorgabe);
+    return naechste<std::string>(eingaben, {});
+}
+
 }  // namespace testhilfe

@@ -86,7 +86,9 @@ std::unique_ptr<imaging::cDIBSection> gemalt(int32_t groesse, uint8_t b, uint8_t
     return dib;
 }
 
-std::unique_ptr<imaging::cDIBSection> ladeQuelle(const std::string& quelle, Thumbbox box, Bildgroesse& groesse)
+// The source picture; with `nurJpeg` only through the JPEG codec, nullptr when that fails.
+std::unique_ptr<imaging::cDIBSection> ladeQuelle(const std::string& quelle, Thumbbox box, Bildgroesse& groesse,
+                                                 bool nurJpeg)
 {
     auto dib = std::make_unique<imaging::cDIBSection>();
     const std::string e4 = platform::Endung(quelle, 4);
@@ -101,6 +103,8 @@ std::unique_ptr<imaging::cDIBSection> ladeQuelle(const std::string& quelle, Thum
             }
         }
     }
+    if (nurJpeg)
+        return nullptr;
     if (const auto bild = imaging::LadeBildDatei(quelle)) {
         dib->CreateFromPicture(bild);
         if (dib->hdc() && dib->Width() > 0 && dib->Height() > 0) {
@@ -263,8 +267,10 @@ std::unique_ptr<imaging::cDIBSection> Fehlerbild()
         0, 0, 220);
 }
 
-Thumbnail erzeugeThumbNail(const std::string& quelle, const std::string& thumb, const std::string& programmpfad,
-                           Thumbbox box)
+namespace {
+
+std::optional<Thumbnail> mache(const std::string& quelle, const std::string& thumb, const std::string& programmpfad,
+                               Thumbbox box, bool nurJpeg)
 {
     Thumbnail ergebnis;
     std::string wurzel = ThumbWurzel(programmpfad);
@@ -272,7 +278,9 @@ Thumbnail erzeugeThumbNail(const std::string& quelle, const std::string& thumb, 
     if (!platform::RelativImOrdner(thumb, wurzel))
         return ergebnis;
 
-    const auto quellbild = ladeQuelle(quelle, box, ergebnis.quelle);
+    const auto quellbild = ladeQuelle(quelle, box, ergebnis.quelle, nurJpeg);
+    if (!quellbild)
+        return std::nullopt;
     const Thumbgeometrie g = BerechneThumbgeometrie(ergebnis.quelle.breite, ergebnis.quelle.hoehe, box);
     auto bild = std::make_unique<imaging::cDIBSection>();
     if (!bild->Create(box.breite, box.hoehe))
@@ -295,6 +303,20 @@ Thumbnail erzeugeThumbNail(const std::string& quelle, const std::string& thumb, 
             ergebnis.ablage = Thumbnail::Ablage::OhneZeitstempel;
     }
     return ergebnis;
+}
+
+}  // namespace
+
+Thumbnail erzeugeThumbNail(const std::string& quelle, const std::string& thumb, const std::string& programmpfad,
+                           Thumbbox box)
+{
+    return std::move(*mache(quelle, thumb, programmpfad, box, false));
+}
+
+std::optional<Thumbnail> erzeugeJpegThumbNail(const std::string& quelle, const std::string& thumb,
+                                              const std::string& programmpfad, Thumbbox box)
+{
+    return mache(quelle, thumb, programmpfad, box, true);
 }
 
 std::unique_ptr<imaging::cDIBSection> LadeFrischesThumbnail(const std::string& thumb, const std::string& quelle,

@@ -89,6 +89,12 @@ struct Thumbnail {
 [[nodiscard]] Thumbnail erzeugeThumbNail(const std::string& quelle, const std::string& thumb,
                                          const std::string& programmpfad, Thumbbox box);
 
+// `erzeugeThumbNail` for a JPEG source, through the JPEG codec alone and so safe on any thread:
+// nullopt when the codec cannot decode the file (the caller then makes it with the general
+// loaders on the thread that may use them).
+[[nodiscard]] std::optional<Thumbnail> erzeugeJpegThumbNail(const std::string& quelle, const std::string& thumb,
+                                                            const std::string& programmpfad, Thumbbox box);
+
 // The cached thumbnail when it is fresh and readable, else nullptr.
 [[nodiscard]] std::unique_ptr<imaging::cDIBSection> LadeFrischesThumbnail(const std::string& thumb,
                                                                           const std::string& quelle, Thumbbox box);

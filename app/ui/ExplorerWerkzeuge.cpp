@@ -1,0 +1,107 @@
+#include "app/ui/ExplorerWerkzeuge.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QUrl>
+
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "app/shell/Hilfsdialoge.h"
+
+namespace ui {
+
+namespace {
+
+// Runs the program in a tool mode with the files and waits, the windows repainting meanwhile.
+void starteWerkzeugmodus(const char* modus, const std::vector<std::string>& pfade)
+{
+    QStringList argumente{QString::fromUtf8(modus)};
+    for (const std::string& p : pfade)
+        argumente << QString::fromStdString(p);
+    QProcess prozess;
+    QEventLoop schleife;
+    QObject::connect(&prozess, &QProcess::finished, &schleife, &QEventLoop::quit);
+    QObject::connect(&prozess, &QProcess::errorOccurred, &schleife, &QEventLoop::quit);
+    prozess.start(QCoreApplication::applicationFilePath(), argumente);
+    if (prozess.state() != QProcess::NotRunning)
+        schleife.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace
+
+void ExplorerWerkzeuge::Drucken(const std::string&)
+{
+    shell::MeldeNochNichtEnthalten(album::Text("Drucken", "Print"));
+}
+
+void ExplorerWerkzeuge::MakeAVI(const std::vector<std::string>&)
+{
+    shell::MeldeNochNichtEnthalten(album::Text("AVI erstellen", "AVI create"));
+}
+
+void ExplorerWerkzeuge::RoteAugen(const std::string& pfad)
+{
+    starteWerkzeugmodus("/r", {pfad});
+}
+
+void ExplorerWerkzeuge::Panorama(const std::vector<std::string>&)
+{
+    shell::MeldeNochNichtEnthalten(album::Text("Panorama erstellen", "Panorama create"));
+}
+
+void ExplorerWerkzeuge::Bildbearbeitung(const std::vector<std::string>& pfade)
+{
+    starteWerkzeugmodus("/b", pfade);
+}
+
+void ExplorerWerkzeuge::Teilen(const std::vector<std::string>&)
+{
+    shell::MeldeNochNichtEnthalten(album::Text("Teilen", "Parts"));
+}
+
+std::string Eigenschaftstext(const std::string& pfad)
+{
+    const QFileInfo info(QString::fromStdString(pfad));
+    if (!info.exists())
+        return album::Text("Die Datei ist nicht mehr vorhanden: ", "The file does not exist any more: ") + pfad;
+    static const QMimeDatabase mime;
+    const QString datum = QStringLiteral("dd.MM.yyyy HH:mm:ss");
+    const QFileDevice::Permissions r = info.permissions();
+    QString rechte;
+    for (const auto& [bit, zeichen] : {std::pair{QFileDevice::ReadOwner, 'r'}, {QFileDevice::WriteOwner, 'w'},
+                                       {QFileDevice::ExeOwner, 'x'}, {QFileDevice::ReadGroup, 'r'},
+                                       {QFileDevice::WriteGroup, 'w'}, {QFileDevice::ExeGroup, 'x'},
+                                       {QFileDevice::ReadOther, 'r'}, {QFileDevice::WriteOther, 'w'},
+                                       {QFileDevice::ExeOther, 'x'}})
+        rechte += (r & bit) ? QChar(zeichen) : QChar('-');
+    const QString text = QStringLiteral("%1: %2\n%3: %4\n%5: %6\n%7: %8 Byte\n%9: %10\n%11: %12")
+                             .arg(QString::fromUtf8(album::Text("Name", "Name")), info.fileName(),
+                                  QString::fromUtf8(album::Text("Ordner", "Folder")), info.absolutePath(),
+                                  QString::fromUtf8(album::Text("Typ", "Type")),
+                                  mime.mimeTypeForFile(info).comment(),
+                                  QString::fromUtf8(album::Text("Größe", "Size")), QString::number(info.size()),
+                                  QString::fromUtf8(album::Text("Geändert am", "Changed at")),
+                                  info.lastModified().toString(datum))
+                             .arg(QString::fromUtf8(album::Text("Rechte", "Permissions")), rechte);
+    return text.toStdString();
+}
+
+void ExplorerWerkzeuge::Eigenschaften(const std::string& pfad)
+{
+    album::ZeigeMeldung(Eigenschaftstext(pfad), 64, album::Text("Eigenschaften", "Properties"));
+}
+
+void ExplorerWerkzeuge::Hilfe(const std::string& thema)
+{
+    const QString seite = QString::fromStdString(album::kern().Programmpfad + "Hilfe/" + thema);
+    if (QFileInfo::exists(seite))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(seite));
+    else
+        shell::MeldeNochNichtEnthalten(album::Text("Hilfe", "Help"));
+}
+
+}  // namespace ui

@@ -1,0 +1,26 @@
+#pragma once
+// The tools the picture explorer hands its selection to, as this program has them: the red-eye tool
+// and the photo editor run as the program's own tool modes ("/r", "/b") with the chosen files and
+// are waited for; the file properties show in a message; windows this version does not have yet
+// say so.
+
+#include "tools/explorer/ui/Werkzeuge.h"
+
+namespace ui {
+
+class ExplorerWerkzeuge : public explorer::IExplorerWerkzeuge {
+public:
+    void Drucken(const std::string& druckdateien) override;
+    void MakeAVI(const std::vector<std::string>& pfade) override;
+    void RoteAugen(const std::string& pfad) override;
+    void Panorama(const std::vector<std::string>& pfade) override;
+    void Bildbearbeitung(const std::vector<std::string>& pfade) override;
+    void Teilen(const std::vector<std::string>& pfade) override;
+    void Eigenschaften(const std::string& pfad) override;
+    void Hilfe(const std::string& thema) override;
+};
+
+// The properties text of a file: name, folder, type, size, dates and permissions.
+[[nodiscard]] std::string Eigenschaftstext(const std::string& pfad);
+
+}  // namespace ui

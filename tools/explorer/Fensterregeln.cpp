@@ -1,0 +1,212 @@
+#include "tools/explorer/Fensterregeln.h"
+
+#include <sys/stat.h>
+
+#include <array>
+#include <cctype>
+#include <utility>
+
+#include "tools/explorer/Ordnerliste.h"
+
+namespace explorer {
+
+namespace {
+
+std::string klein(std::string_view s)
+{
+    std::string k(s);
+    for (char& c : k)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    // The two words with umlauts, in their UTF-8 capital form.
+    for (const auto& [gross, kl] : {std::pair<std::string, std::string>{"Ü", "ü"}, {"Ä", "ä"}, {"Ö", "ö"}})
+        for (size_t p = k.find(gross); p != std::string::npos; p = k.find(gross, p))
+            k.replace(p, gross.size(), kl);
+    return k;
+}
+
+bool existiert(const std::string& pfad)
+{
+    struct stat s {};
+    return ::lstat(pfad.c_str(), &s) == 0;
+}
+
+std::string zahlText(uint64_t n)
+{
+    return " " + std::to_string(n);
+}
+
+}  // namespace
+
+const std::vector<Werkzeugknopf>& Werkzeugknoepfe()
+{
+    static const std::vector<Werkzeugknopf> knoepfe = {
+        {"", "", "", "", ""},
+        {"Zurück", "Zurück", "Zurück", "back", "Back"},
+        {"Weiter", "Weiter", "Weiter", "forward", "Forward"},
+        {"", "", "", "", ""},
+        {"Ausschneiden", "Ausschneiden", "Ausschneiden", "cut", "Cut"},
+        {"Kopieren", "Kopieren", "Kopieren", "copy", "Copy"},
+        {"Einfügen", "Einfügen", "Einfügen", "paste", "Paste"},
+        {"Löschen", "Löschen", "Löschen", "delete", "Delete"},
+        {"", "", "", "", ""},
+        {"Eigenschaften", "Eigenschaften", "Eigenschaften", "properties", "Properties"},
+        {"Vollbild", "Vollbild", "Vollbild Anzeige", "fullscreen", "View"},
+        {"drehr", "drehr", "90° nach links drehen", "turn left 90°", "TurnLeft"},
+        {"drehl", "drehl", "90° nach rechts drehen", "turn right 90°", "TurnRight"},
+        {"Zeichnen", "Zeichnen", "Foto Bearbeitung", "Foto Working", "Drawing"},
+        {"Pano", "Panorama", "Panorama erstellen", "Panorama erstellen", "Pano1"},
+        {"redeye", "redeye", "rote Augen entfernen", "rote Augen entfernen", "redeye"},
+        {"Print", "Print", "Drucken", "Print", "Print"},
+        {"-", "", "", "", "TurnRight"},
+        {"Scanner / Kamera", "Twain", "Import Kamera / Sanner", "Import Cam / Scan", "Camera"},
+        {"", "", "", "", ""},
+        {"PfadRunter", "PfadRunter", "Übergeordneter Ordner", "Folder Down", "PfadRunter"},
+        {"NeuVerz", "NeuVerz", "Neuen Ordner erstellen", "New Folder", "NeuVerz"},
+        {"Zoom", "Zoom", "Größe Ändern", "Size Thumbs", "Zoom"},
+        {"Folder", "Folder", "Ansicht", "Ansicht", "Folder"},
+        {"", "", "", "", ""},
+        {"", "", "", "", ""},
+        {"Frage", "Hilfe", "Hilfe", "Help", "Frage"},
+    };
+    return knoepfe;
+}
+
+Leistenaktion AktionFuerBeschreibung(std::string_view beschreibung)
+{
+    using B = Leistenbefehl;
+    static const std::array<std::pair<const char*, Leistenaktion>, 20> tabelle = {{
+        {"zurück", {B::Zurueck, ""}},
+        {"weiter", {B::Weiter, ""}},
+        {"zeichnen", {B::Menue, "zeichnen"}},
+        {"folder", {B::Ansicht, ""}},
+        {"redeye", {B::Menue, "Redeye"}},
+        {"drehl", {B::Menue, "drehen90rechts"}},
+        {"drehr", {B::Menue, "drehen90links"}},
+        {"einfügen", {B::Menue, "Einfügen"}},
+        {"ausschneiden", {B::Menue, "Ausschneiden"}},
+        {"löschen", {B::Menue, "Löschen"}},
+        {"kopieren", {B::Menue, "Kopieren"}},
+        {"eigenschaften", {B::Menue, "Eigenschaften"}},
+        {"panorama", {B::Menue, "MakePano"}},
+        {"hilfe", {B::Hilfe, ""}},
+        {"neuverz", {B::NeuerOrdner, ""}},
+        {"pfadrunter", {B::Elternordner, ""}},
+        {"vollbild", {B::Vollbild, ""}},
+        {"twain", {B::Scanner, ""}},
+        {"zoom", {B::Zoom, ""}},
+        {"print", {B::Drucken, ""}},
+    }};
+    const std::string k = klein(beschreibung);
+    for (const auto& [wort, aktion] : tabelle)
+        if (k == wort)
+            return aktion;
+    return {};
+}
+
+Tastenaktion AktionFuerTaste(int tastencode, bool strg, bool andere)
+{
+    using T = Tastenbefehl;
+    if (andere || tastencode <= 0 || tastencode > 255)
+        return {};
+    const char c = static_cast<char>(std::tolower(tastencode));
+    if (!strg) {
+        if (tastencode == 27)
+            return {};
+        if (c == 't')
+            return {T::Neu, 0};
+        if (c == '.')
+            return {T::Loeschen, 0};
+        if (c == 'u')
+            return {T::CacheLeeren, 0};
+        if (c >= 'a' && c <= 'z')
+            return {T::Sprung, c};
+        return {};
+    }
+    switch (c) {
+    case 'c': return {T::Kopieren, 0};
+    case 'v': return {T::Einfuegen, 0};
+    case 'x': return {T::Ausschneiden, 0};
+    case 'a': return {T::AllesWaehlen, 0};
+    default: return {};
+    }
+}
+
+Freigaben BerechneFreigaben(bool vorlagen, int32_t ausgewaehlt, bool ablageLeer, bool kannZurueck, bool kannWeiter)
+{
+    Freigaben f;
+    f.einfuegen = !ablageLeer;
+    f.zurueck = kannZurueck;
+    f.weiter = kannWeiter;
+    if (!vorlagen) {
+        f.auswahl = ausgewaehlt >= 1;
+        f.panorama = ausgewaehlt >= 2;
+    }
+    return f;
+}
+
+std::string Dateiinfo(const std::string& name, int32_t breite, int32_t hoehe, uint64_t groesse, std::time_t geaendert)
+{
+    return "Dateiinformationen:\r\nName: " + Anzeigename(name) + "\r\nBildgröße: " + zahlText(breite < 0 ? 0 : breite) +
+           "  x " + zahlText(hoehe < 0 ? 0 : hoehe) + " Pixel\r\nDateigröße: " + zahlText(groesse) +
+           " Byte\r\nDateidatum: " + DatumText(geaendert);
+}
+
+std::string PfadTrenner(std::string_view ordner)
+{
+    return !ordner.empty() && ordner.back() == '/' ? "" : "/";
+}
+
+std::string Auswahltext(const std::vector<std::string>& namen)
+{
+    std::string text, trenner;
+    for (const std::string& name : namen) {
+        if (name.find(';') != std::string::npos)
+            continue;
+        text += trenner + name;
+        trenner = ";";
+    }
+    return text;
+}
+
+std::string ExplorerAuswahlFuer(const std::string& ordner, const std::string& auswahltext)
+{
+    return ordner + PfadTrenner(ordner) + auswahltext;
+}
+
+std::string VorgeschlagenerOrdnername(const std::string& ordner)
+{
+    const std::string basis = ordner + PfadTrenner(ordner) + "Neuer Ordner";
+    for (uint64_t i = 1;; ++i)
+        if (!existiert(basis + std::to_string(i)))
+            return "Neuer Ordner" + std::to_string(i);
+}
+
+std::string FreierOrdnername(const std::string& ordner, std::string name, int32_t& zaehler)
+{
+    zaehler = 0;
+    const std::string vorn = ordner + PfadTrenner(ordner);
+    while (existiert(vorn + name)) {
+        ++zaehler;
+        name += std::to_string(zaehler);
+    }
+    return name;
+}
+
+bool GueltigerName(std::string_view name)
+{
+    if (name.find_first_not_of(" \t") == std::string_view::npos || name == "." || name == "..")
+        return false;
+    return name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+std::string Elternordner(std::string ordner)
+{
+    while (ordner.size() > 1 && ordner.back() == '/')
+        ordner.pop_back();
+    const size_t p = ordner.rfind('/');
+    if (p == std::string::npos)
+        return ordner;
+    return p == 0 ? "/" : ordner.substr(0, p);
+}
+
+}  // namespace explorer

@@ -1,0 +1,80 @@
+#pragma once
+// The explorer window's rules that need no window: the tool bar's entries and the command each
+// description runs, the keyboard commands, which commands the selection enables, the file
+// information text, the chooser's hand-back text, the new-folder names and the parent folder.
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace explorer {
+
+struct Werkzeugknopf {
+    const char* schluessel;    // "" for a separator
+    const char* beschreibung;  // the command word source; "" for none
+    const char* tippDeutsch;
+    const char* tippEnglisch;
+    const char* bild;
+};
+// The 27 entries of the tool bar in order (entry 1 first).
+[[nodiscard]] const std::vector<Werkzeugknopf>& Werkzeugknoepfe();
+inline constexpr int kKnopfZurueck = 2, kKnopfWeiter = 3, kKnopfEinfuegen = 7, kKnopfPanorama = 15,
+                     kKnopfZoom = 23, kKnopfAnsicht = 24;
+
+enum class Leistenbefehl {
+    Keiner, Zurueck, Weiter, Menue, Ansicht, Hilfe, NeuerOrdner, Elternordner, Vollbild, Scanner, Zoom, Drucken
+};
+struct Leistenaktion {
+    Leistenbefehl befehl = Leistenbefehl::Keiner;
+    std::string wort;  // the word for `MenüGeklickt` when `befehl` is `Menue`
+};
+// What a click on an entry with this description does (compared in lower case).
+[[nodiscard]] Leistenaktion AktionFuerBeschreibung(std::string_view beschreibung);
+
+enum class Tastenbefehl { Keiner, Neu, Loeschen, CacheLeeren, Sprung, Kopieren, Einfuegen, Ausschneiden, AllesWaehlen };
+struct Tastenaktion {
+    Tastenbefehl befehl = Tastenbefehl::Keiner;
+    char buchstabe = 0;  // the letter of a jump
+};
+// A released key by its classic key code (65..90 letters, 112.. F1.., 46 Del, 27 Esc, 96..105 the
+// keypad digits) with Ctrl alone (`strg`) or no shift key; any other shift state (`andere`) does
+// nothing. The code counts as the lower-cased character of its number, so F5 is "t" and F6 "u".
+[[nodiscard]] Tastenaktion AktionFuerTaste(int tastencode, bool strg, bool andere);
+
+// The enabled state of the selection-dependent commands (`checkPopup`).
+struct Freigaben {
+    bool auswahl = false;   // copy, cut, delete, properties, rotations, rename, AVI, size; tool bar 5, 6, 8, 10..14, 16
+    bool panorama = false;  // tool bar 15: two or more selected
+    bool einfuegen = false;
+    bool zurueck = false, weiter = false;
+};
+// In the template catalogue (`vorlagen`) the selection commands are off whatever is selected.
+[[nodiscard]] Freigaben BerechneFreigaben(bool vorlagen, int32_t ausgewaehlt, bool ablageLeer, bool kannZurueck,
+                                          bool kannWeiter);
+
+// The text of the file information box; the numbers are written with a leading blank.
+[[nodiscard]] std::string Dateiinfo(const std::string& name, int32_t breite, int32_t hoehe, uint64_t groesse,
+                                    std::time_t geaendert);
+
+// The separator between a folder and a name: "" when the folder ends with '/', else "/".
+[[nodiscard]] std::string PfadTrenner(std::string_view ordner);
+
+// The chooser's hand-back (`ExplorerAuswahl`): the folder, the separator and the names joined with
+// ";". Names holding ";" cannot be handed back in this text and are left out.
+[[nodiscard]] std::string Auswahltext(const std::vector<std::string>& namen);
+[[nodiscard]] std::string ExplorerAuswahlFuer(const std::string& ordner, const std::string& auswahltext);
+
+// The new-folder command: the offered name "Neuer Ordner" + the first free number, and the name
+// actually made from the typed one (digits of a counter appended while the name is taken; the
+// counter is returned in `zaehler`).
+[[nodiscard]] std::string VorgeschlagenerOrdnername(const std::string& ordner);
+[[nodiscard]] std::string FreierOrdnername(const std::string& ordner, std::string name, int32_t& zaehler);
+// A typed folder or file name that stays in its folder: not blank, no '/', no NUL, not "." or "..".
+[[nodiscard]] bool GueltigerName(std::string_view name);
+
+// The parent folder: the path cut back to its last '/', the root stays the root.
+[[nodiscard]] std::string Elternordner(std::string ordner);
+
+}  // namespace explorer

@@ -1,0 +1,260 @@
+#pragma once
+// `FrmBildviewer`: the picture explorer window, thin over the explorer's engines. One default
+// instance serves the main window, the picture chooser, the template catalogue chooser and the
+// explorer start mode; closing hides it with its state unless the program was started as the
+// explorer or an unload was asked for.
+//
+// The handlers carry the classic names and are plain methods: tests call them offscreen, the Qt
+// signals only forward. List items are numbered from 1 in the list's current order.
+//
+// Thumbnails: a drawing run paints frames, captions and the fresh cached thumbnails at once; the
+// missing ones of the visible cells (and the row below) are made afterwards, visible ones first:
+// JPEG files on a worker thread, other formats one per slice on the window's thread. Scrolling
+// or changing the folder replaces the waiting work.
+
+#include <QWidget>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/explorer/Dateiablage.h"
+#include "tools/explorer/Fensterregeln.h"
+#include "tools/explorer/Raster.h"
+#include "tools/explorer/Verlauf.h"
+
+class QAction;
+class QComboBox;
+class QItemSelectionModel;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QListWidget;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QScrollBar;
+class QStandardItemModel;
+class QTimer;
+class QToolBar;
+class QTreeView;
+
+namespace imaging {
+class cDIBSection;
+}
+
+namespace explorer {
+
+class IExplorerWerkzeuge;
+class Thumbflaeche;
+class Thumbordner;
+class Thumbwerkstatt;
+class frmMenue;
+
+class FrmBildviewer : public QWidget {
+    Q_OBJECT
+public:
+    FrmBildviewer();
+    ~FrmBildviewer() override;
+
+    // The default instance, created (and loaded) on first use; `Entlade` ends it.
+    static FrmBildviewer& Instanz();
+    [[nodiscard]] static bool Geladen();
+    static void Entlade();
+
+    // The tools the commands hand the selection to; without one they are reported as missing.
+    static void SetzeWerkzeuge(std::shared_ptr<IExplorerWerkzeuge> werkzeuge);
+    // Runs when the window unloads in the explorer start mode (writes the options, ends the program).
+    static void SetzeProgrammende(std::function<void()> ende);
+
+    // Shows the window modally: returns when it was hidden or unloaded.
+    void ZeigeModal();
+
+    // The picture chooser: shows the default instance modally (a second window while the default
+    // one is the explorer start mode's) and returns the hand-back, "" when cancelled or closed.
+    static std::string Bildauswahl();
+
+    // Life cycle.
+    void Form_Load();
+    void Form_Activate();
+    void Form_Resize();
+    // The close request: true when the window really unloads.
+    bool Form_QueryUnload();
+    void Form_Unload();
+
+    // Navigation.
+    [[nodiscard]] const std::string& Dir1Path() const { return mPfad; }
+    void SetzeDir1Path(const std::string& pfad);  // runs the folder change when the path differs
+    void Dir1_Change();
+    void Drive1_Change(const std::string& laufwerk);
+    void FuelleDateiliste(const std::string& ordner, const std::string& muster);
+    void cmbPattern_Click();
+
+    // Chooser.
+    void showAuswahl();
+    void cmdOeffnen_Click();
+    void cmdAbbrechen_Click();
+
+    // File list.
+    [[nodiscard]] int32_t ItemAnzahl() const;
+    [[nodiscard]] std::string ItemText(int32_t item) const;  // the file name as the folder holds it
+    [[nodiscard]] bool ItemSelected(int32_t item) const;
+    void SetzeItemSelected(int32_t item, bool gewaehlt);
+    [[nodiscard]] std::vector<std::string> AusgewaehlteNamen() const;
+    [[nodiscard]] std::string SpaltenText(int32_t item, int spalte) const;
+    void ListView1_ColumnClick(int spalte);
+    void ListView1_ItemClick(int32_t item);
+    void ListView1_MouseUp(int knopf);
+    void tbToolBar_ButtonMenuClick(const std::string& eintrag);
+    // A released key by its classic key code and shift state (1 Shift, 2 Ctrl, 4 Alt).
+    void Form_KeyUp(int tastencode, int shift);
+    void Timer1_Timer();
+    [[nodiscard]] bool ListeSichtbar() const { return mListeSichtbar; }
+    [[nodiscard]] int ListenStil() const { return mStil; }  // 0 large icons, 1 small icons, 2 list, 3 details
+
+    // Thumbnail view.
+    void BerechneRaster();
+    void ZeigeBilder();
+    void MarkiereAuswahl();
+    void Timer2_Timer();
+    void Picture2_MouseDown(int knopf, int shift, int x, int y);
+    void Picture2_MouseUp(int knopf, int shift, int x, int y);
+    void Picture2_DblClick();
+    [[nodiscard]] std::vector<std::string> Ziehdateien() const;  // the files a drag carries
+    void checkPopup();
+    // Waits until every thumbnail of the current run is made and painted (tests, screenshots).
+    void WarteAufThumbnails();
+    [[nodiscard]] const QImage& Flaeche() const;
+    [[nodiscard]] int32_t VScrollWert() const;
+    void SetzeVScrollWert(int32_t wert);
+
+    // Commands.
+    void tbToolBar_ButtonClick(int nummer);
+    void MenueGeklickt(const std::string& wort);
+    [[nodiscard]] QAction* Knopf(int nummer) const;  // 1..27
+    // After a rename: the folder is listed again and the thumbnails drawn anew.
+    void AktualisiereNachUmbenennen();
+
+    // State the other windows and the tests read.
+    [[nodiscard]] const std::string& PfadTrennerText() const { return mPfadTrenner; }
+    [[nodiscard]] const Verlauf& VerlaufDaten() const { return mVerlauf; }
+    [[nodiscard]] const Zellgeometrie& Geometrie() const { return mZellen; }
+    [[nodiscard]] const Raster& RasterDaten() const { return mRaster; }
+    [[nodiscard]] int16_t ZoomStufe() const { return mZoomStufe; }
+    [[nodiscard]] const std::string& Modus() const { return mModus; }
+    [[nodiscard]] const std::string& ThumbOrdner() const;
+    [[nodiscard]] const Dateiablage& Ablage() const { return mAblage; }
+    [[nodiscard]] int32_t Fortschritt() const { return mFortschritt; }
+    bool AktivierungUeberspringen = false;
+    frmMenue& Menue();
+    // The pop-up menu and the full-window view; tests replace them, so nothing blocks.
+    std::function<void()> PopupAnzeige;
+    std::function<void(int32_t listenIndex, const std::string& pfad)> VollbildAnzeige;
+    std::function<void(bool mehrere)> UmbenennenAnzeige;
+
+    // Controls (for the layout, the tests and the screenshot).
+    QToolBar* tbToolBar = nullptr;
+    QComboBox* Drive1 = nullptr;
+    QListWidget* Dir1 = nullptr;
+    QTreeView* ListView1 = nullptr;  // the report style
+    QListView* ListView1Symbole = nullptr;  // list and icon styles over the same items
+    QPlainTextEdit* TxtFileinfo = nullptr;
+    Thumbflaeche* Picture2 = nullptr;
+    QScrollBar* VScroll1 = nullptr;
+    QWidget* Frame1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* txtDateiname = nullptr;
+    QLabel* Label2 = nullptr;
+    QComboBox* cmbPattern = nullptr;
+    QPushButton* cmdOeffnen = nullptr;
+    QPushButton* cmdAbbrechen = nullptr;
+    QWidget* picStatus = nullptr;
+    QLabel* lblStatus = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QLabel* picLinks = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+
+signals:
+    void Verborgen();
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
+    void hideEvent(QHideEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void baueSteuerelemente();
+    void baueWerkzeugleiste();
+    void setzeTexte();
+    void fuelleLaufwerke();
+    void fuelleOrdnerliste();
+    // Lists the folder into the file list; the reason when it could not be read.
+    std::string listeOrdner(const std::string& ordner, const std::string& muster);
+    void schreibeOptionLoo();
+    void setzeZellen(bool gross);
+    void setzeThumbOrdner();
+    void stoppeVorschau();
+    void setzeStil(int stil, bool sichtbar);
+    void zeigeDateiinfo(int32_t item);
+    [[nodiscard]] std::string vollerPfad(const std::string& name) const;
+    [[nodiscard]] std::vector<std::string> ausgewaehltePfade() const;
+    [[nodiscard]] std::vector<bool> auswahl() const;
+    void setzeAuswahl(const std::vector<bool>& auswahl);
+    void zeigePopup();
+    void drehen(bool rechts);
+    void neuerOrdner();
+    void cacheLeeren();
+    void vollbild(int32_t listenIndex, const std::string& pfad);
+    void malZelle(const Zelle& zelle);
+    void malThumbnail(const std::string& name, const imaging::cDIBSection& bild);
+    void verteileFehlende(const std::vector<Zelle>& zellen);
+    void holeFertige();
+    void machNaechstenAufFensterfaden();
+    void meldeZeitstempel(bool ohneZeitstempel);
+    [[nodiscard]] bool istJpeg(const std::string& name) const;
+
+    // Window state.
+    std::string mPfad;         // `Dir1.Path`
+    std::string mPfadTrenner = "/";
+    std::string mModus;
+    std::string mDateimuster;
+    Verlauf mVerlauf;
+    bool mVerlaufSchritt = false;
+    bool mPfadWirdGesetzt = false;
+    int16_t mZoomStufe = 0;
+    Zellgeometrie mZellen;  // all 0 until the first activation
+    Raster mRaster;
+    int32_t mErsteZeile = 0;
+    int32_t mMausX = 0, mMausY = 0;
+    int32_t mFortschritt = 0;
+    bool mListeSichtbar = false;
+    int mStil = 3;
+    Qt::SortOrder mSortierung = Qt::DescendingOrder;
+    Dateiablage mAblage;
+    bool mGeladen = false;
+    bool mLaedtFehlgeschlagen = false;
+    bool mBeschaeftigt = false;  // a rotation runs: commands wait
+    bool mImLayout = false;
+
+    QStandardItemModel* mModell = nullptr;
+    std::vector<QAction*> mKnoepfe;
+    std::unique_ptr<frmMenue> mMenue;
+
+    // Thumbnails.
+    std::unique_ptr<Thumbordner> mThumbs;
+    std::unique_ptr<Thumbwerkstatt> mWerkstatt;
+    std::deque<std::string> mFensterfaden;  // names waiting for the general loaders
+    QTimer* mScheibe = nullptr;            // one of them per slice
+    uint64_t mGeneration = 0;
+    int32_t mThumbZaehler = 0;  // the item the background filling checks next
+    bool mZeitfehlerGemeldet = false;
+};
+
+}  // namespace explorer
