@@ -60,3 +60,11 @@ void SetzePx(imaging::cDIBSection& d, int32_t x, int32_t y, uint8_t b, uint8_t g
 }
 
 }  // namespace panotest
+
+namespace panotest {
+void Kopiere(const imaging::cDIBSection& quelle, imaging::cDIBSection& ziel)
+{
+    ziel.Create(quelle.Width(), quelle.Height());
+    std::copy_n(quelle.m_lPtr(), static_cast<size_t>(quelle.BytesPerScanLine()) * quelle.Height(), ziel.m_lPtr());
+}
+}  // namespace panotest

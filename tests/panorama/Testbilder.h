@@ -35,3 +35,8 @@ uint8_t Px(const imaging::cDIBSection& d, int32_t x, int32_t y, int k);
 void SetzePx(imaging::cDIBSection& d, int32_t x, int32_t y, uint8_t b, uint8_t g, uint8_t r);
 
 }  // namespace panotest
+
+namespace panotest {
+// Makes `ziel` an exact copy of `quelle`.
+void Kopiere(const imaging::cDIBSection& quelle, imaging::cDIBSection& ziel);
+}  // namespace panotest
