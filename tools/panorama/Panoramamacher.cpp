@@ -113,6 +113,8 @@ std::string Panoramamacher::GetTempFile(const std::string& Dateiname, int32_t Da
     std::string name = trenner == std::string::npos ? Dateiname : Dateiname.substr(trenner + 1);
     if (const size_t punkt = name.rfind('.'); punkt != std::string::npos)
         name = name.substr(0, punkt + 1) + "jpg";
+    if (const auto it = Arbeitsnamen.find(Dateiname); it != Arbeitsnamen.end())
+        name = it->second + name;
     return PanoTemp() + (Dateiart == 0 ? "BRPano" : "BRcopy") + name;
 }
 

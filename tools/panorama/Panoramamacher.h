@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -80,10 +81,13 @@ public:
     imaging::cDIBSection ErgebnisBild;
     imaging::cDIBSection RundumRest;
     Lader LadeBild;
+    // Prefixes that keep the working files of sources with the same name apart (set by the import).
+    std::map<std::string, std::string> Arbeitsnamen;
 
     // The working folder and the working files of a source: Dateiart 0 the 200-pixel copy
     // "BRPano" + name, 1 the full-size copy "BRcopy" + name, the part after the name's last dot
-    // replaced by "jpg"; "" for any other Dateiart.
+    // replaced by "jpg"; "" for any other Dateiart. A source listed in `Arbeitsnamen` has its
+    // prefix put before the name.
     [[nodiscard]] std::string PanoTemp() const { return mProgrammpfad + "PanoTemp/"; }
     [[nodiscard]] std::string GetTempFile(const std::string& Dateiname, int32_t Dateiart) const;
 
