@@ -16,6 +16,7 @@
 #include "support/TestUmgebung.h"
 #include "tests/panorama/Testbilder.h"
 #include "tools/panorama/fenster/frmMakePano.h"
+#include "tools/panorama/fenster/frmMakePanoNaht.h"
 
 namespace {
 
@@ -96,6 +97,42 @@ TEST_F(Fenster, ImportStartUndSpeichern)
     // A cancelled dialog writes nothing and still releases the picture.
     f.cmdSpeichern_Click();
     EXPECT_EQ(f.Macher().ErgebnisBild.hdc(), nullptr);
+}
+
+TEST_F(Fenster, NahtImEditorVersetzen)
+{
+    panofenster::frmMakePano f(mOrdner, {Bild("a.jpg", 0), Bild("b.jpg", 270)}, mOrdner);
+    f.Timer1_Timer();
+    f.optPanoNormal_Click();
+    f.cmdUeberl_Click();
+    f.cmdSchritt_Click(2);
+    f.findChild<QPushButton*>(QStringLiteral("cmdNaehte"))->setChecked(true);
+    f.cmdNaehte_Click();
+    ASSERT_EQ(f.Nahtknoepfe().size(), 2U);
+    EXPECT_EQ(f.Nahtknoepfe()[0]->x(), f.Macher().Quelle[0].NahtX - 20 - 10);
+    const int32_t breite = static_cast<int32_t>(f.Macher().Picture3.Width());
+    // The editor opens on the seam's copies with its stored values; "-" on X moves the seam by one.
+    f.ZeigeNahteditor = [](panofenster::frmMakePanoNaht& e) {
+        e.Timer1_Timer();
+        e.cmdUebernehmeAlt_Click();
+        e.cmdXMinus_Click();
+        e.cmdFertig_Click();
+        return e.Wahl();
+    };
+    const int32_t vorher = f.Macher().Quelle[0].NahtX;
+    f.cmdNaht_Click(0);
+    EXPECT_EQ(f.Macher().Quelle[0].NahtX, vorher - 1);
+    EXPECT_EQ(static_cast<int32_t>(f.Macher().Picture3.Width()), breite - 1);
+    EXPECT_EQ(f.Nahtknoepfe().size(), 2U);
+    // Cancelled: nothing changes.
+    f.ZeigeNahteditor = [](panofenster::frmMakePanoNaht& e) {
+        e.Timer1_Timer();
+        e.cmdXMinus_Click();
+        e.cmdAbbrechen_Click();
+        return e.Wahl();
+    };
+    f.cmdNaht_Click(0);
+    EXPECT_EQ(f.Macher().Quelle[0].NahtX, vorher - 1);
 }
 
 TEST_F(Fenster, UngleicheBilderSperrenDenStart)

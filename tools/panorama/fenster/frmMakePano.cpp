@@ -20,6 +20,8 @@
 #include "imaging/JpegDatei.h"
 #include "platform/Ereignisse.h"
 #include "tools/panorama/Import.h"
+#include "tools/panorama/Naehte.h"
+#include "tools/panorama/fenster/frmMakePanoNaht.h"
 #include "tools/panorama/Speichern.h"
 
 namespace panofenster {
@@ -155,6 +157,10 @@ frmMakePano::frmMakePano(const std::string& programmpfad, std::vector<std::strin
       mStartordner(std::move(startordner))
 {
     mMacher->ListBilder = std::move(bilder);
+    ZeigeNahteditor = [](frmMakePanoNaht& editor) {
+        editor.exec();
+        return editor.Wahl();
+    };
     baue();
     setzeTexte();
     ui::GestalteControls(*this);
@@ -218,9 +224,9 @@ void frmMakePano::baue()
     mCmdNaehte = Knopf(p2, "cmdNaehte", 98, 16, true);
     mCmdNeuZeichnen = Knopf(p2, "cmdNeuZeichnen", 182, 16);
     connect(mCmdNeuZeichnen, &QPushButton::clicked, this, &frmMakePano::cmdNeuZeichnen_Click);
-    // The full-screen view and the seam editor are not part of this window yet.
+    connect(mCmdNaehte, &QPushButton::clicked, this, &frmMakePano::cmdNaehte_Click);
+    // The full-screen view is not part of this window yet.
     mCmdAnimate->setEnabled(false);
-    mCmdNaehte->setEnabled(false);
 
     QWidget* p3 = mPicSchritt[2];
     mChkZuschneiden = Knopf(p3, "chkZuschneiden", 16, 14, true);
@@ -394,6 +400,8 @@ void frmMakePano::cmdSchritt_Click(int schritt)
         knopf->setGeometry(knopf->x(), gewaehlt ? b + 10 : b + 15, knopf->width(), gewaehlt ? 29 : 22);
         mPicSchritt[k]->setVisible(gewaehlt);
     }
+    for (QPushButton* k : mCmdNaht)
+        k->setVisible(schritt == 2 && mCmdNaehte->isChecked());
     mCmdHintergrund->raise();
     mCmdSchritt[schritt - 1]->raise();
     mPicSchritt[schritt - 1]->raise();
@@ -413,6 +421,8 @@ void frmMakePano::cmdUeberl_Click()
         return;
     mMacher->InnenBreite = width();
     beschaeftigt(true);
+    mCmdNaehte->setChecked(false);
+    entferneNaehte();
     const panowerk::Laufbericht bericht = mMacher->cmdUeberl_Click();
     nachLauf(bericht);
 }
@@ -421,9 +431,76 @@ void frmMakePano::cmdNeuZeichnen_Click()
 {
     if (mMacher->Laeuft())
         return;
+    entferneNaehte();
     beschaeftigt(true);
     const panowerk::Laufbericht bericht = mMacher->cmdNeuZeichnen_Click();
     nachLauf(bericht);
+    if (mCmdNaehte->isChecked())
+        legeNaehte();
+}
+
+void frmMakePano::cmdNaehte_Click()
+{
+    entferneNaehte();
+    if (mCmdNaehte->isChecked())
+        legeNaehte();
+}
+
+void frmMakePano::entferneNaehte()
+{
+    for (QPushButton* k : mCmdNaht)
+        delete k;
+    mCmdNaht.clear();
+}
+
+void frmMakePano::legeNaehte()
+{
+    mMacher->lblStatus = "Nähte anzeigen";
+    zeigeZustand();
+    const QImage bild = AlsBild(mMacher->Picture3.Image());
+    const auto knoepfe = panowerk::LegeNahtknoepfe(*mMacher, static_cast<int32_t>(mMacher->Picture3.Height()));
+    for (size_t i = 0; i < knoepfe.size(); ++i) {
+        mMacher->lblStatus = "Naht " + std::to_string(i) + " laden";
+        const panowerk::Nahtknopf& n = knoepfe[i];
+        auto* k = new QPushButton(mPicture3);
+        k->setObjectName(QStringLiteral("cmdNaht%1").arg(i));
+        k->setGeometry(n.Left, n.Top, n.Width, n.Height);
+        // The face: the picture under the button, inside its raised rim, so that the seam stands out.
+        const QSize innen(std::max(n.Width - 6, 1), std::max(n.Height - 6, 1));
+        k->setIcon(QPixmap::fromImage(bild.copy(QRect(QPoint(n.Left + 3, n.Top + 3), innen))));
+        k->setIconSize(innen);
+        k->setCursor(Qt::PointingHandCursor);
+        connect(k, &QPushButton::clicked, this, [this, i] { cmdNaht_Click(static_cast<int>(i)); });
+        k->setVisible(mSchritt == 2);
+        mCmdNaht.push_back(k);
+    }
+    mMacher->lblStatus = "Fertig";
+    zeigeZustand();
+}
+
+void frmMakePano::cmdNaht_Click(int i)
+{
+    if (mMacher->Laeuft())
+        return;
+    std::string fehlt;
+    auto editor = panowerk::OeffneNaht(*mMacher, i, fehlt);
+    if (!editor) {
+        panowerk::Laufbericht b;
+        b.ergebnis = panowerk::Laufbericht::Ergebnis::Arbeitskopie;
+        b.datei = fehlt;
+        melde(panowerk::Meldungstext(b), 48);
+        return;
+    }
+    frmMakePanoNaht fenster(std::move(editor), this);
+    const std::optional<panowerk::Nahtwahl> wahl = ZeigeNahteditor(fenster);
+    if (!wahl)
+        return;
+    entferneNaehte();
+    beschaeftigt(true);
+    const panowerk::Laufbericht bericht = panowerk::UebernimmNaht(*mMacher, i, *wahl);
+    nachLauf(bericht);
+    if (mCmdNaehte->isChecked())
+        legeNaehte();
 }
 
 void frmMakePano::cmdSpeichern_Click()

@@ -6,7 +6,9 @@
 // which tests call directly. While a run is under way the commands that start one are disabled,
 // and a close request waits for the run to end.
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include <QImage>
 #include <QTimer>
 
+#include "tools/panorama/Nahteditor.h"
 #include "tools/panorama/Panoramamacher.h"
 #include "tools/panorama/Streifen.h"
 
@@ -28,6 +31,7 @@ class QScrollBar;
 namespace panofenster {
 
 class Streifenbox;
+class frmMakePanoNaht;
 class Ergebnisbox;
 
 class frmMakePano : public QDialog {
@@ -41,11 +45,16 @@ public:
     [[nodiscard]] panowerk::Panoramamacher& Macher() { return *mMacher; }
     [[nodiscard]] panowerk::Streifen& StreifenZustand() { return mStreifen; }
 
+    // Shows the seam editor modally and gives its choice; tests put a scripted one here.
+    std::function<std::optional<panowerk::Nahtwahl>(frmMakePanoNaht&)> ZeigeNahteditor;
+
     // ---- Handlers ---------------------------------------------------------------------------
     void Timer1_Timer();  // the import, once, 500 ms after the window is shown
     void cmdSchritt_Click(int schritt);
     void cmdUeberl_Click();
     void cmdNeuZeichnen_Click();
+    void cmdNaehte_Click();     // the seam buttons on or off
+    void cmdNaht_Click(int i);  // seam i in the seam editor
     void cmdSpeichern_Click();
     void chkZuschneiden_Click();
     void tmrAnimateCut_Timer();
@@ -65,6 +74,7 @@ public:
     [[nodiscard]] QString Status() const;
     [[nodiscard]] QImage StreifenBild() const;    // the strip as drawn
     [[nodiscard]] const std::string& GespeichertePfad() const { return mGespeichert; }
+    [[nodiscard]] const std::vector<QPushButton*>& Nahtknoepfe() const { return mCmdNaht; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -79,6 +89,8 @@ private:
     void StreifenZeichnen();
     void melde(const std::string& text, int stil);
     void nachLauf(const panowerk::Laufbericht& bericht);
+    void entferneNaehte();
+    void legeNaehte();
 
     std::unique_ptr<panowerk::Panoramamacher> mMacher;
     panowerk::Streifen mStreifen;
@@ -119,6 +131,7 @@ private:
     QPushButton* mChkAuffuellen = nullptr;
     QPushButton* mCmdSpeichern = nullptr;
     QCheckBox* mChkErgebnisAnzeigen = nullptr;
+    std::vector<QPushButton*> mCmdNaht;
     QLabel* mLblErgebnisAnzeigen = nullptr;
 };
 
