@@ -53,12 +53,9 @@ protected:
             mMacher->Quelle.push_back(q);
         }
     }
-    // The box's pixel, red/green/blue bytes of its 32-bit surface.
-    uint8_t Box(int32_t x, int32_t y, int k)
-    {
-        const auto bild = mMacher->Picture3.Image();
-        return bild->bitmap->Ansicht().Zeile(y)[4 * x + k];
-    }
+    // The box's pixel, blue/green/red bytes of its 32-bit surface as it was at the last `Abbild`.
+    void Abbild() { mAbbild = mMacher->Picture3.Image(); }
+    uint8_t Box(int32_t x, int32_t y, int k) const { return mAbbild->bitmap->Ansicht().Zeile(y)[4 * x + k]; }
     // The picture's pixel at (x, y) counted from the top.
     static uint8_t Oben(const imaging::cDIBSection& d, int32_t x, int32_t y, int k)
     {
@@ -68,6 +65,7 @@ protected:
     panotest::Szene mSzene{1200, 260};
     std::map<std::string, std::shared_ptr<imaging::cDIBSection>> mBilder;
     std::unique_ptr<panowerk::Panoramamacher> mMacher;
+    platform::PicturePtr mAbbild;
 };
 
 TEST_F(Lauf, NormalesPanoramaIstPixelgleichWoNichtsGemischtWird)
@@ -77,6 +75,7 @@ TEST_F(Lauf, NormalesPanoramaIstPixelgleichWoNichtsGemischtWird)
     const Laufbericht b = mMacher->cmdUeberl_Click();
     ASSERT_EQ(b.ergebnis, E::Fertig) << panowerk::Meldungstext(b);
     EXPECT_TRUE(b.ohneUeberlappung.empty());
+    Abbild();
     const int32_t n0 = mMacher->Quelle[0].NahtX;
     const int32_t n1 = mMacher->Quelle[1].NahtX;
     EXPECT_EQ(n0, 150);
@@ -111,6 +110,7 @@ TEST_F(Lauf, RundumPanoramaWiederholtSeinenAnfang)
     EXPECT_EQ(mMacher->Quelle[0].NahtX, 150);
     const int32_t breite = static_cast<int32_t>(mMacher->Picture3.Width());
     EXPECT_EQ(breite, (150 - 1) + mMacher->RundumRest.Width() + 100);
+    Abbild();
     EXPECT_EQ(mMacher->RundumRest.Width(), mMacher->Quelle[1].NahtX - 1);
     for (int32_t x = 0; x < 100; x += 7)
         for (int k = 0; k < 3; ++k)
@@ -152,6 +152,7 @@ TEST_F(Lauf, SpeicherlaufIstPixelgleichZurArbeitsgroesse)
     Reihe({0, 150, 300});
     mMacher->Opt360 = false;
     ASSERT_EQ(mMacher->cmdUeberl_Click().ergebnis, E::Fertig);
+    Abbild();
     ASSERT_EQ(mMacher->PanoramaZusammensetzen(true).ergebnis, E::Fertig);
     const auto& e = mMacher->ErgebnisBild;
     for (int32_t x = 0; x < e.Width(); x += 13)
