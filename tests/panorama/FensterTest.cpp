@@ -1,0 +1,169 @@
+// The panorama wizard window over real files: import and strip, Start, save through a scripted
+// dialog (whole and cropped), pictures of different sizes, and a close request during a run.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "album/Dialoge.h"
+#include "imaging/Bildspeichern.h"
+#include "imaging/JpegDatei.h"
+#include "platform/Ereignisse.h"
+#include "platform/Zahlen.h"
+#include "support/SkriptDialoge.h"
+#include "support/TestUmgebung.h"
+#include "tests/panorama/Testbilder.h"
+#include "tools/panorama/fenster/frmMakePano.h"
+#include "tools/panorama/fenster/frmMakePanoNaht.h"
+
+namespace {
+
+QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "panorama_fenster_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+class Fenster : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        App();
+        AlbumTest::SetUp();
+        mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
+        album::SetzeDialogdienst(mDialoge);
+    }
+    std::string Bild(const std::string& name, int32_t x, int32_t hoehe = 300)
+    {
+        EXPECT_TRUE(imaging::SpeichereDIB(*mSzene.Ausschnitt(x, 0, 400, hoehe), pfad(name), 95));
+        return pfad(name);
+    }
+    panotest::Szene mSzene{1200, 300};
+    std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
+};
+
+TEST_F(Fenster, ImportStartUndSpeichern)
+{
+    panofenster::frmMakePano f(mOrdner, {Bild("a.jpg", 0), Bild("b.jpg", 270), Bild("c.jpg", 540)}, mOrdner);
+    f.Timer1_Timer();
+    EXPECT_FALSE(f.Ungleich());
+    EXPECT_EQ(f.Macher().Quelle.size(), 3U);
+    EXPECT_EQ(f.StreifenZustand().ZellenBreite, 267);
+    // The strip: the raised frame's white top edge in the first cell.
+    const QImage streifen = f.StreifenBild();
+    EXPECT_EQ(streifen.pixel(40, 5), qRgb(255, 255, 255));
+    EXPECT_FALSE(f.SchrittFrei(2));
+
+    f.optPanoNormal_Click();
+    // A blend width that is no whole number is refused and gives way to the last good one.
+    f.findChild<QLineEdit*>(QStringLiteral("txtSmoth"))->setText(QStringLiteral("x"));
+    f.cmdUeberl_Click();
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1U);
+    EXPECT_NE(mMeldungen->gezeigt[0].text.find("Smoth"), std::string::npos);
+    EXPECT_EQ(f.Macher().txtSmoth, "20");
+    mMeldungen->gezeigt.clear();
+    f.cmdUeberl_Click();
+    EXPECT_EQ(f.Status(), QStringLiteral("Fertig"));
+    EXPECT_TRUE(f.SchrittFrei(2) && f.SchrittFrei(3));
+    EXPECT_NEAR(f.Macher().Quelle[0].NahtX, 180, 1);  // 270 × 200 / 300
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+
+    mDialoge->dateien.push_back(pfad("pano.jpg"));
+    f.cmdSchritt_Click(3);
+    f.cmdSpeichern_Click();
+    ASSERT_EQ(f.GespeichertePfad(), pfad("pano.jpg"));
+    imaging::cDIBSection gelesen;
+    ASSERT_TRUE(imaging::LoadJPG(gelesen, pfad("pano.jpg")));
+    int32_t breite = 0;
+    for (const auto& q : f.Macher().Quelle)
+        breite += platform::Runde32(400.0 * (&q == &f.Macher().Quelle.back() ? q.BreiteArbeit : q.NahtX) / q.BreiteArbeit) - 1;
+    EXPECT_EQ(gelesen.Width(), breite);
+    EXPECT_EQ(gelesen.Height(), 299);
+    EXPECT_EQ(f.Macher().ErgebnisBild.hdc(), nullptr);
+
+    // Cropped to a frame of half the box: half the picture.
+    auto& r = f.Macher().Rahmen;
+    const float W = f.Macher().Picture3.Width();
+    r.Left = 0, r.Width = W / 2;
+    f.findChild<QPushButton*>(QStringLiteral("chkZuschneiden"))->setChecked(true);
+    mDialoge->dateien.push_back(pfad("halb.bmp"));
+    f.cmdSpeichern_Click();
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("halb.bmp"))[0], 'B');
+    // A cancelled dialog writes nothing and still releases the picture.
+    f.cmdSpeichern_Click();
+    EXPECT_EQ(f.Macher().ErgebnisBild.hdc(), nullptr);
+}
+
+TEST_F(Fenster, NahtImEditorVersetzen)
+{
+    panofenster::frmMakePano f(mOrdner, {Bild("a.jpg", 0), Bild("b.jpg", 270)}, mOrdner);
+    f.Timer1_Timer();
+    f.optPanoNormal_Click();
+    f.cmdUeberl_Click();
+    f.cmdSchritt_Click(2);
+    f.findChild<QPushButton*>(QStringLiteral("cmdNaehte"))->setChecked(true);
+    f.cmdNaehte_Click();
+    ASSERT_EQ(f.Nahtknoepfe().size(), 2U);
+    EXPECT_EQ(f.Nahtknoepfe()[0]->x(), f.Macher().Quelle[0].NahtX - 20 - 10);
+    const int32_t breite = static_cast<int32_t>(f.Macher().Picture3.Width());
+    // The editor opens on the seam's copies with its stored values; "-" on X moves the seam by one.
+    f.ZeigeNahteditor = [](panofenster::frmMakePanoNaht& e) {
+        e.Timer1_Timer();
+        e.cmdUebernehmeAlt_Click();
+        e.cmdXMinus_Click();
+        e.cmdFertig_Click();
+        return e.Wahl();
+    };
+    const int32_t vorher = f.Macher().Quelle[0].NahtX;
+    f.cmdNaht_Click(0);
+    EXPECT_EQ(f.Macher().Quelle[0].NahtX, vorher - 1);
+    EXPECT_EQ(static_cast<int32_t>(f.Macher().Picture3.Width()), breite - 1);
+    EXPECT_EQ(f.Nahtknoepfe().size(), 2U);
+    // Cancelled: nothing changes.
+    f.ZeigeNahteditor = [](panofenster::frmMakePanoNaht& e) {
+        e.Timer1_Timer();
+        e.cmdXMinus_Click();
+        e.cmdAbbrechen_Click();
+        return e.Wahl();
+    };
+    f.cmdNaht_Click(0);
+    EXPECT_EQ(f.Macher().Quelle[0].NahtX, vorher - 1);
+}
+
+TEST_F(Fenster, UngleicheBilderSperrenDenStart)
+{
+    panofenster::frmMakePano f(mOrdner, {Bild("a.jpg", 0), Bild("b.jpg", 200, 280)}, mOrdner);
+    f.Timer1_Timer();
+    EXPECT_TRUE(f.Ungleich());
+    f.cmdUeberl_Click();
+    EXPECT_FALSE(f.SchrittFrei(2));
+    EXPECT_EQ(f.Macher().Quelle[0].NahtX, 0);
+}
+
+TEST_F(Fenster, SchliessenWaehrendEinesLaufsWartetAufSeinEnde)
+{
+    panofenster::frmMakePano f(mOrdner, {Bild("a.jpg", 0), Bild("b.jpg", 270), Bild("c.jpg", 540)}, mOrdner);
+    f.show();
+    f.Timer1_Timer();
+    bool geschlossen = false;
+    const auto alt = platform::SetzeEreignispumpe([&] {
+        if (!geschlossen) {
+            geschlossen = true;
+            f.close();
+            EXPECT_TRUE(f.isVisible());  // not while the run is under way
+            f.cmdUeberl_Click();          // refused meanwhile
+        }
+    });
+    f.cmdUeberl_Click();
+    platform::SetzeEreignispumpe(alt);
+    EXPECT_TRUE(geschlossen);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(f.Macher().Laeuft());
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include "tools/panorama/Import.h"
+
+#include <filesystem>
+#include <map>
+
+#include "album/Kern.h"
+#include "imaging/Bildladen.h"
+#include "imaging/JpegDatei.h"
+#include "platform/Dateien.h"
+#include "platform/Ereignisse.h"
+#include "platform/Zahlen.h"
+
+namespace panowerk {
+namespace {
+
+constexpr int32_t kArbeitsHoehe = 200;
+
+std::string Letzte20(const std::string& text)
+{
+    return text.size() > 20 ? text.substr(text.size() - 20) : text;
+}
+
+}  // namespace
+
+Importbericht BilderImportieren(Panoramamacher& m)
+{
+    Importbericht bericht;
+    const int32_t n = static_cast<int32_t>(m.ListBilder.size());
+    m.Quelle.clear();
+    m.Arbeitsnamen.clear();
+    if (n == 0)
+        return bericht;
+    m.lblStatus = "Import Bilder";
+    m.ProgressBar1 = {0, 1000, 50};
+    const int64_t schritt = std::max<int64_t>(0, platform::Runde32((950.0 / 3.0) / n - 1));
+    std::error_code fehler;
+    std::filesystem::create_directories(m.PanoTemp(), fehler);
+
+    // Sources whose working files would collide get the list index added to their name.
+    std::map<std::string, int32_t> vergeben;
+    std::vector<std::string> behalten;
+    for (int32_t i = 0; i < n; ++i) {
+        const std::string quelle = m.ListBilder[static_cast<size_t>(i)];
+        const std::string name = m.GetTempFile(quelle, 0);
+        if (vergeben.count(name))
+            m.Arbeitsnamen[quelle] = std::to_string(i) + "_";
+        vergeben[m.GetTempFile(quelle, 0)] = i;
+
+        m.ProgressBar1.Setze(m.ProgressBar1.Value + schritt);
+        m.lblStatus = "Lade:" + Letzte20(quelle);
+        platform::DoEvents();
+        imaging::cDIBSection bild;
+        bool gelesen = false;
+        if (imaging::LoadJPG(bild, quelle)) {
+            gelesen = !platform::KopiereAtomar(quelle, m.GetTempFile(quelle, 1));
+        } else {
+            bild.CreateFromPicture(imaging::LadeBildDatei(quelle));
+            gelesen = bild.m_lPtr() && imaging::SaveJPG(bild, m.GetTempFile(quelle, 1), 95);
+        }
+        if (!gelesen || !bild.m_lPtr() || bild.Height() < 1 || bild.Width() < 1) {
+            bericht.uebersprungen.push_back(quelle);
+            m.Arbeitsnamen.erase(quelle);
+            continue;
+        }
+        tPanoQuelle q;
+        q.Quelldatei = quelle;
+        q.BreiteOriginal = bild.Width();
+        q.HoeheOriginal = bild.Height();
+        m.ProgressBar1.Setze(m.ProgressBar1.Value + schritt);
+        m.lblStatus = "Skalieren:" + Letzte20(quelle);
+        platform::DoEvents();
+        const int32_t w = std::max(1, platform::Runde32(double(int64_t{q.BreiteOriginal} * kArbeitsHoehe) /
+                                                        q.HoeheOriginal));
+        imaging::cDIBSection arbeit;
+        arbeit.Create(w, kArbeitsHoehe);
+        bild.StretchPicture(arbeit.hdc(), 0, 0, w, kArbeitsHoehe, 0, 0, bild.Width(), bild.Height());
+        bild.ClearUp();
+        q.BreiteArbeit = w;
+        q.HoeheArbeit = kArbeitsHoehe;
+        m.ProgressBar1.Setze(m.ProgressBar1.Value + schritt);
+        m.lblStatus = "Speichern:" + Letzte20(m.GetTempFile(quelle, 0));
+        platform::DoEvents();
+        if (!arbeit.m_lPtr() || !imaging::SaveJPG(arbeit, m.GetTempFile(quelle, 0), 95)) {
+            bericht.uebersprungen.push_back(quelle);
+            m.Arbeitsnamen.erase(quelle);
+            continue;
+        }
+        bericht.ZellenBreite = w;
+        m.ScrollSchritt = std::max(1, w - 20);
+        m.Quelle.push_back(q);
+        behalten.push_back(quelle);
+    }
+    m.ListBilder = behalten;
+    m.ProgressBar1.Value = 0;
+    m.lblStatus = "Fertig";
+    for (size_t i = 1; i < m.Quelle.size(); ++i)
+        if (m.Quelle[i].HoeheOriginal != m.Quelle[i - 1].HoeheOriginal ||
+            m.Quelle[i].BreiteOriginal != m.Quelle[i - 1].BreiteOriginal) {
+            bericht.gleicheGroesse = false;
+            break;
+        }
+    return bericht;
+}
+
+std::string Meldungstext(const Importbericht& bericht)
+{
+    if (bericht.uebersprungen.empty())
+        return {};
+    std::string text = album::Text("Diese Bilder können nicht gelesen werden und bleiben draußen:",
+                                   "These pictures cannot be read and are left out:");
+    for (const std::string& p : bericht.uebersprungen)
+        text += "\n" + p;
+    return text;
+}
+
+}  // namespace panowerk

@@ -1,0 +1,33 @@
+#pragma once
+// The seams over the result box: where each seam's button lies, opening the seam editor on a
+// seam's two working copies, and writing the editor's choice back with a new work run.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tools/panorama/Nahteditor.h"
+#include "tools/panorama/Panoramamacher.h"
+
+namespace panowerk {
+
+struct Nahtknopf {
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+};
+
+// One button per record: left = the running sum of NahtX − the blend width − 10, top 10, 20 wide,
+// the box's inner height − 20 high.
+[[nodiscard]] std::vector<Nahtknopf> LegeNahtknoepfe(const Panoramamacher& m, int32_t boxHoehe);
+
+// The editor for seam i (picture i with picture i + 1, the last with the first), or nullptr when a
+// working copy cannot be read (`fehlt` names it).
+[[nodiscard]] std::unique_ptr<Nahteditor> OeffneNaht(const Panoramamacher& m, int32_t i, std::string& fehlt);
+
+// Stores the choice in record i and joins the panorama again with it (a work run).
+Laufbericht UebernimmNaht(Panoramamacher& m, int32_t i, const Nahtwahl& wahl);
+
+}  // namespace panowerk

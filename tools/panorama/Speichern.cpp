@@ -1,0 +1,41 @@
+#include "tools/panorama/Speichern.h"
+
+#include "tools/explorer/cFileDlg.h"
+#include "tools/panorama/Zuschnitt.h"
+
+namespace panowerk {
+
+Speicherergebnis cmdSpeichern_Click(Panoramamacher& m, bool zuschneiden, const std::string& startordner)
+{
+    Speicherergebnis e;
+    const Laufbericht lauf = m.PanoramaZusammensetzen(true);
+    if (lauf.ergebnis != Laufbericht::Ergebnis::Fertig) {
+        e.meldung = Meldungstext(lauf);
+        m.ErgebnisBild.ClearUp();
+        return e;
+    }
+    explorer::cFileDlg dlg;
+    dlg.DlgTitle = "Wähle Datei zum Speichern des Panoramabildes";
+    dlg.Filter = "Alle Dateien (*.*)|*.*|JPEG Bild (*.jpeg;*.jpg)|*.jpeg;*.jpg|Bitmap (*.bmp)|*.bmp";
+    dlg.FilterIndex = 2;
+    dlg.InitDirectory = startordner;
+    dlg.MultiSelect = false;
+    dlg.DefaultExt = "jpg";
+    std::string name;
+    std::string titel;
+    if (dlg.VBGetSaveFileName(name, titel) && !name.empty() && name != std::string(1, '\0')) {
+        e.pfad = name;
+        imaging::cDIBSection& bild = m.ErgebnisBild;
+        if (zuschneiden) {
+            const Raender r = Schnittraender(m.Rahmen, m.Picture3.Width(), m.Picture3.Height(), bild.Width(),
+                                             bild.Height(), m.Opt360);
+            bild.effectCut(r.links, r.oben, r.rechts, r.unten);
+        }
+        e.meldung = SchreibePanorama(bild, name);
+        e.geschrieben = e.meldung.empty();
+    }
+    m.ErgebnisBild.ClearUp();
+    return e;
+}
+
+}  // namespace panowerk
