@@ -68,6 +68,14 @@ void Seitenauswahl::EntferneFreie(const album::tSeite& seite)
     });
 }
 
+bool AnGriffWeiterleiten(Mausereignis ereignis, const std::string& typ, int32_t nr, const Seitenauswahl& auswahl,
+                         bool playmode, int16_t button)
+{
+    if (playmode || auswahl.FokusTyp != typ || auswahl.FokusNr != nr)
+        return false;
+    return ereignis != Mausereignis::Druck || button == 1 || typ == kSuchmaschine;
+}
+
 Ausrichtung AusrichtungFuer(int anzahl)
 {
     return Ausrichtung{anzahl >= 2, anzahl >= 3};

@@ -84,6 +84,15 @@ public:
 // use.
 [[nodiscard]] bool ElementVorhanden(const album::tSeite& seite, const std::string& typ, int32_t nr);
 
+// Which mouse event of an element control.
+enum class Mausereignis { Druck, Zug, Loslassen };
+
+// True when an element's mouse event goes on to the handles as an event of the centre handle 8:
+// only for the focused element and only in edit mode; a press only with the left button, except on
+// a search element, whose press with any button starts a drag.
+[[nodiscard]] bool AnGriffWeiterleiten(Mausereignis ereignis, const std::string& typ, int32_t nr,
+                                       const Seitenauswahl& auswahl, bool playmode, int16_t button);
+
 // The alignment commands of the tool window by the number of selected elements: aligning needs two,
 // distributing three.
 struct Ausrichtung {

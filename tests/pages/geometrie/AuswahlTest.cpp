@@ -108,3 +108,30 @@ TEST(Auswahlrechteck, Statuszeile)
     EXPECT_EQ(Statusanzeige({16, 24, 120, 80}), "B:120 H:80   L:16 T:24");
     EXPECT_EQ(Statusanzeige({-3, 0, 0, -7}), "B:0 H:-7   L:-3 T:0");
 }
+
+TEST(Seitenauswahl, WeiterleitungAnDenMittelgriff)
+{
+    Seitenauswahl a;
+    a.SetzAnker(kText, 2, 0);
+    struct Fall {
+        Mausereignis ereignis;
+        const char* typ;
+        int32_t nr;
+        bool playmode;
+        int16_t button;
+        bool weiter;
+    };
+    for (const auto& f : std::initializer_list<Fall>{
+             {Mausereignis::Druck, kText, 2, false, 1, true},
+             {Mausereignis::Druck, kText, 2, false, 2, false},   // a right press on the focused text
+             {Mausereignis::Zug, kText, 2, false, 0, true},      // a move with no button down
+             {Mausereignis::Loslassen, kText, 2, false, 2, true},
+             {Mausereignis::Druck, kText, 1, false, 1, false},   // not the focused element
+             {Mausereignis::Druck, kBild, 2, false, 1, false},   // same number, other kind
+             {Mausereignis::Zug, kText, 2, true, 1, false},      // play mode
+         })
+        EXPECT_EQ(AnGriffWeiterleiten(f.ereignis, f.typ, f.nr, a, f.playmode, f.button), f.weiter)
+            << static_cast<int>(f.ereignis) << f.typ << f.nr << f.button;
+    a.SetzAnker(kSuchmaschine, 1, 0);
+    EXPECT_TRUE(AnGriffWeiterleiten(Mausereignis::Druck, kSuchmaschine, 1, a, false, 2));
+}
