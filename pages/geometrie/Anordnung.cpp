@@ -1,5 +1,6 @@
 #include "pages/geometrie/Anordnung.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "album/Kern.h"
@@ -173,6 +174,37 @@ std::vector<Elementbezug> ElementAnordnen(int32_t slot, int32_t elementNr, const
         return {};
     k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = album::kWahr;
     return ElementAnordnen(k.SeitenDaten[static_cast<size_t>(slot)], elementNr, art, aktion);
+}
+
+std::vector<Elementbezug> AuswahlAnordnen(int32_t slot, const std::vector<std::pair<std::string, int32_t>>& auswahl,
+                                          const std::string& aktion)
+{
+    auto& k = album::kern();
+    if (slot < 1 || static_cast<size_t>(slot) >= k.SeitenDaten.size())
+        return {};
+    struct Eintrag {
+        int32_t position;
+        std::string art;
+        int32_t nr;
+    };
+    std::vector<Eintrag> reihe;
+    for (const auto& [art, nr] : auswahl) {
+        const Art a = artVon(art);
+        // Elements deleted while selected stay out: their remembered position is another's now.
+        if (const int32_t* p = positionsfeld(k.SeitenDaten[static_cast<size_t>(slot)], a, nr, true))
+            reihe.push_back(Eintrag{*p, art, nr});
+    }
+    const std::string wort = platform::KleinAscii(aktion);
+    const bool vonVorn = wort == "ganzhinten" || wort == "nachvorn";
+    std::stable_sort(reihe.begin(), reihe.end(), [&](const Eintrag& a, const Eintrag& b) {
+        return vonVorn ? a.position > b.position : a.position < b.position;
+    });
+    std::vector<Elementbezug> nachVorn;
+    for (const auto& e : reihe) {
+        auto teil = ElementAnordnen(slot, e.nr, e.art, aktion);
+        nachVorn.insert(nachVorn.end(), teil.begin(), teil.end());
+    }
+    return nachVorn;
 }
 
 std::vector<Elementbezug> ErneuereReihenfolge(album::tSeite& seite, int32_t erste)

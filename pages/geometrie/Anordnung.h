@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "album/Seite.h"
@@ -35,6 +36,13 @@ std::vector<Elementbezug> ElementAnordnen(album::tSeite& seite, int32_t elementN
 // The same for the page of a slot, which it also marks as changed; nothing for a slot outside the
 // tables.
 std::vector<Elementbezug> ElementAnordnen(int32_t slot, int32_t elementNr, const std::string& art,
+                                          const std::string& aktion);
+
+// An order command for every selected element that still exists ("ganzvorn", "nachvorn",
+// "nachhinten", "ganzhinten"): the elements are taken by their positions, from the front for
+// "ganzhinten" and "nachvorn" and from the back for the other two, so the selected elements keep
+// their order among themselves. `auswahl` holds (kind word of the selection, number) pairs.
+std::vector<Elementbezug> AuswahlAnordnen(int32_t slot, const std::vector<std::pair<std::string, int32_t>>& auswahl,
                                           const std::string& aktion);
 
 // The renewal: every listed element in use from position `erste` to the end gets its position as

@@ -1,6 +1,7 @@
 #include "pages/geometrie/Auswahl.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Zahlen.h"
 
@@ -32,7 +33,6 @@ bool Seitenauswahl::SetzAnker(const std::string& typ, int32_t bi, int16_t shift)
 {
     if (AnkerGesperrt)
         return false;
-    FokusNr = 0;
     if (shift == 0)
         MarkierteElemente.assign(1, tMarkierung{});
     if (shift == 0 || shift == 1)
@@ -63,9 +63,12 @@ bool Seitenauswahl::PicWorkspace_Click()
 
 void Seitenauswahl::EntferneFreie(const album::tSeite& seite)
 {
-    std::erase_if(MarkierteElemente, [&](const tMarkierung& m) {
-        return &m != &MarkierteElemente.front() && !ElementVorhanden(seite, m.ElementTyp, m.ElementNr);
-    });
+    std::vector<tMarkierung> bleiben(1);
+    for (size_t i = 1; i < MarkierteElemente.size(); ++i) {
+        if (ElementVorhanden(seite, MarkierteElemente[i].ElementTyp, MarkierteElemente[i].ElementNr))
+            bleiben.push_back(std::move(MarkierteElemente[i]));
+    }
+    MarkierteElemente = std::move(bleiben);
 }
 
 bool AnGriffWeiterleiten(Mausereignis ereignis, const std::string& typ, int32_t nr, const Seitenauswahl& auswahl,

@@ -8,6 +8,8 @@
 // A press snapshots every selected element; each move recomputes every element from its snapshot
 // and the distance from the press origin; the release writes the controls' geometry into the records
 // with one undo step per element. Entries of elements that no longer exist are passed over.
+// With live moving off the press hides the elements and the page its handles; the page then keeps
+// the pointer grabbed on its surface, so the moves and the release still arrive.
 
 #include <cstdint>
 #include <functional>
@@ -42,6 +44,7 @@ struct Ziehhaken {
 
 class Elementziehen {
 public:
+    // The slot's page record must exist for as long as the gestures run.
     Elementziehen(int16_t slot, Seitenauswahl& auswahl, IElementsteuerung& steuerung);
 
     tRaster Raster;

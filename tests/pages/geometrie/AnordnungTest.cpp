@@ -188,3 +188,27 @@ TEST(ErneuereReihenfolge, KaputteListeGehtAnDiePruefung)
     EXPECT_EQ(ErneuereReihenfolge(leer, 1), Vorn{});
     EXPECT_EQ(leer.Reihenfolge.size(), 1u);
 }
+
+TEST(AuswahlAnordnen, AusgewaehlteBehaltenIhreReihenfolge)
+{
+    struct Fall {
+        const char* aktion;
+        std::vector<int32_t> reihe;
+    };
+    auto& k = album::kern();
+    for (const auto& f : std::initializer_list<Fall>{
+             {"ganzvorn", {1, 3, 5, 6, 7, 2, 4}},
+             {"ganzhinten", {2, 4, 1, 3, 5, 6, 7}},
+             {"nachvorn", {1, 3, 2, 5, 4, 6, 7}},
+             {"nachhinten", {2, 1, 4, 3, 5, 6, 7}},
+         }) {
+        k.Zuruecksetzen();
+        k.SeitenDaten.push_back(texte(7));
+        k.SeitenStatus.emplace_back();
+        // Texts 4 and 2 selected (in that order), and text 6, deleted while selected.
+        k.SeitenDaten[1].Texte[6].Frei = album::kWahr;
+        AuswahlAnordnen(1, {{"Text", 4}, {"Text", 2}, {"Text", 6}}, f.aktion);
+        EXPECT_EQ(reihe(k.SeitenDaten[1]), f.reihe) << f.aktion;
+    }
+    k.Zuruecksetzen();
+}
