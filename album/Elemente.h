@@ -77,10 +77,13 @@ struct tBildElement {
     int32_t& ReihenfolgeNr() { return Block.Zahl[1]; }
     int32_t ReihenfolgeNr() const { return Block.Zahl[1]; }
     int32_t& Bildbreite() { return Block.Zahl[2]; }  // drawn size, 0 = not recorded
+    int32_t Bildbreite() const { return Block.Zahl[2]; }
     int32_t& Bildhoehe() { return Block.Zahl[3]; }
+    int32_t Bildhoehe() const { return Block.Zahl[3]; }
     int32_t& LinkVerhalten() { return Block.Zahl[4]; }  // 0 same frame, 1 top, 2 new window, -1 none
     int32_t LinkVerhalten() const { return Block.Zahl[4]; }
     int32_t& Drehwinkel() { return Block.Zahl[5]; }  // whole degrees, clockwise
+    int32_t Drehwinkel() const { return Block.Zahl[5]; }
     std::string& RahmenTag() { return Block.Text[0]; }
     const std::string& RahmenTag() const { return Block.Text[0]; }
     std::string& EffektTag() { return Block.Text[1]; }
@@ -104,7 +107,9 @@ struct tTextElement {
     int32_t& ReihenfolgeNr() { return Block.Zahl[0]; }
     int32_t ReihenfolgeNr() const { return Block.Zahl[0]; }
     int32_t& Groessenmodus() { return Block.Zahl[1]; }  // 0 move, 1 font follows, 2 re-wrap
+    int32_t Groessenmodus() const { return Block.Zahl[1]; }
     int32_t& UmbruchImWort() { return Block.Zahl[2]; }
+    int32_t UmbruchImWort() const { return Block.Zahl[2]; }
     int32_t& LinkVerhalten() { return Block.Zahl[3]; }
     int32_t LinkVerhalten() const { return Block.Zahl[3]; }
     int32_t& Tippmodus() { return Block.Zahl[4]; }  // 0 off, 1 one line, 2 wrapped

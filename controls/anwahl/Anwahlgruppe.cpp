@@ -1,0 +1,43 @@
+#include "controls/anwahl/Anwahlgruppe.h"
+
+#include <cmath>
+
+namespace anwahl {
+
+Anwahlgruppe::Anwahlgruppe(QWidget* parent)
+    : QObject(parent)
+{
+    for (int i = 0; i < 9; ++i) {
+        auto* g = new Anwahl(i, parent);
+        g->hide();
+        connect(g, &Anwahl::MouseDown, this, &Anwahlgruppe::MouseDown);
+        connect(g, &Anwahl::MouseMove, this, &Anwahlgruppe::MouseMove);
+        connect(g, &Anwahl::MouseUp, this, &Anwahlgruppe::MouseUp);
+        connect(g, &Anwahl::DblClick, this, &Anwahlgruppe::DblClick);
+        connect(g, &Anwahl::KeyDown, this, &Anwahlgruppe::KeyDown);
+        mGriffe[static_cast<size_t>(i)] = g;
+    }
+}
+
+void Anwahlgruppe::Platziere(const Griffplaetze& plaetze, bool fokus)
+{
+    for (size_t k = 0; k < mGriffe.size(); ++k) {
+        mGriffe[k]->move(static_cast<int>(std::nearbyint(plaetze[k].Left)), static_cast<int>(std::nearbyint(plaetze[k].Top)));
+        mGriffe[k]->raise();
+    }
+    if (fokus)
+        mGriffe[8]->setFocus();
+}
+
+void Anwahlgruppe::Zeige(bool sichtbar)
+{
+    for (auto* g : mGriffe)
+        g->setVisible(sichtbar);
+}
+
+bool Anwahlgruppe::Sichtbar() const
+{
+    return mGriffe[8]->isVisibleTo(mGriffe[8]->parentWidget());
+}
+
+}  // namespace anwahl

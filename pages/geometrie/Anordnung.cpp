@@ -1,0 +1,228 @@
+#include "pages/geometrie/Anordnung.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "album/Kern.h"
+#include "album/Reihenfolge.h"
+#include "platform/Text.h"
+
+namespace geometrie {
+
+namespace {
+
+enum class Art { Keine, Text, Bild, Panorama, Suchmaschine };
+
+Art artVon(const std::string& wort)
+{
+    const std::string klein = platform::KleinAscii(wort);
+    if (klein == album::kArtText)
+        return Art::Text;
+    if (klein == album::kArtBild)
+        return Art::Bild;
+    // The check writes "spherama" for the panoramas it lists; both words name the same elements.
+    if (klein == album::kArtPanorama || klein == album::kArtPanoramaPruefung)
+        return Art::Panorama;
+    if (klein == album::kArtSuchmaschine)
+        return Art::Suchmaschine;
+    return Art::Keine;
+}
+
+template <class T> T* element(std::vector<T>& liste, int32_t nr)
+{
+    if (nr < 1 || static_cast<size_t>(nr) >= liste.size())
+        return nullptr;
+    return &liste[static_cast<size_t>(nr)];
+}
+
+// The `ReihenfolgeNr` of the element an entry names, or nullptr when it names none (blank entries,
+// numbers outside the list). `benutzt` also asks for the element to be in use.
+int32_t* positionsfeld(album::tSeite& seite, Art art, int32_t nr, bool benutzt)
+{
+    auto feld = [&](auto* e) -> int32_t* {
+        if (!e || (benutzt && e->Frei != 0))
+            return nullptr;
+        return &e->ReihenfolgeNr();
+    };
+    switch (art) {
+    case Art::Text: return feld(element(seite.Texte, nr));
+    case Art::Bild: return feld(element(seite.Bilder, nr));
+    case Art::Panorama: return feld(element(seite.Panoramen, nr));
+    case Art::Suchmaschine: return feld(element(seite.Suchmaschinen, nr));
+    case Art::Keine: break;
+    }
+    return nullptr;
+}
+
+// Gives the element of entry i the position i.
+void nummeriere(album::tSeite& seite, size_t i)
+{
+    const auto& eintrag = seite.Reihenfolge[i];
+    if (int32_t* nr = positionsfeld(seite, artVon(eintrag.Art), eintrag.ElementNr, false))
+        *nr = static_cast<int32_t>(i);
+}
+
+// Restacking from position a: the elements in use from a to the end come to the front in list order
+// and take their positions.
+std::vector<Elementbezug> stapeln(album::tSeite& seite, size_t a)
+{
+    std::vector<Elementbezug> nachVorn;
+    for (size_t i = a; i < seite.Reihenfolge.size(); ++i) {
+        const auto& eintrag = seite.Reihenfolge[i];
+        const Art art = artVon(eintrag.Art);
+        int32_t* nr = positionsfeld(seite, art, eintrag.ElementNr, true);
+        if (!nr)
+            continue;
+        *nr = static_cast<int32_t>(i);
+        nachVorn.push_back(Elementbezug{art == Art::Panorama ? album::kArtPanorama : platform::KleinAscii(eintrag.Art),
+                                        eintrag.ElementNr});
+    }
+    return nachVorn;
+}
+
+// The element's position in the list: the one its record names when that entry holds it, else the
+// entry that holds it; 0 when the list does not hold it.
+size_t position(album::tSeite& seite, Art art, int32_t elementNr)
+{
+    auto haelt = [&](size_t i) {
+        const auto& e = seite.Reihenfolge[i];
+        return e.ElementNr == elementNr && artVon(e.Art) == art;
+    };
+    if (const int32_t* nr = positionsfeld(seite, art, elementNr, false)) {
+        if (*nr >= 1 && static_cast<size_t>(*nr) < seite.Reihenfolge.size() && haelt(static_cast<size_t>(*nr)))
+            return static_cast<size_t>(*nr);
+    }
+    for (size_t i = 1; i < seite.Reihenfolge.size(); ++i) {
+        if (haelt(i))
+            return i;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::vector<Elementbezug> ElementAnordnen(album::tSeite& seite, int32_t elementNr, const std::string& artWort,
+                                          const std::string& aktionWort)
+{
+    const std::string artKlein = platform::KleinAscii(artWort);
+    const Art art = artVon(artKlein);
+    if (seite.Reihenfolge.empty())
+        seite.Reihenfolge.assign(2, album::tReihenfolge{});
+    auto& liste = seite.Reihenfolge;
+    const size_t n = liste.size() - 1;
+    const std::string aktion = platform::KleinAscii(aktionWort);
+
+    if (aktion == "neu") {
+        liste.push_back(album::tReihenfolge{elementNr, artKlein});
+        nummeriere(seite, n + 1);
+        return {};
+    }
+    if (aktion == "einfügen") {
+        // The restored element goes back to the position its record kept, within the list.
+        const int32_t* gemerkt = positionsfeld(seite, art, elementNr, false);
+        size_t p = gemerkt && *gemerkt >= 1 ? static_cast<size_t>(*gemerkt) : n + 1;
+        p = std::min(p, n + 1);
+        liste.insert(liste.begin() + static_cast<std::ptrdiff_t>(p), album::tReihenfolge{elementNr, artKlein});
+        for (size_t i = p + 1; i < liste.size(); ++i)
+            nummeriere(seite, i);
+        return ErneuereReihenfolge(seite, 1);
+    }
+
+    const size_t p = position(seite, art, elementNr);
+    if (p == 0)
+        return {};
+    if (aktion == "löschen") {
+        liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(p));
+        for (size_t i = p; i < liste.size(); ++i)
+            nummeriere(seite, i);
+        return {};
+    }
+    if (aktion == "nachvorn") {
+        if (p == n)
+            return {};
+        std::swap(liste[p], liste[p + 1]);
+        return stapeln(seite, p);
+    }
+    if (aktion == "nachhinten") {
+        if (p == 1)
+            return {};
+        std::swap(liste[p], liste[p - 1]);
+        return stapeln(seite, p - 1);
+    }
+    if (aktion == "ganzvorn") {
+        if (p == n)
+            return {};
+        auto eintrag = std::move(liste[p]);
+        liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(p));
+        liste.push_back(std::move(eintrag));
+        return stapeln(seite, p);
+    }
+    if (aktion == "ganzhinten") {
+        auto eintrag = std::move(liste[p]);
+        liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(p));
+        liste.insert(liste.begin() + 1, std::move(eintrag));
+        return ErneuereReihenfolge(seite, 1);
+    }
+    return {};
+}
+
+std::vector<Elementbezug> ElementAnordnen(int32_t slot, int32_t elementNr, const std::string& art,
+                                          const std::string& aktion)
+{
+    auto& k = album::kern();
+    if (slot < 1 || static_cast<size_t>(slot) >= k.SeitenDaten.size() || static_cast<size_t>(slot) >= k.SeitenStatus.size())
+        return {};
+    k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = album::kWahr;
+    return ElementAnordnen(k.SeitenDaten[static_cast<size_t>(slot)], elementNr, art, aktion);
+}
+
+std::vector<Elementbezug> AuswahlAnordnen(int32_t slot, const std::vector<std::pair<std::string, int32_t>>& auswahl,
+                                          const std::string& aktion)
+{
+    auto& k = album::kern();
+    if (slot < 1 || static_cast<size_t>(slot) >= k.SeitenDaten.size())
+        return {};
+    struct Eintrag {
+        int32_t position;
+        std::string art;
+        int32_t nr;
+    };
+    std::vector<Eintrag> reihe;
+    for (const auto& [art, nr] : auswahl) {
+        const Art a = artVon(art);
+        // Elements deleted while selected stay out: their remembered position is another's now.
+        if (const int32_t* p = positionsfeld(k.SeitenDaten[static_cast<size_t>(slot)], a, nr, true))
+            reihe.push_back(Eintrag{*p, art, nr});
+    }
+    const std::string wort = platform::KleinAscii(aktion);
+    const bool vonVorn = wort == "ganzhinten" || wort == "nachvorn";
+    std::stable_sort(reihe.begin(), reihe.end(), [&](const Eintrag& a, const Eintrag& b) {
+        return vonVorn ? a.position > b.position : a.position < b.position;
+    });
+    std::vector<Elementbezug> nachVorn;
+    for (const auto& e : reihe) {
+        auto teil = ElementAnordnen(slot, e.nr, e.art, aktion);
+        nachVorn.insert(nachVorn.end(), teil.begin(), teil.end());
+    }
+    return nachVorn;
+}
+
+std::vector<Elementbezug> ErneuereReihenfolge(album::tSeite& seite, int32_t erste)
+{
+    if (seite.Reihenfolge.size() <= 1) {
+        album::PruefeReihenfolge(seite);
+        return {};
+    }
+    for (size_t i = static_cast<size_t>(std::max(erste, 1)); i < seite.Reihenfolge.size(); ++i) {
+        const auto& eintrag = seite.Reihenfolge[i];
+        const Art art = artVon(eintrag.Art);
+        if (art != Art::Keine && !positionsfeld(seite, art, eintrag.ElementNr, false)) {
+            // An entry naming no element: the list is inconsistent, the check repairs it.
+            album::PruefeReihenfolge(seite);
+            return {};
+        }
+    }
+    return stapeln(seite, static_cast<size_t>(std::max(erste, 1)));
+}
+
+}  // namespace geometrie

@@ -1,0 +1,53 @@
+#pragma once
+// The element order list of a page, changed one element at a time, and applied to the stacking of
+// the element controls. Positions 1..n of `Reihenfolge` run from back to front; every element an
+// action moves keeps its `ReihenfolgeNr` equal to its position. The functions work on the record
+// and return the controls to bring to the front, in that order; the page window raises them.
+// (The check of the whole list is `album::PruefeReihenfolge`.)
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "album/Seite.h"
+
+namespace geometrie {
+
+// An element the page window brings to the front: its lower-case kind word of the order list
+// ("text", "bild", "panorama", "suchmaschine") and its number.
+struct Elementbezug {
+    std::string Art;
+    int32_t ElementNr = 0;
+    bool operator==(const Elementbezug&) const = default;
+};
+
+// One order action for an element, by the lower-cased action word:
+// "neu" appends the element as the frontmost; "löschen" takes its entry out (before the caller
+// frees it); "einfügen" puts a restored element back at the position its record remembers;
+// "nachvorn"/"nachhinten" swap it with its neighbour in front/behind; "ganzvorn"/"ganzhinten" make
+// it the frontmost/backmost. Kind words are lower-cased too; "panorama" and "spherama" name the
+// same kind. A page without a list gets one (a blank entry at position 1). An element the list does
+// not hold where its record says is looked up in the list; one that is not in it at all is not
+// moved. Any other action word changes nothing.
+std::vector<Elementbezug> ElementAnordnen(album::tSeite& seite, int32_t elementNr, const std::string& art,
+                                          const std::string& aktion);
+
+// The same for the page of a slot, which it also marks as changed; nothing for a slot outside the
+// tables.
+std::vector<Elementbezug> ElementAnordnen(int32_t slot, int32_t elementNr, const std::string& art,
+                                          const std::string& aktion);
+
+// An order command for every selected element that still exists ("ganzvorn", "nachvorn",
+// "nachhinten", "ganzhinten"): the elements are taken by their positions, from the front for
+// "ganzhinten" and "nachvorn" and from the back for the other two, so the selected elements keep
+// their order among themselves. `auswahl` holds (kind word of the selection, number) pairs.
+std::vector<Elementbezug> AuswahlAnordnen(int32_t slot, const std::vector<std::pair<std::string, int32_t>>& auswahl,
+                                          const std::string& aktion);
+
+// The renewal: every listed element in use from position `erste` to the end gets its position as
+// `ReihenfolgeNr` and is returned in list order. A missing or empty list, or an entry that names no
+// element of its list, hands the list to the check instead, and nothing further is returned.
+std::vector<Elementbezug> ErneuereReihenfolge(album::tSeite& seite, int32_t erste);
+
+}  // namespace geometrie

@@ -1,0 +1,110 @@
+#include "pages/geometrie/Auswahl.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/Zahlen.h"
+
+namespace geometrie {
+
+namespace {
+
+template <class T> bool inBenutzung(const std::vector<T>& liste, int32_t nr)
+{
+    return nr >= 1 && static_cast<size_t>(nr) < liste.size() && liste[static_cast<size_t>(nr)].Frei == 0;
+}
+
+}  // namespace
+
+bool ElementVorhanden(const album::tSeite& seite, const std::string& typ, int32_t nr)
+{
+    if (typ == kBild)
+        return inBenutzung(seite.Bilder, nr);
+    if (typ == kText)
+        return inBenutzung(seite.Texte, nr);
+    if (typ == kPanorama)
+        return inBenutzung(seite.Panoramen, nr);
+    if (typ == kSuchmaschine)
+        return inBenutzung(seite.Suchmaschinen, nr);
+    return false;
+}
+
+bool Seitenauswahl::SetzAnker(const std::string& typ, int32_t bi, int16_t shift)
+{
+    if (AnkerGesperrt)
+        return false;
+    if (shift == 0)
+        MarkierteElemente.assign(1, tMarkierung{});
+    if (shift == 0 || shift == 1)
+        MarkierteElemente.push_back(tMarkierung{bi, typ});
+    FokusNr = platform::Saettige16(bi);
+    FokusTyp = typ;
+    return true;
+}
+
+Ankerart Seitenauswahl::Anker() const
+{
+    if (Anzahl() == 0)
+        return Ankerart::Keine;
+    if (Anzahl() == 1 && FokusTyp == kBild)
+        return Ankerart::Bild;
+    return Ankerart::Rechteck;
+}
+
+bool Seitenauswahl::PicWorkspace_Click()
+{
+    if (KlickIgnorieren) {
+        KlickIgnorieren = false;
+        return false;
+    }
+    FokusNr = 0;
+    return true;
+}
+
+void Seitenauswahl::EntferneFreie(const album::tSeite& seite)
+{
+    std::vector<tMarkierung> bleiben(1);
+    for (size_t i = 1; i < MarkierteElemente.size(); ++i) {
+        if (ElementVorhanden(seite, MarkierteElemente[i].ElementTyp, MarkierteElemente[i].ElementNr))
+            bleiben.push_back(std::move(MarkierteElemente[i]));
+    }
+    MarkierteElemente = std::move(bleiben);
+}
+
+bool AnGriffWeiterleiten(Mausereignis ereignis, const std::string& typ, int32_t nr, const Seitenauswahl& auswahl,
+                         bool playmode, int16_t button)
+{
+    if (playmode || auswahl.FokusTyp != typ || auswahl.FokusNr != nr)
+        return false;
+    return ereignis != Mausereignis::Druck || button == 1 || typ == kSuchmaschine;
+}
+
+Ausrichtung AusrichtungFuer(int anzahl)
+{
+    return Ausrichtung{anzahl >= 2, anzahl >= 3};
+}
+
+std::optional<tRechteck> calcAuswahlRechteck(std::span<const Steuerlage> elemente)
+{
+    if (elemente.empty())
+        return std::nullopt;
+    int64_t links = INT64_MAX, oben = INT64_MAX, rechts = INT64_MIN, unten = INT64_MIN;
+    for (const auto& e : elemente) {
+        const int64_t l = platform::Runde32(e.Left);
+        const int64_t t = platform::Runde32(e.Top);
+        links = std::min(links, l);
+        oben = std::min(oben, t);
+        rechts = std::max(rechts, l + platform::Runde32(e.Width));
+        unten = std::max(unten, t + platform::Runde32(e.Height));
+    }
+    return tRechteck{platform::Saettige32(links), platform::Saettige32(oben), platform::Saettige32(rechts - links),
+                     platform::Saettige32(unten - oben)};
+}
+
+std::string Statusanzeige(const tRechteck& r)
+{
+    return "B:" + std::to_string(r.Width) + " H:" + std::to_string(r.Height) + "   L:" + std::to_string(r.Left)
+           + " T:" + std::to_string(r.Top);
+}
+
+}  // namespace geometrie

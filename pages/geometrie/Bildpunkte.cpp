@@ -1,0 +1,93 @@
+#include "pages/geometrie/Bildpunkte.h"
+
+#include <cmath>
+
+#include "platform/Zahlen.h"
+
+namespace geometrie {
+
+namespace {
+
+// π as the picture geometry has always used it, to 14 decimals.
+constexpr double kPi = 3.14159265358979;
+
+int32_t mitte(int32_t a, int32_t b)
+{
+    return platform::Runde32(a + static_cast<double>(static_cast<int64_t>(b) - a) / 2);
+}
+
+}  // namespace
+
+void calcEckPointsImage(const album::tBildElement& bild, Bildmass bildmass, EckPunkteFeld& punkte)
+{
+    const double theta = bild.Drehwinkel() * kPi / 180;
+    auto& c = punkte[8];
+    c.X = platform::Runde32(bild.Links + static_cast<double>(bild.Breite) / 2);
+    c.Y = platform::Runde32(bild.Oben + static_cast<double>(bild.Hoehe) / 2);
+
+    if (bildmass.Breite <= 0 || bildmass.Hoehe <= 0) {
+        // No diagonal to turn: every handle point falls on the centre.
+        for (int k = 0; k < 8; ++k)
+            punkte[static_cast<size_t>(k)] = c;
+        return;
+    }
+    const double w = bildmass.Breite;
+    const double h = bildmass.Hoehe;
+    const double alpha = std::atan(h / w);
+    const double r = std::sqrt(h * h / 4 + w * w / 4);
+    auto ecke = [&](size_t k, double vorzeichen, double winkel) {
+        punkte[k].Y = platform::Runde32(c.Y + vorzeichen * r * std::sin(winkel));
+        punkte[k].X = platform::Runde32(c.X + vorzeichen * r * std::cos(winkel));
+    };
+    ecke(6, -1, theta - alpha);
+    ecke(0, -1, theta + alpha);
+    ecke(4, +1, theta + alpha);
+    ecke(2, +1, theta - alpha);
+    auto kante = [&](size_t k, size_t a, size_t b) {
+        punkte[k].Y = mitte(punkte[a].Y, punkte[b].Y);
+        punkte[k].X = mitte(punkte[a].X, punkte[b].X);
+    };
+    kante(7, 0, 6);
+    kante(1, 0, 2);
+    kante(3, 4, 2);
+    kante(5, 4, 6);
+}
+
+int Viertel(int32_t r)
+{
+    if ((r >= 0 && r <= 90) || (r >= -360 && r <= -270))
+        return 0;
+    if ((r >= 91 && r <= 180) || (r >= -269 && r <= -180))
+        return 1;
+    if ((r >= 181 && r <= 270) || (r >= -179 && r <= -90))
+        return 2;
+    if ((r >= 271 && r <= 360) || (r >= -89 && r <= -1))
+        return 3;
+    return -1;
+}
+
+void calcAutoSizeImage(album::tBildElement& bild, const EckPunkteFeld& punkte)
+{
+    const int v = Viertel(bild.Drehwinkel());
+    if (v < 0)
+        return;
+    // In the first quarter corner 6 is leftmost, 0 topmost, 2 rightmost and 4 lowest; each further
+    // quarter hands every role to the corner two entries back.
+    auto p = [&](int k) -> const tEckPunkt& { return punkte[static_cast<size_t>((k + 8 - 2 * v) % 8)]; };
+    const tEckPunkt& links = p(6);
+    const tEckPunkt& oben = p(0);
+    const tEckPunkt& rechts = p(2);
+    const tEckPunkt& unten = p(4);
+    bild.Links = platform::Saettige16(links.X);
+    bild.Oben = platform::Saettige16(oben.Y);
+    bild.Breite = platform::Saettige16(static_cast<int64_t>(rechts.X) - links.X);
+    bild.Hoehe = platform::Saettige16(static_cast<int64_t>(unten.Y) - oben.Y);
+}
+
+void SetzeBildmassText(album::tBildElement& bild, Bildmass bildmass)
+{
+    bild.BildhoeheText() = std::to_string(bildmass.Hoehe);
+    bild.BildbreiteText() = std::to_string(bildmass.Breite);
+}
+
+}  // namespace geometrie

@@ -1,0 +1,33 @@
+#pragma once
+// The geometry of a turned picture: the points its handles sit on, and the upright box around it.
+// A picture's record box and its control are the axis-parallel box around the turned image; the
+// image keeps its own drawn size (the image box's Image_Width × Image_Height).
+
+#include <cstdint>
+#include <string>
+
+#include "album/Elemente.h"
+#include "pages/geometrie/Typen.h"
+
+namespace geometrie {
+
+// Fills entries 0..8 of `punkte` (entry 9 is left alone): the corners 0, 2, 4, 6 and the edge
+// middles 1, 3, 5, 7 of the image of `bild` × its drawn size, turned by the record's `Drehwinkel`
+// (positive = clockwise) about the centre of the record's box, and that centre in entry 8. The
+// opposite of entry k is entry (k + 4) mod 8. An image without area (a side of 0 or less) has all
+// eight points on the centre. Every value is rounded half to even.
+void calcEckPointsImage(const album::tBildElement& bild, Bildmass bildmass, EckPunkteFeld& punkte);
+
+// Which quarter of a turn the rotation lies in: 0 for 0..90 (and -360..-270), 1 for 91..180, 2 for
+// 181..270, 3 for 271..360 (each with its negative twin); -1 outside -360..360.
+[[nodiscard]] int Viertel(int32_t drehwinkel);
+
+// Sets the record's box to the upright box through the outermost corners in `punkte`, which must be
+// the points of this picture. A rotation outside -360..360 leaves the box as it is. Members
+// saturate at the 2-byte limits.
+void calcAutoSizeImage(album::tBildElement& bild, const EckPunkteFeld& punkte);
+
+// The record's texts of the drawn size, which carry it through the page file.
+void SetzeBildmassText(album::tBildElement& bild, Bildmass bildmass);
+
+}  // namespace geometrie

@@ -1,0 +1,137 @@
+#include "pages/geometrie/Auswahl.h"
+
+#include <gtest/gtest.h>
+
+using namespace geometrie;
+
+namespace {
+
+std::vector<std::pair<std::string, int32_t>> liste(const Seitenauswahl& a)
+{
+    std::vector<std::pair<std::string, int32_t>> l;
+    for (size_t i = 1; i < a.MarkierteElemente.size(); ++i)
+        l.emplace_back(a.MarkierteElemente[i].ElementTyp, a.MarkierteElemente[i].ElementNr);
+    return l;
+}
+
+using Liste = std::vector<std::pair<std::string, int32_t>>;
+
+}  // namespace
+
+TEST(Seitenauswahl, SetzAnkerErsetztHaengtAnOderBehaelt)
+{
+    Seitenauswahl a;
+    EXPECT_EQ(a.Anzahl(), 0);
+    EXPECT_EQ(a.Anker(), Ankerart::Keine);
+    a.SetzAnker(kBild, 1, 1);
+    a.SetzAnker(kText, 2, 1);
+    a.SetzAnker(kText, 2, 1);  // no test for an element already there
+    EXPECT_EQ(liste(a), (Liste{{kBild, 1}, {kText, 2}, {kText, 2}}));
+    EXPECT_EQ(a.Anker(), Ankerart::Rechteck);
+
+    a.SetzAnker(kPanorama, 3, -1);  // only the focus moves (Ctrl or a re-anchoring)
+    EXPECT_EQ(a.Anzahl(), 3);
+    EXPECT_EQ(a.FokusTyp, kPanorama);
+    EXPECT_EQ(a.FokusNr, 3);
+
+    a.SetzAnker(kBild, 4, 0);
+    EXPECT_EQ(liste(a), (Liste{{kBild, 4}}));
+    EXPECT_EQ(a.Anker(), Ankerart::Bild);
+
+    a.AnkerGesperrt = true;
+    EXPECT_FALSE(a.SetzAnker(kText, 9, 0));
+    EXPECT_EQ(liste(a), (Liste{{kBild, 4}}));
+    EXPECT_EQ(a.FokusNr, 4);
+}
+
+TEST(Seitenauswahl, ZweiBilderUndEinzelnerTextAmRechteck)
+{
+    Seitenauswahl a;
+    a.SetzAnker(kBild, 1, 0);
+    a.SetzAnker(kBild, 2, 1);
+    EXPECT_EQ(a.Anker(), Ankerart::Rechteck);
+    a.SetzAnker(kText, 1, 0);
+    EXPECT_EQ(a.Anker(), Ankerart::Rechteck);
+}
+
+TEST(Seitenauswahl, ArbeitsflaechenklickBehaeltDieListe)
+{
+    Seitenauswahl a;
+    a.SetzAnker(kBild, 1, 1);
+    a.SetzAnker(kText, 1, 1);
+    a.KlickIgnorieren = true;  // select all just ran
+    EXPECT_FALSE(a.PicWorkspace_Click());
+    EXPECT_EQ(a.FokusNr, 1);
+    EXPECT_TRUE(a.PicWorkspace_Click());
+    EXPECT_EQ(a.FokusNr, 0);
+    EXPECT_EQ(a.FokusTyp, kText);
+    a.SetzAnker(kPanorama, 2, 1);
+    EXPECT_EQ(liste(a), (Liste{{kBild, 1}, {kText, 1}, {kPanorama, 2}}));
+}
+
+TEST(Seitenauswahl, GeloeschteElementeFallenHeraus)
+{
+    album::tSeite seite;
+    seite.Bilder.resize(3);
+    seite.Texte.resize(2);
+    seite.Bilder[2].Frei = album::kWahr;
+    Seitenauswahl a;
+    for (auto [typ, nr] : Liste{{kBild, 1}, {kBild, 2}, {kText, 1}, {kText, 5}, {"bild", 1}, {kSuchmaschine, 1}})
+        a.SetzAnker(typ, nr, 1);
+    a.EntferneFreie(seite);
+    EXPECT_EQ(liste(a), (Liste{{kBild, 1}, {kText, 1}}));
+}
+
+TEST(Seitenauswahl, AusrichtenBrauchtZweiVerteilenDrei)
+{
+    for (auto [n, ausrichten, verteilen] : std::initializer_list<std::tuple<int, bool, bool>>{
+             {0, false, false}, {1, false, false}, {2, true, false}, {3, true, true}, {7, true, true}}) {
+        EXPECT_EQ(AusrichtungFuer(n).ausrichten, ausrichten) << n;
+        EXPECT_EQ(AusrichtungFuer(n).verteilen, verteilen) << n;
+    }
+}
+
+TEST(Auswahlrechteck, UmschliesstAlleElemente)
+{
+    const std::vector<Steuerlage> eins{{10, 20, 30, 40}};
+    EXPECT_EQ(calcAuswahlRechteck(eins), (tRechteck{10, 20, 30, 40}));
+    const std::vector<Steuerlage> zwei{{10, 20, 30, 40}, {100, 5, 10, 10}};
+    EXPECT_EQ(calcAuswahlRechteck(zwei), (tRechteck{10, 5, 100, 55}));
+    const std::vector<Steuerlage> halb{{10.5, 11.5, 20.5, 1}};
+    EXPECT_EQ(calcAuswahlRechteck(halb), (tRechteck{10, 12, 20, 1}));
+    // Nothing selected: no rectangle, so no handles far off the page.
+    EXPECT_EQ(calcAuswahlRechteck({}), std::nullopt);
+}
+
+TEST(Auswahlrechteck, Statuszeile)
+{
+    EXPECT_EQ(Statusanzeige({16, 24, 120, 80}), "B:120 H:80   L:16 T:24");
+    EXPECT_EQ(Statusanzeige({-3, 0, 0, -7}), "B:0 H:-7   L:-3 T:0");
+}
+
+TEST(Seitenauswahl, WeiterleitungAnDenMittelgriff)
+{
+    Seitenauswahl a;
+    a.SetzAnker(kText, 2, 0);
+    struct Fall {
+        Mausereignis ereignis;
+        const char* typ;
+        int32_t nr;
+        bool playmode;
+        int16_t button;
+        bool weiter;
+    };
+    for (const auto& f : std::initializer_list<Fall>{
+             {Mausereignis::Druck, kText, 2, false, 1, true},
+             {Mausereignis::Druck, kText, 2, false, 2, false},   // a right press on the focused text
+             {Mausereignis::Zug, kText, 2, false, 0, true},      // a move with no button down
+             {Mausereignis::Loslassen, kText, 2, false, 2, true},
+             {Mausereignis::Druck, kText, 1, false, 1, false},   // not the focused element
+             {Mausereignis::Druck, kBild, 2, false, 1, false},   // same number, other kind
+             {Mausereignis::Zug, kText, 2, true, 1, false},      // play mode
+         })
+        EXPECT_EQ(AnGriffWeiterleiten(f.ereignis, f.typ, f.nr, a, f.playmode, f.button), f.weiter)
+            << static_cast<int>(f.ereignis) << f.typ << f.nr << f.button;
+    a.SetzAnker(kSuchmaschine, 1, 0);
+    EXPECT_TRUE(AnGriffWeiterleiten(Mausereignis::Druck, kSuchmaschine, 1, a, false, 2));
+}

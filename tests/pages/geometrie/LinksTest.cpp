@@ -1,0 +1,55 @@
+#include "pages/geometrie/Links.h"
+
+#include <gtest/gtest.h>
+
+#include "pages/geometrie/Typen.h"
+
+using namespace geometrie;
+
+TEST(Links, ZielTabelle)
+{
+    struct Fall {
+        const char* link;
+        const char* typ;
+        Linkart art;
+    };
+    for (const auto& f : std::initializer_list<Fall>{
+             {"", kBild, Linkart::Keiner},
+             {"<inhalt>", kText, Linkart::Inhalt},
+             {"<vor>", kBild, Linkart::Vor},
+             {"<zurück>", kText, Linkart::Zurueck},
+             {"<Vor>", kText, Linkart::Seite},  // keywords count only as written
+             {"<vollbild>", kBild, Linkart::Vollbild},
+             {"<vollbild>", kText, Linkart::Keiner},
+             {"C:\\Bilder\\a.jpg", kBild, Linkart::Datei},
+             {"/home/anna/a.jpg", kBild, Linkart::Datei},
+             {"/home/anna/a.jpg", kText, Linkart::Keiner},
+             {"Urlaub", kText, Linkart::Seite},
+         })
+        EXPECT_EQ(Linkziel(f.link, f.typ), f.art) << f.link << " " << f.typ;
+}
+
+TEST(Links, SeitenringUndInhalt)
+{
+    album::tAlbum a;
+    for (const char* name : {"Start", "inhalt", "Mitte", "AlbumDirectory", "Ende"})
+        a.Seitenliste.push_back(album::tSeitenEintrag{name, "", "", 0});
+    a.Seitenanzahl = 5;
+    EXPECT_EQ(ZielSeite(a, "ende", 1), 1);
+    EXPECT_EQ(ZielSeite(a, "START", -1), 5);
+    EXPECT_EQ(ZielSeite(a, "Mitte", 0), 3);
+    EXPECT_EQ(ZielSeite(a, "Mitte", 5), 3);
+    EXPECT_EQ(ZielSeite(a, "fehlt", 0), 0);
+    // "inhalt" differs from "Inhalt" in case: the exact "AlbumDirectory" is the contents page.
+    EXPECT_EQ(InhaltsSeite(a), 4);
+
+    album::tAlbum eine;
+    eine.Seitenliste.push_back(album::tSeitenEintrag{"Einzig", "", "", 0});
+    eine.Seitenanzahl = 1;
+    EXPECT_EQ(ZielSeite(eine, "Einzig", 1), 1);
+    EXPECT_EQ(ZielSeite(eine, "Einzig", -1), 1);
+    EXPECT_EQ(InhaltsSeite(eine), 0);
+    // A page count beyond the list does not read past it.
+    eine.Seitenanzahl = 9;
+    EXPECT_EQ(ZielSeite(eine, "Einzig", 1), 1);
+}
