@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <future>
+#include <memory>
 #include <set>
 
 #include "album/Existenz.h"
@@ -57,12 +59,21 @@ void meldeFehler(const char* deutsch, const char* englisch, const std::string& p
     album::ZeigeMeldung(album::Text(deutsch, englisch) + pfad, 16, album::Text("Fehler", "Error"));
 }
 
-bool lade(imaging::cDIBSection& bild, const std::string& pfad)
+// A picture read, or an empty section when it could not be.
+std::unique_ptr<imaging::cDIBSection> lade(const std::string& pfad)
 {
-    if (imaging::LoadJPG(bild, pfad))
-        return true;
-    bild.CreateFromPicture(imaging::LadeBildDatei(pfad));
-    return bild.hdc() != nullptr;
+    auto bild = std::make_unique<imaging::cDIBSection>();
+    if (!imaging::LoadJPG(*bild, pfad))
+        bild->CreateFromPicture(imaging::LadeBildDatei(pfad));
+    return bild;
+}
+
+// Reads the next picture on another thread while this one is worked on: decoding a camera
+// picture takes about as long as a short list of adjustments, and the decoders touch nothing the
+// effects use.
+std::future<std::unique_ptr<imaging::cDIBSection>> ladeImHintergrund(const std::string& pfad)
+{
+    return std::async(std::launch::async, [pfad] { return lade(pfad); });
 }
 
 // The elapsed time as the batch's brightness entry shows it: a leading blank, "." as the
@@ -96,14 +107,21 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
     if (!zielordner.empty() && zielordner.back() != '/')
         zielordner += '/';
 
-    imaging::cDIBSection bild;
-    for (const std::string& f : bilder) {
+    std::future<std::unique_ptr<imaging::cDIBSection>> naechstes;
+    if (!bilder.empty())
+        naechstes = ladeImHintergrund(bilder.front());
+    for (size_t i = 0; i < bilder.size(); ++i) {
+        const std::string& f = bilder[i];
         if (abbrechen) {
             ergebnis.abgebrochen = true;
             break;
         }
         zeige(f);
-        if (!lade(bild, f)) {
+        const std::unique_ptr<imaging::cDIBSection> geladen = naechstes.get();
+        if (i + 1 < bilder.size())
+            naechstes = ladeImHintergrund(bilder[i + 1]);
+        imaging::cDIBSection& bild = *geladen;
+        if (!bild.hdc()) {
             meldeFehler("Das Bild konnte nicht gelesen werden: ", "The picture could not be read: ", f);
             ++ergebnis.fehlgeschlagen;
             continue;
