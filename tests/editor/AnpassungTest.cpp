@@ -235,7 +235,6 @@ TEST(Anpassung, UnbekannteUndBeschaedigteEintraege)
         {"Größe(100000,100000,100,100,False)", Ausgang::Ungueltig},
         {"Rahmen(50,50,15,0)", Ausgang::Angewandt},  // no texture: the colour ground
         {"Rahmen(50,50,-3,0,)", Ausgang::Ungueltig},
-        {"Gold(10,0, 0)", Ausgang::Unbekannt},  // not yet rendered in the files
     };
     const auto bild = quelle();
     for (const Fall& f : faelle) {

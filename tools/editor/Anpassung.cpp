@@ -1,5 +1,6 @@
 #include "tools/editor/Anpassung.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Text.h"
 #include "platform/Zahlen.h"
+#include "tools/editor/BrisEff.h"
 
 namespace editor {
 
@@ -325,8 +327,20 @@ Ausgang Anpassung::anwenden(imaging::cDIBSection& bild, const Eintrag& e)
         if (innenB > 0 && innenH > 0)
             bild.StretchLoadPicture(mKopie.hdc(), t, t, static_cast<int32_t>(innenB), static_cast<int32_t>(innenH), 0,
                                     0, W, H);
-    } else if (!stapel && (n == "Gold" || n == "Eis" || n == "Stahl")) {
-        return Ausgang::Ohne;  // the metallic designs are rendered for the files only
+    } else if (n == "Gold" || n == "Eis" || n == "Stahl") {
+        if (!stapel)
+            return Ausgang::Ohne;  // the metallic designs are rendered for the files only
+        const int32_t staerke = rund(p.zahl(1));
+        BRISORA_PRUEFE;
+        const int32_t modus = n == "Gold" ? kMetallGold : n == "Eis" ? kMetallEis : kMetallStahl;
+        // Rendered at most 1000 pixels on the longer side and scaled back.
+        const double faktor = std::max(W, H) > 1000 ? 1000.0 / std::max(W, H) : 1.0;
+        if (faktor < 1)
+            bild.effectGroesse(std::max(1, rund(W * faktor)), std::max(1, rund(H * faktor)));
+        int32_t status = 0;
+        GPX_Metallic(bild.hdc(), bild.hdc(), 4, staerke, modus, status);
+        if (faktor < 1)
+            bild.effectGroesse(W, H);
     } else {
         return Ausgang::Unbekannt;
     }

@@ -11,7 +11,8 @@
 //   - "Neon" is grey in the preview and coloured in the batch; "Schärfen" sharpens with a fixed
 //     strength in the preview and with p1 in the batch; "Helligkeit" uses the fast variant in the
 //     preview and the method p2 in the batch, and the batch reports the time it took;
-//   - "Gold" (the metallic design) acts in the batch only.
+//   - the metallic designs "Gold", "Eis" and "Stahl" act in the batch only, on the picture scaled
+//     down to at most 1000 pixels on its longer side and back.
 // Every other entry calls the same effect with the same arguments in both runs. An entry is
 // applied to the section in place. Its parameters are read before anything changes: a parameter
 // that is missing or no number where one is needed, or a size that cannot be made, leaves the
