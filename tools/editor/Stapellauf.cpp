@@ -59,21 +59,17 @@ void meldeFehler(const char* deutsch, const char* englisch, const std::string& p
     album::ZeigeMeldung(album::Text(deutsch, englisch) + pfad, 16, album::Text("Fehler", "Error"));
 }
 
-// A picture read, or an empty section when it could not be.
-std::unique_ptr<imaging::cDIBSection> lade(const std::string& pfad)
-{
-    auto bild = std::make_unique<imaging::cDIBSection>();
-    if (!imaging::LoadJPG(*bild, pfad))
-        bild->CreateFromPicture(imaging::LadeBildDatei(pfad));
-    return bild;
-}
-
-// Reads the next picture on another thread while this one is worked on: decoding a camera
-// picture takes about as long as a short list of adjustments, and the decoders touch nothing the
-// effects use.
+// The JPEG codec on another thread: the next picture is decoded, and the last one encoded, while
+// the present one is adjusted. Only our JPEG codec runs there: the other loaders and savers share
+// process-wide state and stay on the calling thread.
 std::future<std::unique_ptr<imaging::cDIBSection>> ladeImHintergrund(const std::string& pfad)
 {
-    return std::async(std::launch::async, [pfad] { return lade(pfad); });
+    return std::async(std::launch::async, [pfad] {
+        auto bild = std::make_unique<imaging::cDIBSection>();
+        if (!imaging::LoadJPG(*bild, pfad))
+            bild.reset();
+        return bild;
+    });
 }
 
 // The elapsed time as the batch's brightness entry shows it: a leading blank, "." as the
@@ -107,6 +103,23 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
     if (!zielordner.empty() && zielordner.back() != '/')
         zielordner += '/';
 
+    // The JPEG being written on another thread, and its name.
+    std::future<bool> speichernd;
+    std::string speicherziel;
+    const auto gespeichert = [&](const std::string& ziel, bool ok) {
+        if (ok) {
+            ergebnis.geschrieben.push_back(ziel);
+        } else {
+            meldeFehler("Fehler beim Schreiben der Datei: ", "Error while writing the file: ", ziel);
+            ++ergebnis.fehlgeschlagen;
+        }
+    };
+    // Waits for that file: before the next name is chosen, so no two pictures take the same one.
+    const auto schliesseAb = [&] {
+        if (speichernd.valid())
+            gespeichert(speicherziel, speichernd.get());
+    };
+
     std::future<std::unique_ptr<imaging::cDIBSection>> naechstes;
     if (!bilder.empty())
         naechstes = ladeImHintergrund(bilder.front());
@@ -117,9 +130,13 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
             break;
         }
         zeige(f);
-        const std::unique_ptr<imaging::cDIBSection> geladen = naechstes.get();
+        std::unique_ptr<imaging::cDIBSection> geladen = naechstes.get();
         if (i + 1 < bilder.size())
             naechstes = ladeImHintergrund(bilder[i + 1]);
+        if (!geladen) {
+            geladen = std::make_unique<imaging::cDIBSection>();
+            geladen->CreateFromPicture(imaging::LadeBildDatei(f));
+        }
         imaging::cDIBSection& bild = *geladen;
         if (!bild.hdc()) {
             meldeFehler("Das Bild konnte nicht gelesen werden: ", "The picture could not be read: ", f);
@@ -144,33 +161,35 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
             break;
         }
 
+        schliesseAb();
         std::string ziel;
-        bool ok = false;
+        std::string endung;  // ".jpg", ".bmp", ".png" or ".tif"
         if (o.ueberschreiben) {
             const std::string e = platform::KleinAscii(f.size() >= 4 ? f.substr(f.size() - 4) : f);
             if (e == ".bmp" || e == ".jpg" || e == "jpeg" || e == ".png" || e == ".tif" || e == "tiff") {
                 ziel = f;
-                ok = imaging::SpeichereDIB(bild, ziel, e == ".jpg" || e == "jpeg" ? qualitaet : 90);
+                endung = e == "jpeg" ? ".jpg" : e == "tiff" ? ".tif" : e;
             } else {
                 // A format the program does not write: a JPEG beside the source, which stays.
                 const album::PfadTeile teile = album::TeilePfad(f);
                 ziel = teile.ordner + FreierName(teile.ordner, album::OhneEndung(teile.datei) + ".jpg");
-                ok = imaging::SaveJPG(bild, ziel, qualitaet);
+                endung = ".jpg";
             }
         } else {
-            const std::string endung = EndungDesTyps(o.dateityp);
+            endung = EndungDesTyps(o.dateityp);
             const std::string name = NeuerDateiname(album::TeilePfad(f).datei, o.nameAnhaengen, endung);
             ziel = zielordner + FreierName(zielordner, name);
-            ok = endung == ".jpg" ? imaging::SaveJPG(bild, ziel, qualitaet)
-                                  : imaging::SpeichereDIB(bild, ziel, endung == ".bmp" ? qualitaet : 90);
         }
-        if (ok) {
-            ergebnis.geschrieben.push_back(ziel);
+        if (endung == ".jpg") {
+            speicherziel = ziel;
+            speichernd = std::async(std::launch::async, [b = std::move(geladen), ziel, qualitaet] {
+                return imaging::SaveJPG(*b, ziel, qualitaet);
+            });
         } else {
-            meldeFehler("Fehler beim Schreiben der Datei: ", "Error while writing the file: ", ziel);
-            ++ergebnis.fehlgeschlagen;
+            gespeichert(ziel, imaging::SpeichereDIB(bild, ziel, 90));  // the quality PNG and TIFF are given
         }
     }
+    schliesseAb();
     return ergebnis;
 }
 

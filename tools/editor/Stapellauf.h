@@ -8,7 +8,7 @@
 // the run goes on with the next file.
 //
 // Saving over the source: ".bmp", ".jpg", "jpeg" (the JPEG quality), ".png", ".tif", "tiff"
-// (quality 90) are written in place; a picture of any other ending becomes a new JPEG beside it,
+// (quality 90) are written in place, JPEG files by our JPEG codec; a picture of any other ending becomes a new JPEG beside it,
 // "<name>.jpg", "<name>1.jpg", … (the first free one). New files: into the target folder (the
 // first picture's folder when empty), named after the source with the name suffix before its
 // ending and the ending of the chosen type ("*.bmp …", "*.jpg …", "*.png …", "*.tif …", by their
