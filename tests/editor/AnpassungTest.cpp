@@ -245,6 +245,31 @@ TEST(Anpassung, UnbekannteUndBeschaedigteEintraege)
     }
 }
 
+// Every entry on the smallest pictures, where halves, frames and neighbourhoods have no room.
+TEST(Anpassung, KleinsteBilder)
+{
+    const char* const zeilen[] = {
+        "WeichZ(0)", "RedNoise(5,2,20, 4)", "Button(5,10,15)", "Color(20, 7)", "Blureffect", "Zufall",
+        "Kontrast(5)", "Schwarz/Weiss(127,0, 0)", "3D Effekt(1,0, 0)", "Frost-Glas(4,0, 0)", "SW-Photo", "Emboss",
+        "Negativ(1,0, 0)", "Helligkeit(20, 1)", "Helligkeit(20, 0)", "Intensiv(50,0, 0)", "Gamma(100,0, 0)",
+        "Größe(100,100,50,50,True)", "Einfärben(0,0, 16744576)", "Drehen(+90)", "Drehen(-90)", "Wave( 10, 0)",
+        "Wave( 10, 1)", "Spiegeln( 1)", "Spiegeln( 0)", "Ripple(10,10)", "Neon(10,0, 0)", "Schärfen(10)",
+        "Kachel(0,0)", "Kachel(0,1)", "Rahmen(50,50,15,0,)", "Rahmen(50,50,0,255,)", "Gold(100,0, 0)",
+    };
+    for (const auto& [b, h] : {std::pair{1, 1}, std::pair{1, 3}, std::pair{3, 1}, std::pair{2, 2}})
+        for (Lauf lauf : {Lauf::Listentest, Lauf::Stapel})
+            for (const char* zeile : zeilen) {
+                SCOPED_TRACE(std::string(zeile) + " on " + std::to_string(b) + "x" + std::to_string(h));
+                int32_t fortschritt = 0;
+                editor::Anpassung anpassung(lauf, fortschritt);
+                auto bild = Bild(b, h, farbe);
+                const Ausgang a = anpassung.WendeAn(*bild, editor::TeileEintrag(zeile));
+                EXPECT_NE(a, Ausgang::Unbekannt);
+                EXPECT_NE(bild->hdc(), nullptr);
+                EXPECT_GE(bild->Width(), 1);
+            }
+}
+
 TEST(Anpassung, ListeMeldetUebergangeneZeilen)
 {
     int32_t fortschritt = 0;
