@@ -1,5 +1,6 @@
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -81,6 +82,31 @@ std::string AusWindows1252(std::string_view bytes)
             haengeAn(ergebnis, kCp1252Oben[b - 0x80]);
         else
             haengeAn(ergebnis, b);
+    }
+    return ergebnis;
+}
+
+std::optional<std::string> NachWindows1252(std::string_view utf8)
+{
+    if (!IstGueltigesUtf8(utf8))
+        return std::nullopt;
+    std::string ergebnis;
+    ergebnis.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<uint8_t>(utf8[i]);
+        const int folge = b < 0x80 ? 0 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : 3;
+        uint32_t punkt = folge == 0 ? b : b & (0x3Fu >> folge);
+        for (int k = 1; k <= folge; ++k)
+            punkt = (punkt << 6) | (static_cast<uint8_t>(utf8[i + k]) & 0x3F);
+        i += folge + 1;
+        // 80..9F are written through the table (their C1 twins too, so reading back is exact).
+        const auto* treffer = std::find(kCp1252Oben.begin(), kCp1252Oben.end(), punkt);
+        if (treffer != kCp1252Oben.end())
+            ergebnis += static_cast<char>(0x80 + (treffer - kCp1252Oben.begin()));
+        else if (punkt < 0x80 || (punkt >= 0xA0 && punkt <= 0xFF))
+            ergebnis += static_cast<char>(punkt);
+        else
+            return std::nullopt;
     }
     return ergebnis;
 }

@@ -2,6 +2,7 @@
 // Text encoding: the program keeps every string as UTF-8. Bytes read from outside that are not
 // valid UTF-8 are taken as Windows-1252, the code page of files made on German and English systems.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@ namespace platform {
 // Windows-1252 bytes as UTF-8. The five undefined bytes (81, 8D, 8F, 90, 9D) map to the C1
 // controls of the same number, so every byte sequence decodes.
 [[nodiscard]] std::string AusWindows1252(std::string_view bytes);
+
+// UTF-8 text as Windows-1252 bytes; nullopt when the text is no valid UTF-8 or holds a character
+// the code page cannot write.
+[[nodiscard]] std::optional<std::string> NachWindows1252(std::string_view utf8);
 
 // Valid UTF-8 stays as it is; anything else is decoded as Windows-1252.
 [[nodiscard]] std::string AlsUtf8(std::string_view bytes);

@@ -19,7 +19,7 @@ using explorertest::Pixel;
 namespace fs = std::filesystem;
 
 // Every pixel tells its position; none is black.
-Farbe farbe(int32_t x, int32_t y)
+Farbe bildteilenMuster(int32_t x, int32_t y)
 {
     return {static_cast<uint8_t>(x + 1), static_cast<uint8_t>(y + 1), 200};
 }
@@ -28,7 +28,7 @@ class BildteilenTest : public testhilfe::AlbumTest {
 protected:
     std::string quelle(const std::string& name, int32_t b, int32_t h)
     {
-        const auto dib = Bild(b, h, farbe);
+        const auto dib = Bild(b, h, bildteilenMuster);
         EXPECT_TRUE(imaging::SpeichereDIB(*dib, pfad(name), 80));
         return pfad(name);
     }
@@ -105,11 +105,11 @@ TEST_F(BildteilenTest, KachelnHabenGroesseUndInhaltIhrerStelle)
             ASSERT_EQ(kachel->Height(), 3);
             for (int32_t y = 0; y < 3; ++y)
                 for (int32_t x = 0; x < 4; ++x)
-                    ASSERT_EQ(Pixel(*kachel, x, y), farbe((i - 1) * 4 + x, (j - 1) * 3 + y)) << name;
+                    ASSERT_EQ(Pixel(*kachel, x, y), bildteilenMuster((i - 1) * 4 + x, (j - 1) * 3 + y)) << name;
         }
     // The source is not written.
     const auto nochmal = lies(bild);
-    EXPECT_EQ(Pixel(*nochmal, 7, 8), farbe(7, 8));
+    EXPECT_EQ(Pixel(*nochmal, 7, 8), bildteilenMuster(7, 8));
 }
 
 TEST_F(BildteilenTest, KachelUeberDenRandIstDortSchwarz)
@@ -121,7 +121,7 @@ TEST_F(BildteilenTest, KachelUeberDenRandIstDortSchwarz)
     ASSERT_EQ(rechts->Width(), 4);
     for (int32_t y = 0; y < 2; ++y) {
         for (int32_t x = 0; x < 3; ++x)
-            EXPECT_EQ(Pixel(*rechts, x, y), farbe(4 + x, y));
+            EXPECT_EQ(Pixel(*rechts, x, y), bildteilenMuster(4 + x, y));
         EXPECT_EQ(Pixel(*rechts, 3, y), (Farbe{0, 0, 0}));
     }
 }
@@ -133,7 +133,7 @@ TEST_F(BildteilenTest, MehrAls99KachelnUeberschreibenSichNicht)
     EXPECT_EQ(kacheln(), 110u);
     EXPECT_TRUE(fs::exists(pfad("grossNr001.bmp")));
     const auto letzte = lies(pfad("grossNr110.bmp"));
-    EXPECT_EQ(Pixel(*letzte, 0, 0), farbe(10, 9));
+    EXPECT_EQ(Pixel(*letzte, 0, 0), bildteilenMuster(10, 9));
 }
 
 TEST_F(BildteilenTest, FalscheAnzahlWirdAbgelehnt)

@@ -24,6 +24,18 @@ TEST(Text, Utf8BleibtAnderesIstWindows1252)
     EXPECT_FALSE(IstGueltigesUtf8("\xF4\x90\x80\x80"));  // above U+10FFFF
 }
 
+TEST(Text, NachWindows1252UndZurueck)
+{
+    // Every byte comes back as itself through the decoder and the encoder.
+    std::string alle;
+    for (int b = 1; b < 256; ++b)
+        alle += static_cast<char>(b);
+    EXPECT_EQ(NachWindows1252(AusWindows1252(alle)), alle);
+    EXPECT_EQ(NachWindows1252("Größe €"), std::optional<std::string>("Gr\xF6\xDF" "e \x80"));
+    EXPECT_EQ(NachWindows1252("Łódź"), std::nullopt);      // outside the code page
+    EXPECT_EQ(NachWindows1252("a\xFC"), std::nullopt);    // not UTF-8
+}
+
 TEST(Text, KleinAsciiUndTrimme)
 {
     EXPECT_EQ(KleinAscii("X.APG Ä"), "x.apg Ä");

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The photo designer's batch run against ImageMagick's mogrify and libvips: N camera JPEGs of
+# 4000 × 3000 pixels (default 50) through the same four steps, written as JPEGs of quality 80:
+#   half size (nearest neighbour), sharpen, contrast, a black relief frame 15 pixels wide with the
+#   picture squeezed inside it.
+# Ours is one call of brisora_stapel with the list "Größe(100,100,50,50,True)", "Schärfen(10)",
+# "Kontrast(5)", "Rahmen(50,50,15,0,)"; mogrify is one call over all files; libvips is a chain of
+# vips commands per file (intermediates in .v files on /dev/shm). Usage:
+#   bench/stapel_peers.sh BUILD_DIR [N]
+# BRISORA_BENCH_RUNS (default 3) runs per command; the peers come with
+# BRISORA_BENCH_DEPS=1 bash scripts/deps.sh.
+set -euo pipefail
+build=$(realpath "${1:?build folder}")
+n=${2:-50}
+export BRISORA_BENCH_RUNS=${BRISORA_BENCH_RUNS:-3}
+source "$(dirname "$0")/peers_lib.sh"
+work=/tmp/brisora-stapel
+fotos=$work/fotos-$n
+mkdir -p "$fotos" "$work/ours" "$work/im" "$work/vips"
+cd "$work"
+
+if [ ! -f "$fotos/foto$(printf %03d $((n - 1))).jpg" ]; then
+  /usr/bin/convert-im6.q16 -seed 7 -size 1000x750 plasma:fractal -resize '4000x3000!' -attenuate 0.3 \
+    +noise Gaussian -quality 92 -sampling-factor 2x2 "$fotos/foto000.jpg"
+  for i in $(seq 1 $((n - 1))); do cp "$fotos/foto000.jpg" "$fotos/foto$(printf %03d "$i").jpg"; done
+fi
+cat "$fotos"/*.jpg >/dev/null
+printf 'Größe(100,100,50,50,True)\r\nSchärfen(10)\r\nKontrast(5)\r\nRahmen(50,50,15,0,)\r\n\r\n' |
+  iconv -f UTF-8 -t CP1252 >liste.apb
+
+# Each contender is a small script, so that /usr/bin/time measures the whole of it.
+cat >ours.sh <<EOS
+rm -f ours/*
+exec "$build/bench/brisora_stapel" liste.apb ours "$fotos"/*.jpg
+EOS
+cat >im.sh <<EOS
+rm -f im/*
+exec /usr/bin/mogrify-im6.q16 -path im -sample 50% -sharpen 0x1 -brightness-contrast 0x5 -sample '1970x1470!' \
+  -bordercolor black -border 15 -raise 15 -quality 80 "$fotos"/*.jpg
+EOS
+cat >vips.sh <<'EOS'
+set -e
+rm -f vips/*
+t=/dev/shm/brisora-stapel-$$
+mkdir -p "$t"
+for f in "$1"/*.jpg; do
+  vips resize "$f" "$t/a.v" 0.5 --kernel nearest
+  vips sharpen "$t/a.v" "$t/b.v"
+  vips linear "$t/b.v" "$t/c.v" 1.1 " -12.7" --uchar  # the blank keeps the negative offset from reading as an option
+  vips resize "$t/c.v" "$t/d.v" 0.985 --kernel nearest
+  vips embed "$t/d.v" "vips/$(basename "$f")[Q=80]" 15 15 2000 1500 --extend black
+done
+rm -rf "$t"
+EOS
+
+row "$n pictures 4000x3000: resize, sharpen, contrast, frame"
+measure ours bash ours.sh
+measure im bash im.sh
+measure vips bash vips.sh "$fotos"
+table im:mogrify vips:vips

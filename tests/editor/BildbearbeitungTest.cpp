@@ -1,0 +1,252 @@
+// The photo design assistant without its widgets: pages, the design tree and its panels, the step
+// off the design page, the name suffix, the previews with panning, the list test, the save
+// options and a batch run to its end.
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "album/Kern.h"
+#include "imaging/Bildspeichern.h"
+#include "support/TestUmgebung.h"
+#include "tests/explorer/Bilder.h"
+#include "tools/editor/Bildbearbeitung.h"
+
+namespace {
+
+using explorertest::Bild;
+using explorertest::Farbe;
+using explorertest::Pixel;
+using Zeilen = std::vector<std::string>;
+
+Farbe bildbearbeitungMuster(int32_t x, int32_t y)
+{
+    return {static_cast<uint8_t>(x % 256), static_cast<uint8_t>(y % 256), 90};
+}
+
+class BildbearbeitungTest : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        AlbumTest::SetUp();
+        album::kern().ProgrammOptionen.Sprache = "deutsch";
+    }
+    std::string bild(const std::string& name, int32_t b, int32_t h)
+    {
+        EXPECT_TRUE(imaging::SpeichereDIB(*Bild(b, h, bildbearbeitungMuster), pfad(name), 90));
+        return pfad(name);
+    }
+    editor::Bildbearbeitung f;
+};
+
+TEST_F(BildbearbeitungTest, SeitenVorUndZurueck)
+{
+    f.Form_Load();
+    EXPECT_FALSE(f.cmdZurueckAn);
+    f.cmdZurueck_Click();  // on page 0: stays, Back off
+    EXPECT_EQ(f.seite, 0);
+    EXPECT_FALSE(f.cmdZurueckAn);
+    for (int i = 0; i < 3; ++i)
+        f.cmdWeiter_Click();
+    EXPECT_EQ(f.seite, 3);
+    f.cmdWeiter_Click();
+    EXPECT_EQ(f.vorneSeite, 4);
+    EXPECT_TRUE(f.cmdWeiterAn);
+    f.cmdWeiter_Click();
+    EXPECT_EQ(f.seite, 4);
+    EXPECT_FALSE(f.cmdWeiterAn);
+    for (int i = 0; i < 3; ++i)
+        f.cmdZurueck_Click();
+    EXPECT_EQ(f.seite, 1);
+    EXPECT_TRUE(f.cmdWeiterAn);
+    f.ansicht.chkTestAnzeigen = true;
+    f.cmdZurueck_Click();  // leaving the design page folds the test view away
+    EXPECT_EQ(f.seite, 0);
+    EXPECT_TRUE(f.cmdZurueckAn);
+    EXPECT_FALSE(f.ansicht.chkTestAnzeigen);
+}
+
+TEST_F(BildbearbeitungTest, WeiterVonDerDesignseiteFuegtDieAuswahlHinzu)
+{
+    f.Form_Load();
+    f.cmdWeiter_Click();
+    f.cmdWeiter_Click();  // off the design page, "Umformen" selected: the general panel's entry
+    EXPECT_EQ(f.List1.Zeilen(), (Zeilen{"Umformen(0,0, 16744576)", ""}));
+    EXPECT_TRUE(f.List1.FertigAn());
+    f.cmdZurueck_Click();
+    f.TrvFotoDesign_NodeClick("Kontrast");
+    f.cmdWeiter_Click();  // the list holds an entry: nothing added
+    EXPECT_EQ(f.List1.Zeilen().size(), 2u);
+
+    editor::Bildbearbeitung g;
+    g.Form_Load();
+    g.TrvFotoDesign_NodeClick("Sättigung");
+    g.cmdWeiter_Click();
+    g.cmdWeiter_Click();
+    EXPECT_EQ(g.List1.Zeilen(), (Zeilen{"Color(20, 1)", ""}));
+}
+
+TEST_F(BildbearbeitungTest, BaumUndPanele)
+{
+    f.Form_Load();
+    ASSERT_FALSE(f.TrvFotoDesign.empty());
+    EXPECT_EQ(f.ausgewaehlt, "Umformen");
+    EXPECT_EQ(f.vornePanel, "frmStart");
+    f.TrvFotoDesign_NodeClick("SchwarzWeiss");
+    EXPECT_EQ(f.vornePanel, "frmSchwarzWeiss");
+    f.TrvFotoDesign_NodeClick("Schwarz/Weiss");
+    EXPECT_EQ(f.vornePanel, "frmAllgemein");
+    EXPECT_EQ(f.allgemein.p1.wert, 127);
+    f.TrvFotoDesign_NodeClick("Einfärben");
+    f.TrvFotoDesign_NodeClick("Foto");  // a group changes nothing
+    EXPECT_EQ(f.vornePanel, "frmAllgemein");
+    EXPECT_EQ(f.allgemein.caption, "2) Parameter auswählen (Einfärben)");
+    f.TrvFotoDesign_NodeClick("Rahmen");
+    EXPECT_EQ(f.vornePanel, "frmRahmen");
+
+    album::kern().ProgrammOptionen.Sprache = "englisch";
+    editor::Bildbearbeitung e;
+    e.Form_Load();
+    EXPECT_EQ(e.TrvFotoDesign[0].text, "Rezise");
+    const auto kontrast = std::find_if(e.TrvFotoDesign.begin(), e.TrvFotoDesign.end(),
+                                       [](const editor::Baumknoten& k) { return k.schluessel == "Kontrast"; });
+    EXPECT_EQ(kontrast->text, "Kontrast");
+
+    album::kern().ProgrammOptionen.Sprache = "français";
+    editor::Bildbearbeitung leer;
+    leer.Form_Load();
+    EXPECT_TRUE(leer.TrvFotoDesign.empty());
+    leer.cmdWeiter_Click();
+    leer.cmdWeiter_Click();  // no key to add
+    EXPECT_EQ(leer.List1.Zeilen(), Zeilen{""});
+}
+
+TEST_F(BildbearbeitungTest, NamensAnhang)
+{
+    const QDateTime jetzt(QDate(2026, 12, 12), QTime(4, 19, 38));
+    EXPECT_EQ(editor::Bildbearbeitung::NamensAnhang(jetzt, QLocale(QLocale::German, QLocale::Germany)),
+              "Work12-12-2026 04-19-38");
+    EXPECT_EQ(editor::Bildbearbeitung::NamensAnhang(QDateTime(QDate(2026, 12, 12), QTime(0, 0)),
+                                                    QLocale(QLocale::German, QLocale::Germany)),
+              "Work12-12-2026");
+    // A date written with "/" stays one file name.
+    const std::string us = editor::Bildbearbeitung::NamensAnhang(jetzt, QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(us.find('/'), std::string::npos);
+    EXPECT_EQ(us.rfind("Work12-12-2026", 0), 0u);
+}
+
+TEST_F(BildbearbeitungTest, VorschauEinpassenUndSchieben)
+{
+    f.listeAlleBilder = {bild("gross.png", 400, 300)};
+    f.Timer1_Timer();
+    ASSERT_NE(f.ansicht.Picture1.hdc(), nullptr);
+    EXPECT_EQ(f.ansicht.Picture1.Width(), 181);
+    f.Picture1_MouseDown(10, 10);
+    f.Picture1_MouseMove(20, 10);  // dragging in the fit view does nothing
+    EXPECT_EQ(f.offsetX, 0);
+
+    f.cmdOriginal1zu1_Click();
+    EXPECT_EQ(Pixel(f.ansicht.Picture1, 5, 6), bildbearbeitungMuster(5, 6));
+    f.Picture1_MouseDown(10, 10);
+    f.Picture1_MouseMove(20.4f, 10);
+    EXPECT_EQ(f.offsetX, 10);
+    f.Picture1_MouseMove(20, 10);  // held 10 pixels away: another 10
+    EXPECT_EQ(f.offsetX, 20);
+    EXPECT_EQ(Pixel(f.ansicht.Picture1, 0, 0), bildbearbeitungMuster(20, 0));
+    f.Picture1_MouseMove(400, 500);  // up to the edges
+    EXPECT_EQ(f.offsetX, 400 - 181);
+    EXPECT_EQ(f.offsetY, 300 - 153);
+    f.Picture1_MouseUp();
+    f.Picture1_MouseMove(0, 0);
+    EXPECT_EQ(f.offsetX, 400 - 181);
+
+    // A picture smaller than the box sits at the corner and does not move.
+    editor::Bildbearbeitung k;
+    k.listeAlleBilder = {bild("klein.png", 100, 80)};
+    k.cmdOriginal1zu1_Click();
+    k.Picture1_MouseDown(0, 0);
+    k.Picture1_MouseMove(50, 50);
+    EXPECT_EQ(k.offsetX, 0);
+    EXPECT_EQ(k.offsetY, 0);
+}
+
+TEST_F(BildbearbeitungTest, ListentestUndUebernehmen)
+{
+    f.Form_Load();
+    f.listeAlleBilder = {bild("a.png", 181, 153)};
+    f.cmdOriginalEinpassen_Click();
+    f.List1.FuegeEin("Negativ(1,0, 0)");
+    f.List1.FuegeEin("Gibtsnicht");
+    f.cmdListeTest_Click();
+    EXPECT_TRUE(f.ansicht.chkTestAnzeigen);
+    const Farbe q = Pixel(f.ansicht.Picture1, 7, 9);
+    EXPECT_EQ(Pixel(f.ansicht.Picture2, 7, 9), (Farbe{uint8_t(255 - q[0]), uint8_t(255 - q[1]), uint8_t(255 - q[2])}));
+    f.cmdListeTest_Click();
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);  // once in each run
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Unbekannte Bildanpassung übergangen: Gibtsnicht");
+    // Taken over, the next test inverts back.
+    f.cmduebernehmen_Click();
+    f.cmdListeTest_Click();
+    EXPECT_EQ(Pixel(f.ansicht.Picture2, 7, 9), q);
+}
+
+TEST_F(BildbearbeitungTest, Speicheroptionen)
+{
+    f.txtJPGKompression = "0";
+    f.txtJPGKompression_Change();
+    EXPECT_EQ(f.txtJPGKompression, "1");
+    f.txtJPGKompression = "250";
+    f.txtJPGKompression_Change();
+    EXPECT_EQ(f.txtJPGKompression, "100");
+    f.txtBreiteFilter = "12000";
+    f.txtBreiteFilter_Change();
+    EXPECT_EQ(f.txtBreiteFilter, "10000");
+
+    std::vector<std::string> antworten{"cancel", "/ziel", "FREI"};
+    f.ordnerWahl = [&](const std::string&) {
+        std::string a = antworten.front();
+        antworten.erase(antworten.begin());
+        return a;
+    };
+    f.txtSpeichernVerzeichnis = "/alt";
+    f.CmdDatei_Click();
+    EXPECT_EQ(f.txtSpeichernVerzeichnis, "/alt");
+    f.CmdDatei_Click();
+    EXPECT_EQ(f.txtSpeichernVerzeichnis, "/ziel");
+    f.CmdDatei_Click();  // "kein Pfad": the first picture's folder
+    EXPECT_EQ(f.txtSpeichernVerzeichnis, "");
+}
+
+TEST_F(BildbearbeitungTest, FertigLaeuftUndSchliesst)
+{
+    f.Form_Load();
+    f.listeAlleBilder = {bild("a.png", 40, 20), bild("b.png", 30, 30)};
+    f.txtSpeichernNameAnhaengen = "Neu";
+    f.List1.FuegeEin("Größe(100,100,50,50,True)");
+    std::vector<std::string> status;
+    f.neuZeichnen = [&] { status.push_back(f.lblStatus); };
+    f.cmdFertig_Click();
+    EXPECT_TRUE(f.entladen);
+    EXPECT_EQ(f.antwort, 1);
+    EXPECT_EQ(f.vorneSeite, 5);
+    EXPECT_FALSE(f.laeuft);
+    EXPECT_TRUE(std::filesystem::exists(pfad("aNeu.jpg")));
+    EXPECT_TRUE(std::filesystem::exists(pfad("bNeu.jpg")));
+    EXPECT_NE(std::find(status.begin(), status.end(), "Größe: " + pfad("b.png")), status.end());
+
+    // Cancelling from the status line stops before the next file.
+    editor::Bildbearbeitung g;
+    g.Form_Load();
+    g.listeAlleBilder = f.listeAlleBilder;
+    g.txtSpeichernNameAnhaengen = "Zwei";
+    g.neuZeichnen = [&] {
+        if (g.lblStatus == pfad("a.png"))
+            g.cmdAbbrechen_Click();
+    };
+    g.cmdFertig_Click();
+    EXPECT_EQ(g.antwort, 2);
+    EXPECT_FALSE(std::filesystem::exists(pfad("aZwei.jpg")));
+    EXPECT_FALSE(std::filesystem::exists(pfad("bZwei.jpg")));
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// The photo designer's window over its model: captions in both languages, the tree and the panel in
+// front, sliders and text boxes following the model, the test view's height, the batch button.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QGroupBox>
+
+#include <gtest/gtest.h>
+
+#include "album/Kern.h"
+#include "support/TestUmgebung.h"
+#include "tools/editor/fenster/frmBildbearbeitung.h"
+#include "ui/QtAnwendung.h"
+
+namespace {
+
+class FensterTest : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        testhilfe::Anwendung();
+        AlbumTest::SetUp();
+    }
+    template <class W>
+    W* element(editor::frmBildbearbeitung& f, const char* name)
+    {
+        auto* w = qobject_cast<W*>(f.Steuerelement(QString::fromUtf8(name)));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+};
+
+TEST_F(FensterTest, EnglischeBeschriftungenUndBaum)
+{
+    album::kern().ProgrammOptionen.Sprache = "englisch";
+    editor::frmBildbearbeitung f;
+    f.Form_Load();
+    EXPECT_EQ(f.windowTitle(), "Assistant Photo Design");
+    EXPECT_EQ(element<QPushButton>(f, "cmdWeiter")->accessibleName(), "Next >");  // the caption drawn on its face
+    auto* baum = element<QTreeWidget>(f, "TrvFotoDesign");
+    ASSERT_EQ(baum->topLevelItemCount(), 3);
+    EXPECT_EQ(baum->topLevelItem(0)->text(0), "Rezise");
+    EXPECT_TRUE(baum->topLevelItem(0)->isExpanded());
+    EXPECT_EQ(f.PanelStapel()->currentWidget()->objectName(), "frmStart");
+
+    // A design node brings the general panel, set up and captioned for it.
+    f.modell().TrvFotoDesign_NodeClick("Schwarz/Weiss");
+    f.Aktualisiere();
+    auto* panel = qobject_cast<QGroupBox*>(f.PanelStapel()->currentWidget());
+    EXPECT_EQ(panel->objectName(), "frmAllgemein");
+    EXPECT_EQ(panel->title(), "2) Select a parameter (Black/White)");
+    EXPECT_EQ(element<QSlider>(f, "sldParameter1")->value(), 127);
+    EXPECT_EQ(element<QLineEdit>(f, "txtParameter1")->text(), "127");
+    f.modell().TrvFotoDesign_NodeClick("SchwarzWeiss");
+    f.Aktualisiere();
+    EXPECT_EQ(f.PanelStapel()->currentWidget()->objectName(), "frmSchwarzWeiss");
+}
+
+TEST_F(FensterTest, ReglerTextfelderUndTestansicht)
+{
+    editor::frmBildbearbeitung f;
+    f.Form_Load();
+    element<QSlider>(f, "sldColor")->setValue(50);
+    EXPECT_EQ(f.modell().panele.sldColor.wert, 50);
+    EXPECT_EQ(element<QLineEdit>(f, "txtColor")->text(), "50");
+    auto* feld = element<QLineEdit>(f, "txtColor");
+    feld->setText("abc");
+    emit feld->textEdited("abc");  // as typed
+    EXPECT_EQ(feld->text(), "50");
+
+    EXPECT_EQ(f.height(), 361);
+    element<QPushButton>(f, "cmdFarbeTest")->click();  // a test opens the test view
+    EXPECT_EQ(f.height(), 566);
+    f.modell().cmdWeiter_Click();
+    f.modell().cmdWeiter_Click();
+    f.Aktualisiere();
+    EXPECT_EQ(f.height(), 361);
+    EXPECT_EQ(f.Seiten()->currentIndex(), 2);
+
+    EXPECT_FALSE(element<QPushButton>(f, "cmdFertig")->isEnabled());
+    element<QPushButton>(f, "cmdKontrastÜbern")->click();
+    EXPECT_TRUE(element<QPushButton>(f, "cmdFertig")->isEnabled());
+    EXPECT_EQ(f.modell().List1.Zeilen().front(), "Kontrast(5)");
+}
+
+TEST_F(FensterTest, NeueDateiFelderUndGroessenfelder)
+{
+    editor::frmBildbearbeitung f;
+    f.Form_Load();
+    element<QWidget>(f, "OpSpeichern0");
+    qobject_cast<QAbstractButton*>(f.Steuerelement("OpSpeichern0"))->click();
+    EXPECT_TRUE(f.modell().ueberschreiben);
+    EXPECT_FALSE(element<QWidget>(f, "cmbDateityp")->isEnabled());
+    EXPECT_TRUE(element<QWidget>(f, "txtJPGKompression")->isEnabled());
+    qobject_cast<QAbstractButton*>(f.Steuerelement("optGröße1"))->click();
+    EXPECT_TRUE(element<QWidget>(f, "txtBreitePixel")->isEnabled());
+    EXPECT_FALSE(element<QWidget>(f, "txtBreitePozent")->isEnabled());
+}
+
+}  // namespace

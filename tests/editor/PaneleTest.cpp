@@ -1,0 +1,232 @@
+// The photo designer's adjustment panels: sliders and text boxes following each other, when a
+// panel tests by itself, the threshold coupling, the brightness caption, the tests' pictures, the
+// wave preview and animation, the frame colour, and the entries of the add buttons.
+
+#include <gtest/gtest.h>
+
+#include "album/Kern.h"
+#include "support/SkriptDialoge.h"
+#include "support/TestUmgebung.h"
+#include "tests/explorer/Bilder.h"
+#include "tools/editor/Panele.h"
+
+namespace {
+
+using explorertest::Bild;
+using explorertest::Farbe;
+using explorertest::Pixel;
+using Zeilen = std::vector<std::string>;
+
+Farbe paneleMuster(int32_t x, int32_t y)
+{
+    return {static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>((x * y) % 251)};
+}
+
+class PaneleTest : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        AlbumTest::SetUp();
+        const auto q = Bild(editor::Testansicht::kBreite, editor::Testansicht::kHoehe, paneleMuster);
+        ansicht.Picture1.Create(q->Width(), q->Height());
+        q->PaintPicture(ansicht.Picture1.hdc());
+    }
+    editor::Testansicht ansicht;
+    editor::Anpassungsliste liste;
+    editor::Panele p{ansicht, liste};
+};
+
+TEST_F(PaneleTest, AutomatischerTestErstNachDemErsten)
+{
+    p.SetzeColor(50);  // the test view is still closed
+    EXPECT_EQ(p.txtColor, "50");
+    EXPECT_EQ(p.testlaeufe, 0);
+    p.cmdFarbeTest_Click();
+    EXPECT_TRUE(ansicht.chkTestAnzeigen);
+    p.SetzeColor(60);
+    EXPECT_EQ(p.testlaeufe, 2);
+    ansicht.chkAutoTest = false;
+    p.SetzeColor(70);
+    EXPECT_EQ(p.testlaeufe, 2);
+}
+
+TEST_F(PaneleTest, TextfelderUndRegler)
+{
+    ansicht.chkTestAnzeigen = true;
+    // A number in range moves the slider; the test runs from both handlers.
+    p.txtColor = "30";
+    p.txtColor_Change();
+    EXPECT_EQ(p.sldColor.wert, 30);
+    EXPECT_EQ(p.testlaeufe, 2);
+    // No number: the box goes back to the slider's value.
+    p.txtColor = "abc";
+    p.txtColor_Change();
+    EXPECT_EQ(p.txtColor, "30");
+    EXPECT_EQ(p.sldColor.wert, 30);
+    // Out of range: the slider stays and the box is rewritten.
+    p.txtBrightness = "250";
+    p.txtBrightness_Change();
+    EXPECT_EQ(p.Slider1.wert, 0);
+    EXPECT_EQ(p.txtBrightness, "0");
+    // The contrast box keeps what was typed and leads the slider only with a number in range.
+    p.txtKontrast = "abc";
+    p.txtKontrast_Change();
+    EXPECT_EQ(p.txtKontrast, "abc");
+    p.txtKontrast = "-40";
+    p.txtKontrast_Change();
+    EXPECT_EQ(p.sldKontrast.wert, -40);
+    EXPECT_EQ(p.txtKontrast, "-40");
+    // The vertical ripple box moves its slider without being written back.
+    p.txtRippleVert = "7";
+    p.txtRippleVert_Change();
+    EXPECT_EQ(p.sldRippleVert.wert, 7);
+    p.txtRipple = "42";
+    p.txtRipple_Change();
+    EXPECT_EQ(p.sldRipple.wert, 42);
+}
+
+TEST_F(PaneleTest, SchwellenKoppeln)
+{
+    ansicht.chkTestAnzeigen = true;
+    p.SetzeRedNoiseSchwelle(30);  // above the upper 20
+    EXPECT_EQ(p.sldRedNoiseSchwelleOben.wert, 31);
+    EXPECT_EQ(p.txtRedNoiseSchwelleOben, "31");
+    EXPECT_EQ(p.testlaeufe, 2);
+
+    p.testlaeufe = 0;
+    p.SetzeRedNoiseSchwelle(2);
+    p.testlaeufe = 0;
+    p.SetzeRedNoiseSchwelleOben(1);  // below the lower 2
+    EXPECT_EQ(p.sldRedNoiseSchwelle.wert, 0);
+    EXPECT_EQ(p.txtRedNoiseSchwelle, "0");
+    EXPECT_EQ(p.testlaeufe, 1);
+    // At the ends of the range the two meet.
+    p.SetzeRedNoiseSchwelle(255);
+    EXPECT_EQ(p.sldRedNoiseSchwelleOben.wert, 255);
+    p.SetzeRedNoiseSchwelleOben(0);
+    EXPECT_EQ(p.sldRedNoiseSchwelle.wert, 0);
+
+    p.OptRedNoiseMethode_Click(2);
+    EXPECT_TRUE(p.radiusAn);
+    p.SetzeRedNoiseRadius(3);
+    p.OptRedNoiseMethode_Click(1);
+    EXPECT_FALSE(p.radiusAn);
+    EXPECT_EQ(p.sldRedNoiseRadius.wert, 3);
+}
+
+TEST_F(PaneleTest, Farbmaske)
+{
+    const int32_t erwartet[8] = {0, 1, 2, 3, 4, 5, 6, 7};
+    for (int m = 0; m < 8; ++m) {
+        p.chkBlauColorInt = m & 1;
+        p.chkGruenColorInt = m & 2;
+        p.chkRotColorInt = m & 4;
+        EXPECT_EQ(p.Farbmaske(), erwartet[m]);
+    }
+}
+
+TEST_F(PaneleTest, HelligkeitZeigtNurDieLetzteZeit)
+{
+    album::kern().ProgrammOptionen.Sprache = "englisch";
+    editor::Panele englisch(ansicht, liste);
+    englisch.cmdBrightTets_Click();
+    englisch.cmdBrightTets_Click();
+    const std::string& c = englisch.frmHelligkeitCaption;
+    ASSERT_EQ(c.rfind("2) parameters (brightness)", 0), 0u);
+    EXPECT_EQ(c.find("brightness)"), c.rfind("brightness)"));  // the caption once
+    EXPECT_EQ(c.substr(c.size() - 3), " ms");
+    EXPECT_EQ(c.find(' ', 26), c.size() - 3);  // no blank between caption and time
+}
+
+TEST_F(PaneleTest, TestbilderUndVorschauen)
+{
+    // Soften gives the same picture for every strength.
+    p.txtWeichz = "0";
+    p.cmdWeichz_Click();
+    const Farbe a = Pixel(ansicht.Picture2, 50, 50);
+    p.txtWeichz = "150";
+    p.cmdWeichz_Click();
+    EXPECT_EQ(Pixel(ansicht.Picture2, 50, 50), a);
+
+    // Mirror: left to right, then upside down.
+    p.cmdSpiegeln_Click();
+    EXPECT_EQ(Pixel(ansicht.Picture2, 0, 7), paneleMuster(180, 7));
+    p.optHorizontal = false;
+    p.cmdSpiegeln_Click();
+    EXPECT_EQ(Pixel(ansicht.Picture2, 3, 0), paneleMuster(3, 152));
+
+    // A frame of thickness 0: the picture covers the whole canvas. The frame test leaves the
+    // test view alone.
+    ansicht.chkTestAnzeigen = false;
+    p.sldRahmenDicke.wert = 0;
+    p.sldRahmen_Click();
+    p.cmdTestRahmen_Click();
+    EXPECT_FALSE(ansicht.chkTestAnzeigen);
+    EXPECT_EQ(Pixel(ansicht.Picture2, 0, 0), paneleMuster(0, 0));
+    EXPECT_EQ(Pixel(ansicht.Picture2, 180, 152), paneleMuster(180, 152));
+
+    // The wave preview of 153 rows: 76 rows kept, their reflection below, the last row as it was.
+    p.SldWave_Click();
+    for (int32_t y : {0, 40, 75})
+        EXPECT_EQ(Pixel(ansicht.Picture2, 9, y), paneleMuster(9, y)) << y;
+    EXPECT_EQ(Pixel(ansicht.Picture2, 9, 152), paneleMuster(9, 152));
+    EXPECT_NE(Pixel(ansicht.Picture2, 9, 76), paneleMuster(9, 76));
+}
+
+TEST_F(PaneleTest, WellenAnimation)
+{
+    p.cmdWave_Click();
+    EXPECT_TRUE(p.tmrWave);
+    std::vector<int32_t> schritte;
+    for (int i = 0; i < 4; ++i) {
+        p.tmrWave_Timer();
+        schritte.push_back(p.SldWave.wert);
+    }
+    EXPECT_EQ(schritte, (std::vector<int32_t>{11, 12, 1, 2}));
+    p.cmdWave_Click();
+    EXPECT_FALSE(p.tmrWave);
+}
+
+TEST_F(PaneleTest, RahmenfarbeUndTextur)
+{
+    auto dialoge = std::make_shared<testhilfe::SkriptDialoge>();
+    album::SetzeDialogdienst(dialoge);
+    p.RahmenTextur = "/bilder/holz.jpg";
+    dialoge->farben.push_back(std::nullopt);  // cancelled: nothing changes
+    p.CmdColor_Click();
+    EXPECT_EQ(p.RahmenTextur, "/bilder/holz.jpg");
+    dialoge->farben.push_back(255);
+    p.CmdColor_Click();
+    EXPECT_EQ(p.RahmenFarbe, 255);
+    EXPECT_TRUE(p.RahmenTextur.empty());
+
+    // A texture path the list could not carry is refused when chosen.
+    album::kern().ProgrammOptionen.StandardDateidialog = -1;
+    dialoge->dateien.push_back("/bilder/foto (1).jpg");
+    p.CmdSuchen_Click();
+    EXPECT_TRUE(p.RahmenTextur.empty());
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
+    album::SetzeDialogdienst(nullptr);
+}
+
+TEST_F(PaneleTest, EintraegeDerHinzufuegenKnoepfe)
+{
+    p.cmdKontrastUebern_Click();
+    p.cmdColorUebern_Click();
+    p.cmdRedNoiseZurListe_Click();
+    p.cmdButtonUebern_Click();
+    p.cmdHelligkeitUebern_Click();
+    p.cmdGroesseUebern_Click();
+    p.cmdWaveUebern_Click();
+    p.cmdSpiegelnUebern_Click();
+    p.cmdDrehenUebern_Click();
+    p.cmdKachelUebern_Click();
+    p.cmdRahmenUebern_Click();
+    p.cmdSWUebern_Click();
+    EXPECT_EQ(liste.Zeilen(), (Zeilen{"Kontrast(5)", "Color(20, 1)", "RedNoise(5,2,20, 0)", "Button(5,10,15)",
+                                     "Helligkeit(0, 1)", "Größe(100,100,100,100,True)", "Wave( 10, 0)",
+                                     "Spiegeln( 1)", "Drehen(+90)", "Kachel(0,0)", "Rahmen(50,50,15,0,)", "SW-Photo",
+                                     ""}));
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+// The batch run over picture files: names, formats and sizes of the files written, the size
+// filter, writing over the sources, refused and unreadable files, reports made once, cancelling.
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "album/Kern.h"
+#include "imaging/Bildladen.h"
+#include "imaging/Bildspeichern.h"
+#include "support/TestUmgebung.h"
+#include "tests/explorer/Bilder.h"
+#include "tools/editor/Stapellauf.h"
+
+namespace {
+
+using explorertest::Bild;
+using explorertest::Farbe;
+namespace fs = std::filesystem;
+using Namen = std::vector<std::string>;
+
+Farbe stapellaufMuster(int32_t x, int32_t y)
+{
+    return {static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y * 5), 120};
+}
+
+TEST(Stapellauf, NamenNeuerDateien)
+{
+    EXPECT_EQ(editor::NeuerDateiname("a.png", "Neu", ".jpg"), "aNeu.jpg");
+    EXPECT_EQ(editor::NeuerDateiname("b.jpeg", "", ".bmp"), "b.bmp");  // the whole ending is replaced
+    EXPECT_EQ(editor::NeuerDateiname("x.tiff", "W", ".jpg"), "xW.jpg");
+    EXPECT_EQ(editor::NeuerDateiname("ohne", "Work12/12/2026", ".png"), "ohneWork12-12-2026.png");
+    EXPECT_EQ(editor::NeuerDateiname("a.b.jpg", "_", ".tif"), "a.b_.tif");
+
+    EXPECT_EQ(editor::EndungDesTyps("*.bmp Windows Bitmap"), ".bmp");
+    EXPECT_EQ(editor::EndungDesTyps("*.jpg JPEG Format"), ".jpg");
+    EXPECT_EQ(editor::EndungDesTyps("*.PNG portable network grafix"), ".png");
+    EXPECT_EQ(editor::EndungDesTyps("*.tif Tag Image File Format"), ".tif");
+    EXPECT_EQ(editor::EndungDesTyps("irgendwas"), ".jpg");
+}
+
+class StapellaufTest : public testhilfe::AlbumTest {
+protected:
+    std::string bild(const std::string& name, int32_t b, int32_t h)
+    {
+        fs::create_directories(fs::path(pfad(name)).parent_path());
+        EXPECT_TRUE(imaging::SpeichereDIB(*Bild(b, h, stapellaufMuster), pfad(name), 90)) << name;
+        return pfad(name);
+    }
+    static std::pair<int32_t, int32_t> groesse(const std::string& p)
+    {
+        imaging::cDIBSection dib;
+        dib.CreateFromPicture(imaging::LadeBildDatei(p));
+        return {dib.Width(), dib.Height()};
+    }
+    static std::string magie(const std::string& p)
+    {
+        const auto b = testhilfe::LiesBytes(p);
+        if (b.size() > 3 && b[0] == 0xFF && b[1] == 0xD8)
+            return "jpg";
+        if (b.size() > 3 && b[0] == 'B' && b[1] == 'M')
+            return "bmp";
+        if (b.size() > 3 && b[1] == 'P' && b[2] == 'N' && b[3] == 'G')
+            return "png";
+        if (b.size() > 3 && (b[0] == 'I' || b[0] == 'M') && b[1] == b[0])
+            return "tif";
+        return "?";
+    }
+    editor::Stapelergebnis lauf(const Namen& bilder, const Namen& liste, const editor::Stapeloptionen& o)
+    {
+        editor::Stapellauf stapel(mFortschritt);
+        return stapel.Starte(bilder, liste, o);
+    }
+    int32_t mFortschritt = 0;
+};
+
+TEST_F(StapellaufTest, NeueDateienNamenFormateGroessen)
+{
+    const Namen bilder{bild("a/a.png", 40, 30), bild("b/a.png", 20, 10), bild("a/c.bmp", 8, 6)};
+    fs::create_directories(pfad("aus"));
+    const Namen liste{"Kontrast(5)", "Größe(100,100,50,50,True)", ""};
+    struct Fall {
+        const char* typ;
+        const char* endung;
+    };
+    for (const Fall& f : {Fall{"*.jpg JPEG Format", "jpg"}, Fall{"*.bmp Windows Bitmap", "bmp"},
+                          Fall{"*.png portable network grafix", "png"}, Fall{"*.tif Tag Image File Format", "tif"}}) {
+        SCOPED_TRACE(f.typ);
+        editor::Stapeloptionen o;
+        o.verzeichnis = pfad("aus");  // without its "/"
+        o.nameAnhaengen = "Neu";
+        o.dateityp = f.typ;
+        const auto e = lauf(bilder, liste, o);
+        const std::string x = std::string(".") + f.endung;
+        ASSERT_EQ(e.geschrieben, (Namen{pfad("aus/aNeu" + x), pfad("aus/aNeu1" + x), pfad("aus/cNeu" + x)}));
+        for (const std::string& g : e.geschrieben)
+            EXPECT_EQ(magie(g), f.endung) << g;
+        EXPECT_EQ(groesse(e.geschrieben[0]), std::make_pair(20, 15));
+        EXPECT_EQ(groesse(e.geschrieben[1]), std::make_pair(10, 5));
+        EXPECT_EQ(groesse(e.geschrieben[2]), std::make_pair(4, 3));
+    }
+    // A second run never writes over the first one's files.
+    editor::Stapeloptionen o;
+    o.verzeichnis = pfad("aus/");
+    o.nameAnhaengen = "Neu";
+    EXPECT_EQ(lauf({bilder[2]}, {""}, o).geschrieben, Namen{pfad("aus/cNeu1.jpg")});
+    EXPECT_EQ(groesse(pfad("aus/cNeu1.jpg")), std::make_pair(8, 6));  // an empty list saves unchanged
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+TEST_F(StapellaufTest, OhneZielordnerInDenOrdnerDesErstenBildes)
+{
+    const Namen bilder{bild("a/x.png", 4, 4), bild("b/y.png", 4, 4)};
+    editor::Stapeloptionen o;
+    const auto e = lauf(bilder, {}, o);
+    EXPECT_EQ(e.geschrieben, (Namen{pfad("a/x.jpg"), pfad("a/y.jpg")}));
+}
+
+TEST_F(StapellaufTest, Groessenfilter)
+{
+    const Namen bilder{bild("k.png", 80, 90), bild("l.png", 80, 120), bild("m.png", 100, 50), bild("n.png", 100, 100)};
+    editor::Stapeloptionen o;
+    o.groessenfilter = true;
+    o.verzeichnis = mOrdner;
+    const auto e = lauf(bilder, {}, o);
+    EXPECT_EQ(e.uebersprungen, 1u);
+    EXPECT_EQ(e.geschrieben, (Namen{pfad("l.jpg"), pfad("m.jpg"), pfad("n.jpg")}));
+    o.filterBreite = o.filterHoehe = "";  // empty limits skip nothing
+    EXPECT_EQ(lauf(bilder, {}, o).uebersprungen, 0u);
+}
+
+TEST_F(StapellaufTest, UeberschreibenAmOrtUndJpegDaneben)
+{
+    const std::string a = bild("a.jpg", 40, 30);
+    const std::string p = bild("p.png", 40, 30);
+    // A picture in a format the program does not write: a PNG under another ending.
+    fs::copy_file(bild("q.png", 40, 30), pfad("g.xyz"));
+    bild("g.jpg", 2, 2);  // takes the first name beside it
+    const auto gVorher = testhilfe::LiesBytes(pfad("g.xyz"));
+
+    editor::Stapeloptionen o;
+    o.ueberschreiben = true;
+    const auto e = lauf({a, p, pfad("g.xyz")}, {"Größe(100,100,50,50,True)"}, o);
+    EXPECT_EQ(e.geschrieben, (Namen{a, p, pfad("g1.jpg")}));
+    EXPECT_EQ(groesse(a), std::make_pair(20, 15));
+    EXPECT_EQ(magie(p), "png");
+    EXPECT_EQ(groesse(p), std::make_pair(20, 15));
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("g.xyz")), gVorher);
+    EXPECT_EQ(groesse(pfad("g1.jpg")), std::make_pair(20, 15));
+    for (const auto& eintrag : fs::directory_iterator(mOrdner))
+        EXPECT_EQ(eintrag.path().string().find("Bris.Bak"), std::string::npos);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+TEST_F(StapellaufTest, FehlerJeEinmalMeldenUndWeitermachen)
+{
+    album::kern().ProgrammOptionen.Sprache = "englisch";
+    const std::string fest = bild("fest.png", 10, 10);
+    ::chmod(fest.c_str(), 0444);
+    const auto festVorher = testhilfe::LiesBytes(fest);
+    testhilfe::SchreibeBytes(pfad("kaputt.jpg"), {0xFF, 0xD8, 0xFF, 0x00, 0x12});
+    const std::string gut = bild("gut.png", 10, 10);
+
+    editor::Stapeloptionen o;
+    o.ueberschreiben = true;
+    const auto e = lauf({fest, pfad("kaputt.jpg"), gut, pfad("fehlt.png")},
+                        {"Unbekannt(1)", "Kontrast()", "SW-Photo", ""}, o);
+    EXPECT_EQ(e.geschrieben, Namen{gut});
+    EXPECT_EQ(e.fehlgeschlagen, 3u);
+    EXPECT_EQ(testhilfe::LiesBytes(fest), festVorher);  // refused, never replaced
+
+    std::vector<std::string> texte;
+    for (const auto& m : mMeldungen->gezeigt)
+        texte.push_back(m.text);
+    EXPECT_EQ(texte, (Namen{
+                         "Unknown image adjustment skipped: Unbekannt(1)",
+                         "Image adjustment with invalid values skipped: Kontrast()",
+                         "Error while writing the file: " + fest,
+                         "The picture could not be read: " + pfad("kaputt.jpg"),
+                         "The picture could not be read: " + pfad("fehlt.png"),
+                     }));
+}
+
+TEST_F(StapellaufTest, AbbrechenZwischenDenDateien)
+{
+    const Namen bilder{bild("a.png", 4, 4), bild("b.png", 4, 4), bild("c.png", 4, 4)};
+    editor::Stapellauf stapel(mFortschritt);
+    Namen gesehen;
+    stapel.status = [&](const std::string& text) {
+        gesehen.push_back(text);
+        if (text == "SW-Photo: " + bilder[1])
+            stapel.abbrechen = true;
+    };
+    editor::Stapeloptionen o;
+    o.verzeichnis = pfad("aus");
+    fs::create_directories(pfad("aus"));
+    const auto e = stapel.Starte(bilder, {"SW-Photo", "Kontrast(5)"}, o);
+    EXPECT_TRUE(e.abgebrochen);
+    EXPECT_EQ(e.geschrieben, Namen{pfad("aus/a.jpg")});  // b was being worked on: not saved
+    EXPECT_EQ(gesehen, (Namen{bilder[0], "SW-Photo: " + bilder[0], "Kontrast: " + bilder[0], bilder[1],
+                              "SW-Photo: " + bilder[1]}));
+}
+
+}  // namespace

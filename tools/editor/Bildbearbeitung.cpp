@@ -1,0 +1,410 @@
+#include "tools/editor/Bildbearbeitung.h"
+
+#include <algorithm>
+#include <set>
+
+#include "album/Dialoge.h"
+#include "album/Eingabe.h"
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "album/Textteile.h"
+#include "imaging/Bildladen.h"
+#include "imaging/JpegDatei.h"
+#include "platform/Zahlen.h"
+#include "tools/editor/Anpassung.h"
+
+namespace editor {
+
+namespace {
+
+struct Knotenzeile {
+    const char* schluessel;
+    const char* deutsch;
+    const char* englisch;
+    const char* panel;  // nullptr: a group; "": the general panel
+};
+
+// The design tree in the order of adding; every child hangs below the group above it. The frame
+// and the three metallic designs, which the panels and the list know, have nodes of their own at
+// the end of the effects.
+constexpr Knotenzeile kBaum[] = {
+    {"Umformen", "Umformen", "Rezise", nullptr},
+    {"Größe", "Größe", "Size", "frmGröße"},
+    {"Spiegeln", "Spiegeln", "Flip", "frmSpiegeln"},
+    {"Drehen", "Drehen", "Rotate", "frmDrehen"},
+    {"Foto", "Foto", "Foto", nullptr},
+    {"Helligkeit", "Helligkeit", "Brightness", "frmHelligkeit"},
+    {"Kontrast", "Kontrast", "Kontrast", "frmKontrast"},
+    {"Sättigung", "Sättigung", "Saturation", "frmSättigung"},
+    {"Schärfen", "Schärfen", "Sharpen", "frmSchärfen"},
+    {"Weichzeichnen", "Weichzeichnen", "Smoothness", "frmWeichzeichnen"},
+    {"Einfärben", "Einfärben", "Coloration", ""},
+    {"Störungen", "Störungen", "No Noise", "frmStörungen"},
+    {"SchwarzWeiss", "SW-Foto", "BW-Photo", "frmSchwarzWeiss"},
+    {"Gamma", "Gamma", "Gamma", ""},
+    {"Effekte", "Effekte", "Effects", nullptr},
+    {"Blur", "Blur", "Blur", "frmBlur"},
+    {"Emboss", "Emboss", "Emboss", "frmEmboss"},
+    {"Ripple", "Ripple", "Ripple", "frmRipple"},
+    {"Wave", "Wellen", "Wave", "frmWave"},
+    {"Kachel", "Kachel", "Tile", "frmKachel"},
+    {"Button", "Button", "Button", "frmButton"},
+    {"Rauschen", "Rauschen", "Noise", "frmRauschen"},
+    {"Schwarz/Weiss", "Schwarz/Weiss", "Black/White", ""},
+    {"3D Effekt", "3D Effekt", "3D Effekt", ""},
+    {"Negativ", "Negativ", "Negativ", ""},
+    {"Frost-Glas", "Frost-Glas", "Frost-Glas", ""},
+    {"Neon", "Neon", "Neon", ""},
+    {"Intensiv", "Intensiv", "Intensiv", ""},
+    {"Rahmen", "Rahmen", "Frame", "frmRahmen"},
+    {"Gold", "Gold", "Gold", ""},
+    {"Eis", "Eis", "Ice", ""},
+    {"Stahl", "Stahl", "Steel", ""},
+};
+
+const Knotenzeile* zeile(const std::string& schluessel)
+{
+    const auto* z = std::find_if(std::begin(kBaum), std::end(kBaum),
+                                 [&](const Knotenzeile& k) { return schluessel == k.schluessel; });
+    return z == std::end(kBaum) ? nullptr : z;
+}
+
+}  // namespace
+
+Bildbearbeitung::Bildbearbeitung() : panele(ansicht, List1) {}
+
+std::string Bildbearbeitung::NamensAnhang(const QDateTime& jetzt, const QLocale& ort)
+{
+    // The short date with the year in four digits, as the regional settings write a date.
+    QString format = ort.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    QString text = ort.toString(jetzt.date(), format);
+    if (jetzt.time() != QTime(0, 0))
+        text += QLatin1Char(' ') + ort.toString(jetzt.time(), QStringLiteral("HH:mm:ss"));
+    std::string anhang = "Work" + text.toStdString();
+    for (char& c : anhang)
+        if (c == '.' || c == ':' || c == '/' || c == '\\')
+            c = '-';
+    return anhang;
+}
+
+void Bildbearbeitung::Form_Load(const QDateTime& jetzt, const QLocale& ort)
+{
+    vornePanel = "frmStart";
+    seite = vorneSeite = 0;
+    TrvFotoDesign.clear();
+    const std::string& sprache = album::kern().ProgrammOptionen.Sprache;
+    if (sprache == "deutsch" || sprache == "englisch")
+        for (const Knotenzeile& k : kBaum)
+            TrvFotoDesign.push_back({k.schluessel, sprache == "deutsch" ? k.deutsch : k.englisch, k.panel == nullptr});
+    ausgewaehlt = TrvFotoDesign.empty() ? std::string() : TrvFotoDesign.front().schluessel;
+    cmbDateityp = 1;
+    txtSpeichernNameAnhaengen = NamensAnhang(jetzt, ort);
+    ueberschreiben = false;
+}
+
+void Bildbearbeitung::cmdAbbrechen_Click()
+{
+    antwort = 2;
+    entladen = true;
+    if (mLauf)
+        mLauf->abbrechen = true;
+}
+
+void Bildbearbeitung::Form_QueryUnload()
+{
+    ziehen = false;
+    ein1zu1 = false;
+    if (mLauf) {
+        antwort = 2;
+        mLauf->abbrechen = true;
+    }
+}
+
+// ---- Pages ----------------------------------------------------------------------------------------
+
+void Bildbearbeitung::cmdWeiter_Click()
+{
+    cmdZurueckAn = true;
+    if (seite == 1) {
+        if (!List1.HatEintraege())
+            fuegeAusgewaehltesHinzu();
+        ansicht.chkTestAnzeigen = false;
+    }
+    if (++seite > 4) {
+        seite = 4;
+        cmdWeiterAn = false;
+    }
+    vorneSeite = seite;
+}
+
+void Bildbearbeitung::cmdZurueck_Click()
+{
+    if (seite == 1)
+        ansicht.chkTestAnzeigen = false;
+    if (--seite < 0) {
+        seite = 0;
+        cmdZurueckAn = false;
+    }
+    vorneSeite = seite;
+    cmdWeiterAn = true;
+}
+
+void Bildbearbeitung::fuegeAusgewaehltesHinzu()
+{
+    using Knopf = void (Panele::*)();
+    static const std::pair<const char*, Knopf> kKnoepfe[] = {
+        {"Größe", &Panele::cmdGroesseUebern_Click},
+        {"Spiegeln", &Panele::cmdSpiegelnUebern_Click},
+        {"Drehen", &Panele::cmdDrehenUebern_Click},
+        {"Helligkeit", &Panele::cmdHelligkeitUebern_Click},
+        {"Kontrast", &Panele::cmdKontrastUebern_Click},
+        {"Schärfen", &Panele::cmdSchaerfenUebern_Click},
+        {"Weichzeichnen", &Panele::cmdWeichzeichnenUebern_Click},
+        {"Blur", &Panele::cmdBlurUebern_Click},
+        {"Emboss", &Panele::cmdEmbossUebern_Click},
+        {"Ripple", &Panele::cmdRippleUebern_Click},
+        {"Wave", &Panele::cmdWaveUebern_Click},
+        {"Kachel", &Panele::cmdKachelUebern_Click},
+        {"Button", &Panele::cmdButtonUebern_Click},
+        {"Störungen", &Panele::cmdRedNoiseZurListe_Click},
+        {"Rauschen", &Panele::cmdZufallUebern_Click},
+        {"Sättigung", &Panele::cmdColorUebern_Click},
+        {"SchwarzWeiss", &Panele::cmdSWUebern_Click},
+        {"Rahmen", &Panele::cmdRahmenUebern_Click},
+    };
+    if (ausgewaehlt.empty())
+        return;
+    for (const auto& [schluessel, knopf] : kKnoepfe)
+        if (ausgewaehlt == schluessel) {
+            (panele.*knopf)();
+            return;
+        }
+    cmdAllgemeinHinzufuegen_Click();
+}
+
+// ---- Previews -------------------------------------------------------------------------------------
+
+void Bildbearbeitung::cmdOriginalEinpassen_Click()
+{
+    ein1zu1 = false;
+    if (listeAlleBilder.empty())
+        return;
+    imaging::cDIBSection bild;
+    bild.CreateFromPicture(imaging::LadeBildDatei(listeAlleBilder.front()));
+    if (!bild.hdc())
+        return;
+    bild.effectFitTo(Testansicht::kBreite, Testansicht::kHoehe);
+    ansicht.Picture1.Create(Testansicht::kBreite, Testansicht::kHoehe);
+    bild.StretchPicture(ansicht.Picture1.hdc(), 0, 0, Testansicht::kBreite, Testansicht::kHoehe, 0, 0, bild.Width(),
+                        bild.Height());
+}
+
+void Bildbearbeitung::cmdOriginal1zu1_Click()
+{
+    offsetX = offsetY = 0;
+    if (listeAlleBilder.empty())
+        return;
+    const std::string& pfad = listeAlleBilder.front();
+    if (!imaging::LoadJPG(mVollbild, pfad))
+        mVollbild.CreateFromPicture(imaging::LadeBildDatei(pfad));
+    if (!mVollbild.hdc())
+        return;
+    ansicht.Picture1.Create(Testansicht::kBreite, Testansicht::kHoehe);
+    mVollbild.PaintPicture(ansicht.Picture1.hdc());
+    ein1zu1 = true;
+}
+
+void Bildbearbeitung::Picture1_MouseDown(float x, float y)
+{
+    pressX = platform::Runde32(x);
+    pressY = platform::Runde32(y);
+    ziehen = true;
+}
+
+void Bildbearbeitung::Picture1_MouseMove(float x, float y)
+{
+    if (!ziehen || !ein1zu1 || !mVollbild.hdc())
+        return;
+    // Every move adds the whole distance from the press point again: the view keeps moving while
+    // the pointer is held away from it.
+    const auto verschiebe = [](int32_t& offset, float pos, int32_t druck, int32_t box, int32_t bild) {
+        offset = platform::Runde32(pos - druck + offset);
+        if (box > bild)
+            offset = 0;
+        if (offset + box > bild)
+            offset = bild - box;
+        if (offset < 0)
+            offset = 0;
+    };
+    verschiebe(offsetX, x, pressX, Testansicht::kBreite, mVollbild.Width());
+    verschiebe(offsetY, y, pressY, Testansicht::kHoehe, mVollbild.Height());
+    mVollbild.StretchPicture(ansicht.Picture1.hdc(), 0, 0, Testansicht::kBreite, Testansicht::kHoehe, offsetX, offsetY,
+                             Testansicht::kBreite, Testansicht::kHoehe);
+}
+
+void Bildbearbeitung::Picture1_MouseUp()
+{
+    ziehen = false;
+}
+
+void Bildbearbeitung::cmduebernehmen_Click()
+{
+    ansicht.Picture1.CreateForOverwrite(Testansicht::kBreite, Testansicht::kHoehe);
+    ansicht.Picture2.PaintPicture(ansicht.Picture1.hdc());
+    ein1zu1 = false;
+}
+
+// ---- Design tree and the general panel ------------------------------------------------------------
+
+void Bildbearbeitung::TrvFotoDesign_NodeClick(const std::string& schluessel)
+{
+    const Knotenzeile* z = zeile(schluessel);
+    if (!z)
+        return;
+    ausgewaehlt = schluessel;
+    if (!z->panel)
+        return;  // a group
+    if (*z->panel) {
+        vornePanel = z->panel;
+        return;
+    }
+    const auto knoten = std::find_if(TrvFotoDesign.begin(), TrvFotoDesign.end(),
+                                     [&](const Baumknoten& k) { return k.schluessel == schluessel; });
+    allgemein.RichteEin(schluessel, knoten == TrvFotoDesign.end() ? schluessel : knoten->text);
+    vornePanel = "frmAllgemein";
+}
+
+void Bildbearbeitung::SetzeParameter(int32_t nummer, int32_t wert)
+{
+    Parameterregler& r = nummer == 1 ? allgemein.p1 : allgemein.p2;
+    wert = std::clamp(wert, r.min, r.max);
+    if (wert == r.wert)
+        return;
+    r.wert = wert;
+    r.Change();
+    if (ansicht.AutoTest())
+        cmdTestAllgemein_Click();
+}
+
+void Bildbearbeitung::cmdTestAllgemein_Click()
+{
+    ansicht.chkTestAnzeigen = true;
+    imaging::cDIBSection ergebnis;
+    if (allgemein.cmdTestAllgemein_Click(ausgewaehlt, ansicht.Picture1, ergebnis, ansicht.Fortschritt)) {
+        ansicht.LoescheErgebnis();
+        ansicht.ZeigeUnskaliert(ergebnis);
+    }
+}
+
+void Bildbearbeitung::cmdAllgemeinHinzufuegen_Click()
+{
+    if (!ausgewaehlt.empty())
+        List1.FuegeEin(allgemein.Eintrag(ausgewaehlt));
+}
+
+void Bildbearbeitung::cmdFarbewaehlen_Click()
+{
+    // A cancelled dialog keeps the colour.
+    if (const std::optional<int32_t> farbe = album::dialogdienst().Farbe(allgemein.farbe))
+        allgemein.farbe = *farbe;
+}
+
+// ---- Adjustment list ------------------------------------------------------------------------------
+
+void Bildbearbeitung::cmdSpeichern_Click()
+{
+    const std::string pfad = album::DialogSpeichernUnter(album::kern().Programmpfad, 6);
+    if (!pfad.empty())
+        List1.Speichere(pfad);
+}
+
+void Bildbearbeitung::cmdoeffnen_Click()
+{
+    const std::string pfad = album::DialogDateiOeffnen(album::kern().Programmpfad, 6, "");
+    if (!pfad.empty())
+        List1.Lade(pfad);
+}
+
+void Bildbearbeitung::cmdListeTest_Click()
+{
+    if (mListentestLaeuft)
+        return;
+    mListentestLaeuft = true;
+    ansicht.chkTestAnzeigen = true;
+    ansicht.ZeigeUnskaliert(ansicht.Picture1);
+    Anpassung anpassung(Lauf::Listentest, ansicht.Fortschritt);
+    const std::vector<std::string> zeilen = List1.Zeilen();
+    std::set<std::string> gemeldet;
+    for (const Problem& p : WendeListeAn(anpassung, ansicht.Picture2, zeilen))
+        if (gemeldet.insert(zeilen[p.zeile]).second)
+            album::ZeigeMeldung(ProblemText(p, zeilen[p.zeile]), 48, album::Text("Hinweis", "Notice"));
+    mListentestLaeuft = false;
+}
+
+// ---- Size filter, save options --------------------------------------------------------------------
+
+void Bildbearbeitung::txtBreiteFilter_Change()
+{
+    txtBreiteFilter = album::PruefeZahlEingabe(txtBreiteFilter, 1, 10000, false);
+}
+
+void Bildbearbeitung::txtHoeheFilter_Change()
+{
+    txtHoeheFilter = album::PruefeZahlEingabe(txtHoeheFilter, 1, 10000, false);
+}
+
+void Bildbearbeitung::txtJPGKompression_Change()
+{
+    txtJPGKompression = album::PruefeZahlEingabe(txtJPGKompression, 1, 100, false);
+}
+
+void Bildbearbeitung::CmdDatei_Click()
+{
+    if (!ordnerWahl)
+        return;
+    const std::string start = listeAlleBilder.empty() ? std::string() : album::TeilePfad(listeAlleBilder.front()).ordner;
+    const std::string antwortOrdner = ordnerWahl(start);
+    if (antwortOrdner == "cancel")
+        return;
+    txtSpeichernVerzeichnis = antwortOrdner == "FREI" ? std::string() : antwortOrdner;
+}
+
+// ---- Batch run ------------------------------------------------------------------------------------
+
+void Bildbearbeitung::cmdFertig_Click()
+{
+    if (laeuft)
+        return;
+    antwort = 1;
+    ansicht.chkTestAnzeigen = false;
+    tmrProgress = true;
+    vorneSeite = 5;
+    laeuft = true;
+    if (neuZeichnen)
+        neuZeichnen();
+
+    Stapeloptionen o;
+    o.groessenfilter = chkPixelGroesse;
+    o.filterBreite = txtBreiteFilter;
+    o.filterHoehe = txtHoeheFilter;
+    o.ueberschreiben = ueberschreiben;
+    o.verzeichnis = txtSpeichernVerzeichnis;
+    o.nameAnhaengen = txtSpeichernNameAnhaengen;
+    o.dateityp = kDateitypen[std::clamp(cmbDateityp, 0, 3)];
+    o.jpgKompression = txtJPGKompression;
+    Stapellauf lauf(ansicht.Fortschritt);
+    lauf.status = [this](const std::string& text) {
+        lblStatus = text;
+        if (neuZeichnen)
+            neuZeichnen();
+    };
+    mLauf = &lauf;
+    lauf.Starte(listeAlleBilder, List1.Zeilen(), o);
+    mLauf = nullptr;
+    laeuft = false;
+    entladen = true;
+}
+
+}  // namespace editor

@@ -1,0 +1,131 @@
+#pragma once
+// `frmBildbearbeitung`, the photo design assistant, without its widgets: the pages and the
+// assistant bar, the design tree and which panel is in front, the adjustment list with its test,
+// the previews (fit, 1:1 with panning, take-over), the size filter and save options, and the batch
+// run with its progress. The window shows these fields and forwards every click and change to the
+// handler of the same name; tests call the handlers directly.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QDateTime>
+#include <QLocale>
+
+#include "imaging/cDIBSection.h"
+#include "tools/editor/Anpassungsliste.h"
+#include "tools/editor/Fotodesign.h"
+#include "tools/editor/Panele.h"
+#include "tools/editor/Stapellauf.h"
+#include "tools/editor/Testansicht.h"
+
+namespace editor {
+
+struct Baumknoten {
+    std::string schluessel;
+    std::string text;
+    bool gruppe = false;
+};
+
+class Bildbearbeitung {
+public:
+    Bildbearbeitung();
+
+    // ---- Opening and closing ----------------------------------------------------------------------
+    // The picture files, in the order the opener added them; the first is the previews' picture.
+    std::vector<std::string> listeAlleBilder;
+    // Fills the tree, the file types, the name suffix (made from `jetzt`), the list's terminator.
+    void Form_Load(const QDateTime& jetzt = QDateTime::currentDateTime(), const QLocale& ort = QLocale::system());
+    // 1 after a batch run, 2 after "Abbrechen" or the close box; 0 while open.
+    int32_t antwort = 0;
+    // The window is to close (the batch run ended, or "Abbrechen").
+    bool entladen = false;
+    void cmdAbbrechen_Click();
+    // The close box: during a batch run a request to stop (the run then closes the window).
+    void Form_QueryUnload();
+
+    // ---- Pages ----------------------------------------------------------------------------------
+    int32_t seite = 0;       // 0 welcome … 4 files, as the assistant bar counts
+    int32_t vorneSeite = 0;  // the page in front; 5 (progress) during the batch run
+    bool cmdZurueckAn = false;
+    bool cmdWeiterAn = true;
+    void cmdWeiter_Click();
+    void cmdZurueck_Click();
+
+    // ---- Test view, previews --------------------------------------------------------------------
+    Testansicht ansicht;
+    bool ein1zu1 = false;
+    bool ziehen = false;
+    int32_t pressX = 0, pressY = 0, offsetX = 0, offsetY = 0;
+    void cmdOriginalEinpassen_Click();
+    void cmdOriginal1zu1_Click();
+    void Picture1_MouseDown(float x, float y);
+    void Picture1_MouseMove(float x, float y);
+    void Picture1_MouseUp();
+    void cmduebernehmen_Click();
+    void Timer1_Timer() { cmdOriginalEinpassen_Click(); }
+
+    // ---- Design tree and panels -------------------------------------------------------------------
+    std::vector<Baumknoten> TrvFotoDesign;
+    std::string ausgewaehlt;  // the selected node's key; "" while the tree is empty
+    // The panel in front, by its frame's name ("frmStart", "frmAllgemein", "frmGröße", …).
+    std::string vornePanel = "frmStart";
+    void TrvFotoDesign_NodeClick(const std::string& schluessel);
+    Fotodesign allgemein;
+    Panele panele;
+    void SetzeParameter(int32_t nummer, int32_t wert);  // slider 1 or 2 of the general panel
+    void cmdTestAllgemein_Click();
+    void cmdAllgemeinHinzufuegen_Click();
+    void cmdFarbewaehlen_Click();
+
+    // ---- Adjustment list ------------------------------------------------------------------------
+    Anpassungsliste List1;
+    void cmdSpeichern_Click();
+    void cmdoeffnen_Click();
+    // Applies the list to the source preview into the result preview; unknown and damaged lines are
+    // reported once each. A second start while one runs is ignored.
+    void cmdListeTest_Click();
+
+    // ---- Size filter and save options -------------------------------------------------------------
+    bool chkPixelGroesse = false;
+    std::string txtBreiteFilter = "100", txtHoeheFilter = "100";
+    void txtBreiteFilter_Change();
+    void txtHoeheFilter_Change();
+    bool ueberschreiben = false;  // `OpSpeichern(0)`; otherwise a new file
+    [[nodiscard]] bool NeueDateiFelderAn() const { return !ueberschreiben; }
+    std::string txtSpeichernVerzeichnis;
+    std::string txtSpeichernNameAnhaengen;
+    static constexpr const char* kDateitypen[4] = {"*.bmp Windows Bitmap", "*.jpg JPEG Format",
+                                                   "*.png portable network grafix", "*.tif Tag Image File Format"};
+    int32_t cmbDateityp = 1;
+    std::string txtJPGKompression = "80";
+    void txtJPGKompression_Change();
+    // The folder chooser: gets the start folder, answers with a folder, "cancel", or "FREI" ("kein
+    // Pfad"), which empties the field so that the first picture's folder is used.
+    std::function<std::string(const std::string& start)> ordnerWahl;
+    void CmdDatei_Click();
+    // "Work" and the date and time as the user's settings write them, with every character a file
+    // name cannot hold (".", ":", "/", "\") as "-"; at midnight the date alone.
+    [[nodiscard]] static std::string NamensAnhang(const QDateTime& jetzt, const QLocale& ort);
+
+    // ---- Batch run --------------------------------------------------------------------------------
+    std::string lblStatus = " Bilbearbeitung gestartet ....";
+    int32_t ProgressBar1 = 0;
+    bool tmrProgress = false;
+    bool laeuft = false;
+    // Called whenever the status line changed, so the window can show it and let a cancel through.
+    std::function<void()> neuZeichnen;
+    // Runs the list over every file, then closes the window. The inputs stay locked while it runs
+    // (the window asks `laeuft`), except cancelling.
+    void cmdFertig_Click();
+    void tmrProgress_Timer() { ProgressBar1 = ansicht.Fortschritt; }
+
+private:
+    void fuegeAusgewaehltesHinzu();
+    bool mListentestLaeuft = false;
+    Stapellauf* mLauf = nullptr;
+    imaging::cDIBSection mVollbild;
+};
+
+}  // namespace editor

@@ -1,0 +1,627 @@
+#include "tools/editor/Panele.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include <QLocale>
+
+#include "album/Dialoge.h"
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "imaging/BildDurchDib.h"
+#include "imaging/filter/mFilterG.h"
+#include "platform/Zahlen.h"
+#include "tools/editor/Anpassung.h"
+
+namespace editor {
+
+namespace {
+
+std::string zahl(int32_t wert)
+{
+    return std::to_string(wert);
+}
+
+// A frame picture path would be cut apart where the entry is split.
+void meldeRahmenpfad(const std::string& pfad)
+{
+    album::ZeigeMeldung(album::Text("Ein Rahmenbild, dessen Pfad ein Komma oder eine Klammer enthält, kann nicht in "
+                                    "die Liste übernommen werden: ",
+                                    "A frame picture whose path holds a comma or a parenthesis cannot be taken into "
+                                    "the list: ") +
+                            pfad,
+                        48, album::Text("Hinweis", "Notice"));
+}
+
+}  // namespace
+
+Panele::Panele(Testansicht& ansicht, Anpassungsliste& liste)
+    : frmHelligkeitCaption(album::Text("2) Parameter auswählen (Helligkeit)", "2) parameters (brightness)")),
+      mAnsicht(ansicht),
+      mListe(liste)
+{
+}
+
+bool Panele::setze(Regler& regler, int32_t wert)
+{
+    wert = std::clamp(wert, regler.min, regler.max);
+    if (wert == regler.wert)
+        return false;
+    regler.wert = wert;
+    return true;
+}
+
+int32_t Panele::wert(const std::string& text, const Regler& regler)
+{
+    return Ganz(text).value_or(regler.wert);
+}
+
+void Panele::autoTest(void (Panele::*test)())
+{
+    if (mAnsicht.AutoTest())
+        (this->*test)();
+}
+
+void Panele::beginne(imaging::cDIBSection& arbeit)
+{
+    mAnsicht.chkTestAnzeigen = true;
+    ++testlaeufe;
+    mAnsicht.Quelle(arbeit);
+}
+
+// ---- Soften, blur, sharpen, contrast, brightness -------------------------------------------------
+
+// A text box that leads its slider: a whole number within the slider's range moves the slider;
+// the slider's change handler then runs once more in any case, writing the box back.
+#define BRISORA_TEXT_ZU_REGLER(txt, sld, setze, change)                       \
+    do {                                                                        \
+        const std::optional<int32_t> v = Ganz(txt);                             \
+        if (v && *v >= sld.min && *v <= sld.max)                                \
+            setze(*v);                                                          \
+        change();                                                               \
+    } while (false)
+
+void Panele::SetzeWeichz(int32_t wert)
+{
+    if (setze(sldWeichz, wert))
+        sldWeichz_Change();
+}
+
+void Panele::sldWeichz_Change()
+{
+    txtWeichz = zahl(sldWeichz.wert);
+    autoTest(&Panele::cmdWeichz_Click);
+}
+
+void Panele::txtWeichz_Change()
+{
+    BRISORA_TEXT_ZU_REGLER(txtWeichz, sldWeichz, SetzeWeichz, sldWeichz_Change);
+}
+
+void Panele::cmdWeichz_Click()
+{
+    mAnsicht.chkTestAnzeigen = true;
+    ++testlaeufe;
+    mAnsicht.ZeigeUnskaliert(mAnsicht.Picture1);
+    imaging::WendeFilterAn(5, mAnsicht.Picture2.hDib(), wert(txtWeichz, sldWeichz), mAnsicht.Fortschritt);
+}
+
+void Panele::CmdBlur_Click()
+{
+    mAnsicht.chkTestAnzeigen = true;
+    ++testlaeufe;
+    mAnsicht.ZeigeUnskaliert(mAnsicht.Picture1);
+    imaging::WendeFilterAn(3, mAnsicht.Picture2.hDib(), 0, mAnsicht.Fortschritt);
+}
+
+void Panele::SetzeSchaerfen(int32_t wert)
+{
+    if (setze(sldSchaerfen, wert))
+        sldSchaerfen_Change();
+}
+
+void Panele::sldSchaerfen_Change()
+{
+    txtSchaerfen = zahl(sldSchaerfen.wert);
+    autoTest(&Panele::cmdSchaerfen_Click);
+}
+
+void Panele::cmdSchaerfen_Click()
+{
+    imaging::cDIBSection arbeit;
+    beginne(arbeit);
+    arbeit.effectSchaerfen2(mAnsicht.Fortschritt, wert(txtSchaerfen, sldSchaerfen));
+    mAnsicht.LoescheErgebnis();
+    mAnsicht.ZeigeUnskaliert(arbeit);
+}
+
+void Panele::SetzeKontrast(int32_t wert)
+{
+    if (setze(sldKontrast, wert))
+        sldKontrast_Change();
+}
+
+void Panele::sldKontrast_Change()
+{
+    txtKontrast = zahl(sldKontrast.wert);
+    autoTest(&Panele::cmdKontrast_Click);
+}
+
+void Panele::txtKontrast_Change()
+{
+    const std::optional<int32_t> v = Ganz(txtKontrast);
+    if (v && *v >= sldKontrast.min && *v <= sldKontrast.max)
+        SetzeKontrast(*v);
+}
+
+void Panele::cmdKontrast_Click()
+{
+    imaging::cDIBSection arbeit;
+    beginne(arbeit);
+    arbeit.effectKontrastBits(wert(txtKontrast, sldKontrast), mAnsicht.Fortschritt);
+    mAnsicht.LoescheErgebnis();
+    mAnsicht.ZeigeUnskaliert(arbeit);
+}
+
+void Panele::SetzeHelligkeit(int32_t wert)
+{
+    if (setze(Slider1, wert))
+        Slider1_Change();
+}
+
+void Panele::Slider1_Change()
+{
+    txtBrightness = zahl(Slider1.wert);
+    autoTest(&Panele::cmdBrightTets_Click);
+}
+
+void Panele::txtBrightness_Change()
+{
+    BRISORA_TEXT_ZU_REGLER(txtBrightness, Slider1, SetzeHelligkeit, Slider1_Change);
+}
+
+void Panele::cmdBrightTets_Click()
+{
+    if (mHelligkeitGemerkt.empty())
+        mHelligkeitGemerkt = frmHelligkeitCaption;
+    else
+        frmHelligkeitCaption = mHelligkeitGemerkt;
+    imaging::cDIBSection arbeit;
+    beginne(arbeit);
+    const auto start = std::chrono::steady_clock::now();
+    const int32_t v = wert(txtBrightness, Slider1);
+    if (chkMethode)
+        arbeit.effectBrightnessBitsFast(v, mAnsicht.Fortschritt);
+    else
+        arbeit.effectBrightnessBitsTest(v, mAnsicht.Fortschritt);
+    const float ms = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+    mAnsicht.LoescheErgebnis();
+    mAnsicht.ZeigeUnskaliert(arbeit);
+    // Seven significant digits in the user's number format, directly after the caption.
+    frmHelligkeitCaption = mHelligkeitGemerkt + QLocale::system().toString(ms, 'g', 7).toStdString() + " ms";
+}
+
+// ---- Colour intensity, black-and-white photo, emboss, noise --------------------------------------
+
+void Panele::SetzeColor(int32_t wert)
+{
+    if (setze(sldColor, wert))
+        sldColor_Change();
+}
+
+void Panele::sldColor_Change()
+{
+    txtColor = zahl(sldColor.wert);
+    autoTest(&Panele::cmdFarbeTest_Click);
+}
+
+void Panele::txtColor_Change()
+{
+    BRISORA_TEXT_ZU_REGLER(txtColor, sldColor, SetzeColor, sldColor_Change);
+}
+
+void Panele::cmdFarbeTest_Click()
+{
+    imaging::cDIBSection arbeit;
+    beginne(arbeit);
+    arbeit.effectFarbeSaturation(wert(txtColor, sldColor), Farbmaske(), mAnsicht.Fortschritt);
+    mAnsicht.LoescheErgebnis();
+    mAnsicht.ZeigeUnskaliert(arbeit);
+}
+
+void Panele::cmdSWWeiss_Click()
+{
+    imaging::cDIBSection arbeit;
+    beginne(arbeit);
+    arbeit.effectGrayBits(mAnsicht.Fortschritt);
+    mAnsicht.LoescheErgebnis();
+    mAnsicht.ZeigeUnskaliert(arbeit);
+}
+
+void Panele::cmdBlurtest_Click()
+{
+    imaging::cDIBSection arbeit;
+    beginne(arbeit);
+    arbeit.effectEmbossBits(mAnsicht.Fortschritt);
+    mAnsicht.LoescheErgebnis();
+    mAnsicht.ZeigeUnskaliert(arbeit);
+}
+
+void Panele::cmdZufall_Click()
+{
+    imaging::cDIBSection arbeit;
+    beginne(arbeit);
+    arbeit.effectRandomiseBits(mAnsicht.Fortschritt, false);
+    mAnsicht.LoescheErgebnis();
+    mAnsicht.ZeigeUnskaliert(arbeit);
+}
+
+// ---- Noise removal ------------------------------------------------------------------------------
+
+void Panele::OptRedNoiseMethode_Click(int32_t index)
+{
+    OptRedNoiseMethode = index;
+    radiusAn = index >= 2;  // only the "Einzeln" methods count differing neighbours
+    autoTest(&Panele::cmdTestRedNoise_Click);
+}
+
+void Panele::SetzeRedNoiseRadius(int32_t wert)
+{
+    if (setze(sldRedNoiseRadius, wert))
+        sldRedNoiseRadius_Change();
+}
+
+void Panele::SetzeRedNoiseSchwelle(int32_t wert)
+{
+    if (setze(sldRedNoiseSchwelle, wert))
+        sldRedNoiseSchwelle_Change();
+}
+
+void Panele::SetzeRedNoiseSchwelleOben(int32_t wert)
+{
+    if (setze(sldRedNoiseSchwelleOben, wert))
+        sldRedNoiseSchwelleOben_Change();
+}
+
+void Panele::sldRedNoiseRadius_Change()
+{
+    txtRedNoiseRadius = zahl(sldRedNoiseRadius.wert);
+    autoTest(&Panele::cmdTestRedNoise_Click);
+}
+
+void Panele::sldRedNoiseSchwelle_Change()
+{
+    txtRedNoiseSchwelle = zahl(sldRedNoiseSchwelle.wert);
+    // The lower threshold never stays above the upper one (at the end of the range they meet).
+    if (sldRedNoiseSchwelle.wert > sldRedNoiseSchwelleOben.wert)
+        SetzeRedNoiseSchwelleOben(sldRedNoiseSchwelle.wert + 1);
+    autoTest(&Panele::cmdTestRedNoise_Click);
+}
+
+void Panele::sldRedNoiseSchwelleOben_Change()
+{
+    txtRedNoiseSchwelleOben = zahl(sldRedNoiseSchwelleOben.wert);
+    if (sldRedNoiseSchwelleOben.wert < sldRedNoiseSchwelle.wert)
+        SetzeRedNoiseSchwelle(sldRedNoiseSchwelleOben.wert - 1);  // its handler tests
+    else
+        autoTest(&Panele::cmdTestRedNoise_Click);
+}
+
+void Panele::txtRedNoiseRadius_Change()
+{
+    BRISORA_TEXT_ZU_REGLER(txtRedNoiseRadius, sldRedNoiseRadius, SetzeRedNoiseRadius, sldRedNoiseRadius_Change);
+}
+
+void Panele::txtRedNoiseSchwelle_Change()
+{
+    BRISORA_TEXT_ZU_REGLER(txtRedNoiseSchwelle, sldRedNoiseSchwelle, SetzeRedNoiseSchwelle,
+                           sldRedNoiseSchwelle_Change);
+}
+
+void Panele::txtRedNoiseSchwelleOben_Change()
+{
+    BRISORA_TEXT_ZU_REGLER(txtRedNoiseSchwelleOben, sldRedNoiseSchwelleOben, SetzeRedNoiseSchwelleOben,
+                           sldRedNoiseSchwelleOben_Change);
+}
+
+#undef BRISORA_TEXT_ZU_REGLER
+
+void Panele::cmdTestRedNoise_Click()
+{
+    imaging::cDIBSection arbeit;
+    beginne(arbeit);
+    arbeit.EffectReduceNoise(mAnsicht.Fortschritt, wert(txtRedNoiseRadius, sldRedNoiseRadius),
+                             wert(txtRedNoiseSchwelle, sldRedNoiseSchwelle),
+                             wert(txtRedNoiseSchwelleOben, sldRedNoiseSchwelleOben), OptRedNoiseMethode + 1,
+                             chkRedNoise);
+    mAnsicht.LoescheErgebnis();
+    mAnsicht.ZeigeUnskaliert(arbeit);
+}
+
+// ---- Rotation, mirror, tiles ----------------------------------------------------------------------
+
+void Panele::cmdDrehen_Click()
+{
+    imaging::cDIBSection arbeit, gedreht;
+    beginne(arbeit);
+    mAnsicht.LoescheErgebnis();
+    arbeit.effectBildDrehen90power(opt90GradLinks ? 1 : 0, gedreht, mAnsicht.Fortschritt);
+    mAnsicht.LoescheErgebnis();
+    mAnsicht.ZeigeGestreckt(gedreht);
+}
+
+void Panele::cmdSpiegeln_Click()
+{
+    mAnsicht.chkTestAnzeigen = true;
+    ++testlaeufe;
+    const imaging::cDIBSection& q = mAnsicht.Picture1;
+    if (!q.hdc())
+        return;
+    // A negative extent runs backwards from its origin pixel: the last column or row of the box.
+    constexpr int32_t W = Testansicht::kBreite, H = Testansicht::kHoehe;
+    if (optHorizontal)
+        q.StretchPicture(mAnsicht.Picture2.hdc(), 0, 0, W, H, W - 1, 0, -W, H);
+    else
+        q.StretchPicture(mAnsicht.Picture2.hdc(), 0, 0, W, H, 0, H - 1, W, -H);
+}
+
+void Panele::cmdKachel_Click()
+{
+    imaging::cDIBSection arbeit;
+    beginne(arbeit);
+    int32_t fortschritt = 0;
+    if (optKachelMethode == 0)
+        arbeit.effectKachel(0, chkKachelGroesseBeibehalten ? 1 : 0, fortschritt);
+    else
+        arbeit.effectKachel(1, 0, fortschritt);
+    mAnsicht.LoescheErgebnis();
+    mAnsicht.ZeigeGestreckt(arbeit);
+}
+
+// ---- Frame and button -----------------------------------------------------------------------------
+
+void Panele::sldRahmen_Click()
+{
+    lblRahmenDicke = zahl(sldRahmenDicke.wert);
+    lblRahmenLicht = zahl(sldRahmenLicht.wert);
+    lblRahmenSchatten = zahl(sldRahmenSchatten.wert);
+    autoTest(&Panele::cmdTestRahmen_Click);
+}
+
+void Panele::cmdTestRahmen_Click()
+{
+    ++testlaeufe;
+    constexpr int32_t W = Testansicht::kBreite, H = Testansicht::kHoehe;
+    imaging::cDIBSection leinwand;
+    leinwand.Create(W, H);
+    if (!RahmenTextur.empty())
+        imaging::ZeigeBildDurchDib(leinwand, RahmenTextur);
+    else
+        leinwand.effectFarbflaeche(RahmenFarbe);
+    const int32_t d = Ganz(lblRahmenDicke).value_or(sldRahmenDicke.wert);
+    leinwand.effectRahmen(Ganz(lblRahmenLicht).value_or(sldRahmenLicht.wert),
+                          Ganz(lblRahmenSchatten).value_or(sldRahmenSchatten.wert), d, 1, mAnsicht.Fortschritt);
+    // The picture inside the band; a band as wide as half the box leaves no room for it.
+    if (mAnsicht.Picture1.hdc() && W - 2 * d > 0 && H - 2 * d > 0)
+        leinwand.StretchLoadPicture(mAnsicht.Picture1.hdc(), d, d, W - 2 * d, H - 2 * d, 0, 0, W, H);
+    mAnsicht.LoescheErgebnis();
+    mAnsicht.ZeigeUnskaliert(leinwand);
+}
+
+void Panele::CmdColor_Click()
+{
+    const std::optional<int32_t> farbe = album::dialogdienst().Farbe(RahmenFarbe);
+    if (!farbe)
+        return;
+    RahmenFarbe = *farbe;
+    RahmenTextur.clear();
+}
+
+void Panele::CmdSuchen_Click()
+{
+    album::kern().ProgrammOptionen.ExplorerModus = "normal";
+    std::string pfad = album::DialogMedienOeffnen();
+    // The picture chooser may answer with several files ("folder/first;name;…"): the first counts.
+    if (const size_t weitere = pfad.find(';'); weitere != std::string::npos)
+        pfad.resize(weitere);
+    if (pfad.empty())
+        return;
+    if (!eintrag::Rahmen("0", "0", "0", 0, pfad)) {
+        meldeRahmenpfad(pfad);
+        return;
+    }
+    RahmenTextur = pfad;
+}
+
+void Panele::sldButton_Change()
+{
+    lblButtonDicke = zahl(sldButtonDicke.wert);
+    lblButtonLicht = zahl(SldButtonLicht.wert);
+    lblButtonSchatten = zahl(sldButtonSchatten.wert);
+    autoTest(&Panele::cmdButton_Click);
+}
+
+void Panele::cmdButton_Click()
+{
+    imaging::cDIBSection arbeit;
+    beginne(arbeit);
+    arbeit.effectButtonize(Ganz(lblButtonLicht).value_or(SldButtonLicht.wert),
+                           Ganz(lblButtonSchatten).value_or(sldButtonSchatten.wert),
+                           Ganz(lblButtonDicke).value_or(sldButtonDicke.wert), mAnsicht.Fortschritt);
+    mAnsicht.LoescheErgebnis();
+    mAnsicht.ZeigeUnskaliert(arbeit);
+}
+
+// ---- Ripple and wave ------------------------------------------------------------------------------
+
+void Panele::SetzeRipple(int32_t wert)
+{
+    if (setze(sldRipple, wert))
+        sldRipple_Change();
+}
+
+void Panele::sldRipple_Change()
+{
+    txtRipple = zahl(sldRipple.wert);
+    autoTest(&Panele::cmdRipple_Click);
+}
+
+void Panele::sldRippleVert_Click()
+{
+    txtRippleVert = zahl(sldRippleVert.wert);
+    autoTest(&Panele::cmdRipple_Click);
+}
+
+void Panele::txtRipple_Change()
+{
+    const std::optional<int32_t> v = Ganz(txtRipple);
+    if (v && *v >= sldRipple.min && *v <= sldRipple.max)
+        SetzeRipple(*v);
+}
+
+void Panele::txtRippleVert_Change()
+{
+    // This slider answers clicks only: moving it from code writes nothing back.
+    const std::optional<int32_t> v = Ganz(txtRippleVert);
+    if (v && *v >= sldRippleVert.min && *v <= sldRippleVert.max)
+        sldRippleVert.wert = *v;
+}
+
+void Panele::cmdRipple_Click()
+{
+    imaging::cDIBSection arbeit;
+    beginne(arbeit);
+    arbeit.effectRippleBits(wert(txtRipple, sldRipple), wert(txtRippleVert, sldRippleVert), mAnsicht.Fortschritt);
+    mAnsicht.LoescheErgebnis();
+    mAnsicht.ZeigeUnskaliert(arbeit);
+}
+
+void Panele::SldWave_Click()
+{
+    mAnsicht.Quelle(mWellenDib);
+    if (!mWellenDib.hdc())
+        return;
+    const int32_t W = mWellenDib.Width(), H = mWellenDib.Height();
+    const int32_t halb = platform::Runde32((H + 1) / 2.0);
+    mAnsicht.ZeigeUnskaliert(mWellenDib);
+    if (chkWaveBildHalb) {
+        // The whole picture squeezed into its own upper rows.
+        imaging::cDIBSection ganz;
+        mAnsicht.Quelle(ganz);
+        ganz.StretchPicture(mWellenDib.hdc(), 0, 0, W, halb, 0, 0, W, H);
+        mWellenDib.effectCut(0, 0, 0, halb);
+        mAnsicht.ZeigeUnskaliert(mWellenDib);
+    } else {
+        mWellenDib.effectCut(0, 0, 0, halb);
+    }
+    mWellenDib.effectWaves(SldWave.wert, 1, mAnsicht.Fortschritt);
+    mAnsicht.ZeigeUnskaliert(mWellenDib, 0, mWellenDib.Height());
+}
+
+void Panele::tmrWave_Timer()
+{
+    SldWave.wert = SldWave.wert + 1 >= 13 ? 1 : SldWave.wert + 1;
+    SldWave_Click();
+}
+
+// ---- Add buttons ----------------------------------------------------------------------------------
+
+void Panele::cmdWeichzeichnenUebern_Click()
+{
+    mListe.FuegeEin(eintrag::Mit("WeichZ", {txtWeichz}));
+}
+
+void Panele::cmdSchaerfenUebern_Click()
+{
+    mListe.FuegeEin(eintrag::Mit("Schärfen", {txtSchaerfen}));
+}
+
+void Panele::cmdSWUebern_Click()
+{
+    mListe.FuegeEin("SW-Photo");
+}
+
+void Panele::cmdKontrastUebern_Click()
+{
+    mListe.FuegeEin(eintrag::Mit("Kontrast", {txtKontrast}));
+}
+
+void Panele::cmdColorUebern_Click()
+{
+    mListe.FuegeEin(eintrag::Color(txtColor, chkRotColorInt, chkGruenColorInt, chkBlauColorInt));
+}
+
+void Panele::cmdZufallUebern_Click()
+{
+    mListe.FuegeEin("Zufall");
+}
+
+void Panele::cmdButtonUebern_Click()
+{
+    mListe.FuegeEin(eintrag::Mit("Button", {lblButtonLicht, lblButtonSchatten, lblButtonDicke}));
+}
+
+void Panele::cmdEmbossUebern_Click()
+{
+    mListe.FuegeEin("Emboss");
+}
+
+void Panele::cmdRedNoiseZurListe_Click()
+{
+    mListe.FuegeEin(eintrag::RedNoise(txtRedNoiseRadius, txtRedNoiseSchwelle, txtRedNoiseSchwelleOben,
+                                      OptRedNoiseMethode + 1));
+}
+
+void Panele::cmdBlurUebern_Click()
+{
+    mListe.FuegeEin("Blureffect");
+}
+
+void Panele::cmdHelligkeitUebern_Click()
+{
+    mListe.FuegeEin(eintrag::Helligkeit(txtBrightness, chkMethode));
+}
+
+void Panele::cmdRippleUebern_Click()
+{
+    mListe.FuegeEin(eintrag::Mit("Ripple", {txtRipple, txtRippleVert}));
+}
+
+void Panele::cmdGroesseUebern_Click()
+{
+    mListe.FuegeEin(eintrag::Groesse(groesse.txtBreitePixel, groesse.txtHoehePixel, groesse.txtBreitePozent,
+                                     groesse.txtHoeheProzent, groesse.prozentual));
+}
+
+void Panele::cmdSpiegelnUebern_Click()
+{
+    mListe.FuegeEin(eintrag::Spiegeln(optHorizontal));
+}
+
+void Panele::cmdDrehenUebern_Click()
+{
+    mListe.FuegeEin(eintrag::Drehen(opt90GradLinks));
+}
+
+void Panele::cmdWaveUebern_Click()
+{
+    mListe.FuegeEin(eintrag::Wave(SldWave.wert, chkWaveBildHalb));
+}
+
+void Panele::cmdKachelUebern_Click()
+{
+    mListe.FuegeEin(eintrag::Kachel(optKachelMethode, chkKachelGroesseBeibehalten));
+}
+
+void Panele::cmdRahmenUebern_Click()
+{
+    const std::optional<std::string> e =
+        eintrag::Rahmen(lblRahmenLicht, lblRahmenSchatten, lblRahmenDicke, RahmenFarbe, RahmenTextur);
+    if (!e) {
+        meldeRahmenpfad(RahmenTextur);
+        return;
+    }
+    mListe.FuegeEin(*e);
+}
+
+}  // namespace editor

@@ -1,0 +1,196 @@
+#include "tools/editor/Stapellauf.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <future>
+#include <memory>
+#include <set>
+
+#include "album/Existenz.h"
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "album/Textteile.h"
+#include "imaging/Bildladen.h"
+#include "imaging/Bildspeichern.h"
+#include "imaging/JpegDatei.h"
+#include "imaging/cDIBSection.h"
+#include "platform/Text.h"
+#include "platform/Zahlen.h"
+#include "tools/editor/Anpassung.h"
+
+namespace editor {
+
+std::string EndungDesTyps(const std::string& dateityp)
+{
+    const std::string t = platform::KleinAscii(dateityp.substr(0, 5));
+    if (t == "*.bmp")
+        return ".bmp";
+    if (t == "*.png")
+        return ".png";
+    if (t == "*.tif")
+        return ".tif";
+    return ".jpg";
+}
+
+std::string NeuerDateiname(const std::string& name, const std::string& anhang, const std::string& endung)
+{
+    std::string sicher = anhang;
+    for (char& c : sicher)
+        if (c == '/' || c == '\0')
+            c = '-';
+    return album::OhneEndung(name) + sicher + endung;
+}
+
+std::string FreierName(const std::string& ordner, const std::string& name)
+{
+    const size_t punkt = name.rfind('.');
+    const std::string stamm = punkt == std::string::npos ? name : name.substr(0, punkt);
+    const std::string endung = punkt == std::string::npos ? std::string() : name.substr(punkt);
+    std::string kandidat = name;
+    for (uint64_t zaehler = 1; album::Existiert(ordner + kandidat, false); ++zaehler)
+        kandidat = stamm + std::to_string(zaehler) + endung;
+    return kandidat;
+}
+
+namespace {
+
+void meldeFehler(const char* deutsch, const char* englisch, const std::string& pfad)
+{
+    album::ZeigeMeldung(album::Text(deutsch, englisch) + pfad, 16, album::Text("Fehler", "Error"));
+}
+
+// The JPEG codec on another thread: the next picture is decoded, and the last one encoded, while
+// the present one is adjusted. Only our JPEG codec runs there: the other loaders and savers share
+// process-wide state and stay on the calling thread.
+std::future<std::unique_ptr<imaging::cDIBSection>> ladeImHintergrund(const std::string& pfad)
+{
+    return std::async(std::launch::async, [pfad] {
+        auto bild = std::make_unique<imaging::cDIBSection>();
+        if (!imaging::LoadJPG(*bild, pfad))
+            bild.reset();
+        return bild;
+    });
+}
+
+// The elapsed time as the batch's brightness entry shows it: a leading blank, "." as the
+// decimal point, " ms".
+std::string zeitText(double ms)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, " %.7g ms", ms);
+    return text;
+}
+
+}  // namespace
+
+Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const std::vector<std::string>& liste,
+                                  const Stapeloptionen& o)
+{
+    Stapelergebnis ergebnis;
+    const auto zeige = [&](const std::string& text) {
+        if (status)
+            status(text);
+    };
+    Anpassung anpassung(Lauf::Stapel, mFortschritt);
+    anpassung.helligkeitGemessen = [](double ms) { album::ZeigeMeldung(zeitText(ms), 0, ""); };
+    std::set<size_t> gemeldet;  // adjustment lines already reported in this run
+    // The window keeps the field within 1 to 100; a value from elsewhere is held there too.
+    const int32_t qualitaet = std::clamp(platform::Runde32(platform::Val(o.jpgKompression)), 1, 100);
+    const double grenzeB = platform::Val(o.filterBreite), grenzeH = platform::Val(o.filterHoehe);
+    std::string zielordner = o.verzeichnis;
+    if (zielordner.empty() && !bilder.empty())
+        zielordner = album::TeilePfad(bilder.front()).ordner;
+    if (!zielordner.empty() && zielordner.back() != '/')
+        zielordner += '/';
+
+    // The JPEG being written on another thread, and its name.
+    std::future<bool> speichernd;
+    std::string speicherziel;
+    const auto gespeichert = [&](const std::string& ziel, bool ok) {
+        if (ok) {
+            ergebnis.geschrieben.push_back(ziel);
+        } else {
+            meldeFehler("Fehler beim Schreiben der Datei: ", "Error while writing the file: ", ziel);
+            ++ergebnis.fehlgeschlagen;
+        }
+    };
+    // Waits for that file: before the next name is chosen, so no two pictures take the same one.
+    const auto schliesseAb = [&] {
+        if (speichernd.valid())
+            gespeichert(speicherziel, speichernd.get());
+    };
+
+    std::future<std::unique_ptr<imaging::cDIBSection>> naechstes;
+    if (!bilder.empty())
+        naechstes = ladeImHintergrund(bilder.front());
+    for (size_t i = 0; i < bilder.size(); ++i) {
+        const std::string& f = bilder[i];
+        if (abbrechen) {
+            ergebnis.abgebrochen = true;
+            break;
+        }
+        zeige(f);
+        std::unique_ptr<imaging::cDIBSection> geladen = naechstes.get();
+        if (i + 1 < bilder.size())
+            naechstes = ladeImHintergrund(bilder[i + 1]);
+        if (!geladen) {
+            geladen = std::make_unique<imaging::cDIBSection>();
+            geladen->CreateFromPicture(imaging::LadeBildDatei(f));
+        }
+        imaging::cDIBSection& bild = *geladen;
+        if (!bild.hdc()) {
+            meldeFehler("Das Bild konnte nicht gelesen werden: ", "The picture could not be read: ", f);
+            ++ergebnis.fehlgeschlagen;
+            continue;
+        }
+        if (o.groessenfilter && bild.Width() < grenzeB && bild.Height() < grenzeH) {
+            ++ergebnis.uebersprungen;
+            continue;
+        }
+        for (size_t j = 0; j < liste.size() && !abbrechen; ++j) {
+            const Eintrag e = TeileEintrag(liste[j]);
+            if (e.name.empty())
+                continue;
+            zeige(e.name + ": " + f);
+            const Ausgang a = anpassung.WendeAn(bild, e);
+            if ((a == Ausgang::Unbekannt || a == Ausgang::Ungueltig) && gemeldet.insert(j).second)
+                album::ZeigeMeldung(ProblemText({j, a}, liste[j]), 48, album::Text("Hinweis", "Notice"));
+        }
+        if (abbrechen) {
+            ergebnis.abgebrochen = true;
+            break;
+        }
+
+        schliesseAb();
+        std::string ziel;
+        std::string endung;  // ".jpg", ".bmp", ".png" or ".tif"
+        if (o.ueberschreiben) {
+            const std::string e = platform::KleinAscii(f.size() >= 4 ? f.substr(f.size() - 4) : f);
+            if (e == ".bmp" || e == ".jpg" || e == "jpeg" || e == ".png" || e == ".tif" || e == "tiff") {
+                ziel = f;
+                endung = e == "jpeg" ? ".jpg" : e == "tiff" ? ".tif" : e;
+            } else {
+                // A format the program does not write: a JPEG beside the source, which stays.
+                const album::PfadTeile teile = album::TeilePfad(f);
+                ziel = teile.ordner + FreierName(teile.ordner, album::OhneEndung(teile.datei) + ".jpg");
+                endung = ".jpg";
+            }
+        } else {
+            endung = EndungDesTyps(o.dateityp);
+            const std::string name = NeuerDateiname(album::TeilePfad(f).datei, o.nameAnhaengen, endung);
+            ziel = zielordner + FreierName(zielordner, name);
+        }
+        if (endung == ".jpg") {
+            speicherziel = ziel;
+            speichernd = std::async(std::launch::async, [b = std::move(geladen), ziel, qualitaet] {
+                return imaging::SaveJPG(*b, ziel, qualitaet);
+            });
+        } else {
+            gespeichert(ziel, imaging::SpeichereDIB(bild, ziel, 90));  // the quality PNG and TIFF are given
+        }
+    }
+    schliesseAb();
+    return ergebnis;
+}
+
+}  // namespace editor

@@ -1,0 +1,75 @@
+#pragma once
+// The photo designer's batch run: every picture file of the list is loaded, passed through the
+// size filter, given the adjustment list entry by entry (Anpassung.h, batch run) and saved, either
+// over its source or as a new file in a target folder. Every file is written through the atomic
+// writer: a failed write leaves the source byte for byte, and a file the user may not write is
+// refused, never replaced. Failures are reported once each (an unreadable picture, a file that
+// cannot be written, an adjustment line that is unknown or damaged, once for the whole run) and
+// the run goes on with the next file.
+//
+// Saving over the source: ".bmp", ".jpg", "jpeg" (the JPEG quality), ".png", ".tif", "tiff"
+// (quality 90) are written in place, JPEG files by our JPEG codec; a picture of any other ending becomes a new JPEG beside it,
+// "<name>.jpg", "<name>1.jpg", … (the first free one). New files: into the target folder (the
+// first picture's folder when empty), named after the source with the name suffix before its
+// ending and the ending of the chosen type ("*.bmp …", "*.jpg …", "*.png …", "*.tif …", by their
+// first five characters; anything else JPEG), "<name>1.<ending>", … when taken: an existing file
+// is never written over.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace editor {
+
+// The window's fields that the run reads, with their defaults.
+struct Stapeloptionen {
+    // Size filter: a picture narrower than `filterBreite` and lower than `filterHoehe` is skipped.
+    bool groessenfilter = false;
+    std::string filterBreite = "100";
+    std::string filterHoehe = "100";
+    bool ueberschreiben = false;  // "Überschreiben"; otherwise "neue Datei"
+    std::string verzeichnis;
+    std::string nameAnhaengen;
+    std::string dateityp = "*.jpg JPEG Format";
+    std::string jpgKompression = "80";
+};
+
+struct Stapelergebnis {
+    std::vector<std::string> geschrieben;  // the files written, in order
+    size_t uebersprungen = 0;              // left out by the size filter
+    size_t fehlgeschlagen = 0;             // not read or not written
+    bool abgebrochen = false;
+};
+
+class Stapellauf {
+public:
+    // `fortschritt` is the window's progress value, which the effects update.
+    explicit Stapellauf(int32_t& fortschritt) : mFortschritt(fortschritt) {}
+
+    // The status line: the file, then "<entry>: <file>" for every entry.
+    std::function<void(const std::string&)> status;
+    // Set from anywhere to stop: checked before every file and every entry; the picture being
+    // worked on is then not saved.
+    std::atomic<bool> abbrechen{false};
+
+    Stapelergebnis Starte(const std::vector<std::string>& bilder, const std::vector<std::string>& liste,
+                          const Stapeloptionen& optionen);
+
+private:
+    int32_t& mFortschritt;
+};
+
+// The name a new file gets before the free-name search: the suffix goes before the last "." (at
+// the end of a name without one; a "/" in it becomes "-", so the file stays in its folder), and
+// everything after that "." becomes the ending (".jpg", ".bmp", ".png", ".tif").
+[[nodiscard]] std::string NeuerDateiname(const std::string& name, const std::string& anhang,
+                                         const std::string& endung);
+// The first of name, name without ending + "1" + ending, "2", … that names no file or folder in
+// the folder (which ends with "/").
+[[nodiscard]] std::string FreierName(const std::string& ordner, const std::string& name);
+// The ending a type entry of `cmbDateityp` stands for, by its first five characters.
+[[nodiscard]] std::string EndungDesTyps(const std::string& dateityp);
+
+}  // namespace editor

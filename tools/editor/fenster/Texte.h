@@ -1,0 +1,18 @@
+#pragma once
+// Captions of the photo designer's window: the English one when the language is "englisch", the
+// German one for every other language word.
+
+#include <string>
+
+#include <QString>
+
+#include "album/Kern.h"
+
+namespace editor {
+
+inline QString T(const std::string& deutsch, const std::string& englisch)
+{
+    return QString::fromStdString(album::kern().ProgrammOptionen.Sprache == "englisch" ? englisch : deutsch);
+}
+
+}  // namespace editor
