@@ -4,7 +4,8 @@
 // itself, which draws the tree into its own page. Writing into the other frame is never tried, so
 // the menu works alike from a web server and from disk (file://), where browsers keep every file
 // in an origin of its own. Without scripts the frame keeps the plain menu "menu.html".
-// Names are set as text only (never parsed as HTML); links lead only to relative addresses and
+// The tree is drawn with text and styles alone, so it needs none of the menu images (which may
+// be missing) and causes no failed requests. Names are set as text only (never parsed as HTML); links lead only to relative addresses and
 // to http, https and mailto.
 
 function IconList() {
@@ -59,19 +60,6 @@ function mtmIconFuer(url) {
   return "";
 }
 
-// A small picture of the menu's image folder; a picture that is not there is left out quietly.
-function mtmBild(doc, name) {
-  var bild = doc.createElement("img");
-  bild.alt = "";
-  bild.style.verticalAlign = "middle";
-  bild.style.marginRight = "3px";
-  bild.onerror = function () {
-    if (bild.parentNode) bild.parentNode.removeChild(bild);
-  };
-  bild.src = mtmEinstellung("MTMenuImageDirectory", "menu-images/") + name;
-  return bild;
-}
-
 function mtmZeichne(doc) {
   var body = doc.body;
   while (body.firstChild) body.removeChild(body.firstChild);
@@ -96,7 +84,6 @@ function mtmZeichne(doc) {
   wurzel.style.fontFamily = mtmEinstellung("MTMRootFont", "sans-serif");
   wurzel.style.fontSize = mtmEinstellung("MTMRootCSSize", "84%");
   wurzel.style.fontWeight = "bold";
-  wurzel.appendChild(mtmBild(doc, mtmEinstellung("MTMRootIcon", "menu_new_root.gif")));
   wurzel.appendChild(doc.createTextNode(mtmEinstellung("MTMenuText", "")));
   body.appendChild(wurzel);
 
@@ -107,8 +94,6 @@ function mtmZeichne(doc) {
     var zeile = doc.createElement("div");
     zeile.className = "mtm";
     zeile.appendChild(doc.createTextNode(i === eintraege.length - 1 ? "\u2514\u2500 " : "\u251C\u2500 "));
-    var icon = mtmIconFuer(e.url);
-    if (icon) zeile.appendChild(mtmBild(doc, icon));
     var link = doc.createElement("a");
     link.className = "mtm";
     link.textContent = e.text;
@@ -122,6 +107,8 @@ function mtmZeichne(doc) {
       };
     }
     zeile.appendChild(link);
+    // Links the icon list marks (addresses outside the album, documents) get a small arrow.
+    if (mtmIconFuer(e.url)) zeile.appendChild(doc.createTextNode(" \u2197"));
     body.appendChild(zeile);
   }
 }
