@@ -1,16 +1,23 @@
 #include "app/ui/Programmstart.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QSettings>
 
 #include "album/Albumoperationen.h"
 #include "album/Dialoge.h"
 #include "album/Haken.h"
+#include "album/Kern.h"
 #include "album/Ungespeichert.h"
 #include "app/shell/LetzteDateien.h"
 #include "app/ui/frmAbout.h"
 #include "app/ui/frmMDI.h"
 #include "app/ui/frmSplash.h"
+#include "app/ui/PfadSuchen.h"
+#include "app/shell/Werkzeugleiste.h"
+#include "export/Suchdatei.h"
+#include "export/ui/FrmHTMLGenerator.h"
+#include "export/ui/frmAuswahl.h"
 
 namespace ui {
 
@@ -24,6 +31,26 @@ public:
     Lauf Bildbearbeitung(const std::string&, bool) override { return Lauf::Fehlt; }
     Lauf Groessenaenderung(const std::string&, bool) override { return Lauf::Fehlt; }
 };
+
+// What the web album export needs of the main window: its folder chooser, play mode, mail program.
+webexport::Exportdienste ExportDienste()
+{
+    webexport::Exportdienste d;
+    d.PfadSuchen = [](const std::string& start) {
+        album::kern().Exportordner = start;
+        PfadSuchen waehler(frmMDI::Instanz());
+        if (waehler.exec() != QDialog::Accepted)
+            album::kern().Exportordner = "cancel";
+        return album::kern().Exportordner;
+    };
+    d.PlaymodeAn = [] { return frmMDI::Instanz() && frmMDI::Instanz()->Knopf(shell::kKnopfStop)->isEnabled(); };
+    d.PlaymodeAus = [] { frmMDI::Instanz()->Toolbar1_ButtonClick(shell::kKnopfStop); };
+    d.OeffneMail = [](const std::string& archiv) {
+        QProcess::startDetached(QStringLiteral("xdg-email"), {QStringLiteral("--subject"), QStringLiteral("Hallo"),
+                                                              QStringLiteral("--attach"), QString::fromStdString(archiv)});
+    };
+    return d;
+}
 
 HauptfensterDienste ProgrammDienste()
 {
@@ -41,6 +68,23 @@ HauptfensterDienste ProgrammDienste()
     d.ZeigeInfo = [] {
         frmAbout info(frmMDI::Instanz());
         info.exec();
+    };
+    d.HTMLGenerieren = [] {
+        exportui::frmAuswahl auswahl(
+            [] {
+                exportui::FrmHTMLGenerator generator(false, ExportDienste(), frmMDI::Instanz());
+                generator.Form_Load();
+                generator.exec();
+            },
+            frmMDI::Instanz());
+        auswahl.Form_Load();
+        auswahl.exec();
+    };
+    d.HtmlAlbumForMail = [] {
+        auto* generator = new exportui::FrmHTMLGenerator(true, ExportDienste(), frmMDI::Instanz());
+        generator->setAttribute(Qt::WA_DeleteOnClose);
+        generator->show();
+        generator->Form_Load();
     };
     return d;
 }
@@ -103,6 +147,7 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     };
     haken.SchliesseStartfenster = [this] { mSplash->Entlade(); };
     haken.NeueLetzteDatei = NeueLetzteDatei;
+    haken.ErzeugeSuchdatei = webexport::ErzeugeSuchdatei;
 }
 
 Programmstart::~Programmstart()

@@ -58,6 +58,8 @@ struct HauptfensterDienste {
     std::function<void(bool an)> SetzePlaymode;
     std::function<std::optional<int32_t>(int32_t start)> Farbe;  // nothing when cancelled
     std::function<void()> ZeigeInfo;                             // the about box, modal
+    std::function<void()> HTMLGenerieren;    // the page choice, then the web album export
+    std::function<void()> HtmlAlbumForMail;  // the web album export for mailing, modeless
     // A window this version does not have yet.
     std::function<void(const std::string& was)> NochNichtEnthalten;
 };
@@ -93,6 +95,8 @@ public:
     void mnuFOpen_Click();
     void mnuAlbumExplorer_Click();
     void mnuInfo_Click();
+    void mnuHTMLGenerieren_Click();
+    void mnuHtmlAlbumForMail_Click();
     [[nodiscard]] const std::array<std::string, 11>& LetzteDateiPfade() const { return mLetzteDateiPfade; }
 
     // Toolbar, by index 1 … 25.

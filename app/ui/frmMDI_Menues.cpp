@@ -67,9 +67,11 @@ void frmMDI::baueMenues()
     verbinde("mnuFOpen", &frmMDI::mnuFOpen_Click);
     verbinde("mnuAlbumExplorer", &frmMDI::mnuAlbumExplorer_Click);
     verbinde("mnuInfo", &frmMDI::mnuInfo_Click);
+    verbinde("mnuHTMLGenerieren", &frmMDI::mnuHTMLGenerieren_Click);
+    verbinde("mnuHtmlAlbumForMail", &frmMDI::mnuHtmlAlbumForMail_Click);
     // Windows of later parts of the program.
-    for (const char* name : {"mnuWerkzeug", "mnuBrisoraExplorer", "mnuWizzard", "mnuGenerieren", "mnuHTMLGenerieren",
-                             "mnuHtmlAlbumForMail", "mnuVorlagen", "mnuOptionen", "Hilfe", "mnuLanguage"}) {
+    for (const char* name : {"mnuWerkzeug", "mnuBrisoraExplorer", "mnuWizzard", "mnuGenerieren", "mnuVorlagen",
+                             "mnuOptionen", "Hilfe", "mnuLanguage"}) {
         connect(mMenues.at(QString::fromUtf8(name)), &QAction::triggered, this, [this, name] { fehlt(name); });
     }
 }
@@ -173,6 +175,16 @@ void frmMDI::mnuFOpen_Click()
 void frmMDI::mnuInfo_Click()
 {
     mDienste.ZeigeInfo();
+}
+
+void frmMDI::mnuHTMLGenerieren_Click()
+{
+    mDienste.HTMLGenerieren();
+}
+
+void frmMDI::mnuHtmlAlbumForMail_Click()
+{
+    mDienste.HtmlAlbumForMail();
 }
 
 }  // namespace ui
