@@ -1,6 +1,8 @@
 #include "app/ui/Programmstart.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QSettings>
 
@@ -15,6 +17,7 @@
 #include "app/ui/frmSplash.h"
 #include "app/ui/PfadSuchen.h"
 #include "app/shell/Werkzeugleiste.h"
+#include "export/Generatorschritte.h"
 #include "export/Suchdatei.h"
 #include "export/ui/FrmHTMLGenerator.h"
 #include "export/ui/frmAuswahl.h"
@@ -148,6 +151,27 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     haken.SchliesseStartfenster = [this] { mSplash->Entlade(); };
     haken.NeueLetzteDatei = NeueLetzteDatei;
     haken.ErzeugeSuchdatei = webexport::ErzeugeSuchdatei;
+
+    auto& generator = webexport::generatordienste();
+    generator.Messe = [](const album::tSchrift& stil, const std::string& text) {
+        QFont schrift(QString::fromStdString(stil.Schriftart.empty() ? "Arial" : stil.Schriftart));
+        schrift.setPointSize(std::max(1, stil.Groesse));
+        schrift.setBold(stil.Fett != 0);
+        schrift.setItalic(stil.Kursiv != 0);
+        schrift.setUnderline(stil.Unterstrichen != 0);
+        const QSize groesse = QFontMetrics(schrift).size(0, QString::fromStdString(text));
+        return webexport::Textmass{groesse.width(), groesse.height()};
+    };
+    generator.ZeigeFortschritt = [](const std::string& text, int wert, int maximum) {
+        if (auto* fenster = frmMDI::Instanz())
+            fenster->ZeigeFortschritt(QString::fromStdString(text), wert, maximum);
+    };
+    generator.Sanduhr = [](bool an) {
+        if (an)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
+    };
 }
 
 Programmstart::~Programmstart()
