@@ -9,6 +9,7 @@
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "album/Seitendateien.h"
 #include "album/Seitenslots.h"
 #include "album/Textteile.h"
 #include "export/Exportnamen.h"
@@ -140,6 +141,18 @@ void Exportlauf::seitenschritt(int16_t pos)
     const std::string ziel = k.Exportordner + name + ".htm";
     int16_t slot = k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)].Slot;
     const bool geladen = slot == 0;
+    // A page that is not open is exported from its file; without one the page would come out as
+    // the empty template, so it is named and left out.
+    if (const std::string datei = album::Seitendatei(k.AlbumDaten, k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)]);
+        geladen && (datei.empty() || !album::Existiert(datei, true))) {
+        album::ZeigeMeldung(album::Text("Die Seitendatei ", "The page file ") + datei
+                                + album::Text(" der Seite \"", " of the page \"") + name
+                                + album::Text("\" fehlt; die Seite wird nicht exportiert.",
+                                              "\" is missing; the page is not exported."),
+                            48, album::Text("Hinweis", "Note"));
+        mNichtGeschrieben.push_back(name);
+        return;
+    }
     if (geladen)
         slot = album::SeiteLaden(pos, "", true);  // reports a page file it cannot read
     const bool geschrieben = slot > 0 && album::SpeichereDatei(ziel, slot);

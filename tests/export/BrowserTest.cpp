@@ -52,9 +52,10 @@ TEST_F(BrowserTest, TheAlbumOpenedFromDiskShowsItsMenuOpensAPageAndFindsAWord)
 
     const char* behalten = std::getenv("BRISORA_BROWSER_BILD");
     const std::string bild = behalten ? behalten : pfad("menu.png");
-    const std::string befehl = std::string("node '") + BRISORA_TESTQUELLEN + "/browser/pruefe_album.js' '" + ziel
-                               + "Ferien \"Süd\" & <Nord>.html' '" + bild + "' \"Ann's Seite\" Suchen.htm strand \"Ann's Café\" > '"
-                               + pfad("browser.log") + "' 2>&1";
+    const std::string befehl = "BRISORA_CHROMIUM_PROFIL='" + pfad("profil") + "' node '"
+                               + std::string(BRISORA_TESTQUELLEN) + "/browser/pruefe_album.js' '" + ziel
+                               + "Ferien \"Süd\" & <Nord>.html' '" + bild
+                               + "' \"Ann's Seite\" Suchen.htm strand \"Ann's Café\" > '" + pfad("browser.log") + "' 2>&1";
     const int rc = std::system(befehl.c_str());
     const auto log = testhilfe::LiesBytes(pfad("browser.log"));
     const std::string text(log.begin(), log.end());

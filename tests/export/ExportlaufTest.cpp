@@ -188,6 +188,20 @@ TEST_F(ExportlaufTest, APageThatCannotBeReadOrNamedIsSkippedAndTheRestWritten)
     EXPECT_EQ(belegt, 2);  // the two pages that were open before
 }
 
+TEST_F(ExportlaufTest, APageWhoseFileIsGoneIsNamedAndLeftOutWithoutAQuestion)
+{
+    fs::remove(mAlbumordner + "Strand & Meer.apg");
+    Exportlauf lauf(false, Dienste());
+    Lauf(lauf);
+    EXPECT_EQ(lauf.NichtGeschrieben(), (std::vector<std::string>{"Strand & Meer"}));
+    EXPECT_FALSE(fs::exists(mZiel + "/Strand & Meer.htm"));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Die Seitendatei " + mAlbumordner
+                                               + "Strand & Meer.apg der Seite \"Strand & Meer\" fehlt; die Seite wird "
+                                                 "nicht exportiert.");
+    EXPECT_TRUE(fs::exists(mZiel + "/Berge.htm"));
+}
+
 TEST_F(ExportlaufTest, ATickWhileTheLastOneStillWorksWaits)
 {
     // The page writer asks before replacing a medium of the same name; the question lets events

@@ -12,7 +12,8 @@ const path = require("path");
 const url = require("url");
 
 const [frameset, bildDatei, menueEintrag, suchseite, wort, erwartet] = process.argv.slice(2);
-const profil = fs.mkdtempSync(path.join(os.tmpdir(), "brisora-chromium-"));
+// The browser's profile: in the caller's folder when given (the caller removes it), else a fresh one.
+const profil = process.env.BRISORA_CHROMIUM_PROFIL || fs.mkdtempSync(path.join(os.tmpdir(), "brisora-chromium-"));
 const browser = spawn(process.env.CHROMIUM || "chromium",
   ["--headless", "--no-sandbox", "--disable-gpu", "--remote-debugging-pipe", "--user-data-dir=" + profil,
    "--window-size=900,600", "about:blank"],
@@ -131,19 +132,31 @@ async function main() {
     return t && t.length ? t : undefined;
   });
   console.log("treffer: " + JSON.stringify(treffer));
+  await warte(200);
+  const suche = await s("Page.captureScreenshot", { format: "png" });
+  fs.writeFileSync(bildDatei.replace(/\.png$/, "") + "-suche.png", Buffer.from(suche.data, "base64"));
   if (!treffer.includes(erwartet)) throw new Error("Suche fand " + JSON.stringify(treffer));
   await warte(200);
   if (fehler.length) throw new Error("Skriptfehler: " + fehler.join("\n"));
 }
 
 const grenze = setTimeout(() => { console.log("Zeit abgelaufen"); browser.kill("SIGKILL"); process.exit(2); }, 60000);
+// Closes the browser the orderly way, so that its helper processes end too, then removes the profile.
 function ende(code) {
   clearTimeout(grenze);
+  const hart = setTimeout(() => browser.kill("SIGKILL"), 5000);
   browser.on("exit", () => {
-    fs.rmSync(profil, { recursive: true, force: true, maxRetries: 5 });
+    clearTimeout(hart);
+    if (!process.env.BRISORA_CHROMIUM_PROFIL) {
+      try {
+        fs.rmSync(profil, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 });
+      } catch (e) {
+        console.log("Profil nicht entfernt: " + e.message);
+      }
+    }
     process.exit(code);
   });
-  browser.kill("SIGKILL");
+  sende("Browser.close").catch(() => browser.kill("SIGKILL"));
 }
 main().then(() => {
   console.log("ok");
