@@ -193,7 +193,10 @@ void Exportlauf::mailschritt()
     for (const auto& teil : album::TeileString(k.Medienliste, {";"}))
         mDateien.push_back(k.Exportordner + teil);
     const std::string archiv = k.Exportordner + "br" + AlbumDateiname(album.Albumname) + ".zip";
-    const auto ergebnis = ErstelleZipArchiv(mDateien, archiv, k.Exportordner, album.MailIgnorEndungen);
+    ZipMeldung fortschritt;
+    if (mDienste.Status)
+        fortschritt = [this](const std::string& eintrag) { mDienste.Status(eintrag); };
+    const auto ergebnis = ErstelleZipArchiv(mDateien, archiv, k.Exportordner, album.MailIgnorEndungen, fortschritt);
     if (ergebnis.art == ZipErgebnis::Art::Ok && album.StandardMailOeffnen != 0 && mDienste.OeffneMail)
         mDienste.OeffneMail(archiv);
 }

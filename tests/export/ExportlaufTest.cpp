@@ -154,6 +154,10 @@ TEST_F(ExportlaufTest, TheMailRunWritesEveryPageZipsEverythingAndGivesTheOptions
     zip_close(za);
     EXPECT_EQ(namen, (std::vector<std::string>{"Start.htm", "Strand & Meer.htm", "Berge.htm", "Urlaub.html",
                                                "mtmcode.js", "menu.html", "code.html", "daten.js", "suchscr.js"}));
+    // The status line shows the archive, then every entry as it is packed.
+    ASSERT_GE(mStatus.size(), 5u + namen.size());
+    EXPECT_EQ(mStatus[4], "Urlaub.zip");
+    EXPECT_EQ(std::vector<std::string>(mStatus.begin() + 5, mStatus.end()), namen);
 }
 
 TEST_F(ExportlaufTest, CancellingAMailRunGivesTheOptionsBackAndMakesNoArchive)
