@@ -21,9 +21,9 @@ protected:
 
     static album::tTextElement Text(const std::string& text, const std::string& link = {});
 
-    // Runs a file through node; its standard output, or "" when node is missing (then the test is
-    // skipped by the caller through `NodeDa`).
+    // Whether node is installed (tests that need it skip without).
     static bool NodeDa();
+    // Runs the script with node: its output, or "node failed: " and the output when it fails.
     std::string Node(const std::string& skript);
 
     std::string mAlbumordner;  // ends with '/'
