@@ -13,6 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   xdg-utils desktop-file-utils  # the desktop's own tools, which the start entries are tested against
+  nodejs chromium unzip  # the exported web album is read back by node, a headless browser and unzip
 )
 if [ "${BRISORA_BENCH_DEPS:-0}" = 1 ]; then
   packages+=(libvips-tools imagemagick gifsicle)  # the tools the picture benchmarks are compared with

@@ -1,6 +1,9 @@
 #include "app/ui/Programmstart.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QProcess>
 #include <QSettings>
 
 #include "album/Albumoperationen.h"
@@ -10,10 +13,16 @@
 #include "album/Ungespeichert.h"
 #include "app/Optionendatei.h"
 #include "app/shell/LetzteDateien.h"
+#include "app/shell/Werkzeugleiste.h"
 #include "app/ui/ExplorerWerkzeuge.h"
+#include "app/ui/PfadSuchen.h"
 #include "app/ui/frmAbout.h"
 #include "app/ui/frmMDI.h"
 #include "app/ui/frmSplash.h"
+#include "export/Generatorschritte.h"
+#include "export/Suchdatei.h"
+#include "export/ui/FrmHTMLGenerator.h"
+#include "export/ui/frmAuswahl.h"
 #include "tools/explorer/ui/FrmBildviewer.h"
 
 namespace ui {
@@ -38,6 +47,26 @@ public:
     Lauf Groessenaenderung(const std::string&, bool) override { return Lauf::Fehlt; }
 };
 
+// What the web album export needs of the main window: its folder chooser, play mode, mail program.
+webexport::Exportdienste ExportDienste()
+{
+    webexport::Exportdienste d;
+    d.PfadSuchen = [](const std::string& start) {
+        album::kern().Exportordner = start;
+        PfadSuchen waehler(frmMDI::Instanz());
+        if (waehler.exec() != QDialog::Accepted)
+            album::kern().Exportordner = "cancel";
+        return album::kern().Exportordner;
+    };
+    d.PlaymodeAn = [] { return frmMDI::Instanz() && frmMDI::Instanz()->Knopf(shell::kKnopfStop)->isEnabled(); };
+    d.PlaymodeAus = [] { frmMDI::Instanz()->Toolbar1_ButtonClick(shell::kKnopfStop); };
+    d.OeffneMail = [](const std::string& archiv) {
+        QProcess::startDetached(QStringLiteral("xdg-email"), {QStringLiteral("--subject"), QStringLiteral("Hallo"),
+                                                              QStringLiteral("--attach"), QString::fromStdString(archiv)});
+    };
+    return d;
+}
+
 HauptfensterDienste ProgrammDienste()
 {
     HauptfensterDienste d = GrundDienste();
@@ -55,6 +84,23 @@ HauptfensterDienste ProgrammDienste()
     d.ZeigeInfo = [] {
         frmAbout info(frmMDI::Instanz());
         info.exec();
+    };
+    d.HTMLGenerieren = [] {
+        exportui::frmAuswahl auswahl(
+            [] {
+                exportui::FrmHTMLGenerator generator(false, ExportDienste(), frmMDI::Instanz());
+                generator.Form_Load();
+                generator.exec();
+            },
+            frmMDI::Instanz());
+        auswahl.Form_Load();
+        auswahl.exec();
+    };
+    d.HtmlAlbumForMail = [] {
+        auto* generator = new exportui::FrmHTMLGenerator(true, ExportDienste(), frmMDI::Instanz());
+        generator->setAttribute(Qt::WA_DeleteOnClose);
+        generator->show();
+        generator->Form_Load();
     };
     return d;
 }
@@ -126,6 +172,29 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
             start::SchreibeOptionen(k.Programmpfad, k.ProgrammOptionen);
         QCoreApplication::exit(0);
     });
+
+    haken.ErzeugeSuchdatei = webexport::ErzeugeSuchdatei;
+
+    auto& generator = webexport::generatordienste();
+    generator.Messe = [](const album::tSchrift& stil, const std::string& text) {
+        QFont schrift(QString::fromStdString(stil.Schriftart.empty() ? "Arial" : stil.Schriftart));
+        schrift.setPointSize(std::max(1, stil.Groesse));
+        schrift.setBold(stil.Fett != 0);
+        schrift.setItalic(stil.Kursiv != 0);
+        schrift.setUnderline(stil.Unterstrichen != 0);
+        const QSize groesse = QFontMetrics(schrift).size(0, QString::fromStdString(text));
+        return webexport::Textmass{groesse.width(), groesse.height()};
+    };
+    generator.ZeigeFortschritt = [](const std::string& text, int wert, int maximum) {
+        if (auto* fenster = frmMDI::Instanz())
+            fenster->ZeigeFortschritt(QString::fromStdString(text), wert, maximum);
+    };
+    generator.Sanduhr = [](bool an) {
+        if (an)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
+    };
 }
 
 Programmstart::~Programmstart()

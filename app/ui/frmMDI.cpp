@@ -81,6 +81,8 @@ HauptfensterDienste GrundDienste()
     d.SetzePlaymode = [](bool) {};
     d.Farbe = [](int32_t) { return std::optional<int32_t>(); };
     d.ZeigeInfo = [fehlt] { fehlt("Info"); };
+    d.HTMLGenerieren = [fehlt] { fehlt("HTML"); };
+    d.HtmlAlbumForMail = [fehlt] { fehlt("HTML"); };
     return d;
 }
 

@@ -59,6 +59,8 @@ struct HauptfensterDienste {
     std::function<std::optional<int32_t>(int32_t start)> Farbe;  // nothing when cancelled
     std::function<void()> ZeigeInfo;                             // the about box, modal
     std::function<void()> Explorer;                              // the picture explorer, modal
+    std::function<void()> HTMLGenerieren;    // the page choice, then the web album export
+    std::function<void()> HtmlAlbumForMail;  // the web album export for mailing, modeless
     // A window this version does not have yet.
     std::function<void(const std::string& was)> NochNichtEnthalten;
 };
@@ -95,6 +97,8 @@ public:
     void mnuAlbumExplorer_Click();
     void mnuBrisoraExplorer_Click();
     void mnuInfo_Click();
+    void mnuHTMLGenerieren_Click();
+    void mnuHtmlAlbumForMail_Click();
     [[nodiscard]] const std::array<std::string, 11>& LetzteDateiPfade() const { return mLetzteDateiPfade; }
 
     // Toolbar, by index 1 … 25.

@@ -68,9 +68,11 @@ void frmMDI::baueMenues()
     verbinde("mnuAlbumExplorer", &frmMDI::mnuAlbumExplorer_Click);
     verbinde("mnuInfo", &frmMDI::mnuInfo_Click);
     verbinde("mnuBrisoraExplorer", &frmMDI::mnuBrisoraExplorer_Click);
+    verbinde("mnuHTMLGenerieren", &frmMDI::mnuHTMLGenerieren_Click);
+    verbinde("mnuHtmlAlbumForMail", &frmMDI::mnuHtmlAlbumForMail_Click);
     // Windows of later parts of the program.
-    for (const char* name : {"mnuWerkzeug", "mnuWizzard", "mnuGenerieren", "mnuHTMLGenerieren",
-                             "mnuHtmlAlbumForMail", "mnuVorlagen", "mnuOptionen", "Hilfe", "mnuLanguage"}) {
+    for (const char* name : {"mnuWerkzeug", "mnuWizzard", "mnuGenerieren", "mnuVorlagen", "mnuOptionen", "Hilfe",
+                             "mnuLanguage"}) {
         connect(mMenues.at(QString::fromUtf8(name)), &QAction::triggered, this, [this, name] { fehlt(name); });
     }
 }
@@ -181,6 +183,16 @@ void frmMDI::mnuBrisoraExplorer_Click()
     kern().ProgrammOptionen.ExplorerArt = 1;
     kern().ProgrammOptionen.ExplorerModus = "normal";
     mDienste.Explorer();
+}
+
+void frmMDI::mnuHTMLGenerieren_Click()
+{
+    mDienste.HTMLGenerieren();
+}
+
+void frmMDI::mnuHtmlAlbumForMail_Click()
+{
+    mDienste.HtmlAlbumForMail();
 }
 
 }  // namespace ui

@@ -1,0 +1,160 @@
+// The picture index page.
+
+#include <filesystem>
+
+#include "album/Albumoperationen.h"
+#include "album/Existenz.h"
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "album/Seitenslots.h"
+#include "album/Spezialseiten.h"
+#include "album/Textteile.h"
+#include "album/Webbild.h"
+#include "export/Generatorschritte.h"
+#include "export/Spezialseiten.h"
+#include "platform/Zahlen.h"
+
+namespace webexport {
+
+using album::kern;
+
+namespace {
+
+// The thumbnail's frame: "6," and fields 1 to 5 of the source's frame, padded with "None" fields.
+std::string rahmen(const std::string& quelle)
+{
+    const auto teile = album::TeileString(quelle + "None,None,None,None,None,None", {",", "(", ")"});
+    std::string aus = "6";
+    for (size_t i = 1; i <= 5; ++i)
+        aus += "," + (i < teile.size() ? teile[i] : std::string());
+    return aus;
+}
+
+// Writes the thumbnails of one page's pictures and adds them to the index page; `n` counts on.
+void sammle(int16_t indexSlot, int16_t quellSlot, const std::string& seitenname, int32_t& n)
+{
+    auto& album = kern().AlbumDaten;
+    const int32_t spalten = std::max<int32_t>(album.BildIndexSpalten, 1);  // at least one column
+    const size_t anzahl = Seitendaten(quellSlot).Bilder.size();
+    for (size_t j = 1; j < anzahl; ++j) {
+        const album::tBildElement quelle = Seitendaten(quellSlot).Bilder[j];
+        if (quelle.Frei != 0 || !album::Existiert(quelle.Bilddatei) || quelle.Bilddatei.find("Mamor") != std::string::npos)
+            continue;
+        const std::string daumen = album.Albumpfad + "BildIndexThumps/BRIndex" + album::TeilePfad(quelle.Bilddatei).datei;
+        std::string leer1, leer2;
+        int32_t g1 = 0, g2 = 0;
+        album::ErzeugeWebBild(quelle.Bilddatei, daumen, album.BildIndexHoehe, album.BildIndexBreite,
+                              album.BildIndexJpegQualitaet, 0, leer1, leer2, false, g1, g2);
+        if (n >= album::kMaxElementNr)
+            return;
+        ++n;
+        auto& bilder = Seitendaten(indexSlot).Bilder;
+        bilder.resize(static_cast<size_t>(n) + 1);
+        const double r = platform::Int(static_cast<double>(n) / spalten + 0.99);
+        const double c = platform::Int(static_cast<double>(n) - (r - 1) * spalten - 1);
+        const int16_t breite = platform::Saettige16(album.BildIndexBreite);
+        const int16_t hoehe = platform::Saettige16(album.BildIndexHoehe);
+        auto& b = bilder[static_cast<size_t>(n)];
+        b.Frei = 0;
+        b.Links = platform::Runde16(c * (album.BildIndexBreite + 50) + 50);
+        b.Oben = platform::Runde16((r - 1) * (album.BildIndexHoehe + 50) + 100);
+        b.Breite = breite;
+        b.Hoehe = hoehe;
+        b.OriginalBreite = breite;
+        b.OriginalHoehe = hoehe;
+        b.Bilddatei = daumen;
+        b.Link = quelle.Bilddatei;
+        b.RahmenTag() = rahmen(quelle.RahmenTag());
+
+        const int16_t nr = NeuesTextElement(indexSlot);
+        if (nr == 0)
+            continue;
+        const int16_t oben = platform::Saettige16(int64_t{b.Oben} + b.Hoehe);
+        const int16_t links = b.Links;
+        FuelleText(indexSlot, nr, "zur Seite", album.Schriften.NormalerText, false, oben, links, "Index");
+        Seitendaten(indexSlot).Texte[static_cast<size_t>(nr)].Hyperlink = seitenname;
+    }
+}
+
+}  // namespace
+
+int16_t ErzeugeBildIndex(bool amAnfang)
+{
+    auto& d = generatordienste();
+    auto& album = kern().AlbumDaten;
+    d.ZeigeFortschritt(album::Text("Start Bildindex generieren ... ", "Start generate Picindex ... "), 1, album.Seitenanzahl);
+    d.Sanduhr(true);
+
+    int16_t slot = 0;
+    int16_t pos = SucheSpezialseite("BildIndex", "PicIndex");
+    if (pos > 0) {
+        if (!FrageUeberschreiben("Der Bildindex ist bereits erstellt.", "The Index of pictures is allready created.")) {
+            d.Sanduhr(false);
+            return 0;
+        }
+        slot = OeffneZumNeumachen(pos, true);
+    } else {
+        slot = album::haken().NeueSeite("Index");
+        pos = album.Seitenanzahl;
+    }
+    if (slot == 0) {
+        d.Sanduhr(false);
+        return 0;
+    }
+    const auto name = [&](int p) -> const std::string& { return album.Seitenliste[static_cast<size_t>(p)].Seitenname; };
+    int16_t ziel = 1;
+    if (amAnfang)
+        ziel = name(1) == album::NameUmschlagVorne() ? 2 : 1;
+    else
+        ziel = name(album.Seitenanzahl) == album::NameUmschlagHinten() ? static_cast<int16_t>(album.Seitenanzahl - 1)
+                                                                      : album.Seitenanzahl;
+    album::VerschiebeSeite(pos, ziel);
+    pos = ziel;
+
+    const int16_t titel = NeuesTextElement(slot);
+    const std::string indexname = album::Text("BildIndex", "PicIndex");
+    BenenneSeite(pos, slot, indexname);
+    album::tSchrift stil = album.Schriften.Ueberschrift;
+    if (stil.Groesse == 0) {
+        stil.Farbe = 0;
+        stil.Fett = 0;
+        stil.Kursiv = 0;
+        stil.Groesse = 9;
+        stil.Schriftart = "Arial";
+    }
+    FuelleText(slot, titel, indexname, stil, false, 30, 30);
+
+    if (album.BildIndexJpegQualitaet == 0)
+        album.BildIndexJpegQualitaet = 90;
+    std::error_code egal;
+    if (!album.Albumpfad.empty())
+        std::filesystem::create_directory(album.Albumpfad + "BildIndexThumps", egal);
+    SetzeHtmlTitel(slot);
+
+    int32_t n = 0;
+    const int16_t anzahl = album.Seitenanzahl;
+    // Without an album folder there is nowhere to put thumbnails: the page gets its title only.
+    for (int16_t i = 1; i <= anzahl && !album.Albumpfad.empty(); ++i) {
+        const std::string seitenname = name(i);
+        d.ZeigeFortschritt(album::Text("Bildindex generieren: ", "Generate picindex: ") + seitenname, i, 0);
+        if (seitenname == "BildIndex" || seitenname == "PicIndex")
+            continue;
+        int16_t quelle = album.Seitenliste[static_cast<size_t>(i)].Slot;
+        const bool geladen = quelle == 0;
+        if (geladen)
+            quelle = album::SeiteLaden(i, "", true);
+        if (quelle == 0)
+            continue;
+        sammle(slot, quelle, seitenname, n);
+        if (geladen)
+            album::GibSlotFrei(quelle);
+    }
+
+    d.ZeigeFortschritt(album::Text("Bildindex neu zeichnen: ", "Draw new picindex: "), album.Seitenanzahl, 0);
+    SchliesseAb(slot);
+    d.Sanduhr(false);
+    d.ZeigeFortschritt(album::Text("Bildindex fertig", "Picindex ready"), 0, 0);
+    return 0;
+}
+
+}  // namespace webexport

@@ -1,0 +1,77 @@
+#pragma once
+// The export run of the web album, as a step machine that the export window's timer drives: the
+// load asks for the folder; then every tick writes one chosen page (a page that is not open is
+// loaded without a window and given back in the same tick), the tick after the last page writes
+// the frame and menu files, and the tick after that ends the run, in the mail run after packing
+// everything written into "br" + album name + ".zip". The mail run writes every page with the
+// pictures reduced at the mail quality and gives the album's picture options back at the end.
+// Nothing of the album but its export choice and remembered folders changes.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace webexport {
+
+// What the run needs of the windows around it. Empty functions are skipped.
+struct Exportdienste {
+    // The folder chooser, started at `start`: the chosen folder, "cancel", or "FREI" ("no folder").
+    std::function<std::string(const std::string& start)> PfadSuchen;
+    // Play mode off, with the main window's play and stop buttons; only called while it is on.
+    std::function<bool()> PlaymodeAn;
+    std::function<void()> PlaymodeAus;
+    // The status line of the export window.
+    std::function<void(const std::string& text)> Status;
+    // Opens the user's mail program with the archive attached (only after the archive was written).
+    std::function<void(const std::string& archiv)> OeffneMail;
+};
+
+class Exportlauf {
+public:
+    static constexpr int kSchrittMs = 1000;     // between two pages
+    static constexpr int kAusgelassenMs = 10;   // past a page left out
+    static constexpr int kSchliessenMs = 1;     // to close after a cancelled folder choice
+
+    Exportlauf(bool fuerMail, Exportdienste dienste);
+
+    // The load: switches play mode off, asks for the export folder and prepares the run. Returns
+    // the interval of the first tick; after a cancel (or a folder that cannot be written, which is
+    // reported) the first tick closes the window.
+    int Form_Load();
+    // One tick of the step timer. Returns the interval of the next tick, or 0 when the window is
+    // to close now. A tick that arrives while the previous one still works (a question of the page
+    // writer lets events run) does nothing and asks to be called again.
+    int Timer2_Timer();
+    // The end of the run, however it ends (also after "Abbrechen"): the mail run's picture options
+    // go back into the album.
+    void Form_Unload();
+
+    [[nodiscard]] bool MakeItForMail() const { return mFuerMail; }
+    [[nodiscard]] int16_t Schrittzaehler() const { return mSchritt; }
+    // Full paths of every file written or copied, by step (element 0 empty; pages at their
+    // positions, then the 16 frame files, then in the mail run the scripts and media).
+    [[nodiscard]] const std::vector<std::string>& Exportdateien() const { return mDateien; }
+    // Pages that were not written (left out by the choice not counted), by name.
+    [[nodiscard]] const std::vector<std::string>& NichtGeschrieben() const { return mNichtGeschrieben; }
+
+private:
+    void seitenschritt(int16_t pos);
+    void rahmenschritt();
+    void mailschritt();
+
+    bool mFuerMail;
+    Exportdienste mDienste;
+    bool mAbgebrochen = false;
+    bool mBeschaeftigt = false;
+    bool mOptionenGesichert = false;
+    int16_t mSchritt = 0;
+    std::vector<std::string> mDateien;
+    std::vector<std::string> mNichtGeschrieben;
+    // The mail run's saved picture options: reduce, link to the reduced picture, JPEG quality.
+    int16_t mVerkleinern = 0;
+    int16_t mLinkVerkleinert = 0;
+    int32_t mQualitaet = 0;
+};
+
+}  // namespace webexport

@@ -1,0 +1,153 @@
+#include "export/Generatorschritte.h"
+
+#include <cmath>
+
+#include "album/Albumoperationen.h"
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "album/Seitenslots.h"
+#include "platform/Zahlen.h"
+
+namespace webexport {
+
+using album::kern;
+
+Generatordienste::Generatordienste()
+    : Messe([](const album::tSchrift& stil, const std::string& text) {
+          const double punkte = stil.Groesse > 0 ? stil.Groesse : 9;
+          const int hoehe = static_cast<int>(std::ceil(punkte * 96.0 / 72.0 * 1.2));
+          int zeichen = 0;
+          for (const char c : text)
+              zeichen += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+          return Textmass{zeichen * hoehe / 2, hoehe};
+      }),
+      ZeigeFortschritt([](const std::string&, int, int) {}), Sanduhr([](bool) {})
+{
+}
+
+Generatordienste& generatordienste()
+{
+    static Generatordienste dienste;
+    return dienste;
+}
+
+namespace {
+
+template <class Liste>
+int16_t neuesElement(Liste& liste)
+{
+    if (liste.empty()) {
+        liste.resize(2);
+        return 1;
+    }
+    for (size_t i = 1; i < liste.size(); ++i)
+        if (liste[i].Frei != 0) {
+            liste[i].Frei = 0;
+            return static_cast<int16_t>(i);
+        }
+    if (liste.size() > static_cast<size_t>(album::kMaxElementNr))
+        return 0;
+    liste.emplace_back();
+    return static_cast<int16_t>(liste.size() - 1);
+}
+
+bool slotGilt(int16_t slot)
+{
+    const auto& k = kern();
+    return slot >= 1 && static_cast<size_t>(slot) < k.SeitenDaten.size()
+           && k.SeitenStatus[static_cast<size_t>(slot)].Frei == 0;
+}
+
+}  // namespace
+
+album::tSeite& Seitendaten(int16_t slot)
+{
+    return kern().SeitenDaten[static_cast<size_t>(slot)];
+}
+
+int16_t NeuesTextElement(int16_t slot)
+{
+    return slotGilt(slot) ? neuesElement(Seitendaten(slot).Texte) : int16_t{0};
+}
+
+int16_t NeueSuchmaschine(int16_t slot)
+{
+    return slotGilt(slot) ? neuesElement(Seitendaten(slot).Suchmaschinen) : int16_t{0};
+}
+
+int16_t SucheSpezialseite(const char* deutsch, const char* englisch)
+{
+    const auto& album = kern().AlbumDaten;
+    for (int i = 1; i <= album.Seitenanzahl && static_cast<size_t>(i) < album.Seitenliste.size(); ++i) {
+        const auto& name = album.Seitenliste[static_cast<size_t>(i)].Seitenname;
+        if (name == deutsch || name == englisch)
+            return static_cast<int16_t>(i);
+    }
+    return 0;
+}
+
+bool FrageUeberschreiben(const char* deutsch, const char* englisch)
+{
+    const std::string text = album::Englisch() ? std::string(englisch) + "\rShould it be overwrited?"
+                                               : std::string(deutsch) + "\rSoll er überschrieben werden?";
+    return album::ZeigeMeldung(text, 4, album::Text("Warnung", "Attention")) == 6;
+}
+
+int16_t OeffneZumNeumachen(int16_t pos, bool nurDaten)
+{
+    const int16_t slot = album::SeiteLaden(pos, "", nurDaten);
+    if (slotGilt(slot))
+        Seitendaten(slot).Texte.assign(1, album::tTextElement{});
+    return slotGilt(slot) ? slot : int16_t{0};
+}
+
+void BenenneSeite(int16_t pos, int16_t slot, const std::string& name)
+{
+    auto& k = kern();
+    auto& eintrag = k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)];
+    if (!name.empty())
+        eintrag.Seitenname = name;
+    if (const auto fenster = album::FensterHolen(slot))
+        fenster->SetzeTitel(eintrag.Seitenname);
+    k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = album::kWahr;
+}
+
+int16_t Messwert(int pixel)
+{
+    return platform::Runde16(static_cast<double>(pixel) * 1.1);
+}
+
+void FuelleText(int16_t slot, int16_t nr, const std::string& text, const album::tSchrift& stil, bool ersatz,
+                int16_t oben, int16_t links, const std::string& messtext)
+{
+    auto& t = Seitendaten(slot).Texte[static_cast<size_t>(nr)];
+    t.Schrift = stil;
+    if (ersatz && t.Schrift.Groesse == 0)
+        t.Schrift.Groesse = 9;
+    if (ersatz && t.Schrift.Schriftart.empty())
+        t.Schrift.Schriftart = "Arial";
+    t.Eingabetext = text;
+    t.Anzeigetext() = text;
+    t.Oben = oben;
+    t.Links = links;
+    const auto mass = generatordienste().Messe(t.Schrift, messtext.empty() ? text : messtext);
+    t.Breite = Messwert(mass.breite);
+    t.Hoehe = Messwert(mass.hoehe);
+}
+
+void SetzeHtmlTitel(int16_t slot)
+{
+    auto& seite = Seitendaten(slot);
+    if (seite.Titel.empty())
+        seite.Titel = "Brisora Seite vom Album " + kern().AlbumDaten.Albumname;
+}
+
+void SchliesseAb(int16_t slot)
+{
+    if (const auto fenster = album::FensterHolen(slot))
+        fenster->NeuZeichnen();
+    album::haken().AktualisiereAlbumExplorer();
+}
+
+}  // namespace webexport

@@ -1,0 +1,106 @@
+// The table of contents and the search page.
+
+#include "album/Albumoperationen.h"
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "album/Spezialseiten.h"
+#include "export/Generatorschritte.h"
+#include "export/Spezialseiten.h"
+#include "platform/Zahlen.h"
+
+namespace webexport {
+
+using album::kern;
+
+namespace {
+
+// A page reused after the question, or a new one at the end: its position and slot; a slot of 0
+// when the user declined or the page could not be had.
+struct Platz {
+    int16_t pos = 0;
+    int16_t slot = 0;
+};
+
+Platz neuOderWieder(const char* deutsch, const char* englisch, const char* frageDe, const char* frageEn)
+{
+    auto& album = kern().AlbumDaten;
+    if (const int16_t pos = SucheSpezialseite(deutsch, englisch)) {
+        if (!FrageUeberschreiben(frageDe, frageEn))
+            return {};
+        return {pos, OeffneZumNeumachen(pos, false)};
+    }
+    const int16_t slot = album::haken().NeueSeite("");
+    return {album.Seitenanzahl, slot};
+}
+
+}  // namespace
+
+bool ErzeugeInhaltsverzeichnis(bool amAnfang)
+{
+    auto& album = kern().AlbumDaten;
+    Platz p = neuOderWieder("Inhalt", "AlbumDirectory", "Das Inhaltsverzeichnis ist bereits erstellt.",
+                            "The Index of contents is allready created.");
+    if (p.slot == 0)
+        return false;
+    const auto name = [&](int pos) -> const std::string& { return album.Seitenliste[static_cast<size_t>(pos)].Seitenname; };
+    int16_t ziel = 1;
+    if (amAnfang)
+        ziel = name(1) == album::NameUmschlagVorne() ? 2 : 1;
+    else
+        ziel = name(album.Seitenanzahl) == album::NameUmschlagHinten() ? static_cast<int16_t>(album.Seitenanzahl - 1)
+                                                                      : album.Seitenanzahl;
+    album::VerschiebeSeite(p.pos, ziel);
+    p.pos = ziel;
+    const int16_t kopf = NeuesTextElement(p.slot);
+    BenenneSeite(p.pos, p.slot, album::Text("Inhalt", "AlbumDirectory"));
+    album.Geaendert = album::kWahr;
+    FuelleText(p.slot, kopf, name(p.pos), album.Schriften.Ueberschrift, true, 30, 30);
+    const int16_t anzahl = album.Seitenanzahl;
+    for (int16_t i = 1; i <= anzahl; ++i) {
+        const std::string seitenname = name(i);
+        if (album::IstSpezialseite(seitenname))
+            continue;
+        const int16_t nr = NeuesTextElement(p.slot);
+        if (nr == 0)
+            break;
+        const auto& davor = Seitendaten(p.slot).Texte[static_cast<size_t>(nr - 1)];
+        const int16_t oben = platform::Saettige16(int64_t{davor.Oben} + davor.Hoehe + 20);
+        FuelleText(p.slot, nr, seitenname, album.Schriften.NormalerText, true, oben, 60);
+        Seitendaten(p.slot).Texte[static_cast<size_t>(nr)].Hyperlink = seitenname;
+    }
+    SetzeHtmlTitel(p.slot);
+    SchliesseAb(p.slot);
+    return true;
+}
+
+bool ErzeugeSuchseite()
+{
+    auto& album = kern().AlbumDaten;
+    const Platz p = neuOderWieder("Suchen", "Search", "Die Suchseite ist bereits erstellt.", "The searchpage is allready created.");
+    if (p.slot == 0)
+        return false;
+    const int16_t kopf = NeuesTextElement(p.slot);
+    BenenneSeite(p.pos, p.slot, album::NameSuchen());
+    album.Geaendert = album::kWahr;
+    FuelleText(p.slot, kopf, album.Seitenliste[static_cast<size_t>(p.pos)].Seitenname, album.Schriften.Ueberschrift, true,
+               30, 30);
+    auto& suchen = Seitendaten(p.slot).Suchmaschinen;
+    int16_t nr = 0;
+    for (size_t i = 1; i < suchen.size() && nr == 0; ++i)
+        if (suchen[i].Frei == 0)
+            nr = static_cast<int16_t>(i);
+    if (nr == 0)
+        nr = NeueSuchmaschine(p.slot);
+    if (nr > 0) {
+        auto& s = Seitendaten(p.slot).Suchmaschinen[static_cast<size_t>(nr)];
+        s.Oben = 100;
+        s.Links = 100;
+        s.Hoehe = 120;
+        s.Breite = 420;
+    }
+    SetzeHtmlTitel(p.slot);
+    SchliesseAb(p.slot);
+    return true;
+}
+
+}  // namespace webexport

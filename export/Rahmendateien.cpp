@@ -1,0 +1,214 @@
+#include "export/Rahmendateien.h"
+
+#include <filesystem>
+
+#include "album/Existenz.h"
+#include "album/Kern.h"
+#include "album/Maskierung.h"
+#include "album/Navigation.h"
+#include "album/Textteile.h"
+#include "export/Exportnamen.h"
+#include "platform/Dateien.h"
+#include "platform/Programmordner.h"
+
+namespace webexport {
+
+namespace {
+
+constexpr const char* Z = "\r\n";
+
+std::string hex(int32_t farbe)
+{
+    return album::FarbeHex(farbe);
+}
+
+// The pages of the album, positions 1 .. page count.
+template <class F>
+void jedeSeite(const album::tAlbum& album, F f)
+{
+    for (int i = 1; i <= album.Seitenanzahl && static_cast<size_t>(i) < album.Seitenliste.size(); ++i)
+        f(album.Seitenliste[static_cast<size_t>(i)].Seitenname);
+}
+
+std::optional<platform::DateiFehler> schreibe(const std::string& pfad, const std::string& text)
+{
+    return platform::SchreibeAtomar(pfad, platform::Bytes(text.begin(), text.end()));
+}
+
+// A file shipped for the menu: the program folder's copy, else the one shipped with the program.
+std::string menuequelle(const std::string& name)
+{
+    const std::string eigen = album::kern().Programmpfad + "Menü/" + name;
+    return album::Existiert(eigen, true) ? eigen : platform::ShippedRessourcen() + "Menü/" + name;
+}
+
+}  // namespace
+
+const std::vector<std::string>& Menuebilder()
+{
+    static const std::vector<std::string> bilder{
+        "menu_bar.gif",         "menu_corner.gif",     "menu_corner_minus.gif", "menu_corner_plus.gif",
+        "menu_folder_close.gif", "menu_folder_open.gif", "menu_new_root.gif",     "menu_tee.gif",
+        "menu_tee_minus.gif",   "menu_tee_plus.gif",   "menu_link_default.gif"};
+    return bilder;
+}
+
+std::string FramesetHtml(const album::tAlbum& album)
+{
+    const std::string Q = "\"";
+    const std::string erste = album.Seitenanzahl >= 1 && album.Seitenliste.size() > 1
+                                  ? album::HtmlText(album::UrlPfad(album.Seitenliste[1].Seitenname + ".htm"))
+                                  : "about:blank";
+    std::string s;
+    s += "<html>" + std::string(Z);
+    s += "<head>" + std::string(Z);
+    s += "<meta charset=\"utf-8\">" + std::string(Z);
+    s += "<title>" + album::HtmlText(album.Albumname) + " wurde mit brisora erstellt</title>" + Z;
+    s += "</head>" + std::string(Z);
+    s += "<frameset cols=" + Q + "*" + Q + " rows=" + Q + "*" + Q + ">" + Z;
+    s += "<frameset cols=" + Q + "175,*" + Q + " rows=" + Q + "*" + Q + ">" + Z;
+    s += "<frameset cols=" + Q + "*" + Q + " rows=" + Q + "100%,*" + Q + " frameborder=0 framespacing=0 border=0 >" + Z;
+    s += "<frame marginwidth=0 marginheight=10 src=" + Q + "menu.html" + Q + " name=" + Q + "menu" + Q + " "
+         + "Scrolling = " + Q + "auto" + Q + " >" + Z;
+    s += "<frame marginwidth=0 marginheight=0 src=" + Q + "code.html" + Q + " name=" + Q + "code" + Q
+         + "  scrolling=" + Q + "no" + Q + " >" + Z;
+    s += "</frameset frameborder=1 framespacing=5 border=5 >" + std::string(Z);
+    s += "<frame marginwidth=0 marginheight=0  src=" + Q + erste + Q + " name=" + Q + "text" + Q + " >" + Z;
+    s += "</frameset>" + std::string(Z);
+    s += "<noframes>" + std::string(Z);
+    s += "<p>The <code>NOFRAMES</code> could be help but sorry you have a very old browser change it</p>"
+         + std::string(Z);
+    s += "</noframes>" + std::string(Z);
+    s += "</frameset>" + std::string(Z);
+    s += "</html>" + std::string(Z);
+    return s;
+}
+
+std::string MenueHtml(const album::tAlbum& album, const std::string& ordner)
+{
+    const auto& schriften = album.Schriften;
+    const auto& normal = schriften.NormalerText;
+    std::string s;
+    s += "<html>" + std::string(Z) + "<head>" + Z + "<meta charset=\"utf-8\">" + Z
+         + "<title>Brisora Ausweichmenü</title>" + Z;
+    s += "</head>" + std::string(Z);
+    s += "<body bgcolor=#FFFFFF";
+    if (schriften.LinkformatAktiv != 0)
+        s += " link=#" + hex(schriften.LinkNeu.Farbe) + " vlink=#" + hex(schriften.LinkBesucht.Farbe) + " alink=#"
+             + hex(schriften.LinkAktiv.Farbe);
+    s += " >" + std::string(Z);
+    s += "<span style=\"Color:#" + hex(normal.Farbe) + "; ";
+    if (normal.Fett != 0)
+        s += "font-weight:bold; ";
+    if (normal.Kursiv != 0)
+        s += "font-style:italic; ";
+    if (normal.Unterstrichen != 0)
+        s += "text-decoration:underline; ";
+    s += " font-size:" + std::to_string(normal.Groesse) + "pt; font-family:" + album::CssSchriftart(normal.Schriftart)
+         + ";\">" + Z;
+    s += "<p>" + std::string(Z);
+    jedeSeite(album, [&](const std::string& name) {
+        const std::string link = album::LoeseNavigation(name + ".htm", 0, ordner);
+        s += "<a href=\"" + album::HtmlText(album::UrlPfad(link)) + "\" target=\"text\" ><nobr>"
+             + album::HtmlText(name) + "</nobr></a><br>" + Z;
+    });
+    s += "</p>" + std::string(Z);
+    s += "</span>" + std::string(Z) + "</body>" + Z + "</html>" + Z;
+    return s;
+}
+
+std::string CodeHtml(const album::tAlbum& album)
+{
+    const std::string Q = "\"";
+    auto var = [&](const std::string& name, const std::string& wert) { return "var " + name + " = " + Q + wert + Q + ";" + Z; };
+    std::string s;
+    s += "<html>" + std::string(Z);
+    s += "<head>" + std::string(Z);
+    s += "<meta charset=\"utf-8\">" + std::string(Z);
+    s += "<title>brisora das menü</title>" + std::string(Z);
+    s += "<script type=" + Q + "text/javascript" + Q + " src=" + Q + "mtmcode.js" + Q + ">" + Z;
+    s += "</script>" + std::string(Z);
+    s += "<script type=" + Q + "text/javascript" + Q + ">" + Z;
+    s += var("MTMTableWidth", "100%");
+    s += var("MTMenuFrame", "menu");
+    s += "var MTMSubsGetPlus = true;" + std::string(Z);
+    s += "var MTMEmulateWE = false;" + std::string(Z);
+    s += var("MTMenuImageDirectory", "menu-images/");
+    s += var("MTMBGColor", "#" + hex(album.MenueHintergrund));
+    s += var("MTMBackground", "");
+    s += var("MTMTextColor", "white");
+    s += var("MTMLinkColor", "#" + hex(album.MenueText));
+    s += var("MTMAhoverColor", "#" + hex(album.MenueHover));
+    s += "var MTMTrackColor =" + Q + "yellow" + Q + ";" + Z;
+    s += var("MTMSubExpandColor", "white");
+    s += var("MTMSubClosedColor", "white");
+    s += var("MTMRootIcon", "menu_new_root.gif");
+    s += var("MTMenuText", album::JsText(album.Albumname));
+    s += var("MTMRootColor", "#" + hex(album.MenueText));
+    s += var("MTMRootFont", "Arial, Helvetica, sans-serif");
+    s += var("MTMRootCSSize", "84%");
+    s += var("MTMRootFontSize", "-1");
+    s += var("MTMenuFont", "Arial, Helvetica, sans-serif");
+    s += var("MTMenuCSSize", "84%");
+    s += var("MTMenuFontSize", "-1");
+    s += "var MTMLinkedSS = false;" + std::string(Z);
+    s += var("MTMSSHREF", "style/menu.css");
+    s += "var MTMSubsAutoClose = false;" + std::string(Z);
+    s += "var MTMTimeOut = 25;" + std::string(Z);
+    s += "var MTMIconList = null;" + std::string(Z);
+    s += "MTMIconList = new IconList();" + std::string(Z);
+    s += "MTMIconList.addIcon(new MTMIcon(" + Q + "menu_link_external.gif" + Q + ", " + Q + "http://" + Q + ", " + Q
+         + "pre" + Q + "));" + Z;
+    s += "MTMIconList.addIcon(new MTMIcon(" + Q + "menu_link_pdf.gif" + Q + ", " + Q + ".pdf" + Q + ", " + Q + "post"
+         + Q + "));" + Z;
+    s += "var menu = null;" + std::string(Z);
+    s += "menu = new MTMenu();" + std::string(Z);
+    jedeSeite(album, [&](const std::string& name) {
+        s += "menu.MTMAddItem(new MTMenuItem(" + Q + album::JsText(name) + Q + "," + Q
+             + album::JsText(album::UrlPfad(name + ".htm")) + Q + ", " + Q + "text" + Q + "));" + Z;
+    });
+    s += "</script>" + std::string(Z);
+    s += "</head>" + std::string(Z);
+    s += "<body onload=" + Q + "MTMStartMenu()" + Q + " bgcolor=MTMBGColor text=" + Q + "#ffffcc" + Q + " link=" + Q
+         + "yellow" + Q + " vlink=" + Q + "lime" + Q + " alink=" + Q + "red" + Q + ">" + Z;
+    s += "</body>" + std::string(Z);
+    s += "</html>" + std::string(Z);
+    return s;
+}
+
+Rahmenergebnis SchreibeRahmendateien(const std::string& ordner)
+{
+    const auto& album = album::kern().AlbumDaten;
+    Rahmenergebnis ergebnis;
+    auto merke = [&](const std::string& pfad, const std::optional<platform::DateiFehler>& fehler) {
+        ergebnis.dateien.push_back(pfad);
+        if (fehler)
+            ergebnis.fehler.emplace_back(pfad, fehler->beschreibung);
+    };
+
+    const std::string frameset = ordner + AlbumDateiname(album.Albumname) + ".html";
+    merke(frameset, schreibe(frameset, FramesetHtml(album)));
+
+    const std::string skript = ordner + "mtmcode.js";
+    merke(skript, platform::KopiereAtomar(menuequelle("mtmcode.js"), skript));
+
+    std::error_code egal;
+    std::filesystem::create_directory(ordner + "menu-images", egal);
+    for (const auto& bild : Menuebilder()) {
+        const std::string ziel = ordner + "menu-images/" + bild;
+        ergebnis.dateien.push_back(ziel);
+        const std::string quelle = menuequelle("menu-images/" + bild);
+        if (album::Existiert(quelle, true))
+            if (const auto fehler = platform::KopiereAtomar(quelle, ziel))
+                ergebnis.fehler.emplace_back(ziel, fehler->beschreibung);
+    }
+
+    const std::string menue = ordner + "menu.html";
+    merke(menue, schreibe(menue, MenueHtml(album, ordner)));
+    ergebnis.dateien.push_back(ordner + "menu_empty.html");
+    const std::string code = ordner + "code.html";
+    merke(code, schreibe(code, CodeHtml(album)));
+    return ergebnis;
+}
+
+}  // namespace webexport

@@ -1,0 +1,26 @@
+#pragma once
+// The generated pages of an album: front and back cover, table of contents, search page and
+// picture index. Each finds its page by its German or English name and, after the user agreed,
+// makes it again, or makes a new one; declining changes nothing. The pages are ordinary album
+// pages, marked modified and written with the album.
+
+#include <cstdint>
+
+namespace webexport {
+
+// The front cover from the album's cover template, titled with the album name (linked to the page
+// after it), as the first page. False when the user kept an existing one.
+bool ErzeugeUmschlagVorne();
+// The back cover from the cover template, as the last page. False when the user kept an existing one.
+bool ErzeugeUmschlagHinten();
+// The table of contents: a heading and one linked line per page that is not reserved, at the start
+// (after a front cover) or at the end (before a back cover). False when the user kept an existing one.
+bool ErzeugeInhaltsverzeichnis(bool amAnfang);
+// The search page: a heading and a search element; a remade page keeps its place and its first
+// search element (moved into place), so remaking never piles elements up. False when declined.
+bool ErzeugeSuchseite();
+// The picture index: one thumbnail (written into the album folder's "BildIndexThumps") of every
+// picture of the album's pages, linked to the picture, with a "zur Seite" link to its page. Always 0.
+int16_t ErzeugeBildIndex(bool amAnfang);
+
+}  // namespace webexport

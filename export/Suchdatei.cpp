@@ -1,0 +1,116 @@
+#include "export/Suchdatei.h"
+
+#include <algorithm>
+
+#include "album/Albumdatei.h"
+#include "album/Dateischreiber.h"
+#include "album/Existenz.h"
+#include "album/Kern.h"
+#include "album/Maskierung.h"
+#include "album/Meldung.h"
+#include "album/Seitendateien.h"
+#include "album/Textteile.h"
+#include "platform/Dateien.h"
+#include "platform/Pfade.h"
+#include "platform/Text.h"
+
+namespace webexport {
+
+namespace {
+
+constexpr const char* Z = "\r\n";
+
+std::string dateiname(const std::string& pfad)
+{
+    return album::TeilePfad(platform::VonFremdemPfad(pfad)).datei;
+}
+
+bool leer(const std::string& text)
+{
+    return platform::Trimme(text).empty();
+}
+
+}  // namespace
+
+Sucheintrag EintragFuer(const std::string& seitenname, const album::tSeite& seite)
+{
+    Sucheintrag e;
+    e.seitenname = seitenname;
+    for (size_t i = 1; i < seite.Bilder.size(); ++i)
+        if (seite.Bilder[i].Frei == 0)
+            e.bilder += dateiname(seite.Bilder[i].Bilddatei) + " ";
+    for (size_t i = 1; i < seite.Panoramen.size(); ++i) {
+        const auto& p = seite.Panoramen[i];
+        if (p.Frei != 0)
+            continue;
+        const int letztes = std::clamp<int>(p.MaxBild, 0, album::kPanoramaBilder - 1);
+        for (int k = 1; k <= letztes; ++k)
+            e.bilder += dateiname(p.Panoramabilder[static_cast<size_t>(k)].BildURL) + " ";
+    }
+    for (size_t i = 1; i < seite.Texte.size(); ++i)
+        if (seite.Texte[i].Frei == 0)
+            e.woerter += seite.Texte[i].Eingabetext + " ";
+    std::replace_if(e.woerter.begin(), e.woerter.end(), [](char c) { return c == '\r' || c == '\n' || c == '\''; }, ' ');
+    e.titel = seite.Titel;
+    e.beschreibung = seite.Beschreibung;
+    return e;
+}
+
+std::string SuchdateiText(const std::vector<Sucheintrag>& eintraege)
+{
+    using album::JsText;
+    std::string s = "var p = new Array(); // Sammlung aller Seiten" + std::string(Z) + Z;
+    for (const auto& e : eintraege) {
+        s += "p[p.length]          = new Eintrag();" + std::string(Z);
+        s += "p[p.length-1].kw     = 'Brisora," + JsText(e.woerter) + "';" + Z;
+        s += "p[p.length-1].url    = '" + JsText(e.seitenname + ".htm") + "';" + Z;
+        s += "p[p.length-1].Bilder = '" + JsText(e.bilder) + "'" + Z;
+        if (!leer(e.titel))
+            s += "p[p.length-1].title  = '" + JsText(e.titel) + "';" + Z;
+        if (!leer(e.beschreibung))
+            s += "p[p.length-1].desc = '" + JsText(e.beschreibung) + "'" + Z;
+        s += Z;
+    }
+    for (const char* zeile :
+         {"for (var i=0; i < p.length; i++)", "  p[i].kw = splitter(p[i].kw);", "function Eintrag(kw, url, title, Bilder, desc)",
+          "{", "  this.kw     = kw;", "  this.url    = url;", "  this.title  = title;", "  this.Bilder  = Bilder;",
+          "  this.desc   = desc;", "}", "", ""})
+        s += std::string(zeile) + Z;
+    return s;
+}
+
+void ErzeugeSuchdatei(const std::string& ordner)
+{
+    const auto& k = album::kern();
+    const auto& album = k.AlbumDaten;
+    std::vector<Sucheintrag> eintraege;
+    std::string fehler;  // the first failure, reported at the end
+    for (int pos = 1; pos <= album.Seitenanzahl && static_cast<size_t>(pos) < album.Seitenliste.size(); ++pos) {
+        const auto& eintrag = album.Seitenliste[static_cast<size_t>(pos)];
+        const auto slot = static_cast<size_t>(eintrag.Slot);
+        if (eintrag.Slot > 0 && slot < k.SeitenDaten.size() && k.SeitenStatus[slot].Frei == 0) {
+            eintraege.push_back(EintragFuer(eintrag.Seitenname, k.SeitenDaten[slot]));
+            continue;
+        }
+        const std::string datei = album::Seitendatei(album, eintrag);
+        if (datei.empty() || !album::Existiert(datei, true) || !album::ImAlbumordner(album, datei))
+            continue;
+        const auto gelesen = album::LeseSeitenDatei(datei);
+        if (!gelesen) {
+            if (fehler.empty())
+                fehler = album::LesefehlerText(gelesen.fehler, datei, album::Dateiart::Seite);
+            continue;
+        }
+        eintraege.push_back(EintragFuer(eintrag.Seitenname, *gelesen.wert));
+    }
+    const std::string ziel = platform::MitTrenner(ordner) + "daten.js";
+    const std::string text = SuchdateiText(eintraege);
+    if (const auto schreibfehler = platform::SchreibeAtomar(ziel, platform::Bytes(text.begin(), text.end())))
+        fehler = album::Fehlertext(*schreibfehler);
+    if (!fehler.empty())
+        album::ZeigeMeldung(album::Text("Fehler beim generieren der Suchdatei: ", "Error while generating the searchfile: ")
+                                + ziel + "\r" + fehler,
+                            16, album::Text("Fehler", "Error"));
+}
+
+}  // namespace webexport

@@ -1,0 +1,45 @@
+#pragma once
+// The archiver behind the zip calls of the web album's mail run and the template export: one
+// process-wide archiver, set up by `ZpInit` (its callback) and `ZpSetOptions` (root folder,
+// folder names, compression level) and run by `ZpArchive` on a list of names. Archives are written
+// with libzip and land through the atomic writer, so a failed run never leaves half an archive and
+// a target the user may not write is refused. No entry of an archive ever names a path outside
+// its folder: absolute names lose their leading '/', and a name that climbs out with ".." is left
+// out.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace webexport {
+
+// Called for every entry as it is added (its name in the archive), so a caller can show progress.
+using ZipMeldung = std::function<void(const std::string& eintrag)>;
+
+struct ZpOptionen {
+    std::string Wurzel;            // relative names count from this folder ("" = the working folder)
+    bool OrdnerWeglassen = false;  // entries keep only their file names
+    char Stufe = '9';              // deflate level '0' .. '9'
+};
+
+struct ZipErgebnis {
+    enum class Art { Ok, NichtsZuPacken, Schreibfehler };
+    Art art = Art::Ok;
+    std::string beschreibung;             // why the archive was not written
+    std::vector<std::string> eintraege;   // names stored in the archive, in order
+    std::vector<std::string> ausgelassen; // names left out ("name (reason)"): missing, unreadable, unsafe
+};
+
+void ZpInit(ZipMeldung meldung);
+void ZpSetOptions(const ZpOptionen& optionen);
+
+// Packs the named files (relative to the root folder, or absolute) into `archiv`, replacing an
+// archive that is there. Missing files, folders and unreadable files are left out and listed; two
+// names that give the same entry keep the first. An archive with no entry is not written.
+ZipErgebnis ZpArchive(const std::vector<std::string>& namen, const std::string& archiv);
+
+// The entry name for a path as the archiver stores it: '/'-separated, no leading '/', "." parts
+// dropped, ".." resolved within the name; "" when the name climbs above its start or is empty.
+[[nodiscard]] std::string ZipEintragsname(const std::string& name, bool ordnerWeglassen);
+
+}  // namespace webexport

@@ -1,0 +1,66 @@
+#include "export/ZipArchiv.h"
+
+#include <sys/stat.h>
+
+#include "album/Dateischreiber.h"
+#include "album/Existenz.h"
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "album/Textteile.h"
+
+namespace webexport {
+
+namespace {
+
+double groesseKb(const std::string& pfad)
+{
+    struct stat st {};
+    return ::stat(pfad.c_str(), &st) == 0 ? static_cast<double>(st.st_size) / 1024.0 : 0.0;
+}
+
+bool endetMit(const std::string& text, const std::string& ende)
+{
+    return text.size() >= ende.size() && text.compare(text.size() - ende.size(), ende.size(), ende) == 0;
+}
+
+}  // namespace
+
+ZipErgebnis ErstelleZipArchiv(std::vector<std::string>& dateien, const std::string& archiv,
+                              const std::string& wurzel, const std::string& auslassen, ZipMeldung fortschritt)
+{
+    if (dateien.size() > kZipHoechstzahl) {
+        album::ZeigeMeldung(album::Text("Zu viele Files zum erstellen eines Zip Archievs (> 1024)",
+                                        "To much files to create an zip archiv (> 1024)"),
+                            64, album::Text("Achtung!", "Attention!"));
+        ZipErgebnis ergebnis;
+        ergebnis.art = ZipErgebnis::Art::NichtsZuPacken;
+        return ergebnis;
+    }
+    const auto endungen = album::TeileString(auslassen, {",", ";"});
+    const double grenze = album::kern().AlbumDaten.MailIgnorGroesse;
+    std::vector<std::string> namen;
+    for (auto& pfad : dateien) {
+        if (!album::Existiert(pfad))
+            continue;
+        if (groesseKb(pfad) > grenze) {
+            bool weg = false;
+            for (const auto& e : endungen)
+                weg = weg || (!e.empty() && endetMit(pfad, e));
+            if (weg)
+                continue;
+        }
+        if (!wurzel.empty() && pfad.rfind(wurzel, 0) == 0)
+            pfad.erase(0, wurzel.size());
+        namen.push_back(pfad);
+    }
+    ZpInit(std::move(fortschritt));
+    ZpOptionen optionen;
+    optionen.Wurzel = wurzel;
+    ZpSetOptions(optionen);
+    auto ergebnis = ZpArchive(namen, archiv);
+    if (ergebnis.art == ZipErgebnis::Art::Schreibfehler)
+        album::MeldeSchreibfehler(archiv, ergebnis.beschreibung);
+    return ergebnis;
+}
+
+}  // namespace webexport

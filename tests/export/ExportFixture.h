@@ -1,0 +1,32 @@
+#pragma once
+// An album in a test folder for the export tests: pages are made in memory (open) or written to
+// their page files and given back (not open), as the export meets them.
+
+#include <string>
+
+#include "album/Seite.h"
+#include "support/TestUmgebung.h"
+
+namespace testhilfe {
+
+class ExportTest : public AlbumTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A page at the end of the page list, open in a slot; returns the slot.
+    int16_t Seite(const std::string& name, const album::tSeite& seite = {});
+    // The same page written to its file in the album folder and not open.
+    void SeiteAufPlatte(const std::string& name, const album::tSeite& seite = {});
+
+    static album::tTextElement Text(const std::string& text, const std::string& link = {});
+
+    // Whether node is installed (tests that need it skip without).
+    static bool NodeDa();
+    // Runs the script with node: its output, or "node failed: " and the output when it fails.
+    std::string Node(const std::string& skript);
+
+    std::string mAlbumordner;  // ends with '/'
+};
+
+}  // namespace testhilfe

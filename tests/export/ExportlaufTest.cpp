@@ -1,0 +1,241 @@
+// The export run, tick by tick: which pages it writes, what it lists, what it gives back.
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include "ExportFixture.h"
+#include "album/Kern.h"
+#include "export/Exportlauf.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using album::kern;
+using webexport::Exportdienste;
+using webexport::Exportlauf;
+
+class ExportlaufTest : public testhilfe::ExportTest {
+protected:
+    void SetUp() override
+    {
+        ExportTest::SetUp();
+        mZiel = pfad("web");
+        album::tSeite such;
+        such.Texte.push_back(Text("Willkommen"));
+        such.Suchmaschinen.push_back(album::tSuchElement{});
+        Seite("Start", such);
+        SeiteAufPlatte("Strand & Meer");
+        Seite("Berge");
+    }
+
+    Exportdienste Dienste()
+    {
+        Exportdienste d;
+        d.PfadSuchen = [this](const std::string& start) {
+            mStartordner.push_back(start);
+            return mAntwort.empty() ? mZiel : mAntwort;
+        };
+        d.Status = [this](const std::string& text) { mStatus.push_back(text); };
+        d.OeffneMail = [this](const std::string& archiv) { mMail.push_back(archiv); };
+        return d;
+    }
+
+    // Loads and ticks to the end; the intervals the run asked for.
+    std::vector<int> Lauf(Exportlauf& lauf)
+    {
+        std::vector<int> takte{lauf.Form_Load()};
+        while (takte.back() != 0 && takte.size() < 100)
+            takte.push_back(lauf.Timer2_Timer());
+        lauf.Form_Unload();
+        return takte;
+    }
+
+    std::string mZiel;
+    std::string mAntwort;
+    std::vector<std::string> mStartordner, mStatus, mMail;
+};
+
+TEST_F(ExportlaufTest, ANormalRunWritesTheChosenPagesThenTheFrameFilesAndGivesBackWhatItLoaded)
+{
+    kern().AlbumDaten.ExportAuslassen = {0, 0, 0, album::kWahr};
+    Exportlauf lauf(false, Dienste());
+    EXPECT_EQ(Lauf(lauf), (std::vector<int>{1000, 1000, 1000, 10, 1000, 0}));
+    const std::string z = mZiel + "/";
+    EXPECT_TRUE(fs::exists(z + "Start.htm"));
+    EXPECT_TRUE(fs::exists(z + "Strand & Meer.htm"));
+    EXPECT_FALSE(fs::exists(z + "Berge.htm"));
+    EXPECT_TRUE(fs::exists(z + "daten.js"));  // the start page has a search element
+    EXPECT_TRUE(fs::exists(z + "suchscr.js"));
+    EXPECT_TRUE(fs::exists(z + "Urlaub.html"));
+    const auto& dateien = lauf.Exportdateien();
+    ASSERT_EQ(dateien.size(), 1u + 3u + 16u);
+    EXPECT_EQ(dateien[1], z + "Start.htm");
+    EXPECT_EQ(dateien[2], z + "Strand & Meer.htm");
+    EXPECT_EQ(dateien[3], "");
+    EXPECT_EQ(dateien[4], z + "Urlaub.html");
+    EXPECT_EQ(dateien[19], z + "code.html");
+    // The page that was not open was loaded for its tick only.
+    EXPECT_EQ(kern().AlbumDaten.Seitenliste[2].Slot, 0);
+    EXPECT_EQ(kern().AlbumDaten.LetzterHTMLOrdner, z);
+    EXPECT_EQ(mStartordner, (std::vector<std::string>{mAlbumordner}));
+    EXPECT_EQ(mStatus, (std::vector<std::string>{"Start.htm", "Strand & Meer.htm", "Menü.htm"}));
+    EXPECT_TRUE(mMail.empty());
+    EXPECT_FALSE(fs::exists(z + "brUrlaub.zip"));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+TEST_F(ExportlaufTest, EveryPageLeftOutStillGivesTheFramesetAndMenusOfAllPages)
+{
+    kern().AlbumDaten.ExportAuslassen = {0, album::kWahr, album::kWahr, album::kWahr};
+    Exportlauf lauf(false, Dienste());
+    Lauf(lauf);
+    EXPECT_FALSE(fs::exists(mZiel + "/Start.htm"));
+    const auto menue = testhilfe::LiesBytes(mZiel + "/menu.html");
+    const std::string text(menue.begin(), menue.end());
+    for (const char* seite : {"Start.htm", "Strand%20%26%20Meer.htm", "Berge.htm"})
+        EXPECT_NE(text.find(seite), std::string::npos) << seite;
+}
+
+TEST_F(ExportlaufTest, CancellingOrNoFolderWritesNothingAndClosesAtTheFirstTick)
+{
+    for (const char* antwort : {"cancel", "FREI"}) {
+        mAntwort = antwort;
+        Exportlauf lauf(false, Dienste());
+        EXPECT_EQ(lauf.Form_Load(), Exportlauf::kSchliessenMs) << antwort;
+        EXPECT_EQ(lauf.Timer2_Timer(), 0) << antwort;
+        lauf.Form_Unload();
+    }
+    EXPECT_FALSE(fs::exists("FREI"));
+    EXPECT_FALSE(fs::exists(mZiel));
+}
+
+TEST_F(ExportlaufTest, AFolderThatCannotBeMadeIsReportedAndNothingIsWritten)
+{
+    testhilfe::SchreibeBytes(pfad("datei"), {1});
+    mAntwort = pfad("datei/web");
+    Exportlauf lauf(false, Dienste());
+    EXPECT_EQ(lauf.Form_Load(), Exportlauf::kSchliessenMs);
+    EXPECT_EQ(lauf.Timer2_Timer(), 0);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_NE(mMeldungen->gezeigt[0].text.find(pfad("datei/web/")), std::string::npos);
+    EXPECT_EQ(kern().AlbumDaten.LetzterHTMLOrdner, mAlbumordner);  // the start folder adopted, nothing more
+}
+
+TEST_F(ExportlaufTest, TheMailRunWritesEveryPageZipsEverythingAndGivesTheOptionsBack)
+{
+    auto& a = kern().AlbumDaten;
+    a.ExportAuslassen = {0, album::kWahr, album::kWahr, album::kWahr};
+    a.HTMLVerkleinern = 0;
+    a.LinkAufVerkleinertesBild = 0;
+    a.StandardMailOeffnen = album::kWahr;
+    a.LetzterMailOrdner = pfad("gibtsnicht/");
+    Exportlauf lauf(true, Dienste());
+    const int erster = lauf.Form_Load();
+    EXPECT_EQ(a.HTMLVerkleinern, album::kWahr);
+    EXPECT_EQ(a.HTMLJpegQualitaet, 65);
+    int takt = erster;
+    while (takt != 0)
+        takt = lauf.Timer2_Timer();
+    lauf.Form_Unload();
+    EXPECT_EQ(mStartordner, (std::vector<std::string>{mAlbumordner}));  // the remembered folder is gone
+    EXPECT_EQ(a.HTMLVerkleinern, 0);
+    EXPECT_EQ(a.LinkAufVerkleinertesBild, 0);
+    EXPECT_EQ(a.HTMLJpegQualitaet, 90);
+    const std::string archiv = mZiel + "/brUrlaub.zip";
+    ASSERT_EQ(mMail, (std::vector<std::string>{archiv}));
+    int fehler = 0;
+    zip_t* za = zip_open(archiv.c_str(), ZIP_RDONLY, &fehler);
+    ASSERT_NE(za, nullptr);
+    std::vector<std::string> namen;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(za, 0); ++i)
+        namen.emplace_back(zip_get_name(za, static_cast<zip_uint64_t>(i), 0));
+    zip_close(za);
+    EXPECT_EQ(namen, (std::vector<std::string>{"Start.htm", "Strand & Meer.htm", "Berge.htm", "Urlaub.html",
+                                               "mtmcode.js", "menu.html", "code.html", "daten.js", "suchscr.js"}));
+    // The status line shows the archive, then every entry as it is packed.
+    ASSERT_GE(mStatus.size(), 5u + namen.size());
+    EXPECT_EQ(mStatus[4], "Urlaub.zip");
+    EXPECT_EQ(std::vector<std::string>(mStatus.begin() + 5, mStatus.end()), namen);
+}
+
+TEST_F(ExportlaufTest, CancellingAMailRunGivesTheOptionsBackAndMakesNoArchive)
+{
+    auto& a = kern().AlbumDaten;
+    Exportlauf lauf(true, Dienste());
+    lauf.Form_Load();
+    lauf.Timer2_Timer();
+    lauf.Form_Unload();  // "Abbrechen" unloads the window between two ticks
+    EXPECT_EQ(a.HTMLJpegQualitaet, 90);
+    EXPECT_EQ(a.HTMLVerkleinern, 0);
+    EXPECT_FALSE(fs::exists(mZiel + "/brUrlaub.zip"));
+    EXPECT_TRUE(fs::exists(mZiel + "/Start.htm"));
+}
+
+TEST_F(ExportlaufTest, APageThatCannotBeReadOrNamedIsSkippedAndTheRestWritten)
+{
+    testhilfe::SchreibeBytes(mAlbumordner + "Strand & Meer.apg", {1, 2, 3});
+    kern().AlbumDaten.Seitenliste[3].Seitenname = "../Berge";
+    Exportlauf lauf(false, Dienste());
+    Lauf(lauf);
+    EXPECT_EQ(lauf.NichtGeschrieben(), (std::vector<std::string>{"Strand & Meer", "../Berge"}));
+    EXPECT_TRUE(fs::exists(mZiel + "/Start.htm"));
+    EXPECT_FALSE(fs::exists(pfad("Berge.htm")));
+    EXPECT_TRUE(fs::exists(mZiel + "/code.html"));
+    // The unreadable file (by the loader, and once more by the search database), the unusable name.
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 3u);
+    EXPECT_NE(mMeldungen->gezeigt[2].text.find("\"../Berge\""), std::string::npos);
+    int belegt = 0;
+    for (size_t s = 1; s < kern().SeitenStatus.size(); ++s)
+        belegt += kern().SeitenStatus[s].Frei == 0 ? 1 : 0;
+    EXPECT_EQ(belegt, 2);  // the two pages that were open before
+}
+
+TEST_F(ExportlaufTest, APageWhoseFileIsGoneIsNamedAndLeftOutWithoutAQuestion)
+{
+    fs::remove(mAlbumordner + "Strand & Meer.apg");
+    Exportlauf lauf(false, Dienste());
+    Lauf(lauf);
+    EXPECT_EQ(lauf.NichtGeschrieben(), (std::vector<std::string>{"Strand & Meer"}));
+    EXPECT_FALSE(fs::exists(mZiel + "/Strand & Meer.htm"));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Die Seitendatei " + mAlbumordner
+                                               + "Strand & Meer.apg der Seite \"Strand & Meer\" fehlt; die Seite wird "
+                                                 "nicht exportiert.");
+    EXPECT_TRUE(fs::exists(mZiel + "/Berge.htm"));
+}
+
+TEST_F(ExportlaufTest, ATickWhileTheLastOneStillWorksWaits)
+{
+    // The page writer asks before replacing a medium of the same name; the question lets events
+    // run, and a tick arriving then must not start a second step.
+    Exportlauf* laufend = nullptr;
+    int innererTakt = -1;
+    struct Frage : album::IMeldungsdienst {
+        std::function<void()> beimFragen;
+        std::string Zeige(const std::string&, int, const std::string&) override
+        {
+            beimFragen();
+            return "ja";
+        }
+    };
+    auto frage = std::make_shared<Frage>();
+    frage->beimFragen = [&] { innererTakt = laufend->Timer2_Timer(); };
+    album::SetzeMeldungsdienst(frage);
+    const std::string bild = pfad("b.jpg");
+    testhilfe::SchreibeBytes(bild, {1, 2});
+    fs::create_directories(mZiel);
+    testhilfe::SchreibeBytes(mZiel + "/b.jpg", {1, 2, 3});
+    album::tSeite seite;
+    seite.Hintergrundbild = bild;
+    kern().SeitenDaten[1] = seite;
+    Exportlauf lauf(false, Dienste());
+    laufend = &lauf;
+    lauf.Form_Load();
+    lauf.Timer2_Timer();
+    EXPECT_EQ(innererTakt, Exportlauf::kSchrittMs);
+    EXPECT_EQ(lauf.Schrittzaehler(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,275 @@
+// The generated pages: where they go, what they hold, and that declining changes nothing.
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "ExportFixture.h"
+#include "album/Albumoperationen.h"
+#include "album/Kern.h"
+#include "album/Seitenslots.h"
+#include "album/Webbild.h"
+#include "export/Generatorschritte.h"
+#include "export/Spezialseiten.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using album::kern;
+using namespace webexport;
+
+// Writes a marker file for every web picture asked for.
+struct MerkenderWandler : album::IBildwandler {
+    std::vector<int32_t> qualitaeten;
+    Ergebnis Wandle(const std::string&, const std::string& ziel, int32_t, int32_t, album::Bildformat, int32_t q) override
+    {
+        qualitaeten.push_back(q);
+        testhilfe::SchreibeBytes(ziel, {1});
+        return Ergebnis::Ok;
+    }
+};
+
+class SpezialseitenTest : public testhilfe::ExportTest {
+protected:
+    void SetUp() override
+    {
+        ExportTest::SetUp();
+        // A label 10 pixels a character wide and 20 high.
+        generatordienste().Messe = [](const album::tSchrift&, const std::string& text) {
+            return Textmass{static_cast<int>(text.size()) * 10, 20};
+        };
+        kern().AlbumDaten.Schriften.Ueberschrift = {0x0000FF, "Verdana", 14, album::kWahr, 0, 0};
+    }
+    void TearDown() override
+    {
+        generatordienste() = Generatordienste();
+        album::SetzeBildwandler(nullptr);
+        ExportTest::TearDown();
+    }
+    std::vector<std::string> Namen() const
+    {
+        std::vector<std::string> n;
+        const auto& a = kern().AlbumDaten;
+        for (int i = 1; i <= a.Seitenanzahl; ++i)
+            n.push_back(a.Seitenliste[static_cast<size_t>(i)].Seitenname);
+        return n;
+    }
+    album::tSeite& Daten(int pos) { return kern().SeitenDaten[static_cast<size_t>(kern().AlbumDaten.Seitenliste[static_cast<size_t>(pos)].Slot)]; }
+    // The texts of a page in use, by index.
+    std::vector<const album::tTextElement*> Texte(int pos)
+    {
+        std::vector<const album::tTextElement*> t;
+        for (size_t i = 1; i < Daten(pos).Texte.size(); ++i)
+            if (Daten(pos).Texte[i].Frei == 0)
+                t.push_back(&Daten(pos).Texte[i]);
+        return t;
+    }
+};
+
+TEST_F(SpezialseitenTest, MeasuredSizesAreTheLabelsTimesOnePointOneRoundedHalfToEven)
+{
+    const std::pair<int, int16_t> faelle[] = {{100, 110}, {20, 22}, {33, 36}, {15, 16}, {35, 38}, {45, 50}, {0, 0}, {40000, 32767}};
+    for (const auto& [pixel, wert] : faelle)
+        EXPECT_EQ(Messwert(pixel), wert) << pixel;
+}
+
+TEST_F(SpezialseitenTest, BothCoversFrameTheAlbumAndTheFrontTitleLinksToTheFirstPage)
+{
+    kern().AlbumDaten.Umschlagvorlage.Hintergrundfarbe = 0x123456;
+    Seite("1Seite");
+    Seite("2Seite");
+    EXPECT_TRUE(ErzeugeUmschlagVorne());
+    EXPECT_TRUE(ErzeugeUmschlagHinten());
+    EXPECT_EQ(Namen(), (std::vector<std::string>{"Umschlag Vorne", "1Seite", "2Seite", "Umschlag Hinten"}));
+    const auto texte = Texte(1);
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_EQ(texte[0]->Eingabetext, "Urlaub");
+    EXPECT_EQ(texte[0]->Anzeigetext(), "Urlaub");
+    EXPECT_EQ(texte[0]->Oben, 160);
+    EXPECT_EQ(texte[0]->Links, 150);
+    EXPECT_EQ(texte[0]->Breite, 66);
+    EXPECT_EQ(texte[0]->Hoehe, 22);
+    EXPECT_EQ(texte[0]->Hyperlink, "1Seite");
+    EXPECT_EQ(texte[0]->Schrift.Schriftart, "Verdana");
+    EXPECT_EQ(Daten(1).Hintergrundfarbe, 0x123456);
+    EXPECT_EQ(Daten(4).Hintergrundfarbe, 0x123456);
+    EXPECT_EQ(Daten(1).Titel, "Brisora Seite vom Album Urlaub");
+    EXPECT_EQ(kern().AlbumDaten.Seitenliste[1].Dateiname, "");
+    const auto slot = static_cast<size_t>(kern().AlbumDaten.Seitenliste[1].Slot);
+    EXPECT_NE(kern().SeitenStatus[slot].Geaendert, 0);
+    EXPECT_EQ(kern().SeitenFenster[slot]->Titel(), "Umschlag Vorne");
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+TEST_F(SpezialseitenTest, RemakingACoverMovesItAndItsTitleLinksToTheNewSecondPage)
+{
+    kern().ProgrammOptionen.Sprache = "deutsch";
+    Seite("1Seite");
+    Seite("2Seite");
+    const int16_t alt = Seite("FrontCover");
+    kern().SeitenDaten[static_cast<size_t>(alt)].Texte.push_back(Text("alt"));
+    mMeldungen->antworten = {"ja"};
+    EXPECT_TRUE(ErzeugeUmschlagVorne());
+    EXPECT_EQ(Namen(), (std::vector<std::string>{"FrontCover", "1Seite", "2Seite"}));
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Umschlag Vorne ist bereits erstellt.\rSoll er überschrieben werden?");
+    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 4);
+    const auto texte = Texte(1);
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_EQ(texte[0]->Hyperlink, "1Seite");
+}
+
+TEST_F(SpezialseitenTest, DecliningLeavesTheAlbumAsItWas)
+{
+    Seite("Inhalt");
+    Seite("Umschlag Hinten");
+    Seite("Suchen");
+    Seite("PicIndex");
+    Seite("FrontCover");
+    const auto vorher = kern().AlbumDaten;
+    const auto daten = kern().SeitenDaten;
+    mMeldungen->antworten = {"nein", "nein", "nein", "nein", "nein"};
+    EXPECT_FALSE(ErzeugeInhaltsverzeichnis(true));
+    EXPECT_FALSE(ErzeugeUmschlagHinten());
+    EXPECT_FALSE(ErzeugeSuchseite());
+    EXPECT_EQ(ErzeugeBildIndex(true), 0);
+    EXPECT_FALSE(ErzeugeUmschlagVorne());
+    EXPECT_EQ(kern().AlbumDaten, vorher);
+    EXPECT_EQ(kern().SeitenDaten, daten);
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 5u);
+}
+
+TEST_F(SpezialseitenTest, AHeadingStyleWithoutSizeOrFontBecomesArialNine)
+{
+    kern().AlbumDaten.Schriften.Ueberschrift = {};
+    Seite("1Seite");
+    ErzeugeUmschlagVorne();
+    EXPECT_EQ(Texte(1)[0]->Schrift.Schriftart, "Arial");
+    EXPECT_EQ(Texte(1)[0]->Schrift.Groesse, 9);
+}
+
+TEST_F(SpezialseitenTest, TheContentsGoAfterTheFrontCoverAndListTheOrdinaryPagesInAColumn)
+{
+    for (const char* n : {"Umschlag Vorne", "1Seite", "2Seite", "Suchen", "Vorlage", "inhalt", "Umschlag Hinten"})
+        Seite(n);
+    EXPECT_TRUE(ErzeugeInhaltsverzeichnis(true));
+    EXPECT_EQ(Namen()[1], "Inhalt");
+    const auto texte = Texte(2);
+    ASSERT_EQ(texte.size(), 5u);
+    EXPECT_EQ(texte[0]->Eingabetext, "Inhalt");
+    EXPECT_EQ(texte[0]->Oben, 30);
+    EXPECT_EQ(texte[0]->Hoehe, 22);
+    const char* zeilen[] = {"1Seite", "2Seite", "Suchen", "inhalt"};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(texte[i + 1]->Eingabetext, zeilen[i]);
+        EXPECT_EQ(texte[i + 1]->Hyperlink, zeilen[i]);
+        EXPECT_EQ(texte[i + 1]->Links, 60);
+        EXPECT_EQ(texte[i + 1]->Oben, 30 + static_cast<int>(i + 1) * 42);  // 22 high, 20 between
+    }
+    EXPECT_NE(kern().AlbumDaten.Geaendert, 0);
+}
+
+TEST_F(SpezialseitenTest, ContentsAtTheEndGoBeforeABackCoverOnlyWhenRemade)
+{
+    for (const char* n : {"Umschlag Vorne", "1Seite", "Umschlag Hinten"})
+        Seite(n);
+    EXPECT_TRUE(ErzeugeInhaltsverzeichnis(false));
+    EXPECT_EQ(Namen(), (std::vector<std::string>{"Umschlag Vorne", "1Seite", "Umschlag Hinten", "Inhalt"}));
+    album::VerschiebeSeite(4, 2);
+    mMeldungen->antworten = {"ja"};
+    EXPECT_TRUE(ErzeugeInhaltsverzeichnis(false));
+    EXPECT_EQ(Namen(), (std::vector<std::string>{"Umschlag Vorne", "1Seite", "Inhalt", "Umschlag Hinten"}));
+}
+
+TEST_F(SpezialseitenTest, TheSearchPageIsAppendedOnceAndRemadeInPlaceWithOneSearchElement)
+{
+    kern().ProgrammOptionen.Sprache = "englisch";
+    Seite("1Seite");
+    Seite("2Seite");
+    EXPECT_TRUE(ErzeugeSuchseite());
+    EXPECT_EQ(Namen()[2], "Search");
+    EXPECT_EQ(Texte(3)[0]->Eingabetext, "Search");
+    const auto& s = Daten(3).Suchmaschinen;
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[1].Oben, 100);
+    EXPECT_EQ(s[1].Links, 100);
+    EXPECT_EQ(s[1].Breite, 420);
+    EXPECT_EQ(s[1].Hoehe, 120);
+
+    album::VerschiebeSeite(3, 2);
+    kern().AlbumDaten.Seitenliste[2].Seitenname = "Suchen";
+    mMeldungen->antworten = {"yes"};  // anything but "ja" keeps the page
+    EXPECT_FALSE(ErzeugeSuchseite());
+    mMeldungen->antworten = {"ja"};
+    EXPECT_TRUE(ErzeugeSuchseite());
+    EXPECT_EQ(Namen(), (std::vector<std::string>{"1Seite", "Suchen", "2Seite"}));
+    EXPECT_EQ(mMeldungen->gezeigt.back().text, "The searchpage is allready created.\rShould it be overwrited?");
+    EXPECT_EQ(Daten(2).Suchmaschinen.size(), 2u);
+    EXPECT_EQ(Texte(2).size(), 1u);
+}
+
+TEST_F(SpezialseitenTest, ThePictureIndexLaysOutEveryPictureInRowsAndLinksBackToItsPage)
+{
+    auto wandler = std::make_shared<MerkenderWandler>();
+    album::SetzeBildwandler(wandler);
+    auto& a = kern().AlbumDaten;
+    a.BildIndexBreite = 100;
+    a.BildIndexHoehe = 100;
+    a.BildIndexSpalten = 5;
+    a.BildIndexJpegQualitaet = 0;
+    fs::create_directories(pfad("bilder"));
+    int nr = 0;
+    auto seite = [&](int bilder, const std::string& rahmen) {
+        album::tSeite s;
+        for (int i = 0; i < bilder; ++i) {
+            album::tBildElement b;
+            b.Bilddatei = pfad("bilder/b" + std::to_string(++nr) + ".jpg");
+            testhilfe::SchreibeBytes(b.Bilddatei, {1});
+            b.RahmenTag() = rahmen;
+            s.Bilder.push_back(b);
+        }
+        return s;
+    };
+    Seite("Eins", seite(5, ""));
+    SeiteAufPlatte("Zwei", seite(5, "None,None,None,None,None,None"));
+    album::tSeite drei = seite(2, "3,1,2,255,x.jpg,1");
+    album::tBildElement fehlt;
+    fehlt.Bilddatei = pfad("bilder/fehlt.jpg");
+    drei.Bilder.push_back(fehlt);
+    album::tBildElement mamor;
+    mamor.Bilddatei = pfad("bilder/Mamor.jpg");
+    testhilfe::SchreibeBytes(mamor.Bilddatei, {1});
+    drei.Bilder.push_back(mamor);
+    Seite("Drei", drei);
+
+    EXPECT_EQ(ErzeugeBildIndex(false), 0);
+    EXPECT_EQ(Namen(), (std::vector<std::string>{"Eins", "Zwei", "Drei", "BildIndex"}));
+    const auto& bilder = Daten(4).Bilder;
+    ASSERT_EQ(bilder.size(), 13u);
+    EXPECT_EQ(wandler->qualitaeten, std::vector<int32_t>(12, 90));
+    EXPECT_EQ(a.BildIndexJpegQualitaet, 90);
+    const int oben[] = {100, 250, 400};
+    for (int n = 1; n <= 12; ++n) {
+        const auto& b = bilder[static_cast<size_t>(n)];
+        EXPECT_EQ(b.Oben, oben[(n - 1) / 5]) << n;
+        EXPECT_EQ(b.Links, ((n - 1) % 5) * 150 + 50) << n;
+        EXPECT_EQ(b.Bilddatei, mAlbumordner + "BildIndexThumps/BRIndexb" + std::to_string(n) + ".jpg");
+        EXPECT_EQ(b.Link, pfad("bilder/b" + std::to_string(n) + ".jpg"));
+        EXPECT_TRUE(fs::exists(b.Bilddatei)) << n;
+    }
+    EXPECT_EQ(bilder[1].RahmenTag(), "6,None,None,None,None,None");
+    EXPECT_EQ(bilder[6].RahmenTag(), "6,None,None,None,None,NoneNone");
+    EXPECT_EQ(bilder[11].RahmenTag(), "6,1,2,255,x.jpg,1None");
+
+    const auto texte = Texte(4);
+    ASSERT_EQ(texte.size(), 13u);
+    EXPECT_EQ(texte[0]->Eingabetext, "BildIndex");
+    EXPECT_EQ(texte[1]->Eingabetext, "zur Seite");
+    EXPECT_EQ(texte[1]->Hyperlink, "Eins");
+    EXPECT_EQ(texte[1]->Breite, 55);  // measured for "Index"
+    EXPECT_EQ(texte[1]->Oben, 200);
+    EXPECT_EQ(texte[6]->Hyperlink, "Zwei");
+    EXPECT_EQ(texte[12]->Hyperlink, "Drei");
+    EXPECT_EQ(kern().AlbumDaten.Seitenliste[2].Slot, 0);  // loaded for the run only
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// Zip archives: what goes in, under which names, and what stays out.
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include "album/Kern.h"
+#include "export/ZipArchiv.h"
+#include "support/TestUmgebung.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using webexport::ErstelleZipArchiv;
+using webexport::ZipErgebnis;
+using album::kern;
+
+struct Eintrag {
+    std::string name;
+    uint64_t groesse;
+    uint16_t methode;
+};
+
+std::vector<Eintrag> Inhalt(const std::string& archiv)
+{
+    int fehler = 0;
+    zip_t* za = zip_open(archiv.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &fehler);
+    if (za == nullptr)
+        return {};
+    std::vector<Eintrag> liste;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(za, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(za, static_cast<zip_uint64_t>(i), 0, &st);
+        liste.push_back({st.name, st.size, st.comp_method});
+    }
+    zip_close(za);
+    return liste;
+}
+
+std::vector<std::string> Namen(const std::string& archiv)
+{
+    std::vector<std::string> namen;
+    for (const auto& e : Inhalt(archiv))
+        namen.push_back(e.name);
+    return namen;
+}
+
+class ZipTest : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        AlbumTest::SetUp();
+        mWurzel = pfad("web/");
+        fs::create_directories(mWurzel + "menu-images");
+    }
+    std::string datei(const std::string& name, size_t groesse = 100)
+    {
+        const std::string p = name.front() == '/' ? name : mWurzel + name;
+        testhilfe::SchreibeBytes(p, std::vector<uint8_t>(groesse, 'a'));
+        return p;
+    }
+    std::string mWurzel;
+};
+
+TEST_F(ZipTest, EntriesBelowTheRootKeepTheirRelativePathAndTheCallersListLosesTheRoot)
+{
+    const std::string aussen = pfad("aussen.txt");
+    std::vector<std::string> liste{"", datei("Seite 1.htm"), datei("menu-images/menu_bar.gif"), datei(aussen),
+                                   mWurzel + "fehlt.htm", mWurzel + "menu-images"};
+    const auto ergebnis = ErstelleZipArchiv(liste, mWurzel + "brAlbum.zip", mWurzel, "");
+    ASSERT_EQ(ergebnis.art, ZipErgebnis::Art::Ok);
+    const std::string aussenEintrag = aussen.substr(1);
+    EXPECT_EQ(Namen(mWurzel + "brAlbum.zip"),
+              (std::vector<std::string>{"Seite 1.htm", "menu-images/menu_bar.gif", aussenEintrag}));
+    EXPECT_EQ(liste[1], "Seite 1.htm");
+    EXPECT_EQ(liste[2], "menu-images/menu_bar.gif");
+    EXPECT_EQ(liste[3], aussen);  // outside the root: kept whole in the list
+    for (const auto& e : Inhalt(mWurzel + "brAlbum.zip"))
+        EXPECT_EQ(e.methode, ZIP_CM_DEFLATE) << e.name;
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+TEST_F(ZipTest, LargeFilesOfALeftOutKindStayOutComparedWithCase)
+{
+    kern().AlbumDaten.MailIgnorGroesse = 500;
+    std::vector<std::string> liste{datei("gross.avi", 600 * 1024), datei("klein.avi", 400 * 1024),
+                                   datei("GROSS.AVI", 600 * 1024), datei("film.mpg", 600 * 1024),
+                                   datei("bild.jpg", 600 * 1024)};
+    ErstelleZipArchiv(liste, mWurzel + "a.zip", mWurzel, "avi; mpg");
+    EXPECT_EQ(Namen(mWurzel + "a.zip"), (std::vector<std::string>{"klein.avi", "GROSS.AVI", "bild.jpg"}));
+}
+
+TEST_F(ZipTest, ATableOfOneThousandTwentyFourIsPackedOneMoreIsRefused)
+{
+    std::vector<std::string> liste(webexport::kZipHoechstzahl);
+    liste[0] = datei("erste.txt");
+    liste[1023] = datei("letzte.txt");
+    EXPECT_EQ(ErstelleZipArchiv(liste, mWurzel + "voll.zip", mWurzel, "").eintraege.size(), 2u);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+
+    liste.push_back(datei("zuviel.txt"));
+    ErstelleZipArchiv(liste, mWurzel + "zuviel.zip", mWurzel, "");
+    EXPECT_FALSE(fs::exists(mWurzel + "zuviel.zip"));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Zu viele Files zum erstellen eines Zip Archievs (> 1024)");
+    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Achtung!");
+}
+
+TEST_F(ZipTest, NoEntryLeavesItsFolder)
+{
+    struct Fall {
+        const char* name;
+        bool ordnerWeg;
+        const char* erwartet;
+    } faelle[] = {
+        {"a/b.htm", false, "a/b.htm"},         {"/home/x/b.htm", false, "home/x/b.htm"},
+        {"a/../b.htm", false, "b.htm"},        {"../b.htm", false, ""},
+        {"a/../../b.htm", false, ""},          {"./a//b.htm", false, "a/b.htm"},
+        {"a\\..\\..\\b.htm", false, ""},       {"a/b/c.gif", true, "c.gif"},
+        {"", false, ""},                       {"..", false, ""},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(webexport::ZipEintragsname(f.name, f.ordnerWeg), f.erwartet) << f.name;
+
+    fs::create_directories(mWurzel + "sub");
+    datei("geheim.txt");
+    std::vector<std::string> namen{"sub/../../web/geheim.txt", "geheim.txt"};
+    webexport::ZpInit({});
+    webexport::ZpSetOptions({mWurzel + "sub/", false, '9'});
+    const auto ergebnis = webexport::ZpArchive(namen, mWurzel + "b.zip");
+    EXPECT_EQ(ergebnis.ausgelassen.size(), 2u);  // the climbing name, and the one missing in sub/
+    EXPECT_EQ(ergebnis.art, ZipErgebnis::Art::NichtsZuPacken);
+    EXPECT_FALSE(fs::exists(mWurzel + "b.zip"));
+}
+
+TEST_F(ZipTest, AnArchiveTheUserMayNotWriteIsRefusedAndKept)
+{
+    const std::string archiv = mWurzel + "alt.zip";
+    testhilfe::SchreibeBytes(archiv, {'P', 'K'});
+    ::chmod(archiv.c_str(), 0444);
+    std::vector<std::string> liste{datei("x.htm")};
+    const auto ergebnis = ErstelleZipArchiv(liste, archiv, mWurzel, "");
+    EXPECT_EQ(ergebnis.art, ZipErgebnis::Art::Schreibfehler);
+    EXPECT_EQ(testhilfe::LiesBytes(archiv), (std::vector<uint8_t>{'P', 'K'}));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_NE(mMeldungen->gezeigt[0].text.find(archiv), std::string::npos);
+}
+
+TEST_F(ZipTest, UnzipListsTheSameNamesWithUmlauts)
+{
+    if (std::system("command -v unzip >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "unzip is not installed";
+    std::vector<std::string> liste{datei("Grüße & <Ferien>.htm")};
+    ErstelleZipArchiv(liste, mWurzel + "u.zip", mWurzel, "");
+    const std::string befehl = "unzip -Z1 '" + mWurzel + "u.zip' > '" + mWurzel + "liste.txt'";
+    ASSERT_EQ(std::system(befehl.c_str()), 0);
+    const auto bytes = testhilfe::LiesBytes(mWurzel + "liste.txt");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "Grüße & <Ferien>.htm\n");
+}
+
+}  // namespace
