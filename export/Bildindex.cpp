@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "album/Albumoperationen.h"
+#include "album/Elementslots.h"
 #include "album/Existenz.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
@@ -66,7 +67,7 @@ void sammle(int16_t indexSlot, int16_t quellSlot, const std::string& seitenname,
         b.Link = quelle.Bilddatei;
         b.RahmenTag() = rahmen(quelle.RahmenTag());
 
-        const int16_t nr = NeuesTextElement(indexSlot);
+        const int16_t nr = album::NeuesTextElement(indexSlot);
         if (nr == 0)
             continue;
         const int16_t oben = platform::Saettige16(int64_t{b.Oben} + b.Hoehe);
@@ -111,7 +112,7 @@ int16_t ErzeugeBildIndex(bool amAnfang)
     album::VerschiebeSeite(pos, ziel);
     pos = ziel;
 
-    const int16_t titel = NeuesTextElement(slot);
+    const int16_t titel = album::NeuesTextElement(slot);
     const std::string indexname = album::Text("BildIndex", "PicIndex");
     BenenneSeite(pos, slot, indexname);
     album::tSchrift stil = album.Schriften.Ueberschrift;

@@ -34,24 +34,6 @@ Generatordienste& generatordienste()
 
 namespace {
 
-template <class Liste>
-int16_t neuesElement(Liste& liste)
-{
-    if (liste.empty()) {
-        liste.resize(2);
-        return 1;
-    }
-    for (size_t i = 1; i < liste.size(); ++i)
-        if (liste[i].Frei != 0) {
-            liste[i].Frei = 0;
-            return static_cast<int16_t>(i);
-        }
-    if (liste.size() > static_cast<size_t>(album::kMaxElementNr))
-        return 0;
-    liste.emplace_back();
-    return static_cast<int16_t>(liste.size() - 1);
-}
-
 bool slotGilt(int16_t slot)
 {
     const auto& k = kern();
@@ -64,16 +46,6 @@ bool slotGilt(int16_t slot)
 album::tSeite& Seitendaten(int16_t slot)
 {
     return kern().SeitenDaten[static_cast<size_t>(slot)];
-}
-
-int16_t NeuesTextElement(int16_t slot)
-{
-    return slotGilt(slot) ? neuesElement(Seitendaten(slot).Texte) : int16_t{0};
-}
-
-int16_t NeueSuchmaschine(int16_t slot)
-{
-    return slotGilt(slot) ? neuesElement(Seitendaten(slot).Suchmaschinen) : int16_t{0};
 }
 
 int16_t SucheSpezialseite(const char* deutsch, const char* englisch)

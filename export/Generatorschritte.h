@@ -34,12 +34,6 @@ struct Generatordienste {
 // The one instance; tests replace members and reset it with `Generatordienste()`.
 [[nodiscard]] Generatordienste& generatordienste();
 
-// The element allocators of a page slot: the first entry from 1 whose free mark is set (cleared,
-// its other fields kept), else a new entry at the end; a list without entries gets 0 and 1. 0 for
-// a slot outside the tables or a list at the largest element number.
-int16_t NeuesTextElement(int16_t slot);
-int16_t NeueSuchmaschine(int16_t slot);
-
 // The first page from position 1 whose name is one of the two; 0 for none.
 [[nodiscard]] int16_t SucheSpezialseite(const char* deutsch, const char* englisch);
 

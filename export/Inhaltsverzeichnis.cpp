@@ -1,6 +1,7 @@
 // The table of contents and the search page.
 
 #include "album/Albumoperationen.h"
+#include "album/Elementslots.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Spezialseiten.h"
@@ -51,7 +52,7 @@ bool ErzeugeInhaltsverzeichnis(bool amAnfang)
                                                                       : album.Seitenanzahl;
     album::VerschiebeSeite(p.pos, ziel);
     p.pos = ziel;
-    const int16_t kopf = NeuesTextElement(p.slot);
+    const int16_t kopf = album::NeuesTextElement(p.slot);
     BenenneSeite(p.pos, p.slot, album::Text("Inhalt", "AlbumDirectory"));
     album.Geaendert = album::kWahr;
     FuelleText(p.slot, kopf, name(p.pos), album.Schriften.Ueberschrift, true, 30, 30);
@@ -60,7 +61,7 @@ bool ErzeugeInhaltsverzeichnis(bool amAnfang)
         const std::string seitenname = name(i);
         if (album::IstSpezialseite(seitenname))
             continue;
-        const int16_t nr = NeuesTextElement(p.slot);
+        const int16_t nr = album::NeuesTextElement(p.slot);
         if (nr == 0)
             break;
         const auto& davor = Seitendaten(p.slot).Texte[static_cast<size_t>(nr - 1)];
@@ -79,7 +80,7 @@ bool ErzeugeSuchseite()
     const Platz p = neuOderWieder("Suchen", "Search", "Die Suchseite ist bereits erstellt.", "The searchpage is allready created.");
     if (p.slot == 0)
         return false;
-    const int16_t kopf = NeuesTextElement(p.slot);
+    const int16_t kopf = album::NeuesTextElement(p.slot);
     BenenneSeite(p.pos, p.slot, album::NameSuchen());
     album.Geaendert = album::kWahr;
     FuelleText(p.slot, kopf, album.Seitenliste[static_cast<size_t>(p.pos)].Seitenname, album.Schriften.Ueberschrift, true,
@@ -90,7 +91,7 @@ bool ErzeugeSuchseite()
         if (suchen[i].Frei == 0)
             nr = static_cast<int16_t>(i);
     if (nr == 0)
-        nr = NeueSuchmaschine(p.slot);
+        nr = album::NeueSuchmaschine(p.slot);
     if (nr > 0) {
         auto& s = Seitendaten(p.slot).Suchmaschinen[static_cast<size_t>(nr)];
         s.Oben = 100;

@@ -1,6 +1,7 @@
 // The front and back covers.
 
 #include "album/Albumoperationen.h"
+#include "album/Elementslots.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Spezialseiten.h"
@@ -36,7 +37,7 @@ bool ErzeugeUmschlagVorne()
     BenenneSeite(1, slot, album::NameUmschlagVorne());
     album.Seitenliste[1].Dateiname.clear();
     Seitendaten(slot) = album.Umschlagvorlage;
-    const int16_t titel = NeuesTextElement(slot);
+    const int16_t titel = album::NeuesTextElement(slot);
     FuelleText(slot, titel, album.Albumname, album.Schriften.Ueberschrift, true, 160, 150);
     // A cover that is the only page links nowhere.
     Seitendaten(slot).Texte[static_cast<size_t>(titel)].Hyperlink =

@@ -24,6 +24,7 @@
 #include "pages/Seitenflaeche.h"
 #include "pages/Suchfeld.h"
 #include "pages/Textfeld.h"
+#include "platform/Farbwert.h"
 #include "platform/Zahlen.h"
 
 namespace seiten {
@@ -37,12 +38,6 @@ auto* elementVon(Liste& liste, int32_t n)
 }
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
-
-QColor alsFarbe(int32_t farbe)
-{
-    const auto f = static_cast<uint32_t>(farbe);
-    return {static_cast<int>(f & 0xFF), static_cast<int>((f >> 8) & 0xFF), static_cast<int>((f >> 16) & 0xFF)};
-}
 
 // Late-bound writes whose failure the activation passes over, as the control reports it itself.
 void setze(QObject* o, const char* name, const QVariant& wert) { (void)steuerung::Setze(o, QString::fromLatin1(name), wert); }
@@ -139,11 +134,11 @@ bool SpeichereTexte(int16_t slot, int32_t n)
     if (!t->Hyperlink.empty()) {
         label->SetzeMousePointer(99);
         schrift.setUnderline(true);
-        farben.setColor(QPalette::WindowText, alsFarbe(album.LinkformatAktiv != 0 ? album.LinkNeu.Farbe : 0xFF0000));
+        farben.setColor(QPalette::WindowText, platform::AlsQColor(album.LinkformatAktiv != 0 ? album.LinkNeu.Farbe : 0xFF0000));
     } else {
         label->SetzeMousePointer(1);
         schrift.setUnderline(t->Schrift.Unterstrichen != 0);
-        farben.setColor(QPalette::WindowText, alsFarbe(t->Schrift.Farbe));
+        farben.setColor(QPalette::WindowText, platform::AlsQColor(t->Schrift.Farbe));
     }
     label->setPalette(farben);
     label->SetzeCaption(q(t->Anzeigetext()));

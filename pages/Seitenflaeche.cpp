@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QScrollBar>
 
+#include "album/Elementslots.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "controls/host/Bildwerte.h"
@@ -17,7 +18,6 @@
 #include "controls/host/Steuerregister.h"
 #include "imaging/Bildladen.h"
 #include "pages/Aktivierung.h"
-#include "pages/Elementslots.h"
 #include "pages/Mauszeiger.h"
 #include "pages/Panoramen.h"
 #include "pages/Seitenbau.h"
@@ -25,6 +25,7 @@
 #include "pages/Suchfeld.h"
 #include "pages/Textfeld.h"
 #include "platform/Ereignisse.h"
+#include "platform/Farbwert.h"
 #include "platform/Text.h"
 #include "platform/Zahlen.h"
 
@@ -54,12 +55,6 @@ protected:
 private:
     Seitenflaeche* mFlaeche;
 };
-
-QColor alsFarbe(int32_t farbe)
-{
-    const auto f = static_cast<uint32_t>(farbe);
-    return {static_cast<int>(f & 0xFF), static_cast<int>((f >> 8) & 0xFF), static_cast<int>((f >> 16) & 0xFF)};
-}
 
 template <typename Liste>
 int32_t letzterIndex(const Liste& liste)
@@ -321,7 +316,7 @@ void Seitenflaeche::NeuZeichnen()
     mHScroll->setMaximum(rechts);
 
     if (seite)
-        mFlaechenfarbe = alsFarbe(seite->Hintergrundfarbe);
+        mFlaechenfarbe = platform::AlsQColor(seite->Hintergrundfarbe);
     c += 1.0F;
     fortschritt("Reihenfolge wird angepasst ...", "Arrangement will be loaded ...", c);
     if (ErneuereReihenfolge)
@@ -372,13 +367,13 @@ void Seitenflaeche::stapleNachReihenfolge(int32_t position)
         const std::string art = platform::KleinAscii(eintrag.Art);
         const int32_t n = eintrag.ElementNr;
         QWidget* w = nullptr;
-        if (art == "text" && ElementLebt(seite->Texte, n))
+        if (art == "text" && album::ElementLebt(seite->Texte, n))
             w = Label1(n);
-        else if (art == "bild" && ElementLebt(seite->Bilder, n))
+        else if (art == "bild" && album::ElementLebt(seite->Bilder, n))
             w = Image1(n);
-        else if ((art == "panorama" || art == "spherama") && ElementLebt(seite->Panoramen, n))
+        else if ((art == "panorama" || art == "spherama") && album::ElementLebt(seite->Panoramen, n))
             w = Panorbit1(n);
-        else if (art == "suchmaschine" && ElementLebt(seite->Suchmaschinen, n))
+        else if (art == "suchmaschine" && album::ElementLebt(seite->Suchmaschinen, n))
             w = SuchMaschine(n);
         if (w)
             w->raise();
@@ -431,7 +426,7 @@ void Seitenflaeche::SetzeHintergrund(const std::string& datei)
     const std::string name = datei.empty() ? seite->Hintergrundbild : datei;
     if (!name.empty() && album::Existiert(HintergrundPfad(name), true))
         return;
-    mFlaechenfarbe = alsFarbe(seite->Hintergrundfarbe);
+    mFlaechenfarbe = platform::AlsQColor(seite->Hintergrundfarbe);
     mWorkspace->update();
 }
 
@@ -445,7 +440,7 @@ QImage Seitenflaeche::PicWorkspace_Paint(const QRect& bereich)
     QPainter maler(&bild);
     maler.translate(-bereich.topLeft());
     if (seite->Hintergrundbild.empty()) {
-        mFlaechenfarbe = alsFarbe(seite->Hintergrundfarbe);
+        mFlaechenfarbe = platform::AlsQColor(seite->Hintergrundfarbe);
         maler.fillRect(bereich, mFlaechenfarbe);
     } else {
         if (mHintergrundDib.isNull() || mKachelName != seite->Hintergrundbild || mKachelFarbe != seite->Hintergrundfarbe) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "album/Elementtags.h"
+#include "album/Elementslots.h"
 #include "album/Kern.h"
 #include "album/Textteile.h"
 #include "controls/host/Bildwerte.h"
@@ -14,7 +15,6 @@
 #include "controls/host/Steuerelement.h"
 #include "imaging/Bildladen.h"
 #include "imaging/cDIBSection.h"
-#include "pages/Elementslots.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Seitenklang.h"
@@ -231,19 +231,19 @@ void schalteSeite(Seitenflaeche& f, bool spiel)
         const std::string art = platform::KleinAscii(seite->Reihenfolge[k].Art);
         const int32_t n = seite->Reihenfolge[k].ElementNr;
         if (art == "bild") {
-            if (!ElementLebt(seite->Bilder, n))
+            if (!album::ElementLebt(seite->Bilder, n))
                 continue;
             if (spiel)
                 effektschritt(f, seite->Bilder[static_cast<size_t>(n)], static_cast<int32_t>(k), n);
             else if (QWidget* box = f.Image1(n))
                 box->show();
-        } else if (art == "text" && ElementLebt(seite->Texte, n)) {
+        } else if (art == "text" && album::ElementLebt(seite->Texte, n)) {
             if (QWidget* w = f.Label1(n))
                 w->raise();
-        } else if ((art == "panorama" || art == "spherama") && ElementLebt(seite->Panoramen, n)) {
+        } else if ((art == "panorama" || art == "spherama") && album::ElementLebt(seite->Panoramen, n)) {
             if (QWidget* w = f.Panorbit1(n))
                 w->raise();
-        } else if (art == "suchmaschine" && ElementLebt(seite->Suchmaschinen, n)) {
+        } else if (art == "suchmaschine" && album::ElementLebt(seite->Suchmaschinen, n)) {
             if (QWidget* w = f.SuchMaschine(n))
                 w->raise();
         }

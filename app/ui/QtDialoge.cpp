@@ -15,25 +15,11 @@
 #include "app/ui/FrageDialog.h"
 #include "app/ui/UngespeichertDialog.h"
 #include "imaging/Webbildwandler.h"
+#include "platform/Farbwert.h"
 #include "platform/Zahlen.h"
 #include "tools/explorer/ui/FrmBildviewer.h"
 
 namespace ui {
-
-namespace {
-
-// Colours of the album are red in the low byte.
-QColor alsQColor(int32_t farbe)
-{
-    return QColor(farbe & 0xFF, (farbe >> 8) & 0xFF, (farbe >> 16) & 0xFF);
-}
-
-int32_t alsFarbe(const QColor& farbe)
-{
-    return farbe.red() | (farbe.green() << 8) | (farbe.blue() << 16);
-}
-
-}  // namespace
 
 QString DialogStartordner(const std::string& pfad)
 {
@@ -47,10 +33,10 @@ QString DialogStartordner(const std::string& pfad)
 
 std::optional<int32_t> QtDialoge::Farbe(int32_t start)
 {
-    const QColor farbe = QColorDialog::getColor(alsQColor(start));
+    const QColor farbe = QColorDialog::getColor(platform::AlsQColor(start));
     if (!farbe.isValid())
         return std::nullopt;
-    return alsFarbe(farbe);
+    return platform::AlsFarbwert(farbe);
 }
 
 std::string QtDialoge::Datei(const album::DateiAnfrage& anfrage)

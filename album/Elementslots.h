@@ -10,7 +10,7 @@
 
 #include "album/Seite.h"
 
-namespace seiten {
+namespace album {
 
 // True for a used slot of an element list (not the placeholder, not marked free).
 template <typename Liste>
@@ -20,15 +20,16 @@ template <typename Liste>
 }
 
 // A reused picture slot also loses its file name (the record's first text).
-[[nodiscard]] int16_t NeuesBildElement(album::tSeite& seite);
-[[nodiscard]] int16_t NeuesTextElement(album::tSeite& seite);
-[[nodiscard]] int16_t NeueSuchmaschine(album::tSeite& seite);
-[[nodiscard]] int16_t NeuesPanorama(album::tSeite& seite);
+[[nodiscard]] int16_t NeuesBildElement(tSeite& seite);
+[[nodiscard]] int16_t NeuesTextElement(tSeite& seite);
+[[nodiscard]] int16_t NeueSuchmaschine(tSeite& seite);
+[[nodiscard]] int16_t NeuesPanorama(tSeite& seite);
 
-// The same on the page record of a slot of the page tables; 0 for a slot outside them.
+// The same on the page record of a slot of the page tables; 0 for a slot outside them or one
+// that holds no open page.
 [[nodiscard]] int16_t NeuesBildElement(int16_t slot);
 [[nodiscard]] int16_t NeuesTextElement(int16_t slot);
 [[nodiscard]] int16_t NeueSuchmaschine(int16_t slot);
 [[nodiscard]] int16_t NeuesPanorama(int16_t slot);
 
-}  // namespace seiten
+}  // namespace album

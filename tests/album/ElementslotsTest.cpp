@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
-#include "pages/Elementslots.h"
+#include "album/Elementslots.h"
 
-using namespace seiten;
+using namespace album;
 
 namespace {
 
@@ -75,9 +75,12 @@ TEST(Elementslots, FehlendeListeUndVolleListe)
 TEST(Elementslots, UeberDenSeitenslot)
 {
     album::kern().Zuruecksetzen();
-    album::kern().SeitenDaten.resize(2);
+    album::kern().SeitenDaten.resize(3);
+    album::kern().SeitenStatus.resize(3);
+    album::kern().SeitenStatus[2].Frei = album::kWahr;
     EXPECT_EQ(NeuesTextElement(int16_t{1}), 1);
     EXPECT_EQ(NeuesTextElement(int16_t{5}), 0);
+    EXPECT_EQ(NeuesTextElement(int16_t{2}), 0);  // a closed page
     EXPECT_EQ(NeuesBildElement(int16_t{0}), 0);
     album::kern().Zuruecksetzen();
 }
