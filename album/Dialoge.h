@@ -46,6 +46,12 @@ public:
     virtual std::string Bildauswahl(const std::string& startordner) = 0;
     // The unsaved-files question with its list text: 6 save, 7 do not save, 2 cancel.
     virtual std::optional<int16_t> Ungespeichert(const std::string& liste) = 0;
+    // One line out of a list (`start` preselected, 0-based): the chosen line's index, or nothing.
+    virtual std::optional<int32_t> Auswahl(const std::string& /*titel*/, const std::string& /*frage*/,
+                                           const std::vector<std::string>& /*zeilen*/, int32_t /*start*/)
+    {
+        return std::nullopt;
+    }
 };
 
 // nullptr restores the default, which cancels every dialog.

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QInputDialog>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -122,6 +123,20 @@ std::optional<int16_t> QtDialoge::Ungespeichert(const std::string&)
     fenster.Form_Load();
     fenster.exec();
     return fenster.Antwort();
+}
+
+std::optional<int32_t> QtDialoge::Auswahl(const std::string& titel, const std::string& frage,
+                                          const std::vector<std::string>& zeilen, int32_t start)
+{
+    QStringList liste;
+    for (const std::string& z : zeilen)
+        liste << QString::fromStdString(z);
+    bool ok = false;
+    const QString wahl = QInputDialog::getItem(nullptr, QString::fromStdString(titel), QString::fromStdString(frage),
+                                               liste, start, false, &ok);
+    if (!ok)
+        return std::nullopt;
+    return static_cast<int32_t>(liste.indexOf(wahl));
 }
 
 void RichteDiensteEin()

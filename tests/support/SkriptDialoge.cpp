@@ -43,4 +43,11 @@ std::optional<int16_t> SkriptDialoge::Ungespeichert(const std::string& liste)
     return naechste<std::optional<int16_t>>(ungespeichert, std::nullopt);
 }
 
+std::optional<int32_t> SkriptDialoge::Auswahl(const std::string&, const std::string&,
+                                              const std::vector<std::string>& zeilen, int32_t)
+{
+    auswahlZeilen.push_back(zeilen);
+    return naechste<std::optional<int32_t>>(auswahlen, std::nullopt);
+}
+
 }  // namespace testhilfe
