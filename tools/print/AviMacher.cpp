@@ -10,7 +10,6 @@
 #include "album/Dialoge.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
-#include "imaging/Bildladen.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Bilddateien.h"
@@ -20,6 +19,7 @@
 #include "platform/Zahlen.h"
 #include "tools/explorer/cFileDlg.h"
 #include "tools/print/AviSchreiber.h"
+#include "tools/print/Vollbild.h"
 #include "tools/print/cDib.h"
 
 namespace druck {
@@ -40,15 +40,6 @@ void meldeNichtUnterstuetzt(const std::string& pfad)
 {
     album::ZeigeMeldung(album::Text("Diese Datei wird nicht unterstützt.", "This filetype is not supported.") + pfad, 16,
                         album::Text("Fehler", "Error"));
-}
-
-// A picture file as a 24-bit section: JPEG through our codec, the rest through the general loader.
-bool ladeBild(imaging::cDIBSection& dib, const std::string& pfad)
-{
-    if (imaging::LoadJPG(dib, pfad))
-        return true;
-    dib.CreateFromPicture(imaging::LadeBildDatei(pfad));
-    return dib.hdc() != nullptr;
 }
 
 bool gleichesFormat(const AviMacher& m, const cDib& dib)
@@ -175,7 +166,7 @@ void AviMacher::Timer1_Timer(const std::string& ordner, const std::vector<Explor
         const bool name = e.text.find('/') == std::string::npos && e.text != "." && e.text != "..";
         imaging::cDIBSection bild;
         bool gespeichert = false;
-        if (bekannt && name && ladeBild(bild, quelle)) {
+        if (bekannt && name && LadeVollbild(bild, quelle)) {
             try {
                 platform::SavePicture(*bild.Picture(), temp + UmgewandelterName(e.text));
                 gespeichert = true;
