@@ -52,6 +52,13 @@ public:
     {
         return {};
     }
+
+    // One line out of a list (`start` preselected, 0-based): the chosen line's index, or nothing.
+    virtual std::optional<int32_t> Auswahl(const std::string& /*titel*/, const std::string& /*frage*/,
+                                           const std::vector<std::string>& /*zeilen*/, int32_t /*start*/)
+    {
+        return std::nullopt;
+    }
 };
 
 // nullptr restores the default, which cancels every dialog.

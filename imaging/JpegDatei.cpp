@@ -238,6 +238,8 @@ bool kodiereInDatei(Kodierer& kod, int fd, const cDIBSection& dib, int32_t quali
 {
     Ausgabe ausgabe;
     ausgabe.fd = fd;
+    const off_t anfang = ::lseek(fd, 0, SEEK_CUR);
+    ausgabe.geschrieben = anfang > 0 ? anfang : 0;
     if (kodiere(kod, ausgabe, dib, qualitaet))
         return true;
     errno = ausgabe.fehler != 0 ? ausgabe.fehler : EIO;
@@ -249,6 +251,16 @@ bool kodiereInDatei(Kodierer& kod, int fd, const cDIBSection& dib, int32_t quali
 void SimuliereJpegStartfehler(bool an)
 {
     gStartfehler = an;
+}
+
+bool SchreibeJPG(const cDIBSection& dib, int fd, int32_t qualitaet)
+{
+    Kodierer kod;
+    if (!starte(kod) || !dib.hdc() || qualitaet < 1 || qualitaet > 100) {
+        errno = EINVAL;
+        return false;
+    }
+    return kodiereInDatei(kod, fd, dib, qualitaet);
 }
 
 bool LoadJPG(cDIBSection& dib, const std::string& dateiname)

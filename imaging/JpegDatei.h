@@ -24,6 +24,11 @@ bool LoadJPG(cDIBSection& dib, const std::string& dateiname);
 // Raises `Laufzeitfehler` 26001 when the encoder cannot be started.
 bool SaveJPG(const cDIBSection& dib, const std::string& dateiname, int32_t qualitaet);
 
+// Encodes the section as SaveJPG does into an open file, from its current position on, for a
+// writer that puts JPEG streams into a container of its own; the descriptor stays the caller's
+// and ends after the stream. False with errno set when the encoder cannot start or a write fails.
+bool SchreibeJPG(const cDIBSection& dib, int fd, int32_t qualitaet);
+
 // For tests: makes the next encoder start-ups fail, as a missing library would.
 void SimuliereJpegStartfehler(bool an);
 

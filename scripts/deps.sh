@@ -12,6 +12,7 @@ packages=(
   libjpeg-turbo-progs  # jpegtran: the lossless turns are checked against it
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  ffmpeg poppler-utils  # ffprobe, ffmpeg, pdfinfo, pdftoppm: written videos and printed sheets are checked with them
   xdg-utils desktop-file-utils  # the desktop's own tools, which the start entries are tested against
   nodejs chromium unzip  # the exported web album is read back by node, a headless browser and unzip
 )

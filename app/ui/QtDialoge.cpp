@@ -114,6 +114,20 @@ std::string QtDialoge::Eingabe(const std::string& aufforderung, const std::strin
     return ok ? text.toStdString() : std::string();
 }
 
+std::optional<int32_t> QtDialoge::Auswahl(const std::string& titel, const std::string& frage,
+                                          const std::vector<std::string>& zeilen, int32_t start)
+{
+    QStringList liste;
+    for (const std::string& z : zeilen)
+        liste << QString::fromStdString(z);
+    bool ok = false;
+    const QString wahl = QInputDialog::getItem(nullptr, QString::fromStdString(titel), QString::fromStdString(frage),
+                                               liste, start, false, &ok);
+    if (!ok)
+        return std::nullopt;
+    return static_cast<int32_t>(liste.indexOf(wahl));
+}
+
 void RichteDiensteEin()
 {
     album::SetzeMeldungsdienst(std::make_shared<QtMeldungsdienst>());

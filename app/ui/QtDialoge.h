@@ -21,6 +21,8 @@ public:
     std::string Bildauswahl(const std::string& startordner) override;
     std::optional<int16_t> Ungespeichert(const std::string& liste) override;
     std::string Eingabe(const std::string& aufforderung, const std::string& titel, const std::string& vorgabe) override;
+    std::optional<int32_t> Auswahl(const std::string& titel, const std::string& frage,
+                                   const std::vector<std::string>& zeilen, int32_t start) override;
 };
 
 // Registers the Qt message box, dialogs and web-picture converter for the album core.

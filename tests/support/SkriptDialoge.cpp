@@ -49,4 +49,11 @@ std::string SkriptDialoge::Eingabe(const std::string&, const std::string&, const
     return naechste<std::string>(eingaben, {});
 }
 
+std::optional<int32_t> SkriptDialoge::Auswahl(const std::string&, const std::string&,
+                                              const std::vector<std::string>& zeilen, int32_t)
+{
+    auswahlZeilen.push_back(zeilen);
+    return naechste<std::optional<int32_t>>(auswahlen, std::nullopt);
+}
+
 }  // namespace testhilfe

@@ -20,11 +20,13 @@ public:
     std::deque<std::string> bildauswahlen;
     std::deque<std::optional<int16_t>> ungespeichert;
     std::deque<std::string> eingaben;
+    std::deque<std::optional<int32_t>> auswahlen;
 
     std::vector<album::DateiAnfrage> dateiAnfragen;
     std::vector<std::string> bildauswahlStarts;
     std::vector<std::string> ungespeichertListen;
     std::vector<std::string> eingabeVorgaben;
+    std::vector<std::vector<std::string>> auswahlZeilen;
 
     std::optional<int32_t> Farbe(int32_t start) override;
     std::string Datei(const album::DateiAnfrage& anfrage) override;
@@ -32,6 +34,8 @@ public:
     std::string Bildauswahl(const std::string& startordner) override;
     std::optional<int16_t> Ungespeichert(const std::string& liste) override;
     std::string Eingabe(const std::string& aufforderung, const std::string& titel, const std::string& vorgabe) override;
+    std::optional<int32_t> Auswahl(const std::string& titel, const std::string& frage,
+                                   const std::vector<std::string>& zeilen, int32_t start) override;
 };
 
 }  // namespace testhilfe

@@ -22,30 +22,12 @@
 
 #include "album/Kern.h"
 #include "app/ui/Gestaltung.h"
+#include "imaging/DibQImage.h"
 #include "tools/editor/fenster/Texte.h"
 
 namespace editor {
 
 namespace {
-
-// The section's pixels as a picture Qt can show.
-QImage alsBild(const imaging::cDIBSection& dib)
-{
-    if (!dib.hdc())
-        return {};
-    const int32_t b = dib.Width(), h = dib.Height();
-    QImage bild(b, h, QImage::Format_RGB888);
-    for (int32_t y = 0; y < h; ++y) {
-        const uint8_t* q = dib.DIBSectionBitsPtr() + static_cast<size_t>(h - 1 - y) * dib.BytesPerScanLine();
-        uint8_t* z = bild.scanLine(y);
-        for (int32_t x = 0; x < b; ++x, q += 3, z += 3) {
-            z[0] = q[2];
-            z[1] = q[1];
-            z[2] = q[0];
-        }
-    }
-    return bild;
-}
 
 // A preview box: shows a picture at its own size from the top-left corner and reports the mouse.
 class Vorschaubox : public QLabel {
@@ -455,13 +437,13 @@ void frmBildbearbeitung::baueTestansicht()
           [&m] { m.cmdOriginal1zu1_Click(); });
     knopf(this, QStringLiteral("cmdübernehmen"), QStringLiteral("<"), 297, 450, 15, 27, [&m] { m.cmduebernehmen_Click(); });
     knopf(this, QStringLiteral("cmdZoom"), T("Vollbild", "Full picture"), 502, 420, 86, 25,
-          [this] { vollbildZeigen(alsBild(mModell.ansicht.Picture2)); });
+          [this] { vollbildZeigen(imaging::AlsQImage(mModell.ansicht.Picture2)); });
     haken(this, QStringLiteral("chkAutoTest"), T("AutoTest", "Auto Test"), 14, 530, 90, t.chkAutoTest, [] {});
 
     mAnzeigen.push_back([this] {
         const Testansicht& a = mModell.ansicht;
-        mVorschau1->setPixmap(QPixmap::fromImage(alsBild(a.Picture1)));
-        mVorschau2->setPixmap(QPixmap::fromImage(alsBild(a.Picture2)));
+        mVorschau1->setPixmap(QPixmap::fromImage(imaging::AlsQImage(a.Picture1)));
+        mVorschau2->setPixmap(QPixmap::fromImage(imaging::AlsQImage(a.Picture2)));
         mVorschau1->setCursor(mModell.ein1zu1 ? Qt::SizeAllCursor : Qt::ArrowCursor);
         setFixedHeight(a.chkTestAnzeigen ? kHoeheGross : kHoeheKlein);
     });

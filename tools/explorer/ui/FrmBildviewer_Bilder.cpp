@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "album/Kern.h"
+#include "imaging/DibQImage.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Pfade.h"
 #include "tools/explorer/Explorerdaten.h"
@@ -25,19 +26,6 @@
 #include "tools/explorer/ui/frmMenue.h"
 
 namespace explorer {
-
-namespace {
-
-QImage alsBild(const imaging::cDIBSection& dib)
-{
-    if (!dib.m_lPtr() || dib.Width() <= 0 || dib.Height() <= 0)
-        return {};
-    // Bottom-up BGR rows: the copy is turned upright.
-    return QImage(dib.m_lPtr(), dib.Width(), dib.Height(), dib.BytesPerScanLine(), QImage::Format_BGR888)
-        .mirrored(false, true);
-}
-
-}  // namespace
 
 const QImage& FrmBildviewer::Flaeche() const
 {
@@ -103,7 +91,7 @@ void FrmBildviewer::malZelle(const Zelle& z)
 
 void FrmBildviewer::malThumbnail(const std::string& name, const imaging::cDIBSection& bild)
 {
-    const QImage q = alsBild(bild);
+    const QImage q = imaging::AlsQImage(bild);
     if (q.isNull())
         return;
     QPainter p(&Picture2->Bild());
@@ -128,7 +116,7 @@ void FrmBildviewer::ZeigeBilder()
         QPainter p(&Picture2->Bild());
         for (const Zelle& z : SichtbareZellen(mRaster, mZellen, mErsteZeile, ItemAnzahl(), true)) {
             const auto bild = mThumbs->LadeBild(ItemText(z.item), false);
-            const QImage q = bild ? alsBild(*bild) : QImage();
+            const QImage q = bild ? imaging::AlsQImage(*bild) : QImage();
             if (!q.isNull() && z.y < Picture2->height())
                 p.drawImage(z.x + mZellen.randLinks, z.y + mZellen.randOben, q);
             else if (q.isNull())

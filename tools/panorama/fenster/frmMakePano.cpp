@@ -17,12 +17,13 @@
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "app/ui/Gestaltung.h"
+#include "imaging/DibQImage.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Ereignisse.h"
 #include "tools/panorama/Import.h"
 #include "tools/panorama/Naehte.h"
-#include "tools/panorama/fenster/frmMakePanoNaht.h"
 #include "tools/panorama/Speichern.h"
+#include "tools/panorama/fenster/frmMakePanoNaht.h"
 
 namespace panofenster {
 namespace {
@@ -48,17 +49,6 @@ QImage AlsBild(const platform::PicturePtr& bild)
 }
 
 // A section (24-bit BGR, bottom-up) as an image.
-QImage AlsBild(const imaging::cDIBSection& d)
-{
-    if (!d.m_lPtr())
-        return {};
-    QImage q(d.Width(), d.Height(), QImage::Format_BGR888);
-    for (int32_t y = 0; y < d.Height(); ++y)
-        std::memcpy(q.scanLine(y), d.m_lPtr() + static_cast<size_t>(d.Height() - 1 - y) * d.BytesPerScanLine(),
-                    3 * static_cast<size_t>(d.Width()));
-    return q;
-}
-
 QPushButton* Knopf(QWidget* in, const char* name, int x, int y, bool umschalter = false)
 {
     auto* k = new QPushButton(in);
@@ -592,7 +582,7 @@ void frmMakePano::StreifenZeichnen()
             imaging::cDIBSection kopie;
             if (imaging::LoadJPG(kopie, mMacher->GetTempFile(pfad, 0)) && kopie.m_lPtr())
                 p.drawImage(QRect(x + s.VorschauRandX, s.VorschauRandY, s.ScrollSchritt, s.VorschauHoehe),
-                            AlsBild(kopie));
+                            imaging::AlsQImage(kopie));
         }
         // The selection marks.
         for (int i = s.HScroll1.Value, zelle = 0; i < n && zelle < s.AnzahlSichtbar; ++i, ++zelle) {

@@ -1,0 +1,32 @@
+// Feeds arbitrary bytes to the two readers of the printing and video tools: the BMP file class
+// (through a file, as it reads) and the print template reader.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include <unistd.h>
+
+#include "tools/print/Druckvorlage.h"
+#include "tools/print/cDib.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
+{
+    (void)druck::LiesDruckvorlageText(std::string(reinterpret_cast<const char*>(daten), groesse), 3);
+
+    static const std::string pfad = "/tmp/brisora-fuzz-" + std::to_string(::getpid()) + ".bmp";
+    FILE* f = std::fopen(pfad.c_str(), "wb");
+    if (!f)
+        return 0;
+    std::fwrite(daten, 1, groesse, f);
+    std::fclose(f);
+    druck::cDib dib;
+    if (dib.CreateFromFile(pfad)) {
+        // Every byte the class hands out must be readable.
+        volatile uint8_t summe = 0;
+        for (int32_t i = 0; i < dib.SizeImage(); ++i)
+            summe += dib.PointerToBits()[i];
+        for (int32_t i = 0; i < dib.SizeBitmapInfo(); ++i)
+            summe += dib.PointerToBitmapInfo()[i];
+    }
+    return 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The application object the widget and printing tests need; made once for the test program.
+
+#include <QApplication>
+
+namespace drucktest {
+
+inline void SichereAnwendung()
+{
+    static int argc = 1;
+    static char name[] = "print_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance())
+        new QApplication(argc, argv);
+}
+
+}  // namespace drucktest

@@ -1,0 +1,61 @@
+// The AVI maker window over the maker: captions in both languages, the wait panel until the
+// conversion has run, and the list and buttons following the maker's state.
+
+#include <filesystem>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "Anwendung.h"
+#include "Blatthilfe.h"
+#include "album/Kern.h"
+#include "tools/print/fenster/frmAVImaker.h"
+
+namespace {
+
+class AviFensterTest : public drucktest::BlattTest {
+protected:
+    static void SetUpTestSuite() { drucktest::SichereAnwendung(); }
+};
+
+QPushButton* knopf(const QWidget& w, const QString& text)
+{
+    for (QPushButton* k : w.findChildren<QPushButton*>())
+        if (k->text() == text)
+            return k;
+    return nullptr;
+}
+
+TEST_F(AviFensterTest, ConversionFillsTheListAndEnablesWriting)
+{
+    album::kern().ProgrammOptionen.Sprache = "englisch";
+    bild("b.bmp", 16, 8, drucktest::kRot);
+    bild("a.bmp", 16, 8, drucktest::kGruen);
+    druck::frmAVImaker fenster(mOrdner, {{"b.bmp", true}, {"a.bmp", true}});
+    EXPECT_EQ(fenster.windowTitle(), "Brisora Videomaker");
+    QPushButton* schreiben = knopf(fenster, "Write AVI ...");
+    ASSERT_NE(schreiben, nullptr);
+    ASSERT_NE(knopf(fenster, "Add BMP file to list..."), nullptr);
+    fenster.Zeige();
+    EXPECT_FALSE(schreiben->isEnabled());
+    fenster.Timer1_Timer();
+    auto* liste = fenster.findChild<QListWidget*>();
+    ASSERT_EQ(liste->count(), 2);
+    EXPECT_EQ(liste->item(0)->text().toStdString(), druck::AviMacher::Arbeitsordner() + "a.bmp");
+    EXPECT_TRUE(schreiben->isEnabled());
+    QLabel* warten = nullptr;
+    for (QLabel* l : fenster.findChildren<QLabel*>())
+        if (l->text() == "Please wait while the bitmaps will be provided")
+            warten = l;
+    ASSERT_NE(warten, nullptr);
+    EXPECT_TRUE(warten->isHidden() || !warten->parentWidget()->isVisible());
+
+    knopf(fenster, "Clear file list")->click();
+    EXPECT_EQ(liste->count(), 0);
+    EXPECT_FALSE(schreiben->isEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+// Printing the sheet through a recording printer, the printer dialog, and saving and loading
+// print templates through the window's commands.
+
+#include <filesystem>
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include "Blatthilfe.h"
+#include "album/Kern.h"
+#include "tools/print/Druckblatt.h"
+
+namespace {
+
+using drucktest::Aufzeichner;
+using drucktest::kBlau;
+using drucktest::kGruen;
+using drucktest::kRot;
+
+class DruckenTest : public drucktest::BlattTest {
+protected:
+    void SetUp() override
+    {
+        BlattTest::SetUp();
+        bild("a.bmp", 40, 30, kRot);
+        bild("b.bmp", 30, 40, kGruen);
+        zweifarbig("c.bmp", 20, 10, kRot, kBlau);
+        ASSERT_TRUE(mBlatt.Form_Load(pfad("a.bmp") + ";b.bmp;c.bmp"));
+    }
+    Aufzeichner mDrucker;
+    druck::Druckblatt mBlatt{mDrucker};
+};
+
+TEST_F(DruckenTest, EveryPictureGoesOnOnePageAtItsPlacementInFullSize)
+{
+    mBlatt.BildGedreht[3] = true;
+    ASSERT_TRUE(mBlatt.cmdDrucken_Click());
+    EXPECT_EQ(mDrucker.begonnen, 1);
+    EXPECT_EQ(mDrucker.beendet, 1);
+    EXPECT_EQ(mDrucker.abgebrochen, 0);
+    ASSERT_EQ(mDrucker.zuege.size(), 3u);
+    for (int i = 1; i <= 3; ++i) {
+        const auto& z = mDrucker.zuege[static_cast<size_t>(i - 1)];
+        EXPECT_NEAR(z.links, mBlatt.PosLinks[i], 1e-6) << i;
+        EXPECT_NEAR(z.oben, mBlatt.PosOben[i], 1e-6);
+        EXPECT_NEAR(z.breite, mBlatt.PosBreite[i], 1e-6);
+        EXPECT_NEAR(z.hoehe, mBlatt.PosHoehe[i], 1e-6);
+    }
+    EXPECT_EQ(mDrucker.zuege[0].bildBreite, 40);
+    EXPECT_EQ(mDrucker.zuege[1].obenLinks, kGruen);
+    // The turned picture: width and height exchanged, its top edge now its left edge, so the top
+    // left shows what was the top right (blue).
+    EXPECT_EQ(mDrucker.zuege[2].bildBreite, 10);
+    EXPECT_EQ(mDrucker.zuege[2].bildHoehe, 20);
+    EXPECT_EQ(mDrucker.zuege[2].obenLinks, kBlau);
+    EXPECT_EQ(mBlatt.AktBild, 3);
+    EXPECT_FALSE(mBlatt.DruckLaeuft);
+}
+
+TEST_F(DruckenTest, ThePreviewShowsTheSameRun)
+{
+    mBlatt.cmdVorschau_Click();
+    EXPECT_EQ(mDrucker.vorschauen, 1);
+    EXPECT_EQ(mDrucker.zuege.size(), 3u);
+    EXPECT_EQ(mDrucker.beendet, 1);
+}
+
+TEST_F(DruckenTest, FieldsAreReadInTheUsersNumberFormat)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    mBlatt.PosBreite[1] = 12.5f;
+    ASSERT_TRUE(mBlatt.cmdDrucken_Click());
+    EXPECT_DOUBLE_EQ(mDrucker.zuege[0].breite, 12.5);
+}
+
+TEST_F(DruckenTest, AnUnreadablePictureOrAPrinterFailureEndsTheDocumentUnprinted)
+{
+    std::filesystem::remove(pfad("b.bmp"));
+    EXPECT_FALSE(mBlatt.cmdDrucken_Click());
+    EXPECT_EQ(mDrucker.abgebrochen, 1);
+    EXPECT_EQ(mDrucker.beendet, 0);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text,
+              "Das Bild kann nicht gelesen werden, der Druck wurde abgebrochen:\r\n" + pfad("b.bmp"));
+
+    bild("b.bmp", 30, 40, kGruen);
+    mDrucker.zuege.clear();
+    mDrucker.zeichneScheitertBei = 1;
+    EXPECT_FALSE(mBlatt.cmdDrucken_Click());
+    EXPECT_EQ(mDrucker.abgebrochen, 2);
+    EXPECT_EQ(mMeldungen->gezeigt.back().text, "Der Drucker meldet einen Fehler, der Druck wurde abgebrochen.");
+
+    // A printer that cannot start a document (or a cancelled PDF name) prints nothing.
+    mDrucker.beginneGelingt = false;
+    EXPECT_FALSE(mBlatt.cmdDrucken_Click());
+    EXPECT_EQ(mDrucker.abgebrochen, 2);
+}
+
+TEST_F(DruckenTest, ASecondRunDialogAndTemplateLoadWaitForTheRunningOne)
+{
+    int innen = 0;
+    mBlatt.Anzeigen = [&] {
+        // The window's events run while a picture is turned: they must not start anything.
+        if (innen++ == 0) {
+            EXPECT_FALSE(mBlatt.cmdDrucken_Click());
+            mDrucker.dialogFlaeche = druck::Flaeche{27.7, 19};
+            mBlatt.cmdDruckerEigenschaften_Click();
+            mBlatt.cmdLoad_Click();
+        }
+    };
+    ASSERT_TRUE(mBlatt.cmdDrucken_Click());
+    EXPECT_EQ(mDrucker.begonnen, 1);
+    EXPECT_DOUBLE_EQ(mDrucker.flaeche.breite, 19);
+    EXPECT_TRUE(mDialoge->dateiAnfragen.empty());
+}
+
+TEST_F(DruckenTest, PrinterDialogRebuildsThePreviewOrChangesNothingWhenCancelled)
+{
+    const double vorher = mBlatt.shpSeitenrahmen.breite;
+    mBlatt.cmdDruckerEigenschaften_Click();
+    EXPECT_DOUBLE_EQ(mBlatt.shpSeitenrahmen.breite, vorher);
+    mDrucker.dialogFlaeche = druck::Flaeche{27.7, 19};  // landscape
+    mDrucker.name = "Anderer";
+    mBlatt.Image1_Click(2);
+    mBlatt.cmdDruckerEigenschaften_Click();
+    EXPECT_DOUBLE_EQ(mBlatt.shpSeitenrahmen.breite, 27.7);
+    EXPECT_DOUBLE_EQ(mBlatt.shpSeitenrahmen.hoehe, 19);
+    EXPECT_EQ(mBlatt.lblAktiverDrucker, "Anderer");
+    EXPECT_EQ(mBlatt.AktBild, 2);
+    EXPECT_DOUBLE_EQ(mBlatt.Image1[2].links, mBlatt.shpSeitenrahmen.links + mBlatt.PosLinks[2]);
+}
+
+TEST_F(DruckenTest, TemplatesAreSavedAndLoadedThroughTheirDialogs)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    mBlatt.PosBreite[1] = 7.5f;
+    mDialoge->dateien = {pfad("vorlage")};
+    mBlatt.cmdSave_Click();
+    ASSERT_EQ(mDialoge->dateiAnfragen.size(), 1u);
+    const album::DateiAnfrage& a = mDialoge->dateiAnfragen[0];
+    EXPECT_EQ(a.titel, "Wähle Datei zum Speichern der Druckvorlage");
+    EXPECT_EQ(a.filterIndex, 2);
+    EXPECT_EQ(a.ordner, mOrdner);
+    ASSERT_EQ(a.filter.size(), 2u);
+    EXPECT_EQ(a.filter[1].beschreibung, "Druckvorlage (*.brp)");
+    // A name typed without an ending becomes a template file.
+    ASSERT_TRUE(std::filesystem::exists(pfad("vorlage.brp")));
+
+    const auto vorher = mBlatt.PosLinks;
+    mBlatt.PosBreite[1] = 1;
+    mBlatt.PosLinks[3] = 99;
+    QLocale::setDefault(QLocale::c());  // read back under the other decimal separator
+    mDialoge->dateien = {pfad("vorlage.brp")};
+    mBlatt.cmdLoad_Click();
+    EXPECT_EQ(mDialoge->dateiAnfragen[1].titel, "Wähle Datei zum Öffnen der Druckvorlage");
+    EXPECT_EQ(mBlatt.PosBreite[1], 7.5f);
+    EXPECT_EQ(mBlatt.PosLinks, vorher);
+    EXPECT_DOUBLE_EQ(mBlatt.Image1[3].links, mBlatt.shpSeitenrahmen.links + vorher[3]);
+    // The handles and fields follow the loaded placement at once.
+    EXPECT_EQ(mBlatt.AktBild, 1);
+    EXPECT_EQ(mBlatt.txtBreiteAbs, "7.5");
+}
+
+TEST_F(DruckenTest, ATemplateOfFewerPicturesIsRefusedAndChangesNothing)
+{
+    testhilfe::SchreibeBytes(pfad("kurz.brp"), {'1', '\r', '\n', '2', '\r', '\n', '3', '\r', '\n', '4', '\r', '\n'});
+    const auto vorher = mBlatt.PosBreite;
+    mDialoge->dateien = {pfad("kurz.brp")};
+    mBlatt.cmdLoad_Click();
+    EXPECT_EQ(mBlatt.PosBreite, vorher);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    // A cancelled dialog does nothing.
+    mBlatt.cmdLoad_Click();
+    mBlatt.cmdSave_Click();
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
+}
+
+TEST_F(DruckenTest, ATemplateOfMorePicturesSetsThoseOnTheSheet)
+{
+    mBlatt.UebernimmVorlage({{1, 2, 10, 7.5f}, {12, 2, 8, 6}, {0, 0, 1, 1}, {5, 5, 5, 5}});
+    EXPECT_EQ(mBlatt.PosLinks, (std::vector<float>{0, 1, 12, 0}));
+    EXPECT_EQ(mBlatt.PosHoehe, (std::vector<float>{0, 7.5f, 6, 1}));
+}
+
+}  // namespace

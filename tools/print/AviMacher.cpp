@@ -1,0 +1,347 @@
+#include "tools/print/AviMacher.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "album/Dialoge.h"
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "imaging/JpegDatei.h"
+#include "imaging/cDIBSection.h"
+#include "platform/Bilddateien.h"
+#include "platform/Dateien.h"
+#include "platform/Laufzeitfehler.h"
+#include "platform/Text.h"
+#include "platform/Zahlen.h"
+#include "tools/explorer/cFileDlg.h"
+#include "tools/print/AviSchreiber.h"
+#include "tools/print/Vollbild.h"
+#include "tools/print/cDib.h"
+
+namespace druck {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int32_t kMjpegQualitaet = 90;
+constexpr uint32_t kBiRgb = 0;
+
+void melde(const char* deutsch, const char* englisch, int stil)
+{
+    album::ZeigeMeldung(album::Text(deutsch, englisch), stil, Anwendungstitel());
+}
+
+void meldeNichtUnterstuetzt(const std::string& pfad)
+{
+    album::ZeigeMeldung(album::Text("Diese Datei wird nicht unterstützt.", "This filetype is not supported.") + pfad, 16,
+                        album::Text("Fehler", "Error"));
+}
+
+bool gleichesFormat(const AviMacher& m, const cDib& dib)
+{
+    return dib.Width() == m.VideoBreite && dib.Height() == m.VideoHoehe && dib.BitCount() == m.VideoBitTiefe &&
+           dib.Compression() == m.VideoKompression;
+}
+
+// The bitmap's pixels as a 24-bit section, whatever its uncompressed depth; false for a
+// compressed bitmap.
+bool alsSection(const cDib& dib, imaging::cDIBSection& ziel)
+{
+    if (dib.Compression() != static_cast<int32_t>(kBiRgb))
+        return false;
+    const int32_t hoehe = std::abs(dib.Height());
+    if (!ziel.CreateForOverwrite(dib.Width(), hoehe))
+        return false;
+    const auto& info = dib.Bitmapinfo();
+    const size_t farben = (info.size() - static_cast<size_t>(dib.SizeInfoHeader())) / 4;
+    platform::DibAnsicht quelle;
+    quelle.daten = const_cast<uint8_t*>(dib.PointerToBits());
+    quelle.groesse = static_cast<size_t>(dib.SizeImage());
+    quelle.breite = dib.Width();
+    quelle.hoehe = hoehe;
+    quelle.bits = dib.BitCount();
+    quelle.obenZuerst = dib.Height() < 0;
+    quelle.farben = reinterpret_cast<const platform::RgbQuad*>(info.data() + dib.SizeInfoHeader());
+    quelle.anzahlFarben = farben;
+    platform::DibAnsicht zielAnsicht;
+    zielAnsicht.daten = ziel.DIBSectionBitsPtr();
+    zielAnsicht.groesse = static_cast<size_t>(ziel.BytesPerScanLine()) * static_cast<size_t>(hoehe);
+    zielAnsicht.breite = dib.Width();
+    zielAnsicht.hoehe = hoehe;
+    zielAnsicht.bits = 24;
+    if (!quelle.Passt() || !zielAnsicht.Passt())
+        return false;
+    platform::KopiereRechteck(zielAnsicht, 0, 0, quelle, 0, 0, dib.Width(), hoehe, false);
+    return true;
+}
+
+// The stream format of Motion JPEG frames of the bitmap's size.
+std::vector<uint8_t> mjpegFormat(int32_t breite, int32_t hoehe)
+{
+    std::vector<uint8_t> f(40, 0);
+    const auto setze = [&](size_t o, uint32_t w) {
+        for (int i = 0; i < 4; ++i)
+            f[o + i] = static_cast<uint8_t>(w >> (8 * i));
+    };
+    setze(0, 40);
+    setze(4, static_cast<uint32_t>(breite));
+    setze(8, static_cast<uint32_t>(hoehe));
+    f[12] = 1;   // planes
+    f[14] = 24;  // bits a pixel once decoded
+    setze(16, Fourcc("MJPG"));
+    setze(20, static_cast<uint32_t>(breite) * static_cast<uint32_t>(hoehe) * 3);
+    return f;
+}
+
+// Regular files directly inside the folder, sorted by name as a file list shows them.
+std::vector<std::string> dateienIn(const std::string& ordner)
+{
+    std::vector<std::string> namen;
+    std::error_code fehler;
+    for (const auto& e : fs::directory_iterator(ordner, fehler))
+        if (e.is_regular_file(fehler) && !e.is_symlink(fehler))
+            namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end(), [](const std::string& a, const std::string& b) {
+        const std::string ka = platform::KleinAscii(a), kb = platform::KleinAscii(b);
+        return ka != kb ? ka < kb : a < b;
+    });
+    return namen;
+}
+
+}  // namespace
+
+int32_t BilderJeSekunde(std::string_view text)
+{
+    const double wert = platform::RundeHalbGerade(platform::Val(text));
+    return static_cast<int32_t>(std::clamp(wert, 1.0, 30.0));
+}
+
+std::string UmgewandelterName(const std::string& name)
+{
+    return name.substr(0, name.size() < 3 ? 0 : name.size() - 3) + "bmp";
+}
+
+std::string AviMacher::Arbeitsordner()
+{
+    return album::kern().Programmpfad + "AVITemp/";
+}
+
+void AviMacher::zeige()
+{
+    if (Anzeigen)
+        Anzeigen();
+}
+
+void AviMacher::Form_Load()
+{
+    cmdClearList_Click();
+}
+
+void AviMacher::Timer1_Timer(const std::string& ordner, const std::vector<Explorereintrag>& eintraege)
+{
+    const std::string temp = Arbeitsordner();
+    std::error_code fehler;
+    fs::create_directories(temp, fehler);
+    // Only regular files directly inside are removed: no sub-folder, no file a link points to.
+    for (const std::string& name : dateienIn(temp))
+        fs::remove(temp + name, fehler);
+
+    const auto anzahl = std::count_if(eintraege.begin(), eintraege.end(), [](const auto& e) { return e.ausgewaehlt; });
+    int64_t fertig = 0;
+    Fortschritt = 0;
+    for (const Explorereintrag& e : eintraege) {
+        if (!e.ausgewaehlt)
+            continue;
+        Fortschritt = static_cast<int32_t>(100 * ++fertig / anzahl);
+        zeige();
+        const std::string quelle = ordner + (ordner.empty() || ordner.back() == '/' ? "" : "/") + e.text;
+        const std::string endung = platform::KleinAscii(e.text.size() >= 4 ? e.text.substr(e.text.size() - 4) : e.text);
+        const bool bekannt = endung == ".bmp" || endung == ".jpg" || endung == "jpeg" || endung == ".gif";
+        // The item's text is a file name; one that names another folder would leave AVITemp.
+        const bool name = e.text.find('/') == std::string::npos && e.text != "." && e.text != "..";
+        imaging::cDIBSection bild;
+        bool gespeichert = false;
+        if (bekannt && name && LadeVollbild(bild, quelle)) {
+            try {
+                platform::SavePicture(*bild.Picture(), temp + UmgewandelterName(e.text));
+                gespeichert = true;
+            } catch (const platform::Laufzeitfehler&) {
+            }
+        }
+        if (!gespeichert)
+            meldeNichtUnterstuetzt(quelle);
+    }
+    for (const std::string& datei : dateienIn(temp))
+        leseBitmap(datei);
+    zeige();
+}
+
+void AviMacher::leseBitmap(const std::string& dateiname)
+{
+    FuegeHinzu(Arbeitsordner() + dateiname);
+}
+
+bool AviMacher::FuegeHinzu(const std::string& pfad)
+{
+    cDib dib;
+    if (!dib.CreateFromFile(pfad))
+        return false;
+    bool hinzu = false;
+    if (!FormatBekannt) {
+        FormatBekannt = true;
+        VideoBreite = dib.Width();
+        VideoHoehe = dib.Height();
+        VideoBitTiefe = dib.BitCount();
+        VideoKompression = dib.Compression();
+        hinzu = true;
+    } else if (gleichesFormat(*this, dib)) {
+        hinzu = true;
+    } else {
+        melde("Gewähltes Bitmap hat ein unterschiedliches Format!", "Chosen bitmap file is a different format!", 64);
+    }
+    if (hinzu) {
+        imgPreview = pfad;
+        lstDIBList.push_back(pfad);
+    }
+    cmdClearListEnabled = true;
+    cmdWriteAVIEnabled = true;
+    zeige();
+    return hinzu;
+}
+
+void AviMacher::cmdFileOpen_Click()
+{
+    explorer::cFileDlg dlg;
+    dlg.DlgTitle = "Choose BMP file to add to video stream";
+    dlg.Filter = "BMP Files|*.bmp:DIB Files|*.dib";
+    if (!LetzterOrdner.empty())
+        dlg.InitDirectory = LetzterOrdner;
+    std::string datei, titel;
+    const bool gewaehlt = dlg.VBGetOpenFileName(datei, titel);
+    LetzterOrdner = dlg.InitDirectory;
+    if (gewaehlt)
+        FuegeHinzu(datei);
+}
+
+void AviMacher::cmdClearList_Click()
+{
+    lstDIBList.clear();
+    imgPreview.clear();
+    FormatBekannt = false;
+    VideoBreite = VideoHoehe = VideoBitTiefe = VideoKompression = 0;
+    cmdClearListEnabled = false;
+    cmdWriteAVIEnabled = false;
+    zeige();
+}
+
+void AviMacher::cmdWriteAVI_Click(const std::string& explorerordner)
+{
+    explorer::cFileDlg dlg;
+    dlg.DlgTitle = "Dateiname zum Speichern des AVI";
+    dlg.Filter = "AVI Files|*.avi";
+    dlg.DefaultExt = "avi";
+    dlg.InitDirectory = explorerordner;
+    std::string datei = "MyAVI.avi", titel;
+    if (!dlg.VBGetSaveFileName(datei, titel))
+        return;
+    // The compression is chosen before anything is written, so a cancel touches no file.
+    const auto wahl = album::dialogdienst().Auswahl(
+        album::Text("Videokompression", "Video Compression"), album::Text("Kompression:", "Compression:"),
+        {album::Text("Volle Einzelbilder (unkomprimiert)", "Full frames (uncompressed)"), "Motion JPEG"}, 0);
+    if (!wahl)
+        return;
+    SchreibeVideo(datei, *wahl == 1 ? Kompression::MotionJpeg : Kompression::Keine);
+}
+
+bool AviMacher::SchreibeVideo(const std::string& ziel, Kompression kompression)
+{
+    if (lstDIBList.empty())
+        return false;
+    cDib erstes;
+    if (!erstes.CreateFromFile(lstDIBList.front())) {
+        melde("Laden es ersten Bitmaps gescheitert!", "Could not load first bitmap file in list!", 48);
+        return false;
+    }
+    const bool mjpeg = kompression == Kompression::MotionJpeg;
+    if (mjpeg && erstes.Compression() != static_cast<int32_t>(kBiRgb)) {
+        melde("Komprimierte Bitmaps lassen sich nicht als Motion JPEG speichern.",
+              "Compressed bitmaps cannot be saved as Motion JPEG.", 48);
+        return false;
+    }
+    AviStrom strom;
+    strom.breite = erstes.Width();
+    strom.hoehe = std::abs(erstes.Height());
+    strom.bilderJeSekunde = BilderJeSekunde(txtFPS);
+    strom.puffergroesse = static_cast<uint32_t>(erstes.SizeImage());
+    if (mjpeg) {
+        strom.handler = Fourcc("MJPG");
+        strom.komprimiert = true;
+        strom.format = mjpegFormat(strom.breite, strom.hoehe);
+        strom.puffergroesse = 0;  // the largest frame, once known
+    } else {
+        strom.format = erstes.Bitmapinfo();
+    }
+    const auto meldeZuGross = [] {
+        melde("Das Video wäre größer als 1 GB, die Grenze einer AVI-Datei, und wird nicht geschrieben. Bitte "
+              "weniger oder kleinere Bilder wählen.",
+              "The video would be larger than 1 GB, the limit of an AVI file, and is not written. Please choose "
+              "fewer or smaller pictures.",
+              48);
+    };
+    if (!mjpeg && AviSchreiber::Dateigroesse(strom.format.size(), lstDIBList.size(),
+                                             static_cast<uint64_t>(erstes.SizeImage())) > AviSchreiber::kGroessteDatei) {
+        meldeZuGross();
+        return false;
+    }
+
+    bool zuGross = false;
+    const auto fehler = platform::SchreibeAtomarDurch(ziel, [&](int fd) {
+        AviSchreiber avi(fd, strom);
+        if (!avi.Beginne())
+            return false;
+        for (size_t i = 0; i < lstDIBList.size(); ++i) {
+            cDib bild;
+            // A frame that cannot be read any more, or no longer has the list's format, ends the
+            // video: a repeated or broken frame would be reported as success.
+            if (!bild.CreateFromFile(lstDIBList[i]) || !gleichesFormat(*this, bild)) {
+                errno = EINVAL;
+                return false;
+            }
+            bool geschrieben = false;
+            if (mjpeg) {
+                imaging::cDIBSection section;
+                geschrieben = alsSection(bild, section) && avi.SchreibeBildDurch([&](int ausgabe) {
+                    return imaging::SchreibeJPG(section, ausgabe, kMjpegQualitaet);
+                });
+            } else {
+                geschrieben = avi.SchreibeBild(bild.PointerToBits(), static_cast<size_t>(bild.SizeImage()));
+            }
+            if (!geschrieben) {
+                zuGross = avi.ZuGross();
+                return false;
+            }
+            imgPreview = lstDIBList[i];
+            lblStatus = album::Text("Frame Nummer ", "Frame number ") + std::to_string(i) +
+                        album::Text(" gespeichert", " saved");
+            zeige();
+        }
+        return avi.Beende();
+    });
+    if (fehler) {
+        if (zuGross)
+            meldeZuGross();
+        else
+            melde("Beim schreiben der Datei ist ein Fehler aufgetreten.", "There was an error writing the file.", 64);
+        return false;
+    }
+    lblStatus = album::Text("Fertig!", "Finished!");
+    zeige();
+    return true;
+}
+
+}  // namespace druck

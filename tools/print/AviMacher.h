@@ -1,0 +1,86 @@
+#pragma once
+// The AVI maker `frmAVImaker` without its widgets: the conversion of the explorer's selection into
+// 24-bit bitmaps in the working folder `AVITemp`, the frame list with its format check, and the
+// writing of the list as an AVI video, uncompressed or as Motion JPEG, through our own writer.
+// The handlers carry the window's names; the window shows the state below, and `Anzeigen` lets it
+// redraw while a long step runs. Messages go through `ZeigeMeldung`, dialogs through the dialog service.
+//
+// A video is written to a temporary file beside the target and takes the target's name only when
+// it is complete: a cancel, an unreadable frame, a full disk or the 1 GB limit of AVI files leave
+// an old file of that name as it was and no partial one.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace druck {
+
+class cDib;
+
+// One item of the explorer's thumbnail list: its text (the file name) and its selection mark.
+struct Explorereintrag {
+    std::string text;
+    bool ausgewaehlt = false;
+};
+
+enum class Kompression { Keine, MotionJpeg };
+
+// The frame rate a text gives: the number at its start ('.' as decimal point, nothing is 0),
+// rounded half to even and held within 1..30.
+[[nodiscard]] int32_t BilderJeSekunde(std::string_view text);
+
+// The name of a converted file: the last three characters replaced by "bmp" (Urlaub.jpeg gives
+// Urlaub.jbmp).
+[[nodiscard]] std::string UmgewandelterName(const std::string& name);
+
+class AviMacher {
+public:
+    // Empties the frame list.
+    void Form_Load();
+    // The conversion: every selected item of the explorer's list in `ordner` that ends in ".bmp",
+    // ".jpg", "jpeg" or ".gif" is saved as a 24-bit bitmap in `AVITemp` (emptied first); every
+    // other one, and one that cannot be read or saved, is reported with its path. Then every file
+    // of `AVITemp`, sorted by name, is added to the list (`leseBitmap`).
+    void Timer1_Timer(const std::string& ordner, const std::vector<Explorereintrag>& eintraege);
+    // Adds the file of that name in `AVITemp` (after the format check).
+    void leseBitmap(const std::string& dateiname);
+    // Adds a bitmap chosen in the open dialog.
+    void cmdFileOpen_Click();
+    void cmdClearList_Click();
+    // Asks for the file name (starting in `explorerordner`) and the compression and writes the
+    // video of the list.
+    void cmdWriteAVI_Click(const std::string& explorerordner);
+
+    // Adds the bitmap file to the list when it reads and has the list's format: the first one
+    // accepted sets the format (width, height, depth, compression). True when it was added.
+    bool FuegeHinzu(const std::string& pfad);
+    // Writes the video of the list to `ziel`; false after a message. The window's write command
+    // without its dialogs, and the benchmarks' entry.
+    bool SchreibeVideo(const std::string& ziel, Kompression kompression);
+
+    [[nodiscard]] static std::string Arbeitsordner();
+
+    // The window's state.
+    bool FormatBekannt = false;
+    int32_t VideoBreite = 0;
+    int32_t VideoHoehe = 0;
+    int32_t VideoBitTiefe = 0;
+    int32_t VideoKompression = 0;
+    std::string LetzterOrdner;
+    std::vector<std::string> lstDIBList;
+    std::string txtFPS = "1";
+    std::string lblStatus;
+    std::string imgPreview;  // path of the picture shown; "" for none
+    int32_t Fortschritt = 0;  // the conversion's progress bar, 0..100
+    bool cmdClearListEnabled = false;
+    bool cmdWriteAVIEnabled = false;
+    // Called after the state shown has changed, so that the window can redraw it.
+    std::function<void()> Anzeigen;
+
+private:
+    void zeige();
+};
+
+}  // namespace druck

@@ -1,0 +1,303 @@
+#include "tools/print/Druckblatt.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "album/Eingabe.h"
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "album/Textteile.h"
+#include "platform/Text.h"
+#include "platform/Zahlen.h"
+#include "tools/print/Vollbild.h"
+#include "tools/print/Zahlform.h"
+
+namespace druck {
+
+namespace {
+
+// Text boxes show a single-precision value with the seven digits it holds, a computed double
+// with fifteen.
+std::string einzel(float wert)
+{
+    return ZahlText(wert, Dezimaltrenner(), 7);
+}
+
+std::string doppelt(double wert)
+{
+    return ZahlText(wert, Dezimaltrenner(), 15);
+}
+
+}  // namespace
+
+double Runde2(double wert)
+{
+    return platform::RundeHalbGerade(wert * 100) / 100;
+}
+
+std::vector<std::string> LeseDruckliste(const std::string& druckliste)
+{
+    std::vector<std::string> pfade;
+    std::string_view rest = druckliste;
+    std::string ordner;
+    for (;;) {
+        const size_t trenner = rest.find(';');
+        const std::string eintrag(platform::Trimme(rest.substr(0, trenner)));
+        if (pfade.empty()) {
+            pfade.push_back(eintrag);
+            ordner = album::TeilePfad(eintrag).ordner;
+        } else {
+            pfade.push_back(ordner + eintrag);
+        }
+        if (trenner == std::string_view::npos)
+            break;
+        rest.remove_prefix(trenner + 1);
+    }
+    return pfade;
+}
+
+Druckblatt::Druckblatt(IDrucker& drucker) : mDrucker(drucker) {}
+
+void Druckblatt::status(const char* deutsch, const char* englisch, int32_t wert)
+{
+    if (Status)
+        Status(album::Text(deutsch, englisch), std::clamp(wert, 0, 100));
+}
+
+Rahmen Druckblatt::inPixeln(const Rahmen& r) const
+{
+    const double k = PixelJeCm();
+    return {r.links * k, r.oben * k, r.breite * k, r.hoehe * k};
+}
+
+Rahmen Druckblatt::inCm(const Rahmen& r) const
+{
+    const double k = PixelJeCm();
+    return {r.links / k, r.oben / k, r.breite / k, r.hoehe / k};
+}
+
+bool Druckblatt::Form_Load(const std::string& druckliste)
+{
+    status("Bitte warten ...", "Please wait ...", 10);
+    const std::vector<std::string> liste = LeseDruckliste(druckliste);
+    status("Laden der Bilder...", "Loading Pictures...", 20);
+    const auto schritt = static_cast<int32_t>(platform::RundeHalbGerade(70.0 / static_cast<double>(liste.size())));
+    std::string unlesbar;
+    for (size_t n = 0; n < liste.size(); ++n) {
+        status("Laden der Bilder...", "Loading Pictures...", schritt * static_cast<int32_t>(n + 1) + 20);
+        auto bild = std::make_shared<imaging::cDIBSection>();
+        // An entry that is no picture (an empty one names only the folder) is left out rather
+        // than shown and printed as the picture before it.
+        if (!LadeVollbild(*bild, liste[n])) {
+            unlesbar += "\r\n" + liste[n];
+            continue;
+        }
+        const float breite = static_cast<float>(bild->Width());
+        const float hoehe = static_cast<float>(bild->Height());
+        const album::BildMass mass = album::BerechneBildGroesse(400, 400, bild->Width(), bild->Height(), 1, false);
+        // A picture hundreds of times wider than high still keeps one row.
+        bild->effectVerkleinern(2 * mass.breite, std::max(1, 2 * mass.hoehe), 0, 0);
+        BildDateien.push_back(liste[n]);
+        BildGedreht.push_back(false);
+        OrgBreite.push_back(breite);
+        OrgHoehe.push_back(hoehe);
+        for (auto* feld : {&PosLinks, &PosOben, &PosBreite, &PosHoehe})
+            feld->push_back(0);
+        Image1.push_back({});
+        Image1Visible.push_back(false);
+        Vorschaubild.push_back(std::move(bild));
+    }
+    if (Anzahl() == 0) {
+        album::ZeigeMeldung(album::Text("Keines der Bilder kann gelesen werden:", "None of the pictures can be read:") +
+                                unlesbar,
+                            48, album::Text("Drucken", "Printing"));
+        status("", "", 0);
+        return false;
+    }
+    if (!unlesbar.empty())
+        album::ZeigeMeldung(album::Text("Diese Bilder können nicht gelesen werden und werden nicht gedruckt:",
+                                        "These pictures cannot be read and are left out:") +
+                                unlesbar,
+                            48, album::Text("Drucken", "Printing"));
+    status("Vorschau...", "Preview...", 100);
+    ZeichneVorschau();
+    status("Fertig...", "Finish...", 0);
+    AnordneBilder();
+    return true;
+}
+
+void Druckblatt::ZeichneVorschau()
+{
+    lblAktiverDrucker = mDrucker.Geraetename();
+    const Flaeche f = mDrucker.Druckbereich();
+    const double s = (f.hoehe < f.breite ? f.breite : f.hoehe) * 1.05;
+    const double r = static_cast<double>(BoxHoehe) / BoxBreite;
+    ScaleWidth = s;
+    ScaleHeight = s;
+    if (r > 1)
+        ScaleHeight = s * BoxHoehe / BoxBreite;
+    else
+        ScaleWidth = s * BoxBreite / BoxHoehe;
+    shpSeitenrahmen = {(ScaleWidth - f.breite) / 2, (ScaleHeight - f.hoehe) / 2, f.breite, f.hoehe};
+}
+
+void Druckblatt::speichereVonRahmen(int32_t i)
+{
+    PosLinks[i] = static_cast<float>(Runde2(Image1[i].links - shpSeitenrahmen.links));
+    PosOben[i] = static_cast<float>(Runde2(Image1[i].oben - shpSeitenrahmen.oben));
+    PosBreite[i] = static_cast<float>(Runde2(Image1[i].breite));
+    PosHoehe[i] = static_cast<float>(Runde2(Image1[i].hoehe));
+}
+
+void Druckblatt::AnordneBilder()
+{
+    const Rahmen& s = shpSeitenrahmen;
+    double d = OrgBreite[1] * 4.0 / s.breite - 2;
+    // Each attempt shrinks the one scale all pictures share until they fit in rows.
+    for (int32_t versuche = 1;; ++versuche) {
+        d += 1;
+        double x = s.links + 0.5, y = s.oben + 0.5, unten = y;
+        bool passt = true;
+        for (int32_t i = 1; i <= Anzahl() && passt; ++i) {
+            Image1Visible[i] = true;
+            Rahmen& r = Image1[i];
+            r.breite = OrgBreite[i] * 4.0 / (d + 3);
+            r.hoehe = OrgHoehe[i] * 4.0 / (d + 3);
+            if (s.links + s.breite - 0.5 < x + r.breite) {
+                x = s.links + 0.5;
+                y = unten + 0.5;
+            }
+            r.links = x;
+            r.oben = y;
+            unten = std::max(unten, r.oben + r.hoehe);
+            x = r.links + r.breite + 0.5;
+            passt = !(s.links + s.breite - 0.5 < r.links + r.breite || s.oben + s.hoehe < unten);
+        }
+        if (passt || versuche > 11240)
+            break;
+    }
+    for (int32_t i = 1; i <= Anzahl(); ++i)
+        speichereVonRahmen(i);
+    Image1_Click(1);
+    cmdZentrieren_Click();
+    ZeichneVorschau();
+}
+
+void Druckblatt::cmdZentrieren_Click()
+{
+    double links = Image1[1].links, oben = Image1[1].oben;
+    double rechts = links + Image1[1].breite, unten = oben + Image1[1].hoehe;
+    for (int32_t i = 2; i <= Anzahl(); ++i) {
+        links = std::min(links, Image1[i].links);
+        oben = std::min(oben, Image1[i].oben);
+        rechts = std::max(rechts, Image1[i].links + Image1[i].breite);
+        unten = std::max(unten, Image1[i].oben + Image1[i].hoehe);
+    }
+    const double dx = (ScaleWidth - (rechts - links)) / 2 - links;
+    const double dy = (ScaleHeight - (unten - oben)) / 2 - oben;
+    for (int32_t i = 1; i <= Anzahl(); ++i) {
+        Image1[i].links += dx;
+        Image1[i].oben += dy;
+        speichereVonRahmen(i);
+    }
+    Image1_Click(1);
+}
+
+void Druckblatt::Image1_Click(int32_t i)
+{
+    if (i < 1 || i > Anzahl())
+        return;
+    AktBild = i;
+    const Rahmen p = inPixeln(Image1[i]);
+    const double l = p.links, t = p.oben, w = p.breite, h = p.hoehe;
+    Fokus = {Punkt{l - 8, t - 8}, {l + w / 2 - 4, t - 8}, {l + w, t - 8},         {l + w, t + h / 2 - 4},
+             {l + w, t + h},      {l + w / 2 - 4, t + h}, {l - 8, t + h},         {l - 8, t + h / 2 - 4},
+             {l + w / 2 - 4, t + h / 2 - 4}};
+    FokusVisible = true;
+    AktualisiereDatenVonInfo();
+}
+
+void Druckblatt::AktualisiereDaten()
+{
+    FelderSetzen = true;
+    const Rahmen& r = Image1[AktBild];
+    txtOben = doppelt(Runde2(r.oben - shpSeitenrahmen.oben));
+    txtLinks = doppelt(Runde2(r.links - shpSeitenrahmen.links));
+    txtBreiteAbs = doppelt(Runde2(r.breite));
+    txtHoeheAbs = doppelt(Runde2(r.hoehe));
+    // A size as loaded of 0 leaves its per-cent field as it was.
+    if (OrgHoehe[AktBild] != 0)
+        txtHoeheZoom = doppelt(Runde2(r.hoehe * 100 / OrgHoehe[AktBild]));
+    if (chkVerzerrungZulassen == 0)
+        txtBreiteZoom = txtHoeheZoom;
+    else if (OrgBreite[AktBild] != 0)
+        txtBreiteZoom = doppelt(Runde2(r.breite * 100 / OrgBreite[AktBild]));
+    Timer2Aktiv = false;
+    FelderSetzen = false;
+}
+
+void Druckblatt::AktualisiereDatenVonInfo()
+{
+    FelderSetzen = true;
+    const int32_t i = AktBild;
+    txtOben = einzel(PosOben[i]);
+    txtLinks = einzel(PosLinks[i]);
+    txtBreiteAbs = einzel(PosBreite[i]);
+    txtHoeheAbs = einzel(PosHoehe[i]);
+    if (OrgHoehe[i] != 0)
+        txtHoeheZoom = doppelt(Runde2(double{PosHoehe[i]} * 100 / OrgHoehe[i]));
+    if (chkVerzerrungZulassen == 0)
+        txtBreiteZoom = txtHoeheZoom;
+    else if (OrgBreite[i] != 0)
+        txtBreiteZoom = doppelt(Runde2(double{PosBreite[i]} * 100 / OrgBreite[i]));
+    Timer2Aktiv = false;
+    FelderSetzen = false;
+}
+
+void Druckblatt::UebernehmeFelder()
+{
+    Timer2Aktiv = false;
+    if (AktBild < 1)
+        return;
+    const std::string trenner(1, Dezimaltrenner());
+    const auto links = LiesZahl(txtLinks, trenner), oben = LiesZahl(txtOben, trenner);
+    const auto breite = LiesZahl(txtBreiteAbs, trenner), hoehe = LiesZahl(txtHoeheAbs, trenner);
+    // A frame cannot take a negative size; it shows as an empty one.
+    Rahmen& r = Image1[AktBild];
+    if (links)
+        r.links = *links + shpSeitenrahmen.links;
+    if (oben)
+        r.oben = *oben + shpSeitenrahmen.oben;
+    if (breite)
+        r.breite = std::max(0.0, *breite);
+    if (hoehe)
+        r.hoehe = std::max(0.0, *hoehe);
+    if (chkAlleBilderGleicheGroesse != 0 && breite && hoehe)
+        for (int32_t i = 1; i <= Anzahl(); ++i) {
+            Image1[i].breite = std::max(0.0, *breite);
+            Image1[i].hoehe = std::max(0.0, *hoehe);
+            PosBreite[i] = static_cast<float>(*breite);
+            PosHoehe[i] = static_cast<float>(*hoehe);
+        }
+    if (chkAllBilerMitNehmen != 0)
+        for (int32_t i = 1; i <= Anzahl(); ++i) {
+            Image1[i].links = shpSeitenrahmen.links + PosLinks[i];
+            Image1[i].oben = shpSeitenrahmen.oben + PosOben[i];
+        }
+    Image1_Click(AktBild);
+}
+
+void Druckblatt::Form_Resize(int32_t boxBreite, int32_t boxHoehe)
+{
+    if (boxBreite < 1 || boxHoehe < 1)
+        return;
+    BoxBreite = boxBreite;
+    BoxHoehe = boxHoehe;
+    ZeichneVorschau();
+    for (int32_t i = 1; i <= Anzahl(); ++i)
+        Image1[i] = {shpSeitenrahmen.links + PosLinks[i], shpSeitenrahmen.oben + PosOben[i],
+                     std::max(0.0f, PosBreite[i]), std::max(0.0f, PosHoehe[i])};
+    Image1_Click(AktBild);
+}
+
+}  // namespace druck

@@ -1,0 +1,135 @@
+#pragma once
+// The print sheet window `frmDruckenMulti` without its widgets: the sheet model (pictures, their
+// sizes as loaded and their placements in centimetres), the preview's scale and page frame, the
+// picture frames on the preview (the "controls", kept in preview centimetres as doubles so that
+// reading a placement back loses nothing to whole pixels), the nine handles, the placement fields
+// as texts, and the handlers of the window. The window draws this state and forwards its events;
+// tests call the handlers directly.
+//
+// Lengths: the preview's unit is one centimetre of paper; its page frame stands for the printable
+// area; placements (`PosLinks` …) count from the frame's top-left corner. Handles and drags work in
+// whole preview pixels. Numbers in the fields are in the user's regional format.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "imaging/cDIBSection.h"
+#include "tools/print/Drucker.h"
+#include "tools/print/Druckvorlage.h"
+
+namespace druck {
+
+struct Rahmen {
+    double links = 0;
+    double oben = 0;
+    double breite = 0;
+    double hoehe = 0;
+};
+
+struct Punkt {
+    double x = 0;
+    double y = 0;
+};
+
+class Druckblatt {
+public:
+    // The printer stays the caller's and must outlive the sheet.
+    explicit Druckblatt(IDrucker& drucker);
+
+    // ---- Load, preview and layout -----------------------------------------------------------
+    // Reads the print list, loads every picture's preview copy, draws the preview and arranges
+    // the pictures. Entries that cannot be read as pictures are left out with one message that
+    // names them; false (after a message) when none is left, and the window then closes.
+    bool Form_Load(const std::string& druckliste);
+    // The preview box got a new size in pixels: lays the preview out again and puts every frame
+    // back on its stored placement. A box too small to draw in is passed over.
+    void Form_Resize(int32_t boxBreite, int32_t boxHoehe);
+    void ZeichneVorschau();
+    void AnordneBilder();
+    void Image1_Click(int32_t i);
+    void AktualisiereDaten();
+    void AktualisiereDatenVonInfo();
+    void UebernehmeFelder();
+    // The centring of all pictures together on the printable area (run by the arrangement).
+    void cmdZentrieren_Click();
+    void cmdNeuBerechnen_Click() { AnordneBilder(); }
+    void Label15_Click() { chkAllBilerMitNehmen = 1 - chkAllBilerMitNehmen; }
+    void Label16_Click() { chkVerzerrungZulassen = 1 - chkVerzerrungZulassen; }
+    void Label17_Click() { chkAlleBilderGleicheGroesse = 1 - chkAlleBilderGleicheGroesse; }
+
+    // ---- Frame drag on the handles (cursor positions in screen pixels) ----------------------
+    void Fokus_MouseDown(int32_t index, int32_t cursorX, int32_t cursorY);
+    void Fokus_MouseMove(int32_t index, int32_t cursorX, int32_t cursorY);
+    void Fokus_MouseUp(int32_t index);
+
+    // ---- Printing and templates ----------------------------------------------------------------
+    // Prints every picture on one page at its placement, full resolution, turned when marked.
+    // A picture that cannot be read or a printer failure ends the document unprinted, with a
+    // message. Refused (false) while a print run lasts.
+    bool cmdDrucken_Click();
+    // The system's print preview of the same run.
+    void cmdVorschau_Click();
+    void cmdDruckerEigenschaften_Click();
+    void cmdSave_Click();
+    void cmdLoad_Click();
+    // Applies the placements to the pictures by their position in the list.
+    void UebernimmVorlage(const std::vector<Platzierung>& vorlage);
+
+    // ---- The sheet model ------------------------------------------------------------------------
+    // Arrays 0..N; pictures count from 1, element 0 holds nothing.
+    std::vector<std::string> BildDateien{1};
+    std::vector<bool> BildGedreht{false};
+    std::vector<float> OrgBreite{0}, OrgHoehe{0};
+    std::vector<float> PosLinks{0}, PosOben{0}, PosBreite{0}, PosHoehe{0};
+    int32_t AktBild = 0;
+    bool FelderSetzen = false;
+    bool ZiehenAktiv = false;
+    int32_t ZiehStartLinks = 0, ZiehStartOben = 0, ZiehStartBreite = 0, ZiehStartHoehe = 0;
+    int32_t CursorStartX = 0, CursorStartY = 0;
+
+    [[nodiscard]] int32_t Anzahl() const { return static_cast<int32_t>(BildDateien.size()) - 1; }
+
+    // ---- What the window shows ------------------------------------------------------------------
+    std::string lblAktiverDrucker;
+    int32_t BoxBreite = 302, BoxHoehe = 302;  // the preview box in pixels
+    double ScaleWidth = 0, ScaleHeight = 0;   // the preview box in centimetres
+    Rahmen shpSeitenrahmen;                   // the printable area on the preview
+    std::vector<Rahmen> Image1{Rahmen{}};     // the picture frames, preview centimetres
+    std::vector<bool> Image1Visible{false};
+    // Preview copies, at most 800 pixels wide; the window shows each stretched into its frame.
+    std::vector<std::shared_ptr<imaging::cDIBSection>> Vorschaubild{nullptr};
+    std::array<Punkt, 9> Fokus{};  // handle positions (left, top) in preview pixels
+    bool FokusVisible = false;
+    std::string txtOben, txtLinks, txtBreiteAbs, txtHoeheAbs, txtBreiteZoom, txtHoeheZoom;
+    int32_t chkAllBilerMitNehmen = 0;
+    int32_t chkVerzerrungZulassen = 0;
+    int32_t chkAlleBilderGleicheGroesse = 0;
+    bool Timer2Aktiv = false;
+    bool DruckLaeuft = false;
+    // The caller's status line and progress bar (the explorer's), 0..100.
+    std::function<void(const std::string& text, int32_t wert)> Status;
+    // Called whenever the shown state changed during a long step (the print run).
+    std::function<void()> Anzeigen;
+
+    // Pixels of the preview per centimetre.
+    [[nodiscard]] double PixelJeCm() const { return ScaleWidth > 0 ? BoxBreite / ScaleWidth : 0; }
+
+private:
+    void status(const char* deutsch, const char* englisch, int32_t wert);
+    void speichereVonRahmen(int32_t i);
+    [[nodiscard]] Rahmen inPixeln(const Rahmen& r) const;
+    [[nodiscard]] Rahmen inCm(const Rahmen& r) const;
+    IDrucker& mDrucker;
+};
+
+// The print list's entries: the first a full path, every later one a name in its folder.
+[[nodiscard]] std::vector<std::string> LeseDruckliste(const std::string& druckliste);
+
+// A number rounded to two decimals, halves to the even neighbour.
+[[nodiscard]] double Runde2(double wert);
+
+}  // namespace druck

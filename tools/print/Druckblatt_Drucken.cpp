@@ -1,0 +1,147 @@
+// Printing the sheet, the printer dialog, and saving and loading print templates.
+
+#include "tools/print/Druckblatt.h"
+
+#include <algorithm>
+
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "tools/explorer/cFileDlg.h"
+#include "tools/print/Druckvorlage.h"
+#include "tools/print/Vollbild.h"
+#include "tools/print/Zahlform.h"
+
+namespace druck {
+
+namespace {
+
+void meldeDruckfehler(const std::string& text)
+{
+    album::ZeigeMeldung(text, 16, album::Text("Drucken", "Printing"));
+}
+
+// The template dialogs: the same set-up for saving and loading, a new dialog object each time.
+explorer::cFileDlg vorlagendialog(const char* titel)
+{
+    explorer::cFileDlg dlg;
+    dlg.DlgTitle = titel;
+    dlg.Filter = "Alle Dateien (*.*)|*.*|Druckvorlage (*.brp)|*.brp";
+    dlg.FilterIndex = 2;
+    dlg.InitDirectory = album::kern().Programmpfad;
+    dlg.MultiSelect = false;
+    // A typed name without an ending becomes a template file.
+    dlg.DefaultExt = "brp";
+    return dlg;
+}
+
+// Keeps later print runs, the printer dialog and template loads out while a run lasts: the turn
+// of a picture lets the window's events through.
+struct Druckwache {
+    bool& laeuft;
+    explicit Druckwache(bool& l) : laeuft(l) { laeuft = true; }
+    ~Druckwache() { laeuft = false; }
+};
+
+}  // namespace
+
+bool Druckblatt::cmdDrucken_Click()
+{
+    if (DruckLaeuft)
+        return false;
+    Druckwache wache(DruckLaeuft);
+    if (!mDrucker.Beginne())
+        return false;
+    const std::string trenner(1, Dezimaltrenner());
+    for (int32_t i = 1; i <= Anzahl(); ++i) {
+        imaging::cDIBSection geladen;
+        imaging::cDIBSection gedreht;
+        if (!LadeVollbild(geladen, BildDateien[i])) {
+            mDrucker.Abbrechen();
+            meldeDruckfehler(album::Text("Das Bild kann nicht gelesen werden, der Druck wurde abgebrochen:",
+                                         "The picture cannot be read; printing was cancelled:") +
+                             std::string("\r\n") + BildDateien[i]);
+            return false;
+        }
+        const imaging::cDIBSection* bild = &geladen;
+        if (BildGedreht[i]) {
+            int32_t fortschritt = 0;
+            geladen.effectBildDrehen90power(1, gedreht, fortschritt);
+            bild = &gedreht;
+        }
+        Image1_Click(i);
+        if (Anzeigen)
+            Anzeigen();
+        const auto links = LiesZahl(txtLinks, trenner), oben = LiesZahl(txtOben, trenner);
+        const auto breite = LiesZahl(txtBreiteAbs, trenner), hoehe = LiesZahl(txtHoeheAbs, trenner);
+        if (!links || !oben || !breite || !hoehe || !mDrucker.Zeichne(*bild, *links, *oben, *breite, *hoehe)) {
+            mDrucker.Abbrechen();
+            meldeDruckfehler(album::Text("Der Drucker meldet einen Fehler, der Druck wurde abgebrochen.",
+                                         "The printer reported an error; printing was cancelled."));
+            return false;
+        }
+    }
+    if (!mDrucker.Beende()) {
+        meldeDruckfehler(album::Text("Der Drucker meldet einen Fehler, der Druck wurde abgebrochen.",
+                                     "The printer reported an error; printing was cancelled."));
+        return false;
+    }
+    return true;
+}
+
+void Druckblatt::cmdVorschau_Click()
+{
+    if (!DruckLaeuft)
+        mDrucker.Vorschau([this] { cmdDrucken_Click(); });
+}
+
+void Druckblatt::cmdDruckerEigenschaften_Click()
+{
+    if (DruckLaeuft || !mDrucker.Eigenschaften())
+        return;
+    ZeichneVorschau();
+    for (int32_t i = 1; i <= Anzahl(); ++i)
+        Image1[i] = {shpSeitenrahmen.links + PosLinks[i], shpSeitenrahmen.oben + PosOben[i], Image1[i].breite,
+                     Image1[i].hoehe};
+    Image1_Click(AktBild);
+}
+
+void Druckblatt::cmdSave_Click()
+{
+    explorer::cFileDlg dlg = vorlagendialog("Wähle Datei zum Speichern der Druckvorlage");
+    std::string datei, titel;
+    if (!dlg.VBGetSaveFileName(datei, titel) || datei.empty())
+        return;
+    std::vector<Platzierung> vorlage;
+    for (int32_t i = 1; i <= Anzahl(); ++i)
+        vorlage.push_back({PosLinks[i], PosOben[i], PosBreite[i], PosHoehe[i]});
+    SpeichereDruckvorlage(datei, vorlage);
+}
+
+void Druckblatt::cmdLoad_Click()
+{
+    if (DruckLaeuft)
+        return;
+    explorer::cFileDlg dlg = vorlagendialog("Wähle Datei zum Öffnen der Druckvorlage");
+    std::string datei, titel;
+    if (!dlg.VBGetOpenFileName(datei, titel) || datei.empty())
+        return;
+    if (const auto vorlage = LadeDruckvorlage(datei, static_cast<size_t>(Anzahl())))
+        UebernimmVorlage(*vorlage);
+}
+
+void Druckblatt::UebernimmVorlage(const std::vector<Platzierung>& vorlage)
+{
+    for (int32_t i = 1; i <= Anzahl() && static_cast<size_t>(i) <= vorlage.size(); ++i) {
+        const Platzierung& p = vorlage[static_cast<size_t>(i - 1)];
+        PosLinks[i] = p.links;
+        PosOben[i] = p.oben;
+        PosBreite[i] = p.breite;
+        PosHoehe[i] = p.hoehe;
+        Image1[i] = {shpSeitenrahmen.links + p.links, shpSeitenrahmen.oben + p.oben, std::max(0.0f, p.breite),
+                     std::max(0.0f, p.hoehe)};
+    }
+    // The handles and fields follow the loaded placement at once.
+    Image1_Click(AktBild);
+}
+
+}  // namespace druck

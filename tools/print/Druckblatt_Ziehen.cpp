@@ -1,0 +1,111 @@
+// The frame drag: a handle's press, moves and release resize or move the current picture's frame
+// in whole preview pixels, keeping the picture's proportions unless distortion is allowed.
+
+#include <cmath>
+
+#include "album/Eingabe.h"
+#include "platform/Zahlen.h"
+#include "tools/print/Druckblatt.h"
+
+namespace druck {
+
+namespace {
+
+int32_t ganz(double wert)
+{
+    return platform::Runde32(wert);
+}
+
+}  // namespace
+
+void Druckblatt::Fokus_MouseDown(int32_t, int32_t cursorX, int32_t cursorY)
+{
+    if (AktBild < 1)
+        return;
+    ZiehenAktiv = true;
+    CursorStartX = cursorX;
+    CursorStartY = cursorY;
+    const Rahmen p = inPixeln(Image1[AktBild]);
+    ZiehStartLinks = ganz(p.links);
+    ZiehStartOben = ganz(p.oben);
+    ZiehStartBreite = ganz(p.breite);
+    ZiehStartHoehe = ganz(p.hoehe);
+    FokusVisible = false;
+}
+
+void Druckblatt::Fokus_MouseMove(int32_t index, int32_t cursorX, int32_t cursorY)
+{
+    if (!ZiehenAktiv || index < 0 || index > 8)
+        return;
+    const Rahmen p = inPixeln(Image1[AktBild]);
+    int32_t l = ganz(p.links), t = ganz(p.oben), w = ganz(p.breite), h = ganz(p.hoehe);
+    const int32_t dx = cursorX - CursorStartX, dy = cursorY - CursorStartY;
+
+    const bool linkeKante = index == 0 || index == 6 || index == 7;
+    const bool rechteKante = index == 2 || index == 3 || index == 4;
+    const bool obereKante = index == 0 || index == 1 || index == 2;
+    const bool untereKante = index == 4 || index == 5 || index == 6;
+    if (linkeKante) {
+        w = ZiehStartBreite - dx;
+        if (w <= 10) {
+            w = 10;
+            l = ZiehStartLinks + ZiehStartBreite - 10;
+        } else {
+            l = ZiehStartLinks + dx;
+        }
+    }
+    if (rechteKante) {
+        w = ZiehStartBreite + dx;
+        if (w <= 10)
+            w = 10;
+    }
+    if (obereKante) {
+        h = ZiehStartHoehe - dy;
+        if (h <= 10) {
+            h = 10;
+            t = ZiehStartOben + ZiehStartHoehe - 10;
+        } else {
+            t = ZiehStartOben + dy;
+        }
+    }
+    if (untereKante) {
+        h = ZiehStartHoehe + dy;
+        if (h <= 10)
+            h = 10;
+    }
+    if (index == 8) {
+        l = ZiehStartLinks + dx;
+        t = ZiehStartOben + dy;
+    }
+
+    if (index < 8 && chkVerzerrungZulassen == 0) {
+        const int32_t ob = ganz(OrgBreite[AktBild]), oh = ganz(OrgHoehe[AktBild]);
+        const bool ecke = index % 2 == 0;
+        const int modus = ecke ? 3 : (index == 1 || index == 5) ? 2 : 1;
+        const album::BildMass n = album::BerechneBildGroesse(w, h, ob, oh, modus, false);
+        if (ecke) {
+            // The corner opposite the handle stays where it is.
+            if (linkeKante && n.breite > w)
+                l -= n.breite - w;
+            if (obereKante && n.hoehe > h)
+                t -= n.hoehe - h;
+        } else if (modus == 2) {
+            l -= ganz((n.breite - w) / 2.0);
+        }
+        w = n.breite;
+        h = n.hoehe;
+    }
+    Image1[AktBild] = inCm(Rahmen{double(l), double(t), double(w), double(h)});
+    AktualisiereDaten();
+}
+
+void Druckblatt::Fokus_MouseUp(int32_t)
+{
+    if (!ZiehenAktiv)
+        return;
+    ZiehenAktiv = false;
+    speichereVonRahmen(AktBild);
+    Image1_Click(AktBild);
+}
+
+}  // namespace druck

@@ -1,0 +1,86 @@
+#include "tools/print/Druckvorlage.h"
+
+#include <string_view>
+
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "platform/Dateien.h"
+#include "tools/print/Zahlform.h"
+
+namespace druck {
+
+namespace {
+
+// A template of a few thousand pictures is a few hundred kilobytes; anything far larger is no
+// template and is not read into memory.
+constexpr uint64_t kGroessteVorlage = uint64_t{16} << 20;
+
+void melde(const std::string& text)
+{
+    album::ZeigeMeldung(text, 48, album::Text("Druckvorlage", "Print template"));
+}
+
+}  // namespace
+
+std::string DruckvorlageText(const std::vector<Platzierung>& bilder, char trenner)
+{
+    std::string text;
+    for (const Platzierung& p : bilder)
+        for (float wert : {p.links, p.oben, p.breite, p.hoehe})
+            text += Druckform(wert, trenner) + "\r\n";
+    return text;
+}
+
+std::optional<std::vector<Platzierung>> LiesDruckvorlageText(const std::string& text, size_t anzahl)
+{
+    std::vector<Platzierung> bilder(anzahl);
+    size_t anfang = 0;
+    for (size_t i = 0; i < 4 * anzahl; ++i) {
+        if (anfang >= text.size())
+            return std::nullopt;
+        size_t ende = text.find('\n', anfang);
+        if (ende == std::string::npos)
+            ende = text.size();
+        std::string_view zeile(text.data() + anfang, ende - anfang);
+        if (!zeile.empty() && zeile.back() == '\r')
+            zeile.remove_suffix(1);
+        const auto wert = LiesZahl(zeile, ",.");
+        if (!wert || *wert > 3.4e38 || *wert < -3.4e38)
+            return std::nullopt;
+        float* felder[] = {&bilder[i / 4].links, &bilder[i / 4].oben, &bilder[i / 4].breite, &bilder[i / 4].hoehe};
+        *felder[i % 4] = static_cast<float>(*wert);
+        anfang = ende + 1;
+    }
+    return bilder;
+}
+
+bool SpeichereDruckvorlage(const std::string& pfad, const std::vector<Platzierung>& bilder)
+{
+    const std::string text = DruckvorlageText(bilder, Dezimaltrenner());
+    const auto fehler = platform::SchreibeAtomar(pfad, platform::Bytes(text.begin(), text.end()));
+    if (!fehler)
+        return true;
+    melde(album::Text("Die Druckvorlage konnte nicht gespeichert werden:", "The print template could not be saved:") +
+          std::string("\r\n") + pfad + "\r\n" + fehler->beschreibung);
+    return false;
+}
+
+std::optional<std::vector<Platzierung>> LadeDruckvorlage(const std::string& pfad, size_t anzahl)
+{
+    platform::DateiFehler fehler;
+    const auto bytes = platform::LeseDatei(pfad, &fehler, kGroessteVorlage);
+    if (!bytes) {
+        melde(album::Text("Die Druckvorlage kann nicht gelesen werden:", "The print template cannot be read:") +
+              std::string("\r\n") + pfad + "\r\n" + fehler.beschreibung);
+        return std::nullopt;
+    }
+    auto bilder = LiesDruckvorlageText(std::string(bytes->begin(), bytes->end()), anzahl);
+    if (!bilder)
+        melde(album::Text("Die Druckvorlage kann nicht gelesen werden:", "The print template cannot be read:") +
+              std::string("\r\n") + pfad + "\r\n" +
+              album::Text("Sie ist beschädigt oder enthält weniger Bilder als dieses Blatt.",
+                          "It is damaged or holds fewer pictures than this sheet."));
+    return bilder;
+}
+
+}  // namespace druck

@@ -1,0 +1,44 @@
+#pragma once
+// Print templates (".brp"): the layout of a print sheet, four text lines a picture in the order of
+// the print list (left edge, top edge, width, height, in centimetres from the top-left corner of
+// the printable area), lines ended by CR LF, nothing before the first picture and nothing after
+// the last. Numbers are written in the print form of single-precision numbers with the user's
+// decimal separator and read with either separator, so a template made under a German number
+// format loads under an English one and back.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace druck {
+
+// One picture's place on the sheet, in centimetres.
+struct Platzierung {
+    float links = 0;
+    float oben = 0;
+    float breite = 0;
+    float hoehe = 0;
+    bool operator==(const Platzierung&) const = default;
+};
+
+// The template's text for the pictures, with the decimal separator given.
+[[nodiscard]] std::string DruckvorlageText(const std::vector<Platzierung>& bilder, char trenner);
+
+// The first `anzahl` placements of a template's text; nothing when it holds fewer than 4 × `anzahl`
+// lines or one of those is not a number. Lines after them are not read.
+[[nodiscard]] std::optional<std::vector<Platzierung>> LiesDruckvorlageText(const std::string& text, size_t anzahl);
+
+// Writes the template through the atomic writer with the user's decimal separator. On failure
+// (a full disk, a folder we may not write, a read-only file) the message "Die Druckvorlage konnte
+// nicht gespeichert werden:" / "The print template could not be saved:" with the path and the
+// reason is shown, any old file stays as it was, and the result is false.
+bool SpeichereDruckvorlage(const std::string& pfad, const std::vector<Platzierung>& bilder);
+
+// Reads the placements of `anzahl` pictures. A file that cannot be read, or that is too short or
+// holds a line that is not a number, gives a message ("Die Druckvorlage ... kann nicht gelesen
+// werden" / "The print template ... cannot be read", with the path and the reason) and nothing;
+// the caller then changes nothing.
+[[nodiscard]] std::optional<std::vector<Platzierung>> LadeDruckvorlage(const std::string& pfad, size_t anzahl);
+
+}  // namespace druck

@@ -1,0 +1,16 @@
+#include "tools/print/Vollbild.h"
+
+#include "imaging/Bildladen.h"
+#include "imaging/JpegDatei.h"
+
+namespace druck {
+
+bool LadeVollbild(imaging::cDIBSection& dib, const std::string& pfad)
+{
+    if (imaging::LoadJPG(dib, pfad))
+        return true;
+    dib.CreateFromPicture(imaging::LadeBildDatei(pfad));
+    return dib.hdc() != nullptr;
+}
+
+}  // namespace druck

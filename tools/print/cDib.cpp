@@ -1,0 +1,153 @@
+#include "tools/print/cDib.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "album/Meldung.h"
+#include "platform/Dateien.h"
+
+namespace druck {
+
+namespace {
+
+constexpr uint16_t kSignatur = 0x4D42;  // "BM"
+constexpr size_t kDateikopf = 14;
+constexpr size_t kInfokopf = 40;
+constexpr uint32_t kBiRgb = 0;
+constexpr uint32_t kBiBitfields = 3;
+
+uint16_t u16(const uint8_t* p)
+{
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+
+uint32_t u32(const uint8_t* p)
+{
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+           (static_cast<uint32_t>(p[3]) << 24);
+}
+
+// Reads exactly `laenge` bytes at `offset`; false on a short read or an error.
+bool lies(int fd, uint64_t offset, uint8_t* ziel, size_t laenge)
+{
+    while (laenge > 0) {
+        const ssize_t n = ::pread(fd, ziel, laenge, static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        ziel += n;
+        offset += static_cast<uint64_t>(n);
+        laenge -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+struct Datei {
+    int fd = -1;
+    ~Datei()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+void melde(const std::string& text, int stil)
+{
+    album::ZeigeMeldung(text, stil, Anwendungstitel());
+}
+
+}  // namespace
+
+std::string Anwendungstitel()
+{
+    return "Brisora";
+}
+
+void cDib::leere()
+{
+    *this = cDib();
+}
+
+bool cDib::CreateFromFile(const std::string& dateiname)
+{
+    leere();
+    struct stat st {};
+    if (::stat(dateiname.c_str(), &st) != 0) {
+        melde("File does not exist:\r\n" + dateiname, 16);
+        return false;
+    }
+    platform::DateiFehler fehler;
+    Datei datei{platform::OeffneZumLesen(dateiname, &fehler)};
+    if (datei.fd < 0) {
+        if (fehler.nummer == EACCES || fehler.nummer == EPERM)
+            melde("File is locked - cannot access:\r\n" + dateiname, 16);
+        else
+            melde(fehler.beschreibung, 64);
+        return false;
+    }
+    const auto fremd = [&] {
+        leere();
+        melde("File is not a supported bitmap format:\r\n" + dateiname, 64);
+        return false;
+    };
+    if (::fstat(datei.fd, &st) != 0)
+        return fremd();
+    const uint64_t dateilaenge = static_cast<uint64_t>(st.st_size);
+
+    uint8_t kopf[kDateikopf + kInfokopf];
+    if (!lies(datei.fd, 0, kopf, kDateikopf) || u16(kopf) != kSignatur)
+        return fremd();
+    if (!lies(datei.fd, kDateikopf, kopf + kDateikopf, kInfokopf))
+        return fremd();
+    mTyp = u16(kopf);
+    mDateigroesse = u32(kopf + 2);
+    mReserviert1 = u16(kopf + 6);
+    mReserviert2 = u16(kopf + 8);
+    mPixelOffset = u32(kopf + 10);
+    const uint8_t* i = kopf + kDateikopf;
+    mInfo.biSize = u32(i);
+    mInfo.biWidth = static_cast<int32_t>(u32(i + 4));
+    mInfo.biHeight = static_cast<int32_t>(u32(i + 8));
+    mInfo.biPlanes = u16(i + 12);
+    mInfo.biBitCount = u16(i + 14);
+    mInfo.biCompression = u32(i + 16);
+    mInfo.biSizeImage = u32(i + 20);
+    mInfo.biXPelsPerMeter = static_cast<int32_t>(u32(i + 24));
+    mInfo.biYPelsPerMeter = static_cast<int32_t>(u32(i + 28));
+    mInfo.biClrUsed = u32(i + 32);
+    mInfo.biClrImportant = u32(i + 36);
+
+    // The block between the headers and the pixels must hold at least the info header, and
+    // everything the headers state must lie inside the file.
+    if (mInfo.biSize < kInfokopf || mPixelOffset < kDateikopf + mInfo.biSize || mPixelOffset > dateilaenge)
+        return fremd();
+    if (mInfo.biWidth <= 0 || mInfo.biHeight == 0 || mInfo.biHeight == INT32_MIN)
+        return fremd();
+    uint64_t pixelbytes = mInfo.biSizeImage;
+    if (mInfo.biCompression == kBiRgb || mInfo.biCompression == kBiBitfields) {
+        const size_t zeile = platform::ZeilenBytes(mInfo.biWidth, mInfo.biBitCount);
+        if (zeile == 0)
+            return fremd();
+        const uint64_t noetig = uint64_t{zeile} * static_cast<uint64_t>(std::abs(int64_t{mInfo.biHeight}));
+        if (pixelbytes == 0)
+            pixelbytes = noetig;
+        if (pixelbytes < noetig)
+            return fremd();
+    }
+    if (pixelbytes == 0 || pixelbytes > dateilaenge - mPixelOffset || pixelbytes > INT32_MAX)
+        return fremd();
+
+    mBitmapInfo.resize(mPixelOffset - kDateikopf);
+    mPixel.resize(static_cast<size_t>(pixelbytes));
+    if (!lies(datei.fd, kDateikopf, mBitmapInfo.data(), mBitmapInfo.size()) ||
+        !lies(datei.fd, mPixelOffset, mPixel.data(), mPixel.size()))
+        return fremd();
+    return true;
+}
+
+}  // namespace druck

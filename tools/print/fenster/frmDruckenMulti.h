@@ -1,0 +1,83 @@
+#pragma once
+// The print sheet window "Drucken": the preview of the printable area with the pictures of the
+// print list, their placement fields, the arrangement and centring, the printer and its dialog,
+// and the print templates. Its behaviour is the sheet's (`Druckblatt`); this class lays out the
+// widgets, shows the sheet's state and forwards the events.
+
+#include <string>
+
+#include <QDialog>
+
+#include "tools/print/Druckblatt.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QFrame;
+
+namespace druck {
+
+class Vorschaubox;
+
+class frmDruckenMulti : public QDialog {
+    Q_OBJECT
+public:
+    frmDruckenMulti(IDrucker& drucker, QWidget* eltern = nullptr);
+
+    // Loads the pictures of the print list; false (after a message) when none can be read.
+    bool Form_Load(const std::string& druckliste);
+    // Shows the state of the sheet: printer name, fields, check boxes, the preview.
+    void Zeige();
+
+    [[nodiscard]] Druckblatt& blatt() { return mBlatt; }
+    [[nodiscard]] Vorschaubox& Picture1() { return *mPicture1; }
+
+    // Shows the window modally for the print list, as the explorer and the picture dialog do.
+    static void Oeffne(const std::string& druckliste, QWidget* eltern = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void setzeTexte();
+    QLabel* beschriftung(const char* text, int x, int y, int breite);
+
+    Druckblatt mBlatt;
+    Vorschaubox* mPicture1;
+    QLabel* Label1;
+    QLabel* lblAktiverDrucker;
+    QLabel* Label6;
+    QPushButton* cmdDruckerEigenschaften;
+    QPushButton* cmdNeuBerechnen;
+    QPushButton* cmdZentrieren;
+    QFrame* Shape1;
+    QFrame* Shape2;
+    QFrame* Shape3;
+    QFrame* Shape4;
+    QCheckBox* chkAllBilerMitNehmen;
+    QCheckBox* chkVerzerrungZulassen;
+    QCheckBox* chkAlleBilderGleicheGroesse;
+    QLabel* Label15;
+    QLabel* Label16;
+    QLabel* Label17;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label9;
+    QLabel* Label10;
+    QLabel* Label13;
+    QLabel* Label14;
+    QLineEdit* txtOben;
+    QLineEdit* txtLinks;
+    QLineEdit* txtBreiteAbs;
+    QLineEdit* txtHoeheAbs;
+    QLineEdit* txtBreiteZoom;
+    QLineEdit* txtHoeheZoom;
+    QPushButton* cmdSave;
+    QPushButton* cmdLoad;
+    QPushButton* cmdDrucken;
+    QPushButton* cmdVorschau;
+    QPushButton* cmdAbbrechen;
+};
+
+}  // namespace druck
