@@ -12,6 +12,7 @@
 
 #include <jpeglib.h>
 
+#include "imaging/JpegMassstab.h"
 #include "platform/Dateien.h"
 #include "platform/Laufzeitfehler.h"
 #include "platform/Pfade.h"
@@ -93,10 +94,11 @@ uint8_t* zeileVonOben(const cDIBSection& dib, JDIMENSION zeile)
            static_cast<size_t>(dib.Height() - 1 - static_cast<int32_t>(zeile)) * static_cast<size_t>(dib.BytesPerScanLine());
 }
 
-// Decodes the stream into the section, re-created at the picture's size once the header is read,
-// straight into its rows. After a failure from then on the section gives its memory back (the
-// header keeps the size): it never holds bytes that the decoder did not write.
-bool dekodiere(Dekodierer& dek, std::FILE* datei, cDIBSection& dib)
+// Decodes the stream into the section, re-created at the decoded size once the header is read,
+// straight into its rows; reduced by the codec when `minBreite` × `minHoehe` allows (0 × 0: in
+// full). After a failure from then on the section gives its memory back (the header keeps the
+// size): it never holds bytes that the decoder did not write.
+bool dekodiere(Dekodierer& dek, std::FILE* datei, cDIBSection& dib, int32_t minBreite, int32_t minHoehe)
 {
     jpeg_decompress_struct& d = dek.info;
     if (setjmp(dek.fehler.sprung)) {
@@ -112,7 +114,11 @@ bool dekodiere(Dekodierer& dek, std::FILE* datei, cDIBSection& dib)
     jpeg_read_header(&d, TRUE);
     // Blue, green, red; a grey picture comes out with three equal channels.
     d.out_color_space = JCS_EXT_BGR;
-    if (!dib.CreateForOverwrite(static_cast<int32_t>(d.image_width), static_cast<int32_t>(d.image_height)))
+    d.scale_num = 1;
+    d.scale_denom = static_cast<unsigned>(JpegTeiler(static_cast<int32_t>(d.image_width),
+                                                     static_cast<int32_t>(d.image_height), minBreite, minHoehe));
+    jpeg_calc_output_dimensions(&d);
+    if (!dib.CreateForOverwrite(static_cast<int32_t>(d.output_width), static_cast<int32_t>(d.output_height)))
         return false;
     dek.angelegt = true;
     jpeg_start_decompress(&d);
@@ -265,6 +271,11 @@ bool SchreibeJPG(const cDIBSection& dib, int fd, int32_t qualitaet)
 
 bool LoadJPG(cDIBSection& dib, const std::string& dateiname)
 {
+    return LoadJPGVerkleinert(dib, dateiname, 0, 0);
+}
+
+bool LoadJPGVerkleinert(cDIBSection& dib, const std::string& dateiname, int32_t minBreite, int32_t minHoehe)
+{
     if (platform::Endung(dateiname, 3) != "jpg" && platform::Endung(dateiname, 4) != "jpeg")
         return false;
     // The file is read as it is decoded, never held whole in memory.
@@ -276,7 +287,7 @@ bool LoadJPG(cDIBSection& dib, const std::string& dateiname)
         return false;
     }
     Dekodierer dek;
-    return dekodiere(dek, datei.f, dib);
+    return dekodiere(dek, datei.f, dib, minBreite, minHoehe);
 }
 
 bool SaveJPG(const cDIBSection& dib, const std::string& dateiname, int32_t qualitaet)

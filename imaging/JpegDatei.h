@@ -17,6 +17,13 @@ namespace imaging {
 // holds no picture any more (`hdc()` is null) while `Width` and `Height` give the file's size.
 bool LoadJPG(cDIBSection& dib, const std::string& dateiname);
 
+// As `LoadJPG`, for a picture shown at `minBreite` × `minHoehe`: decoded by the codec at the
+// reduction `JpegTeiler` chooses, so the section may be smaller than the file but never smaller
+// than that size (unless the file is); a picture shown at its size or larger comes out exactly as
+// `LoadJPG` gives it. After a failure past the header `Width` and `Height` give the decoded size.
+// CMYK pictures give False, as they do in `LoadJPG`.
+bool LoadJPGVerkleinert(cDIBSection& dib, const std::string& dateiname, int32_t minBreite, int32_t minHoehe);
+
 // Encodes the section with the quality (1 to 100; the value is not clamped: others give False)
 // and 4:2:0 subsampling. The file is written to a temporary name and renamed over an old file
 // only when it is complete, so a failed write leaves an old file as it was; a replaced file keeps

@@ -72,15 +72,22 @@ platform::PicturePtr zeichneSkaliert(album::tBildElement& b, const std::vector<s
     b.Bildbreite() = a;
     b.Bildhoehe() = h;
 
-    imaging::cDIBSection bild;
-    if (!imaging::LoadJPG(bild, b.Bilddatei))
-        bild.CreateFromPicture(imaging::LadeBildDatei(b.Bilddatei));
     imaging::cDIBSection leinwand;
     if (a < 1 || h < 1 || !leinwand.Create(a, h)) {
         fehler = album::Text("Ungültige Bildgröße ", "Invalid picture size ") + std::to_string(a) + " x " +
                  std::to_string(h);
         return {};
     }
+    // A frame at least half as wide as the picture would leave no inner rectangle: it is
+    // narrowed so that one pixel of the picture stays.
+    const bool gerahmt = album::HatRahmen(b.RahmenTag());
+    const int32_t t = gerahmt ? std::clamp(zahl(T[0]), 0, (std::min(a, h) - 1) / 2) : 0;
+    // A JPEG is decoded no larger than it is shown. The lake's waves are measured in the picture's
+    // own pixels, so a lake picture is decoded in full to keep its look.
+    imaging::cDIBSection bild;
+    const bool verkleinern = E[0] != "Lake";
+    if (!imaging::LoadJPGVerkleinert(bild, b.Bilddatei, verkleinern ? a - 2 * t : 0, verkleinern ? h - 2 * t : 0))
+        bild.CreateFromPicture(imaging::LadeBildDatei(b.Bilddatei));
     const int32_t w0 = bild.hdc() ? bild.Width() : 0;
     const int32_t h0 = bild.hdc() ? bild.Height() : 0;
     int32_t fortschritt = 0;
@@ -95,14 +102,11 @@ platform::PicturePtr zeichneSkaliert(album::tBildElement& b, const std::vector<s
             streifen.PaintPicture(bild.hdc(), 0, h2);
         }
     }
-    if (!album::HatRahmen(b.RahmenTag())) {
+    if (!gerahmt) {
         if (w0 > 0 && h0 > 0)
             bild.StretchPicture(leinwand.hdc(), 0, 0, a, h, 0, 0, w0, h0);
         return leinwand.Picture();
     }
-    // A frame at least half as wide as the picture would leave no inner rectangle: it is
-    // narrowed so that one pixel of the picture stays.
-    const int32_t t = std::clamp(zahl(T[0]), 0, (std::min(a, h) - 1) / 2);
     imaging::cDIBSection rahmen;
     if (rahmen.Create(a, h)) {
         const std::string& textur = T[4];

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdlib>
+
 #include <QVariant>
 
 #include <gtest/gtest.h>
@@ -6,6 +9,8 @@
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
+#include "imaging/JpegDatei.h"
+#include "imaging/cDIBSection.h"
 #include "pages/Aktivierung.h"
 #include "pages/Seitenbau.h"
 #include "pages/Textfeld.h"
@@ -94,6 +99,49 @@ TEST_F(Aktivierung, SkalierterWegMitRahmen)
     EXPECT_EQ(bild.pixelColor(10, 10), QColor(Qt::blue));   // its first pixel at (t, t)
     EXPECT_NE(bild.pixelColor(5, 75), QColor(Qt::blue));    // the frame
     EXPECT_NE(bild.pixelColor(195, 75), QColor(Qt::blue));
+}
+
+TEST_F(Aktivierung, SkalierterWegDekodiertJpegVerkleinertWieVollUndGestreckt)
+{
+    // A smooth photo-like picture: at the scale of a decoding block it hardly changes.
+    QImage foto(800, 600, QImage::Format_RGB32);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            foto.setPixel(x, y, qRgb(40 + x / 5, 40 + y / 4, 200 - (x + y) / 10));
+    const std::string datei = pfad("foto.jpg");
+    ASSERT_TRUE(foto.save(QString::fromStdString(datei), "JPG", 95));
+    album::kern().AlbumDaten.LadenVerkleinert = album::kWahr;
+    imaging::cDIBSection voll;
+    ASSERT_TRUE(imaging::LoadJPG(voll, datei));
+
+    struct Fall {
+        const char* rahmen;
+        int t;  // the frame's width: the picture fills the rest
+    };
+    int32_t n = 0;
+    for (const Fall f : {Fall{"", 0}, Fall{"10,50,50,255,None,1,", 10}}) {
+        album::tBildElement b = BildElement(datei, 0, 0, static_cast<int16_t>(100 + 2 * f.t),
+                                            static_cast<int16_t>(75 + 2 * f.t));
+        b.RahmenTag() = f.rahmen;
+        seite().Bilder.push_back(b);
+        steuerung::Steuerelement* box = aktiviere(++n);
+        const QImage bild = steuerung::AlsQImage(hole(box, "Picture").value<platform::PicturePtr>());
+        ASSERT_EQ(bild.size(), QSize(100 + 2 * f.t, 75 + 2 * f.t));
+
+        imaging::cDIBSection erwartet;
+        ASSERT_TRUE(erwartet.Create(100, 75));
+        voll.StretchPicture(erwartet.hdc(), 0, 0, 100, 75, 0, 0, 800, 600);
+        const QImage soll = steuerung::AlsQImage(erwartet.Picture());
+        int groesster = 0;
+        for (int y = 0; y < 75; ++y)
+            for (int x = 0; x < 100; ++x) {
+                const QRgb ist = bild.pixel(f.t + x, f.t + y), s = soll.pixel(x, y);
+                groesster = std::max({groesster, std::abs(qRed(ist) - qRed(s)), std::abs(qGreen(ist) - qGreen(s)),
+                                      std::abs(qBlue(ist) - qBlue(s))});
+            }
+        EXPECT_LE(groesster, 6) << "frame " << f.t;
+    }
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
 TEST_F(Aktivierung, RahmenBreiterAlsDasBildLaesstEinPixel)

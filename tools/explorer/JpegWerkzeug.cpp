@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "imaging/JpegMassstab.h"
+
 namespace explorer {
 
 namespace {
@@ -52,16 +54,7 @@ bool DekodiereVerkleinert(const platform::Bytes& jpeg, int32_t minBreite, int32_
     int b = 0, h = 0, sub = 0, farbraum = 0;
     if (tjDecompressHeader3(tj.h, jpeg.data(), laenge(jpeg), &b, &h, &sub, &farbraum) != 0)
         return false;
-    int anzahl = 0;
-    const tjscalingfactor* faktoren = tjGetScalingFactors(&anzahl);
-    tjscalingfactor wahl{1, 1};
-    for (int i = 0; faktoren && i < anzahl; ++i) {
-        const tjscalingfactor f = faktoren[i];
-        if (f.num > f.denom)
-            continue;  // enlarging is never wanted here
-        if (TJSCALED(b, f) >= minBreite && TJSCALED(h, f) >= minHoehe && TJSCALED(b, f) < TJSCALED(b, wahl))
-            wahl = f;
-    }
+    const tjscalingfactor wahl{1, imaging::JpegTeiler(b, h, minBreite, minHoehe)};
     const int sb = TJSCALED(b, wahl), sh = TJSCALED(h, wahl);
     if (!ziel.Create(sb, sh))
         return false;

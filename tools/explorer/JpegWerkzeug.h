@@ -21,9 +21,8 @@ struct JpegKopf {
 // The header of a JPEG stream; nullopt for anything else.
 [[nodiscard]] std::optional<JpegKopf> LeseJpegKopf(const platform::Bytes& jpeg);
 
-// Decodes the stream into `ziel` at the smallest of the codec's scales (1/8 up to 1) that is still
-// at least `minBreite` × `minHoehe`, or in full when none is. A grey picture comes out as three
-// equal channels. False for a foreign, damaged or truncated stream.
+// Decodes the stream into `ziel` at the reduction `imaging::JpegTeiler` chooses for a picture
+// shown at `minBreite` × `minHoehe`. A grey picture comes out as three equal channels. False for a foreign, damaged or truncated stream.
 bool DekodiereVerkleinert(const platform::Bytes& jpeg, int32_t minBreite, int32_t minHoehe, imaging::cDIBSection& ziel);
 
 // The section as a JPEG stream with the quality (1 to 100) and 4:2:0 subsampling; nullopt when the

@@ -1,0 +1,188 @@
+// Decoding JPEG pictures reduced to the size they are shown at.
+#include <turbojpeg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "imaging/Bildladen.h"
+#include "imaging/JpegDatei.h"
+#include "imaging/JpegMassstab.h"
+#include "imaging/Testbilder.h"
+#include "imaging/cDIBSection.h"
+#include "support/TestUmgebung.h"
+
+namespace {
+
+using imaging::cDIBSection;
+
+class JpegVerkleinertTest : public testhilfe::AlbumTest {};
+
+// A smooth picture (top row first, BGR): gradients across and down and a slow wave, the kind of
+// picture a photo is at the scale of a decoding block.
+std::vector<uint8_t> sanftesBild(int w, int h)
+{
+    std::vector<uint8_t> p(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* q = &p[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3];
+            q[0] = static_cast<uint8_t>(40 + 170 * x / w);
+            q[1] = static_cast<uint8_t>(40 + 170 * y / h);
+            q[2] = static_cast<uint8_t>(std::lround(128 + 60 * std::sin(6.0 * (x + y) / (w + h))));
+        }
+    return p;
+}
+
+// Writes pixels of the given TurboJPEG format as a JPEG; with `exif` an EXIF block turning the
+// picture a quarter (orientation 6) follows the start marker.
+void schreibeAlsJpeg(const std::string& pfad, const std::vector<uint8_t>& pixel, int w, int h, int format,
+                     int unterabtastung, bool exif = false)
+{
+    tjhandle tj = tjInitCompress();
+    unsigned char* jpeg = nullptr;
+    unsigned long laenge = 0;
+    ASSERT_EQ(tjCompress2(tj, pixel.data(), w, 0, h, format, &jpeg, &laenge, unterabtastung, 90, 0), 0)
+        << tjGetErrorStr2(tj);
+    std::vector<uint8_t> datei(jpeg, jpeg + laenge);
+    tjFree(jpeg);
+    tjDestroy(tj);
+    if (exif) {
+        const std::vector<uint8_t> block = {0xFF, 0xE1, 0x00, 0x22, 'E', 'x', 'i', 'f', 0, 0,  // APP1, 34 bytes
+                                            'I',  'I',  42,   0,    8,   0,   0,   0,            // TIFF header
+                                            1,    0,                                           // one entry
+                                            0x12, 0x01, 3,    0,    1,   0,   0,   0,   6, 0, 0, 0,  // orientation 6
+                                            0,    0,    0,    0};                                    // no next IFD
+        datei.insert(datei.begin() + 2, block.begin(), block.end());
+    }
+    testhilfe::SchreibeBytes(pfad, datei);
+}
+
+// The section stretched onto a canvas of w × h, as a page draws it.
+void strecke(const cDIBSection& quelle, cDIBSection& ziel, int w, int h)
+{
+    ASSERT_TRUE(ziel.Create(w, h));
+    quelle.StretchPicture(ziel.hdc(), 0, 0, w, h, 0, 0, quelle.Width(), quelle.Height());
+}
+
+int groessterUnterschied(const cDIBSection& a, const cDIBSection& b)
+{
+    int groesster = 0;
+    for (int y = 0; y < a.Height(); ++y) {
+        const uint8_t* za = a.m_lPtr() + static_cast<size_t>(y) * static_cast<size_t>(a.BytesPerScanLine());
+        const uint8_t* zb = b.m_lPtr() + static_cast<size_t>(y) * static_cast<size_t>(b.BytesPerScanLine());
+        for (int i = 0; i < 3 * a.Width(); ++i)
+            groesster = std::max(groesster, std::abs(int{za[i]} - int{zb[i]}));
+    }
+    return groesster;
+}
+
+bool gleicheBytes(const cDIBSection& a, const cDIBSection& b)
+{
+    const size_t n = static_cast<size_t>(a.Height()) * static_cast<size_t>(a.BytesPerScanLine());
+    return a.Width() == b.Width() && a.Height() == b.Height() && std::equal(a.m_lPtr(), a.m_lPtr() + n, b.m_lPtr());
+}
+
+TEST(JpegTeiler, GroessteVerkleinerungDieDieAnzeigegroesseHaelt)
+{
+    struct Fall {
+        int32_t breite, hoehe, minBreite, minHoehe, teiler;
+    };
+    const Fall faelle[] = {
+        {1632, 1224, 160, 120, 8},    // a page picture of a 2-megapixel photo
+        {1632, 1224, 204, 153, 8},    // exactly an eighth
+        {1632, 1224, 205, 120, 4},    // one column more than an eighth gives
+        {1632, 1224, 160, 154, 4},    // one row more
+        {1632, 1224, 409, 306, 2},    // a quarter gives 408 columns
+        {1632, 1224, 817, 10, 1},     // more than half the width
+        {1632, 1224, 1632, 1224, 1},  // shown at its size
+        {1632, 1224, 3000, 2000, 1},  // shown enlarged
+        {1601, 1201, 201, 151, 8},    // a reduced decode rounds up
+        {100, 2000, 50, 50, 2},       // the narrow side decides
+        {7, 7, 1, 1, 8},              // a tiny picture down to one pixel
+        {0, 0, 10, 10, 1},            // no picture
+        {100, 100, 0, 0, 1},          // no display size
+        {100, 100, -5, 10, 1},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(imaging::JpegTeiler(f.breite, f.hoehe, f.minBreite, f.minHoehe), f.teiler)
+            << f.breite << "x" << f.hoehe << " shown at " << f.minBreite << "x" << f.minHoehe;
+}
+
+TEST_F(JpegVerkleinertTest, VerkleinertGezeichnetWieVollGezeichnet)
+{
+    schreibeAlsJpeg(pfad("foto.jpg"), sanftesBild(1600, 1200), 1600, 1200, TJPF_BGR, TJSAMP_420);
+    cDIBSection voll;
+    ASSERT_TRUE(imaging::LoadJPG(voll, pfad("foto.jpg")));
+    struct Anzeige {
+        int w, h, breiteDekodiert, hoeheDekodiert;
+    };
+    for (const Anzeige a : {Anzeige{160, 120, 200, 150}, Anzeige{300, 200, 400, 300}, Anzeige{700, 600, 800, 600}}) {
+        cDIBSection klein;
+        ASSERT_TRUE(imaging::LoadJPGVerkleinert(klein, pfad("foto.jpg"), a.w, a.h));
+        EXPECT_EQ(klein.Width(), a.breiteDekodiert);
+        EXPECT_EQ(klein.Height(), a.hoeheDekodiert);
+        cDIBSection ausKlein, ausVoll;
+        strecke(klein, ausKlein, a.w, a.h);
+        strecke(voll, ausVoll, a.w, a.h);
+        EXPECT_LE(groessterUnterschied(ausKlein, ausVoll), 6)
+            << a.w << "x" << a.h;
+    }
+}
+
+TEST_F(JpegVerkleinertTest, InVollerGroesseGezeigtBleibtJedesByteGleich)
+{
+    schreibeAlsJpeg(pfad("foto.jpg"), sanftesBild(333, 250), 333, 250, TJPF_BGR, TJSAMP_420);
+    cDIBSection voll;
+    ASSERT_TRUE(imaging::LoadJPG(voll, pfad("foto.jpg")));
+    for (const auto& [w, h] : {std::pair{333, 250}, std::pair{333, 126}, std::pair{1000, 1000}}) {
+        cDIBSection gleich;
+        ASSERT_TRUE(imaging::LoadJPGVerkleinert(gleich, pfad("foto.jpg"), w, h));
+        EXPECT_TRUE(gleicheBytes(gleich, voll)) << w << "x" << h;
+    }
+}
+
+TEST_F(JpegVerkleinertTest, GrauUndExifGedrehtLadenVerkleinert)
+{
+    std::vector<uint8_t> grau(400 * 300);
+    for (size_t i = 0; i < grau.size(); ++i)
+        grau[i] = static_cast<uint8_t>(40 + (i % 400) / 3);
+    schreibeAlsJpeg(pfad("grau.jpg"), grau, 400, 300, TJPF_GRAY, TJSAMP_GRAY);
+    cDIBSection dib;
+    ASSERT_TRUE(imaging::LoadJPGVerkleinert(dib, pfad("grau.jpg"), 100, 75));
+    ASSERT_EQ(dib.Width(), 100);
+    ASSERT_EQ(dib.Height(), 75);
+    const uint8_t* zeile = dib.m_lPtr() + 30 * dib.BytesPerScanLine();
+    for (int x = 0; x < 100; ++x) {
+        EXPECT_EQ(zeile[3 * x], zeile[3 * x + 1]);
+        EXPECT_EQ(zeile[3 * x], zeile[3 * x + 2]);
+    }
+
+    // The orientation tag is the viewer's business: the stored pixels load, as without the tag.
+    const std::vector<uint8_t> farbig = sanftesBild(400, 300);
+    schreibeAlsJpeg(pfad("ohne.jpg"), farbig, 400, 300, TJPF_BGR, TJSAMP_422);
+    schreibeAlsJpeg(pfad("exif.jpg"), farbig, 400, 300, TJPF_BGR, TJSAMP_422, true);
+    cDIBSection ohne, exif;
+    ASSERT_TRUE(imaging::LoadJPGVerkleinert(ohne, pfad("ohne.jpg"), 100, 75));
+    ASSERT_TRUE(imaging::LoadJPGVerkleinert(exif, pfad("exif.jpg"), 100, 75));
+    EXPECT_TRUE(gleicheBytes(exif, ohne));
+}
+
+TEST_F(JpegVerkleinertTest, CmykBleibtDemBildladerUeberlassen)
+{
+    std::vector<uint8_t> cmyk(240 * 160 * 4);
+    for (size_t i = 0; i < cmyk.size(); ++i)
+        cmyk[i] = static_cast<uint8_t>(i % 4 == 3 ? 255 : 100 + i % 4 * 40);
+    schreibeAlsJpeg(pfad("cmyk.jpg"), cmyk, 240, 160, TJPF_CMYK, TJSAMP_444);
+    cDIBSection dib;
+    EXPECT_FALSE(imaging::LoadJPG(dib, pfad("cmyk.jpg")));
+    EXPECT_FALSE(imaging::LoadJPGVerkleinert(dib, pfad("cmyk.jpg"), 60, 40));
+    // The page draws the picture from the general loader instead.
+    const platform::PicturePtr bild = imaging::LadeBildDatei(pfad("cmyk.jpg"));
+    ASSERT_TRUE(bild);
+    dib.CreateFromPicture(bild);
+    EXPECT_EQ(dib.Width(), 240);
+    EXPECT_EQ(dib.Height(), 160);
+}
+
+}  // namespace
