@@ -505,6 +505,12 @@ Uebernahmefolgen Optionsmodell::cmdOK_Click()
     if (flag("chkGridShow") != o.RasterZeigen) {
         o.RasterZeigen = flag("chkGridShow");
         folgen.rasterGeaendert = true;
+        // Every open page draws itself anew, with or without the grid.
+        for (int32_t n = 1; n <= a.Seitenanzahl && n < static_cast<int32_t>(a.Seitenliste.size()); ++n) {
+            const int16_t slot = a.Seitenliste[n].Slot;
+            if (slot > 0 && slot < static_cast<int16_t>(k.SeitenFenster.size()) && k.SeitenFenster[slot])
+                k.SeitenFenster[slot]->NeuZeichnen();
+        }
     }
     o.RasterBenutzen = flag("chkGridUse");
     zahl("txtGridBreite", o.RasterBreite);

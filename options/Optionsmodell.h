@@ -30,7 +30,7 @@ struct Vorschau {
 
 // What an apply leaves to the windows around the dialog.
 struct Uebernahmefolgen {
-    bool rasterGeaendert = false;  // the grid display changed: every open page is to be redrawn
+    bool rasterGeaendert = false;  // the grid display changed (the open pages were redrawn)
 };
 
 enum class Steuerungsart { Keine, Haken, Wahl, Text, Beschriftung };
@@ -68,8 +68,9 @@ public:
     void cmdUeberschriftFont_Click(int i);
     void PicFontColor_Click(int i);
 
-    // Apply: writes every control into the album, its text styles and the program options, sets
-    // the captions anew and disables the apply button. The album counts as changed.
+    // Apply: writes every control into the album, its text styles and the program options, redraws
+    // the open pages when the grid display changed, sets the captions anew and disables the apply
+    // button. The album counts as changed.
     Uebernahmefolgen cmdOK_Click();
     // The captions for the current language; any other word than "deutsch" or "englisch" keeps
     // every caption as it is.

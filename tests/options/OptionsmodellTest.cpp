@@ -5,6 +5,7 @@
 
 #include "album/Dialoge.h"
 #include "album/Kern.h"
+#include "album/KopflosesSeitenfenster.h"
 #include "options/Optionsbaum.h"
 #include "options/Optionsmodell.h"
 #include "support/SkriptDialoge.h"
@@ -217,6 +218,26 @@ TEST_F(OptionsmodellTest, ApplyConvertsTheControls)
     EXPECT_EQ(album::kern().ProgrammOptionen.Sprache, "englisch");
     EXPECT_EQ(m.Titel(), "Brisora options");
     EXPECT_EQ(m.Beschriftung("cmdOK"), "Apply");
+}
+
+TEST_F(OptionsmodellTest, OnlyAChangedGridDisplayRedrawsTheOpenPages)
+{
+    auto& k = album::kern();
+    auto seite = std::make_shared<album::KopflosesSeitenFenster>(1);
+    k.SeitenFenster.push_back(seite);
+    k.SeitenStatus.emplace_back();
+    k.SeitenDaten.emplace_back();
+    k.AlbumDaten.Seitenliste.push_back({"Seite 1", "", "", 1});
+    k.AlbumDaten.Seitenliste.push_back({"Seite 2", "", "", 0});  // not open
+    k.AlbumDaten.Seitenanzahl = 2;
+
+    Optionsmodell& m = geladen();
+    m.cmdOK_Click();
+    EXPECT_EQ(seite->NeuZeichnungen(), 0);
+    m.Klick("lblGridShow");
+    EXPECT_TRUE(m.cmdOK_Click().rasterGeaendert);
+    EXPECT_EQ(seite->NeuZeichnungen(), 1);
+    EXPECT_EQ(k.ProgrammOptionen.RasterZeigen, album::kWahr);
 }
 
 TEST_F(OptionsmodellTest, RelativeReferenceBoxAlwaysClearsTheFullViewBox)
