@@ -1,6 +1,7 @@
 #include "app/ui/Programmstart.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QSettings>
 
 #include "album/Albumoperationen.h"
@@ -11,6 +12,7 @@
 #include "app/ui/frmAbout.h"
 #include "app/ui/frmMDI.h"
 #include "app/ui/frmSplash.h"
+#include "options/Optionsfenster.h"
 
 namespace ui {
 
@@ -25,6 +27,43 @@ public:
     Lauf Groessenaenderung(const std::string&, bool) override { return Lauf::Fehlt; }
 };
 
+// One options window at a time: showing it again while it is open only switches its panel.
+void ZeigeOptionsfenster(const std::string& panel, bool modal)
+{
+    static QPointer<options::Optionsfenster> offen;
+    frmMDI* haupt = frmMDI::Instanz();
+    if (!offen) {
+        std::vector<std::string> schriften;
+        if (haupt)
+            for (int i = 0; i < haupt->CmbFonts()->count(); ++i)
+                schriften.push_back(haupt->CmbFonts()->itemText(i).toStdString());
+        offen = new options::Optionsfenster(std::move(schriften), haupt);
+        offen->setAttribute(Qt::WA_DeleteOnClose);
+        offen->nachUebernahme = [](const options::Uebernahmefolgen&) {
+            if (frmMDI* h = frmMDI::Instanz()) {
+                h->Sprachumschaltung();
+                h->AktualisiereAlbumExplorer();
+            }
+        };
+        offen->speicherOptimieren = [] {
+            if (frmMDI* h = frmMDI::Instanz())
+                h->lblRAM_Click();
+        };
+    }
+    if (!panel.empty()) {
+        offen->modell().ZeigeNurPanel(panel);
+        offen->Aktualisiere();
+    }
+    // A window already open without modality stays so: it is brought to the front.
+    if (modal && !offen->isVisible()) {
+        offen->exec();
+        return;
+    }
+    offen->show();
+    offen->raise();
+    offen->activateWindow();
+}
+
 HauptfensterDienste ProgrammDienste()
 {
     HauptfensterDienste d = GrundDienste();
@@ -38,6 +77,7 @@ HauptfensterDienste ProgrammDienste()
     d.NeueSeite = [](const std::string& name) { return album::haken().NeueSeite(name); };
     d.FrageUngespeichert = [] { return album::FrageUngespeichert(); };
     d.Farbe = [](int32_t start) { return album::dialogdienst().Farbe(start); };
+    d.ZeigeOptionen = ZeigeOptionsfenster;
     d.ZeigeInfo = [] {
         frmAbout info(frmMDI::Instanz());
         info.exec();

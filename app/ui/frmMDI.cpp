@@ -80,6 +80,7 @@ HauptfensterDienste GrundDienste()
     d.SetzePlaymode = [](bool) {};
     d.Farbe = [](int32_t) { return std::optional<int32_t>(); };
     d.ZeigeInfo = [fehlt] { fehlt("Info"); };
+    d.ZeigeOptionen = [fehlt](const std::string&, bool) { fehlt(album::Text("Optionen", "Options")); };
     return d;
 }
 

@@ -58,6 +58,8 @@ struct HauptfensterDienste {
     std::function<void(bool an)> SetzePlaymode;
     std::function<std::optional<int32_t>(int32_t start)> Farbe;  // nothing when cancelled
     std::function<void()> ZeigeInfo;                             // the about box, modal
+    // The options window, at one panel ("picVorlagen", "picSprache") or "" for the panel it shows.
+    std::function<void(const std::string& panel, bool modal)> ZeigeOptionen;
     // A window this version does not have yet.
     std::function<void(const std::string& was)> NochNichtEnthalten;
 };

@@ -67,9 +67,12 @@ void frmMDI::baueMenues()
     verbinde("mnuFOpen", &frmMDI::mnuFOpen_Click);
     verbinde("mnuAlbumExplorer", &frmMDI::mnuAlbumExplorer_Click);
     verbinde("mnuInfo", &frmMDI::mnuInfo_Click);
+    verbinde("mnuOptionen", [this] { mDienste.ZeigeOptionen("", false); });
+    verbinde("mnuVorlagen", [this] { mDienste.ZeigeOptionen("picVorlagen", false); });
+    verbinde("mnuLanguage", [this] { mDienste.ZeigeOptionen("picSprache", false); });
     // Windows of later parts of the program.
     for (const char* name : {"mnuWerkzeug", "mnuBrisoraExplorer", "mnuWizzard", "mnuGenerieren", "mnuHTMLGenerieren",
-                             "mnuHtmlAlbumForMail", "mnuVorlagen", "mnuOptionen", "Hilfe", "mnuLanguage"}) {
+                             "mnuHtmlAlbumForMail", "Hilfe"}) {
         connect(mMenues.at(QString::fromUtf8(name)), &QAction::triggered, this, [this, name] { fehlt(name); });
     }
 }
