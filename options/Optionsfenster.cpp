@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -326,6 +327,15 @@ void Optionsfenster::cmdTotalOK_Click()
 }
 
 void Optionsfenster::cmdAbbrechen_Click() { close(); }
+
+void Optionsfenster::keyPressEvent(QKeyEvent* ereignis)
+{
+    if (ereignis->key() == Qt::Key_Escape) {
+        ereignis->accept();
+        return;
+    }
+    QDialog::keyPressEvent(ereignis);
+}
 
 void Optionsfenster::cmdSpeicherOptimieren_Click()
 {

@@ -12,6 +12,7 @@
 
 #include "options/Optionsmodell.h"
 
+class QKeyEvent;
 class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
@@ -38,6 +39,10 @@ public:
     void cmdTotalOK_Click();
     void cmdAbbrechen_Click();
     void cmdSpeicherOptimieren_Click();
+
+protected:
+    // Escape closes nothing: only the buttons and the close box end the dialog.
+    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     QWidget* BauePanel(const std::vector<std::vector<std::string>>& zeilen);

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -59,6 +60,11 @@ TEST_F(OptionsfensterTest, ShowsTheModelAndForwardsActions)
     gitter->click();
     EXPECT_EQ(f.modell().Wert("chkGridShow"), 1);
     EXPECT_TRUE(finde<QPushButton>(f, "cmdOK")->isEnabled());
+
+    f.show();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&f, &escape);
+    EXPECT_TRUE(f.isVisible());
 
     finde<QPushButton>(f, "cmdOK")->click();
     EXPECT_EQ(album::kern().ProgrammOptionen.RasterZeigen, album::kWahr);
