@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QSettings>
 
@@ -23,6 +24,7 @@
 #include "export/Suchdatei.h"
 #include "export/ui/FrmHTMLGenerator.h"
 #include "export/ui/frmAuswahl.h"
+#include "options/Optionsfenster.h"
 #include "tools/explorer/ui/FrmBildviewer.h"
 
 namespace ui {
@@ -67,6 +69,43 @@ webexport::Exportdienste ExportDienste()
     return d;
 }
 
+// One options window at a time: showing it again while it is open only switches its panel.
+void ZeigeOptionsfenster(const std::string& panel, bool modal)
+{
+    static QPointer<options::Optionsfenster> offen;
+    frmMDI* haupt = frmMDI::Instanz();
+    if (!offen) {
+        std::vector<std::string> schriften;
+        if (haupt)
+            for (int i = 0; i < haupt->CmbFonts()->count(); ++i)
+                schriften.push_back(haupt->CmbFonts()->itemText(i).toStdString());
+        offen = new options::Optionsfenster(std::move(schriften), haupt);
+        offen->setAttribute(Qt::WA_DeleteOnClose);
+        offen->nachUebernahme = [](const options::Uebernahmefolgen&) {
+            if (frmMDI* h = frmMDI::Instanz()) {
+                h->Sprachumschaltung();
+                h->AktualisiereAlbumExplorer();
+            }
+        };
+        offen->speicherOptimieren = [] {
+            if (frmMDI* h = frmMDI::Instanz())
+                h->lblRAM_Click();
+        };
+    }
+    if (!panel.empty()) {
+        offen->modell().ZeigeNurPanel(panel);
+        offen->Aktualisiere();
+    }
+    // A window already open without modality stays so: it is brought to the front.
+    if (modal && !offen->isVisible()) {
+        offen->exec();
+        return;
+    }
+    offen->show();
+    offen->raise();
+    offen->activateWindow();
+}
+
 HauptfensterDienste ProgrammDienste()
 {
     HauptfensterDienste d = GrundDienste();
@@ -81,6 +120,7 @@ HauptfensterDienste ProgrammDienste()
     d.FrageUngespeichert = [] { return album::FrageUngespeichert(); };
     d.Farbe = [](int32_t start) { return album::dialogdienst().Farbe(start); };
     d.Explorer = [] { explorer::FrmBildviewer::Instanz().ZeigeModal(); };
+    d.ZeigeOptionen = ZeigeOptionsfenster;
     d.ZeigeInfo = [] {
         frmAbout info(frmMDI::Instanz());
         info.exec();

@@ -255,7 +255,7 @@ void frmMDI::AlbumExplorer_DblClick()
     if (index < 2)
         return;
     if (schluessel == "Allgemein") {
-        mDienste.NochNichtEnthalten(album::Text("Optionen", "Options"));
+        mDienste.ZeigeOptionen("", true);
         return;
     }
     CheckExplorerMenu();

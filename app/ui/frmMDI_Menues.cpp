@@ -70,9 +70,11 @@ void frmMDI::baueMenues()
     verbinde("mnuBrisoraExplorer", &frmMDI::mnuBrisoraExplorer_Click);
     verbinde("mnuHTMLGenerieren", &frmMDI::mnuHTMLGenerieren_Click);
     verbinde("mnuHtmlAlbumForMail", &frmMDI::mnuHtmlAlbumForMail_Click);
+    verbinde("mnuOptionen", [this] { mDienste.ZeigeOptionen("", false); });
+    verbinde("mnuVorlagen", [this] { mDienste.ZeigeOptionen("picVorlagen", false); });
+    verbinde("mnuLanguage", [this] { mDienste.ZeigeOptionen("picSprache", false); });
     // Windows of later parts of the program.
-    for (const char* name : {"mnuWerkzeug", "mnuWizzard", "mnuGenerieren", "mnuVorlagen", "mnuOptionen", "Hilfe",
-                             "mnuLanguage"}) {
+    for (const char* name : {"mnuWerkzeug", "mnuWizzard", "mnuGenerieren", "Hilfe"}) {
         connect(mMenues.at(QString::fromUtf8(name)), &QAction::triggered, this, [this, name] { fehlt(name); });
     }
 }

@@ -320,3 +320,17 @@ TEST_F(HauptfensterTest, StartfensterTickFuerTick)
     EXPECT_EQ(splash.Ablauf().Zaehler(), 4);
     ::unsetenv("XDG_DATA_HOME");
 }
+
+TEST_F(HauptfensterTest, OptionenAusMenuesUndExplorer)
+{
+    dienste.ZeigeOptionen = [this](const std::string& panel, bool modal) {
+        protokoll.push_back("optionen " + panel + (modal ? " modal" : ""));
+    };
+    ui::frmMDI& f = lade();
+    for (const char* menue : {"mnuOptionen", "mnuVorlagen", "mnuLanguage"})
+        f.Menue(menue)->trigger();
+    f.WaehleExplorerKnoten(4);  // "Allgemein"
+    f.AlbumExplorer_DblClick();
+    EXPECT_EQ(protokoll, (std::vector<std::string>{"optionen ", "optionen picVorlagen", "optionen picSprache",
+                                                   "optionen  modal"}));
+}

@@ -1,0 +1,534 @@
+#include "options/Optionsmodell.h"
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+
+#include "album/Dialoge.h"
+#include "album/Eingabe.h"
+#include "album/Kern.h"
+#include "options/Beschriftungen.h"
+#include "options/Optionsbaum.h"
+#include "options/Zahlenfelder.h"
+#include "platform/Zahlen.h"
+
+namespace options {
+
+namespace {
+
+using album::Flag;
+
+const std::set<std::string>& HakenNamen()
+{
+    static const std::set<std::string> namen{
+        "chkNurDateienOhneRelBezug", "chkVollbildImNeuemFenster", "chkHTMLverkleinern",
+        "chkLinkAufVerkleinertesBildHTML", "chkStandardMailoeffnen", "ChkFett(0)", "ChkFett(1)", "ChkKursiv(0)",
+        "ChkKursiv(1)", "chkUnterstrichen(0)", "chkUnterstrichen(1)", "ChkLinkformatAktiv", "chkOriginalgroesse",
+        "chkSeitenverhaeltnis", "chkBildereinfuegenNameunten", "chkLadenVerkleinert", "chkLiveMove", "chkGridShow",
+        "chkGridUse", "chkMemoryBeimStart", "chkStartFensterNichtMehr"};
+    return namen;
+}
+
+const std::vector<std::vector<std::string>>& Wahlgruppen()
+{
+    static const std::vector<std::vector<std::string>> gruppen{
+        {"optBilderEinfuegenInReihen", "optBilderEinfuegenMaxBreite", "optBilderEinfuegenWieAnsicht"},
+        {"optLaguageGerman", "optLanguageEnglish"}};
+    return gruppen;
+}
+
+const std::vector<std::string>* GruppeVon(const std::string& name)
+{
+    for (const auto& g : Wahlgruppen())
+        if (std::find(g.begin(), g.end(), name) != g.end())
+            return &g;
+    return nullptr;
+}
+
+// Labels and pictures that stand for an option: a click on them changes that option.
+const std::map<std::string, std::string>& Stellvertreter()
+{
+    static const std::map<std::string, std::string> tabelle{
+        {"lblNameunten", "chkBildereinfuegenNameunten"},
+        {"lblGridShow", "chkGridShow"},
+        {"lblGridUse", "chkGridUse"},
+        {"lblStartfenster", "chkStartFensterNichtMehr"},
+        {"lblSpeicherBeimStartOptimieren", "chkMemoryBeimStart"},
+        {"lblBildKlein", "chkLadenVerkleinert"},
+        {"lblLiveMove", "chkLiveMove"},
+        {"LblOriginalgroesse", "chkOriginalgroesse"},
+        {"LblSeitenverhaeltnis", "chkSeitenverhaeltnis"},
+        {"lblStandardMail", "chkStandardMailoeffnen"},
+        {"lblVollimFen", "chkVollbildImNeuemFenster"},
+        {"lblrelBez", "chkNurDateienOhneRelBezug"},
+        {"lblBilderVerkleinern", "chkHTMLverkleinern"},
+        {"Label50", "chkLinkAufVerkleinertesBildHTML"},
+        {"Label60", "ChkLinkformatAktiv"},
+        {"lblFett(0)", "ChkFett(0)"},
+        {"lblFett(1)", "ChkFett(1)"},
+        {"Label59(0)", "ChkKursiv(0)"},
+        {"Label59(1)", "ChkKursiv(1)"},
+        {"lblUnterstrichen(0)", "chkUnterstrichen(0)"},
+        {"lblUnterstrichen(1)", "chkUnterstrichen(1)"},
+        {"lblSpalten", "optBilderEinfuegenInReihen"},
+        {"lblBreiteMax", "optBilderEinfuegenMaxBreite"},
+        {"lblWieAnsicht", "optBilderEinfuegenWieAnsicht"},
+        {"lblDeutsch", "optLaguageGerman"},
+        {"Image1", "optLaguageGerman"},
+        {"lblEnglisch", "optLanguageEnglish"},
+        {"Image2", "optLanguageEnglish"},
+    };
+    return tabelle;
+}
+
+const std::set<std::string>& TextNamen()
+{
+    static const std::set<std::string> namen = [] {
+        std::set<std::string> n{"txtRelPfad", "txtHTMLMailDateiIgnorEnd"};
+        for (const Zahlenfeld& f : Zahlenfelder())
+            n.insert(f.name);
+        return n;
+    }();
+    return namen;
+}
+
+// An element of a control group: "ChkFett(1)" gives "ChkFett" and 1; a plain name gives -1.
+std::pair<std::string, int> Element(const std::string& name)
+{
+    if (name.size() > 3 && name.back() == ')' && name[name.size() - 3] == '(')
+        return {name.substr(0, name.size() - 3), name[name.size() - 2] - '0'};
+    return {name, -1};
+}
+
+Flag AlsFlag(bool wert) { return wert ? album::kWahr : album::kFalsch; }
+
+std::string Dezimal(int32_t wert) { return std::to_string(wert); }
+
+// A box holding digits with at most a leading minus: its value, saturated; nothing for "-" or "".
+std::optional<int32_t> GanzeZahl(const std::string& text, int32_t bisher)
+{
+    int64_t wert = 0;
+    const char* anfang = text.data();
+    const char* ende = text.data() + text.size();
+    auto [p, fehler] = std::from_chars(anfang, ende, wert);
+    if (fehler == std::errc::result_out_of_range)
+        return text.starts_with('-') ? INT32_MIN : INT32_MAX;
+    if (fehler != std::errc() || p != ende)
+        return bisher;
+    return platform::Saettige32(wert);
+}
+
+}  // namespace
+
+const std::array<const char*, 16>& Optionsmodell::Schriftgroessen()
+{
+    static const std::array<const char*, 16> groessen{"8",  "9",  "10", "11", "12", "14", "16", "18",
+                                                      "20", "22", "24", "26", "28", "36", "48", "72"};
+    return groessen;
+}
+
+void Optionsmodell::Form_Load()
+{
+    mKnotentexte.clear();
+    for (const Optionsknoten& k : Optionsknoten22())
+        mKnotentexte.emplace_back(k.gebaut);
+    mWerte["optBilderEinfuegenWieAnsicht"] = 1;
+    mPanel = "picBezug";
+    Sprachumschaltung();
+}
+
+void Optionsmodell::noPic() { mPanel.clear(); }
+
+void Optionsmodell::TreeView1_Click(const std::string& schluessel)
+{
+    noPic();
+    mPanel = PanelZuSchluessel(schluessel);
+}
+
+void Optionsmodell::ZeigeNurPanel(const std::string& panel)
+{
+    noPic();
+    mPanel = panel;
+}
+
+Steuerungsart Optionsmodell::Art(const std::string& name) const
+{
+    if (HakenNamen().contains(name))
+        return Steuerungsart::Haken;
+    if (GruppeVon(name))
+        return Steuerungsart::Wahl;
+    if (TextNamen().contains(name))
+        return Steuerungsart::Text;
+    if (Stellvertreter().contains(name))
+        return Steuerungsart::Beschriftung;
+    return Steuerungsart::Keine;
+}
+
+int Optionsmodell::Wert(const std::string& name) const
+{
+    auto it = mWerte.find(name);
+    return it == mWerte.end() ? 0 : it->second;
+}
+
+const std::string& Optionsmodell::Text(const std::string& name) const
+{
+    static const std::string leer;
+    auto it = mTexte.find(name);
+    return it == mTexte.end() ? leer : it->second;
+}
+
+std::string Optionsmodell::Beschriftung(const std::string& name) const
+{
+    auto it = mBeschriftungen.find(name);
+    if (it != mBeschriftungen.end())
+        return it->second;
+    // Before any caption set ran, a control shows its German layout text.
+    for (const options::Beschriftung& b : Beschriftungen())
+        if (name == b.steuerung)
+            return b.deutsch;
+    return {};
+}
+
+bool Optionsmodell::Aktiv(const std::string& name) const
+{
+    if (name == "chkLinkAufVerkleinertesBildHTML" || name == "txtHTMLjpegQualitaet")
+        return Haken("chkHTMLverkleinern");
+    if (name == "txtRelPfad" || name == "Label3" || name == "cmdPfadsuchen" || name == "chkVollbildImNeuemFenster")
+        return Haken("chkNurDateienOhneRelBezug");
+    if (name == "txtBildereinfuegenBildBreite" || name == "txtBildereinfuegenBildHoehe")
+        return !Haken("chkOriginalgroesse");
+    if (name == "txtBildereinfuegenMaxBreite")
+        return Haken("optBilderEinfuegenMaxBreite");
+    if (name == "txtBildereinfuegenReihen")
+        return Haken("optBilderEinfuegenInReihen");
+    if (name == "cmdOK")
+        return mOKAktiv;
+    return true;
+}
+
+void Optionsmodell::Klick(const std::string& name)
+{
+    switch (Art(name)) {
+    case Steuerungsart::Haken:
+        SetzeWert(name, 1 - Wert(name));
+        break;
+    case Steuerungsart::Wahl:
+        SetzeWert(name, 1);
+        break;
+    case Steuerungsart::Beschriftung: {
+        // A label flips its option: a check box toggles, an option button takes the negation of
+        // its value, so the selected one is cleared and leaves its group with none selected.
+        const std::string& ziel = Stellvertreter().at(name);
+        SetzeWert(ziel, Art(ziel) == Steuerungsart::Haken ? 1 - Wert(ziel) : !Wert(ziel));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Optionsmodell::SetzeWert(const std::string& name, int wert)
+{
+    if (Wert(name) == wert)
+        return;
+    mWerte[name] = wert;
+    if (const auto* gruppe = GruppeVon(name)) {
+        // A selected button clears the rest of its group; only becoming selected runs its handler.
+        if (!wert)
+            return;
+        for (const std::string& anderer : *gruppe)
+            if (anderer != name)
+                mWerte[anderer] = 0;
+    }
+    Handler(name);
+}
+
+void Optionsmodell::Handler(const std::string& name)
+{
+    const auto [gruppe, i] = Element(name);
+    if (gruppe == "ChkFett" || gruppe == "ChkKursiv" || gruppe == "chkUnterstrichen") {
+        StilKlick(gruppe, i);
+        return;
+    }
+    if (name == "ChkLinkformatAktiv")
+        mSchriftenKopie.LinkformatAktiv = AlsFlag(Haken(name));
+    if (name == "chkNurDateienOhneRelBezug")
+        SetzeWert("chkVollbildImNeuemFenster", 0);
+    mOKAktiv = true;
+}
+
+void Optionsmodell::StilKlick(const std::string& gruppe, int i)
+{
+    Vorschau& v = mVorschau.at(i);
+    const bool an = Haken(gruppe + "(" + std::to_string(i) + ")");
+    album::tSchrift& stil = Stil(i);
+    if (gruppe == "ChkFett")
+        stil.Fett = AlsFlag(v.fett = an);
+    else if (gruppe == "ChkKursiv")
+        stil.Kursiv = AlsFlag(v.kursiv = an);
+    else
+        stil.Unterstrichen = AlsFlag(v.unterstrichen = an);
+    if (!mFuellungLaeuft)
+        mOKAktiv = true;
+}
+
+void Optionsmodell::Change(const std::string& name, const std::string& text)
+{
+    if (Art(name) != Steuerungsart::Text)
+        return;
+    SetzeText(name, text);
+}
+
+void Optionsmodell::SetzeText(const std::string& name, const std::string& text)
+{
+    mTexte[name] = text;
+    // The folder box has no change handler: changing it does not enable the apply button.
+    if (name == "txtRelPfad")
+        return;
+    if (const Zahlenfeld* feld = FindeZahlenfeld(name))
+        mTexte[name] = album::PruefeZahlEingabe(text, feld->min, feld->max, true);
+    mOKAktiv = true;
+}
+
+bool Optionsmodell::WaehleSchrift(int i, const std::string& schriftart)
+{
+    const auto& liste = mSchriftliste.at(i);
+    if (std::find(liste.begin(), liste.end(), schriftart) == liste.end())
+        return false;
+    if (mSchriftWahl[i] != schriftart) {
+        mSchriftWahl[i] = schriftart;
+        CmbFonts_Click(i);
+    }
+    return true;
+}
+
+bool Optionsmodell::WaehleGroesse(int i, const std::string& groesse)
+{
+    const auto& liste = Schriftgroessen();
+    if (std::find(liste.begin(), liste.end(), groesse) == liste.end())
+        return false;
+    if (mGroesseWahl.at(i) != groesse) {
+        mGroesseWahl[i] = groesse;
+        CmbFontSize_Click(i);
+    }
+    return true;
+}
+
+void Optionsmodell::CmbFonts_Click(int i)
+{
+    mVorschau.at(i).schriftart = mSchriftWahl.at(i);
+    Stil(i).Schriftart = mSchriftWahl[i];
+    if (!mFuellungLaeuft)
+        mOKAktiv = true;
+}
+
+void Optionsmodell::CmbFontSize_Click(int i)
+{
+    // Without a selection there is no size to take.
+    if (mGroesseWahl.at(i).empty())
+        return;
+    const double groesse = platform::Val(mGroesseWahl[i]);
+    mVorschau[i].groesse = static_cast<float>(groesse);
+    Stil(i).Groesse = platform::Runde32(groesse);
+    if (!mFuellungLaeuft)
+        mOKAktiv = true;
+}
+
+void Optionsmodell::cmdUeberschriftFont_Click(int i)
+{
+    // Takes effect with the next apply; the row keeps showing the old font until the next opening.
+    album::DialogSchrift(Stil(i));
+}
+
+void Optionsmodell::PicFontColor_Click(int i)
+{
+    album::kern().AlbumDaten.Geaendert = album::kWahr;
+    if (i == 0 || i == 1) {
+        album::tSchrift& stil = Stil(i);
+        album::DialogFarbe(stil.Farbe);
+        mFarben[i] = stil.Farbe;
+        mVorschau[i].farbe = stil.Farbe;
+    } else if (i >= 2 && i <= 4) {
+        album::tSchrift& link = i == 2 ? mSchriftenKopie.LinkNeu
+                                : i == 3 ? mSchriftenKopie.LinkBesucht
+                                         : mSchriftenKopie.LinkAktiv;
+        mFarben[i] = album::DialogFarbe(link.Farbe);
+    } else {
+        album::DialogFarbe(mFarben.at(i));
+    }
+    mOKAktiv = true;
+}
+
+void Optionsmodell::Timer1_Timer(const std::vector<std::string>& schriftarten)
+{
+    if (mGefuellt)
+        return;
+    mGefuellt = true;
+    mFuellungLaeuft = true;
+    const album::tAlbum& a = album::kern().AlbumDaten;
+    const album::tOptionen& o = album::kern().ProgrammOptionen;
+    mSchriftenKopie = a.Schriften;
+    const auto haken = [this](const char* name, bool an) { SetzeWert(name, an ? 1 : 0); };
+    const auto wahl = [this](const char* name, Flag f) { SetzeWert(name, f ? 1 : 0); };
+
+    haken("chkLiveMove", o.LiveMove);
+    haken("chkLadenVerkleinert", a.LadenVerkleinert);
+    haken("chkBildereinfuegenNameunten", a.EinfuegenNameUnten);
+    wahl("optBilderEinfuegenWieAnsicht", a.EinfuegenWieAnsicht);
+    SetzeText("txtBildereinfuegenAbstandX", Dezimal(a.EinfuegenAbstandX));
+    SetzeText("txtBildereinfuegenAbstandY", Dezimal(a.EinfuegenAbstandY));
+    SetzeText("txtBildereinfuegenBildBreite", Dezimal(a.EinfuegenBildBreite));
+    SetzeText("txtBildereinfuegenBildHoehe", Dezimal(a.EinfuegenBildHoehe));
+    SetzeText("txtBildereinfuegenReihen", Dezimal(a.EinfuegenProReihe));
+    haken("chkOriginalgroesse", a.EinfuegenOriginalgroesse != 0);
+    SetzeText("txtBildereinfuegenMaxBreite", Dezimal(a.EinfuegenMaxBreite));
+    wahl("optBilderEinfuegenInReihen", a.EinfuegenInReihen);
+    wahl("optBilderEinfuegenMaxBreite", a.EinfuegenMaxBreiteAn);
+    haken("chkHTMLverkleinern", a.HTMLVerkleinern);
+    haken("chkLinkAufVerkleinertesBildHTML", a.LinkAufVerkleinertesBild);
+    SetzeText("txtHTMLjpegQualitaet", Dezimal(a.HTMLJpegQualitaet));
+    SetzeText("txtHTMLmailJpegQualitaet", Dezimal(a.HTMLMailJpegQualitaet));
+    SetzeText("txtBildindexJpegQualitaet", Dezimal(a.BildIndexJpegQualitaet));
+    haken("chkStandardMailoeffnen", a.StandardMailOeffnen);
+    SetzeText("txtHTMLMailDateiIgnorEnd", a.MailIgnorEndungen);
+    SetzeText("txtHTMLMailDateiIgnorSize", Dezimal(a.MailIgnorGroesse));
+    haken("chkSeitenverhaeltnis", a.Seitenverhaeltnis);
+    haken("chkMemoryBeimStart", o.SpeicherFreigeben);
+    haken("chkStartFensterNichtMehr", o.AssistentNichtZeigen);
+    haken("chkNurDateienOhneRelBezug", a.RelBezugErlaubt);
+    // After the relative-reference box, whose handler clears it: the dialog shows (and an apply
+    // keeps) what the album stores.
+    haken("chkVollbildImNeuemFenster", a.VollbildImNeuenFenster);
+    SetzeText("txtRelPfad", a.RelPfad);
+    SetzeText("txtBildindexBreite", Dezimal(a.BildIndexBreite));
+    SetzeText("txtBildindexHoehe", Dezimal(a.BildIndexHoehe));
+    SetzeText("txtBildIndexSpalten", Dezimal(a.BildIndexSpalten));
+    haken("ChkLinkformatAktiv", mSchriftenKopie.LinkformatAktiv);
+    mFarben[2] = mSchriftenKopie.LinkNeu.Farbe;
+    mFarben[3] = mSchriftenKopie.LinkBesucht.Farbe;
+    mFarben[4] = mSchriftenKopie.LinkAktiv.Farbe;
+    mFarben[5] = a.MenueHintergrund;
+    mFarben[6] = a.MenueText;
+    mFarben[7] = a.MenueHover;
+    haken("chkGridShow", o.RasterZeigen);
+    haken("chkGridUse", o.RasterBenutzen);
+    SetzeText("txtGridBreite", Dezimal(o.RasterBreite));
+    SetzeText("txtGridHoehe", Dezimal(o.RasterHoehe));
+
+    for (int i = 0; i < 2; ++i) {
+        mSchriftliste[i] = schriftarten;
+        WaehleSchrift(i, "Arial");
+        WaehleGroesse(i, "10");
+    }
+    // The selections above wrote into the working copy; start again from the album's styles.
+    mSchriftenKopie = a.Schriften;
+    for (const char* gruppe : {"ChkFett", "ChkKursiv", "chkUnterstrichen"})
+        for (int i = 0; i < 2; ++i) {
+            const album::tSchrift& stil = Stil(i);
+            const Flag f = gruppe[3] == 'F' ? stil.Fett : gruppe[3] == 'K' ? stil.Kursiv : stil.Unterstrichen;
+            SetzeWert(std::string(gruppe) + "(" + std::to_string(i) + ")", f ? 1 : 0);
+        }
+    const std::string schrift0 = mSchriftenKopie.Ueberschrift.Schriftart;
+    const std::string schrift1 = mSchriftenKopie.NormalerText.Schriftart;
+    WaehleSchrift(0, schrift0);
+    WaehleSchrift(1, schrift1);
+    for (int i = 0; i < 2; ++i) {
+        WaehleGroesse(i, Dezimal(Stil(i).Groesse));
+        CmbFontSize_Click(i);
+    }
+    for (int i : {1, 0}) {
+        mFarben[i] = Stil(i).Farbe;
+        mVorschau[i].farbe = Stil(i).Farbe;
+    }
+    if (o.Sprache == "englisch")
+        SetzeWert("optLanguageEnglish", 1);
+    if (o.Sprache == "deutsch")
+        SetzeWert("optLaguageGerman", 1);
+    mFuellungLaeuft = false;
+    mOKAktiv = false;
+}
+
+Uebernahmefolgen Optionsmodell::cmdOK_Click()
+{
+    album::Kern& k = album::kern();
+    album::tAlbum& a = k.AlbumDaten;
+    album::tOptionen& o = k.ProgrammOptionen;
+    if (Haken("optLanguageEnglish") && o.Sprache != "englisch")
+        o.Sprache = "englisch";
+    else if (Haken("optLaguageGerman") && o.Sprache != "deutsch")
+        o.Sprache = "deutsch";
+    mOKAktiv = false;
+    a.Schriften = mSchriftenKopie;
+    a.Geaendert = album::kWahr;
+
+    const auto flag = [this](const char* name) { return AlsFlag(Haken(name)); };
+    const auto zahl = [this](const char* name, int32_t& ziel) {
+        ziel = GanzeZahl(Text(name), ziel).value_or(ziel);
+    };
+    const auto qualitaet = [this](const char* name) { return platform::Runde32(platform::Val(Text(name))); };
+
+    o.LiveMove = flag("chkLiveMove");
+    a.LadenVerkleinert = flag("chkLadenVerkleinert");
+    a.HTMLVerkleinern = flag("chkHTMLverkleinern");
+    a.VollbildImNeuenFenster = flag("chkVollbildImNeuemFenster");
+    a.Seitenverhaeltnis = flag("chkSeitenverhaeltnis");
+    a.LinkAufVerkleinertesBild = flag("chkLinkAufVerkleinertesBildHTML");
+    a.HTMLMailJpegQualitaet = qualitaet("txtHTMLmailJpegQualitaet");
+    a.BildIndexJpegQualitaet = qualitaet("txtBildindexJpegQualitaet");
+    a.HTMLJpegQualitaet = qualitaet("txtHTMLjpegQualitaet");
+    a.StandardMailOeffnen = flag("chkStandardMailoeffnen");
+    a.MailIgnorEndungen = Text("txtHTMLMailDateiIgnorEnd");
+    a.MailIgnorGroesse = qualitaet("txtHTMLMailDateiIgnorSize");
+    a.RelBezugErlaubt = flag("chkNurDateienOhneRelBezug");
+    a.RelPfad = Text("txtRelPfad");
+    zahl("txtBildindexBreite", a.BildIndexBreite);
+    zahl("txtBildindexHoehe", a.BildIndexHoehe);
+    zahl("txtBildIndexSpalten", a.BildIndexSpalten);
+    a.MenueHintergrund = mFarben[5];
+    a.MenueText = mFarben[6];
+    a.MenueHover = mFarben[7];
+    o.SpeicherFreigeben = flag("chkMemoryBeimStart");
+    o.AssistentNichtZeigen = flag("chkStartFensterNichtMehr");
+    a.EinfuegenNameUnten = flag("chkBildereinfuegenNameunten");
+    zahl("txtBildereinfuegenAbstandX", a.EinfuegenAbstandX);
+    zahl("txtBildereinfuegenAbstandY", a.EinfuegenAbstandY);
+    zahl("txtBildereinfuegenBildBreite", a.EinfuegenBildBreite);
+    zahl("txtBildereinfuegenBildHoehe", a.EinfuegenBildHoehe);
+    zahl("txtBildereinfuegenReihen", a.EinfuegenProReihe);
+    a.EinfuegenOriginalgroesse = -Wert("chkOriginalgroesse");
+    zahl("txtBildereinfuegenMaxBreite", a.EinfuegenMaxBreite);
+    a.EinfuegenInReihen = flag("optBilderEinfuegenInReihen");
+    a.EinfuegenMaxBreiteAn = flag("optBilderEinfuegenMaxBreite");
+    a.EinfuegenWieAnsicht = flag("optBilderEinfuegenWieAnsicht");
+
+    Uebernahmefolgen folgen;
+    if (flag("chkGridShow") != o.RasterZeigen) {
+        o.RasterZeigen = flag("chkGridShow");
+        folgen.rasterGeaendert = true;
+        // Every open page draws itself anew, with or without the grid.
+        for (int32_t n = 1; n <= a.Seitenanzahl && n < static_cast<int32_t>(a.Seitenliste.size()); ++n) {
+            const int16_t slot = a.Seitenliste[n].Slot;
+            if (slot > 0 && slot < static_cast<int16_t>(k.SeitenFenster.size()) && k.SeitenFenster[slot])
+                k.SeitenFenster[slot]->NeuZeichnen();
+        }
+    }
+    o.RasterBenutzen = flag("chkGridUse");
+    zahl("txtGridBreite", o.RasterBreite);
+    zahl("txtGridHoehe", o.RasterHoehe);
+    Sprachumschaltung();
+    return folgen;
+}
+
+void Optionsmodell::Sprachumschaltung()
+{
+    const auto satz = BeschriftungssatzFuer(album::kern().ProgrammOptionen.Sprache);
+    if (!satz)
+        return;
+    mTitel = satz->titel;
+    for (const auto& [name, text] : satz->steuerungen)
+        mBeschriftungen[name] = text;
+    for (size_t p = 0; p < mKnotentexte.size() && p < satz->knoten.size(); ++p)
+        mKnotentexte[p] = satz->knoten[p];
+}
+
+}  // namespace options

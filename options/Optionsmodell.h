@@ -1,0 +1,121 @@
+#pragma once
+// The options dialog without widgets: its option tree, panels, option controls, fonts and colours,
+// fill, captions and apply. The window shows this state and forwards every user action to one of
+// the handlers below; tests drive the handlers directly.
+//
+// Controls are addressed by name, an element of a control group as "Name(i)". Check boxes hold 0
+// (unticked) or 1 (ticked), option buttons 0 or 1 (selected). Setting a value the way a user would
+// runs the control's handler, as the dialog relies on.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "album/Seite.h"
+
+namespace options {
+
+// How a preview label of the fonts panel draws its sample text.
+struct Vorschau {
+    std::string schriftart;
+    float groesse = 0;
+    bool fett = false;
+    bool kursiv = false;
+    bool unterstrichen = false;
+    int32_t farbe = 0;
+    bool operator==(const Vorschau&) const = default;
+};
+
+// What an apply leaves to the windows around the dialog.
+struct Uebernahmefolgen {
+    bool rasterGeaendert = false;  // the grid display changed (the open pages were redrawn)
+};
+
+enum class Steuerungsart { Keine, Haken, Wahl, Text, Beschriftung };
+
+class Optionsmodell {
+public:
+    // The font sizes offered by both size boxes.
+    static const std::array<const char*, 16>& Schriftgroessen();
+
+    // Load: builds the tree, sets the captions for the current language and shows `picBezug`.
+    void Form_Load();
+    // The fill from the album, its text styles and the program options; `schriftarten` is the
+    // program's font list. Runs once per load; a second call does nothing.
+    void Timer1_Timer(const std::vector<std::string>& schriftarten);
+
+    // Hides every panel.
+    void noPic();
+    // The panel switch: the panel of the node with this key, or none for a group node.
+    void TreeView1_Click(const std::string& schluessel);
+    // The menu entries that open the dialog at one panel ("picVorlagen", "picSprache").
+    void ZeigeNurPanel(const std::string& panel);
+    [[nodiscard]] const std::string& Panel() const { return mPanel; }
+
+    // The user clicks a check box, an option button or a label that stands for one.
+    void Klick(const std::string& name);
+    // The user changes a text box's text; numeric boxes check and correct it.
+    void Change(const std::string& name, const std::string& text);
+    // Selecting an entry of a font or size box of row i; false (and nothing changes) when the box
+    // does not list it.
+    bool WaehleSchrift(int i, const std::string& schriftart);
+    bool WaehleGroesse(int i, const std::string& groesse);
+    void CmbFonts_Click(int i);
+    void CmbFontSize_Click(int i);
+    // Font and colour choices through the dialog service.
+    void cmdUeberschriftFont_Click(int i);
+    void PicFontColor_Click(int i);
+
+    // Apply: writes every control into the album, its text styles and the program options, redraws
+    // the open pages when the grid display changed, sets the captions anew and disables the apply
+    // button. The album counts as changed.
+    Uebernahmefolgen cmdOK_Click();
+    // The captions for the current language; any other word than "deutsch" or "englisch" keeps
+    // every caption as it is.
+    void Sprachumschaltung();
+
+    [[nodiscard]] Steuerungsart Art(const std::string& name) const;
+    [[nodiscard]] int Wert(const std::string& name) const;
+    [[nodiscard]] const std::string& Text(const std::string& name) const;
+    // Enabled state of a control (controls without a rule are always enabled).
+    [[nodiscard]] bool Aktiv(const std::string& name) const;
+    [[nodiscard]] std::string Beschriftung(const std::string& name) const;
+    [[nodiscard]] const std::string& Titel() const { return mTitel; }
+    [[nodiscard]] const std::vector<std::string>& Knotentexte() const { return mKnotentexte; }
+    [[nodiscard]] const std::vector<std::string>& Schriftliste(int i) const { return mSchriftliste.at(i); }
+    [[nodiscard]] const std::string& GewaehlteSchrift(int i) const { return mSchriftWahl.at(i); }
+    [[nodiscard]] const std::string& GewaehlteGroesse(int i) const { return mGroesseWahl.at(i); }
+    [[nodiscard]] const Vorschau& Voransicht(int i) const { return mVorschau.at(i); }
+    [[nodiscard]] int32_t PicFontColor(int i) const { return mFarben.at(i); }
+    [[nodiscard]] bool cmdOKAktiv() const { return mOKAktiv; }
+    [[nodiscard]] bool FuellungLaeuft() const { return mFuellungLaeuft; }
+    [[nodiscard]] const album::tAlbumSchriften& SchriftenKopie() const { return mSchriftenKopie; }
+
+private:
+    void SetzeWert(const std::string& name, int wert);  // runs the handler like a user's change
+    void Handler(const std::string& name);
+    void StilKlick(const std::string& gruppe, int i);
+    void SetzeText(const std::string& name, const std::string& text);
+    album::tSchrift& Stil(int i) { return i == 0 ? mSchriftenKopie.Ueberschrift : mSchriftenKopie.NormalerText; }
+    [[nodiscard]] bool Haken(const std::string& name) const { return Wert(name) != 0; }
+
+    std::map<std::string, int> mWerte;
+    std::map<std::string, std::string> mTexte;
+    std::map<std::string, std::string> mBeschriftungen;
+    std::string mTitel;
+    std::vector<std::string> mKnotentexte;
+    std::string mPanel;
+    std::array<std::vector<std::string>, 2> mSchriftliste;
+    std::array<std::string, 2> mSchriftWahl;
+    std::array<std::string, 2> mGroesseWahl;
+    std::array<Vorschau, 2> mVorschau;
+    std::array<int32_t, 8> mFarben{};
+    album::tAlbumSchriften mSchriftenKopie;
+    bool mFuellungLaeuft = false;
+    bool mGefuellt = false;
+    bool mOKAktiv = false;
+};
+
+}  // namespace options

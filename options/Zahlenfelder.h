@@ -1,0 +1,24 @@
+#pragma once
+// The numeric text boxes of the options dialog and their bounds. Every change of such a box is
+// checked with `album::PruefeZahlEingabe`, with messages.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace options {
+
+struct Zahlenfeld {
+    const char* name;
+    int32_t min;
+    int32_t max;
+};
+
+// The maximum-width box gets a check of its own with the bounds of the other pixel boxes: it used
+// to check (and overwrite) the columns box with bounds that refused its own default of 800.
+[[nodiscard]] const std::array<Zahlenfeld, 15>& Zahlenfelder();
+
+// The box of that name, or nullptr for a box without a check.
+[[nodiscard]] const Zahlenfeld* FindeZahlenfeld(const std::string& name);
+
+}  // namespace options

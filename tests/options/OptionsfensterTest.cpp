@@ -1,0 +1,86 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include "album/Kern.h"
+#include "options/Optionsfenster.h"
+#include "support/TestUmgebung.h"
+
+namespace {
+
+QApplication& Anwendung()
+{
+    static int argc = 1;
+    static char name[] = "options_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* anwendung = new QApplication(argc, argv);
+    return *anwendung;
+}
+
+class OptionsfensterTest : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        Anwendung();
+        AlbumTest::SetUp();
+        auto& a = album::kern().AlbumDaten;
+        a.HTMLJpegQualitaet = a.HTMLMailJpegQualitaet = a.BildIndexJpegQualitaet = 90;
+    }
+    template <class T>
+    T* finde(options::Optionsfenster& f, const char* name)
+    {
+        T* w = f.findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+};
+
+TEST_F(OptionsfensterTest, ShowsTheModelAndForwardsActions)
+{
+    album::kern().ProgrammOptionen.Sprache = "englisch";
+    options::Optionsfenster f({"Arial"});
+    f.Timer1_Timer();
+    EXPECT_EQ(f.windowTitle(), "Brisora options");
+    auto* panels = f.findChild<QStackedWidget*>();
+    ASSERT_NE(panels, nullptr);
+    EXPECT_EQ(panels->currentWidget()->objectName(), "picBezug");
+    EXPECT_FALSE(finde<QPushButton>(f, "cmdOK")->isEnabled());
+
+    f.modell().TreeView1_Click("Raster");
+    f.Aktualisiere();
+    EXPECT_EQ(panels->currentWidget()->objectName(), "picRaster");
+    auto* gitter = finde<QCheckBox>(f, "chkGridShow");
+    EXPECT_EQ(gitter->text(), "View Grid");
+    gitter->click();
+    EXPECT_EQ(f.modell().Wert("chkGridShow"), 1);
+    EXPECT_TRUE(finde<QPushButton>(f, "cmdOK")->isEnabled());
+
+    f.show();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&f, &escape);
+    EXPECT_TRUE(f.isVisible());
+
+    finde<QPushButton>(f, "cmdOK")->click();
+    EXPECT_EQ(album::kern().ProgrammOptionen.RasterZeigen, album::kWahr);
+    EXPECT_FALSE(finde<QPushButton>(f, "cmdOK")->isEnabled());
+}
+
+TEST_F(OptionsfensterTest, TypedNumbersAreCorrectedInTheBox)
+{
+    options::Optionsfenster f({"Arial"});
+    f.Timer1_Timer();
+    auto* feld = finde<QLineEdit>(f, "txtGridBreite");
+    feld->setFocus();
+    feld->selectAll();
+    feld->insert("12ab");
+    EXPECT_EQ(feld->text(), "12");
+    EXPECT_EQ(f.modell().Text("txtGridBreite"), "12");
+}
+
+}  // namespace

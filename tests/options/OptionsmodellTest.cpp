@@ -1,0 +1,277 @@
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "album/Dialoge.h"
+#include "album/Kern.h"
+#include "album/KopflosesSeitenfenster.h"
+#include "options/Optionsbaum.h"
+#include "options/Optionsmodell.h"
+#include "support/SkriptDialoge.h"
+#include "support/TestUmgebung.h"
+
+namespace {
+
+using options::Optionsmodell;
+
+class OptionsmodellTest : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        AlbumTest::SetUp();
+        mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
+        album::SetzeDialogdienst(mDialoge);
+        album::kern().ProgrammOptionen.Sprache = "deutsch";
+        auto& a = album::kern().AlbumDaten;
+        a.HTMLJpegQualitaet = a.HTMLMailJpegQualitaet = a.BildIndexJpegQualitaet = 90;
+        a.EinfuegenMaxBreite = 800;
+        a.Schriften.Ueberschrift = {255, "Times", 24, album::kWahr, 0, 0};
+        a.Schriften.NormalerText = {0, "Arial", 12, 0, 0, 0};
+    }
+    void TearDown() override
+    {
+        album::SetzeDialogdienst(nullptr);
+        AlbumTest::TearDown();
+    }
+    Optionsmodell& geladen()
+    {
+        mModell.Form_Load();
+        mModell.Timer1_Timer({"Arial", "Courier", "Times"});
+        return mModell;
+    }
+
+    std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
+    Optionsmodell mModell;
+};
+
+TEST_F(OptionsmodellTest, GroupNodesShowNoPanelAndLeavesShowTheirOwn)
+{
+    Optionsmodell& m = geladen();
+    EXPECT_EQ(m.Panel(), "picBezug");
+    for (const auto& k : options::Optionsknoten22()) {
+        m.TreeView1_Click(k.schluessel);
+        SCOPED_TRACE(k.schluessel);
+        EXPECT_EQ(m.Panel(), k.gruppe ? "" : std::string("pic") + k.schluessel);
+    }
+    m.TreeView1_Click("fonts");  // keys compare exactly
+    EXPECT_EQ(m.Panel(), "");
+}
+
+TEST_F(OptionsmodellTest, CaptionsFollowTheLanguageWordExactly)
+{
+    Optionsmodell& m = geladen();
+    EXPECT_EQ(m.Titel(), "Brisora Optionen");
+    EXPECT_EQ(m.Knotentexte().at(15), "Größe ändern");
+    EXPECT_EQ(m.Knotentexte().at(5), "HTMLMail");
+
+    album::kern().ProgrammOptionen.Sprache = "englisch";
+    m.Sprachumschaltung();
+    EXPECT_EQ(m.Titel(), "Brisora options");
+    EXPECT_EQ(m.Knotentexte().at(0), "Optionen");
+    EXPECT_EQ(m.Beschriftung("cmdAbbrechen"), "Cancel");
+    EXPECT_EQ(m.Beschriftung("lblStartfenster"), "        Don't show startwindow with questions about activities");
+    // Captions the English set leaves alone keep their German text.
+    EXPECT_EQ(m.Beschriftung("optLaguageGerman"), "German");
+    EXPECT_EQ(m.Beschriftung("Label41"), "kByte");
+    EXPECT_EQ(m.Beschriftung("Command1"), "Command1");
+
+    album::kern().ProgrammOptionen.Sprache = "Deutsch";
+    m.Sprachumschaltung();
+    EXPECT_EQ(m.Titel(), "Brisora options");
+}
+
+struct Zahlfall {
+    const char* box;
+    const char* eingabe;
+    const char* ergebnis;
+    const char* meldung;  // "" for none
+};
+
+class ZahlfeldTest : public OptionsmodellTest, public ::testing::WithParamInterface<Zahlfall> {};
+
+TEST_P(ZahlfeldTest, CorrectsTheTypedText)
+{
+    Optionsmodell& m = geladen();
+    mMeldungen->gezeigt.clear();
+    const Zahlfall& f = GetParam();
+    m.Change(f.box, f.eingabe);
+    EXPECT_EQ(m.Text(f.box), f.ergebnis);
+    EXPECT_TRUE(m.cmdOKAktiv());
+    if (*f.meldung) {
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+        EXPECT_EQ(mMeldungen->gezeigt[0].text, f.meldung);
+    } else {
+        EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ZahlfeldTest,
+    ::testing::Values(Zahlfall{"txtBildindexJpegQualitaet", "0", "1", "Minimale Eingabe ab 1 möglich"},
+                      Zahlfall{"txtGridBreite", "0", "0", ""},
+                      Zahlfall{"txtGridBreite", "5000", "1024", "Maximale Eingabe bis 1024 möglich"},
+                      Zahlfall{"txtBildindexBreite", "-5", "0", "Minimale Eingabe ab 0 möglich"},
+                      Zahlfall{"txtBildIndexSpalten", "a07", "07", ""},
+                      Zahlfall{"txtHTMLjpegQualitaet", "12abc", "12", ""},
+                      // The maximum-width box checks itself and keeps its default.
+                      Zahlfall{"txtBildereinfuegenMaxBreite", "800", "800", ""}));
+
+TEST_F(OptionsmodellTest, FillShowsTheRecordsAndLeavesApplyDisabled)
+{
+    auto& a = album::kern().AlbumDaten;
+    a.RelBezugErlaubt = album::kWahr;
+    a.VollbildImNeuenFenster = album::kWahr;
+    a.HTMLVerkleinern = album::kWahr;
+    a.EinfuegenOriginalgroesse = -1;
+    a.MenueHintergrund = 0xA00000;
+    a.Schriften.LinkBesucht.Farbe = 0x123456;
+    album::kern().ProgrammOptionen.RasterBreite = 5000;  // out of range: corrected with a message
+
+    Optionsmodell& m = geladen();
+    EXPECT_FALSE(m.cmdOKAktiv());
+    EXPECT_FALSE(m.FuellungLaeuft());
+    EXPECT_EQ(m.Wert("chkVollbildImNeuemFenster"), 1);
+    EXPECT_TRUE(m.Aktiv("txtRelPfad"));
+    EXPECT_TRUE(m.Aktiv("txtHTMLjpegQualitaet"));
+    EXPECT_FALSE(m.Aktiv("txtBildereinfuegenBildBreite"));
+    EXPECT_EQ(m.Wert("optLaguageGerman"), 1);
+    EXPECT_EQ(m.PicFontColor(5), 0xA00000);
+    EXPECT_EQ(m.PicFontColor(3), 0x123456);
+    EXPECT_EQ(m.PicFontColor(0), 255);
+    EXPECT_EQ(m.Text("txtGridBreite"), "1024");
+    EXPECT_EQ(m.GewaehlteSchrift(0), "Times");
+    EXPECT_EQ(m.GewaehlteGroesse(0), "24");
+    EXPECT_EQ(m.Voransicht(0), (options::Vorschau{"Times", 24.0f, true, false, false, 255}));
+    EXPECT_EQ(m.SchriftenKopie(), a.Schriften);
+}
+
+TEST_F(OptionsmodellTest, FontMissingFromTheListAndOddSizeKeepTheDefaults)
+{
+    album::kern().AlbumDaten.Schriften.NormalerText = {0, "Nirgendwo Sans", 13, 0, 0, 0};
+    Optionsmodell& m = geladen();
+    EXPECT_EQ(m.GewaehlteSchrift(1), "Arial");
+    EXPECT_EQ(m.GewaehlteGroesse(1), "10");
+    EXPECT_EQ(m.SchriftenKopie().NormalerText.Groesse, 10);
+
+    Optionsmodell ohneArial;
+    ohneArial.Form_Load();
+    ohneArial.Timer1_Timer({});
+    EXPECT_EQ(ohneArial.GewaehlteSchrift(0), "");
+    EXPECT_EQ(ohneArial.GewaehlteGroesse(0), "24");
+}
+
+TEST_F(OptionsmodellTest, FillAndApplyKeepEveryOption)
+{
+    auto& a = album::kern().AlbumDaten;
+    a.RelBezugErlaubt = album::kWahr;
+    a.VollbildImNeuenFenster = album::kWahr;
+    a.RelPfad = "/bilder/";
+    a.BildIndexBreite = 120;
+    a.EinfuegenInReihen = album::kWahr;
+    a.EinfuegenWieAnsicht = 0;
+    a.EinfuegenProReihe = 4;
+    a.MailIgnorEndungen = "avi;mpg";
+    a.MailIgnorGroesse = 2048;
+    a.MenueText = 0x00FFFF;
+    a.Schriften.LinkformatAktiv = album::kWahr;
+    auto& o = album::kern().ProgrammOptionen;
+    o.RasterZeigen = album::kWahr;
+    o.RasterBreite = 16;
+    o.RasterHoehe = 8;
+    o.LiveMove = album::kWahr;
+    const album::tAlbum vorher = a;
+    const album::tOptionen optionenVorher = o;
+
+    Optionsmodell& m = geladen();
+    const auto folgen = m.cmdOK_Click();
+    EXPECT_FALSE(folgen.rasterGeaendert);
+    EXPECT_FALSE(m.cmdOKAktiv());
+    EXPECT_EQ(a.Geaendert, album::kWahr);
+    album::tAlbum erwartet = vorher;
+    erwartet.Geaendert = album::kWahr;
+    EXPECT_EQ(a, erwartet);
+    EXPECT_EQ(o, optionenVorher);
+}
+
+TEST_F(OptionsmodellTest, ApplyConvertsTheControls)
+{
+    album::kern().AlbumDaten.EinfuegenWieAnsicht = album::kWahr;
+    Optionsmodell& m = geladen();
+    m.Klick("chkOriginalgroesse");
+    m.Klick("lblWieAnsicht");  // clears the selected arrangement: none is left
+    m.Change("txtHTMLjpegQualitaet", "12abc");
+    m.Klick("lblEnglisch");
+    m.Klick("chkGridShow");
+    m.Klick("ChkFett(1)");
+    const auto folgen = m.cmdOK_Click();
+
+    const auto& a = album::kern().AlbumDaten;
+    EXPECT_EQ(a.EinfuegenOriginalgroesse, -1);
+    EXPECT_EQ(a.EinfuegenWieAnsicht, 0);
+    EXPECT_EQ(a.EinfuegenInReihen, 0);
+    EXPECT_EQ(a.EinfuegenMaxBreiteAn, 0);
+    EXPECT_EQ(a.HTMLJpegQualitaet, 12);
+    EXPECT_EQ(a.Schriften.NormalerText.Fett, album::kWahr);
+    EXPECT_EQ(a.Schriften.Ueberschrift.Fett, album::kWahr);  // the other row as it was
+    EXPECT_TRUE(folgen.rasterGeaendert);
+    EXPECT_EQ(album::kern().ProgrammOptionen.Sprache, "englisch");
+    EXPECT_EQ(m.Titel(), "Brisora options");
+    EXPECT_EQ(m.Beschriftung("cmdOK"), "Apply");
+}
+
+TEST_F(OptionsmodellTest, OnlyAChangedGridDisplayRedrawsTheOpenPages)
+{
+    auto& k = album::kern();
+    auto seite = std::make_shared<album::KopflosesSeitenFenster>(1);
+    k.SeitenFenster.push_back(seite);
+    k.SeitenStatus.emplace_back();
+    k.SeitenDaten.emplace_back();
+    k.AlbumDaten.Seitenliste.push_back({"Seite 1", "", "", 1});
+    k.AlbumDaten.Seitenliste.push_back({"Seite 2", "", "", 0});  // not open
+    k.AlbumDaten.Seitenanzahl = 2;
+
+    Optionsmodell& m = geladen();
+    m.cmdOK_Click();
+    EXPECT_EQ(seite->NeuZeichnungen(), 0);
+    m.Klick("lblGridShow");
+    EXPECT_TRUE(m.cmdOK_Click().rasterGeaendert);
+    EXPECT_EQ(seite->NeuZeichnungen(), 1);
+    EXPECT_EQ(k.ProgrammOptionen.RasterZeigen, album::kWahr);
+}
+
+TEST_F(OptionsmodellTest, RelativeReferenceBoxAlwaysClearsTheFullViewBox)
+{
+    Optionsmodell& m = geladen();
+    m.Klick("chkNurDateienOhneRelBezug");
+    m.Klick("chkVollbildImNeuemFenster");
+    ASSERT_EQ(m.Wert("chkVollbildImNeuemFenster"), 1);
+    m.Klick("lblrelBez");
+    EXPECT_EQ(m.Wert("chkVollbildImNeuemFenster"), 0);
+    EXPECT_FALSE(m.Aktiv("chkVollbildImNeuemFenster"));
+}
+
+TEST_F(OptionsmodellTest, ColourBoxesEditTheirStyleAndCancelKeepsTheColour)
+{
+    Optionsmodell& m = geladen();
+    mDialoge->farben = {std::nullopt, 0x0000FF, 0x00FF00};
+    m.PicFontColor_Click(0);  // cancelled
+    EXPECT_EQ(m.PicFontColor(0), 255);
+    EXPECT_EQ(album::kern().AlbumDaten.Geaendert, album::kWahr);
+    EXPECT_TRUE(m.cmdOKAktiv());
+    m.PicFontColor_Click(3);
+    EXPECT_EQ(m.SchriftenKopie().LinkBesucht.Farbe, 0x0000FF);
+    m.PicFontColor_Click(6);
+    EXPECT_EQ(m.PicFontColor(6), 0x00FF00);
+    EXPECT_EQ(album::kern().AlbumDaten.MenueText, 0);  // only an apply stores it
+
+    mDialoge->schriften = {album::tSchrift{0x808080, "Courier", 30, album::kWahr, album::kWahr, 0}};
+    m.cmdUeberschriftFont_Click(0);
+    EXPECT_EQ(m.GewaehlteSchrift(0), "Times");  // the row still shows the old font
+    m.Klick("ChkFett(0)");                       // only the bold flag of the chosen font changes
+    m.cmdOK_Click();
+    EXPECT_EQ(album::kern().AlbumDaten.Schriften.Ueberschrift,
+              (album::tSchrift{0x808080, "Courier", 30, 0, album::kWahr, 0}));
+}
+
+}  // namespace
