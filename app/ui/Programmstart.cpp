@@ -1,6 +1,7 @@
 #include "app/ui/Programmstart.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPointer>
@@ -17,6 +18,7 @@
 #include "app/shell/Werkzeugleiste.h"
 #include "app/ui/ExplorerWerkzeuge.h"
 #include "app/ui/PfadSuchen.h"
+#include "app/ui/StartWerkzeuge.h"
 #include "app/ui/frmAbout.h"
 #include "app/ui/frmMDI.h"
 #include "app/ui/frmSplash.h"
@@ -30,24 +32,6 @@
 namespace ui {
 
 namespace {
-
-// The picture explorer is there; the image tools of the other start modes come with their windows.
-class StartWerkzeuge : public start::IStartWerkzeuge {
-public:
-    Lauf Explorer(const std::string&) override
-    {
-        // Modeless: the explorer is the program's window. A further picture word shows its folder.
-        auto& fenster = explorer::FrmBildviewer::Instanz();
-        if (fenster.isVisible())
-            fenster.Form_Activate();
-        else
-            fenster.show();
-        return Lauf::Erledigt;
-    }
-    Lauf RoteAugen(const std::string&, bool) override { return Lauf::Fehlt; }
-    Lauf Bildbearbeitung(const std::string&, bool) override { return Lauf::Fehlt; }
-    Lauf Groessenaenderung(const std::string&, bool) override { return Lauf::Fehlt; }
-};
 
 // What the web album export needs of the main window: its folder chooser, play mode, mail program.
 webexport::Exportdienste ExportDienste()
@@ -173,7 +157,8 @@ void NeueLetzteDatei(const std::string& pfad)
 }  // namespace
 
 Programmstart::Programmstart(std::vector<std::string> argumente, std::string programm)
-    : mArgumente(std::move(argumente)), mWerkzeuge(std::make_unique<StartWerkzeuge>())
+    : mArgumente(std::move(argumente)),
+      mWerkzeuge(std::make_unique<StartWerkzeuge>([this] { mSplash->hide(); }, [](QDialog& fenster) { fenster.exec(); }))
 {
     start::StartDienste dienste;
     dienste.werkzeuge = mWerkzeuge.get();

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include "app/ui/frmSplash.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
+#include "tools/editor/fenster/frmBildbearbeitung.h"
 #include "tools/explorer/ui/FrmBildviewer.h"
 #include "ui/QtAnwendung.h"
 
@@ -105,7 +107,7 @@ TEST_F(ProgrammstartTest, WerkzeugmodiFragenOderMeldenUndDasProgrammLaeuftWeiter
     const Fall faelle[] = {
         {"Modus ohne Bild, ja", {"/r"}, "ja", true, "Wollen Sie Brisora normal starten?"},
         {"Modus ohne Bild, nein", {"/g"}, "nein", false, "Modus: Rezise"},
-        {"Werkzeug fehlt noch", {"/b", pfad("bild.jpg")}, "ok", true, "noch nicht enthalten"},
+        {"Werkzeug fehlt noch", {"/r", pfad("bild.jpg")}, "ok", true, "noch nicht enthalten"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -120,6 +122,32 @@ TEST_F(ProgrammstartTest, WerkzeugmodiFragenOderMeldenUndDasProgrammLaeuftWeiter
         EXPECT_NE(fragen[0].find(f.frageEnthaelt), std::string::npos) << fragen[0];
         EXPECT_TRUE(programm.Startfenster()->Entladen());
     }
+}
+
+TEST_F(ProgrammstartTest, BildbearbeitungsmodusZeigtDenAssistentenUndSeinSchliessenBeendetDasProgramm)
+{
+    QImage bild(40, 30, QImage::Format_RGB32);
+    bild.fill(Qt::darkCyan);
+    ASSERT_TRUE(bild.save(QString::fromStdString(pfad("eins.jpg"))));
+    ASSERT_TRUE(bild.save(QString::fromStdString(pfad("zwei.png"))));
+    ui::Programmstart programm({"/b", pfad("eins.jpg"), pfad("zwei.png")}, "/usr/bin/brisora");
+    std::vector<std::string> gezeigt;
+    bool startfensterVerborgen = false;
+    int takte = 0;
+    const int ergebnis = laufe(programm, [&] {
+        auto* assistent = dynamic_cast<editor::frmBildbearbeitung*>(QApplication::activeModalWidget());
+        if (!assistent)
+            return;
+        gezeigt = assistent->modell().listeAlleBilder;
+        startfensterVerborgen = !programm.Startfenster()->isVisible();
+        // Past the preview's fit, then closed by its close box.
+        if (++takte == 25)
+            assistent->close();
+    });
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_EQ(gezeigt, (std::vector<std::string>{pfad("eins.jpg"), pfad("zwei.png")}));
+    EXPECT_TRUE(startfensterVerborgen);
+    EXPECT_EQ(programm.Hauptfenster(), nullptr);
 }
 
 TEST_F(ProgrammstartTest, ExplorerStartmodusZeigtDenOrdnerUndSeinSchliessenBeendetDasProgramm)

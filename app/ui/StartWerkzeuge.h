@@ -1,0 +1,33 @@
+#pragma once
+// The tools the start modes hand their picture words to: the picture explorer (modeless, the
+// program's window) and the photo design assistant of "/b", which collects every picture word and,
+// after the last one, shows the assistant once with all of them; the program ends when it closes.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/Befehlszeile.h"
+
+class QDialog;
+
+namespace ui {
+
+class StartWerkzeuge : public start::IStartWerkzeuge {
+public:
+    // `verstecken` hides the start-up window before a tool window shows; `zeigeModal` shows a tool
+    // window modally and returns when it has closed (tests close it from there).
+    StartWerkzeuge(std::function<void()> verstecken, std::function<void(QDialog&)> zeigeModal);
+
+    Lauf Explorer(const std::string& wort) override;
+    Lauf RoteAugen(const std::string&, bool) override { return Lauf::Fehlt; }
+    Lauf Bildbearbeitung(const std::string& wort, bool letztesWort) override;
+    Lauf Groessenaenderung(const std::string&, bool) override { return Lauf::Fehlt; }
+
+private:
+    std::function<void()> mVerstecken;
+    std::function<void(QDialog&)> mZeigeModal;
+    std::vector<std::string> mBilder;  // the "/b" words so far
+};
+
+}  // namespace ui

@@ -1,0 +1,63 @@
+// The "/b" start mode from the command line's words to the photo design assistant: every picture
+// word reaches the assistant in order, the start-up window is hidden before it shows, and the
+// program ends once it has closed.
+
+#include <string>
+#include <vector>
+
+#include <QDialog>
+
+#include "album/Kern.h"
+#include "app/Befehlszeile.h"
+#include "app/ui/StartWerkzeuge.h"
+#include "support/TestUmgebung.h"
+#include "tools/editor/fenster/frmBildbearbeitung.h"
+#include "ui/QtAnwendung.h"
+
+namespace {
+
+class StartWerkzeugeTest : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        testhilfe::Anwendung();
+        AlbumTest::SetUp();
+    }
+
+    std::vector<std::string> ablauf;  // what happened, in order
+    std::vector<std::string> gezeigteBilder;
+    int gezeigt = 0;
+
+    ui::StartWerkzeuge werkzeuge{[this] { ablauf.push_back("versteckt"); },
+                                 [this](QDialog& fenster) {
+                                     ++gezeigt;
+                                     ablauf.push_back("gezeigt");
+                                     auto* assistent = dynamic_cast<editor::frmBildbearbeitung*>(&fenster);
+                                     ASSERT_NE(assistent, nullptr);
+                                     gezeigteBilder = assistent->modell().listeAlleBilder;
+                                 }};
+};
+
+TEST_F(StartWerkzeugeTest, BildbearbeitungZeigtAlleBilderNachDemLetztenWortUndEndet)
+{
+    const std::vector<std::string> worte = {"/b", pfad("Eins.jpg"), pfad("zwei Teile.PNG")};
+    EXPECT_FALSE(start::WerteBefehlszeileAus(worte, werkzeuge));
+    EXPECT_EQ(album::kern().Startmodus, "Bildbearbeitung");
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_EQ(ablauf, (std::vector<std::string>{"versteckt", "gezeigt"}));
+    EXPECT_EQ(gezeigteBilder, (std::vector<std::string>{pfad("Eins.jpg"), pfad("zwei Teile.PNG")}));
+}
+
+TEST_F(StartWerkzeugeTest, BildbearbeitungWartetBisZumLetztenWort)
+{
+    using Lauf = start::IStartWerkzeuge::Lauf;
+    EXPECT_EQ(werkzeuge.Bildbearbeitung(pfad("a.jpg"), false), Lauf::Erledigt);
+    EXPECT_EQ(gezeigt, 0);
+    EXPECT_EQ(werkzeuge.Bildbearbeitung(pfad("b.jpg"), true), Lauf::Beenden);
+    EXPECT_EQ(gezeigteBilder, (std::vector<std::string>{pfad("a.jpg"), pfad("b.jpg")}));
+    // A second run starts from an empty list.
+    EXPECT_EQ(werkzeuge.Bildbearbeitung(pfad("c.jpg"), true), Lauf::Beenden);
+    EXPECT_EQ(gezeigteBilder, (std::vector<std::string>{pfad("c.jpg")}));
+}
+
+}  // namespace
