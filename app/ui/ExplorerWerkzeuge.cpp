@@ -13,6 +13,7 @@
 #include "album/Meldung.h"
 #include "album/Textteile.h"
 #include "app/shell/Hilfsdialoge.h"
+#include "tools/editor/fenster/frmBildteilen.h"
 #include "tools/panorama/fenster/frmMakePano.h"
 #include "tools/print/fenster/frmAVImaker.h"
 #include "tools/print/fenster/frmDruckenMulti.h"
@@ -72,9 +73,10 @@ void ExplorerWerkzeuge::Bildbearbeitung(const std::vector<std::string>& pfade)
     starteWerkzeugmodus("/b", pfade);
 }
 
-void ExplorerWerkzeuge::Teilen(const std::vector<std::string>&)
+void ExplorerWerkzeuge::Teilen(const std::vector<std::string>& pfade)
 {
-    shell::MeldeNochNichtEnthalten(album::Text("Teilen", "Parts"));
+    editor::frmBildteilen fenster(pfade, QApplication::activeWindow());
+    zeige(fenster);
 }
 
 void ExplorerWerkzeuge::zeige(QDialog& fenster)

@@ -1,9 +1,9 @@
 #pragma once
 // The tools the picture explorer hands its selection to, as this program has them: the print
-// sheet, the AVI maker and the panorama wizard open modally as fresh windows with the files; the
-// red-eye tool and the photo editor run as the program's own tool modes ("/r", "/b") with the
-// chosen files and are waited for; the file properties show in a message; windows this version
-// does not have yet say so.
+// sheet, the AVI maker, the panorama wizard and the splitter open modally as fresh windows with
+// the files; the red-eye tool and the photo editor run as the program's own tool modes ("/r",
+// "/b") with the chosen files and are waited for; the file properties show in a message; help
+// that is not installed says so.
 
 #include <functional>
 

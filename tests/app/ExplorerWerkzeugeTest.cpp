@@ -1,12 +1,16 @@
 // The explorer's hand-over to the tool windows: each command opens its window filled with the
 // files the explorer gave, without running it.
 
+#include <filesystem>
+
 #include <QDialog>
 #include <QImage>
+#include <QLineEdit>
 
 #include "album/Kern.h"
 #include "app/ui/ExplorerWerkzeuge.h"
 #include "support/TestUmgebung.h"
+#include "tools/editor/fenster/frmBildteilen.h"
 #include "tools/panorama/fenster/frmMakePano.h"
 #include "tools/print/fenster/frmAVImaker.h"
 #include "tools/print/fenster/frmDruckenMulti.h"
@@ -88,4 +92,36 @@ TEST_F(ExplorerWerkzeugeTest, PanoramaStartetJedesMalNurMitDerAuswahl)
     ASSERT_EQ(listen.size(), 2U);
     EXPECT_EQ(listen[0], (std::vector<std::string>{pfad("a.bmp"), pfad("b.bmp")}));
     EXPECT_EQ(listen[1], (std::vector<std::string>{pfad("b.bmp")}));
+}
+
+TEST_F(ExplorerWerkzeugeTest, TeilenZerlegtDieAuswahlUndSchliesst)
+{
+    namespace fs = std::filesystem;
+    pruefe = [&](QDialog& fenster) {
+        auto* teilen = dynamic_cast<editor::frmBildteilen*>(&fenster);
+        ASSERT_NE(teilen, nullptr);
+        EXPECT_EQ(teilen->listeAlleBilder(), (std::vector<std::string>{pfad("a.bmp")}));
+        EXPECT_EQ(teilen->txtZeilen->text(), "4");
+        EXPECT_EQ(teilen->txtSpalten->text(), "4");
+        // A count that is no whole number is refused: nothing written, the dialog stays open.
+        teilen->txtZeilen->setText("0");
+        teilen->cmdSpeichern_Click();
+        EXPECT_EQ(teilen->result(), QDialog::Rejected);
+        EXPECT_FALSE(fs::exists(pfad("aNr01.bmp")));
+        EXPECT_EQ(mMeldungen->gezeigt.size(), 1U);
+        teilen->txtZeilen->setText("2");
+        teilen->txtSpalten->setText("1");
+        teilen->cmdSpeichern_Click();
+        EXPECT_EQ(teilen->result(), QDialog::Accepted);
+    };
+    mWerkzeuge.Teilen({pfad("a.bmp")});
+    EXPECT_EQ(mGezeigt, 1U);
+    EXPECT_TRUE(fs::exists(pfad("aNr01.bmp")));
+    EXPECT_TRUE(fs::exists(pfad("aNr02.bmp")));
+    EXPECT_FALSE(fs::exists(pfad("aNr03.bmp")));
+
+    // "Abbrechen" writes nothing.
+    pruefe = [](QDialog& fenster) { dynamic_cast<editor::frmBildteilen&>(fenster).cmdCancel_Click(); };
+    mWerkzeuge.Teilen({pfad("b.bmp")});
+    EXPECT_FALSE(fs::exists(pfad("bNr01.bmp")));
 }
