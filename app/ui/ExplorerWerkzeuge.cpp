@@ -1,5 +1,6 @@
 #include "app/ui/ExplorerWerkzeuge.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -10,7 +11,12 @@
 
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "album/Textteile.h"
 #include "app/shell/Hilfsdialoge.h"
+#include "tools/editor/fenster/frmBildteilen.h"
+#include "tools/panorama/fenster/frmMakePano.h"
+#include "tools/print/fenster/frmAVImaker.h"
+#include "tools/print/fenster/frmDruckenMulti.h"
 
 namespace ui {
 
@@ -33,14 +39,20 @@ void starteWerkzeugmodus(const char* modus, const std::vector<std::string>& pfad
 
 }  // namespace
 
-void ExplorerWerkzeuge::Drucken(const std::string&)
+void ExplorerWerkzeuge::Drucken(const std::string& druckdateien)
 {
-    shell::MeldeNochNichtEnthalten(album::Text("Drucken", "Print"));
+    druck::frmDruckenMulti::Oeffne(druckdateien, QApplication::activeWindow(), ZeigeModal);
 }
 
-void ExplorerWerkzeuge::MakeAVI(const std::vector<std::string>&)
+void ExplorerWerkzeuge::MakeAVI(const std::vector<std::string>& pfade)
 {
-    shell::MeldeNochNichtEnthalten(album::Text("AVI erstellen", "AVI create"));
+    // The AVI maker takes the folder and the selected names, as the explorer lists them.
+    std::string ordner = pfade.empty() ? album::kern().ProgrammOptionen.Startdatei : album::TeilePfad(pfade.front()).ordner;
+    std::vector<druck::Explorereintrag> eintraege;
+    for (const std::string& p : pfade)
+        eintraege.push_back({album::TeilePfad(p).datei, true});
+    druck::frmAVImaker fenster(std::move(ordner), std::move(eintraege), QApplication::activeWindow());
+    zeige(fenster);
 }
 
 void ExplorerWerkzeuge::RoteAugen(const std::string& pfad)
@@ -48,9 +60,12 @@ void ExplorerWerkzeuge::RoteAugen(const std::string& pfad)
     starteWerkzeugmodus("/r", {pfad});
 }
 
-void ExplorerWerkzeuge::Panorama(const std::vector<std::string>&)
+void ExplorerWerkzeuge::Panorama(const std::vector<std::string>& pfade)
 {
-    shell::MeldeNochNichtEnthalten(album::Text("Panorama erstellen", "Panorama create"));
+    // A fresh window every time, so its list holds only this selection.
+    panofenster::frmMakePano fenster(album::kern().Programmpfad, pfade, album::kern().ProgrammOptionen.Startdatei,
+                                     QApplication::activeWindow());
+    zeige(fenster);
 }
 
 void ExplorerWerkzeuge::Bildbearbeitung(const std::vector<std::string>& pfade)
@@ -58,9 +73,18 @@ void ExplorerWerkzeuge::Bildbearbeitung(const std::vector<std::string>& pfade)
     starteWerkzeugmodus("/b", pfade);
 }
 
-void ExplorerWerkzeuge::Teilen(const std::vector<std::string>&)
+void ExplorerWerkzeuge::Teilen(const std::vector<std::string>& pfade)
 {
-    shell::MeldeNochNichtEnthalten(album::Text("Teilen", "Parts"));
+    editor::frmBildteilen fenster(pfade, QApplication::activeWindow());
+    zeige(fenster);
+}
+
+void ExplorerWerkzeuge::zeige(QDialog& fenster)
+{
+    if (ZeigeModal)
+        ZeigeModal(fenster);
+    else
+        fenster.exec();
 }
 
 std::string Eigenschaftstext(const std::string& pfad)

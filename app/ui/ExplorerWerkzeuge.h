@@ -1,10 +1,15 @@
 #pragma once
-// The tools the picture explorer hands its selection to, as this program has them: the red-eye tool
-// and the photo editor run as the program's own tool modes ("/r", "/b") with the chosen files and
-// are waited for; the file properties show in a message; windows this version does not have yet
-// say so.
+// The tools the picture explorer hands its selection to, as this program has them: the print
+// sheet, the AVI maker, the panorama wizard and the splitter open modally as fresh windows with
+// the files; the red-eye tool and the photo editor run as the program's own tool modes ("/r",
+// "/b") with the chosen files and are waited for; the file properties show in a message; help
+// that is not installed says so.
+
+#include <functional>
 
 #include "tools/explorer/ui/Werkzeuge.h"
+
+class QDialog;
 
 namespace ui {
 
@@ -18,6 +23,12 @@ public:
     void Teilen(const std::vector<std::string>& pfade) override;
     void Eigenschaften(const std::string& pfad) override;
     void Hilfe(const std::string& thema) override;
+
+    // Shows a tool window modally (default exec()); tests look at the filled window instead.
+    std::function<void(QDialog&)> ZeigeModal;
+
+private:
+    void zeige(QDialog& fenster);
 };
 
 // The properties text of a file: name, folder, type, size, dates and permissions.

@@ -32,6 +32,8 @@ public:
     // Shows the maker's state: list, preview, status, buttons.
     void Zeige();
     [[nodiscard]] AviMacher& macher() { return mMacher; }
+    [[nodiscard]] const std::string& Ordner() const { return mOrdner; }
+    [[nodiscard]] const std::vector<Explorereintrag>& Eintraege() const { return mEintraege; }
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -233,10 +233,15 @@ void frmDruckenMulti::resizeEvent(QResizeEvent* e)
     Zeige();
 }
 
-void frmDruckenMulti::Oeffne(const std::string& druckliste, QWidget* eltern)
+void frmDruckenMulti::Oeffne(const std::string& druckliste, QWidget* eltern,
+                            const std::function<void(QDialog&)>& zeige)
 {
     frmDruckenMulti fenster(SystemDrucker(), eltern);
-    if (fenster.Form_Load(druckliste))
+    if (!fenster.Form_Load(druckliste))
+        return;
+    if (zeige)
+        zeige(fenster);
+    else
         fenster.exec();
 }
 

@@ -4,6 +4,7 @@
 // and the print templates. Its behaviour is the sheet's (`Druckblatt`); this class lays out the
 // widgets, shows the sheet's state and forwards the events.
 
+#include <functional>
 #include <string>
 
 #include <QDialog>
@@ -33,8 +34,10 @@ public:
     [[nodiscard]] Druckblatt& blatt() { return mBlatt; }
     [[nodiscard]] Vorschaubox& Picture1() { return *mPicture1; }
 
-    // Shows the window modally for the print list, as the explorer and the picture dialog do.
-    static void Oeffne(const std::string& druckliste, QWidget* eltern = nullptr);
+    // Shows the window modally for the print list, as the explorer and the picture dialog do;
+    // `zeige` shows it (tests look at the loaded window instead of running it), default exec().
+    static void Oeffne(const std::string& druckliste, QWidget* eltern = nullptr,
+                       const std::function<void(QDialog&)>& zeige = {});
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -1,0 +1,127 @@
+// The explorer's hand-over to the tool windows: each command opens its window filled with the
+// files the explorer gave, without running it.
+
+#include <filesystem>
+
+#include <QDialog>
+#include <QImage>
+#include <QLineEdit>
+
+#include "album/Kern.h"
+#include "app/ui/ExplorerWerkzeuge.h"
+#include "support/TestUmgebung.h"
+#include "tools/editor/fenster/frmBildteilen.h"
+#include "tools/panorama/fenster/frmMakePano.h"
+#include "tools/print/fenster/frmAVImaker.h"
+#include "tools/print/fenster/frmDruckenMulti.h"
+#include "ui/QtAnwendung.h"
+
+using album::kern;
+
+namespace {
+
+class ExplorerWerkzeugeTest : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        testhilfe::Anwendung();
+        AlbumTest::SetUp();
+        kern().ProgrammOptionen.Startdatei = mOrdner;
+        for (const char* name : {"a.bmp", "b.bmp"}) {
+            QImage bild(40, 30, QImage::Format_RGB32);
+            bild.fill(Qt::darkCyan);
+            ASSERT_TRUE(bild.save(QString::fromStdString(pfad(name))));
+        }
+        mWerkzeuge.ZeigeModal = [this](QDialog& fenster) { ++mGezeigt; pruefe(fenster); };
+    }
+
+    ui::ExplorerWerkzeuge mWerkzeuge;
+    size_t mGezeigt = 0;  // windows shown
+    std::function<void(QDialog&)> pruefe = [](QDialog&) {};
+};
+
+}  // namespace
+
+TEST_F(ExplorerWerkzeugeTest, DruckenOeffnetDasBlattMitDerAuswahl)
+{
+    std::vector<std::string> geladen;
+    pruefe = [&](QDialog& fenster) {
+        auto* blatt = dynamic_cast<druck::frmDruckenMulti*>(&fenster);
+        ASSERT_NE(blatt, nullptr);
+        geladen.assign(blatt->blatt().BildDateien.begin() + 1, blatt->blatt().BildDateien.end());
+    };
+    mWerkzeuge.Drucken(pfad("a.bmp") + ";b.bmp");
+    ASSERT_EQ(mGezeigt, 1U);
+    EXPECT_EQ(geladen, (std::vector<std::string>{pfad("a.bmp"), pfad("b.bmp")}));
+}
+
+TEST_F(ExplorerWerkzeugeTest, AviMakerBekommtOrdnerUndGewaehlteNamen)
+{
+    pruefe = [&](QDialog& fenster) {
+        auto* avi = dynamic_cast<druck::frmAVImaker*>(&fenster);
+        ASSERT_NE(avi, nullptr);
+        EXPECT_EQ(avi->Ordner(), mOrdner);
+        ASSERT_EQ(avi->Eintraege().size(), 2U);
+        EXPECT_EQ(avi->Eintraege()[0].text, "b.bmp");
+        EXPECT_EQ(avi->Eintraege()[1].text, "a.bmp");
+        EXPECT_TRUE(avi->Eintraege()[0].ausgewaehlt && avi->Eintraege()[1].ausgewaehlt);
+    };
+    mWerkzeuge.MakeAVI({pfad("b.bmp"), pfad("a.bmp")});
+    EXPECT_EQ(mGezeigt, 1U);
+
+    // No selection: the maker opens on the explorer's folder with nothing to convert.
+    pruefe = [&](QDialog& fenster) {
+        auto& avi = dynamic_cast<druck::frmAVImaker&>(fenster);
+        EXPECT_EQ(avi.Ordner(), mOrdner);
+        EXPECT_TRUE(avi.Eintraege().empty());
+    };
+    mWerkzeuge.MakeAVI({});
+    EXPECT_EQ(mGezeigt, 2U);
+}
+
+TEST_F(ExplorerWerkzeugeTest, PanoramaStartetJedesMalNurMitDerAuswahl)
+{
+    std::vector<std::vector<std::string>> listen;
+    pruefe = [&](QDialog& fenster) {
+        auto* pano = dynamic_cast<panofenster::frmMakePano*>(&fenster);
+        ASSERT_NE(pano, nullptr);
+        listen.push_back(pano->Macher().ListBilder);
+    };
+    mWerkzeuge.Panorama({pfad("a.bmp"), pfad("b.bmp")});
+    mWerkzeuge.Panorama({pfad("b.bmp")});
+    ASSERT_EQ(listen.size(), 2U);
+    EXPECT_EQ(listen[0], (std::vector<std::string>{pfad("a.bmp"), pfad("b.bmp")}));
+    EXPECT_EQ(listen[1], (std::vector<std::string>{pfad("b.bmp")}));
+}
+
+TEST_F(ExplorerWerkzeugeTest, TeilenZerlegtDieAuswahlUndSchliesst)
+{
+    namespace fs = std::filesystem;
+    pruefe = [&](QDialog& fenster) {
+        auto* teilen = dynamic_cast<editor::frmBildteilen*>(&fenster);
+        ASSERT_NE(teilen, nullptr);
+        EXPECT_EQ(teilen->listeAlleBilder(), (std::vector<std::string>{pfad("a.bmp")}));
+        EXPECT_EQ(teilen->txtZeilen->text(), "4");
+        EXPECT_EQ(teilen->txtSpalten->text(), "4");
+        // A count that is no whole number is refused: nothing written, the dialog stays open.
+        teilen->txtZeilen->setText("0");
+        teilen->cmdSpeichern_Click();
+        EXPECT_EQ(teilen->result(), QDialog::Rejected);
+        EXPECT_FALSE(fs::exists(pfad("aNr01.bmp")));
+        EXPECT_EQ(mMeldungen->gezeigt.size(), 1U);
+        teilen->txtZeilen->setText("2");
+        teilen->txtSpalten->setText("1");
+        teilen->cmdSpeichern_Click();
+        EXPECT_EQ(teilen->result(), QDialog::Accepted);
+    };
+    mWerkzeuge.Teilen({pfad("a.bmp")});
+    EXPECT_EQ(mGezeigt, 1U);
+    EXPECT_TRUE(fs::exists(pfad("aNr01.bmp")));
+    EXPECT_TRUE(fs::exists(pfad("aNr02.bmp")));
+    EXPECT_FALSE(fs::exists(pfad("aNr03.bmp")));
+
+    // "Abbrechen" writes nothing.
+    pruefe = [](QDialog& fenster) { dynamic_cast<editor::frmBildteilen&>(fenster).cmdCancel_Click(); };
+    mWerkzeuge.Teilen({pfad("b.bmp")});
+    EXPECT_FALSE(fs::exists(pfad("bNr01.bmp")));
+}

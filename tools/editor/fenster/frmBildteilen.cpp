@@ -1,0 +1,81 @@
+#include "tools/editor/fenster/frmBildteilen.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "album/Kern.h"
+#include "app/ui/Gestaltung.h"
+#include "tools/editor/Bildteilen.h"
+
+namespace editor {
+
+namespace {
+
+QString teilenText(const char* deutsch, const char* englisch)
+{
+    return QString::fromUtf8(album::Text(deutsch, englisch));
+}
+
+}  // namespace
+
+frmBildteilen::frmBildteilen(std::vector<std::string> bilder, QWidget* eltern)
+    : QDialog(eltern), mBilder(std::move(bilder))
+{
+    setObjectName(QStringLiteral("frmBildteilen"));
+    setWindowTitle(teilenText("Teilen", "Split Images"));
+    auto* raster = new QGridLayout(this);
+    mListe = new QListWidget(this);
+    mListe->setObjectName(QStringLiteral("listeAlleBilder"));
+    for (const std::string& pfad : mBilder)
+        mListe->addItem(QString::fromStdString(pfad));
+    raster->addWidget(mListe, 0, 0, 1, 4);
+
+    raster->addWidget(new QLabel(teilenText("Anzahl:", "Number"), this), 1, 0, 1, 2);
+    raster->addWidget(new QLabel(teilenText("Zeilen:", "Lines:"), this), 2, 0);
+    txtZeilen = new QLineEdit(QStringLiteral("4"), this);
+    raster->addWidget(txtZeilen, 2, 1);
+    raster->addWidget(new QLabel(teilenText("Spalten:", "Columns: "), this), 3, 0);
+    txtSpalten = new QLineEdit(QStringLiteral("4"), this);
+    raster->addWidget(txtSpalten, 3, 1);
+
+    raster->addWidget(new QLabel(teilenText("Reihenfolge", "Order"), this), 1, 2, 1, 2);
+    const char* const ordnungen[4][2] = {{" Senkrecht Beginn unten", "Vertical Start Below"},
+                                         {" Senkrecht Beginn oben", "Vertical Start Up"},
+                                         {" Waagerecht Beginn links", "Horizontal Start Left"},
+                                         {" Waagerecht Beginn rechts", "Horizontal Start Right"}};
+    for (int i = 0; i < 4; ++i) {
+        optReihenfolge[i] = new QRadioButton(teilenText(ordnungen[i][0], ordnungen[i][1]), this);
+        raster->addWidget(optReihenfolge[i], 2 + i, 2, 1, 2);
+    }
+    optReihenfolge[0]->setChecked(true);
+
+    auto* speichern = new QPushButton(teilenText("Speichern", "Save"), this);
+    auto* abbrechen = new QPushButton(teilenText("Abbrechen", "Cancel"), this);
+    raster->addWidget(speichern, 6, 0, 1, 2);
+    raster->addWidget(abbrechen, 6, 2, 1, 2);
+    connect(speichern, &QPushButton::clicked, this, &frmBildteilen::cmdSpeichern_Click);
+    connect(abbrechen, &QPushButton::clicked, this, &frmBildteilen::cmdCancel_Click);
+    ui::GestalteControls(*this);
+}
+
+void frmBildteilen::cmdSpeichern_Click()
+{
+    int32_t reihenfolge = 0;
+    for (int32_t i = 0; i < 4; ++i)
+        if (optReihenfolge[i]->isChecked())
+            reihenfolge = i;
+    // Counts that are refused leave the dialog open for a correction; nothing was written.
+    if (TeileBilder(mBilder, txtZeilen->text().toStdString(), txtSpalten->text().toStdString(), reihenfolge))
+        accept();
+}
+
+void frmBildteilen::cmdCancel_Click()
+{
+    reject();
+}
+
+}  // namespace editor
