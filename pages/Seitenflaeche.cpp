@@ -146,6 +146,12 @@ void Seitenflaeche::SetzeSlot(int16_t slot)
     if (slot > 0) {
         MeldeFlaeche(slot, this);
         mZiehen = std::make_unique<geometrie::Elementziehen>(slot, mAuswahl, *mSteuerung);
+        // A picture drawn for its old size is drawn anew for the size a drag gave it.
+        mZiehen->Haken.AktiviereBild = [this](int32_t nr) {
+            SetzeBildTag(nr, {});
+            album::Flag flag = album::kFalsch;
+            AktiviereBild(mSlot, nr, flag);
+        };
     }
 }
 
