@@ -238,12 +238,9 @@ bool AktiviereBild(int16_t slot, int32_t n, album::Flag& /*flag*/)
         setze(box, "Image_Height", hoehe);
         setze(box, "Image_Width", breite);
     }
-    if (flaeche->calcEckPointsImage)
-        flaeche->calcEckPointsImage(n);
-    if (flaeche->calcAutoSizeImage)
-        flaeche->calcAutoSizeImage(n);
-    if (flaeche->SetImageSize)
-        flaeche->SetImageSize(n);
+    flaeche->calcEckPointsImage(n);
+    flaeche->calcAutoSizeImage(n);
+    flaeche->SetImageSize(n);
     if (seitenbau().Werkzeug != "Bilder" && seitenbau().Werkzeug != "Bild")
         flaeche->SetzAnker("Bild", n, 0);
     return true;

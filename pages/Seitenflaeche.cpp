@@ -16,11 +16,16 @@
 #include "controls/host/Controls.h"
 #include "controls/host/Steuerelement.h"
 #include "controls/host/Steuerregister.h"
+#include "controls/anwahl/Anwahlgruppe.h"
+#include "controls/host/Dispatch.h"
 #include "imaging/Bildladen.h"
 #include "pages/Aktivierung.h"
 #include "pages/Mauszeiger.h"
 #include "pages/Panoramen.h"
 #include "pages/Seitenbau.h"
+#include "pages/Seitensteuerung.h"
+#include "pages/geometrie/Bildpunkte.h"
+#include "pages/geometrie/Griffe.h"
 #include "pages/Spielmodus.h"
 #include "pages/Suchfeld.h"
 #include "pages/Textfeld.h"
@@ -45,6 +50,14 @@ protected:
     {
         QPainter maler(this);
         maler.drawImage(ereignis->rect().topLeft(), mFlaeche->PicWorkspace_Paint(ereignis->rect()));
+        // Without live moving the dragged elements are hidden and their outline follows the pointer.
+        const geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
+        if (auswahl.ZiehenAktiv && album::kern().ProgrammOptionen.LiveMove == 0) {
+            const geometrie::tRechteck& r = auswahl.ZiehRahmen;
+            maler.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+            maler.setPen(QPen(Qt::white, 1, Qt::DotLine));
+            maler.drawRect(r.Left, r.Top, r.Width, r.Height);
+        }
     }
     void mouseReleaseEvent(QMouseEvent* ereignis) override
     {
@@ -94,7 +107,9 @@ Seitenflaeche::Seitenflaeche(QWidget* eltern)
       mPicInhalt(new QLabel(this)),
       mPicVor(new QLabel(this)),
       mPicZurueck(new QLabel(this)),
-      mControls(std::make_unique<steuerung::Controls>(steuerung::Register(), mWorkspace, this))
+      mControls(std::make_unique<steuerung::Controls>(steuerung::Register(), mWorkspace, this)),
+      mSteuerung(std::make_unique<Seitensteuerung>(*this)),
+      mGriffe(new anwahl::Anwahlgruppe(mWorkspace))
 {
     mWorkspace->setObjectName(QStringLiteral("PicWorkspace"));
     mHScroll->setObjectName(QStringLiteral("HScroll1"));
@@ -106,6 +121,14 @@ Seitenflaeche::Seitenflaeche(QWidget* eltern)
         knopf->hide();
     connect(mHScroll, &QScrollBar::valueChanged, this, [this](int wert) { ScrolleZu(-wert, mWorkspaceOben); });
     connect(mVScroll, &QScrollBar::valueChanged, this, [this](int wert) { ScrolleZu(mWorkspaceLinks, -wert); });
+    connect(mGriffe, &anwahl::Anwahlgruppe::MouseDown, this,
+            [this](int i, qint16 b, qint16 s, float x, float y) { Fokus_MouseDown(static_cast<int16_t>(i), b, s, x, y); });
+    connect(mGriffe, &anwahl::Anwahlgruppe::MouseMove, this,
+            [this](int i, qint16 b, qint16 s, float x, float y) { Fokus_MouseMove(static_cast<int16_t>(i), b, s, x, y); });
+    connect(mGriffe, &anwahl::Anwahlgruppe::MouseUp, this,
+            [this](int i, qint16 b, qint16 s, float x, float y) { Fokus_MouseUp(static_cast<int16_t>(i), b, s, x, y); });
+    connect(mGriffe, &anwahl::Anwahlgruppe::KeyDown, this,
+            [this](int i, qint16 k, qint16 s) { Fokus_KeyDown(static_cast<int16_t>(i), k, s); });
 }
 
 Seitenflaeche::~Seitenflaeche()
@@ -119,8 +142,17 @@ void Seitenflaeche::SetzeSlot(int16_t slot)
 {
     MeldeFlaecheAb(mSlot, this);
     mSlot = slot;
-    if (slot > 0)
+    mZiehen.reset();
+    if (slot > 0) {
         MeldeFlaeche(slot, this);
+        mZiehen = std::make_unique<geometrie::Elementziehen>(slot, mAuswahl, *mSteuerung);
+        // A picture drawn for its old size is drawn anew for the size a drag gave it.
+        mZiehen->Haken.AktiviereBild = [this](int32_t nr) {
+            SetzeBildTag(nr, {});
+            album::Flag flag = album::kFalsch;
+            AktiviereBild(mSlot, nr, flag);
+        };
+    }
 }
 
 album::tSeite* Seitenflaeche::Seite() const
@@ -473,16 +505,156 @@ QImage Seitenflaeche::PicWorkspace_Paint(const QRect& bereich)
     return bild;
 }
 
-void Seitenflaeche::PicWorkspace_Click() { mAuswahl.clear(); }
+void Seitenflaeche::PicWorkspace_Click()
+{
+    if (!mAuswahl.PicWorkspace_Click())
+        return;
+    mAuswahl.MarkierteElemente.assign(1, geometrie::tMarkierung{});
+    mGriffe->Zeige(false);
+}
 
 void Seitenflaeche::SetzAnker(const std::string& typ, int32_t nr, int16_t modus)
 {
     seitenbau().Werkzeug.clear();
-    if (modus == 0)
-        mAuswahl.clear();
-    if (modus == 0 || modus == 1)
-        mAuswahl.push_back({typ, nr});
+    if (mZiehen && Seite()) {
+        if (const auto anker = mZiehen->SetzAnker(typ, nr, modus))
+            zeigeAnker(*anker);
+    } else {
+        (void)mAuswahl.SetzAnker(typ, nr, modus);
+    }
     SetzeMauszeigerAlleSeiten(1);
+}
+
+std::vector<Auswahl> Seitenflaeche::AuswahlListe() const
+{
+    std::vector<Auswahl> liste;
+    for (size_t i = 1; i < mAuswahl.MarkierteElemente.size(); ++i)
+        liste.push_back({mAuswahl.MarkierteElemente[i].ElementTyp, mAuswahl.MarkierteElemente[i].ElementNr});
+    return liste;
+}
+
+void Seitenflaeche::zeigeAnker(const geometrie::Ankerung& anker)
+{
+    const geometrie::tRechteck& r = anker.Rechteck;
+    switch (anker.Art) {
+    case geometrie::Ankerart::Keine:
+        mGriffe->Zeige(false);
+        return;
+    case geometrie::Ankerart::Rechteck:
+        mGriffe->Platziere(anwahl::UmRechteck(r.Left, r.Top, r.Width, r.Height), true);
+        break;
+    case geometrie::Ankerart::Bild: {
+        std::array<anwahl::Griffplatz, 8> punkte{};
+        for (size_t k = 0; k < punkte.size(); ++k)
+            punkte[k] = {static_cast<double>(mAuswahl.EckPunkte[k].X), static_cast<double>(mAuswahl.EckPunkte[k].Y)};
+        mGriffe->Platziere(anwahl::AufPunkten(punkte, r.Left + r.Width / 2.0, r.Top + r.Height / 2.0), true);
+        break;
+    }
+    }
+    mGriffe->Zeige(true);
+}
+
+QPointF Seitenflaeche::flaechenpunkt(int16_t index, float x, float y) const
+{
+    const QWidget* griff = index >= 0 && index <= geometrie::kMittelgriff ? mGriffe->Griff(index) : nullptr;
+    return griff ? griff->mapTo(this, QPointF(x, y)) : QPointF(x, y);
+}
+
+namespace {
+
+geometrie::tRaster editierRaster()
+{
+    const album::tOptionen& o = album::kern().ProgrammOptionen;
+    return {o.RasterBenutzen != 0, o.RasterBreite, o.RasterHoehe};
+}
+
+geometrie::tEckPunkt alsEckpunkt(const QPointF& p)
+{
+    return {platform::Runde32(p.x()), platform::Runde32(p.y())};
+}
+
+}  // namespace
+
+void Seitenflaeche::Fokus_MouseDown(int16_t index, int16_t /*button*/, int16_t /*shift*/, float x, float y)
+{
+    if (!mZiehen || !Seite())
+        return;
+    mZiehen->Raster = editierRaster();
+    mZiehen->LiveMove = album::kern().ProgrammOptionen.LiveMove != 0;
+    const QPointF p = flaechenpunkt(index, x, y);
+    mAuswahl.LetztesX = platform::Runde32(p.x());
+    mAuswahl.LetztesY = platform::Runde32(p.y());
+    if (mZiehen->Fokus_MouseDown(static_cast<float>(p.x()), static_cast<float>(p.y()), alsEckpunkt(p)))
+        mGriffe->Zeige(false);
+}
+
+void Seitenflaeche::Fokus_MouseMove(int16_t index, int16_t /*button*/, int16_t /*shift*/, float x, float y)
+{
+    if (!mZiehen || !Seite())
+        return;
+    const QPointF p = flaechenpunkt(index, x, y);
+    int16_t griff = index;
+    const auto anker = mZiehen->Fokus_MouseMove(griff, static_cast<float>(p.x()), static_cast<float>(p.y()), alsEckpunkt(p));
+    if (anker && mZiehen->LiveMove)
+        zeigeAnker(*anker);
+    else if (anker)
+        mWorkspace->update();
+}
+
+void Seitenflaeche::Fokus_MouseUp(int16_t /*index*/, int16_t /*button*/, int16_t /*shift*/, float /*x*/, float /*y*/)
+{
+    if (!mZiehen || !Seite())
+        return;
+    if (const auto anker = mZiehen->Fokus_MouseUp())
+        zeigeAnker(*anker);
+    mWorkspace->update();
+}
+
+void Seitenflaeche::Fokus_KeyDown(int16_t /*index*/, int16_t keyCode, int16_t shift)
+{
+    if (!mZiehen || !Seite())
+        return;
+    mZiehen->Raster = editierRaster();
+    std::optional<geometrie::Ankerung> anker;
+    (void)mZiehen->Fokus_KeyDown(keyCode, shift, anker);
+    if (anker)
+        zeigeAnker(*anker);
+}
+
+album::tBildElement* Seitenflaeche::bildRecord(int32_t nr) const
+{
+    album::tSeite* seite = Seite();
+    return seite && geometrie::ElementVorhanden(*seite, geometrie::kBild, nr) ? &seite->Bilder[static_cast<size_t>(nr)]
+                                                                              : nullptr;
+}
+
+void Seitenflaeche::calcEckPointsImage(int32_t nr)
+{
+    if (const album::tBildElement* bild = bildRecord(nr); bild && Image1(nr))
+        geometrie::calcEckPointsImage(*bild, mSteuerung->Bildgroesse(nr), mAuswahl.EckPunkte);
+}
+
+void Seitenflaeche::calcAutoSizeImage(int32_t nr)
+{
+    album::tBildElement* bild = bildRecord(nr);
+    if (!bild || !Image1(nr))
+        return;
+    // A box that draws nothing (its file is missing or unreadable) has all points on its centre;
+    // the record keeps its box rather than shrinking to that point on every rebuild.
+    const geometrie::Bildmass mass = mSteuerung->Bildgroesse(nr);
+    if (mass.Breite <= 0 || mass.Hoehe <= 0)
+        return;
+    geometrie::calcAutoSizeImage(*bild, mAuswahl.EckPunkte);
+}
+
+void Seitenflaeche::SetImageSize(int32_t nr)
+{
+    album::tBildElement* bild = bildRecord(nr);
+    steuerung::Steuerelement* box = Image1(nr);
+    if (!bild || !box)
+        return;
+    box->setGeometry(bild->Links, bild->Oben, std::max<int>(bild->Breite, 0), std::max<int>(bild->Hoehe, 0));
+    geometrie::SetzeBildmassText(*bild, mSteuerung->Bildgroesse(nr));
 }
 
 void Seitenflaeche::SetzeMousePointer(int16_t zeiger)

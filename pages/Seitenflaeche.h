@@ -19,6 +19,8 @@
 #include <QWidget>
 
 #include "pages/Hintergrund.h"
+#include "pages/geometrie/Auswahl.h"
+#include "pages/geometrie/Elementziehen.h"
 
 class QLabel;
 class QScrollBar;
@@ -32,8 +34,13 @@ namespace album {
 struct tSeite;
 }
 
+namespace anwahl {
+class Anwahlgruppe;
+}
+
 namespace seiten {
 
+class Seitensteuerung;
 class Suchfeld;
 class Textfeld;
 
@@ -105,11 +112,24 @@ public:
     void SetzeHintergrund(const std::string& datei);
     // The workspace's picture of the area: background colour, tiled picture and grid dots.
     [[nodiscard]] QImage PicWorkspace_Paint(const QRect& bereich);
-    // A click on the empty workspace: the selection is cleared.
+    // A click on the empty workspace: the selection is cleared and the handles hidden (a click
+    // the selection state is told to ignore changes nothing).
     void PicWorkspace_Click();
-    // Selects an element: mode 0 makes it the only selected one, mode 1 adds it.
+    // Selects an element: mode 0 makes it the only selected one, mode 1 adds it, any other mode
+    // only moves the focus to it. The handles are then placed around the selection.
     void SetzAnker(const std::string& typ, int32_t nr, int16_t modus);
-    [[nodiscard]] const std::vector<Auswahl>& AuswahlListe() const { return mAuswahl; }
+    // The selected elements in the order they were selected.
+    [[nodiscard]] std::vector<Auswahl> AuswahlListe() const;
+    [[nodiscard]] geometrie::Seitenauswahl& Auswahlzustand() { return mAuswahl; }
+    [[nodiscard]] const geometrie::Seitenauswahl& Auswahlzustand() const { return mAuswahl; }
+    [[nodiscard]] anwahl::Anwahlgruppe& Griffe() const { return *mGriffe; }
+
+    // The handles' events. Mouse positions are the handle's own pixels; the drag works in the
+    // surface's, so the handles may move under the pointer. Without a page record they do nothing.
+    void Fokus_MouseDown(int16_t index, int16_t button, int16_t shift, float x, float y);
+    void Fokus_MouseMove(int16_t index, int16_t button, int16_t shift, float x, float y);
+    void Fokus_MouseUp(int16_t index, int16_t button, int16_t shift, float x, float y);
+    void Fokus_KeyDown(int16_t index, int16_t keyCode, int16_t shift);
     // The window's pointer number (0 default, 1 arrow, 2 cross).
     void SetzeMousePointer(int16_t zeiger);
     [[nodiscard]] int16_t MousePointer() const { return mMousePointer; }
@@ -118,11 +138,14 @@ public:
     void ScrolleZu(int32_t links, int32_t oben);
     [[nodiscard]] Sichtbereich Sicht() const;
 
-    // The picture geometry of element manipulation: the handle points of a picture, its upright
-    // box from them, and the image box placed at the record's box. Empty until that part hooks in.
-    std::function<void(int32_t nr)> calcEckPointsImage;
-    std::function<void(int32_t nr)> calcAutoSizeImage;
-    std::function<void(int32_t nr)> SetImageSize;
+    // The picture geometry of element manipulation, each for picture nr of the page: the handle
+    // points from the record and the image box's drawn size; the record's box made the upright box
+    // around those points; the image box moved to the record's box and its drawn size written into
+    // the record's texts. Each does nothing when the record or the box is missing; the box is kept
+    // while the image box draws nothing.
+    void calcEckPointsImage(int32_t nr);
+    void calcAutoSizeImage(int32_t nr);
+    void SetImageSize(int32_t nr);
     // Brings the element order up to date from a position on. By default it only restacks: every
     // listed live element's control comes to the front in list order.
     std::function<void(int32_t position)> ErneuereReihenfolge;
@@ -132,6 +155,9 @@ protected:
 
 private:
     void stapleNachReihenfolge(int32_t position);
+    void zeigeAnker(const geometrie::Ankerung& anker);
+    [[nodiscard]] QPointF flaechenpunkt(int16_t index, float x, float y) const;
+    [[nodiscard]] album::tBildElement* bildRecord(int32_t nr) const;
     void ladeNavigationsknopf(QLabel* knopf, const std::string& pfad);
     void fortschritt(const char* deutsch, const char* englisch, double wert, int32_t maximum = -1) const;
 
@@ -149,7 +175,10 @@ private:
     std::map<int32_t, QPointer<steuerung::Steuerelement>> mPanorbit1;
     std::map<int32_t, QPointer<Suchfeld>> mSuchMaschine;
     std::vector<Effekt> mEffekte;
-    std::vector<Auswahl> mAuswahl;
+    geometrie::Seitenauswahl mAuswahl;
+    std::unique_ptr<Seitensteuerung> mSteuerung;
+    std::unique_ptr<geometrie::Elementziehen> mZiehen;  // while the slot names a page
+    anwahl::Anwahlgruppe* mGriffe = nullptr;
     int16_t mMousePointer = 0;
     bool mHintergrundGesetzt = false;
     bool mBautNeu = false;

@@ -18,7 +18,7 @@
 #include "album/Meldungslayout.h"
 #include "app/ui/FrageDialog.h"
 #include "app/ui/Gestaltung.h"
-#include "app/ui/Messen.h"
+#include "pages/Textmessen.h"
 #include "app/ui/QtDialoge.h"
 #include "app/ui/UngespeichertDialog.h"
 #include "support/TestUmgebung.h"
@@ -261,29 +261,29 @@ TEST_F(Fenster, UmbruchBehaeltHarteZeilen)
     const int breit = static_cast<int>(mass.horizontalAdvance("eins zwei drei vier")) + 20;
 
     // Hard line breaks stay, also between lines without blanks.
-    EXPECT_EQ(ui::MesseTextUmbruch(schrift, breit, 100, "eins\r\nzwei", false).text, "eins\r\nzwei");
+    EXPECT_EQ(seiten::MesseTextUmbruch(schrift, breit, 100, "eins\r\nzwei", false).text, "eins\r\nzwei");
     // A wrap at a blank becomes a line break.
     const int schmal = static_cast<int>(mass.horizontalAdvance("eins zwei")) + 2;
-    EXPECT_EQ(ui::MesseTextUmbruch(schrift, schmal, 100, "eins zwei drei", false).text, "eins zwei \r\ndrei");
+    EXPECT_EQ(seiten::MesseTextUmbruch(schrift, schmal, 100, "eins zwei drei", false).text, "eins zwei \r\ndrei");
     // A word longer than the line is joined again unless breaking inside words is allowed.
     const int eng = static_cast<int>(mass.horizontalAdvance("Donau")) + 1;
-    EXPECT_EQ(ui::MesseTextUmbruch(schrift, eng, 100, "Donaudampfschiff", false).text, "Donaudampfschiff");
-    EXPECT_NE(ui::MesseTextUmbruch(schrift, eng, 100, "Donaudampfschiff", true).text.indexOf("\r\n"), -1);
+    EXPECT_EQ(seiten::MesseTextUmbruch(schrift, eng, 100, "Donaudampfschiff", false).text, "Donaudampfschiff");
+    EXPECT_NE(seiten::MesseTextUmbruch(schrift, eng, 100, "Donaudampfschiff", true).text.indexOf("\r\n"), -1);
 }
 
 TEST_F(Fenster, MessenHaengtNichtVomVorigenAb)
 {
     QFont schrift("DejaVu Sans");
     schrift.setPointSize(30);
-    const auto erst = ui::MesseText(schrift, 200, 40, "Hallo Welt");
-    (void)ui::MesseText(schrift, 20, 5, "x");
-    const auto wieder = ui::MesseText(schrift, 200, 40, "Hallo Welt");
+    const auto erst = seiten::MesseText(schrift, 200, 40, "Hallo Welt");
+    (void)seiten::MesseText(schrift, 20, 5, "x");
+    const auto wieder = seiten::MesseText(schrift, 200, 40, "Hallo Welt");
     EXPECT_EQ(erst.groesse, wieder.groesse);
     EXPECT_EQ(erst.breite, wieder.breite);
     EXPECT_LE(erst.breite, 200);
     EXPECT_LE(erst.hoehe, 40);
     EXPECT_GE(erst.groesse, 1.0);
-    const auto zweizeilig = ui::MesseText(schrift, 200, 40, "Hallo\r\nWelt");
+    const auto zweizeilig = seiten::MesseText(schrift, 200, 40, "Hallo\r\nWelt");
     EXPECT_LT(zweizeilig.groesse, erst.groesse + 10);  // two lines need more height per point
 }
 

@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QString>
 
-namespace ui {
+namespace seiten {
 
 struct TextMass {
     double groesse = 0;  // points
@@ -29,4 +29,4 @@ struct Umbruch {
 // inside words.
 [[nodiscard]] Umbruch MesseTextUmbruch(const QFont& schrift, int breite, int hoehe, const QString& text, bool imWort);
 
-}  // namespace ui
+}  // namespace seiten

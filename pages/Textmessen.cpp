@@ -1,4 +1,4 @@
-#include "app/ui/Messen.h"
+#include "pages/Textmessen.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QTextLayout>
 
-namespace ui {
+namespace seiten {
 
 namespace {
 
@@ -86,4 +86,4 @@ Umbruch MesseTextUmbruch(const QFont& schrift, int breite, int, const QString& t
     return {ergebnis, static_cast<int>(std::ceil(s.width())), static_cast<int>(std::ceil(s.height()))};
 }
 
-}  // namespace ui
+}  // namespace seiten
