@@ -14,7 +14,7 @@ using namespace seiten;
 
 namespace {
 
-QVariant hole(QObject* o, const QString& name)
+QVariant holeWert(QObject* o, const QString& name)
 {
     QVariant wert;
     EXPECT_FALSE(steuerung::Hole(o, name, wert)) << name.toStdString();
@@ -91,14 +91,14 @@ TEST_F(PanoramaSuche, AktivierungUndRueckschriftGebenDenselbenDatensatz)
     mFlaeche->NeuZeichnen();
     QObject* p = mFlaeche->Panorbit1(1);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(hole(p, "URL_Count").toInt(), 4);
-    EXPECT_EQ(hole(p, "URL_Index").toInt(), 3);
-    EXPECT_EQ(hole(p, "PictureFromURL").toString(), "/bilder/pano3.jpg");
-    EXPECT_EQ(hole(p, "Zoom_Startwert").toString(), "full");
-    EXPECT_EQ(hole(p, "Hotspot1_URLName").toString(), "4");
-    EXPECT_EQ(hole(p, "Hotspot2_URLName").toString(), "-1");
-    EXPECT_EQ(hole(p, "Hotspot9_Y2").toInt(), 77);
-    EXPECT_TRUE(hole(p, "NoEdit").toBool());
+    EXPECT_EQ(holeWert(p, "URL_Count").toInt(), 4);
+    EXPECT_EQ(holeWert(p, "URL_Index").toInt(), 3);
+    EXPECT_EQ(holeWert(p, "PictureFromURL").toString(), "/bilder/pano3.jpg");
+    EXPECT_EQ(holeWert(p, "Zoom_Startwert").toString(), "full");
+    EXPECT_EQ(holeWert(p, "Hotspot1_URLName").toString(), "4");
+    EXPECT_EQ(holeWert(p, "Hotspot2_URLName").toString(), "-1");
+    EXPECT_EQ(holeWert(p, "Hotspot9_Y2").toInt(), 77);
+    EXPECT_TRUE(holeWert(p, "NoEdit").toBool());
     EXPECT_EQ(unterschied(seite().Panoramen[1], vorher), "");  // the activation only reads
 
     // The copy-back empties the alternative names it writes and leaves pictures above the last.
@@ -108,10 +108,10 @@ TEST_F(PanoramaSuche, AktivierungUndRueckschriftGebenDenselbenDatensatz)
     seite().Panoramen[1].Panoramabilder[9].BildURL = "bleibt";
     ASSERT_TRUE(SpeicherePanoramen(1, 1));
     EXPECT_EQ(unterschied(seite().Panoramen[1], erwartet), "");
-    EXPECT_EQ(hole(p, "URL_Index").toInt(), 3);
+    EXPECT_EQ(holeWert(p, "URL_Index").toInt(), 3);
 
     SetzePlaymode(album::kWahr);
-    EXPECT_FALSE(hole(p, "NoEdit").toBool());
+    EXPECT_FALSE(holeWert(p, "NoEdit").toBool());
 }
 
 TEST_F(PanoramaSuche, KaputteIndizesErreichenDasSteuerelementNicht)
@@ -122,10 +122,10 @@ TEST_F(PanoramaSuche, KaputteIndizesErreichenDasSteuerelementNicht)
     mFlaeche->NeuZeichnen();
     QObject* p = mFlaeche->Panorbit1(1);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(hole(p, "URL_Count").toInt(), 20);
-    EXPECT_EQ(hole(p, "URL_Index").toInt(), 20);
-    EXPECT_EQ(hole(p, "Next_Time").toInt(), 900000);  // the activation went through to the end
-    EXPECT_EQ(hole(mFlaeche->Panorbit1(2), "URL_Index").toInt(), 0);
+    EXPECT_EQ(holeWert(p, "URL_Count").toInt(), 20);
+    EXPECT_EQ(holeWert(p, "URL_Index").toInt(), 20);
+    EXPECT_EQ(holeWert(p, "Next_Time").toInt(), 900000);  // the activation went through to the end
+    EXPECT_EQ(holeWert(mFlaeche->Panorbit1(2), "URL_Index").toInt(), 0);
 
     // Values beyond the record's 2-byte members saturate.
     (void)steuerung::Setze(p, QStringLiteral("URL_Index"), 0);

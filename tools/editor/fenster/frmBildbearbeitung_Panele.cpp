@@ -325,7 +325,7 @@ void frmBildbearbeitung::bauePaneleGeometrie()
                  10, 18, 330, 34);
     zweiOptionen(kachel, QStringLiteral("optKachelMethode0"), T("Spiegeln", "Flip"), QStringLiteral("optKachelMethode1"),
                  QStringLiteral("Smoth"), 56, [&p] { return p.optKachelMethode == 0; },
-                 [&p](bool spiegeln) { p.optKachelMethode = spiegeln ? 0 : 1; });
+                 [&p](bool gespiegelt) { p.optKachelMethode = gespiegelt ? 0 : 1; });
     Steuerelement(QStringLiteral("optKachelMethode1"))->setEnabled(false);  // the method is not there
     haken(kachel, QStringLiteral("chkKachelGrößeBeibehalten"), T("Größe Beibehalten", "Size Hold"), 12, 106, 200,
           p.chkKachelGroesseBeibehalten, [] {});
