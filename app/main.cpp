@@ -19,6 +19,9 @@
 
 int main(int argc, char** argv)
 {
+    // Qt's FFmpeg media backend plays WAV, MP3, MPEG, AVI and WMV without further system plug-ins.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QApplication anwendung(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brisora"));
     QApplication::setApplicationVersion(QStringLiteral(BRISORA_VERSION));

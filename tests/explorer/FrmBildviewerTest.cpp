@@ -3,8 +3,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QTimer>
 
 #include <filesystem>
@@ -19,10 +23,12 @@
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Bilder.h"
+#include "tests/explorer/Protokollspieler.h"
 #include "tools/explorer/ExplorerOptionen.h"
 #include "tools/explorer/Explorerdaten.h"
 #include "tools/explorer/Thumbcache.h"
 #include "tools/explorer/ui/FrmBildviewer.h"
+#include "tools/explorer/ui/Medienspieler.h"
 #include "tools/explorer/ui/Thumbflaeche.h"
 #include "tools/explorer/ui/Werkzeuge.h"
 #include "tools/explorer/ui/frmMenue.h"
@@ -273,6 +279,145 @@ TEST_F(FrmBildviewerTest, UmbenennenEinzelnUndErsetztNichts)
     }
     EXPECT_TRUE(fs::exists(ordner + "/Urlaub.jpg"));
     EXPECT_NE(item("Urlaub.jpg"), 0);
+}
+
+TEST_F(FrmBildviewerTest, MedienvorschauFolgtDerAuswahl)
+{
+    explorertest::Geraetezustand geraet;
+    fenster->MedienspielerFabrik = [&geraet] { return std::make_unique<explorertest::Protokollspieler>(geraet); };
+    for (const char* n : {"lied.wav", "film.avi"})
+        std::ofstream(ordner + "/" + n) << "RIFF";
+    fenster->FuelleDateiliste(ordner, "*.*");
+    const auto waehle = [&](std::initializer_list<const char*> namen) {
+        for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
+            fenster->SetzeItemSelected(i, false);
+        for (const char* n : namen)
+            fenster->SetzeItemSelected(item(n), true);
+        fenster->showAuswahl();
+    };
+    using Befehle = std::vector<std::string>;
+
+    fenster->lblStatus->setText(QStringLiteral("Fertig drehen"));
+    waehle({"a.jpg"});
+    EXPECT_EQ(fenster->lblStatus->text(), QStringLiteral("Fertig drehen")) << "no preview ran: the report stays";
+    EXPECT_EQ(geraet.gemacht, 0);
+
+    // The first media file in list order plays; pictures beside it do not matter.
+    waehle({"a.jpg", "lied.wav", "film.avi"});
+    const std::string erstes = item("film.avi") < item("lied.wav") ? "film.avi" : "lied.wav";
+    EXPECT_EQ(geraet.befehle, (Befehle{"stop", "close", "zeige", "open " + ordner + "/" + erstes}));
+
+    geraet.position = 45'000;
+    geraet.laenge = 200'000;
+    fenster->MMControl1_StatusUpdate();
+    EXPECT_EQ(fenster->lblStatus->text(), QStringLiteral(" 00:45 von 03:20"));
+    EXPECT_EQ(fenster->ProgressBar1->value(), 22);
+
+    geraet.befehle.clear();
+    fenster->ProgressBar1->resize(200, fenster->ProgressBar1->height());
+    fenster->ProgressBar1_MouseDown(kLinks, 0, 100, 5);
+    EXPECT_EQ(geraet.befehle, (Befehle{"stop", "play 100000"}));
+
+    geraet.befehle.clear();
+    fenster->Vorschau().Spieler()->Fehler("kaputt");
+    EXPECT_EQ(fenster->lblStatus->text(), QStringLiteral("kaputt"));
+
+    waehle({"b.jpg"});
+    EXPECT_EQ(geraet.befehle, (Befehle{"verberge", "stop", "close"}));
+    EXPECT_EQ(fenster->lblStatus->text(), QStringLiteral("OK"));
+    EXPECT_EQ(fenster->ProgressBar1->value(), 0);
+
+    // A folder change and the close end a running preview too.
+    waehle({"lied.wav"});
+    geraet.befehle.clear();
+    fenster->SetzeDir1Path(ordner + "/Sub");
+    EXPECT_EQ(geraet.befehle, (Befehle{"verberge", "stop", "close"}));
+    EXPECT_EQ(fenster->Vorschau().Datei(), "");
+}
+
+// The backend the program chooses at its start; set before the first player is made.
+void WaehleMedienbackend()
+{
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+}
+
+TEST_F(FrmBildviewerTest, EchterSpielerLehntUnspielbaresAbOhneAbsturz)
+{
+    WaehleMedienbackend();
+    QWidget eltern;
+    std::unique_ptr<IMedienspieler> spieler = NeuerMedienspieler(&eltern);
+    std::vector<std::string> meldungen;
+    spieler->Fehler = [&meldungen](const std::string& m) { meldungen.push_back(m); };
+    for (const std::string& datei : {ordner + "/lied.mid", ordner + "/Track03.cda", ordner + "/fehlt.wav"}) {
+        spieler->Oeffne(datei);
+        spieler->Spiele(1'000);
+        EXPECT_FALSE(spieler->Position()) << datei;
+    }
+    ASSERT_EQ(meldungen.size(), 3u);
+    EXPECT_EQ(meldungen[0], "MIDI-Klänge können nicht abgespielt werden: dafür fehlt ein Synthesizer.");
+    EXPECT_EQ(meldungen[1], "CD-Audiospuren können nicht abgespielt werden.");
+    EXPECT_EQ(meldungen[2], "Die Mediendatei kann nicht gelesen werden: fehlt.wav");
+    ASSERT_NE(MedienStreifen(*spieler), nullptr);
+    EXPECT_FALSE(MedienStreifen(*spieler)->isVisibleTo(&eltern));
+
+    // A file the backend cannot decode reports so once it has tried.
+    std::ofstream(ordner + "/kaputt.wav") << "no sound in here";
+    spieler->Oeffne(ordner + "/kaputt.wav");
+    spieler->Spiele(0);
+    QDeadlineTimer frist(10'000);
+    while (meldungen.size() == 3u && !frist.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_EQ(meldungen.size(), 4u);
+    EXPECT_EQ(meldungen[3].rfind("Die Mediendatei kann nicht abgespielt werden", 0), 0u) << meldungen[3];
+    EXPECT_FALSE(spieler->Position());
+    spieler->Stoppe();
+    spieler->Schliesse();
+}
+
+// Two seconds of silence, 8 kHz mono, 16 bits.
+void schreibeStilleWav(const std::string& pfad)
+{
+    const uint32_t daten = 2 * 8000 * 2;
+    std::string w = "RIFF";
+    const auto u32 = [&w](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            w.push_back(static_cast<char>(v >> (8 * i)));
+    };
+    const auto u16 = [&w](uint16_t v) {
+        w.push_back(static_cast<char>(v));
+        w.push_back(static_cast<char>(v >> 8));
+    };
+    u32(36 + daten);
+    w += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(8000);
+    u32(16000);
+    u16(2);
+    u16(16);
+    w += "data";
+    u32(daten);
+    w.append(daten, '\0');
+    std::ofstream(pfad, std::ios::binary) << w;
+}
+
+TEST_F(FrmBildviewerTest, EchterSpielerKenntDieLaengeEinerWavDatei)
+{
+    WaehleMedienbackend();
+    QWidget eltern;
+    std::unique_ptr<IMedienspieler> spieler = NeuerMedienspieler(&eltern);
+    std::vector<std::string> meldungen;
+    spieler->Fehler = [&meldungen](const std::string& m) { meldungen.push_back(m); };
+    schreibeStilleWav(ordner + "/stille.wav");
+    spieler->Oeffne(ordner + "/stille.wav");
+    QDeadlineTimer frist(10'000);
+    while (!spieler->Laenge().value_or(0) && meldungen.empty() && !frist.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+    EXPECT_NEAR(static_cast<double>(spieler->Laenge().value_or(0)), 2000.0, 50.0);
+    spieler->Schliesse();
 }
 
 TEST_F(FrmBildviewerTest, VorlagenmodusSperrtAuswahlbefehle)

@@ -19,6 +19,7 @@
 #include "platform/Pfade.h"
 #include "platform/Zahlen.h"
 #include "tools/explorer/JpegWerkzeug.h"
+#include "tools/explorer/Medienvorschau.h"
 
 namespace explorer {
 
@@ -55,16 +56,6 @@ std::string kuerze(std::string name)
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
     return name.substr(0, kMaxName - 17) + "&" + hex;
-}
-
-bool istMedienendung(const std::string& pfad)
-{
-    static const char* const endungen[] = {".mid", ".wav", ".avi", ".wmv", "mpeg", ".mp3", ".mpg", ".mp2", ".mp1", ".cda"};
-    const std::string e = platform::Endung(pfad, 4);
-    for (const char* m : endungen)
-        if (e == m)
-            return true;
-    return false;
 }
 
 std::unique_ptr<imaging::cDIBSection> gemalt(int32_t groesse, uint8_t b, uint8_t g, uint8_t r,
@@ -116,7 +107,7 @@ std::unique_ptr<imaging::cDIBSection> ladeQuelle(const std::string& quelle, Thum
         album::SchreibeLog("FrmBildviewer - erzeugeThumbNail --> Fehler beim laden: " + quelle + "  " +
                            (::access(quelle.c_str(), R_OK) == 0 ? std::string("no readable picture")
                                                                  : std::string(std::strerror(errno))));
-    dib = istMedienendung(quelle) ? Medienbild() : Fehlerbild();
+    dib = IstMediendatei(quelle) ? Medienbild() : Fehlerbild();
     groesse = {dib->Width(), dib->Height()};
     return dib;
 }

@@ -229,6 +229,7 @@ void FrmBildviewer::baueSteuerelemente()
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
+    ProgressBar1->installEventFilter(this);
 
     picLinks = new QLabel(this);
     picLinks->setObjectName(QStringLiteral("picLinks"));
@@ -525,6 +526,7 @@ void FrmBildviewer::Form_Resize()
     const int lbl = sw > 170 ? 160 : sw - 20;
     lblStatus->setGeometry(0, 0, std::max(0, lbl), kStatusHoehe);
     ProgressBar1->setGeometry(std::max(0, lbl), 2, std::max(0, sw - lbl), kStatusHoehe - 4);
+    platziereMedienstreifen();
     mImLayout = false;
 
     BerechneRaster();
@@ -681,12 +683,6 @@ const std::string& FrmBildviewer::ThumbOrdner() const
     return mThumbs ? mThumbs->ThumbOrdner() : leer;
 }
 
-void FrmBildviewer::stoppeVorschau()
-{
-    lblStatus->setText(QStringLiteral("OK"));
-    ProgressBar1->setValue(0);
-}
-
 // ---- chooser ----
 
 void FrmBildviewer::showAuswahl()
@@ -695,6 +691,7 @@ void FrmBildviewer::showAuswahl()
     for (const std::string& name : AusgewaehlteNamen())
         namen.push_back(Anzeigename(name));
     txtDateiname->setText(q(Auswahltext(namen)));
+    starteVorschau();
 }
 
 void FrmBildviewer::cmdOeffnen_Click()

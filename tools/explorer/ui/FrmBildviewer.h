@@ -24,6 +24,7 @@
 
 #include "tools/explorer/Dateiablage.h"
 #include "tools/explorer/Fensterregeln.h"
+#include "tools/explorer/Medienvorschau.h"
 #include "tools/explorer/Raster.h"
 #include "tools/explorer/Verlauf.h"
 
@@ -116,6 +117,13 @@ public:
     [[nodiscard]] bool ListeSichtbar() const { return mListeSichtbar; }
     [[nodiscard]] int ListenStil() const { return mStil; }  // 0 large icons, 1 small icons, 2 list, 3 details
 
+    // Media preview: the first selected sound or video file plays on the control strip `MMControl1`.
+    void MMControl1_StatusUpdate();
+    void ProgressBar1_MouseDown(int knopf, int shift, int x, int y);  // x in pixels
+    [[nodiscard]] const Medienvorschau& Vorschau() const { return mVorschau; }
+    // Makes the preview's device; tests put a recording one here before the first preview.
+    std::function<std::unique_ptr<IMedienspieler>()> MedienspielerFabrik;
+
     // Thumbnail view.
     void BerechneRaster();
     void ZeigeBilder();
@@ -201,6 +209,9 @@ private:
     void setzeZellen(bool gross);
     void setzeThumbOrdner();
     void stoppeVorschau();
+    void starteVorschau();
+    std::unique_ptr<IMedienspieler> macheMedienspieler();
+    void platziereMedienstreifen();
     void setzeStil(int stil, bool sichtbar);
     void zeigeDateiinfo(int32_t item);
     [[nodiscard]] std::string vollerPfad(const std::string& name) const;
@@ -242,6 +253,7 @@ private:
     bool mLaedtFehlgeschlagen = false;
     bool mBeschaeftigt = false;  // a rotation runs: commands wait
     bool mImLayout = false;
+    Medienvorschau mVorschau{[this] { return macheMedienspieler(); }};
 
     QStandardItemModel* mModell = nullptr;
     std::vector<QAction*> mKnoepfe;

@@ -252,6 +252,12 @@ void FrmBildviewer::Timer1_Timer()
 
 namespace {
 
+// The classic shift state: 1 Shift, 2 Ctrl, 4 Alt.
+int umschaltVon(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? kShift : 0) | (m & Qt::ControlModifier ? kStrg : 0) | (m & Qt::AltModifier ? kAlt : 0);
+}
+
 // The classic key code of a Qt key: letters 65..90, F1.. 112.., Del 46, Esc 27, keypad digits 96..105.
 int tastencode(const QKeyEvent* e)
 {
@@ -278,15 +284,16 @@ bool FrmBildviewer::eventFilter(QObject* objekt, QEvent* e)
     if (e->type() == QEvent::KeyRelease) {
         const auto* taste = static_cast<QKeyEvent*>(e);
         if (!taste->isAutoRepeat()) {
-            const Qt::KeyboardModifiers m = taste->modifiers();
-            const int shift = (m & Qt::ShiftModifier ? kShift : 0) | (m & Qt::ControlModifier ? kStrg : 0) |
-                              (m & Qt::AltModifier ? kAlt : 0);
-            Form_KeyUp(tastencode(taste), shift);
+            Form_KeyUp(tastencode(taste), umschaltVon(taste->modifiers()));
         }
     } else if (e->type() == QEvent::MouseButtonRelease &&
                (objekt == ListView1->viewport() || objekt == ListView1Symbole->viewport())) {
         const auto* maus = static_cast<QMouseEvent*>(e);
         ListView1_MouseUp(maus->button() == Qt::RightButton ? kRechts : kLinks);
+    } else if (e->type() == QEvent::MouseButtonPress && objekt == ProgressBar1) {
+        const auto* maus = static_cast<QMouseEvent*>(e);
+        ProgressBar1_MouseDown(maus->button() == Qt::RightButton ? kRechts : kLinks, umschaltVon(maus->modifiers()),
+                               static_cast<int>(maus->position().x()), static_cast<int>(maus->position().y()));
     }
     return QWidget::eventFilter(objekt, e);
 }

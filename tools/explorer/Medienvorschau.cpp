@@ -1,0 +1,152 @@
+#include "tools/explorer/Medienvorschau.h"
+
+#include <array>
+
+#include "platform/Pfade.h"
+#include "platform/Zahlen.h"
+#include "tools/explorer/Ordnerliste.h"
+
+namespace explorer {
+
+namespace {
+
+constexpr std::array<std::string_view, 9> kSpielendungen = {".wav", ".mid", ".avi", ".wmv", ".mpg",
+                                                           ".mp1", ".mp2", ".mp3", "mpeg"};
+
+bool istSpielendung(const std::string& endung)
+{
+    for (std::string_view e : kSpielendungen)
+        if (endung == e)
+            return true;
+    return false;
+}
+
+int64_t anteil(double wert, double prozent)
+{
+    return static_cast<int64_t>(platform::RundeHalbGerade(wert * prozent / 100.0));
+}
+
+int prozentVon(int64_t teil, int64_t ganz)
+{
+    return static_cast<int>(platform::RundeHalbGerade(static_cast<double>(teil) * 100.0 / static_cast<double>(ganz)));
+}
+
+}  // namespace
+
+bool IstMediendatei(std::string_view name)
+{
+    const std::string e = platform::Endung(name, 4);
+    return e == ".cda" || istSpielendung(e);
+}
+
+int CdSpur(std::string_view name)
+{
+    if (name.size() < 6 || platform::Endung(name, 4) != ".cda")
+        return 0;
+    int spur = 0;
+    for (char c : name.substr(name.size() - 6, 2)) {
+        if (c < '0' || c > '9')
+            return 0;
+        spur = spur * 10 + (c - '0');
+    }
+    return spur;
+}
+
+Medienvorschau::Medienvorschau(std::function<std::unique_ptr<IMedienspieler>()> fabrik) : mFabrik(std::move(fabrik))
+{
+}
+
+IMedienspieler& Medienvorschau::spieler()
+{
+    if (!mSpieler)
+        mSpieler = mFabrik();
+    return *mSpieler;
+}
+
+void Medienvorschau::zeige(bool sichtbar)
+{
+    mSichtbar = sichtbar;
+    if (mSpieler)
+        mSpieler->Zeige(sichtbar);
+}
+
+void Medienvorschau::Starte(const std::string& pfad)
+{
+    if (pfad == mDatei)
+        return;  // the same file again leaves it playing or paused
+    IMedienspieler& s = spieler();
+    s.Stoppe();
+    s.Schliesse();
+    mDatei = pfad;
+    zeige(true);
+    s.Oeffne(pfad);
+    // Opening a CD stands at its first track; the device steps to the chosen one.
+    for (int spur = 2; spur <= CdSpur(pfad); ++spur)
+        s.Naechste();
+}
+
+void Medienvorschau::Beende()
+{
+    zeige(false);
+    if (mSpieler) {
+        mSpieler->Stoppe();
+        mSpieler->Schliesse();
+    }
+    mDatei.clear();
+}
+
+Medienstatus Medienvorschau::Status() const
+{
+    Medienstatus status;
+    if (!mSpieler)
+        return status;
+    const std::string endung = platform::Endung(mDatei, 4);
+    const std::optional<int64_t> position = mSpieler->Position();
+    if (!position)
+        return status;
+    if (endung == ".cda") {
+        const std::optional<Cdspur> spur = mSpieler->Spur();
+        if (!spur)
+            return status;
+        const int64_t inSpur = *position - spur->startMs;
+        status.text = "Track:" + std::to_string(spur->nummer) + " " + FormatiereDauer(inSpur) + " von " +
+                      FormatiereDauer(spur->laengeMs);
+        if (spur->laengeMs > 0)
+            status.prozent = prozentVon(inSpur, spur->laengeMs);
+    } else if (istSpielendung(endung)) {
+        const std::optional<int64_t> laenge = mSpieler->Laenge();
+        if (!laenge)
+            return status;
+        status.text = " " + FormatiereDauer(*position) + " von " + FormatiereDauer(*laenge);
+        if (*laenge > 0)
+            status.prozent = prozentVon(*position, *laenge);
+    }
+    return status;
+}
+
+void Medienvorschau::Springe(int x, int breite)
+{
+    if (!mSichtbar || !mSpieler || breite <= 0)
+        return;
+    const double prozent = x * 100.0 / breite;
+    const std::string endung = platform::Endung(mDatei, 4);
+    int64_t start = 0;
+    if (endung == ".cda") {
+        const std::optional<Cdspur> spur = mSpieler->Spur();
+        if (!spur)
+            return;
+        mSpieler->Stoppe();
+        start = spur->startMs + anteil(static_cast<double>(spur->laengeMs), prozent);
+    } else if (istSpielendung(endung)) {
+        const std::optional<int64_t> laenge = mSpieler->Laenge();
+        if (!laenge)
+            return;
+        mSpieler->Stoppe();
+        start = anteil(static_cast<double>(*laenge), prozent);
+    } else {
+        return;
+    }
+    mSpieler->Spiele(start);
+}
+
+}  // namespace explorer

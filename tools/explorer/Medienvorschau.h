@@ -1,0 +1,84 @@
+#pragma once
+// The explorer's sound and video preview without widgets: which list items it plays, the command
+// order on the device when a preview starts and ends, the status text and percentage, and the seek
+// by a click on the progress bar. The device sits behind `IMedienspieler`, so tests record calls.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace explorer {
+
+// True when the name's last four characters, lower-cased, are one of the media endings.
+[[nodiscard]] bool IstMediendatei(std::string_view name);
+// The track number of a CD audio track name (the two digits before ".cda": "Track05.cda" → 5);
+// 0 when the name has no such number.
+[[nodiscard]] int CdSpur(std::string_view name);
+
+// The track a CD position lies in.
+struct Cdspur {
+    int nummer = 0;
+    int64_t startMs = 0;
+    int64_t laengeMs = 0;
+};
+
+// The multimedia device with its control strip. Times in milliseconds; what the device cannot
+// report is empty. Failures to open or play come through `Fehler` in the user's language; while a
+// device is open `StatusUpdate` runs at the device's update interval.
+class IMedienspieler {
+public:
+    virtual ~IMedienspieler() = default;
+    virtual void Zeige(bool sichtbar) = 0;
+    virtual void Oeffne(const std::string& pfad) = 0;
+    virtual void Stoppe() = 0;
+    virtual void Schliesse() = 0;
+    virtual void Spiele(int64_t abMs) = 0;
+    virtual void Naechste() = 0;  // the next CD track
+    [[nodiscard]] virtual std::optional<int64_t> Position() const = 0;
+    [[nodiscard]] virtual std::optional<int64_t> Laenge() const = 0;
+    [[nodiscard]] virtual std::optional<Cdspur> Spur() const = 0;
+
+    std::function<void()> StatusUpdate;
+    std::function<void(const std::string& meldung)> Fehler;
+};
+
+// What the status box shows; an empty part leaves the old text or value standing.
+struct Medienstatus {
+    std::optional<std::string> text;
+    std::optional<int> prozent;
+};
+
+class Medienvorschau {
+public:
+    // The device is made on the first preview, so a window that never previews opens no audio.
+    explicit Medienvorschau(std::function<std::unique_ptr<IMedienspieler>()> fabrik);
+
+    // Opens `pfad` unless it is the open file already; a CD track is stepped to with "Next".
+    void Starte(const std::string& pfad);
+    // Hides the control and closes the device: no media file selected, a folder change, the
+    // window closing. The caller resets the status box to "OK" and 0 afterwards.
+    void Beende();
+
+    // The status for the open file; empty parts where the device reports nothing.
+    [[nodiscard]] Medienstatus Status() const;
+    // A click at `x` pixels on a progress bar `breite` pixels wide: plays from that point.
+    void Springe(int x, int breite);
+
+    [[nodiscard]] const std::string& Datei() const { return mDatei; }
+    [[nodiscard]] bool Sichtbar() const { return mSichtbar; }
+    [[nodiscard]] IMedienspieler* Spieler() const { return mSpieler.get(); }
+
+private:
+    IMedienspieler& spieler();
+    void zeige(bool sichtbar);
+
+    std::function<std::unique_ptr<IMedienspieler>()> mFabrik;
+    std::unique_ptr<IMedienspieler> mSpieler;
+    std::string mDatei;  // the control's file name
+    bool mSichtbar = false;
+};
+
+}  // namespace explorer
