@@ -102,15 +102,8 @@ int16_t ErzeugeBildIndex(bool amAnfang)
         d.Sanduhr(false);
         return 0;
     }
+    pos = SchiebeNebenUmschlag(pos, amAnfang);
     const auto name = [&](int p) -> const std::string& { return album.Seitenliste[static_cast<size_t>(p)].Seitenname; };
-    int16_t ziel = 1;
-    if (amAnfang)
-        ziel = name(1) == album::NameUmschlagVorne() ? 2 : 1;
-    else
-        ziel = name(album.Seitenanzahl) == album::NameUmschlagHinten() ? static_cast<int16_t>(album.Seitenanzahl - 1)
-                                                                      : album.Seitenanzahl;
-    album::VerschiebeSeite(pos, ziel);
-    pos = ziel;
 
     const int16_t titel = album::NeuesTextElement(slot);
     const std::string indexname = album::Text("BildIndex", "PicIndex");

@@ -7,6 +7,7 @@
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "album/Seitenslots.h"
+#include "album/Spezialseiten.h"
 #include "platform/Zahlen.h"
 
 namespace webexport {
@@ -57,6 +58,20 @@ int16_t SucheSpezialseite(const char* deutsch, const char* englisch)
             return static_cast<int16_t>(i);
     }
     return 0;
+}
+
+int16_t SchiebeNebenUmschlag(int16_t pos, bool amAnfang)
+{
+    const auto& album = kern().AlbumDaten;
+    const auto name = [&](int p) -> const std::string& { return album.Seitenliste[static_cast<size_t>(p)].Seitenname; };
+    int16_t ziel = 1;
+    if (amAnfang)
+        ziel = name(1) == album::NameUmschlagVorne() ? 2 : 1;
+    else
+        ziel = name(album.Seitenanzahl) == album::NameUmschlagHinten() ? static_cast<int16_t>(album.Seitenanzahl - 1)
+                                                                      : album.Seitenanzahl;
+    album::VerschiebeSeite(pos, ziel);
+    return ziel;
 }
 
 bool FrageUeberschreiben(const char* deutsch, const char* englisch)

@@ -37,6 +37,10 @@ struct Generatordienste {
 // The first page from position 1 whose name is one of the two; 0 for none.
 [[nodiscard]] int16_t SucheSpezialseite(const char* deutsch, const char* englisch);
 
+// Moves a generated page to the front of the album, behind a front cover, or to its end, before a
+// back cover; its new position.
+int16_t SchiebeNebenUmschlag(int16_t pos, bool amAnfang);
+
 // Asks whether an existing page is to be made again ("… ist bereits erstellt." + "Soll er
 // überschrieben werden?"); true for "ja".
 [[nodiscard]] bool FrageUeberschreiben(const char* deutsch, const char* englisch);

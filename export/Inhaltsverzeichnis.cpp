@@ -43,15 +43,8 @@ bool ErzeugeInhaltsverzeichnis(bool amAnfang)
                             "The Index of contents is allready created.");
     if (p.slot == 0)
         return false;
+    p.pos = SchiebeNebenUmschlag(p.pos, amAnfang);
     const auto name = [&](int pos) -> const std::string& { return album.Seitenliste[static_cast<size_t>(pos)].Seitenname; };
-    int16_t ziel = 1;
-    if (amAnfang)
-        ziel = name(1) == album::NameUmschlagVorne() ? 2 : 1;
-    else
-        ziel = name(album.Seitenanzahl) == album::NameUmschlagHinten() ? static_cast<int16_t>(album.Seitenanzahl - 1)
-                                                                      : album.Seitenanzahl;
-    album::VerschiebeSeite(p.pos, ziel);
-    p.pos = ziel;
     const int16_t kopf = album::NeuesTextElement(p.slot);
     BenenneSeite(p.pos, p.slot, album::Text("Inhalt", "AlbumDirectory"));
     album.Geaendert = album::kWahr;
