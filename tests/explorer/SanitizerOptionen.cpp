@@ -1,0 +1,9 @@
+// The leak checker's stack of an allocation made inside SANE's test backend ends in the backend
+// (built without frame pointers, and unloaded when the report is made) unless allocations are
+// unwound the slow way; only then does the report reach SANE's front-end library, which the
+// suppressions name. The scanner tests are few, so the slower allocations do not matter.
+
+extern "C" const char* __asan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
+}
