@@ -229,4 +229,19 @@ void ImFenster(const FilterArbeitsbild<S>& a, int32_t& progress, int32_t von, in
     Fertig(progress);
 }
 
+// Runs `wert(o, m, u, i)` for every channel byte i of every inner pixel over the input rows above
+// (o), at (m) and below (u) the row; the outermost rows and columns keep their values.
+template <int S, typename Wert>
+void Fenster3x3(const FilterArbeitsbild<S>& a, int32_t& progress, Wert wert)
+{
+    ImFenster(a, progress, 2, a.h - 1, 1, 1, [&a, &wert](auto& band, int32_t y) {
+        band.Vor(y);
+        const uint8_t* o = band.Eingabe(y - 1, y);
+        const uint8_t* m = band.Eingabe(y, y);
+        const uint8_t* u = band.Eingabe(y + 1, y);
+        uint8_t* aus = a.Zeile(y);
+        Kanalbytes<S>(2, a.w - 1, [&](int32_t i) { aus[i] = wert(o, m, u, i); });
+    });
+}
+
 }  // namespace imaging::filter

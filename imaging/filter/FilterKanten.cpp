@@ -51,16 +51,9 @@ std::vector<int32_t> Farbmuster(int32_t w, int32_t p)
 template <int S, typename Wert>
 void AusEingabe3x3(const FilterArbeitsbild<S>& a, int32_t& progress, Wert wert)
 {
-    ImFenster(a, progress, 2, a.h - 1, 1, 1, [&a, &wert](auto& band, int32_t y) {
-        band.Vor(y);
-        const uint8_t* o = band.Eingabe(y - 1, y);
-        const uint8_t* m = band.Eingabe(y, y);
-        const uint8_t* u = band.Eingabe(y + 1, y);
-        uint8_t* aus = a.Zeile(y);
-        Kanalbytes<S>(2, a.w - 1, [&](int32_t i) {
-            const Fenster f{o[i - S], o[i], o[i + S], m[i - S], m[i], m[i + S], u[i - S], u[i], u[i + S]};
-            aus[i] = Begrenzt(wert(f, i));
-        });
+    Fenster3x3(a, progress, [&wert](const uint8_t* o, const uint8_t* m, const uint8_t* u, int32_t i) {
+        const Fenster f{o[i - S], o[i], o[i + S], m[i - S], m[i], m[i + S], u[i - S], u[i], u[i + S]};
+        return Begrenzt(wert(f, i));
     });
 }
 
