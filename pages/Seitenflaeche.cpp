@@ -18,6 +18,7 @@
 #include "controls/host/Steuerregister.h"
 #include "controls/anwahl/Anwahlgruppe.h"
 #include "controls/host/Dispatch.h"
+#include "controls/host/Mauszeiger.h"
 #include "imaging/Bildladen.h"
 #include "pages/Aktivierung.h"
 #include "pages/Mauszeiger.h"
@@ -660,16 +661,8 @@ void Seitenflaeche::SetImageSize(int32_t nr)
 void Seitenflaeche::SetzeMousePointer(int16_t zeiger)
 {
     mMousePointer = zeiger;
-    switch (zeiger) {
-    case 2:
-        setCursor(Qt::CrossCursor);
-        break;
-    case 1:
-        setCursor(Qt::ArrowCursor);
-        break;
-    default:
+    if (!steuerung::SetzeStandardzeiger(*this, zeiger))
         unsetCursor();
-    }
 }
 
 }  // namespace seiten

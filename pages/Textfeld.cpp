@@ -2,6 +2,8 @@
 
 #include <QCursor>
 
+#include "controls/host/Mauszeiger.h"
+
 namespace seiten {
 
 Textfeld::Textfeld(QWidget* eltern) : QLabel(eltern)
@@ -31,16 +33,10 @@ void Textfeld::Passe()
 void Textfeld::SetzeMousePointer(int16_t zeiger)
 {
     mMousePointer = zeiger;
-    switch (zeiger) {
-    case 2:
-        setCursor(Qt::CrossCursor);
-        break;
-    case 99:
-        setCursor(Qt::PointingHandCursor);
-        break;
-    default:
+    if (zeiger == 99)
+        setCursor(Qt::PointingHandCursor);  // a text with a link
+    else if (!steuerung::SetzeStandardzeiger(*this, zeiger))
         unsetCursor();
-    }
 }
 
 }  // namespace seiten

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "controls/host/Mauszeiger.h"
 #include "platform/Bildschirm.h"
 #include "platform/Zahlen.h"
 
@@ -316,31 +317,13 @@ void BRimage::SetShadowOpacity(qint32 wert)
 
 void BRimage::setzeZeiger()
 {
-    // The standard pointer numbers the platform knows; 99 is the custom icon.
-    switch (mMousePointer) {
-    case 2:
-        setCursor(Qt::CrossCursor);
-        break;
-    case 3:
-        setCursor(Qt::IBeamCursor);
-        break;
-    case 11:
-        setCursor(Qt::WaitCursor);
-        break;
-    case 99: {
-        const QImage icon = steuerung::AlsQImage(mMouseIcon);
-        if (!icon.isNull())
-            setCursor(QCursor(QPixmap::fromImage(icon)));
-        else
-            unsetCursor();
-        break;
-    }
-    case 1:
-        setCursor(Qt::ArrowCursor);
-        break;
-    default:
+    if (steuerung::SetzeStandardzeiger(*this, mMousePointer))
+        return;
+    const QImage icon = mMousePointer == 99 ? steuerung::AlsQImage(mMouseIcon) : QImage();
+    if (!icon.isNull())
+        setCursor(QCursor(QPixmap::fromImage(icon)));
+    else
         unsetCursor();
-    }
 }
 
 void BRimage::SetMousePointer(qint16 wert)
