@@ -17,6 +17,7 @@
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "app/ui/Gestaltung.h"
+#include "controls/anwahl/Anwahlgruppe.h"
 #include "imaging/DibQImage.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Ereignisse.h"
@@ -239,6 +240,13 @@ void frmMakePano::baue()
     mLblUngleich->setWordWrap(true);
     mRahmen3 = new QWidget(this);
     mPicture3 = new Ergebnisbox(*mMacher, mRahmen3);
+    mFokus = new anwahl::Anwahlgruppe(mPicture3);
+    connect(mFokus, &anwahl::Anwahlgruppe::MouseDown, this,
+            [this](int i, qint16 b, qint16 s, float x, float y) { Fokus_MouseDown(i, b, s, x, y); });
+    connect(mFokus, &anwahl::Anwahlgruppe::MouseMove, this,
+            [this](int i, qint16 b, qint16 s, float x, float y) { Fokus_MouseMove(i, b, s, x, y); });
+    connect(mFokus, &anwahl::Anwahlgruppe::MouseUp, this,
+            [this](int i, qint16 b, qint16 s, float x, float y) { Fokus_MouseUp(i, b, s, x, y); });
     mHScroll2 = new QScrollBar(Qt::Horizontal, this);
     mHScroll2->setObjectName(QStringLiteral("HScroll2"));
     connect(mHScroll2, &QScrollBar::valueChanged, this, [this](int v) {
@@ -315,6 +323,7 @@ void frmMakePano::zeigeZustand()
     mProgressBar1->setRange(mMacher->ProgressBar1.Min, mMacher->ProgressBar1.Max);
     mProgressBar1->setValue(mMacher->ProgressBar1.Value);
     mPicture3->Aktualisiere();
+    stelleGriffe();
     const panowerk::Rollbalken& r = mMacher->HScroll2;
     const QSignalBlocker sperre(mHScroll2);
     mHScroll2->setRange(r.Min, r.Max);
@@ -402,6 +411,7 @@ void frmMakePano::cmdSchritt_Click(int schritt)
     } else {
         mMacher->Rahmen.sichtbar = false;
     }
+    stelleGriffe();
     mPicture3->update();
 }
 
@@ -512,6 +522,7 @@ void frmMakePano::chkZuschneiden_Click()
     const bool an = mChkZuschneiden->isChecked();
     panowerk::chkZuschneiden_Click(mMacher->Rahmen, an);
     an ? mTmrAnimateCut.start() : mTmrAnimateCut.stop();
+    stelleGriffe();
     mPicture3->update();
 }
 
@@ -519,6 +530,45 @@ void frmMakePano::tmrAnimateCut_Timer()
 {
     panowerk::tmrAnimateCut_Timer(mMacher->Rahmen);
     mPicture3->update();
+}
+
+void frmMakePano::stelleGriffe()
+{
+    const panowerk::Zuschnittrahmen& r = mMacher->Rahmen;
+    anwahl::Griffplaetze plaetze{};
+    for (size_t k = 0; k < plaetze.size(); ++k)
+        plaetze[k] = {r.Fokus[k].Left, r.Fokus[k].Top};
+    mFokus->Platziere(plaetze, false);
+    mFokus->Zeige(r.sichtbar);
+}
+
+QPoint frmMakePano::cursorUeber(int Index, float X, float Y) const
+{
+    if (Index < 0 || Index > 8)
+        return QCursor::pos();
+    return mFokus->Griff(Index)->mapToGlobal(QPointF(X, Y)).toPoint();
+}
+
+void frmMakePano::Fokus_MouseDown(int Index, int /*Button*/, int /*Shift*/, float X, float Y)
+{
+    const QPoint c = cursorUeber(Index, X, Y);
+    panowerk::Fokus_MouseDown(mMacher->Rahmen, c.x(), c.y());
+}
+
+void frmMakePano::Fokus_MouseMove(int Index, int /*Button*/, int /*Shift*/, float X, float Y)
+{
+    if (!mMacher->Rahmen.FokusZiehen)
+        return;
+    const QPoint c = cursorUeber(Index, X, Y);
+    panowerk::Fokus_MouseMove(mMacher->Rahmen, Index, X, Y, c.x(), c.y(), mMacher->Picture3.Width(),
+                              mMacher->Picture3.Height(), mMacher->Opt360);
+    stelleGriffe();
+    mPicture3->update();
+}
+
+void frmMakePano::Fokus_MouseUp(int /*Index*/, int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/)
+{
+    panowerk::Fokus_MouseUp(mMacher->Rahmen);
 }
 
 void frmMakePano::Opt360_Click()

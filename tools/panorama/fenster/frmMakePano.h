@@ -28,6 +28,10 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 
+namespace anwahl {
+class Anwahlgruppe;
+}
+
 namespace panofenster {
 
 class Streifenbox;
@@ -58,6 +62,11 @@ public:
     void cmdSpeichern_Click();
     void chkZuschneiden_Click();
     void tmrAnimateCut_Timer();
+    // The crop frame's handles; X and Y are the mouse position on handle Index, from which the
+    // cursor's screen position is taken (the handle may have moved under a resting mouse).
+    void Fokus_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void Fokus_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void Fokus_MouseUp(int Index, int Button, int Shift, float X, float Y);
     void Opt360_Click();
     void optPanoNormal_Click();
     void HScroll1_Change();
@@ -75,6 +84,7 @@ public:
     [[nodiscard]] QImage StreifenBild() const;    // the strip as drawn
     [[nodiscard]] const std::string& GespeichertePfad() const { return mGespeichert; }
     [[nodiscard]] const std::vector<QPushButton*>& Nahtknoepfe() const { return mCmdNaht; }
+    [[nodiscard]] anwahl::Anwahlgruppe& Fokus() const { return *mFokus; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -91,6 +101,8 @@ private:
     void nachLauf(const panowerk::Laufbericht& bericht);
     void entferneNaehte();
     void legeNaehte();
+    void stelleGriffe();  // the handles where the crop frame has them, shown while it shows
+    [[nodiscard]] QPoint cursorUeber(int Index, float X, float Y) const;
 
     std::unique_ptr<panowerk::Panoramamacher> mMacher;
     panowerk::Streifen mStreifen;
@@ -132,6 +144,7 @@ private:
     QPushButton* mCmdSpeichern = nullptr;
     QCheckBox* mChkErgebnisAnzeigen = nullptr;
     std::vector<QPushButton*> mCmdNaht;
+    anwahl::Anwahlgruppe* mFokus = nullptr;  // the crop frame's nine handles, in the result box
     QLabel* mLblErgebnisAnzeigen = nullptr;
 };
 
