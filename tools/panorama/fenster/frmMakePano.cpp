@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 
 #include "album/Kern.h"
@@ -30,6 +31,7 @@ namespace panofenster {
 namespace {
 
 constexpr int kArbeitsHoehe = 200;
+constexpr int kStatusHoehe = 19;
 const QColor kGrau(0xC0, 0xC0, 0xC0);
 
 QString Q(const std::string& s)
@@ -60,9 +62,23 @@ QPushButton* Knopf(QWidget* in, const char* name, int x, int y, bool umschalter 
     return k;
 }
 
-QLabel* Fett(QWidget* in, const char* name, int x, int y)
+// A label that reports a click, as the option and check box labels do.
+class Klickfeld : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> Click;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::LeftButton && Click)
+            Click();
+    }
+};
+
+Klickfeld* Fett(QWidget* in, const char* name, int x, int y)
 {
-    auto* l = new QLabel(in);
+    auto* l = new Klickfeld(in);
     l->setObjectName(QString::fromLatin1(name));
     QFont f = l->font();
     f.setBold(true);
@@ -202,11 +218,15 @@ void frmMakePano::baue()
     mOpt360->setGeometry(80, 10, 17, 19);
     mOpt360->setChecked(true);
     connect(mOpt360, &QRadioButton::clicked, this, &frmMakePano::Opt360_Click);
-    mLblPano360 = Fett(p1, "lblPano360", 102, 12);
+    Klickfeld* lblPano360 = Fett(p1, "lblPano360", 102, 12);
+    lblPano360->Click = [this] { lblPano360_Click(); };
+    mLblPano360 = lblPano360;
     mOptPanoNormal = new QRadioButton(p1);
     mOptPanoNormal->setGeometry(80, 32, 17, 19);
     connect(mOptPanoNormal, &QRadioButton::clicked, this, &frmMakePano::optPanoNormal_Click);
-    mLabel3 = Fett(p1, "Label3", 102, 34);
+    Klickfeld* label3 = Fett(p1, "Label3", 102, 34);
+    label3->Click = [this] { Label3_Click(); };
+    mLabel3 = label3;
     mCmdUeberl = Knopf(p1, "cmdUeberl", 228, 16);
     connect(mCmdUeberl, &QPushButton::clicked, this, &frmMakePano::cmdUeberl_Click);
 
@@ -216,8 +236,7 @@ void frmMakePano::baue()
     mCmdNeuZeichnen = Knopf(p2, "cmdNeuZeichnen", 182, 16);
     connect(mCmdNeuZeichnen, &QPushButton::clicked, this, &frmMakePano::cmdNeuZeichnen_Click);
     connect(mCmdNaehte, &QPushButton::clicked, this, &frmMakePano::cmdNaehte_Click);
-    // The full-screen view is not part of this window yet.
-    mCmdAnimate->setEnabled(false);
+    connect(mCmdAnimate, &QPushButton::clicked, this, &frmMakePano::cmdAnimate_Click);
 
     QWidget* p3 = mPicSchritt[2];
     mChkZuschneiden = Knopf(p3, "chkZuschneiden", 16, 14, true);
@@ -227,11 +246,13 @@ void frmMakePano::baue()
     mCmdSpeichern = Knopf(p3, "cmdSpeichern", 222, 14);
     connect(mCmdSpeichern, &QPushButton::clicked, this, &frmMakePano::cmdSpeichern_Click);
     mChkErgebnisAnzeigen = new QCheckBox(p3);
+    mChkErgebnisAnzeigen->setObjectName(QStringLiteral("chkErgebnisAnzeigen"));
     mChkErgebnisAnzeigen->setGeometry(332, 22, 13, 13);
-    mChkErgebnisAnzeigen->setEnabled(false);
-    mLblErgebnisAnzeigen = new QLabel(p3);
-    mLblErgebnisAnzeigen->move(348, 21);
-    mLblErgebnisAnzeigen->setEnabled(false);
+    auto* lblErgebnisAnzeigen = new Klickfeld(p3);
+    lblErgebnisAnzeigen->setObjectName(QStringLiteral("lblErgebnisAnzeigen"));
+    lblErgebnisAnzeigen->move(348, 21);
+    lblErgebnisAnzeigen->Click = [this] { lblErgebnisAnzeigen_Click(); };
+    mLblErgebnisAnzeigen = lblErgebnisAnzeigen;
 
     mShape1 = new QWidget(this);
     mShape1->setAutoFillBackground(true);
@@ -371,6 +392,13 @@ void frmMakePano::Timer1_Timer()
     if (mImportiert)
         return;
     mImportiert = true;
+    // Nine tenths of the screen wide, centred across it.
+    if (const QScreen* bildschirm = screen();
+        bildschirm && !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        const int b = bildschirm->geometry().width();
+        move(b / 20, y());
+        resize(b - b / 10, height());
+    }
     mMacher->lblStatus = "Starte Import:";
     zeigeZustand();
     beschaeftigt(true);
@@ -515,6 +543,16 @@ void frmMakePano::cmdSpeichern_Click()
     if (e.geschrieben)
         mGespeichert = e.pfad;
     melde(e.meldung, 16);
+    // Only a file that was written can be shown.
+    if (e.geschrieben && mChkErgebnisAnzeigen->isChecked())
+        ZeigeVollbild({nullptr, e.pfad, mMacher->Opt360, 0});
+}
+
+void frmMakePano::cmdAnimate_Click()
+{
+    if (mMacher->Laeuft())
+        return;
+    ZeigeVollbild({mMacher->Picture3.Image(), {}, true, static_cast<int32_t>(mMacher->Picture3.Height())});
 }
 
 void frmMakePano::chkZuschneiden_Click()
@@ -583,6 +621,24 @@ void frmMakePano::optPanoNormal_Click()
     mOptPanoNormal->setChecked(true);
     mMacher->Opt360 = false;
     mCmdUeberl->setFocus();
+}
+
+// The labels stand for their option boxes, which a run keeps disabled.
+void frmMakePano::Label3_Click()
+{
+    if (!mMacher->Laeuft())
+        optPanoNormal_Click();
+}
+
+void frmMakePano::lblPano360_Click()
+{
+    if (!mMacher->Laeuft())
+        Opt360_Click();
+}
+
+void frmMakePano::lblErgebnisAnzeigen_Click()
+{
+    mChkErgebnisAnzeigen->setChecked(!mChkErgebnisAnzeigen->isChecked());
 }
 
 void frmMakePano::HScroll1_Change()
@@ -703,10 +759,11 @@ void frmMakePano::Form_Resize()
     const int ergebnisHoehe = kArbeitsHoehe - 4;
     mRahmen3->setGeometry(0, ergebnisOben, SW, ergebnisHoehe);
     mHScroll2->setGeometry(0, ergebnisOben + ergebnisHoehe, SW, mHScroll2->sizeHint().height());
+    passeHoeheAn(mHScroll2->y() + mHScroll2->height());
     mCmdHintergrund->setGeometry(0, panelOben - 2, SW, 64);
     mShape1->setGeometry(0, ergebnisOben, SW, ergebnisHoehe + 3);
     mLblUngleich->setGeometry(20, ergebnisOben + 20, SW - 40, 80);
-    mPicStatus->setGeometry(0, height() - 19, SW, 19);
+    mPicStatus->setGeometry(0, height() - kStatusHoehe, SW, kStatusHoehe);
     const int statusBreite = SW > 230 ? 220 : SW - 20;
     mLblStatus->setGeometry(0, 0, statusBreite, 19);
     mProgressBar1->setGeometry(statusBreite, 2, SW - statusBreite, 17);
@@ -731,6 +788,22 @@ void frmMakePano::Form_Resize()
         mHScroll1->setValue(0);
         StreifenZeichnen();
     }
+}
+
+void frmMakePano::passeHoeheAn(int unten)
+{
+    // The window ends 60 pixels below the result's scroll bar, frame and title bar included, and
+    // never hides the status strip. A maximized or minimized window keeps its size; the resize
+    // this causes lays the window out once more and finds the height already right.
+    if (mHoeheSetzen || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const int rahmen = isVisible() ? frameGeometry().height() - height() : 0;
+    const int hoehe = std::max(unten + 60 - rahmen, unten + kStatusHoehe);
+    if (hoehe == height())
+        return;
+    mHoeheSetzen = true;
+    resize(width(), hoehe);
+    mHoeheSetzen = false;
 }
 
 bool frmMakePano::Ungleich() const

@@ -19,6 +19,7 @@
 #include "tools/panorama/Nahteditor.h"
 #include "tools/panorama/Panoramamacher.h"
 #include "tools/panorama/Streifen.h"
+#include "tools/panorama/fenster/Vollbildansicht.h"
 
 class QCheckBox;
 class QLabel;
@@ -51,6 +52,8 @@ public:
 
     // Shows the seam editor modally and gives its choice; tests put a scripted one here.
     std::function<std::optional<panowerk::Nahtwahl>(frmMakePanoNaht&)> ZeigeNahteditor;
+    // Shows the full-screen view modally; tests put a recording one here.
+    std::function<void(const Vollbildauftrag&)> ZeigeVollbild = ZeigeImVollbild;
 
     // ---- Handlers ---------------------------------------------------------------------------
     void Timer1_Timer();  // the import, once, 500 ms after the window is shown
@@ -60,6 +63,9 @@ public:
     void cmdNaehte_Click();     // the seam buttons on or off
     void cmdNaht_Click(int i);  // seam i in the seam editor
     void cmdSpeichern_Click();
+    // "Anmation": the result box's picture in the full-screen view, wrapping around, the view as
+    // high as the box.
+    void cmdAnimate_Click();
     void chkZuschneiden_Click();
     void tmrAnimateCut_Timer();
     // The crop frame's handles; X and Y are the mouse position on handle Index, from which the
@@ -69,6 +75,9 @@ public:
     void Fokus_MouseUp(int Index, int Button, int Shift, float X, float Y);
     void Opt360_Click();
     void optPanoNormal_Click();
+    void Label3_Click();               // selects the normal panorama
+    void lblPano360_Click();           // selects the 360° panorama
+    void lblErgebnisAnzeigen_Click();  // ticks or clears "Ergebnis anzeigen"
     void HScroll1_Change();
     void HScroll2_Change();
     void Picture4_MouseDown(int shift, float x);
@@ -83,6 +92,7 @@ public:
     [[nodiscard]] QString Status() const;
     [[nodiscard]] QImage StreifenBild() const;    // the strip as drawn
     [[nodiscard]] const std::string& GespeichertePfad() const { return mGespeichert; }
+    [[nodiscard]] const std::string& Startordner() const { return mStartordner; }  // where saving starts
     [[nodiscard]] const std::vector<QPushButton*>& Nahtknoepfe() const { return mCmdNaht; }
     [[nodiscard]] anwahl::Anwahlgruppe& Fokus() const { return *mFokus; }
 
@@ -101,6 +111,7 @@ private:
     void nachLauf(const panowerk::Laufbericht& bericht);
     void entferneNaehte();
     void legeNaehte();
+    void passeHoeheAn(int unten);  // the window height after the layout, `unten` the scroll bar's bottom
     void stelleGriffe();  // the handles where the crop frame has them, shown while it shows
     [[nodiscard]] QPoint cursorUeber(int Index, float X, float Y) const;
 
@@ -112,6 +123,7 @@ private:
     bool mImportiert = false;
     bool mUngleich = false;
     bool mSchliessenNachLauf = false;
+    bool mHoeheSetzen = false;
     int mSchritt = 1;
 
     QTimer mTimer1;
