@@ -2,8 +2,6 @@
 // What the panorama window tests share: the application, the scripted dialogs, and pictures cut
 // from one textured scene and written as JPEG files into the test's folder.
 
-#include <QApplication>
-
 #include <gtest/gtest.h>
 
 #include "album/Dialoge.h"
@@ -11,23 +9,15 @@
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
 #include "tests/panorama/Testbilder.h"
+#include "ui/QtAnwendung.h"
 
 namespace panotest {
-
-inline QApplication& FensterApp()
-{
-    static int argc = 1;
-    static char name[] = "panorama_fenster_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
 
 class FensterTest : public testhilfe::AlbumTest {
 protected:
     void SetUp() override
     {
-        FensterApp();
+        testhilfe::Anwendung();
         AlbumTest::SetUp();
         mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
         album::SetzeDialogdienst(mDialoge);
