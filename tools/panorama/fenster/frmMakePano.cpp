@@ -589,6 +589,8 @@ QPoint frmMakePano::cursorUeber(int Index, float X, float Y) const
 
 void frmMakePano::Fokus_MouseDown(int Index, int /*Button*/, int /*Shift*/, float X, float Y)
 {
+    if (mMacher->Laeuft())
+        return;  // the box is being drawn anew
     const QPoint c = cursorUeber(Index, X, Y);
     panowerk::Fokus_MouseDown(mMacher->Rahmen, c.x(), c.y());
 }
