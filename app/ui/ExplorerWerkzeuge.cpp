@@ -62,9 +62,10 @@ void ExplorerWerkzeuge::RoteAugen(const std::string& pfad)
 
 void ExplorerWerkzeuge::Panorama(const std::vector<std::string>& pfade)
 {
-    // A fresh window every time, so its list holds only this selection.
-    panofenster::frmMakePano fenster(album::kern().Programmpfad, pfade, album::kern().ProgrammOptionen.Startdatei,
-                                     QApplication::activeWindow());
+    // A fresh window every time, so its list holds only this selection. Its save dialog opens in
+    // the explorer's folder, the one the selection lies in.
+    std::string ordner = pfade.empty() ? album::kern().ProgrammOptionen.Startdatei : album::TeilePfad(pfade.front()).ordner;
+    panofenster::frmMakePano fenster(album::kern().Programmpfad, pfade, std::move(ordner), QApplication::activeWindow());
     zeige(fenster);
 }
 

@@ -86,6 +86,7 @@ TEST_F(ExplorerWerkzeugeTest, PanoramaStartetJedesMalNurMitDerAuswahl)
         auto* pano = dynamic_cast<panofenster::frmMakePano*>(&fenster);
         ASSERT_NE(pano, nullptr);
         listen.push_back(pano->Macher().ListBilder);
+        EXPECT_EQ(pano->Startordner(), mOrdner);  // the selection's folder
     };
     mWerkzeuge.Panorama({pfad("a.bmp"), pfad("b.bmp")});
     mWerkzeuge.Panorama({pfad("b.bmp")});

@@ -1,51 +1,19 @@
 // The panorama wizard window over real files: import and strip, Start, save through a scripted
 // dialog (whole and cropped), pictures of different sizes, and a close request during a run.
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <gtest/gtest.h>
-
-#include "album/Dialoge.h"
-#include "imaging/Bildspeichern.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Ereignisse.h"
 #include "platform/Zahlen.h"
-#include "support/SkriptDialoge.h"
-#include "support/TestUmgebung.h"
-#include "tests/panorama/Testbilder.h"
+#include "tests/panorama/Fensterhilfe.h"
 #include "tools/panorama/fenster/frmMakePano.h"
 #include "tools/panorama/fenster/frmMakePanoNaht.h"
 
 namespace {
 
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "panorama_fenster_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
-class Fenster : public testhilfe::AlbumTest {
-protected:
-    void SetUp() override
-    {
-        App();
-        AlbumTest::SetUp();
-        mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
-        album::SetzeDialogdienst(mDialoge);
-    }
-    std::string Bild(const std::string& name, int32_t x, int32_t hoehe = 300)
-    {
-        EXPECT_TRUE(imaging::SpeichereDIB(*mSzene.Ausschnitt(x, 0, 400, hoehe), pfad(name), 95));
-        return pfad(name);
-    }
-    panotest::Szene mSzene{1200, 300};
-    std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
-};
+using Fenster = panotest::FensterTest;
 
 TEST_F(Fenster, ImportStartUndSpeichern)
 {

@@ -1,6 +1,7 @@
 #include "tools/explorer/ui/frmPicView.h"
 
 #include <QPushButton>
+#include <QScreen>
 
 #include "album/Kern.h"
 #include "controls/panorama/Panorbit.h"
@@ -77,9 +78,15 @@ void frmPicView::ZeigeDatei(const std::string& pfad)
     Image1->SetPicture(imaging::LadeBildDatei(pfad));
 }
 
-void frmPicView::ZeigeModal()
+void frmPicView::ZeigeModal(int32_t hoehe)
 {
-    showMaximized();
+    if (hoehe > 0) {
+        const QRect frei = screen()->availableGeometry();
+        setGeometry(frei.left(), frei.top(), frei.width(), hoehe);
+        showNormal();
+    } else {
+        showMaximized();
+    }
     exec();
 }
 

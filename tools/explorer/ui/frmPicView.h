@@ -37,7 +37,9 @@ public:
     void cmdNext_Click();
     // Sets the picture loaded from a file (the double-click's hand-over).
     void ZeigeDatei(const std::string& pfad);
-    void ZeigeModal();
+    // Shows the window modally and returns when it is closed: maximized, or with `hoehe` > 0 as a
+    // band that many pixels high across the screen's free area.
+    void ZeigeModal(int32_t hoehe = 0);
 
     panorama::Panorbit* Image1 = nullptr;
     QPushButton* cmdBack = nullptr;

@@ -12,11 +12,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "app/ui/Gestaltung.h"
+#include "controls/anwahl/Anwahlgruppe.h"
 #include "imaging/DibQImage.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Ereignisse.h"
@@ -29,6 +31,7 @@ namespace panofenster {
 namespace {
 
 constexpr int kArbeitsHoehe = 200;
+constexpr int kStatusHoehe = 19;
 const QColor kGrau(0xC0, 0xC0, 0xC0);
 
 QString Q(const std::string& s)
@@ -59,9 +62,23 @@ QPushButton* Knopf(QWidget* in, const char* name, int x, int y, bool umschalter 
     return k;
 }
 
-QLabel* Fett(QWidget* in, const char* name, int x, int y)
+// A label that reports a click, as the option and check box labels do.
+class Klickfeld : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> Click;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::LeftButton && Click)
+            Click();
+    }
+};
+
+Klickfeld* Fett(QWidget* in, const char* name, int x, int y)
 {
-    auto* l = new QLabel(in);
+    auto* l = new Klickfeld(in);
     l->setObjectName(QString::fromLatin1(name));
     QFont f = l->font();
     f.setBold(true);
@@ -201,11 +218,15 @@ void frmMakePano::baue()
     mOpt360->setGeometry(80, 10, 17, 19);
     mOpt360->setChecked(true);
     connect(mOpt360, &QRadioButton::clicked, this, &frmMakePano::Opt360_Click);
-    mLblPano360 = Fett(p1, "lblPano360", 102, 12);
+    Klickfeld* lblPano360 = Fett(p1, "lblPano360", 102, 12);
+    lblPano360->Click = [this] { lblPano360_Click(); };
+    mLblPano360 = lblPano360;
     mOptPanoNormal = new QRadioButton(p1);
     mOptPanoNormal->setGeometry(80, 32, 17, 19);
     connect(mOptPanoNormal, &QRadioButton::clicked, this, &frmMakePano::optPanoNormal_Click);
-    mLabel3 = Fett(p1, "Label3", 102, 34);
+    Klickfeld* label3 = Fett(p1, "Label3", 102, 34);
+    label3->Click = [this] { Label3_Click(); };
+    mLabel3 = label3;
     mCmdUeberl = Knopf(p1, "cmdUeberl", 228, 16);
     connect(mCmdUeberl, &QPushButton::clicked, this, &frmMakePano::cmdUeberl_Click);
 
@@ -215,8 +236,7 @@ void frmMakePano::baue()
     mCmdNeuZeichnen = Knopf(p2, "cmdNeuZeichnen", 182, 16);
     connect(mCmdNeuZeichnen, &QPushButton::clicked, this, &frmMakePano::cmdNeuZeichnen_Click);
     connect(mCmdNaehte, &QPushButton::clicked, this, &frmMakePano::cmdNaehte_Click);
-    // The full-screen view is not part of this window yet.
-    mCmdAnimate->setEnabled(false);
+    connect(mCmdAnimate, &QPushButton::clicked, this, &frmMakePano::cmdAnimate_Click);
 
     QWidget* p3 = mPicSchritt[2];
     mChkZuschneiden = Knopf(p3, "chkZuschneiden", 16, 14, true);
@@ -226,11 +246,13 @@ void frmMakePano::baue()
     mCmdSpeichern = Knopf(p3, "cmdSpeichern", 222, 14);
     connect(mCmdSpeichern, &QPushButton::clicked, this, &frmMakePano::cmdSpeichern_Click);
     mChkErgebnisAnzeigen = new QCheckBox(p3);
+    mChkErgebnisAnzeigen->setObjectName(QStringLiteral("chkErgebnisAnzeigen"));
     mChkErgebnisAnzeigen->setGeometry(332, 22, 13, 13);
-    mChkErgebnisAnzeigen->setEnabled(false);
-    mLblErgebnisAnzeigen = new QLabel(p3);
-    mLblErgebnisAnzeigen->move(348, 21);
-    mLblErgebnisAnzeigen->setEnabled(false);
+    auto* lblErgebnisAnzeigen = new Klickfeld(p3);
+    lblErgebnisAnzeigen->setObjectName(QStringLiteral("lblErgebnisAnzeigen"));
+    lblErgebnisAnzeigen->move(348, 21);
+    lblErgebnisAnzeigen->Click = [this] { lblErgebnisAnzeigen_Click(); };
+    mLblErgebnisAnzeigen = lblErgebnisAnzeigen;
 
     mShape1 = new QWidget(this);
     mShape1->setAutoFillBackground(true);
@@ -239,6 +261,13 @@ void frmMakePano::baue()
     mLblUngleich->setWordWrap(true);
     mRahmen3 = new QWidget(this);
     mPicture3 = new Ergebnisbox(*mMacher, mRahmen3);
+    mFokus = new anwahl::Anwahlgruppe(mPicture3);
+    connect(mFokus, &anwahl::Anwahlgruppe::MouseDown, this,
+            [this](int i, qint16 b, qint16 s, float x, float y) { Fokus_MouseDown(i, b, s, x, y); });
+    connect(mFokus, &anwahl::Anwahlgruppe::MouseMove, this,
+            [this](int i, qint16 b, qint16 s, float x, float y) { Fokus_MouseMove(i, b, s, x, y); });
+    connect(mFokus, &anwahl::Anwahlgruppe::MouseUp, this,
+            [this](int i, qint16 b, qint16 s, float x, float y) { Fokus_MouseUp(i, b, s, x, y); });
     mHScroll2 = new QScrollBar(Qt::Horizontal, this);
     mHScroll2->setObjectName(QStringLiteral("HScroll2"));
     connect(mHScroll2, &QScrollBar::valueChanged, this, [this](int v) {
@@ -315,6 +344,7 @@ void frmMakePano::zeigeZustand()
     mProgressBar1->setRange(mMacher->ProgressBar1.Min, mMacher->ProgressBar1.Max);
     mProgressBar1->setValue(mMacher->ProgressBar1.Value);
     mPicture3->Aktualisiere();
+    stelleGriffe();
     const panowerk::Rollbalken& r = mMacher->HScroll2;
     const QSignalBlocker sperre(mHScroll2);
     mHScroll2->setRange(r.Min, r.Max);
@@ -362,6 +392,13 @@ void frmMakePano::Timer1_Timer()
     if (mImportiert)
         return;
     mImportiert = true;
+    // Nine tenths of the screen wide, centred across it.
+    if (const QScreen* bildschirm = screen();
+        bildschirm && !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        const int b = bildschirm->geometry().width();
+        move(b / 20, y());
+        resize(b - b / 10, height());
+    }
     mMacher->lblStatus = "Starte Import:";
     zeigeZustand();
     beschaeftigt(true);
@@ -402,6 +439,7 @@ void frmMakePano::cmdSchritt_Click(int schritt)
     } else {
         mMacher->Rahmen.sichtbar = false;
     }
+    stelleGriffe();
     mPicture3->update();
 }
 
@@ -505,6 +543,16 @@ void frmMakePano::cmdSpeichern_Click()
     if (e.geschrieben)
         mGespeichert = e.pfad;
     melde(e.meldung, 16);
+    // Only a file that was written can be shown.
+    if (e.geschrieben && mChkErgebnisAnzeigen->isChecked())
+        ZeigeVollbild({nullptr, e.pfad, mMacher->Opt360, 0});
+}
+
+void frmMakePano::cmdAnimate_Click()
+{
+    if (mMacher->Laeuft())
+        return;
+    ZeigeVollbild({mMacher->Picture3.Image(), {}, true, static_cast<int32_t>(mMacher->Picture3.Height())});
 }
 
 void frmMakePano::chkZuschneiden_Click()
@@ -512,6 +560,7 @@ void frmMakePano::chkZuschneiden_Click()
     const bool an = mChkZuschneiden->isChecked();
     panowerk::chkZuschneiden_Click(mMacher->Rahmen, an);
     an ? mTmrAnimateCut.start() : mTmrAnimateCut.stop();
+    stelleGriffe();
     mPicture3->update();
 }
 
@@ -519,6 +568,47 @@ void frmMakePano::tmrAnimateCut_Timer()
 {
     panowerk::tmrAnimateCut_Timer(mMacher->Rahmen);
     mPicture3->update();
+}
+
+void frmMakePano::stelleGriffe()
+{
+    const panowerk::Zuschnittrahmen& r = mMacher->Rahmen;
+    anwahl::Griffplaetze plaetze{};
+    for (size_t k = 0; k < plaetze.size(); ++k)
+        plaetze[k] = {r.Fokus[k].Left, r.Fokus[k].Top};
+    mFokus->Platziere(plaetze, false);
+    mFokus->Zeige(r.sichtbar);
+}
+
+QPoint frmMakePano::cursorUeber(int Index, float X, float Y) const
+{
+    if (Index < 0 || Index > 8)
+        return QCursor::pos();
+    return mFokus->Griff(Index)->mapToGlobal(QPointF(X, Y)).toPoint();
+}
+
+void frmMakePano::Fokus_MouseDown(int Index, int /*Button*/, int /*Shift*/, float X, float Y)
+{
+    if (mMacher->Laeuft())
+        return;  // the box is being drawn anew
+    const QPoint c = cursorUeber(Index, X, Y);
+    panowerk::Fokus_MouseDown(mMacher->Rahmen, c.x(), c.y());
+}
+
+void frmMakePano::Fokus_MouseMove(int Index, int /*Button*/, int /*Shift*/, float X, float Y)
+{
+    if (!mMacher->Rahmen.FokusZiehen)
+        return;
+    const QPoint c = cursorUeber(Index, X, Y);
+    panowerk::Fokus_MouseMove(mMacher->Rahmen, Index, X, Y, c.x(), c.y(), mMacher->Picture3.Width(),
+                              mMacher->Picture3.Height(), mMacher->Opt360);
+    stelleGriffe();
+    mPicture3->update();
+}
+
+void frmMakePano::Fokus_MouseUp(int /*Index*/, int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/)
+{
+    panowerk::Fokus_MouseUp(mMacher->Rahmen);
 }
 
 void frmMakePano::Opt360_Click()
@@ -533,6 +623,24 @@ void frmMakePano::optPanoNormal_Click()
     mOptPanoNormal->setChecked(true);
     mMacher->Opt360 = false;
     mCmdUeberl->setFocus();
+}
+
+// The labels stand for their option boxes, which a run keeps disabled.
+void frmMakePano::Label3_Click()
+{
+    if (!mMacher->Laeuft())
+        optPanoNormal_Click();
+}
+
+void frmMakePano::lblPano360_Click()
+{
+    if (!mMacher->Laeuft())
+        Opt360_Click();
+}
+
+void frmMakePano::lblErgebnisAnzeigen_Click()
+{
+    mChkErgebnisAnzeigen->setChecked(!mChkErgebnisAnzeigen->isChecked());
 }
 
 void frmMakePano::HScroll1_Change()
@@ -653,10 +761,11 @@ void frmMakePano::Form_Resize()
     const int ergebnisHoehe = kArbeitsHoehe - 4;
     mRahmen3->setGeometry(0, ergebnisOben, SW, ergebnisHoehe);
     mHScroll2->setGeometry(0, ergebnisOben + ergebnisHoehe, SW, mHScroll2->sizeHint().height());
+    passeHoeheAn(mHScroll2->y() + mHScroll2->height());
     mCmdHintergrund->setGeometry(0, panelOben - 2, SW, 64);
     mShape1->setGeometry(0, ergebnisOben, SW, ergebnisHoehe + 3);
     mLblUngleich->setGeometry(20, ergebnisOben + 20, SW - 40, 80);
-    mPicStatus->setGeometry(0, height() - 19, SW, 19);
+    mPicStatus->setGeometry(0, height() - kStatusHoehe, SW, kStatusHoehe);
     const int statusBreite = SW > 230 ? 220 : SW - 20;
     mLblStatus->setGeometry(0, 0, statusBreite, 19);
     mProgressBar1->setGeometry(statusBreite, 2, SW - statusBreite, 17);
@@ -681,6 +790,22 @@ void frmMakePano::Form_Resize()
         mHScroll1->setValue(0);
         StreifenZeichnen();
     }
+}
+
+void frmMakePano::passeHoeheAn(int unten)
+{
+    // The window ends 60 pixels below the result's scroll bar, frame and title bar included, and
+    // never hides the status strip. A maximized or minimized window keeps its size; the resize
+    // this causes lays the window out once more and finds the height already right.
+    if (mHoeheSetzen || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const int rahmen = isVisible() ? frameGeometry().height() - height() : 0;
+    const int hoehe = std::max(unten + 60 - rahmen, unten + kStatusHoehe);
+    if (hoehe == height())
+        return;
+    mHoeheSetzen = true;
+    resize(width(), hoehe);
+    mHoeheSetzen = false;
 }
 
 bool frmMakePano::Ungleich() const

@@ -19,6 +19,7 @@
 #include "tools/panorama/Nahteditor.h"
 #include "tools/panorama/Panoramamacher.h"
 #include "tools/panorama/Streifen.h"
+#include "tools/panorama/fenster/Vollbildansicht.h"
 
 class QCheckBox;
 class QLabel;
@@ -27,6 +28,10 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+
+namespace anwahl {
+class Anwahlgruppe;
+}
 
 namespace panofenster {
 
@@ -47,6 +52,8 @@ public:
 
     // Shows the seam editor modally and gives its choice; tests put a scripted one here.
     std::function<std::optional<panowerk::Nahtwahl>(frmMakePanoNaht&)> ZeigeNahteditor;
+    // Shows the full-screen view modally; tests put a recording one here.
+    std::function<void(const Vollbildauftrag&)> ZeigeVollbild = ZeigeImVollbild;
 
     // ---- Handlers ---------------------------------------------------------------------------
     void Timer1_Timer();  // the import, once, 500 ms after the window is shown
@@ -56,10 +63,21 @@ public:
     void cmdNaehte_Click();     // the seam buttons on or off
     void cmdNaht_Click(int i);  // seam i in the seam editor
     void cmdSpeichern_Click();
+    // "Anmation": the result box's picture in the full-screen view, wrapping around, the view as
+    // high as the box.
+    void cmdAnimate_Click();
     void chkZuschneiden_Click();
     void tmrAnimateCut_Timer();
+    // The crop frame's handles; X and Y are the mouse position on handle Index, from which the
+    // cursor's screen position is taken (the handle may have moved under a resting mouse).
+    void Fokus_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void Fokus_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void Fokus_MouseUp(int Index, int Button, int Shift, float X, float Y);
     void Opt360_Click();
     void optPanoNormal_Click();
+    void Label3_Click();               // selects the normal panorama
+    void lblPano360_Click();           // selects the 360° panorama
+    void lblErgebnisAnzeigen_Click();  // ticks or clears "Ergebnis anzeigen"
     void HScroll1_Change();
     void HScroll2_Change();
     void Picture4_MouseDown(int shift, float x);
@@ -74,7 +92,9 @@ public:
     [[nodiscard]] QString Status() const;
     [[nodiscard]] QImage StreifenBild() const;    // the strip as drawn
     [[nodiscard]] const std::string& GespeichertePfad() const { return mGespeichert; }
+    [[nodiscard]] const std::string& Startordner() const { return mStartordner; }  // where saving starts
     [[nodiscard]] const std::vector<QPushButton*>& Nahtknoepfe() const { return mCmdNaht; }
+    [[nodiscard]] anwahl::Anwahlgruppe& Fokus() const { return *mFokus; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -91,6 +111,9 @@ private:
     void nachLauf(const panowerk::Laufbericht& bericht);
     void entferneNaehte();
     void legeNaehte();
+    void passeHoeheAn(int unten);  // the window height after the layout, `unten` the scroll bar's bottom
+    void stelleGriffe();  // the handles where the crop frame has them, shown while it shows
+    [[nodiscard]] QPoint cursorUeber(int Index, float X, float Y) const;
 
     std::unique_ptr<panowerk::Panoramamacher> mMacher;
     panowerk::Streifen mStreifen;
@@ -100,6 +123,7 @@ private:
     bool mImportiert = false;
     bool mUngleich = false;
     bool mSchliessenNachLauf = false;
+    bool mHoeheSetzen = false;
     int mSchritt = 1;
 
     QTimer mTimer1;
@@ -132,6 +156,7 @@ private:
     QPushButton* mCmdSpeichern = nullptr;
     QCheckBox* mChkErgebnisAnzeigen = nullptr;
     std::vector<QPushButton*> mCmdNaht;
+    anwahl::Anwahlgruppe* mFokus = nullptr;  // the crop frame's nine handles, in the result box
     QLabel* mLblErgebnisAnzeigen = nullptr;
 };
 

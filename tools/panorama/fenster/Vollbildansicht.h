@@ -1,0 +1,22 @@
+#pragma once
+// What the panorama wizard shows in the explorer's full-screen view: the animation (the result
+// box's picture, wrapping around, in a view as high as the box) and the saved panorama.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Picture.h"
+
+namespace panofenster {
+
+struct Vollbildauftrag {
+    platform::PicturePtr bild;  // shown as it is, without a load; empty to load `datei`
+    std::string datei;          // the file the view loads when `bild` is empty
+    bool X360 = false;          // the view wraps around horizontally
+    int32_t hoehe = 0;          // the view's height in pixels across the screen; 0 maximized
+};
+
+// Shows the full-screen view modally with the order's picture and returns when it is closed.
+void ZeigeImVollbild(const Vollbildauftrag& auftrag);
+
+}  // namespace panofenster
