@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "Anwendung.h"
 #include "Blatthilfe.h"
 #include "album/Kern.h"
+#include "controls/anwahl/Anwahlgruppe.h"
 #include "tools/print/fenster/Vorschaubox.h"
 #include "tools/print/fenster/frmDruckenMulti.h"
 
@@ -74,12 +76,17 @@ TEST_F(FensterTest, ClicksAndDragsInThePreviewReachTheSheet)
     EXPECT_EQ(blatt.AktBild, 2);
     EXPECT_EQ(fenster.findChild<QLineEdit*>()->text().isEmpty(), false);
 
-    // The bottom-right handle dragged 20 pixels right and down, distortion allowed.
+    // The bottom-right handle dragged 20 pixels right and down, distortion allowed: the handles
+    // hide while the box follows the mouse, and come back at the release.
     blatt.chkVerzerrungZulassen = 1;
     const auto vorher = blatt.Image1[2];
-    const QPoint griff(static_cast<int>(blatt.Fokus[4].x) + 3, static_cast<int>(blatt.Fokus[4].y) + 3);
-    ASSERT_EQ(box.Griff(griff), 4);
-    QTest::mousePress(&box, Qt::LeftButton, {}, griff);
+    QWidget* griff4 = box.Fokus().Griff(4);
+    ASSERT_TRUE(griff4->isVisible());
+    EXPECT_EQ(griff4->pos(), QPoint(qRound(blatt.Fokus[4].x), qRound(blatt.Fokus[4].y)));
+    QTest::mousePress(griff4, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(blatt.ZiehenAktiv);
+    EXPECT_FALSE(griff4->isVisible());
+    const QPoint griff = griff4->pos() + QPoint(3, 3);
     QMouseEvent zug(QEvent::MouseMove, griff + QPoint(20, 20), box.mapToGlobal(griff + QPoint(20, 20)), Qt::NoButton,
                     Qt::LeftButton, {});
     QApplication::sendEvent(&box, &zug);
@@ -87,6 +94,68 @@ TEST_F(FensterTest, ClicksAndDragsInThePreviewReachTheSheet)
     EXPECT_NEAR(blatt.PosBreite[2], vorher.breite + 20 / k, 0.2);
     EXPECT_NEAR(blatt.PosHoehe[2], vorher.hoehe + 20 / k, 0.2);
     EXPECT_TRUE(blatt.FokusVisible);
+    EXPECT_TRUE(griff4->isVisible());
+    EXPECT_FALSE(blatt.ZiehenAktiv);
+}
+
+TEST_F(FensterTest, TypedPlacementsAndStepButtonsReachTheSheetAndThePreview)
+{
+    bild("a.bmp", 40, 30, kRot);
+    druck::frmDruckenMulti fenster(mDrucker);
+    ASSERT_TRUE(fenster.Form_Load(pfad("a.bmp")));
+    druck::Druckblatt& blatt = fenster.blatt();
+    QLineEdit& links = fenster.Feldbox(druck::Feld::Links);
+    EXPECT_FALSE(links.isReadOnly());
+    EXPECT_EQ(links.text().toStdString(), blatt.txtLinks);
+
+    // Typing is handled at every keystroke; the frame follows when the apply timer fires.
+    links.selectAll();
+    QTest::keyClicks(&links, "2.5");
+    EXPECT_EQ(links.text(), "2.5");
+    EXPECT_EQ(blatt.PosLinks[1], 2.5f);
+    EXPECT_TRUE(fenster.Timer2().isActive());
+    EXPECT_NE(blatt.Image1[1].links, blatt.shpSeitenrahmen.links + 2.5);
+    fenster.Timer2_Timer();
+    EXPECT_DOUBLE_EQ(blatt.Image1[1].links, blatt.shpSeitenrahmen.links + 2.5);
+    EXPECT_FALSE(fenster.Timer2().isActive());
+    // A letter is refused at once.
+    QTest::keyClicks(&links, "x");
+    EXPECT_EQ(links.text(), "2.5");
+
+    // A step button applies at once.
+    auto* plus = fenster.findChild<QPushButton*>("cmdLinksPlus");
+    ASSERT_NE(plus, nullptr);
+    EXPECT_EQ(plus->text(), ">>");
+    QTest::mouseClick(plus, Qt::LeftButton);
+    EXPECT_EQ(links.text(), "3");
+    EXPECT_DOUBLE_EQ(blatt.Image1[1].links, blatt.shpSeitenrahmen.links + 3);
+    EXPECT_FALSE(fenster.Timer2().isActive());
+    EXPECT_EQ(fenster.findChildren<QPushButton*>(QRegularExpression("^cmd.*(Minus|minus|Plus)")).size(), 24);
+
+    const auto knopf = [&](const char* text) {
+        for (QPushButton* k : fenster.findChildren<QPushButton*>())
+            if (k->text() == text)
+                return k;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    ASSERT_NE(knopf("Drehen"), nullptr);
+    QTest::mouseClick(knopf("Drehen"), Qt::LeftButton);
+    EXPECT_TRUE(blatt.BildGedreht[1]);
+    EXPECT_TRUE(knopf("Drehen")->isEnabled());
+    ASSERT_NE(knopf("Randlos"), nullptr);
+    QTest::mouseClick(knopf("Randlos"), Qt::LeftButton);
+    // Turned, the picture is 30 pixels wide: the frame's width is the printable width's share.
+    EXPECT_NEAR(blatt.PosBreite[1], 19 * 30 / (30 + 19 / 2.0), 0.1);
+    EXPECT_EQ(fenster.Feldbox(druck::Feld::BreiteAbs).text().toStdString(), blatt.txtBreiteAbs);
+}
+
+TEST_F(FensterTest, TheWindowWearsTheProgramsLook)
+{
+    druck::frmDruckenMulti fenster(mDrucker);
+    EXPECT_TRUE(fenster.autoFillBackground());
+    EXPECT_FALSE(fenster.palette().brush(QPalette::Window).texture().isNull());
+    for (const QPushButton* k : fenster.findChildren<QPushButton*>())
+        EXPECT_EQ(k->cursor().shape(), Qt::BitmapCursor) << k->text().toStdString();
 }
 
 TEST_F(FensterTest, ResizingLaysThePreviewOutAgainAndATinyWindowShowsNoError)

@@ -116,6 +116,37 @@ TEST_F(PdfDruckTest, AWidthOfTwelveCommaFiveIsPrintedTwelveAndAHalfCentimetresWi
     EXPECT_TRUE(explorertest::Nahe(farbe(*s, 14.7, 3.5), kWeiss, 8));
 }
 
+TEST_F(PdfDruckTest, AnEditedPlacementIsWhereThePictureLands)
+{
+    zweifarbig("a.bmp", 40, 30, kRot, kBlau);
+    druck::Druckblatt blatt(mDrucker);
+    ASSERT_TRUE(blatt.Form_Load(pfad("a.bmp")));
+    blatt.Label16_Click();  // distortion allowed
+    blatt.Tippe(druck::Feld::Links, "2");
+    blatt.Tippe(druck::Feld::Oben, "3");
+    blatt.Tippe(druck::Feld::BreiteAbs, "8");
+    blatt.Tippe(druck::Feld::HoeheAbs, "6");
+    blatt.UebernehmeFelder();
+    // Turned, then half a centimetre to the right: 6 × 8 cm at (2.5 cm, 3 cm).
+    blatt.cmdDrehen_Click();
+    for (const auto& k : druck::kStufenknoepfe)
+        if (std::string(k.name) == "cmdLinksPlus")
+            blatt.Stufenknopf_Click(k);
+    EXPECT_EQ(blatt.PosLinks[1], 2.5f);
+    EXPECT_EQ(blatt.PosBreite[1], 6.f);
+    EXPECT_EQ(blatt.PosHoehe[1], 8.f);
+    ASSERT_TRUE(blatt.cmdDrucken_Click());
+    const auto s = seite();
+    if (!s)
+        GTEST_SKIP() << "poppler's tools are not installed";
+    const auto nahe = [](Farbe a, Farbe b) { return explorertest::Nahe(a, b, 8); };
+    EXPECT_TRUE(nahe(farbe(*s, 5.5, 4), kBlau));
+    EXPECT_TRUE(nahe(farbe(*s, 5.5, 10), kRot));
+    EXPECT_TRUE(nahe(farbe(*s, 2.2, 7), kWeiss));
+    EXPECT_TRUE(nahe(farbe(*s, 8.8, 7), kWeiss));
+    EXPECT_TRUE(nahe(farbe(*s, 5.5, 11.3), kWeiss));
+}
+
 TEST_F(PdfDruckTest, AFileWeMayNotWriteIsRefusedAndKeptAsItWas)
 {
     bild("a.bmp", 40, 30, kGruen);

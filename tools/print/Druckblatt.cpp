@@ -30,6 +30,13 @@ std::string doppelt(double wert)
 
 }  // namespace
 
+void MacheVorschaukopie(imaging::cDIBSection& bild)
+{
+    const album::BildMass mass = album::BerechneBildGroesse(400, 400, bild.Width(), bild.Height(), 1, false);
+    // A picture hundreds of times wider than high still keeps one row.
+    bild.effectVerkleinern(2 * mass.breite, std::max(1, 2 * mass.hoehe), 0, 0);
+}
+
 double Runde2(double wert)
 {
     return platform::RundeHalbGerade(wert * 100) / 100;
@@ -94,9 +101,7 @@ bool Druckblatt::Form_Load(const std::string& druckliste)
         }
         const float breite = static_cast<float>(bild->Width());
         const float hoehe = static_cast<float>(bild->Height());
-        const album::BildMass mass = album::BerechneBildGroesse(400, 400, bild->Width(), bild->Height(), 1, false);
-        // A picture hundreds of times wider than high still keeps one row.
-        bild->effectVerkleinern(2 * mass.breite, std::max(1, 2 * mass.hoehe), 0, 0);
+        MacheVorschaukopie(*bild);
         BildDateien.push_back(liste[n]);
         BildGedreht.push_back(false);
         OrgBreite.push_back(breite);
@@ -221,17 +226,17 @@ void Druckblatt::AktualisiereDaten()
 {
     FelderSetzen = true;
     const Rahmen& r = Image1[AktBild];
-    txtOben = doppelt(Runde2(r.oben - shpSeitenrahmen.oben));
-    txtLinks = doppelt(Runde2(r.links - shpSeitenrahmen.links));
-    txtBreiteAbs = doppelt(Runde2(r.breite));
-    txtHoeheAbs = doppelt(Runde2(r.hoehe));
+    SetzeFeld(Feld::Oben, doppelt(Runde2(r.oben - shpSeitenrahmen.oben)));
+    SetzeFeld(Feld::Links, doppelt(Runde2(r.links - shpSeitenrahmen.links)));
+    SetzeFeld(Feld::BreiteAbs, doppelt(Runde2(r.breite)));
+    SetzeFeld(Feld::HoeheAbs, doppelt(Runde2(r.hoehe)));
     // A size as loaded of 0 leaves its per-cent field as it was.
     if (OrgHoehe[AktBild] != 0)
-        txtHoeheZoom = doppelt(Runde2(r.hoehe * 100 / OrgHoehe[AktBild]));
+        SetzeFeld(Feld::HoeheZoom, doppelt(Runde2(r.hoehe * 100 / OrgHoehe[AktBild])));
     if (chkVerzerrungZulassen == 0)
-        txtBreiteZoom = txtHoeheZoom;
+        SetzeFeld(Feld::BreiteZoom, txtHoeheZoom);
     else if (OrgBreite[AktBild] != 0)
-        txtBreiteZoom = doppelt(Runde2(r.breite * 100 / OrgBreite[AktBild]));
+        SetzeFeld(Feld::BreiteZoom, doppelt(Runde2(r.breite * 100 / OrgBreite[AktBild])));
     Timer2Aktiv = false;
     FelderSetzen = false;
 }
@@ -240,16 +245,16 @@ void Druckblatt::AktualisiereDatenVonInfo()
 {
     FelderSetzen = true;
     const int32_t i = AktBild;
-    txtOben = einzel(PosOben[i]);
-    txtLinks = einzel(PosLinks[i]);
-    txtBreiteAbs = einzel(PosBreite[i]);
-    txtHoeheAbs = einzel(PosHoehe[i]);
+    SetzeFeld(Feld::Oben, einzel(PosOben[i]));
+    SetzeFeld(Feld::Links, einzel(PosLinks[i]));
+    SetzeFeld(Feld::BreiteAbs, einzel(PosBreite[i]));
+    SetzeFeld(Feld::HoeheAbs, einzel(PosHoehe[i]));
     if (OrgHoehe[i] != 0)
-        txtHoeheZoom = doppelt(Runde2(double{PosHoehe[i]} * 100 / OrgHoehe[i]));
+        SetzeFeld(Feld::HoeheZoom, doppelt(Runde2(double{PosHoehe[i]} * 100 / OrgHoehe[i])));
     if (chkVerzerrungZulassen == 0)
-        txtBreiteZoom = txtHoeheZoom;
+        SetzeFeld(Feld::BreiteZoom, txtHoeheZoom);
     else if (OrgBreite[i] != 0)
-        txtBreiteZoom = doppelt(Runde2(double{PosBreite[i]} * 100 / OrgBreite[i]));
+        SetzeFeld(Feld::BreiteZoom, doppelt(Runde2(double{PosBreite[i]} * 100 / OrgBreite[i])));
     Timer2Aktiv = false;
     FelderSetzen = false;
 }

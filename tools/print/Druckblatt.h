@@ -11,9 +11,11 @@
 // whole preview pixels. Numbers in the fields are in the user's regional format.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,26 @@ struct Punkt {
     double x = 0;
     double y = 0;
 };
+
+// The six placement fields of the current picture: position and size in centimetres, the size in
+// per cent (hundredths of a centimetre per pixel as loaded).
+enum class Feld { Oben, Links, BreiteAbs, HoeheAbs, BreiteZoom, HoeheZoom };
+inline constexpr size_t kFelder = 6;
+
+// How a step button changes its field: snapped to the half-centimetre grid and half a centimetre
+// on, by a whole per cent, or by a hundredth without snapping.
+enum class Stufe { HalbMinus, HalbPlus, GanzMinus, GanzPlus, FeinMinus, FeinPlus };
+
+struct Stufenknopf {
+    const char* name;          // the control's name
+    const char* beschriftung;  // "<<", "<", ">" or ">>"
+    Feld feld;
+    Stufe stufe;
+    bool sofort;  // the apply step runs at once; otherwise the restarted apply timer runs it
+};
+
+// The 24 step buttons, four beside each field in the order "<<", "<", ">", ">>".
+extern const std::array<Stufenknopf, 24> kStufenknoepfe;
 
 class Druckblatt {
 public:
@@ -61,6 +83,32 @@ public:
     void Label16_Click() { chkVerzerrungZulassen = 1 - chkVerzerrungZulassen; }
     void Label17_Click() { chkAlleBilderGleicheGroesse = 1 - chkAlleBilderGleicheGroesse; }
 
+    // ---- Placement editing ------------------------------------------------------------------
+    // The field's text as the window shows it.
+    [[nodiscard]] std::string& Text(Feld feld);
+    // Writes a field as code writes a text box: a text that differs from the field's runs the
+    // field's change handling at once, nested inside the write; the same text does nothing. The
+    // window hands every keystroke in through this too.
+    void SetzeFeld(Feld feld, const std::string& text);
+    // A field's change handling: while the refresh procedures fill the fields it only takes the
+    // text as the last accepted one; otherwise the text is normalised (text that is no number
+    // brings back the last accepted text), stored in the current picture's placement (size, per
+    // cent with its clamp to 0..900 and the kept proportions, position moving the other pictures
+    // along when asked) and the apply timer is restarted.
+    void Feld_Change(Feld feld);
+    // A keystroke in a field: handled as `SetzeFeld`, except that a number still being typed
+    // (ending in the decimal separator, or in zeros after it) keeps its form instead of losing
+    // the separator the user is about to type past ("2." would otherwise become "2", and the
+    // next "5" make 25).
+    void Tippe(Feld feld, const std::string& text);
+    void Stufenknopf_Click(const Stufenknopf& knopf);
+    // Turns the current picture by a quarter turn (counter-clockwise) from its file, or back to
+    // its loaded orientation; the frame's width and height, each rounded to whole centimetres,
+    // change places. A file that cannot be read any more turns nothing, with a message.
+    void cmdDrehen_Click();
+    // All pictures edge to edge at one scale, overlapping by a millimetre, then centred.
+    void cmdRandlos_Click();
+
     // ---- Frame drag on the handles (cursor positions in screen pixels) ----------------------
     void Fokus_MouseDown(int32_t index, int32_t cursorX, int32_t cursorY);
     void Fokus_MouseMove(int32_t index, int32_t cursorX, int32_t cursorY);
@@ -69,7 +117,7 @@ public:
     // ---- Printing and templates ----------------------------------------------------------------
     // Prints every picture on one page at its placement, full resolution, turned when marked.
     // A picture that cannot be read or a printer failure ends the document unprinted, with a
-    // message. Refused (false) while a print run lasts.
+    // message. Refused (false) while a print run or a turn lasts.
     bool cmdDrucken_Click();
     // The system's print preview of the same run.
     void cmdVorschau_Click();
@@ -108,8 +156,11 @@ public:
     int32_t chkAllBilerMitNehmen = 0;
     int32_t chkVerzerrungZulassen = 0;
     int32_t chkAlleBilderGleicheGroesse = 0;
+    // Each field's last accepted text, in the order of `Feld`.
+    std::array<std::string, kFelder> LetzterText{};
     bool Timer2Aktiv = false;
     bool DruckLaeuft = false;
+    bool DrehenLaeuft = false;  // "Drehen" is disabled meanwhile
     // The caller's status line and progress bar (the explorer's), 0..100.
     std::function<void(const std::string& text, int32_t wert)> Status;
     // Called whenever the shown state changed during a long step (the print run).
@@ -121,13 +172,21 @@ public:
 private:
     void status(const char* deutsch, const char* englisch, int32_t wert);
     void speichereVonRahmen(int32_t i);
+    void groesseGeaendert(Feld feld, double wert);
+    void prozentGeaendert(Feld feld, double wert);
+    void positionGeaendert(Feld feld, double wert);
     [[nodiscard]] Rahmen inPixeln(const Rahmen& r) const;
     [[nodiscard]] Rahmen inCm(const Rahmen& r) const;
     IDrucker& mDrucker;
+    std::optional<Feld> mGetippt;  // the field the user is typing in, while its handling runs
 };
 
 // The print list's entries: the first a full path, every later one a name in its folder.
 [[nodiscard]] std::vector<std::string> LeseDruckliste(const std::string& druckliste);
+
+// Shrinks a picture as loaded to the preview copy the sheet shows: 800 pixels wide at most, its
+// height by its proportions; a smaller picture keeps its size.
+void MacheVorschaukopie(imaging::cDIBSection& bild);
 
 // A number rounded to two decimals, halves to the even neighbour.
 [[nodiscard]] double Runde2(double wert);

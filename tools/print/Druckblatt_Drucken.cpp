@@ -46,7 +46,7 @@ struct Druckwache {
 
 bool Druckblatt::cmdDrucken_Click()
 {
-    if (DruckLaeuft)
+    if (DruckLaeuft || DrehenLaeuft)
         return false;
     Druckwache wache(DruckLaeuft);
     if (!mDrucker.Beginne())

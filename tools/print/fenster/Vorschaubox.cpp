@@ -4,14 +4,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "controls/anwahl/Anwahlgruppe.h"
 #include "imaging/DibQImage.h"
 #include "tools/print/Druckblatt.h"
 
 namespace druck {
 
 namespace {
-
-constexpr int kGriff = 9;  // handle side in pixels
 
 QRectF inPixeln(const Rahmen& r, double k)
 {
@@ -20,19 +19,15 @@ QRectF inPixeln(const Rahmen& r, double k)
 
 }  // namespace
 
-Vorschaubox::Vorschaubox(Druckblatt& blatt, QWidget* eltern) : QWidget(eltern), mBlatt(blatt)
+Vorschaubox::Vorschaubox(Druckblatt& blatt, QWidget* eltern)
+    : QWidget(eltern), mBlatt(blatt), mFokus(new anwahl::Anwahlgruppe(this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-int Vorschaubox::Griff(QPointF punkt) const
-{
-    if (!mBlatt.FokusVisible)
-        return -1;
-    for (int i = 0; i < 9; ++i)
-        if (QRectF(mBlatt.Fokus[i].x, mBlatt.Fokus[i].y, kGriff, kGriff).contains(punkt))
-            return i;
-    return -1;
+    connect(mFokus, &anwahl::Anwahlgruppe::MouseDown, this,
+            [this](int index, qint16 taste, qint16, float x, float y) {
+                if (taste == 1)
+                    griffGedrueckt(index, x, y);
+            });
 }
 
 int Vorschaubox::Bild(QPointF punkt) const
@@ -41,6 +36,17 @@ int Vorschaubox::Bild(QPointF punkt) const
         if (mBlatt.Image1Visible[i] && inPixeln(mBlatt.Image1[i], mBlatt.PixelJeCm()).contains(punkt))
             return i;
     return 0;
+}
+
+void Vorschaubox::Aktualisiere()
+{
+    anwahl::Griffplaetze plaetze;
+    for (size_t i = 0; i < plaetze.size(); ++i)
+        plaetze[i] = {mBlatt.Fokus[i].x, mBlatt.Fokus[i].y};
+    // The fields keep the keyboard while the handles follow what is typed there.
+    mFokus->Platziere(plaetze, false);
+    mFokus->Zeige(mBlatt.FokusVisible);
+    update();
 }
 
 void Vorschaubox::paintEvent(QPaintEvent*)
@@ -55,29 +61,27 @@ void Vorschaubox::paintEvent(QPaintEvent*)
             continue;
         p.drawImage(inPixeln(mBlatt.Image1[i], k), imaging::AlsQImage(*mBlatt.Vorschaubild[i]));
     }
-    if (mBlatt.FokusVisible) {
-        p.setPen(Qt::black);
-        for (const Punkt& g : mBlatt.Fokus) {
-            const QRectF q(g.x, g.y, kGriff - 1, kGriff - 1);
-            p.fillRect(q, Qt::white);
-            p.drawRect(q);
-        }
-    }
+}
+
+void Vorschaubox::griffGedrueckt(int index, float x, float y)
+{
+    const QPoint global = mFokus->Griff(index)->mapToGlobal(QPointF(x, y)).toPoint();
+    mBlatt.Fokus_MouseDown(index, global.x(), global.y());
+    if (!mBlatt.ZiehenAktiv)
+        return;
+    mGriff = index;
+    grabMouse();
+    emit Geaendert();
 }
 
 void Vorschaubox::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() != Qt::LeftButton)
+    if (e->button() != Qt::LeftButton || mGriff >= 0)
         return;
-    mGriff = Griff(e->position());
-    if (mGriff >= 0) {
-        const QPoint global = e->globalPosition().toPoint();
-        mBlatt.Fokus_MouseDown(mGriff, global.x(), global.y());
-    } else if (const int bild = Bild(e->position())) {
+    if (const int bild = Bild(e->position())) {
         mBlatt.Image1_Click(bild);
+        emit Geaendert();
     }
-    emit Geaendert();
-    update();
 }
 
 void Vorschaubox::mouseMoveEvent(QMouseEvent* e)
@@ -88,17 +92,16 @@ void Vorschaubox::mouseMoveEvent(QMouseEvent* e)
     const QPoint global = e->globalPosition().toPoint();
     mBlatt.Fokus_MouseMove(mGriff, global.x(), global.y());
     emit Geaendert();
-    update();
 }
 
-void Vorschaubox::mouseReleaseEvent(QMouseEvent*)
+void Vorschaubox::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (mGriff < 0)
+    if (mGriff < 0 || e->button() != Qt::LeftButton)
         return;
+    releaseMouse();
     mBlatt.Fokus_MouseUp(mGriff);
     mGriff = -1;
     emit Geaendert();
-    update();
 }
 
 }  // namespace druck

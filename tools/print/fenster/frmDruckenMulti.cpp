@@ -1,7 +1,5 @@
 #include "tools/print/fenster/frmDruckenMulti.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
@@ -12,6 +10,7 @@
 #include <QResizeEvent>
 
 #include "album/Kern.h"
+#include "app/ui/Gestaltung.h"
 #include "tools/print/fenster/QtDrucker.h"
 #include "tools/print/fenster/Vorschaubox.h"
 
@@ -63,6 +62,34 @@ QLabel* frmDruckenMulti::beschriftung(const char* text, int x, int y, int breite
     return l;
 }
 
+QLabel* frmDruckenMulti::feldzeile(QWidget* panel, Feld feld, int y, const char* einheit)
+{
+    auto* beschriftung = new QLabel(panel);
+    beschriftung->setGeometry(8, y, 62, 21);
+    auto* box = new QLineEdit(panel);
+    box->setGeometry(70, y, 60, 21);
+    mFelder[static_cast<size_t>(feld)] = box;
+    // Only what the user types runs the field's handling; the window's own writes come from the
+    // sheet, which has handled them already.
+    connect(box, &QLineEdit::textEdited, this,
+            [this, feld](const QString& text) { fuehreAus([this, feld, text] { mBlatt.Tippe(feld, text.toStdString()); }); });
+    int x = 134;
+    for (const Stufenknopf& k : kStufenknoepfe) {
+        if (k.feld != feld)
+            continue;
+        auto* knopf = new QPushButton(QString::fromUtf8(k.beschriftung), panel);
+        knopf->setObjectName(QString::fromUtf8(k.name));
+        knopf->setGeometry(x, y, 21, 21);
+        x += 22;
+        connect(knopf, &QPushButton::clicked, this, [this, &k] { fuehreAus([this, &k] { mBlatt.Stufenknopf_Click(k); }); });
+    }
+    if (einheit) {
+        auto* e = new QLabel(QString::fromUtf8(einheit), panel);
+        e->setGeometry(x + 4, y, 30, 21);
+    }
+    return beschriftung;
+}
+
 frmDruckenMulti::frmDruckenMulti(IDrucker& drucker, QWidget* eltern) : QDialog(eltern), mBlatt(drucker)
 {
     setWindowTitle(QStringLiteral("Drucken"));
@@ -71,7 +98,9 @@ frmDruckenMulti::frmDruckenMulti(IDrucker& drucker, QWidget* eltern) : QDialog(e
     lblAktiverDrucker = beschriftung("", 70, 6, 339);
     cmdDruckerEigenschaften = knopf(this, 480, 4, 100);
     cmdNeuBerechnen = knopf(this, 65, 28, 64);
-    cmdZentrieren = knopf(this, 132, 28, 72);
+    cmdZentrieren = knopf(this, 132, 28, 74);
+    cmdRandlos = knopf(this, 208, 28, 50);
+    cmdDrehen = knopf(this, 260, 28, 46);
     Label6 = beschriftung("Vorschau:", 4, 32, 60);
     mPicture1 = new Vorschaubox(mBlatt, this);
     mPicture1->setGeometry(kBoxLinks, kBoxOben, 302, 302);
@@ -80,80 +109,76 @@ frmDruckenMulti::frmDruckenMulti(IDrucker& drucker, QWidget* eltern) : QDialog(e
     Shape2 = panel(this, 315, 59, kPanelBreite, 83, "#E0E0E0");
     chkAllBilerMitNehmen = new QCheckBox(Shape2);
     chkAllBilerMitNehmen->setGeometry(8, 6, 16, 16);
-    Label15 = new Klickbeschriftung(Shape2, [this] { mBlatt.Label15_Click(); Zeige(); });
+    Label15 = new Klickbeschriftung(Shape2, [this] { fuehreAus([this] { mBlatt.Label15_Click(); }); });
     Label15->setGeometry(26, 4, 230, 20);
-    Label2 = new QLabel(Shape2);
-    Label2->setGeometry(8, 30, 70, 20);
-    txtOben = new QLineEdit(Shape2);
-    txtOben->setGeometry(90, 30, 70, 21);
-    Label3 = new QLabel(Shape2);
-    Label3->setGeometry(8, 56, 70, 20);
-    txtLinks = new QLineEdit(Shape2);
-    txtLinks->setGeometry(90, 56, 70, 21);
+    Label2 = feldzeile(Shape2, Feld::Oben, 30, "cm");
+    Label3 = feldzeile(Shape2, Feld::Links, 56, "cm");
 
     Shape3 = panel(this, 314, 151, kPanelBreite, 167, "#808080");
     Shape4 = panel(this, 315, 150, kPanelBreite, 167, "#E0E0E0");
-    Label10 = new QLabel(Shape4);
-    Label10->setGeometry(8, 6, 80, 20);
-    txtBreiteAbs = new QLineEdit(Shape4);
-    txtBreiteAbs->setGeometry(90, 6, 70, 21);
-    Label9 = new QLabel(Shape4);
-    Label9->setGeometry(8, 32, 80, 20);
-    txtHoeheAbs = new QLineEdit(Shape4);
-    txtHoeheAbs->setGeometry(90, 32, 70, 21);
-    Label14 = new QLabel(Shape4);
-    Label14->setGeometry(8, 58, 80, 20);
-    txtBreiteZoom = new QLineEdit(Shape4);
-    txtBreiteZoom->setGeometry(90, 58, 70, 21);
-    Label13 = new QLabel(Shape4);
-    Label13->setGeometry(8, 84, 80, 20);
-    txtHoeheZoom = new QLineEdit(Shape4);
-    txtHoeheZoom->setGeometry(90, 84, 70, 21);
+    Label10 = feldzeile(Shape4, Feld::BreiteAbs, 6, nullptr);
+    Label9 = feldzeile(Shape4, Feld::HoeheAbs, 32, nullptr);
+    Label14 = feldzeile(Shape4, Feld::BreiteZoom, 58, nullptr);
+    Label13 = feldzeile(Shape4, Feld::HoeheZoom, 84, nullptr);
     chkVerzerrungZulassen = new QCheckBox(Shape4);
     chkVerzerrungZulassen->setGeometry(8, 114, 16, 16);
-    Label16 = new Klickbeschriftung(Shape4, [this] { mBlatt.Label16_Click(); Zeige(); });
+    Label16 = new Klickbeschriftung(Shape4, [this] { fuehreAus([this] { mBlatt.Label16_Click(); }); });
     Label16->setGeometry(26, 112, 230, 20);
     chkAlleBilderGleicheGroesse = new QCheckBox(Shape4);
     chkAlleBilderGleicheGroesse->setGeometry(8, 140, 16, 16);
-    Label17 = new Klickbeschriftung(Shape4, [this] { mBlatt.Label17_Click(); Zeige(); });
+    Label17 = new Klickbeschriftung(Shape4, [this] { fuehreAus([this] { mBlatt.Label17_Click(); }); });
     Label17->setGeometry(26, 138, 230, 20);
-    for (QLineEdit* f : {txtOben, txtLinks, txtBreiteAbs, txtHoeheAbs, txtBreiteZoom, txtHoeheZoom})
-        // Typing into the fields belongs to the placement editing; until then they show the values.
-        f->setReadOnly(true);
 
-    cmdSave = knopf(this, 315, 324, 60);
-    cmdLoad = knopf(this, 380, 324, 60);
+    // The template buttons sit on the command line above the right panels.
+    cmdSave = knopf(this, 315, 28, 60);
+    cmdLoad = knopf(this, 380, 28, 60);
     cmdDrucken = knopf(this, 315, 354, 90);
     cmdVorschau = knopf(this, 409, 354, 90);
     cmdAbbrechen = knopf(this, 503, 354, 80);
     setzeTexte();
 
+    mTimer2.setSingleShot(true);
+    mTimer2.setInterval(300);
+    connect(&mTimer2, &QTimer::timeout, this, &frmDruckenMulti::Timer2_Timer);
     connect(mPicture1, &Vorschaubox::Geaendert, this, &frmDruckenMulti::Zeige);
-    const auto fuehreAus = [this](QPushButton* k, std::function<void()> handler) {
-        connect(k, &QPushButton::clicked, this, [this, handler] {
-            handler();
-            Zeige();
-        });
+    const auto verbinde = [this](QPushButton* k, std::function<void()> handler) {
+        connect(k, &QPushButton::clicked, this, [this, handler] { fuehreAus(handler); });
     };
-    fuehreAus(cmdNeuBerechnen, [this] { mBlatt.cmdNeuBerechnen_Click(); });
-    fuehreAus(cmdZentrieren, [this] { mBlatt.cmdZentrieren_Click(); });
-    fuehreAus(cmdDruckerEigenschaften, [this] { mBlatt.cmdDruckerEigenschaften_Click(); });
-    fuehreAus(cmdSave, [this] { mBlatt.cmdSave_Click(); });
-    fuehreAus(cmdLoad, [this] { mBlatt.cmdLoad_Click(); });
-    fuehreAus(cmdDrucken, [this] { mBlatt.cmdDrucken_Click(); });
-    fuehreAus(cmdVorschau, [this] { mBlatt.cmdVorschau_Click(); });
+    verbinde(cmdNeuBerechnen, [this] { mBlatt.cmdNeuBerechnen_Click(); });
+    verbinde(cmdZentrieren, [this] { mBlatt.cmdZentrieren_Click(); });
+    verbinde(cmdRandlos, [this] { mBlatt.cmdRandlos_Click(); });
+    verbinde(cmdDrehen, [this] { mBlatt.cmdDrehen_Click(); });
+    verbinde(cmdDruckerEigenschaften, [this] { mBlatt.cmdDruckerEigenschaften_Click(); });
+    verbinde(cmdSave, [this] { mBlatt.cmdSave_Click(); });
+    verbinde(cmdLoad, [this] { mBlatt.cmdLoad_Click(); });
+    verbinde(cmdDrucken, [this] { mBlatt.cmdDrucken_Click(); });
+    verbinde(cmdVorschau, [this] { mBlatt.cmdVorschau_Click(); });
     connect(cmdAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     for (auto [box, klick] : {std::pair{chkAllBilerMitNehmen, &Druckblatt::Label15_Click},
                               std::pair{chkVerzerrungZulassen, &Druckblatt::Label16_Click},
                               std::pair{chkAlleBilderGleicheGroesse, &Druckblatt::Label17_Click}})
-        connect(box, &QCheckBox::clicked, this, [this, klick] {
-            (mBlatt.*klick)();
-            Zeige();
-        });
+        connect(box, &QCheckBox::clicked, this, [this, klick] { fuehreAus([this, klick] { (mBlatt.*klick)(); }); });
     mBlatt.Anzeigen = [this] {
         Zeige();
         mPicture1->repaint();
     };
+    ui::GestalteControls(*this);
+    ui::KachelFormHintergrund(*this, ui::FrmDummy::PicBackround1());
+}
+
+void frmDruckenMulti::fuehreAus(const std::function<void()>& handler)
+{
+    handler();
+    // Every accepted change restarts the apply timer; the apply step stops it.
+    if (mBlatt.Timer2Aktiv)
+        mTimer2.start();
+    Zeige();
+}
+
+void frmDruckenMulti::Timer2_Timer()
+{
+    mBlatt.UebernehmeFelder();
+    Zeige();
 }
 
 void frmDruckenMulti::setzeTexte()
@@ -162,6 +187,8 @@ void frmDruckenMulti::setzeTexte()
     cmdSave->setText("Save");
     cmdLoad->setText("Load");
     cmdZentrieren->setText(t("Zentrieren", "Centering"));
+    cmdRandlos->setText(QStringLiteral("Randlos"));
+    cmdDrehen->setText(t("Drehen", "Rotate"));
     cmdNeuBerechnen->setText(t("Anordnen", "Arrange"));
     cmdDruckerEigenschaften->setText(t("Eigenschaften", "Properties"));
     cmdDrucken->setText(t("Drucken", "Printing"));
@@ -193,19 +220,22 @@ bool frmDruckenMulti::Form_Load(const std::string& druckliste)
 void frmDruckenMulti::Zeige()
 {
     lblAktiverDrucker->setText(QString::fromStdString(mBlatt.lblAktiverDrucker));
-    txtOben->setText(QString::fromStdString(mBlatt.txtOben));
-    txtLinks->setText(QString::fromStdString(mBlatt.txtLinks));
-    txtBreiteAbs->setText(QString::fromStdString(mBlatt.txtBreiteAbs));
-    txtHoeheAbs->setText(QString::fromStdString(mBlatt.txtHoeheAbs));
-    txtBreiteZoom->setText(QString::fromStdString(mBlatt.txtBreiteZoom));
-    txtHoeheZoom->setText(QString::fromStdString(mBlatt.txtHoeheZoom));
+    for (size_t i = 0; i < kFelder; ++i) {
+        const QString text = QString::fromStdString(mBlatt.Text(static_cast<Feld>(i)));
+        // Only a changed text is written, so the cursor stays where the user types.
+        if (mFelder[i]->text() != text)
+            mFelder[i]->setText(text);
+    }
     chkAllBilerMitNehmen->setChecked(mBlatt.chkAllBilerMitNehmen != 0);
     chkVerzerrungZulassen->setChecked(mBlatt.chkVerzerrungZulassen != 0);
     chkAlleBilderGleicheGroesse->setChecked(mBlatt.chkAlleBilderGleicheGroesse != 0);
-    const bool frei = !mBlatt.DruckLaeuft;
+    if (!mBlatt.Timer2Aktiv)
+        mTimer2.stop();
+    const bool frei = !mBlatt.DruckLaeuft && !mBlatt.DrehenLaeuft;
     for (QPushButton* k : {cmdDrucken, cmdVorschau, cmdDruckerEigenschaften, cmdLoad})
         k->setEnabled(frei);
-    mPicture1->update();
+    cmdDrehen->setEnabled(frei);
+    mPicture1->Aktualisiere();
 }
 
 void frmDruckenMulti::resizeEvent(QResizeEvent* e)
@@ -224,9 +254,8 @@ void frmDruckenMulti::resizeEvent(QResizeEvent* e)
     Shape3->move(rechts - 1, Shape3->y());
     cmdDrucken->move(rechts, kBoxOben + hoehe - cmdDrucken->height());
     cmdVorschau->move(rechts + 94, cmdDrucken->y());
-    // The template buttons stay between the lower panel and the print buttons.
-    cmdSave->move(rechts, std::max(Shape4->y() + Shape4->height() + 4, cmdDrucken->y() - 28));
-    cmdLoad->move(rechts + 65, cmdSave->y());
+    cmdSave->move(rechts, cmdSave->y());
+    cmdLoad->move(rechts + 65, cmdLoad->y());
     cmdAbbrechen->move(rechts + kPanelBreite - cmdAbbrechen->width(), cmdDrucken->y());
     cmdDruckerEigenschaften->move(width() - cmdDruckerEigenschaften->width() - 4, cmdDruckerEigenschaften->y());
     mBlatt.Form_Resize(breite, hoehe);

@@ -4,10 +4,12 @@
 // and the print templates. Its behaviour is the sheet's (`Druckblatt`); this class lays out the
 // widgets, shows the sheet's state and forwards the events.
 
+#include <array>
 #include <functional>
 #include <string>
 
 #include <QDialog>
+#include <QTimer>
 
 #include "tools/print/Druckblatt.h"
 
@@ -33,6 +35,10 @@ public:
 
     [[nodiscard]] Druckblatt& blatt() { return mBlatt; }
     [[nodiscard]] Vorschaubox& Picture1() { return *mPicture1; }
+    [[nodiscard]] QLineEdit& Feldbox(Feld feld) const { return *mFelder[static_cast<size_t>(feld)]; }
+    [[nodiscard]] const QTimer& Timer2() const { return mTimer2; }
+    // The apply timer fired: the typed placement reaches the preview.
+    void Timer2_Timer();
 
     // Shows the window modally for the print list, as the explorer and the picture dialog do;
     // `zeige` shows it (tests look at the loaded window instead of running it), default exec().
@@ -45,6 +51,10 @@ protected:
 private:
     void setzeTexte();
     QLabel* beschriftung(const char* text, int x, int y, int breite);
+    // A placement field's row: caption, field, its four step buttons and an optional unit.
+    QLabel* feldzeile(QWidget* panel, Feld feld, int y, const char* einheit);
+    // Runs a handler of the sheet, then follows the apply timer and shows the new state.
+    void fuehreAus(const std::function<void()>& handler);
 
     Druckblatt mBlatt;
     Vorschaubox* mPicture1;
@@ -54,6 +64,8 @@ private:
     QPushButton* cmdDruckerEigenschaften;
     QPushButton* cmdNeuBerechnen;
     QPushButton* cmdZentrieren;
+    QPushButton* cmdRandlos;
+    QPushButton* cmdDrehen;
     QFrame* Shape1;
     QFrame* Shape2;
     QFrame* Shape3;
@@ -70,17 +82,13 @@ private:
     QLabel* Label10;
     QLabel* Label13;
     QLabel* Label14;
-    QLineEdit* txtOben;
-    QLineEdit* txtLinks;
-    QLineEdit* txtBreiteAbs;
-    QLineEdit* txtHoeheAbs;
-    QLineEdit* txtBreiteZoom;
-    QLineEdit* txtHoeheZoom;
+    std::array<QLineEdit*, kFelder> mFelder{};  // txtOben … txtHöheZoom, in the order of `Feld`
     QPushButton* cmdSave;
     QPushButton* cmdLoad;
     QPushButton* cmdDrucken;
     QPushButton* cmdVorschau;
     QPushButton* cmdAbbrechen;
+    QTimer mTimer2;
 };
 
 }  // namespace druck

@@ -1,0 +1,307 @@
+// Placement editing on the sheet without its window: the field cascades between sizes and per
+// cents, refused text, the per-cent clamp, moving all pictures along, the step buttons, the
+// quarter turn and the borderless layout.
+
+#include <filesystem>
+#include <memory>
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include "Blatthilfe.h"
+#include "tools/print/Druckblatt.h"
+
+namespace {
+
+using druck::Feld;
+using drucktest::kBlau;
+using drucktest::kRot;
+
+class PlatzierungTest : public drucktest::BlattTest {
+protected:
+    // One picture whose size as loaded is taken as `orgBreite` × `orgHoehe`, at 15 × 10 cm.
+    void lade(float orgBreite, float orgHoehe, float breite = 15, float hoehe = 10)
+    {
+        bild("a.bmp", 30, 20, kRot);
+        ASSERT_TRUE(B().Form_Load(pfad("a.bmp")));
+        B().OrgBreite[1] = orgBreite;
+        B().OrgHoehe[1] = orgHoehe;
+        B().PosBreite[1] = breite;
+        B().PosHoehe[1] = hoehe;
+        B().Image1_Click(1);
+    }
+    druck::Stufenknopf knopf(const std::string& name) const
+    {
+        for (const auto& k : druck::kStufenknoepfe)
+            if (name == k.name)
+                return k;
+        ADD_FAILURE() << name;
+        return druck::kStufenknoepfe[0];
+    }
+    void SetUp() override
+    {
+        BlattTest::SetUp();
+        neu();
+    }
+    void neu() { mZeiger = std::make_unique<druck::Druckblatt>(mDrucker); }
+    druck::Druckblatt& B() { return *mZeiger; }
+    drucktest::Aufzeichner mDrucker;
+    std::unique_ptr<druck::Druckblatt> mZeiger;
+};
+
+struct Kaskade {
+    const char* fall;
+    bool verzerrung;
+    float hoehe;  // the picture's height before, cm
+    Feld feld;
+    const char* text;
+    const char* breiteAbs;
+    const char* hoeheAbs;
+    const char* breiteZoom;
+    const char* hoeheZoom;
+};
+
+TEST_F(PlatzierungTest, FieldCascadesOnAPictureOf3000By2000Pixels)
+{
+    const Kaskade faelle[] = {
+        {"the width's per cent is copied to the height's", false, 10, Feld::BreiteAbs, "16", "15.9", "10.6", "0.53", "0.53"},
+        {"a width whose per cent rounds as before", false, 10, Feld::BreiteAbs, "15.1", "15.1", "10", "0.5", "0.5"},
+        {"one keystroke", false, 10, Feld::BreiteAbs, "1", "0.9", "0.6", "0.03", "0.03"},
+        {"distortion: the height follows its own per cent", true, 10.07f, Feld::BreiteZoom, "0.6", "18", "10", "0.6", "0.5"},
+        {"a per cent above 900", false, 10, Feld::BreiteZoom, "1000", "27000", "18000", "900", "900"},
+        {"a negative per cent", false, 10, Feld::HoeheZoom, "-5", "0", "0", "0", "0"},
+        {"900 stays", true, 10, Feld::HoeheZoom, "900", "15", "18000", "0.5", "900"},
+        {"onto the per-cent grid", true, 10, Feld::BreiteAbs, "3.50", "3.6", "10", "0.12", "0.5"},
+    };
+    for (const Kaskade& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        neu();
+        lade(3000, 2000, 15, f.hoehe);
+        B().chkVerzerrungZulassen = f.verzerrung ? 1 : 0;
+        B().Image1_Click(1);
+        B().Timer2Aktiv = false;
+        B().SetzeFeld(f.feld, f.text);
+        EXPECT_EQ(B().txtBreiteAbs, f.breiteAbs);
+        EXPECT_EQ(B().txtHoeheAbs, f.hoeheAbs);
+        EXPECT_EQ(B().txtBreiteZoom, f.breiteZoom);
+        EXPECT_EQ(B().txtHoeheZoom, f.hoeheZoom);
+        EXPECT_EQ(B().PosBreite[1], std::stof(f.breiteAbs));
+        EXPECT_EQ(B().PosHoehe[1], std::stof(f.hoeheAbs));
+        EXPECT_TRUE(B().Timer2Aktiv);
+        for (size_t i = 0; i < druck::kFelder; ++i)
+            EXPECT_EQ(B().LetzterText[i], B().Text(static_cast<Feld>(i))) << i;
+    }
+}
+
+TEST_F(PlatzierungTest, TextThatIsNoNumberBringsBackTheLastAcceptedText)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    lade(100, 100, 12.5f, 10);
+    // Distortion allowed and 100 pixels each way: bringing back a text changes no other field.
+    B().Label16_Click();
+    B().Image1_Click(1);
+    ASSERT_EQ(B().txtBreiteAbs, "12,5");
+    for (const Feld feld : {Feld::Oben, Feld::Links, Feld::BreiteAbs, Feld::HoeheAbs, Feld::BreiteZoom, Feld::HoeheZoom})
+        for (const char* text : {"abc", "", "-", "12.5", "1,2,3"}) {
+            const std::string vorher = B().Text(feld);
+            B().SetzeFeld(feld, text);
+            EXPECT_EQ(B().Text(feld), vorher) << static_cast<int>(feld) << " '" << text << "'";
+        }
+    EXPECT_EQ(B().PosBreite[1], 12.5f);
+    EXPECT_EQ(B().PosHoehe[1], 10.f);
+    // The user's separator is read and written back.
+    B().SetzeFeld(Feld::Links, "1,50");
+    EXPECT_EQ(B().txtLinks, "1,5");
+    EXPECT_EQ(B().PosLinks[1], 1.5f);
+}
+
+TEST_F(PlatzierungTest, ANumberBeingTypedKeepsItsSeparator)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    lade(100, 100);
+    for (const char* text : {"2", "2,", "2,0", "2,05"}) {
+        B().Tippe(Feld::Links, text);
+        EXPECT_EQ(B().txtLinks, text);
+    }
+    EXPECT_EQ(B().PosLinks[1], 2.05f);
+    B().Tippe(Feld::Links, "2,50");
+    EXPECT_EQ(B().PosLinks[1], 2.5f);
+    // Written from code, the same text takes its standard form.
+    B().SetzeFeld(Feld::Links, "3,50");
+    EXPECT_EQ(B().txtLinks, "3,5");
+    B().Tippe(Feld::Links, "-");
+    EXPECT_EQ(B().txtLinks, "3,5");
+}
+
+TEST_F(PlatzierungTest, WhileTheRefreshFillsTheFieldsTheyOnlyRecordTheirText)
+{
+    lade(3000, 2000);
+    B().PosBreite[1] = 16;
+    B().Image1_Click(1);
+    EXPECT_EQ(B().txtBreiteAbs, "16");  // not pulled onto the per-cent grid
+    EXPECT_EQ(B().LetzterText[static_cast<size_t>(Feld::BreiteAbs)], "16");
+    EXPECT_EQ(B().PosBreite[1], 16.f);
+    EXPECT_FALSE(B().Timer2Aktiv);
+}
+
+TEST_F(PlatzierungTest, TakingAllPicturesAlongMovesThemByTheSameAmount)
+{
+    bild("a.bmp", 30, 20, kRot);
+    ASSERT_TRUE(B().Form_Load(pfad("a.bmp") + ";a.bmp;a.bmp"));
+    B().PosLinks = {0, 2, 5, 8};
+    B().PosOben = {0, 1, 1, 4};
+    B().Image1_Click(1);
+    B().Label15_Click();
+    B().SetzeFeld(Feld::Links, "3");
+    EXPECT_EQ(B().PosLinks, (std::vector<float>{0, 3, 6, 9}));
+    B().SetzeFeld(Feld::Oben, "-1");
+    EXPECT_EQ(B().PosOben, (std::vector<float>{0, -1, -1, 2}));
+    // The apply step puts every frame on its stored position.
+    B().UebernehmeFelder();
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_DOUBLE_EQ(B().Image1[i].links, B().shpSeitenrahmen.links + B().PosLinks[i]) << i;
+    B().Label15_Click();
+    B().SetzeFeld(Feld::Links, "4");
+    EXPECT_EQ(B().PosLinks, (std::vector<float>{0, 4, 6, 9}));
+}
+
+struct Schritt {
+    const char* knopf;
+    const char* vorher;
+    const char* nachher;
+};
+
+TEST_F(PlatzierungTest, StepButtons)
+{
+    // 100 pixels each way: a per cent is the size in centimetres, so the cascades keep every value.
+    const Schritt faelle[] = {
+        {"cmdBreiteAbsMinus", "12.3", "12"},      {"cmdBreiteAbsPlus", "12.3", "13"},
+        {"cmdBreiteAbsMinus", "12.25", "11.5"},   {"cmdBreiteAbsPlus", "12.25", "12.5"},
+        {"cmdBreiteAbsMinusSmall", "12.3", "12.29"}, {"cmdBreiteAbsPlusSmall", "12.3", "12.31"},
+        {"cmdHöheAbsMinus", "4.75", "4.5"},       {"cmdLinksPlus", "-0.3", "0"},
+        {"cmdObenminus", "0.2", "-0.5"},          {"cmdObenPlusSmall", "0", "0.01"},
+        {"cmdBreiteProzPlus", "0.53", "2"},       {"cmdBreiteProzMinus", "0.53", "0"},
+        {"cmdBreiteProzPlus", "900", "900"},      {"cmdHöheProzMinusSmall", "3", "2.99"},
+        // Twice the value beyond the 16-bit range leaves the field as it is.
+        {"cmdLinksPlus", "20000", "20000"},       {"cmdObenminus", "-20000", "-20000"},
+    };
+    for (const Schritt& f : faelle) {
+        SCOPED_TRACE(std::string(f.knopf) + " at " + f.vorher);
+        neu();
+        lade(100, 100);
+        B().chkVerzerrungZulassen = 1;
+        const druck::Stufenknopf k = knopf(f.knopf);
+        B().SetzeFeld(k.feld, f.vorher);
+        B().Stufenknopf_Click(k);
+        EXPECT_EQ(B().Text(k.feld), f.nachher);
+    }
+}
+
+TEST_F(PlatzierungTest, StepButtonsApplyAtOnceExceptTheHeightPerCents)
+{
+    lade(100, 100);
+    for (const druck::Stufenknopf& k : druck::kStufenknoepfe) {
+        SCOPED_TRACE(k.name);
+        B().Timer2Aktiv = false;
+        B().Stufenknopf_Click(k);
+        // The apply step stops the timer; without it the restarted timer is left to run it.
+        EXPECT_EQ(B().Timer2Aktiv, !k.sofort);
+        EXPECT_EQ(k.sofort, k.feld != Feld::HoeheZoom);
+    }
+    B().SetzeFeld(Feld::BreiteAbs, "7");
+    B().Stufenknopf_Click(knopf("cmdBreiteAbsPlus"));
+    EXPECT_DOUBLE_EQ(B().Image1[1].breite, 7.5);
+}
+
+TEST_F(PlatzierungTest, TurningTwiceGivesBackTheLoadedOrientation)
+{
+    zweifarbig("a.bmp", 40, 30, kRot, kBlau);
+    ASSERT_TRUE(B().Form_Load(pfad("a.bmp")));
+    B().Image1[1].breite = 12.4;
+    B().Image1[1].hoehe = 8.6;
+    const double links = B().Image1[1].links;
+    bool warBeschaeftigt = false;
+    B().Anzeigen = [&] { warBeschaeftigt = B().DrehenLaeuft; };
+    B().cmdDrehen_Click();
+    EXPECT_TRUE(warBeschaeftigt);
+    EXPECT_FALSE(B().DrehenLaeuft);
+    EXPECT_TRUE(B().BildGedreht[1]);
+    EXPECT_EQ(B().OrgBreite[1], 30.f);
+    EXPECT_EQ(B().OrgHoehe[1], 40.f);
+    EXPECT_EQ(B().PosBreite[1], 9.f);
+    EXPECT_EQ(B().PosHoehe[1], 12.f);
+    EXPECT_EQ(B().txtBreiteAbs, "9");
+    EXPECT_DOUBLE_EQ(B().Image1[1].links, links);
+    // Counter-clockwise: the red left half ends at the bottom.
+    ASSERT_EQ(B().Vorschaubild[1]->Width(), 30);
+    EXPECT_EQ(explorertest::Pixel(*B().Vorschaubild[1], 0, 0), kBlau);
+    EXPECT_EQ(explorertest::Pixel(*B().Vorschaubild[1], 0, 39), kRot);
+
+    B().cmdDrehen_Click();
+    EXPECT_FALSE(B().BildGedreht[1]);
+    EXPECT_EQ(B().OrgBreite[1], 40.f);
+    EXPECT_EQ(B().OrgHoehe[1], 30.f);
+    EXPECT_EQ(B().PosBreite[1], 12.f);
+    EXPECT_EQ(B().PosHoehe[1], 9.f);
+    EXPECT_EQ(explorertest::Pixel(*B().Vorschaubild[1], 0, 0), kRot);
+}
+
+TEST_F(PlatzierungTest, ATurnBelongsToThePictureItStartedOn)
+{
+    bild("a.bmp", 40, 30, kRot);
+    bild("b.bmp", 20, 10, kBlau);
+    ASSERT_TRUE(B().Form_Load(pfad("a.bmp") + ";b.bmp"));
+    const float breiteB = B().PosBreite[2];
+    // The user picks picture 2 while picture 1 turns.
+    B().Anzeigen = [&] { B().Image1_Click(2); };
+    B().cmdDrehen_Click();
+    EXPECT_TRUE(B().BildGedreht[1]);
+    EXPECT_FALSE(B().BildGedreht[2]);
+    EXPECT_EQ(B().OrgBreite[1], 30.f);
+    EXPECT_EQ(B().OrgBreite[2], 20.f);
+    EXPECT_EQ(B().PosBreite[2], breiteB);
+    EXPECT_EQ(B().AktBild, 2);
+}
+
+TEST_F(PlatzierungTest, AFileGoneBeforeTheTurnTurnsNothing)
+{
+    lade(30, 20);
+    const float breite = B().PosBreite[1];
+    std::filesystem::remove(pfad("a.bmp"));
+    B().cmdDrehen_Click();
+    EXPECT_FALSE(B().BildGedreht[1]);
+    EXPECT_EQ(B().PosBreite[1], breite);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text,
+              "Das Bild kann nicht mehr gelesen werden und wird nicht gedreht:\r\n" + pfad("a.bmp"));
+    // Printing is kept out while a turn lasts.
+    B().DrehenLaeuft = true;
+    EXPECT_FALSE(B().cmdDrucken_Click());
+    EXPECT_EQ(mDrucker.begonnen, 0);
+}
+
+TEST_F(PlatzierungTest, BorderlessLaysThePicturesEdgeToEdgeAndCentresThem)
+{
+    lade(1000, 750);
+    B().cmdRandlos_Click();
+    EXPECT_EQ(B().PosBreite[1], 18.82f);
+    EXPECT_EQ(B().PosHoehe[1], 14.12f);
+    EXPECT_EQ(B().PosLinks[1], 0.09f);
+    EXPECT_EQ(B().AktBild, 1);
+
+    // A second picture of the same size does not fit beside the first: a new row, overlapping
+    // the first by a millimetre.
+    bild("b.bmp", 30, 20, kRot);
+    druck::Druckblatt zwei(mDrucker);
+    ASSERT_TRUE(zwei.Form_Load(pfad("b.bmp") + ";b.bmp"));
+    zwei.OrgBreite = {0, 1000, 1000};
+    zwei.OrgHoehe = {0, 750, 750};
+    zwei.cmdRandlos_Click();
+    EXPECT_EQ(zwei.PosLinks[1], zwei.PosLinks[2]);
+    EXPECT_NEAR(zwei.PosOben[2] - zwei.PosOben[1], 14.116 - 0.1, 0.011);
+    // Centred as a group on the printable area.
+    EXPECT_NEAR(zwei.PosOben[1] + (zwei.PosOben[2] + zwei.PosHoehe[2]), 27.7, 0.02);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// The sheet's commands that change pictures as a whole: the quarter turn of the current picture
+// and the borderless layout of all of them.
+
+#include <algorithm>
+#include <memory>
+
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "platform/Zahlen.h"
+#include "tools/print/Druckblatt.h"
+#include "tools/print/Vollbild.h"
+
+namespace druck {
+
+namespace {
+
+// Holds a busy flag for the length of a command that lets the window's events through.
+struct Beschaeftigt {
+    bool& flag;
+    explicit Beschaeftigt(bool& f) : flag(f) { flag = true; }
+    ~Beschaeftigt() { flag = false; }
+    Beschaeftigt(const Beschaeftigt&) = delete;
+    Beschaeftigt& operator=(const Beschaeftigt&) = delete;
+};
+
+}  // namespace
+
+void Druckblatt::cmdDrehen_Click()
+{
+    if (DrehenLaeuft || DruckLaeuft || AktBild < 1)
+        return;
+    // The turn lets the window's events through, so another picture may become current
+    // meanwhile: every result belongs to the picture the turn started on.
+    const int32_t i = AktBild;
+    Beschaeftigt wache(DrehenLaeuft);
+    if (Anzeigen)
+        Anzeigen();
+    auto bild = std::make_shared<imaging::cDIBSection>();
+    if (!LadeVollbild(*bild, BildDateien[i])) {
+        album::ZeigeMeldung(album::Text("Das Bild kann nicht mehr gelesen werden und wird nicht gedreht:",
+                                        "The picture can no longer be read and is not rotated:") +
+                                std::string("\r\n") + BildDateien[i],
+                            48, album::Text("Drucken", "Printing"));
+        return;
+    }
+    BildGedreht[i] = !BildGedreht[i];
+    // Always turned from the file: a second turn shows the picture as loaded again.
+    if (BildGedreht[i]) {
+        auto gedreht = std::make_shared<imaging::cDIBSection>();
+        int32_t fortschritt = 0;
+        bild->effectBildDrehen90power(1, *gedreht, fortschritt);
+        bild = std::move(gedreht);
+    }
+    const double breite = platform::RundeHalbGerade(Image1[i].breite);
+    const double hoehe = platform::RundeHalbGerade(Image1[i].hoehe);
+    OrgBreite[i] = static_cast<float>(bild->Width());
+    OrgHoehe[i] = static_cast<float>(bild->Height());
+    MacheVorschaukopie(*bild);
+    Vorschaubild[i] = std::move(bild);
+    Image1[i].breite = hoehe;
+    Image1[i].hoehe = breite;
+    PosBreite[i] = static_cast<float>(hoehe);
+    PosHoehe[i] = static_cast<float>(breite);
+    Image1_Click(AktBild);
+}
+
+void Druckblatt::cmdRandlos_Click()
+{
+    if (Anzahl() < 1)
+        return;
+    const double F = shpSeitenrahmen.breite, L0 = shpSeitenrahmen.links, T0 = shpSeitenrahmen.oben;
+    // One scale for all, in single precision: picture 1 comes out slightly narrower than the frame.
+    const float k = 4.0f / (4.0f * OrgBreite[1] / static_cast<float>(F) + 2.0f);
+    double x = L0 - 0.1, y = T0 - 0.1, unten = y;
+    for (int32_t i = 1; i <= Anzahl(); ++i) {
+        Rahmen& r = Image1[i];
+        Image1Visible[i] = true;
+        r.breite = OrgBreite[i] * k;
+        r.hoehe = OrgHoehe[i] * k;
+        if (L0 + F + 0.1 < x + r.breite) {
+            x = L0 - 0.1;
+            y = unten - 0.1;
+        }
+        r.links = x;
+        r.oben = y;
+        unten = std::max(unten, y + r.hoehe);
+        x += r.breite - 0.1;
+    }
+    for (int32_t i = 1; i <= Anzahl(); ++i)
+        speichereVonRahmen(i);
+    Image1_Click(1);
+    cmdZentrieren_Click();
+    ZeichneVorschau();
+}
+
+}  // namespace druck
