@@ -12,6 +12,7 @@ Haken::Haken()
       WaehleExplorerKnoten([](int) {}),
       NeueLetzteDatei([](const std::string&) {}),
       ErzeugeSuchdatei([](const std::string&) {}),
+      SucheImAlbum([](const std::string&, bool) {}),
       SchliesseStartfenster([] {}),
       UebernimmVorlagenfenster([] {}),
       StatusAktualisieren([] {})

@@ -27,6 +27,8 @@ struct Haken {
     std::function<void(const std::string& pfad)> NeueLetzteDatei;
     // Writes the search database "daten.js" into the folder.
     std::function<void(const std::string& ordner)> ErzeugeSuchdatei;
+    // A search element in play mode asks for the album to be searched for its words.
+    std::function<void(const std::string& suchtext, bool grossKlein)> SucheImAlbum;
     std::function<void()> SchliesseStartfenster;
     // Takes the edits of open template windows into the album record before it is saved.
     std::function<void()> UebernimmVorlagenfenster;

@@ -17,6 +17,7 @@
 #include "album/Seitentabellen.h"
 #include "album/Textteile.h"
 #include "album/Webbild.h"
+#include "album/Webeffekte.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
 #include "platform/Programmordner.h"
@@ -148,6 +149,8 @@ public:
             zeile("<script src=\"suchscr.js\"></script>");
             zeile("<script src=\"daten.js\"></script>");
         }
+        for (const auto& skript : SeitenSkripte(mSeite))
+            zeile("<script src=\"" + skript + "\" defer></script>");
         zeile("<style>body{margin:0}.e{position:absolute;overflow:hidden;box-sizing:border-box}"
               ".nav{position:absolute;top:2px;left:0;right:0;text-align:center;z-index:32767}</style>");
         zeile("</head>");
@@ -275,8 +278,8 @@ private:
         if (!MediumErlaubt(quelle, Medienart::Bild))
             return {};  // the reduced picture would publish the file's contents as well
         const auto felder = TagFelder(b.EffektTag());
-        if (HatAnimation(b.EffektTag()) && felder[0] == "AnyGif")
-            return {};  // the animation lives only in the original file
+        if (HatAnimation(b.EffektTag()) && (felder[0] == "AnyGif" || felder[0] == "Pano"))
+            return {};  // the animation lives only in the original file; the scroll needs its full width
         const std::string name = mName + "_b" + zahl(static_cast<int64_t>(i)) + ".jpg";
         int32_t breite = b.Block.Zahl[2] > 0 ? b.Block.Zahl[2] : b.Breite;
         int32_t hoehe = b.Block.Zahl[3] > 0 ? b.Block.Zahl[3] : b.Hoehe;
@@ -333,22 +336,48 @@ private:
         }
         if (!ziel.empty())
             inhalt = "<a href=\"" + href(ziel) + "\"" + fenster + ">" + inhalt + "</a>";
-        zeile("<div class=\"e\" id=\"bild" + zahl(static_cast<int64_t>(i)) + "\" style=\"" + HtmlText(stil) + "\">"
-              + inhalt + "</div>");
+        Webeffekt effekt;
+        const std::string attribute = !src.empty() && WebeffektAusTag(b.EffektTag(), effekt) ? EffektAttribute(effekt) : "";
+        zeile("<div class=\"e\" id=\"bild" + zahl(static_cast<int64_t>(i)) + "\" style=\"" + HtmlText(stil) + "\""
+              + attribute + ">" + inhalt + "</div>");
     }
 
+    // The panorama element: its current picture as the still picture, and its picture table for
+    // the viewer, one hidden entry per picture with its file, start view, next picture and hotspots.
     void panorama(size_t i, size_t ebene)
     {
         const auto& p = mSeite.Panoramen[i];
-        const auto nr = static_cast<size_t>(std::clamp<int16_t>(p.AktuellesBild, 0, kPanoramaBilder - 1));
-        const auto& pb = p.Panoramabilder[nr];
-        const std::string src = medium(pb.AltBild.empty() ? pb.BildURL : pb.AltBild, Medienart::Bild);
+        const int16_t letztes = std::clamp<int16_t>(p.MaxBild, 0, kPanoramaBilder - 1);
+        const int16_t aktuell = std::clamp<int16_t>(p.AktuellesBild, 0, letztes);
+        std::string tabelle;
+        std::string still;
+        for (int16_t nr = 0; nr <= letztes; ++nr) {
+            const auto& pb = p.Panoramabilder[static_cast<size_t>(nr)];
+            const std::string src = medium(pb.AltBild.empty() ? pb.BildURL : pb.AltBild, Medienart::Bild);
+            if (src.empty())
+                continue;
+            if (nr == aktuell)
+                still = "<img src=\"" + href(src) + "\" alt=\"" + HtmlText(TeilePfad(pb.BildURL).datei)
+                        + "\" style=\"height:100%;max-width:none\">";
+            std::string hotspots;
+            for (size_t h = 0; h < 9; ++h) {
+                const int16_t ziel = pb.HotZiel[h];
+                if (ziel < 0 || ziel > letztes || pb.HotX2[h] <= pb.HotX1[h] || pb.HotY2[h] <= pb.HotY1[h])
+                    continue;
+                hotspots += (hotspots.empty() ? "" : ";") + zahl(pb.HotX1[h]) + " " + zahl(pb.HotY1[h]) + " "
+                            + zahl(pb.HotX2[h]) + " " + zahl(pb.HotY2[h]) + " " + zahl(ziel);
+            }
+            const bool weiter = pb.NextZeit > 0 && pb.NextBild >= 0 && pb.NextBild <= letztes;
+            tabelle += "<i hidden class=\"br-bild\" data-nr=\"" + zahl(nr) + "\" data-src=\"" + href(src)
+                       + "\" data-rundum=\"" + (pb.Rundum != 0 ? "1" : "0") + "\" data-xstart=\""
+                       + zahl(std::max(pb.XStart, 0)) + "\" data-ystart=\"" + zahl(std::max(pb.YStart, 0)) + "\""
+                       + (weiter ? " data-next=\"" + zahl(pb.NextBild) + "\" data-nextzeit=\"" + zahl(pb.NextZeit) + "\"" : "")
+                       + " data-hotspots=\"" + hotspots + "\"></i>";
+        }
         const std::string stil = box(p.Links, p.Oben, p.Breite, p.Hoehe, ebene) + ";overflow-x:auto;overflow-y:hidden";
-        const std::string inhalt =
-            src.empty() ? "" : "<img src=\"" + href(src) + "\" alt=\"" + HtmlText(TeilePfad(pb.BildURL).datei)
-                                   + "\" style=\"height:100%;max-width:none\">";
-        zeile("<div class=\"e\" id=\"panorama" + zahl(static_cast<int64_t>(i)) + "\" style=\"" + HtmlText(stil) + "\">"
-              + inhalt + "</div>");
+        const std::string effekt = tabelle.empty() ? "" : " data-effekt=\"spherama\" data-bild=\"" + zahl(aktuell) + "\"";
+        zeile("<div class=\"e\" id=\"panorama" + zahl(static_cast<int64_t>(i)) + "\" style=\"" + HtmlText(stil) + "\""
+              + effekt + ">" + still + tabelle + "</div>");
     }
 
     void suchfeld(size_t i, size_t ebene)
@@ -377,21 +406,46 @@ bool hatSuchfeld(const tSeite& seite)
     return false;
 }
 
-// Places our search script beside the page; false after a reported failure.
-bool kopiereSuchskript(const std::string& ordner)
+// Places one of our scripts beside the page; false after a reported failure.
+bool kopiereSkript(const std::string& name, const std::string& ordner)
 {
-    std::string quelle = kern().Programmpfad + "suchscr.js";
+    std::string quelle = kern().Programmpfad + name;
     if (!Existiert(quelle, true))
-        quelle = platform::ShippedRessourcen() + "suchscr.js";
+        quelle = platform::ShippedRessourcen() + name;
     platform::DateiFehler fehler;
     const auto inhalt = platform::LeseDatei(quelle, &fehler);
-    const auto schreibfehler = inhalt ? platform::SchreibeAtomar(ordner + "suchscr.js", *inhalt) : std::optional(fehler);
+    const auto schreibfehler = inhalt ? platform::SchreibeAtomar(ordner + name, *inhalt) : std::optional(fehler);
     if (schreibfehler)
-        MeldeSchreibfehler(ordner + "suchscr.js", *schreibfehler);
+        MeldeSchreibfehler(ordner + name, *schreibfehler);
     return !schreibfehler;
 }
 
 }  // namespace
+
+std::vector<std::string> SeitenSkripte(const tSeite& seite)
+{
+    bool effekt = false;
+    std::vector<std::string> namen;
+    for (size_t i = 1; i < seite.Bilder.size(); ++i) {
+        Webeffekt e;
+        if (seite.Bilder[i].Frei == 0 && WebeffektAusTag(seite.Bilder[i].EffektTag(), e)) {
+            effekt = true;
+            namen.push_back(e.skript);
+        }
+    }
+    for (size_t i = 1; i < seite.Panoramen.size(); ++i) {
+        if (seite.Panoramen[i].Frei == 0) {
+            effekt = true;
+            namen.push_back(kPanoramaBilderSkript);
+            namen.push_back(kPanoramaSkript);
+        }
+    }
+    std::vector<std::string> skripte;
+    for (const auto& name : EffektSkripte())
+        if ((effekt && name == kEffektBasis) || std::find(namen.begin(), namen.end(), name) != namen.end())
+            skripte.push_back(name);
+    return skripte;
+}
 
 std::string SeitenHtml(const tSeite& seite, const std::string& seitenname, int16_t slot, const std::string& zielOrdner)
 {
@@ -425,8 +479,11 @@ bool SchreibeSeitenHtml(const std::string& ziel, int16_t slot)
     }
     if (!k.UebersprungeneMedien.empty())
         ZeigeMeldung(UebersprungenText(k.UebersprungeneMedien), 48, Text("Hinweis", "Note"));
+    for (const auto& skript : SeitenSkripte(seite))
+        if (!kopiereSkript(skript, teile.ordner))
+            return false;
     if (hatSuchfeld(seite)) {
-        if (!kopiereSuchskript(teile.ordner))
+        if (!kopiereSkript("suchscr.js", teile.ordner))
             return false;
         haken().ErzeugeSuchdatei(teile.ordner);
     }

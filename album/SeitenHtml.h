@@ -6,10 +6,13 @@
 // https and mailto addresses. Pictures, backgrounds and sounds are placed beside the page
 // (`KopiereMedium`, reduced web pictures through `ErzeugeWebBild`), each only when it is a file of
 // its element's kind outside hidden folders. A page with a search element
-// gets "suchscr.js" beside it and has the search database written through its hook.
+// gets "suchscr.js" beside it and has the search database written through its hook. Pictures with
+// a lake, rain, snow or scrolling-panorama effect and panorama elements carry their parameters
+// as data- attributes around the still picture (`Webeffekt`), and get their scripts beside them.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "album/Seite.h"
 
@@ -20,6 +23,9 @@ namespace album {
 // into the folder on the way.
 [[nodiscard]] std::string SeitenHtml(const tSeite& seite, const std::string& seitenname, int16_t slot,
                                      const std::string& zielOrdner);
+
+// The effect scripts the page loads and gets beside it (a subset of `EffektSkripte`, in its order).
+[[nodiscard]] std::vector<std::string> SeitenSkripte(const tSeite& seite);
 
 // Writes the page of `slot` as HTML file `ziel` (checking its order list first), sets
 // `LetzterHTMLOrdner`, copies "suchscr.js" and calls the search-database hook when the page has

@@ -12,6 +12,7 @@
 #include "album/Seitendateien.h"
 #include "album/Seitenslots.h"
 #include "album/Textteile.h"
+#include "album/Webeffekte.h"
 #include "export/Exportnamen.h"
 #include "export/Rahmendateien.h"
 #include "export/ZipArchiv.h"
@@ -187,7 +188,10 @@ void Exportlauf::mailschritt()
     const auto& album = k.AlbumDaten;
     if (mDienste.Status)
         mDienste.Status(album.Albumname + ".zip");
-    for (const char* name : {"daten.js", "suchscr.js"})
+    // The scripts the pages got beside them in place of the old applets, then the search.
+    std::vector<std::string> skripte = album::EffektSkripte();
+    skripte.insert(skripte.end(), {"daten.js", "suchscr.js"});
+    for (const auto& name : skripte)
         if (album::Existiert(k.Exportordner + name, true))
             mDateien.push_back(k.Exportordner + name);
     for (const auto& teil : album::TeileString(k.Medienliste, {";"}))

@@ -11,6 +11,7 @@
 
 #include "album/Elementslots.h"
 #include "album/Existenz.h"
+#include "album/Haken.h"
 #include "album/Kern.h"
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Controls.h"
@@ -179,6 +180,8 @@ bool Seitenflaeche::LadeSuchMaschine(int32_t n)
     feld->setObjectName(QStringLiteral("SuchMaschine_%1").arg(n));
     feld->hide();
     connect(feld, &Suchfeld::Auswahl, this, [this, n] { SetzAnker("Suchmaschine", n, 0); });
+    // The field has no case option: the album search compares without case.
+    connect(feld, &Suchfeld::Suche, this, [feld] { album::haken().SucheImAlbum(feld->Suchbegriff().toStdString(), false); });
     mSuchMaschine[n] = feld;
     return true;
 }

@@ -14,6 +14,7 @@
 #include "album/Kern.h"
 #include "album/Ungespeichert.h"
 #include "app/Optionendatei.h"
+#include "app/shell/Hilfsdialoge.h"
 #include "app/shell/LetzteDateien.h"
 #include "app/shell/Werkzeugleiste.h"
 #include "app/ui/ExplorerWerkzeuge.h"
@@ -24,6 +25,9 @@
 #include "app/ui/frmSplash.h"
 #include "export/Generatorschritte.h"
 #include "export/Suchdatei.h"
+#include "export/Albumsuche.h"
+#include "export/Spezialseitenwahl.h"
+#include "export/ui/FrmGenerator.h"
 #include "export/ui/FrmHTMLGenerator.h"
 #include "export/ui/frmAuswahl.h"
 #include "options/Optionsfenster.h"
@@ -120,6 +124,20 @@ HauptfensterDienste ProgrammDienste()
         auswahl.Form_Load();
         auswahl.exec();
     };
+    d.ZeigeGenerator = [] {
+        if (!webexport::SpezialseitenMoeglich())
+            return;
+        exportui::FrmGenerator::Dienste dienste;
+        const auto export_ = ExportDienste();
+        dienste.PlaymodeAus = [export_] {
+            if (export_.PlaymodeAn())
+                export_.PlaymodeAus();
+        };
+        dienste.Hilfe = [] { shell::MeldeNochNichtEnthalten("Hilfe"); };
+        exportui::FrmGenerator dialog(dienste, frmMDI::Instanz());
+        dialog.Form_Load();
+        dialog.exec();
+    };
     d.HtmlAlbumForMail = [] {
         auto* generator = new exportui::FrmHTMLGenerator(true, ExportDienste(), frmMDI::Instanz());
         generator->setAttribute(Qt::WA_DeleteOnClose);
@@ -199,6 +217,9 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     });
 
     haken.ErzeugeSuchdatei = webexport::ErzeugeSuchdatei;
+    haken.SucheImAlbum = [](const std::string& suchtext, bool grossKlein) {
+        webexport::ZeigeAlbumsuchergebnis(webexport::SucheImAlbum(suchtext, grossKlein));
+    };
 
     auto& generator = webexport::generatordienste();
     generator.Messe = [](const album::tSchrift& stil, const std::string& text) {

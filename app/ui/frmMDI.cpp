@@ -83,6 +83,7 @@ HauptfensterDienste GrundDienste()
     d.ZeigeInfo = [fehlt] { fehlt("Info"); };
     d.HTMLGenerieren = [fehlt] { fehlt("HTML"); };
     d.HtmlAlbumForMail = [fehlt] { fehlt("HTML"); };
+    d.ZeigeGenerator = [fehlt] { fehlt("mnuGenerieren"); };
     d.ZeigeOptionen = [fehlt](const std::string&, bool) { fehlt(album::Text("Optionen", "Options")); };
     return d;
 }

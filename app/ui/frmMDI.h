@@ -61,6 +61,7 @@ struct HauptfensterDienste {
     std::function<void()> Explorer;                              // the picture explorer, modal
     std::function<void()> HTMLGenerieren;    // the page choice, then the web album export
     std::function<void()> HtmlAlbumForMail;  // the web album export for mailing, modeless
+    std::function<void()> ZeigeGenerator;    // the special-pages dialog, once the album was saved
     // The options window, at one panel ("picVorlagen", "picSprache") or "" for the panel it shows.
     std::function<void(const std::string& panel, bool modal)> ZeigeOptionen;
     // A window this version does not have yet.

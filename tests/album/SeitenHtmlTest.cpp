@@ -11,6 +11,7 @@
 #include "album/Kern.h"
 #include "album/Medien.h"
 #include "album/SeitenHtml.h"
+#include "album/Webeffekte.h"
 #include "album/Webbild.h"
 #include "support/TestUmgebung.h"
 
@@ -241,6 +242,112 @@ TEST_F(SeitenHtmlTest, SuchfeldBringtSkriptUndSuchdatei)
     mSuchdateien.clear();
     EXPECT_EQ(schreibe().find("suchscr.js"), std::string::npos);
     EXPECT_TRUE(mSuchdateien.empty());
+}
+
+// An effect tag comes from the page file: whatever it holds, the page gets whole numbers within
+// the dialog's ranges, and effects without a web form stay still pictures.
+TEST_F(SeitenHtmlTest, EffekteMitGeprueftenParameternUndIhrenSkripten)
+{
+    const struct {
+        const char* tag;
+        const char* attribute;  // "" for none
+    } faelle[] = {
+        {"Lake,40,70,0,0,0", " data-effekt=\"lake\" data-lakewavespeed=\"40\" data-lakeheight=\"70\">"},
+        {"Lake,0,None", " data-effekt=\"lake\" data-lakewavespeed=\"60\" data-lakeheight=\"50\">"},
+        {"Lake,999,2.6", " data-effekt=\"lake\" data-lakewavespeed=\"200\" data-lakeheight=\"3\">"},
+        {"Rain,1e300,-3,0,0,0", " data-effekt=\"rain\" data-speed=\"100\" data-dichte=\"50\">"},
+        {"Snow,\"><script>,7", " data-effekt=\"snow\" data-speed=\"30\" data-dichte=\"7\">"},
+        {"Pano,25,250,", " data-effekt=\"pano\" data-speed=\"25\" data-startspeed=\"100\">"},
+        {"Pano,", " data-effekt=\"pano\" data-speed=\"30\" data-startspeed=\"10\">"},
+        {"UnderWater,25,10,10,20", ""},
+        {"AnyGif,", ""},
+        {"lake,40,50", ""},  // effect words are compared with case, as play mode does
+        {"", ""},
+    };
+    const std::string bild = quelldatei("see.jpg", 10);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.tag);
+        seite() = album::tSeite{};
+        album::tBildElement b;
+        b.Bilddatei = bild;
+        b.Breite = 50;
+        b.Hoehe = 40;
+        b.EffektTag() = f.tag;
+        seite().Bilder.push_back(b);
+        for (const auto& name : album::EffektSkripte())
+            fs::remove(pfad("web/" + name));
+        const auto html = schreibe();
+        const std::string skript = std::string(f.tag).substr(0, 4) == "Lake" ? "brlake.js"
+                                   : std::string(f.tag).substr(0, 4) == "Pano" ? "brpano.js"
+                                                                               : "brrain.js";
+        if (*f.attribute) {
+            EXPECT_NE(html.find(std::string("id=\"bild1\" style=\"left:0px;top:0px;width:50px;height:40px;z-index:1\"")
+                                + f.attribute + "<img src=\"see.jpg\""),
+                      std::string::npos)
+                << html;
+            EXPECT_NE(html.find("<script src=\"breffekte.js\" defer></script>\r\n<script src=\"" + skript
+                                + "\" defer></script>"),
+                      std::string::npos)
+                << html;
+            EXPECT_EQ(album::SeitenSkripte(seite()), (std::vector<std::string>{"breffekte.js", skript}));
+            EXPECT_TRUE(fs::exists(pfad("web/breffekte.js")));
+            EXPECT_TRUE(fs::exists(pfad("web/" + skript)));
+        } else {
+            EXPECT_EQ(html.find("data-effekt"), std::string::npos) << html;
+            EXPECT_EQ(html.find("breffekte.js"), std::string::npos);
+            EXPECT_FALSE(fs::exists(pfad("web/breffekte.js")));
+        }
+    }
+}
+
+// The panorama element carries its whole picture table: every picture up to the highest in use,
+// with hotspots that lead to a picture of the table, and no picture the copier refuses.
+TEST_F(SeitenHtmlTest, PanoramaMitBildtabelle)
+{
+    album::tPanoramaElement p;
+    p.Breite = 300;
+    p.Hoehe = 100;
+    p.MaxBild = 3;
+    p.AktuellesBild = 1;
+    p.Panoramabilder[0].BildURL = quelldatei("rund \"um\".jpg", 10);
+    p.Panoramabilder[0].Rundum = -1;
+    p.Panoramabilder[0].XStart = 40;
+    p.Panoramabilder[0].HotX1 = {10, 0, 5};
+    p.Panoramabilder[0].HotY1 = {20, 0, 5};
+    p.Panoramabilder[0].HotX2 = {50, 0, 1};
+    p.Panoramabilder[0].HotY2 = {60, 0, 9};
+    p.Panoramabilder[0].HotZiel = {1, 2, 1, -1, -1, -1, -1, -1, -1, -1, -1};  // the second is empty, the third reversed
+    p.Panoramabilder[0].NextBild = 1;
+    p.Panoramabilder[0].NextZeit = 2000;
+    p.Panoramabilder[1].BildURL = quelldatei("zwei.jpg", 10);
+    p.Panoramabilder[1].HotX1[0] = 1;
+    p.Panoramabilder[1].HotY1[0] = 1;
+    p.Panoramabilder[1].HotX2[0] = 9;
+    p.Panoramabilder[1].HotY2[0] = 9;
+    p.Panoramabilder[1].HotZiel[0] = 4;  // beyond the highest picture
+    p.Panoramabilder[1].NextBild = 7;
+    p.Panoramabilder[1].NextZeit = 100;
+    p.Panoramabilder[2].BildURL = "javascript:alert(1)";
+    p.Panoramabilder[3].BildURL = quelldatei("drei.jpg", 10);
+    p.Panoramabilder[4].BildURL = quelldatei("vier.jpg", 10);  // beyond the highest picture
+    seite().Panoramen.push_back(p);
+    const auto html = schreibe();
+    EXPECT_NE(html.find("id=\"panorama1\" style=\"left:0px;top:0px;width:300px;height:100px;z-index:1;"
+                        "overflow-x:auto;overflow-y:hidden\" data-effekt=\"spherama\" data-bild=\"1\">"
+                        "<img src=\"zwei.jpg\" alt=\"zwei.jpg\" style=\"height:100%;max-width:none\">"
+                        "<i hidden class=\"br-bild\" data-nr=\"0\" data-src=\"rund%20%22um%22.jpg\" data-rundum=\"1\" "
+                        "data-xstart=\"40\" data-ystart=\"0\" data-next=\"1\" data-nextzeit=\"2000\" "
+                        "data-hotspots=\"10 20 50 60 1\"></i>"
+                        "<i hidden class=\"br-bild\" data-nr=\"1\" data-src=\"zwei.jpg\" data-rundum=\"0\" "
+                        "data-xstart=\"0\" data-ystart=\"0\" data-hotspots=\"\"></i>"
+                        "<i hidden class=\"br-bild\" data-nr=\"3\" data-src=\"drei.jpg\" data-rundum=\"0\" "
+                        "data-xstart=\"0\" data-ystart=\"0\" data-hotspots=\"\"></i></div>"),
+              std::string::npos)
+        << html;
+    EXPECT_EQ(album::SeitenSkripte(seite()),
+              (std::vector<std::string>{"breffekte.js", "panorbitbilder.js", "spherama.js"}));
+    EXPECT_FALSE(fs::exists(pfad("web/vier.jpg")));
+    EXPECT_TRUE(fs::exists(pfad("web/spherama.js")));
 }
 
 TEST_F(SeitenHtmlTest, BilderVerkleinertOderOriginal)

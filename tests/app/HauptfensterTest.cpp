@@ -334,3 +334,11 @@ TEST_F(HauptfensterTest, OptionenAusMenuesUndExplorer)
     EXPECT_EQ(protokoll, (std::vector<std::string>{"optionen ", "optionen picVorlagen", "optionen picSprache",
                                                    "optionen  modal"}));
 }
+
+TEST_F(HauptfensterTest, SpezialseitenAusDemMenue)
+{
+    dienste.ZeigeGenerator = [this] { protokoll.push_back("generator"); };
+    ui::frmMDI& f = lade();
+    f.Menue("mnuGenerieren")->trigger();
+    EXPECT_EQ(protokoll, (std::vector<std::string>{"generator"}));
+}

@@ -1,9 +1,13 @@
 // An exported album as a visitor sees it: opened from disk in headless Chromium, the tree menu
-// shows, opens a page, and the search page finds a title with an apostrophe, without one script
-// error. Skipped where node or chromium is missing.
+// shows, opens a page, and the search page finds a title with an apostrophe; the lake, rain,
+// snow, scrolling-panorama and 360° panorama elements move, and show their still pictures with
+// scripts off; all without one script error. Skipped where node or chromium is missing.
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,11 +19,69 @@ namespace {
 
 using album::kern;
 
-class BrowserTest : public testhilfe::ExportTest {};
+class BrowserTest : public testhilfe::ExportTest {
+protected:
+    static bool BrowserDa()
+    {
+        return NodeDa() && std::system("command -v chromium >/dev/null 2>&1") == 0;
+    }
+
+    // A word for the shell, in single quotes.
+    static std::string Wort(const std::string& text)
+    {
+        std::string aus = "'";
+        for (char c : text)
+            aus += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return aus + "'";
+    }
+
+    // Runs a check script of browser/ with its arguments (each quoted); its output, and whether it passed.
+    std::pair<bool, std::string> Pruefe(const std::string& skript, const std::vector<std::string>& argumente)
+    {
+        std::string befehl = "BRISORA_CHROMIUM_PROFIL=" + Wort(pfad("profil")) + " node "
+                             + Wort(std::string(BRISORA_TESTQUELLEN) + "/browser/" + skript);
+        for (const auto& a : argumente)
+            befehl += " " + Wort(a);
+        befehl += " > " + Wort(pfad("browser.log")) + " 2>&1";
+        const int rc = std::system(befehl.c_str());
+        const auto log = testhilfe::LiesBytes(pfad("browser.log"));
+        return {rc == 0, std::string(log.begin(), log.end())};
+    }
+};
+
+// A 24-bit BMP of w × h with coloured stripes and a gradient, so that every move shows.
+void SchreibeStreifenbild(const std::string& pfad, int w, int h)
+{
+    const int zeile = (w * 3 + 3) / 4 * 4;
+    const uint32_t groesse = 54 + static_cast<uint32_t>(zeile * h);
+    std::vector<uint8_t> b(groesse, 0);
+    auto setze32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b[at + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    setze32(2, groesse);
+    setze32(10, 54);
+    setze32(14, 40);
+    setze32(18, static_cast<uint32_t>(w));
+    setze32(22, static_cast<uint32_t>(h));
+    b[26] = 1;
+    b[28] = 24;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = &b[54 + static_cast<size_t>(y * zeile + x * 3)];
+            const bool streifen = (x / 16) % 2 == 0;
+            p[0] = static_cast<uint8_t>(streifen ? 255 * y / h : 40);
+            p[1] = static_cast<uint8_t>(255 * x / w);
+            p[2] = static_cast<uint8_t>(streifen ? 60 : 230);
+        }
+    testhilfe::SchreibeBytes(pfad, b);
+}
 
 TEST_F(BrowserTest, TheAlbumOpenedFromDiskShowsItsMenuOpensAPageAndFindsAWord)
 {
-    if (!NodeDa() || std::system("command -v chromium >/dev/null 2>&1") != 0)
+    if (!BrowserDa())
         GTEST_SKIP() << "node or chromium is not installed";
     kern().AlbumDaten.Albumname = "Ferien \"Süd\" & <Nord>";
     album::tSeite start;
@@ -52,16 +114,67 @@ TEST_F(BrowserTest, TheAlbumOpenedFromDiskShowsItsMenuOpensAPageAndFindsAWord)
 
     const char* behalten = std::getenv("BRISORA_BROWSER_BILD");
     const std::string bild = behalten ? behalten : pfad("menu.png");
-    const std::string befehl = "BRISORA_CHROMIUM_PROFIL='" + pfad("profil") + "' node '"
-                               + std::string(BRISORA_TESTQUELLEN) + "/browser/pruefe_album.js' '" + ziel
-                               + "Ferien \"Süd\" & <Nord>.html' '" + bild
-                               + "' \"Ann's Seite\" Suchen.htm strand \"Ann's Café\" > '" + pfad("browser.log") + "' 2>&1";
-    const int rc = std::system(befehl.c_str());
-    const auto log = testhilfe::LiesBytes(pfad("browser.log"));
-    const std::string text(log.begin(), log.end());
-    EXPECT_EQ(rc, 0) << text;
+    const auto [ok, text] = Pruefe("pruefe_album.js", {ziel + "Ferien \"Süd\" & <Nord>.html", bild, "Ann's Seite",
+                                                       "Suchen.htm", "strand", "Ann's Café"});
+    EXPECT_TRUE(ok) << text;
     EXPECT_NE(text.find("menu: [\"Start\",\"Ann's Seite\",\"Suchen\"]"), std::string::npos) << text;
     EXPECT_TRUE(std::filesystem::file_size(bild) > 0);
+}
+
+TEST_F(BrowserTest, EffekteBewegenSichUndStehenOhneSkripte)
+{
+    if (!BrowserDa())
+        GTEST_SKIP() << "node or chromium is not installed";
+    const std::string streifen = pfad("bilder/streifen.bmp");
+    const std::string breit = pfad("bilder/breit 'rund'.bmp");
+    std::filesystem::create_directories(pfad("bilder"));
+    SchreibeStreifenbild(streifen, 160, 100);
+    SchreibeStreifenbild(breit, 640, 100);
+
+    album::tSeite seite;
+    auto effekt = [&](int16_t links, int16_t oben, const std::string& datei, const std::string& tag) {
+        album::tBildElement b;
+        b.Links = links;
+        b.Oben = oben;
+        b.Breite = 160;
+        b.Hoehe = 100;
+        b.Bilddatei = datei;
+        b.EffektTag() = tag;
+        b.LinkVerhalten() = -1;
+        seite.Bilder.push_back(b);
+    };
+    effekt(10, 10, streifen, "Lake,20,50,0,0,0");
+    effekt(180, 10, streifen, "Rain,20,80,0,0,0");
+    effekt(350, 10, streifen, "Snow,20,40,0,0,0");
+    effekt(10, 130, breit, "Pano,20,4,");
+    album::tPanoramaElement p;
+    p.Links = 180;
+    p.Oben = 130;
+    p.Breite = 300;
+    p.Hoehe = 100;
+    p.MaxBild = 1;
+    p.Panoramabilder[0].BildURL = breit;
+    p.Panoramabilder[0].Rundum = -1;
+    p.Panoramabilder[1].BildURL = streifen;
+    seite.Panoramen.push_back(p);
+    Seite("Effekte", seite);
+
+    const std::string ziel = pfad("web/");
+    webexport::Exportdienste d;
+    d.PfadSuchen = [&](const std::string&) { return ziel; };
+    webexport::Exportlauf lauf(false, d);
+    for (int takt = lauf.Form_Load(); takt != 0;)
+        takt = lauf.Timer2_Timer();
+    lauf.Form_Unload();
+    ASSERT_TRUE(mMeldungen->gezeigt.empty());
+
+    const char* behalten = std::getenv("BRISORA_BROWSER_BILD");
+    const std::string bild = behalten ? behalten : pfad("effekte.png");
+    const auto [ok, text] =
+        Pruefe("pruefe_effekte.js", {ziel + "Effekte.htm", bild, "bild1", "bild2", "bild3", "bild4", "panorama1"});
+    EXPECT_TRUE(ok) << text;
+    EXPECT_NE(text.find("bewegt: [\"bild1\",\"bild2\",\"bild3\",\"bild4\",\"panorama1\"]"), std::string::npos)
+        << text;
 }
 
 }  // namespace

@@ -131,6 +131,12 @@ TEST_F(ExportlaufTest, TheMailRunWritesEveryPageZipsEverythingAndGivesTheOptions
     a.LinkAufVerkleinertesBild = 0;
     a.StandardMailOeffnen = album::kWahr;
     a.LetzterMailOrdner = pfad("gibtsnicht/");
+    // A lake on the last page: its scripts travel in the archive, before the search's.
+    album::tBildElement see;
+    see.Bilddatei = pfad("see.png");
+    testhilfe::SchreibeBytes(see.Bilddatei, {1, 2, 3});
+    see.EffektTag() = "Lake,40,50,0,0,0";
+    kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[3].Slot)].Bilder.push_back(see);
     Exportlauf lauf(true, Dienste());
     const int erster = lauf.Form_Load();
     EXPECT_EQ(a.HTMLVerkleinern, album::kWahr);
@@ -153,7 +159,8 @@ TEST_F(ExportlaufTest, TheMailRunWritesEveryPageZipsEverythingAndGivesTheOptions
         namen.emplace_back(zip_get_name(za, static_cast<zip_uint64_t>(i), 0));
     zip_close(za);
     EXPECT_EQ(namen, (std::vector<std::string>{"Start.htm", "Strand & Meer.htm", "Berge.htm", "Urlaub.html",
-                                               "mtmcode.js", "menu.html", "code.html", "daten.js", "suchscr.js"}));
+                                               "mtmcode.js", "menu.html", "code.html", "breffekte.js", "brlake.js",
+                                               "daten.js", "suchscr.js", "see.png"}));
     // The status line shows the archive, then every entry as it is packed.
     ASSERT_GE(mStatus.size(), 5u + namen.size());
     EXPECT_EQ(mStatus[4], "Urlaub.zip");

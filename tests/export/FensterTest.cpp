@@ -2,6 +2,10 @@
 
 #include <filesystem>
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -9,6 +13,7 @@
 
 #include "ExportFixture.h"
 #include "album/Kern.h"
+#include "export/ui/FrmGenerator.h"
 #include "export/ui/FrmHTMLGenerator.h"
 #include "export/ui/frmAuswahl.h"
 #include "tests/ui/QtAnwendung.h"
@@ -70,6 +75,80 @@ TEST_F(FensterTest, CancellingTheMailRunGivesTheOptionsBack)
     fenster.Abbrechen_Click();
     EXPECT_EQ(kern().AlbumDaten.HTMLVerkleinern, 0);
     EXPECT_FALSE(fenster.Timer2()->isActive());
+}
+
+// The special-pages dialog: its labels toggle their rows, the contents box enables the place
+// options, and OK runs the chosen generators in the dialog's order.
+class FrmGeneratorTest : public FensterTest {
+protected:
+    exportui::FrmGenerator::Dienste Dienste()
+    {
+        exportui::FrmGenerator::Dienste d;
+        d.PlaymodeAus = [this] { mAufrufe.push_back("Spielmodus aus"); };
+        auto& g = d.Generatoren;
+        g.BildIndex = [this](bool anfang) { mAufrufe.push_back(std::string("BildIndex ") + (anfang ? "Anfang" : "Ende")); };
+        g.Inhalt = [this](bool anfang) { mAufrufe.push_back(std::string("Inhalt ") + (anfang ? "Anfang" : "Ende")); };
+        g.UmschlagVorne = [this] { mAufrufe.push_back("Vorne"); };
+        g.Suchseite = [this] { mAufrufe.push_back("Suchseite"); };
+        g.UmschlagHinten = [this] { mAufrufe.push_back("Hinten"); };
+        g.DoEvents = [this] { mAufrufe.push_back("-"); };
+        return d;
+    }
+    std::vector<std::string> mAufrufe;
+};
+
+TEST_F(FrmGeneratorTest, TheDesignStatesMakeEveryPageInTheDialogsOrder)
+{
+    exportui::FrmGenerator w(Dienste());
+    w.Form_Load();
+    w.show();
+    w.OK_Click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(mAufrufe, (std::vector<std::string>{"Spielmodus aus", "BildIndex Anfang", "Inhalt Anfang", "-", "Vorne", "-",
+                                                  "Suchseite", "-", "Hinten", "-"}));
+}
+
+TEST_F(FrmGeneratorTest, TheContentsLabelDisablesThePlaceWhichStillDecidesWhereTheIndexGoes)
+{
+    exportui::FrmGenerator w(Dienste());
+    w.Form_Load();
+    w.Label5_Click();
+    EXPECT_FALSE(w.ChkInhalt()->isChecked());
+    EXPECT_FALSE(w.OptInhalt(0)->isEnabled());
+    EXPECT_FALSE(w.OptInhalt(1)->isEnabled());
+    w.Label7_Click();  // chooses "at the end" while disabled
+    EXPECT_TRUE(w.OptInhalt(0)->isChecked());
+    EXPECT_FALSE(w.OptInhalt(1)->isChecked());
+    w.Label2_Click();
+    w.Label3_Click();
+    w.Label8_Click();
+    w.OK_Click();
+    EXPECT_EQ(mAufrufe, (std::vector<std::string>{"Spielmodus aus", "BildIndex Ende"}));
+
+    exportui::FrmGenerator zweiter(Dienste());  // every open starts from the design states
+    zweiter.Label5_Click();
+    zweiter.Label5_Click();
+    EXPECT_TRUE(zweiter.ChkInhalt()->isChecked());
+    EXPECT_TRUE(zweiter.OptInhalt(0)->isEnabled());
+    EXPECT_TRUE(zweiter.OptInhalt(1)->isChecked());
+    mAufrufe.clear();
+    zweiter.Abbrechen_Click();
+    EXPECT_EQ(zweiter.result(), QDialog::Rejected);
+    EXPECT_TRUE(mAufrufe.empty());
+}
+
+TEST_F(FrmGeneratorTest, EnglishTexts)
+{
+    kern().ProgrammOptionen.Sprache = "englisch";
+    exportui::FrmGenerator w(Dienste());
+    EXPECT_EQ(w.windowTitle(), "Brisora - Generator");
+    EXPECT_EQ(w.findChild<QLabel*>("Label2")->text(), "  Front cover to album");
+    EXPECT_EQ(w.findChild<QLabel*>("Label7")->text(), "  At the end");
+    EXPECT_EQ(w.findChild<QPushButton*>("Abbrechen")->text(), "Cancel");
+    kern().ProgrammOptionen.Sprache = "deutsch";
+    exportui::FrmGenerator d(Dienste());
+    EXPECT_EQ(d.findChild<QLabel*>("Label5")->text(), "  Inhaltsverzeichnis zum Album");
 }
 
 }  // namespace

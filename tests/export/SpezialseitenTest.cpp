@@ -11,6 +11,7 @@
 #include "album/Webbild.h"
 #include "export/Generatorschritte.h"
 #include "export/Spezialseiten.h"
+#include "export/Spezialseitenwahl.h"
 
 namespace {
 
@@ -270,6 +271,48 @@ TEST_F(SpezialseitenTest, ThePictureIndexLaysOutEveryPictureInRowsAndLinksBackTo
     EXPECT_EQ(texte[6]->Hyperlink, "Zwei");
     EXPECT_EQ(texte[12]->Hyperlink, "Drei");
     EXPECT_EQ(kern().AlbumDaten.Seitenliste[2].Slot, 0);  // loaded for the run only
+}
+
+}  // namespace
+
+namespace {
+
+// The dialog's OK with its design states, as the new-album wizard runs it: the album then begins
+// with the front cover, the contents and the picture index, and ends with the search page and
+// the back cover.
+TEST_F(SpezialseitenTest, TheDesignChoiceFramesTheAlbumInTheDialogsOrder)
+{
+    Seite("1Seite");
+    Seite("2Seite");
+    int pumpen = 0;
+    webexport::Generatoraufrufe aufrufe;
+    aufrufe.DoEvents = [&] { ++pumpen; };
+    webexport::ErzeugeSpezialseiten(webexport::Spezialseitenwahl{}, aufrufe);
+    EXPECT_EQ(Namen(), (std::vector<std::string>{"Umschlag Vorne", "Inhalt", "BildIndex", "1Seite", "2Seite", "Suchen",
+                                                 "Umschlag Hinten"}));
+    EXPECT_EQ(pumpen, 4);  // from the contents step on, once after each generator
+}
+
+TEST_F(SpezialseitenTest, SpecialPagesNeedASavedAlbum)
+{
+    EXPECT_TRUE(webexport::SpezialseitenMoeglich());
+    kern().AlbumDaten.Albumdatei.clear();
+    EXPECT_FALSE(webexport::SpezialseitenMoeglich());
+    kern().ProgrammOptionen.Sprache = "englisch";
+    EXPECT_FALSE(webexport::SpezialseitenMoeglich());
+    kern().ProgrammOptionen.Sprache = "français";  // any other language word reads German
+    EXPECT_FALSE(webexport::SpezialseitenMoeglich());
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 3u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text,
+              "Spezialseiten können erst nach dem Speichern des Albums generiert werden.\rBitte speichern Sie einmal das "
+              "Album.\rGenerierte Dateien werden in das gleiche Verzeichnis gelegt.");
+    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Hinweis");
+    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 64);
+    EXPECT_EQ(mMeldungen->gezeigt[1].text,
+              "Special pages could only be generated after saving the album.\rPlease save the album.\rGenerated files "
+              "will be saved in the same directory.");
+    EXPECT_EQ(mMeldungen->gezeigt[1].titel, "Information");
+    EXPECT_EQ(mMeldungen->gezeigt[2].titel, "Hinweis");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "album/Haken.h"
 #include "album/Kern.h"
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
@@ -164,12 +165,16 @@ TEST_F(PanoramaSuche, SuchelementBekommtPlatzModusUndSprache)
     SetzePlaymode(album::kWahr);
     EXPECT_TRUE(feld->Playmode());
     int suchen = 0;
+    std::vector<std::string> albumsuchen;
+    album::haken().SucheImAlbum = [&](const std::string& text, bool) { albumsuchen.push_back(text); };
     QObject::connect(feld, &Suchfeld::Suche, [&] { ++suchen; });
     feld->cmdSuchen_Click();
     EXPECT_EQ(suchen, 0);  // nothing entered
     feld->SetSuchbegriff("Strand");
     feld->cmdSuchen_Click();
     EXPECT_EQ(suchen, 1);
+    EXPECT_EQ(albumsuchen, std::vector<std::string>{"Strand"});  // the field's search reaches the album search
+    album::haken().Zuruecksetzen();
     seitenbau().Playmodus = album::kWahr;
     ASSERT_TRUE(AktiviereSuchmaschine(1, 1));
     EXPECT_TRUE(feld->Playmode());

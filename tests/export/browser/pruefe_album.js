@@ -2,78 +2,17 @@
 // visitor uses it: the tree menu appears in the menu frame, a click on a page opens it in the
 // text frame, and the search page finds a word. Any script error fails the check.
 // Usage: node pruefe_album.js <frameset.html> <screenshot.png> <menu entry> <search page.htm> <word> <expected hit>
-// Talks to Chromium over --remote-debugging-pipe (file descriptors 3 and 4), so it needs nothing
-// but node and chromium.
 "use strict";
-const { spawn } = require("child_process");
 const fs = require("fs");
-const os = require("os");
 const path = require("path");
 const url = require("url");
+const { starte, warte, bis } = require("./chromium.js");
 
 const [frameset, bildDatei, menueEintrag, suchseite, wort, erwartet] = process.argv.slice(2);
-// The browser's profile: in the caller's folder when given (the caller removes it), else a fresh one.
-const profil = process.env.BRISORA_CHROMIUM_PROFIL || fs.mkdtempSync(path.join(os.tmpdir(), "brisora-chromium-"));
-const browser = spawn(process.env.CHROMIUM || "chromium",
-  ["--headless", "--no-sandbox", "--disable-gpu", "--remote-debugging-pipe", "--user-data-dir=" + profil,
-   "--window-size=900,600", "about:blank"],
-  { stdio: ["ignore", "ignore", "ignore", "pipe", "pipe"] });
-
-let naechsteId = 1;
-const offen = new Map();
-const ereignisse = [];
-const fehler = [];
-let puffer = "";
-browser.stdio[4].on("data", (daten) => {
-  puffer += daten.toString("utf8");
-  let ende;
-  while ((ende = puffer.indexOf("\0")) >= 0) {
-    const nachricht = JSON.parse(puffer.slice(0, ende));
-    puffer = puffer.slice(ende + 1);
-    if (nachricht.id && offen.has(nachricht.id)) {
-      const { erfuellt, abgelehnt } = offen.get(nachricht.id);
-      offen.delete(nachricht.id);
-      if (nachricht.error) abgelehnt(new Error(JSON.stringify(nachricht.error)));
-      else erfuellt(nachricht.result);
-    } else if (nachricht.method) {
-      ereignisse.push(nachricht);
-      if (nachricht.method === "Runtime.exceptionThrown")
-        fehler.push(JSON.stringify(nachricht.params.exceptionDetails));
-      if (nachricht.method === "Log.entryAdded" && nachricht.params.entry.level === "error")
-        fehler.push(nachricht.params.entry.text + " " + (nachricht.params.entry.url || ""));
-      if (nachricht.method === "Runtime.consoleAPICalled" && nachricht.params.type === "error")
-        fehler.push(JSON.stringify(nachricht.params.args));
-    }
-  }
-});
-
-function sende(method, params, sessionId) {
-  const id = naechsteId++;
-  const nachricht = { id, method, params: params || {} };
-  if (sessionId) nachricht.sessionId = sessionId;
-  browser.stdio[3].write(JSON.stringify(nachricht) + "\0");
-  return new Promise((erfuellt, abgelehnt) => offen.set(id, { erfuellt, abgelehnt }));
-}
-
-const warte = (ms) => new Promise((r) => setTimeout(r, ms));
-
-async function bis(beschreibung, pruefe, grenzeMs) {
-  const ende = Date.now() + (grenzeMs || 10000);
-  for (;;) {
-    const wert = await pruefe();
-    if (wert) return wert;
-    if (Date.now() > ende) throw new Error("Zeit abgelaufen: " + beschreibung);
-    await warte(100);
-  }
-}
+const chromium = starte(60000);
 
 async function main() {
-  const { targetId } = await sende("Target.createTarget", { url: "about:blank" });
-  const { sessionId } = await sende("Target.attachToTarget", { targetId, flatten: true });
-  const s = (m, p) => sende(m, p, sessionId);
-  await s("Page.enable");
-  await s("Runtime.enable");
-  await s("Log.enable");
+  const s = await chromium.tab();
   await s("Page.navigate", { url: url.pathToFileURL(frameset).href });
 
   // Runs a script in the frame whose document address ends with `endung`.
@@ -137,31 +76,6 @@ async function main() {
   fs.writeFileSync(bildDatei.replace(/\.png$/, "") + "-suche.png", Buffer.from(suche.data, "base64"));
   if (!treffer.includes(erwartet)) throw new Error("Suche fand " + JSON.stringify(treffer));
   await warte(200);
-  if (fehler.length) throw new Error("Skriptfehler: " + fehler.join("\n"));
 }
 
-const grenze = setTimeout(() => { console.log("Zeit abgelaufen"); browser.kill("SIGKILL"); process.exit(2); }, 60000);
-// Closes the browser the orderly way, so that its helper processes end too, then removes the profile.
-function ende(code) {
-  clearTimeout(grenze);
-  const hart = setTimeout(() => browser.kill("SIGKILL"), 5000);
-  browser.on("exit", () => {
-    clearTimeout(hart);
-    if (!process.env.BRISORA_CHROMIUM_PROFIL) {
-      try {
-        fs.rmSync(profil, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 });
-      } catch (e) {
-        console.log("Profil nicht entfernt: " + e.message);
-      }
-    }
-    process.exit(code);
-  });
-  sende("Browser.close").catch(() => browser.kill("SIGKILL"));
-}
-main().then(() => {
-  console.log("ok");
-  ende(0);
-}, (e) => {
-  console.log("FEHLER: " + e.message);
-  ende(1);
-});
+chromium.lauf(main);

@@ -1,0 +1,57 @@
+#include "album/Webeffekte.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "album/Elementtags.h"
+#include "platform/Zahlen.h"
+
+namespace album {
+
+namespace {
+
+// A field as a whole number within 1 … hoechstens; not a number or not above 0 gives `standard`.
+int feldwert(const std::string& feld, int standard, int hoechstens)
+{
+    const double wert = platform::Val(feld);
+    if (!(wert > 0))  // also NaN
+        return standard;
+    return static_cast<int>(std::nearbyint(std::clamp(wert, 1.0, static_cast<double>(hoechstens))));
+}
+
+}  // namespace
+
+const std::vector<std::string>& EffektSkripte()
+{
+    static const std::vector<std::string> skripte = {kEffektBasis,  kPanoramaBilderSkript, kPanoramaSkript,
+                                                     "brlake.js", "brrain.js",           "brpano.js"};
+    return skripte;
+}
+
+bool WebeffektAusTag(std::string_view effektTag, Webeffekt& effekt)
+{
+    const auto f = TagFelder(effektTag);
+    const std::string& wort = f[0];
+    if (wort == "Lake") {
+        effekt = {"lake", "brlake.js", {{"lakewavespeed", feldwert(f[1], 60, 200)}, {"lakeheight", feldwert(f[2], 50, 100)}}};
+    } else if (wort == "Rain" || wort == "Snow") {
+        effekt = {wort == "Rain" ? "rain" : "snow", "brrain.js",
+                  {{"speed", feldwert(f[1], 30, 100)}, {"dichte", feldwert(f[2], 50, 100)}}};
+    } else if (wort == "Pano") {
+        effekt = {"pano", "brpano.js", {{"speed", feldwert(f[1], 30, 100)}, {"startspeed", feldwert(f[2], 10, 100)}}};
+    } else {
+        return false;
+    }
+    return true;
+}
+
+std::string EffektAttribute(const Webeffekt& effekt)
+{
+    // Names and values are ours (fixed words and whole numbers): nothing here needs escaping.
+    std::string text = " data-effekt=\"" + effekt.name + "\"";
+    for (const auto& [name, wert] : effekt.werte)
+        text += " data-" + name + "=\"" + std::to_string(wert) + "\"";
+    return text;
+}
+
+}  // namespace album
