@@ -148,6 +148,24 @@ TEST_F(HauptfensterTest, LadenTitelUndSprachen)
     EXPECT_EQ(f.Menue("mnuFExit")->text(), "&Close");
 }
 
+TEST_F(HauptfensterTest, BaumFolgtDerSeitenlisteMitSpur)
+{
+    ui::frmMDI& f = lade();
+    album::haken().NeueSeite("Berge");
+    EXPECT_EQ(baum().mid(0, 3), (QStringList{"Album", "Seite1", "Berge"}));
+    album::haken().NeueSeite("Berge");  // a name taken twice: the second page gets the next free one
+    EXPECT_EQ(baum().mid(0, 5), (QStringList{"Album", "Seite1", "Berge", "Seite2", "Vorlagen"}));
+
+    kern().Testmodus = true;
+    f.AktualisiereAlbumExplorer();
+    kern().Testmodus = false;
+    std::ifstream spur(kern().Programmpfad + "Brist.txt", std::ios::binary);
+    const std::string inhalt((std::istreambuf_iterator<char>(spur)), std::istreambuf_iterator<char>());
+    const std::string m = "Module 1 - AktualisiereAlbumExplorer - ";
+    EXPECT_EQ(inhalt, m + "Start\r\n" + m + "Knoten definieren\r\n" + m + "Knoten Album Zu\r\n" + m + "SeiteSeite1\r\n"
+                          + m + "SeiteBerge\r\n" + m + "SeiteSeite2\r\n" + m + "Knoten Vorlagen\r\n" + m + "Ende\r\n");
+}
+
 TEST_F(HauptfensterTest, AlbumVonDerBefehlszeileUmbenennenUndVerschieben)
 {
     const std::string album = speichereAlbum();
