@@ -74,7 +74,8 @@ void frmMDI::baueMenues()
     verbinde("mnuVorlagen", [this] { mDienste.ZeigeOptionen("picVorlagen", false); });
     verbinde("mnuLanguage", [this] { mDienste.ZeigeOptionen("picSprache", false); });
     // Windows of later parts of the program.
-    for (const char* name : {"mnuWerkzeug", "mnuWizzard", "mnuGenerieren", "Hilfe"}) {
+    verbinde("mnuWerkzeug", &frmMDI::mnuWerkzeug_Click);
+    for (const char* name : {"mnuWizzard", "mnuGenerieren", "Hilfe"}) {
         connect(mMenues.at(QString::fromUtf8(name)), &QAction::triggered, this, [this, name] { fehlt(name); });
     }
 }

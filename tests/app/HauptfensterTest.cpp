@@ -9,9 +9,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QMdiArea>
 #include <QMenu>
 #include <QScreen>
 #include <QSettings>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "album/Albumoperationen.h"
@@ -22,6 +25,7 @@
 #include "app/Optionendatei.h"
 #include "app/ui/frmMDI.h"
 #include "app/ui/frmSplash.h"
+#include "pages/werkzeuge/mdiTools.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
 #include "ui/QtAnwendung.h"
@@ -164,6 +168,55 @@ TEST_F(HauptfensterTest, BaumFolgtDerSeitenlisteMitSpur)
     const std::string m = "Module 1 - AktualisiereAlbumExplorer - ";
     EXPECT_EQ(inhalt, m + "Start\r\n" + m + "Knoten definieren\r\n" + m + "Knoten Album Zu\r\n" + m + "SeiteSeite1\r\n"
                           + m + "SeiteBerge\r\n" + m + "SeiteSeite2\r\n" + m + "Knoten Vorlagen\r\n" + m + "Ende\r\n");
+}
+
+TEST_F(HauptfensterTest, SeitenwerkzeugeAngedocktUndSchwebend)
+{
+    auto& o = kern().ProgrammOptionen;
+    o.WerkzeugSeite = 4;
+    o.WerkzeugOffen = album::kWahr;
+    o.WerkzeugSchwebend = album::kFalsch;
+    o.RasterZeigen = album::kWahr;
+    ui::frmMDI& f = lade();
+    werkzeuge::mdiTools* tools = f.Werkzeugfenster();
+    // Docked on the right after the load, the grid button showing the option.
+    EXPECT_TRUE(f.picDocked()->isVisible());
+    EXPECT_FALSE(tools->isVisible());
+    EXPECT_EQ(tools->tbrToolBar()->parentWidget(), f.picDocked());
+    EXPECT_EQ(f.picDocked()->width(), tools->tbrToolBar()->KnopfBreite() + 10);
+    EXPECT_GT(f.picDocked()->x(), f.Arbeitsflaeche()->x());
+    EXPECT_TRUE(tools->tbrToolBar()->Knopf(werkzeuge::kKnopfShowGrid)->isChecked());
+    EXPECT_FALSE(tools->tbrToolBar()->Knopf(werkzeuge::kKnopfUseGrid)->isChecked());
+
+    f.mnuWerkzeug_Click();  // docked: nothing
+    EXPECT_FALSE(tools->isVisible());
+
+    // Dropped near the top edge of the client area: docked at the top, above the pages.
+    const int mitteX = f.centralWidget()->width() / 2 * 15;
+    f.MDIForm_DragDrop(mitteX, 10 * 15);
+    EXPECT_EQ(o.WerkzeugSeite, 1);
+    f.centralWidget()->layout()->activate();
+    EXPECT_EQ(f.picDocked()->height(), tools->tbrToolBar()->KnopfBreite() + 4);
+    EXPECT_LT(f.picDocked()->y(), f.Arbeitsflaeche()->y());
+
+    // The panel's close button closes the tools; the menu brings them back floating.
+    f.imgDockedXButton_Click();
+    EXPECT_FALSE(f.picDocked()->isVisible());
+    EXPECT_FALSE(tools->isVisible());
+    EXPECT_EQ(o.WerkzeugSeite, 0);
+    EXPECT_EQ(o.WerkzeugOffen, album::kFalsch);
+    f.resize(f.width() - 10, f.height());
+    EXPECT_FALSE(tools->isVisible());
+    f.mnuWerkzeug_Click();
+    EXPECT_TRUE(tools->isVisible());
+    EXPECT_EQ(o.WerkzeugSchwebend, album::kWahr);
+    EXPECT_EQ(tools->tbrToolBar()->parentWidget(), tools);
+
+    // A double click on the floating window's title docks it on the right again.
+    tools->lblDocked_DblClick();
+    EXPECT_EQ(o.WerkzeugSeite, 4);
+    EXPECT_TRUE(f.picDocked()->isVisible());
+    EXPECT_FALSE(tools->isVisible());
 }
 
 TEST_F(HauptfensterTest, AlbumVonDerBefehlszeileUmbenennenUndVerschieben)
