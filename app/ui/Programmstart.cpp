@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QProcess>
 #include <QSettings>
@@ -22,6 +24,7 @@
 #include "app/ui/frmAbout.h"
 #include "app/ui/frmMDI.h"
 #include "app/ui/frmSplash.h"
+#include "pages/Seitenbau.h"
 #include "export/Generatorschritte.h"
 #include "export/Suchdatei.h"
 #include "export/ui/FrmHTMLGenerator.h"
@@ -181,6 +184,18 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     haken.WaehleExplorerKnoten = [](int knoten) {
         if (auto* fenster = frmMDI::Instanz())
             fenster->WaehleExplorerKnoten(knoten);
+    };
+    // The page that the page tools and the page building address: the current page window, also
+    // while another window of the program (the floating tools) has the focus.
+    seiten::seitenbau().AktiverSlot = []() -> int16_t {
+        const frmMDI* fenster = frmMDI::Instanz();
+        const QMdiSubWindow* unter = fenster ? fenster->Arbeitsflaeche()->currentSubWindow() : nullptr;
+        if (!unter)
+            return 0;
+        const auto* seite = dynamic_cast<const album::ISeitenFenster*>(unter->widget());
+        if (!seite)
+            seite = dynamic_cast<const album::ISeitenFenster*>(unter);
+        return seite ? static_cast<int16_t>(seite->Slot()) : int16_t{0};
     };
     haken.StatusAktualisieren = [] {
         if (auto* fenster = frmMDI::Instanz())

@@ -19,6 +19,7 @@ Knopfleiste::Knopfleiste(QWidget* eltern) : QWidget(eltern)
         knopf->setIcon(Werkzeugbild(QString::fromUtf8(k.schluessel)));
         knopf->setIconSize(QSize(16, 16));
         knopf->setAutoRaise(true);
+        knopf->setFocusPolicy(Qt::NoFocus);
         knopf->setCheckable(k.zweiStufen);
         knopf->setFixedSize(kKnopfGroesse, kKnopfGroesse);
         connect(knopf, &QToolButton::clicked, this, [this, i] {

@@ -67,7 +67,8 @@ void SetzeBesitzer(QWidget& fenster, QWidget* besitzer)
 }
 
 mdiTools::mdiTools(QWidget* hauptfenster, QWidget* panel, std::function<void(int seite, int dicke)> richtePanelAus)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), mPanel(panel), mRichtePanelAus(std::move(richtePanelAus))
+    // The tools never take the focus: the page they act on stays the active one.
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), mPanel(panel), mRichtePanelAus(std::move(richtePanelAus))
 {
     setObjectName(QStringLiteral("mdiTools"));
     setWindowTitle(QStringLiteral("Tools"));
