@@ -1,5 +1,6 @@
 #include "app/ui/Programmstart.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFontMetrics>
@@ -8,7 +9,6 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QProcess>
-#include <QSettings>
 
 #include "album/Albumoperationen.h"
 #include "album/Dialoge.h"
@@ -16,12 +16,12 @@
 #include "album/Kern.h"
 #include "album/Ungespeichert.h"
 #include "app/Optionendatei.h"
-#include "app/shell/LetzteDateien.h"
 #include "app/shell/Werkzeugleiste.h"
 #include "app/ui/ExplorerWerkzeuge.h"
 #include "app/ui/PfadSuchen.h"
 #include "app/ui/StartWerkzeuge.h"
 #include "app/ui/frmAbout.h"
+#include "app/ui/LetzteDateien.h"
 #include "app/ui/frmMDI.h"
 #include "app/ui/frmSplash.h"
 #include "pages/Seitenbau.h"
@@ -132,31 +132,6 @@ HauptfensterDienste ProgrammDienste()
     return d;
 }
 
-// The recent albums, newest first, in the user's settings.
-void NeueLetzteDatei(const std::string& pfad)
-{
-    QSettings einstellungen(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brisora"),
-                            QStringLiteral("Brisora"));
-    einstellungen.beginGroup(QStringLiteral("Recent Files"));
-    std::vector<std::string> liste;
-    for (int i = 1; i <= shell::kLetzteDateienMax; ++i) {
-        const QString eintrag = einstellungen.value(QStringLiteral("RecentFile%1").arg(i)).toString();
-        if (!eintrag.isEmpty())
-            liste.push_back(eintrag.toStdString());
-    }
-    shell::NimmInListeAuf(liste, pfad);
-    for (int i = 1; i <= shell::kLetzteDateienMax; ++i) {
-        const QString schluessel = QStringLiteral("RecentFile%1").arg(i);
-        if (i <= static_cast<int>(liste.size()))
-            einstellungen.setValue(schluessel, QString::fromStdString(liste[i - 1]));
-        else
-            einstellungen.remove(schluessel);
-    }
-    einstellungen.sync();
-    if (auto* fenster = frmMDI::Instanz())
-        fenster->LadeLetzteDateien();
-}
-
 }  // namespace
 
 Programmstart::Programmstart(std::vector<std::string> argumente, std::string programm)
@@ -203,6 +178,10 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     };
     haken.SchliesseStartfenster = [this] { mSplash->Entlade(); };
     haken.NeueLetzteDatei = NeueLetzteDatei;
+    seiten::seitenbau().LadeLetzteDateien = [] {
+        if (auto* fenster = frmMDI::Instanz())
+            fenster->LadeLetzteDateien();
+    };
 
     explorer::FrmBildviewer::SetzeWerkzeuge(std::make_shared<ExplorerWerkzeuge>());
     // Closing the explorer of the explorer start mode ends the program with its options saved.

@@ -23,6 +23,7 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "app/Optionendatei.h"
+#include "app/ui/LetzteDateien.h"
 #include "app/ui/frmMDI.h"
 #include "app/ui/frmSplash.h"
 #include "pages/werkzeuge/mdiTools.h"
@@ -353,6 +354,28 @@ TEST_F(HauptfensterTest, LetzteDateien)
                                      "-", "&Beenden", "-", "/ho...ben/Sommer/Urlaub am Meer 2026.apr", "/a/B&&B.apr"}));
     f.mnuRecentFile_Click(2);
     EXPECT_EQ(protokoll.back(), "oeffnen /a/B&B.apr");  // the menu shows "&" as itself
+    // Neither album exists: the opening said so, and the list lets both go.
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Datei nicht vorhanden: /a/B&B.apr");
+    EXPECT_EQ(ui::LiesLetzteDateien(), shell::Dateiliste{});
+    for (QAction* a : datei->actions())
+        if (a->objectName().startsWith("mnuRecentFile"))
+            EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+    EXPECT_TRUE(f.LetzteDateiPfade()[1].empty());
+
+    // Recording albums: newest first, a template never, the menu follows at once.
+    for (const char* name : {"Eins.apr", "Zwei.apr", "Album.vor"})
+        std::ofstream(pfad(name)) << "x";
+    ui::NeueLetzteDatei(pfad("Eins.apr"));
+    ui::NeueLetzteDatei(pfad("Zwei.apr"));
+    ui::NeueLetzteDatei(pfad("Album.vor"));
+    ui::NeueLetzteDatei(pfad("Eins.apr"));
+    const auto werte = ui::LiesLetzteDateien();
+    EXPECT_EQ(werte[1], pfad("Eins.apr"));
+    EXPECT_EQ(werte[2], pfad("Zwei.apr"));
+    EXPECT_TRUE(werte[3].empty());
+    EXPECT_EQ(f.LetzteDateiPfade()[1], pfad("Eins.apr"));
+    EXPECT_EQ(f.LetzteDateiPfade()[2], pfad("Zwei.apr"));
 }
 
 TEST_F(HauptfensterTest, StartfensterTickFuerTick)
