@@ -388,7 +388,9 @@ int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten)
     const bool eigeneDatei = !neu && ImAlbumordner(k.AlbumDaten, name) && platform::IstSichererName(teile.datei)
                              && platform::Endung(teile.datei) == ".apg";
     auto& album = k.AlbumDaten;
-    if (pos == 0) {
+    const bool neuerEintrag = pos == 0;
+    const Flag warGeaendert = album.Geaendert;
+    if (neuerEintrag) {
         std::string seitenname = OhneEndung(teile.datei);
         if (!platform::IstSichererName(seitenname))
             seitenname = EindeutigerSeitenname(Text("Seite", "Page"));
@@ -410,8 +412,18 @@ int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten)
     eintrag.Slot = slot;
     eintrag.Ordner = eigeneDatei ? teile.ordner : std::string();
     eintrag.Dateiname = eigeneDatei ? teile.datei : std::string();
-    if (!nurDaten)
-        OeffneFenster(slot, eintrag.Seitenname);
+    if (!nurDaten && !OeffneFenster(slot, eintrag.Seitenname)) {
+        if (neuerEintrag) {  // the page never came: the album stays as it was
+            album.Seitenliste.pop_back();
+            album.Seitenanzahl = static_cast<int16_t>(album.Seitenanzahl - 1);
+            if (!album.ExportAuslassen.empty())
+                album.ExportAuslassen.resize(static_cast<size_t>(album.Seitenanzahl) + 1);
+            album.Geaendert = warGeaendert;
+        }
+        return 0;
+    }
+    if (neuerEintrag)
+        haken().AktualisiereAlbumExplorer();
     return slot;
 }
 

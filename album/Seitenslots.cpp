@@ -1,7 +1,10 @@
 #include "album/Seitenslots.h"
 
+#include <exception>
+
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Meldung.h"
 #include "album/Seitentabellen.h"
 #include "platform/Pfade.h"
 
@@ -14,6 +17,13 @@ bool inBenutzung(int16_t slot)
     const auto& k = kern();
     return slot >= 1 && static_cast<size_t>(slot) < k.SeitenStatus.size()
            && k.SeitenStatus[static_cast<size_t>(slot)].Frei == 0;
+}
+
+void zeigeFenster(ISeitenFenster& fenster, const std::string& seitenname)
+{
+    fenster.SetzeTitel(seitenname);
+    fenster.NeuZeichnen();
+    fenster.Aktiviere();
 }
 
 }  // namespace
@@ -36,9 +46,14 @@ int16_t NeueSeiteAusVorlage(const std::string& name)
     k.SeitenDaten[static_cast<size_t>(slot)] = album.Seitenvorlage;
     k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = kWahr;  // never saved yet
 
-    tSeitenEintrag eintrag;
     const bool frei = !name.empty() && platform::IstSichererName(name) && !SeitennameVergeben(album, name);
-    eintrag.Seitenname = frei ? name : EindeutigerSeitenname(Text("Seite", "Page"));
+    const std::string seitenname = frei ? name : EindeutigerSeitenname(Text("Seite", "Page"));
+    auto fenster = MacheFenster(slot);
+    if (!fenster)
+        return 0;
+
+    tSeitenEintrag eintrag;
+    eintrag.Seitenname = seitenname;
     eintrag.Slot = slot;
     album.Seitenliste.resize(static_cast<size_t>(album.Seitenanzahl) + 1);
     album.Seitenliste.push_back(eintrag);
@@ -47,18 +62,40 @@ int16_t NeueSeiteAusVorlage(const std::string& name)
         album.ExportAuslassen.resize(static_cast<size_t>(album.Seitenanzahl) + 1, kFalsch);
     if (album.Seitenanzahl > 1)
         album.Geaendert = kWahr;
+    haken().AktualisiereAlbumExplorer();
 
-    OeffneFenster(slot, eintrag.Seitenname);
+    zeigeFenster(*fenster, seitenname);
     return slot;
 }
 
-void OeffneFenster(int16_t slot, const std::string& seitenname)
+std::shared_ptr<ISeitenFenster> MacheFenster(int16_t slot)
 {
-    auto fenster = haken().SeitenFensterFabrik(slot);
-    kern().SeitenFenster[static_cast<size_t>(slot)] = fenster;
-    fenster->SetzeTitel(seitenname);
-    fenster->NeuZeichnen();
-    fenster->Aktiviere();
+    std::string fehler;
+    try {
+        auto fenster = haken().SeitenFensterFabrik(slot);
+        if (fenster) {
+            kern().SeitenFenster[static_cast<size_t>(slot)] = fenster;
+            return fenster;
+        }
+    } catch (const std::exception& e) {
+        fehler = e.what();
+    }
+    haken().SchliesseStartfenster();
+    ZeigeMeldung(Text("Zu wenig Speicher um eine neue Seite zu laden!\rDetails: ",
+                      "Not enough memory to load the page!\rDetail: ")
+                     + fehler,
+                 16, Text("Speicher", "Memory"));
+    GibSlotFrei(slot);
+    return nullptr;
+}
+
+bool OeffneFenster(int16_t slot, const std::string& seitenname)
+{
+    auto fenster = MacheFenster(slot);
+    if (!fenster)
+        return false;
+    zeigeFenster(*fenster, seitenname);
+    return true;
 }
 
 void GibSlotFrei(int16_t slot)

@@ -12,6 +12,21 @@ namespace start {
 using album::kern;
 using album::tOptionen;
 
+namespace {
+
+// The tool window's place while none is stored: docked right, open, not floating. A stored place
+// is never all zero (closed tools were floating when they closed), so zero means none.
+void setzeWerkzeugStandard(tOptionen& optionen)
+{
+    if (optionen.WerkzeugSeite != 0 || optionen.WerkzeugOffen != 0 || optionen.WerkzeugSchwebend != 0)
+        return;
+    optionen.WerkzeugSeite = 4;
+    optionen.WerkzeugOffen = album::kWahr;
+    optionen.WerkzeugSchwebend = album::kFalsch;
+}
+
+}  // namespace
+
 std::optional<platform::DateiFehler> LeseOptionen(const std::string& programmpfad, tOptionen& optionen)
 {
     const std::string pfad = programmpfad + kOptionendatei;
@@ -34,9 +49,7 @@ std::optional<platform::DateiFehler> LeseOptionen(const std::string& programmpfa
         // The user's options are in a file we cannot read now: writing ours over it would lose them.
         kern().OptionendateiGesperrt = true;
     }
-    optionen.WerkzeugSeite = 4;
-    optionen.WerkzeugOffen = album::kWahr;
-    optionen.WerkzeugSchwebend = album::kFalsch;
+    setzeWerkzeugStandard(optionen);
     // Without a language the start-normally question of a tool start would stay silent.
     if (optionen.Sprache.empty())
         optionen.Sprache = "deutsch";

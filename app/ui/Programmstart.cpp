@@ -1,12 +1,14 @@
 #include "app/ui/Programmstart.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QProcess>
-#include <QSettings>
 
 #include "album/Albumoperationen.h"
 #include "album/Dialoge.h"
@@ -21,8 +23,10 @@
 #include "app/ui/PfadSuchen.h"
 #include "app/ui/StartWerkzeuge.h"
 #include "app/ui/frmAbout.h"
+#include "app/ui/LetzteDateien.h"
 #include "app/ui/frmMDI.h"
 #include "app/ui/frmSplash.h"
+#include "pages/Seitenbau.h"
 #include "export/Generatorschritte.h"
 #include "export/Suchdatei.h"
 #include "export/Albumsuche.h"
@@ -147,31 +151,6 @@ HauptfensterDienste ProgrammDienste()
     return d;
 }
 
-// The recent albums, newest first, in the user's settings.
-void NeueLetzteDatei(const std::string& pfad)
-{
-    QSettings einstellungen(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brisora"),
-                            QStringLiteral("Brisora"));
-    einstellungen.beginGroup(QStringLiteral("Recent Files"));
-    std::vector<std::string> liste;
-    for (int i = 1; i <= shell::kLetzteDateienMax; ++i) {
-        const QString eintrag = einstellungen.value(QStringLiteral("RecentFile%1").arg(i)).toString();
-        if (!eintrag.isEmpty())
-            liste.push_back(eintrag.toStdString());
-    }
-    shell::NimmInListeAuf(liste, pfad);
-    for (int i = 1; i <= shell::kLetzteDateienMax; ++i) {
-        const QString schluessel = QStringLiteral("RecentFile%1").arg(i);
-        if (i <= static_cast<int>(liste.size()))
-            einstellungen.setValue(schluessel, QString::fromStdString(liste[i - 1]));
-        else
-            einstellungen.remove(schluessel);
-    }
-    einstellungen.sync();
-    if (auto* fenster = frmMDI::Instanz())
-        fenster->LadeLetzteDateien();
-}
-
 }  // namespace
 
 Programmstart::Programmstart(std::vector<std::string> argumente, std::string programm)
@@ -200,12 +179,28 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
         if (auto* fenster = frmMDI::Instanz())
             fenster->WaehleExplorerKnoten(knoten);
     };
+    // The page that the page tools and the page building address: the current page window, also
+    // while another window of the program (the floating tools) has the focus.
+    seiten::seitenbau().AktiverSlot = []() -> int16_t {
+        const frmMDI* fenster = frmMDI::Instanz();
+        const QMdiSubWindow* unter = fenster ? fenster->Arbeitsflaeche()->currentSubWindow() : nullptr;
+        if (!unter)
+            return 0;
+        const auto* seite = dynamic_cast<const album::ISeitenFenster*>(unter->widget());
+        if (!seite)
+            seite = dynamic_cast<const album::ISeitenFenster*>(unter);
+        return seite ? static_cast<int16_t>(seite->Slot()) : int16_t{0};
+    };
     haken.StatusAktualisieren = [] {
         if (auto* fenster = frmMDI::Instanz())
             fenster->tmrSystemstatus_Timer();
     };
     haken.SchliesseStartfenster = [this] { mSplash->Entlade(); };
     haken.NeueLetzteDatei = NeueLetzteDatei;
+    seiten::seitenbau().LadeLetzteDateien = [] {
+        if (auto* fenster = frmMDI::Instanz())
+            fenster->LadeLetzteDateien();
+    };
 
     explorer::FrmBildviewer::SetzeWerkzeuge(std::make_shared<ExplorerWerkzeuge>());
     // Closing the explorer of the explorer start mode ends the program with its options saved.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -28,6 +29,7 @@
 #include "app/shell/Lebenszyklus.h"
 #include "app/ui/Bilder.h"
 #include "app/ui/Systempanel.h"
+#include "pages/werkzeuge/mdiTools.h"
 
 namespace ui {
 
@@ -115,6 +117,8 @@ frmMDI::frmMDI(HauptfensterDienste dienste, QWidget* eltern) : QMainWindow(elter
     mMdi = new QMdiArea(mitte);
     mMdi->setObjectName(QStringLiteral("MDIArea"));
     mMdi->setBackground(QColor(128, 128, 128));
+    mSpalte = spalte;
+    mZeile = zeile;
     baueMenues();
     baueWerkzeugleiste();
     baueExplorer();
@@ -131,12 +135,6 @@ frmMDI::frmMDI(HauptfensterDienste dienste, QWidget* eltern) : QMainWindow(elter
         Knopf(i)->setEnabled(shell::AnfangsAktiv(i));
 
     Speicherquelle = [] { return shell::AktuellerSpeicherstatus(); };
-    PlatziereToolbar = [this](int seite) {
-        kern().ProgrammOptionen.WerkzeugSeite = seite;
-        kern().ProgrammOptionen.WerkzeugSchwebend = seite == 0 ? -1 : 0;
-        mDockAusrichtung = seite;
-        mPicDocked->setVisible(false);  // the page tools arrive with the page editing
-    };
     mTmrSystemstatus.setInterval(1000);
     connect(&mTmrSystemstatus, &QTimer::timeout, this, &frmMDI::tmrSystemstatus_Timer);
     mTmrSystemstatus.start();
@@ -238,6 +236,7 @@ void frmMDI::MDIForm_Load(const std::vector<std::string>& argumente, const std::
         break;
     }
     startfensterZu();
+    mWerkzeuge->SynchronisiereRaster();
     fortschritt("Recent Files ...");
     LadeLetzteDateien();
     fortschritt("Find Direction ...");
@@ -275,6 +274,8 @@ void frmMDI::resizeEvent(QResizeEvent* ereignis)
     QMainWindow::resizeEvent(ereignis);
     if (mPicStatusEcke)
         mPicStatusEcke->setVisible(!isMaximized());
+    if (mWerkzeuge)
+        mWerkzeuge->HauptfensterGroesse();
 }
 
 // ---- toolbar -------------------------------------------------------------------------------
@@ -516,11 +517,13 @@ void frmMDI::baueDock()
     auto* x = new QToolButton(mPicDocked);
     x->setIcon(Bild(QStringLiteral("X")));
     x->setIconSize(QSize(12, 12));
+    x->setFixedSize(12, 12);  // the layout places it by this size before it is ever shown
     x->setAutoRaise(true);
     connect(x, &QToolButton::clicked, this, &frmMDI::imgDockedXButton_Click);
     mImgDockedXButton = x;
     new GroessenBeobachter(mPicDocked, [this] { picDocked_Resize(); });
     mPicDocked->hide();  // shown once the page tools are docked into it
+    baueWerkzeugfenster();
 }
 
 void frmMDI::picDocked_Resize()
@@ -547,8 +550,8 @@ void frmMDI::enableAll(bool an)
 
 int frmMDI::MDIForm_DragOver(double x, double y) const
 {
-    // The button height of the page tools; until they exist a toolbar button's 23 pixels.
-    const double d = 23.0 * shell::kTwipsProPixel;
+    // The button height of the page tools.
+    const double d = static_cast<double>(mWerkzeuge->tbrToolBar()->KnopfHoehe()) * shell::kTwipsProPixel;
     return shell::Andockzone(x, y, centralWidget()->width() * double{shell::kTwipsProPixel},
                              centralWidget()->height() * double{shell::kTwipsProPixel}, d);
 }
@@ -556,14 +559,21 @@ int frmMDI::MDIForm_DragOver(double x, double y) const
 void frmMDI::MDIForm_DragDrop(double x, double y)
 {
     enableAll(true);
-    PlatziereToolbar(MDIForm_DragOver(x, y));
+    const int seite = MDIForm_DragOver(x, y);
+    if (seite == shell::Schwebend) {
+        const QPoint zeiger = QCursor::pos();
+        PlatziereToolbar(seite, zeiger.x(), zeiger.y());
+    } else {
+        PlatziereToolbar(seite);
+    }
 }
 
 void frmMDI::imgDockedXButton_Click()
 {
     kern().ProgrammOptionen.WerkzeugSeite = 0;
     PlatziereToolbar(0);
-    kern().ProgrammOptionen.WerkzeugSeite = 0;
+    // Closed, not only hidden: the next resize of the main window must not bring the tools back.
+    mWerkzeuge->Form_Unload();
 }
 
 }  // namespace ui

@@ -22,6 +22,7 @@
 #include "app/shell/Werkzeugleiste.h"
 
 class QAction;
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QMdiArea;
@@ -31,6 +32,10 @@ class QSizeGrip;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
+
+namespace werkzeuge {
+class mdiTools;
+}
 
 namespace ui {
 
@@ -151,8 +156,15 @@ public:
     void MDIForm_DragDrop(double x, double y);
     void imgDockedXButton_Click();
     void picDocked_Resize();
-    // Where the tools go: the side (0 floating). The tool window comes with the page editing.
-    std::function<void(int seite)> PlatziereToolbar;
+    // Where the tools go: the side (0 floating, at the screen point (x, y) when it is not 0).
+    void PlatziereToolbar(int seite, int x = 0, int y = 0);
+    [[nodiscard]] werkzeuge::mdiTools* Werkzeugfenster() const { return mWerkzeuge; }
+    void mnuWerkzeug_Click();
+    void lblDocked_DblClick();
+    // The panel's drag by its title: pressing disables the window's other parts, releasing at a
+    // screen point drops the panel there.
+    void lblDocked_MouseDown();
+    void lblDocked_MouseUp(const QPoint& bildschirm);
 
     [[nodiscard]] QMdiArea* Arbeitsflaeche() const { return mMdi; }
 
@@ -166,11 +178,13 @@ private:
     void baueExplorer();
     void baueStatusleiste();
     void baueDock();
+    void baueWerkzeugfenster();
     void passeSchriftboxenAn();
     void fehlt(const char* steuerelement);
     void schriftAendern();
     void setzeExplorerBreite(int twips);
     void layoutHaupt();
+    void richteDockAus(int seite, int dicke);
 
     HauptfensterDienste mDienste;
     std::map<QString, QAction*> mMenues;
@@ -200,6 +214,10 @@ private:
     QLabel* mLblDocked = nullptr;
     QWidget* mImgDockedXButton = nullptr;
     int mDockAusrichtung = 0;
+    QBoxLayout* mSpalte = nullptr;  // panel, explorer and pages, status strip
+    QBoxLayout* mZeile = nullptr;   // explorer and pages
+    werkzeuge::mdiTools* mWerkzeuge = nullptr;
+    QPoint mDockZugStart;  // where the panel's drag began; null while none runs
     QMdiArea* mMdi = nullptr;
     QTimer mTmrSystemstatus;
     QTimer mTmrWizzard;

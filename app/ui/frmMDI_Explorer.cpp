@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "album/Kern.h"
+#include "album/Protokoll.h"
 #include "app/shell/Explorerbaum.h"
 #include "app/shell/Layout.h"
 #include "app/shell/Sprache.h"
@@ -180,8 +181,19 @@ void frmMDI::lblRAM_Click()
 
 void frmMDI::AktualisiereAlbumExplorer()
 {
+    const auto spur = [](const std::string& schritt) {
+        if (kern().Testmodus)
+            album::SchreibeLog("Module 1 - AktualisiereAlbumExplorer - " + schritt);
+    };
+    spur("Start");
     mAlbumExplorer->clear();
-    const auto knoten = shell::ExplorerKnoten(kern().AlbumDaten, shell::knotentexte());
+    spur("Knoten definieren");
+    spur("Knoten Album Zu");
+    const auto& album = kern().AlbumDaten;
+    for (int i = 1; i <= album.Seitenanzahl && static_cast<size_t>(i) < album.Seitenliste.size(); ++i)
+        spur("Seite" + album.Seitenliste[static_cast<size_t>(i)].Seitenname);
+    spur("Knoten Vorlagen");
+    const auto knoten = shell::ExplorerKnoten(album, shell::knotentexte());
     std::vector<QTreeWidgetItem*> items;
     for (size_t i = 0; i < knoten.size(); ++i) {
         const shell::Knoten& k = knoten[i];
@@ -197,6 +209,7 @@ void frmMDI::AktualisiereAlbumExplorer()
         if (k.aufgeklappt)
             item->setExpanded(true);
     }
+    spur("Ende");
     CheckExplorerMenu();
     ZeigeAlbumTitel();
 }

@@ -2,11 +2,12 @@
 // entries' click handlers.
 
 #include <QMenuBar>
-#include <QSettings>
 
+#include "album/Existenz.h"
 #include "album/Kern.h"
 #include "app/shell/LetzteDateien.h"
 #include "app/shell/Sprache.h"
+#include "app/ui/LetzteDateien.h"
 #include "app/ui/frmMDI.h"
 
 namespace ui {
@@ -75,7 +76,8 @@ void frmMDI::baueMenues()
     verbinde("mnuLanguage", [this] { mDienste.ZeigeOptionen("picSprache", false); });
     // Windows of later parts of the program.
     verbinde("mnuGenerieren", [this] { mDienste.ZeigeGenerator(); });
-    for (const char* name : {"mnuWerkzeug", "mnuWizzard", "Hilfe"}) {
+    verbinde("mnuWerkzeug", &frmMDI::mnuWerkzeug_Click);
+    for (const char* name : {"mnuWizzard", "Hilfe"}) {
         connect(mMenues.at(QString::fromUtf8(name)), &QAction::triggered, this, [this, name] { fehlt(name); });
     }
 }
@@ -105,19 +107,16 @@ void frmMDI::Sprachumschaltung()
 
 void frmMDI::LadeLetzteDateien()
 {
-    QSettings einstellungen(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brisora"),
-                            QStringLiteral("Brisora"));
-    einstellungen.beginGroup(QStringLiteral("Recent Files"));
+    const shell::Dateiliste werte = LiesLetzteDateien();
     int anzahl = 0;
     for (int i = 1; i <= shell::kLetzteDateienMax; ++i) {
-        const QString pfad = einstellungen.value(QStringLiteral("RecentFile%1").arg(i)).toString();
-        if (pfad.isEmpty())
+        const std::string& pfad = werte[static_cast<size_t>(i)];
+        if (pfad.empty())
             continue;
         ++anzahl;
-        mLetzteDateiPfade[anzahl] = pfad.toStdString();
+        mLetzteDateiPfade[anzahl] = pfad;
         // "&" in a path is shown as itself, not taken as an access key.
-        mRecentFile[anzahl]->setText(
-            QString::fromStdString(shell::KuerzePfad(pfad.toStdString())).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        mRecentFile[anzahl]->setText(QString::fromStdString(shell::KuerzePfad(pfad)).replace(QLatin1Char('&'), QStringLiteral("&&")));
         mRecentFile[anzahl]->setVisible(true);
     }
     for (int i = anzahl + 1; i <= 10; ++i) {
@@ -156,8 +155,12 @@ void frmMDI::mnuFExit_Click()
 
 void frmMDI::mnuRecentFile_Click(int index)
 {
-    if (index >= 1 && index <= 10 && !mLetzteDateiPfade[index].empty())
-        mDienste.AlbumOeffnen(mLetzteDateiPfade[index]);
+    if (index < 1 || index > 10 || mLetzteDateiPfade[index].empty())
+        return;
+    const std::string pfad = mLetzteDateiPfade[index];
+    // An album that is gone has been reported by the opening; its entry goes.
+    if (!mDienste.AlbumOeffnen(pfad) && !album::Existiert(pfad))
+        EntferneVerschwundeneLetzteDateien();
 }
 
 void frmMDI::mnuFNew_Click()

@@ -9,9 +9,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QMdiArea>
 #include <QMenu>
 #include <QScreen>
 #include <QSettings>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "album/Albumoperationen.h"
@@ -20,8 +23,10 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "app/Optionendatei.h"
+#include "app/ui/LetzteDateien.h"
 #include "app/ui/frmMDI.h"
 #include "app/ui/frmSplash.h"
+#include "pages/werkzeuge/mdiTools.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
 #include "ui/QtAnwendung.h"
@@ -146,6 +151,73 @@ TEST_F(HauptfensterTest, LadenTitelUndSprachen)
     kern().ProgrammOptionen.Sprache = "Deutsch";
     f.Sprachumschaltung();
     EXPECT_EQ(f.Menue("mnuFExit")->text(), "&Close");
+}
+
+TEST_F(HauptfensterTest, BaumFolgtDerSeitenlisteMitSpur)
+{
+    ui::frmMDI& f = lade();
+    album::haken().NeueSeite("Berge");
+    EXPECT_EQ(baum().mid(0, 3), (QStringList{"Album", "Seite1", "Berge"}));
+    album::haken().NeueSeite("Berge");  // a name taken twice: the second page gets the next free one
+    EXPECT_EQ(baum().mid(0, 5), (QStringList{"Album", "Seite1", "Berge", "Seite2", "Vorlagen"}));
+
+    kern().Testmodus = true;
+    f.AktualisiereAlbumExplorer();
+    kern().Testmodus = false;
+    std::ifstream spur(kern().Programmpfad + "Brist.txt", std::ios::binary);
+    const std::string inhalt((std::istreambuf_iterator<char>(spur)), std::istreambuf_iterator<char>());
+    const std::string m = "Module 1 - AktualisiereAlbumExplorer - ";
+    EXPECT_EQ(inhalt, m + "Start\r\n" + m + "Knoten definieren\r\n" + m + "Knoten Album Zu\r\n" + m + "SeiteSeite1\r\n"
+                          + m + "SeiteBerge\r\n" + m + "SeiteSeite2\r\n" + m + "Knoten Vorlagen\r\n" + m + "Ende\r\n");
+}
+
+TEST_F(HauptfensterTest, SeitenwerkzeugeAngedocktUndSchwebend)
+{
+    auto& o = kern().ProgrammOptionen;
+    o.WerkzeugSeite = 4;
+    o.WerkzeugOffen = album::kWahr;
+    o.WerkzeugSchwebend = album::kFalsch;
+    o.RasterZeigen = album::kWahr;
+    ui::frmMDI& f = lade();
+    werkzeuge::mdiTools* tools = f.Werkzeugfenster();
+    // Docked on the right after the load, the grid button showing the option.
+    EXPECT_TRUE(f.picDocked()->isVisible());
+    EXPECT_FALSE(tools->isVisible());
+    EXPECT_EQ(tools->tbrToolBar()->parentWidget(), f.picDocked());
+    EXPECT_EQ(f.picDocked()->width(), tools->tbrToolBar()->KnopfBreite() + 10);
+    EXPECT_GT(f.picDocked()->x(), f.Arbeitsflaeche()->x());
+    EXPECT_TRUE(tools->tbrToolBar()->Knopf(werkzeuge::kKnopfShowGrid)->isChecked());
+    EXPECT_FALSE(tools->tbrToolBar()->Knopf(werkzeuge::kKnopfUseGrid)->isChecked());
+
+    f.mnuWerkzeug_Click();  // docked: nothing
+    EXPECT_FALSE(tools->isVisible());
+
+    // Dropped near the top edge of the client area: docked at the top, above the pages.
+    const int mitteX = f.centralWidget()->width() / 2 * 15;
+    f.MDIForm_DragDrop(mitteX, 10 * 15);
+    EXPECT_EQ(o.WerkzeugSeite, 1);
+    f.centralWidget()->layout()->activate();
+    EXPECT_EQ(f.picDocked()->height(), tools->tbrToolBar()->KnopfBreite() + 4);
+    EXPECT_LT(f.picDocked()->y(), f.Arbeitsflaeche()->y());
+
+    // The panel's close button closes the tools; the menu brings them back floating.
+    f.imgDockedXButton_Click();
+    EXPECT_FALSE(f.picDocked()->isVisible());
+    EXPECT_FALSE(tools->isVisible());
+    EXPECT_EQ(o.WerkzeugSeite, 0);
+    EXPECT_EQ(o.WerkzeugOffen, album::kFalsch);
+    f.resize(f.width() - 10, f.height());
+    EXPECT_FALSE(tools->isVisible());
+    f.mnuWerkzeug_Click();
+    EXPECT_TRUE(tools->isVisible());
+    EXPECT_EQ(o.WerkzeugSchwebend, album::kWahr);
+    EXPECT_EQ(tools->tbrToolBar()->parentWidget(), tools);
+
+    // A double click on the floating window's title docks it on the right again.
+    tools->lblDocked_DblClick();
+    EXPECT_EQ(o.WerkzeugSeite, 4);
+    EXPECT_TRUE(f.picDocked()->isVisible());
+    EXPECT_FALSE(tools->isVisible());
 }
 
 TEST_F(HauptfensterTest, AlbumVonDerBefehlszeileUmbenennenUndVerschieben)
@@ -282,6 +354,28 @@ TEST_F(HauptfensterTest, LetzteDateien)
                                      "-", "&Beenden", "-", "/ho...ben/Sommer/Urlaub am Meer 2026.apr", "/a/B&&B.apr"}));
     f.mnuRecentFile_Click(2);
     EXPECT_EQ(protokoll.back(), "oeffnen /a/B&B.apr");  // the menu shows "&" as itself
+    // Neither album exists: the opening said so, and the list lets both go.
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Datei nicht vorhanden: /a/B&B.apr");
+    EXPECT_EQ(ui::LiesLetzteDateien(), shell::Dateiliste{});
+    for (QAction* a : datei->actions())
+        if (a->objectName().startsWith("mnuRecentFile"))
+            EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+    EXPECT_TRUE(f.LetzteDateiPfade()[1].empty());
+
+    // Recording albums: newest first, a template never, the menu follows at once.
+    for (const char* name : {"Eins.apr", "Zwei.apr", "Album.vor"})
+        std::ofstream(pfad(name)) << "x";
+    ui::NeueLetzteDatei(pfad("Eins.apr"));
+    ui::NeueLetzteDatei(pfad("Zwei.apr"));
+    ui::NeueLetzteDatei(pfad("Album.vor"));
+    ui::NeueLetzteDatei(pfad("Eins.apr"));
+    const auto werte = ui::LiesLetzteDateien();
+    EXPECT_EQ(werte[1], pfad("Eins.apr"));
+    EXPECT_EQ(werte[2], pfad("Zwei.apr"));
+    EXPECT_TRUE(werte[3].empty());
+    EXPECT_EQ(f.LetzteDateiPfade()[1], pfad("Eins.apr"));
+    EXPECT_EQ(f.LetzteDateiPfade()[2], pfad("Zwei.apr"));
 }
 
 TEST_F(HauptfensterTest, StartfensterTickFuerTick)

@@ -54,7 +54,7 @@ TEST_F(AlbumTest, OptionenErsterStartUndIhreBytes)
     EXPECT_EQ(b.size(), 114u + 21 * 2 + 8);  // the empty record and the 21 flags with their bounds
 }
 
-TEST_F(AlbumTest, OptionenKommenZurueckBisAufDieFestenWerte)
+TEST_F(AlbumTest, OptionenKommenZurueckMitDemPlatzDerWerkzeuge)
 {
     const std::string programm = kern().Programmpfad;
     auto o = ersterStart(programm);
@@ -70,16 +70,24 @@ TEST_F(AlbumTest, OptionenKommenZurueckBisAufDieFestenWerte)
     ASSERT_TRUE(SchreibeOptionen(programm, o));
 
     auto gelesen = ersterStart(programm);
-    EXPECT_EQ(gelesen.WerkzeugSeite, 4);
-    EXPECT_EQ(gelesen.WerkzeugOffen, kWahr);
-    EXPECT_EQ(gelesen.WerkzeugSchwebend, kFalsch);
+    // The tool window comes back where the last run left it.
+    EXPECT_EQ(gelesen.WerkzeugSeite, 2);
+    EXPECT_EQ(gelesen.WerkzeugOffen, kFalsch);
+    EXPECT_EQ(gelesen.WerkzeugSchwebend, kWahr);
     EXPECT_EQ(gelesen.Hinweis.Werte[0], kFalsch);  // flag 0 is cleared at every start
     EXPECT_EQ(gelesen.Hinweis.Werte[20], kWahr);
-    gelesen.WerkzeugSeite = 2;
-    gelesen.WerkzeugOffen = kFalsch;
-    gelesen.WerkzeugSchwebend = kWahr;
     gelesen.Hinweis.Werte[0] = kWahr;
     EXPECT_EQ(gelesen, o);
+
+    // Tools closed by their close picture stay closed.
+    o.WerkzeugSeite = 0;
+    o.WerkzeugOffen = kFalsch;
+    o.WerkzeugSchwebend = kWahr;
+    ASSERT_TRUE(SchreibeOptionen(programm, o));
+    gelesen = ersterStart(programm);
+    EXPECT_EQ(gelesen.WerkzeugSeite, 0);
+    EXPECT_EQ(gelesen.WerkzeugOffen, kFalsch);
+    EXPECT_EQ(gelesen.WerkzeugSchwebend, kWahr);
 }
 
 TEST_F(AlbumTest, OptionenAusKaputtenDateien)

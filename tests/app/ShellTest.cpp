@@ -179,18 +179,69 @@ TEST(Layout, Andockzonen)
     EXPECT_FALSE(LayoutDock(0, 40, 300, 12).geaendert);
 }
 
-TEST(LetzteDateien, KuerzenUndAufnehmen)
+TEST(LetzteDateien, Kuerzen)
 {
     EXPECT_EQ(KuerzePfad(std::string(40, 'a')), std::string(40, 'a'));
     const std::string lang = "/home/anna/Bilder/Alben/Sommer/Urlaub am Meer.apr";
     EXPECT_EQ(KuerzePfad(lang), "/ho..." + lang.substr(lang.size() - 34));
-    std::vector<std::string> liste;
-    for (int i = 0; i < 12; ++i)
-        NimmInListeAuf(liste, "a" + std::to_string(i));
-    NimmInListeAuf(liste, "a5");
-    EXPECT_EQ(liste.size(), 10u);
-    EXPECT_EQ(liste.front(), "a5");
-    EXPECT_EQ(std::count(liste.begin(), liste.end(), "a5"), 1);
+    const std::string sechzig = "/" + std::string(58, 'x') + "z";
+    EXPECT_EQ(KuerzePfad(sechzig), "/xx..." + std::string(33, 'x') + "z");
+    EXPECT_EQ(KuerzePfad(sechzig).size(), 40u);
+}
+
+// A list of up to ten values from a text: one letter per position, '.' for a free one; the
+// values are "/a/<letter>.apr".
+Dateiliste liste(const std::string& buchstaben)
+{
+    Dateiliste werte;
+    for (size_t i = 0; i < buchstaben.size(); ++i)
+        if (buchstaben[i] != '.')
+            werte[i + 1] = "/a/" + std::string(1, buchstaben[i]) + ".apr";
+    return werte;
+}
+
+TEST(LetzteDateien, Aufnehmen)
+{
+    struct Fall {
+        const char* name;
+        std::string vorher;
+        std::string pfad;
+        std::string verschwunden;  // letters of values whose files are gone
+        Dateiliste nachher;
+    };
+    auto mit = [](Dateiliste w, int i, const std::string& wert) {
+        w[static_cast<size_t>(i)] = wert;
+        return w;
+    };
+    const Fall faelle[] = {
+        {"neu vorne", "abc", "/a/n.apr", "", liste("nabc")},
+        {"von Platz 4 nach vorne", "abcdefghij", "/a/d.apr", "", liste("dabcefghij")},
+        {"zehn voll: die aelteste faellt", "abcdefghij", "/a/n.apr", "", liste("nabcdefghi")},
+        {"Randleerzeichen: dasselbe Album in neuer Form", "abc", " /a/b.apr ", "", mit(liste(".ac"), 1, " /a/b.apr ")},
+        {"Gross und klein sind zwei Dateien", "abc", "/a/B.apr", "", liste("Babc")},
+        {"Vorlage", "abc", "/p/Album.vor", "", liste("abc")},
+        {"Vorlage in Grossbuchstaben", "abc", "/p/ALBUM.VOR", "", liste("abc")},
+        {"eigene Vorlage", "abc", "/p/MeinAlbum.vor", "", liste("abc")},
+        {"verschwundene gehen", "abcd", "/a/n.apr", "ac", liste("nbd")},
+        {"verschwundene vorne", "abcd", "/a/n.apr", "ab", liste("ncd")},
+        {"Luecken schliessen sich", "a.b..c", "/a/n.apr", "", liste("nabc")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Dateiliste werte = liste(f.vorher);
+        const std::string weg = f.verschwunden;
+        SpeicherLetzteDatei(werte, f.pfad, [&](const std::string& p) {
+            return weg.find(p[3]) == std::string::npos || p.size() != 8;
+        });
+        EXPECT_EQ(werte, f.nachher);
+    }
+}
+
+TEST(LetzteDateien, VerschwundeneOhneNeuen)
+{
+    Dateiliste werte = liste("abcde");
+    EntferneVerschwundene(werte, [](const std::string& p) { return p != "/a/a.apr" && p != "/a/d.apr"; });
+    EXPECT_EQ(werte, liste("bce"));
 }
 
 class LebenszyklusTest : public testhilfe::AlbumTest {};

@@ -1,0 +1,19 @@
+#pragma once
+// The recent-album list in the user's settings store: application "Brisora", section
+// "Recent Files", values "RecentFile1" … "RecentFile10", newest first.
+
+#include <string>
+
+#include "app/shell/LetzteDateien.h"
+
+namespace ui {
+
+[[nodiscard]] shell::Dateiliste LiesLetzteDateien();
+void SchreibeLetzteDateien(const shell::Dateiliste& werte);
+
+// Records an album that was opened or saved and refreshes the main window's menu.
+void NeueLetzteDatei(const std::string& pfad);
+// Drops the albums that no longer exist and refreshes the main window's menu.
+void EntferneVerschwundeneLetzteDateien();
+
+}  // namespace ui

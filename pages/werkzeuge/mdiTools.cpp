@@ -1,0 +1,263 @@
+#include "pages/werkzeuge/mdiTools.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QToolButton>
+#include <QWindow>
+
+#include "album/Kern.h"
+#include "pages/werkzeuge/Werkzeugbilder.h"
+
+namespace werkzeuge {
+
+namespace {
+
+using album::kFalsch;
+using album::kWahr;
+
+album::tOptionen& optionen()
+{
+    return album::kern().ProgrammOptionen;
+}
+
+// The title: a double click docks the tools, a press starts moving the window.
+class Titel : public QLabel {
+public:
+    Titel(mdiTools* fenster) : QLabel(QStringLiteral("Tools"), fenster), mFenster(fenster) {}
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent*) override { mFenster->lblDocked_DblClick(); }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::LeftButton)
+            mFenster->lblDocked_MouseDown();
+    }
+
+private:
+    mdiTools* mFenster;
+};
+
+// Keeps a toolbar docked at a side as high as its panel.
+class Panelbeobachter : public QObject {
+public:
+    Panelbeobachter(QWidget* panel, Knopfleiste* toolbar) : QObject(panel), mToolbar(toolbar) { panel->installEventFilter(this); }
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        const int seite = optionen().WerkzeugSeite;
+        if (ereignis->type() == QEvent::Resize && mToolbar && mToolbar->parent() == objekt && optionen().WerkzeugSchwebend == kFalsch
+            && (seite == 3 || seite == 4))
+            mToolbar->resize(mToolbar->width(), static_cast<QWidget*>(objekt)->height());
+        return QObject::eventFilter(objekt, ereignis);
+    }
+
+private:
+    QPointer<Knopfleiste> mToolbar;
+};
+
+}  // namespace
+
+void SetzeBesitzer(QWidget& fenster, QWidget* besitzer)
+{
+    const Qt::WindowFlags art = fenster.windowFlags();
+    fenster.setParent(besitzer, art);
+}
+
+mdiTools::mdiTools(QWidget* hauptfenster, QWidget* panel, std::function<void(int seite, int dicke)> richtePanelAus)
+    // The tools never take the focus: the page they act on stays the active one.
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), mPanel(panel), mRichtePanelAus(std::move(richtePanelAus))
+{
+    setObjectName(QStringLiteral("mdiTools"));
+    setWindowTitle(QStringLiteral("Tools"));
+    SetzeBesitzer(*this, hauptfenster);
+    mLblDocked = new Titel(this);
+    mLblDocked->setObjectName(QStringLiteral("lblDocked"));
+    mLblDocked->setStyleSheet(QStringLiteral("color: white; background: rgb(0, 0, 128);"));
+    mImgDockedXButton = new QToolButton(this);
+    mImgDockedXButton->setObjectName(QStringLiteral("imgDockedXButton"));
+    mImgDockedXButton->setToolTip(QStringLiteral("Tools schließen"));
+    mImgDockedXButton->setIcon(Werkzeugbild(QStringLiteral("X")));
+    mImgDockedXButton->setIconSize(QSize(12, 12));
+    mImgDockedXButton->setFixedSize(12, 12);
+    mImgDockedXButton->setAutoRaise(true);
+    mImgDockedXButton->setStyleSheet(QStringLiteral("border: none;"));
+    connect(mImgDockedXButton, &QToolButton::clicked, this, [this] { imgDockedXButton_Click(); });
+    mToolbar = new Knopfleiste(this);
+    mToolbar->ButtonClick = [this](int index) { tbrToolBar_ButtonClick(index); };
+    new Panelbeobachter(mPanel, mToolbar);
+    setFixedSize(fenstergroesse());
+    hide();
+}
+
+QSize mdiTools::fenstergroesse() const
+{
+    const int breite = 2 * mToolbar->KnopfBreite();
+    return {breite + 10, 20 + mToolbar->HoeheFuerBreite(breite) + 5};
+}
+
+void mdiTools::Form_Load()
+{
+    if (mGeladen)
+        return;
+    mGeladen = true;
+    auto& o = optionen();
+    o.WerkzeugOffen = kWahr;
+    move(o.WerkzeugLinks / kTwipsProPixel, o.WerkzeugOben / kTwipsProPixel);
+}
+
+void mdiTools::Form_Unload()
+{
+    mGeladen = false;
+    optionen().WerkzeugOffen = kFalsch;
+    hide();
+}
+
+void mdiTools::Form_Resize()
+{
+    if (mToolbar->parentWidget() == this) {
+        const int breite = 2 * mToolbar->KnopfBreite();
+        mToolbar->setGeometry(5, 20, breite, mToolbar->HoeheFuerBreite(breite));
+    }
+    mLblDocked->setGeometry(4, 4, width() - 7, 15);
+    mImgDockedXButton->move(mLblDocked->x() + mLblDocked->width() - mImgDockedXButton->width() - 1, mLblDocked->y() + 2);
+}
+
+void mdiTools::resizeEvent(QResizeEvent*)
+{
+    Form_Resize();
+}
+
+void mdiTools::moveEvent(QMoveEvent*)
+{
+    // Only a window the user sees moves by the user's hand; loading moves it to the stored place.
+    if (!isVisible())
+        return;
+    optionen().WerkzeugLinks = x() * kTwipsProPixel;
+    optionen().WerkzeugOben = y() * kTwipsProPixel;
+}
+
+void mdiTools::paintEvent(QPaintEvent*)
+{
+    // A raised border: light outer and white inner lines at the top and left, black outer and
+    // dark grey inner lines at the bottom and right.
+    QPainter m(this);
+    const int r = width() - 1;
+    const int u = height() - 1;
+    m.setPen(QColor(0xE0, 0xE0, 0xE0));
+    m.drawLine(0, 0, r, 0);
+    m.drawLine(0, 0, 0, u);
+    m.setPen(Qt::white);
+    m.drawLine(1, 1, r - 1, 1);
+    m.drawLine(1, 1, 1, u - 1);
+    m.setPen(Qt::black);
+    m.drawLine(0, u, r, u);
+    m.drawLine(r, 0, r, u);
+    m.setPen(QColor(0x80, 0x80, 0x80));
+    m.drawLine(1, u - 1, r - 1, u - 1);
+    m.drawLine(r - 1, 1, r - 1, u - 1);
+}
+
+void mdiTools::closeEvent(QCloseEvent* ereignis)
+{
+    Form_Unload();
+    ereignis->accept();
+}
+
+void mdiTools::imgDockedXButton_Click()
+{
+    Form_Unload();
+    optionen().WerkzeugSeite = 0;
+}
+
+void mdiTools::lblDocked_DblClick()
+{
+    auto& o = optionen();
+    if (o.WerkzeugSeite == 0)
+        o.WerkzeugSeite = 4;
+    ToolbarInFenster(o.WerkzeugSeite);
+}
+
+void mdiTools::lblDocked_MouseDown()
+{
+    if (QWindow* fenster = windowHandle())
+        fenster->startSystemMove();
+}
+
+void mdiTools::tbrToolBar_ButtonClick(int index)
+{
+    const QToolButton* knopf = mToolbar->Knopf(index);
+    if (!knopf)
+        return;
+    WerkzeugknopfGeklickt(Knopfleiste::Schluessel(index).toStdString(), knopf->isChecked(), Ziel ? Ziel() : nullptr);
+}
+
+void mdiTools::setzeToolbarInsFenster()
+{
+    if (mToolbar->parentWidget() != this)
+        mToolbar->setParent(this);
+    Form_Resize();
+    mToolbar->show();
+}
+
+void mdiTools::PlatziereToolbar(int seite, int x, int y)
+{
+    auto& o = optionen();
+    const int bw = mToolbar->KnopfBreite();
+    const int bh = mToolbar->KnopfHoehe();
+    if (seite >= 1 && seite <= 4) {
+        o.WerkzeugSchwebend = kFalsch;
+        o.WerkzeugSeite = seite;
+        if (mToolbar->parentWidget() != mPanel)
+            mToolbar->setParent(mPanel);
+        mRichtePanelAus(seite, PlatzierungFuer(seite, bw, bh, 0).dicke);
+        const Platzierung p = PlatzierungFuer(seite, bw, bh, mPanel->height());
+        mToolbar->setGeometry(p.links, p.oben, p.breite, p.hoehe);
+        mToolbar->show();
+        mToolbar->raise();
+        return;
+    }
+    o.WerkzeugSchwebend = kWahr;
+    Form_Load();
+    setzeToolbarInsFenster();
+    if (x > 0)
+        move(x - 17, this->y());
+    if (y > 0)
+        move(this->x(), y - 13);
+    mPanel->hide();
+    show();
+    raise();
+}
+
+void mdiTools::ToolbarInFenster(int seite)
+{
+    hide();
+    if (mToolbar->parentWidget() != mPanel)
+        mToolbar->setParent(mPanel);
+    mToolbar->move(100 / kTwipsProPixel, 100 / kTwipsProPixel);
+    mPanel->show();
+    PlatziereToolbar(seite);
+}
+
+void mdiTools::HauptfensterGroesse()
+{
+    const auto& o = optionen();
+    if (o.WerkzeugOffen == kFalsch)
+        return;
+    if (o.WerkzeugSchwebend == kFalsch && o.WerkzeugSeite != 0) {
+        Form_Load();
+        ToolbarInFenster(o.WerkzeugSeite);
+        return;
+    }
+    PlatziereToolbar(0);
+}
+
+void mdiTools::SynchronisiereRaster()
+{
+    mToolbar->Knopf(kKnopfUseGrid)->setChecked(optionen().RasterBenutzen != kFalsch);
+    mToolbar->Knopf(kKnopfShowGrid)->setChecked(optionen().RasterZeigen != kFalsch);
+}
+
+}  // namespace werkzeuge

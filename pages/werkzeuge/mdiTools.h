@@ -1,0 +1,78 @@
+#pragma once
+// The page tools window `mdiTools`: a small borderless tool window owned by the main window, with
+// its title `lblDocked`, its close picture `imgDockedXButton` and the toolbar `tbrToolBar`. The
+// toolbar floats in this window or sits in the main window's docking panel on one of its four
+// sides; the docking state lives in the options (`WerkzeugOffen`, `WerkzeugSchwebend`,
+// `WerkzeugLinks`, `WerkzeugOben` in twips, `WerkzeugSeite`), so it outlasts the program. Handlers
+// are plain public methods that tests call without a screen.
+
+#include <functional>
+
+#include <QWidget>
+
+#include "pages/werkzeuge/Knopfleiste.h"
+#include "pages/werkzeuge/Werkzeugziel.h"
+
+class QLabel;
+class QToolButton;
+
+namespace werkzeuge {
+
+// Makes `besitzer` the owner of the window `fenster`: it stays above its owner and goes with it.
+void SetzeBesitzer(QWidget& fenster, QWidget* besitzer);
+
+class mdiTools : public QWidget {
+public:
+    // `panel` is the main window's docking panel; `richtePanelAus(seite, dicke)` puts it on the
+    // side (1 top, 2 bottom, 3 left, 4 right), `dicke` pixels high or wide.
+    mdiTools(QWidget* hauptfenster, QWidget* panel, std::function<void(int seite, int dicke)> richtePanelAus);
+
+    [[nodiscard]] Knopfleiste* tbrToolBar() const { return mToolbar; }
+    [[nodiscard]] QLabel* lblDocked() const { return mLblDocked; }
+    [[nodiscard]] QToolButton* imgDockedXButton() const { return mImgDockedXButton; }
+    [[nodiscard]] bool Geladen() const { return mGeladen; }
+
+    // Load (when not loaded) and unload. Loading marks the tools open and puts the window at the
+    // stored place; unloading hides it and marks the tools closed.
+    void Form_Load();
+    void Form_Unload();
+    void Form_Resize();
+    void imgDockedXButton_Click();
+    void lblDocked_DblClick();
+    // Starts moving the window with the pointer; the place is stored as it moves.
+    void lblDocked_MouseDown();
+    void tbrToolBar_ButtonClick(int index);
+
+    // Docks the toolbar on side 1 … 4 of the main window, or floats it in this window (any other
+    // side) with its top-left corner 17 and 13 pixels before the screen point (x, y); a coordinate
+    // of 0 keeps the window's.
+    void PlatziereToolbar(int seite, int x = 0, int y = 0);
+    // Hides this window and docks the toolbar into the panel on the side.
+    void ToolbarInFenster(int seite);
+    // The main window changed size: open tools come back, docked on their side or floating.
+    void HauptfensterGroesse();
+    // The grid buttons show the grid options.
+    void SynchronisiereRaster();
+
+    // The page that receives the order and alignment commands; by default the active page window.
+    std::function<Werkzeugziel*()> Ziel = AktivesWerkzeugziel;
+
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override;
+    void moveEvent(QMoveEvent* ereignis) override;
+    void paintEvent(QPaintEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    void setzeToolbarInsFenster();
+    [[nodiscard]] QSize fenstergroesse() const;
+
+    QWidget* mPanel;
+    std::function<void(int, int)> mRichtePanelAus;
+    Knopfleiste* mToolbar = nullptr;
+    QLabel* mLblDocked = nullptr;
+    QToolButton* mImgDockedXButton = nullptr;
+    bool mGeladen = false;
+};
+
+}  // namespace werkzeuge
