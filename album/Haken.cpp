@@ -14,7 +14,8 @@ Haken::Haken()
       ErzeugeSuchdatei([](const std::string&) {}),
       SchliesseStartfenster([] {}),
       UebernimmVorlagenfenster([] {}),
-      StatusAktualisieren([] {})
+      StatusAktualisieren([] {}),
+      Toolbar1Knopf([](int, bool) {})
 {
 }
 

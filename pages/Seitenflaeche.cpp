@@ -20,6 +20,8 @@
 #include "controls/host/Dispatch.h"
 #include "imaging/Bildladen.h"
 #include "pages/Aktivierung.h"
+#include "pages/bearbeiten/Undo.h"
+#include "pages/bearbeiten/Undoring.h"
 #include "pages/Mauszeiger.h"
 #include "pages/Panoramen.h"
 #include "pages/Seitenbau.h"
@@ -108,6 +110,7 @@ Seitenflaeche::Seitenflaeche(QWidget* eltern)
       mPicVor(new QLabel(this)),
       mPicZurueck(new QLabel(this)),
       mControls(std::make_unique<steuerung::Controls>(steuerung::Register(), mWorkspace, this)),
+      mUndo(std::make_unique<bearbeiten::Undoring>()),
       mSteuerung(std::make_unique<Seitensteuerung>(*this)),
       mGriffe(new anwahl::Anwahlgruppe(mWorkspace))
 {
@@ -151,6 +154,13 @@ void Seitenflaeche::SetzeSlot(int16_t slot)
             SetzeBildTag(nr, {});
             album::Flag flag = album::kFalsch;
             AktiviereBild(mSlot, nr, flag);
+        };
+        mZiehen->Haken.VorherMerken = [this](const std::string& typ, int32_t nr) {
+            if (const album::tSeite* seite = Seite())
+                mUndo->MerkeVorher(*seite, typ, nr);
+        };
+        mZiehen->Haken.NeuUndo = [this](const std::string& typ, int32_t nr) {
+            bearbeiten::NeuUndo(*this, "Größenänderung", typ, nr);
         };
     }
 }
@@ -242,6 +252,25 @@ void Seitenflaeche::EntladeElemente()
     mBildTag.clear();
     entlade(mPanorbit1);
     entlade(mSuchMaschine);
+}
+
+bool Seitenflaeche::EntladeElement(const std::string& typ, int32_t n)
+{
+    QWidget* w = nullptr;
+    if (typ == geometrie::kText)
+        w = Label1(n);
+    else if (typ == geometrie::kBild)
+        w = Image1(n);
+    else if (typ == geometrie::kPanorama)
+        w = Panorbit1(n);
+    else if (typ == geometrie::kSuchmaschine)
+        w = SuchMaschine(n);
+    if (!w)
+        return false;
+    delete w;  // the array's entry follows it to null, so the number can be loaded again
+    if (typ == geometrie::kBild)
+        mBildTag.erase(n);
+    return true;
 }
 
 QString Seitenflaeche::BildTag(int32_t n) const
