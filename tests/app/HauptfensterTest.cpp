@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
 #include <QSettings>
@@ -333,4 +335,42 @@ TEST_F(HauptfensterTest, OptionenAusMenuesUndExplorer)
     f.AlbumExplorer_DblClick();
     EXPECT_EQ(protokoll, (std::vector<std::string>{"optionen ", "optionen picVorlagen", "optionen picSprache",
                                                    "optionen  modal"}));
+}
+
+namespace {
+
+// A page window that writes down the toolbar's undo and redo.
+class UndoSeite : public QWidget, public album::ISeitenFenster {
+public:
+    explicit UndoSeite(std::vector<std::string>& protokoll) : mProtokoll(protokoll) {}
+    [[nodiscard]] int Slot() const override { return 1; }
+    void SetzeTitel(const std::string&) override {}
+    [[nodiscard]] std::string Titel() const override { return {}; }
+    void Aktiviere() override {}
+    void Schliesse(bool) override {}
+    album::Speicherergebnis SpeicherDieseForm(bool, bool) override { return album::Speicherergebnis::Gespeichert; }
+    void NeuZeichnen() override {}
+    void MachUndo() override { mProtokoll.emplace_back("undo"); }
+    void MachRedo() override { mProtokoll.emplace_back("redo"); }
+
+private:
+    std::vector<std::string>& mProtokoll;
+};
+
+}  // namespace
+
+TEST_F(HauptfensterTest, UndoUndRedoGehenAnDasAktiveSeitenfenster)
+{
+    ui::frmMDI& f = lade();
+    protokoll.clear();
+    f.Toolbar1_ButtonClick(11);  // no page window active: nothing
+    f.Toolbar1_ButtonClick(12);
+    EXPECT_TRUE(protokoll.empty());
+    auto* seite = new UndoSeite(protokoll);
+    QMdiSubWindow* kind = f.Arbeitsflaeche()->addSubWindow(seite);
+    kind->show();
+    f.Arbeitsflaeche()->setActiveSubWindow(kind);
+    f.Toolbar1_ButtonClick(11);
+    f.Toolbar1_ButtonClick(12);
+    EXPECT_EQ(protokoll, (std::vector<std::string>{"undo", "redo"}));
 }
