@@ -2,6 +2,7 @@
 
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Reihenfolge.h"
 
 namespace testhilfe {
 
@@ -27,6 +28,7 @@ void BearbeitungsTest::fuelleSeite()
     s.Panoramen.push_back(PanoramaElement(400, 20, 200, 100));
     s.Suchmaschinen.push_back(SuchElement(400, 300, 120, 40));
     s.Suchmaschinen.push_back(SuchElement(400, 400, 100, 30));
+    album::PruefeReihenfolge(s);  // as a page read from its file has it
     mFlaeche->NeuZeichnen();
 }
 

@@ -14,7 +14,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Two pictures, two texts, a panorama and two search elements, built on the surface.
+    // Two pictures, two texts, a panorama and two search elements with their order list, built on
+    // the surface.
     void fuelleSeite();
     [[nodiscard]] std::string snapshotOrdner() const;
 
