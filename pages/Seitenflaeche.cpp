@@ -593,8 +593,7 @@ namespace {
 
 geometrie::tRaster editierRaster()
 {
-    const album::tOptionen& o = album::kern().ProgrammOptionen;
-    return {o.RasterBenutzen != 0, o.RasterBreite, o.RasterHoehe};
+    return geometrie::Editierraster();
 }
 
 geometrie::tEckPunkt alsEckpunkt(const QPointF& p)
