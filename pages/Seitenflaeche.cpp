@@ -591,11 +591,6 @@ QPointF Seitenflaeche::flaechenpunkt(int16_t index, float x, float y) const
 
 namespace {
 
-geometrie::tRaster editierRaster()
-{
-    return geometrie::Editierraster();
-}
-
 geometrie::tEckPunkt alsEckpunkt(const QPointF& p)
 {
     return {platform::Runde32(p.x()), platform::Runde32(p.y())};
@@ -607,7 +602,7 @@ void Seitenflaeche::Fokus_MouseDown(int16_t index, int16_t /*button*/, int16_t /
 {
     if (!mZiehen || !Seite())
         return;
-    mZiehen->Raster = editierRaster();
+    mZiehen->Raster = geometrie::Editierraster();
     mZiehen->LiveMove = album::kern().ProgrammOptionen.LiveMove != 0;
     const QPointF p = flaechenpunkt(index, x, y);
     mAuswahl.LetztesX = platform::Runde32(p.x());
@@ -642,7 +637,7 @@ void Seitenflaeche::Fokus_KeyDown(int16_t /*index*/, int16_t keyCode, int16_t sh
 {
     if (!mZiehen || !Seite())
         return;
-    mZiehen->Raster = editierRaster();
+    mZiehen->Raster = geometrie::Editierraster();
     std::optional<geometrie::Ankerung> anker;
     (void)mZiehen->Fokus_KeyDown(keyCode, shift, anker);
     if (anker)
