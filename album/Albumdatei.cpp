@@ -149,6 +149,11 @@ std::vector<uint8_t> MitTrailer(std::vector<uint8_t> koerper)
     return koerper;
 }
 
+std::optional<std::span<const uint8_t>> OhneTrailer(std::span<const uint8_t> datei, Lesefehler& f)
+{
+    return koerper(datei, f);
+}
+
 std::vector<uint8_t> AlbumAlsBytes(const tAlbum& album, const tKopfdaten& kopf)
 {
     auto bytes = Kodiere(kopf);

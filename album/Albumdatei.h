@@ -58,6 +58,7 @@ inline constexpr size_t kTrailerBytes = 16;
 
 // Wraps a body in the trailer; checks and strips it again (nullopt with the error when damaged).
 [[nodiscard]] std::vector<uint8_t> MitTrailer(std::vector<uint8_t> koerper);
+[[nodiscard]] std::optional<std::span<const uint8_t>> OhneTrailer(std::span<const uint8_t> datei, Lesefehler& fehler);
 
 // The message the user reads for a reading error, in the current language.
 [[nodiscard]] std::string LesefehlerText(const Lesefehler& fehler, const std::string& pfad, Dateiart art);

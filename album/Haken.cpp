@@ -15,7 +15,8 @@ Haken::Haken()
       SucheImAlbum([](const std::string&, bool) {}),
       SchliesseStartfenster([] {}),
       UebernimmVorlagenfenster([] {}),
-      StatusAktualisieren([] {})
+      StatusAktualisieren([] {}),
+      Toolbar1Knopf([](int, bool) {})
 {
 }
 

@@ -34,6 +34,9 @@ struct Haken {
     std::function<void()> UebernimmVorlagenfenster;
     // The main window's status refresh (free memory and resources).
     std::function<void()> StatusAktualisieren;
+    // Enables or disables button `index` (1 … 25) of the main window's toolbar; the page windows
+    // set their edit buttons (cut, copy, paste, delete, undo, redo) through it.
+    std::function<void(int index, bool aktiv)> Toolbar1Knopf;
 
     Haken();
     void Zuruecksetzen() { *this = Haken(); }

@@ -24,6 +24,10 @@ public:
     virtual Speicherergebnis SpeicherDieseForm(bool speichernUnter, bool ohneFrage) = 0;
     // Rebuilds the window's controls from the slot's page record.
     virtual void NeuZeichnen() = 0;
+    // Undo and redo of the window's element steps (the main toolbar's buttons). A window without
+    // element controls records no steps, so has none to take back.
+    virtual void MachUndo() {}
+    virtual void MachRedo() {}
 };
 
 }  // namespace album

@@ -22,6 +22,8 @@
 #include "controls/host/Mauszeiger.h"
 #include "imaging/Bildladen.h"
 #include "pages/Aktivierung.h"
+#include "pages/bearbeiten/Undo.h"
+#include "pages/bearbeiten/Undoring.h"
 #include "pages/Mauszeiger.h"
 #include "pages/Panoramen.h"
 #include "pages/Seitenbau.h"
@@ -110,6 +112,7 @@ Seitenflaeche::Seitenflaeche(QWidget* eltern)
       mPicVor(new QLabel(this)),
       mPicZurueck(new QLabel(this)),
       mControls(std::make_unique<steuerung::Controls>(steuerung::Register(), mWorkspace, this)),
+      mUndo(std::make_unique<bearbeiten::Undoring>()),
       mSteuerung(std::make_unique<Seitensteuerung>(*this)),
       mGriffe(new anwahl::Anwahlgruppe(mWorkspace))
 {
@@ -153,6 +156,13 @@ void Seitenflaeche::SetzeSlot(int16_t slot)
             SetzeBildTag(nr, {});
             album::Flag flag = album::kFalsch;
             AktiviereBild(mSlot, nr, flag);
+        };
+        mZiehen->Haken.VorherMerken = [this](const std::string& typ, int32_t nr) {
+            if (const album::tSeite* seite = Seite())
+                mUndo->MerkeVorher(*seite, typ, nr);
+        };
+        mZiehen->Haken.NeuUndo = [this](const std::string& typ, int32_t nr) {
+            bearbeiten::NeuUndo(*this, "Größenänderung", typ, nr);
         };
     }
 }
@@ -246,6 +256,25 @@ void Seitenflaeche::EntladeElemente()
     mBildTag.clear();
     entlade(mPanorbit1);
     entlade(mSuchMaschine);
+}
+
+bool Seitenflaeche::EntladeElement(const std::string& typ, int32_t n)
+{
+    QWidget* w = nullptr;
+    if (typ == geometrie::kText)
+        w = Label1(n);
+    else if (typ == geometrie::kBild)
+        w = Image1(n);
+    else if (typ == geometrie::kPanorama)
+        w = Panorbit1(n);
+    else if (typ == geometrie::kSuchmaschine)
+        w = SuchMaschine(n);
+    if (!w)
+        return false;
+    delete w;  // the array's entry follows it to null, so the number can be loaded again
+    if (typ == geometrie::kBild)
+        mBildTag.erase(n);
+    return true;
 }
 
 QString Seitenflaeche::BildTag(int32_t n) const
@@ -566,12 +595,6 @@ QPointF Seitenflaeche::flaechenpunkt(int16_t index, float x, float y) const
 
 namespace {
 
-geometrie::tRaster editierRaster()
-{
-    const album::tOptionen& o = album::kern().ProgrammOptionen;
-    return {o.RasterBenutzen != 0, o.RasterBreite, o.RasterHoehe};
-}
-
 geometrie::tEckPunkt alsEckpunkt(const QPointF& p)
 {
     return {platform::Runde32(p.x()), platform::Runde32(p.y())};
@@ -583,7 +606,7 @@ void Seitenflaeche::Fokus_MouseDown(int16_t index, int16_t /*button*/, int16_t /
 {
     if (!mZiehen || !Seite())
         return;
-    mZiehen->Raster = editierRaster();
+    mZiehen->Raster = geometrie::Editierraster();
     mZiehen->LiveMove = album::kern().ProgrammOptionen.LiveMove != 0;
     const QPointF p = flaechenpunkt(index, x, y);
     mAuswahl.LetztesX = platform::Runde32(p.x());
@@ -618,7 +641,7 @@ void Seitenflaeche::Fokus_KeyDown(int16_t /*index*/, int16_t keyCode, int16_t sh
 {
     if (!mZiehen || !Seite())
         return;
-    mZiehen->Raster = editierRaster();
+    mZiehen->Raster = geometrie::Editierraster();
     std::optional<geometrie::Ankerung> anker;
     (void)mZiehen->Fokus_KeyDown(keyCode, shift, anker);
     if (anker)

@@ -38,6 +38,10 @@ namespace anwahl {
 class Anwahlgruppe;
 }
 
+namespace bearbeiten {
+class Undoring;
+}
+
 namespace seiten {
 
 class Seitensteuerung;
@@ -97,6 +101,8 @@ public:
     bool LadeSuchMaschine(int32_t n);
     // Unloads every member from 1 up of every array.
     void EntladeElemente();
+    // Unloads member n of the array of that kind word; false when it is not loaded.
+    bool EntladeElement(const std::string& typ, int32_t n);
     // The image box's container `Tag`: the file last loaded into member n.
     [[nodiscard]] QString BildTag(int32_t n) const;
     void SetzeBildTag(int32_t n, const QString& datei);
@@ -123,6 +129,9 @@ public:
     [[nodiscard]] geometrie::Seitenauswahl& Auswahlzustand() { return mAuswahl; }
     [[nodiscard]] const geometrie::Seitenauswahl& Auswahlzustand() const { return mAuswahl; }
     [[nodiscard]] anwahl::Anwahlgruppe& Griffe() const { return *mGriffe; }
+    // The page window's undo ring; the end of every drag, resize and arrow-key move records its
+    // steps there.
+    [[nodiscard]] bearbeiten::Undoring& Undo() const { return *mUndo; }
 
     // The handles' events. Mouse positions are the handle's own pixels; the drag works in the
     // surface's, so the handles may move under the pointer. Without a page record they do nothing.
@@ -176,6 +185,7 @@ private:
     std::map<int32_t, QPointer<Suchfeld>> mSuchMaschine;
     std::vector<Effekt> mEffekte;
     geometrie::Seitenauswahl mAuswahl;
+    std::unique_ptr<bearbeiten::Undoring> mUndo;
     std::unique_ptr<Seitensteuerung> mSteuerung;
     std::unique_ptr<geometrie::Elementziehen> mZiehen;  // while the slot names a page
     anwahl::Anwahlgruppe* mGriffe = nullptr;

@@ -1,5 +1,6 @@
 #include "app/ui/Programmstart.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -196,6 +197,11 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
             fenster->tmrSystemstatus_Timer();
     };
     haken.SchliesseStartfenster = [this] { mSplash->Entlade(); };
+    haken.Toolbar1Knopf = [](int index, bool aktiv) {
+        if (auto* fenster = frmMDI::Instanz())
+            if (QAction* knopf = fenster->Knopf(index))
+                knopf->setEnabled(aktiv);
+    };
     haken.NeueLetzteDatei = NeueLetzteDatei;
     seiten::seitenbau().LadeLetzteDateien = [] {
         if (auto* fenster = frmMDI::Instanz())

@@ -361,6 +361,21 @@ void frmMDI::schriftAendern()
     // the font boxes and style buttons change nothing.
 }
 
+namespace {
+
+// The page window of the active child window, or nullptr when none is active or it is no page.
+album::ISeitenFenster* aktivesSeitenfensterIn(QMdiArea* mdi)
+{
+    QMdiSubWindow* kind = mdi->activeSubWindow();
+    if (!kind)
+        return nullptr;
+    if (auto* seite = dynamic_cast<album::ISeitenFenster*>(kind))
+        return seite;
+    return dynamic_cast<album::ISeitenFenster*>(kind->widget());
+}
+
+}  // namespace
+
 void frmMDI::Toolbar1_ButtonClick(int index)
 {
     QAction* knopf = Knopf(index);
@@ -415,8 +430,15 @@ void frmMDI::Toolbar1_ButtonClick(int index)
         mDienste.NochNichtEnthalten("Wizzard");
         break;
     case B::Loeschen: case B::Ausschneiden: case B::Kopieren: case B::Einfuegen:
-    case B::Rueckgaengig: case B::Wiederholen:
         // Commands of the active page window; they come with the page editing.
+        break;
+    case B::Rueckgaengig:
+        if (album::ISeitenFenster* seite = aktivesSeitenfensterIn(mMdi))
+            seite->MachUndo();
+        break;
+    case B::Wiederholen:
+        if (album::ISeitenFenster* seite = aktivesSeitenfensterIn(mMdi))
+            seite->MachRedo();
         break;
     case B::Keiner:
         break;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "album/Kern.h"
 #include "platform/Zahlen.h"
 
 namespace geometrie {
@@ -37,6 +38,12 @@ int32_t SchrittX(const tRaster& raster)
 int32_t SchrittY(const tRaster& raster)
 {
     return raster.GridUse ? std::max<int32_t>(1, raster.GridHoehe) : 1;
+}
+
+tRaster Editierraster()
+{
+    const album::tOptionen& o = album::kern().ProgrammOptionen;
+    return {o.RasterBenutzen != 0, o.RasterBreite, o.RasterHoehe};
 }
 
 }  // namespace geometrie

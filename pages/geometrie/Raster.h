@@ -18,6 +18,9 @@ struct tRaster {
 [[nodiscard]] int32_t RasterY(const tRaster& raster, int32_t y);
 
 // The step of one arrow key: the grid spacing while snapping is on (at least 1), else 1.
+// The editing grid of the program options.
+[[nodiscard]] tRaster Editierraster();
+
 [[nodiscard]] int32_t SchrittX(const tRaster& raster);
 [[nodiscard]] int32_t SchrittY(const tRaster& raster);
 

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
 #include <QSettings>
@@ -435,4 +436,42 @@ TEST_F(HauptfensterTest, SpezialseitenAusDemMenue)
     ui::frmMDI& f = lade();
     f.Menue("mnuGenerieren")->trigger();
     EXPECT_EQ(protokoll, (std::vector<std::string>{"generator"}));
+}
+
+namespace {
+
+// A page window that writes down the toolbar's undo and redo.
+class UndoSeite : public QWidget, public album::ISeitenFenster {
+public:
+    explicit UndoSeite(std::vector<std::string>& protokoll) : mProtokoll(protokoll) {}
+    [[nodiscard]] int Slot() const override { return 1; }
+    void SetzeTitel(const std::string&) override {}
+    [[nodiscard]] std::string Titel() const override { return {}; }
+    void Aktiviere() override {}
+    void Schliesse(bool) override {}
+    album::Speicherergebnis SpeicherDieseForm(bool, bool) override { return album::Speicherergebnis::Gespeichert; }
+    void NeuZeichnen() override {}
+    void MachUndo() override { mProtokoll.emplace_back("undo"); }
+    void MachRedo() override { mProtokoll.emplace_back("redo"); }
+
+private:
+    std::vector<std::string>& mProtokoll;
+};
+
+}  // namespace
+
+TEST_F(HauptfensterTest, UndoUndRedoGehenAnDasAktiveSeitenfenster)
+{
+    ui::frmMDI& f = lade();
+    protokoll.clear();
+    f.Toolbar1_ButtonClick(11);  // no page window active: nothing
+    f.Toolbar1_ButtonClick(12);
+    EXPECT_TRUE(protokoll.empty());
+    auto* seite = new UndoSeite(protokoll);
+    QMdiSubWindow* kind = f.Arbeitsflaeche()->addSubWindow(seite);
+    kind->show();
+    f.Arbeitsflaeche()->setActiveSubWindow(kind);
+    f.Toolbar1_ButtonClick(11);
+    f.Toolbar1_ButtonClick(12);
+    EXPECT_EQ(protokoll, (std::vector<std::string>{"undo", "redo"}));
 }

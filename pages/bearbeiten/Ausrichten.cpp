@@ -1,0 +1,140 @@
+#include "pages/bearbeiten/Ausrichten.h"
+
+#include <algorithm>
+
+#include <QWidget>
+
+#include "album/Kern.h"
+#include "pages/Seitenflaeche.h"
+#include "pages/bearbeiten/Elementrecords.h"
+#include "pages/bearbeiten/Steuerelemente.h"
+#include "pages/bearbeiten/Undo.h"
+#include "pages/geometrie/Auswahl.h"
+#include "platform/Text.h"
+#include "platform/Zahlen.h"
+
+namespace bearbeiten {
+
+namespace ausrichtung {
+
+int32_t haelfte(int64_t wert) { return platform::Runde32(static_cast<double>(wert) / 2.0); }
+
+// Spreads along one axis: `pos` and `groesse` pick Left/Width or Top/Height.
+void verteile(std::vector<geometrie::tRechteck>& lagen, int32_t anfang, int32_t laenge,
+              int32_t geometrie::tRechteck::*pos, int32_t geometrie::tRechteck::*groesse,
+              int32_t (*raster)(const geometrie::tRaster&, int32_t), const geometrie::tRaster& r)
+{
+    const size_t n = lagen.size();
+    if (n < 2)
+        return;
+    const int32_t schritt = platform::Runde32(static_cast<double>(laenge) / static_cast<double>(n - 1));
+    const int64_t ende = int64_t{anfang} + laenge;
+    for (size_t i = 0; i < n; ++i) {
+        auto& l = lagen[i];
+        const int32_t g = l.*groesse;
+        int32_t p;
+        if (i == 0)
+            p = raster(r, anfang);
+        else if (i == n - 1)
+            p = raster(r, platform::Saettige32(ende - g));
+        else
+            p = raster(r, platform::Saettige32(int64_t{schritt} * static_cast<int64_t>(i) + anfang - haelfte(g)));
+        if (int64_t{p} + g > ende)
+            p = raster(r, platform::Saettige32(ende - g));
+        if (p < anfang)
+            p = raster(r, anfang);
+        l.*pos = p;
+    }
+}
+
+}  // namespace ausrichtung
+
+std::optional<std::vector<geometrie::tRechteck>> Ausrichtung(const std::string& aktion,
+                                                            std::vector<geometrie::tRechteck> lagen,
+                                                            const geometrie::tRechteck& rahmen,
+                                                            const geometrie::tRaster& raster)
+{
+    using geometrie::RasterX;
+    using geometrie::RasterY;
+    using R = geometrie::tRechteck;
+    const std::string wort = platform::KleinAscii(aktion);
+    if (wort == "setleft" || wort == "settop") {
+        const auto pos = wort == "setleft" ? &R::Left : &R::Top;
+        int32_t m = 99999999;
+        for (const auto& l : lagen)
+            m = std::min(m, l.*pos);
+        m = wort == "setleft" ? RasterX(raster, m) : RasterY(raster, m);
+        for (auto& l : lagen)
+            l.*pos = m;
+    } else if (wort == "setright" || wort == "setdown") {
+        const bool x = wort == "setright";
+        const auto pos = x ? &R::Left : &R::Top;
+        const auto groesse = x ? &R::Width : &R::Height;
+        int64_t m = -99999999;
+        for (const auto& l : lagen)
+            m = std::max(m, int64_t{l.*pos} + l.*groesse);
+        const int32_t kante = x ? RasterX(raster, platform::Saettige32(m)) : RasterY(raster, platform::Saettige32(m));
+        for (auto& l : lagen)
+            l.*pos = platform::Saettige32(int64_t{kante} - l.*groesse);
+    } else if (wort == "setcenterver") {
+        const int64_t c = int64_t{rahmen.Left} + ausrichtung::haelfte(rahmen.Width);
+        for (auto& l : lagen)
+            l.Left = RasterX(raster, platform::Saettige32(c - ausrichtung::haelfte(l.Width)));
+    } else if (wort == "setcenterhor") {
+        const int64_t c = int64_t{rahmen.Top} + ausrichtung::haelfte(rahmen.Height);
+        for (auto& l : lagen)
+            l.Top = RasterY(raster, platform::Saettige32(c - ausrichtung::haelfte(l.Height)));
+    } else if (wort == "setaufthor") {
+        ausrichtung::verteile(lagen, rahmen.Left, rahmen.Width, &R::Left, &R::Width, RasterX, raster);
+    } else if (wort == "setauftver") {
+        ausrichtung::verteile(lagen, rahmen.Top, rahmen.Height, &R::Top, &R::Height, RasterY, raster);
+    } else {
+        return std::nullopt;
+    }
+    return lagen;
+}
+
+void Ausrichten(seiten::Seitenflaeche& flaeche, const std::string& aktion)
+{
+    album::tSeite* seite = flaeche.Seite();
+    if (!seite)
+        return;
+    std::vector<seiten::Auswahl> elemente;
+    std::vector<geometrie::tRechteck> lagen;
+    std::vector<geometrie::Steuerlage> steuerlagen;
+    for (const auto& e : flaeche.AuswahlListe()) {
+        const QWidget* w = Steuerelement(flaeche, e.Typ, e.Nr);
+        if (!w || !geometrie::ElementVorhanden(*seite, e.Typ, e.Nr))
+            continue;
+        const QRect g = w->geometry();
+        elemente.push_back(e);
+        lagen.push_back({g.x(), g.y(), g.width(), g.height()});
+        steuerlagen.push_back({static_cast<double>(g.x()), static_cast<double>(g.y()), static_cast<double>(g.width()),
+                               static_cast<double>(g.height())});
+    }
+    const auto rahmen = geometrie::calcAuswahlRechteck(steuerlagen);
+    const auto neu = Ausrichtung(aktion, lagen, rahmen.value_or(geometrie::tRechteck{}), geometrie::Editierraster());
+    if (!neu)
+        return;
+    for (size_t k = 0; k < elemente.size(); ++k) {
+        const auto& [art, nr] = elemente[k];
+        const geometrie::tRechteck& l = (*neu)[k];
+        if (l == lagen[k])
+            continue;
+        MerkeVorher(flaeche, art, nr);
+        if (QWidget* w = Steuerelement(flaeche, art, nr))
+            w->move(l.Left, l.Top);
+        MitElementliste(*seite, art, [&](auto& liste) {
+            auto& record = liste[static_cast<size_t>(nr)];
+            record.Links = platform::Saettige16(l.Left);
+            record.Oben = platform::Saettige16(l.Top);
+        });
+        MarkiereGeaendert(flaeche);
+        NeuUndo(flaeche, "Größenänderung", art, nr);
+    }
+    const geometrie::Seitenauswahl& zustand = flaeche.Auswahlzustand();
+    const std::string fokus = zustand.FokusTyp;
+    flaeche.SetzAnker(fokus, zustand.FokusNr, -1);
+}
+
+}  // namespace bearbeiten

@@ -1,0 +1,69 @@
+#include "pages/bearbeiten/Auswahlbefehle.h"
+
+#include "album/Kern.h"
+#include "controls/anwahl/Anwahlgruppe.h"
+#include "pages/Seitenflaeche.h"
+#include "pages/bearbeiten/Elementrecords.h"
+#include "pages/bearbeiten/Kopierpuffer.h"
+#include "pages/bearbeiten/Undo.h"
+#include "pages/geometrie/Anordnung.h"
+
+namespace bearbeiten {
+
+void mnuEDelete_Click(seiten::Seitenflaeche& flaeche)
+{
+    album::tSeite* seite = flaeche.Seite();
+    if (!seite)
+        return;
+    // Taken once: every workspace click below may clear the selection.
+    const auto auswahl = flaeche.AuswahlListe();
+    for (const auto& [art, nr] : auswahl) {
+        if (!geometrie::ElementVorhanden(*seite, art, nr))
+            continue;
+        (void)geometrie::ElementAnordnen(flaeche.Slot(), nr, Ordnungsart(art), "löschen");
+        MerkeVorher(flaeche, art, nr);
+        NeuUndo(flaeche, "löschen", art, nr);
+        MitElementliste(*seite, art, [&](auto& liste) { liste[static_cast<size_t>(nr)].Frei = album::kWahr; });
+        if (art == "Bild")
+            seite->Bilder[static_cast<size_t>(nr)].EffektTag().clear();
+        auto& status = album::kern().SeitenStatus;
+        if (static_cast<size_t>(flaeche.Slot()) < status.size())
+            status[static_cast<size_t>(flaeche.Slot())].Geaendert = album::kWahr;
+        flaeche.EntladeElement(art, nr);
+        flaeche.PicWorkspace_Click();
+    }
+    // A click the selection was told to ignore leaves the removed elements in it.
+    geometrie::Seitenauswahl& zustand = flaeche.Auswahlzustand();
+    zustand.EntferneFreie(*seite);
+    if (zustand.Anzahl() == 0 && !auswahl.empty()) {
+        zustand.FokusNr = 0;
+        flaeche.Griffe().Zeige(false);
+    }
+}
+
+void mnuECut_Click(seiten::Seitenflaeche& flaeche)
+{
+    mnuECopy_Click(flaeche);
+    mnuEDelete_Click(flaeche);
+}
+
+void mnuESelectAll_Click(seiten::Seitenflaeche& flaeche)
+{
+    const album::tSeite* seite = flaeche.Seite();
+    geometrie::Seitenauswahl& zustand = flaeche.Auswahlzustand();
+    zustand.MarkierteElemente.assign(1, geometrie::tMarkierung{});
+    if (!seite)
+        return;
+    for (const char* art : {"Bild", "Text", "Panorama", "Suchmaschine"}) {
+        size_t anzahl = 0;
+        MitElementliste(*seite, art, [&](const auto& liste) { anzahl = liste.size(); });
+        for (size_t i = 1; i < anzahl; ++i) {
+            if (!geometrie::ElementVorhanden(*seite, art, static_cast<int32_t>(i)))
+                continue;
+            flaeche.SetzAnker(art, static_cast<int32_t>(i), 1);
+            zustand.KlickIgnorieren = true;
+        }
+    }
+}
+
+}  // namespace bearbeiten

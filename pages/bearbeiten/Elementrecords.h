@@ -1,0 +1,55 @@
+#pragma once
+// The four element kinds of a page by their kind words ("Bild", "Text", "Panorama",
+// "Suchmaschine", compared exactly): a whole element record of any kind, and access to the list of
+// a page record that holds the kind. The editing commands copy records out of and into these lists
+// as a whole.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "album/Seite.h"
+
+namespace bearbeiten {
+
+using Elementrecord = std::variant<album::tBildElement, album::tTextElement, album::tPanoramaElement, album::tSuchElement>;
+
+// Calls `f` with the page's list of that kind; false (without a call) for another word.
+template <class Seite, class F>
+bool MitElementliste(Seite& seite, const std::string& art, F&& f)
+{
+    if (art == "Bild")
+        f(seite.Bilder);
+    else if (art == "Text")
+        f(seite.Texte);
+    else if (art == "Panorama")
+        f(seite.Panoramen);
+    else if (art == "Suchmaschine")
+        f(seite.Suchmaschinen);
+    else
+        return false;
+    return true;
+}
+
+// True for the four kind words.
+[[nodiscard]] bool BekannteArt(const std::string& art);
+
+// The kind word of the order list: the kind word in lower case.
+[[nodiscard]] std::string Ordnungsart(const std::string& art);
+
+// Record nr of that kind, in use or free; nothing for another word or a number outside the list.
+[[nodiscard]] std::optional<Elementrecord> HoleRecord(const album::tSeite& seite, const std::string& art, int32_t nr);
+
+// Replaces record nr (which must lie in the list of the record's kind) by the whole record.
+// False, changing nothing, for a number outside the list.
+bool SetzeRecord(album::tSeite& seite, int32_t nr, const Elementrecord& record);
+
+// The kind word of a record.
+[[nodiscard]] std::string ArtVon(const Elementrecord& record);
+
+// The slot allocator of the kind (lowest free number from 1, else a new last one); 0 when the list
+// is full or the word is none of the four.
+[[nodiscard]] int16_t NeuesElement(album::tSeite& seite, const std::string& art);
+
+}  // namespace bearbeiten

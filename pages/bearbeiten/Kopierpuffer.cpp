@@ -1,0 +1,101 @@
+#include "pages/bearbeiten/Kopierpuffer.h"
+
+#include <QWidget>
+
+#include "album/Haken.h"
+#include "pages/Seitenflaeche.h"
+#include "pages/bearbeiten/Elementrecords.h"
+#include "pages/bearbeiten/Steuerelemente.h"
+#include "pages/bearbeiten/Undo.h"
+#include "pages/geometrie/Anordnung.h"
+
+namespace bearbeiten {
+
+tKopierpuffer& Kopierpuffer()
+{
+    static tKopierpuffer puffer;
+    return puffer;
+}
+
+bool EinfuegenMoeglich()
+{
+    const tKopierpuffer& p = Kopierpuffer();
+    for (size_t k = 1; k < p.Arten.size(); ++k)
+        if (BekannteArt(p.Arten[k]))
+            return true;
+    return false;
+}
+
+void mnuECopy_Click(const seiten::Seitenflaeche& flaeche)
+{
+    const auto auswahl = flaeche.AuswahlListe();
+    tKopierpuffer neu;
+    neu.Gefuellt = true;
+    neu.Arten.assign(auswahl.size() + 1, std::string());
+    neu.Nummern.assign(auswahl.size() + 1, 0);
+    if (const album::tSeite* seite = flaeche.Seite()) {
+        for (size_t k = 1; k <= auswahl.size(); ++k) {
+            const auto& [art, nr] = auswahl[k - 1];
+            const auto record = HoleRecord(*seite, art, nr);
+            if (!record)
+                continue;
+            MitElementliste(neu, art, [&](auto& liste) {
+                using T = typename std::decay_t<decltype(liste)>::value_type;
+                liste.push_back(std::get<T>(*record));
+                neu.Nummern[k] = static_cast<int32_t>(liste.size() - 1);
+            });
+            neu.Arten[k] = art;
+        }
+    }
+    Kopierpuffer() = std::move(neu);
+    album::haken().Toolbar1Knopf(8, true);
+}
+
+namespace kopieren {
+
+// The buffered record of entry k, when it names one of an element in use.
+std::optional<Elementrecord> gepuffert(const tKopierpuffer& puffer, size_t k)
+{
+    std::optional<Elementrecord> record;
+    const int32_t nr = puffer.Nummern[k];
+    MitElementliste(puffer, puffer.Arten[k], [&](const auto& liste) {
+        if (nr >= 0 && static_cast<size_t>(nr) < liste.size() && liste[static_cast<size_t>(nr)].Frei == 0)
+            record = liste[static_cast<size_t>(nr)];
+    });
+    return record;
+}
+
+}  // namespace kopieren
+
+void mnuEPaste_Click(seiten::Seitenflaeche& flaeche)
+{
+    const tKopierpuffer& puffer = Kopierpuffer();
+    album::tSeite* seite = flaeche.Seite();
+    if (!puffer.Gefuellt || !seite)
+        return;
+    for (size_t k = 1; k < puffer.Arten.size() && k < puffer.Nummern.size(); ++k) {
+        const std::string art = puffer.Arten[k];
+        const auto record = kopieren::gepuffert(puffer, k);
+        if (!record)
+            continue;
+        const int16_t nr = NeuesElement(*seite, art);
+        if (nr == 0)
+            continue;
+        SetzeRecord(*seite, nr, *record);
+        MarkiereGeaendert(flaeche);
+        LadeSteuerelement(flaeche, art, nr);
+        if (QWidget* w = Steuerelement(flaeche, art, nr))
+            w->raise();
+        flaeche.PicWorkspace_Click();
+        AktiviereElement(flaeche, art, nr);
+        auto& auswahl = flaeche.Auswahlzustand();
+        auswahl.FokusNr = nr;
+        auswahl.FokusTyp = art;
+        // The order list takes it in front; its record gets that position, not its source's.
+        Stapele(flaeche, geometrie::ElementAnordnen(flaeche.Slot(), nr, Ordnungsart(art), "neu"));
+        flaeche.SetzAnker(art, nr, 0);
+        NeuUndo(flaeche, "Eingefügt", art, nr);
+    }
+}
+
+}  // namespace bearbeiten

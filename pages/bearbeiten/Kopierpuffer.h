@@ -1,0 +1,53 @@
+#pragma once
+// The element copy buffer and the copy and paste commands of a page window. The buffer holds full,
+// independent copies of the records of the elements last copied, in memory only and shared by
+// every page window: elements copied on one page paste on any other, also after the source page
+// was closed or another album was started. Each copy replaces the whole buffer; paste only reads
+// it, so the same content pastes any number of times.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "album/Seite.h"
+
+namespace seiten {
+class Seitenflaeche;
+}
+
+namespace bearbeiten {
+
+struct tKopierpuffer {
+    bool Gefuellt = false;  // false until the first copy of the program's run
+    // Entry k (1 … n) for selection entry k of the copy: its kind word ("" when it named none of
+    // the four kinds) and the position of its record in the list of that kind (0 where the word
+    // is ""). Entry 0 is never used.
+    std::vector<std::string> Arten{1};
+    std::vector<int32_t> Nummern{1};
+    std::vector<album::tPanoramaElement> Panoramen;
+    std::vector<album::tBildElement> Bilder;
+    std::vector<album::tTextElement> Texte;
+    std::vector<album::tSuchElement> Suchmaschinen;
+};
+
+// The process-wide buffer; tests empty it with `Kopierpuffer() = {}`.
+[[nodiscard]] tKopierpuffer& Kopierpuffer();
+
+// True when a paste would make an element: the page window enables its paste entry by it when it
+// becomes active.
+[[nodiscard]] bool EinfuegenMoeglich();
+
+// Copies the records of the selected elements into the buffer (an empty selection gives a filled
+// buffer without entries) and enables the main toolbar's paste button (8). Nothing of the page
+// changes. The page window then enables its own `mnuEPaste`.
+void mnuECopy_Click(const seiten::Seitenflaeche& flaeche);
+
+// Makes a new element of every buffer entry, in buffer order: the lowest free number of its kind
+// (else a new last one), a full copy of the buffered record at the same place on the page, a new
+// control in front, an entry at the front of the element order list and an undo step "Eingefügt".
+// The page and the album are marked changed; the last pasted element ends selected alone and
+// focused. Before the first copy nothing happens. A buffered record of an element that was
+// already deleted when it was copied is left out.
+void mnuEPaste_Click(seiten::Seitenflaeche& flaeche);
+
+}  // namespace bearbeiten

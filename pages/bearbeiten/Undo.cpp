@@ -1,0 +1,196 @@
+#include "pages/bearbeiten/Undo.h"
+
+#include <QWidget>
+
+#include "album/Elementslots.h"
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "pages/Seitenflaeche.h"
+#include "pages/bearbeiten/Steuerelemente.h"
+#include "pages/bearbeiten/Undoring.h"
+#include "pages/geometrie/Anordnung.h"
+#include "platform/Text.h"
+
+namespace bearbeiten {
+
+namespace undoschritt {
+
+enum class Richtung { Zurueck, Vor };
+
+bool lebt(const album::tSeite& seite, const std::string& art, int32_t nr)
+{
+    bool ja = false;
+    MitElementliste(seite, art, [&](const auto& liste) { ja = album::ElementLebt(liste, nr); });
+    return ja;
+}
+
+void setzeFrei(album::tSeite& seite, const std::string& art, int32_t nr)
+{
+    MitElementliste(seite, art, [&](auto& liste) { liste[static_cast<size_t>(nr)].Frei = album::kWahr; });
+}
+
+// Takes an element off the page: out of the order list (which holds one entry per element in use),
+// its record free, its control gone.
+void entferne(seiten::Seitenflaeche& flaeche, album::tSeite& seite, const std::string& art, int32_t nr)
+{
+    if (!lebt(seite, art, nr))
+        return;
+    (void)geometrie::ElementAnordnen(flaeche.Slot(), nr, Ordnungsart(art), "löschen");
+    setzeFrei(seite, art, nr);
+    flaeche.EntladeElement(art, nr);
+    flaeche.PicWorkspace_Click();
+}
+
+// Puts an element back from its record: under its old number while that slot is free, else
+// under a new one, which the ring's steps of the element then name.
+void erstelle(seiten::Seitenflaeche& flaeche, album::tSeite& seite, Undoring& ring, int32_t s, Elementrecord record)
+{
+    const std::string art = ring.UndoArt[static_cast<size_t>(s)];
+    const int32_t alt = ring.UndoIndex[static_cast<size_t>(s)];
+    int32_t nr = 0;
+    MitElementliste(seite, art, [&](const auto& liste) {
+        if (alt >= 1 && static_cast<size_t>(alt) < liste.size() && liste[static_cast<size_t>(alt)].Frei != 0
+            && !Steuerelement(flaeche, art, alt))
+            nr = alt;
+    });
+    if (nr == 0) {
+        nr = NeuesElement(seite, art);
+        if (nr == 0)
+            return;
+        ring.Umnummerieren(art, alt, nr);
+    }
+    std::visit([](auto& r) { r.Frei = album::kFalsch; }, record);
+    SetzeRecord(seite, nr, record);
+    LadeSteuerelement(flaeche, art, nr);
+    if (QWidget* w = Steuerelement(flaeche, art, nr))
+        w->raise();
+    Stapele(flaeche, geometrie::ElementAnordnen(flaeche.Slot(), nr, Ordnungsart(art), "einfügen"));
+    AktiviereElement(flaeche, art, nr);
+}
+
+// The record of a change or a move back in its slot; the element keeps its place in the order.
+void stelleHer(seiten::Seitenflaeche& flaeche, album::tSeite& seite, const std::string& art, int32_t nr,
+               Elementrecord record, bool nurLage)
+{
+    const auto jetzt = HoleRecord(seite, art, nr);
+    std::visit(
+        [&](auto& r) {
+            std::visit(
+                [&](const auto& j) {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(r)>, std::decay_t<decltype(j)>>)
+                        r.ReihenfolgeNr() = j.ReihenfolgeNr();
+                },
+                *jetzt);
+            r.Frei = album::kFalsch;
+        },
+        record);
+    SetzeRecord(seite, nr, record);
+    if (!nurLage) {
+        AktiviereElement(flaeche, art, nr);
+        return;
+    }
+    // A move puts the control where the record says; the rest takes effect at the next rebuild.
+    std::visit(
+        [&](const auto& r) {
+            if (QWidget* w = Steuerelement(flaeche, art, nr))
+                w->setGeometry(r.Links, r.Oben, std::max<int>(r.Breite, 0), std::max<int>(r.Hoehe, 0));
+        },
+        record);
+}
+
+// The work of step s in one direction; a reason in `fehler` when its snapshot is unusable.
+void fuehreAus(seiten::Seitenflaeche& flaeche, album::tSeite& seite, Undoring& ring, int32_t s, Richtung richtung,
+               std::string& fehler)
+{
+    const auto i = static_cast<size_t>(s);
+    const std::string aktion = platform::KleinAscii(ring.UndoAktion[i]);
+    const std::string& art = ring.UndoArt[i];
+    const int32_t nr = ring.UndoIndex[i];
+    if (!BekannteArt(art))
+        return;
+    const bool zurueck = richtung == Richtung::Zurueck;
+    if ((zurueck && aktion == "eingefügt") || (!zurueck && aktion == "löschen")) {
+        entferne(flaeche, seite, art, nr);
+        MarkiereGeaendert(flaeche);
+        return;
+    }
+    const bool neu = (zurueck && aktion == "löschen") || (!zurueck && aktion == "eingefügt");
+    const bool aendern = aktion == "ändern";
+    const bool lage = aktion == "größenänderung";
+    if (!neu && !aendern && !lage)
+        return;
+    if (!neu && (!lebt(seite, art, nr) || !Steuerelement(flaeche, art, nr)))
+        return;
+    auto schnappschuss = LiesSchnappschuss(ring.UndoDatei[i], art, fehler);
+    if (!schnappschuss)
+        return;
+    Elementrecord& record = zurueck && !neu ? schnappschuss->Vorher : schnappschuss->Nachher;
+    if (neu)
+        erstelle(flaeche, seite, ring, s, std::move(record));
+    else
+        stelleHer(flaeche, seite, art, nr, std::move(record), lage);
+    MarkiereGeaendert(flaeche);
+}
+
+void meldeFehler(const std::string& fehler)
+{
+    if (!fehler.empty())
+        album::ZeigeMeldung("Fehler beim bearbeiten vom UNDO: \r" + fehler, 16, "Fehler");
+}
+
+}  // namespace undoschritt
+
+void MerkeVorher(seiten::Seitenflaeche& flaeche, const std::string& art, int32_t nr)
+{
+    if (const album::tSeite* seite = flaeche.Seite())
+        flaeche.Undo().MerkeVorher(*seite, art, nr);
+}
+
+void NeuUndo(seiten::Seitenflaeche& flaeche, const std::string& aktion, const std::string& art, int32_t nr)
+{
+    const album::tSeite* seite = flaeche.Seite();
+    if (!seite)
+        return;
+    const auto meldung = flaeche.Undo().NeuUndo(*seite, aktion, art, nr, album::kern().Programmpfad + "Temp/");
+    ToolUndoRedo(flaeche);
+    if (meldung)
+        album::ZeigeMeldung(*meldung, 16, "Fehler");
+}
+
+void ToolUndoRedo(const seiten::Seitenflaeche& flaeche)
+{
+    const Undoring& ring = flaeche.Undo();
+    auto& haken = album::haken();
+    haken.Toolbar1Knopf(11, ring.UndoMoeglich());
+    haken.Toolbar1Knopf(12, ring.RedoMoeglich());
+}
+
+void MachUndo(seiten::Seitenflaeche& flaeche)
+{
+    Undoring& ring = flaeche.Undo();
+    const int32_t s = ring.UndoAktuell;
+    flaeche.PicWorkspace_Click();
+    std::string fehler;
+    if (album::tSeite* seite = flaeche.Seite(); seite && s >= 1)
+        undoschritt::fuehreAus(flaeche, *seite, ring, s, undoschritt::Richtung::Zurueck, fehler);
+    ring.Zurueck();
+    ToolUndoRedo(flaeche);
+    undoschritt::meldeFehler(fehler);
+}
+
+void MachRedo(seiten::Seitenflaeche& flaeche)
+{
+    Undoring& ring = flaeche.Undo();
+    if (!ring.RedoMoeglich())
+        return;
+    flaeche.PicWorkspace_Click();
+    ring.Vor();
+    std::string fehler;
+    if (album::tSeite* seite = flaeche.Seite())
+        undoschritt::fuehreAus(flaeche, *seite, ring, ring.UndoAktuell, undoschritt::Richtung::Vor, fehler);
+    ToolUndoRedo(flaeche);
+    undoschritt::meldeFehler(fehler);
+}
+
+}  // namespace bearbeiten

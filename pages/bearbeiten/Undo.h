@@ -1,0 +1,41 @@
+#pragma once
+// Recording, undoing and redoing the element steps of a page window, over its page surface and the
+// undo ring the surface holds. The main window's toolbar calls `MachUndo` and `MachRedo` on the
+// active page window; `ToolUndoRedo` sets the toolbar's undo and redo buttons (11 and 12) from the
+// ring of the window that calls it.
+//
+// Undo and redo check a step's snapshot before they change anything: a missing or damaged file
+// leaves the page as it is and shows "Fehler beim bearbeiten vom UNDO: " with the reason; the ring
+// still moves, so the next undo reaches the step before. A step of an element that is no longer on
+// the page changes nothing. Every applied step marks the page and the album changed.
+
+#include <cstdint>
+#include <string>
+
+namespace seiten {
+class Seitenflaeche;
+}
+
+namespace bearbeiten {
+
+// Copies the element's record into the before-image of its kind; a command calls it before it
+// changes the element.
+void MerkeVorher(seiten::Seitenflaeche& flaeche, const std::string& art, int32_t nr);
+
+// Records one step ("Eingefügt", "löschen", "ändern", "Größenänderung") of element nr after the
+// change, with the snapshot in the program folder's "Temp/"; a snapshot that cannot be written is
+// reported once. Then the toolbar buttons follow the ring.
+void NeuUndo(seiten::Seitenflaeche& flaeche, const std::string& aktion, const std::string& art, int32_t nr);
+
+// Undo enabled exactly while there is a step to take back, redo while one was taken back.
+void ToolUndoRedo(const seiten::Seitenflaeche& flaeche);
+
+// Takes back the current step: an insertion is removed, a deletion re-created (under its old
+// number while that is free), a change or a move restores the record from before. The selection
+// is cleared first.
+void MachUndo(seiten::Seitenflaeche& flaeche);
+
+// Does the next taken-back step again; nothing while there is none.
+void MachRedo(seiten::Seitenflaeche& flaeche);
+
+}  // namespace bearbeiten

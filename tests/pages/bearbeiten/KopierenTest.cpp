@@ -1,0 +1,281 @@
+// Copy, cut, paste, delete and select all on a page with elements of every kind, and their undo.
+#include <gtest/gtest.h>
+
+#include "album/Kern.h"
+#include "controls/anwahl/Anwahlgruppe.h"
+#include "pages/bearbeiten/Auswahlbefehle.h"
+#include "pages/bearbeiten/Kopierpuffer.h"
+#include "pages/bearbeiten/Undo.h"
+#include "pages/bearbeiten/Undoring.h"
+#include "pages/bearbeiten/Steuerelemente.h"
+#include "Bearbeitungsfixture.h"
+
+using namespace bearbeiten;
+
+namespace {
+
+class Kopieren : public testhilfe::BearbeitungsTest {
+protected:
+    void SetUp() override
+    {
+        BearbeitungsTest::SetUp();
+        Kopierpuffer() = {};
+        fuelleSeite();
+        album::kern().AlbumDaten.Geaendert = album::kFalsch;
+    }
+    void TearDown() override
+    {
+        Kopierpuffer() = {};
+        BearbeitungsTest::TearDown();
+    }
+    void waehle(const std::vector<std::pair<std::string, int>>& elemente)
+    {
+        mFlaeche->PicWorkspace_Click();
+        for (const auto& [art, nr] : elemente)
+            mFlaeche->SetzAnker(art, nr, 1);
+    }
+    [[nodiscard]] std::vector<std::pair<std::string, int>> auswahl() const
+    {
+        std::vector<std::pair<std::string, int>> liste;
+        for (const auto& a : mFlaeche->AuswahlListe())
+            liste.emplace_back(a.Typ, a.Nr);
+        return liste;
+    }
+    [[nodiscard]] bool inReihenfolge(const std::string& art, int nr) const
+    {
+        for (const auto& e : album::kern().SeitenDaten[1].Reihenfolge)
+            if (e.Art == art && e.ElementNr == nr)
+                return true;
+        return false;
+    }
+};
+
+// The record without what a paste or a move changes by design: its order position.
+template <class T> T ohneOrdnung(T r)
+{
+    r.ReihenfolgeNr() = 0;
+    return r;
+}
+
+}  // namespace
+
+TEST_F(Kopieren, PufferHaeltDieAuswahlNachArtenGeordnet)
+{
+    waehle({{"Bild", 1}, {"Text", 1}, {"Bild", 2}});
+    mnuECopy_Click(*mFlaeche);
+    const tKopierpuffer& p = Kopierpuffer();
+    EXPECT_EQ(p.Arten, (std::vector<std::string>{"", "Bild", "Text", "Bild"}));
+    EXPECT_EQ(p.Nummern, (std::vector<int32_t>{0, 0, 0, 1}));
+    ASSERT_EQ(p.Bilder.size(), 2U);
+    EXPECT_EQ(p.Bilder[1], seite().Bilder[2]);
+    EXPECT_EQ(p.Texte.size(), 1U);
+    EXPECT_TRUE(mKnoepfe[8]);
+    EXPECT_EQ(album::kern().AlbumDaten.Geaendert, album::kFalsch);
+    EXPECT_EQ(mFlaeche->Undo().UndoAktuell, 0);
+
+    // Later changes to the element do not reach the buffer; a second copy replaces the first.
+    seite().Bilder[2].Links = 1;
+    EXPECT_NE(p.Bilder[1].Links, 1);
+    waehle({{"Panorama", 1}});
+    mnuECopy_Click(*mFlaeche);
+    EXPECT_EQ(p.Arten, (std::vector<std::string>{"", "Panorama"}));
+    EXPECT_TRUE(p.Bilder.empty());
+    EXPECT_EQ(p.Panoramen[0].Panoramabilder[3].HotX1[2], 17);
+
+    // An empty selection fills the buffer with nothing to paste.
+    mFlaeche->PicWorkspace_Click();
+    mnuECopy_Click(*mFlaeche);
+    EXPECT_EQ(p.Arten, (std::vector<std::string>{""}));
+    EXPECT_TRUE(p.Gefuellt);
+    EXPECT_FALSE(EinfuegenMoeglich());
+}
+
+TEST_F(Kopieren, EinfuegenJeArtMachtEinNeuesElementAnGleicherStelle)
+{
+    struct Fall {
+        std::string art;
+        int quelle;
+        int neu;  // the next number of the kind: no slot is free
+    };
+    const Fall faelle[] = {{"Bild", 2, 3}, {"Text", 1, 3}, {"Panorama", 1, 2}, {"Suchmaschine", 2, 3}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.art);
+        waehle({{f.art, f.quelle}});
+        mnuECopy_Click(*mFlaeche);
+        const int32_t schritte = mFlaeche->Undo().UndoAktuell;
+        album::kern().AlbumDaten.Geaendert = album::kFalsch;
+        album::kern().SeitenStatus[1].Geaendert = album::kFalsch;
+        mnuEPaste_Click(*mFlaeche);
+
+        const auto quelle = HoleRecord(seite(), f.art, f.quelle);
+        const auto neu = HoleRecord(seite(), f.art, f.neu);
+        ASSERT_TRUE(neu);
+        std::visit([&](const auto& q) {
+            using T = std::decay_t<decltype(q)>;
+            EXPECT_EQ(ohneOrdnung(std::get<T>(*neu)), ohneOrdnung(q));
+        }, *quelle);
+        QWidget* w = Steuerelement(*mFlaeche, f.art, f.neu);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->geometry(), Steuerelement(*mFlaeche, f.art, f.quelle)->geometry());
+        EXPECT_TRUE(inReihenfolge(Ordnungsart(f.art), f.neu));
+        EXPECT_EQ(seite().Reihenfolge.back().ElementNr, f.neu);
+        EXPECT_EQ(auswahl(), (std::vector<std::pair<std::string, int>>{{f.art, f.neu}}));
+        EXPECT_EQ(mFlaeche->Auswahlzustand().FokusTyp, f.art);
+        EXPECT_EQ(album::kern().AlbumDaten.Geaendert, album::kWahr);
+        EXPECT_EQ(album::kern().SeitenStatus[1].Geaendert, album::kWahr);
+        const Undoring& ring = mFlaeche->Undo();
+        ASSERT_EQ(ring.UndoAktuell, schritte + 1);
+        EXPECT_EQ(ring.UndoAktion[static_cast<size_t>(ring.UndoAktuell)], "Eingefügt");
+        EXPECT_EQ(ring.UndoIndex[static_cast<size_t>(ring.UndoAktuell)], f.neu);
+    }
+    EXPECT_EQ(seite().Panoramen[2].Panoramabilder[20].BildURL, "letztes.jpg");
+}
+
+TEST_F(Kopieren, MehrereEintraegeInPufferreihenfolgeNurDerLetzteAusgewaehlt)
+{
+    waehle({{"Bild", 1}, {"Text", 2}});
+    mnuECopy_Click(*mFlaeche);
+    mnuEPaste_Click(*mFlaeche);
+    mnuEPaste_Click(*mFlaeche);  // a second, independent set
+    EXPECT_EQ(seite().Bilder.size(), 5U);
+    EXPECT_EQ(seite().Texte.size(), 5U);
+    EXPECT_EQ(seite().Texte[4].Eingabetext, "Zwei");
+    EXPECT_EQ(auswahl(), (std::vector<std::pair<std::string, int>>{{"Text", 4}}));
+    EXPECT_EQ(mFlaeche->Undo().UndoAktuell, 4);
+}
+
+TEST_F(Kopieren, NichtsZuEinfuegenAendertNichts)
+{
+    const album::tSeite vorher = seite();
+    mnuEPaste_Click(*mFlaeche);  // nothing copied since the start
+    mFlaeche->PicWorkspace_Click();
+    mnuECopy_Click(*mFlaeche);  // an empty selection
+    mnuEPaste_Click(*mFlaeche);
+    EXPECT_EQ(seite(), vorher);
+    EXPECT_EQ(mFlaeche->Undo().UndoAktuell, 0);
+    EXPECT_EQ(album::kern().AlbumDaten.Geaendert, album::kFalsch);
+}
+
+TEST_F(Kopieren, LoeschenGibtSchritteFreieSlotsUndDieNaechsteNummerKommtWieder)
+{
+    seite().Bilder[2].EffektTag() = "Lake, 3";
+    waehle({{"Bild", 2}, {"Text", 1}});
+    mnuEDelete_Click(*mFlaeche);
+    EXPECT_NE(seite().Bilder[2].Frei, 0);
+    EXPECT_EQ(seite().Bilder[2].EffektTag(), "");
+    EXPECT_EQ(seite().Bilder[2].Links, 200);  // the rest of the record stays
+    EXPECT_NE(seite().Texte[1].Frei, 0);
+    EXPECT_EQ(mFlaeche->Image1(2), nullptr);
+    EXPECT_EQ(mFlaeche->Label1(1), nullptr);
+    EXPECT_FALSE(inReihenfolge("bild", 2));
+    EXPECT_FALSE(inReihenfolge("text", 1));
+    EXPECT_TRUE(inReihenfolge("bild", 1));
+    const Undoring& ring = mFlaeche->Undo();
+    ASSERT_EQ(ring.UndoAktuell, 2);
+    EXPECT_EQ((std::array<std::string, 2>{ring.UndoAktion[1], ring.UndoAktion[2]}),
+              (std::array<std::string, 2>{"löschen", "löschen"}));
+    EXPECT_EQ((std::array<int, 2>{ring.UndoIndex[1], ring.UndoIndex[2]}), (std::array<int, 2>{2, 1}));
+    EXPECT_EQ(album::kern().SeitenStatus[1].Geaendert, album::kWahr);
+    EXPECT_EQ(album::kern().AlbumDaten.Geaendert, album::kFalsch);
+    EXPECT_TRUE(auswahl().empty());
+    EXPECT_FALSE(mFlaeche->Griffe().Sichtbar());
+
+    // Deleting again finds nothing: no step.
+    waehle({{"Bild", 2}});
+    mnuEDelete_Click(*mFlaeche);
+    EXPECT_EQ(ring.UndoAktuell, 2);
+
+    // The next picture, pasted, takes the freed number 2 with its control.
+    waehle({{"Bild", 1}});
+    mnuECopy_Click(*mFlaeche);
+    mnuEPaste_Click(*mFlaeche);
+    EXPECT_EQ(seite().Bilder.size(), 3U);
+    EXPECT_EQ(seite().Bilder[2].Frei, 0);
+    EXPECT_EQ(seite().Bilder[2].Links, 20);
+    EXPECT_NE(mFlaeche->Image1(2), nullptr);
+}
+
+TEST_F(Kopieren, UndoBringtGeloeschtesZurueckUndRedoNimmtEsWieder)
+{
+    const album::tTextElement text = seite().Texte[2];
+    waehle({{"Text", 2}});
+    mnuEDelete_Click(*mFlaeche);
+    MachUndo(*mFlaeche);
+    EXPECT_EQ(ohneOrdnung(seite().Texte[2]), ohneOrdnung(text));
+    ASSERT_NE(mFlaeche->Label1(2), nullptr);
+    EXPECT_TRUE(inReihenfolge("text", 2));
+    MachRedo(*mFlaeche);
+    EXPECT_NE(seite().Texte[2].Frei, 0);
+    EXPECT_EQ(mFlaeche->Label1(2), nullptr);
+    EXPECT_FALSE(inReihenfolge("text", 2));
+
+    // An insertion: undo takes it away, redo brings it back under the same number.
+    waehle({{"Suchmaschine", 1}});
+    mnuECopy_Click(*mFlaeche);
+    mnuEPaste_Click(*mFlaeche);
+    ASSERT_NE(mFlaeche->SuchMaschine(3), nullptr);
+    MachUndo(*mFlaeche);
+    EXPECT_EQ(mFlaeche->SuchMaschine(3), nullptr);
+    EXPECT_NE(seite().Suchmaschinen[3].Frei, 0);
+    EXPECT_FALSE(inReihenfolge("suchmaschine", 3));
+    MachRedo(*mFlaeche);
+    EXPECT_NE(mFlaeche->SuchMaschine(3), nullptr);
+    EXPECT_EQ(seite().Suchmaschinen[3].Frei, 0);
+    EXPECT_TRUE(inReihenfolge("suchmaschine", 3));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+TEST_F(Kopieren, AusschneidenUndAufAndererSeiteEinfuegen)
+{
+    const album::tTextElement text = seite().Texte[1];
+    waehle({{"Text", 1}});
+    mnuECut_Click(*mFlaeche);
+    EXPECT_EQ(Kopierpuffer().Texte.at(0), text);
+    EXPECT_NE(seite().Texte[1].Frei, 0);
+    EXPECT_EQ(mFlaeche->Label1(1), nullptr);
+
+    // Another page: the text lands at the same place, as its first text.
+    legeSlotsAn(2);
+    seiten::Seitenflaeche andere;
+    andere.resize(816, 616);
+    andere.SetzeSlot(2);
+    andere.NeuZeichnen();
+    mFlaeche.reset();  // the source page is closed
+    mnuEPaste_Click(andere);
+    const auto& t = seite(2).Texte.at(1);
+    EXPECT_EQ(ohneOrdnung(t), ohneOrdnung(text));
+    ASSERT_NE(andere.Label1(1), nullptr);
+    EXPECT_EQ(andere.Undo().UndoAktuell, 1);
+    EXPECT_EQ(album::kern().SeitenStatus[2].Geaendert, album::kWahr);
+}
+
+TEST_F(Kopieren, AllesAuswaehlenNachArtenUndDerErsteKlickBehaeltEs)
+{
+    waehle({{"Bild", 1}});
+    mnuEDelete_Click(*mFlaeche);
+    waehle({{"Text", 2}});  // dropped, not extended
+    mnuESelectAll_Click(*mFlaeche);
+    EXPECT_EQ(auswahl(), (std::vector<std::pair<std::string, int>>{{"Bild", 2},
+                                                                   {"Text", 1},
+                                                                   {"Text", 2},
+                                                                   {"Panorama", 1},
+                                                                   {"Suchmaschine", 1},
+                                                                   {"Suchmaschine", 2}}));
+    EXPECT_EQ(mFlaeche->Auswahlzustand().FokusTyp, "Suchmaschine");
+    EXPECT_EQ(mFlaeche->Auswahlzustand().FokusNr, 2);
+    const int32_t schritte = mFlaeche->Undo().UndoAktuell;
+    mFlaeche->PicWorkspace_Click();
+    EXPECT_EQ(auswahl().size(), 6U);
+    mFlaeche->PicWorkspace_Click();
+    EXPECT_TRUE(auswahl().empty());
+    EXPECT_EQ(mFlaeche->Undo().UndoAktuell, schritte);
+
+    // Select all, then delete: every element goes, also with the first click ignored.
+    mnuESelectAll_Click(*mFlaeche);
+    mnuEDelete_Click(*mFlaeche);
+    EXPECT_TRUE(auswahl().empty());
+    EXPECT_EQ(mFlaeche->Label1(1), nullptr);
+    EXPECT_EQ(mFlaeche->SuchMaschine(2), nullptr);
+    mnuESelectAll_Click(*mFlaeche);
+    EXPECT_TRUE(auswahl().empty());
+}

@@ -1,0 +1,164 @@
+// Undo and redo on a page surface: the steps the end of a move records, changes of an element's
+// properties, the toolbar's buttons, and snapshots that are gone or damaged.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "album/Kern.h"
+#include "pages/Suchfeld.h"
+#include "pages/Textfeld.h"
+#include "pages/bearbeiten/Undo.h"
+#include "pages/bearbeiten/Undoring.h"
+#include "Bearbeitungsfixture.h"
+
+using namespace bearbeiten;
+
+namespace {
+
+constexpr int16_t kRechts = 39;  // arrow key codes of the handles
+constexpr int16_t kRunter = 40;
+
+QRect lage(const album::tSuchElement& e) { return {e.Links, e.Oben, e.Breite, e.Hoehe}; }
+
+}  // namespace
+
+class Undo : public testhilfe::BearbeitungsTest {};
+
+TEST_F(Undo, PfeiltasteZeichnetSchrittAufUndUndoRedoFuehrenHinUndHer)
+{
+    fuelleSeite();
+    mFlaeche->SetzAnker("Suchmaschine", 1, 0);
+    EXPECT_TRUE(mKnoepfe.empty());
+    mFlaeche->Fokus_KeyDown(8, kRechts, 0);
+    const QRect bewegt(401, 300, 120, 40);
+    EXPECT_EQ(lage(seite().Suchmaschinen[1]), bewegt);
+    Undoring& ring = mFlaeche->Undo();
+    ASSERT_EQ(ring.UndoAktuell, 1);
+    EXPECT_EQ(ring.UndoAktion[1], "Größenänderung");
+    EXPECT_EQ(ring.UndoArt[1], "Suchmaschine");
+    EXPECT_EQ(ring.UndoIndex[1], 1);
+    EXPECT_EQ(mKnoepfe, (std::map<int, bool>{{11, true}, {12, false}}));
+
+    seite().Suchmaschinen[1].Eingabetext = "bleibt";  // not part of the move
+    album::kern().SeitenStatus[1].Geaendert = album::kFalsch;
+    MachUndo(*mFlaeche);
+    EXPECT_EQ(lage(seite().Suchmaschinen[1]), QRect(400, 300, 120, 40));
+    EXPECT_EQ(mFlaeche->SuchMaschine(1)->geometry(), QRect(400, 300, 120, 40));
+    EXPECT_EQ(album::kern().SeitenStatus[1].Geaendert, album::kWahr);
+    EXPECT_EQ(mKnoepfe, (std::map<int, bool>{{11, false}, {12, true}}));
+    EXPECT_TRUE(mFlaeche->AuswahlListe().empty());
+
+    MachRedo(*mFlaeche);
+    EXPECT_EQ(lage(seite().Suchmaschinen[1]), bewegt);
+    EXPECT_EQ(mFlaeche->SuchMaschine(1)->geometry(), bewegt);
+    EXPECT_EQ(mKnoepfe, (std::map<int, bool>{{11, true}, {12, false}}));
+    // Redo with nothing taken back does nothing.
+    MachRedo(*mFlaeche);
+    EXPECT_EQ(ring.UndoAktuell, 1);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+TEST_F(Undo, ZugMehrererElementeGibtEinenSchrittJeElement)
+{
+    fuelleSeite();
+    mFlaeche->SetzAnker("Suchmaschine", 1, 0);
+    mFlaeche->SetzAnker("Suchmaschine", 2, 1);
+    mFlaeche->Fokus_KeyDown(8, kRunter, 0);
+    Undoring& ring = mFlaeche->Undo();
+    ASSERT_EQ(ring.UndoAktuell, 2);
+    EXPECT_EQ(ring.UndoIndex[1], 1);
+    EXPECT_EQ(ring.UndoIndex[2], 2);
+    MachUndo(*mFlaeche);
+    MachUndo(*mFlaeche);
+    EXPECT_EQ(lage(seite().Suchmaschinen[1]), QRect(400, 300, 120, 40));
+    EXPECT_EQ(lage(seite().Suchmaschinen[2]), QRect(400, 400, 100, 30));
+    // Nothing left: the selection is cleared and nothing else happens.
+    MachUndo(*mFlaeche);
+    EXPECT_EQ(ring.UndoAktuell, 0);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+TEST_F(Undo, AendernStelltDenVorigenRecordHerUndZeigtIhn)
+{
+    fuelleSeite();
+    MerkeVorher(*mFlaeche, "Text", 2);
+    seite().Texte[2].Eingabetext = "Drei";
+    seite().Texte[2].Anzeigetext() = "Drei";
+    seite().Texte[2].Schrift.Groesse = 20;
+    NeuUndo(*mFlaeche, "ändern", "Text", 2);
+    MachUndo(*mFlaeche);
+    EXPECT_EQ(seite().Texte[2].Eingabetext, "Zwei");
+    EXPECT_EQ(seite().Texte[2].Schrift.Groesse, 12);
+    EXPECT_EQ(mFlaeche->Label1(2)->Caption(), QStringLiteral("Zwei"));
+    MachRedo(*mFlaeche);
+    EXPECT_EQ(seite().Texte[2].Eingabetext, "Drei");
+    EXPECT_EQ(mFlaeche->Label1(2)->Caption(), QStringLiteral("Drei"));
+}
+
+TEST_F(Undo, FehlenderOderBeschaedigterSchnappschussLaesstDieSeiteUnveraendert)
+{
+    struct Fall {
+        const char* name;
+        void (*verderbe)(const std::string& datei);
+    };
+    const Fall faelle[] = {
+        {"fehlt", [](const std::string& d) { std::filesystem::remove(d); }},
+        {"gekuerzt",
+         [](const std::string& d) {
+             auto b = testhilfe::LiesBytes(d);
+             b.resize(b.size() - 3);
+             testhilfe::SchreibeBytes(d, b);
+         }},
+        {"gekippt",
+         [](const std::string& d) {
+             auto b = testhilfe::LiesBytes(d);
+             b[4] ^= 0x01;
+             testhilfe::SchreibeBytes(d, b);
+         }},
+    };
+    fuelleSeite();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        mMeldungen->gezeigt.clear();
+        mFlaeche->SetzAnker("Suchmaschine", 1, 0);
+        mFlaeche->Fokus_KeyDown(8, kRechts, 0);
+        Undoring& ring = mFlaeche->Undo();
+        const int32_t s = ring.UndoAktuell;
+        f.verderbe(ring.UndoDatei[static_cast<size_t>(s)]);
+        const album::tSeite vorher = seite();
+        const QRect steuer = mFlaeche->SuchMaschine(1)->geometry();
+        MachUndo(*mFlaeche);
+        EXPECT_EQ(seite(), vorher);
+        EXPECT_EQ(mFlaeche->SuchMaschine(1)->geometry(), steuer);
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1U);
+        EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("Fehler beim bearbeiten vom UNDO: \r", 0), 0U);
+        EXPECT_EQ(mMeldungen->gezeigt[0].stil, 16);
+        EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Fehler");
+        // The ring moves past the step, and the buttons say so.
+        EXPECT_EQ(ring.UndoAktuell, s - 1);
+        EXPECT_EQ(mKnoepfe[12], true);
+        // Its redo fails the same way, again without changing the page.
+        MachRedo(*mFlaeche);
+        EXPECT_EQ(seite(), vorher);
+        EXPECT_EQ(mMeldungen->gezeigt.size(), 2U);
+        EXPECT_EQ(ring.UndoAktuell, s);
+    }
+}
+
+TEST_F(Undo, NachHundertSchrittenReichtUndoNurBisZumUmlauf)
+{
+    fuelleSeite();
+    mFlaeche->SetzAnker("Suchmaschine", 1, 0);
+    for (int i = 0; i < 100; ++i)
+        mFlaeche->Fokus_KeyDown(8, kRechts, 0);
+    EXPECT_EQ(seite().Suchmaschinen[1].Links, 500);
+    Undoring& ring = mFlaeche->Undo();
+    EXPECT_EQ(ring.UndoAktuell, 1);
+    MachUndo(*mFlaeche);
+    EXPECT_EQ(seite().Suchmaschinen[1].Links, 499);
+    EXPECT_EQ(mKnoepfe, (std::map<int, bool>{{11, false}, {12, true}}));
+    MachUndo(*mFlaeche);  // nothing more: the steps of the first pass are out of reach
+    EXPECT_EQ(seite().Suchmaschinen[1].Links, 499);
+    MachRedo(*mFlaeche);
+    EXPECT_EQ(seite().Suchmaschinen[1].Links, 500);
+}

@@ -1,0 +1,162 @@
+// The undo ring without a page surface: the counters through wrap-around, undo and redo, the
+// snapshot files' contents and names, and snapshots that are missing or damaged.
+#include <filesystem>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "album/Seite.h"
+#include "pages/bearbeiten/Undoring.h"
+#include "support/TestUmgebung.h"
+
+using bearbeiten::Undoring;
+
+namespace {
+
+album::tSeite seiteMitText()
+{
+    album::tSeite seite;
+    album::tTextElement t;
+    t.Eingabetext = "Hallo";
+    t.Links = 10;
+    seite.Texte.push_back(t);
+    return seite;
+}
+
+struct Ringfall {
+    const char* name;
+    int schritte;
+    int undos;
+    int redos;
+    int neue;  // steps recorded after the undos and redos
+    int aktuell;
+    int neuester;
+    bool undo;
+    bool redo;
+};
+
+class Ringzaehler : public testhilfe::AlbumTest, public ::testing::WithParamInterface<Ringfall> {};
+
+}  // namespace
+
+TEST_P(Ringzaehler, FolgtDenSchritten)
+{
+    const Ringfall& f = GetParam();
+    const album::tSeite seite = seiteMitText();
+    Undoring ring;
+    const auto schritt = [&] { EXPECT_FALSE(ring.NeuUndo(seite, "ändern", "Text", 1, pfad("Temp/"))); };
+    for (int i = 0; i < f.schritte; ++i)
+        schritt();
+    for (int i = 0; i < f.undos; ++i)
+        ring.Zurueck();
+    for (int i = 0; i < f.redos; ++i)
+        ring.Vor();
+    for (int i = 0; i < f.neue; ++i)
+        schritt();
+    EXPECT_EQ(ring.UndoAktuell, f.aktuell);
+    EXPECT_EQ(ring.UndoNeuester, f.neuester);
+    EXPECT_EQ(ring.UndoMoeglich(), f.undo);
+    EXPECT_EQ(ring.RedoMoeglich(), f.redo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ring, Ringzaehler,
+    ::testing::Values(Ringfall{"Leer", 0, 0, 0, 0, 0, 0, false, false},
+                      Ringfall{"ErsterSchritt", 1, 0, 0, 0, 1, 1, true, false},
+                      Ringfall{"VollUndAllesZurueck", 99, 99, 0, 0, 0, 99, false, true},
+                      Ringfall{"VollZurueckUndWiederVor", 99, 99, 99, 0, 99, 99, true, false},
+                      Ringfall{"UndoUnterNullBleibtNull", 2, 5, 0, 0, 0, 2, false, true},
+                      Ringfall{"HundertsterSchrittFaengtBeiEinsAn", 100, 0, 0, 0, 1, 1, true, false},
+                      Ringfall{"NachDemUmlaufNurEinUndo", 100, 1, 0, 0, 0, 1, false, true},
+                      Ringfall{"NachDemUmlaufWiederVor", 100, 1, 1, 0, 1, 1, true, false},
+                      Ringfall{"NeuerSchrittBeendetRedo", 5, 3, 0, 1, 3, 3, true, false},
+                      Ringfall{"ZweihundertSchritte", 200, 0, 0, 0, 2, 2, true, false}),
+    [](const ::testing::TestParamInfo<Ringfall>& info) { return std::string(info.param.name); });
+
+class Schnappschuesse : public testhilfe::AlbumTest {};
+
+TEST_F(Schnappschuesse, HaltenDenRecordUndDasVorherBild)
+{
+    album::tSeite seite = seiteMitText();
+    Undoring ring;
+    ASSERT_TRUE(ring.MerkeVorher(seite, "Text", 1));
+    seite.Texte[1].Eingabetext = "Welt";
+    seite.Texte[1].Links = 99;
+    ASSERT_FALSE(ring.NeuUndo(seite, "ändern", "Text", 1, pfad("Temp/")));
+    std::string fehler;
+    const auto s = bearbeiten::LiesSchnappschuss(ring.UndoDatei[1], "Text", fehler);
+    ASSERT_TRUE(s) << fehler;
+    EXPECT_EQ(std::get<album::tTextElement>(s->Nachher), seite.Texte[1]);
+    EXPECT_EQ(std::get<album::tTextElement>(s->Vorher).Eingabetext, "Hallo");
+    EXPECT_EQ(std::get<album::tTextElement>(s->Vorher), ring.VorherText);
+    // The file is read for the kind it was written for only.
+    EXPECT_FALSE(bearbeiten::LiesSchnappschuss(ring.UndoDatei[1], "Bild", fehler));
+}
+
+TEST_F(Schnappschuesse, NamenBleibenVerschiedenUeberRingeUndUmlauf)
+{
+    const album::tSeite seite = seiteMitText();
+    Undoring a, b;
+    std::set<std::string> namen;
+    for (int i = 0; i < 120; ++i) {
+        EXPECT_FALSE(a.NeuUndo(seite, "ändern", "Text", 1, pfad("Temp/")));
+        EXPECT_FALSE(b.NeuUndo(seite, "ändern", "Text", 1, pfad("Temp/")));
+        // The same slot in two windows at the same moment gets two files.
+        EXPECT_NE(a.UndoDatei[static_cast<size_t>(a.UndoAktuell)], b.UndoDatei[static_cast<size_t>(b.UndoAktuell)]);
+        namen.insert(a.UndoDatei[static_cast<size_t>(a.UndoAktuell)]);
+        namen.insert(b.UndoDatei[static_cast<size_t>(b.UndoAktuell)]);
+    }
+    EXPECT_EQ(namen.size(), 240U);
+    for (const auto& n : namen) {
+        const std::string datei = std::filesystem::path(n).filename().string();
+        EXPECT_EQ(datei.rfind("bris", 0), 0U) << datei;
+        EXPECT_TRUE(datei.ends_with(".tmp")) << datei;
+    }
+}
+
+TEST_F(Schnappschuesse, BeschaedigteOderFehlendeDateiWirdErkannt)
+{
+    const album::tSeite seite = seiteMitText();
+    struct Fall {
+        const char* name;
+        void (*verderbe)(const std::string& datei);
+    };
+    const Fall faelle[] = {
+        {"fehlt", [](const std::string& d) { std::filesystem::remove(d); }},
+        {"leer", [](const std::string& d) { testhilfe::SchreibeBytes(d, {}); }},
+        {"gekuerzt",
+         [](const std::string& d) {
+             auto b = testhilfe::LiesBytes(d);
+             b.resize(b.size() / 2);
+             testhilfe::SchreibeBytes(d, b);
+         }},
+        {"ein Byte gekippt",
+         [](const std::string& d) {
+             auto b = testhilfe::LiesBytes(d);
+             b[b.size() / 3] ^= 0x40;
+             testhilfe::SchreibeBytes(d, b);
+         }},
+        {"fremde Datei", [](const std::string& d) { testhilfe::SchreibeBytes(d, {'G', 'I', 'F', '8', '9', 'a'}); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Undoring ring;
+        ASSERT_FALSE(ring.NeuUndo(seite, "ändern", "Text", 1, pfad("Temp/")));
+        f.verderbe(ring.UndoDatei[1]);
+        std::string fehler;
+        EXPECT_FALSE(bearbeiten::LiesSchnappschuss(ring.UndoDatei[1], "Text", fehler));
+        EXPECT_FALSE(fehler.empty());
+    }
+}
+
+TEST_F(Schnappschuesse, UnbeschreibbarerOrdnerGibtEineMeldungUndDerSchrittBleibt)
+{
+    const album::tSeite seite = seiteMitText();
+    testhilfe::SchreibeBytes(pfad("Temp"), {'x'});  // a file where the folder should be
+    Undoring ring;
+    const auto meldung = ring.NeuUndo(seite, "ändern", "Text", 1, pfad("Temp/"));
+    ASSERT_TRUE(meldung);
+    EXPECT_EQ(meldung->rfind("Fehler beim speichern der Datei: " + ring.UndoDatei[1] + "\r", 0), 0U) << *meldung;
+    EXPECT_EQ(ring.UndoAktuell, 1);
+    EXPECT_EQ(ring.UndoAktion[1], "ändern");
+}
