@@ -10,6 +10,7 @@
 #include "album/Albumdatei.h"
 #include "album/Dateischreiber.h"
 #include "album/Kern.h"
+#include "options/vorlagen/Vorlagenbefehle.h"
 #include "options/vorlagen/Vorlagenexport.h"
 #include "options/vorlagen/Vorlagenimport.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
@@ -153,6 +154,29 @@ TEST_F(VorlagenexportTest, CraftedArchivesImportNothing)
     std::ofstream(pfad("kein.brv")) << "kein zip";
     EXPECT_FALSE(vorlagen::ImportiereVorlage(pfad("kein.brv")).ok);
     EXPECT_EQ(album::kern().AlbumDaten, album);
+}
+
+// The commands: the template chosen by its preview, the archive's name proposed from it; the
+// import reports a refusal in the user's language.
+TEST_F(VorlagenexportTest, CommandsAskForTheirFiles)
+{
+    mDialoge->bildauswahlen = {KatalogOrdner() + "Sommer.jpg"};
+    mDialoge->dateien = {pfad("Sommer.brv")};
+    ASSERT_TRUE(vorlagen::VorlageExportieren());
+    ASSERT_EQ(mDialoge->dateiAnfragen.size(), 1u);
+    EXPECT_EQ(mDialoge->dateiAnfragen[0].name, "Sommer.brv");
+    EXPECT_EQ(album::kern().ProgrammOptionen.ExplorerModus, "normal");
+
+    // Cancelled choices end quietly.
+    EXPECT_FALSE(vorlagen::VorlageExportieren());
+    EXPECT_FALSE(vorlagen::VorlageImportieren());
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+
+    album::kern().ProgrammOptionen.Sprache = "englisch";
+    mDialoge->dateien = {pfad("Sommer.brv")};
+    EXPECT_FALSE(vorlagen::VorlageImportieren());  // the template is in the catalogue already
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("The template could not be imported: ", 0), 0u);
 }
 
 }  // namespace
