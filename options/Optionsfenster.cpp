@@ -16,6 +16,10 @@
 #include <QVBoxLayout>
 
 #include "options/Optionsbaum.h"
+#include "options/vorlagen/Standardvorlage.h"
+#include "options/vorlagen/Vorlagenbefehle.h"
+#include "options/vorlagen/Vorlageladen.h"
+#include "options/vorlagen/Vorlagespeichern.h"
 
 namespace options {
 
@@ -73,7 +77,7 @@ const std::map<std::string, Zeilen>& Panelinhalte()
           {"Label87", "txtGridHoehe", "Label85"}}},
         {"picSprache", {{"optLaguageGerman", "lblDeutsch"}, {"optLanguageEnglish", "lblEnglisch"}}},
         {"picVorlagen", {{"Label9"}, {"cmdNeueVorlage"}, {"Label28"}, {"cmdNeuerStandard"}, {"Label42"},
-                         {"cmdVorlageLaden"}}},
+                         {"cmdVorlageLaden"}, {"Label45"}, {"cmdVorlageImport", "cmdVorlageExport"}}},
         {"picStart", {{"chkStartFensterNichtMehr"}, {"chkMemoryBeimStart"}, {"Label44"}, {"cmdSpeicherOptimieren"}}},
     };
     return inhalte;
@@ -88,6 +92,19 @@ int ElementVon(const std::string& name)
 }
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The template panel's buttons and their handlers.
+const std::map<std::string, void (Optionsfenster::*)()>& Vorlagenbefehle()
+{
+    static const std::map<std::string, void (Optionsfenster::*)()> befehle{
+        {"cmdNeuerStandard", &Optionsfenster::cmdNeuerStandard_Click},
+        {"cmdNeueVorlage", &Optionsfenster::cmdNeueVorlage_Click},
+        {"cmdVorlageLaden", &Optionsfenster::cmdVorlageLaden_Click},
+        {"cmdVorlageExport", &Optionsfenster::cmdVorlageExport_Click},
+        {"cmdVorlageImport", &Optionsfenster::cmdVorlageImport_Click},
+    };
+    return befehle;
+}
 
 QColor AlsQColor(int32_t farbe) { return QColor(farbe & 0xFF, (farbe >> 8) & 0xFF, (farbe >> 16) & 0xFF); }
 
@@ -226,11 +243,9 @@ QWidget* Optionsfenster::BaueSteuerung(const std::string& name)
             auto* knopf = new QPushButton;
             connect(knopf, &QPushButton::clicked, this, [this] { cmdSpeicherOptimieren_Click(); });
             w = knopf;
-        } else if (name.starts_with("cmd")) {
-            // The template commands belong to the template catalogue, which this window does not
-            // offer yet: the buttons stay visible and disabled.
+        } else if (const auto befehl = Vorlagenbefehle().find(name); befehl != Vorlagenbefehle().end()) {
             auto* knopf = new QPushButton;
-            knopf->setEnabled(false);
+            connect(knopf, &QPushButton::clicked, this, [this, handler = befehl->second] { (this->*handler)(); });
             w = knopf;
         } else {
             auto* text = new QLabel;
@@ -342,5 +357,32 @@ void Optionsfenster::cmdSpeicherOptimieren_Click()
     if (speicherOptimieren)
         speicherOptimieren();
 }
+
+void Optionsfenster::cmdNeuerStandard_Click()
+{
+    cmdOK_Click();
+    vorlagen::SpeichereNeuenStandard();
+}
+
+void Optionsfenster::cmdNeueVorlage_Click()
+{
+    // The handler outlives the window, which may delete itself when it closes.
+    auto fortschritt = zeigeFortschritt;
+    close();
+    vorlagen::SpeichereVorlage(fortschritt);
+}
+
+void Optionsfenster::cmdVorlageLaden_Click()
+{
+    auto aus = spielmodusAus;
+    close();
+    if (aus)
+        aus();
+    vorlagen::LadeAlbumvorlage("");
+}
+
+void Optionsfenster::cmdVorlageExport_Click() { vorlagen::VorlageExportieren(); }
+
+void Optionsfenster::cmdVorlageImport_Click() { vorlagen::VorlageImportieren(); }
 
 }  // namespace options

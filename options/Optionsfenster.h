@@ -34,11 +34,24 @@ public:
     std::function<void(const Uebernahmefolgen&)> nachUebernahme;
     // The memory optimisation of the start panel; its button stays disabled while none is given.
     std::function<void()> speicherOptimieren;
+    // The main window's status text and progress bar (value, maximum; -1 leaves it) for the
+    // template save.
+    std::function<void(const std::string& text, int wert, int maximum)> zeigeFortschritt;
+    // Switches play mode off when it is on, before a template is loaded.
+    std::function<void()> spielmodusAus;
 
     void cmdOK_Click();
     void cmdTotalOK_Click();
     void cmdAbbrechen_Click();
     void cmdSpeicherOptimieren_Click();
+    // The template panel: the standard template applies the dialog first and leaves it open; a new
+    // template and a load close the dialog first, so its unapplied changes are not part of them;
+    // export and import leave it open.
+    void cmdNeuerStandard_Click();
+    void cmdNeueVorlage_Click();
+    void cmdVorlageLaden_Click();
+    void cmdVorlageExport_Click();
+    void cmdVorlageImport_Click();
 
 protected:
     // Escape closes nothing: only the buttons and the close box end the dialog.

@@ -84,6 +84,15 @@ void ZeigeOptionsfenster(const std::string& panel, bool modal)
             if (frmMDI* h = frmMDI::Instanz())
                 h->lblRAM_Click();
         };
+        offen->zeigeFortschritt = [](const std::string& text, int wert, int maximum) {
+            if (frmMDI* h = frmMDI::Instanz())
+                h->ZeigeFortschritt(QString::fromStdString(text), wert, maximum);
+        };
+        offen->spielmodusAus = [] {
+            frmMDI* h = frmMDI::Instanz();
+            if (h && h->Knopf(shell::kKnopfStop) && h->Knopf(shell::kKnopfStop)->isEnabled())
+                h->Toolbar1_ButtonClick(shell::kKnopfStop);
+        };
     }
     if (!panel.empty()) {
         offen->modell().ZeigeNurPanel(panel);

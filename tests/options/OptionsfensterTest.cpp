@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "album/Albumdatei.h"
+#include "album/Dialoge.h"
 #include "album/Kern.h"
 #include "options/Optionsfenster.h"
+#include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
 
 namespace {
@@ -81,6 +84,40 @@ TEST_F(OptionsfensterTest, TypedNumbersAreCorrectedInTheBox)
     feld->insert("12ab");
     EXPECT_EQ(feld->text(), "12");
     EXPECT_EQ(f.modell().Text("txtGridBreite"), "12");
+}
+
+// The standard template takes the dialog's unapplied changes; a new template does not, and the
+// dialog is closed before the name is asked.
+TEST_F(OptionsfensterTest, TemplateButtonsApplyOrCloseFirst)
+{
+    auto dialoge = std::make_shared<testhilfe::SkriptDialoge>();
+    album::SetzeDialogdienst(dialoge);
+    options::Optionsfenster f({"Arial"});
+    f.Timer1_Timer();
+    f.modell().ZeigeNurPanel("picVorlagen");
+    f.Aktualisiere();
+    f.show();
+    f.modell().Change("txtHTMLjpegQualitaet", "55");
+    finde<QPushButton>(f, "cmdNeuerStandard")->click();
+    EXPECT_TRUE(f.isVisible());
+    auto standard = album::LeseAlbumDatei(album::kern().Programmpfad + "album.vor");
+    ASSERT_TRUE(standard);
+    EXPECT_EQ(standard.wert->HTMLJpegQualitaet, 55);
+
+    std::vector<std::string> fortschritt;
+    f.zeigeFortschritt = [&](const std::string& text, int, int) { fortschritt.push_back(text); };
+    f.modell().Change("txtHTMLjpegQualitaet", "66");
+    dialoge->eingaben = {"Neu"};
+    finde<QPushButton>(f, "cmdNeueVorlage")->click();
+    EXPECT_FALSE(f.isVisible());
+    auto neu = album::LeseAlbumDatei(album::kern().Programmpfad + "Vorlagen/Neu.vor");
+    ASSERT_TRUE(neu);
+    EXPECT_EQ(neu.wert->HTMLJpegQualitaet, 55);
+    ASSERT_FALSE(fortschritt.empty());
+    EXPECT_EQ(fortschritt.back(), "Fertig ...");
+    for (const char* knopf : {"cmdVorlageLaden", "cmdVorlageImport", "cmdVorlageExport"})
+        EXPECT_TRUE(finde<QPushButton>(f, knopf)->isEnabled()) << knopf;
+    album::SetzeDialogdienst(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+#include "options/vorlagen/Vorlagenbefehle.h"
+
+#include "album/Dialoge.h"
+#include "album/Existenz.h"
+#include "album/Meldung.h"
+#include "album/Textteile.h"
+#include "options/vorlagen/Vorlagenexport.h"
+#include "options/vorlagen/Vorlagenimport.h"
+#include "options/vorlagen/Vorlagenkatalog.h"
+
+namespace vorlagen {
+
+bool VorlageExportieren()
+{
+    const std::string gewaehlt = WaehleKatalogvorlage();
+    if (gewaehlt.empty() || !album::Existiert(gewaehlt))
+        return false;
+    const auto teile = album::TeilePfad(gewaehlt);
+    const std::string name = album::OhneEndung(teile.datei);
+    const std::string ziel = album::DialogSpeichernUnter(name + ".brv", 14);
+    if (ziel.empty())
+        return false;
+    const auto ergebnis = ExportiereVorlage(teile.ordner + name + ".vor", ziel);
+    // Write failures were reported by the writer.
+    if (ergebnis.art == Exportergebnis::Art::Lesefehler)
+        album::ZeigeMeldung(ergebnis.meldung, 0, "");
+    return ergebnis.art == Exportergebnis::Art::Ok;
+}
+
+bool VorlageImportieren()
+{
+    album::DateiAnfrage anfrage;
+    anfrage.art = album::DateiAnfrage::Art::Oeffnen;
+    anfrage.filter = album::LeseFilter(album::kFilterVorlagenexport);
+    const std::string archiv = album::dialogdienst().Datei(anfrage);
+    if (archiv.empty())
+        return false;
+    const auto ergebnis = ImportiereVorlage(archiv);
+    if (!ergebnis.ok)
+        album::ZeigeMeldung(ergebnis.meldung, 48, album::Text("Achtung", "Attention"));
+    return ergebnis.ok;
+}
+
+}  // namespace vorlagen

@@ -1,0 +1,217 @@
+#include "options/vorlagen/Vorlagenexport.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <system_error>
+
+#include "album/Albumdatei.h"
+#include "album/Dateischreiber.h"
+#include "album/Kern.h"
+#include "album/Textteile.h"
+#include "export/ZipArchiv.h"
+#include "options/vorlagen/Vorlagenkatalog.h"
+#include "platform/Dateien.h"
+#include "platform/Pfade.h"
+
+namespace vorlagen {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A private folder under the system's temporary folder, removed with its contents at the end.
+class Bereitstellung {
+public:
+    Bereitstellung()
+    {
+        std::error_code fehler;
+        std::string muster = (fs::temp_directory_path(fehler) / "brisora-vorlage-XXXXXX").string();
+        if (!fehler && ::mkdtemp(muster.data()))
+            mOrdner = muster + "/";
+    }
+    ~Bereitstellung()
+    {
+        std::error_code fehler;
+        if (!mOrdner.empty())
+            fs::remove_all(mOrdner, fehler);
+    }
+    Bereitstellung(const Bereitstellung&) = delete;
+    Bereitstellung& operator=(const Bereitstellung&) = delete;
+    [[nodiscard]] const std::string& Ordner() const { return mOrdner; }
+
+private:
+    std::string mOrdner;
+};
+
+// "Name.jpg", then "Name-2.jpg", "Name-3.jpg", … until the name is free.
+std::string FreierName(const std::string& datei, std::set<std::string>& vergeben)
+{
+    std::string name = datei;
+    const std::string stamm = album::OhneEndung(datei);
+    const std::string endung = datei.substr(stamm.size());
+    for (int n = 2; vergeben.count(name); ++n)
+        name = stamm + "-" + std::to_string(n) + endung;
+    vergeben.insert(name);
+    return name;
+}
+
+void SammleSeite(const album::tSeite& seite, int gruppe, std::vector<std::string>& bilder)
+{
+    auto neu = [&](const std::string& pfad) {
+        if (!pfad.empty())
+            bilder.push_back(pfad);
+    };
+    switch (gruppe) {
+    case 0:
+        for (size_t i = 1; i < seite.Bilder.size(); ++i)
+            if (seite.Bilder[i].Frei == 0)
+                neu(seite.Bilder[i].Bilddatei);
+        break;
+    case 1:
+        for (size_t i = 1; i < seite.Panoramen.size(); ++i) {
+            const auto& p = seite.Panoramen[i];
+            if (p.Frei != 0)
+                continue;
+            // Pictures 1 to the count; the count is bounded by the record's pictures.
+            for (int b = 1; b <= p.MaxBild + 1 && b <= album::kPanoramaBilder; ++b)
+                neu(p.Panoramabilder[static_cast<size_t>(b - 1)].BildURL);
+        }
+        break;
+    case 2:
+        neu(seite.Navigation.BildZurueck);
+        neu(seite.Navigation.BildInhalt);
+        neu(seite.Navigation.BildVor);
+        break;
+    default:
+        neu(seite.Hintergrundbild);
+    }
+}
+
+// Every picture path of a template, each by reference, so the export can rename them.
+template <class Seite, class F>
+void JedesBild(Seite& seite, F&& f)
+{
+    for (size_t i = 1; i < seite.Bilder.size(); ++i)
+        if (seite.Bilder[i].Frei == 0)
+            f(seite.Bilder[i].Bilddatei);
+    for (size_t i = 1; i < seite.Panoramen.size(); ++i)
+        if (seite.Panoramen[i].Frei == 0)
+            for (auto& b : seite.Panoramen[i].Panoramabilder)
+                f(b.BildURL);
+    f(seite.Navigation.BildZurueck);
+    f(seite.Navigation.BildInhalt);
+    f(seite.Navigation.BildVor);
+    f(seite.Hintergrundbild);
+}
+
+}  // namespace
+
+std::vector<std::string> Vorlagenbilder(const album::tAlbum& vorlage)
+{
+    std::vector<std::string> bilder;
+    for (int gruppe = 0; gruppe < 4; ++gruppe) {
+        SammleSeite(vorlage.Seitenvorlage, gruppe, bilder);
+        SammleSeite(vorlage.Umschlagvorlage, gruppe, bilder);
+    }
+    return bilder;
+}
+
+std::string Bilddatei(const std::string& gespeichert)
+{
+    if (gespeichert.empty() || platform::IstAbsoluterPfad(gespeichert))
+        return gespeichert;
+    return album::kern().Programmpfad + gespeichert;
+}
+
+Exportergebnis ExportiereVorlage(const std::string& vorlage, const std::string& archiv)
+{
+    Exportergebnis ergebnis;
+    auto gelesen = album::LeseAlbumDatei(vorlage);
+    if (!gelesen) {
+        ergebnis.art = Exportergebnis::Art::Lesefehler;
+        const std::string grund = gelesen.fehler.beschreibung.empty()
+                                      ? album::LesefehlerText(gelesen.fehler, vorlage, album::Dateiart::Vorlage)
+                                      : gelesen.fehler.beschreibung;
+        ergebnis.meldung = LadefehlerText(vorlage, grund, Anlass::Export);
+        return ergebnis;
+    }
+    album::tAlbum kopie = std::move(*gelesen.wert);
+
+    Bereitstellung bereit;
+    if (bereit.Ordner().empty()) {
+        ergebnis.art = Exportergebnis::Art::Schreibfehler;
+        ergebnis.meldung = album::Text("Kein temporärer Ordner für den Export: ", "No temporary folder for the export: ") +
+                           archiv;
+        album::MeldeSchreibfehler(archiv, ergebnis.meldung);
+        return ergebnis;
+    }
+
+    // Each source file once, under a name of its own.
+    std::map<std::string, std::string> bereitgestellt;  // source file -> entry name, "" when missing
+    std::set<std::string> vergeben;
+    std::vector<std::string> liste;
+    const std::string name = album::OhneEndung(album::TeilePfad(vorlage).datei);
+    vergeben.insert(name + ".vor");
+    vergeben.insert(name + ".jpg");
+    for (const std::string& gespeichert : Vorlagenbilder(kopie)) {
+        const std::string quelle = Bilddatei(gespeichert);
+        std::error_code fehler;
+        const std::string schluessel = fs::weakly_canonical(quelle, fehler).string();
+        if (bereitgestellt.count(fehler ? quelle : schluessel))
+            continue;
+        std::string& eintrag = bereitgestellt[fehler ? quelle : schluessel];
+        if (!fs::is_regular_file(quelle, fehler)) {
+            ergebnis.fehlend.push_back(gespeichert);
+            continue;
+        }
+        eintrag = FreierName(album::TeilePfad(quelle).datei, vergeben);
+        if (platform::KopiereAtomar(quelle, bereit.Ordner() + eintrag)) {
+            ergebnis.fehlend.push_back(gespeichert);
+            eintrag.clear();
+            continue;
+        }
+        liste.push_back(bereit.Ordner() + eintrag);
+    }
+
+    // The template names its pictures by their entries; a picture that is not in the archive keeps
+    // its stored path, as a template with a missing picture does.
+    auto umbenennen = [&](std::string& pfad) {
+        if (pfad.empty())
+            return;
+        std::error_code fehler;
+        const std::string quelle = Bilddatei(pfad);
+        const std::string schluessel = fs::weakly_canonical(quelle, fehler).string();
+        const auto it = bereitgestellt.find(fehler ? quelle : schluessel);
+        if (it != bereitgestellt.end() && !it->second.empty())
+            pfad = it->second;
+    };
+    JedesBild(kopie.Seitenvorlage, umbenennen);
+    JedesBild(kopie.Umschlagvorlage, umbenennen);
+    const std::string vorlagenEintrag = bereit.Ordner() + name + ".vor";
+    if (auto fehler = platform::SchreibeAtomar(vorlagenEintrag,
+                                               album::AlbumAlsBytes(kopie, album::KopfFuer(album::Dateiart::Vorlage)))) {
+        ergebnis.art = Exportergebnis::Art::Schreibfehler;
+        ergebnis.meldung = fehler->beschreibung;
+        album::MeldeSchreibfehler(vorlagenEintrag, *fehler);
+        return ergebnis;
+    }
+    liste.push_back(vorlagenEintrag);
+    const std::string vorschau = album::TeilePfad(vorlage).ordner + name + ".jpg";
+    std::error_code fehler;
+    if (fs::is_regular_file(vorschau, fehler) && !platform::KopiereAtomar(vorschau, bereit.Ordner() + name + ".jpg"))
+        liste.push_back(bereit.Ordner() + name + ".jpg");
+
+    auto zip = webexport::ErstelleZipArchiv(liste, archiv, bereit.Ordner(), album::kern().AlbumDaten.MailIgnorEndungen);
+    if (zip.art != webexport::ZipErgebnis::Art::Ok) {
+        ergebnis.art = Exportergebnis::Art::Schreibfehler;
+        ergebnis.meldung = zip.beschreibung;
+        return ergebnis;
+    }
+    ergebnis.eintraege = std::move(zip.eintraege);
+    return ergebnis;
+}
+
+}  // namespace vorlagen

@@ -1,0 +1,260 @@
+#include "options/vorlagen/Vorlagenimport.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <system_error>
+
+#include <zip.h>
+
+#include "album/Albumdatei.h"
+#include "album/Dateischreiber.h"
+#include "album/Kern.h"
+#include "album/Textteile.h"
+#include "options/vorlagen/Vorlagenkatalog.h"
+#include "platform/Dateien.h"
+#include "platform/Pfade.h"
+
+namespace vorlagen {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr zip_int64_t kHoechstzahl = 1024;
+constexpr zip_uint64_t kGroessterEintrag = zip_uint64_t{64} << 20;
+constexpr zip_uint64_t kGroessteSumme = zip_uint64_t{256} << 20;
+
+struct ZipZu {
+    void operator()(zip_t* a) const { zip_discard(a); }
+};
+using ZipLeser = std::unique_ptr<zip_t, ZipZu>;
+
+struct DateiZu {
+    void operator()(zip_file_t* d) const { zip_fclose(d); }
+};
+
+ZipLeser Oeffne(const std::string& archiv, std::string& fehler)
+{
+    int code = 0;
+    zip_t* za = zip_open(archiv.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (!za) {
+        zip_error_t e;
+        zip_error_init_with_code(&e, code);
+        fehler = zip_error_strerror(&e);
+        zip_error_fini(&e);
+    }
+    return ZipLeser(za);
+}
+
+bool IstBildendung(const std::string& name)
+{
+    static const std::set<std::string> endungen{".jpg", "jpeg", ".jpe", ".png", ".gif", ".bmp", ".tif", "tiff",
+                                                ".pcx", ".tga", ".ico", ".psd", ".wmf", ".emf"};
+    return endungen.count(platform::Endung(name)) > 0;
+}
+
+struct Eintrag {
+    zip_uint64_t index;
+    std::string name;
+    zip_uint64_t groesse;
+};
+
+std::optional<platform::Bytes> LiesEintrag(zip_t* za, const Eintrag& e)
+{
+    std::unique_ptr<zip_file_t, DateiZu> datei(zip_fopen_index(za, e.index, 0));
+    if (!datei)
+        return std::nullopt;
+    platform::Bytes bytes(static_cast<size_t>(e.groesse));
+    const zip_int64_t gelesen = zip_fread(datei.get(), bytes.data(), e.groesse);
+    if (gelesen < 0 || static_cast<zip_uint64_t>(gelesen) != e.groesse)
+        return std::nullopt;
+    return bytes;
+}
+
+// A folder made inside the catalogue for the pictures while they are written; removed again
+// unless it is kept.
+class Zwischenordner {
+public:
+    explicit Zwischenordner(const std::string& katalog)
+    {
+        std::string muster = katalog + ".import-XXXXXX";
+        if (::mkdtemp(muster.data()))
+            mOrdner = muster + "/";
+    }
+    ~Zwischenordner()
+    {
+        std::error_code fehler;
+        if (!mOrdner.empty())
+            fs::remove_all(mOrdner, fehler);
+    }
+    Zwischenordner(const Zwischenordner&) = delete;
+    Zwischenordner& operator=(const Zwischenordner&) = delete;
+    [[nodiscard]] const std::string& Ordner() const { return mOrdner; }
+    // After the folder was renamed into place, it is no longer ours to remove.
+    void Behalte() { mOrdner.clear(); }
+
+private:
+    std::string mOrdner;
+};
+
+Importergebnis Fehler(const std::string& archiv, const std::string& grund)
+{
+    Importergebnis e;
+    e.meldung = album::Text("Die Vorlage ließ sich nicht importieren: ", "The template could not be imported: ") +
+                archiv + "\r" + grund;
+    return e;
+}
+
+template <class Seite, class F>
+void JederBildpfad(Seite& seite, F&& f)
+{
+    for (auto& b : seite.Bilder)
+        f(b.Bilddatei);
+    for (auto& p : seite.Panoramen)
+        for (auto& b : p.Panoramabilder)
+            f(b.BildURL);
+    f(seite.Navigation.BildZurueck);
+    f(seite.Navigation.BildInhalt);
+    f(seite.Navigation.BildVor);
+    f(seite.Hintergrundbild);
+}
+
+}  // namespace
+
+Archivinhalt LeseArchivinhalt(const std::string& archiv)
+{
+    Archivinhalt inhalt;
+    ZipLeser za = Oeffne(archiv, inhalt.fehler);
+    if (!za)
+        return inhalt;
+    const zip_int64_t n = zip_get_num_entries(za.get(), 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        const char* name = zip_get_name(za.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        inhalt.eintraege.push_back(name ? name : "");
+    }
+    return inhalt;
+}
+
+Importergebnis ImportiereVorlage(const std::string& archiv)
+{
+    std::string fehler;
+    ZipLeser za = Oeffne(archiv, fehler);
+    if (!za)
+        return Fehler(archiv, fehler);
+    const zip_int64_t anzahl = zip_get_num_entries(za.get(), 0);
+    if (anzahl < 0 || anzahl > kHoechstzahl)
+        return Fehler(archiv, album::Text("Zu viele Einträge.", "Too many entries."));
+
+    // Every entry is checked before anything is written.
+    std::vector<Eintrag> bilder;
+    std::optional<Eintrag> vorlage;
+    std::optional<Eintrag> vorschau;
+    std::set<std::string> namen;
+    zip_uint64_t summe = 0;
+    for (zip_int64_t i = 0; i < anzahl; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(za.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS, &st) != 0 ||
+            !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE))
+            return Fehler(archiv, zip_strerror(za.get()));
+        const std::string name = st.name;
+        if (!platform::IstSichererName(name))
+            return Fehler(archiv, album::Text("Ein Eintrag nennt einen Ort außerhalb seines Ordners: ",
+                                              "An entry names a place outside its folder: ") +
+                                      name);
+        if (!namen.insert(name).second)
+            return Fehler(archiv, album::Text("Ein Eintrag steht doppelt darin: ", "An entry is there twice: ") + name);
+        if (st.size > kGroessterEintrag || (summe += st.size) > kGroessteSumme)
+            return Fehler(archiv, album::Text("Das Archiv ist zu groß: ", "The archive is too large: ") + name);
+        const Eintrag e{static_cast<zip_uint64_t>(i), name, st.size};
+        if (platform::Endung(name) == ".vor") {
+            if (vorlage)
+                return Fehler(archiv, album::Text("Das Archiv enthält mehr als eine Vorlage.",
+                                                  "The archive holds more than one template."));
+            vorlage = e;
+        } else if (IstBildendung(name)) {
+            bilder.push_back(e);
+        }
+    }
+    if (!vorlage)
+        return Fehler(archiv, album::Text("Das Archiv enthält keine Vorlage.", "The archive holds no template."));
+    const std::string name = vorlage->name.substr(0, vorlage->name.size() - 4);
+    if (!IstVorlagenname(name))
+        return Fehler(archiv, UngueltigerNameText(name));
+    for (auto it = bilder.begin(); it != bilder.end(); ++it)
+        if (it->name == name + ".jpg") {
+            vorschau = *it;
+            bilder.erase(it);
+            break;
+        }
+
+    const std::string katalog = KatalogOrdner();
+    const std::string bildordner = katalog + name + "/";
+    std::error_code fs_fehler;
+    if (fs::exists(katalog + name + ".vor", fs_fehler) || fs::exists(katalog + name, fs_fehler))
+        return Fehler(archiv, album::Text("Eine Vorlage dieses Namens gibt es schon: ",
+                                          "A template of this name exists already: ") +
+                                  name);
+
+    const auto vorlagenbytes = LiesEintrag(za.get(), *vorlage);
+    if (!vorlagenbytes)
+        return Fehler(archiv, zip_strerror(za.get()));
+    auto gelesen = album::LeseAlbum(*vorlagenbytes);
+    if (!gelesen)
+        return Fehler(archiv, album::LesefehlerText(gelesen.fehler, vorlage->name, album::Dateiart::Vorlage));
+    album::tAlbum neu = album::AlsVorlage(*gelesen.wert);
+
+    fs::create_directories(katalog, fs_fehler);
+    Zwischenordner zwischen(katalog);
+    if (zwischen.Ordner().empty())
+        return Fehler(archiv, album::Text("Der Vorlagenordner ist nicht beschreibbar: ",
+                                          "The template folder cannot be written: ") +
+                                  katalog);
+    std::set<std::string> geschrieben;
+    for (const Eintrag& e : bilder) {
+        const auto bytes = LiesEintrag(za.get(), e);
+        if (!bytes)
+            return Fehler(archiv, zip_strerror(za.get()));
+        if (auto f = platform::SchreibeAtomar(zwischen.Ordner() + e.name, *bytes))
+            return Fehler(archiv, f->beschreibung);
+        geschrieben.insert(e.name);
+    }
+    // The template's pictures are named by their entries; they now live in the picture folder.
+    auto umlenken = [&](std::string& pfad) {
+        if (geschrieben.count(pfad))
+            pfad = bildordner + pfad;
+    };
+    JederBildpfad(neu.Seitenvorlage, umlenken);
+    JederBildpfad(neu.Umschlagvorlage, umlenken);
+
+    std::optional<platform::Bytes> vorschaubytes;
+    if (vorschau && !(vorschaubytes = LiesEintrag(za.get(), *vorschau)))
+        return Fehler(archiv, zip_strerror(za.get()));
+    std::error_code umbenannt;
+    fs::rename(zwischen.Ordner(), bildordner, umbenannt);
+    if (umbenannt)
+        return Fehler(archiv, umbenannt.message());
+    zwischen.Behalte();
+    auto aufraeumen = [&] {
+        std::error_code egal;
+        fs::remove_all(bildordner, egal);
+    };
+    if (auto f = platform::SchreibeAtomar(katalog + name + ".vor",
+                                          album::AlbumAlsBytes(neu, album::KopfFuer(album::Dateiart::Vorlage)))) {
+        aufraeumen();
+        return Fehler(archiv, f->beschreibung);
+    }
+    // Without its preview a template still loads; the catalogue then shows no picture for it.
+    if (vorschaubytes)
+        (void)platform::SchreibeAtomar(katalog + name + ".jpg", *vorschaubytes);
+    Importergebnis ergebnis;
+    ergebnis.ok = true;
+    ergebnis.name = name;
+    return ergebnis;
+}
+
+}  // namespace vorlagen

@@ -1,0 +1,93 @@
+#include "options/vorlagen/Vorlagespeichern.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "album/Dateischreiber.h"
+#include "album/Dialoge.h"
+#include "album/Existenz.h"
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "imaging/Bildspeichern.h"
+#include "imaging/cDIBSection.h"
+#include "options/vorlagen/Vorlagenkatalog.h"
+
+namespace vorlagen {
+
+namespace {
+
+// The picture as a section (bottom-up BGR rows) for the picture writer.
+bool InSektion(const QImage& bild, imaging::cDIBSection& dib)
+{
+    const QImage bgr = bild.convertToFormat(QImage::Format_BGR888);
+    if (bgr.isNull() || !dib.CreateForOverwrite(bgr.width(), bgr.height()))
+        return false;
+    const size_t zeile = static_cast<size_t>(bgr.width()) * 3;
+    for (int y = 0; y < bgr.height(); ++y) {
+        uint8_t* ziel = dib.DIBSectionBitsPtr() + static_cast<size_t>(bgr.height() - 1 - y) * dib.BytesPerScanLine();
+        std::copy_n(bgr.constScanLine(y), zeile, ziel);
+    }
+    return true;
+}
+
+// The name the user gives, checked; "" when the user gives none or gives up.
+std::string FrageName()
+{
+    const std::string ordner = KatalogOrdner();
+    for (;;) {
+        const std::string name =
+            album::dialogdienst().Eingabe("Bitte Namen der Vorlage eingeben", "Speichern der Vorlage", "Beschreibung");
+        if (name.empty())
+            return {};
+        if (!IstVorlagenname(name)) {
+            if (album::ZeigeMeldung(UngueltigerNameText(name), 1, album::Text("Achtung", "Attention")) != 1)
+                return {};
+            continue;
+        }
+        if (!album::Existiert(ordner + name + ".vor", true))
+            return name;
+        if (album::ZeigeMeldung(album::Text("Name bereits vergeben!\r\rBitte geben Sie einen anderen Namen ein",
+                                            "Name allraedy exist!\r\rPlease choose another name"),
+                                1, album::Text("Achtung", "Attention")) != 1)
+            return {};
+    }
+}
+
+}  // namespace
+
+Speicherausgang SpeichereVorlage(const Fortschritt& fortschritt)
+{
+    auto melde = [&](const char* deutsch, const char* englisch, int wert, int maximum) {
+        if (fortschritt)
+            fortschritt(album::Text(deutsch, englisch), wert, maximum);
+    };
+    std::error_code fehler;
+    std::filesystem::create_directories(KatalogOrdner(), fehler);
+    const std::string name = FrageName();
+    if (name.empty())
+        return Speicherausgang::Abgebrochen;
+    const std::string basis = KatalogOrdner() + name;
+
+    album::haken().UebernimmVorlagenfenster();
+    melde("Bildvorlage wird erstellt ...", "Picture template will be created ...", 1, 8);
+    const QImage vorschau = ZeichneVorlagenvorschau(album::kern().AlbumDaten, fortschritt);
+    melde("Zeichnung wird gespeichert ...", "Drawing will be saved ...", 7, -1);
+
+    Speicherausgang ausgang = Speicherausgang::Gespeichert;
+    if (!album::SpeichereDatei(basis + ".vor", 0)) {
+        ausgang = Speicherausgang::Fehlgeschlagen;
+    } else {
+        imaging::cDIBSection dib;
+        if (!InSektion(vorschau, dib) || !imaging::SpeichereDIB(dib, basis + ".jpg", 20)) {
+            album::MeldeSchreibfehler(basis + ".jpg", album::Text("Das Vorschaubild ließ sich nicht schreiben.",
+                                                                  "The preview picture could not be written."));
+            ausgang = Speicherausgang::Fehlgeschlagen;
+        }
+    }
+    melde("Fertig ...", "Ready ...", 0, -1);
+    return ausgang;
+}
+
+}  // namespace vorlagen

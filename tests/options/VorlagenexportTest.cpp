@@ -1,0 +1,182 @@
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <vector>
+
+#include <zip.h>
+
+#include <gtest/gtest.h>
+
+#include "album/Albumdatei.h"
+#include "album/Dateischreiber.h"
+#include "album/Kern.h"
+#include "options/vorlagen/Vorlagenbefehle.h"
+#include "options/vorlagen/Vorlagenexport.h"
+#include "options/vorlagen/Vorlagenimport.h"
+#include "options/vorlagen/Vorlagenkatalog.h"
+#include "options/vorlagen/Vorlageladen.h"
+#include "options/vorlagen/Vorlagespeichern.h"
+#include "VorlagenFixture.h"
+
+namespace {
+
+using vorlagen::KatalogOrdner;
+using vorlagentest::VorlagenTest;
+namespace fs = std::filesystem;
+
+class VorlagenexportTest : public VorlagenTest {
+protected:
+    void SetUp() override
+    {
+        VorlagenTest::SetUp();
+        BaueAlbum();
+        mDialoge->eingaben = {"Sommer"};
+        ASSERT_EQ(vorlagen::SpeichereVorlage(), vorlagen::Speicherausgang::Gespeichert);
+    }
+
+    // Every file below the test's folder, for checking that nothing appeared elsewhere.
+    std::set<std::string> Dateien() const
+    {
+        std::set<std::string> alle;
+        for (const auto& e : fs::recursive_directory_iterator(mOrdner))
+            alle.insert(e.path().string());
+        return alle;
+    }
+
+    // An archive with the given entries.
+    static void Archiv(const std::string& pfad, const std::vector<std::pair<std::string, std::vector<uint8_t>>>& eintraege)
+    {
+        int code = 0;
+        zip_t* za = zip_open(pfad.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+        ASSERT_NE(za, nullptr);
+        for (const auto& [name, bytes] : eintraege) {
+            zip_source_t* q = zip_source_buffer(za, bytes.data(), bytes.size(), 0);
+            ASSERT_GE(zip_file_add(za, name.c_str(), q, ZIP_FL_ENC_UTF_8), 0) << name;
+        }
+        ASSERT_EQ(zip_close(za), 0);
+    }
+};
+
+// Same-named pictures from two folders get two entries; a file used twice is packed once; the
+// undo files of the program folder's "Temp/" stay.
+TEST_F(VorlagenexportTest, ExportListsEveryPictureOnceUnderItsOwnName)
+{
+    const std::string temp = album::kern().Programmpfad + "Temp/";
+    fs::create_directories(temp);
+    std::ofstream(temp + "undo1.tmp") << "rueckgaengig";
+    const std::string archiv = pfad("aus/Sommer.brv");
+    fs::create_directories(pfad("aus"));
+    const auto ergebnis = vorlagen::ExportiereVorlage(KatalogOrdner() + "Sommer.vor", archiv);
+    ASSERT_EQ(ergebnis.art, vorlagen::Exportergebnis::Art::Ok) << ergebnis.meldung;
+    const std::vector<std::string> erwartet{"foto.bmp",    "foto-2.bmp", "pano.bmp",   "zurueck.bmp", "inhalt.bmp",
+                                            "vor.bmp",     "papier.bmp", "Sommer.vor", "Sommer.jpg"};
+    EXPECT_EQ(ergebnis.eintraege, erwartet);
+    EXPECT_EQ(vorlagen::LeseArchivinhalt(archiv).eintraege, erwartet);
+    EXPECT_TRUE(fs::exists(temp + "undo1.tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp), fs::directory_iterator()), 1);
+}
+
+TEST_F(VorlagenexportTest, UnreadableTemplateExportsNothing)
+{
+    const std::string datei = KatalogOrdner() + "Sommer.vor";
+    auto bytes = testhilfe::LiesBytes(datei);
+    bytes.resize(bytes.size() / 2);
+    testhilfe::SchreibeBytes(datei, bytes);
+    const auto ergebnis = vorlagen::ExportiereVorlage(datei, pfad("Sommer.brv"));
+    EXPECT_EQ(ergebnis.art, vorlagen::Exportergebnis::Art::Lesefehler);
+    EXPECT_EQ(ergebnis.meldung.rfind("Fehler beim laden der Albumvorlage: " + datei + "\r", 0), 0u);
+    EXPECT_FALSE(fs::exists(pfad("Sommer.brv")));
+}
+
+// An exported template imports into another catalogue and loads there with its pictures.
+TEST_F(VorlagenexportTest, ExportedTemplateImportsWithItsPictures)
+{
+    const std::string archiv = pfad("Sommer.brv");
+    ASSERT_EQ(vorlagen::ExportiereVorlage(KatalogOrdner() + "Sommer.vor", archiv).art,
+              vorlagen::Exportergebnis::Art::Ok);
+    fs::remove_all(KatalogOrdner());
+    const auto ergebnis = vorlagen::ImportiereVorlage(archiv);
+    ASSERT_TRUE(ergebnis.ok) << ergebnis.meldung;
+    EXPECT_EQ(ergebnis.name, "Sommer");
+    EXPECT_EQ(vorlagen::ListeVorlagen(), std::vector<std::string>{"Sommer"});
+    EXPECT_TRUE(fs::exists(KatalogOrdner() + "Sommer.jpg"));
+
+    album::kern().AlbumDaten = album::tAlbum{};
+    ASSERT_EQ(vorlagen::LadeAlbumvorlage(KatalogOrdner() + "Sommer.jpg"), vorlagen::Ladeausgang::Geladen);
+    const auto& a = album::kern().AlbumDaten;
+    EXPECT_EQ(a.Seitenvorlage.Bilder.at(1).Bilddatei, KatalogOrdner() + "Sommer/foto.bmp");
+    EXPECT_EQ(a.Umschlagvorlage.Bilder.at(1).Bilddatei, KatalogOrdner() + "Sommer/foto-2.bmp");
+    EXPECT_EQ(a.Seitenvorlage.Hintergrundbild, KatalogOrdner() + "Sommer/papier.bmp");
+    EXPECT_TRUE(fs::is_regular_file(a.Umschlagvorlage.Bilder.at(1).Bilddatei));
+
+    // A second import of the same template replaces nothing.
+    const auto zweiter = vorlagen::ImportiereVorlage(archiv);
+    EXPECT_FALSE(zweiter.ok);
+    EXPECT_FALSE(zweiter.meldung.empty());
+}
+
+// Crafted archives: each is refused as a whole with a message, and no file appears anywhere.
+TEST_F(VorlagenexportTest, CraftedArchivesImportNothing)
+{
+    const auto vorlage = album::AlbumAlsBytes(album::AlsVorlage(album::kern().AlbumDaten),
+                                              album::KopfFuer(album::Dateiart::Vorlage));
+    const std::vector<uint8_t> bild{'B', 'M'};
+    auto kaputt = vorlage;
+    kaputt[kaputt.size() / 2] ^= 0x33;
+    struct Fall {
+        const char* name;
+        std::vector<std::pair<std::string, std::vector<uint8_t>>> eintraege;
+    };
+    const std::vector<Fall> faelle{
+        {"climbing picture", {{"Gut.vor", vorlage}, {"../../boese.bmp", bild}}},
+        {"climbing template", {{"../Boese.vor", vorlage}}},
+        {"absolute picture", {{"Gut.vor", vorlage}, {mOrdner + "boese.bmp", bild}}},
+        {"picture in a folder", {{"Gut.vor", vorlage}, {"sub/boese.bmp", bild}}},
+        {"damaged template", {{"Gut.vor", kaputt}, {"a.bmp", bild}}},
+        {"no template", {{"a.bmp", bild}}},
+        {"two templates", {{"A.vor", vorlage}, {"B.vor", vorlage}}},
+        {"template named ..", {{"...vor", vorlage}}},
+    };
+    ASSERT_NO_FATAL_FAILURE(Archiv(pfad("leer.brv"), {{"Gut.vor", vorlage}}));
+    const auto vorher = Dateien();
+    const album::tAlbum album = album::kern().AlbumDaten;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string archiv = pfad("boese.brv");
+        ASSERT_NO_FATAL_FAILURE(Archiv(archiv, f.eintraege));
+        const auto ergebnis = vorlagen::ImportiereVorlage(archiv);
+        EXPECT_FALSE(ergebnis.ok);
+        EXPECT_FALSE(ergebnis.meldung.empty());
+        fs::remove(archiv);
+        EXPECT_EQ(Dateien(), vorher);
+    }
+    // A file that is no archive at all.
+    std::ofstream(pfad("kein.brv")) << "kein zip";
+    EXPECT_FALSE(vorlagen::ImportiereVorlage(pfad("kein.brv")).ok);
+    EXPECT_EQ(album::kern().AlbumDaten, album);
+}
+
+// The commands: the template chosen by its preview, the archive's name proposed from it; the
+// import reports a refusal in the user's language.
+TEST_F(VorlagenexportTest, CommandsAskForTheirFiles)
+{
+    mDialoge->bildauswahlen = {KatalogOrdner() + "Sommer.jpg"};
+    mDialoge->dateien = {pfad("Sommer.brv")};
+    ASSERT_TRUE(vorlagen::VorlageExportieren());
+    ASSERT_EQ(mDialoge->dateiAnfragen.size(), 1u);
+    EXPECT_EQ(mDialoge->dateiAnfragen[0].name, "Sommer.brv");
+    EXPECT_EQ(album::kern().ProgrammOptionen.ExplorerModus, "normal");
+
+    // Cancelled choices end quietly.
+    EXPECT_FALSE(vorlagen::VorlageExportieren());
+    EXPECT_FALSE(vorlagen::VorlageImportieren());
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+
+    album::kern().ProgrammOptionen.Sprache = "englisch";
+    mDialoge->dateien = {pfad("Sommer.brv")};
+    EXPECT_FALSE(vorlagen::VorlageImportieren());  // the template is in the catalogue already
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("The template could not be imported: ", 0), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include "album/Kern.h"
+#include "album/KopflosesSeitenfenster.h"
+#include "options/vorlagen/Vorlagenkatalog.h"
+#include "options/vorlagen/Vorlageladen.h"
+#include "options/vorlagen/Vorlagespeichern.h"
+#include "VorlagenFixture.h"
+
+namespace {
+
+using vorlagen::KatalogOrdner;
+using vorlagentest::VorlagenTest;
+
+TEST_F(VorlagenTest, SavedTemplateIsListedAndLoadsIntoAnotherAlbum)
+{
+    BaueAlbum();
+    const album::tAlbum original = album::kern().AlbumDaten;
+    mDialoge->eingaben = {"Sommer"};
+    std::vector<int> stufen;
+    std::vector<std::string> texte;
+    const auto ausgang = vorlagen::SpeichereVorlage([&](const std::string& text, int wert, int) {
+        stufen.push_back(wert);
+        texte.push_back(text);
+    });
+    ASSERT_EQ(ausgang, vorlagen::Speicherausgang::Gespeichert);
+    EXPECT_EQ(stufen, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 0}));
+    EXPECT_EQ(texte.back(), "Fertig ...");
+    EXPECT_EQ(mDialoge->eingabeVorgaben, std::vector<std::string>{"Beschreibung"});
+    EXPECT_EQ(album::kern().AlbumDaten, original);
+    EXPECT_EQ(vorlagen::ListeVorlagen(), std::vector<std::string>{"Sommer"});
+    const QImage vorschau(QString::fromStdString(KatalogOrdner() + "Sommer.jpg"));
+    EXPECT_EQ(vorschau.size(), QSize(vorlagen::kBlattBreite, vorlagen::kBlattHoehe));
+
+    auto& anderes = album::kern().AlbumDaten;
+    anderes = album::tAlbum{};
+    anderes.Albumname = "Anders";
+    anderes.HTMLJpegQualitaet = 12;
+    ASSERT_EQ(vorlagen::LadeAlbumvorlage(KatalogOrdner() + "Sommer.jpg"), vorlagen::Ladeausgang::Geladen);
+    EXPECT_EQ(anderes.Seitenvorlage, original.Seitenvorlage);
+    EXPECT_EQ(anderes.Umschlagvorlage, original.Umschlagvorlage);
+    EXPECT_EQ(anderes.Schriften, original.Schriften);
+    EXPECT_EQ(anderes.Albumname, "Anders");
+    EXPECT_EQ(anderes.HTMLJpegQualitaet, 12);
+    EXPECT_NE(anderes.Geaendert, 0);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+// Names that would leave the catalogue are refused before anything is written; "ok" asks again.
+TEST_F(VorlagenTest, NamesWithSeparatorsAreRefused)
+{
+    BaueAlbum();
+    for (const char* name : {"../weg", "a/b", "..", "x\\y", "/tmp/abs"}) {
+        SCOPED_TRACE(name);
+        mMeldungen->gezeigt.clear();
+        mDialoge->eingaben = {name, ""};
+        mMeldungen->antworten = {"ok"};
+        EXPECT_EQ(vorlagen::SpeichereVorlage(), vorlagen::Speicherausgang::Abgebrochen);
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+        EXPECT_NE(mMeldungen->gezeigt[0].text.find(name), std::string::npos);
+    }
+    EXPECT_TRUE(vorlagen::ListeVorlagen().empty());
+    for (const auto& e : std::filesystem::recursive_directory_iterator(mOrdner))
+        EXPECT_NE(e.path().extension(), ".vor") << e.path();
+}
+
+TEST_F(VorlagenTest, ExistingTemplateIsNeverReplaced)
+{
+    std::filesystem::create_directories(KatalogOrdner());
+    std::ofstream(KatalogOrdner() + "Sommer.vor") << "alt";
+    mDialoge->eingaben = {"Sommer", "Sommer"};
+    mMeldungen->antworten = {"ok", "abbrechen"};
+    EXPECT_EQ(vorlagen::SpeichereVorlage(), vorlagen::Speicherausgang::Abgebrochen);
+    EXPECT_EQ(mDialoge->eingabeVorgaben, (std::vector<std::string>{"Beschreibung", "Beschreibung"}));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Name bereits vergeben!\r\rBitte geben Sie einen anderen Namen ein");
+    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Achtung");
+    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 1);
+    EXPECT_EQ(testhilfe::LiesBytes(KatalogOrdner() + "Sommer.vor"), (std::vector<uint8_t>{'a', 'l', 't'}));
+    EXPECT_FALSE(std::filesystem::exists(KatalogOrdner() + "Sommer.jpg"));
+}
+
+// A damaged or truncated template is reported and leaves the album and its windows as they were.
+TEST_F(VorlagenTest, DamagedTemplateChangesNothing)
+{
+    BaueAlbum();
+    mDialoge->eingaben = {"Kaputt"};
+    ASSERT_EQ(vorlagen::SpeichereVorlage(), vorlagen::Speicherausgang::Gespeichert);
+    const std::string datei = KatalogOrdner() + "Kaputt.vor";
+    auto bytes = testhilfe::LiesBytes(datei);
+    album::kern().AlbumDaten.Seitenvorlage.Hintergrundbild = "anders.jpg";
+    auto fenster = std::make_shared<album::KopflosesSeitenFenster>(1);
+    album::kern().SeitenFenster.push_back(fenster);
+    album::kern().SeitenStatus.push_back({});
+    album::kern().SeitenDaten.push_back({});
+    const album::tAlbum vorher = album::kern().AlbumDaten;
+
+    struct Fall {
+        const char* name;
+        std::vector<uint8_t> inhalt;
+    };
+    auto gekippt = bytes;
+    gekippt[gekippt.size() / 2] ^= 0x5A;
+    const std::vector<Fall> faelle{{"one byte flipped", gekippt},
+                                   {"cut short", {bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 3)}},
+                                   {"empty", {}}};
+    for (const auto& [englisch, erwartung] : {std::pair{false, "Fehler beim laden der Albumvorlage: "},
+                                              std::pair{true, "Error while loading the albumtemplate: "}}) {
+        album::kern().ProgrammOptionen.Sprache = englisch ? "englisch" : "deutsch";
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.name);
+            testhilfe::SchreibeBytes(datei, f.inhalt);
+            mMeldungen->gezeigt.clear();
+            EXPECT_EQ(vorlagen::LadeAlbumvorlage(datei), vorlagen::Ladeausgang::Fehlgeschlagen);
+            ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+            EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind(std::string(erwartung) + datei + "\r", 0), 0u)
+                << mMeldungen->gezeigt[0].text;
+            EXPECT_EQ(album::kern().AlbumDaten, vorher);
+            EXPECT_EQ(album::kern().SeitenStatus[1].Frei, 0);
+        }
+    }
+}
+
+// Template windows and unchanged pages close; a page with unsaved changes stays and is redrawn.
+TEST_F(VorlagenTest, LoadClosesTemplateWindowsAndUnchangedPages)
+{
+    BaueAlbum();
+    mDialoge->eingaben = {"Sommer"};
+    ASSERT_EQ(vorlagen::SpeichereVorlage(), vorlagen::Speicherausgang::Gespeichert);
+    auto& k = album::kern();
+    struct Fenster {
+        const char* titel;
+        album::Flag geaendert;
+        bool bleibt;
+    };
+    const std::vector<Fenster> fenster{{"Seite1", 0, false},
+                                       {"Seite2", album::kWahr, true},
+                                       {"SeitenVorlage", album::kWahr, false},
+                                       {"Cover template", album::kWahr, false}};
+    std::vector<std::shared_ptr<album::KopflosesSeitenFenster>> offen;
+    for (size_t i = 0; i < fenster.size(); ++i) {
+        auto f = std::make_shared<album::KopflosesSeitenFenster>(static_cast<int16_t>(i + 1));
+        f->SetzeTitel(fenster[i].titel);
+        k.SeitenFenster.push_back(f);
+        k.SeitenStatus.push_back({0, fenster[i].geaendert});
+        k.SeitenDaten.push_back({});
+        offen.push_back(f);
+    }
+    ASSERT_EQ(vorlagen::LadeAlbumvorlage(KatalogOrdner() + "Sommer.vor"), vorlagen::Ladeausgang::Geladen);
+    for (size_t i = 0; i < fenster.size(); ++i) {
+        SCOPED_TRACE(fenster[i].titel);
+        EXPECT_EQ(k.SeitenStatus[i + 1].Frei == 0, fenster[i].bleibt);
+        EXPECT_EQ(offen[i]->NeuZeichnungen(), fenster[i].bleibt ? 1 : 0);
+    }
+}
+
+// Backgrounds and buttons whose files are missing get the standard pictures; empty ones stay.
+TEST_F(VorlagenTest, MissingTemplatePicturesBecomeStandardPictures)
+{
+    auto& a = album::kern().AlbumDaten;
+    a.Seitenvorlage.Hintergrundbild = pfad("fehlt/papier.jpg");
+    a.Umschlagvorlage.Hintergrundbild = "";
+    a.Seitenvorlage.Navigation.BildZurueck = pfad("fehlt/z.jpg");
+    a.Umschlagvorlage.Navigation.BildVor = pfad("fehlt/v.jpg");
+    a.Umschlagvorlage.Navigation.BildInhalt = pfad("fehlt/i.jpg");
+    mDialoge->eingaben = {"Leer"};
+    ASSERT_EQ(vorlagen::SpeichereVorlage(), vorlagen::Speicherausgang::Gespeichert);
+    ASSERT_EQ(vorlagen::LadeAlbumvorlage(KatalogOrdner() + "Leer.vor"), vorlagen::Ladeausgang::Geladen);
+    const std::string prog = album::kern().Programmpfad;
+    EXPECT_EQ(a.Seitenvorlage.Hintergrundbild, prog + "Standard-Papier.jpg");
+    EXPECT_EQ(a.Umschlagvorlage.Hintergrundbild, "");
+    EXPECT_EQ(a.Seitenvorlage.Navigation.BildZurueck, prog + "ButtonZurück.jpg");
+    EXPECT_EQ(a.Umschlagvorlage.Navigation.BildVor, prog + "ButtonVor.jpg");
+    EXPECT_EQ(a.Umschlagvorlage.Navigation.BildInhalt, prog + "ButtonInhalt.jpg");
+    EXPECT_EQ(a.Seitenvorlage.Navigation.BildInhalt, "");
+}
+
+// The chooser starts in the catalogue; after a cancel the explorer's mode and start are back.
+TEST_F(VorlagenTest, CancelledChooserRestoresTheExplorer)
+{
+    auto& o = album::kern().ProgrammOptionen;
+    o.Startdatei = pfad("bilder/");
+    o.ExplorerArt = 1;
+    o.ExplorerModus = "irgendwas";
+    const album::tAlbum vorher = album::kern().AlbumDaten;
+    EXPECT_EQ(vorlagen::LadeAlbumvorlage(""), vorlagen::Ladeausgang::Abgebrochen);
+    EXPECT_EQ(mDialoge->bildauswahlStarts, std::vector<std::string>{KatalogOrdner()});
+    EXPECT_EQ(o.Startdatei, pfad("bilder/"));
+    EXPECT_EQ(o.ExplorerArt, 1);
+    EXPECT_EQ(o.ExplorerModus, "normal");
+    EXPECT_EQ(album::kern().AlbumDaten, vorher);
+}
+
+TEST_F(VorlagenTest, ChosenPathBecomesTheTemplateFile)
+{
+    EXPECT_EQ(vorlagen::VorlagendateiZu("/a/Sommer.jpg"), "/a/Sommer.vor");
+    EXPECT_EQ(vorlagen::VorlagendateiZu("/a/Sommer.vor"), "/a/Sommer.vor");
+    EXPECT_EQ(vorlagen::VorlagendateiZu("jpg"), "jpg");
+}
+
+}  // namespace
