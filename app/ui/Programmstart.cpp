@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QProcess>
 #include <QSettings>
@@ -22,11 +25,14 @@
 #include "app/ui/frmAbout.h"
 #include "app/ui/frmMDI.h"
 #include "app/ui/frmSplash.h"
+#include "controls/host/Steuerregister.h"
 #include "export/Generatorschritte.h"
 #include "export/Suchdatei.h"
 #include "export/ui/FrmHTMLGenerator.h"
 #include "export/ui/frmAuswahl.h"
 #include "options/Optionsfenster.h"
+#include "pages/Seitenbau.h"
+#include "pages/frmNotePad.h"
 #include "tools/explorer/ui/FrmBildviewer.h"
 
 namespace ui {
@@ -154,6 +160,37 @@ void NeueLetzteDatei(const std::string& pfad)
         fenster->LadeLetzteDateien();
 }
 
+// Every page slot opens as a page window in the main window's MDI area; the page building reaches
+// the main window's toolbar, status strip and active child through its hooks.
+void RichteSeitenfensterEin()
+{
+    album::haken().SeitenFensterFabrik = [](int16_t slot) {
+        frmMDI* haupt = frmMDI::Instanz();
+        return seiten::frmNotePad::Erzeuge(slot, haupt ? haupt->Arbeitsflaeche() : nullptr);
+    };
+    auto& bau = seiten::seitenbau();
+    bau.AktiverSlot = []() -> int16_t {
+        const frmMDI* haupt = frmMDI::Instanz();
+        const auto* seite = haupt ? dynamic_cast<seiten::frmNotePad*>(haupt->Arbeitsflaeche()->activeSubWindow()) : nullptr;
+        return seite ? static_cast<int16_t>(seite->Slot()) : int16_t{0};
+    };
+    bau.StopAktiv = [] { return frmMDI::Instanz() && frmMDI::Instanz()->Knopf(shell::kKnopfStop)->isEnabled(); };
+    bau.ZeigeFortschritt = [](const QString& text, int32_t wert, int32_t maximum) {
+        if (auto* haupt = frmMDI::Instanz())
+            haupt->ZeigeFortschritt(text, wert, maximum);
+    };
+    bau.LadeLetzteDateien = [] {
+        if (auto* haupt = frmMDI::Instanz())
+            haupt->LadeLetzteDateien();
+    };
+    // The element controls (image box, panorama, effects) come from the control libraries beside
+    // the program; BRISORA_CONTROLS names another folder.
+    const QString ordner = qEnvironmentVariableIsSet("BRISORA_CONTROLS")
+                               ? qEnvironmentVariable("BRISORA_CONTROLS")
+                               : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../controls"));
+    (void)steuerung::Register().LadeBibliotheken(ordner);
+}
+
 }  // namespace
 
 Programmstart::Programmstart(std::vector<std::string> argumente, std::string programm)
@@ -188,6 +225,7 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     };
     haken.SchliesseStartfenster = [this] { mSplash->Entlade(); };
     haken.NeueLetzteDatei = NeueLetzteDatei;
+    RichteSeitenfensterEin();
 
     explorer::FrmBildviewer::SetzeWerkzeuge(std::make_shared<ExplorerWerkzeuge>());
     // Closing the explorer of the explorer start mode ends the program with its options saved.
@@ -227,6 +265,8 @@ Programmstart::~Programmstart()
     // The hooks point into this object.
     auto& haken = album::haken();
     haken.SchliesseStartfenster = [] {};
+    haken.SeitenFensterFabrik = album::Haken().SeitenFensterFabrik;
+    seiten::seitenbau().Zuruecksetzen();
     explorer::FrmBildviewer::SetzeProgrammende({});
     explorer::FrmBildviewer::Entlade();
     explorer::FrmBildviewer::SetzeWerkzeuge(nullptr);
