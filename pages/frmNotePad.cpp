@@ -1,17 +1,33 @@
 #include "pages/frmNotePad.h"
 
 #include <QCloseEvent>
+#include <QCursor>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QRubberBand>
 #include <QScrollBar>
 
-#include "album/Kern.h"
+#include "album/Bildempfaenger.h"
 #include "album/Haken.h"
+#include "album/Kern.h"
 #include "album/Seitenslots.h"
+#include "controls/host/Steuerelement.h"
+#include "pages/Aktivierung.h"
+#include "pages/Mauszeiger.h"
+#include "pages/Panoramen.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Seitenklang.h"
+#include "pages/Spielmodus.h"
+#include "pages/Suchfeld.h"
+#include "pages/Textfeld.h"
+#include "pages/seitenfenster/Formatleiste.h"
 #include "pages/seitenfenster/Seitenleben.h"
+#include "platform/Ereignisse.h"
+#include "platform/Zahlen.h"
 
 namespace seiten {
 
@@ -28,6 +44,9 @@ frmNotePad::frmNotePad(int16_t slot, QWidget* eltern)
     resize(640, 480);
     connect(this, &QMdiSubWindow::windowStateChanged, this,
             [this](Qt::WindowStates alt, Qt::WindowStates neu) { fensterZustand(alt, neu); });
+    mGummi = new QRubberBand(QRubberBand::Rectangle, mFlaeche->PicWorkspace());
+    mFlaeche->PicWorkspace()->installEventFilter(this);
+    baueEinfuegemenue();
     Form_Load();
 }
 
@@ -195,6 +214,249 @@ void frmNotePad::closeEvent(QCloseEvent* ereignis)
     }
     Form_Unload();
     QMdiSubWindow::closeEvent(ereignis);
+}
+
+// ---- inserting elements ------------------------------------------------------------------------
+
+namespace {
+
+int16_t knopfNummer(Qt::MouseButton knopf)
+{
+    switch (knopf) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+int16_t umschaltNummer(Qt::KeyboardModifiers tasten)
+{
+    return static_cast<int16_t>((tasten.testFlag(Qt::ShiftModifier) ? 1 : 0) | (tasten.testFlag(Qt::ControlModifier) ? 2 : 0)
+                                | (tasten.testFlag(Qt::AltModifier) ? 4 : 0));
+}
+
+geometrie::tRaster editierRaster()
+{
+    const album::tOptionen& o = kern().ProgrammOptionen;
+    return {o.RasterBenutzen != 0, o.RasterBreite, o.RasterHoehe};
+}
+
+}  // namespace
+
+void frmNotePad::baueEinfuegemenue()
+{
+    mEinfuegen = new QMenu(this);
+    mEinfuegen->setObjectName(QStringLiteral("Einfügen"));
+    const struct {
+        const char* name;
+        const char* deutsch;
+        const char* englisch;
+        void (frmNotePad::*handler)();
+    } eintraege[] = {
+        {"mnuBild", "&Bild", "&Image", &frmNotePad::mnuBild_Click},
+        {"mnuText", "&Text", "&Text", &frmNotePad::mnuText_Click},
+        {"mnuPanorama", "&Panorama", "&Panorama", &frmNotePad::mnuPanorama_Click},
+        {"mnuEinfSuchmaschine", "&Suchmaschine", "&Searchmachine", &frmNotePad::mnuEinfSuchmaschine_Click},
+    };
+    for (const auto& e : eintraege) {
+        QAction* aktion = mEinfuegen->addAction(QString::fromUtf8(album::Text(e.deutsch, e.englisch)));
+        aktion->setObjectName(QString::fromUtf8(e.name));
+        connect(aktion, &QAction::triggered, this, e.handler);
+    }
+}
+
+void frmNotePad::armiere(const char* werkzeug)
+{
+    SetzeMauszeigerAlleSeiten(2);
+    seitenbau().Werkzeug = werkzeug;
+}
+
+void frmNotePad::mnuBild_Click() { armiere(seitenfenster::kBild); }
+void frmNotePad::mnuText_Click() { armiere(seitenfenster::kText); }
+void frmNotePad::mnuPanorama_Click() { armiere(seitenfenster::kPanorama); }
+void frmNotePad::mnuEinfSuchmaschine_Click() { armiere(seitenfenster::kSuchmaschine); }
+
+bool frmNotePad::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == mFlaeche->PicWorkspace()) {
+        const auto typ = ereignis->type();
+        if (typ == QEvent::MouseButtonPress || typ == QEvent::MouseMove || typ == QEvent::MouseButtonRelease) {
+            const auto* maus = static_cast<QMouseEvent*>(ereignis);
+            const QPointF p = maus->position();
+            const int16_t shift = umschaltNummer(maus->modifiers());
+            const auto x = static_cast<float>(p.x());
+            const auto y = static_cast<float>(p.y());
+            if (typ == QEvent::MouseButtonPress)
+                PicWorkspace_MouseDown(knopfNummer(maus->button()), shift, x, y);
+            else if (typ == QEvent::MouseMove)
+                PicWorkspace_MouseMove(static_cast<int16_t>(maus->buttons().toInt() & 7), shift, x, y);
+            else
+                PicWorkspace_MouseUp(knopfNummer(maus->button()), shift, x, y);
+        }
+        // The workspace goes on with its own handling (the click that follows a release).
+        return false;
+    }
+    return QMdiSubWindow::eventFilter(objekt, ereignis);
+}
+
+void frmNotePad::zeigeBand()
+{
+    if (!mBand.BandAktiv) {
+        mGummi->hide();
+        return;
+    }
+    const geometrie::tRechteck r = seitenfenster::Bandrechteck(mBand);
+    mGummi->setGeometry(r.Left, r.Top, std::max(r.Width, 1), std::max(r.Height, 1));
+    mGummi->show();
+}
+
+void frmNotePad::PicWorkspace_MouseDown(int16_t button, int16_t /*shift*/, float x, float y)
+{
+    if (button != 1)
+        return;
+    seitenfenster::BandDruck(mBand, seitenfenster::IstEinfuegewerkzeug(seitenbau().Werkzeug), editierRaster(), x, y);
+    zeigeBand();
+}
+
+void frmNotePad::PicWorkspace_MouseMove(int16_t /*button*/, int16_t /*shift*/, float x, float y)
+{
+    if (seitenfenster::BandBewegung(mBand, seitenfenster::IstEinfuegewerkzeug(seitenbau().Werkzeug), editierRaster(), x, y))
+        zeigeBand();
+}
+
+void frmNotePad::PicWorkspace_MouseUp(int16_t button, int16_t shift, float x, float y)
+{
+    if (button == 2)
+        mEinfuegen->popup(QCursor::pos());
+    const std::string werkzeug = seitenbau().Werkzeug;
+    if (!seitenfenster::IstEinfuegewerkzeug(werkzeug)) {
+        bandAuswahl(shift);
+        return;
+    }
+    if (mBand.BandAktiv) {
+        mBand.BandAktiv = false;
+        zeigeBand();
+        // A picture whose choice was cancelled ends here.
+        if (!ErzeugeElement(werkzeug, seitenfenster::Elementrechteck(mBand, editierRaster(), x, y)) && werkzeug == seitenfenster::kBild)
+            return;
+    }
+    gemeinsamesEnde();
+}
+
+void frmNotePad::bandAuswahl(int16_t shift)
+{
+    if (!mBand.BandAktiv)
+        return;
+    mBand.BandAktiv = false;
+    zeigeBand();
+    const album::tSeite* seite = album::SeiteImSlot(mSlot);
+    if (!seite)
+        return;
+    const seitenfenster::Bandtreffer treffer = seitenfenster::ImBand(*seite, mBand);
+    if (!treffer.gross)
+        return;
+    geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
+    if (shift != 1)
+        auswahl.MarkierteElemente.assign(1, geometrie::tMarkierung{});
+    for (const auto& [art, nr] : treffer.elemente) {
+        mFlaeche->SetzAnker(art, nr, 1);
+        auswahl.KlickIgnorieren = true;
+    }
+}
+
+void frmNotePad::gemeinsamesEnde()
+{
+    SetzePlaymode(seitenbau().StopAktiv() ? album::kWahr : album::kFalsch);
+    ButtonInDenVordergrund();
+}
+
+void frmNotePad::ButtonInDenVordergrund()
+{
+    for (QLabel* knopf : {mFlaeche->PicVor(), mFlaeche->PicInhalt(), mFlaeche->PicZurueck()})
+        knopf->raise();
+}
+
+void frmNotePad::undo(const char* aktion, const std::string& art, int32_t nr)
+{
+    if (NeuUndo)
+        NeuUndo(aktion, art, nr);
+}
+
+bool frmNotePad::ErzeugeElement(const std::string& werkzeug, const geometrie::tRechteck& r)
+{
+    geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
+    auto platziere = [&r](QWidget* w) {
+        w->setGeometry(r.Left, r.Top, r.Width, r.Height);
+        w->raise();
+        w->show();
+    };
+    if (werkzeug == seitenfenster::kBild) {
+        // The picture comes from the picture chooser; its other settings keep their defaults.
+        struct Wahl : album::IBildempfaenger {
+            std::string datei;
+            void NimmBilderAuf(const std::vector<std::string>& pfade) override { datei = pfade.front(); }
+        } wahl;
+        if (!album::WaehleBilderFuer(wahl))
+            return false;
+        const int16_t n = seitenfenster::NeuesBild(mSlot, r, wahl.datei);
+        if (n == 0 || !mFlaeche->LadeImage1(n))
+            return false;
+        platziere(mFlaeche->Image1(n));
+        auswahl.FokusTyp = seitenfenster::kBild;
+        album::Flag flag = album::kFalsch;
+        (void)AktiviereBild(mSlot, n, flag);
+        auswahl.FokusNr = 0;
+        undo("Eingefügt", werkzeug, n);
+        return true;
+    }
+    if (werkzeug == seitenfenster::kText) {
+        // Until the text dialog is there a new text shows the tool's name, so it can be seen and moved.
+        return ErzeugeTextElement(platform::Saettige16(r.Left), platform::Saettige16(r.Top), "Text",
+                                  seitenfenster::HoleToolbarSchrift())
+               != 0;
+    }
+    if (werkzeug == seitenfenster::kPanorama) {
+        const int16_t n = seitenfenster::NeuesPanoramaElement(mSlot, r);
+        if (n == 0 || !mFlaeche->LadePanorbit1(n))
+            return false;
+        platform::DoEvents();
+        auswahl.FokusTyp = seitenfenster::kPanorama;
+        auswahl.FokusNr = n;
+        platziere(mFlaeche->Panorbit1(n));
+        (void)SpeicherePanoramen(mSlot, n);
+        undo("Eingefügt", werkzeug, n);
+        return true;
+    }
+    if (werkzeug == seitenfenster::kSuchmaschine) {
+        const int16_t n = seitenfenster::NeuesSuchelement(mSlot, r);
+        if (n == 0 || !mFlaeche->LadeSuchMaschine(n))
+            return false;
+        platform::DoEvents();
+        auswahl.FokusTyp = seitenfenster::kSuchmaschine;
+        auswahl.FokusNr = n;
+        platziere(mFlaeche->SuchMaschine(n));
+        undo("Eingefügt", werkzeug, n);
+        return true;
+    }
+    return false;
+}
+
+int16_t frmNotePad::ErzeugeTextElement(int16_t x, int16_t y, const std::string& text, const album::tSchrift& schrift)
+{
+    const int16_t n = seitenfenster::NeuerText(mSlot, x, y, text, schrift);
+    if (n == 0 || !mFlaeche->LadeLabel1(n))
+        return 0;
+    geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
+    auswahl.FokusNr = n;
+    auswahl.FokusTyp = seitenfenster::kText;
+    Textfeld* label = mFlaeche->Label1(n);
+    label->raise();
+    label->setGeometry(x, y, 2, 2);
+    label->show();
+    (void)SpeichereTexte(mSlot, n);
+    undo("Eingefügt", seitenfenster::kText, n);
+    return n;
 }
 
 std::string frmNotePad::haupttitel() const

@@ -8,15 +8,20 @@
 // handle that closes nothing and releases the window when the slot lets it go.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include <QMdiSubWindow>
 
 #include "album/Seitenfenster.h"
+#include "pages/geometrie/Typen.h"
+#include "pages/seitenfenster/Einfuegen.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
 
 class QMdiArea;
+class QMenu;
+class QRubberBand;
 
 namespace seiten {
 
@@ -55,6 +60,36 @@ public:
     // name when `unter`. A page that left the album closes its window.
     seitenfenster::Speicherausgang Speichere(bool fragen, bool unter);
 
+    // Insert tools: arming puts the tool word where every page reads it and shows the cross on
+    // every page; the next rectangle drawn on any page becomes that element.
+    void mnuBild_Click();
+    void mnuText_Click();
+    void mnuPanorama_Click();
+    void mnuEinfSuchmaschine_Click();
+
+    // The workspace's mouse (button 1 left, 2 right; shift 1 Shift, 2 Ctrl, 4 Alt; workspace
+    // pixels). A left drag draws the band; its release inserts the armed tool's element in the
+    // band's rectangle, or with the pointer tool selects what the band overlaps. A right release
+    // pops up the insert menu.
+    void PicWorkspace_MouseDown(int16_t button, int16_t shift, float x, float y);
+    void PicWorkspace_MouseMove(int16_t button, int16_t shift, float x, float y);
+    void PicWorkspace_MouseUp(int16_t button, int16_t shift, float x, float y);
+    [[nodiscard]] const seitenfenster::Gummiband& Band() const { return mBand; }
+    // The navigation buttons come in front of the elements.
+    void ButtonInDenVordergrund();
+    // The element an insert tool makes in the rectangle; false when none was made (a picture
+    // whose choice was cancelled).
+    bool ErzeugeElement(const std::string& werkzeug, const geometrie::tRechteck& r);
+    // A new text at (x, y) with its text and style, sized by its label. Returns its number (0 when
+    // the page holds no more texts).
+    int16_t ErzeugeTextElement(int16_t x, int16_t y, const std::string& text, const album::tSchrift& schrift);
+    // The insert menu, which is also the workspace's pop-up.
+    [[nodiscard]] QMenu* Einfuegen() const { return mEinfuegen; }
+
+    // Records an editing step of an element (action word, kind word, number) once the undo ring is
+    // there; unset, no step is recorded.
+    std::function<void(const std::string& aktion, const std::string& art, int32_t nr)> NeuUndo;
+
     // album::ISeitenFenster
     [[nodiscard]] int Slot() const override { return mSlot; }
     void SetzeTitel(const std::string& titel) override;
@@ -66,15 +101,25 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     [[nodiscard]] std::string haupttitel() const;
     void fensterZustand(Qt::WindowStates alt, Qt::WindowStates neu);
+    void baueEinfuegemenue();
+    void armiere(const char* werkzeug);
+    void zeigeBand();
+    void bandAuswahl(int16_t shift);
+    void gemeinsamesEnde();
+    void undo(const char* aktion, const std::string& art, int32_t nr);
 
     int16_t mSlot;
     std::string mTitel;
     Seitenflaeche* mFlaeche;
     bool mEntladen = false;
+    seitenfenster::Gummiband mBand;
+    QRubberBand* mGummi = nullptr;
+    QMenu* mEinfuegen = nullptr;
 };
 
 }  // namespace seiten

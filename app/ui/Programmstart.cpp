@@ -1,10 +1,12 @@
 #include "app/ui/Programmstart.h"
 
 #include <QCoreApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -33,6 +35,7 @@
 #include "options/Optionsfenster.h"
 #include "pages/Seitenbau.h"
 #include "pages/frmNotePad.h"
+#include "pages/seitenfenster/Formatleiste.h"
 #include "tools/explorer/ui/FrmBildviewer.h"
 
 namespace ui {
@@ -183,6 +186,22 @@ void RichteSeitenfensterEin()
         if (auto* haupt = frmMDI::Instanz())
             haupt->LadeLetzteDateien();
     };
+    // The format bar is the main window's while there is one; before, the album's text style.
+    auto& leiste = seitenfenster::formatleiste();
+    const seitenfenster::Formatleiste ohne;
+    auto ausLeiste = [](auto lesen, auto sonst) {
+        return [lesen, sonst] { return frmMDI::Instanz() ? lesen(*frmMDI::Instanz()) : sonst(); };
+    };
+    leiste.Schriftname = ausLeiste([](frmMDI& h) { return h.CmbFonts()->currentText().toStdString(); }, ohne.Schriftname);
+    leiste.Groesse = ausLeiste([](frmMDI& h) { return h.CmbFontSize()->currentText().toStdString(); }, ohne.Groesse);
+    leiste.SetzeGroesse = [](const std::string& text) {
+        if (frmMDI* h = frmMDI::Instanz())
+            h->CmbFontSize()->setCurrentText(QString::fromStdString(text));
+    };
+    leiste.Fett = ausLeiste([](frmMDI& h) { return h.Knopf(shell::kKnopfBold)->isChecked(); }, ohne.Fett);
+    leiste.Kursiv = ausLeiste([](frmMDI& h) { return h.Knopf(shell::kKnopfItalic)->isChecked(); }, ohne.Kursiv);
+    leiste.Unterstrichen = ausLeiste([](frmMDI& h) { return h.Knopf(shell::kKnopfUnderline)->isChecked(); }, ohne.Unterstrichen);
+    leiste.Farbe = ausLeiste([](frmMDI& h) { return h.PicFontColor()->property("farbe").toInt(); }, ohne.Farbe);
     // The element controls (image box, panorama, effects) come from the control libraries beside
     // the program; BRISORA_CONTROLS names another folder.
     const QString ordner = qEnvironmentVariableIsSet("BRISORA_CONTROLS")
@@ -267,6 +286,7 @@ Programmstart::~Programmstart()
     haken.SchliesseStartfenster = [] {};
     haken.SeitenFensterFabrik = album::Haken().SeitenFensterFabrik;
     seiten::seitenbau().Zuruecksetzen();
+    seitenfenster::formatleiste().Zuruecksetzen();
     explorer::FrmBildviewer::SetzeProgrammende({});
     explorer::FrmBildviewer::Entlade();
     explorer::FrmBildviewer::SetzeWerkzeuge(nullptr);

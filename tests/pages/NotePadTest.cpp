@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QMdiArea>
+#include <QMenu>
 #include <QScrollBar>
 
 #include "Seitenfixture.h"
@@ -15,7 +16,10 @@
 #include "album/Seitenslots.h"
 #include "album/Seitentabellen.h"
 #include "pages/Seitenbau.h"
+#include "pages/Textfeld.h"
 #include "pages/frmNotePad.h"
+#include "pages/seitenfenster/Formatleiste.h"
+#include "controls/host/Steuerelement.h"
 #include "support/SkriptDialoge.h"
 
 namespace fs = std::filesystem;
@@ -157,6 +161,126 @@ TEST_F(NotePad, AlbumSpeichernFragtDieFensterNicht)
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
     EXPECT_TRUE(fs::exists(pfad("alben/Seite1.apg")));
     EXPECT_TRUE(fs::exists(pfad("alben/Seite2.apg")));
+}
+
+TEST_F(NotePad, BildUndTextMitDenEinfuegewerkzeugen)
+{
+    speichereAlbum();
+    seiten::frmNotePad* f = fenster(1);
+    std::vector<std::string> schritte;
+    f->NeuUndo = [&](const std::string& a, const std::string& art, int32_t nr) {
+        schritte.push_back(a + " " + art + " " + std::to_string(nr));
+    };
+    const std::string foto = bilddatei("foto.png", 64, 48, Qt::blue);
+
+    // The picture tool: a drag, the chooser's picture in the rectangle; the tool stays armed.
+    f->mnuBild_Click();
+    EXPECT_EQ(seiten::seitenbau().Werkzeug, "Bild");
+    EXPECT_EQ(f->Flaeche().MousePointer(), 2);
+    mDialoge->bildauswahlen = {foto};
+    f->PicWorkspace_MouseDown(1, 0, 10.f, 20.f);
+    f->PicWorkspace_MouseMove(1, 0, 60.f, 50.f);
+    EXPECT_TRUE(f->Band().BandAktiv);
+    f->PicWorkspace_MouseUp(1, 0, 110.f, 90.f);
+    EXPECT_FALSE(f->Band().BandAktiv);
+    auto& seite = kern().SeitenDaten[1];
+    ASSERT_EQ(seite.Bilder.size(), 2u);
+    EXPECT_EQ(seite.Bilder[1].Bilddatei, foto);
+    EXPECT_EQ(seite.Bilder[1].Links, 10);
+    EXPECT_EQ(seite.Bilder[1].Oben, 20);
+    ASSERT_NE(f->Flaeche().Image1(1), nullptr);
+    EXPECT_TRUE(f->Flaeche().Image1(1)->isVisible());
+    EXPECT_EQ(seiten::seitenbau().Werkzeug, "Bild");
+    EXPECT_EQ(f->Flaeche().Auswahlzustand().FokusNr, 0);
+    EXPECT_EQ(kern().SeitenStatus[1].Geaendert, -1);
+
+    // A cancelled choice makes nothing.
+    f->PicWorkspace_MouseDown(1, 0, 200.f, 200.f);
+    f->PicWorkspace_MouseUp(1, 0, 250.f, 250.f);
+    EXPECT_EQ(seite.Bilder.size(), 2u);
+    EXPECT_EQ(f->Flaeche().Image1(2), nullptr);
+
+    // The text tool: a text in the format bar's style, sized by its label.
+    seitenfenster::formatleiste().Groesse = [] { return std::string("20"); };
+    f->mnuText_Click();
+    f->PicWorkspace_MouseDown(1, 0, 300.f, 40.f);
+    f->PicWorkspace_MouseUp(1, 0, 300.f, 40.f);
+    seitenfenster::formatleiste().Zuruecksetzen();
+    ASSERT_EQ(seite.Texte.size(), 2u);
+    const auto& text = seite.Texte[1];
+    EXPECT_EQ(text.Eingabetext, "Text");
+    EXPECT_EQ(text.Schrift.Groesse, 20);
+    EXPECT_EQ(text.Links, 300);
+    EXPECT_GT(text.Breite, 10);
+    ASSERT_NE(f->Flaeche().Label1(1), nullptr);
+    EXPECT_EQ(f->Flaeche().Label1(1)->Caption(), "Text");
+    EXPECT_EQ(f->Flaeche().Auswahlzustand().FokusNr, 1);
+    EXPECT_EQ(schritte, (std::vector<std::string>{"Eingefügt Bild 1", "Eingefügt Text 1"}));
+
+    // Saved and read back: the same record.
+    EXPECT_EQ(f->Speichere(false, false), seitenfenster::Speicherausgang::Gespeichert);
+    const auto gelesen = album::LeseSeitenDatei(pfad("alben/Seite1.apg"));
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(*gelesen.wert, seite);
+    EXPECT_EQ(gelesen.wert->Bilder[1].Bilddatei, pfad("alben/foto.png"));  // the picture came along
+}
+
+TEST_F(NotePad, PanoramaSuchfeldUndRechtsklick)
+{
+    seiten::frmNotePad* f = fenster(1);
+    f->mnuPanorama_Click();
+    f->PicWorkspace_MouseDown(1, 0, 50.f, 60.f);
+    f->PicWorkspace_MouseUp(1, 0, 250.f, 160.f);
+    ASSERT_EQ(kern().SeitenDaten[1].Panoramen.size(), 2u);
+    ASSERT_NE(f->Flaeche().Panorbit1(1), nullptr);
+    EXPECT_EQ(f->Flaeche().Panorbit1(1)->geometry(), QRect(50, 60, 200, 100));
+    EXPECT_EQ(kern().SeitenDaten[1].Panoramen[1].Breite, 200);
+    EXPECT_EQ(f->Flaeche().Auswahlzustand().FokusNr, 1);
+
+    f->mnuEinfSuchmaschine_Click();
+    EXPECT_EQ(seiten::seitenbau().Werkzeug, "Suchmaschine");
+    // A right click pops up the insert menu and makes nothing.
+    f->PicWorkspace_MouseDown(2, 0, 300.f, 300.f);
+    f->PicWorkspace_MouseUp(2, 0, 300.f, 300.f);
+    EXPECT_TRUE(f->Einfuegen()->isVisible());
+    f->Einfuegen()->hide();
+    EXPECT_EQ(kern().SeitenDaten[1].Suchmaschinen.size(), 1u);
+    f->PicWorkspace_MouseDown(1, 0, 300.f, 300.f);
+    f->PicWorkspace_MouseUp(1, 0, 400.f, 320.f);
+    ASSERT_EQ(kern().SeitenDaten[1].Suchmaschinen.size(), 2u);
+    EXPECT_NE(f->Flaeche().SuchMaschine(1), nullptr);
+}
+
+TEST_F(NotePad, BandAuswahlMitDemZeiger)
+{
+    seiten::frmNotePad* f = fenster(1);
+    f->mnuText_Click();
+    for (float x : {20.f, 200.f}) {
+        f->PicWorkspace_MouseDown(1, 0, x, 20.f);
+        f->PicWorkspace_MouseUp(1, 0, x, 20.f);
+    }
+    seiten::seitenbau().Werkzeug.clear();
+    auto& auswahl = f->Flaeche().Auswahlzustand();
+    f->PicWorkspace_MouseDown(1, 0, 0.f, 0.f);
+    f->PicWorkspace_MouseMove(1, 0, 400.f, 100.f);
+    f->PicWorkspace_MouseUp(1, 0, 400.f, 100.f);
+    EXPECT_EQ(f->Flaeche().AuswahlListe(), (std::vector<seiten::Auswahl>{{"Text", 1}, {"Text", 2}}));
+    EXPECT_TRUE(auswahl.KlickIgnorieren);
+    f->Flaeche().PicWorkspace_Click();  // the click after the release keeps the selection
+    EXPECT_EQ(f->Flaeche().AuswahlListe().size(), 2u);
+
+    // Without Shift a band that catches nothing empties the selection; the click then ends it.
+    f->PicWorkspace_MouseDown(1, 0, 500.f, 300.f);
+    f->PicWorkspace_MouseMove(1, 0, 600.f, 400.f);
+    f->PicWorkspace_MouseUp(1, 0, 600.f, 400.f);
+    EXPECT_TRUE(f->Flaeche().AuswahlListe().empty());
+    EXPECT_FALSE(auswahl.KlickIgnorieren);
+    // With Shift the caught one is added.
+    f->Flaeche().SetzAnker("Text", 1, 0);
+    f->PicWorkspace_MouseDown(1, 1, 150.f, 0.f);
+    f->PicWorkspace_MouseMove(1, 1, 400.f, 100.f);
+    f->PicWorkspace_MouseUp(1, 1, 400.f, 100.f);
+    EXPECT_EQ(f->Flaeche().AuswahlListe(), (std::vector<seiten::Auswahl>{{"Text", 1}, {"Text", 2}}));
 }
 
 }  // namespace
