@@ -13,7 +13,11 @@
 #include "album/Bildempfaenger.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Meldung.h"
 #include "album/Seitenslots.h"
+#include "album/Elementslots.h"
+#include "album/Reihenfolge.h"
+#include "controls/anwahl/Anwahlgruppe.h"
 #include "controls/host/Steuerelement.h"
 #include "pages/Aktivierung.h"
 #include "pages/Mauszeiger.h"
@@ -24,7 +28,10 @@
 #include "pages/Spielmodus.h"
 #include "pages/Suchfeld.h"
 #include "pages/Textfeld.h"
+#include "pages/geometrie/Anordnung.h"
+#include "pages/geometrie/Griffe.h"
 #include "pages/seitenfenster/Formatleiste.h"
+#include "pages/seitenfenster/Schriftwechsel.h"
 #include "pages/seitenfenster/Seitenleben.h"
 #include "platform/Ereignisse.h"
 #include "platform/Zahlen.h"
@@ -47,6 +54,7 @@ frmNotePad::frmNotePad(int16_t slot, QWidget* eltern)
     mGummi = new QRubberBand(QRubberBand::Rectangle, mFlaeche->PicWorkspace());
     mFlaeche->PicWorkspace()->installEventFilter(this);
     baueEinfuegemenue();
+    baueElementmenue();
     Form_Load();
 }
 
@@ -457,6 +465,108 @@ int16_t frmNotePad::ErzeugeTextElement(int16_t x, int16_t y, const std::string& 
     (void)SpeichereTexte(mSlot, n);
     undo("Eingefügt", seitenfenster::kText, n);
     return n;
+}
+
+// ---- order, removal, font ----------------------------------------------------------------------
+
+void frmNotePad::baueElementmenue()
+{
+    mTextChapter = new QMenu(album::Text("&Text", "&Text"), this);
+    mTextChapter->setObjectName(QStringLiteral("mnuTextChapter"));
+    QMenu* anordnen = mTextChapter->addMenu(QString::fromUtf8(album::Text("&Anordnen", "&Arrange")));
+    anordnen->setObjectName(QStringLiteral("mnuTextBearbeiten"));
+    const struct {
+        const char* name;
+        const char* deutsch;
+        const char* englisch;
+        void (frmNotePad::*handler)();
+    } eintraege[] = {
+        {"mnuTextGanzVorne", "Ganz &vorne", "Bring to &front", &frmNotePad::mnuTextGanzVorne_Click},
+        {"mnuTextNachVorne", "Nach vo&rne", "One step to f&ront", &frmNotePad::mnuTextNachVorne_Click},
+        {"mnuTextNachHinten", "&Nach hinten", "One step to bac&k", &frmNotePad::mnuTextNachHinten_Click},
+        {"mnuTextGanzHinten", "Ganz &hinten", "Bring to &back", &frmNotePad::mnuTextGanzHinten_Click},
+    };
+    for (const auto& e : eintraege) {
+        QAction* aktion = anordnen->addAction(QString::fromUtf8(album::Text(e.deutsch, e.englisch)));
+        aktion->setObjectName(QString::fromUtf8(e.name));
+        connect(aktion, &QAction::triggered, this, e.handler);
+    }
+}
+
+void frmNotePad::ordne(const char* aktion)
+{
+    std::vector<std::pair<std::string, int32_t>> auswahl;
+    for (const Auswahl& a : mFlaeche->AuswahlListe())
+        auswahl.emplace_back(a.Typ, a.Nr);
+    // The controls follow the list: each one the action moved comes to the front in list order.
+    for (const geometrie::Elementbezug& e : geometrie::AuswahlAnordnen(mSlot, auswahl, aktion)) {
+        QWidget* w = nullptr;
+        if (e.Art == album::kArtText)
+            w = mFlaeche->Label1(e.ElementNr);
+        else if (e.Art == album::kArtBild)
+            w = mFlaeche->Image1(e.ElementNr);
+        else if (e.Art == album::kArtPanorama || e.Art == album::kArtPanoramaPruefung)
+            w = mFlaeche->Panorbit1(e.ElementNr);
+        else if (e.Art == album::kArtSuchmaschine)
+            w = mFlaeche->SuchMaschine(e.ElementNr);
+        if (w)
+            w->raise();
+    }
+    // The handles stay on top of what they select.
+    for (int16_t k = 0; k <= geometrie::kMittelgriff; ++k)
+        if (QWidget* griff = mFlaeche->Griffe().Griff(k))
+            griff->raise();
+}
+
+void frmNotePad::mnuTextGanzVorne_Click() { ordne("ganzvorn"); }
+void frmNotePad::mnuTextNachVorne_Click() { ordne("nachvorn"); }
+void frmNotePad::mnuTextNachHinten_Click() { ordne("nachhinten"); }
+void frmNotePad::mnuTextGanzHinten_Click() { ordne("ganzhinten"); }
+
+void frmNotePad::mnuSeiteEntfernen_Click()
+{
+    // The slot is taken once: the save below may close this window.
+    const int16_t slot = mSlot;
+    if (mEntladen || slot < 1)
+        return;
+    switch (Speichere(true, false)) {
+    case seitenfenster::Speicherausgang::Abgebrochen:
+        album::ZeigeMeldung("Sie haben das Speichern von noch nicht gespeicherten Seiten abgebrochen", 0, "Abbruch");
+        return;
+    case seitenfenster::Speicherausgang::Fehlgeschlagen:
+    case seitenfenster::Speicherausgang::Entfernt:  // it left the album with the answer; the window is gone
+        return;
+    case seitenfenster::Speicherausgang::Gespeichert:
+    case seitenfenster::Speicherausgang::Unveraendert:
+    case seitenfenster::Speicherausgang::NichtGespeichert:
+        break;
+    }
+    seitenfenster::NimmSeiteAusListe(slot);
+    album::haken().AktualisiereAlbumExplorer();
+    kern().AlbumDaten.Geaendert = album::kWahr;
+    verhinderSpeichernBeimUnload = true;
+    close();
+    verhinderSpeichernBeimUnload = false;
+}
+
+void frmNotePad::Font_Change()
+{
+    geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
+    album::tSeite* seite = album::SeiteImSlot(mSlot);
+    if (auswahl.AnkerGesperrt || !seite)
+        return;
+    for (const Auswahl& a : mFlaeche->AuswahlListe()) {
+        // A text deleted since it was selected keeps its free record as it is.
+        if (a.Typ != seitenfenster::kText || !album::ElementLebt(seite->Texte, a.Nr))
+            continue;
+        album::tTextElement& text = seite->Texte[static_cast<size_t>(a.Nr)];
+        if (!seitenfenster::UebernimmFormatleiste(text))
+            seitenfenster::formatleiste().SetzeGroesse(std::to_string(text.Schrift.Groesse));
+        (void)SpeichereTexte(mSlot, a.Nr);
+        seitenfenster::HalteAufSeite(text);
+        undo("ändern", seitenfenster::kText, a.Nr);
+    }
+    mFlaeche->SetzAnker("", 0, -1);
 }
 
 std::string frmNotePad::haupttitel() const

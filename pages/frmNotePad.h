@@ -86,6 +86,24 @@ public:
     // The insert menu, which is also the workspace's pop-up.
     [[nodiscard]] QMenu* Einfuegen() const { return mEinfuegen; }
 
+    // Order of the selected elements, moved as a block: to the very front, one step forward, one
+    // step back, to the very back. Elements deleted since they were selected are passed over.
+    void mnuTextGanzVorne_Click();
+    void mnuTextNachVorne_Click();
+    void mnuTextNachHinten_Click();
+    void mnuTextGanzHinten_Click();
+    // The elements' pop-up menu with its order submenu.
+    [[nodiscard]] QMenu* TextChapter() const { return mTextChapter; }
+
+    // Takes the page out of the album after the save question and closes its window; the page
+    // file stays. A cancel keeps everything (with a message); so does a page that could not be
+    // written. A window already closed does nothing.
+    void mnuSeiteEntfernen_Click();
+
+    // The format bar's whole style goes into every selected text, with a step each; nothing while
+    // the selection fills the bar (`AnkerGesperrt`).
+    void Font_Change();
+
     // Records an editing step of an element (action word, kind word, number) once the undo ring is
     // there; unset, no step is recorded.
     std::function<void(const std::string& aktion, const std::string& art, int32_t nr)> NeuUndo;
@@ -112,6 +130,8 @@ private:
     void bandAuswahl(int16_t shift);
     void gemeinsamesEnde();
     void undo(const char* aktion, const std::string& art, int32_t nr);
+    void baueElementmenue();
+    void ordne(const char* aktion);
 
     int16_t mSlot;
     std::string mTitel;
@@ -120,6 +140,7 @@ private:
     seitenfenster::Gummiband mBand;
     QRubberBand* mGummi = nullptr;
     QMenu* mEinfuegen = nullptr;
+    QMenu* mTextChapter = nullptr;
 };
 
 }  // namespace seiten

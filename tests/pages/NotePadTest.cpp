@@ -283,4 +283,139 @@ TEST_F(NotePad, BandAuswahlMitDemZeiger)
     EXPECT_EQ(f->Flaeche().AuswahlListe(), (std::vector<seiten::Auswahl>{{"Text", 1}, {"Text", 2}}));
 }
 
+// Three texts made with the text tool at the given x, numbered 1, 2, 3.
+void dreiTexte(seiten::frmNotePad* f)
+{
+    f->mnuText_Click();
+    for (float x : {20.f, 200.f, 400.f}) {
+        f->PicWorkspace_MouseDown(1, 0, x, 20.f);
+        f->PicWorkspace_MouseUp(1, 0, x, 20.f);
+    }
+    seiten::seitenbau().Werkzeug.clear();
+}
+
+std::vector<std::string> reihenfolge()
+{
+    std::vector<std::string> liste;
+    for (size_t i = 1; i < kern().SeitenDaten[1].Reihenfolge.size(); ++i) {
+        const auto& e = kern().SeitenDaten[1].Reihenfolge[i];
+        liste.push_back(e.Art + std::to_string(e.ElementNr));
+    }
+    return liste;
+}
+
+TEST_F(NotePad, AnordnenAlsBlock)
+{
+    seiten::frmNotePad* f = fenster(1);
+    dreiTexte(f);
+    ASSERT_EQ(reihenfolge(), (std::vector<std::string>{"text1", "text2", "text3"}));
+    // Texts 1 and 2 selected (in that order) to the very front keep their order.
+    f->Flaeche().SetzAnker("Text", 2, 0);
+    f->Flaeche().SetzAnker("Text", 1, 1);
+    f->mnuTextGanzVorne_Click();
+    EXPECT_EQ(reihenfolge(), (std::vector<std::string>{"text3", "text1", "text2"}));
+    f->mnuTextGanzHinten_Click();
+    EXPECT_EQ(reihenfolge(), (std::vector<std::string>{"text1", "text2", "text3"}));
+    f->mnuTextNachVorne_Click();
+    EXPECT_EQ(reihenfolge(), (std::vector<std::string>{"text3", "text1", "text2"}));
+    f->mnuTextNachHinten_Click();
+    EXPECT_EQ(reihenfolge(), (std::vector<std::string>{"text1", "text2", "text3"}));
+    // The controls stack as the list says.
+    const QObjectList& kinder = f->Flaeche().PicWorkspace()->children();
+    EXPECT_LT(kinder.indexOf(f->Flaeche().Label1(1)), kinder.indexOf(f->Flaeche().Label1(3)));
+    // A selected text deleted since is passed over.
+    kern().SeitenDaten[1].Texte[2].Frei = -1;
+    f->mnuTextGanzHinten_Click();
+    EXPECT_EQ(reihenfolge(), (std::vector<std::string>{"text1", "text2", "text3"}));
+}
+
+TEST_F(NotePad, SchriftwechselFuerDieAusgewaehltenTexte)
+{
+    seiten::frmNotePad* f = fenster(1);
+    dreiTexte(f);
+    std::vector<std::string> schritte;
+    f->NeuUndo = [&](const std::string& a, const std::string& art, int32_t nr) {
+        schritte.push_back(a + " " + art + " " + std::to_string(nr));
+    };
+    auto& seite = kern().SeitenDaten[1];
+    seite.Texte[3].Schrift.Kursiv = -1;
+    std::string groesse = "30";
+    auto& leiste = seitenfenster::formatleiste();
+    leiste.Groesse = [&] { return groesse; };
+    leiste.SetzeGroesse = [&](const std::string& t) { groesse = t; };
+    leiste.Fett = [] { return true; };
+    leiste.Kursiv = [] { return false; };
+    const album::tSchrift unberuehrt = seite.Texte[2].Schrift;
+    f->Flaeche().SetzAnker("Text", 1, 0);
+    f->Flaeche().SetzAnker("Text", 3, 1);
+    const int16_t altBreite = seite.Texte[1].Breite;
+    f->Font_Change();
+    EXPECT_EQ(schritte, (std::vector<std::string>{"ändern Text 1", "ändern Text 3"}));
+    for (int i : {1, 3}) {
+        EXPECT_EQ(seite.Texte[static_cast<size_t>(i)].Schrift.Groesse, 30);
+        EXPECT_EQ(seite.Texte[static_cast<size_t>(i)].Schrift.Fett, -1);
+        EXPECT_EQ(seite.Texte[static_cast<size_t>(i)].Schrift.Kursiv, 0);  // the bar's italic state for both
+    }
+    EXPECT_GT(seite.Texte[1].Breite, altBreite);  // the label took the larger font's size
+    EXPECT_EQ(seite.Texte[2].Schrift, unberuehrt);
+    EXPECT_EQ(f->Flaeche().AuswahlListe().size(), 2u);
+
+    // Letters in the size box: the size stays and the box shows it again.
+    groesse = "riesig";
+    f->Font_Change();
+    EXPECT_EQ(seite.Texte[3].Schrift.Groesse, 30);
+    EXPECT_EQ(groesse, "30");
+    // While the selection fills the bar nothing happens.
+    schritte.clear();
+    f->Flaeche().Auswahlzustand().AnkerGesperrt = true;
+    f->Font_Change();
+    EXPECT_TRUE(schritte.empty());
+    f->Flaeche().Auswahlzustand().AnkerGesperrt = false;
+    leiste.Zuruecksetzen();
+}
+
+TEST_F(NotePad, SeiteEntfernen)
+{
+    speichereAlbum();
+    const int16_t zwei = album::haken().NeueSeite("");
+    const int16_t drei = album::haken().NeueSeite("");
+    mDialoge->dateien = {pfad("alben/Reise.apr")};
+    ASSERT_EQ(album::AlbumSpeichern(false), album::Speicherergebnis::Gespeichert);
+    seiten::frmNotePad* f = fenster(zwei);
+
+    // Cancelled question: the message, nothing removed.
+    kern().SeitenStatus[static_cast<size_t>(zwei)].Geaendert = -1;
+    mMeldungen->antworten = {"abbrechen"};
+    f->mnuSeiteEntfernen_Click();
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
+    EXPECT_EQ(mMeldungen->gezeigt[1].text, "Sie haben das Speichern von noch nicht gespeicherten Seiten abgebrochen");
+    EXPECT_EQ(mMeldungen->gezeigt[1].titel, "Abbruch");
+    EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 3);
+    EXPECT_EQ(fenster(zwei), f);
+
+    // "nein" for a page that has a file: removed without saving and without a second question.
+    mMeldungen->gezeigt.clear();
+    mMeldungen->antworten = {"nein"};
+    kern().AlbumDaten.Geaendert = 0;
+    f->mnuSeiteEntfernen_Click();
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 2);
+    EXPECT_EQ(kern().AlbumDaten.Seitenliste[1].Seitenname, "Seite1");
+    EXPECT_EQ(kern().AlbumDaten.Seitenliste[2].Seitenname, "Seite3");
+    EXPECT_NE(kern().AlbumDaten.Geaendert, 0);
+    EXPECT_EQ(kern().SeitenStatus[static_cast<size_t>(zwei)].Frei, -1);
+    EXPECT_TRUE(fs::exists(pfad("alben/Seite2.apg")));  // the page file stays
+
+    // On a window that has closed already nothing more is removed, not even closed pages' entries.
+    fenster(1)->Schliesse(true);
+    f->mnuSeiteEntfernen_Click();
+    EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 2);
+
+    // The last page of the list, unchanged: no question.
+    mMeldungen->gezeigt.clear();
+    fenster(drei)->mnuSeiteEntfernen_Click();
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 1);
+}
+
 }  // namespace
