@@ -2,6 +2,10 @@
 
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -9,16 +13,19 @@
 #include <QPointer>
 #include <QRubberBand>
 #include <QScrollBar>
+#include <QToolButton>
 
 #include "album/Bildempfaenger.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "album/Seitenslots.h"
+#include "album/Eingabe.h"
 #include "album/Elementslots.h"
 #include "album/Reihenfolge.h"
 #include "controls/anwahl/Anwahlgruppe.h"
 #include "controls/host/Steuerelement.h"
+#include "imaging/Bildladen.h"
 #include "pages/Aktivierung.h"
 #include "pages/Mauszeiger.h"
 #include "pages/Panoramen.h"
@@ -31,6 +38,7 @@
 #include "pages/geometrie/Anordnung.h"
 #include "pages/geometrie/Griffe.h"
 #include "pages/seitenfenster/Formatleiste.h"
+#include "pages/seitenfenster/Rollbereich.h"
 #include "pages/seitenfenster/Schriftwechsel.h"
 #include "pages/seitenfenster/Seitenleben.h"
 #include "platform/Ereignisse.h"
@@ -53,8 +61,12 @@ frmNotePad::frmNotePad(int16_t slot, QWidget* eltern)
             [this](Qt::WindowStates alt, Qt::WindowStates neu) { fensterZustand(alt, neu); });
     mGummi = new QRubberBand(QRubberBand::Rectangle, mFlaeche->PicWorkspace());
     mFlaeche->PicWorkspace()->installEventFilter(this);
-    baueEinfuegemenue();
-    baueElementmenue();
+    mFlaeche->PicWorkspace()->setAcceptDrops(true);
+    mTmrBilderEinfuegen.setSingleShot(true);
+    mTmrBilderEinfuegen.setInterval(200);
+    connect(&mTmrBilderEinfuegen, &QTimer::timeout, this, &frmNotePad::tmrBilderEinfuegen_Timer);
+    baueMenues();
+    baueRollknoepfe();
     Form_Load();
 }
 
@@ -166,6 +178,7 @@ void frmNotePad::SetzeTitel(const std::string& titel)
 {
     mTitel = titel;
     setWindowTitle(QString::fromStdString(titel));
+    setzeEntfernenText();
 }
 
 void frmNotePad::Aktiviere()
@@ -252,28 +265,6 @@ geometrie::tRaster editierRaster()
 
 }  // namespace
 
-void frmNotePad::baueEinfuegemenue()
-{
-    mEinfuegen = new QMenu(this);
-    mEinfuegen->setObjectName(QStringLiteral("Einfügen"));
-    const struct {
-        const char* name;
-        const char* deutsch;
-        const char* englisch;
-        void (frmNotePad::*handler)();
-    } eintraege[] = {
-        {"mnuBild", "&Bild", "&Image", &frmNotePad::mnuBild_Click},
-        {"mnuText", "&Text", "&Text", &frmNotePad::mnuText_Click},
-        {"mnuPanorama", "&Panorama", "&Panorama", &frmNotePad::mnuPanorama_Click},
-        {"mnuEinfSuchmaschine", "&Suchmaschine", "&Searchmachine", &frmNotePad::mnuEinfSuchmaschine_Click},
-    };
-    for (const auto& e : eintraege) {
-        QAction* aktion = mEinfuegen->addAction(QString::fromUtf8(album::Text(e.deutsch, e.englisch)));
-        aktion->setObjectName(QString::fromUtf8(e.name));
-        connect(aktion, &QAction::triggered, this, e.handler);
-    }
-}
-
 void frmNotePad::armiere(const char* werkzeug)
 {
     SetzeMauszeigerAlleSeiten(2);
@@ -301,6 +292,19 @@ bool frmNotePad::eventFilter(QObject* objekt, QEvent* ereignis)
                 PicWorkspace_MouseMove(static_cast<int16_t>(maus->buttons().toInt() & 7), shift, x, y);
             else
                 PicWorkspace_MouseUp(knopfNummer(maus->button()), shift, x, y);
+        }
+        if (typ == QEvent::DragEnter || typ == QEvent::DragMove) {
+            auto* ziehen = static_cast<QDropEvent*>(ereignis);
+            if (ziehen->mimeData()->hasUrls())
+                ziehen->acceptProposedAction();
+            return true;
+        }
+        if (typ == QEvent::Drop) {
+            auto* ablage = static_cast<QDropEvent*>(ereignis);
+            const QPointF p = ablage->position();
+            PicWorkspace_OLEDragDrop(ablage->mimeData(), static_cast<float>(p.x()), static_cast<float>(p.y()));
+            ablage->acceptProposedAction();
+            return true;
         }
         // The workspace goes on with its own handling (the click that follows a release).
         return false;
@@ -467,31 +471,329 @@ int16_t frmNotePad::ErzeugeTextElement(int16_t x, int16_t y, const std::string& 
     return n;
 }
 
-// ---- order, removal, font ----------------------------------------------------------------------
+// ---- menus ------------------------------------------------------------------------------------
 
-void frmNotePad::baueElementmenue()
+namespace {
+
+// The page window's menus: name, the menu it belongs to ("" a top-level menu), the German and the
+// English caption, the shortcut. "-" names a separator.
+struct Menueeintrag {
+    const char* name;
+    const char* menue;
+    const char* deutsch;
+    const char* englisch;
+    const char* kurz;
+};
+
+constexpr Menueeintrag kMenues[] = {
+    {"mnuEdit", "", "&Bearbeiten", "&Edit", ""},
+    {"mnuAlbum", "", "&Album", "&Album", ""},
+    {"mnuSeiteEntfernen", "mnuAlbum", "Seite &entfernen", "&Delete page", ""},
+    {"mnuFClose", "mnuAlbum", "Seite s&chließen", "&Close page", ""},
+    {"mnuFSave", "mnuAlbum", "Seite s&peichern", "&Save page", ""},
+    {"mnuFSaveAs", "mnuAlbum", "Seite spei&chern unter...", "Save page &as...", ""},
+    {"mnuSeitealsvorlage", "mnuAlbum", "Seite als Vorlage...", "Page as template...", ""},
+    {"mnuZurSeitenvorlage", "mnuSeitealsvorlage", "zur Seitenvorlage", "Save as pagetemplate", ""},
+    {"mnuZurUmschlagvorlage", "mnuSeitealsvorlage", "zur Umschlagvorlage", "Save as covertemplate", ""},
+    {"mnuAnsicht", "", "&Ansicht", "&View", ""},
+    {"sepAnsicht1", "mnuAnsicht", "-", "-", ""},
+    {"mnuNeuzeichnen", "mnuAnsicht", "&Neuzeichnen", "&new drawing", "F4"},
+    {"Einfügen", "", "&Einfügen", "&Insert", ""},
+    {"mnuBild", "Einfügen", "&Bild", "&Image", ""},
+    {"mnuText", "Einfügen", "&Text", "&Text", ""},
+    {"mnuPanorama", "Einfügen", "&Panorama", "&Panorama", ""},
+    {"mnuEinfSuchmaschine", "Einfügen", "&Suchmaschine", "&Searchmachine", ""},
+    {"mnuWindow", "", "&Fenster", "&Windows", ""},
+    {"mnuWCascade", "mnuWindow", "Ü&berlappend", "&Overlap", ""},
+    {"mnuWTile", "mnuWindow", "&Anordnen", "&Arrange", ""},
+    {"mnuTextChapter", "", "&Text", "&Text", ""},
+    {"mnuTextBearbeiten", "mnuTextChapter", "&Anordnen", "&Arrange", ""},
+    {"mnuTextGanzVorne", "mnuTextBearbeiten", "Ganz &vorne", "Bring to &front", ""},
+    {"mnuTextNachVorne", "mnuTextBearbeiten", "Nach vo&rne", "One step to f&ront", ""},
+    {"mnuTextNachHinten", "mnuTextBearbeiten", "&Nach hinten", "One step to bac&k", ""},
+    {"mnuTextGanzHinten", "mnuTextBearbeiten", "Ganz &hinten", "Bring to &back", ""},
+};
+
+// Entries that open a submenu.
+bool istMenue(const QString& name)
 {
-    mTextChapter = new QMenu(album::Text("&Text", "&Text"), this);
-    mTextChapter->setObjectName(QStringLiteral("mnuTextChapter"));
-    QMenu* anordnen = mTextChapter->addMenu(QString::fromUtf8(album::Text("&Anordnen", "&Arrange")));
-    anordnen->setObjectName(QStringLiteral("mnuTextBearbeiten"));
-    const struct {
-        const char* name;
-        const char* deutsch;
-        const char* englisch;
-        void (frmNotePad::*handler)();
-    } eintraege[] = {
-        {"mnuTextGanzVorne", "Ganz &vorne", "Bring to &front", &frmNotePad::mnuTextGanzVorne_Click},
-        {"mnuTextNachVorne", "Nach vo&rne", "One step to f&ront", &frmNotePad::mnuTextNachVorne_Click},
-        {"mnuTextNachHinten", "&Nach hinten", "One step to bac&k", &frmNotePad::mnuTextNachHinten_Click},
-        {"mnuTextGanzHinten", "Ganz &hinten", "Bring to &back", &frmNotePad::mnuTextGanzHinten_Click},
+    for (const auto& e : kMenues)
+        if (QString::fromUtf8(e.menue) == name)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void frmNotePad::baueMenues()
+{
+    const std::map<QString, void (frmNotePad::*)()> handler{
+        {"mnuSeiteEntfernen", &frmNotePad::mnuSeiteEntfernen_Click},
+        {"mnuFClose", &frmNotePad::mnuFClose_Click},
+        {"mnuFSave", &frmNotePad::mnuFSave_Click},
+        {"mnuFSaveAs", &frmNotePad::mnuFSaveAs_Click},
+        {"mnuZurSeitenvorlage", &frmNotePad::mnuZurSeitenvorlage_Click},
+        {"mnuZurUmschlagvorlage", &frmNotePad::mnuZurUmschlagvorlage_Click},
+        {"mnuNeuzeichnen", &frmNotePad::mnuNeuzeichnen_Click},
+        {"mnuBild", &frmNotePad::mnuBild_Click},
+        {"mnuText", &frmNotePad::mnuText_Click},
+        {"mnuPanorama", &frmNotePad::mnuPanorama_Click},
+        {"mnuEinfSuchmaschine", &frmNotePad::mnuEinfSuchmaschine_Click},
+        {"mnuWCascade", &frmNotePad::mnuWCascade_Click},
+        {"mnuWTile", &frmNotePad::mnuWTile_Click},
+        {"mnuTextGanzVorne", &frmNotePad::mnuTextGanzVorne_Click},
+        {"mnuTextNachVorne", &frmNotePad::mnuTextNachVorne_Click},
+        {"mnuTextNachHinten", &frmNotePad::mnuTextNachHinten_Click},
+        {"mnuTextGanzHinten", &frmNotePad::mnuTextGanzHinten_Click},
     };
-    for (const auto& e : eintraege) {
-        QAction* aktion = anordnen->addAction(QString::fromUtf8(album::Text(e.deutsch, e.englisch)));
-        aktion->setObjectName(QString::fromUtf8(e.name));
-        connect(aktion, &QAction::triggered, this, e.handler);
+    for (const auto& e : kMenues) {
+        const QString name = QString::fromUtf8(e.name);
+        // The German captions stand until the first language switch.
+        const QString text = QString::fromUtf8(e.deutsch);
+        QAction* aktion = nullptr;
+        if (istMenue(name) || *e.menue == '\0') {
+            auto* menue = new QMenu(text, this);
+            menue->setObjectName(name);
+            mMenueleisten[name] = menue;
+            aktion = menue->menuAction();
+            if (*e.menue != '\0')
+                mMenueleisten.at(QString::fromUtf8(e.menue))->addMenu(menue);
+        } else if (text == "-") {
+            aktion = mMenueleisten.at(QString::fromUtf8(e.menue))->addSeparator();
+        } else {
+            aktion = mMenueleisten.at(QString::fromUtf8(e.menue))->addAction(text);
+            if (*e.kurz != '\0')
+                aktion->setShortcut(QKeySequence(QString::fromUtf8(e.kurz)));
+            if (const auto h = handler.find(name); h != handler.end())
+                connect(aktion, &QAction::triggered, this, h->second);
+        }
+        aktion->setObjectName(name);
+        mMenues[name] = aktion;
+    }
+    mEinfuegen = mMenueleisten.at(QStringLiteral("Einfügen"));
+    mTextChapter = mMenueleisten.at(QStringLiteral("mnuTextChapter"));
+    Sprachumschaltung();
+}
+
+QAction* frmNotePad::Menue(const QString& name) const
+{
+    const auto it = mMenues.find(name);
+    return it == mMenues.end() ? nullptr : it->second;
+}
+
+QMenu* frmNotePad::Menueleiste(const QString& name) const
+{
+    const auto it = mMenueleisten.find(name);
+    return it == mMenueleisten.end() ? nullptr : it->second;
+}
+
+QList<QAction*> frmNotePad::Menueleiste() const
+{
+    QList<QAction*> leiste;
+    for (const char* name : {"mnuEdit", "mnuAlbum", "mnuAnsicht", "Einfügen", "mnuWindow"})
+        leiste.append(Menue(QString::fromUtf8(name)));
+    return leiste;
+}
+
+void frmNotePad::Sprachumschaltung()
+{
+    // The edit menu is filled by the edit commands; empty, it is not shown.
+    QMenu* bearbeiten = mMenueleisten.at(QStringLiteral("mnuEdit"));
+    bearbeiten->menuAction()->setVisible(!bearbeiten->actions().isEmpty());
+    const std::string& sprache = kern().ProgrammOptionen.Sprache;
+    if (sprache != "deutsch" && sprache != "englisch")
+        return;
+    for (const auto& e : kMenues)
+        if (QAction* aktion = Menue(QString::fromUtf8(e.name)); aktion && !aktion->isSeparator())
+            aktion->setText(QString::fromUtf8(sprache == "englisch" ? e.englisch : e.deutsch));
+    setzeEntfernenText();
+}
+
+void frmNotePad::setzeEntfernenText()
+{
+    // Once the page has a name the removal entry names it.
+    const std::string& sprache = kern().ProgrammOptionen.Sprache;
+    if (mTitel.empty() || (sprache != "deutsch" && sprache != "englisch"))
+        return;
+    const QString name = QString::fromStdString(mTitel).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    Menue(QStringLiteral("mnuSeiteEntfernen"))
+        ->setText(sprache == "englisch" ? QStringLiteral("Delete ") + name : name + QStringLiteral(" entfernen"));
+}
+
+void frmNotePad::mnuFClose_Click() { close(); }
+
+void frmNotePad::mnuFSave_Click()
+{
+    if (Speichere(false, false) == seitenfenster::Speicherausgang::Abgebrochen)
+        album::ZeigeMeldung("Sie haben das Speichern von noch nicht gespeicherten Seiten abgebrochen", 0, "Abbruch");
+}
+
+void frmNotePad::mnuFSaveAs_Click() { (void)Speichere(false, true); }
+
+void frmNotePad::mnuZurSeitenvorlage_Click()
+{
+    seitenfenster::UebernimmVorlage(mSlot, seitenfenster::Vorlagenart::Seite);
+    kern().AlbumDaten.Geaendert = album::kWahr;
+}
+
+void frmNotePad::mnuZurUmschlagvorlage_Click()
+{
+    seitenfenster::UebernimmVorlage(mSlot, seitenfenster::Vorlagenart::Umschlag);
+    kern().AlbumDaten.Geaendert = album::kWahr;
+}
+
+void frmNotePad::mnuNeuzeichnen_Click() { NeuZeichnen(); }
+
+void frmNotePad::mnuWCascade_Click()
+{
+    if (QMdiArea* bereich = mdiArea())
+        bereich->cascadeSubWindows();
+}
+
+void frmNotePad::mnuWTile_Click()
+{
+    if (QMdiArea* bereich = mdiArea())
+        bereich->tileSubWindows();
+}
+
+// ---- scrolling ----------------------------------------------------------------------------------
+
+void frmNotePad::baueRollknoepfe()
+{
+    auto knopf = [this](const char* name, const char* text, void (frmNotePad::*handler)()) {
+        auto* k = new QToolButton(mFlaeche);
+        k->setObjectName(QString::fromUtf8(name));
+        k->setText(QString::fromUtf8(text));
+        k->setAutoRaise(false);
+        connect(k, &QToolButton::clicked, this, handler);
+        return k;
+    };
+    mCmdVminus = knopf("cmdVminus", "-", &frmNotePad::cmdVminus_Click);
+    mCmdVplus = knopf("cmdVplus", "+", &frmNotePad::cmdVplus_Click);
+    mCmdHminus = knopf("cmdHminus", "-", &frmNotePad::cmdHminus_Click);
+    mCmdHplus = knopf("cmdHplus", "+", &frmNotePad::cmdHplus_Click);
+    mFlaeche->NachLayout = [this] { platziereRollknoepfe(); };
+}
+
+void frmNotePad::platziereRollknoepfe()
+{
+    // The bars give up two button lengths at their ends: "-" and "+" sit below the vertical bar
+    // and right of the horizontal one.
+    QScrollBar* v = mFlaeche->VScroll1();
+    QScrollBar* h = mFlaeche->HScroll1();
+    const int b = v->width();
+    v->resize(b, std::max(v->height() - 2 * b, 0));
+    h->resize(std::max(h->width() - 2 * b, 0), h->height());
+    mCmdVminus->setGeometry(v->x(), v->y() + v->height(), b, b);
+    mCmdVplus->setGeometry(v->x(), v->y() + v->height() + b, b, b);
+    mCmdHminus->setGeometry(h->x() + h->width(), h->y(), b, h->height());
+    mCmdHplus->setGeometry(h->x() + h->width() + b, h->y(), b, h->height());
+    for (QWidget* k : {mCmdVminus, mCmdVplus, mCmdHminus, mCmdHplus}) {
+        k->show();
+        k->raise();
     }
 }
+
+void frmNotePad::HScroll1_Change()
+{
+    const Sichtbereich s = mFlaeche->Sicht();
+    mFlaeche->ScrolleZu(-mFlaeche->HScroll1()->value(), s.flaecheOben);
+}
+
+void frmNotePad::VScroll1_Change()
+{
+    const Sichtbereich s = mFlaeche->Sicht();
+    mFlaeche->ScrolleZu(s.flaecheLinks, -mFlaeche->VScroll1()->value());
+}
+
+void frmNotePad::cmdHminus_Click()
+{
+    QScrollBar* h = mFlaeche->HScroll1();
+    h->setMaximum(seitenfenster::KleinererBereich(h->maximum(), seitenfenster::ScrollSchrittH(kern().ProgrammOptionen)));
+    HScroll1_Change();
+}
+
+void frmNotePad::cmdHplus_Click()
+{
+    QScrollBar* h = mFlaeche->HScroll1();
+    h->setMaximum(seitenfenster::GroessererBereich(h->maximum(), seitenfenster::ScrollSchrittH(kern().ProgrammOptionen),
+                                                   seitenfenster::kGrenzeH));
+    HScroll1_Change();
+}
+
+void frmNotePad::cmdVminus_Click()
+{
+    QScrollBar* v = mFlaeche->VScroll1();
+    v->setMaximum(seitenfenster::KleinererBereich(v->maximum(), seitenfenster::ScrollSchrittV(kern().ProgrammOptionen)));
+    VScroll1_Change();
+}
+
+void frmNotePad::cmdVplus_Click()
+{
+    QScrollBar* v = mFlaeche->VScroll1();
+    v->setMaximum(seitenfenster::GroessererBereich(v->maximum(), seitenfenster::ScrollSchrittV(kern().ProgrammOptionen),
+                                                   seitenfenster::kGrenzeV));
+    VScroll1_Change();
+}
+
+// ---- dropped files ------------------------------------------------------------------------------
+
+void frmNotePad::PicWorkspace_OLEDragDrop(const QMimeData* daten, float x, float y)
+{
+    if (!daten || !daten->hasUrls())
+        return;
+    std::vector<std::string> pfade;
+    for (const QUrl& url : daten->urls())
+        if (url.isLocalFile())
+            pfade.push_back(url.toLocalFile().toStdString());
+    if (pfade.empty())
+        return;
+    mEinzufuegendeBilder = std::move(pfade);
+    mEinfuegePunktX = platform::Runde32(static_cast<double>(x));
+    mEinfuegePunktY = platform::Runde32(static_cast<double>(y));
+    mTmrBilderEinfuegen.start();
+}
+
+void frmNotePad::tmrBilderEinfuegen_Timer()
+{
+    mTmrBilderEinfuegen.stop();
+    const std::vector<std::string> pfade = std::move(mEinzufuegendeBilder);
+    mEinzufuegendeBilder.clear();
+    std::string keineBilder;
+    int32_t x = mEinfuegePunktX;
+    int32_t y = mEinfuegePunktY;
+    for (const std::string& pfad : pfade) {
+        // Only what reads as a picture becomes one; a folder, a text or a damaged file does not.
+        const platform::PicturePtr bild = QFileInfo(QString::fromStdString(pfad)).isFile() ? imaging::LadeBildDatei(pfad) : nullptr;
+        if (!bild || bild->Breite() <= 0 || bild->Hoehe() <= 0) {
+            keineBilder += "\r" + QFileInfo(QString::fromStdString(pfad)).fileName().toStdString();
+            continue;
+        }
+        // Each picture at most 320 pixels on its longer side, the next one a little further down.
+        const album::BildMass mass = album::BerechneBildGroesse(320, 320, bild->Breite(), bild->Hoehe(), 0, true);
+        const geometrie::tRechteck r{x, y, mass.breite, mass.hoehe};
+        const int16_t n = seitenfenster::NeuesBild(mSlot, r, pfad);
+        if (n == 0 || !mFlaeche->LadeImage1(n))
+            break;
+        QWidget* box = mFlaeche->Image1(n);
+        box->setGeometry(r.Left, r.Top, r.Width, r.Height);
+        box->raise();
+        box->show();
+        album::Flag flag = album::kFalsch;
+        (void)AktiviereBild(mSlot, n, flag);
+        undo("Eingefügt", seitenfenster::kBild, n);
+        x += 20;
+        y += 20;
+    }
+    ButtonInDenVordergrund();
+    if (!keineBilder.empty())
+        album::ZeigeMeldung(album::Text("Diese Dateien sind keine Bilder und wurden nicht eingefügt:",
+                                        "These files are no pictures and were not inserted:")
+                                + keineBilder,
+                            64, album::Text("Hinweis", "Information"));
+}
+
+// ---- order, removal, font ----------------------------------------------------------------------
 
 void frmNotePad::ordne(const char* aktion)
 {

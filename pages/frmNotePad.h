@@ -9,18 +9,24 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include <QList>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 #include "album/Seitenfenster.h"
 #include "pages/geometrie/Typen.h"
 #include "pages/seitenfenster/Einfuegen.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
 
+class QAction;
 class QMdiArea;
 class QMenu;
+class QMimeData;
 class QRubberBand;
 
 namespace seiten {
@@ -104,6 +110,46 @@ public:
     // the selection fills the bar (`AnkerGesperrt`).
     void Font_Change();
 
+    // Scrolling: the workspace follows the bars; the range buttons shrink or grow a bar's range by
+    // the options' step (horizontally up to 8 steps, vertically up to 28).
+    void HScroll1_Change();
+    void VScroll1_Change();
+    void cmdHminus_Click();
+    void cmdHplus_Click();
+    void cmdVminus_Click();
+    void cmdVplus_Click();
+
+    // Files dropped on the workspace: the local ones are queued with the drop point, and a moment
+    // later (`tmrBilderEinfuegen_Timer`) every one that reads as a picture becomes a picture
+    // element from the drop point on; the others are named in one message. Data without files
+    // changes nothing.
+    void PicWorkspace_OLEDragDrop(const QMimeData* daten, float x, float y);
+    void tmrBilderEinfuegen_Timer();
+    [[nodiscard]] const std::vector<std::string>& EinzufuegendeBilder() const { return mEinzufuegendeBilder; }
+    [[nodiscard]] const QTimer& TmrBilderEinfuegen() const { return mTmrBilderEinfuegen; }
+
+    // The window's menus, by their names (top-level ones too, as their menu action). The main
+    // window shows them while this window is its active child, with its own album, view, extras
+    // and help entries put in.
+    [[nodiscard]] QAction* Menue(const QString& name) const;
+    [[nodiscard]] QMenu* Menueleiste(const QString& name) const;
+    // The top-level menus in order: "mnuEdit" (shown once it has entries), "mnuAlbum",
+    // "mnuAnsicht", "Einfügen", "mnuWindow".
+    [[nodiscard]] QList<QAction*> Menueleiste() const;
+    // Every caption in the language of the options ("deutsch", "englisch"; others keep them).
+    void Sprachumschaltung();
+    void mnuFClose_Click();
+    // Saves this page; a cancel is reported.
+    void mnuFSave_Click();
+    // Saves this page under a name the user chooses, also when it is unchanged.
+    void mnuFSaveAs_Click();
+    // The page record becomes the album's page or cover template (the album counts as changed).
+    void mnuZurSeitenvorlage_Click();
+    void mnuZurUmschlagvorlage_Click();
+    void mnuNeuzeichnen_Click();
+    void mnuWCascade_Click();
+    void mnuWTile_Click();
+
     // Records an editing step of an element (action word, kind word, number) once the undo ring is
     // there; unset, no step is recorded.
     std::function<void(const std::string& aktion, const std::string& art, int32_t nr)> NeuUndo;
@@ -132,6 +178,10 @@ private:
     void undo(const char* aktion, const std::string& art, int32_t nr);
     void baueElementmenue();
     void ordne(const char* aktion);
+    void baueRollknoepfe();
+    void baueMenues();
+    void setzeEntfernenText();
+    void platziereRollknoepfe();
 
     int16_t mSlot;
     std::string mTitel;
@@ -141,6 +191,16 @@ private:
     QRubberBand* mGummi = nullptr;
     QMenu* mEinfuegen = nullptr;
     QMenu* mTextChapter = nullptr;
+    QWidget* mCmdHminus = nullptr;
+    QWidget* mCmdHplus = nullptr;
+    QWidget* mCmdVminus = nullptr;
+    QWidget* mCmdVplus = nullptr;
+    std::map<QString, QAction*> mMenues;
+    std::map<QString, QMenu*> mMenueleisten;
+    QTimer mTmrBilderEinfuegen;
+    std::vector<std::string> mEinzufuegendeBilder;
+    int32_t mEinfuegePunktX = 0;
+    int32_t mEinfuegePunktY = 0;
 };
 
 }  // namespace seiten

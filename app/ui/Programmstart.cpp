@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QProcess>
@@ -79,6 +81,9 @@ void ZeigeOptionsfenster(const std::string& panel, bool modal)
                 h->Sprachumschaltung();
                 h->AktualisiereAlbumExplorer();
             }
+            for (const auto& fenster : album::kern().SeitenFenster)
+                if (auto* seite = dynamic_cast<seiten::frmNotePad*>(fenster.get()))
+                    seite->Sprachumschaltung();
         };
         offen->speicherOptimieren = [] {
             if (frmMDI* h = frmMDI::Instanz())
@@ -169,7 +174,18 @@ void RichteSeitenfensterEin()
 {
     album::haken().SeitenFensterFabrik = [](int16_t slot) {
         frmMDI* haupt = frmMDI::Instanz();
-        return seiten::frmNotePad::Erzeuge(slot, haupt ? haupt->Arbeitsflaeche() : nullptr);
+        auto fenster = seiten::frmNotePad::Erzeuge(slot, haupt ? haupt->Arbeitsflaeche() : nullptr);
+        // The page's album and view menus begin with the main window's own entries.
+        if (auto* seite = dynamic_cast<seiten::frmNotePad*>(fenster.get()); seite && haupt) {
+            QMenu* albumMenue = seite->Menueleiste(QStringLiteral("mnuAlbum"));
+            albumMenue->insertActions(albumMenue->actions().value(0),
+                                      {haupt->Menue(QStringLiteral("mnuFNew")), haupt->Menue(QStringLiteral("mnuFOpen"))});
+            QMenu* ansicht = seite->Menueleiste(QStringLiteral("mnuAnsicht"));
+            ansicht->insertActions(ansicht->actions().value(0),
+                                   {haupt->Menue(QStringLiteral("mnuWerkzeug")), haupt->Menue(QStringLiteral("mnuAlbumExplorer")),
+                                    haupt->Menue(QStringLiteral("mnuBrisoraExplorer"))});
+        }
+        return fenster;
     };
     auto& bau = seiten::seitenbau();
     bau.AktiverSlot = []() -> int16_t {
@@ -210,6 +226,28 @@ void RichteSeitenfensterEin()
     (void)steuerung::Register().LadeBibliotheken(ordner);
 }
 
+// While a page window is the active child the menu bar shows its menus, framed by the main
+// window's file, extras and help menus; without one, the main window's own.
+void ZeigeSeitenmenues(frmMDI& haupt)
+{
+    const QList<QAction*> eigene = haupt.menuBar()->actions();
+    QObject::connect(haupt.Arbeitsflaeche(), &QMdiArea::subWindowActivated, &haupt, [&haupt, eigene] {
+        QList<QAction*> soll = eigene;
+        if (auto* seite = dynamic_cast<seiten::frmNotePad*>(haupt.Arbeitsflaeche()->currentSubWindow())) {
+            const QList<QAction*> menues = seite->Menueleiste();
+            soll = {haupt.Menue(QStringLiteral("mnuFile"))};
+            soll += menues.mid(0, menues.size() - 1);
+            soll += {haupt.Menue(QStringLiteral("mnuExtras")), menues.back(), haupt.Menue(QStringLiteral("mnuHilfe"))};
+        }
+        QMenuBar* leiste = haupt.menuBar();
+        if (leiste->actions() == soll)
+            return;
+        for (QAction* aktion : leiste->actions())
+            leiste->removeAction(aktion);
+        leiste->addActions(soll);
+    });
+}
+
 }  // namespace
 
 Programmstart::Programmstart(std::vector<std::string> argumente, std::string programm)
@@ -222,6 +260,7 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     dienste.programm = std::move(programm);
     dienste.zeigeHauptfenster = [this] {
         mHauptfenster = std::make_unique<frmMDI>(ProgrammDienste());
+        ZeigeSeitenmenues(*mHauptfenster);
         mHauptfenster->MDIForm_Load(
             mArgumente, [this](const QString& text) { mSplash->SetzeStatus(text); }, [this] { mSplash->Entlade(); });
     };

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMimeData>
+#include <QUrl>
 #include <QScrollBar>
 
 #include "Seitenfixture.h"
@@ -416,6 +418,153 @@ TEST_F(NotePad, SeiteEntfernen)
     fenster(drei)->mnuSeiteEntfernen_Click();
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
     EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 1);
+}
+
+TEST_F(NotePad, RollenUndBereichsknoepfe)
+{
+    seiten::frmNotePad* f = fenster(1);
+    QScrollBar* h = f->Flaeche().HScroll1();
+    h->setMaximum(1599);
+    f->cmdHplus_Click();
+    EXPECT_EQ(h->maximum(), 1799);
+    f->cmdHplus_Click();
+    EXPECT_EQ(h->maximum(), 1799);
+    h->setValue(300);
+    EXPECT_EQ(f->Flaeche().PicWorkspace()->x(), -300);
+    EXPECT_EQ(f->Flaeche().PicWorkspace()->width(), f->Flaeche().Sicht().skalaBreite + 300);
+    h->setMaximum(200);
+    f->cmdHminus_Click();
+    EXPECT_EQ(h->maximum(), 200);
+    EXPECT_EQ(f->Flaeche().PicWorkspace()->x(), -200);  // the value came down with the range
+    QScrollBar* v = f->Flaeche().VScroll1();
+    v->setMaximum(600);
+    f->cmdVplus_Click();
+    EXPECT_EQ(v->maximum(), 1200);
+    f->cmdVminus_Click();
+    f->cmdVminus_Click();
+    EXPECT_EQ(v->maximum(), 600);
+    // The buttons sit below the vertical bar and right of the horizontal one.
+    auto* vminus = f->Flaeche().findChild<QWidget*>(QStringLiteral("cmdVminus"));
+    auto* hplus = f->Flaeche().findChild<QWidget*>(QStringLiteral("cmdHplus"));
+    ASSERT_TRUE(vminus && hplus);
+    EXPECT_TRUE(vminus->isVisible());
+    EXPECT_EQ(vminus->y(), v->y() + v->height());
+    EXPECT_EQ(hplus->geometry().right(), f->Flaeche().Sicht().skalaBreite - 1);
+}
+
+TEST_F(NotePad, AbgelegteDateien)
+{
+    seiten::frmNotePad* f = fenster(1);
+    const std::string foto = bilddatei("abgelegt.png", 640, 480, Qt::green);
+    testhilfe::SchreibeBytes(pfad("notiz.txt"), {'h', 'a', 'l', 'l', 'o'});
+
+    QMimeData nurText;
+    nurText.setText(QStringLiteral("kein Dateiname"));
+    f->PicWorkspace_OLEDragDrop(&nurText, 5.f, 5.f);
+    EXPECT_FALSE(f->TmrBilderEinfuegen().isActive());
+
+    QMimeData dateien;
+    dateien.setUrls({QUrl::fromLocalFile(QString::fromStdString(pfad("notiz.txt"))),
+                     QUrl::fromLocalFile(QString::fromStdString(foto))});
+    f->PicWorkspace_OLEDragDrop(&dateien, 30.5f, 41.5f);
+    EXPECT_EQ(f->EinzufuegendeBilder(), (std::vector<std::string>{pfad("notiz.txt"), foto}));
+    EXPECT_TRUE(f->TmrBilderEinfuegen().isActive());
+    f->tmrBilderEinfuegen_Timer();
+    EXPECT_FALSE(f->TmrBilderEinfuegen().isActive());
+    const auto& bilder = kern().SeitenDaten[1].Bilder;
+    ASSERT_EQ(bilder.size(), 2u);
+    EXPECT_EQ(bilder[1].Bilddatei, foto);
+    EXPECT_EQ(bilder[1].Links, 30);
+    EXPECT_EQ(bilder[1].Oben, 42);
+    EXPECT_EQ(bilder[1].Breite, 320);
+    EXPECT_EQ(bilder[1].Hoehe, 240);
+    ASSERT_NE(f->Flaeche().Image1(1), nullptr);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Diese Dateien sind keine Bilder und wurden nicht eingefügt:\rnotiz.txt");
+    // Only a text: nothing on the page, only the message.
+    f->PicWorkspace_OLEDragDrop(&dateien, 0.f, 0.f);
+    dateien.setUrls({QUrl::fromLocalFile(QString::fromStdString(pfad("notiz.txt")))});
+    f->PicWorkspace_OLEDragDrop(&dateien, 0.f, 0.f);
+    f->tmrBilderEinfuegen_Timer();
+    EXPECT_EQ(kern().SeitenDaten[1].Bilder.size(), 2u);
+}
+
+TEST_F(NotePad, MenuesInBeidenSprachen)
+{
+    seiten::frmNotePad* f = fenster(1);
+    const struct {
+        const char* name;
+        const char* deutsch;
+        const char* englisch;
+    } tabelle[] = {
+        {"mnuAlbum", "&Album", "&Album"},
+        {"mnuSeiteEntfernen", "Seite1 entfernen", "Delete Seite1"},
+        {"mnuFClose", "Seite s&chließen", "&Close page"},
+        {"mnuFSave", "Seite s&peichern", "&Save page"},
+        {"mnuFSaveAs", "Seite spei&chern unter...", "Save page &as..."},
+        {"mnuSeitealsvorlage", "Seite als Vorlage...", "Page as template..."},
+        {"mnuZurSeitenvorlage", "zur Seitenvorlage", "Save as pagetemplate"},
+        {"mnuZurUmschlagvorlage", "zur Umschlagvorlage", "Save as covertemplate"},
+        {"mnuAnsicht", "&Ansicht", "&View"},
+        {"mnuNeuzeichnen", "&Neuzeichnen", "&new drawing"},
+        {"Einfügen", "&Einfügen", "&Insert"},
+        {"mnuBild", "&Bild", "&Image"},
+        {"mnuText", "&Text", "&Text"},
+        {"mnuPanorama", "&Panorama", "&Panorama"},
+        {"mnuEinfSuchmaschine", "&Suchmaschine", "&Searchmachine"},
+        {"mnuWindow", "&Fenster", "&Windows"},
+        {"mnuWCascade", "Ü&berlappend", "&Overlap"},
+        {"mnuWTile", "&Anordnen", "&Arrange"},
+        {"mnuTextBearbeiten", "&Anordnen", "&Arrange"},
+        {"mnuTextGanzVorne", "Ganz &vorne", "Bring to &front"},
+        {"mnuTextNachVorne", "Nach vo&rne", "One step to f&ront"},
+        {"mnuTextNachHinten", "&Nach hinten", "One step to bac&k"},
+        {"mnuTextGanzHinten", "Ganz &hinten", "Bring to &back"},
+    };
+    for (const char* sprache : {"englisch", "deutsch"}) {
+        kern().ProgrammOptionen.Sprache = sprache;
+        f->Sprachumschaltung();
+        for (const auto& e : tabelle) {
+            QAction* aktion = f->Menue(QString::fromUtf8(e.name));
+            ASSERT_NE(aktion, nullptr) << e.name;
+            EXPECT_EQ(aktion->text().toStdString(), std::string(sprache) == "englisch" ? e.englisch : e.deutsch) << e.name;
+        }
+    }
+    // Another language word leaves the captions alone.
+    kern().ProgrammOptionen.Sprache = "französisch";
+    f->Sprachumschaltung();
+    EXPECT_EQ(f->Menue(QStringLiteral("mnuFSave"))->text(), "Seite s&peichern");
+    EXPECT_EQ(f->Menue(QStringLiteral("mnuNeuzeichnen"))->shortcut(), QKeySequence(QStringLiteral("F4")));
+    // The edit menu has no entries yet and is not shown.
+    EXPECT_FALSE(f->Menue(QStringLiteral("mnuEdit"))->isVisible());
+    EXPECT_EQ(f->Menueleiste().size(), 5);
+}
+
+TEST_F(NotePad, SeitenbefehleDesMenues)
+{
+    seiten::frmNotePad* f = fenster(1);
+    kern().SeitenDaten[1].Hintergrundfarbe = 0x336699;
+    f->mnuZurSeitenvorlage_Click();
+    EXPECT_EQ(kern().AlbumDaten.Seitenvorlage.Hintergrundfarbe, 0x336699);
+    EXPECT_NE(kern().AlbumDaten.Geaendert, 0);
+    f->mnuZurUmschlagvorlage_Click();
+    EXPECT_EQ(kern().AlbumDaten.Umschlagvorlage.Hintergrundfarbe, 0x336699);
+
+    // Saving an album never saved, and cancelling its dialog: the message.
+    f->mnuFSave_Click();
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Abbruch");
+    mDialoge->dateien = {pfad("alben/Reise.apr")};
+    f->mnuFSave_Click();
+    EXPECT_TRUE(fs::exists(pfad("alben/Seite1.apg")));
+    // Save as: the name is chosen, even for an unchanged page; the page takes its name.
+    mDialoge->dateien = {pfad("alben/Titel.apg")};
+    f->mnuFSaveAs_Click();
+    EXPECT_TRUE(fs::exists(pfad("alben/Titel.apg")));
+    EXPECT_EQ(f->windowTitle(), "Titel");
+    EXPECT_EQ(f->Menue(QStringLiteral("mnuSeiteEntfernen"))->text(), "Titel entfernen");
+    f->mnuFClose_Click();
+    EXPECT_EQ(kern().SeitenStatus[1].Frei, -1);
 }
 
 }  // namespace
