@@ -38,6 +38,7 @@
 #include "pages/Seitenbau.h"
 #include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Formatleiste.h"
+#include "pages/seitenfenster/Seitenleben.h"
 #include "tools/explorer/ui/FrmBildviewer.h"
 
 namespace ui {
@@ -187,6 +188,7 @@ void RichteSeitenfensterEin()
         }
         return fenster;
     };
+    album::haken().UebernimmVorlagenfenster = seitenfenster::UebernimmVorlagenfenster;
     auto& bau = seiten::seitenbau();
     bau.AktiverSlot = []() -> int16_t {
         const frmMDI* haupt = frmMDI::Instanz();
@@ -324,6 +326,7 @@ Programmstart::~Programmstart()
     auto& haken = album::haken();
     haken.SchliesseStartfenster = [] {};
     haken.SeitenFensterFabrik = album::Haken().SeitenFensterFabrik;
+    haken.UebernimmVorlagenfenster = [] {};
     seiten::seitenbau().Zuruecksetzen();
     seitenfenster::formatleiste().Zuruecksetzen();
     explorer::FrmBildviewer::SetzeProgrammende({});

@@ -1,6 +1,7 @@
 #include "pages/seitenfenster/Seitenleben.h"
 
 #include "album/Kern.h"
+#include "album/Seitenslots.h"
 #include "album/Seitentabellen.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
 #include "platform/Text.h"
@@ -29,6 +30,45 @@ void UebernimmVorlage(int16_t slot, Vorlagenart art)
         album.Seitenvorlage = *seite;
     else if (art == Vorlagenart::Umschlag)
         album.Umschlagvorlage = *seite;
+}
+
+namespace {
+
+// The slot of the open window that edits a template of this kind, 0 for none.
+int16_t vorlagenslot(Vorlagenart art)
+{
+    const auto& k = kern();
+    for (size_t s = 1; s < k.SeitenFenster.size() && s < k.SeitenStatus.size(); ++s)
+        if (k.SeitenStatus[s].Frei == 0 && k.SeitenFenster[s] && VorlageVonTitel(k.SeitenFenster[s]->Titel()) == art)
+            return static_cast<int16_t>(s);
+    return 0;
+}
+
+}  // namespace
+
+int16_t OeffneVorlage(Vorlagenart art)
+{
+    if (art == Vorlagenart::Keine)
+        return 0;
+    if (const int16_t offen = vorlagenslot(art)) {
+        kern().SeitenFenster[static_cast<size_t>(offen)]->Aktiviere();
+        return offen;
+    }
+    auto& k = kern();
+    const int16_t slot = album::FreierSeitenIndex();
+    const bool seite = art == Vorlagenart::Seite;
+    k.SeitenDaten[static_cast<size_t>(slot)] = seite ? k.AlbumDaten.Seitenvorlage : k.AlbumDaten.Umschlagvorlage;
+    k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = album::kFalsch;
+    album::OeffneFenster(slot, seite ? album::Text("Seitenvorlage", "Page template")
+                                     : album::Text("Umschlagvorlage", "Cover template"));
+    return slot;
+}
+
+void UebernimmVorlagenfenster()
+{
+    for (const Vorlagenart art : {Vorlagenart::Seite, Vorlagenart::Umschlag})
+        if (const int16_t slot = vorlagenslot(art))
+            UebernimmVorlage(slot, art);
 }
 
 bool Form_QueryUnload(int16_t slot, const std::string& titel, const std::string& haupttitel, bool ohneFrage,

@@ -15,6 +15,14 @@ enum class Vorlagenart { Keine, Seite, Umschlag };
 // A template window's page record goes whole into the album's template of its kind.
 void UebernimmVorlage(int16_t slot, Vorlagenart art);
 
+// Opens the album's page or cover template in a page window captioned "Seitenvorlage"/"Page
+// template" or "Umschlagvorlage"/"Cover template" by the language, or brings the one already open
+// forward. Returns its slot (0 for `Keine`).
+int16_t OeffneVorlage(Vorlagenart art);
+
+// The records of every open template window go into the album's templates (before an album save).
+void UebernimmVorlagenfenster();
+
 // The close question (`Form_QueryUnload`): a template window writes its record back and closes
 // without a question; any other modified page is offered for saving unless `ohneFrage` (the
 // window's `verhinderSpeichernBeimUnload`). True keeps the window open: the user cancelled, or the

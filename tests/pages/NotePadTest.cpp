@@ -21,6 +21,7 @@
 #include "pages/Textfeld.h"
 #include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Formatleiste.h"
+#include "pages/seitenfenster/Seitenleben.h"
 #include "controls/host/Steuerelement.h"
 #include "support/SkriptDialoge.h"
 
@@ -565,6 +566,32 @@ TEST_F(NotePad, SeitenbefehleDesMenues)
     EXPECT_EQ(f->Menue(QStringLiteral("mnuSeiteEntfernen"))->text(), "Titel entfernen");
     f->mnuFClose_Click();
     EXPECT_EQ(kern().SeitenStatus[1].Frei, -1);
+}
+
+TEST_F(NotePad, VorlagenImSeitenfenster)
+{
+    const int16_t slot = seitenfenster::OeffneVorlage(seitenfenster::Vorlagenart::Seite);
+    seiten::frmNotePad* f = fenster(slot);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), "Seitenvorlage");
+    EXPECT_EQ(mBereich->activeSubWindow(), f);
+    EXPECT_EQ(seitenfenster::OeffneVorlage(seitenfenster::Vorlagenart::Seite), slot);  // the open one comes forward
+    EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 1);  // a template is no page of the album
+
+    kern().SeitenDaten[static_cast<size_t>(slot)].Hintergrundfarbe = 0x445566;
+    seitenfenster::UebernimmVorlagenfenster();
+    EXPECT_EQ(kern().AlbumDaten.Seitenvorlage.Hintergrundfarbe, 0x445566);
+    // Closing writes the record back without a question, even when it is modified.
+    kern().SeitenDaten[static_cast<size_t>(slot)].Hintergrundfarbe = 0x778899;
+    kern().SeitenStatus[static_cast<size_t>(slot)].Geaendert = -1;
+    EXPECT_TRUE(f->close());
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    EXPECT_EQ(kern().AlbumDaten.Seitenvorlage.Hintergrundfarbe, 0x778899);
+    EXPECT_EQ(kern().SeitenStatus[static_cast<size_t>(slot)].Frei, -1);
+
+    kern().ProgrammOptionen.Sprache = "englisch";
+    const int16_t umschlag = seitenfenster::OeffneVorlage(seitenfenster::Vorlagenart::Umschlag);
+    EXPECT_EQ(fenster(umschlag)->windowTitle(), "Cover template");
 }
 
 }  // namespace
