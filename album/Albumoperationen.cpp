@@ -289,7 +289,7 @@ Speicherergebnis AlbumSpeichern(bool speichernUnter)
         if (k.SeitenStatus[static_cast<size_t>(slot)].Geaendert == 0 && !eintrag.Dateiname.empty())
             continue;
         const auto fenster = FensterHolen(slot);
-        const auto ergebnis = fenster ? fenster->SpeicherDieseForm(false, false) : Speicherergebnis::Fehlgeschlagen;
+        const auto ergebnis = fenster ? fenster->SpeicherDieseForm(false, true) : Speicherergebnis::Fehlgeschlagen;
         if (ergebnis == Speicherergebnis::Abgebrochen)
             ZeigeMeldung(Text("Sie haben das Speichern von noch nicht gespeicherten Seiten abgebrochen",
                               "You cancelled the saving of pages not yet saved."),

@@ -20,7 +20,8 @@ public:
     virtual void Aktiviere() = 0;
     // Closes the window; with `ohneFrage` it does not offer to save.
     virtual void Schliesse(bool ohneFrage) = 0;
-    // Saves the page.
+    // Saves the page; with `ohneFrage` as if the user had agreed. A "no" to the question (the
+    // page keeps its changes unsaved, or a page never saved leaves the album) counts as done.
     virtual Speicherergebnis SpeicherDieseForm(bool speichernUnter, bool ohneFrage) = 0;
     // Rebuilds the window's controls from the slot's page record.
     virtual void NeuZeichnen() = 0;

@@ -478,6 +478,8 @@ void Seitenflaeche::Form_Resize()
         mHintergrundGesetzt = true;
         SetzeHintergrund({});
     }
+    if (NachLayout)
+        NachLayout();
 }
 
 void Seitenflaeche::resizeEvent(QResizeEvent*) { Form_Resize(); }

@@ -155,6 +155,8 @@ public:
     void calcEckPointsImage(int32_t nr);
     void calcAutoSizeImage(int32_t nr);
     void SetImageSize(int32_t nr);
+    // Runs at the end of every layout, for the window around the surface to place its own buttons.
+    std::function<void()> NachLayout;
     // Brings the element order up to date from a position on. By default it only restacks: every
     // listed live element's control comes to the front in list order.
     std::function<void(int32_t position)> ErneuereReihenfolge;

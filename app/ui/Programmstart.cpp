@@ -4,9 +4,13 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QProcess>
@@ -28,6 +32,7 @@
 #include "app/ui/frmMDI.h"
 #include "app/ui/frmSplash.h"
 #include "pages/Seitenbau.h"
+#include "controls/host/Steuerregister.h"
 #include "export/Generatorschritte.h"
 #include "export/Suchdatei.h"
 #include "export/Albumsuche.h"
@@ -36,6 +41,10 @@
 #include "export/ui/FrmHTMLGenerator.h"
 #include "export/ui/frmAuswahl.h"
 #include "options/Optionsfenster.h"
+#include "pages/Seitenbau.h"
+#include "pages/frmNotePad.h"
+#include "pages/seitenfenster/Formatleiste.h"
+#include "pages/seitenfenster/Seitenleben.h"
 #include "tools/explorer/ui/FrmBildviewer.h"
 
 namespace ui {
@@ -79,6 +88,9 @@ void ZeigeOptionsfenster(const std::string& panel, bool modal)
                 h->Sprachumschaltung();
                 h->AktualisiereAlbumExplorer();
             }
+            for (const auto& fenster : album::kern().SeitenFenster)
+                if (auto* seite = dynamic_cast<seiten::frmNotePad*>(fenster.get()))
+                    seite->Sprachumschaltung();
         };
         offen->speicherOptimieren = [] {
             if (frmMDI* h = frmMDI::Instanz())
@@ -161,6 +173,82 @@ HauptfensterDienste ProgrammDienste()
     return d;
 }
 
+// Every page slot opens as a page window in the main window's MDI area; the page building reaches
+// the main window's toolbar, status strip and active child through its hooks.
+void RichteSeitenfensterEin()
+{
+    album::haken().SeitenFensterFabrik = [](int16_t slot) {
+        frmMDI* haupt = frmMDI::Instanz();
+        auto fenster = seiten::frmNotePad::Erzeuge(slot, haupt ? haupt->Arbeitsflaeche() : nullptr);
+        // The page's album and view menus begin with the main window's own entries.
+        if (auto* seite = dynamic_cast<seiten::frmNotePad*>(fenster.get()); seite && haupt) {
+            QMenu* albumMenue = seite->Menueleiste(QStringLiteral("mnuAlbum"));
+            albumMenue->insertActions(albumMenue->actions().value(0),
+                                      {haupt->Menue(QStringLiteral("mnuFNew")), haupt->Menue(QStringLiteral("mnuFOpen"))});
+            QMenu* ansicht = seite->Menueleiste(QStringLiteral("mnuAnsicht"));
+            ansicht->insertActions(ansicht->actions().value(0),
+                                   {haupt->Menue(QStringLiteral("mnuWerkzeug")), haupt->Menue(QStringLiteral("mnuAlbumExplorer")),
+                                    haupt->Menue(QStringLiteral("mnuBrisoraExplorer"))});
+        }
+        return fenster;
+    };
+    album::haken().UebernimmVorlagenfenster = seitenfenster::UebernimmVorlagenfenster;
+    auto& bau = seiten::seitenbau();
+    bau.StopAktiv = [] { return frmMDI::Instanz() && frmMDI::Instanz()->Knopf(shell::kKnopfStop)->isEnabled(); };
+    bau.ZeigeFortschritt = [](const QString& text, int32_t wert, int32_t maximum) {
+        if (auto* haupt = frmMDI::Instanz())
+            haupt->ZeigeFortschritt(text, wert, maximum);
+    };
+    bau.LadeLetzteDateien = [] {
+        if (auto* haupt = frmMDI::Instanz())
+            haupt->LadeLetzteDateien();
+    };
+    // The format bar is the main window's while there is one; before, the album's text style.
+    auto& leiste = seitenfenster::formatleiste();
+    const seitenfenster::Formatleiste ohne;
+    auto ausLeiste = [](auto lesen, auto sonst) {
+        return [lesen, sonst] { return frmMDI::Instanz() ? lesen(*frmMDI::Instanz()) : sonst(); };
+    };
+    leiste.Schriftname = ausLeiste([](frmMDI& h) { return h.CmbFonts()->currentText().toStdString(); }, ohne.Schriftname);
+    leiste.Groesse = ausLeiste([](frmMDI& h) { return h.CmbFontSize()->currentText().toStdString(); }, ohne.Groesse);
+    leiste.SetzeGroesse = [](const std::string& text) {
+        if (frmMDI* h = frmMDI::Instanz())
+            h->CmbFontSize()->setCurrentText(QString::fromStdString(text));
+    };
+    leiste.Fett = ausLeiste([](frmMDI& h) { return h.Knopf(shell::kKnopfBold)->isChecked(); }, ohne.Fett);
+    leiste.Kursiv = ausLeiste([](frmMDI& h) { return h.Knopf(shell::kKnopfItalic)->isChecked(); }, ohne.Kursiv);
+    leiste.Unterstrichen = ausLeiste([](frmMDI& h) { return h.Knopf(shell::kKnopfUnderline)->isChecked(); }, ohne.Unterstrichen);
+    leiste.Farbe = ausLeiste([](frmMDI& h) { return h.PicFontColor()->property("farbe").toInt(); }, ohne.Farbe);
+    // The element controls (image box, panorama, effects) come from the control libraries beside
+    // the program; BRISORA_CONTROLS names another folder.
+    const QString ordner = qEnvironmentVariableIsSet("BRISORA_CONTROLS")
+                               ? qEnvironmentVariable("BRISORA_CONTROLS")
+                               : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../controls"));
+    (void)steuerung::Register().LadeBibliotheken(ordner);
+}
+
+// While a page window is the active child the menu bar shows its menus, framed by the main
+// window's file, extras and help menus; without one, the main window's own.
+void ZeigeSeitenmenues(frmMDI& haupt)
+{
+    const QList<QAction*> eigene = haupt.menuBar()->actions();
+    QObject::connect(haupt.Arbeitsflaeche(), &QMdiArea::subWindowActivated, &haupt, [&haupt, eigene] {
+        QList<QAction*> soll = eigene;
+        if (auto* seite = dynamic_cast<seiten::frmNotePad*>(haupt.Arbeitsflaeche()->currentSubWindow())) {
+            const QList<QAction*> menues = seite->Menueleiste();
+            soll = {haupt.Menue(QStringLiteral("mnuFile"))};
+            soll += menues.mid(0, menues.size() - 1);
+            soll += {haupt.Menue(QStringLiteral("mnuExtras")), menues.back(), haupt.Menue(QStringLiteral("mnuHilfe"))};
+        }
+        QMenuBar* leiste = haupt.menuBar();
+        if (leiste->actions() == soll)
+            return;
+        for (QAction* aktion : leiste->actions())
+            leiste->removeAction(aktion);
+        leiste->addActions(soll);
+    });
+}
+
 }  // namespace
 
 Programmstart::Programmstart(std::vector<std::string> argumente, std::string programm)
@@ -173,6 +261,7 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     dienste.programm = std::move(programm);
     dienste.zeigeHauptfenster = [this] {
         mHauptfenster = std::make_unique<frmMDI>(ProgrammDienste());
+        ZeigeSeitenmenues(*mHauptfenster);
         mHauptfenster->MDIForm_Load(
             mArgumente, [this](const QString& text) { mSplash->SetzeStatus(text); }, [this] { mSplash->Entlade(); });
     };
@@ -212,10 +301,7 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
                 knopf->setEnabled(aktiv);
     };
     haken.NeueLetzteDatei = NeueLetzteDatei;
-    seiten::seitenbau().LadeLetzteDateien = [] {
-        if (auto* fenster = frmMDI::Instanz())
-            fenster->LadeLetzteDateien();
-    };
+    RichteSeitenfensterEin();
 
     explorer::FrmBildviewer::SetzeWerkzeuge(std::make_shared<ExplorerWerkzeuge>());
     // Closing the explorer of the explorer start mode ends the program with its options saved.
@@ -258,6 +344,10 @@ Programmstart::~Programmstart()
     // The hooks point into this object.
     auto& haken = album::haken();
     haken.SchliesseStartfenster = [] {};
+    haken.SeitenFensterFabrik = album::Haken().SeitenFensterFabrik;
+    haken.UebernimmVorlagenfenster = [] {};
+    seiten::seitenbau().Zuruecksetzen();
+    seitenfenster::formatleiste().Zuruecksetzen();
     explorer::FrmBildviewer::SetzeProgrammende({});
     explorer::FrmBildviewer::Entlade();
     explorer::FrmBildviewer::SetzeWerkzeuge(nullptr);

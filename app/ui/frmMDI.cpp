@@ -30,6 +30,7 @@
 #include "app/ui/Bilder.h"
 #include "app/ui/Systempanel.h"
 #include "pages/werkzeuge/mdiTools.h"
+#include "pages/frmNotePad.h"
 
 namespace ui {
 
@@ -357,8 +358,10 @@ void frmMDI::fehlt(const char* steuerelement)
 
 void frmMDI::schriftAendern()
 {
-    // The page windows' font change comes with the page editing; without an active page window
-    // the font boxes and style buttons change nothing.
+    // The active page window takes the whole bar into its selected texts; without one the font
+    // boxes and style buttons change nothing.
+    if (auto* seite = dynamic_cast<seiten::frmNotePad*>(mMdi->activeSubWindow()))
+        seite->Font_Change();
 }
 
 namespace {

@@ -114,6 +114,7 @@ public:
     void Toolbar1_ButtonClick(int index);
     [[nodiscard]] QComboBox* CmbFonts() const { return mCmbFonts; }
     [[nodiscard]] QComboBox* CmbFontSize() const { return mCmbFontSize; }
+    [[nodiscard]] QLabel* PicFontColor() const { return mPicFontColor; }  // the colour in its "farbe" property
     void CmbFonts_Click();
     void CmbFontSize_Click();
 

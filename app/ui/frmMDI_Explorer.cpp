@@ -19,6 +19,7 @@
 #include "app/ui/Speicher.h"
 #include "app/ui/Systempanel.h"
 #include "app/ui/frmMDI.h"
+#include "pages/seitenfenster/Seitenleben.h"
 
 namespace ui {
 
@@ -260,8 +261,9 @@ void frmMDI::AlbumExplorer_DblClick()
     if (schluessel == "Vorlagen")
         return;
     if (schluessel == "Seitenvorlage" || schluessel == "Umschlagvorlage") {
-        // The template windows are page windows, which come with the page editing.
-        mDienste.NochNichtEnthalten(item->text(0).toStdString());
+        // The templates are edited in page windows of their own.
+        (void)seitenfenster::OeffneVorlage(schluessel == "Seitenvorlage" ? seitenfenster::Vorlagenart::Seite
+                                                                         : seitenfenster::Vorlagenart::Umschlag);
         return;
     }
     const int index = item->data(0, Qt::UserRole).toInt();

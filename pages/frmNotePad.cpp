@@ -1,0 +1,880 @@
+#include "pages/frmNotePad.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QRubberBand>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include "album/Bildempfaenger.h"
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "album/Seitenslots.h"
+#include "album/Eingabe.h"
+#include "album/Elementslots.h"
+#include "album/Reihenfolge.h"
+#include "controls/anwahl/Anwahlgruppe.h"
+#include "controls/host/Steuerelement.h"
+#include "imaging/Bildladen.h"
+#include "pages/Aktivierung.h"
+#include "pages/Mauszeiger.h"
+#include "pages/Panoramen.h"
+#include "pages/Seitenbau.h"
+#include "pages/Seitenflaeche.h"
+#include "pages/Seitenklang.h"
+#include "pages/Spielmodus.h"
+#include "pages/Suchfeld.h"
+#include "pages/Textfeld.h"
+#include "pages/geometrie/Anordnung.h"
+#include "pages/geometrie/Griffe.h"
+#include "pages/seitenfenster/Formatleiste.h"
+#include "pages/seitenfenster/Rollbereich.h"
+#include "pages/seitenfenster/Schriftwechsel.h"
+#include "pages/seitenfenster/Seitenleben.h"
+#include "platform/Ereignisse.h"
+#include "platform/Zahlen.h"
+
+namespace seiten {
+
+using album::kern;
+
+frmNotePad::frmNotePad(int16_t slot, QWidget* eltern)
+    : QMdiSubWindow(eltern), mSlot(slot), mFlaeche(new Seitenflaeche)
+{
+    setObjectName(QStringLiteral("frmNotePad"));
+    // The slot table decides when the window goes; closing it only hides it until then.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWidget(mFlaeche);
+    mFlaeche->SetzeSlot(slot);
+    resize(640, 480);
+    connect(this, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates alt, Qt::WindowStates neu) { fensterZustand(alt, neu); });
+    mGummi = new QRubberBand(QRubberBand::Rectangle, mFlaeche->PicWorkspace());
+    mFlaeche->PicWorkspace()->installEventFilter(this);
+    mFlaeche->PicWorkspace()->setAcceptDrops(true);
+    mTmrBilderEinfuegen.setSingleShot(true);
+    mTmrBilderEinfuegen.setInterval(200);
+    connect(&mTmrBilderEinfuegen, &QTimer::timeout, this, &frmNotePad::tmrBilderEinfuegen_Timer);
+    baueMenues();
+    baueRollknoepfe();
+    Form_Load();
+}
+
+frmNotePad::~frmNotePad()
+{
+    // Destroyed with its area while the slot still names it: the table must not keep it.
+    auto& fenster = kern().SeitenFenster;
+    if (mSlot >= 1 && static_cast<size_t>(mSlot) < fenster.size() && fenster[static_cast<size_t>(mSlot)].get() == this)
+        fenster[static_cast<size_t>(mSlot)].reset();
+}
+
+std::shared_ptr<album::ISeitenFenster> frmNotePad::Erzeuge(int16_t slot, QMdiArea* bereich)
+{
+    auto* fenster = new frmNotePad(slot);
+    if (bereich) {
+        bereich->addSubWindow(fenster);
+        // The area says which child became active once it is; the window's own state change may
+        // come before that.
+        connect(bereich, &QMdiArea::subWindowActivated, fenster, [fenster](QMdiSubWindow* aktiv) {
+            if (aktiv == fenster)
+                fenster->Form_Activate();
+        });
+    }
+    QPointer<frmNotePad> zeiger(fenster);
+    return {fenster, [zeiger](album::ISeitenFenster*) {
+                if (zeiger)
+                    zeiger->deleteLater();
+            }};
+}
+
+void frmNotePad::Form_Load()
+{
+    mFlaeche->Auswahlzustand().MarkierteElemente.assign(1, geometrie::tMarkierung{});
+    mFlaeche->ScrolleZu(0, 0);
+}
+
+void frmNotePad::fensterZustand(Qt::WindowStates alt, Qt::WindowStates neu)
+{
+    if (alt.testFlag(Qt::WindowActive) && !neu.testFlag(Qt::WindowActive))
+        Form_Deactivate();
+}
+
+void frmNotePad::Form_Activate()
+{
+    if (const int knoten = seitenfenster::ExplorerKnoten(mSlot); knoten > 0)
+        album::haken().WaehleExplorerKnoten(knoten);
+    const album::tSeite* seite = album::SeiteImSlot(mSlot);
+    // The page sound plays only in play mode; in edit mode whatever played stops.
+    (void)SpieleSeitenklang(seitenbau().Playmodus != 0 && seite ? seite->Seitenklang : std::string());
+    Form_Resize();
+}
+
+void frmNotePad::Form_Deactivate()
+{
+    const auto& status = kern().SeitenStatus;
+    if (mSlot >= 1 && static_cast<size_t>(mSlot) < status.size() && status[static_cast<size_t>(mSlot)].Geaendert != 0)
+        seitenfenster::UebernimmVorlage(mSlot, seitenfenster::VorlageVonTitel(mTitel));
+}
+
+void frmNotePad::Form_Resize()
+{
+    if (!isVisible() || mSlot < 1 || isMinimized())
+        return;
+    if (QMdiArea* bereich = mdiArea(); bereich && bereich->activeSubWindow() != this)
+        return;
+    const QSize innen = mFlaeche->size();
+    if (innen.height() <= 0)
+        return;
+    // A window smaller than the step keeps its old page step.
+    if (innen.height() - 50 > 0)
+        mFlaeche->VScroll1()->setPageStep(innen.height() - 50);
+    if (innen.width() - 50 > 0)
+        mFlaeche->HScroll1()->setPageStep(innen.width() - 50);
+    mFlaeche->Form_Resize();
+}
+
+void frmNotePad::Form_QueryUnload(bool& cancel)
+{
+    bool entfernt = false;
+    cancel = seitenfenster::Form_QueryUnload(mSlot, mTitel, haupttitel(), verhinderSpeichernBeimUnload, entfernt);
+}
+
+void frmNotePad::Form_Unload()
+{
+    if (mEntladen)
+        return;
+    mEntladen = true;
+    (void)SpieleSeitenklang({});
+    album::GibSlotFrei(mSlot);
+}
+
+seitenfenster::Speicherausgang frmNotePad::Speichere(bool fragen, bool unter)
+{
+    const auto ausgang = seitenfenster::SpeicherDieseForm(mSlot, mTitel, haupttitel(), fragen, unter);
+    if (ausgang == seitenfenster::Speicherausgang::Gespeichert) {
+        if (const int knoten = seitenfenster::ExplorerKnoten(mSlot); knoten > 0)
+            SetzeTitel(kern().AlbumDaten.Seitenliste[static_cast<size_t>(knoten - 1)].Seitenname);
+    }
+    if (ausgang == seitenfenster::Speicherausgang::Entfernt && !mEntladen) {
+        // The page left the album; its window goes without a second question.
+        verhinderSpeichernBeimUnload = true;
+        close();
+        verhinderSpeichernBeimUnload = false;
+    }
+    return ausgang;
+}
+
+void frmNotePad::SetzeTitel(const std::string& titel)
+{
+    mTitel = titel;
+    setWindowTitle(QString::fromStdString(titel));
+    setzeEntfernenText();
+}
+
+void frmNotePad::Aktiviere()
+{
+    show();
+    if (QMdiArea* bereich = mdiArea())
+        bereich->setActiveSubWindow(this);
+    else
+        Form_Activate();
+}
+
+void frmNotePad::Schliesse(bool ohneFrage)
+{
+    const bool vorher = verhinderSpeichernBeimUnload;
+    verhinderSpeichernBeimUnload = vorher || ohneFrage;
+    close();
+    verhinderSpeichernBeimUnload = vorher;
+}
+
+album::Speicherergebnis frmNotePad::SpeicherDieseForm(bool speichernUnter, bool ohneFrage)
+{
+    using A = seitenfenster::Speicherausgang;
+    switch (Speichere(!ohneFrage, speichernUnter)) {
+    case A::Abgebrochen:
+        return album::Speicherergebnis::Abgebrochen;
+    case A::Fehlgeschlagen:
+        return album::Speicherergebnis::Fehlgeschlagen;
+    case A::Gespeichert:
+    case A::Unveraendert:
+    case A::NichtGespeichert:
+    case A::Entfernt:
+        break;
+    }
+    return album::Speicherergebnis::Gespeichert;
+}
+
+void frmNotePad::NeuZeichnen()
+{
+    mFlaeche->NeuZeichnen();
+    Form_Resize();
+}
+
+void frmNotePad::closeEvent(QCloseEvent* ereignis)
+{
+    if (mEntladen) {
+        ereignis->accept();
+        return;
+    }
+    bool cancel = false;
+    Form_QueryUnload(cancel);
+    if (cancel) {
+        ereignis->ignore();
+        return;
+    }
+    Form_Unload();
+    QMdiSubWindow::closeEvent(ereignis);
+}
+
+// ---- inserting elements ------------------------------------------------------------------------
+
+namespace {
+
+int16_t knopfNummer(Qt::MouseButton knopf)
+{
+    switch (knopf) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+int16_t umschaltNummer(Qt::KeyboardModifiers tasten)
+{
+    return static_cast<int16_t>((tasten.testFlag(Qt::ShiftModifier) ? 1 : 0) | (tasten.testFlag(Qt::ControlModifier) ? 2 : 0)
+                                | (tasten.testFlag(Qt::AltModifier) ? 4 : 0));
+}
+
+geometrie::tRaster editierRaster()
+{
+    const album::tOptionen& o = kern().ProgrammOptionen;
+    return {o.RasterBenutzen != 0, o.RasterBreite, o.RasterHoehe};
+}
+
+}  // namespace
+
+void frmNotePad::armiere(const char* werkzeug)
+{
+    SetzeMauszeigerAlleSeiten(2);
+    seitenbau().Werkzeug = werkzeug;
+}
+
+void frmNotePad::mnuBild_Click() { armiere(seitenfenster::kBild); }
+void frmNotePad::mnuText_Click() { armiere(seitenfenster::kText); }
+void frmNotePad::mnuPanorama_Click() { armiere(seitenfenster::kPanorama); }
+void frmNotePad::mnuEinfSuchmaschine_Click() { armiere(seitenfenster::kSuchmaschine); }
+
+bool frmNotePad::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == mFlaeche->PicWorkspace()) {
+        const auto typ = ereignis->type();
+        if (typ == QEvent::MouseButtonPress || typ == QEvent::MouseMove || typ == QEvent::MouseButtonRelease) {
+            const auto* maus = static_cast<QMouseEvent*>(ereignis);
+            const QPointF p = maus->position();
+            const int16_t shift = umschaltNummer(maus->modifiers());
+            const auto x = static_cast<float>(p.x());
+            const auto y = static_cast<float>(p.y());
+            if (typ == QEvent::MouseButtonPress)
+                PicWorkspace_MouseDown(knopfNummer(maus->button()), shift, x, y);
+            else if (typ == QEvent::MouseMove)
+                PicWorkspace_MouseMove(static_cast<int16_t>(maus->buttons().toInt() & 7), shift, x, y);
+            else
+                PicWorkspace_MouseUp(knopfNummer(maus->button()), shift, x, y);
+        }
+        if (typ == QEvent::DragEnter || typ == QEvent::DragMove) {
+            auto* ziehen = static_cast<QDropEvent*>(ereignis);
+            if (ziehen->mimeData()->hasUrls())
+                ziehen->acceptProposedAction();
+            return true;
+        }
+        if (typ == QEvent::Drop) {
+            auto* ablage = static_cast<QDropEvent*>(ereignis);
+            const QPointF p = ablage->position();
+            PicWorkspace_OLEDragDrop(ablage->mimeData(), static_cast<float>(p.x()), static_cast<float>(p.y()));
+            ablage->acceptProposedAction();
+            return true;
+        }
+        // The workspace goes on with its own handling (the click that follows a release).
+        return false;
+    }
+    return QMdiSubWindow::eventFilter(objekt, ereignis);
+}
+
+void frmNotePad::zeigeBand()
+{
+    if (!mBand.BandAktiv) {
+        mGummi->hide();
+        return;
+    }
+    const geometrie::tRechteck r = seitenfenster::Bandrechteck(mBand);
+    mGummi->setGeometry(r.Left, r.Top, std::max(r.Width, 1), std::max(r.Height, 1));
+    mGummi->show();
+}
+
+void frmNotePad::PicWorkspace_MouseDown(int16_t button, int16_t /*shift*/, float x, float y)
+{
+    if (button != 1)
+        return;
+    seitenfenster::BandDruck(mBand, seitenfenster::IstEinfuegewerkzeug(seitenbau().Werkzeug), editierRaster(), x, y);
+    zeigeBand();
+}
+
+void frmNotePad::PicWorkspace_MouseMove(int16_t /*button*/, int16_t /*shift*/, float x, float y)
+{
+    if (seitenfenster::BandBewegung(mBand, seitenfenster::IstEinfuegewerkzeug(seitenbau().Werkzeug), editierRaster(), x, y))
+        zeigeBand();
+}
+
+void frmNotePad::PicWorkspace_MouseUp(int16_t button, int16_t shift, float x, float y)
+{
+    if (button == 2)
+        mEinfuegen->popup(QCursor::pos());
+    const std::string werkzeug = seitenbau().Werkzeug;
+    if (!seitenfenster::IstEinfuegewerkzeug(werkzeug)) {
+        bandAuswahl(shift);
+        return;
+    }
+    if (mBand.BandAktiv) {
+        mBand.BandAktiv = false;
+        zeigeBand();
+        // A picture whose choice was cancelled ends here.
+        if (!ErzeugeElement(werkzeug, seitenfenster::Elementrechteck(mBand, editierRaster(), x, y)) && werkzeug == seitenfenster::kBild)
+            return;
+    }
+    gemeinsamesEnde();
+}
+
+void frmNotePad::bandAuswahl(int16_t shift)
+{
+    if (!mBand.BandAktiv)
+        return;
+    mBand.BandAktiv = false;
+    zeigeBand();
+    const album::tSeite* seite = album::SeiteImSlot(mSlot);
+    if (!seite)
+        return;
+    const seitenfenster::Bandtreffer treffer = seitenfenster::ImBand(*seite, mBand);
+    if (!treffer.gross)
+        return;
+    geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
+    if (shift != 1)
+        auswahl.MarkierteElemente.assign(1, geometrie::tMarkierung{});
+    for (const auto& [art, nr] : treffer.elemente) {
+        mFlaeche->SetzAnker(art, nr, 1);
+        auswahl.KlickIgnorieren = true;
+    }
+}
+
+void frmNotePad::gemeinsamesEnde()
+{
+    SetzePlaymode(seitenbau().StopAktiv() ? album::kWahr : album::kFalsch);
+    ButtonInDenVordergrund();
+}
+
+void frmNotePad::ButtonInDenVordergrund()
+{
+    for (QLabel* knopf : {mFlaeche->PicVor(), mFlaeche->PicInhalt(), mFlaeche->PicZurueck()})
+        knopf->raise();
+}
+
+void frmNotePad::undo(const char* aktion, const std::string& art, int32_t nr)
+{
+    if (NeuUndo)
+        NeuUndo(aktion, art, nr);
+}
+
+bool frmNotePad::ErzeugeElement(const std::string& werkzeug, const geometrie::tRechteck& r)
+{
+    geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
+    auto platziere = [&r](QWidget* w) {
+        w->setGeometry(r.Left, r.Top, r.Width, r.Height);
+        w->raise();
+        w->show();
+    };
+    if (werkzeug == seitenfenster::kBild) {
+        // The picture comes from the picture chooser; its other settings keep their defaults.
+        struct Wahl : album::IBildempfaenger {
+            std::string datei;
+            void NimmBilderAuf(const std::vector<std::string>& pfade) override { datei = pfade.front(); }
+        } wahl;
+        if (!album::WaehleBilderFuer(wahl))
+            return false;
+        const int16_t n = seitenfenster::NeuesBild(mSlot, r, wahl.datei);
+        if (n == 0 || !mFlaeche->LadeImage1(n))
+            return false;
+        platziere(mFlaeche->Image1(n));
+        auswahl.FokusTyp = seitenfenster::kBild;
+        album::Flag flag = album::kFalsch;
+        (void)AktiviereBild(mSlot, n, flag);
+        auswahl.FokusNr = 0;
+        undo("Eingefügt", werkzeug, n);
+        return true;
+    }
+    if (werkzeug == seitenfenster::kText) {
+        // Until the text dialog is there a new text shows the tool's name, so it can be seen and moved.
+        return ErzeugeTextElement(platform::Saettige16(r.Left), platform::Saettige16(r.Top), "Text",
+                                  seitenfenster::HoleToolbarSchrift())
+               != 0;
+    }
+    if (werkzeug == seitenfenster::kPanorama) {
+        const int16_t n = seitenfenster::NeuesPanoramaElement(mSlot, r);
+        if (n == 0 || !mFlaeche->LadePanorbit1(n))
+            return false;
+        platform::DoEvents();
+        auswahl.FokusTyp = seitenfenster::kPanorama;
+        auswahl.FokusNr = n;
+        platziere(mFlaeche->Panorbit1(n));
+        (void)SpeicherePanoramen(mSlot, n);
+        undo("Eingefügt", werkzeug, n);
+        return true;
+    }
+    if (werkzeug == seitenfenster::kSuchmaschine) {
+        const int16_t n = seitenfenster::NeuesSuchelement(mSlot, r);
+        if (n == 0 || !mFlaeche->LadeSuchMaschine(n))
+            return false;
+        platform::DoEvents();
+        auswahl.FokusTyp = seitenfenster::kSuchmaschine;
+        auswahl.FokusNr = n;
+        platziere(mFlaeche->SuchMaschine(n));
+        undo("Eingefügt", werkzeug, n);
+        return true;
+    }
+    return false;
+}
+
+int16_t frmNotePad::ErzeugeTextElement(int16_t x, int16_t y, const std::string& text, const album::tSchrift& schrift)
+{
+    const int16_t n = seitenfenster::NeuerText(mSlot, x, y, text, schrift);
+    if (n == 0 || !mFlaeche->LadeLabel1(n))
+        return 0;
+    geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
+    auswahl.FokusNr = n;
+    auswahl.FokusTyp = seitenfenster::kText;
+    Textfeld* label = mFlaeche->Label1(n);
+    label->raise();
+    label->setGeometry(x, y, 2, 2);
+    label->show();
+    (void)SpeichereTexte(mSlot, n);
+    undo("Eingefügt", seitenfenster::kText, n);
+    return n;
+}
+
+// ---- menus ------------------------------------------------------------------------------------
+
+namespace {
+
+// The page window's menus: name, the menu it belongs to ("" a top-level menu), the German and the
+// English caption, the shortcut. "-" names a separator.
+struct Menueeintrag {
+    const char* name;
+    const char* menue;
+    const char* deutsch;
+    const char* englisch;
+    const char* kurz;
+};
+
+constexpr Menueeintrag kMenues[] = {
+    {"mnuEdit", "", "&Bearbeiten", "&Edit", ""},
+    {"mnuAlbum", "", "&Album", "&Album", ""},
+    {"mnuSeiteEntfernen", "mnuAlbum", "Seite &entfernen", "&Delete page", ""},
+    {"mnuFClose", "mnuAlbum", "Seite s&chließen", "&Close page", ""},
+    {"mnuFSave", "mnuAlbum", "Seite s&peichern", "&Save page", ""},
+    {"mnuFSaveAs", "mnuAlbum", "Seite spei&chern unter...", "Save page &as...", ""},
+    {"mnuSeitealsvorlage", "mnuAlbum", "Seite als Vorlage...", "Page as template...", ""},
+    {"mnuZurSeitenvorlage", "mnuSeitealsvorlage", "zur Seitenvorlage", "Save as pagetemplate", ""},
+    {"mnuZurUmschlagvorlage", "mnuSeitealsvorlage", "zur Umschlagvorlage", "Save as covertemplate", ""},
+    {"mnuAnsicht", "", "&Ansicht", "&View", ""},
+    {"sepAnsicht1", "mnuAnsicht", "-", "-", ""},
+    {"mnuNeuzeichnen", "mnuAnsicht", "&Neuzeichnen", "&new drawing", "F4"},
+    {"Einfügen", "", "&Einfügen", "&Insert", ""},
+    {"mnuBild", "Einfügen", "&Bild", "&Image", ""},
+    {"mnuText", "Einfügen", "&Text", "&Text", ""},
+    {"mnuPanorama", "Einfügen", "&Panorama", "&Panorama", ""},
+    {"mnuEinfSuchmaschine", "Einfügen", "&Suchmaschine", "&Searchmachine", ""},
+    {"mnuWindow", "", "&Fenster", "&Windows", ""},
+    {"mnuWCascade", "mnuWindow", "Ü&berlappend", "&Overlap", ""},
+    {"mnuWTile", "mnuWindow", "&Anordnen", "&Arrange", ""},
+    {"mnuTextChapter", "", "&Text", "&Text", ""},
+    {"mnuTextBearbeiten", "mnuTextChapter", "&Anordnen", "&Arrange", ""},
+    {"mnuTextGanzVorne", "mnuTextBearbeiten", "Ganz &vorne", "Bring to &front", ""},
+    {"mnuTextNachVorne", "mnuTextBearbeiten", "Nach vo&rne", "One step to f&ront", ""},
+    {"mnuTextNachHinten", "mnuTextBearbeiten", "&Nach hinten", "One step to bac&k", ""},
+    {"mnuTextGanzHinten", "mnuTextBearbeiten", "Ganz &hinten", "Bring to &back", ""},
+};
+
+// Entries that open a submenu.
+bool istMenue(const QString& name)
+{
+    for (const auto& e : kMenues)
+        if (QString::fromUtf8(e.menue) == name)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void frmNotePad::baueMenues()
+{
+    const std::map<QString, void (frmNotePad::*)()> handler{
+        {"mnuSeiteEntfernen", &frmNotePad::mnuSeiteEntfernen_Click},
+        {"mnuFClose", &frmNotePad::mnuFClose_Click},
+        {"mnuFSave", &frmNotePad::mnuFSave_Click},
+        {"mnuFSaveAs", &frmNotePad::mnuFSaveAs_Click},
+        {"mnuZurSeitenvorlage", &frmNotePad::mnuZurSeitenvorlage_Click},
+        {"mnuZurUmschlagvorlage", &frmNotePad::mnuZurUmschlagvorlage_Click},
+        {"mnuNeuzeichnen", &frmNotePad::mnuNeuzeichnen_Click},
+        {"mnuBild", &frmNotePad::mnuBild_Click},
+        {"mnuText", &frmNotePad::mnuText_Click},
+        {"mnuPanorama", &frmNotePad::mnuPanorama_Click},
+        {"mnuEinfSuchmaschine", &frmNotePad::mnuEinfSuchmaschine_Click},
+        {"mnuWCascade", &frmNotePad::mnuWCascade_Click},
+        {"mnuWTile", &frmNotePad::mnuWTile_Click},
+        {"mnuTextGanzVorne", &frmNotePad::mnuTextGanzVorne_Click},
+        {"mnuTextNachVorne", &frmNotePad::mnuTextNachVorne_Click},
+        {"mnuTextNachHinten", &frmNotePad::mnuTextNachHinten_Click},
+        {"mnuTextGanzHinten", &frmNotePad::mnuTextGanzHinten_Click},
+    };
+    for (const auto& e : kMenues) {
+        const QString name = QString::fromUtf8(e.name);
+        // The German captions stand until the first language switch.
+        const QString text = QString::fromUtf8(e.deutsch);
+        QAction* aktion = nullptr;
+        if (istMenue(name) || *e.menue == '\0') {
+            auto* menue = new QMenu(text, this);
+            menue->setObjectName(name);
+            mMenueleisten[name] = menue;
+            aktion = menue->menuAction();
+            if (*e.menue != '\0')
+                mMenueleisten.at(QString::fromUtf8(e.menue))->addMenu(menue);
+        } else if (text == "-") {
+            aktion = mMenueleisten.at(QString::fromUtf8(e.menue))->addSeparator();
+        } else {
+            aktion = mMenueleisten.at(QString::fromUtf8(e.menue))->addAction(text);
+            if (*e.kurz != '\0')
+                aktion->setShortcut(QKeySequence(QString::fromUtf8(e.kurz)));
+            if (const auto h = handler.find(name); h != handler.end())
+                connect(aktion, &QAction::triggered, this, h->second);
+        }
+        aktion->setObjectName(name);
+        mMenues[name] = aktion;
+    }
+    mEinfuegen = mMenueleisten.at(QStringLiteral("Einfügen"));
+    mTextChapter = mMenueleisten.at(QStringLiteral("mnuTextChapter"));
+    Sprachumschaltung();
+}
+
+QAction* frmNotePad::Menue(const QString& name) const
+{
+    const auto it = mMenues.find(name);
+    return it == mMenues.end() ? nullptr : it->second;
+}
+
+QMenu* frmNotePad::Menueleiste(const QString& name) const
+{
+    const auto it = mMenueleisten.find(name);
+    return it == mMenueleisten.end() ? nullptr : it->second;
+}
+
+QList<QAction*> frmNotePad::Menueleiste() const
+{
+    QList<QAction*> leiste;
+    for (const char* name : {"mnuEdit", "mnuAlbum", "mnuAnsicht", "Einfügen", "mnuWindow"})
+        leiste.append(Menue(QString::fromUtf8(name)));
+    return leiste;
+}
+
+void frmNotePad::Sprachumschaltung()
+{
+    // The edit menu is filled by the edit commands; empty, it is not shown.
+    QMenu* bearbeiten = mMenueleisten.at(QStringLiteral("mnuEdit"));
+    bearbeiten->menuAction()->setVisible(!bearbeiten->actions().isEmpty());
+    const std::string& sprache = kern().ProgrammOptionen.Sprache;
+    if (sprache != "deutsch" && sprache != "englisch")
+        return;
+    for (const auto& e : kMenues)
+        if (QAction* aktion = Menue(QString::fromUtf8(e.name)); aktion && !aktion->isSeparator())
+            aktion->setText(QString::fromUtf8(sprache == "englisch" ? e.englisch : e.deutsch));
+    setzeEntfernenText();
+}
+
+void frmNotePad::setzeEntfernenText()
+{
+    // Once the page has a name the removal entry names it.
+    const std::string& sprache = kern().ProgrammOptionen.Sprache;
+    if (mTitel.empty() || (sprache != "deutsch" && sprache != "englisch"))
+        return;
+    const QString name = QString::fromStdString(mTitel).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    Menue(QStringLiteral("mnuSeiteEntfernen"))
+        ->setText(sprache == "englisch" ? QStringLiteral("Delete ") + name : name + QStringLiteral(" entfernen"));
+}
+
+void frmNotePad::mnuFClose_Click() { close(); }
+
+void frmNotePad::mnuFSave_Click()
+{
+    if (Speichere(false, false) == seitenfenster::Speicherausgang::Abgebrochen)
+        album::ZeigeMeldung("Sie haben das Speichern von noch nicht gespeicherten Seiten abgebrochen", 0, "Abbruch");
+}
+
+void frmNotePad::mnuFSaveAs_Click() { (void)Speichere(false, true); }
+
+void frmNotePad::mnuZurSeitenvorlage_Click()
+{
+    seitenfenster::UebernimmVorlage(mSlot, seitenfenster::Vorlagenart::Seite);
+    kern().AlbumDaten.Geaendert = album::kWahr;
+}
+
+void frmNotePad::mnuZurUmschlagvorlage_Click()
+{
+    seitenfenster::UebernimmVorlage(mSlot, seitenfenster::Vorlagenart::Umschlag);
+    kern().AlbumDaten.Geaendert = album::kWahr;
+}
+
+void frmNotePad::mnuNeuzeichnen_Click() { NeuZeichnen(); }
+
+void frmNotePad::mnuWCascade_Click()
+{
+    if (QMdiArea* bereich = mdiArea())
+        bereich->cascadeSubWindows();
+}
+
+void frmNotePad::mnuWTile_Click()
+{
+    if (QMdiArea* bereich = mdiArea())
+        bereich->tileSubWindows();
+}
+
+// ---- scrolling ----------------------------------------------------------------------------------
+
+void frmNotePad::baueRollknoepfe()
+{
+    auto knopf = [this](const char* name, const char* text, void (frmNotePad::*handler)()) {
+        auto* k = new QToolButton(mFlaeche);
+        k->setObjectName(QString::fromUtf8(name));
+        k->setText(QString::fromUtf8(text));
+        k->setAutoRaise(false);
+        connect(k, &QToolButton::clicked, this, handler);
+        return k;
+    };
+    mCmdVminus = knopf("cmdVminus", "-", &frmNotePad::cmdVminus_Click);
+    mCmdVplus = knopf("cmdVplus", "+", &frmNotePad::cmdVplus_Click);
+    mCmdHminus = knopf("cmdHminus", "-", &frmNotePad::cmdHminus_Click);
+    mCmdHplus = knopf("cmdHplus", "+", &frmNotePad::cmdHplus_Click);
+    mFlaeche->NachLayout = [this] { platziereRollknoepfe(); };
+}
+
+void frmNotePad::platziereRollknoepfe()
+{
+    // The bars give up two button lengths at their ends: "-" and "+" sit below the vertical bar
+    // and right of the horizontal one.
+    QScrollBar* v = mFlaeche->VScroll1();
+    QScrollBar* h = mFlaeche->HScroll1();
+    const int b = v->width();
+    v->resize(b, std::max(v->height() - 2 * b, 0));
+    h->resize(std::max(h->width() - 2 * b, 0), h->height());
+    mCmdVminus->setGeometry(v->x(), v->y() + v->height(), b, b);
+    mCmdVplus->setGeometry(v->x(), v->y() + v->height() + b, b, b);
+    mCmdHminus->setGeometry(h->x() + h->width(), h->y(), b, h->height());
+    mCmdHplus->setGeometry(h->x() + h->width() + b, h->y(), b, h->height());
+    for (QWidget* k : {mCmdVminus, mCmdVplus, mCmdHminus, mCmdHplus}) {
+        k->show();
+        k->raise();
+    }
+}
+
+void frmNotePad::HScroll1_Change()
+{
+    const Sichtbereich s = mFlaeche->Sicht();
+    mFlaeche->ScrolleZu(-mFlaeche->HScroll1()->value(), s.flaecheOben);
+}
+
+void frmNotePad::VScroll1_Change()
+{
+    const Sichtbereich s = mFlaeche->Sicht();
+    mFlaeche->ScrolleZu(s.flaecheLinks, -mFlaeche->VScroll1()->value());
+}
+
+void frmNotePad::cmdHminus_Click()
+{
+    QScrollBar* h = mFlaeche->HScroll1();
+    h->setMaximum(seitenfenster::KleinererBereich(h->maximum(), seitenfenster::ScrollSchrittH(kern().ProgrammOptionen)));
+    HScroll1_Change();
+}
+
+void frmNotePad::cmdHplus_Click()
+{
+    QScrollBar* h = mFlaeche->HScroll1();
+    h->setMaximum(seitenfenster::GroessererBereich(h->maximum(), seitenfenster::ScrollSchrittH(kern().ProgrammOptionen),
+                                                   seitenfenster::kGrenzeH));
+    HScroll1_Change();
+}
+
+void frmNotePad::cmdVminus_Click()
+{
+    QScrollBar* v = mFlaeche->VScroll1();
+    v->setMaximum(seitenfenster::KleinererBereich(v->maximum(), seitenfenster::ScrollSchrittV(kern().ProgrammOptionen)));
+    VScroll1_Change();
+}
+
+void frmNotePad::cmdVplus_Click()
+{
+    QScrollBar* v = mFlaeche->VScroll1();
+    v->setMaximum(seitenfenster::GroessererBereich(v->maximum(), seitenfenster::ScrollSchrittV(kern().ProgrammOptionen),
+                                                   seitenfenster::kGrenzeV));
+    VScroll1_Change();
+}
+
+// ---- dropped files ------------------------------------------------------------------------------
+
+void frmNotePad::PicWorkspace_OLEDragDrop(const QMimeData* daten, float x, float y)
+{
+    if (!daten || !daten->hasUrls())
+        return;
+    std::vector<std::string> pfade;
+    for (const QUrl& url : daten->urls())
+        if (url.isLocalFile())
+            pfade.push_back(url.toLocalFile().toStdString());
+    if (pfade.empty())
+        return;
+    mEinzufuegendeBilder = std::move(pfade);
+    mEinfuegePunktX = platform::Runde32(static_cast<double>(x));
+    mEinfuegePunktY = platform::Runde32(static_cast<double>(y));
+    mTmrBilderEinfuegen.start();
+}
+
+void frmNotePad::tmrBilderEinfuegen_Timer()
+{
+    mTmrBilderEinfuegen.stop();
+    const std::vector<std::string> pfade = std::move(mEinzufuegendeBilder);
+    mEinzufuegendeBilder.clear();
+    std::string keineBilder;
+    int32_t x = mEinfuegePunktX;
+    int32_t y = mEinfuegePunktY;
+    for (const std::string& pfad : pfade) {
+        // Only what reads as a picture becomes one; a folder, a text or a damaged file does not.
+        const platform::PicturePtr bild = QFileInfo(QString::fromStdString(pfad)).isFile() ? imaging::LadeBildDatei(pfad) : nullptr;
+        if (!bild || bild->Breite() <= 0 || bild->Hoehe() <= 0) {
+            keineBilder += "\r" + QFileInfo(QString::fromStdString(pfad)).fileName().toStdString();
+            continue;
+        }
+        // Each picture at most 320 pixels on its longer side, the next one a little further down.
+        const album::BildMass mass = album::BerechneBildGroesse(320, 320, bild->Breite(), bild->Hoehe(), 0, true);
+        const geometrie::tRechteck r{x, y, mass.breite, mass.hoehe};
+        const int16_t n = seitenfenster::NeuesBild(mSlot, r, pfad);
+        if (n == 0 || !mFlaeche->LadeImage1(n))
+            break;
+        QWidget* box = mFlaeche->Image1(n);
+        box->setGeometry(r.Left, r.Top, r.Width, r.Height);
+        box->raise();
+        box->show();
+        album::Flag flag = album::kFalsch;
+        (void)AktiviereBild(mSlot, n, flag);
+        undo("Eingefügt", seitenfenster::kBild, n);
+        x += 20;
+        y += 20;
+    }
+    ButtonInDenVordergrund();
+    if (!keineBilder.empty())
+        album::ZeigeMeldung(album::Text("Diese Dateien sind keine Bilder und wurden nicht eingefügt:",
+                                        "These files are no pictures and were not inserted:")
+                                + keineBilder,
+                            64, album::Text("Hinweis", "Information"));
+}
+
+// ---- order, removal, font ----------------------------------------------------------------------
+
+void frmNotePad::ordne(const char* aktion)
+{
+    std::vector<std::pair<std::string, int32_t>> auswahl;
+    for (const Auswahl& a : mFlaeche->AuswahlListe())
+        auswahl.emplace_back(a.Typ, a.Nr);
+    // The controls follow the list: each one the action moved comes to the front in list order.
+    for (const geometrie::Elementbezug& e : geometrie::AuswahlAnordnen(mSlot, auswahl, aktion)) {
+        QWidget* w = nullptr;
+        if (e.Art == album::kArtText)
+            w = mFlaeche->Label1(e.ElementNr);
+        else if (e.Art == album::kArtBild)
+            w = mFlaeche->Image1(e.ElementNr);
+        else if (e.Art == album::kArtPanorama || e.Art == album::kArtPanoramaPruefung)
+            w = mFlaeche->Panorbit1(e.ElementNr);
+        else if (e.Art == album::kArtSuchmaschine)
+            w = mFlaeche->SuchMaschine(e.ElementNr);
+        if (w)
+            w->raise();
+    }
+    // The handles stay on top of what they select.
+    for (int16_t k = 0; k <= geometrie::kMittelgriff; ++k)
+        if (QWidget* griff = mFlaeche->Griffe().Griff(k))
+            griff->raise();
+}
+
+void frmNotePad::mnuTextGanzVorne_Click() { ordne("ganzvorn"); }
+void frmNotePad::mnuTextNachVorne_Click() { ordne("nachvorn"); }
+void frmNotePad::mnuTextNachHinten_Click() { ordne("nachhinten"); }
+void frmNotePad::mnuTextGanzHinten_Click() { ordne("ganzhinten"); }
+
+void frmNotePad::mnuSeiteEntfernen_Click()
+{
+    // The slot is taken once: the save below may close this window.
+    const int16_t slot = mSlot;
+    if (mEntladen || slot < 1)
+        return;
+    switch (Speichere(true, false)) {
+    case seitenfenster::Speicherausgang::Abgebrochen:
+        album::ZeigeMeldung("Sie haben das Speichern von noch nicht gespeicherten Seiten abgebrochen", 0, "Abbruch");
+        return;
+    case seitenfenster::Speicherausgang::Fehlgeschlagen:
+    case seitenfenster::Speicherausgang::Entfernt:  // it left the album with the answer; the window is gone
+        return;
+    case seitenfenster::Speicherausgang::Gespeichert:
+    case seitenfenster::Speicherausgang::Unveraendert:
+    case seitenfenster::Speicherausgang::NichtGespeichert:
+        break;
+    }
+    seitenfenster::NimmSeiteAusListe(slot);
+    album::haken().AktualisiereAlbumExplorer();
+    kern().AlbumDaten.Geaendert = album::kWahr;
+    verhinderSpeichernBeimUnload = true;
+    close();
+    verhinderSpeichernBeimUnload = false;
+}
+
+void frmNotePad::Font_Change()
+{
+    geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
+    album::tSeite* seite = album::SeiteImSlot(mSlot);
+    if (auswahl.AnkerGesperrt || !seite)
+        return;
+    for (const Auswahl& a : mFlaeche->AuswahlListe()) {
+        // A text deleted since it was selected keeps its free record as it is.
+        if (a.Typ != seitenfenster::kText || !album::ElementLebt(seite->Texte, a.Nr))
+            continue;
+        album::tTextElement& text = seite->Texte[static_cast<size_t>(a.Nr)];
+        if (!seitenfenster::UebernimmFormatleiste(text))
+            seitenfenster::formatleiste().SetzeGroesse(std::to_string(text.Schrift.Groesse));
+        (void)SpeichereTexte(mSlot, a.Nr);
+        seitenfenster::HalteAufSeite(text);
+        undo("ändern", seitenfenster::kText, a.Nr);
+    }
+    mFlaeche->SetzAnker("", 0, -1);
+}
+
+std::string frmNotePad::haupttitel() const
+{
+    const QMdiArea* bereich = mdiArea();
+    return bereich && bereich->window() ? bereich->window()->windowTitle().toStdString() : std::string("Brisora");
+}
+
+}  // namespace seiten

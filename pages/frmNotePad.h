@@ -1,0 +1,206 @@
+#pragma once
+// The page window: one MDI child per open album page, wrapping the page surface of its slot. It is
+// the album core's `ISeitenFenster` for that slot and is made through the album hooks' window
+// factory (`Erzeuge`). Every handler is a plain public method named after the window's procedure,
+// so tests call it without a screen; the logic lives in pages/seitenfenster.
+//
+// Ownership: the window belongs to Qt (its MDI area, or whoever made it); the slot table holds a
+// handle that closes nothing and releases the window when the slot lets it go.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QList>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+#include "album/Seitenfenster.h"
+#include "pages/geometrie/Typen.h"
+#include "pages/seitenfenster/Einfuegen.h"
+#include "pages/seitenfenster/Seitenspeichern.h"
+
+class QAction;
+class QMdiArea;
+class QMenu;
+class QMimeData;
+class QRubberBand;
+
+namespace seiten {
+
+class Seitenflaeche;
+
+class frmNotePad : public QMdiSubWindow, public album::ISeitenFenster {
+    Q_OBJECT
+public:
+    explicit frmNotePad(int16_t slot, QWidget* eltern = nullptr);
+    ~frmNotePad() override;
+
+    // Makes the window of a slot, in `bereich` when one is given, and the handle the slot table
+    // keeps (it releases the window with `deleteLater` once the table lets it go).
+    [[nodiscard]] static std::shared_ptr<album::ISeitenFenster> Erzeuge(int16_t slot, QMdiArea* bereich);
+
+    [[nodiscard]] Seitenflaeche& Flaeche() const { return *mFlaeche; }
+    // The slot as the window's `Tag` shows it.
+    [[nodiscard]] std::string Tag() const { return std::to_string(mSlot); }
+
+    // While set, the close question offers no save.
+    bool verhinderSpeichernBeimUnload = false;
+
+    // Life cycle.
+    void Form_Load();
+    void Form_Activate();
+    void Form_Deactivate();
+    // Lays the window out; only while it is visible, the active child of its area (when it is in
+    // one), not minimised and has a slot.
+    void Form_Resize();
+    // The close question; `cancel` true keeps the window.
+    void Form_QueryUnload(bool& cancel);
+    // Gives the slot back (the page list entry keeps its name and file).
+    void Form_Unload();
+
+    // `SpeicherDieseForm` with its whole outcome: with the question when `fragen`, under a chosen
+    // name when `unter`. A page that left the album closes its window.
+    seitenfenster::Speicherausgang Speichere(bool fragen, bool unter);
+
+    // Insert tools: arming puts the tool word where every page reads it and shows the cross on
+    // every page; the next rectangle drawn on any page becomes that element.
+    void mnuBild_Click();
+    void mnuText_Click();
+    void mnuPanorama_Click();
+    void mnuEinfSuchmaschine_Click();
+
+    // The workspace's mouse (button 1 left, 2 right; shift 1 Shift, 2 Ctrl, 4 Alt; workspace
+    // pixels). A left drag draws the band; its release inserts the armed tool's element in the
+    // band's rectangle, or with the pointer tool selects what the band overlaps. A right release
+    // pops up the insert menu.
+    void PicWorkspace_MouseDown(int16_t button, int16_t shift, float x, float y);
+    void PicWorkspace_MouseMove(int16_t button, int16_t shift, float x, float y);
+    void PicWorkspace_MouseUp(int16_t button, int16_t shift, float x, float y);
+    [[nodiscard]] const seitenfenster::Gummiband& Band() const { return mBand; }
+    // The navigation buttons come in front of the elements.
+    void ButtonInDenVordergrund();
+    // The element an insert tool makes in the rectangle; false when none was made (a picture
+    // whose choice was cancelled).
+    bool ErzeugeElement(const std::string& werkzeug, const geometrie::tRechteck& r);
+    // A new text at (x, y) with its text and style, sized by its label. Returns its number (0 when
+    // the page holds no more texts).
+    int16_t ErzeugeTextElement(int16_t x, int16_t y, const std::string& text, const album::tSchrift& schrift);
+    // The insert menu, which is also the workspace's pop-up.
+    [[nodiscard]] QMenu* Einfuegen() const { return mEinfuegen; }
+
+    // Order of the selected elements, moved as a block: to the very front, one step forward, one
+    // step back, to the very back. Elements deleted since they were selected are passed over.
+    void mnuTextGanzVorne_Click();
+    void mnuTextNachVorne_Click();
+    void mnuTextNachHinten_Click();
+    void mnuTextGanzHinten_Click();
+    // The elements' pop-up menu with its order submenu.
+    [[nodiscard]] QMenu* TextChapter() const { return mTextChapter; }
+
+    // Takes the page out of the album after the save question and closes its window; the page
+    // file stays. A cancel keeps everything (with a message); so does a page that could not be
+    // written. A window already closed does nothing.
+    void mnuSeiteEntfernen_Click();
+
+    // The format bar's whole style goes into every selected text, with a step each; nothing while
+    // the selection fills the bar (`AnkerGesperrt`).
+    void Font_Change();
+
+    // Scrolling: the workspace follows the bars; the range buttons shrink or grow a bar's range by
+    // the options' step (horizontally up to 8 steps, vertically up to 28).
+    void HScroll1_Change();
+    void VScroll1_Change();
+    void cmdHminus_Click();
+    void cmdHplus_Click();
+    void cmdVminus_Click();
+    void cmdVplus_Click();
+
+    // Files dropped on the workspace: the local ones are queued with the drop point, and a moment
+    // later (`tmrBilderEinfuegen_Timer`) every one that reads as a picture becomes a picture
+    // element from the drop point on; the others are named in one message. Data without files
+    // changes nothing.
+    void PicWorkspace_OLEDragDrop(const QMimeData* daten, float x, float y);
+    void tmrBilderEinfuegen_Timer();
+    [[nodiscard]] const std::vector<std::string>& EinzufuegendeBilder() const { return mEinzufuegendeBilder; }
+    [[nodiscard]] const QTimer& TmrBilderEinfuegen() const { return mTmrBilderEinfuegen; }
+
+    // The window's menus, by their names (top-level ones too, as their menu action). The main
+    // window shows them while this window is its active child, with its own album, view, extras
+    // and help entries put in.
+    [[nodiscard]] QAction* Menue(const QString& name) const;
+    [[nodiscard]] QMenu* Menueleiste(const QString& name) const;
+    // The top-level menus in order: "mnuEdit" (shown once it has entries), "mnuAlbum",
+    // "mnuAnsicht", "Einfügen", "mnuWindow".
+    [[nodiscard]] QList<QAction*> Menueleiste() const;
+    // Every caption in the language of the options ("deutsch", "englisch"; others keep them).
+    void Sprachumschaltung();
+    void mnuFClose_Click();
+    // Saves this page; a cancel is reported.
+    void mnuFSave_Click();
+    // Saves this page under a name the user chooses, also when it is unchanged.
+    void mnuFSaveAs_Click();
+    // The page record becomes the album's page or cover template (the album counts as changed).
+    void mnuZurSeitenvorlage_Click();
+    void mnuZurUmschlagvorlage_Click();
+    void mnuNeuzeichnen_Click();
+    void mnuWCascade_Click();
+    void mnuWTile_Click();
+
+    // Records an editing step of an element (action word, kind word, number) once the undo ring is
+    // there; unset, no step is recorded.
+    std::function<void(const std::string& aktion, const std::string& art, int32_t nr)> NeuUndo;
+
+    // album::ISeitenFenster
+    [[nodiscard]] int Slot() const override { return mSlot; }
+    void SetzeTitel(const std::string& titel) override;
+    [[nodiscard]] std::string Titel() const override { return mTitel; }
+    void Aktiviere() override;
+    void Schliesse(bool ohneFrage) override;
+    album::Speicherergebnis SpeicherDieseForm(bool speichernUnter, bool ohneFrage) override;
+    void NeuZeichnen() override;
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    [[nodiscard]] std::string haupttitel() const;
+    void fensterZustand(Qt::WindowStates alt, Qt::WindowStates neu);
+    void baueEinfuegemenue();
+    void armiere(const char* werkzeug);
+    void zeigeBand();
+    void bandAuswahl(int16_t shift);
+    void gemeinsamesEnde();
+    void undo(const char* aktion, const std::string& art, int32_t nr);
+    void baueElementmenue();
+    void ordne(const char* aktion);
+    void baueRollknoepfe();
+    void baueMenues();
+    void setzeEntfernenText();
+    void platziereRollknoepfe();
+
+    int16_t mSlot;
+    std::string mTitel;
+    Seitenflaeche* mFlaeche;
+    bool mEntladen = false;
+    seitenfenster::Gummiband mBand;
+    QRubberBand* mGummi = nullptr;
+    QMenu* mEinfuegen = nullptr;
+    QMenu* mTextChapter = nullptr;
+    QWidget* mCmdHminus = nullptr;
+    QWidget* mCmdHplus = nullptr;
+    QWidget* mCmdVminus = nullptr;
+    QWidget* mCmdVplus = nullptr;
+    std::map<QString, QAction*> mMenues;
+    std::map<QString, QMenu*> mMenueleisten;
+    QTimer mTmrBilderEinfuegen;
+    std::vector<std::string> mEinzufuegendeBilder;
+    int32_t mEinfuegePunktX = 0;
+    int32_t mEinfuegePunktY = 0;
+};
+
+}  // namespace seiten

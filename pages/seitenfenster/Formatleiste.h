@@ -1,0 +1,33 @@
+#pragma once
+// The main window's format bar as the page windows see it: the font name and size boxes, the
+// bold, italic and underline buttons and the colour field. The main window fills the hooks; until
+// it does, the bar shows the album's style for normal text. One instance, `formatleiste()`.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "album/Elemente.h"
+
+namespace seitenfenster {
+
+struct Formatleiste {
+    std::function<std::string()> Schriftname;
+    std::function<std::string()> Groesse;  // the size box's text, maybe no number
+    std::function<void(const std::string&)> SetzeGroesse;
+    std::function<bool()> Fett;
+    std::function<bool()> Kursiv;
+    std::function<bool()> Unterstrichen;
+    std::function<int32_t()> Farbe;
+
+    Formatleiste();
+    void Zuruecksetzen() { *this = Formatleiste(); }
+};
+
+[[nodiscard]] Formatleiste& formatleiste();
+
+// The style the bar shows (`HoleToolbarSchrift`). A size box without a number gives the album's
+// normal text size (10 points when the album has none).
+[[nodiscard]] album::tSchrift HoleToolbarSchrift();
+
+}  // namespace seitenfenster

@@ -1,0 +1,50 @@
+#pragma once
+// Saving the page of a page window: the question that is asked, what each answer does to the
+// album, and the page's media files, which are copied into the album's folder before the page file
+// is written. The window supplies its caption and the main window's; the records are `kern()`'s.
+
+#include <cstdint>
+#include <string>
+
+namespace seitenfenster {
+
+// How a save ended. Only `Abgebrochen` and `Fehlgeschlagen` keep a closing window open.
+enum class Speicherausgang {
+    Gespeichert,       // the page file was written
+    Unveraendert,      // nothing to save: the page has a file and no changes (or it is a template)
+    NichtGespeichert,  // the user answered "nein" for a page that has a file; its changes are dropped
+    Entfernt,          // "nein" for a page never saved: it left the album; its window is to close
+    Abgebrochen,       // the user cancelled the question or a file dialog
+    Fehlgeschlagen,    // a write failed; it has been reported
+};
+
+// Whether a closing window stays open after this outcome.
+[[nodiscard]] constexpr bool HaeltFensterOffen(Speicherausgang a)
+{
+    return a == Speicherausgang::Abgebrochen || a == Speicherausgang::Fehlgeschlagen;
+}
+
+// The question for the page with caption `titel`, in the user's language, with the note for a
+// page never saved (when the album has a file) or for an album never saved.
+[[nodiscard]] std::string Speicherfrage(const std::string& titel, bool seiteOhneDatei, bool albumOhneDatei);
+
+// Saves the page of a slot. With `fragen` the question is shown (buttons ja / nein / abbrechen,
+// `haupttitel` as its title); without it the answer is "ja". `unter` saves even an unchanged page
+// and lets the user choose the file; a page file chosen in the album's folder renames the page
+// after it (unless another page has that name). "nein" for a page never saved takes it out of the
+// page list and marks the album changed; the caller closes its window. A write that fails leaves
+// the page modified. A slot without a page list entry (a template) has nothing to save here.
+Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const std::string& haupttitel, bool fragen,
+                                  bool unter);
+
+// Copies the media files of a slot's page that lie outside the album's folder into it (as the web
+// export copies them: same-named files of another size are asked about) and points the record at
+// the copies, so the album keeps every file it names. Nothing while the album has no folder. A file
+// that is missing or cannot be copied keeps its path.
+void KopiereSeitenmedien(int16_t slot);
+
+// Takes every page list entry that names the slot out of the list (the later ones move up) and
+// returns whether one was there. Slot 0 names no page: nothing happens for it.
+bool NimmSeiteAusListe(int16_t slot);
+
+}  // namespace seitenfenster

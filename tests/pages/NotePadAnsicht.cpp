@@ -1,0 +1,107 @@
+// A page window for looking at under X: a new album's first page in an MDI area, two pictures and
+// two texts put on it with the insert tools, all selected with the rubber band, and the insert
+// menu open.
+//   pages_notepadansicht [deutsch|englisch]
+#include <filesystem>
+#include <memory>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLinearGradient>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTimer>
+
+#include "album/Albumoperationen.h"
+#include "album/Dialoge.h"
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "controls/host/Steuerregister.h"
+#include "pages/Seitenbau.h"
+#include "pages/frmNotePad.h"
+
+namespace {
+
+std::string bild(const QString& ordner, const char* name, int w, int h, QColor a, QColor b)
+{
+    QImage bild(w, h, QImage::Format_RGB32);
+    QPainter maler(&bild);
+    QLinearGradient verlauf(0, 0, w, h);
+    verlauf.setColorAt(0, a);
+    verlauf.setColorAt(1, b);
+    maler.fillRect(bild.rect(), verlauf);
+    maler.end();
+    const QString pfad = ordner + "/" + name;
+    bild.save(pfad);
+    return pfad.toStdString();
+}
+
+// Hands out the prepared pictures in turn; every other dialog is cancelled.
+class Bildwahl : public album::IDialogdienst {
+public:
+    std::vector<std::string> bilder;
+    std::optional<int32_t> Farbe(int32_t) override { return std::nullopt; }
+    std::string Datei(const album::DateiAnfrage&) override { return {}; }
+    std::optional<album::tSchrift> Schrift(const album::tSchrift&) override { return std::nullopt; }
+    std::string Bildauswahl(const std::string&) override
+    {
+        if (bilder.empty())
+            return {};
+        std::string b = bilder.front();
+        bilder.erase(bilder.begin());
+        return b;
+    }
+    std::optional<int16_t> Ungespeichert(const std::string&) override { return int16_t{7}; }
+};
+
+void ziehe(seiten::frmNotePad& f, float x1, float y1, float x2, float y2)
+{
+    f.PicWorkspace_MouseDown(1, 0, x1, y1);
+    f.PicWorkspace_MouseMove(1, 0, x2, y2);
+    f.PicWorkspace_MouseUp(1, 0, x2, y2);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    steuerung::Register().LadeBibliotheken(BRISORA_CONTROLS_DIR);
+    const QString ordner = QDir::tempPath() + "/brisora-notepadansicht";
+    QDir().mkpath(ordner + "/programm");
+    album::Kern& k = album::kern();
+    k.Programmpfad = (ordner + "/programm/").toStdString();
+    k.ProgrammOptionen.Sprache = argc > 1 ? argv[1] : "deutsch";
+    auto wahl = std::make_shared<Bildwahl>();
+    wahl->bilder = {bild(ordner, "berge.png", 400, 300, QColor(40, 110, 200), QColor(90, 170, 80)),
+                    bild(ordner, "strand.png", 300, 300, QColor(200, 80, 40), QColor(250, 210, 90))};
+    album::SetzeDialogdienst(wahl);
+
+    QMainWindow haupt;
+    haupt.setWindowTitle(QStringLiteral("Brisora"));
+    auto* bereich = new QMdiArea(&haupt);
+    haupt.setCentralWidget(bereich);
+    haupt.resize(1000, 720);
+    haupt.show();
+    album::haken().SeitenFensterFabrik = [bereich](int16_t slot) { return seiten::frmNotePad::Erzeuge(slot, bereich); };
+    if (!album::AlbumNeu())
+        return 1;
+    auto* f = dynamic_cast<seiten::frmNotePad*>(k.SeitenFenster[1].get());
+    f->showMaximized();
+    haupt.menuBar()->addActions(f->Menueleiste());
+
+    f->mnuBild_Click();
+    ziehe(*f, 30, 70, 330, 295);
+    ziehe(*f, 380, 70, 560, 250);
+    f->mnuText_Click();
+    ziehe(*f, 40, 20, 40, 20);
+    ziehe(*f, 390, 270, 390, 270);
+    seiten::seitenbau().Werkzeug.clear();
+    ziehe(*f, 10, 10, 600, 340);
+    QTimer::singleShot(500, [f] { f->Einfuegen()->popup(f->mapToGlobal(QPoint(640, 120))); });
+    return QApplication::exec();
+}

@@ -1,0 +1,597 @@
+// The page window on a new album's pages, in an MDI area, offscreen.
+
+#include <filesystem>
+
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+#include <QScrollBar>
+
+#include "Seitenfixture.h"
+#include "album/Albumdatei.h"
+#include "album/Albumoperationen.h"
+#include "album/Dialoge.h"
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "album/Seitenslots.h"
+#include "album/Seitentabellen.h"
+#include "pages/Seitenbau.h"
+#include "pages/Textfeld.h"
+#include "pages/frmNotePad.h"
+#include "pages/seitenfenster/Formatleiste.h"
+#include "pages/seitenfenster/Seitenleben.h"
+#include "controls/host/Steuerelement.h"
+#include "support/SkriptDialoge.h"
+
+namespace fs = std::filesystem;
+using album::kern;
+
+namespace {
+
+class NotePad : public testhilfe::SeitenTest {
+protected:
+    void SetUp() override
+    {
+        SeitenTest::SetUp();
+        mFlaeche.reset();
+        album::kern().Zuruecksetzen();
+        album::kern().Programmpfad = mOrdner + "programm/";
+        album::kern().ProgrammOptionen.Sprache = "deutsch";
+        mBereich = std::make_unique<QMdiArea>();
+        mBereich->resize(900, 700);
+        mBereich->show();
+        album::haken().Zuruecksetzen();
+        album::haken().SeitenFensterFabrik = [this](int16_t slot) { return seiten::frmNotePad::Erzeuge(slot, mBereich.get()); };
+        album::haken().WaehleExplorerKnoten = [this](int k) { mKnoten = k; };
+        mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
+        album::SetzeDialogdienst(mDialoge);
+        fs::create_directories(pfad("alben"));
+        ASSERT_TRUE(album::AlbumNeu());
+    }
+    void TearDown() override
+    {
+        album::SchliesseAlleSeiten();
+        mBereich.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        album::SetzeDialogdienst(nullptr);
+        album::haken().Zuruecksetzen();
+        SeitenTest::TearDown();
+    }
+
+    [[nodiscard]] seiten::frmNotePad* fenster(int16_t slot) const
+    {
+        return dynamic_cast<seiten::frmNotePad*>(kern().SeitenFenster[static_cast<size_t>(slot)].get());
+    }
+    void speichereAlbum()
+    {
+        mDialoge->dateien = {pfad("alben/Reise.apr")};
+        ASSERT_EQ(album::AlbumSpeichern(false), album::Speicherergebnis::Gespeichert);
+    }
+
+    std::unique_ptr<QMdiArea> mBereich;
+    std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
+    int mKnoten = 0;
+};
+
+TEST_F(NotePad, ErsteSeiteOeffnetAlsAktivesKind)
+{
+    seiten::frmNotePad* f = fenster(1);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->mdiArea(), mBereich.get());
+    EXPECT_EQ(mBereich->activeSubWindow(), f);
+    EXPECT_EQ(f->windowTitle(), "Seite1");
+    EXPECT_EQ(f->Tag(), "1");
+    EXPECT_EQ(mKnoten, 2);  // the page's node follows the album node
+    EXPECT_EQ(&f->Flaeche(), seiten::FlaecheVon(1));
+    // A second page comes forward; activating the first again selects its node.
+    const int16_t zwei = album::haken().NeueSeite("");
+    EXPECT_EQ(mBereich->activeSubWindow(), fenster(zwei));
+    EXPECT_EQ(mKnoten, 3);
+    mBereich->setActiveSubWindow(f);
+    EXPECT_EQ(mKnoten, 2);
+}
+
+TEST_F(NotePad, LayoutNurFuerDasAktiveFenster)
+{
+    seiten::frmNotePad* eins = fenster(1);
+    const int16_t zwei = album::haken().NeueSeite("");
+    eins->Flaeche().VScroll1()->setPageStep(7);
+    eins->resize(500, 400);
+    eins->Form_Resize();
+    EXPECT_EQ(eins->Flaeche().VScroll1()->pageStep(), 7);  // not the active child
+    mBereich->setActiveSubWindow(eins);
+    EXPECT_EQ(eins->Flaeche().VScroll1()->pageStep(), eins->Flaeche().height() - 50);
+    // Too low for a page step: the old one stays.
+    mBereich->setActiveSubWindow(fenster(zwei));
+    fenster(zwei)->resize(300, 60);
+    fenster(zwei)->Flaeche().VScroll1()->setPageStep(9);
+    fenster(zwei)->Form_Resize();
+    EXPECT_LE(fenster(zwei)->Flaeche().height(), 50);
+    EXPECT_EQ(fenster(zwei)->Flaeche().VScroll1()->pageStep(), 9);
+}
+
+TEST_F(NotePad, SchliessenMitFrage)
+{
+    speichereAlbum();
+    seiten::frmNotePad* f = fenster(1);
+    kern().SeitenStatus[1].Geaendert = -1;
+    kern().SeitenDaten[1].Hintergrundfarbe = 0x0000FF;
+
+    mMeldungen->antworten = {"abbrechen"};
+    EXPECT_FALSE(f->close());
+    EXPECT_EQ(fenster(1), f);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(mMeldungen->gezeigt.back().text, "Der Inhalt in [Seite1] wurde geändert.\n\rÄnderungen speichern?");
+
+    mMeldungen->antworten = {"ja"};
+    EXPECT_TRUE(f->close());
+    EXPECT_EQ(kern().SeitenStatus[1].Frei, -1);
+    EXPECT_EQ(kern().SeitenFenster[1], nullptr);
+    EXPECT_EQ(kern().AlbumDaten.Seitenliste[1].Slot, 0);
+    EXPECT_EQ(kern().AlbumDaten.Seitenliste[1].Dateiname, "Seite1.apg");
+    const auto gelesen = album::LeseSeitenDatei(pfad("alben/Seite1.apg"));
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(gelesen.wert->Hintergrundfarbe, 0x0000FF);
+}
+
+TEST_F(NotePad, SchliessenOhneFrageUndNeinAufNieGespeicherteSeite)
+{
+    speichereAlbum();
+    const int16_t zwei = album::haken().NeueSeite("");
+    // Closing without the question (the album operations' way) asks nothing and writes nothing.
+    kern().SeitenStatus[1].Geaendert = -1;
+    fenster(1)->Schliesse(true);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    EXPECT_EQ(kern().SeitenStatus[1].Frei, -1);
+
+    // "nein" for a page never saved: it leaves the album and its window closes.
+    mMeldungen->antworten = {"nein"};
+    EXPECT_TRUE(fenster(zwei)->close());
+    EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 1);
+    EXPECT_EQ(kern().AlbumDaten.Seitenliste.back().Seitenname, "Seite1");
+    EXPECT_FALSE(fs::exists(pfad("alben/Seite2.apg")));
+    EXPECT_NE(kern().AlbumDaten.Geaendert, 0);
+    EXPECT_EQ(kern().SeitenStatus[static_cast<size_t>(zwei)].Frei, -1);
+}
+
+TEST_F(NotePad, AlbumSpeichernFragtDieFensterNicht)
+{
+    (void)album::haken().NeueSeite("");
+    mDialoge->dateien = {pfad("alben/Reise.apr")};
+    EXPECT_EQ(album::AlbumSpeichern(false), album::Speicherergebnis::Gespeichert);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    EXPECT_TRUE(fs::exists(pfad("alben/Seite1.apg")));
+    EXPECT_TRUE(fs::exists(pfad("alben/Seite2.apg")));
+}
+
+TEST_F(NotePad, BildUndTextMitDenEinfuegewerkzeugen)
+{
+    speichereAlbum();
+    seiten::frmNotePad* f = fenster(1);
+    std::vector<std::string> schritte;
+    f->NeuUndo = [&](const std::string& a, const std::string& art, int32_t nr) {
+        schritte.push_back(a + " " + art + " " + std::to_string(nr));
+    };
+    const std::string foto = bilddatei("foto.png", 64, 48, Qt::blue);
+
+    // The picture tool: a drag, the chooser's picture in the rectangle; the tool stays armed.
+    f->mnuBild_Click();
+    EXPECT_EQ(seiten::seitenbau().Werkzeug, "Bild");
+    EXPECT_EQ(f->Flaeche().MousePointer(), 2);
+    mDialoge->bildauswahlen = {foto};
+    f->PicWorkspace_MouseDown(1, 0, 10.f, 20.f);
+    f->PicWorkspace_MouseMove(1, 0, 60.f, 50.f);
+    EXPECT_TRUE(f->Band().BandAktiv);
+    f->PicWorkspace_MouseUp(1, 0, 110.f, 90.f);
+    EXPECT_FALSE(f->Band().BandAktiv);
+    auto& seite = kern().SeitenDaten[1];
+    ASSERT_EQ(seite.Bilder.size(), 2u);
+    EXPECT_EQ(seite.Bilder[1].Bilddatei, foto);
+    EXPECT_EQ(seite.Bilder[1].Links, 10);
+    EXPECT_EQ(seite.Bilder[1].Oben, 20);
+    ASSERT_NE(f->Flaeche().Image1(1), nullptr);
+    EXPECT_TRUE(f->Flaeche().Image1(1)->isVisible());
+    EXPECT_EQ(seiten::seitenbau().Werkzeug, "Bild");
+    EXPECT_EQ(f->Flaeche().Auswahlzustand().FokusNr, 0);
+    EXPECT_EQ(kern().SeitenStatus[1].Geaendert, -1);
+
+    // A cancelled choice makes nothing.
+    f->PicWorkspace_MouseDown(1, 0, 200.f, 200.f);
+    f->PicWorkspace_MouseUp(1, 0, 250.f, 250.f);
+    EXPECT_EQ(seite.Bilder.size(), 2u);
+    EXPECT_EQ(f->Flaeche().Image1(2), nullptr);
+
+    // The text tool: a text in the format bar's style, sized by its label.
+    seitenfenster::formatleiste().Groesse = [] { return std::string("20"); };
+    f->mnuText_Click();
+    f->PicWorkspace_MouseDown(1, 0, 300.f, 40.f);
+    f->PicWorkspace_MouseUp(1, 0, 300.f, 40.f);
+    seitenfenster::formatleiste().Zuruecksetzen();
+    ASSERT_EQ(seite.Texte.size(), 2u);
+    const auto& text = seite.Texte[1];
+    EXPECT_EQ(text.Eingabetext, "Text");
+    EXPECT_EQ(text.Schrift.Groesse, 20);
+    EXPECT_EQ(text.Links, 300);
+    EXPECT_GT(text.Breite, 10);
+    ASSERT_NE(f->Flaeche().Label1(1), nullptr);
+    EXPECT_EQ(f->Flaeche().Label1(1)->Caption(), "Text");
+    EXPECT_EQ(f->Flaeche().Auswahlzustand().FokusNr, 1);
+    EXPECT_EQ(schritte, (std::vector<std::string>{"Eingefügt Bild 1", "Eingefügt Text 1"}));
+
+    // Saved and read back: the same record.
+    EXPECT_EQ(f->Speichere(false, false), seitenfenster::Speicherausgang::Gespeichert);
+    const auto gelesen = album::LeseSeitenDatei(pfad("alben/Seite1.apg"));
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(*gelesen.wert, seite);
+    EXPECT_EQ(gelesen.wert->Bilder[1].Bilddatei, pfad("alben/foto.png"));  // the picture came along
+}
+
+TEST_F(NotePad, PanoramaSuchfeldUndRechtsklick)
+{
+    seiten::frmNotePad* f = fenster(1);
+    f->mnuPanorama_Click();
+    f->PicWorkspace_MouseDown(1, 0, 50.f, 60.f);
+    f->PicWorkspace_MouseUp(1, 0, 250.f, 160.f);
+    ASSERT_EQ(kern().SeitenDaten[1].Panoramen.size(), 2u);
+    ASSERT_NE(f->Flaeche().Panorbit1(1), nullptr);
+    EXPECT_EQ(f->Flaeche().Panorbit1(1)->geometry(), QRect(50, 60, 200, 100));
+    EXPECT_EQ(kern().SeitenDaten[1].Panoramen[1].Breite, 200);
+    EXPECT_EQ(f->Flaeche().Auswahlzustand().FokusNr, 1);
+
+    f->mnuEinfSuchmaschine_Click();
+    EXPECT_EQ(seiten::seitenbau().Werkzeug, "Suchmaschine");
+    // A right click pops up the insert menu and makes nothing.
+    f->PicWorkspace_MouseDown(2, 0, 300.f, 300.f);
+    f->PicWorkspace_MouseUp(2, 0, 300.f, 300.f);
+    EXPECT_TRUE(f->Einfuegen()->isVisible());
+    f->Einfuegen()->hide();
+    EXPECT_EQ(kern().SeitenDaten[1].Suchmaschinen.size(), 1u);
+    f->PicWorkspace_MouseDown(1, 0, 300.f, 300.f);
+    f->PicWorkspace_MouseUp(1, 0, 400.f, 320.f);
+    ASSERT_EQ(kern().SeitenDaten[1].Suchmaschinen.size(), 2u);
+    EXPECT_NE(f->Flaeche().SuchMaschine(1), nullptr);
+}
+
+TEST_F(NotePad, BandAuswahlMitDemZeiger)
+{
+    seiten::frmNotePad* f = fenster(1);
+    f->mnuText_Click();
+    for (float x : {20.f, 200.f}) {
+        f->PicWorkspace_MouseDown(1, 0, x, 20.f);
+        f->PicWorkspace_MouseUp(1, 0, x, 20.f);
+    }
+    seiten::seitenbau().Werkzeug.clear();
+    auto& auswahl = f->Flaeche().Auswahlzustand();
+    f->PicWorkspace_MouseDown(1, 0, 0.f, 0.f);
+    f->PicWorkspace_MouseMove(1, 0, 400.f, 100.f);
+    f->PicWorkspace_MouseUp(1, 0, 400.f, 100.f);
+    EXPECT_EQ(f->Flaeche().AuswahlListe(), (std::vector<seiten::Auswahl>{{"Text", 1}, {"Text", 2}}));
+    EXPECT_TRUE(auswahl.KlickIgnorieren);
+    f->Flaeche().PicWorkspace_Click();  // the click after the release keeps the selection
+    EXPECT_EQ(f->Flaeche().AuswahlListe().size(), 2u);
+
+    // Without Shift a band that catches nothing empties the selection; the click then ends it.
+    f->PicWorkspace_MouseDown(1, 0, 500.f, 300.f);
+    f->PicWorkspace_MouseMove(1, 0, 600.f, 400.f);
+    f->PicWorkspace_MouseUp(1, 0, 600.f, 400.f);
+    EXPECT_TRUE(f->Flaeche().AuswahlListe().empty());
+    EXPECT_FALSE(auswahl.KlickIgnorieren);
+    // With Shift the caught one is added.
+    f->Flaeche().SetzAnker("Text", 1, 0);
+    f->PicWorkspace_MouseDown(1, 1, 150.f, 0.f);
+    f->PicWorkspace_MouseMove(1, 1, 400.f, 100.f);
+    f->PicWorkspace_MouseUp(1, 1, 400.f, 100.f);
+    EXPECT_EQ(f->Flaeche().AuswahlListe(), (std::vector<seiten::Auswahl>{{"Text", 1}, {"Text", 2}}));
+}
+
+// Three texts made with the text tool at the given x, numbered 1, 2, 3.
+void dreiTexte(seiten::frmNotePad* f)
+{
+    f->mnuText_Click();
+    for (float x : {20.f, 200.f, 400.f}) {
+        f->PicWorkspace_MouseDown(1, 0, x, 20.f);
+        f->PicWorkspace_MouseUp(1, 0, x, 20.f);
+    }
+    seiten::seitenbau().Werkzeug.clear();
+}
+
+std::vector<std::string> reihenfolge()
+{
+    std::vector<std::string> liste;
+    for (size_t i = 1; i < kern().SeitenDaten[1].Reihenfolge.size(); ++i) {
+        const auto& e = kern().SeitenDaten[1].Reihenfolge[i];
+        liste.push_back(e.Art + std::to_string(e.ElementNr));
+    }
+    return liste;
+}
+
+TEST_F(NotePad, AnordnenAlsBlock)
+{
+    seiten::frmNotePad* f = fenster(1);
+    dreiTexte(f);
+    ASSERT_EQ(reihenfolge(), (std::vector<std::string>{"text1", "text2", "text3"}));
+    // Texts 1 and 2 selected (in that order) to the very front keep their order.
+    f->Flaeche().SetzAnker("Text", 2, 0);
+    f->Flaeche().SetzAnker("Text", 1, 1);
+    f->mnuTextGanzVorne_Click();
+    EXPECT_EQ(reihenfolge(), (std::vector<std::string>{"text3", "text1", "text2"}));
+    f->mnuTextGanzHinten_Click();
+    EXPECT_EQ(reihenfolge(), (std::vector<std::string>{"text1", "text2", "text3"}));
+    f->mnuTextNachVorne_Click();
+    EXPECT_EQ(reihenfolge(), (std::vector<std::string>{"text3", "text1", "text2"}));
+    f->mnuTextNachHinten_Click();
+    EXPECT_EQ(reihenfolge(), (std::vector<std::string>{"text1", "text2", "text3"}));
+    // The controls stack as the list says.
+    const QObjectList& kinder = f->Flaeche().PicWorkspace()->children();
+    EXPECT_LT(kinder.indexOf(f->Flaeche().Label1(1)), kinder.indexOf(f->Flaeche().Label1(3)));
+    // A selected text deleted since is passed over.
+    kern().SeitenDaten[1].Texte[2].Frei = -1;
+    f->mnuTextGanzHinten_Click();
+    EXPECT_EQ(reihenfolge(), (std::vector<std::string>{"text1", "text2", "text3"}));
+}
+
+TEST_F(NotePad, SchriftwechselFuerDieAusgewaehltenTexte)
+{
+    seiten::frmNotePad* f = fenster(1);
+    dreiTexte(f);
+    std::vector<std::string> schritte;
+    f->NeuUndo = [&](const std::string& a, const std::string& art, int32_t nr) {
+        schritte.push_back(a + " " + art + " " + std::to_string(nr));
+    };
+    auto& seite = kern().SeitenDaten[1];
+    seite.Texte[3].Schrift.Kursiv = -1;
+    std::string groesse = "30";
+    auto& leiste = seitenfenster::formatleiste();
+    leiste.Groesse = [&] { return groesse; };
+    leiste.SetzeGroesse = [&](const std::string& t) { groesse = t; };
+    leiste.Fett = [] { return true; };
+    leiste.Kursiv = [] { return false; };
+    const album::tSchrift unberuehrt = seite.Texte[2].Schrift;
+    f->Flaeche().SetzAnker("Text", 1, 0);
+    f->Flaeche().SetzAnker("Text", 3, 1);
+    const int16_t altBreite = seite.Texte[1].Breite;
+    f->Font_Change();
+    EXPECT_EQ(schritte, (std::vector<std::string>{"ändern Text 1", "ändern Text 3"}));
+    for (int i : {1, 3}) {
+        EXPECT_EQ(seite.Texte[static_cast<size_t>(i)].Schrift.Groesse, 30);
+        EXPECT_EQ(seite.Texte[static_cast<size_t>(i)].Schrift.Fett, -1);
+        EXPECT_EQ(seite.Texte[static_cast<size_t>(i)].Schrift.Kursiv, 0);  // the bar's italic state for both
+    }
+    EXPECT_GT(seite.Texte[1].Breite, altBreite);  // the label took the larger font's size
+    EXPECT_EQ(seite.Texte[2].Schrift, unberuehrt);
+    EXPECT_EQ(f->Flaeche().AuswahlListe().size(), 2u);
+
+    // Letters in the size box: the size stays and the box shows it again.
+    groesse = "riesig";
+    f->Font_Change();
+    EXPECT_EQ(seite.Texte[3].Schrift.Groesse, 30);
+    EXPECT_EQ(groesse, "30");
+    // While the selection fills the bar nothing happens.
+    schritte.clear();
+    f->Flaeche().Auswahlzustand().AnkerGesperrt = true;
+    f->Font_Change();
+    EXPECT_TRUE(schritte.empty());
+    f->Flaeche().Auswahlzustand().AnkerGesperrt = false;
+    leiste.Zuruecksetzen();
+}
+
+TEST_F(NotePad, SeiteEntfernen)
+{
+    speichereAlbum();
+    const int16_t zwei = album::haken().NeueSeite("");
+    const int16_t drei = album::haken().NeueSeite("");
+    mDialoge->dateien = {pfad("alben/Reise.apr")};
+    ASSERT_EQ(album::AlbumSpeichern(false), album::Speicherergebnis::Gespeichert);
+    seiten::frmNotePad* f = fenster(zwei);
+
+    // Cancelled question: the message, nothing removed.
+    kern().SeitenStatus[static_cast<size_t>(zwei)].Geaendert = -1;
+    mMeldungen->antworten = {"abbrechen"};
+    f->mnuSeiteEntfernen_Click();
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
+    EXPECT_EQ(mMeldungen->gezeigt[1].text, "Sie haben das Speichern von noch nicht gespeicherten Seiten abgebrochen");
+    EXPECT_EQ(mMeldungen->gezeigt[1].titel, "Abbruch");
+    EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 3);
+    EXPECT_EQ(fenster(zwei), f);
+
+    // "nein" for a page that has a file: removed without saving and without a second question.
+    mMeldungen->gezeigt.clear();
+    mMeldungen->antworten = {"nein"};
+    kern().AlbumDaten.Geaendert = 0;
+    f->mnuSeiteEntfernen_Click();
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 2);
+    EXPECT_EQ(kern().AlbumDaten.Seitenliste[1].Seitenname, "Seite1");
+    EXPECT_EQ(kern().AlbumDaten.Seitenliste[2].Seitenname, "Seite3");
+    EXPECT_NE(kern().AlbumDaten.Geaendert, 0);
+    EXPECT_EQ(kern().SeitenStatus[static_cast<size_t>(zwei)].Frei, -1);
+    EXPECT_TRUE(fs::exists(pfad("alben/Seite2.apg")));  // the page file stays
+
+    // On a window that has closed already nothing more is removed, not even closed pages' entries.
+    fenster(1)->Schliesse(true);
+    f->mnuSeiteEntfernen_Click();
+    EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 2);
+
+    // The last page of the list, unchanged: no question.
+    mMeldungen->gezeigt.clear();
+    fenster(drei)->mnuSeiteEntfernen_Click();
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 1);
+}
+
+TEST_F(NotePad, RollenUndBereichsknoepfe)
+{
+    seiten::frmNotePad* f = fenster(1);
+    QScrollBar* h = f->Flaeche().HScroll1();
+    h->setMaximum(1599);
+    f->cmdHplus_Click();
+    EXPECT_EQ(h->maximum(), 1799);
+    f->cmdHplus_Click();
+    EXPECT_EQ(h->maximum(), 1799);
+    h->setValue(300);
+    EXPECT_EQ(f->Flaeche().PicWorkspace()->x(), -300);
+    EXPECT_EQ(f->Flaeche().PicWorkspace()->width(), f->Flaeche().Sicht().skalaBreite + 300);
+    h->setMaximum(200);
+    f->cmdHminus_Click();
+    EXPECT_EQ(h->maximum(), 200);
+    EXPECT_EQ(f->Flaeche().PicWorkspace()->x(), -200);  // the value came down with the range
+    QScrollBar* v = f->Flaeche().VScroll1();
+    v->setMaximum(600);
+    f->cmdVplus_Click();
+    EXPECT_EQ(v->maximum(), 1200);
+    f->cmdVminus_Click();
+    f->cmdVminus_Click();
+    EXPECT_EQ(v->maximum(), 600);
+    // The buttons sit below the vertical bar and right of the horizontal one.
+    auto* vminus = f->Flaeche().findChild<QWidget*>(QStringLiteral("cmdVminus"));
+    auto* hplus = f->Flaeche().findChild<QWidget*>(QStringLiteral("cmdHplus"));
+    ASSERT_TRUE(vminus && hplus);
+    EXPECT_TRUE(vminus->isVisible());
+    EXPECT_EQ(vminus->y(), v->y() + v->height());
+    EXPECT_EQ(hplus->geometry().right(), f->Flaeche().Sicht().skalaBreite - 1);
+}
+
+TEST_F(NotePad, AbgelegteDateien)
+{
+    seiten::frmNotePad* f = fenster(1);
+    const std::string foto = bilddatei("abgelegt.png", 640, 480, Qt::green);
+    testhilfe::SchreibeBytes(pfad("notiz.txt"), {'h', 'a', 'l', 'l', 'o'});
+
+    QMimeData nurText;
+    nurText.setText(QStringLiteral("kein Dateiname"));
+    f->PicWorkspace_OLEDragDrop(&nurText, 5.f, 5.f);
+    EXPECT_FALSE(f->TmrBilderEinfuegen().isActive());
+
+    QMimeData dateien;
+    dateien.setUrls({QUrl::fromLocalFile(QString::fromStdString(pfad("notiz.txt"))),
+                     QUrl::fromLocalFile(QString::fromStdString(foto))});
+    f->PicWorkspace_OLEDragDrop(&dateien, 30.5f, 41.5f);
+    EXPECT_EQ(f->EinzufuegendeBilder(), (std::vector<std::string>{pfad("notiz.txt"), foto}));
+    EXPECT_TRUE(f->TmrBilderEinfuegen().isActive());
+    f->tmrBilderEinfuegen_Timer();
+    EXPECT_FALSE(f->TmrBilderEinfuegen().isActive());
+    const auto& bilder = kern().SeitenDaten[1].Bilder;
+    ASSERT_EQ(bilder.size(), 2u);
+    EXPECT_EQ(bilder[1].Bilddatei, foto);
+    EXPECT_EQ(bilder[1].Links, 30);
+    EXPECT_EQ(bilder[1].Oben, 42);
+    EXPECT_EQ(bilder[1].Breite, 320);
+    EXPECT_EQ(bilder[1].Hoehe, 240);
+    ASSERT_NE(f->Flaeche().Image1(1), nullptr);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Diese Dateien sind keine Bilder und wurden nicht eingefügt:\rnotiz.txt");
+    // Only a text: nothing on the page, only the message.
+    f->PicWorkspace_OLEDragDrop(&dateien, 0.f, 0.f);
+    dateien.setUrls({QUrl::fromLocalFile(QString::fromStdString(pfad("notiz.txt")))});
+    f->PicWorkspace_OLEDragDrop(&dateien, 0.f, 0.f);
+    f->tmrBilderEinfuegen_Timer();
+    EXPECT_EQ(kern().SeitenDaten[1].Bilder.size(), 2u);
+}
+
+TEST_F(NotePad, MenuesInBeidenSprachen)
+{
+    seiten::frmNotePad* f = fenster(1);
+    const struct {
+        const char* name;
+        const char* deutsch;
+        const char* englisch;
+    } tabelle[] = {
+        {"mnuAlbum", "&Album", "&Album"},
+        {"mnuSeiteEntfernen", "Seite1 entfernen", "Delete Seite1"},
+        {"mnuFClose", "Seite s&chließen", "&Close page"},
+        {"mnuFSave", "Seite s&peichern", "&Save page"},
+        {"mnuFSaveAs", "Seite spei&chern unter...", "Save page &as..."},
+        {"mnuSeitealsvorlage", "Seite als Vorlage...", "Page as template..."},
+        {"mnuZurSeitenvorlage", "zur Seitenvorlage", "Save as pagetemplate"},
+        {"mnuZurUmschlagvorlage", "zur Umschlagvorlage", "Save as covertemplate"},
+        {"mnuAnsicht", "&Ansicht", "&View"},
+        {"mnuNeuzeichnen", "&Neuzeichnen", "&new drawing"},
+        {"Einfügen", "&Einfügen", "&Insert"},
+        {"mnuBild", "&Bild", "&Image"},
+        {"mnuText", "&Text", "&Text"},
+        {"mnuPanorama", "&Panorama", "&Panorama"},
+        {"mnuEinfSuchmaschine", "&Suchmaschine", "&Searchmachine"},
+        {"mnuWindow", "&Fenster", "&Windows"},
+        {"mnuWCascade", "Ü&berlappend", "&Overlap"},
+        {"mnuWTile", "&Anordnen", "&Arrange"},
+        {"mnuTextBearbeiten", "&Anordnen", "&Arrange"},
+        {"mnuTextGanzVorne", "Ganz &vorne", "Bring to &front"},
+        {"mnuTextNachVorne", "Nach vo&rne", "One step to f&ront"},
+        {"mnuTextNachHinten", "&Nach hinten", "One step to bac&k"},
+        {"mnuTextGanzHinten", "Ganz &hinten", "Bring to &back"},
+    };
+    for (const char* sprache : {"englisch", "deutsch"}) {
+        kern().ProgrammOptionen.Sprache = sprache;
+        f->Sprachumschaltung();
+        for (const auto& e : tabelle) {
+            QAction* aktion = f->Menue(QString::fromUtf8(e.name));
+            ASSERT_NE(aktion, nullptr) << e.name;
+            EXPECT_EQ(aktion->text().toStdString(), std::string(sprache) == "englisch" ? e.englisch : e.deutsch) << e.name;
+        }
+    }
+    // Another language word leaves the captions alone.
+    kern().ProgrammOptionen.Sprache = "französisch";
+    f->Sprachumschaltung();
+    EXPECT_EQ(f->Menue(QStringLiteral("mnuFSave"))->text(), "Seite s&peichern");
+    EXPECT_EQ(f->Menue(QStringLiteral("mnuNeuzeichnen"))->shortcut(), QKeySequence(QStringLiteral("F4")));
+    // The edit menu has no entries yet and is not shown.
+    EXPECT_FALSE(f->Menue(QStringLiteral("mnuEdit"))->isVisible());
+    EXPECT_EQ(f->Menueleiste().size(), 5);
+}
+
+TEST_F(NotePad, SeitenbefehleDesMenues)
+{
+    seiten::frmNotePad* f = fenster(1);
+    kern().SeitenDaten[1].Hintergrundfarbe = 0x336699;
+    f->mnuZurSeitenvorlage_Click();
+    EXPECT_EQ(kern().AlbumDaten.Seitenvorlage.Hintergrundfarbe, 0x336699);
+    EXPECT_NE(kern().AlbumDaten.Geaendert, 0);
+    f->mnuZurUmschlagvorlage_Click();
+    EXPECT_EQ(kern().AlbumDaten.Umschlagvorlage.Hintergrundfarbe, 0x336699);
+
+    // Saving an album never saved, and cancelling its dialog: the message.
+    f->mnuFSave_Click();
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Abbruch");
+    mDialoge->dateien = {pfad("alben/Reise.apr")};
+    f->mnuFSave_Click();
+    EXPECT_TRUE(fs::exists(pfad("alben/Seite1.apg")));
+    // Save as: the name is chosen, even for an unchanged page; the page takes its name.
+    mDialoge->dateien = {pfad("alben/Titel.apg")};
+    f->mnuFSaveAs_Click();
+    EXPECT_TRUE(fs::exists(pfad("alben/Titel.apg")));
+    EXPECT_EQ(f->windowTitle(), "Titel");
+    EXPECT_EQ(f->Menue(QStringLiteral("mnuSeiteEntfernen"))->text(), "Titel entfernen");
+    f->mnuFClose_Click();
+    EXPECT_EQ(kern().SeitenStatus[1].Frei, -1);
+}
+
+TEST_F(NotePad, VorlagenImSeitenfenster)
+{
+    const int16_t slot = seitenfenster::OeffneVorlage(seitenfenster::Vorlagenart::Seite);
+    seiten::frmNotePad* f = fenster(slot);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), "Seitenvorlage");
+    EXPECT_EQ(mBereich->activeSubWindow(), f);
+    EXPECT_EQ(seitenfenster::OeffneVorlage(seitenfenster::Vorlagenart::Seite), slot);  // the open one comes forward
+    EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 1);  // a template is no page of the album
+
+    kern().SeitenDaten[static_cast<size_t>(slot)].Hintergrundfarbe = 0x445566;
+    seitenfenster::UebernimmVorlagenfenster();
+    EXPECT_EQ(kern().AlbumDaten.Seitenvorlage.Hintergrundfarbe, 0x445566);
+    // Closing writes the record back without a question, even when it is modified.
+    kern().SeitenDaten[static_cast<size_t>(slot)].Hintergrundfarbe = 0x778899;
+    kern().SeitenStatus[static_cast<size_t>(slot)].Geaendert = -1;
+    EXPECT_TRUE(f->close());
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    EXPECT_EQ(kern().AlbumDaten.Seitenvorlage.Hintergrundfarbe, 0x778899);
+    EXPECT_EQ(kern().SeitenStatus[static_cast<size_t>(slot)].Frei, -1);
+
+    kern().ProgrammOptionen.Sprache = "englisch";
+    const int16_t umschlag = seitenfenster::OeffneVorlage(seitenfenster::Vorlagenart::Umschlag);
+    EXPECT_EQ(fenster(umschlag)->windowTitle(), "Cover template");
+}
+
+}  // namespace
