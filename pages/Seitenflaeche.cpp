@@ -546,6 +546,8 @@ void Seitenflaeche::PicWorkspace_Click()
         return;
     mAuswahl.MarkierteElemente.assign(1, geometrie::tMarkierung{});
     mGriffe->Zeige(false);
+    if (AuswahlGeaendert)
+        AuswahlGeaendert();
 }
 
 void Seitenflaeche::SetzAnker(const std::string& typ, int32_t nr, int16_t modus)
@@ -558,6 +560,8 @@ void Seitenflaeche::SetzAnker(const std::string& typ, int32_t nr, int16_t modus)
         (void)mAuswahl.SetzAnker(typ, nr, modus);
     }
     SetzeMauszeigerAlleSeiten(1);
+    if (AuswahlGeaendert)
+        AuswahlGeaendert();
 }
 
 std::vector<Auswahl> Seitenflaeche::AuswahlListe() const

@@ -157,6 +157,9 @@ public:
     void SetImageSize(int32_t nr);
     // Runs at the end of every layout, for the window around the surface to place its own buttons.
     std::function<void()> NachLayout;
+    // Called after the selection was anchored or cleared, so the window can switch its
+    // selection commands.
+    std::function<void()> AuswahlGeaendert;
     // Brings the element order up to date from a position on. By default it only restacks: every
     // listed live element's control comes to the front in list order.
     std::function<void(int32_t position)> ErneuereReihenfolge;

@@ -36,6 +36,10 @@
 #include "pages/Suchfeld.h"
 #include "pages/Textfeld.h"
 #include "pages/geometrie/Anordnung.h"
+#include "pages/bearbeiten/Ausrichten.h"
+#include "pages/bearbeiten/Auswahlbefehle.h"
+#include "pages/bearbeiten/Kopierpuffer.h"
+#include "pages/bearbeiten/Undo.h"
 #include "pages/geometrie/Griffe.h"
 #include "pages/seitenfenster/Formatleiste.h"
 #include "pages/seitenfenster/Rollbereich.h"
@@ -65,6 +69,10 @@ frmNotePad::frmNotePad(int16_t slot, QWidget* eltern)
     mTmrBilderEinfuegen.setSingleShot(true);
     mTmrBilderEinfuegen.setInterval(200);
     connect(&mTmrBilderEinfuegen, &QTimer::timeout, this, &frmNotePad::tmrBilderEinfuegen_Timer);
+    NeuUndo = [this](const std::string& aktion, const std::string& art, int32_t nr) {
+        bearbeiten::NeuUndo(*mFlaeche, aktion, art, nr);
+    };
+    mFlaeche->AuswahlGeaendert = [this] { setzeAuswahlbefehle(); };
     baueMenues();
     baueRollknoepfe();
     Form_Load();
@@ -116,7 +124,20 @@ void frmNotePad::Form_Activate()
     const album::tSeite* seite = album::SeiteImSlot(mSlot);
     // The page sound plays only in play mode; in edit mode whatever played stops.
     (void)SpieleSeitenklang(seitenbau().Playmodus != 0 && seite ? seite->Seitenklang : std::string());
+    setzeAuswahlbefehle();
+    if (bearbeiten::EinfuegenMoeglich())
+        Menue(QStringLiteral("mnuEPaste"))->setEnabled(true);
+    bearbeiten::ToolUndoRedo(*mFlaeche);
     Form_Resize();
+}
+
+void frmNotePad::setzeAuswahlbefehle()
+{
+    const bool an = mFlaeche->Auswahlzustand().FokusNr != 0;
+    for (const char* name : {"mnuECut", "mnuECopy", "mnuEDelete"})
+        Menue(QString::fromUtf8(name))->setEnabled(an);
+    for (const int knopf : {6, 7, 9})
+        album::haken().Toolbar1Knopf(knopf, an);
 }
 
 void frmNotePad::Form_Deactivate()
@@ -487,6 +508,12 @@ struct Menueeintrag {
 
 constexpr Menueeintrag kMenues[] = {
     {"mnuEdit", "", "&Bearbeiten", "&Edit", ""},
+    {"mnuECut", "mnuEdit", "&Ausschneiden", "C&ut", "Ctrl+X"},
+    {"mnuECopy", "mnuEdit", "&Kopieren", "&Copie", "Ctrl+C"},
+    {"mnuEPaste", "mnuEdit", "&Einfügen", "&Paste", "Ctrl+V"},
+    {"mnuEDelete", "mnuEdit", "&Löschen", "&Delete", "Del"},
+    {"mnuESep1", "mnuEdit", "-", "-", ""},
+    {"mnuESelectAll", "mnuEdit", "Alles aus&wählen", "Select &all", "Ctrl+A"},
     {"mnuAlbum", "", "&Album", "&Album", ""},
     {"mnuSeiteEntfernen", "mnuAlbum", "Seite &entfernen", "&Delete page", ""},
     {"mnuFClose", "mnuAlbum", "Seite s&chließen", "&Close page", ""},
@@ -528,6 +555,11 @@ bool istMenue(const QString& name)
 void frmNotePad::baueMenues()
 {
     const std::map<QString, void (frmNotePad::*)()> handler{
+        {"mnuECut", &frmNotePad::mnuECut_Click},
+        {"mnuECopy", &frmNotePad::mnuECopy_Click},
+        {"mnuEPaste", &frmNotePad::mnuEPaste_Click},
+        {"mnuEDelete", &frmNotePad::mnuEDelete_Click},
+        {"mnuESelectAll", &frmNotePad::mnuESelectAll_Click},
         {"mnuSeiteEntfernen", &frmNotePad::mnuSeiteEntfernen_Click},
         {"mnuFClose", &frmNotePad::mnuFClose_Click},
         {"mnuFSave", &frmNotePad::mnuFSave_Click},
@@ -570,6 +602,8 @@ void frmNotePad::baueMenues()
         aktion->setObjectName(name);
         mMenues[name] = aktion;
     }
+    for (const char* name : {"mnuECut", "mnuECopy", "mnuEPaste", "mnuEDelete"})
+        Menue(QString::fromUtf8(name))->setEnabled(false);
     mEinfuegen = mMenueleisten.at(QStringLiteral("Einfügen"));
     mTextChapter = mMenueleisten.at(QStringLiteral("mnuTextChapter"));
     Sprachumschaltung();
@@ -597,9 +631,6 @@ QList<QAction*> frmNotePad::Menueleiste() const
 
 void frmNotePad::Sprachumschaltung()
 {
-    // The edit menu is filled by the edit commands; empty, it is not shown.
-    QMenu* bearbeiten = mMenueleisten.at(QStringLiteral("mnuEdit"));
-    bearbeiten->menuAction()->setVisible(!bearbeiten->actions().isEmpty());
     const std::string& sprache = kern().ProgrammOptionen.Sprache;
     if (sprache != "deutsch" && sprache != "englisch")
         return;
@@ -819,6 +850,35 @@ void frmNotePad::ordne(const char* aktion)
         if (QWidget* griff = mFlaeche->Griffe().Griff(k))
             griff->raise();
 }
+
+void frmNotePad::Ausrichten(const std::string& aktion) { bearbeiten::Ausrichten(*mFlaeche, aktion); }
+
+void frmNotePad::mnuECut_Click()
+{
+    bearbeiten::mnuECut_Click(*mFlaeche);
+    Menue(QStringLiteral("mnuEPaste"))->setEnabled(true);
+    setzeAuswahlbefehle();
+}
+
+void frmNotePad::mnuECopy_Click()
+{
+    bearbeiten::mnuECopy_Click(*mFlaeche);
+    Menue(QStringLiteral("mnuEPaste"))->setEnabled(true);
+}
+
+void frmNotePad::mnuEPaste_Click() { bearbeiten::mnuEPaste_Click(*mFlaeche); }
+
+void frmNotePad::mnuEDelete_Click()
+{
+    bearbeiten::mnuEDelete_Click(*mFlaeche);
+    setzeAuswahlbefehle();
+}
+
+void frmNotePad::mnuESelectAll_Click() { bearbeiten::mnuESelectAll_Click(*mFlaeche); }
+
+void frmNotePad::MachUndo() { bearbeiten::MachUndo(*mFlaeche); }
+
+void frmNotePad::MachRedo() { bearbeiten::MachRedo(*mFlaeche); }
 
 void frmNotePad::mnuTextGanzVorne_Click() { ordne("ganzvorn"); }
 void frmNotePad::mnuTextNachVorne_Click() { ordne("nachvorn"); }

@@ -22,6 +22,7 @@
 #include "pages/geometrie/Typen.h"
 #include "pages/seitenfenster/Einfuegen.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
+#include "pages/werkzeuge/Werkzeugziel.h"
 
 class QAction;
 class QMdiArea;
@@ -33,7 +34,7 @@ namespace seiten {
 
 class Seitenflaeche;
 
-class frmNotePad : public QMdiSubWindow, public album::ISeitenFenster {
+class frmNotePad : public QMdiSubWindow, public album::ISeitenFenster, public werkzeuge::Werkzeugziel {
     Q_OBJECT
 public:
     explicit frmNotePad(int16_t slot, QWidget* eltern = nullptr);
@@ -94,10 +95,21 @@ public:
 
     // Order of the selected elements, moved as a block: to the very front, one step forward, one
     // step back, to the very back. Elements deleted since they were selected are passed over.
-    void mnuTextGanzVorne_Click();
-    void mnuTextNachVorne_Click();
-    void mnuTextNachHinten_Click();
-    void mnuTextGanzHinten_Click();
+    void mnuTextGanzVorne_Click() override;
+    void mnuTextNachVorne_Click() override;
+    void mnuTextNachHinten_Click() override;
+    void mnuTextGanzHinten_Click() override;
+    // Aligns or spreads the selection by the page tools' button key.
+    void Ausrichten(const std::string& aktion) override;
+
+    // The edit menu: the selection copied, cut, deleted or selected whole, the copy buffer pasted.
+    // Cut, copy and delete are enabled while an element has the focus; paste once the buffer holds
+    // something.
+    void mnuECut_Click();
+    void mnuECopy_Click();
+    void mnuEPaste_Click();
+    void mnuEDelete_Click();
+    void mnuESelectAll_Click();
     // The elements' pop-up menu with its order submenu.
     [[nodiscard]] QMenu* TextChapter() const { return mTextChapter; }
 
@@ -133,7 +145,7 @@ public:
     // and help entries put in.
     [[nodiscard]] QAction* Menue(const QString& name) const;
     [[nodiscard]] QMenu* Menueleiste(const QString& name) const;
-    // The top-level menus in order: "mnuEdit" (shown once it has entries), "mnuAlbum",
+    // The top-level menus in order: "mnuEdit", "mnuAlbum",
     // "mnuAnsicht", "Einfügen", "mnuWindow".
     [[nodiscard]] QList<QAction*> Menueleiste() const;
     // Every caption in the language of the options ("deutsch", "englisch"; others keep them).
@@ -150,8 +162,8 @@ public:
     void mnuWCascade_Click();
     void mnuWTile_Click();
 
-    // Records an editing step of an element (action word, kind word, number) once the undo ring is
-    // there; unset, no step is recorded.
+    // Records an editing step of an element (action word, kind word, number); by default into the
+    // surface's undo ring.
     std::function<void(const std::string& aktion, const std::string& art, int32_t nr)> NeuUndo;
 
     // album::ISeitenFenster
@@ -162,6 +174,8 @@ public:
     void Schliesse(bool ohneFrage) override;
     album::Speicherergebnis SpeicherDieseForm(bool speichernUnter, bool ohneFrage) override;
     void NeuZeichnen() override;
+    void MachUndo() override;
+    void MachRedo() override;
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
@@ -178,6 +192,7 @@ private:
     void undo(const char* aktion, const std::string& art, int32_t nr);
     void baueElementmenue();
     void ordne(const char* aktion);
+    void setzeAuswahlbefehle();
     void baueRollknoepfe();
     void baueMenues();
     void setzeEntfernenText();

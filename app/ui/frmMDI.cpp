@@ -433,7 +433,18 @@ void frmMDI::Toolbar1_ButtonClick(int index)
         mDienste.NochNichtEnthalten("Wizzard");
         break;
     case B::Loeschen: case B::Ausschneiden: case B::Kopieren: case B::Einfuegen:
-        // Commands of the active page window; they come with the page editing.
+        // Commands of the active page window; without one they do nothing.
+        if (auto* seite = dynamic_cast<seiten::frmNotePad*>(mMdi->activeSubWindow())) {
+            const auto befehl = shell::BefehlFuerBeschreibung(beschreibung);
+            if (befehl == B::Loeschen)
+                seite->mnuEDelete_Click();
+            else if (befehl == B::Ausschneiden)
+                seite->mnuECut_Click();
+            else if (befehl == B::Kopieren)
+                seite->mnuECopy_Click();
+            else
+                seite->mnuEPaste_Click();
+        }
         break;
     case B::Rueckgaengig:
         if (album::ISeitenFenster* seite = aktivesSeitenfensterIn(mMdi))

@@ -1,5 +1,6 @@
 // The page window on a new album's pages, in an MDI area, offscreen.
 
+#include <algorithm>
 #include <filesystem>
 
 #include <QCoreApplication>
@@ -332,6 +333,53 @@ TEST_F(NotePad, AnordnenAlsBlock)
     EXPECT_EQ(reihenfolge(), (std::vector<std::string>{"text1", "text2", "text3"}));
 }
 
+TEST_F(NotePad, BearbeitenRueckgaengigUndWerkzeugbefehle)
+{
+    seiten::frmNotePad* f = fenster(1);
+    dreiTexte(f);
+    f->Flaeche().PicWorkspace_Click();
+    const auto aktiv = [f](const char* name) { return f->Menue(QString::fromUtf8(name))->isEnabled(); };
+    EXPECT_FALSE(aktiv("mnuECopy"));
+    EXPECT_FALSE(aktiv("mnuEDelete"));
+
+    // Anchoring switches the selection commands on; a copy makes pasting possible.
+    f->Flaeche().SetzAnker("Text", 2, 0);
+    EXPECT_TRUE(aktiv("mnuECut"));
+    EXPECT_TRUE(aktiv("mnuECopy"));
+    EXPECT_TRUE(aktiv("mnuEDelete"));
+    f->mnuECopy_Click();
+    EXPECT_TRUE(aktiv("mnuEPaste"));
+    auto& texte = kern().SeitenDaten[1].Texte;
+    const auto belegt = [&texte] {
+        return std::count_if(texte.begin() + 1, texte.end(), [](const album::tTextElement& t) { return t.Frei == 0; });
+    };
+    f->mnuEPaste_Click();
+    EXPECT_EQ(belegt(), 4);
+    // The toolbar's undo reaches the window: the paste is taken back.
+    album::ISeitenFenster* seite = f;
+    seite->MachUndo();
+    EXPECT_EQ(belegt(), 3);
+    seite->MachRedo();
+    EXPECT_EQ(belegt(), 4);
+
+    // Delete, undone; the workspace click switches the commands off again.
+    f->Flaeche().SetzAnker("Text", 1, 0);
+    f->mnuEDelete_Click();
+    EXPECT_NE(texte[1].Frei, 0);
+    EXPECT_FALSE(aktiv("mnuEDelete"));
+    seite->MachUndo();
+    EXPECT_EQ(texte[1].Frei, 0);
+
+    // The page tools reach the window's order and alignment.
+    f->Flaeche().SetzAnker("Text", 1, 0);
+    f->Flaeche().SetzAnker("Text", 3, 1);
+    werkzeuge::Werkzeugziel* ziel = f;
+    ziel->Ausrichten("SetTop");
+    EXPECT_EQ(texte[1].Oben, texte[3].Oben);
+    ziel->mnuTextGanzHinten_Click();
+    EXPECT_EQ(kern().SeitenDaten[1].Reihenfolge[1].ElementNr, 1);
+}
+
 TEST_F(NotePad, SchriftwechselFuerDieAusgewaehltenTexte)
 {
     seiten::frmNotePad* f = fenster(1);
@@ -498,6 +546,12 @@ TEST_F(NotePad, MenuesInBeidenSprachen)
         const char* deutsch;
         const char* englisch;
     } tabelle[] = {
+        {"mnuEdit", "&Bearbeiten", "&Edit"},
+        {"mnuECut", "&Ausschneiden", "C&ut"},
+        {"mnuECopy", "&Kopieren", "&Copie"},
+        {"mnuEPaste", "&Einfügen", "&Paste"},
+        {"mnuEDelete", "&Löschen", "&Delete"},
+        {"mnuESelectAll", "Alles aus&wählen", "Select &all"},
         {"mnuAlbum", "&Album", "&Album"},
         {"mnuSeiteEntfernen", "Seite1 entfernen", "Delete Seite1"},
         {"mnuFClose", "Seite s&chließen", "&Close page"},
@@ -536,8 +590,7 @@ TEST_F(NotePad, MenuesInBeidenSprachen)
     f->Sprachumschaltung();
     EXPECT_EQ(f->Menue(QStringLiteral("mnuFSave"))->text(), "Seite s&peichern");
     EXPECT_EQ(f->Menue(QStringLiteral("mnuNeuzeichnen"))->shortcut(), QKeySequence(QStringLiteral("F4")));
-    // The edit menu has no entries yet and is not shown.
-    EXPECT_FALSE(f->Menue(QStringLiteral("mnuEdit"))->isVisible());
+    EXPECT_EQ(f->Menue(QStringLiteral("mnuECopy"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
     EXPECT_EQ(f->Menueleiste().size(), 5);
 }
 
