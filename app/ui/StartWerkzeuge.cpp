@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "tools/editor/fenster/frmBildbearbeitung.h"
+#include "tools/editor/fenster/frmRedEYe.h"
 #include "tools/explorer/ui/FrmBildviewer.h"
 
 namespace ui {
@@ -21,6 +22,17 @@ StartWerkzeuge::Lauf StartWerkzeuge::Explorer(const std::string&)
     else
         fenster.show();
     return Lauf::Erledigt;
+}
+
+StartWerkzeuge::Lauf StartWerkzeuge::RoteAugen(const std::string& wort, bool letztesWort)
+{
+    // A fresh window for every picture: empty eye slots, lasso off.
+    editor::frmRedEYe fenster;
+    if (fenster.Lade(wort)) {
+        mVerstecken();
+        mZeigeModal(fenster);
+    }
+    return letztesWort ? Lauf::Beenden : Lauf::Erledigt;
 }
 
 StartWerkzeuge::Lauf StartWerkzeuge::Bildbearbeitung(const std::string& wort, bool letztesWort)

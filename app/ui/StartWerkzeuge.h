@@ -1,7 +1,9 @@
 #pragma once
 // The tools the start modes hand their picture words to: the picture explorer (modeless, the
-// program's window) and the photo design assistant of "/b", which collects every picture word and,
-// after the last one, shows the assistant once with all of them; the program ends when it closes.
+// program's window); the red-eye window of "/r", shown once for every picture word (a picture that
+// cannot be read is reported and passed over); and the photo design assistant of "/b", which
+// collects every picture word and, after the last one, shows the assistant once with all of them.
+// The program ends after the last word of a tool mode.
 
 #include <functional>
 #include <string>
@@ -20,7 +22,7 @@ public:
     StartWerkzeuge(std::function<void()> verstecken, std::function<void(QDialog&)> zeigeModal);
 
     Lauf Explorer(const std::string& wort) override;
-    Lauf RoteAugen(const std::string&, bool) override { return Lauf::Fehlt; }
+    Lauf RoteAugen(const std::string& wort, bool letztesWort) override;
     Lauf Bildbearbeitung(const std::string& wort, bool letztesWort) override;
     Lauf Groessenaenderung(const std::string&, bool) override { return Lauf::Fehlt; }
 

@@ -1,6 +1,6 @@
-// The "/b" start mode from the command line's words to the photo design assistant: every picture
-// word reaches the assistant in order, the start-up window is hidden before it shows, and the
-// program ends once it has closed.
+// The tool start modes from the command line's words to their windows. "/b": every picture word
+// reaches the photo design assistant in order, the start-up window is hidden before it shows, and
+// the program ends once it has closed. "/r": one fresh red-eye window for every readable picture.
 
 #include <string>
 #include <vector>
@@ -11,7 +11,9 @@
 #include "app/Befehlszeile.h"
 #include "app/ui/StartWerkzeuge.h"
 #include "support/TestUmgebung.h"
+#include "imaging/Bildspeichern.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
+#include "tools/editor/fenster/frmRedEYe.h"
 #include "ui/QtAnwendung.h"
 
 namespace {
@@ -32,6 +34,12 @@ protected:
                                  [this](QDialog& fenster) {
                                      ++gezeigt;
                                      ablauf.push_back("gezeigt");
+                                     if (auto* rot = dynamic_cast<editor::frmRedEYe*>(&fenster)) {
+                                         gezeigteBilder.push_back(rot->modell().Tag);
+                                         EXPECT_EQ(rot->modell().AugeIndex, 0);
+                                         rot->modell().Picture1_DblClick();  // the next window starts afresh
+                                         return;
+                                     }
                                      auto* assistent = dynamic_cast<editor::frmBildbearbeitung*>(&fenster);
                                      ASSERT_NE(assistent, nullptr);
                                      gezeigteBilder = assistent->modell().listeAlleBilder;
@@ -58,6 +66,21 @@ TEST_F(StartWerkzeugeTest, BildbearbeitungWartetBisZumLetztenWort)
     // A second run starts from an empty list.
     EXPECT_EQ(werkzeuge.Bildbearbeitung(pfad("c.jpg"), true), Lauf::Beenden);
     EXPECT_EQ(gezeigteBilder, (std::vector<std::string>{pfad("c.jpg")}));
+}
+
+TEST_F(StartWerkzeugeTest, RoteAugenZeigtJedesLesbareBildUndEndetNachDemLetzten)
+{
+    imaging::cDIBSection dib;
+    dib.Create(8, 6);
+    ASSERT_TRUE(imaging::SpeichereDIB(dib, pfad("a.bmp"), 90));
+    ASSERT_TRUE(imaging::SpeichereDIB(dib, pfad("c d.png"), 90));
+    const std::vector<std::string> worte = {"/r", pfad("a.bmp"), pfad("fehlt.jpg"), pfad("c d.png")};
+    EXPECT_FALSE(start::WerteBefehlszeileAus(worte, werkzeuge));
+    EXPECT_EQ(album::kern().Startmodus, "RedEye");
+    EXPECT_EQ(gezeigteBilder, (std::vector<std::string>{pfad("a.bmp"), pfad("c d.png")}));
+    EXPECT_EQ(ablauf, (std::vector<std::string>{"versteckt", "gezeigt", "versteckt", "gezeigt"}));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Das Bild konnte nicht gelesen werden: " + pfad("fehlt.jpg"));
 }
 
 }  // namespace
