@@ -9,23 +9,16 @@
 #include "imaging/Bildspeichern.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
-#include "tests/explorer/Bilder.h"
+#include "tests/editor/Gesicht.h"
 #include "tools/editor/RotAugeModell.h"
 
 namespace {
 
-using explorertest::Bild;
 using explorertest::Farbe;
 using explorertest::Pixel;
-
-constexpr Farbe kHaut{120, 160, 210};  // blue, green, red
-constexpr Farbe kPupille{40, 30, 200};
-
-bool inPupille(int32_t x, int32_t y)
-{
-    auto nahe = [&](int32_t cx) { return (x - cx) * (x - cx) + (y - 20) * (y - 20) <= 16; };
-    return nahe(20) || nahe(40);
-}
+using editortest::inPupille;
+using editortest::kHaut;
+using editortest::kPupille;
 
 class RotAugeModellTest : public testhilfe::AlbumTest {
 protected:
@@ -33,8 +26,7 @@ protected:
     {
         AlbumTest::SetUp();
         datei = pfad("gesicht.bmp");
-        auto dib = Bild(60, 40, [](int32_t x, int32_t y) { return inPupille(x, y) ? kPupille : kHaut; });
-        ASSERT_TRUE(imaging::SpeichereDIB(*dib, datei, 90));
+        ASSERT_TRUE(imaging::SpeichereDIB(*editortest::gesicht(), datei, 90));
         ASSERT_TRUE(m.Lade(datei));
     }
     void TearDown() override
