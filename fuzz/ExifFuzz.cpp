@@ -3,13 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "tools/explorer/JpegWerkzeug.h"
+#include "imaging/ExifAufrecht.h"
 #include "tools/explorer/Thumbcache.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {
     platform::Bytes bytes(daten, daten + groesse);
     (void)explorer::LeseThumbTrailer(bytes);
-    explorer::SetzeExifAufrecht(bytes);
+    imaging::SetzeExifAufrecht(bytes);
     return 0;
 }

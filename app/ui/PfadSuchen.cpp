@@ -118,4 +118,13 @@ void PfadSuchen::Abbrechen_Click()
     reject();
 }
 
+std::string FrageOrdner(const std::string& start, QWidget* eltern)
+{
+    kern().Exportordner = start;
+    PfadSuchen waehler(eltern);
+    if (waehler.exec() != QDialog::Accepted)
+        kern().Exportordner = "cancel";
+    return kern().Exportordner;
+}
+
 }  // namespace ui

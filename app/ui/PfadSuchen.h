@@ -38,4 +38,8 @@ private:
     std::string mPfad;
 };
 
+// Shows the chooser modally at `start` and gives its answer: the chosen folder, or "cancel" when
+// it was not confirmed. The answer is also left in `kern().Exportordner`.
+std::string FrageOrdner(const std::string& start, QWidget* eltern);
+
 }  // namespace ui

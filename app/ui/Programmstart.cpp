@@ -55,13 +55,7 @@ namespace {
 webexport::Exportdienste ExportDienste()
 {
     webexport::Exportdienste d;
-    d.PfadSuchen = [](const std::string& start) {
-        album::kern().Exportordner = start;
-        PfadSuchen waehler(frmMDI::Instanz());
-        if (waehler.exec() != QDialog::Accepted)
-            album::kern().Exportordner = "cancel";
-        return album::kern().Exportordner;
-    };
+    d.PfadSuchen = [](const std::string& start) { return FrageOrdner(start, frmMDI::Instanz()); };
     d.PlaymodeAn = [] { return frmMDI::Instanz() && frmMDI::Instanz()->Knopf(shell::kKnopfStop)->isEnabled(); };
     d.PlaymodeAus = [] { frmMDI::Instanz()->Toolbar1_ButtonClick(shell::kKnopfStop); };
     d.OeffneMail = [](const std::string& archiv) {

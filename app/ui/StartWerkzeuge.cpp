@@ -2,7 +2,12 @@
 
 #include <utility>
 
+#include "app/ui/PfadSuchen.h"
+#include "tools/editor/Groessenlauf.h"
+
 #include "tools/editor/fenster/frmBildbearbeitung.h"
+#include "tools/editor/fenster/frmRedEYe.h"
+#include "tools/editor/fenster/frmRezise.h"
 #include "tools/explorer/ui/FrmBildviewer.h"
 
 namespace ui {
@@ -11,6 +16,8 @@ StartWerkzeuge::StartWerkzeuge(std::function<void()> verstecken, std::function<v
     : mVerstecken(std::move(verstecken)), mZeigeModal(std::move(zeigeModal))
 {
 }
+
+StartWerkzeuge::~StartWerkzeuge() = default;
 
 StartWerkzeuge::Lauf StartWerkzeuge::Explorer(const std::string&)
 {
@@ -23,6 +30,36 @@ StartWerkzeuge::Lauf StartWerkzeuge::Explorer(const std::string&)
     return Lauf::Erledigt;
 }
 
+StartWerkzeuge::Lauf StartWerkzeuge::RoteAugen(const std::string& wort, bool letztesWort)
+{
+    // A fresh window for every picture: empty eye slots, lasso off.
+    editor::frmRedEYe fenster;
+    if (fenster.Lade(wort)) {
+        mVerstecken();
+        mZeigeModal(fenster);
+    }
+    return letztesWort ? Lauf::Beenden : Lauf::Erledigt;
+}
+
+StartWerkzeuge::Lauf StartWerkzeuge::Groessenaenderung(const std::string& wort, bool letztesWort)
+{
+    if (!mGroessenwahl)
+        mGroessenwahl = std::make_unique<editor::frmRezise>();
+    editor::Groessenwahl& wahl = mGroessenwahl->modell();
+    if (wahl.Tag.empty()) {
+        mVerstecken();
+        mZeigeModal(*mGroessenwahl);
+        if (wahl.Tag.empty())  // closed without an answer
+            wahl.Form_QueryUnload();
+    }
+    if (wahl.Tag == "OK")
+        (void)editor::AendereGroesse(wahl, wort);
+    if (!letztesWort)
+        return Lauf::Erledigt;
+    mGroessenwahl.reset();
+    return Lauf::Beenden;
+}
+
 StartWerkzeuge::Lauf StartWerkzeuge::Bildbearbeitung(const std::string& wort, bool letztesWort)
 {
     mBilder.push_back(wort);
@@ -30,6 +67,7 @@ StartWerkzeuge::Lauf StartWerkzeuge::Bildbearbeitung(const std::string& wort, bo
         return Lauf::Erledigt;
     editor::frmBildbearbeitung fenster;
     fenster.modell().listeAlleBilder = std::exchange(mBilder, {});
+    fenster.modell().ordnerWahl = [&fenster](const std::string& start) { return FrageOrdner(start, &fenster); };
     fenster.Form_Load();
     mVerstecken();
     mZeigeModal(fenster);

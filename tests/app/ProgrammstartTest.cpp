@@ -107,7 +107,8 @@ TEST_F(ProgrammstartTest, WerkzeugmodiFragenOderMeldenUndDasProgrammLaeuftWeiter
     const Fall faelle[] = {
         {"Modus ohne Bild, ja", {"/r"}, "ja", true, "Wollen Sie Brisora normal starten?"},
         {"Modus ohne Bild, nein", {"/g"}, "nein", false, "Modus: Rezise"},
-        {"Werkzeug fehlt noch", {"/r", pfad("bild.jpg")}, "ok", true, "noch nicht enthalten"},
+        // The red-eye tool reports a picture it cannot read; after the last word the program ends.
+        {"Bild unlesbar", {"/r", pfad("bild.jpg")}, "ok", false, "Das Bild konnte nicht gelesen werden: "},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

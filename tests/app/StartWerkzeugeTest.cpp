@@ -1,17 +1,24 @@
-// The "/b" start mode from the command line's words to the photo design assistant: every picture
-// word reaches the assistant in order, the start-up window is hidden before it shows, and the
-// program ends once it has closed.
+// The tool start modes from the command line's words to their windows. "/b": every picture word
+// reaches the photo design assistant in order, the start-up window is hidden before it shows, and
+// the program ends once it has closed. "/r": one fresh red-eye window for every readable picture.
+// "/g": the settings asked for once, then every picture written at its new size.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <QDialog>
+#include <QRadioButton>
 
 #include "album/Kern.h"
 #include "app/Befehlszeile.h"
 #include "app/ui/StartWerkzeuge.h"
+#include "imaging/Bildladen.h"
+#include "imaging/Bildspeichern.h"
 #include "support/TestUmgebung.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
+#include "tools/editor/fenster/frmRedEYe.h"
+#include "tools/editor/fenster/frmRezise.h"
 #include "ui/QtAnwendung.h"
 
 namespace {
@@ -27,14 +34,26 @@ protected:
     std::vector<std::string> ablauf;  // what happened, in order
     std::vector<std::string> gezeigteBilder;
     int gezeigt = 0;
+    std::function<void(editor::frmRezise&)> groessenwahl;  // what the user does in the settings
 
     ui::StartWerkzeuge werkzeuge{[this] { ablauf.push_back("versteckt"); },
                                  [this](QDialog& fenster) {
                                      ++gezeigt;
                                      ablauf.push_back("gezeigt");
+                                     if (auto* groesse = dynamic_cast<editor::frmRezise*>(&fenster)) {
+                                         groessenwahl(*groesse);
+                                         return;
+                                     }
+                                     if (auto* rot = dynamic_cast<editor::frmRedEYe*>(&fenster)) {
+                                         gezeigteBilder.push_back(rot->modell().Tag);
+                                         EXPECT_EQ(rot->modell().AugeIndex, 0);
+                                         rot->modell().Picture1_DblClick();  // the next window starts afresh
+                                         return;
+                                     }
                                      auto* assistent = dynamic_cast<editor::frmBildbearbeitung*>(&fenster);
                                      ASSERT_NE(assistent, nullptr);
                                      gezeigteBilder = assistent->modell().listeAlleBilder;
+                                     EXPECT_TRUE(assistent->modell().ordnerWahl);  // "..." has its chooser
                                  }};
 };
 
@@ -58,6 +77,55 @@ TEST_F(StartWerkzeugeTest, BildbearbeitungWartetBisZumLetztenWort)
     // A second run starts from an empty list.
     EXPECT_EQ(werkzeuge.Bildbearbeitung(pfad("c.jpg"), true), Lauf::Beenden);
     EXPECT_EQ(gezeigteBilder, (std::vector<std::string>{pfad("c.jpg")}));
+}
+
+TEST_F(StartWerkzeugeTest, RoteAugenZeigtJedesLesbareBildUndEndetNachDemLetzten)
+{
+    imaging::cDIBSection dib;
+    dib.Create(8, 6);
+    ASSERT_TRUE(imaging::SpeichereDIB(dib, pfad("a.bmp"), 90));
+    ASSERT_TRUE(imaging::SpeichereDIB(dib, pfad("c d.png"), 90));
+    const std::vector<std::string> worte = {"/r", pfad("a.bmp"), pfad("fehlt.jpg"), pfad("c d.png")};
+    EXPECT_FALSE(start::WerteBefehlszeileAus(worte, werkzeuge));
+    EXPECT_EQ(album::kern().Startmodus, "RedEye");
+    EXPECT_EQ(gezeigteBilder, (std::vector<std::string>{pfad("a.bmp"), pfad("c d.png")}));
+    EXPECT_EQ(ablauf, (std::vector<std::string>{"versteckt", "gezeigt", "versteckt", "gezeigt"}));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Das Bild konnte nicht gelesen werden: " + pfad("fehlt.jpg"));
+}
+
+TEST_F(StartWerkzeugeTest, GroessenaenderungFragtEinmalUndSchreibtJedesBild)
+{
+    imaging::cDIBSection dib;
+    dib.Create(40, 30);
+    for (const char* name : {"a.bmp", "b.png"})
+        ASSERT_TRUE(imaging::SpeichereDIB(dib, pfad(name), 90));
+    groessenwahl = [](editor::frmRezise& f) {
+        f.optGroesse[1]->click();
+        f.modell().txtBreitePixel = "8";
+        f.modell().txtHoehePixel = "6";
+        f.cmdAusfuehren_Click();
+    };
+    EXPECT_FALSE(start::WerteBefehlszeileAus({"/g", pfad("a.bmp"), pfad("b.png")}, werkzeuge));
+    EXPECT_EQ(album::kern().Startmodus, "Rezise");
+    EXPECT_EQ(ablauf, (std::vector<std::string>{"versteckt", "gezeigt"}));
+    for (const char* name : {"a.bmp", "b.png"}) {
+        imaging::cDIBSection neu;
+        neu.CreateFromPicture(imaging::LadeBildDatei(pfad(name)));
+        EXPECT_EQ(std::pair(neu.Width(), neu.Height()), std::pair(8, 6)) << name;
+    }
+}
+
+TEST_F(StartWerkzeugeTest, GroessenaenderungOhneAntwortAendertKeinBild)
+{
+    imaging::cDIBSection dib;
+    dib.Create(40, 30);
+    ASSERT_TRUE(imaging::SpeichereDIB(dib, pfad("a.bmp"), 90));
+    const auto vorher = testhilfe::LiesBytes(pfad("a.bmp"));
+    groessenwahl = [](editor::frmRezise& f) { f.close(); };  // the close box
+    EXPECT_FALSE(start::WerteBefehlszeileAus({"/g", pfad("a.bmp"), pfad("a.bmp")}, werkzeuge));
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("a.bmp")), vorher);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/explorer/Bilder.h"
+#include "tests/editor/Gesicht.h"
 #include "tools/editor/RotAuge.h"
 
 namespace {
@@ -11,21 +11,10 @@ namespace {
 using explorertest::Bild;
 using explorertest::Farbe;
 using explorertest::Pixel;
-
-constexpr Farbe kHaut{120, 160, 210};   // blue, green, red: skin is not red by either test
-constexpr Farbe kPupille{40, 30, 200};  // a red pupil
-
-// A 60 x 40 face with round red pupils of radius 4 at (20, 20) and (40, 20).
-bool inPupille(int32_t x, int32_t y)
-{
-    auto nahe = [&](int32_t cx) { return (x - cx) * (x - cx) + (y - 20) * (y - 20) <= 16; };
-    return nahe(20) || nahe(40);
-}
-
-std::unique_ptr<imaging::cDIBSection> gesicht()
-{
-    return Bild(60, 40, [](int32_t x, int32_t y) { return inPupille(x, y) ? kPupille : kHaut; });
-}
+using editortest::gesicht;
+using editortest::inPupille;
+using editortest::kHaut;
+using editortest::kPupille;
 
 TEST(RotAuge, KlickInJedesAugeMachtNurDiePupillenDunkel)
 {

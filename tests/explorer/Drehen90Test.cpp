@@ -16,15 +16,16 @@
 #include "album/Kern.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
+#include "imaging/ExifAufrecht.h"
 #include "imaging/JpegDatei.h"
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Bilder.h"
 #include "tools/explorer/Drehen90.h"
-#include "tools/explorer/JpegWerkzeug.h"
 
 namespace {
 
 using namespace explorer;
+using imaging::SetzeExifAufrecht;
 using explorertest::Bild;
 using explorertest::Farbe;
 using explorertest::Pixel;
@@ -187,7 +188,9 @@ TEST_F(Drehen90Test, JpegMitAngeschnittenemBlockBehaeltAlleZeilen)
     pixel(pfad("r.jpg"), &b, &h);
     EXPECT_EQ(b, 30);
     EXPECT_EQ(h, 50);
-    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
+    // The question, then the notice that the picture was encoded again.
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
+    EXPECT_EQ(mMeldungen->gezeigt[1].stil, 64);
 }
 
 TEST_F(Drehen90Test, BitmapUndPngBleibenInIhremFormat)

@@ -10,17 +10,14 @@
 #include "album/Meldung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
+#include "imaging/JpegSchreiber.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
-#include "tools/explorer/JpegWerkzeug.h"
 
 namespace explorer {
 
 namespace {
-
-// JPEG files above this size are not ours to hold in memory for a turn.
-constexpr uint64_t kGroessteJpeg = uint64_t{1} << 30;
 
 void meldeSchreibfehler(const std::string& pfad)
 {
@@ -84,35 +81,18 @@ std::unique_ptr<imaging::cDIBSection> gedreht(const imaging::cDIBSection& quelle
     return ziel->hdc() ? std::move(ziel) : nullptr;
 }
 
-void dreheJpeg(const std::string& pfad, bool rechts, int32_t& fortschritt)
+// Through the editor's JPEG object, which replaces the file itself and reports its failures.
+void dreheJpeg(const std::string& ordner, const std::string& name, bool rechts)
 {
-    platform::DateiFehler f;
-    const auto bytes = platform::LeseDatei(pfad, &f, kGroessteJpeg);
-    if (!bytes) {
+    auto& gdi = imaging::gdiPlusJpeg();
+    if (!gdi.GdiPlusStarted)
+        gdi.Form_Load();
+    if (!gdi.GdiPlusStarted) {
         meldeJpegFehler();
         return;
     }
-    auto neu = DreheJpegVerlustfrei(*bytes, rechts);
-    if (!neu) {
-        // A partial block at an edge: turned through the pixels, so no row or column is lost.
-        const auto kopf = LeseJpegKopf(*bytes);
-        imaging::cDIBSection quelle;
-        std::unique_ptr<imaging::cDIBSection> ziel;
-        if (kopf && DekodiereVerkleinert(*bytes, kopf->breite, kopf->hoehe, quelle))
-            ziel = gedreht(quelle, rechts, fortschritt);
-        if (ziel)
-            neu = KodiereJpeg(*ziel, 95);
-        if (!neu) {
-            meldeJpegFehler();
-            return;
-        }
-    }
-    SetzeExifAufrecht(*neu);
-    if (platform::SchreibeAtomar(pfad, *neu)) {
-        meldeSchreibfehler(pfad);
-        return;
-    }
-    setzeJetzt(pfad);
+    if (gdi.SaveAsRotatedJpgLossless(rechts ? "JpgTransformRotate90" : "JpgTransformRotate270", name, ordner))
+        setzeJetzt(ordner + name);
 }
 
 void dreheAndere(const std::string& pfad, bool rechts, int32_t& fortschritt)
@@ -168,7 +148,7 @@ bool DreheBilder90(const std::string& ordner, const std::vector<std::string>& na
         fortschritt = 0;
         const std::string e4 = platform::Endung(name, 4);
         if (e4 == ".jpg" || e4 == "jpeg")
-            dreheJpeg(pfad, rechts, fortschritt);
+            dreheJpeg(o, name, rechts);
         else
             dreheAndere(pfad, rechts, fortschritt);
     }

@@ -1,8 +1,9 @@
 #pragma once
 // The explorer's quarter turns ("drehen90rechts", "drehen90links") of the selected pictures,
 // written back under their own names and in their own formats:
-//   - JPEG files (".jpg", "jpeg") are turned losslessly; one whose size is no whole number of
-//     blocks is decoded, turned and encoded again at quality 95, keeping every pixel row;
+//   - JPEG files (".jpg", "jpeg") are turned losslessly by the editor's JPEG object
+//     (`imaging::frmGDIPlusRotateJPGLoosless`); one whose size is no whole number of blocks is
+//     decoded, turned and encoded again at quality 95, keeping every pixel row, with a notice;
 //   - BMP, PNG and TIFF files are decoded, turned and written in their format again (24 bits a
 //     pixel; a PNG or TIFF with transparent pixels would lose them and stays unchanged);
 //   - other formats cannot be written back by the program and stay unchanged, with a message.

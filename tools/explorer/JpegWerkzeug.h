@@ -1,7 +1,7 @@
 #pragma once
 // The explorer's JPEG work on bytes in memory, through libjpeg-turbo: the header, decoding shrunk
 // on load (the codec's own scaled decoding, much faster than decoding in full and reducing), the
-// encoder for thumbnails, and the lossless quarter turn.
+// encoder for thumbnails.
 
 #include <cstdint>
 #include <optional>
@@ -28,17 +28,5 @@ bool DekodiereVerkleinert(const platform::Bytes& jpeg, int32_t minBreite, int32_
 // The section as a JPEG stream with the quality (1 to 100) and 4:2:0 subsampling; nullopt when the
 // section is empty or the encoder fails.
 [[nodiscard]] std::optional<platform::Bytes> KodiereJpeg(const imaging::cDIBSection& dib, int qualitaet);
-
-// The stream turned by a quarter, clockwise or counter-clockwise, without decoding: the blocks are
-// moved and their coefficients transposed, so no pixel changes. Only a picture whose width and
-// height are whole multiples of the block size can be turned this way (the blocks at a partial
-// edge would land in the middle); nullopt for any other, and for a stream the codec refuses.
-// Markers (EXIF and the like) are kept.
-[[nodiscard]] std::optional<platform::Bytes> DreheJpegVerlustfrei(const platform::Bytes& jpeg, bool rechts);
-
-// Sets an EXIF orientation tag of the stream to 1 (upright) in place, so that viewers that follow
-// the tag do not turn a turned picture once more. A stream without the tag, or with a damaged EXIF
-// block, is left as it is. True when a tag was changed.
-bool SetzeExifAufrecht(platform::Bytes& jpeg);
 
 }  // namespace explorer

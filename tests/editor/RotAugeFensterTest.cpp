@@ -1,0 +1,105 @@
+// The red-eye window over its model: captions in both languages, the layout of the frame and the
+// scroll bars, the panels switched by the method buttons, the picture placed and redrawn after the
+// handlers ran, and "Ausführen" enabled only once the lasso is fixed.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include "album/Kern.h"
+#include "imaging/Bildspeichern.h"
+#include "support/TestUmgebung.h"
+#include "tools/editor/fenster/frmRedEYe.h"
+#include "ui/QtAnwendung.h"
+
+namespace {
+
+class RotAugeFensterTest : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        testhilfe::Anwendung();
+        AlbumTest::SetUp();
+    }
+    // A grey picture of the size, saved as BMP.
+    std::string bild(int32_t breite, int32_t hoehe)
+    {
+        imaging::cDIBSection dib;
+        dib.Create(breite, hoehe);
+        dib.effectFarbflaeche(0x808080);
+        const std::string datei = pfad("bild.bmp");
+        EXPECT_TRUE(imaging::SpeichereDIB(dib, datei, 90));
+        return datei;
+    }
+    template <class W>
+    W* element(editor::frmRedEYe& f, const char* name)
+    {
+        auto* w = qobject_cast<W*>(f.Steuerelement(QString::fromUtf8(name)));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+};
+
+TEST_F(RotAugeFensterTest, BeschriftungenInBeidenSprachen)
+{
+    for (const auto& [sprache, speichern, auswahl] :
+         {std::tuple{"deutsch", "Speichern unter ...", "2.Auswahl"}, std::tuple{"englisch", "Save as ...", "2.Selection"}}) {
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        editor::frmRedEYe f;
+        EXPECT_EQ(f.windowTitle(), "Brisora Red Eye");
+        EXPECT_EQ(element<QPushButton>(f, "cmdSPeicher6nUnter")->text(), speichern);
+        EXPECT_EQ(element<QPushButton>(f, "cmdAuswahlmethode")->accessibleName(), auswahl);
+    }
+}
+
+TEST_F(RotAugeFensterTest, RahmenRollbalkenUndBildNachDemLaden)
+{
+    editor::frmRedEYe f;
+    EXPECT_EQ(f.size(), QSize(792, 566));
+    auto* rahmen = f.Steuerelement(QStringLiteral("PC"));
+    EXPECT_EQ(rahmen->geometry(), QRect(5, 133, 765, 366));
+    ASSERT_TRUE(f.Lade(bild(800, 200)));
+    auto* h = element<QScrollBar>(f, "HScroll1");
+    auto* v = element<QScrollBar>(f, "VScroll1");
+    EXPECT_TRUE(h->isEnabled());
+    EXPECT_EQ(h->maximum(), 35);
+    EXPECT_EQ(h->value(), 18);  // 17.5 to the even 18
+    EXPECT_FALSE(v->isEnabled());
+    // The picture is at full size, scrolled to the middle across and centred down.
+    EXPECT_EQ(f.Steuerelement(QStringLiteral("Picture1"))->geometry(), QRect(-18, 83, 800, 200));
+    h->setValue(3);
+    EXPECT_EQ(f.Steuerelement(QStringLiteral("Picture1"))->x(), -3);
+    element<QPushButton>(f, "Command35")->click();
+    EXPECT_EQ(h->value(), 18);
+}
+
+TEST_F(RotAugeFensterTest, PaneleUndAusfuehren)
+{
+    editor::frmRedEYe f;
+    ASSERT_TRUE(f.Lade(bild(60, 40)));
+    f.show();
+    auto* klick = f.Steuerelement(QStringLiteral("picKlick"));
+    auto* auswahl = f.Steuerelement(QStringLiteral("PicAuswahl"));
+    EXPECT_TRUE(klick->isVisible());
+    EXPECT_FALSE(auswahl->isVisible());
+    element<QPushButton>(f, "cmdAuswahlmethode")->click();
+    EXPECT_FALSE(klick->isVisible());
+    EXPECT_TRUE(auswahl->isVisible());
+    EXPECT_EQ(element<QPushButton>(f, "cmdAuswahlmethode")->y(), 1);  // the active one stands higher
+    auto* ausfuehren = element<QPushButton>(f, "Command8");
+    EXPECT_FALSE(ausfuehren->isEnabled());
+    element<QPushButton>(f, "Command4")->click();
+    EXPECT_FALSE(ausfuehren->isEnabled());
+    f.modell().Picture1_MouseDown(editor::RotAugeModell::Links, 5.f, 5.f);
+    f.Aktualisiere();
+    EXPECT_TRUE(ausfuehren->isEnabled());
+    // The threshold bar runs from 255 at the left to 0 at the right.
+    auto* hred = element<QScrollBar>(f, "hred");
+    EXPECT_TRUE(hred->invertedAppearance());
+    hred->setValue(100);
+    EXPECT_EQ(f.modell().hred, 100);
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+#include "tools/editor/RotAugeModell.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "album/Dialoge.h"
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "imaging/Bildladen.h"
+#include "imaging/Bildspeichern.h"
+#include "tools/editor/RotAuge.h"
+
+namespace editor {
+
+namespace {
+
+// `nach` becomes a copy of `von` (size and pixels).
+void kopiereBildlage(const imaging::cDIBSection& von, imaging::cDIBSection& nach)
+{
+    if (!von.hdc()) {
+        nach.ClearUp();
+        return;
+    }
+    if (nach.CreateForOverwrite(von.Width(), von.Height()))
+        von.PaintPicture(nach.hdc());
+}
+
+int32_t gerundet(double wert)
+{
+    return static_cast<int32_t>(std::nearbyint(wert));
+}
+
+// A bar's value after a step by `delta`; a value outside 0..max drops the step.
+void rolle(Rollbalken& balken, double delta, void (RotAugeModell::*aenderung)(int32_t), RotAugeModell& m)
+{
+    if (!balken.enabled)
+        return;
+    const double neu = std::nearbyint(balken.value + delta);
+    if (neu >= 0 && neu <= balken.max)
+        (m.*aenderung)(static_cast<int32_t>(neu));
+}
+
+}  // namespace
+
+bool RotAugeModell::Lade(const std::string& pfad)
+{
+    mBild.CreateFromPicture(imaging::LadeBildDatei(pfad));
+    if (!mBild.hdc()) {
+        album::ZeigeMeldung(album::Text("Das Bild konnte nicht gelesen werden: ", "The picture could not be read: ") + pfad,
+                            16, album::Text("Fehler", "Error"));
+        return false;
+    }
+    kopiereBildlage(mBild, mZeichnung);
+    Tag = pfad;
+    return true;
+}
+
+void RotAugeModell::UppdateScroll(int32_t rahmenInnenBreite, int32_t rahmenInnenHoehe, int32_t rahmenBreite,
+                                  int32_t rahmenHoehe)
+{
+    mRahmenInnenBreite = rahmenInnenBreite;
+    mRahmenInnenHoehe = rahmenInnenHoehe;
+    const int32_t b = Breite(), h = Hoehe();
+    HScroll1.enabled = b > rahmenInnenBreite;
+    VScroll1.enabled = h > rahmenInnenHoehe;
+    VScroll1.max = h - rahmenInnenHoehe;
+    HScroll1.max = b - rahmenInnenBreite;
+    for (Rollbalken* balken : {&VScroll1, &HScroll1})
+        balken->largeChange = static_cast<int32_t>(std::floor(std::abs(balken->max / 10.0))) + 1;
+    if (!HScroll1.enabled)
+        bildLeft = gerundet(rahmenBreite / 2.0 - b / 2.0);
+    if (!VScroll1.enabled)
+        bildTop = gerundet(rahmenHoehe / 2.0 - h / 2.0);
+    HScroll1.value = VScroll1.value = 0;
+    Command35_Click();
+}
+
+void RotAugeModell::Command35_Click()
+{
+    if (HScroll1.enabled)
+        HScroll1_Change(gerundet(HScroll1.max / 2.0));
+    if (VScroll1.enabled)
+        VScroll1_Change(gerundet(VScroll1.max / 2.0));
+}
+
+void RotAugeModell::HScroll1_Change(int32_t wert)
+{
+    HScroll1.value = wert;
+    bildLeft = -wert;
+}
+
+void RotAugeModell::VScroll1_Change(int32_t wert)
+{
+    VScroll1.value = wert;
+    bildTop = -wert;
+}
+
+void RotAugeModell::cmdKlickmethode_Click()
+{
+    klickPanel = true;
+    Shape3.visible = false;
+}
+
+void RotAugeModell::cmdAuswahlmethode_Click()
+{
+    klickPanel = false;
+}
+
+void RotAugeModell::Command4_Click()
+{
+    LassoModus = !LassoModus;
+    Shape3.visible = LassoModus;
+}
+
+void RotAugeModell::Command8_Click()
+{
+    if (!Command8Moeglich())
+        return;
+    kopiereBildlage(mSchnappschuss, mZeichnung);
+    const Auswahlwerte werte{hred, hother, hbright, Check2};
+    RedEyeRemoval(mZeichnung, Shape3.left, Shape3.top, Shape3.left + Shape3.width, Shape3.top + Shape3.height, werte);
+    LassoModus = false;
+}
+
+void RotAugeModell::cmdOriginal_Click()
+{
+    kopiereBildlage(mBild, mZeichnung);
+}
+
+void RotAugeModell::Picture1_MouseDown(uint8_t taste, float x, float y)
+{
+    MausGedrueckt = true;
+    KlickX = x;
+    KlickY = y;
+    if (taste == Links && LassoModus) {
+        LassoModus = false;
+        kopiereBildlage(mZeichnung, mSchnappschuss);
+        mSchnappschussDa = mSchnappschuss.hdc() != nullptr;
+    }
+}
+
+void RotAugeModell::Picture1_MouseMove(uint8_t tasten, float x, float y)
+{
+    if (LassoModus) {
+        if (tasten != Rechts) {
+            Shape3.left = gerundet(x);
+            Shape3.top = gerundet(y);
+        } else {
+            const int32_t b = gerundet(x - Shape3.left), h = gerundet(y - Shape3.top);
+            if (b >= 0)
+                Shape3.width = b;
+            if (h >= 0)
+                Shape3.height = h;
+        }
+        return;
+    }
+    if (!MausGedrueckt)
+        return;
+    rolle(HScroll1, double{KlickX} - x, &RotAugeModell::HScroll1_Change, *this);
+    rolle(VScroll1, double{KlickY} - y, &RotAugeModell::VScroll1_Change, *this);
+}
+
+void RotAugeModell::Picture1_DblClick()
+{
+    const int32_t x0 = gerundet(KlickX), y0 = gerundet(KlickY);
+    AugeX[AugeIndex] = x0;
+    AugeY[AugeIndex] = y0;
+    AugeIndex = AugeIndex >= 1 ? 0 : AugeIndex + 1;
+    KlickKorrektur(mZeichnung, x0, y0, HScrRottolleranz, HScrSuchweite);
+}
+
+void RotAugeModell::HScrRottolleranz_Change()
+{
+    cmdOriginal_Click();
+    for (int32_t slot = 0; slot < 2; ++slot) {
+        if (AugeX[slot] + AugeY[slot] == 0)
+            continue;
+        KlickX = static_cast<float>(AugeX[slot]);
+        KlickY = static_cast<float>(AugeY[slot]);
+        AugeIndex = slot;
+        Picture1_DblClick();
+    }
+}
+
+bool RotAugeModell::speichere(const std::string& pfad)
+{
+    if (pfad.empty())
+        return false;
+    if (imaging::SpeichereDIB(mBild, pfad, 90))
+        return true;
+    album::ZeigeMeldung(album::Text("Fehler beim Schreiben der Datei: ", "Error while writing the file: ") + pfad, 16,
+                        album::Text("Fehler", "Error"));
+    return false;
+}
+
+bool RotAugeModell::cmdSpeichern_Click()
+{
+    kopiereBildlage(mZeichnung, mBild);
+    return speichere(Tag);
+}
+
+bool RotAugeModell::cmdSPeicher6nUnter_Click()
+{
+    kopiereBildlage(mZeichnung, mBild);
+    return speichere(album::DialogSpeichernUnter(Tag, 11));
+}
+
+}  // namespace editor

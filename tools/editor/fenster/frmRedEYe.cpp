@@ -1,0 +1,318 @@
+#include "tools/editor/fenster/frmRedEYe.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+#include "app/ui/Gestaltung.h"
+#include "imaging/DibQImage.h"
+#include "tools/editor/fenster/Texte.h"
+
+namespace editor {
+
+namespace {
+
+constexpr int kBalken = 17;  // thickness of the scroll bars
+
+// `Picture1`: the drawing at full size, the lasso outline on top; mouse events go to the model.
+class Bildflaeche : public QWidget {
+public:
+    Bildflaeche(RotAugeModell& modell, std::function<void()> danach, QWidget* eltern)
+        : QWidget(eltern), mModell(modell), mDanach(std::move(danach))
+    {
+        setObjectName(QStringLiteral("Picture1"));
+        setMouseTracking(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter maler(this);
+        maler.drawImage(0, 0, imaging::AlsQImage(mModell.Zeichnung()));
+        const Lasso& l = mModell.Shape3;
+        if (l.visible) {
+            maler.setPen(QPen(Qt::white, 1, Qt::DashLine));
+            maler.drawRect(l.left, l.top, l.width, l.height);
+        }
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        mModell.Picture1_MouseDown(taste(e->button()), static_cast<float>(e->position().x()),
+                                   static_cast<float>(e->position().y()));
+        mDanach();
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        uint8_t tasten = 0;
+        for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+            if (e->buttons() & b)
+                tasten |= taste(b);
+        mModell.Picture1_MouseMove(tasten, static_cast<float>(e->position().x()), static_cast<float>(e->position().y()));
+        mDanach();
+    }
+    void mouseReleaseEvent(QMouseEvent*) override { mModell.Picture1_MouseUp(); }
+    void mouseDoubleClickEvent(QMouseEvent*) override
+    {
+        mModell.Picture1_DblClick();
+        mDanach();
+    }
+    void contextMenuEvent(QContextMenuEvent*) override {}  // the right button draws the lasso
+
+private:
+    static uint8_t taste(Qt::MouseButton b)
+    {
+        return b == Qt::LeftButton    ? RotAugeModell::Links
+               : b == Qt::RightButton ? RotAugeModell::Rechts
+               : b == Qt::MiddleButton ? RotAugeModell::Mitte
+                                      : 0;
+    }
+
+    RotAugeModell& mModell;
+    std::function<void()> mDanach;
+};
+
+QLabel* fettesLabel(QWidget* eltern, const QString& text, const QRect& ort)
+{
+    auto* l = new QLabel(text, eltern);
+    l->setGeometry(ort);
+    l->setWordWrap(true);
+    QFont schrift = l->font();
+    schrift.setBold(true);
+    l->setFont(schrift);
+    return l;
+}
+
+}  // namespace
+
+frmRedEYe::frmRedEYe(QWidget* eltern) : QDialog(eltern)
+{
+    setObjectName(QStringLiteral("frmRedEYe"));
+    setWindowTitle(QStringLiteral("Brisora Red Eye"));
+    resize(792, 566);
+
+    mHintergrund = new QPushButton(QStringLiteral("Command2"), this);
+    mHintergrund->setObjectName(QStringLiteral("cmdHintergrund"));
+    mHintergrund->setEnabled(false);
+    mHintergrund->setGeometry(0, 26, 792, 87);
+
+    auto methode = [this](const QString& name, const QString& text, int links, int breite,
+                          void (RotAugeModell::*handler)()) {
+        QPushButton* k = knopf(this, name, text, handler);
+        k->setGeometry(links, 6, breite, 29);
+        k->setProperty("tag", QStringLiteral("flach"));
+        QFont schrift = k->font();
+        schrift.setBold(true);
+        k->setFont(schrift);
+        return k;
+    };
+    mKlickmethode = methode(QStringLiteral("cmdKlickmethode"), T("1.Klicken", "1.Click"), 2, 80,
+                            &RotAugeModell::cmdKlickmethode_Click);
+    mAuswahlmethode = methode(QStringLiteral("cmdAuswahlmethode"), T("2.Auswahl", "2.Selection"), 84, 85,
+                              &RotAugeModell::cmdAuswahlmethode_Click);
+
+    // The click panel.
+    mKlickPanel = new QWidget(this);
+    mKlickPanel->setObjectName(QStringLiteral("picKlick"));
+    fettesLabel(mKlickPanel, T("ROT Empfindlichkeit", "     RED Sensitivity"), {8, 6, 160, 20});
+    regler(mKlickPanel, QStringLiteral("HScrRottolleranz"), 1, 20, 5, &mModell.HScrRottolleranz,
+           &RotAugeModell::HScrRottolleranz_Change)
+        ->setGeometry(170, 6, 180, 17);
+    fettesLabel(mKlickPanel, T("Suchweite", "Searchwidth"), {8, 30, 160, 20});
+    regler(mKlickPanel, QStringLiteral("HScrSuchweite"), 1, 20, 5, &mModell.HScrSuchweite,
+           &RotAugeModell::HScrSuchweite_Change)
+        ->setGeometry(170, 30, 180, 17);
+    fettesLabel(mKlickPanel,
+                T("In jedes Auge einmal Dopelklicken. Anschliessend justieren.",
+                  "In each eye once doubleclick.      Then adjust."),
+                {370, 6, 280, 44});
+    knopf(mKlickPanel, QStringLiteral("cmdOriginal1"), T("Original Bild", "Original Image"),
+          &RotAugeModell::cmdOriginal_Click)
+        ->setGeometry(660, 14, 110, 29);
+
+    // The selection panel.
+    mAuswahlPanel = new QWidget(this);
+    mAuswahlPanel->setObjectName(QStringLiteral("PicAuswahl"));
+    fettesLabel(mAuswahlPanel, T("ROT Empfindlichkeit", "     RED sensitivity"), {8, 6, 160, 20});
+    QScrollBar* hred = regler(mAuswahlPanel, QStringLiteral("hred"), 0, 255, 60, &mModell.hred, nullptr);
+    hred->setInvertedAppearance(true);  // Min 255 at the left: moving right makes the test more sensitive
+    hred->setPageStep(25);
+    hred->setGeometry(170, 6, 180, 17);
+    fettesLabel(mAuswahlPanel,
+                T("Auge wählen, rechte Maus Lasso ziehen, positionieren.",
+                  "Choose Eye, right mouse lasso draw, positioning."),
+                {8, 30, 340, 40});
+    knopf(mAuswahlPanel, QStringLiteral("Command4"), T("Wähle Auge...", "Choose an eye ..."),
+          &RotAugeModell::Command4_Click)
+        ->setGeometry(370, 14, 120, 29);
+    mAusfuehren = knopf(mAuswahlPanel, QStringLiteral("Command8"), T("Ausführen", "Run"), &RotAugeModell::Command8_Click);
+    mAusfuehren->setGeometry(500, 14, 100, 29);
+    knopf(mAuswahlPanel, QStringLiteral("cmdOriginal0"), T("Original Bild", "Original image"),
+          &RotAugeModell::cmdOriginal_Click)
+        ->setGeometry(660, 14, 110, 29);
+
+    mKlickmethode->raise();
+    mAuswahlmethode->raise();
+
+    // The frame with the picture and its scroll bars.
+    mRahmen = new QFrame(this);
+    mRahmen->setObjectName(QStringLiteral("PC"));
+    mRahmen->setAutoFillBackground(true);
+    QPalette schwarz = mRahmen->palette();
+    schwarz.setColor(QPalette::Window, Qt::black);
+    mRahmen->setPalette(schwarz);
+    mBild = new Bildflaeche(mModell, [this] { Aktualisiere(); }, mRahmen);
+    mHScroll = new QScrollBar(Qt::Horizontal, this);
+    mHScroll->setObjectName(QStringLiteral("HScroll1"));
+    mVScroll = new QScrollBar(Qt::Vertical, this);
+    mVScroll->setObjectName(QStringLiteral("VScroll1"));
+    connect(mHScroll, &QScrollBar::valueChanged, this, [this](int wert) {
+        if (!mAktualisiert) {
+            mModell.HScroll1_Change(wert);
+            Aktualisiere();
+        }
+    });
+    connect(mVScroll, &QScrollBar::valueChanged, this, [this](int wert) {
+        if (!mAktualisiert) {
+            mModell.VScroll1_Change(wert);
+            Aktualisiere();
+        }
+    });
+    mMitte = knopf(this, QStringLiteral("Command35"), QStringLiteral(" "), &RotAugeModell::Command35_Click);
+    mMitte->setToolTip(T("Center scroll", "Scroll Center"));
+
+    mSpeichernUnter = new QPushButton(T("Speichern unter ...", "Save as ..."), this);
+    mSpeichernUnter->setObjectName(QStringLiteral("cmdSPeicher6nUnter"));
+    connect(mSpeichernUnter, &QPushButton::clicked, this, [this] {
+        mModell.cmdSPeicher6nUnter_Click();
+        Aktualisiere();
+    });
+    mSpeichern = new QPushButton(T("Speichern", "Save"), this);
+    mSpeichern->setObjectName(QStringLiteral("cmdSpeichern"));
+    connect(mSpeichern, &QPushButton::clicked, this, [this] {
+        mModell.cmdSpeichern_Click();
+        Aktualisiere();
+    });
+    mCancel = new QPushButton(T("Abbrechen", "Cancel"), this);
+    mCancel->setObjectName(QStringLiteral("cmdCancel"));
+    connect(mCancel, &QPushButton::clicked, this, &frmRedEYe::cmdCancel_Click);
+    for (QPushButton* k : {mSpeichernUnter, mSpeichern, mCancel}) {
+        k->resize(115, 30);
+        k->setAutoDefault(false);
+    }
+
+    ui::GestalteControls(*this);
+    ui::KachelFormHintergrund(*this, ui::FrmDummy::PicBackround1());
+    for (QWidget* panel : {mKlickPanel, mAuswahlPanel})
+        ui::KachelBoxHintergrund(*panel, ui::FrmDummy::PicBackround1());
+    if (const QScreen* schirm = QApplication::primaryScreen())
+        move(schirm->availableGeometry().center() - rect().center());
+    Form_Resize();
+    UppdateScroll();
+    Aktualisiere();
+}
+
+QPushButton* frmRedEYe::knopf(QWidget* eltern, const QString& name, const QString& text,
+                              void (RotAugeModell::*handler)())
+{
+    auto* k = new QPushButton(text, eltern);
+    k->setObjectName(name);
+    k->setProperty("grafisch", true);
+    k->setAutoDefault(false);
+    connect(k, &QPushButton::clicked, this, [this, handler] {
+        (mModell.*handler)();
+        Aktualisiere();
+    });
+    return k;
+}
+
+QScrollBar* frmRedEYe::regler(QWidget* eltern, const QString& name, int min, int max, int wert, int* ziel,
+                              void (RotAugeModell::*handler)())
+{
+    auto* r = new QScrollBar(Qt::Horizontal, eltern);
+    r->setObjectName(name);
+    r->setRange(min, max);
+    r->setValue(wert);
+    connect(r, &QScrollBar::valueChanged, this, [this, ziel, handler](int neu) {
+        *ziel = neu;
+        if (handler)
+            (mModell.*handler)();
+        Aktualisiere();
+    });
+    return r;
+}
+
+bool frmRedEYe::Lade(const std::string& pfad)
+{
+    if (!mModell.Lade(pfad))
+        return false;
+    UppdateScroll();
+    Aktualisiere();
+    return true;
+}
+
+void frmRedEYe::UppdateScroll()
+{
+    const QRect innen = mRahmen->contentsRect();
+    mModell.UppdateScroll(innen.width(), innen.height(), mRahmen->width(), mRahmen->height());
+}
+
+void frmRedEYe::Form_Resize()
+{
+    const int sw = width(), sh = height();
+    mHintergrund->setGeometry(0, 26, sw, 87);
+    for (QWidget* panel : {mKlickPanel, mAuswahlPanel})
+        panel->setGeometry(2, 28, std::max(sw - 4, 0), 83);
+    const int pcTop = 26 + 87 + 20;
+    const int pcBreite = std::max(sw - 10 - kBalken, 0);
+    const int pcHoehe = std::max(sh - pcTop - 30 - 20 - kBalken, 0);
+    mRahmen->setGeometry(5, pcTop, pcBreite, pcHoehe);
+    mHScroll->setGeometry(5, pcTop + pcHoehe, pcBreite, kBalken);
+    mVScroll->setGeometry(5 + pcBreite, pcTop, kBalken, pcHoehe);
+    mMitte->setGeometry(5 + pcBreite, pcTop + pcHoehe, kBalken, kBalken);
+    const int oben = sh - 10 - 30;
+    mSpeichernUnter->move(sw - 10 - 115, oben);
+    mSpeichern->move(mSpeichernUnter->x() - 10 - 115, oben);
+    mCancel->move(mSpeichern->x() - 10 - 115, oben);
+}
+
+void frmRedEYe::resizeEvent(QResizeEvent* ereignis)
+{
+    QDialog::resizeEvent(ereignis);
+    Form_Resize();
+    Aktualisiere();
+}
+
+void frmRedEYe::Aktualisiere()
+{
+    mAktualisiert = true;
+    const RotAugeModell& m = mModell;
+    // The active method's button stands 5 higher, like a tab.
+    mKlickmethode->move(mKlickmethode->x(), m.klickPanel ? 1 : 6);
+    mAuswahlmethode->move(mAuswahlmethode->x(), m.klickPanel ? 6 : 1);
+    mKlickPanel->setVisible(m.klickPanel);
+    mAuswahlPanel->setVisible(!m.klickPanel);
+    mAusfuehren->setEnabled(m.Command8Moeglich());
+    for (auto [balken, zustand] : {std::pair{mHScroll, &m.HScroll1}, std::pair{mVScroll, &m.VScroll1}}) {
+        balken->setEnabled(zustand->enabled);
+        balken->setRange(0, std::max(zustand->max, 0));
+        balken->setPageStep(zustand->largeChange);
+        balken->setValue(zustand->value);
+    }
+    mBild->setGeometry(m.bildLeft, m.bildTop, m.Breite(), m.Hoehe());
+    mBild->update();
+    mAktualisiert = false;
+}
+
+QWidget* frmRedEYe::Steuerelement(const QString& name) const
+{
+    if (objectName() == name)
+        return const_cast<frmRedEYe*>(this);
+    return findChild<QWidget*>(name);
+}
+
+}  // namespace editor

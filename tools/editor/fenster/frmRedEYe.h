@@ -1,0 +1,69 @@
+#pragma once
+// The red-eye window: a thin Qt face over `editor::RotAugeModell`. The picture sits at full size
+// in a black frame with scroll bars; the two method buttons switch between the click panel
+// (double-click into each eye, then adjust tolerance and search width) and the selection panel
+// (lasso, threshold, "Ausführen"). Every click, slider move and mouse event goes to the model's
+// handler of the same name, and `Aktualisiere` then shows the model's state.
+//
+// The opener loads one picture with `Lade` (which reports an unreadable file and gives false),
+// shows the window modally and discards it afterwards, so every picture starts afresh.
+
+#include <string>
+
+#include <QDialog>
+
+#include "tools/editor/RotAugeModell.h"
+
+class QFrame;
+class QPushButton;
+class QScrollBar;
+class QWidget;
+
+namespace editor {
+
+class frmRedEYe : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmRedEYe(QWidget* eltern = nullptr);
+
+    [[nodiscard]] RotAugeModell& modell() { return mModell; }
+    // Loads the picture, sets the `Tag` and fits the scroll bars.
+    bool Lade(const std::string& pfad);
+    void UppdateScroll();
+    // Lays the controls out for the window's inner size.
+    void Form_Resize();
+    // Shows the model's state in the widgets.
+    void Aktualisiere();
+
+    void cmdCancel_Click() { reject(); }
+
+    // For tests: the widgets by the names of the controls they stand for.
+    [[nodiscard]] QWidget* Steuerelement(const QString& name) const;
+
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override;
+
+private:
+    QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, void (RotAugeModell::*handler)());
+    QScrollBar* regler(QWidget* eltern, const QString& name, int min, int max, int wert, int* ziel,
+                       void (RotAugeModell::*handler)());
+
+    RotAugeModell mModell;
+    QPushButton* mKlickmethode = nullptr;
+    QPushButton* mAuswahlmethode = nullptr;
+    QPushButton* mHintergrund = nullptr;
+    QWidget* mKlickPanel = nullptr;
+    QWidget* mAuswahlPanel = nullptr;
+    QPushButton* mAusfuehren = nullptr;
+    QFrame* mRahmen = nullptr;
+    QWidget* mBild = nullptr;
+    QScrollBar* mHScroll = nullptr;
+    QScrollBar* mVScroll = nullptr;
+    QPushButton* mMitte = nullptr;
+    QPushButton* mSpeichernUnter = nullptr;
+    QPushButton* mSpeichern = nullptr;
+    QPushButton* mCancel = nullptr;
+    bool mAktualisiert = false;
+};
+
+}  // namespace editor
