@@ -443,6 +443,7 @@ void Seitenflaeche::stapleNachReihenfolge(int32_t position)
         if (w)
             w->raise();
     }
+    mGriffe->NachVorne();  // the handles stay on top of what they select
 }
 
 Sichtbereich Seitenflaeche::Sicht() const
@@ -617,15 +618,37 @@ void Seitenflaeche::Fokus_MouseDown(int16_t index, int16_t /*button*/, int16_t /
     const QPointF p = flaechenpunkt(index, x, y);
     mAuswahl.LetztesX = platform::Runde32(p.x());
     mAuswahl.LetztesY = platform::Runde32(p.y());
-    if (mZiehen->Fokus_MouseDown(static_cast<float>(p.x()), static_cast<float>(p.y()), alsEckpunkt(p)))
+    if (mZiehen->Fokus_MouseDown(static_cast<float>(p.x()), static_cast<float>(p.y()), alsEckpunkt(p))) {
         mGriffe->Zeige(false);
+        if (isVisible()) {
+            mHaltenderGriff = index;
+            grabMouse();
+        }
+    }
 }
 
 void Seitenflaeche::Fokus_MouseMove(int16_t index, int16_t /*button*/, int16_t /*shift*/, float x, float y)
 {
     if (!mZiehen || !Seite())
         return;
-    const QPointF p = flaechenpunkt(index, x, y);
+    zieheNach(index, flaechenpunkt(index, x, y));
+}
+
+void Seitenflaeche::mouseMoveEvent(QMouseEvent* ereignis)
+{
+    if (mHaltenderGriff >= 0 && mZiehen && Seite())
+        zieheNach(mHaltenderGriff, ereignis->position());
+}
+
+void Seitenflaeche::mouseReleaseEvent(QMouseEvent* ereignis)
+{
+    if (mHaltenderGriff >= 0)
+        Fokus_MouseUp(mHaltenderGriff, 1, 0, static_cast<float>(ereignis->position().x()),
+                      static_cast<float>(ereignis->position().y()));
+}
+
+void Seitenflaeche::zieheNach(int16_t index, const QPointF& p)
+{
     int16_t griff = index;
     const auto anker = mZiehen->Fokus_MouseMove(griff, static_cast<float>(p.x()), static_cast<float>(p.y()), alsEckpunkt(p));
     if (anker && mZiehen->LiveMove)
@@ -636,6 +659,10 @@ void Seitenflaeche::Fokus_MouseMove(int16_t index, int16_t /*button*/, int16_t /
 
 void Seitenflaeche::Fokus_MouseUp(int16_t /*index*/, int16_t /*button*/, int16_t /*shift*/, float /*x*/, float /*y*/)
 {
+    if (mHaltenderGriff >= 0) {
+        mHaltenderGriff = -1;
+        releaseMouse();
+    }
     if (!mZiehen || !Seite())
         return;
     if (const auto anker = mZiehen->Fokus_MouseUp())

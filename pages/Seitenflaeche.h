@@ -166,9 +166,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
+    // While a drag holds the mouse the surface gets the pointer's moves and the release.
+    void mouseMoveEvent(QMouseEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
 
 private:
     void stapleNachReihenfolge(int32_t position);
+    void zieheNach(int16_t griff, const QPointF& p);
     void zeigeAnker(const geometrie::Ankerung& anker);
     [[nodiscard]] QPointF flaechenpunkt(int16_t index, float x, float y) const;
     [[nodiscard]] album::tBildElement* bildRecord(int32_t nr) const;
@@ -195,6 +199,9 @@ private:
     std::unique_ptr<geometrie::Elementziehen> mZiehen;  // while the slot names a page
     anwahl::Anwahlgruppe* mGriffe = nullptr;
     int16_t mMousePointer = 0;
+    // The handle a drag started on, while the surface holds the mouse for it (-1: none). The
+    // handles hide during a drag, and a hidden widget gets no more mouse events.
+    int16_t mHaltenderGriff = -1;
     bool mHintergrundGesetzt = false;
     bool mBautNeu = false;
     int32_t mWorkspaceLinks = 0;

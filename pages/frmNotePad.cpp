@@ -845,10 +845,7 @@ void frmNotePad::ordne(const char* aktion)
         if (w)
             w->raise();
     }
-    // The handles stay on top of what they select.
-    for (int16_t k = 0; k <= geometrie::kMittelgriff; ++k)
-        if (QWidget* griff = mFlaeche->Griffe().Griff(k))
-            griff->raise();
+    mFlaeche->Griffe().NachVorne();
 }
 
 void frmNotePad::Ausrichten(const std::string& aktion) { bearbeiten::Ausrichten(*mFlaeche, aktion); }

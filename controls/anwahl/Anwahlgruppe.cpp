@@ -23,10 +23,16 @@ void Anwahlgruppe::Platziere(const Griffplaetze& plaetze, bool fokus)
 {
     for (size_t k = 0; k < mGriffe.size(); ++k) {
         mGriffe[k]->move(static_cast<int>(std::nearbyint(plaetze[k].Left)), static_cast<int>(std::nearbyint(plaetze[k].Top)));
-        mGriffe[k]->raise();
     }
+    NachVorne();
     if (fokus)
         mGriffe[8]->setFocus();
+}
+
+void Anwahlgruppe::NachVorne()
+{
+    for (auto* g : mGriffe)
+        g->raise();
 }
 
 void Anwahlgruppe::Zeige(bool sichtbar)

@@ -24,6 +24,8 @@ public:
     // `fokus` handle 8 then takes the keyboard focus. Visibility is left as it is.
     void Platziere(const Griffplaetze& plaetze, bool fokus);
     void Zeige(bool sichtbar);
+    // Brings the handles in front of their siblings again, after the elements were restacked.
+    void NachVorne();
     [[nodiscard]] bool Sichtbar() const;
 
 signals:

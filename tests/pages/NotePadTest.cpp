@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QUrl>
 #include <QScrollBar>
 
@@ -19,10 +20,12 @@
 #include "album/Seitenslots.h"
 #include "album/Seitentabellen.h"
 #include "pages/Seitenbau.h"
+#include "pages/Seitenflaeche.h"
 #include "pages/Textfeld.h"
 #include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Formatleiste.h"
 #include "pages/seitenfenster/Seitenleben.h"
+#include "controls/anwahl/Anwahlgruppe.h"
 #include "controls/host/Steuerelement.h"
 #include "support/SkriptDialoge.h"
 
@@ -378,6 +381,33 @@ TEST_F(NotePad, BearbeitenRueckgaengigUndWerkzeugbefehle)
     EXPECT_EQ(texte[1].Oben, texte[3].Oben);
     ziel->mnuTextGanzHinten_Click();
     EXPECT_EQ(kern().SeitenDaten[1].Reihenfolge[1].ElementNr, 1);
+}
+
+TEST_F(NotePad, ZiehenMitDemMittelgriffFolgtDerMausAuchWennDieGriffeVerschwinden)
+{
+    seiten::frmNotePad* f = fenster(1);
+    dreiTexte(f);
+    seiten::Seitenflaeche& flaeche = f->Flaeche();
+    flaeche.SetzAnker("Text", 1, 0);
+    const auto& text = kern().SeitenDaten[1].Texte[1];
+    const int16_t links = text.Links;
+    const int16_t oben = text.Oben;
+    // The press hides the handles; the surface then takes the pointer's moves and the release.
+    QWidget* griff = flaeche.Griffe().Griff(8);
+    ASSERT_NE(griff, nullptr);
+    const QPointF start = griff->mapTo(&flaeche, QPointF(4, 4));
+    flaeche.Fokus_MouseDown(8, 1, 0, 4.f, 4.f);
+    EXPECT_FALSE(griff->isVisible());
+    for (const QPointF ziel : {start + QPointF(20, 10), start + QPointF(60, 40)}) {
+        QMouseEvent bewegung(QEvent::MouseMove, ziel, flaeche.mapToGlobal(ziel), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&flaeche, &bewegung);
+    }
+    const QPointF ende = start + QPointF(60, 40);
+    QMouseEvent los(QEvent::MouseButtonRelease, ende, flaeche.mapToGlobal(ende), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&flaeche, &los);
+    EXPECT_NEAR(text.Links, links + 60, 5);
+    EXPECT_NEAR(text.Oben, oben + 40, 5);
+    EXPECT_TRUE(griff->isVisible());
 }
 
 TEST_F(NotePad, SchriftwechselFuerDieAusgewaehltenTexte)
