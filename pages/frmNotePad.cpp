@@ -24,6 +24,7 @@
 #include "album/Elementslots.h"
 #include "album/Reihenfolge.h"
 #include "controls/anwahl/Anwahlgruppe.h"
+#include "controls/host/Maustasten.h"
 #include "controls/host/Steuerelement.h"
 #include "imaging/Bildladen.h"
 #include "pages/Aktivierung.h"
@@ -262,21 +263,7 @@ void frmNotePad::closeEvent(QCloseEvent* ereignis)
 
 namespace {
 
-int16_t knopfNummer(Qt::MouseButton knopf)
-{
-    switch (knopf) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
-}
 
-int16_t umschaltNummer(Qt::KeyboardModifiers tasten)
-{
-    return static_cast<int16_t>((tasten.testFlag(Qt::ShiftModifier) ? 1 : 0) | (tasten.testFlag(Qt::ControlModifier) ? 2 : 0)
-                                | (tasten.testFlag(Qt::AltModifier) ? 4 : 0));
-}
 
 geometrie::tRaster editierRaster()
 {
@@ -304,15 +291,15 @@ bool frmNotePad::eventFilter(QObject* objekt, QEvent* ereignis)
         if (typ == QEvent::MouseButtonPress || typ == QEvent::MouseMove || typ == QEvent::MouseButtonRelease) {
             const auto* maus = static_cast<QMouseEvent*>(ereignis);
             const QPointF p = maus->position();
-            const int16_t shift = umschaltNummer(maus->modifiers());
+            const int16_t shift = steuerung::Umschalttasten(maus->modifiers());
             const auto x = static_cast<float>(p.x());
             const auto y = static_cast<float>(p.y());
             if (typ == QEvent::MouseButtonPress)
-                PicWorkspace_MouseDown(knopfNummer(maus->button()), shift, x, y);
+                PicWorkspace_MouseDown(steuerung::Maustasten(maus->button()), shift, x, y);
             else if (typ == QEvent::MouseMove)
                 PicWorkspace_MouseMove(static_cast<int16_t>(maus->buttons().toInt() & 7), shift, x, y);
             else
-                PicWorkspace_MouseUp(knopfNummer(maus->button()), shift, x, y);
+                PicWorkspace_MouseUp(steuerung::Maustasten(maus->button()), shift, x, y);
         }
         if (typ == QEvent::DragEnter || typ == QEvent::DragMove) {
             auto* ziehen = static_cast<QDropEvent*>(ereignis);

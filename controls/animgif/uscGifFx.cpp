@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "controls/host/Eigenschaftsbeutel.h"
+#include "controls/host/Maustasten.h"
 #include "platform/Zahlen.h"
 
 namespace gifbild {
@@ -201,25 +202,10 @@ void uscGifFx::paintEvent(QPaintEvent*)
 
 void uscGifFx::resizeEvent(QResizeEvent*) { UserControl_Resize(); }
 
-namespace {
-
-qint16 taste(Qt::MouseButton b)
-{
-    return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0;
-}
-
-qint16 umschalt(Qt::KeyboardModifiers m)
-{
-    return static_cast<qint16>(((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) |
-                               ((m & Qt::AltModifier) ? 4 : 0));
-}
-
-}  // namespace
-
 void uscGifFx::mousePressEvent(QMouseEvent* e)
 {
-    qint16 b = taste(e->button());
-    qint16 s = umschalt(e->modifiers());
+    qint16 b = steuerung::Maustasten(e->button());
+    qint16 s = steuerung::Umschalttasten(e->modifiers());
     float x = static_cast<float>(e->position().x());
     float y = static_cast<float>(e->position().y());
     emit MouseDown(b, s, x, y);
@@ -227,8 +213,8 @@ void uscGifFx::mousePressEvent(QMouseEvent* e)
 
 void uscGifFx::mouseReleaseEvent(QMouseEvent* e)
 {
-    qint16 b = taste(e->button());
-    qint16 s = umschalt(e->modifiers());
+    qint16 b = steuerung::Maustasten(e->button());
+    qint16 s = steuerung::Umschalttasten(e->modifiers());
     float x = static_cast<float>(e->position().x());
     float y = static_cast<float>(e->position().y());
     emit MouseUp(b, s, x, y);

@@ -5,34 +5,9 @@
 #include <QPainter>
 
 #include "controls/anwahl/AnwahlLage.h"
+#include "controls/host/Maustasten.h"
 
 namespace anwahl {
-
-namespace {
-
-qint16 taste(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
-}
-
-qint16 gedrueckt(Qt::MouseButtons tasten)
-{
-    return static_cast<qint16>(((tasten & Qt::LeftButton) ? 1 : 0) | ((tasten & Qt::RightButton) ? 2 : 0)
-                               | ((tasten & Qt::MiddleButton) ? 4 : 0));
-}
-
-qint16 umschalt(Qt::KeyboardModifiers m)
-{
-    return static_cast<qint16>(((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0)
-                               | ((m & Qt::AltModifier) ? 4 : 0));
-}
-
-}  // namespace
 
 qint16 Tastencode(int k)
 {
@@ -74,19 +49,19 @@ void Anwahl::paintEvent(QPaintEvent*)
 
 void Anwahl::mousePressEvent(QMouseEvent* e)
 {
-    emit MouseDown(mIndex, taste(e->button()), umschalt(e->modifiers()), static_cast<float>(e->position().x()),
+    emit MouseDown(mIndex, steuerung::Maustasten(e->button()), steuerung::Umschalttasten(e->modifiers()), static_cast<float>(e->position().x()),
                    static_cast<float>(e->position().y()));
 }
 
 void Anwahl::mouseMoveEvent(QMouseEvent* e)
 {
-    emit MouseMove(mIndex, gedrueckt(e->buttons()), umschalt(e->modifiers()), static_cast<float>(e->position().x()),
+    emit MouseMove(mIndex, steuerung::Maustasten(e->buttons()), steuerung::Umschalttasten(e->modifiers()), static_cast<float>(e->position().x()),
                    static_cast<float>(e->position().y()));
 }
 
 void Anwahl::mouseReleaseEvent(QMouseEvent* e)
 {
-    emit MouseUp(mIndex, taste(e->button()), umschalt(e->modifiers()), static_cast<float>(e->position().x()),
+    emit MouseUp(mIndex, steuerung::Maustasten(e->button()), steuerung::Umschalttasten(e->modifiers()), static_cast<float>(e->position().x()),
                  static_cast<float>(e->position().y()));
 }
 
@@ -102,7 +77,7 @@ void Anwahl::keyPressEvent(QKeyEvent* e)
         QWidget::keyPressEvent(e);
         return;
     }
-    emit KeyDown(mIndex, code, umschalt(e->modifiers()));
+    emit KeyDown(mIndex, code, steuerung::Umschalttasten(e->modifiers()));
 }
 
 }  // namespace anwahl

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "controls/host/Eigenschaftsbeutel.h"
+#include "controls/host/Maustasten.h"
 #include "controls/host/Rueckruf.h"
 
 namespace effekte {
@@ -169,17 +170,7 @@ void Effektsteuerelement::hideEvent(QHideEvent*) { TakteAbgleichen(); }
 
 namespace {
 
-qint16 taste(Qt::MouseButtons b)
-{
-    return static_cast<qint16>(((b & Qt::LeftButton) ? 1 : 0) | ((b & Qt::RightButton) ? 2 : 0) |
-                               ((b & Qt::MiddleButton) ? 4 : 0));
-}
 
-qint16 umschalt(Qt::KeyboardModifiers m)
-{
-    return static_cast<qint16>(((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) |
-                               ((m & Qt::AltModifier) ? 4 : 0));
-}
 
 // The key code of the platform's virtual keys where Qt's code matches it (letters, digits, space).
 qint16 tastencode(const QKeyEvent& e)
@@ -193,7 +184,7 @@ qint16 tastencode(const QKeyEvent& e)
 Effektsteuerelement::Mausdaten Effektsteuerelement::Maus(const QMouseEvent& e)
 {
     const Qt::MouseButtons b = e.type() == QEvent::MouseMove ? e.buttons() : Qt::MouseButtons(e.button());
-    return {taste(b), umschalt(e.modifiers()), static_cast<float>(e.position().x()),
+    return {steuerung::Maustasten(b), steuerung::Umschalttasten(e.modifiers()), static_cast<float>(e.position().x()),
             static_cast<float>(e.position().y())};
 }
 
@@ -222,7 +213,7 @@ void Effektsteuerelement::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick();
 void Effektsteuerelement::keyPressEvent(QKeyEvent* e)
 {
     qint16 code = tastencode(*e);
-    qint16 shift = umschalt(e->modifiers());
+    qint16 shift = steuerung::Umschalttasten(e->modifiers());
     emit KeyDown(code, shift);
     const QString text = e->text();
     if (text.size() == 1 && text[0].unicode() < 0x100) {
@@ -234,7 +225,7 @@ void Effektsteuerelement::keyPressEvent(QKeyEvent* e)
 void Effektsteuerelement::keyReleaseEvent(QKeyEvent* e)
 {
     qint16 code = tastencode(*e);
-    qint16 shift = umschalt(e->modifiers());
+    qint16 shift = steuerung::Umschalttasten(e->modifiers());
     emit KeyUp(code, shift);
 }
 

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "controls/host/Maustasten.h"
 #include "controls/host/Mauszeiger.h"
 #include "platform/Bildschirm.h"
 #include "platform/Zahlen.h"
@@ -702,51 +703,21 @@ void BRimage::UserControl_Click()
     emit Click(static_cast<qint16>(mTasten / 16));
 }
 
-namespace {
-
-qint16 taste(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-qint16 umschalt(Qt::KeyboardModifiers m)
-{
-    return static_cast<qint16>(((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) |
-                               ((m & Qt::AltModifier) ? 4 : 0));
-}
-
-qint16 gedrueckt(Qt::MouseButtons tasten)
-{
-    return static_cast<qint16>(((tasten & Qt::LeftButton) ? 1 : 0) | ((tasten & Qt::RightButton) ? 2 : 0) |
-                               ((tasten & Qt::MiddleButton) ? 4 : 0));
-}
-
-}  // namespace
-
 void BRimage::mousePressEvent(QMouseEvent* e)
 {
-    UserControl_MouseDown(taste(e->button()), umschalt(e->modifiers()), static_cast<float>(e->position().x()),
+    UserControl_MouseDown(steuerung::Maustasten(e->button()), steuerung::Umschalttasten(e->modifiers()), static_cast<float>(e->position().x()),
                           static_cast<float>(e->position().y()));
 }
 
 void BRimage::mouseMoveEvent(QMouseEvent* e)
 {
-    UserControl_MouseMove(gedrueckt(e->buttons()), umschalt(e->modifiers()), static_cast<float>(e->position().x()),
+    UserControl_MouseMove(steuerung::Maustasten(e->buttons()), steuerung::Umschalttasten(e->modifiers()), static_cast<float>(e->position().x()),
                           static_cast<float>(e->position().y()));
 }
 
 void BRimage::mouseReleaseEvent(QMouseEvent* e)
 {
-    UserControl_MouseUp(taste(e->button()), umschalt(e->modifiers()), static_cast<float>(e->position().x()),
+    UserControl_MouseUp(steuerung::Maustasten(e->button()), steuerung::Umschalttasten(e->modifiers()), static_cast<float>(e->position().x()),
                         static_cast<float>(e->position().y()));
     if (rect().contains(e->position().toPoint()))
         UserControl_Click();
@@ -760,7 +731,7 @@ void BRimage::mouseDoubleClickEvent(QMouseEvent*)
 void BRimage::keyPressEvent(QKeyEvent* e)
 {
     qint16 code = static_cast<qint16>(e->key() & 0x7FFF);
-    qint16 shift = umschalt(e->modifiers());
+    qint16 shift = steuerung::Umschalttasten(e->modifiers());
     emit KeyDown(code, shift);
     const QString text = e->text();
     if (!text.isEmpty() && text.at(0).unicode() < 256) {
@@ -772,7 +743,7 @@ void BRimage::keyPressEvent(QKeyEvent* e)
 void BRimage::keyReleaseEvent(QKeyEvent* e)
 {
     qint16 code = static_cast<qint16>(e->key() & 0x7FFF);
-    qint16 shift = umschalt(e->modifiers());
+    qint16 shift = steuerung::Umschalttasten(e->modifiers());
     emit KeyUp(code, shift);
 }
 
