@@ -19,6 +19,7 @@
 #include "controls/host/Steuerregister.h"
 #include "controls/anwahl/Anwahlgruppe.h"
 #include "controls/host/Dispatch.h"
+#include "controls/host/Maustasten.h"
 #include "controls/host/Mauszeiger.h"
 #include "imaging/Bildladen.h"
 #include "pages/Aktivierung.h"
@@ -204,6 +205,12 @@ bool Seitenflaeche::LadeLabel1(int32_t n)
     label->setObjectName(QStringLiteral("Label1_%1").arg(n));
     label->hide();
     mLabel1[n] = label;
+    connect(label, &Textfeld::MouseDown, this, [this, n](qint16 b, qint16 s, float x, float y) { Label1_MouseDown(n, b, s, x, y); });
+    connect(label, &Textfeld::MouseUp, this, [this, n](qint16 b, qint16 s, float x, float y) { Label1_MouseUp(n, b, s, x, y); });
+    connect(label, &Textfeld::DblClick, this, [this, n] {
+        if (seitenbau().Playmodus == 0 && ElementEigenschaften)
+            ElementEigenschaften(geometrie::kText, n);
+    });
     return true;
 }
 
@@ -240,12 +247,47 @@ bool Seitenflaeche::LadeImage1(int32_t n)
     if (!ladeSteuerelement(kProgIdBild, mWorkspace, this, n, QStringLiteral("Image1"), mImage1))
         return false;
     mBildTag.erase(n);
+    verbindeElement(geometrie::kBild, n, *mImage1[n]);
     return true;
 }
 
 bool Seitenflaeche::LadePanorbit1(int32_t n)
 {
-    return ladeSteuerelement(kProgIdPanorama, mWorkspace, this, n, QStringLiteral("Panorbit1"), mPanorbit1);
+    if (!ladeSteuerelement(kProgIdPanorama, mWorkspace, this, n, QStringLiteral("Panorbit1"), mPanorbit1))
+        return false;
+    verbindeElement(geometrie::kPanorama, n, *mPanorbit1[n]);
+    return true;
+}
+
+void Seitenflaeche::verbindeElement(const std::string& typ, int32_t n, steuerung::Steuerelement& element)
+{
+    const bool bild = typ == geometrie::kBild;
+    auto& verbindungen = mElementereignisse[element.objectName()];
+    verbindungen.clear();
+    verbindungen.resize(3);
+    const auto argumente = [](const QVariantList& a, int16_t& b, int16_t& s, float& x, float& y) {
+        b = static_cast<int16_t>(a.value(0).toInt());
+        s = static_cast<int16_t>(a.value(1).toInt());
+        x = a.value(2).toFloat();
+        y = a.value(3).toFloat();
+    };
+    // A control without one of these events simply does not route it.
+    (void)steuerung::VerbindeEreignis(element, QStringLiteral("MouseDown"), [this, n, bild, argumente](QVariantList& a) {
+        int16_t b = 0, s = 0;
+        float x = 0, y = 0;
+        argumente(a, b, s, x, y);
+        bild ? Image1_MouseDown(n, b, s, x, y) : Panorbit1_MouseDown(n, b, s, x, y);
+    }, verbindungen[0]);
+    (void)steuerung::VerbindeEreignis(element, QStringLiteral("MouseUp"), [this, n, bild, argumente](QVariantList& a) {
+        int16_t b = 0, s = 0;
+        float x = 0, y = 0;
+        argumente(a, b, s, x, y);
+        bild ? Image1_MouseUp(n, b, s, x, y) : Panorbit1_MouseUp(n, b, s, x, y);
+    }, verbindungen[1]);
+    (void)steuerung::VerbindeEreignis(element, QStringLiteral("DblClick"), [this, n, typ](QVariantList&) {
+        if (seitenbau().Playmodus == 0 && ElementEigenschaften)
+            ElementEigenschaften(typ, n);
+    }, verbindungen[2]);
 }
 
 void Seitenflaeche::EntladeElemente()
@@ -615,16 +657,87 @@ void Seitenflaeche::Fokus_MouseDown(int16_t index, int16_t /*button*/, int16_t /
         return;
     mZiehen->Raster = geometrie::Editierraster();
     mZiehen->LiveMove = album::kern().ProgrammOptionen.LiveMove != 0;
-    const QPointF p = flaechenpunkt(index, x, y);
+    (void)beginneZiehen(index, flaechenpunkt(index, x, y));
+}
+
+bool Seitenflaeche::beginneZiehen(int16_t griff, const QPointF& p)
+{
     mAuswahl.LetztesX = platform::Runde32(p.x());
     mAuswahl.LetztesY = platform::Runde32(p.y());
-    if (mZiehen->Fokus_MouseDown(static_cast<float>(p.x()), static_cast<float>(p.y()), alsEckpunkt(p))) {
+    // Without live moving the handles give way to the drag frame.
+    if (mZiehen->Fokus_MouseDown(static_cast<float>(p.x()), static_cast<float>(p.y()), alsEckpunkt(p)))
         mGriffe->Zeige(false);
-        if (isVisible()) {
-            mHaltenderGriff = index;
-            grabMouse();
-        }
+    if (!mAuswahl.ZiehenAktiv)
+        return false;
+    if (isVisible()) {
+        mHaltenderGriff = griff;
+        grabMouse();
     }
+    return true;
+}
+
+void Seitenflaeche::Label1_MouseDown(int32_t n, int16_t button, int16_t, float x, float y)
+{
+    elementDruck(geometrie::kText, n, Label1(n), button, x, y);
+}
+
+void Seitenflaeche::Label1_MouseUp(int32_t n, int16_t button, int16_t shift, float, float)
+{
+    elementLos(geometrie::kText, n, button, shift);
+}
+
+void Seitenflaeche::Image1_MouseDown(int32_t n, int16_t button, int16_t, float x, float y)
+{
+    elementDruck(geometrie::kBild, n, Image1(n), button, x, y);
+}
+
+void Seitenflaeche::Image1_MouseUp(int32_t n, int16_t button, int16_t shift, float, float)
+{
+    elementLos(geometrie::kBild, n, button, shift);
+}
+
+void Seitenflaeche::Panorbit1_MouseDown(int32_t n, int16_t button, int16_t, float x, float y)
+{
+    elementDruck(geometrie::kPanorama, n, Panorbit1(n), button, x, y);
+}
+
+void Seitenflaeche::Panorbit1_MouseUp(int32_t n, int16_t button, int16_t shift, float, float)
+{
+    elementLos(geometrie::kPanorama, n, button, shift);
+}
+
+void Seitenflaeche::elementDruck(const std::string& typ, int32_t n, const QWidget* element, int16_t button, float x,
+                                 float y)
+{
+    // Only the focused element drags; a press on another one waits for its release to select it.
+    if (seitenbau().Playmodus != 0 || button != 1 || !element || !mZiehen || !Seite() || mAuswahl.FokusTyp != typ
+        || mAuswahl.FokusNr != n)
+        return;
+    if (beginneZiehen(geometrie::kMittelgriff, element->mapTo(this, QPointF(x, y))))
+        mZiehElement = {typ, n};
+}
+
+void Seitenflaeche::elementLos(const std::string& typ, int32_t n, int16_t button, int16_t shift)
+{
+    if (seitenbau().Playmodus != 0 || !Seite())
+        return;
+    const bool fokussiert = mAuswahl.FokusTyp == typ && mAuswahl.FokusNr == n;
+    mZiehElement = {};
+    if (typ == geometrie::kBild) {
+        // A picture keeps the selection it was dragged with and is re-anchored on its corners.
+        calcEckPointsImage(n);
+        if (fokussiert)
+            Fokus_MouseUp(geometrie::kMittelgriff, button, shift, 0, 0);
+        else
+            SetzAnker(typ, n, shift);
+        SetzAnker(typ, n, -1);
+    } else {
+        if (fokussiert)
+            Fokus_MouseUp(geometrie::kMittelgriff, button, shift, 0, 0);
+        SetzAnker(typ, n, shift);
+    }
+    if (button == 2 && ElementMenue)
+        ElementMenue(typ, n);
 }
 
 void Seitenflaeche::Fokus_MouseMove(int16_t index, int16_t /*button*/, int16_t /*shift*/, float x, float y)
@@ -642,8 +755,15 @@ void Seitenflaeche::mouseMoveEvent(QMouseEvent* ereignis)
 
 void Seitenflaeche::mouseReleaseEvent(QMouseEvent* ereignis)
 {
-    if (mHaltenderGriff >= 0)
-        Fokus_MouseUp(mHaltenderGriff, 1, 0, static_cast<float>(ereignis->position().x()),
+    if (mHaltenderGriff < 0)
+        return;
+    const int16_t button = steuerung::Maustasten(ereignis->button());
+    const int16_t shift = steuerung::Umschalttasten(ereignis->modifiers());
+    // A drag an element started ends with that element's release.
+    if (const Auswahl element = mZiehElement; !element.Typ.empty())
+        elementLos(element.Typ, element.Nr, button, shift);
+    else
+        Fokus_MouseUp(mHaltenderGriff, button, shift, static_cast<float>(ereignis->position().x()),
                       static_cast<float>(ereignis->position().y()));
 }
 

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "controls/host/Ereignisverbindung.h"
 #include "pages/Hintergrund.h"
 #include "pages/geometrie/Auswahl.h"
 #include "pages/geometrie/Elementziehen.h"
@@ -139,6 +140,22 @@ public:
     void Fokus_MouseMove(int16_t index, int16_t button, int16_t shift, float x, float y);
     void Fokus_MouseUp(int16_t index, int16_t button, int16_t shift, float x, float y);
     void Fokus_KeyDown(int16_t index, int16_t keyCode, int16_t shift);
+
+    // The elements' mouse events in edit mode (element number n, positions in the element's
+    // pixels). A press on the focused element with the left button starts a drag of the selection
+    // as the centre handle would; a release selects the element (a picture's release keeps the
+    // selection once it is focused) and a right-button release asks for the pop-up. In play mode
+    // they do nothing here.
+    void Label1_MouseDown(int32_t n, int16_t button, int16_t shift, float x, float y);
+    void Label1_MouseUp(int32_t n, int16_t button, int16_t shift, float x, float y);
+    void Image1_MouseDown(int32_t n, int16_t button, int16_t shift, float x, float y);
+    void Image1_MouseUp(int32_t n, int16_t button, int16_t shift, float x, float y);
+    void Panorbit1_MouseDown(int32_t n, int16_t button, int16_t shift, float x, float y);
+    void Panorbit1_MouseUp(int32_t n, int16_t button, int16_t shift, float x, float y);
+    // The element pop-up after a right-button release, and the double click that opens the
+    // element's properties (edit mode; kind word and number).
+    std::function<void(const std::string& typ, int32_t n)> ElementMenue;
+    std::function<void(const std::string& typ, int32_t n)> ElementEigenschaften;
     // The window's pointer number (0 default, 1 arrow, 2 cross).
     void SetzeMousePointer(int16_t zeiger);
     [[nodiscard]] int16_t MousePointer() const { return mMousePointer; }
@@ -173,6 +190,10 @@ protected:
 private:
     void stapleNachReihenfolge(int32_t position);
     void zieheNach(int16_t griff, const QPointF& p);
+    bool beginneZiehen(int16_t griff, const QPointF& p);
+    void elementDruck(const std::string& typ, int32_t n, const QWidget* element, int16_t button, float x, float y);
+    void elementLos(const std::string& typ, int32_t n, int16_t button, int16_t shift);
+    void verbindeElement(const std::string& typ, int32_t n, steuerung::Steuerelement& element);
     void zeigeAnker(const geometrie::Ankerung& anker);
     [[nodiscard]] QPointF flaechenpunkt(int16_t index, float x, float y) const;
     [[nodiscard]] album::tBildElement* bildRecord(int32_t nr) const;
@@ -202,6 +223,10 @@ private:
     // The handle a drag started on, while the surface holds the mouse for it (-1: none). The
     // handles hide during a drag, and a hidden widget gets no more mouse events.
     int16_t mHaltenderGriff = -1;
+    // The element whose press started the drag; its release steps run when the drag ends.
+    Auswahl mZiehElement;
+    // The event connections of the image boxes and panoramas, by control name.
+    std::map<QString, std::vector<steuerung::Ereignisverbindung>> mElementereignisse;
     bool mHintergrundGesetzt = false;
     bool mBautNeu = false;
     int32_t mWorkspaceLinks = 0;

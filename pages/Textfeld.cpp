@@ -1,7 +1,9 @@
 #include "pages/Textfeld.h"
 
 #include <QCursor>
+#include <QMouseEvent>
 
+#include "controls/host/Maustasten.h"
 #include "controls/host/Mauszeiger.h"
 
 namespace seiten {
@@ -38,5 +40,19 @@ void Textfeld::SetzeMousePointer(int16_t zeiger)
     else if (!steuerung::SetzeStandardzeiger(*this, zeiger))
         unsetCursor();
 }
+
+void Textfeld::mousePressEvent(QMouseEvent* e)
+{
+    emit MouseDown(steuerung::Maustasten(e->button()), steuerung::Umschalttasten(e->modifiers()),
+                   static_cast<float>(e->position().x()), static_cast<float>(e->position().y()));
+}
+
+void Textfeld::mouseReleaseEvent(QMouseEvent* e)
+{
+    emit MouseUp(steuerung::Maustasten(e->button()), steuerung::Umschalttasten(e->modifiers()),
+                 static_cast<float>(e->position().x()), static_cast<float>(e->position().y()));
+}
+
+void Textfeld::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
 
 }  // namespace seiten

@@ -24,6 +24,17 @@ public:
     [[nodiscard]] int16_t MousePointer() const { return mMousePointer; }
     void SetzeMousePointer(int16_t zeiger);
 
+signals:
+    // Button and shift numbers as controls pass them; positions in the label's pixels.
+    void MouseDown(qint16 button, qint16 shift, float x, float y);
+    void MouseUp(qint16 button, qint16 shift, float x, float y);
+    void DblClick();
+
+protected:
+    void mousePressEvent(QMouseEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
+
 private:
     QString mCaption;
     int16_t mMousePointer = 0;

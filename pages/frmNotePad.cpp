@@ -74,6 +74,7 @@ frmNotePad::frmNotePad(int16_t slot, QWidget* eltern)
         bearbeiten::NeuUndo(*mFlaeche, aktion, art, nr);
     };
     mFlaeche->AuswahlGeaendert = [this] { setzeAuswahlbefehle(); };
+    mFlaeche->ElementMenue = [this](const std::string&, int32_t) { mTextChapter->popup(QCursor::pos()); };
     baueMenues();
     baueRollknoepfe();
     Form_Load();

@@ -410,6 +410,53 @@ TEST_F(NotePad, ZiehenMitDemMittelgriffFolgtDerMausAuchWennDieGriffeVerschwinden
     EXPECT_TRUE(griff->isVisible());
 }
 
+TEST_F(NotePad, ElementeWaehlenSichBeimLoslassenUndZiehenSichAlsFokus)
+{
+    seiten::frmNotePad* f = fenster(1);
+    dreiTexte(f);
+    seiten::Seitenflaeche& flaeche = f->Flaeche();
+    flaeche.PicWorkspace_Click();
+    std::vector<std::string> menues;
+    flaeche.ElementMenue = [&](const std::string& typ, int32_t n) { menues.push_back(typ + std::to_string(n)); };
+    const auto auswahl = [&flaeche] {
+        std::vector<int32_t> nummern;
+        for (const auto& a : flaeche.AuswahlListe())
+            nummern.push_back(a.Nr);
+        return nummern;
+    };
+
+    // A press on a text that has no focus does nothing; its release selects it.
+    flaeche.Label1_MouseDown(2, 1, 0, 3.f, 3.f);
+    EXPECT_EQ(flaeche.Auswahlzustand().FokusNr, 0);
+    flaeche.Label1_MouseUp(2, 1, 0, 3.f, 3.f);
+    EXPECT_EQ(auswahl(), (std::vector<int32_t>{2}));
+    // With Shift held the next one is added; a right-button release also asks for the pop-up.
+    flaeche.Label1_MouseUp(3, 2, 1, 3.f, 3.f);
+    EXPECT_EQ(auswahl(), (std::vector<int32_t>{2, 3}));
+    EXPECT_EQ(menues, (std::vector<std::string>{"Text3"}));
+
+    // The focused text drags the whole selection; its release leaves only itself selected.
+    const auto& texte = kern().SeitenDaten[1].Texte;
+    const int16_t links2 = texte[2].Links;
+    const int16_t links3 = texte[3].Links;
+    flaeche.Label1_MouseDown(3, 1, 0, 3.f, 3.f);
+    const QPointF start = flaeche.Label1(3)->mapTo(&flaeche, QPointF(3, 3));
+    const QPointF ziel = start + QPointF(30, 0);
+    QMouseEvent bewegung(QEvent::MouseMove, ziel, flaeche.mapToGlobal(ziel), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&flaeche, &bewegung);
+    QMouseEvent los(QEvent::MouseButtonRelease, ziel, flaeche.mapToGlobal(ziel), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&flaeche, &los);
+    EXPECT_NEAR(texte[2].Links, links2 + 30, 5);
+    EXPECT_NEAR(texte[3].Links, links3 + 30, 5);
+    EXPECT_EQ(auswahl(), (std::vector<int32_t>{3}));
+
+    // In play mode nothing selects.
+    seiten::seitenbau().Playmodus = album::kWahr;
+    flaeche.Label1_MouseUp(1, 1, 0, 3.f, 3.f);
+    seiten::seitenbau().Playmodus = album::kFalsch;
+    EXPECT_EQ(auswahl(), (std::vector<int32_t>{3}));
+}
+
 TEST_F(NotePad, SchriftwechselFuerDieAusgewaehltenTexte)
 {
     seiten::frmNotePad* f = fenster(1);
