@@ -15,7 +15,9 @@ album::IBildwandler::Ergebnis Webbildwandler::Wandle(const std::string& quelle, 
                                                      int32_t qualitaet)
 {
     cDIBSection bild;
-    bild.CreateFromPicture(LadeBildDatei(quelle));
+    // A JPEG shown smaller is decoded by the codec at a reduced size: most of the work saved.
+    if (breite <= 0 || hoehe <= 0 || !LoadJPGVerkleinert(bild, quelle, breite, hoehe))
+        bild.CreateFromPicture(LadeBildDatei(quelle));
     if (!bild.hdc())
         return Ergebnis::NichtLesbar;
 
