@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <utility>
 #include <fcntl.h>
 #include <memory>
@@ -270,6 +271,19 @@ void HaengeZeileAn(const std::string& pfad, std::string_view text)
     std::string zeile(text);
     zeile += "\r\n";
     (void)schreibeAlles(d.fd, reinterpret_cast<const uint8_t*>(zeile.data()), zeile.size());
+}
+
+EigenerOrdner::EigenerOrdner(std::string muster)
+{
+    if (::mkdtemp(muster.data()))
+        mOrdner = muster + "/";
+}
+
+EigenerOrdner::~EigenerOrdner()
+{
+    std::error_code fehler;
+    if (!mOrdner.empty())
+        std::filesystem::remove_all(mOrdner, fehler);
 }
 
 }  // namespace platform

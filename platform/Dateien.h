@@ -62,4 +62,20 @@ struct DateiFehler {
 // left alone. Failures are silent (the trace log must never stop the program).
 void HaengeZeileAn(const std::string& pfad, std::string_view text);
 
+// A new folder of our own: `muster` with its trailing "XXXXXX" made unique. It is removed with
+// its contents when the object ends, unless `Behalte` was called (for instance after it was
+// renamed into place). `Ordner` is "" when it could not be made, otherwise it ends in "/".
+class EigenerOrdner {
+public:
+    explicit EigenerOrdner(std::string muster);
+    ~EigenerOrdner();
+    EigenerOrdner(const EigenerOrdner&) = delete;
+    EigenerOrdner& operator=(const EigenerOrdner&) = delete;
+    [[nodiscard]] const std::string& Ordner() const { return mOrdner; }
+    void Behalte() { mOrdner.clear(); }
+
+private:
+    std::string mOrdner;
+};
+
 }  // namespace platform

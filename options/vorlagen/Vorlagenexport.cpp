@@ -22,29 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A private folder under the system's temporary folder, removed with its contents at the end.
-class Bereitstellung {
-public:
-    Bereitstellung()
-    {
-        std::error_code fehler;
-        std::string muster = (fs::temp_directory_path(fehler) / "brisora-vorlage-XXXXXX").string();
-        if (!fehler && ::mkdtemp(muster.data()))
-            mOrdner = muster + "/";
-    }
-    ~Bereitstellung()
-    {
-        std::error_code fehler;
-        if (!mOrdner.empty())
-            fs::remove_all(mOrdner, fehler);
-    }
-    Bereitstellung(const Bereitstellung&) = delete;
-    Bereitstellung& operator=(const Bereitstellung&) = delete;
-    [[nodiscard]] const std::string& Ordner() const { return mOrdner; }
-
-private:
-    std::string mOrdner;
-};
 
 // "Name.jpg", then "Name-2.jpg", "Name-3.jpg", … until the name is free.
 std::string FreierName(const std::string& datei, std::set<std::string>& vergeben)
@@ -140,7 +117,10 @@ Exportergebnis ExportiereVorlage(const std::string& vorlage, const std::string& 
     }
     album::tAlbum kopie = std::move(*gelesen.wert);
 
-    Bereitstellung bereit;
+    std::error_code tempFehler;
+    // Staged in a folder of its own, so the undo snapshots in the program's Temp folder stay untouched.
+    const fs::path temp = fs::temp_directory_path(tempFehler);
+    platform::EigenerOrdner bereit(tempFehler ? std::string() : (temp / "brisora-vorlage-XXXXXX").string());
     if (bereit.Ordner().empty()) {
         ergebnis.art = Exportergebnis::Art::Schreibfehler;
         ergebnis.meldung = album::Text("Kein temporärer Ordner für den Export: ", "No temporary folder for the export: ") +

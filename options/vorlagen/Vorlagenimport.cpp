@@ -75,31 +75,6 @@ std::optional<platform::Bytes> LiesEintrag(zip_t* za, const Eintrag& e)
     return bytes;
 }
 
-// A folder made inside the catalogue for the pictures while they are written; removed again
-// unless it is kept.
-class Zwischenordner {
-public:
-    explicit Zwischenordner(const std::string& katalog)
-    {
-        std::string muster = katalog + ".import-XXXXXX";
-        if (::mkdtemp(muster.data()))
-            mOrdner = muster + "/";
-    }
-    ~Zwischenordner()
-    {
-        std::error_code fehler;
-        if (!mOrdner.empty())
-            fs::remove_all(mOrdner, fehler);
-    }
-    Zwischenordner(const Zwischenordner&) = delete;
-    Zwischenordner& operator=(const Zwischenordner&) = delete;
-    [[nodiscard]] const std::string& Ordner() const { return mOrdner; }
-    // After the folder was renamed into place, it is no longer ours to remove.
-    void Behalte() { mOrdner.clear(); }
-
-private:
-    std::string mOrdner;
-};
 
 Importergebnis Fehler(const std::string& archiv, const std::string& grund)
 {
@@ -209,7 +184,8 @@ Importergebnis ImportiereVorlage(const std::string& archiv)
     album::tAlbum neu = album::AlsVorlage(*gelesen.wert);
 
     fs::create_directories(katalog, fs_fehler);
-    Zwischenordner zwischen(katalog);
+    // Made inside the catalogue, so the finished template is renamed into place on one file system.
+    platform::EigenerOrdner zwischen(katalog + ".import-XXXXXX");
     if (zwischen.Ordner().empty())
         return Fehler(archiv, album::Text("Der Vorlagenordner ist nicht beschreibbar: ",
                                           "The template folder cannot be written: ") +
