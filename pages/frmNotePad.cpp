@@ -135,7 +135,19 @@ void frmNotePad::Form_Activate()
 
 void frmNotePad::setzeAuswahlbefehle()
 {
-    const bool an = mFlaeche->Auswahlzustand().FokusNr != 0;
+    // The format bar shows the style of the last selected text; its change events find the anchor
+    // locked and leave the texts alone.
+    geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
+    const album::tSeite* seite = album::SeiteImSlot(mSlot);
+    for (auto a = auswahl.MarkierteElemente.rbegin(); seite && a + 1 != auswahl.MarkierteElemente.rend(); ++a) {
+        if (a->ElementTyp != geometrie::kText || !album::ElementLebt(seite->Texte, a->ElementNr))
+            continue;
+        auswahl.AnkerGesperrt = true;
+        seitenfenster::formatleiste().Zeige(seite->Texte[static_cast<size_t>(a->ElementNr)].Schrift);
+        auswahl.AnkerGesperrt = false;
+        break;
+    }
+    const bool an = auswahl.FokusNr != 0;
     for (const char* name : {"mnuECut", "mnuECopy", "mnuEDelete"})
         Menue(QString::fromUtf8(name))->setEnabled(an);
     for (const int knopf : {6, 7, 9})

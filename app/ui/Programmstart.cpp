@@ -213,6 +213,10 @@ void RichteSeitenfensterEin()
     leiste.Kursiv = ausLeiste([](frmMDI& h) { return h.Knopf(shell::kKnopfItalic)->isChecked(); }, ohne.Kursiv);
     leiste.Unterstrichen = ausLeiste([](frmMDI& h) { return h.Knopf(shell::kKnopfUnderline)->isChecked(); }, ohne.Unterstrichen);
     leiste.Farbe = ausLeiste([](frmMDI& h) { return h.PicFontColor()->property("farbe").toInt(); }, ohne.Farbe);
+    leiste.Zeige = [](const album::tSchrift& schrift) {
+        if (frmMDI* h = frmMDI::Instanz())
+            h->ZeigeSchrift(schrift);
+    };
     // The element controls (image box, panorama, effects) come from the control libraries beside
     // the program; BRISORA_CONTROLS names another folder.
     const QString ordner = qEnvironmentVariableIsSet("BRISORA_CONTROLS")

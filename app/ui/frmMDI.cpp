@@ -31,6 +31,7 @@
 #include "app/ui/Systempanel.h"
 #include "pages/werkzeuge/mdiTools.h"
 #include "pages/frmNotePad.h"
+#include "platform/Farbwert.h"
 
 namespace ui {
 
@@ -312,8 +313,7 @@ void frmMDI::baueWerkzeugleiste()
             mPicFontColor->setObjectName(QStringLiteral("PicFontColor"));
             mPicFontColor->setFixedSize(16, 16);
             mPicFontColor->setAutoFillBackground(true);
-            mPicFontColor->setStyleSheet(QStringLiteral("background: #000000; border: 1px solid #808080;"));
-            mPicFontColor->setProperty("farbe", 0);
+            setzeSchriftfarbe(0);
             reihe->addWidget(mCmbFonts);
             reihe->addWidget(mCmbFontSize);
             reihe->addWidget(mPicFontColor);
@@ -354,6 +354,25 @@ void frmMDI::fehlt(const char* steuerelement)
                                                            : QString::fromUtf8(steuerelement);
     text.remove(QChar('&'));
     mDienste.NochNichtEnthalten(text.trimmed().toStdString());
+}
+
+void frmMDI::setzeSchriftfarbe(int32_t farbe)
+{
+    mPicFontColor->setProperty("farbe", farbe);
+    mPicFontColor->setStyleSheet(
+        QStringLiteral("background: %1; border: 1px solid #808080;").arg(platform::AlsQColor(farbe).name()));
+}
+
+void frmMDI::ZeigeSchrift(const album::tSchrift& schrift)
+{
+    setzeSchriftfarbe(schrift.Farbe);
+    mCmbFontSize->setCurrentText(QString::number(schrift.Groesse));
+    // A font the box does not list leaves the box as it is.
+    if (const int i = mCmbFonts->findText(QString::fromStdString(schrift.Schriftart)); i >= 0)
+        mCmbFonts->setCurrentIndex(i);
+    Knopf(shell::kKnopfBold)->setChecked(schrift.Fett != 0);
+    Knopf(shell::kKnopfItalic)->setChecked(schrift.Kursiv != 0);
+    Knopf(shell::kKnopfUnderline)->setChecked(schrift.Unterstrichen != 0);
 }
 
 void frmMDI::schriftAendern()
@@ -419,11 +438,8 @@ void frmMDI::Toolbar1_ButtonClick(int index)
         mDienste.SetzePlaymode(false);
         break;
     case B::Farbe:
-        if (const auto farbe = mDienste.Farbe(mPicFontColor->property("farbe").toInt())) {
-            mPicFontColor->setProperty("farbe", *farbe);
-            const QColor c(*farbe & 0xFF, (*farbe >> 8) & 0xFF, (*farbe >> 16) & 0xFF);  // stored as BGR
-            mPicFontColor->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #808080;").arg(c.name()));
-        }
+        if (const auto farbe = mDienste.Farbe(mPicFontColor->property("farbe").toInt()))
+            setzeSchriftfarbe(*farbe);
         schriftAendern();
         break;
     case B::Schrift:

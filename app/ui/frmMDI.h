@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "album/Elemente.h"
 #include "album/Seitenfenster.h"
 #include "app/shell/Systemstatus.h"
 #include "app/shell/Werkzeugleiste.h"
@@ -115,6 +116,9 @@ public:
     [[nodiscard]] QComboBox* CmbFonts() const { return mCmbFonts; }
     [[nodiscard]] QComboBox* CmbFontSize() const { return mCmbFontSize; }
     [[nodiscard]] QLabel* PicFontColor() const { return mPicFontColor; }  // the colour in its "farbe" property
+    // The format bar shows a text style (the selected text's); the bar's own change events follow
+    // and find the page's anchor locked.
+    void ZeigeSchrift(const album::tSchrift& schrift);
     void CmbFonts_Click();
     void CmbFontSize_Click();
 
@@ -183,6 +187,7 @@ private:
     void passeSchriftboxenAn();
     void fehlt(const char* steuerelement);
     void schriftAendern();
+    void setzeSchriftfarbe(int32_t farbe);
     void setzeExplorerBreite(int twips);
     void layoutHaupt();
     void richteDockAus(int seite, int dicke);

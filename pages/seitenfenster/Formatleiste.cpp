@@ -20,7 +20,8 @@ Formatleiste::Formatleiste()
       Fett([] { return normalerText().Fett != 0; }),
       Kursiv([] { return normalerText().Kursiv != 0; }),
       Unterstrichen([] { return normalerText().Unterstrichen != 0; }),
-      Farbe([] { return normalerText().Farbe; })
+      Farbe([] { return normalerText().Farbe; }),
+      Zeige([](const album::tSchrift&) {})
 {
 }
 

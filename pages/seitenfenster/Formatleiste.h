@@ -19,6 +19,8 @@ struct Formatleiste {
     std::function<bool()> Kursiv;
     std::function<bool()> Unterstrichen;
     std::function<int32_t()> Farbe;
+    // Shows a style in the bar (nothing until the main window fills it).
+    std::function<void(const album::tSchrift&)> Zeige;
 
     Formatleiste();
     void Zuruecksetzen() { *this = Formatleiste(); }

@@ -278,6 +278,29 @@ TEST_F(HauptfensterTest, NachDemStartOeffnenUndSeitenHinzufuegen)
     EXPECT_EQ(baum().mid(0, 3), (QStringList{"Album", "Seite1", "Berge"}));
 }
 
+TEST_F(HauptfensterTest, FormatleisteZeigtEineSchrift)
+{
+    ui::frmMDI& f = lade();
+    album::tSchrift schrift;
+    schrift.Groesse = 18;
+    schrift.Schriftart = f.CmbFonts()->itemText(f.CmbFonts()->count() - 1).toStdString();
+    schrift.Fett = album::kWahr;
+    schrift.Unterstrichen = album::kWahr;
+    schrift.Farbe = 0x0000FF;  // red, stored as BGR
+    f.ZeigeSchrift(schrift);
+    EXPECT_EQ(f.CmbFontSize()->currentText(), "18");
+    EXPECT_EQ(f.CmbFonts()->currentText().toStdString(), schrift.Schriftart);
+    EXPECT_TRUE(f.Knopf(14)->isChecked());
+    EXPECT_FALSE(f.Knopf(15)->isChecked());
+    EXPECT_TRUE(f.Knopf(16)->isChecked());
+    EXPECT_EQ(f.PicFontColor()->property("farbe").toInt(), 0x0000FF);
+    // A font the box does not list leaves it as it is.
+    schrift.Schriftart = "Keine solche Schrift";
+    const QString vorher = f.CmbFonts()->currentText();
+    f.ZeigeSchrift(schrift);
+    EXPECT_EQ(f.CmbFonts()->currentText(), vorher);
+}
+
 TEST_F(HauptfensterTest, Werkzeugleiste)
 {
     ui::frmMDI& f = lade();

@@ -457,6 +457,27 @@ TEST_F(NotePad, ElementeWaehlenSichBeimLoslassenUndZiehenSichAlsFokus)
     EXPECT_EQ(auswahl(), (std::vector<int32_t>{3}));
 }
 
+TEST_F(NotePad, DieFormatleisteZeigtDenZuletztGewaehltenText)
+{
+    seiten::frmNotePad* f = fenster(1);
+    dreiTexte(f);
+    auto& texte = kern().SeitenDaten[1].Texte;
+    texte[1].Schrift.Groesse = 14;
+    texte[3].Schrift.Groesse = 22;
+    std::vector<int32_t> gezeigt;
+    bool gesperrt = false;
+    seitenfenster::formatleiste().Zeige = [&](const album::tSchrift& s) {
+        gezeigt.push_back(s.Groesse);
+        gesperrt = f->Flaeche().Auswahlzustand().AnkerGesperrt;
+    };
+    f->Flaeche().SetzAnker("Text", 3, 0);
+    f->Flaeche().SetzAnker("Text", 1, 1);
+    seitenfenster::formatleiste().Zuruecksetzen();
+    EXPECT_EQ(gezeigt, (std::vector<int32_t>{22, 14}));
+    EXPECT_TRUE(gesperrt);  // the bar's change events leave the texts alone
+    EXPECT_FALSE(f->Flaeche().Auswahlzustand().AnkerGesperrt);
+}
+
 TEST_F(NotePad, SchriftwechselFuerDieAusgewaehltenTexte)
 {
     seiten::frmNotePad* f = fenster(1);
