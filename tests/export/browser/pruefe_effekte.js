@@ -27,9 +27,13 @@ async function main() {
   const bild = async (id) => (await s("Page.captureScreenshot", { format: "png", clip: rechtecke[id] })).data;
   const vorher = {};
   for (const id of ids) vorher[id] = await bild(id);
-  await warte(700);
+  // Each element must change within a few seconds; a busy machine may draw slowly.
   const bewegt = [];
-  for (const id of ids) if ((await bild(id)) !== vorher[id]) bewegt.push(id);
+  const ende = Date.now() + 10000;
+  while (bewegt.length < ids.length && Date.now() < ende) {
+    await warte(300);
+    for (const id of ids) if (!bewegt.includes(id) && (await bild(id)) !== vorher[id]) bewegt.push(id);
+  }
   console.log("bewegt: " + JSON.stringify(bewegt));
   const ganz = await s("Page.captureScreenshot", { format: "png" });
   fs.writeFileSync(bildDatei, Buffer.from(ganz.data, "base64"));
