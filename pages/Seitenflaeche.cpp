@@ -261,29 +261,20 @@ bool Seitenflaeche::LadePanorbit1(int32_t n)
 
 void Seitenflaeche::verbindeElement(const std::string& typ, int32_t n, steuerung::Steuerelement& element)
 {
+    using Handler = void (Seitenflaeche::*)(int32_t, int16_t, int16_t, float, float);
     const bool bild = typ == geometrie::kBild;
     auto& verbindungen = mElementereignisse[element.objectName()];
     verbindungen.clear();
     verbindungen.resize(3);
-    const auto argumente = [](const QVariantList& a, int16_t& b, int16_t& s, float& x, float& y) {
-        b = static_cast<int16_t>(a.value(0).toInt());
-        s = static_cast<int16_t>(a.value(1).toInt());
-        x = a.value(2).toFloat();
-        y = a.value(3).toFloat();
-    };
     // A control without one of these events simply does not route it.
-    (void)steuerung::VerbindeEreignis(element, QStringLiteral("MouseDown"), [this, n, bild, argumente](QVariantList& a) {
-        int16_t b = 0, s = 0;
-        float x = 0, y = 0;
-        argumente(a, b, s, x, y);
-        bild ? Image1_MouseDown(n, b, s, x, y) : Panorbit1_MouseDown(n, b, s, x, y);
-    }, verbindungen[0]);
-    (void)steuerung::VerbindeEreignis(element, QStringLiteral("MouseUp"), [this, n, bild, argumente](QVariantList& a) {
-        int16_t b = 0, s = 0;
-        float x = 0, y = 0;
-        argumente(a, b, s, x, y);
-        bild ? Image1_MouseUp(n, b, s, x, y) : Panorbit1_MouseUp(n, b, s, x, y);
-    }, verbindungen[1]);
+    const auto verbinde = [&](const char* ereignis, Handler handler, steuerung::Ereignisverbindung& verbindung) {
+        (void)steuerung::VerbindeEreignis(element, QString::fromLatin1(ereignis), [this, n, handler](QVariantList& a) {
+            (this->*handler)(n, static_cast<int16_t>(a.value(0).toInt()), static_cast<int16_t>(a.value(1).toInt()),
+                             a.value(2).toFloat(), a.value(3).toFloat());
+        }, verbindung);
+    };
+    verbinde("MouseDown", bild ? &Seitenflaeche::Image1_MouseDown : &Seitenflaeche::Panorbit1_MouseDown, verbindungen[0]);
+    verbinde("MouseUp", bild ? &Seitenflaeche::Image1_MouseUp : &Seitenflaeche::Panorbit1_MouseUp, verbindungen[1]);
     (void)steuerung::VerbindeEreignis(element, QStringLiteral("DblClick"), [this, n, typ](QVariantList&) {
         if (seitenbau().Playmodus == 0 && ElementEigenschaften)
             ElementEigenschaften(typ, n);

@@ -30,16 +30,6 @@ void taste(QWidget* w, int key, Qt::KeyboardModifiers mod)
     QApplication::sendEvent(w, &e);
 }
 
-album::tSuchElement suchElement(int16_t links, int16_t oben, int16_t breite, int16_t hoehe)
-{
-    album::tSuchElement e;
-    e.Links = links;
-    e.Oben = oben;
-    e.Breite = breite;
-    e.Hoehe = hoehe;
-    return e;
-}
-
 }  // namespace
 
 class Griffe : public testhilfe::SeitenTest {
@@ -84,8 +74,8 @@ TEST_F(Griffe, ZiehenAmMittelgriffVerschiebtDatensatzUndSteuerelement)
 TEST_F(Griffe, EckgriffVergroessertUndMehrfachauswahlZiehtAlle)
 {
     album::kern().ProgrammOptionen.LiveMove = album::kWahr;
-    seite().Suchmaschinen.push_back(suchElement(10, 10, 100, 40));
-    seite().Suchmaschinen.push_back(suchElement(200, 100, 50, 20));
+    seite().Suchmaschinen.push_back(testhilfe::SuchElement(10, 10, 100, 40));
+    seite().Suchmaschinen.push_back(testhilfe::SuchElement(200, 100, 50, 20));
     mFlaeche->NeuZeichnen();
     mFlaeche->SetzAnker("Suchmaschine", 1, 0);
     ziehe(4, 20, 10);  // bottom right corner
@@ -108,7 +98,7 @@ TEST_F(Griffe, PfeiltastenBewegenUmDasRaster)
     o.RasterBenutzen = album::kWahr;
     o.RasterBreite = 10;
     o.RasterHoehe = 8;
-    seite().Suchmaschinen.push_back(suchElement(20, 16, 100, 40));
+    seite().Suchmaschinen.push_back(testhilfe::SuchElement(20, 16, 100, 40));
     mFlaeche->NeuZeichnen();
     mFlaeche->SetzAnker("Suchmaschine", 1, 0);
     QWidget* mitte = mFlaeche->Griffe().Griff(8);
@@ -133,7 +123,7 @@ TEST_F(Griffe, PfeiltastenBewegenUmDasRaster)
 
 TEST_F(Griffe, GriffeFolgenDerAuswahlUndVerschwindenBeimKlickDaneben)
 {
-    seite().Suchmaschinen.push_back(suchElement(10, 20, 100, 40));
+    seite().Suchmaschinen.push_back(testhilfe::SuchElement(10, 20, 100, 40));
     mFlaeche->NeuZeichnen();
     mFlaeche->SetzAnker("Suchmaschine", 1, 0);
     EXPECT_TRUE(mFlaeche->Griffe().Sichtbar());

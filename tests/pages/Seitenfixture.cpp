@@ -95,4 +95,14 @@ album::tTextElement TextElement(const std::string& text, int16_t links, int16_t 
     return t;
 }
 
+album::tSuchElement SuchElement(int16_t links, int16_t oben, int16_t breite, int16_t hoehe)
+{
+    album::tSuchElement e;
+    e.Links = links;
+    e.Oben = oben;
+    e.Breite = breite;
+    e.Hoehe = hoehe;
+    return e;
+}
+
 }  // namespace testhilfe

@@ -57,4 +57,7 @@ protected:
 // A text element with its typed text.
 [[nodiscard]] album::tTextElement TextElement(const std::string& text, int16_t links, int16_t oben);
 
+// A search element record in the box.
+[[nodiscard]] album::tSuchElement SuchElement(int16_t links, int16_t oben, int16_t breite, int16_t hoehe);
+
 }  // namespace testhilfe

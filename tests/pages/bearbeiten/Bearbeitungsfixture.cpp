@@ -34,16 +34,6 @@ void BearbeitungsTest::fuelleSeite()
 
 std::string BearbeitungsTest::snapshotOrdner() const { return album::kern().Programmpfad + "Temp/"; }
 
-album::tSuchElement SuchElement(int16_t links, int16_t oben, int16_t breite, int16_t hoehe)
-{
-    album::tSuchElement e;
-    e.Links = links;
-    e.Oben = oben;
-    e.Breite = breite;
-    e.Hoehe = hoehe;
-    return e;
-}
-
 album::tPanoramaElement PanoramaElement(int16_t links, int16_t oben, int16_t breite, int16_t hoehe)
 {
     album::tPanoramaElement e;

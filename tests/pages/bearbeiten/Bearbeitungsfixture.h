@@ -22,7 +22,6 @@ protected:
     std::map<int, bool> mKnoepfe;  // toolbar index → enabled, as last set
 };
 
-[[nodiscard]] album::tSuchElement SuchElement(int16_t links, int16_t oben, int16_t breite, int16_t hoehe);
 [[nodiscard]] album::tPanoramaElement PanoramaElement(int16_t links, int16_t oben, int16_t breite, int16_t hoehe);
 
 }  // namespace testhilfe
