@@ -28,6 +28,7 @@
 #include "controls/host/Steuerelement.h"
 #include "imaging/Bildladen.h"
 #include "pages/Aktivierung.h"
+#include "pages/Elementdialoge.h"
 #include "pages/Mauszeiger.h"
 #include "pages/Panoramen.h"
 #include "pages/Seitenbau.h"
@@ -39,7 +40,9 @@
 #include "pages/geometrie/Anordnung.h"
 #include "pages/bearbeiten/Ausrichten.h"
 #include "pages/bearbeiten/Auswahlbefehle.h"
+#include "pages/bearbeiten/Elementrecords.h"
 #include "pages/bearbeiten/Kopierpuffer.h"
+#include "pages/bearbeiten/Steuerelemente.h"
 #include "pages/bearbeiten/Undo.h"
 #include "pages/geometrie/Griffe.h"
 #include "pages/seitenfenster/Formatleiste.h"
@@ -75,6 +78,15 @@ frmNotePad::frmNotePad(int16_t slot, QWidget* eltern)
     };
     mFlaeche->AuswahlGeaendert = [this] { setzeAuswahlbefehle(); };
     mFlaeche->ElementMenue = [this](const std::string&, int32_t) { mTextChapter->popup(QCursor::pos()); };
+    // A double click comes after the release that focused the element.
+    mFlaeche->ElementEigenschaften = [this](const std::string& typ, int32_t) {
+        if (typ == seitenfenster::kBild)
+            MnuBildEigenschaften_Click();
+        else if (typ == seitenfenster::kPanorama)
+            MnuPanorbitEigenschaften_Click();
+        else
+            MnuTextEigenschaften_Click();
+    };
     baueMenues();
     baueRollknoepfe();
     Form_Load();
@@ -526,9 +538,11 @@ constexpr Menueeintrag kMenues[] = {
     {"sepAnsicht1", "mnuAnsicht", "-", "-", ""},
     {"mnuNeuzeichnen", "mnuAnsicht", "&Neuzeichnen", "&new drawing", "F4"},
     {"Einfügen", "", "&Einfügen", "&Insert", ""},
+    {"mnuHintergrung", "Einfügen", "&Hintergrung...", "&Background...", ""},
     {"mnuBild", "Einfügen", "&Bild", "&Image", ""},
     {"mnuText", "Einfügen", "&Text", "&Text", ""},
     {"mnuPanorama", "Einfügen", "&Panorama", "&Panorama", ""},
+    {"mnuEinfNavigation", "Einfügen", "&Navigations-Button", "&Navigation-Button", ""},
     {"mnuEinfSuchmaschine", "Einfügen", "&Suchmaschine", "&Searchmachine", ""},
     {"mnuWindow", "", "&Fenster", "&Windows", ""},
     {"mnuWCascade", "mnuWindow", "Ü&berlappend", "&Overlap", ""},
@@ -539,6 +553,7 @@ constexpr Menueeintrag kMenues[] = {
     {"mnuTextNachVorne", "mnuTextBearbeiten", "Nach vo&rne", "One step to f&ront", ""},
     {"mnuTextNachHinten", "mnuTextBearbeiten", "&Nach hinten", "One step to bac&k", ""},
     {"mnuTextGanzHinten", "mnuTextBearbeiten", "Ganz &hinten", "Bring to &back", ""},
+    {"MnuTextEigenschaften", "mnuTextChapter", "Eigenschaften", "&Properties", ""},
 };
 
 // Entries that open a submenu.
@@ -571,6 +586,9 @@ void frmNotePad::baueMenues()
         {"mnuText", &frmNotePad::mnuText_Click},
         {"mnuPanorama", &frmNotePad::mnuPanorama_Click},
         {"mnuEinfSuchmaschine", &frmNotePad::mnuEinfSuchmaschine_Click},
+        {"mnuHintergrung", &frmNotePad::mnuHintergrung_Click},
+        {"mnuEinfNavigation", &frmNotePad::mnuEinfNavigation_Click},
+        {"MnuTextEigenschaften", &frmNotePad::MnuTextEigenschaften_Click},
         {"mnuWCascade", &frmNotePad::mnuWCascade_Click},
         {"mnuWTile", &frmNotePad::mnuWTile_Click},
         {"mnuTextGanzVorne", &frmNotePad::mnuTextGanzVorne_Click},
@@ -881,6 +899,70 @@ void frmNotePad::mnuTextGanzVorne_Click() { ordne("ganzvorn"); }
 void frmNotePad::mnuTextNachVorne_Click() { ordne("nachvorn"); }
 void frmNotePad::mnuTextNachHinten_Click() { ordne("nachhinten"); }
 void frmNotePad::mnuTextGanzHinten_Click() { ordne("ganzhinten"); }
+
+void frmNotePad::mnuEigenschaften_Click()
+{
+    const geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
+    if (auswahl.FokusNr == 0)
+        return;
+    if (auswahl.FokusTyp == seitenfenster::kPanorama)
+        MnuPanorbitEigenschaften_Click();
+    else if (auswahl.FokusTyp == seitenfenster::kText)
+        MnuTextEigenschaften_Click();
+    else if (auswahl.FokusTyp == seitenfenster::kBild)
+        MnuBildEigenschaften_Click();
+}
+
+void frmNotePad::MnuTextEigenschaften_Click()
+{
+    const QString art = QString::fromStdString(mFlaeche->Auswahlzustand().FokusTyp).toLower();
+    if (art == QStringLiteral("text"))
+        eigenschaften(seitenfenster::kText, true);
+    else if (art == QStringLiteral("bild"))
+        eigenschaften(seitenfenster::kBild, true);
+    else if (art == QStringLiteral("panorama"))
+        eigenschaften(seitenfenster::kPanorama, true);
+}
+
+void frmNotePad::MnuBildEigenschaften_Click() { eigenschaften(seitenfenster::kBild, true); }
+
+void frmNotePad::MnuPanorbitEigenschaften_Click() { eigenschaften(seitenfenster::kPanorama, false); }
+
+void frmNotePad::eigenschaften(const char* art, bool ankern)
+{
+    const int16_t nr = mFlaeche->Auswahlzustand().FokusNr;
+    const std::string typ = art;
+    const Elementdialoge& dialoge = elementdialoge();
+    const auto& dialog = typ == seitenfenster::kText ? dialoge.Text
+                         : typ == seitenfenster::kBild ? dialoge.Bild
+                                                       : dialoge.Panorama;
+    // Only an element that is on the page: a focus left on a deleted one opens nothing.
+    const album::tSeite* seite = album::SeiteImSlot(mSlot);
+    if (!dialog || !seite || !bearbeiten::ElementDa(*seite, typ, nr))
+        return;
+    bearbeiten::MerkeVorher(*mFlaeche, typ, nr);
+    dialog(*this, nr);
+    bearbeiten::MarkiereGeaendert(*mFlaeche);
+    if (typ == seitenfenster::kText)
+        (void)SpeichereTexte(mSlot, nr);
+    else if (typ == seitenfenster::kPanorama)
+        (void)SpeicherePanoramen(mSlot, nr);
+    if (ankern)
+        mFlaeche->SetzAnker(typ, nr, 0);
+    undo("ändern", typ, nr);
+}
+
+void frmNotePad::mnuEinfNavigation_Click()
+{
+    if (const auto& dialog = elementdialoge().Navigation)
+        dialog(*this);
+}
+
+void frmNotePad::mnuHintergrung_Click()
+{
+    if (const auto& dialog = elementdialoge().Hintergrund)
+        dialog(*this);
+}
 
 void frmNotePad::mnuSeiteEntfernen_Click()
 {

@@ -113,6 +113,20 @@ public:
     // The elements' pop-up menu with its order submenu.
     [[nodiscard]] QMenu* TextChapter() const { return mTextChapter; }
 
+    // The property commands of the focused element (its kind in `FokusTyp`): the element's record
+    // is kept as the before-image, the dialog runs, then the page and the album count as changed
+    // (also after a cancel), a text or panorama is copied back from its control, a text or picture
+    // is selected alone, and the step "ändern" is recorded. `mnuEigenschaften_Click` dispatches by
+    // the exact kind word and only with an element focused; the pop-up entry by the kind in lower
+    // case. A search element has no dialog.
+    void mnuEigenschaften_Click();
+    void MnuTextEigenschaften_Click();
+    void MnuBildEigenschaften_Click();
+    void MnuPanorbitEigenschaften_Click();
+    // The page's navigation buttons and background; their dialogs do their own bookkeeping.
+    void mnuEinfNavigation_Click();
+    void mnuHintergrung_Click();
+
     // Takes the page out of the album after the save question and closes its window; the page
     // file stays. A cancel keeps everything (with a message); so does a page that could not be
     // written. A window already closed does nothing.
@@ -192,6 +206,7 @@ private:
     void undo(const char* aktion, const std::string& art, int32_t nr);
     void baueElementmenue();
     void ordne(const char* aktion);
+    void eigenschaften(const char* art, bool ankern);
     void setzeAuswahlbefehle();
     void baueRollknoepfe();
     void baueMenues();

@@ -19,6 +19,7 @@
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
 #include "album/Seitentabellen.h"
+#include "pages/Elementdialoge.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Textfeld.h"
@@ -334,6 +335,63 @@ TEST_F(NotePad, AnordnenAlsBlock)
     kern().SeitenDaten[1].Texte[2].Frei = -1;
     f->mnuTextGanzHinten_Click();
     EXPECT_EQ(reihenfolge(), (std::vector<std::string>{"text1", "text2", "text3"}));
+}
+
+TEST_F(NotePad, EigenschaftenDesFokussiertenElements)
+{
+    seiten::frmNotePad* f = fenster(1);
+    dreiTexte(f);
+    std::vector<std::string> schritte;
+    f->NeuUndo = [&](const std::string& a, const std::string& art, int32_t nr) {
+        schritte.push_back(a + " " + art + " " + std::to_string(nr));
+    };
+    std::vector<std::string> geoeffnet;
+    auto& dialoge = seiten::elementdialoge();
+    dialoge.Text = [&](seiten::frmNotePad& fenster, int16_t nr) {
+        EXPECT_EQ(&fenster, f);
+        geoeffnet.push_back("Text " + std::to_string(nr));
+        // The dialog writes the record; the page copies the label back from it afterwards.
+        kern().SeitenDaten[1].Texte[static_cast<size_t>(nr)].Schrift.Groesse = 30;
+    };
+    dialoge.Bild = [&](seiten::frmNotePad&, int16_t nr) { geoeffnet.push_back("Bild " + std::to_string(nr)); };
+    dialoge.Panorama = [&](seiten::frmNotePad&, int16_t nr) { geoeffnet.push_back("Panorama " + std::to_string(nr)); };
+    dialoge.Navigation = [&](seiten::frmNotePad&) { geoeffnet.push_back("Navigation"); };
+
+    // Nothing focused: nothing opens.
+    f->Flaeche().PicWorkspace_Click();
+    f->mnuEigenschaften_Click();
+    EXPECT_TRUE(geoeffnet.empty());
+
+    // Text 2 focused among two selected: the dialog, the label from the record, text 2 alone, one step.
+    f->Flaeche().SetzAnker("Text", 1, 0);
+    f->Flaeche().SetzAnker("Text", 2, 1);
+    kern().SeitenStatus[1].Geaendert = 0;
+    kern().AlbumDaten.Geaendert = 0;
+    const int hoeheVorher = kern().SeitenDaten[1].Texte[2].Hoehe;
+    f->mnuEigenschaften_Click();
+    EXPECT_EQ(geoeffnet, (std::vector<std::string>{"Text 2"}));
+    EXPECT_EQ(kern().SeitenStatus[1].Geaendert, -1);
+    EXPECT_EQ(kern().AlbumDaten.Geaendert, -1);
+    EXPECT_GT(kern().SeitenDaten[1].Texte[2].Hoehe, hoeheVorher);
+    EXPECT_EQ(f->Flaeche().AuswahlListe().size(), 1u);
+    EXPECT_EQ(schritte, (std::vector<std::string>{"ändern Text 2"}));
+
+    // The kind word decides: exact for the menu, any case for the pop-up entry; a search element
+    // and a deleted element open nothing.
+    auto& auswahl = f->Flaeche().Auswahlzustand();
+    auswahl.FokusTyp = "text";
+    f->mnuEigenschaften_Click();
+    f->MnuTextEigenschaften_Click();
+    auswahl.FokusTyp = "Suchmaschine";
+    f->MnuTextEigenschaften_Click();
+    auswahl.FokusTyp = "Text";
+    kern().SeitenDaten[1].Texte[2].Frei = -1;
+    f->MnuTextEigenschaften_Click();
+    EXPECT_EQ(geoeffnet, (std::vector<std::string>{"Text 2", "Text 2"}));
+
+    f->mnuEinfNavigation_Click();
+    EXPECT_EQ(geoeffnet.back(), "Navigation");
+    dialoge.Zuruecksetzen();
 }
 
 TEST_F(NotePad, BearbeitenRueckgaengigUndWerkzeugbefehle)
@@ -673,6 +731,9 @@ TEST_F(NotePad, MenuesInBeidenSprachen)
         {"mnuTextNachVorne", "Nach vo&rne", "One step to f&ront"},
         {"mnuTextNachHinten", "&Nach hinten", "One step to bac&k"},
         {"mnuTextGanzHinten", "Ganz &hinten", "Bring to &back"},
+        {"MnuTextEigenschaften", "Eigenschaften", "&Properties"},
+        {"mnuHintergrung", "&Hintergrung...", "&Background..."},
+        {"mnuEinfNavigation", "&Navigations-Button", "&Navigation-Button"},
     };
     for (const char* sprache : {"englisch", "deutsch"}) {
         kern().ProgrammOptionen.Sprache = sprache;

@@ -1,0 +1,34 @@
+#pragma once
+// The element property dialogs live above the page window; the program registers them here at
+// start and the page window calls them. Each shows its dialog modally and returns when it closed.
+// A dialog is told its page window and element number; it never looks them up in whichever page
+// window happens to be active, so a dialog opened on one page can never edit another.
+// An entry that is not registered makes its command do nothing.
+
+#include <cstdint>
+#include <functional>
+
+namespace seiten {
+
+class frmNotePad;
+
+struct Elementdialoge {
+    // The text, picture and panorama dialogs on element nr of the window's page. Text and picture
+    // write the record and update the element's control on OK; the panorama dialog edits the live
+    // panorama control at once.
+    std::function<void(frmNotePad& fenster, int16_t nr)> Text;
+    std::function<void(frmNotePad& fenster, int16_t nr)> Bild;
+    std::function<void(frmNotePad& fenster, int16_t nr)> Panorama;
+    // The picture dialog's OK without showing it, for pictures inserted in bulk: the dialog's
+    // state is read from the record of picture nr, with the two check boxes as given.
+    std::function<void(frmNotePad& fenster, int16_t nr, bool seitenverhaeltnis, bool originalgroesse)> BildUebernehmen;
+    // The page's navigation buttons and its background.
+    std::function<void(frmNotePad& fenster)> Navigation;
+    std::function<void(frmNotePad& fenster)> Hintergrund;
+
+    void Zuruecksetzen() { *this = Elementdialoge{}; }
+};
+
+[[nodiscard]] Elementdialoge& elementdialoge();
+
+}  // namespace seiten
