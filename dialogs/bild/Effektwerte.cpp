@@ -1,0 +1,84 @@
+#include "dialogs/bild/Effektwerte.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "album/Textteile.h"
+#include "platform/Zahlen.h"
+
+namespace bilddialog {
+
+namespace {
+
+// A field's number as a slider takes it: rounded, then held in its range.
+int alsSchieber(const std::string& feld, int maximum)
+{
+    const double wert = platform::RundeHalbGerade(platform::Val(feld));
+    return static_cast<int>(std::clamp(wert, double(kEffektMinimum), double(maximum)));
+}
+
+// The speed or delay field: a value of 0 or less (also "None") stands for the effect's default.
+int tempo(const std::string& feld, int vorgabe, int maximum)
+{
+    return platform::Val(feld) <= 0 ? vorgabe : alsSchieber(feld, maximum);
+}
+
+}  // namespace
+
+Effektwerte LeseEffekt(const std::string& effekt, const Effektwerte& start)
+{
+    Effektwerte w = start;
+    const std::vector<std::string> f = album::TeileString(effekt + "None,None,None,None,None,None", {",", "(", ")"});
+    const auto feld = [&f](size_t i) { return i < f.size() ? f[i] : std::string("None"); };
+    const std::string wort = feld(0);
+    if (wort == "Lake") {
+        w.art = Effektart::Lake;
+        w.lakeSpeed = tempo(feld(1), 60, kLakeSpeedMaximum);
+        w.lakeGrenze = alsSchieber(feld(2), kEffektMaximum);
+    } else if (wort == "Rain" || wort == "Snow") {
+        w.art = wort == "Rain" ? Effektart::Rain : Effektart::Snow;
+        w.rainSnowSpeed = tempo(feld(1), 30, kEffektMaximum);
+        w.rainSnowAnzahl = alsSchieber(feld(2), kEffektMaximum);
+    } else if (wort == "UnderWater") {
+        w.art = Effektart::UnderWater;
+        w.underwaterSpeedDelay = tempo(feld(1), 30, kEffektMaximum);
+        w.underwaterSpeedFrames = alsSchieber(feld(2), kEffektMaximum);
+        w.underwaterWavehigh = alsSchieber(feld(3), kEffektMaximum);
+        w.underwaterWaveWidth = alsSchieber(feld(4), kEffektMaximum);
+    } else if (wort == "Pano") {
+        w.art = Effektart::Pano;
+        w.panoSpeedDelay = tempo(feld(1), 30, kEffektMaximum);
+        w.panoStartSpeed = alsSchieber(feld(2), kEffektMaximum);
+    } else if (wort == "AnyGif") {
+        w.art = Effektart::AnimatedGif;
+    } else {
+        w.art = Effektart::Keine;
+    }
+    return w;
+}
+
+std::string SchreibeEffekt(const Effektwerte& w)
+{
+    const auto z = [](int wert) { return std::to_string(wert); };
+    switch (w.art) {
+    case Effektart::Keine:
+        return "";
+    case Effektart::Lake:
+        return "Lake," + z(w.lakeSpeed) + "," + z(w.lakeGrenze) + ",0,0,0";
+    case Effektart::Rain:
+    case Effektart::Snow:
+        return std::string(w.art == Effektart::Rain ? "Rain," : "Snow,") + z(w.rainSnowSpeed) + "," + z(w.rainSnowAnzahl)
+               + ",0,0,0";
+    case Effektart::UnderWater:
+        return "UnderWater," + z(w.underwaterSpeedDelay) + "," + z(w.underwaterSpeedFrames) + "," + z(w.underwaterWavehigh)
+               + "," + z(w.underwaterWaveWidth) + ",0,0,0";
+    case Effektart::Pano:
+        return "Pano," + z(w.panoSpeedDelay) + "," + z(w.panoStartSpeed) + ",";
+    case Effektart::AnimatedGif:
+        return "AnyGif,";
+    }
+    return "";
+}
+
+}  // namespace bilddialog
