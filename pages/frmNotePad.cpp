@@ -797,10 +797,15 @@ void frmNotePad::PicWorkspace_OLEDragDrop(const QMimeData* daten, float x, float
             pfade.push_back(url.toLocalFile().toStdString());
     if (pfade.empty())
         return;
-    mEinzufuegendeBilder = std::move(pfade);
-    mEinfuegePunktX = platform::Runde32(static_cast<double>(x));
-    mEinfuegePunktY = platform::Runde32(static_cast<double>(y));
+    BilderEinreihen(std::move(pfade), platform::Runde32(static_cast<double>(x)), platform::Runde32(static_cast<double>(y)));
     mTmrBilderEinfuegen.start();
+}
+
+void frmNotePad::BilderEinreihen(std::vector<std::string> pfade, int32_t x, int32_t y)
+{
+    mEinzufuegendeBilder = std::move(pfade);
+    mEinfuegePunktX = x;
+    mEinfuegePunktY = y;
 }
 
 void frmNotePad::tmrBilderEinfuegen_Timer()

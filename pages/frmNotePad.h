@@ -151,6 +151,9 @@ public:
     // changes nothing.
     void PicWorkspace_OLEDragDrop(const QMimeData* daten, float x, float y);
     void tmrBilderEinfuegen_Timer();
+    // Puts the files into the window's insertion queue with the point the first one goes to; the
+    // next `tmrBilderEinfuegen_Timer` inserts them (the album wizard calls it directly).
+    void BilderEinreihen(std::vector<std::string> pfade, int32_t x, int32_t y);
     [[nodiscard]] const std::vector<std::string>& EinzufuegendeBilder() const { return mEinzufuegendeBilder; }
     [[nodiscard]] const QTimer& TmrBilderEinfuegen() const { return mTmrBilderEinfuegen; }
 
