@@ -99,7 +99,7 @@ Effektseite::Effektseite(QWidget* eltern) : QWidget(eltern)
     baueUnderwater();
     bauePano();
     baueAniGif();
-    setMinimumSize(kPanelX + kPanelBreite + 4, kPanelY + kPanelHoehe + 4);
+    setMinimumSize(sizeHint());
     tmrMAchLake.setInterval(100);
     SetzeSprache(false);
     verbinde();
@@ -108,6 +108,11 @@ Effektseite::Effektseite(QWidget* eltern) : QWidget(eltern)
     setzeSchieber(Effektwerte{});
     mDialogLaedt = false;
     optKeineAnimation->setChecked(true);
+}
+
+QSize Effektseite::sizeHint() const
+{
+    return {kPanelX + kPanelBreite + 4, kPanelY + kPanelHoehe + 4};
 }
 
 void Effektseite::baueOptionen()

@@ -59,6 +59,9 @@ public:
     void TabGezeigt();
     // German or English captions.
     void SetzeSprache(bool englisch);
+    // The tab's controls stand at fixed places: this is the room they need.
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
 
     // Option buttons: each shows its effect's panel, hides the others and builds the preview.
     void optKeineAnimation_Click();
