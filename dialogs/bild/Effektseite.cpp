@@ -104,9 +104,7 @@ Effektseite::Effektseite(QWidget* eltern) : QWidget(eltern)
     SetzeSprache(false);
     verbinde();
     // The previews start with the start values of the sliders.
-    mDialogLaedt = true;
     setzeSchieber(Effektwerte{});
-    mDialogLaedt = false;
     optKeineAnimation->setChecked(true);
 }
 

@@ -4,10 +4,11 @@
 // beside them and a live preview on the dialog's own copy of the effect control. At most one panel
 // shows. The page only edits values: the dialog reads `Werte()` on OK.
 //
-// Use: `Lade` fills the controls quietly (no preview is built while the dialog loads, and the lake
-// timer stays off); `SetzeBilddatei` names the picture the previews are built from; `LadenBeendet`
-// ends the loading. A preview is built when an option is chosen or the tab is shown
-// (`TabGezeigt`); moving the water-line slider rebuilds the lake preview once, 100 ms later.
+// Use: the page starts loading. The dialog's load calls `SetzeBilddatei` with the picture (an
+// animated GIF chooses "Anim.Gif"), then `Lade` with the record's effect, then `LadenBeendet`.
+// While loading no preview is built and the lake timer stays off. Afterwards a preview is built
+// when an option is chosen or the tab is shown (`TabGezeigt`); moving the water-line slider
+// rebuilds the lake preview once, 100 ms later.
 //
 // The handlers carry the classic names and are plain methods: tests call them offscreen, the Qt
 // signals only forward. Setting a control from code runs its change handler as the user's change
@@ -44,7 +45,8 @@ class Effektseite : public QWidget {
 public:
     explicit Effektseite(QWidget* eltern = nullptr);
 
-    // Chooses the effect and sets the sliders and boxes from the values, without a preview.
+    // Sets the sliders and boxes from the values and chooses the effect; no effect leaves the
+    // choice as it is ("Keine", or "Anim.Gif" for an animated GIF).
     void Lade(const Effektwerte& werte);
     // Loading is over; previews may be built.
     void LadenBeendet();
@@ -206,7 +208,7 @@ private:
     void passeGifAn();  // the GIF preview's size from the file's
 
     std::string mBilddateiname;
-    bool mDialogLaedt = false;
+    bool mDialogLaedt = true;
 };
 
 }  // namespace bilddialog

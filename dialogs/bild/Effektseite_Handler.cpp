@@ -49,7 +49,8 @@ void Effektseite::Lade(const Effektwerte& werte)
 {
     mDialogLaedt = true;
     tmrMAchLake.stop();
-    waehle(werte.art);
+    if (werte.art != Effektart::Keine)
+        waehle(werte.art);
     setzeSchieber(werte);
 }
 

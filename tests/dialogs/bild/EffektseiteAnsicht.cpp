@@ -44,8 +44,8 @@ int main(int argc, char** argv)
             : effekt == "water" ? bilddialog::Effektart::UnderWater
             : effekt == "pano"  ? bilddialog::Effektart::Pano
                                 : bilddialog::Effektart::Lake;
-    seite->Lade(w);
     seite->SetzeBilddatei(datei.toStdString());
+    seite->Lade(w);
     seite->LadenBeendet();
     tabs.setCurrentWidget(seite);
     seite->TabGezeigt();

@@ -41,11 +41,11 @@ protected:
         seite.reset();
         AlbumTest::TearDown();
     }
-    // A dialog opened on the picture with these effect values.
-    void oeffne(const Effektwerte& werte)
+    // A dialog opened on the picture with these effect values, in the order of the dialog's load.
+    void oeffne(const Effektwerte& werte, const std::string& datei = {})
     {
+        seite->SetzeBilddatei(datei.empty() ? bild : datei);
         seite->Lade(werte);
-        seite->SetzeBilddatei(bild);
         seite->LadenBeendet();
     }
     [[nodiscard]] std::vector<QWidget*> sichtbarePanels() const
@@ -71,6 +71,7 @@ Effektwerte mit(Effektart art)
 
 TEST_F(EffektseiteTest, NeueSeite)
 {
+    EXPECT_TRUE(seite->DialogLaedt());
     EXPECT_TRUE(seite->optKeineAnimation->isChecked());
     EXPECT_TRUE(sichtbarePanels().empty());
     EXPECT_FALSE(seite->optAnimatedGif->isEnabled());
@@ -89,8 +90,8 @@ TEST_F(EffektseiteTest, LadenBautKeineVorschau)
 {
     for (Effektart art : {Effektart::Lake, Effektart::Rain, Effektart::Snow, Effektart::UnderWater, Effektart::Pano}) {
         seite = std::make_unique<Effektseite>();
-        seite->Lade(mit(art));
         seite->SetzeBilddatei(bild);
+        seite->Lade(mit(art));
         EXPECT_TRUE(seite->DialogLaedt());
         seite->TabGezeigt();
         seite->machLake();
@@ -173,6 +174,8 @@ TEST_F(EffektseiteTest, OptionenZeigenIhrPanelUndErlaubenDieOriginalgroesse)
         ASSERT_EQ(erlaubt.size(), 1);
         EXPECT_TRUE(erlaubt.front().front().toBool());
     }
+    seite->optLake->click();  // the user's click reaches the handler
+    EXPECT_EQ(sichtbarePanels(), std::vector<QWidget*>{seite->picLake});
     // The previews took the fitted picture's size (300 × 200 into 150 × 150); the lake one row less.
     EXPECT_EQ(seite->uscRainFx1->size(), QSize(150, 100));
     EXPECT_EQ(seite->uscWaterFx1->size(), QSize(150, 100));
@@ -290,9 +293,9 @@ TEST_F(EffektseiteTest, AnimationsknoepfeSchaltenUm)
     EXPECT_TRUE(seite->uscRainFx1->AnimationActiv());
     EXPECT_TRUE(seite->uscWaterFx1->AnimationActiv());
     EXPECT_TRUE(seite->uscPanoFx1->AnimationActiv());
-    seite->cmdAnimation_Click();
-    seite->Command1_Click();
-    seite->cmdPanoAnimation_Click();
+    seite->cmdAnimation->click();  // the buttons forward to the handlers
+    seite->Command1->click();
+    seite->cmdPanoAnimation->click();
     EXPECT_FALSE(seite->uscRainFx1->AnimationActiv());
     EXPECT_FALSE(seite->uscWaterFx1->AnimationActiv());
     EXPECT_FALSE(seite->uscPanoFx1->AnimationActiv());
@@ -307,11 +310,9 @@ TEST_F(EffektseiteTest, AnimiertesGifWirdGewaehlt)
     ASSERT_FALSE(bytes.isEmpty());
     testhilfe::SchreibeBytes(gif, std::vector<uint8_t>(bytes.begin(), bytes.end()));
 
+    // A record without an effect keeps the choice the GIF made.
     QSignalSpy erlaubt(seite.get(), &Effektseite::OriginalgroesseErlaubt);
-    seite->Lade(mit(Effektart::Lake));
-    erlaubt.clear();
-    seite->SetzeBilddatei(gif);
-    seite->LadenBeendet();
+    oeffne({}, gif);
     EXPECT_TRUE(seite->optAnimatedGif->isEnabled());
     EXPECT_TRUE(seite->optAnimatedGif->isChecked());
     EXPECT_EQ(seite->Werte().art, Effektart::AnimatedGif);
@@ -325,6 +326,12 @@ TEST_F(EffektseiteTest, AnimiertesGifWirdGewaehlt)
     seite->SetzeBilddatei(bild);
     EXPECT_FALSE(seite->optAnimatedGif->isEnabled());
     EXPECT_EQ(seite->Werte().art, Effektart::AnimatedGif);
+
+    // The record's effect wins over the GIF's choice.
+    seite = std::make_unique<Effektseite>();
+    oeffne(mit(Effektart::Lake), gif);
+    EXPECT_TRUE(seite->optAnimatedGif->isEnabled());
+    EXPECT_EQ(seite->Werte().art, Effektart::Lake);
 }
 
 TEST_F(EffektseiteTest, Beschriftungen)
