@@ -32,6 +32,7 @@
 #include "app/ui/frmMDI.h"
 #include "app/ui/frmSplash.h"
 #include "dialogs/hintergrund/frmFrageHintergrund.h"
+#include "dialogs/navigation/FrmFrageNavigat.h"
 #include "pages/Seitenbau.h"
 #include "controls/host/Steuerregister.h"
 #include "export/Generatorschritte.h"
@@ -194,6 +195,13 @@ void RichteSeitenfensterEin()
             export_.PlaymodeAus();
         hintergrund::frmFrageHintergrund dialog(
             static_cast<int16_t>(fenster.Slot()), [] { ExplorerWerkzeuge().Hilfe("hintergrund.htm"); }, frmMDI::Instanz());
+        dialog.exec();
+    };
+    seiten::elementdialoge().Navigation = [](seiten::frmNotePad& fenster) {
+        if (const auto export_ = ExportDienste(); export_.PlaymodeAn())
+            export_.PlaymodeAus();
+        navigation::FrmFrageNavigat dialog(
+            static_cast<int16_t>(fenster.Slot()), [] { ExplorerWerkzeuge().Hilfe("Navigations Button.htm"); }, frmMDI::Instanz());
         dialog.exec();
     };
     auto& bau = seiten::seitenbau();
