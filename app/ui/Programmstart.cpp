@@ -31,6 +31,8 @@
 #include "app/ui/LetzteDateien.h"
 #include "app/ui/frmMDI.h"
 #include "app/ui/frmSplash.h"
+#include "dialogs/hintergrund/frmFrageHintergrund.h"
+#include "dialogs/navigation/FrmFrageNavigat.h"
 #include "pages/Seitenbau.h"
 #include "controls/host/Steuerregister.h"
 #include "export/Generatorschritte.h"
@@ -42,6 +44,7 @@
 #include "export/ui/frmAuswahl.h"
 #include "options/Optionsfenster.h"
 #include "pages/Seitenbau.h"
+#include "pages/Elementdialoge.h"
 #include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Formatleiste.h"
 #include "pages/seitenfenster/Seitenleben.h"
@@ -187,6 +190,20 @@ void RichteSeitenfensterEin()
         return fenster;
     };
     album::haken().UebernimmVorlagenfenster = seitenfenster::UebernimmVorlagenfenster;
+    seiten::elementdialoge().Hintergrund = [](seiten::frmNotePad& fenster) {
+        if (const auto export_ = ExportDienste(); export_.PlaymodeAn())
+            export_.PlaymodeAus();
+        hintergrund::frmFrageHintergrund dialog(
+            static_cast<int16_t>(fenster.Slot()), [] { ExplorerWerkzeuge().Hilfe("hintergrund.htm"); }, frmMDI::Instanz());
+        dialog.exec();
+    };
+    seiten::elementdialoge().Navigation = [](seiten::frmNotePad& fenster) {
+        if (const auto export_ = ExportDienste(); export_.PlaymodeAn())
+            export_.PlaymodeAus();
+        navigation::FrmFrageNavigat dialog(
+            static_cast<int16_t>(fenster.Slot()), [] { ExplorerWerkzeuge().Hilfe("Navigations Button.htm"); }, frmMDI::Instanz());
+        dialog.exec();
+    };
     auto& bau = seiten::seitenbau();
     bau.StopAktiv = [] { return frmMDI::Instanz() && frmMDI::Instanz()->Knopf(shell::kKnopfStop)->isEnabled(); };
     bau.ZeigeFortschritt = [](const QString& text, int32_t wert, int32_t maximum) {
