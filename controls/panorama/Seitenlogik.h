@@ -153,6 +153,12 @@ public:
 
     // The largest index of the control's picture table.
     static constexpr int32_t kLetztesBild = 200;
+    // The largest index an add may reach: the table's, or less where a host keeps fewer pictures
+    // (a page record keeps 21 per panorama).
+    int32_t LetztesBild = kLetztesBild;
+    // While set, `LadeURL` loads nothing: a host that fills or adds several pictures in one go
+    // loads only the one shown at the end.
+    bool LadeSperre = false;
 
 protected:
     void SelectionChanged() override;
