@@ -33,6 +33,7 @@
 #include "app/ui/frmSplash.h"
 #include "pages/Seitenbau.h"
 #include "controls/host/Steuerregister.h"
+#include "dialogs/panorama/FrmFragePanorbit.h"
 #include "export/Generatorschritte.h"
 #include "export/Suchdatei.h"
 #include "export/Albumsuche.h"
@@ -41,6 +42,7 @@
 #include "export/ui/FrmHTMLGenerator.h"
 #include "export/ui/frmAuswahl.h"
 #include "options/Optionsfenster.h"
+#include "pages/Elementdialoge.h"
 #include "pages/Seitenbau.h"
 #include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Formatleiste.h"
@@ -187,6 +189,10 @@ void RichteSeitenfensterEin()
         return fenster;
     };
     album::haken().UebernimmVorlagenfenster = seitenfenster::UebernimmVorlagenfenster;
+    // The panorama dialog ends play mode as the toolbar's stop button does.
+    seiten::elementdialoge().Panorama = [](seiten::frmNotePad& fenster, int16_t nr) {
+        panoramadialog::ZeigeFragePanorbit(fenster, nr, [] { frmMDI::Instanz()->Knopf(shell::kKnopfStop)->trigger(); });
+    };
     auto& bau = seiten::seitenbau();
     bau.StopAktiv = [] { return frmMDI::Instanz() && frmMDI::Instanz()->Knopf(shell::kKnopfStop)->isEnabled(); };
     bau.ZeigeFortschritt = [](const QString& text, int32_t wert, int32_t maximum) {
