@@ -720,7 +720,7 @@ void Seitenlogik::Hover(float x, float y)
         if (HotspotUnderMouse != treffer) {
             Zeiger = kZeigerHand;
             PanSpeedX = PanSpeedY = 0;
-            if (treffer == 9)
+            if (treffer == 9 && KurzerTipp9)
                 Tooltip = QStringLiteral("9");
             TimerMoveAuto_Timer();
             HotspotUnderMouse = treffer;

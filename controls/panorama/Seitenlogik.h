@@ -85,6 +85,9 @@ public:
     // ---- preview ----
     int Zeiger = kZeigerStandard;
     QString Tooltip;
+    // The page's own way: entering hotspot 9 leaves the tooltip "9" (the next move over it gives
+    // "Hotspot 9"). A host may keep the full text throughout.
+    bool KurzerTipp9 = true;
     bool TimerMoveAuto = false;
     bool CmdHotspotSichtbar = false;
     QRect CmdHotspot;  // the rubber band of a hotspot being drawn, preview pixels

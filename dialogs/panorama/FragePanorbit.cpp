@@ -35,6 +35,7 @@ void FragePanorbit::Form_Load()
     mSeite.LetztesBild = album::kPanoramaBilder - 1;
     mSeite.OptLeftMouse = panorama::kVerschieben;
     mSeite.OptRightMouse = panorama::kVerschieben;
+    mSeite.KurzerTipp9 = false;
     if (seiten::seitenbau().StopAktiv() && SpielmodusAus)
         SpielmodusAus();
 

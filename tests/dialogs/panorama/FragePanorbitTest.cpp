@@ -214,4 +214,42 @@ TEST_F(FragePanorbitTest, AFileThatCannotBeConvertedIsTakenAsItIsAndSaidSo)
     EXPECT_EQ(mPanorama->Liste().URLs[2].Name, pfad("d.jpg"));
 }
 
+TEST_F(FragePanorbitTest, HoverNamesTheHotspotAndAPressFollowsOnlyTargetsOfTheList)
+{
+    tabelle({bild("p0.bmp", 200, 100), bild("p1.bmp", 200, 100)});
+    setze("Hotspot9_X1", 20);
+    setze("Hotspot9_X2", 100);
+    setze("Hotspot9_Y1", 20);
+    setze("Hotspot9_Y2", 80);
+    setze("Hotspot9_URLName", "1");
+    setze("URL_Index", 1);
+    setze("Hotspot2_X1", 20);
+    setze("Hotspot2_X2", 100);
+    setze("Hotspot2_Y1", 20);
+    setze("Hotspot2_Y2", 80);
+    setze("Hotspot2_URLName", "5");
+    setze("URL_Index", 0);
+    dialog.Form_Load();
+    ASSERT_EQ(seite.ZoomPercent, 100);
+
+    seite.Picture1_MouseMove(0, 0, 20.f, 50.f);
+    EXPECT_EQ(seite.HotspotUnderMouse, 0) << "the hotspot's edge is outside";
+    seite.Picture1_MouseMove(0, 0, 50.f, 50.f);
+    EXPECT_EQ(seite.HotspotUnderMouse, 9);
+    EXPECT_EQ(seite.Tooltip, "Hotspot 9");
+    EXPECT_EQ(seite.Zeiger, panorama::kZeigerHand);
+    seite.Picture1_MouseDown(1, 0, 50.f, 50.f);
+    seite.Picture1_MouseUp(1, 0, 50.f, 50.f);
+    EXPECT_EQ(mPanorama->URL_Index(), 1);
+    EXPECT_EQ(seite.Cbo_URLs.index, 1);
+
+    // Picture 1's hotspot leads to picture 5, which the panorama does not have: it stays.
+    seite.Picture1_MouseMove(0, 0, 150.f, 50.f);
+    seite.Picture1_MouseMove(0, 0, 50.f, 50.f);
+    ASSERT_EQ(seite.HotspotUnderMouse, 2);
+    seite.Picture1_MouseDown(1, 0, 50.f, 50.f);
+    EXPECT_EQ(mPanorama->URL_Index(), 1);
+    EXPECT_EQ(seite.Cbo_URLs.index, 1);
+}
+
 }  // namespace
