@@ -252,4 +252,51 @@ TEST_F(FragePanorbitTest, HoverNamesTheHotspotAndAPressFollowsOnlyTargetsOfTheLi
     EXPECT_EQ(seite.Cbo_URLs.index, 1);
 }
 
+TEST_F(FragePanorbitTest, ZoomLimitsStepsAndEdgesOfThePreview)
+{
+    tabelle({bild("p0.bmp", 2000, 500)});
+    seite.Picture1_Resize(554, 334);
+    dialog.Form_Load();
+    EXPECT_EQ(seite.ZoomMin, 30);
+    EXPECT_EQ(seite.ZoomFull, 67);
+    EXPECT_EQ(seite.ZoomMax, 33400);
+    EXPECT_EQ(seite.ZoomPercent, 67);
+
+    // One held zoom step from each start; 14 % and below no longer move.
+    struct Schritt {
+        int32_t von;
+        int32_t geste;
+        int32_t nach;
+    };
+    seite.ZoomMin = 1;
+    for (const Schritt& f : {Schritt{14, panorama::kGroesser, 14}, Schritt{14, panorama::kKleiner, 14},
+                             Schritt{15, panorama::kGroesser, 16}, Schritt{15, panorama::kKleiner, 14},
+                             Schritt{100, panorama::kGroesser, 103}, Schritt{33399, panorama::kGroesser, 33400}}) {
+        SCOPED_TRACE(f.von);
+        seite.ZoomPercent = f.von;
+        seite.OptLeftMouse = f.geste;
+        seite.MouseButton = 1;
+        seite.TimerMoveAuto_Timer();
+        EXPECT_EQ(seite.ZoomPercent, f.nach);
+    }
+
+    // The view at 100 % is 554 pixels of the 2000 wide picture; a step past either end.
+    struct Rand {
+        int32_t x;
+        int32_t schritt;
+        int32_t danach;
+    };
+    seite.MouseButton = 0;
+    seite.SetzeText1("100");
+    for (const Rand& f : {Rand{1400, 600, 0}, Rand{100, -654, 1446}, Rand{1400, 100, 1446}, Rand{50, -60, 0},
+                          Rand{700, 10, 710}}) {
+        SCOPED_TRACE(f.x + f.schritt);
+        seite.ViewX = f.x;
+        seite.PanSpeedX = f.schritt;
+        seite.TimerMoveAuto_Timer();
+        EXPECT_EQ(seite.ViewX, f.danach);
+        EXPECT_EQ(seite.ViewY, 0) << "the picture is lower than the view";
+    }
+}
+
 }  // namespace
