@@ -16,7 +16,7 @@ namespace panoramadialog {
 
 namespace {
 
-const char* const kEichnicht = "ichnicht";
+const char* const kIchNicht = "ichnicht";
 
 void OeffneHilfe(const std::string& thema)
 {
@@ -54,8 +54,8 @@ QString T(const char* deutsch, const char* englisch) { return QString::fromUtf8(
 }  // namespace
 
 FrmFragePanorbit::FrmFragePanorbit(QObject* panorama, QWidget* eltern, std::function<void()> spielmodusAus)
-    : QDialog(eltern), ZeigeHilfe(OeffneHilfe), Seite1(panorama::Seitenart::PropertyPage1, this),
-      mLogik(Seite1.Logik()), Label12(this), cmdHilfe(this), CmdSchliessen(this)
+    : QDialog(eltern), Seite1(panorama::Seitenart::PropertyPage1, this), mLogik(Seite1.Logik()),
+      ZeigeHilfe(OeffneHilfe), Label12(this), cmdHilfe(this), CmdSchliessen(this)
 {
     setModal(true);
     Seite1.move(0, 0);
@@ -65,7 +65,7 @@ FrmFragePanorbit::FrmFragePanorbit(QObject* panorama, QWidget* eltern, std::func
     cmdHilfe.setGeometry(width() - 196, unten, 90, 26);
     Label12.setGeometry(512, 196, 60, 18);
     for (QPushButton* knopf : {&Seite1.Command1, &Seite1.cmdDieseAnsicht, &Seite1.Cmd_Full, &Seite1.CmdMin})
-        knopf->setProperty("tag", kEichnicht);
+        knopf->setProperty("tag", kIchNicht);
 
     // The file choice is the dialog's own: the chooser with the JPEG offer.
     disconnect(&Seite1.CmdSucheDatei, &QToolButton::clicked, &Seite1, nullptr);

@@ -22,6 +22,10 @@ class frmNotePad;
 namespace panoramadialog {
 
 class FrmFragePanorbit : public QDialog {
+    // First: the dialog's logic drives the page's.
+    panorama::PropertyPage Seite1;
+    FragePanorbit mLogik;
+
 public:
     // The dialog on the panorama control; `Form_Load` runs here, so the window shows it filled.
     explicit FrmFragePanorbit(QObject* panorama, QWidget* eltern = nullptr,
@@ -38,6 +42,9 @@ public:
     // is missing); tests record it instead.
     std::function<void(const std::string& thema)> ZeigeHilfe;
 
+    QLabel Label12;
+    QPushButton cmdHilfe, CmdSchliessen;
+
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
     void done(int ergebnis) override;
@@ -46,14 +53,6 @@ private:
     void Beschrifte();
     void Entlade();
 
-    panorama::PropertyPage Seite1;
-    FragePanorbit mLogik;
-
-public:
-    QLabel Label12;
-    QPushButton cmdHilfe, CmdSchliessen;
-
-private:
     bool mEntladen = false;
 };
 
