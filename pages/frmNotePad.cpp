@@ -468,6 +468,9 @@ bool frmNotePad::ErzeugeElement(const std::string& werkzeug, const geometrie::tR
         platform::DoEvents();
         auswahl.FokusTyp = seitenfenster::kPanorama;
         auswahl.FokusNr = n;
+        // The new panorama is filled in its dialog before it is placed; it stays whatever the outcome.
+        if (const auto& dialog = elementdialoge().Panorama)
+            dialog(*this, n);
         platziere(mFlaeche->Panorbit1(n));
         (void)SpeicherePanoramen(mSlot, n);
         undo("Eingefügt", werkzeug, n);

@@ -35,6 +35,7 @@
 #include "dialogs/navigation/FrmFrageNavigat.h"
 #include "pages/Seitenbau.h"
 #include "controls/host/Steuerregister.h"
+#include "dialogs/panorama/FrmFragePanorbit.h"
 #include "export/Generatorschritte.h"
 #include "export/Suchdatei.h"
 #include "export/Albumsuche.h"
@@ -190,19 +191,25 @@ void RichteSeitenfensterEin()
         return fenster;
     };
     album::haken().UebernimmVorlagenfenster = seitenfenster::UebernimmVorlagenfenster;
-    seiten::elementdialoge().Hintergrund = [](seiten::frmNotePad& fenster) {
-        if (const auto export_ = ExportDienste(); export_.PlaymodeAn())
-            export_.PlaymodeAus();
+    // Every element dialog edits the page in edit mode.
+    const auto beendeSpielmodus = [] {
+        if (const auto dienste = ExportDienste(); dienste.PlaymodeAn())
+            dienste.PlaymodeAus();
+    };
+    seiten::elementdialoge().Hintergrund = [beendeSpielmodus](seiten::frmNotePad& fenster) {
+        beendeSpielmodus();
         hintergrund::frmFrageHintergrund dialog(
             static_cast<int16_t>(fenster.Slot()), [] { ExplorerWerkzeuge().Hilfe("hintergrund.htm"); }, frmMDI::Instanz());
         dialog.exec();
     };
-    seiten::elementdialoge().Navigation = [](seiten::frmNotePad& fenster) {
-        if (const auto export_ = ExportDienste(); export_.PlaymodeAn())
-            export_.PlaymodeAus();
+    seiten::elementdialoge().Navigation = [beendeSpielmodus](seiten::frmNotePad& fenster) {
+        beendeSpielmodus();
         navigation::FrmFrageNavigat dialog(
             static_cast<int16_t>(fenster.Slot()), [] { ExplorerWerkzeuge().Hilfe("Navigations Button.htm"); }, frmMDI::Instanz());
         dialog.exec();
+    };
+    seiten::elementdialoge().Panorama = [beendeSpielmodus](seiten::frmNotePad& fenster, int16_t nr) {
+        panoramadialog::ZeigeFragePanorbit(fenster, nr, beendeSpielmodus);
     };
     auto& bau = seiten::seitenbau();
     bau.StopAktiv = [] { return frmMDI::Instanz() && frmMDI::Instanz()->Knopf(shell::kKnopfStop)->isEnabled(); };

@@ -155,6 +155,7 @@ void PropertyPage::Anordnen()
     resize(640, 400);
     auto beschrifte = [this](const QString& text, int x, int y, int w, QWidget* eltern = nullptr) {
         auto* l = new QLabel(text, eltern ? eltern : this);
+        l->setProperty("designtext", text);
         l->setGeometry(x, y, w, 18);
         mBeschriftungen.push_back(l);
     };
@@ -280,6 +281,14 @@ void PropertyPage::Anordnen()
         beschrifte(QStringLiteral("L"), 484, gestenY + 3, 20);
         beschrifte(QStringLiteral("R"), 484, gestenY + 29, 20);
     }
+}
+
+QLabel* PropertyPage::Beschriftung(const QString& designtext) const
+{
+    for (QLabel* l : mBeschriftungen)
+        if (l->property("designtext").toString() == designtext)
+            return l;
+    return nullptr;
 }
 
 void PropertyPage::Verbinde()

@@ -56,6 +56,9 @@ public:
     [[nodiscard]] Seitenlogik& Logik() { return mLogik; }
     // Shows the page's state in its controls.
     void Aktualisiere();
+    // The page's label with this design text, for a host that words it in its language; none
+    // when the page has no such label.
+    [[nodiscard]] QLabel* Beschriftung(const QString& designtext) const;
 
     // Controls under the names of the page design; rows beyond the page's count stay hidden.
     QComboBox Cbo_URLs;

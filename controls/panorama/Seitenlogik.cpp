@@ -315,6 +315,8 @@ bool Seitenlogik::LadeDatei(const QString& pfad)
 
 void Seitenlogik::LadeURL()
 {
+    if (LadeSperre)
+        return;
     const QString s = Cbo_URLs.text;
     if (!IstGif(s.toStdString()) && !LadeDatei(s)) {
         // Once per call: the bare file name in the host program's picture folder.
@@ -356,9 +358,10 @@ bool Seitenlogik::FuegeBildHinzu()
     // comes after the last one, whatever the lists hold.
     const bool leer = anzahl == 0 && Cbo_URLs.eintraege.value(0).isEmpty();
     const int32_t ziel = leer ? 0 : anzahl + 1;
-    if (ziel > kLetztesBild) {
-        Melde(Text("Die Bildliste ist voll: ein Panorama hat höchstens 201 Bilder.",
-                   "The picture list is full: a panorama holds 201 pictures at most."),
+    if (ziel > std::min(LetztesBild, kLetztesBild)) {
+        Melde(Text("Die Bildliste ist voll: ein Panorama hat höchstens %1 Bilder.",
+                   "The picture list is full: a panorama holds %1 pictures at most.")
+                  .arg(std::min(LetztesBild, kLetztesBild) + 1),
               QStringLiteral("Panorama"));
         return false;
     }
@@ -717,7 +720,7 @@ void Seitenlogik::Hover(float x, float y)
         if (HotspotUnderMouse != treffer) {
             Zeiger = kZeigerHand;
             PanSpeedX = PanSpeedY = 0;
-            if (treffer == 9)
+            if (treffer == 9 && KurzerTipp9)
                 Tooltip = QStringLiteral("9");
             TimerMoveAuto_Timer();
             HotspotUnderMouse = treffer;

@@ -85,6 +85,9 @@ public:
     // ---- preview ----
     int Zeiger = kZeigerStandard;
     QString Tooltip;
+    // The page's own way: entering hotspot 9 leaves the tooltip "9" (the next move over it gives
+    // "Hotspot 9"). A host may keep the full text throughout.
+    bool KurzerTipp9 = true;
     bool TimerMoveAuto = false;
     bool CmdHotspotSichtbar = false;
     QRect CmdHotspot;  // the rubber band of a hotspot being drawn, preview pixels
@@ -153,6 +156,12 @@ public:
 
     // The largest index of the control's picture table.
     static constexpr int32_t kLetztesBild = 200;
+    // The largest index an add may reach: the table's, or less where a host keeps fewer pictures
+    // (a page record keeps 21 per panorama).
+    int32_t LetztesBild = kLetztesBild;
+    // While set, `LadeURL` loads nothing: a host that fills or adds several pictures in one go
+    // loads only the one shown at the end.
+    bool LadeSperre = false;
 
 protected:
     void SelectionChanged() override;

@@ -259,6 +259,25 @@ TEST_F(NotePad, PanoramaSuchfeldUndRechtsklick)
     EXPECT_NE(f->Flaeche().SuchMaschine(1), nullptr);
 }
 
+TEST_F(NotePad, DerPanoramadialogKommtVorDemPlatzieren)
+{
+    seiten::frmNotePad* f = fenster(1);
+    std::vector<std::string> geoeffnet;
+    seiten::elementdialoge().Panorama = [&](seiten::frmNotePad& fenster, int16_t nr) {
+        QWidget* p = fenster.Flaeche().Panorbit1(nr);
+        ASSERT_NE(p, nullptr);
+        geoeffnet.push_back(std::to_string(nr) + (p->geometry() == QRect(50, 60, 200, 100) ? " platziert" : " offen"));
+        EXPECT_FALSE(steuerung::Setze(p, QString("Next_Time"), 1500));
+    };
+    f->mnuPanorama_Click();
+    f->PicWorkspace_MouseDown(1, 0, 50.f, 60.f);
+    f->PicWorkspace_MouseUp(1, 0, 250.f, 160.f);
+    seiten::elementdialoge().Zuruecksetzen();
+    EXPECT_EQ(geoeffnet, std::vector<std::string>{"1 offen"}) << "the dialog runs before the control is placed";
+    EXPECT_EQ(f->Flaeche().Panorbit1(1)->geometry(), QRect(50, 60, 200, 100));
+    EXPECT_EQ(kern().SeitenDaten[1].Panoramen[1].Panoramabilder[0].NextZeit, 1500) << "its edits reach the record";
+}
+
 TEST_F(NotePad, BandAuswahlMitDemZeiger)
 {
     seiten::frmNotePad* f = fenster(1);

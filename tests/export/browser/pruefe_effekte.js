@@ -34,7 +34,8 @@ async function main() {
     await warte(300);
     for (const id of ids) if (!bewegt.includes(id) && (await bild(id)) !== vorher[id]) bewegt.push(id);
   }
-  console.log("bewegt: " + JSON.stringify(bewegt));
+  // In the elements' order: which one is seen moving first depends on the machine's load.
+  console.log("bewegt: " + JSON.stringify(ids.filter((id) => bewegt.includes(id))));
   const ganz = await s("Page.captureScreenshot", { format: "png" });
   fs.writeFileSync(bildDatei, Buffer.from(ganz.data, "base64"));
   if (bewegt.length !== ids.length) throw new Error("Nicht bewegt: " + ids.filter((id) => !bewegt.includes(id)));

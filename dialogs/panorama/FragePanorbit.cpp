@@ -1,0 +1,104 @@
+#include "dialogs/panorama/FragePanorbit.h"
+
+#include "album/Bildempfaenger.h"
+#include "album/Dialoge.h"
+#include "album/Elemente.h"
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "controls/host/Dispatch.h"
+#include "dialogs/panorama/Jpegumwandlung.h"
+#include "pages/Seitenbau.h"
+#include "pages/Spielmodus.h"
+
+namespace panoramadialog {
+
+namespace {
+
+constexpr int kStilFrageAlle = 6 + 32;  // yes, yes to all, no, no to all; question symbol
+constexpr int kStilWarnung = 48;
+const char* const kTitel = "Panorama";
+
+}  // namespace
+
+FragePanorbit::FragePanorbit(panorama::Seitenlogik& seite)
+    : SpielmodusAus([] { seiten::SetzePlaymode(album::kFalsch); }), mSeite(seite)
+{
+    mSeite.Meldung = [](const QString& text, const QString& titel) {
+        (void)album::ZeigeMeldung(text.toStdString(), kStilWarnung, titel.toStdString());
+    };
+}
+
+void FragePanorbit::Form_Load()
+{
+    mSeite.SetzeEnglisch(album::kern().ProgrammOptionen.Sprache == "englisch");
+    // The page record keeps pictures 0 to 20 of a panorama: the copy back must find all of them.
+    mSeite.LetztesBild = album::kPanoramaBilder - 1;
+    mSeite.OptLeftMouse = panorama::kVerschieben;
+    mSeite.OptRightMouse = panorama::kVerschieben;
+    mSeite.KurzerTipp9 = false;
+    if (seiten::seitenbau().StopAktiv() && SpielmodusAus)
+        SpielmodusAus();
+
+    // Filling walks through every picture of the control: the current one is taken first.
+    QVariant wert;
+    const bool gelesen = AktuellesPanorama && !steuerung::Hole(AktuellesPanorama, QStringLiteral("URL_Index"), wert);
+    const int32_t behalten = gelesen ? wert.toInt() : -1;
+    mSeite.LadeSperre = true;
+    mSeite.SetzeSelectedControls({AktuellesPanorama.data()});
+    mSeite.LadeSperre = false;
+    if (behalten >= 0 && behalten < mSeite.Cbo_URLs.eintraege.size())
+        mSeite.Cbo_URLs_Click(behalten);
+}
+
+void FragePanorbit::Form_Unload()
+{
+    if (AktuellesPanorama)
+        (void)steuerung::Setze(AktuellesPanorama, QStringLiteral("NoEdit"), true);
+}
+
+void FragePanorbit::CmdSucheDatei_Click()
+{
+    auto& k = album::kern();
+    k.Antwort.clear();
+    k.ProgrammOptionen.ExplorerModus = "normal";
+    k.ProgrammOptionen.ExplorerArt = 1;
+    const std::vector<std::string> pfade = album::TeileBildauswahl(album::DialogMedienOeffnen());
+    if (pfade.empty())
+        return;
+    mSeite.LadeSperre = true;
+    // The answer holds for the rest of this choice once it is "to all"; a message in between does
+    // not change it.
+    std::string antwort;
+    for (const std::string& pfad : pfade) {
+        std::string datei = pfad;
+        if (BrauchtJpeg(datei)) {
+            if (antwort.empty() || antwort == "ja" || antwort == "nein") {
+                (void)album::ZeigeMeldung(kFrageJpeg, kStilFrageAlle, kTitel);
+                antwort = k.Antwort;
+            }
+            if (antwort == "ja" || antwort == "ja alle") {
+                if (const auto jpeg = WandleInJpeg(datei))
+                    datei = *jpeg;
+                else
+                    (void)album::ZeigeMeldung(
+                        album::Text("Die Datei konnte nicht ins JPEG Format umgewandelt werden und wird so "
+                                    "übernommen:\n",
+                                    "The file could not be converted into JPEG and is taken as it is:\n")
+                            + datei,
+                        kStilWarnung, kTitel);
+            } else {
+                datei.clear();
+            }
+        }
+        if (datei.empty())
+            continue;
+        mSeite.SetzeText2(QString::fromStdString(datei));
+        // A full list takes none of the rest; the page logic has said so.
+        if (!mSeite.FuegeBildHinzu())
+            break;
+    }
+    mSeite.LadeSperre = false;
+    mSeite.LadeURL();
+}
+
+}  // namespace panoramadialog

@@ -1,0 +1,54 @@
+#pragma once
+// The panorama dialog without its window: it edits one live panorama control of a page window
+// by member name and keeps no copy, so every change is in the control the moment it is made;
+// the page window copies the control back into its page record when the dialog has closed.
+//
+// The fields, lists, preview, zoom, hotspot table and mouse tools are those of the control's own
+// first property page (`panorama::Seitenlogik`), which this dialog drives with what it adds:
+// opening on the control with the picture that was current, the page record's limit of 21
+// pictures, the file choice with the offer to convert pictures into JPEG, and closing.
+
+#include <functional>
+#include <string>
+
+#include <QPointer>
+#include <QString>
+
+#include "controls/panorama/Seitenlogik.h"
+
+namespace panoramadialog {
+
+// The question before pictures the control cannot show are converted (German in both languages).
+inline constexpr const char* kFrageJpeg =
+    "Der Dateityp wird im Panorama Steuerelement nicht unterstützt! Soll die Datei ins JPEG Format umgewandelt "
+    "werden?";
+
+class FragePanorbit {
+public:
+    // The page logic the dialog drives; its window shows it.
+    explicit FragePanorbit(panorama::Seitenlogik& seite);
+
+    // `AktuellesPanorama`: the control the dialog edits, set before `Form_Load`.
+    QPointer<QObject> AktuellesPanorama;
+    // Ends play mode (by default the page switch alone; the program also sets its toolbar).
+    std::function<void()> SpielmodusAus;
+
+    [[nodiscard]] panorama::Seitenlogik& Seite() { return mSeite; }
+
+    // Opening: language, play mode off, the lists filled without loading each picture and without
+    // writing anything back but what is missing, then the picture current at opening is shown.
+    void Form_Load();
+    // Closing, by the close button or the window's close box: the control passes its mouse to
+    // its page again.
+    void Form_Unload();
+    // Picture files from the picture chooser, added in their order; pictures the control cannot
+    // show are offered as JPEG first (yes, yes to all, no, no to all). Only the last one is loaded.
+    void CmdSucheDatei_Click();
+    // The help topic of the dialog.
+    [[nodiscard]] static std::string Hilfethema() { return "Panorama einfügen.htm"; }
+
+private:
+    panorama::Seitenlogik& mSeite;
+};
+
+}  // namespace panoramadialog

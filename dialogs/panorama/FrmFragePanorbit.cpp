@@ -1,0 +1,150 @@
+#include "dialogs/panorama/FrmFragePanorbit.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "app/ui/Gestaltung.h"
+#include "controls/host/Steuerelement.h"
+#include "pages/Seitenflaeche.h"
+#include "pages/frmNotePad.h"
+
+namespace panoramadialog {
+
+namespace {
+
+const char* const kIchNicht = "ichnicht";
+
+void OeffneHilfe(const std::string& thema)
+{
+    const QString seite = QString::fromStdString(album::kern().Programmpfad + "Hilfe/" + thema);
+    if (QFileInfo::exists(seite))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(seite));
+    else
+        (void)album::ZeigeMeldung(album::Text("Die Hilfe ist nicht installiert.", "The help is not installed."), 64,
+                                  album::Text("Hilfe", "Help"));
+}
+
+struct Tipp {
+    const char* deutsch;
+    const char* englisch;
+};
+
+// The tool tooltips of the left and the right button, in tool order.
+constexpr Tipp kLinks[] = {
+    {"Bild verschieben (linke Maustaste)", "Move Image (left mouse button)"},
+    {"Bild zoomen, größer (linke Maustaste)", "Image zoom, larger (left mouse button)"},
+    {"Bild zoomen, kliner (linke Maustaste)", "Image zoom, kliner (left mouse button)"},
+    {"Bild zoomen, ausschneiden (linke Maustaste)", "Image zoom, cut (left mouse button)"},
+    {"Hotspot definieren (linke Maustaste)", "Hotspot define (left mouse button)"},
+};
+constexpr Tipp kRechts[] = {
+    {"Bild verschieben (rechte Maustaste)", "Move Image (right mouse button)"},
+    {"Bild zoomen, größer (rechte Maustaste)", "Zoom, bigger (right mouse button)"},
+    {"Bild zoomen, kleiner (rechte Maustaste)", "Image zoom, smaller (right mouse button)"},
+    {"Bild zoomen, ausschneiden (rechte Maustaste)", "Image zoom, cut (right mouse button)"},
+    {"Hotspot definieren (rechte Maustaste)", "Hotspot define (right mouse button)"},
+};
+
+QString T(const char* deutsch, const char* englisch) { return QString::fromUtf8(album::Text(deutsch, englisch)); }
+
+}  // namespace
+
+FrmFragePanorbit::FrmFragePanorbit(QObject* panorama, QWidget* eltern, std::function<void()> spielmodusAus)
+    : QDialog(eltern), Seite1(panorama::Seitenart::PropertyPage1, this), mLogik(Seite1.Logik()),
+      ZeigeHilfe(OeffneHilfe), Label12(this), cmdHilfe(this), CmdSchliessen(this)
+{
+    setModal(true);
+    Seite1.move(0, 0);
+    setFixedSize(Seite1.width(), Seite1.height() + 40);
+    const int unten = Seite1.height() + 6;
+    CmdSchliessen.setGeometry(width() - 100, unten, 90, 26);
+    cmdHilfe.setGeometry(width() - 196, unten, 90, 26);
+    Label12.setGeometry(512, 196, 60, 18);
+    for (QPushButton* knopf : {&Seite1.Command1, &Seite1.cmdDieseAnsicht, &Seite1.Cmd_Full, &Seite1.CmdMin})
+        knopf->setProperty("tag", kIchNicht);
+
+    // The file choice is the dialog's own: the chooser with the JPEG offer.
+    disconnect(&Seite1.CmdSucheDatei, &QToolButton::clicked, &Seite1, nullptr);
+    connect(&Seite1.CmdSucheDatei, &QToolButton::clicked, this, [this] {
+        mLogik.CmdSucheDatei_Click();
+        Seite1.Aktualisiere();
+    });
+    connect(&cmdHilfe, &QPushButton::clicked, this, [this] { cmdHilfe_Click(); });
+    connect(&CmdSchliessen, &QPushButton::clicked, this, [this] { CmdSchliessen_Click(); });
+
+    if (spielmodusAus)
+        mLogik.SpielmodusAus = std::move(spielmodusAus);
+    mLogik.AktuellesPanorama = panorama;
+    Beschrifte();
+    ui::GestalteControls(*this);
+    mLogik.Form_Load();
+    Seite1.Aktualisiere();
+}
+
+void FrmFragePanorbit::Beschrifte()
+{
+    setWindowTitle(T("Eigenschaften zum Panorama- Steuerelement", "Properties to panorama control"));
+    Seite1.cmdDieseAnsicht.setText(T("Diese Ansicht", "This view"));
+    CmdSchliessen.setText(T("Schließen", "Close"));
+    cmdHilfe.setText(QStringLiteral("Hilfe"));
+    Seite1.Cmd_Export.setText(T("Export", "Export"));
+    Label12.setText(T("Maus", "Mouse"));
+    const std::pair<const char*, const char*> beschriftungen[] = {
+        {"Bildaufruf nach Zeit (Video animation)", "Image after time (video animation)"},
+        {"Start", "Start"},
+        {"Bild", "Image"},
+        {"Ansicht", "View"},
+    };
+    for (const auto& [deutsch, englisch] : beschriftungen)
+        if (QLabel* l = Seite1.Beschriftung(QString::fromUtf8(deutsch)))
+            l->setText(T(deutsch, englisch));
+    Seite1.Cmd_Full.setToolTip(T("Bild einpassen", "Going image"));
+    Seite1.CmdMin.setToolTip(T("Bild vollständig anzeigen", "Complete picture map"));
+    Seite1.Check360.setToolTip(T("Bild stellt ein Rundumansicht dar (360°)", "Image is a panoramic view of (360°)"));
+    for (int i = 0; i < 5; ++i) {
+        Seite1.OptLeftMouse[static_cast<size_t>(i)].setToolTip(T(kLinks[i].deutsch, kLinks[i].englisch));
+        Seite1.OptRightMouse[static_cast<size_t>(i)].setToolTip(T(kRechts[i].deutsch, kRechts[i].englisch));
+    }
+}
+
+void FrmFragePanorbit::cmdHilfe_Click()
+{
+    if (ZeigeHilfe)
+        ZeigeHilfe(FragePanorbit::Hilfethema());
+}
+
+void FrmFragePanorbit::Entlade()
+{
+    if (mEntladen)
+        return;
+    mEntladen = true;
+    Seite1.TimerMoveAuto.stop();
+    mLogik.Form_Unload();
+}
+
+void FrmFragePanorbit::closeEvent(QCloseEvent* ereignis)
+{
+    Entlade();
+    QDialog::closeEvent(ereignis);
+}
+
+void FrmFragePanorbit::done(int ergebnis)
+{
+    Entlade();
+    QDialog::done(ergebnis);
+}
+
+void ZeigeFragePanorbit(seiten::frmNotePad& fenster, int16_t nr, const std::function<void()>& spielmodusAus)
+{
+    QObject* panorama = fenster.Flaeche().Panorbit1(nr);
+    if (!panorama)
+        return;
+    FrmFragePanorbit dialog(panorama, &fenster, spielmodusAus);
+    dialog.exec();
+}
+
+}  // namespace panoramadialog

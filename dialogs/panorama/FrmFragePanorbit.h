@@ -1,0 +1,62 @@
+#pragma once
+// The panorama dialog's window: the control's first property page (picture list, preview, zoom,
+// hotspot table, mouse tools, start values) with the dialog's captions in the user's language,
+// its own file choice, help and close. It has no OK and no Cancel: every edit is already in the
+// control. Closing it in any way runs `Form_Unload`.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+#include "controls/panorama/PropertyPage.h"
+#include "dialogs/panorama/FragePanorbit.h"
+
+namespace seiten {
+class frmNotePad;
+}
+
+namespace panoramadialog {
+
+class FrmFragePanorbit : public QDialog {
+    // First: the dialog's logic drives the page's.
+    panorama::PropertyPage Seite1;
+    FragePanorbit mLogik;
+
+public:
+    // The dialog on the panorama control; `Form_Load` runs here, so the window shows it filled.
+    explicit FrmFragePanorbit(QObject* panorama, QWidget* eltern = nullptr,
+                              std::function<void()> spielmodusAus = {});
+    FrmFragePanorbit(const FrmFragePanorbit&) = delete;
+    FrmFragePanorbit& operator=(const FrmFragePanorbit&) = delete;
+
+    [[nodiscard]] FragePanorbit& Logik() { return mLogik; }
+    [[nodiscard]] panorama::PropertyPage& Seite() { return Seite1; }
+
+    void cmdHilfe_Click();
+    void CmdSchliessen_Click() { close(); }
+    // Opens a help page (default: the program's help folder in the browser, or a message that it
+    // is missing); tests record it instead.
+    std::function<void(const std::string& thema)> ZeigeHilfe;
+
+    QLabel Label12;
+    QPushButton cmdHilfe, CmdSchliessen;
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+    void done(int ergebnis) override;
+
+private:
+    void Beschrifte();
+    void Entlade();
+
+    bool mEntladen = false;
+};
+
+// The page window's panorama dialog on panorama nr of its page, shown modally.
+void ZeigeFragePanorbit(seiten::frmNotePad& fenster, int16_t nr, const std::function<void()>& spielmodusAus = {});
+
+}  // namespace panoramadialog

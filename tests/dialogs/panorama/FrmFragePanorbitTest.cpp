@@ -1,0 +1,86 @@
+// The panorama dialog's window offscreen: captions in both languages, its own file choice, help,
+// closing, and the hotspot tool dragged with the mouse on the preview.
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "Panoramafixture.h"
+#include "dialogs/panorama/FrmFragePanorbit.h"
+
+namespace {
+
+using panoramadialog::FrmFragePanorbit;
+
+class FrmFragePanorbitTest : public testhilfe::PanoramaTest {};
+
+TEST_F(FrmFragePanorbitTest, CaptionsInBothLanguages)
+{
+    tabelle({bild("p0.bmp", 200, 100)});
+    struct Fall {
+        const char* sprache;
+        const char* titel;
+        const char* ansicht;
+        const char* kliner;
+        const char* schliessen;
+    };
+    for (const Fall& f :
+         {Fall{"deutsch", "Eigenschaften zum Panorama- Steuerelement", "Ansicht", "Bild zoomen, kliner (linke Maustaste)",
+               "Schließen"},
+          Fall{"englisch", "Properties to panorama control", "View", "Image zoom, kliner (left mouse button)", "Close"}}) {
+        SCOPED_TRACE(f.sprache);
+        album::kern().ProgrammOptionen.Sprache = f.sprache;
+        FrmFragePanorbit dialog(mPanorama.get());
+        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(f.titel));
+        ASSERT_TRUE(dialog.Seite().Beschriftung("Ansicht"));
+        EXPECT_EQ(dialog.Seite().Beschriftung("Ansicht")->text(), QString::fromUtf8(f.ansicht));
+        EXPECT_EQ(dialog.Seite().OptLeftMouse[2].toolTip(), QString::fromUtf8(f.kliner));
+        EXPECT_EQ(dialog.CmdSchliessen.text(), QString::fromUtf8(f.schliessen));
+        EXPECT_EQ(dialog.cmdHilfe.text(), "Hilfe") << "the help button has one caption";
+    }
+}
+
+TEST_F(FrmFragePanorbitTest, FileChoiceHelpAndClosing)
+{
+    tabelle({bild("p0.bmp", 200, 100)});
+    FrmFragePanorbit dialog(mPanorama.get());
+    std::vector<std::string> hilfe;
+    dialog.ZeigeHilfe = [&](const std::string& thema) { hilfe.push_back(thema); };
+    dialog.show();
+
+    mDialoge->bildauswahlen = {pfad("neu.bmp")};
+    bild("neu.bmp", 40, 20);
+    QTest::mouseClick(&dialog.Seite().CmdSucheDatei, Qt::LeftButton);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty()) << "the dialog's chooser, not the page's hint";
+    EXPECT_EQ(mPanorama->URL_Count(), 1);
+    EXPECT_EQ(dialog.Seite().Cbo_URLs.count(), 2);
+
+    QTest::mouseClick(&dialog.cmdHilfe, Qt::LeftButton);
+    EXPECT_EQ(hilfe, std::vector<std::string>{"Panorama einfügen.htm"});
+
+    ASSERT_FALSE(mPanorama->NoEdit());
+    dialog.close();  // as the window's close box does
+    EXPECT_TRUE(mPanorama->NoEdit());
+}
+
+TEST_F(FrmFragePanorbitTest, DraggingTheHotspotToolStoresTheRectangleInPicturePixels)
+{
+    // Twice the preview's size: the whole picture shows at 50 %.
+    tabelle({bild("p0.bmp", 660, 460)});
+    FrmFragePanorbit dialog(mPanorama.get());
+    dialog.show();
+    panorama::PropertyPage& s = dialog.Seite();
+    ASSERT_EQ(s.Picture1.size(), QSize(330, 230));
+    ASSERT_EQ(s.Logik().ZoomPercent, 50);
+    s.OptLeftMouse[4].click();
+    QTest::mousePress(&s.Picture1, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseMove(&s.Picture1, QPoint(60, 50));
+    QTest::mouseRelease(&s.Picture1, Qt::LeftButton, {}, QPoint(60, 50));
+    EXPECT_EQ(mPanorama->Hotspot1_X1(), 40);
+    EXPECT_EQ(mPanorama->Hotspot1_X2(), 120);
+    EXPECT_EQ(mPanorama->Hotspot1_Y1(), 40);
+    EXPECT_EQ(mPanorama->Hotspot1_Y2(), 100);
+    EXPECT_EQ(s.Txt_X2[0].text(), "120");
+    EXPECT_EQ(mPanorama->Liste().URLs[0].Y2[0], 100) << "kept in the picture's record";
+}
+
+}  // namespace
