@@ -15,7 +15,7 @@ void ErzeugeMusterbild(imaging::cDIBSection& muster)
         return;
     const int32_t zeile = muster.BytesPerScanLine();
     uint8_t* pixel = muster.m_lPtr();
-    const int32_t horizont = h * 3 / 5;
+    const int32_t horizont = h * 9 / 20;  // a little above the middle: the lake preview mirrors the upper half
     for (int32_t y = 0; y < h; ++y) {  // y from the top
         uint8_t* z = pixel + static_cast<ptrdiff_t>(h - 1 - y) * zeile;
         for (int32_t x = 0; x < w; ++x) {
@@ -23,7 +23,7 @@ void ErzeugeMusterbild(imaging::cDIBSection& muster)
             const double dx = x - 140.0, dy = y - 45.0;
             if (dx * dx + dy * dy < 22.0 * 22.0) {
                 b = 60; g = 220; r = 255;  // the sun
-            } else if (y < horizont - static_cast<int32_t>(18.0 * std::sin(x / 23.0))) {
+            } else if (y < horizont - static_cast<int32_t>(14.0 * std::sin(x / 23.0))) {
                 b = static_cast<uint8_t>(255 - y / 2); g = static_cast<uint8_t>(170 + y / 4); r = static_cast<uint8_t>(90 + y / 3);
             } else {
                 b = 40; g = static_cast<uint8_t>(150 - (y - horizont) / 2); r = static_cast<uint8_t>(60 + (x % 20));

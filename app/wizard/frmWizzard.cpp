@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLinearGradient>
@@ -142,6 +143,9 @@ void frmWizzard::baueStartfeld()
         QFont fett = font();
         fett.setBold(true);
         fett.setPointSizeF(9.75);
+        // The design font is narrower than the fonts here: a long text gets a smaller size.
+        while (QFontMetrics(fett).horizontalAdvance(schwarz) > px(6000) - 4 && fett.pointSizeF() > 7)
+            fett.setPointSizeF(fett.pointSizeF() - 0.25);
         auto* kopie = setze(new QLabel(weiss, mPicStarter), 1395, oben + 105, 6000, 300);
         kopie->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
         kopie->setFont(fett);
@@ -256,15 +260,16 @@ void frmWizzard::baueSchritte()
         mLogik.optBilderRahmen_Click(false);
         zeigeRahmenfelder();
     });
-    mFrame4 = setze(new QGroupBox(q(Text("Rahmen Licht und Breite", "Frame: light and width")), s4), 120, 1920, 1995, 2415);
+    // The three panels are a little wider than designed, so their titles fit in the fonts here.
+    mFrame4 = setze(new QGroupBox(q(Text("Rahmen Licht und Breite", "Frame: light and width")), s4), 60, 1920, 2400, 2415);
     auto regler = [this](const char* titel, double oben, QSlider*& sld, QLabel*& wert, int start, void (Assistent::*aendern)(int32_t)) {
         beschriftung(mFrame4, titel, 120, oben, 1000, 255);
-        sld = setze(new QSlider(Qt::Horizontal, mFrame4), 120, oben + 270, 1755, 285);
+        sld = setze(new QSlider(Qt::Horizontal, mFrame4), 120, oben + 270, 2160, 285);
         sld->setRange(0, 100);
         sld->setSingleStep(1);
         sld->setPageStep(5);
         sld->setValue(start);
-        wert = rahmenfeld(mFrame4, 1320, oben - 30, 555, 255);
+        wert = rahmenfeld(mFrame4, 1725, oben - 30, 555, 255);
         wert->setAlignment(Qt::AlignCenter);
         wert->setText(QString::number(start));
         connect(sld, &QSlider::valueChanged, this, [this, wert, aendern](int v) {
@@ -276,15 +281,15 @@ void frmWizzard::baueSchritte()
     regler(Text("Breite", "Width"), 360, mSldDicke, mLblDicke, 15, &Assistent::sldRahmenDicke_Change);
     regler(Text("Schatten", "Shadow"), 990, mSldSchatten, mLblSchatten, 50, &Assistent::sldRahmenSchatten_Change);
     regler(Text("Licht", "Light"), 1620, mSldLicht, mLblLicht, 50, &Assistent::sldRahmenLicht_Change);
-    mFrame5 = setze(new QGroupBox(q(Text("Rahmentexture", "Texture for frame")), s4), 2160, 1920, 1695, 2415);
-    mPicHintergrund = setze(new QLabel(mFrame5), 90, 270, 1530, 1245);
+    mFrame5 = setze(new QGroupBox(q(Text("Rahmentexture", "Texture for frame")), s4), 2475, 1920, 1800, 2415);
+    mPicHintergrund = setze(new QLabel(mFrame5), 90, 270, 1620, 1245);
     mPicHintergrund->setAutoFillBackground(true);
-    auto* suchen = knopf(mFrame5, Text("Suchen", "Search"), 90, 1650, 735, 600);
-    auto* farbe = knopf(mFrame5, "Color", 870, 1650, 735, 600);
+    auto* suchen = knopf(mFrame5, Text("Suchen", "Search"), 90, 1650, 780, 600);
+    auto* farbe = knopf(mFrame5, "Color", 930, 1650, 780, 600);
     connect(suchen, &QPushButton::clicked, this, &frmWizzard::cmdSuchenRahmentextur_Click);
     connect(farbe, &QPushButton::clicked, this, &frmWizzard::CmdColor_Click);
-    mFrame3 = setze(new QGroupBox(q(Text("Vorschau", "Preview")), s4), 3930, 870, 3255, 3465);
-    mImgRahmen = setze(new QLabel(mFrame3), 150, 270, 2955, 3075);
+    mFrame3 = setze(new QGroupBox(q(Text("Vorschau", "Preview")), s4), 4320, 870, 3135, 3465);
+    mImgRahmen = setze(new QLabel(mFrame3), 90, 270, 2955, 3075);
     mImgRahmen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Step 5: the folder.
