@@ -111,12 +111,14 @@ void frmWizzard::baueStartfeld()
     mPicStarter->setObjectName(QStringLiteral("picStarter"));
     mPicStarter->setAutoFillBackground(true);
 
-    // The lake preview: the sample landscape at the control's size, the frame width scaled with it.
+    // The lake preview: the design's 319 × 199 picture (the sample landscape) with a frame of 10,
+    // fitted to the control's size with the frame width scaled alike.
     mSee = new effekte::uscLakeFx(mPicStarter);
     mSee->initProperties();
     mSee->setGeometry(px(1395), px(45), px(4770), px(2970));
     imaging::cDIBSection bild;
     ErzeugeMusterbild(bild);
+    bild.effectGroesse(319, 199);
     const int32_t w0 = bild.Width();
     bild.effectGroesse(mSee->width(), mSee->height());
     mSee->SetPicture(bild.Picture());

@@ -5,6 +5,7 @@
 
 #include "AssistentFixture.h"
 #include "album/Albumdatei.h"
+#include "album/Dateischreiber.h"
 #include "album/Elementtags.h"
 #include "album/Seitentabellen.h"
 #include "app/wizard/Albumbau.h"
@@ -35,12 +36,18 @@ protected:
 TEST_F(Albumbau, DreissigBilderWerdenEinFertigesAlbum)
 {
     fs::create_directories(pfad("bilder"));
+    // A design whose page template carries a frame setting of its own.
+    legeDesignAn("Holz");
+    const std::string vorlagenRahmen = "3,40,60,255,,0,";
+    kern().AlbumDaten.Seitenvorlage.Navigation.Rahmen() = vorlagenRahmen;
+    ASSERT_TRUE(album::SpeichereDatei(kern().Programmpfad + "Vorlagen/Holz.vor", 0));
+    kern().AlbumDaten.Seitenvorlage.Navigation.Rahmen().clear();
     // The open album has a page of its own, which must not end up in the new one.
     ASSERT_GE(album::haken().NeueSeite("Alt"), 1);
 
     mAssistent.Form_Load();
     EXPECT_EQ(mAssistent.Verzeichnis(), kern().Programmpfad + "MeinAlbum1");
-    mAssistent.cmdWeiter_Click();  // design: none in the catalogue
+    mAssistent.cmdWeiter_Click();  // design: the only one in the catalogue
     mAssistent.cmdWeiter_Click();  // pages and pictures
     waehleZehnBilder(1);
     mAssistent.cmdSeiteHinzufuegen_Click();
@@ -116,7 +123,7 @@ TEST_F(Albumbau, DreissigBilderWerdenEinFertigesAlbum)
         bilder += hier;
         if (name == "WSeite3") {
             EXPECT_EQ(hier, 0);
-            EXPECT_EQ(seite.wert->Navigation.Rahmen(), a.Seitenvorlage.Navigation.Rahmen());
+            EXPECT_EQ(seite.wert->Navigation.Rahmen(), vorlagenRahmen);  // the design's template
         } else {
             EXPECT_EQ(hier, 10) << name;
             EXPECT_EQ(seite.wert->Navigation.Rahmen(), rahmen);
