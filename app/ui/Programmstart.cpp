@@ -33,6 +33,8 @@
 #include "app/ui/frmSplash.h"
 #include "dialogs/hintergrund/frmFrageHintergrund.h"
 #include "dialogs/navigation/FrmFrageNavigat.h"
+#include "app/wizard/Albumbau.h"
+#include "app/wizard/frmWizzard.h"
 #include "pages/Seitenbau.h"
 #include "controls/host/Steuerregister.h"
 #include "dialogs/panorama/FrmFragePanorbit.h"
@@ -67,6 +69,23 @@ webexport::Exportdienste ExportDienste()
                                                               QStringLiteral("--attach"), QString::fromStdString(archiv)});
     };
     return d;
+}
+
+// The new-album wizard over the main window; its finish starts the main window's building timer.
+void ZeigeAssistent(bool mitStartfeld)
+{
+    assistent::frmWizzard::Dienste d;
+    d.StarteAlbumbau = [] {
+        if (frmMDI* haupt = frmMDI::Instanz())
+            haupt->TmrWizzard().start();
+    };
+    d.FrageOrdner = [](const std::string& start) { return FrageOrdner(start, frmMDI::Instanz()); };
+    d.Hilfe = [] { shell::MeldeNochNichtEnthalten("Hilfe"); };
+    const auto export_ = ExportDienste();
+    d.PlaymodeAn = export_.PlaymodeAn;
+    d.PlaymodeAus = export_.PlaymodeAus;
+    assistent::frmWizzard fenster(std::move(d), mitStartfeld, frmMDI::Instanz());
+    fenster.exec();
 }
 
 // One options window at a time: showing it again while it is open only switches its panel.
@@ -121,6 +140,8 @@ void ZeigeOptionsfenster(const std::string& panel, bool modal)
 HauptfensterDienste ProgrammDienste()
 {
     HauptfensterDienste d = GrundDienste();
+    d.Assistent = ZeigeAssistent;
+    d.BaueAssistentenAlbum = [] { (void)assistent::BaueAlbum(); };
     d.AlbumNeu = [] { return album::AlbumNeu(); };
     d.AlbumOeffnen = [](const std::string& name) { return album::AlbumOeffnen(name); };
     d.AlbumSpeichern = [](bool speichernUnter) { return album::AlbumSpeichern(speichernUnter); };
@@ -287,7 +308,7 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
         mHauptfenster->MDIForm_Load(
             mArgumente, [this](const QString& text) { mSplash->SetzeStatus(text); }, [this] { mSplash->Entlade(); });
     };
-    dienste.zeigeAssistent = [] {};  // the new-album wizard comes with its own window
+    dienste.zeigeAssistent = [] { ZeigeAssistent(true); };
     dienste.beenden = [] { QCoreApplication::exit(0); };
     mSplash = std::make_unique<frmSplash>(std::move(dienste));
 

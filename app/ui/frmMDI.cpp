@@ -71,6 +71,8 @@ HauptfensterDienste GrundDienste()
     HauptfensterDienste d;
     d.NochNichtEnthalten = [](const std::string& was) { shell::MeldeNochNichtEnthalten(was); };
     auto fehlt = d.NochNichtEnthalten;
+    d.Assistent = [fehlt](bool) { fehlt("Wizzard"); };
+    d.BaueAssistentenAlbum = [] {};
     d.AlbumNeu = [fehlt] { fehlt(album::Text("Neues Album", "New Album")); return false; };
     d.AlbumOeffnen = [fehlt](const std::string&) { fehlt(album::Text("Album öffnen", "Open Album")); return false; };
     d.AlbumSpeichern = [fehlt](bool) {
@@ -142,6 +144,7 @@ frmMDI::frmMDI(HauptfensterDienste dienste, QWidget* eltern) : QMainWindow(elter
     mTmrSystemstatus.start();
     mTmrWizzard.setInterval(1000);
     mTmrWizzard.setSingleShot(true);
+    connect(&mTmrWizzard, &QTimer::timeout, this, &frmMDI::tmrWizzard_Timer);
 }
 
 frmMDI::~frmMDI()
@@ -446,7 +449,7 @@ void frmMDI::Toolbar1_ButtonClick(int index)
         schriftAendern();
         break;
     case B::Assistent:
-        mDienste.NochNichtEnthalten("Wizzard");
+        mDienste.Assistent(false);
         break;
     case B::Loeschen: case B::Ausschneiden: case B::Kopieren: case B::Einfuegen:
         // Commands of the active page window; without one they do nothing.
@@ -519,6 +522,12 @@ void frmMDI::PicStatusbar_Resize()
     mProgressBar1->setGeometry(mLblStatus1->geometry().adjusted(1, 2, -1, -2));
     mPicStatusEcke->move(l.eckeLinks, mPicStatusbar->height() - mPicStatusEcke->height());
     mPicStatusEcke->setVisible(!isMaximized());
+}
+
+void frmMDI::tmrWizzard_Timer()
+{
+    mTmrWizzard.stop();
+    mDienste.BaueAssistentenAlbum();
 }
 
 void frmMDI::tmrSystemstatus_Timer()

@@ -70,6 +70,10 @@ struct HauptfensterDienste {
     std::function<void()> ZeigeGenerator;    // the special-pages dialog, once the album was saved
     // The options window, at one panel ("picVorlagen", "picSprache") or "" for the panel it shows.
     std::function<void(const std::string& panel, bool modal)> ZeigeOptionen;
+    // The new-album wizard, modal; on the start panel when shown by the start-up.
+    std::function<void(bool mitStartfeld)> Assistent;
+    // Builds the album the wizard left (the wizard album-building timer's tick).
+    std::function<void()> BaueAssistentenAlbum;
     // A window this version does not have yet.
     std::function<void(const std::string& was)> NochNichtEnthalten;
 };
@@ -142,6 +146,10 @@ public:
     void lblSizeAexplorer_MouseMove(int cursorX);
     void lblSizeAexplorer_MouseUp();
     void lblRAM_Click();
+
+    // The wizard's album building: the wizard's finish starts the one-shot timer, its tick builds.
+    [[nodiscard]] QTimer& TmrWizzard() { return mTmrWizzard; }
+    void tmrWizzard_Timer();
 
     // Status strip and system panel.
     void tmrSystemstatus_Timer();

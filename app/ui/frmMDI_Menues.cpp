@@ -77,7 +77,8 @@ void frmMDI::baueMenues()
     // Windows of later parts of the program.
     verbinde("mnuGenerieren", [this] { mDienste.ZeigeGenerator(); });
     verbinde("mnuWerkzeug", &frmMDI::mnuWerkzeug_Click);
-    for (const char* name : {"mnuWizzard", "Hilfe"}) {
+    verbinde("mnuWizzard", [this] { mDienste.Assistent(false); });
+    for (const char* name : {"Hilfe"}) {
         connect(mMenues.at(QString::fromUtf8(name)), &QAction::triggered, this, [this, name] { fehlt(name); });
     }
 }

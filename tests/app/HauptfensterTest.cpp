@@ -498,3 +498,19 @@ TEST_F(HauptfensterTest, UndoUndRedoGehenAnDasAktiveSeitenfenster)
     f.Toolbar1_ButtonClick(12);
     EXPECT_EQ(protokoll, (std::vector<std::string>{"undo", "redo"}));
 }
+
+TEST_F(HauptfensterTest, AssistentAusMenueUndWerkzeugleisteUndSeinBautakt)
+{
+    dienste.Assistent = [this](bool mitStartfeld) { protokoll.push_back(mitStartfeld ? "assistent start" : "assistent"); };
+    dienste.BaueAssistentenAlbum = [this] { protokoll.push_back("bauen"); };
+    ui::frmMDI& f = lade();
+    protokoll.clear();
+    f.Menue(QStringLiteral("mnuWizzard"))->trigger();
+    f.Toolbar1_ButtonClick(25);
+    EXPECT_EQ(protokoll, (std::vector<std::string>{"assistent", "assistent"}));
+    // The wizard's finish starts the one-shot timer; its tick builds once and stops it.
+    f.TmrWizzard().start();
+    f.tmrWizzard_Timer();
+    EXPECT_FALSE(f.TmrWizzard().isActive());
+    EXPECT_EQ(protokoll.back(), "bauen");
+}

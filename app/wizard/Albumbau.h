@@ -1,0 +1,18 @@
+#pragma once
+// Building the album the new-album wizard describes (`uebergabe()`, the album folder in the album
+// record, the design in `AssistentVorlage`), in one pass: the design's template, one page per
+// wizard page with its pictures inserted in bulk (each picture carrying the frame setting), each
+// page written and closed, then the special pages (covers, contents, picture index, search page)
+// with the generator's presets, those pages written and closed (template windows are closed
+// unsaved), and the album file. The main window's one-shot timer runs it after the wizard closed.
+//
+// The album file is written only when every page was: a page that cannot be made or written
+// stops the building with a message, and the album stays open, marked modified and without an
+// album file, so it never passes for complete.
+
+namespace assistent {
+
+// True when the whole album was built and written.
+bool BaueAlbum();
+
+}  // namespace assistent

@@ -1,0 +1,487 @@
+#include "app/wizard/Assistent.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "album/Albumdatei.h"
+#include "album/Albumoperationen.h"
+#include "album/Dialoge.h"
+#include "album/Existenz.h"
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "album/Protokoll.h"
+#include "album/Seitenslots.h"
+#include "album/Seitentabellen.h"
+#include "album/Textteile.h"
+#include "options/vorlagen/Vorlagenkatalog.h"
+#include "pages/seitenfenster/Seitenspeichern.h"
+
+namespace assistent {
+
+using album::kern;
+using album::Text;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void spur(const std::string& zeile)
+{
+    if (kern().Testmodus)
+        album::SchreibeLog(zeile);
+}
+
+std::string klein(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool endetAuf(const std::string& name, const char* endung)
+{
+    const std::string e = endung;
+    return name.size() >= e.size() && klein(name.substr(name.size() - e.size())) == e;
+}
+
+const char* seitenbasis() { return Text("WSeite", "Page_W"); }
+
+// Whether the folder holds an album file already: building there would overwrite that album.
+bool haeltAlbum(const std::string& ordner)
+{
+    std::error_code fehler;
+    for (fs::directory_iterator it(ordner, fehler), ende; !fehler && it != ende; it.increment(fehler))
+        if (it->is_regular_file(fehler) && endetAuf(it->path().filename().string(), ".apr"))
+            return true;
+    return false;
+}
+
+bool lesbareDatei(const std::string& pfad)
+{
+    std::error_code fehler;
+    if (!fs::is_regular_file(pfad, fehler))
+        return false;
+    std::ifstream datei(pfad, std::ios::binary);
+    return datei.good();
+}
+
+// The catalogue's preview pictures in name order; none when the folder cannot be read.
+std::vector<std::string> listeDesigns(const std::string& ordner)
+{
+    std::vector<std::string> namen;
+    std::error_code fehler;
+    for (fs::directory_iterator it(ordner, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
+        const std::string name = it->path().filename().string();
+        if (it->is_regular_file(fehler) && endetAuf(name, ".jpg"))
+            namen.push_back(name);
+    }
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+void fehler(const std::string& text)
+{
+    album::ZeigeMeldung(text, 16, Text("Fehler", "Error"));
+}
+
+}  // namespace
+
+Uebergabe& uebergabe()
+{
+    static Uebergabe daten;
+    return daten;
+}
+
+std::vector<std::string> TeileBildauswahl(const std::string& antwort)
+{
+    std::vector<std::string> teile;
+    size_t anfang = 0;
+    while (anfang <= antwort.size()) {
+        size_t ende = antwort.find(';', anfang);
+        if (ende == std::string::npos)
+            ende = antwort.size();
+        std::string teil = antwort.substr(anfang, ende - anfang);
+        const size_t a = teil.find_first_not_of(' ');
+        teil = a == std::string::npos ? std::string() : teil.substr(a, teil.find_last_not_of(' ') - a + 1);
+        if (!teil.empty())
+            teile.push_back(teil);
+        anfang = ende + 1;
+    }
+    if (teile.size() > 1) {
+        const std::string ordner = album::TeilePfad(teile.front()).ordner;
+        for (size_t i = 1; i < teile.size(); ++i)
+            teile[i] = ordner + teile[i];
+    }
+    return teile;
+}
+
+Assistent::Assistent() : AlbumNeu([] { return album::AlbumNeu(); }) {}
+
+void Assistent::Form_Load()
+{
+    auto& optionen = kern().ProgrammOptionen;
+    std::string probleme;
+    mRahmen = Rahmenwerte{};
+    mRahmenJa = false;
+    mRahmenbildDa = false;
+    ErzeugeMusterbild(mMusterbild);
+    spur("frmWizzard - Form Load : Redim Seiten");
+    mSchritt = 1;
+    auto& seiten = uebergabe().WizzardSeiten;
+    seiten.assign(2, tWizzardSeite{});
+    seiten[1].Name = album::EindeutigerSeitenname(seitenbasis());
+    Seiten();
+
+    const std::string katalog = vorlagen::KatalogOrdner();
+    spur("frmWizzard - Form Load : Prüfe Pfad:" + katalog);
+    if (!album::Existfolder(katalog)) {
+        std::error_code f;
+        fs::create_directories(katalog, f);
+        if (f)
+            probleme = f.message();
+    }
+    mDesigns = listeDesigns(katalog);
+    mDesignIndex = -1;
+    spur("frmWizzard - Form Load : Prüfe Pfad:" + optionen.AssistentVorlage);
+    if (!album::Existiert(optionen.AssistentVorlage, true))
+        optionen.AssistentVorlage = mDesigns.empty() ? std::string() : katalog + mDesigns.front();
+
+    // The open album's folder, unless it holds an album already: the wizard makes a new one.
+    const std::string& albumordner = kern().AlbumDaten.Albumpfad;
+    std::string meinAlbum;
+    if (!albumordner.empty() && album::Existfolder(albumordner) && !haeltAlbum(albumordner)) {
+        mVerzeichnis = albumordner;
+    } else {
+        for (int i = 1;; ++i) {
+            meinAlbum = kern().Programmpfad + "MeinAlbum" + std::to_string(i);
+            if (!album::Existiert(meinAlbum))
+                break;
+        }
+        mVerzeichnis = meinAlbum;
+    }
+    spur("frmWizzard - Form Load : Ermitteltes verzeichnis:" + meinAlbum);
+    if (!probleme.empty())
+        fehler(Text("Fehler aufgetreten: ", "Error occurs: ") + probleme);
+}
+
+Schrittknoepfe Assistent::Seiten()
+{
+    mSchritt = std::clamp(mSchritt, 1, 5);
+    Schrittknoepfe k{mSchritt > 1, mSchritt < 5, mSchritt > 1};
+    if (mSchritt == 2) {
+        mVorAktiv = mDesignIndex < static_cast<int>(mDesigns.size()) - 1;
+        mZurueckAktiv = mDesignIndex > 0;
+    }
+    if (mSchritt >= 3)
+        zeigeSeitenbaum();
+    if (mSchritt == 4)
+        schritt4Vorgaben();
+    return k;
+}
+
+Schrittknoepfe Assistent::cmdWeiter_Click()
+{
+    ++mSchritt;
+    return Seiten();
+}
+
+Schrittknoepfe Assistent::cmdZurueck_Click()
+{
+    --mSchritt;
+    return Seiten();
+}
+
+void Assistent::chkDiesesFensterNichtMehr_Click(bool an)
+{
+    mNichtMehr = an;
+    kern().ProgrammOptionen.AssistentNichtZeigen = an ? album::kWahr : album::kFalsch;
+}
+
+void Assistent::lblDiesesFensterNichtMehr_Click()
+{
+    chkDiesesFensterNichtMehr_Click(!mNichtMehr);
+}
+
+void Assistent::Command2_Click()
+{
+    const std::string letztes = kern().ProgrammOptionen.LetztesAlbum;
+    if (album::Existiert(letztes))
+        (void)album::AlbumOeffnen(letztes);
+}
+
+// ---- design ------------------------------------------------------------------------------------
+
+void Assistent::setzeDesign()
+{
+    if (mDesignIndex >= 0 && mDesignIndex < static_cast<int>(mDesigns.size()))
+        kern().ProgrammOptionen.AssistentVorlage = vorlagen::KatalogOrdner() + mDesigns[static_cast<size_t>(mDesignIndex)];
+}
+
+void Assistent::cmdAlbumVor_Click()
+{
+    const int anzahl = static_cast<int>(mDesigns.size());
+    if (anzahl == 0)
+        return;
+    mDesignIndex = std::min(std::max(mDesignIndex, 0) + 1, anzahl - 1);
+    if (anzahl > 1)
+        mZurueckAktiv = true;
+    mVorAktiv = mDesignIndex < anzahl - 1;
+    setzeDesign();
+}
+
+void Assistent::cmdAlbumZurueck_Click()
+{
+    const int anzahl = static_cast<int>(mDesigns.size());
+    if (mDesignIndex >= 1)
+        --mDesignIndex;
+    mZurueckAktiv = mDesignIndex >= 1;
+    mVorAktiv = mDesignIndex < anzahl - 1;
+    setzeDesign();
+}
+
+std::string Assistent::Designtitel() const
+{
+    std::string name = album::TeilePfad(kern().ProgrammOptionen.AssistentVorlage).datei;
+    name = name.size() >= 4 ? name.substr(0, name.size() - 4) : std::string();
+    return Text("Wählen Sie ein Design: ", "Choose a Design: ") + name;
+}
+
+// ---- pages and pictures ------------------------------------------------------------------------
+
+void Assistent::zeigeSeitenbaum()
+{
+    TreeView1_Click(2);
+}
+
+void Assistent::TreeView1_Click(int knoten)
+{
+    const int seiten = static_cast<int>(uebergabe().WizzardSeiten.size()) - 1;
+    mSeite = std::clamp(knoten <= 1 ? 1 : knoten - 1, 1, std::max(1, seiten));
+    mBild = Bildnamen().empty() ? 0 : 1;
+}
+
+void Assistent::ListView1_Click(int bild)
+{
+    const int anzahl = static_cast<int>(Bildnamen().size());
+    if (bild >= 1 && bild <= anzahl)
+        mBild = bild;
+}
+
+std::string Assistent::NeuerSeitenname(const std::string& basis) const
+{
+    const auto& seiten = uebergabe().WizzardSeiten;
+    for (int n = 1;; ++n) {
+        const std::string name = basis + std::to_string(n);
+        const bool beimAssistenten =
+            std::any_of(seiten.begin() + 1, seiten.end(), [&](const tWizzardSeite& s) { return s.Name == name; });
+        if (!beimAssistenten && !album::SeitennameVergeben(kern().AlbumDaten, name))
+            return name;
+    }
+}
+
+void Assistent::cmdSeiteHinzufuegen_Click()
+{
+    auto& seiten = uebergabe().WizzardSeiten;
+    tWizzardSeite neu;
+    neu.Name = NeuerSeitenname(seitenbasis());
+    seiten.push_back(std::move(neu));
+    mSeite = static_cast<int>(seiten.size()) - 1;
+    mBild = 0;
+}
+
+void Assistent::cmdBildHinzufuegen_Click()
+{
+    auto& optionen = kern().ProgrammOptionen;
+    optionen.ExplorerArt = 1;
+    optionen.ExplorerModus = "normal";
+    const std::string antwort = album::DialogMedienOeffnen();
+    if (antwort.empty())
+        return;
+    auto& bilder = uebergabe().WizzardSeiten[static_cast<size_t>(mSeite)].Bilder;
+    std::string unlesbar;
+    for (const std::string& pfad : TeileBildauswahl(antwort)) {
+        if (!lesbareDatei(pfad)) {
+            unlesbar += "\r" + pfad;
+            continue;
+        }
+        album::tBildElement bild;
+        bild.Bilddatei = pfad;
+        bilder.push_back(std::move(bild));
+    }
+    mBild = bilder.size() > 1 ? 1 : 0;
+    if (!unlesbar.empty())
+        album::ZeigeMeldung(Text("Diese Dateien können nicht gelesen werden und wurden nicht hinzugefügt:",
+                                 "These files cannot be read and were not added:")
+                                + unlesbar,
+                            48, Text("Hinweis", "Information"));
+}
+
+void Assistent::cmdBildLoeschen_Click()
+{
+    auto& bilder = uebergabe().WizzardSeiten[static_cast<size_t>(mSeite)].Bilder;
+    if (mBild < 1 || static_cast<size_t>(mBild) >= bilder.size())
+        return;
+    bilder.erase(bilder.begin() + mBild);
+    mBild = bilder.size() > 1 ? 1 : 0;
+}
+
+std::vector<std::string> Assistent::Bildnamen() const
+{
+    std::vector<std::string> namen;
+    const auto& seiten = uebergabe().WizzardSeiten;
+    if (mSeite < 1 || static_cast<size_t>(mSeite) >= seiten.size())
+        return namen;
+    const auto& bilder = seiten[static_cast<size_t>(mSeite)].Bilder;
+    for (size_t k = 1; k < bilder.size(); ++k)
+        namen.push_back(album::TeilePfad(bilder[k].Bilddatei).datei);
+    return namen;
+}
+
+std::string Assistent::Vorschaudatei() const
+{
+    const auto& seiten = uebergabe().WizzardSeiten;
+    if (mBild < 1 || mSeite < 1 || static_cast<size_t>(mSeite) >= seiten.size())
+        return {};
+    const auto& bilder = seiten[static_cast<size_t>(mSeite)].Bilder;
+    return static_cast<size_t>(mBild) < bilder.size() ? bilder[static_cast<size_t>(mBild)].Bilddatei : std::string();
+}
+
+// ---- frames ------------------------------------------------------------------------------------
+
+void Assistent::schritt4Vorgaben()
+{
+    if (mRahmen.farbe == -1) {
+        // A template that is missing or cannot be read gives black and no texture.
+        mRahmen.farbe = 0;
+        mRahmen.textur.clear();
+        const std::string datei = vorlagen::VorlagendateiZu(kern().ProgrammOptionen.AssistentVorlage);
+        if (album::Existiert(datei, true)) {
+            if (auto gelesen = album::LeseAlbumDatei(datei)) {
+                mRahmen.farbe = gelesen.wert->Seitenvorlage.Hintergrundfarbe;
+                std::string textur = gelesen.wert->Seitenvorlage.Hintergrundbild;
+                if (!textur.empty() && !album::Existiert(textur, true))
+                    (void)album::korrigierePfad(textur);  // a bare name stands for the program folder's picture
+                mRahmen.textur = textur;
+            }
+        }
+    }
+    zeichneRahmen();
+}
+
+void Assistent::zeichneRahmen()
+{
+    if (ZeichneRahmen(mMusterbild, mRahmen, mRahmenbild))
+        mRahmenbildDa = true;
+}
+
+void Assistent::optBilderRahmen_Click(bool ja)
+{
+    mRahmenJa = ja;
+}
+
+void Assistent::sldRahmenDicke_Change(int32_t wert)
+{
+    mRahmen.breite = std::clamp(wert, 0, 100);
+    zeichneRahmen();
+}
+
+void Assistent::sldRahmenSchatten_Change(int32_t wert)
+{
+    mRahmen.schatten = std::clamp(wert, 0, 100);
+    zeichneRahmen();
+}
+
+void Assistent::sldRahmenLicht_Change(int32_t wert)
+{
+    mRahmen.licht = std::clamp(wert, 0, 100);
+    zeichneRahmen();
+}
+
+void Assistent::CmdColor_Click()
+{
+    // A cancelled colour dialog changes nothing.
+    if (const auto farbe = album::dialogdienst().Farbe(mRahmen.farbe)) {
+        mRahmen.farbe = *farbe;
+        mRahmen.textur.clear();
+    }
+    zeichneRahmen();
+}
+
+void Assistent::cmdSuchenRahmentextur_Click()
+{
+    auto& optionen = kern().ProgrammOptionen;
+    optionen.ExplorerArt = 1;
+    optionen.ExplorerModus = "normal";
+    const std::string antwort = album::DialogMedienOeffnen();
+    // Several files chosen at once: the first one is the texture.
+    const auto teile = TeileBildauswahl(antwort);
+    if (!teile.empty())
+        mRahmen.textur = teile.front();
+    zeichneRahmen();
+}
+
+std::string Assistent::RahmenText() const
+{
+    return std::to_string(mRahmen.breite) + "," + std::to_string(mRahmen.licht) + "," + std::to_string(mRahmen.schatten) +
+           "," + std::to_string(mRahmen.farbe) + "," + mRahmen.textur + "," + (mRahmenJa ? "1" : "0") + ",";
+}
+
+// ---- finish ------------------------------------------------------------------------------------
+
+bool Assistent::cmdFertig_Click()
+{
+    std::string ordner = mVerzeichnis;
+    if (ordner.empty()) {
+        fehler(Text("Bitte wählen Sie ein Verzeichnis für das Album.", "Please choose a directory for the album."));
+        return false;
+    }
+    if (ordner.back() != '/')
+        ordner += '/';
+    std::error_code f;
+    fs::create_directories(ordner, f);
+    if (f || !album::Existfolder(ordner) || ::access(ordner.c_str(), W_OK | X_OK) != 0) {
+        fehler(Text("In das Verzeichnis kann nicht geschrieben werden:", "The directory cannot be written:") +
+               std::string("\r") + ordner);
+        return false;
+    }
+    if (haeltAlbum(ordner)) {
+        fehler(Text("In diesem Verzeichnis liegt bereits ein Album. Bitte wählen Sie ein anderes Verzeichnis:",
+                    "This directory already holds an album. Please choose another directory:") +
+               std::string("\r") + ordner);
+        return false;
+    }
+    const auto& seiten = uebergabe().WizzardSeiten;
+    const bool bilder = std::any_of(seiten.begin() + 1, seiten.end(), [](const tWizzardSeite& s) { return s.Bilder.size() > 1; });
+    if (!bilder && album::ZeigeMeldung(Text("Sie haben noch keine Bilder ausgewählt. Soll das Album trotzdem erstellt werden?",
+                                            "You have not chosen any pictures yet. Create the album anyway?"),
+                                       4 + 32, Text("Keine Bilder", "No pictures")) != 6)
+        return false;
+
+    // A new album, so the building never merges into the open one; its empty first page goes.
+    if (!AlbumNeu())
+        return false;
+    auto& k = kern();
+    if (k.AlbumDaten.Seitenanzahl == 1 && k.AlbumDaten.Albumdatei.empty()) {
+        const auto& eintrag = k.AlbumDaten.Seitenliste[1];
+        const int16_t slot = eintrag.Slot;
+        if ((eintrag.Seitenname == "Seite1" || eintrag.Seitenname == "Page1") && slot >= 1 &&
+            static_cast<size_t>(slot) < k.SeitenStatus.size() && k.SeitenStatus[static_cast<size_t>(slot)].Geaendert == 0) {
+            (void)seitenfenster::NimmSeiteAusListe(slot);
+            if (auto fenster = album::FensterHolen(slot))
+                fenster->Schliesse(true);
+            else
+                album::GibSlotFrei(slot);
+        }
+    }
+    k.AlbumDaten.Albumpfad = ordner;
+    uebergabe().WizzardRahmen = RahmenText();
+    spur("frmWizzard - Fertig : " + ordner);
+    if (StarteAlbumbau)
+        StarteAlbumbau();
+    return true;
+}
+
+}  // namespace assistent

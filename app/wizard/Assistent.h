@@ -1,0 +1,138 @@
+#pragma once
+// The new-album wizard without its window: five steps (welcome, design, pages and pictures, picture
+// frames, target folder) and the start panel's choices. Each handler is named after the window's
+// control and event; the window only forwards to it and shows the state. On finish the choices go
+// to `uebergabe()`, the album folder and `AssistentVorlage`, and `StarteAlbumbau` runs (the main
+// window's one-shot timer, which then builds the album, see Albumbau.h).
+//
+// Unlike a wizard that only collects, the finish checks what the building needs before it lets
+// the building start: a target folder that can be made and written and holds no album yet, a
+// fresh album (the open one is given up through the new-album command, with its save offer, so
+// the wizard never merges into it), and a confirmation when no page has a picture.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/wizard/Assistentdaten.h"
+#include "app/wizard/Rahmenvorschau.h"
+#include "imaging/cDIBSection.h"
+
+namespace assistent {
+
+struct Schrittknoepfe {
+    bool zurueck = false;
+    bool weiter = false;
+    bool fertig = false;
+    bool operator==(const Schrittknoepfe&) const = default;
+};
+
+class Assistent {
+public:
+    // Starts the album building (the main window's timer); set by whoever shows the wizard.
+    std::function<void()> StarteAlbumbau;
+    // Gives up the open album for a new, empty one, with the save offer; false when the user kept
+    // it. By default the album core's `AlbumNeu`.
+    std::function<bool()> AlbumNeu;
+
+    Assistent();
+
+    // The load: page 1 named "WSeite<n>"/"Page_W<n>" against the album's pages, the catalogue
+    // folder made when missing and its previews listed, a design that no longer exists replaced
+    // by the first one, the default target folder. Problems are reported in one message at the end.
+    void Form_Load();
+
+    // Steps.
+    [[nodiscard]] int Schritt() const { return mSchritt; }
+    // Shows the step in `Schritt` (steps 3 to 5 select page 1 again; step 4 takes the frame
+    // defaults) and gives the states of the back, next and finish buttons.
+    Schrittknoepfe Seiten();
+    Schrittknoepfe cmdWeiter_Click();
+    Schrittknoepfe cmdZurueck_Click();
+
+    // Start panel.
+    void chkDiesesFensterNichtMehr_Click(bool an);
+    void lblDiesesFensterNichtMehr_Click();
+    [[nodiscard]] bool DiesesFensterNichtMehr() const { return mNichtMehr; }
+    // Opens the album opened last when it exists; the window closes either way.
+    void Command2_Click();
+
+    // Design step: the catalogue's preview pictures ("*.jpg", any case, in name order).
+    [[nodiscard]] const std::vector<std::string>& Designs() const { return mDesigns; }
+    [[nodiscard]] int DesignIndex() const { return mDesignIndex; }
+    void cmdAlbumVor_Click();
+    void cmdAlbumZurueck_Click();
+    [[nodiscard]] bool AlbumVorAktiv() const { return mVorAktiv; }
+    [[nodiscard]] bool AlbumZurueckAktiv() const { return mZurueckAktiv; }
+    // "Wählen Sie ein Design: <name>" / "Choose a Design: <name>" for `AssistentVorlage`.
+    [[nodiscard]] std::string Designtitel() const;
+
+    // Pages and pictures. Pages count from 1; pictures of a page from 1.
+    [[nodiscard]] int AktiveSeite() const { return mSeite; }
+    [[nodiscard]] int AktivesBild() const { return mBild; }
+    // A click on tree node `knoten` (1 the album, 2 … the pages).
+    void TreeView1_Click(int knoten);
+    void ListView1_Click(int bild);
+    void cmdSeiteHinzufuegen_Click();
+    // Asks the picture chooser; the chosen files are appended to the active page. Files that do
+    // not exist or cannot be read are named in one message and left out.
+    void cmdBildHinzufuegen_Click();
+    void cmdBildLoeschen_Click();
+    [[nodiscard]] bool BildLoeschenAktiv() const { return mBild >= 1; }
+    // The file names (without folder) of the active page's pictures.
+    [[nodiscard]] std::vector<std::string> Bildnamen() const;
+    // The active picture's file, "" for none.
+    [[nodiscard]] std::string Vorschaudatei() const;
+    // The smallest "<basis><n>" that neither the album nor the wizard's pages use.
+    [[nodiscard]] std::string NeuerSeitenname(const std::string& basis) const;
+
+    // Frames.
+    void optBilderRahmen_Click(bool ja);
+    [[nodiscard]] bool RahmenJa() const { return mRahmenJa; }
+    void sldRahmenDicke_Change(int32_t wert);
+    void sldRahmenSchatten_Change(int32_t wert);
+    void sldRahmenLicht_Change(int32_t wert);
+    void CmdColor_Click();
+    void cmdSuchenRahmentextur_Click();
+    [[nodiscard]] const Rahmenwerte& Rahmen() const { return mRahmen; }
+    // The preview, redrawn by every change; empty until there is a colour or a texture.
+    [[nodiscard]] const imaging::cDIBSection& Rahmenbild() const { return mRahmenbild; }
+    [[nodiscard]] bool RahmenbildDa() const { return mRahmenbildDa; }
+    // The frame setting string the finish hands over.
+    [[nodiscard]] std::string RahmenText() const;
+
+    // Target folder (the caption of `lblVerzeichnis`).
+    [[nodiscard]] const std::string& Verzeichnis() const { return mVerzeichnis; }
+    void SetzeVerzeichnis(std::string ordner) { mVerzeichnis = std::move(ordner); }
+
+    // The finish. True when the building was started (the window then closes).
+    bool cmdFertig_Click();
+
+private:
+    void zeigeSeitenbaum();
+    void schritt4Vorgaben();
+    void zeichneRahmen();
+    void setzeDesign();
+
+    int mSchritt = 1;
+    bool mNichtMehr = false;
+    std::vector<std::string> mDesigns;
+    int mDesignIndex = -1;
+    bool mVorAktiv = true;
+    bool mZurueckAktiv = false;
+    int mSeite = 1;
+    int mBild = 0;
+    bool mRahmenJa = false;
+    Rahmenwerte mRahmen;
+    imaging::cDIBSection mMusterbild;
+    imaging::cDIBSection mRahmenbild;
+    bool mRahmenbildDa = false;
+    std::string mVerzeichnis;
+};
+
+// The picture chooser's answer as full paths: split at ";", each part trimmed of blanks, empty
+// parts dropped; the folder of the first part is put before every later one.
+[[nodiscard]] std::vector<std::string> TeileBildauswahl(const std::string& antwort);
+
+}  // namespace assistent

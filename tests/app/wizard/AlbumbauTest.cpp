@@ -1,0 +1,173 @@
+// From the wizard's first step to a finished album of 30 pictures, offscreen.
+
+#include <filesystem>
+#include <set>
+
+#include "AssistentFixture.h"
+#include "album/Albumdatei.h"
+#include "album/Dateischreiber.h"
+#include "album/Elementtags.h"
+#include "album/Seitentabellen.h"
+#include "app/wizard/Albumbau.h"
+#include "app/wizard/Assistentdaten.h"
+
+namespace fs = std::filesystem;
+using album::kern;
+using assistent::uebergabe;
+
+namespace {
+
+class Albumbau : public testhilfe::AssistentTestbasis {
+protected:
+    // Ten pictures in one choice, as the chooser answers: the first with its folder.
+    void waehleZehnBilder(int ab)
+    {
+        std::string antwort;
+        for (int i = ab; i < ab + 10; ++i) {
+            const std::string name = "Bild" + std::to_string(i) + ".png";
+            (void)bilddatei("bilder/" + name, 60 + i, 40 + i, QColor::fromHsv((i * 12) % 360, 200, 220));
+            antwort += antwort.empty() ? pfad("bilder/" + name) : ";" + name;
+        }
+        mDialoge->bildauswahlen = {antwort};
+        mAssistent.cmdBildHinzufuegen_Click();
+    }
+};
+
+TEST_F(Albumbau, DreissigBilderWerdenEinFertigesAlbum)
+{
+    fs::create_directories(pfad("bilder"));
+    // A design whose page template carries a frame setting of its own.
+    legeDesignAn("Holz");
+    const std::string vorlagenRahmen = "3,40,60,255,,0,";
+    kern().AlbumDaten.Seitenvorlage.Navigation.Rahmen() = vorlagenRahmen;
+    ASSERT_TRUE(album::SpeichereDatei(kern().Programmpfad + "Vorlagen/Holz.vor", 0));
+    kern().AlbumDaten.Seitenvorlage.Navigation.Rahmen().clear();
+    // The open album has a page of its own, which must not end up in the new one.
+    ASSERT_GE(album::haken().NeueSeite("Alt"), 1);
+
+    mAssistent.Form_Load();
+    EXPECT_EQ(mAssistent.Verzeichnis(), kern().Programmpfad + "MeinAlbum1");
+    mAssistent.cmdWeiter_Click();  // design: the only one in the catalogue
+    mAssistent.cmdWeiter_Click();  // pages and pictures
+    waehleZehnBilder(1);
+    mAssistent.cmdSeiteHinzufuegen_Click();
+    waehleZehnBilder(11);
+    mAssistent.cmdSeiteHinzufuegen_Click();  // a page without pictures
+    mAssistent.cmdSeiteHinzufuegen_Click();
+    waehleZehnBilder(21);
+    mAssistent.cmdWeiter_Click();  // frames
+    mAssistent.optBilderRahmen_Click(true);
+    mDialoge->farben = {0x3366cc};
+    mAssistent.CmdColor_Click();
+    mAssistent.sldRahmenDicke_Change(8);
+    mAssistent.cmdWeiter_Click();  // folder
+    mAssistent.SetzeVerzeichnis(pfad("Urlaub"));
+    mMeldungen->antworten = {"nein"};  // the unsaved page "Alt" is given up
+    mDialoge->ungespeichert = {int16_t{7}};
+    ASSERT_TRUE(mAssistent.cmdFertig_Click());
+    ASSERT_EQ(mGestartet, 1);
+    const std::string rahmen = "8,50,50," + std::to_string(0x3366cc) + ",,1,";
+    EXPECT_EQ(uebergabe().WizzardRahmen, rahmen);
+
+    ASSERT_TRUE(assistent::BaueAlbum());
+
+    // No page window is left open; the album file lies in the folder and is the open album's.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(mBereich->subWindowList().isEmpty());
+    EXPECT_FALSE(album::SeitenNochOffen());
+    const std::string ordner = pfad("Urlaub/");
+    EXPECT_EQ(kern().AlbumDaten.Albumdatei, "Album.apr");
+    EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kFalsch);
+    EXPECT_EQ(kern().ProgrammOptionen.LetztesAlbum, ordner + "Album.apr");
+    auto gelesen = album::LeseAlbumDatei(ordner + "Album.apr");
+    ASSERT_TRUE(gelesen) << gelesen.fehler.beschreibung;
+    const album::tAlbum& a = *gelesen.wert;
+
+    // The wizard's pages in their order, then around them the special pages; "Alt" is gone.
+    std::vector<std::string> namen;
+    for (int i = 1; i <= a.Seitenanzahl; ++i) {
+        const auto& e = a.Seitenliste[static_cast<size_t>(i)];
+        namen.push_back(e.Seitenname);
+        EXPECT_EQ(e.Dateiname, e.Seitenname + ".apg");
+        EXPECT_TRUE(fs::is_regular_file(ordner + e.Dateiname)) << e.Dateiname;
+        EXPECT_EQ(e.Slot, 0);
+    }
+    EXPECT_EQ(std::count(namen.begin(), namen.end(), "Alt"), 0);
+    const std::vector<std::string> wizard = {"WSeite1", "WSeite2", "WSeite3", "WSeite4"};
+    std::vector<std::string> inReihe;
+    for (const auto& n : namen)
+        if (n.rfind("WSeite", 0) == 0)
+            inReihe.push_back(n);
+    EXPECT_EQ(inReihe, wizard);
+    EXPECT_EQ(namen.size(), wizard.size() + 5);  // covers, contents, picture index, search page
+    EXPECT_NE(namen.front().rfind("WSeite", 0), 0u);  // the front cover and the contents come first
+
+    // Each wizard page holds its pictures at their place, each with the frame setting.
+    int bilder = 0;
+    std::set<std::string> dateien;
+    for (const std::string& name : wizard) {
+        auto seite = album::LeseSeitenDatei(ordner + name + ".apg");
+        ASSERT_TRUE(seite) << name;
+        int hier = 0;
+        for (size_t n = 1; n < seite.wert->Bilder.size(); ++n) {
+            const auto& b = seite.wert->Bilder[n];
+            if (b.Frei != 0)
+                continue;
+            ++hier;
+            dateien.insert(b.Bilddatei);
+            EXPECT_EQ(b.RahmenTag(), rahmen);
+            EXPECT_TRUE(album::HatRahmen(b.RahmenTag()));
+            EXPECT_GE(b.Links, 40);
+            EXPECT_GE(b.Oben, 120);
+        }
+        bilder += hier;
+        if (name == "WSeite3") {
+            EXPECT_EQ(hier, 0);
+            EXPECT_EQ(seite.wert->Navigation.Rahmen(), vorlagenRahmen);  // the design's template
+        } else {
+            EXPECT_EQ(hier, 10) << name;
+            EXPECT_EQ(seite.wert->Navigation.Rahmen(), rahmen);
+        }
+    }
+    EXPECT_EQ(bilder, 30);
+    EXPECT_EQ(dateien.size(), 30u);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty() || mMeldungen->gezeigt.back().text.find("nicht vollständig") == std::string::npos);
+}
+
+TEST_F(Albumbau, UnlesbaresBildWirdGemeldetUndDasAlbumTrotzdemFertig)
+{
+    mAssistent.Form_Load();
+    const std::string gut = bilddatei("gut.png", 30, 20);
+    testhilfe::SchreibeBytes(pfad("kaputt.png"), {1, 2, 3, 4});
+    mDialoge->bildauswahlen = {gut + ";kaputt.png"};
+    mAssistent.cmdBildHinzufuegen_Click();
+    mAssistent.SetzeVerzeichnis(pfad("Album"));
+    ASSERT_TRUE(mAssistent.cmdFertig_Click());
+    ASSERT_TRUE(assistent::BaueAlbum());
+    bool gemeldet = false;
+    for (const auto& m : mMeldungen->gezeigt)
+        gemeldet = gemeldet || m.text.find("kaputt.png") != std::string::npos;
+    EXPECT_TRUE(gemeldet);
+    auto seite = album::LeseSeitenDatei(pfad("Album/WSeite1.apg"));
+    ASSERT_TRUE(seite);
+    EXPECT_EQ(seite.wert->Bilder.size(), 2u);
+}
+
+TEST_F(Albumbau, EineSeiteDieNichtGeschriebenWerdenKannHaeltDenBauAn)
+{
+    mAssistent.Form_Load();
+    mDialoge->bildauswahlen = {bilddatei("gut.png", 30, 20)};
+    mAssistent.cmdBildHinzufuegen_Click();
+    mAssistent.SetzeVerzeichnis(pfad("Album"));
+    ASSERT_TRUE(mAssistent.cmdFertig_Click());
+    // The page file's place is taken by a folder: the page cannot be written.
+    fs::create_directories(pfad("Album/WSeite1.apg"));
+    EXPECT_FALSE(assistent::BaueAlbum());
+    EXPECT_FALSE(fs::exists(pfad("Album/Album.apr")));
+    EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kWahr);
+    ASSERT_FALSE(mMeldungen->gezeigt.empty());
+    EXPECT_EQ(mMeldungen->gezeigt.back().text,
+              "Das Album konnte nicht vollständig erstellt werden und ist noch nicht gespeichert.");
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// The wizard's window: the start panel, the step buttons and the captions in both languages.
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include "AssistentFixture.h"
+#include "app/wizard/frmWizzard.h"
+
+namespace {
+
+using album::kern;
+
+class WizzardFenster : public testhilfe::AssistentTestbasis {
+protected:
+    [[nodiscard]] static QPushButton* knopf(QWidget& fenster, const QString& text)
+    {
+        for (auto* k : fenster.findChildren<QPushButton*>())
+            if (k->text() == text)
+                return k;
+        return nullptr;
+    }
+};
+
+TEST_F(WizzardFenster, StartfeldUndSchritte)
+{
+    bool playmodeAus = false;
+    assistent::frmWizzard::Dienste d;
+    d.PlaymodeAn = [] { return true; };
+    d.PlaymodeAus = [&] { playmodeAus = true; };
+    assistent::frmWizzard f(d, true);
+    EXPECT_TRUE(playmodeAus);
+    EXPECT_EQ(f.windowTitle(), "Album Wizzard");
+    EXPECT_FALSE(f.picStarter()->isHidden());
+    f.Command1_Click();
+    EXPECT_TRUE(f.picStarter()->isHidden());
+    QPushButton* weiter = knopf(f, QStringLiteral("Weiter >"));
+    QPushButton* fertig = knopf(f, QStringLiteral("Fertig"));
+    ASSERT_TRUE(weiter && fertig);
+    EXPECT_FALSE(fertig->isEnabled());
+    for (int i = 0; i < 4; ++i)
+        f.cmdWeiter_Click();
+    EXPECT_FALSE(weiter->isEnabled());
+    EXPECT_TRUE(fertig->isEnabled());
+    // The label beside the box switches box and flag together.
+    auto* box = f.picStarter()->findChild<QCheckBox*>(QStringLiteral("chkDiesesFensterNichtMehr"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isChecked());
+    knopf(*f.picStarter(), QStringLiteral("  Dieses Fenster nicht mehr zeigen"))->click();
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_NE(kern().ProgrammOptionen.AssistentNichtZeigen, 0);
+}
+
+TEST_F(WizzardFenster, EnglischeBeschriftungen)
+{
+    kern().ProgrammOptionen.Sprache = "englisch";
+    assistent::frmWizzard f({}, false);
+    EXPECT_EQ(f.windowTitle(), "Brisora Wizzard");
+    EXPECT_TRUE(f.picStarter()->isHidden());
+    for (const char* text : {"< Back", "Next >;", "Cancel", "Ready", "Add Page", "Add Picture", "Delete Picture", "Search",
+                             "Change ..."})
+        EXPECT_NE(knopf(f, QString::fromUtf8(text)), nullptr) << text;
+}
+
+TEST_F(WizzardFenster, FertigSchliesstNurWennDerBauStartet)
+{
+    int gestartet = 0;
+    assistent::frmWizzard::Dienste d;
+    d.StarteAlbumbau = [&] { ++gestartet; };
+    d.FrageOrdner = [this](const std::string&) { return pfad("Ziel"); };
+    assistent::frmWizzard f(d, false);
+    f.show();
+    f.cmdVerzeichnis_Click();
+    mMeldungen->antworten = {"nein"};  // no pictures: do not build yet
+    f.cmdFertig_Click();
+    EXPECT_TRUE(f.isVisible());
+    mMeldungen->antworten = {"ja"};
+    f.cmdFertig_Click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(gestartet, 1);
+    EXPECT_EQ(kern().AlbumDaten.Albumpfad, pfad("Ziel/"));
+}
+
+}  // namespace
