@@ -2,8 +2,9 @@
 // 4000 × 3000 (default 100, made once in the folder), queued and inserted with the album's default
 // options. The picture dialog's OK is stood in for as the real one works: it decodes the whole
 // file to take the picture's size, then the picture is shown from its record (the page loads it
-// reduced to its box, the album's default). Prints the run's time and the part spent in the OK's
-// decoding. bildereinfuegen_peers.sh sets djpeg over the same files beside it.
+// reduced to its box, the album's default). Prints the run's time and the parts spent in the OK's
+// decoding and in showing the pictures. bildereinfuegen_peers.sh sets djpeg over the same files
+// beside it.
 //   brisora_bildereinfuegen FOLDER [N]
 #include <chrono>
 #include <cstdio>
@@ -84,6 +85,7 @@ int main(int argc, char** argv)
     auto* fenster = dynamic_cast<seiten::frmNotePad*>(album::kern().SeitenFenster[1].get());
 
     Uhr::duration dekodieren{};
+    Uhr::duration zeigen{};
     seiten::elementdialoge().BildUebernehmen = [&](seiten::frmNotePad& f, int16_t nr, bool proportional, bool) {
         const auto slot = static_cast<int16_t>(f.Slot());
         album::tBildElement& b = album::SeiteImSlot(slot)->Bilder[static_cast<size_t>(nr)];
@@ -98,7 +100,9 @@ int main(int argc, char** argv)
         b.OriginalHoehe = static_cast<int16_t>(bild->Hoehe());
         b.Proportional = proportional ? album::kWahr : album::kFalsch;
         album::Flag flag = album::kFalsch;
+        const auto gezeigt = Uhr::now();
         (void)seiten::AktiviereBild(slot, nr, flag);
+        zeigen += Uhr::now() - gezeigt;
     };
 
     const auto start = Uhr::now();
@@ -114,8 +118,11 @@ int main(int argc, char** argv)
     std::printf("run            %8.3f s  (%.1f ms a picture)\n", lauf, 1000.0 * lauf / n);
     std::printf("OK's decoding  %8.3f s  (%.0f %% of the run)\n", sekunden(dekodieren),
                 100.0 * sekunden(dekodieren) / lauf);
-    std::printf("rest           %8.3f s  (showing each picture reduced to its box, records, undo steps)\n",
-                lauf - sekunden(dekodieren));
+    std::printf("showing        %8.3f s  (%.0f %% of the run: each picture decoded reduced to its box and drawn)\n",
+                sekunden(zeigen), 100.0 * sekunden(zeigen) / lauf);
+    std::printf("rest           %8.3f s  (%.0f %% of the run: layout, records, order, undo steps)\n",
+                lauf - sekunden(dekodieren) - sekunden(zeigen),
+                100.0 * (lauf - sekunden(dekodieren) - sekunden(zeigen)) / lauf);
     seiten::elementdialoge().Zuruecksetzen();
     album::SchliesseAlleSeiten();
     std::error_code fehler;
