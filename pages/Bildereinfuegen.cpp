@@ -124,6 +124,9 @@ void frmNotePad::tmrBilderEinfuegen_Timer()
             (void)AktiviereBild(mSlot, n, flag);
         }
         auswahl.FokusNr = 0;
+        // A page that left the album meanwhile ends the run.
+        if (!album::SeiteImSlot(mSlot) || !mFlaeche->Image1(n))
+            return;
         if (bild().Bilddatei.empty()) {
             // Not taken: out again, and on with the next one (named in the message at the end).
             (void)geometrie::ElementAnordnen(mSlot, n, album::kArtBild, "löschen");

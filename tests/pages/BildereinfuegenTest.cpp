@@ -314,4 +314,18 @@ TEST_F(Bildereinfuegen, VieleBilderMitDemEinfuegewerkzeug)
     EXPECT_FALSE(f->TmrBilderEinfuegen().isActive());
 }
 
+TEST_F(Bildereinfuegen, EineSeiteOhneIhreBilderBeendetDenLauf)
+{
+    // Whatever the dialog's OK let happen meanwhile, a picture whose control is gone ends the run.
+    seiten::frmNotePad* f = fenster(1);
+    protokolliere(f);
+    seiten::elementdialoge().BildUebernehmen = [](seiten::frmNotePad& fenster, int16_t, bool, bool) {
+        fenster.Flaeche().EntladeElemente();
+    };
+    const std::string foto = bilddatei("foto.png", 64, 48);
+    f->BilderEinreihen({foto, foto}, 0, 0);
+    f->tmrBilderEinfuegen_Timer();
+    EXPECT_TRUE(mSchritte.empty());
+}
+
 }  // namespace
