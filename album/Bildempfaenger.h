@@ -15,7 +15,8 @@ public:
 };
 
 // The full paths of a chooser result: the first part is a full path, each further part a name in
-// its folder. Empty parts are skipped; "" and a folder alone ("folder/") give none.
+// its folder. Blanks around a part are dropped (the chooser may join names with "; "); empty parts
+// are skipped; "" and a folder alone ("folder/") give none.
 [[nodiscard]] std::vector<std::string> TeileBildauswahl(const std::string& auswahl);
 
 // Asks with the picture chooser (`DialogMedienOeffnen`) and hands what was chosen to the receiver.

@@ -18,6 +18,7 @@ std::map<int32_t, QPointer<Seitenflaeche>>& flaechen()
 
 Seitenbau::Seitenbau()
     : ZeigeFortschritt([](const QString&, int32_t, int32_t) {}),
+      ZeigeStatus([](const QString&) {}),
       StopAktiv([] { return false; }),
       AktiverSlot([]() -> int16_t { return 0; }),
       Seitenweiterschaltung([](bool) {}),

@@ -27,6 +27,8 @@ struct Seitenbau {
 
     // The main window's status text and progress bar; a maximum of 0 or below keeps the bar's.
     std::function<void(const QString& text, int32_t wert, int32_t maximum)> ZeigeFortschritt;
+    // The main window's status text alone (the selection's size and place), drawn at once.
+    std::function<void(const QString& text)> ZeigeStatus;
     // Whether the toolbar's "stop" button is enabled: the mode that rebuilds pass on.
     std::function<bool()> StopAktiv;
     // The slot of the main window's active page window, 0 for none.

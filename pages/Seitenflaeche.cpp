@@ -589,7 +589,7 @@ void Seitenflaeche::SetzAnker(const std::string& typ, int32_t nr, int16_t modus)
     seitenbau().Werkzeug.clear();
     if (mZiehen && Seite()) {
         if (const auto anker = mZiehen->SetzAnker(typ, nr, modus))
-            zeigeAnker(*anker);
+            ankere(*anker);
     } else {
         (void)mAuswahl.SetzAnker(typ, nr, modus);
     }
@@ -625,6 +625,13 @@ void Seitenflaeche::zeigeAnker(const geometrie::Ankerung& anker)
     }
     }
     mGriffe->Zeige(true);
+}
+
+void Seitenflaeche::ankere(const geometrie::Ankerung& anker)
+{
+    zeigeAnker(anker);
+    if (anker.Art == geometrie::Ankerart::Rechteck)
+        seitenbau().ZeigeStatus(QString::fromStdString(geometrie::Statusanzeige(anker.Rechteck)));
 }
 
 QPointF Seitenflaeche::flaechenpunkt(int16_t index, float x, float y) const
@@ -762,10 +769,14 @@ void Seitenflaeche::zieheNach(int16_t index, const QPointF& p)
 {
     int16_t griff = index;
     const auto anker = mZiehen->Fokus_MouseMove(griff, static_cast<float>(p.x()), static_cast<float>(p.y()), alsEckpunkt(p));
-    if (anker && mZiehen->LiveMove)
+    if (!anker)
+        return;
+    if (mZiehen->LiveMove)
         zeigeAnker(*anker);
-    else if (anker)
+    else
         mWorkspace->update();
+    // Every step of a drag shows the dragged box in the status line.
+    seitenbau().ZeigeStatus(QString::fromStdString(geometrie::Statusanzeige(anker->Rechteck)));
 }
 
 void Seitenflaeche::Fokus_MouseUp(int16_t /*index*/, int16_t /*button*/, int16_t /*shift*/, float /*x*/, float /*y*/)
@@ -777,7 +788,7 @@ void Seitenflaeche::Fokus_MouseUp(int16_t /*index*/, int16_t /*button*/, int16_t
     if (!mZiehen || !Seite())
         return;
     if (const auto anker = mZiehen->Fokus_MouseUp())
-        zeigeAnker(*anker);
+        ankere(*anker);
     mWorkspace->update();
 }
 
@@ -789,7 +800,7 @@ void Seitenflaeche::Fokus_KeyDown(int16_t /*index*/, int16_t keyCode, int16_t sh
     std::optional<geometrie::Ankerung> anker;
     (void)mZiehen->Fokus_KeyDown(keyCode, shift, anker);
     if (anker)
-        zeigeAnker(*anker);
+        ankere(*anker);
 }
 
 album::tBildElement* Seitenflaeche::bildRecord(int32_t nr) const

@@ -195,6 +195,9 @@ private:
     void elementLos(const std::string& typ, int32_t n, int16_t button, int16_t shift);
     void verbindeElement(const std::string& typ, int32_t n, steuerung::Steuerelement& element);
     void zeigeAnker(const geometrie::Ankerung& anker);
+    // Shows the handles as anchored; a selection anchored on its rectangle shows its size and
+    // place in the status line.
+    void ankere(const geometrie::Ankerung& anker);
     [[nodiscard]] QPointF flaechenpunkt(int16_t index, float x, float y) const;
     [[nodiscard]] album::tBildElement* bildRecord(int32_t nr) const;
     void ladeNavigationsknopf(QLabel* knopf, const std::string& pfad);

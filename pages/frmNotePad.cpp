@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
 #include <QLabel>
@@ -26,7 +25,6 @@
 #include "controls/anwahl/Anwahlgruppe.h"
 #include "controls/host/Maustasten.h"
 #include "controls/host/Steuerelement.h"
-#include "imaging/Bildladen.h"
 #include "pages/Aktivierung.h"
 #include "pages/Elementdialoge.h"
 #include "pages/Mauszeiger.h"
@@ -305,6 +303,7 @@ void frmNotePad::armiere(const char* werkzeug)
 }
 
 void frmNotePad::mnuBild_Click() { armiere(seitenfenster::kBild); }
+void frmNotePad::mnuVieleBilder_Click() { armiere(seitenfenster::kBilder); }
 void frmNotePad::mnuText_Click() { armiere(seitenfenster::kText); }
 void frmNotePad::mnuPanorama_Click() { armiere(seitenfenster::kPanorama); }
 void frmNotePad::mnuEinfSuchmaschine_Click() { armiere(seitenfenster::kSuchmaschine); }
@@ -455,6 +454,19 @@ bool frmNotePad::ErzeugeElement(const std::string& werkzeug, const geometrie::tR
         undo("Eingefügt", werkzeug, n);
         return true;
     }
+    if (werkzeug == seitenfenster::kBilder) {
+        // The chosen pictures are queued with the rectangle's corner; a moment later the queue's
+        // run inserts them. A cancelled choice queues nothing.
+        struct Wahl : album::IBildempfaenger {
+            std::vector<std::string> dateien;
+            void NimmBilderAuf(const std::vector<std::string>& pfade) override { dateien = pfade; }
+        } wahl;
+        if (album::WaehleBilderFuer(wahl)) {
+            BilderEinreihen(std::move(wahl.dateien), r.Left, r.Top);
+            mTmrBilderEinfuegen.start();
+        }
+        return true;
+    }
     if (werkzeug == seitenfenster::kText) {
         // Until the text dialog is there a new text shows the tool's name, so it can be seen and moved.
         return ErzeugeTextElement(platform::Saettige16(r.Left), platform::Saettige16(r.Top), "Text",
@@ -543,6 +555,7 @@ constexpr Menueeintrag kMenues[] = {
     {"Einfügen", "", "&Einfügen", "&Insert", ""},
     {"mnuHintergrung", "Einfügen", "&Hintergrung...", "&Background...", ""},
     {"mnuBild", "Einfügen", "&Bild", "&Image", ""},
+    {"mnuVieleBilder", "Einfügen", "&viele Bilder", "&Many Pictures", ""},
     {"mnuText", "Einfügen", "&Text", "&Text", ""},
     {"mnuPanorama", "Einfügen", "&Panorama", "&Panorama", ""},
     {"mnuEinfNavigation", "Einfügen", "&Navigations-Button", "&Navigation-Button", ""},
@@ -586,6 +599,7 @@ void frmNotePad::baueMenues()
         {"mnuZurUmschlagvorlage", &frmNotePad::mnuZurUmschlagvorlage_Click},
         {"mnuNeuzeichnen", &frmNotePad::mnuNeuzeichnen_Click},
         {"mnuBild", &frmNotePad::mnuBild_Click},
+        {"mnuVieleBilder", &frmNotePad::mnuVieleBilder_Click},
         {"mnuText", &frmNotePad::mnuText_Click},
         {"mnuPanorama", &frmNotePad::mnuPanorama_Click},
         {"mnuEinfSuchmaschine", &frmNotePad::mnuEinfSuchmaschine_Click},
@@ -802,52 +816,6 @@ void frmNotePad::PicWorkspace_OLEDragDrop(const QMimeData* daten, float x, float
         return;
     BilderEinreihen(std::move(pfade), platform::Runde32(static_cast<double>(x)), platform::Runde32(static_cast<double>(y)));
     mTmrBilderEinfuegen.start();
-}
-
-void frmNotePad::BilderEinreihen(std::vector<std::string> pfade, int32_t x, int32_t y)
-{
-    mEinzufuegendeBilder = std::move(pfade);
-    mEinfuegePunktX = x;
-    mEinfuegePunktY = y;
-}
-
-void frmNotePad::tmrBilderEinfuegen_Timer()
-{
-    mTmrBilderEinfuegen.stop();
-    const std::vector<std::string> pfade = std::move(mEinzufuegendeBilder);
-    mEinzufuegendeBilder.clear();
-    std::string keineBilder;
-    int32_t x = mEinfuegePunktX;
-    int32_t y = mEinfuegePunktY;
-    for (const std::string& pfad : pfade) {
-        // Only what reads as a picture becomes one; a folder, a text or a damaged file does not.
-        const platform::PicturePtr bild = QFileInfo(QString::fromStdString(pfad)).isFile() ? imaging::LadeBildDatei(pfad) : nullptr;
-        if (!bild || bild->Breite() <= 0 || bild->Hoehe() <= 0) {
-            keineBilder += "\r" + QFileInfo(QString::fromStdString(pfad)).fileName().toStdString();
-            continue;
-        }
-        // Each picture at most 320 pixels on its longer side, the next one a little further down.
-        const album::BildMass mass = album::BerechneBildGroesse(320, 320, bild->Breite(), bild->Hoehe(), 0, true);
-        const geometrie::tRechteck r{x, y, mass.breite, mass.hoehe};
-        const int16_t n = seitenfenster::NeuesBild(mSlot, r, pfad);
-        if (n == 0 || !mFlaeche->LadeImage1(n))
-            break;
-        QWidget* box = mFlaeche->Image1(n);
-        box->setGeometry(r.Left, r.Top, r.Width, r.Height);
-        box->raise();
-        box->show();
-        album::Flag flag = album::kFalsch;
-        (void)AktiviereBild(mSlot, n, flag);
-        undo("Eingefügt", seitenfenster::kBild, n);
-        x += 20;
-        y += 20;
-    }
-    ButtonInDenVordergrund();
-    if (!keineBilder.empty())
-        album::ZeigeMeldung(album::Text("Diese Dateien sind keine Bilder und wurden nicht eingefügt:",
-                                        "These files are no pictures and were not inserted:")
-                                + keineBilder,
-                            64, album::Text("Hinweis", "Information"));
 }
 
 // ---- order, removal, font ----------------------------------------------------------------------

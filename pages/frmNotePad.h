@@ -70,6 +70,7 @@ public:
     // Insert tools: arming puts the tool word where every page reads it and shows the cross on
     // every page; the next rectangle drawn on any page becomes that element.
     void mnuBild_Click();
+    void mnuVieleBilder_Click();
     void mnuText_Click();
     void mnuPanorama_Click();
     void mnuEinfSuchmaschine_Click();
@@ -146,14 +147,22 @@ public:
     void cmdVplus_Click();
 
     // Files dropped on the workspace: the local ones are queued with the drop point, and a moment
-    // later (`tmrBilderEinfuegen_Timer`) every one that reads as a picture becomes a picture
-    // element from the drop point on; the others are named in one message. Data without files
-    // changes nothing.
+    // later (`tmrBilderEinfuegen_Timer`) they become picture elements. Data without files changes
+    // nothing.
     void PicWorkspace_OLEDragDrop(const QMimeData* daten, float x, float y);
-    void tmrBilderEinfuegen_Timer();
-    // Puts the files into the window's insertion queue with the point the first one goes to; the
-    // next `tmrBilderEinfuegen_Timer` inserts them (the album wizard calls it directly).
+    // Puts the files that read as pictures into the window's insertion queue with the point the
+    // first one goes to; the others are named in one message. The next `tmrBilderEinfuegen_Timer`
+    // inserts them (the album wizard calls it directly).
     void BilderEinreihen(std::vector<std::string> pfade, int32_t x, int32_t y);
+    // The run over the queue, which it empties. Every picture becomes a picture element in rows
+    // from the queue's point, by the album's insertion options: its starting box is the options'
+    // picture size, the picture dialog's OK (`BildUebernehmen`, not shown, with the options' aspect
+    // and own-size switches) takes the picture and its size, then it is placed in its row, with an
+    // order entry and an undo step "Eingefügt" each, and with its file name as a text under it when
+    // the album asks for names. Always on this window's page, whichever window is active. A picture
+    // the OK leaves without a file is taken out again and named in a message; the run goes on.
+    // The page and the album count as changed even for an empty queue.
+    void tmrBilderEinfuegen_Timer();
     [[nodiscard]] const std::vector<std::string>& EinzufuegendeBilder() const { return mEinzufuegendeBilder; }
     [[nodiscard]] const QTimer& TmrBilderEinfuegen() const { return mTmrBilderEinfuegen; }
 

@@ -238,6 +238,10 @@ void RichteSeitenfensterEin()
         if (auto* haupt = frmMDI::Instanz())
             haupt->ZeigeFortschritt(text, wert, maximum);
     };
+    bau.ZeigeStatus = [](const QString& text) {
+        if (auto* haupt = frmMDI::Instanz())
+            haupt->ZeigeStatus(text);
+    };
     bau.LadeLetzteDateien = [] {
         if (auto* haupt = frmMDI::Instanz())
             haupt->LadeLetzteDateien();

@@ -550,10 +550,15 @@ bool frmMDI::PruefeRessourcen()
         [] { return album::ZeigeMeldung(shell::RessourcenWarnung(), 2, shell::kRessourcenTitel); });
 }
 
-void frmMDI::ZeigeFortschritt(const QString& text, int wert, int maximum)
+void frmMDI::ZeigeStatus(const QString& text)
 {
     mLblStatus0->setText(text);
     mLblStatus0->repaint();
+}
+
+void frmMDI::ZeigeFortschritt(const QString& text, int wert, int maximum)
+{
+    ZeigeStatus(text);
     if (maximum > 0)
         mProgressBar1->setMaximum(maximum);
     if (wert >= mProgressBar1->minimum() && wert <= mProgressBar1->maximum())

@@ -155,6 +155,8 @@ public:
     void tmrSystemstatus_Timer();
     bool PruefeRessourcen();
     void ZeigeFortschritt(const QString& text, int wert, int maximum);
+    // The status text alone, drawn at once.
+    void ZeigeStatus(const QString& text);
     void PicStatusbar_Resize();
     [[nodiscard]] QLabel* StatusText() const { return mLblStatus0; }
     [[nodiscard]] QProgressBar* Fortschritt() const { return mProgressBar1; }

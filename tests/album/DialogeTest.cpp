@@ -126,6 +126,7 @@ TEST(Bildauswahl, TeileInVollePfade)
     EXPECT_EQ(album::TeileBildauswahl("/Bilder/"), V{});
     EXPECT_EQ(album::TeileBildauswahl(""), V{});
     EXPECT_EQ(album::TeileBildauswahl("/Bilder/a.jpg;;b.jpg;"), (V{"/Bilder/a.jpg", "/Bilder/b.jpg"}));
+    EXPECT_EQ(album::TeileBildauswahl(" /Bilder/a.jpg ; b.jpg; c d.jpg ;  "), (V{"/Bilder/a.jpg", "/Bilder/b.jpg", "/Bilder/c d.jpg"}));
 }
 
 TEST_F(DialogeTest, GewaehlteBilderGehenAnDenEmpfaenger)

@@ -691,7 +691,7 @@ TEST_F(NotePad, AbgelegteDateien)
     dateien.setUrls({QUrl::fromLocalFile(QString::fromStdString(pfad("notiz.txt"))),
                      QUrl::fromLocalFile(QString::fromStdString(foto))});
     f->PicWorkspace_OLEDragDrop(&dateien, 30.5f, 41.5f);
-    EXPECT_EQ(f->EinzufuegendeBilder(), (std::vector<std::string>{pfad("notiz.txt"), foto}));
+    EXPECT_EQ(f->EinzufuegendeBilder(), (std::vector<std::string>{foto}));  // only pictures are queued
     EXPECT_TRUE(f->TmrBilderEinfuegen().isActive());
     f->tmrBilderEinfuegen_Timer();
     EXPECT_FALSE(f->TmrBilderEinfuegen().isActive());
@@ -700,8 +700,8 @@ TEST_F(NotePad, AbgelegteDateien)
     EXPECT_EQ(bilder[1].Bilddatei, foto);
     EXPECT_EQ(bilder[1].Links, 30);
     EXPECT_EQ(bilder[1].Oben, 42);
-    EXPECT_EQ(bilder[1].Breite, 320);
-    EXPECT_EQ(bilder[1].Hoehe, 240);
+    EXPECT_EQ(bilder[1].Breite, 500);  // the album's starting size: no picture dialog here
+    EXPECT_EQ(bilder[1].Hoehe, 300);
     ASSERT_NE(f->Flaeche().Image1(1), nullptr);
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Diese Dateien sind keine Bilder und wurden nicht eingefügt:\rnotiz.txt");
@@ -739,6 +739,7 @@ TEST_F(NotePad, MenuesInBeidenSprachen)
         {"mnuNeuzeichnen", "&Neuzeichnen", "&new drawing"},
         {"Einfügen", "&Einfügen", "&Insert"},
         {"mnuBild", "&Bild", "&Image"},
+        {"mnuVieleBilder", "&viele Bilder", "&Many Pictures"},
         {"mnuText", "&Text", "&Text"},
         {"mnuPanorama", "&Panorama", "&Panorama"},
         {"mnuEinfSuchmaschine", "&Suchmaschine", "&Searchmachine"},

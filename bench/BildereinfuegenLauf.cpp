@@ -1,0 +1,131 @@
+// Many camera pictures inserted in one run on an offscreen page window: N JPEG files of
+// 4000 × 3000 (default 100, made once in the folder), queued and inserted with the album's default
+// options. The picture dialog's OK is stood in for as the real one works: it decodes the whole
+// file to take the picture's size, then the picture is shown from its record (the page loads it
+// reduced to its box, the album's default). Prints the run's time and the parts spent in the OK's
+// decoding and in showing the pictures. bildereinfuegen_peers.sh sets djpeg over the same files
+// beside it.
+//   brisora_bildereinfuegen FOLDER [N]
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QMdiArea>
+
+#include "Steuerbild.h"
+#include "album/Albumoperationen.h"
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "album/Seitenslots.h"
+#include "controls/host/Steuerregister.h"
+#include "controls/imagebox/Bibliothek.h"
+#include "imaging/Bildladen.h"
+#include "imaging/JpegDatei.h"
+#include "pages/Aktivierung.h"
+#include "pages/Elementdialoge.h"
+#include "pages/frmNotePad.h"
+
+namespace fs = std::filesystem;
+using Uhr = std::chrono::steady_clock;
+
+namespace {
+
+double sekunden(Uhr::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The N files, made from one test photo the first time.
+std::vector<std::string> fotos(const fs::path& ordner, int n)
+{
+    fs::create_directories(ordner);
+    std::vector<std::string> pfade;
+    const fs::path erstes = ordner / "foto000.jpg";
+    if (!fs::exists(erstes)) {
+        imaging::cDIBSection dib;
+        if (!bench::Testbild(dib, 4000, 3000) || !imaging::SaveJPG(dib, erstes.string(), 92))
+            return {};
+    }
+    for (int i = 0; i < n; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "foto%03d.jpg", i);
+        const fs::path p = ordner / name;
+        if (!fs::exists(p))
+            fs::copy_file(erstes, p);
+        pfade.push_back(p.string());
+    }
+    return pfade;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "brisora_bildereinfuegen FOLDER [N]\n");
+        return 2;
+    }
+    const int n = argc > 2 ? std::stoi(argv[2]) : 100;
+    const std::vector<std::string> pfade = fotos(argv[1], n);
+    if (pfade.empty()) {
+        std::fprintf(stderr, "cannot write the pictures\n");
+        return 1;
+    }
+    bench::Anwendung();
+    bildbox::Registriere(steuerung::Register());
+    const fs::path programm = fs::temp_directory_path() / "brisora-bildereinfuegen";
+    fs::create_directories(programm);
+    album::kern().Programmpfad = programm.string() + "/";
+    QMdiArea bereich;
+    bereich.resize(1400, 1000);
+    bereich.show();
+    album::haken().SeitenFensterFabrik = [&](int16_t slot) { return seiten::frmNotePad::Erzeuge(slot, &bereich); };
+    if (!album::AlbumNeu())
+        return 1;
+    auto* fenster = dynamic_cast<seiten::frmNotePad*>(album::kern().SeitenFenster[1].get());
+
+    Uhr::duration dekodieren{};
+    Uhr::duration zeigen{};
+    seiten::elementdialoge().BildUebernehmen = [&](seiten::frmNotePad& f, int16_t nr, bool proportional, bool) {
+        const auto slot = static_cast<int16_t>(f.Slot());
+        album::tBildElement& b = album::SeiteImSlot(slot)->Bilder[static_cast<size_t>(nr)];
+        const auto start = Uhr::now();
+        const platform::PicturePtr bild = imaging::LadeBildDatei(b.Bilddatei);
+        dekodieren += Uhr::now() - start;
+        if (!bild) {
+            b.Bilddatei.clear();
+            return;
+        }
+        b.OriginalBreite = static_cast<int16_t>(bild->Breite());
+        b.OriginalHoehe = static_cast<int16_t>(bild->Hoehe());
+        b.Proportional = proportional ? album::kWahr : album::kFalsch;
+        album::Flag flag = album::kFalsch;
+        const auto gezeigt = Uhr::now();
+        (void)seiten::AktiviereBild(slot, nr, flag);
+        zeigen += Uhr::now() - gezeigt;
+    };
+
+    const auto start = Uhr::now();
+    fenster->BilderEinreihen(pfade, 10, 10);
+    const auto gereiht = Uhr::now();
+    fenster->tmrBilderEinfuegen_Timer();
+    const auto ende = Uhr::now();
+
+    const size_t eingefuegt = album::kern().SeitenDaten[1].Bilder.size() - 1;
+    const double lauf = sekunden(ende - gereiht);
+    std::printf("%zu of %d pictures 4000x3000 inserted\n", eingefuegt, n);
+    std::printf("queue check    %8.3f s\n", sekunden(gereiht - start));
+    std::printf("run            %8.3f s  (%.1f ms a picture)\n", lauf, 1000.0 * lauf / n);
+    std::printf("OK's decoding  %8.3f s  (%.0f %% of the run)\n", sekunden(dekodieren),
+                100.0 * sekunden(dekodieren) / lauf);
+    std::printf("showing        %8.3f s  (%.0f %% of the run: each picture decoded reduced to its box and drawn)\n",
+                sekunden(zeigen), 100.0 * sekunden(zeigen) / lauf);
+    std::printf("rest           %8.3f s  (%.0f %% of the run: layout, records, order, undo steps)\n",
+                lauf - sekunden(dekodieren) - sekunden(zeigen),
+                100.0 * (lauf - sekunden(dekodieren) - sekunden(zeigen)) / lauf);
+    seiten::elementdialoge().Zuruecksetzen();
+    album::SchliesseAlleSeiten();
+    std::error_code fehler;
+    fs::remove_all(programm, fehler);
+    return eingefuegt == pfade.size() ? 0 : 1;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Whether a file reads as a picture, before anyone spends the time to load it.
+
+#include <string>
+
+namespace imaging {
+
+// True for a file whose header declares a GIF, JPEG, PNG or BMP picture of some size (read from
+// its first bytes only), or that `LadeBildDatei` reads as a picture of some size. False for a
+// folder, a missing file and anything else.
+[[nodiscard]] bool IstBilddatei(const std::string& pfad);
+
+}  // namespace imaging

@@ -1,0 +1,161 @@
+// The page window's insertion of many pictures in one run: the queue, the run and its layout.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
+
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "album/Reihenfolge.h"
+#include "album/Seitenslots.h"
+#include "controls/host/Dispatch.h"
+#include "controls/host/Steuerelement.h"
+#include "imaging/Bildpruefung.h"
+#include "pages/Aktivierung.h"
+#include "pages/Elementdialoge.h"
+#include "pages/Pausenfenster.h"
+#include "pages/Seitenflaeche.h"
+#include "pages/bearbeiten/Steuerelemente.h"
+#include "pages/bearbeiten/Undo.h"
+#include "pages/frmNotePad.h"
+#include "pages/geometrie/Anordnung.h"
+#include "pages/seitenfenster/Bilderreihe.h"
+#include "pages/seitenfenster/Einfuegen.h"
+#include "platform/Zahlen.h"
+
+namespace seiten {
+
+namespace {
+
+std::string dateiname(const std::string& pfad) { return QFileInfo(QString::fromStdString(pfad)).fileName().toStdString(); }
+
+void meldeNichtEingefuegt(const std::string& namen)
+{
+    album::ZeigeMeldung(album::Text("Diese Dateien sind keine Bilder und wurden nicht eingefügt:",
+                                    "These files are no pictures and were not inserted:")
+                            + namen,
+                        64, album::Text("Hinweis", "Information"));
+}
+
+// The height of a caption line in the album's caption font.
+int32_t zeilenhoehe(const album::tSchrift& schrift)
+{
+    QFont font(QString::fromStdString(schrift.Schriftart));
+    font.setBold(schrift.Fett != 0);
+    font.setItalic(schrift.Kursiv != 0);
+    font.setPointSize(std::clamp(schrift.Groesse, 1, 1638));
+    font.setUnderline(schrift.Unterstrichen != 0);
+    return QFontMetrics(font)
+        .boundingRect(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"))
+        .height();
+}
+
+}  // namespace
+
+void frmNotePad::BilderEinreihen(std::vector<std::string> pfade, int32_t x, int32_t y)
+{
+    // Only what reads as a picture is queued; a folder, a text or a damaged file is named instead.
+    std::vector<std::string> bilder;
+    std::string keineBilder;
+    for (std::string& pfad : pfade) {
+        if (imaging::IstBilddatei(pfad))
+            bilder.push_back(std::move(pfad));
+        else if (!pfad.empty())
+            keineBilder += "\r" + dateiname(pfad);
+    }
+    mEinzufuegendeBilder = std::move(bilder);
+    mEinfuegePunktX = x;
+    mEinfuegePunktY = y;
+    if (!keineBilder.empty())
+        meldeNichtEingefuegt(keineBilder);
+}
+
+void frmNotePad::tmrBilderEinfuegen_Timer()
+{
+    album::tAlbum& album = album::kern().AlbumDaten;
+    album::tSchrift& schrift = album.Schriften.NormalerText;
+    if (schrift.Schriftart.empty())
+        schrift.Schriftart = "Arial";
+    if (schrift.Groesse == 0)
+        schrift.Groesse = 12;
+    if (album.EinfuegenProReihe == 0)
+        album.EinfuegenProReihe = 1;
+    mTmrBilderEinfuegen.stop();
+    // Taken out of the queue: a second run without a new queue inserts nothing twice.
+    const std::vector<std::string> pfade = std::move(mEinzufuegendeBilder);
+    mEinzufuegendeBilder.clear();
+    if (!album::SeiteImSlot(mSlot))
+        return;
+    bearbeiten::MarkiereGeaendert(*mFlaeche);
+
+    seitenfenster::Bilderreihe reihe(
+        mEinfuegePunktX, mEinfuegePunktY,
+        seitenfenster::RegelnAus(album, mFlaeche->PicWorkspace()->width(), zeilenhoehe(schrift)));
+    geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
+    std::string nichtGenommen;
+    for (size_t i = 0; i < pfade.size(); ++i) {
+        // From the second picture on the pause window keeps the program answering.
+        if (i > 0)
+            strategischePause().SetzeIntervall(10);
+        const seitenfenster::Bildplatz start = reihe.Start();
+        const geometrie::tRechteck kasten{platform::Saettige16(start.Left), platform::Saettige16(start.Top),
+                                          album.EinfuegenBildBreite, album.EinfuegenBildHoehe};
+        const int16_t n = seitenfenster::NeuesBild(mSlot, kasten, pfade[i]);
+        if (n == 0 || !mFlaeche->LadeImage1(n))
+            break;  // the page holds no more pictures
+        // The record is looked up anew after each step: the page's lists may grow meanwhile.
+        auto bild = [this, n]() -> album::tBildElement& {
+            return album::SeiteImSlot(mSlot)->Bilder[static_cast<size_t>(n)];
+        };
+        bild().Link = "<vollbild>";
+        bild().RahmenTag() = album::SeiteImSlot(mSlot)->Navigation.Rahmen();
+        auswahl.FokusTyp = seitenfenster::kBild;
+        auswahl.FokusNr = n;
+        // The picture dialog's OK takes the picture's size and shows it; without a dialog it is
+        // shown in its starting box.
+        if (const auto& uebernehmen = elementdialoge().BildUebernehmen) {
+            uebernehmen(*this, n, album.Seitenverhaeltnis != 0, album.EinfuegenOriginalgroesse != 0);
+        } else {
+            album::Flag flag = album::kFalsch;
+            (void)AktiviereBild(mSlot, n, flag);
+        }
+        auswahl.FokusNr = 0;
+        // A page that left the album meanwhile ends the run.
+        if (!album::SeiteImSlot(mSlot) || !mFlaeche->Image1(n))
+            return;
+        if (bild().Bilddatei.empty()) {
+            // Not taken: out again, and on with the next one (named in the message at the end).
+            (void)geometrie::ElementAnordnen(mSlot, n, album::kArtBild, "löschen");
+            bild().Frei = album::kWahr;
+            (void)mFlaeche->EntladeElement(seitenfenster::kBild, n);
+            auswahl.EntferneFreie(*album::SeiteImSlot(mSlot));
+            nichtGenommen += "\r" + dateiname(pfade[i]);
+            continue;
+        }
+        const seitenfenster::Bildplatz platz = reihe.Platziere(bild().Breite, bild().Hoehe);
+        bild().Links = platform::Saettige16(platz.Left);
+        bild().Oben = platform::Saettige16(platz.Top);
+        // Shown again at its place (the file stays loaded), so its handles follow it too.
+        album::Flag flag = album::kFalsch;
+        (void)AktiviereBild(mSlot, n, flag);
+        steuerung::Steuerelement* box = mFlaeche->Image1(n);
+        box->raise();
+        (void)steuerung::Setze(box, QStringLiteral("MousePointer"), bild().Link.empty() ? 1 : 99);
+        bearbeiten::MerkeVorher(*mFlaeche, seitenfenster::kBild, n);
+        undo("Eingefügt", seitenfenster::kBild, n);
+        if (album.EinfuegenNameUnten != 0) {
+            const album::tBildElement& b = bild();
+            (void)ErzeugeTextElement(b.Links, platform::Saettige16(int32_t{b.Oben} + b.Hoehe + 2), dateiname(b.Bilddatei),
+                                     schrift);
+        }
+    }
+    ButtonInDenVordergrund();
+    if (!nichtGenommen.empty())
+        meldeNichtEingefuegt(nichtGenommen);
+}
+
+}  // namespace seiten

@@ -1,0 +1,331 @@
+// Many pictures inserted in one run on a page window, offscreen, with a picture dialog whose OK
+// takes each picture's size as the real one does.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QMdiArea>
+
+#include "Seitenfixture.h"
+#include "album/Albumoperationen.h"
+#include "album/Dialoge.h"
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "album/Seitenslots.h"
+#include "pages/Aktivierung.h"
+#include "pages/Elementdialoge.h"
+#include "pages/Pausenfenster.h"
+#include "pages/Seitenbau.h"
+#include "pages/frmNotePad.h"
+#include "support/SkriptDialoge.h"
+
+using album::kern;
+
+namespace {
+
+class Bildereinfuegen : public testhilfe::SeitenTest {
+protected:
+    void SetUp() override
+    {
+        SeitenTest::SetUp();
+        mFlaeche.reset();
+        kern().Zuruecksetzen();
+        kern().Programmpfad = mOrdner + "programm/";
+        kern().ProgrammOptionen.Sprache = "deutsch";
+        mBereich = std::make_unique<QMdiArea>();
+        mBereich->resize(900, 700);
+        mBereich->show();
+        album::haken().Zuruecksetzen();
+        album::haken().SeitenFensterFabrik = [this](int16_t slot) { return seiten::frmNotePad::Erzeuge(slot, mBereich.get()); };
+        mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
+        album::SetzeDialogdienst(mDialoge);
+        seiten::strategischePause().Entlade();
+        ASSERT_TRUE(album::AlbumNeu());
+        // The OK of the picture dialog, not shown: the picture's own size from its file, the two
+        // switches, the own size as the box to fit into, then the picture shown from its record.
+        // A file named "leer…" is one the dialog could not take.
+        seiten::elementdialoge().BildUebernehmen = [this](seiten::frmNotePad& f, int16_t nr, bool proportional,
+                                                          bool original) {
+            mUebernommen.push_back(&f);
+            album::tBildElement& b = album::SeiteImSlot(static_cast<int16_t>(f.Slot()))->Bilder[static_cast<size_t>(nr)];
+            if (std::filesystem::path(b.Bilddatei).filename().string().starts_with("leer")) {
+                b.Bilddatei.clear();
+                return;
+            }
+            const QSize mass = QImageReader(QString::fromStdString(b.Bilddatei)).size();
+            b.OriginalBreite = static_cast<int16_t>(mass.width());
+            b.OriginalHoehe = static_cast<int16_t>(mass.height());
+            b.Proportional = proportional ? album::kWahr : album::kFalsch;
+            b.Originalgroesse() = original ? album::kWahr : album::kFalsch;
+            if (original) {
+                b.BildbreiteText() = std::to_string(mass.width());
+                b.BildhoeheText() = std::to_string(mass.height());
+            }
+            album::Flag flag = album::kFalsch;
+            (void)seiten::AktiviereBild(static_cast<int16_t>(f.Slot()), nr, flag);
+        };
+    }
+    void TearDown() override
+    {
+        seiten::elementdialoge().Zuruecksetzen();
+        seiten::strategischePause().Entlade();
+        album::SchliesseAlleSeiten();
+        mBereich.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        album::SetzeDialogdienst(nullptr);
+        album::haken().Zuruecksetzen();
+        SeitenTest::TearDown();
+    }
+
+    [[nodiscard]] seiten::frmNotePad* fenster(int16_t slot) const
+    {
+        return dynamic_cast<seiten::frmNotePad*>(kern().SeitenFenster[static_cast<size_t>(slot)].get());
+    }
+    // Records the window's undo steps as "action kind number".
+    void protokolliere(seiten::frmNotePad* f)
+    {
+        f->NeuUndo = [this](const std::string& a, const std::string& art, int32_t nr) {
+            mSchritte.push_back(a + " " + art + " " + std::to_string(nr));
+        };
+    }
+    // Rows of five, pictures 100 × 80 to start with.
+    static void fuenfJeReihe()
+    {
+        album::tAlbum& a = kern().AlbumDaten;
+        a.EinfuegenWieAnsicht = album::kFalsch;
+        a.EinfuegenInReihen = album::kWahr;
+        a.EinfuegenProReihe = 5;
+        a.EinfuegenBildBreite = 100;
+        a.EinfuegenBildHoehe = 80;
+    }
+
+    std::unique_ptr<QMdiArea> mBereich;
+    std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
+    std::vector<std::string> mSchritte;
+    std::vector<seiten::frmNotePad*> mUebernommen;
+};
+
+TEST_F(Bildereinfuegen, FuenfzigBilderInReihenMitNamenUndSchritten)
+{
+    seiten::frmNotePad* f = fenster(1);
+    protokolliere(f);
+    fuenfJeReihe();
+    album::tAlbum& a = kern().AlbumDaten;
+    a.EinfuegenNameUnten = album::kWahr;
+    a.Seitenverhaeltnis = album::kWahr;
+    kern().SeitenDaten[1].Navigation.Rahmen() = "6,2,2,0,None,1,";
+    std::vector<std::string> dateien;
+    for (int i = 1; i <= 50; ++i)
+        dateien.push_back(bilddatei("bild" + std::to_string(i) + ".png", 40, 30, Qt::darkCyan));
+    kern().SeitenStatus[1].Geaendert = 0;
+    kern().AlbumDaten.Geaendert = 0;
+
+    f->BilderEinreihen(dateien, 10, 20);
+    f->tmrBilderEinfuegen_Timer();
+
+    EXPECT_TRUE(f->EinzufuegendeBilder().empty());
+    EXPECT_EQ(kern().SeitenStatus[1].Geaendert, album::kWahr);
+    EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kWahr);
+    const album::tSeite& seite = kern().SeitenDaten[1];
+    ASSERT_EQ(seite.Bilder.size(), 51u);
+    ASSERT_EQ(seite.Texte.size(), 51u);
+    // Kept to its aspect inside the starting box: 4:3 in 100 × 80 is 100 × 75 (the image box
+    // draws it a pixel higher with its frame).
+    const int32_t zeile = seite.Texte[1].Hoehe;
+    const int32_t hoehe = seite.Bilder[1].Hoehe;
+    EXPECT_NEAR(hoehe, 75, 1);
+    EXPECT_GT(zeile, 5);
+    std::vector<std::string> erwartet;
+    for (int i = 1; i <= 50; ++i) {
+        const album::tBildElement& b = seite.Bilder[static_cast<size_t>(i)];
+        const int spalte = (i - 1) % 5;
+        const int reihe = (i - 1) / 5;
+        SCOPED_TRACE(i);
+        EXPECT_EQ(b.Bilddatei, dateien[static_cast<size_t>(i - 1)]);
+        EXPECT_EQ(b.Link, "<vollbild>");
+        EXPECT_EQ(b.RahmenTag(), "6,2,2,0,None,1,");
+        EXPECT_EQ(b.Proportional, album::kWahr);
+        EXPECT_EQ(b.Breite, 100);
+        EXPECT_EQ(b.Hoehe, hoehe);
+        EXPECT_EQ(b.Links, 10 + spalte * 109);
+        EXPECT_EQ(b.Oben, 20 + reihe * (hoehe + 9 + zeile));
+        EXPECT_EQ(b.ReihenfolgeNr(), 2 * i - 1);  // each picture, then its name in front of it
+        ASSERT_NE(f->Flaeche().Image1(i), nullptr);
+        EXPECT_EQ(f->Flaeche().Image1(i)->geometry(), QRect(b.Links, b.Oben, b.Breite, b.Hoehe));
+        const album::tTextElement& t = seite.Texte[static_cast<size_t>(i)];
+        EXPECT_EQ(t.Eingabetext, "bild" + std::to_string(i) + ".png");
+        EXPECT_EQ(t.Links, b.Links);
+        EXPECT_EQ(t.Oben, b.Oben + b.Hoehe + 2);
+        EXPECT_EQ(t.Schrift, a.Schriften.NormalerText);
+        EXPECT_EQ(t.Hoehe, zeile);
+        erwartet.push_back("Eingefügt Bild " + std::to_string(i));
+        erwartet.push_back("Eingefügt Text " + std::to_string(i));
+    }
+    EXPECT_EQ(mSchritte, erwartet);
+    EXPECT_EQ(f->Flaeche().Auswahlzustand().FokusTyp, "Text");
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    // From the second picture on the pause window was loaded; no tick ran meanwhile.
+    EXPECT_TRUE(seiten::strategischePause().Geladen());
+    EXPECT_EQ(seiten::strategischePause().Intervall(), 10);
+}
+
+TEST_F(Bildereinfuegen, DasBeispielMitDenStandards)
+{
+    seiten::frmNotePad* f = fenster(1);
+    // Rows as wide as the surface: make it 1100 wide.
+    f->resize(1100 + (f->width() - f->Flaeche().PicWorkspace()->width()), 700);
+    mBereich->resize(1400, 900);
+    f->Flaeche().ScrolleZu(0, 0);
+    ASSERT_EQ(f->Flaeche().PicWorkspace()->width(), 1100);
+    kern().AlbumDaten.Seitenverhaeltnis = album::kFalsch;  // the pictures keep their starting size
+    const std::string foto = bilddatei("foto.png", 64, 48);
+    f->BilderEinreihen({foto, foto, foto}, 10, 20);
+    f->tmrBilderEinfuegen_Timer();
+    const auto& bilder = kern().SeitenDaten[1].Bilder;
+    ASSERT_EQ(bilder.size(), 4u);
+    const std::vector<std::pair<int, int>> plaetze{{10, 20}, {519, 20}, {10, 329}};
+    for (size_t i = 1; i <= 3; ++i) {
+        EXPECT_EQ(std::make_pair(int{bilder[i].Links}, int{bilder[i].Oben}), plaetze[i - 1]) << i;
+        EXPECT_EQ(bilder[i].Breite, 500);
+        EXPECT_EQ(bilder[i].Hoehe, 300);
+    }
+    EXPECT_TRUE(kern().SeitenDaten[1].Texte.size() == 1u);  // no names by default
+}
+
+TEST_F(Bildereinfuegen, EigeneGroesseUndNullBilderJeReihe)
+{
+    seiten::frmNotePad* f = fenster(1);
+    fuenfJeReihe();
+    album::tAlbum& a = kern().AlbumDaten;
+    a.EinfuegenProReihe = 0;
+    a.EinfuegenOriginalgroesse = album::kWahr;
+    a.Seitenverhaeltnis = album::kFalsch;
+    f->BilderEinreihen({bilddatei("a.png", 64, 48), bilddatei("b.png", 30, 90)}, 0, 0);
+    f->tmrBilderEinfuegen_Timer();
+    EXPECT_EQ(a.EinfuegenProReihe, 1);  // written back into the album
+    const auto& bilder = kern().SeitenDaten[1].Bilder;
+    ASSERT_EQ(bilder.size(), 3u);
+    EXPECT_EQ(bilder[1].Block.Zahl[0], album::kWahr);  // the own-size switch
+    // Each at its own size, one per row.
+    EXPECT_EQ(std::vector<int>({bilder[1].Breite, bilder[1].Hoehe, bilder[2].Breite, bilder[2].Hoehe}),
+              std::vector<int>({64, 48, 30, 90}));
+    EXPECT_EQ(std::vector<int>({bilder[1].Links, bilder[1].Oben, bilder[2].Links, bilder[2].Oben}),
+              std::vector<int>({0, 0, 0, bilder[1].Hoehe + 9}));
+}
+
+TEST_F(Bildereinfuegen, LeereSchlangeMarkiertNurGeaendert)
+{
+    seiten::frmNotePad* f = fenster(1);
+    kern().SeitenStatus[1].Geaendert = 0;
+    kern().AlbumDaten.Geaendert = 0;
+    kern().AlbumDaten.Schriften.NormalerText.Schriftart.clear();
+    kern().AlbumDaten.Schriften.NormalerText.Groesse = 0;
+    f->tmrBilderEinfuegen_Timer();
+    EXPECT_EQ(kern().SeitenStatus[1].Geaendert, album::kWahr);
+    EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kWahr);
+    EXPECT_EQ(kern().SeitenDaten[1].Bilder.size(), 1u);
+    EXPECT_EQ(kern().AlbumDaten.Schriften.NormalerText.Schriftart, "Arial");
+    EXPECT_EQ(kern().AlbumDaten.Schriften.NormalerText.Groesse, 12);
+    EXPECT_FALSE(seiten::strategischePause().Geladen());
+}
+
+TEST_F(Bildereinfuegen, EinBildLaedtDasPausenfensterNicht)
+{
+    seiten::frmNotePad* f = fenster(1);
+    f->BilderEinreihen({bilddatei("a.png", 64, 48)}, 0, 0);
+    f->tmrBilderEinfuegen_Timer();
+    EXPECT_EQ(kern().SeitenDaten[1].Bilder.size(), 2u);
+    EXPECT_FALSE(seiten::strategischePause().Geladen());
+}
+
+TEST_F(Bildereinfuegen, NichtGenommeneBilderFallenHerausUndDerLaufGehtWeiter)
+{
+    seiten::frmNotePad* f = fenster(1);
+    protokolliere(f);
+    fuenfJeReihe();
+    kern().AlbumDaten.Seitenverhaeltnis = album::kFalsch;
+    const std::string a = bilddatei("a.png", 64, 48);
+    const std::string leer = bilddatei("leer.png", 64, 48);
+    const std::string b = bilddatei("b.png", 64, 48);
+    f->BilderEinreihen({a, leer, b}, 0, 0);
+    f->tmrBilderEinfuegen_Timer();
+    // The dropped one's slot is free again and the next picture takes it, with the place the
+    // dropped one would have had.
+    const album::tSeite& seite = kern().SeitenDaten[1];
+    ASSERT_EQ(seite.Bilder.size(), 3u);
+    EXPECT_EQ(seite.Bilder[2].Bilddatei, b);
+    EXPECT_EQ(seite.Bilder[2].Links, 109);
+    ASSERT_NE(f->Flaeche().Image1(2), nullptr);
+    EXPECT_EQ(f->Flaeche().Image1(2)->x(), 109);
+    EXPECT_EQ(mSchritte, (std::vector<std::string>{"Eingefügt Bild 1", "Eingefügt Bild 2"}));
+    std::vector<album::tReihenfolge> bilderInDerOrdnung;
+    for (const album::tReihenfolge& r : seite.Reihenfolge)
+        if (r.Art == "bild")
+            bilderInDerOrdnung.push_back(r);
+    EXPECT_EQ(bilderInDerOrdnung, (std::vector<album::tReihenfolge>{{1, "bild"}, {2, "bild"}}));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Diese Dateien sind keine Bilder und wurden nicht eingefügt:\rleer.png");
+}
+
+TEST_F(Bildereinfuegen, DerLaufBleibtAufSeinerSeiteAuchWennEinAnderesFensterAktivIst)
+{
+    seiten::frmNotePad* eins = fenster(1);
+    const int16_t zwei = album::haken().NeueSeite("");
+    ASSERT_EQ(mBereich->activeSubWindow(), fenster(zwei));
+    const std::string foto = bilddatei("foto.png", 64, 48);
+    eins->BilderEinreihen({foto, foto}, 5, 5);
+    eins->tmrBilderEinfuegen_Timer();
+    EXPECT_EQ(kern().SeitenDaten[1].Bilder.size(), 3u);
+    EXPECT_EQ(kern().SeitenDaten[static_cast<size_t>(zwei)].Bilder.size(), 1u);
+    EXPECT_EQ(mUebernommen, (std::vector<seiten::frmNotePad*>{eins, eins}));
+}
+
+TEST_F(Bildereinfuegen, VieleBilderMitDemEinfuegewerkzeug)
+{
+    seiten::frmNotePad* f = fenster(1);
+    fuenfJeReihe();
+    kern().AlbumDaten.Seitenverhaeltnis = album::kFalsch;
+    const std::string a = bilddatei("a.png", 64, 48);
+    const std::string b = bilddatei("b.png", 64, 48);
+    const std::string c = bilddatei("c.png", 64, 48);
+    f->mnuVieleBilder_Click();
+    EXPECT_EQ(seiten::seitenbau().Werkzeug, "Bilder");
+    EXPECT_EQ(f->Flaeche().MousePointer(), 2);
+    // Three chosen at once: the first with its folder, the others bare, one with a blank.
+    mDialoge->bildauswahlen = {a + ";b.png; c.png"};
+    f->PicWorkspace_MouseDown(1, 0, 30.f, 40.f);
+    f->PicWorkspace_MouseUp(1, 0, 90.f, 80.f);
+    EXPECT_EQ(f->EinzufuegendeBilder(), (std::vector<std::string>{a, b, c}));
+    EXPECT_TRUE(f->TmrBilderEinfuegen().isActive());
+    EXPECT_EQ(kern().SeitenDaten[1].Bilder.size(), 1u);  // nothing yet
+    f->tmrBilderEinfuegen_Timer();
+    EXPECT_FALSE(f->TmrBilderEinfuegen().isActive());
+    const auto& bilder = kern().SeitenDaten[1].Bilder;
+    ASSERT_EQ(bilder.size(), 4u);
+    EXPECT_EQ(std::vector<int>({bilder[1].Links, bilder[1].Oben, bilder[3].Links}), std::vector<int>({30, 40, 248}));
+    EXPECT_EQ(seiten::seitenbau().Werkzeug, "Bilder");  // the tool stays armed
+    // A cancelled choice queues nothing.
+    f->PicWorkspace_MouseDown(1, 0, 30.f, 40.f);
+    f->PicWorkspace_MouseUp(1, 0, 90.f, 80.f);
+    EXPECT_TRUE(f->EinzufuegendeBilder().empty());
+    EXPECT_FALSE(f->TmrBilderEinfuegen().isActive());
+}
+
+TEST_F(Bildereinfuegen, EineSeiteOhneIhreBilderBeendetDenLauf)
+{
+    // Whatever the dialog's OK let happen meanwhile, a picture whose control is gone ends the run.
+    seiten::frmNotePad* f = fenster(1);
+    protokolliere(f);
+    seiten::elementdialoge().BildUebernehmen = [](seiten::frmNotePad& fenster, int16_t, bool, bool) {
+        fenster.Flaeche().EntladeElemente();
+    };
+    const std::string foto = bilddatei("foto.png", 64, 48);
+    f->BilderEinreihen({foto, foto}, 0, 0);
+    f->tmrBilderEinfuegen_Timer();
+    EXPECT_TRUE(mSchritte.empty());
+}
+
+}  // namespace
