@@ -72,16 +72,11 @@ bool baueSeite(const tWizzardSeite& wseite, const std::string& rahmen)
         album::tSeite* seite = album::SeiteImSlot(slot);
         if (!fenster || !seite)
             return false;
+        // The insertion gives every picture the page's frame setting.
         seite->Navigation.Rahmen() = rahmen;
-        const size_t vorher = seite->Bilder.size();
         fenster->BilderEinreihen(std::move(pfade), 40, 120);
         fenster->showMaximized();
         fenster->tmrBilderEinfuegen_Timer();
-        // Every inserted picture carries the page's frame setting.
-        seite = album::SeiteImSlot(slot);
-        for (size_t n = vorher; seite && n < seite->Bilder.size(); ++n)
-            if (seite->Bilder[n].Frei == 0)
-                seite->Bilder[n].RahmenTag() = rahmen;
     }
     const int16_t pos = album::SucheSeite(slot, "");
     if (pos < 1)
