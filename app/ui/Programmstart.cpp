@@ -33,6 +33,7 @@
 #include "app/ui/frmSplash.h"
 #include "pages/Seitenbau.h"
 #include "controls/host/Steuerregister.h"
+#include "dialogs/bild/frmFrageBild.h"
 #include "export/Generatorschritte.h"
 #include "export/Suchdatei.h"
 #include "export/Albumsuche.h"
@@ -42,6 +43,7 @@
 #include "export/ui/frmAuswahl.h"
 #include "options/Optionsfenster.h"
 #include "pages/Seitenbau.h"
+#include "pages/Elementdialoge.h"
 #include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Formatleiste.h"
 #include "pages/seitenfenster/Seitenleben.h"
@@ -187,6 +189,12 @@ void RichteSeitenfensterEin()
         return fenster;
     };
     album::haken().UebernimmVorlagenfenster = seitenfenster::UebernimmVorlagenfenster;
+    seiten::elementdialoge().Bild = [](seiten::frmNotePad& fenster, int16_t nr) {
+        bilddialog::ZeigeBilddialog(static_cast<int16_t>(fenster.Slot()), nr);
+    };
+    seiten::elementdialoge().BildUebernehmen = [](seiten::frmNotePad& fenster, int16_t nr, bool seitenverhaeltnis, bool originalgroesse) {
+        bilddialog::UebernimmBild(static_cast<int16_t>(fenster.Slot()), nr, seitenverhaeltnis, originalgroesse);
+    };
     auto& bau = seiten::seitenbau();
     bau.StopAktiv = [] { return frmMDI::Instanz() && frmMDI::Instanz()->Knopf(shell::kKnopfStop)->isEnabled(); };
     bau.ZeigeFortschritt = [](const QString& text, int32_t wert, int32_t maximum) {
