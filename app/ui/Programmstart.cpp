@@ -190,6 +190,10 @@ void RichteSeitenfensterEin()
     };
     album::haken().UebernimmVorlagenfenster = seitenfenster::UebernimmVorlagenfenster;
     seiten::elementdialoge().Bild = [](seiten::frmNotePad& fenster, int16_t nr) {
+        // The dialog edits the page as it is edited, not as it plays.
+        frmMDI* h = frmMDI::Instanz();
+        if (h && h->Knopf(shell::kKnopfStop) && h->Knopf(shell::kKnopfStop)->isEnabled())
+            h->Toolbar1_ButtonClick(shell::kKnopfStop);
         bilddialog::ZeigeBilddialog(static_cast<int16_t>(fenster.Slot()), nr);
     };
     seiten::elementdialoge().BildUebernehmen = [](seiten::frmNotePad& fenster, int16_t nr, bool seitenverhaeltnis, bool originalgroesse) {
