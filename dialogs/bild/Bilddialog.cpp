@@ -50,14 +50,6 @@ bool programmBeschaeftigt()
 
 }  // namespace
 
-bool WinkeltasteErlaubt(const std::string& text, int32_t einfuegestelle, char32_t zeichen)
-{
-    if (zeichen == U'-')
-        return einfuegestelle == 0;
-    const bool erlaubt = (zeichen >= U'0' && zeichen <= U'9') || zeichen == 8 || zeichen == 13;
-    return erlaubt && !(einfuegestelle == 0 && !text.empty() && text[0] == '-');
-}
-
 Bilddialog::Bilddialog(int16_t slot, int16_t nr) : mSlot(slot), mNr(nr) {}
 
 void Bilddialog::SetzeBildBox(int32_t breite, int32_t hoehe)

@@ -38,10 +38,6 @@ struct Steuerwerte {
     Effektwerte effekt;
 };
 
-// The keys the angle box takes: digits, Backspace and Enter, but nothing in front of a leading
-// "-"; "-" only at the very start. `zeichen` is the typed character (8 Backspace, 13 Enter).
-[[nodiscard]] bool WinkeltasteErlaubt(const std::string& text, int32_t einfuegestelle, char32_t zeichen);
-
 class Bilddialog {
 public:
     // Picture `nr` of the page in `slot`.

@@ -26,6 +26,8 @@
 #include "album/Kern.h"
 #include "album/Textteile.h"
 #include "controls/host/Bildwerte.h"
+#include "dialogs/bild/Effektseite.h"
+#include "dialogs/bild/Effektvorschau.h"
 #include "tools/print/fenster/frmDruckenMulti.h"
 #include "app/ui/Gestaltung.h"
 
@@ -64,7 +66,7 @@ protected:
             return false;
         const auto* taste = static_cast<QKeyEvent*>(ereignis);
         const QString text = taste->text();
-        char32_t zeichen = 0;
+        int zeichen = 0;
         if (taste->key() == Qt::Key_Backspace)
             zeichen = 8;
         else if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter)
@@ -73,7 +75,7 @@ protected:
             zeichen = text[0].unicode();
         else
             return false;  // caret moves, Delete, shortcuts
-        return !WinkeltasteErlaubt(feld->text().toStdString(), feld->cursorPosition(), zeichen);
+        return !WinkelTasteErlaubt(feld->text().toStdString(), feld->cursorPosition(), zeichen);
     }
 };
 
@@ -222,6 +224,10 @@ frmFrageBild::frmFrageBild(int16_t slot, int16_t nr, QWidget* eltern) : QDialog(
     rahmenSpalte->addStretch();
     mTab->addTab(rahmenSeite, QString());
 
+    // "Animation": the effect and its previews.
+    mEffektseite = new Effektseite(mTab);
+    mTab->addTab(mEffektseite, QString());
+
     auto* knoepfe = new QHBoxLayout;
     mOK = knopf(this);
     mOK->setDefault(true);
@@ -233,7 +239,12 @@ frmFrageBild::frmFrageBild(int16_t slot, int16_t nr, QWidget* eltern) : QDialog(
     haupt->addLayout(knoepfe);
 
     // Each signal forwards to its handler; the window then shows the new state.
-    verbinde(mCmdSuchen, [this] { mLogik.CmdSuchen_Click(); });
+    verbinde(mCmdSuchen, [this] {
+        const std::string vorher = mLogik.Bilddatei();
+        mLogik.CmdSuchen_Click();
+        if (mLogik.Bilddatei() != vorher)
+            mEffektseite->SetzeBilddatei(mLogik.Bilddatei());
+    });
     verbinde(mChkProportional, [this] {
         mLogik.Werte().ChkProportional = mChkProportional->isChecked();
         mLogik.ChkProportional_Click();
@@ -283,6 +294,9 @@ frmFrageBild::frmFrageBild(int16_t slot, int16_t nr, QWidget* eltern) : QDialog(
     connect(mTxtWinkel, &QLineEdit::textEdited, this,
             [this](const QString& text) { mLogik.Werte().txtWinkel = text.toStdString(); });
 
+    connect(mTab, &QTabWidget::currentChanged, this, [this](int tab) { SSTab1_Click(tab); });
+    connect(mEffektseite, &Effektseite::OriginalgroesseErlaubt, mChkOriginalgroesse, &QWidget::setEnabled);
+
     mLogik.Drucken = [this](const std::string& dateien) { druck::frmDruckenMulti::Oeffne(dateien, this); };
     mLogik.Geaendert = [this] { Aktualisiere(); };
 }
@@ -306,6 +320,8 @@ void frmFrageBild::setzeBeschriftungen()
     mTab->setTabText(0, t("Bild", "Picture "));
     mTab->setTabText(1, t("Hyperlink", "Hyperlink "));
     mTab->setTabText(2, t("Rahmen", "Frame "));
+    mTab->setTabText(3, t("Animation", "Animation "));
+    mEffektseite->SetzeSprache(en);
     mLblWinkel->setText(t("Winkel", "Angle"));
     mCmdHilfe->setText(t("Hilfe", "Help"));
     mAbbrechen->setText(t("Abbrechen", "Cancel"));
@@ -353,7 +369,17 @@ void frmFrageBild::Form_Load()
     mTab->setCurrentIndex(0);
     mLogik.SetzeBildBox(mBildBoxBreite, mBildBoxHoehe);
     mLogik.Form_Load();
+    // The tab takes the picture first (an animated GIF chooses its effect), then the record's effect.
+    mEffektseite->SetzeBilddatei(mLogik.Bilddatei());
+    mEffektseite->Lade(mLogik.Werte().effekt);
+    mEffektseite->LadenBeendet();
     Aktualisiere();
+}
+
+void frmFrageBild::SSTab1_Click(int tab)
+{
+    if (tab == 3)
+        mEffektseite->TabGezeigt();
 }
 
 void frmFrageBild::Aktualisiere()
@@ -429,6 +455,7 @@ void frmFrageBild::zeigeTextur()
 
 void frmFrageBild::OK_Click()
 {
+    mLogik.Werte().effekt = mEffektseite->Werte();
     if (mLogik.OK_Click())
         accept();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The picture dialog's window: the tabs "Bild", "Hyperlink" and "Rahmen" over the dialog's logic
-// (`Bilddialog`). Every signal forwards to the handler of the same name there, then the window
-// shows the logic's state again (`Aktualisiere`).
+// (`Bilddialog`), and the "Animation" tab (`Effektseite`), whose values OK writes. Every signal
+// forwards to the handler of the same name, then the window shows the logic's state again
+// (`Aktualisiere`).
 
 #include <array>
 #include <cstdint>
@@ -24,6 +25,8 @@ class QTabWidget;
 
 namespace bilddialog {
 
+class Effektseite;
+
 class frmFrageBild : public QDialog {
 public:
     // The dialog on picture `nr` of the page in `slot`; `Form_Load` fills it.
@@ -37,10 +40,13 @@ public:
 
     void OK_Click();
     void Abbrechen_Click();
+    // A tab was chosen: the "Animation" tab (3) builds its preview.
+    void SSTab1_Click(int tab);
     void cmdHilfe_Click();
 
     [[nodiscard]] Bilddialog& Logik() { return mLogik; }
     [[nodiscard]] QTabWidget* SSTab1() const { return mTab; }
+    [[nodiscard]] Effektseite& Animation() const { return *mEffektseite; }
     // The controls by their names, for tests and the look under X.
     [[nodiscard]] QWidget* Steuerung(const QString& name) const;
 
@@ -102,6 +108,7 @@ private:
     QPushButton* mOK = nullptr;
     QPushButton* mAbbrechen = nullptr;
     QPushButton* mCmdHilfe = nullptr;
+    Effektseite* mEffektseite = nullptr;
 };
 
 // Shows the dialog on picture `nr` of the page in `slot` and returns when it closed.

@@ -14,6 +14,7 @@
 #include "../../pages/Seitenfixture.h"
 #include "album/Dialoge.h"
 #include "album/Kern.h"
+#include "dialogs/bild/Effektseite.h"
 #include "dialogs/bild/frmFrageBild.h"
 #include "support/SkriptDialoge.h"
 
@@ -126,20 +127,26 @@ TEST_F(FensterTest, EnglischeBeschriftungen)
     EXPECT_EQ(s<QCheckBox>(f, "chkOriginalgröße")->text(), "Originalgröße");
 }
 
-TEST(Winkeltaste, NurGanzeGrade)
+TEST_F(FensterTest, AnimationstabLiefertDieWirkung)
 {
-    struct Fall {
-        const char* text;
-        int stelle;
-        char32_t zeichen;
-        bool erlaubt;
-    } faelle[] = {
-        {"", 0, U'-', true},    {"12", 2, U'-', false}, {"-12", 0, U'3', false}, {"-12", 1, U'3', true},
-        {"", 0, U'7', true},    {"37", 2, U'0', true},  {"4", 1, U'.', false},   {"4", 1, U'a', false},
-        {"-4", 0, 8, false},    {"-4", 2, 8, true},     {"4", 1, 13, true},
-    };
-    for (const auto& f : faelle)
-        EXPECT_EQ(WinkeltasteErlaubt(f.text, f.stelle, f.zeichen), f.erlaubt) << f.text << " " << f.stelle;
+    seite().Bilder[1].EffektTag() = "Lake,0,40,0,0,0";
+    frmFrageBild f(1, 1);
+    f.Form_Load();
+    ASSERT_EQ(f.SSTab1()->count(), 4);
+    EXPECT_EQ(f.SSTab1()->tabText(3), "Animation");
+    Effektseite& tab = f.Animation();
+    EXPECT_FALSE(tab.DialogLaedt());
+    EXPECT_EQ(tab.Werte().art, Effektart::Lake);
+    EXPECT_EQ(tab.Werte().lakeSpeed, 60);
+    EXPECT_EQ(tab.Werte().lakeGrenze, 40);
+    EXPECT_EQ(tab.Bilddateiname(), seite().Bilder[1].Bilddatei);
+
+    f.SSTab1()->setCurrentIndex(3);
+    tab.optPano->click();
+    tab.sldPanoStartSpeed->setValue(5);
+    s<QPushButton>(f, "OK")->click();
+    EXPECT_EQ(seite().Bilder[1].EffektTag(), "Pano,10,5,");
+    EXPECT_EQ(seite().Bilder[1].OriginalHoehe, 48);  // no lake stretch any more
 }
 
 }  // namespace

@@ -1,0 +1,95 @@
+#include "dialogs/bild/Effektvorschau.h"
+
+#include <algorithm>
+
+#include "album/Eingabe.h"
+#include "imaging/Bildladen.h"
+#include "imaging/CImageInfo.h"
+#include "imaging/JpegDatei.h"
+#include "platform/Zahlen.h"
+
+namespace bilddialog {
+
+namespace {
+
+int32_t gueltigeGrenze(int32_t grenze)
+{
+    return std::clamp(grenze, 1, 100);
+}
+
+}  // namespace
+
+bool LadeEingepasst(const std::string& pfad, int32_t bw, int32_t bh, imaging::cDIBSection& bild)
+{
+    bild.ClearUp();
+    // A JPEG is decoded no smaller than its fitted size, which its header gives.
+    imaging::CImageInfo info;
+    info.ReadImageInfo(pfad);
+    bool geladen = false;
+    if (info.Width() > 0 && info.Height() > 0) {
+        const album::BildMass mass = album::BerechneBildGroesse(bw, bh, info.Width(), info.Height(), 0, false);
+        geladen = imaging::LoadJPGVerkleinert(bild, pfad, mass.breite, mass.hoehe);
+    }
+    if (!geladen)
+        bild.CreateFromPicture(imaging::LadeBildDatei(pfad));
+    if (!bild.hdc())
+        return false;
+    bild.effectFitTo(bw, bh);
+    return true;
+}
+
+int32_t LakeBoxHoehe(int32_t grenze)
+{
+    return platform::Runde32(7500.0 / gueltigeGrenze(grenze));
+}
+
+bool BaueLakeLeinwand(const imaging::cDIBSection& eingepasst, int32_t grenze, imaging::cDIBSection& leinwand)
+{
+    const int32_t w = eingepasst.Width(), h = eingepasst.Height();
+    if (!eingepasst.hdc() || w < 1 || h < 1)
+        return false;
+    const int64_t hoehe = std::max<int64_t>(1, int64_t{2} * gueltigeGrenze(grenze) * h / 100);
+    if (!leinwand.Create(w, static_cast<int32_t>(hoehe)))
+        return false;
+    eingepasst.PaintPicture(leinwand.hdc(), 0, 0, w, h);
+    return true;
+}
+
+bool LakeVorschau(const std::string& pfad, int32_t grenze, imaging::cDIBSection& leinwand)
+{
+    imaging::cDIBSection bild;
+    leinwand.ClearUp();
+    return LadeEingepasst(pfad, kVorschauKante, LakeBoxHoehe(grenze), bild) &&
+           BaueLakeLeinwand(bild, grenze, leinwand);
+}
+
+bool QuadratVorschau(const std::string& pfad, imaging::cDIBSection& bild)
+{
+    return LadeEingepasst(pfad, kVorschauKante, kVorschauKante, bild);
+}
+
+bool PanoVorschau(const std::string& pfad, int32_t hoehe, imaging::cDIBSection& bild)
+{
+    return LadeEingepasst(pfad, kPanoVorschauBreiteMax, std::max(1, hoehe), bild);
+}
+
+Parametereingabe PruefeParameter(const std::string& text, int maximum)
+{
+    Parametereingabe e;
+    e.text = album::PruefeZahlEingabe(text, 1, maximum, false);
+    e.wert = std::clamp(platform::Runde32(platform::Val(e.text)), 1, maximum);
+    return e;
+}
+
+bool WinkelTasteErlaubt(std::string_view text, int caret, int taste)
+{
+    const bool vorDemMinus = caret == 0 && !text.empty() && text.front() == '-';
+    if ((taste >= '0' && taste <= '9') || taste == 8 || taste == 13)
+        return !vorDemMinus;
+    // A second minus in front of the first would make the angle unreadable.
+    if (taste == '-')
+        return caret == 0 && !vorDemMinus;
+    return false;
+}
+
+}  // namespace bilddialog

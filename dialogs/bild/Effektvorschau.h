@@ -1,0 +1,52 @@
+#pragma once
+// The pictures the effect previews of the "Animation" tab show, and the input rules of its boxes,
+// free of widgets. Every preview works on a reduced copy of the picture file (a JPEG is decoded
+// by the codec at the reduction its preview size allows); the file is only read.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "imaging/cDIBSection.h"
+
+namespace bilddialog {
+
+// The previews fit the picture into 150 pixels; the scrolling preview only limits the height.
+inline constexpr int32_t kVorschauKante = 150;
+inline constexpr int32_t kPanoVorschauBreiteMax = 150000;
+
+// Loads the picture file fitted into bw × bh, keeping its proportions (a smaller picture is
+// enlarged). False, with `bild` empty, for a file that cannot be read.
+bool LadeEingepasst(const std::string& pfad, int32_t bw, int32_t bh, imaging::cDIBSection& bild);
+
+// The height of the box the lake preview fits the picture into (150 wide): 7500 / water line,
+// rounded half to even, so that water line 50 gives 150 × 150 and 100 gives 150 × 75.
+[[nodiscard]] int32_t LakeBoxHoehe(int32_t grenze);
+
+// The lake canvas over a fitted picture of w × h: w wide, 2 × water line × h / 100 high (whole
+// pixels, at least 1), the picture at the top and black below it. For a water line above 50 that
+// adds a black band under the picture; below 50 only the picture's upper part is on the canvas.
+bool BaueLakeLeinwand(const imaging::cDIBSection& eingepasst, int32_t grenze, imaging::cDIBSection& leinwand);
+
+// The three picture previews from the file. The lake control is sized to the canvas one pixel less
+// in height (it mirrors below the upper half of what it is given); rain, snow and underwater take
+// the fitted picture's size; the scrolling control keeps its size.
+bool LakeVorschau(const std::string& pfad, int32_t grenze, imaging::cDIBSection& leinwand);
+bool QuadratVorschau(const std::string& pfad, imaging::cDIBSection& bild);  // rain, snow, underwater
+bool PanoVorschau(const std::string& pfad, int32_t hoehe, imaging::cDIBSection& bild);
+
+// A parameter box's text as the box keeps it (trimmed, leading zeros and all but digits and a
+// leading minus dropped, held in 1 … `maximum`, empty giving "1", without a message) and the
+// value its slider takes.
+struct Parametereingabe {
+    std::string text;
+    int wert = 1;
+};
+[[nodiscard]] Parametereingabe PruefeParameter(const std::string& text, int maximum);
+
+// Whether the angle box lets a typed key through (`taste` the key's character code, `caret` the
+// caret position in `text`): digits, Backspace (8) and Enter (13), but nothing in front of a
+// leading "-"; "-" only at the start and only once. Every other key is swallowed.
+[[nodiscard]] bool WinkelTasteErlaubt(std::string_view text, int caret, int taste);
+
+}  // namespace bilddialog

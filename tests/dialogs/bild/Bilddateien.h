@@ -1,0 +1,31 @@
+#pragma once
+// Picture files for the picture dialog's tests, and the pixel a section shows.
+
+#include <string>
+
+#include <QColor>
+#include <QImage>
+
+#include "imaging/cDIBSection.h"
+
+namespace testhilfe {
+
+// A w × h BMP file: red in the upper half, blue in the lower half.
+inline void SchreibeZweifarbig(const std::string& pfad, int w, int h)
+{
+    QImage b(w, h, QImage::Format_RGB32);
+    b.fill(Qt::blue);
+    for (int y = 0; y < h / 2; ++y)
+        for (int x = 0; x < w; ++x)
+            b.setPixel(x, y, qRgb(255, 0, 0));
+    b.save(QString::fromStdString(pfad), "BMP");
+}
+
+// The colour at (x, y), rows counted from the top.
+inline QRgb Pixel(const imaging::cDIBSection& s, int x, int y)
+{
+    const uint8_t* p = s.m_lPtr() + static_cast<size_t>(s.Height() - 1 - y) * s.BytesPerScanLine() + 3 * x;
+    return qRgb(p[2], p[1], p[0]);
+}
+
+}  // namespace testhilfe

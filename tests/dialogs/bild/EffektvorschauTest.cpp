@@ -1,0 +1,172 @@
+// The effect previews' pictures (sizes and the lake canvas's pixels), and the input rules of the
+// "Animation" tab's boxes and of the angle box.
+#include "dialogs/bild/Effektvorschau.h"
+
+#include <gtest/gtest.h>
+
+#include "imaging/JpegDatei.h"
+#include "pages/Spielmodus.h"
+#include "support/TestUmgebung.h"
+#include "tests/dialogs/bild/Bilddateien.h"
+
+using namespace bilddialog;
+using testhilfe::Pixel;
+
+namespace {
+
+constexpr QRgb kRot = 0xFFFF0000, kBlau = 0xFF0000FF, kSchwarz = 0xFF000000;
+
+class Effektvorschau : public testhilfe::AlbumTest {};
+
+TEST_F(Effektvorschau, LakeBoxHoehe)
+{
+    struct {
+        int grenze, hoehe;
+    } faelle[] = {{50, 150}, {100, 75}, {25, 300}, {1, 7500}, {33, 227},
+                  {24, 312},  // 312.5: halves to even
+                  {40, 188}}; // 187.5
+    for (const auto& f : faelle)
+        EXPECT_EQ(LakeBoxHoehe(f.grenze), f.hoehe) << f.grenze;
+}
+
+TEST_F(Effektvorschau, LakeLeinwand)
+{
+    const std::string datei = pfad("quadrat.bmp");
+    testhilfe::SchreibeZweifarbig(datei, 200, 200);
+    imaging::cDIBSection l;
+
+    // Water line 50: exactly the fitted picture.
+    ASSERT_TRUE(LakeVorschau(datei, 50, l));
+    EXPECT_EQ(l.Width(), 150);
+    EXPECT_EQ(l.Height(), 150);
+    EXPECT_EQ(Pixel(l, 10, 10), kRot);
+    EXPECT_EQ(Pixel(l, 140, 140), kBlau);
+
+    // 100: fitted into 150 × 75, the canvas twice as high with black below.
+    ASSERT_TRUE(LakeVorschau(datei, 100, l));
+    EXPECT_EQ(l.Width(), 75);
+    EXPECT_EQ(l.Height(), 150);
+    EXPECT_EQ(Pixel(l, 5, 10), kRot);
+    EXPECT_EQ(Pixel(l, 5, 60), kBlau);
+    EXPECT_EQ(Pixel(l, 5, 76), kSchwarz);
+    EXPECT_EQ(Pixel(l, 74, 149), kSchwarz);
+
+    // 25: fitted into 150 × 300, only the upper half on the canvas.
+    ASSERT_TRUE(LakeVorschau(datei, 25, l));
+    EXPECT_EQ(l.Width(), 150);
+    EXPECT_EQ(l.Height(), 75);
+    EXPECT_EQ(Pixel(l, 0, 0), kRot);
+    EXPECT_EQ(Pixel(l, 149, 74), kRot);
+
+    // A wide strip at water line 1 still gives a canvas.
+    testhilfe::SchreibeZweifarbig(pfad("streifen.bmp"), 600, 20);
+    ASSERT_TRUE(LakeVorschau(pfad("streifen.bmp"), 1, l));
+    EXPECT_EQ(l.Width(), 150);
+    EXPECT_EQ(l.Height(), 1);
+}
+
+TEST_F(Effektvorschau, VorschaugroessenPassenInIhrenRahmen)
+{
+    struct {
+        int w, h;
+        int hoehe;   // 0: the 150 × 150 fit of rain, snow and underwater, else the scrolling preview's height
+        int ew, eh;  // expected size
+    } faelle[] = {
+        {300, 200, 0, 150, 100},
+        {200, 400, 0, 75, 150},   // portrait: 150 high, narrower
+        {30, 20, 0, 150, 100},    // a small picture is enlarged
+        {600, 200, 110, 330, 110},
+        {200, 400, 110, 55, 110},
+    };
+    for (const auto& f : faelle) {
+        const std::string datei = pfad("bild.bmp");
+        testhilfe::SchreibeZweifarbig(datei, f.w, f.h);
+        imaging::cDIBSection b;
+        ASSERT_TRUE(f.hoehe ? PanoVorschau(datei, f.hoehe, b) : QuadratVorschau(datei, b));
+        EXPECT_EQ(b.Width(), f.ew) << f.w << "x" << f.h;
+        EXPECT_EQ(b.Height(), f.eh) << f.w << "x" << f.h;
+        EXPECT_EQ(Pixel(b, 0, 0), kRot);
+        EXPECT_EQ(Pixel(b, b.Width() - 1, b.Height() - 1), kBlau);
+    }
+}
+
+TEST_F(Effektvorschau, GrossesJpegWirdVerkleinertGelesen)
+{
+    imaging::cDIBSection gross;
+    ASSERT_TRUE(gross.Create(4800, 3200));
+    for (int y = 0; y < 3200; ++y) {
+        uint8_t* zeile = gross.m_lPtr() + static_cast<size_t>(y) * gross.BytesPerScanLine();
+        for (int x = 0; x < 4800; ++x) {
+            zeile[3 * x] = 40;  // blue, green, red
+            zeile[3 * x + 1] = 160;
+            zeile[3 * x + 2] = 220;
+        }
+    }
+    const std::string datei = pfad("gross.jpg");
+    ASSERT_TRUE(imaging::SaveJPG(gross, datei, 90));
+    imaging::cDIBSection b;
+    ASSERT_TRUE(QuadratVorschau(datei, b));
+    EXPECT_EQ(b.Width(), 150);
+    EXPECT_EQ(b.Height(), 100);
+    const QRgb p = Pixel(b, 75, 50);
+    EXPECT_NEAR(qRed(p), 220, 4);
+    EXPECT_NEAR(qGreen(p), 160, 4);
+    EXPECT_NEAR(qBlue(p), 40, 4);
+}
+
+TEST_F(Effektvorschau, OhneLesbaresBildKeineVorschau)
+{
+    imaging::cDIBSection b;
+    EXPECT_FALSE(QuadratVorschau("", b));
+    EXPECT_FALSE(LakeVorschau(pfad("fehlt.jpg"), 50, b));
+    testhilfe::SchreibeBytes(pfad("kaputt.jpg"), {0xFF, 0xD8, 0xFF, 0x00, 0x01});
+    EXPECT_FALSE(PanoVorschau(pfad("kaputt.jpg"), 110, b));
+    EXPECT_EQ(b.hdc(), nullptr);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+TEST(Effektregeln, Tropfenzahl)
+{
+    EXPECT_EQ(seiten::TropfenAnzahl(50, 150, 100, false), 68);
+    EXPECT_EQ(seiten::TropfenAnzahl(50, 150, 100, true), 750);
+}
+
+TEST(Effektregeln, Parameterfeld)
+{
+    struct {
+        const char* text;
+        int maximum;
+        const char* ergebnis;
+        int wert;
+    } faelle[] = {
+        {"", 100, "1", 1},     {"150", 200, "150", 150}, {"150", 100, "100", 100}, {"007", 100, "7", 7},
+        {"0", 100, "1", 1},    {"-5", 100, "1", 1},      {" 42 ", 100, "42", 42},  {"4x2", 100, "42", 42},
+        {"abc", 200, "1", 1},  {"200", 200, "200", 200},
+    };
+    for (const auto& f : faelle) {
+        const Parametereingabe e = PruefeParameter(f.text, f.maximum);
+        EXPECT_EQ(e.text, f.ergebnis) << '"' << f.text << '"';
+        EXPECT_EQ(e.wert, f.wert) << '"' << f.text << '"';
+    }
+}
+
+TEST(Effektregeln, WinkeltasteWirdGefiltert)
+{
+    struct {
+        const char* text;
+        int caret;
+        int taste;
+        bool erlaubt;
+    } faelle[] = {
+        {"12", 2, '5', true},    {"", 0, '-', true},     {"12", 0, '-', true},  // a minus in front
+        {"12", 2, '-', false},   {"12", 1, '-', false},                         // after a digit
+        {"-12", 0, '5', false},  {"-12", 1, '5', true},  {"-12", 3, 8, true},
+        {"-12", 0, '-', false},  // never a second minus
+        {"370", 3, 13, true},    {"370", 3, 'a', false}, {"370", 3, '.', false}, {"370", 3, ' ', false},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(WinkelTasteErlaubt(f.text, f.caret, f.taste), f.erlaubt)
+            << f.text << " caret " << f.caret << " key " << f.taste;
+}
+
+}  // namespace
