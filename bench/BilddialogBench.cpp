@@ -1,8 +1,10 @@
-// The picture dialog opened on a picture element whose file is a 6000 × 4000 JPEG: made, loaded
-// and shown with its events processed, as the user waits for it. Goal: within 300 ms. The preview
-// is decoded reduced; the file's size comes from its header.
+// The picture dialog opened on a picture element whose file is a 6000 × 4000 JPEG with the lake
+// effect: made, loaded and shown on its "Animation" tab with the lake preview built and its events
+// processed, as the user waits for it. Goal: within 300 ms. The previews are decoded reduced; the
+// file's size comes from its header.
 #include <benchmark/benchmark.h>
 
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include "Steuerbild.h"
@@ -31,6 +33,7 @@ struct Aufbau {
         b.Breite = 600;
         b.Hoehe = 400;
         b.Proportional = album::kWahr;
+        b.EffektTag() = "Lake,40,50,0,0,0";
         k.SeitenDaten[1].Bilder.push_back(b);
     }
 };
@@ -47,6 +50,7 @@ void BM_Bilddialog_Oeffnen24MP(benchmark::State& state)
     for (auto _ : state) {
         bilddialog::frmFrageBild dialog(1, 1);
         dialog.Form_Load();
+        dialog.SSTab1()->setCurrentIndex(3);
         dialog.show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(dialog.Logik().Bild().breite);
