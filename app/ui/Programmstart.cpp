@@ -31,6 +31,8 @@
 #include "app/ui/LetzteDateien.h"
 #include "app/ui/frmMDI.h"
 #include "app/ui/frmSplash.h"
+#include "dialogs/hintergrund/frmFrageHintergrund.h"
+#include "dialogs/navigation/FrmFrageNavigat.h"
 #include "pages/Seitenbau.h"
 #include "controls/host/Steuerregister.h"
 #include "dialogs/bild/frmFrageBild.h"
@@ -189,12 +191,25 @@ void RichteSeitenfensterEin()
         return fenster;
     };
     album::haken().UebernimmVorlagenfenster = seitenfenster::UebernimmVorlagenfenster;
+    seiten::elementdialoge().Hintergrund = [](seiten::frmNotePad& fenster) {
+        if (const auto export_ = ExportDienste(); export_.PlaymodeAn())
+            export_.PlaymodeAus();
+        hintergrund::frmFrageHintergrund dialog(
+            static_cast<int16_t>(fenster.Slot()), [] { ExplorerWerkzeuge().Hilfe("hintergrund.htm"); }, frmMDI::Instanz());
+        dialog.exec();
+    };
+    seiten::elementdialoge().Navigation = [](seiten::frmNotePad& fenster) {
+        if (const auto export_ = ExportDienste(); export_.PlaymodeAn())
+            export_.PlaymodeAus();
+        navigation::FrmFrageNavigat dialog(
+            static_cast<int16_t>(fenster.Slot()), [] { ExplorerWerkzeuge().Hilfe("Navigations Button.htm"); }, frmMDI::Instanz());
+        dialog.exec();
+    };
     seiten::elementdialoge().Bild = [](seiten::frmNotePad& fenster, int16_t nr) {
-        // The dialog edits the page as it is edited, not as it plays.
-        frmMDI* h = frmMDI::Instanz();
-        if (h && h->Knopf(shell::kKnopfStop) && h->Knopf(shell::kKnopfStop)->isEnabled())
-            h->Toolbar1_ButtonClick(shell::kKnopfStop);
-        bilddialog::ZeigeBilddialog(static_cast<int16_t>(fenster.Slot()), nr);
+        if (const auto export_ = ExportDienste(); export_.PlaymodeAn())
+            export_.PlaymodeAus();
+        bilddialog::ZeigeBilddialog(static_cast<int16_t>(fenster.Slot()), nr,
+                                    [] { ExplorerWerkzeuge().Hilfe("bild einfügen.htm"); });
     };
     seiten::elementdialoge().BildUebernehmen = [](seiten::frmNotePad& fenster, int16_t nr, bool seitenverhaeltnis, bool originalgroesse) {
         bilddialog::UebernimmBild(static_cast<int16_t>(fenster.Slot()), nr, seitenverhaeltnis, originalgroesse);

@@ -6,8 +6,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCursor>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -20,7 +18,6 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTabWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "album/Kern.h"
@@ -105,7 +102,8 @@ std::function<void(QDialog&)>& frmFrageBild::Zeige()
     return zeige;
 }
 
-frmFrageBild::frmFrageBild(int16_t slot, int16_t nr, QWidget* eltern) : QDialog(eltern), mLogik(slot, nr)
+frmFrageBild::frmFrageBild(int16_t slot, int16_t nr, std::function<void()> hilfe, QWidget* eltern)
+    : QDialog(eltern), mLogik(slot, nr), mHilfe(std::move(hilfe))
 {
     setObjectName(QStringLiteral("frmFrageBild"));
     auto* haupt = new QVBoxLayout(this);
@@ -470,9 +468,8 @@ void frmFrageBild::reject() { Abbrechen_Click(); }
 
 void frmFrageBild::cmdHilfe_Click()
 {
-    const QString seite = q(album::kern().Programmpfad + "Hilfe/bild einfügen.htm");
-    if (QFileInfo::exists(seite))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(seite));
+    if (mHilfe)
+        mHilfe();
 }
 
 QWidget* frmFrageBild::Steuerung(const QString& name) const
@@ -498,9 +495,9 @@ QWidget* frmFrageBild::Steuerung(const QString& name) const
     return nullptr;
 }
 
-void ZeigeBilddialog(int16_t slot, int16_t nr)
+void ZeigeBilddialog(int16_t slot, int16_t nr, std::function<void()> hilfe)
 {
-    frmFrageBild dialog(slot, nr, QApplication::activeWindow());
+    frmFrageBild dialog(slot, nr, std::move(hilfe), QApplication::activeWindow());
     dialog.Form_Load();
     frmFrageBild::Zeige()(dialog);
 }

@@ -29,8 +29,9 @@ class Effektseite;
 
 class frmFrageBild : public QDialog {
 public:
-    // The dialog on picture `nr` of the page in `slot`; `Form_Load` fills it.
-    frmFrageBild(int16_t slot, int16_t nr, QWidget* eltern = nullptr);
+    // The dialog on picture `nr` of the page in `slot`; `Form_Load` fills it. `hilfe` opens the
+    // help topic (none: the help button does nothing).
+    frmFrageBild(int16_t slot, int16_t nr, std::function<void()> hilfe = {}, QWidget* eltern = nullptr);
     ~frmFrageBild() override;
 
     // Captions in the language of the options, the common look, then the logic's load.
@@ -109,10 +110,11 @@ private:
     QPushButton* mAbbrechen = nullptr;
     QPushButton* mCmdHilfe = nullptr;
     Effektseite* mEffektseite = nullptr;
+    std::function<void()> mHilfe;
 };
 
 // Shows the dialog on picture `nr` of the page in `slot` and returns when it closed.
-void ZeigeBilddialog(int16_t slot, int16_t nr);
+void ZeigeBilddialog(int16_t slot, int16_t nr, std::function<void()> hilfe);
 // The dialog's OK without showing it, for pictures inserted in bulk: loaded from the record, with
 // the proportional and own-size boxes as given.
 void UebernimmBild(int16_t slot, int16_t nr, bool seitenverhaeltnis, bool originalgroesse);

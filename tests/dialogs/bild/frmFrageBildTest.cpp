@@ -104,8 +104,11 @@ TEST_F(FensterTest, DatensatzSteuerungenAenderungOK)
 TEST_F(FensterTest, AbbrechenAendertNichts)
 {
     const album::tBildElement vorher = seite().Bilder[1];
-    frmFrageBild f(1, 1);
+    int hilfe = 0;
+    frmFrageBild f(1, 1, [&] { ++hilfe; });
     f.Form_Load();
+    s<QPushButton>(f, "cmdHilfe")->click();
+    EXPECT_EQ(hilfe, 1);
     s<QSlider>(f, "sldRahmenDicke")->setValue(40);
     s<QPushButton>(f, "cmdVollbild")->click();
     s<QPushButton>(f, "Abbrechen")->click();

@@ -1,0 +1,172 @@
+#include "dialogs/hintergrund/FrageHintergrund.h"
+
+#include "album/Dialoge.h"
+#include "album/Eingabe.h"
+#include "album/Existenz.h"
+#include "album/Kern.h"
+#include "album/Textteile.h"
+#include "pages/Hintergrund.h"
+#include "pages/Seitenklang.h"
+#include "platform/Zahlen.h"
+
+namespace hintergrund {
+
+using album::kern;
+
+namespace {
+
+constexpr int32_t kLaengsteZeit = 100000;
+
+}  // namespace
+
+FrageHintergrund::FrageHintergrund(int16_t slot) : mSlot(slot) {}
+
+int32_t FrageHintergrund::Zeit() const
+{
+    // The cleaned field holds digits (with a leading "-" at most) up to the maximum.
+    return static_cast<int32_t>(platform::Val(mZeit));
+}
+
+void FrageHintergrund::SetzeZeit(const std::string& text)
+{
+    if (text == mZeit)
+        return;
+    mZeit = text;
+    txtWeiterschaltungZeit_Change();
+}
+
+void FrageHintergrund::SetzeAus(bool aus)
+{
+    if (aus == mAus)
+        return;
+    mAus = aus;
+    chkAutotimeAus_Click();
+}
+
+void FrageHintergrund::Form_Load()
+{
+    const auto& k = kern();
+    chkKopieren = k.ProgrammOptionen.HintergrundKopieren != 0;
+    chkKopierenAktiv = !k.AlbumDaten.Albumdatei.empty() && !k.AlbumDaten.Albumpfad.empty();
+    const album::tSeite* seite = album::SeiteImSlot(mSlot);
+    if (!seite)
+        return;
+    Bildpfad = seite->Hintergrundbild;
+    Hintergrundfarbe = seite->Hintergrundfarbe;
+    lblHintergrundMusik = seite->Seitenklang;
+    // A picture that moved is shown from where it was found, and OK stores that place.
+    if (!Bildpfad.empty()) {
+        const std::string gespeichert = seiten::HintergrundPfad(Bildpfad);
+        std::string gefunden = gespeichert;
+        VorschauMitBild = album::SucheDatei(gefunden);
+        if (VorschauMitBild && gefunden != gespeichert)
+            Bildpfad = gefunden;
+    }
+    txtBeschreibung_Change(seite->Beschreibung);
+    txtTitel_Change(seite->Titel);
+    SetzeZeit(std::to_string(seite->Navigation.Weiterschaltzeit()));
+    txtWeiterschaltungZeit_Change();
+}
+
+void FrageHintergrund::txtWeiterschaltungZeit_Change()
+{
+    mZeit = album::PruefeZahlEingabe(mZeit, 0, kLaengsteZeit, false);
+    const int32_t wert = Zeit();
+    if (wert != 0) {
+        LetzteWeiterschaltung = wert;
+        SetzeAus(false);
+    } else {
+        SetzeAus(true);
+    }
+}
+
+void FrageHintergrund::chkAutotimeAus_Click()
+{
+    if (mAus) {
+        LetzteWeiterschaltung = Zeit();
+        SetzeZeit("0");
+    } else {
+        SetzeZeit(std::to_string(LetzteWeiterschaltung));
+    }
+}
+
+void FrageHintergrund::schritt(int32_t delta)
+{
+    SetzeAus(false);
+    SetzeZeit(std::to_string(static_cast<int64_t>(Zeit()) + delta));
+}
+
+void FrageHintergrund::txtTitel_Change(const std::string& text)
+{
+    txtTitel = text;
+    OKAktiv = true;
+}
+
+void FrageHintergrund::txtBeschreibung_Change(const std::string& text)
+{
+    txtBeschreibung = text;
+    OKAktiv = true;
+}
+
+void FrageHintergrund::CmdSuchen_Click()
+{
+    auto& optionen = kern().ProgrammOptionen;
+    const std::string startdatei = optionen.Startdatei;
+    const album::tSeite* seite = album::SeiteImSlot(mSlot);
+    optionen.Startdatei = seite ? album::TeilePfad(seiten::HintergrundPfad(seite->Hintergrundbild)).ordner : "";
+    optionen.ExplorerModus = "normal";
+    optionen.ExplorerArt = 1;
+    const std::string wahl = album::DialogMedienOeffnen();
+    optionen.Startdatei = startdatei;
+    if (wahl.empty())
+        return;
+    // The picture chooser may hand back several files; the first counts.
+    Bildpfad = wahl.substr(0, wahl.find(';'));
+    VorschauMitBild = true;
+    OKAktiv = true;
+}
+
+void FrageHintergrund::CmdColor_Click()
+{
+    const auto farbe = album::dialogdienst().Farbe(Hintergrundfarbe);
+    if (!farbe)
+        return;
+    Hintergrundfarbe = *farbe;
+    Bildpfad.clear();
+    VorschauMitBild = false;
+    OKAktiv = true;
+}
+
+void FrageHintergrund::cmdSuchMusik_Click()
+{
+    const std::string wahl = album::DialogMusikOeffnen("", 2);
+    if (wahl.empty())
+        return;
+    lblHintergrundMusik = wahl;
+    OKAktiv = true;
+}
+
+void FrageHintergrund::cmdTest_Click()
+{
+    (void)seiten::SpieleSeitenklang(lblHintergrundMusik);
+}
+
+void FrageHintergrund::cmdLoeschen_Click()
+{
+    lblHintergrundMusik.clear();
+}
+
+void FrageHintergrund::Abbrechen_Click()
+{
+    Form_Unload();
+}
+
+void FrageHintergrund::Form_Unload()
+{
+    if (mGeschlossen)
+        return;
+    mGeschlossen = true;
+    (void)seiten::SpieleSeitenklang("");
+}
+
+}  // namespace hintergrund

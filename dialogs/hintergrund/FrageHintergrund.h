@@ -1,0 +1,80 @@
+#pragma once
+// The page background dialog's state and handlers, without a window: the background picture or
+// colour, the page sound, title and description and the automatic forwarding time of the page in
+// one slot, and the OK step that writes them (also into every page and the page template when
+// asked). The window (`frmFrageHintergrund`) forwards its controls' events here and shows the
+// state after each; tests call the handlers directly.
+//
+// As with the original controls, writing the time field or the Off box from code runs its change
+// handler, and writing the value a control already holds runs nothing (`SetzeZeit`, `SetzeAus`).
+
+#include <cstdint>
+#include <string>
+
+namespace hintergrund {
+
+class FrageHintergrund {
+public:
+    // The dialog on the page in `slot` (the page window's slot).
+    explicit FrageHintergrund(int16_t slot);
+
+    // The controls.
+    std::string Bildpfad;         // the background picture; "" for the colour alone
+    int32_t Hintergrundfarbe = 0;  // red in the low byte
+    bool VorschauMitBild = false;  // the preview shows the picture at `Bildpfad`, else the colour alone
+    std::string lblHintergrundMusik;
+    std::string txtTitel;
+    std::string txtBeschreibung;
+    bool chkAlleSeiten = false;
+    bool chkAlleSeitenAnimation = false;
+    bool chkKopieren = false;
+    bool chkKopierenAktiv = false;  // only once the album has a folder
+    bool OKAktiv = false;
+    // The last forwarding time other than 0, given back when Off is cleared.
+    int32_t LetzteWeiterschaltung = 0;
+    [[nodiscard]] const std::string& txtWeiterschaltungZeit() const { return mZeit; }
+    [[nodiscard]] bool chkAutotimeAus() const { return mAus; }
+    // The time field's whole number: 0 for a field holding no number (a lone "-").
+    [[nodiscard]] int32_t Zeit() const;
+
+    // Writing the time field or the Off box (by the user or by the dialog).
+    void SetzeZeit(const std::string& text);
+    void SetzeAus(bool aus);
+
+    // Fills the controls from the page record and the options. (Switching play mode off before
+    // the dialog opens is the caller's.)
+    void Form_Load();
+    void txtWeiterschaltungZeit_Change();
+    void chkAutotimeAus_Click();
+    void cmdObenminus_Click() { schritt(-5); }
+    void cmdObenminusSmall_Click() { schritt(-1); }
+    void cmdObenPlusSmall_Click() { schritt(1); }
+    void cmdObenPlus_Click() { schritt(5); }
+    void txtTitel_Change(const std::string& text);
+    void txtBeschreibung_Change(const std::string& text);
+    // The picture chooser, opened at the folder of the page's stored picture; `Startdatei` stays
+    // as it was. A cancel changes nothing.
+    void CmdSuchen_Click();
+    // The colour dialog: a chosen colour replaces the picture; a cancel changes nothing.
+    void CmdColor_Click();
+    // The sound dialog: a chosen file becomes the page sound; a cancel keeps the one there.
+    void cmdSuchMusik_Click();
+    void cmdTest_Click();
+    void cmdLoeschen_Click();
+    // Writes the dialog's choices (see the .cpp for the order) and closes.
+    void OK_Click();
+    void Abbrechen_Click();
+    // Every way of closing ends here: the page sound stops.
+    void Form_Unload();
+    [[nodiscard]] bool Geschlossen() const { return mGeschlossen; }
+
+private:
+    void schritt(int32_t delta);
+
+    int16_t mSlot;
+    std::string mZeit;
+    bool mAus = false;
+    bool mGeschlossen = false;
+};
+
+}  // namespace hintergrund

@@ -1,0 +1,84 @@
+// The OK step of the page background dialog.
+
+#include "dialogs/hintergrund/FrageHintergrund.h"
+
+#include <QWidget>
+
+#include "album/Albumkopie.h"
+#include "album/Kern.h"
+#include "pages/Hintergrund.h"
+#include "pages/Seitenbau.h"
+#include "pages/Seitenflaeche.h"
+#include "pages/Seitenklang.h"
+#include "pages/seitenfenster/Alleseiten.h"
+
+namespace hintergrund {
+
+using album::kern;
+
+void FrageHintergrund::OK_Click()
+{
+    auto& k = kern();
+    // The copy box is remembered for the next opening, also while it is disabled.
+    k.ProgrammOptionen.HintergrundKopieren = chkKopieren ? album::kWahr : album::kFalsch;
+
+    // The picture into the album folder.
+    if (chkKopieren && chkKopierenAktiv && !Bildpfad.empty()) {
+        const std::string quelle = seiten::HintergrundPfad(Bildpfad);
+        const std::string ziel = album::KopiereInsAlbumordner(quelle);
+        if (ziel != quelle)
+            Bildpfad = ziel;
+    }
+
+    // The background and the forwarding time for every page and the page template, in
+    // one pass. The template lives in the album record, so the album counts as changed: otherwise
+    // a current page that already got the values here would leave nothing to mark, and the
+    // template's change would be lost at exit.
+    const int32_t zeit = Zeit();
+    if (chkAlleSeiten || chkAlleSeitenAnimation) {
+        auto aendere = [&](album::tSeite& seite) {
+            if (chkAlleSeiten) {
+                seite.Hintergrundbild = Bildpfad;
+                seite.Hintergrundfarbe = Hintergrundfarbe;
+            }
+            if (chkAlleSeitenAnimation)
+                seite.Navigation.Weiterschaltzeit() = zeit;
+        };
+        aendere(k.AlbumDaten.Seitenvorlage);
+        k.AlbumDaten.Geaendert = album::kWahr;
+        (void)seitenfenster::AendereAlleSeiten(aendere);
+    }
+
+    // The current page.
+    if (album::tSeite* seite = album::SeiteImSlot(mSlot)) {
+        auto markiere = [&] {
+            k.SeitenStatus[static_cast<size_t>(mSlot)].Geaendert = album::kWahr;
+            k.AlbumDaten.Geaendert = album::kWahr;
+        };
+        if (Bildpfad != seite->Hintergrundbild || Hintergrundfarbe != seite->Hintergrundfarbe
+            || lblHintergrundMusik != seite->Seitenklang || zeit != seite->Navigation.Weiterschaltzeit()) {
+            seite->Navigation.Weiterschaltzeit() = zeit;
+            seite->Hintergrundbild = Bildpfad;
+            seite->Seitenklang = lblHintergrundMusik;
+            seite->Hintergrundfarbe = Hintergrundfarbe;
+            markiere();
+            if (seiten::Seitenflaeche* flaeche = seiten::FlaecheVon(mSlot)) {
+                flaeche->SetzeHintergrund("");
+                flaeche->PicWorkspace()->update();
+            }
+        }
+        if (txtBeschreibung != seite->Beschreibung || txtTitel != seite->Titel)
+            markiere();
+        seite->Beschreibung = txtBeschreibung;
+        seite->Titel = txtTitel;
+    }
+
+    // The page sound is played in play mode, else stopped (a sound that cannot play
+    // stays silent), and the dialog closes. Playing closes what plays first, which is the closing
+    // step's stop; a sound that play mode starts here keeps playing.
+    mGeschlossen = true;
+    const album::tSeite* seite = album::SeiteImSlot(mSlot);
+    (void)seiten::SpieleSeitenklang(seiten::seitenbau().Playmodus != 0 && seite ? seite->Seitenklang : std::string());
+}
+
+}  // namespace hintergrund

@@ -1,0 +1,56 @@
+#pragma once
+// The page background dialog's window: four tabs (picture or colour, music, description,
+// forwarding time) over `FrageHintergrund`. Each control's event runs the model's handler and the
+// window then shows the model's state again, so the window holds no state of its own.
+
+#include <cstdint>
+#include <functional>
+
+#include <QDialog>
+
+#include "dialogs/hintergrund/FrageHintergrund.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace hintergrund {
+
+class frmFrageHintergrund : public QDialog {
+    Q_OBJECT
+public:
+    // The dialog on the page in `slot`; `hilfe` opens the help topic "hintergrund.htm". The
+    // captions follow the language; the controls are filled from the page (`Form_Load`).
+    frmFrageHintergrund(int16_t slot, std::function<void()> hilfe, QWidget* eltern = nullptr);
+
+    [[nodiscard]] FrageHintergrund& Modell() { return mModell; }
+    // Shows the model's state in the controls (without running their handlers).
+    void Zeige();
+
+protected:
+    void done(int ergebnis) override;
+
+private:
+    template <typename Handler>
+    void verbinde(QPushButton* knopf, Handler handler);
+    void okKlick();
+
+    FrageHintergrund mModell;
+    std::function<void()> mHilfe;
+    QTabWidget* mTabs;
+    QLabel* mVorschau;
+    QCheckBox* mAlleSeiten;
+    QCheckBox* mKopieren;
+    QLabel* mMusik;
+    QLineEdit* mTitel;
+    QLineEdit* mBeschreibung;
+    QLineEdit* mZeit;
+    QCheckBox* mAus;
+    QCheckBox* mAlleSeitenAnimation;
+    QPushButton* mOK;
+    bool mZeigt = false;
+};
+
+}  // namespace hintergrund

@@ -1,0 +1,158 @@
+#include "dialogs/navigation/FrageNavigat.h"
+
+#include "album/Albumkopie.h"
+#include "album/Dialoge.h"
+#include "album/Existenz.h"
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "album/Textteile.h"
+#include "imaging/Bildladen.h"
+#include "pages/seitenfenster/Alleseiten.h"
+
+namespace navigation {
+
+using album::kern;
+
+namespace {
+
+constexpr std::array<const char*, 3> kStandardbilder{"ButtonZurück.jpg", "ButtonInhalt.jpg", "ButtonVor.jpg"};
+
+std::string& bildFeld(album::tNavigation& nav, int i)
+{
+    return i == kZurueck ? nav.BildZurueck : i == kInhalt ? nav.BildInhalt : nav.BildVor;
+}
+
+// The pictures set aside while "no buttons" is ticked, in the program options.
+std::string& gemerkt(int i)
+{
+    auto& o = kern().ProgrammOptionen;
+    return i == kZurueck ? o.NaviBildZurueck : i == kInhalt ? o.NaviBildInhalt : o.NaviBildVor;
+}
+
+// Only the three pictures go into another record: the rest of the navigation record holds that
+// page's own frame and forwarding time.
+void setzeBilder(album::tNavigation& nav, const std::array<std::string, 3>& bild)
+{
+    for (int i = 0; i < 3; ++i)
+        bildFeld(nav, i) = bild[static_cast<size_t>(i)];
+}
+
+}  // namespace
+
+FrageNavigat::FrageNavigat(int16_t slot, int32_t rahmenBreite, int32_t rahmenHoehe)
+    : mSlot(slot), mRahmenBreite(rahmenBreite), mRahmenHoehe(rahmenHoehe)
+{
+}
+
+bool FrageNavigat::albumHatOrdner() const
+{
+    const auto& a = kern().AlbumDaten;
+    return !a.Albumdatei.empty() && !a.Albumpfad.empty();
+}
+
+void FrageNavigat::SetzeKeineButton(bool an)
+{
+    if (an == mKeine)
+        return;
+    mKeine = an;
+    chkKeineButton_Click();
+}
+
+void FrageNavigat::Form_Load()
+{
+    const auto& k = kern();
+    chkKopieren = k.ProgrammOptionen.NavigationKopieren != 0;
+    chkKopierenAktiv = albumHatOrdner();
+    if (album::tSeite* seite = album::SeiteImSlot(mSlot))
+        for (int i = 0; i < 3; ++i)
+            Bild[static_cast<size_t>(i)] = bildFeld(seite->Navigation, i);
+    for (size_t i = 0; i < 3; ++i)
+        if (!album::Existiert(Bild[i], true))
+            Bild[i] = k.Programmpfad + kStandardbilder[i];
+    for (auto& pfad : Bild)
+        if (!album::Existiert(pfad, true))
+            pfad.clear();
+    ZeigeButtonBilder();
+}
+
+void FrageNavigat::ZeigeButtonBilder()
+{
+    if (Bild[0].empty() && Bild[1].empty() && Bild[2].empty() && !mKeine)
+        SetzeKeineButton(true);
+    for (size_t i = 0; i < 3; ++i) {
+        if (Bild[i].empty())
+            continue;
+        platform::PicturePtr bild = imaging::LadeBildDatei(Bild[i]);
+        if (!bild || bild->Breite() <= 0 || bild->Hoehe() <= 0) {
+            album::ZeigeMeldung(album::Text("Das Bild zum Button: ", "The picture of the button: ") + Bild[i]
+                                    + album::Text(" konnte nicht geladen werden!", " could not be loaded!"),
+                                16, album::Text("Fehler", "error"));
+            continue;
+        }
+        VorschauPlatz[i] = PasseButtonEin(mRahmenBreite, mRahmenHoehe, bild->Breite(), bild->Hoehe());
+        Vorschau[i] = std::move(bild);
+    }
+}
+
+void FrageNavigat::chkKeineButton_Click()
+{
+    if (mKeine) {
+        chkFuerAlleAktiv = false;
+        chkKopierenAktiv = false;
+        for (int i = 0; i < 3; ++i) {
+            gemerkt(i) = Bild[static_cast<size_t>(i)];
+            Bild[static_cast<size_t>(i)].clear();
+        }
+    } else {
+        chkFuerAlleAktiv = true;
+        // An album that was never saved has no folder to copy into.
+        chkKopierenAktiv = albumHatOrdner();
+        for (int i = 0; i < 3; ++i)
+            Bild[static_cast<size_t>(i)] = gemerkt(i);
+    }
+    ZeigeButtonBilder();
+}
+
+void FrageNavigat::Command1_Click(int i)
+{
+    if (i < 0 || i > 2)
+        return;
+    auto& optionen = kern().ProgrammOptionen;
+    optionen.Startdatei = album::TeilePfad(Bild[static_cast<size_t>(i)]).ordner;
+    optionen.ExplorerModus = "normal";
+    const std::string wahl = album::DialogMedienOeffnen();
+    if (wahl.empty())
+        return;
+    // The picture chooser may hand back several files; the first counts.
+    Bild[static_cast<size_t>(i)] = wahl.substr(0, wahl.find(';'));
+    ZeigeButtonBilder();
+}
+
+void FrageNavigat::OK_Click()
+{
+    auto& k = kern();
+    k.ProgrammOptionen.NavigationKopieren = chkKopieren ? album::kWahr : album::kFalsch;
+
+    // Contents, next, previous: two pictures of one name share the first one's copy only when
+    // they are the same file (see KopiereInsAlbumordner).
+    if (chkKopieren && chkKopierenAktiv)
+        for (int i : {kInhalt, kVor, kZurueck})
+            Bild[static_cast<size_t>(i)] = album::KopiereInsAlbumordner(Bild[static_cast<size_t>(i)]);
+
+    if (chkFuerAlle && chkFuerAlleAktiv) {
+        // The templates live in the album record, so the album counts as changed.
+        setzeBilder(k.AlbumDaten.Seitenvorlage.Navigation, Bild);
+        setzeBilder(k.AlbumDaten.Umschlagvorlage.Navigation, Bild);
+        k.AlbumDaten.Geaendert = album::kWahr;
+        (void)seitenfenster::AendereAlleSeiten([this](album::tSeite& seite) { setzeBilder(seite.Navigation, Bild); });
+    } else if (album::tSeite* seite = album::SeiteImSlot(mSlot)) {
+        setzeBilder(seite->Navigation, Bild);
+        k.SeitenStatus[static_cast<size_t>(mSlot)].Geaendert = album::kWahr;
+    }
+
+    if (static_cast<size_t>(mSlot) < k.SeitenFenster.size())
+        if (const auto& fenster = k.SeitenFenster[static_cast<size_t>(mSlot)])
+            fenster->NeuZeichnen();
+}
+
+}  // namespace navigation

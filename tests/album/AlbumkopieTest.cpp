@@ -1,0 +1,63 @@
+#include "album/Albumkopie.h"
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "album/Kern.h"
+#include "support/TestUmgebung.h"
+
+namespace fs = std::filesystem;
+using album::kern;
+
+namespace {
+
+class Albumkopie : public testhilfe::AlbumTest {
+protected:
+    std::string datei(const std::string& name, const std::string& inhalt)
+    {
+        const std::string p = pfad(name);
+        fs::create_directories(fs::path(p).parent_path());
+        testhilfe::SchreibeBytes(p, {inhalt.begin(), inhalt.end()});
+        return p;
+    }
+    [[nodiscard]] std::string inhalt(const std::string& p) const
+    {
+        const auto bytes = testhilfe::LiesBytes(p);
+        return {bytes.begin(), bytes.end()};
+    }
+};
+
+TEST_F(Albumkopie, KopiertNurWasFehltUndErsetztNie)
+{
+    const std::string bild = datei("bilder/wand.jpg", "wand");
+    // No album folder yet, or nothing to copy: the path stays.
+    EXPECT_EQ(album::KopiereInsAlbumordner(bild), bild);
+    kern().AlbumDaten.Albumpfad = pfad("album/");
+    fs::create_directories(pfad("album"));
+    EXPECT_EQ(album::KopiereInsAlbumordner(""), "");
+
+    const std::string ziel = pfad("album/wand.jpg");
+    EXPECT_EQ(album::KopiereInsAlbumordner(bild), ziel);
+    EXPECT_EQ(inhalt(ziel), "wand");
+    // Already there, as itself or as the same bytes from elsewhere.
+    EXPECT_EQ(album::KopiereInsAlbumordner(ziel), ziel);
+    EXPECT_EQ(album::KopiereInsAlbumordner(datei("anderswo/wand.jpg", "wand")), ziel);
+    EXPECT_FALSE(fs::exists(pfad("album/wand1.jpg")));
+
+    // Another picture of that name, or a folder of that name: a free name, the old file untouched.
+    EXPECT_EQ(album::KopiereInsAlbumordner(datei("fremd/wand.jpg", "andere")), pfad("album/wand1.jpg"));
+    EXPECT_EQ(inhalt(ziel), "wand");
+    EXPECT_EQ(inhalt(pfad("album/wand1.jpg")), "andere");
+    fs::create_directories(pfad("album/tor.png"));
+    EXPECT_EQ(album::KopiereInsAlbumordner(datei("bilder/tor.png", "tor")), pfad("album/tor1.png"));
+
+    // A source that is gone: the path stays, with one message naming it.
+    EXPECT_EQ(album::KopiereInsAlbumordner(pfad("bilder/weg.jpg")), pfad("bilder/weg.jpg"));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_NE(mMeldungen->gezeigt[0].text.find(pfad("bilder/weg.jpg")), std::string::npos);
+    EXPECT_FALSE(fs::exists(pfad("album/weg.jpg")));
+}
+
+}  // namespace

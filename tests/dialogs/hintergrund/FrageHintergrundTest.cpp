@@ -1,0 +1,440 @@
+// The page background dialog on a new album's pages: the time field and its Off box, the
+// choices, OK and Cancel, the copy into the album folder and "all pages".
+
+#include "dialogs/hintergrund/FrageHintergrund.h"
+
+#include <filesystem>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "album/Albumdatei.h"
+#include "album/Albumoperationen.h"
+#include "album/Dialoge.h"
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "album/Seitenslots.h"
+#include "dialogs/hintergrund/frmFrageHintergrund.h"
+#include "pages/Seitenbau.h"
+#include "pages/Seitenklang.h"
+#include "pages/seitenfenster/Seitenspeichern.h"
+#include "support/SkriptDialoge.h"
+#include "support/TestUmgebung.h"
+#include "ui/QtAnwendung.h"
+
+namespace fs = std::filesystem;
+using album::kern;
+using hintergrund::FrageHintergrund;
+
+namespace {
+
+class Tonprotokoll : public seiten::IKlanggeraet {
+public:
+    std::vector<std::string> protokoll;
+    void Schliesse() override { protokoll.emplace_back("Schliesse"); }
+    bool Spiele(const std::string& typ, const std::string& datei, std::string&) override
+    {
+        protokoll.push_back("Spiele " + typ + " " + datei);
+        return true;
+    }
+};
+
+class Hintergrunddialog : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        AlbumTest::SetUp();
+        (void)testhilfe::Anwendung();
+        kern().Programmpfad = mOrdner + "programm/";
+        fs::create_directories(kern().Programmpfad);
+        kern().ProgrammOptionen.Sprache = "deutsch";
+        album::haken().Zuruecksetzen();
+        seiten::seitenbau().Zuruecksetzen();
+        mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
+        album::SetzeDialogdienst(mDialoge);
+        mTon = std::make_shared<Tonprotokoll>();
+        seiten::SetzeKlanggeraet(mTon);
+        fs::create_directories(pfad("alben"));
+        fs::create_directories(pfad("bilder"));
+        ASSERT_TRUE(album::AlbumNeu());
+        mSlot = kern().AlbumDaten.Seitenliste[1].Slot;
+        ASSERT_GT(mSlot, 0);
+    }
+    void TearDown() override
+    {
+        album::SchliesseAlleSeiten();
+        seiten::SetzeKlanggeraet(nullptr);
+        album::SetzeDialogdienst(nullptr);
+        album::haken().Zuruecksetzen();
+        seiten::seitenbau().Zuruecksetzen();
+        AlbumTest::TearDown();
+    }
+
+    album::tSeite& seite() { return kern().SeitenDaten[static_cast<size_t>(mSlot)]; }
+    void speichereAlbum()
+    {
+        mDialoge->dateien = {pfad("alben/Reise.apr")};
+        ASSERT_EQ(album::AlbumSpeichern(false), album::Speicherergebnis::Gespeichert);
+    }
+    std::string datei(const std::string& name, const std::string& inhalt)
+    {
+        const std::string p = pfad(name);
+        fs::create_directories(fs::path(p).parent_path());
+        testhilfe::SchreibeBytes(p, {inhalt.begin(), inhalt.end()});
+        return p;
+    }
+    // Marks the page and the album unchanged, as after a save.
+    void alsGespeichert()
+    {
+        kern().SeitenStatus[static_cast<size_t>(mSlot)].Geaendert = album::kFalsch;
+        kern().AlbumDaten.Geaendert = album::kFalsch;
+    }
+    FrageHintergrund geoeffnet()
+    {
+        FrageHintergrund d(mSlot);
+        d.Form_Load();
+        return d;
+    }
+
+    std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
+    std::shared_ptr<Tonprotokoll> mTon;
+    int16_t mSlot = 0;
+};
+
+TEST_F(Hintergrunddialog, ZeitfeldUndAus)
+{
+    // A page without forwarding opens with Off ticked; clearing Off keeps "0", ">" gives 1.
+    seite().Navigation.Weiterschaltzeit() = 0;
+    FrageHintergrund d = geoeffnet();
+    EXPECT_EQ(d.txtWeiterschaltungZeit(), "0");
+    EXPECT_TRUE(d.chkAutotimeAus());
+    EXPECT_EQ(d.LetzteWeiterschaltung, 0);
+    d.SetzeAus(false);
+    EXPECT_EQ(d.txtWeiterschaltungZeit(), "0");
+    EXPECT_FALSE(d.chkAutotimeAus());
+    d.cmdObenPlusSmall_Click();
+    EXPECT_EQ(d.txtWeiterschaltungZeit(), "1");
+
+    // Typing 0 ticks Off; typing 12 clears it and remembers 12.
+    d.SetzeZeit("0");
+    EXPECT_TRUE(d.chkAutotimeAus());
+    EXPECT_EQ(d.LetzteWeiterschaltung, 0);
+    d.SetzeZeit("12");
+    EXPECT_FALSE(d.chkAutotimeAus());
+    EXPECT_EQ(d.LetzteWeiterschaltung, 12);
+
+    // Off with 12 remembered: ">>" brings 12 back first, then adds 5.
+    d.SetzeAus(true);
+    EXPECT_EQ(d.txtWeiterschaltungZeit(), "0");
+    d.cmdObenPlus_Click();
+    EXPECT_EQ(d.txtWeiterschaltungZeit(), "17");
+    EXPECT_FALSE(d.chkAutotimeAus());
+    d.cmdObenminus_Click();
+    d.cmdObenminusSmall_Click();
+    EXPECT_EQ(d.txtWeiterschaltungZeit(), "11");
+
+    // The field is cleaned as it is typed; a lone minus sign reads as 0.
+    const struct {
+        const char* getippt;
+        const char* sauber;
+    } faelle[] = {{"0007", "7"}, {"1a2", "12"}, {"250000", "100000"}, {"-5", "0"}, {"-", "0"}, {"", "0"}, {" 42 ", "42"}};
+    for (const auto& f : faelle) {
+        d.SetzeZeit("3");
+        d.SetzeZeit(f.getippt);
+        EXPECT_EQ(d.txtWeiterschaltungZeit(), f.sauber) << f.getippt;
+        EXPECT_EQ(d.chkAutotimeAus(), std::string(f.sauber) == "0") << f.getippt;
+    }
+    // Stepping below 0 stops at 0 and ticks Off.
+    d.SetzeZeit("3");
+    d.cmdObenminus_Click();
+    EXPECT_EQ(d.txtWeiterschaltungZeit(), "0");
+    EXPECT_TRUE(d.chkAutotimeAus());
+}
+
+TEST_F(Hintergrunddialog, OeffnenZeigtDieSeite)
+{
+    const std::string bild = datei("bilder/wand.jpg", "jpeg");
+    seite().Hintergrundbild = bild;
+    seite().Hintergrundfarbe = 0x123456;
+    seite().Seitenklang = "/musik/lied.mid";
+    seite().Titel = "Titel";
+    seite().Beschreibung = "Text";
+    seite().Navigation.Weiterschaltzeit() = 30;
+    kern().ProgrammOptionen.HintergrundKopieren = album::kWahr;
+    const FrageHintergrund d = geoeffnet();
+    EXPECT_EQ(d.Bildpfad, bild);
+    EXPECT_TRUE(d.VorschauMitBild);
+    EXPECT_EQ(d.Hintergrundfarbe, 0x123456);
+    EXPECT_EQ(d.lblHintergrundMusik, "/musik/lied.mid");
+    EXPECT_EQ(d.txtTitel, "Titel");
+    EXPECT_EQ(d.txtBeschreibung, "Text");
+    EXPECT_EQ(d.txtWeiterschaltungZeit(), "30");
+    EXPECT_FALSE(d.chkAutotimeAus());
+    EXPECT_EQ(d.LetzteWeiterschaltung, 30);
+    EXPECT_TRUE(d.OKAktiv);
+    // A never-saved album: Copy shows the remembered choice but is disabled.
+    EXPECT_TRUE(d.chkKopieren);
+    EXPECT_FALSE(d.chkKopierenAktiv);
+
+    // A picture that is gone shows the colour alone and keeps its path.
+    seite().Hintergrundbild = pfad("bilder/weg.jpg");
+    const FrageHintergrund weg = geoeffnet();
+    EXPECT_FALSE(weg.VorschauMitBild);
+    EXPECT_EQ(weg.Bildpfad, pfad("bilder/weg.jpg"));
+
+    // A picture found under its camera folder's other name is shown from there, and OK stores that.
+    const std::string gefunden = datei("DSD/bild.jpg", "jpeg");
+    seite().Hintergrundbild = pfad("DSC/bild.jpg");
+    FrageHintergrund verschoben = geoeffnet();
+    EXPECT_TRUE(verschoben.VorschauMitBild);
+    EXPECT_EQ(verschoben.Bildpfad, gefunden);
+    verschoben.OK_Click();
+    EXPECT_EQ(seite().Hintergrundbild, gefunden);
+}
+
+TEST_F(Hintergrunddialog, AuswahlenUndIhrAbbruch)
+{
+    const std::string bild = datei("bilder/wand.jpg", "jpeg");
+    seite().Hintergrundbild = bild;
+    seite().Hintergrundfarbe = 0xff;
+    seite().Seitenklang = "/musik/lied.wav";
+    kern().ProgrammOptionen.Startdatei = "/start/datei.jpg";
+    FrageHintergrund d = geoeffnet();
+    d.OKAktiv = false;
+
+    // Cancelled colour and sound choices change nothing.
+    d.CmdColor_Click();
+    d.cmdSuchMusik_Click();
+    EXPECT_EQ(d.Bildpfad, bild);
+    EXPECT_EQ(d.Hintergrundfarbe, 0xff);
+    EXPECT_EQ(d.lblHintergrundMusik, "/musik/lied.wav");
+    EXPECT_FALSE(d.OKAktiv);
+    ASSERT_EQ(mDialoge->dateiAnfragen.size(), 1u);
+    EXPECT_EQ(mDialoge->dateiAnfragen[0].ordner, "");
+    EXPECT_EQ(mDialoge->dateiAnfragen[0].filterIndex, 2);
+
+    // The picture chooser opens at the stored picture's folder; `Startdatei` stays; a cancel
+    // changes nothing.
+    d.CmdSuchen_Click();
+    ASSERT_EQ(mDialoge->bildauswahlStarts.size(), 1u);
+    EXPECT_EQ(mDialoge->bildauswahlStarts[0], pfad("bilder/"));
+    EXPECT_EQ(kern().ProgrammOptionen.Startdatei, "/start/datei.jpg");
+    EXPECT_EQ(d.Bildpfad, bild);
+
+    // A colour replaces the picture; a picture then keeps the colour.
+    mDialoge->farben = {0x00ff00};
+    d.CmdColor_Click();
+    EXPECT_EQ(d.Bildpfad, "");
+    EXPECT_FALSE(d.VorschauMitBild);
+    EXPECT_EQ(d.Hintergrundfarbe, 0x00ff00);
+    EXPECT_TRUE(d.OKAktiv);
+    mDialoge->bildauswahlen = {pfad("bilder/neu.jpg;zwei.jpg")};
+    d.CmdSuchen_Click();
+    EXPECT_EQ(d.Bildpfad, pfad("bilder/neu.jpg"));
+    EXPECT_TRUE(d.VorschauMitBild);
+    EXPECT_EQ(d.Hintergrundfarbe, 0x00ff00);
+    EXPECT_EQ(kern().ProgrammOptionen.Startdatei, "/start/datei.jpg");
+
+    mDialoge->dateien = {"/musik/neu.mid"};
+    d.cmdSuchMusik_Click();
+    EXPECT_EQ(d.lblHintergrundMusik, "/musik/neu.mid");
+    d.cmdTest_Click();
+    EXPECT_EQ(mTon->protokoll.back(), "Spiele sequencer /musik/neu.mid");
+
+    // Cancel writes nothing and stops the sound.
+    const album::tSeite vorher = seite();
+    d.txtTitel_Change("anders");
+    d.chkKopieren = true;
+    d.Abbrechen_Click();
+    EXPECT_EQ(seite(), vorher);
+    EXPECT_EQ(kern().ProgrammOptionen.HintergrundKopieren, album::kFalsch);
+    EXPECT_EQ(kern().SeitenStatus[static_cast<size_t>(mSlot)].Geaendert, album::kFalsch);
+    EXPECT_EQ(mTon->protokoll.back(), "Schliesse");
+    EXPECT_TRUE(d.Geschlossen());
+}
+
+TEST_F(Hintergrunddialog, OKSchreibtNurWasSichGeaendertHat)
+{
+    seite().Hintergrundfarbe = 0xff;
+    seite().Titel = "alt";
+    seite().Navigation.Weiterschaltzeit() = 8;
+    alsGespeichert();
+
+    // Without a change nothing counts as changed and no sound plays.
+    FrageHintergrund unveraendert = geoeffnet();
+    const album::tSeite vorher = seite();
+    unveraendert.OK_Click();
+    EXPECT_EQ(seite(), vorher);
+    EXPECT_EQ(kern().SeitenStatus[static_cast<size_t>(mSlot)].Geaendert, album::kFalsch);
+    EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kFalsch);
+    EXPECT_EQ(mTon->protokoll, std::vector<std::string>{"Schliesse"});
+    EXPECT_TRUE(unveraendert.Geschlossen());
+
+    // Only the title: page and album changed, the rest as it was.
+    FrageHintergrund titel = geoeffnet();
+    titel.txtTitel_Change("neu");
+    titel.OK_Click();
+    EXPECT_EQ(seite().Titel, "neu");
+    EXPECT_EQ(seite().Hintergrundfarbe, 0xff);
+    EXPECT_EQ(kern().SeitenStatus[static_cast<size_t>(mSlot)].Geaendert, album::kWahr);
+    EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kWahr);
+
+    // Off ticked: the forwarding time becomes 0; the sound goes with the label.
+    alsGespeichert();
+    FrageHintergrund aus = geoeffnet();
+    aus.SetzeAus(true);
+    mDialoge->dateien = {"/musik/neu.wav"};
+    aus.cmdSuchMusik_Click();
+    aus.OK_Click();
+    EXPECT_EQ(seite().Navigation.Weiterschaltzeit(), 0);
+    EXPECT_EQ(seite().Seitenklang, "/musik/neu.wav");
+    EXPECT_EQ(kern().SeitenStatus[static_cast<size_t>(mSlot)].Geaendert, album::kWahr);
+
+    // In play mode OK plays the page's sound.
+    seiten::seitenbau().Playmodus = album::kWahr;
+    FrageHintergrund spiel = geoeffnet();
+    spiel.OK_Click();
+    EXPECT_EQ(mTon->protokoll.back(), "Spiele WaveAudio /musik/neu.wav");
+}
+
+TEST_F(Hintergrunddialog, KopieInsAlbumverzeichnis)
+{
+    speichereAlbum();
+    const std::string albumordner = kern().AlbumDaten.Albumpfad;
+    ASSERT_EQ(albumordner, pfad("alben/"));
+    const std::string bild = datei("bilder/wand.jpg", "wand");
+    auto okMitKopie = [&](const std::string& bildpfad) {
+        seite().Hintergrundbild = bildpfad;
+        FrageHintergrund d = geoeffnet();
+        EXPECT_TRUE(d.chkKopierenAktiv);
+        d.chkKopieren = true;
+        d.OK_Click();
+        return seite().Hintergrundbild;
+    };
+
+    // A colour background copies nothing.
+    EXPECT_EQ(okMitKopie(""), "");
+    EXPECT_EQ(kern().ProgrammOptionen.HintergrundKopieren, album::kWahr);
+
+    // The picture is copied; a second OK finds it there and copies nothing.
+    EXPECT_EQ(okMitKopie(bild), albumordner + "wand.jpg");
+    EXPECT_EQ(testhilfe::LiesBytes(albumordner + "wand.jpg"), testhilfe::LiesBytes(bild));
+    EXPECT_EQ(okMitKopie(albumordner + "wand.jpg"), albumordner + "wand.jpg");
+    // The same picture from elsewhere uses the copy there.
+    const std::string gleich = datei("anderswo/wand.jpg", "wand");
+    EXPECT_EQ(okMitKopie(gleich), albumordner + "wand.jpg");
+    EXPECT_FALSE(fs::exists(albumordner + "wand1.jpg"));
+
+    // Another picture of the same name never stands in for this one: it gets a free name.
+    const std::string anders = datei("fremd/wand.jpg", "eine andere wand");
+    EXPECT_EQ(okMitKopie(anders), albumordner + "wand1.jpg");
+    EXPECT_EQ(testhilfe::LiesBytes(albumordner + "wand.jpg"), testhilfe::LiesBytes(bild));
+    EXPECT_EQ(testhilfe::LiesBytes(albumordner + "wand1.jpg"), testhilfe::LiesBytes(anders));
+
+    // A picture that cannot be copied keeps its path, with a message.
+    mMeldungen->gezeigt.clear();
+    EXPECT_EQ(okMitKopie(pfad("bilder/weg.jpg")), pfad("bilder/weg.jpg"));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_NE(mMeldungen->gezeigt[0].text.find(pfad("bilder/weg.jpg")), std::string::npos);
+}
+
+// Three saved pages, the second open: the background and the forwarding time reach every page
+// and the page template; closed pages are written and stay closed.
+TEST_F(Hintergrunddialog, AlleSeiten)
+{
+    speichereAlbum();
+    for (int i = 0; i < 2; ++i)
+        ASSERT_GT(album::haken().NeueSeite(""), 0);
+    for (int16_t pos = 1; pos <= 3; ++pos) {
+        const int16_t slot = kern().AlbumDaten.Seitenliste[static_cast<size_t>(pos)].Slot;
+        auto& s = kern().SeitenDaten[static_cast<size_t>(slot)];
+        s.Titel = "Seite " + std::to_string(pos);
+        s.Navigation.Weiterschaltzeit() = pos;
+        kern().SeitenStatus[static_cast<size_t>(slot)].Geaendert = album::kWahr;
+        ASSERT_EQ(seitenfenster::SpeicherDieseForm(slot, "", "", false, false), seitenfenster::Speicherausgang::Gespeichert);
+    }
+    album::GibSlotFrei(kern().AlbumDaten.Seitenliste[1].Slot);
+    album::GibSlotFrei(kern().AlbumDaten.Seitenliste[3].Slot);
+    mSlot = kern().AlbumDaten.Seitenliste[2].Slot;
+    alsGespeichert();
+    const std::string bild = datei("bilder/wand.jpg", "jpeg");
+
+    FrageHintergrund d = geoeffnet();
+    mDialoge->bildauswahlen = {bild};
+    d.CmdSuchen_Click();
+    d.chkAlleSeiten = true;
+    d.SetzeZeit("25");
+    d.chkAlleSeitenAnimation = true;
+    d.OK_Click();
+
+    const auto& vorlage = kern().AlbumDaten.Seitenvorlage;
+    EXPECT_EQ(vorlage.Hintergrundbild, bild);
+    EXPECT_EQ(vorlage.Navigation.Weiterschaltzeit(), 25);
+    EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kWahr);
+    EXPECT_EQ(seite().Hintergrundbild, bild);
+    EXPECT_EQ(seite().Navigation.Weiterschaltzeit(), 25);
+    EXPECT_EQ(kern().SeitenStatus[static_cast<size_t>(mSlot)].Geaendert, album::kWahr);
+    for (int16_t pos : {1, 3}) {
+        const auto& eintrag = kern().AlbumDaten.Seitenliste[static_cast<size_t>(pos)];
+        EXPECT_EQ(eintrag.Slot, 0) << pos;
+        const auto gelesen = album::LeseSeitenDatei(eintrag.Ordner + eintrag.Dateiname);
+        ASSERT_TRUE(gelesen) << pos;
+        EXPECT_EQ(gelesen.wert->Hintergrundbild, bild);
+        EXPECT_EQ(gelesen.wert->Navigation.Weiterschaltzeit(), 25);
+        EXPECT_EQ(gelesen.wert->Titel, "Seite " + std::to_string(pos));
+    }
+
+    // Only the time for every page: the backgrounds stay; a page whose file cannot be read is
+    // passed over and its file left as it is.
+    const auto& dritte = kern().AlbumDaten.Seitenliste[3];
+    const std::string dritteDatei = dritte.Ordner + dritte.Dateiname;
+    testhilfe::SchreibeBytes(dritteDatei, {'k', 'a', 'p', 'u', 't', 't'});
+    FrageHintergrund zeit = geoeffnet();
+    mDialoge->farben = {0x0000ff};
+    zeit.CmdColor_Click();
+    zeit.SetzeZeit("40");
+    zeit.chkAlleSeitenAnimation = true;
+    zeit.OK_Click();
+    const auto& erste = kern().AlbumDaten.Seitenliste[1];
+    const auto gelesen = album::LeseSeitenDatei(erste.Ordner + erste.Dateiname);
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(gelesen.wert->Hintergrundbild, bild);
+    EXPECT_EQ(gelesen.wert->Navigation.Weiterschaltzeit(), 40);
+    EXPECT_EQ(vorlage.Hintergrundbild, bild);
+    EXPECT_EQ(seite().Hintergrundbild, "");
+    EXPECT_EQ(seite().Hintergrundfarbe, 0x0000ff);
+    EXPECT_EQ(testhilfe::LiesBytes(dritteDatei), (std::vector<uint8_t>{'k', 'a', 'p', 'u', 't', 't'}));
+    EXPECT_EQ(dritte.Slot, 0);
+}
+
+// The window shows the model and forwards its controls.
+TEST_F(Hintergrunddialog, Fenster)
+{
+    seite().Navigation.Weiterschaltzeit() = 0;
+    seite().Titel = "alt";
+    hintergrund::frmFrageHintergrund fenster(mSlot, {});
+    auto* zeit = fenster.findChild<QLineEdit*>(QStringLiteral("txtWeiterschaltungZeit"));
+    auto* aus = fenster.findChild<QCheckBox*>(QStringLiteral("chkAutotimeAus"));
+    auto* titel = fenster.findChild<QLineEdit*>(QStringLiteral("txtTitel"));
+    ASSERT_TRUE(zeit && aus && titel);
+    EXPECT_EQ(zeit->text(), QStringLiteral("0"));
+    EXPECT_TRUE(aus->isChecked());
+    EXPECT_EQ(titel->text(), QStringLiteral("alt"));
+    fenster.findChild<QPushButton*>(QStringLiteral("cmdObenPlus"))->click();
+    EXPECT_EQ(zeit->text(), QStringLiteral("5"));
+    EXPECT_FALSE(aus->isChecked());
+    aus->click();
+    EXPECT_EQ(zeit->text(), QStringLiteral("0"));
+    EXPECT_EQ(fenster.Modell().LetzteWeiterschaltung, 5);
+    aus->click();
+    EXPECT_EQ(zeit->text(), QStringLiteral("5"));
+    titel->setText(QStringLiteral("neu"));
+    emit titel->textEdited(QStringLiteral("neu"));
+    fenster.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    EXPECT_EQ(seite().Titel, "neu");
+    EXPECT_EQ(seite().Navigation.Weiterschaltzeit(), 5);
+    EXPECT_TRUE(fenster.Modell().Geschlossen());
+}
+
+}  // namespace

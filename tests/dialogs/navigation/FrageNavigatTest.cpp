@@ -1,0 +1,306 @@
+// The navigation bar dialog on a new album's pages: the preview fit, the default pictures, "no
+// buttons" with its set-aside pictures, OK for one page or all pages and the templates, the copy
+// into the album folder.
+
+#include "dialogs/navigation/FrageNavigat.h"
+
+#include <filesystem>
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+
+#include "album/Albumdatei.h"
+#include "album/Albumoperationen.h"
+#include "album/Dialoge.h"
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "album/Seitenslots.h"
+#include "dialogs/navigation/FrmFrageNavigat.h"
+#include "pages/seitenfenster/Seitenspeichern.h"
+#include "support/SkriptDialoge.h"
+#include "support/TestUmgebung.h"
+#include "ui/QtAnwendung.h"
+
+namespace fs = std::filesystem;
+using album::kern;
+using navigation::Buttonplatz;
+using navigation::FrageNavigat;
+
+namespace {
+
+TEST(Buttonplatz, DerTeilerPasstDasBildEin)
+{
+    const struct {
+        int32_t w, h;
+        Buttonplatz platz;
+    } faelle[] = {
+        {50, 30, {50, 30, 28, 25, false}},    // fits: centred, 4 % lower
+        {200, 40, {67, 13, 37, 16, true}},    // twice as wide: n = 3.4 → 3
+        {40, 200, {8, 40, 23, 46, true}},     // too high: n = 1 + 4
+        {200, 200, {13, 13, 37, 44, true}},   // both: n = 3, then 3 + 2
+        {80, 64, {80, 64, 11, 10, false}},    // exactly 80 % fits
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(navigation::PasseButtonEin(100, 80, f.w, f.h), f.platz) << f.w << "x" << f.h;
+    EXPECT_EQ(navigation::PasseButtonEin(0, 80, 200, 40), (Buttonplatz{200, 40, 0, 0, false}));
+}
+
+class Navigationsdialog : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        AlbumTest::SetUp();
+        (void)testhilfe::Anwendung();
+        kern().Programmpfad = mOrdner + "programm/";
+        fs::create_directories(kern().Programmpfad);
+        kern().ProgrammOptionen.Sprache = "deutsch";
+        album::haken().Zuruecksetzen();
+        mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
+        album::SetzeDialogdienst(mDialoge);
+        fs::create_directories(pfad("alben"));
+        ASSERT_TRUE(album::AlbumNeu());
+        mSlot = kern().AlbumDaten.Seitenliste[1].Slot;
+        ASSERT_GT(mSlot, 0);
+    }
+    void TearDown() override
+    {
+        album::SchliesseAlleSeiten();
+        album::SetzeDialogdienst(nullptr);
+        album::haken().Zuruecksetzen();
+        AlbumTest::TearDown();
+    }
+
+    album::tNavigation& nav() { return kern().SeitenDaten[static_cast<size_t>(mSlot)].Navigation; }
+    std::string bild(const std::string& name, int breite = 60, int hoehe = 30, QColor farbe = Qt::red)
+    {
+        const std::string p = pfad(name);
+        fs::create_directories(fs::path(p).parent_path());
+        QImage b(breite, hoehe, QImage::Format_RGB32);
+        b.fill(farbe);
+        EXPECT_TRUE(b.save(QString::fromStdString(p), "PNG"));
+        return p;
+    }
+    void standardbilder()
+    {
+        for (const char* name : {"ButtonZurück.jpg", "ButtonInhalt.jpg", "ButtonVor.jpg"})
+            (void)bild("programm/" + std::string(name));
+    }
+    void speichereAlbum()
+    {
+        mDialoge->dateien = {pfad("alben/Reise.apr")};
+        ASSERT_EQ(album::AlbumSpeichern(false), album::Speicherergebnis::Gespeichert);
+    }
+    FrageNavigat geoeffnet()
+    {
+        FrageNavigat d(mSlot);
+        d.Form_Load();
+        return d;
+    }
+
+    std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
+    int16_t mSlot = 0;
+};
+
+TEST_F(Navigationsdialog, FehlendeBilderWerdenZuDenStandardbildern)
+{
+    standardbilder();
+    const std::string vor = bild("bilder/vor.png", 200, 40);
+    nav().BildZurueck = pfad("bilder/weg.png");
+    nav().BildInhalt = "";
+    nav().BildVor = vor;
+    const FrageNavigat d = geoeffnet();
+    const std::string prog = kern().Programmpfad;
+    EXPECT_EQ(d.Bild, (std::array<std::string, 3>{prog + "ButtonZurück.jpg", prog + "ButtonInhalt.jpg", vor}));
+    EXPECT_FALSE(d.chkKeineButton());
+    ASSERT_TRUE(d.Vorschau[2]);
+    EXPECT_EQ(d.VorschauPlatz[2], (Buttonplatz{67, 13, 37, 16, true}));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+
+    // Without the default pictures the page opens without buttons, "no buttons" ticked.
+    for (const char* name : {"ButtonZurück.jpg", "ButtonInhalt.jpg", "ButtonVor.jpg"})
+        fs::remove(prog + name);
+    nav().BildVor = pfad("bilder/auch-weg.png");
+    const FrageNavigat leer = geoeffnet();
+    EXPECT_EQ(leer.Bild, (std::array<std::string, 3>{}));
+    EXPECT_TRUE(leer.chkKeineButton());
+    EXPECT_FALSE(leer.chkFuerAlleAktiv);
+    EXPECT_FALSE(leer.chkKopierenAktiv);
+
+    // A file that is no picture: the message, and the other buttons still load.
+    const std::string kaputt = pfad("bilder/kaputt.png");
+    testhilfe::SchreibeBytes(kaputt, {'k', 'e', 'i', 'n'});
+    nav().BildZurueck = kaputt;
+    nav().BildVor = vor;
+    const FrageNavigat fehler = geoeffnet();
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Das Bild zum Button: " + kaputt + " konnte nicht geladen werden!");
+    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Fehler");
+    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 16);
+    EXPECT_FALSE(fehler.Vorschau[0]);
+    EXPECT_TRUE(fehler.Vorschau[2]);
+}
+
+TEST_F(Navigationsdialog, KeineButtonMerktDieBilderUndGibtSieZurueck)
+{
+    const std::array<std::string, 3> bilder{bild("bilder/z.png"), bild("bilder/i.png"), bild("bilder/v.png")};
+    nav().BildZurueck = bilder[0];
+    nav().BildInhalt = bilder[1];
+    nav().BildVor = bilder[2];
+    FrageNavigat d = geoeffnet();
+    EXPECT_FALSE(d.chkKopierenAktiv);  // never saved
+
+    d.Label2_Click();
+    EXPECT_TRUE(d.chkKeineButton());
+    EXPECT_EQ(d.Bild, (std::array<std::string, 3>{}));
+    EXPECT_FALSE(d.chkFuerAlleAktiv);
+    const auto& o = kern().ProgrammOptionen;
+    EXPECT_EQ((std::array<std::string, 3>{o.NaviBildZurueck, o.NaviBildInhalt, o.NaviBildVor}), bilder);
+
+    d.SetzeKeineButton(false);
+    EXPECT_EQ(d.Bild, bilder);
+    EXPECT_TRUE(d.chkFuerAlleAktiv);
+    // An album without a folder still has nowhere to copy to.
+    EXPECT_FALSE(d.chkKopierenAktiv);
+
+    // Ticked, then cancelled: the set-aside pictures stay for the next opening, the page keeps its own.
+    d.SetzeKeineButton(true);
+    d.Abbrechen_Click();
+    EXPECT_EQ(nav().BildInhalt, bilder[1]);
+    FrageNavigat wieder = geoeffnet();
+    EXPECT_EQ(wieder.Bild, bilder);
+    EXPECT_EQ(kern().ProgrammOptionen.NaviBildInhalt, bilder[1]);
+
+    // OK with "no buttons" affects only this page: three empty pictures.
+    wieder.SetzeKeineButton(true);
+    wieder.chkFuerAlle = true;
+    wieder.OK_Click();
+    EXPECT_EQ(nav().BildZurueck, "");
+    EXPECT_EQ(nav().BildInhalt, "");
+    EXPECT_EQ(nav().BildVor, "");
+    EXPECT_EQ(kern().AlbumDaten.Seitenvorlage.Navigation.BildVor, kern().Programmpfad + "ButtonVor.jpg");
+}
+
+TEST_F(Navigationsdialog, SuchenUndOKFuerDieseSeite)
+{
+    const std::string alt = bild("bilder/alt.png");
+    const std::string neu = bild("neu/vor.png", 40, 200);
+    nav().BildZurueck = alt;
+    nav().BildInhalt = alt;
+    nav().BildVor = alt;
+    nav().Weiterschaltzeit() = 9;
+    nav().Rahmen() = "eigener Rahmen";
+    kern().SeitenStatus[static_cast<size_t>(mSlot)].Geaendert = album::kFalsch;
+    FrageNavigat d = geoeffnet();
+
+    d.Command1_Click(navigation::kVor);  // cancelled
+    ASSERT_EQ(mDialoge->bildauswahlStarts.size(), 1u);
+    EXPECT_EQ(mDialoge->bildauswahlStarts[0], pfad("bilder/"));
+    EXPECT_EQ(d.Bild[2], alt);
+    mDialoge->bildauswahlen = {neu};
+    d.Command1_Click(navigation::kVor);
+    EXPECT_EQ(d.Bild[2], neu);
+    EXPECT_EQ(kern().ProgrammOptionen.Startdatei, pfad("neu/"));
+    EXPECT_EQ(d.VorschauPlatz[2], (Buttonplatz{8, 40, 23, 46, true}));
+
+    d.OK_Click();
+    EXPECT_EQ(nav().BildVor, neu);
+    EXPECT_EQ(nav().BildZurueck, alt);
+    EXPECT_EQ(nav().Weiterschaltzeit(), 9);
+    EXPECT_EQ(nav().Rahmen(), "eigener Rahmen");
+    EXPECT_EQ(kern().SeitenStatus[static_cast<size_t>(mSlot)].Geaendert, album::kWahr);
+}
+
+TEST_F(Navigationsdialog, KopieInsAlbumverzeichnis)
+{
+    speichereAlbum();
+    const std::string ordner = kern().AlbumDaten.Albumpfad;
+    const std::string inhalt = bild("bilder/inhalt.png", 60, 30, Qt::blue);
+    const std::string vor = bild("bilder/vor.png", 60, 30, Qt::green);
+    // The contents picture lies in the album folder already, as the same file under its name.
+    fs::copy_file(inhalt, ordner + "inhalt.png");
+    nav().BildZurueck = pfad("bilder/weg.png");  // becomes the default picture, which is missing: empty
+    nav().BildInhalt = inhalt;
+    nav().BildVor = vor;
+    FrageNavigat d = geoeffnet();
+    ASSERT_TRUE(d.chkKopierenAktiv);
+    ASSERT_EQ(d.Bild[0], "");
+    d.chkKopieren = true;
+    d.OK_Click();
+    EXPECT_EQ(kern().ProgrammOptionen.NavigationKopieren, album::kWahr);
+    EXPECT_EQ(nav().BildZurueck, "");  // an empty button stays empty
+    EXPECT_EQ(nav().BildInhalt, ordner + "inhalt.png");
+    EXPECT_EQ(nav().BildVor, ordner + "vor.png");
+    EXPECT_EQ(testhilfe::LiesBytes(ordner + "vor.png"), testhilfe::LiesBytes(vor));
+    EXPECT_FALSE(fs::exists(ordner + "inhalt1.png"));
+}
+
+// Three saved pages, the second open: the bar reaches every page and both templates; closed
+// pages are written and stay closed; each page keeps its own frame and forwarding time.
+TEST_F(Navigationsdialog, AlleSeitenUndVorlagen)
+{
+    speichereAlbum();
+    for (int i = 0; i < 2; ++i)
+        ASSERT_GT(album::haken().NeueSeite(""), 0);
+    for (int16_t pos = 1; pos <= 3; ++pos) {
+        const int16_t slot = kern().AlbumDaten.Seitenliste[static_cast<size_t>(pos)].Slot;
+        kern().SeitenDaten[static_cast<size_t>(slot)].Navigation.Weiterschaltzeit() = pos * 10;
+        kern().SeitenStatus[static_cast<size_t>(slot)].Geaendert = album::kWahr;
+        ASSERT_EQ(seitenfenster::SpeicherDieseForm(slot, "", "", false, false), seitenfenster::Speicherausgang::Gespeichert);
+    }
+    album::GibSlotFrei(kern().AlbumDaten.Seitenliste[1].Slot);
+    album::GibSlotFrei(kern().AlbumDaten.Seitenliste[3].Slot);
+    mSlot = kern().AlbumDaten.Seitenliste[2].Slot;
+    kern().AlbumDaten.Geaendert = album::kFalsch;
+    kern().AlbumDaten.Seitenvorlage.Navigation.Weiterschaltzeit() = 77;
+
+    standardbilder();
+    const std::array<std::string, 3> bilder{bild("bilder/z.png"), bild("bilder/i.png"), bild("bilder/v.png")};
+    FrageNavigat d = geoeffnet();
+    ASSERT_TRUE(d.chkFuerAlleAktiv);
+    d.Bild = bilder;
+    d.Label1_Click();
+    d.OK_Click();
+
+    for (const album::tSeite* vorlage : {&kern().AlbumDaten.Seitenvorlage, &kern().AlbumDaten.Umschlagvorlage}) {
+        EXPECT_EQ(vorlage->Navigation.BildZurueck, bilder[0]);
+        EXPECT_EQ(vorlage->Navigation.BildVor, bilder[2]);
+    }
+    EXPECT_EQ(kern().AlbumDaten.Seitenvorlage.Navigation.Weiterschaltzeit(), 77);
+    EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kWahr);
+    EXPECT_EQ(nav().BildInhalt, bilder[1]);
+    EXPECT_EQ(nav().Weiterschaltzeit(), 20);
+    for (int16_t pos : {1, 3}) {
+        const auto& eintrag = kern().AlbumDaten.Seitenliste[static_cast<size_t>(pos)];
+        EXPECT_EQ(eintrag.Slot, 0) << pos;
+        const auto gelesen = album::LeseSeitenDatei(eintrag.Ordner + eintrag.Dateiname);
+        ASSERT_TRUE(gelesen) << pos;
+        EXPECT_EQ(gelesen.wert->Navigation.BildZurueck, bilder[0]);
+        EXPECT_EQ(gelesen.wert->Navigation.BildInhalt, bilder[1]);
+        EXPECT_EQ(gelesen.wert->Navigation.BildVor, bilder[2]);
+        EXPECT_EQ(gelesen.wert->Navigation.Weiterschaltzeit(), pos * 10);
+    }
+}
+
+// The window shows the model; the labels toggle their boxes.
+TEST_F(Navigationsdialog, Fenster)
+{
+    nav().BildZurueck = bild("bilder/z.png");
+    nav().BildInhalt = bild("bilder/i.png");
+    nav().BildVor = bild("bilder/v.png", 200, 40);
+    navigation::FrmFrageNavigat fenster(mSlot, {});
+    auto* keine = fenster.findChild<QCheckBox*>(QStringLiteral("chkKeineButton"));
+    auto* alle = fenster.findChild<QCheckBox*>(QStringLiteral("chkFürAlle"));
+    auto* vor = fenster.findChild<QLabel*>(QStringLiteral("ImgZurück2"));
+    ASSERT_TRUE(keine && alle && vor);
+    EXPECT_EQ(vor->geometry(), QRect(16, 37, 67, 13));
+    EXPECT_FALSE(keine->isChecked());
+    keine->click();
+    EXPECT_TRUE(fenster.Modell().chkKeineButton());
+    EXPECT_FALSE(alle->isEnabled());
+    keine->click();
+    EXPECT_EQ(fenster.Modell().Bild[2], pfad("bilder/v.png"));
+    EXPECT_TRUE(alle->isEnabled());
+}
+
+}  // namespace
