@@ -24,6 +24,8 @@ struct Seitenbau {
     album::Flag Playmodus = album::kFalsch;
     // The insert tool armed in the main window ("Bild", "Bilder", "Text", …; "" none).
     std::string Werkzeug;
+    // The folder the picture dialog's choice left at the end of the last picture insertion.
+    std::string LetzterBildordner;
 
     // The main window's status text and progress bar; a maximum of 0 or below keeps the bar's.
     std::function<void(const QString& text, int32_t wert, int32_t maximum)> ZeigeFortschritt;

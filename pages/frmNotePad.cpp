@@ -14,7 +14,6 @@
 #include <QScrollBar>
 #include <QToolButton>
 
-#include "album/Bildempfaenger.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
@@ -24,6 +23,7 @@
 #include "album/Reihenfolge.h"
 #include "controls/anwahl/Anwahlgruppe.h"
 #include "controls/host/Maustasten.h"
+#include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
 #include "pages/Aktivierung.h"
 #include "pages/Elementdialoge.h"
@@ -436,21 +436,34 @@ bool frmNotePad::ErzeugeElement(const std::string& werkzeug, const geometrie::tR
         w->show();
     };
     if (werkzeug == seitenfenster::kBild) {
-        // The picture comes from the picture chooser; its other settings keep their defaults.
-        struct Wahl : album::IBildempfaenger {
-            std::string datei;
-            void NimmBilderAuf(const std::vector<std::string>& pfade) override { datei = pfade.front(); }
-        } wahl;
-        if (!album::WaehleBilderFuer(wahl))
-            return false;
-        const int16_t n = seitenfenster::NeuesBild(mSlot, r, wahl.datei);
+        // The picture dialog opens on the new element; the folder of its last choice is where the
+        // next picture is looked for.
+        const int16_t n = seitenfenster::NeuesBild(mSlot, r, "");
         if (n == 0 || !mFlaeche->LadeImage1(n))
             return false;
         platziere(mFlaeche->Image1(n));
         auswahl.FokusTyp = seitenfenster::kBild;
-        album::Flag flag = album::kFalsch;
-        (void)AktiviereBild(mSlot, n, flag);
+        auswahl.FokusNr = n;
+        auto& optionen = kern().ProgrammOptionen;
+        if (!seitenbau().LetzterBildordner.empty())
+            optionen.Startdatei = seitenbau().LetzterBildordner;
+        if (const auto& dialog = elementdialoge().Bild)
+            dialog(*this, n);
+        if (!optionen.Startdatei.empty())
+            seitenbau().LetzterBildordner = optionen.Startdatei;
         auswahl.FokusNr = 0;
+        // Left without a picture: the element goes again; the page stays marked changed.
+        album::tSeite* seite = album::SeiteImSlot(mSlot);
+        if (!seite || static_cast<size_t>(n) >= seite->Bilder.size() || seite->Bilder[static_cast<size_t>(n)].Bilddatei.empty()) {
+            (void)geometrie::ElementAnordnen(mSlot, n, album::kArtBild, "löschen");
+            if (seite && static_cast<size_t>(n) < seite->Bilder.size())
+                seite->Bilder[static_cast<size_t>(n)].Frei = album::kWahr;
+            (void)mFlaeche->EntladeElement(werkzeug, n);
+            return false;
+        }
+        (void)steuerung::Setze(mFlaeche->Image1(n), QStringLiteral("MousePointer"),
+                               seite->Bilder[static_cast<size_t>(n)].Link.empty() ? 1 : 99);
+        bearbeiten::MerkeVorher(*mFlaeche, werkzeug, n);
         undo("Eingefügt", werkzeug, n);
         return true;
     }

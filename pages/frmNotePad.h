@@ -86,7 +86,7 @@ public:
     // The navigation buttons come in front of the elements.
     void ButtonInDenVordergrund();
     // The element an insert tool makes in the rectangle; false when none was made (a picture
-    // whose choice was cancelled).
+    // whose dialog was left without a picture file: the element goes again).
     bool ErzeugeElement(const std::string& werkzeug, const geometrie::tRechteck& r);
     // A new text at (x, y) with its text and style, sized by its label. Returns its number (0 when
     // the page holds no more texts).

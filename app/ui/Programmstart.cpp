@@ -38,6 +38,7 @@
 #include "pages/Seitenbau.h"
 #include "controls/host/Steuerregister.h"
 #include "dialogs/panorama/FrmFragePanorbit.h"
+#include "dialogs/bild/frmFrageBild.h"
 #include "export/Generatorschritte.h"
 #include "export/Suchdatei.h"
 #include "export/Albumsuche.h"
@@ -231,6 +232,14 @@ void RichteSeitenfensterEin()
     };
     seiten::elementdialoge().Panorama = [beendeSpielmodus](seiten::frmNotePad& fenster, int16_t nr) {
         panoramadialog::ZeigeFragePanorbit(fenster, nr, beendeSpielmodus);
+    };
+    seiten::elementdialoge().Bild = [beendeSpielmodus](seiten::frmNotePad& fenster, int16_t nr) {
+        beendeSpielmodus();
+        bilddialog::ZeigeBilddialog(static_cast<int16_t>(fenster.Slot()), nr,
+                                    [] { ExplorerWerkzeuge().Hilfe("bild einfügen.htm"); });
+    };
+    seiten::elementdialoge().BildUebernehmen = [](seiten::frmNotePad& fenster, int16_t nr, bool seitenverhaeltnis, bool originalgroesse) {
+        bilddialog::UebernimmBild(static_cast<int16_t>(fenster.Slot()), nr, seitenverhaeltnis, originalgroesse);
     };
     auto& bau = seiten::seitenbau();
     bau.StopAktiv = [] { return frmMDI::Instanz() && frmMDI::Instanz()->Knopf(shell::kKnopfStop)->isEnabled(); };

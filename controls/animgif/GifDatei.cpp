@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <gif_lib.h>
+#include <unistd.h>
 
 #include "platform/Dateien.h"
 
@@ -186,6 +187,15 @@ GifFehler DekodiereGif(const QByteArray& bytes, GifDatei& aus, Grenzen grenzen)
 GifFehler LadeGif(const std::string& pfad, GifDatei& aus, Grenzen grenzen)
 {
     aus = GifDatei();
+    // The signature first: a large photo is not read whole only to learn that it is no GIF.
+    const int fd = platform::OeffneZumLesen(pfad);
+    if (fd < 0)
+        return GifFehler::Datei;
+    char kopf[6] = {};
+    const ssize_t gelesen = ::read(fd, kopf, sizeof kopf);
+    ::close(fd);
+    if (gelesen != static_cast<ssize_t>(sizeof kopf) || (std::memcmp(kopf, "GIF87a", 6) != 0 && std::memcmp(kopf, "GIF89a", 6) != 0))
+        return GifFehler::KeinGif;
     const auto bytes = platform::LeseDatei(pfad);
     if (!bytes)
         return GifFehler::Datei;

@@ -27,6 +27,7 @@
 #include "pages/seitenfenster/Formatleiste.h"
 #include "pages/seitenfenster/Seitenleben.h"
 #include "controls/anwahl/Anwahlgruppe.h"
+#include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
 #include "support/SkriptDialoge.h"
 
@@ -62,6 +63,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         album::SetzeDialogdienst(nullptr);
         album::haken().Zuruecksetzen();
+        seiten::elementdialoge().Zuruecksetzen();
         SeitenTest::TearDown();
     }
 
@@ -181,16 +183,27 @@ TEST_F(NotePad, BildUndTextMitDenEinfuegewerkzeugen)
     };
     const std::string foto = bilddatei("foto.png", 64, 48, Qt::blue);
 
-    // The picture tool: a drag, the chooser's picture in the rectangle; the tool stays armed.
+    // The picture tool: a drag, then the picture dialog on the new element; here it takes a file
+    // as its OK would. The tool stays armed.
+    std::vector<int16_t> dialoge;
+    std::string datei = foto;
+    seiten::elementdialoge().Bild = [&](seiten::frmNotePad& fenster, int16_t nr) {
+        dialoge.push_back(nr);
+        EXPECT_EQ(&fenster, f);
+        EXPECT_EQ(f->Flaeche().Auswahlzustand().FokusNr, nr);
+        kern().SeitenDaten[1].Bilder[static_cast<size_t>(nr)].Bilddatei = datei;
+        kern().SeitenDaten[1].Bilder[static_cast<size_t>(nr)].Link = "<vollbild>";
+        kern().ProgrammOptionen.Startdatei = pfad("alben/");  // the folder of the dialog's choice
+    };
     f->mnuBild_Click();
     EXPECT_EQ(seiten::seitenbau().Werkzeug, "Bild");
     EXPECT_EQ(f->Flaeche().MousePointer(), 2);
-    mDialoge->bildauswahlen = {foto};
     f->PicWorkspace_MouseDown(1, 0, 10.f, 20.f);
     f->PicWorkspace_MouseMove(1, 0, 60.f, 50.f);
     EXPECT_TRUE(f->Band().BandAktiv);
     f->PicWorkspace_MouseUp(1, 0, 110.f, 90.f);
     EXPECT_FALSE(f->Band().BandAktiv);
+    EXPECT_EQ(dialoge, std::vector<int16_t>{1});
     auto& seite = kern().SeitenDaten[1];
     ASSERT_EQ(seite.Bilder.size(), 2u);
     EXPECT_EQ(seite.Bilder[1].Bilddatei, foto);
@@ -198,15 +211,31 @@ TEST_F(NotePad, BildUndTextMitDenEinfuegewerkzeugen)
     EXPECT_EQ(seite.Bilder[1].Oben, 20);
     ASSERT_NE(f->Flaeche().Image1(1), nullptr);
     EXPECT_TRUE(f->Flaeche().Image1(1)->isVisible());
+    QVariant zeiger;
+    EXPECT_FALSE(steuerung::Hole(f->Flaeche().Image1(1), QStringLiteral("MousePointer"), zeiger));
+    EXPECT_EQ(zeiger.toInt(), 99);  // it has a link
     EXPECT_EQ(seiten::seitenbau().Werkzeug, "Bild");
     EXPECT_EQ(f->Flaeche().Auswahlzustand().FokusNr, 0);
     EXPECT_EQ(kern().SeitenStatus[1].Geaendert, -1);
+    EXPECT_EQ(seiten::seitenbau().LetzterBildordner, pfad("alben/"));
 
-    // A cancelled choice makes nothing.
+    // The next picture is looked for where the last one was chosen; a dialog left without a
+    // picture takes the element away again, with no order entry and no step.
+    kern().ProgrammOptionen.Startdatei = "/anderswo/";
+    datei.clear();
+    const auto reihenfolge = seite.Reihenfolge;
+    seiten::elementdialoge().Bild = [&](seiten::frmNotePad&, int16_t nr) {
+        dialoge.push_back(nr);
+        EXPECT_EQ(kern().ProgrammOptionen.Startdatei, pfad("alben/"));
+    };
     f->PicWorkspace_MouseDown(1, 0, 200.f, 200.f);
     f->PicWorkspace_MouseUp(1, 0, 250.f, 250.f);
-    EXPECT_EQ(seite.Bilder.size(), 2u);
+    EXPECT_EQ(dialoge, (std::vector<int16_t>{1, 2}));
+    ASSERT_EQ(seite.Bilder.size(), 3u);
+    EXPECT_NE(seite.Bilder[2].Frei, 0);
     EXPECT_EQ(f->Flaeche().Image1(2), nullptr);
+    EXPECT_EQ(seite.Reihenfolge, reihenfolge);
+    EXPECT_EQ(f->Flaeche().Auswahlzustand().FokusNr, 0);
 
     // The text tool: a text in the format bar's style, sized by its label.
     seitenfenster::formatleiste().Groesse = [] { return std::string("20"); };

@@ -1,0 +1,364 @@
+#include "dialogs/bild/Bilddialog.h"
+
+#include <algorithm>
+
+#include <QCursor>
+#include <QGuiApplication>
+
+#include "album/Dialoge.h"
+#include "album/Eingabe.h"
+#include "album/Elementtags.h"
+#include "album/Existenz.h"
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "album/Textteile.h"
+#include "controls/host/Dispatch.h"
+#include "controls/host/Steuerelement.h"
+#include "dialogs/bild/Rahmenbereich.h"
+#include "pages/Aktivierung.h"
+#include "pages/Seitenbau.h"
+#include "pages/Seitenflaeche.h"
+#include "platform/Zahlen.h"
+
+namespace bilddialog {
+
+namespace {
+
+int32_t ganzzahl(const std::string& text) { return platform::Runde32(platform::Val(text)); }
+
+// A number the cleaning of `PruefeZahlEingabe` holds in the range, without a message.
+int32_t geprueft(const std::string& text, int32_t min, int32_t max)
+{
+    return ganzzahl(album::PruefeZahlEingabe(text, min, max, false));
+}
+
+// The first file of a choice; the picture chooser may name several ("folder/first;name;…").
+std::string ersteDatei(const std::string& wahl) { return wahl.substr(0, wahl.find(';')); }
+
+void bereiteBildwahlVor()
+{
+    auto& optionen = album::kern().ProgrammOptionen;
+    optionen.ExplorerArt = 1;
+    optionen.ExplorerModus = "normal";
+}
+
+bool programmBeschaeftigt()
+{
+    const QCursor* zeiger = QGuiApplication::overrideCursor();
+    return zeiger && zeiger->shape() == Qt::WaitCursor;
+}
+
+}  // namespace
+
+Bilddialog::Bilddialog(int16_t slot, int16_t nr) : mSlot(slot), mNr(nr) {}
+
+void Bilddialog::SetzeBildBox(int32_t breite, int32_t hoehe)
+{
+    mBildBoxBreite = std::max(breite, 1);
+    mBildBoxHoehe = std::max(hoehe, 1);
+}
+
+album::tBildElement* Bilddialog::element() const
+{
+    album::tSeite* seite = album::SeiteImSlot(mSlot);
+    if (!seite || mNr < 1 || static_cast<size_t>(mNr) >= seite->Bilder.size())
+        return nullptr;
+    return &seite->Bilder[static_cast<size_t>(mNr)];
+}
+
+void Bilddialog::melde() const
+{
+    if (Geaendert)
+        Geaendert();
+}
+
+void Bilddialog::Form_Load()
+{
+    mLadeModus = true;
+    const album::tBildElement* b = element();
+    if (!b) {
+        mLadeModus = false;
+        return;
+    }
+    mWerte.txtHyperlink = b->Link;
+    // A behaviour without its option button selects none (OK then writes -1).
+    const int32_t verhalten = b->LinkVerhalten();
+    mWerte.optLinkVerhalten = verhalten >= 0 && verhalten <= 2 ? verhalten : -1;
+    mWerte.txtWinkel = std::to_string(b->Drehwinkel());
+
+    // The frame string; a field reading "None" leaves its control as it is. Every value is held
+    // in its control's range.
+    const std::vector<std::string> rahmen = album::RahmenFelder(b->RahmenTag());
+    if (rahmen[0] != "None")
+        mWerte.sldRahmenDicke = std::clamp(ganzzahl(rahmen[0]), 0, 100);
+    if (rahmen[1] != "None")
+        mWerte.sldRahmenLicht = geprueft(std::to_string(ganzzahl(rahmen[1])), 1, 100);
+    if (rahmen[2] != "None")
+        mWerte.sldRahmenSchatten = geprueft(std::to_string(ganzzahl(rahmen[2])), 1, 100);
+    if (rahmen[3] != "None")
+        mRahmenfarbe = geprueft(rahmen[3], 0, 16777215);
+    if (rahmen[4] != "None")
+        mRahmentextur = rahmen[4];
+    if (rahmen[5] == "None" || rahmen[5] == "0")
+        mWerte.chkRahmen = false;
+    else if (rahmen[5] == "1")
+        mWerte.chkRahmen = true;
+    chkRahmen_Click();
+
+    // The texture preview; a moved texture is looked for, and its found path is what OK stores.
+    if (mRahmentextur.empty())
+        mTexturAnzeige.clear();
+    else if ((album::SucheDatei(mRahmentextur) && album::Existiert(mRahmentextur, true)) ||
+             album::korrigierePfad(mRahmentextur))
+        zeigeTextur(mRahmentextur);
+    else
+        mTexturAnzeige.clear();
+
+    mWerte.effekt.art = Effektart::Keine;
+    mBilddatei = b->Bilddatei;
+    if (!mBilddatei.empty()) {
+        mOKAktiv = true;
+        mWerte.ChkProportional = b->Proportional != 0;
+        ChkProportional_Click();
+        if (!verarbeiteBild(mBilddatei))
+            album::ZeigeMeldung(album::Text("Fehler beim laden des Bildes: ", "Error while loading the picture: ") +
+                                    std::string("\r") + mBilddatei + "\r" +
+                                    album::Text("Bitte laden Sie ein neues Bild!", "Please load another picture!"),
+                                64, album::Text("Warnung", "Warning"));
+    } else {
+        if (mWerte.txtHyperlink.empty())
+            mWerte.txtHyperlink = "<vollbild>";
+        melde();
+        CmdSuchen_Click();
+    }
+
+    // An effect word the dialog does not know keeps the choice made so far (none, or "AnyGif"
+    // for an animated GIF).
+    const Effektart bisher = mWerte.effekt.art;
+    if (const album::tBildElement* e = element()) {
+        mWerte.effekt = LeseEffekt(e->EffektTag(), mWerte.effekt);
+        if (mWerte.effekt.art == Effektart::Keine)
+            mWerte.effekt.art = bisher;
+    }
+    mLadeModus = false;
+    melde();
+}
+
+bool Bilddialog::verarbeiteBild(const std::string& pfad)
+{
+    std::optional<Bildinfo> info = LadeBildinfo(pfad, mBildBoxBreite, mBildBoxHoehe);
+    if (!info)
+        return false;
+    mBild = std::move(*info);
+    mAnimatedGifAktiv = mBild.animiert;
+    if (mBild.animiert)
+        mWerte.effekt.art = Effektart::AnimatedGif;
+    passeVorschauAn();
+    return true;
+}
+
+void Bilddialog::passeVorschauAn()
+{
+    int32_t breite = mBild.breite;
+    int32_t hoehe = mBild.hoehe;
+    if (!mWerte.ChkProportional) {
+        const album::tBildElement* b = element();
+        breite = b ? b->Breite : 0;
+        hoehe = b ? b->Hoehe : 0;
+    }
+    const album::BildMass mass = album::BerechneBildGroesse(mBildBoxBreite, mBildBoxHoehe, breite, hoehe, 0, false);
+    mVorschauBreite = mass.breite;
+    mVorschauHoehe = mass.hoehe;
+}
+
+void Bilddialog::zeigeTextur(const std::string& pfad) { mTexturAnzeige = pfad; }
+
+std::string Bilddialog::rahmenString() const
+{
+    return std::to_string(mWerte.sldRahmenDicke) + "," + std::to_string(mWerte.sldRahmenLicht) + "," +
+           std::to_string(mWerte.sldRahmenSchatten) + "," + std::to_string(mRahmenfarbe) + "," + mRahmentextur + "," +
+           (mWerte.chkRahmen ? "1" : "0") + ",";
+}
+
+bool Bilddialog::OK_Click()
+{
+    if (mLadeModus || programmBeschaeftigt())
+        return false;
+    album::tBildElement* b = element();
+    if (!b)
+        return true;
+    auto& k = album::kern();
+    k.SeitenStatus[static_cast<size_t>(mSlot)].Geaendert = album::kWahr;
+    b->Link = mWerte.txtHyperlink;
+    b->LinkVerhalten() = mWerte.optLinkVerhalten >= 0 && mWerte.optLinkVerhalten <= 2 ? mWerte.optLinkVerhalten : -1;
+    if (mRahmentextur.empty())
+        mRahmentextur = "None";
+    const std::string rahmen = rahmenString();
+    b->RahmenTag() = rahmen;
+    b->EffektTag() = SchreibeEffekt(mWerte.effekt);
+    // The record keeps the picture's size in 2-byte fields: a larger picture is held at their limit.
+    b->OriginalBreite = platform::Saettige16(mBild.breite);
+    b->OriginalHoehe = platform::Saettige16(mBild.hoehe);
+    b->Proportional = mWerte.ChkProportional ? album::kWahr : album::kFalsch;
+    b->Originalgroesse() = mWerte.chkOriginalgroesse ? -1 : 0;
+    // The lake's reflection makes the picture (border + 50) percent of its height.
+    if (mWerte.effekt.art == Effektart::Lake)
+        b->OriginalHoehe = platform::Saettige16(platform::Runde32((mWerte.effekt.lakeGrenze + 50) * static_cast<double>(b->OriginalHoehe) / 100.0));
+    if (mWerte.chkOriginalgroesse) {
+        const int32_t rand = mWerte.chkRahmen ? 2 * mWerte.sldRahmenDicke : 0;
+        b->BildbreiteText() = std::to_string(mBild.breite + rand);
+        b->BildhoeheText() = std::to_string(mBild.hoehe + rand);
+    }
+    b->Bilddatei = mBilddatei;
+    b->Drehwinkel() = ganzzahl(mWerte.txtWinkel);
+    if (seiten::Seitenflaeche* flaeche = seiten::FlaecheVon(mSlot)) {
+        if (QObject* box = flaeche->Image1(mNr))
+            (void)steuerung::Setze(box, QStringLiteral("MousePointer"), b->Link.empty() ? 1 : 99);
+        // Emptied, so the rebuild loads the file afresh.
+        flaeche->SetzeBildTag(mNr, QString());
+    }
+    album::Flag flag = album::kFalsch;
+    (void)seiten::AktiviereBild(mSlot, mNr, flag);
+    if (mWerte.chkFuerAlle)
+        RahmenFuerAlleSeiten(rahmen);
+    if (mWerte.chkFuerDieseSeite)
+        RahmenFuerDieseSeite(mSlot, rahmen);
+    return true;
+}
+
+bool Bilddialog::Abbrechen_Click() const { return !mLadeModus && !programmBeschaeftigt(); }
+
+void Bilddialog::CmdSuchen_Click()
+{
+    auto& optionen = album::kern().ProgrammOptionen;
+    if (album::Existiert(mBilddatei, true))
+        optionen.Startdatei = album::TeilePfad(mBilddatei).ordner;
+    bereiteBildwahlVor();
+    const std::string wahl = ersteDatei(album::DialogMedienOeffnen());
+    if (wahl.empty() || !album::Existiert(wahl, true))
+        return;
+    mBilddatei = wahl;
+    optionen.Startdatei = album::TeilePfad(wahl).ordner;
+    mOKAktiv = true;
+    if (IstUmwandelbar(mBilddatei)) {
+        const std::string endung = mBilddatei.substr(mBilddatei.size() - 3);
+        const int antwort = album::ZeigeMeldung(
+            album::Text("Der ausgewählte Dateityp: ", "The selected filetype: ") + endung +
+                album::Text(" wird nicht von allen Internetbrowsern unterstützt!", " is not provided at all internet browsers!") +
+                "\r\r" +
+                album::Text("Soll dieser Dateityp ins JPEG Format umgewandelt werden?", "Should this filetype transformed to JPEG format?"),
+            36, album::Text("Frage", "Question"));
+        if (antwort == 6) {
+            const std::string jpeg = WandleInJpeg(mBilddatei);
+            if (!jpeg.empty())
+                mBilddatei = jpeg;
+            else
+                album::ZeigeMeldung(album::Text("Das Bild konnte nicht ins JPEG Format umgewandelt werden:",
+                                                "The picture could not be transformed to JPEG format:") +
+                                        std::string("\r") + mBilddatei,
+                                    48, album::Text("Warnung", "Warning"));
+        }
+    }
+    if (!verarbeiteBild(mBilddatei))
+        album::ZeigeMeldung(album::Text("Fehler beim laden des Bildes: ", "Error while loading the picture: ") +
+                                std::string("\r") + mBilddatei + "\r" +
+                                album::Text("Bitte laden Sie ein neues Bild!", "Please load another picture!"),
+                            64, album::Text("Warnung", "Warning"));
+}
+
+void Bilddialog::ChkProportional_Click() { passeVorschauAn(); }
+
+void Bilddialog::chkOriginalgroesse_Click()
+{
+    if (!mWerte.chkOriginalgroesse)
+        return;
+    mWerte.ChkProportional = true;
+    ChkProportional_Click();
+}
+
+void Bilddialog::cmdDrucken_Click()
+{
+    if (Drucken && album::Existiert(mBilddatei, true))
+        Drucken(mBilddatei);
+}
+
+void Bilddialog::CmdDatei_Click()
+{
+    const auto& k = album::kern();
+    std::string ordner = album::TeilePfad(mWerte.txtHyperlink).ordner;
+    if (!album::Existiert(ordner))
+        ordner = !k.ProgrammOptionen.AlbumOrdner.empty() ? k.ProgrammOptionen.AlbumOrdner : k.Programmpfad;
+    const std::string wahl = album::DialogDateiOeffnen(ordner, 1, "");
+    if (!wahl.empty())
+        mWerte.txtHyperlink = wahl;
+}
+
+void Bilddialog::chkRahmen_Click() { mRahmenAktiv = mWerte.chkRahmen; }
+
+void Bilddialog::chkRahmenAusSeitenHintergrund_Click()
+{
+    const album::tSeite* seite = album::SeiteImSlot(mSlot);
+    if (!mWerte.chkRahmenAusSeitenHintergrund || !seite)
+        return;
+    mRahmenfarbe = seite->Hintergrundfarbe;
+    mRahmentextur = seite->Hintergrundbild;
+    if (album::Existiert(mRahmentextur))
+        zeigeTextur(mRahmentextur);
+    else
+        mTexturAnzeige.clear();
+}
+
+void Bilddialog::cmdSuchenRahmentextur_Click()
+{
+    bereiteBildwahlVor();
+    const std::string wahl = ersteDatei(album::DialogMedienOeffnen());
+    if (wahl.empty())
+        return;
+    mRahmentextur = wahl;
+    mWerte.chkRahmenAusSeitenHintergrund = false;
+    zeigeTextur(wahl);
+}
+
+void Bilddialog::CmdColor_Click()
+{
+    // A cancelled choice keeps colour and texture.
+    const std::optional<int32_t> farbe = album::dialogdienst().Farbe(mRahmenfarbe);
+    if (!farbe)
+        return;
+    mRahmenfarbe = *farbe;
+    mTexturAnzeige.clear();
+    mRahmentextur.clear();
+    mWerte.chkRahmenAusSeitenHintergrund = false;
+}
+
+void Bilddialog::chkFuerDieseSeite_Click()
+{
+    if (mWerte.chkFuerDieseSeite)
+        mWerte.chkFuerAlle = false;
+}
+
+void Bilddialog::chkFuerAlle_Click()
+{
+    if (mWerte.chkFuerAlle)
+        mWerte.chkFuerDieseSeite = false;
+}
+
+void Bilddialog::Label17_Click()
+{
+    mWerte.chkRahmen = !mWerte.chkRahmen;
+    chkRahmen_Click();
+}
+
+void Bilddialog::Label16_Click()
+{
+    mWerte.chkFuerDieseSeite = !mWerte.chkFuerDieseSeite;
+    chkFuerDieseSeite_Click();
+}
+
+void Bilddialog::Label1_Click()
+{
+    mWerte.chkFuerAlle = !mWerte.chkFuerAlle;
+    chkFuerAlle_Click();
+}
+
+}  // namespace bilddialog

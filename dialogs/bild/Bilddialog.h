@@ -1,0 +1,138 @@
+#pragma once
+// The picture dialog without its window: what it reads from a picture element, the state of its
+// controls, what their handlers do and what OK writes back. The window (`frmFrageBild`) only shows
+// this state and forwards its signals; the bulk insertion runs `Form_Load` and `OK_Click` alone.
+//
+// The dialog is told the page slot and the element number when it is made and uses exactly those:
+// it never looks for its element in whichever page happens to be active.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "dialogs/bild/Bildladen.h"
+#include "dialogs/bild/Effektwerte.h"
+
+namespace album {
+struct tBildElement;
+}
+
+namespace bilddialog {
+
+// The values of the controls, named after them. Setting one here runs no handler: the window (or
+// a test) calls the handler named after the control when the user changed it.
+struct Steuerwerte {
+    std::string txtHyperlink;
+    int32_t optLinkVerhalten = -1;  // 0 same frame, 1 new in the browser, 2 new window; -1 none
+    std::string txtWinkel = "0";
+    int32_t sldRahmenDicke = 15;     // 0 … 100
+    int32_t sldRahmenLicht = 50;     // 0 … 100
+    int32_t sldRahmenSchatten = 50;  // 0 … 100
+    bool chkRahmen = false;
+    bool chkRahmenAusSeitenHintergrund = false;
+    bool chkFuerDieseSeite = false;
+    bool chkFuerAlle = false;
+    bool ChkProportional = false;
+    bool chkOriginalgroesse = false;
+    // The "Animation" tab's choice and sliders.
+    Effektwerte effekt;
+};
+
+class Bilddialog {
+public:
+    // Picture `nr` of the page in `slot`.
+    Bilddialog(int16_t slot, int16_t nr);
+
+    // The size of the preview box `Image1` as laid out (taken before any picture is shown).
+    void SetzeBildBox(int32_t breite, int32_t hoehe);
+
+    // The load: controls from the record (frame and effect strings read and held in the controls'
+    // ranges), the texture preview, the picture file. A picture that cannot be loaded is reported
+    // and the dialog stays usable; a new element (no file) lets the user choose one at once.
+    void Form_Load();
+    [[nodiscard]] bool LadeModus() const { return mLadeModus; }
+
+    // Loads the picture into the preview: its size, a reduced preview picture, the preview's size
+    // by the proportional rule, and for an animated GIF the "AnyGif" choice. False, with nothing
+    // changed, for a file that cannot be read.
+    bool verarbeiteBild(const std::string& pfad);
+
+    // OK: writes the record, rebuilds the element's control and spreads the frame when asked.
+    // Returns false and does nothing while the program is busy (the wait cursor shows).
+    bool OK_Click();
+    // Cancel: true when the dialog may close (not while the program is busy); nothing is written.
+    [[nodiscard]] bool Abbrechen_Click() const;
+
+    // The picture tab.
+    void CmdSuchen_Click();
+    void ChkProportional_Click();
+    void chkOriginalgroesse_Click();
+    void cmdDrucken_Click();
+    // The link tab.
+    void cmdVollbild_Click() { mWerte.txtHyperlink = "<vollbild>"; }
+    void cmdLinkInhalt_Click() { mWerte.txtHyperlink = "<inhalt>"; }
+    void CmdLinkVor_Click() { mWerte.txtHyperlink = "<vor>"; }
+    void cmdLinkZurueck_Click() { mWerte.txtHyperlink = "<zurück>"; }
+    void CmdDatei_Click();
+    // The frame tab.
+    void chkRahmen_Click();
+    void chkRahmenAusSeitenHintergrund_Click();
+    void cmdSuchenRahmentextur_Click();
+    void CmdColor_Click();
+    void chkFuerDieseSeite_Click();
+    void chkFuerAlle_Click();
+    // The caption labels beside the check boxes toggle them.
+    void Label17_Click();  // chkRahmen
+    void Label16_Click();  // chkFuerDieseSeite
+    void Label1_Click();   // chkFuerAlle
+
+    [[nodiscard]] Steuerwerte& Werte() { return mWerte; }
+    [[nodiscard]] const Steuerwerte& Werte() const { return mWerte; }
+    [[nodiscard]] const std::string& Bilddatei() const { return mBilddatei; }
+    [[nodiscard]] const std::string& Rahmentextur() const { return mRahmentextur; }
+    [[nodiscard]] int32_t Rahmenfarbe() const { return mRahmenfarbe; }
+    // The texture file drawn into the texture preview; "" shows `Rahmenfarbe` plainly.
+    [[nodiscard]] const std::string& TexturAnzeige() const { return mTexturAnzeige; }
+    [[nodiscard]] bool OKAktiv() const { return mOKAktiv; }
+    // The frame sliders, their labels, the colour and texture buttons.
+    [[nodiscard]] bool RahmenAktiv() const { return mRahmenAktiv; }
+    // The loaded picture: its size in pixels (a GIF's whole animation area) and a reduced copy.
+    [[nodiscard]] const Bildinfo& Bild() const { return mBild; }
+    // The preview's size within the preview box, with the proportions the picture gets on the page.
+    [[nodiscard]] int32_t VorschauBreite() const { return mVorschauBreite; }
+    [[nodiscard]] int32_t VorschauHoehe() const { return mVorschauHoehe; }
+    // "AnyGif" may be chosen: the picture is an animated GIF.
+    [[nodiscard]] bool AnimatedGifAktiv() const { return mAnimatedGifAktiv; }
+
+    // Printing the picture file; the window hands it to the print sheet. Not set: no printing.
+    std::function<void(const std::string& druckdateien)> Drucken;
+    // Told whenever the state shown by the window changed outside a handler it called itself
+    // (loading, a picture chosen while loading).
+    std::function<void()> Geaendert;
+
+private:
+    [[nodiscard]] album::tBildElement* element() const;
+    void passeVorschauAn();
+    void zeigeTextur(const std::string& pfad);
+    [[nodiscard]] std::string rahmenString() const;
+    void melde() const;
+
+    int16_t mSlot;
+    int16_t mNr;
+    Steuerwerte mWerte;
+    bool mLadeModus = false;
+    int32_t mBildBoxBreite = 200;
+    int32_t mBildBoxHoehe = 150;
+    std::string mBilddatei;
+    std::string mRahmentextur;
+    int32_t mRahmenfarbe = 0;
+    std::string mTexturAnzeige;
+    bool mOKAktiv = false;
+    bool mRahmenAktiv = false;
+    bool mAnimatedGifAktiv = false;
+    Bildinfo mBild;
+    int32_t mVorschauBreite = 0;
+    int32_t mVorschauHoehe = 0;
+};
+
+}  // namespace bilddialog

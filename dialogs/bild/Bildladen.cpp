@@ -1,0 +1,93 @@
+#include "dialogs/bild/Bildladen.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <QImageReader>
+
+#include "album/Existenz.h"
+#include "controls/animgif/GifDatei.h"
+#include "imaging/Bildladen.h"
+#include "imaging/Bildspeichern.h"
+#include "imaging/JpegDatei.h"
+#include "imaging/ToPicture.h"
+#include "imaging/cDIBSection.h"
+
+namespace bilddialog {
+
+namespace {
+
+std::string kleineEndung(const std::string& pfad, size_t n)
+{
+    std::string e = pfad.size() >= n ? pfad.substr(pfad.size() - n) : pfad;
+    std::transform(e.begin(), e.end(), e.begin(), [](unsigned char z) { return static_cast<char>(std::tolower(z)); });
+    return e;
+}
+
+// A JPEG is decoded by the codec at a reduction; its size comes from the header.
+std::optional<Bildinfo> ladeJpegVerkleinert(const std::string& pfad, int32_t breite, int32_t hoehe)
+{
+    const QSize kopf = QImageReader(QString::fromStdString(pfad)).size();
+    imaging::cDIBSection dib;
+    if (!kopf.isValid() || !imaging::LoadJPGVerkleinert(dib, pfad, breite, hoehe) || !dib.hdc())
+        return std::nullopt;
+    return Bildinfo{kopf.width(), kopf.height(), dib.Picture(), false};
+}
+
+}  // namespace
+
+std::optional<Bildinfo> LadeBildinfo(const std::string& pfad, int32_t breite, int32_t hoehe)
+{
+    if (!album::Existiert(pfad, true))
+        return std::nullopt;
+    const std::string endung = kleineEndung(pfad, 4);
+    if (endung == ".jpg" || endung == "jpeg")
+        if (auto info = ladeJpegVerkleinert(pfad, breite, hoehe))
+            return info;
+    platform::PicturePtr bild = imaging::LadeBildDatei(pfad);
+    if (!bild || bild->Breite() <= 0 || bild->Hoehe() <= 0)
+        return std::nullopt;
+    Bildinfo info{bild->Breite(), bild->Hoehe(), bild, false};
+    // A GIF's size is that of its whole animation area, which its first frame may not fill.
+    if (endung == ".gif") {
+        gifbild::GifDatei gif;
+        if (gifbild::LadeGif(pfad, gif) == gifbild::GifFehler::Keiner && gif.screenHoehe != 0) {
+            info.breite = gif.screenBreite;
+            info.hoehe = gif.screenHoehe;
+            info.animiert = gif.frames.size() > 1;
+        }
+    }
+    return info;
+}
+
+bool IstUmwandelbar(const std::string& pfad)
+{
+    const std::string e = kleineEndung(pfad, 3);
+    return e == "ico" || e == "wmf" || e == "emf";
+}
+
+std::string FreierJpegName(const std::string& pfad)
+{
+    std::string kandidat = pfad;
+    std::string zaehler;
+    int32_t n = 0;
+    do {
+        kandidat = (kandidat.size() >= 4 ? kandidat.substr(0, kandidat.size() - 4) : std::string()) + zaehler + ".jpg";
+        zaehler = std::to_string(++n);
+    } while (album::Existiert(kandidat));
+    return kandidat;
+}
+
+std::string WandleInJpeg(const std::string& pfad)
+{
+    platform::PicturePtr bild = imaging::LadeBildDatei(pfad);
+    if (!bild || bild->Breite() <= 0 || bild->Hoehe() <= 0)
+        return {};
+    // An icon's colours without its mask: the JPEG has no transparency to keep.
+    if (bild->art == platform::Picture::Art::Icon)
+        bild = imaging::PictureFromBitmap(bild->bitmap);
+    const std::string ziel = FreierJpegName(pfad);
+    return imaging::SpeichereBild(bild, ziel, 98) ? ziel : std::string();
+}
+
+}  // namespace bilddialog

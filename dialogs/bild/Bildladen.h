@@ -1,0 +1,35 @@
+#pragma once
+// The picture files of the picture dialog: reading a picture for the dialog (its size and a copy
+// small enough for the previews), and the JPEG copy of a picture that browsers do not show.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/Picture.h"
+
+namespace bilddialog {
+
+struct Bildinfo {
+    int32_t breite = 0;  // the picture's size in pixels; for a GIF its whole animation area
+    int32_t hoehe = 0;
+    // The picture reduced to no less than the size asked for (a JPEG is decoded reduced, so a
+    // large photo is never decoded whole); nullptr before a picture was loaded.
+    platform::PicturePtr vorschau;
+    bool animiert = false;  // a GIF with more than one frame
+};
+
+// Reads the file for a preview of at least `breite` × `hoehe` pixels; nothing for a missing file
+// or one that no loader reads.
+[[nodiscard]] std::optional<Bildinfo> LadeBildinfo(const std::string& pfad, int32_t breite, int32_t hoehe);
+
+// The endings ("ico", "wmf", "emf", compared in lower case) the dialog offers to convert to JPEG.
+[[nodiscard]] bool IstUmwandelbar(const std::string& pfad);
+// The first free name for the JPEG copy of `pfad`: name.jpg, then name1.jpg, name12.jpg,
+// name123.jpg … (each try's digits appended to the try before).
+[[nodiscard]] std::string FreierJpegName(const std::string& pfad);
+// Writes the picture of `pfad` as a JPEG of quality 98 under `FreierJpegName`; the source stays.
+// Returns the new name, or "" when the picture cannot be read or the copy cannot be written.
+[[nodiscard]] std::string WandleInJpeg(const std::string& pfad);
+
+}  // namespace bilddialog

@@ -1,0 +1,509 @@
+// The picture dialog's logic on a page in slot 1: the record read into the controls, the handlers,
+// and what OK writes back.
+
+#include <filesystem>
+
+#include <QGuiApplication>
+
+#include "../../pages/Seitenfixture.h"
+#include "album/Dialoge.h"
+#include "album/Albumdatei.h"
+#include "album/Albumoperationen.h"
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "album/Seitenslots.h"
+#include "pages/seitenfenster/Seitenspeichern.h"
+#include "dialogs/bild/Bilddialog.h"
+#include "dialogs/bild/Bildladen.h"
+#include "controls/host/Dispatch.h"
+#include "controls/host/Steuerelement.h"
+#include "pages/Seitenflaeche.h"
+#include "support/SkriptDialoge.h"
+#include "support/TestUmgebung.h"
+
+namespace fs = std::filesystem;
+using namespace bilddialog;
+
+namespace {
+
+// A GIF of a 3 × 2 animation area whose frames cover one pixel each; `frames` 1 is a still GIF.
+std::vector<uint8_t> kleinesGif(int frames)
+{
+    std::vector<uint8_t> b = {'G', 'I', 'F', '8', '9', 'a', 3, 0, 2, 0, 0x00, 0, 0};
+    for (int i = 0; i < frames; ++i) {
+        const std::vector<uint8_t> bild = {0x2C, static_cast<uint8_t>(i), 0, 0, 0, 1, 0, 1, 0, 0x80,
+                                           0xFF, 0, 0, 0, 0, 0xFF, 0x02, 0x02, 0x44, 0x01, 0x00};
+        b.insert(b.end(), bild.begin(), bild.end());
+    }
+    b.push_back(0x3B);
+    return b;
+}
+
+class Bilddialogtest : public testhilfe::SeitenTest {
+protected:
+    void SetUp() override
+    {
+        SeitenTest::SetUp();
+        mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
+        album::SetzeDialogdienst(mDialoge);
+        album::kern().ProgrammOptionen.StandardDateidialog = album::kWahr;
+        mFoto = bilddatei("foto.png", 640, 480, Qt::blue);
+        seite().Bilder.push_back(testhilfe::BildElement(mFoto, 10, 20, 100, 200));
+        ASSERT_TRUE(mFlaeche->LadeImage1(1));
+    }
+    void TearDown() override
+    {
+        album::SetzeDialogdienst(nullptr);
+        SeitenTest::TearDown();
+    }
+    album::tBildElement& bild(size_t n = 1) { return seite().Bilder[n]; }
+    // The dialog on picture 1, loaded with a preview box of 200 × 150.
+    std::unique_ptr<Bilddialog> geladen()
+    {
+        auto d = std::make_unique<Bilddialog>(1, 1);
+        d->SetzeBildBox(200, 150);
+        d->Form_Load();
+        return d;
+    }
+
+    std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
+    std::string mFoto;
+};
+
+TEST_F(Bilddialogtest, RahmenstringInDieRegler)
+{
+    struct Fall {
+        const char* rahmen;
+        int dicke, licht, schatten, farbe;
+        bool rahmenAn;
+        const char* textur;
+    } faelle[] = {
+        {"", 15, 50, 50, 0, false, ""},                          // the design values
+        {"8,120,0,255,None,1,", 8, 100, 1, 255, true, ""},       // light and shadow held in 1 … 100
+        {"250,50,50,99999999,None,0,", 100, 50, 50, 16777215, false, ""},  // thickness held by its slider
+        {"12,40,30,0,/fehlt/textur.jpg,1,", 12, 40, 30, 0, true, "/fehlt/textur.jpg"},
+        {"None,None,None,None,None,7,", 15, 50, 50, 0, false, ""},  // an unknown switch leaves the box
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.rahmen);
+        bild().RahmenTag() = f.rahmen;
+        const auto d = geladen();
+        const Steuerwerte& w = d->Werte();
+        EXPECT_EQ(w.sldRahmenDicke, f.dicke);
+        EXPECT_EQ(w.sldRahmenLicht, f.licht);
+        EXPECT_EQ(w.sldRahmenSchatten, f.schatten);
+        EXPECT_EQ(d->Rahmenfarbe(), f.farbe);
+        EXPECT_EQ(w.chkRahmen, f.rahmenAn);
+        EXPECT_EQ(d->RahmenAktiv(), f.rahmenAn);
+        EXPECT_EQ(d->Rahmentextur(), f.textur);
+        EXPECT_EQ(d->TexturAnzeige(), "");  // a missing texture shows the colour
+    }
+}
+
+TEST_F(Bilddialogtest, DatensatzInDieSteuerungen)
+{
+    const std::string textur = bilddatei("holz.png", 8, 8, Qt::yellow);
+    bild().Link = "<inhalt>";
+    bild().LinkVerhalten() = 2;
+    bild().Drehwinkel() = -30;
+    bild().Proportional = album::kWahr;
+    bild().RahmenTag() = "6,50,50,0," + textur + ",1,";
+    bild().EffektTag() = "Lake,0,40,0,0,0";
+    auto d = geladen();
+    EXPECT_FALSE(d->LadeModus());
+    EXPECT_TRUE(d->OKAktiv());
+    EXPECT_EQ(d->Werte().txtHyperlink, "<inhalt>");
+    EXPECT_EQ(d->Werte().optLinkVerhalten, 2);
+    EXPECT_EQ(d->Werte().txtWinkel, "-30");
+    EXPECT_TRUE(d->Werte().ChkProportional);
+    EXPECT_FALSE(d->Werte().chkOriginalgroesse);
+    EXPECT_EQ(d->TexturAnzeige(), textur);
+    EXPECT_EQ(d->Werte().effekt.art, Effektart::Lake);
+    EXPECT_EQ(d->Werte().effekt.lakeSpeed, 60);
+    EXPECT_EQ(d->Werte().effekt.lakeGrenze, 40);
+    EXPECT_EQ(d->Bild().breite, 640);
+    EXPECT_EQ(d->Bild().hoehe, 480);
+    // The preview keeps the picture's proportions, or the element's when they are not kept.
+    EXPECT_EQ(d->VorschauBreite(), 200);
+    EXPECT_EQ(d->VorschauHoehe(), 150);
+    d->Werte().ChkProportional = false;
+    d->ChkProportional_Click();
+    EXPECT_EQ(d->VorschauBreite(), 75);
+    EXPECT_EQ(d->VorschauHoehe(), 150);
+    // The own size asks for the picture's proportions.
+    d->Werte().chkOriginalgroesse = true;
+    d->chkOriginalgroesse_Click();
+    EXPECT_TRUE(d->Werte().ChkProportional);
+    EXPECT_EQ(d->VorschauBreite(), 200);
+
+    // A behaviour without its option button selects none.
+    bild().LinkVerhalten() = 7;
+    EXPECT_EQ(geladen()->Werte().optLinkVerhalten, -1);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+TEST_F(Bilddialogtest, UnlesbaresBildWirdGemeldet)
+{
+    bild().Bilddatei = pfad("fehlt.jpg");
+    const auto d = geladen();
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Warnung");
+    EXPECT_EQ(mMeldungen->gezeigt[0].text,
+              "Fehler beim laden des Bildes: \r" + pfad("fehlt.jpg") + "\rBitte laden Sie ein neues Bild!");
+    EXPECT_TRUE(d->OKAktiv());
+    EXPECT_EQ(d->Bild().breite, 0);
+}
+
+TEST_F(Bilddialogtest, OKSchreibtDenDatensatz)
+{
+    struct Fall {
+        const char* name;
+        std::function<void(Bilddialog&)> aendere;
+        std::function<void(const album::tBildElement&)> pruefe;
+    } faelle[] = {
+        {"Rahmen ohne Textur",
+         [](Bilddialog& d) {
+             auto& w = d.Werte();
+             w.sldRahmenDicke = 12, w.sldRahmenLicht = 50, w.sldRahmenSchatten = 40, w.chkRahmen = true;
+         },
+         [](const album::tBildElement& b) { EXPECT_EQ(b.RahmenTag(), "12,50,40,0,None,1,"); }},
+        {"Keine Wirkung", [](Bilddialog&) {}, [](const album::tBildElement& b) { EXPECT_EQ(b.EffektTag(), ""); }},
+        {"Pano",
+         [](Bilddialog& d) { d.Werte().effekt = {Effektart::Pano}, d.Werte().effekt.panoSpeedDelay = 30, d.Werte().effekt.panoStartSpeed = 5; },
+         [](const album::tBildElement& b) { EXPECT_EQ(b.EffektTag(), "Pano,30,5,"); }},
+        {"Gif", [](Bilddialog& d) { d.Werte().effekt.art = Effektart::AnimatedGif; },
+         [](const album::tBildElement& b) { EXPECT_EQ(b.EffektTag(), "AnyGif,"); }},
+        {"See streckt die Hoehe",
+         [](Bilddialog& d) { d.Werte().effekt.art = Effektart::Lake, d.Werte().effekt.lakeGrenze = 30; },
+         [](const album::tBildElement& b) {
+             EXPECT_EQ(b.OriginalBreite, 640);
+             EXPECT_EQ(b.OriginalHoehe, 384);  // 480 × 80 %
+         }},
+        {"Eigene Groesse mit Rahmen",
+         [](Bilddialog& d) { d.Werte().chkOriginalgroesse = true, d.Werte().chkRahmen = true, d.Werte().sldRahmenDicke = 6; },
+         [](const album::tBildElement& b) {
+             EXPECT_EQ(b.Block.Text[2], "652");
+             EXPECT_EQ(b.Block.Text[3], "492");
+             EXPECT_EQ(b.Block.Zahl[0], -1);
+         }},
+        {"Eigene Groesse ohne Rahmen", [](Bilddialog& d) { d.Werte().chkOriginalgroesse = true; },
+         [](const album::tBildElement& b) {
+             EXPECT_EQ(b.Block.Text[2], "640");
+             EXPECT_EQ(b.Block.Text[3], "480");
+         }},
+        {"Winkel halbe zur geraden", [](Bilddialog& d) { d.Werte().txtWinkel = "12.5"; },
+         [](const album::tBildElement& b) { EXPECT_EQ(b.Block.Zahl[5], 12); }},
+        {"Winkel mit Gradzeichen", [](Bilddialog& d) { d.Werte().txtWinkel = "45°"; },
+         [](const album::tBildElement& b) { EXPECT_EQ(b.Block.Zahl[5], 45); }},
+        {"Winkel leer", [](Bilddialog& d) { d.Werte().txtWinkel = ""; },
+         [](const album::tBildElement& b) { EXPECT_EQ(b.Block.Zahl[5], 0); }},
+        {"Kein Verhalten", [](Bilddialog& d) { d.Werte().optLinkVerhalten = -1; },
+         [](const album::tBildElement& b) { EXPECT_EQ(b.LinkVerhalten(), -1); }},
+        {"Verhalten und Link",
+         [](Bilddialog& d) { d.Werte().optLinkVerhalten = 1, d.Werte().txtHyperlink = "<vor>"; },
+         [](const album::tBildElement& b) {
+             EXPECT_EQ(b.LinkVerhalten(), 1);
+             EXPECT_EQ(b.Link, "<vor>");
+             EXPECT_EQ(b.Proportional, 0);
+         }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        bild() = testhilfe::BildElement(mFoto, 10, 20, 100, 200);
+        bild().EffektTag() = "Rain,20,20,0,0,0";
+        album::kern().SeitenStatus[1].Geaendert = 0;
+        auto d = geladen();
+        d->Werte().effekt.art = Effektart::Keine;
+        f.aendere(*d);
+        ASSERT_TRUE(d->OK_Click());
+        f.pruefe(bild());
+        EXPECT_EQ(bild().Bilddatei, mFoto);
+        EXPECT_EQ(album::kern().SeitenStatus[1].Geaendert, album::kWahr);
+    }
+}
+
+TEST_F(Bilddialogtest, OKSetztZeigerUndBautDasBildNeu)
+{
+    auto d = geladen();
+    d->Werte().txtHyperlink = "<vollbild>";
+    ASSERT_TRUE(d->OK_Click());
+    QVariant zeiger;
+    ASSERT_FALSE(steuerung::Hole(mFlaeche->Image1(1), QStringLiteral("MousePointer"), zeiger));
+    EXPECT_EQ(zeiger.toInt(), 99);
+    EXPECT_EQ(mFlaeche->BildTag(1).toStdString(), mFoto);  // rebuilt from the file
+    d = geladen();
+    d->Werte().txtHyperlink.clear();
+    ASSERT_TRUE(d->OK_Click());
+    ASSERT_FALSE(steuerung::Hole(mFlaeche->Image1(1), QStringLiteral("MousePointer"), zeiger));
+    EXPECT_EQ(zeiger.toInt(), 1);
+}
+
+TEST_F(Bilddialogtest, AbbrechenUndBeschaeftigtAendernNichts)
+{
+    bild().RahmenTag() = "3,50,50,0,None,1,";
+    const album::tBildElement vorher = bild();
+    auto d = geladen();
+    d->Werte().sldRahmenDicke = 40;
+    d->Werte().txtHyperlink = "<vor>";
+    EXPECT_TRUE(d->Abbrechen_Click());
+    EXPECT_EQ(bild(), vorher);
+
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    EXPECT_FALSE(d->OK_Click());
+    EXPECT_FALSE(d->Abbrechen_Click());
+    QGuiApplication::restoreOverrideCursor();
+    EXPECT_EQ(bild(), vorher);
+    EXPECT_EQ(album::kern().SeitenStatus[1].Geaendert, 0);
+}
+
+TEST_F(Bilddialogtest, NeuesElementWaehltSeinBildSofort)
+{
+    bild() = testhilfe::BildElement("", 10, 20, 100, 200);
+    fs::create_directories(pfad("zwei"));
+    const std::string zweites = bilddatei("zwei/see.png", 30, 20);
+    album::kern().ProgrammOptionen.Startdatei = pfad("zwei/");
+    mDialoge->dateien = {zweites};
+    const auto d = geladen();
+    ASSERT_EQ(mDialoge->dateiAnfragen.size(), 1u);
+    EXPECT_EQ(d->Bilddatei(), zweites);
+    EXPECT_TRUE(d->OKAktiv());
+    EXPECT_EQ(d->Werte().txtHyperlink, "<vollbild>");
+    EXPECT_EQ(d->Bild().breite, 30);
+    EXPECT_EQ(album::kern().ProgrammOptionen.Startdatei, pfad("zwei/"));
+
+    // A cancelled choice keeps the picture.
+    Bilddialog abgebrochen(1, 1);
+    abgebrochen.Form_Load();
+    EXPECT_EQ(abgebrochen.Bilddatei(), "");
+    EXPECT_FALSE(abgebrochen.OKAktiv());
+}
+
+TEST_F(Bilddialogtest, IconWirdAufWunschZuJpeg)
+{
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(Qt::green);
+    ASSERT_TRUE(icon.save(QString::fromStdString(pfad("zeichen.ICO")), "ICO"));
+    testhilfe::SchreibeBytes(pfad("zeichen.jpg"), {1, 2, 3});
+    auto d = geladen();
+
+    mDialoge->dateien = {pfad("zeichen.ICO")};
+    mMeldungen->antworten = {"ja"};
+    d->CmdSuchen_Click();
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u) << mMeldungen->gezeigt.back().text;
+    EXPECT_EQ(mMeldungen->gezeigt[0].text,
+              "Der ausgewählte Dateityp: ICO wird nicht von allen Internetbrowsern unterstützt!\r\rSoll dieser "
+              "Dateityp ins JPEG Format umgewandelt werden?");
+    EXPECT_EQ(d->Bilddatei(), pfad("zeichen1.jpg"));
+    EXPECT_EQ(d->Bild().breite, 16);
+    EXPECT_TRUE(fs::exists(pfad("zeichen.ICO")));
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("zeichen.jpg")), (std::vector<uint8_t>{1, 2, 3}));
+
+    mDialoge->dateien = {pfad("zeichen.ICO")};
+    mMeldungen->antworten = {"nein"};
+    d->CmdSuchen_Click();
+    EXPECT_EQ(d->Bilddatei(), pfad("zeichen.ICO"));
+    EXPECT_FALSE(fs::exists(pfad("zeichen12.jpg")));
+}
+
+TEST(Jpegname, JederVersuchHaengtSeineZiffernAn)
+{
+    const fs::path ordner = fs::temp_directory_path() / "brisora_jpegname";
+    fs::create_directories(ordner);
+    const std::string basis = (ordner / "name").string();
+    EXPECT_EQ(FreierJpegName(basis + ".wmf"), basis + ".jpg");
+    for (const char* vorhanden : {".jpg", "1.jpg", "12.jpg"})
+        testhilfe::SchreibeBytes(basis + vorhanden, {0});
+    EXPECT_EQ(FreierJpegName(basis + ".WMF"), basis + "123.jpg");
+    fs::remove_all(ordner);
+}
+
+TEST_F(Bilddialogtest, FarbeUndTextur)
+{
+    const std::string textur = bilddatei("holz.png", 8, 8, Qt::yellow);
+    auto d = geladen();
+    mDialoge->dateien = {textur};
+    d->cmdSuchenRahmentextur_Click();
+    EXPECT_EQ(d->Rahmentextur(), textur);
+    EXPECT_EQ(d->TexturAnzeige(), textur);
+
+    // A cancelled colour choice keeps texture and colour.
+    mDialoge->farben = {std::nullopt};
+    d->CmdColor_Click();
+    EXPECT_EQ(d->Rahmentextur(), textur);
+    EXPECT_EQ(d->Rahmenfarbe(), 0);
+
+    mDialoge->farben = {0x123456};
+    d->CmdColor_Click();
+    EXPECT_EQ(d->Rahmentextur(), "");
+    EXPECT_EQ(d->TexturAnzeige(), "");
+    EXPECT_EQ(d->Rahmenfarbe(), 0x123456);
+    ASSERT_TRUE(d->OK_Click());
+    EXPECT_EQ(bild().RahmenTag(), "15,50,50,1193046,None,0,");
+    EXPECT_EQ(d->Rahmentextur(), "None");
+
+    // The page's background: its colour, and its picture when there is one.
+    seite().Hintergrundfarbe = 0x00FF00;
+    d = geladen();
+    d->Werte().chkRahmenAusSeitenHintergrund = true;
+    d->chkRahmenAusSeitenHintergrund_Click();
+    EXPECT_EQ(d->Rahmenfarbe(), 0x00FF00);
+    EXPECT_EQ(d->TexturAnzeige(), "");
+    seite().Hintergrundbild = textur;
+    d->chkRahmenAusSeitenHintergrund_Click();
+    EXPECT_EQ(d->TexturAnzeige(), textur);
+}
+
+TEST_F(Bilddialogtest, SchalterUndIhreBeschriftungen)
+{
+    auto d = geladen();
+    Steuerwerte& w = d->Werte();
+    w.chkFuerDieseSeite = true;
+    d->chkFuerDieseSeite_Click();
+    d->Label1_Click();
+    EXPECT_TRUE(w.chkFuerAlle);
+    EXPECT_FALSE(w.chkFuerDieseSeite);
+    d->Label16_Click();
+    EXPECT_TRUE(w.chkFuerDieseSeite);
+    EXPECT_FALSE(w.chkFuerAlle);
+    d->Label16_Click();
+    EXPECT_FALSE(w.chkFuerDieseSeite);
+    d->Label17_Click();
+    EXPECT_TRUE(d->RahmenAktiv());
+    d->Label17_Click();
+    EXPECT_FALSE(d->RahmenAktiv());
+    d->CmdLinkVor_Click();
+    EXPECT_EQ(w.txtHyperlink, "<vor>");
+    d->cmdLinkZurueck_Click();
+    EXPECT_EQ(w.txtHyperlink, "<zurück>");
+
+    // Printing only a file that is there.
+    std::vector<std::string> gedruckt;
+    d->Drucken = [&](const std::string& s) { gedruckt.push_back(s); };
+    d->cmdDrucken_Click();
+    EXPECT_EQ(gedruckt, std::vector<std::string>{mFoto});
+}
+
+TEST_F(Bilddialogtest, AnimiertesGifWaehltAnyGif)
+{
+    testhilfe::SchreibeBytes(pfad("lauf.gif"), kleinesGif(2));
+    testhilfe::SchreibeBytes(pfad("still.gif"), kleinesGif(1));
+    bild().Bilddatei = pfad("lauf.gif");
+    auto d = geladen();
+    EXPECT_TRUE(d->AnimatedGifAktiv());
+    EXPECT_EQ(d->Werte().effekt.art, Effektart::AnimatedGif);
+    EXPECT_EQ(d->Bild().breite, 3);  // the animation area, not the first frame
+    EXPECT_EQ(d->Bild().hoehe, 2);
+    // A still GIF disables the choice but does not change it.
+    ASSERT_TRUE(d->verarbeiteBild(pfad("still.gif")));
+    EXPECT_FALSE(d->AnimatedGifAktiv());
+    EXPECT_EQ(d->Werte().effekt.art, Effektart::AnimatedGif);
+    ASSERT_TRUE(d->OK_Click());
+    EXPECT_EQ(bild().EffektTag(), "AnyGif,");
+
+    // The record's own effect word comes after the picture's.
+    bild().Bilddatei = pfad("lauf.gif");
+    bild().EffektTag() = "Snow,20,30,0,0,0";
+    EXPECT_EQ(geladen()->Werte().effekt.art, Effektart::Snow);
+}
+
+TEST_F(Bilddialogtest, RahmenFuerDieseSeite)
+{
+    seite().Bilder.push_back(testhilfe::BildElement(mFoto, 0, 0, 10, 10));
+    seite().Bilder.push_back(testhilfe::BildElement(mFoto, 0, 0, 10, 10));
+    bild(3).Frei = album::kWahr;
+    bild(3).RahmenTag() = "frei";
+    auto d = geladen();
+    d->Werte().chkRahmen = true;
+    d->Werte().chkFuerDieseSeite = true;
+    ASSERT_TRUE(d->OK_Click());
+    EXPECT_EQ(bild(1).RahmenTag(), "15,50,50,0,None,1,");
+    EXPECT_EQ(bild(2).RahmenTag(), "15,50,50,0,None,1,");
+    EXPECT_EQ(bild(3).RahmenTag(), "frei");
+}
+
+// "All pages": an album of three saved pages of which only the second is open.
+class AlleSeiten : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        AlbumTest::SetUp();
+        album::haken().Zuruecksetzen();
+        mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
+        album::SetzeDialogdienst(mDialoge);
+        album::kern().ProgrammOptionen.Sprache = "deutsch";
+        fs::create_directories(pfad("alben"));
+    }
+    void TearDown() override
+    {
+        album::SchliesseAlleSeiten();
+        album::SetzeDialogdienst(nullptr);
+        album::haken().Zuruecksetzen();
+        AlbumTest::TearDown();
+    }
+    std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
+};
+
+TEST_F(AlleSeiten, RahmenErreichtJedeSeiteUndBeideVorlagen)
+{
+    auto& k = album::kern();
+    ASSERT_TRUE(album::AlbumNeu());
+    mDialoge->dateien = {pfad("alben/Reise.apr")};
+    ASSERT_EQ(album::AlbumSpeichern(false), album::Speicherergebnis::Gespeichert);
+    for (int i = 0; i < 2; ++i)
+        ASSERT_GT(album::haken().NeueSeite(""), 0);
+    for (int16_t pos = 1; pos <= 3; ++pos) {
+        const int16_t slot = k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)].Slot;
+        auto& seite = k.SeitenDaten[static_cast<size_t>(slot)];
+        seite.Bilder.resize(3);
+        seite.Bilder[1].RahmenTag() = "alt";
+        seite.Bilder[2].RahmenTag() = "frei";
+        seite.Bilder[2].Frei = album::kWahr;
+        k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = album::kWahr;
+        ASSERT_EQ(seitenfenster::SpeicherDieseForm(slot, "", "", false, false), seitenfenster::Speicherausgang::Gespeichert);
+    }
+    const int16_t offen = k.AlbumDaten.Seitenliste[2].Slot;
+    album::GibSlotFrei(k.AlbumDaten.Seitenliste[1].Slot);
+    album::GibSlotFrei(k.AlbumDaten.Seitenliste[3].Slot);
+    k.AlbumDaten.Seitenvorlage.Bilder.resize(2);
+    k.AlbumDaten.Umschlagvorlage.Bilder.resize(3);
+    k.AlbumDaten.Umschlagvorlage.Bilder[2].Frei = album::kWahr;
+
+    Bilddialog d(offen, 1);
+    d.Form_Load();  // a picture without a file: the cancelled choice leaves it without one
+    d.Werte().chkRahmen = true;
+    d.Werte().sldRahmenDicke = 6;
+    d.Werte().chkFuerAlle = true;
+    ASSERT_TRUE(d.OK_Click());
+
+    const std::string rahmen = "6,50,50,0,None,1,";
+    EXPECT_EQ(k.SeitenDaten[static_cast<size_t>(offen)].Bilder[1].RahmenTag(), rahmen);
+    EXPECT_EQ(k.SeitenDaten[static_cast<size_t>(offen)].Bilder[2].RahmenTag(), "frei");
+    EXPECT_EQ(k.SeitenStatus[static_cast<size_t>(offen)].Geaendert, album::kWahr);
+    for (int16_t pos : {1, 3}) {
+        const auto& eintrag = k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)];
+        EXPECT_EQ(eintrag.Slot, 0);
+        const auto gelesen = album::LeseSeitenDatei(eintrag.Ordner + eintrag.Dateiname);
+        ASSERT_TRUE(gelesen) << pos;
+        EXPECT_EQ(gelesen.wert->Bilder[1].RahmenTag(), rahmen);
+        EXPECT_EQ(gelesen.wert->Bilder[2].RahmenTag(), "frei");
+    }
+    EXPECT_EQ(k.AlbumDaten.Seitenvorlage.Bilder[1].RahmenTag(), rahmen);
+    EXPECT_EQ(k.AlbumDaten.Umschlagvorlage.Bilder[1].RahmenTag(), rahmen);
+    EXPECT_EQ(k.AlbumDaten.Umschlagvorlage.Bilder[2].RahmenTag(), "");
+
+    // A page whose file cannot be read is passed over; the others still change.
+    const auto& dritte = k.AlbumDaten.Seitenliste[3];
+    testhilfe::SchreibeBytes(dritte.Ordner + dritte.Dateiname, {1, 2, 3});
+    Bilddialog nochmal(offen, 1);
+    nochmal.Form_Load();
+    nochmal.Werte().sldRahmenDicke = 9;
+    nochmal.Werte().chkFuerAlle = true;
+    ASSERT_TRUE(nochmal.OK_Click());
+    EXPECT_EQ(testhilfe::LiesBytes(dritte.Ordner + dritte.Dateiname), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(dritte.Slot, 0);
+    const auto erste = album::LeseSeitenDatei(k.AlbumDaten.Seitenliste[1].Ordner + k.AlbumDaten.Seitenliste[1].Dateiname);
+    ASSERT_TRUE(erste);
+    EXPECT_EQ(erste.wert->Bilder[1].RahmenTag(), "9,50,50,0,None,1,");
+}
+
+}  // namespace

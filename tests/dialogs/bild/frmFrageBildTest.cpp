@@ -1,0 +1,155 @@
+// The picture dialog's window over a page in slot 1, offscreen: the record shown in the controls,
+// a change made through them, OK and Cancel.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTest>
+
+#include "../../pages/Seitenfixture.h"
+#include "album/Dialoge.h"
+#include "album/Kern.h"
+#include "dialogs/bild/Effektseite.h"
+#include "dialogs/bild/frmFrageBild.h"
+#include "support/SkriptDialoge.h"
+
+using namespace bilddialog;
+
+namespace {
+
+class FensterTest : public testhilfe::SeitenTest {
+protected:
+    void SetUp() override
+    {
+        SeitenTest::SetUp();
+        mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
+        album::SetzeDialogdienst(mDialoge);
+        auto b = testhilfe::BildElement(bilddatei("foto.png", 64, 48, Qt::blue), 10, 20, 100, 200);
+        b.Link = "<vor>";
+        b.LinkVerhalten() = 1;
+        b.Drehwinkel() = 90;
+        b.RahmenTag() = "8,120,0,255,None,1,";
+        seite().Bilder.push_back(b);
+        ASSERT_TRUE(mFlaeche->LadeImage1(1));
+    }
+    void TearDown() override
+    {
+        album::SetzeDialogdienst(nullptr);
+        SeitenTest::TearDown();
+    }
+    template <typename T>
+    T* s(frmFrageBild& f, const char* name)
+    {
+        auto* w = qobject_cast<T*>(f.Steuerung(QString::fromUtf8(name)));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
+};
+
+TEST_F(FensterTest, DatensatzSteuerungenAenderungOK)
+{
+    frmFrageBild f(1, 1);
+    f.Form_Load();
+    EXPECT_EQ(f.windowTitle(), "Eigenschaften Bild");
+    EXPECT_EQ(f.SSTab1()->currentIndex(), 0);
+    EXPECT_EQ(s<QLineEdit>(f, "txtHyperlink")->text(), "<vor>");
+    EXPECT_TRUE(s<QRadioButton>(f, "optLinkVerhalten1")->isChecked());
+    EXPECT_EQ(s<QLineEdit>(f, "txtWinkel")->text(), "90");
+    EXPECT_EQ(s<QSlider>(f, "sldRahmenDicke")->value(), 8);
+    EXPECT_EQ(s<QLabel>(f, "lblRahmenLicht")->text(), "100");
+    EXPECT_EQ(s<QLabel>(f, "lblRahmenSchatten")->text(), "1");
+    EXPECT_TRUE(s<QCheckBox>(f, "chkRahmen")->isChecked());
+    EXPECT_TRUE(s<QPushButton>(f, "CmdColor")->isEnabled());
+    EXPECT_TRUE(s<QPushButton>(f, "OK")->isEnabled());
+    EXPECT_FALSE(s<QLabel>(f, "Image1")->pixmap().isNull());
+
+    // Changes through the controls.
+    s<QCheckBox>(f, "chkRahmen")->click();
+    EXPECT_FALSE(s<QPushButton>(f, "CmdColor")->isEnabled());
+    EXPECT_FALSE(s<QSlider>(f, "sldRahmenDicke")->isEnabled());
+    s<QSlider>(f, "sldRahmenDicke")->setValue(12);
+    EXPECT_EQ(s<QLabel>(f, "lblRahmenDicke")->text(), "12");
+    QTest::mouseClick(s<QLabel>(f, "Label1"), Qt::LeftButton);
+    EXPECT_TRUE(s<QCheckBox>(f, "chkFürAlle")->isChecked());
+    s<QCheckBox>(f, "chkFürDieseSeite")->click();
+    EXPECT_FALSE(s<QCheckBox>(f, "chkFürAlle")->isChecked());
+    s<QCheckBox>(f, "chkFürDieseSeite")->click();
+    s<QPushButton>(f, "cmdLinkInhalt")->click();
+    EXPECT_EQ(s<QLineEdit>(f, "txtHyperlink")->text(), "<inhalt>");
+    s<QRadioButton>(f, "optLinkVerhalten2")->click();
+    QLineEdit* winkel = s<QLineEdit>(f, "txtWinkel");
+    winkel->clear();
+    QTest::keyClicks(winkel, "-1a2");  // the letter is swallowed
+    EXPECT_EQ(winkel->text(), "-12");
+    QTest::keyClick(winkel, Qt::Key_Home);
+    QTest::keyClicks(winkel, "5");  // nothing in front of the minus sign
+    EXPECT_EQ(winkel->text(), "-12");
+
+    s<QPushButton>(f, "OK")->click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    const auto& b = seite().Bilder[1];
+    EXPECT_EQ(b.Link, "<inhalt>");
+    EXPECT_EQ(b.LinkVerhalten(), 2);
+    EXPECT_EQ(b.Drehwinkel(), -12);
+    EXPECT_EQ(b.RahmenTag(), "12,100,1,255,None,0,");
+    EXPECT_EQ(b.OriginalBreite, 64);
+}
+
+TEST_F(FensterTest, AbbrechenAendertNichts)
+{
+    const album::tBildElement vorher = seite().Bilder[1];
+    int hilfe = 0;
+    frmFrageBild f(1, 1, [&] { ++hilfe; });
+    f.Form_Load();
+    s<QPushButton>(f, "cmdHilfe")->click();
+    EXPECT_EQ(hilfe, 1);
+    s<QSlider>(f, "sldRahmenDicke")->setValue(40);
+    s<QPushButton>(f, "cmdVollbild")->click();
+    s<QPushButton>(f, "Abbrechen")->click();
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_EQ(seite().Bilder[1], vorher);
+    EXPECT_EQ(album::kern().SeitenStatus[1].Geaendert, 0);
+}
+
+TEST_F(FensterTest, EnglischeBeschriftungen)
+{
+    album::kern().ProgrammOptionen.Sprache = "englisch";
+    frmFrageBild f(1, 1);
+    f.Form_Load();
+    EXPECT_EQ(f.windowTitle(), "Properties Picture");
+    EXPECT_EQ(f.SSTab1()->tabText(0), "Picture ");
+    EXPECT_EQ(f.SSTab1()->tabText(2), "Frame ");
+    EXPECT_EQ(s<QPushButton>(f, "cmdLinkZurück")->accessibleName(), "Back");  // drawn on its face
+    EXPECT_EQ(s<QLabel>(f, "Label1")->text(), "All Pics. on all pages");
+    EXPECT_EQ(s<QCheckBox>(f, "chkOriginalgröße")->text(), "Originalgröße");
+}
+
+TEST_F(FensterTest, AnimationstabLiefertDieWirkung)
+{
+    seite().Bilder[1].EffektTag() = "Lake,0,40,0,0,0";
+    frmFrageBild f(1, 1);
+    f.Form_Load();
+    ASSERT_EQ(f.SSTab1()->count(), 4);
+    EXPECT_EQ(f.SSTab1()->tabText(3), "Animation");
+    Effektseite& tab = f.Animation();
+    EXPECT_FALSE(tab.DialogLaedt());
+    EXPECT_EQ(tab.Werte().art, Effektart::Lake);
+    EXPECT_EQ(tab.Werte().lakeSpeed, 60);
+    EXPECT_EQ(tab.Werte().lakeGrenze, 40);
+    EXPECT_EQ(tab.Bilddateiname(), seite().Bilder[1].Bilddatei);
+
+    f.SSTab1()->setCurrentIndex(3);
+    tab.optPano->click();
+    tab.sldPanoStartSpeed->setValue(5);
+    s<QPushButton>(f, "OK")->click();
+    EXPECT_EQ(seite().Bilder[1].EffektTag(), "Pano,10,5,");
+    EXPECT_EQ(seite().Bilder[1].OriginalHoehe, 48);  // no lake stretch any more
+}
+
+}  // namespace
