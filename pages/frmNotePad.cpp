@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include "album/Bildempfaenger.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
