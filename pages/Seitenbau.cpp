@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "pages/Seitenflaeche.h"
+#include "pages/Spielmodus.h"
 
 namespace seiten {
 
@@ -22,7 +23,11 @@ Seitenbau::Seitenbau()
       AktiverSlot([]() -> int16_t { return 0; }),
       Seitenweiterschaltung([](bool) {}),
       LadeLetzteDateien([] {}),
-      Tag([] { return QDate::currentDate().day(); })
+      Tag([] { return QDate::currentDate().day(); }),
+      SpielmodusAus([] {
+          if (seitenbau().Playmodus != album::kFalsch)
+              SetzePlaymode(album::kFalsch);
+      })
 {
 }
 

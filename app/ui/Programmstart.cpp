@@ -31,6 +31,7 @@
 #include "app/ui/LetzteDateien.h"
 #include "app/ui/frmMDI.h"
 #include "app/ui/frmSplash.h"
+#include "dialogs/text/Textfenster.h"
 #include "pages/Seitenbau.h"
 #include "controls/host/Steuerregister.h"
 #include "export/Generatorschritte.h"
@@ -42,6 +43,7 @@
 #include "export/ui/frmAuswahl.h"
 #include "options/Optionsfenster.h"
 #include "pages/Seitenbau.h"
+#include "pages/Elementdialoge.h"
 #include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Formatleiste.h"
 #include "pages/seitenfenster/Seitenleben.h"
@@ -189,6 +191,12 @@ void RichteSeitenfensterEin()
     album::haken().UebernimmVorlagenfenster = seitenfenster::UebernimmVorlagenfenster;
     auto& bau = seiten::seitenbau();
     bau.StopAktiv = [] { return frmMDI::Instanz() && frmMDI::Instanz()->Knopf(shell::kKnopfStop)->isEnabled(); };
+    bau.SpielmodusAus = [] {
+        frmMDI* h = frmMDI::Instanz();
+        if (h && h->Knopf(shell::kKnopfStop)->isEnabled())
+            h->Toolbar1_ButtonClick(shell::kKnopfStop);
+    };
+    seiten::elementdialoge().Text = textdialog::ZeigeTextdialog;
     bau.ZeigeFortschritt = [](const QString& text, int32_t wert, int32_t maximum) {
         if (auto* haupt = frmMDI::Instanz())
             haupt->ZeigeFortschritt(text, wert, maximum);
