@@ -1,6 +1,8 @@
 // The text dialog's OK: what it writes into the record and onto the element's label.
 
 #include "Textfixture.h"
+#include "album/Kern.h"
+#include "pages/Elementdialoge.h"
 #include "dialogs/text/FrmFrageText.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Textfeld.h"
@@ -172,6 +174,47 @@ TEST_F(TextdialogOK, OhneElementNichts)
     record(nr).Frei = -1;
     EXPECT_FALSE(d.OK_Click());
     EXPECT_EQ(record(nr).Hyperlink, "");
+}
+
+}  // namespace
+
+namespace {
+
+// The text tool's new element with the dialog's model in place of the window: typed and confirmed,
+// confirmed empty, or cancelled.
+TEST_F(TextdialogOK, NeuesElementDesTextwerkzeugs)
+{
+    std::string eingabe;
+    bool ok = true;
+    seiten::elementdialoge().Text = [&](seiten::frmNotePad& f, int16_t nr) {
+        FrmFrageText d(f, nr);
+        ASSERT_TRUE(d.Form_Load());
+        EXPECT_EQ(d.OptBearbeiten, (std::array<bool, 3>{false, true, false}));
+        d.SetzeEingabe(eingabe);
+        if (ok)
+            d.OK_Click();
+    };
+    const album::tSchrift schrift{0xFF, "Liberation Sans", 18, -1, 0, 0};
+    eingabe = "Neu\r\nzwei";
+    const int16_t nr = fenster().FrageTextElement(30, 40, schrift);
+    ASSERT_EQ(nr, 1);
+    EXPECT_EQ(record(nr).Eingabetext, "Neu\r\nzwei");
+    EXPECT_EQ(record(nr).Schrift, schrift);
+    EXPECT_EQ(record(nr).Links, 30);
+    EXPECT_EQ(record(nr).Breite, label(nr)->width());
+    EXPECT_EQ(label(nr)->font().pointSize(), 18);
+    EXPECT_EQ(album::kern().SeitenDaten[1].Reihenfolge.back().Art, "text");
+
+    // OK on the empty text and a cancel both take the element back.
+    eingabe.clear();
+    EXPECT_EQ(fenster().FrageTextElement(30, 140, schrift), 0);
+    eingabe = "verworfen";
+    ok = false;
+    EXPECT_EQ(fenster().FrageTextElement(30, 140, schrift), 0);
+    EXPECT_EQ(record(2).Frei, -1);
+    EXPECT_EQ(label(2), nullptr);
+    EXPECT_EQ(album::kern().SeitenDaten[1].Reihenfolge.size(), 2u);
+    seiten::elementdialoge().Zuruecksetzen();
 }
 
 }  // namespace

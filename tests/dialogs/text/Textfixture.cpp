@@ -8,6 +8,7 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
+#include "pages/Elementdialoge.h"
 #include "pages/Seitenbau.h"
 #include "pages/frmNotePad.h"
 #include "ui/QtAnwendung.h"
@@ -31,6 +32,7 @@ void TextdialogTest::SetUp()
 
 void TextdialogTest::TearDown()
 {
+    seiten::elementdialoge().Zuruecksetzen();
     album::SchliesseAlleSeiten();
     mBereich.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
