@@ -2,6 +2,8 @@
 
 #include <QDate>
 
+#include "album/Albumoperationen.h"
+
 #include "pages/Seitenflaeche.h"
 #include "pages/Spielmodus.h"
 
@@ -27,7 +29,8 @@ Seitenbau::Seitenbau()
       SpielmodusAus([] {
           if (seitenbau().Playmodus != album::kFalsch)
               SetzePlaymode(album::kFalsch);
-      })
+      }),
+      OeffneSeite([](int position) { (void)album::SeiteLaden(static_cast<int16_t>(position), "", false); })
 {
 }
 

@@ -38,6 +38,8 @@ struct Seitenbau {
     std::function<int()> Tag;
     // Ends play mode as the toolbar's "stop" button does; nothing while the pages are edited.
     std::function<void()> SpielmodusAus;
+    // Opens (or brings forward) the page at this position of the page list.
+    std::function<void(int position)> OeffneSeite;
 
     Seitenbau();
     void Zuruecksetzen() { *this = Seitenbau(); }
