@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace seiten {
 
@@ -25,6 +26,11 @@ struct Elementdialoge {
     // The page's navigation buttons and its background.
     std::function<void(frmNotePad& fenster)> Navigation;
     std::function<void(frmNotePad& fenster)> Hintergrund;
+    // The views a link opens in play mode; each shows modally and returns when it was closed. The
+    // full-screen view stretches the picture file over its window; the picture viewer shows the
+    // picture whole.
+    std::function<void(const std::string& datei)> Vollbild;
+    std::function<void(const std::string& datei)> Bildbetrachter;
 
     void Zuruecksetzen() { *this = Elementdialoge{}; }
 };

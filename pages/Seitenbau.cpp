@@ -2,7 +2,10 @@
 
 #include <QDate>
 
+#include "album/Albumoperationen.h"
+
 #include "pages/Seitenflaeche.h"
+#include "pages/Spielmodus.h"
 
 namespace seiten {
 
@@ -23,7 +26,12 @@ Seitenbau::Seitenbau()
       AktiverSlot([]() -> int16_t { return 0; }),
       Seitenweiterschaltung([](bool) {}),
       LadeLetzteDateien([] {}),
-      Tag([] { return QDate::currentDate().day(); })
+      Tag([] { return QDate::currentDate().day(); }),
+      SpielmodusAus([] {
+          if (seitenbau().Playmodus != album::kFalsch)
+              SetzePlaymode(album::kFalsch);
+      }),
+      OeffneSeite([](int position) { (void)album::SeiteLaden(static_cast<int16_t>(position), "", false); })
 {
 }
 

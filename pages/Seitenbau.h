@@ -40,6 +40,10 @@ struct Seitenbau {
     std::function<void()> LadeLetzteDateien;
     // The day of the month, 1 … 31, for the tips of the day.
     std::function<int()> Tag;
+    // Ends play mode as the toolbar's "stop" button does; nothing while the pages are edited.
+    std::function<void()> SpielmodusAus;
+    // Opens (or brings forward) the page at this position of the page list.
+    std::function<void(int position)> OeffneSeite;
 
     Seitenbau();
     void Zuruecksetzen() { *this = Seitenbau(); }

@@ -25,6 +25,7 @@
 #include "pages/Aktivierung.h"
 #include "pages/bearbeiten/Undo.h"
 #include "pages/bearbeiten/Undoring.h"
+#include "pages/Linkfolge.h"
 #include "pages/Mauszeiger.h"
 #include "pages/Panoramen.h"
 #include "pages/Seitenbau.h"
@@ -717,8 +718,12 @@ void Seitenflaeche::elementDruck(const std::string& typ, int32_t n, const QWidge
 
 void Seitenflaeche::elementLos(const std::string& typ, int32_t n, int16_t button, int16_t shift)
 {
-    if (seitenbau().Playmodus != 0 || !Seite())
+    if (!Seite())
         return;
+    if (seitenbau().Playmodus != 0) {
+        folgeLink(typ, n);
+        return;
+    }
     const bool fokussiert = mAuswahl.FokusTyp == typ && mAuswahl.FokusNr == n;
     mZiehElement = {};
     if (typ == geometrie::kBild) {
@@ -737,6 +742,29 @@ void Seitenflaeche::elementLos(const std::string& typ, int32_t n, int16_t button
     if (button == 2 && ElementMenue)
         ElementMenue(typ, n);
 }
+
+void Seitenflaeche::folgeLink(const std::string& typ, int32_t n)
+{
+    const album::tSeite* seite = Seite();
+    std::string link;
+    if (typ == geometrie::kText && n >= 1 && static_cast<size_t>(n) < seite->Texte.size())
+        link = seite->Texte[static_cast<size_t>(n)].Hyperlink;
+    else if (typ == geometrie::kBild && n >= 1 && static_cast<size_t>(n) < seite->Bilder.size())
+        link = seite->Bilder[static_cast<size_t>(n)].Link;
+    else
+        return;
+    FolgeLink(link, typ, mSlot, static_cast<int16_t>(n));
+}
+
+void Seitenflaeche::rainclick(qint16 n)
+{
+    if (Seite())
+        folgeLink(geometrie::kBild, n);
+}
+
+void Seitenflaeche::underwaterclick(qint16 n) { rainclick(n); }
+
+void Seitenflaeche::lakeclick(qint16 n) { rainclick(n); }
 
 void Seitenflaeche::Fokus_MouseMove(int16_t index, int16_t /*button*/, int16_t /*shift*/, float x, float y)
 {

@@ -145,7 +145,7 @@ public:
     // pixels). A press on the focused element with the left button starts a drag of the selection
     // as the centre handle would; a release selects the element (a picture's release keeps the
     // selection once it is focused) and a right-button release asks for the pop-up. In play mode
-    // they do nothing here.
+    // the release on a picture or a text follows its link, and nothing else happens.
     void Label1_MouseDown(int32_t n, int16_t button, int16_t shift, float x, float y);
     void Label1_MouseUp(int32_t n, int16_t button, int16_t shift, float x, float y);
     void Image1_MouseDown(int32_t n, int16_t button, int16_t shift, float x, float y);
@@ -156,6 +156,11 @@ public:
     // element's properties (edit mode; kind word and number).
     std::function<void(const std::string& typ, int32_t n)> ElementMenue;
     std::function<void(const std::string& typ, int32_t n)> ElementEigenschaften;
+    // The effect controls that cover pictures in play mode call these by name with the picture's
+    // number: a click on the effect follows the picture's link.
+    Q_INVOKABLE void rainclick(qint16 n);
+    Q_INVOKABLE void underwaterclick(qint16 n);
+    Q_INVOKABLE void lakeclick(qint16 n);
     // The window's pointer number (0 default, 1 arrow, 2 cross).
     void SetzeMousePointer(int16_t zeiger);
     [[nodiscard]] int16_t MousePointer() const { return mMousePointer; }
@@ -193,6 +198,7 @@ private:
     bool beginneZiehen(int16_t griff, const QPointF& p);
     void elementDruck(const std::string& typ, int32_t n, const QWidget* element, int16_t button, float x, float y);
     void elementLos(const std::string& typ, int32_t n, int16_t button, int16_t shift);
+    void folgeLink(const std::string& typ, int32_t n);
     void verbindeElement(const std::string& typ, int32_t n, steuerung::Steuerelement& element);
     void zeigeAnker(const geometrie::Ankerung& anker);
     // Shows the handles as anchored; a selection anchored on its rectangle shows its size and

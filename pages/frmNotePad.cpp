@@ -481,12 +481,9 @@ bool frmNotePad::ErzeugeElement(const std::string& werkzeug, const geometrie::tR
         }
         return true;
     }
-    if (werkzeug == seitenfenster::kText) {
-        // Until the text dialog is there a new text shows the tool's name, so it can be seen and moved.
-        return ErzeugeTextElement(platform::Saettige16(r.Left), platform::Saettige16(r.Top), "Text",
-                                  seitenfenster::HoleToolbarSchrift())
+    if (werkzeug == seitenfenster::kText)
+        return FrageTextElement(platform::Saettige16(r.Left), platform::Saettige16(r.Top), seitenfenster::HoleToolbarSchrift())
                != 0;
-    }
     if (werkzeug == seitenfenster::kPanorama) {
         const int16_t n = seitenfenster::NeuesPanoramaElement(mSlot, r);
         if (n == 0 || !mFlaeche->LadePanorbit1(n))
@@ -519,15 +516,53 @@ bool frmNotePad::ErzeugeElement(const std::string& werkzeug, const geometrie::tR
 int16_t frmNotePad::ErzeugeTextElement(int16_t x, int16_t y, const std::string& text, const album::tSchrift& schrift)
 {
     const int16_t n = seitenfenster::NeuerText(mSlot, x, y, text, schrift);
-    if (n == 0 || !mFlaeche->LadeLabel1(n))
+    if (n == 0)
+        return 0;
+    if (!mFlaeche->LadeLabel1(n)) {
+        nimmTextZurueck(n);
+        return 0;
+    }
+    geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
+    auswahl.FokusNr = n;
+    auswahl.FokusTyp = seitenfenster::kText;
+    return zeigeNeuenText(n, x, y);
+}
+
+int16_t frmNotePad::FrageTextElement(int16_t x, int16_t y, const album::tSchrift& schrift)
+{
+    const int16_t n = seitenfenster::NeuerText(mSlot, x, y, "", schrift);
+    if (n == 0)
         return 0;
     geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
     auswahl.FokusNr = n;
     auswahl.FokusTyp = seitenfenster::kText;
+    if (mFlaeche->LadeLabel1(n))
+        if (const auto& dialog = elementdialoge().Text)
+            dialog(*this, n);
+    // The dialog gives the label its caption only when the user typed a text.
+    const Textfeld* label = mFlaeche->Label1(n);
+    if (!label || label->Caption().isEmpty()) {
+        nimmTextZurueck(n);
+        auswahl.FokusNr = 0;
+        return 0;
+    }
+    return zeigeNeuenText(n, x, y);
+}
+
+void frmNotePad::nimmTextZurueck(int16_t n)
+{
+    (void)mFlaeche->EntladeElement(seitenfenster::kText, n);
+    if (album::tSeite* seite = album::SeiteImSlot(mSlot); seite && static_cast<size_t>(n) < seite->Texte.size())
+        seite->Texte[static_cast<size_t>(n)].Frei = album::kWahr;
+}
+
+int16_t frmNotePad::zeigeNeuenText(int16_t n, int16_t x, int16_t y)
+{
     Textfeld* label = mFlaeche->Label1(n);
     label->raise();
     label->setGeometry(x, y, 2, 2);
     label->show();
+    (void)geometrie::ElementAnordnen(mSlot, n, album::kArtText, "neu");
     (void)SpeichereTexte(mSlot, n);
     undo("Eingefügt", seitenfenster::kText, n);
     return n;

@@ -91,6 +91,10 @@ public:
     // A new text at (x, y) with its text and style, sized by its label. Returns its number (0 when
     // the page holds no more texts).
     int16_t ErzeugeTextElement(int16_t x, int16_t y, const std::string& text, const album::tSchrift& schrift);
+    // The same with the text the user types into the text dialog opened on the new element. A text
+    // left empty (also a cancel) takes the element back: label and slot are freed, no order entry
+    // and no step are made; the page and the album stay marked changed. Returns 0 then.
+    int16_t FrageTextElement(int16_t x, int16_t y, const album::tSchrift& schrift);
     // The insert menu, which is also the workspace's pop-up.
     [[nodiscard]] QMenu* Einfuegen() const { return mEinfuegen; }
 
@@ -216,6 +220,8 @@ private:
     void bandAuswahl(int16_t shift);
     void gemeinsamesEnde();
     void undo(const char* aktion, const std::string& art, int32_t nr);
+    int16_t zeigeNeuenText(int16_t n, int16_t x, int16_t y);
+    void nimmTextZurueck(int16_t n);
     void baueElementmenue();
     void ordne(const char* aktion);
     void eigenschaften(const char* art, bool ankern);

@@ -35,6 +35,8 @@
 #include "dialogs/navigation/FrmFrageNavigat.h"
 #include "app/wizard/Albumbau.h"
 #include "app/wizard/frmWizzard.h"
+#include "dialogs/text/Textfenster.h"
+#include "dialogs/vollbild/frmVollbild.h"
 #include "pages/Seitenbau.h"
 #include "controls/host/Steuerregister.h"
 #include "dialogs/panorama/FrmFragePanorbit.h"
@@ -53,6 +55,7 @@
 #include "pages/seitenfenster/Formatleiste.h"
 #include "pages/seitenfenster/Seitenleben.h"
 #include "tools/explorer/ui/FrmBildviewer.h"
+#include "tools/panorama/fenster/Vollbildansicht.h"
 
 namespace ui {
 
@@ -243,6 +246,21 @@ void RichteSeitenfensterEin()
     };
     auto& bau = seiten::seitenbau();
     bau.StopAktiv = [] { return frmMDI::Instanz() && frmMDI::Instanz()->Knopf(shell::kKnopfStop)->isEnabled(); };
+    bau.SpielmodusAus = beendeSpielmodus;
+    seiten::elementdialoge().Text = textdialog::ZeigeTextdialog;
+    // A link opens a page as a double click on its node in the album explorer does.
+    bau.OeffneSeite = [](int position) {
+        if (frmMDI* h = frmMDI::Instanz()) {
+            h->WaehleExplorerKnoten(position + 1);
+            h->AlbumExplorer_DblClick();
+        }
+    };
+    seiten::elementdialoge().Vollbild = vollbild::ZeigeVollbild;
+    seiten::elementdialoge().Bildbetrachter = [](const std::string& datei) {
+        panofenster::Vollbildauftrag auftrag;
+        auftrag.datei = datei;
+        panofenster::ZeigeImVollbild(auftrag);
+    };
     bau.ZeigeFortschritt = [](const QString& text, int32_t wert, int32_t maximum) {
         if (auto* haupt = frmMDI::Instanz())
             haupt->ZeigeFortschritt(text, wert, maximum);

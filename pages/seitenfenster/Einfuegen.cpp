@@ -176,7 +176,6 @@ int16_t NeuerText(int16_t slot, int32_t x, int32_t y, const std::string& text, c
     t.Eingabetext = text;
     t.Anzeigetext() = text;
     t.Schrift = schrift;
-    (void)geometrie::ElementAnordnen(slot, n, album::kArtText, "neu");
     return n;
 }
 

@@ -64,7 +64,8 @@ int16_t NeuesPanoramaElement(int16_t slot, const geometrie::tRechteck& r);
 int16_t NeuesSuchelement(int16_t slot, const geometrie::tRechteck& r);
 // A picture element starts as an empty record with only its box and file.
 // A text at (x, y) with its typed text and style; its size comes from its label afterwards. It
-// starts with the resize mode "font follows" (1).
+// starts with the resize mode "font follows" (1). Its page window enters it in the order list once
+// the text is made (a text the user leaves empty is taken back).
 int16_t NeuerText(int16_t slot, int32_t x, int32_t y, const std::string& text, const album::tSchrift& schrift);
 
 }  // namespace seitenfenster

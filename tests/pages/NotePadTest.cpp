@@ -36,6 +36,16 @@ using album::kern;
 
 namespace {
 
+// What the text dialog's OK does with a typed text on a new element: the record's text and the
+// label's caption.
+void tippeText(seiten::frmNotePad& fenster, int16_t nr, const std::string& text)
+{
+    auto& t = kern().SeitenDaten[static_cast<size_t>(fenster.Slot())].Texte[static_cast<size_t>(nr)];
+    t.Eingabetext = text;
+    t.Anzeigetext() = text;
+    fenster.Flaeche().Label1(nr)->SetzeCaption(QString::fromStdString(text));
+}
+
 class NotePad : public testhilfe::SeitenTest {
 protected:
     void SetUp() override
@@ -55,9 +65,12 @@ protected:
         album::SetzeDialogdienst(mDialoge);
         fs::create_directories(pfad("alben"));
         ASSERT_TRUE(album::AlbumNeu());
+        // The text tool's dialog: the user types the tool's name.
+        seiten::elementdialoge().Text = [](seiten::frmNotePad& f, int16_t nr) { tippeText(f, nr, "Text"); };
     }
     void TearDown() override
     {
+        seiten::elementdialoge().Zuruecksetzen();
         album::SchliesseAlleSeiten();
         mBereich.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -237,22 +250,50 @@ TEST_F(NotePad, BildUndTextMitDenEinfuegewerkzeugen)
     EXPECT_EQ(seite.Reihenfolge, reihenfolge);
     EXPECT_EQ(f->Flaeche().Auswahlzustand().FokusNr, 0);
 
-    // The text tool: a text in the format bar's style, sized by its label.
+    // The text tool: the text dialog opens on a new empty text that follows its font size; the
+    // typed text comes in the format bar's style, sized by its label.
+    std::string eingabe = "Hallo";
+    seiten::elementdialoge().Text = [&](seiten::frmNotePad& fenster, int16_t nr) {
+        EXPECT_EQ(&fenster, f);
+        const auto& t = kern().SeitenDaten[1].Texte[static_cast<size_t>(nr)];
+        EXPECT_EQ(t.Eingabetext, "");
+        EXPECT_EQ(t.Groessenmodus(), 1);
+        // An empty text leaves record and caption alone.
+        if (!eingabe.empty())
+            tippeText(fenster, nr, eingabe);
+    };
     seitenfenster::formatleiste().Groesse = [] { return std::string("20"); };
     f->mnuText_Click();
     f->PicWorkspace_MouseDown(1, 0, 300.f, 40.f);
     f->PicWorkspace_MouseUp(1, 0, 300.f, 40.f);
-    seitenfenster::formatleiste().Zuruecksetzen();
     ASSERT_EQ(seite.Texte.size(), 2u);
     const auto& text = seite.Texte[1];
-    EXPECT_EQ(text.Eingabetext, "Text");
+    EXPECT_EQ(text.Eingabetext, "Hallo");
     EXPECT_EQ(text.Schrift.Groesse, 20);
     EXPECT_EQ(text.Links, 300);
     EXPECT_GT(text.Breite, 10);
     ASSERT_NE(f->Flaeche().Label1(1), nullptr);
-    EXPECT_EQ(f->Flaeche().Label1(1)->Caption(), "Text");
+    EXPECT_EQ(f->Flaeche().Label1(1)->Caption(), "Hallo");
+    EXPECT_TRUE(f->Flaeche().Label1(1)->isVisible());
     EXPECT_EQ(f->Flaeche().Auswahlzustand().FokusNr, 1);
+    EXPECT_EQ(seite.Reihenfolge.back().Art, "text");
+    EXPECT_EQ(text.ReihenfolgeNr(), static_cast<int32_t>(seite.Reihenfolge.size()) - 1);
     EXPECT_EQ(schritte, (std::vector<std::string>{"Eingefügt Bild 1", "Eingefügt Text 1"}));
+
+    // A text left empty takes the element back: no label, a free slot, no order entry, no step;
+    // the page stays changed.
+    eingabe.clear();
+    const size_t eintraege = seite.Reihenfolge.size();
+    kern().SeitenStatus[1].Geaendert = 0;
+    f->PicWorkspace_MouseDown(1, 0, 300.f, 140.f);
+    f->PicWorkspace_MouseUp(1, 0, 300.f, 140.f);
+    ASSERT_EQ(seite.Texte.size(), 3u);
+    EXPECT_EQ(seite.Texte[2].Frei, -1);
+    EXPECT_EQ(f->Flaeche().Label1(2), nullptr);
+    EXPECT_EQ(seite.Reihenfolge.size(), eintraege);
+    EXPECT_EQ(schritte.size(), 2u);
+    EXPECT_EQ(kern().SeitenStatus[1].Geaendert, -1);
+    seitenfenster::formatleiste().Zuruecksetzen();
 
     // Saved and read back: the same record.
     EXPECT_EQ(f->Speichere(false, false), seitenfenster::Speicherausgang::Gespeichert);

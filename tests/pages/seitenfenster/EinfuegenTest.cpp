@@ -139,12 +139,12 @@ TEST_F(NeueElemente, RecordsKastenFlagsUndReihenfolge)
     EXPECT_EQ(t.Groessenmodus(), 1);
     EXPECT_EQ(t.Anzeigetext(), "Hallo");
     EXPECT_EQ(t.Schrift, schrift);
-    // The order list has each new element in front of the ones before.
+    // The order list has each new element in front of the ones before; a text waits for its window.
     const auto& liste = seite().Reihenfolge;
-    ASSERT_EQ(liste.size(), 5u);
+    ASSERT_EQ(liste.size(), 4u);
     EXPECT_EQ(liste[1].Art, "bild");
-    EXPECT_EQ(liste[4].Art, "text");
-    EXPECT_EQ(t.ReihenfolgeNr(), 4);
+    EXPECT_EQ(liste[3].Art, "panorama");
+    EXPECT_EQ(t.ReihenfolgeNr(), 0);
 
     // A freed slot is reused and starts empty.
     seite().Texte[1].Frei = -1;

@@ -1,0 +1,205 @@
+#include "dialogs/text/FrmFrageText.h"
+
+#include "album/Dialoge.h"
+#include "album/Existenz.h"
+#include "album/Kern.h"
+#include "album/Textteile.h"
+#include "pages/Seitenbau.h"
+#include "pages/Seitenflaeche.h"
+#include "pages/Textfeld.h"
+#include "pages/Textmessen.h"
+#include "pages/frmNotePad.h"
+#include "platform/Zahlen.h"
+
+namespace textdialog {
+
+const std::string& TipplisteVorgabe()
+{
+    static const std::string liste = [] {
+        std::string s;
+        for (int i = 1; i <= 31; ++i) {
+            s += "Tip " + std::to_string(i);
+            if (i < 31)
+                s += ';';
+            if (i == 11 || i == 20 || i == 29 || i == 31)
+                s += "\r\n";
+        }
+        return s;
+    }();
+    return liste;
+}
+
+std::vector<std::pair<std::string, std::string>> Beschriftungen(bool englisch)
+{
+    const auto t = [englisch](const char* de, const char* en) { return std::string(englisch ? en : de); };
+    return {
+        {"FrmFrageText", t("Eigenschaften zum Text", "Properties of text")},
+        {"SSTab1.0", t("Text", "Text ")},
+        {"SSTab1.1", t("Hyperlink", "Hyperlink ")},
+        {"SSTab1.2", t("Bearbeiten", "Behavior ")},
+        {"SSTab1.3", t("Animation", "Animation ")},
+        {"Frame3", t("Verhalten beim HTML Album", "Behavior for HTML album")},
+        {"optLinkVerhalten0", t("Link im gleichen Frame öffnen", "Open new link in the same Frame")},
+        {"optLinkVerhalten1", t("Link neu im Browser öffnen", "Open new link in the browser")},
+        {"optLinkVerhalten2", t("Link im neuem Fenster öffnen", "Open link in a new window")},
+        {"optTagestippEinzeilig0", t("Einzeilig darstellen", "Text in one line")},
+        {"optTagestippEinzeilig1", t("Umbrechen bei der Breite Starttext", "Wrapping at the width of start text")},
+        {"chkTagestipp", t("Tages TIP anzeigen", "Show TIP of the day")},
+        {"chkUmbruchImWort",
+         t("falls nötig beliebigen Umbruch im Wort erlauben", "If you need permit any break in the word")},
+        {"OptBearbeiten2", t("bei Größenänderung durch Textumbrüche anpassen", "When resizing text breaks through adjust")},
+        {"OptBearbeiten1", t("bei Größenänderung Fondgröße anpassen", "When resizing fond size adjust")},
+        {"OptBearbeiten0", t("nur verschieben", "Only move")},
+        {"CmdDatei", t("Datei", "File")},
+        {"Frame1", t("Spezial - Links", "Special - Links")},
+        {"cmdLinkZurück", t("Zurück", "Back")},
+        {"cmdLinkInhalt", t("Inhalt", "Content")},
+        {"CmdLinkVor", t("Vor", "Next")},
+        {"Label1", t("Bitte für jeden Kalendertag einen Tipp eingeben. Jeden Tipp mit einem Semikolon \";\" trennen",
+                     "Please input for each calendar day a tip. Every tip will separated with a semicolon ; ")},
+        {"OK", t("OK", "OK")},
+        {"Abbrechen", t("Abbrechen", "Cancel")},
+        {"cmdHilfe", t("Hilfe", "Help")},
+    };
+}
+
+FrmFrageText::FrmFrageText(seiten::frmNotePad& fenster, int16_t nr) : mFenster(fenster), mNr(nr) {}
+
+album::tTextElement* FrmFrageText::element() const
+{
+    album::tSeite* seite = album::SeiteImSlot(static_cast<int16_t>(mFenster.Slot()));
+    if (!seite || mNr < 1 || static_cast<size_t>(mNr) >= seite->Texte.size())
+        return nullptr;
+    album::tTextElement& t = seite->Texte[static_cast<size_t>(mNr)];
+    return t.Frei == 0 ? &t : nullptr;
+}
+
+bool FrmFrageText::Form_Load(double fensterBreite, double fensterHoehe)
+{
+    seiten::seitenbau().SpielmodusAus();
+    const album::tTextElement* t = element();
+    if (!t)
+        return false;
+    mLayout = Textlayout(fensterBreite, fensterHoehe);
+    optTagestippEinzeilig = {true, false};
+    SetzeEingabe(t->Eingabetext);
+    if (!t->Tippliste().empty())
+        txtTippDatenbank = t->Tippliste();
+    if (t->Tippmodus() > 0) {
+        SetzeTagestipp(1);
+        optTagestippEinzeilig_Click(t->Tippmodus() > 1 ? 1 : 0);
+    }
+    txtTippDatenbankEnabled = chkTagestipp != 0;
+    // A stored value outside the options selects none (OK then writes -1 for the behaviour, and the
+    // resize mode as it was).
+    optLinkVerhalten = {};
+    if (t->LinkVerhalten() >= 0 && t->LinkVerhalten() <= 2)
+        optLinkVerhalten_Click(t->LinkVerhalten());
+    mTextBeimLaden = txtEingabe;
+    txtHyperlink = t->Hyperlink;
+    mGroessenmodus = t->Groessenmodus();
+    if (t->Groessenmodus() >= 0 && t->Groessenmodus() <= 2)
+        OptBearbeiten_Click(t->Groessenmodus());
+    SSTab1Tab = 0;
+    chkUmbruchImWort = t->UmbruchImWort() == 1 ? 1 : 0;
+    return true;
+}
+
+void FrmFrageText::SetzeEingabe(const std::string& text)
+{
+    if (text == txtEingabe)
+        return;
+    txtEingabe = text;
+    txtEingabe_Change();
+}
+
+void FrmFrageText::txtEingabe_Change() { OKEnabled = !txtEingabe.empty(); }
+
+void FrmFrageText::OptBearbeiten_Click(int index)
+{
+    OptBearbeiten = {index == 0, index == 1, index == 2};
+    OKEnabled = true;
+    mGroessenmodus = index;
+    chkUmbruchImWortVisible = index == 2;
+}
+
+void FrmFrageText::SetzeTagestipp(int32_t wert)
+{
+    if (wert == chkTagestipp)
+        return;
+    chkTagestipp = wert;
+    chkTagestipp_Click();
+}
+
+void FrmFrageText::chkTagestipp_Click() { txtTippDatenbankEnabled = chkTagestipp != 0; }
+
+void FrmFrageText::optLinkVerhalten_Click(int index) { optLinkVerhalten = {index == 0, index == 1, index == 2}; }
+
+void FrmFrageText::optTagestippEinzeilig_Click(int index) { optTagestippEinzeilig = {index == 0, index == 1}; }
+
+void FrmFrageText::cmdLinkZurueck_Click() { txtHyperlink = "<zurück>"; }
+
+void FrmFrageText::cmdLinkInhalt_Click() { txtHyperlink = "<inhalt>"; }
+
+void FrmFrageText::CmdLinkVor_Click() { txtHyperlink = "<vor>"; }
+
+void FrmFrageText::CmdDatei_Click()
+{
+    const album::Kern& k = album::kern();
+    std::string ordner;
+    if (album::Existiert(txtHyperlink, true))
+        ordner = album::TeilePfad(txtHyperlink).ordner;
+    if (ordner.empty())
+        ordner = k.ProgrammOptionen.AlbumOrdner;
+    if (ordner.empty())
+        ordner = k.Programmpfad;
+    const std::string datei = album::DialogDateiOeffnen(ordner, 1, "");
+    if (!datei.empty())
+        txtHyperlink = datei;
+}
+
+std::string FrmFrageText::cmdHilfe_Click() const { return album::kern().Programmpfad + "Hilfe/" + kHilfethema; }
+
+bool FrmFrageText::OK_Click()
+{
+    album::tTextElement* t = element();
+    seiten::Textfeld* label = mFenster.Flaeche().Label1(mNr);
+    if (!t || !label)
+        return false;
+    // An option's value is -1 when selected.
+    const auto wert = [](bool an) { return an ? -1 : 0; };
+    t->Hyperlink = txtHyperlink;
+    t->LinkVerhalten() = -wert(optLinkVerhalten[0]) - 2 * wert(optLinkVerhalten[1]) - 3 * wert(optLinkVerhalten[2]) - 1;
+    t->Groessenmodus() = mGroessenmodus;
+    t->UmbruchImWort() = chkUmbruchImWort;
+    if (txtEingabe != mTextBeimLaden) {
+        t->Eingabetext = txtEingabe;
+        // A new element (no text before) takes the text as typed; a changed one that re-wraps on
+        // resizing is wrapped at its width in its label's font.
+        if (!mTextBeimLaden.empty() && mGroessenmodus == 2)
+            t->Anzeigetext() = seiten::MesseTextUmbruch(label->font(), t->Breite, t->Hoehe, QString::fromStdString(txtEingabe),
+                                                         t->UmbruchImWort() == 1)
+                                   .text.toStdString();
+        else
+            t->Anzeigetext() = txtEingabe;
+        label->SetzeCaption(QString::fromStdString(t->Anzeigetext()));
+        label->Passe();
+        t->Breite = platform::Saettige16(label->width());
+        t->Hoehe = platform::Saettige16(label->height());
+    }
+    t->Tippliste() = txtTippDatenbank;
+    const int32_t c = chkTagestipp;
+    t->Tippmodus() = platform::Saettige16((c - wert(optTagestippEinzeilig[1])) * c);
+    // At least the last 5 units stay on the page at its left and top edges.
+    if (t->Links + t->Breite < 5) {
+        t->Links = platform::Saettige16(5 - t->Breite);
+        label->move(t->Links, label->y());
+    }
+    if (t->Oben + t->Hoehe < 5) {
+        t->Oben = platform::Saettige16(5 - t->Hoehe);
+        label->move(label->x(), t->Oben);
+    }
+    return true;
+}
+
+}  // namespace textdialog

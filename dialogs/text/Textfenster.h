@@ -1,0 +1,69 @@
+#pragma once
+// The text dialog's window: four tabs over the dialog model, OK, Cancel and Help at the lower right.
+// Every user action goes to the model's handler and the controls then show the model's state.
+
+#include <cstdint>
+#include <map>
+
+#include <QDialog>
+#include <QString>
+
+#include "dialogs/text/FrmFrageText.h"
+
+class QAbstractButton;
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace seiten {
+class frmNotePad;
+}
+
+namespace textdialog {
+
+class Textfenster : public QDialog {
+    Q_OBJECT
+public:
+    // Loads the model; `geladen()` is false when the element is not on the page.
+    Textfenster(seiten::frmNotePad& fenster, int16_t nr, QWidget* eltern = nullptr);
+
+    [[nodiscard]] bool geladen() const { return mGeladen; }
+    [[nodiscard]] FrmFrageText& modell() { return mModell; }
+    // The control of that name (as in the captions' list), for looking at.
+    template <class T>
+    [[nodiscard]] T* Steuerung(const char* name) const { return findChild<T*>(QString::fromUtf8(name)); }
+
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override;
+
+private:
+    void baue();
+    void beschrifte();
+    void zeige();
+    void ordne();
+    void hilfe();
+
+    FrmFrageText mModell;
+    bool mGeladen = false;
+    bool mZeigt = false;
+    QTabWidget* mTab = nullptr;
+    QPlainTextEdit* mEingabe = nullptr;
+    QPlainTextEdit* mTipps = nullptr;
+    QLineEdit* mHyperlink = nullptr;
+    QRadioButton* mLinkVerhalten[3] = {};
+    QRadioButton* mEinzeilig[2] = {};
+    QRadioButton* mBearbeiten[3] = {};
+    QCheckBox* mTagestipp = nullptr;
+    QCheckBox* mUmbruch = nullptr;
+    QPushButton* mOK = nullptr;
+    QPushButton* mAbbrechen = nullptr;
+    QPushButton* mHilfe = nullptr;
+};
+
+// Shows the dialog modally on text nr of the window's page (the entry the program registers).
+void ZeigeTextdialog(seiten::frmNotePad& fenster, int16_t nr);
+
+}  // namespace textdialog

@@ -1,0 +1,71 @@
+#include "pages/Linkfolge.h"
+
+#include "album/Existenz.h"
+#include "album/Kern.h"
+#include "pages/Elementdialoge.h"
+#include "pages/Seitenbau.h"
+#include "pages/geometrie/Links.h"
+
+namespace seiten {
+
+namespace {
+
+// The page list's entry of the open page in `slot`; 0 when the slot shows no listed page.
+int positionVon(const album::tAlbum& album, int16_t slot)
+{
+    for (size_t i = 1; i < album.Seitenliste.size() && static_cast<int>(i) <= album.Seitenanzahl; ++i)
+        if (album.Seitenliste[i].Slot == slot)
+            return static_cast<int>(i);
+    return 0;
+}
+
+void oeffne(int position)
+{
+    if (position > 0)
+        seitenbau().OeffneSeite(position);
+}
+
+}  // namespace
+
+void GeheZuSeite(const std::string& name, int versatz)
+{
+    oeffne(geometrie::ZielSeite(album::kern().AlbumDaten, name, versatz));
+}
+
+void FolgeLink(const std::string& link, const std::string& typ, int16_t slot, int16_t nr)
+{
+    const album::tAlbum& album = album::kern().AlbumDaten;
+    switch (geometrie::Linkziel(link, typ)) {
+    case geometrie::Linkart::Keiner:
+        return;
+    case geometrie::Linkart::Inhalt:
+        oeffne(geometrie::InhaltsSeite(album));
+        return;
+    case geometrie::Linkart::Vor:
+    case geometrie::Linkart::Zurueck: {
+        const int hier = positionVon(album, slot);
+        if (hier > 0)
+            GeheZuSeite(album.Seitenliste[static_cast<size_t>(hier)].Seitenname,
+                        geometrie::Linkziel(link, typ) == geometrie::Linkart::Vor ? 1 : -1);
+        return;
+    }
+    case geometrie::Linkart::Vollbild: {
+        const album::tSeite* seite = album::SeiteImSlot(slot);
+        if (!seite || nr < 1 || static_cast<size_t>(nr) >= seite->Bilder.size() || seite->Bilder[static_cast<size_t>(nr)].Frei != 0)
+            return;
+        if (const auto& zeige = elementdialoge().Bildbetrachter)
+            zeige(seite->Bilder[static_cast<size_t>(nr)].Bilddatei);
+        return;
+    }
+    case geometrie::Linkart::Datei:
+        if (album::Existiert(link))
+            if (const auto& zeige = elementdialoge().Vollbild)
+                zeige(link);
+        return;
+    case geometrie::Linkart::Seite:
+        GeheZuSeite(link, 0);
+        return;
+    }
+}
+
+}  // namespace seiten

@@ -1,0 +1,21 @@
+#pragma once
+// Following the link of a picture or a text clicked in play mode: another page of the album (by its
+// name, the contents page, the page after or before the clicked one), the picture's own file in the
+// picture viewer ("<vollbild>"), or a picture file in the full-screen view. A link that leads
+// nowhere (an unknown page, a missing file, a file or "<vollbild>" on a text) does nothing and says
+// nothing. Pages open through `seitenbau().OeffneSeite`; the two views are the program's
+// (`elementdialoge().Bildbetrachter`, `.Vollbild`), and nothing shows while it registered none.
+
+#include <cstdint>
+#include <string>
+
+namespace seiten {
+
+// Opens the page `versatz` places after the page named `name` (letter case ignored), the page list
+// taken as a ring; nothing when no page has that name.
+void GeheZuSeite(const std::string& name, int versatz);
+
+// Follows the link of element nr of kind `typ` ("Bild" or "Text") on the page of `slot`.
+void FolgeLink(const std::string& link, const std::string& typ, int16_t slot, int16_t nr);
+
+}  // namespace seiten
