@@ -27,28 +27,13 @@
 #include "dialogs/bild/Effektvorschau.h"
 #include "tools/print/fenster/frmDruckenMulti.h"
 #include "app/ui/Gestaltung.h"
+#include "app/ui/Klicklabel.h"
 
 namespace bilddialog {
 
 namespace {
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
-
-// A caption beside a check box that toggles it when clicked.
-class BildKlickLabel : public QLabel {
-public:
-    explicit BildKlickLabel(std::function<void()> klick, QWidget* eltern) : QLabel(eltern), mKlick(std::move(klick)) {}
-
-protected:
-    void mousePressEvent(QMouseEvent* ereignis) override
-    {
-        QLabel::mousePressEvent(ereignis);
-        mKlick();
-    }
-
-private:
-    std::function<void()> mKlick;
-};
 
 // The angle box lets through only the keys of a whole number of degrees.
 class BildWinkelfilter : public QObject {
@@ -178,10 +163,10 @@ frmFrageBild::frmFrageBild(int16_t slot, int16_t nr, std::function<void()> hilfe
     auto schalter = [&](QCheckBox*& box, QLabel*& label, void (Bilddialog::*klick)()) {
         auto* z = new QHBoxLayout;
         box = new QCheckBox(rahmenSeite);
-        label = new BildKlickLabel([this, klick] {
+        label = new ui::Klicklabel(rahmenSeite, [this, klick] {
             (mLogik.*klick)();
             Aktualisiere();
-        }, rahmenSeite);
+        });
         z->addWidget(box);
         z->addWidget(label, 1);
         return z;

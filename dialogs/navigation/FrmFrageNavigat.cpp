@@ -11,6 +11,7 @@
 
 #include "album/Kern.h"
 #include "app/ui/Gestaltung.h"
+#include "app/ui/Klicklabel.h"
 #include "controls/host/Bildwerte.h"
 
 namespace navigation {
@@ -25,25 +26,6 @@ QString txt(const char* deutsch, const char* englisch)
     return QString::fromUtf8(album::Text(deutsch, englisch));
 }
 
-// A label that runs `klick` when pressed, as the labels beside the boxes do.
-class Schalterlabel : public QLabel {
-public:
-    Schalterlabel(const QString& text, std::function<void()> klick, QWidget* eltern)
-        : QLabel(text, eltern), mKlick(std::move(klick))
-    {
-        setCursor(ui::FrmDummy::HandCursor());
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        if (e->button() == Qt::LeftButton && mKlick)
-            mKlick();
-    }
-
-private:
-    std::function<void()> mKlick;
-};
 
 }  // namespace
 
@@ -88,10 +70,11 @@ FrmFrageNavigat::FrmFrageNavigat(int16_t slot, std::function<void()> hilfe, QWid
         auto* b = new QCheckBox(this);
         b->setObjectName(QString::fromUtf8(name));
         b->setAccessibleName(txt(deBox, enBox));
-        auto* l = new Schalterlabel(txt(deLabel, enLabel), [this, klick] {
+        auto* l = new ui::Klicklabel(txt(deLabel, enLabel), [this, klick] {
             klick();
             Zeige();
         }, this);
+        l->setCursor(ui::FrmDummy::HandCursor());
         l->setObjectName(QString::fromUtf8(labelName));
         boxen->addWidget(b, zeile, 0);
         boxen->addWidget(l, zeile, 1);

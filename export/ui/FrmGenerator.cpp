@@ -10,32 +10,11 @@
 #include <QVBoxLayout>
 
 #include "album/Kern.h"
+#include "app/ui/Klicklabel.h"
 
 namespace exportui {
 
 namespace {
-
-// A bold label that runs `klick` when pressed, as the dialog's row labels do.
-class Zeilenlabel : public QLabel {
-public:
-    Zeilenlabel(const QString& text, std::function<void()> klick, QWidget* eltern)
-        : QLabel(text, eltern), mKlick(std::move(klick))
-    {
-        QFont f = font();
-        f.setBold(true);
-        setFont(f);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        if (e->button() == Qt::LeftButton && mKlick)
-            mKlick();
-    }
-
-private:
-    std::function<void()> mKlick;
-};
 
 QString t(const char* deutsch, const char* englisch)
 {
@@ -80,7 +59,10 @@ FrmGenerator::FrmGenerator(Dienste dienste, QWidget* eltern) : QDialog(eltern), 
     gitter->addWidget(kopf, 0, 0, 1, 4);
     auto zeile = [&](int reihe, int spalte, QWidget* feld, const char* name, const char* de, const char* en,
                      void (FrmGenerator::*klick)()) {
-        auto* l = new Zeilenlabel(t(de, en), [this, klick] { (this->*klick)(); }, this);
+        auto* l = new ui::Klicklabel(t(de, en), [this, klick] { (this->*klick)(); }, this);
+        QFont fett = l->font();
+        fett.setBold(true);
+        l->setFont(fett);
         l->setObjectName(QString::fromUtf8(name));
         gitter->addWidget(feld, reihe, spalte);
         gitter->addWidget(l, reihe, spalte + 1);

@@ -18,6 +18,7 @@
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "app/ui/Gestaltung.h"
+#include "app/ui/Klicklabel.h"
 #include "controls/anwahl/Anwahlgruppe.h"
 #include "imaging/DibQImage.h"
 #include "imaging/JpegDatei.h"
@@ -62,23 +63,10 @@ QPushButton* Knopf(QWidget* in, const char* name, int x, int y, bool umschalter 
     return k;
 }
 
-// A label that reports a click, as the option and check box labels do.
-class Klickfeld : public QLabel {
-public:
-    using QLabel::QLabel;
-    std::function<void()> Click;
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        if (e->button() == Qt::LeftButton && Click)
-            Click();
-    }
-};
-
-Klickfeld* Fett(QWidget* in, const char* name, int x, int y)
+// A bold label at (x, y) that reports a click, as the option and check box labels do.
+ui::Klicklabel* Fett(QWidget* in, const char* name, int x, int y)
 {
-    auto* l = new Klickfeld(in);
+    auto* l = new ui::Klicklabel(in);
     l->setObjectName(QString::fromLatin1(name));
     QFont f = l->font();
     f.setBold(true);
@@ -218,13 +206,13 @@ void frmMakePano::baue()
     mOpt360->setGeometry(80, 10, 17, 19);
     mOpt360->setChecked(true);
     connect(mOpt360, &QRadioButton::clicked, this, &frmMakePano::Opt360_Click);
-    Klickfeld* lblPano360 = Fett(p1, "lblPano360", 102, 12);
+    ui::Klicklabel* lblPano360 = Fett(p1, "lblPano360", 102, 12);
     lblPano360->Click = [this] { lblPano360_Click(); };
     mLblPano360 = lblPano360;
     mOptPanoNormal = new QRadioButton(p1);
     mOptPanoNormal->setGeometry(80, 32, 17, 19);
     connect(mOptPanoNormal, &QRadioButton::clicked, this, &frmMakePano::optPanoNormal_Click);
-    Klickfeld* label3 = Fett(p1, "Label3", 102, 34);
+    ui::Klicklabel* label3 = Fett(p1, "Label3", 102, 34);
     label3->Click = [this] { Label3_Click(); };
     mLabel3 = label3;
     mCmdUeberl = Knopf(p1, "cmdUeberl", 228, 16);
@@ -248,7 +236,7 @@ void frmMakePano::baue()
     mChkErgebnisAnzeigen = new QCheckBox(p3);
     mChkErgebnisAnzeigen->setObjectName(QStringLiteral("chkErgebnisAnzeigen"));
     mChkErgebnisAnzeigen->setGeometry(332, 22, 13, 13);
-    auto* lblErgebnisAnzeigen = new Klickfeld(p3);
+    auto* lblErgebnisAnzeigen = new ui::Klicklabel(p3);
     lblErgebnisAnzeigen->setObjectName(QStringLiteral("lblErgebnisAnzeigen"));
     lblErgebnisAnzeigen->move(348, 21);
     lblErgebnisAnzeigen->Click = [this] { lblErgebnisAnzeigen_Click(); };
