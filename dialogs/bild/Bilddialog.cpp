@@ -7,6 +7,7 @@
 
 #include "album/Dialoge.h"
 #include "album/Eingabe.h"
+#include "imaging/Jpegkopie.h"
 #include "album/Elementtags.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
@@ -249,9 +250,8 @@ void Bilddialog::CmdSuchen_Click()
                 album::Text("Soll dieser Dateityp ins JPEG Format umgewandelt werden?", "Should this filetype transformed to JPEG format?"),
             36, album::Text("Frage", "Question"));
         if (antwort == 6) {
-            const std::string jpeg = WandleInJpeg(mBilddatei);
-            if (!jpeg.empty())
-                mBilddatei = jpeg;
+            if (const auto jpeg = imaging::WandleInJpeg(mBilddatei))
+                mBilddatei = *jpeg;
             else
                 album::ZeigeMeldung(album::Text("Das Bild konnte nicht ins JPEG Format umgewandelt werden:",
                                                 "The picture could not be transformed to JPEG format:") +

@@ -66,28 +66,4 @@ bool IstUmwandelbar(const std::string& pfad)
     return e == "ico" || e == "wmf" || e == "emf";
 }
 
-std::string FreierJpegName(const std::string& pfad)
-{
-    std::string kandidat = pfad;
-    std::string zaehler;
-    int32_t n = 0;
-    do {
-        kandidat = (kandidat.size() >= 4 ? kandidat.substr(0, kandidat.size() - 4) : std::string()) + zaehler + ".jpg";
-        zaehler = std::to_string(++n);
-    } while (album::Existiert(kandidat));
-    return kandidat;
-}
-
-std::string WandleInJpeg(const std::string& pfad)
-{
-    platform::PicturePtr bild = imaging::LadeBildDatei(pfad);
-    if (!bild || bild->Breite() <= 0 || bild->Hoehe() <= 0)
-        return {};
-    // An icon's colours without its mask: the JPEG has no transparency to keep.
-    if (bild->art == platform::Picture::Art::Icon)
-        bild = imaging::PictureFromBitmap(bild->bitmap);
-    const std::string ziel = FreierJpegName(pfad);
-    return imaging::SpeichereBild(bild, ziel, 98) ? ziel : std::string();
-}
-
 }  // namespace bilddialog

@@ -25,11 +25,5 @@ struct Bildinfo {
 
 // The endings ("ico", "wmf", "emf", compared in lower case) the dialog offers to convert to JPEG.
 [[nodiscard]] bool IstUmwandelbar(const std::string& pfad);
-// The first free name for the JPEG copy of `pfad`: name.jpg, then name1.jpg, name12.jpg,
-// name123.jpg … (each try's digits appended to the try before).
-[[nodiscard]] std::string FreierJpegName(const std::string& pfad);
-// Writes the picture of `pfad` as a JPEG of quality 98 under `FreierJpegName`; the source stays.
-// Returns the new name, or "" when the picture cannot be read or the copy cannot be written.
-[[nodiscard]] std::string WandleInJpeg(const std::string& pfad);
 
 }  // namespace bilddialog

@@ -7,6 +7,7 @@
 #include "album/Meldung.h"
 #include "controls/host/Dispatch.h"
 #include "dialogs/panorama/Jpegumwandlung.h"
+#include "imaging/Jpegkopie.h"
 #include "pages/Seitenbau.h"
 #include "pages/Spielmodus.h"
 
@@ -77,7 +78,7 @@ void FragePanorbit::CmdSucheDatei_Click()
                 antwort = k.Antwort;
             }
             if (antwort == "ja" || antwort == "ja alle") {
-                if (const auto jpeg = WandleInJpeg(datei))
+                if (const auto jpeg = imaging::WandleInJpeg(datei))
                     datei = *jpeg;
                 else
                     (void)album::ZeigeMeldung(

@@ -305,18 +305,6 @@ TEST_F(Bilddialogtest, IconWirdAufWunschZuJpeg)
     EXPECT_FALSE(fs::exists(pfad("zeichen12.jpg")));
 }
 
-TEST(Jpegname, JederVersuchHaengtSeineZiffernAn)
-{
-    const fs::path ordner = fs::temp_directory_path() / "brisora_jpegname";
-    fs::create_directories(ordner);
-    const std::string basis = (ordner / "name").string();
-    EXPECT_EQ(FreierJpegName(basis + ".wmf"), basis + ".jpg");
-    for (const char* vorhanden : {".jpg", "1.jpg", "12.jpg"})
-        testhilfe::SchreibeBytes(basis + vorhanden, {0});
-    EXPECT_EQ(FreierJpegName(basis + ".WMF"), basis + "123.jpg");
-    fs::remove_all(ordner);
-}
-
 TEST_F(Bilddialogtest, FarbeUndTextur)
 {
     const std::string textur = bilddatei("holz.png", 8, 8, Qt::yellow);

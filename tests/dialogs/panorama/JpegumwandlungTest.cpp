@@ -1,10 +1,7 @@
-// Which pictures are offered as JPEG, and the free names beside the source.
-#include <filesystem>
-
+// Which pictures are offered as JPEG.
 #include <gtest/gtest.h>
 
 #include "dialogs/panorama/Jpegumwandlung.h"
-#include "support/TestUmgebung.h"
 
 namespace {
 
@@ -20,26 +17,6 @@ TEST(Jpegumwandlung, TheEndingsTheControlCannotShow)
         SCOPED_TRACE(f.pfad);
         EXPECT_EQ(panoramadialog::BrauchtJpeg(f.pfad), f.umwandeln);
     }
-}
-
-class FreierName : public testhilfe::AlbumTest {};
-
-TEST_F(FreierName, TheCounterGrowsByTheNextNumber)
-{
-    const std::string quelle = pfad("blick.png");
-    EXPECT_EQ(panoramadialog::FreierJpegName(quelle), pfad("blick.jpg"));
-    for (const char* belegt : {"blick.jpg", "blick1.jpg", "blick12.jpg"})
-        testhilfe::SchreibeBytes(pfad(belegt), {1});
-    EXPECT_EQ(panoramadialog::FreierJpegName(quelle), pfad("blick123.jpg"));
-    EXPECT_EQ(panoramadialog::FreierJpegName(pfad("x.ico")), pfad("x.jpg"));
-}
-
-TEST_F(FreierName, AFileThatCannotBeReadGivesNoJpeg)
-{
-    testhilfe::SchreibeBytes(pfad("leer.png"), {});
-    EXPECT_FALSE(panoramadialog::WandleInJpeg(pfad("leer.png")));
-    EXPECT_FALSE(panoramadialog::WandleInJpeg(pfad("fehlt.png")));
-    EXPECT_FALSE(std::filesystem::exists(pfad("leer.jpg")));
 }
 
 }  // namespace
