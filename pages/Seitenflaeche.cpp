@@ -159,9 +159,8 @@ void Seitenflaeche::SetzeSlot(int16_t slot)
             album::Flag flag = album::kFalsch;
             AktiviereBild(mSlot, nr, flag);
         };
-        mZiehen->Haken.VorherMerken = [this](const std::string& typ, int32_t nr) {
-            if (const album::tSeite* seite = Seite())
-                mUndo->MerkeVorher(*seite, typ, nr);
+        mZiehen->Haken.VorherMerken = [this](const std::string& typ, int32_t nr, const album::tSeite& vorher) {
+            mUndo->MerkeVorher(vorher, typ, nr);
         };
         mZiehen->Haken.NeuUndo = [this](const std::string& typ, int32_t nr) {
             bearbeiten::NeuUndo(*this, "Größenänderung", typ, nr);

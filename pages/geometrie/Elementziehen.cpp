@@ -64,6 +64,7 @@ bool Elementziehen::Fokus_MouseDown(float x, float y, tEckPunkt zeiger)
     }
     mAuswahl.ZiehenAktiv = true;
     const auto& s = seite();
+    mSeiteVorher = s;
     for (size_t i = 1; i < mAuswahl.MarkierteElemente.size(); ++i) {
         auto& e = mAuswahl.MarkierteElemente[i];
         if (!ElementVorhanden(s, e.ElementTyp, e.ElementNr) || !mSteuerung.Vorhanden(e.ElementTyp, e.ElementNr))
@@ -177,7 +178,7 @@ void Elementziehen::loslassen(const tMarkierung& e)
     if (!ElementVorhanden(s, e.ElementTyp, e.ElementNr) || !mSteuerung.Vorhanden(e.ElementTyp, e.ElementNr))
         return;
     if (Haken.VorherMerken)
-        Haken.VorherMerken(e.ElementTyp, e.ElementNr);
+        Haken.VorherMerken(e.ElementTyp, e.ElementNr, mSeiteVorher);
     const auto nr = static_cast<size_t>(e.ElementNr);
     const Steuerlage l = mSteuerung.Lage(e.ElementTyp, e.ElementNr);
     if (e.ElementTyp == kBild) {

@@ -34,8 +34,10 @@ struct Ankerung {
 
 // What the page window does for the drag besides showing and placing controls.
 struct Ziehhaken {
-    // Before the release changes an element's record: keep it as the before-image of the undo step.
-    std::function<void(const std::string& typ, int32_t nr)> VorherMerken;
+    // At the release, before the step is recorded: keep the element's record from the page as it
+    // was when the drag began (a picture's record follows the pointer while it is dragged) as the
+    // before-image of the undo step.
+    std::function<void(const std::string& typ, int32_t nr, const album::tSeite& vorher)> VorherMerken;
     // After the release changed it: record the step ("Größenänderung") from the before-image.
     std::function<void(const std::string& typ, int32_t nr)> NeuUndo;
     // Load a picture again at its new size (its size left the band it was loaded for).
@@ -86,6 +88,7 @@ private:
     Seitenauswahl& mAuswahl;
     IElementsteuerung& mSteuerung;
     tEckPunkt mMauspunkt;
+    album::tSeite mSeiteVorher;  // the page when the drag began
 };
 
 // True when a picture is to be loaded again after a resize: it has a dynamic frame or pictures are

@@ -32,7 +32,13 @@ protected:
         text(2, 50, 300, 60, 20, 1);
         rechteck(kPanorama, 1, 400, 10, 200, 100);
         rechteck(kSuchmaschine, 1, 10, 400, 150, 40);
-        z.Haken.VorherMerken = [this](const std::string& typ, int32_t nr) { vorher.emplace_back(typ, nr); };
+        z.Haken.VorherMerken = [this](const std::string& typ, int32_t nr, const album::tSeite& alt) {
+            vorher.emplace_back(typ, nr);
+            if (typ == kBild)
+                vorherLinks.push_back(alt.Bilder[static_cast<size_t>(nr)].Links);
+            else if (typ == kText)
+                vorherLinks.push_back(alt.Texte[static_cast<size_t>(nr)].Links);
+        };
         z.Haken.NeuUndo = [this](const std::string& typ, int32_t nr) { undo.emplace_back(typ, nr); };
         z.Haken.AktiviereBild = [this](int32_t nr) { neuGeladen.push_back(nr); };
     }
@@ -90,6 +96,7 @@ protected:
     Seitenauswahl auswahl;
     Elementziehen z{1, auswahl, modell};
     Schritte vorher, undo;
+    std::vector<int16_t> vorherLinks;  // of the pictures and texts, as the drag began
     std::vector<int32_t> neuGeladen;
 };
 
@@ -110,6 +117,7 @@ TEST_F(Ziehseite, MehrereElementeBewegenSichGemeinsam)
     // One step per element, in selection order, each with its before-image; page and album changed.
     EXPECT_EQ(undo, (Schritte{{kBild, 1}, {kText, 1}, {kPanorama, 1}, {kSuchmaschine, 1}}));
     EXPECT_EQ(vorher, undo);
+    EXPECT_EQ(vorherLinks, (std::vector<int16_t>{10, 50}));  // a picture's record follows the pointer
     EXPECT_EQ(album::kern().SeitenStatus[1].Geaendert, album::kWahr);
     EXPECT_EQ(album::kern().AlbumDaten.Geaendert, album::kWahr);
 }
