@@ -233,9 +233,7 @@ void RichteSeitenfensterEin()
             static_cast<int16_t>(fenster.Slot()), [] { ExplorerWerkzeuge().Hilfe("Navigations Button.htm"); }, frmMDI::Instanz());
         dialog.exec();
     };
-    seiten::elementdialoge().Panorama = [beendeSpielmodus](seiten::frmNotePad& fenster, int16_t nr) {
-        panoramadialog::ZeigeFragePanorbit(fenster, nr, beendeSpielmodus);
-    };
+    seiten::elementdialoge().Panorama = panoramadialog::ZeigeFragePanorbit;
     seiten::elementdialoge().Bild = [beendeSpielmodus](seiten::frmNotePad& fenster, int16_t nr) {
         beendeSpielmodus();
         bilddialog::ZeigeBilddialog(static_cast<int16_t>(fenster.Slot()), nr,

@@ -9,7 +9,6 @@
 #include "dialogs/panorama/Jpegumwandlung.h"
 #include "imaging/Jpegkopie.h"
 #include "pages/Seitenbau.h"
-#include "pages/Spielmodus.h"
 
 namespace panoramadialog {
 
@@ -22,7 +21,7 @@ const char* const kTitel = "Panorama";
 }  // namespace
 
 FragePanorbit::FragePanorbit(panorama::Seitenlogik& seite)
-    : SpielmodusAus([] { seiten::SetzePlaymode(album::kFalsch); }), mSeite(seite)
+    : mSeite(seite)
 {
     mSeite.Meldung = [](const QString& text, const QString& titel) {
         (void)album::ZeigeMeldung(text.toStdString(), kStilWarnung, titel.toStdString());
@@ -37,8 +36,8 @@ void FragePanorbit::Form_Load()
     mSeite.OptLeftMouse = panorama::kVerschieben;
     mSeite.OptRightMouse = panorama::kVerschieben;
     mSeite.KurzerTipp9 = false;
-    if (seiten::seitenbau().StopAktiv() && SpielmodusAus)
-        SpielmodusAus();
+    if (seiten::seitenbau().StopAktiv())
+        seiten::seitenbau().SpielmodusAus();
 
     // Filling walks through every picture of the control: the current one is taken first.
     QVariant wert;

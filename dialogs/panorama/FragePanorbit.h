@@ -30,8 +30,6 @@ public:
 
     // `AktuellesPanorama`: the control the dialog edits, set before `Form_Load`.
     QPointer<QObject> AktuellesPanorama;
-    // Ends play mode (by default the page switch alone; the program also sets its toolbar).
-    std::function<void()> SpielmodusAus;
 
     [[nodiscard]] panorama::Seitenlogik& Seite() { return mSeite; }
 

@@ -53,7 +53,7 @@ QString T(const char* deutsch, const char* englisch) { return QString::fromUtf8(
 
 }  // namespace
 
-FrmFragePanorbit::FrmFragePanorbit(QObject* panorama, QWidget* eltern, std::function<void()> spielmodusAus)
+FrmFragePanorbit::FrmFragePanorbit(QObject* panorama, QWidget* eltern)
     : QDialog(eltern), Seite1(panorama::Seitenart::PropertyPage1, this), mLogik(Seite1.Logik()),
       ZeigeHilfe(OeffneHilfe), Label12(this), cmdHilfe(this), CmdSchliessen(this)
 {
@@ -76,8 +76,6 @@ FrmFragePanorbit::FrmFragePanorbit(QObject* panorama, QWidget* eltern, std::func
     connect(&cmdHilfe, &QPushButton::clicked, this, [this] { cmdHilfe_Click(); });
     connect(&CmdSchliessen, &QPushButton::clicked, this, [this] { CmdSchliessen_Click(); });
 
-    if (spielmodusAus)
-        mLogik.SpielmodusAus = std::move(spielmodusAus);
     mLogik.AktuellesPanorama = panorama;
     Beschrifte();
     ui::GestalteControls(*this);
@@ -138,12 +136,12 @@ void FrmFragePanorbit::done(int ergebnis)
     QDialog::done(ergebnis);
 }
 
-void ZeigeFragePanorbit(seiten::frmNotePad& fenster, int16_t nr, const std::function<void()>& spielmodusAus)
+void ZeigeFragePanorbit(seiten::frmNotePad& fenster, int16_t nr)
 {
     QObject* panorama = fenster.Flaeche().Panorbit1(nr);
     if (!panorama)
         return;
-    FrmFragePanorbit dialog(panorama, &fenster, spielmodusAus);
+    FrmFragePanorbit dialog(panorama, &fenster);
     dialog.exec();
 }
 

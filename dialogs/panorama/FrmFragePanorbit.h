@@ -28,8 +28,7 @@ class FrmFragePanorbit : public QDialog {
 
 public:
     // The dialog on the panorama control; `Form_Load` runs here, so the window shows it filled.
-    explicit FrmFragePanorbit(QObject* panorama, QWidget* eltern = nullptr,
-                              std::function<void()> spielmodusAus = {});
+    explicit FrmFragePanorbit(QObject* panorama, QWidget* eltern = nullptr);
     FrmFragePanorbit(const FrmFragePanorbit&) = delete;
     FrmFragePanorbit& operator=(const FrmFragePanorbit&) = delete;
 
@@ -57,6 +56,6 @@ private:
 };
 
 // The page window's panorama dialog on panorama nr of its page, shown modally.
-void ZeigeFragePanorbit(seiten::frmNotePad& fenster, int16_t nr, const std::function<void()>& spielmodusAus = {});
+void ZeigeFragePanorbit(seiten::frmNotePad& fenster, int16_t nr);
 
 }  // namespace panoramadialog

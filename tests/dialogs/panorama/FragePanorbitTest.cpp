@@ -65,7 +65,7 @@ TEST_F(FragePanorbitTest, OpeningEndsPlayModeOnlyWhenItRuns)
         panorama::Seitenlogik s{panorama::Seitenart::PropertyPage1};
         FragePanorbit d{s};
         d.AktuellesPanorama = mPanorama.get();
-        d.SpielmodusAus = [&aus] { ++aus; };
+        seiten::seitenbau().SpielmodusAus = [&aus] { ++aus; };
         d.Form_Load();
         EXPECT_EQ(aus, spielt ? 1 : 0);
     }
