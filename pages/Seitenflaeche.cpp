@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -124,8 +128,10 @@ Seitenflaeche::Seitenflaeche(QWidget* eltern)
     mPicInhalt->setObjectName(QStringLiteral("PicInhalt"));
     mPicVor->setObjectName(QStringLiteral("PicVor"));
     mPicZurueck->setObjectName(QStringLiteral("PicZurück"));
-    for (QLabel* knopf : {mPicInhalt, mPicVor, mPicZurueck})
+    for (QLabel* knopf : {mPicInhalt, mPicVor, mPicZurueck}) {
         knopf->hide();
+        knopf->setScaledContents(true);  // a button shrinks with the page's zoom
+    }
     connect(mHScroll, &QScrollBar::valueChanged, this, [this](int wert) { ScrolleZu(-wert, mWorkspaceOben); });
     connect(mVScroll, &QScrollBar::valueChanged, this, [this](int wert) { ScrolleZu(mWorkspaceLinks, -wert); });
     connect(mGriffe, &anwahl::Anwahlgruppe::MouseDown, this,
@@ -142,6 +148,7 @@ Seitenflaeche::~Seitenflaeche()
 {
     // The effect controls and element controls go with the workspace; the collection first.
     mControls.reset();
+    delete mAnsicht;  // at half size the view holds the workspace
     MeldeFlaecheAb(mSlot, this);
 }
 
@@ -410,8 +417,9 @@ void Seitenflaeche::NeuZeichnen()
 
     c += 1.0F;
     fortschritt("Scrollleisten werden geladen ...", "Scroll wil be loaded ...", c);
-    mVScroll->setMaximum(unten);
-    mHScroll->setMaximum(rechts);
+    // The ranges cover the page as far as it is shown.
+    mVScroll->setMaximum(platform::Runde32(unten * massstab()));
+    mHScroll->setMaximum(platform::Runde32(rechts * massstab()));
 
     if (seite)
         mFlaechenfarbe = platform::AlsQColor(seite->Hintergrundfarbe);
@@ -448,11 +456,63 @@ void Seitenflaeche::ladeNavigationsknopf(QLabel* knopf, const std::string& pfad)
     }
     // A picture that cannot be loaded leaves the button its old one; it is shown either way.
     const QImage bild = steuerung::AlsQImage(imaging::LadeBildDatei(pfad));
-    if (!bild.isNull()) {
+    if (!bild.isNull())
         knopf->setPixmap(QPixmap::fromImage(bild));
-        knopf->resize(bild.size());
-    }
+    passeKnopfAn(knopf);
     knopf->show();
+}
+
+void Seitenflaeche::passeKnopfAn(QLabel* knopf) const
+{
+    const QPixmap bild = knopf->pixmap();
+    if (!bild.isNull())
+        knopf->resize(platform::Runde32(bild.width() * massstab()), platform::Runde32(bild.height() * massstab()));
+}
+
+double Seitenflaeche::massstab() const { return mZoomProzent > 0 ? mZoomProzent / 100.0 : 1.0; }
+
+void Seitenflaeche::SetzeZoomProzent(int32_t prozent)
+{
+    mZoomProzent = std::clamp(prozent, 0, 100);
+    zeigeVerkleinert(massstab() < 1.0);
+    if (mAnsicht)
+        mAnsicht->setTransform(QTransform::fromScale(massstab(), massstab()));
+    for (QLabel* knopf : {mPicInhalt, mPicVor, mPicZurueck})
+        passeKnopfAn(knopf);
+    Form_Resize();
+}
+
+void Seitenflaeche::zeigeVerkleinert(bool an)
+{
+    if (an == (mAnsicht != nullptr))
+        return;
+    if (an) {
+        // Qt widgets have no scale of their own; a graphics view draws the workspace shrunk and
+        // hands it its events in its own pixels.
+        mAnsicht = new QGraphicsView(this);
+        mAnsicht->setObjectName(QStringLiteral("Zoomansicht"));
+        mAnsicht->setScene(new QGraphicsScene(mAnsicht));
+        mAnsicht->setFrameShape(QFrame::NoFrame);
+        mAnsicht->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        mAnsicht->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        mAnsicht->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        mAnsicht->setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing | QPainter::TextAntialiasing);
+        mWorkspace->setParent(nullptr);
+        mProxy = mAnsicht->scene()->addWidget(mWorkspace);
+        mProxy->setPos(0, 0);
+        mWorkspace->show();
+        mAnsicht->lower();
+        mAnsicht->show();
+        return;
+    }
+    // Back at full size the workspace is the surface's own child again, below the bars and buttons.
+    mProxy->setWidget(nullptr);
+    mWorkspace->setParent(this);
+    delete mAnsicht;
+    mAnsicht = nullptr;
+    mProxy = nullptr;
+    mWorkspace->lower();
+    mWorkspace->show();
 }
 
 void Seitenflaeche::stapleNachReihenfolge(int32_t position)
@@ -490,7 +550,32 @@ void Seitenflaeche::ScrolleZu(int32_t links, int32_t oben)
     mWorkspaceLinks = links;
     mWorkspaceOben = oben;
     const Sichtbereich s = Sicht();
-    mWorkspace->setGeometry(links, oben, std::max(s.skalaBreite - links, 1), std::max(s.skalaHoehe - oben, 1));
+    const QRect feld(links, oben, std::max(s.skalaBreite - links, 1), std::max(s.skalaHoehe - oben, 1));
+    if (!mAnsicht) {
+        mWorkspace->setGeometry(feld);
+        return;
+    }
+    // The view takes the workspace's place; the workspace holds as many more page pixels as the
+    // zoom shrinks them.
+    mAnsicht->setGeometry(feld);
+    const QSizeF seite(std::ceil(feld.width() / massstab()), std::ceil(feld.height() / massstab()));
+    mProxy->setGeometry(QRectF(QPointF(0, 0), seite));
+    mAnsicht->setSceneRect(QRectF(QPointF(0, 0), seite));
+}
+
+Sichtbereich Seitenflaeche::arbeitssicht() const
+{
+    const Sichtbereich s = Sicht();
+    const double m = massstab();
+    return {platform::Runde32(s.flaecheLinks / m), platform::Runde32(s.flaecheOben / m),
+            static_cast<int32_t>(std::ceil(s.skalaBreite / m)), static_cast<int32_t>(std::ceil(s.skalaHoehe / m))};
+}
+
+QPointF Seitenflaeche::arbeitspunkt(const QPointF& p) const
+{
+    if (!mAnsicht)
+        return mWorkspace->mapFrom(this, p);
+    return mAnsicht->viewportTransform().inverted().map(mAnsicht->viewport()->mapFrom(this, p));
 }
 
 void Seitenflaeche::Form_Resize()
@@ -551,7 +636,7 @@ QImage Seitenflaeche::PicWorkspace_Paint(const QRect& bereich)
         }
         if (mHintergrundDib.isNull())
             return bild;
-        for (const QPoint& p : KachelPositionen(mHintergrundDib.width(), mHintergrundDib.height(), Sicht())) {
+        for (const QPoint& p : KachelPositionen(mHintergrundDib.width(), mHintergrundDib.height(), arbeitssicht())) {
             if (QRect(p, mHintergrundDib.size()).intersects(bereich))
                 maler.drawImage(p, mHintergrundDib);
         }
@@ -560,7 +645,7 @@ QImage Seitenflaeche::PicWorkspace_Paint(const QRect& bereich)
     const album::tOptionen& optionen = album::kern().ProgrammOptionen;
     if (optionen.RasterZeigen != 0) {
         // Every dot inverts the pixel under it, so it shows on any background.
-        const Gitter gitter = GitterPunkte(optionen.RasterBreite, optionen.RasterHoehe, mWorkspace->width(), Sicht());
+        const Gitter gitter = GitterPunkte(optionen.RasterBreite, optionen.RasterHoehe, mWorkspace->width(), arbeitssicht());
         for (int32_t y : gitter.zeilen) {
             if (y < bereich.top() || y > bereich.bottom())
                 continue;
@@ -637,7 +722,7 @@ void Seitenflaeche::ankere(const geometrie::Ankerung& anker)
 QPointF Seitenflaeche::flaechenpunkt(int16_t index, float x, float y) const
 {
     const QWidget* griff = index >= 0 && index <= geometrie::kMittelgriff ? mGriffe->Griff(index) : nullptr;
-    return griff ? griff->mapTo(this, QPointF(x, y)) : QPointF(x, y);
+    return griff ? griff->mapTo(mWorkspace, QPointF(x, y)) : QPointF(x, y);
 }
 
 namespace {
@@ -711,7 +796,7 @@ void Seitenflaeche::elementDruck(const std::string& typ, int32_t n, const QWidge
     if (seitenbau().Playmodus != 0 || button != 1 || !element || !mZiehen || !Seite() || mAuswahl.FokusTyp != typ
         || mAuswahl.FokusNr != n)
         return;
-    if (beginneZiehen(geometrie::kMittelgriff, element->mapTo(this, QPointF(x, y))))
+    if (beginneZiehen(geometrie::kMittelgriff, element->mapTo(mWorkspace, QPointF(x, y))))
         mZiehElement = {typ, n};
 }
 
@@ -775,7 +860,7 @@ void Seitenflaeche::Fokus_MouseMove(int16_t index, int16_t /*button*/, int16_t /
 void Seitenflaeche::mouseMoveEvent(QMouseEvent* ereignis)
 {
     if (mHaltenderGriff >= 0 && mZiehen && Seite())
-        zieheNach(mHaltenderGriff, ereignis->position());
+        zieheNach(mHaltenderGriff, arbeitspunkt(ereignis->position()));
 }
 
 void Seitenflaeche::mouseReleaseEvent(QMouseEvent* ereignis)

@@ -23,6 +23,8 @@
 #include "pages/geometrie/Auswahl.h"
 #include "pages/geometrie/Elementziehen.h"
 
+class QGraphicsProxyWidget;
+class QGraphicsView;
 class QLabel;
 class QScrollBar;
 
@@ -135,7 +137,8 @@ public:
     [[nodiscard]] bearbeiten::Undoring& Undo() const { return *mUndo; }
 
     // The handles' events. Mouse positions are the handle's own pixels; the drag works in the
-    // surface's, so the handles may move under the pointer. Without a page record they do nothing.
+    // workspace's (page pixels at any zoom), so the handles may move under the pointer. Without a
+    // page record they do nothing.
     void Fokus_MouseDown(int16_t index, int16_t button, int16_t shift, float x, float y);
     void Fokus_MouseMove(int16_t index, int16_t button, int16_t shift, float x, float y);
     void Fokus_MouseUp(int16_t index, int16_t button, int16_t shift, float x, float y);
@@ -168,6 +171,14 @@ public:
     // The workspace's position in the visible area: negative while the page is scrolled.
     void ScrolleZu(int32_t links, int32_t oben);
     [[nodiscard]] Sichtbereich Sicht() const;
+    // The page's zoom: 0 until it is first chosen, then 100 or 50. Below 100 the workspace is
+    // shown shrunk: elements, handles, background and grid keep their page pixels and a scaled
+    // view draws them, so every record, mouse point and drop point stays in page pixels. The
+    // navigation buttons shrink with it; the next rebuild sets the scroll ranges for it.
+    [[nodiscard]] int32_t ZoomProzent() const { return mZoomProzent; }
+    void SetzeZoomProzent(int32_t prozent);
+    // The view that draws the shrunk workspace; nullptr at full size.
+    [[nodiscard]] QGraphicsView* Zoomansicht() const { return mAnsicht; }
 
     // The picture geometry of element manipulation, each for picture nr of the page: the handle
     // points from the record and the image box's drawn size; the record's box made the upright box
@@ -205,6 +216,13 @@ private:
     // place in the status line.
     void ankere(const geometrie::Ankerung& anker);
     [[nodiscard]] QPointF flaechenpunkt(int16_t index, float x, float y) const;
+    // A point of the surface in workspace pixels, through the zoom view when there is one.
+    [[nodiscard]] QPointF arbeitspunkt(const QPointF& p) const;
+    // The visible area in workspace pixels, for the background and grid.
+    [[nodiscard]] Sichtbereich arbeitssicht() const;
+    [[nodiscard]] double massstab() const;
+    void passeKnopfAn(QLabel* knopf) const;
+    void zeigeVerkleinert(bool an);
     [[nodiscard]] album::tBildElement* bildRecord(int32_t nr) const;
     void ladeNavigationsknopf(QLabel* knopf, const std::string& pfad);
     void fortschritt(const char* deutsch, const char* englisch, double wert, int32_t maximum = -1) const;
@@ -238,6 +256,9 @@ private:
     std::map<QString, std::vector<steuerung::Ereignisverbindung>> mElementereignisse;
     bool mHintergrundGesetzt = false;
     bool mBautNeu = false;
+    int32_t mZoomProzent = 0;
+    QGraphicsView* mAnsicht = nullptr;
+    QGraphicsProxyWidget* mProxy = nullptr;
     int32_t mWorkspaceLinks = 0;
     int32_t mWorkspaceOben = 0;
     QColor mFlaechenfarbe = Qt::white;

@@ -787,6 +787,10 @@ void frmNotePad::baueRollknoepfe()
     mCmdVplus = knopf("cmdVplus", "+", &frmNotePad::cmdVplus_Click);
     mCmdHminus = knopf("cmdHminus", "-", &frmNotePad::cmdHminus_Click);
     mCmdHplus = knopf("cmdHplus", "+", &frmNotePad::cmdHplus_Click);
+    // The zoom button keeps its place over the page's upper left corner.
+    mCmdZoom = knopf("cmdZoom", "Z", &frmNotePad::cmdZoom_Click);
+    mCmdZoom->setGeometry(55, 6, 25, 21);
+    mCmdZoom->setToolTip(QString::fromUtf8(album::Text("Seite halb / ganz groß", "Page at half / full size")));
     mFlaeche->NachLayout = [this] { platziereRollknoepfe(); };
 }
 
@@ -803,7 +807,7 @@ void frmNotePad::platziereRollknoepfe()
     mCmdVplus->setGeometry(v->x(), v->y() + v->height() + b, b, b);
     mCmdHminus->setGeometry(h->x() + h->width(), h->y(), b, h->height());
     mCmdHplus->setGeometry(h->x() + h->width() + b, h->y(), b, h->height());
-    for (QWidget* k : {mCmdVminus, mCmdVplus, mCmdHminus, mCmdHplus}) {
+    for (QWidget* k : {mCmdVminus, mCmdVplus, mCmdHminus, mCmdHplus, mCmdZoom}) {
         k->show();
         k->raise();
     }
@@ -849,6 +853,12 @@ void frmNotePad::cmdVplus_Click()
     v->setMaximum(seitenfenster::GroessererBereich(v->maximum(), seitenfenster::ScrollSchrittV(kern().ProgrammOptionen),
                                                    seitenfenster::kGrenzeV));
     VScroll1_Change();
+}
+
+void frmNotePad::cmdZoom_Click()
+{
+    mFlaeche->SetzeZoomProzent(mFlaeche->ZoomProzent() == 100 ? 50 : 100);
+    NeuZeichnen();
 }
 
 // ---- dropped files ------------------------------------------------------------------------------

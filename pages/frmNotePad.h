@@ -149,6 +149,9 @@ public:
     void cmdHplus_Click();
     void cmdVminus_Click();
     void cmdVplus_Click();
+    // The zoom button "Z": the first click after the load keeps the page at full size, then each
+    // click switches between half and full size and rebuilds the page.
+    void cmdZoom_Click();
 
     // Files dropped on the workspace: the local ones are queued with the drop point, and a moment
     // later (`tmrBilderEinfuegen_Timer`) they become picture elements. Data without files changes
@@ -243,6 +246,7 @@ private:
     QWidget* mCmdHplus = nullptr;
     QWidget* mCmdVminus = nullptr;
     QWidget* mCmdVplus = nullptr;
+    QWidget* mCmdZoom = nullptr;
     std::map<QString, QAction*> mMenues;
     std::map<QString, QMenu*> mMenueleisten;
     QTimer mTmrBilderEinfuegen;

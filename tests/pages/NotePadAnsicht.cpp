@@ -21,7 +21,11 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "controls/host/Steuerregister.h"
+#include "pages/Aktivierung.h"
+#include "pages/Elementdialoge.h"
 #include "pages/Seitenbau.h"
+#include "pages/Seitenflaeche.h"
+#include "pages/Textfeld.h"
 #include "pages/frmNotePad.h"
 
 namespace {
@@ -40,21 +44,13 @@ std::string bild(const QString& ordner, const char* name, int w, int h, QColor a
     return pfad.toStdString();
 }
 
-// Hands out the prepared pictures in turn; every other dialog is cancelled.
-class Bildwahl : public album::IDialogdienst {
+// Every dialog is cancelled; the element dialogs below stand in for the picture and text ones.
+class KeineDialoge : public album::IDialogdienst {
 public:
-    std::vector<std::string> bilder;
     std::optional<int32_t> Farbe(int32_t) override { return std::nullopt; }
     std::string Datei(const album::DateiAnfrage&) override { return {}; }
     std::optional<album::tSchrift> Schrift(const album::tSchrift&) override { return std::nullopt; }
-    std::string Bildauswahl(const std::string&) override
-    {
-        if (bilder.empty())
-            return {};
-        std::string b = bilder.front();
-        bilder.erase(bilder.begin());
-        return b;
-    }
+    std::string Bildauswahl(const std::string&) override { return {}; }
     std::optional<int16_t> Ungespeichert(const std::string&) override { return int16_t{7}; }
 };
 
@@ -76,10 +72,24 @@ int main(int argc, char** argv)
     album::Kern& k = album::kern();
     k.Programmpfad = (ordner + "/programm/").toStdString();
     k.ProgrammOptionen.Sprache = argc > 1 ? argv[1] : "deutsch";
-    auto wahl = std::make_shared<Bildwahl>();
-    wahl->bilder = {bild(ordner, "berge.png", 400, 300, QColor(40, 110, 200), QColor(90, 170, 80)),
-                    bild(ordner, "strand.png", 300, 300, QColor(200, 80, 40), QColor(250, 210, 90))};
-    album::SetzeDialogdienst(wahl);
+    album::SetzeDialogdienst(std::make_shared<KeineDialoge>());
+    // The picture dialog's OK takes the prepared pictures in turn; the text dialog's OK a caption.
+    std::vector<std::string> bilder = {bild(ordner, "berge.png", 400, 300, QColor(40, 110, 200), QColor(90, 170, 80)),
+                                       bild(ordner, "strand.png", 300, 300, QColor(200, 80, 40), QColor(250, 210, 90))};
+    seiten::elementdialoge().Bild = [&bilder](seiten::frmNotePad& f, int16_t nr) {
+        if (bilder.empty())
+            return;
+        album::kern().SeitenDaten[static_cast<size_t>(f.Slot())].Bilder[static_cast<size_t>(nr)].Bilddatei = bilder.front();
+        bilder.erase(bilder.begin());
+        album::Flag flag = album::kFalsch;
+        seiten::AktiviereBild(static_cast<int16_t>(f.Slot()), nr, flag);
+    };
+    seiten::elementdialoge().Text = [](seiten::frmNotePad& f, int16_t nr) {
+        auto& t = album::kern().SeitenDaten[static_cast<size_t>(f.Slot())].Texte[static_cast<size_t>(nr)];
+        t.Eingabetext = nr == 1 ? "Sommer am Meer" : "Strand";
+        t.Anzeigetext() = t.Eingabetext;
+        f.Flaeche().Label1(nr)->SetzeCaption(QString::fromStdString(t.Eingabetext));
+    };
 
     QMainWindow haupt;
     haupt.setWindowTitle(QStringLiteral("Brisora"));

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include <QCoreApplication>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsView>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMimeData>
@@ -744,6 +746,72 @@ TEST_F(NotePad, RollenUndBereichsknoepfe)
     EXPECT_TRUE(vminus->isVisible());
     EXPECT_EQ(vminus->y(), v->y() + v->height());
     EXPECT_EQ(hplus->geometry().right(), f->Flaeche().Sicht().skalaBreite - 1);
+}
+
+TEST_F(NotePad, ZoomAufHalbeGroesseUndZurueck)
+{
+    seiten::frmNotePad* f = fenster(1);
+    dreiTexte(f);
+    seiten::Seitenflaeche& flaeche = f->Flaeche();
+    auto& seite = kern().SeitenDaten[1];
+    seite.Navigation.BildInhalt = bilddatei("inhalt.png", 40, 20);
+    f->NeuZeichnen();
+    const auto& text = seite.Texte[1];
+    const QRect textfeld = flaeche.Label1(1)->geometry();
+    EXPECT_EQ(flaeche.PicInhalt()->size(), QSize(40, 20));
+    const int reichweite = flaeche.HScroll1()->maximum();
+
+    // The first click keeps the full size, the second halves it, the third goes back.
+    EXPECT_EQ(flaeche.ZoomProzent(), 0);
+    f->cmdZoom_Click();
+    EXPECT_EQ(flaeche.ZoomProzent(), 100);
+    EXPECT_EQ(flaeche.Zoomansicht(), nullptr);
+    f->cmdZoom_Click();
+    EXPECT_EQ(flaeche.ZoomProzent(), 50);
+    QGraphicsView* ansicht = flaeche.Zoomansicht();
+    ASSERT_NE(ansicht, nullptr);
+    EXPECT_TRUE(ansicht->isVisible());
+    EXPECT_NE(flaeche.PicWorkspace()->graphicsProxyWidget(), nullptr);
+    // The elements keep their page pixels; the view shows the workspace at half size, over twice
+    // the page pixels of the visible area. The navigation button shrinks with the page.
+    EXPECT_EQ(flaeche.Label1(1)->geometry(), textfeld);
+    EXPECT_EQ(flaeche.PicWorkspace()->width(), 2 * flaeche.Sicht().skalaBreite);
+    EXPECT_EQ(ansicht->mapFromScene(QPointF(200, 100)), QPoint(100, 50));
+    EXPECT_EQ(flaeche.PicInhalt()->size(), QSize(20, 10));
+    EXPECT_NEAR(flaeche.HScroll1()->maximum(), reichweite / 2.0, 0.5);  // the page's reach, shown halved
+    f->NeuZeichnen();
+    EXPECT_EQ(flaeche.ZoomProzent(), 50);
+    EXPECT_EQ(flaeche.PicInhalt()->size(), QSize(20, 10));
+
+    // A drag moves the text by the pointer's way in page pixels: twice the screen's.
+    flaeche.SetzAnker("Text", 1, 0);
+    const int16_t links = text.Links;
+    const int16_t oben = text.Oben;
+    QWidget* griff = flaeche.Griffe().Griff(8);
+    ASSERT_NE(griff, nullptr);
+    const QPointF start = ansicht->mapTo(&flaeche, ansicht->mapFromScene(griff->mapTo(flaeche.PicWorkspace(), QPointF(4, 4))));
+    flaeche.Fokus_MouseDown(8, 1, 0, 4.f, 4.f);
+    const QPointF ende = start + QPointF(30, 20);
+    QMouseEvent bewegung(QEvent::MouseMove, ende, flaeche.mapToGlobal(ende), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&flaeche, &bewegung);
+    QMouseEvent los(QEvent::MouseButtonRelease, ende, flaeche.mapToGlobal(ende), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&flaeche, &los);
+    EXPECT_NEAR(text.Links, links + 60, 3);
+    EXPECT_NEAR(text.Oben, oben + 40, 3);
+
+    // Back at full size the workspace is the surface's child again, and the window closes cleanly
+    // from either size.
+    f->cmdZoom_Click();
+    EXPECT_EQ(flaeche.ZoomProzent(), 100);
+    EXPECT_EQ(flaeche.Zoomansicht(), nullptr);
+    EXPECT_EQ(flaeche.PicWorkspace()->parentWidget(), &flaeche);
+    EXPECT_EQ(flaeche.PicWorkspace()->graphicsProxyWidget(), nullptr);
+    EXPECT_TRUE(flaeche.PicWorkspace()->isVisible());
+    EXPECT_EQ(flaeche.PicWorkspace()->width(), flaeche.Sicht().skalaBreite);
+    EXPECT_EQ(flaeche.PicInhalt()->size(), QSize(40, 20));
+    EXPECT_EQ(flaeche.Label1(1)->x(), text.Links);
+    f->cmdZoom_Click();
+    EXPECT_NE(flaeche.Zoomansicht(), nullptr);
 }
 
 TEST_F(NotePad, AbgelegteDateien)
