@@ -69,6 +69,15 @@ protected:
             maler.drawRect(r.Left, r.Top, r.Width, r.Height);
         }
     }
+    void mousePressEvent(QMouseEvent* ereignis) override
+    {
+        // In the zoom view only a widget that takes the press gets the moves and the release that
+        // follow (the rubber band needs them); in the window they come by the implicit grab.
+        if (graphicsProxyWidget())
+            ereignis->accept();
+        else
+            QWidget::mousePressEvent(ereignis);
+    }
     void mouseReleaseEvent(QMouseEvent* ereignis) override
     {
         if (ereignis->button() == Qt::LeftButton && rect().contains(ereignis->position().toPoint()))

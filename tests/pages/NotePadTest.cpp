@@ -783,6 +783,18 @@ TEST_F(NotePad, ZoomAufHalbeGroesseUndZurueck)
     EXPECT_EQ(flaeche.ZoomProzent(), 50);
     EXPECT_EQ(flaeche.PicInhalt()->size(), QSize(20, 10));
 
+    // The rubber band drawn on the view selects by page pixels.
+    flaeche.PicWorkspace_Click();
+    auto maus = [&](QEvent::Type typ, QPointF p, Qt::MouseButtons knoepfe) {
+        QMouseEvent e(typ, p, ansicht->viewport()->mapToGlobal(p), Qt::LeftButton, knoepfe, Qt::NoModifier);
+        QCoreApplication::sendEvent(ansicht->viewport(), &e);
+    };
+    maus(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton);
+    maus(QEvent::MouseMove, QPointF(120, 30), Qt::LeftButton);
+    maus(QEvent::MouseMove, QPointF(300, 60), Qt::LeftButton);
+    maus(QEvent::MouseButtonRelease, QPointF(300, 60), Qt::NoButton);
+    EXPECT_EQ(flaeche.AuswahlListe().size(), 3u);
+
     // A drag moves the text by the pointer's way in page pixels: twice the screen's.
     flaeche.SetzAnker("Text", 1, 0);
     const int16_t links = text.Links;
