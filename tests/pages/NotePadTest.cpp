@@ -795,6 +795,23 @@ TEST_F(NotePad, ZoomAufHalbeGroesseUndZurueck)
     maus(QEvent::MouseButtonRelease, QPointF(300, 60), Qt::NoButton);
     EXPECT_EQ(flaeche.AuswahlListe().size(), 3u);
 
+    // A file dropped on the view arrives at the workspace and its picture lands at page pixels.
+    const std::string foto = bilddatei("abgelegt.png", 64, 48, Qt::green);
+    QMimeData dateien;
+    dateien.setUrls({QUrl::fromLocalFile(QString::fromStdString(foto))});
+    const QPointF ablage(150, 200);
+    QDragEnterEvent hinein(ablage.toPoint(), Qt::CopyAction, &dateien, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(ansicht->viewport(), &hinein);
+    QDragMoveEvent ueber(ablage.toPoint(), Qt::CopyAction, &dateien, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(ansicht->viewport(), &ueber);
+    QDropEvent ablegen(ablage, Qt::CopyAction, &dateien, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(ansicht->viewport(), &ablegen);
+    EXPECT_EQ(f->EinzufuegendeBilder(), std::vector<std::string>{foto});
+    f->tmrBilderEinfuegen_Timer();
+    ASSERT_EQ(seite.Bilder.size(), 2u);
+    EXPECT_EQ(seite.Bilder[1].Links, 300);
+    EXPECT_EQ(seite.Bilder[1].Oben, 400);
+
     // A drag moves the text by the pointer's way in page pixels: twice the screen's.
     flaeche.SetzAnker("Text", 1, 0);
     const int16_t links = text.Links;
