@@ -57,11 +57,6 @@ const char* const kNetscapeHinweis =
     "Das Format wmf oder emf wird von Netscape nicht unterstützt \r\rWir empfehlen die Verwendung von JPEG oder PNG "
     "Bildern.";
 
-platform::PicturePtr bildDesAbschnitts(const cDIBSection& dib)
-{
-    return PictureFromDC(dib.hdc(), 0, 0, dib.Width(), dib.Height());
-}
-
 // The first page of a multi-page file, through a section; nullptr when no page came out.
 platform::PicturePtr ersteSeite(const std::string& pfad)
 {
@@ -73,7 +68,7 @@ platform::PicturePtr ersteSeite(const std::string& pfad)
     if (!dib.Create(FreeImage_GetBitmapWidth(seiten.front()), FreeImage_GetBitmapHeight(seiten.front())))
         return nullptr;
     FreeImage_RenderBitmap(seiten.front(), dib.hdc(), 0, 0, -1, -1, false);
-    return bildDesAbschnitts(dib);
+    return dib.GibAlsPicture();
 }
 
 // FreeImage by contents, through a section; nullptr when FreeImage cannot read the file. `art`,
@@ -88,7 +83,7 @@ platform::PicturePtr mitFreeImage(const std::string& pfad, FreeImageArt* art = n
     if (!dib.Create(FreeImage_DibWidth(fi), FreeImage_DibHeight(fi)))
         return nullptr;
     FreeImage_RenderDIB(fi, dib.hdc(), 0, 0, -1, -1);
-    return bildDesAbschnitts(dib);
+    return dib.GibAlsPicture();
 }
 
 // A picture from one of our own readers, and whether the reader took the file for its format:
@@ -169,7 +164,7 @@ platform::PicturePtr LadeBildDatei(std::string pfad)
         break;
     case Gruppe::Jpeg: {
         cDIBSection dib;
-        ergebnis = LoadJPG(dib, pfad) ? bildDesAbschnitts(dib) : plattformLader(pfad);
+        ergebnis = LoadJPG(dib, pfad) ? dib.GibAlsPicture() : plattformLader(pfad);
         break;
     }
     case Gruppe::FreeImage:
@@ -218,7 +213,7 @@ bool Loadpicture(platform::PictureBox& box, std::string pfad, int32_t, int32_t, 
         try {
             box.SetBackColor(0);
             box.SetPicture(nullptr);
-            platform::PicturePtr bild = bildDesAbschnitts(dib);
+            platform::PicturePtr bild = dib.GibAlsPicture();
             if (!bild)
                 throw platform::Laufzeitfehler(7, "Out of memory");
             box.SetPicture(std::move(bild));

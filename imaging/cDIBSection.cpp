@@ -62,6 +62,15 @@ void cDIBSection::ClearUp()
     mPixel = nullptr;
 }
 
+platform::PicturePtr cDIBSection::GibAlsPicture()
+{
+    if (!mDC || !mDib)
+        return nullptr;
+    platform::HBitmap section = mDib;
+    ClearUp();
+    return PictureFromBitmap(std::move(section));
+}
+
 platform::PicturePtr cDIBSection::pictureTo() const
 {
     return PictureFromDC(mDC.get(), 0, 0, Width(), Height());

@@ -37,6 +37,9 @@ public:
     // A new picture object with a copy of the whole section; nullptr when the object holds none.
     [[nodiscard]] platform::PicturePtr pictureTo() const;
     [[nodiscard]] platform::PicturePtr Picture() const { return pictureTo(); }
+    // Hands the section itself to a new picture object, without a copy, and holds none afterwards;
+    // nullptr when it holds none. For a section that has served its purpose, such as a decoded file.
+    [[nodiscard]] platform::PicturePtr GibAlsPicture();
     void Picture(const platform::PicturePtr& New_Picture) { CreateFromPicture(New_Picture); }
 
     // Puts a bitmap copy of the picture on the clipboard. With `bAsDIB` it shows that it cannot
