@@ -105,7 +105,7 @@ platform::PicturePtr zeichneSkaliert(album::tBildElement& b, const std::vector<s
     if (!gerahmt) {
         if (w0 > 0 && h0 > 0)
             bild.StretchPicture(leinwand.hdc(), 0, 0, a, h, 0, 0, w0, h0);
-        return leinwand.Picture();
+        return leinwand.GibAlsPicture();
     }
     imaging::cDIBSection rahmen;
     if (rahmen.Create(a, h)) {
@@ -119,7 +119,7 @@ platform::PicturePtr zeichneSkaliert(album::tBildElement& b, const std::vector<s
     }
     if (w0 > 0 && h0 > 0)
         bild.StretchPicture(leinwand.hdc(), t, t, a - 2 * t, h - 2 * t, 0, 0, w0, h0);
-    return leinwand.Picture();
+    return leinwand.GibAlsPicture();
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ QImage BaueKachel(const std::string& name, int32_t farbe)
         kachel.effectFarbflaeche(farbe);
     }
     kachel.effectKachelnSelbst(200 / std::max(kachel.Width(), 1), 200 / std::max(kachel.Height(), 1));
-    return steuerung::AlsQImage(kachel.Picture());
+    return steuerung::AlsQImage(kachel.GibAlsPicture());
 }
 
 std::vector<QPoint> KachelPositionen(int32_t w, int32_t h, const Sichtbereich& sicht)

@@ -65,7 +65,7 @@ platform::PicturePtr panoramaBild(const album::tBildElement& b, const QWidget& b
     if (r == 0) {
         leinwand.CreateFromPicture(imaging::LadeBildDatei(b.Bilddatei));
         leinwand.effectFitTo(kPanoramaBreiteMax, hoehe);
-        return leinwand.Picture();
+        return leinwand.GibAlsPicture();
     }
     imaging::cDIBSection gerahmt;
     imaging::cDIBSection streifen;
@@ -86,7 +86,7 @@ platform::PicturePtr panoramaBild(const album::tBildElement& b, const QWidget& b
         streifen.PaintPicture(leinwand.hdc(), r, r, wp - 2 * r, streifen.Height(), 0, 0);
     if (leinwand.Width() - wp > 0 && wp - 2 * r >= 0)
         streifen.PaintPicture(leinwand.hdc(), wp, r, leinwand.Width() - wp, streifen.Height(), wp - 2 * r, 0);
-    return leinwand.Picture();
+    return leinwand.GibAlsPicture();
 }
 
 void entferneEffekte(Seitenflaeche& f)

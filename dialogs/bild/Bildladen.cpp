@@ -31,7 +31,7 @@ std::optional<Bildinfo> ladeJpegVerkleinert(const std::string& pfad, int32_t bre
     imaging::cDIBSection dib;
     if (!kopf.isValid() || !imaging::LoadJPGVerkleinert(dib, pfad, breite, hoehe) || !dib.hdc())
         return std::nullopt;
-    return Bildinfo{kopf.width(), kopf.height(), dib.Picture(), false};
+    return Bildinfo{kopf.width(), kopf.height(), dib.GibAlsPicture(), false};
 }
 
 }  // namespace

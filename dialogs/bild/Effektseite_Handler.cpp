@@ -401,7 +401,7 @@ void Effektseite::machLake()
         return;
     // The control mirrors below the upper half of what it is given, one row short of the canvas.
     uscLakeFx1->resize(leinwand.Width(), std::max(1, leinwand.Height() - 1));
-    uscLakeFx1->SetPicture(leinwand.pictureTo());
+    uscLakeFx1->SetPicture(leinwand.GibAlsPicture());
 }
 
 void Effektseite::machRainSnow()
@@ -413,7 +413,7 @@ void Effektseite::machRainSnow()
     if (!QuadratVorschau(mBilddateiname, bild))
         return;
     uscRainFx1->resize(bild.Width(), bild.Height());
-    uscRainFx1->SetPicture(bild.pictureTo());
+    uscRainFx1->SetPicture(bild.GibAlsPicture());
 }
 
 void Effektseite::machUnderwater()
@@ -425,7 +425,7 @@ void Effektseite::machUnderwater()
     if (!QuadratVorschau(mBilddateiname, bild))
         return;
     uscWaterFx1->resize(bild.Width(), bild.Height());
-    uscWaterFx1->SetPicture(bild.pictureTo());
+    uscWaterFx1->SetPicture(bild.GibAlsPicture());
 }
 
 void Effektseite::machPano()
@@ -436,7 +436,7 @@ void Effektseite::machPano()
     imaging::cDIBSection bild;
     if (!PanoVorschau(mBilddateiname, uscPanoFx1->height(), bild))
         return;
-    uscPanoFx1->SetPicture(bild.pictureTo());
+    uscPanoFx1->SetPicture(bild.GibAlsPicture());
 }
 
 void Effektseite::machAniGif()

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <cstring>
+#include <vector>
 
 #include "imaging/ToPicture.h"
 #include "imaging/cDIBSection.h"
@@ -166,6 +167,28 @@ TEST_F(DIBSectionTest, BildobjektHinUndZurueck)
     ASSERT_NE(zurueck.hdc(), nullptr);
     EXPECT_EQ(zurueck.m_lPtr()[0], 0);
     EXPECT_EQ(std::memcmp(zurueck.m_lPtr() + 1, dib.m_lPtr() + 1, 35), 0);
+}
+
+// A section handed to its picture: the same pixels in the same layout, and the section is empty.
+TEST_F(DIBSectionTest, AbgegebenerAbschnittWirdDasBild)
+{
+    cDIBSection dib;
+    ASSERT_TRUE(dib.Create(5, 3));
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 15; ++x)
+            dib.m_lPtr()[y * dib.BytesPerScanLine() + x] = static_cast<uint8_t>(3 * (y * 15 + x) + 1);
+    const std::vector<uint8_t> pixel(dib.m_lPtr(), dib.m_lPtr() + 3 * dib.BytesPerScanLine());
+    platform::PicturePtr bild = dib.GibAlsPicture();
+    ASSERT_NE(bild, nullptr);
+    EXPECT_EQ(bild->art, platform::Picture::Art::Bitmap);
+    EXPECT_EQ(dib.hdc(), nullptr);
+    EXPECT_EQ(dib.hDib(), nullptr);
+    EXPECT_EQ(dib.Width(), 5);
+    EXPECT_EQ(dib.GibAlsPicture(), nullptr);
+    cDIBSection zurueck;
+    zurueck.Picture(bild);
+    ASSERT_NE(zurueck.hdc(), nullptr);
+    EXPECT_EQ(std::vector<uint8_t>(zurueck.m_lPtr(), zurueck.m_lPtr() + pixel.size()), pixel);
 }
 
 TEST_F(DIBSectionTest, IconOderLeeresBildLaesstKeinenInhalt)
