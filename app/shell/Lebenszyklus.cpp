@@ -5,6 +5,7 @@
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "album/Tempdateien.h"
 #include "app/Optionendatei.h"
 #include "platform/Text.h"
 
@@ -76,7 +77,9 @@ void EntladeHauptfenster(const std::string& programmpfad)
     std::error_code fehler;
     for (fs::directory_iterator it(programmpfad + "Temp", fehler), ende; !fehler && it != ende; it.increment(fehler)) {
         const fs::path& pfad = it->path();
-        if (pfad.extension() == ".tmp" && it->is_regular_file(fehler))
+        // Another program running on the same folder keeps its snapshots.
+        if (pfad.extension() == ".tmp" && it->is_regular_file(fehler)
+            && !album::GehoertAnderemLaufendenProgramm(pfad.filename().string()))
             fs::remove(pfad, fehler);
     }
 }

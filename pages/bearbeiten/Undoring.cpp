@@ -5,10 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include <unistd.h>
-
 #include "album/Albumdatei.h"
 #include "album/Codec.h"
+#include "album/Tempdateien.h"
 #include "platform/Dateien.h"
 
 namespace bearbeiten {
@@ -46,7 +45,7 @@ template <class T> Schnappschuss dekodierePaar(std::span<const uint8_t> koerper)
 }  // namespace undodatei
 
 Undoring::Undoring()
-    : mKennung(std::to_string(::getpid()) + "-" + std::to_string(++undodatei::gRinge))
+    : mRing(++undodatei::gRinge)
 {
 }
 
@@ -79,8 +78,9 @@ std::optional<std::string> Undoring::NeuUndo(const album::tSeite& seite, const s
     const auto s = static_cast<size_t>(UndoAktuell);
     // Day, program, ring and a running number: no two steps of this run share a file, and another
     // running program never writes over one of ours.
-    UndoDatei[s] = ordner + "bris" + std::to_string(undodatei::tagDesMonats()) + "-" + mKennung + "-"
-                   + std::to_string(++mDateien) + "-" + std::to_string(UndoAktuell) + ".tmp";
+    UndoDatei[s] = ordner + album::Tempdateiname(undodatei::tagDesMonats(), std::to_string(mRing) + "-"
+                                                        + std::to_string(++mDateien) + "-"
+                                                        + std::to_string(UndoAktuell) + ".tmp");
     UndoArt[s] = art;
     UndoAktion[s] = aktion;
     UndoIndex[s] = static_cast<int16_t>(nr);

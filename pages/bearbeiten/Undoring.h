@@ -72,7 +72,7 @@ public:
     void Umnummerieren(const std::string& art, int32_t alt, int32_t neu);
 
 private:
-    std::string mKennung;  // the ring's part of its file names
+    uint32_t mRing;  // the ring's part of its file names
     uint32_t mDateien = 0;
 };
 

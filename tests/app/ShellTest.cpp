@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "album/Kern.h"
+#include "album/Tempdateien.h"
 #include "app/Optionendatei.h"
 #include "app/shell/Layout.h"
 #include "app/shell/Lebenszyklus.h"
@@ -306,14 +309,20 @@ TEST_F(LebenszyklusTest, EntladenSchreibtOptionenUndLoeschtSchnappschuesse)
 {
     const std::string programm = kern().Programmpfad;
     LegeTempAn(programm);
-    for (const char* name : {"Temp/a.tmp", "Temp/b.tmp", "Temp/bleibt.txt"})
+    // Our own snapshots and those of ended programs go; another running program's stay.
+    const std::string eigene = "Temp/" + album::Tempdateiname(13, "1-1-1.tmp");
+    const std::string andere = "Temp/bris13-" + std::to_string(::getppid()) + "-1-1-1.tmp";
+    const std::string beendete = "Temp/bris13-2147483646-1-1-1.tmp";
+    for (const std::string name : {std::string("Temp/a.tmp"), std::string("Temp/b.tmp"), std::string("Temp/bleibt.txt"),
+                                   eigene, andere, beendete})
         std::ofstream(programm + name) << "x";
     kern().ProgrammOptionen.Sprache = "englisch";
     kern().ProgrammOptionen.ScrollEinheitH = 321;
     EntladeHauptfenster(programm);
-    EXPECT_FALSE(std::filesystem::exists(programm + "Temp/a.tmp"));
-    EXPECT_FALSE(std::filesystem::exists(programm + "Temp/b.tmp"));
+    for (const std::string& weg : {std::string("Temp/a.tmp"), std::string("Temp/b.tmp"), eigene, beendete})
+        EXPECT_FALSE(std::filesystem::exists(programm + weg)) << weg;
     EXPECT_TRUE(std::filesystem::exists(programm + "Temp/bleibt.txt"));
+    EXPECT_TRUE(std::filesystem::exists(programm + andere));
     album::tOptionen gelesen;
     ASSERT_FALSE(start::LeseOptionen(programm, gelesen));
     EXPECT_EQ(gelesen.Sprache, "englisch");
