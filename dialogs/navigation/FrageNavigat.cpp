@@ -80,6 +80,8 @@ void FrageNavigat::ZeigeButtonBilder()
     if (Bild[0].empty() && Bild[1].empty() && Bild[2].empty() && !mKeine)
         SetzeKeineButton(true);
     for (size_t i = 0; i < 3; ++i) {
+        // A button without a picture shows none, rather than the one it had before.
+        Vorschau[i].reset();
         if (Bild[i].empty())
             continue;
         platform::PicturePtr bild = imaging::LadeBildDatei(Bild[i]);

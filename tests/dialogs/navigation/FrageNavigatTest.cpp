@@ -150,15 +150,18 @@ TEST_F(Navigationsdialog, KeineButtonMerktDieBilderUndGibtSieZurueck)
     FrageNavigat d = geoeffnet();
     EXPECT_FALSE(d.chkKopierenAktiv);  // never saved
 
+    ASSERT_TRUE(d.Vorschau[0] && d.Vorschau[1] && d.Vorschau[2]);
     d.Label2_Click();
     EXPECT_TRUE(d.chkKeineButton());
     EXPECT_EQ(d.Bild, (std::array<std::string, 3>{}));
+    EXPECT_FALSE(d.Vorschau[0] || d.Vorschau[1] || d.Vorschau[2]);  // no buttons, no previews
     EXPECT_FALSE(d.chkFuerAlleAktiv);
     const auto& o = kern().ProgrammOptionen;
     EXPECT_EQ((std::array<std::string, 3>{o.NaviBildZurueck, o.NaviBildInhalt, o.NaviBildVor}), bilder);
 
     d.SetzeKeineButton(false);
     EXPECT_EQ(d.Bild, bilder);
+    EXPECT_TRUE(d.Vorschau[0] && d.Vorschau[1] && d.Vorschau[2]);
     EXPECT_TRUE(d.chkFuerAlleAktiv);
     // An album without a folder still has nowhere to copy to.
     EXPECT_FALSE(d.chkKopierenAktiv);
