@@ -26,8 +26,8 @@ public:
 
     // The working copy of the three pictures; "" for no such button.
     std::array<std::string, 3> Bild;
-    // What each preview shows: the picture last loaded for it (kept while its path is empty or
-    // its file could not be read) and where it goes in the frame.
+    // What each preview shows: the button's picture, none while its path is empty or its file
+    // could not be read, and where it goes in the frame.
     std::array<platform::PicturePtr, 3> Vorschau;
     std::array<Buttonplatz, 3> VorschauPlatz;
 
