@@ -3,9 +3,11 @@
 #include <QWidget>
 
 #include "album/Elementslots.h"
+#include "album/Elementtags.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "pages/Aktivierung.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/bearbeiten/Steuerelemente.h"
 #include "pages/bearbeiten/Undoring.h"
@@ -85,18 +87,25 @@ void stelleHer(seiten::Seitenflaeche& flaeche, album::tSeite& seite, const std::
             r.Frei = album::kFalsch;
         },
         record);
-    SetzeRecord(seite, nr, record);
-    if (!nurLage) {
+    if (const auto* bild = std::get_if<album::tBildElement>(&record); nurLage && bild) {
+        // A picture drawn for its box (framed or loaded reduced) is drawn anew only when the step
+        // changed its size; a move alone keeps the drawn picture.
+        const QWidget* box = Steuerelement(flaeche, art, nr);
+        const bool gezeichnet = album::HatRahmen(bild->RahmenTag()) || album::kern().AlbumDaten.LadenVerkleinert != 0;
+        const QSize groesse(bild->Breite, bild->Hoehe);
+        SetzeRecord(seite, nr, record);
+        if (gezeichnet && box && box->size() != groesse)
+            flaeche.SetzeBildTag(nr, {});
+        album::Flag flag = album::kFalsch;
+        seiten::AktiviereBild(flaeche.Slot(), nr, flag);
+    } else {
+        // Everything the step changed shows at once: place, size, a text's font, a picture's turn.
+        SetzeRecord(seite, nr, record);
         AktiviereElement(flaeche, art, nr);
-        return;
     }
-    // A move puts the control where the record says; the rest takes effect at the next rebuild.
-    std::visit(
-        [&](const auto& r) {
-            if (QWidget* w = Steuerelement(flaeche, art, nr))
-                w->setGeometry(r.Links, r.Oben, std::max<int>(r.Breite, 0), std::max<int>(r.Hoehe, 0));
-        },
-        record);
+    // Activating selects the element; a move taken back leaves nothing selected, as before it.
+    if (nurLage)
+        flaeche.PicWorkspace_Click();
 }
 
 // The work of step s in one direction; a reason in `fehler` when its snapshot is unusable.

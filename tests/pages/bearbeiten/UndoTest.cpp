@@ -58,6 +58,23 @@ TEST_F(Undo, PfeiltasteZeichnetSchrittAufUndUndoRedoFuehrenHinUndHer)
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
+// Taking back a resize shows the element as it was at once: a text its font, not only its place.
+TEST_F(Undo, GroessenaenderungEinesTextesZeigtSeineSchriftWieder)
+{
+    fuelleSeite();
+    mFlaeche->SetzAnker("Text", 1, 0);
+    const double vorher = mFlaeche->Label1(1)->font().pointSizeF();
+    const QRect feld = mFlaeche->Label1(1)->geometry();
+    mFlaeche->Fokus_KeyDown(6, kRechts, 1);  // Shift: the right edge scales the text
+    ASSERT_GT(mFlaeche->Label1(1)->font().pointSizeF(), vorher);
+    MachUndo(*mFlaeche);
+    EXPECT_EQ(mFlaeche->Label1(1)->font().pointSizeF(), vorher);
+    EXPECT_EQ(mFlaeche->Label1(1)->geometry(), feld);
+    EXPECT_TRUE(mFlaeche->AuswahlListe().empty());
+    MachRedo(*mFlaeche);
+    EXPECT_GT(mFlaeche->Label1(1)->font().pointSizeF(), vorher);
+}
+
 TEST_F(Undo, ZugMehrererElementeGibtEinenSchrittJeElement)
 {
     fuelleSeite();
