@@ -45,9 +45,11 @@ const std::map<std::string, Zeilen>& Panelinhalte()
           {"Label33"}}},
         {"picFonts",
          {{"Label55", "CmbFonts(0)", "CmbFontSize(0)", "PicFontColor(0)", "cmdUeberschriftFont(0)"},
-          {"ChkFett(0)", "ChkKursiv(0)", "chkUnterstrichen(0)", "lblUeberschriftTest(0)"},
+          {"ChkFett(0)", "ChkKursiv(0)", "chkUnterstrichen(0)"},
+          {"lblUeberschriftTest(0)"},
           {"Label56", "CmbFonts(1)", "CmbFontSize(1)", "PicFontColor(1)", "cmdUeberschriftFont(1)"},
-          {"ChkFett(1)", "ChkKursiv(1)", "chkUnterstrichen(1)", "lblUeberschriftTest(1)"},
+          {"ChkFett(1)", "ChkKursiv(1)", "chkUnterstrichen(1)"},
+          {"lblUeberschriftTest(1)"},
           {"Label58", "ChkLinkformatAktiv"},
           {"Label1(0)", "PicFontColor(2)"},
           {"Label1(1)", "PicFontColor(3)"},
@@ -249,7 +251,11 @@ QWidget* Optionsfenster::BaueSteuerung(const std::string& name)
             w = knopf;
         } else {
             auto* text = new QLabel;
-            text->setWordWrap(!name.starts_with("lblUeberschriftTest"));
+            const bool voransicht = name.starts_with("lblUeberschriftTest");
+            text->setWordWrap(!voransicht);
+            // The font preview shows what fits: a large font must not widen the window.
+            if (voransicht)
+                text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             w = text;
         }
     }
