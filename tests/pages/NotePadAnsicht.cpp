@@ -27,6 +27,7 @@
 #include "pages/Seitenflaeche.h"
 #include "pages/Textfeld.h"
 #include "pages/frmNotePad.h"
+#include "support/SkriptDialoge.h"
 
 namespace {
 
@@ -43,16 +44,6 @@ std::string bild(const QString& ordner, const char* name, int w, int h, QColor a
     bild.save(pfad);
     return pfad.toStdString();
 }
-
-// Every dialog is cancelled; the element dialogs below stand in for the picture and text ones.
-class KeineDialoge : public album::IDialogdienst {
-public:
-    std::optional<int32_t> Farbe(int32_t) override { return std::nullopt; }
-    std::string Datei(const album::DateiAnfrage&) override { return {}; }
-    std::optional<album::tSchrift> Schrift(const album::tSchrift&) override { return std::nullopt; }
-    std::string Bildauswahl(const std::string&) override { return {}; }
-    std::optional<int16_t> Ungespeichert(const std::string&) override { return int16_t{7}; }
-};
 
 void ziehe(seiten::frmNotePad& f, float x1, float y1, float x2, float y2)
 {
@@ -72,7 +63,11 @@ int main(int argc, char** argv)
     album::Kern& k = album::kern();
     k.Programmpfad = (ordner + "/programm/").toStdString();
     k.ProgrammOptionen.Sprache = argc > 1 ? argv[1] : "deutsch";
-    album::SetzeDialogdienst(std::make_shared<KeineDialoge>());
+    // Every dialog is cancelled, the close question answered "no"; the element dialogs below stand
+    // in for the picture and text dialogs.
+    auto dialoge = std::make_shared<testhilfe::SkriptDialoge>();
+    dialoge->ungespeichert.assign(8, int16_t{7});
+    album::SetzeDialogdienst(dialoge);
     // The picture dialog's OK takes the prepared pictures in turn; the text dialog's OK a caption.
     std::vector<std::string> bilder = {bild(ordner, "berge.png", 400, 300, QColor(40, 110, 200), QColor(90, 170, 80)),
                                        bild(ordner, "strand.png", 300, 300, QColor(200, 80, 40), QColor(250, 210, 90))};
