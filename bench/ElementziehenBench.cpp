@@ -1,7 +1,8 @@
 // One mouse move of a drag with 100 selected elements on a shown page surface (40 pictures,
 // 40 texts, 10 panoramas, 10 search elements): every record and control moved, the handles and
-// the status line updated, and the surface repainted at once. Run build/bench/elementziehen_bench
-// (QT_QPA_PLATFORM=offscreen). Goal: under 16 ms a move, with live moving and with the outline.
+// the status line updated, and the surface repainted at once, at full and at half size (zoom 50).
+// Run build/bench/elementziehen_bench (QT_QPA_PLATFORM=offscreen). Goal: under 16 ms a move, with
+// live moving and with the outline.
 #include <filesystem>
 #include <memory>
 
@@ -25,7 +26,7 @@ struct Seite {
     std::filesystem::path ordner;
     std::unique_ptr<seiten::Seitenflaeche> flaeche;
 
-    explicit Seite(bool live)
+    Seite(bool live, int32_t zoom)
     {
         bench::Anwendung();
         bildbox::Registriere(steuerung::Register());
@@ -79,6 +80,7 @@ struct Seite {
         flaeche->resize(1216, 916);
         flaeche->SetzeSlot(1);
         flaeche->show();
+        flaeche->SetzeZoomProzent(zoom);
         flaeche->NeuZeichnen();
         bearbeiten::mnuESelectAll_Click(*flaeche);
     }
@@ -93,12 +95,12 @@ struct Seite {
 
 void Zugschritt(benchmark::State& state)
 {
-    Seite seite(state.range(0) != 0);
+    Seite seite(state.range(0) != 0, static_cast<int32_t>(state.range(1)));
     seiten::Seitenflaeche& f = *seite.flaeche;
     QWidget* griff = f.Griffe().Griff(8);
-    // The pointer's place on the surface, given to the handle in its own coordinates as it moves.
-    const QPointF start = griff->mapTo(&f, QPointF(4, 4));
-    auto aufGriff = [&](QPointF p) { return griff->mapFrom(&f, p); };
+    // The pointer's place on the page, given to the handle in its own coordinates as it moves.
+    const QPointF start = griff->mapTo(f.PicWorkspace(), QPointF(4, 4));
+    auto aufGriff = [&](QPointF p) { return griff->mapFrom(f.PicWorkspace(), p); };
     QPointF p = aufGriff(start);
     f.Fokus_MouseDown(8, 1, 0, static_cast<float>(p.x()), static_cast<float>(p.y()));
     int schritt = 0;
@@ -111,7 +113,7 @@ void Zugschritt(benchmark::State& state)
     f.Fokus_MouseUp(8, 1, 0, static_cast<float>(p.x()), static_cast<float>(p.y()));
     state.counters["Elemente"] = static_cast<double>(f.AuswahlListe().size());
 }
-BENCHMARK(Zugschritt)->Arg(1)->Arg(0)->ArgName("live")->Unit(benchmark::kMillisecond);
+BENCHMARK(Zugschritt)->ArgsProduct({{1, 0}, {100, 50}})->ArgNames({"live", "zoom"})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
