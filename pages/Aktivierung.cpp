@@ -24,6 +24,7 @@
 #include "pages/Seitenflaeche.h"
 #include "pages/Suchfeld.h"
 #include "pages/Textfeld.h"
+#include "pages/Textmessen.h"
 #include "platform/Farbwert.h"
 #include "platform/Zahlen.h"
 
@@ -132,7 +133,7 @@ bool SpeichereTexte(int16_t slot, int32_t n)
     Textfeld* label = flaeche ? flaeche->Label1(n) : nullptr;
     if (!t || !label)
         return false;
-    QFont schrift = label->font();
+    QFont schrift = SchriftVon(t->Schrift);
     QPalette farben = label->palette();
     const album::tAlbumSchriften& album = album::kern().AlbumDaten.Schriften;
     if (!t->Hyperlink.empty()) {
@@ -141,15 +142,10 @@ bool SpeichereTexte(int16_t slot, int32_t n)
         farben.setColor(QPalette::WindowText, platform::AlsQColor(album.LinkformatAktiv != 0 ? album.LinkNeu.Farbe : 0xFF0000));
     } else {
         label->SetzeMousePointer(1);
-        schrift.setUnderline(t->Schrift.Unterstrichen != 0);
         farben.setColor(QPalette::WindowText, platform::AlsQColor(t->Schrift.Farbe));
     }
     label->setPalette(farben);
     label->SetzeCaption(q(t->Anzeigetext()));
-    schrift.setFamily(t->Schrift.Schriftart.empty() ? QStringLiteral("Arial") : q(t->Schrift.Schriftart));
-    schrift.setPointSize(std::clamp(t->Schrift.Groesse, 1, 1638));
-    schrift.setBold(t->Schrift.Fett != 0);
-    schrift.setItalic(t->Schrift.Kursiv != 0);
     label->setFont(schrift);
     label->Passe();
     t->Oben = platform::Saettige16(label->y());

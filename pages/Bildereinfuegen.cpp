@@ -5,7 +5,6 @@
 #include <vector>
 
 #include <QFileInfo>
-#include <QFont>
 #include <QFontMetrics>
 
 #include "album/Kern.h"
@@ -19,6 +18,7 @@
 #include "pages/Elementdialoge.h"
 #include "pages/Pausenfenster.h"
 #include "pages/Seitenflaeche.h"
+#include "pages/Textmessen.h"
 #include "pages/bearbeiten/Steuerelemente.h"
 #include "pages/bearbeiten/Undo.h"
 #include "pages/frmNotePad.h"
@@ -44,12 +44,7 @@ void meldeNichtEingefuegt(const std::string& namen)
 // The height of a caption line in the album's caption font.
 int32_t zeilenhoehe(const album::tSchrift& schrift)
 {
-    QFont font(QString::fromStdString(schrift.Schriftart));
-    font.setBold(schrift.Fett != 0);
-    font.setItalic(schrift.Kursiv != 0);
-    font.setPointSize(std::clamp(schrift.Groesse, 1, 1638));
-    font.setUnderline(schrift.Unterstrichen != 0);
-    return QFontMetrics(font)
+    return QFontMetrics(SchriftVon(schrift))
         .boundingRect(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"))
         .height();
 }

@@ -1,5 +1,6 @@
 #include "pages/Textmessen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QFontMetricsF>
@@ -7,6 +8,16 @@
 #include <QTextLayout>
 
 namespace seiten {
+
+QFont SchriftVon(const album::tSchrift& schrift)
+{
+    QFont font(schrift.Schriftart.empty() ? QStringLiteral("Arial") : QString::fromStdString(schrift.Schriftart));
+    font.setPointSize(std::clamp(schrift.Groesse, 1, 1638));
+    font.setBold(schrift.Fett != 0);
+    font.setItalic(schrift.Kursiv != 0);
+    font.setUnderline(schrift.Unterstrichen != 0);
+    return font;
+}
 
 namespace {
 

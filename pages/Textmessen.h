@@ -5,7 +5,13 @@
 #include <QFont>
 #include <QString>
 
+#include "album/Elemente.h"
+
 namespace seiten {
+
+// The font a text of the album is drawn in: its face ("Arial" when it names none), its size held
+// between 1 and 1638 points, bold, italic and underlined as it says.
+[[nodiscard]] QFont SchriftVon(const album::tSchrift& schrift);
 
 struct TextMass {
     double groesse = 0;  // points

@@ -51,6 +51,7 @@
 #include "options/Optionsfenster.h"
 #include "pages/Seitenbau.h"
 #include "pages/Elementdialoge.h"
+#include "pages/Textmessen.h"
 #include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Formatleiste.h"
 #include "pages/seitenfenster/Seitenleben.h"
@@ -391,12 +392,7 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
 
     auto& generator = webexport::generatordienste();
     generator.Messe = [](const album::tSchrift& stil, const std::string& text) {
-        QFont schrift(QString::fromStdString(stil.Schriftart.empty() ? "Arial" : stil.Schriftart));
-        schrift.setPointSize(std::max(1, stil.Groesse));
-        schrift.setBold(stil.Fett != 0);
-        schrift.setItalic(stil.Kursiv != 0);
-        schrift.setUnderline(stil.Unterstrichen != 0);
-        const QSize groesse = QFontMetrics(schrift).size(0, QString::fromStdString(text));
+        const QSize groesse = QFontMetrics(seiten::SchriftVon(stil)).size(0, QString::fromStdString(text));
         return webexport::Textmass{groesse.width(), groesse.height()};
     };
     generator.ZeigeFortschritt = [](const std::string& text, int wert, int maximum) {
