@@ -22,7 +22,6 @@
 #include "pages/bearbeiten/Steuerelemente.h"
 #include "pages/bearbeiten/Undo.h"
 #include "pages/frmNotePad.h"
-#include "pages/geometrie/Anordnung.h"
 #include "pages/seitenfenster/Bilderreihe.h"
 #include "pages/seitenfenster/Einfuegen.h"
 #include "platform/Zahlen.h"
@@ -124,10 +123,7 @@ void frmNotePad::tmrBilderEinfuegen_Timer()
             return;
         if (bild().Bilddatei.empty()) {
             // Not taken: out again, and on with the next one (named in the message at the end).
-            (void)geometrie::ElementAnordnen(mSlot, n, album::kArtBild, "löschen");
-            bild().Frei = album::kWahr;
-            (void)mFlaeche->EntladeElement(seitenfenster::kBild, n);
-            auswahl.EntferneFreie(*album::SeiteImSlot(mSlot));
+            nimmBildZurueck(n);
             nichtGenommen += "\r" + dateiname(pfade[i]);
             continue;
         }

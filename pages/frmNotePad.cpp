@@ -456,10 +456,7 @@ bool frmNotePad::ErzeugeElement(const std::string& werkzeug, const geometrie::tR
         // Left without a picture: the element goes again; the page stays marked changed.
         album::tSeite* seite = album::SeiteImSlot(mSlot);
         if (!seite || static_cast<size_t>(n) >= seite->Bilder.size() || seite->Bilder[static_cast<size_t>(n)].Bilddatei.empty()) {
-            (void)geometrie::ElementAnordnen(mSlot, n, album::kArtBild, "löschen");
-            if (seite && static_cast<size_t>(n) < seite->Bilder.size())
-                seite->Bilder[static_cast<size_t>(n)].Frei = album::kWahr;
-            (void)mFlaeche->EntladeElement(werkzeug, n);
+            nimmBildZurueck(n);
             return false;
         }
         (void)steuerung::Setze(mFlaeche->Image1(n), QStringLiteral("MousePointer"),
@@ -547,6 +544,16 @@ int16_t frmNotePad::FrageTextElement(int16_t x, int16_t y, const album::tSchrift
         return 0;
     }
     return zeigeNeuenText(n, x, y);
+}
+
+void frmNotePad::nimmBildZurueck(int16_t n)
+{
+    (void)geometrie::ElementAnordnen(mSlot, n, album::kArtBild, "löschen");
+    if (album::tSeite* seite = album::SeiteImSlot(mSlot); seite && static_cast<size_t>(n) < seite->Bilder.size()) {
+        seite->Bilder[static_cast<size_t>(n)].Frei = album::kWahr;
+        mFlaeche->Auswahlzustand().EntferneFreie(*seite);
+    }
+    (void)mFlaeche->EntladeElement(seitenfenster::kBild, n);
 }
 
 void frmNotePad::nimmTextZurueck(int16_t n)
@@ -973,7 +980,7 @@ void frmNotePad::eigenschaften(const char* art, bool ankern)
                                                        : dialoge.Panorama;
     // Only an element that is on the page: a focus left on a deleted one opens nothing.
     const album::tSeite* seite = album::SeiteImSlot(mSlot);
-    if (!dialog || !seite || !bearbeiten::ElementDa(*seite, typ, nr))
+    if (!dialog || !seite || !geometrie::ElementVorhanden(*seite, typ, nr))
         return;
     bearbeiten::MerkeVorher(*mFlaeche, typ, nr);
     dialog(*this, nr);

@@ -224,6 +224,9 @@ private:
     void gemeinsamesEnde();
     void undo(const char* aktion, const std::string& art, int32_t nr);
     int16_t zeigeNeuenText(int16_t n, int16_t x, int16_t y);
+    // A new picture or text the user left empty goes again: record freed, control unloaded (a
+    // picture also leaves the order and the selection).
+    void nimmBildZurueck(int16_t n);
     void nimmTextZurueck(int16_t n);
     void baueElementmenue();
     void ordne(const char* aktion);

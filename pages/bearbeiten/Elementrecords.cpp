@@ -70,13 +70,4 @@ int16_t NeuesElement(album::tSeite& seite, const std::string& art)
     return 0;
 }
 
-bool ElementDa(const album::tSeite& seite, const std::string& art, int32_t nr)
-{
-    bool da = false;
-    MitElementliste(seite, art, [&](const auto& liste) {
-        da = nr >= 1 && static_cast<size_t>(nr) < liste.size() && liste[static_cast<size_t>(nr)].Frei == 0;
-    });
-    return da;
-}
-
 }  // namespace bearbeiten

@@ -41,9 +41,6 @@ bool MitElementliste(Seite& seite, const std::string& art, F&& f)
 // Record nr of that kind, in use or free; nothing for another word or a number outside the list.
 [[nodiscard]] std::optional<Elementrecord> HoleRecord(const album::tSeite& seite, const std::string& art, int32_t nr);
 
-// True when element nr of that kind is on the page (its record exists and is not free).
-[[nodiscard]] bool ElementDa(const album::tSeite& seite, const std::string& art, int32_t nr);
-
 // Replaces record nr (which must lie in the list of the record's kind) by the whole record.
 // False, changing nothing, for a number outside the list.
 bool SetzeRecord(album::tSeite& seite, int32_t nr, const Elementrecord& record);
