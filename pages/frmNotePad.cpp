@@ -39,7 +39,6 @@
 #include "pages/geometrie/Anordnung.h"
 #include "pages/bearbeiten/Ausrichten.h"
 #include "pages/bearbeiten/Auswahlbefehle.h"
-#include "pages/bearbeiten/Elementrecords.h"
 #include "pages/bearbeiten/Kopierpuffer.h"
 #include "pages/bearbeiten/Steuerelemente.h"
 #include "pages/bearbeiten/Undo.h"
