@@ -9,6 +9,7 @@
 
 #include "album/Albumdatei.h"
 #include "album/Albumoperationen.h"
+#include "album/Bildempfaenger.h"
 #include "album/Dialoge.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
@@ -93,29 +94,6 @@ Uebergabe& uebergabe()
 {
     static Uebergabe daten;
     return daten;
-}
-
-std::vector<std::string> TeileBildauswahl(const std::string& antwort)
-{
-    std::vector<std::string> teile;
-    size_t anfang = 0;
-    while (anfang <= antwort.size()) {
-        size_t ende = antwort.find(';', anfang);
-        if (ende == std::string::npos)
-            ende = antwort.size();
-        std::string teil = antwort.substr(anfang, ende - anfang);
-        const size_t a = teil.find_first_not_of(' ');
-        teil = a == std::string::npos ? std::string() : teil.substr(a, teil.find_last_not_of(' ') - a + 1);
-        if (!teil.empty())
-            teile.push_back(teil);
-        anfang = ende + 1;
-    }
-    if (teile.size() > 1) {
-        const std::string ordner = album::TeilePfad(teile.front()).ordner;
-        for (size_t i = 1; i < teile.size(); ++i)
-            teile[i] = ordner + teile[i];
-    }
-    return teile;
 }
 
 Assistent::Assistent() : AlbumNeu([] { return album::AlbumNeu(); }) {}
@@ -302,7 +280,7 @@ void Assistent::cmdBildHinzufuegen_Click()
         return;
     auto& bilder = uebergabe().WizzardSeiten[static_cast<size_t>(mSeite)].Bilder;
     std::string unlesbar;
-    for (const std::string& pfad : TeileBildauswahl(antwort)) {
+    for (const std::string& pfad : album::TeileBildauswahl(antwort)) {
         if (!lesbareDatei(pfad)) {
             unlesbar += "\r" + pfad;
             continue;
@@ -417,7 +395,7 @@ void Assistent::cmdSuchenRahmentextur_Click()
     optionen.ExplorerModus = "normal";
     const std::string antwort = album::DialogMedienOeffnen();
     // Several files chosen at once: the first one is the texture.
-    const auto teile = TeileBildauswahl(antwort);
+    const auto teile = album::TeileBildauswahl(antwort);
     if (!teile.empty())
         mRahmen.textur = teile.front();
     zeichneRahmen();

@@ -131,8 +131,4 @@ private:
     std::string mVerzeichnis;
 };
 
-// The picture chooser's answer as full paths: split at ";", each part trimmed of blanks, empty
-// parts dropped; the folder of the first part is put before every later one.
-[[nodiscard]] std::vector<std::string> TeileBildauswahl(const std::string& antwort);
-
 }  // namespace assistent

@@ -16,22 +16,6 @@ namespace {
 
 class Assistent : public testhilfe::AssistentTestbasis {};
 
-TEST(Bildauswahl, WirdZuVollenPfadenGeteilt)
-{
-    struct Fall {
-        std::string antwort;
-        std::vector<std::string> pfade;
-    };
-    const Fall faelle[] = {
-        {"", {}},
-        {"/b/A.jpg", {"/b/A.jpg"}},
-        {"/b/A.jpg;B.jpg;C.jpg", {"/b/A.jpg", "/b/B.jpg", "/b/C.jpg"}},
-        {" /b/A.jpg ;  Mein Bild.png ;", {"/b/A.jpg", "/b/Mein Bild.png"}},
-    };
-    for (const Fall& f : faelle)
-        EXPECT_EQ(assistent::TeileBildauswahl(f.antwort), f.pfade) << f.antwort;
-}
-
 TEST_F(Assistent, ErsteSeiteUndNeueSeitenMeidenVergebeneNamen)
 {
     for (const char* name : {"WSeite1", "WSeite2"})
