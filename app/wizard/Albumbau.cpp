@@ -1,6 +1,5 @@
 #include "app/wizard/Albumbau.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "export/Spezialseitenwahl.h"
 #include "options/vorlagen/Vorlageladen.h"
 #include "pages/frmNotePad.h"
+#include "pages/seitenfenster/Seitenleben.h"
 #include "platform/Ereignisse.h"
 
 namespace assistent {
@@ -40,12 +40,6 @@ bool abbruch()
                              "The album could not be completed and has not been saved."),
                         16, Text("Fehler", "Error"));
     return false;
-}
-
-bool istVorlagenfenster(std::string titel)
-{
-    std::transform(titel.begin(), titel.end(), titel.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return titel == "seitenvorlage" || titel == "page template" || titel == "umschlagvorlage" || titel == "cover template";
 }
 
 void schliesse(int16_t slot)
@@ -121,7 +115,7 @@ bool BaueAlbum()
         auto fenster = k.SeitenStatus[slot].Frei == 0 ? album::FensterHolen(s) : nullptr;
         if (!fenster)
             continue;
-        if (!istVorlagenfenster(fenster->Titel())) {
+        if (seitenfenster::VorlageVonTitel(fenster->Titel()) == seitenfenster::Vorlagenart::Keine) {
             fenster->Aktiviere();
             if (fenster->SpeicherDieseForm(false, true) != album::Speicherergebnis::Gespeichert)
                 return abbruch();
