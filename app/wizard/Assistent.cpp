@@ -18,6 +18,7 @@
 #include "album/Seitenslots.h"
 #include "album/Seitentabellen.h"
 #include "album/Textteile.h"
+#include "imaging/Bildladen.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
 
@@ -105,6 +106,7 @@ void Assistent::Form_Load()
     mRahmen = Rahmenwerte{};
     mRahmenJa = false;
     mRahmenbildDa = false;
+    mTexturDatei.clear();
     ErzeugeMusterbild(mMusterbild);
     spur("frmWizzard - Form Load : Redim Seiten");
     mSchritt = 1;
@@ -351,7 +353,14 @@ void Assistent::schritt4Vorgaben()
 
 void Assistent::zeichneRahmen()
 {
-    if (ZeichneRahmen(mMusterbild, mRahmen, mRahmenbild))
+    // The texture file is decoded once per choice, not at every slider step.
+    if (mRahmen.textur != mTexturDatei) {
+        mTexturDatei = mRahmen.textur;
+        mTextur.ClearUp();
+        if (!mTexturDatei.empty())
+            mTextur.CreateFromPicture(imaging::LadeBildDatei(mTexturDatei));
+    }
+    if (ZeichneRahmen(mMusterbild, mRahmen, mTextur, mRahmenbild))
         mRahmenbildDa = true;
 }
 
@@ -394,10 +403,13 @@ void Assistent::cmdSuchenRahmentextur_Click()
     optionen.ExplorerArt = 1;
     optionen.ExplorerModus = "normal";
     const std::string antwort = album::DialogMedienOeffnen();
-    // Several files chosen at once: the first one is the texture.
+    // Several files chosen at once: the first one is the texture. A file chosen again is read
+    // again: it may have changed since.
     const auto teile = album::TeileBildauswahl(antwort);
-    if (!teile.empty())
+    if (!teile.empty()) {
         mRahmen.textur = teile.front();
+        mTexturDatei.clear();
+    }
     zeichneRahmen();
 }
 

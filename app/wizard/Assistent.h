@@ -126,6 +126,8 @@ private:
     bool mRahmenJa = false;
     Rahmenwerte mRahmen;
     imaging::cDIBSection mMusterbild;
+    std::string mTexturDatei;  // the file `mTextur` was decoded from
+    imaging::cDIBSection mTextur;
     imaging::cDIBSection mRahmenbild;
     bool mRahmenbildDa = false;
     std::string mVerzeichnis;

@@ -277,7 +277,7 @@ void frmWizzard::baueSchritte()
         connect(sld, &QSlider::valueChanged, this, [this, wert, aendern](int v) {
             wert->setText(QString::number(v));
             (mLogik.*aendern)(v);
-            zeigeRahmen();
+            zeigeRahmenbild();
         });
     };
     regler(Text("Breite", "Width"), 360, mSldDicke, mLblDicke, 15, &Assistent::sldRahmenDicke_Change);
@@ -475,6 +475,12 @@ void frmWizzard::zeigeVorschau()
 
 void frmWizzard::zeigeRahmen()
 {
+    zeigeTexturfeld();
+    zeigeRahmenbild();
+}
+
+void frmWizzard::zeigeTexturfeld()
+{
     const Rahmenwerte& r = mLogik.Rahmen();
     if (!r.textur.empty()) {
         ui::MaleBildInBox(*mPicHintergrund, r.textur);
@@ -485,6 +491,10 @@ void frmWizzard::zeigeRahmen()
                                                          : QColor(r.farbe & 0xff, (r.farbe >> 8) & 0xff, (r.farbe >> 16) & 0xff));
         mPicHintergrund->setPalette(palette);
     }
+}
+
+void frmWizzard::zeigeRahmenbild()
+{
     if (mLogik.RahmenbildDa())
         mImgRahmen->setPixmap(QPixmap::fromImage(imaging::AlsQImage(mLogik.Rahmenbild())));
 }

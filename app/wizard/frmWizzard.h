@@ -69,7 +69,10 @@ private:
     void zeigeSeitenbaum();
     void zeigeBilder();
     void zeigeVorschau();
+    // The texture box and the preview; the slider steps redraw only the preview.
     void zeigeRahmen();
+    void zeigeTexturfeld();
+    void zeigeRahmenbild();
     void zeigeRahmenfelder();
 
     Dienste mDienste;
