@@ -328,14 +328,12 @@ void frmWizzard::Command3_Click()
 
 void frmWizzard::cmdWeiter_Click()
 {
-    zeigeSchrittknoepfe(mLogik.cmdWeiter_Click());
-    Seiten();
+    zeigeSchritt(mLogik.cmdWeiter_Click());
 }
 
 void frmWizzard::cmdZurueck_Click()
 {
-    zeigeSchrittknoepfe(mLogik.cmdZurueck_Click());
-    Seiten();
+    zeigeSchritt(mLogik.cmdZurueck_Click());
 }
 
 void frmWizzard::cmdFertig_Click()
@@ -402,7 +400,11 @@ void frmWizzard::cmdSuchenRahmentextur_Click()
 
 void frmWizzard::Seiten()
 {
-    const Schrittknoepfe k = mLogik.Seiten();
+    zeigeSchritt(mLogik.Seiten());
+}
+
+void frmWizzard::zeigeSchritt(const Schrittknoepfe& k)
+{
     for (QWidget* f : mFrame2)
         f->hide();
     mFrame2[static_cast<size_t>(mLogik.Schritt() - 1)]->show();

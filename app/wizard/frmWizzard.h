@@ -64,6 +64,8 @@ public:
 private:
     void baueStartfeld();
     void baueSchritte();
+    // Shows the step the logic has just set up, with its buttons `k`.
+    void zeigeSchritt(const Schrittknoepfe& k);
     void zeigeSchrittknoepfe(const Schrittknoepfe& k);
     void zeigeDesign();
     void zeigeSeitenbaum();
