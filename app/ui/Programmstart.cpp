@@ -86,9 +86,6 @@ void ZeigeAssistent(bool mitStartfeld)
     };
     d.FrageOrdner = [](const std::string& start) { return FrageOrdner(start, frmMDI::Instanz()); };
     d.Hilfe = [] { shell::MeldeNochNichtEnthalten("Hilfe"); };
-    const auto export_ = ExportDienste();
-    d.PlaymodeAn = export_.PlaymodeAn;
-    d.PlaymodeAus = export_.PlaymodeAus;
     assistent::frmWizzard fenster(std::move(d), mitStartfeld, frmMDI::Instanz());
     fenster.exec();
 }

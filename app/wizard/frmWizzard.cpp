@@ -19,6 +19,7 @@
 #include "app/ui/Gestaltung.h"
 #include "controls/effects/uscLakeFx.h"
 #include "imaging/DibQImage.h"
+#include "pages/Seitenbau.h"
 
 namespace assistent {
 
@@ -96,8 +97,7 @@ frmWizzard::frmWizzard(Dienste dienste, bool mitStartfeld, QWidget* eltern) : QD
         mPicStarter->raise();
 
     // The load: play mode off, then the logic's own load.
-    if (mDienste.PlaymodeAn && mDienste.PlaymodeAus && mDienste.PlaymodeAn())
-        mDienste.PlaymodeAus();
+    seiten::seitenbau().SpielmodusAus();
     mLogik.Form_Load();
     mLblVerzeichnis->setText(q(mLogik.Verzeichnis()));
     Seiten();

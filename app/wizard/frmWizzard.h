@@ -34,8 +34,6 @@ public:
         // The folder chooser at a start folder: the chosen folder or "cancel".
         std::function<std::string(const std::string& start)> FrageOrdner;
         std::function<void()> Hilfe;
-        std::function<bool()> PlaymodeAn;
-        std::function<void()> PlaymodeAus;
     };
 
     // `mitStartfeld`: shown by the start-up, on the start panel; else directly at step 1.

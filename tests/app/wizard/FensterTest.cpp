@@ -5,6 +5,7 @@
 
 #include "AssistentFixture.h"
 #include "app/wizard/frmWizzard.h"
+#include "pages/Seitenbau.h"
 
 namespace {
 
@@ -24,10 +25,8 @@ protected:
 TEST_F(WizzardFenster, StartfeldUndSchritte)
 {
     bool playmodeAus = false;
-    assistent::frmWizzard::Dienste d;
-    d.PlaymodeAn = [] { return true; };
-    d.PlaymodeAus = [&] { playmodeAus = true; };
-    assistent::frmWizzard f(d, true);
+    seiten::seitenbau().SpielmodusAus = [&] { playmodeAus = true; };
+    assistent::frmWizzard f({}, true);
     EXPECT_TRUE(playmodeAus);
     EXPECT_EQ(f.windowTitle(), "Album Wizzard");
     EXPECT_FALSE(f.picStarter()->isHidden());
