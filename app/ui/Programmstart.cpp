@@ -85,7 +85,7 @@ void ZeigeAssistent(bool mitStartfeld)
             haupt->TmrWizzard().start();
     };
     d.FrageOrdner = [](const std::string& start) { return FrageOrdner(start, frmMDI::Instanz()); };
-    d.Hilfe = [] { shell::MeldeNochNichtEnthalten("Hilfe"); };
+    d.Hilfe = [] { ExplorerWerkzeuge().Hilfe("Wizzard.htm"); };
     assistent::frmWizzard fenster(std::move(d), mitStartfeld, frmMDI::Instanz());
     fenster.exec();
 }
