@@ -17,6 +17,7 @@
 
 #include "album/Kern.h"
 #include "app/ui/Gestaltung.h"
+#include "app/ui/Klicklabel.h"
 #include "controls/effects/uscLakeFx.h"
 #include "imaging/DibQImage.h"
 #include "pages/Seitenbau.h"
@@ -158,16 +159,14 @@ void frmWizzard::baueStartfeld()
     mChkNichtMehr = setze(new QCheckBox(mPicStarter), 150, 4890, 255, 255);
     mChkNichtMehr->setObjectName(QStringLiteral("chkDiesesFensterNichtMehr"));
     connect(mChkNichtMehr, &QCheckBox::clicked, this, [this](bool an) { mLogik.chkDiesesFensterNichtMehr_Click(an); });
-    auto* nichtMehr = setze(new QPushButton(q(Text("  Dieses Fenster nicht mehr zeigen", "  Don't show this window no longer")),
-                                            mPicStarter),
+    auto* nichtMehr = setze(new ui::Klicklabel(q(Text("  Dieses Fenster nicht mehr zeigen", "  Don't show this window no longer")),
+                                               [this] {
+                                                   mLogik.lblDiesesFensterNichtMehr_Click();
+                                                   mChkNichtMehr->setChecked(mLogik.DiesesFensterNichtMehr());
+                                               },
+                                               mPicStarter),
                             420, 4860, 4200, 300);
-    nichtMehr->setFlat(true);
-    nichtMehr->setStyleSheet(QStringLiteral("text-align: left; border: none;"));
     nichtMehr->setProperty("tag", QStringLiteral("ichnicht"));
-    connect(nichtMehr, &QPushButton::clicked, this, [this] {
-        mLogik.lblDiesesFensterNichtMehr_Click();
-        mChkNichtMehr->setChecked(mLogik.DiesesFensterNichtMehr());
-    });
 }
 
 void frmWizzard::baueSchritte()
