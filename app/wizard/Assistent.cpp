@@ -21,6 +21,7 @@
 #include "imaging/Bildladen.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
+#include "platform/Pfade.h"
 
 namespace assistent {
 
@@ -37,18 +38,6 @@ void spur(const std::string& zeile)
         album::SchreibeLog(zeile);
 }
 
-std::string klein(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-bool endetAuf(const std::string& name, const char* endung)
-{
-    const std::string e = endung;
-    return name.size() >= e.size() && klein(name.substr(name.size() - e.size())) == e;
-}
-
 const char* seitenbasis() { return Text("WSeite", "Page_W"); }
 
 // Whether the folder holds an album file already: building there would overwrite that album.
@@ -56,7 +45,7 @@ bool haeltAlbum(const std::string& ordner)
 {
     std::error_code fehler;
     for (fs::directory_iterator it(ordner, fehler), ende; !fehler && it != ende; it.increment(fehler))
-        if (it->is_regular_file(fehler) && endetAuf(it->path().filename().string(), ".apr"))
+        if (it->is_regular_file(fehler) && platform::Endung(it->path().filename().string()) == ".apr")
             return true;
     return false;
 }
@@ -77,7 +66,7 @@ std::vector<std::string> listeDesigns(const std::string& ordner)
     std::error_code fehler;
     for (fs::directory_iterator it(ordner, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
         const std::string name = it->path().filename().string();
-        if (it->is_regular_file(fehler) && endetAuf(name, ".jpg"))
+        if (it->is_regular_file(fehler) && platform::Endung(name) == ".jpg")
             namen.push_back(name);
     }
     std::sort(namen.begin(), namen.end());

@@ -21,6 +21,7 @@
 #include "controls/effects/uscLakeFx.h"
 #include "imaging/DibQImage.h"
 #include "pages/Seitenbau.h"
+#include "platform/Farbwert.h"
 
 namespace assistent {
 
@@ -488,8 +489,7 @@ void frmWizzard::zeigeTexturfeld()
     } else {
         mPicHintergrund->clear();
         QPalette palette = mPicHintergrund->palette();
-        palette.setColor(QPalette::Window, r.farbe == -1 ? palette.color(QPalette::Window)
-                                                         : QColor(r.farbe & 0xff, (r.farbe >> 8) & 0xff, (r.farbe >> 16) & 0xff));
+        palette.setColor(QPalette::Window, r.farbe == -1 ? palette.color(QPalette::Window) : platform::AlsQColor(r.farbe));
         mPicHintergrund->setPalette(palette);
     }
 }
