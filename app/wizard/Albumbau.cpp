@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 
+#include "album/Albumoperationen.h"
 #include "album/Dateischreiber.h"
 #include "album/Existenz.h"
 #include "album/Haken.h"
@@ -128,12 +129,8 @@ bool BaueAlbum()
     const std::string pfad = album.Albumpfad + album.Albumdatei;
     if (!album::SpeichereDatei(pfad, 0))
         return abbruch();
-    album.Geaendert = album::kFalsch;
     k.ProgrammOptionen.AlbumOrdner = album.Albumpfad;
-    k.ProgrammOptionen.LetztesAlbum = pfad;
-    album::haken().NeueLetzteDatei(pfad);
-    album::haken().ErzeugeSuchdatei(album.Albumpfad);
-    album::haken().AktualisiereAlbumExplorer();
+    album::AlbumGespeichert(pfad);
     return true;
 }
 
