@@ -140,10 +140,6 @@ Schrittknoepfe Assistent::Seiten()
 {
     mSchritt = std::clamp(mSchritt, 1, 5);
     Schrittknoepfe k{mSchritt > 1, mSchritt < 5, mSchritt > 1};
-    if (mSchritt == 2) {
-        mVorAktiv = mDesignIndex < static_cast<int>(mDesigns.size()) - 1;
-        mZurueckAktiv = mDesignIndex > 0;
-    }
     if (mSchritt >= 3)
         zeigeSeitenbaum();
     if (mSchritt == 4)
@@ -195,19 +191,13 @@ void Assistent::cmdAlbumVor_Click()
     if (anzahl == 0)
         return;
     mDesignIndex = std::min(std::max(mDesignIndex, 0) + 1, anzahl - 1);
-    if (anzahl > 1)
-        mZurueckAktiv = true;
-    mVorAktiv = mDesignIndex < anzahl - 1;
     setzeDesign();
 }
 
 void Assistent::cmdAlbumZurueck_Click()
 {
-    const int anzahl = static_cast<int>(mDesigns.size());
     if (mDesignIndex >= 1)
         --mDesignIndex;
-    mZurueckAktiv = mDesignIndex >= 1;
-    mVorAktiv = mDesignIndex < anzahl - 1;
     setzeDesign();
 }
 

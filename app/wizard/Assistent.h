@@ -63,8 +63,8 @@ public:
     [[nodiscard]] int DesignIndex() const { return mDesignIndex; }
     void cmdAlbumVor_Click();
     void cmdAlbumZurueck_Click();
-    [[nodiscard]] bool AlbumVorAktiv() const { return mVorAktiv; }
-    [[nodiscard]] bool AlbumZurueckAktiv() const { return mZurueckAktiv; }
+    [[nodiscard]] bool AlbumVorAktiv() const { return mDesignIndex < static_cast<int>(mDesigns.size()) - 1; }
+    [[nodiscard]] bool AlbumZurueckAktiv() const { return mDesignIndex > 0; }
     // "Wählen Sie ein Design: <name>" / "Choose a Design: <name>" for `AssistentVorlage`.
     [[nodiscard]] std::string Designtitel() const;
 
@@ -119,8 +119,6 @@ private:
     bool mNichtMehr = false;
     std::vector<std::string> mDesigns;
     int mDesignIndex = -1;
-    bool mVorAktiv = true;
-    bool mZurueckAktiv = false;
     int mSeite = 1;
     int mBild = 0;
     bool mRahmenJa = false;
