@@ -300,12 +300,18 @@ Speicherergebnis AlbumSpeichern(bool speichernUnter)
 
     if (!SpeichereDatei(pfad, 0))
         return scheitern(Speicherergebnis::Fehlgeschlagen);
-    album.Geaendert = kFalsch;
+    AlbumGespeichert(pfad);
+    return Speicherergebnis::Gespeichert;
+}
+
+void AlbumGespeichert(const std::string& pfad)
+{
+    auto& k = kern();
+    k.AlbumDaten.Geaendert = kFalsch;
     k.ProgrammOptionen.LetztesAlbum = pfad;
     haken().NeueLetzteDatei(pfad);
-    haken().ErzeugeSuchdatei(album.Albumpfad);
+    haken().ErzeugeSuchdatei(k.AlbumDaten.Albumpfad);
     haken().AktualisiereAlbumExplorer();
-    return Speicherergebnis::Gespeichert;
 }
 
 int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten)

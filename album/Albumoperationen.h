@@ -35,6 +35,11 @@ bool AlbumOeffnen(std::string name);
 // the album stays modified if its page list changed on the way.
 Speicherergebnis AlbumSpeichern(bool speichernUnter);
 
+// What follows a written album file `pfad`, wherever the album was saved: the album counts as
+// unchanged, becomes the last album and the first recent file, its search file is made and the
+// album explorer refreshed.
+void AlbumGespeichert(const std::string& pfad);
+
 // Loads a page into a slot and returns the slot (0 when nothing was loaded).
 // - pos >= 1 with an open page: that window comes forward; nothing else.
 // - pos >= 1: the entry's page file (`Seitendatei`), or `name`.

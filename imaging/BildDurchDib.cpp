@@ -10,6 +10,13 @@ void ZeigeBildDurchDib(cDIBSection& ziel, const std::string& pfad)
         return;
     cDIBSection kachel;
     kachel.CreateFromPicture(LadeBildDatei(pfad));
+    ZeigeBildDurchDib(ziel, kachel);
+}
+
+void ZeigeBildDurchDib(cDIBSection& ziel, const cDIBSection& kachel)
+{
+    if (!ziel.hdc())
+        return;
     const int32_t w = kachel.Width();
     const int32_t h = kachel.Height();
     if (!kachel.hdc() || w < 1 || h < 1)

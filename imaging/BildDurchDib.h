@@ -12,4 +12,8 @@ namespace imaging {
 // unreadable or empty picture, or a section without pixels, leaves the section unchanged.
 void ZeigeBildDurchDib(cDIBSection& ziel, const std::string& pfad);
 
+// The same tiling with a picture decoded already (for a texture drawn again and again). An empty
+// tile leaves the section unchanged.
+void ZeigeBildDurchDib(cDIBSection& ziel, const cDIBSection& kachel);
+
 }  // namespace imaging

@@ -85,10 +85,7 @@ void ZeigeAssistent(bool mitStartfeld)
             haupt->TmrWizzard().start();
     };
     d.FrageOrdner = [](const std::string& start) { return FrageOrdner(start, frmMDI::Instanz()); };
-    d.Hilfe = [] { shell::MeldeNochNichtEnthalten("Hilfe"); };
-    const auto export_ = ExportDienste();
-    d.PlaymodeAn = export_.PlaymodeAn;
-    d.PlaymodeAus = export_.PlaymodeAus;
+    d.Hilfe = [] { ExplorerWerkzeuge().Hilfe("Wizzard.htm"); };
     assistent::frmWizzard fenster(std::move(d), mitStartfeld, frmMDI::Instanz());
     fenster.exec();
 }

@@ -1,11 +1,11 @@
 #include "app/wizard/Albumbau.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <QGuiApplication>
 
+#include "album/Albumoperationen.h"
 #include "album/Dateischreiber.h"
 #include "album/Existenz.h"
 #include "album/Haken.h"
@@ -17,6 +17,7 @@
 #include "export/Spezialseitenwahl.h"
 #include "options/vorlagen/Vorlageladen.h"
 #include "pages/frmNotePad.h"
+#include "pages/seitenfenster/Seitenleben.h"
 #include "platform/Ereignisse.h"
 
 namespace assistent {
@@ -40,12 +41,6 @@ bool abbruch()
                              "The album could not be completed and has not been saved."),
                         16, Text("Fehler", "Error"));
     return false;
-}
-
-bool istVorlagenfenster(std::string titel)
-{
-    std::transform(titel.begin(), titel.end(), titel.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return titel == "seitenvorlage" || titel == "page template" || titel == "umschlagvorlage" || titel == "cover template";
 }
 
 void schliesse(int16_t slot)
@@ -121,7 +116,7 @@ bool BaueAlbum()
         auto fenster = k.SeitenStatus[slot].Frei == 0 ? album::FensterHolen(s) : nullptr;
         if (!fenster)
             continue;
-        if (!istVorlagenfenster(fenster->Titel())) {
+        if (seitenfenster::VorlageVonTitel(fenster->Titel()) == seitenfenster::Vorlagenart::Keine) {
             fenster->Aktiviere();
             if (fenster->SpeicherDieseForm(false, true) != album::Speicherergebnis::Gespeichert)
                 return abbruch();
@@ -134,12 +129,8 @@ bool BaueAlbum()
     const std::string pfad = album.Albumpfad + album.Albumdatei;
     if (!album::SpeichereDatei(pfad, 0))
         return abbruch();
-    album.Geaendert = album::kFalsch;
     k.ProgrammOptionen.AlbumOrdner = album.Albumpfad;
-    k.ProgrammOptionen.LetztesAlbum = pfad;
-    album::haken().NeueLetzteDatei(pfad);
-    album::haken().ErzeugeSuchdatei(album.Albumpfad);
-    album::haken().AktualisiereAlbumExplorer();
+    album::AlbumGespeichert(pfad);
     return true;
 }
 

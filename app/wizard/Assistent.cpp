@@ -9,6 +9,7 @@
 
 #include "album/Albumdatei.h"
 #include "album/Albumoperationen.h"
+#include "album/Bildempfaenger.h"
 #include "album/Dialoge.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
@@ -17,8 +18,10 @@
 #include "album/Seitenslots.h"
 #include "album/Seitentabellen.h"
 #include "album/Textteile.h"
+#include "imaging/Bildladen.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
+#include "platform/Pfade.h"
 
 namespace assistent {
 
@@ -35,18 +38,6 @@ void spur(const std::string& zeile)
         album::SchreibeLog(zeile);
 }
 
-std::string klein(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-bool endetAuf(const std::string& name, const char* endung)
-{
-    const std::string e = endung;
-    return name.size() >= e.size() && klein(name.substr(name.size() - e.size())) == e;
-}
-
 const char* seitenbasis() { return Text("WSeite", "Page_W"); }
 
 // Whether the folder holds an album file already: building there would overwrite that album.
@@ -54,7 +45,7 @@ bool haeltAlbum(const std::string& ordner)
 {
     std::error_code fehler;
     for (fs::directory_iterator it(ordner, fehler), ende; !fehler && it != ende; it.increment(fehler))
-        if (it->is_regular_file(fehler) && endetAuf(it->path().filename().string(), ".apr"))
+        if (it->is_regular_file(fehler) && platform::Endung(it->path().filename().string()) == ".apr")
             return true;
     return false;
 }
@@ -75,7 +66,7 @@ std::vector<std::string> listeDesigns(const std::string& ordner)
     std::error_code fehler;
     for (fs::directory_iterator it(ordner, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
         const std::string name = it->path().filename().string();
-        if (it->is_regular_file(fehler) && endetAuf(name, ".jpg"))
+        if (it->is_regular_file(fehler) && platform::Endung(name) == ".jpg")
             namen.push_back(name);
     }
     std::sort(namen.begin(), namen.end());
@@ -95,29 +86,6 @@ Uebergabe& uebergabe()
     return daten;
 }
 
-std::vector<std::string> TeileBildauswahl(const std::string& antwort)
-{
-    std::vector<std::string> teile;
-    size_t anfang = 0;
-    while (anfang <= antwort.size()) {
-        size_t ende = antwort.find(';', anfang);
-        if (ende == std::string::npos)
-            ende = antwort.size();
-        std::string teil = antwort.substr(anfang, ende - anfang);
-        const size_t a = teil.find_first_not_of(' ');
-        teil = a == std::string::npos ? std::string() : teil.substr(a, teil.find_last_not_of(' ') - a + 1);
-        if (!teil.empty())
-            teile.push_back(teil);
-        anfang = ende + 1;
-    }
-    if (teile.size() > 1) {
-        const std::string ordner = album::TeilePfad(teile.front()).ordner;
-        for (size_t i = 1; i < teile.size(); ++i)
-            teile[i] = ordner + teile[i];
-    }
-    return teile;
-}
-
 Assistent::Assistent() : AlbumNeu([] { return album::AlbumNeu(); }) {}
 
 void Assistent::Form_Load()
@@ -127,6 +95,7 @@ void Assistent::Form_Load()
     mRahmen = Rahmenwerte{};
     mRahmenJa = false;
     mRahmenbildDa = false;
+    mTexturDatei.clear();
     ErzeugeMusterbild(mMusterbild);
     spur("frmWizzard - Form Load : Redim Seiten");
     mSchritt = 1;
@@ -171,10 +140,6 @@ Schrittknoepfe Assistent::Seiten()
 {
     mSchritt = std::clamp(mSchritt, 1, 5);
     Schrittknoepfe k{mSchritt > 1, mSchritt < 5, mSchritt > 1};
-    if (mSchritt == 2) {
-        mVorAktiv = mDesignIndex < static_cast<int>(mDesigns.size()) - 1;
-        mZurueckAktiv = mDesignIndex > 0;
-    }
     if (mSchritt >= 3)
         zeigeSeitenbaum();
     if (mSchritt == 4)
@@ -226,19 +191,13 @@ void Assistent::cmdAlbumVor_Click()
     if (anzahl == 0)
         return;
     mDesignIndex = std::min(std::max(mDesignIndex, 0) + 1, anzahl - 1);
-    if (anzahl > 1)
-        mZurueckAktiv = true;
-    mVorAktiv = mDesignIndex < anzahl - 1;
     setzeDesign();
 }
 
 void Assistent::cmdAlbumZurueck_Click()
 {
-    const int anzahl = static_cast<int>(mDesigns.size());
     if (mDesignIndex >= 1)
         --mDesignIndex;
-    mZurueckAktiv = mDesignIndex >= 1;
-    mVorAktiv = mDesignIndex < anzahl - 1;
     setzeDesign();
 }
 
@@ -302,7 +261,7 @@ void Assistent::cmdBildHinzufuegen_Click()
         return;
     auto& bilder = uebergabe().WizzardSeiten[static_cast<size_t>(mSeite)].Bilder;
     std::string unlesbar;
-    for (const std::string& pfad : TeileBildauswahl(antwort)) {
+    for (const std::string& pfad : album::TeileBildauswahl(antwort)) {
         if (!lesbareDatei(pfad)) {
             unlesbar += "\r" + pfad;
             continue;
@@ -373,7 +332,14 @@ void Assistent::schritt4Vorgaben()
 
 void Assistent::zeichneRahmen()
 {
-    if (ZeichneRahmen(mMusterbild, mRahmen, mRahmenbild))
+    // The texture file is decoded once per choice, not at every slider step.
+    if (mRahmen.textur != mTexturDatei) {
+        mTexturDatei = mRahmen.textur;
+        mTextur.ClearUp();
+        if (!mTexturDatei.empty())
+            mTextur.CreateFromPicture(imaging::LadeBildDatei(mTexturDatei));
+    }
+    if (ZeichneRahmen(mMusterbild, mRahmen, mTextur, mRahmenbild))
         mRahmenbildDa = true;
 }
 
@@ -416,10 +382,13 @@ void Assistent::cmdSuchenRahmentextur_Click()
     optionen.ExplorerArt = 1;
     optionen.ExplorerModus = "normal";
     const std::string antwort = album::DialogMedienOeffnen();
-    // Several files chosen at once: the first one is the texture.
-    const auto teile = TeileBildauswahl(antwort);
-    if (!teile.empty())
+    // Several files chosen at once: the first one is the texture. A file chosen again is read
+    // again: it may have changed since.
+    const auto teile = album::TeileBildauswahl(antwort);
+    if (!teile.empty()) {
         mRahmen.textur = teile.front();
+        mTexturDatei.clear();
+    }
     zeichneRahmen();
 }
 

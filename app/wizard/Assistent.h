@@ -63,8 +63,8 @@ public:
     [[nodiscard]] int DesignIndex() const { return mDesignIndex; }
     void cmdAlbumVor_Click();
     void cmdAlbumZurueck_Click();
-    [[nodiscard]] bool AlbumVorAktiv() const { return mVorAktiv; }
-    [[nodiscard]] bool AlbumZurueckAktiv() const { return mZurueckAktiv; }
+    [[nodiscard]] bool AlbumVorAktiv() const { return mDesignIndex < static_cast<int>(mDesigns.size()) - 1; }
+    [[nodiscard]] bool AlbumZurueckAktiv() const { return mDesignIndex > 0; }
     // "Wählen Sie ein Design: <name>" / "Choose a Design: <name>" for `AssistentVorlage`.
     [[nodiscard]] std::string Designtitel() const;
 
@@ -119,20 +119,16 @@ private:
     bool mNichtMehr = false;
     std::vector<std::string> mDesigns;
     int mDesignIndex = -1;
-    bool mVorAktiv = true;
-    bool mZurueckAktiv = false;
     int mSeite = 1;
     int mBild = 0;
     bool mRahmenJa = false;
     Rahmenwerte mRahmen;
     imaging::cDIBSection mMusterbild;
+    std::string mTexturDatei;  // the file `mTextur` was decoded from
+    imaging::cDIBSection mTextur;
     imaging::cDIBSection mRahmenbild;
     bool mRahmenbildDa = false;
     std::string mVerzeichnis;
 };
-
-// The picture chooser's answer as full paths: split at ";", each part trimmed of blanks, empty
-// parts dropped; the folder of the first part is put before every later one.
-[[nodiscard]] std::vector<std::string> TeileBildauswahl(const std::string& antwort);
 
 }  // namespace assistent

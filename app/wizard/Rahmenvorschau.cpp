@@ -40,7 +40,8 @@ int32_t GroessteRahmenbreite(int32_t breite, int32_t hoehe)
     return std::max(0, (std::min(breite, hoehe) - 1) / 2);
 }
 
-bool ZeichneRahmen(const imaging::cDIBSection& muster, const Rahmenwerte& werte, imaging::cDIBSection& ziel)
+bool ZeichneRahmen(const imaging::cDIBSection& muster, const Rahmenwerte& werte, const imaging::cDIBSection& textur,
+                   imaging::cDIBSection& ziel)
 {
     const int32_t w = muster.Width();
     const int32_t h = muster.Height();
@@ -52,7 +53,7 @@ bool ZeichneRahmen(const imaging::cDIBSection& muster, const Rahmenwerte& werte,
     if (!ziel.Create(w, h))
         return false;
     if (mitTextur)
-        imaging::ZeigeBildDurchDib(ziel, werte.textur);
+        imaging::ZeigeBildDurchDib(ziel, textur);
     else
         ziel.effectFarbflaeche(werte.farbe);
     const int32_t b = std::clamp(werte.breite, 0, GroessteRahmenbreite(w, h));

@@ -23,10 +23,12 @@ struct Rahmenwerte {
 // The widest frame that leaves at least one pixel of the sample inside it.
 [[nodiscard]] int32_t GroessteRahmenbreite(int32_t breite, int32_t hoehe);
 
-// Draws the sample framed into `ziel` (made at the sample's size): the texture tiled, else the
+// Draws the sample framed into `ziel` (made at the sample's size): the texture tiled (`textur`,
+// the picture of `werte.textur` decoded by the caller, empty when it cannot be read), else the
 // colour; the bevel of `breite` pixels (at least one) with light and shadow; the sample stretched
 // inside. The width is held to `GroessteRahmenbreite`, so a wide frame never turns the inner area
 // inside out. False, and `ziel` untouched, when there is neither texture nor colour or no sample.
-bool ZeichneRahmen(const imaging::cDIBSection& muster, const Rahmenwerte& werte, imaging::cDIBSection& ziel);
+bool ZeichneRahmen(const imaging::cDIBSection& muster, const Rahmenwerte& werte, const imaging::cDIBSection& textur,
+                   imaging::cDIBSection& ziel);
 
 }  // namespace assistent

@@ -17,8 +17,11 @@
 
 #include "album/Kern.h"
 #include "app/ui/Gestaltung.h"
+#include "app/ui/Klicklabel.h"
 #include "controls/effects/uscLakeFx.h"
 #include "imaging/DibQImage.h"
+#include "pages/Seitenbau.h"
+#include "platform/Farbwert.h"
 
 namespace assistent {
 
@@ -96,8 +99,7 @@ frmWizzard::frmWizzard(Dienste dienste, bool mitStartfeld, QWidget* eltern) : QD
         mPicStarter->raise();
 
     // The load: play mode off, then the logic's own load.
-    if (mDienste.PlaymodeAn && mDienste.PlaymodeAus && mDienste.PlaymodeAn())
-        mDienste.PlaymodeAus();
+    seiten::seitenbau().SpielmodusAus();
     mLogik.Form_Load();
     mLblVerzeichnis->setText(q(mLogik.Verzeichnis()));
     Seiten();
@@ -158,16 +160,14 @@ void frmWizzard::baueStartfeld()
     mChkNichtMehr = setze(new QCheckBox(mPicStarter), 150, 4890, 255, 255);
     mChkNichtMehr->setObjectName(QStringLiteral("chkDiesesFensterNichtMehr"));
     connect(mChkNichtMehr, &QCheckBox::clicked, this, [this](bool an) { mLogik.chkDiesesFensterNichtMehr_Click(an); });
-    auto* nichtMehr = setze(new QPushButton(q(Text("  Dieses Fenster nicht mehr zeigen", "  Don't show this window no longer")),
-                                            mPicStarter),
+    auto* nichtMehr = setze(new ui::Klicklabel(q(Text("  Dieses Fenster nicht mehr zeigen", "  Don't show this window no longer")),
+                                               [this] {
+                                                   mLogik.lblDiesesFensterNichtMehr_Click();
+                                                   mChkNichtMehr->setChecked(mLogik.DiesesFensterNichtMehr());
+                                               },
+                                               mPicStarter),
                             420, 4860, 4200, 300);
-    nichtMehr->setFlat(true);
-    nichtMehr->setStyleSheet(QStringLiteral("text-align: left; border: none;"));
     nichtMehr->setProperty("tag", QStringLiteral("ichnicht"));
-    connect(nichtMehr, &QPushButton::clicked, this, [this] {
-        mLogik.lblDiesesFensterNichtMehr_Click();
-        mChkNichtMehr->setChecked(mLogik.DiesesFensterNichtMehr());
-    });
 }
 
 void frmWizzard::baueSchritte()
@@ -277,7 +277,7 @@ void frmWizzard::baueSchritte()
         connect(sld, &QSlider::valueChanged, this, [this, wert, aendern](int v) {
             wert->setText(QString::number(v));
             (mLogik.*aendern)(v);
-            zeigeRahmen();
+            zeigeRahmenbild();
         });
     };
     regler(Text("Breite", "Width"), 360, mSldDicke, mLblDicke, 15, &Assistent::sldRahmenDicke_Change);
@@ -328,14 +328,12 @@ void frmWizzard::Command3_Click()
 
 void frmWizzard::cmdWeiter_Click()
 {
-    zeigeSchrittknoepfe(mLogik.cmdWeiter_Click());
-    Seiten();
+    zeigeSchritt(mLogik.cmdWeiter_Click());
 }
 
 void frmWizzard::cmdZurueck_Click()
 {
-    zeigeSchrittknoepfe(mLogik.cmdZurueck_Click());
-    Seiten();
+    zeigeSchritt(mLogik.cmdZurueck_Click());
 }
 
 void frmWizzard::cmdFertig_Click()
@@ -402,7 +400,11 @@ void frmWizzard::cmdSuchenRahmentextur_Click()
 
 void frmWizzard::Seiten()
 {
-    const Schrittknoepfe k = mLogik.Seiten();
+    zeigeSchritt(mLogik.Seiten());
+}
+
+void frmWizzard::zeigeSchritt(const Schrittknoepfe& k)
+{
     for (QWidget* f : mFrame2)
         f->hide();
     mFrame2[static_cast<size_t>(mLogik.Schritt() - 1)]->show();
@@ -475,16 +477,25 @@ void frmWizzard::zeigeVorschau()
 
 void frmWizzard::zeigeRahmen()
 {
+    zeigeTexturfeld();
+    zeigeRahmenbild();
+}
+
+void frmWizzard::zeigeTexturfeld()
+{
     const Rahmenwerte& r = mLogik.Rahmen();
     if (!r.textur.empty()) {
         ui::MaleBildInBox(*mPicHintergrund, r.textur);
     } else {
         mPicHintergrund->clear();
         QPalette palette = mPicHintergrund->palette();
-        palette.setColor(QPalette::Window, r.farbe == -1 ? palette.color(QPalette::Window)
-                                                         : QColor(r.farbe & 0xff, (r.farbe >> 8) & 0xff, (r.farbe >> 16) & 0xff));
+        palette.setColor(QPalette::Window, r.farbe == -1 ? palette.color(QPalette::Window) : platform::AlsQColor(r.farbe));
         mPicHintergrund->setPalette(palette);
     }
+}
+
+void frmWizzard::zeigeRahmenbild()
+{
     if (mLogik.RahmenbildDa())
         mImgRahmen->setPixmap(QPixmap::fromImage(imaging::AlsQImage(mLogik.Rahmenbild())));
 }

@@ -34,8 +34,6 @@ public:
         // The folder chooser at a start folder: the chosen folder or "cancel".
         std::function<std::string(const std::string& start)> FrageOrdner;
         std::function<void()> Hilfe;
-        std::function<bool()> PlaymodeAn;
-        std::function<void()> PlaymodeAus;
     };
 
     // `mitStartfeld`: shown by the start-up, on the start panel; else directly at step 1.
@@ -64,12 +62,17 @@ public:
 private:
     void baueStartfeld();
     void baueSchritte();
+    // Shows the step the logic has just set up, with its buttons `k`.
+    void zeigeSchritt(const Schrittknoepfe& k);
     void zeigeSchrittknoepfe(const Schrittknoepfe& k);
     void zeigeDesign();
     void zeigeSeitenbaum();
     void zeigeBilder();
     void zeigeVorschau();
+    // The texture box and the preview; the slider steps redraw only the preview.
     void zeigeRahmen();
+    void zeigeTexturfeld();
+    void zeigeRahmenbild();
     void zeigeRahmenfelder();
 
     Dienste mDienste;

@@ -14,19 +14,11 @@
 #include <QStyleOptionButton>
 #include <QWidget>
 
+#include "platform/Farbwert.h"
+
 namespace knopfhaut {
 
 namespace {
-
-int32_t alsNummer(const QColor& c)
-{
-    return c.red() | (c.green() << 8) | (c.blue() << 16);
-}
-
-QColor alsFarbe(int32_t nummer)
-{
-    return QColor(nummer & 0xff, (nummer >> 8) & 0xff, (nummer >> 16) & 0xff);
-}
 
 bool istKnopf(const QObject* objekt)
 {
@@ -52,7 +44,7 @@ int32_t UebersetzeFarbe(int32_t farbe)
     case 21: rolle = QPalette::Dark; break;           // dark shadow
     default: break;                                   // 15 button face and the rest
     }
-    return alsNummer(palette.color(rolle));
+    return platform::AlsFarbwert(palette.color(rolle));
 }
 
 std::vector<Verlaufslinie> Verlaufslinien(int32_t farbe1, int32_t farbe2, int32_t x, int32_t y, int32_t breite,
@@ -93,9 +85,9 @@ void DrawGradient(int32_t& farbe1, int32_t& farbe2, int32_t x, int32_t y, int32_
     for (const Verlaufslinie& l : Verlaufslinien(farbe1, farbe2, x, y, breite, hoehe, vertikal)) {
         // The end point is not drawn: the line covers the pixels before it.
         if (l.x1 == l.x2 && l.y2 > l.y1)
-            maler.fillRect(l.x1, l.y1, 1, l.y2 - l.y1, alsFarbe(l.farbe));
+            maler.fillRect(l.x1, l.y1, 1, l.y2 - l.y1, platform::AlsQColor(l.farbe));
         else if (l.y1 == l.y2 && l.x2 > l.x1)
-            maler.fillRect(l.x1, l.y1, l.x2 - l.x1, 1, alsFarbe(l.farbe));
+            maler.fillRect(l.x1, l.y1, l.x2 - l.x1, 1, platform::AlsQColor(l.farbe));
     }
 }
 
@@ -212,7 +204,7 @@ QImage fuellungFuer(const QWidget& fenster)
     QImage fuellung(fenster.size(), QImage::Format_RGB32);
     switch (fenster.property("MyStyle").toInt()) {
     case 0:
-        fuellung.fill(alsFarbe(fenster.property("MySolidColor").toInt()));
+        fuellung.fill(platform::AlsQColor(fenster.property("MySolidColor").toInt()));
         break;
     case 1: {
         fuellung.fill(fenster.palette().color(QPalette::Button));

@@ -123,6 +123,7 @@ TEST(Bildauswahl, TeileInVollePfade)
     using V = std::vector<std::string>;
     EXPECT_EQ(album::TeileBildauswahl("/Bilder/a.jpg;b.jpg;c d.jpg"), (V{"/Bilder/a.jpg", "/Bilder/b.jpg", "/Bilder/c d.jpg"}));
     EXPECT_EQ(album::TeileBildauswahl("/a.jpg;b.jpg"), (V{"/a.jpg", "/b.jpg"}));
+    EXPECT_EQ(album::TeileBildauswahl("/Bilder/a.jpg"), V{"/Bilder/a.jpg"});
     EXPECT_EQ(album::TeileBildauswahl("/Bilder/"), V{});
     EXPECT_EQ(album::TeileBildauswahl(""), V{});
     EXPECT_EQ(album::TeileBildauswahl("/Bilder/a.jpg;;b.jpg;"), (V{"/Bilder/a.jpg", "/Bilder/b.jpg"}));

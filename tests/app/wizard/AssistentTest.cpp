@@ -16,22 +16,6 @@ namespace {
 
 class Assistent : public testhilfe::AssistentTestbasis {};
 
-TEST(Bildauswahl, WirdZuVollenPfadenGeteilt)
-{
-    struct Fall {
-        std::string antwort;
-        std::vector<std::string> pfade;
-    };
-    const Fall faelle[] = {
-        {"", {}},
-        {"/b/A.jpg", {"/b/A.jpg"}},
-        {"/b/A.jpg;B.jpg;C.jpg", {"/b/A.jpg", "/b/B.jpg", "/b/C.jpg"}},
-        {" /b/A.jpg ;  Mein Bild.png ;", {"/b/A.jpg", "/b/Mein Bild.png"}},
-    };
-    for (const Fall& f : faelle)
-        EXPECT_EQ(assistent::TeileBildauswahl(f.antwort), f.pfade) << f.antwort;
-}
-
 TEST_F(Assistent, ErsteSeiteUndNeueSeitenMeidenVergebeneNamen)
 {
     for (const char* name : {"WSeite1", "WSeite2"})
@@ -159,18 +143,18 @@ TEST_F(Assistent, RahmenVorgabenAusDerVorlage)
 
 TEST(Rahmenvorschau, BreiteUeberDerHaelfteBleibtImBild)
 {
-    imaging::cDIBSection muster, ziel;
+    imaging::cDIBSection muster, ziel, keineTextur;
     assistent::ErzeugeMusterbild(muster);
     ASSERT_EQ(muster.Width(), 197);
     ASSERT_EQ(muster.Height(), 205);
     assistent::Rahmenwerte werte;
-    EXPECT_FALSE(assistent::ZeichneRahmen(muster, werte, ziel));  // neither colour nor texture
+    EXPECT_FALSE(assistent::ZeichneRahmen(muster, werte, keineTextur, ziel));  // neither colour nor texture
     werte.farbe = 0x0000ff;
     // Width 0: the sample fills the preview. Width 100 (above half the sample): the inner area
     // shrinks to the middle column instead of turning inside out.
     for (int32_t breite : {0, 15, 98, 99, 100}) {
         werte.breite = breite;
-        ASSERT_TRUE(assistent::ZeichneRahmen(muster, werte, ziel)) << breite;
+        ASSERT_TRUE(assistent::ZeichneRahmen(muster, werte, keineTextur, ziel)) << breite;
         EXPECT_EQ(ziel.Width(), 197);
         EXPECT_EQ(ziel.Height(), 205);
     }

@@ -1,10 +1,14 @@
 // The wizard's window: the start panel, the step buttons and the captions in both languages.
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "AssistentFixture.h"
 #include "app/wizard/frmWizzard.h"
+#include "pages/Seitenbau.h"
 
 namespace {
 
@@ -12,6 +16,19 @@ using album::kern;
 
 class WizzardFenster : public testhilfe::AssistentTestbasis {
 protected:
+    // A press of the left button on the label with this text.
+    static void klicke(QWidget& fenster, const QString& text)
+    {
+        for (auto* l : fenster.findChildren<QLabel*>()) {
+            if (l->text() != text)
+                continue;
+            const QPointF punkt(2, 2);
+            QMouseEvent druck(QEvent::MouseButtonPress, punkt, l->mapToGlobal(punkt), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(l, &druck);
+            return;
+        }
+        ADD_FAILURE() << "no label " << text.toStdString();
+    }
     [[nodiscard]] static QPushButton* knopf(QWidget& fenster, const QString& text)
     {
         for (auto* k : fenster.findChildren<QPushButton*>())
@@ -24,10 +41,8 @@ protected:
 TEST_F(WizzardFenster, StartfeldUndSchritte)
 {
     bool playmodeAus = false;
-    assistent::frmWizzard::Dienste d;
-    d.PlaymodeAn = [] { return true; };
-    d.PlaymodeAus = [&] { playmodeAus = true; };
-    assistent::frmWizzard f(d, true);
+    seiten::seitenbau().SpielmodusAus = [&] { playmodeAus = true; };
+    assistent::frmWizzard f({}, true);
     EXPECT_TRUE(playmodeAus);
     EXPECT_EQ(f.windowTitle(), "Album Wizzard");
     EXPECT_FALSE(f.picStarter()->isHidden());
@@ -45,7 +60,7 @@ TEST_F(WizzardFenster, StartfeldUndSchritte)
     auto* box = f.picStarter()->findChild<QCheckBox*>(QStringLiteral("chkDiesesFensterNichtMehr"));
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->isChecked());
-    knopf(*f.picStarter(), QStringLiteral("  Dieses Fenster nicht mehr zeigen"))->click();
+    klicke(*f.picStarter(), QStringLiteral("  Dieses Fenster nicht mehr zeigen"));
     EXPECT_TRUE(box->isChecked());
     EXPECT_NE(kern().ProgrammOptionen.AssistentNichtZeigen, 0);
 }

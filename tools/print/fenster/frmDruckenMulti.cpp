@@ -5,12 +5,12 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
 
 #include "album/Kern.h"
 #include "app/ui/Gestaltung.h"
+#include "app/ui/Klicklabel.h"
 #include "tools/print/fenster/QtDrucker.h"
 #include "tools/print/fenster/Vorschaubox.h"
 
@@ -21,22 +21,6 @@ namespace {
 // Positions of the design, in pixels (twips ÷ 15).
 constexpr int kBoxLinks = 4, kBoxOben = 54;
 constexpr int kPanelBreite = 268;
-
-// A label that toggles its check box when clicked, as the captions beside the small boxes do.
-class Klickbeschriftung : public QLabel {
-public:
-    Klickbeschriftung(QWidget* eltern, std::function<void()> klick) : QLabel(eltern), mKlick(std::move(klick)) {}
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-            mKlick();
-    }
-
-private:
-    std::function<void()> mKlick;
-};
 
 QPushButton* knopf(QWidget* eltern, int x, int y, int breite)
 {
@@ -109,7 +93,7 @@ frmDruckenMulti::frmDruckenMulti(IDrucker& drucker, QWidget* eltern) : QDialog(e
     Shape2 = panel(this, 315, 59, kPanelBreite, 83, "#E0E0E0");
     chkAllBilerMitNehmen = new QCheckBox(Shape2);
     chkAllBilerMitNehmen->setGeometry(8, 6, 16, 16);
-    Label15 = new Klickbeschriftung(Shape2, [this] { fuehreAus([this] { mBlatt.Label15_Click(); }); });
+    Label15 = new ui::Klicklabel(Shape2, [this] { fuehreAus([this] { mBlatt.Label15_Click(); }); });
     Label15->setGeometry(26, 4, 230, 20);
     Label2 = feldzeile(Shape2, Feld::Oben, 30, "cm");
     Label3 = feldzeile(Shape2, Feld::Links, 56, "cm");
@@ -122,11 +106,11 @@ frmDruckenMulti::frmDruckenMulti(IDrucker& drucker, QWidget* eltern) : QDialog(e
     Label13 = feldzeile(Shape4, Feld::HoeheZoom, 84, nullptr);
     chkVerzerrungZulassen = new QCheckBox(Shape4);
     chkVerzerrungZulassen->setGeometry(8, 114, 16, 16);
-    Label16 = new Klickbeschriftung(Shape4, [this] { fuehreAus([this] { mBlatt.Label16_Click(); }); });
+    Label16 = new ui::Klicklabel(Shape4, [this] { fuehreAus([this] { mBlatt.Label16_Click(); }); });
     Label16->setGeometry(26, 112, 230, 20);
     chkAlleBilderGleicheGroesse = new QCheckBox(Shape4);
     chkAlleBilderGleicheGroesse->setGeometry(8, 140, 16, 16);
-    Label17 = new Klickbeschriftung(Shape4, [this] { fuehreAus([this] { mBlatt.Label17_Click(); }); });
+    Label17 = new ui::Klicklabel(Shape4, [this] { fuehreAus([this] { mBlatt.Label17_Click(); }); });
     Label17->setGeometry(26, 138, 230, 20);
 
     // The template buttons sit on the command line above the right panels.
