@@ -9,7 +9,7 @@
 #include <QImageReader>
 #include <QMdiArea>
 
-#include "Seitenfixture.h"
+#include "Seitenfensterfixture.h"
 #include "album/Albumoperationen.h"
 #include "album/Dialoge.h"
 #include "album/Haken.h"
@@ -26,24 +26,11 @@ using album::kern;
 
 namespace {
 
-class Bildereinfuegen : public testhilfe::SeitenTest {
+class Bildereinfuegen : public testhilfe::SeitenfensterTest {
 protected:
     void SetUp() override
     {
-        SeitenTest::SetUp();
-        mFlaeche.reset();
-        kern().Zuruecksetzen();
-        kern().Programmpfad = mOrdner + "programm/";
-        kern().ProgrammOptionen.Sprache = "deutsch";
-        mBereich = std::make_unique<QMdiArea>();
-        mBereich->resize(900, 700);
-        mBereich->show();
-        album::haken().Zuruecksetzen();
-        album::haken().SeitenFensterFabrik = [this](int16_t slot) { return seiten::frmNotePad::Erzeuge(slot, mBereich.get()); };
-        mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
-        album::SetzeDialogdienst(mDialoge);
-        seiten::strategischePause().Entlade();
-        ASSERT_TRUE(album::AlbumNeu());
+        SeitenfensterTest::SetUp();
         // The OK of the picture dialog, not shown: the picture's own size from its file, the two
         // switches, the own size as the box to fit into, then the picture shown from its record.
         // A file named "leer…" is one the dialog could not take.
@@ -68,22 +55,13 @@ protected:
             (void)seiten::AktiviereBild(static_cast<int16_t>(f.Slot()), nr, flag);
         };
     }
+    void vorDemAlbum() override { seiten::strategischePause().Entlade(); }
     void TearDown() override
     {
-        seiten::elementdialoge().Zuruecksetzen();
         seiten::strategischePause().Entlade();
-        album::SchliesseAlleSeiten();
-        mBereich.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        album::SetzeDialogdienst(nullptr);
-        album::haken().Zuruecksetzen();
-        SeitenTest::TearDown();
+        SeitenfensterTest::TearDown();
     }
 
-    [[nodiscard]] seiten::frmNotePad* fenster(int16_t slot) const
-    {
-        return dynamic_cast<seiten::frmNotePad*>(kern().SeitenFenster[static_cast<size_t>(slot)].get());
-    }
     // Records the window's undo steps as "action kind number".
     void protokolliere(seiten::frmNotePad* f)
     {
@@ -102,8 +80,6 @@ protected:
         a.EinfuegenBildHoehe = 80;
     }
 
-    std::unique_ptr<QMdiArea> mBereich;
-    std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
     std::vector<std::string> mSchritte;
     std::vector<seiten::frmNotePad*> mUebernommen;
 };

@@ -13,7 +13,7 @@
 #include <QUrl>
 #include <QScrollBar>
 
-#include "Seitenfixture.h"
+#include "Seitenfensterfixture.h"
 #include "album/Albumdatei.h"
 #include "album/Albumoperationen.h"
 #include "album/Dialoge.h"
@@ -48,52 +48,26 @@ void tippeText(seiten::frmNotePad& fenster, int16_t nr, const std::string& text)
     fenster.Flaeche().Label1(nr)->SetzeCaption(QString::fromStdString(text));
 }
 
-class NotePad : public testhilfe::SeitenTest {
+class NotePad : public testhilfe::SeitenfensterTest {
 protected:
     void SetUp() override
     {
-        SeitenTest::SetUp();
-        mFlaeche.reset();
-        album::kern().Zuruecksetzen();
-        album::kern().Programmpfad = mOrdner + "programm/";
-        album::kern().ProgrammOptionen.Sprache = "deutsch";
-        mBereich = std::make_unique<QMdiArea>();
-        mBereich->resize(900, 700);
-        mBereich->show();
-        album::haken().Zuruecksetzen();
-        album::haken().SeitenFensterFabrik = [this](int16_t slot) { return seiten::frmNotePad::Erzeuge(slot, mBereich.get()); };
-        album::haken().WaehleExplorerKnoten = [this](int k) { mKnoten = k; };
-        mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
-        album::SetzeDialogdienst(mDialoge);
-        fs::create_directories(pfad("alben"));
-        ASSERT_TRUE(album::AlbumNeu());
+        SeitenfensterTest::SetUp();
         // The text tool's dialog: the user types the tool's name.
         seiten::elementdialoge().Text = [](seiten::frmNotePad& f, int16_t nr) { tippeText(f, nr, "Text"); };
     }
-    void TearDown() override
+    void vorDemAlbum() override
     {
-        seiten::elementdialoge().Zuruecksetzen();
-        album::SchliesseAlleSeiten();
-        mBereich.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        album::SetzeDialogdienst(nullptr);
-        album::haken().Zuruecksetzen();
-        seiten::elementdialoge().Zuruecksetzen();
-        SeitenTest::TearDown();
+        album::haken().WaehleExplorerKnoten = [this](int k) { mKnoten = k; };
+        fs::create_directories(pfad("alben"));
     }
 
-    [[nodiscard]] seiten::frmNotePad* fenster(int16_t slot) const
-    {
-        return dynamic_cast<seiten::frmNotePad*>(kern().SeitenFenster[static_cast<size_t>(slot)].get());
-    }
     void speichereAlbum()
     {
         mDialoge->dateien = {pfad("alben/Reise.apr")};
         ASSERT_EQ(album::AlbumSpeichern(false), album::Speicherergebnis::Gespeichert);
     }
 
-    std::unique_ptr<QMdiArea> mBereich;
-    std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
     int mKnoten = 0;
 };
 

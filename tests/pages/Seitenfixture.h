@@ -9,27 +9,12 @@
 #include <QColor>
 #include <QString>
 
+#include "Klangprotokoll.h"
 #include "album/Seite.h"
 #include "pages/Seitenflaeche.h"
-#include "pages/Seitenklang.h"
 #include "support/TestUmgebung.h"
 
 namespace testhilfe {
-
-// A sound device that writes down what it was asked: "Schliesse", "Spiele <type> <file>".
-class Klangprotokoll : public seiten::IKlanggeraet {
-public:
-    std::vector<std::string> protokoll;
-    bool gelingt = true;
-    void Schliesse() override { protokoll.emplace_back("Schliesse"); }
-    bool Spiele(const std::string& typ, const std::string& datei, std::string& fehler) override
-    {
-        protokoll.push_back("Spiele " + typ + " " + datei);
-        if (!gelingt)
-            fehler = "kaputt";
-        return gelingt;
-    }
-};
 
 class SeitenTest : public AlbumTest {
 protected:

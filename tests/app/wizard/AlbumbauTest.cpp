@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <set>
 
+#include <QCoreApplication>
+
 #include "AssistentFixture.h"
 #include "album/Albumdatei.h"
 #include "album/Dateischreiber.h"

@@ -5,10 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include <QCoreApplication>
-#include <QMdiArea>
-
-#include "Seitenfixture.h"
+#include "Seitenfensterfixture.h"
 #include "album/Albumoperationen.h"
 #include "album/Dialoge.h"
 #include "album/Haken.h"
@@ -20,33 +17,12 @@
 
 namespace testhilfe {
 
-class AssistentTestbasis : public SeitenTest {
+class AssistentTestbasis : public SeitenfensterTest {
 protected:
     void SetUp() override
     {
-        SeitenTest::SetUp();
-        mFlaeche.reset();
-        album::kern().Zuruecksetzen();
-        album::kern().Programmpfad = mOrdner + "programm/";
-        album::kern().ProgrammOptionen.Sprache = "deutsch";
-        mBereich = std::make_unique<QMdiArea>();
-        mBereich->resize(900, 700);
-        mBereich->show();
-        album::haken().Zuruecksetzen();
-        album::haken().SeitenFensterFabrik = [this](int16_t slot) { return seiten::frmNotePad::Erzeuge(slot, mBereich.get()); };
-        mDialoge = std::make_shared<SkriptDialoge>();
-        album::SetzeDialogdienst(mDialoge);
-        ASSERT_TRUE(album::AlbumNeu());
+        SeitenfensterTest::SetUp();
         mAssistent.StarteAlbumbau = [this] { ++mGestartet; };
-    }
-    void TearDown() override
-    {
-        album::SchliesseAlleSeiten();
-        mBereich.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        album::SetzeDialogdienst(nullptr);
-        album::haken().Zuruecksetzen();
-        SeitenTest::TearDown();
     }
 
     // A design of the catalogue: its preview and, optionally, its template made from `album`.
@@ -56,8 +32,6 @@ protected:
         (void)bilddatei("programm/Vorlagen/" + name + ".jpg", 40, 30, Qt::blue);
     }
 
-    std::unique_ptr<QMdiArea> mBereich;
-    std::shared_ptr<SkriptDialoge> mDialoge;
     assistent::Assistent mAssistent;
     int mGestartet = 0;
 };

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "Klangprotokoll.h"
 #include "album/Albumdatei.h"
 #include "album/Albumoperationen.h"
 #include "album/Dialoge.h"
@@ -29,17 +30,6 @@ using hintergrund::FrageHintergrund;
 
 namespace {
 
-class Tonprotokoll : public seiten::IKlanggeraet {
-public:
-    std::vector<std::string> protokoll;
-    void Schliesse() override { protokoll.emplace_back("Schliesse"); }
-    bool Spiele(const std::string& typ, const std::string& datei, std::string&) override
-    {
-        protokoll.push_back("Spiele " + typ + " " + datei);
-        return true;
-    }
-};
-
 class Hintergrunddialog : public testhilfe::AlbumTest {
 protected:
     void SetUp() override
@@ -53,7 +43,7 @@ protected:
         seiten::seitenbau().Zuruecksetzen();
         mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
         album::SetzeDialogdienst(mDialoge);
-        mTon = std::make_shared<Tonprotokoll>();
+        mTon = std::make_shared<testhilfe::Klangprotokoll>();
         seiten::SetzeKlanggeraet(mTon);
         fs::create_directories(pfad("alben"));
         fs::create_directories(pfad("bilder"));
@@ -98,7 +88,7 @@ protected:
     }
 
     std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
-    std::shared_ptr<Tonprotokoll> mTon;
+    std::shared_ptr<testhilfe::Klangprotokoll> mTon;
     int16_t mSlot = 0;
 };
 

@@ -2,33 +2,20 @@
 // A new album's first page in its page window (in an MDI area, offscreen), with a scripted dialog
 // service, and text elements put on it without the text dialog.
 
-#include <memory>
 #include <string>
 
-#include <QMdiArea>
-
+#include "Seitenfensterfixture.h"
 #include "album/Elemente.h"
-#include "support/SkriptDialoge.h"
-#include "support/TestUmgebung.h"
-
-namespace seiten {
-class frmNotePad;
-}
 
 namespace testhilfe {
 
-class TextdialogTest : public AlbumTest {
+class TextdialogTest : public SeitenfensterTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
+    // The first page's window.
     [[nodiscard]] seiten::frmNotePad& fenster() const;
     // A text at (x, y) with its record's dialog members set; returns its number.
     int16_t text(const std::string& inhalt, int16_t x = 40, int16_t y = 50);
     [[nodiscard]] album::tTextElement& record(int16_t nr) const;
-
-    std::unique_ptr<QMdiArea> mBereich;
-    std::shared_ptr<SkriptDialoge> mDialoge;
 };
 
 }  // namespace testhilfe

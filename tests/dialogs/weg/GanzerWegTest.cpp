@@ -6,18 +6,16 @@
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QMdiArea>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
+#include "Seitenfensterfixture.h"
 #include "album/Albumoperationen.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
 #include "controls/anwahl/Anwahlgruppe.h"
-#include "controls/host/Steuerregister.h"
-#include "controls/imagebox/Bibliothek.h"
 #include "dialogs/bild/Bilddialog.h"
 #include "dialogs/text/FrmFrageText.h"
 #include "pages/Elementdialoge.h"
@@ -25,34 +23,22 @@
 #include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
-#include "support/SkriptDialoge.h"
-#include "support/TestUmgebung.h"
-#include "ui/QtAnwendung.h"
 
 namespace fs = std::filesystem;
 using album::kern;
 
 namespace {
 
-class GanzerWeg : public testhilfe::AlbumTest {
+class GanzerWeg : public testhilfe::SeitenfensterTest {
 protected:
+    // The test starts the album itself.
+    GanzerWeg() : SeitenfensterTest(Start::OhneAlbum) {}
+
     void SetUp() override
     {
-        AlbumTest::SetUp();
-        (void)testhilfe::Anwendung();
-        bildbox::Registriere(steuerung::Register());
-        seiten::seitenbau().Zuruecksetzen();
-        kern().ProgrammOptionen.Sprache = "deutsch";
-        kern().Programmpfad = pfad("programm/");
+        SeitenfensterTest::SetUp();
         fs::create_directories(pfad("programm/Temp"));
         fs::create_directories(pfad("alben"));
-        mBereich = std::make_unique<QMdiArea>();
-        mBereich->resize(900, 700);
-        mBereich->show();
-        album::haken().Zuruecksetzen();
-        album::haken().SeitenFensterFabrik = [this](int16_t slot) { return seiten::frmNotePad::Erzeuge(slot, mBereich.get()); };
-        mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
-        album::SetzeDialogdienst(mDialoge);
         // The dialogs as the user fills them: the picture dialog takes the chosen file, the text
         // dialog gets a text typed.
         auto& dialoge = seiten::elementdialoge();
@@ -68,22 +54,8 @@ protected:
             (void)d.OK_Click();
         };
     }
-    void TearDown() override
-    {
-        seiten::elementdialoge().Zuruecksetzen();
-        album::SchliesseAlleSeiten();
-        mBereich.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        album::SetzeDialogdienst(nullptr);
-        album::haken().Zuruecksetzen();
-        seiten::seitenbau().Zuruecksetzen();
-        AlbumTest::TearDown();
-    }
 
-    [[nodiscard]] seiten::frmNotePad& fenster() const
-    {
-        return *dynamic_cast<seiten::frmNotePad*>(kern().SeitenFenster[1].get());
-    }
+    [[nodiscard]] seiten::frmNotePad& fenster() const { return *SeitenfensterTest::fenster(1); }
     // Drags the selection by its centre handle.
     void zieheAuswahl(QPointF um)
     {
@@ -98,9 +70,6 @@ protected:
         QMouseEvent los(QEvent::MouseButtonRelease, ende, flaeche.mapToGlobal(ende), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&flaeche, &los);
     }
-
-    std::unique_ptr<QMdiArea> mBereich;
-    std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
 };
 
 TEST_F(GanzerWeg, NeuesAlbumBildTextBewegenRueckgaengigSpeichernUndWiederOeffnen)
