@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include <QImageReader>
 
@@ -34,6 +35,20 @@ std::optional<Bildinfo> ladeJpegVerkleinert(const std::string& pfad, int32_t bre
     return Bildinfo{kopf.width(), kopf.height(), dib.GibAlsPicture(), false};
 }
 
+// Any other picture is reduced once to no less than the box in either direction, so the previews
+// never work on the full-size picture.
+platform::PicturePtr verkleinert(const platform::PicturePtr& bild, int32_t breite, int32_t hoehe)
+{
+    const double mass = std::max(static_cast<double>(breite) / bild->Breite(), static_cast<double>(hoehe) / bild->Hoehe());
+    if (mass >= 1.0 || bild->art != platform::Picture::Art::Bitmap)
+        return bild;
+    imaging::cDIBSection dib;
+    dib.CreateFromPicture(bild);
+    dib.effectVerkleinern(std::max(1, static_cast<int32_t>(std::ceil(bild->Breite() * mass))),
+                          std::max(1, static_cast<int32_t>(std::ceil(bild->Hoehe() * mass))), 0, 0);
+    return dib.hdc() ? dib.GibAlsPicture() : bild;
+}
+
 }  // namespace
 
 std::optional<Bildinfo> LadeBildinfo(const std::string& pfad, int32_t breite, int32_t hoehe)
@@ -47,7 +62,7 @@ std::optional<Bildinfo> LadeBildinfo(const std::string& pfad, int32_t breite, in
     platform::PicturePtr bild = imaging::LadeBildDatei(pfad);
     if (!bild || bild->Breite() <= 0 || bild->Hoehe() <= 0)
         return std::nullopt;
-    Bildinfo info{bild->Breite(), bild->Hoehe(), bild, false};
+    Bildinfo info{bild->Breite(), bild->Hoehe(), verkleinert(bild, breite, hoehe), false};
     // A GIF's size is that of its whole animation area, which its first frame may not fill.
     if (endung == ".gif") {
         gifbild::GifDatei gif;

@@ -2,8 +2,11 @@
 // "Animation" tab's boxes and of the angle box.
 #include "dialogs/bild/Effektvorschau.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
+#include "dialogs/bild/Bildladen.h"
 #include "imaging/JpegDatei.h"
 #include "pages/Spielmodus.h"
 #include "support/TestUmgebung.h"
@@ -112,6 +115,25 @@ TEST_F(Effektvorschau, GrossesJpegWirdVerkleinertGelesen)
     EXPECT_NEAR(qRed(p), 220, 4);
     EXPECT_NEAR(qGreen(p), 160, 4);
     EXPECT_NEAR(qBlue(p), 40, 4);
+}
+
+// A picture other than a JPEG is reduced once for the dialog, to no less than the box either way;
+// one no larger than the box is kept as it is.
+TEST_F(Effektvorschau, BildinfoVerkleinertAufDieBox)
+{
+    struct Fall {
+        int w, h, ew, eh;
+    };
+    for (const Fall f : {Fall{1000, 300, 700, 210}, Fall{400, 2000, 280, 1400}, Fall{200, 100, 200, 100}}) {
+        const std::string datei = pfad("gross.bmp");
+        testhilfe::SchreibeZweifarbig(datei, f.w, f.h);
+        const std::optional<Bildinfo> info = LadeBildinfo(datei, 280, 210);
+        ASSERT_TRUE(info && info->vorschau) << f.w << "x" << f.h;
+        EXPECT_EQ(info->breite, f.w);
+        EXPECT_EQ(info->hoehe, f.h);
+        EXPECT_EQ(info->vorschau->Breite(), f.ew) << f.w << "x" << f.h;
+        EXPECT_EQ(info->vorschau->Hoehe(), f.eh) << f.w << "x" << f.h;
+    }
 }
 
 TEST_F(Effektvorschau, OhneLesbaresBildKeineVorschau)
