@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include "dialogs/bild/Effektwerte.h"
+#include "platform/Picture.h"
 
 class QLabel;
 class QLineEdit;
@@ -52,10 +53,10 @@ public:
     void LadenBeendet();
     // The chosen effect and the sliders' values: what OK writes.
     [[nodiscard]] Effektwerte Werte() const;
-    // The picture the previews are built from. The GIF preview gets it at once: an animated GIF
-    // enables and chooses "Anim.Gif"; any other picture disables that option (a choice made
-    // before stays).
-    void SetzeBilddatei(const std::string& pfad);
+    // The picture file and the dialog's reduced copy of it (`Bildinfo::vorschau`), which the
+    // previews are fitted from. The GIF preview gets the file at once: an animated GIF enables and
+    // chooses "Anim.Gif"; any other picture disables that option (a choice made before stays).
+    void SetzeBilddatei(const std::string& pfad, platform::PicturePtr vorschau);
     // The "Animation" tab was chosen: the chosen effect's preview is built anew (the animated
     // GIF's is not: it came with the picture).
     void TabGezeigt();
@@ -208,6 +209,7 @@ private:
     void passeGifAn();  // the GIF preview's size from the file's
 
     std::string mBilddateiname;
+    platform::PicturePtr mVorschau;
     bool mDialogLaedt = true;
 };
 

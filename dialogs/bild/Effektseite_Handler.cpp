@@ -112,9 +112,10 @@ Effektwerte Effektseite::Werte() const
     return w;
 }
 
-void Effektseite::SetzeBilddatei(const std::string& pfad)
+void Effektseite::SetzeBilddatei(const std::string& pfad, platform::PicturePtr vorschau)
 {
     mBilddateiname = pfad;
+    mVorschau = std::move(vorschau);
     uscGifFx1->SetGifDatei(QString::fromStdString(pfad));
     passeGifAn();
     if (uscGifFx1->IsAnimatedGif()) {
@@ -397,7 +398,7 @@ void Effektseite::machLake()
         return;
     const Vorschausanduhr sanduhr;
     imaging::cDIBSection leinwand;
-    if (!LakeVorschau(mBilddateiname, sldLakeGrenze->value(), leinwand))
+    if (!LakeVorschau(mVorschau, sldLakeGrenze->value(), leinwand))
         return;
     // The control mirrors below the upper half of what it is given, one row short of the canvas.
     uscLakeFx1->resize(leinwand.Width(), std::max(1, leinwand.Height() - 1));
@@ -410,7 +411,7 @@ void Effektseite::machRainSnow()
         return;
     const Vorschausanduhr sanduhr;
     imaging::cDIBSection bild;
-    if (!QuadratVorschau(mBilddateiname, bild))
+    if (!QuadratVorschau(mVorschau, bild))
         return;
     uscRainFx1->resize(bild.Width(), bild.Height());
     uscRainFx1->SetPicture(bild.GibAlsPicture());
@@ -422,7 +423,7 @@ void Effektseite::machUnderwater()
         return;
     const Vorschausanduhr sanduhr;
     imaging::cDIBSection bild;
-    if (!QuadratVorschau(mBilddateiname, bild))
+    if (!QuadratVorschau(mVorschau, bild))
         return;
     uscWaterFx1->resize(bild.Width(), bild.Height());
     uscWaterFx1->SetPicture(bild.GibAlsPicture());
@@ -434,7 +435,7 @@ void Effektseite::machPano()
         return;
     const Vorschausanduhr sanduhr;
     imaging::cDIBSection bild;
-    if (!PanoVorschau(mBilddateiname, uscPanoFx1->height(), bild))
+    if (!PanoVorschau(mVorschau, uscPanoFx1->height(), bild))
         return;
     uscPanoFx1->SetPicture(bild.GibAlsPicture());
 }

@@ -1,11 +1,13 @@
 #pragma once
-// Picture files for the picture dialog's tests, and the pixel a section shows.
+// Picture files for the picture dialog's tests, the reduced copy the dialog keeps of one, and the
+// pixel a section shows.
 
 #include <string>
 
 #include <QColor>
 #include <QImage>
 
+#include "dialogs/bild/Bildladen.h"
 #include "imaging/cDIBSection.h"
 
 namespace testhilfe {
@@ -19,6 +21,14 @@ inline void SchreibeZweifarbig(const std::string& pfad, int w, int h)
         for (int x = 0; x < w; ++x)
             b.setPixel(x, y, qRgb(255, 0, 0));
     b.save(QString::fromStdString(pfad), "BMP");
+}
+
+// The copy the dialog keeps of the file for its previews (its box is 280 × 210); nullptr for a
+// file it cannot read.
+inline platform::PicturePtr Vorschau(const std::string& pfad)
+{
+    const auto info = bilddialog::LadeBildinfo(pfad, 280, 210);
+    return info ? info->vorschau : nullptr;
 }
 
 // The colour at (x, y), rows counted from the top.

@@ -14,6 +14,7 @@
 
 using namespace bilddialog;
 using testhilfe::Pixel;
+using testhilfe::Vorschau;
 
 namespace {
 
@@ -39,14 +40,14 @@ TEST_F(Effektvorschau, LakeLeinwand)
     imaging::cDIBSection l;
 
     // Water line 50: exactly the fitted picture.
-    ASSERT_TRUE(LakeVorschau(datei, 50, l));
+    ASSERT_TRUE(LakeVorschau(Vorschau(datei), 50, l));
     EXPECT_EQ(l.Width(), 150);
     EXPECT_EQ(l.Height(), 150);
     EXPECT_EQ(Pixel(l, 10, 10), kRot);
     EXPECT_EQ(Pixel(l, 140, 140), kBlau);
 
     // 100: fitted into 150 × 75, the canvas twice as high with black below.
-    ASSERT_TRUE(LakeVorschau(datei, 100, l));
+    ASSERT_TRUE(LakeVorschau(Vorschau(datei), 100, l));
     EXPECT_EQ(l.Width(), 75);
     EXPECT_EQ(l.Height(), 150);
     EXPECT_EQ(Pixel(l, 5, 10), kRot);
@@ -55,7 +56,7 @@ TEST_F(Effektvorschau, LakeLeinwand)
     EXPECT_EQ(Pixel(l, 74, 149), kSchwarz);
 
     // 25: fitted into 150 × 300, only the upper half on the canvas.
-    ASSERT_TRUE(LakeVorschau(datei, 25, l));
+    ASSERT_TRUE(LakeVorschau(Vorschau(datei), 25, l));
     EXPECT_EQ(l.Width(), 150);
     EXPECT_EQ(l.Height(), 75);
     EXPECT_EQ(Pixel(l, 0, 0), kRot);
@@ -63,7 +64,7 @@ TEST_F(Effektvorschau, LakeLeinwand)
 
     // A wide strip at water line 1 still gives a canvas.
     testhilfe::SchreibeZweifarbig(pfad("streifen.bmp"), 600, 20);
-    ASSERT_TRUE(LakeVorschau(pfad("streifen.bmp"), 1, l));
+    ASSERT_TRUE(LakeVorschau(Vorschau(pfad("streifen.bmp")), 1, l));
     EXPECT_EQ(l.Width(), 150);
     EXPECT_EQ(l.Height(), 1);
 }
@@ -85,7 +86,7 @@ TEST_F(Effektvorschau, VorschaugroessenPassenInIhrenRahmen)
         const std::string datei = pfad("bild.bmp");
         testhilfe::SchreibeZweifarbig(datei, f.w, f.h);
         imaging::cDIBSection b;
-        ASSERT_TRUE(f.hoehe ? PanoVorschau(datei, f.hoehe, b) : QuadratVorschau(datei, b));
+        ASSERT_TRUE(f.hoehe ? PanoVorschau(Vorschau(datei), f.hoehe, b) : QuadratVorschau(Vorschau(datei), b));
         EXPECT_EQ(b.Width(), f.ew) << f.w << "x" << f.h;
         EXPECT_EQ(b.Height(), f.eh) << f.w << "x" << f.h;
         EXPECT_EQ(Pixel(b, 0, 0), kRot);
@@ -108,7 +109,7 @@ TEST_F(Effektvorschau, GrossesJpegWirdVerkleinertGelesen)
     const std::string datei = pfad("gross.jpg");
     ASSERT_TRUE(imaging::SaveJPG(gross, datei, 90));
     imaging::cDIBSection b;
-    ASSERT_TRUE(QuadratVorschau(datei, b));
+    ASSERT_TRUE(QuadratVorschau(Vorschau(datei), b));
     EXPECT_EQ(b.Width(), 150);
     EXPECT_EQ(b.Height(), 100);
     const QRgb p = Pixel(b, 75, 50);
@@ -139,10 +140,10 @@ TEST_F(Effektvorschau, BildinfoVerkleinertAufDieBox)
 TEST_F(Effektvorschau, OhneLesbaresBildKeineVorschau)
 {
     imaging::cDIBSection b;
-    EXPECT_FALSE(QuadratVorschau("", b));
-    EXPECT_FALSE(LakeVorschau(pfad("fehlt.jpg"), 50, b));
+    EXPECT_FALSE(QuadratVorschau(Vorschau(""), b));
+    EXPECT_FALSE(LakeVorschau(Vorschau(pfad("fehlt.jpg")), 50, b));
     testhilfe::SchreibeBytes(pfad("kaputt.jpg"), {0xFF, 0xD8, 0xFF, 0x00, 0x01});
-    EXPECT_FALSE(PanoVorschau(pfad("kaputt.jpg"), 110, b));
+    EXPECT_FALSE(PanoVorschau(Vorschau(pfad("kaputt.jpg")), 110, b));
     EXPECT_EQ(b.hdc(), nullptr);
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
