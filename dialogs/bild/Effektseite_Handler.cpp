@@ -444,8 +444,12 @@ void Effektseite::machAniGif()
 {
     if (mDialogLaedt)
         return;
-    const Vorschausanduhr sanduhr;
-    uscGifFx1->SetGifDatei(QString::fromStdString(mBilddateiname));
+    // The control holds the file since `SetzeBilddatei`: it is decoded again only for another one.
+    const QString datei = QString::fromStdString(mBilddateiname);
+    if (uscGifFx1->GifDatei() != QVariant(datei)) {
+        const Vorschausanduhr sanduhr;
+        uscGifFx1->SetGifDatei(datei);
+    }
     passeGifAn();
 }
 
