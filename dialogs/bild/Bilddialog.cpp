@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+#include "album/Bildempfaenger.h"
 #include "album/Dialoge.h"
 #include "album/Eingabe.h"
 #include "imaging/Jpegkopie.h"
@@ -33,8 +34,12 @@ int32_t geprueft(const std::string& text, int32_t min, int32_t max)
     return ganzzahl(album::PruefeZahlEingabe(text, min, max, false));
 }
 
-// The first file of a choice; the picture chooser may name several ("folder/first;name;…").
-std::string ersteDatei(const std::string& wahl) { return wahl.substr(0, wahl.find(';')); }
+// The first file of a choice (the picture chooser may name several); "" for none or a folder alone.
+std::string ersteDatei(const std::string& wahl)
+{
+    const std::vector<std::string> dateien = album::TeileBildauswahl(wahl);
+    return dateien.empty() ? std::string() : dateien.front();
+}
 
 void bereiteBildwahlVor()
 {

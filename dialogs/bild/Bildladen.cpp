@@ -1,7 +1,6 @@
 #include "dialogs/bild/Bildladen.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include <QImageReader>
@@ -13,17 +12,11 @@
 #include "imaging/JpegDatei.h"
 #include "imaging/ToPicture.h"
 #include "imaging/cDIBSection.h"
+#include "platform/Pfade.h"
 
 namespace bilddialog {
 
 namespace {
-
-std::string kleineEndung(const std::string& pfad, size_t n)
-{
-    std::string e = pfad.size() >= n ? pfad.substr(pfad.size() - n) : pfad;
-    std::transform(e.begin(), e.end(), e.begin(), [](unsigned char z) { return static_cast<char>(std::tolower(z)); });
-    return e;
-}
 
 // A JPEG is decoded by the codec at a reduction; its size comes from the header.
 std::optional<Bildinfo> ladeJpegVerkleinert(const std::string& pfad, int32_t breite, int32_t hoehe)
@@ -55,7 +48,7 @@ std::optional<Bildinfo> LadeBildinfo(const std::string& pfad, int32_t breite, in
 {
     if (!album::Existiert(pfad, true))
         return std::nullopt;
-    const std::string endung = kleineEndung(pfad, 4);
+    const std::string endung = platform::Endung(pfad);
     if (endung == ".jpg" || endung == "jpeg")
         if (auto info = ladeJpegVerkleinert(pfad, breite, hoehe))
             return info;
@@ -77,7 +70,7 @@ std::optional<Bildinfo> LadeBildinfo(const std::string& pfad, int32_t breite, in
 
 bool IstUmwandelbar(const std::string& pfad)
 {
-    const std::string e = kleineEndung(pfad, 3);
+    const std::string e = platform::Endung(pfad, 3);
     return e == "ico" || e == "wmf" || e == "emf";
 }
 

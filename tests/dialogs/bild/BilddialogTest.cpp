@@ -12,6 +12,7 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
+#include "album/Textteile.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
 #include "dialogs/bild/Bilddialog.h"
 #include "dialogs/bild/Bildladen.h"
@@ -313,6 +314,12 @@ TEST_F(Bilddialogtest, FarbeUndTextur)
     d->cmdSuchenRahmentextur_Click();
     EXPECT_EQ(d->Rahmentextur(), textur);
     EXPECT_EQ(d->TexturAnzeige(), textur);
+    // A folder without a file, like a cancelled choice, keeps the texture.
+    for (const std::string& wahl : {album::TeilePfad(textur).ordner, std::string()}) {
+        mDialoge->dateien = {wahl};
+        d->cmdSuchenRahmentextur_Click();
+        EXPECT_EQ(d->Rahmentextur(), textur) << wahl;
+    }
 
     // A cancelled colour choice keeps texture and colour.
     mDialoge->farben = {std::nullopt};
