@@ -80,12 +80,9 @@ void Bilddialog::melde() const
 
 void Bilddialog::Form_Load()
 {
-    mLadeModus = true;
     const album::tBildElement* b = element();
-    if (!b) {
-        mLadeModus = false;
+    if (!b)
         return;
-    }
     mWerte.txtHyperlink = b->Link;
     // A behaviour without its option button selects none (OK then writes -1).
     const int32_t verhalten = b->LinkVerhalten();
@@ -146,7 +143,6 @@ void Bilddialog::Form_Load()
         if (mWerte.effekt.art == Effektart::Keine)
             mWerte.effekt.art = bisher;
     }
-    mLadeModus = false;
     melde();
 }
 
@@ -188,7 +184,7 @@ std::string Bilddialog::rahmenString() const
 
 bool Bilddialog::OK_Click()
 {
-    if (mLadeModus || programmBeschaeftigt())
+    if (programmBeschaeftigt())
         return false;
     album::tBildElement* b = element();
     if (!b)
@@ -232,7 +228,7 @@ bool Bilddialog::OK_Click()
     return true;
 }
 
-bool Bilddialog::Abbrechen_Click() const { return !mLadeModus && !programmBeschaeftigt(); }
+bool Bilddialog::Abbrechen_Click() const { return !programmBeschaeftigt(); }
 
 void Bilddialog::CmdSuchen_Click()
 {

@@ -111,7 +111,6 @@ TEST_F(Bilddialogtest, DatensatzInDieSteuerungen)
     bild().RahmenTag() = "6,50,50,0," + textur + ",1,";
     bild().EffektTag() = "Lake,0,40,0,0,0";
     auto d = geladen();
-    EXPECT_FALSE(d->LadeModus());
     EXPECT_TRUE(d->OKAktiv());
     EXPECT_EQ(d->Werte().txtHyperlink, "<inhalt>");
     EXPECT_EQ(d->Werte().optLinkVerhalten, 2);
