@@ -48,6 +48,14 @@ void bereiteBildwahlVor()
     optionen.ExplorerModus = "normal";
 }
 
+void meldeLadefehler(const std::string& datei)
+{
+    album::ZeigeMeldung(album::Text("Fehler beim laden des Bildes: ", "Error while loading the picture: ") +
+                            std::string("\r") + datei + "\r" +
+                            album::Text("Bitte laden Sie ein neues Bild!", "Please load another picture!"),
+                        64, album::Text("Warnung", "Warning"));
+}
+
 bool programmBeschaeftigt()
 {
     const QCursor* zeiger = QGuiApplication::overrideCursor();
@@ -124,10 +132,7 @@ void Bilddialog::Form_Load()
         mWerte.ChkProportional = b->Proportional != 0;
         ChkProportional_Click();
         if (!verarbeiteBild(mBilddatei))
-            album::ZeigeMeldung(album::Text("Fehler beim laden des Bildes: ", "Error while loading the picture: ") +
-                                    std::string("\r") + mBilddatei + "\r" +
-                                    album::Text("Bitte laden Sie ein neues Bild!", "Please load another picture!"),
-                                64, album::Text("Warnung", "Warning"));
+            meldeLadefehler(mBilddatei);
     } else {
         if (mWerte.txtHyperlink.empty())
             mWerte.txtHyperlink = "<vollbild>";
@@ -261,10 +266,7 @@ void Bilddialog::CmdSuchen_Click()
         }
     }
     if (!verarbeiteBild(mBilddatei))
-        album::ZeigeMeldung(album::Text("Fehler beim laden des Bildes: ", "Error while loading the picture: ") +
-                                std::string("\r") + mBilddatei + "\r" +
-                                album::Text("Bitte laden Sie ein neues Bild!", "Please load another picture!"),
-                            64, album::Text("Warnung", "Warning"));
+        meldeLadefehler(mBilddatei);
 }
 
 void Bilddialog::ChkProportional_Click() { passeVorschauAn(); }

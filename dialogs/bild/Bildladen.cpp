@@ -8,9 +8,7 @@
 #include "album/Existenz.h"
 #include "controls/animgif/GifDatei.h"
 #include "imaging/Bildladen.h"
-#include "imaging/Bildspeichern.h"
 #include "imaging/JpegDatei.h"
-#include "imaging/ToPicture.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Pfade.h"
 

@@ -369,13 +369,11 @@ void frmFrageBild::SSTab1_Click(int tab)
 void frmFrageBild::Aktualisiere()
 {
     const Steuerwerte& w = mLogik.Werte();
-    const std::array<QObject*, 15> gesperrt{mChkProportional, mChkOriginalgroesse, mTxtWinkel, mTxtHyperlink,
-                                            mChkRahmen, mSldRahmenDicke, mSldRahmenLicht, mSldRahmenSchatten,
-                                            mChkRahmenAusSeitenHintergrund, mChkFuerDieseSeite, mChkFuerAlle,
-                                            mOptLinkVerhalten[0], mOptLinkVerhalten[1], mOptLinkVerhalten[2], mOK};
-    std::vector<std::unique_ptr<QSignalBlocker>> sperren;
-    for (QObject* o : gesperrt)
-        sperren.push_back(std::make_unique<QSignalBlocker>(o));
+    // Only the sliders report a value set from code; the buttons and boxes forward the user's
+    // clicks and edits alone.
+    const QSignalBlocker sperreDicke(mSldRahmenDicke);
+    const QSignalBlocker sperreLicht(mSldRahmenLicht);
+    const QSignalBlocker sperreSchatten(mSldRahmenSchatten);
 
     mChkProportional->setChecked(w.ChkProportional);
     mChkOriginalgroesse->setChecked(w.chkOriginalgroesse);

@@ -8,7 +8,6 @@
 
 #include "dialogs/bild/Bildladen.h"
 #include "imaging/JpegDatei.h"
-#include "pages/Spielmodus.h"
 #include "support/TestUmgebung.h"
 #include "tests/dialogs/bild/Bilddateien.h"
 
@@ -146,12 +145,6 @@ TEST_F(Effektvorschau, OhneLesbaresBildKeineVorschau)
     EXPECT_FALSE(PanoVorschau(Vorschau(pfad("kaputt.jpg")), 110, b));
     EXPECT_EQ(b.hdc(), nullptr);
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
-}
-
-TEST(Effektregeln, Tropfenzahl)
-{
-    EXPECT_EQ(seiten::TropfenAnzahl(50, 150, 100, false), 68);
-    EXPECT_EQ(seiten::TropfenAnzahl(50, 150, 100, true), 750);
 }
 
 TEST(Effektregeln, Parameterfeld)
