@@ -6,8 +6,8 @@
 #include <QImageReader>
 
 #include "album/Existenz.h"
-#include "controls/animgif/GifDatei.h"
 #include "imaging/Bildladen.h"
+#include "imaging/CImageInfo.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Pfade.h"
@@ -54,13 +54,15 @@ std::optional<Bildinfo> LadeBildinfo(const std::string& pfad, int32_t breite, in
     if (!bild || bild->Breite() <= 0 || bild->Hoehe() <= 0)
         return std::nullopt;
     Bildinfo info{bild->Breite(), bild->Hoehe(), verkleinert(bild, breite, hoehe), false};
-    // A GIF's size is that of its whole animation area, which its first frame may not fill.
+    // A GIF's size is that of its whole animation area, which its first frame may not fill: the
+    // header gives it, and the reader's block scan counts the frames without decoding them.
     if (endung == ".gif") {
-        gifbild::GifDatei gif;
-        if (gifbild::LadeGif(pfad, gif) == gifbild::GifFehler::Keiner && gif.screenHoehe != 0) {
-            info.breite = gif.screenBreite;
-            info.hoehe = gif.screenHoehe;
-            info.animiert = gif.frames.size() > 1;
+        imaging::CImageInfo kopf;
+        kopf.ReadImageInfo(pfad);
+        if (kopf.ImageType() == 1 && kopf.Width() > 0 && kopf.Height() > 0) {
+            info.breite = kopf.Width();
+            info.hoehe = kopf.Height();
+            info.animiert = QImageReader(QString::fromStdString(pfad)).imageCount() > 1;
         }
     }
     return info;

@@ -112,18 +112,16 @@ Effektwerte Effektseite::Werte() const
     return w;
 }
 
-void Effektseite::SetzeBilddatei(const std::string& pfad, platform::PicturePtr vorschau)
+void Effektseite::SetzeBilddatei(const std::string& pfad, const Bildinfo& bild)
 {
     mBilddateiname = pfad;
-    mVorschau = std::move(vorschau);
-    uscGifFx1->SetGifDatei(QString::fromStdString(pfad));
+    mVorschau = bild.vorschau;
+    // Only an animated GIF is decoded for the GIF preview.
+    uscGifFx1->SetGifDatei(bild.animiert ? QVariant(QString::fromStdString(pfad)) : QVariant());
     passeGifAn();
-    if (uscGifFx1->IsAnimatedGif()) {
-        optAnimatedGif->setEnabled(true);
+    optAnimatedGif->setEnabled(bild.animiert);
+    if (bild.animiert)
         waehle(Effektart::AnimatedGif);
-    } else {
-        optAnimatedGif->setEnabled(false);
-    }
 }
 
 void Effektseite::TabGezeigt()

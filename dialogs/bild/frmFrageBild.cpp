@@ -226,7 +226,7 @@ frmFrageBild::frmFrageBild(int16_t slot, int16_t nr, std::function<void()> hilfe
         const std::string vorher = mLogik.Bilddatei();
         mLogik.CmdSuchen_Click();
         if (mLogik.Bilddatei() != vorher)
-            mEffektseite->SetzeBilddatei(mLogik.Bilddatei(), mLogik.Bild().vorschau);
+            mEffektseite->SetzeBilddatei(mLogik.Bilddatei(), mLogik.Bild());
     });
     verbinde(mChkProportional, [this] {
         mLogik.Werte().ChkProportional = mChkProportional->isChecked();
@@ -354,7 +354,7 @@ void frmFrageBild::Form_Load()
     mLogik.SetzeBildBox(mBildBoxBreite, mBildBoxHoehe);
     mLogik.Form_Load();
     // The tab takes the picture first (an animated GIF chooses its effect), then the record's effect.
-    mEffektseite->SetzeBilddatei(mLogik.Bilddatei(), mLogik.Bild().vorschau);
+    mEffektseite->SetzeBilddatei(mLogik.Bilddatei(), mLogik.Bild());
     mEffektseite->Lade(mLogik.Werte().effekt);
     mEffektseite->LadenBeendet();
     Aktualisiere();

@@ -23,13 +23,14 @@ inline void SchreibeZweifarbig(const std::string& pfad, int w, int h)
     b.save(QString::fromStdString(pfad), "BMP");
 }
 
-// The copy the dialog keeps of the file for its previews (its box is 280 × 210); nullptr for a
-// file it cannot read.
-inline platform::PicturePtr Vorschau(const std::string& pfad)
+// What the dialog reads of the file (its box is 280 × 210); nothing for a file it cannot read.
+inline bilddialog::Bildinfo BildinfoVon(const std::string& pfad)
 {
-    const auto info = bilddialog::LadeBildinfo(pfad, 280, 210);
-    return info ? info->vorschau : nullptr;
+    return bilddialog::LadeBildinfo(pfad, 280, 210).value_or(bilddialog::Bildinfo{});
 }
+
+// The copy the dialog keeps of the file for its previews; nullptr for a file it cannot read.
+inline platform::PicturePtr Vorschau(const std::string& pfad) { return BildinfoVon(pfad).vorschau; }
 
 // The colour at (x, y), rows counted from the top.
 inline QRgb Pixel(const imaging::cDIBSection& s, int x, int y)

@@ -45,7 +45,7 @@ int main(int argc, char** argv)
             : effekt == "water" ? bilddialog::Effektart::UnderWater
             : effekt == "pano"  ? bilddialog::Effektart::Pano
                                 : bilddialog::Effektart::Lake;
-    seite->SetzeBilddatei(datei.toStdString(), testhilfe::Vorschau(datei.toStdString()));
+    seite->SetzeBilddatei(datei.toStdString(), testhilfe::BildinfoVon(datei.toStdString()));
     seite->Lade(w);
     seite->LadenBeendet();
     tabs.setCurrentWidget(seite);

@@ -45,7 +45,7 @@ protected:
     void oeffne(const Effektwerte& werte, const std::string& datei = {})
     {
         const std::string& d = datei.empty() ? bild : datei;
-        seite->SetzeBilddatei(d, testhilfe::Vorschau(d));
+        seite->SetzeBilddatei(d, testhilfe::BildinfoVon(d));
         seite->Lade(werte);
         seite->LadenBeendet();
     }
@@ -91,7 +91,7 @@ TEST_F(EffektseiteTest, LadenBautKeineVorschau)
 {
     for (Effektart art : {Effektart::Lake, Effektart::Rain, Effektart::Snow, Effektart::UnderWater, Effektart::Pano}) {
         seite = std::make_unique<Effektseite>();
-        seite->SetzeBilddatei(bild, testhilfe::Vorschau(bild));
+        seite->SetzeBilddatei(bild, testhilfe::BildinfoVon(bild));
         seite->Lade(mit(art));
         EXPECT_TRUE(seite->DialogLaedt());
         seite->TabGezeigt();
@@ -324,7 +324,7 @@ TEST_F(EffektseiteTest, AnimiertesGifWirdGewaehlt)
     // The tab does not rebuild the GIF preview; another picture disables the option, the choice stays.
     seite->TabGezeigt();
     EXPECT_EQ(sichtbarePanels(), std::vector<QWidget*>{seite->picAniGif});
-    seite->SetzeBilddatei(bild, testhilfe::Vorschau(bild));
+    seite->SetzeBilddatei(bild, testhilfe::BildinfoVon(bild));
     EXPECT_FALSE(seite->optAnimatedGif->isEnabled());
     EXPECT_EQ(seite->Werte().art, Effektart::AnimatedGif);
 
