@@ -61,12 +61,8 @@ void Effektseite::LadenBeendet()
 
 void Effektseite::setzeSchieber(const Effektwerte& w)
 {
-    setzeLakeSchieber(*sldLakeSpeed, w.lakeSpeed);
-    uscLakeFx1->SetLakeWaveSpeed(sldLakeSpeed->value());
-    setzeLakeSchieber(*sldLakeGrenze, w.lakeGrenze);
-    zeigeZahl(*txtLakeGrenze, sldLakeGrenze->value());
-    zeigeZahl(*txtLakeSpeed, sldLakeSpeed->value());
-    // Each slider passes its value on once, whether it changed or not.
+    // Each slider passes its value on once, whether it changed or not (the water line starts no
+    // rebuild while the dialog loads).
     const auto setze = [this](QSlider& schieber, int wert, void (Effektseite::*handler)()) {
         {
             const QSignalBlocker sperre(schieber);
@@ -74,6 +70,8 @@ void Effektseite::setzeSchieber(const Effektwerte& w)
         }
         (this->*handler)();
     };
+    setze(*sldLakeSpeed, w.lakeSpeed, &Effektseite::sldLakeSpeed_Click);
+    setze(*sldLakeGrenze, w.lakeGrenze, &Effektseite::sldLakeGrenze_Click);
     setze(*SldRainSnowSpeed, w.rainSnowSpeed, &Effektseite::SldRainSnowSpeed_Change);
     setze(*sldRainSnowAnzahl, w.rainSnowAnzahl, &Effektseite::sldRainSnowAnzahl_Change);
     setze(*sldUnderwaterSpeedDelay, w.underwaterSpeedDelay, &Effektseite::sldUnderwaterSpeedDelay_Change);
