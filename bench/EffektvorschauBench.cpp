@@ -1,12 +1,14 @@
 // The picture dialog's effect previews on a 6000 × 4000 JPEG: each preview's picture as the
-// "Animation" tab builds it (the JPEG decoded at the reduction its preview allows), beside the
-// full decode the preview would otherwise start from. The file is made once in the system's
-// temporary folder (brisora-bench-effektvorschau.jpg).
+// "Animation" tab builds it (fitted from the dialog's reduced copy, which the JPEG is decoded to
+// once when the dialog loads), beside that load and beside the full decode the previews would
+// otherwise start from. The file is made once in the system's temporary folder
+// (brisora-bench-effektvorschau.jpg).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
 #include "bench/Testbild.h"
+#include "dialogs/bild/Bildladen.h"
 #include "dialogs/bild/Effektvorschau.h"
 #include "imaging/JpegDatei.h"
 
@@ -24,32 +26,51 @@ const std::string& datei()
     return pfad;
 }
 
-void Lake(benchmark::State& state)
+// The dialog's copy, as its 280 × 210 preview box loads it.
+const platform::PicturePtr& vorschau()
+{
+    static const platform::PicturePtr bild = [] {
+        const auto info = bilddialog::LadeBildinfo(datei(), 280, 210);
+        return info ? info->vorschau : nullptr;
+    }();
+    return bild;
+}
+
+// The dialog's load of the picture: its header and the reduced decode.
+void Bildinfo(benchmark::State& state)
 {
     const std::string& pfad = datei();  // made before the timing
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bilddialog::LadeBildinfo(pfad, 280, 210));
+}
+BENCHMARK(Bildinfo)->Unit(benchmark::kMillisecond);
+
+void Lake(benchmark::State& state)
+{
+    const platform::PicturePtr& bild = vorschau();  // loaded before the timing
     for (auto _ : state) {
         imaging::cDIBSection l;
-        benchmark::DoNotOptimize(bilddialog::LakeVorschau(pfad, static_cast<int32_t>(state.range(0)), l));
+        benchmark::DoNotOptimize(bilddialog::LakeVorschau(bild, static_cast<int32_t>(state.range(0)), l));
     }
 }
 BENCHMARK(Lake)->Arg(50)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void RainSnowUnderwater(benchmark::State& state)
 {
-    const std::string& pfad = datei();  // made before the timing
+    const platform::PicturePtr& bild = vorschau();  // loaded before the timing
     for (auto _ : state) {
         imaging::cDIBSection b;
-        benchmark::DoNotOptimize(bilddialog::QuadratVorschau(pfad, b));
+        benchmark::DoNotOptimize(bilddialog::QuadratVorschau(bild, b));
     }
 }
 BENCHMARK(RainSnowUnderwater)->Unit(benchmark::kMillisecond);
 
 void Pano(benchmark::State& state)
 {
-    const std::string& pfad = datei();  // made before the timing
+    const platform::PicturePtr& bild = vorschau();  // loaded before the timing
     for (auto _ : state) {
         imaging::cDIBSection b;
-        benchmark::DoNotOptimize(bilddialog::PanoVorschau(pfad, 110, b));
+        benchmark::DoNotOptimize(bilddialog::PanoVorschau(bild, 110, b));
     }
 }
 BENCHMARK(Pano)->Unit(benchmark::kMillisecond);

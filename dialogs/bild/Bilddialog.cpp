@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+#include "album/Bildempfaenger.h"
 #include "album/Dialoge.h"
 #include "album/Eingabe.h"
 #include "imaging/Jpegkopie.h"
@@ -33,14 +34,26 @@ int32_t geprueft(const std::string& text, int32_t min, int32_t max)
     return ganzzahl(album::PruefeZahlEingabe(text, min, max, false));
 }
 
-// The first file of a choice; the picture chooser may name several ("folder/first;name;…").
-std::string ersteDatei(const std::string& wahl) { return wahl.substr(0, wahl.find(';')); }
+// The first file of a choice (the picture chooser may name several); "" for none or a folder alone.
+std::string ersteDatei(const std::string& wahl)
+{
+    const std::vector<std::string> dateien = album::TeileBildauswahl(wahl);
+    return dateien.empty() ? std::string() : dateien.front();
+}
 
 void bereiteBildwahlVor()
 {
     auto& optionen = album::kern().ProgrammOptionen;
     optionen.ExplorerArt = 1;
     optionen.ExplorerModus = "normal";
+}
+
+void meldeLadefehler(const std::string& datei)
+{
+    album::ZeigeMeldung(album::Text("Fehler beim laden des Bildes: ", "Error while loading the picture: ") +
+                            std::string("\r") + datei + "\r" +
+                            album::Text("Bitte laden Sie ein neues Bild!", "Please load another picture!"),
+                        64, album::Text("Warnung", "Warning"));
 }
 
 bool programmBeschaeftigt()
@@ -75,12 +88,9 @@ void Bilddialog::melde() const
 
 void Bilddialog::Form_Load()
 {
-    mLadeModus = true;
     const album::tBildElement* b = element();
-    if (!b) {
-        mLadeModus = false;
+    if (!b)
         return;
-    }
     mWerte.txtHyperlink = b->Link;
     // A behaviour without its option button selects none (OK then writes -1).
     const int32_t verhalten = b->LinkVerhalten();
@@ -122,10 +132,7 @@ void Bilddialog::Form_Load()
         mWerte.ChkProportional = b->Proportional != 0;
         ChkProportional_Click();
         if (!verarbeiteBild(mBilddatei))
-            album::ZeigeMeldung(album::Text("Fehler beim laden des Bildes: ", "Error while loading the picture: ") +
-                                    std::string("\r") + mBilddatei + "\r" +
-                                    album::Text("Bitte laden Sie ein neues Bild!", "Please load another picture!"),
-                                64, album::Text("Warnung", "Warning"));
+            meldeLadefehler(mBilddatei);
     } else {
         if (mWerte.txtHyperlink.empty())
             mWerte.txtHyperlink = "<vollbild>";
@@ -141,7 +148,6 @@ void Bilddialog::Form_Load()
         if (mWerte.effekt.art == Effektart::Keine)
             mWerte.effekt.art = bisher;
     }
-    mLadeModus = false;
     melde();
 }
 
@@ -183,7 +189,7 @@ std::string Bilddialog::rahmenString() const
 
 bool Bilddialog::OK_Click()
 {
-    if (mLadeModus || programmBeschaeftigt())
+    if (programmBeschaeftigt())
         return false;
     album::tBildElement* b = element();
     if (!b)
@@ -227,7 +233,7 @@ bool Bilddialog::OK_Click()
     return true;
 }
 
-bool Bilddialog::Abbrechen_Click() const { return !mLadeModus && !programmBeschaeftigt(); }
+bool Bilddialog::Abbrechen_Click() const { return !programmBeschaeftigt(); }
 
 void Bilddialog::CmdSuchen_Click()
 {
@@ -260,10 +266,7 @@ void Bilddialog::CmdSuchen_Click()
         }
     }
     if (!verarbeiteBild(mBilddatei))
-        album::ZeigeMeldung(album::Text("Fehler beim laden des Bildes: ", "Error while loading the picture: ") +
-                                std::string("\r") + mBilddatei + "\r" +
-                                album::Text("Bitte laden Sie ein neues Bild!", "Please load another picture!"),
-                            64, album::Text("Warnung", "Warning"));
+        meldeLadefehler(mBilddatei);
 }
 
 void Bilddialog::ChkProportional_Click() { passeVorschauAn(); }

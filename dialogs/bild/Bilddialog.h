@@ -50,7 +50,6 @@ public:
     // ranges), the texture preview, the picture file. A picture that cannot be loaded is reported
     // and the dialog stays usable; a new element (no file) lets the user choose one at once.
     void Form_Load();
-    [[nodiscard]] bool LadeModus() const { return mLadeModus; }
 
     // Loads the picture into the preview: its size, a reduced preview picture, the preview's size
     // by the proportional rule, and for an animated GIF the "AnyGif" choice. False, with nothing
@@ -120,7 +119,6 @@ private:
     int16_t mSlot;
     int16_t mNr;
     Steuerwerte mWerte;
-    bool mLadeModus = false;
     int32_t mBildBoxBreite = 200;
     int32_t mBildBoxHoehe = 150;
     std::string mBilddatei;

@@ -1,28 +1,20 @@
 #include "dialogs/bild/Bildladen.h"
 
 #include <algorithm>
-#include <cctype>
+#include <cmath>
 
 #include <QImageReader>
 
 #include "album/Existenz.h"
-#include "controls/animgif/GifDatei.h"
 #include "imaging/Bildladen.h"
-#include "imaging/Bildspeichern.h"
+#include "imaging/CImageInfo.h"
 #include "imaging/JpegDatei.h"
-#include "imaging/ToPicture.h"
 #include "imaging/cDIBSection.h"
+#include "platform/Pfade.h"
 
 namespace bilddialog {
 
 namespace {
-
-std::string kleineEndung(const std::string& pfad, size_t n)
-{
-    std::string e = pfad.size() >= n ? pfad.substr(pfad.size() - n) : pfad;
-    std::transform(e.begin(), e.end(), e.begin(), [](unsigned char z) { return static_cast<char>(std::tolower(z)); });
-    return e;
-}
 
 // A JPEG is decoded by the codec at a reduction; its size comes from the header.
 std::optional<Bildinfo> ladeJpegVerkleinert(const std::string& pfad, int32_t breite, int32_t hoehe)
@@ -34,27 +26,43 @@ std::optional<Bildinfo> ladeJpegVerkleinert(const std::string& pfad, int32_t bre
     return Bildinfo{kopf.width(), kopf.height(), dib.GibAlsPicture(), false};
 }
 
+// Any other picture is reduced once to no less than the box in either direction, so the previews
+// never work on the full-size picture.
+platform::PicturePtr verkleinert(const platform::PicturePtr& bild, int32_t breite, int32_t hoehe)
+{
+    const double mass = std::max(static_cast<double>(breite) / bild->Breite(), static_cast<double>(hoehe) / bild->Hoehe());
+    if (mass >= 1.0 || bild->art != platform::Picture::Art::Bitmap)
+        return bild;
+    imaging::cDIBSection dib;
+    dib.CreateFromPicture(bild);
+    dib.effectVerkleinern(std::max(1, static_cast<int32_t>(std::ceil(bild->Breite() * mass))),
+                          std::max(1, static_cast<int32_t>(std::ceil(bild->Hoehe() * mass))), 0, 0);
+    return dib.hdc() ? dib.GibAlsPicture() : bild;
+}
+
 }  // namespace
 
 std::optional<Bildinfo> LadeBildinfo(const std::string& pfad, int32_t breite, int32_t hoehe)
 {
     if (!album::Existiert(pfad, true))
         return std::nullopt;
-    const std::string endung = kleineEndung(pfad, 4);
+    const std::string endung = platform::Endung(pfad);
     if (endung == ".jpg" || endung == "jpeg")
         if (auto info = ladeJpegVerkleinert(pfad, breite, hoehe))
             return info;
     platform::PicturePtr bild = imaging::LadeBildDatei(pfad);
     if (!bild || bild->Breite() <= 0 || bild->Hoehe() <= 0)
         return std::nullopt;
-    Bildinfo info{bild->Breite(), bild->Hoehe(), bild, false};
-    // A GIF's size is that of its whole animation area, which its first frame may not fill.
+    Bildinfo info{bild->Breite(), bild->Hoehe(), verkleinert(bild, breite, hoehe), false};
+    // A GIF's size is that of its whole animation area, which its first frame may not fill: the
+    // header gives it, and the reader's block scan counts the frames without decoding them.
     if (endung == ".gif") {
-        gifbild::GifDatei gif;
-        if (gifbild::LadeGif(pfad, gif) == gifbild::GifFehler::Keiner && gif.screenHoehe != 0) {
-            info.breite = gif.screenBreite;
-            info.hoehe = gif.screenHoehe;
-            info.animiert = gif.frames.size() > 1;
+        imaging::CImageInfo kopf;
+        kopf.ReadImageInfo(pfad);
+        if (kopf.ImageType() == 1 && kopf.Width() > 0 && kopf.Height() > 0) {
+            info.breite = kopf.Width();
+            info.hoehe = kopf.Height();
+            info.animiert = QImageReader(QString::fromStdString(pfad)).imageCount() > 1;
         }
     }
     return info;
@@ -62,7 +70,7 @@ std::optional<Bildinfo> LadeBildinfo(const std::string& pfad, int32_t breite, in
 
 bool IstUmwandelbar(const std::string& pfad)
 {
-    const std::string e = kleineEndung(pfad, 3);
+    const std::string e = platform::Endung(pfad, 3);
     return e == "ico" || e == "wmf" || e == "emf";
 }
 

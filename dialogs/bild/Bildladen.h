@@ -1,6 +1,7 @@
 #pragma once
 // The picture files of the picture dialog: reading a picture for the dialog (its size and a copy
-// small enough for the previews), and the JPEG copy of a picture that browsers do not show.
+// small enough for the previews), and which pictures it offers to copy to JPEG because browsers do
+// not show them (the copy itself is `imaging::WandleInJpeg`).
 
 #include <cstdint>
 #include <optional>

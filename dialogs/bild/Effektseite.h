@@ -19,7 +19,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "dialogs/bild/Bildladen.h"
 #include "dialogs/bild/Effektwerte.h"
+#include "platform/Picture.h"
 
 class QLabel;
 class QLineEdit;
@@ -52,10 +54,10 @@ public:
     void LadenBeendet();
     // The chosen effect and the sliders' values: what OK writes.
     [[nodiscard]] Effektwerte Werte() const;
-    // The picture the previews are built from. The GIF preview gets it at once: an animated GIF
-    // enables and chooses "Anim.Gif"; any other picture disables that option (a choice made
-    // before stays).
-    void SetzeBilddatei(const std::string& pfad);
+    // The picture file and what the dialog read of it: the previews are fitted from its reduced
+    // copy. An animated GIF goes to the GIF preview at once, enables and chooses "Anim.Gif"; any
+    // other picture disables that option (a choice made before stays).
+    void SetzeBilddatei(const std::string& pfad, const Bildinfo& bild);
     // The "Animation" tab was chosen: the chosen effect's preview is built anew (the animated
     // GIF's is not: it came with the picture).
     void TabGezeigt();
@@ -208,6 +210,7 @@ private:
     void passeGifAn();  // the GIF preview's size from the file's
 
     std::string mBilddateiname;
+    platform::PicturePtr mVorschau;
     bool mDialogLaedt = true;
 };
 

@@ -61,12 +61,8 @@ void Effektseite::LadenBeendet()
 
 void Effektseite::setzeSchieber(const Effektwerte& w)
 {
-    setzeLakeSchieber(*sldLakeSpeed, w.lakeSpeed);
-    uscLakeFx1->SetLakeWaveSpeed(sldLakeSpeed->value());
-    setzeLakeSchieber(*sldLakeGrenze, w.lakeGrenze);
-    zeigeZahl(*txtLakeGrenze, sldLakeGrenze->value());
-    zeigeZahl(*txtLakeSpeed, sldLakeSpeed->value());
-    // Each slider passes its value on once, whether it changed or not.
+    // Each slider passes its value on once, whether it changed or not (the water line starts no
+    // rebuild while the dialog loads).
     const auto setze = [this](QSlider& schieber, int wert, void (Effektseite::*handler)()) {
         {
             const QSignalBlocker sperre(schieber);
@@ -74,6 +70,8 @@ void Effektseite::setzeSchieber(const Effektwerte& w)
         }
         (this->*handler)();
     };
+    setze(*sldLakeSpeed, w.lakeSpeed, &Effektseite::sldLakeSpeed_Click);
+    setze(*sldLakeGrenze, w.lakeGrenze, &Effektseite::sldLakeGrenze_Click);
     setze(*SldRainSnowSpeed, w.rainSnowSpeed, &Effektseite::SldRainSnowSpeed_Change);
     setze(*sldRainSnowAnzahl, w.rainSnowAnzahl, &Effektseite::sldRainSnowAnzahl_Change);
     setze(*sldUnderwaterSpeedDelay, w.underwaterSpeedDelay, &Effektseite::sldUnderwaterSpeedDelay_Change);
@@ -112,17 +110,16 @@ Effektwerte Effektseite::Werte() const
     return w;
 }
 
-void Effektseite::SetzeBilddatei(const std::string& pfad)
+void Effektseite::SetzeBilddatei(const std::string& pfad, const Bildinfo& bild)
 {
     mBilddateiname = pfad;
-    uscGifFx1->SetGifDatei(QString::fromStdString(pfad));
+    mVorschau = bild.vorschau;
+    // Only an animated GIF is decoded for the GIF preview.
+    uscGifFx1->SetGifDatei(bild.animiert ? QVariant(QString::fromStdString(pfad)) : QVariant());
     passeGifAn();
-    if (uscGifFx1->IsAnimatedGif()) {
-        optAnimatedGif->setEnabled(true);
+    optAnimatedGif->setEnabled(bild.animiert);
+    if (bild.animiert)
         waehle(Effektart::AnimatedGif);
-    } else {
-        optAnimatedGif->setEnabled(false);
-    }
 }
 
 void Effektseite::TabGezeigt()
@@ -397,7 +394,7 @@ void Effektseite::machLake()
         return;
     const Vorschausanduhr sanduhr;
     imaging::cDIBSection leinwand;
-    if (!LakeVorschau(mBilddateiname, sldLakeGrenze->value(), leinwand))
+    if (!LakeVorschau(mVorschau, sldLakeGrenze->value(), leinwand))
         return;
     // The control mirrors below the upper half of what it is given, one row short of the canvas.
     uscLakeFx1->resize(leinwand.Width(), std::max(1, leinwand.Height() - 1));
@@ -410,7 +407,7 @@ void Effektseite::machRainSnow()
         return;
     const Vorschausanduhr sanduhr;
     imaging::cDIBSection bild;
-    if (!QuadratVorschau(mBilddateiname, bild))
+    if (!QuadratVorschau(mVorschau, bild))
         return;
     uscRainFx1->resize(bild.Width(), bild.Height());
     uscRainFx1->SetPicture(bild.GibAlsPicture());
@@ -422,7 +419,7 @@ void Effektseite::machUnderwater()
         return;
     const Vorschausanduhr sanduhr;
     imaging::cDIBSection bild;
-    if (!QuadratVorschau(mBilddateiname, bild))
+    if (!QuadratVorschau(mVorschau, bild))
         return;
     uscWaterFx1->resize(bild.Width(), bild.Height());
     uscWaterFx1->SetPicture(bild.GibAlsPicture());
@@ -434,7 +431,7 @@ void Effektseite::machPano()
         return;
     const Vorschausanduhr sanduhr;
     imaging::cDIBSection bild;
-    if (!PanoVorschau(mBilddateiname, uscPanoFx1->height(), bild))
+    if (!PanoVorschau(mVorschau, uscPanoFx1->height(), bild))
         return;
     uscPanoFx1->SetPicture(bild.GibAlsPicture());
 }
@@ -443,8 +440,12 @@ void Effektseite::machAniGif()
 {
     if (mDialogLaedt)
         return;
-    const Vorschausanduhr sanduhr;
-    uscGifFx1->SetGifDatei(QString::fromStdString(mBilddateiname));
+    // The control holds the file since `SetzeBilddatei`: it is decoded again only for another one.
+    const QString datei = QString::fromStdString(mBilddateiname);
+    if (uscGifFx1->GifDatei() != QVariant(datei)) {
+        const Vorschausanduhr sanduhr;
+        uscGifFx1->SetGifDatei(datei);
+    }
     passeGifAn();
 }
 

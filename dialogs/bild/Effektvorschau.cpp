@@ -3,9 +3,6 @@
 #include <algorithm>
 
 #include "album/Eingabe.h"
-#include "imaging/Bildladen.h"
-#include "imaging/CImageInfo.h"
-#include "imaging/JpegDatei.h"
 #include "platform/Zahlen.h"
 
 namespace bilddialog {
@@ -19,19 +16,12 @@ int32_t gueltigeGrenze(int32_t grenze)
 
 }  // namespace
 
-bool LadeEingepasst(const std::string& pfad, int32_t bw, int32_t bh, imaging::cDIBSection& bild)
+bool LadeEingepasst(const platform::PicturePtr& vorschau, int32_t bw, int32_t bh, imaging::cDIBSection& bild)
 {
     bild.ClearUp();
-    // A JPEG is decoded no smaller than its fitted size, which its header gives.
-    imaging::CImageInfo info;
-    info.ReadImageInfo(pfad);
-    bool geladen = false;
-    if (info.Width() > 0 && info.Height() > 0) {
-        const album::BildMass mass = album::BerechneBildGroesse(bw, bh, info.Width(), info.Height(), 0, false);
-        geladen = imaging::LoadJPGVerkleinert(bild, pfad, mass.breite, mass.hoehe);
-    }
-    if (!geladen)
-        bild.CreateFromPicture(imaging::LadeBildDatei(pfad));
+    if (!vorschau)
+        return false;
+    bild.CreateFromPicture(vorschau);
     if (!bild.hdc())
         return false;
     bild.effectFitTo(bw, bh);
@@ -55,22 +45,22 @@ bool BaueLakeLeinwand(const imaging::cDIBSection& eingepasst, int32_t grenze, im
     return true;
 }
 
-bool LakeVorschau(const std::string& pfad, int32_t grenze, imaging::cDIBSection& leinwand)
+bool LakeVorschau(const platform::PicturePtr& vorschau, int32_t grenze, imaging::cDIBSection& leinwand)
 {
     imaging::cDIBSection bild;
     leinwand.ClearUp();
-    return LadeEingepasst(pfad, kVorschauKante, LakeBoxHoehe(grenze), bild) &&
+    return LadeEingepasst(vorschau, kVorschauKante, LakeBoxHoehe(grenze), bild) &&
            BaueLakeLeinwand(bild, grenze, leinwand);
 }
 
-bool QuadratVorschau(const std::string& pfad, imaging::cDIBSection& bild)
+bool QuadratVorschau(const platform::PicturePtr& vorschau, imaging::cDIBSection& bild)
 {
-    return LadeEingepasst(pfad, kVorschauKante, kVorschauKante, bild);
+    return LadeEingepasst(vorschau, kVorschauKante, kVorschauKante, bild);
 }
 
-bool PanoVorschau(const std::string& pfad, int32_t hoehe, imaging::cDIBSection& bild)
+bool PanoVorschau(const platform::PicturePtr& vorschau, int32_t hoehe, imaging::cDIBSection& bild)
 {
-    return LadeEingepasst(pfad, kPanoVorschauBreiteMax, std::max(1, hoehe), bild);
+    return LadeEingepasst(vorschau, kPanoVorschauBreiteMax, std::max(1, hoehe), bild);
 }
 
 Parametereingabe PruefeParameter(const std::string& text, int maximum)

@@ -1,13 +1,15 @@
 #pragma once
 // The pictures the effect previews of the "Animation" tab show, and the input rules of its boxes,
-// free of widgets. Every preview works on a reduced copy of the picture file (a JPEG is decoded
-// by the codec at the reduction its preview size allows); the file is only read.
+// free of widgets. Every preview is fitted from the dialog's reduced copy of the picture (see
+// `Bildinfo::vorschau`, no smaller than 280 × 210 in either direction unless the picture is), which
+// is enough for the 150-pixel fits and the 110-pixel-high scrolling preview; no file is read.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "imaging/cDIBSection.h"
+#include "platform/Picture.h"
 
 namespace bilddialog {
 
@@ -15,9 +17,9 @@ namespace bilddialog {
 inline constexpr int32_t kVorschauKante = 150;
 inline constexpr int32_t kPanoVorschauBreiteMax = 150000;
 
-// Loads the picture file fitted into bw × bh, keeping its proportions (a smaller picture is
-// enlarged). False, with `bild` empty, for a file that cannot be read.
-bool LadeEingepasst(const std::string& pfad, int32_t bw, int32_t bh, imaging::cDIBSection& bild);
+// The picture fitted into bw × bh, keeping its proportions (a smaller picture is enlarged). False,
+// with `bild` empty, without a picture.
+bool LadeEingepasst(const platform::PicturePtr& vorschau, int32_t bw, int32_t bh, imaging::cDIBSection& bild);
 
 // The height of the box the lake preview fits the picture into (150 wide): 7500 / water line,
 // rounded half to even, so that water line 50 gives 150 × 150 and 100 gives 150 × 75.
@@ -28,12 +30,12 @@ bool LadeEingepasst(const std::string& pfad, int32_t bw, int32_t bh, imaging::cD
 // adds a black band under the picture; below 50 only the picture's upper part is on the canvas.
 bool BaueLakeLeinwand(const imaging::cDIBSection& eingepasst, int32_t grenze, imaging::cDIBSection& leinwand);
 
-// The three picture previews from the file. The lake control is sized to the canvas one pixel less
+// The three picture previews from the reduced copy. The lake control is sized to the canvas one pixel less
 // in height (it mirrors below the upper half of what it is given); rain, snow and underwater take
 // the fitted picture's size; the scrolling control keeps its size.
-bool LakeVorschau(const std::string& pfad, int32_t grenze, imaging::cDIBSection& leinwand);
-bool QuadratVorschau(const std::string& pfad, imaging::cDIBSection& bild);  // rain, snow, underwater
-bool PanoVorschau(const std::string& pfad, int32_t hoehe, imaging::cDIBSection& bild);
+bool LakeVorschau(const platform::PicturePtr& vorschau, int32_t grenze, imaging::cDIBSection& leinwand);
+bool QuadratVorschau(const platform::PicturePtr& vorschau, imaging::cDIBSection& bild);  // rain, snow, underwater
+bool PanoVorschau(const platform::PicturePtr& vorschau, int32_t hoehe, imaging::cDIBSection& bild);
 
 // A parameter box's text as the box keeps it (trimmed, leading zeros and all but digits and a
 // leading minus dropped, held in 1 … `maximum`, empty giving "1", without a message) and the

@@ -226,7 +226,7 @@ frmFrageBild::frmFrageBild(int16_t slot, int16_t nr, std::function<void()> hilfe
         const std::string vorher = mLogik.Bilddatei();
         mLogik.CmdSuchen_Click();
         if (mLogik.Bilddatei() != vorher)
-            mEffektseite->SetzeBilddatei(mLogik.Bilddatei());
+            mEffektseite->SetzeBilddatei(mLogik.Bilddatei(), mLogik.Bild());
     });
     verbinde(mChkProportional, [this] {
         mLogik.Werte().ChkProportional = mChkProportional->isChecked();
@@ -265,12 +265,13 @@ frmFrageBild::frmFrageBild(int16_t slot, int16_t nr, std::function<void()> hilfe
     connect(mOK, &QPushButton::clicked, this, [this] { OK_Click(); });
     connect(mAbbrechen, &QPushButton::clicked, this, [this] { Abbrechen_Click(); });
     connect(mCmdHilfe, &QPushButton::clicked, this, [this] { cmdHilfe_Click(); });
+    // A slider step changes only its value and label.
     for (QSlider* s : {mSldRahmenDicke, mSldRahmenLicht, mSldRahmenSchatten})
         connect(s, &QSlider::valueChanged, this, [this] {
             mLogik.Werte().sldRahmenDicke = mSldRahmenDicke->value();
             mLogik.Werte().sldRahmenLicht = mSldRahmenLicht->value();
             mLogik.Werte().sldRahmenSchatten = mSldRahmenSchatten->value();
-            Aktualisiere();
+            zeigeReglerwerte();
         });
     connect(mTxtHyperlink, &QLineEdit::textEdited, this,
             [this](const QString& text) { mLogik.Werte().txtHyperlink = text.toStdString(); });
@@ -353,7 +354,7 @@ void frmFrageBild::Form_Load()
     mLogik.SetzeBildBox(mBildBoxBreite, mBildBoxHoehe);
     mLogik.Form_Load();
     // The tab takes the picture first (an animated GIF chooses its effect), then the record's effect.
-    mEffektseite->SetzeBilddatei(mLogik.Bilddatei());
+    mEffektseite->SetzeBilddatei(mLogik.Bilddatei(), mLogik.Bild());
     mEffektseite->Lade(mLogik.Werte().effekt);
     mEffektseite->LadenBeendet();
     Aktualisiere();
@@ -368,13 +369,11 @@ void frmFrageBild::SSTab1_Click(int tab)
 void frmFrageBild::Aktualisiere()
 {
     const Steuerwerte& w = mLogik.Werte();
-    const std::array<QObject*, 15> gesperrt{mChkProportional, mChkOriginalgroesse, mTxtWinkel, mTxtHyperlink,
-                                            mChkRahmen, mSldRahmenDicke, mSldRahmenLicht, mSldRahmenSchatten,
-                                            mChkRahmenAusSeitenHintergrund, mChkFuerDieseSeite, mChkFuerAlle,
-                                            mOptLinkVerhalten[0], mOptLinkVerhalten[1], mOptLinkVerhalten[2], mOK};
-    std::vector<std::unique_ptr<QSignalBlocker>> sperren;
-    for (QObject* o : gesperrt)
-        sperren.push_back(std::make_unique<QSignalBlocker>(o));
+    // Only the sliders report a value set from code; the buttons and boxes forward the user's
+    // clicks and edits alone.
+    const QSignalBlocker sperreDicke(mSldRahmenDicke);
+    const QSignalBlocker sperreLicht(mSldRahmenLicht);
+    const QSignalBlocker sperreSchatten(mSldRahmenSchatten);
 
     mChkProportional->setChecked(w.ChkProportional);
     mChkOriginalgroesse->setChecked(w.chkOriginalgroesse);
@@ -393,9 +392,7 @@ void frmFrageBild::Aktualisiere()
     mSldRahmenDicke->setValue(w.sldRahmenDicke);
     mSldRahmenLicht->setValue(w.sldRahmenLicht);
     mSldRahmenSchatten->setValue(w.sldRahmenSchatten);
-    mLblRahmenDicke->setText(QString::number(w.sldRahmenDicke));
-    mLblRahmenLicht->setText(QString::number(w.sldRahmenLicht));
-    mLblRahmenSchatten->setText(QString::number(w.sldRahmenSchatten));
+    zeigeReglerwerte();
     const bool rahmen = mLogik.RahmenAktiv();
     for (QWidget* wgt : std::initializer_list<QWidget*>{mSldRahmenDicke, mSldRahmenLicht, mSldRahmenSchatten,
                                                         mLblRahmenDicke, mLblRahmenLicht, mLblRahmenSchatten, mLabel38,
@@ -410,9 +407,23 @@ void frmFrageBild::Aktualisiere()
     zeigeTextur();
 }
 
+void frmFrageBild::zeigeReglerwerte()
+{
+    const Steuerwerte& w = mLogik.Werte();
+    mLblRahmenDicke->setText(QString::number(w.sldRahmenDicke));
+    mLblRahmenLicht->setText(QString::number(w.sldRahmenLicht));
+    mLblRahmenSchatten->setText(QString::number(w.sldRahmenSchatten));
+}
+
 void frmFrageBild::zeigeVorschau()
 {
+    // Converted and placed only when the picture or its fit changed.
     const platform::PicturePtr& bild = mLogik.Bild().vorschau;
+    const QSize groesse(mLogik.VorschauBreite(), mLogik.VorschauHoehe());
+    if (bild == mGezeigtesBild && groesse == mGezeigteGroesse)
+        return;
+    mGezeigtesBild = bild;
+    mGezeigteGroesse = groesse;
     if (!bild) {
         mImage1->clear();
         return;
@@ -425,7 +436,13 @@ void frmFrageBild::zeigeVorschau()
 
 void frmFrageBild::zeigeTextur()
 {
+    // The texture file is decoded and scaled only when texture or colour changed.
     const int32_t farbe = mLogik.Rahmenfarbe();
+    if (mTexturGezeigt && farbe == mGezeigteFarbe && mLogik.TexturAnzeige() == mGezeigteTextur)
+        return;
+    mTexturGezeigt = true;
+    mGezeigteFarbe = farbe;
+    mGezeigteTextur = mLogik.TexturAnzeige();
     const album::Rgb rgb = album::ZerlegeFarbe(farbe);
     QPalette palette = mPicHintergrund->palette();
     palette.setColor(QPalette::Window, QColor(rgb.rot, rgb.gruen, rgb.blau));

@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include <QDialog>
+#include <QSize>
 
 #include "dialogs/bild/Bilddialog.h"
 
@@ -59,6 +61,7 @@ protected:
 
 private:
     void setzeBeschriftungen();
+    void zeigeReglerwerte();
     void zeigeVorschau();
     void zeigeTextur();
     template <typename F>
@@ -111,6 +114,12 @@ private:
     QPushButton* mCmdHilfe = nullptr;
     Effektseite* mEffektseite = nullptr;
     std::function<void()> mHilfe;
+    // What the preview and texture boxes show, so that they are drawn anew only on a change.
+    platform::PicturePtr mGezeigtesBild;
+    QSize mGezeigteGroesse;
+    bool mTexturGezeigt = false;
+    int32_t mGezeigteFarbe = 0;
+    std::string mGezeigteTextur;
 };
 
 // Shows the dialog on picture `nr` of the page in `slot` and returns when it closed.

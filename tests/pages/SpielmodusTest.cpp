@@ -119,6 +119,12 @@ TEST_F(Spielmodus, GeaenderteReihenfolgeLaesstKeineWaisen)
     EXPECT_TRUE(mFlaeche->Image1(1)->isVisibleTo(mFlaeche->PicWorkspace()));
 }
 
+TEST(Spielregeln, Tropfenzahl)
+{
+    EXPECT_EQ(seiten::TropfenAnzahl(50, 150, 100, false), 68);
+    EXPECT_EQ(seiten::TropfenAnzahl(50, 150, 100, true), 750);
+}
+
 TEST_F(Spielmodus, RahmenbreiteAusFeldEinsMalFeldSechs)
 {
     bild("Rain, 40, 11,0,0,0,", "8,50,50,255,None,1,");

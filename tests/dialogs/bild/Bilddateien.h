@@ -1,11 +1,13 @@
 #pragma once
-// Picture files for the picture dialog's tests, and the pixel a section shows.
+// Picture files for the picture dialog's tests, the reduced copy the dialog keeps of one, and the
+// pixel a section shows.
 
 #include <string>
 
 #include <QColor>
 #include <QImage>
 
+#include "dialogs/bild/Bildladen.h"
 #include "imaging/cDIBSection.h"
 
 namespace testhilfe {
@@ -20,6 +22,15 @@ inline void SchreibeZweifarbig(const std::string& pfad, int w, int h)
             b.setPixel(x, y, qRgb(255, 0, 0));
     b.save(QString::fromStdString(pfad), "BMP");
 }
+
+// What the dialog reads of the file (its box is 280 × 210); nothing for a file it cannot read.
+inline bilddialog::Bildinfo BildinfoVon(const std::string& pfad)
+{
+    return bilddialog::LadeBildinfo(pfad, 280, 210).value_or(bilddialog::Bildinfo{});
+}
+
+// The copy the dialog keeps of the file for its previews; nullptr for a file it cannot read.
+inline platform::PicturePtr Vorschau(const std::string& pfad) { return BildinfoVon(pfad).vorschau; }
 
 // The colour at (x, y), rows counted from the top.
 inline QRgb Pixel(const imaging::cDIBSection& s, int x, int y)

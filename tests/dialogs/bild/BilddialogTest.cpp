@@ -12,6 +12,7 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
+#include "album/Textteile.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
 #include "dialogs/bild/Bilddialog.h"
 #include "dialogs/bild/Bildladen.h"
@@ -110,7 +111,6 @@ TEST_F(Bilddialogtest, DatensatzInDieSteuerungen)
     bild().RahmenTag() = "6,50,50,0," + textur + ",1,";
     bild().EffektTag() = "Lake,0,40,0,0,0";
     auto d = geladen();
-    EXPECT_FALSE(d->LadeModus());
     EXPECT_TRUE(d->OKAktiv());
     EXPECT_EQ(d->Werte().txtHyperlink, "<inhalt>");
     EXPECT_EQ(d->Werte().optLinkVerhalten, 2);
@@ -313,6 +313,12 @@ TEST_F(Bilddialogtest, FarbeUndTextur)
     d->cmdSuchenRahmentextur_Click();
     EXPECT_EQ(d->Rahmentextur(), textur);
     EXPECT_EQ(d->TexturAnzeige(), textur);
+    // A folder without a file, like a cancelled choice, keeps the texture.
+    for (const std::string& wahl : {album::TeilePfad(textur).ordner, std::string()}) {
+        mDialoge->dateien = {wahl};
+        d->cmdSuchenRahmentextur_Click();
+        EXPECT_EQ(d->Rahmentextur(), textur) << wahl;
+    }
 
     // A cancelled colour choice keeps texture and colour.
     mDialoge->farben = {std::nullopt};

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "dialogs/bild/Effektseite.h"
+#include "tests/dialogs/bild/Bilddateien.h"
 
 int main(int argc, char** argv)
 {
@@ -44,7 +45,7 @@ int main(int argc, char** argv)
             : effekt == "water" ? bilddialog::Effektart::UnderWater
             : effekt == "pano"  ? bilddialog::Effektart::Pano
                                 : bilddialog::Effektart::Lake;
-    seite->SetzeBilddatei(datei.toStdString());
+    seite->SetzeBilddatei(datei.toStdString(), testhilfe::BildinfoVon(datei.toStdString()));
     seite->Lade(w);
     seite->LadenBeendet();
     tabs.setCurrentWidget(seite);

@@ -44,7 +44,8 @@ protected:
     // A dialog opened on the picture with these effect values, in the order of the dialog's load.
     void oeffne(const Effektwerte& werte, const std::string& datei = {})
     {
-        seite->SetzeBilddatei(datei.empty() ? bild : datei);
+        const std::string& d = datei.empty() ? bild : datei;
+        seite->SetzeBilddatei(d, testhilfe::BildinfoVon(d));
         seite->Lade(werte);
         seite->LadenBeendet();
     }
@@ -90,7 +91,7 @@ TEST_F(EffektseiteTest, LadenBautKeineVorschau)
 {
     for (Effektart art : {Effektart::Lake, Effektart::Rain, Effektart::Snow, Effektart::UnderWater, Effektart::Pano}) {
         seite = std::make_unique<Effektseite>();
-        seite->SetzeBilddatei(bild);
+        seite->SetzeBilddatei(bild, testhilfe::BildinfoVon(bild));
         seite->Lade(mit(art));
         EXPECT_TRUE(seite->DialogLaedt());
         seite->TabGezeigt();
@@ -323,7 +324,7 @@ TEST_F(EffektseiteTest, AnimiertesGifWirdGewaehlt)
     // The tab does not rebuild the GIF preview; another picture disables the option, the choice stays.
     seite->TabGezeigt();
     EXPECT_EQ(sichtbarePanels(), std::vector<QWidget*>{seite->picAniGif});
-    seite->SetzeBilddatei(bild);
+    seite->SetzeBilddatei(bild, testhilfe::BildinfoVon(bild));
     EXPECT_FALSE(seite->optAnimatedGif->isEnabled());
     EXPECT_EQ(seite->Werte().art, Effektart::AnimatedGif);
 

@@ -2,15 +2,18 @@
 // "Animation" tab's boxes and of the angle box.
 #include "dialogs/bild/Effektvorschau.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
+#include "dialogs/bild/Bildladen.h"
 #include "imaging/JpegDatei.h"
-#include "pages/Spielmodus.h"
 #include "support/TestUmgebung.h"
 #include "tests/dialogs/bild/Bilddateien.h"
 
 using namespace bilddialog;
 using testhilfe::Pixel;
+using testhilfe::Vorschau;
 
 namespace {
 
@@ -36,14 +39,14 @@ TEST_F(Effektvorschau, LakeLeinwand)
     imaging::cDIBSection l;
 
     // Water line 50: exactly the fitted picture.
-    ASSERT_TRUE(LakeVorschau(datei, 50, l));
+    ASSERT_TRUE(LakeVorschau(Vorschau(datei), 50, l));
     EXPECT_EQ(l.Width(), 150);
     EXPECT_EQ(l.Height(), 150);
     EXPECT_EQ(Pixel(l, 10, 10), kRot);
     EXPECT_EQ(Pixel(l, 140, 140), kBlau);
 
     // 100: fitted into 150 × 75, the canvas twice as high with black below.
-    ASSERT_TRUE(LakeVorschau(datei, 100, l));
+    ASSERT_TRUE(LakeVorschau(Vorschau(datei), 100, l));
     EXPECT_EQ(l.Width(), 75);
     EXPECT_EQ(l.Height(), 150);
     EXPECT_EQ(Pixel(l, 5, 10), kRot);
@@ -52,7 +55,7 @@ TEST_F(Effektvorschau, LakeLeinwand)
     EXPECT_EQ(Pixel(l, 74, 149), kSchwarz);
 
     // 25: fitted into 150 × 300, only the upper half on the canvas.
-    ASSERT_TRUE(LakeVorschau(datei, 25, l));
+    ASSERT_TRUE(LakeVorschau(Vorschau(datei), 25, l));
     EXPECT_EQ(l.Width(), 150);
     EXPECT_EQ(l.Height(), 75);
     EXPECT_EQ(Pixel(l, 0, 0), kRot);
@@ -60,7 +63,7 @@ TEST_F(Effektvorschau, LakeLeinwand)
 
     // A wide strip at water line 1 still gives a canvas.
     testhilfe::SchreibeZweifarbig(pfad("streifen.bmp"), 600, 20);
-    ASSERT_TRUE(LakeVorschau(pfad("streifen.bmp"), 1, l));
+    ASSERT_TRUE(LakeVorschau(Vorschau(pfad("streifen.bmp")), 1, l));
     EXPECT_EQ(l.Width(), 150);
     EXPECT_EQ(l.Height(), 1);
 }
@@ -82,7 +85,7 @@ TEST_F(Effektvorschau, VorschaugroessenPassenInIhrenRahmen)
         const std::string datei = pfad("bild.bmp");
         testhilfe::SchreibeZweifarbig(datei, f.w, f.h);
         imaging::cDIBSection b;
-        ASSERT_TRUE(f.hoehe ? PanoVorschau(datei, f.hoehe, b) : QuadratVorschau(datei, b));
+        ASSERT_TRUE(f.hoehe ? PanoVorschau(Vorschau(datei), f.hoehe, b) : QuadratVorschau(Vorschau(datei), b));
         EXPECT_EQ(b.Width(), f.ew) << f.w << "x" << f.h;
         EXPECT_EQ(b.Height(), f.eh) << f.w << "x" << f.h;
         EXPECT_EQ(Pixel(b, 0, 0), kRot);
@@ -105,7 +108,7 @@ TEST_F(Effektvorschau, GrossesJpegWirdVerkleinertGelesen)
     const std::string datei = pfad("gross.jpg");
     ASSERT_TRUE(imaging::SaveJPG(gross, datei, 90));
     imaging::cDIBSection b;
-    ASSERT_TRUE(QuadratVorschau(datei, b));
+    ASSERT_TRUE(QuadratVorschau(Vorschau(datei), b));
     EXPECT_EQ(b.Width(), 150);
     EXPECT_EQ(b.Height(), 100);
     const QRgb p = Pixel(b, 75, 50);
@@ -114,21 +117,34 @@ TEST_F(Effektvorschau, GrossesJpegWirdVerkleinertGelesen)
     EXPECT_NEAR(qBlue(p), 40, 4);
 }
 
+// A picture other than a JPEG is reduced once for the dialog, to no less than the box either way;
+// one no larger than the box is kept as it is.
+TEST_F(Effektvorschau, BildinfoVerkleinertAufDieBox)
+{
+    struct Fall {
+        int w, h, ew, eh;
+    };
+    for (const Fall f : {Fall{1000, 300, 700, 210}, Fall{400, 2000, 280, 1400}, Fall{200, 100, 200, 100}}) {
+        const std::string datei = pfad("gross.bmp");
+        testhilfe::SchreibeZweifarbig(datei, f.w, f.h);
+        const std::optional<Bildinfo> info = LadeBildinfo(datei, 280, 210);
+        ASSERT_TRUE(info && info->vorschau) << f.w << "x" << f.h;
+        EXPECT_EQ(info->breite, f.w);
+        EXPECT_EQ(info->hoehe, f.h);
+        EXPECT_EQ(info->vorschau->Breite(), f.ew) << f.w << "x" << f.h;
+        EXPECT_EQ(info->vorschau->Hoehe(), f.eh) << f.w << "x" << f.h;
+    }
+}
+
 TEST_F(Effektvorschau, OhneLesbaresBildKeineVorschau)
 {
     imaging::cDIBSection b;
-    EXPECT_FALSE(QuadratVorschau("", b));
-    EXPECT_FALSE(LakeVorschau(pfad("fehlt.jpg"), 50, b));
+    EXPECT_FALSE(QuadratVorschau(Vorschau(""), b));
+    EXPECT_FALSE(LakeVorschau(Vorschau(pfad("fehlt.jpg")), 50, b));
     testhilfe::SchreibeBytes(pfad("kaputt.jpg"), {0xFF, 0xD8, 0xFF, 0x00, 0x01});
-    EXPECT_FALSE(PanoVorschau(pfad("kaputt.jpg"), 110, b));
+    EXPECT_FALSE(PanoVorschau(Vorschau(pfad("kaputt.jpg")), 110, b));
     EXPECT_EQ(b.hdc(), nullptr);
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
-}
-
-TEST(Effektregeln, Tropfenzahl)
-{
-    EXPECT_EQ(seiten::TropfenAnzahl(50, 150, 100, false), 68);
-    EXPECT_EQ(seiten::TropfenAnzahl(50, 150, 100, true), 750);
 }
 
 TEST(Effektregeln, Parameterfeld)
