@@ -234,7 +234,9 @@ void RichteSeitenfensterEin()
             static_cast<int16_t>(fenster.Slot()), [] { ExplorerWerkzeuge().Hilfe("Navigations Button.htm"); }, frmMDI::Instanz());
         dialog.exec();
     };
-    seiten::elementdialoge().Panorama = panoramadialog::ZeigeFragePanorbit;
+    seiten::elementdialoge().Panorama = [](seiten::frmNotePad& fenster, int16_t nr) {
+        panoramadialog::ZeigeFragePanorbit(fenster, nr, [] { ExplorerWerkzeuge().Hilfe("Panorama einfügen.htm"); });
+    };
     seiten::elementdialoge().Bild = [beendeSpielmodus](seiten::frmNotePad& fenster, int16_t nr) {
         beendeSpielmodus();
         bilddialog::ZeigeBilddialog(static_cast<int16_t>(fenster.Slot()), nr,
@@ -246,7 +248,9 @@ void RichteSeitenfensterEin()
     auto& bau = seiten::seitenbau();
     bau.StopAktiv = [] { return frmMDI::Instanz() && frmMDI::Instanz()->Knopf(shell::kKnopfStop)->isEnabled(); };
     bau.SpielmodusAus = beendeSpielmodus;
-    seiten::elementdialoge().Text = textdialog::ZeigeTextdialog;
+    seiten::elementdialoge().Text = [](seiten::frmNotePad& fenster, int16_t nr) {
+        textdialog::ZeigeTextdialog(fenster, nr, [] { ExplorerWerkzeuge().Hilfe("text einfügen.htm"); });
+    };
     // A link opens a page as a double click on its node in the album explorer does.
     bau.OeffneSeite = [](int position) {
         if (frmMDI* h = frmMDI::Instanz()) {

@@ -158,8 +158,6 @@ void FrmFrageText::CmdDatei_Click()
         txtHyperlink = datei;
 }
 
-std::string FrmFrageText::cmdHilfe_Click() const { return album::kern().Programmpfad + "Hilfe/" + kHilfethema; }
-
 bool FrmFrageText::OK_Click()
 {
     album::tTextElement* t = element();

@@ -29,9 +29,6 @@ namespace textdialog {
 // the tabs, "optLinkVerhalten0" the first option of its array). German unless `englisch`.
 [[nodiscard]] std::vector<std::pair<std::string, std::string>> Beschriftungen(bool englisch);
 
-// The help page of the dialog.
-inline constexpr const char* kHilfethema = "text einfügen.htm";
-
 class FrmFrageText {
 public:
     FrmFrageText(seiten::frmNotePad& fenster, int16_t nr);
@@ -71,8 +68,6 @@ public:
     // Chooses a file as link target, starting in the folder of the file the link names, else the
     // folder of the album last opened, else the program folder. A cancel leaves the link.
     void CmdDatei_Click();
-    // The help page's path in the program folder.
-    [[nodiscard]] std::string cmdHilfe_Click() const;
 
     // Writes the dialog into the record and, when the text was changed, the label's caption (re-
     // wrapped at the element's width when it had a text and re-wraps on resizing) and size; keeps
