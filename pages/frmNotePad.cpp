@@ -978,9 +978,8 @@ void frmNotePad::eigenschaften(const char* art, bool ankern)
     bearbeiten::MerkeVorher(*mFlaeche, typ, nr);
     dialog(*this, nr);
     bearbeiten::MarkiereGeaendert(*mFlaeche);
-    if (typ == seitenfenster::kText)
-        (void)SpeichereTexte(mSlot, nr);
-    else if (typ == seitenfenster::kPanorama)
+    // The text dialog's OK has fitted its label already.
+    if (typ == seitenfenster::kPanorama)
         (void)SpeicherePanoramen(mSlot, nr);
     if (ankern)
         mFlaeche->SetzAnker(typ, nr, 0);

@@ -4,6 +4,7 @@
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Textteile.h"
+#include "pages/Aktivierung.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Textfeld.h"
@@ -180,14 +181,12 @@ bool FrmFrageText::OK_Click()
                                    .text.toStdString();
         else
             t->Anzeigetext() = txtEingabe;
-        label->SetzeCaption(QString::fromStdString(t->Anzeigetext()));
-        label->Passe();
-        t->Breite = platform::Saettige16(label->width());
-        t->Hoehe = platform::Saettige16(label->height());
     }
     t->Tippliste() = txtTippDatenbank;
     const int32_t c = chkTagestipp;
     t->Tippmodus() = platform::Saettige16((c - wert(optTagestippEinzeilig[1])) * c);
+    // The label takes the record's caption and link look and is fitted; the record its new size.
+    (void)seiten::SpeichereTexte(static_cast<int16_t>(mFenster.Slot()), mNr);
     // At least the last 5 units stay on the page at its left and top edges.
     if (t->Links + t->Breite < 5) {
         t->Links = platform::Saettige16(5 - t->Breite);

@@ -69,10 +69,10 @@ public:
     // folder of the album last opened, else the program folder. A cancel leaves the link.
     void CmdDatei_Click();
 
-    // Writes the dialog into the record and, when the text was changed, the label's caption (re-
-    // wrapped at the element's width when it had a text and re-wraps on resizing) and size; keeps
-    // at least 5 units of the element on the page at the left and the top. False when the element
-    // is gone (nothing written).
+    // Writes the dialog into the record (a changed text re-wrapped at the element's width when it
+    // had a text and re-wraps on resizing), then applies it to the label (`SpeichereTexte`: caption,
+    // link look, fitted size back into the record); keeps at least 5 units of the element on the
+    // page at the left and the top. False when the element is gone (nothing written).
     bool OK_Click();
 
     // The layout for a window size (twips); the window never gets smaller than at load.
