@@ -1,5 +1,7 @@
 #include "dialogs/hintergrund/FrageHintergrund.h"
 
+#include "album/Albumkopie.h"
+#include "album/Bildempfaenger.h"
 #include "album/Dialoge.h"
 #include "album/Eingabe.h"
 #include "album/Existenz.h"
@@ -47,7 +49,7 @@ void FrageHintergrund::Form_Load()
 {
     const auto& k = kern();
     chkKopieren = k.ProgrammOptionen.HintergrundKopieren != 0;
-    chkKopierenAktiv = !k.AlbumDaten.Albumdatei.empty() && !k.AlbumDaten.Albumpfad.empty();
+    chkKopierenAktiv = album::HatAlbumordner();
     const album::tSeite* seite = album::SeiteImSlot(mSlot);
     if (!seite)
         return;
@@ -116,12 +118,12 @@ void FrageHintergrund::CmdSuchen_Click()
     optionen.Startdatei = seite ? album::TeilePfad(seiten::HintergrundPfad(seite->Hintergrundbild)).ordner : "";
     optionen.ExplorerModus = "normal";
     optionen.ExplorerArt = 1;
-    const std::string wahl = album::DialogMedienOeffnen();
+    // The picture chooser may hand back several files; the first counts.
+    const std::vector<std::string> wahl = album::TeileBildauswahl(album::DialogMedienOeffnen());
     optionen.Startdatei = startdatei;
     if (wahl.empty())
         return;
-    // The picture chooser may hand back several files; the first counts.
-    Bildpfad = wahl.substr(0, wahl.find(';'));
+    Bildpfad = wahl.front();
     VorschauMitBild = true;
     OKAktiv = true;
 }
