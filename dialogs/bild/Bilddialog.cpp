@@ -75,6 +75,7 @@ void Bilddialog::melde() const
 
 void Bilddialog::Form_Load()
 {
+    seiten::seitenbau().SpielmodusAus();
     mLadeModus = true;
     const album::tBildElement* b = element();
     if (!b) {

@@ -8,6 +8,7 @@
 #include "album/Kern.h"
 #include "album/Textteile.h"
 #include "pages/Hintergrund.h"
+#include "pages/Seitenbau.h"
 #include "pages/Seitenklang.h"
 #include "platform/Zahlen.h"
 
@@ -47,6 +48,7 @@ void FrageHintergrund::SetzeAus(bool aus)
 
 void FrageHintergrund::Form_Load()
 {
+    seiten::seitenbau().SpielmodusAus();
     const auto& k = kern();
     chkKopieren = k.ProgrammOptionen.HintergrundKopieren != 0;
     chkKopierenAktiv = album::HatAlbumordner();
