@@ -75,13 +75,12 @@ album::tTextElement* FrmFrageText::element() const
     return t.Frei == 0 ? &t : nullptr;
 }
 
-bool FrmFrageText::Form_Load(double fensterBreite, double fensterHoehe)
+bool FrmFrageText::Form_Load()
 {
     seiten::seitenbau().SpielmodusAus();
     const album::tTextElement* t = element();
     if (!t)
         return false;
-    mLayout = Textlayout(fensterBreite, fensterHoehe);
     optTagestippEinzeilig = {true, false};
     SetzeEingabe(t->Eingabetext);
     if (!t->Tippliste().empty())

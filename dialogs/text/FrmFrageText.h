@@ -48,10 +48,9 @@ public:
     bool chkUmbruchImWortVisible = true;
     int SSTab1Tab = 0;
 
-    // Fills the controls from the record after ending play mode; `fensterBreite` and `fensterHoehe`
-    // (twips) are the window's size at load, the smallest it may take. The captions are the
-    // window's (`Beschriftungen`). False when the element is not on the page: nothing was filled.
-    bool Form_Load(double fensterBreite = kDesignBreite, double fensterHoehe = kDesignHoehe);
+    // Fills the controls from the record after ending play mode. The captions are the window's
+    // (`Beschriftungen`). False when the element is not on the page: nothing was filled.
+    bool Form_Load();
 
     // What typing, a click or a choice does. Setting a text or a check box by program runs its
     // handler only when the value changes, as the controls do.
@@ -75,8 +74,8 @@ public:
     // page at the left and the top. False when the element is gone (nothing written).
     bool OK_Click();
 
-    // The layout for a window size (twips); the window never gets smaller than at load.
-    [[nodiscard]] Textanordnung Form_Resize(double breite, double hoehe) const { return mLayout.Ordne(breite, hoehe); }
+    // The layout for a window size (twips); the window never gets smaller than its design.
+    [[nodiscard]] static Textanordnung Form_Resize(double breite, double hoehe) { return OrdneTextdialog(breite, hoehe); }
 
     [[nodiscard]] const std::string& TextBeimLaden() const { return mTextBeimLaden; }
     [[nodiscard]] int32_t Groessenmodus() const { return mGroessenmodus; }
@@ -88,7 +87,6 @@ private:
     int16_t mNr;
     std::string mTextBeimLaden;
     int32_t mGroessenmodus = 0;
-    Textlayout mLayout;
 };
 
 }  // namespace textdialog

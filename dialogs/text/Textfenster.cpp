@@ -63,7 +63,7 @@ Textfenster::Textfenster(seiten::frmNotePad& fenster, int16_t nr, std::function<
     beschrifte();
     ui::GestalteControls(*this);
     resize(px(kDesignBreite), px(kDesignHoehe));
-    mGeladen = mModell.Form_Load(kDesignBreite, kDesignHoehe);
+    mGeladen = mModell.Form_Load();
     setMinimumSize(px(kDesignBreite), px(kDesignHoehe));
     zeige();
     mTab->setCurrentIndex(mModell.SSTab1Tab);
