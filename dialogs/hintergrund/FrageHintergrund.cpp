@@ -69,7 +69,6 @@ void FrageHintergrund::Form_Load()
     txtBeschreibung_Change(seite->Beschreibung);
     txtTitel_Change(seite->Titel);
     SetzeZeit(std::to_string(seite->Navigation.Weiterschaltzeit()));
-    txtWeiterschaltungZeit_Change();
 }
 
 void FrageHintergrund::txtWeiterschaltungZeit_Change()

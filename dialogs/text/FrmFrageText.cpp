@@ -1,5 +1,7 @@
 #include "dialogs/text/FrmFrageText.h"
 
+#include <algorithm>
+
 #include "album/Dialoge.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
@@ -167,7 +169,9 @@ bool FrmFrageText::OK_Click()
     // An option's value is -1 when selected.
     const auto wert = [](bool an) { return an ? -1 : 0; };
     t->Hyperlink = txtHyperlink;
-    t->LinkVerhalten() = -wert(optLinkVerhalten[0]) - 2 * wert(optLinkVerhalten[1]) - 3 * wert(optLinkVerhalten[2]) - 1;
+    // The checked option's index, -1 for none.
+    const auto link = std::find(optLinkVerhalten.begin(), optLinkVerhalten.end(), true);
+    t->LinkVerhalten() = link == optLinkVerhalten.end() ? -1 : static_cast<int32_t>(link - optLinkVerhalten.begin());
     t->Groessenmodus() = mGroessenmodus;
     t->UmbruchImWort() = chkUmbruchImWort;
     if (txtEingabe != mTextBeimLaden) {

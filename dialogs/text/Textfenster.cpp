@@ -88,8 +88,7 @@ void Textfenster::baue()
     connect(mEingabe, &QPlainTextEdit::textChanged, this, [this] {
         if (mZeigt)
             return;
-        mModell.txtEingabe = vomFeld(mEingabe->toPlainText());
-        mModell.txtEingabe_Change();
+        mModell.SetzeEingabe(vomFeld(mEingabe->toPlainText()));
         zeige();
     });
 
@@ -145,8 +144,7 @@ void Textfenster::baue()
     mTagestipp = neu<QCheckBox>("chkTagestipp", seiteAnimation);
     innen(mTagestipp, 240, 450, 5535, 345);
     connect(mTagestipp, &QCheckBox::clicked, this, [this](bool an) {
-        mModell.chkTagestipp = an ? 1 : 0;
-        mModell.chkTagestipp_Click();
+        mModell.SetzeTagestipp(an ? 1 : 0);
         zeige();
     });
     auto* frame2 = neu<QWidget>("Frame2", seiteAnimation);
