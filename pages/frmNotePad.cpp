@@ -978,8 +978,9 @@ void frmNotePad::eigenschaften(const char* art, bool ankern)
     bearbeiten::MerkeVorher(*mFlaeche, typ, nr);
     dialog(*this, nr);
     bearbeiten::MarkiereGeaendert(*mFlaeche);
-    // The text dialog's OK has fitted its label already.
-    if (typ == seitenfenster::kPanorama)
+    if (typ == seitenfenster::kText)
+        (void)SpeichereTexte(mSlot, nr);
+    else if (typ == seitenfenster::kPanorama)
         (void)SpeicherePanoramen(mSlot, nr);
     if (ankern)
         mFlaeche->SetzAnker(typ, nr, 0);
