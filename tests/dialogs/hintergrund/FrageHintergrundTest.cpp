@@ -291,9 +291,11 @@ TEST_F(Hintergrunddialog, OKSchreibtNurWasSichGeaendertHat)
     EXPECT_EQ(seite().Seitenklang, "/musik/neu.wav");
     EXPECT_EQ(kern().SeitenStatus[static_cast<size_t>(mSlot)].Geaendert, album::kWahr);
 
-    // In play mode OK plays the page's sound.
+    // Opening ends play mode; in play mode OK plays the page's sound.
     seiten::seitenbau().Playmodus = album::kWahr;
     FrageHintergrund spiel = geoeffnet();
+    EXPECT_EQ(seiten::seitenbau().Playmodus, album::kFalsch);
+    seiten::seitenbau().Playmodus = album::kWahr;
     spiel.OK_Click();
     EXPECT_EQ(mTon->protokoll.back(), "Spiele WaveAudio /musik/neu.wav");
 }
