@@ -49,6 +49,12 @@ std::string freierName(const std::string& ordner, const std::string& name)
 
 }  // namespace
 
+bool HatAlbumordner()
+{
+    const auto& a = kern().AlbumDaten;
+    return !a.Albumdatei.empty() && !a.Albumpfad.empty();
+}
+
 std::string KopiereInsAlbumordner(const std::string& quelle)
 {
     const std::string& ordner = kern().AlbumDaten.Albumpfad;

@@ -18,4 +18,7 @@ namespace album {
 // An existing file is never replaced.
 [[nodiscard]] std::string KopiereInsAlbumordner(const std::string& quelle);
 
+// Whether the album has a folder to copy into: it was saved (it has a file and a folder).
+[[nodiscard]] bool HatAlbumordner();
+
 }  // namespace album

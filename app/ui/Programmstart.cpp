@@ -214,26 +214,20 @@ void RichteSeitenfensterEin()
         return fenster;
     };
     album::haken().UebernimmVorlagenfenster = seitenfenster::UebernimmVorlagenfenster;
-    // Every element dialog edits the page in edit mode.
-    const auto beendeSpielmodus = [] {
-        if (const auto dienste = ExportDienste(); dienste.PlaymodeAn())
-            dienste.PlaymodeAus();
-    };
-    seiten::elementdialoge().Hintergrund = [beendeSpielmodus](seiten::frmNotePad& fenster) {
-        beendeSpielmodus();
+    seiten::elementdialoge().Hintergrund = [](seiten::frmNotePad& fenster) {
         hintergrund::frmFrageHintergrund dialog(
             static_cast<int16_t>(fenster.Slot()), [] { ExplorerWerkzeuge().Hilfe("hintergrund.htm"); }, frmMDI::Instanz());
         dialog.exec();
     };
-    seiten::elementdialoge().Navigation = [beendeSpielmodus](seiten::frmNotePad& fenster) {
-        beendeSpielmodus();
+    seiten::elementdialoge().Navigation = [](seiten::frmNotePad& fenster) {
         navigation::FrmFrageNavigat dialog(
             static_cast<int16_t>(fenster.Slot()), [] { ExplorerWerkzeuge().Hilfe("Navigations Button.htm"); }, frmMDI::Instanz());
         dialog.exec();
     };
-    seiten::elementdialoge().Panorama = panoramadialog::ZeigeFragePanorbit;
-    seiten::elementdialoge().Bild = [beendeSpielmodus](seiten::frmNotePad& fenster, int16_t nr) {
-        beendeSpielmodus();
+    seiten::elementdialoge().Panorama = [](seiten::frmNotePad& fenster, int16_t nr) {
+        panoramadialog::ZeigeFragePanorbit(fenster, nr, [] { ExplorerWerkzeuge().Hilfe("Panorama einfügen.htm"); });
+    };
+    seiten::elementdialoge().Bild = [](seiten::frmNotePad& fenster, int16_t nr) {
         bilddialog::ZeigeBilddialog(static_cast<int16_t>(fenster.Slot()), nr,
                                     [] { ExplorerWerkzeuge().Hilfe("bild einfügen.htm"); });
     };
@@ -242,8 +236,14 @@ void RichteSeitenfensterEin()
     };
     auto& bau = seiten::seitenbau();
     bau.StopAktiv = [] { return frmMDI::Instanz() && frmMDI::Instanz()->Knopf(shell::kKnopfStop)->isEnabled(); };
-    bau.SpielmodusAus = beendeSpielmodus;
-    seiten::elementdialoge().Text = textdialog::ZeigeTextdialog;
+    // Every element dialog's load ends play mode through this: the pages are edited in edit mode.
+    bau.SpielmodusAus = [] {
+        if (const auto dienste = ExportDienste(); dienste.PlaymodeAn())
+            dienste.PlaymodeAus();
+    };
+    seiten::elementdialoge().Text = [](seiten::frmNotePad& fenster, int16_t nr) {
+        textdialog::ZeigeTextdialog(fenster, nr, [] { ExplorerWerkzeuge().Hilfe("text einfügen.htm"); });
+    };
     // A link opens a page as a double click on its node in the album explorer does.
     bau.OeffneSeite = [](int position) {
         if (frmMDI* h = frmMDI::Instanz()) {

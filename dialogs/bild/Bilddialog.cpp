@@ -88,6 +88,7 @@ void Bilddialog::melde() const
 
 void Bilddialog::Form_Load()
 {
+    seiten::seitenbau().SpielmodusAus();
     const album::tBildElement* b = element();
     if (!b)
         return;

@@ -1,11 +1,14 @@
 #include "dialogs/hintergrund/FrageHintergrund.h"
 
+#include "album/Albumkopie.h"
+#include "album/Bildempfaenger.h"
 #include "album/Dialoge.h"
 #include "album/Eingabe.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Textteile.h"
 #include "pages/Hintergrund.h"
+#include "pages/Seitenbau.h"
 #include "pages/Seitenklang.h"
 #include "platform/Zahlen.h"
 
@@ -45,9 +48,10 @@ void FrageHintergrund::SetzeAus(bool aus)
 
 void FrageHintergrund::Form_Load()
 {
+    seiten::seitenbau().SpielmodusAus();
     const auto& k = kern();
     chkKopieren = k.ProgrammOptionen.HintergrundKopieren != 0;
-    chkKopierenAktiv = !k.AlbumDaten.Albumdatei.empty() && !k.AlbumDaten.Albumpfad.empty();
+    chkKopierenAktiv = album::HatAlbumordner();
     const album::tSeite* seite = album::SeiteImSlot(mSlot);
     if (!seite)
         return;
@@ -65,7 +69,6 @@ void FrageHintergrund::Form_Load()
     txtBeschreibung_Change(seite->Beschreibung);
     txtTitel_Change(seite->Titel);
     SetzeZeit(std::to_string(seite->Navigation.Weiterschaltzeit()));
-    txtWeiterschaltungZeit_Change();
 }
 
 void FrageHintergrund::txtWeiterschaltungZeit_Change()
@@ -116,12 +119,12 @@ void FrageHintergrund::CmdSuchen_Click()
     optionen.Startdatei = seite ? album::TeilePfad(seiten::HintergrundPfad(seite->Hintergrundbild)).ordner : "";
     optionen.ExplorerModus = "normal";
     optionen.ExplorerArt = 1;
-    const std::string wahl = album::DialogMedienOeffnen();
+    // The picture chooser may hand back several files; the first counts.
+    const std::vector<std::string> wahl = album::TeileBildauswahl(album::DialogMedienOeffnen());
     optionen.Startdatei = startdatei;
     if (wahl.empty())
         return;
-    // The picture chooser may hand back several files; the first counts.
-    Bildpfad = wahl.substr(0, wahl.find(';'));
+    Bildpfad = wahl.front();
     VorschauMitBild = true;
     OKAktiv = true;
 }

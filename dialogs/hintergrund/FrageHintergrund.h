@@ -41,8 +41,7 @@ public:
     void SetzeZeit(const std::string& text);
     void SetzeAus(bool aus);
 
-    // Fills the controls from the page record and the options. (Switching play mode off before
-    // the dialog opens is the caller's.)
+    // Ends play mode, then fills the controls from the page record and the options.
     void Form_Load();
     void txtWeiterschaltungZeit_Change();
     void chkAutotimeAus_Click();

@@ -209,13 +209,17 @@ void frmFrageHintergrund::Zeige()
 {
     mZeigt = true;
     const FrageHintergrund& m = mModell;
-    QPalette palette = mVorschau->palette();
-    palette.setColor(QPalette::Window, platform::AlsQColor(m.Hintergrundfarbe));
-    mVorschau->setPalette(palette);
-    if (m.VorschauMitBild)
-        ui::MaleBildInBox(*mVorschau, seiten::HintergrundPfad(m.Bildpfad));
-    else
-        mVorschau->clear();
+    const Vorschaustand vorschau{m.Bildpfad, m.VorschauMitBild, m.Hintergrundfarbe};
+    if (mGemalt != vorschau) {
+        mGemalt = vorschau;
+        QPalette palette = mVorschau->palette();
+        palette.setColor(QPalette::Window, platform::AlsQColor(m.Hintergrundfarbe));
+        mVorschau->setPalette(palette);
+        if (m.VorschauMitBild)
+            ui::MaleBildInBox(*mVorschau, seiten::HintergrundPfad(m.Bildpfad));
+        else
+            mVorschau->clear();
+    }
     mAlleSeiten->setChecked(m.chkAlleSeiten);
     mKopieren->setChecked(m.chkKopieren);
     mKopieren->setEnabled(m.chkKopierenAktiv);

@@ -1,10 +1,12 @@
 #pragma once
 // The page background dialog's window: four tabs (picture or colour, music, description,
 // forwarding time) over `FrageHintergrund`. Each control's event runs the model's handler and the
-// window then shows the model's state again, so the window holds no state of its own.
+// window then shows the model's state again; the window keeps only what its preview last drew.
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include <QDialog>
 
@@ -51,6 +53,14 @@ private:
     QCheckBox* mAlleSeitenAnimation;
     QPushButton* mOK;
     bool mZeigt = false;
+    // What the preview shows: it reads and scales the picture only when one of these changed.
+    struct Vorschaustand {
+        std::string pfad;
+        bool mitBild = false;
+        int32_t farbe = 0;
+        bool operator==(const Vorschaustand&) const = default;
+    };
+    std::optional<Vorschaustand> mGemalt;
 };
 
 }  // namespace hintergrund

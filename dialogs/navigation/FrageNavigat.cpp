@@ -1,12 +1,14 @@
 #include "dialogs/navigation/FrageNavigat.h"
 
 #include "album/Albumkopie.h"
+#include "album/Bildempfaenger.h"
 #include "album/Dialoge.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "album/Textteile.h"
 #include "imaging/Bildladen.h"
+#include "pages/Seitenbau.h"
 #include "pages/seitenfenster/Alleseiten.h"
 
 namespace navigation {
@@ -44,12 +46,6 @@ FrageNavigat::FrageNavigat(int16_t slot, int32_t rahmenBreite, int32_t rahmenHoe
 {
 }
 
-bool FrageNavigat::albumHatOrdner() const
-{
-    const auto& a = kern().AlbumDaten;
-    return !a.Albumdatei.empty() && !a.Albumpfad.empty();
-}
-
 void FrageNavigat::SetzeKeineButton(bool an)
 {
     if (an == mKeine)
@@ -60,9 +56,10 @@ void FrageNavigat::SetzeKeineButton(bool an)
 
 void FrageNavigat::Form_Load()
 {
+    seiten::seitenbau().SpielmodusAus();
     const auto& k = kern();
     chkKopieren = k.ProgrammOptionen.NavigationKopieren != 0;
-    chkKopierenAktiv = albumHatOrdner();
+    chkKopierenAktiv = album::HatAlbumordner();
     if (album::tSeite* seite = album::SeiteImSlot(mSlot))
         for (int i = 0; i < 3; ++i)
             Bild[static_cast<size_t>(i)] = bildFeld(seite->Navigation, i);
@@ -77,23 +74,40 @@ void FrageNavigat::Form_Load()
 
 void FrageNavigat::ZeigeButtonBilder()
 {
+    keineWennLeer();
+    for (size_t i = 0; i < 3; ++i)
+        zeigeButtonBild(i);
+}
+
+void FrageNavigat::keineWennLeer()
+{
     if (Bild[0].empty() && Bild[1].empty() && Bild[2].empty() && !mKeine)
         SetzeKeineButton(true);
-    for (size_t i = 0; i < 3; ++i) {
-        // A button without a picture shows none, rather than the one it had before.
-        Vorschau[i].reset();
-        if (Bild[i].empty())
-            continue;
-        platform::PicturePtr bild = imaging::LadeBildDatei(Bild[i]);
-        if (!bild || bild->Breite() <= 0 || bild->Hoehe() <= 0) {
-            album::ZeigeMeldung(album::Text("Das Bild zum Button: ", "The picture of the button: ") + Bild[i]
-                                    + album::Text(" konnte nicht geladen werden!", " could not be loaded!"),
-                                16, album::Text("Fehler", "error"));
-            continue;
-        }
-        VorschauPlatz[i] = PasseButtonEin(mRahmenBreite, mRahmenHoehe, bild->Breite(), bild->Hoehe());
-        Vorschau[i] = std::move(bild);
+}
+
+void FrageNavigat::zeigeButtonBild(size_t i)
+{
+    // A button without a picture shows none, rather than the one it had before.
+    Vorschau[i].reset();
+    if (Bild[i].empty())
+        return;
+    platform::PicturePtr bild = imaging::LadeBildDatei(Bild[i]);
+    if (!bild || bild->Breite() <= 0 || bild->Hoehe() <= 0) {
+        album::ZeigeMeldung(album::Text("Das Bild zum Button: ", "The picture of the button: ") + Bild[i]
+                                + album::Text(" konnte nicht geladen werden!", " could not be loaded!"),
+                            16, album::Text("Fehler", "error"));
+        return;
     }
+    VorschauPlatz[i] = PasseButtonEin(mRahmenBreite, mRahmenHoehe, bild->Breite(), bild->Hoehe());
+    Vorschau[i] = std::move(bild);
+}
+
+void FrageNavigat::setzeBild(size_t i, const std::string& pfad)
+{
+    if (pfad == Bild[i])
+        return;
+    Bild[i] = pfad;
+    zeigeButtonBild(i);
 }
 
 void FrageNavigat::chkKeineButton_Click()
@@ -103,16 +117,16 @@ void FrageNavigat::chkKeineButton_Click()
         chkKopierenAktiv = false;
         for (int i = 0; i < 3; ++i) {
             gemerkt(i) = Bild[static_cast<size_t>(i)];
-            Bild[static_cast<size_t>(i)].clear();
+            setzeBild(static_cast<size_t>(i), "");
         }
     } else {
         chkFuerAlleAktiv = true;
         // An album that was never saved has no folder to copy into.
-        chkKopierenAktiv = albumHatOrdner();
+        chkKopierenAktiv = album::HatAlbumordner();
         for (int i = 0; i < 3; ++i)
-            Bild[static_cast<size_t>(i)] = gemerkt(i);
+            setzeBild(static_cast<size_t>(i), gemerkt(i));
+        keineWennLeer();
     }
-    ZeigeButtonBilder();
 }
 
 void FrageNavigat::Command1_Click(int i)
@@ -122,12 +136,12 @@ void FrageNavigat::Command1_Click(int i)
     auto& optionen = kern().ProgrammOptionen;
     optionen.Startdatei = album::TeilePfad(Bild[static_cast<size_t>(i)]).ordner;
     optionen.ExplorerModus = "normal";
-    const std::string wahl = album::DialogMedienOeffnen();
+    // The picture chooser may hand back several files; the first counts.
+    const std::vector<std::string> wahl = album::TeileBildauswahl(album::DialogMedienOeffnen());
     if (wahl.empty())
         return;
-    // The picture chooser may hand back several files; the first counts.
-    Bild[static_cast<size_t>(i)] = wahl.substr(0, wahl.find(';'));
-    ZeigeButtonBilder();
+    Bild[static_cast<size_t>(i)] = wahl.front();
+    zeigeButtonBild(static_cast<size_t>(i));
 }
 
 void FrageNavigat::OK_Click()
@@ -142,7 +156,8 @@ void FrageNavigat::OK_Click()
             Bild[static_cast<size_t>(i)] = album::KopiereInsAlbumordner(Bild[static_cast<size_t>(i)]);
 
     if (chkFuerAlle && chkFuerAlleAktiv) {
-        // The templates live in the album record, so the album counts as changed.
+        // The templates live in the album record, so the album counts as changed. Every open page,
+        // this one too, is redrawn by the change of all pages.
         setzeBilder(k.AlbumDaten.Seitenvorlage.Navigation, Bild);
         setzeBilder(k.AlbumDaten.Umschlagvorlage.Navigation, Bild);
         k.AlbumDaten.Geaendert = album::kWahr;
@@ -150,11 +165,10 @@ void FrageNavigat::OK_Click()
     } else if (album::tSeite* seite = album::SeiteImSlot(mSlot)) {
         setzeBilder(seite->Navigation, Bild);
         k.SeitenStatus[static_cast<size_t>(mSlot)].Geaendert = album::kWahr;
+        if (static_cast<size_t>(mSlot) < k.SeitenFenster.size())
+            if (const auto& fenster = k.SeitenFenster[static_cast<size_t>(mSlot)])
+                fenster->NeuZeichnen();
     }
-
-    if (static_cast<size_t>(mSlot) < k.SeitenFenster.size())
-        if (const auto& fenster = k.SeitenFenster[static_cast<size_t>(mSlot)])
-            fenster->NeuZeichnen();
 }
 
 }  // namespace navigation

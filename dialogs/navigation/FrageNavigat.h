@@ -39,9 +39,10 @@ public:
     // Writing the "no buttons" box (by the user or by the dialog) runs its click handler.
     void SetzeKeineButton(bool an);
 
-    // Fills the working copy from the page: a missing picture becomes the program's default one,
-    // and empty when that is missing too.
+    // Ends play mode, then fills the working copy from the page: a missing picture becomes the
+    // program's default one, and empty when that is missing too.
     void Form_Load();
+    // Reads the three previews again (and ticks "no buttons" when there is no picture at all).
     void ZeigeButtonBilder();
     void chkKeineButton_Click();
     // The labels beside the boxes toggle them, also a disabled one.
@@ -56,7 +57,12 @@ public:
     void Abbrechen_Click() {}
 
 private:
-    [[nodiscard]] bool albumHatOrdner() const;
+    // The preview of button i from its path (none for an empty path; a message when unreadable).
+    void zeigeButtonBild(size_t i);
+    // Button i takes the path; its preview is read again only when the path changed.
+    void setzeBild(size_t i, const std::string& pfad);
+    // No picture at all ticks "no buttons".
+    void keineWennLeer();
 
     int16_t mSlot;
     int32_t mRahmenBreite;

@@ -60,7 +60,6 @@ FrmFrageNavigat::FrmFrageNavigat(int16_t slot, std::function<void()> hilfe, QWid
         spalte->addWidget(rahmen, 0, Qt::AlignHCenter);
         spalte->addWidget(suchen);
         reihe->addLayout(spalte);
-        mRahmen[static_cast<size_t>(i)] = rahmen;
         mBilder[static_cast<size_t>(i)] = bild;
     }
 

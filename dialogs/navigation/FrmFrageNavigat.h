@@ -13,7 +13,6 @@
 #include "dialogs/navigation/FrageNavigat.h"
 
 class QCheckBox;
-class QFrame;
 class QLabel;
 
 namespace navigation {
@@ -32,7 +31,6 @@ public:
 private:
     FrageNavigat mModell;
     std::function<void()> mHilfe;
-    std::array<QFrame*, 3> mRahmen{};
     std::array<QLabel*, 3> mBilder{};
     QCheckBox* mKopieren;
     QCheckBox* mFuerAlle;

@@ -36,8 +36,7 @@ void FragePanorbit::Form_Load()
     mSeite.OptLeftMouse = panorama::kVerschieben;
     mSeite.OptRightMouse = panorama::kVerschieben;
     mSeite.KurzerTipp9 = false;
-    if (seiten::seitenbau().StopAktiv())
-        seiten::seitenbau().SpielmodusAus();
+    seiten::seitenbau().SpielmodusAus();
 
     // Filling walks through every picture of the control: the current one is taken first.
     QVariant wert;

@@ -42,8 +42,6 @@ public:
     // Picture files from the picture chooser, added in their order; pictures the control cannot
     // show are offered as JPEG first (yes, yes to all, no, no to all). Only the last one is loaded.
     void CmdSucheDatei_Click();
-    // The help topic of the dialog.
-    [[nodiscard]] static std::string Hilfethema() { return "Panorama einfügen.htm"; }
 
 private:
     panorama::Seitenlogik& mSeite;

@@ -1,12 +1,8 @@
 #include "dialogs/panorama/FrmFragePanorbit.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
-#include <QFileInfo>
-#include <QUrl>
 
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "app/ui/Gestaltung.h"
 #include "controls/host/Steuerelement.h"
 #include "pages/Seitenflaeche.h"
@@ -17,16 +13,6 @@ namespace panoramadialog {
 namespace {
 
 const char* const kIchNicht = "ichnicht";
-
-void OeffneHilfe(const std::string& thema)
-{
-    const QString seite = QString::fromStdString(album::kern().Programmpfad + "Hilfe/" + thema);
-    if (QFileInfo::exists(seite))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(seite));
-    else
-        (void)album::ZeigeMeldung(album::Text("Die Hilfe ist nicht installiert.", "The help is not installed."), 64,
-                                  album::Text("Hilfe", "Help"));
-}
 
 struct Tipp {
     const char* deutsch;
@@ -53,9 +39,9 @@ QString T(const char* deutsch, const char* englisch) { return QString::fromUtf8(
 
 }  // namespace
 
-FrmFragePanorbit::FrmFragePanorbit(QObject* panorama, QWidget* eltern)
+FrmFragePanorbit::FrmFragePanorbit(QObject* panorama, std::function<void()> hilfe, QWidget* eltern)
     : QDialog(eltern), Seite1(panorama::Seitenart::PropertyPage1, this), mLogik(Seite1.Logik()),
-      ZeigeHilfe(OeffneHilfe), Label12(this), cmdHilfe(this), CmdSchliessen(this)
+      Label12(this), cmdHilfe(this), CmdSchliessen(this), mHilfe(std::move(hilfe))
 {
     setModal(true);
     Seite1.move(0, 0);
@@ -111,8 +97,8 @@ void FrmFragePanorbit::Beschrifte()
 
 void FrmFragePanorbit::cmdHilfe_Click()
 {
-    if (ZeigeHilfe)
-        ZeigeHilfe(FragePanorbit::Hilfethema());
+    if (mHilfe)
+        mHilfe();
 }
 
 void FrmFragePanorbit::Entlade()
@@ -136,12 +122,12 @@ void FrmFragePanorbit::done(int ergebnis)
     QDialog::done(ergebnis);
 }
 
-void ZeigeFragePanorbit(seiten::frmNotePad& fenster, int16_t nr)
+void ZeigeFragePanorbit(seiten::frmNotePad& fenster, int16_t nr, std::function<void()> hilfe)
 {
     QObject* panorama = fenster.Flaeche().Panorbit1(nr);
     if (!panorama)
         return;
-    FrmFragePanorbit dialog(panorama, &fenster);
+    FrmFragePanorbit dialog(panorama, std::move(hilfe), &fenster);
     dialog.exec();
 }
 

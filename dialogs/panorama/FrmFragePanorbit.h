@@ -28,7 +28,8 @@ class FrmFragePanorbit : public QDialog {
 
 public:
     // The dialog on the panorama control; `Form_Load` runs here, so the window shows it filled.
-    explicit FrmFragePanorbit(QObject* panorama, QWidget* eltern = nullptr);
+    // `hilfe` opens the dialog's help topic.
+    FrmFragePanorbit(QObject* panorama, std::function<void()> hilfe, QWidget* eltern = nullptr);
     FrmFragePanorbit(const FrmFragePanorbit&) = delete;
     FrmFragePanorbit& operator=(const FrmFragePanorbit&) = delete;
 
@@ -37,9 +38,6 @@ public:
 
     void cmdHilfe_Click();
     void CmdSchliessen_Click() { close(); }
-    // Opens a help page (default: the program's help folder in the browser, or a message that it
-    // is missing); tests record it instead.
-    std::function<void(const std::string& thema)> ZeigeHilfe;
 
     QLabel Label12;
     QPushButton cmdHilfe, CmdSchliessen;
@@ -52,10 +50,12 @@ private:
     void Beschrifte();
     void Entlade();
 
+    std::function<void()> mHilfe;
     bool mEntladen = false;
 };
 
-// The page window's panorama dialog on panorama nr of its page, shown modally.
-void ZeigeFragePanorbit(seiten::frmNotePad& fenster, int16_t nr);
+// The page window's panorama dialog on panorama nr of its page, shown modally; `hilfe` opens the
+// help topic "Panorama einfügen.htm".
+void ZeigeFragePanorbit(seiten::frmNotePad& fenster, int16_t nr, std::function<void()> hilfe);
 
 }  // namespace panoramadialog

@@ -1,9 +1,12 @@
 #include "dialogs/text/FrmFrageText.h"
 
+#include <algorithm>
+
 #include "album/Dialoge.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Textteile.h"
+#include "pages/Aktivierung.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Textfeld.h"
@@ -74,13 +77,12 @@ album::tTextElement* FrmFrageText::element() const
     return t.Frei == 0 ? &t : nullptr;
 }
 
-bool FrmFrageText::Form_Load(double fensterBreite, double fensterHoehe)
+bool FrmFrageText::Form_Load()
 {
     seiten::seitenbau().SpielmodusAus();
     const album::tTextElement* t = element();
     if (!t)
         return false;
-    mLayout = Textlayout(fensterBreite, fensterHoehe);
     optTagestippEinzeilig = {true, false};
     SetzeEingabe(t->Eingabetext);
     if (!t->Tippliste().empty())
@@ -158,8 +160,6 @@ void FrmFrageText::CmdDatei_Click()
         txtHyperlink = datei;
 }
 
-std::string FrmFrageText::cmdHilfe_Click() const { return album::kern().Programmpfad + "Hilfe/" + kHilfethema; }
-
 bool FrmFrageText::OK_Click()
 {
     album::tTextElement* t = element();
@@ -169,7 +169,9 @@ bool FrmFrageText::OK_Click()
     // An option's value is -1 when selected.
     const auto wert = [](bool an) { return an ? -1 : 0; };
     t->Hyperlink = txtHyperlink;
-    t->LinkVerhalten() = -wert(optLinkVerhalten[0]) - 2 * wert(optLinkVerhalten[1]) - 3 * wert(optLinkVerhalten[2]) - 1;
+    // The checked option's index, -1 for none.
+    const auto link = std::find(optLinkVerhalten.begin(), optLinkVerhalten.end(), true);
+    t->LinkVerhalten() = link == optLinkVerhalten.end() ? -1 : static_cast<int32_t>(link - optLinkVerhalten.begin());
     t->Groessenmodus() = mGroessenmodus;
     t->UmbruchImWort() = chkUmbruchImWort;
     if (txtEingabe != mTextBeimLaden) {
@@ -182,14 +184,12 @@ bool FrmFrageText::OK_Click()
                                    .text.toStdString();
         else
             t->Anzeigetext() = txtEingabe;
-        label->SetzeCaption(QString::fromStdString(t->Anzeigetext()));
-        label->Passe();
-        t->Breite = platform::Saettige16(label->width());
-        t->Hoehe = platform::Saettige16(label->height());
     }
     t->Tippliste() = txtTippDatenbank;
     const int32_t c = chkTagestipp;
     t->Tippmodus() = platform::Saettige16((c - wert(optTagestippEinzeilig[1])) * c);
+    // The label takes the record's caption and link look and is fitted; the record its new size.
+    (void)seiten::SpeichereTexte(static_cast<int16_t>(mFenster.Slot()), mNr);
     // At least the last 5 units stay on the page at its left and top edges.
     if (t->Links + t->Breite < 5) {
         t->Links = platform::Saettige16(5 - t->Breite);

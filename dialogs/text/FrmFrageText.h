@@ -29,9 +29,6 @@ namespace textdialog {
 // the tabs, "optLinkVerhalten0" the first option of its array). German unless `englisch`.
 [[nodiscard]] std::vector<std::pair<std::string, std::string>> Beschriftungen(bool englisch);
 
-// The help page of the dialog.
-inline constexpr const char* kHilfethema = "text einfügen.htm";
-
 class FrmFrageText {
 public:
     FrmFrageText(seiten::frmNotePad& fenster, int16_t nr);
@@ -51,10 +48,9 @@ public:
     bool chkUmbruchImWortVisible = true;
     int SSTab1Tab = 0;
 
-    // Fills the controls from the record after ending play mode; `fensterBreite` and `fensterHoehe`
-    // (twips) are the window's size at load, the smallest it may take. The captions are the
-    // window's (`Beschriftungen`). False when the element is not on the page: nothing was filled.
-    bool Form_Load(double fensterBreite = kDesignBreite, double fensterHoehe = kDesignHoehe);
+    // Fills the controls from the record after ending play mode. The captions are the window's
+    // (`Beschriftungen`). False when the element is not on the page: nothing was filled.
+    bool Form_Load();
 
     // What typing, a click or a choice does. Setting a text or a check box by program runs its
     // handler only when the value changes, as the controls do.
@@ -71,17 +67,15 @@ public:
     // Chooses a file as link target, starting in the folder of the file the link names, else the
     // folder of the album last opened, else the program folder. A cancel leaves the link.
     void CmdDatei_Click();
-    // The help page's path in the program folder.
-    [[nodiscard]] std::string cmdHilfe_Click() const;
 
-    // Writes the dialog into the record and, when the text was changed, the label's caption (re-
-    // wrapped at the element's width when it had a text and re-wraps on resizing) and size; keeps
-    // at least 5 units of the element on the page at the left and the top. False when the element
-    // is gone (nothing written).
+    // Writes the dialog into the record (a changed text re-wrapped at the element's width when it
+    // had a text and re-wraps on resizing), then applies it to the label (`SpeichereTexte`: caption,
+    // link look, fitted size back into the record); keeps at least 5 units of the element on the
+    // page at the left and the top. False when the element is gone (nothing written).
     bool OK_Click();
 
-    // The layout for a window size (twips); the window never gets smaller than at load.
-    [[nodiscard]] Textanordnung Form_Resize(double breite, double hoehe) const { return mLayout.Ordne(breite, hoehe); }
+    // The layout for a window size (twips); the window never gets smaller than its design.
+    [[nodiscard]] static Textanordnung Form_Resize(double breite, double hoehe) { return OrdneTextdialog(breite, hoehe); }
 
     [[nodiscard]] const std::string& TextBeimLaden() const { return mTextBeimLaden; }
     [[nodiscard]] int32_t Groessenmodus() const { return mGroessenmodus; }
@@ -93,7 +87,6 @@ private:
     int16_t mNr;
     std::string mTextBeimLaden;
     int32_t mGroessenmodus = 0;
-    Textlayout mLayout;
 };
 
 }  // namespace textdialog

@@ -1,8 +1,6 @@
 #include "dialogs/text/Textfenster.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,10 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QUrl>
 
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "app/ui/Gestaltung.h"
 #include "pages/frmNotePad.h"
 
@@ -59,15 +55,15 @@ T* neu(const char* name, QWidget* eltern)
 
 }  // namespace
 
-Textfenster::Textfenster(seiten::frmNotePad& fenster, int16_t nr, QWidget* eltern)
-    : QDialog(eltern), mModell(fenster, nr)
+Textfenster::Textfenster(seiten::frmNotePad& fenster, int16_t nr, std::function<void()> hilfe, QWidget* eltern)
+    : QDialog(eltern), mModell(fenster, nr), mHilfeOeffnen(std::move(hilfe))
 {
     setObjectName(QStringLiteral("FrmFrageText"));
     baue();
     beschrifte();
     ui::GestalteControls(*this);
     resize(px(kDesignBreite), px(kDesignHoehe));
-    mGeladen = mModell.Form_Load(kDesignBreite, kDesignHoehe);
+    mGeladen = mModell.Form_Load();
     setMinimumSize(px(kDesignBreite), px(kDesignHoehe));
     zeige();
     mTab->setCurrentIndex(mModell.SSTab1Tab);
@@ -92,8 +88,7 @@ void Textfenster::baue()
     connect(mEingabe, &QPlainTextEdit::textChanged, this, [this] {
         if (mZeigt)
             return;
-        mModell.txtEingabe = vomFeld(mEingabe->toPlainText());
-        mModell.txtEingabe_Change();
+        mModell.SetzeEingabe(vomFeld(mEingabe->toPlainText()));
         zeige();
     });
 
@@ -149,8 +144,7 @@ void Textfenster::baue()
     mTagestipp = neu<QCheckBox>("chkTagestipp", seiteAnimation);
     innen(mTagestipp, 240, 450, 5535, 345);
     connect(mTagestipp, &QCheckBox::clicked, this, [this](bool an) {
-        mModell.chkTagestipp = an ? 1 : 0;
-        mModell.chkTagestipp_Click();
+        mModell.SetzeTagestipp(an ? 1 : 0);
         zeige();
     });
     auto* frame2 = neu<QWidget>("Frame2", seiteAnimation);
@@ -183,7 +177,10 @@ void Textfenster::baue()
         accept();
     });
     connect(mAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
-    connect(mHilfe, &QPushButton::clicked, this, &Textfenster::hilfe);
+    connect(mHilfe, &QPushButton::clicked, this, [this] {
+        if (mHilfeOeffnen)
+            mHilfeOeffnen();
+    });
 }
 
 void Textfenster::beschrifte()
@@ -245,19 +242,9 @@ void Textfenster::resizeEvent(QResizeEvent* ereignis)
     ordne();
 }
 
-void Textfenster::hilfe()
+void ZeigeTextdialog(seiten::frmNotePad& fenster, int16_t nr, std::function<void()> hilfe)
 {
-    const QString seite = QString::fromStdString(mModell.cmdHilfe_Click());
-    if (QFileInfo::exists(seite) && QDesktopServices::openUrl(QUrl::fromLocalFile(seite)))
-        return;
-    album::ZeigeMeldung(album::Text("Die Hilfeseite \"", "The help page \"") + std::string(kHilfethema)
-                            + album::Text("\" ist nicht vorhanden.", "\" is not available."),
-                        64, "Brisora");
-}
-
-void ZeigeTextdialog(seiten::frmNotePad& fenster, int16_t nr)
-{
-    Textfenster dialog(fenster, nr, fenster.window());
+    Textfenster dialog(fenster, nr, std::move(hilfe), fenster.window());
     if (dialog.geladen())
         dialog.exec();
 }

@@ -3,6 +3,7 @@
 // Every user action goes to the model's handler and the controls then show the model's state.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 
 #include <QDialog>
@@ -27,8 +28,9 @@ namespace textdialog {
 class Textfenster : public QDialog {
     Q_OBJECT
 public:
-    // Loads the model; `geladen()` is false when the element is not on the page.
-    Textfenster(seiten::frmNotePad& fenster, int16_t nr, QWidget* eltern = nullptr);
+    // Loads the model; `geladen()` is false when the element is not on the page. `hilfe` opens
+    // the dialog's help topic.
+    Textfenster(seiten::frmNotePad& fenster, int16_t nr, std::function<void()> hilfe, QWidget* eltern = nullptr);
 
     [[nodiscard]] bool geladen() const { return mGeladen; }
     [[nodiscard]] FrmFrageText& modell() { return mModell; }
@@ -44,9 +46,9 @@ private:
     void beschrifte();
     void zeige();
     void ordne();
-    void hilfe();
 
     FrmFrageText mModell;
+    std::function<void()> mHilfeOeffnen;
     bool mGeladen = false;
     bool mZeigt = false;
     QTabWidget* mTab = nullptr;
@@ -63,7 +65,8 @@ private:
     QPushButton* mHilfe = nullptr;
 };
 
-// Shows the dialog modally on text nr of the window's page (the entry the program registers).
-void ZeigeTextdialog(seiten::frmNotePad& fenster, int16_t nr);
+// Shows the dialog modally on text nr of the window's page (the entry the program registers);
+// `hilfe` opens the help topic "text einfügen.htm".
+void ZeigeTextdialog(seiten::frmNotePad& fenster, int16_t nr, std::function<void()> hilfe);
 
 }  // namespace textdialog

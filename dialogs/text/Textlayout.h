@@ -1,8 +1,7 @@
 #pragma once
 // The text dialog's layout in twips: the tab control grows with the window, the two multi-line
 // boxes grow with the tab control, and the three buttons stay at the lower right. The margins are
-// taken once, from the design positions at the window's size at load, which is also the smallest
-// size the window may take.
+// those of the design, whose size is also the smallest the window may take.
 
 namespace textdialog {
 
@@ -33,24 +32,7 @@ struct Textanordnung {
     Rechteck cmdHilfe;
 };
 
-class Textlayout {
-public:
-    // The layout numbers for a window of this size at load.
-    Textlayout(double breite = kDesignBreite, double hoehe = kDesignHoehe);
-
-    [[nodiscard]] Textanordnung Ordne(double breite, double hoehe) const;
-
-    [[nodiscard]] double MinBreite() const { return mMinBreite; }
-    [[nodiscard]] double MinHoehe() const { return mMinHoehe; }
-
-private:
-    double mTabOben;
-    double mTabLinks;
-    double mRechterRand;   // also the gap between the buttons
-    double mUntererRand;   // below the tab control
-    double mKnopfRand;     // below the buttons
-    double mMinBreite;
-    double mMinHoehe;
-};
+// The layout for a window of this size; a window smaller than the design is laid out at the design.
+[[nodiscard]] Textanordnung OrdneTextdialog(double breite, double hoehe);
 
 }  // namespace textdialog

@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include <QCheckBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -281,9 +283,11 @@ TEST_F(Hintergrunddialog, OKSchreibtNurWasSichGeaendertHat)
     EXPECT_EQ(seite().Seitenklang, "/musik/neu.wav");
     EXPECT_EQ(kern().SeitenStatus[static_cast<size_t>(mSlot)].Geaendert, album::kWahr);
 
-    // In play mode OK plays the page's sound.
+    // Opening ends play mode; in play mode OK plays the page's sound.
     seiten::seitenbau().Playmodus = album::kWahr;
     FrageHintergrund spiel = geoeffnet();
+    EXPECT_EQ(seiten::seitenbau().Playmodus, album::kFalsch);
+    seiten::seitenbau().Playmodus = album::kWahr;
     spiel.OK_Click();
     EXPECT_EQ(mTon->protokoll.back(), "Spiele WaveAudio /musik/neu.wav");
 }
@@ -425,6 +429,34 @@ TEST_F(Hintergrunddialog, Fenster)
     EXPECT_EQ(seite().Titel, "neu");
     EXPECT_EQ(seite().Navigation.Weiterschaltzeit(), 5);
     EXPECT_TRUE(fenster.Modell().Geschlossen());
+}
+
+// The preview reads its picture when the picture, its use or the colour changed, not on every key.
+TEST_F(Hintergrunddialog, VorschauLiestDasBildNurNachAenderung)
+{
+    const std::string bild = pfad("bilder/wand.png");
+    fs::create_directories(pfad("bilder"));
+    QImage wand(40, 30, QImage::Format_RGB32);
+    wand.fill(Qt::blue);
+    ASSERT_TRUE(wand.save(QString::fromStdString(bild), "PNG"));
+    seite().Hintergrundbild = bild;
+    hintergrund::frmFrageHintergrund fenster(mSlot, {});
+    auto* vorschau = fenster.findChild<QLabel*>(QStringLiteral("PicHintergrund"));
+    auto* titel = fenster.findChild<QLineEdit*>(QStringLiteral("txtTitel"));
+    ASSERT_TRUE(vorschau && titel);
+    ASSERT_FALSE(vorschau->pixmap().isNull());
+
+    // The file gone: typing keeps the drawn preview, as it does not read the file again.
+    fs::remove(bild);
+    titel->setText(QStringLiteral("neu"));
+    emit titel->textEdited(QStringLiteral("neu"));
+    EXPECT_FALSE(vorschau->pixmap().isNull());
+
+    // The colour alone: the picture goes.
+    fenster.Modell().Bildpfad.clear();
+    fenster.Modell().VorschauMitBild = false;
+    fenster.Zeige();
+    EXPECT_TRUE(vorschau->pixmap().isNull());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
 #include "dialogs/navigation/FrmFrageNavigat.h"
+#include "pages/Seitenbau.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
@@ -139,6 +140,23 @@ TEST_F(Navigationsdialog, FehlendeBilderWerdenZuDenStandardbildern)
     EXPECT_EQ(mMeldungen->gezeigt[0].stil, 16);
     EXPECT_FALSE(fehler.Vorschau[0]);
     EXPECT_TRUE(fehler.Vorschau[2]);
+
+    // Choosing another button's picture reads that one alone: the broken one is not reported again.
+    FrageNavigat wahl = geoeffnet();
+    mMeldungen->gezeigt.clear();
+    mDialoge->bildauswahlen = {bild("bilder/neu.png", 30, 60)};
+    wahl.Command1_Click(navigation::kInhalt);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    EXPECT_TRUE(wahl.Vorschau[1]);
+    EXPECT_FALSE(wahl.Vorschau[0]);
+}
+
+TEST_F(Navigationsdialog, OeffnenBeendetDenSpielmodus)
+{
+    seiten::seitenbau().Playmodus = album::kWahr;
+    (void)geoeffnet();
+    EXPECT_EQ(seiten::seitenbau().Playmodus, album::kFalsch);
+    seiten::seitenbau().Zuruecksetzen();
 }
 
 TEST_F(Navigationsdialog, KeineButtonMerktDieBilderUndGibtSieZurueck)

@@ -19,7 +19,7 @@ int main(int argc, char** argv)
         (void)steuerung::Setze(&panorama, QStringLiteral("PictureFromURL"), argumente[i]);
     }
     (void)steuerung::Setze(&panorama, QStringLiteral("URL_Index"), 0);
-    panoramadialog::FrmFragePanorbit dialog(&panorama);
+    panoramadialog::FrmFragePanorbit dialog(&panorama, {});
     dialog.show();
     return app.exec();
 }

@@ -55,20 +55,18 @@ TEST_F(FragePanorbitTest, OpeningShowsThePictureCurrentBeforeAndKeepsStoredValue
     EXPECT_EQ(seite.OptRightMouse, panorama::kVerschieben) << "both buttons start with the move tool";
 }
 
-TEST_F(FragePanorbitTest, OpeningEndsPlayModeOnlyWhenItRuns)
+// Opening asks the play-mode service to end play mode; the service does nothing while the pages
+// are edited.
+TEST_F(FragePanorbitTest, OpeningEndsPlayMode)
 {
     tabelle({bild("p0.bmp", 200, 100)});
-    for (bool spielt : {false, true}) {
-        SCOPED_TRACE(spielt);
-        int aus = 0;
-        seiten::seitenbau().StopAktiv = [spielt] { return spielt; };
-        panorama::Seitenlogik s{panorama::Seitenart::PropertyPage1};
-        FragePanorbit d{s};
-        d.AktuellesPanorama = mPanorama.get();
-        seiten::seitenbau().SpielmodusAus = [&aus] { ++aus; };
-        d.Form_Load();
-        EXPECT_EQ(aus, spielt ? 1 : 0);
-    }
+    int aus = 0;
+    panorama::Seitenlogik s{panorama::Seitenart::PropertyPage1};
+    FragePanorbit d{s};
+    d.AktuellesPanorama = mPanorama.get();
+    seiten::seitenbau().SpielmodusAus = [&aus] { ++aus; };
+    d.Form_Load();
+    EXPECT_EQ(aus, 1);
 }
 
 TEST_F(FragePanorbitTest, EachSettingWritesItsMemberAtOnce)

@@ -29,7 +29,7 @@ TEST_F(FrmFragePanorbitTest, CaptionsInBothLanguages)
           Fall{"englisch", "Properties to panorama control", "View", "Image zoom, kliner (left mouse button)", "Close"}}) {
         SCOPED_TRACE(f.sprache);
         album::kern().ProgrammOptionen.Sprache = f.sprache;
-        FrmFragePanorbit dialog(mPanorama.get());
+        FrmFragePanorbit dialog(mPanorama.get(), {});
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(f.titel));
         ASSERT_TRUE(dialog.Seite().Beschriftung("Ansicht"));
         EXPECT_EQ(dialog.Seite().Beschriftung("Ansicht")->text(), QString::fromUtf8(f.ansicht));
@@ -42,9 +42,8 @@ TEST_F(FrmFragePanorbitTest, CaptionsInBothLanguages)
 TEST_F(FrmFragePanorbitTest, FileChoiceHelpAndClosing)
 {
     tabelle({bild("p0.bmp", 200, 100)});
-    FrmFragePanorbit dialog(mPanorama.get());
-    std::vector<std::string> hilfe;
-    dialog.ZeigeHilfe = [&](const std::string& thema) { hilfe.push_back(thema); };
+    int hilfe = 0;
+    FrmFragePanorbit dialog(mPanorama.get(), [&hilfe] { ++hilfe; });
     dialog.show();
 
     mDialoge->bildauswahlen = {pfad("neu.bmp")};
@@ -55,7 +54,7 @@ TEST_F(FrmFragePanorbitTest, FileChoiceHelpAndClosing)
     EXPECT_EQ(dialog.Seite().Cbo_URLs.count(), 2);
 
     QTest::mouseClick(&dialog.cmdHilfe, Qt::LeftButton);
-    EXPECT_EQ(hilfe, std::vector<std::string>{"Panorama einfügen.htm"});
+    EXPECT_EQ(hilfe, 1);
 
     ASSERT_FALSE(mPanorama->NoEdit());
     dialog.close();  // as the window's close box does
@@ -66,7 +65,7 @@ TEST_F(FrmFragePanorbitTest, DraggingTheHotspotToolStoresTheRectangleInPicturePi
 {
     // Twice the preview's size: the whole picture shows at 50 %.
     tabelle({bild("p0.bmp", 660, 460)});
-    FrmFragePanorbit dialog(mPanorama.get());
+    FrmFragePanorbit dialog(mPanorama.get(), {});
     dialog.show();
     panorama::PropertyPage& s = dialog.Seite();
     ASSERT_EQ(s.Picture1.size(), QSize(330, 230));

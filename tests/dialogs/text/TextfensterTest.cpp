@@ -42,7 +42,7 @@ TEST_F(TextfensterTest, BeschriftungenInBeidenSprachen)
     for (const char* sprache : {"deutsch", "englisch", "französisch"}) {
         SCOPED_TRACE(sprache);
         album::kern().ProgrammOptionen.Sprache = sprache;
-        Textfenster f(fenster(), nr);
+        Textfenster f(fenster(), nr, {});
         const bool englisch = std::string(sprache) == "englisch";
         for (const auto& [name, text] : textdialog::Beschriftungen(englisch))
             EXPECT_EQ(beschriftung(f, name).toStdString(), text) << name;
@@ -57,7 +57,7 @@ TEST_F(TextfensterTest, NichtsIstAbgeschnitten)
     for (const char* sprache : {"deutsch", "englisch"}) {
         SCOPED_TRACE(sprache);
         album::kern().ProgrammOptionen.Sprache = sprache;
-        Textfenster f(fenster(), nr);
+        Textfenster f(fenster(), nr, {});
         f.show();
         auto* tab = f.Steuerung<QTabWidget>("SSTab1");
         for (int i = 0; i < tab->count(); ++i) {
@@ -91,7 +91,7 @@ TEST_F(TextfensterTest, SteuerungenZeigenDasModell)
     t.Hyperlink = "Seite2";
     t.Groessenmodus() = 2;
     t.Tippmodus() = 2;
-    Textfenster f(fenster(), nr);
+    Textfenster f(fenster(), nr, {});
     ASSERT_TRUE(f.geladen());
     EXPECT_EQ(f.Steuerung<QPlainTextEdit>("txtEingabe")->toPlainText(), "Zeile 1\nZeile 2");
     EXPECT_EQ(f.Steuerung<QLineEdit>("txtHyperlink")->text(), "Seite2");
@@ -129,7 +129,7 @@ TEST_F(TextfensterTest, AbbrechenAendertNichts)
 {
     const int16_t nr = text("Hallo");
     const album::tTextElement vorher = record(nr);
-    Textfenster f(fenster(), nr);
+    Textfenster f(fenster(), nr, {});
     f.Steuerung<QPlainTextEdit>("txtEingabe")->setPlainText("Anders");
     f.Steuerung<QRadioButton>("OptBearbeiten2")->click();
     f.Steuerung<QPushButton>("CmdLinkVor")->click();
@@ -138,6 +138,19 @@ TEST_F(TextfensterTest, AbbrechenAendertNichts)
     EXPECT_EQ(f.result(), QDialog::Rejected);
     EXPECT_EQ(record(nr), vorher);
     EXPECT_EQ(fenster().Flaeche().Label1(nr)->Caption(), "Hallo");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TextfensterTest, HilfeOeffnetDasThemaDesAufrufers)
+{
+    const int16_t nr = text("Hallo");
+    int hilfe = 0;
+    Textfenster f(fenster(), nr, [&hilfe] { ++hilfe; });
+    f.Steuerung<QPushButton>("cmdHilfe")->click();
+    EXPECT_EQ(hilfe, 1);
 }
 
 }  // namespace
