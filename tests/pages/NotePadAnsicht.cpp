@@ -28,22 +28,9 @@
 #include "pages/Textfeld.h"
 #include "pages/frmNotePad.h"
 #include "support/SkriptDialoge.h"
+#include "support/Verlaufsbild.h"
 
 namespace {
-
-std::string bild(const QString& ordner, const char* name, int w, int h, QColor a, QColor b)
-{
-    QImage bild(w, h, QImage::Format_RGB32);
-    QPainter maler(&bild);
-    QLinearGradient verlauf(0, 0, w, h);
-    verlauf.setColorAt(0, a);
-    verlauf.setColorAt(1, b);
-    maler.fillRect(bild.rect(), verlauf);
-    maler.end();
-    const QString pfad = ordner + "/" + name;
-    bild.save(pfad);
-    return pfad.toStdString();
-}
 
 void ziehe(seiten::frmNotePad& f, float x1, float y1, float x2, float y2)
 {
@@ -69,8 +56,8 @@ int main(int argc, char** argv)
     dialoge->ungespeichert.assign(8, int16_t{7});
     album::SetzeDialogdienst(dialoge);
     // The picture dialog's OK takes the prepared pictures in turn; the text dialog's OK a caption.
-    std::vector<std::string> bilder = {bild(ordner, "berge.png", 400, 300, QColor(40, 110, 200), QColor(90, 170, 80)),
-                                       bild(ordner, "strand.png", 300, 300, QColor(200, 80, 40), QColor(250, 210, 90))};
+    std::vector<std::string> bilder = {testhilfe::Verlaufsbild(ordner, "berge.png", 400, 300, QColor(40, 110, 200), QColor(90, 170, 80)),
+                                       testhilfe::Verlaufsbild(ordner, "strand.png", 300, 300, QColor(200, 80, 40), QColor(250, 210, 90))};
     seiten::elementdialoge().Bild = [&bilder](seiten::frmNotePad& f, int16_t nr) {
         if (bilder.empty())
             return;

@@ -16,25 +16,9 @@
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Spielmodus.h"
+#include "support/Verlaufsbild.h"
 
 namespace {
-
-std::string bild(const QString& ordner, const char* name, int w, int h, QColor a, QColor b)
-{
-    QImage bild(w, h, QImage::Format_RGB32);
-    QPainter maler(&bild);
-    QLinearGradient verlauf(0, 0, w, h);
-    verlauf.setColorAt(0, a);
-    verlauf.setColorAt(1, b);
-    maler.fillRect(bild.rect(), verlauf);
-    maler.setPen(QPen(Qt::white, 3));
-    for (int x = 0; x < w; x += 40)
-        maler.drawLine(x, h, x + h / 2, 0);
-    maler.end();
-    const QString pfad = ordner + "/" + name;
-    bild.save(pfad);
-    return pfad.toStdString();
-}
 
 void speichere(QWidget& w, const QString& datei) { w.grab().save(datei); }
 
@@ -53,13 +37,13 @@ int main(int argc, char** argv)
     k.SeitenStatus.resize(2);
     k.SeitenFenster.resize(2);
     album::tSeite& s = k.SeitenDaten[1];
-    s.Hintergrundbild = bild(ordner, "hintergrund.png", 90, 70, QColor(240, 232, 210), QColor(220, 205, 170));
+    s.Hintergrundbild = testhilfe::Verlaufsbild(ordner, "hintergrund.png", 90, 70, QColor(240, 232, 210), QColor(220, 205, 170), true);
     album::tBildElement b;
-    b.Bilddatei = bild(ordner, "see.png", 320, 200, QColor(40, 110, 200), QColor(90, 170, 80));
+    b.Bilddatei = testhilfe::Verlaufsbild(ordner, "see.png", 320, 200, QColor(40, 110, 200), QColor(90, 170, 80), true);
     b.Links = 30, b.Oben = 60, b.Breite = 320, b.Hoehe = 200;
     b.EffektTag() = "Lake, 60, 50,0,0,0,";
     s.Bilder.push_back(b);
-    b.Bilddatei = bild(ordner, "rahmen.png", 300, 200, QColor(200, 80, 40), QColor(250, 210, 90));
+    b.Bilddatei = testhilfe::Verlaufsbild(ordner, "rahmen.png", 300, 200, QColor(200, 80, 40), QColor(250, 210, 90), true);
     b.Links = 380, b.Oben = 60, b.Breite = 240, b.Hoehe = 160;
     b.EffektTag().clear();
     b.RahmenTag() = "12,70,30,12632256,None,1,";
@@ -76,7 +60,7 @@ int main(int argc, char** argv)
     s.Texte.push_back(t);
     album::tPanoramaElement p;
     p.Links = 30, p.Oben = 290, p.Breite = 590, p.Hoehe = 160;
-    p.Panoramabilder[0].BildURL = bild(ordner, "panorama.jpg", 1600, 300, QColor(60, 120, 210), QColor(250, 200, 150));
+    p.Panoramabilder[0].BildURL = testhilfe::Verlaufsbild(ordner, "panorama.jpg", 1600, 300, QColor(60, 120, 210), QColor(250, 200, 150), true);
     p.Panoramabilder[0].ZoomStart = "full";
     p.Panoramabilder[0].HotZiel.fill(-1);
     s.Panoramen.push_back(p);

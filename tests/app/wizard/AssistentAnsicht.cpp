@@ -14,22 +14,9 @@
 #include "album/Dialoge.h"
 #include "album/Kern.h"
 #include "app/wizard/frmWizzard.h"
+#include "support/Verlaufsbild.h"
 
 namespace {
-
-std::string bild(const QString& ordner, const char* name, int w, int h, QColor a, QColor b)
-{
-    QImage bild(w, h, QImage::Format_RGB32);
-    QPainter maler(&bild);
-    QLinearGradient verlauf(0, 0, w, h);
-    verlauf.setColorAt(0, a);
-    verlauf.setColorAt(1, b);
-    maler.fillRect(bild.rect(), verlauf);
-    maler.end();
-    const QString pfad = ordner + "/" + name;
-    bild.save(pfad);
-    return pfad.toStdString();
-}
 
 // Answers the picture chooser with the prepared pictures and the colour dialog with one colour.
 class Wahl : public album::IDialogdienst {
@@ -53,11 +40,11 @@ int main(int argc, char** argv)
     k.ProgrammOptionen.Sprache = argc > 1 ? argv[1] : "deutsch";
     const int schritt = argc > 2 ? std::atoi(argv[2]) : 0;
     QDir(ordner.path()).mkpath(QStringLiteral("Vorlagen"));
-    (void)bild(ordner.path() + "/Vorlagen", "Sommer.jpg", 400, 270, QColor(250, 210, 80), QColor(30, 120, 200));
+    (void)testhilfe::Verlaufsbild(ordner.path() + "/Vorlagen", "Sommer.jpg", 400, 270, QColor(250, 210, 80), QColor(30, 120, 200));
     auto wahl = std::make_shared<Wahl>();
-    wahl->bilder = bild(ordner.path(), "Strand.png", 300, 200, Qt::yellow, Qt::blue) + ";Berge.png;Wald.png";
-    (void)bild(ordner.path(), "Berge.png", 300, 200, Qt::gray, Qt::white);
-    (void)bild(ordner.path(), "Wald.png", 300, 200, Qt::darkGreen, Qt::green);
+    wahl->bilder = testhilfe::Verlaufsbild(ordner.path(), "Strand.png", 300, 200, Qt::yellow, Qt::blue) + ";Berge.png;Wald.png";
+    (void)testhilfe::Verlaufsbild(ordner.path(), "Berge.png", 300, 200, Qt::gray, Qt::white);
+    (void)testhilfe::Verlaufsbild(ordner.path(), "Wald.png", 300, 200, Qt::darkGreen, Qt::green);
     album::SetzeDialogdienst(wahl);
     (void)album::AlbumNeu();
 
