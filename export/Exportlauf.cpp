@@ -118,6 +118,7 @@ int Exportlauf::Timer2_Timer()
     } else {
         if (mFuerMail)
             mailschritt();
+        mFertig = true;
         naechster = 0;
     }
     mBeschaeftigt = false;
@@ -201,8 +202,37 @@ void Exportlauf::mailschritt()
     if (mDienste.Status)
         fortschritt = [this](const std::string& eintrag) { mDienste.Status(eintrag); };
     const auto ergebnis = ErstelleZipArchiv(mDateien, archiv, k.Exportordner, album.MailIgnorEndungen, fortschritt);
-    if (ergebnis.art == ZipErgebnis::Art::Ok && album.StandardMailOeffnen != 0 && mDienste.OeffneMail)
+    if (ergebnis.art != ZipErgebnis::Art::Ok)
+        return;
+    mArchiv = archiv;
+    if (album.StandardMailOeffnen != 0 && mDienste.OeffneMail)
         mDienste.OeffneMail(archiv);
+}
+
+std::string Exportlauf::Abschlussmeldung() const
+{
+    if (!mFertig || mAbgebrochen)
+        return {};
+    const auto& k = kern();
+    std::string text;
+    if (!mFuerMail) {
+        text = album::Text("Das Web-Album ist fertig.\r\rOrdner: ", "The web album is ready.\r\rFolder: ") + k.Exportordner
+               + album::Text("\rZum Ansehen öffnen Sie: ", "\rTo view it, open: ") + AlbumDateiname(k.AlbumDaten.Albumname)
+               + ".html";
+    } else if (!mArchiv.empty()) {
+        text = album::Text("Das Web-Album für die Mail ist fertig.\r\rOrdner: ", "The web album for the mail is ready.\r\rFolder: ")
+               + k.Exportordner + album::Text("\rArchiv: ", "\rArchive: ") + album::TeilePfad(mArchiv).datei;
+    } else {
+        // The archive's failure has been reported by its writer; the pages lie in the folder.
+        text = album::Text("Die Seiten des Web-Albums liegen im Ordner ", "The pages of the web album are in the folder ")
+               + k.Exportordner + album::Text(", das Archiv fehlt.", ", the archive is missing.");
+    }
+    if (!mNichtGeschrieben.empty()) {
+        text += album::Text("\r\rNicht geschrieben: ", "\r\rNot written: ");
+        for (size_t i = 0; i < mNichtGeschrieben.size(); ++i)
+            text += (i == 0 ? "" : ", ") + mNichtGeschrieben[i];
+    }
+    return text;
 }
 
 void Exportlauf::Form_Unload()

@@ -54,6 +54,10 @@ public:
     [[nodiscard]] const std::vector<std::string>& Exportdateien() const { return mDateien; }
     // Pages that were not written (left out by the choice not counted), by name.
     [[nodiscard]] const std::vector<std::string>& NichtGeschrieben() const { return mNichtGeschrieben; }
+    // The notice for the user once the run has gone through to its end, in the user's language:
+    // the export folder and the file to open there (the frameset, or the mail archive), and the
+    // pages that were not written. "" while the run is going or after a cancel.
+    [[nodiscard]] std::string Abschlussmeldung() const;
 
 private:
     void seitenschritt(int16_t pos);
@@ -63,11 +67,13 @@ private:
     bool mFuerMail;
     Exportdienste mDienste;
     bool mAbgebrochen = false;
+    bool mFertig = false;
     bool mBeschaeftigt = false;
     bool mOptionenGesichert = false;
     int16_t mSchritt = 0;
     std::vector<std::string> mDateien;
     std::vector<std::string> mNichtGeschrieben;
+    std::string mArchiv;  // the mail archive once it was written
     // The mail run's saved picture options: reduce, link to the reduced picture, JPEG quality.
     int16_t mVerkleinern = 0;
     int16_t mLinkVerkleinert = 0;

@@ -33,7 +33,7 @@
 #include "app/ui/frmSplash.h"
 #include "dialogs/hintergrund/frmFrageHintergrund.h"
 #include "dialogs/navigation/FrmFrageNavigat.h"
-#include "app/wizard/Albumbau.h"
+#include "app/wizard/Baufenster.h"
 #include "app/wizard/frmWizzard.h"
 #include "dialogs/text/Textfenster.h"
 #include "dialogs/vollbild/frmVollbild.h"
@@ -143,7 +143,7 @@ HauptfensterDienste ProgrammDienste()
 {
     HauptfensterDienste d = GrundDienste();
     d.Assistent = ZeigeAssistent;
-    d.BaueAssistentenAlbum = [] { (void)assistent::BaueAlbum(); };
+    d.BaueAssistentenAlbum = [] { (void)assistent::BaueAlbumMitFortschritt(frmMDI::Instanz()); };
     d.AlbumNeu = [] { return album::AlbumNeu(); };
     d.AlbumOeffnen = [](const std::string& name) { return album::AlbumOeffnen(name); };
     d.AlbumSpeichern = [](bool speichernUnter) { return album::AlbumSpeichern(speichernUnter); };

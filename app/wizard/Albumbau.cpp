@@ -16,6 +16,8 @@
 #include "app/wizard/Assistentdaten.h"
 #include "export/Spezialseitenwahl.h"
 #include "options/vorlagen/Vorlageladen.h"
+#include "pages/Aktivierung.h"
+#include "pages/Elementdialoge.h"
 #include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Seitenleben.h"
 #include "platform/Ereignisse.h"
@@ -52,8 +54,55 @@ void schliesse(int16_t slot)
         fenster->Schliesse(true);
 }
 
+// Counts the building's steps and reports them.
+class Schritte {
+public:
+    Schritte(const Baufortschritt& melde, int anzahl) : mMelde(melde), mAnzahl(anzahl) {}
+    void weiter(const std::string& text)
+    {
+        ++mGetan;
+        if (mMelde)
+            mMelde(text, mGetan, mAnzahl);
+    }
+
+private:
+    const Baufortschritt& mMelde;
+    int mAnzahl;
+    int mGetan = 0;
+};
+
+// While a page's pictures are inserted in bulk, every picture the insertion takes over counts as
+// a step: the insertion reaches each one through the picture dialog's takeover, which is passed
+// through unchanged (without one, the picture is shown as the insertion shows it then).
+class Bildzaehler {
+public:
+    Bildzaehler(Schritte& schritte, const std::string& seitenname, size_t bilder)
+        : mVorher(seiten::elementdialoge().BildUebernehmen)
+    {
+        seiten::elementdialoge().BildUebernehmen = [this, &schritte, seitenname, bilder, nr = size_t{0}](
+                                                       seiten::frmNotePad& fenster, int16_t n, bool verhaeltnis,
+                                                       bool original) mutable {
+            if (mVorher) {
+                mVorher(fenster, n, verhaeltnis, original);
+            } else {
+                album::Flag flag = album::kFalsch;
+                (void)seiten::AktiviereBild(static_cast<int16_t>(fenster.Slot()), n, flag);
+            }
+            ++nr;
+            schritte.weiter(seitenname + ": " + Text("Bild ", "picture ") + std::to_string(nr) + Text(" von ", " of ")
+                            + std::to_string(bilder));
+        };
+    }
+    ~Bildzaehler() { seiten::elementdialoge().BildUebernehmen = mVorher; }
+    Bildzaehler(const Bildzaehler&) = delete;
+    Bildzaehler& operator=(const Bildzaehler&) = delete;
+
+private:
+    decltype(seiten::Elementdialoge::BildUebernehmen) mVorher;
+};
+
 // One wizard page: made from the page template, its pictures inserted, written and closed.
-bool baueSeite(const tWizzardSeite& wseite, const std::string& rahmen)
+bool baueSeite(const tWizzardSeite& wseite, const std::string& rahmen, Schritte& schritte)
 {
     auto& k = kern();
     const int16_t slot = album::haken().NeueSeite(wseite.Name);
@@ -69,8 +118,10 @@ bool baueSeite(const tWizzardSeite& wseite, const std::string& rahmen)
             return false;
         // The insertion gives every picture the page's frame setting.
         seite->Navigation.Rahmen() = rahmen;
+        const size_t bilder = pfade.size();
         fenster->BilderEinreihen(std::move(pfade), 40, 120);
         fenster->showMaximized();
+        Bildzaehler zaehler(schritte, wseite.Name, bilder);
         fenster->tmrBilderEinfuegen_Timer();
     }
     const int16_t pos = album::SucheSeite(slot, "");
@@ -79,20 +130,34 @@ bool baueSeite(const tWizzardSeite& wseite, const std::string& rahmen)
     auto& eintrag = k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)];
     eintrag.Dateiname = eintrag.Seitenname + ".apg";
     eintrag.Ordner = k.AlbumDaten.Albumpfad;
+    schritte.weiter(Text("Seite wird gespeichert: ", "Saving page: ") + wseite.Name);
     if (!album::SpeichereDatei(eintrag.Ordner + eintrag.Dateiname, slot))
         return false;
     schliesse(slot);
     return true;
 }
 
+int anzahlSchritte(const Uebergabe& daten)
+{
+    int anzahl = 2;  // the special pages, the album file
+    // A page's picture list holds its placeholder besides the pictures: one step for the page.
+    for (size_t i = 1; i < daten.WizzardSeiten.size(); ++i)
+        anzahl += static_cast<int>(daten.WizzardSeiten[i].Bilder.size());
+    return anzahl;
+}
+
 }  // namespace
 
-bool BaueAlbum()
+bool BaueAlbum(const Baufortschritt& fortschritt)
 {
     Sanduhr sanduhr;
     auto& k = kern();
     auto& album = k.AlbumDaten;
     const Uebergabe& daten = uebergabe();
+    const int anzahl = anzahlSchritte(daten);
+    Schritte schritte(fortschritt, anzahl);
+    if (fortschritt)
+        fortschritt(Text("Das Design wird geladen ...", "Loading the design ..."), 0, anzahl);
     if (album.Albumdatei.empty())
         album.Albumdatei = album.Albumname + ".apr";
     if (!album.Albumpfad.empty() && album.Albumpfad.back() != '/')
@@ -105,9 +170,10 @@ bool BaueAlbum()
     platform::DoEvents();
 
     for (size_t i = 1; i < daten.WizzardSeiten.size(); ++i)
-        if (!baueSeite(daten.WizzardSeiten[i], daten.WizzardRahmen))
+        if (!baueSeite(daten.WizzardSeiten[i], daten.WizzardRahmen, schritte))
             return abbruch();
 
+    schritte.weiter(Text("Die Spezialseiten werden erstellt ...", "Making the special pages ..."));
     platform::DoEvents();
     webexport::ErzeugeSpezialseiten(webexport::Spezialseitenwahl{});
 
@@ -127,10 +193,14 @@ bool BaueAlbum()
     if (album.Albumdatei.empty())
         album.Albumdatei = album.Albumname + ".apr";
     const std::string pfad = album.Albumpfad + album.Albumdatei;
+    schritte.weiter(Text("Das Album wird gespeichert ...", "Saving the album ..."));
     if (!album::SpeichereDatei(pfad, 0))
         return abbruch();
     k.ProgrammOptionen.AlbumOrdner = album.Albumpfad;
     album::AlbumGespeichert(pfad);
+    // The new album shows itself: its first page open, its node chosen in the album explorer.
+    if (album.Seitenanzahl >= 1 && album::SeiteLaden(1, "", false) > 0)
+        album::haken().WaehleExplorerKnoten(2);
     return true;
 }
 

@@ -8,11 +8,18 @@
 //
 // The album file is written only when every page was: a page that cannot be made or written
 // stops the building with a message, and the album stays open, marked modified and without an
-// album file, so it never passes for complete.
+// album file, so it never passes for complete. A finished album shows its first page.
+
+#include <functional>
+#include <string>
 
 namespace assistent {
 
-// True when the whole album was built and written.
-bool BaueAlbum();
+// The building's progress: what is being done, the steps done and the number of steps (one per
+// picture, one per page, one for the special pages, one for the album file).
+using Baufortschritt = std::function<void(const std::string& text, int wert, int maximum)>;
+
+// True when the whole album was built and written; its first page is then open.
+bool BaueAlbum(const Baufortschritt& fortschritt = {});
 
 }  // namespace assistent

@@ -19,6 +19,7 @@
 #include "album/Seitentabellen.h"
 #include "album/Textteile.h"
 #include "imaging/Bildladen.h"
+#include "options/vorlagen/Vorlagenexport.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
 #include "platform/Pfade.h"
@@ -320,7 +321,7 @@ void Assistent::schritt4Vorgaben()
         if (album::Existiert(datei, true)) {
             if (auto gelesen = album::LeseAlbumDatei(datei)) {
                 mRahmen.farbe = gelesen.wert->Seitenvorlage.Hintergrundfarbe;
-                std::string textur = gelesen.wert->Seitenvorlage.Hintergrundbild;
+                std::string textur = vorlagen::Bilddatei(gelesen.wert->Seitenvorlage.Hintergrundbild);
                 if (!textur.empty() && !album::Existiert(textur, true))
                     (void)album::korrigierePfad(textur);  // a bare name stands for the program folder's picture
                 mRahmen.textur = textur;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "album/Kern.h"
+#include "album/Meldung.h"
 
 namespace exportui {
 
@@ -71,9 +72,12 @@ void FrmHTMLGenerator::Timer1_Timer()
 void FrmHTMLGenerator::Timer2_Timer()
 {
     const int naechster = mLauf->Timer2_Timer();
-    if (naechster == 0)
+    if (naechster == 0) {
         close();
-    else if (!mEntladen)
+        // Said after the window is gone, so the notice is the last thing the run shows.
+        if (const std::string meldung = mLauf->Abschlussmeldung(); !meldung.empty())
+            album::ZeigeMeldung(meldung, 64, album::Text("Export fertig", "Export finished"));
+    } else if (!mEntladen)
         mTimer2->start(naechster);
 }
 

@@ -63,6 +63,52 @@ TEST_F(FensterTest, TheExportWindowRunsTheStepsOnItsTimerAndClosesAfterTheLast)
     EXPECT_TRUE(std::filesystem::exists(ziel + "/code.html"));
 }
 
+// The run that went through says so and where, in the user's language; a cancelled one does not.
+TEST_F(FensterTest, TheEndOfTheRunNamesTheFolderAndTheFileToOpen)
+{
+    struct Fall {
+        const char* name;
+        bool mail;
+        const char* sprache;
+        bool abbrechen;
+        std::vector<std::string> enthalten;
+    };
+    const std::string ordner = pfad("web/");
+    const Fall faelle[] = {
+        {"web, deutsch", false, "deutsch", false, {"Das Web-Album ist fertig.", "Ordner: " + ordner, "Album.html"}},
+        {"web, english", false, "englisch", false, {"The web album is ready.", "Folder: " + ordner, "Album.html"}},
+        {"mail", true, "deutsch", false, {"für die Mail ist fertig", "Ordner: " + ordner, "Archiv: brAlbum.zip"}},
+        {"cancelled", false, "deutsch", true, {}},
+    };
+    kern().AlbumDaten.Albumname = "Album";
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        kern().ProgrammOptionen.Sprache = f.sprache;
+        kern().AlbumDaten.LetzterHTMLOrdner.clear();
+        kern().AlbumDaten.LetzterMailOrdner.clear();
+        mMeldungen->gezeigt.clear();
+        webexport::Exportdienste d;
+        d.PfadSuchen = [&](const std::string&) { return pfad("web"); };
+        exportui::FrmHTMLGenerator fenster(f.mail, d);
+        fenster.show();
+        fenster.Form_Load();
+        if (f.abbrechen)
+            fenster.Abbrechen_Click();
+        for (int i = 0; i < 10 && fenster.isVisible(); ++i)
+            fenster.Timer2_Timer();
+        ASSERT_FALSE(fenster.isVisible());
+        if (f.enthalten.empty()) {
+            EXPECT_TRUE(mMeldungen->gezeigt.empty());
+            continue;
+        }
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+        const auto& meldung = mMeldungen->gezeigt.front();
+        EXPECT_EQ(meldung.stil, 64);
+        for (const std::string& teil : f.enthalten)
+            EXPECT_NE(meldung.text.find(teil), std::string::npos) << teil << " in " << meldung.text;
+    }
+}
+
 TEST_F(FensterTest, CancellingTheMailRunGivesTheOptionsBack)
 {
     kern().AlbumDaten.HTMLVerkleinern = 0;

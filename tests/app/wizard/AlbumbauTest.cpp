@@ -71,12 +71,32 @@ TEST_F(Albumbau, DreissigBilderWerdenEinFertigesAlbum)
     const std::string rahmen = "8,50,50," + std::to_string(0x3366cc) + ",,1,";
     EXPECT_EQ(uebergabe().WizzardRahmen, rahmen);
 
-    ASSERT_TRUE(assistent::BaueAlbum());
+    struct Meldung {
+        std::string text;
+        int wert, maximum;
+    };
+    std::vector<Meldung> fortschritt;
+    ASSERT_TRUE(assistent::BaueAlbum(
+        [&](const std::string& text, int wert, int maximum) { fortschritt.push_back({text, wert, maximum}); }));
 
-    // No page window is left open; the album file lies in the folder and is the open album's.
+    // Every picture, every page, the special pages and the album file are a step, counted up to
+    // the end.
+    constexpr int kSchritte = 30 + 4 + 2;
+    ASSERT_EQ(fortschritt.size(), kSchritte + 1u);
+    for (size_t i = 0; i < fortschritt.size(); ++i) {
+        EXPECT_EQ(fortschritt[i].wert, static_cast<int>(i));
+        EXPECT_EQ(fortschritt[i].maximum, kSchritte);
+    }
+    EXPECT_EQ(fortschritt[1].text, "WSeite1: Bild 1 von 10");
+    EXPECT_EQ(fortschritt[11].text, "Seite wird gespeichert: WSeite1");
+
+    // Only the album's first page is open; the album file lies in the folder and is the open album's.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(mBereich->subWindowList().isEmpty());
-    EXPECT_FALSE(album::SeitenNochOffen());
+    ASSERT_EQ(mBereich->subWindowList().size(), 1);
+    ASSERT_GE(kern().AlbumDaten.Seitenanzahl, 1);
+    const int16_t erste = kern().AlbumDaten.Seitenliste[1].Slot;
+    ASSERT_GE(erste, 1);
+    EXPECT_EQ(album::FensterHolen(erste)->Titel(), kern().AlbumDaten.Seitenliste[1].Seitenname);
     const std::string ordner = pfad("Urlaub/");
     EXPECT_EQ(kern().AlbumDaten.Albumdatei, "Album.apr");
     EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kFalsch);

@@ -1,0 +1,33 @@
+#include "app/wizard/Baufenster.h"
+
+#include <QProgressDialog>
+
+#include "album/Kern.h"
+#include "app/wizard/Albumbau.h"
+
+namespace assistent {
+
+bool BaueAlbumMitFortschritt(QWidget* eltern)
+{
+    QProgressDialog fenster(eltern);
+    fenster.setObjectName(QStringLiteral("frmAlbumbau"));
+    fenster.setWindowTitle(QString::fromUtf8(album::Text("Album Wizzard", "Brisora Wizzard")));
+    fenster.setCancelButton(nullptr);  // a half-built album is of no use; the building runs to its end
+    fenster.setWindowModality(Qt::ApplicationModal);
+    fenster.setMinimumDuration(0);
+    fenster.setAutoClose(false);
+    fenster.setAutoReset(false);
+    fenster.setMinimumWidth(420);
+    fenster.setLabelText(QString::fromUtf8(album::Text("Das Album wird erstellt ...", "Creating the album ...")));
+    fenster.show();
+    const bool fertig = BaueAlbum([&fenster](const std::string& text, int wert, int maximum) {
+        fenster.setMaximum(maximum);
+        fenster.setLabelText(QString::fromStdString(text));
+        // A modal progress window lets the events run here, so it is drawn at every step.
+        fenster.setValue(wert);
+    });
+    fenster.close();
+    return fertig;
+}
+
+}  // namespace assistent
