@@ -7,6 +7,7 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "options/vorlagen/Vorlagenexport.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
 
 namespace vorlagen {
@@ -36,6 +37,20 @@ std::vector<std::shared_ptr<album::ISeitenFenster>> SchliesseFenster()
             bleiben.push_back(fenster);
     }
     return bleiben;
+}
+
+// The shipped designs name their pictures relative to the program folder: the album gets the
+// full paths, as it has them for pictures the user chose.
+void MachePfadeVoll(album::tSeite& seite)
+{
+    seite.Hintergrundbild = Bilddatei(seite.Hintergrundbild);
+    for (auto* knopf : {&seite.Navigation.BildZurueck, &seite.Navigation.BildInhalt, &seite.Navigation.BildVor})
+        *knopf = Bilddatei(*knopf);
+    for (auto& bild : seite.Bilder)
+        bild.Bilddatei = Bilddatei(bild.Bilddatei);
+    for (auto& pano : seite.Panoramen)
+        for (auto& bild : pano.Panoramabilder)
+            bild.BildURL = Bilddatei(bild.BildURL);
 }
 
 void Repariere(std::string& pfad, const char* standard)
@@ -71,6 +86,8 @@ Ladeausgang LadeAlbumvorlage(std::string pfad)
     a.Seitenvorlage = std::move(gelesen.wert->Seitenvorlage);
     a.Umschlagvorlage = std::move(gelesen.wert->Umschlagvorlage);
     a.Schriften = std::move(gelesen.wert->Schriften);
+    MachePfadeVoll(a.Seitenvorlage);
+    MachePfadeVoll(a.Umschlagvorlage);
     Repariere(a.Seitenvorlage.Hintergrundbild, "Standard-Papier.jpg");
     Repariere(a.Umschlagvorlage.Hintergrundbild, "Standard-Papier.jpg");
     for (auto* nav : {&a.Umschlagvorlage.Navigation, &a.Seitenvorlage.Navigation}) {

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Makes the album designs shipped in resources/Vorlagen anew with the program's own template writer.
+# Run after changing scripts/vorlagenbau/Designs.cpp, then commit resources/Vorlagen.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${BUILD:-build}
+ninja -C "$build" vorlagenbau
+QT_QPA_PLATFORM=offscreen "$build/scripts/vorlagenbau/vorlagenbau" resources
