@@ -1,0 +1,143 @@
+// The new-album wizard the user's way: started from the main window's menu in the running
+// program, finished with pictures and a shipped design, built under a progress window that shows
+// every step, and ending with the album's first page open.
+
+#include <filesystem>
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressDialog>
+#include <QSettings>
+#include <QTimer>
+
+#include "album/Dialoge.h"
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "app/ui/FrageDialog.h"
+#include "app/ui/Programmstart.h"
+#include "app/ui/frmMDI.h"
+#include "app/ui/frmSplash.h"
+#include "app/wizard/frmWizzard.h"
+#include "pages/frmNotePad.h"
+#include "platform/Programmordner.h"
+#include "support/SkriptDialoge.h"
+#include "support/TestUmgebung.h"
+#include "ui/QtAnwendung.h"
+
+using album::kern;
+
+namespace {
+
+class AssistentWeg : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        testhilfe::Anwendung();
+        AlbumTest::SetUp();
+        ::setenv("XDG_DATA_HOME", pfad("daten").c_str(), 1);
+        ::setenv("BRISORA_CONTROLS", BRISORA_CONTROLS_DIR, 1);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(pfad("config")));
+        album::haken().Zuruecksetzen();
+        mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
+        album::SetzeDialogdienst(mDialoge);
+        album::SetzeMeldungsdienst(std::make_shared<ui::QtMeldungsdienst>());
+        // A first start: the program folder holds what the program ships, the designs too.
+        ASSERT_FALSE(platform::RichteProgrammordnerEin(kern().Programmpfad, platform::ShippedRessourcen()));
+    }
+    void TearDown() override
+    {
+        album::SetzeDialogdienst(nullptr);
+        album::haken().Zuruecksetzen();
+        ::unsetenv("XDG_DATA_HOME");
+        ::unsetenv("BRISORA_CONTROLS");
+        AlbumTest::TearDown();
+    }
+
+    std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
+};
+
+TEST_F(AssistentWeg, AusDemMenueZumFertigenAlbumMitFortschrittUndErsterSeite)
+{
+    constexpr int kBilder = 17;
+    std::filesystem::create_directories(pfad("fotos"));
+    std::string auswahl;
+    for (int i = 1; i <= kBilder; ++i) {
+        QImage bild(160, 120, QImage::Format_RGB32);
+        bild.fill(QColor::fromHsv(i * 20, 180, 200));
+        const std::string name = "foto" + std::to_string(i) + ".jpg";
+        ASSERT_TRUE(bild.save(QString::fromStdString(pfad("fotos/" + name))));
+        auswahl += auswahl.empty() ? pfad("fotos/" + name) : ";" + name;
+    }
+    mDialoge->bildauswahlen = {auswahl};
+
+    ui::Programmstart programm({}, "/usr/bin/brisora");
+    enum class Stand { Start, Assistent, Bau, Fertig } stand = Stand::Start;
+    int hoechsterWert = 0, maximum = 0;
+    bool fortschrittSichtbar = false;
+    QString ersteSeite;
+    QTimer takt;
+    takt.setInterval(20);
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* frage = dynamic_cast<ui::frmFrageJaNeinAlle*>(modal)) {
+            frage->Knopf("nein")->click();  // the open, empty album is given up unsaved
+            return;
+        }
+        ui::frmMDI* haupt = programm.Hauptfenster();
+        switch (stand) {
+        case Stand::Start:
+            if (auto* start = dynamic_cast<assistent::frmWizzard*>(modal)) {
+                start->Command3_Click();  // the start panel: start normally
+                return;
+            }
+            if (haupt && haupt->isVisible() && programm.Startfenster()->Entladen() && !modal) {
+                stand = Stand::Assistent;
+                // Outside this tick: the wizard's modal loop lets the ticks go on.
+                QTimer::singleShot(0, haupt->Menue(QStringLiteral("mnuWizzard")), &QAction::trigger);
+            }
+            return;
+        case Stand::Assistent:
+            if (auto* assistent = dynamic_cast<assistent::frmWizzard*>(modal)) {
+                assistent->cmdWeiter_Click();  // the design step: the first shipped design
+                assistent->cmdWeiter_Click();
+                assistent->cmdBildHinzufuegen_Click();
+                stand = Stand::Bau;
+                assistent->cmdFertig_Click();
+            }
+            return;
+        case Stand::Bau:
+            if (auto* fortschritt = dynamic_cast<QProgressDialog*>(modal)) {
+                fortschrittSichtbar = fortschrittSichtbar || fortschritt->isVisible();
+                hoechsterWert = std::max(hoechsterWert, fortschritt->value());
+                maximum = fortschritt->maximum();
+            } else if (!modal && !kern().AlbumDaten.Albumdatei.empty() &&
+                       std::filesystem::exists(kern().AlbumDaten.Albumpfad + kern().AlbumDaten.Albumdatei)) {
+                if (QMdiSubWindow* aktiv = haupt->Arbeitsflaeche()->activeSubWindow())
+                    ersteSeite = aktiv->windowTitle();
+                stand = Stand::Fertig;
+                haupt->close();
+            }
+            return;
+        case Stand::Fertig:
+            return;
+        }
+    });
+    takt.start();
+    QTimer::singleShot(20000, [] { QCoreApplication::exit(99); });
+    programm.Zeige();
+    EXPECT_EQ(QApplication::exec(), 0);
+
+    ASSERT_EQ(stand, Stand::Fertig);
+    EXPECT_TRUE(fortschrittSichtbar);
+    // Every picture, the page, the special pages and the album file: the window went all the way.
+    EXPECT_EQ(maximum, kBilder + 1 + 2);
+    EXPECT_EQ(hoechsterWert, maximum);
+    ASSERT_GE(kern().AlbumDaten.Seitenanzahl, 1);
+    EXPECT_EQ(ersteSeite.toStdString(), kern().AlbumDaten.Seitenliste[1].Seitenname);
+}
+
+}  // namespace
