@@ -309,8 +309,11 @@ album::tAlbum Vorlage(const Design& d, const std::string& bilder)
     auto& s = a.Schriften;
     s.Ueberschrift = Schrift(d.titelschrift, d.titelgroesse, d.titelfett, d.titelkursiv, d.titelfarbe);
     s.NormalerText = Schrift(d.textschrift, 12, false, false, d.textfarbe);
-    for (album::tSchrift* link : {&s.LinkNeu, &s.LinkBesucht, &s.LinkAktiv})
-        link->Schriftart = d.textschrift;
+    // Links in the design's colours: the front cover's title is one.
+    s.LinkformatAktiv = album::kWahr;
+    s.LinkNeu = Schrift(d.textschrift, 12, false, false, d.titelfarbe);
+    s.LinkBesucht = Schrift(d.textschrift, 12, false, false, d.textfarbe);
+    s.LinkAktiv = Schrift(d.textschrift, 12, false, false, d.rahmen);
     return a;
 }
 
