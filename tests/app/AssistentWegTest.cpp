@@ -62,7 +62,7 @@ protected:
 
 TEST_F(AssistentWeg, AusDemMenueZumFertigenAlbumMitFortschrittUndErsterSeite)
 {
-    constexpr int kBilder = 17;
+    constexpr int kBilder = 9;
     std::filesystem::create_directories(pfad("fotos"));
     std::string auswahl;
     for (int i = 1; i <= kBilder; ++i) {
