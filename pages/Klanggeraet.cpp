@@ -1,20 +1,24 @@
 #include "pages/Klanggeraet.h"
 
+#include <set>
+
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QPointer>
+#include <QThreadPool>
 #include <QUrl>
 
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "platform/Midiklang.h"
 
 namespace seiten {
 
 namespace {
 
-class QtKlanggeraet : public IKlanggeraet {
+class QtKlanggeraet : public IKlanggeraet, public std::enable_shared_from_this<QtKlanggeraet> {
 public:
     QtKlanggeraet() = default;
     QtKlanggeraet(const QtKlanggeraet&) = delete;
@@ -27,6 +31,7 @@ public:
             mSpieler->stop();
             mSpieler->setSource({});
         }
+        ++mAuftrag;  // a MIDI sound still being rendered is not played any more
     }
 
     bool Spiele(const std::string& geraetetyp, const std::string& datei, std::string& fehler) override
@@ -37,23 +42,13 @@ public:
             return false;
         }
         if (geraetetyp == "sequencer") {
-            fehler = album::Text("MIDI-Klänge können nicht abgespielt werden: dafür fehlt ein Synthesizer.",
-                                 "MIDI sounds cannot be played: there is no synthesizer for them.");
-            // The page works on without its sound; the user hears why once a run.
-            if (!mMidiGemeldet) {
-                mMidiGemeldet = true;
-                album::ZeigeMeldung(fehler, 64, album::Text("Hinweis", "Note"));
-            }
-            return false;
+            spieleMidi(datei);
+            return true;
         }
-        if (!mSpieler) {
-            // The application owns the player, so it goes before the application does.
-            mSpieler = new QMediaPlayer(QCoreApplication::instance());
-            mSpieler->setAudioOutput(new QAudioOutput(mSpieler));
-        }
-        mSpieler->setSource(QUrl::fromLocalFile(QFileInfo(pfad).absoluteFilePath()));
-        mSpieler->play();
-        if (mSpieler->error() != QMediaPlayer::NoError) {
+        QMediaPlayer& p = spieler();
+        p.setSource(QUrl::fromLocalFile(QFileInfo(pfad).absoluteFilePath()));
+        p.play();
+        if (p.error() != QMediaPlayer::NoError) {
             fehler = album::Text("Die Klangdatei kann nicht abgespielt werden: ", "The sound file cannot be played: ") +
                      mSpieler->errorString().toStdString();
             return false;
@@ -62,8 +57,56 @@ public:
     }
 
 private:
+    QMediaPlayer& spieler()
+    {
+        if (!mSpieler) {
+            // The application owns the player, so it goes before the application does.
+            mSpieler = new QMediaPlayer(QCoreApplication::instance());
+            mSpieler->setAudioOutput(new QAudioOutput(mSpieler));
+        }
+        return *mSpieler;
+    }
+
+    // A MIDI sound is rendered into a wave file on a worker thread (a song takes a second or
+    // two), then played like a wave sound, unless another sound was asked for meanwhile. A file
+    // that cannot be played is reported once a run: the page works on without its sound.
+    void spieleMidi(const std::string& datei)
+    {
+        const uint64_t auftrag = ++mAuftrag;
+        std::weak_ptr<QtKlanggeraet> geraet = weak_from_this();
+        const std::string ordner = album::kern().Programmpfad + "Temp/";
+        QThreadPool::globalInstance()->start([=] {
+            const platform::Midiwandlung wandlung = platform::MidiAlsWav(datei, ordner);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [=] {
+                    if (const auto g = geraet.lock())
+                        g->nachWandlung(datei, wandlung, auftrag);
+                },
+                Qt::QueuedConnection);
+        });
+    }
+
+    void nachWandlung(const std::string& datei, const platform::Midiwandlung& wandlung, uint64_t auftrag)
+    {
+        if (wandlung.fehler) {
+            if (mMidiGemeldet.insert(datei).second)
+                album::ZeigeMeldung(platform::MidiFehlertext(*wandlung.fehler,
+                                                             album::kern().ProgrammOptionen.Sprache == "englisch") +
+                                        "\r\n" + datei,
+                                    64, album::Text("Hinweis", "Note"));
+            return;
+        }
+        if (mAuftrag != auftrag)
+            return;
+        QMediaPlayer& p = spieler();
+        p.setSource(QUrl::fromLocalFile(QString::fromStdString(wandlung.wav)));
+        p.play();
+    }
+
     QPointer<QMediaPlayer> mSpieler;
-    bool mMidiGemeldet = false;
+    uint64_t mAuftrag = 0;  // counts the requests: a MIDI sound rendered for an older one is dropped
+    std::set<std::string> mMidiGemeldet;
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// The program's sound device: wave and compressed sounds through Qt Multimedia. MIDI needs a
-// synthesiser this build does not carry; a MIDI file is refused, with a notice the first time.
+// The program's sound device: wave and compressed sounds through Qt Multimedia; MIDI sounds are
+// rendered by the synthesiser into a wave file first, which then plays the same way.
 
 #include <memory>
 

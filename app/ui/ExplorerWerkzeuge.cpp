@@ -13,6 +13,7 @@
 #include "album/Meldung.h"
 #include "album/Textteile.h"
 #include "app/shell/Hilfsdialoge.h"
+#include "app/ui/Hilfe.h"
 #include "tools/editor/fenster/frmBildteilen.h"
 #include "tools/panorama/fenster/frmMakePano.h"
 #include "tools/print/fenster/frmAVImaker.h"
@@ -122,11 +123,7 @@ void ExplorerWerkzeuge::Eigenschaften(const std::string& pfad)
 
 void ExplorerWerkzeuge::Hilfe(const std::string& thema)
 {
-    const QString seite = QString::fromStdString(album::kern().Programmpfad + "Hilfe/" + thema);
-    if (QFileInfo::exists(seite))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(seite));
-    else
-        shell::MeldeNochNichtEnthalten(album::Text("Hilfe", "Help"));
+    ZeigeHilfe(shell::Hilfebuch::Deutsch, thema);
 }
 
 }  // namespace ui

@@ -3,7 +3,7 @@
 // sheet, the AVI maker, the panorama wizard and the splitter open modally as fresh windows with
 // the files; the red-eye tool and the photo editor run as the program's own tool modes ("/r",
 // "/b") with the chosen files and are waited for; the file properties show in a message; help
-// that is not installed says so.
+// opens the German help book.
 
 #include <functional>
 

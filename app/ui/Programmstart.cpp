@@ -25,6 +25,7 @@
 #include "app/shell/LetzteDateien.h"
 #include "app/shell/Werkzeugleiste.h"
 #include "app/ui/ExplorerWerkzeuge.h"
+#include "app/ui/Hilfe.h"
 #include "app/ui/PfadSuchen.h"
 #include "app/ui/StartWerkzeuge.h"
 #include "app/ui/frmAbout.h"
@@ -85,7 +86,7 @@ void ZeigeAssistent(bool mitStartfeld)
             haupt->TmrWizzard().start();
     };
     d.FrageOrdner = [](const std::string& start) { return FrageOrdner(start, frmMDI::Instanz()); };
-    d.Hilfe = [] { ExplorerWerkzeuge().Hilfe("Wizzard.htm"); };
+    d.Hilfe = [] { ZeigeHilfe(shell::Hilfebuch::Deutsch, shell::kHilfeAssistent); };
     assistent::frmWizzard fenster(std::move(d), mitStartfeld, frmMDI::Instanz());
     fenster.exec();
 }
@@ -180,7 +181,7 @@ HauptfensterDienste ProgrammDienste()
             if (export_.PlaymodeAn())
                 export_.PlaymodeAus();
         };
-        dienste.Hilfe = [] { shell::MeldeNochNichtEnthalten("Hilfe"); };
+        dienste.Hilfe = [] { ZeigeHilfe(shell::Hilfebuch::Deutsch, shell::kHilfeSpezialseiten); };
         exportui::FrmGenerator dialog(dienste, frmMDI::Instanz());
         dialog.Form_Load();
         dialog.exec();
@@ -216,20 +217,20 @@ void RichteSeitenfensterEin()
     album::haken().UebernimmVorlagenfenster = seitenfenster::UebernimmVorlagenfenster;
     seiten::elementdialoge().Hintergrund = [](seiten::frmNotePad& fenster) {
         hintergrund::frmFrageHintergrund dialog(
-            static_cast<int16_t>(fenster.Slot()), [] { ExplorerWerkzeuge().Hilfe("hintergrund.htm"); }, frmMDI::Instanz());
+            static_cast<int16_t>(fenster.Slot()), [] { ZeigeHilfe(shell::Hilfebuch::Deutsch, shell::kHilfeHintergrund); }, frmMDI::Instanz());
         dialog.exec();
     };
     seiten::elementdialoge().Navigation = [](seiten::frmNotePad& fenster) {
         navigation::FrmFrageNavigat dialog(
-            static_cast<int16_t>(fenster.Slot()), [] { ExplorerWerkzeuge().Hilfe("Navigations Button.htm"); }, frmMDI::Instanz());
+            static_cast<int16_t>(fenster.Slot()), [] { ZeigeHilfe(shell::Hilfebuch::Deutsch, shell::kHilfeNavigation); }, frmMDI::Instanz());
         dialog.exec();
     };
     seiten::elementdialoge().Panorama = [](seiten::frmNotePad& fenster, int16_t nr) {
-        panoramadialog::ZeigeFragePanorbit(fenster, nr, [] { ExplorerWerkzeuge().Hilfe("Panorama einfügen.htm"); });
+        panoramadialog::ZeigeFragePanorbit(fenster, nr, [] { ZeigeHilfe(shell::Hilfebuch::Deutsch, shell::kHilfePanorama); });
     };
     seiten::elementdialoge().Bild = [](seiten::frmNotePad& fenster, int16_t nr) {
         bilddialog::ZeigeBilddialog(static_cast<int16_t>(fenster.Slot()), nr,
-                                    [] { ExplorerWerkzeuge().Hilfe("bild einfügen.htm"); });
+                                    [] { ZeigeHilfe(shell::Hilfebuch::Deutsch, shell::kHilfeBild); });
     };
     seiten::elementdialoge().BildUebernehmen = [](seiten::frmNotePad& fenster, int16_t nr, bool seitenverhaeltnis, bool originalgroesse) {
         bilddialog::UebernimmBild(static_cast<int16_t>(fenster.Slot()), nr, seitenverhaeltnis, originalgroesse);
@@ -242,7 +243,7 @@ void RichteSeitenfensterEin()
             dienste.PlaymodeAus();
     };
     seiten::elementdialoge().Text = [](seiten::frmNotePad& fenster, int16_t nr) {
-        textdialog::ZeigeTextdialog(fenster, nr, [] { ExplorerWerkzeuge().Hilfe("text einfügen.htm"); });
+        textdialog::ZeigeTextdialog(fenster, nr, [] { ZeigeHilfe(shell::Hilfebuch::Deutsch, shell::kHilfeText); });
     };
     // A link opens a page as a double click on its node in the album explorer does.
     bau.OeffneSeite = [](int position) {

@@ -28,6 +28,7 @@
 #include "app/shell/Layout.h"
 #include "app/shell/Lebenszyklus.h"
 #include "app/ui/Bilder.h"
+#include "app/ui/Hilfe.h"
 #include "app/ui/Systempanel.h"
 #include "pages/werkzeuge/mdiTools.h"
 #include "pages/frmNotePad.h"
@@ -351,12 +352,10 @@ QAction* frmMDI::Knopf(int index) const
     return index >= 1 && index <= shell::kKnopfAnzahl ? mKnoepfe[index - 1] : nullptr;
 }
 
-void frmMDI::fehlt(const char* steuerelement)
+void frmMDI::Hilfe_Click()
 {
-    QString text = Menue(QString::fromUtf8(steuerelement)) ? Menue(QString::fromUtf8(steuerelement))->text()
-                                                           : QString::fromUtf8(steuerelement);
-    text.remove(QChar('&'));
-    mDienste.NochNichtEnthalten(text.trimmed().toStdString());
+    if (const auto buch = shell::BuchFuerSprache(kern().ProgrammOptionen.Sprache))
+        ZeigeHilfe(*buch, shell::kHilfeUebersicht);
 }
 
 void frmMDI::setzeSchriftfarbe(int32_t farbe)

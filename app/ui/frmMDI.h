@@ -112,6 +112,8 @@ public:
     void mnuInfo_Click();
     void mnuHTMLGenerieren_Click();
     void mnuHtmlAlbumForMail_Click();
+    // The help book of the chosen language at its overview; the page windows show this menu too.
+    void Hilfe_Click();
     [[nodiscard]] const std::array<std::string, 11>& LetzteDateiPfade() const { return mLetzteDateiPfade; }
 
     // Toolbar, by index 1 … 25.
@@ -195,7 +197,6 @@ private:
     void baueDock();
     void baueWerkzeugfenster();
     void passeSchriftboxenAn();
-    void fehlt(const char* steuerelement);
     void schriftAendern();
     void setzeSchriftfarbe(int32_t farbe);
     void setzeExplorerBreite(int twips);

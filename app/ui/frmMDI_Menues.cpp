@@ -78,9 +78,7 @@ void frmMDI::baueMenues()
     verbinde("mnuGenerieren", [this] { mDienste.ZeigeGenerator(); });
     verbinde("mnuWerkzeug", &frmMDI::mnuWerkzeug_Click);
     verbinde("mnuWizzard", [this] { mDienste.Assistent(false); });
-    for (const char* name : {"Hilfe"}) {
-        connect(mMenues.at(QString::fromUtf8(name)), &QAction::triggered, this, [this, name] { fehlt(name); });
-    }
+    verbinde("Hilfe", &frmMDI::Hilfe_Click);
 }
 
 QAction* frmMDI::Menue(const QString& steuerelement) const

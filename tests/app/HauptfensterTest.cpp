@@ -27,6 +27,7 @@
 #include "app/ui/LetzteDateien.h"
 #include "app/ui/frmMDI.h"
 #include "app/ui/frmSplash.h"
+#include "platform/Programmordner.h"
 #include "pages/werkzeuge/mdiTools.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
@@ -513,4 +514,22 @@ TEST_F(HauptfensterTest, AssistentAusMenueUndWerkzeugleisteUndSeinBautakt)
     f.tmrWizzard_Timer();
     EXPECT_FALSE(f.TmrWizzard().isActive());
     EXPECT_EQ(protokoll.back(), "bauen");
+}
+
+TEST_F(HauptfensterTest, HilfeOeffnetDieUebersichtImBuchDerSprache)
+{
+    ASSERT_EQ(platform::RichteProgrammordnerEin(kern().Programmpfad, platform::ShippedRessourcen()), std::nullopt);
+    ui::frmMDI& f = lade();
+    // The offscreen platform has no browser: the message names the page that was handed to it.
+    for (const auto& [sprache, seite] : {std::pair{"deutsch", "Hilfe/de/Brisora Übersicht.htm"},
+                                         std::pair{"englisch", "Hilfe/en/Brisora Übersicht.htm"}}) {
+        kern().ProgrammOptionen.Sprache = sprache;
+        mMeldungen->gezeigt.clear();
+        f.Menue("Hilfe")->trigger();
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u) << sprache;
+        EXPECT_NE(mMeldungen->gezeigt[0].text.find(kern().Programmpfad + seite), std::string::npos)
+            << mMeldungen->gezeigt[0].text;
+        EXPECT_EQ(mMeldungen->gezeigt[0].text.find("not found"), std::string::npos);
+        EXPECT_EQ(mMeldungen->gezeigt[0].text.find("nicht gefunden"), std::string::npos);
+    }
 }

@@ -21,6 +21,7 @@
 #include "imaging/Bildspeichern.h"
 #include "imaging/JpegDatei.h"
 #include "support/SkriptDialoge.h"
+#include "support/Midinote.h"
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Bilder.h"
 #include "tests/explorer/Protokollspieler.h"
@@ -355,7 +356,7 @@ TEST_F(FrmBildviewerTest, EchterSpielerLehntUnspielbaresAbOhneAbsturz)
         EXPECT_FALSE(spieler->Position()) << datei;
     }
     ASSERT_EQ(meldungen.size(), 3u);
-    EXPECT_EQ(meldungen[0], "MIDI-Klänge können nicht abgespielt werden: dafür fehlt ein Synthesizer.");
+    EXPECT_EQ(meldungen[0], "Die Mediendatei kann nicht gelesen werden: lied.mid");
     EXPECT_EQ(meldungen[1], "CD-Audiospuren können nicht abgespielt werden.");
     EXPECT_EQ(meldungen[2], "Die Mediendatei kann nicht gelesen werden: fehlt.wav");
     ASSERT_NE(MedienStreifen(*spieler), nullptr);
@@ -401,6 +402,34 @@ void schreibeStilleWav(const std::string& pfad)
     u32(daten);
     w.append(daten, '\0');
     std::ofstream(pfad, std::ios::binary) << w;
+}
+
+TEST_F(FrmBildviewerTest, EchterSpielerSpieltMidiUeberDenSynthesizer)
+{
+    WaehleMedienbackend();
+    QWidget eltern;
+    std::unique_ptr<IMedienspieler> spieler = NeuerMedienspieler(&eltern);
+    std::vector<std::string> meldungen;
+    spieler->Fehler = [&meldungen](const std::string& m) { meldungen.push_back(m); };
+    auto stumm = testhilfe::MidiNote(2);
+    stumm[testhilfe::kMidiAnschlag] = 0;
+    testhilfe::SchreibeBytes(ordner + "/stumm.mid", stumm);
+    testhilfe::SchreibeBytes(ordner + "/lied.mid", testhilfe::MidiNote(4));
+    // A damaged one is reported; the one chosen after it plays with its length (two seconds and
+    // the release).
+    spieler->Oeffne(ordner + "/stumm.mid");
+    QDeadlineTimer frist(20'000);
+    while (meldungen.empty() && !frist.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0], "Die Mediendatei kann nicht abgespielt werden: Die MIDI-Datei ist beschädigt oder enthält "
+                            "keinen Klang.");
+    spieler->Oeffne(ordner + "/lied.mid");
+    while (!spieler->Laenge().value_or(0) && meldungen.size() == 1u && !frist.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(meldungen.size(), 1u);
+    EXPECT_NEAR(static_cast<double>(spieler->Laenge().value_or(0)), 2500.0, 200.0);
+    spieler->Schliesse();
 }
 
 TEST_F(FrmBildviewerTest, EchterSpielerKenntDieLaengeEinerWavDatei)

@@ -1,5 +1,9 @@
 #include <fstream>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThreadPool>
+
 #include <gtest/gtest.h>
 
 #include "pages/Klanggeraet.h"
@@ -38,7 +42,7 @@ TEST_F(SeitenklangGeraet, ErstSchliessenDannSpielen)
     EXPECT_EQ(fehler, "kaputt");
 }
 
-TEST_F(SeitenklangGeraet, FehlendeDateiUndMidiMelden)
+TEST_F(SeitenklangGeraet, FehlendeDateiUndBeschaedigtesMidiMelden)
 {
     SetzeKlanggeraet(NeuesKlanggeraet());
     std::string fehler;
@@ -46,11 +50,19 @@ TEST_F(SeitenklangGeraet, FehlendeDateiUndMidiMelden)
     EXPECT_NE(fehler.find("nicht gefunden"), std::string::npos);
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 
-    // MIDI: refused with a notice, once a run.
+    // A damaged MIDI sound: it is rendered off the window's thread, so the page works on at once;
+    // the notice follows, once a run for that file.
     const std::string midi = pfad("lied.mid");
     { std::ofstream(midi) << "MThd"; }
-    EXPECT_FALSE(SpieleSeitenklang(midi, &fehler));
-    EXPECT_FALSE(SpieleSeitenklang(midi, &fehler));
+    EXPECT_TRUE(SpieleSeitenklang(midi, &fehler));
+    EXPECT_TRUE(SpieleSeitenklang(midi, &fehler));
+    QDeadlineTimer frist(20'000);
+    while (mMeldungen->gezeigt.empty() && !frist.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1U);
     EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Hinweis");
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Die MIDI-Datei ist beschädigt oder enthält keinen Klang.\r\n" + midi);
+    SetzeKlanggeraet(nullptr);
 }

@@ -1,16 +1,19 @@
 #include "tools/explorer/ui/Medienspieler.h"
 
 #include <QAudioOutput>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMediaPlayer>
 #include <QPointer>
+#include <QThreadPool>
 #include <QStyle>
 #include <QToolButton>
 #include <QUrl>
 #include <QVideoWidget>
 
 #include "album/Kern.h"
+#include "platform/Midiklang.h"
 #include "platform/Pfade.h"
 
 namespace explorer {
@@ -56,11 +59,6 @@ public:
     void Oeffne(const std::string& pfad) override
     {
         const std::string endung = platform::Endung(pfad, 4);
-        if (endung == ".mid") {
-            melde(album::Text("MIDI-Klänge können nicht abgespielt werden: dafür fehlt ein Synthesizer.",
-                              "MIDI sounds cannot be played: there is no synthesizer for them."));
-            return;
-        }
         if (endung == ".cda") {
             melde(album::Text("CD-Audiospuren können nicht abgespielt werden.", "CD audio tracks cannot be played."));
             return;
@@ -74,6 +72,11 @@ public:
         // Open before the source is set: the backend may report a failure from within setSource.
         QMediaPlayer& p = spieler();
         mOffen = true;
+        const uint64_t auftrag = ++mAuftrag;
+        if (endung == ".mid") {
+            oeffneMidi(pfad, auftrag);
+            return;
+        }
         p.setSource(QUrl::fromLocalFile(datei.absoluteFilePath()));
     }
 
@@ -86,6 +89,7 @@ public:
     void Schliesse() override
     {
         mOffen = false;
+        ++mAuftrag;
         if (mSpieler)
             mSpieler->setSource({});
         if (mVideo)
@@ -149,6 +153,30 @@ private:
         melde(grund.isEmpty() ? text + "." : text + ": " + grund.toStdString());
     }
 
+    // A MIDI sound is rendered into a wave file on a worker thread first; the preview opens that
+    // file unless another one was chosen meanwhile.
+    void oeffneMidi(const std::string& pfad, uint64_t auftrag)
+    {
+        QPointer<QWidget> streifen = mStreifen;
+        const std::string ordner = album::kern().Programmpfad + "Temp/";
+        QThreadPool::globalInstance()->start([=, this] {
+            const platform::Midiwandlung wandlung = platform::MidiAlsWav(pfad, ordner);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [=, this] {
+                    if (!streifen || !mOffen || auftrag != mAuftrag)
+                        return;
+                    if (wandlung.fehler) {
+                        scheitere(QString::fromStdString(platform::MidiFehlertext(
+                            *wandlung.fehler, album::kern().ProgrammOptionen.Sprache == "englisch")));
+                        return;
+                    }
+                    spieler().setSource(QUrl::fromLocalFile(QString::fromStdString(wandlung.wav)));
+                },
+                Qt::QueuedConnection);
+        });
+    }
+
     void melde(const std::string& meldung)
     {
         if (Fehler)
@@ -202,6 +230,7 @@ private:
     QPointer<QMediaPlayer> mSpieler;
     QPointer<QVideoWidget> mVideo;
     bool mOffen = false;
+    uint64_t mAuftrag = 0;  // counts the opens: a MIDI sound rendered for an older one is dropped
 };
 
 }  // namespace

@@ -1,0 +1,49 @@
+#include "app/shell/Hilfe.h"
+
+#include <filesystem>
+
+#include "album/Kern.h"
+#include "album/Meldung.h"
+
+namespace shell {
+
+const std::vector<std::string>& Hilfethemen()
+{
+    static const std::vector<std::string> themen{kHilfeUebersicht,  kHilfeAssistent,     kHilfeText,
+                                                 kHilfeBild,        kHilfePanorama,      kHilfeNavigation,
+                                                 kHilfeHintergrund, kHilfeSpezialseiten, kHilfeExplorer};
+    return themen;
+}
+
+std::optional<Hilfebuch> BuchFuerSprache(const std::string& sprache)
+{
+    if (sprache == "deutsch")
+        return Hilfebuch::Deutsch;
+    if (sprache == "englisch")
+        return Hilfebuch::Englisch;
+    return std::nullopt;
+}
+
+std::string Hilfeseite(const std::string& programmpfad, Hilfebuch buch, const std::string& thema)
+{
+    return programmpfad + (buch == Hilfebuch::Deutsch ? "Hilfe/de/" : "Hilfe/en/") + thema;
+}
+
+void ZeigeHilfe(const std::string& programmpfad, Hilfebuch buch, const std::string& thema,
+                const std::function<bool(const std::string& datei)>& oeffne)
+{
+    const std::string datei = Hilfeseite(programmpfad, buch, thema);
+    std::error_code fehler;
+    if (!std::filesystem::is_regular_file(datei, fehler)) {
+        album::ZeigeMeldung(album::Text("Die Hilfeseite wurde nicht gefunden:\r\n", "The help page was not found:\r\n") + datei,
+                            16, album::Text("Hilfe", "Help"));
+        return;
+    }
+    if (!oeffne(datei))
+        album::ZeigeMeldung(album::Text("Die Hilfeseite konnte im Browser nicht geöffnet werden:\r\n",
+                                        "The help page could not be opened in the browser:\r\n")
+                                + datei,
+                            16, album::Text("Hilfe", "Help"));
+}
+
+}  // namespace shell

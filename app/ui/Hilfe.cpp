@@ -1,0 +1,17 @@
+#include "app/ui/Hilfe.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "album/Kern.h"
+
+namespace ui {
+
+void ZeigeHilfe(shell::Hilfebuch buch, const std::string& thema)
+{
+    shell::ZeigeHilfe(album::kern().Programmpfad, buch, thema, [](const std::string& datei) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(datei)));
+    });
+}
+
+}  // namespace ui
