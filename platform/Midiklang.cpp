@@ -1,66 +1,26 @@
 #include "platform/Midiklang.h"
 
-#include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 
 #include <fluidsynth.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Dateien.h"
+#include "platform/Wavdatei.h"
 
 namespace platform {
 
 namespace midiklang {
 
-constexpr int kRate = 44100;
-constexpr int kKanaele = 2;
+constexpr uint32_t kRate = 44100;
+constexpr uint16_t kKanaele = 2;
 constexpr int kBlock = 4096;          // frames rendered at a time
 constexpr double kNachklang = 0.5;    // seconds rendered after the last event, for the release
 constexpr int kStille = 16;
-
-// The canonical 44-byte header of a 16-bit PCM WAV file of `daten` bytes.
-std::array<uint8_t, 44> WavKopf(uint32_t daten)
-{
-    std::array<uint8_t, 44> k{};
-    auto setze = [&k](size_t at, uint32_t wert, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            k[at + static_cast<size_t>(i)] = static_cast<uint8_t>(wert >> (8 * i));
-    };
-    std::memcpy(k.data(), "RIFF", 4);
-    setze(4, 36 + daten, 4);
-    std::memcpy(k.data() + 8, "WAVEfmt ", 8);
-    setze(16, 16, 4);
-    setze(20, 1, 2);  // PCM
-    setze(22, kKanaele, 2);
-    setze(24, kRate, 4);
-    setze(28, kRate * kKanaele * 2, 4);
-    setze(32, kKanaele * 2, 2);
-    setze(34, 16, 2);
-    std::memcpy(k.data() + 36, "data", 4);
-    setze(40, daten, 4);
-    return k;
-}
-
-bool schreibeAlles(int fd, const void* daten, size_t laenge)
-{
-    const auto* p = static_cast<const uint8_t*>(daten);
-    while (laenge > 0) {
-        const ssize_t n = ::write(fd, p, laenge);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        laenge -= static_cast<size_t>(n);
-    }
-    return true;
-}
 
 struct Synth {
     fluid_settings_t* einstellungen = nullptr;
@@ -161,7 +121,7 @@ Midiwandlung RendereMidi(const std::string& midi, const std::string& klangschrif
     const auto grenze = static_cast<uint64_t>(grenzeSekunden * kRate);
     bool klingt = false;
     const auto schreibfehler = SchreibeAtomarDurch(ziel, [&](int fd) {
-        if (!schreibeAlles(fd, WavKopf(0).data(), 44))
+        if (!SchreibeAlles(fd, WavKopf(0, kRate, kKanaele).data(), 44))
             return false;
         std::vector<int16_t> block(static_cast<size_t>(kBlock) * kKanaele);
         uint64_t frames = 0;
@@ -175,11 +135,11 @@ Midiwandlung RendereMidi(const std::string& midi, const std::string& klangschrif
             // The synthesiser dithers: silence is a sample or two either side of 0.
             for (int16_t probe : block)
                 klingt = klingt || std::abs(probe) > kStille;
-            if (!schreibeAlles(fd, block.data(), block.size() * sizeof(int16_t)))
+            if (!SchreibeAlles(fd, block.data(), block.size() * sizeof(int16_t)))
                 return false;
             frames += kBlock;
         }
-        const auto kopf = WavKopf(static_cast<uint32_t>(frames * kKanaele * 2));
+        const auto kopf = WavKopf(static_cast<uint32_t>(frames * kKanaele * 2), kRate, kKanaele);
         return ::pwrite(fd, kopf.data(), kopf.size(), 0) == static_cast<ssize_t>(kopf.size());
     });
     if (schreibfehler) {
@@ -199,20 +159,13 @@ Midiwandlung RendereMidi(const std::string& midi, const std::string& klangschrif
 
 Midiwandlung MidiAlsWav(const std::string& midi, const std::string& ordner)
 {
-    struct stat info {};
-    if (::stat(midi.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    const std::string ziel = Zwischenwav(midi, ordner, "midi");
+    std::error_code fehler;
+    if (ziel.empty()) {
         Midiwandlung ergebnis;
         ergebnis.fehler = Midifehler::Lesen;
-        ergebnis.detail = std::strerror(errno ? errno : EINVAL);
         return ergebnis;
     }
-    const size_t schluessel = std::hash<std::string>{}(midi + '\n' + std::to_string(info.st_size) + '\n' +
-                                                       std::to_string(info.st_mtim.tv_sec) + '.' +
-                                                       std::to_string(info.st_mtim.tv_nsec));
-    char name[40];
-    std::snprintf(name, sizeof name, "midi-%016zx.tmp", schluessel);
-    const std::string ziel = ordner + name;
-    std::error_code fehler;
     if (std::filesystem::is_regular_file(ziel, fehler)) {
         Midiwandlung ergebnis;
         ergebnis.wav = ziel;

@@ -10,6 +10,7 @@ packages=(
   libfluidsynth-dev timgm6mb-soundfont  # MIDI page sounds and previews: the synthesiser and a General MIDI sound font
   libfreeimage-dev libtiff-dev libturbojpeg0-dev libjpeg62-turbo-dev libpng-dev libgif-dev
   libzip-dev zlib1g-dev libsane-dev
+  libcdio-dev  # audio CD tracks in the explorer (drives and CUE/BIN images)
   libjpeg-turbo-progs  # jpegtran: the lossless turns are checked against it
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth

@@ -21,10 +21,12 @@
 #include "imaging/Bildspeichern.h"
 #include "imaging/JpegDatei.h"
 #include "support/SkriptDialoge.h"
+#include "support/Cdabbild.h"
 #include "support/Midinote.h"
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Bilder.h"
 #include "tests/explorer/Protokollspieler.h"
+#include "tools/explorer/Audiocd.h"
 #include "tools/explorer/ExplorerOptionen.h"
 #include "tools/explorer/Explorerdaten.h"
 #include "tools/explorer/Thumbcache.h"
@@ -357,7 +359,7 @@ TEST_F(FrmBildviewerTest, EchterSpielerLehntUnspielbaresAbOhneAbsturz)
     }
     ASSERT_EQ(meldungen.size(), 3u);
     EXPECT_EQ(meldungen[0], "Die Mediendatei kann nicht gelesen werden: lied.mid");
-    EXPECT_EQ(meldungen[1], "CD-Audiospuren können nicht abgespielt werden.");
+    EXPECT_EQ(meldungen[1], "Die Mediendatei kann nicht gelesen werden: Track03.cda");
     EXPECT_EQ(meldungen[2], "Die Mediendatei kann nicht gelesen werden: fehlt.wav");
     ASSERT_NE(MedienStreifen(*spieler), nullptr);
     EXPECT_FALSE(MedienStreifen(*spieler)->isVisibleTo(&eltern));
@@ -404,7 +406,7 @@ void schreibeStilleWav(const std::string& pfad)
     std::ofstream(pfad, std::ios::binary) << w;
 }
 
-TEST_F(FrmBildviewerTest, EchterSpielerSpieltMidiUeberDenSynthesizer)
+TEST_F(FrmBildviewerTest, EchterSpielerSpieltMidiUndCdSpuren)
 {
     WaehleMedienbackend();
     QWidget eltern;
@@ -429,6 +431,17 @@ TEST_F(FrmBildviewerTest, EchterSpielerSpieltMidiUeberDenSynthesizer)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(meldungen.size(), 1u);
     EXPECT_NEAR(static_cast<double>(spieler->Laenge().value_or(0)), 2500.0, 200.0);
+
+    // A CD track plays from its disc, here an image, and names its track.
+    const std::string cue = testhilfe::SchreibeCdAbbild(ordner + "/");
+    ASSERT_TRUE(SchreibeSpurdateien(cue, ordner + "/cd/"));
+    spieler->Oeffne(ordner + "/cd/Track02.cda");
+    while (!spieler->Spur() && meldungen.size() == 1u && !frist.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(meldungen.size(), 1u);
+    ASSERT_TRUE(spieler->Spur());
+    EXPECT_EQ(spieler->Spur()->nummer, 2);
+    EXPECT_NEAR(static_cast<double>(spieler->Spur()->laengeMs), 2000.0, 50.0);
     spieler->Schliesse();
 }
 

@@ -2,6 +2,8 @@
 
 #include "tools/explorer/ui/FrmBildviewer.h"
 
+#include "tools/explorer/Audiocd.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -552,6 +554,13 @@ void FrmBildviewer::fuelleLaufwerke()
         const QString name = v.displayName() == wurzel ? wurzel : wurzel + QStringLiteral(" [") + v.displayName() + ']';
         Drive1->addItem(name, wurzel);
     }
+    // An audio CD is no file system: it shows as a folder of its track files, made when chosen.
+    mAudioCds.clear();
+    for (const std::string& laufwerk : AudioCdLaufwerke()) {
+        const std::string ordner = SpurOrdner(album::kern().Programmpfad, laufwerk);
+        mAudioCds[ordner] = laufwerk;
+        Drive1->addItem(QStringLiteral("Audio-CD (%1)").arg(q(laufwerk)), q(ordner));
+    }
 }
 
 void FrmBildviewer::fuelleOrdnerliste()
@@ -627,6 +636,8 @@ void FrmBildviewer::Drive1_Change(const std::string& laufwerk)
 {
     if (mPfadWirdGesetzt || laufwerk.empty())
         return;
+    if (const auto cd = mAudioCds.find(laufwerk); cd != mAudioCds.end())
+        (void)SchreibeSpurdateien(cd->second, cd->first);
     if (::access(laufwerk.c_str(), R_OK | X_OK) != 0) {
         const std::string grund = std::strerror(errno);
         album::ZeigeMeldung(album::Text("Laufwerksfehler: ", "Driveerror: ") + grund, 48,

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -236,6 +237,7 @@ private:
     std::string mPfadTrenner = "/";
     std::string mModus;
     std::string mDateimuster;
+    std::map<std::string, std::string> mAudioCds;  // track folder → the drive whose audio CD it shows
     Verlauf mVerlauf;
     bool mVerlaufSchritt = false;
     bool mPfadWirdGesetzt = false;

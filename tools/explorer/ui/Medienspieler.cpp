@@ -14,6 +14,7 @@
 
 #include "album/Kern.h"
 #include "platform/Midiklang.h"
+#include "tools/explorer/Audiocd.h"
 #include "platform/Pfade.h"
 
 namespace explorer {
@@ -59,10 +60,6 @@ public:
     void Oeffne(const std::string& pfad) override
     {
         const std::string endung = platform::Endung(pfad, 4);
-        if (endung == ".cda") {
-            melde(album::Text("CD-Audiospuren können nicht abgespielt werden.", "CD audio tracks cannot be played."));
-            return;
-        }
         const QFileInfo datei(QString::fromStdString(pfad));
         if (!datei.isFile() || !datei.isReadable()) {
             melde(album::Text("Die Mediendatei kann nicht gelesen werden: ", "The media file cannot be read: ") +
@@ -73,8 +70,10 @@ public:
         QMediaPlayer& p = spieler();
         mOffen = true;
         const uint64_t auftrag = ++mAuftrag;
-        if (endung == ".mid") {
-            oeffneMidi(pfad, auftrag);
+        mCdSpur = endung == ".cda" ? CdSpur(datei.fileName().toStdString()) : 0;
+        if (endung == ".mid" || endung == ".cda") {
+            p.setSource({});  // the file before reports nothing while this one is made
+            oeffneUeberWav(pfad, endung == ".cda", auftrag);
             return;
         }
         p.setSource(QUrl::fromLocalFile(datei.absoluteFilePath()));
@@ -104,7 +103,7 @@ public:
         mSpieler->play();
     }
 
-    // CD tracks are refused on open, so there is no track to step to.
+    // Every track file plays its own track: there is no other track to step to.
     void Naechste() override {}
 
     std::optional<int64_t> Position() const override
@@ -121,7 +120,12 @@ public:
         return mSpieler->duration();
     }
 
-    std::optional<Cdspur> Spur() const override { return std::nullopt; }
+    std::optional<Cdspur> Spur() const override
+    {
+        if (!bereit() || mCdSpur == 0)
+            return std::nullopt;
+        return Cdspur{mCdSpur, 0, mSpieler->duration()};
+    }
 
 private:
     template <typename F>
@@ -153,25 +157,34 @@ private:
         melde(grund.isEmpty() ? text + "." : text + ": " + grund.toStdString());
     }
 
-    // A MIDI sound is rendered into a wave file on a worker thread first; the preview opens that
-    // file unless another one was chosen meanwhile.
-    void oeffneMidi(const std::string& pfad, uint64_t auftrag)
+    // A MIDI sound is rendered, a CD track read into a wave file on a worker thread first; the
+    // preview opens that file unless another one was chosen meanwhile.
+    void oeffneUeberWav(const std::string& pfad, bool cd, uint64_t auftrag)
     {
         QPointer<QWidget> streifen = mStreifen;
         const std::string ordner = album::kern().Programmpfad + "Temp/";
+        const bool englisch = album::kern().ProgrammOptionen.Sprache == "englisch";
         QThreadPool::globalInstance()->start([=, this] {
-            const platform::Midiwandlung wandlung = platform::MidiAlsWav(pfad, ordner);
+            std::string wav, fehler;
+            if (cd) {
+                const Spurwandlung w = SpurAlsWav(pfad, ordner);
+                wav = w.wav;
+                fehler = w.fehler.value_or("");
+            } else {
+                const platform::Midiwandlung w = platform::MidiAlsWav(pfad, ordner);
+                wav = w.wav;
+                fehler = w.fehler ? platform::MidiFehlertext(*w.fehler, englisch) : "";
+            }
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [=, this] {
                     if (!streifen || !mOffen || auftrag != mAuftrag)
                         return;
-                    if (wandlung.fehler) {
-                        scheitere(QString::fromStdString(platform::MidiFehlertext(
-                            *wandlung.fehler, album::kern().ProgrammOptionen.Sprache == "englisch")));
+                    if (!fehler.empty()) {
+                        scheitere(QString::fromStdString(fehler));
                         return;
                     }
-                    spieler().setSource(QUrl::fromLocalFile(QString::fromStdString(wandlung.wav)));
+                    spieler().setSource(QUrl::fromLocalFile(QString::fromStdString(wav)));
                 },
                 Qt::QueuedConnection);
         });
@@ -230,7 +243,8 @@ private:
     QPointer<QMediaPlayer> mSpieler;
     QPointer<QVideoWidget> mVideo;
     bool mOffen = false;
-    uint64_t mAuftrag = 0;  // counts the opens: a MIDI sound rendered for an older one is dropped
+    uint64_t mAuftrag = 0;  // counts the opens: a sound made for an older one is dropped
+    int mCdSpur = 0;        // the open CD track's number, 0 for any other file
 };
 
 }  // namespace

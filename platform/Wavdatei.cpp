@@ -1,0 +1,63 @@
+#include "platform/Wavdatei.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+std::array<uint8_t, 44> WavKopf(uint32_t datenBytes, uint32_t rate, uint16_t kanaele)
+{
+    std::array<uint8_t, 44> k{};
+    auto setze = [&k](size_t at, uint32_t wert, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            k[at + static_cast<size_t>(i)] = static_cast<uint8_t>(wert >> (8 * i));
+    };
+    std::memcpy(k.data(), "RIFF", 4);
+    setze(4, 36 + datenBytes, 4);
+    std::memcpy(k.data() + 8, "WAVEfmt ", 8);
+    setze(16, 16, 4);
+    setze(20, 1, 2);  // PCM
+    setze(22, kanaele, 2);
+    setze(24, rate, 4);
+    setze(28, rate * kanaele * 2, 4);
+    setze(32, kanaele * 2u, 2);
+    setze(34, 16, 2);
+    std::memcpy(k.data() + 36, "data", 4);
+    setze(40, datenBytes, 4);
+    return k;
+}
+
+bool SchreibeAlles(int fd, const void* daten, size_t laenge)
+{
+    const auto* p = static_cast<const uint8_t*>(daten);
+    while (laenge > 0) {
+        const ssize_t n = ::write(fd, p, laenge);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        laenge -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+std::string Zwischenwav(const std::string& quelle, const std::string& ordner, const std::string& art)
+{
+    struct stat info {};
+    if (::stat(quelle.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return {};
+    const size_t schluessel = std::hash<std::string>{}(quelle + '\n' + std::to_string(info.st_size) + '\n' +
+                                                       std::to_string(info.st_mtim.tv_sec) + '.' +
+                                                       std::to_string(info.st_mtim.tv_nsec));
+    char name[24];
+    std::snprintf(name, sizeof name, "-%016zx.tmp", schluessel);
+    return ordner + art + name;
+}
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+// Wave files as the program writes them for sounds it makes itself (MIDI rendered by the
+// synthesiser, CD audio tracks): 16-bit PCM, streamed into a file whose header is written last.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// The canonical 44-byte header of a 16-bit PCM wave file with `datenBytes` bytes of samples.
+[[nodiscard]] std::array<uint8_t, 44> WavKopf(uint32_t datenBytes, uint32_t rate, uint16_t kanaele);
+
+// Writes all bytes to the descriptor; false with errno set on failure.
+[[nodiscard]] bool SchreibeAlles(int fd, const void* daten, size_t laenge);
+
+// A name in the working folder `ordner` (ending with '/') for a wave file made from `quelle`:
+// it follows the source's path, size and time, starts with `art` and ends in ".tmp", so the
+// program's clean-up of its working folder removes it. "" when the source is not a regular file.
+[[nodiscard]] std::string Zwischenwav(const std::string& quelle, const std::string& ordner, const std::string& art);
+
+}  // namespace platform

@@ -1,0 +1,199 @@
+#include "tools/explorer/Audiocd.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include <cdio/cdio.h>
+#include <cdio/logging.h>
+
+#include "album/Kern.h"
+#include "platform/Dateien.h"
+#include "platform/Wavdatei.h"
+
+namespace explorer {
+
+namespace fs = std::filesystem;
+
+namespace audiocd {
+
+constexpr const char* kKennung = "BRISORA-CDA 1";
+
+// The library reports every drive it cannot open on the terminal; the explorer says nothing.
+void stilleMeldungen()
+{
+    cdio_log_set_handler([](cdio_log_level_t, const char*) {});
+}
+
+struct Scheibe {
+    CdIo_t* cd = nullptr;
+    explicit Scheibe(const std::string& quelle)
+    {
+        stilleMeldungen();
+        const bool abbild = quelle.size() > 4 && quelle.compare(quelle.size() - 4, 4, ".cue") == 0;
+        cd = abbild ? cdio_open_cue(quelle.c_str()) : cdio_open(quelle.c_str(), DRIVER_DEVICE);
+    }
+    ~Scheibe()
+    {
+        if (cd)
+            cdio_destroy(cd);
+    }
+    Scheibe(const Scheibe&) = delete;
+    Scheibe& operator=(const Scheibe&) = delete;
+};
+
+std::vector<int> spuren(CdIo_t* cd)
+{
+    std::vector<int> nummern;
+    if (!cd)
+        return nummern;
+    const track_t erste = cdio_get_first_track_num(cd);
+    const track_t anzahl = cdio_get_num_tracks(cd);
+    if (erste == CDIO_INVALID_TRACK || anzahl == CDIO_INVALID_TRACK)
+        return nummern;
+    for (int t = erste; t < erste + anzahl && t <= 99; ++t)
+        if (cdio_get_track_format(cd, static_cast<track_t>(t)) == TRACK_FORMAT_AUDIO)
+            nummern.push_back(t);
+    return nummern;
+}
+
+struct Spurangabe {
+    std::string quelle;
+    int spur = 0;
+};
+
+// The disc and track a track file names; nothing for any other file.
+std::optional<Spurangabe> liesSpurdatei(const std::string& pfad)
+{
+    const auto bytes = platform::LeseDatei(pfad, nullptr, 8192);
+    if (!bytes)
+        return std::nullopt;
+    const std::string text(bytes->begin(), bytes->end());
+    const size_t z1 = text.find('\n');
+    const size_t z2 = z1 == std::string::npos ? z1 : text.find('\n', z1 + 1);
+    if (z2 == std::string::npos || text.compare(0, z1, kKennung) != 0)
+        return std::nullopt;
+    Spurangabe a;
+    a.quelle = text.substr(z1 + 1, z2 - z1 - 1);
+    try {
+        a.spur = std::stoi(text.substr(z2 + 1));
+    } catch (...) {
+        return std::nullopt;
+    }
+    if (a.quelle.empty() || a.spur < 1 || a.spur > 99)
+        return std::nullopt;
+    return a;
+}
+
+}  // namespace audiocd
+
+std::vector<std::string> AudioCdLaufwerke()
+{
+    audiocd::stilleMeldungen();
+    std::vector<std::string> laufwerke;
+    char** liste = cdio_get_devices(DRIVER_DEVICE);
+    if (!liste)
+        return laufwerke;
+    for (char** geraet = liste; *geraet; ++geraet) {
+        audiocd::Scheibe scheibe(*geraet);
+        if (!audiocd::spuren(scheibe.cd).empty())
+            laufwerke.emplace_back(*geraet);
+    }
+    cdio_free_device_list(liste);
+    return laufwerke;
+}
+
+std::vector<int> AudioSpuren(const std::string& quelle)
+{
+    audiocd::Scheibe scheibe(quelle);
+    return audiocd::spuren(scheibe.cd);
+}
+
+bool SchreibeSpurdateien(const std::string& quelle, const std::string& ordner)
+{
+    const std::vector<int> spuren = AudioSpuren(quelle);
+    if (spuren.empty())
+        return false;
+    std::error_code fehler;
+    fs::create_directories(ordner, fehler);
+    // The tracks of the disc before go; only track files live in this folder.
+    for (auto it = fs::directory_iterator(ordner, fehler); !fehler && it != fs::directory_iterator(); it.increment(fehler))
+        if (it->path().extension() == ".cda")
+            fs::remove(it->path(), fehler);
+    for (int spur : spuren) {
+        char name[16];
+        std::snprintf(name, sizeof name, "Track%02d.cda", spur);
+        const std::string inhalt = std::string(audiocd::kKennung) + '\n' + quelle + '\n' + std::to_string(spur) + '\n';
+        if (platform::SchreibeAtomar(ordner + name, platform::Bytes(inhalt.begin(), inhalt.end())))
+            return false;
+    }
+    return true;
+}
+
+std::string SpurOrdner(const std::string& programmpfad, const std::string& laufwerk)
+{
+    std::string name = laufwerk;
+    for (char& z : name)
+        if (z == '/')
+            z = '_';
+    const size_t anfang = name.find_first_not_of('_');
+    return programmpfad + "Audio-CD/" + (anfang == std::string::npos ? std::string("cd") : name.substr(anfang)) + "/";
+}
+
+Spurwandlung SpurAlsWav(const std::string& spurdatei, const std::string& ordner)
+{
+    Spurwandlung ergebnis;
+    const auto angabe = audiocd::liesSpurdatei(spurdatei);
+    if (!angabe) {
+        ergebnis.fehler = album::Text("Die Datei ist keine CD-Audiospur.", "The file is no CD audio track.");
+        return ergebnis;
+    }
+    const std::string ziel = platform::Zwischenwav(spurdatei, ordner, "cd");
+    std::error_code fehler;
+    if (fs::is_regular_file(ziel, fehler)) {
+        ergebnis.wav = ziel;
+        return ergebnis;
+    }
+    audiocd::Scheibe scheibe(angabe->quelle);
+    const auto spur = static_cast<track_t>(angabe->spur);
+    if (!scheibe.cd || cdio_get_track_format(scheibe.cd, spur) != TRACK_FORMAT_AUDIO) {
+        ergebnis.fehler = album::Text("Die CD mit dieser Spur ist nicht eingelegt.", "The CD with this track is not in the drive.");
+        return ergebnis;
+    }
+    const lsn_t anfang = cdio_get_track_lsn(scheibe.cd, spur);
+    const lsn_t ende = cdio_get_track_last_lsn(scheibe.cd, spur);
+    if (anfang == CDIO_INVALID_LSN || ende == CDIO_INVALID_LSN || ende < anfang) {
+        ergebnis.fehler = album::Text("Die CD-Spur kann nicht gelesen werden.", "The CD track cannot be read.");
+        return ergebnis;
+    }
+    fs::create_directories(ordner, fehler);
+    constexpr int kSektoren = 75;  // a second of sound at a time
+    const auto schreibfehler = platform::SchreibeAtomarDurch(ziel, [&](int fd) {
+        const uint32_t bytes = static_cast<uint32_t>(ende - anfang + 1) * CDIO_CD_FRAMESIZE_RAW;
+        if (!platform::SchreibeAlles(fd, platform::WavKopf(bytes, 44100, 2).data(), 44))
+            return false;
+        std::vector<uint8_t> puffer(static_cast<size_t>(kSektoren) * CDIO_CD_FRAMESIZE_RAW);
+        for (lsn_t s = anfang; s <= ende; s += kSektoren) {
+            const auto n = static_cast<uint32_t>(std::min<lsn_t>(kSektoren, ende - s + 1));
+            if (cdio_read_audio_sectors(scheibe.cd, puffer.data(), s, n) != DRIVER_OP_SUCCESS) {
+                errno = EIO;
+                return false;
+            }
+            if (!platform::SchreibeAlles(fd, puffer.data(), size_t{n} * CDIO_CD_FRAMESIZE_RAW))
+                return false;
+        }
+        return true;
+    });
+    if (schreibfehler) {
+        ergebnis.fehler = album::Text("Die CD-Spur kann nicht gelesen werden: ", "The CD track cannot be read: ") +
+                          schreibfehler->beschreibung;
+        return ergebnis;
+    }
+    ergebnis.wav = ziel;
+    return ergebnis;
+}
+
+}  // namespace explorer
