@@ -232,8 +232,9 @@ void Exportlauf::mailschritt()
     for (const auto& name : skripte)
         if (album::Existiert(k.Exportordner + name, true))
             mDateien.push_back(k.Exportordner + name);
-    for (const auto& name : k.Medienliste)
-        mDateien.push_back(k.Exportordner + name);
+    for (const auto& name : k.Medienliste)  // a medium of several pages is listed once per page
+        if (std::find(mDateien.begin(), mDateien.end(), k.Exportordner + name) == mDateien.end())
+            mDateien.push_back(k.Exportordner + name);
     const std::string archiv = k.Exportordner + "br" + AlbumDateiname(album.Albumname) + ".zip";
     ZipMeldung fortschritt;
     if (mDienste.Status)
