@@ -14,6 +14,7 @@
 #include "ExportFixture.h"
 #include "album/Kern.h"
 #include "export/Exportlauf.h"
+#include "export/Spezialseiten.h"
 
 namespace {
 
@@ -179,8 +180,8 @@ TEST_F(BrowserTest, EffekteBewegenSichUndStehenOhneSkripte)
 
 TEST_F(BrowserTest, ARefusedPageOrPictureLeavesNoReferenceThatLeadsNowhere)
 {
-    // A page whose name is too long for a file: listed on the start page as a contents page lists
-    // it, linked from a text, and between the start page and "Berge" in the page list.
+    // A page whose name is too long for a file: on the contents page, linked from a text, and
+    // between the start page and "Berge" in the page list.
     const std::string lang(252, 'L');
     std::filesystem::create_directories(pfad("bilder/.privat"));
     SchreibeStreifenbild(pfad("bilder/vor.bmp"), 32, 16);
@@ -188,7 +189,6 @@ TEST_F(BrowserTest, ARefusedPageOrPictureLeavesNoReferenceThatLeadsNowhere)
     album::tSeite start;
     start.Navigation.BildVor = pfad("bilder/vor.bmp");
     start.Navigation.BildZurueck = pfad("bilder/vor.bmp");
-    start.Texte.push_back(Text(lang, lang));
     start.Texte.push_back(Text("Mehr dazu", lang + ".htm"));
     for (const std::string& datei : {pfad("bilder/.privat/geheim.bmp"), pfad("bilder/fehlt.bmp")}) {
         album::tBildElement b;
@@ -202,6 +202,7 @@ TEST_F(BrowserTest, ARefusedPageOrPictureLeavesNoReferenceThatLeadsNowhere)
     Seite("Start", start);
     Seite(lang, start);
     Seite("Berge", start);
+    ASSERT_TRUE(webexport::ErzeugeInhaltsverzeichnis(false));
 
     const std::string ziel = pfad("web/");
     webexport::Exportdienste d;
@@ -223,13 +224,17 @@ TEST_F(BrowserTest, ARefusedPageOrPictureLeavesNoReferenceThatLeadsNowhere)
     EXPECT_NE(html.find(">geheim.bmp</span>"), std::string::npos) << html;
     EXPECT_NE(html.find(">fehlt.bmp</span>"), std::string::npos) << html;
     EXPECT_EQ(html.find("src=\"\""), std::string::npos) << html;
+    const auto inhalt = testhilfe::LiesBytes(ziel + "Inhalt.htm");
+    const std::string liste(inhalt.begin(), inhalt.end());
+    EXPECT_NE(liste.find("<a href=\"Berge.htm\""), std::string::npos) << liste;
+    EXPECT_EQ(liste.find(lang), std::string::npos) << liste;
 
     if (!BrowserDa())
         GTEST_SKIP() << "node or chromium is not installed";
     const auto [ok, text] = Pruefe("pruefe_verweise.js", {ziel});
     EXPECT_TRUE(ok) << text;
-    EXPECT_NE(text.find("seiten: 5"), std::string::npos) << text;  // two pages, the frameset, two menu pages
-    EXPECT_NE(text.find("\"Berge.htm\",\"Start.htm\""), std::string::npos) << text;
+    EXPECT_NE(text.find("seiten: 6"), std::string::npos) << text;  // three pages, the frameset, two menu pages
+    EXPECT_NE(text.find("\"Berge.htm\",\"Inhalt.htm\",\"Start.htm\""), std::string::npos) << text;
 }
 
 }  // namespace
