@@ -34,10 +34,10 @@ std::string rahmen(const std::string& quelle)
 }
 
 // Writes the thumbnails of one page's pictures and adds them to the index page; `n` counts on.
-// `breite` × `hoehe` is the thumbnail size. A picture the page writer would not publish
+// `daumenBreite` × `daumenHoehe` is the thumbnail size. A picture the page writer would not publish
 // (`MediumErlaubt`) gets no thumbnail either: the thumbnail would show its contents.
-void sammle(int16_t indexSlot, int16_t quellSlot, const std::string& seitenname, int32_t breite32, int32_t hoehe32,
-            int32_t& n)
+void sammle(int16_t indexSlot, int16_t quellSlot, const std::string& seitenname, int32_t daumenBreite,
+            int32_t daumenHoehe, int32_t& n)
 {
     auto& album = kern().AlbumDaten;
     const int32_t spalten = std::max<int32_t>(album.BildIndexSpalten, 1);  // at least one column
@@ -49,9 +49,8 @@ void sammle(int16_t indexSlot, int16_t quellSlot, const std::string& seitenname,
             continue;
         const std::string daumen = album.Albumpfad + "BildIndexThumps/BRIndex" + album::TeilePfad(quelle.Bilddatei).datei;
         std::string leer1, leer2;
-        int32_t g1 = 0, g2 = 0, b32 = breite32, h32 = hoehe32;
-        album::ErzeugeWebBild(quelle.Bilddatei, daumen, h32, b32, album.BildIndexJpegQualitaet, 0, leer1, leer2, false,
-                              g1, g2);
+        int32_t g1 = 0, g2 = 0, w = daumenBreite, h = daumenHoehe;
+        album::ErzeugeWebBild(quelle.Bilddatei, daumen, h, w, album.BildIndexJpegQualitaet, 0, leer1, leer2, false, g1, g2);
         if (n >= album::kMaxElementNr)
             return;
         ++n;
@@ -59,12 +58,12 @@ void sammle(int16_t indexSlot, int16_t quellSlot, const std::string& seitenname,
         bilder.resize(static_cast<size_t>(n) + 1);
         const double r = platform::Int(static_cast<double>(n) / spalten + 0.99);
         const double c = platform::Int(static_cast<double>(n) - (r - 1) * spalten - 1);
-        const int16_t breite = platform::Saettige16(breite32);
-        const int16_t hoehe = platform::Saettige16(hoehe32);
+        const int16_t breite = platform::Saettige16(daumenBreite);
+        const int16_t hoehe = platform::Saettige16(daumenHoehe);
         auto& b = bilder[static_cast<size_t>(n)];
         b.Frei = 0;
-        b.Links = platform::Runde16(c * (breite32 + 50) + 50);
-        b.Oben = platform::Runde16((r - 1) * (hoehe32 + 50) + 100);
+        b.Links = platform::Runde16(c * (daumenBreite + 50) + 50);
+        b.Oben = platform::Runde16((r - 1) * (daumenHoehe + 50) + 100);
         b.Breite = breite;
         b.Hoehe = hoehe;
         b.OriginalBreite = breite;
