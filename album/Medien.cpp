@@ -182,7 +182,7 @@ std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdn
             return {};
         }
     }
-    k.Medienliste += name + ";";
+    k.Medienliste.push_back(name);
     return name;
 }
 

@@ -29,8 +29,8 @@ bool MediumErlaubt(const std::string& pfad, Medienart art);
 // - Otherwise it is copied (file name only) into the target folder: when a file of that name is
 //   there with the same size nothing is copied; with another size the user is asked (style 6)
 //   unless `AlleUeberschreiben` or `KeineUeberschreiben` already holds the answer; "ja alle" and
-//   "nein alle" set them. Every file placed into the folder is appended to `Medienliste` as
-//   "name;". A copy that fails is reported and gives "".
+//   "nein alle" set them. Every file placed into the folder is appended to `Medienliste`. A
+//   copy that fails is reported and gives "".
 // The frame and effect tags are those of the picture the file belongs to (kept for the web
 // picture renderer; a plain copy does not use them).
 std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdner, Medienart art,

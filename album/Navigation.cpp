@@ -1,5 +1,7 @@
 #include "album/Navigation.h"
 
+#include <algorithm>
+
 #include "album/Kern.h"
 #include "album/Medien.h"
 #include "album/Seitentabellen.h"
@@ -18,8 +20,14 @@ std::string nachbar(int16_t slot, int schritt)
     const int pos = slot > 0 ? SucheSeite(slot, "") : 0;
     if (pos == 0 || anzahl == 0)
         return {};
-    const int ziel = (pos - 1 + schritt + anzahl) % anzahl + 1;
-    return album.Seitenliste[static_cast<size_t>(ziel)].Seitenname + ".htm";
+    int ziel = pos;
+    for (int n = 0; n < anzahl; ++n) {
+        ziel = (ziel - 1 + schritt + anzahl) % anzahl + 1;
+        const auto& name = album.Seitenliste[static_cast<size_t>(ziel)].Seitenname;
+        if (!SeiteVerweigert(name))
+            return name + ".htm";
+    }
+    return {};
 }
 
 bool beginntMit(const std::string& text, const char* anfang)
@@ -35,7 +43,7 @@ std::string LoeseNavigation(const std::string& link, int16_t slot, const std::st
         return {};
     const std::string klein = platform::KleinAscii(link);
     if (klein == "<inhalt>")
-        return NameInhalt() + ".htm";
+        return SeiteVerweigert(NameInhalt()) ? std::string() : NameInhalt() + ".htm";
     if (klein == "<vor>")
         return nachbar(slot, 1);
     if (klein == "<zurück>" || klein == "<zurueck>")
@@ -43,16 +51,30 @@ std::string LoeseNavigation(const std::string& link, int16_t slot, const std::st
     if (beginntMit(klein, "http://") || beginntMit(klein, "https://") || beginntMit(klein, "mailto:"))
         return link;
 
+    if (const std::string seite = VerlinkteSeite(link); !seite.empty())
+        return SeiteVerweigert(seite) ? std::string() : seite + ".htm";
+    const std::string pfad = platform::VonFremdemPfad(link);
+    if (platform::IstAbsoluterPfad(pfad) && klein.find("://") == std::string::npos)
+        return KopiereMedium(pfad, zielOrdner, Medienart::Bild);
+    return {};
+}
+
+bool SeiteVerweigert(std::string_view seitenname)
+{
+    const auto& verweigert = kern().VerweigerteSeiten;
+    return std::find(verweigert.begin(), verweigert.end(), seitenname) != verweigert.end();
+}
+
+std::string VerlinkteSeite(const std::string& link)
+{
     const auto& album = kern().AlbumDaten;
+    const std::string klein = platform::KleinAscii(link);
     const std::string ohneHtm = platform::Endung(klein) == ".htm" ? klein.substr(0, klein.size() - 4) : klein;
     for (int i = 1; i <= album.Seitenanzahl && static_cast<size_t>(i) < album.Seitenliste.size(); ++i) {
         const auto& name = album.Seitenliste[static_cast<size_t>(i)].Seitenname;
         if (platform::KleinAscii(name) == ohneHtm)
-            return name + ".htm";
+            return name;
     }
-    const std::string pfad = platform::VonFremdemPfad(link);
-    if (platform::IstAbsoluterPfad(pfad) && klein.find("://") == std::string::npos)
-        return KopiereMedium(pfad, zielOrdner, Medienart::Bild);
     return {};
 }
 

@@ -246,6 +246,10 @@ private:
     {
         const auto& t = mSeite.Texte[i];
         const std::string& anzeige = t.Anzeigetext().empty() ? t.Eingabetext : t.Anzeigetext();
+        // An entry of a page list (the page's name, linked to it) goes with a page the export refuses.
+        if (const std::string seite = VerlinkteSeite(t.Hyperlink); !seite.empty() && SeiteVerweigert(seite)
+                                                                 && platform::Trimme(anzeige) == seite)
+            return;
         std::string stil = box(t.Links, t.Oben, t.Breite, t.Hoehe, ebene) + schriftStil(t.Schrift);
         if (t.Tippmodus() == 1)
             stil += ";white-space:nowrap";
@@ -283,13 +287,16 @@ private:
         const std::string name = mName + "_b" + zahl(static_cast<int64_t>(i)) + ".jpg";
         int32_t breite = b.Block.Zahl[2] > 0 ? b.Block.Zahl[2] : b.Breite;
         int32_t hoehe = b.Block.Zahl[3] > 0 ? b.Block.Zahl[3] : b.Hoehe;
+        const std::string verlangt = zahl(breite) + " × " + zahl(hoehe);
+        if (BegrenzeWebbildgroesse(breite, hoehe))
+            kern().BegrenzteWebbilder.push_back(quelle + " (" + verlangt + " → " + zahl(breite) + " × " + zahl(hoehe) + ")");
         int32_t qualitaet = mAlbum.HTMLJpegQualitaet;
         std::string rahmen = b.RahmenTag();
         std::string effekt = b.EffektTag();
         int32_t g1 = 0, g2 = 0;
         if (!ErzeugeWebBild(quelle, mOrdner + name, hoehe, breite, qualitaet, 0, rahmen, effekt, false, g1, g2))
             return {};
-        kern().Medienliste += name + ";";
+        kern().Medienliste.push_back(name);
         return name;
     }
 
@@ -320,8 +327,11 @@ private:
         } else if (b.Proportional != 0) {
             bildstil += ";object-fit:contain";
         }
-        std::string inhalt = "<img src=\"" + href(src) + "\" alt=\"" + HtmlText(TeilePfad(quelle).datei)
-                             + "\" style=\"" + bildstil + "\">";
+        // A picture that is refused or cannot be read leaves a visible gap, never an empty source.
+        std::string inhalt = src.empty() ? "<span style=\"display:block;width:100%;height:100%;background:#ddd;color:#555\">"
+                                               + HtmlText(TeilePfad(quelle).datei) + "</span>"
+                                         : "<img src=\"" + href(src) + "\" alt=\"" + HtmlText(TeilePfad(quelle).datei)
+                                               + "\" style=\"" + bildstil + "\">";
 
         std::string ziel;
         std::string fenster = zielAttribut(b.LinkVerhalten());
@@ -406,6 +416,20 @@ bool hatSuchfeld(const tSeite& seite)
     return false;
 }
 
+// The page's one notice about its media: files left out, pictures bounded.
+std::string medienhinweis(const std::vector<std::string>& uebersprungen, const std::vector<std::string>& begrenzt)
+{
+    std::string text = UebersprungenText(uebersprungen);
+    if (begrenzt.empty())
+        return text;
+    text += std::string(text.empty() ? "" : "\r\r")
+            + Text("Diese Bilder sind größer, als eine Seite zeigen kann; ihre Webbilder wurden verkleinert:",
+                   "These pictures are larger than a page can show; their web pictures were made smaller:");
+    for (const auto& eintrag : begrenzt)
+        text += "\r" + eintrag;
+    return text;
+}
+
 // Places one of our scripts beside the page; false after a reported failure.
 bool kopiereSkript(const std::string& name, const std::string& ordner)
 {
@@ -472,13 +496,14 @@ bool SchreibeSeitenHtml(const std::string& ziel, int16_t slot)
     // A copy: while a question about a media file is open, events run and may grow the page table.
     const tSeite seite = k.SeitenDaten[static_cast<size_t>(slot)];
     k.UebersprungeneMedien.clear();
+    k.BegrenzteWebbilder.clear();
     const std::string html = SeitenHtml(seite, name, slot, teile.ordner);
     if (const auto fehler = platform::SchreibeAtomar(ziel, platform::Bytes(html.begin(), html.end()))) {
         MeldeSchreibfehler(ziel, *fehler);
         return false;
     }
-    if (!k.UebersprungeneMedien.empty())
-        ZeigeMeldung(UebersprungenText(k.UebersprungeneMedien), 48, Text("Hinweis", "Note"));
+    if (const std::string hinweis = medienhinweis(k.UebersprungeneMedien, k.BegrenzteWebbilder); !hinweis.empty())
+        ZeigeMeldung(hinweis, 48, Text("Hinweis", "Note"));
     for (const auto& skript : SeitenSkripte(seite))
         if (!kopiereSkript(skript, teile.ordner))
             return false;

@@ -1,11 +1,14 @@
 #pragma once
 // The web page of one album page. The page is written as UTF-8 HTML with every element absolutely
 // placed, in the order of the page's order list (front-most last), none ever dropped: elements that
-// share an order number keep the order texts, pictures, panoramas, search elements. Every text from
-// the album is escaped; links lead only to album pages, files placed beside the page, and http,
-// https and mailto addresses. Pictures, backgrounds and sounds are placed beside the page
-// (`KopiereMedium`, reduced web pictures through `ErzeugeWebBild`), each only when it is a file of
-// its element's kind outside hidden folders. A page with a search element
+// share an order number keep the order texts, pictures, panoramas, search elements. The one
+// exception is a text that lists a page the running export refuses (its name, linked to it, as on
+// the contents page); another text linked to such a page keeps its text without the link. Every
+// text from the album is escaped; links lead only to album pages, files placed beside the page, and
+// http, https and mailto addresses. Pictures, backgrounds and sounds are placed beside the page
+// (`KopiereMedium`, reduced web pictures through `ErzeugeWebBild`, bounded by
+// `BegrenzeWebbildgroesse`), each only when it is a file of its element's kind outside hidden
+// folders; a picture that is not placed leaves a grey box with its file name. A page with a search element
 // gets "suchscr.js" beside it and has the search database written through its hook. Pictures with
 // a lake, rain, snow or scrolling-panorama effect and panorama elements carry their parameters
 // as data- attributes around the still picture (`Webeffekt`), and get their scripts beside them.
@@ -30,7 +33,8 @@ namespace album {
 // Writes the page of `slot` as HTML file `ziel` (checking its order list first), sets
 // `LetzterHTMLOrdner`, copies "suchscr.js" and calls the search-database hook when the page has
 // a search element. Failures are reported; false when the page was not written. Files the media
-// copier refused (`MediumErlaubt`) are listed in one notice after the page was written.
+// copier refused (`MediumErlaubt`) and pictures whose web picture was bounded are listed in one
+// notice after the page was written.
 bool SchreibeSeitenHtml(const std::string& ziel, int16_t slot);
 
 }  // namespace album

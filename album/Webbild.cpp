@@ -1,5 +1,7 @@
 #include "album/Webbild.h"
 
+#include <algorithm>
+
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
@@ -16,6 +18,17 @@ std::shared_ptr<IBildwandler>& wandler()
 }
 
 }  // namespace
+
+bool BegrenzeWebbildgroesse(int32_t& breite, int32_t& hoehe)
+{
+    const int32_t laengste = std::max(breite, hoehe);
+    if (laengste <= kGroessteWebbildkante)
+        return false;
+    const double faktor = static_cast<double>(kGroessteWebbildkante) / laengste;
+    breite = std::max<int32_t>(1, static_cast<int32_t>(breite * faktor));
+    hoehe = std::max<int32_t>(1, static_cast<int32_t>(hoehe * faktor));
+    return true;
+}
 
 void SetzeBildwandler(std::shared_ptr<IBildwandler> neu)
 {

@@ -12,7 +12,8 @@ namespace album {
 enum class Bildformat { Png, Bmp, Jpeg };
 
 // Loads a picture file, stretches it (smoothly) to breite × hoehe, or keeps its size when either
-// is 0, and writes it in the format.
+// is 0, and writes it in the format. A picture is never made larger than it is: a side asked
+// larger keeps the picture's own length (the page stretches the picture to its element).
 class IBildwandler {
 public:
     enum class Ergebnis { Ok, NichtLesbar, NichtGeschrieben };
@@ -20,6 +21,14 @@ public:
     virtual Ergebnis Wandle(const std::string& quelle, const std::string& ziel, int32_t breite, int32_t hoehe,
                             Bildformat format, int32_t qualitaet) = 0;
 };
+
+// The longest side of a web picture: more than any screen shows of a page at once. A larger
+// element is shown stretched from a picture of this size.
+inline constexpr int32_t kGroessteWebbildkante = 8192;
+
+// Brings a size asked for a web picture within `kGroessteWebbildkante`, keeping its proportions
+// (no side below 1); true when it was made smaller.
+bool BegrenzeWebbildgroesse(int32_t& breite, int32_t& hoehe);
 
 // nullptr: no converter; every picture then fails with a message.
 void SetzeBildwandler(std::shared_ptr<IBildwandler> wandler);

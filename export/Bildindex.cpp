@@ -7,6 +7,8 @@
 #include "album/Existenz.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Medien.h"
+#include "album/Meldung.h"
 #include "album/Seitenslots.h"
 #include "album/Spezialseiten.h"
 #include "album/Textteile.h"
@@ -32,20 +34,23 @@ std::string rahmen(const std::string& quelle)
 }
 
 // Writes the thumbnails of one page's pictures and adds them to the index page; `n` counts on.
-void sammle(int16_t indexSlot, int16_t quellSlot, const std::string& seitenname, int32_t& n)
+// `daumenBreite` × `daumenHoehe` is the thumbnail size. A picture the page writer would not publish
+// (`MediumErlaubt`) gets no thumbnail either: the thumbnail would show its contents.
+void sammle(int16_t indexSlot, int16_t quellSlot, const std::string& seitenname, int32_t daumenBreite,
+            int32_t daumenHoehe, int32_t& n)
 {
     auto& album = kern().AlbumDaten;
     const int32_t spalten = std::max<int32_t>(album.BildIndexSpalten, 1);  // at least one column
     const size_t anzahl = Seitendaten(quellSlot).Bilder.size();
     for (size_t j = 1; j < anzahl; ++j) {
         const album::tBildElement quelle = Seitendaten(quellSlot).Bilder[j];
-        if (quelle.Frei != 0 || !album::Existiert(quelle.Bilddatei) || quelle.Bilddatei.find("Mamor") != std::string::npos)
+        if (quelle.Frei != 0 || !album::Existiert(quelle.Bilddatei) || quelle.Bilddatei.find("Mamor") != std::string::npos
+            || !album::MediumErlaubt(quelle.Bilddatei, album::Medienart::Bild))
             continue;
         const std::string daumen = album.Albumpfad + "BildIndexThumps/BRIndex" + album::TeilePfad(quelle.Bilddatei).datei;
         std::string leer1, leer2;
-        int32_t g1 = 0, g2 = 0;
-        album::ErzeugeWebBild(quelle.Bilddatei, daumen, album.BildIndexHoehe, album.BildIndexBreite,
-                              album.BildIndexJpegQualitaet, 0, leer1, leer2, false, g1, g2);
+        int32_t g1 = 0, g2 = 0, w = daumenBreite, h = daumenHoehe;
+        album::ErzeugeWebBild(quelle.Bilddatei, daumen, h, w, album.BildIndexJpegQualitaet, 0, leer1, leer2, false, g1, g2);
         if (n >= album::kMaxElementNr)
             return;
         ++n;
@@ -53,12 +58,12 @@ void sammle(int16_t indexSlot, int16_t quellSlot, const std::string& seitenname,
         bilder.resize(static_cast<size_t>(n) + 1);
         const double r = platform::Int(static_cast<double>(n) / spalten + 0.99);
         const double c = platform::Int(static_cast<double>(n) - (r - 1) * spalten - 1);
-        const int16_t breite = platform::Saettige16(album.BildIndexBreite);
-        const int16_t hoehe = platform::Saettige16(album.BildIndexHoehe);
+        const int16_t breite = platform::Saettige16(daumenBreite);
+        const int16_t hoehe = platform::Saettige16(daumenHoehe);
         auto& b = bilder[static_cast<size_t>(n)];
         b.Frei = 0;
-        b.Links = platform::Runde16(c * (album.BildIndexBreite + 50) + 50);
-        b.Oben = platform::Runde16((r - 1) * (album.BildIndexHoehe + 50) + 100);
+        b.Links = platform::Runde16(c * (daumenBreite + 50) + 50);
+        b.Oben = platform::Runde16((r - 1) * (daumenHoehe + 50) + 100);
         b.Breite = breite;
         b.Hoehe = hoehe;
         b.OriginalBreite = breite;
@@ -125,6 +130,16 @@ int16_t ErzeugeBildIndex(bool amAnfang)
         std::filesystem::create_directory(album.Albumpfad + "BildIndexThumps", egal);
     SetzeHtmlTitel(slot);
 
+    // The album's thumbnail size, within what a page can show (the album keeps its own value).
+    int32_t breite = album.BildIndexBreite, hoehe = album.BildIndexHoehe;
+    std::string hinweis;
+    if (album::BegrenzeWebbildgroesse(breite, hoehe))
+        hinweis = album::Text("Die Größe der Vorschaubilder, ", "The thumbnail size, ") + std::to_string(album.BildIndexBreite)
+                  + " × " + std::to_string(album.BildIndexHoehe)
+                  + album::Text(", ist größer, als eine Seite zeigen kann; sie werden ",
+                                ", is larger than a page can show; they are made ")
+                  + std::to_string(breite) + " × " + std::to_string(hoehe) + album::Text(" groß.", ".");
+    kern().UebersprungeneMedien.clear();
     int32_t n = 0;
     const int16_t anzahl = album.Seitenanzahl;
     // Without an album folder there is nowhere to put thumbnails: the page gets its title only.
@@ -139,7 +154,7 @@ int16_t ErzeugeBildIndex(bool amAnfang)
             quelle = album::SeiteLaden(i, "", true);
         if (quelle == 0)
             continue;
-        sammle(slot, quelle, seitenname, n);
+        sammle(slot, quelle, seitenname, breite, hoehe, n);
         if (geladen)
             album::GibSlotFrei(quelle);
     }
@@ -148,6 +163,11 @@ int16_t ErzeugeBildIndex(bool amAnfang)
     SchliesseAb(slot);
     d.Sanduhr(false);
     d.ZeigeFortschritt(album::Text("Bildindex fertig", "Picindex ready"), 0, 0);
+    const std::string uebersprungen = album::UebersprungenText(kern().UebersprungeneMedien);
+    if (!uebersprungen.empty())
+        hinweis += (hinweis.empty() ? "" : "\r\r") + uebersprungen;
+    if (!hinweis.empty())
+        album::ZeigeMeldung(hinweis, 48, album::Text("Hinweis", "Note"));
     return 0;
 }
 

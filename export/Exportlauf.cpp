@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "album/Albumdatei.h"
 #include "album/Albumoperationen.h"
 #include "album/Dateischreiber.h"
 #include "album/Existenz.h"
@@ -84,13 +86,59 @@ int Exportlauf::Form_Load()
         mVerkleinern = album.HTMLVerkleinern;
         mLinkVerkleinert = album.LinkAufVerkleinertesBild;
         mQualitaet = album.HTMLJpegQualitaet;
+        mRelBezug = album.RelBezugErlaubt;
         mOptionenGesichert = true;
         album.HTMLVerkleinern = album::kWahr;
         album.LinkAufVerkleinertesBild = album::kWahr;
         album.HTMLJpegQualitaet = album.HTMLMailJpegQualitaet;
+        album.RelBezugErlaubt = album::kFalsch;  // a reference out of the folder would miss in the archive
     }
     letzter = k.Exportordner;
+    verweigereSeiten();
     return kSchrittMs;
+}
+
+void Exportlauf::verweigereSeiten()
+{
+    auto& k = kern();
+    const auto& album = k.AlbumDaten;
+    k.VerweigerteSeiten.clear();
+    mVerweigert.assign(static_cast<size_t>(album.Seitenanzahl) + 1, std::string());
+    for (int16_t pos = 1; pos <= album.Seitenanzahl && static_cast<size_t>(pos) < album.Seitenliste.size(); ++pos) {
+        const auto& eintrag = album.Seitenliste[static_cast<size_t>(pos)];
+        std::string grund;
+        if (!SeitennameExportierbar(eintrag.Seitenname)) {
+            grund = album::Text("kein Name, unter dem sie als Datei geschrieben werden kann",
+                                "no name under which it can be written as a file");
+        } else if (const bool ausgelassen = static_cast<size_t>(pos) < album.ExportAuslassen.size()
+                                            && album.ExportAuslassen[static_cast<size_t>(pos)] != 0;
+                   eintrag.Slot == 0 && (mFuerMail || !ausgelassen)) {
+            // A page that is not open is exported from its file; without one it would come out as
+            // the empty template. (A page left out by the choice may be there from an earlier export.)
+            const std::string datei = album::Seitendatei(album, eintrag);
+            if (datei.empty() || !album::Existiert(datei, true)) {
+                grund = album::Text("die Seitendatei ", "the page file ") + datei + album::Text(" fehlt", " is missing");
+            } else if (!album::ImAlbumordner(album, datei)) {
+                grund = album::AusserhalbText(album, datei);
+            } else if (const auto gelesen = album::LeseSeitenDatei(datei); !gelesen) {
+                grund = album::LesefehlerText(gelesen.fehler, datei, album::Dateiart::Seite);
+            }
+            std::replace(grund.begin(), grund.end(), '\r', ' ');
+        }
+        if (grund.empty())
+            continue;
+        mVerweigert[static_cast<size_t>(pos)] = grund;
+        k.VerweigerteSeiten.push_back(eintrag.Seitenname);
+    }
+}
+
+void Exportlauf::nichtGeschrieben(const std::string& name, const std::string& grund)
+{
+    mNichtGeschrieben.push_back(name);
+    mGruende.push_back(grund);
+    auto& verweigert = kern().VerweigerteSeiten;
+    if (std::find(verweigert.begin(), verweigert.end(), name) == verweigert.end())
+        verweigert.push_back(name);
 }
 
 int Exportlauf::Timer2_Timer()
@@ -119,6 +167,12 @@ int Exportlauf::Timer2_Timer()
         if (mFuerMail)
             mailschritt();
         mFertig = true;
+        if (!mNichtGeschrieben.empty()) {
+            std::string text = album::Text("Diese Seiten wurden nicht exportiert:", "These pages were not exported:");
+            for (size_t i = 0; i < mNichtGeschrieben.size(); ++i)
+                text += "\r\"" + mNichtGeschrieben[i] + "\" (" + mGruende[i] + ")";
+            album::ZeigeMeldung(text, 48, album::Text("Hinweis", "Note"));
+        }
         naechster = 0;
     }
     mBeschaeftigt = false;
@@ -132,29 +186,13 @@ void Exportlauf::seitenschritt(int16_t pos)
     mDateien.resize(std::max(mDateien.size(), static_cast<size_t>(pos) + 1));
     if (mDienste.Status)
         mDienste.Status(name + ".htm");
-    if (!SeitennameExportierbar(name)) {
-        album::ZeigeMeldung(album::Text("Die Seite \"", "The page \"") + name
-                                + album::Text("\" hat keinen Namen, unter dem sie als Datei geschrieben werden kann.",
-                                              "\" has no name under which it can be written as a file."),
-                            48, album::Text("Hinweis", "Note"));
-        mNichtGeschrieben.push_back(name);
+    if (static_cast<size_t>(pos) < mVerweigert.size() && !mVerweigert[static_cast<size_t>(pos)].empty()) {
+        nichtGeschrieben(name, mVerweigert[static_cast<size_t>(pos)]);
         return;
     }
     const std::string ziel = k.Exportordner + name + ".htm";
     int16_t slot = k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)].Slot;
     const bool geladen = slot == 0;
-    // A page that is not open is exported from its file; without one the page would come out as
-    // the empty template, so it is named and left out.
-    if (const std::string datei = album::Seitendatei(k.AlbumDaten, k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)]);
-        geladen && (datei.empty() || !album::Existiert(datei, true))) {
-        album::ZeigeMeldung(album::Text("Die Seitendatei ", "The page file ") + datei
-                                + album::Text(" der Seite \"", " of the page \"") + name
-                                + album::Text("\" fehlt; die Seite wird nicht exportiert.",
-                                              "\" is missing; the page is not exported."),
-                            48, album::Text("Hinweis", "Note"));
-        mNichtGeschrieben.push_back(name);
-        return;
-    }
     if (geladen)
         slot = album::SeiteLaden(pos, "", true);  // reports a page file it cannot read
     const bool geschrieben = slot > 0 && album::SpeichereDatei(ziel, slot);
@@ -163,7 +201,7 @@ void Exportlauf::seitenschritt(int16_t pos)
     if (geschrieben)
         mDateien[static_cast<size_t>(pos)] = ziel;
     else
-        mNichtGeschrieben.push_back(name);
+        nichtGeschrieben(name, album::Text("nicht geschrieben, siehe die Meldung davor", "not written, see the message before"));
 }
 
 void Exportlauf::rahmenschritt()
@@ -195,8 +233,9 @@ void Exportlauf::mailschritt()
     for (const auto& name : skripte)
         if (album::Existiert(k.Exportordner + name, true))
             mDateien.push_back(k.Exportordner + name);
-    for (const auto& teil : album::TeileString(k.Medienliste, {";"}))
-        mDateien.push_back(k.Exportordner + teil);
+    for (const auto& name : k.Medienliste)  // a medium of several pages is listed once per page
+        if (std::find(mDateien.begin(), mDateien.end(), k.Exportordner + name) == mDateien.end())
+            mDateien.push_back(k.Exportordner + name);
     const std::string archiv = k.Exportordner + "br" + AlbumDateiname(album.Albumname) + ".zip";
     ZipMeldung fortschritt;
     if (mDienste.Status)
@@ -227,22 +266,20 @@ std::string Exportlauf::Abschlussmeldung() const
         text = album::Text("Die Seiten des Web-Albums liegen im Ordner ", "The pages of the web album are in the folder ")
                + k.Exportordner + album::Text(", das Archiv fehlt.", ", the archive is missing.");
     }
-    if (!mNichtGeschrieben.empty()) {
-        text += album::Text("\r\rNicht geschrieben: ", "\r\rNot written: ");
-        for (size_t i = 0; i < mNichtGeschrieben.size(); ++i)
-            text += (i == 0 ? "" : ", ") + mNichtGeschrieben[i];
-    }
+    // The pages left out have been named in their own notice just before.
     return text;
 }
 
 void Exportlauf::Form_Unload()
 {
+    kern().VerweigerteSeiten.clear();  // the refusals hold for this run only
     if (!mOptionenGesichert)
         return;
     auto& album = kern().AlbumDaten;
     album.HTMLVerkleinern = mVerkleinern;
     album.LinkAufVerkleinertesBild = mLinkVerkleinert;
     album.HTMLJpegQualitaet = mQualitaet;
+    album.RelBezugErlaubt = mRelBezug;
     mOptionenGesichert = false;
 }
 

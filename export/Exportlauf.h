@@ -4,8 +4,13 @@
 // loaded without a window and given back in the same tick), the tick after the last page writes
 // the frame and menu files, and the tick after that ends the run, in the mail run after packing
 // everything written into "br" + album name + ".zip". The mail run writes every page with the
-// pictures reduced at the mail quality and gives the album's picture options back at the end.
+// pictures reduced at the mail quality and every medium copied beside the pages (the archive holds
+// all its pages use), and gives the album's picture and reference options back at the end.
 // Nothing of the album but its export choice and remembered folders changes.
+// A page whose name cannot be a file, or that is not open and has no readable page file, is
+// refused from the start: no menu entry, contents entry, link or forward/back button leads to it
+// (`kern().VerweigerteSeiten`); a page that fails while it is written is left out of the menus.
+// The pages not written are named, with their reasons, in one notice at the end of the run.
 
 #include <cstdint>
 #include <functional>
@@ -55,14 +60,17 @@ public:
     // Pages that were not written (left out by the choice not counted), by name.
     [[nodiscard]] const std::vector<std::string>& NichtGeschrieben() const { return mNichtGeschrieben; }
     // The notice for the user once the run has gone through to its end, in the user's language:
-    // the export folder and the file to open there (the frameset, or the mail archive), and the
-    // pages that were not written. "" while the run is going or after a cancel.
+    // the export folder and the file to open there (the frameset, or the mail archive). The pages
+    // that were not written have their own notice at the end of the run. "" while the run is going
+    // or after a cancel.
     [[nodiscard]] std::string Abschlussmeldung() const;
 
 private:
+    void verweigereSeiten();
     void seitenschritt(int16_t pos);
     void rahmenschritt();
     void mailschritt();
+    void nichtGeschrieben(const std::string& name, const std::string& grund);
 
     bool mFuerMail;
     Exportdienste mDienste;
@@ -73,11 +81,14 @@ private:
     int16_t mSchritt = 0;
     std::vector<std::string> mDateien;
     std::vector<std::string> mNichtGeschrieben;
-    std::string mArchiv;  // the mail archive once it was written
-    // The mail run's saved picture options: reduce, link to the reduced picture, JPEG quality.
+    std::vector<std::string> mGruende;      // of the pages not written, in the same order
+    std::vector<std::string> mVerweigert;   // why a page is refused from the start, by position
+    std::string mArchiv;                    // the mail archive once it was written
+    // The mail run's saved options: reduce, link to the reduced picture, JPEG quality, relative references.
     int16_t mVerkleinern = 0;
     int16_t mLinkVerkleinert = 0;
     int32_t mQualitaet = 0;
+    int16_t mRelBezug = 0;
 };
 
 }  // namespace webexport

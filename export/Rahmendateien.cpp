@@ -22,12 +22,13 @@ std::string hex(int32_t farbe)
     return album::FarbeHex(farbe);
 }
 
-// The pages of the album, positions 1 .. page count.
+// The pages of the album, positions 1 .. page count, without those the export refuses.
 template <class F>
 void jedeSeite(const album::tAlbum& album, F f)
 {
     for (int i = 1; i <= album.Seitenanzahl && static_cast<size_t>(i) < album.Seitenliste.size(); ++i)
-        f(album.Seitenliste[static_cast<size_t>(i)].Seitenname);
+        if (const auto& name = album.Seitenliste[static_cast<size_t>(i)].Seitenname; !album::SeiteVerweigert(name))
+            f(name);
 }
 
 std::optional<platform::DateiFehler> schreibe(const std::string& pfad, const std::string& text)
@@ -56,9 +57,13 @@ const std::vector<std::string>& Menuebilder()
 std::string FramesetHtml(const album::tAlbum& album)
 {
     const std::string Q = "\"";
-    const std::string erste = album.Seitenanzahl >= 1 && album.Seitenliste.size() > 1
-                                  ? album::HtmlText(album::UrlPfad(album.Seitenliste[1].Seitenname + ".htm"))
-                                  : "about:blank";
+    std::string erste;
+    jedeSeite(album, [&](const std::string& name) {
+        if (erste.empty())
+            erste = album::HtmlText(album::UrlPfad(name + ".htm"));
+    });
+    if (erste.empty())
+        erste = "about:blank";
     std::string s;
     s += "<html>" + std::string(Z);
     s += "<head>" + std::string(Z);

@@ -3,6 +3,7 @@
 // (album name + ".html"), the tree-menu script "mtmcode.js" and its images, the fallback menu
 // "menu.html" and the tree-menu page "code.html". Every file is UTF-8 with CR LF line ends; every
 // album and page name in them is escaped for where it stands (HTML text, URL, script string).
+// Pages the running export refuses (`album::SeiteVerweigert`) are left out of all of them.
 
 #include <string>
 #include <vector>

@@ -20,7 +20,9 @@ bool ErzeugeInhaltsverzeichnis(bool amAnfang);
 // search element (moved into place), so remaking never piles elements up. False when declined.
 bool ErzeugeSuchseite();
 // The picture index: one thumbnail (written into the album folder's "BildIndexThumps") of every
-// picture of the album's pages, linked to the picture, with a "zur Seite" link to its page. Always 0.
+// picture of the album's pages, linked to the picture, with a "zur Seite" link to its page. A
+// picture the page writer would refuse (`MediumErlaubt`) gets none; the thumbnail size is bounded
+// (`BegrenzeWebbildgroesse`); both are reported in one notice at the end. Always 0.
 int16_t ErzeugeBildIndex(bool amAnfang);
 
 }  // namespace webexport

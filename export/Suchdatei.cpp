@@ -8,6 +8,7 @@
 #include "album/Kern.h"
 #include "album/Maskierung.h"
 #include "album/Meldung.h"
+#include "album/Navigation.h"
 #include "album/Seitendateien.h"
 #include "album/Textteile.h"
 #include "platform/Dateien.h"
@@ -87,6 +88,8 @@ void ErzeugeSuchdatei(const std::string& ordner)
     std::string fehler;  // the first failure, reported at the end
     for (int pos = 1; pos <= album.Seitenanzahl && static_cast<size_t>(pos) < album.Seitenliste.size(); ++pos) {
         const auto& eintrag = album.Seitenliste[static_cast<size_t>(pos)];
+        if (album::SeiteVerweigert(eintrag.Seitenname))
+            continue;  // the export does not write it: no hit may lead there
         const auto slot = static_cast<size_t>(eintrag.Slot);
         if (eintrag.Slot > 0 && slot < k.SeitenDaten.size() && k.SeitenStatus[slot].Frei == 0) {
             eintraege.push_back(EintragFuer(eintrag.Seitenname, k.SeitenDaten[slot]));

@@ -27,7 +27,8 @@ struct Sucheintrag {
 
 // Writes `ordner` + "daten.js" with one record per page of the album, in page-list order. An open
 // page gives its record from memory (so an export searches what it shows); any other page from its
-// page file in the album's folder; a page without a file there gives none. A page file that
+// page file in the album's folder; a page without a file there, or one the running export refuses
+// (`album::SeiteVerweigert`), gives none. A page file that
 // cannot be read and a failed write are reported once at the end ("Fehler beim generieren der
 // Suchdatei: …"); the records that could be read are written all the same.
 void ErzeugeSuchdatei(const std::string& ordner);

@@ -1,5 +1,6 @@
 #include "imaging/Webbildwandler.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -21,21 +22,18 @@ album::IBildwandler::Ergebnis Webbildwandler::Wandle(const std::string& quelle, 
     if (!bild.hdc())
         return Ergebnis::NichtLesbar;
 
+    // Never larger than the picture: more pixels would add no detail, only work and bytes.
+    breite = std::min(breite, bild.Width());
+    hoehe = std::min(hoehe, bild.Height());
     std::unique_ptr<cDIBSection> skaliert;
     if (breite > 0 && hoehe > 0 && (breite != bild.Width() || hoehe != bild.Height())) {
-        if (breite <= bild.Width() && hoehe <= bild.Height()) {
-            // Smaller: each pixel the mean of the area it stands for, so detail does not alias.
-            skaliert = std::make_unique<cDIBSection>();
-            if (!skaliert->Create(breite, hoehe))
-                return Ergebnis::NichtGeschrieben;
-            skaliert->hdc()->SetzeStretchModus(platform::HALFTONE);
-            platform::StretchBlt(skaliert->hdc(), 0, 0, breite, hoehe, bild.hdc(), 0, 0, bild.Width(), bild.Height(),
-                                 platform::SRCCOPY);
-        } else {
-            skaliert = bild.Resample(hoehe, breite);
-        }
-        if (!skaliert)
+        // Each pixel the mean of the area it stands for, so detail does not alias.
+        skaliert = std::make_unique<cDIBSection>();
+        if (!skaliert->Create(breite, hoehe))
             return Ergebnis::NichtGeschrieben;
+        skaliert->hdc()->SetzeStretchModus(platform::HALFTONE);
+        platform::StretchBlt(skaliert->hdc(), 0, 0, breite, hoehe, bild.hdc(), 0, 0, bild.Width(), bild.Height(),
+                             platform::SRCCOPY);
     }
     const cDIBSection& aus = skaliert ? *skaliert : bild;
     try {

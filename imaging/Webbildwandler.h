@@ -1,7 +1,7 @@
 #pragma once
 // The web pictures of the page writer made with the program's own picture functions: any file the
-// loader reads, reduced by averaging (or enlarged bilinearly) to the size it is shown at, written
-// as PNG, BMP or JPEG.
+// loader reads, reduced by averaging to the size it is shown at (never enlarged), written as PNG,
+// BMP or JPEG.
 
 #include "album/Webbild.h"
 

@@ -37,7 +37,7 @@ bool IstAbsoluterPfad(std::string_view pfad)
 
 bool IstSichererName(std::string_view name)
 {
-    if (name.empty() || name == "." || name.find("..") != std::string_view::npos)
+    if (name.empty() || name.size() > kLaengsterDateiname || name == "." || name.find("..") != std::string_view::npos)
         return false;
     for (char c : name) {
         const auto b = static_cast<unsigned char>(c);

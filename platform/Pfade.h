@@ -19,8 +19,12 @@ inline constexpr char kTrenner = '/';
 // True for "/..." and for paths with a drive letter ("c:..."), as other systems store them.
 [[nodiscard]] bool IstAbsoluterPfad(std::string_view pfad);
 
-// True when the name can be used as one file name inside a folder: not empty, no separator
-// ('/' or '\'), not "." or "..", no "..", no control character (NUL included).
+// The longest file name the system takes, in bytes.
+inline constexpr size_t kLaengsterDateiname = 255;
+
+// True when the name can be used as one file name inside a folder: not empty, not longer than
+// `kLaengsterDateiname`, no separator ('/' or '\'), not "." or "..", no "..", no control
+// character (NUL included).
 [[nodiscard]] bool IstSichererName(std::string_view name);
 
 // The lower-cased last `n` characters (bytes) of a name, as the ending tests compare them.

@@ -71,7 +71,7 @@ void KopiereSeitenmedien(int16_t slot)
     if (!seite || slot < 1 || k.AlbumDaten.Albumpfad.empty())
         return;
     // The copier keeps a list of what it placed for the web export; a page save is no export.
-    const std::string medienliste = k.Medienliste;
+    const auto medienliste = k.Medienliste;
     for (size_t i = 1; i < seite->Bilder.size(); ++i) {
         auto& bild = seite->Bilder[i];
         if (bild.Frei == 0)

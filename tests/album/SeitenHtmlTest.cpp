@@ -213,7 +213,7 @@ TEST_F(SeitenHtmlTest, NavigationsknoepfeNurMitZiel)
     auto html = schreibe();
     EXPECT_NE(html.find("<a href=\"Seite3.htm\"><img src=\"zurueck.jpg\""), std::string::npos) << html;
     EXPECT_NE(html.find("<a href=\"Seite2.htm\"><img src=\"vor.jpg\""), std::string::npos) << html;
-    EXPECT_EQ(kern().Medienliste, "zurueck.jpg;vor.jpg;");
+    EXPECT_EQ(kern().Medienliste, (std::vector<std::string>{"zurueck.jpg", "vor.jpg"}));
 
     // A page outside the page list has no neighbours: no buttons, and their pictures stay where they are.
     fs::remove(pfad("web/zurueck.jpg"));
@@ -222,7 +222,7 @@ TEST_F(SeitenHtmlTest, NavigationsknoepfeNurMitZiel)
     kern().AlbumDaten.Seitenliste[1].Slot = 0;
     html = schreibe();
     EXPECT_EQ(html.find("class=\"nav\""), std::string::npos);
-    EXPECT_EQ(kern().Medienliste, "");
+    EXPECT_TRUE(kern().Medienliste.empty());
     EXPECT_FALSE(fs::exists(pfad("web/vor.jpg")));
 }
 
@@ -373,7 +373,33 @@ TEST_F(SeitenHtmlTest, BilderVerkleinertOderOriginal)
         << html;
     EXPECT_NE(html.find("<img src=\"tanz.gif\""), std::string::npos);  // an animation keeps its file
     EXPECT_TRUE(fs::exists(pfad("web/foto #1.jpg")));
-    EXPECT_EQ(kern().Medienliste, "Seite1_b1.jpg;foto #1.jpg;tanz.gif;");
+    EXPECT_EQ(kern().Medienliste, (std::vector<std::string>{"Seite1_b1.jpg", "foto #1.jpg", "tanz.gif"}));
+}
+
+TEST_F(SeitenHtmlTest, EinRiesigesElementBekommtHoechstensEinBildDasEineSeiteZeigenKann)
+{
+    auto wandler = std::make_shared<MerkenderWandler>();
+    album::SetzeBildwandler(wandler);
+    kern().AlbumDaten.HTMLVerkleinern = -1;
+    album::tBildElement b;
+    b.Bilddatei = quelldatei("klein.jpg", 10);
+    b.Breite = 18900;
+    b.Hoehe = 9450;
+    seite().Bilder.push_back(b);
+    b.Breite = 400;
+    b.Hoehe = 300;
+    seite().Bilder.push_back(b);
+
+    const auto html = schreibe();
+    ASSERT_EQ(wandler->groessen.size(), 2u);
+    EXPECT_EQ(wandler->groessen[0], std::make_pair(album::kGroessteWebbildkante, album::kGroessteWebbildkante / 2));
+    EXPECT_EQ(wandler->groessen[1], std::make_pair(400, 300));
+    // The page still shows the element at its size.
+    EXPECT_NE(html.find("width:18900px;height:9450px"), std::string::npos) << html;
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text,
+              "Diese Bilder sind größer, als eine Seite zeigen kann; ihre Webbilder wurden verkleinert:\r"
+                  + pfad("quelle/klein.jpg") + " (18900 × 9450 → 8192 × 4096)");
 }
 
 TEST_F(SeitenHtmlTest, RahmenUndDrehungAusDemSeitenrecord)
@@ -389,6 +415,7 @@ TEST_F(SeitenHtmlTest, RahmenUndDrehungAusDemSeitenrecord)
         SCOPED_TRACE(f.rahmen);
         seite() = album::tSeite{};
         album::tBildElement b;
+        b.Bilddatei = quelldatei("gedreht.jpg", 4);
         b.Breite = 50;
         b.Hoehe = 50;
         b.RahmenTag() = f.rahmen;
@@ -435,7 +462,7 @@ TEST_F(SeitenHtmlTest, KopiereMediumFragtBeiAndererGroesse)
             EXPECT_EQ(mMeldungen->gezeigt[0].stil, 6);
         }
         EXPECT_EQ(fs::file_size(pfad("web/m.wav")), f.ueberschrieben ? 5u : f.groesseZiel);
-        EXPECT_EQ(kern().Medienliste, "m.wav;");
+        EXPECT_EQ(kern().Medienliste, (std::vector<std::string>{"m.wav"}));
     }
     kern().AlleUeberschreiben = 0;
     kern().Antwort.clear();
@@ -481,7 +508,7 @@ TEST_F(SeitenHtmlTest, RelativerBezugUnterhalbDesZielordners)
     fs::create_directories(pfad("web/bilder"));
     testhilfe::SchreibeBytes(pfad("web/bilder/a.jpg"), {1});
     EXPECT_EQ(album::KopiereMedium(pfad("web/bilder/a.jpg"), pfad("web/"), album::Medienart::Bild), "bilder/a.jpg");
-    EXPECT_EQ(kern().Medienliste, "");
+    EXPECT_TRUE(kern().Medienliste.empty());
     // Outside the folder it is copied.
     EXPECT_EQ(album::KopiereMedium(quelldatei("b.jpg", 2), pfad("web/"), album::Medienart::Bild), "b.jpg");
     EXPECT_TRUE(fs::exists(pfad("web/b.jpg")));
@@ -543,7 +570,10 @@ TEST_F(SeitenHtmlTest, NurDateienDerPassendenArtAusserhalbVersteckterOrdner)
         EXPECT_EQ(std::distance(fs::directory_iterator(pfad("web")), {}), 1) << "only the page itself";
         EXPECT_TRUE(wandler->ziele.empty());
         EXPECT_EQ(html.find("src=\"" + name), std::string::npos) << html;
-        EXPECT_EQ(kern().Medienliste, "");
+        // The element stays as a visible gap with the file's name, never an image without a source.
+        EXPECT_EQ(html.find("src=\"\""), std::string::npos) << html;
+        EXPECT_NE(html.find(">" + name + "</span></div>"), std::string::npos) << html;
+        EXPECT_TRUE(kern().Medienliste.empty());
         ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
         EXPECT_EQ(mMeldungen->gezeigt[0].stil, 48);
         EXPECT_EQ(mMeldungen->gezeigt[0].text,

@@ -27,6 +27,7 @@
 #include "app/ui/LetzteDateien.h"
 #include "app/ui/frmMDI.h"
 #include "app/ui/frmSplash.h"
+#include "export/ui/FrmHTMLGenerator.h"
 #include "platform/Programmordner.h"
 #include "pages/werkzeuge/mdiTools.h"
 #include "support/SkriptDialoge.h"
@@ -460,6 +461,49 @@ TEST_F(HauptfensterTest, SpezialseitenAusDemMenue)
     ui::frmMDI& f = lade();
     f.Menue("mnuGenerieren")->trigger();
     EXPECT_EQ(protokoll, (std::vector<std::string>{"generator"}));
+}
+
+TEST_F(HauptfensterTest, WebalbumFuerMailAusDemMenueBringtAllesMitWasSeineSeitenZeigen)
+{
+    const std::string ziel = pfad("album/web");
+    dienste.HtmlAlbumForMail = [this, ziel] {
+        webexport::Exportdienste d;
+        d.PfadSuchen = [ziel](const std::string&) { return ziel; };
+        exportui::FrmHTMLGenerator generator(true, d, fenster.get());
+        generator.show();
+        generator.Form_Load();
+        for (int i = 0; i < 10 && generator.isVisible(); ++i)
+            generator.Timer2_Timer();
+    };
+    ui::frmMDI& f = lade();
+    // Pictures referred to where they lie in a normal export, a file name with ";" in it, and a
+    // page whose name is too long for a file.
+    ASSERT_TRUE(album::AlbumNeu());
+    auto& a = kern().AlbumDaten;
+    a.Albumname = "Urlaub";
+    a.Albumpfad = mOrdner;
+    a.RelBezugErlaubt = album::kWahr;
+    a.RelPfad = mOrdner;
+    std::filesystem::create_directories(pfad("bilder"));
+    testhilfe::SchreibeBytes(pfad("bilder/grund;1.png"), {1, 2, 3});
+    const int16_t berge = album::haken().NeueSeite("Berge");
+    ASSERT_GT(berge, 0);
+    kern().SeitenDaten[static_cast<size_t>(berge)].Hintergrundbild = pfad("bilder/grund;1.png");
+    const std::string lang(252, 'L');
+    ASSERT_GT(album::haken().NeueSeite(lang), 0);
+
+    f.Menue("mnuHtmlAlbumForMail")->trigger();
+
+    EXPECT_EQ(a.RelBezugErlaubt, album::kWahr);
+    const auto archiv = testhilfe::LiesBytes(ziel + "/brUrlaub.zip");
+    const std::string inhalt(archiv.begin(), archiv.end());
+    EXPECT_NE(inhalt.find("grund;1.png"), std::string::npos);  // the names stand uncompressed in the archive
+    EXPECT_EQ(inhalt.find(lang), std::string::npos);
+    const auto seite = testhilfe::LiesBytes(ziel + "/Berge.htm");
+    EXPECT_NE(std::string(seite.begin(), seite.end()).find("background=\"grund%3B1.png\""), std::string::npos);
+    ASSERT_FALSE(mMeldungen->gezeigt.empty());
+    EXPECT_EQ(mMeldungen->gezeigt.back().text, "Diese Seiten wurden nicht exportiert:\r\"" + lang
+                                                   + "\" (kein Name, unter dem sie als Datei geschrieben werden kann)");
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "ExportFixture.h"
 #include "album/Kern.h"
 #include "export/Exportlauf.h"
+#include "export/Spezialseiten.h"
 
 namespace {
 
@@ -175,6 +176,65 @@ TEST_F(BrowserTest, EffekteBewegenSichUndStehenOhneSkripte)
     EXPECT_TRUE(ok) << text;
     EXPECT_NE(text.find("bewegt: [\"bild1\",\"bild2\",\"bild3\",\"bild4\",\"panorama1\"]"), std::string::npos)
         << text;
+}
+
+TEST_F(BrowserTest, ARefusedPageOrPictureLeavesNoReferenceThatLeadsNowhere)
+{
+    // A page whose name is too long for a file: on the contents page, linked from a text, and
+    // between the start page and "Berge" in the page list.
+    const std::string lang(252, 'L');
+    std::filesystem::create_directories(pfad("bilder/.privat"));
+    SchreibeStreifenbild(pfad("bilder/vor.bmp"), 32, 16);
+    SchreibeStreifenbild(pfad("bilder/.privat/geheim.bmp"), 32, 16);
+    album::tSeite start;
+    start.Navigation.BildVor = pfad("bilder/vor.bmp");
+    start.Navigation.BildZurueck = pfad("bilder/vor.bmp");
+    start.Texte.push_back(Text("Mehr dazu", lang + ".htm"));
+    for (const std::string& datei : {pfad("bilder/.privat/geheim.bmp"), pfad("bilder/fehlt.bmp")}) {
+        album::tBildElement b;
+        b.Bilddatei = datei;
+        b.Oben = 100;
+        b.Breite = 64;
+        b.Hoehe = 32;
+        b.Link = "<vollbild>";
+        start.Bilder.push_back(b);
+    }
+    Seite("Start", start);
+    Seite(lang, start);
+    Seite("Berge", start);
+    ASSERT_TRUE(webexport::ErzeugeInhaltsverzeichnis(false));
+
+    const std::string ziel = pfad("web/");
+    webexport::Exportdienste d;
+    d.PfadSuchen = [&](const std::string&) { return ziel; };
+    webexport::Exportlauf lauf(false, d);
+    for (int takt = lauf.Form_Load(); takt != 0;)
+        takt = lauf.Timer2_Timer();
+    lauf.Form_Unload();
+
+    // The hidden picture is named in each page's notice; the page once, at the end.
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 3u);
+    EXPECT_EQ(mMeldungen->gezeigt[2].text, "Diese Seiten wurden nicht exportiert:\r\"" + lang
+                                               + "\" (kein Name, unter dem sie als Datei geschrieben werden kann)");
+    const auto bytes = testhilfe::LiesBytes(ziel + "Start.htm");
+    const std::string html(bytes.begin(), bytes.end());
+    EXPECT_EQ(html.find(lang), std::string::npos) << html;
+    EXPECT_NE(html.find(">Mehr dazu</div>"), std::string::npos) << html;  // the text stays, without its link
+    EXPECT_NE(html.find("<a href=\"Berge.htm\"><img src=\"vor.bmp\""), std::string::npos) << html;
+    EXPECT_NE(html.find(">geheim.bmp</span>"), std::string::npos) << html;
+    EXPECT_NE(html.find(">fehlt.bmp</span>"), std::string::npos) << html;
+    EXPECT_EQ(html.find("src=\"\""), std::string::npos) << html;
+    const auto inhalt = testhilfe::LiesBytes(ziel + "Inhalt.htm");
+    const std::string liste(inhalt.begin(), inhalt.end());
+    EXPECT_NE(liste.find("<a href=\"Berge.htm\""), std::string::npos) << liste;
+    EXPECT_EQ(liste.find(lang), std::string::npos) << liste;
+
+    if (!BrowserDa())
+        GTEST_SKIP() << "node or chromium is not installed";
+    const auto [ok, text] = Pruefe("pruefe_verweise.js", {ziel});
+    EXPECT_TRUE(ok) << text;
+    EXPECT_NE(text.find("seiten: 6"), std::string::npos) << text;  // three pages, the frameset, two menu pages
+    EXPECT_NE(text.find("\"Berge.htm\",\"Inhalt.htm\",\"Start.htm\""), std::string::npos) << text;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The export run, tick by tick: which pages it writes, what it lists, what it gives back.
 
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -190,9 +191,12 @@ TEST_F(ExportlaufTest, APageThatCannotBeReadOrNamedIsSkippedAndTheRestWritten)
     EXPECT_TRUE(fs::exists(mZiel + "/Start.htm"));
     EXPECT_FALSE(fs::exists(pfad("Berge.htm")));
     EXPECT_TRUE(fs::exists(mZiel + "/code.html"));
-    // The unreadable file (by the loader, and once more by the search database), the unusable name.
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 3u);
-    EXPECT_NE(mMeldungen->gezeigt[2].text.find("\"../Berge\""), std::string::npos);
+    // Both named once, in the notice at the end; the search database leaves the unreadable page out.
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text,
+              "Diese Seiten wurden nicht exportiert:\r\"Strand & Meer\" (Die Datei " + mAlbumordner
+                  + "Strand & Meer.apg ist keine Seitendatei.)"
+                    "\r\"../Berge\" (kein Name, unter dem sie als Datei geschrieben werden kann)");
     int belegt = 0;
     for (size_t s = 1; s < kern().SeitenStatus.size(); ++s)
         belegt += kern().SeitenStatus[s].Frei == 0 ? 1 : 0;
@@ -207,10 +211,61 @@ TEST_F(ExportlaufTest, APageWhoseFileIsGoneIsNamedAndLeftOutWithoutAQuestion)
     EXPECT_EQ(lauf.NichtGeschrieben(), (std::vector<std::string>{"Strand & Meer"}));
     EXPECT_FALSE(fs::exists(mZiel + "/Strand & Meer.htm"));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Die Seitendatei " + mAlbumordner
-                                               + "Strand & Meer.apg der Seite \"Strand & Meer\" fehlt; die Seite wird "
-                                                 "nicht exportiert.");
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Diese Seiten wurden nicht exportiert:\r\"Strand & Meer\" (die Seitendatei "
+                                               + mAlbumordner + "Strand & Meer.apg fehlt)");
     EXPECT_TRUE(fs::exists(mZiel + "/Berge.htm"));
+    // No menu leads to it.
+    for (const char* datei : {"/menu.html", "/code.html", "/daten.js"}) {
+        const auto text = testhilfe::LiesBytes(mZiel + datei);
+        EXPECT_EQ(std::string(text.begin(), text.end()).find("Strand"), std::string::npos) << datei;
+    }
+}
+
+TEST_F(ExportlaufTest, TheMailArchiveHoldsEveryFileItsPagesUseWhateverTheReferenceOption)
+{
+    // Files referred to where they lie in a normal export (below the album folder) and a name
+    // with ";" in it.
+    auto& a = kern().AlbumDaten;
+    a.RelBezugErlaubt = album::kWahr;
+    a.RelPfad = mAlbumordner;
+    mZiel = mAlbumordner + "web";
+    fs::create_directories(mAlbumordner + "bilder");
+    const std::string grund = mAlbumordner + "bilder/grund;1.png";
+    const std::string lied = mAlbumordner + "bilder/lied.wav";
+    testhilfe::SchreibeBytes(grund, {1, 2, 3});
+    testhilfe::SchreibeBytes(lied, {4, 5});
+    auto& start = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)];
+    start.Hintergrundbild = grund;
+    start.Seitenklang = lied;
+
+    Exportlauf normal(false, Dienste());
+    Lauf(normal);
+    auto html = testhilfe::LiesBytes(mZiel + "/Start.htm");
+    EXPECT_NE(std::string(html.begin(), html.end()).find("background=\"../bilder/grund%3B1.png\""), std::string::npos);
+
+    fs::remove_all(mZiel);
+    Exportlauf lauf(true, Dienste());
+    Lauf(lauf);
+    EXPECT_EQ(a.RelBezugErlaubt, album::kWahr);  // given back
+    int fehler = 0;
+    zip_t* za = zip_open((mZiel + "/brUrlaub.zip").c_str(), ZIP_RDONLY, &fehler);
+    ASSERT_NE(za, nullptr);
+    std::vector<std::string> namen;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(za, 0); ++i)
+        namen.emplace_back(zip_get_name(za, static_cast<zip_uint64_t>(i), 0));
+    std::string seite;
+    if (zip_file_t* f = zip_fopen(za, "Start.htm", 0)) {
+        char puffer[4096];
+        for (zip_int64_t n; (n = zip_fread(f, puffer, sizeof puffer)) > 0;)
+            seite.append(puffer, static_cast<size_t>(n));
+        zip_fclose(f);
+    }
+    zip_close(za);
+    for (const char* datei : {"grund;1.png", "lied.wav"})
+        EXPECT_NE(std::find(namen.begin(), namen.end(), datei), namen.end()) << datei;
+    EXPECT_NE(seite.find("background=\"grund%3B1.png\""), std::string::npos) << seite;
+    EXPECT_NE(seite.find("<audio src=\"lied.wav\""), std::string::npos) << seite;
+    EXPECT_EQ(seite.find("../"), std::string::npos) << seite;
 }
 
 TEST_F(ExportlaufTest, ATickWhileTheLastOneStillWorksWaits)

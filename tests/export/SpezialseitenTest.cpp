@@ -22,9 +22,12 @@ using namespace webexport;
 // Writes a marker file for every web picture asked for.
 struct MerkenderWandler : album::IBildwandler {
     std::vector<int32_t> qualitaeten;
-    Ergebnis Wandle(const std::string&, const std::string& ziel, int32_t, int32_t, album::Bildformat, int32_t q) override
+    std::vector<std::pair<int32_t, int32_t>> groessen;
+    Ergebnis Wandle(const std::string&, const std::string& ziel, int32_t breite, int32_t hoehe, album::Bildformat,
+                    int32_t q) override
     {
         qualitaeten.push_back(q);
+        groessen.emplace_back(breite, hoehe);
         testhilfe::SchreibeBytes(ziel, {1});
         return Ergebnis::Ok;
     }
@@ -271,6 +274,40 @@ TEST_F(SpezialseitenTest, ThePictureIndexLaysOutEveryPictureInRowsAndLinksBackTo
     EXPECT_EQ(texte[6]->Hyperlink, "Zwei");
     EXPECT_EQ(texte[12]->Hyperlink, "Drei");
     EXPECT_EQ(kern().AlbumDaten.Seitenliste[2].Slot, 0);  // loaded for the run only
+}
+
+TEST_F(SpezialseitenTest, ThePictureIndexShowsNoHiddenPictureAndNoThumbnailLargerThanAPage)
+{
+    auto wandler = std::make_shared<MerkenderWandler>();
+    album::SetzeBildwandler(wandler);
+    auto& a = kern().AlbumDaten;
+    a.BildIndexBreite = 100000;
+    a.BildIndexHoehe = 50000;
+    a.BildIndexSpalten = 5;
+    album::tSeite s;
+    for (const char* datei : {"bilder/.privat/geheim.jpg", "bilder/offen.jpg"}) {
+        album::tBildElement b;
+        b.Bilddatei = pfad(datei);
+        fs::create_directories(fs::path(b.Bilddatei).parent_path());
+        testhilfe::SchreibeBytes(b.Bilddatei, {1});
+        s.Bilder.push_back(b);
+    }
+    Seite("Eins", s);
+
+    EXPECT_EQ(ErzeugeBildIndex(false), 0);
+    const auto& bilder = Daten(2).Bilder;
+    ASSERT_EQ(bilder.size(), 2u);
+    EXPECT_EQ(bilder[1].Link, pfad("bilder/offen.jpg"));
+    EXPECT_EQ(bilder[1].Breite, 8192);
+    EXPECT_EQ(bilder[1].Hoehe, 4096);
+    EXPECT_EQ(wandler->groessen, (std::vector<std::pair<int32_t, int32_t>>{{8192, 4096}}));
+    EXPECT_FALSE(fs::exists(mAlbumordner + "BildIndexThumps/BRIndexgeheim.jpg"));
+    EXPECT_EQ(a.BildIndexBreite, 100000);  // the album keeps its setting
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text,
+              "Die Größe der Vorschaubilder, 100000 × 50000, ist größer, als eine Seite zeigen kann; sie werden "
+              "8192 × 4096 groß.\r\rDiese Dateien wurden nicht in die Webseite übernommen:\r"
+                  + pfad("bilder/.privat/geheim.jpg") + " (in einem versteckten Ordner)");
 }
 
 }  // namespace

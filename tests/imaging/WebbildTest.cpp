@@ -72,6 +72,19 @@ TEST_F(Webbild, VerkleinernMitteltFeineMuster)
             EXPECT_EQ(qGray(klein.pixel(x, y)), 128) << x << "," << y;
 }
 
+TEST_F(Webbild, NieGroesserAlsDieQuelle)
+{
+    // The 10 × 8 picture on a huge element, and on one wider but lower than the picture.
+    struct { int breite, hoehe, erwartetB, erwartetH; } faelle[] = {{18900, 18900, 10, 8}, {40, 4, 10, 4}, {6, 30, 6, 8}};
+    for (const auto& f : faelle) {
+        int32_t qualitaet = 90;
+        ASSERT_TRUE(erzeuge(pfad("q.png"), pfad("gross.png"), f.breite, f.hoehe, qualitaet)) << f.breite;
+        EXPECT_EQ(QImageReader(QString::fromStdString(pfad("gross.png"))).size(), QSize(f.erwartetB, f.erwartetH))
+            << f.breite << "x" << f.hoehe;
+    }
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
 TEST_F(Webbild, FehlerWerdenGemeldet)
 {
     int32_t qualitaet = 50;

@@ -17,7 +17,8 @@ TEST(Pfade, SichereNamen)
     for (const Fall& f : {Fall{"Seite1", true}, Fall{"Über uns.apg", true}, Fall{"a.b", true},
                           Fall{"", false}, Fall{".", false}, Fall{"..", false}, Fall{"../x", false},
                           Fall{"a/b", false}, Fall{"a\\b", false}, Fall{"x..y", false},
-                          Fall{std::string("a\0b", 3), false}, Fall{"tab\tname", false}}) {
+                          Fall{std::string("a\0b", 3), false}, Fall{"tab\tname", false},
+                          Fall{std::string(255, 'x'), true}, Fall{std::string(256, 'x'), false}}) {
         EXPECT_EQ(IstSichererName(f.name), f.sicher) << f.name;
     }
 }
