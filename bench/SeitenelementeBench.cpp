@@ -1,6 +1,7 @@
-// Opening a page of many texts: the shown page surface rebuilt with 8,000 texts and with 32,767,
-// the most elements a page's order list can hold. The order list runs backwards through the
-// texts, so every control moves when the elements are stacked.
+// Opening a page of many texts: the shown page surface built with 8,000 texts and with 32,767,
+// the most elements a page's order list can hold, then built again, with the window's events
+// handled in between as the program does. The order list runs backwards through the texts, so
+// every control would move if the elements were stacked one by one.
 #include <benchmark/benchmark.h>
 
 #include "album/Kern.h"
@@ -37,13 +38,18 @@ void SeiteMitTexten(benchmark::State& state)
     flaeche->resize(1200, 900);
     flaeche->SetzeSlot(1);
     flaeche->show();
-    for (auto _ : state)
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
         flaeche->NeuZeichnen();
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
     flaeche.reset();
     seiten::seitenbau().Zuruecksetzen();
     k.Zuruecksetzen();
 }
-BENCHMARK(SeiteMitTexten)->Arg(8000)->Arg(album::kMaxElementNr)->ArgName("texte")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SeiteMitTexten)->Arg(8000)->Arg(album::kMaxElementNr)->ArgName("texte")->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

@@ -356,10 +356,14 @@ void Seitenflaeche::NeuZeichnen()
         Seitenflaeche* f;
         ~Ende()
         {
+            f->mWorkspace->setAttribute(Qt::WA_TransparentForMouseEvents, false);
             f->setUpdatesEnabled(true);
             f->mBautNeu = false;
         }
     } ende{this};
+    // With the pointer over the window, Qt looks for the control under it each time one is shown,
+    // through all controls of the page; while the page is built the pointer is kept out of them.
+    mWorkspace->setAttribute(Qt::WA_TransparentForMouseEvents, true);
 
     const int16_t p = mSlot;
     const album::tSeite* seite = Seite();

@@ -242,6 +242,8 @@ TEST_F(Seitenflaeche_, StapelungGleichtDenEinzelnenSchritten)
             mFlaeche->NeuZeichnen();
             EXPECT_EQ(stapelung(*mFlaeche->PicWorkspace()), stapelmodell(seite(), spiel))
                 << "list of " << liste.size() << (spiel ? ", play mode" : ", edit mode");
+            EXPECT_FALSE(mFlaeche->PicWorkspace()->testAttribute(Qt::WA_TransparentForMouseEvents))
+                << "the built page takes the mouse again";
         }
     }
 }
