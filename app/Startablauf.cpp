@@ -19,8 +19,11 @@ void Startablauf::Tick()
         ~Ende() { imSchritt = false; }
     } ende{mImSchritt};
     mZaehler += 1;
-    if (mZaehler == 1)
+    if (mZaehler == 1) {
+        if (mDienste.raeumeAuf)
+            mDienste.raeumeAuf();
         ladeOptionen();
+    }
     else if (mZaehler == 2)
         tragStartEintraegeEin();
     else if (mZaehler == 3)

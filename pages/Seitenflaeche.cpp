@@ -17,6 +17,7 @@
 #include "album/Existenz.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Reihenfolge.h"
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Controls.h"
 #include "controls/host/Steuerelement.h"
@@ -36,6 +37,7 @@
 #include "pages/Seitensteuerung.h"
 #include "pages/geometrie/Bildpunkte.h"
 #include "pages/geometrie/Griffe.h"
+#include "pages/geometrie/Stapelfolge.h"
 #include "pages/Spielmodus.h"
 #include "pages/Suchfeld.h"
 #include "pages/Textfeld.h"
@@ -354,10 +356,14 @@ void Seitenflaeche::NeuZeichnen()
         Seitenflaeche* f;
         ~Ende()
         {
+            f->mWorkspace->setAttribute(Qt::WA_TransparentForMouseEvents, false);
             f->setUpdatesEnabled(true);
             f->mBautNeu = false;
         }
     } ende{this};
+    // With the pointer over the window, Qt looks for the control under it each time one is shown,
+    // through all controls of the page; while the page is built the pointer is kept out of them.
+    mWorkspace->setAttribute(Qt::WA_TransparentForMouseEvents, true);
 
     const int16_t p = mSlot;
     const album::tSeite* seite = Seite();
@@ -374,19 +380,18 @@ void Seitenflaeche::NeuZeichnen()
     int32_t unten = optionen.ScrollEinheitV != 0 ? optionen.ScrollEinheitV : 600;
 
     if (seite) {
+        legeSteuerelementeAn(*seite);
         fortschritt("Texte werden geladen ...", "Text will be loaded ...", 2);
         for (int32_t i = 1; i <= letzterIndex(seite->Texte); ++i) {
-            if (seite->Texte[static_cast<size_t>(i)].Frei != 0 || !LadeLabel1(i))
+            if (seite->Texte[static_cast<size_t>(i)].Frei != 0 || !Label1(i))
                 continue;
-            Label1(i)->raise();
             AktiviereText(p, i);
             erweitere(Label1(i), rechts, unten);
         }
         fortschritt("Suchmaschinen werden geladen ...", "Searchmachine will be loaded...", 3);
         for (int32_t i = 1; i <= letzterIndex(seite->Suchmaschinen); ++i) {
-            if (seite->Suchmaschinen[static_cast<size_t>(i)].Frei != 0 || !LadeSuchMaschine(i))
+            if (seite->Suchmaschinen[static_cast<size_t>(i)].Frei != 0 || !SuchMaschine(i))
                 continue;
-            SuchMaschine(i)->raise();
             AktiviereSuchmaschine(p, i);
             erweitere(SuchMaschine(i), rechts, unten);
         }
@@ -396,9 +401,8 @@ void Seitenflaeche::NeuZeichnen()
             c += 1.0F;
             const std::string nr = std::to_string(i);
             fortschritt(("Bild " + nr + " wird geladen ...").c_str(), ("Picture " + nr + " will be loaded ...").c_str(), c);
-            if (seite->Bilder[static_cast<size_t>(i)].Frei != 0 || !LadeImage1(i))
+            if (seite->Bilder[static_cast<size_t>(i)].Frei != 0 || !Image1(i))
                 continue;
-            Image1(i)->raise();
             album::Flag flag = album::kFalsch;
             AktiviereBild(p, i, flag);
             erweitere(Image1(i), rechts, unten);
@@ -410,9 +414,8 @@ void Seitenflaeche::NeuZeichnen()
             c += 1.0F;
             const std::string nr = std::to_string(i);
             fortschritt(("Panorama " + nr + " wird geladen ...").c_str(), ("Panorama " + nr + " will be loaded...").c_str(), c);
-            if (seite->Panoramen[static_cast<size_t>(i)].Frei != 0 || !LadePanorbit1(i))
+            if (seite->Panoramen[static_cast<size_t>(i)].Frei != 0 || !Panorbit1(i))
                 continue;
-            Panorbit1(i)->raise();
             AktivierePanorama(p, i);
             erweitere(Panorbit1(i), rechts, unten);
         }
@@ -436,8 +439,6 @@ void Seitenflaeche::NeuZeichnen()
     fortschritt("Reihenfolge wird angepasst ...", "Arrangement will be loaded ...", c);
     if (ErneuereReihenfolge)
         ErneuereReihenfolge(1);
-    else
-        stapleNachReihenfolge(1);
 
     c += 1.0F;
     fortschritt("Hintergrund wird angepasst ...", "Background will be loaded ...", c);
@@ -524,28 +525,27 @@ void Seitenflaeche::zeigeVerkleinert(bool an)
     mWorkspace->show();
 }
 
-void Seitenflaeche::stapleNachReihenfolge(int32_t position)
+void Seitenflaeche::legeSteuerelementeAn(const album::tSeite& seite)
 {
-    const album::tSeite* seite = Seite();
-    if (!seite)
-        return;
-    for (size_t k = static_cast<size_t>(std::max(position, 1)); k < seite->Reihenfolge.size(); ++k) {
-        const auto& eintrag = seite->Reihenfolge[k];
-        const std::string art = platform::KleinAscii(eintrag.Art);
-        const int32_t n = eintrag.ElementNr;
-        QWidget* w = nullptr;
-        if (art == "text" && album::ElementLebt(seite->Texte, n))
-            w = Label1(n);
-        else if (art == "bild" && album::ElementLebt(seite->Bilder, n))
-            w = Image1(n);
-        else if ((art == "panorama" || art == "spherama") && album::ElementLebt(seite->Panoramen, n))
-            w = Panorbit1(n);
-        else if (art == "suchmaschine" && album::ElementLebt(seite->Suchmaschinen, n))
-            w = SuchMaschine(n);
-        if (w)
-            w->raise();
-    }
-    mGriffe->NachVorne();  // the handles stay on top of what they select
+    // Each control is created where the rebuild and its closing mode switch leave it stacked, so
+    // none has to be moved among the others afterwards: a move looks the control up among all its
+    // siblings, and moving every control of a page takes time with the square of their number.
+    const geometrie::Stapelfolge folge = geometrie::AufbauStapelung(seite);
+    const auto lade = [this](const geometrie::Elementbezug& e) {
+        if (e.Art == album::kArtText)
+            (void)LadeLabel1(e.ElementNr);
+        else if (e.Art == album::kArtBild)
+            (void)LadeImage1(e.ElementNr);
+        else if (e.Art == album::kArtPanorama)
+            (void)LadePanorbit1(e.ElementNr);
+        else
+            (void)LadeSuchMaschine(e.ElementNr);
+    };
+    for (const geometrie::Elementbezug& e : folge.hinten)
+        lade(e);
+    mGriffe->NachVorne();
+    for (const geometrie::Elementbezug& e : folge.vorn)
+        lade(e);
 }
 
 Sichtbereich Seitenflaeche::Sicht() const

@@ -193,8 +193,9 @@ public:
     // Called after the selection was anchored or cleared, so the window can switch its
     // selection commands.
     std::function<void()> AuswahlGeaendert;
-    // Brings the element order up to date from a position on. By default it only restacks: every
-    // listed live element's control comes to the front in list order.
+    // Brings the element order up to date from a position on; the rebuild calls it with 1. Unset,
+    // the rebuild needs nothing here: it creates the controls in the stacking that this step and
+    // the closing mode switch would leave.
     std::function<void(int32_t position)> ErneuereReihenfolge;
 
 protected:
@@ -204,7 +205,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
 
 private:
-    void stapleNachReihenfolge(int32_t position);
+    // Creates the controls of the page's live elements, hidden, in the stacking the rebuild ends
+    // with (`geometrie::AufbauStapelung`).
+    void legeSteuerelementeAn(const album::tSeite& seite);
     void zieheNach(int16_t griff, const QPointF& p);
     bool beginneZiehen(int16_t griff, const QPointF& p);
     void elementDruck(const std::string& typ, int32_t n, const QWidget* element, int16_t button, float x, float y);

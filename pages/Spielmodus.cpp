@@ -18,6 +18,7 @@
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Seitenklang.h"
+#include "pages/Stapelung.h"
 #include "pages/Suchfeld.h"
 #include "pages/Textfeld.h"
 #include "platform/Text.h"
@@ -99,22 +100,23 @@ void entferneEffekte(Seitenflaeche& f)
     f.Effekte().clear();
 }
 
-// Covers picture n (at order position k) with the control of its effect word.
-void effektschritt(Seitenflaeche& f, const album::tBildElement& b, int32_t k, int32_t n)
+// Covers picture n (at order position k) with the control of its effect word, shown; returns that
+// control for the caller to bring to the front, or nullptr when the picture gets none.
+QWidget* effektschritt(Seitenflaeche& f, const album::tBildElement& b, int32_t k, int32_t n)
 {
     const std::vector<std::string> E = album::TagFelder(b.EffektTag());
     const std::vector<std::string> T = album::RahmenFelder(b.RahmenTag(), album::kRahmenStandardSpielmodus);
     const Effektsteuerung art = EffektsteuerungFuer(E[0]);
     steuerung::Steuerelement* box = f.Image1(n);
     if (art.klasse.empty() || !box)
-        return;
+        return nullptr;
     const QString name = QString::fromStdString(art.Name(k));
     // A control of that name from an earlier switch is replaced, so no setting reaches it.
     if (f.Controls().Item(name))
         (void)f.Controls().Remove(name);
     steuerung::Extender* neu = nullptr;
     if (f.Controls().Add(QString::fromStdString(art.progId), name, neu) || !neu)
-        return;
+        return nullptr;
     f.Effekte().push_back({name, n});
     QObject* s = neu->Object();
     const std::optional<int32_t> dicke = feldzahl(T[0]);
@@ -176,8 +178,8 @@ void effektschritt(Seitenflaeche& f, const album::tBildElement& b, int32_t k, in
         setze(s, "AnimationActiv", true);
     }
     neu->SetVisible(true);
-    neu->ZOrder(0);
     box->hide();
+    return neu->Object();
 }
 
 void tippeDesTages(Seitenflaeche& f, const album::tSeite& seite, bool spiel)
@@ -227,6 +229,9 @@ void schalteSeite(Seitenflaeche& f, bool spiel)
     tippeDesTages(f, *seite, spiel);
     if (!spiel)
         entferneEffekte(f);
+    // The effect controls and the other elements come to the front in list order, all in one
+    // step once the walk is done.
+    std::vector<QWidget*> vorn;
     for (size_t k = 1; k < seite->Reihenfolge.size(); ++k) {
         const std::string art = platform::KleinAscii(seite->Reihenfolge[k].Art);
         const int32_t n = seite->Reihenfolge[k].ElementNr;
@@ -234,20 +239,18 @@ void schalteSeite(Seitenflaeche& f, bool spiel)
             if (!album::ElementLebt(seite->Bilder, n))
                 continue;
             if (spiel)
-                effektschritt(f, seite->Bilder[static_cast<size_t>(n)], static_cast<int32_t>(k), n);
+                vorn.push_back(effektschritt(f, seite->Bilder[static_cast<size_t>(n)], static_cast<int32_t>(k), n));
             else if (QWidget* box = f.Image1(n))
                 box->show();
         } else if (art == "text" && album::ElementLebt(seite->Texte, n)) {
-            if (QWidget* w = f.Label1(n))
-                w->raise();
+            vorn.push_back(f.Label1(n));
         } else if ((art == "panorama" || art == "spherama") && album::ElementLebt(seite->Panoramen, n)) {
-            if (QWidget* w = f.Panorbit1(n))
-                w->raise();
+            vorn.push_back(f.Panorbit1(n));
         } else if (art == "suchmaschine" && album::ElementLebt(seite->Suchmaschinen, n)) {
-            if (QWidget* w = f.SuchMaschine(n))
-                w->raise();
+            vorn.push_back(f.SuchMaschine(n));
         }
     }
+    BringeNachVorne(vorn);
 }
 
 }  // namespace

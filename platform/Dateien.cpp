@@ -1,5 +1,6 @@
 #include "platform/Dateien.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,9 @@
 #include <utility>
 #include <fcntl.h>
 #include <memory>
+#include <dirent.h>
+#include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -181,6 +185,8 @@ std::optional<DateiFehler> SchreibeAtomarDurch(const std::string& pfad, const st
     Deskriptor d{::mkostemp(vorlage.data(), O_CLOEXEC)};
     if (d.fd < 0)
         return fehler(errno);
+    // The lock tells a clean-up at another start that this file is still being written.
+    (void)::flock(d.fd, LOCK_EX | LOCK_NB);
     auto scheitern = [&](int nummer) {
         ::unlink(vorlage.c_str());
         return fehler(nummer);
@@ -206,11 +212,43 @@ std::optional<DateiFehler> SchreibeAtomarDurch(const std::string& pfad, const st
         return scheitern(errno);
     const int fd = d.fd;
     d.fd = -1;
+    // A second descriptor keeps the lock while the first is closed and the file renamed.
+    const Deskriptor halt{::fcntl(fd, F_DUPFD_CLOEXEC, 0)};
     if (::close(fd) != 0)
         return scheitern(errno);
     if (::rename(vorlage.c_str(), ziel->c_str()) != 0)
         return scheitern(errno);
     return synchronisiereOrdner(ordner);
+}
+
+int RaeumeZwischendateienAuf(const std::string& ordner)
+{
+    const std::unique_ptr<DIR, decltype(&::closedir)> liste(::opendir(ordner.c_str()), &::closedir);
+    if (!liste)
+        return 0;
+    const int ordnerFd = ::dirfd(liste.get());
+    constexpr std::string_view kVorsilbe = ".brisora-";
+    int entfernt = 0;
+    while (const dirent* eintrag = ::readdir(liste.get())) {
+        const std::string_view name(eintrag->d_name);
+        if (name.size() != kVorsilbe.size() + 6 || !name.starts_with(kVorsilbe) ||
+            !std::all_of(name.begin() + static_cast<ptrdiff_t>(kVorsilbe.size()), name.end(),
+                         [](char z) { return (z >= '0' && z <= '9') || (z >= 'A' && z <= 'Z') || (z >= 'a' && z <= 'z'); }))
+            continue;
+        // Opened without following a link or waiting on a pipe; what is judged is what is removed.
+        const Deskriptor d{::openat(ordnerFd, eintrag->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+        struct stat info {};
+        if (d.fd < 0 || ::fstat(d.fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
+            info.st_nlink != 1 || ::flock(d.fd, LOCK_EX | LOCK_NB) != 0)
+            continue;
+        struct stat jetzt {};
+        if (::fstatat(ordnerFd, eintrag->d_name, &jetzt, AT_SYMLINK_NOFOLLOW) != 0 || jetzt.st_dev != info.st_dev ||
+            jetzt.st_ino != info.st_ino)
+            continue;
+        if (::unlinkat(ordnerFd, eintrag->d_name, 0) == 0)
+            ++entfernt;
+    }
+    return entfernt;
 }
 
 std::optional<DateiFehler> KopiereAtomar(const std::string& quelle, const std::string& ziel)

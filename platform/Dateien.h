@@ -44,6 +44,13 @@ struct DateiFehler {
 // removed, the old file stays byte for byte, and the description is returned.
 [[nodiscard]] std::optional<DateiFehler> SchreibeAtomar(const std::string& pfad, const Bytes& inhalt);
 
+// The temporary file of a write that was cut off (the program killed during it) keeps its name,
+// `.brisora-` and six letters or digits. Each write holds a lock on its temporary file until the
+// file has the target's name; this removes from `ordner` (not its sub-folders) every regular file
+// of that name that belongs to the user, has no other name, and that no running write holds.
+// Returns how many were removed; a folder that cannot be read removes nothing.
+int RaeumeZwischendateienAuf(const std::string& ordner);
+
 // The same for a writer that streams its content (an encoder) instead of holding it whole:
 // `schreibe` gets the open temporary file, a descriptor at offset 0 that stays ours, and returns
 // false on failure with errno set. All other steps and guarantees are those of SchreibeAtomar.

@@ -30,6 +30,7 @@
 #include "app/ui/StartWerkzeuge.h"
 #include "app/ui/frmAbout.h"
 #include "app/ui/LetzteDateien.h"
+#include "app/ui/Liegengebliebenes.h"
 #include "app/ui/frmMDI.h"
 #include "app/ui/frmSplash.h"
 #include "dialogs/hintergrund/frmFrageHintergrund.h"
@@ -338,6 +339,7 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     };
     dienste.zeigeAssistent = [] { ZeigeAssistent(true); };
     dienste.beenden = [] { QCoreApplication::exit(0); };
+    dienste.raeumeAuf = RaeumeLiegengebliebenesAuf;
     mSplash = std::make_unique<frmSplash>(std::move(dienste));
 
     auto& haken = album::haken();

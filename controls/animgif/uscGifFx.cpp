@@ -1,5 +1,7 @@
 #include "controls/animgif/uscGifFx.h"
 
+#include <vector>
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -44,10 +46,14 @@ void uscGifFx::SetGifDatei(QVariant wert)
         update();
         return;
     }
-    // Frame 1 at once, unscaled, as a first sight of the file.
-    mPic1 = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
+    // Frame 1 at once, unscaled, as a first sight of the file (of it, the part in view).
+    QImage erstes(mAnimation.ScreenWidth(), mAnimation.ScreenHeight(), QImage::Format_ARGB32_Premultiplied);
+    erstes.fill(Qt::transparent);
+    mAnimation.FrameDraw(erstes, 1);
+    mPic1Feld = GezeigterTeil();
+    mPic1 = QImage(mPic1Feld.size(), QImage::Format_ARGB32_Premultiplied);
     mPic1.fill(Qt::transparent);
-    mAnimation.FrameDraw(mPic1, 1);
+    QPainter(&mPic1).drawImage(-mPic1Feld.topLeft(), erstes);
     SetIsAnimatedGif(mAnimation.FramesCount() >= 2);
     if (mAnimation.FramesCount() < 2) {
         if (mAutoPlay)
@@ -73,25 +79,38 @@ void uscGifFx::tmrDelay_Timer()
 
 void uscGifFx::zeigeAufPic1()
 {
+    rechnePic1();
+    update();
+}
+
+void uscGifFx::rechnePic1()
+{
     const QImage& k = mAnimation.Komponiert();
-    if (k.isNull() || width() < 1 || height() < 1) {
+    mPic1Feld = GezeigterTeil();
+    if (k.isNull() || mPic1Feld.isEmpty()) {
         mPic1 = QImage();
         return;
     }
-    // A plain copy stretched by the nearest rule; with back style 0 the mask colour shows through.
-    QImage bild = k.scaled(width(), height(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                      .convertToFormat(QImage::Format_ARGB32);
-    if (mBackStyle == 0) {
-        const QRgb maske = qRgb(maskenfarbe() & 0xFF, (maskenfarbe() >> 8) & 0xFF, (maskenfarbe() >> 16) & 0xFF);
-        for (int y = 0; y < bild.height(); ++y) {
-            auto* z = reinterpret_cast<QRgb*>(bild.scanLine(y));
-            for (int x = 0; x < bild.width(); ++x)
-                if (z[x] == maske)
-                    z[x] = 0;
+    // The frame stretched to the control by the nearest rule, worked out only for the part in
+    // view: a control of page size shows a screenful of it. With back style 0 the mask colour
+    // shows through.
+    const QRgb maske = qRgb(maskenfarbe() & 0xFF, (maskenfarbe() >> 8) & 0xFF, (maskenfarbe() >> 16) & 0xFF);
+    const bool durchsichtig = mBackStyle == 0;
+    const auto quelle = [](int ziel, int zielgroesse, int quellgroesse) {
+        return static_cast<int>((2 * int64_t{ziel} + 1) * quellgroesse / (2 * int64_t{zielgroesse}));
+    };
+    std::vector<int> spalten(static_cast<size_t>(mPic1Feld.width()));
+    for (int x = 0; x < mPic1Feld.width(); ++x)
+        spalten[static_cast<size_t>(x)] = quelle(mPic1Feld.left() + x, width(), k.width());
+    mPic1 = QImage(mPic1Feld.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < mPic1Feld.height(); ++y) {
+        const auto* q = reinterpret_cast<const QRgb*>(k.constScanLine(quelle(mPic1Feld.top() + y, height(), k.height())));
+        auto* z = reinterpret_cast<QRgb*>(mPic1.scanLine(y));
+        for (int x = 0; x < mPic1Feld.width(); ++x) {
+            const QRgb p = q[spalten[static_cast<size_t>(x)]] | 0xFF000000u;
+            z[x] = durchsichtig && p == maske ? 0 : p;
         }
     }
-    mPic1 = bild.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    update();
 }
 
 void uscGifFx::UserControl_Resize()
@@ -191,9 +210,12 @@ void uscGifFx::writeProperties(steuerung::Eigenschaftsbeutel& bag) const
 
 void uscGifFx::paintEvent(QPaintEvent*)
 {
+    // Scrolled: the part in view is another one now.
+    if (mAnimation.FramesCount() > 0 && GezeigterTeil() != mPic1Feld)
+        rechnePic1();
     QPainter maler(this);
     if (!mPic1.isNull())
-        maler.drawImage(0, 0, mPic1);
+        maler.drawImage(mPic1Feld.topLeft(), mPic1);
     if (mBorderStyle == 1) {
         maler.setPen(Qt::black);
         maler.drawRect(rect().adjusted(0, 0, -1, -1));

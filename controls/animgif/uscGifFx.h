@@ -1,9 +1,9 @@
 #pragma once
 // `uscGifFx`: the animated GIF control. Given a GIF file (`GifDatei`) it composes the frames one
 // after another and shows each stretched to its size, stepping with its timer at the frames' own
-// delays; `BackColor` is the background and, with `BackStyle` 0, the colour that stays
-// transparent. A file that cannot be decoded leaves the control empty and stopped, without an
-// error.
+// delays, working out only the part of the control in view (`GezeigterTeil`); `BackColor` is the
+// background and, with `BackStyle` 0, the colour that stays transparent. A file that cannot be
+// decoded leaves the control empty and stopped, without an error.
 
 #include <QImage>
 #include <QTimer>
@@ -66,6 +66,8 @@ public:
     [[nodiscard]] const QTimer& tmrDelay() const { return mTimer; }
     [[nodiscard]] const GifAnimation& Animation() const { return mAnimation; }
     [[nodiscard]] const QImage& Pic1() const { return mPic1; }
+    // The part of the control `Pic1` holds, in the control's pixels: the part in view.
+    [[nodiscard]] QRect Pic1Feld() const { return mPic1Feld; }
 
 signals:
     void Click();
@@ -85,13 +87,16 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
 
 private:
+    // The frame as shown, into `Pic1`; `zeigeAufPic1` also asks for a repaint.
     void zeigeAufPic1();
+    void rechnePic1();
     void melde(const char* name) { emit propertyChanged(QString::fromLatin1(name)); }
     [[nodiscard]] uint32_t maskenfarbe() const;
 
     GifAnimation mAnimation;
     QTimer mTimer;
     QImage mPic1;
+    QRect mPic1Feld;
     QVariant mGifDatei = QVariant::fromValue<qint16>(0);
     bool mIsAnimatedGif = false;
     qint32 mOrgWidth = 0;

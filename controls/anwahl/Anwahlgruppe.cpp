@@ -31,6 +31,19 @@ void Anwahlgruppe::Platziere(const Griffplaetze& plaetze, bool fokus)
 
 void Anwahlgruppe::NachVorne()
 {
+    // A raise looks the handle up among all its siblings, thousands on a full page, and the handles
+    // are placed at every step of a drag: when they already stand in front, in order, they stay.
+    const QObjectList& kinder = mGriffe[0]->parentWidget()->children();
+    size_t vorn = 0;
+    for (auto it = kinder.crbegin(); it != kinder.crend() && vorn < mGriffe.size(); ++it) {
+        if (!(*it)->isWidgetType())
+            continue;
+        if (*it != mGriffe[mGriffe.size() - 1 - vorn])
+            break;
+        ++vorn;
+    }
+    if (vorn == mGriffe.size())
+        return;
     for (auto* g : mGriffe)
         g->raise();
 }

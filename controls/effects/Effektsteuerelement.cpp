@@ -59,23 +59,24 @@ void Effektsteuerelement::UserControl_Click()
 
 void Effektsteuerelement::Cls()
 {
-    if (mFlaeche.size() != size())
-        mFlaeche = QImage(size(), QImage::Format_RGB32);
+    mFeld = GezeigterTeil();
+    if (mFlaeche.size() != mFeld.size())
+        mFlaeche = mFeld.isEmpty() ? QImage() : QImage(mFeld.size(), QImage::Format_RGB32);
     if (mFlaeche.isNull())
         return;
     mFlaeche.fill(palette().color(QPalette::Window));
     if (!mHintergrund.isNull()) {
         QPainter maler(&mFlaeche);
-        maler.drawImage(0, 0, mHintergrund);
+        maler.drawImage(-mFeld.topLeft(), mHintergrund);
     }
     ZeigeFlaeche();
 }
 
 void Effektsteuerelement::ZeigeSection(const imaging::cDIBSection& section, int64_t x, int64_t y)
 {
-    if (mFlaeche.size() != size())
+    if (mFeld != GezeigterTeil())
         Cls();
-    KopiereBlock(section, x, y, section.Width(), section.Height(), 0, 0, mFlaeche.rect());
+    KopiereBlock(section, x, y, section.Width(), section.Height(), 0, 0, mFeld);
     ZeigeFlaeche();
 }
 
@@ -86,7 +87,7 @@ void Effektsteuerelement::KopiereBlock(const imaging::cDIBSection& section, int6
     if (!pixel || mFlaeche.isNull() || w <= 0 || h <= 0)
         return;
     const int64_t sw = section.Width(), sh = section.Height();
-    const QRect feld = clip.intersected(mFlaeche.rect());
+    const QRect feld = clip.intersected(mFeld);
     // Destination columns and rows that lie in the block, the clip and the section.
     const int64_t links = std::max({x, int64_t{feld.left()}, x - sx});
     const int64_t rechts = std::min({x + w, int64_t{feld.right()} + 1, x - sx + sw});
@@ -96,10 +97,10 @@ void Effektsteuerelement::KopiereBlock(const imaging::cDIBSection& section, int6
     for (int64_t zy = oben; zy < unten; ++zy) {
         const int64_t qy = sy + (zy - y);
         const uint8_t* quelle = pixel + static_cast<qsizetype>(sh - 1 - qy) * stride;  // rows stored bottom-up
-        auto* ziel = reinterpret_cast<QRgb*>(mFlaeche.scanLine(static_cast<int>(zy)));
+        auto* ziel = reinterpret_cast<QRgb*>(mFlaeche.scanLine(static_cast<int>(zy - mFeld.top())));
         for (int64_t zx = links; zx < rechts; ++zx) {
             const uint8_t* p = quelle + 3 * (sx + (zx - x));
-            ziel[zx] = 0xFF000000u | (uint32_t{p[2]} << 16) | (uint32_t{p[1]} << 8) | p[0];
+            ziel[zx - mFeld.left()] = 0xFF000000u | (uint32_t{p[2]} << 16) | (uint32_t{p[1]} << 8) | p[0];
         }
     }
 }
@@ -139,10 +140,14 @@ void Effektsteuerelement::SchreibeBild(steuerung::Eigenschaftsbeutel& bag, const
 
 void Effektsteuerelement::paintEvent(QPaintEvent*)
 {
-    const bool expose = !mEigenesZeigen;
+    // Scrolled into view: the surface takes the new part and is drawn anew, as for an expose.
+    const bool verschoben = mFeld != GezeigterTeil();
+    const bool expose = !mEigenesZeigen || verschoben;
     mEigenesZeigen = false;
     if (expose) {
         mImPaint = true;
+        if (verschoben)
+            Cls();
         UserControl_Paint();
         mImPaint = false;
     }
@@ -150,12 +155,12 @@ void Effektsteuerelement::paintEvent(QPaintEvent*)
     if (mFlaeche.isNull())
         maler.fillRect(rect(), palette().color(QPalette::Window));
     else
-        maler.drawImage(0, 0, mFlaeche);
+        maler.drawImage(mFeld.topLeft(), mFlaeche);
 }
 
 void Effektsteuerelement::resizeEvent(QResizeEvent*)
 {
-    if (mFlaeche.size() != size())
+    if (mFeld != GezeigterTeil())
         Cls();
 }
 

@@ -3,9 +3,11 @@
 // animation), `InfoMerker`, `Enabled`, `Refresh`, the eight events, the click callback into the
 // page, the drawing surface and the working picture.
 //
-// The surface is a backing image the size of the control, shown by the widget. Clearing it shows
-// the background picture (the picture handed to `Picture`) at the top-left corner; animation
-// steps draw into it and the widget shows it. `UserControl_Paint` runs only when the platform asks
+// The surface is a backing image of the part of the control in view (`Flaechenfeld`, all of it
+// unless its containers cut it), shown by the widget: a control as large as a page works on a
+// screenful. Clearing it shows the background picture (the picture handed to `Picture`) at the
+// control's top-left corner; animation steps draw into it in the control's pixels and the widget
+// shows it. `UserControl_Paint` runs only when the platform asks
 // for a repaint (an expose), never for the control's own showing of a new frame.
 //
 // A click raises `Click`, then calls the page procedure `Klickprozedur()` on the parent page with
@@ -58,6 +60,8 @@ public:
 
     // For tests and drawing: the surface and the working picture.
     [[nodiscard]] const QImage& Flaeche() const { return mFlaeche; }
+    // The part of the control the surface holds, in the control's pixels.
+    [[nodiscard]] QRect Flaechenfeld() const { return mFeld; }
     [[nodiscard]] const cDIBSection& Arbeitsbild() const { return mArbeit; }
     [[nodiscard]] bool Vorbereitet() const { return mVorbereitet; }
 
@@ -90,7 +94,7 @@ protected:
                       int64_t sy, const QRect& clip);
     // Shows the surface after drawing into it.
     void ZeigeFlaeche();
-    // The surface to draw into directly (it follows the control's size).
+    // The surface to draw into directly; its pixel (0, 0) is the control's `Flaechenfeld().topLeft()`.
     QImage& FlaecheZumZeichnen() { return mFlaeche; }
 
     // The shared preparation steps: the working picture from the background picture with the frame
@@ -134,6 +138,7 @@ private:
     void TakteAbgleichen();
 
     QImage mFlaeche;
+    QRect mFeld;  // the part of the control `mFlaeche` holds
     std::vector<Animationstakt*> mTakte;
     bool mEigenesZeigen = false;  // the next paint shows our own drawing, not an expose
     bool mImPaint = false;

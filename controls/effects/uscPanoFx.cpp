@@ -133,7 +133,8 @@ void uscPanoFx::tmrPano_Timer()
 {
     Weiter();
     QImage& f = FlaecheZumZeichnen();
-    const QRect feld = mPicture1.intersected(f.rect());
+    const QRect flaeche = Flaechenfeld();
+    const QRect feld = mPicture1.intersected(flaeche);
     if (feld.isEmpty() || mSchritt == 0)
         return;
     // The window's contents move by -step; the band the move uncovers comes from the strip.
@@ -142,7 +143,7 @@ void uscPanoFx::tmrPano_Timer()
     if (std::abs(schritt) < breite) {
         const size_t bytes = static_cast<size_t>(breite - std::abs(schritt)) * sizeof(QRgb);
         for (int y = feld.top(); y <= feld.bottom(); ++y) {
-            auto* zeile = reinterpret_cast<QRgb*>(f.scanLine(y)) + feld.left();
+            auto* zeile = reinterpret_cast<QRgb*>(f.scanLine(y - flaeche.top())) + (feld.left() - flaeche.left());
             if (schritt > 0)
                 std::memmove(zeile, zeile + schritt, bytes);
             else

@@ -137,6 +137,7 @@ void uscRainFx::tmrRain_Timer()
     if (flaeche.isNull())
         return;
     QPainter maler(&flaeche);
+    maler.translate(-Flaechenfeld().topLeft());
     auto& z = platform::zufall();
     const int32_t anzahl = Tropfen();
     for (int32_t i = 0; i <= anzahl; ++i) {

@@ -27,4 +27,15 @@ std::optional<DispatchError> Steuerelement::nimmFehler()
     return f;
 }
 
+QRect Steuerelement::GezeigterTeil() const
+{
+    QRect teil = rect();
+    QPoint versatz;  // this control's origin in the coordinates of the widget reached
+    for (const QWidget* w = this; w->parentWidget() && !w->isWindow(); w = w->parentWidget()) {
+        versatz += w->pos();
+        teil &= w->parentWidget()->rect().translated(-versatz);
+    }
+    return teil;
+}
+
 }  // namespace steuerung

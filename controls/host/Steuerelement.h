@@ -41,6 +41,11 @@ public:
     // The container's "ScaleMode", read late-bound; 9 when it has none or the read fails.
     [[nodiscard]] int16_t containerScaleMode() const;
 
+    // The part of the control its containers leave in view, in its own pixels: its rectangle cut
+    // by each container's, whether shown or not; all of it without a container. A control as
+    // large as a page can be draws and works only on this part.
+    [[nodiscard]] QRect GezeigterTeil() const;
+
     // The error the member that runs now hands to its caller; the dispatcher takes it after the
     // call. A member that raises stops its own work and returns.
     void raiseError(DispatchError fehler) { mFehler = std::move(fehler); }

@@ -19,6 +19,7 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "app/ui/FrageDialog.h"
+#include "app/ui/LetzteDateien.h"
 #include "app/ui/Programmstart.h"
 #include "app/ui/frmMDI.h"
 #include "app/ui/frmSplash.h"
@@ -189,4 +190,41 @@ TEST_F(ProgrammstartTest, EineTasteWaehrendDesStartsBeendetDasProgramm)
     EXPECT_TRUE(programm.Startfenster()->Entladen());
     EXPECT_EQ(programm.Hauptfenster(), nullptr);
     EXPECT_LT(programm.Startfenster()->Ablauf().Zaehler(), 4);
+}
+
+// What an earlier run left when it was killed goes at the start: the temporary files of cut-off
+// saves in the program folder and the recent albums' folders, and the AVI maker's bitmaps. Files
+// of other names stay, and so do the temporary files in a folder the program does not know.
+TEST_F(ProgrammstartTest, RaeumtBeimStartAufWasEinAbgebrochenerLaufLiess)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(pfad("alben"));
+    fs::create_directories(pfad("fremd"));
+    fs::create_directories(kern().Programmpfad + "AVITemp");
+    testhilfe::SchreibeBytes(pfad("alben/urlaub.alb"), {1});
+    shell::Dateiliste letzte{};
+    letzte[1] = pfad("alben/urlaub.alb");
+    ui::SchreibeLetzteDateien(letzte);
+    const std::vector<std::string> reste = {kern().Programmpfad + ".brisora-Ab12Cd", pfad("alben/.brisora-x7Yz09"),
+                                            kern().Programmpfad + "AVITemp/Urlaub.bmp"};
+    const std::vector<std::string> bleiben = {pfad("fremd/.brisora-x7Yz09"), pfad("alben/.brisora-notiz"),
+                                              kern().Programmpfad + "AVITemp/liesmich.txt"};
+    for (const std::string& datei : reste)
+        testhilfe::SchreibeBytes(datei, {'r'});
+    for (const std::string& datei : bleiben)
+        testhilfe::SchreibeBytes(datei, {'b'});
+
+    fs::create_directories(pfad("bilder"));
+    testhilfe::SchreibeBytes(pfad("bilder/bild.jpg"), {0xFF, 0xD8, 0xFF, 0xD9});
+    ui::Programmstart programm({"/brisoraexplorer", pfad("bilder/bild.jpg")}, "/usr/bin/brisora");
+    const int ergebnis = laufe(programm, [&] {
+        if (explorer::FrmBildviewer::Geladen() && explorer::FrmBildviewer::Instanz().isVisible() &&
+            programm.Startfenster()->Entladen())
+            explorer::FrmBildviewer::Instanz().close();
+    });
+    EXPECT_EQ(ergebnis, 0);
+    for (const std::string& datei : reste)
+        EXPECT_FALSE(fs::exists(datei)) << datei;
+    for (const std::string& datei : bleiben)
+        EXPECT_TRUE(fs::exists(datei)) << datei;
 }

@@ -256,3 +256,25 @@ TEST(Steuerbibliotheken, AusDemProgrammordnerGeladen)
 }
 
 }  // namespace
+
+// A GIF element as large as a page (32767 × 32767) on a screenful of page: each step works out
+// the part in view only, and a scrolled page shows the part it scrolled to.
+TEST_F(GifFxTest, SeitengrossesSteuerelementRechnetNurDenGezeigtenTeil)
+{
+    seite.resize(300, 200);
+    ctl->SetAutoPlay(false);
+    ctl->move(-40, -20);
+    ctl->resize(32767, 32767);
+    ctl->SetGifDatei(datei(testhilfe::SchreibeGif(4, 2, vierFrames())));
+    EXPECT_EQ(ctl->Pic1Feld(), QRect(40, 20, 300, 200));
+    ASSERT_EQ(ctl->Pic1().size(), QSize(300, 200));
+    EXPECT_EQ(ctl->Pic1().pixel(0, 0), kRot);
+    ctl->tmrDelay_Timer();
+    EXPECT_EQ(ctl->Pic1().pixel(299, 199), komponiert(0, 0)) << "a screen pixel covers 8192 × 16384 of the control";
+
+    ctl->move(-20000, -20);  // scrolled to the third screen column
+    (void)ctl->grab(QRect(20000, 20, 4, 4));  // a paint of what came into view
+    EXPECT_EQ(ctl->Pic1Feld(), QRect(20000, 20, 300, 200));
+    ASSERT_EQ(ctl->Pic1().size(), QSize(300, 200));
+    EXPECT_EQ(ctl->Pic1().pixel(0, 0), komponiert(2, 0));
+}

@@ -182,3 +182,27 @@ TEST_F(RainFxTest, AnzahlenAnDenGrenzen)
 }
 
 }  // namespace
+
+// A rain element as large as a page (32767 × 32767) on a screenful of page clears and draws only
+// the part in view at each tick, and takes the new part once the page is scrolled.
+TEST_F(RainFxTest, SeitengrossesSteuerelementArbeitetNurAufDemGezeigtenTeil)
+{
+    seite.resize(300, 200);
+    ctl->move(-50, -40);
+    ctl->resize(32767, 32767);
+    ctl->SetPicture(testhilfe::Musterpicture(100, 100));
+    ctl->SettropfenAnzahl(0);
+    platform::zufall().Setze(77);
+    ctl->tmrRain_Timer();
+    EXPECT_EQ(ctl->Flaechenfeld(), QRect(50, 40, 300, 200));
+    ASSERT_EQ(ctl->Flaeche().size(), QSize(300, 200));
+    const QImage muster = testhilfe::Musterbild(100, 100);
+    EXPECT_EQ(ctl->Flaeche().pixelColor(0, 0), muster.pixelColor(50, 40)) << "the background at the control's corner";
+    EXPECT_EQ(ctl->Flaeche().pixelColor(49, 59), muster.pixelColor(99, 99));
+    EXPECT_EQ(ctl->Flaeche().pixelColor(250, 150), ctl->palette().color(QPalette::Window));
+
+    ctl->move(-5000, -6000);
+    ctl->tmrRain_Timer();
+    EXPECT_EQ(ctl->Flaechenfeld(), QRect(5000, 6000, 300, 200));
+    EXPECT_EQ(ctl->Flaeche().size(), QSize(300, 200));
+}

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
+#include "controls/anwahl/Anwahl.h"
 #include "controls/host/Steuerelement.h"
 #include "pages/Seitenbau.h"
 #include "pages/Mauszeiger.h"
+#include "pages/Spielmodus.h"
 #include "platform/Ereignisse.h"
 #include "pages/Textfeld.h"
 #include "Seitenfixture.h"
@@ -134,6 +136,116 @@ TEST_F(Seitenflaeche_, StapelungNachDerReihenfolge)
     mFlaeche->ErneuereReihenfolge = [&](int32_t position) { gestapelt = position == 1; };
     mFlaeche->NeuZeichnen();
     EXPECT_TRUE(gestapelt);
+}
+
+namespace {
+
+// The stacking the rebuild's steps describe, one raise at a time, from back to front: each control
+// created and brought to the front (texts, search elements, pictures, panoramas, by number), every
+// listed live one brought to the front in list order, the selection handles ("G"), and the mode
+// switch's walk: in play mode a picture whose effect word is "Lake" gets its effect control,
+// brought to the front; texts, panoramas and search elements come to the front again.
+std::vector<std::string> stapelmodell(const album::tSeite& s, bool spiel)
+{
+    std::vector<std::string> folge{"G"};
+    const auto nachVorne = [&](const std::string& name) {
+        std::erase(folge, name);
+        folge.push_back(name);
+    };
+    const auto lebt = [](const auto& liste, int32_t n) {
+        return n >= 1 && static_cast<size_t>(n) < liste.size() && liste[static_cast<size_t>(n)].Frei == 0;
+    };
+    const auto name = [&](const album::tReihenfolge& e) -> std::string {
+        const QString art = QString::fromStdString(e.Art).toLower();
+        const std::string n = std::to_string(e.ElementNr);
+        if (art == "text" && lebt(s.Texte, e.ElementNr))
+            return "Label1_" + n;
+        if (art == "suchmaschine" && lebt(s.Suchmaschinen, e.ElementNr))
+            return "SuchMaschine_" + n;
+        if (art == "bild" && lebt(s.Bilder, e.ElementNr))
+            return "Image1_" + n;
+        if ((art == "panorama" || art == "spherama") && lebt(s.Panoramen, e.ElementNr))
+            return "Panorbit1_" + n;
+        return {};
+    };
+    const auto erzeuge = [&](const auto& liste, const std::string& praefix) {
+        for (size_t i = 1; i < liste.size(); ++i)
+            if (liste[i].Frei == 0)
+                nachVorne(praefix + std::to_string(i));
+    };
+    erzeuge(s.Texte, "Label1_");
+    erzeuge(s.Suchmaschinen, "SuchMaschine_");
+    erzeuge(s.Bilder, "Image1_");
+    erzeuge(s.Panoramen, "Panorbit1_");
+    for (size_t k = 1; k < s.Reihenfolge.size(); ++k)
+        if (const std::string n = name(s.Reihenfolge[k]); !n.empty())
+            nachVorne(n);
+    nachVorne("G");
+    for (size_t k = 1; k < s.Reihenfolge.size(); ++k) {
+        const std::string n = name(s.Reihenfolge[k]);
+        if (n.rfind("Image1_", 0) != 0) {
+            if (!n.empty())
+                nachVorne(n);
+        } else if (spiel && s.Bilder[static_cast<size_t>(s.Reihenfolge[k].ElementNr)].EffektTag().rfind("Lake", 0) == 0) {
+            nachVorne("uscLakeFx" + std::to_string(k));
+        }
+    }
+    return folge;
+}
+
+// The workspace's children from back to front by name, the nine handles as one "G".
+std::vector<std::string> stapelung(const QWidget& flaeche)
+{
+    std::vector<std::string> folge;
+    for (const QObject* kind : flaeche.children()) {
+        if (!kind->isWidgetType())
+            continue;
+        const std::string name = dynamic_cast<const anwahl::Anwahl*>(kind) ? "G" : kind->objectName().toStdString();
+        if (folge.empty() || name != "G" || folge.back() != "G")
+            folge.push_back(name);
+    }
+    return folge;
+}
+
+}  // namespace
+
+// Many element controls are created in the stacking the rebuild leaves instead of each being
+// moved among all the others; the result is the stacking of the raises one by one.
+TEST_F(Seitenflaeche_, StapelungGleichtDenEinzelnenSchritten)
+{
+    const std::string datei = bilddatei("a.png", 4, 4);
+    for (int i = 0; i < 4; ++i)
+        seite().Texte.push_back(TextElement("T", 0, 0));
+    seite().Texte[3].Frei = album::kWahr;
+    seite().Suchmaschinen.push_back(testhilfe::SuchElement(0, 0, 80, 20));
+    seite().Suchmaschinen.push_back(testhilfe::SuchElement(0, 30, 80, 20));
+    for (int i = 0; i < 3; ++i)
+        seite().Bilder.push_back(BildElement(datei, 0, 0, 30, 30));
+    seite().Bilder[2].EffektTag() = "Lake, 80, 50,0,0,0,";
+    album::tPanoramaElement pano;
+    pano.Breite = 50;
+    pano.Hoehe = 40;
+    seite().Panoramen.push_back(pano);
+    using Liste = std::vector<album::tReihenfolge>;
+    const std::vector<Liste> listen = {
+        {},
+        {{}, {1, "text"}, {2, "text"}, {4, "text"}, {1, "bild"}, {2, "bild"}, {3, "bild"}},
+        {{}, {1, "suchmaschine"}, {3, "bild"}, {2, "text"}, {1, "spherama"}, {2, "bild"}, {4, "text"}, {1, "text"}},
+        {{}, {2, "TEXT"}, {2, "Bild"}, {1, "text"}, {2, "text"}, {99, "bild"}, {1, "unbekannt"}, {3, "text"},
+         {1, "panorama"}, {2, "suchmaschine"}, {1, "bild"}},
+    };
+    for (const bool spiel : {false, true}) {
+        seitenbau().StopAktiv = [spiel] { return spiel; };
+        for (const Liste& liste : listen) {
+            seite().Reihenfolge = liste;
+            SetzePlaymode(album::kFalsch);  // the effect controls of the list before go
+            mFlaeche->NeuZeichnen();
+            EXPECT_EQ(stapelung(*mFlaeche->PicWorkspace()), stapelmodell(seite(), spiel))
+                << "list of " << liste.size() << (spiel ? ", play mode" : ", edit mode");
+            EXPECT_FALSE(mFlaeche->PicWorkspace()->testAttribute(Qt::WA_TransparentForMouseEvents))
+                << "the built page takes the mouse again";
+        }
+    }
 }
 
 TEST_F(Seitenflaeche_, HintergrundfarbeKachelnUndGitter)

@@ -4,8 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -242,4 +245,52 @@ TEST_F(DateienTest, UmbenennenErsetztNurErlaubt)
     EXPECT_FALSE(fs::exists(a));
     ASSERT_FALSE(BenenneUm(b, a, false));
     EXPECT_EQ(LeseDatei(a), Bytes{1});
+}
+
+// A save killed half-way leaves its temporary file; the next start removes it, and nothing else:
+// not a file of another name, a folder, a link, a file with a second name, nor the temporary file
+// of a save still running (here one of this process, whose writer runs the clean-up).
+TEST_F(DateienTest, ZwischendateiEinesAbgebrochenenSpeichernsGehtBeimNaechstenStart)
+{
+    const std::string ziel = mOrdner + "album.alb";
+    ASSERT_FALSE(SchreibeAtomar(ziel, Bytes{1, 2, 3}));
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        (void)SchreibeAtomarDurch(ziel, [](int fd) {
+            (void)::write(fd, "halb", 4);
+            ::raise(SIGKILL);
+            return true;
+        });
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(eintraege(), 2u) << "the killed save left its temporary file";
+
+    const auto schreibe = [&](const std::string& name) { std::ofstream(mOrdner + name) << "Daten"; };
+    const std::vector<std::string> fremde = {".brisora-abc", ".brisora-Ab12Cd.txt", "brisora-Ab12Cd", ".brisora-Ab12-d",
+                                             ".brisora-Link12", ".brisora-Zweit1", ".brisora-Ordnr1", "eigen.txt"};
+    schreibe(".brisora-abc");
+    schreibe(".brisora-Ab12Cd.txt");
+    schreibe("brisora-Ab12Cd");
+    schreibe(".brisora-Ab12-d");
+    schreibe("eigen.txt");
+    fs::create_symlink(mOrdner + "eigen.txt", mOrdner + ".brisora-Link12");
+    fs::create_hard_link(mOrdner + "eigen.txt", mOrdner + ".brisora-Zweit1");
+    fs::create_directory(mOrdner + ".brisora-Ordnr1");
+
+    int entfernt = -1;
+    ASSERT_FALSE(SchreibeAtomarDurch(mOrdner + "seite.apg", [&](int fd) {
+        entfernt = RaeumeZwischendateienAuf(mOrdner);
+        return ::write(fd, "neu", 3) == 3;
+    }));
+    EXPECT_EQ(entfernt, 1);
+    EXPECT_EQ(LeseDatei(ziel), (Bytes{1, 2, 3}));
+    EXPECT_EQ(LeseDatei(mOrdner + "seite.apg"), (Bytes{'n', 'e', 'u'}));
+    for (const std::string& name : fremde)
+        EXPECT_TRUE(fs::exists(fs::symlink_status(mOrdner + name))) << name;
+    EXPECT_EQ(eintraege(), fremde.size() + 2);
+    EXPECT_EQ(RaeumeZwischendateienAuf(mOrdner + "fehlt"), 0);
 }

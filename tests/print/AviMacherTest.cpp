@@ -357,3 +357,37 @@ TEST_F(AviMacherTest, TheWriterStopsAtTheLimitOfAviFiles)
 }
 
 }  // namespace
+
+// The converted bitmaps (36 MB for a 12-megapixel photo) go when the maker's run ends; what a run
+// that was cut off left goes at the next start. Other files in the working folder stay.
+TEST_F(AviMacherTest, UmgewandelteBitmapsGehenAmEndeDesLaufs)
+{
+    const std::string ordner = mOrdner + "fotos/";
+    fs::create_directories(ordner);
+    const auto jpeg = explorertest::Bild(16, 8, [](int32_t x, int32_t y) { return farbe(x, y, 1); });
+    ASSERT_TRUE(imaging::SaveJPG(*jpeg, ordner + "b.jpg", 95));
+    ASSERT_TRUE(imaging::SaveJPG(*jpeg, ordner + "c.jpg", 95));
+    const std::string temp = druck::AviMacher::Arbeitsordner();
+    {
+        druck::AviMacher m;
+        m.Form_Load();
+        m.Timer1_Timer(ordner, {{"b.jpg", true}, {"c.jpg", true}});
+        ASSERT_EQ(m.lstDIBList.size(), 2u);
+        testhilfe::SchreibeBytes(temp + "notiz.txt", {'n'});  // put there by hand after the conversion
+        ASSERT_TRUE(m.SchreibeVideo(mOrdner + "film.avi", druck::Kompression::Keine));
+    }
+    EXPECT_FALSE(fs::exists(temp + "b.bmp"));
+    EXPECT_FALSE(fs::exists(temp + "c.bmp"));
+    EXPECT_TRUE(fs::exists(temp + "notiz.txt"));
+    EXPECT_TRUE(fs::exists(mOrdner + "film.avi"));
+
+    // A run killed before its end: the next start removes the bitmaps, nothing else.
+    testhilfe::SchreibeBytes(temp + "b.bmp", {'B', 'M'});
+    testhilfe::SchreibeBytes(temp + "Urlaub.jbmp", {'B', 'M'});
+    fs::create_directories(temp + "alt.bmp");
+    druck::AviMacher::RaeumeArbeitsordnerAuf();
+    EXPECT_FALSE(fs::exists(temp + "b.bmp"));
+    EXPECT_FALSE(fs::exists(temp + "Urlaub.jbmp"));
+    EXPECT_TRUE(fs::is_directory(temp + "alt.bmp"));
+    EXPECT_TRUE(fs::exists(temp + "notiz.txt"));
+}

@@ -131,6 +131,23 @@ std::string AviMacher::Arbeitsordner()
     return album::kern().Programmpfad + "AVITemp/";
 }
 
+AviMacher::~AviMacher()
+{
+    std::error_code fehler;
+    for (const std::string& datei : mUmgewandelt)
+        if (fs::is_regular_file(fs::symlink_status(datei, fehler)))
+            fs::remove(datei, fehler);
+}
+
+void AviMacher::RaeumeArbeitsordnerAuf()
+{
+    const std::string temp = Arbeitsordner();
+    std::error_code fehler;
+    for (const std::string& name : dateienIn(temp))
+        if (name.ends_with("bmp"))
+            fs::remove(temp + name, fehler);
+}
+
 void AviMacher::zeige()
 {
     if (Anzeigen)
@@ -168,7 +185,9 @@ void AviMacher::Timer1_Timer(const std::string& ordner, const std::vector<Explor
         bool gespeichert = false;
         if (bekannt && name && LadeVollbild(bild, quelle)) {
             try {
-                platform::SavePicture(*bild.Picture(), temp + UmgewandelterName(e.text));
+                const std::string ziel = temp + UmgewandelterName(e.text);
+                platform::SavePicture(*bild.Picture(), ziel);
+                mUmgewandelt.push_back(ziel);
                 gespeichert = true;
             } catch (const platform::Laufzeitfehler&) {
             }

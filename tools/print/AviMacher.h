@@ -37,6 +37,13 @@ enum class Kompression { Keine, MotionJpeg };
 
 class AviMacher {
 public:
+    AviMacher() = default;
+    // The run ends with the maker: the bitmaps its conversion wrote (36 MB for a 12-megapixel
+    // photo) are removed.
+    ~AviMacher();
+    AviMacher(const AviMacher&) = delete;
+    AviMacher& operator=(const AviMacher&) = delete;
+
     // Empties the frame list.
     void Form_Load();
     // The conversion: every selected item of the explorer's list in `ordner` that ends in ".bmp",
@@ -61,6 +68,9 @@ public:
     bool SchreibeVideo(const std::string& ziel, Kompression kompression);
 
     [[nodiscard]] static std::string Arbeitsordner();
+    // What a run that was cut off left in `AVITemp`, removed at the next start: the regular files
+    // directly inside whose names end in "bmp", as the conversion names them.
+    static void RaeumeArbeitsordnerAuf();
 
     // The window's state.
     bool FormatBekannt = false;
@@ -81,6 +91,8 @@ public:
 
 private:
     void zeige();
+
+    std::vector<std::string> mUmgewandelt;  // the bitmaps this maker's conversions wrote
 };
 
 }  // namespace druck

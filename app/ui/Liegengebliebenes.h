@@ -1,0 +1,16 @@
+#pragma once
+// What an earlier run left behind when it was ended during its work, removed at the next start.
+//
+// A save cut off leaves its temporary file beside its target. At the start the program knows only
+// the folders it keeps writing to itself: the program folder and its template catalogue (options,
+// command line, templates) and the folders of the recent albums (album and page files, which are
+// written beside the album). Folders picked anew each time (an export's target, a picture saved
+// from a tool) are not known then; a leftover there stays, a hidden file. Of each folder only
+// files of the save's own naming that no running save holds go (`platform::RaeumeZwischendateienAuf`),
+// and of the AVI maker's working folder only the bitmaps its conversion writes.
+
+namespace ui {
+
+void RaeumeLiegengebliebenesAuf();
+
+}  // namespace ui
