@@ -178,14 +178,11 @@ TEST_F(ProgrammstartTest, ExplorerStartmodusZeigtDenOrdnerUndSeinSchliessenBeend
 TEST_F(ProgrammstartTest, EineTasteWaehrendDesStartsBeendetDasProgramm)
 {
     ui::Programmstart programm({}, "/usr/bin/brisora");
-    bool gedrueckt = false;
-    const int ergebnis = laufe(programm, [&] {
-        if (gedrueckt)
-            return;
-        gedrueckt = true;
-        QKeyEvent taste(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        QApplication::sendEvent(programm.Startfenster(), &taste);
-    });
+    // Posted before the loop runs, the key arrives before the start-up window's first tick
+    // however busy the machine is.
+    QCoreApplication::postEvent(programm.Startfenster(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+    const int ergebnis = laufe(programm, [] {});
     EXPECT_EQ(ergebnis, 0);
     EXPECT_TRUE(programm.Startfenster()->Entladen());
     EXPECT_EQ(programm.Hauptfenster(), nullptr);
