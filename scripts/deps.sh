@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev
   qt6-multimedia-dev  # the page sound and the explorer's sound and video preview
+  qt6-translations-l10n  # Qt's own dialogs (file, print, colour) in the user's language
   libfreeimage-dev libtiff-dev libturbojpeg0-dev libjpeg62-turbo-dev libpng-dev libgif-dev
   libzip-dev zlib1g-dev libsane-dev
   libjpeg-turbo-progs  # jpegtran: the lossless turns are checked against it

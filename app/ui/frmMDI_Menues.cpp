@@ -74,13 +74,10 @@ void frmMDI::baueMenues()
     verbinde("mnuOptionen", [this] { mDienste.ZeigeOptionen("", false); });
     verbinde("mnuVorlagen", [this] { mDienste.ZeigeOptionen("picVorlagen", false); });
     verbinde("mnuLanguage", [this] { mDienste.ZeigeOptionen("picSprache", false); });
-    // Windows of later parts of the program.
     verbinde("mnuGenerieren", [this] { mDienste.ZeigeGenerator(); });
     verbinde("mnuWerkzeug", &frmMDI::mnuWerkzeug_Click);
     verbinde("mnuWizzard", [this] { mDienste.Assistent(false); });
-    for (const char* name : {"Hilfe"}) {
-        connect(mMenues.at(QString::fromUtf8(name)), &QAction::triggered, this, [this, name] { fehlt(name); });
-    }
+    verbinde("Hilfe", [this] { mDienste.Hilfe("Brisora Übersicht.htm"); });
 }
 
 QAction* frmMDI::Menue(const QString& steuerelement) const
