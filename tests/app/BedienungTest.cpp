@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
-#include <typeinfo>
-#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <QAbstractButton>
@@ -27,14 +27,13 @@
 #include <QSettings>
 #include <QTimer>
 
-#include "album/Dateischreiber.h"
 #include "album/Albumoperationen.h"
+#include "album/Dateischreiber.h"
 #include "album/Dialoge.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "app/Optionendatei.h"
 #include "app/shell/Werkzeugleiste.h"
-#include "app/ui/LetzteDateien.h"
 #include "app/ui/Programmstart.h"
 #include "app/ui/frmMDI.h"
 #include "app/ui/frmSplash.h"
@@ -47,7 +46,6 @@
 #include "pages/werkzeuge/mdiTools.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
-#include "tools/explorer/ui/FrmBildviewer.h"
 #include "ui/QtAnwendung.h"
 
 using album::kern;
