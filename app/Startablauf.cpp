@@ -42,6 +42,7 @@ void Startablauf::ladeOptionen()
     mDienste.status("Laden der Optionen ...");
     if (const auto fehler = LeseOptionen(kern().Programmpfad, optionen))
         album::ZeigeMeldung(OptionenLesefehlerText(kern().Programmpfad, *fehler), 48, album::Text("Hinweis", "Note"));
+    mDienste.spracheGelesen(optionen.Sprache);
     mDienste.status("Laden der Optionen H ...");
     PruefeHinweise(optionen);
     mDienste.status("Laden der Optionen W ...");

@@ -17,6 +17,7 @@ struct StartDienste {
     std::function<void(const std::string&)> status;  // shows a status text and repaints
     std::function<void()> verstecken;                 // hides the start-up window
     std::function<void()> schliessen;                 // unloads the start-up window
+    std::function<void(const std::string& sprache)> spracheGelesen;  // the language option, once read
     std::function<void()> zeigeHauptfenster;
     std::function<void()> zeigeAssistent;             // modal
     std::function<void()> beenden;                    // ends the program

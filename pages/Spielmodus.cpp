@@ -216,8 +216,12 @@ void schalteSeite(Seitenflaeche& f, bool spiel)
     const album::tSeite* seite = f.Seite();
     if (!seite)
         return;
-    if (spiel)
+    if (spiel) {
+        // A click held back for a selection just made (select all, a band) holds nothing back
+        // here: no element stays selected in play mode.
+        f.Auswahlzustand().KlickIgnorieren = false;
         f.PicWorkspace_Click();
+    }
     for (int32_t j = 1; j <= f.ObergrenzePanorbit1(); ++j) {
         if (QObject* p = f.Panorbit1(j))
             setze(p, "NoEdit", !spiel);

@@ -66,4 +66,22 @@ void SpeicherLetzteDatei(Dateiliste& werte, const std::string& pfad, const Exist
     schreibe(werte, liste);
 }
 
+void BenenneLetzteDateiUm(Dateiliste& werte, const std::string& alt, const std::string& neu)
+{
+    const std::string gesuchtAlt = ohneRandleer(alt);
+    const std::string gesuchtNeu = ohneRandleer(neu);
+    std::vector<std::string> liste;
+    bool gefunden = false;
+    for (const std::string& p : belegte(werte)) {
+        if (!gefunden && ohneRandleer(p) == gesuchtAlt) {
+            gefunden = true;
+            liste.push_back(neu);
+        } else if (ohneRandleer(p) != gesuchtNeu) {
+            liste.push_back(p);
+        }
+    }
+    if (gefunden)
+        schreibe(werte, liste);
+}
+
 }  // namespace shell

@@ -29,4 +29,9 @@ void EntferneVerschwundene(Dateiliste& werte, const Existenz& existiert);
 // out) and the path, as given, becomes position 1.
 void SpeicherLetzteDatei(Dateiliste& werte, const std::string& pfad, const Existenz& existiert);
 
+// Follows a renamed album: the value naming `alt` (compared as `SpeicherLetzteDatei` compares)
+// becomes `neu` at its position, and another value naming `neu` goes. Nothing when `alt` is not
+// listed.
+void BenenneLetzteDateiUm(Dateiliste& werte, const std::string& alt, const std::string& neu);
+
 }  // namespace shell

@@ -14,4 +14,10 @@ void ZeigeHilfe(shell::Hilfebuch buch, const std::string& thema)
     });
 }
 
+void ZeigeHilfeDerSprache(const std::string& thema)
+{
+    if (const auto buch = shell::BuchFuerSprache(album::kern().ProgrammOptionen.Sprache))
+        ZeigeHilfe(*buch, thema);
+}
+
 }  // namespace ui

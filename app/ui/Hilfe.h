@@ -8,5 +8,7 @@
 namespace ui {
 
 void ZeigeHilfe(shell::Hilfebuch buch, const std::string& thema);
+// The topic in the book of the chosen language; nothing for a language without a book.
+void ZeigeHilfeDerSprache(const std::string& thema);
 
 }  // namespace ui

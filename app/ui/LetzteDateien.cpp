@@ -1,18 +1,12 @@
 #include "app/ui/LetzteDateien.h"
 
-#include <QSettings>
-
 #include "album/Existenz.h"
+#include "app/ui/Einstellungen.h"
 #include "app/ui/frmMDI.h"
 
 namespace ui {
 
 namespace {
-
-QSettings einstellungen()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brisora"), QStringLiteral("Brisora"));
-}
 
 QString schluessel(int i)
 {
@@ -35,7 +29,7 @@ void aktualisiereMenue()
 shell::Dateiliste LiesLetzteDateien()
 {
     // By name: the store lists "RecentFile10" before "RecentFile2".
-    const QSettings s = einstellungen();
+    const QSettings s = Benutzereinstellungen();
     shell::Dateiliste werte;
     for (int i = 1; i <= shell::kLetzteDateienMax; ++i)
         werte[static_cast<size_t>(i)] = s.value(schluessel(i)).toString().toStdString();
@@ -44,7 +38,7 @@ shell::Dateiliste LiesLetzteDateien()
 
 void SchreibeLetzteDateien(const shell::Dateiliste& werte)
 {
-    QSettings s = einstellungen();
+    QSettings s = Benutzereinstellungen();
     for (int i = 1; i <= shell::kLetzteDateienMax; ++i) {
         const std::string& wert = werte[static_cast<size_t>(i)];
         if (wert.empty())
@@ -59,6 +53,14 @@ void NeueLetzteDatei(const std::string& pfad)
 {
     auto werte = LiesLetzteDateien();
     shell::SpeicherLetzteDatei(werte, pfad, existiert);
+    SchreibeLetzteDateien(werte);
+    aktualisiereMenue();
+}
+
+void LetzteDateiUmbenannt(const std::string& alt, const std::string& neu)
+{
+    auto werte = LiesLetzteDateien();
+    shell::BenenneLetzteDateiUm(werte, alt, neu);
     SchreibeLetzteDateien(werte);
     aktualisiereMenue();
 }

@@ -13,6 +13,8 @@ void SchreibeLetzteDateien(const shell::Dateiliste& werte);
 
 // Records an album that was opened or saved and refreshes the main window's menu.
 void NeueLetzteDatei(const std::string& pfad);
+// The list follows an album renamed from `alt` to `neu`; refreshes the main window's menu.
+void LetzteDateiUmbenannt(const std::string& alt, const std::string& neu);
 // Drops the albums that no longer exist and refreshes the main window's menu.
 void EntferneVerschwundeneLetzteDateien();
 

@@ -21,12 +21,12 @@
 #include "album/Kern.h"
 #include "album/Ungespeichert.h"
 #include "app/Optionendatei.h"
-#include "app/shell/Hilfsdialoge.h"
 #include "app/shell/LetzteDateien.h"
 #include "app/shell/Werkzeugleiste.h"
 #include "app/ui/ExplorerWerkzeuge.h"
 #include "app/ui/Hilfe.h"
 #include "app/ui/PfadSuchen.h"
+#include "app/ui/QtSprache.h"
 #include "app/ui/StartWerkzeuge.h"
 #include "app/ui/frmAbout.h"
 #include "app/ui/LetzteDateien.h"
@@ -39,7 +39,7 @@
 #include "app/wizard/frmWizzard.h"
 #include "dialogs/text/Textfenster.h"
 #include "dialogs/vollbild/frmVollbild.h"
-#include "pages/Seitenbau.h"
+#include "pages/Spielmodus.h"
 #include "controls/host/Steuerregister.h"
 #include "dialogs/panorama/FrmFragePanorbit.h"
 #include "dialogs/bild/frmFrageBild.h"
@@ -105,6 +105,7 @@ void ZeigeOptionsfenster(const std::string& panel, bool modal)
         offen = new options::Optionsfenster(std::move(schriften), haupt);
         offen->setAttribute(Qt::WA_DeleteOnClose);
         offen->nachUebernahme = [](const options::Uebernahmefolgen&) {
+            SetzeQtSprache(album::kern().ProgrammOptionen.Sprache);
             if (frmMDI* h = frmMDI::Instanz()) {
                 h->Sprachumschaltung();
                 h->AktualisiereAlbumExplorer();
@@ -141,9 +142,10 @@ void ZeigeOptionsfenster(const std::string& panel, bool modal)
     offen->activateWindow();
 }
 
+// Every service of the main window; the window refuses a set with gaps.
 HauptfensterDienste ProgrammDienste()
 {
-    HauptfensterDienste d = GrundDienste();
+    HauptfensterDienste d;
     d.Assistent = ZeigeAssistent;
     d.BaueAssistentenAlbum = [] { (void)assistent::BaueAlbumMitFortschritt(frmMDI::Instanz()); };
     d.AlbumNeu = [] { return album::AlbumNeu(); };
@@ -155,6 +157,7 @@ HauptfensterDienste ProgrammDienste()
     d.VerschiebeSeite = [](int16_t von, int16_t nach) { album::VerschiebeSeite(von, nach); };
     d.NeueSeite = [](const std::string& name) { return album::haken().NeueSeite(name); };
     d.FrageUngespeichert = [] { return album::FrageUngespeichert(); };
+    d.SetzePlaymode = [](bool an) { seiten::SetzePlaymode(an ? album::kWahr : album::kFalsch); };
     d.Farbe = [](int32_t start) { return album::dialogdienst().Farbe(start); };
     d.Explorer = [] { explorer::FrmBildviewer::Instanz().ZeigeModal(); };
     d.ZeigeOptionen = ZeigeOptionsfenster;
@@ -193,6 +196,7 @@ HauptfensterDienste ProgrammDienste()
         generator->show();
         generator->Form_Load();
     };
+    d.Hilfe = ZeigeHilfeDerSprache;
     return d;
 }
 
@@ -252,6 +256,10 @@ void RichteSeitenfensterEin()
             h->WaehleExplorerKnoten(position + 1);
             h->AlbumExplorer_DblClick();
         }
+    };
+    bau.Seitenweiterschaltung = [](bool an) {
+        if (frmMDI* h = frmMDI::Instanz())
+            h->Seitenweiterschaltung(an);
     };
     seiten::elementdialoge().Vollbild = vollbild::ZeigeVollbild;
     seiten::elementdialoge().Bildbetrachter = [](const std::string& datei) {
@@ -337,6 +345,7 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
         mHauptfenster->MDIForm_Load(
             mArgumente, [this](const QString& text) { mSplash->SetzeStatus(text); }, [this] { mSplash->Entlade(); });
     };
+    dienste.spracheGelesen = SetzeQtSprache;
     dienste.zeigeAssistent = [] { ZeigeAssistent(true); };
     dienste.beenden = [] { QCoreApplication::exit(0); };
     dienste.raeumeAuf = RaeumeLiegengebliebenesAuf;

@@ -1,6 +1,7 @@
 #include "app/ui/frmMDI.h"
 
-#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,7 +15,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
-#include <QScreen>
 #include <QSizeGrip>
 #include <QToolBar>
 #include <QToolButton>
@@ -24,11 +24,10 @@
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "album/Protokoll.h"
-#include "app/shell/Hilfsdialoge.h"
 #include "app/shell/Layout.h"
 #include "app/shell/Lebenszyklus.h"
 #include "app/ui/Bilder.h"
-#include "app/ui/Hilfe.h"
+#include "app/ui/Fensterlage.h"
 #include "app/ui/Systempanel.h"
 #include "pages/werkzeuge/mdiTools.h"
 #include "pages/frmNotePad.h"
@@ -67,32 +66,34 @@ void protokolliere(const std::string& zeile)
 
 }  // namespace
 
-HauptfensterDienste GrundDienste()
+std::vector<std::string> UngesetzteDienste(const HauptfensterDienste& d)
 {
-    HauptfensterDienste d;
-    d.NochNichtEnthalten = [](const std::string& was) { shell::MeldeNochNichtEnthalten(was); };
-    auto fehlt = d.NochNichtEnthalten;
-    d.Assistent = [fehlt](bool) { fehlt("Wizzard"); };
-    d.BaueAssistentenAlbum = [] {};
-    d.AlbumNeu = [fehlt] { fehlt(album::Text("Neues Album", "New Album")); return false; };
-    d.AlbumOeffnen = [fehlt](const std::string&) { fehlt(album::Text("Album öffnen", "Open Album")); return false; };
-    d.AlbumSpeichern = [fehlt](bool) {
-        fehlt(album::Text("Album speichern", "Save Album"));
-        return album::Speicherergebnis::Fehlgeschlagen;
+    // A service added to the set must be checked here too.
+    static_assert(sizeof(HauptfensterDienste) == 18 * sizeof(std::function<void()>));
+    std::vector<std::string> fehlend;
+    auto pruefe = [&fehlend](const auto& dienst, const char* name) {
+        if (!dienst)
+            fehlend.emplace_back(name);
     };
-    d.SeiteLaden = [fehlt](int16_t, const std::string&, bool) { fehlt(album::Text("Seite", "Page")); return int16_t{0}; };
-    d.VerschiebeSeite = [](int16_t, int16_t) {};
-    d.NeueSeite = [fehlt](const std::string&) { fehlt(album::Text("Neue Seite", "New page")); return int16_t{0}; };
-    d.FrageUngespeichert = [] { return int16_t{7}; };
-    d.Explorer = [fehlt] { fehlt("Brisora Explorer"); };
-    d.SetzePlaymode = [](bool) {};
-    d.Farbe = [](int32_t) { return std::optional<int32_t>(); };
-    d.ZeigeInfo = [fehlt] { fehlt("Info"); };
-    d.HTMLGenerieren = [fehlt] { fehlt("HTML"); };
-    d.HtmlAlbumForMail = [fehlt] { fehlt("HTML"); };
-    d.ZeigeGenerator = [fehlt] { fehlt("mnuGenerieren"); };
-    d.ZeigeOptionen = [fehlt](const std::string&, bool) { fehlt(album::Text("Optionen", "Options")); };
-    return d;
+    pruefe(d.AlbumNeu, "AlbumNeu");
+    pruefe(d.AlbumOeffnen, "AlbumOeffnen");
+    pruefe(d.AlbumSpeichern, "AlbumSpeichern");
+    pruefe(d.SeiteLaden, "SeiteLaden");
+    pruefe(d.VerschiebeSeite, "VerschiebeSeite");
+    pruefe(d.NeueSeite, "NeueSeite");
+    pruefe(d.FrageUngespeichert, "FrageUngespeichert");
+    pruefe(d.SetzePlaymode, "SetzePlaymode");
+    pruefe(d.Farbe, "Farbe");
+    pruefe(d.ZeigeInfo, "ZeigeInfo");
+    pruefe(d.Explorer, "Explorer");
+    pruefe(d.HTMLGenerieren, "HTMLGenerieren");
+    pruefe(d.HtmlAlbumForMail, "HtmlAlbumForMail");
+    pruefe(d.ZeigeGenerator, "ZeigeGenerator");
+    pruefe(d.ZeigeOptionen, "ZeigeOptionen");
+    pruefe(d.Assistent, "Assistent");
+    pruefe(d.BaueAssistentenAlbum, "BaueAssistentenAlbum");
+    pruefe(d.Hilfe, "Hilfe");
+    return fehlend;
 }
 
 frmMDI* frmMDI::Instanz()
@@ -102,16 +103,16 @@ frmMDI* frmMDI::Instanz()
 
 frmMDI::frmMDI(HauptfensterDienste dienste, QWidget* eltern) : QMainWindow(eltern), mDienste(std::move(dienste))
 {
+    if (const auto fehlend = UngesetzteDienste(mDienste); !fehlend.empty()) {
+        std::string namen;
+        for (const auto& name : fehlend)
+            namen += " " + name;
+        throw std::logic_error("frmMDI: Dienste nicht gesetzt:" + namen);
+    }
     gInstanz = this;
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(QStringLiteral("Brisora"));
-    // The design size, but never larger than the screen's free area: at a high scale factor a
-    // full-HD screen is only 960 × 540 logical pixels. Room is left for the window frame.
-    if (const QScreen* bildschirm = screen()) {
-        const QRect frei = bildschirm->availableGeometry();
-        resize(std::min(1024, frei.width() - 16), std::min(700, frei.height() - 48));
-        move(frei.topLeft());
-    }
+    StelleFensterlageHer(*this);
 
     auto* mitte = new QWidget(this);
     auto* spalte = new QVBoxLayout(mitte);
@@ -146,10 +147,15 @@ frmMDI::frmMDI(HauptfensterDienste dienste, QWidget* eltern) : QMainWindow(elter
     mTmrWizzard.setInterval(1000);
     mTmrWizzard.setSingleShot(true);
     connect(&mTmrWizzard, &QTimer::timeout, this, &frmMDI::tmrWizzard_Timer);
+    mTmrAnimation.setInterval(1000);
+    connect(&mTmrAnimation, &QTimer::timeout, this, &frmMDI::tmrAnimation_Timer);
 }
 
 frmMDI::~frmMDI()
 {
+    // The page windows close with the area after this window's own part is gone: the area's
+    // signals reach nothing of it any more.
+    disconnect(mMdi, nullptr, this, nullptr);
     if (gInstanz == this)
         gInstanz = nullptr;
 }
@@ -261,6 +267,7 @@ void frmMDI::MDIForm_Unload()
     if (mEntladen)
         return;
     mEntladen = true;
+    SpeichereFensterlage(*this);
     mTmrSystemstatus.stop();
     shell::EntladeHauptfenster(kern().Programmpfad);
 }
@@ -354,8 +361,7 @@ QAction* frmMDI::Knopf(int index) const
 
 void frmMDI::Hilfe_Click()
 {
-    if (const auto buch = shell::BuchFuerSprache(kern().ProgrammOptionen.Sprache))
-        ZeigeHilfe(*buch, shell::kHilfeUebersicht);
+    mDienste.Hilfe(shell::kHilfeUebersicht);
 }
 
 void frmMDI::setzeSchriftfarbe(int32_t farbe)
@@ -527,6 +533,44 @@ void frmMDI::tmrWizzard_Timer()
 {
     mTmrWizzard.stop();
     mDienste.BaueAssistentenAlbum();
+}
+
+void frmMDI::Seitenweiterschaltung(bool an)
+{
+    mWeiterschaltZaehler = 0;
+    if (an)
+        mTmrAnimation.start();
+    else
+        mTmrAnimation.stop();
+}
+
+void frmMDI::tmrAnimation_Timer()
+{
+    const auto& k = kern();
+    const album::ISeitenFenster* aktiv = aktivesSeitenfensterIn(mMdi);
+    const int slot = aktiv ? aktiv->Slot() : 0;
+    if (slot < 1 || static_cast<size_t>(slot) >= k.SeitenDaten.size())
+        return;
+    const int32_t zeit = k.SeitenDaten[static_cast<size_t>(slot)].Navigation.Weiterschaltzeit();
+    if (zeit == 0) {
+        mWeiterschaltZaehler = 0;
+        return;
+    }
+    if (++mWeiterschaltZaehler < std::abs(int64_t{zeit}))
+        return;
+    mWeiterschaltZaehler = 0;
+    const auto& a = k.AlbumDaten;
+    for (int p = 1; p <= a.Seitenanzahl && p < static_cast<int>(a.Seitenliste.size()); ++p) {
+        if (a.Seitenliste[static_cast<size_t>(p)].Slot != slot)
+            continue;
+        // The first and the last page have no page before or after them: the turn stops there.
+        const int ziel = zeit > 0 ? p + 1 : p - 1;
+        if (ziel >= 1 && ziel <= a.Seitenanzahl) {
+            WaehleExplorerKnoten(ziel + 1);
+            AlbumExplorer_DblClick();
+        }
+        return;
+    }
 }
 
 void frmMDI::tmrSystemstatus_Timer()

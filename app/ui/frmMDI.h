@@ -74,12 +74,14 @@ struct HauptfensterDienste {
     std::function<void(bool mitStartfeld)> Assistent;
     // Builds the album the wizard left (the wizard album-building timer's tick).
     std::function<void()> BaueAssistentenAlbum;
-    // A window this version does not have yet.
-    std::function<void(const std::string& was)> NochNichtEnthalten;
+    // The help at a topic ("Brisora Übersicht.htm").
+    std::function<void(const std::string& thema)> Hilfe;
 };
 
-// Services that say "not part of this version yet" for everything; the program replaces what it has.
-[[nodiscard]] HauptfensterDienste GrundDienste();
+// The names of the services left empty. The main window takes only a full set: it refuses one
+// with gaps (std::logic_error), so a service that is not wired fails at the first start, never
+// later as a command that silently does nothing.
+[[nodiscard]] std::vector<std::string> UngesetzteDienste(const HauptfensterDienste& dienste);
 
 class frmMDI : public QMainWindow {
     Q_OBJECT
@@ -152,6 +154,14 @@ public:
     // The wizard's album building: the wizard's finish starts the one-shot timer, its tick builds.
     [[nodiscard]] QTimer& TmrWizzard() { return mTmrWizzard; }
     void tmrWizzard_Timer();
+
+    // The automatic page turn of play mode: the switch resets the count and runs (true) or stops
+    // the one-second timer; each tick counts towards the active page's page-turn time and, once it
+    // is reached, opens the next page (a positive time) or the previous one (a negative time).
+    void Seitenweiterschaltung(bool an);
+    [[nodiscard]] QTimer& TmrAnimation() { return mTmrAnimation; }
+    void tmrAnimation_Timer();
+    [[nodiscard]] int32_t WeiterschaltZaehler() const { return mWeiterschaltZaehler; }
 
     // Status strip and system panel.
     void tmrSystemstatus_Timer();
@@ -238,6 +248,8 @@ private:
     QMdiArea* mMdi = nullptr;
     QTimer mTmrSystemstatus;
     QTimer mTmrWizzard;
+    QTimer mTmrAnimation;
+    int32_t mWeiterschaltZaehler = 0;
     shell::Systemanzeige mAnzeige;
     bool mEntladen = false;
 };

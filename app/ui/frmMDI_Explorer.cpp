@@ -16,6 +16,7 @@
 #include "app/shell/Sprache.h"
 #include "platform/Zahlen.h"
 #include "app/ui/Bilder.h"
+#include "app/ui/LetzteDateien.h"
 #include "app/ui/Speicher.h"
 #include "app/ui/Systempanel.h"
 #include "app/ui/frmMDI.h"
@@ -289,11 +290,17 @@ bool frmMDI::AlbumExplorer_AfterLabelEdit(QString& neuerText)
     const QTreeWidgetItem* item = mAlbumExplorer->currentItem();
     if (!item)
         return false;
+    const auto& album = kern().AlbumDaten;
+    const std::string albumVorher = album.Albumpfad + album.Albumdatei;
     const shell::Umbenennung ergebnis = shell::BenenneKnotenUm(item->data(0, Qt::UserRole).toInt(),
                                                                item->text(0).toStdString(), neuerText.toStdString());
     if (ergebnis.abbrechen)
         return false;
     neuerText = QString::fromStdString(ergebnis.text);
+    // The album file took the new name: the recent albums follow it.
+    if (const std::string albumNachher = album.Albumpfad + album.Albumdatei;
+        !album.Albumdatei.empty() && albumNachher != albumVorher)
+        LetzteDateiUmbenannt(albumVorher, albumNachher);
     ZeigeAlbumTitel();  // a renamed album changes the caption too
     return true;
 }

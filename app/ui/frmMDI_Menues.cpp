@@ -74,7 +74,6 @@ void frmMDI::baueMenues()
     verbinde("mnuOptionen", [this] { mDienste.ZeigeOptionen("", false); });
     verbinde("mnuVorlagen", [this] { mDienste.ZeigeOptionen("picVorlagen", false); });
     verbinde("mnuLanguage", [this] { mDienste.ZeigeOptionen("picSprache", false); });
-    // Windows of later parts of the program.
     verbinde("mnuGenerieren", [this] { mDienste.ZeigeGenerator(); });
     verbinde("mnuWerkzeug", &frmMDI::mnuWerkzeug_Click);
     verbinde("mnuWizzard", [this] { mDienste.Assistent(false); });

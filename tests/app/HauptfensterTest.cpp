@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -24,6 +26,7 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "app/Optionendatei.h"
+#include "app/ui/Hilfe.h"
 #include "app/ui/LetzteDateien.h"
 #include "app/ui/frmMDI.h"
 #include "app/ui/frmSplash.h"
@@ -50,8 +53,23 @@ protected:
         album::haken().Zuruecksetzen();
         mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
         album::SetzeDialogdienst(mDialoge);
-        dienste = ui::GrundDienste();
-        dienste.NochNichtEnthalten = [this](const std::string& was) { protokoll.push_back("fehlt " + was); };
+        // Every service writes down its call; the tests replace the ones they look at.
+        dienste.Hilfe = [this](const std::string& thema) { protokoll.push_back("hilfe " + thema); };
+        dienste.Assistent = [this](bool) { protokoll.push_back("assistent"); };
+        dienste.BaueAssistentenAlbum = [this] { protokoll.push_back("bauen"); };
+        dienste.SeiteLaden = [this](int16_t, const std::string& name, bool) {
+            protokoll.push_back("seite " + name);
+            return int16_t{0};
+        };
+        dienste.Farbe = [this](int32_t) {
+            protokoll.push_back("farbe");
+            return std::optional<int32_t>();
+        };
+        dienste.ZeigeInfo = [this] { protokoll.push_back("info"); };
+        dienste.HTMLGenerieren = [this] { protokoll.push_back("html"); };
+        dienste.HtmlAlbumForMail = [this] { protokoll.push_back("html mail"); };
+        dienste.ZeigeGenerator = [this] { protokoll.push_back("generator"); };
+        dienste.ZeigeOptionen = [this](const std::string& panel, bool) { protokoll.push_back("optionen " + panel); };
         dienste.AlbumNeu = [] { return album::AlbumNeu(); };
         dienste.AlbumOeffnen = [this](const std::string& name) {
             protokoll.push_back("oeffnen " + name);
@@ -156,6 +174,42 @@ TEST_F(HauptfensterTest, LadenTitelUndSprachen)
     EXPECT_EQ(f.Menue("mnuFExit")->text(), "&Close");
 }
 
+TEST_F(HauptfensterTest, EinNichtGesetzterDienstLaesstDasFensterNichtEntstehen)
+{
+    EXPECT_TRUE(ui::UngesetzteDienste(dienste).empty());
+    dienste.SetzePlaymode = nullptr;
+    dienste.Hilfe = nullptr;
+    EXPECT_EQ(ui::UngesetzteDienste(dienste), (std::vector<std::string>{"SetzePlaymode", "Hilfe"}));
+    EXPECT_THROW(ui::frmMDI{dienste}, std::logic_error);
+    EXPECT_EQ(ui::frmMDI::Instanz(), nullptr);
+}
+
+TEST_F(HauptfensterTest, GroesseLageUndVollbildBleibenZwischenDenStarts)
+{
+    ui::frmMDI& erster = lade();
+    const QRect frei = erster.screen()->availableGeometry();
+    // A first start takes most of the screen, and all of the window lies on it.
+    EXPECT_GE(erster.width(), frei.width() * 8 / 10);
+    EXPECT_GE(erster.height(), frei.height() * 8 / 10);
+    EXPECT_TRUE(frei.contains(erster.frameGeometry()));
+    erster.setGeometry(QRect(frei.topLeft() + QPoint(30, 40), QSize(500, 400)));
+    const QRect lage = erster.geometry();
+    erster.MDIForm_Unload();
+
+    ui::frmMDI& zweiter = lade();
+    EXPECT_EQ(zweiter.geometry(), lage);
+    EXPECT_FALSE(zweiter.isMaximized());
+    zweiter.showMaximized();
+    zweiter.MDIForm_Unload();
+    EXPECT_TRUE(lade().isMaximized());
+
+    // A place off the screen as it is now (a screen that was larger) comes back onto it.
+    fenster->showNormal();
+    fenster->setGeometry(QRect(frei.right() + 2000, frei.bottom() + 1000, 400, 300));
+    fenster->MDIForm_Unload();
+    EXPECT_TRUE(frei.contains(lade().geometry())) << fenster->geometry().x();
+}
+
 TEST_F(HauptfensterTest, BaumFolgtDerSeitenlisteMitSpur)
 {
     ui::frmMDI& f = lade();
@@ -253,11 +307,23 @@ TEST_F(HauptfensterTest, AlbumVonDerBefehlszeileUmbenennenUndVerschieben)
     f.TbarAlbumExpl_ButtonClick(1);
     EXPECT_EQ(baum().mid(1, 3), (QStringList{"Gipfel", "Seite1", "Meer"}));
 
-    // Renaming the album renames its file, and the caption follows.
-    QString album2 = QStringLiteral("Ferien");
-    EXPECT_TRUE(f.AlbumExplorer_AfterLabelEdit(album2));
+    // Renaming the album with F2 renames its file; the caption and the recent albums follow.
+    ui::NeueLetzteDatei(album);
+    f.show();
+    f.AlbumExplorer()->setFocus();
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QApplication::sendEvent(f.AlbumExplorer(), &f2);
+    auto* zeile = f.AlbumExplorer()->findChild<QLineEdit*>();
+    ASSERT_NE(zeile, nullptr);
+    zeile->setText(QStringLiteral("Ferien"));
+    QKeyEvent eingabe(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(zeile, &eingabe);
+    QCoreApplication::processEvents();  // the editor commits after the key
     EXPECT_TRUE(fs::exists(pfad("Ferien.apr")));
     EXPECT_EQ(f.windowTitle(), "Brisora [Ferien]");
+    EXPECT_EQ(baum().front(), "Ferien");
+    EXPECT_EQ(ui::LiesLetzteDateien()[1], pfad("Ferien.apr"));
+    EXPECT_EQ(f.LetzteDateiPfade()[1], pfad("Ferien.apr"));
 }
 
 TEST_F(HauptfensterTest, NachDemStartOeffnenUndSeitenHinzufuegen)
@@ -417,6 +483,7 @@ TEST_F(HauptfensterTest, StartfensterTickFuerTick)
     ::setenv("XDG_DATA_HOME", pfad("daten").c_str(), 1);
     d.werkzeuge = &werkzeuge;
     d.programm = "/usr/bin/brisora";
+    d.spracheGelesen = [&](const std::string& sprache) { ereignisse.push_back(sprache); };
     d.zeigeHauptfenster = [&] { ereignisse.push_back("Hauptfenster"); };
     d.zeigeAssistent = [&] { ereignisse.push_back("Assistent"); };
     d.beenden = [&] { ereignisse.push_back("Ende"); };
@@ -430,7 +497,7 @@ TEST_F(HauptfensterTest, StartfensterTickFuerTick)
     splash.Timer1_Timer();
     EXPECT_EQ(splash.Status(), "Verknüpfen der Dateien ...");
     splash.Timer1_Timer();
-    EXPECT_EQ(ereignisse, (std::vector<std::string>{"Hauptfenster", "Assistent"}));
+    EXPECT_EQ(ereignisse, (std::vector<std::string>{"deutsch", "Hauptfenster", "Assistent"}));
     // A character key unloads the window; no tick counts after that.
     QKeyEvent taste(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
     QApplication::sendEvent(&splash, &taste);
@@ -563,6 +630,7 @@ TEST_F(HauptfensterTest, AssistentAusMenueUndWerkzeugleisteUndSeinBautakt)
 TEST_F(HauptfensterTest, HilfeOeffnetDieUebersichtImBuchDerSprache)
 {
     ASSERT_EQ(platform::RichteProgrammordnerEin(kern().Programmpfad, platform::ShippedRessourcen()), std::nullopt);
+    dienste.Hilfe = ui::ZeigeHilfeDerSprache;  // as the program has it
     ui::frmMDI& f = lade();
     // The offscreen platform has no browser: the message names the page that was handed to it.
     for (const auto& [sprache, seite] : {std::pair{"deutsch", "Hilfe/de/Brisora Übersicht.htm"},

@@ -240,6 +240,27 @@ TEST(LetzteDateien, Aufnehmen)
     }
 }
 
+TEST(LetzteDateien, FolgtDemUmbenanntenAlbum)
+{
+    const struct {
+        const char* name;
+        std::string vorher;
+        std::string alt, neu;
+        std::string nachher;
+    } faelle[] = {
+        {"an seiner Stelle", "abc", "/a/b.apr", "/a/n.apr", "anc"},
+        {"der neue Name stand schon in der Liste", "abnc", "/a/b.apr", "/a/n.apr", "anc"},
+        {"der neue Name stand davor", "nabc", "/a/b.apr", "/a/n.apr", "anc"},
+        {"nicht in der Liste", "abc", "/a/x.apr", "/a/n.apr", "abc"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Dateiliste werte = liste(f.vorher);
+        BenenneLetzteDateiUm(werte, f.alt, f.neu);
+        EXPECT_EQ(werte, liste(f.nachher));
+    }
+}
+
 TEST(LetzteDateien, VerschwundeneOhneNeuen)
 {
     Dateiliste werte = liste("abcde");

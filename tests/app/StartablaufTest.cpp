@@ -30,6 +30,7 @@ protected:
         dienste.status = [this](const std::string& t) { protokoll.push_back(t); };
         dienste.verstecken = [this] { protokoll.push_back("<versteckt>"); };
         dienste.schliessen = [this] { protokoll.push_back("<geschlossen>"); };
+        dienste.spracheGelesen = [this](const std::string& sprache) { protokoll.push_back("<Sprache " + sprache + ">"); };
         dienste.zeigeHauptfenster = [this] { protokoll.push_back("<Hauptfenster>"); };
         dienste.zeigeAssistent = [this] { protokoll.push_back("<Assistent>"); };
         dienste.beenden = [this] { protokoll.push_back("<Ende>"); };
@@ -59,7 +60,7 @@ protected:
 TEST_F(StartablaufTest, VierSchritteOhneBefehlszeile)
 {
     const std::vector<std::string> erwartet{
-        "Laden der Optionen ...", "Laden der Optionen H ...", "Laden der Optionen W ...", "Laden der Optionen F ...",
+        "Laden der Optionen ...", "<Sprache deutsch>", "Laden der Optionen H ...", "Laden der Optionen W ...", "Laden der Optionen F ...",
         "Eintragen der Send To ...", "Eintragen der Send To C ...", "Verknüpfen der Dateien ...", "MDI Form laden ...",
         "<Hauptfenster>", "<Assistent>"};
     EXPECT_EQ(ticks(200), erwartet);  // ticks 5 to 200 do nothing

@@ -1,0 +1,561 @@
+// The program as `main` starts it, used through its menus and toolbar: every entry of the main
+// window and of a page window opens its window or has its effect, and play mode plays.
+
+#include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <functional>
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+
+#include "album/Albumoperationen.h"
+#include "album/Dateischreiber.h"
+#include "album/Dialoge.h"
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "app/Optionendatei.h"
+#include "app/shell/Werkzeugleiste.h"
+#include "app/ui/Programmstart.h"
+#include "app/ui/frmMDI.h"
+#include "app/ui/frmSplash.h"
+#include "controls/host/Controls.h"
+#include "controls/host/Steuerelement.h"
+#include "options/Optionsfenster.h"
+#include "pages/Seitenbau.h"
+#include "pages/Seitenflaeche.h"
+#include "pages/frmNotePad.h"
+#include "pages/werkzeuge/mdiTools.h"
+#include "support/SkriptDialoge.h"
+#include "support/TestUmgebung.h"
+#include "ui/QtAnwendung.h"
+
+using album::kern;
+
+namespace {
+
+// Lets the event loop run for `ms` milliseconds, windows closed for good deleted.
+void warte(int ms)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The class of a window as the code names it.
+std::string klasse(const QWidget& w)
+{
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(w).name(), nullptr, nullptr, &status);
+    std::string ergebnis = status == 0 ? name : typeid(w).name();
+    std::free(name);
+    return ergebnis;
+}
+
+// Closes every window that comes up beside the program's own and writes down its class: modal
+// ones while their own event loop runs, modeless ones when asked.
+class Fensterwaechter {
+public:
+    Fensterwaechter()
+    {
+        mTakt.setInterval(15);
+        QObject::connect(&mTakt, &QTimer::timeout, [this] { schliesseNeue(); });
+    }
+    void Start()
+    {
+        mBekannt.clear();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                mBekannt.insert(w);
+        mTakt.start();
+    }
+    void Stop() { mTakt.stop(); }
+    // The classes of the windows closed since the last call.
+    std::vector<std::string> Geoeffnet()
+    {
+        schliesseNeue();
+        return std::exchange(mGeoeffnet, {});
+    }
+
+private:
+    void schliesseNeue()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || mBekannt.count(w) || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+                continue;
+            mGeoeffnet.push_back(klasse(*w));
+            if (auto* dialog = qobject_cast<QDialog*>(w))
+                dialog->reject();
+            else
+                w->close();
+        }
+    }
+
+    QTimer mTakt;
+    std::set<QWidget*> mBekannt;
+    std::vector<std::string> mGeoeffnet;
+};
+
+class BedienungTest : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        testhilfe::Anwendung();
+        AlbumTest::SetUp();
+        ::setenv("XDG_DATA_HOME", pfad("daten").c_str(), 1);
+        ::setenv("BRISORA_CONTROLS", BRISORA_CONTROLS_DIR, 1);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(pfad("config")));
+        album::haken().Zuruecksetzen();
+        mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
+        album::SetzeDialogdienst(mDialoge);
+    }
+    void TearDown() override
+    {
+        mWaechter.Stop();
+        mProgramm.reset();
+        album::SetzeDialogdienst(nullptr);
+        album::haken().Zuruecksetzen();
+        ::unsetenv("BRISORA_CONTROLS");
+        ::unsetenv("XDG_DATA_HOME");
+        AlbumTest::TearDown();
+    }
+
+    // An album of two pages: "Effekte" with a picture in rain, a panorama and a text; "Leer".
+    std::string legeAlbumAn()
+    {
+        QImage bild(120, 80, QImage::Format_RGB32);
+        bild.fill(QColor(30, 90, 160));
+        EXPECT_TRUE(bild.save(QString::fromStdString(pfad("bild.png"))));
+        EXPECT_TRUE(album::AlbumNeu());
+        auto& a = kern().AlbumDaten;
+        a.Seitenliste[1].Seitenname = "Effekte";
+        const int16_t slot = a.Seitenliste[1].Slot;
+        auto& seite = kern().SeitenDaten[static_cast<size_t>(slot)];
+        album::tBildElement b;
+        b.Bilddatei = pfad("bild.png");
+        b.Links = 20;
+        b.Oben = 20;
+        b.Breite = 120;
+        b.Hoehe = 80;
+        b.Bildbreite() = 120;
+        b.Bildhoehe() = 80;
+        b.BildbreiteText() = "120";
+        b.BildhoeheText() = "80";
+        b.EffektTag() = "Snow, 40, 11,0,0,0,";
+        seite.Bilder.push_back(b);
+        seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Bilder.size() - 1), "bild"});
+        album::tPanoramaElement p;
+        p.Links = 200;
+        p.Oben = 20;
+        p.Breite = 160;
+        p.Hoehe = 100;
+        p.Panoramabilder[0].BildURL = pfad("bild.png");
+        p.Panoramabilder[0].ZoomStart = "full";
+        p.Panoramabilder[0].HotZiel.fill(-1);
+        seite.Panoramen.push_back(p);
+        seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Panoramen.size() - 1), "panorama"});
+        album::tTextElement t;
+        t.Eingabetext = "Hallo";
+        t.Links = 20;
+        t.Oben = 150;
+        t.Schrift.Schriftart = "Liberation Sans";
+        t.Schrift.Groesse = 12;
+        seite.Texte.push_back(t);
+        seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Texte.size() - 1), "text"});
+        seite.Navigation.Weiterschaltzeit() = 2;  // two seconds, then the next page
+        album::haken().NeueSeite("Leer");
+        a.Albumname = "Urlaub";
+        a.Albumpfad = mOrdner;
+        a.Albumdatei = "Urlaub.apr";
+        for (int i = 1; i <= a.Seitenanzahl; ++i) {
+            auto& e = a.Seitenliste[static_cast<size_t>(i)];
+            e.Ordner = mOrdner;
+            e.Dateiname = e.Seitenname + ".apg";
+            EXPECT_TRUE(album::SpeichereDatei(e.Ordner + e.Dateiname, e.Slot));
+        }
+        EXPECT_TRUE(album::SpeichereDatei(pfad("Urlaub.apr"), 0));
+        const std::string programm = kern().Programmpfad;
+        kern().Zuruecksetzen();
+        kern().Programmpfad = programm;
+        album::tOptionen o;
+        o.AssistentNichtZeigen = album::kWahr;
+        o.Sprache = mSprache;
+        EXPECT_TRUE(start::SchreibeOptionen(kern().Programmpfad, o));
+        return pfad("Urlaub.apr");
+    }
+
+    // Starts the program as `main` does, with the album on the command line, and waits for its
+    // main window.
+    ui::frmMDI& starte(const std::string& album)
+    {
+        mProgramm = std::make_unique<ui::Programmstart>(std::vector<std::string>{album}, "/usr/bin/brisora");
+        mProgramm->Zeige();
+        QElapsedTimer uhr;
+        uhr.start();
+        while ((!mProgramm->Hauptfenster() || !mProgramm->Startfenster()->Entladen()) && uhr.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_NE(mProgramm->Hauptfenster(), nullptr);
+        warte(50);
+        mWaechter.Start();
+        return *mProgramm->Hauptfenster();
+    }
+
+    [[nodiscard]] seiten::frmNotePad* seite(const std::string& name) const
+    {
+        for (QMdiSubWindow* kind : mProgramm->Hauptfenster()->Arbeitsflaeche()->subWindowList())
+            if (auto* s = dynamic_cast<seiten::frmNotePad*>(kind); s && s->isVisible() && s->Titel() == name)
+                return s;
+        return nullptr;
+    }
+    [[nodiscard]] album::tSeite& daten(const seiten::frmNotePad& s) const
+    {
+        return kern().SeitenDaten[static_cast<size_t>(s.Slot())];
+    }
+    // The page's elements that are there (not deleted).
+    [[nodiscard]] int elemente(const seiten::frmNotePad& s) const
+    {
+        const auto& d = daten(s);
+        int n = 0;
+        for (size_t i = 1; i < d.Bilder.size(); ++i)
+            n += d.Bilder[i].Frei == 0;
+        for (size_t i = 1; i < d.Texte.size(); ++i)
+            n += d.Texte[i].Frei == 0;
+        for (size_t i = 1; i < d.Panoramen.size(); ++i)
+            n += d.Panoramen[i].Frei == 0;
+        return n;
+    }
+
+    std::string mSprache = "deutsch";
+    std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
+    std::unique_ptr<ui::Programmstart> mProgramm;
+    Fensterwaechter mWaechter;
+};
+
+// What a command is expected to do: open a window of this class, or pass the check.
+struct Erwartung {
+    std::string fenster;                // "" when the check alone decides
+    std::function<bool()> pruefe = {};  // the effect, when there is one to see
+};
+
+// The entries a user can click: the menus' entries (submenus walked, separators and hidden ones
+// left out) by name.
+void sammle(const QMenu* menue, std::set<std::string>& namen)
+{
+    for (const QAction* a : menue->actions()) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        if (a->menu())
+            sammle(a->menu(), namen);
+        else
+            namen.insert(a->objectName().toStdString());
+    }
+}
+
+}  // namespace
+
+TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
+{
+    ui::frmMDI& haupt = starte(legeAlbumAn());
+    // The page windows of the album reopened at the end are others.
+    QPointer<seiten::frmNotePad> effekte = seite("Effekte");
+    seiten::frmNotePad* leer = seite("Leer");
+    ASSERT_NE(effekte, nullptr);
+    ASSERT_NE(leer, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(effekte);
+    seiten::Seitenflaeche& flaeche = effekte->Flaeche();
+
+    // The table has a row for every entry and button a user can click.
+    std::set<std::string> namen;
+    for (const char* titel : {"mnuFile", "mnuAlbum", "mnuAnsicht", "mnuExtras", "mnuHilfe"})
+        sammle(haupt.Menueleiste(QString::fromUtf8(titel)), namen);
+    for (const char* titel : {"mnuEdit", "mnuAlbum", "mnuAnsicht", "Einfügen", "mnuWindow", "mnuTextChapter"})
+        sammle(effekte->Menueleiste(QString::fromUtf8(titel)), namen);
+    for (int i = 1; i <= shell::kKnopfAnzahl; ++i)
+        if (const auto art = shell::Toolbar1Knoepfe()[static_cast<size_t>(i - 1)].art;
+            art == shell::Knopf::Art::Knopf || art == shell::Knopf::Art::Umschalter)
+            namen.insert("Toolbar1_" + std::to_string(i));
+    size_t anfragenVorher = 0;
+    int elementeVorher = 0;
+    auto fragtNachDatei = [&] { return mDialoge->dateiAnfragen.size() > anfragenVorher; };
+    auto mehr = [&] { return elemente(*effekte) > elementeVorher; };
+    auto weniger = [&] { return elemente(*effekte) < elementeVorher; };
+    auto gemeldet = [this] { return !mMeldungen->gezeigt.empty(); };
+    auto aktiv = [&haupt](int knopf) { return [&haupt, knopf] { return haupt.Knopf(knopf)->isEnabled(); }; };
+    auto werkzeug = [](const char* wort) { return [wort] { return seiten::seitenbau().Werkzeug == wort; }; };
+    auto text = [&] { return daten(*effekte).Texte[1]; };
+    // The order position of the text among the page's elements.
+    auto textStelle = [&] {
+        const auto& r = daten(*effekte).Reihenfolge;
+        for (size_t i = 1; i < r.size(); ++i)
+            if (r[i].Art == "text" && r[i].ElementNr == 1)
+                return static_cast<int>(i);
+        return 0;
+    };
+    const int seitenVorher = kern().AlbumDaten.Seitenanzahl;
+    auto alles = [effekte] { effekte->Menue(QStringLiteral("mnuESelectAll"))->trigger(); };
+    auto nurText = [&flaeche] { flaeche.SetzAnker("Text", 1, 0); };
+    QList<QRect> fensterlage;
+    auto lageVorher = [&] {
+        fensterlage.clear();
+        for (QMdiSubWindow* k : haupt.Arbeitsflaeche()->subWindowList())
+            fensterlage << k->geometry();
+    };
+    auto offeneFenster = [&haupt] {
+        qsizetype n = 0;
+        for (QMdiSubWindow* k : haupt.Arbeitsflaeche()->subWindowList())
+            n += k->isVisible();
+        return n;
+    };
+    auto lageGeaendert = [&] {
+        QList<QRect> jetzt;
+        for (QMdiSubWindow* k : haupt.Arbeitsflaeche()->subWindowList())
+            jetzt << k->geometry();
+        return jetzt != fensterlage;
+    };
+
+    qsizetype fensterVorher = 0;
+    enum class Ort { Haupt, Seite, Leer, Aktiv };
+    struct Fall {
+        Ort ort;
+        std::string name;  // the menu entry or "Toolbar1_<index>"
+        std::function<void()> vorher;
+        Erwartung erwartet;
+    };
+    const std::function<void()> nichts = [] {};
+    const std::vector<Fall> faelle = {
+        // The main window's menus.
+        {Ort::Haupt, "mnuOeffneAlbum", nichts, {"", fragtNachDatei}},
+        {Ort::Haupt, "mnuSpeichernUnterAlbum", nichts, {"", fragtNachDatei}},
+        {Ort::Haupt, "mnuFOpen", nichts, {"", fragtNachDatei}},
+        {Ort::Haupt, "mnuAlbumExplorer", [&] { haupt.imgAexplorerXButton_Click(); },
+         {"", [&] { return haupt.Picture1()->isVisible(); }}},
+        {Ort::Haupt, "mnuBrisoraExplorer", nichts, {"explorer::FrmBildviewer"}},
+        {Ort::Haupt, "mnuWizzard", nichts, {"assistent::frmWizzard"}},
+        {Ort::Haupt, "mnuGenerieren", nichts, {"exportui::FrmGenerator"}},
+        {Ort::Haupt, "mnuHTMLGenerieren", nichts, {"exportui::frmAuswahl"}},
+        // The mail export asks for its folder at once.
+        {Ort::Haupt, "mnuHtmlAlbumForMail", nichts, {"exportui::FrmHTMLGenerator ui::PfadSuchen"}},
+        {Ort::Haupt, "mnuVorlagen", nichts, {"options::Optionsfenster"}},
+        {Ort::Haupt, "mnuOptionen", nichts, {"options::Optionsfenster"}},
+        {Ort::Haupt, "mnuLanguage", nichts, {"options::Optionsfenster"}},
+        {Ort::Haupt, "mnuInfo", nichts, {"ui::frmAbout"}},
+        {Ort::Haupt, "Hilfe", nichts, {"", gemeldet}},
+        {Ort::Haupt, "mnuWerkzeug", nichts,
+         {"", [&] { return haupt.Werkzeugfenster()->isVisible() || haupt.picDocked()->isVisible(); }}},
+        {Ort::Haupt, "Toolbar1_3", nichts, {"", fragtNachDatei}},
+        {Ort::Haupt, "Toolbar1_24", nichts, {"explorer::FrmBildviewer"}},
+        {Ort::Haupt, "Toolbar1_25", nichts, {"assistent::frmWizzard"}},
+        // The text of the page "Effekte": the format bar and the text menu.
+        {Ort::Haupt, "Toolbar1_14", nurText, {"", [&] { return text().Schrift.Fett != 0; }}},
+        {Ort::Haupt, "Toolbar1_15", nurText, {"", [&] { return text().Schrift.Kursiv != 0; }}},
+        {Ort::Haupt, "Toolbar1_16", nurText, {"", [&] { return text().Schrift.Unterstrichen != 0; }}},
+        {Ort::Haupt, "Toolbar1_19", [&] { nurText(); mDialoge->farben = {0x00FF00}; },
+         {"", [&] { return text().Schrift.Farbe == 0x00FF00; }}},
+        {Ort::Seite, "mnuTextGanzHinten", nurText, {"", [&] { return textStelle() == 1; }}},
+        {Ort::Seite, "mnuTextNachVorne", nurText, {"", [&] { return textStelle() == 2; }}},
+        {Ort::Seite, "mnuTextGanzVorne", nurText, {"", [&] { return textStelle() == 3; }}},
+        {Ort::Seite, "mnuTextNachHinten", nurText, {"", [&] { return textStelle() == 2; }}},
+        {Ort::Seite, "MnuTextEigenschaften", nurText, {"textdialog::Textfenster"}},
+        // The page window's other menus.
+        {Ort::Seite, "mnuHintergrung", nichts, {"hintergrund::frmFrageHintergrund"}},
+        {Ort::Seite, "mnuBild", nichts, {"", werkzeug("Bild")}},
+        {Ort::Seite, "mnuVieleBilder", nichts, {"", werkzeug("Bilder")}},
+        {Ort::Seite, "mnuText", nichts, {"", werkzeug("Text")}},
+        {Ort::Seite, "mnuPanorama", nichts, {"", werkzeug("Panorama")}},
+        {Ort::Seite, "mnuEinfSuchmaschine", nichts, {"", werkzeug("Suchmaschine")}},
+        {Ort::Seite, "mnuEinfNavigation", nichts, {"navigation::FrmFrageNavigat"}},
+        {Ort::Seite, "mnuNeuzeichnen", nichts, {"", [&] { return flaeche.Image1(1) && flaeche.Panorbit1(1); }}},
+        {Ort::Seite, "mnuWTile", lageVorher, {"", lageGeaendert}},
+        {Ort::Seite, "mnuWCascade", lageVorher, {"", lageGeaendert}},
+        {Ort::Seite, "mnuZurSeitenvorlage", nichts, {"", [&] { return kern().AlbumDaten.Seitenvorlage == daten(*effekte); }}},
+        {Ort::Seite, "mnuZurUmschlagvorlage", nichts,
+         {"", [&] { return kern().AlbumDaten.Umschlagvorlage == daten(*effekte); }}},
+        // Selection, clipboard, undo and redo through the menu and the toolbar.
+        {Ort::Seite, "mnuESelectAll", nichts, {"", [&] { return !flaeche.AuswahlListe().empty(); }}},
+        {Ort::Haupt, "Toolbar1_7", nichts, {"", aktiv(shell::kKnopfPaste)}},
+        {Ort::Seite, "mnuECut", alles, {"", weniger}},
+        {Ort::Haupt, "Toolbar1_8", nichts, {"", mehr}},
+        {Ort::Haupt, "Toolbar1_6", alles, {"", weniger}},
+        {Ort::Seite, "mnuEPaste", nichts, {"", mehr}},
+        {Ort::Seite, "mnuECopy", alles, {"", aktiv(shell::kKnopfPaste)}},
+        {Ort::Haupt, "Toolbar1_9", alles, {"", weniger}},
+        {Ort::Haupt, "Toolbar1_11", nichts, {"", mehr}},
+        {Ort::Haupt, "Toolbar1_12", nichts, {"", weniger}},
+        {Ort::Haupt, "Toolbar1_11", nichts, {"", mehr}},
+        {Ort::Seite, "mnuEDelete", alles, {"", weniger}},
+        {Ort::Haupt, "Toolbar1_11", nichts, {"", mehr}},
+        // Saving, removing and adding pages; saving the album.
+        {Ort::Seite, "mnuFSaveAs", nichts, {"", fragtNachDatei}},
+        {Ort::Seite, "mnuFSave", nichts, {"", [&] { return kern().SeitenStatus[effekte->Slot()].Geaendert == 0; }}},
+        {Ort::Leer, "mnuSeiteEntfernen", nichts,
+         {"", [&] { return !seite("Leer") && kern().AlbumDaten.Seitenanzahl == seitenVorher - 1; }}},
+        {Ort::Haupt, "mnuFNew", nichts, {"", [&] { return kern().AlbumDaten.Seitenanzahl == seitenVorher; }}},
+        {Ort::Haupt, "Toolbar1_1", nichts, {"", [&] { return kern().AlbumDaten.Seitenanzahl == seitenVorher + 1; }}},
+        {Ort::Haupt, "Toolbar1_4", nichts, {"", [] { return kern().AlbumDaten.Geaendert == 0; }}},
+        {Ort::Haupt, "mnuSpeicherAlbum", nichts, {"", [] { return kern().AlbumDaten.Geaendert == 0; }}},
+        // Leaving the album: the unsaved-pages question comes (and is cancelled) …
+        {Ort::Haupt, "mnuNeuAlbum", [&] { haupt.Toolbar1_ButtonClick(shell::kKnopfNeueSeite); },
+         {"", [this] { return mDialoge->ungespeichertListen.size() == 1; }}},
+        {Ort::Haupt, "mnuFExit", nichts,
+         {"", [&] { return haupt.isVisible() && mDialoge->ungespeichertListen.size() == 2; }}},
+        // … or is answered "do not save": the recent album opens anew.
+        {Ort::Haupt, "mnuRecentFile1", [this] { mDialoge->ungespeichert = {int16_t{7}}; },
+         {"", [&, vorher = effekte.data()] { return seite("Effekte") && seite("Effekte") != vorher; }}},
+        {Ort::Aktiv, "mnuFClose", [&] { fensterVorher = offeneFenster(); },
+         {"", [&] { return offeneFenster() == fensterVorher - 1; }}},
+    };
+    // Play and stop have a test of their own below.
+    std::set<std::string> erfasst{"Toolbar1_21", "Toolbar1_22"};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        erfasst.insert(f.name);
+        anfragenVorher = mDialoge->dateiAnfragen.size();
+        mMeldungen->gezeigt.clear();
+        f.vorher();
+        elementeVorher = effekte ? elemente(*effekte) : 0;
+        const QString name = QString::fromStdString(f.name);
+        QAction* aktion = nullptr;
+        if (f.ort == Ort::Haupt)
+            aktion = haupt.findChild<QAction*>(name);
+        else if (f.ort == Ort::Seite)
+            aktion = effekte->Menue(name);
+        else if (f.ort == Ort::Leer)
+            aktion = leer->Menue(name);
+        else if (auto* aktiv = dynamic_cast<seiten::frmNotePad*>(haupt.Arbeitsflaeche()->currentSubWindow()))
+            aktion = aktiv->Menue(name);
+        ASSERT_NE(aktion, nullptr);
+        aktion->trigger();
+        warte(20);
+        // Windows that open together are named in alphabetical order.
+        auto geoeffnet = mWaechter.Geoeffnet();
+        std::sort(geoeffnet.begin(), geoeffnet.end());
+        std::string liste;
+        for (const auto& g : geoeffnet)
+            liste += (liste.empty() ? "" : " ") + g;
+        EXPECT_EQ(liste, f.erwartet.fenster);
+        if (f.erwartet.pruefe) {
+            EXPECT_TRUE(f.erwartet.pruefe());
+        }
+    }
+
+    for (const std::string& name : namen)
+        EXPECT_TRUE(erfasst.count(name)) << name << " fehlt in der Tabelle";
+}
+
+namespace {
+
+// A press, a move and a release of the left button on the widget, as a hand drags it; the move
+// and the release go where the press grabbed the mouse to.
+void ziehe(QWidget* w, QPoint von, QPoint nach)
+{
+    auto sende = [](QWidget* ziel, QEvent::Type art, QPoint p, Qt::MouseButton knopf, Qt::MouseButtons knoepfe) {
+        QMouseEvent e(art, QPointF(p), ziel->mapToGlobal(QPointF(p)), knopf, knoepfe, Qt::NoModifier);
+        QApplication::sendEvent(ziel, &e);
+    };
+    sende(w, QEvent::MouseButtonPress, von, Qt::LeftButton, Qt::LeftButton);
+    QWidget* ziel = QWidget::mouseGrabber() ? QWidget::mouseGrabber() : w;
+    const QPoint p = ziel->mapFromGlobal(w->mapToGlobal(nach));
+    sende(ziel, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+    sende(ziel, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+}
+
+}  // namespace
+
+TEST_F(BedienungTest, SpielmodusSpieltOhneAuswahlHaeltElementeFestUndBlaettert)
+{
+    ui::frmMDI& haupt = starte(legeAlbumAn());
+    seiten::frmNotePad* effekte = seite("Effekte");
+    ASSERT_NE(effekte, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(effekte);
+    seiten::Seitenflaeche& flaeche = effekte->Flaeche();
+    effekte->Menue(QStringLiteral("mnuESelectAll"))->trigger();
+    ASSERT_FALSE(flaeche.AuswahlListe().empty());
+
+    haupt.Knopf(shell::kKnopfPlay)->trigger();
+    EXPECT_FALSE(haupt.Knopf(shell::kKnopfPlay)->isEnabled());
+    EXPECT_TRUE(haupt.Knopf(shell::kKnopfStop)->isEnabled());
+    EXPECT_TRUE(flaeche.AuswahlListe().empty());
+    steuerung::Extender* schnee = flaeche.Controls().Item(QStringLiteral("uscRainFx1"));
+    ASSERT_NE(schnee, nullptr);
+    warte(100);
+    const QImage vorher = schnee->Object()->grab().toImage();
+    warte(400);
+    EXPECT_NE(schnee->Object()->grab().toImage(), vorher);  // the flakes fall
+
+    // A drag on the panorama pans its picture; the element stays where it is.
+    QWidget* panorama = flaeche.Panorbit1(1);
+    ASSERT_NE(panorama, nullptr);
+    const QPoint platz = panorama->pos();
+    ziehe(panorama, QPoint(40, 40), QPoint(100, 80));
+    ziehe(panorama, QPoint(40, 40), QPoint(100, 80));
+    EXPECT_EQ(panorama->pos(), platz);
+    EXPECT_EQ(daten(*effekte).Panoramen[1].Links, 200);
+    EXPECT_TRUE(flaeche.AuswahlListe().empty());
+
+    // Edit mode takes the effects away again.
+    haupt.Knopf(shell::kKnopfStop)->trigger();
+    EXPECT_FALSE(haupt.TmrAnimation().isActive());
+    EXPECT_EQ(flaeche.Controls().Count(), 0);
+    EXPECT_TRUE(haupt.Knopf(shell::kKnopfPlay)->isEnabled());
+    // There the same hand moves the panorama: a click selects it, the drag moves it.
+    ziehe(panorama, QPoint(40, 40), QPoint(40, 40));
+    ziehe(panorama, QPoint(40, 40), QPoint(100, 80));
+    EXPECT_NE(panorama->pos(), platz);
+    EXPECT_NE(daten(*effekte).Panoramen[1].Links, 200);
+    effekte->Menue(QStringLiteral("mnuFSave"))->trigger();  // an unchanged page closes on the turn below
+
+    // In play mode the page turns to the next one after its two seconds (the timer's ticks,
+    // counted here); the page left behind closes, as it was not changed.
+    haupt.Knopf(shell::kKnopfPlay)->trigger();
+    EXPECT_TRUE(haupt.TmrAnimation().isActive());
+    haupt.tmrAnimation_Timer();
+    EXPECT_EQ(haupt.Arbeitsflaeche()->activeSubWindow(), effekte);
+    haupt.tmrAnimation_Timer();
+    warte(20);
+    EXPECT_EQ(haupt.Arbeitsflaeche()->activeSubWindow(), seite("Leer"));
+    EXPECT_EQ(seite("Effekte"), nullptr);
+    haupt.Knopf(shell::kKnopfStop)->trigger();
+}
+
+TEST_F(BedienungTest, QtsEigeneTexteFolgenDerSprache)
+{
+    ui::frmMDI& haupt = starte(legeAlbumAn());
+    mWaechter.Stop();
+    auto abbrechen = [] {
+        const QDialogButtonBox knoepfe(QDialogButtonBox::Cancel);
+        return knoepfe.button(QDialogButtonBox::Cancel)->text();
+    };
+    EXPECT_EQ(abbrechen(), "Abbrechen");
+
+    haupt.Menue(QStringLiteral("mnuLanguage"))->trigger();
+    options::Optionsfenster* optionen = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* o = dynamic_cast<options::Optionsfenster*>(w); o && o->isVisible())
+            optionen = o;
+    ASSERT_NE(optionen, nullptr);
+    optionen->findChild<QAbstractButton*>(QStringLiteral("optLanguageEnglish"))->click();
+    optionen->findChild<QAbstractButton*>(QStringLiteral("cmdTotalOK"))->click();
+    EXPECT_EQ(kern().ProgrammOptionen.Sprache, "englisch");
+    EXPECT_EQ(abbrechen(), "Cancel");
+    EXPECT_EQ(haupt.Menueleiste(QStringLiteral("mnuFile"))->title(), "&File");
+}
