@@ -36,12 +36,4 @@ std::string SucheSysteminfo(const std::function<bool(const std::string&)>& gefun
     return {};
 }
 
-void MeldeNochNichtEnthalten(const std::string& was)
-{
-    album::ZeigeMeldung(album::Text("\"", "\"") + was
-                            + album::Text("\" ist in dieser Version noch nicht enthalten.",
-                                          "\" is not part of this version yet."),
-                        64, "Brisora");
-}
-
 }  // namespace shell

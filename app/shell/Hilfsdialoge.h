@@ -19,8 +19,4 @@ void StartSysInfo(const std::string& programm, const std::function<bool(const st
 // The first of the usual system-information programs that `gefunden` reports present, or "".
 [[nodiscard]] std::string SucheSysteminfo(const std::function<bool(const std::string&)>& gefunden);
 
-// Tells the user that a window of the program is not part of this version yet (`was` is its
-// caption without access keys, e.g. "Brisora Explorer").
-void MeldeNochNichtEnthalten(const std::string& was);
-
 }  // namespace shell
