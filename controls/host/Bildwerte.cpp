@@ -28,7 +28,8 @@ QImage AlsQImage(const platform::PicturePtr& picture)
         const uint8_t* m = maske.daten ? maske.Zeile(y) : nullptr;
         for (int x = 0; x < bild.width(); ++x) {
             const bool durchsichtig = m && (m[x >> 3] & (0x80 >> (x & 7)));
-            ziel[x] = durchsichtig ? 0u : qRgb(zeile[x].rot, zeile[x].gruen, zeile[x].blau);
+            const int deckung = picture->alpha ? zeile[x].frei : 255;
+            ziel[x] = durchsichtig ? 0u : qRgba(zeile[x].rot, zeile[x].gruen, zeile[x].blau, deckung);
         }
     }
     return bild;
