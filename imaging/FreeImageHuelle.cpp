@@ -255,7 +255,10 @@ FiBitmap umgewandelt(FIBITMAP* dib)
     const FREE_IMAGE_TYPE typ = FreeImage_GetImageType(dib);
     if (typ == FIT_RGBF || typ == FIT_RGBAF)
         return FiBitmap(FreeImage_ToneMapping(dib, FITMO_DRAGO03));
-    if (typ == FIT_RGB16 || typ == FIT_RGBA16)
+    // 16 bits a channel: 8, the alpha channel kept.
+    if (typ == FIT_RGBA16)
+        return FiBitmap(FreeImage_ConvertTo32Bits(dib));
+    if (typ == FIT_RGB16)
         return FiBitmap(FreeImage_ConvertTo24Bits(dib));
     // 16-bit grey keeps its brightness: the high byte of each sample (a linear stretch to the
     // picture's own range would change its contrast).
@@ -333,7 +336,10 @@ FiBitmap FreeImageLade(const std::string& pfad, FreeImageArt* art)
 
 platform::PicturePtr FreeImageDurchsichtig(const FiBitmap& dib)
 {
-    if (!dib || !FreeImage_IsTransparent(dib.get()) || FreeImage_GetImageType(dib.get()) != FIT_BITMAP)
+    if (!dib || FreeImage_GetImageType(dib.get()) != FIT_BITMAP)
+        return nullptr;
+    const bool alphakanal = FreeImage_GetBPP(dib.get()) == 32 && FreeImage_GetColorType(dib.get()) == FIC_RGBALPHA;
+    if (!alphakanal && !FreeImage_IsTransparent(dib.get()))
         return nullptr;
     const FiBitmap rgba(FreeImage_ConvertTo32Bits(dib.get()));
     if (!rgba)

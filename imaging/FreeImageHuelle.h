@@ -9,7 +9,7 @@
 // into black pixels). Bitmaps that FreeImage
 // cannot hand to the bitmap layer as they are (16 bits a channel, floating-point or 16-bit grey
 // pictures, 16-bit pixels with colour masks) are first converted to 8 bits a channel (16-bit grey
-// by its high byte), so they never come out black.
+// by its high byte, an alpha channel kept), so they never come out black.
 
 #include <cstdint>
 #include <memory>

@@ -160,6 +160,18 @@ TEST_F(FremdeDateienTest, DurchsichtigesPngBehaeltSeinenAlphakanal)
     const uint8_t* unten = dib.DIBSectionBitsPtr();
     EXPECT_EQ((std::array{unten[9], unten[10], unten[11]}), (std::array<uint8_t, 3>{0x30, 0x50, 0xF0}));
     EXPECT_EQ((std::array{unten[0], unten[1], unten[2]}), (std::array<uint8_t, 3>{0, 200, 0}));
+    // 16 bits a channel, as image editors write it, keeps its alpha channel too.
+    FIBITMAP* tief = FreeImage_AllocateT(FIT_RGBA16, 2, 1);
+    auto* punkte = reinterpret_cast<FIRGBA16*>(FreeImage_GetScanLine(tief, 0));
+    punkte[0] = FIRGBA16{0, 0xFFFF, 0, 0xFFFF};
+    punkte[1] = FIRGBA16{0, 0, 0, 0};
+    ASSERT_TRUE(FreeImage_Save(FIF_PNG, tief, pfad("tief.png").c_str(), 0));
+    FreeImage_Unload(tief);
+    const auto tiefBild = imaging::LadeBildDatei(pfad("tief.png"));
+    ASSERT_NE(tiefBild, nullptr);
+    EXPECT_TRUE(tiefBild->alpha);
+    const uint8_t* t = tiefBild->bitmap->Ansicht().Zeile(0);
+    EXPECT_EQ((std::array{t[1], t[3], t[7]}), (std::array<uint8_t, 3>{255, 255, 0}));
     // An opaque picture stays an ordinary one.
     FIBITMAP* voll = FreeImage_Allocate(2, 2, 24);
     ASSERT_TRUE(FreeImage_Save(FIF_PNG, voll, pfad("voll.png").c_str(), 0));
