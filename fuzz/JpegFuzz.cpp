@@ -1,4 +1,5 @@
-// Feeds arbitrary bytes to the JPEG reader through a file, as the program reads one.
+// Feeds arbitrary bytes to the JPEG reader through a file, as the program reads one: in full (put
+// upright by an EXIF orientation the bytes may carry), reduced, and its header alone.
 #include <unistd.h>
 
 #include <cstddef>
@@ -26,5 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         .write(reinterpret_cast<const char*>(daten), static_cast<std::streamsize>(groesse));
     imaging::cDIBSection dib;
     (void)imaging::LoadJPG(dib, pfad);
+    imaging::cDIBSection klein;
+    (void)imaging::LoadJPGVerkleinert(klein, pfad, 16, 16);
+    int32_t breite = 0, hoehe = 0;
+    (void)imaging::LiesJpegGroesse(pfad, breite, hoehe);
     return 0;
 }

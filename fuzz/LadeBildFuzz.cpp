@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the general picture loaders, as a TGA, a PCX and a file of an ending
-// they have no loader for (read by its contents), and loads the TGA and PCX into a picture box.
+// Feeds arbitrary bytes to the general picture loaders, as a TGA, a PCX, a GIF and a BMP (the
+// platform loader) and a file of an ending they have no loader for (read by its contents), and
+// loads the TGA and PCX into a picture box.
 // Run it with a memory limit: a header that makes a loader allocate for its claim is a crash.
 #include <unistd.h>
 
@@ -43,10 +44,10 @@ std::string schreibe(const char* name, const uint8_t* daten, size_t groesse)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {
-    for (const char* name : {"bild.tga", "bild.pcx", "bild.dat"}) {
+    for (const char* name : {"bild.tga", "bild.pcx", "bild.gif", "bild.bmp", "bild.dat"}) {
         const std::string pfad = schreibe(name, daten, groesse);
         (void)imaging::LadeBildDatei(pfad);
-        if (std::string(name) != "bild.dat") {
+        if (std::string(name) == "bild.tga" || std::string(name) == "bild.pcx") {
             platform::PictureBox box(8, 8);
             (void)imaging::Loadpicture(box, pfad);
         }

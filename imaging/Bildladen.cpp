@@ -71,14 +71,17 @@ platform::PicturePtr ersteSeite(const std::string& pfad)
     return dib.GibAlsPicture();
 }
 
-// FreeImage by contents, through a section; nullptr when FreeImage cannot read the file. `art`,
-// when given, receives what FreeImage took the file for.
+// FreeImage by contents, through a section (a picture with transparent pixels keeps its alpha
+// channel); nullptr when FreeImage cannot read the file. `art`, when given, receives what
+// FreeImage took the file for.
 platform::PicturePtr mitFreeImage(const std::string& pfad, FreeImageArt* art = nullptr)
 {
     const FreeImageSitzung sitzung;
     const FiBitmap fi = FreeImageLade(pfad, art);
     if (!fi)
         return nullptr;
+    if (platform::PicturePtr durchsichtig = FreeImageDurchsichtig(fi))
+        return durchsichtig;
     cDIBSection dib;
     if (!dib.Create(FreeImage_DibWidth(fi), FreeImage_DibHeight(fi)))
         return nullptr;
@@ -109,8 +112,18 @@ Lesergebnis mitPcx(const std::string& pfad)
     return {std::move(bild), leser.IsPCX()};
 }
 
+platform::PicturePtr plattformLader(const std::string& pfad)
+{
+    try {
+        return platform::LoadPicture(pfad);
+    } catch (const platform::Laufzeitfehler&) {
+        return nullptr;
+    }
+}
+
 // The load by contents after the loader of the ending gave nothing: FreeImage for the formats we
-// do not read ourselves, our reader for a TGA or PCX file under another ending.
+// do not read ourselves, our reader for a TGA or PCX file and the platform loader for a BMP or GIF
+// file under another ending.
 platform::PicturePtr nachInhalt(const std::string& pfad, Gruppe gruppe)
 {
     FreeImageArt art = FreeImageArt::Unbekannt;
@@ -120,16 +133,9 @@ platform::PicturePtr nachInhalt(const std::string& pfad, Gruppe gruppe)
         return mitTga(pfad).bild;
     if (art == FreeImageArt::Pcx && gruppe != Gruppe::Pcx)
         return mitPcx(pfad).bild;
+    if (art == FreeImageArt::BmpGif && gruppe != Gruppe::BmpGif)
+        return plattformLader(pfad);
     return nullptr;
-}
-
-platform::PicturePtr plattformLader(const std::string& pfad)
-{
-    try {
-        return platform::LoadPicture(pfad);
-    } catch (const platform::Laufzeitfehler&) {
-        return nullptr;
-    }
 }
 
 // The platform loader's picture as the box's picture, errors suppressed: False when the file

@@ -19,9 +19,13 @@ namespace imaging {
 
 // The picture of the file, or nullptr for a missing file or one that nothing can read. When the
 // loader of the ending gives no picture, the file is tried by its contents: FreeImage for the
-// formats we do not read ourselves, our TGA or PCX reader for such a file under another ending.
-// A file our TGA or PCX reader takes for its format and refuses (damaged, truncated, too large)
-// gives nullptr and is not read another way. Shows nothing but the notice of WMF and EMF files.
+// formats we do not read ourselves, our TGA or PCX reader or the platform loader for such a file
+// under another ending. A file our TGA, PCX, BMP or GIF reader takes for its format and refuses
+// (damaged, truncated, too large) gives nullptr and is not read another way: a picture that does
+// not decode whole never comes out. A photo comes out upright by its EXIF orientation, a picture
+// with transparent pixels with its alpha channel (`Picture::alpha`). Every file is opened by
+// `platform::OeffneZumLesen`, so a named pipe under a picture's name is refused, never waited on.
+// Shows nothing but the notice of WMF and EMF files.
 [[nodiscard]] platform::PicturePtr LadeBildDatei(std::string pfad);
 
 // Loads the file into the box and returns whether a picture was placed there. Endings outside

@@ -1,7 +1,10 @@
 #include "imaging/CImageInfo.h"
 
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+
+#include "platform/Dateien.h"
 
 namespace imaging {
 
@@ -15,9 +18,15 @@ constexpr size_t kGrenze = 65525;
 void CImageInfo::ReadImageInfo(const std::string& dateiname)
 {
     std::vector<uint8_t> kopf(kPuffer, 0);
-    std::ifstream datei(dateiname, std::ios::binary);
-    if (datei)
-        datei.read(reinterpret_cast<char*>(kopf.data()), static_cast<std::streamsize>(kPuffer));
+    const int fd = platform::OeffneZumLesen(dateiname);
+    for (size_t gelesen = 0; fd >= 0 && gelesen < kPuffer;) {
+        const ssize_t n = ::read(fd, kopf.data() + gelesen, kPuffer - gelesen);
+        if (n <= 0)
+            break;
+        gelesen += static_cast<size_t>(n);
+    }
+    if (fd >= 0)
+        ::close(fd);
     ReadImageInfo(kopf);
 }
 

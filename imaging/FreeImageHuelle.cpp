@@ -3,11 +3,12 @@
 #include <FreeImage.h>
 #include <tiffio.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <memory>
 
@@ -69,16 +70,74 @@ void leiteMeldungenUm()
     TIFFSetWarningHandler(tiffWarnung);
 }
 
-FREE_IMAGE_FORMAT dateityp(const std::string& pfad)
+// A user's file, opened by the program's one opener (so a named pipe or device is never waited
+// on) and read by FreeImage through our handle from the start each time.
+class Quelle {
+public:
+    explicit Quelle(const std::string& pfad)
+    {
+        const int fd = platform::OeffneZumLesen(pfad);
+        if (fd >= 0 && !(mDatei = ::fdopen(fd, "rb")))
+            ::close(fd);
+        mIo.read_proc = [](void* puffer, unsigned groesse, unsigned anzahl, fi_handle h) -> unsigned {
+            return static_cast<unsigned>(std::fread(puffer, groesse, anzahl, static_cast<std::FILE*>(h)));
+        };
+        mIo.write_proc = [](void*, unsigned, unsigned, fi_handle) -> unsigned { return 0; };
+        mIo.seek_proc = [](fi_handle h, long versatz, int ab) { return std::fseek(static_cast<std::FILE*>(h), versatz, ab); };
+        mIo.tell_proc = [](fi_handle h) { return std::ftell(static_cast<std::FILE*>(h)); };
+    }
+    ~Quelle()
+    {
+        if (mDatei)
+            std::fclose(mDatei);
+    }
+    Quelle(const Quelle&) = delete;
+    Quelle& operator=(const Quelle&) = delete;
+
+    explicit operator bool() const { return mDatei != nullptr; }
+    FreeImageIO* io() { return &mIo; }
+    // The handle, at the start of the file.
+    fi_handle vonAnfang()
+    {
+        std::rewind(mDatei);
+        return mDatei;
+    }
+    [[nodiscard]] uintmax_t groesse() const
+    {
+        struct stat info {};
+        return ::fstat(::fileno(mDatei), &info) == 0 ? static_cast<uintmax_t>(info.st_size) : 0;
+    }
+    // Up to `anzahl` bytes from the start.
+    std::vector<uint8_t> anfang(size_t anzahl)
+    {
+        std::vector<uint8_t> bytes(anzahl);
+        bytes.resize(std::fread(bytes.data(), 1, anzahl, static_cast<std::FILE*>(vonAnfang())));
+        return bytes;
+    }
+
+private:
+    std::FILE* mDatei = nullptr;
+    FreeImageIO mIo{};
+};
+
+FREE_IMAGE_FORMAT dateityp(Quelle& quelle)
 {
     leiteMeldungenUm();
-    return FreeImage_GetFileType(pfad.c_str(), 16);
+    return quelle ? FreeImage_GetFileTypeFromHandle(quelle.io(), quelle.vonAnfang(), 16) : FIF_UNKNOWN;
 }
 
-// Our own readers decode these; FreeImage's would read a damaged file into uninitialised pixels.
+// A JPEG that FreeImage reads (one under another ending) is put upright by its EXIF orientation,
+// as our own JPEG decoder does.
+int ladeflags(FREE_IMAGE_FORMAT typ)
+{
+    return typ == FIF_JPEG ? JPEG_EXIFROTATE : 0;
+}
+
+// Our own readers decode these; FreeImage's would read a damaged file into uninitialised or black
+// pixels.
 bool eigenesFormat(FREE_IMAGE_FORMAT typ)
 {
-    return typ == FIF_TARGA || typ == FIF_PCX;
+    return typ == FIF_TARGA || typ == FIF_PCX || typ == FIF_BMP || typ == FIF_GIF;
 }
 
 // The most pixels one byte of a file of the type can give, for the types whose packing has a
@@ -132,15 +191,13 @@ std::optional<Kopfformat> kopfformat(FREE_IMAGE_FORMAT typ)
     }
 }
 
-bool massErlaubt(const Bildmass& mass, const std::string& pfad)
+bool massErlaubt(const Bildmass& mass, const Quelle& quelle)
 {
     if (!leser::GroesseErlaubt(mass.breite, mass.hoehe))
         return false;
     if (mass.pixelJeByte == 0)
         return true;
-    std::error_code fehler;
-    const uintmax_t bytes = std::filesystem::file_size(pfad, fehler);
-    return !fehler && static_cast<uintmax_t>(mass.breite * mass.hoehe) <= bytes * static_cast<uintmax_t>(mass.pixelJeByte);
+    return static_cast<uintmax_t>(mass.breite * mass.hoehe) <= quelle.groesse() * static_cast<uintmax_t>(mass.pixelJeByte);
 }
 
 Bildmass massVon(FIBITMAP* kopf, FREE_IMAGE_FORMAT typ)
@@ -150,29 +207,25 @@ Bildmass massVon(FIBITMAP* kopf, FREE_IMAGE_FORMAT typ)
 
 // The size the file declares, read before FreeImage allocates for its pixels: FreeImage's load
 // without pixels, or our look at the header for the types FreeImage cannot load that way.
-std::optional<Bildmass> gelesenesMass(FREE_IMAGE_FORMAT typ, const std::string& pfad)
+std::optional<Bildmass> gelesenesMass(FREE_IMAGE_FORMAT typ, Quelle& quelle)
 {
     if (FreeImage_FIFSupportsNoPixels(typ)) {
-        const FiBitmap kopf(FreeImage_Load(typ, pfad.c_str(), FIF_LOAD_NOPIXELS));
+        const FiBitmap kopf(FreeImage_LoadFromHandle(typ, quelle.io(), quelle.vonAnfang(), FIF_LOAD_NOPIXELS));
         return kopf ? std::optional<Bildmass>(massVon(kopf.get(), typ)) : std::nullopt;
     }
     const auto format = kopfformat(typ);
     if (!format)
         return std::nullopt;
-    std::vector<uint8_t> anfang(64 << 10);
-    std::ifstream datei(pfad, std::ios::binary);
-    datei.read(reinterpret_cast<char*>(anfang.data()), static_cast<std::streamsize>(anfang.size()));
-    anfang.resize(static_cast<size_t>(datei.gcount()));
-    return LiesBildmass(*format, anfang);
+    return LiesBildmass(*format, quelle.anfang(64 << 10));
 }
 
 // Whether FreeImage may load the file as that type: not one of ours, and of a size it can hold.
-bool ladbar(FREE_IMAGE_FORMAT typ, const std::string& pfad)
+bool ladbar(FREE_IMAGE_FORMAT typ, Quelle& quelle)
 {
     if (typ == FIF_UNKNOWN || eigenesFormat(typ))
         return false;
-    const auto mass = gelesenesMass(typ, pfad);
-    return mass && massErlaubt(*mass, pfad);
+    const auto mass = gelesenesMass(typ, quelle);
+    return mass && massErlaubt(*mass, quelle);
 }
 
 platform::BitmapInfo infoVon(FIBITMAP* dib)
@@ -202,7 +255,10 @@ FiBitmap umgewandelt(FIBITMAP* dib)
     const FREE_IMAGE_TYPE typ = FreeImage_GetImageType(dib);
     if (typ == FIT_RGBF || typ == FIT_RGBAF)
         return FiBitmap(FreeImage_ToneMapping(dib, FITMO_DRAGO03));
-    if (typ == FIT_RGB16 || typ == FIT_RGBA16)
+    // 16 bits a channel: 8, the alpha channel kept.
+    if (typ == FIT_RGBA16)
+        return FiBitmap(FreeImage_ConvertTo32Bits(dib));
+    if (typ == FIT_RGB16)
         return FiBitmap(FreeImage_ConvertTo24Bits(dib));
     // 16-bit grey keeps its brightness: the high byte of each sample (a linear stretch to the
     // picture's own range would change its contrast).
@@ -265,15 +321,54 @@ const std::string& FreeImageLetzterFehler()
 
 FiBitmap FreeImageLade(const std::string& pfad, FreeImageArt* art)
 {
-    const FREE_IMAGE_FORMAT typ = dateityp(pfad);
+    Quelle quelle(pfad);
+    const FREE_IMAGE_FORMAT typ = dateityp(quelle);
     if (art)
         *art = typ == FIF_UNKNOWN ? FreeImageArt::Unbekannt
                : typ == FIF_TARGA ? FreeImageArt::Tga
                : typ == FIF_PCX   ? FreeImageArt::Pcx
+               : typ == FIF_BMP || typ == FIF_GIF ? FreeImageArt::BmpGif
                                   : FreeImageArt::Andere;
-    if (!ladbar(typ, pfad))
+    if (!ladbar(typ, quelle))
         return {};
-    return zeichenbar(FiBitmap(FreeImage_Load(typ, pfad.c_str(), 0)));
+    return zeichenbar(FiBitmap(FreeImage_LoadFromHandle(typ, quelle.io(), quelle.vonAnfang(), ladeflags(typ))));
+}
+
+platform::PicturePtr FreeImageDurchsichtig(const FiBitmap& dib)
+{
+    if (!dib || FreeImage_GetImageType(dib.get()) != FIT_BITMAP)
+        return nullptr;
+    const bool alphakanal = FreeImage_GetBPP(dib.get()) == 32 && FreeImage_GetColorType(dib.get()) == FIC_RGBALPHA;
+    if (!alphakanal && !FreeImage_IsTransparent(dib.get()))
+        return nullptr;
+    const FiBitmap rgba(FreeImage_ConvertTo32Bits(dib.get()));
+    if (!rgba)
+        return nullptr;
+    const int32_t breite = static_cast<int32_t>(FreeImage_GetWidth(rgba.get()));
+    const int32_t hoehe = static_cast<int32_t>(FreeImage_GetHeight(rgba.get()));
+    platform::HBitmap bitmap = platform::Bitmap::ErzeugeZumUeberschreiben(breite, hoehe, 32, true);
+    if (!bitmap)
+        return nullptr;
+    bool durchsichtig = false;
+    for (int32_t y = 0; y < hoehe; ++y) {
+        // FreeImage keeps its rows bottom-up, blue, green, red, alpha.
+        const BYTE* q = FreeImage_GetScanLine(rgba.get(), hoehe - 1 - y);
+        uint8_t* z = bitmap->Daten() + static_cast<size_t>(y) * bitmap->Stride();
+        for (int32_t x = 0; x < breite; ++x, q += 4, z += 4) {
+            z[0] = q[FI_RGBA_BLUE];
+            z[1] = q[FI_RGBA_GREEN];
+            z[2] = q[FI_RGBA_RED];
+            z[3] = q[FI_RGBA_ALPHA];
+            durchsichtig = durchsichtig || z[3] != 255;
+        }
+    }
+    if (!durchsichtig)
+        return nullptr;
+    auto picture = std::make_shared<platform::Picture>();
+    picture->art = platform::Picture::Art::Bitmap;
+    picture->bitmap = std::move(bitmap);
+    picture->alpha = true;
+    return picture;
 }
 
 bool FreeImage_DIB_From_BMP(const platform::HBitmap& bitmap, FiBitmap& dib)
@@ -354,23 +449,23 @@ namespace {
 
 // Which pages FreeImage may load, by the sizes their headers declare: every page read without
 // pixels where the type allows it, else the first page by our look at the header.
-std::vector<bool> ladbareSeiten(FREE_IMAGE_FORMAT typ, const std::string& pfad)
+std::vector<bool> ladbareSeiten(FREE_IMAGE_FORMAT typ, Quelle& quelle)
 {
     std::vector<bool> ladbar;
     if (typ == FIF_UNKNOWN || eigenesFormat(typ))
         return ladbar;
     if (!FreeImage_FIFSupportsNoPixels(typ)) {
-        const auto mass = gelesenesMass(typ, pfad);
-        ladbar.push_back(mass && massErlaubt(*mass, pfad));
+        const auto mass = gelesenesMass(typ, quelle);
+        ladbar.push_back(mass && massErlaubt(*mass, quelle));
         return ladbar;
     }
-    FIMULTIBITMAP* koepfe = FreeImage_OpenMultiBitmap(typ, pfad.c_str(), FALSE, TRUE, FALSE, FIF_LOAD_NOPIXELS);
+    FIMULTIBITMAP* koepfe = FreeImage_OpenMultiBitmapFromHandle(typ, quelle.io(), quelle.vonAnfang(), FIF_LOAD_NOPIXELS);
     if (!koepfe)
         return ladbar;
     const int seitenzahl = FreeImage_GetPageCount(koepfe);
     for (int i = 0; i < seitenzahl; ++i) {
         FIBITMAP* kopf = FreeImage_LockPage(koepfe, i);
-        ladbar.push_back(kopf && massErlaubt(massVon(kopf, typ), pfad));
+        ladbar.push_back(kopf && massErlaubt(massVon(kopf, typ), quelle));
         if (kopf)
             FreeImage_UnlockPage(koepfe, kopf, FALSE);
     }
@@ -382,11 +477,12 @@ std::vector<bool> ladbareSeiten(FREE_IMAGE_FORMAT typ, const std::string& pfad)
 
 bool FreeImage_MultiPage_Load(const std::string& pfad, std::vector<platform::HBitmap>& seiten, int32_t& anzahl)
 {
-    const FREE_IMAGE_FORMAT typ = dateityp(pfad);
-    const std::vector<bool> ladbar = ladbareSeiten(typ, pfad);
+    Quelle quelle(pfad);
+    const FREE_IMAGE_FORMAT typ = dateityp(quelle);
+    const std::vector<bool> ladbar = ladbareSeiten(typ, quelle);
     if (std::find(ladbar.begin(), ladbar.end(), true) == ladbar.end())
         return false;
-    FIMULTIBITMAP* mehr = FreeImage_OpenMultiBitmap(typ, pfad.c_str(), FALSE, TRUE, FALSE, 0);
+    FIMULTIBITMAP* mehr = FreeImage_OpenMultiBitmapFromHandle(typ, quelle.io(), quelle.vonAnfang(), 0);
     if (!mehr)
         return false;
     const int seitenzahl = std::min(FreeImage_GetPageCount(mehr), static_cast<int>(ladbar.size()));

@@ -5,10 +5,11 @@
 // Before FreeImage loads a picture, its size is read from the header alone and checked against
 // the readers' pixel limit and, for formats whose packing has a known bound, against the bytes of
 // the file; a type whose size cannot be read first is not loaded. TGA and PCX files are left to
-// our own readers. Bitmaps that FreeImage
+// our own readers, BMP and GIF files to the platform loader (FreeImage would read a truncated one
+// into black pixels). Bitmaps that FreeImage
 // cannot hand to the bitmap layer as they are (16 bits a channel, floating-point or 16-bit grey
 // pictures, 16-bit pixels with colour masks) are first converted to 8 bits a channel (16-bit grey
-// by its high byte), so they never come out black.
+// by its high byte, an alpha channel kept), so they never come out black.
 
 #include <cstdint>
 #include <memory>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/Geraetekontext.h"
+#include "platform/Picture.h"
 
 struct FIBITMAP;
 
@@ -50,12 +52,17 @@ public:
 [[nodiscard]] const std::string& FreeImageLetzterFehler();
 
 // What FreeImage takes a file for by its contents.
-enum class FreeImageArt { Unbekannt, Tga, Pcx, Andere };
+enum class FreeImageArt { Unbekannt, Tga, Pcx, BmpGif, Andere };
 
 // Loads the file as the type FreeImage recognises by its contents, converted so the bitmap
-// layer can draw it; empty when the type is not recognised, is TGA or PCX, fails the size check
+// layer can draw it; empty when the type is not recognised, is TGA, PCX, BMP or GIF, fails the size check
 // (see above) or the load fails. `art`, when given, receives the type FreeImage recognised.
 [[nodiscard]] FiBitmap FreeImageLade(const std::string& pfad, FreeImageArt* art = nullptr);
+
+// The bitmap as a picture that keeps its transparency (32 bits, `Picture::alpha`), for a bitmap
+// with an alpha channel or a transparent colour in which some pixel is not fully opaque; nullptr
+// for any other bitmap.
+[[nodiscard]] platform::PicturePtr FreeImageDurchsichtig(const FiBitmap& dib);
 
 bool FreeImage_DIB_From_BMP(const platform::HBitmap& bitmap, FiBitmap& dib);
 bool FreeImage_BMP_From_DIB(const FiBitmap& dib, platform::HBitmap& bitmap);

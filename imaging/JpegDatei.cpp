@@ -12,6 +12,8 @@
 
 #include <jpeglib.h>
 
+#include "imaging/Ausrichtung.h"
+#include "imaging/ExifAufrecht.h"
 #include "imaging/JpegMassstab.h"
 #include "platform/Dateien.h"
 #include "platform/Laufzeitfehler.h"
@@ -55,6 +57,11 @@ void richteEin(Fehlerfang& f, void (*melde)(j_common_ptr, int))
 // Closes a stdio stream on every path.
 struct Strom {
     std::FILE* f = nullptr;
+    explicit Strom(std::FILE* datei) : f(datei) {}
+    Strom(Strom&& anderer) noexcept : f(anderer.f) { anderer.f = nullptr; }
+    Strom(const Strom&) = delete;
+    Strom& operator=(const Strom&) = delete;
+    Strom& operator=(Strom&&) = delete;
     ~Strom()
     {
         if (f)
@@ -94,10 +101,21 @@ uint8_t* zeileVonOben(const cDIBSection& dib, JDIMENSION zeile)
            static_cast<size_t>(dib.Height() - 1 - static_cast<int32_t>(zeile)) * static_cast<size_t>(dib.BytesPerScanLine());
 }
 
+// The orientation an EXIF block among the saved markers gives; 1 without one.
+int32_t ausrichtungDerMarker(const jpeg_decompress_struct& d)
+{
+    for (jpeg_saved_marker_ptr m = d.marker_list; m; m = m->next)
+        if (m->marker == JPEG_APP0 + 1)
+            if (const int32_t wert = ExifAusrichtungImBlock(m->data, m->data_length); wert != 1)
+                return wert;
+    return 1;
+}
+
 // Decodes the stream into the section, re-created at the decoded size once the header is read,
-// straight into its rows; reduced by the codec when `minBreite` × `minHoehe` allows (0 × 0: in
-// full). After a failure from then on the section gives its memory back (the header keeps the
-// size): it never holds bytes that the decoder did not write.
+// straight into its rows; reduced by the codec when `minBreite` × `minHoehe` (the upright size)
+// allows (0 × 0: in full), then put upright by its EXIF orientation. After a failure from then on
+// the section gives its memory back (the header keeps the size): it never holds bytes that the
+// decoder did not write.
 bool dekodiere(Dekodierer& dek, std::FILE* datei, cDIBSection& dib, int32_t minBreite, int32_t minHoehe)
 {
     jpeg_decompress_struct& d = dek.info;
@@ -111,12 +129,16 @@ bool dekodiere(Dekodierer& dek, std::FILE* datei, cDIBSection& dib, int32_t minB
     jpeg_create_decompress(&d);
     dek.da = true;
     jpeg_stdio_src(&d, datei);
+    jpeg_save_markers(&d, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&d, TRUE);
+    const int32_t ausrichtung = ausrichtungDerMarker(d);
+    const bool quer = TauschtSeiten(ausrichtung);
     // Blue, green, red; a grey picture comes out with three equal channels.
     d.out_color_space = JCS_EXT_BGR;
     d.scale_num = 1;
     d.scale_denom = static_cast<unsigned>(JpegTeiler(static_cast<int32_t>(d.image_width),
-                                                     static_cast<int32_t>(d.image_height), minBreite, minHoehe));
+                                                     static_cast<int32_t>(d.image_height), quer ? minHoehe : minBreite,
+                                                     quer ? minBreite : minHoehe));
     jpeg_calc_output_dimensions(&d);
     if (!dib.CreateForOverwrite(static_cast<int32_t>(d.output_width), static_cast<int32_t>(d.output_height)))
         return false;
@@ -130,7 +152,36 @@ bool dekodiere(Dekodierer& dek, std::FILE* datei, cDIBSection& dib, int32_t minB
         jpeg_read_scanlines(&d, zeilen, anzahl);
     }
     jpeg_finish_decompress(&d);
-    return true;
+    return RichteAuf(dib, ausrichtung);
+}
+
+// Reads the header alone: the upright size of the picture.
+bool liesKopf(Dekodierer& dek, std::FILE* datei, int32_t& breite, int32_t& hoehe)
+{
+    jpeg_decompress_struct& d = dek.info;
+    if (setjmp(dek.fehler.sprung))
+        return false;
+    richteEin(dek.fehler, warnungBricht);
+    d.err = &dek.fehler.mgr;
+    jpeg_create_decompress(&d);
+    dek.da = true;
+    jpeg_stdio_src(&d, datei);
+    jpeg_save_markers(&d, JPEG_APP0 + 1, 0xFFFF);
+    jpeg_read_header(&d, TRUE);
+    const bool quer = TauschtSeiten(ausrichtungDerMarker(d));
+    breite = static_cast<int32_t>(quer ? d.image_height : d.image_width);
+    hoehe = static_cast<int32_t>(quer ? d.image_width : d.image_height);
+    return breite > 0 && hoehe > 0;
+}
+
+// The file opened by the one opener as a stdio stream; null when it cannot be read.
+Strom oeffne(const std::string& dateiname)
+{
+    const int fd = platform::OeffneZumLesen(dateiname);
+    Strom datei(fd >= 0 ? ::fdopen(fd, "rb") : nullptr);
+    if (!datei.f && fd >= 0)
+        ::close(fd);
+    return datei;
 }
 
 // Starts the encoder; false when libjpeg cannot.
@@ -279,15 +330,16 @@ bool LoadJPGVerkleinert(cDIBSection& dib, const std::string& dateiname, int32_t 
     if (platform::Endung(dateiname, 3) != "jpg" && platform::Endung(dateiname, 4) != "jpeg")
         return false;
     // The file is read as it is decoded, never held whole in memory.
-    const int fd = platform::OeffneZumLesen(dateiname);
-    Strom datei{fd >= 0 ? ::fdopen(fd, "rb") : nullptr};
-    if (!datei.f) {
-        if (fd >= 0)
-            ::close(fd);
-        return false;
-    }
+    const Strom datei = oeffne(dateiname);
     Dekodierer dek;
-    return dekodiere(dek, datei.f, dib, minBreite, minHoehe);
+    return datei.f && dekodiere(dek, datei.f, dib, minBreite, minHoehe);
+}
+
+bool LiesJpegGroesse(const std::string& dateiname, int32_t& breite, int32_t& hoehe)
+{
+    const Strom datei = oeffne(dateiname);
+    Dekodierer dek;
+    return datei.f && liesKopf(dek, datei.f, breite, hoehe);
 }
 
 bool SaveJPG(const cDIBSection& dib, const std::string& dateiname, int32_t qualitaet)

@@ -10,19 +10,24 @@
 
 namespace imaging {
 
-// Decodes the file into the section, re-created at the picture's size; a grey picture comes out
-// with three equal channels. False, without touching the section, for a name whose last three
+// Decodes the file into the section, re-created at the picture's size and put upright by its EXIF
+// orientation (a picture tagged as turned a quarter comes out with width and height swapped); a
+// grey picture comes out with three equal channels. False, without touching the section, for a name whose last three
 // characters are not "jpg" and whose last four are not "jpeg" (any case); False also for a
 // missing, foreign, damaged or truncated file; when that shows only after the header, the section
 // holds no picture any more (`hdc()` is null) while `Width` and `Height` give the file's size.
 bool LoadJPG(cDIBSection& dib, const std::string& dateiname);
 
-// As `LoadJPG`, for a picture shown at `minBreite` × `minHoehe`: decoded by the codec at the
+// As `LoadJPG`, for a picture shown (upright) at `minBreite` × `minHoehe`: decoded by the codec at the
 // reduction `JpegTeiler` chooses, so the section may be smaller than the file but never smaller
 // than that size (unless the file is); a picture shown at its size or larger comes out exactly as
 // `LoadJPG` gives it. After a failure past the header `Width` and `Height` give the decoded size.
 // CMYK pictures give False, as they do in `LoadJPG`.
 bool LoadJPGVerkleinert(cDIBSection& dib, const std::string& dateiname, int32_t minBreite, int32_t minHoehe);
+
+// The upright size of the picture (as `LoadJPG` gives it) from the file's header alone; False for
+// a file that is no readable JPEG. Any name is accepted.
+bool LiesJpegGroesse(const std::string& dateiname, int32_t& breite, int32_t& hoehe);
 
 // Encodes the section with the quality (1 to 100; the value is not clamped: others give False)
 // and 4:2:0 subsampling. The file is written to a temporary name and renamed over an old file

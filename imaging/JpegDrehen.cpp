@@ -1,7 +1,9 @@
 #include <turbojpeg.h>
 
+#include <array>
 #include <memory>
 
+#include "album/Dialoge.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "imaging/ExifAufrecht.h"
@@ -40,6 +42,71 @@ int transformation(int32_t wert)
     case 17: return TJXOP_VFLIP;
     default: return -1;
     }
+}
+
+// A flip or turn as a matrix on coordinates about the picture's centre (x to the right, y down):
+// a point (x, y) of the source lands at (a x + b y, c x + d y).
+struct Lage {
+    int a, b, c, d;
+    friend bool operator==(const Lage&, const Lage&) = default;
+};
+
+constexpr std::array<std::pair<int, Lage>, 8> kLagen = {{
+    {TJXOP_NONE, {1, 0, 0, 1}},
+    {TJXOP_HFLIP, {-1, 0, 0, 1}},
+    {TJXOP_VFLIP, {1, 0, 0, -1}},
+    {TJXOP_ROT180, {-1, 0, 0, -1}},
+    {TJXOP_ROT90, {0, -1, 1, 0}},
+    {TJXOP_ROT270, {0, 1, -1, 0}},
+    {TJXOP_TRANSPOSE, {0, 1, 1, 0}},
+    {TJXOP_TRANSVERSE, {0, -1, -1, 0}},
+}};
+
+Lage lageVon(int op)
+{
+    for (const auto& [o, lage] : kLagen)
+        if (o == op)
+            return lage;
+    return kLagen[0].second;
+}
+
+// The transformation that puts a picture of the EXIF orientation upright.
+int aufrichtung(int32_t ausrichtung)
+{
+    static constexpr std::array<int, 9> kOps = {TJXOP_NONE,   TJXOP_NONE,      TJXOP_HFLIP, TJXOP_ROT180,    TJXOP_VFLIP,
+                                                TJXOP_TRANSPOSE, TJXOP_ROT90, TJXOP_TRANSVERSE, TJXOP_ROT270};
+    return ausrichtung >= 1 && ausrichtung <= 8 ? kOps[static_cast<size_t>(ausrichtung)] : TJXOP_NONE;
+}
+
+// The one transformation that does `erst`, then `dann`.
+int nacheinander(int erst, int dann)
+{
+    const Lage e = lageVon(erst), z = lageVon(dann);
+    const Lage beide{z.a * e.a + z.b * e.c, z.a * e.b + z.b * e.d, z.c * e.a + z.d * e.c, z.c * e.b + z.d * e.d};
+    for (const auto& [o, lage] : kLagen)
+        if (lage == beide)
+            return o;
+    return TJXOP_NONE;
+}
+
+// The stream transformed by the operation without decoding, markers kept; nothing when the
+// transformer refuses it (with `TJXOPT_PERFECT`: also for partial blocks that would move inside).
+std::optional<platform::Bytes> transformiere(const platform::Bytes& jpeg, int op, int optionen)
+{
+    Drehinstanz tj(tjInitTransform());
+    if (!tj.h || jpeg.empty())
+        return std::nullopt;
+    tjtransform t{};
+    t.op = op;
+    t.options = optionen;
+    unsigned char* puffer = nullptr;
+    unsigned long groesse = 0;
+    const int r = tjTransform(tj.h, jpeg.data(), static_cast<unsigned long>(jpeg.size()), 1, &puffer, &groesse, &t, 0);
+    std::optional<platform::Bytes> ergebnis;
+    if (r == 0)
+        ergebnis.emplace(puffer, puffer + groesse);
+    tjFree(puffer);
+    return ergebnis;
 }
 
 // Whether the stream is a JPEG whose width or height is not a whole number of its blocks.
@@ -96,25 +163,31 @@ void meldeDrehSchreibfehler(const std::string& pfad)
                         album::Text("Fehler", "Error"));
 }
 
+// The picture decoded (upright), turned through its pixels and encoded at quality 95, so no row or
+// column is lost; the new file carries no orientation tag. The file stays as it was on failure.
+bool dreheNeuKodiert(const std::string& pfad, int32_t wert)
+{
+    cDIBSection quelle;
+    std::unique_ptr<cDIBSection> gedreht;
+    if (LoadJPG(quelle, pfad) && quelle.hdc())
+        gedreht = transformiereBildpunkte(quelle, wert);
+    if (!gedreht) {
+        meldeDrehfehler();
+        return false;
+    }
+    if (!SaveJPG(*gedreht, pfad, 95)) {
+        meldeDrehSchreibfehler(pfad);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<platform::Bytes> TransformJpg(const platform::Bytes& jpeg, int32_t wert)
 {
     const int op = transformation(wert);
-    Drehinstanz tj(tjInitTransform());
-    if (op < 0 || !tj.h || jpeg.empty())
-        return std::nullopt;
-    tjtransform t{};
-    t.op = op;
-    t.options = TJXOPT_PERFECT;
-    unsigned char* puffer = nullptr;
-    unsigned long groesse = 0;
-    const int r = tjTransform(tj.h, jpeg.data(), static_cast<unsigned long>(jpeg.size()), 1, &puffer, &groesse, &t, 0);
-    std::optional<platform::Bytes> ergebnis;
-    if (r == 0)
-        ergebnis.emplace(puffer, puffer + groesse);
-    tjFree(puffer);
-    return ergebnis;
+    return op < 0 ? std::nullopt : transformiere(jpeg, op, TJXOPT_PERFECT);
 }
 
 int32_t frmGDIPlusRotateJPGLoosless::Transformationswert(const std::string& wort)
@@ -151,33 +224,37 @@ bool frmGDIPlusRotateJPGLoosless::SaveAsRotatedJpgLossless(const std::string& wo
         meldeDrehfehler();
         return false;
     }
-    if (auto neu = TransformJpg(*bytes, wert)) {
-        SetzeExifAufrecht(*neu);
-        if (platform::SchreibeAtomar(pfad, *neu)) {
-            meldeDrehSchreibfehler(pfad);
-            return false;
-        }
-        return true;
+    // The user turns the picture as shown, upright by its EXIF orientation: the blocks are put
+    // upright and turned in one transformation, and the tag then says upright.
+    const int op = nacheinander(aufrichtung(ExifAusrichtung(*bytes)), transformation(wert));
+    std::optional<platform::Bytes> neu = transformiere(*bytes, op, TJXOPT_PERFECT);
+    if (!neu && angeschnitteneBloecke(*bytes)) {
+        // Partial blocks at an edge cannot move losslessly: the user chooses the loss.
+        const auto wahl = album::dialogdienst().Auswahl(
+            album::Text("Verlustfrei drehen", "Lossless turn"),
+            album::Text("Die Größe des Bildes ist kein Vielfaches der JPEG-Blöcke, es kann nicht verlustfrei gedreht "
+                        "werden: ",
+                        "The size of the picture is no multiple of the JPEG blocks, it cannot be turned losslessly: ") +
+                pfad,
+            {album::Text("Neu kodieren (Qualität 95, alle Bildpunkte bleiben)",
+                         "Encode again (quality 95, every pixel stays)"),
+             album::Text("Die angeschnittenen Randblöcke abschneiden (verlustfrei, der Rand geht verloren)",
+                         "Cut off the partial edge blocks (lossless, the edge is lost)")},
+            0);
+        if (wahl == 1)
+            neu = transformiere(*bytes, op, TJXOPT_TRIM);
+        else if (wahl == 0)
+            return dreheNeuKodiert(pfad, wert);
     }
-    // Partial blocks at an edge: turned through the pixels, so no row or column is lost.
-    cDIBSection quelle;
-    std::unique_ptr<cDIBSection> gedreht;
-    if (angeschnitteneBloecke(*bytes) && LoadJPG(quelle, pfad) && quelle.hdc())
-        gedreht = transformiereBildpunkte(quelle, wert);
-    if (!gedreht) {
+    if (!neu) {
         meldeDrehfehler();
         return false;
     }
-    if (!SaveJPG(*gedreht, pfad, 95)) {
+    SetzeExifAufrecht(*neu);
+    if (platform::SchreibeAtomar(pfad, *neu)) {
         meldeDrehSchreibfehler(pfad);
         return false;
     }
-    album::ZeigeMeldung(album::Text("Die Größe des Bildes ist kein Vielfaches der JPEG-Blöcke; es wurde darum neu "
-                                    "kodiert (Qualität 95) und nicht verlustfrei gedreht: ",
-                                    "The size of the picture is no multiple of the JPEG blocks; it was therefore "
-                                    "encoded again (quality 95) instead of being turned losslessly: ") +
-                            pfad,
-                        64, album::Text("Hinweis", "Notice"));
     return true;
 }
 

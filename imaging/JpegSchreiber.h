@@ -26,14 +26,16 @@ public:
 
     // Turns or flips the file `ordner` + `dateiname` in place, by the word (compared exactly):
     // "JpgTransformRotate90" (clockwise), "JpgTransformRotate180", "JpgTransformRotate270",
-    // "JpgTransformFlipHorizontal", "JpgTransformFlipVertical". The picture's blocks are moved
-    // without decoding (`TransformJpg`), so no pixel changes; its markers are kept and an EXIF
-    // orientation tag is set upright. A picture whose width or height is not a whole number of
-    // blocks cannot be turned so without losing its edge: it is decoded, turned and encoded at
-    // quality 95, and a notice names it. An unknown word or a file that cannot be read as a JPEG
-    // gives "Das rotieren der JPG ist fehlgeschlagen." ("The rotation of the JPG is fault."), a
-    // file that cannot be written the write error; the file then stays as it was. True when the
-    // file was replaced.
+    // "JpgTransformFlipHorizontal", "JpgTransformFlipVertical", applied to the picture as it is
+    // shown, upright by its EXIF orientation. The picture's blocks are moved without decoding, so
+    // no pixel changes; its markers are kept and the orientation tag is set upright. A picture
+    // whose width or height is not a whole number of blocks cannot be turned so without a loss:
+    // the dialog service's `Auswahl` asks first, 0 to decode, turn and encode it at quality 95
+    // (no orientation tag then), 1 to cut off the partial edge blocks losslessly; a cancel is a
+    // failure. An unknown word, a cancel or a file that cannot be read as a JPEG gives "Das
+    // rotieren der JPG ist fehlgeschlagen." ("The rotation of the JPG is fault."), a file that
+    // cannot be written the write error; the file then stays byte for byte as it was. True when
+    // the file was replaced.
     bool SaveAsRotatedJpgLossless(const std::string& wort, const std::string& dateiname, const std::string& ordner);
     // The encoder's value of a transformation word: 13 to 17 in the order above, 0 for any other.
     [[nodiscard]] static int32_t Transformationswert(const std::string& wort);

@@ -4,6 +4,7 @@
 
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
+#include "imaging/ToPicture.h"
 
 namespace imaging {
 

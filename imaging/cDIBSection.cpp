@@ -76,11 +76,28 @@ platform::PicturePtr cDIBSection::pictureTo() const
     return PictureFromDC(mDC.get(), 0, 0, Width(), Height());
 }
 
-void cDIBSection::CreateFromPicture(const platform::PicturePtr& picThis)
+void cDIBSection::CreateFromPicture(const platform::PicturePtr& picThis, int32_t unterlage)
 {
     const bool istBitmap = picThis && picThis->art == platform::Picture::Art::Bitmap && picThis->bitmap;
     if (!Create(istBitmap ? picThis->Breite() : 0, istBitmap ? picThis->Hoehe() : 0))
         return;
+    if (picThis->alpha && picThis->bitmap->Bits() == 32) {
+        // Each pixel over the underlay by its opacity.
+        const platform::DibAnsicht quelle = picThis->bitmap->Ansicht();
+        const auto u = static_cast<uint32_t>(unterlage);
+        const int32_t unter[3] = {static_cast<int32_t>((u >> 16) & 0xFF), static_cast<int32_t>((u >> 8) & 0xFF),
+                                  static_cast<int32_t>(u & 0xFF)};
+        for (int32_t y = 0; y < Height(); ++y) {
+            const uint8_t* q = quelle.Zeile(y);
+            uint8_t* z = mPixel + static_cast<size_t>(Height() - 1 - y) * static_cast<size_t>(BytesPerScanLine());
+            for (int32_t x = 0; x < Width(); ++x, q += 4, z += 3) {
+                const int32_t a = q[3];
+                for (int k = 0; k < 3; ++k)
+                    z[k] = static_cast<uint8_t>((q[k] * a + unter[k] * (255 - a) + 127) / 255);
+            }
+        }
+        return;
+    }
     auto speicher = platform::ErzeugeKompatiblenDC(&platform::Bildschirm());
     speicher->Waehle(picThis->bitmap);
     LoadPictureBlt(speicher.get(), 0, 0, -1, -1, platform::SRCCOPY);

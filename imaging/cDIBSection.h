@@ -55,8 +55,10 @@ public:
     [[nodiscard]] static platform::PicturePtr PictureFromHandle(const platform::HBitmap& handle, int32_t PictureType,
                                                                 bool PictureOwnsHandle = true);
     // Fills the section from a bitmap picture at its bitmap's size; icons, metafiles and empty
-    // pictures leave the object without that content. Never raises.
-    void CreateFromPicture(const platform::PicturePtr& picThis);
+    // pictures leave the object without that content. A picture with an alpha channel is drawn
+    // over the colour `unterlage` (a colour value of the program, red in the low byte), white
+    // unless the caller knows what lies under it. Never raises.
+    void CreateFromPicture(const platform::PicturePtr& picThis, int32_t unterlage = 0xFFFFFF);
     // Discards the picture and makes an all-black section of the size. False when the size cannot
     // be made (below 1, or too large); the header still reports the size asked for.
     bool Create(int32_t lWidth, int32_t lHeight);

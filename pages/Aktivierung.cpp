@@ -26,6 +26,7 @@
 #include "pages/Textfeld.h"
 #include "pages/Textmessen.h"
 #include "platform/Farbwert.h"
+#include "platform/Pfade.h"
 #include "platform/Zahlen.h"
 
 namespace seiten {
@@ -55,7 +56,8 @@ int32_t zahl(const std::string& text) { return platform::Runde32(platform::Val(t
 // The scaled way: the picture drawn at its display size onto a canvas, with the static lake
 // reflection and the dynamic frame. Returns the drawn picture; `fehler` names what failed.
 platform::PicturePtr zeichneSkaliert(album::tBildElement& b, const std::vector<std::string>& T,
-                                     const std::vector<std::string>& E, std::string& fehler)
+                                     const std::vector<std::string>& E, const platform::PicturePtr& geladen,
+                                     std::string& fehler)
 {
     int32_t a = zahl(b.BildbreiteText());
     int32_t h = zahl(b.BildhoeheText());
@@ -87,8 +89,11 @@ platform::PicturePtr zeichneSkaliert(album::tBildElement& b, const std::vector<s
     // own pixels, so a lake picture is decoded in full to keep its look.
     imaging::cDIBSection bild;
     const bool verkleinern = E[0] != "Lake";
-    if (!imaging::LoadJPGVerkleinert(bild, b.Bilddatei, verkleinern ? a - 2 * t : 0, verkleinern ? h - 2 * t : 0))
-        bild.CreateFromPicture(imaging::LadeBildDatei(b.Bilddatei));
+    // Transparent parts of the picture show the frame's colour under them (white without a frame).
+    if (geladen)
+        bild.CreateFromPicture(geladen, gerahmt ? zahl(T[3]) : 0xFFFFFF);
+    else if (!imaging::LoadJPGVerkleinert(bild, b.Bilddatei, verkleinern ? a - 2 * t : 0, verkleinern ? h - 2 * t : 0))
+        bild.CreateFromPicture(imaging::LadeBildDatei(b.Bilddatei), gerahmt ? zahl(T[3]) : 0xFFFFFF);
     const int32_t w0 = bild.hdc() ? bild.Width() : 0;
     const int32_t h0 = bild.hdc() ? bild.Height() : 0;
     int32_t fortschritt = 0;
@@ -197,8 +202,15 @@ bool AktiviereBild(int16_t slot, int32_t n, album::Flag& /*flag*/)
             (void)steuerung::SetzeRef(box, QStringLiteral("Picture"),
                                       QVariant::fromValue(imaging::LadeBildDatei(b->Bilddatei)));
         } else if (album::HatRahmen(b->RahmenTag()) || album::kern().AlbumDaten.LadenVerkleinert != 0) {
+            // A picture with transparent parts and nothing drawn around it goes to the box whole,
+            // which draws it over the page; JPEGs have no transparency and are decoded reduced.
+            const std::string e4 = platform::Endung(b->Bilddatei);
+            const bool jpeg = e4 == ".jpg" || e4 == "jpeg";
+            const platform::PicturePtr geladen = jpeg ? nullptr : imaging::LadeBildDatei(b->Bilddatei);
             std::string fehler;
-            const platform::PicturePtr bild = zeichneSkaliert(*b, T, E, fehler);
+            const platform::PicturePtr bild = geladen && geladen->alpha && !album::HatRahmen(b->RahmenTag()) && E[0] != "Lake"
+                                                  ? geladen
+                                                  : zeichneSkaliert(*b, T, E, geladen, fehler);
             (void)steuerung::SetzeRef(box, QStringLiteral("Picture"), QVariant::fromValue(bild));
             if (!fehler.empty())
                 album::ZeigeMeldung(album::Text("Fehler beim Aktivieren des Bildes aufgetreten.",

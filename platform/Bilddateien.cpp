@@ -1,14 +1,17 @@
 #include "platform/Bilddateien.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 
+#include <cstdlib>
 #include <cstring>
-#include <filesystem>
+#include <optional>
 
 #include "platform/Dateien.h"
+#include "platform/GifDatei.h"
 #include "platform/Laufzeitfehler.h"
 
 namespace platform {
@@ -40,6 +43,34 @@ HBitmap alsBitmap(const QImage& bild)
     return b;
 }
 
+// Whether some pixel of the image is not fully opaque.
+bool hatDurchsicht(const QImage& bild)
+{
+    if (!bild.hasAlphaChannel())
+        return false;
+    const QImage argb = bild.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(zeile[x]) != 255)
+                return true;
+    }
+    return false;
+}
+
+// A 32-bit bitmap (blue, green, red, opacity) with the image's pixels, top row first in memory.
+HBitmap alsAlphaBitmap(const QImage& bild)
+{
+    const QImage argb = bild.convertToFormat(QImage::Format_ARGB32);
+    HBitmap b = Bitmap::Erzeuge(argb.width(), argb.height(), 32, true);
+    if (!b)
+        throw Laufzeitfehler(7, "Out of memory");
+    const size_t laenge = static_cast<size_t>(argb.width()) * 4;
+    for (int y = 0; y < argb.height(); ++y)
+        std::memcpy(b->Daten() + static_cast<size_t>(y) * b->Stride(), argb.constScanLine(y), laenge);
+    return b;
+}
+
 // Set bits where the icon's alpha is below half: those pixels show the background.
 HBitmap maskeAus(const QImage& bild)
 {
@@ -58,25 +89,79 @@ HBitmap maskeAus(const QImage& bild)
     return m;
 }
 
+// The first frame of a GIF on its logical screen, transparent where the frame does not reach;
+// null for a GIF the program's decoder refuses (damaged, truncated, too large) and for one whose
+// first frame lies wholly off its screen, which would show nothing.
+QImage ersterGifFrame(const QByteArray& bytes)
+{
+    gifbild::GifDatei gif;
+    if (gifbild::DekodiereGif(bytes, gif) != gifbild::GifFehler::Keiner || gif.frames.front().pixel.empty())
+        return {};
+    QImage bild(gif.screenBreite, gif.screenHoehe, QImage::Format_ARGB32);
+    if (bild.isNull())
+        return {};
+    bild.fill(Qt::transparent);
+    const gifbild::GifFrame& f = gif.frames.front();
+    for (int y = 0; y < f.hoehe; ++y)
+        std::memcpy(reinterpret_cast<QRgb*>(bild.scanLine(f.oben + y)) + f.links,
+                    f.pixel.data() + static_cast<size_t>(y) * static_cast<size_t>(f.breite),
+                    static_cast<size_t>(f.breite) * sizeof(QRgb));
+    return bild;
+}
+
+uint32_t le32(const QByteArray& b, qsizetype o)
+{
+    const auto* p = reinterpret_cast<const uint8_t*>(b.constData()) + o;
+    return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+
+// Whether an uncompressed BMP holds every row its header declares: the toolkit's reader would
+// show the missing rows black and call the picture good. Compressed and other kinds pass.
+bool bmpVollstaendig(const QByteArray& b)
+{
+    if (b.size() < 54 || b[0] != 'B' || b[1] != 'M' || le32(b, 14) < 40)
+        return true;
+    const uint32_t kompression = le32(b, 30);
+    if (kompression != 0 && kompression != 3 && kompression != 6)
+        return true;
+    const int64_t breite = static_cast<int32_t>(le32(b, 18));
+    const int64_t hoehe = static_cast<int32_t>(le32(b, 22));
+    const int64_t bits = static_cast<uint8_t>(b[28]) | static_cast<uint8_t>(b[29]) << 8;
+    const int64_t zeile = (std::abs(breite) * bits + 31) / 32 * 4;
+    return int64_t{le32(b, 10)} + zeile * std::abs(hoehe) <= b.size();
+}
+
 }  // namespace
 
 PicturePtr LoadPicture(const std::string& pfad)
 {
-    std::error_code fehler;
-    if (!std::filesystem::is_regular_file(pfad, fehler))
+    // Through the one opener: a named pipe or device under a picture's name is never waited on.
+    const std::optional<Bytes> datei = LeseDatei(pfad);
+    if (!datei)
         throw Laufzeitfehler(53, "File not found");
-    QImageReader leser(QString::fromStdString(pfad));
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(datei->data()),
+                                                     static_cast<qsizetype>(datei->size()));
+    QBuffer puffer;
+    puffer.setData(bytes);
+    puffer.open(QIODevice::ReadOnly);
+    QImageReader leser(&puffer);
     leser.setDecideFormatFromContent(true);
+    // A photo stands as its EXIF orientation says.
+    leser.setAutoTransform(true);
     const QByteArray format = leser.format();
     const bool icon = format == "ico" || format == "cur";
     if (!icon && format != "bmp" && format != "gif" && format != "jpeg")
         throw Laufzeitfehler(481, "Invalid picture");
-    const QImage bild = leser.read();
+    if (format == "bmp" && !bmpVollstaendig(bytes))
+        throw Laufzeitfehler(481, "Invalid picture");
+    // GIFs go to the program's own decoder, which refuses what the toolkit's would show as noise.
+    const QImage bild = format == "gif" ? ersterGifFrame(bytes) : leser.read();
     if (bild.isNull())
         throw Laufzeitfehler(481, "Invalid picture");
     auto picture = std::make_shared<Picture>();
     picture->art = icon ? Picture::Art::Icon : Picture::Art::Bitmap;
-    picture->bitmap = alsBitmap(bild);
+    picture->alpha = !icon && hatDurchsicht(bild);
+    picture->bitmap = picture->alpha ? alsAlphaBitmap(bild) : alsBitmap(bild);
     if (icon)
         picture->maske = maskeAus(bild);
     return picture;

@@ -18,6 +18,10 @@ struct Picture {
     Art art = Art::Keine;
     HBitmap bitmap;  // the pixels: any depth for bitmaps, 32 bits for icons
     HBitmap maske;   // icons only: 1 bit a pixel, set where the icon is transparent
+    // Bitmaps only: the bitmap has 32 bits a pixel and the fourth byte of each is its opacity
+    // (0 transparent to 255 opaque, colours not premultiplied); the picture is drawn over what
+    // lies under it. False: the fourth byte means nothing.
+    bool alpha = false;
 
     [[nodiscard]] int32_t Breite() const { return bitmap ? bitmap->Breite() : 0; }
     [[nodiscard]] int32_t Hoehe() const { return bitmap ? bitmap->Hoehe() : 0; }

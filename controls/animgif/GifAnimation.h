@@ -8,7 +8,7 @@
 
 #include <QImage>
 
-#include "controls/animgif/GifDatei.h"
+#include "platform/GifDatei.h"
 
 namespace gifbild {
 

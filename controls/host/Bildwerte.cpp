@@ -26,9 +26,12 @@ QImage AlsQImage(const platform::PicturePtr& picture)
         platform::LeseZeile(quelle, y, 0, bitmap.Breite(), zeile.data());
         auto* ziel = reinterpret_cast<QRgb*>(bild.scanLine(y));
         const uint8_t* m = maske.daten ? maske.Zeile(y) : nullptr;
+        // The opacity of a picture with an alpha channel: the fourth byte of each 32-bit pixel.
+        const uint8_t* alpha = picture->alpha && quelle.bits == 32 ? quelle.Zeile(y) + 3 : nullptr;
         for (int x = 0; x < bild.width(); ++x) {
             const bool durchsichtig = m && (m[x >> 3] & (0x80 >> (x & 7)));
-            ziel[x] = durchsichtig ? 0u : qRgb(zeile[x].rot, zeile[x].gruen, zeile[x].blau);
+            const int deckung = alpha ? alpha[4 * x] : 255;
+            ziel[x] = durchsichtig ? 0u : qRgba(zeile[x].rot, zeile[x].gruen, zeile[x].blau, deckung);
         }
     }
     return bild;

@@ -117,8 +117,12 @@ bool BRimage::LoadImage_FromStdPicture(platform::PicturePtr stdPic)
     const QImage bild = steuerung::AlsQImage(stdPic);
     if (bild.isNull() || int64_t{bild.width()} * bild.height() >= kGroesstePixelzahl)
         return false;
+    // Icons and pictures with an alpha channel keep their transparency and are drawn over what
+    // lies under the box.
     const bool icon = stdPic->art == platform::Picture::Art::Icon;
-    mBild.Setze(icon ? bild : bild.convertToFormat(QImage::Format_RGB32), icon ? img_IconARGB : img_Bitmap);
+    const bool durchsichtig = icon || stdPic->alpha;
+    mBild.Setze(durchsichtig ? bild : bild.convertToFormat(QImage::Format_RGB32),
+                icon ? img_IconARGB : stdPic->alpha ? img_BmpARGB : img_Bitmap);
     nachLaden(true);
     return true;
 }

@@ -5,7 +5,7 @@
 #include <QBuffer>
 #include <QImageReader>
 
-#include "controls/animgif/GifDatei.h"
+#include "platform/GifDatei.h"
 #include "controls/imagebox/Png.h"
 
 namespace bildbox {
@@ -39,6 +39,7 @@ QImage mitQt(const QByteArray& bytes, const char* format, QSize wunsch)
     puffer.setData(bytes);
     puffer.open(QIODevice::ReadOnly);
     QImageReader leser(&puffer, format);
+    leser.setAutoTransform(true);  // a photo stands as its EXIF orientation says
     leser.setAllocationLimit(static_cast<int>((kGroesstePixelzahl * 4) >> 20));
     QImage bestes;
     int64_t besterAbstand = -1;

@@ -3,27 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QImageReader>
-
 #include "album/Existenz.h"
 #include "imaging/Bildladen.h"
 #include "imaging/CImageInfo.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/cDIBSection.h"
+#include "platform/GifDatei.h"
 #include "platform/Pfade.h"
 
 namespace bilddialog {
 
 namespace {
 
-// A JPEG is decoded by the codec at a reduction; its size comes from the header.
+// A JPEG is decoded by the codec at a reduction; its upright size comes from the header.
 std::optional<Bildinfo> ladeJpegVerkleinert(const std::string& pfad, int32_t breite, int32_t hoehe)
 {
-    const QSize kopf = QImageReader(QString::fromStdString(pfad)).size();
+    int32_t volleBreite = 0, volleHoehe = 0;
     imaging::cDIBSection dib;
-    if (!kopf.isValid() || !imaging::LoadJPGVerkleinert(dib, pfad, breite, hoehe) || !dib.hdc())
+    if (!imaging::LiesJpegGroesse(pfad, volleBreite, volleHoehe) || !imaging::LoadJPGVerkleinert(dib, pfad, breite, hoehe) ||
+        !dib.hdc())
         return std::nullopt;
-    return Bildinfo{kopf.width(), kopf.height(), dib.GibAlsPicture(), false};
+    return Bildinfo{volleBreite, volleHoehe, dib.GibAlsPicture(), false};
 }
 
 // Any other picture is reduced once to no less than the box in either direction, so the previews
@@ -55,14 +55,15 @@ std::optional<Bildinfo> LadeBildinfo(const std::string& pfad, int32_t breite, in
         return std::nullopt;
     Bildinfo info{bild->Breite(), bild->Hoehe(), verkleinert(bild, breite, hoehe), false};
     // A GIF's size is that of its whole animation area, which its first frame may not fill: the
-    // header gives it, and the reader's block scan counts the frames without decoding them.
+    // header gives it, and the program's GIF decoder counts the frames.
     if (endung == ".gif") {
         imaging::CImageInfo kopf;
         kopf.ReadImageInfo(pfad);
         if (kopf.ImageType() == 1 && kopf.Width() > 0 && kopf.Height() > 0) {
             info.breite = kopf.Width();
             info.hoehe = kopf.Height();
-            info.animiert = QImageReader(QString::fromStdString(pfad)).imageCount() > 1;
+            gifbild::GifDatei gif;
+            info.animiert = gifbild::LadeGif(pfad, gif) == gifbild::GifFehler::Keiner && gif.frames.size() > 1;
         }
     }
     return info;

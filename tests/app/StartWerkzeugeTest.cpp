@@ -3,6 +3,7 @@
 // the program ends once it has closed. "/r": one fresh red-eye window for every readable picture.
 // "/g": the settings asked for once, then every picture written at its new size.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -126,6 +127,36 @@ TEST_F(StartWerkzeugeTest, GroessenaenderungOhneAntwortAendertKeinBild)
     EXPECT_FALSE(start::WerteBefehlszeileAus({"/g", pfad("a.bmp"), pfad("a.bmp")}, werkzeuge));
     EXPECT_EQ(gezeigt, 1);
     EXPECT_EQ(testhilfe::LiesBytes(pfad("a.bmp")), vorher);
+}
+
+TEST_F(StartWerkzeugeTest, GroessenaenderungMeldetAbgeschnittenesUndStelltFotosAufrecht)
+{
+    imaging::cDIBSection dib;
+    dib.Create(40, 20);
+    ASSERT_TRUE(imaging::SpeichereDIB(dib, pfad("halb.bmp"), 90));
+    auto halb = testhilfe::LiesBytes(pfad("halb.bmp"));
+    halb.resize(halb.size() / 2);
+    testhilfe::SchreibeBytes(pfad("halb.bmp"), halb);
+    // A photo tagged as turned a quarter (EXIF orientation 6): 40 × 20 stored, 20 × 40 shown.
+    ASSERT_TRUE(imaging::SpeichereDIB(dib, pfad("hoch.jpg"), 90));
+    auto foto = testhilfe::LiesBytes(pfad("hoch.jpg"));
+    const std::vector<uint8_t> exif = {0xFF, 0xE1, 0, 34, 'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0, 1, 0,
+                                       0x12, 0x01, 3, 0, 1, 0, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0};
+    foto.insert(foto.begin() + 2, exif.begin(), exif.end());
+    testhilfe::SchreibeBytes(pfad("hoch.jpg"), foto);
+    groessenwahl = [](editor::frmRezise& f) {
+        f.modell().txtBreitePozent = f.modell().txtHoeheProzent = "50";
+        f.modell().chkOriginaleUeberschreiben = false;
+        f.cmdAusfuehren_Click();
+    };
+    EXPECT_FALSE(start::WerteBefehlszeileAus({"/g", pfad("halb.bmp"), pfad("hoch.jpg")}, werkzeuge));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Das Bild konnte nicht gelesen werden: " + pfad("halb.bmp"));
+    EXPECT_FALSE(std::filesystem::exists(pfad("halb_20x10.bmp")));
+    imaging::cDIBSection neu;
+    neu.CreateFromPicture(imaging::LadeBildDatei(pfad("hoch_10x20.jpg")));
+    EXPECT_EQ(std::pair(neu.Width(), neu.Height()), std::pair(10, 20));
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("hoch.jpg")), foto);
 }
 
 }  // namespace

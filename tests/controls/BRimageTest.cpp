@@ -491,6 +491,27 @@ TEST_F(BRimageTest, PictureMachtDurchsichtigesSchwarz)
     EXPECT_EQ(zweite.Bild().Bild(), geladen) << "kept bytes of a picture object reload the same pixels";
 }
 
+TEST_F(BRimageTest, PictureMitAlphakanalWirdDurchsichtigGemalt)
+{
+    // A 2 x 1 picture object as the general loader gives a transparent PNG: 32 bits, the fourth
+    // byte the opacity. The left pixel opaque green, the right one transparent black.
+    auto bild = std::make_shared<platform::Picture>();
+    bild->art = platform::Picture::Art::Bitmap;
+    bild->alpha = true;
+    bild->bitmap = platform::Bitmap::Erzeuge(2, 1, 32, true);
+    const uint8_t punkte[8] = {0, 200, 0, 255, 0, 0, 0, 0};
+    std::copy(punkte, punkte + 8, bild->bitmap->Daten());
+    const QImage alsBild = steuerung::AlsQImage(bild);
+    EXPECT_EQ(alsBild.pixel(0, 0), qRgba(0, 200, 0, 255));
+    EXPECT_EQ(qAlpha(alsBild.pixel(1, 0)), 0);
+    box->resize(2, 1);
+    box->SetScaleMethod(3);
+    ASSERT_TRUE(box->LoadImage_FromStdPicture(bild));
+    const QImage p = gemalt(*box);
+    EXPECT_EQ(p.pixel(0, 0), 0xFF00C800u);
+    EXPECT_EQ(qAlpha(p.pixel(1, 0)), 0) << "what lies under the box shows there";
+}
+
 TEST_F(BRimageTest, SaveToPngMeldetFehlerStattErfolg)
 {
     QTemporaryDir ordner;

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/animgif/Bibliothek.h"
-#include "controls/animgif/GifDatei.h"
+#include "platform/GifDatei.h"
 #include "controls/animgif/uscGifFx.h"
 #include "controls/host/Eigenschaftsbeutel.h"
 #include "controls/imagebox/Bibliothek.h"

@@ -8,6 +8,7 @@
 
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
+#include "imaging/ExifAufrecht.h"
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Bilder.h"
 #include "tools/editor/Groessenlauf.h"
@@ -124,6 +125,48 @@ TEST_F(GroessenlaufTest, UnlesbarUndNullProzentWerdenGemeldetUndNichtsGeschriebe
     EXPECT_EQ(mMeldungen->gezeigt[1].text, "Das Bild kann nicht auf diese Größe gebracht werden: " + gut);
     EXPECT_EQ(testhilfe::LiesBytes(gut), vorher);
     EXPECT_EQ(dateien(), vorherDateien + 2);  // the two written above, nothing else
+}
+
+TEST_F(GroessenlaufTest, AbgeschnitteneBmpWirdGemeldetUndNichtGeschrieben)
+{
+    const std::string ganz = bild("ganz.bmp", 40, 30);
+    auto bytes = testhilfe::LiesBytes(ganz);
+    bytes.resize(bytes.size() / 2);
+    const std::string halb = pfad("halb.bmp");
+    testhilfe::SchreibeBytes(halb, bytes);
+    editor::Groessenwahl wahl;
+    wahl.txtBreitePozent = wahl.txtHoeheProzent = "50";
+    wahl.chkOriginaleUeberschreiben = false;
+    EXPECT_EQ(editor::AendereGroesse(wahl, halb), "");
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Das Bild konnte nicht gelesen werden: " + halb);
+    EXPECT_FALSE(std::filesystem::exists(pfad("halb_20x15.bmp")));
+    EXPECT_EQ(testhilfe::LiesBytes(halb), bytes);
+}
+
+TEST_F(GroessenlaufTest, GedrehtesFotoKommtAufrechtUndOhneDrehTag)
+{
+    // A 40 x 20 photo, left half red, tagged as turned a quarter (orientation 6): upright 20 x 40,
+    // the red half on top.
+    auto dib = Bild(40, 20, [](int32_t x, int32_t) { return x < 20 ? Farbe{0, 0, 220} : Farbe{220, 0, 0}; });
+    ASSERT_TRUE(imaging::SpeichereDIB(*dib, pfad("hoch.jpg"), 95));
+    auto bytes = testhilfe::LiesBytes(pfad("hoch.jpg"));
+    const std::vector<uint8_t> exif = {0xFF, 0xE1, 0, 34, 'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0, 1, 0,
+                                       0x12, 0x01, 3, 0, 1, 0, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0};
+    bytes.insert(bytes.begin() + 2, exif.begin(), exif.end());
+    testhilfe::SchreibeBytes(pfad("hoch.jpg"), bytes);
+    editor::Groessenwahl wahl;
+    wahl.txtBreitePozent = wahl.txtHoeheProzent = "50";
+    wahl.chkOriginaleUeberschreiben = false;
+    const std::string ziel = editor::AendereGroesse(wahl, pfad("hoch.jpg"));
+    ASSERT_EQ(ziel, pfad("hoch_10x20.jpg"));
+    const auto ergebnis = testhilfe::LiesBytes(ziel);
+    EXPECT_EQ(imaging::ExifAusrichtung(ergebnis), 1);  // every viewer shows it as written
+    const auto neu = lies(ziel);
+    ASSERT_EQ(std::pair(neu->Width(), neu->Height()), (std::pair{10, 20}));
+    EXPECT_GT(Pixel(*neu, 5, 3)[2], 150);   // red on top
+    EXPECT_GT(Pixel(*neu, 5, 16)[0], 150);  // blue below
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("hoch.jpg")), bytes);  // the original stays as it was
 }
 
 }  // namespace

@@ -13,11 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include "album/Dialoge.h"
 #include "album/Kern.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/ExifAufrecht.h"
 #include "imaging/JpegDatei.h"
+#include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Bilder.h"
 #include "tools/explorer/Drehen90.h"
@@ -162,12 +164,22 @@ TEST_F(Drehen90Test, GedrehtesFotoStehtAuchLautExifAufrecht)
     const auto seg = exifSegment(true, 6);
     bytes.insert(bytes.begin() + 2, seg.begin(), seg.end());
     testhilfe::SchreibeBytes(pfad("e.jpg"), bytes);
-    const auto vorher = pixel(pfad("e.jpg"));
+    int32_t b = 0, h = 0;
+    const auto vorher = pixel(pfad("e.jpg"), &b, &h);
+    EXPECT_EQ(std::pair(b, h), std::pair(16, 32));  // shown upright
     EXPECT_TRUE(drehe({"e.jpg"}, true));
     auto nachher = testhilfe::LiesBytes(pfad("e.jpg"));
     EXPECT_FALSE(SetzeExifAufrecht(nachher));  // the tag reads 1 already
+    pixel(pfad("e.jpg"), &b, &h);
+    EXPECT_EQ(std::pair(b, h), std::pair(32, 16));  // what was shown, turned right
     EXPECT_TRUE(drehe({"e.jpg"}, false));
-    EXPECT_EQ(pixel(pfad("e.jpg")), vorher);
+    // The blocks are back as the tag showed them; only the smoothing of the colour planes, which
+    // now runs along the turned rows, may round a step differently.
+    const auto zurueck = pixel(pfad("e.jpg"), &b, &h);
+    EXPECT_EQ(std::pair(b, h), std::pair(16, 32));
+    ASSERT_EQ(zurueck.size(), vorher.size());
+    for (size_t i = 0; i < vorher.size(); ++i)
+        ASSERT_NEAR(zurueck[i], vorher[i], 3) << i;
 }
 
 TEST_F(Drehen90Test, RechtsUndLinksZurueckGleichePixel)
@@ -180,17 +192,27 @@ TEST_F(Drehen90Test, RechtsUndLinksZurueckGleichePixel)
     EXPECT_EQ(pixel(pfad("a.JPEG")), vorher);
 }
 
-TEST_F(Drehen90Test, JpegMitAngeschnittenemBlockBehaeltAlleZeilen)
+TEST_F(Drehen90Test, JpegMitAngeschnittenemBlockFragtVorDemVerlust)
 {
+    auto dialoge = std::make_shared<testhilfe::SkriptDialoge>();
+    album::SetzeDialogdienst(dialoge);
     ASSERT_TRUE(imaging::SaveJPG(*muster(50, 30), pfad("r.jpg"), 95));
+    const auto vorher = testhilfe::LiesBytes(pfad("r.jpg"));
+    // Cancelled: the file stays byte for byte, and the turn's failure is named.
     EXPECT_TRUE(drehe({"r.jpg"}, true));
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("r.jpg")), vorher);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);  // the question, then the failure
+    EXPECT_EQ(mMeldungen->gezeigt[1].text, "Das rotieren der JPG ist fehlgeschlagen.");
+    // Encoded again by the user's choice: every row and column stays.
+    dialoge->auswahlen.push_back(0);
+    EXPECT_TRUE(drehe({"r.jpg"}, true));
+    album::SetzeDialogdienst(nullptr);
     int32_t b = 0, h = 0;
     pixel(pfad("r.jpg"), &b, &h);
     EXPECT_EQ(b, 30);
     EXPECT_EQ(h, 50);
-    // The question, then the notice that the picture was encoded again.
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
-    EXPECT_EQ(mMeldungen->gezeigt[1].stil, 64);
+    EXPECT_EQ(dialoge->auswahlZeilen.size(), 2u);
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 3u);  // the second question only
 }
 
 TEST_F(Drehen90Test, BitmapUndPngBleibenInIhremFormat)

@@ -1,6 +1,8 @@
 // The explorer window offscreen: activation and listing, thumbnails made and drawn, selection by
 // pointer and keys, the chooser's hand-back and close, tool bar and command words, renames.
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -147,6 +149,22 @@ TEST_F(FrmBildviewerTest, AktivierungListetUndZeichnetThumbnails)
     EXPECT_GT(mitte.blue(), 150);
     EXPECT_EQ(fenster->VerlaufDaten().Eintraege(), (std::vector<std::string>{"", ordner}));
     EXPECT_EQ(album::kern().ProgrammOptionen.Startdatei, ordner);
+}
+
+TEST_F(FrmBildviewerTest, BenannteRohreUnterBildnamenHaltenDasFensterNichtAuf)
+{
+    // A folder with named pipes called like pictures: listed and drawn without waiting on them.
+    for (const char* n : {"pipe.jpg", "pipe.png", "pipe.gif"})
+        ASSERT_EQ(::mkfifo((ordner + "/" + n).c_str(), 0600), 0) << n;
+    fenster.reset();
+    album::kern().ProgrammOptionen.Startdatei = ordner;
+    fenster = std::make_unique<FrmBildviewer>();
+    fenster->resize(820, 600);
+    fenster->Form_Activate();
+    fenster->WarteAufThumbnails();
+    EXPECT_EQ(fenster->Dir1Path(), ordner);
+    EXPECT_NE(item("a.jpg"), 0);
+    EXPECT_NE(item("pipe.png"), 0);
 }
 
 TEST_F(FrmBildviewerTest, AuswahlMitMausUndUebergabeAnDenAuswaehler)

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <set>
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
@@ -144,6 +146,40 @@ TEST_F(ThumbcacheTest, JpegWirdVerkleinertMitTrailerUndQuellzeit)
     EXPECT_TRUE(Nahe(Pixel(geladen, 90, 67), Farbe{20, 40, 30}, 12));
     EXPECT_TRUE(ThumbAktuell(datei, mBilder + "IMG_0001.JPG", kThumbKlein));
     EXPECT_NE(LadeFrischesThumbnail(datei, mBilder + "IMG_0001.JPG", kThumbKlein), nullptr);
+}
+
+TEST_F(ThumbcacheTest, GedrehtesFotoStehtUndDurchsichtigesZeigtDieFlaeche)
+{
+    // 160 x 80, the left half red, tagged as turned a quarter (orientation 6): upright 80 x 160
+    // with the red half on top, so the thumbnail is a portrait one in the middle of the box.
+    const auto foto = Bild(160, 80, [](int32_t x, int32_t) { return x < 80 ? Farbe{0, 0, 220} : Farbe{220, 0, 0}; });
+    ASSERT_TRUE(imaging::SaveJPG(*foto, mBilder + "hoch.jpg", 95));
+    auto bytes = testhilfe::LiesBytes(mBilder + "hoch.jpg");
+    const std::vector<uint8_t> exif = {0xFF, 0xE1, 0, 34, 'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0, 1, 0,
+                                       0x12, 0x01, 3, 0, 1, 0, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0};
+    bytes.insert(bytes.begin() + 2, exif.begin(), exif.end());
+    testhilfe::SchreibeBytes(mBilder + "hoch.jpg", bytes);
+    const Thumbnail t = mache("hoch.jpg");
+    EXPECT_EQ(t.quelle, (Bildgroesse{80, 160}));
+    const Thumbgeometrie g = BerechneThumbgeometrie(80, 160, kThumbKlein);
+    ASSERT_NE(t.bild, nullptr);
+    EXPECT_TRUE(Nahe(Pixel(*t.bild, g.x + g.breite / 2, g.y + g.hoehe / 4), Farbe{0, 0, 220}, 30));
+    EXPECT_TRUE(Nahe(Pixel(*t.bild, g.x + g.breite / 2, 3 * g.hoehe / 4 + g.y), Farbe{220, 0, 0}, 30));
+    EXPECT_EQ(testhilfe::LiesBytes(mBilder + "hoch.jpg"), bytes);
+
+    // A PNG whose right half is transparent (and black): the face of the view shows there.
+    QImage glas(120, 90, QImage::Format_ARGB32);
+    glas.fill(Qt::transparent);
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 60; ++x)
+            glas.setPixel(x, y, qRgb(0, 160, 0));
+    ASSERT_TRUE(glas.save(QString::fromStdString(mBilder + "glas.png")));
+    const Thumbnail d = mache("glas.png");
+    ASSERT_NE(d.bild, nullptr);
+    const Farbe flaeche{static_cast<uint8_t>(kThumbFlaeche >> 16), static_cast<uint8_t>(kThumbFlaeche >> 8),
+                        static_cast<uint8_t>(kThumbFlaeche)};
+    EXPECT_TRUE(Nahe(Pixel(*d.bild, 90, 45), flaeche, 2));
+    EXPECT_TRUE(Nahe(Pixel(*d.bild, 30, 45), (Farbe{0, 160, 0}), 2));
 }
 
 TEST_F(ThumbcacheTest, FrischeNachZeitUndKastengroesse)

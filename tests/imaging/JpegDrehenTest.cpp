@@ -1,7 +1,7 @@
 // Lossless JPEG turns and flips: every word against jpegtran (pixel-equal), a quarter turn and its
 // inverse, the words compared exactly, and the file operation with its failures: nothing happens
 // before the start, an unknown word or unreadable file leaves the file, a picture of partial
-// blocks is encoded again with a notice, and no temporary file is left behind.
+// blocks is encoded again when the user chooses so, and no temporary file is left behind.
 
 #include <filesystem>
 
@@ -11,9 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include "album/Dialoge.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/JpegSchreiber.h"
 #include "imaging/Testbilder.h"
+#include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
 
 namespace {
@@ -129,24 +131,28 @@ TEST_F(JpegDrehenTest, VorDemStartUndBeiFehlernBleibtDieDatei)
     EXPECT_FALSE(gdi.GdiPlusStarted);
 }
 
-TEST_F(JpegDrehenTest, AngeschnitteneBloeckeWerdenNeuKodiertUndGemeldet)
+TEST_F(JpegDrehenTest, AngeschnitteneBloeckeWerdenNachWahlNeuKodiert)
 {
-    // 50 x 30 in 16 x 16 blocks: the last column and row of blocks are partial.
+    // 50 x 30 in 8 x 8 blocks: the last column and row of blocks are partial.
     testbilder::SchreibeJpeg(pfad("r.jpg"), 50, 30);
     int32_t b0 = 0, h0 = 0;
     const auto vorher = pixel(pfad("r.jpg"), &b0, &h0);
+    auto dialoge = std::make_shared<testhilfe::SkriptDialoge>();
+    dialoge->auswahlen.push_back(0);  // encode again
+    album::SetzeDialogdienst(dialoge);
     frmGDIPlusRotateJPGLoosless gdi;
     gdi.Form_Load();
-    ASSERT_TRUE(gdi.SaveAsRotatedJpgLossless("JpgTransformRotate270", "r.jpg", mOrdner));
+    const bool gedreht = gdi.SaveAsRotatedJpgLossless("JpgTransformRotate270", "r.jpg", mOrdner);
+    album::SetzeDialogdienst(nullptr);
+    ASSERT_TRUE(gedreht);
+    EXPECT_EQ(dialoge->auswahlZeilen.size(), 1u);
     int32_t b = 0, h = 0;
     const auto nachher = pixel(pfad("r.jpg"), &b, &h);
     EXPECT_EQ(std::pair(b, h), std::pair(30, 50));
     // Counter-clockwise: the top-right pixel comes to the top left; encoded again, so close only.
     for (int k = 0; k < 3; ++k)
         EXPECT_NEAR(nachher[k], vorher[3 * (b0 - 1) + k], 12);
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 64);
-    EXPECT_NE(mMeldungen->gezeigt[0].text.find(pfad("r.jpg")), std::string::npos);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());  // the user chose it: nothing to tell afterwards
     EXPECT_EQ(dateien(), (std::vector<std::string>{"r.jpg"}));
 }
 

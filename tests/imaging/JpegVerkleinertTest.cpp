@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "imaging/Bildladen.h"
+#include "imaging/Ausrichtung.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/JpegMassstab.h"
 #include "imaging/Testbilder.h"
@@ -158,13 +159,17 @@ TEST_F(JpegVerkleinertTest, GrauUndExifGedrehtLadenVerkleinert)
         EXPECT_EQ(zeile[3 * x], zeile[3 * x + 2]);
     }
 
-    // The orientation tag is the viewer's business: the stored pixels load, as without the tag.
+    // A picture tagged as turned (orientation 6) comes out upright: the untagged picture, reduced
+    // alike and turned a quarter clockwise. The wished size is the upright one.
     const std::vector<uint8_t> farbig = sanftesBild(400, 300);
     schreibeAlsJpeg(pfad("ohne.jpg"), farbig, 400, 300, TJPF_BGR, TJSAMP_422);
     schreibeAlsJpeg(pfad("exif.jpg"), farbig, 400, 300, TJPF_BGR, TJSAMP_422, true);
     cDIBSection ohne, exif;
     ASSERT_TRUE(imaging::LoadJPGVerkleinert(ohne, pfad("ohne.jpg"), 100, 75));
-    ASSERT_TRUE(imaging::LoadJPGVerkleinert(exif, pfad("exif.jpg"), 100, 75));
+    ASSERT_TRUE(imaging::LoadJPGVerkleinert(exif, pfad("exif.jpg"), 75, 100));
+    ASSERT_EQ(exif.Width(), 75);
+    ASSERT_EQ(exif.Height(), 100);
+    ASSERT_TRUE(imaging::RichteAuf(ohne, 6));
     EXPECT_TRUE(gleicheBytes(exif, ohne));
 }
 

@@ -38,6 +38,63 @@ void SchreibeJpeg(const std::string& pfad, int breite, int hoehe, int qualitaet,
     tjDestroy(tj);
 }
 
+std::vector<uint8_t> ExifSegment(int ausrichtung, bool intel)
+{
+    std::vector<uint8_t> tiff = intel ? std::vector<uint8_t>{'I', 'I'} : std::vector<uint8_t>{'M', 'M'};
+    auto u16 = [&](uint16_t v) {
+        if (intel)
+            tiff.insert(tiff.end(), {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)});
+        else
+            tiff.insert(tiff.end(), {static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)});
+    };
+    auto u32 = [&](uint32_t v) {
+        u16(static_cast<uint16_t>(intel ? v : v >> 16));
+        u16(static_cast<uint16_t>(intel ? v >> 16 : v));
+    };
+    u16(42);
+    u32(8);
+    u16(1);
+    u16(0x0112);
+    u16(3);
+    u32(1);
+    u16(static_cast<uint16_t>(ausrichtung));
+    u16(0);
+    u32(0);
+    std::vector<uint8_t> seg = {0xFF, 0xE1, 0, 0, 'E', 'x', 'i', 'f', 0, 0};
+    seg.insert(seg.end(), tiff.begin(), tiff.end());
+    seg[2] = static_cast<uint8_t>((seg.size() - 2) >> 8);
+    seg[3] = static_cast<uint8_t>(seg.size() - 2);
+    return seg;
+}
+
+std::vector<uint8_t> SchreibeEckenJpeg(const std::string& pfad, int breite, int hoehe, int ausrichtung)
+{
+    std::vector<uint8_t> pixel(static_cast<size_t>(breite * hoehe * 3));
+    for (int y = 0; y < hoehe; ++y)
+        for (int x = 0; x < breite; ++x) {
+            uint8_t* q = &pixel[static_cast<size_t>((y * breite + x) * 3)];
+            const bool ecke = x < breite / 2 && y < hoehe / 2;
+            q[0] = ecke ? 0 : 230;   // blue
+            q[1] = 0;
+            q[2] = ecke ? 230 : 0;   // red
+        }
+    tjhandle tj = tjInitCompress();
+    unsigned char* jpeg = nullptr;
+    unsigned long laenge = 0;
+    if (tjCompress2(tj, pixel.data(), breite, 0, hoehe, TJPF_BGR, &jpeg, &laenge, TJSAMP_420, 95, 0) != 0)
+        throw std::runtime_error(tjGetErrorStr2(tj));
+    std::vector<uint8_t> bytes(jpeg, jpeg + laenge);
+    tjFree(jpeg);
+    tjDestroy(tj);
+    if (ausrichtung != 0) {
+        const std::vector<uint8_t> seg = ExifSegment(ausrichtung);
+        bytes.insert(bytes.begin() + 2, seg.begin(), seg.end());
+    }
+    std::ofstream(pfad, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
 void SchreibeFreeImage(const std::string& pfad, int breite, int hoehe, bool tiff, bool sechzehnBit)
 {
     const std::vector<uint8_t> muster = Muster(breite, hoehe);

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <QFile>
 #include <QImage>
 
 #include "album/Kern.h"
@@ -52,7 +51,10 @@ void meldeFormat(const std::string& pfad)
 // through the toolkit's own readers, which keep the alpha channel.
 bool hatTransparenz(const std::string& pfad)
 {
-    QImage bild(QFile::decodeName(pfad.c_str()));
+    const auto bytes = platform::LeseDatei(pfad);
+    if (!bytes)
+        return false;
+    QImage bild = QImage::fromData(bytes->data(), static_cast<int>(bytes->size()));
     if (bild.isNull() || !bild.hasAlphaChannel())
         return false;
     bild.convertTo(QImage::Format_ARGB32);

@@ -12,7 +12,7 @@
 namespace explorer {
 
 struct JpegKopf {
-    int32_t breite = 0;
+    int32_t breite = 0;  // the upright size: swapped when the EXIF orientation turns a quarter
     int32_t hoehe = 0;
     int32_t mcuBreite = 8;  // the block size a lossless turn works in, by the colour subsampling
     int32_t mcuHoehe = 8;
@@ -22,7 +22,8 @@ struct JpegKopf {
 [[nodiscard]] std::optional<JpegKopf> LeseJpegKopf(const platform::Bytes& jpeg);
 
 // Decodes the stream into `ziel` at the reduction `imaging::JpegTeiler` chooses for a picture
-// shown at `minBreite` × `minHoehe`. A grey picture comes out as three equal channels. False for a foreign, damaged or truncated stream.
+// shown (upright) at `minBreite` × `minHoehe`, put upright by its EXIF orientation. A grey picture
+// comes out as three equal channels. False for a foreign, damaged or truncated stream.
 bool DekodiereVerkleinert(const platform::Bytes& jpeg, int32_t minBreite, int32_t minHoehe, imaging::cDIBSection& ziel);
 
 // The section as a JPEG stream with the quality (1 to 100) and 4:2:0 subsampling; nullopt when the

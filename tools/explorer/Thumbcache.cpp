@@ -97,7 +97,7 @@ std::unique_ptr<imaging::cDIBSection> ladeQuelle(const std::string& quelle, Thum
     if (nurJpeg)
         return nullptr;
     if (const auto bild = imaging::LadeBildDatei(quelle)) {
-        dib->CreateFromPicture(bild);
+        dib->CreateFromPicture(bild, kThumbFlaeche);
         if (dib->hdc() && dib->Width() > 0 && dib->Height() > 0) {
             groesse = {dib->Width(), dib->Height()};
             return dib;

@@ -25,6 +25,10 @@ struct Thumbbox {
     int32_t hoehe = 90;
     bool operator==(const Thumbbox&) const = default;
 };
+// The thumbnail view's face (a colour value of the program, red in the low byte): transparent
+// parts of a picture show it in the picture's thumbnail.
+inline constexpr int32_t kThumbFlaeche = 212 | 208 << 8 | 200 << 16;
+
 inline constexpr Thumbbox kThumbKlein{120, 90};
 inline constexpr Thumbbox kThumbGross{260, 196};
 

@@ -7,6 +7,9 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "platform/Farbwert.h"
+#include "tools/explorer/Thumbcache.h"
+
 namespace explorer {
 
 class FrmBildviewer;
@@ -20,7 +23,7 @@ public:
     QImage& Bild() { return mBild; }
     [[nodiscard]] const QImage& Bild() const { return mBild; }
     void Leeren();
-    [[nodiscard]] static QColor Hintergrund() { return {212, 208, 200}; }
+    [[nodiscard]] static QColor Hintergrund() { return platform::AlsQColor(kThumbFlaeche); }
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;

@@ -1,4 +1,4 @@
-#include "controls/animgif/GifDatei.h"
+#include "platform/GifDatei.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,0 +1,180 @@
+// Photos stand as their EXIF orientation says: every orientation through every decoder (full,
+// reduced, header size, the general loader, FreeImage by contents, the platform loader), and the
+// lossless turns of a tagged photo turn what the user sees and leave the tag upright.
+
+#include <gtest/gtest.h>
+
+#include "album/Dialoge.h"
+#include "imaging/Bildladen.h"
+#include "imaging/ExifAufrecht.h"
+#include "imaging/JpegDatei.h"
+#include "imaging/JpegSchreiber.h"
+#include "imaging/Testbilder.h"
+#include "imaging/cDIBSection.h"
+#include "platform/Bilddateien.h"
+#include "support/SkriptDialoge.h"
+#include "support/TestUmgebung.h"
+
+namespace {
+
+// The corner a quarter of the picture lies in, seen upright.
+enum class Ecke { ObenLinks, ObenRechts, UntenRechts, UntenLinks };
+
+// Whether the quarter of the section at the corner is red (and the opposite one is not).
+bool rotIn(const imaging::cDIBSection& dib, Ecke ecke)
+{
+    auto rot = [&](bool rechts, bool unten) {
+        const int32_t x = rechts ? 3 * dib.Width() / 4 : dib.Width() / 4;
+        const int32_t y = unten ? 3 * dib.Height() / 4 : dib.Height() / 4;
+        const uint8_t* p = dib.DIBSectionBitsPtr() + size_t(dib.Height() - 1 - y) * dib.BytesPerScanLine() + 3 * size_t(x);
+        return p[2] > 150 && p[0] < 80;
+    };
+    const bool rechts = ecke == Ecke::ObenRechts || ecke == Ecke::UntenRechts;
+    const bool unten = ecke == Ecke::UntenRechts || ecke == Ecke::UntenLinks;
+    return dib.hdc() && rot(rechts, unten) && !rot(!rechts, !unten);
+}
+
+struct Lage {
+    int ausrichtung;
+    bool quer;   // width and height swap
+    Ecke ecke;   // where the stored top-left quarter shows
+};
+
+constexpr Lage kLagen[] = {
+    {1, false, Ecke::ObenLinks},  {2, false, Ecke::ObenRechts}, {3, false, Ecke::UntenRechts},
+    {4, false, Ecke::UntenLinks}, {5, true, Ecke::ObenLinks},   {6, true, Ecke::ObenRechts},
+    {7, true, Ecke::UntenRechts}, {8, true, Ecke::UntenLinks},
+};
+
+class AusrichtungTest : public testhilfe::AlbumTest {};
+
+TEST_F(AusrichtungTest, JedeLageKommtDurchJedenDekodiererAufrecht)
+{
+    for (const Lage& l : kLagen) {
+        SCOPED_TRACE(l.ausrichtung);
+        const std::string foto = pfad("foto.jpg");
+        const auto bytes = testbilder::SchreibeEckenJpeg(foto, 64, 32, l.ausrichtung);
+        EXPECT_EQ(imaging::ExifAusrichtung(bytes), l.ausrichtung);
+        const std::pair<int32_t, int32_t> aufrecht = l.quer ? std::pair{32, 64} : std::pair{64, 32};
+
+        imaging::cDIBSection voll;
+        ASSERT_TRUE(imaging::LoadJPG(voll, foto));
+        EXPECT_EQ(std::pair(voll.Width(), voll.Height()), aufrecht);
+        EXPECT_TRUE(rotIn(voll, l.ecke));
+
+        // Reduced to a quarter: the wished size is the upright one.
+        imaging::cDIBSection klein;
+        ASSERT_TRUE(imaging::LoadJPGVerkleinert(klein, foto, aufrecht.first / 4, aufrecht.second / 4));
+        EXPECT_EQ(std::pair(klein.Width(), klein.Height()), std::pair(aufrecht.first / 4, aufrecht.second / 4));
+        EXPECT_TRUE(rotIn(klein, l.ecke));
+
+        int32_t b = 0, h = 0;
+        ASSERT_TRUE(imaging::LiesJpegGroesse(foto, b, h));
+        EXPECT_EQ(std::pair(b, h), aufrecht);
+
+        // The general loader, FreeImage for a JPEG under a foreign name, and the platform loader.
+        testhilfe::SchreibeBytes(pfad("foto.dat"), bytes);
+        const platform::PicturePtr bilder[] = {imaging::LadeBildDatei(foto), imaging::LadeBildDatei(pfad("foto.dat")),
+                                               platform::LoadPicture(foto)};
+        for (const auto& bild : bilder) {
+            imaging::cDIBSection dib;
+            dib.CreateFromPicture(bild);
+            EXPECT_EQ(std::pair(dib.Width(), dib.Height()), aufrecht);
+            EXPECT_TRUE(rotIn(dib, l.ecke));
+        }
+        // The user's file is only read.
+        EXPECT_EQ(testhilfe::LiesBytes(foto), bytes);
+    }
+}
+
+TEST_F(AusrichtungTest, VerlustfreiesDrehenDrehtWasDerNutzerSiehtUndStelltDasTagAufrecht)
+{
+    struct Fall {
+        int ausrichtung;
+        const char* wort;
+        std::pair<int32_t, int32_t> groesse;
+        Ecke ecke;
+    };
+    const Fall faelle[] = {
+        {6, "JpgTransformRotate90", {64, 32}, Ecke::UntenRechts},   // shown top right, turned right
+        {8, "JpgTransformRotate90", {64, 32}, Ecke::ObenLinks},     // the turn undoes the tag's
+        {3, "JpgTransformRotate270", {32, 64}, Ecke::ObenRechts},
+        {1, "JpgTransformRotate90", {32, 64}, Ecke::ObenRechts},
+        {6, "JpgTransformFlipHorizontal", {32, 64}, Ecke::ObenLinks},
+    };
+    imaging::frmGDIPlusRotateJPGLoosless gdi;
+    gdi.Form_Load();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.ausrichtung) + " " + f.wort);
+        testbilder::SchreibeEckenJpeg(pfad("t.jpg"), 64, 32, f.ausrichtung);
+        ASSERT_TRUE(gdi.SaveAsRotatedJpgLossless(f.wort, "t.jpg", mOrdner));
+        EXPECT_EQ(imaging::ExifAusrichtung(testhilfe::LiesBytes(pfad("t.jpg"))), 1);
+        imaging::cDIBSection dib;
+        ASSERT_TRUE(imaging::LoadJPG(dib, pfad("t.jpg")));
+        EXPECT_EQ(std::pair(dib.Width(), dib.Height()), f.groesse);
+        EXPECT_TRUE(rotIn(dib, f.ecke));
+    }
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+// A camera's 4:2:0 picture whose size is not whole 16 × 16 blocks: the turn asks before any loss.
+class AngeschnitteneBloeckeTest : public testhilfe::AlbumTest {
+protected:
+    void SetUp() override
+    {
+        AlbumTest::SetUp();
+        album::SetzeDialogdienst(mDialoge);
+        mVorher = testbilder::SchreibeEckenJpeg(pfad("kamera.jpg"), 100, 75, 0);
+        mGdi.Form_Load();
+    }
+    void TearDown() override
+    {
+        album::SetzeDialogdienst(nullptr);
+        AlbumTest::TearDown();
+    }
+    bool dreheRechts() { return mGdi.SaveAsRotatedJpgLossless("JpgTransformRotate90", "kamera.jpg", mOrdner); }
+    std::pair<int32_t, int32_t> groesse()
+    {
+        int32_t b = 0, h = 0;
+        EXPECT_TRUE(imaging::LiesJpegGroesse(pfad("kamera.jpg"), b, h));
+        return {b, h};
+    }
+
+    std::shared_ptr<testhilfe::SkriptDialoge> mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
+    imaging::frmGDIPlusRotateJPGLoosless mGdi;
+    std::vector<uint8_t> mVorher;
+};
+
+TEST_F(AngeschnitteneBloeckeTest, AbbruchLaesstDieDateiByteGleich)
+{
+    EXPECT_FALSE(dreheRechts());
+    ASSERT_EQ(mDialoge->auswahlZeilen.size(), 1u);  // asked before anything was written
+    EXPECT_EQ(mDialoge->auswahlZeilen[0].size(), 2u);
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("kamera.jpg")), mVorher);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Das rotieren der JPG ist fehlgeschlagen.");
+}
+
+TEST_F(AngeschnitteneBloeckeTest, NeuKodierenBehaeltAllePunkteAbschneidenBleibtVerlustfrei)
+{
+    mDialoge->auswahlen.push_back(0);
+    ASSERT_TRUE(dreheRechts());
+    EXPECT_EQ(groesse(), (std::pair{75, 100}));
+    imaging::cDIBSection dib;
+    ASSERT_TRUE(imaging::LoadJPG(dib, pfad("kamera.jpg")));
+    EXPECT_TRUE(rotIn(dib, Ecke::ObenRechts));
+
+    // The partial row of blocks at the bottom becomes the left edge after a right turn: cut off.
+    testhilfe::SchreibeBytes(pfad("kamera.jpg"), mVorher);
+    mDialoge->auswahlen.push_back(1);
+    ASSERT_TRUE(dreheRechts());
+    EXPECT_EQ(groesse(), (std::pair{64, 100}));
+    // Turned back losslessly (now whole blocks on the edges that move), the picture is the
+    // original with its cut-off rows missing, block for block.
+    EXPECT_TRUE(mGdi.SaveAsRotatedJpgLossless("JpgTransformRotate270", "kamera.jpg", mOrdner));
+    EXPECT_EQ(groesse(), (std::pair{100, 64}));
+    EXPECT_EQ(mDialoge->auswahlZeilen.size(), 2u);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+}  // namespace

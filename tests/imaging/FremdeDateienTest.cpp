@@ -1,0 +1,184 @@
+// Files that are not what their names say or not whole: a named pipe under a picture's name is
+// refused at once by every reader, GIFs the program's own decoder refuses are refused by the
+// general loader too, a truncated BMP never comes out as a picture, and a transparent PNG keeps
+// its alpha channel up to where it is drawn over what lies under it.
+
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <array>
+#include <future>
+
+#include <FreeImage.h>
+
+#include <gtest/gtest.h>
+
+#include "imaging/Bildladen.h"
+#include "imaging/CImageInfo.h"
+#include "imaging/FreeImageHuelle.h"
+#include "imaging/JpegDatei.h"
+#include "imaging/cDIBSection.h"
+#include "platform/Bilddateien.h"
+#include "platform/Laufzeitfehler.h"
+#include "support/TestUmgebung.h"
+
+namespace {
+
+class FremdeDateienTest : public testhilfe::AlbumTest {};
+
+// Runs the read on a thread of its own. A reader that blocks on the pipe fails the test, and a
+// writer that opens and closes the pipe then lets it finish, so the test run itself never hangs.
+template <typename Lesen>
+void ohneWarten(const std::string& fifo, Lesen lesen)
+{
+    auto lauf = std::async(std::launch::async, lesen);
+    if (lauf.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        ADD_FAILURE() << "blocked on " << fifo;
+        const int fd = ::open(fifo.c_str(), O_WRONLY);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    lauf.get();
+}
+
+TEST_F(FremdeDateienTest, BenanntesRohrUnterBildnamenWirdSofortAbgelehnt)
+{
+    for (const char* name : {"pipe.jpg", "pipe.png", "pipe.gif", "pipe.bmp", "pipe.tif", "pipe.ico", "pipe.dat"}) {
+        const std::string fifo = pfad(name);
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        ohneWarten(fifo, [&] { EXPECT_EQ(imaging::LadeBildDatei(fifo), nullptr) << name; });
+        ohneWarten(fifo, [&] {
+            imaging::cDIBSection dib;
+            EXPECT_FALSE(imaging::LoadJPG(dib, fifo));
+            int32_t b = 0, h = 0;
+            EXPECT_FALSE(imaging::LiesJpegGroesse(fifo, b, h));
+        });
+        ohneWarten(fifo, [&] { EXPECT_THROW((void)platform::LoadPicture(fifo), platform::Laufzeitfehler); });
+        ohneWarten(fifo, [&] {
+            const imaging::FreeImageSitzung sitzung;
+            EXPECT_FALSE(imaging::FreeImageLade(fifo));
+            std::vector<platform::HBitmap> seiten;
+            int32_t anzahl = 0;
+            EXPECT_FALSE(imaging::FreeImage_MultiPage_Load(fifo, seiten, anzahl));
+        });
+        ohneWarten(fifo, [&] {
+            imaging::CImageInfo info;
+            info.ReadImageInfo(fifo);
+            EXPECT_EQ(info.ImageType(), 0);
+        });
+    }
+}
+
+// A GIF of one 2 × 1 frame on a 2 × 1 screen, two colours (red, blue), LZW minimum code size 2.
+std::vector<uint8_t> gif(uint8_t codegroesse = 2, uint16_t links = 0, uint16_t oben = 0)
+{
+    std::vector<uint8_t> b = {'G', 'I', 'F', '8', '9', 'a', 2, 0, 1, 0, 0x80, 0, 0, 255, 0, 0, 0, 0, 255};
+    b.insert(b.end(), {0x2C, static_cast<uint8_t>(links), static_cast<uint8_t>(links >> 8), static_cast<uint8_t>(oben),
+                       static_cast<uint8_t>(oben >> 8), 2, 0, 1, 0, 0, codegroesse});
+    // Codes of 3 bits, first bit lowest: clear (4), 0, 1, end (5).
+    b.insert(b.end(), {2, 0x44, 0x0A, 0, 0x3B});
+    return b;
+}
+
+TEST_F(FremdeDateienTest, GifDasDerEigeneDekodiererAblehntGibtKeinBild)
+{
+    testhilfe::SchreibeBytes(pfad("gut.gif"), gif());
+    const auto gut = imaging::LadeBildDatei(pfad("gut.gif"));
+    ASSERT_NE(gut, nullptr);
+    imaging::cDIBSection dib;
+    dib.CreateFromPicture(gut);
+    ASSERT_EQ(std::pair(dib.Width(), dib.Height()), std::pair(2, 1));
+    const uint8_t* p = dib.DIBSectionBitsPtr();
+    EXPECT_EQ((std::array{p[0], p[1], p[2], p[3], p[4], p[5]}), (std::array<uint8_t, 6>{0, 0, 255, 255, 0, 0}));
+
+    struct Fall {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    };
+    const Fall faelle[] = {
+        {"lzw.gif", gif(11)},             // a code size beyond 8 bits: noise for the toolkit's reader
+        {"draussen.gif", gif(2, 40, 40)},  // the frame lies outside its screen
+    };
+    for (const Fall& f : faelle) {
+        testhilfe::SchreibeBytes(pfad(f.name), f.bytes);
+        EXPECT_THROW((void)platform::LoadPicture(pfad(f.name)), platform::Laufzeitfehler) << f.name;
+        EXPECT_EQ(imaging::LadeBildDatei(pfad(f.name)), nullptr) << f.name;
+        // Under another name too: the load by contents does not hand it to another reader.
+        testhilfe::SchreibeBytes(pfad("anders.dat"), f.bytes);
+        EXPECT_EQ(imaging::LadeBildDatei(pfad("anders.dat")), nullptr) << f.name;
+    }
+}
+
+TEST_F(FremdeDateienTest, AbgeschnitteneBmpKommtNichtAlsBild)
+{
+    auto quelle = std::make_shared<platform::Picture>();
+    quelle->art = platform::Picture::Art::Bitmap;
+    quelle->bitmap = platform::Bitmap::Erzeuge(40, 30, 24);
+    std::fill(quelle->bitmap->Daten(), quelle->bitmap->Daten() + quelle->bitmap->Groesse(), 200);
+    platform::SavePicture(*quelle, pfad("ganz.bmp"));
+    ASSERT_NE(imaging::LadeBildDatei(pfad("ganz.bmp")), nullptr);
+    auto bytes = testhilfe::LiesBytes(pfad("ganz.bmp"));
+    bytes.resize(bytes.size() / 2);
+    for (const char* name : {"halb.bmp", "halb.png"}) {
+        testhilfe::SchreibeBytes(pfad(name), bytes);
+        EXPECT_EQ(imaging::LadeBildDatei(pfad(name)), nullptr) << name;
+    }
+}
+
+// A 4 × 2 PNG: the left half opaque green, the right half fully transparent (its colour black).
+void schreibeDurchsichtigesPng(const std::string& pfad)
+{
+    FIBITMAP* dib = FreeImage_Allocate(4, 2, 32);
+    for (unsigned y = 0; y < 2; ++y) {
+        BYTE* zeile = FreeImage_GetScanLine(dib, y);
+        for (unsigned x = 0; x < 4; ++x, zeile += 4) {
+            zeile[FI_RGBA_RED] = 0;
+            zeile[FI_RGBA_GREEN] = x < 2 ? 200 : 0;
+            zeile[FI_RGBA_BLUE] = 0;
+            zeile[FI_RGBA_ALPHA] = x < 2 ? 255 : 0;
+        }
+    }
+    ASSERT_TRUE(FreeImage_Save(FIF_PNG, dib, pfad.c_str(), 0));
+    FreeImage_Unload(dib);
+}
+
+TEST_F(FremdeDateienTest, DurchsichtigesPngBehaeltSeinenAlphakanal)
+{
+    schreibeDurchsichtigesPng(pfad("glas.png"));
+    const auto bild = imaging::LadeBildDatei(pfad("glas.png"));
+    ASSERT_NE(bild, nullptr);
+    EXPECT_TRUE(bild->alpha);
+    ASSERT_EQ(bild->bitmap->Bits(), 32);
+    const uint8_t* oben = bild->bitmap->Ansicht().Zeile(0);
+    EXPECT_EQ((std::array{oben[0], oben[1], oben[2], oben[3]}), (std::array<uint8_t, 4>{0, 200, 0, 255}));
+    EXPECT_EQ(oben[15], 0);  // the right half is transparent
+    // Drawn into a section over what lies under it, never black.
+    imaging::cDIBSection dib;
+    dib.CreateFromPicture(bild, 0x3050F0);  // red F0, green 50, blue 30
+    const uint8_t* unten = dib.DIBSectionBitsPtr();
+    EXPECT_EQ((std::array{unten[9], unten[10], unten[11]}), (std::array<uint8_t, 3>{0x30, 0x50, 0xF0}));
+    EXPECT_EQ((std::array{unten[0], unten[1], unten[2]}), (std::array<uint8_t, 3>{0, 200, 0}));
+    // 16 bits a channel, as image editors write it, keeps its alpha channel too.
+    FIBITMAP* tief = FreeImage_AllocateT(FIT_RGBA16, 2, 1);
+    auto* punkte = reinterpret_cast<FIRGBA16*>(FreeImage_GetScanLine(tief, 0));
+    punkte[0] = FIRGBA16{0, 0xFFFF, 0, 0xFFFF};
+    punkte[1] = FIRGBA16{0, 0, 0, 0};
+    ASSERT_TRUE(FreeImage_Save(FIF_PNG, tief, pfad("tief.png").c_str(), 0));
+    FreeImage_Unload(tief);
+    const auto tiefBild = imaging::LadeBildDatei(pfad("tief.png"));
+    ASSERT_NE(tiefBild, nullptr);
+    EXPECT_TRUE(tiefBild->alpha);
+    const uint8_t* t = tiefBild->bitmap->Ansicht().Zeile(0);
+    EXPECT_EQ((std::array{t[1], t[3], t[7]}), (std::array<uint8_t, 3>{255, 255, 0}));
+    // An opaque picture stays an ordinary one.
+    FIBITMAP* voll = FreeImage_Allocate(2, 2, 24);
+    ASSERT_TRUE(FreeImage_Save(FIF_PNG, voll, pfad("voll.png").c_str(), 0));
+    FreeImage_Unload(voll);
+    const auto undurchsichtig = imaging::LadeBildDatei(pfad("voll.png"));
+    ASSERT_NE(undurchsichtig, nullptr);
+    EXPECT_FALSE(undurchsichtig->alpha);
+}
+
+}  // namespace
