@@ -202,8 +202,13 @@ protected:
     // While a drag holds the mouse the surface gets the pointer's moves and the release.
     void mouseMoveEvent(QMouseEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    // The wheel scrolls the page as its bars do, also over elements and at half size; Shift or a
+    // sideways wheel scrolls across.
+    void wheelEvent(QWheelEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    void rolle(QWheelEvent& ereignis);
     void stapleNachReihenfolge(int32_t position);
     void zieheNach(int16_t griff, const QPointF& p);
     bool beginneZiehen(int16_t griff, const QPointF& p);
@@ -212,8 +217,7 @@ private:
     void folgeLink(const std::string& typ, int32_t n);
     void verbindeElement(const std::string& typ, int32_t n, steuerung::Steuerelement& element);
     void zeigeAnker(const geometrie::Ankerung& anker);
-    // Shows the handles as anchored; a selection anchored on its rectangle shows its size and
-    // place in the status line.
+    // Shows the handles as anchored, and the selection's size and place in the status line.
     void ankere(const geometrie::Ankerung& anker);
     [[nodiscard]] QPointF flaechenpunkt(int16_t index, float x, float y) const;
     // A point of the surface in workspace pixels, through the zoom view when there is one.

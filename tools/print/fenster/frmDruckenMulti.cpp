@@ -6,12 +6,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QResizeEvent>
 
 #include "album/Kern.h"
 #include "app/ui/Gestaltung.h"
 #include "app/ui/Klicklabel.h"
 #include "tools/print/fenster/QtDrucker.h"
+#include "tools/print/Zahlform.h"
 #include "tools/print/fenster/Vorschaubox.h"
 
 namespace druck {
@@ -26,6 +28,8 @@ QPushButton* knopf(QWidget* eltern, int x, int y, int breite)
 {
     auto* k = new QPushButton(eltern);
     k->setGeometry(x, y, breite, 23);
+    // Return belongs to the number fields: no button of the sheet is pressed by it.
+    k->setAutoDefault(false);
     return k;
 }
 
@@ -53,10 +57,18 @@ QLabel* frmDruckenMulti::feldzeile(QWidget* panel, Feld feld, int y, const char*
     auto* box = new QLineEdit(panel);
     box->setGeometry(70, y, 60, 21);
     mFelder[static_cast<size_t>(feld)] = box;
-    // Only what the user types runs the field's handling; the window's own writes come from the
-    // sheet, which has handled them already.
-    connect(box, &QLineEdit::textEdited, this,
-            [this, feld](const QString& text) { fuehreAus([this, feld, text] { mBlatt.Tippe(feld, text.toStdString()); }); });
+    // Keystrokes refuse what can never be a number; the typed value is applied as a whole when
+    // the field is left or Return is pressed, so a size and its per cent never recompute each
+    // other from a half-typed number. The window's own writes come from the sheet, which has
+    // handled them already.
+    box->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("-?[0-9]*(%1[0-9]*)?").arg(QRegularExpression::escape(QString(QChar::fromLatin1(Dezimaltrenner()))))),
+        box));
+    connect(box, &QLineEdit::editingFinished, this, [this, feld, box] {
+        if (box->isModified())
+            fuehreAus([this, feld, box] { mBlatt.SetzeFeld(feld, box->text().toStdString()); });
+        box->setModified(false);
+    });
     int x = 134;
     for (const Stufenknopf& k : kStufenknoepfe) {
         if (k.feld != feld)
