@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -15,9 +16,12 @@
 
 #include "album/Kern.h"
 #include "imaging/Bildspeichern.h"
+#include "support/Textplatz.h"
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Bilder.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
+#include "tools/editor/fenster/frmRedEYe.h"
+#include "tools/editor/fenster/frmRezise.h"
 #include "ui/QtAnwendung.h"
 
 namespace {
@@ -136,6 +140,29 @@ TEST_F(FensterTest, HelligkeitImStapellaufMisstNurInsProtokoll)
         EXPECT_EQ(zeilen, testmodus ? 3u : 0u);
     }
     album::kern().Testmodus = false;
+}
+
+}  // namespace
+
+namespace {
+
+// Every caption of the picture tools shows whole in either language, in the font the windows
+// have here: the design tree and its group title, the panels, the resize settings.
+TEST_F(FensterTest, AlleTexteStehenGanzDa)
+{
+    for (const char* sprache : {"deutsch", "englisch"}) {
+        SCOPED_TRACE(sprache);
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        editor::frmBildbearbeitung design;
+        design.Form_Load();
+        EXPECT_EQ(testhilfe::AbgeschnitteneTexte(design), std::vector<std::string>{});
+        EXPECT_GE(design.width(), 591);
+        editor::frmRezise groesse;
+        groesse.layout()->activate();
+        EXPECT_EQ(testhilfe::AbgeschnitteneTexte(groesse), std::vector<std::string>{});
+        editor::frmRedEYe augen;
+        EXPECT_EQ(testhilfe::AbgeschnitteneTexte(augen), std::vector<std::string>{});
+    }
 }
 
 }  // namespace

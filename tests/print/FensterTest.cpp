@@ -12,6 +12,7 @@
 
 #include "Anwendung.h"
 #include "Blatthilfe.h"
+#include "support/Textplatz.h"
 #include "album/Kern.h"
 #include "controls/anwahl/Anwahlgruppe.h"
 #include "tools/print/fenster/Vorschaubox.h"
@@ -187,6 +188,16 @@ TEST_F(FensterTest, ReturnInAFieldAppliesTheWholeTypedValue)
     EXPECT_EQ(mDrucker.eigenschaften, 0);                      // no printer dialog
     EXPECT_FALSE(geschlossen);
     EXPECT_TRUE(fenster.isVisible());
+}
+
+TEST_F(FensterTest, EveryCaptionShowsWholeInBothLanguages)
+{
+    for (const char* sprache : {"deutsch", "englisch"}) {
+        SCOPED_TRACE(sprache);
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        druck::frmDruckenMulti fenster(mDrucker);
+        EXPECT_EQ(testhilfe::AbgeschnitteneTexte(fenster), std::vector<std::string>{});
+    }
 }
 
 TEST_F(FensterTest, TheWindowWearsTheProgramsLook)
