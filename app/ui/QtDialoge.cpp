@@ -1,5 +1,7 @@
 #include "app/ui/QtDialoge.h"
 
+#include <algorithm>
+
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -106,32 +108,24 @@ std::optional<int16_t> QtDialoge::Ungespeichert(const std::string&)
     return fenster.Antwort();
 }
 
-namespace eingabedialog {
-
-int titelbreite(const QWidget& fenster, const QString& titel)
-{
-    // The title bar shows the title in a bolder face than the window's text, beside its icon and
-    // its buttons; a window narrower than that has its title cut short.
-    QFont schrift = fenster.font();
-    schrift.setBold(true);
-    constexpr int kTitelleiste = 160;
-    return QFontMetrics(schrift).horizontalAdvance(titel) + kTitelleiste;
-}
-
-// An input dialog wide enough to show its title whole.
-void richteEin(QInputDialog& dialog, const std::string& titel, const std::string& aufforderung)
+void RichteEingabedialogEin(QInputDialog& dialog, const std::string& titel, const std::string& aufforderung)
 {
     dialog.setWindowTitle(QString::fromStdString(titel));
     dialog.setLabelText(QString::fromStdString(aufforderung));
-    dialog.setMinimumWidth(titelbreite(dialog, dialog.windowTitle()));
+    // The title bar shows the title in a bolder face than the window's text, beside its icon and
+    // its buttons; a window narrower than that has its title cut short.
+    QFont schrift = dialog.font();
+    schrift.setBold(true);
+    constexpr int kTitelleiste = 160;
+    const QSize passend = dialog.sizeHint();
+    dialog.resize(std::max(passend.width(), QFontMetrics(schrift).horizontalAdvance(dialog.windowTitle()) + kTitelleiste),
+                  passend.height());
 }
-
-}  // namespace eingabedialog
 
 std::string QtDialoge::Eingabe(const std::string& aufforderung, const std::string& titel, const std::string& vorgabe)
 {
     QInputDialog dialog;
-    eingabedialog::richteEin(dialog, titel, aufforderung);
+    RichteEingabedialogEin(dialog, titel, aufforderung);
     dialog.setTextValue(QString::fromStdString(vorgabe));
     return dialog.exec() == QDialog::Accepted ? dialog.textValue().toStdString() : std::string();
 }
@@ -143,7 +137,7 @@ std::optional<int32_t> QtDialoge::Auswahl(const std::string& titel, const std::s
     for (const std::string& z : zeilen)
         liste << QString::fromStdString(z);
     QInputDialog dialog;
-    eingabedialog::richteEin(dialog, titel, frage);
+    RichteEingabedialogEin(dialog, titel, frage);
     dialog.setComboBoxItems(liste);
     dialog.setComboBoxEditable(false);
     if (start >= 0 && start < liste.size())
