@@ -20,6 +20,7 @@
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Bilder.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
+#include "tools/editor/fenster/frmBildteilen.h"
 #include "tools/editor/fenster/frmRedEYe.h"
 #include "tools/editor/fenster/frmRezise.h"
 #include "ui/QtAnwendung.h"
@@ -162,6 +163,9 @@ TEST_F(FensterTest, AlleTexteStehenGanzDa)
         EXPECT_EQ(testhilfe::AbgeschnitteneTexte(groesse), std::vector<std::string>{});
         editor::frmRedEYe augen;
         EXPECT_EQ(testhilfe::AbgeschnitteneTexte(augen), std::vector<std::string>{});
+        editor::frmBildteilen teilen({});
+        teilen.layout()->activate();
+        EXPECT_EQ(testhilfe::AbgeschnitteneTexte(teilen), std::vector<std::string>{});
     }
 }
 
