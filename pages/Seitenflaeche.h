@@ -121,8 +121,8 @@ public:
     void SetzeHintergrund(const std::string& datei);
     // The workspace's picture of the area: background colour, tiled picture and grid dots.
     [[nodiscard]] QImage PicWorkspace_Paint(const QRect& bereich);
-    // A click on the empty workspace: the selection is cleared and the handles hidden (a click
-    // the selection state is told to ignore changes nothing).
+    // A click on the empty workspace: the selection is cleared, the handles hidden and the status
+    // line emptied (a click the selection state is told to ignore changes nothing).
     void PicWorkspace_Click();
     // Selects an element: mode 0 makes it the only selected one, mode 1 adds it, any other mode
     // only moves the focus to it. The handles are then placed around the selection.

@@ -14,8 +14,8 @@
 #include "album/Kern.h"
 #include "app/ui/Gestaltung.h"
 #include "app/ui/Klicklabel.h"
-#include "tools/print/fenster/QtDrucker.h"
 #include "tools/print/Zahlform.h"
+#include "tools/print/fenster/QtDrucker.h"
 #include "tools/print/fenster/Vorschaubox.h"
 
 namespace druck {
@@ -63,9 +63,9 @@ QLabel* frmDruckenMulti::feldzeile(QWidget* panel, Feld feld, int y, const char*
     // the field is left or Return is pressed, so a size and its per cent never recompute each
     // other from a half-typed number. The window's own writes come from the sheet, which has
     // handled them already.
-    box->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("-?[0-9]*(%1[0-9]*)?").arg(QRegularExpression::escape(QString(QChar::fromLatin1(Dezimaltrenner()))))),
-        box));
+    const QString trenner = QRegularExpression::escape(QString(QChar::fromLatin1(Dezimaltrenner())));
+    box->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*(%1[0-9]*)?").arg(trenner)), box));
     connect(box, &QLineEdit::editingFinished, this, [this, feld, box] {
         if (box->isModified())
             fuehreAus([this, feld, box] { mBlatt.SetzeFeld(feld, box->text().toStdString()); });
@@ -92,7 +92,7 @@ QLabel* frmDruckenMulti::feldzeile(QWidget* panel, Feld feld, int y, const char*
     return beschriftung;
 }
 
-void frmDruckenMulti::passeAnTexteAn()
+void frmDruckenMulti::richteNachSchriftAus()
 {
     const QFontMetrics fm(font());
     const auto breite = [&fm](const QString& text, int rand, int mindestens) {
@@ -110,7 +110,8 @@ void frmDruckenMulti::passeAnTexteAn()
         const int y = z.feld->y();
         z.beschriftung->setGeometry(8, y, spalte, 21);
         // The field gives up what the captions need beyond the design, down to a number's width.
-        z.feld->setGeometry(8 + spalte, y, std::max(60 - (spalte - 62), fm.horizontalAdvance(QStringLiteral("00.00")) + 8), 21);
+        const int feldbreite = std::max(60 - (spalte - 62), fm.horizontalAdvance(QStringLiteral("00.00")) + 8);
+        z.feld->setGeometry(8 + spalte, y, feldbreite, 21);
         int x = z.feld->x() + z.feld->width() + 4;
         for (QPushButton* k : z.knoepfe) {
             k->setGeometry(x, y, knopf, 21);
@@ -196,7 +197,7 @@ frmDruckenMulti::frmDruckenMulti(IDrucker& drucker, QWidget* eltern) : QDialog(e
     cmdVorschau = knopf(this, 409, 354, 90);
     cmdAbbrechen = knopf(this, 503, 354, 80);
     setzeTexte();
-    passeAnTexteAn();
+    richteNachSchriftAus();
 
     mTimer2.setSingleShot(true);
     mTimer2.setInterval(300);

@@ -56,7 +56,7 @@ private:
     QLabel* feldzeile(QWidget* panel, Feld feld, int y, const char* einheit);
     // Sizes the captions' column, the step buttons and the command row by the font, so every
     // caption shows whole in either language; the design's sizes are the least.
-    void passeAnTexteAn();
+    void richteNachSchriftAus();
     // The buttons beside and under the right-hand panels, from the panels' left edge and the
     // bottom row's top.
     void platziereKnoepfe(int rechts, int unten);
