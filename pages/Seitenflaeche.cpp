@@ -4,11 +4,13 @@
 #include <cctype>
 #include <cmath>
 
+#include <QApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScrollBar>
@@ -506,6 +508,7 @@ void Seitenflaeche::zeigeVerkleinert(bool an)
         mAnsicht->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         mAnsicht->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         mAnsicht->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        mAnsicht->viewport()->installEventFilter(this);
         mAnsicht->setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing | QPainter::TextAntialiasing);
         mWorkspace->setParent(nullptr);
         mProxy = mAnsicht->scene()->addWidget(mWorkspace);
@@ -674,6 +677,8 @@ void Seitenflaeche::PicWorkspace_Click()
         return;
     mAuswahl.MarkierteElemente.assign(1, geometrie::tMarkierung{});
     mGriffe->Zeige(false);
+    // Nothing selected: no size and place of an earlier selection stays in the status line.
+    seitenbau().ZeigeStatus({});
     if (AuswahlGeaendert)
         AuswahlGeaendert();
 }
@@ -724,7 +729,7 @@ void Seitenflaeche::zeigeAnker(const geometrie::Ankerung& anker)
 void Seitenflaeche::ankere(const geometrie::Ankerung& anker)
 {
     zeigeAnker(anker);
-    if (anker.Art == geometrie::Ankerart::Rechteck)
+    if (anker.Art != geometrie::Ankerart::Keine)
         seitenbau().ZeigeStatus(QString::fromStdString(geometrie::Statusanzeige(anker.Rechteck)));
 }
 
@@ -884,6 +889,30 @@ void Seitenflaeche::mouseReleaseEvent(QMouseEvent* ereignis)
     else
         Fokus_MouseUp(mHaltenderGriff, button, shift, static_cast<float>(ereignis->position().x()),
                       static_cast<float>(ereignis->position().y()));
+}
+
+void Seitenflaeche::wheelEvent(QWheelEvent* ereignis) { rolle(*ereignis); }
+
+bool Seitenflaeche::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // The half-size view would scroll its own scene; the page scrolls by its bars.
+    if (mAnsicht && objekt == mAnsicht->viewport() && ereignis->type() == QEvent::Wheel) {
+        rolle(*static_cast<QWheelEvent*>(ereignis));
+        return true;
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+void Seitenflaeche::rolle(QWheelEvent& ereignis)
+{
+    constexpr int kZeile = 20;  // pixels per line the system scrolls for a wheel notch
+    QPoint winkel = ereignis.angleDelta();
+    if ((ereignis.modifiers() & Qt::ShiftModifier) && winkel.x() == 0)
+        winkel = {winkel.y(), 0};
+    const int schritt = QApplication::wheelScrollLines() * kZeile;
+    mHScroll->setValue(mHScroll->value() - winkel.x() * schritt / 120);
+    mVScroll->setValue(mVScroll->value() - winkel.y() * schritt / 120);
+    ereignis.accept();
 }
 
 void Seitenflaeche::zieheNach(int16_t index, const QPointF& p)

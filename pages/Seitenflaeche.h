@@ -121,8 +121,8 @@ public:
     void SetzeHintergrund(const std::string& datei);
     // The workspace's picture of the area: background colour, tiled picture and grid dots.
     [[nodiscard]] QImage PicWorkspace_Paint(const QRect& bereich);
-    // A click on the empty workspace: the selection is cleared and the handles hidden (a click
-    // the selection state is told to ignore changes nothing).
+    // A click on the empty workspace: the selection is cleared, the handles hidden and the status
+    // line emptied (a click the selection state is told to ignore changes nothing).
     void PicWorkspace_Click();
     // Selects an element: mode 0 makes it the only selected one, mode 1 adds it, any other mode
     // only moves the focus to it. The handles are then placed around the selection.
@@ -203,11 +203,16 @@ protected:
     // While a drag holds the mouse the surface gets the pointer's moves and the release.
     void mouseMoveEvent(QMouseEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    // The wheel scrolls the page as its bars do, also over elements and at half size; Shift or a
+    // sideways wheel scrolls across.
+    void wheelEvent(QWheelEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     // Creates the controls of the page's live elements, hidden, in the stacking the rebuild ends
     // with (`geometrie::AufbauStapelung`).
     void legeSteuerelementeAn(const album::tSeite& seite);
+    void rolle(QWheelEvent& ereignis);
     void zieheNach(int16_t griff, const QPointF& p);
     bool beginneZiehen(int16_t griff, const QPointF& p);
     void elementDruck(const std::string& typ, int32_t n, const QWidget* element, int16_t button, float x, float y);
@@ -215,8 +220,7 @@ private:
     void folgeLink(const std::string& typ, int32_t n);
     void verbindeElement(const std::string& typ, int32_t n, steuerung::Steuerelement& element);
     void zeigeAnker(const geometrie::Ankerung& anker);
-    // Shows the handles as anchored; a selection anchored on its rectangle shows its size and
-    // place in the status line.
+    // Shows the handles as anchored, and the selection's size and place in the status line.
     void ankere(const geometrie::Ankerung& anker);
     [[nodiscard]] QPointF flaechenpunkt(int16_t index, float x, float y) const;
     // A point of the surface in workspace pixels, through the zoom view when there is one.

@@ -1,5 +1,7 @@
 #include "app/ui/QtDialoge.h"
 
+#include <algorithm>
+
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -106,12 +108,26 @@ std::optional<int16_t> QtDialoge::Ungespeichert(const std::string&)
     return fenster.Antwort();
 }
 
+void RichteEingabedialogEin(QInputDialog& dialog, const std::string& titel, const std::string& aufforderung)
+{
+    dialog.setWindowTitle(QString::fromStdString(titel));
+    dialog.setLabelText(QString::fromStdString(aufforderung));
+    // The title bar shows the title in a bolder face than the window's text, beside its icon and
+    // its buttons; a window narrower than that has its title cut short.
+    QFont schrift = dialog.font();
+    schrift.setBold(true);
+    constexpr int kTitelleiste = 160;
+    const QSize passend = dialog.sizeHint();
+    dialog.resize(std::max(passend.width(), QFontMetrics(schrift).horizontalAdvance(dialog.windowTitle()) + kTitelleiste),
+                  passend.height());
+}
+
 std::string QtDialoge::Eingabe(const std::string& aufforderung, const std::string& titel, const std::string& vorgabe)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(nullptr, QString::fromStdString(titel), QString::fromStdString(aufforderung),
-                                               QLineEdit::Normal, QString::fromStdString(vorgabe), &ok);
-    return ok ? text.toStdString() : std::string();
+    QInputDialog dialog;
+    RichteEingabedialogEin(dialog, titel, aufforderung);
+    dialog.setTextValue(QString::fromStdString(vorgabe));
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue().toStdString() : std::string();
 }
 
 std::optional<int32_t> QtDialoge::Auswahl(const std::string& titel, const std::string& frage,
@@ -120,12 +136,15 @@ std::optional<int32_t> QtDialoge::Auswahl(const std::string& titel, const std::s
     QStringList liste;
     for (const std::string& z : zeilen)
         liste << QString::fromStdString(z);
-    bool ok = false;
-    const QString wahl = QInputDialog::getItem(nullptr, QString::fromStdString(titel), QString::fromStdString(frage),
-                                               liste, start, false, &ok);
-    if (!ok)
+    QInputDialog dialog;
+    RichteEingabedialogEin(dialog, titel, frage);
+    dialog.setComboBoxItems(liste);
+    dialog.setComboBoxEditable(false);
+    if (start >= 0 && start < liste.size())
+        dialog.setTextValue(liste[start]);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return static_cast<int32_t>(liste.indexOf(wahl));
+    return static_cast<int32_t>(liste.indexOf(dialog.textValue()));
 }
 
 void RichteDiensteEin()

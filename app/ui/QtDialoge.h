@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QInputDialog;
+
 #include "album/Dialoge.h"
 
 namespace ui {
@@ -11,6 +13,10 @@ namespace ui {
 // The folder a file dialog opens in: `pfad` while it names an existing file or folder, else the
 // user's pictures folder, else the home folder. A first save thus never lands in the working folder.
 [[nodiscard]] QString DialogStartordner(const std::string& pfad);
+
+// Gives an input dialog its title and prompt and makes it wide enough that the title bar shows
+// the title whole beside its buttons.
+void RichteEingabedialogEin(QInputDialog& dialog, const std::string& titel, const std::string& aufforderung);
 
 class QtDialoge : public album::IDialogdienst {
 public:

@@ -457,6 +457,28 @@ void BRimage::ReLayout()
     update();
 }
 
+void BRimage::SetImage_Width(qint32 wert)
+{
+    mGezeichnet.breite = wert;
+    Platziere();
+}
+
+void BRimage::SetImage_Height(qint32 wert)
+{
+    mGezeichnet.hoehe = wert;
+    Platziere();
+}
+
+void BRimage::Platziere()
+{
+    if (mResizeSperre || mGezeichnet.breite < 0)
+        return;
+    mPlatz = Lage(mGezeichnet, {mBild.Width(), mBild.Height()}, box(), RotateEnabled(), mScaleMethod);
+    if (!RenderToBuffer(true, true))
+        UpdateHitArea();
+    update();
+}
+
 bool BRimage::RenderToBuffer(bool erzwingen, bool mitTrefferflaeche)
 {
     if (!(mFlags & kPufferAktiv)) {

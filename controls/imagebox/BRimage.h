@@ -128,10 +128,12 @@ public:
     void SetIIndex(qint32 wert) { mIIndex = wert; }
     [[nodiscard]] qint32 Image_Top() const { return 0; }
     [[nodiscard]] qint32 Image_left() const { return 0; }
+    // The drawn size; a new one is placed in the box at once (centred unless the scale is
+    // locked), so a box resized before its drawn size never keeps the old size's place.
     [[nodiscard]] qint32 Image_Width() const { return mGezeichnet.breite; }
-    void SetImage_Width(qint32 wert) { mGezeichnet.breite = wert; }
+    void SetImage_Width(qint32 wert);
     [[nodiscard]] qint32 Image_Height() const { return mGezeichnet.hoehe; }
-    void SetImage_Height(qint32 wert) { mGezeichnet.hoehe = wert; }
+    void SetImage_Height(qint32 wert);
     [[nodiscard]] bool Aspectratio() const { return mAspectratio; }
     void SetAspectratio(bool wert) { mAspectratio = wert; }
 
@@ -212,6 +214,8 @@ private:
     void setzeNeu();
     void Layout(Groesse box);
     void ReLayout();
+    // Places the present drawn size in the box, without scaling it anew.
+    void Platziere();
     bool RenderToBuffer(bool erzwingen, bool mitTrefferflaeche);
     void UpdateHitArea();
     void UpdateShadow();

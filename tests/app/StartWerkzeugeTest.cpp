@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include <QCheckBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include "album/Kern.h"
@@ -107,14 +109,41 @@ TEST_F(StartWerkzeugeTest, GroessenaenderungFragtEinmalUndSchreibtJedesBild)
         f.modell().txtHoehePixel = "6";
         f.cmdAusfuehren_Click();
     };
+    mMeldungen->antworten = {"ja"};  // overwrite the originals: asked once for the run
     EXPECT_FALSE(start::WerteBefehlszeileAus({"/g", pfad("a.bmp"), pfad("b.png")}, werkzeuge));
     EXPECT_EQ(album::kern().Startmodus, "Rezise");
     EXPECT_EQ(ablauf, (std::vector<std::string>{"versteckt", "gezeigt"}));
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
     for (const char* name : {"a.bmp", "b.png"}) {
         imaging::cDIBSection neu;
         neu.CreateFromPicture(imaging::LadeBildDatei(pfad(name)));
         EXPECT_EQ(std::pair(neu.Width(), neu.Height()), std::pair(8, 6)) << name;
     }
+}
+
+// A first run with the window as it opens ("Originale Dateien überschreiben" ticked): the user
+// says no to overwriting, unticks it and runs; the originals stay and the copies lie beside them.
+TEST_F(StartWerkzeugeTest, GroessenaenderungUeberschreibtOriginaleNurNachNachfrage)
+{
+    imaging::cDIBSection dib;
+    dib.Create(40, 30);
+    ASSERT_TRUE(imaging::SpeichereDIB(dib, pfad("a.bmp"), 90));
+    const auto vorher = testhilfe::LiesBytes(pfad("a.bmp"));
+    groessenwahl = [](editor::frmRezise& f) {
+        f.txtBreitePozent->setText(QStringLiteral("50"));
+        emit f.txtBreitePozent->textEdited(QStringLiteral("50"));
+        f.cmdAusfuehren_Click();
+        EXPECT_EQ(f.modell().Tag, "");
+        f.chkOriginaleUeberschreiben->click();
+        f.cmdAusfuehren_Click();
+    };
+    mMeldungen->antworten = {"nein"};
+    EXPECT_FALSE(start::WerteBefehlszeileAus({"/g", pfad("a.bmp")}, werkzeuge));
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("a.bmp")), vorher);
+    imaging::cDIBSection neu;
+    neu.CreateFromPicture(imaging::LadeBildDatei(pfad("a_20x15.bmp")));
+    EXPECT_EQ(std::pair(neu.Width(), neu.Height()), std::pair(20, 15));
 }
 
 TEST_F(StartWerkzeugeTest, GroessenaenderungOhneAntwortAendertKeinBild)

@@ -1,7 +1,10 @@
 // The photo designer's window over its model: captions in both languages, the tree and the panel in
 // front, sliders and text boxes following the model, the test view's height, the batch button.
 
+#include <filesystem>
+
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -12,8 +15,14 @@
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
+#include "imaging/Bildspeichern.h"
+#include "support/Textplatz.h"
 #include "support/TestUmgebung.h"
+#include "tests/explorer/Bilder.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
+#include "tools/editor/fenster/frmBildteilen.h"
+#include "tools/editor/fenster/frmRedEYe.h"
+#include "tools/editor/fenster/frmRezise.h"
 #include "ui/QtAnwendung.h"
 
 namespace {
@@ -99,6 +108,65 @@ TEST_F(FensterTest, NeueDateiFelderUndGroessenfelder)
     qobject_cast<QAbstractButton*>(f.Steuerelement("optGröße1"))->click();
     EXPECT_TRUE(element<QWidget>(f, "txtBreitePixel")->isEnabled());
     EXPECT_FALSE(element<QWidget>(f, "txtBreitePozent")->isEnabled());
+}
+
+// A batch run with a brightness step: the timing goes to the trace log, never into a box the
+// user has to click away for every picture.
+TEST_F(FensterTest, HelligkeitImStapellaufMisstNurInsProtokoll)
+{
+    for (const bool testmodus : {false, true}) {
+        album::kern().Testmodus = testmodus;
+        std::filesystem::remove(album::kern().Programmpfad + "Brist.txt");
+        mMeldungen->gezeigt.clear();
+        editor::frmBildbearbeitung f;
+        f.modell().listeAlleBilder.clear();
+        for (const char* name : {"a.png", "b.png", "c.png"}) {
+            ASSERT_TRUE(imaging::SpeichereDIB(*explorertest::Bild(8, 6, [](int32_t x, int32_t y) {
+                return explorertest::Farbe{static_cast<uint8_t>(x * 9), static_cast<uint8_t>(y * 9), 80};
+            }), pfad(name), 90));
+            f.modell().listeAlleBilder.push_back(pfad(name));
+        }
+        f.Form_Load();
+        f.modell().txtSpeichernNameAnhaengen = "Hell";
+        f.modell().List1.FuegeEin("Helligkeit(10, 1)");
+        f.Aktualisiere();
+        element<QPushButton>(f, "cmdFertig")->click();
+        EXPECT_TRUE(std::filesystem::exists(pfad("cHell.jpg")));
+        EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
+        const auto spur = testhilfe::LiesBytes(album::kern().Programmpfad + "Brist.txt");
+        const std::string text(spur.begin(), spur.end());
+        size_t zeilen = 0;
+        for (size_t p = text.find("Helligkeit"); p != std::string::npos; p = text.find("Helligkeit", p + 1))
+            ++zeilen;
+        EXPECT_EQ(zeilen, testmodus ? 3u : 0u);
+    }
+    album::kern().Testmodus = false;
+}
+
+}  // namespace
+
+namespace {
+
+// Every caption of the picture tools shows whole in either language, in the font the windows
+// have here: the design tree and its group title, the panels, the resize settings.
+TEST_F(FensterTest, AlleTexteStehenGanzDa)
+{
+    for (const char* sprache : {"deutsch", "englisch"}) {
+        SCOPED_TRACE(sprache);
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        editor::frmBildbearbeitung design;
+        design.Form_Load();
+        EXPECT_EQ(testhilfe::AbgeschnitteneTexte(design), std::vector<std::string>{});
+        EXPECT_GE(design.width(), 591);
+        editor::frmRezise groesse;
+        groesse.layout()->activate();
+        EXPECT_EQ(testhilfe::AbgeschnitteneTexte(groesse), std::vector<std::string>{});
+        editor::frmRedEYe augen;
+        EXPECT_EQ(testhilfe::AbgeschnitteneTexte(augen), std::vector<std::string>{});
+        editor::frmBildteilen teilen({});
+        teilen.layout()->activate();
+        EXPECT_EQ(testhilfe::AbgeschnitteneTexte(teilen), std::vector<std::string>{});
+    }
 }
 
 }  // namespace

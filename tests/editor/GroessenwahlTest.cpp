@@ -71,11 +71,37 @@ TEST_F(GroessenwahlTest, GruppenUndErgebniswort)
     EXPECT_FALSE(g.ProzentfelderAn());
     EXPECT_TRUE(g.PixelfelderAn());
     EXPECT_EQ(g.Tag, "");
-    g.cmdAusfuehren_Click();
-    EXPECT_EQ(g.Tag, "OK");
     Groessenwahl geschlossen;
     geschlossen.Form_QueryUnload();
     EXPECT_EQ(geschlossen.Tag, "Cancel");
+}
+
+// Overwriting the originals is ticked when the window opens: a run over them is asked for once,
+// and only a "yes" starts it. Unticked, the run starts without a question.
+TEST_F(GroessenwahlTest, AusfuehrenFragtVorDemUeberschreibenDerOriginale)
+{
+    struct Fall {
+        bool ueberschreiben;
+        const char* antwort;  // "" for a box closed
+        bool startet;
+    };
+    for (const Fall fall : {Fall{true, "ja", true}, Fall{true, "nein", false}, Fall{true, "", false},
+                            Fall{false, "", true}}) {
+        SCOPED_TRACE(std::string(fall.antwort) + (fall.ueberschreiben ? " über" : " neben"));
+        mMeldungen->gezeigt.clear();
+        mMeldungen->antworten = {fall.antwort};
+        Groessenwahl g;
+        g.chkOriginaleUeberschreiben = fall.ueberschreiben;
+        EXPECT_EQ(g.cmdAusfuehren_Click(), fall.startet);
+        EXPECT_EQ(g.Tag, fall.startet ? "OK" : "");
+        ASSERT_EQ(mMeldungen->gezeigt.size(), fall.ueberschreiben ? 1u : 0u);
+        if (fall.ueberschreiben) {
+            EXPECT_EQ(mMeldungen->gezeigt[0].stil, 36);
+            EXPECT_NE(mMeldungen->gezeigt[0].text.find("Originale Dateien wirklich überschreiben?"), std::string::npos);
+        }
+    }
+    Groessenwahl standard;
+    EXPECT_TRUE(standard.chkOriginaleUeberschreiben);
 }
 
 TEST_F(GroessenwahlTest, NeueGroesse)

@@ -59,10 +59,17 @@ TEST_F(ReziseFensterTest, EingabenUndFeldgruppen)
 TEST_F(ReziseFensterTest, ErgebniswortJeAusgang)
 {
     {
+        // Overwriting the originals is asked for: "no" keeps the window, "yes" runs.
         editor::frmRezise f;
+        f.show();
+        mMeldungen->antworten = {"nein", "ja"};
+        f.findChild<QPushButton*>(QStringLiteral("cmdAusführen"))->click();
+        EXPECT_EQ(f.modell().Tag, "");
+        EXPECT_TRUE(f.isVisible());
         f.findChild<QPushButton*>(QStringLiteral("cmdAusführen"))->click();
         EXPECT_EQ(f.modell().Tag, "OK");
         EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_EQ(mMeldungen->gezeigt.size(), 2u);
     }
     {
         editor::frmRezise f;

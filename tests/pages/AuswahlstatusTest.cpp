@@ -1,5 +1,5 @@
 // The selection's size and place in the main window's status line: shown when a selection is
-// anchored on its rectangle and at every step of a drag.
+// anchored and at every step of a drag, emptied with the selection.
 #include <QApplication>
 #include <QMouseEvent>
 
@@ -62,12 +62,15 @@ TEST_F(Auswahlstatus, RechteckUndJederSchrittDesZiehens)
 
 TEST_F(Auswahlstatus, EinBildAllein)
 {
-    // A picture alone is anchored on its corners, without the readout.
+    // A picture alone is anchored on its corners, with the readout of its box; a click on the
+    // workspace empties the line.
     seite().Bilder.push_back(testhilfe::BildElement(bilddatei("a.png", 8, 6), 20, 30, 80, 60));
     mFlaeche->NeuZeichnen();
     mStatus.clear();
     mFlaeche->SetzAnker("Bild", 1, 0);
-    EXPECT_TRUE(mStatus.empty());
+    EXPECT_EQ(mStatus, std::vector<std::string>{"B:80 H:60   L:20 T:30"});
+    mFlaeche->PicWorkspace_Click();
+    EXPECT_EQ(mStatus.back(), "");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QUrl>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "Seitenfensterfixture.h"
 #include "album/Albumdatei.h"
@@ -815,6 +816,73 @@ TEST_F(NotePad, ZoomAufHalbeGroesseUndZurueck)
     EXPECT_EQ(flaeche.Label1(1)->x(), text.Links);
     f->cmdZoom_Click();
     EXPECT_NE(flaeche.Zoomansicht(), nullptr);
+}
+
+// The wheel scrolls the page window the way its bars do, across with Shift, and at half size over
+// the zoom view. (A real wheel event over the workspace or an element, which ignore it, comes up
+// to the surface; a test's event is not passed on, so it goes to the surface itself.)
+TEST_F(NotePad, DasMausradRolltDieSeite)
+{
+    seiten::frmNotePad* f = fenster(1);
+    dreiTexte(f);
+    seiten::Seitenflaeche& flaeche = f->Flaeche();
+    QScrollBar* senkrecht = flaeche.VScroll1();
+    QScrollBar* waagrecht = flaeche.HScroll1();
+    ASSERT_GE(senkrecht->maximum(), 200);
+    ASSERT_GE(waagrecht->maximum(), 200);
+    const auto rad = [](QWidget* ziel, QPoint winkel, Qt::KeyboardModifiers tasten = Qt::NoModifier) {
+        const QPointF p(5, 5);
+        QWheelEvent e(p, ziel->mapToGlobal(p), QPoint(), winkel, Qt::NoButton, tasten, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(ziel, &e);
+        return e.isAccepted();
+    };
+    EXPECT_TRUE(rad(&flaeche, QPoint(0, -120)));  // one notch down
+    const int zeile = senkrecht->value();
+    EXPECT_GT(zeile, 0);
+    EXPECT_EQ(flaeche.PicWorkspace()->y(), -zeile);
+    rad(&flaeche, QPoint(0, -240));
+    EXPECT_EQ(senkrecht->value(), 3 * zeile);
+    rad(&flaeche, QPoint(0, 120));
+    EXPECT_EQ(senkrecht->value(), 2 * zeile);
+    rad(&flaeche, QPoint(0, -120), Qt::ShiftModifier);
+    EXPECT_EQ(waagrecht->value(), zeile);
+    EXPECT_EQ(flaeche.PicWorkspace()->x(), -zeile);
+    rad(&flaeche, QPoint(120, 0));
+    EXPECT_EQ(waagrecht->value(), 0);
+
+    f->cmdZoom_Click();
+    f->cmdZoom_Click();
+    QGraphicsView* ansicht = flaeche.Zoomansicht();
+    ASSERT_NE(ansicht, nullptr);
+    const int vorher = senkrecht->value();
+    rad(ansicht->viewport(), QPoint(0, -120));
+    EXPECT_EQ(senkrecht->value(), std::min(vorher + zeile, senkrecht->maximum()));
+    EXPECT_GT(senkrecht->value(), vorher);
+}
+
+// The status line shows the selection's box after every change and nothing once the selection
+// is gone: after an arrow key on a picture, and after taking a move back.
+TEST_F(NotePad, StatuszeileFolgtPfeiltastenUndUndo)
+{
+    seiten::frmNotePad* f = fenster(1);
+    std::vector<std::string> status;
+    seiten::seitenbau().ZeigeStatus = [&](const QString& text) { status.push_back(text.toStdString()); };
+    auto& seite = kern().SeitenDaten[1];
+    seite.Bilder.push_back(testhilfe::BildElement(bilddatei("a.png", 8, 6), 20, 30, 80, 60));
+    f->NeuZeichnen();
+    seiten::Seitenflaeche& flaeche = f->Flaeche();
+    flaeche.SetzAnker("Bild", 1, 0);
+    ASSERT_FALSE(status.empty());
+    EXPECT_EQ(status.back(), "B:80 H:60   L:20 T:30");
+    QWidget* griff = flaeche.Griffe().Griff(8);
+    ASSERT_NE(griff, nullptr);
+    QKeyEvent rechts(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QCoreApplication::sendEvent(griff, &rechts);
+    EXPECT_EQ(seite.Bilder[1].Links, 21);
+    EXPECT_EQ(status.back(), "B:80 H:60   L:21 T:30");
+    static_cast<album::ISeitenFenster*>(f)->MachUndo();
+    EXPECT_EQ(seite.Bilder[1].Links, 20);
+    EXPECT_EQ(status.back(), "");
 }
 
 TEST_F(NotePad, AbgelegteDateien)

@@ -9,7 +9,9 @@
 
 #include <sys/stat.h>
 
+#include "album/Kern.h"
 #include "controls/panorama/Panorbit.h"
+#include "support/Textplatz.h"
 #include "tests/panorama/Fensterhilfe.h"
 #include "tools/explorer/ui/FrmBildviewer.h"
 #include "tools/explorer/ui/frmPicView.h"
@@ -130,6 +132,19 @@ TEST_F(Ansichtfenster, DieFensterhoeheFolgtDerErgebnisleiste)
     f.Form_Resize();
     EXPECT_EQ(f.height(), hoehe);
     EXPECT_EQ(f.width(), 900);
+}
+
+// The step panels' captions show whole in either language; "Start" keeps clear of the option
+// captions beside it.
+TEST_F(Ansichtfenster, AlleTexteStehenGanzDa)
+{
+    for (const char* sprache : {"deutsch", "englisch"}) {
+        SCOPED_TRACE(sprache);
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        panofenster::frmMakePano f(mOrdner, {Bild("a.jpg", 0), Bild("b.jpg", 270)}, mOrdner);
+        f.show();
+        EXPECT_EQ(testhilfe::AbgeschnitteneTexte(f), std::vector<std::string>{});
+    }
 }
 
 }  // namespace

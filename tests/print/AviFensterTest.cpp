@@ -12,6 +12,7 @@
 #include "Anwendung.h"
 #include "Blatthilfe.h"
 #include "album/Kern.h"
+#include "support/Textplatz.h"
 #include "tools/print/fenster/frmAVImaker.h"
 
 namespace {
@@ -56,6 +57,17 @@ TEST_F(AviFensterTest, ConversionFillsTheListAndEnablesWriting)
     knopf(fenster, "Clear file list")->click();
     EXPECT_EQ(liste->count(), 0);
     EXPECT_FALSE(schreiben->isEnabled());
+}
+
+TEST_F(AviFensterTest, EveryCaptionShowsWholeInBothLanguages)
+{
+    bild("a.bmp", 16, 8, drucktest::kGruen);
+    for (const char* sprache : {"deutsch", "englisch"}) {
+        SCOPED_TRACE(sprache);
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        druck::frmAVImaker fenster(mOrdner, {{"a.bmp", true}});
+        EXPECT_EQ(testhilfe::AbgeschnitteneTexte(fenster), std::vector<std::string>{});
+    }
 }
 
 }  // namespace

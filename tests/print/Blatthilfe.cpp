@@ -29,6 +29,7 @@ bool Aufzeichner::Beende()
 
 bool Aufzeichner::Eigenschaften()
 {
+    ++eigenschaften;
     if (!dialogFlaeche)
         return false;
     flaeche = *dialogFlaeche;

@@ -29,7 +29,7 @@ public:
     bool beginneGelingt = true;
     int zeichneScheitertBei = -1;  // the call (from 0) that fails
     std::optional<druck::Flaeche> dialogFlaeche;  // nullopt: the dialog is cancelled
-    int begonnen = 0, beendet = 0, abgebrochen = 0;
+    int begonnen = 0, beendet = 0, abgebrochen = 0, eigenschaften = 0;
     std::vector<Zug> zuege;
 
     std::string Geraetename() override { return name; }

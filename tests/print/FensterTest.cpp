@@ -12,6 +12,7 @@
 
 #include "Anwendung.h"
 #include "Blatthilfe.h"
+#include "support/Textplatz.h"
 #include "album/Kern.h"
 #include "controls/anwahl/Anwahlgruppe.h"
 #include "tools/print/fenster/Vorschaubox.h"
@@ -108,10 +109,13 @@ TEST_F(FensterTest, TypedPlacementsAndStepButtonsReachTheSheetAndThePreview)
     EXPECT_FALSE(links.isReadOnly());
     EXPECT_EQ(links.text().toStdString(), blatt.txtLinks);
 
-    // Typing is handled at every keystroke; the frame follows when the apply timer fires.
+    // A typed value is applied when the field is left; the frame follows when the apply timer
+    // fires.
     links.selectAll();
     QTest::keyClicks(&links, "2.5");
     EXPECT_EQ(links.text(), "2.5");
+    EXPECT_NE(blatt.PosLinks[1], 2.5f);
+    emit links.editingFinished();
     EXPECT_EQ(blatt.PosLinks[1], 2.5f);
     EXPECT_TRUE(fenster.Timer2().isActive());
     EXPECT_NE(blatt.Image1[1].links, blatt.shpSeitenrahmen.links + 2.5);
@@ -147,6 +151,53 @@ TEST_F(FensterTest, TypedPlacementsAndStepButtonsReachTheSheetAndThePreview)
     // Turned, the picture is 30 pixels wide: the frame's width is the printable width's share.
     EXPECT_NEAR(blatt.PosBreite[1], 19 * 30 / (30 + 19 / 2.0), 0.1);
     EXPECT_EQ(fenster.Feldbox(druck::Feld::BreiteAbs).text().toStdString(), blatt.txtBreiteAbs);
+}
+
+// Typing a size: the per cent follows the whole number, not each keystroke ("10" once ended as 0.8
+// from "1" and its per cent), and Return applies it instead of pressing a button of the sheet.
+TEST_F(FensterTest, ReturnInAFieldAppliesTheWholeTypedValue)
+{
+    bild("a.bmp", 400, 300, kRot);
+    druck::frmDruckenMulti fenster(mDrucker);
+    ASSERT_TRUE(fenster.Form_Load(pfad("a.bmp")));
+    druck::Druckblatt& blatt = fenster.blatt();
+    bool geschlossen = false;
+    QObject::connect(&fenster, &QDialog::finished, [&] { geschlossen = true; });
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    const double orgBreite = blatt.OrgBreite[1];
+    ASSERT_GT(orgBreite, 0);
+
+    struct Fall {
+        druck::Feld feld;
+        const char* getippt;
+        double breite;  // the picture's width afterwards, in cm
+    };
+    for (const Fall& fall : {Fall{druck::Feld::BreiteAbs, "10", 10.0}, Fall{druck::Feld::BreiteZoom, "50", orgBreite / 2},
+                             Fall{druck::Feld::BreiteAbs, "8", 8.0}}) {
+        QLineEdit& feld = fenster.Feldbox(fall.feld);
+        feld.setFocus();
+        feld.selectAll();
+        QTest::keyClicks(&feld, fall.getippt);
+        QTest::keyClick(&feld, Qt::Key_Return);
+        EXPECT_NEAR(blatt.PosBreite[1], fall.breite, 0.01) << fall.getippt;
+        EXPECT_EQ(feld.text(), fall.getippt);
+        EXPECT_EQ(fenster.Feldbox(druck::Feld::BreiteAbs).text().toStdString(), blatt.txtBreiteAbs);
+    }
+    EXPECT_NEAR(blatt.PosHoehe[1], 6, 0.02);  // the proportions are kept
+    EXPECT_EQ(mDrucker.eigenschaften, 0);                      // no printer dialog
+    EXPECT_FALSE(geschlossen);
+    EXPECT_TRUE(fenster.isVisible());
+}
+
+TEST_F(FensterTest, EveryCaptionShowsWholeInBothLanguages)
+{
+    for (const char* sprache : {"deutsch", "englisch"}) {
+        SCOPED_TRACE(sprache);
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        druck::frmDruckenMulti fenster(mDrucker);
+        EXPECT_EQ(testhilfe::AbgeschnitteneTexte(fenster), std::vector<std::string>{});
+    }
 }
 
 TEST_F(FensterTest, TheWindowWearsTheProgramsLook)

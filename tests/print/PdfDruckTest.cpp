@@ -122,10 +122,10 @@ TEST_F(PdfDruckTest, AnEditedPlacementIsWhereThePictureLands)
     druck::Druckblatt blatt(mDrucker);
     ASSERT_TRUE(blatt.Form_Load(pfad("a.bmp")));
     blatt.Label16_Click();  // distortion allowed
-    blatt.Tippe(druck::Feld::Links, "2");
-    blatt.Tippe(druck::Feld::Oben, "3");
-    blatt.Tippe(druck::Feld::BreiteAbs, "8");
-    blatt.Tippe(druck::Feld::HoeheAbs, "6");
+    blatt.SetzeFeld(druck::Feld::Links, "2");
+    blatt.SetzeFeld(druck::Feld::Oben, "3");
+    blatt.SetzeFeld(druck::Feld::BreiteAbs, "8");
+    blatt.SetzeFeld(druck::Feld::HoeheAbs, "6");
     blatt.UebernehmeFelder();
     // Turned, then half a centimetre to the right: 6 × 8 cm at (2.5 cm, 3 cm).
     blatt.cmdDrehen_Click();

@@ -116,24 +116,6 @@ TEST_F(PlatzierungTest, TextThatIsNoNumberBringsBackTheLastAcceptedText)
     EXPECT_EQ(B().PosLinks[1], 1.5f);
 }
 
-TEST_F(PlatzierungTest, ANumberBeingTypedKeepsItsSeparator)
-{
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    lade(100, 100);
-    for (const char* text : {"2", "2,", "2,0", "2,05"}) {
-        B().Tippe(Feld::Links, text);
-        EXPECT_EQ(B().txtLinks, text);
-    }
-    EXPECT_EQ(B().PosLinks[1], 2.05f);
-    B().Tippe(Feld::Links, "2,50");
-    EXPECT_EQ(B().PosLinks[1], 2.5f);
-    // Written from code, the same text takes its standard form.
-    B().SetzeFeld(Feld::Links, "3,50");
-    EXPECT_EQ(B().txtLinks, "3,5");
-    B().Tippe(Feld::Links, "-");
-    EXPECT_EQ(B().txtLinks, "3,5");
-}
-
 TEST_F(PlatzierungTest, WhileTheRefreshFillsTheFieldsTheyOnlyRecordTheirText)
 {
     lade(3000, 2000);

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QImage>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -285,6 +286,25 @@ TEST_F(Fenster, MessenHaengtNichtVomVorigenAb)
     EXPECT_GE(erst.groesse, 1.0);
     const auto zweizeilig = seiten::MesseText(schrift, 200, 40, "Hallo\r\nWelt");
     EXPECT_LT(zweizeilig.groesse, erst.groesse + 10);  // two lines need more height per point
+}
+
+}  // namespace
+
+namespace {
+
+// The template name prompt: shown, the dialog is wide enough for its title beside the title
+// bar's buttons, which cut "Speichern der Vorlage" short before.
+TEST(Eingabedialog, IstBreitGenugFuerSeinenTitel)
+{
+    testhilfe::Anwendung();
+    QInputDialog dialog;
+    ui::RichteEingabedialogEin(dialog, "Speichern der Vorlage", "Bitte Namen der Vorlage eingeben");
+    dialog.show();
+    QFont fett = dialog.font();
+    fett.setBold(true);
+    EXPECT_GE(dialog.width(), QFontMetrics(fett).horizontalAdvance(QStringLiteral("Speichern der Vorlage")) + 120);
+    EXPECT_EQ(dialog.windowTitle(), "Speichern der Vorlage");
+    EXPECT_EQ(dialog.labelText(), "Bitte Namen der Vorlage eingeben");
 }
 
 }  // namespace

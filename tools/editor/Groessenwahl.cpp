@@ -10,6 +10,21 @@
 
 namespace editor {
 
+bool Groessenwahl::cmdAusfuehren_Click()
+{
+    // Overwriting is ticked when the window opens; reduced copies must never replace full-size
+    // originals by a click that did not mean it.
+    if (chkOriginaleUeberschreiben
+        && album::ZeigeMeldung(album::Text("Die Originaldateien werden durch die neuen Bilder ersetzt und sind danach "
+                                           "verloren.\r\rOriginale Dateien wirklich überschreiben?",
+                                           "The original files will be replaced by the new pictures and are lost "
+                                           "afterwards.\r\rReally overwrite the original files?"),
+                               4 + 32, album::Text("Bildgröße", "Resize")) != 6)
+        return false;
+    Tag = "OK";
+    return true;
+}
+
 void Groessenwahl::txtBreitePozent_Change()
 {
     txtBreitePozent = album::PruefeZahlEingabe(txtBreitePozent, 0, 1000, true);

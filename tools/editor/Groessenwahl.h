@@ -40,7 +40,10 @@ public:
     [[nodiscard]] bool ProzentfelderAn() const { return prozentual; }
     [[nodiscard]] bool PixelfelderAn() const { return !prozentual; }
 
-    void cmdAusfuehren_Click() { Tag = "OK"; }
+    // "Ausführen": "OK" in `Tag` and true, so the window closes and the run starts. A run that
+    // would write over the original files asks first (yes/no); a "no" leaves `Tag` empty and
+    // returns false, and the window stays open for another choice.
+    bool cmdAusfuehren_Click();
     void cmdCancel_Click() { Tag = "Cancel"; }
     // The close box cancels, like "Abbrechen": no file is resized at values nobody confirmed.
     void Form_QueryUnload() { cmdCancel_Click(); }

@@ -9,6 +9,7 @@
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "album/Protokoll.h"
 #include "album/Textteile.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
@@ -72,12 +73,11 @@ std::future<std::unique_ptr<imaging::cDIBSection>> ladeImHintergrund(const std::
     });
 }
 
-// The elapsed time as the batch's brightness entry shows it: a leading blank, "." as the
-// decimal point, " ms".
-std::string zeitText(double ms)
+// The time the batch's brightness entry took, for the trace log: "." as the decimal point.
+std::string zeitzeile(double ms)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, " %.7g ms", ms);
+    char text[48];
+    std::snprintf(text, sizeof text, "Stapellauf Helligkeit %.7g ms", ms);
     return text;
 }
 
@@ -92,7 +92,11 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
             status(text);
     };
     Anpassung anpassung(Lauf::Stapel, mFortschritt);
-    anpassung.helligkeitGemessen = [](double ms) { album::ZeigeMeldung(zeitText(ms), 0, ""); };
+    // The timing is for whoever traces the program, not a box to click away for every picture.
+    anpassung.helligkeitGemessen = [](double ms) {
+        if (album::kern().Testmodus)
+            album::SchreibeLog(zeitzeile(ms));
+    };
     std::set<size_t> gemeldet;  // adjustment lines already reported in this run
     // The window keeps the field within 1 to 100; a value from elsewhere is held there too.
     const int32_t qualitaet = std::clamp(platform::Runde32(platform::Val(o.jpgKompression)), 1, 100);

@@ -88,7 +88,8 @@ public:
     [[nodiscard]] std::string& Text(Feld feld);
     // Writes a field as code writes a text box: a text that differs from the field's runs the
     // field's change handling at once, nested inside the write; the same text does nothing. The
-    // window hands every keystroke in through this too.
+    // window hands in what the user typed through this once the field is left or Return is
+    // pressed, never a half-typed number.
     void SetzeFeld(Feld feld, const std::string& text);
     // A field's change handling: while the refresh procedures fill the fields it only takes the
     // text as the last accepted one; otherwise the text is normalised (text that is no number
@@ -96,11 +97,6 @@ public:
     // cent with its clamp to 0..900 and the kept proportions, position moving the other pictures
     // along when asked) and the apply timer is restarted.
     void Feld_Change(Feld feld);
-    // A keystroke in a field: handled as `SetzeFeld`, except that a number still being typed
-    // (ending in the decimal separator, or in zeros after it) keeps its form instead of losing
-    // the separator the user is about to type past ("2." would otherwise become "2", and the
-    // next "5" make 25).
-    void Tippe(Feld feld, const std::string& text);
     void Stufenknopf_Click(const Stufenknopf& knopf);
     // Turns the current picture by a quarter turn (counter-clockwise) from its file, or back to
     // its loaded orientation; the frame's width and height, each rounded to whole centimetres,
@@ -178,7 +174,6 @@ private:
     [[nodiscard]] Rahmen inPixeln(const Rahmen& r) const;
     [[nodiscard]] Rahmen inCm(const Rahmen& r) const;
     IDrucker& mDrucker;
-    std::optional<Feld> mGetippt;  // the field the user is typing in, while its handling runs
 };
 
 // The print list's entries: the first a full path, every later one a name in its folder.

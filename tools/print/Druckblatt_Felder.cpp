@@ -35,14 +35,6 @@ std::optional<double> ganz16(double wert)
     return n;
 }
 
-// A number the user is still typing: it has a decimal separator and ends in it or in a zero.
-bool unfertig(const std::string& text)
-{
-    const char trenner = Dezimaltrenner();
-    return text.find(trenner) != std::string::npos && text.find_first_of("eE") == std::string::npos &&
-           (text.back() == trenner || text.back() == '0');
-}
-
 }  // namespace
 
 const std::array<Stufenknopf, 24> kStufenknoepfe{{
@@ -93,13 +85,6 @@ void Druckblatt::SetzeFeld(Feld feld, const std::string& text)
     Feld_Change(feld);
 }
 
-void Druckblatt::Tippe(Feld feld, const std::string& text)
-{
-    mGetippt = feld;
-    SetzeFeld(feld, text);
-    mGetippt.reset();
-}
-
 void Druckblatt::Feld_Change(Feld feld)
 {
     std::string& letzter = LetzterText[static_cast<size_t>(feld)];
@@ -108,8 +93,6 @@ void Druckblatt::Feld_Change(Feld feld)
         return;
     }
     const auto normalisiere = [&] {
-        if (mGetippt == feld && unfertig(Text(feld)))
-            return;
         if (const auto wert = feldwert(Text(feld)))
             SetzeFeld(feld, standardform(*wert));
     };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
+#include "controls/imagebox/BRimage.h"
 #include "pages/Suchfeld.h"
 #include "pages/Textfeld.h"
 #include "pages/bearbeiten/Undo.h"
@@ -73,6 +74,49 @@ TEST_F(Undo, GroessenaenderungEinesTextesZeigtSeineSchriftWieder)
     EXPECT_TRUE(mFlaeche->AuswahlListe().empty());
     MachRedo(*mFlaeche);
     EXPECT_GT(mFlaeche->Label1(1)->font().pointSizeF(), vorher);
+}
+
+// Move a picture, pull a corner handle, take both back and do both again: the picture is drawn
+// filling the box the handles show, at every step.
+TEST_F(Undo, RedoEinerGroessenaenderungZeichnetDasBildInSeinerBox)
+{
+    fuelleSeite();
+    auto* box = qobject_cast<bildbox::BRimage*>(mFlaeche->Image1(1));
+    ASSERT_NE(box, nullptr);
+    const auto gezeichnet = [&] {
+        const bildbox::Platz p = box->Bildplatz();
+        return QRect(box->x() + p.links, box->y() + p.oben, box->Image_Width(), box->Image_Height());
+    };
+    const auto record = [&] {
+        const album::tBildElement& b = seite().Bilder[1];
+        return QRect(b.Links, b.Oben, b.Breite, b.Hoehe);
+    };
+    mFlaeche->SetzAnker("Bild", 1, 0);
+    mFlaeche->Fokus_KeyDown(8, kRechts, 0);  // the move
+    const QRect bewegt = record();
+    ASSERT_EQ(bewegt, QRect(21, 30, 80, 60));
+    // The corner handle at the bottom right, dragged 40 right and 20 down.
+    mFlaeche->Fokus_MouseDown(4, 1, 0, 0, 0);
+    mFlaeche->Fokus_MouseMove(4, 1, 0, 40, 20);
+    mFlaeche->Fokus_MouseUp(4, 1, 0, 40, 20);
+    const QRect gross = record();
+    ASSERT_NE(gross.size(), bewegt.size());
+    ASSERT_EQ(mFlaeche->Undo().UndoAktuell, 2);
+    EXPECT_EQ(gezeichnet(), gross);
+
+    MachUndo(*mFlaeche);
+    EXPECT_EQ(record(), bewegt);
+    EXPECT_EQ(gezeichnet(), bewegt);
+    MachUndo(*mFlaeche);
+    EXPECT_EQ(record(), QRect(20, 30, 80, 60));
+    EXPECT_EQ(gezeichnet(), QRect(20, 30, 80, 60));
+    MachRedo(*mFlaeche);
+    EXPECT_EQ(gezeichnet(), bewegt);
+    MachRedo(*mFlaeche);
+    EXPECT_EQ(record(), gross);
+    EXPECT_EQ(box->geometry(), gross);
+    EXPECT_EQ(gezeichnet(), gross);
+    EXPECT_EQ(seite().Bilder[1].BildbreiteText(), std::to_string(gross.width()));
 }
 
 TEST_F(Undo, ZugMehrererElementeGibtEinenSchrittJeElement)

@@ -1,5 +1,7 @@
 #include "tools/editor/fenster/frmBildbearbeitung.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -16,6 +18,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -133,6 +136,7 @@ void frmBildbearbeitung::Form_Load()
         const QSignalBlocker sperre(mBaum);
         mBaum->setCurrentItem(mBaum->topLevelItem(0));
     }
+    passeBaumbreiteAn();
     mBilder->clear();
     for (const std::string& pfad : mModell.listeAlleBilder)
         mBilder->addItem(QString::fromStdString(pfad));
@@ -150,6 +154,40 @@ void frmBildbearbeitung::tue(const std::function<void()>& handler)
 QWidget* frmBildbearbeitung::Steuerelement(const QString& name) const
 {
     return findChild<QWidget*>(name);
+}
+
+void frmBildbearbeitung::passeBaumbreiteAn()
+{
+    const QFontMetrics fm(mBaum->font());
+    int baum = 0;
+    for (QTreeWidgetItemIterator it(mBaum); *it; ++it) {
+        int tiefe = 1;
+        for (const QTreeWidgetItem* k = (*it)->parent(); k; k = k->parent())
+            ++tiefe;
+        baum = std::max(baum, fm.horizontalAdvance((*it)->text(0)) + tiefe * mBaum->indentation());
+    }
+    // Room for the frame, the item's margins and the scroll bar the expanded tree needs.
+    baum += 2 * mBaum->frameWidth() + 8 + mBaum->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    auto* rahmen = qobject_cast<QGroupBox*>(mBaum->parentWidget());
+    const int titel = QFontMetrics(rahmen->font()).horizontalAdvance(rahmen->title()) + 20;
+    const int mehr = std::max({0, baum - mBaum->width(), titel - rahmen->width()});
+    if (mehr == 0)
+        return;
+    // The tree's page grows; what lies right of the tree, and the right-hand buttons of the
+    // assistant bar, move along.
+    rahmen->resize(rahmen->width() + mehr, rahmen->height());
+    mBaum->resize(mBaum->width() + mehr, mBaum->height());
+    for (QWidget* w : rahmen->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != rahmen)
+            w->move(w->x() + mehr, w->y());
+    mSeiten->resize(mSeiten->width() + mehr, mSeiten->height());
+    auto* leiste = findChild<QWidget*>(QStringLiteral("frmAssistenzleiste"));
+    leiste->resize(leiste->width() + mehr, leiste->height());
+    for (const char* name : {"cmdAbbrechen", "cmdFertig"}) {
+        QWidget* k = Steuerelement(QString::fromLatin1(name));
+        k->move(k->x() + mehr, k->y());
+    }
+    setFixedWidth(width() + mehr);
 }
 
 // ---- Builders --------------------------------------------------------------------------------------
@@ -410,7 +448,8 @@ void frmBildbearbeitung::baueTestansicht()
 {
     Bildbearbeitung& m = mModell;
     Testansicht& t = m.ansicht;
-    haken(this, QStringLiteral("chkTestAnzeigen"), QStringLiteral("Check1"), 92, 360, 13, t.chkTestAnzeigen, [] {});
+    // The box alone: its caption is the label beside it.
+    haken(this, QStringLiteral("chkTestAnzeigen"), {}, 92, 360, 13, t.chkTestAnzeigen, [] {});
     beschriftung(this, T("  Testansicht", "  Test View "), 106, 360, 120, 15);
     beschriftung(this, QStringLiteral("Original"), 112, 376, 181, 15, true);
     beschriftung(this, QStringLiteral("Ergebnis"), 316, 376, 181, 15, true);

@@ -63,6 +63,9 @@ private:
     QGroupBox* panel(const QString& name, const QString& deutsch, const QString& englisch);
 
     void baueSeiten();
+    // Widens the design tree (and the window with it) until its group's title and every design
+    // name show whole in the window's font.
+    void passeBaumbreiteAn();
     void baueTestansicht();
     void bauePanele();
     void bauePaneleTon();

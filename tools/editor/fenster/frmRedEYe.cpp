@@ -95,7 +95,8 @@ frmRedEYe::frmRedEYe(QWidget* eltern) : QDialog(eltern)
     setWindowTitle(QStringLiteral("Brisora Red Eye"));
     resize(792, 566);
 
-    mHintergrund = new QPushButton(QStringLiteral("Command2"), this);
+    // The band behind the method buttons and sliders: a face without a caption of its own.
+    mHintergrund = new QPushButton(this);
     mHintergrund->setObjectName(QStringLiteral("cmdHintergrund"));
     mHintergrund->setEnabled(false);
     mHintergrund->setGeometry(0, 26, 792, 87);

@@ -114,8 +114,8 @@ void frmRezise::Aktualisiere()
 
 void frmRezise::cmdAusfuehren_Click()
 {
-    mModell.cmdAusfuehren_Click();
-    accept();
+    if (mModell.cmdAusfuehren_Click())
+        accept();
 }
 
 void frmRezise::cmdCancel_Click()

@@ -2,7 +2,8 @@
 // The settings window of the batch resize: a thin Qt face over `editor::Groessenwahl`. Typed
 // text goes to the model's `_Change` handler of its field and the corrected texts are shown
 // again; the option buttons switch which group of fields can be edited. "Ausführen" leaves "OK"
-// in the model's `Tag` and hides the window, "Abbrechen", Escape and the close box leave "Cancel";
+// in the model's `Tag` and hides the window (after the model's question when originals would be
+// overwritten; a "no" keeps the window open), "Abbrechen", Escape and the close box leave "Cancel";
 // the opener reads the model afterwards.
 
 #include <QDialog>

@@ -293,6 +293,8 @@ void frmMakePano::setzeTexte()
                             "use other images with the same size."));
     for (QLabel* l : {mLabel1, mLblPano360, mLabel3, mLblErgebnisAnzeigen})
         l->adjustSize();
+    // "Start" keeps clear of the option captions, however wide the font makes them.
+    mCmdUeberl->move(std::max({228, mLblPano360->geometry().right() + 8, mLabel3->geometry().right() + 8}), mCmdUeberl->y());
 }
 
 void frmMakePano::showEvent(QShowEvent* e)

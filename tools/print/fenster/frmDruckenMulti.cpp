@@ -1,16 +1,20 @@
 #include "tools/print/fenster/frmDruckenMulti.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QResizeEvent>
 
 #include "album/Kern.h"
 #include "app/ui/Gestaltung.h"
 #include "app/ui/Klicklabel.h"
+#include "tools/print/Zahlform.h"
 #include "tools/print/fenster/QtDrucker.h"
 #include "tools/print/fenster/Vorschaubox.h"
 
@@ -26,6 +30,8 @@ QPushButton* knopf(QWidget* eltern, int x, int y, int breite)
 {
     auto* k = new QPushButton(eltern);
     k->setGeometry(x, y, breite, 23);
+    // Return belongs to the number fields: no button of the sheet is pressed by it.
+    k->setAutoDefault(false);
     return k;
 }
 
@@ -53,25 +59,96 @@ QLabel* frmDruckenMulti::feldzeile(QWidget* panel, Feld feld, int y, const char*
     auto* box = new QLineEdit(panel);
     box->setGeometry(70, y, 60, 21);
     mFelder[static_cast<size_t>(feld)] = box;
-    // Only what the user types runs the field's handling; the window's own writes come from the
-    // sheet, which has handled them already.
-    connect(box, &QLineEdit::textEdited, this,
-            [this, feld](const QString& text) { fuehreAus([this, feld, text] { mBlatt.Tippe(feld, text.toStdString()); }); });
+    // Keystrokes refuse what can never be a number; the typed value is applied as a whole when
+    // the field is left or Return is pressed, so a size and its per cent never recompute each
+    // other from a half-typed number. The window's own writes come from the sheet, which has
+    // handled them already.
+    const QString trenner = QRegularExpression::escape(QString(QChar::fromLatin1(Dezimaltrenner())));
+    box->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*(%1[0-9]*)?").arg(trenner)), box));
+    connect(box, &QLineEdit::editingFinished, this, [this, feld, box] {
+        if (box->isModified())
+            fuehreAus([this, feld, box] { mBlatt.SetzeFeld(feld, box->text().toStdString()); });
+        box->setModified(false);
+    });
+    Feldzeile zeile{beschriftung, box, {}, nullptr};
     int x = 134;
     for (const Stufenknopf& k : kStufenknoepfe) {
         if (k.feld != feld)
             continue;
         auto* knopf = new QPushButton(QString::fromUtf8(k.beschriftung), panel);
         knopf->setObjectName(QString::fromUtf8(k.name));
+        knopf->setAutoDefault(false);
         knopf->setGeometry(x, y, 21, 21);
         x += 22;
         connect(knopf, &QPushButton::clicked, this, [this, &k] { fuehreAus([this, &k] { mBlatt.Stufenknopf_Click(k); }); });
+        zeile.knoepfe.push_back(knopf);
     }
     if (einheit) {
-        auto* e = new QLabel(QString::fromUtf8(einheit), panel);
-        e->setGeometry(x + 4, y, 30, 21);
+        zeile.einheit = new QLabel(QString::fromUtf8(einheit), panel);
+        zeile.einheit->setGeometry(x + 4, y, 30, 21);
     }
+    mZeilen.push_back(zeile);
     return beschriftung;
+}
+
+void frmDruckenMulti::richteNachSchriftAus()
+{
+    const QFontMetrics fm(font());
+    const auto breite = [&fm](const QString& text, int rand, int mindestens) {
+        return std::max(mindestens, fm.horizontalAdvance(text) + rand);
+    };
+    // The placement rows: one captions' column for both panels, then field, step buttons, unit.
+    int spalte = 62;
+    int knopf = 21;
+    for (const Feldzeile& z : mZeilen) {
+        spalte = breite(z.beschriftung->text(), 6, spalte);
+        for (const QPushButton* k : z.knoepfe)
+            knopf = breite(k->text(), 6, knopf);
+    }
+    for (const Feldzeile& z : mZeilen) {
+        const int y = z.feld->y();
+        z.beschriftung->setGeometry(8, y, spalte, 21);
+        // The field gives up what the captions need beyond the design, down to a number's width.
+        const int feldbreite = std::max(60 - (spalte - 62), fm.horizontalAdvance(QStringLiteral("00.00")) + 8);
+        z.feld->setGeometry(8 + spalte, y, feldbreite, 21);
+        int x = z.feld->x() + z.feld->width() + 4;
+        for (QPushButton* k : z.knoepfe) {
+            k->setGeometry(x, y, knopf, 21);
+            x += knopf + 1;
+        }
+        if (z.einheit)
+            z.einheit->setGeometry(x + 3, y, breite(z.einheit->text(), 2, 0), 21);
+    }
+    // The command row under the printer line, from the preview's caption on.
+    Label6->resize(breite(Label6->text(), 4, 60), Label6->height());
+    int x = Label6->x() + Label6->width() + 1;
+    for (QPushButton* k : {cmdNeuBerechnen, cmdZentrieren, cmdRandlos, cmdDrehen}) {
+        k->setGeometry(x, k->y(), breite(k->text(), 14, k->width()), k->height());
+        x += k->width() + 2;
+    }
+    Label1->resize(breite(Label1->text(), 4, Label1->width()), Label1->height());
+    lblAktiverDrucker->move(Label1->x() + Label1->width() + 2, lblAktiverDrucker->y());
+    for (QPushButton* k : {cmdDruckerEigenschaften, cmdSave, cmdLoad})
+        k->resize(breite(k->text(), 14, k->width()), k->height());
+    // The bottom row shares the panel's width: each button its caption, the rest in equal parts.
+    const std::array<QPushButton*, 3> unten{cmdDrucken, cmdVorschau, cmdAbbrechen};
+    int rest = kPanelBreite - 8;
+    for (QPushButton* k : unten)
+        rest -= breite(k->text(), 14, 0);
+    for (QPushButton* k : unten)
+        k->resize(breite(k->text(), 14, 0) + std::max(rest, 0) / 3, k->height());
+    platziereKnoepfe(cmdDrucken->x(), cmdDrucken->y());
+}
+
+void frmDruckenMulti::platziereKnoepfe(int rechts, int unten)
+{
+    cmdDrucken->move(rechts, unten);
+    cmdVorschau->move(cmdDrucken->x() + cmdDrucken->width() + 4, unten);
+    cmdAbbrechen->move(rechts + kPanelBreite - cmdAbbrechen->width(), unten);
+    cmdSave->move(std::max(rechts, cmdDrehen->x() + cmdDrehen->width() + 4), cmdSave->y());
+    cmdLoad->move(std::max(rechts + 65, cmdSave->x() + cmdSave->width() + 5), cmdLoad->y());
+    cmdDruckerEigenschaften->move(width() - cmdDruckerEigenschaften->width() - 4, cmdDruckerEigenschaften->y());
 }
 
 frmDruckenMulti::frmDruckenMulti(IDrucker& drucker, QWidget* eltern) : QDialog(eltern), mBlatt(drucker)
@@ -120,6 +197,7 @@ frmDruckenMulti::frmDruckenMulti(IDrucker& drucker, QWidget* eltern) : QDialog(e
     cmdVorschau = knopf(this, 409, 354, 90);
     cmdAbbrechen = knopf(this, 503, 354, 80);
     setzeTexte();
+    richteNachSchriftAus();
 
     mTimer2.setSingleShot(true);
     mTimer2.setInterval(300);
@@ -236,12 +314,7 @@ void frmDruckenMulti::resizeEvent(QResizeEvent* e)
     Shape4->move(rechts, Shape4->y());
     Shape1->move(rechts - 1, Shape1->y());
     Shape3->move(rechts - 1, Shape3->y());
-    cmdDrucken->move(rechts, kBoxOben + hoehe - cmdDrucken->height());
-    cmdVorschau->move(rechts + 94, cmdDrucken->y());
-    cmdSave->move(rechts, cmdSave->y());
-    cmdLoad->move(rechts + 65, cmdLoad->y());
-    cmdAbbrechen->move(rechts + kPanelBreite - cmdAbbrechen->width(), cmdDrucken->y());
-    cmdDruckerEigenschaften->move(width() - cmdDruckerEigenschaften->width() - 4, cmdDruckerEigenschaften->y());
+    platziereKnoepfe(rechts, kBoxOben + hoehe - cmdDrucken->height());
     mBlatt.Form_Resize(breite, hoehe);
     Zeige();
 }

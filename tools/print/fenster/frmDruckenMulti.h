@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QDialog>
 #include <QTimer>
@@ -53,6 +54,12 @@ private:
     QLabel* beschriftung(const char* text, int x, int y, int breite);
     // A placement field's row: caption, field, its four step buttons and an optional unit.
     QLabel* feldzeile(QWidget* panel, Feld feld, int y, const char* einheit);
+    // Sizes the captions' column, the step buttons and the command row by the font, so every
+    // caption shows whole in either language; the design's sizes are the least.
+    void richteNachSchriftAus();
+    // The buttons beside and under the right-hand panels, from the panels' left edge and the
+    // bottom row's top.
+    void platziereKnoepfe(int rechts, int unten);
     // Runs a handler of the sheet, then follows the apply timer and shows the new state.
     void fuehreAus(const std::function<void()>& handler);
 
@@ -83,6 +90,13 @@ private:
     QLabel* Label13;
     QLabel* Label14;
     std::array<QLineEdit*, kFelder> mFelder{};  // txtOben … txtHöheZoom, in the order of `Feld`
+    struct Feldzeile {
+        QLabel* beschriftung;
+        QLineEdit* feld;
+        std::vector<QPushButton*> knoepfe;
+        QLabel* einheit;  // nullptr without a unit
+    };
+    std::vector<Feldzeile> mZeilen;
     QPushButton* cmdSave;
     QPushButton* cmdLoad;
     QPushButton* cmdDrucken;
