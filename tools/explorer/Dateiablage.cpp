@@ -68,13 +68,40 @@ void meldeBewegefehler(const std::string& quelle, const platform::DateiFehler& f
                         16, album::Text("Fehler", "Error"));
 }
 
-// To the trash where the desktop has one, else removed.
-std::optional<platform::DateiFehler> entferne(const std::string& pfad)
+// What happens to a file the trash refuses: the user is asked, or answered for all of them.
+enum class OhnePapierkorb { Fragen, AlleLoeschen, AlleBehalten };
+
+// Whether the user lets a file the trash refused be deleted for good; "ja alle" and "nein alle"
+// answer for the rest of the files too.
+bool endgueltigLoeschen(const std::string& pfad, const QString& grund, OhnePapierkorb& ohne)
+{
+    if (ohne == OhnePapierkorb::Fragen) {
+        const std::string cr(1, CR);
+        const std::string warum = grund.isEmpty() ? std::string() : " (" + grund.toStdString() + ")";
+        const int antwort = album::ZeigeMeldung(
+            album::Englisch() ? "The file " + pfad + " cannot be moved to the trash" + warum + "." + cr +
+                                    "Delete it for good? It cannot be restored afterwards."
+                              : "Die Datei " + pfad + " kann nicht in den Papierkorb gelegt werden" + warum + "." + cr +
+                                    "Soll sie endgültig gelöscht werden? Sie lässt sich danach nicht wiederherstellen.",
+            6 + 48, album::Text("Papierkorb", "Trash"));
+        if (antwort == 8)
+            ohne = OhnePapierkorb::AlleLoeschen;
+        else if (antwort == 9)
+            ohne = OhnePapierkorb::AlleBehalten;
+        else
+            return antwort == 6;
+    }
+    return ohne == OhnePapierkorb::AlleLoeschen;
+}
+
+// To the trash where the desktop has one; removed for good only when the user agrees. A file the
+// user keeps is no failure.
+std::optional<platform::DateiFehler> entferne(const std::string& pfad, OhnePapierkorb& ohne)
 {
     QFile datei(QFile::decodeName(pfad.c_str()));
     if (!vorhanden(pfad))
         return platform::DateiFehler{std::strerror(ENOENT), ENOENT};
-    if (datei.moveToTrash())
+    if (datei.moveToTrash() || !endgueltigLoeschen(pfad, datei.errorString(), ohne))
         return std::nullopt;
     if (::unlink(pfad.c_str()) != 0)
         return platform::DateiFehler{std::strerror(errno), errno};
@@ -194,14 +221,15 @@ bool LoescheDateien(const std::string& ordner, const std::vector<std::string>& n
     if (antwort != 6)
         return false;
     const std::string o = platform::MitTrenner(ordner);
+    OhnePapierkorb ohne = OhnePapierkorb::Fragen;
     for (const std::string& name : namen) {
         if (!platform::IstSichererName(name))
             continue;
-        if (auto f = entferne(o + name))
+        if (auto f = entferne(o + name, ohne))
             meldeLoeschfehler(name, *f);
         if (vorlagen && name.size() > 3) {
             const std::string vorlage = name.substr(0, name.size() - 3) + "vor";
-            if (auto f = entferne(o + vorlage))
+            if (auto f = entferne(o + vorlage, ohne))
                 meldeLoeschfehler(vorlage, *f);
         }
     }
