@@ -9,6 +9,7 @@ packages=(
   qt6-multimedia-dev  # the page sound and the explorer's sound and video preview
   libfreeimage-dev libtiff-dev libturbojpeg0-dev libjpeg62-turbo-dev libpng-dev libgif-dev
   libzip-dev zlib1g-dev libsane-dev
+  libglib2.0-dev  # GIO: the explorer deletes to the desktop's trash
   libjpeg-turbo-progs  # jpegtran: the lossless turns are checked against it
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth

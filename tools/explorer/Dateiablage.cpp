@@ -6,7 +6,12 @@
 #include <cerrno>
 #include <cstring>
 
-#include <QFile>
+// GIO's trash follows the desktop's trash specification (home trash, the trash of another file
+// system's top folder) and says why it cannot; its headers name a member like Qt's keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <gio/gio.h>
+#pragma pop_macro("signals")
 
 #include "album/Dateischreiber.h"
 #include "album/Kern.h"
@@ -73,11 +78,11 @@ enum class OhnePapierkorb { Fragen, AlleLoeschen, AlleBehalten };
 
 // Whether the user lets a file the trash refused be deleted for good; "ja alle" and "nein alle"
 // answer for the rest of the files too.
-bool endgueltigLoeschen(const std::string& pfad, const QString& grund, OhnePapierkorb& ohne)
+bool endgueltigLoeschen(const std::string& pfad, const std::string& grund, OhnePapierkorb& ohne)
 {
     if (ohne == OhnePapierkorb::Fragen) {
         const std::string cr(1, CR);
-        const std::string warum = grund.isEmpty() ? std::string() : " (" + grund.toStdString() + ")";
+        const std::string warum = grund.empty() ? std::string() : " (" + grund + ")";
         const int antwort = album::ZeigeMeldung(
             album::Englisch() ? "The file " + pfad + " cannot be moved to the trash" + warum + "." + cr +
                                     "Delete it for good? It cannot be restored afterwards."
@@ -96,12 +101,26 @@ bool endgueltigLoeschen(const std::string& pfad, const QString& grund, OhnePapie
 
 // To the trash where the desktop has one; removed for good only when the user agrees. A file the
 // user keeps is no failure.
+// Moves the file to the trash; the reason when the trash cannot take it.
+std::optional<std::string> inDenPapierkorb(const std::string& pfad)
+{
+    GFile* datei = g_file_new_for_path(pfad.c_str());
+    GError* fehler = nullptr;
+    const bool ok = g_file_trash(datei, nullptr, &fehler);
+    g_object_unref(datei);
+    if (ok)
+        return std::nullopt;
+    std::string grund = fehler ? fehler->message : "";
+    g_clear_error(&fehler);
+    return grund;
+}
+
 std::optional<platform::DateiFehler> entferne(const std::string& pfad, OhnePapierkorb& ohne)
 {
-    QFile datei(QFile::decodeName(pfad.c_str()));
     if (!vorhanden(pfad))
         return platform::DateiFehler{std::strerror(ENOENT), ENOENT};
-    if (datei.moveToTrash() || !endgueltigLoeschen(pfad, datei.errorString(), ohne))
+    const auto grund = inDenPapierkorb(pfad);
+    if (!grund || !endgueltigLoeschen(pfad, *grund, ohne))
         return std::nullopt;
     if (::unlink(pfad.c_str()) != 0)
         return platform::DateiFehler{std::strerror(errno), errno};
