@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -25,7 +26,9 @@
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
+#include "tools/editor/fenster/frmRedEYe.h"
 #include "tools/explorer/ui/FrmBildviewer.h"
+#include "tools/explorer/ui/frmMenue.h"
 #include "ui/QtAnwendung.h"
 
 using album::kern;
@@ -92,6 +95,21 @@ protected:
     }
 };
 
+// Chooses a menu entry the way a click does: from the event loop, not from inside the test's
+// timer (which does not fire again while its own call waits in a modal window).
+void waehle(QAction* eintrag)
+{
+    ASSERT_NE(eintrag, nullptr);
+    ASSERT_TRUE(eintrag->isEnabled()) << eintrag->objectName().toStdString();
+    QTimer::singleShot(0, eintrag, &QAction::trigger);
+}
+
+std::string liesText(const std::string& datei)
+{
+    const auto bytes = testhilfe::LiesBytes(datei);
+    return {bytes.begin(), bytes.end()};
+}
+
 }  // namespace
 
 TEST_F(ProgrammstartTest, WerkzeugmodiFragenOderMeldenUndDasProgrammLaeuftWeiter)
@@ -155,23 +173,101 @@ TEST_F(ProgrammstartTest, ExplorerStartmodusZeigtDenOrdnerUndSeinSchliessenBeend
 {
     std::filesystem::create_directories(pfad("bilder"));
     testhilfe::SchreibeBytes(pfad("bilder/bild.jpg"), {0xFF, 0xD8, 0xFF, 0xD9});
-    ui::Programmstart programm({"/brisoraexplorer", pfad("bilder/bild.jpg")}, "/usr/bin/brisora");
-    bool gesehen = false;
+    struct Fall {
+        const char* name;
+        std::string wort;
+        std::vector<std::string> ausgewaehlt;
+    };
+    for (const Fall& f : {Fall{"a picture", pfad("bilder/bild.jpg"), {"bild.jpg"}},
+                          Fall{"a folder: no question, nothing selected", pfad("bilder"), {}}}) {
+        SCOPED_TRACE(f.name);
+        kern().Startmodus.clear();
+        kern().ExplorerGestartet = false;
+        fragen.clear();
+        ui::Programmstart programm({"/brisoraexplorer", f.wort}, "/usr/bin/brisora");
+        bool gesehen = false;
+        const int ergebnis = laufe(programm, [&] {
+            if (auto* dialog = frage()) {
+                fragen.push_back(dialog->Label1->text().toStdString());
+                dialog->Knopf("nein")->click();
+                return;
+            }
+            if (!explorer::FrmBildviewer::Geladen() || !explorer::FrmBildviewer::Instanz().isVisible() ||
+                !programm.Startfenster()->Entladen())
+                return;
+            auto& fenster = explorer::FrmBildviewer::Instanz();
+            gesehen = fenster.Dir1Path() == pfad("bilder") && fenster.AusgewaehlteNamen() == f.ausgewaehlt;
+            fenster.close();
+        });
+        EXPECT_EQ(ergebnis, 0);
+        EXPECT_TRUE(gesehen);
+        EXPECT_TRUE(fragen.empty());
+        EXPECT_TRUE(kern().ExplorerGestartet);
+        EXPECT_EQ(programm.Hauptfenster(), nullptr);
+        EXPECT_TRUE(std::filesystem::exists(kern().Programmpfad + "option.loo"));
+        EXPECT_TRUE(std::filesystem::exists(kern().Programmpfad + "optionen"));
+    }
+}
+
+// The explorer's pop-up menu opens the photo design assistant and the red-eye window in this
+// program, in the language switched to since the start (the options file still says German), and
+// the command line copy of the start stays as it was.
+TEST_F(ProgrammstartTest, WerkzeugeDesExplorersSprechenDieAktuelleSprache)
+{
+    std::filesystem::create_directories(pfad("bilder"));
+    QImage bild(40, 30, QImage::Format_RGB32);
+    bild.fill(Qt::darkCyan);
+    ASSERT_TRUE(bild.save(QString::fromStdString(pfad("bilder/bild.jpg"))));
+    ui::Programmstart programm({"/brisoraexplorer", pfad("bilder")}, "/usr/bin/brisora");
+    enum { Warten, Design, Rotaugen, Ende } schritt = Warten;
+    std::string designTitel;
+    std::vector<std::string> designBilder;
+    std::string rotaugenBild;
+    std::string befVorher;
     const int ergebnis = laufe(programm, [&] {
-        if (!explorer::FrmBildviewer::Geladen() || !explorer::FrmBildviewer::Instanz().isVisible() ||
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* design = dynamic_cast<editor::frmBildbearbeitung*>(modal)) {
+            designTitel = design->windowTitle().toStdString();
+            designBilder = design->modell().listeAlleBilder;
+            design->close();
+            return;
+        }
+        if (auto* rot = dynamic_cast<editor::frmRedEYe*>(modal)) {
+            rotaugenBild = rot->modell().Tag;
+            rot->close();
+            return;
+        }
+        if (modal || !explorer::FrmBildviewer::Geladen() || !explorer::FrmBildviewer::Instanz().isVisible() ||
             !programm.Startfenster()->Entladen())
             return;
         auto& fenster = explorer::FrmBildviewer::Instanz();
-        gesehen = fenster.Dir1Path() == pfad("bilder") &&
-                  fenster.AusgewaehlteNamen() == std::vector<std::string>{"bild.jpg"};
-        fenster.close();
+        switch (schritt) {
+        case Warten:
+            befVorher = liesText(kern().Programmpfad + "bef.txt");
+            kern().ProgrammOptionen.Sprache = "englisch";  // as the options window's OK leaves it
+            fenster.SetzeItemSelected(1, true);
+            fenster.checkPopup();  // as a click on the picture does
+            schritt = Design;
+            waehle(fenster.Menue().Aktion("mnuGröße"));
+            break;
+        case Design:
+            schritt = Rotaugen;
+            waehle(fenster.Menue().Aktion("mnuRedeye"));
+            break;
+        case Rotaugen:
+            schritt = Ende;
+            fenster.close();
+            break;
+        case Ende:
+            break;
+        }
     });
     EXPECT_EQ(ergebnis, 0);
-    EXPECT_TRUE(gesehen);
-    EXPECT_TRUE(kern().ExplorerGestartet);
-    EXPECT_EQ(programm.Hauptfenster(), nullptr);
-    EXPECT_TRUE(std::filesystem::exists(kern().Programmpfad + "option.loo"));
-    EXPECT_TRUE(std::filesystem::exists(kern().Programmpfad + "optionen"));
+    EXPECT_EQ(designTitel, "Assistant Photo Design");
+    EXPECT_EQ(designBilder, std::vector<std::string>{pfad("bilder/bild.jpg")});
+    EXPECT_EQ(rotaugenBild, pfad("bilder/bild.jpg"));
+    EXPECT_EQ(liesText(kern().Programmpfad + "bef.txt"), befVorher);
+    EXPECT_NE(befVorher.find("/brisoraexplorer"), std::string::npos);
 }
 
 TEST_F(ProgrammstartTest, EineTasteWaehrendDesStartsBeendetDasProgramm)
