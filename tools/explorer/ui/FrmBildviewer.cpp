@@ -773,6 +773,7 @@ void FrmBildviewer::cmdOeffnen_Click()
     switch (eingabe.art) {
     case Namenseingabe::Art::Ordner:
         SetzeDir1Path(eingabe.pfad);
+        txtDateiname->clear();  // also when the folder typed is the one shown
         return;
     case Namenseingabe::Art::Fehlt:
         album::ZeigeMeldung(album::Text("Datei oder Ordner nicht gefunden:\r", "File or folder not found:\r") + eingabe.pfad,

@@ -97,6 +97,8 @@ public:
 
     // Chooser.
     void showAuswahl();
+    // "Öffnen" (and Return in the file name box): hands back the selection or a typed file and
+    // closes; a typed folder is shown instead; a typed path that names nothing is reported.
     void cmdOeffnen_Click();
     void cmdAbbrechen_Click();
 
