@@ -114,14 +114,16 @@ bool WerteBefehlszeileAus(const std::vector<std::string>& worte, IStartWerkzeuge
     for (size_t i = 0; i < worte.size(); ++i) {
         const std::string& wort = worte[i];
         const bool letztes = i + 1 == worte.size();
-        if (!IstBildwort(wort)) {
+        // The explorer opens at a folder as well as at a picture.
+        const bool ordner = k.Startmodus == "brisoraexplorer" && album::Existfolder(wort);
+        if (!IstBildwort(wort) && !ordner) {
             if (k.Startmodus.empty() || (i == 0 && modusWort && worte.size() > 1))
                 continue;
             if (!normalStarten())
                 return false;
             continue;
         }
-        if (album::Existiert(wort, true))
+        if (ordner || album::Existiert(wort, true))
             k.ProgrammOptionen.Startdatei = wort;
 
         using Lauf = IStartWerkzeuge::Lauf;

@@ -41,9 +41,10 @@ void SchreibeBefehlszeile(const std::string& programmpfad, const std::string& ro
 // The start mode a word names: "RedEye", "Rezise", "Bildbearbeitung", "brisoraexplorer" or "".
 [[nodiscard]] std::string ModusAusWort(std::string_view wort);
 
-// Evaluates the words: sets `Startmodus`, `Startdatei` (the last picture word that names a file)
-// and `ExplorerGestartet`, runs the tools, and asks whether to start normally when a mode has no
-// picture. Returns false when the program is to end.
+// Evaluates the words: sets `Startmodus`, `Startdatei` (the last picture word that names a file,
+// or in the explorer mode also a folder) and `ExplorerGestartet`, runs the tools, and asks whether
+// to start normally when a mode has no picture (the explorer mode: no picture and no folder).
+// Returns false when the program is to end.
 [[nodiscard]] bool WerteBefehlszeileAus(const std::vector<std::string>& worte, IStartWerkzeuge& werkzeuge);
 
 }  // namespace start

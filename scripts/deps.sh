@@ -12,6 +12,7 @@ packages=(
   libfreeimage-dev libtiff-dev libturbojpeg0-dev libjpeg62-turbo-dev libpng-dev libgif-dev
   libzip-dev zlib1g-dev libsane-dev
   libcdio-dev  # audio CD tracks in the explorer (drives and CUE/BIN images)
+  libglib2.0-dev  # GIO: the explorer deletes to the desktop's trash
   libjpeg-turbo-progs  # jpegtran: the lossless turns are checked against it
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth

@@ -1,18 +1,16 @@
 #include "app/ui/ExplorerWerkzeuge.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDesktopServices>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QMimeDatabase>
-#include <QProcess>
 #include <QUrl>
 
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "album/Textteile.h"
 #include "app/shell/Hilfsdialoge.h"
+#include "app/ui/Bildwerkzeuge.h"
 #include "app/ui/Hilfe.h"
 #include "tools/editor/fenster/frmBildteilen.h"
 #include "tools/panorama/fenster/frmMakePano.h"
@@ -20,25 +18,6 @@
 #include "tools/print/fenster/frmDruckenMulti.h"
 
 namespace ui {
-
-namespace {
-
-// Runs the program in a tool mode with the files and waits, the windows repainting meanwhile.
-void starteWerkzeugmodus(const char* modus, const std::vector<std::string>& pfade)
-{
-    QStringList argumente{QString::fromUtf8(modus)};
-    for (const std::string& p : pfade)
-        argumente << QString::fromStdString(p);
-    QProcess prozess;
-    QEventLoop schleife;
-    QObject::connect(&prozess, &QProcess::finished, &schleife, &QEventLoop::quit);
-    QObject::connect(&prozess, &QProcess::errorOccurred, &schleife, &QEventLoop::quit);
-    prozess.start(QCoreApplication::applicationFilePath(), argumente);
-    if (prozess.state() != QProcess::NotRunning)
-        schleife.exec(QEventLoop::ExcludeUserInputEvents);
-}
-
-}  // namespace
 
 void ExplorerWerkzeuge::Drucken(const std::string& druckdateien)
 {
@@ -58,7 +37,7 @@ void ExplorerWerkzeuge::MakeAVI(const std::vector<std::string>& pfade)
 
 void ExplorerWerkzeuge::RoteAugen(const std::string& pfad)
 {
-    starteWerkzeugmodus("/r", {pfad});
+    (void)ZeigeRoteAugen(pfad, [this](QDialog& fenster) { zeige(fenster); }, QApplication::activeWindow());
 }
 
 void ExplorerWerkzeuge::Panorama(const std::vector<std::string>& pfade)
@@ -72,7 +51,7 @@ void ExplorerWerkzeuge::Panorama(const std::vector<std::string>& pfade)
 
 void ExplorerWerkzeuge::Bildbearbeitung(const std::vector<std::string>& pfade)
 {
-    starteWerkzeugmodus("/b", pfade);
+    ZeigeBildbearbeitung(pfade, [this](QDialog& fenster) { zeige(fenster); }, QApplication::activeWindow());
 }
 
 void ExplorerWerkzeuge::Teilen(const std::vector<std::string>& pfade)

@@ -1,9 +1,9 @@
 #pragma once
 // The tools the picture explorer hands its selection to, as this program has them: the print
-// sheet, the AVI maker, the panorama wizard and the splitter open modally as fresh windows with
-// the files; the red-eye tool and the photo editor run as the program's own tool modes ("/r",
-// "/b") with the chosen files and are waited for; the file properties show in a message; help
-// opens the German help book.
+// sheet, the AVI maker, the panorama wizard, the splitter, the red-eye window and the photo design
+// assistant open modally in this program as fresh windows with the files (the last two as the
+// start modes "/r" and "/b" show them); the file properties show in a message; help opens the
+// German help book.
 
 #include <functional>
 

@@ -2,11 +2,8 @@
 
 #include <utility>
 
-#include "app/ui/PfadSuchen.h"
+#include "app/ui/Bildwerkzeuge.h"
 #include "tools/editor/Groessenlauf.h"
-
-#include "tools/editor/fenster/frmBildbearbeitung.h"
-#include "tools/editor/fenster/frmRedEYe.h"
 #include "tools/editor/fenster/frmRezise.h"
 #include "tools/explorer/ui/FrmBildviewer.h"
 
@@ -32,12 +29,10 @@ StartWerkzeuge::Lauf StartWerkzeuge::Explorer(const std::string&)
 
 StartWerkzeuge::Lauf StartWerkzeuge::RoteAugen(const std::string& wort, bool letztesWort)
 {
-    // A fresh window for every picture: empty eye slots, lasso off.
-    editor::frmRedEYe fenster;
-    if (fenster.Lade(wort)) {
+    (void)ZeigeRoteAugen(wort, [this](QDialog& fenster) {
         mVerstecken();
         mZeigeModal(fenster);
-    }
+    });
     return letztesWort ? Lauf::Beenden : Lauf::Erledigt;
 }
 
@@ -65,12 +60,10 @@ StartWerkzeuge::Lauf StartWerkzeuge::Bildbearbeitung(const std::string& wort, bo
     mBilder.push_back(wort);
     if (!letztesWort)
         return Lauf::Erledigt;
-    editor::frmBildbearbeitung fenster;
-    fenster.modell().listeAlleBilder = std::exchange(mBilder, {});
-    fenster.modell().ordnerWahl = [&fenster](const std::string& start) { return FrageOrdner(start, &fenster); };
-    fenster.Form_Load();
-    mVerstecken();
-    mZeigeModal(fenster);
+    ZeigeBildbearbeitung(std::exchange(mBilder, {}), [this](QDialog& fenster) {
+        mVerstecken();
+        mZeigeModal(fenster);
+    });
     return Lauf::Beenden;
 }
 

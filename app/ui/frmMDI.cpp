@@ -27,6 +27,7 @@
 #include "app/shell/Layout.h"
 #include "app/shell/Lebenszyklus.h"
 #include "app/ui/Bilder.h"
+#include "app/shell/Hilfe.h"
 #include "app/ui/Fensterlage.h"
 #include "app/ui/Systempanel.h"
 #include "pages/werkzeuge/mdiTools.h"

@@ -84,6 +84,7 @@ TEST_F(BefehlszeileTest, BildworteUndModusworte)
 TEST_F(BefehlszeileTest, ModiUndIhreLaeufe)
 {
     const std::string text = pfad("text.txt");
+    const std::string ordner = pfad("Urlaub Bilder");
     struct Fall {
         std::string name;
         std::vector<std::string> worte;
@@ -95,6 +96,12 @@ TEST_F(BefehlszeileTest, ModiUndIhreLaeufe)
     };
     for (const Fall& f : std::vector<Fall>{
              {"no command line", {""}, {}, true, {}, 0, ""},
+             // The explorer opens at a folder; the tools still want pictures.
+             {"explorer at a folder", {"/brisoraexplorer", ordner}, {}, true,
+              {"explorer /brisoraexplorer", "explorer " + ordner}, 0, "brisoraexplorer"},
+             {"explorer at a missing folder", {"/brisoraexplorer", pfad("fehlt")}, {"nein"}, false,
+              {"explorer /brisoraexplorer"}, 1, "brisoraexplorer"},
+             {"red-eye with a folder", {"/r", ordner}, {"nein"}, false, {}, 1, "RedEye"},
              {"red-eye with a picture", {"/r", bild}, {}, false, {"redeye " + bild}, 0, "RedEye"},
              {"mode alone, yes", {"/r"}, {"ja"}, true, {}, 1, ""},
              {"mode alone, no", {"/r"}, {"nein"}, false, {}, 1, "RedEye"},
@@ -117,6 +124,8 @@ TEST_F(BefehlszeileTest, ModiUndIhreLaeufe)
         EXPECT_EQ(werkzeuge.laeufe, f.laeufe) << f.name;
         EXPECT_EQ(mMeldungen->gezeigt.size(), f.fragen) << f.name;
         EXPECT_EQ(kern().Startmodus, f.modusDanach) << f.name;
+        if (f.name == "explorer at a folder")
+            EXPECT_EQ(kern().ProgrammOptionen.Startdatei, ordner);
     }
     EXPECT_EQ(kern().ProgrammOptionen.Startdatei, bild);  // keeps its letter case
     EXPECT_TRUE(kern().ExplorerGestartet);

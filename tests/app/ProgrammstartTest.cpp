@@ -7,26 +7,39 @@
 #include <functional>
 #include <memory>
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QToolBar>
+#include <QScreen>
 #include <QSettings>
 #include <QTimer>
 
 #include "album/Dialoge.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "app/shell/Werkzeugleiste.h"
 #include "app/ui/FrageDialog.h"
 #include "app/ui/LetzteDateien.h"
+#include "app/ui/QtDialoge.h"
+#include "app/wizard/Assistentdaten.h"
+#include "app/wizard/frmWizzard.h"
+#include "options/vorlagen/Vorlagenkatalog.h"
 #include "app/ui/Programmstart.h"
 #include "app/ui/frmMDI.h"
 #include "app/ui/frmSplash.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
+#include "tools/editor/fenster/frmRedEYe.h"
 #include "tools/explorer/ui/FrmBildviewer.h"
+#include "tools/explorer/ui/frmMenue.h"
 #include "ui/QtAnwendung.h"
 
 using album::kern;
@@ -93,6 +106,21 @@ protected:
     }
 };
 
+// Chooses a menu entry the way a click does: from the event loop, not from inside the test's
+// timer (which does not fire again while its own call waits in a modal window).
+void waehle(QAction* eintrag)
+{
+    ASSERT_NE(eintrag, nullptr);
+    ASSERT_TRUE(eintrag->isEnabled()) << eintrag->objectName().toStdString();
+    QTimer::singleShot(0, eintrag, &QAction::trigger);
+}
+
+std::string liesText(const std::string& datei)
+{
+    const auto bytes = testhilfe::LiesBytes(datei);
+    return {bytes.begin(), bytes.end()};
+}
+
 }  // namespace
 
 TEST_F(ProgrammstartTest, WerkzeugmodiFragenOderMeldenUndDasProgrammLaeuftWeiter)
@@ -156,23 +184,311 @@ TEST_F(ProgrammstartTest, ExplorerStartmodusZeigtDenOrdnerUndSeinSchliessenBeend
 {
     std::filesystem::create_directories(pfad("bilder"));
     testhilfe::SchreibeBytes(pfad("bilder/bild.jpg"), {0xFF, 0xD8, 0xFF, 0xD9});
-    ui::Programmstart programm({"/brisoraexplorer", pfad("bilder/bild.jpg")}, "/usr/bin/brisora");
-    bool gesehen = false;
+    struct Fall {
+        const char* name;
+        std::string wort;
+        std::vector<std::string> ausgewaehlt;
+    };
+    for (const Fall& f : {Fall{"a picture", pfad("bilder/bild.jpg"), {"bild.jpg"}},
+                          Fall{"a folder: no question, nothing selected", pfad("bilder"), {}}}) {
+        SCOPED_TRACE(f.name);
+        kern().Startmodus.clear();
+        kern().ExplorerGestartet = false;
+        fragen.clear();
+        ui::Programmstart programm({"/brisoraexplorer", f.wort}, "/usr/bin/brisora");
+        bool gesehen = false;
+        const int ergebnis = laufe(programm, [&] {
+            if (auto* dialog = frage()) {
+                fragen.push_back(dialog->Label1->text().toStdString());
+                dialog->Knopf("nein")->click();
+                return;
+            }
+            if (!explorer::FrmBildviewer::Geladen() || !explorer::FrmBildviewer::Instanz().isVisible() ||
+                !programm.Startfenster()->Entladen())
+                return;
+            auto& fenster = explorer::FrmBildviewer::Instanz();
+            gesehen = fenster.Dir1Path() == pfad("bilder") && fenster.AusgewaehlteNamen() == f.ausgewaehlt;
+            fenster.close();
+        });
+        EXPECT_EQ(ergebnis, 0);
+        EXPECT_TRUE(gesehen);
+        EXPECT_TRUE(fragen.empty());
+        EXPECT_TRUE(kern().ExplorerGestartet);
+        EXPECT_EQ(programm.Hauptfenster(), nullptr);
+        EXPECT_TRUE(std::filesystem::exists(kern().Programmpfad + "option.loo"));
+        EXPECT_TRUE(std::filesystem::exists(kern().Programmpfad + "optionen"));
+    }
+}
+
+// The explorer's pop-up menu opens the photo design assistant and the red-eye window in this
+// program, in the language switched to since the start (the options file still says German), and
+// the command line copy of the start stays as it was.
+TEST_F(ProgrammstartTest, WerkzeugeDesExplorersSprechenDieAktuelleSprache)
+{
+    std::filesystem::create_directories(pfad("bilder"));
+    QImage bild(40, 30, QImage::Format_RGB32);
+    bild.fill(Qt::darkCyan);
+    ASSERT_TRUE(bild.save(QString::fromStdString(pfad("bilder/bild.jpg"))));
+    ui::Programmstart programm({"/brisoraexplorer", pfad("bilder")}, "/usr/bin/brisora");
+    enum { Warten, Design, Rotaugen, Ende } schritt = Warten;
+    std::string designTitel;
+    std::vector<std::string> designBilder;
+    std::string rotaugenBild;
+    std::string befVorher;
     const int ergebnis = laufe(programm, [&] {
-        if (!explorer::FrmBildviewer::Geladen() || !explorer::FrmBildviewer::Instanz().isVisible() ||
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* design = dynamic_cast<editor::frmBildbearbeitung*>(modal)) {
+            designTitel = design->windowTitle().toStdString();
+            designBilder = design->modell().listeAlleBilder;
+            design->close();
+            return;
+        }
+        if (auto* rot = dynamic_cast<editor::frmRedEYe*>(modal)) {
+            rotaugenBild = rot->modell().Tag;
+            rot->close();
+            return;
+        }
+        if (modal || !explorer::FrmBildviewer::Geladen() || !explorer::FrmBildviewer::Instanz().isVisible() ||
             !programm.Startfenster()->Entladen())
             return;
         auto& fenster = explorer::FrmBildviewer::Instanz();
-        gesehen = fenster.Dir1Path() == pfad("bilder") &&
-                  fenster.AusgewaehlteNamen() == std::vector<std::string>{"bild.jpg"};
-        fenster.close();
+        switch (schritt) {
+        case Warten:
+            befVorher = liesText(kern().Programmpfad + "bef.txt");
+            kern().ProgrammOptionen.Sprache = "englisch";  // as the options window's OK leaves it
+            fenster.SetzeItemSelected(1, true);
+            fenster.checkPopup();  // as a click on the picture does
+            schritt = Design;
+            waehle(fenster.Menue().Aktion("mnuGröße"));
+            break;
+        case Design:
+            schritt = Rotaugen;
+            waehle(fenster.Menue().Aktion("mnuRedeye"));
+            break;
+        case Rotaugen:
+            schritt = Ende;
+            fenster.close();
+            break;
+        case Ende:
+            break;
+        }
     });
     EXPECT_EQ(ergebnis, 0);
-    EXPECT_TRUE(gesehen);
-    EXPECT_TRUE(kern().ExplorerGestartet);
-    EXPECT_EQ(programm.Hauptfenster(), nullptr);
-    EXPECT_TRUE(std::filesystem::exists(kern().Programmpfad + "option.loo"));
-    EXPECT_TRUE(std::filesystem::exists(kern().Programmpfad + "optionen"));
+    EXPECT_EQ(designTitel, "Assistant Photo Design");
+    EXPECT_EQ(designBilder, std::vector<std::string>{pfad("bilder/bild.jpg")});
+    EXPECT_EQ(rotaugenBild, pfad("bilder/bild.jpg"));
+    EXPECT_EQ(liesText(kern().Programmpfad + "bef.txt"), befVorher);
+    EXPECT_NE(befVorher.find("/brisoraexplorer"), std::string::npos);
+}
+
+namespace {
+
+// The layout the explorer shows.
+struct Explorerlayout {
+    bool vorlagen = false;
+    bool werkzeugleiste = false, ordnerliste = false, filterFrei = false;
+    std::string filter;
+};
+
+Explorerlayout layoutVon(const explorer::FrmBildviewer& fenster)
+{
+    return {fenster.picLinks->isVisible(), fenster.tbToolBar->isVisible(), fenster.Dir1->isVisible(),
+            fenster.cmbPattern->isEnabled(), fenster.cmbPattern->currentText().toStdString()};
+}
+
+QAction* knopfMitText(ui::frmMDI& haupt, const QString& text)
+{
+    for (int i = 1; i <= shell::kKnopfAnzahl; ++i)
+        if (QAction* knopf = haupt.Knopf(i); knopf && knopf->text() == text)
+            return knopf;
+    return nullptr;
+}
+
+// The picture chooser as the windowed program has it; every other dialog scripted.
+class EchteBildauswahl : public testhilfe::SkriptDialoge {
+public:
+    std::string Bildauswahl(const std::string& start) override { return ui::QtDialoge().Bildauswahl(start); }
+};
+
+}  // namespace
+
+// The template chooser (Extras, "Vorlagen...", "Vorlage exportieren") and the explorer of the
+// toolbar's "Expl" button share one window: each opening shows the layout its caller asks for, in
+// either order, and the explorer comes back to its own folder.
+TEST_F(ProgrammstartTest, VorlagenwahlUndExplorerZeigenJederIhrLayout)
+{
+    album::SetzeDialogdienst(std::make_shared<EchteBildauswahl>());
+    std::filesystem::create_directories(pfad("bilder"));
+    ui::Programmstart programm({}, "/usr/bin/brisora");
+    enum { Start, Vorlagen, VorlagenOffen, Explorer, ExplorerOffen, Nochmal, NochmalOffen, Ende } schritt = Start;
+    std::vector<Explorerlayout> gesehen;
+    std::vector<std::string> ordner;
+    const auto vorlagenwahl = [] {
+        QWidget* optionen = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->findChild<QPushButton*>(QStringLiteral("cmdVorlageExport")))
+                optionen = w;
+        ASSERT_NE(optionen, nullptr);
+        QTimer::singleShot(0, optionen->findChild<QPushButton*>(QStringLiteral("cmdVorlageExport")), &QPushButton::click);
+    };
+    const int ergebnis = laufe(programm, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->objectName() == QStringLiteral("frmWizzard")) {
+            modal->close();  // the wizard of the first start
+            return;
+        }
+        if (auto* dialog = frage()) {
+            dialog->Knopf("nein")->click();
+            return;
+        }
+        ui::frmMDI* haupt = programm.Hauptfenster();
+        if (!haupt || !haupt->isVisible() || (modal && modal != &explorer::FrmBildviewer::Instanz()))
+            return;
+        const bool offen = explorer::FrmBildviewer::Geladen() && explorer::FrmBildviewer::Instanz().isVisible();
+        auto sieh = [&] {
+            auto& fenster = explorer::FrmBildviewer::Instanz();
+            gesehen.push_back(layoutVon(fenster));
+            ordner.push_back(fenster.Dir1Path());
+            QTimer::singleShot(0, fenster.cmdAbbrechen, &QPushButton::click);
+        };
+        switch (schritt) {
+        case Start:
+            kern().ProgrammOptionen.Startdatei = pfad("bilder");  // the explorer's folder of late
+            schritt = Vorlagen;
+            waehle(haupt->Menue(QStringLiteral("mnuVorlagen")));
+            break;
+        case Vorlagen:
+        case Nochmal:
+            schritt = schritt == Vorlagen ? VorlagenOffen : NochmalOffen;
+            vorlagenwahl();
+            break;
+        case VorlagenOffen:
+        case ExplorerOffen:
+        case NochmalOffen:
+            if (!offen)
+                break;
+            sieh();
+            schritt = schritt == VorlagenOffen ? Explorer : schritt == ExplorerOffen ? Nochmal : Ende;
+            break;
+        case Explorer:
+            if (offen)
+                break;
+            schritt = ExplorerOffen;
+            waehle(knopfMitText(*haupt, QStringLiteral("Expl")));
+            break;
+        case Ende:
+            if (offen)
+                break;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != haupt && w->isVisible() && w->findChild<QPushButton*>(QStringLiteral("cmdVorlageExport")))
+                    w->close();
+            haupt->close();
+            break;
+        }
+    });
+    EXPECT_EQ(ergebnis, 0);
+    ASSERT_EQ(gesehen.size(), 3u);
+    const std::string katalog = vorlagen::KatalogOrdner().substr(0, vorlagen::KatalogOrdner().size() - 1);
+    for (size_t i : {0u, 2u}) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(gesehen[i].vorlagen);
+        EXPECT_FALSE(gesehen[i].werkzeugleiste);
+        EXPECT_FALSE(gesehen[i].ordnerliste);
+        EXPECT_FALSE(gesehen[i].filterFrei);
+        EXPECT_EQ(gesehen[i].filter, "Albumvorlagen");
+        EXPECT_EQ(ordner[i], katalog);
+    }
+    EXPECT_FALSE(gesehen[1].vorlagen);
+    EXPECT_TRUE(gesehen[1].werkzeugleiste);
+    EXPECT_TRUE(gesehen[1].ordnerliste);
+    EXPECT_TRUE(gesehen[1].filterFrei);
+    EXPECT_EQ(gesehen[1].filter, "Alle unterstützten Bilddateien");
+    EXPECT_EQ(ordner[1], pfad("bilder"));
+}
+
+// The picture chooser of the first start's wizard ("Bild hinzufügen"): a folder typed into its file
+// name box, absolute or relative to the folder shown, is shown; a typed file is chosen; the window
+// lies on the screen.
+TEST_F(ProgrammstartTest, BildauswahlNimmtGetippteOrdnerUndDateien)
+{
+    album::SetzeDialogdienst(std::make_shared<EchteBildauswahl>());
+    std::filesystem::create_directories(pfad("bilder/unter"));
+    QImage bild(40, 30, QImage::Format_RGB32);
+    bild.fill(Qt::darkCyan);
+    ASSERT_TRUE(bild.save(QString::fromStdString(pfad("bilder/foto.jpg"))));
+    ui::Programmstart programm({}, "/usr/bin/brisora");
+    enum { Start, Wahl, Ordner, Relativ, Datei, Ende } schritt = Start;
+    std::vector<std::string> gezeigt;
+    bool aufDemSchirm = false;
+    std::vector<std::string> bilder;
+    const auto tippe = [](explorer::FrmBildviewer& fenster, const std::string& text) {
+        fenster.txtDateiname->setText(QString::fromStdString(text));
+        QTimer::singleShot(0, fenster.txtDateiname, [feld = fenster.txtDateiname] {
+            QKeyEvent eingabe(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(feld, &eingabe);
+        });
+    };
+    const auto knopf = [](QWidget* fenster, const QString& text) {
+        for (auto* k : fenster->findChildren<QPushButton*>())
+            if (k->text() == text && k->isVisible())
+                return k;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    const int ergebnis = laufe(programm, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        const bool offen = explorer::FrmBildviewer::Geladen() && explorer::FrmBildviewer::Instanz().isVisible();
+        if (offen && modal == &explorer::FrmBildviewer::Instanz()) {
+            auto& fenster = explorer::FrmBildviewer::Instanz();
+            switch (schritt) {
+            case Wahl:
+                aufDemSchirm = fenster.screen()->availableGeometry().contains(fenster.frameGeometry());
+                schritt = Ordner;
+                tippe(fenster, pfad("bilder/unter"));
+                break;
+            case Ordner:
+                gezeigt.push_back(fenster.Dir1Path());
+                schritt = Relativ;
+                tippe(fenster, "..");
+                break;
+            case Relativ:
+                gezeigt.push_back(fenster.Dir1Path());
+                schritt = Datei;
+                tippe(fenster, "unter/../foto.jpg");
+                break;
+            default:
+                break;
+            }
+            return;
+        }
+        if (schritt == Ende && !modal && programm.Hauptfenster()) {
+            programm.Hauptfenster()->close();
+            return;
+        }
+        if (!modal || modal->objectName() != QStringLiteral("frmWizzard"))
+            return;
+        auto& wizard = dynamic_cast<assistent::frmWizzard&>(*modal);
+        if (schritt == Start) {
+            schritt = Wahl;
+            // The wizard's way to its pictures step, then "Bild hinzufügen".
+            wizard.Command1_Click();
+            wizard.cmdWeiter_Click();
+            wizard.cmdWeiter_Click();
+            QPushButton* neu = knopf(&wizard, QStringLiteral("Bild hinzufügen"));
+            ASSERT_NE(neu, nullptr);
+            QTimer::singleShot(0, neu, &QPushButton::click);
+        } else if (schritt == Datei && !offen) {
+            schritt = Ende;
+            for (const auto& seite : assistent::uebergabe().WizzardSeiten)
+                for (const auto& b : seite.Bilder)
+                    if (!b.Bilddatei.empty())
+                        bilder.push_back(b.Bilddatei);
+            wizard.close();
+        }
+    });
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_TRUE(aufDemSchirm);
+    EXPECT_EQ(gezeigt, (std::vector<std::string>{pfad("bilder/unter"), pfad("bilder")}));
+    EXPECT_EQ(bilder, std::vector<std::string>{pfad("bilder/foto.jpg")});
 }
 
 TEST_F(ProgrammstartTest, EineTasteWaehrendDesStartsBeendetDasProgramm)

@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,33 +19,56 @@ namespace {
 using namespace explorer;
 namespace fs = std::filesystem;
 
+// The trash reads the home and data folders once per process: every test of this program gets the
+// same ones, a folder of its own beside the test folders (so on their file system).
+const std::string& heimordner()
+{
+    // Kept to the very end of the process: it is removed there.
+    static const std::string* heim = [] {
+        std::string muster = (fs::temp_directory_path() / "brisora-heim-XXXXXX").string();
+        auto* ordner = new std::string(::mkdtemp(muster.data()) ? muster : std::string());
+        std::atexit([] {
+            std::error_code f;
+            fs::remove_all(heimordner(), f);
+        });
+        return ordner;
+    }();
+    return *heim;
+}
+
 class DateiablageTest : public testhilfe::AlbumTest {
 protected:
     void SetUp() override
     {
         AlbumTest::SetUp();
-        const char* alt = std::getenv("XDG_DATA_HOME");
-        mAltDaten = alt ? std::optional<std::string>(alt) : std::nullopt;
-        ::setenv("XDG_DATA_HOME", pfad("daten").c_str(), 1);
-        fs::create_directories(pfad("daten"));
+        for (const char* name : {"HOME", "XDG_DATA_HOME"}) {
+            const char* alt = std::getenv(name);
+            mAlt.emplace_back(name, alt ? std::optional<std::string>(alt) : std::nullopt);
+        }
+        ASSERT_FALSE(heimordner().empty());
+        ::setenv("HOME", heimordner().c_str(), 1);
+        ::setenv("XDG_DATA_HOME", daten().c_str(), 1);
+        fs::remove_all(daten());
         fs::create_directories(pfad("a"));
         fs::create_directories(pfad("b"));
     }
     void TearDown() override
     {
-        if (mAltDaten)
-            ::setenv("XDG_DATA_HOME", mAltDaten->c_str(), 1);
-        else
-            ::unsetenv("XDG_DATA_HOME");
+        for (const auto& [name, wert] : mAlt)
+            if (wert)
+                ::setenv(name.c_str(), wert->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
         AlbumTest::TearDown();
     }
+    static std::string daten() { return heimordner() + "/daten"; }
     void schreibe(const std::string& name, const std::string& inhalt) { std::ofstream(pfad(name)) << inhalt; }
     std::string lies(const std::string& name)
     {
         const auto b = testhilfe::LiesBytes(pfad(name));
         return {b.begin(), b.end()};
     }
-    std::optional<std::string> mAltDaten;
+    std::vector<std::pair<std::string, std::optional<std::string>>> mAlt;
     std::vector<std::string> mStatus;
     Statusanzeige status() { return [this](const std::string& s) { mStatus.push_back(s); }; }
 };
@@ -198,9 +224,54 @@ TEST_F(DateiablageTest, LoeschenFragtUndLegtInDenPapierkorb)
     EXPECT_TRUE(LoescheDateien(pfad("a"), {"a.jpg", "fehlt.jpg", "b.jpg"}, false));
     EXPECT_FALSE(fs::exists(pfad("a/a.jpg")));
     EXPECT_FALSE(fs::exists(pfad("a/b.jpg")));
-    EXPECT_EQ(lies("daten/Trash/files/a.jpg"), "A");
+    const auto imPapierkorb = testhilfe::LiesBytes(daten() + "/Trash/files/a.jpg");
+    EXPECT_EQ(std::string(imPapierkorb.begin(), imPapierkorb.end()), "A");
     ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);  // the question and the one failure
     EXPECT_EQ(mMeldungen->gezeigt[1].text.rfind("Fehler beim Löschen der Datei fehlt.jpg aufgetreten.\r\r", 0), 0u);
+}
+
+TEST_F(DateiablageTest, OhnePapierkorbWirdNurNachFrageEndgueltigGeloescht)
+{
+    // A trash that cannot be made: its folder would lie under a file.
+    std::ofstream(daten()) << "";
+    struct Fall {
+        const char* name;
+        std::vector<std::string> antworten;  // the delete question first, then one per refused file
+        std::vector<bool> bleibt;            // a.jpg, b.jpg, c.jpg
+        size_t fragen;
+    };
+    for (const Fall& f : std::vector<Fall>{
+             {"each one asked", {"ja", "nein", "ja", ""}, {true, false, true}, 4},  // a closed box keeps
+             {"yes to all", {"ja", "ja alle"}, {false, false, false}, 2},
+             {"no to all", {"ja", "ja", "nein alle"}, {false, true, true}, 3},
+         }) {
+        SCOPED_TRACE(f.name);
+        for (const char* name : {"a/a.jpg", "a/b.jpg", "a/c.jpg"})
+            schreibe(name, "X");
+        mMeldungen->gezeigt.clear();
+        mMeldungen->antworten.assign(f.antworten.begin(), f.antworten.end());
+        EXPECT_TRUE(LoescheDateien(pfad("a"), {"a.jpg", "b.jpg", "c.jpg"}, false));
+        EXPECT_EQ(fs::exists(pfad("a/a.jpg")), f.bleibt[0]);
+        EXPECT_EQ(fs::exists(pfad("a/b.jpg")), f.bleibt[1]);
+        EXPECT_EQ(fs::exists(pfad("a/c.jpg")), f.bleibt[2]);
+        ASSERT_EQ(mMeldungen->gezeigt.size(), f.fragen);  // no failure reported for a kept file
+        const auto& frage = mMeldungen->gezeigt[1];
+        EXPECT_EQ(frage.text.rfind("Die Datei " + pfad("a/a.jpg") + " kann nicht in den Papierkorb gelegt werden", 0), 0u)
+            << frage.text;
+        EXPECT_NE(frage.text.find("\rSoll sie endgültig gelöscht werden?"), std::string::npos);
+        EXPECT_EQ(frage.stil, 6 + 48);
+        EXPECT_EQ(frage.titel, "Papierkorb");
+    }
+    album::kern().ProgrammOptionen.Sprache = "englisch";
+    schreibe("a/a.jpg", "X");
+    mMeldungen->gezeigt.clear();
+    mMeldungen->antworten = {"ja", "nein"};
+    EXPECT_TRUE(LoescheDateien(pfad("a"), {"a.jpg"}, false));
+    EXPECT_TRUE(fs::exists(pfad("a/a.jpg")));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
+    EXPECT_EQ(mMeldungen->gezeigt[1].text.rfind("The file " + pfad("a/a.jpg") + " cannot be moved to the trash", 0), 0u);
+    EXPECT_NE(mMeldungen->gezeigt[1].text.find("\rDelete it for good?"), std::string::npos);
+    EXPECT_EQ(mMeldungen->gezeigt[1].titel, "Trash");
 }
 
 TEST_F(DateiablageTest, VorlageGehtMitIhremVorschaubild)

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -201,6 +202,45 @@ TEST(TexteTest, ElternordnerUndNamen)
 }
 
 class OrdnernameTest : public testhilfe::AlbumTest {};
+
+TEST_F(OrdnernameTest, NamenseingabeWieInJedemDateidialog)
+{
+    using Art = Namenseingabe::Art;
+    const std::string o = mOrdner + "o";
+    fs::create_directories(o + "/Urlaub");
+    fs::create_directories(mOrdner + "heim/Bilder");
+    for (const char* datei : {"/a.jpg", "/b.jpg", "/Urlaub/c.jpg"})
+        std::ofstream(o + datei) << "x";
+    std::ofstream(mOrdner + "heim/Bilder/d.jpg") << "x";
+    const std::string heim = mOrdner + "heim";
+    struct Fall {
+        std::string eingabe;
+        Art art;
+        std::string pfad;
+    };
+    for (const Fall& f : std::vector<Fall>{
+             {"", Art::Auswahl, o + "/"},                                // the folder alone
+             {"a.jpg;b.jpg", Art::Auswahl, o + "/a.jpg;b.jpg"},           // the selection's names
+             {"  a.jpg ", Art::Auswahl, o + "/a.jpg"},
+             {o + "/Urlaub/c.jpg", Art::Auswahl, o + "/Urlaub/c.jpg"},    // absolute, not joined on
+             {"Urlaub/c.jpg", Art::Auswahl, o + "/Urlaub/c.jpg"},         // relative to the folder shown
+             {"Urlaub/../a.jpg", Art::Auswahl, o + "/a.jpg"},
+             {"~/Bilder/d.jpg", Art::Auswahl, heim + "/Bilder/d.jpg"},
+             {"Urlaub", Art::Ordner, o + "/Urlaub"},                      // a folder is shown
+             {"Urlaub/", Art::Ordner, o + "/Urlaub"},
+             {"..", Art::Ordner, mOrdner.substr(0, mOrdner.size() - 1)},
+             {"~", Art::Ordner, heim},
+             {"/", Art::Ordner, "/"},
+             {"fehlt.jpg", Art::Fehlt, o + "/fehlt.jpg"},
+             {o + "/Urlaub/fehlt", Art::Fehlt, o + "/Urlaub/fehlt"},
+         }) {
+        const Namenseingabe e = DeuteNamenseingabe(o, f.eingabe, heim);
+        EXPECT_EQ(e.art, f.art) << f.eingabe;
+        EXPECT_EQ(e.pfad, f.pfad) << f.eingabe;
+    }
+    // In a folder that ends with '/' (the root) nothing is doubled.
+    EXPECT_EQ(DeuteNamenseingabe("/", "", heim).pfad, "/");
+}
 
 TEST_F(OrdnernameTest, VorschlagUndKollision)
 {

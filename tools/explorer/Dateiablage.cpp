@@ -6,7 +6,12 @@
 #include <cerrno>
 #include <cstring>
 
-#include <QFile>
+// GIO's trash follows the desktop's trash specification (home trash, the trash of another file
+// system's top folder) and says why it cannot; its headers name a member like Qt's keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <gio/gio.h>
+#pragma pop_macro("signals")
 
 #include "album/Dateischreiber.h"
 #include "album/Kern.h"
@@ -68,13 +73,54 @@ void meldeBewegefehler(const std::string& quelle, const platform::DateiFehler& f
                         16, album::Text("Fehler", "Error"));
 }
 
-// To the trash where the desktop has one, else removed.
-std::optional<platform::DateiFehler> entferne(const std::string& pfad)
+// What happens to a file the trash refuses: the user is asked, or answered for all of them.
+enum class OhnePapierkorb { Fragen, AlleLoeschen, AlleBehalten };
+
+// Whether the user lets a file the trash refused be deleted for good; "ja alle" and "nein alle"
+// answer for the rest of the files too.
+bool endgueltigLoeschen(const std::string& pfad, const std::string& grund, OhnePapierkorb& ohne)
 {
-    QFile datei(QFile::decodeName(pfad.c_str()));
+    if (ohne == OhnePapierkorb::Fragen) {
+        const std::string cr(1, CR);
+        const std::string warum = grund.empty() ? std::string() : " (" + grund + ")";
+        const int antwort = album::ZeigeMeldung(
+            album::Englisch() ? "The file " + pfad + " cannot be moved to the trash" + warum + "." + cr +
+                                    "Delete it for good? It cannot be restored afterwards."
+                              : "Die Datei " + pfad + " kann nicht in den Papierkorb gelegt werden" + warum + "." + cr +
+                                    "Soll sie endgültig gelöscht werden? Sie lässt sich danach nicht wiederherstellen.",
+            6 + 48, album::Text("Papierkorb", "Trash"));
+        if (antwort == 8)
+            ohne = OhnePapierkorb::AlleLoeschen;
+        else if (antwort == 9)
+            ohne = OhnePapierkorb::AlleBehalten;
+        else
+            return antwort == 6;
+    }
+    return ohne == OhnePapierkorb::AlleLoeschen;
+}
+
+// To the trash where the desktop has one; removed for good only when the user agrees. A file the
+// user keeps is no failure.
+// Moves the file to the trash; the reason when the trash cannot take it.
+std::optional<std::string> inDenPapierkorb(const std::string& pfad)
+{
+    GFile* datei = g_file_new_for_path(pfad.c_str());
+    GError* fehler = nullptr;
+    const bool ok = g_file_trash(datei, nullptr, &fehler);
+    g_object_unref(datei);
+    if (ok)
+        return std::nullopt;
+    std::string grund = fehler ? fehler->message : "";
+    g_clear_error(&fehler);
+    return grund;
+}
+
+std::optional<platform::DateiFehler> entferne(const std::string& pfad, OhnePapierkorb& ohne)
+{
     if (!vorhanden(pfad))
         return platform::DateiFehler{std::strerror(ENOENT), ENOENT};
-    if (datei.moveToTrash())
+    const auto grund = inDenPapierkorb(pfad);
+    if (!grund || !endgueltigLoeschen(pfad, *grund, ohne))
         return std::nullopt;
     if (::unlink(pfad.c_str()) != 0)
         return platform::DateiFehler{std::strerror(errno), errno};
@@ -194,14 +240,15 @@ bool LoescheDateien(const std::string& ordner, const std::vector<std::string>& n
     if (antwort != 6)
         return false;
     const std::string o = platform::MitTrenner(ordner);
+    OhnePapierkorb ohne = OhnePapierkorb::Fragen;
     for (const std::string& name : namen) {
         if (!platform::IstSichererName(name))
             continue;
-        if (auto f = entferne(o + name))
+        if (auto f = entferne(o + name, ohne))
             meldeLoeschfehler(name, *f);
         if (vorlagen && name.size() > 3) {
             const std::string vorlage = name.substr(0, name.size() - 3) + "vor";
-            if (auto f = entferne(o + vorlage))
+            if (auto f = entferne(o + vorlage, ohne))
                 meldeLoeschfehler(vorlage, *f);
         }
     }

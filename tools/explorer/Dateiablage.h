@@ -3,8 +3,8 @@
 // ("Löschen"). The clipboard keeps the folder and the list of names apart, so names holding ";"
 // or blanks at their ends stay the files the user chose. Files are compared by identity (device
 // and inode), never by spelling: pasting a file onto itself never loses it, and two folders that
-// differ only in letter case are two folders. Deleted files go to the desktop's trash where there
-// is one.
+// differ only in letter case are two folders. Deleted files go to the desktop's trash; none is
+// deleted for good without the user's word.
 //
 // Questions and failures go through `ZeigeMeldung`, in the user's language; `status` receives the
 // texts of the status line.
@@ -41,10 +41,12 @@ private:
 // The first free name for a copy beside the file: "Kopie von a.jpg", then "Kopie1 von a.jpg", ...
 [[nodiscard]] std::string FreierKopiename(const std::string& ordner, const std::string& name);
 
-// Asks, then deletes the named files of the folder (to the trash where there is one). In the
-// template catalogue (`vorlagen`) each listed preview goes with its template file (the name's
-// last three characters replaced by "vor"). Each failure is reported and the next file follows.
-// True when the user said yes.
+// Asks, then moves the named files of the folder to the trash. A file the trash refuses (no trash
+// on its file system, or none that can be made) is deleted for good only after a second question
+// ("ja", "ja alle", "nein", "nein alle"); a closed question keeps the file. In the template
+// catalogue (`vorlagen`) each listed preview goes with its template file (the name's last three
+// characters replaced by "vor"). Each failure is reported and the next file follows. True when the
+// user said yes to the first question.
 bool LoescheDateien(const std::string& ordner, const std::vector<std::string>& namen, bool vorlagen);
 
 }  // namespace explorer

@@ -2,8 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <filesystem>
 #include <utility>
 
 #include "tools/explorer/Ordnerliste.h"
@@ -171,6 +173,33 @@ std::string Auswahltext(const std::vector<std::string>& namen)
 std::string ExplorerAuswahlFuer(const std::string& ordner, const std::string& auswahltext)
 {
     return ordner + PfadTrenner(ordner) + auswahltext;
+}
+
+Namenseingabe DeuteNamenseingabe(const std::string& ordner, const std::string& text, const std::string& heimordner)
+{
+    using Art = Namenseingabe::Art;
+    const size_t anfang = text.find_first_not_of(" \t");
+    const std::string eingabe =
+        anfang == std::string::npos ? std::string() : text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
+    if (eingabe.empty() || eingabe.find(';') != std::string::npos)
+        return {Art::Auswahl, ExplorerAuswahlFuer(ordner, eingabe)};
+    std::string pfad;
+    if (eingabe[0] == '/')
+        pfad = eingabe;
+    else if (eingabe == "~" || eingabe.rfind("~/", 0) == 0)
+        pfad = heimordner + eingabe.substr(1);
+    else
+        pfad = ordner + PfadTrenner(ordner) + eingabe;
+    pfad = std::filesystem::path(pfad).lexically_normal().string();
+    while (pfad.size() > 1 && pfad.back() == '/')
+        pfad.pop_back();
+    struct stat st {};
+    if (::stat(pfad.c_str(), &st) != 0)
+        return {Art::Fehlt, pfad};
+    if (S_ISDIR(st.st_mode))
+        return {Art::Ordner, pfad};
+    const size_t schnitt = pfad.rfind('/');
+    return {Art::Auswahl, ExplorerAuswahlFuer(pfad.substr(0, std::max<size_t>(schnitt, 1)), pfad.substr(schnitt + 1))};
 }
 
 std::string VorgeschlagenerOrdnername(const std::string& ordner)

@@ -66,6 +66,19 @@ struct Freigaben {
 [[nodiscard]] std::string Auswahltext(const std::vector<std::string>& namen);
 [[nodiscard]] std::string ExplorerAuswahlFuer(const std::string& ordner, const std::string& auswahltext);
 
+// What the chooser's "Öffnen" makes of the text of its file name box, as any file dialog does: the
+// names the selection wrote (joined with ";") are handed back from the folder shown; a single
+// typed path, absolute, beginning with "~" (the home folder) or relative to the folder shown, is
+// handed back when it names a file and shown when it names a folder. An empty box hands back the
+// folder alone.
+struct Namenseingabe {
+    enum class Art { Auswahl, Ordner, Fehlt };
+    Art art = Art::Auswahl;
+    std::string pfad;  // the hand-back, the folder to show, or the path that names nothing
+};
+[[nodiscard]] Namenseingabe DeuteNamenseingabe(const std::string& ordner, const std::string& text,
+                                               const std::string& heimordner);
+
 // The new-folder command: the offered name "Neuer Ordner" + the first free number, and the name
 // actually made from the typed one (digits of a counter appended while the name is taken; the
 // counter is returned in `zaehler`).

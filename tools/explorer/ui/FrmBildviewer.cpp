@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStorageInfo>
@@ -221,6 +222,7 @@ void FrmBildviewer::baueSteuerelemente()
     cmdOeffnen = new QPushButton(QStringLiteral("Öffnen"), Frame1);
     cmdAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), Frame1);
     connect(cmdOeffnen, &QPushButton::clicked, this, [this] { cmdOeffnen_Click(); });
+    connect(txtDateiname, &QLineEdit::returnPressed, this, [this] { cmdOeffnen_Click(); });
     connect(cmdAbbrechen, &QPushButton::clicked, this, [this] { cmdAbbrechen_Click(); });
 
     picStatus = new QWidget(this);
@@ -238,7 +240,6 @@ void FrmBildviewer::baueSteuerelemente()
     picLinks->setWordWrap(true);
     picLinks->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     picLinks->setStyleSheet(QStringLiteral("background: rgb(0, 0, 128); color: white; font-weight: bold; padding-top: 40px;"));
-    picLinks->setText(QStringLiteral("Bitte wählen Sie eine Albumvorlage"));
     picLinks->hide();
 
     Timer1 = new QTimer(this);
@@ -280,6 +281,8 @@ void FrmBildviewer::setzeTexte()
     cmdAbbrechen->setText(en ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen"));
     Label1->setText(en ? QStringLiteral("Filename(s):") : QStringLiteral("Dateiname(n):"));
     Label2->setText(en ? QStringLiteral("Filetype:") : QStringLiteral("Dateityp:"));
+    picLinks->setText(en ? QStringLiteral("Please choose an album template")
+                         : QStringLiteral("Bitte wählen Sie eine Albumvorlage"));
 }
 
 // ---- life cycle ----
@@ -330,12 +333,14 @@ void FrmBildviewer::Form_Activate()
                                                     : QDir::cleanPath(q(optionen.Startdatei)).toStdString();
     mModus = optionen.ExplorerModus;
     setzeZellen(istVorlagenmodus(mModus) || Knopf(kKnopfZoom)->isChecked());
+    const std::string zurueck = richteModusEin();
+    if (start.find_first_not_of(' ') == std::string::npos)
+        start = zurueck;
     while (start.size() > 1 && start.back() == '/')
         start.pop_back();
 
     if (album::Existfolder(start)) {
         mPfadWirdGesetzt = true;
-        Drive1->setCurrentIndex(std::max(0, Drive1->findData(q(laufwerkVon(start)))));
         mPfad = start;
         setzeThumbOrdner();
         mPfadTrenner = PfadTrenner(start);
@@ -362,8 +367,9 @@ void FrmBildviewer::Form_Activate()
         MarkiereAuswahl();
         showAuswahl();
     }
+    // Each caller gets the layout of its mode, whichever layout the window had before.
     const int tb = tbToolBar->isVisible() ? tbToolBar->height() : 0;
-    if (height() - kFrameHoehe - 10 - tb - kStatusHoehe != Picture2->height())
+    if (mVorlagenLayout != istVorlagenmodus(mModus) || height() - kFrameHoehe - 10 - tb - kStatusHoehe != Picture2->height())
         Form_Resize();
     Timer2->start();
 }
@@ -399,8 +405,10 @@ void FrmBildviewer::schreibeOptionLoo()
 {
     auto& o = explorerDaten().ExplorerOptionen;
     o.GemerkteZeile = VScrollWert();
-    o.Ordner = mPfad;
-    o.MusterIndex = cmbPattern->currentIndex();
+    // The catalogue is no folder of the user's: the explorer's own folder and filter are kept.
+    const bool vorlagen = istVorlagenmodus(mModus);
+    o.Ordner = vorlagen ? mOrdnerAusserhalbVorlagen : mPfad;
+    o.MusterIndex = vorlagen ? mMusterAusserhalbVorlagen : cmbPattern->currentIndex();
     SchreibeExplorerOptionen(OptionLooPfad(kern().Programmpfad), o);
 }
 
@@ -424,8 +432,38 @@ void FrmBildviewer::hideEvent(QHideEvent* e)
 void FrmBildviewer::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    if (!e->spontaneous())
-        Form_Activate();
+    if (e->spontaneous())
+        return;
+    Form_Activate();
+    bleibeAufDemBildschirm();
+}
+
+void FrmBildviewer::bleibeAufDemBildschirm()
+{
+    const QWidget* bezug = QApplication::activeWindow();
+    if (bezug == this)
+        bezug = nullptr;
+    QScreen* schirm = bezug ? bezug->screen() : screen();
+    if (!schirm)
+        return;
+    const QRect frei = schirm->availableGeometry();
+    // The frame is known once the window was shown; before, a title bar's height is allowed for.
+    const QMargins rand = isVisible() && frameGeometry() != geometry()
+                              ? QMargins(geometry().left() - frameGeometry().left(),
+                                         geometry().top() - frameGeometry().top(),
+                                         frameGeometry().right() - geometry().right(),
+                                         frameGeometry().bottom() - geometry().bottom())
+                              : QMargins(4, 30, 4, 4);
+    resize(size().boundedTo(frei.size().shrunkBy(rand)));
+    QRect rahmen(pos(), size().grownBy(rand));  // pos() is the frame's corner
+    if (!mPlatziert) {
+        // First shown: over the window that opened it, else in the middle of the screen.
+        rahmen.moveCenter(bezug ? bezug->frameGeometry().center() : frei.center());
+        mPlatziert = true;
+    }
+    rahmen.moveLeft(std::clamp(rahmen.left(), frei.left(), std::max(frei.left(), frei.right() - rahmen.width() + 1)));
+    rahmen.moveTop(std::clamp(rahmen.top(), frei.top(), std::max(frei.top(), frei.bottom() - rahmen.height() + 1)));
+    move(rahmen.topLeft());
 }
 
 void FrmBildviewer::setzeZellen(bool gross)
@@ -448,16 +486,12 @@ void FrmBildviewer::Form_Resize()
     mImLayout = true;
     const int vsw = kScrollBreite;
     int sw = width(), sh = height();
-    if (istVorlagenmodus(mModus)) {
+    mVorlagenLayout = istVorlagenmodus(mModus);
+    if (mVorlagenLayout) {
         picLinks->show();
         for (QWidget* w : {static_cast<QWidget*>(Dir1), static_cast<QWidget*>(Drive1),
                            static_cast<QWidget*>(TxtFileinfo), static_cast<QWidget*>(tbToolBar)})
             w->hide();
-        cmbPattern->setEnabled(false);
-        // The catalogue entry is added once, however often the layout runs.
-        if (cmbPattern->findText(QString::fromUtf8(kEintragVorlagen)) < 0)
-            cmbPattern->addItem(QString::fromUtf8(kEintragVorlagen));
-        cmbPattern->setCurrentIndex(cmbPattern->findText(QString::fromUtf8(kEintragVorlagen)));
         int c = (sw - kLinksBreite - vsw) / mZellen.zellenBreite;
         if (c <= 0)
             c = 1;
@@ -483,13 +517,6 @@ void FrmBildviewer::Form_Resize()
         for (QWidget* w : {static_cast<QWidget*>(Dir1), static_cast<QWidget*>(Drive1),
                            static_cast<QWidget*>(TxtFileinfo), static_cast<QWidget*>(tbToolBar)})
             w->show();
-        cmbPattern->setEnabled(true);
-        const int vorlagen = cmbPattern->findText(QString::fromUtf8(kEintragVorlagen));
-        if (vorlagen >= 0) {
-            if (cmbPattern->currentIndex() == vorlagen)
-                cmbPattern->setCurrentIndex(0);
-            cmbPattern->removeItem(vorlagen);
-        }
         setWindowTitle(QStringLiteral("Brisora Explorer"));
         if (mZellen.zellenBreite + kLinksBreite + vsw + 30 > sw)
             resize(mZellen.zellenBreite + kLinksBreite + vsw + 30, height());
@@ -563,6 +590,23 @@ void FrmBildviewer::fuelleLaufwerke()
     }
 }
 
+void FrmBildviewer::zeigeLaufwerk()
+{
+    // The entry the folder shown lies in most deeply: the home folder before the root.
+    int bester = 0;
+    qsizetype laenge = -1;
+    const QString pfad = q(mPfad);
+    for (int i = 0; i < Drive1->count(); ++i) {
+        const QString wurzel = Drive1->itemData(i).toString();
+        const bool darin = pfad == wurzel || pfad.startsWith(wurzel.endsWith('/') ? wurzel : wurzel + '/');
+        if (darin && wurzel.size() > laenge) {
+            bester = i;
+            laenge = wurzel.size();
+        }
+    }
+    Drive1->setCurrentIndex(bester);
+}
+
 void FrmBildviewer::fuelleOrdnerliste()
 {
     Dir1->clear();
@@ -610,6 +654,7 @@ void FrmBildviewer::Dir1_Change()
     else
         zeile = VScrollWert();
     const std::string fehler = listeOrdner(mPfad, mDateimuster);
+    zeigeLaufwerk();
     setzeThumbOrdner();
     stoppeVorschau();
     txtDateiname->clear();
@@ -680,6 +725,33 @@ void FrmBildviewer::cmbPattern_Click()
         Form_Resize();
 }
 
+std::string FrmBildviewer::richteModusEin()
+{
+    const QString eintrag = QString::fromUtf8(kEintragVorlagen);
+    const int vorlagen = cmbPattern->findText(eintrag);
+    std::string zurueck;
+    if (istVorlagenmodus(mModus)) {
+        // The catalogue lists its preview pictures, the filter locked; the explorer's filter and
+        // folder are kept for its next use.
+        if (vorlagen < 0) {
+            mMusterAusserhalbVorlagen = cmbPattern->currentIndex();
+            mOrdnerAusserhalbVorlagen = mPfad;
+            cmbPattern->addItem(eintrag);
+        }
+        cmbPattern->setCurrentIndex(cmbPattern->findText(eintrag));
+        cmbPattern->setEnabled(false);
+    } else {
+        if (vorlagen >= 0) {
+            cmbPattern->removeItem(vorlagen);
+            cmbPattern->setCurrentIndex(GueltigerMusterIndex(mMusterAusserhalbVorlagen));
+            zurueck = mOrdnerAusserhalbVorlagen;
+        }
+        cmbPattern->setEnabled(true);
+    }
+    mDateimuster = WaehleDateityp(cmbPattern->currentText().toStdString()).muster;
+    return zurueck;
+}
+
 void FrmBildviewer::setzeThumbOrdner()
 {
     const Thumbbox box{mZellen.thumbBreite, mZellen.thumbHoehe};
@@ -707,8 +779,22 @@ void FrmBildviewer::showAuswahl()
 
 void FrmBildviewer::cmdOeffnen_Click()
 {
-    explorerDaten().ExplorerAuswahl = ExplorerAuswahlFuer(mPfad, txtDateiname->text().toStdString());
-    close();
+    const Namenseingabe eingabe =
+        DeuteNamenseingabe(mPfad, txtDateiname->text().toStdString(), QDir::homePath().toStdString());
+    switch (eingabe.art) {
+    case Namenseingabe::Art::Ordner:
+        SetzeDir1Path(eingabe.pfad);
+        txtDateiname->clear();  // also when the folder typed is the one shown
+        return;
+    case Namenseingabe::Art::Fehlt:
+        album::ZeigeMeldung(album::Text("Datei oder Ordner nicht gefunden:\r", "File or folder not found:\r") + eingabe.pfad,
+                            48, "Brisora");
+        return;
+    case Namenseingabe::Art::Auswahl:
+        explorerDaten().ExplorerAuswahl = eingabe.pfad;
+        close();
+        return;
+    }
 }
 
 void FrmBildviewer::cmdAbbrechen_Click()

@@ -98,6 +98,8 @@ public:
 
     // Chooser.
     void showAuswahl();
+    // "Öffnen" (and Return in the file name box): hands back the selection or a typed file and
+    // closes; a typed folder is shown instead; a typed path that names nothing is reported.
     void cmdOeffnen_Click();
     void cmdAbbrechen_Click();
 
@@ -204,11 +206,18 @@ private:
     void setzeTexte();
     void fuelleLaufwerke();
     void fuelleOrdnerliste();
+    void zeigeLaufwerk();  // selects the drive list's entry of the folder shown
+    // Keeps the whole window on the screen (the chooser's buttons lie at its bottom edge); the
+    // first show places it over the window that opened it.
+    void bleibeAufDemBildschirm();
     // Lists the folder into the file list; the reason when it could not be read.
     std::string listeOrdner(const std::string& ordner, const std::string& muster);
     void schreibeOptionLoo();
     void setzeZellen(bool gross);
     void setzeThumbOrdner();
+    // Sets the filter list and the listing pattern for the mode taken by the activation. Leaving
+    // the template catalogue gives the folder the explorer showed before it ("" otherwise).
+    std::string richteModusEin();
     void stoppeVorschau();
     void starteVorschau();
     std::unique_ptr<IMedienspieler> macheMedienspieler();
@@ -255,6 +264,10 @@ private:
     bool mLaedtFehlgeschlagen = false;
     bool mBeschaeftigt = false;  // a rotation runs: commands wait
     bool mImLayout = false;
+    bool mPlatziert = false;
+    bool mVorlagenLayout = false;       // the layout last applied is the template catalogue's
+    int mMusterAusserhalbVorlagen = 0;  // the explorer's filter entry while the catalogue's is shown
+    std::string mOrdnerAusserhalbVorlagen;  // and its folder
     Medienvorschau mVorschau{[this] { return macheMedienspieler(); }};
 
     QStandardItemModel* mModell = nullptr;
