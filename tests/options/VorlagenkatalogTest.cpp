@@ -86,6 +86,20 @@ TEST_F(VorlagenTest, ExistingTemplateIsNeverReplaced)
     EXPECT_FALSE(std::filesystem::exists(KatalogOrdner() + "Sommer.jpg"));
 }
 
+// A template file that cannot be written leaves no preview behind: the catalogue shows previews,
+// and one without its template would offer something that cannot be loaded.
+TEST_F(VorlagenTest, UnwritableTemplateWritesNoPreview)
+{
+    BaueAlbum();
+    std::filesystem::create_directories(KatalogOrdner() + "Kaputt.vor");  // in the way of the file
+    mDialoge->eingaben = {"Kaputt"};
+    EXPECT_EQ(vorlagen::SpeichereVorlage(), vorlagen::Speicherausgang::Fehlgeschlagen);
+    EXPECT_FALSE(std::filesystem::exists(KatalogOrdner() + "Kaputt.jpg"));
+    EXPECT_TRUE(vorlagen::ListeVorlagen().empty());
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_NE(mMeldungen->gezeigt[0].text.find("Kaputt.vor"), std::string::npos);
+}
+
 // A damaged or truncated template is reported and leaves the album and its windows as they were.
 TEST_F(VorlagenTest, DamagedTemplateChangesNothing)
 {

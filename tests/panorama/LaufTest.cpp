@@ -107,6 +107,10 @@ TEST_F(Lauf, RundumPanoramaWiederholtSeinenAnfang)
     const Laufbericht b = mMacher->cmdUeberl_Click();
     ASSERT_EQ(b.ergebnis, E::Fertig);
     EXPECT_EQ(b.ohneUeberlappung, std::vector<int32_t>{1});
+    // A guessed seam is said so, never shown as a found one.
+    EXPECT_NE(panowerk::Meldungstext(b).find("keine Überlappung mit dem folgenden Bild gefunden (die Nähte sind "
+                                             "geraten): 2"),
+              std::string::npos);
     EXPECT_EQ(mMacher->Quelle[0].NahtX, 150);
     const int32_t breite = static_cast<int32_t>(mMacher->Picture3.Width());
     EXPECT_EQ(breite, (150 - 1) + mMacher->RundumRest.Width() + 100);
@@ -143,6 +147,25 @@ TEST_F(Lauf, SpeicherlaufSkaliertUndGibtDieSaetzeUnveraendertZurueck)
     ASSERT_TRUE(gelesen);
     EXPECT_EQ(*gelesen, vorher);
     EXPECT_TRUE(b.schnappschussFehler.empty());
+}
+
+// A stored seam whose blend band would run past the left picture is moved left until the band
+// ends inside it; one that just fits, band ending on the last column, stays.
+TEST_F(Lauf, NahtWirdNurZurueckgesetztWennDasBandUeberDasBildReicht)
+{
+    struct Fall {
+        int32_t nahtX;   // stored seam, smoothing width 20, pictures 267 wide
+        int32_t danach;  // the seam the run uses and writes back
+    };
+    for (const Fall f : {Fall{246, 246}, Fall{247, 247}, Fall{248, 247}, Fall{260, 247}}) {
+        Reihe({0, 150});
+        mMacher->Opt360 = false;
+        mMacher->Quelle[0].NahtX = f.nahtX;
+        mMacher->Quelle[1].NahtX = 5;
+        ASSERT_EQ(mMacher->PanoramaZusammensetzen(false).ergebnis, E::Fertig) << f.nahtX;
+        EXPECT_EQ(mMacher->Quelle[0].NahtX, f.danach) << f.nahtX;
+        EXPECT_EQ(static_cast<int32_t>(mMacher->Picture3.Width()), (f.danach - 1) + 267) << f.nahtX;
+    }
 }
 
 TEST_F(Lauf, SpeicherlaufIstPixelgleichZurArbeitsgroesse)

@@ -102,6 +102,18 @@ TEST(Nahtsuche, GleicheSummenGewinntDerErsteKandidat)
     const auto zwei = panowerk::SucheNaht(*c, *d);
     EXPECT_EQ(zwei.NahtX, 59 - 7);
     EXPECT_EQ(zwei.VersatzY, 0);
+    // Two exact matches on different seams of pass 1: the smaller column, met first, wins.
+    const auto e = panotest::Flaeche(90, 80, 0, 0, 0);
+    const auto f = panotest::Flaeche(90, 80, 255, 255, 255);
+    for (int32_t y = 0; y < 80; ++y)
+        for (const int32_t x : {50, 70})
+            panotest::SetzePx(*e, x, y, 9, 9, static_cast<uint8_t>(3 * y));
+    for (int32_t y = 0; y < 80; ++y)
+        panotest::SetzePx(*f, 0, y, 9, 9, static_cast<uint8_t>(3 * y));
+    const auto zweimal = panowerk::SucheNaht(*e, *f);
+    EXPECT_EQ(zweimal.NahtX, 50);
+    EXPECT_EQ(zweimal.VersatzY, 0);
+    EXPECT_EQ(zweimal.summe, 0U);
 }
 
 TEST(Nahtsuche, SummenUeber32BitBleibenRichtig)

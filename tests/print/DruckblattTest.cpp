@@ -125,6 +125,49 @@ TEST_F(DruckblattTest, ArrangementKeepsSizeRatiosAndStaysInsideTheFrame)
     }
 }
 
+// Pictures follow each other half a centimetre apart; a new row starts at the left, half a
+// centimetre below the lowest picture of the row before.
+TEST_F(DruckblattTest, ArrangementLeavesHalfACentimetreBetweenPicturesAndRows)
+{
+    struct Fall {
+        std::vector<std::pair<int32_t, int32_t>> groessen;
+        int32_t reihen;  // rows the arrangement ends with
+    };
+    const Fall faelle[] = {
+        {{{400, 300}, {400, 300}, {400, 300}}, 3},
+        {{{300, 400}, {300, 400}, {300, 400}, {300, 400}}, 2},
+        {{{400, 300}, {200, 300}, {100, 100}, {300, 100}, {300, 500}}, 0},
+    };
+    for (const Fall& f : faelle) {
+        std::string liste;
+        for (size_t i = 0; i < f.groessen.size(); ++i) {
+            const std::string name = "r" + std::to_string(i) + ".bmp";
+            bild(name, f.groessen[i].first, f.groessen[i].second, kRot);
+            liste += i == 0 ? pfad(name) : ";" + name;
+        }
+        druck::Druckblatt blatt(mDrucker);
+        ASSERT_TRUE(blatt.Form_Load(liste));
+        const auto& b = blatt.Image1;
+        double unten = b[1].oben + b[1].hoehe;
+        int32_t reihen = 1;
+        for (int32_t i = 2; i <= blatt.Anzahl(); ++i) {
+            SCOPED_TRACE(i);
+            if (b[i].oben == b[i - 1].oben) {
+                EXPECT_NEAR(b[i].links, b[i - 1].links + b[i - 1].breite + 0.5, 1e-9);
+            } else {
+                ++reihen;
+                EXPECT_NEAR(b[i].links, b[1].links, 1e-9);
+                EXPECT_NEAR(b[i].oben, unten + 0.5, 1e-9);
+            }
+            unten = std::max(unten, b[i].oben + b[i].hoehe);
+        }
+        if (f.reihen > 0)
+            EXPECT_EQ(reihen, f.reihen) << f.groessen.size();
+        else
+            EXPECT_GT(reihen, 1);
+    }
+}
+
 TEST_F(DruckblattTest, ALayoutThatNeverFitsIsStoredAfterTheLastAttempt)
 {
     // A picture 1 pixel wide starts the scale so large that a 60000-pixel-wide one cannot fit

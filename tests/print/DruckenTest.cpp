@@ -162,18 +162,27 @@ TEST_F(DruckenTest, TemplatesAreSavedAndLoadedThroughTheirDialogs)
     EXPECT_EQ(mBlatt.txtBreiteAbs, "7.5");
 }
 
-TEST_F(DruckenTest, ATemplateOfFewerPicturesIsRefusedAndChangesNothing)
+TEST_F(DruckenTest, ATemplateOfFewerPicturesPlacesThoseAndKeepsTheOthers)
 {
     testhilfe::SchreibeBytes(pfad("kurz.brp"), {'1', '\r', '\n', '2', '\r', '\n', '3', '\r', '\n', '4', '\r', '\n'});
-    const auto vorher = mBlatt.PosBreite;
+    auto erwartet = mBlatt.PosBreite;
+    erwartet[1] = 3;
     mDialoge->dateien = {pfad("kurz.brp")};
     mBlatt.cmdLoad_Click();
-    EXPECT_EQ(mBlatt.PosBreite, vorher);
+    EXPECT_EQ(mBlatt.PosBreite, erwartet);
+    EXPECT_EQ(mBlatt.PosLinks[1], 1);
+    EXPECT_EQ(mBlatt.PosHoehe[1], 4);
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    // A damaged one changes nothing.
+    testhilfe::SchreibeBytes(pfad("kurz.brp"), {'1', '\r', '\n', 'x', '\r', '\n'});
+    mDialoge->dateien = {pfad("kurz.brp")};
+    mBlatt.cmdLoad_Click();
+    EXPECT_EQ(mBlatt.PosBreite, erwartet);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
     // A cancelled dialog does nothing.
     mBlatt.cmdLoad_Click();
     mBlatt.cmdSave_Click();
-    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 2u);
 }
 
 TEST_F(DruckenTest, ATemplateOfMorePicturesSetsThoseOnTheSheet)

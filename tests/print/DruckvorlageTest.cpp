@@ -77,10 +77,31 @@ TEST_F(DruckvorlageTest, ReadsOnlyThePicturesOfTheSheet)
     EXPECT_EQ(druck::LiesDruckvorlageText("", 0), std::vector<Platzierung>{});
 }
 
+TEST_F(DruckvorlageTest, AShortTemplateGivesThePicturesItHoldsWholeAndSaysSo)
+{
+    const std::pair<std::string, size_t> faelle[] = {
+        {" 1 \r\n 2 \r\n 10 \r\n 7,5 \r\n 12 \r\n", 1},  // ends inside the second picture
+        {" 1 \r\n 2 \r\n 10 \r\n 7,5 \r\n", 1},
+        {" 1 \r\n 2 \r\n", 0},
+        {"", 0},
+    };
+    for (const auto& [inhalt, ganze] : faelle) {
+        SCOPED_TRACE(inhalt);
+        mMeldungen->gezeigt.clear();
+        testhilfe::SchreibeBytes(pfad("k.brp"), std::vector<uint8_t>(inhalt.begin(), inhalt.end()));
+        const auto bilder = druck::LadeDruckvorlage(pfad("k.brp"), 2);
+        ASSERT_TRUE(bilder);
+        EXPECT_EQ(*bilder, std::vector<Platzierung>(kZweiBilder.begin(), kZweiBilder.begin() + ganze));
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+        EXPECT_EQ(mMeldungen->gezeigt[0].text, "Die Druckvorlage enthält nur " + std::to_string(ganze) +
+                                                   " von 2 Bildern:\r\n" + pfad("k.brp") +
+                                                   "\r\nDie übrigen Bilder behalten ihren Platz.");
+    }
+}
+
 TEST_F(DruckvorlageTest, DamagedTemplatesAreReportedAndGiveNothing)
 {
     const std::pair<const char*, std::string> faelle[] = {
-        {"too short", " 1 \r\n 2 \r\n 10 \r\n 7,5 \r\n 12 \r\n"},
         {"letters", " 1 \r\n 2 \r\n zehn \r\n 7,5 \r\n 12 \r\n 2 \r\n 8 \r\n 6 \r\n"},
         {"empty line", " 1 \r\n\r\n 10 \r\n 7,5 \r\n 12 \r\n 2 \r\n 8 \r\n 6 \r\n"},
         {"thousands separator", " 1 \r\n 2 \r\n 1.000,5 \r\n 7,5 \r\n 12 \r\n 2 \r\n 8 \r\n 6 \r\n"},

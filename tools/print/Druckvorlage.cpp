@@ -36,8 +36,11 @@ std::optional<std::vector<Platzierung>> LiesDruckvorlageText(const std::string& 
     std::vector<Platzierung> bilder(anzahl);
     size_t anfang = 0;
     for (size_t i = 0; i < 4 * anzahl; ++i) {
-        if (anfang >= text.size())
-            return std::nullopt;
+        if (anfang >= text.size()) {
+            // A template of fewer pictures: the whole ones it holds.
+            bilder.resize(i / 4);
+            return bilder;
+        }
         size_t ende = text.find('\n', anfang);
         if (ende == std::string::npos)
             ende = text.size();
@@ -75,7 +78,12 @@ std::optional<std::vector<Platzierung>> LadeDruckvorlage(const std::string& pfad
         return std::nullopt;
     }
     auto bilder = LiesDruckvorlageText(std::string(bytes->begin(), bytes->end()), anzahl);
-    if (!bilder)
+    if (bilder && bilder->size() < anzahl)
+        melde(album::Text("Die Druckvorlage enthält nur ", "The print template holds only ") +
+              std::to_string(bilder->size()) + album::Text(" von ", " of ") + std::to_string(anzahl) +
+              album::Text(" Bildern:", " pictures:") + std::string("\r\n") + pfad + "\r\n" +
+              album::Text("Die übrigen Bilder behalten ihren Platz.", "The other pictures keep their place."));
+    else if (!bilder)
         melde(album::Text("Die Druckvorlage kann nicht gelesen werden:", "The print template cannot be read:") +
               std::string("\r\n") + pfad + "\r\n" +
               album::Text("Sie ist beschädigt oder enthält weniger Bilder als dieses Blatt.",

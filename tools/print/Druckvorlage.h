@@ -25,8 +25,9 @@ struct Platzierung {
 // The template's text for the pictures, with the decimal separator given.
 [[nodiscard]] std::string DruckvorlageText(const std::vector<Platzierung>& bilder, char trenner);
 
-// The first `anzahl` placements of a template's text; nothing when it holds fewer than 4 × `anzahl`
-// lines or one of those is not a number. Lines after them are not read.
+// The first `anzahl` placements of a template's text; when the text ends before them, only the
+// pictures it holds whole; nothing when one of the lines read is not a number. Lines after them
+// are not read.
 [[nodiscard]] std::optional<std::vector<Platzierung>> LiesDruckvorlageText(const std::string& text, size_t anzahl);
 
 // Writes the template through the atomic writer with the user's decimal separator. On failure
@@ -35,10 +36,11 @@ struct Platzierung {
 // reason is shown, any old file stays as it was, and the result is false.
 bool SpeichereDruckvorlage(const std::string& pfad, const std::vector<Platzierung>& bilder);
 
-// Reads the placements of `anzahl` pictures. A file that cannot be read, or that is too short or
-// holds a line that is not a number, gives a message ("Die Druckvorlage ... kann nicht gelesen
-// werden" / "The print template ... cannot be read", with the path and the reason) and nothing;
-// the caller then changes nothing.
+// Reads the placements of `anzahl` pictures. A file that cannot be read, or that holds a line that
+// is not a number, gives a message ("Die Druckvorlage ... kann nicht gelesen werden" / "The print
+// template ... cannot be read", with the path and the reason) and nothing; the caller then changes
+// nothing. A file of fewer pictures gives those it holds whole and says so ("Die Druckvorlage
+// enthält nur ..." / "The print template holds only ..."); the caller keeps the others' places.
 [[nodiscard]] std::optional<std::vector<Platzierung>> LadeDruckvorlage(const std::string& pfad, size_t anzahl);
 
 }  // namespace druck

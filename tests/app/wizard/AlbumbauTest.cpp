@@ -101,6 +101,8 @@ TEST_F(Albumbau, DreissigBilderWerdenEinFertigesAlbum)
     EXPECT_EQ(kern().AlbumDaten.Albumdatei, "Album.apr");
     EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kFalsch);
     EXPECT_EQ(kern().ProgrammOptionen.LetztesAlbum, ordner + "Album.apr");
+    // Saved like any album: its folder is where the next open dialog starts.
+    EXPECT_EQ(kern().ProgrammOptionen.AlbumOrdner, ordner);
     auto gelesen = album::LeseAlbumDatei(ordner + "Album.apr");
     ASSERT_TRUE(gelesen) << gelesen.fehler.beschreibung;
     const album::tAlbum& a = *gelesen.wert;

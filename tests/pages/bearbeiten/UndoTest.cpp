@@ -10,6 +10,7 @@
 #include "pages/Textfeld.h"
 #include "pages/bearbeiten/Undo.h"
 #include "pages/bearbeiten/Undoring.h"
+#include "pages/geometrie/Anordnung.h"
 #include "Bearbeitungsfixture.h"
 
 using namespace bearbeiten;
@@ -154,6 +155,35 @@ TEST_F(Undo, AendernStelltDenVorigenRecordHerUndZeigtIhn)
     MachRedo(*mFlaeche);
     EXPECT_EQ(seite().Texte[2].Eingabetext, "Drei");
     EXPECT_EQ(mFlaeche->Label1(2)->Caption(), QStringLiteral("Drei"));
+}
+
+// A step taken back or redone after the element moved in the order leaves it where the order now
+// has it: the snapshot's older position would name a place another element holds.
+TEST_F(Undo, SchrittNachNeuerReihenfolgeBehaeltDieJetzigeStelle)
+{
+    const album::tSeite leer = seite();
+    for (const char* aktion : {"ändern", "Größenänderung"}) {
+        SCOPED_TRACE(aktion);
+        seite() = leer;
+        fuelleSeite();
+        MerkeVorher(*mFlaeche, "Text", 1);
+        seite().Texte[1].Eingabetext = "Neu";
+        seite().Texte[1].Links += 5;
+        NeuUndo(*mFlaeche, aktion, "Text", 1);
+        const int32_t alt = seite().Texte[1].ReihenfolgeNr();
+        (void)geometrie::ElementAnordnen(mFlaeche->Slot(), 1, "text", "ganzvorn");
+        const auto reihenfolge = seite().Reihenfolge;
+        const int32_t jetzt = seite().Texte[1].ReihenfolgeNr();
+        ASSERT_NE(jetzt, alt);
+        MachUndo(*mFlaeche);
+        EXPECT_EQ(seite().Texte[1].Links, 10);
+        EXPECT_EQ(seite().Texte[1].ReihenfolgeNr(), jetzt);
+        EXPECT_EQ(seite().Reihenfolge, reihenfolge);
+        MachRedo(*mFlaeche);
+        EXPECT_EQ(seite().Texte[1].Links, 15);
+        EXPECT_EQ(seite().Texte[1].ReihenfolgeNr(), jetzt);
+        EXPECT_EQ(seite().Reihenfolge, reihenfolge);
+    }
 }
 
 TEST_F(Undo, FehlenderOderBeschaedigterSchnappschussLaesstDieSeiteUnveraendert)

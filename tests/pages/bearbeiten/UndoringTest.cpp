@@ -93,6 +93,22 @@ TEST_F(Schnappschuesse, HaltenDenRecordUndDasVorherBild)
     EXPECT_FALSE(bearbeiten::LiesSchnappschuss(ring.UndoDatei[1], "Bild", fehler));
 }
 
+// A step for an element number the list does not hold has nothing to keep: it writes no file, and
+// taking it back later finds no snapshot rather than a half one.
+TEST_F(Schnappschuesse, ElementAusserhalbDerListeSchreibtKeineDatei)
+{
+    const album::tSeite seite = seiteMitText();
+    for (const int32_t nr : {2, 500}) {
+        Undoring ring;
+        EXPECT_FALSE(ring.NeuUndo(seite, "ändern", "Text", nr, pfad("Temp/"))) << nr;
+        EXPECT_EQ(ring.UndoAktuell, 1);
+        EXPECT_FALSE(std::filesystem::exists(ring.UndoDatei[1])) << nr;
+        std::string fehler;
+        EXPECT_FALSE(bearbeiten::LiesSchnappschuss(ring.UndoDatei[1], "Text", fehler));
+        EXPECT_FALSE(fehler.empty());
+    }
+}
+
 TEST_F(Schnappschuesse, NamenBleibenVerschiedenUeberRingeUndUmlauf)
 {
     const album::tSeite seite = seiteMitText();
