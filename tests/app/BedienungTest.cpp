@@ -487,6 +487,8 @@ TEST_F(BedienungTest, SpielmodusSpieltOhneAuswahlHaeltElementeFestUndBlaettert)
     seiten::frmNotePad* effekte = seite("Effekte");
     ASSERT_NE(effekte, nullptr);
     haupt.Arbeitsflaeche()->setActiveSubWindow(effekte);
+    // The effects draw only what is in view: the page window stands where its picture shows.
+    effekte->move(0, 0);
     seiten::Seitenflaeche& flaeche = effekte->Flaeche();
     effekte->Menue(QStringLiteral("mnuESelectAll"))->trigger();
     ASSERT_FALSE(flaeche.AuswahlListe().empty());

@@ -568,9 +568,11 @@ TEST_F(HauptfensterTest, WebalbumFuerMailAusDemMenueBringtAllesMitWasSeineSeiten
     EXPECT_EQ(inhalt.find(lang), std::string::npos);
     const auto seite = testhilfe::LiesBytes(ziel + "/Berge.htm");
     EXPECT_NE(std::string(seite.begin(), seite.end()).find("background=\"grund%3B1.png\""), std::string::npos);
-    ASSERT_FALSE(mMeldungen->gezeigt.empty());
-    EXPECT_EQ(mMeldungen->gezeigt.back().text, "Diese Seiten wurden nicht exportiert:\r\"" + lang
-                                                   + "\" (kein Name, unter dem sie als Datei geschrieben werden kann)");
+    // The page is named in the notice at the end of the run, before the notice that it is done.
+    ASSERT_GE(mMeldungen->gezeigt.size(), 2u);
+    EXPECT_EQ(mMeldungen->gezeigt.end()[-2].text, "Diese Seiten wurden nicht exportiert:\r\"" + lang
+                                                     + "\" (kein Name, unter dem sie als Datei geschrieben werden kann)");
+    EXPECT_EQ(mMeldungen->gezeigt.back().text.rfind("Das Web-Album für die Mail ist fertig.", 0), 0u);
 }
 
 namespace {

@@ -494,11 +494,14 @@ TEST_F(ProgrammstartTest, BildauswahlNimmtGetippteOrdnerUndDateien)
 TEST_F(ProgrammstartTest, EineTasteWaehrendDesStartsBeendetDasProgramm)
 {
     ui::Programmstart programm({}, "/usr/bin/brisora");
-    // Posted before the loop runs, the key arrives before the start-up window's first tick
-    // however busy the machine is.
-    QCoreApplication::postEvent(programm.Startfenster(),
-                                new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
-    const int ergebnis = laufe(programm, [] {});
+    bool gedrueckt = false;
+    const int ergebnis = laufe(programm, [&] {
+        if (gedrueckt)
+            return;
+        gedrueckt = true;
+        QKeyEvent taste(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(programm.Startfenster(), &taste);
+    });
     EXPECT_EQ(ergebnis, 0);
     EXPECT_TRUE(programm.Startfenster()->Entladen());
     EXPECT_EQ(programm.Hauptfenster(), nullptr);
