@@ -22,7 +22,8 @@ using namespace webexport;
 // Writes a marker file for every web picture asked for.
 struct MerkenderWandler : album::IBildwandler {
     std::vector<int32_t> qualitaeten;
-    Ergebnis Wandle(const std::string&, const std::string& ziel, int32_t, int32_t, album::Bildformat, int32_t q) override
+    Ergebnis Wandle(const std::string&, const std::string& ziel, int32_t, int32_t, album::Bildformat, int32_t q,
+                    const std::optional<album::Webrahmen>&) override
     {
         qualitaeten.push_back(q);
         testhilfe::SchreibeBytes(ziel, {1});
