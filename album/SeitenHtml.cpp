@@ -273,8 +273,8 @@ private:
         }
         const std::string ziel = link(t.Hyperlink);
         if (!ziel.empty()) {
-            // Without the album's link colours a link keeps the colour of its text.
-            const char* farbe = mAlbum.Schriften.LinkformatAktiv != 0 ? "" : " style=\"color:inherit\"";
+            // Without the album's link colours a link is pure blue, as the page shows it.
+            const char* farbe = mAlbum.Schriften.LinkformatAktiv != 0 ? "" : " style=\"color:#0000FF\"";
             inhalt = "<a href=\"" + href(ziel) + "\"" + zielAttribut(t.LinkVerhalten()) + farbe + ">" + inhalt + "</a>";
         }
         zeile("<div class=\"e\" id=\"text" + zahl(static_cast<int64_t>(i)) + "\" style=\"" + HtmlText(stil) + "\">"

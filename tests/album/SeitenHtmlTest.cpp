@@ -212,9 +212,15 @@ TEST_F(SeitenHtmlTest, LinkfarbenNurWennEingeschaltet)
     s.LinkBesucht.Farbe = 0x800080;
     s.LinkAktiv.Farbe = 0x0000FF;
     seite().Hintergrundfarbe = 0x00A0FF;
-    EXPECT_NE(schreibe().find("<body bgcolor=#FFA000>"), std::string::npos);
+    neuerText("zur Seite").Hyperlink = "Seite2";
+    // Without the album's link colours a link is pure blue, as the page shows it.
+    auto html = schreibe();
+    EXPECT_NE(html.find("<body bgcolor=#FFA000>"), std::string::npos);
+    EXPECT_NE(html.find("<a href=\"Seite2.htm\" style=\"color:#0000FF\">zur Seite</a>"), std::string::npos) << html;
     s.LinkformatAktiv = -1;
-    EXPECT_NE(schreibe().find("<body bgcolor=#FFA000 link=#0000FF vlink=#800080 alink=#FF0000>"), std::string::npos);
+    html = schreibe();
+    EXPECT_NE(html.find("<body bgcolor=#FFA000 link=#0000FF vlink=#800080 alink=#FF0000>"), std::string::npos);
+    EXPECT_NE(html.find("<a href=\"Seite2.htm\">zur Seite</a>"), std::string::npos) << html;
 }
 
 TEST_F(SeitenHtmlTest, Weiterschalten)
