@@ -113,6 +113,8 @@ std::string schriftStil(const tSchrift& s)
     std::string stil = ";color:#" + FarbeHex(s.Farbe) + ";font-family:" + CssSchriftstapel(s.Schriftart);
     if (s.Groesse > 0)
         stil += ";font-size:" + zahl(s.Groesse) + "pt";
+    if (const int abstand = haken().Zeilenabstand(s); abstand > 0)
+        stil += ";line-height:" + zahl(abstand) + "px";
     if (s.Fett != 0)
         stil += ";font-weight:bold";
     if (s.Kursiv != 0)

@@ -205,6 +205,15 @@ TEST_F(SeitenHtmlTest, SchriftenAlsStapelMitErsatzUndGattung)
     EXPECT_NE(schreibe().find("font-family:&#39;Nimbus Sans&#39;,&#39;Arial&#39;"), std::string::npos);
 }
 
+TEST_F(SeitenHtmlTest, ZeilenImAbstandDerSeite)
+{
+    auto& t = neuerText("eins\r\nzwei");
+    t.Schrift.Groesse = 14;
+    EXPECT_EQ(schreibe().find("line-height"), std::string::npos);  // without a page: the browser's own
+    album::haken().Zeilenabstand = [](const album::tSchrift& s) { return s.Groesse * 2 + 1; };
+    EXPECT_NE(schreibe().find(";font-size:14pt;line-height:29px"), std::string::npos);
+}
+
 TEST_F(SeitenHtmlTest, LinkfarbenNurWennEingeschaltet)
 {
     auto& s = kern().AlbumDaten.Schriften;
