@@ -16,7 +16,8 @@ Haken::Haken()
       SchliesseStartfenster([] {}),
       UebernimmVorlagenfenster([] {}),
       StatusAktualisieren([] {}),
-      Toolbar1Knopf([](int, bool) {})
+      Toolbar1Knopf([](int, bool) {}),
+      Zeilenabstand([](const tSchrift&) { return 0; })
 {
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The places where later parts of the program hook into the album core: the page-window factory,
 // the first page of a new album, the album explorer, the recent-file list, the search database,
-// the start-up window, the template windows and the status refresh. Every hook has a harmless
+// the start-up window, the template windows, the status refresh and the line distance of texts. Every hook has a harmless
 // default, so the album operations run (and are tested) before those parts exist. There is one
 // instance, `haken()`; `Zuruecksetzen` restores the defaults.
 
@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "album/Elemente.h"
 #include "album/Seitenfenster.h"
 
 namespace album {
@@ -37,6 +38,9 @@ struct Haken {
     // Enables or disables button `index` (1 … 25) of the main window's toolbar; the page windows
     // set their edit buttons (cut, copy, paste, delete, undo, redo) through it.
     std::function<void(int index, bool aktiv)> Toolbar1Knopf;
+    // The distance in pixels from one line of a text in the style to the next, as the page sets
+    // it; the web pages set their lines at this distance. 0 (the default) leaves it to the browser.
+    std::function<int(const tSchrift& stil)> Zeilenabstand;
 
     Haken();
     void Zuruecksetzen() { *this = Haken(); }

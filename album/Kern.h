@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "album/Optionen.h"
@@ -46,6 +47,9 @@ struct Kern {
     std::vector<std::string> VerweigerteSeiten;
     Flag AlleUeberschreiben = 0;
     Flag KeineUeberschreiben = 0;
+    // The files the media copier placed in this run: the target path and the source copied there,
+    // so that two files of one name from different folders each keep their own copy.
+    std::vector<std::pair<std::string, std::string>> PlatzierteMedien;
     std::string DruckListe;
     static constexpr const char* Zeilenumbruch = "\r\n";
 

@@ -64,16 +64,4 @@ std::string UrlPfad(std::string_view pfad)
     return aus;
 }
 
-std::string CssSchriftart(std::string_view name)
-{
-    std::string aus;
-    for (char c : name) {
-        const auto b = static_cast<unsigned char>(c);
-        if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b == ' ' || b == '-'
-            || b == '_' || b >= 0x80)
-            aus += c;
-    }
-    return aus.find_first_not_of(' ') == std::string::npos ? "Arial" : aus;
-}
-
 }  // namespace album

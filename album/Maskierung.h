@@ -19,8 +19,4 @@ namespace album {
 // percent-encoded (so "#", "?", "%" and blanks in names keep the link working).
 [[nodiscard]] std::string UrlPfad(std::string_view pfad);
 
-// A font name for a style attribute: only letters (any script), digits, blanks, "-" and "_" are
-// kept; "Arial" when nothing is left.
-[[nodiscard]] std::string CssSchriftart(std::string_view name);
-
 }  // namespace album

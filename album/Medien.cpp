@@ -80,6 +80,29 @@ std::string darunter(const std::string& datei, const std::string& ordner)
     return platform::RelativImOrdner(datei, ordner).value_or(std::string());
 }
 
+// The name `datei` gets in `ordner`: the one it got earlier in this run, else its own unless
+// another file of this run took it (names compared without case, as an archive unpacked elsewhere
+// would), else the first free "name_2.ext", "name_3.ext", ….
+std::string freierName(const fs::path& datei, const std::string& ordner)
+{
+    const auto& platziert = kern().PlatzierteMedien;
+    auto vergeben = [&](const std::string& name) {
+        const std::string klein = platform::KleinAscii(ordner + name);
+        return std::any_of(platziert.begin(), platziert.end(), [&](const auto& p) {
+            return platform::KleinAscii(p.first) == klein && p.second != datei.string();
+        });
+    };
+    for (const auto& [ziel, quelle] : platziert)
+        if (quelle == datei.string() && ziel.rfind(ordner, 0) == 0 && ziel.find('/', ordner.size()) == std::string::npos)
+            return ziel.substr(ordner.size());
+    std::string name = datei.filename().string();
+    const std::string stamm = datei.stem().string();
+    const std::string endung = datei.extension().string();
+    for (int n = 2; vergeben(name); ++n)
+        name = stamm + "_" + std::to_string(n) + endung;
+    return name;
+}
+
 bool ueberschreiben(const std::string& name)
 {
     auto& k = kern();
@@ -163,7 +186,7 @@ std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdn
         }
     }
 
-    const std::string name = datei.filename().string();
+    const std::string name = freierName(datei, ordner);
     const std::string ziel = ordner + name;
     bool kopieren = true;
     if (Existiert(ziel, true)) {
@@ -182,6 +205,9 @@ std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdn
             return {};
         }
     }
+    if (std::find(k.PlatzierteMedien.begin(), k.PlatzierteMedien.end(), std::pair(ziel, datei.string()))
+        == k.PlatzierteMedien.end())
+        k.PlatzierteMedien.emplace_back(ziel, datei.string());
     k.Medienliste.push_back(name);
     return name;
 }

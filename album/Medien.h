@@ -26,11 +26,13 @@ bool MediumErlaubt(const std::string& pfad, Medienart art);
 // - A missing file is first looked for (`SucheDatei`); a found file must pass `MediumErlaubt`.
 // - With the album option `RelBezugErlaubt`, a file that lies below the target folder, or below
 //   `RelPfad` when that is set, is referred to where it is.
-// - Otherwise it is copied (file name only) into the target folder: when a file of that name is
-//   there with the same size nothing is copied; with another size the user is asked (style 6)
-//   unless `AlleUeberschreiben` or `KeineUeberschreiben` already holds the answer; "ja alle" and
-//   "nein alle" set them. Every file placed into the folder is appended to `Medienliste`. A
-//   copy that fails is reported and gives "".
+// - Otherwise it is copied (file name only) into the target folder. A name another file took in
+//   this run (`PlatzierteMedien`, compared without case) is not shared: the file gets the first
+//   free "name_2.ext", "name_3.ext", …, and keeps that name for the rest of the run. When a file
+//   of that name is there with the same size nothing is copied; with another size the user is
+//   asked (style 6) unless `AlleUeberschreiben` or `KeineUeberschreiben` already holds the answer;
+//   "ja alle" and "nein alle" set them. Every file placed into the folder is appended to
+//   `Medienliste` under the name it got. A copy that fails is reported and gives "".
 // The frame and effect tags are those of the picture the file belongs to (kept for the web
 // picture renderer; a plain copy does not use them).
 std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdner, Medienart art,

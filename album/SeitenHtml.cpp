@@ -14,6 +14,7 @@
 #include "album/Meldung.h"
 #include "album/Navigation.h"
 #include "album/Reihenfolge.h"
+#include "album/Schriftstapel.h"
 #include "album/Seitentabellen.h"
 #include "album/Textteile.h"
 #include "album/Webbild.h"
@@ -66,6 +67,19 @@ std::string box(int16_t links, int16_t oben, int16_t breite, int16_t hoehe, size
            + "px;z-index:" + zahl(static_cast<int64_t>(ebene));
 }
 
+// The box of a text. The page sets a text on its lines as written and sizes the label to it; a
+// browser sets it a little wider or taller, so the box grows with its text rather than cut it:
+// its size on the page is the least size. Only a tip that wraps on the page (tip mode above 1)
+// wraps at the element's width.
+std::string textbox(const tTextElement& t, size_t ebene)
+{
+    const bool umbrechen = t.Tippmodus() > 1;
+    return "left:" + zahl(t.Links) + "px;top:" + zahl(t.Oben) + "px;" + (umbrechen ? "width:" : "min-width:")
+           + zahl(std::max<int16_t>(t.Breite, 0)) + "px;min-height:" + zahl(std::max<int16_t>(t.Hoehe, 0))
+           + "px;z-index:" + zahl(static_cast<int64_t>(ebene)) + ";overflow:visible;white-space:"
+           + (umbrechen ? "pre-wrap" : "pre");
+}
+
 // An attribute value for a link target: addresses as they are, file paths URL-encoded.
 std::string href(const std::string& ziel)
 {
@@ -96,9 +110,11 @@ std::string zielAttribut(int32_t verhalten)
 
 std::string schriftStil(const tSchrift& s)
 {
-    std::string stil = ";color:#" + FarbeHex(s.Farbe) + ";font-family:'" + CssSchriftart(s.Schriftart) + "'";
+    std::string stil = ";color:#" + FarbeHex(s.Farbe) + ";font-family:" + CssSchriftstapel(s.Schriftart);
     if (s.Groesse > 0)
         stil += ";font-size:" + zahl(s.Groesse) + "pt";
+    if (const int abstand = haken().Zeilenabstand(s); abstand > 0)
+        stil += ";line-height:" + zahl(abstand) + "px";
     if (s.Fett != 0)
         stil += ";font-weight:bold";
     if (s.Kursiv != 0)
@@ -250,9 +266,7 @@ private:
         if (const std::string seite = VerlinkteSeite(t.Hyperlink); !seite.empty() && SeiteVerweigert(seite)
                                                                  && platform::Trimme(anzeige) == seite)
             return;
-        std::string stil = box(t.Links, t.Oben, t.Breite, t.Hoehe, ebene) + schriftStil(t.Schrift);
-        if (t.Tippmodus() == 1)
-            stil += ";white-space:nowrap";
+        std::string stil = textbox(t, ebene) + schriftStil(t.Schrift);
         std::string inhalt = mitZeilenumbruechen(anzeige);
         if (t.Tippmodus() > 0) {
             const std::string id = "tipp" + zahl(static_cast<int64_t>(i));
@@ -265,19 +279,21 @@ private:
         }
         const std::string ziel = link(t.Hyperlink);
         if (!ziel.empty()) {
-            // Without the album's link colours a link keeps the colour of its text.
-            const char* farbe = mAlbum.Schriften.LinkformatAktiv != 0 ? "" : " style=\"color:inherit\"";
+            // Without the album's link colours a link is pure blue, as the page shows it.
+            const char* farbe = mAlbum.Schriften.LinkformatAktiv != 0 ? "" : " style=\"color:#0000FF\"";
             inhalt = "<a href=\"" + href(ziel) + "\"" + zielAttribut(t.LinkVerhalten()) + farbe + ">" + inhalt + "</a>";
         }
         zeile("<div class=\"e\" id=\"text" + zahl(static_cast<int64_t>(i)) + "\" style=\"" + HtmlText(stil) + "\">"
               + inhalt + "</div>");
     }
 
-    // The reduced web picture of a picture element, or "" when it is not made.
+    // The web picture of a picture element, at the size it is shown and with its frame (the page's
+    // frame is part of its picture): made when the album reduces its pictures and for every framed
+    // picture; "" when it is not made.
     std::string verkleinert(size_t i, const tBildElement& b)
     {
         std::string quelle = platform::VonFremdemPfad(b.Bilddatei);
-        if (mAlbum.HTMLVerkleinern == 0 || quelle.empty() || !SucheDatei(quelle))
+        if ((mAlbum.HTMLVerkleinern == 0 && !HatRahmen(b.RahmenTag())) || quelle.empty() || !SucheDatei(quelle))
             return {};
         if (!MediumErlaubt(quelle, Medienart::Bild))
             return {};  // the reduced picture would publish the file's contents as well
@@ -303,14 +319,7 @@ private:
     void bild(size_t i, size_t ebene)
     {
         const auto& b = mSeite.Bilder[i];
-        std::string stil = box(b.Links, b.Oben, b.Breite, b.Hoehe, ebene);
-        if (HatRahmen(b.RahmenTag())) {
-            const auto felder = RahmenFelder(b.RahmenTag());
-            // Numbers in the tag texts come from the page file: saturate, as the record's sizes do.
-            const int16_t dicke = platform::Runde16(platform::Val(felder[0]));
-            const auto farbe = platform::Runde32(platform::Val(felder[3]));
-            stil += ";border:" + zahl(std::max<int16_t>(dicke, 0)) + "px solid #" + FarbeHex(farbe);
-        }
+        const std::string stil = box(b.Links, b.Oben, b.Breite, b.Hoehe, ebene);
         const std::string klein = verkleinert(i, b);
         const std::string quelle = platform::VonFremdemPfad(b.Bilddatei);
         const std::string original = klein.empty() ? medium(quelle, Medienart::Bild, b.RahmenTag(), b.EffektTag()) : std::string();

@@ -8,7 +8,11 @@
 // http, https and mailto addresses. Pictures, backgrounds and sounds are placed beside the page
 // (`KopiereMedium`, reduced web pictures through `ErzeugeWebBild`, bounded by
 // `BegrenzeWebbildgroesse`), each only when it is a file of its element's kind outside hidden
-// folders; a picture that is not placed leaves a grey box with its file name. A page with a search element
+// folders; a framed picture always gets a web picture with its frame painted in; a picture that is
+// not placed leaves a grey box with its file name. Texts look as on the page: their box grows with
+// the text (the page's size is the least), lines break where the page breaks them and stand at the
+// page's line distance (`Zeilenabstand` hook), and fonts are CSS stacks (`CssSchriftstapel`). A
+// page with a search element
 // gets "suchscr.js" beside it and has the search database written through its hook. Pictures with
 // a lake, rain, snow or scrolling-panorama effect and panorama elements carry their parameters
 // as data- attributes around the still picture (`Webeffekt`), and get their scripts beside them.

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "album/Elementtags.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
+#include "album/Medien.h"
 #include "album/Meldung.h"
 #include "platform/Pfade.h"
+#include "platform/Zahlen.h"
 
 namespace album {
 
@@ -45,14 +48,34 @@ Bildformat FormatFuerZiel(const std::string& ziel)
     return Bildformat::Jpeg;
 }
 
+std::optional<Webrahmen> WebrahmenAusTag(const std::string& rahmenTag)
+{
+    if (!HatRahmen(rahmenTag))
+        return std::nullopt;
+    // Numbers in the tag come from the page file: saturated, as the record's own numbers are.
+    const auto felder = RahmenFelder(rahmenTag);
+    const auto zahl = [&](size_t i) { return platform::Runde32(platform::Val(felder[i])); };
+    Webrahmen r;
+    r.dicke = zahl(0);
+    r.licht = zahl(1);
+    r.schatten = zahl(2);
+    r.farbe = zahl(3);
+    const std::string& textur = felder[4];
+    // The tiled picture is published with the web picture: it must pass what a medium passes.
+    if (!textur.empty() && textur != "None" && Existiert(textur, true) && MediumErlaubt(textur, Medienart::Bild))
+        r.textur = textur;
+    return r;
+}
+
 bool ErzeugeWebBild(const std::string& quelle, const std::string& ziel, int32_t& hoehe, int32_t& breite,
-                    int32_t& qualitaet, int16_t, std::string&, std::string&, bool, int32_t&, int32_t&)
+                    int32_t& qualitaet, int16_t, std::string& rahmenTag, std::string&, bool, int32_t&, int32_t&)
 {
     if (qualitaet == 0)
         qualitaet = 90;
     auto ergebnis = IBildwandler::Ergebnis::NichtLesbar;
     if (Existiert(quelle, true) && wandler())
-        ergebnis = wandler()->Wandle(quelle, ziel, breite, hoehe, FormatFuerZiel(ziel), qualitaet);
+        ergebnis = wandler()->Wandle(quelle, ziel, breite, hoehe, FormatFuerZiel(ziel), qualitaet,
+                                      WebrahmenAusTag(rahmenTag));
     if (ergebnis == IBildwandler::Ergebnis::Ok)
         return true;
     const std::string text = ergebnis == IBildwandler::Ergebnis::NichtLesbar

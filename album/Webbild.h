@@ -1,25 +1,46 @@
 #pragma once
-// The pictures of the web pages: a picture stretched to the size it is shown at, written as PNG,
-// BMP or JPEG. The pixel work is done by the registered `IBildwandler` (the picture library of the
+// The pictures of the web pages: a picture stretched to the size it is shown at, with its frame,
+// written as PNG, BMP or JPEG. The pixel work is done by the registered `IBildwandler` (the picture library of the
 // program); the album core decides names, qualities and messages.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace album {
 
 enum class Bildformat { Png, Bmp, Jpeg };
 
+// A picture element's frame as the page draws it: a band of `dicke` pixels along the edges,
+// filled with `farbe` (red in the low byte) or tiled with the picture file `textur` when that is
+// set, bevelled by the frame effect with `licht` and `schatten` (50 neutral); the picture fills
+// the rectangle inside the band.
+struct Webrahmen {
+    int32_t dicke = 0;
+    int32_t licht = 50;
+    int32_t schatten = 50;
+    int32_t farbe = 0;
+    std::string textur;
+};
+
+// The frame a frame tag asks for (fields: thickness, light, shadow, colour, background picture or
+// "None", "1" for on); nullopt when the frame is off. A background picture that is missing or
+// may not be published (`MediumErlaubt`) gives way to the colour.
+[[nodiscard]] std::optional<Webrahmen> WebrahmenAusTag(const std::string& rahmenTag);
+
 // Loads a picture file, stretches it (smoothly) to breite × hoehe, or keeps its size when either
 // is 0, and writes it in the format. A picture is never made larger than it is: a side asked
-// larger keeps the picture's own length (the page stretches the picture to its element).
+// larger keeps the picture's own length (the page stretches the picture to its element). With a
+// frame the picture is stretched into the rectangle inside the frame (a band narrowed so that one
+// pixel of the picture stays); when the inside would be larger than the picture, picture and frame
+// are made smaller together, so the page shows the frame as thick as asked.
 class IBildwandler {
 public:
     enum class Ergebnis { Ok, NichtLesbar, NichtGeschrieben };
     virtual ~IBildwandler() = default;
     virtual Ergebnis Wandle(const std::string& quelle, const std::string& ziel, int32_t breite, int32_t hoehe,
-                            Bildformat format, int32_t qualitaet) = 0;
+                            Bildformat format, int32_t qualitaet, const std::optional<Webrahmen>& rahmen) = 0;
 };
 
 // The longest side of a web picture: more than any screen shows of a page at once. A larger
@@ -38,8 +59,9 @@ void SetzeBildwandler(std::shared_ptr<IBildwandler> wandler);
 [[nodiscard]] Bildformat FormatFuerZiel(const std::string& ziel);
 
 // Writes the web picture of `quelle` to `ziel`. A quality of 0 becomes 90 (also in the caller's
-// variable). Frame and effect tags, the flag, the number and the two sizes are kept for the
-// picture renderer's richer cases; this plain case leaves them alone. Failures are reported
+// variable). A frame tag with the frame on paints that frame into the picture, as the page shows
+// it (an empty tag asks for the plain picture). The effect tag, the flag, the number and the two
+// sizes are kept for the picture renderer's richer cases and left alone. Failures are reported
 // ("Speichern des Bildes … mißlungen!"); the result says whether the file was written.
 bool ErzeugeWebBild(const std::string& quelle, const std::string& ziel, int32_t& hoehe, int32_t& breite,
                     int32_t& qualitaet, int16_t nummer, std::string& rahmen, std::string& effekt, bool schalter,

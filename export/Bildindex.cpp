@@ -1,6 +1,10 @@
 // The picture index page.
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "album/Albumoperationen.h"
 #include "album/Elementslots.h"
@@ -15,6 +19,7 @@
 #include "album/Webbild.h"
 #include "export/Generatorschritte.h"
 #include "export/Spezialseiten.h"
+#include "platform/Text.h"
 #include "platform/Zahlen.h"
 
 namespace webexport {
@@ -33,11 +38,38 @@ std::string rahmen(const std::string& quelle)
     return aus;
 }
 
+// The thumbnails of this index, each with the picture it shows.
+using Daumenliste = std::vector<std::pair<std::string, std::string>>;
+
+// The thumbnail file of a picture: "BRIndex" and the picture's file name, or, when a picture of
+// another folder already has that name in this index, the first free "_2", "_3", … before the
+// ending, so that each picture keeps its own thumbnail.
+std::string daumenname(const std::string& ordner, const std::string& bild, Daumenliste& daumen)
+{
+    for (const auto& [name, quelle] : daumen)
+        if (quelle == bild)
+            return name;
+    const auto teile = album::TeilePfad(bild);
+    const std::string datei = "BRIndex" + teile.datei;
+    const size_t punkt = datei.rfind('.');
+    const std::string stamm = punkt == std::string::npos ? datei : datei.substr(0, punkt);
+    const std::string endung = punkt == std::string::npos ? "" : datei.substr(punkt);
+    std::string name = ordner + datei;
+    auto vergeben = [&](const std::string& kandidat) {
+        return std::any_of(daumen.begin(), daumen.end(),
+                           [&](const auto& d) { return platform::KleinAscii(d.first) == platform::KleinAscii(kandidat); });
+    };
+    for (int nr = 2; vergeben(name); ++nr)
+        name = ordner + stamm + "_" + std::to_string(nr) + endung;
+    daumen.emplace_back(name, bild);
+    return name;
+}
+
 // Writes the thumbnails of one page's pictures and adds them to the index page; `n` counts on.
 // `daumenBreite` × `daumenHoehe` is the thumbnail size. A picture the page writer would not publish
 // (`MediumErlaubt`) gets no thumbnail either: the thumbnail would show its contents.
 void sammle(int16_t indexSlot, int16_t quellSlot, const std::string& seitenname, int32_t daumenBreite,
-            int32_t daumenHoehe, int32_t& n)
+            int32_t daumenHoehe, int32_t& n, Daumenliste& daumen)
 {
     auto& album = kern().AlbumDaten;
     const int32_t spalten = std::max<int32_t>(album.BildIndexSpalten, 1);  // at least one column
@@ -47,10 +79,11 @@ void sammle(int16_t indexSlot, int16_t quellSlot, const std::string& seitenname,
         if (quelle.Frei != 0 || !album::Existiert(quelle.Bilddatei) || quelle.Bilddatei.find("Mamor") != std::string::npos
             || !album::MediumErlaubt(quelle.Bilddatei, album::Medienart::Bild))
             continue;
-        const std::string daumen = album.Albumpfad + "BildIndexThumps/BRIndex" + album::TeilePfad(quelle.Bilddatei).datei;
+        const std::string daumenbild = daumenname(album.Albumpfad + "BildIndexThumps/", quelle.Bilddatei, daumen);
         std::string leer1, leer2;
         int32_t g1 = 0, g2 = 0, w = daumenBreite, h = daumenHoehe;
-        album::ErzeugeWebBild(quelle.Bilddatei, daumen, h, w, album.BildIndexJpegQualitaet, 0, leer1, leer2, false, g1, g2);
+        album::ErzeugeWebBild(quelle.Bilddatei, daumenbild, h, w, album.BildIndexJpegQualitaet, 0, leer1, leer2, false,
+                              g1, g2);
         if (n >= album::kMaxElementNr)
             return;
         ++n;
@@ -68,7 +101,7 @@ void sammle(int16_t indexSlot, int16_t quellSlot, const std::string& seitenname,
         b.Hoehe = hoehe;
         b.OriginalBreite = breite;
         b.OriginalHoehe = hoehe;
-        b.Bilddatei = daumen;
+        b.Bilddatei = daumenbild;
         b.Link = quelle.Bilddatei;
         b.RahmenTag() = rahmen(quelle.RahmenTag());
 
@@ -141,6 +174,7 @@ int16_t ErzeugeBildIndex(bool amAnfang)
                   + std::to_string(breite) + " × " + std::to_string(hoehe) + album::Text(" groß.", ".");
     kern().UebersprungeneMedien.clear();
     int32_t n = 0;
+    Daumenliste daumen;
     const int16_t anzahl = album.Seitenanzahl;
     // Without an album folder there is nowhere to put thumbnails: the page gets its title only.
     for (int16_t i = 1; i <= anzahl && !album.Albumpfad.empty(); ++i) {
@@ -154,7 +188,7 @@ int16_t ErzeugeBildIndex(bool amAnfang)
             quelle = album::SeiteLaden(i, "", true);
         if (quelle == 0)
             continue;
-        sammle(slot, quelle, seitenname, breite, hoehe, n);
+        sammle(slot, quelle, seitenname, breite, hoehe, n, daumen);
         if (geladen)
             album::GibSlotFrei(quelle);
     }

@@ -50,6 +50,7 @@ int Exportlauf::Form_Load()
     auto& album = k.AlbumDaten;
     k.AlleUeberschreiben = 0;
     k.KeineUeberschreiben = 0;
+    k.PlatzierteMedien.clear();
     if (mDienste.PlaymodeAn && mDienste.PlaymodeAn() && mDienste.PlaymodeAus)
         mDienste.PlaymodeAus();
 

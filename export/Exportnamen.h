@@ -8,10 +8,12 @@
 
 namespace webexport {
 
-// The album name as the base of a file name in the export folder: separators and control
-// characters become '_', a name of dots only or none becomes "Album", and a name that equals one
-// of the export's own files ("menu", "code", "index", "daten", "menu_empty", "mtmcode", "suchscr",
-// compared without case) gets "_album" appended.
+// The album name as the base of a file name in the export folder, safe to open from disk, to
+// link and to put into an archive: separators, the characters URLs and other systems reserve
+// (< > : " | ? * # %), control characters, line separators, direction marks and invalid UTF-8
+// become '_'; blanks and dots at either end are dropped, and a name left empty becomes "Album";
+// a name that equals one of the export's own files ("menu", "code", "index", "daten",
+// "menu_empty", "mtmcode", "suchscr", compared without case) gets "_album" appended.
 [[nodiscard]] std::string AlbumDateiname(const std::string& albumname);
 
 // Whether the page's file (name + ".htm") can be written into the export folder as it is.

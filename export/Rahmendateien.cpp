@@ -6,6 +6,7 @@
 #include "album/Kern.h"
 #include "album/Maskierung.h"
 #include "album/Navigation.h"
+#include "album/Schriftstapel.h"
 #include "album/Textteile.h"
 #include "export/Exportnamen.h"
 #include "platform/Dateien.h"
@@ -109,7 +110,7 @@ std::string MenueHtml(const album::tAlbum& album, const std::string& ordner)
         s += "font-style:italic; ";
     if (normal.Unterstrichen != 0)
         s += "text-decoration:underline; ";
-    s += " font-size:" + std::to_string(normal.Groesse) + "pt; font-family:" + album::CssSchriftart(normal.Schriftart)
+    s += " font-size:" + std::to_string(normal.Groesse) + "pt; font-family:" + album::CssSchriftstapel(normal.Schriftart)
          + ";\">" + Z;
     s += "<p>" + std::string(Z);
     jedeSeite(album, [&](const std::string& name) {

@@ -1,9 +1,11 @@
 #include "imaging/Webbildwandler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <memory>
 
+#include "imaging/BildDurchDib.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/JpegDatei.h"
@@ -11,31 +13,90 @@
 
 namespace imaging {
 
+namespace webbildwandlung {
+
+// The band of a frame on a picture of w × h: a frame at least half as wide as the picture would
+// leave no inside, so it is narrowed until one pixel of the picture stays (as the page does).
+int32_t Rahmenbreite(const std::optional<album::Webrahmen>& rahmen, int32_t w, int32_t h)
+{
+    return rahmen ? std::clamp(rahmen->dicke, 0, std::max(0, (std::min(w, h) - 1) / 2)) : 0;
+}
+
+// The picture at breite × hoehe (at most its own size) in `aus`, or `aus` empty when it has that
+// size already; false when no section could be made. Each pixel is the mean of the area it stands
+// for, so detail does not alias.
+bool Verkleinere(const cDIBSection& bild, int32_t breite, int32_t hoehe, std::unique_ptr<cDIBSection>& aus)
+{
+    if (breite == bild.Width() && hoehe == bild.Height())
+        return true;
+    aus = std::make_unique<cDIBSection>();
+    if (!aus->Create(breite, hoehe))
+        return false;
+    aus->hdc()->SetzeStretchModus(platform::HALFTONE);
+    platform::StretchBlt(aus->hdc(), 0, 0, breite, hoehe, bild.hdc(), 0, 0, bild.Width(), bild.Height(),
+                         platform::SRCCOPY);
+    return true;
+}
+
+}  // namespace webbildwandlung
+
 album::IBildwandler::Ergebnis Webbildwandler::Wandle(const std::string& quelle, const std::string& ziel,
                                                      int32_t breite, int32_t hoehe, album::Bildformat format,
-                                                     int32_t qualitaet)
+                                                     int32_t qualitaet, const std::optional<album::Webrahmen>& rahmen)
 {
+    using namespace webbildwandlung;
+    const bool vorgegeben = breite > 0 && hoehe > 0;
     cDIBSection bild;
     // A JPEG shown smaller is decoded by the codec at a reduced size: most of the work saved.
-    if (breite <= 0 || hoehe <= 0 || !LoadJPGVerkleinert(bild, quelle, breite, hoehe))
+    const int32_t band = vorgegeben ? Rahmenbreite(rahmen, breite, hoehe) : 0;
+    if (!vorgegeben || !LoadJPGVerkleinert(bild, quelle, breite - 2 * band, hoehe - 2 * band))
         bild.CreateFromPicture(LadeBildDatei(quelle));
     if (!bild.hdc())
         return Ergebnis::NichtLesbar;
-
-    // Never larger than the picture: more pixels would add no detail, only work and bytes.
-    breite = std::min(breite, bild.Width());
-    hoehe = std::min(hoehe, bild.Height());
-    std::unique_ptr<cDIBSection> skaliert;
-    if (breite > 0 && hoehe > 0 && (breite != bild.Width() || hoehe != bild.Height())) {
-        // Each pixel the mean of the area it stands for, so detail does not alias.
-        skaliert = std::make_unique<cDIBSection>();
-        if (!skaliert->Create(breite, hoehe))
-            return Ergebnis::NichtGeschrieben;
-        skaliert->hdc()->SetzeStretchModus(platform::HALFTONE);
-        platform::StretchBlt(skaliert->hdc(), 0, 0, breite, hoehe, bild.hdc(), 0, 0, bild.Width(), bild.Height(),
-                             platform::SRCCOPY);
+    if (!vorgegeben) {
+        breite = bild.Width();
+        hoehe = bild.Height();
     }
-    const cDIBSection& aus = skaliert ? *skaliert : bild;
+    int32_t t = Rahmenbreite(rahmen, breite, hoehe);
+
+    // Never larger than the picture: more pixels would add no detail, only work and bytes. The page
+    // stretches the web picture to its element, so a plain picture keeps its own length on a side
+    // asked larger; a framed one is made smaller with its frame in one proportion, so the frame
+    // still shows as thick as asked.
+    if (rahmen) {
+        int32_t innenBreite = breite - 2 * t, innenHoehe = hoehe - 2 * t;
+        const double faktor = std::min({1.0, static_cast<double>(bild.Width()) / innenBreite,
+                                        static_cast<double>(bild.Height()) / innenHoehe});
+        if (faktor < 1.0) {
+            innenBreite = std::clamp(static_cast<int32_t>(innenBreite * faktor), 1, bild.Width());
+            innenHoehe = std::clamp(static_cast<int32_t>(innenHoehe * faktor), 1, bild.Height());
+            t = static_cast<int32_t>(std::lround(t * faktor));
+            breite = innenBreite + 2 * t;
+            hoehe = innenHoehe + 2 * t;
+        }
+    } else {
+        breite = std::min(breite, bild.Width());
+        hoehe = std::min(hoehe, bild.Height());
+    }
+    std::unique_ptr<cDIBSection> skaliert;
+    if (!Verkleinere(bild, breite - 2 * t, hoehe - 2 * t, skaliert))
+        return Ergebnis::NichtGeschrieben;
+    const cDIBSection& innen = skaliert ? *skaliert : bild;
+
+    cDIBSection gerahmt;
+    if (rahmen) {
+        // The frame as the page draws it: the ground, the bevel, then the picture inside.
+        if (!gerahmt.Create(breite, hoehe))
+            return Ergebnis::NichtGeschrieben;
+        if (!rahmen->textur.empty())
+            ZeigeBildDurchDib(gerahmt, rahmen->textur);
+        else
+            gerahmt.effectFarbflaeche(rahmen->farbe);
+        int32_t fortschritt = 0;
+        gerahmt.effectRahmen(rahmen->licht, rahmen->schatten, t, 1, fortschritt);
+        innen.PaintPicture(gerahmt.hdc(), t, t);
+    }
+    const cDIBSection& aus = rahmen ? gerahmt : innen;
     try {
         // Any ending but ".png" and ".bmp" gets JPEG, so the JPEG writer is called directly.
         const bool geschrieben =

@@ -1,7 +1,8 @@
 #pragma once
 // The web pictures of the page writer made with the program's own picture functions: any file the
 // loader reads, reduced by averaging to the size it is shown at (never enlarged), written as PNG,
-// BMP or JPEG.
+// BMP or JPEG; a framed picture gets its frame drawn as the page draws it (colour or tiled picture,
+// bevelled by the frame effect).
 
 #include "album/Webbild.h"
 
@@ -10,7 +11,8 @@ namespace imaging {
 class Webbildwandler : public album::IBildwandler {
 public:
     Ergebnis Wandle(const std::string& quelle, const std::string& ziel, int32_t breite, int32_t hoehe,
-                    album::Bildformat format, int32_t qualitaet) override;
+                    album::Bildformat format, int32_t qualitaet,
+                    const std::optional<album::Webrahmen>& rahmen) override;
 };
 
 }  // namespace imaging

@@ -1,11 +1,14 @@
 #include "app/ui/Programmstart.h"
 
+#include <cmath>
+
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -399,6 +402,11 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
         webexport::ZeigeAlbumsuchergebnis(webexport::SucheImAlbum(suchtext, grossKlein));
     };
 
+    // A text label lays its lines out at the font's line distance rounded up to whole pixels.
+    haken.Zeilenabstand = [](const album::tSchrift& stil) {
+        return static_cast<int>(std::ceil(QFontMetricsF(seiten::SchriftVon(stil)).lineSpacing()));
+    };
+
     auto& generator = webexport::generatordienste();
     generator.Messe = [](const album::tSchrift& stil, const std::string& text) {
         const QSize groesse = QFontMetrics(seiten::SchriftVon(stil)).size(0, QString::fromStdString(text));
@@ -423,6 +431,7 @@ Programmstart::~Programmstart()
     haken.SchliesseStartfenster = [] {};
     haken.SeitenFensterFabrik = album::Haken().SeitenFensterFabrik;
     haken.UebernimmVorlagenfenster = [] {};
+    haken.Zeilenabstand = album::Haken().Zeilenabstand;
     seiten::seitenbau().Zuruecksetzen();
     seitenfenster::formatleiste().Zuruecksetzen();
     explorer::FrmBildviewer::SetzeProgrammende({});

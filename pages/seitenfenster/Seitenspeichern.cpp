@@ -132,6 +132,7 @@ Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const 
 
     k.AlleUeberschreiben = album::kFalsch;
     k.KeineUeberschreiben = album::kFalsch;
+    k.PlatzierteMedien.clear();
     KopiereSeitenmedien(slot);
     switch (album::SpeichereSeite(slot, unter)) {
     case album::Speicherergebnis::Gespeichert:

@@ -2,7 +2,9 @@
 // escaping, and the media placed beside it.
 
 #include <filesystem>
+#include <optional>
 #include <regex>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include "album/Kern.h"
 #include "album/Medien.h"
 #include "album/SeitenHtml.h"
+#include "album/Schriftstapel.h"
 #include "album/Webeffekte.h"
 #include "album/Webbild.h"
 #include "support/TestUmgebung.h"
@@ -24,11 +27,13 @@ using album::kern;
 struct MerkenderWandler : album::IBildwandler {
     std::vector<std::string> ziele;
     std::vector<std::pair<int32_t, int32_t>> groessen;
+    std::vector<std::optional<album::Webrahmen>> rahmen;
     Ergebnis Wandle(const std::string&, const std::string& ziel, int32_t breite, int32_t hoehe, album::Bildformat,
-                    int32_t) override
+                    int32_t, const std::optional<album::Webrahmen>& r) override
     {
         ziele.push_back(ziel);
         groessen.emplace_back(breite, hoehe);
+        rahmen.push_back(r);
         testhilfe::SchreibeBytes(ziel, {1});
         return Ergebnis::Ok;
     }
@@ -157,7 +162,56 @@ TEST_F(SeitenHtmlTest, TippsOhneZeilenumbruchUndMaskiert)
     const auto html = schreibe();
     EXPECT_NE(html.find("var t=[\"erster \\x22Tipp\\x22\",\"zweiter\",\"\\x3C/script\\x3E\"]"), std::string::npos)
         << html;
-    EXPECT_NE(html.find("white-space:nowrap"), std::string::npos);
+}
+
+TEST_F(SeitenHtmlTest, TexteWachsenMitIhremTextUndBrechenUmWieAufDerSeite)
+{
+    // The page's size is the least size: a browser that sets the text wider shows all of it.
+    struct { int32_t tippmodus; const char* box; } faelle[] = {
+        {0, "left:7px;top:9px;min-width:100px;min-height:20px;z-index:1;overflow:visible;white-space:pre;"},
+        {1, "left:7px;top:9px;min-width:100px;min-height:20px;z-index:1;overflow:visible;white-space:pre;"},
+        {2, "left:7px;top:9px;width:100px;min-height:20px;z-index:1;overflow:visible;white-space:pre-wrap;"},
+    };
+    for (const auto& f : faelle) {
+        seite() = album::tSeite{};
+        auto& t = neuerText("zwei\r\nZeilen");
+        t.Links = 7;
+        t.Oben = 9;
+        t.Tippmodus() = f.tippmodus;
+        const auto html = schreibe();
+        EXPECT_NE(html.find(std::string("id=\"text1\" style=\"") + f.box), std::string::npos) << html;
+        EXPECT_EQ(html.find("height:20px"), html.find("min-height:20px") + 4) << html;
+    }
+}
+
+TEST_F(SeitenHtmlTest, SchriftenAlsStapelMitErsatzUndGattung)
+{
+    struct { const char* schrift; const char* stapel; } faelle[] = {
+        {"Nimbus Sans [urw]", "'Nimbus Sans','Arial','Helvetica','Liberation Sans','Nimbus Sans L','Arimo','FreeSans',sans-serif"},
+        {"Nimbus Roman [UKWN]", "'Nimbus Roman','Times New Roman','Times','Liberation Serif','Nimbus Roman No9 L','Tinos','FreeSerif',serif"},
+        {"Nimbus Mono PS", "'Nimbus Mono PS','Courier New','Courier','Liberation Mono','Nimbus Mono L','Cousine','FreeMono',monospace"},
+        {"DejaVu Sans Mono", "'DejaVu Sans Mono','Bitstream Vera Sans Mono',monospace"},
+        {"Liberation Serif", "'Liberation Serif','Times New Roman','Times','Nimbus Roman','Nimbus Roman No9 L','Tinos','FreeSerif',serif"},
+        {"Noto Sans Mono CJK", "'Noto Sans Mono CJK',monospace"},
+        {"Gentium Book Plus", "'Gentium Book Plus',serif"},
+        {"Ubuntu", "'Ubuntu',sans-serif"},
+        {"Arial';}</style><x>", "'Arialstylex',sans-serif"},
+        {" [urw]", "'Arial','Helvetica','Liberation Sans','Nimbus Sans','Nimbus Sans L','Arimo','FreeSans',sans-serif"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(album::CssSchriftstapel(f.schrift), f.stapel) << f.schrift;
+
+    neuerText("x").Schrift.Schriftart = "Nimbus Sans [urw]";
+    EXPECT_NE(schreibe().find("font-family:&#39;Nimbus Sans&#39;,&#39;Arial&#39;"), std::string::npos);
+}
+
+TEST_F(SeitenHtmlTest, ZeilenImAbstandDerSeite)
+{
+    auto& t = neuerText("eins\r\nzwei");
+    t.Schrift.Groesse = 14;
+    EXPECT_EQ(schreibe().find("line-height"), std::string::npos);  // without a page: the browser's own
+    album::haken().Zeilenabstand = [](const album::tSchrift& s) { return s.Groesse * 2 + 1; };
+    EXPECT_NE(schreibe().find(";font-size:14pt;line-height:29px"), std::string::npos);
 }
 
 TEST_F(SeitenHtmlTest, LinkfarbenNurWennEingeschaltet)
@@ -167,9 +221,15 @@ TEST_F(SeitenHtmlTest, LinkfarbenNurWennEingeschaltet)
     s.LinkBesucht.Farbe = 0x800080;
     s.LinkAktiv.Farbe = 0x0000FF;
     seite().Hintergrundfarbe = 0x00A0FF;
-    EXPECT_NE(schreibe().find("<body bgcolor=#FFA000>"), std::string::npos);
+    neuerText("zur Seite").Hyperlink = "Seite2";
+    // Without the album's link colours a link is pure blue, as the page shows it.
+    auto html = schreibe();
+    EXPECT_NE(html.find("<body bgcolor=#FFA000>"), std::string::npos);
+    EXPECT_NE(html.find("<a href=\"Seite2.htm\" style=\"color:#0000FF\">zur Seite</a>"), std::string::npos) << html;
     s.LinkformatAktiv = -1;
-    EXPECT_NE(schreibe().find("<body bgcolor=#FFA000 link=#0000FF vlink=#800080 alink=#FF0000>"), std::string::npos);
+    html = schreibe();
+    EXPECT_NE(html.find("<body bgcolor=#FFA000 link=#0000FF vlink=#800080 alink=#FF0000>"), std::string::npos);
+    EXPECT_NE(html.find("<a href=\"Seite2.htm\">zur Seite</a>"), std::string::npos) << html;
 }
 
 TEST_F(SeitenHtmlTest, Weiterschalten)
@@ -402,14 +462,44 @@ TEST_F(SeitenHtmlTest, EinRiesigesElementBekommtHoechstensEinBildDasEineSeiteZei
                   + pfad("quelle/klein.jpg") + " (18900 × 9450 → 8192 × 4096)");
 }
 
-TEST_F(SeitenHtmlTest, RahmenUndDrehungAusDemSeitenrecord)
+TEST_F(SeitenHtmlTest, ZweiBilderGleichenNamensAusVerschiedenenOrdnernBehaltenIhrBild)
 {
-    // Frame thickness and the unturned size are texts in the page file; they saturate like the
-    // record's own sizes.
-    struct { const char* rahmen; const char* breite; const char* hoehe; const char* rand; const char* groesse; } faelle[] = {
-        {"3,0,0,255,None,1,", "40", "30", "border:3px solid #FF0000", "width:40px;height:30px"},
-        {"1e300,0,0,0,None,1,", "1e300", "2.5", "border:32767px solid #000000", "width:32767px;height:2px"},
-        {"-4,0,0,0,None,1,", "1e999", "-1e300", "border:0px solid #000000", "width:100%;height:100%;transform"},
+    fs::create_directories(pfad("quelle/zwei"));
+    const std::string erstes = quelldatei("foto.jpg", 10);
+    const std::string zweites = pfad("quelle/zwei/Foto.jpg");
+    testhilfe::SchreibeBytes(zweites, std::vector<uint8_t>(10, 9));
+    for (const auto& datei : {erstes, zweites, erstes}) {
+        album::tBildElement b;
+        b.Bilddatei = datei;
+        b.Breite = 20;
+        b.Hoehe = 20;
+        seite().Bilder.push_back(b);
+    }
+    kern().Medienliste.clear();
+    const auto html = schreibe();
+    // The media list (what the mailed archive takes along) names each copy as it was placed.
+    EXPECT_EQ(kern().Medienliste, (std::vector<std::string>{"foto.jpg", "Foto_2.jpg", "foto.jpg"}));
+    EXPECT_EQ(elemente(html), (std::vector<std::string>{"bild1", "bild2", "bild3"}));
+    EXPECT_NE(html.find("id=\"bild1\" style=\"left:0px;top:0px;width:20px;height:20px;z-index:1\"><img src=\"foto.jpg\""),
+              std::string::npos) << html;
+    EXPECT_NE(html.find("z-index:2\"><img src=\"Foto_2.jpg\""), std::string::npos) << html;
+    EXPECT_NE(html.find("z-index:3\"><img src=\"foto.jpg\""), std::string::npos) << html;
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("web/foto.jpg")), std::vector<uint8_t>(10, 7));
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("web/Foto_2.jpg")), std::vector<uint8_t>(10, 9));
+
+    // Written again in the same run the page keeps the names; no question about sizes is asked.
+    EXPECT_NE(schreibe().find("<img src=\"Foto_2.jpg\""), std::string::npos);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+TEST_F(SeitenHtmlTest, DrehungAusDemSeitenrecord)
+{
+    // The unturned size is text in the page file; it saturates like the record's own sizes. The
+    // frame is no border of the box: it is painted into the web picture.
+    struct { const char* rahmen; const char* breite; const char* hoehe; const char* groesse; } faelle[] = {
+        {"3,0,0,255,None,1,", "40", "30", "width:40px;height:30px"},
+        {"1e300,0,0,0,None,1,", "1e300", "2.5", "width:32767px;height:2px"},
+        {"-4,0,0,0,None,1,", "1e999", "-1e300", "width:100%;height:100%;transform"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.rahmen);
@@ -424,8 +514,50 @@ TEST_F(SeitenHtmlTest, RahmenUndDrehungAusDemSeitenrecord)
         b.BildhoeheText() = f.hoehe;
         seite().Bilder.push_back(b);
         const auto html = schreibe();
-        EXPECT_NE(html.find(f.rand), std::string::npos) << html;
+        EXPECT_EQ(html.find("border:"), std::string::npos) << html;
         EXPECT_NE(html.find(f.groesse), std::string::npos) << html;
+    }
+}
+
+TEST_F(SeitenHtmlTest, EinGerahmtesBildTraegtSeinenRahmenImWebbild)
+{
+    // Also an album that keeps its originals gets a web picture for a framed picture: the frame
+    // lives in it. A tiled frame picture from a hidden folder is not published; its colour is.
+    auto wandler = std::make_shared<MerkenderWandler>();
+    album::SetzeBildwandler(wandler);
+    kern().AlbumDaten.HTMLVerkleinern = 0;
+    fs::create_directories(pfad(".privat"));
+    const std::string geheim = pfad(".privat/muster.bmp");
+    testhilfe::SchreibeBytes(geheim, {1, 2, 3});
+    const std::string muster = quelldatei("muster.bmp", 3);
+    struct { std::string tag; bool gerahmt; int32_t dicke, licht, schatten, farbe; std::string textur; } faelle[] = {
+        {"12,70,30,255,None,1,", true, 12, 70, 30, 255, ""},
+        {"1e300,-1e300,50,0," + muster + ",1,", true, 2147483647, -2147483647 - 1, 50, 0, muster},
+        {"5,50,50,65280," + geheim + ",1,", true, 5, 50, 50, 65280, ""},
+        {"12,70,30,255,None,0,", false, 0, 0, 0, 0, ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.tag);
+        seite() = album::tSeite{};
+        wandler->rahmen.clear();
+        album::tBildElement b;
+        b.Bilddatei = quelldatei("foto.jpg", 10);
+        b.Breite = 120;
+        b.Hoehe = 80;
+        b.RahmenTag() = f.tag;
+        seite().Bilder.push_back(b);
+        const auto html = schreibe();
+        if (!f.gerahmt) {
+            EXPECT_TRUE(wandler->rahmen.empty());
+            EXPECT_NE(html.find("<img src=\"foto.jpg\""), std::string::npos) << html;
+            continue;
+        }
+        ASSERT_EQ(wandler->rahmen.size(), 1u);
+        ASSERT_TRUE(wandler->rahmen[0].has_value());
+        const auto& r = *wandler->rahmen[0];
+        EXPECT_EQ(std::tie(r.dicke, r.licht, r.schatten, r.farbe, r.textur),
+                  std::tie(f.dicke, f.licht, f.schatten, f.farbe, f.textur));
+        EXPECT_NE(html.find("<img src=\"Seite1_b1.jpg\""), std::string::npos) << html;
     }
 }
 

@@ -568,11 +568,12 @@ TEST_F(HauptfensterTest, WebalbumFuerMailAusDemMenueBringtAllesMitWasSeineSeiten
     EXPECT_EQ(inhalt.find(lang), std::string::npos);
     const auto seite = testhilfe::LiesBytes(ziel + "/Berge.htm");
     EXPECT_NE(std::string(seite.begin(), seite.end()).find("background=\"grund%3B1.png\""), std::string::npos);
-    // The page is named in the notice at the end of the run, before the notice that it is done.
+    // The page left out is named once, in the notice just before the one that says where the album is.
     ASSERT_GE(mMeldungen->gezeigt.size(), 2u);
-    EXPECT_EQ(mMeldungen->gezeigt.end()[-2].text, "Diese Seiten wurden nicht exportiert:\r\"" + lang
-                                                     + "\" (kein Name, unter dem sie als Datei geschrieben werden kann)");
-    EXPECT_EQ(mMeldungen->gezeigt.back().text.rfind("Das Web-Album für die Mail ist fertig.", 0), 0u);
+    const auto& gezeigt = mMeldungen->gezeigt;
+    EXPECT_EQ(gezeigt[gezeigt.size() - 2].text, "Diese Seiten wurden nicht exportiert:\r\"" + lang
+                                                    + "\" (kein Name, unter dem sie als Datei geschrieben werden kann)");
+    EXPECT_NE(gezeigt.back().text.find("Archiv: brUrlaub.zip"), std::string::npos) << gezeigt.back().text;
 }
 
 namespace {

@@ -34,6 +34,8 @@
 #include "app/ui/Programmstart.h"
 #include "app/ui/frmMDI.h"
 #include "app/ui/frmSplash.h"
+#include "pages/Textfeld.h"
+#include "pages/Textmessen.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
@@ -151,6 +153,25 @@ TEST_F(ProgrammstartTest, WerkzeugmodiFragenOderMeldenUndDasProgrammLaeuftWeiter
         ASSERT_EQ(fragen.size(), 1u);
         EXPECT_NE(fragen[0].find(f.frageEnthaelt), std::string::npos) << fragen[0];
         EXPECT_TRUE(programm.Startfenster()->Entladen());
+    }
+}
+
+TEST_F(ProgrammstartTest, WebseitenSetzenIhreZeilenImAbstandDerSeitentexte)
+{
+    // The distance the started program gives the web pages is the one the page's text label
+    // lays its lines out at.
+    ui::Programmstart programm({}, "/usr/bin/brisora");
+    for (const album::tSchrift& stil : {album::tSchrift{0, "Nimbus Roman [UKWN]", 14, 0, 0, 0},
+                                        album::tSchrift{0, "DejaVu Serif", 24, -1, 0, 0},
+                                        album::tSchrift{0, "Nimbus Sans [urw]", 9, 0, 0, 0}}) {
+        seiten::Textfeld label;
+        label.setFont(seiten::SchriftVon(stil));
+        label.SetzeCaption(QStringLiteral("eins"));
+        label.Passe();
+        const int eine = label.height();
+        label.SetzeCaption(QStringLiteral("eins\r\nzwei\r\ndrei"));
+        label.Passe();
+        EXPECT_EQ(album::haken().Zeilenabstand(stil) * 2, label.height() - eine) << stil.Schriftart;
     }
 }
 

@@ -1,9 +1,12 @@
 // An exported album as a visitor sees it: opened from disk in headless Chromium, the tree menu
 // shows, opens a page, and the search page finds a title with an apostrophe; the lake, rain,
 // snow, scrolling-panorama and 360° panorama elements move, and show their still pictures with
-// scripts off; all without one script error. Skipped where node or chromium is missing.
+// scripts off; all without one script error. The pages look as the album's: no text cut off, every
+// font installed or generic, frames in the pictures. Skipped where node or chromium is missing.
 
+#include <array>
 #include <cstdlib>
+#include <memory>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -13,8 +16,13 @@
 
 #include "ExportFixture.h"
 #include "album/Kern.h"
+#include "album/Webbild.h"
 #include "export/Exportlauf.h"
+#include "export/Generatorschritte.h"
 #include "export/Spezialseiten.h"
+#include "imaging/Bildladen.h"
+#include "imaging/Webbildwandler.h"
+#include "imaging/cDIBSection.h"
 
 namespace {
 
@@ -115,7 +123,7 @@ TEST_F(BrowserTest, TheAlbumOpenedFromDiskShowsItsMenuOpensAPageAndFindsAWord)
 
     const char* behalten = std::getenv("BRISORA_BROWSER_BILD");
     const std::string bild = behalten ? behalten : pfad("menu.png");
-    const auto [ok, text] = Pruefe("pruefe_album.js", {ziel + "Ferien \"Süd\" & <Nord>.html", bild, "Ann's Seite",
+    const auto [ok, text] = Pruefe("pruefe_album.js", {ziel + "Ferien _Süd_ & _Nord_.html", bild, "Ann's Seite",
                                                        "Suchen.htm", "strand", "Ann's Café"});
     EXPECT_TRUE(ok) << text;
     EXPECT_NE(text.find("menu: [\"Start\",\"Ann's Seite\",\"Suchen\"]"), std::string::npos) << text;
@@ -235,6 +243,129 @@ TEST_F(BrowserTest, ARefusedPageOrPictureLeavesNoReferenceThatLeadsNowhere)
     EXPECT_TRUE(ok) << text;
     EXPECT_NE(text.find("seiten: 6"), std::string::npos) << text;  // three pages, the frameset, two menu pages
     EXPECT_NE(text.find("\"Berge.htm\",\"Inhalt.htm\",\"Start.htm\""), std::string::npos) << text;
+}
+
+TEST_F(BrowserTest, DasExportierteAlbumSiehtAusWieSeineSeiten)
+{
+    if (!BrowserDa())
+        GTEST_SKIP() << "node or chromium is not installed";
+    album::SetzeBildwandler(std::make_shared<imaging::Webbildwandler>());
+    auto& a = kern().AlbumDaten;
+    a.Albumname = "Ferien \"Süd\" <Nord>\u2028zwei";
+    a.HTMLVerkleinern = 0;  // the originals are copied: two of one name must not share a copy
+    a.Schriften.Ueberschrift = {0x800000, "Nimbus Sans [urw]", 20, album::kWahr, 0, 0};
+    a.Schriften.NormalerText = {0, "Nimbus Roman [UKWN]", 12, 0, 0, 0};
+
+    // Texts in several fonts and sizes, each in a box a little smaller than a browser sets it.
+    album::tSeite texte;
+    const struct { const char* schrift; int16_t groesse; album::Flag fett; const char* text; } schriften[] = {
+        {"Nimbus Sans [urw]", 9, 0, "Klein gesetzt in Nimbus Sans"},
+        {"Nimbus Roman [UKWN]", 14, 0, "Eine Zeile in Nimbus Roman\r\nund ihre zweite Zeile"},
+        {"Nimbus Mono PS [urw]", 11, 0, "Schreibmaschine: Nimbus Mono"},
+        {"DejaVu Serif", 24, album::kWahr, "Fett und groß"},
+        {"Liberation Sans", 36, 0, "Sehr groß"},
+        {"Eine Schrift, die keiner hat [xyz]", 16, 0, "Unbekannte Schrift"},
+    };
+    int16_t oben = 20;
+    for (const auto& s : schriften) {
+        album::tTextElement t = Text(s.text);
+        t.Schrift = {0x202020, s.schrift, s.groesse, s.fett, 0, 0};
+        t.Links = 20;
+        t.Oben = oben;
+        t.Breite = static_cast<int16_t>(std::string(s.text).size() * s.groesse / 3);
+        t.Hoehe = s.groesse;
+        oben = static_cast<int16_t>(oben + s.groesse * 4);
+        texte.Texte.push_back(t);
+    }
+    Seite("Texte", texte);
+
+    // A framed picture, and two pictures of one file name from different folders.
+    std::filesystem::create_directories(pfad("bilder/zwei"));
+    SchreibeStreifenbild(pfad("bilder/rahmen.bmp"), 160, 100);
+    SchreibeStreifenbild(pfad("bilder/foto.bmp"), 120, 80);
+    SchreibeStreifenbild(pfad("bilder/zwei/foto.bmp"), 80, 120);
+    album::tSeite bilder;
+    auto bild = [&](int16_t links, const std::string& datei, int16_t breite, int16_t hoehe, const std::string& rahmen) {
+        album::tBildElement b;
+        b.Links = links;
+        b.Oben = 20;
+        b.Breite = breite;
+        b.Hoehe = hoehe;
+        b.Bilddatei = datei;
+        b.RahmenTag() = rahmen;
+        // As an inserted picture's record carries it: drawn at the size of its box.
+        b.Bildbreite() = breite;
+        b.Bildhoehe() = hoehe;
+        b.BildbreiteText() = std::to_string(breite);
+        b.BildhoeheText() = std::to_string(hoehe);
+        bilder.Bilder.push_back(b);
+    };
+    bild(20, pfad("bilder/rahmen.bmp"), 160, 100, "12,70,30,255,None,1,");
+    bild(200, pfad("bilder/foto.bmp"), 120, 80, "");
+    bild(340, pfad("bilder/zwei/foto.bmp"), 80, 120, "");
+    Seite("Bilder", bilder);
+
+    webexport::generatordienste() = webexport::Generatordienste();
+    a.BildIndexBreite = 100;
+    a.BildIndexHoehe = 100;
+    a.BildIndexSpalten = 5;
+    ASSERT_TRUE(webexport::ErzeugeUmschlagVorne());
+    ASSERT_TRUE(webexport::ErzeugeInhaltsverzeichnis(true));
+    webexport::ErzeugeBildIndex(false);
+    for (int pos = 1; pos <= a.Seitenanzahl; ++pos)
+        kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[static_cast<size_t>(pos)].Slot)].Hintergrundfarbe = 0xF0F8FF;
+
+    const std::string ziel = pfad("web/");
+    webexport::Exportdienste d;
+    d.PfadSuchen = [&](const std::string&) { return ziel; };
+    webexport::Exportlauf lauf(false, d);
+    for (int takt = lauf.Form_Load(); takt != 0;)
+        takt = lauf.Timer2_Timer();
+    lauf.Form_Unload();
+    album::SetzeBildwandler(nullptr);
+    ASSERT_TRUE(mMeldungen->gezeigt.empty());
+
+    // The album's name made safe for a file name.
+    EXPECT_TRUE(std::filesystem::exists(ziel + "Ferien _Süd_ _Nord__zwei.html"));
+    // Each picture shows its own file, on its page and in the picture index.
+    const auto seite = testhilfe::LiesBytes(ziel + "Bilder.htm");
+    const std::string html(seite.begin(), seite.end());
+    EXPECT_NE(html.find("src=\"foto.bmp\""), std::string::npos) << html;
+    EXPECT_NE(html.find("src=\"foto_2.bmp\""), std::string::npos) << html;
+    EXPECT_EQ(testhilfe::LiesBytes(ziel + "foto_2.bmp"), testhilfe::LiesBytes(pfad("bilder/zwei/foto.bmp")));
+    const auto index = testhilfe::LiesBytes(ziel + "BildIndex.htm");
+    const std::string indexHtml(index.begin(), index.end());
+    EXPECT_NE(indexHtml.find("src=\"BRIndexfoto.bmp\""), std::string::npos) << indexHtml;
+    EXPECT_NE(indexHtml.find("src=\"BRIndexfoto_2.bmp\""), std::string::npos) << indexHtml;
+
+    // The frame is in the web picture: a red band, light above and dark below, the picture inside.
+    imaging::cDIBSection webbild;
+    webbild.CreateFromPicture(imaging::LadeBildDatei(ziel + "Bilder_b1.jpg"));
+    ASSERT_EQ(webbild.Width(), 160);
+    ASSERT_EQ(webbild.Height(), 100);
+    auto punkt = [&](int x, int y) {  // red, green, blue of the pixel x, y from the top
+        const uint8_t* p = webbild.m_lPtr() + static_cast<ptrdiff_t>(99 - y) * webbild.BytesPerScanLine() + 3 * x;
+        return std::array<int, 3>{p[2], p[1], p[0]};
+    };
+    // The bevel scales the three channels of the red ground alike (green and blue raised to 75 first).
+    for (const int y : {1, 3, 6, 9, 90, 93, 96, 98}) {
+        const auto p = punkt(80, y);
+        EXPECT_GT(p[0], p[1] + 40) << y;
+        EXPECT_NEAR(p[1], p[2], 12) << y;
+    }
+    EXPECT_GT(punkt(80, 3)[1], punkt(80, 96)[1] + 50) << "light above, shadow below";
+    // Inside the band: the striped picture (its green rises from left to right).
+    EXPECT_LT(punkt(20, 50)[1] + 60, punkt(140, 50)[1]);
+
+    const std::string familien = pfad("familien.txt");
+    ASSERT_EQ(std::system(("fc-list : family > " + Wort(familien)).c_str()), 0);
+    const char* behalten = std::getenv("BRISORA_BROWSER_BILD");
+    const std::string prefix = behalten ? behalten : pfad("aussehen-");
+    std::vector<std::string> argumente{familien, prefix};
+    for (const char* name : {"Umschlag Vorne", "Inhalt", "Texte", "Bilder", "BildIndex"})
+        argumente.push_back(ziel + name + ".htm");
+    const auto [ok, text] = Pruefe("pruefe_aussehen.js", argumente);
+    EXPECT_TRUE(ok) << text;
 }
 
 }  // namespace

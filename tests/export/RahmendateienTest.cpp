@@ -46,7 +46,7 @@ TEST_F(RahmendateienTest, TheFallbackMenuListsEveryPageInTheNormalStyle)
     const std::string ohne = MenueHtml(a, mAlbumordner);
     EXPECT_NE(ohne.find("<body bgcolor=#FFFFFF >\r\n"), std::string::npos);
     // No style flags: two blanks before the size.
-    EXPECT_NE(ohne.find("<span style=\"Color:#000000;  font-size:12pt; font-family:Arial;\">\r\n"), std::string::npos);
+    EXPECT_NE(ohne.find("<span style=\"Color:#000000;  font-size:12pt; font-family:'Arial','Helvetica','Liberation Sans','Nimbus Sans','Nimbus Sans L','Arimo','FreeSans',sans-serif;\">\r\n"), std::string::npos);
     EXPECT_NE(ohne.find("<a href=\"Seite%201.htm\" target=\"text\" ><nobr>Seite 1</nobr></a><br>\r\n"), std::string::npos);
     EXPECT_NE(ohne.find("<a href=\"Gr%C3%BC%C3%9Fe%20%26%20%3CK%C3%BCsse%3E.htm\" target=\"text\" >"
                         "<nobr>Grüße &amp; &lt;Küsse&gt;</nobr></a><br>\r\n"),
@@ -65,7 +65,7 @@ TEST_F(RahmendateienTest, TheFallbackMenuListsEveryPageInTheNormalStyle)
     const std::string mit = MenueHtml(a, mAlbumordner);
     EXPECT_NE(mit.find("<body bgcolor=#FFFFFF link=#FF0000 vlink=#00FF00 alink=#0000FF >\r\n"), std::string::npos);
     EXPECT_NE(mit.find("<span style=\"Color:#302010; font-weight:bold; font-style:italic; text-decoration:underline;  "
-                       "font-size:10pt; font-family:Times New Romanx;\">"),
+                       "font-size:10pt; font-family:'Times New Romanx',serif;\">"),
               std::string::npos);
 }
 
@@ -139,6 +139,9 @@ TEST_F(RahmendateienTest, AnAlbumNamedLikeAFrameFileNeverReplacesIt)
         {"Urlaub", "Urlaub"},      {"menu", "menu_album"},  {"Code", "Code_album"},   {"INDEX", "INDEX_album"},
         {"daten", "daten_album"},  {"a/../b", "a_.._b"},     {"..", "Album"},         {"", "Album"},
         {"Tab\tName", "Tab_Name"}, {"Grüße", "Grüße"},
+        {"Ferien \"Süd\" & <Nord>", "Ferien _Süd_ & _Nord_"}, {"Zeile\u2028zwei\u202Eiwz", "Zeile_zwei_iwz"},
+        {"a?b*c#d%e|f:g", "a_b_c_d_e_f_g"}, {" .versteckt. ", "versteckt"}, {"kaputt\xC3(", "kaputt_("},
+        {"\xC2\x85", "_"}, {" menu ", "menu_album"},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(webexport::AlbumDateiname(f.name), f.datei) << f.name;

@@ -24,7 +24,7 @@ struct MerkenderWandler : album::IBildwandler {
     std::vector<int32_t> qualitaeten;
     std::vector<std::pair<int32_t, int32_t>> groessen;
     Ergebnis Wandle(const std::string&, const std::string& ziel, int32_t breite, int32_t hoehe, album::Bildformat,
-                    int32_t q) override
+                    int32_t q, const std::optional<album::Webrahmen>&) override
     {
         qualitaeten.push_back(q);
         groessen.emplace_back(breite, hoehe);

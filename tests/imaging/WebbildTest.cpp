@@ -1,5 +1,5 @@
 // The web pictures through the program's picture functions: size, format by ending, quality
-// default, messages.
+// default, frames, messages.
 
 #include <QImage>
 #include <QImageReader>
@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
+#include "album/Elementtags.h"
 #include "album/Webbild.h"
+#include "imaging/cDIBSection.h"
 #include "imaging/Webbildwandler.h"
 #include "support/TestUmgebung.h"
 
@@ -81,6 +83,58 @@ TEST_F(Webbild, NieGroesserAlsDieQuelle)
         ASSERT_TRUE(erzeuge(pfad("q.png"), pfad("gross.png"), f.breite, f.hoehe, qualitaet)) << f.breite;
         EXPECT_EQ(QImageReader(QString::fromStdString(pfad("gross.png"))).size(), QSize(f.erwartetB, f.erwartetH))
             << f.breite << "x" << f.hoehe;
+    }
+    // A framed picture is made smaller with its frame, in the element's proportion: the picture
+    // inside stays within its own size, the band shrinks with it.
+    std::string rahmen = "20,50,50,255,None,1,", effekt;
+    int32_t breite = 200, hoehe = 150, qualitaet = 90, a = 0, b = 0;
+    ASSERT_TRUE(album::ErzeugeWebBild(pfad("q.png"), pfad("gerahmt.png"), hoehe, breite, qualitaet, 0, rahmen, effekt,
+                                      false, a, b));
+    const QImage gerahmt(QString::fromStdString(pfad("gerahmt.png")));
+    ASSERT_EQ(gerahmt.size(), QSize(12, 8));  // 10 × 6 inside a band of 1
+    EXPECT_EQ(gerahmt.pixel(6, 4) & 0xFFFFFF, qRgb(0, 0, 255) & 0xFFFFFF);
+    EXPECT_NE(gerahmt.pixel(0, 4) & 0xFFFFFF, qRgb(0, 0, 255) & 0xFFFFFF);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+TEST_F(Webbild, DerRahmenIstImBildWieAufDerSeite)
+{
+    // The band is the frame colour (or the tiled picture) bevelled by the frame effect, the
+    // picture fills the inside; a band too wide for the picture leaves one pixel of it.
+    // The blue picture is larger than the inside of any band, so it is only made smaller.
+    QImage blau(20, 15, QImage::Format_RGB32);
+    blau.fill(Qt::blue);
+    ASSERT_TRUE(blau.save(QString::fromStdString(pfad("blau.png"))));
+    QImage kachel(3, 3, QImage::Format_RGB32);
+    kachel.fill(qRgb(0, 200, 0));
+    ASSERT_TRUE(kachel.save(QString::fromStdString(pfad("kachel.png"))));
+    struct { std::string tag; int band; QRgb grund; } faelle[] = {
+        {"3,70,30,255,None,1,", 3, qRgb(255, 0, 0)},
+        {"4,50,50,0," + pfad("kachel.png") + ",1,", 4, qRgb(0, 200, 0)},
+        {"50,50,50,16776960,None,1,", 7, qRgb(0, 255, 255)},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.tag);
+        std::string rahmen = f.tag, effekt;
+        int32_t breite = 20, hoehe = 15, qualitaet = 90, a = 0, b = 0;
+        ASSERT_TRUE(album::ErzeugeWebBild(pfad("blau.png"), pfad("r.png"), hoehe, breite, qualitaet, 0, rahmen, effekt,
+                                          false, a, b));
+        const QImage bild(QString::fromStdString(pfad("r.png")));
+        ASSERT_EQ(bild.size(), QSize(20, 15));
+
+        const auto felder = album::RahmenFelder(f.tag);
+        imaging::cDIBSection erwartet;
+        ASSERT_TRUE(erwartet.Create(20, 15));
+        erwartet.effectFarbflaeche(static_cast<int32_t>(qRed(f.grund) | qGreen(f.grund) << 8 | qBlue(f.grund) << 16));
+        int32_t fortschritt = 0;
+        erwartet.effectRahmen(std::stoi(felder[1]), std::stoi(felder[2]), f.band, 1, fortschritt);
+        for (int y = 0; y < 15; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const bool innen = x >= f.band && x < 20 - f.band && y >= f.band && y < 15 - f.band;
+                const uint8_t* p = erwartet.m_lPtr() + static_cast<ptrdiff_t>(14 - y) * erwartet.BytesPerScanLine() + 3 * x;
+                const QRgb soll = innen ? qRgb(0, 0, 255) : qRgb(p[2], p[1], p[0]);
+                ASSERT_EQ(bild.pixel(x, y) & 0xFFFFFF, soll & 0xFFFFFF) << x << "," << y;
+            }
     }
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }

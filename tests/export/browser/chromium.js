@@ -12,7 +12,8 @@ function starte(grenzeMs) {
   // The profile: in the caller's folder when given (the caller removes it), else a fresh one.
   const profil = process.env.BRISORA_CHROMIUM_PROFIL || fs.mkdtempSync(path.join(os.tmpdir(), "brisora-chromium-"));
   const browser = spawn(process.env.CHROMIUM || "chromium",
-    ["--headless", "--no-sandbox", "--disable-gpu", "--remote-debugging-pipe", "--user-data-dir=" + profil,
+    ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+     "--disable-component-update", "--disable-sync", "--remote-debugging-pipe", "--user-data-dir=" + profil,
      "--window-size=900,600", "about:blank"],
     { stdio: ["ignore", "ignore", "ignore", "pipe", "pipe"] });
 
