@@ -19,8 +19,31 @@ std::string SkriptMeldungen::Zeige(const std::string& text, int stil, const std:
     return wort;
 }
 
+namespace {
+
+// The user's settings (recent albums, window place) of a test process go to a folder of its own,
+// never to the user's real ones and never to those of a test running beside it. Qt reads the
+// folder once per process, so it is made once and removed when the process ends.
+void eigeneEinstellungen()
+{
+    static const std::string ordner = [] {
+        std::string vorlage = (std::filesystem::temp_directory_path() / "brisora-einstellungen-XXXXXX").string();
+        if (!::mkdtemp(vorlage.data()))
+            return std::string();
+        ::setenv("XDG_CONFIG_HOME", vorlage.c_str(), 1);
+        std::atexit([] {
+            std::error_code fehler;
+            std::filesystem::remove_all(ordner, fehler);
+        });
+        return vorlage;
+    }();
+}
+
+}  // namespace
+
 void AlbumTest::SetUp()
 {
+    eigeneEinstellungen();
     std::string vorlage = (std::filesystem::temp_directory_path() / "brisora-test-XXXXXX").string();
     ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
     mOrdner = vorlage + "/";
