@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -200,6 +202,19 @@ TEST_F(FrmBildviewerTest, BereichUndRechteTaste)
     EXPECT_EQ(popups, 2);
     fenster->cmdAbbrechen_Click();
     EXPECT_EQ(explorerDaten().ExplorerAuswahl, "");
+}
+
+TEST_F(FrmBildviewerTest, StrgAAufDerBildflaecheWaehltAlles)
+{
+    fenster->show();
+    QWidget* flaeche = fenster->findChild<explorer::Thumbflaeche*>();
+    ASSERT_NE(flaeche, nullptr);
+    flaeche->setFocus();
+    QKeyEvent druck(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    QApplication::sendEvent(flaeche, &druck);
+    QKeyEvent los(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    QApplication::sendEvent(flaeche, &los);
+    EXPECT_EQ(fenster->AusgewaehlteNamen().size(), 5u);
 }
 
 TEST_F(FrmBildviewerTest, TastenAllesWaehlenUndSprung)
