@@ -1,5 +1,6 @@
 #include "support/TestUmgebung.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,17 +27,24 @@ namespace {
 // folder once per process, so it is made once and removed when the process ends.
 void eigeneEinstellungen()
 {
-    static const std::string ordner = [] {
-        std::string vorlage = (std::filesystem::temp_directory_path() / "brisora-einstellungen-XXXXXX").string();
-        if (!::mkdtemp(vorlage.data()))
-            return std::string();
-        ::setenv("XDG_CONFIG_HOME", vorlage.c_str(), 1);
-        std::atexit([] {
-            std::error_code fehler;
-            std::filesystem::remove_all(ordner, fehler);
-        });
-        return vorlage;
-    }();
+    // A plain buffer: the exit handler runs after the program's strings are gone.
+    static char ordner[4096] = "";
+    if (ordner[0] != '\0')
+        return;
+    const std::string vorlage = (std::filesystem::temp_directory_path() / "brisora-einstellungen-XXXXXX").string();
+    if (vorlage.size() >= sizeof ordner)
+        return;
+    std::copy(vorlage.begin(), vorlage.end(), ordner);
+    ordner[vorlage.size()] = '\0';
+    if (!::mkdtemp(ordner)) {
+        ordner[0] = '\0';
+        return;
+    }
+    ::setenv("XDG_CONFIG_HOME", ordner, 1);
+    std::atexit([] {
+        std::error_code fehler;
+        std::filesystem::remove_all(ordner, fehler);
+    });
 }
 
 }  // namespace
