@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 
 #include <filesystem>
@@ -215,6 +216,16 @@ TEST_F(FrmBildviewerTest, StrgAAufDerBildflaecheWaehltAlles)
     QKeyEvent los(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
     QApplication::sendEvent(flaeche, &los);
     EXPECT_EQ(fenster->AusgewaehlteNamen().size(), 5u);
+}
+
+TEST_F(FrmBildviewerTest, JedesOeffnenSprichtDieGewaehlteSprache)
+{
+    album::kern().ProgrammOptionen.Sprache = "deutsch";
+    fenster->Form_Activate();
+    EXPECT_EQ(fenster->cmdOeffnen->text(), QStringLiteral("Öffnen"));
+    album::kern().ProgrammOptionen.Sprache = "englisch";
+    fenster->Form_Activate();
+    EXPECT_EQ(fenster->cmdOeffnen->text(), QStringLiteral("Open"));
 }
 
 TEST_F(FrmBildviewerTest, TastenAllesWaehlenUndSprung)

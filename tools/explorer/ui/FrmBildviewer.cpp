@@ -268,10 +268,6 @@ void FrmBildviewer::setzeTexte()
 {
     const bool en = englisch();
     mModell->setHorizontalHeaderLabels(SpaltenTitel(en));
-    for (int i = 0; i < 11; ++i) {
-        ListView1->setColumnWidth(i, SpaltenBreite(i));
-        ListView1->setColumnHidden(i, SpaltenBreite(i) == 0);
-    }
     for (size_t i = 0; i < mKnoepfe.size(); ++i) {
         const Werkzeugknopf& k = Werkzeugknoepfe()[i];
         mKnoepfe[i]->setToolTip(QString::fromUtf8(en ? k.tippEnglisch : k.tippDeutsch));
@@ -290,6 +286,10 @@ void FrmBildviewer::setzeTexte()
 void FrmBildviewer::Form_Load()
 {
     setzeTexte();
+    for (int i = 0; i < 11; ++i) {
+        ListView1->setColumnWidth(i, SpaltenBreite(i));
+        ListView1->setColumnHidden(i, SpaltenBreite(i) == 0);
+    }
     mVerlauf = Verlauf();
     mPfad = QDir::currentPath().toStdString();
     fuelleLaufwerke();
@@ -315,6 +315,8 @@ void FrmBildviewer::Form_Load()
 void FrmBildviewer::Form_Activate()
 {
     Picture2->setFocus();
+    // The window outlives a change of language: each opening speaks the current one.
+    setzeTexte();
     if (AktivierungUeberspringen) {
         AktivierungUeberspringen = false;
         return;
