@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "album/Dateischreiber.h"
@@ -172,6 +174,7 @@ public:
         zeile("</head>");
         zeile(koerper());
         navigation();
+        macheWebbilder(plaetze);
         for (size_t k = 0; k < plaetze.size(); ++k) {
             const auto& p = plaetze[k];
             switch (p.art) {
@@ -289,38 +292,77 @@ private:
 
     // The web picture of a picture element, at the size it is shown and with its frame (the page's
     // frame is part of its picture): made when the album reduces its pictures and for every framed
-    // picture; "" when it is not made.
-    std::string verkleinert(size_t i, const tBildElement& b)
+    // picture. Planned for all elements before the page is written, so that a page's pictures are
+    // made at the same time; reported where each is used, in the page's order.
+    struct Webbildplan {
+        std::optional<Webbildauftrag> auftrag;  // none: the element shows its original
+        std::string name;
+        std::string begrenzt;  // the size asked and the size made, when it was too large
+        IBildwandler::Ergebnis ergebnis = IBildwandler::Ergebnis::NichtLesbar;
+    };
+
+    Webbildplan planeWebbild(size_t i, const tBildElement& b) const
     {
+        Webbildplan plan;
         std::string quelle = platform::VonFremdemPfad(b.Bilddatei);
         if ((mAlbum.HTMLVerkleinern == 0 && !HatRahmen(b.RahmenTag())) || quelle.empty() || !SucheDatei(quelle))
-            return {};
+            return plan;
         if (!MediumErlaubt(quelle, Medienart::Bild))
-            return {};  // the reduced picture would publish the file's contents as well
+            return plan;  // the reduced picture would publish the file's contents as well
         const auto felder = TagFelder(b.EffektTag());
         if (HatAnimation(b.EffektTag()) && (felder[0] == "AnyGif" || felder[0] == "Pano"))
-            return {};  // the animation lives only in the original file; the scroll needs its full width
-        const std::string name = mName + "_b" + zahl(static_cast<int64_t>(i)) + ".jpg";
+            return plan;  // the animation lives only in the original file; the scroll needs its full width
+        plan.name = mName + "_b" + zahl(static_cast<int64_t>(i)) + ".jpg";
         int32_t breite = b.Block.Zahl[2] > 0 ? b.Block.Zahl[2] : b.Breite;
         int32_t hoehe = b.Block.Zahl[3] > 0 ? b.Block.Zahl[3] : b.Hoehe;
         const std::string verlangt = zahl(breite) + " × " + zahl(hoehe);
         if (BegrenzeWebbildgroesse(breite, hoehe))
-            kern().BegrenzteWebbilder.push_back(quelle + " (" + verlangt + " → " + zahl(breite) + " × " + zahl(hoehe) + ")");
-        int32_t qualitaet = mAlbum.HTMLJpegQualitaet;
-        std::string rahmen = b.RahmenTag();
-        std::string effekt = b.EffektTag();
-        int32_t g1 = 0, g2 = 0;
-        if (!ErzeugeWebBild(quelle, mOrdner + name, hoehe, breite, qualitaet, 0, rahmen, effekt, false, g1, g2))
+            plan.begrenzt = quelle + " (" + verlangt + " → " + zahl(breite) + " × " + zahl(hoehe) + ")";
+        plan.auftrag = Webbildauftrag{quelle, mOrdner + plan.name, breite, hoehe, mAlbum.HTMLJpegQualitaet,
+                                      b.RahmenTag()};
+        return plan;
+    }
+
+    void macheWebbilder(const std::vector<Platz>& plaetze)
+    {
+        std::vector<Webbildauftrag> auftraege;
+        std::vector<size_t> elemente;
+        for (const Platz& p : plaetze) {
+            if (p.art != Art::Bild)
+                continue;
+            Webbildplan& plan = mWebbilder[p.index] = planeWebbild(p.index, mSeite.Bilder[p.index]);
+            if (plan.auftrag) {
+                auftraege.push_back(*plan.auftrag);
+                elemente.push_back(p.index);
+            }
+        }
+        const auto ergebnisse = WandleWebBilder(auftraege);
+        for (size_t k = 0; k < elemente.size(); ++k) {
+            Webbildplan& plan = mWebbilder[elemente[k]];
+            plan.auftrag = auftraege[k];
+            plan.ergebnis = ergebnisse[k];
+        }
+    }
+
+    // The web picture's name, "" when the element has none.
+    std::string verkleinert(size_t i)
+    {
+        const Webbildplan& plan = mWebbilder[i];
+        if (!plan.auftrag)
             return {};
-        kern().Medienliste.push_back(name);
-        return name;
+        if (!plan.begrenzt.empty())
+            kern().BegrenzteWebbilder.push_back(plan.begrenzt);
+        if (!MeldeWebbild(*plan.auftrag, plan.ergebnis))
+            return {};
+        kern().Medienliste.push_back(plan.name);
+        return plan.name;
     }
 
     void bild(size_t i, size_t ebene)
     {
         const auto& b = mSeite.Bilder[i];
         const std::string stil = box(b.Links, b.Oben, b.Breite, b.Hoehe, ebene);
-        const std::string klein = verkleinert(i, b);
+        const std::string klein = verkleinert(i);
         const std::string quelle = platform::VonFremdemPfad(b.Bilddatei);
         const std::string original = klein.empty() ? medium(quelle, Medienart::Bild, b.RahmenTag(), b.EffektTag()) : std::string();
         const std::string src = klein.empty() ? original : klein;
@@ -413,6 +455,7 @@ private:
     const std::string& mName;
     int16_t mSlot;
     std::string mOrdner;
+    std::map<size_t, Webbildplan> mWebbilder;  // by picture element
     const tAlbum& mAlbum;
     std::string mHtml;
 };

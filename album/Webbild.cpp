@@ -7,6 +7,7 @@
 #include "album/Kern.h"
 #include "album/Medien.h"
 #include "album/Meldung.h"
+#include "platform/Baender.h"
 #include "platform/Pfade.h"
 #include "platform/Zahlen.h"
 
@@ -67,24 +68,59 @@ std::optional<Webrahmen> WebrahmenAusTag(const std::string& rahmenTag)
     return r;
 }
 
-bool ErzeugeWebBild(const std::string& quelle, const std::string& ziel, int32_t& hoehe, int32_t& breite,
-                    int32_t& qualitaet, int16_t, std::string& rahmenTag, std::string&, bool, int32_t&, int32_t&)
+std::vector<IBildwandler::Ergebnis> WandleWebBilder(std::vector<Webbildauftrag>& auftraege)
 {
-    if (qualitaet == 0)
-        qualitaet = 90;
-    auto ergebnis = IBildwandler::Ergebnis::NichtLesbar;
-    if (Existiert(quelle, true) && wandler())
-        ergebnis = wandler()->Wandle(quelle, ziel, breite, hoehe, FormatFuerZiel(ziel), qualitaet,
-                                      WebrahmenAusTag(rahmenTag));
+    std::vector<IBildwandler::Ergebnis> ergebnisse(auftraege.size(), IBildwandler::Ergebnis::NichtLesbar);
+    // What reads the album's state is settled here, on the calling thread; only the pixels move.
+    std::vector<std::optional<Webrahmen>> rahmen(auftraege.size());
+    std::vector<size_t> zuWandeln;
+    for (size_t i = 0; i < auftraege.size(); ++i) {
+        Webbildauftrag& a = auftraege[i];
+        if (a.qualitaet == 0)
+            a.qualitaet = 90;
+        if (!Existiert(a.quelle, true) || !wandler())
+            continue;
+        rahmen[i] = WebrahmenAusTag(a.rahmenTag);
+        zuWandeln.push_back(i);
+    }
+    const auto wandle = [&](size_t i) {
+        const Webbildauftrag& a = auftraege[i];
+        ergebnisse[i] =
+            wandler()->Wandle(a.quelle, a.ziel, a.breite, a.hoehe, FormatFuerZiel(a.ziel), a.qualitaet, rahmen[i]);
+    };
+    if (zuWandeln.size() > 1 && wandler()->MehrereZugleich()) {
+        // One picture a band: the pictures are the units of work.
+        std::vector<platform::Band> einzeln;
+        for (size_t k = 0; k < zuWandeln.size(); ++k)
+            einzeln.push_back({static_cast<int32_t>(k), static_cast<int32_t>(k + 1)});
+        platform::Verteile(einzeln, [&](const platform::Band& b) { wandle(zuWandeln[static_cast<size_t>(b.von)]); });
+    } else {
+        for (const size_t i : zuWandeln)
+            wandle(i);
+    }
+    return ergebnisse;
+}
+
+bool MeldeWebbild(const Webbildauftrag& auftrag, IBildwandler::Ergebnis ergebnis)
+{
     if (ergebnis == IBildwandler::Ergebnis::Ok)
         return true;
     const std::string text = ergebnis == IBildwandler::Ergebnis::NichtLesbar
-                                 ? Text("Das Bild ", "The picture ") + quelle
+                                 ? Text("Das Bild ", "The picture ") + auftrag.quelle
                                        + Text(" kann nicht gelesen werden.", " cannot be read.")
-                                 : Text("Speichern des Bildes ", "Saving of the picture ") + ziel
+                                 : Text("Speichern des Bildes ", "Saving of the picture ") + auftrag.ziel
                                        + Text(" mißlungen!", " fault!");
     ZeigeMeldung(text, 16, "Fehler");
     return false;
+}
+
+bool ErzeugeWebBild(const std::string& quelle, const std::string& ziel, int32_t& hoehe, int32_t& breite,
+                    int32_t& qualitaet, int16_t, std::string& rahmenTag, std::string&, bool, int32_t&, int32_t&)
+{
+    std::vector<Webbildauftrag> auftrag{{quelle, ziel, breite, hoehe, qualitaet, rahmenTag}};
+    const auto ergebnis = WandleWebBilder(auftrag);
+    qualitaet = auftrag.front().qualitaet;
+    return MeldeWebbild(auftrag.front(), ergebnis.front());
 }
 
 }  // namespace album

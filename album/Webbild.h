@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace album {
 
@@ -41,6 +42,8 @@ public:
     virtual ~IBildwandler() = default;
     virtual Ergebnis Wandle(const std::string& quelle, const std::string& ziel, int32_t breite, int32_t hoehe,
                             Bildformat format, int32_t qualitaet, const std::optional<Webrahmen>& rahmen) = 0;
+    // True when `Wandle` may run on several threads at once (for different targets).
+    [[nodiscard]] virtual bool MehrereZugleich() const { return false; }
 };
 
 // The longest side of a web picture: more than any screen shows of a page at once. A larger
@@ -63,6 +66,25 @@ void SetzeBildwandler(std::shared_ptr<IBildwandler> wandler);
 // it (an empty tag asks for the plain picture). The effect tag, the flag, the number and the two
 // sizes are kept for the picture renderer's richer cases and left alone. Failures are reported
 // ("Speichern des Bildes … mißlungen!"); the result says whether the file was written.
+// One web picture asked of `ErzeugeWebBild`; the quality 0 becomes 90 when it is made.
+struct Webbildauftrag {
+    std::string quelle;
+    std::string ziel;  // a different target for every order of one call
+    int32_t breite = 0;
+    int32_t hoehe = 0;
+    int32_t qualitaet = 0;
+    std::string rahmenTag;
+};
+
+// Makes the web pictures of all orders, at the same time over band work's threads when the
+// converter allows it, each exactly as alone, and reports nothing: the results in the order of
+// the orders, to be reported by `MeldeWebbild` where the picture is used.
+std::vector<IBildwandler::Ergebnis> WandleWebBilder(std::vector<Webbildauftrag>& auftraege);
+
+// Reports a failed order ("Speichern des Bildes … mißlungen!", or that the picture cannot be
+// read); true when it was made.
+bool MeldeWebbild(const Webbildauftrag& auftrag, IBildwandler::Ergebnis ergebnis);
+
 bool ErzeugeWebBild(const std::string& quelle, const std::string& ziel, int32_t& hoehe, int32_t& breite,
                     int32_t& qualitaet, int16_t nummer, std::string& rahmen, std::string& effekt, bool schalter,
                     int32_t& groesse1, int32_t& groesse2);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <mutex>
 
 #include "imaging/BildDurchDib.h"
 #include "imaging/Bildladen.h"
@@ -38,6 +39,14 @@ bool Verkleinere(const cDIBSection& bild, int32_t breite, int32_t hoehe, std::un
     return true;
 }
 
+// Held around every loader and writer but our JPEG codec: those share process-wide state, so
+// pictures converted at the same time pass through them one at a time.
+std::mutex& andereCodecs()
+{
+    static std::mutex m;
+    return m;
+}
+
 }  // namespace webbildwandlung
 
 album::IBildwandler::Ergebnis Webbildwandler::Wandle(const std::string& quelle, const std::string& ziel,
@@ -49,8 +58,10 @@ album::IBildwandler::Ergebnis Webbildwandler::Wandle(const std::string& quelle, 
     cDIBSection bild;
     // A JPEG shown smaller is decoded by the codec at a reduced size: most of the work saved.
     const int32_t band = vorgegeben ? Rahmenbreite(rahmen, breite, hoehe) : 0;
-    if (!vorgegeben || !LoadJPGVerkleinert(bild, quelle, breite - 2 * band, hoehe - 2 * band))
+    if (!vorgegeben || !LoadJPGVerkleinert(bild, quelle, breite - 2 * band, hoehe - 2 * band)) {
+        const std::lock_guard<std::mutex> allein(andereCodecs());
         bild.CreateFromPicture(LadeBildDatei(quelle));
+    }
     if (!bild.hdc())
         return Ergebnis::NichtLesbar;
     if (!vorgegeben) {
@@ -88,10 +99,12 @@ album::IBildwandler::Ergebnis Webbildwandler::Wandle(const std::string& quelle, 
         // The frame as the page draws it: the ground, the bevel, then the picture inside.
         if (!gerahmt.Create(breite, hoehe))
             return Ergebnis::NichtGeschrieben;
-        if (!rahmen->textur.empty())
+        if (!rahmen->textur.empty()) {
+            const std::lock_guard<std::mutex> allein(andereCodecs());
             ZeigeBildDurchDib(gerahmt, rahmen->textur);
-        else
+        } else {
             gerahmt.effectFarbflaeche(rahmen->farbe);
+        }
         int32_t fortschritt = 0;
         gerahmt.effectRahmen(rahmen->licht, rahmen->schatten, t, 1, fortschritt);
         innen.PaintPicture(gerahmt.hdc(), t, t);
@@ -99,8 +112,13 @@ album::IBildwandler::Ergebnis Webbildwandler::Wandle(const std::string& quelle, 
     const cDIBSection& aus = rahmen ? gerahmt : innen;
     try {
         // Any ending but ".png" and ".bmp" gets JPEG, so the JPEG writer is called directly.
-        const bool geschrieben =
-            format == album::Bildformat::Jpeg ? SaveJPG(aus, ziel, qualitaet) : SpeichereDIB(aus, ziel, qualitaet);
+        bool geschrieben = false;
+        if (format == album::Bildformat::Jpeg) {
+            geschrieben = SaveJPG(aus, ziel, qualitaet);
+        } else {
+            const std::lock_guard<std::mutex> allein(andereCodecs());
+            geschrieben = SpeichereDIB(aus, ziel, qualitaet);
+        }
         return geschrieben ? Ergebnis::Ok : Ergebnis::NichtGeschrieben;
     } catch (const std::exception&) {
         return Ergebnis::NichtGeschrieben;

@@ -13,6 +13,8 @@ public:
     Ergebnis Wandle(const std::string& quelle, const std::string& ziel, int32_t breite, int32_t hoehe,
                     album::Bildformat format, int32_t qualitaet,
                     const std::optional<album::Webrahmen>& rahmen) override;
+    // Our JPEG codec runs on any thread; the other loaders and writers one at a time.
+    [[nodiscard]] bool MehrereZugleich() const override { return true; }
 };
 
 }  // namespace imaging

@@ -1,15 +1,18 @@
 // The batch run over picture files: names, formats and sizes of the files written, the size
-// filter, writing over the sources, refused and unreadable files, reports made once, cancelling.
+// filter, writing over the sources, refused and unreadable files, reports made once, cancelling,
+// and the same files and messages whatever the number of threads.
 
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <map>
 
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
+#include "platform/Baender.h"
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Bilder.h"
 #include "tools/editor/Stapellauf.h"
@@ -201,6 +204,69 @@ TEST_F(StapellaufTest, AbbrechenZwischenDenDateien)
     EXPECT_EQ(e.geschrieben, Namen{pfad("aus/a.jpg")});  // b was being worked on: not saved
     EXPECT_EQ(gesehen, (Namen{bilder[0], "SW-Photo: " + bilder[0], "Kontrast: " + bilder[0], bilder[1],
                               "SW-Photo: " + bilder[1]}));
+}
+
+// What a run leaves behind, with the run's folder cut from every path.
+struct Spuren {
+    Namen geschrieben;
+    Namen meldungen;
+    std::map<std::string, std::vector<uint8_t>> dateien;  // every file of the folder afterwards
+    bool operator==(const Spuren&) const = default;
+};
+
+TEST_F(StapellaufTest, MehrereFaedenSchreibenUndMeldenWieEiner)
+{
+    album::kern().ProgrammOptionen.Sprache = "englisch";
+    struct Fall {
+        const char* name;
+        bool ueberschreiben;
+    };
+    for (const Fall fall : {Fall{"neue Dateien", false}, Fall{"ueberschreiben", true}}) {
+        std::map<int, Spuren> spuren;
+        for (const int faeden : {1, 2, 7}) {
+            const std::string ordner = std::string(fall.name) + std::to_string(faeden) + "/";
+            const auto kurz = [&](std::string text) {
+                for (size_t p; (p = text.find(pfad(ordner))) != std::string::npos;)
+                    text.erase(p, pfad(ordner).size());
+                return text;
+            };
+            Namen bilder;
+            for (const char* name : {"a.jpg", "b.jpg", "a.png", "c.jpg", "d.jpg", "e.jpg", "f.jpg"})
+                bilder.push_back(bild(ordner + name, 9 + static_cast<int32_t>(bilder.size()), 7));
+            const std::string fest = bilder[4];
+            ::chmod(fest.c_str(), 0444);
+            testhilfe::SchreibeBytes(pfad(ordner + "kaputt.jpg"), {0xFF, 0xD8, 0xFF, 0x00, 0x12});
+            bilder.insert(bilder.begin() + 3, pfad(ordner + "kaputt.jpg"));
+            bilder.push_back(bilder[0]);  // twice: written over, the second turn works on the first's result
+            bilder.push_back(bilder[1]);
+            editor::Stapeloptionen o;
+            o.ueberschreiben = fall.ueberschreiben;
+            o.verzeichnis = pfad(ordner + "aus");
+            fs::create_directories(o.verzeichnis);
+            testhilfe::SchreibeBytes(o.verzeichnis + "/b.jpg", {1, 2, 3});  // taken: the first b gets "b1.jpg"
+            mMeldungen->gezeigt.clear();
+
+            platform::SetzeFaeden(faeden);
+            const auto e = lauf(bilder, {"Kontrast(5)", "Unbekannt(1)", "Schärfen(10)"}, o);
+            platform::SetzeFaeden(0);
+
+            Spuren& s = spuren[faeden];
+            for (const auto& datei : e.geschrieben)
+                s.geschrieben.push_back(kurz(datei));
+            for (const auto& m : mMeldungen->gezeigt)
+                s.meldungen.push_back(kurz(m.text));
+            for (const auto& eintrag : fs::recursive_directory_iterator(pfad(ordner)))
+                if (eintrag.is_regular_file())
+                    s.dateien[kurz(eintrag.path().string())] = testhilfe::LiesBytes(eintrag.path().string());
+            ::chmod(fest.c_str(), 0644);
+        }
+        Namen erwartet{"Unknown image adjustment skipped: Unbekannt(1)", "The picture could not be read: kaputt.jpg"};
+        if (fall.ueberschreiben)
+            erwartet.push_back("Error while writing the file: d.jpg");  // refused, never replaced
+        EXPECT_EQ(spuren[1].meldungen, erwartet) << fall.name;
+        EXPECT_EQ(spuren[2], spuren[1]) << fall.name;
+        EXPECT_EQ(spuren[7], spuren[1]) << fall.name;
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The web pictures through the program's picture functions: size, format by ending, quality
-// default, frames, messages.
+// default, frames, messages, and the same pictures and messages whatever the number of threads.
 
 #include <QImage>
 #include <QImageReader>
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include "album/Webbild.h"
 #include "imaging/cDIBSection.h"
 #include "imaging/Webbildwandler.h"
+#include "platform/Baender.h"
 #include "support/TestUmgebung.h"
 
 namespace {
@@ -149,6 +152,59 @@ TEST_F(Webbild, FehlerWerdenGemeldet)
     EXPECT_EQ(mMeldungen->gezeigt[1].stil, 16);
     EXPECT_EQ(mMeldungen->gezeigt[1].titel, "Fehler");
     EXPECT_EQ(qualitaet, 50);
+}
+
+TEST_F(Webbild, MehrereFaedenMachenDieselbenBilderUndMeldungen)
+{
+    QImage muster(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            muster.setPixel(x, y, qRgb(x * 6, y * 8, (x * y) % 256));
+    for (const char* name : {"a.jpg", "b.jpg", "c.png"})
+        ASSERT_TRUE(muster.save(QString::fromStdString(pfad(name))));
+    testhilfe::SchreibeBytes(pfad("kaputt.jpg"), {0xFF, 0xD8, 0xFF, 0x00, 0x12});
+    const std::string gerahmt = "4,70,30,255," + pfad("q.png") + ",1,";
+    struct Ergebnis {
+        std::vector<album::IBildwandler::Ergebnis> ergebnisse;
+        std::vector<std::string> meldungen;
+        std::vector<std::vector<uint8_t>> dateien;
+        bool operator==(const Ergebnis&) const = default;
+    };
+    std::vector<Ergebnis> laeufe;
+    for (const int faeden : {1, 2, 7}) {
+        const std::string ordner = pfad("f" + std::to_string(faeden)) + "/";
+        std::filesystem::create_directories(ordner);
+        const auto kurz = [&](std::string text) {
+            const size_t p = text.find(ordner);
+            return p == std::string::npos ? text : text.replace(p, ordner.size(), "");
+        };
+        std::vector<album::Webbildauftrag> auftraege{
+            {pfad("a.jpg"), ordner + "a.jpg", 17, 13, 0, ""},
+            {pfad("kaputt.jpg"), ordner + "k.jpg", 10, 10, 80, ""},
+            {pfad("b.jpg"), ordner + "b.png", 40, 30, 90, gerahmt},
+            {pfad("c.png"), ordner + "fehlt/c.jpg", 9, 7, 70, ""},
+            {pfad("c.png"), ordner + "c.bmp", 20, 15, 90, ""},
+            {pfad("b.jpg"), ordner + "b.jpg", 0, 0, 75, ""},
+            {pfad("a.jpg"), ordner + "a2.jpg", 31, 5, 90, "2,50,50,65280,None,1,"},
+        };
+        mMeldungen->gezeigt.clear();
+        platform::SetzeFaeden(faeden);
+        Ergebnis e{album::WandleWebBilder(auftraege), {}, {}};
+        platform::SetzeFaeden(0);
+        for (size_t i = 0; i < auftraege.size(); ++i) {
+            EXPECT_EQ(album::MeldeWebbild(auftraege[i], e.ergebnisse[i]),
+                      e.ergebnisse[i] == album::IBildwandler::Ergebnis::Ok);
+            e.dateien.push_back(testhilfe::LiesBytes(auftraege[i].ziel));
+        }
+        for (const auto& m : mMeldungen->gezeigt)
+            e.meldungen.push_back(kurz(m.text));
+        laeufe.push_back(e);
+    }
+    EXPECT_EQ(laeufe[0].meldungen, (std::vector<std::string>{"Das Bild " + pfad("kaputt.jpg") + " kann nicht gelesen werden.",
+                                                             "Speichern des Bildes fehlt/c.jpg mißlungen!"}));
+    EXPECT_FALSE(laeufe[0].dateien[0].empty());
+    EXPECT_TRUE(laeufe[1] == laeufe[0]);
+    EXPECT_TRUE(laeufe[2] == laeufe[0]);
 }
 
 }  // namespace

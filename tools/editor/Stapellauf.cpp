@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <future>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "album/Existenz.h"
 #include "album/Kern.h"
@@ -15,6 +17,7 @@
 #include "imaging/Bildspeichern.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/cDIBSection.h"
+#include "platform/Baender.h"
 #include "platform/Text.h"
 #include "platform/Zahlen.h"
 #include "tools/editor/Anpassung.h"
@@ -42,13 +45,14 @@ std::string NeuerDateiname(const std::string& name, const std::string& anhang, c
     return album::OhneEndung(name) + sicher + endung;
 }
 
-std::string FreierName(const std::string& ordner, const std::string& name)
+std::string FreierName(const std::string& ordner, const std::string& name, const std::set<std::string>& vergeben)
 {
     const size_t punkt = name.rfind('.');
     const std::string stamm = punkt == std::string::npos ? name : name.substr(0, punkt);
     const std::string endung = punkt == std::string::npos ? std::string() : name.substr(punkt);
     std::string kandidat = name;
-    for (uint64_t zaehler = 1; album::Existiert(ordner + kandidat, false); ++zaehler)
+    for (uint64_t zaehler = 1; vergeben.count(ordner + kandidat) != 0 || album::Existiert(ordner + kandidat, false);
+         ++zaehler)
         kandidat = stamm + std::to_string(zaehler) + endung;
     return kandidat;
 }
@@ -60,9 +64,9 @@ void meldeFehler(const char* deutsch, const char* englisch, const std::string& p
     album::ZeigeMeldung(album::Text(deutsch, englisch) + pfad, 16, album::Text("Fehler", "Error"));
 }
 
-// The JPEG codec on another thread: the next picture is decoded, and the last one encoded, while
-// the present one is adjusted. Only our JPEG codec runs there: the other loaders and savers share
-// process-wide state and stay on the calling thread.
+// The JPEG codec on other threads: the next pictures are decoded, and the last ones encoded, while
+// the present one is adjusted, as many at a time as band work has threads. Only our JPEG codec runs
+// there: the other loaders and savers share process-wide state and stay on the calling thread.
 std::future<std::unique_ptr<imaging::cDIBSection>> ladeImHintergrund(const std::string& pfad)
 {
     return std::async(std::launch::async, [pfad] {
@@ -107,9 +111,13 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
     if (!zielordner.empty() && zielordner.back() != '/')
         zielordner += '/';
 
-    // The JPEG being written on another thread, and its name.
-    std::future<bool> speichernd;
-    std::string speicherziel;
+    const size_t tiefe = static_cast<size_t>(std::max(1, platform::Faeden()));
+
+    // The JPEGs being written on other threads, oldest first, with their targets. Their results
+    // are reported in this order, and all of them before anything about a later picture, so the
+    // messages and the list of files come in the order of the pictures however many threads run.
+    std::deque<std::pair<std::string, std::future<bool>>> speichernd;
+    std::set<std::string> vergeben;  // their targets: no later picture takes one of these names
     const auto gespeichert = [&](const std::string& ziel, bool ok) {
         if (ok) {
             ergebnis.geschrieben.push_back(ziel);
@@ -118,15 +126,32 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
             ++ergebnis.fehlgeschlagen;
         }
     };
-    // Waits for that file: before the next name is chosen, so no two pictures take the same one.
-    const auto schliesseAb = [&] {
-        if (speichernd.valid())
-            gespeichert(speicherziel, speichernd.get());
+    const auto schliesseAeltestesAb = [&] {
+        auto [ziel, ok] = std::move(speichernd.front());
+        speichernd.pop_front();
+        vergeben.erase(ziel);
+        gespeichert(ziel, ok.get());
+    };
+    const auto schliesseAlleAb = [&] {
+        while (!speichernd.empty())
+            schliesseAeltestesAb();
     };
 
-    std::future<std::unique_ptr<imaging::cDIBSection>> naechstes;
-    if (!bilder.empty())
-        naechstes = ladeImHintergrund(bilder.front());
+    // Pictures decoding ahead: the futures of bilder[i + 1 …]. When files are written over, a file
+    // that comes again in the list is read only after its earlier turn is written, so nothing from
+    // it on is read ahead before then.
+    std::deque<std::future<std::unique_ptr<imaging::cDIBSection>>> naechste;
+    size_t vorausBis = 0;  // the first picture not yet read ahead
+    const auto leseVoraus = [&](size_t i) {
+        vorausBis = std::max(vorausBis, i);
+        for (; vorausBis < bilder.size() && vorausBis < i + tiefe; ++vorausBis) {
+            const auto ende = bilder.begin() + static_cast<std::ptrdiff_t>(vorausBis);
+            if (o.ueberschreiben && std::find(bilder.begin(), ende, *ende) != ende)
+                break;
+            naechste.push_back(ladeImHintergrund(*ende));
+        }
+    };
+    leseVoraus(0);
     for (size_t i = 0; i < bilder.size(); ++i) {
         const std::string& f = bilder[i];
         if (abbrechen) {
@@ -134,15 +159,24 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
             break;
         }
         zeige(f);
-        std::unique_ptr<imaging::cDIBSection> geladen = naechstes.get();
-        if (i + 1 < bilder.size())
-            naechstes = ladeImHintergrund(bilder[i + 1]);
+        std::unique_ptr<imaging::cDIBSection> geladen;
+        if (!naechste.empty()) {
+            geladen = naechste.front().get();
+            naechste.pop_front();
+        } else {
+            schliesseAlleAb();  // an earlier picture of the same file is written first
+            auto bild = std::make_unique<imaging::cDIBSection>();
+            if (imaging::LoadJPG(*bild, f))
+                geladen = std::move(bild);
+        }
+        leseVoraus(i + 1);
         if (!geladen) {
             geladen = std::make_unique<imaging::cDIBSection>();
             geladen->CreateFromPicture(imaging::LadeBildDatei(f));
         }
         imaging::cDIBSection& bild = *geladen;
         if (!bild.hdc()) {
+            schliesseAlleAb();
             meldeFehler("Das Bild konnte nicht gelesen werden: ", "The picture could not be read: ", f);
             ++ergebnis.fehlgeschlagen;
             continue;
@@ -157,15 +191,18 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
                 continue;
             zeige(e.name + ": " + f);
             const Ausgang a = anpassung.WendeAn(bild, e);
-            if ((a == Ausgang::Unbekannt || a == Ausgang::Ungueltig) && gemeldet.insert(j).second)
+            if ((a == Ausgang::Unbekannt || a == Ausgang::Ungueltig) && gemeldet.insert(j).second) {
+                schliesseAlleAb();
                 album::ZeigeMeldung(ProblemText({j, a}, liste[j]), 48, album::Text("Hinweis", "Notice"));
+            }
         }
         if (abbrechen) {
             ergebnis.abgebrochen = true;
             break;
         }
 
-        schliesseAb();
+        if (speichernd.size() >= tiefe)
+            schliesseAeltestesAb();
         std::string ziel;
         std::string endung;  // ".jpg", ".bmp", ".png" or ".tif"
         if (o.ueberschreiben) {
@@ -176,24 +213,26 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
             } else {
                 // A format the program does not write: a JPEG beside the source, which stays.
                 const album::PfadTeile teile = album::TeilePfad(f);
-                ziel = teile.ordner + FreierName(teile.ordner, album::OhneEndung(teile.datei) + ".jpg");
+                ziel = teile.ordner + FreierName(teile.ordner, album::OhneEndung(teile.datei) + ".jpg", vergeben);
                 endung = ".jpg";
             }
         } else {
             endung = EndungDesTyps(o.dateityp);
             const std::string name = NeuerDateiname(album::TeilePfad(f).datei, o.nameAnhaengen, endung);
-            ziel = zielordner + FreierName(zielordner, name);
+            ziel = zielordner + FreierName(zielordner, name, vergeben);
         }
         if (endung == ".jpg") {
-            speicherziel = ziel;
-            speichernd = std::async(std::launch::async, [b = std::move(geladen), ziel, qualitaet] {
-                return imaging::SaveJPG(*b, ziel, qualitaet);
-            });
+            vergeben.insert(ziel);
+            speichernd.emplace_back(ziel, std::async(std::launch::async, [b = std::move(geladen), ziel, qualitaet] {
+                                        return imaging::SaveJPG(*b, ziel, qualitaet);
+                                    }));
         } else {
-            gespeichert(ziel, imaging::SpeichereDIB(bild, ziel, 90));  // the quality PNG and TIFF are given
+            const bool ok = imaging::SpeichereDIB(bild, ziel, 90);  // the quality PNG and TIFF are given
+            schliesseAlleAb();
+            gespeichert(ziel, ok);
         }
     }
-    schliesseAb();
+    schliesseAlleAb();
     return ergebnis;
 }
 

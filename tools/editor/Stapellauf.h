@@ -5,7 +5,9 @@
 // writer: a failed write leaves the source byte for byte, and a file the user may not write is
 // refused, never replaced. Failures are reported once each (an unreadable picture, a file that
 // cannot be written, an adjustment line that is unknown or damaged, once for the whole run) and
-// the run goes on with the next file.
+// the run goes on with the next file. Several pictures are decoded and written at the same time
+// (as many as band work has threads); the files, their names and the messages are the same, in the
+// same order, as with one thread.
 //
 // Saving over the source: ".bmp", ".jpg", "jpeg" (the JPEG quality), ".png", ".tif", "tiff"
 // (quality 90) are written in place, JPEG files by our JPEG codec; a picture of any other ending becomes a new JPEG beside it,
@@ -18,6 +20,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,8 +70,10 @@ private:
 [[nodiscard]] std::string NeuerDateiname(const std::string& name, const std::string& anhang,
                                          const std::string& endung);
 // The first of name, name without ending + "1" + ending, "2", … that names no file or folder in
-// the folder (which ends with "/").
-[[nodiscard]] std::string FreierName(const std::string& ordner, const std::string& name);
+// the folder (which ends with "/") and, with the folder before it, none of `vergeben` (files about
+// to be written).
+[[nodiscard]] std::string FreierName(const std::string& ordner, const std::string& name,
+                                     const std::set<std::string>& vergeben = {});
 // The ending a type entry of `cmbDateityp` stands for, by its first five characters.
 [[nodiscard]] std::string EndungDesTyps(const std::string& dateityp);
 
