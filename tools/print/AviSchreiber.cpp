@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 
+#include <fcntl.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -171,6 +172,10 @@ bool AviSchreiber::schliesseBild(uint64_t anfang, uint64_t laenge, bool aufgefue
         errno = EFBIG;
         return false;
     }
+    // The disk starts on the frame now rather than at the closing sync of the whole file, which
+    // then waits for the last frames only. A hint: what it cannot do, that sync does.
+    (void)::sync_file_range(mFd, static_cast<off_t>(anfang), static_cast<off_t>(mPosition - anfang),
+                            SYNC_FILE_RANGE_WRITE);
     mIndex.push_back({static_cast<uint32_t>(anfang - mMovi), static_cast<uint32_t>(laenge)});
     mGroessterRahmen = std::max(mGroessterRahmen, static_cast<uint32_t>(laenge));
     return true;
