@@ -48,12 +48,12 @@ copy: read and write only|copy||copy in.ppm out.ppm
 effectGamma 200|gamma|-gamma 2|gamma in.ppm out.ppm --exponent 2
 effectKontrastBits|kontrast|-brightness-contrast 10x20|linear in.ppm out.ppm 1.1 12 --uchar
 effectBildDrehen90power: rotate 90|drehen90|-rotate 90|rot in.ppm out.ppm d90
-Resample: bilinear shrink to 50%|resample-halb|-interpolate bilinear -interpolative-resize 50%|affine in.ppm out.ppm "0.5 0 0 0.5" --interpolate bilinear
+Resample: bilinear to 50%|resample-halb|-interpolate bilinear -interpolative-resize 50%|affine in.ppm out.ppm "0.5 0 0 0.5" --interpolate bilinear
 effectVerkleinern: shrink by 2 (to 50%)|verkleinern-halb|-sample 50%|subsample in.ppm out.ppm 2 2
 effectSchaerfen2|schaerfen2|-define convolve:scale=0.125 -morphology Convolve 3x3:-2,-2,-2,-2,24,-2,-2,-2,-2|conv in.ppm out.ppm sharp.mat --precision integer
 effectWeichzeichnen|weichzeichnen|-define convolve:scale=! -morphology Convolve 3x3:0,1,0,1,1,1,0,1,0|conv in.ppm out.ppm cross.mat --precision integer
-effectSchaerfenBits: left-neighbour sharpening|schaerfenbits|-define convolve:scale=1 -morphology Convolve 2x1+1+0:-0.5,1.5|conv in.ppm out.ppm left.mat --precision integer
-EffectReduceNoise (method 2): 8-neighbour mean|reducenoise-m2|-define convolve:scale=! -morphology Convolve 3x3:1,1,1,1,0,1,1,1,1|conv in.ppm out.ppm ring.mat --precision integer
+effectSchaerfenBits (left neighbour)|schaerfenbits|-define convolve:scale=1 -morphology Convolve 2x1+1+0:-0.5,1.5|conv in.ppm out.ppm left.mat --precision integer
+EffectReduceNoise m2 (8-neighbour mean)|reducenoise-m2|-define convolve:scale=! -morphology Convolve 3x3:1,1,1,1,0,1,1,1,1|conv in.ppm out.ppm ring.mat --precision integer
 EffectReduceNoise (method 4)|reducenoise-m4|-statistic Median 3x3|rank in.ppm out.ppm 3 3 4
 effect3D|3d|-|-
 PAARE
