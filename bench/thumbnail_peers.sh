@@ -6,7 +6,7 @@
 # Wall and user seconds and peak memory from /usr/bin/time; quote medians of several calls, the
 # machine is shared. vipsthumbnail comes with BRISORA_BENCH_DEPS=1 bash scripts/deps.sh.
 set -euo pipefail
-build=${1:?build folder}
+build=$(realpath "${1:?build folder}")
 work=${2:-/tmp/brisora-thumbs}
 mkdir -p "$work/fotos" "$work/vips"
 cd "$work"
