@@ -2,8 +2,9 @@
 # Times the panorama maker's full-size save run (six 4000 × 3000 JPEG copies joined in a row,
 # each 3600 columns after the one before it, blend band 20, written as JPEG quality 95) beside
 # libvips joining the same files over the same offsets with `vips merge` chained pair by pair
-# (blend band 20, the intermediate joins kept as uncompressed .v files, the last written as JPEG
-# quality 95). The blends differ, so compare time only. Usage:
+# (blend band 20, the intermediate joins kept in memory as uncompressed .v files on /dev/shm, since
+# the command line joins one pair a process; the last written as JPEG quality 95). The blends
+# differ, so compare time only. Usage:
 #   bench/panorama_peers.sh BUILD_DIR [WORK_DIR]
 set -euo pipefail
 build=$(realpath "${1:?build folder}")
@@ -28,14 +29,18 @@ if [ ! -f PanoTemp/BRcopy5.jpg ]; then
 fi
 
 vips_kette() {
-  local vorher=PanoTemp/BRcopy0.jpg i ziel
+  local vorher=PanoTemp/BRcopy0.jpg i ziel t=/dev/shm/brisora-panorama-$$
+  mkdir -p "$t"
   for i in 1 2 3 4 5; do
-    ziel="m$i.v"
+    ziel="$t/m$i.v"
     if [ "$i" -eq 5 ]; then ziel="vips.jpg[Q=95]"; fi
-    vips merge --mblend 20 "$vorher" "PanoTemp/BRcopy$i.jpg" "$ziel" horizontal -- $((-3600 * i)) 0 || return 1
-    vorher="m$i.v"
+    vips merge --mblend 20 "$vorher" "PanoTemp/BRcopy$i.jpg" "$ziel" horizontal -- $((-3600 * i)) 0 || {
+      rm -rf "$t"
+      return 1
+    }
+    vorher="$t/m$i.v"
   done
-  rm -f m?.v
+  rm -rf "$t"
 }
 export -f vips_kette
 

@@ -5,7 +5,9 @@
 #   picture squeezed inside it.
 # Ours is one call of brisora_stapel with the list "Größe(100,100,50,50,True)", "Schärfen(10)",
 # "Kontrast(5)", "Rahmen(50,50,15,0,)"; mogrify is one call over all files; libvips is a chain of
-# vips commands per file (intermediates in .v files on /dev/shm). Usage:
+# five vips commands per file (intermediates in .v files on /dev/shm), so its column includes
+# 5 × N process starts: vipsthumbnail, the one libvips command that takes many files in one call,
+# only shrinks and cannot sharpen, change contrast or frame. Usage:
 #   bench/stapel_peers.sh BUILD_DIR [N]
 # BRISORA_BENCH_RUNS (default 3) runs per command; the peers come with
 # BRISORA_BENCH_DEPS=1 bash scripts/deps.sh.
@@ -57,4 +59,4 @@ row "$n pictures 4000x3000: resize, sharpen, contrast, frame"
 measure ours bash ours.sh
 measure im bash im.sh
 measure vips bash vips.sh "$fotos"
-table im:mogrify vips:vips
+table im:mogrify "vips:vips(5N procs)"

@@ -6,7 +6,7 @@
 # Wall and user seconds and peak memory from /usr/bin/time; quote medians of several calls, the
 # machine is shared. vipsthumbnail comes with BRISORA_BENCH_DEPS=1 bash scripts/deps.sh.
 set -euo pipefail
-build=${1:?build folder}
+build=$(realpath "${1:?build folder}")
 work=${2:-/tmp/brisora-thumbs}
 mkdir -p "$work/fotos" "$work/vips"
 cd "$work"
@@ -18,7 +18,10 @@ if [ ! -f fotos/foto199.jpg ]; then
 fi
 cat fotos/*.jpg >/dev/null  # both start from a warm page cache
 
-time_it() { /usr/bin/time -f "%e s wall  %U s user  %M KB  | $1" "${@:2}"; }
+# BRISORA_BENCH_CPUS (a taskset list such as 0-3) gives both programs the same cores.
+pin=()
+if [ -n "${BRISORA_BENCH_CPUS:-}" ]; then pin=(taskset -c "$BRISORA_BENCH_CPUS"); fi
+time_it() { "${pin[@]}" /usr/bin/time -f "%e s wall  %U s user  %M KB  | $1" "${@:2}"; }
 for lauf in 1 2 3; do
   echo "== run $lauf"
   rm -rf programm vips/*

@@ -3,6 +3,7 @@
 // list, and videos that are refused or fail without leaving a file.
 
 #include <filesystem>
+#include <unistd.h>
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -354,6 +355,34 @@ TEST_F(AviMacherTest, TheWriterStopsAtTheLimitOfAviFiles)
     std::fclose(leer);
     EXPECT_TRUE(avi.ZuGross());
     EXPECT_EQ(geschrieben, 15);
+}
+
+// The writer's bytes for a small stream, uncompressed frames of odd and even length and one frame
+// from an encoder, against a fingerprint of the file's bytes: a faster way of writing the same file
+// must not change a byte of it (the layout itself is checked chunk by chunk and by ffprobe above).
+TEST_F(AviMacherTest, TheWriterKeepsItsBytes)
+{
+    const std::string ziel = pfad("klein.avi");
+    FILE* datei = std::fopen(ziel.c_str(), "wb");
+    ASSERT_NE(datei, nullptr);
+    std::vector<uint8_t> format(40);
+    for (size_t i = 0; i < format.size(); ++i)
+        format[i] = static_cast<uint8_t>(3 * i + 1);
+    druck::AviStrom strom{.breite = 3, .hoehe = 1, .bilderJeSekunde = 25, .puffergroesse = 9, .format = format};
+    druck::AviSchreiber avi(fileno(datei), strom);
+    const std::vector<uint8_t> ungerade{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const std::vector<uint8_t> gerade{9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+    EXPECT_TRUE(avi.Beginne() && avi.SchreibeBild(ungerade.data(), ungerade.size()) &&
+                avi.SchreibeBild(gerade.data(), gerade.size()) && avi.SchreibeBildDurch([](int fd) {
+                    return ::write(fd, "abc", 3) == 3;
+                }) && avi.SchreibeBild(ungerade.data(), ungerade.size()) && avi.Beende());
+    std::fclose(datei);
+    uint64_t fnv = 14695981039346656037ull;
+    const auto bytes = testhilfe::LiesBytes(ziel);
+    for (const auto b : bytes)
+        fnv = (fnv ^ static_cast<uint8_t>(b)) * 1099511628211ull;
+    EXPECT_EQ(bytes.size(), 362u);
+    EXPECT_EQ(fnv, 15956305922960868365ull);
 }
 
 }  // namespace

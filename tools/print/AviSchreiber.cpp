@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cmath>
 
+#include <fcntl.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace druck {
@@ -48,9 +50,19 @@ uint64_t AviSchreiber::Dateigroesse(size_t formatgroesse, uint64_t anzahl, uint6
 
 bool AviSchreiber::schreibe(const void* daten, size_t laenge)
 {
-    const auto* p = static_cast<const uint8_t*>(daten);
-    while (laenge > 0) {
-        const ssize_t n = ::write(mFd, p, laenge);
+    iovec teil{const_cast<void*>(daten), laenge};
+    return schreibe(&teil, 1);
+}
+
+bool AviSchreiber::schreibe(iovec* teile, int anzahl)
+{
+    while (anzahl > 0) {
+        if (teile->iov_len == 0) {
+            ++teile;
+            --anzahl;
+            continue;
+        }
+        const ssize_t n = ::writev(mFd, teile, anzahl);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -58,9 +70,15 @@ bool AviSchreiber::schreibe(const void* daten, size_t laenge)
                 errno = EIO;
             return false;
         }
-        p += n;
-        laenge -= static_cast<size_t>(n);
         mPosition += static_cast<uint64_t>(n);
+        // Past the parts written whole, then into the one written in part.
+        auto rest = static_cast<size_t>(n);
+        for (; anzahl > 0 && rest >= teile->iov_len; ++teile, --anzahl)
+            rest -= teile->iov_len;
+        if (anzahl > 0) {
+            teile->iov_base = static_cast<uint8_t*>(teile->iov_base) + rest;
+            teile->iov_len -= rest;
+        }
     }
     return true;
 }
@@ -140,20 +158,24 @@ bool AviSchreiber::Beginne()
     return schreibe(k.b.data(), k.b.size());
 }
 
-bool AviSchreiber::schliesseBild(uint64_t anfang, uint64_t laenge)
+bool AviSchreiber::schliesseBild(uint64_t anfang, uint64_t laenge, bool aufgefuellt)
 {
     if (laenge > UINT32_MAX) {
         mZuGross = true;
         errno = EFBIG;
         return false;
     }
-    if ((laenge & 1) && !schreibe("", 1))
+    if ((laenge & 1) && !aufgefuellt && !schreibe("", 1))
         return false;
     if (mPosition + 8 + 16 * (mIndex.size() + 1) > kGroessteDatei) {
         mZuGross = true;
         errno = EFBIG;
         return false;
     }
+    // The disk starts on the frame now rather than at the closing sync of the whole file, which
+    // then waits for the last frames only. A hint: what it cannot do, that sync does.
+    (void)::sync_file_range(mFd, static_cast<off_t>(anfang), static_cast<off_t>(mPosition - anfang),
+                            SYNC_FILE_RANGE_WRITE);
     mIndex.push_back({static_cast<uint32_t>(anfang - mMovi), static_cast<uint32_t>(laenge)});
     mGroessterRahmen = std::max(mGroessterRahmen, static_cast<uint32_t>(laenge));
     return true;
@@ -167,7 +189,12 @@ bool AviSchreiber::SchreibeBild(const uint8_t* daten, size_t laenge)
     Puffer kopf;
     kopf.u32(Fourcc(mStrom.komprimiert ? "00dc" : "00db"));
     kopf.u32(static_cast<uint32_t>(laenge));
-    return schreibe(kopf.b.data(), 8) && schreibe(daten, laenge) && schliesseBild(anfang, laenge);
+    // Chunk header, frame and padding byte in one call: a frame is megabytes, its header eight bytes.
+    static const uint8_t kFuellbyte = 0;
+    iovec teile[3] = {{kopf.b.data(), 8},
+                      {const_cast<uint8_t*>(daten), laenge},
+                      {const_cast<uint8_t*>(&kFuellbyte), laenge & 1}};
+    return schreibe(teile, 3) && schliesseBild(anfang, laenge, true);
 }
 
 bool AviSchreiber::SchreibeBildDurch(const std::function<bool(int fd)>& schreibeBild)
@@ -185,7 +212,7 @@ bool AviSchreiber::SchreibeBildDurch(const std::function<bool(int fd)>& schreibe
         return false;
     mPosition = static_cast<uint64_t>(ende);
     const uint64_t laenge = mPosition - anfang - 8;
-    return setze32(anfang + 4, static_cast<uint32_t>(laenge)) && schliesseBild(anfang, laenge);
+    return setze32(anfang + 4, static_cast<uint32_t>(laenge)) && schliesseBild(anfang, laenge, false);
 }
 
 bool AviSchreiber::Beende()

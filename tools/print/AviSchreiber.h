@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/uio.h>
+
 namespace druck {
 
 // The four-character code of a text of four characters ("vids" → 0x73646976).
@@ -63,9 +65,12 @@ private:
         uint32_t groesse;
     };
     bool schreibe(const void* daten, size_t laenge);
+    // The parts one after the other, with as few calls as the system allows; changes `teile`.
+    bool schreibe(iovec* teile, int anzahl);
     bool setze32(uint64_t offset, uint32_t wert);
     bool passt(uint64_t weitere);
-    bool schliesseBild(uint64_t anfang, uint64_t laenge);
+    // Indexes the frame; its padding byte follows unless `aufgefuellt` says it is written.
+    bool schliesseBild(uint64_t anfang, uint64_t laenge, bool aufgefuellt);
 
     int mFd;
     AviStrom mStrom;
