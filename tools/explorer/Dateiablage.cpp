@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
-// GIO's trash follows the desktop's trash specification (home trash, the trash of another file
-// system's top folder) and says why it cannot; its headers name a member like Qt's keyword.
+// GIO moves files to the desktop's trash as file managers do (the home trash, or the trash at the
+// top of another file system) and says why it cannot; its headers name a member like Qt's keyword.
 #pragma push_macro("signals")
 #undef signals
 #include <gio/gio.h>
