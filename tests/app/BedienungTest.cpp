@@ -86,7 +86,7 @@ public:
         mBekannt.clear();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
-                mBekannt.insert(w);
+                mBekannt.emplace_back(w);
         mTakt.start();
     }
     void Stop() { mTakt.stop(); }
@@ -101,7 +101,7 @@ private:
     void schliesseNeue()
     {
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible() || mBekannt.count(w) || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+            if (!w->isVisible() || bekannt(w) || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
                 continue;
             mGeoeffnet.push_back(klasse(*w));
             if (auto* dialog = qobject_cast<QDialog*>(w))
@@ -111,8 +111,14 @@ private:
         }
     }
 
+    // Guarded, so that a new window at the address of a known one that is gone counts as new.
+    bool bekannt(const QWidget* w) const
+    {
+        return std::any_of(mBekannt.begin(), mBekannt.end(), [w](const QPointer<QWidget>& b) { return b == w; });
+    }
+
     QTimer mTakt;
-    std::set<QWidget*> mBekannt;
+    std::vector<QPointer<QWidget>> mBekannt;
     std::vector<std::string> mGeoeffnet;
 };
 
