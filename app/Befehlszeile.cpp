@@ -144,7 +144,15 @@ bool WerteBefehlszeileAus(const std::vector<std::string>& worte, IStartWerkzeuge
         } else if (k.Startmodus == "Bildbearbeitung") {
             lauf = werkzeuge.Bildbearbeitung(wort, letztes);
         } else {
-            lauf = werkzeuge.Groessenaenderung(wort, letztes);
+            // The picture words from here to the next other word, in one run: the mode cannot
+            // change between them.
+            std::vector<std::string> bilder{wort};
+            for (; i + 1 < worte.size() && IstBildwort(worte[i + 1]); ++i) {
+                bilder.push_back(worte[i + 1]);
+                if (album::Existiert(worte[i + 1], true))
+                    k.ProgrammOptionen.Startdatei = worte[i + 1];
+            }
+            lauf = werkzeuge.Groessenaenderung(bilder, i + 1 == worte.size());
         }
         if (lauf == Lauf::Beenden)
             return false;

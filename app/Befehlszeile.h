@@ -10,7 +10,9 @@
 namespace start {
 
 // The tools a start mode hands its words to. Each run says whether it was done, whether the
-// program is to end now, or that the tool is not part of this program yet.
+// program is to end now, or that the tool is not part of this program yet. The batch resize gets
+// the picture words that follow one another together, so that it can work on them at once;
+// `letztesWort` says whether the last of them is the command line's last word.
 class IStartWerkzeuge {
 public:
     enum class Lauf { Erledigt, Beenden, Fehlt };
@@ -18,7 +20,7 @@ public:
     virtual Lauf Explorer(const std::string& wort) = 0;
     virtual Lauf RoteAugen(const std::string& wort, bool letztesWort) = 0;
     virtual Lauf Bildbearbeitung(const std::string& wort, bool letztesWort) = 0;
-    virtual Lauf Groessenaenderung(const std::string& wort, bool letztesWort) = 0;
+    virtual Lauf Groessenaenderung(const std::vector<std::string>& worte, bool letztesWort) = 0;
 };
 
 struct Befehlszeile {

@@ -7,7 +7,10 @@
 # "Kontrast(5)", "Rahmen(50,50,15,0,)"; mogrify is one call over all files; libvips is a chain of
 # five vips commands per file (intermediates in .v files on /dev/shm), so its column includes
 # 5 × N process starts: vipsthumbnail, the one libvips command that takes many files in one call,
-# only shrinks and cannot sharpen, change contrast or frame. Usage:
+# only shrinks and cannot sharpen, change contrast or frame.
+# A second row times the batch resize of the start mode "/g" (brisora_groessen: every picture to
+# 20 %, 800 × 600, written beside it at quality 90) against vipsthumbnail -s 800 over the same
+# files, writing at quality 90 too. Usage:
 #   bench/stapel_peers.sh BUILD_DIR [N]
 # BRISORA_BENCH_RUNS (default 3) runs per command; the peers come with
 # BRISORA_BENCH_DEPS=1 bash scripts/deps.sh.
@@ -18,7 +21,7 @@ export BRISORA_BENCH_RUNS=${BRISORA_BENCH_RUNS:-3}
 source "$(dirname "$0")/peers_lib.sh"
 work=/tmp/brisora-stapel
 fotos=$work/fotos-$n
-mkdir -p "$fotos" "$work/ours" "$work/im" "$work/vips"
+mkdir -p "$fotos" "$work/ours" "$work/im" "$work/vips" "$work/g" "$work/vipsg"
 cd "$work"
 
 if [ ! -f "$fotos/foto$(printf %03d $((n - 1))).jpg" ]; then
@@ -55,8 +58,22 @@ done
 rm -rf "$t"
 EOS
 
+# "/g" writes beside its sources: they are linked into a folder of their own.
+for f in "$fotos"/*.jpg; do ln -sf "$f" "g/$(basename "$f")"; done
+cat >groessen.sh <<EOS
+rm -f g/*_800x600*
+exec "$build/bench/brisora_groessen" 20 g/foto???.jpg
+EOS
+cat >vipsg.sh <<EOS
+rm -f vipsg/*
+exec vipsthumbnail -s 800 -o "$work/vipsg/%s.jpg[Q=90]" g/foto???.jpg
+EOS
+
 row "$n pictures 4000x3000: resize, sharpen, contrast, frame"
 measure ours bash ours.sh
 measure im bash im.sh
 measure vips bash vips.sh "$fotos"
+row "$n pictures 4000x3000: /g to 800x600"
+measure ours bash groessen.sh
+measure vips bash vipsg.sh
 table im:mogrify "vips:vips(5N procs)"

@@ -36,7 +36,7 @@ StartWerkzeuge::Lauf StartWerkzeuge::RoteAugen(const std::string& wort, bool let
     return letztesWort ? Lauf::Beenden : Lauf::Erledigt;
 }
 
-StartWerkzeuge::Lauf StartWerkzeuge::Groessenaenderung(const std::string& wort, bool letztesWort)
+StartWerkzeuge::Lauf StartWerkzeuge::Groessenaenderung(const std::vector<std::string>& worte, bool letztesWort)
 {
     if (!mGroessenwahl)
         mGroessenwahl = std::make_unique<editor::frmRezise>();
@@ -48,7 +48,7 @@ StartWerkzeuge::Lauf StartWerkzeuge::Groessenaenderung(const std::string& wort, 
             wahl.Form_QueryUnload();
     }
     if (wahl.Tag == "OK")
-        (void)editor::AendereGroesse(wahl, wort);
+        (void)editor::AendereGroessen(wahl, worte);
     if (!letztesWort)
         return Lauf::Erledigt;
     mGroessenwahl.reset();

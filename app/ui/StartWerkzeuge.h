@@ -33,7 +33,7 @@ public:
     Lauf Explorer(const std::string& wort) override;
     Lauf RoteAugen(const std::string& wort, bool letztesWort) override;
     Lauf Bildbearbeitung(const std::string& wort, bool letztesWort) override;
-    Lauf Groessenaenderung(const std::string& wort, bool letztesWort) override;
+    Lauf Groessenaenderung(const std::vector<std::string>& worte, bool letztesWort) override;
 
 private:
     std::function<void()> mVerstecken;

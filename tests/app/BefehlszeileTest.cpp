@@ -24,7 +24,13 @@ public:
     {
         return lauf("editor " + wort + (letztes ? " show" : ""), letztes);
     }
-    Lauf Groessenaenderung(const std::string& wort, bool) override { return lauf("resize " + wort, false); }
+    Lauf Groessenaenderung(const std::vector<std::string>& worte, bool letztes) override
+    {
+        std::string was = "resize";
+        for (const auto& wort : worte)
+            was += " " + wort;
+        return lauf(was + (letztes ? " last" : ""), false);
+    }
 
 private:
     Lauf lauf(const std::string& was, bool endet)
@@ -108,7 +114,10 @@ TEST_F(BefehlszeileTest, ModiUndIhreLaeufe)
              {"mode alone, closed box", {"/g"}, {""}, false, {}, 1, "Rezise"},
              {"editor, text last", {"/b", bild, bild, text}, {"nein"}, false, {"editor " + bild, "editor " + bild}, 1,
               "Bildbearbeitung"},
-             {"resize two", {"/g", bild, bild}, {}, true, {"resize " + bild, "resize " + bild}, 0, "Rezise"},
+             // The resize gets the pictures up to the next other word at once.
+             {"resize two", {"/g", bild, bild}, {}, true, {"resize " + bild + " " + bild + " last"}, 0, "Rezise"},
+             {"resize, text between", {"/g", bild, bild, text, bild}, {"ja"}, true,
+              {"resize " + bild + " " + bild, "explorer " + bild}, 1, ""},
              {"picture alone", {bild}, {}, true, {"explorer " + bild}, 0, ""},
              {"explorer switch", {"/brisoraexplorer"}, {}, true, {"explorer /brisoraexplorer"}, 0, "brisoraexplorer"},
              {"yes, then a picture", {"/r", text, bild}, {"ja"}, true, {"explorer " + bild}, 1, ""},

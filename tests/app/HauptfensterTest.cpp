@@ -478,7 +478,7 @@ TEST_F(HauptfensterTest, StartfensterTickFuerTick)
         Lauf Explorer(const std::string&) override { return Lauf::Fehlt; }
         Lauf RoteAugen(const std::string&, bool) override { return Lauf::Fehlt; }
         Lauf Bildbearbeitung(const std::string&, bool) override { return Lauf::Fehlt; }
-        Lauf Groessenaenderung(const std::string&, bool) override { return Lauf::Fehlt; }
+        Lauf Groessenaenderung(const std::vector<std::string>&, bool) override { return Lauf::Fehlt; }
     } werkzeuge;
     ::setenv("XDG_DATA_HOME", pfad("daten").c_str(), 1);
     d.werkzeuge = &werkzeuge;

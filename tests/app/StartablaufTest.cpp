@@ -18,7 +18,7 @@ public:
     Lauf Explorer(const std::string&) override { return Lauf::Fehlt; }
     Lauf RoteAugen(const std::string&, bool) override { return Lauf::Erledigt; }
     Lauf Bildbearbeitung(const std::string&, bool) override { return Lauf::Fehlt; }
-    Lauf Groessenaenderung(const std::string&, bool) override { return Lauf::Erledigt; }
+    Lauf Groessenaenderung(const std::vector<std::string>&, bool) override { return Lauf::Erledigt; }
 };
 
 class StartablaufTest : public testhilfe::AlbumTest {

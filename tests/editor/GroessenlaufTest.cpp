@@ -1,14 +1,20 @@
-// The batch resize of one file into a temporary folder: the names written (over the source, beside
-// it with the size, a JPEG beside a format the program does not write), the new sizes and their
-// pixels, and the files that are refused with a message while the source stays.
+// The batch resize into a temporary folder: the names written (over the source, beside it with the
+// size, a JPEG beside a format the program does not write), the new sizes and their pixels, the
+// files that are refused with a message while the source stays, and the same files, bytes and
+// messages whatever the number of threads.
+
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <map>
 
 #include <gtest/gtest.h>
 
+#include "album/Kern.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/ExifAufrecht.h"
+#include "platform/Baender.h"
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Bilder.h"
 #include "tools/editor/Groessenlauf.h"
@@ -41,6 +47,10 @@ protected:
         const auto dib = lies(datei);
         return {dib->Width(), dib->Height()};
     }
+    static std::string aendere(const editor::Groessenwahl& wahl, const std::string& datei)
+    {
+        return editor::AendereGroessen(wahl, {datei}).at(0);
+    }
 };
 
 TEST_F(GroessenlaufTest, NamenUndGroessen)
@@ -69,7 +79,7 @@ TEST_F(GroessenlaufTest, NamenUndGroessen)
         (f.prozentual ? wahl.txtBreitePozent : wahl.txtBreitePixel) = f.breite;
         (f.prozentual ? wahl.txtHoeheProzent : wahl.txtHoehePixel) = f.hoehe;
         wahl.chkOriginaleUeberschreiben = f.ueberschreiben;
-        EXPECT_EQ(editor::AendereGroesse(wahl, quelle), pfad(f.ziel)) << f.ziel;
+        EXPECT_EQ(aendere(wahl, quelle), pfad(f.ziel)) << f.ziel;
         EXPECT_EQ(groesse(pfad(f.ziel)), f.groesse) << f.ziel;
         if (!f.ueberschreiben)
             EXPECT_EQ(groesse(quelle), (std::pair{101, 103})) << f.ziel;
@@ -83,7 +93,7 @@ TEST_F(GroessenlaufTest, NaechsteSpalteOhneMitteln)
     const std::string quelle = bild("streifen.bmp", 8, 2);
     editor::Groessenwahl wahl;
     wahl.txtBreitePozent = wahl.txtHoeheProzent = "50";
-    ASSERT_EQ(editor::AendereGroesse(wahl, quelle), quelle);
+    ASSERT_EQ(aendere(wahl, quelle), quelle);
     const auto dib = lies(quelle);
     ASSERT_EQ(dib->Width(), 4);
     for (int32_t x = 0; x < 4; ++x)
@@ -103,7 +113,7 @@ TEST_F(GroessenlaufTest, FremdesFormatWirdJpegDaneben)
     testhilfe::SchreibeBytes(tga, bytes);
     editor::Groessenwahl wahl;
     wahl.txtBreitePozent = wahl.txtHoeheProzent = "50";
-    EXPECT_EQ(editor::AendereGroesse(wahl, tga), pfad("e.jpg"));
+    EXPECT_EQ(aendere(wahl, tga), pfad("e.jpg"));
     EXPECT_EQ(groesse(pfad("e.jpg")), (std::pair{5, 5}));
     EXPECT_EQ(testhilfe::LiesBytes(tga), bytes);
 }
@@ -117,9 +127,9 @@ TEST_F(GroessenlaufTest, UnlesbarUndNullProzentWerdenGemeldetUndNichtsGeschriebe
     const std::string gut = bild("f.bmp", 10, 10);
     const auto vorher = testhilfe::LiesBytes(gut);
     editor::Groessenwahl wahl;
-    EXPECT_EQ(editor::AendereGroesse(wahl, kaputt), "");
+    EXPECT_EQ(aendere(wahl, kaputt), "");
     wahl.txtBreitePozent = wahl.txtHoeheProzent = "0";
-    EXPECT_EQ(editor::AendereGroesse(wahl, gut), "");
+    EXPECT_EQ(aendere(wahl, gut), "");
     ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Das Bild konnte nicht gelesen werden: " + kaputt);
     EXPECT_EQ(mMeldungen->gezeigt[1].text, "Das Bild kann nicht auf diese Größe gebracht werden: " + gut);
@@ -137,7 +147,7 @@ TEST_F(GroessenlaufTest, AbgeschnitteneBmpWirdGemeldetUndNichtGeschrieben)
     editor::Groessenwahl wahl;
     wahl.txtBreitePozent = wahl.txtHoeheProzent = "50";
     wahl.chkOriginaleUeberschreiben = false;
-    EXPECT_EQ(editor::AendereGroesse(wahl, halb), "");
+    EXPECT_EQ(aendere(wahl, halb), "");
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Das Bild konnte nicht gelesen werden: " + halb);
     EXPECT_FALSE(std::filesystem::exists(pfad("halb_20x15.bmp")));
@@ -158,7 +168,7 @@ TEST_F(GroessenlaufTest, GedrehtesFotoKommtAufrechtUndOhneDrehTag)
     editor::Groessenwahl wahl;
     wahl.txtBreitePozent = wahl.txtHoeheProzent = "50";
     wahl.chkOriginaleUeberschreiben = false;
-    const std::string ziel = editor::AendereGroesse(wahl, pfad("hoch.jpg"));
+    const std::string ziel = aendere(wahl, pfad("hoch.jpg"));
     ASSERT_EQ(ziel, pfad("hoch_10x20.jpg"));
     const auto ergebnis = testhilfe::LiesBytes(ziel);
     EXPECT_EQ(imaging::ExifAusrichtung(ergebnis), 1);  // every viewer shows it as written
@@ -167,6 +177,76 @@ TEST_F(GroessenlaufTest, GedrehtesFotoKommtAufrechtUndOhneDrehTag)
     EXPECT_GT(Pixel(*neu, 5, 3)[2], 150);   // red on top
     EXPECT_GT(Pixel(*neu, 5, 16)[0], 150);  // blue below
     EXPECT_EQ(testhilfe::LiesBytes(pfad("hoch.jpg")), bytes);  // the original stays as it was
+}
+
+// What a run leaves behind, with the run's folder cut from every path.
+struct Groessenspuren {
+    std::vector<std::string> geschrieben;
+    std::vector<std::string> meldungen;
+    std::map<std::string, std::vector<uint8_t>> dateien;  // every file of the folder afterwards
+    bool operator==(const Groessenspuren&) const = default;
+};
+
+TEST_F(GroessenlaufTest, MehrereFaedenSchreibenUndMeldenWieEiner)
+{
+    album::kern().ProgrammOptionen.Sprache = "englisch";
+    for (const bool ueberschreiben : {false, true}) {
+        std::map<int, Groessenspuren> spuren;
+        for (const int faeden : {1, 2, 7}) {
+            const std::string ordner = (ueberschreiben ? "ueber" : "neu") + std::to_string(faeden) + "/";
+            std::filesystem::create_directories(pfad(ordner));
+            const auto kurz = [&](std::string text) {
+                for (size_t p; (p = text.find(pfad(ordner))) != std::string::npos;)
+                    text.erase(p, pfad(ordner).size());
+                return text;
+            };
+            std::vector<std::string> bilder;
+            for (const char* name : {"a.jpg", "b.jpg", "a.png", "c.jpg", "d.jpg", "e.jpg"})
+                bilder.push_back(bild(ordner + name, 9 + static_cast<int32_t>(bilder.size()), 7));
+            const std::string fest = bilder[4];
+            ::chmod(fest.c_str(), 0444);
+            testhilfe::SchreibeBytes(pfad(ordner + "kaputt.jpg"), {0xFF, 0xD8, 0xFF, 0x00, 0x12});
+            bilder.insert(bilder.begin() + 3, pfad(ordner + "kaputt.jpg"));
+            // Twice: written over, the second turn works on the first's result; beside, the second
+            // turn takes the next free name.
+            bilder.push_back(bilder[0]);
+            bilder.push_back(bilder[1]);
+            // What the first turn of "a.jpg" writes beside it: read only once it is there.
+            bilder.push_back(pfad(ordner + "a_4x4.jpg"));
+            testhilfe::SchreibeBytes(pfad(ordner + "b_5x4.jpg"), {1, 2, 3});  // taken: b gets "b_5x41.jpg"
+            editor::Groessenwahl wahl;
+            wahl.txtBreitePozent = wahl.txtHoeheProzent = "50";
+            wahl.chkOriginaleUeberschreiben = ueberschreiben;
+            mMeldungen->gezeigt.clear();
+
+            platform::SetzeFaeden(faeden);
+            const auto geschrieben = editor::AendereGroessen(wahl, bilder);
+            platform::SetzeFaeden(0);
+
+            Groessenspuren& s = spuren[faeden];
+            for (const auto& datei : geschrieben)
+                s.geschrieben.push_back(kurz(datei));
+            for (const auto& m : mMeldungen->gezeigt)
+                s.meldungen.push_back(kurz(m.text));
+            for (const auto& eintrag : std::filesystem::directory_iterator(pfad(ordner)))
+                s.dateien[kurz(eintrag.path().string())] = testhilfe::LiesBytes(eintrag.path().string());
+            ::chmod(fest.c_str(), 0644);
+        }
+        const std::vector<std::string> erwartet =
+            ueberschreiben
+                ? std::vector<std::string>{"a.jpg", "b.jpg", "a.png", "", "c.jpg", "", "e.jpg", "a.jpg", "b.jpg", ""}
+                : std::vector<std::string>{"a_4x4.jpg", "b_5x41.jpg", "a_6x4.png",  "",           "c_6x4.jpg",
+                                           "d_6x4.jpg", "e_7x4.jpg",  "a_4x41.jpg", "b_5x42.jpg", "a_4x4_2x2.jpg"};
+        EXPECT_EQ(spuren[1].geschrieben, erwartet) << ueberschreiben;
+        std::vector<std::string> meldungen{"The picture could not be read: kaputt.jpg"};
+        if (ueberschreiben) {
+            meldungen.push_back("Error while writing the file: d.jpg");  // refused, never replaced
+            meldungen.push_back("The picture could not be read: a_4x4.jpg");
+        }
+        EXPECT_EQ(spuren[1].meldungen, meldungen) << ueberschreiben;
+        EXPECT_EQ(spuren[2], spuren[1]) << ueberschreiben;
+        EXPECT_EQ(spuren[7], spuren[1]) << ueberschreiben;
+    }
 }
 
 }  // namespace

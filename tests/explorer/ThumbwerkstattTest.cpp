@@ -1,5 +1,6 @@
-// JPEG thumbnails made on the worker thread: written like the window's own, foreign files handed
-// back, results kept apart by drawing run.
+// JPEG thumbnails made on the worker threads: written like the window's own, foreign files handed
+// back, results kept apart by drawing run and delivered in the order of the jobs whatever the
+// number of threads.
 
 #include <filesystem>
 
@@ -8,6 +9,7 @@
 #include "album/Kern.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/JpegDatei.h"
+#include "platform/Baender.h"
 #include "platform/Dateien.h"
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Bilder.h"
@@ -85,6 +87,37 @@ TEST_F(ThumbwerkstattTest, ErsetzenVerwirftWartendes)
     ASSERT_FALSE(fertig.empty());
     EXPECT_LT(fertig.size(), 50u);
     EXPECT_EQ(fertig.back().generation, 2u);
+}
+
+TEST_F(ThumbwerkstattTest, VieleFaedenLiefernInDerReihenfolgeDerAuftraege)
+{
+    std::vector<std::string> namen;
+    for (int i = 0; i < 12; ++i) {
+        namen.push_back("k" + std::to_string(i) + ".jpg");
+        fs::copy_file(pfad(i % 3 == 1 ? "bilder/falsch.jpg" : "bilder/a.jpg"), pfad("bilder/" + namen.back()));
+    }
+    (void)erzeugeThumbNail(pfad("bilder/a.jpg"), thumbs + "/x.jpg", album::kern().Programmpfad, kThumbKlein);
+    const auto einThumb = platform::LeseDatei(thumbs + "/x.jpg");
+    for (const int faeden : {1, 2, 7}) {
+        for (const auto& name : namen)
+            fs::remove(thumbs + "/" + getSpDatei(name, 0) + ".jpg");
+        platform::SetzeFaeden(faeden);
+        Thumbwerkstatt w;
+        platform::SetzeFaeden(0);
+        std::vector<Thumbwerkstatt::Auftrag> auftraege;
+        for (const auto& name : namen)
+            auftraege.push_back(auftrag(name, 1));
+        w.Ersetze(std::move(auftraege));
+        w.WarteBisUntaetig();
+        const auto fertig = w.Abholen();
+        ASSERT_EQ(fertig.size(), namen.size()) << faeden;
+        for (size_t i = 0; i < namen.size(); ++i) {
+            EXPECT_EQ(fertig[i].name, namen[i]) << faeden;
+            EXPECT_EQ(fertig[i].thumbnail.has_value(), i % 3 != 1) << namen[i] << " " << faeden;
+            if (i % 3 != 1)
+                EXPECT_EQ(platform::LeseDatei(thumbs + "/" + getSpDatei(namen[i], 0) + ".jpg"), einThumb) << faeden;
+        }
+    }
 }
 
 }  // namespace

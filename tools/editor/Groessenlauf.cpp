@@ -1,11 +1,24 @@
 #include "tools/editor/Groessenlauf.h"
 
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <future>
+#include <memory>
+#include <optional>
+#include <set>
+#include <utility>
+
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "album/Textteile.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/JpegDatei.h"
+#include "imaging/JpegSchreiber.h"
+#include "imaging/cDIBSection.h"
+#include "platform/Baender.h"
+#include "platform/Pfade.h"
 #include "platform/Text.h"
 #include "tools/editor/Stapellauf.h"
 
@@ -27,44 +40,177 @@ std::string schreibbareEndung(const std::string& pfad)
     return pfad.substr(pfad.rfind('.'));
 }
 
+// A picture as the JPEG codec decoded it, already at its new size when that could be made; null
+// when the codec cannot read the file. Only the JPEG codec and the section's own stretching run
+// here: the general loaders share process-wide state and stay on the calling thread.
+struct Geladen {
+    std::unique_ptr<imaging::cDIBSection> bild;
+    std::optional<Bildgroesse> neueGroesse;  // set when the picture was stretched to it
+};
+
+Geladen ladeUndVerkleinere(const Groessenwahl& wahl, const std::string& pfad)
+{
+    Geladen g{std::make_unique<imaging::cDIBSection>()};
+    if (!imaging::LoadJPG(*g.bild, pfad)) {
+        g.bild.reset();
+        return g;
+    }
+    g.neueGroesse = wahl.Groesse(g.bild->Width(), g.bild->Height());
+    if (g.neueGroesse)
+        g.bild->effectGroesse(g.neueGroesse->breite, g.neueGroesse->hoehe);
+    return g;
+}
+
+// The file's path with its folder made absolute, and the length of that folder part.
+std::pair<std::string, size_t> absoluterPfad(const std::string& pfad)
+{
+    const album::PfadTeile teile = album::TeilePfad(pfad);
+    std::error_code fehler;
+    std::string ordner =
+        std::filesystem::absolute(teile.ordner.empty() ? "." : teile.ordner, fehler).lexically_normal().string();
+    if (ordner.empty() || ordner.back() != '/')
+        ordner += '/';
+    return {ordner + teile.datei, ordner.size()};
+}
+
+// For each file whether a file before it in the list may write it: its name is an earlier one's
+// name without ending followed by "_" (the size), a digit (the free-name counter) or "." (the
+// ending). Such a file is read only when everything before it is written.
+std::vector<bool> liestGeschriebenes(const std::vector<std::string>& pfade)
+{
+    std::vector<bool> ergebnis(pfade.size(), false);
+    std::set<std::string> staemme;
+    for (size_t k = 0; k < pfade.size(); ++k) {
+        const auto [pfad, ordnerLaenge] = absoluterPfad(pfade[k]);
+        for (size_t p = ordnerLaenge + 1; p < pfad.size() && !ergebnis[k]; ++p) {
+            const char c = pfad[p];
+            if ((c == '_' || c == '.' || (c >= '0' && c <= '9')) && staemme.count(pfad.substr(0, p)) != 0)
+                ergebnis[k] = true;
+        }
+        staemme.insert(pfad.substr(0, ordnerLaenge) + album::OhneEndung(pfad.substr(ordnerLaenge)));
+    }
+    return ergebnis;
+}
+
 }  // namespace
 
-std::string AendereGroesse(const Groessenwahl& wahl, const std::string& pfad)
+std::vector<std::string> AendereGroessen(const Groessenwahl& wahl, const std::vector<std::string>& pfade)
 {
-    imaging::cDIBSection bild;
-    if (!imaging::LoadJPG(bild, pfad))
-        bild.CreateFromPicture(imaging::LadeBildDatei(pfad));
-    if (!bild.hdc()) {
-        meldeGroessenFehler("Das Bild konnte nicht gelesen werden: ", "The picture could not be read: ", pfad);
-        return {};
-    }
-    const auto groesse = wahl.NeueGroesse(bild.Width(), bild.Height(), pfad);
-    if (!groesse)
-        return {};
-    bild.effectGroesse(groesse->breite, groesse->hoehe);
-    if (!bild.hdc() || bild.Width() != groesse->breite || bild.Height() != groesse->hoehe) {
-        meldeGroessenFehler("Das Bild kann nicht auf diese Größe gebracht werden: ",
-                            "The picture cannot be brought to this size: ", pfad);
-        return {};
-    }
+    std::vector<std::string> geschrieben(pfade.size());
+    const size_t tiefe = static_cast<size_t>(std::max(1, platform::Faeden()));
+    // Without the first JPEG writer's encoder every JPEG is written here, where its message may show.
+    const bool jpegNebenher = imaging::gdiPlusJpeg().FindEncoderClsid("image/jpeg");
 
-    const std::string endung = schreibbareEndung(pfad);
-    const album::PfadTeile teile = album::TeilePfad(pfad);
-    std::string ziel;
-    if (wahl.chkOriginaleUeberschreiben && !endung.empty()) {
-        ziel = pfad;
-    } else {
-        const std::string anhang = wahl.chkOriginaleUeberschreiben
-                                       ? std::string()
-                                       : "_" + std::to_string(groesse->breite) + "x" + std::to_string(groesse->hoehe);
-        const std::string name = NeuerDateiname(teile.datei, anhang, endung.empty() ? ".jpg" : endung);
-        ziel = teile.ordner + FreierName(teile.ordner, name);
+    // The files being written on other threads, oldest first: their results are reported in this
+    // order, and all of them before any message about a later file.
+    struct Schreiben {
+        size_t index;
+        std::string ziel;
+        std::future<bool> ok;
+    };
+    std::deque<Schreiben> schreibend;
+    std::set<std::string> vergeben;  // their targets
+    const auto gespeichert = [&](size_t index, const std::string& ziel, bool ok) {
+        if (ok)
+            geschrieben[index] = ziel;
+        else
+            meldeGroessenFehler("Fehler beim Schreiben der Datei: ", "Error while writing the file: ", ziel);
+    };
+    const auto schliesseAeltestesAb = [&] {
+        Schreiben s = std::move(schreibend.front());
+        schreibend.pop_front();
+        vergeben.erase(s.ziel);
+        gespeichert(s.index, s.ziel, s.ok.get());
+    };
+    const auto schliesseAlleAb = [&] {
+        while (!schreibend.empty())
+            schliesseAeltestesAb();
+    };
+
+    // The files decoding ahead: the futures of pfade[i + 1 …], up to the first that an earlier file
+    // may write.
+    const std::vector<bool> wartet = liestGeschriebenes(pfade);
+    std::deque<std::future<Geladen>> naechste;
+    size_t vorausBis = 0;  // the first file not yet read ahead
+    const auto leseVoraus = [&](size_t i) {
+        vorausBis = std::max(vorausBis, i);
+        for (; vorausBis < pfade.size() && vorausBis < i + tiefe && !wartet[vorausBis]; ++vorausBis)
+            naechste.push_back(std::async(std::launch::async, [&wahl, &pfad = pfade[vorausBis]] {
+                return ladeUndVerkleinere(wahl, pfad);
+            }));
+    };
+
+    leseVoraus(0);
+    for (size_t i = 0; i < pfade.size(); ++i) {
+        const std::string& pfad = pfade[i];
+        Geladen geladen;
+        if (!naechste.empty()) {
+            geladen = naechste.front().get();
+            naechste.pop_front();
+        } else {
+            schliesseAlleAb();  // an earlier file may have written this one
+            geladen = ladeUndVerkleinere(wahl, pfad);
+        }
+        leseVoraus(i + 1);
+        if (!geladen.bild) {
+            geladen.bild = std::make_unique<imaging::cDIBSection>();
+            geladen.bild->CreateFromPicture(imaging::LadeBildDatei(pfad));
+        }
+        imaging::cDIBSection& bild = *geladen.bild;
+        if (!bild.hdc()) {
+            schliesseAlleAb();
+            meldeGroessenFehler("Das Bild konnte nicht gelesen werden: ", "The picture could not be read: ", pfad);
+            continue;
+        }
+        const bool verkleinert = geladen.neueGroesse.has_value();
+        const auto groesse = verkleinert ? geladen.neueGroesse : wahl.Groesse(bild.Width(), bild.Height());
+        if (!groesse) {
+            schliesseAlleAb();
+            (void)wahl.NeueGroesse(bild.Width(), bild.Height(), pfad);  // reports it
+            continue;
+        }
+        if (!verkleinert)
+            bild.effectGroesse(groesse->breite, groesse->hoehe);
+        if (!bild.hdc() || bild.Width() != groesse->breite || bild.Height() != groesse->hoehe) {
+            schliesseAlleAb();
+            meldeGroessenFehler("Das Bild kann nicht auf diese Größe gebracht werden: ",
+                                "The picture cannot be brought to this size: ", pfad);
+            continue;
+        }
+
+        const std::string endung = schreibbareEndung(pfad);
+        std::string ziel;
+        if (wahl.chkOriginaleUeberschreiben && !endung.empty()) {
+            ziel = pfad;
+        } else {
+            const album::PfadTeile teile = album::TeilePfad(pfad);
+            const std::string anhang = wahl.chkOriginaleUeberschreiben
+                                           ? std::string()
+                                           : "_" + std::to_string(groesse->breite) + "x" + std::to_string(groesse->hoehe);
+            const std::string name = NeuerDateiname(teile.datei, anhang, endung.empty() ? ".jpg" : endung);
+            ziel = teile.ordner + FreierName(teile.ordner, name);
+            // A name free on disk only because its earlier file is still being written: after that
+            // write (which may fail) the name is what one file after the other would have found.
+            if (vergeben.count(ziel) != 0) {
+                schliesseAlleAb();
+                ziel = teile.ordner + FreierName(teile.ordner, name);
+            }
+        }
+        const std::string format = platform::Endung(ziel);
+        if (jpegNebenher && (format == ".jpg" || format == "jpeg")) {
+            if (schreibend.size() >= tiefe)
+                schliesseAeltestesAb();
+            vergeben.insert(ziel);
+            schreibend.push_back({i, ziel, std::async(std::launch::async, [b = std::move(geladen.bild), ziel] {
+                                      return imaging::SpeichereDIB(*b, ziel, 90);
+                                  })});
+        } else {
+            schliesseAlleAb();
+            gespeichert(i, ziel, imaging::SpeichereDIB(bild, ziel, 90));
+        }
     }
-    if (!imaging::SpeichereDIB(bild, ziel, 90)) {
-        meldeGroessenFehler("Fehler beim Schreiben der Datei: ", "Error while writing the file: ", ziel);
-        return {};
-    }
-    return ziel;
+    schliesseAlleAb();
+    return geschrieben;
 }
 
 }  // namespace editor

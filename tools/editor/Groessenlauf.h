@@ -1,6 +1,6 @@
 #pragma once
-// The batch resize of the start mode "/g" for one picture file, by the settings of `Groessenwahl`:
-// the picture is loaded, stretched to its new size (nearest pixels, no averaging) and written
+// The batch resize of the start mode "/g", by the settings of `Groessenwahl`: every picture file
+// is loaded, stretched to its new size (nearest pixels, no averaging) and written
 //   - over the file itself when "Originale Dateien überschreiben" is ticked and the program writes
 //     its format (".bmp", ".jpg", "jpeg", ".png", ".tif", "tiff"); a picture of any other format
 //     becomes a JPEG beside it, "<name>.jpg", "<name>1.jpg", … (the first free name);
@@ -8,15 +8,22 @@
 //     for a format the program does not write), "<name>_<width>x<height>1.<ending>", … when taken.
 // JPEG is written at quality 90. Every file goes through the atomic writer, so a failed write leaves
 // the source as it was, and a file the user may not write is refused, never replaced.
+//
+// Several pictures are decoded, resized and written at the same time (as many as band work has
+// threads). The files, their names, their bytes and the messages, in their order, are those of
+// working through the list one file after the other: a file that an earlier one of the list may
+// write is read only after that one is written.
 
 #include <string>
+#include <vector>
 
 #include "tools/editor/Groessenwahl.h"
 
 namespace editor {
 
-// Resizes one file. Returns the path written, or "" after reporting (naming the file) a picture
-// that cannot be read, a size that cannot be made, or a file that cannot be written.
-std::string AendereGroesse(const Groessenwahl& wahl, const std::string& pfad);
+// Resizes the files in their order. Gives for each file the path written, or "" after reporting
+// (naming the file) a picture that cannot be read, a size that cannot be made, or a file that
+// cannot be written; the run goes on with the next file.
+std::vector<std::string> AendereGroessen(const Groessenwahl& wahl, const std::vector<std::string>& pfade);
 
 }  // namespace editor

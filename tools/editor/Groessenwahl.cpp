@@ -55,21 +55,27 @@ void Groessenwahl::txtHoehePixel_Change()
     txtHoehePixel = album::PruefeZahlEingabe(txtHoehePixel, 1, 10000, false);
 }
 
-std::optional<Bildgroesse> Groessenwahl::NeueGroesse(int32_t breite, int32_t hoehe, const std::string& pfad) const
+std::optional<Bildgroesse> Groessenwahl::Groesse(int32_t breite, int32_t hoehe) const
 {
     const double b = prozentual ? breite * platform::Val(txtBreitePozent) / 100 : platform::Val(txtBreitePixel);
     const double h = prozentual ? hoehe * platform::Val(txtHoeheProzent) / 100 : platform::Val(txtHoehePixel);
     const double nb = std::nearbyint(b), nh = std::nearbyint(h);
     const double zeile = std::floor((nb * 3 + 3) / 4) * 4;
     if (!(nb >= 1 && nh >= 1 && nb <= platform::kGroessteSeite && nh <= platform::kGroessteSeite &&
-          zeile * nh <= static_cast<double>(platform::kGroessteBitmap))) {
+          zeile * nh <= static_cast<double>(platform::kGroessteBitmap)))
+        return std::nullopt;
+    return Bildgroesse{static_cast<int32_t>(nb), static_cast<int32_t>(nh)};
+}
+
+std::optional<Bildgroesse> Groessenwahl::NeueGroesse(int32_t breite, int32_t hoehe, const std::string& pfad) const
+{
+    const auto groesse = Groesse(breite, hoehe);
+    if (!groesse)
         album::ZeigeMeldung(album::Text("Das Bild kann nicht auf diese Größe gebracht werden: ",
                                         "The picture cannot be brought to this size: ") +
                                 pfad,
                             16, album::Text("Fehler", "Error"));
-        return std::nullopt;
-    }
-    return Bildgroesse{static_cast<int32_t>(nb), static_cast<int32_t>(nh)};
+    return groesse;
 }
 
 }  // namespace editor

@@ -48,8 +48,10 @@ public:
     // The close box cancels, like "Abbrechen": no file is resized at values nobody confirmed.
     void Form_QueryUnload() { cmdCancel_Click(); }
 
-    // The new size of a picture of the given size, each side rounded half to even. A size below
-    // one pixel or too large to hold is reported, naming the file, and gives nothing.
+    // The new size of a picture of the given size, each side rounded half to even; nothing for a
+    // size below one pixel or too large to hold.
+    [[nodiscard]] std::optional<Bildgroesse> Groesse(int32_t breite, int32_t hoehe) const;
+    // `Groesse`, with a size it cannot give reported, naming the file.
     [[nodiscard]] std::optional<Bildgroesse> NeueGroesse(int32_t breite, int32_t hoehe, const std::string& pfad) const;
 };
 

@@ -1,10 +1,16 @@
 #include "tools/explorer/Thumbwerkstatt.h"
 
+#include <algorithm>
+
+#include "platform/Baender.h"
+
 namespace explorer {
 
-Thumbwerkstatt::Thumbwerkstatt(std::function<void()> fertigMeldung)
-    : mFertigMeldung(std::move(fertigMeldung)), mThread([this] { arbeite(); })
+Thumbwerkstatt::Thumbwerkstatt(std::function<void()> fertigMeldung) : mFertigMeldung(std::move(fertigMeldung))
 {
+    const int anzahl = std::max(1, platform::Faeden());
+    for (int i = 0; i < anzahl; ++i)
+        mThreads.emplace_back([this] { arbeite(); });
 }
 
 Thumbwerkstatt::~Thumbwerkstatt()
@@ -15,7 +21,8 @@ Thumbwerkstatt::~Thumbwerkstatt()
         mWarten.clear();
     }
     mNeu.notify_all();
-    mThread.join();
+    for (std::thread& t : mThreads)
+        t.join();
 }
 
 void Thumbwerkstatt::Ersetze(std::vector<Auftrag> auftraege)
@@ -33,7 +40,7 @@ void Thumbwerkstatt::HaengeAn(Auftrag auftrag)
         std::lock_guard sperre(mMutex);
         mWarten.push_back(std::move(auftrag));
     }
-    mNeu.notify_all();
+    mNeu.notify_one();
 }
 
 std::vector<Thumbwerkstatt::Fertig> Thumbwerkstatt::Abholen()
@@ -45,19 +52,20 @@ std::vector<Thumbwerkstatt::Fertig> Thumbwerkstatt::Abholen()
 bool Thumbwerkstatt::Untaetig() const
 {
     std::lock_guard sperre(mMutex);
-    return mWarten.empty() && !mBeschaeftigt;
+    return mWarten.empty() && mAbgeliefert == mGenommen;
 }
 
 void Thumbwerkstatt::WarteBisUntaetig()
 {
     std::unique_lock sperre(mMutex);
-    mLeer.wait(sperre, [this] { return mWarten.empty() && !mBeschaeftigt; });
+    mLeer.wait(sperre, [this] { return mWarten.empty() && mAbgeliefert == mGenommen; });
 }
 
 void Thumbwerkstatt::arbeite()
 {
     for (;;) {
         Auftrag auftrag;
+        uint64_t nummer = 0;
         {
             std::unique_lock sperre(mMutex);
             mNeu.wait(sperre, [this] { return mEnde || !mWarten.empty(); });
@@ -65,14 +73,17 @@ void Thumbwerkstatt::arbeite()
                 return;
             auftrag = std::move(mWarten.front());
             mWarten.pop_front();
-            mBeschaeftigt = true;
+            nummer = mGenommen++;
         }
         Fertig fertig{auftrag.generation, auftrag.name,
                       erzeugeJpegThumbNail(auftrag.quelle, auftrag.thumb, auftrag.programmpfad, auftrag.box)};
         {
             std::lock_guard sperre(mMutex);
-            mFertig.push_back(std::move(fertig));
-            mBeschaeftigt = false;
+            mVorzeitig.emplace(nummer, std::move(fertig));
+            for (auto naechster = mVorzeitig.begin();
+                 naechster != mVorzeitig.end() && naechster->first == mAbgeliefert;
+                 naechster = mVorzeitig.erase(naechster), ++mAbgeliefert)
+                mFertig.push_back(std::move(naechster->second));
         }
         mLeer.notify_all();
         if (mFertigMeldung)

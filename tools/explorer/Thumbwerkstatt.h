@@ -1,14 +1,16 @@
 #pragma once
-// A worker thread that makes JPEG thumbnails away from the window's thread. The window hands it
-// the missing thumbnails in the order they are wanted (the visible cells first) and replaces that
-// order whenever the view scrolls or the folder changes; finished thumbnails wait until the
-// window collects them. A file the JPEG codec cannot decode comes back without a picture, for the
-// window to make with the general loaders on its own thread.
+// Worker threads that make JPEG thumbnails away from the window's thread, as many at a time as band
+// work has threads. The window hands them the missing thumbnails in the order they are wanted (the
+// visible cells first) and replaces that order whenever the view scrolls or the folder changes;
+// finished thumbnails wait, in the order their jobs were taken, until the window collects them. A
+// file the JPEG codec cannot decode comes back without a picture, for the window to make with the
+// general loaders on its own thread.
 
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <utility>
 #include <mutex>
 #include <optional>
@@ -33,8 +35,8 @@ public:
         std::optional<Thumbnail> thumbnail;  // nullopt: not decodable as JPEG
     };
 
-    // `fertigMeldung` runs on the worker thread after each finished job (the window posts itself
-    // a call to `Abholen`).
+    // `fertigMeldung` runs on a worker thread after each finished job (the window posts itself a
+    // call to `Abholen`).
     explicit Thumbwerkstatt(std::function<void()> fertigMeldung = {});
     ~Thumbwerkstatt();
     Thumbwerkstatt(const Thumbwerkstatt&) = delete;
@@ -44,6 +46,7 @@ public:
     void Ersetze(std::vector<Auftrag> auftraege);
     // Adds a job behind the waiting ones.
     void HaengeAn(Auftrag auftrag);
+    // The finished thumbnails not yet collected, in the order their jobs were taken.
     [[nodiscard]] std::vector<Fertig> Abholen();
     // Nothing waits and nothing is being made.
     [[nodiscard]] bool Untaetig() const;
@@ -58,9 +61,13 @@ private:
     std::condition_variable mNeu, mLeer;
     std::deque<Auftrag> mWarten;
     std::vector<Fertig> mFertig;
-    bool mBeschaeftigt = false;
+    // Jobs are numbered as they are taken; a finished one waits here until those before it are
+    // finished too.
+    std::map<uint64_t, Fertig> mVorzeitig;
+    uint64_t mGenommen = 0;      // the number the next job taken gets
+    uint64_t mAbgeliefert = 0;   // the number of the next job to go to `mFertig`
     bool mEnde = false;
-    std::thread mThread;
+    std::vector<std::thread> mThreads;
 };
 
 }  // namespace explorer
