@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The explorer's first visit of a folder of camera pictures: thumbnails of 200 JPEGs of 4000 × 3000
-# pixels, ours (brisora_thumbnails, one after the other) beside vipsthumbnail over the same files
+# pixels, ours (brisora_thumbnails, on every core) beside vipsthumbnail over the same files
 # in one call each, both writing JPEGs of quality 90 into the small box. Usage:
 #   bench/thumbnail_peers.sh BUILD_DIR [WORK_DIR]
 # Wall and user seconds and peak memory from /usr/bin/time; quote medians of several calls, the
