@@ -2,6 +2,7 @@
 // answered as a user would: the program goes on or ends as the start steps say, and never stays
 // behind without a window.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QComboBox>
@@ -40,6 +42,8 @@
 #include "support/TestUmgebung.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
 #include "tools/editor/fenster/frmRedEYe.h"
+#include "tools/editor/fenster/frmRezise.h"
+#include "tools/explorer/Thumbcache.h"
 #include "tools/explorer/ui/FrmBildviewer.h"
 #include "tools/explorer/ui/frmMenue.h"
 #include "ui/QtAnwendung.h"
@@ -198,6 +202,45 @@ TEST_F(ProgrammstartTest, BildbearbeitungsmodusZeigtDenAssistentenUndSeinSchlies
     EXPECT_EQ(ergebnis, 0);
     EXPECT_EQ(gezeigt, (std::vector<std::string>{pfad("eins.jpg"), pfad("zwei.png")}));
     EXPECT_TRUE(startfensterVerborgen);
+    EXPECT_EQ(programm.Hauptfenster(), nullptr);
+}
+
+// "/g" with several pictures: the settings are asked once, every readable picture is written
+// beside its source at the new size, the unreadable one is reported in its place in the list, and
+// the program ends without its main window.
+TEST_F(ProgrammstartTest, GroessenmodusVerkleinertJedesBildUndBeendetDasProgramm)
+{
+    QImage bild(40, 30, QImage::Format_RGB32);
+    bild.fill(Qt::darkCyan);
+    for (const char* name : {"a.jpg", "b.jpg", "c.png", "d.jpg"})
+        ASSERT_TRUE(bild.save(QString::fromStdString(pfad(name))));
+    testhilfe::SchreibeBytes(pfad("kaputt.jpg"), {0xFF, 0xD8, 0xFF, 0x00});
+    ui::Programmstart programm({"/g", pfad("a.jpg"), pfad("kaputt.jpg"), pfad("b.jpg"), pfad("c.png"), pfad("d.jpg")},
+                               "/usr/bin/brisora");
+    int einstellungen = 0;
+    const int ergebnis = laufe(programm, [&] {
+        if (auto* dialog = frage()) {
+            fragen.push_back(dialog->Label1->text().toStdString());
+            dialog->Knopf("ok")->click();
+            return;
+        }
+        auto* wahl = dynamic_cast<editor::frmRezise*>(QApplication::activeModalWidget());
+        if (!wahl)
+            return;
+        ++einstellungen;
+        wahl->txtBreitePozent->setText(QStringLiteral("50"));
+        emit wahl->txtBreitePozent->textEdited(QStringLiteral("50"));
+        wahl->chkOriginaleUeberschreiben->click();  // ticked when the window opens
+        wahl->cmdAusfuehren_Click();
+    });
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_EQ(einstellungen, 1);
+    ASSERT_EQ(fragen.size(), 1u);  // the box breaks the path into lines where it likes
+    EXPECT_NE(fragen[0].find("Das Bild konnte nicht gelesen werden: "), std::string::npos);
+    EXPECT_NE(fragen[0].find("kaputt.jpg"), std::string::npos);
+    for (const char* name : {"a_20x15.jpg", "b_20x15.jpg", "c_20x15.png", "d_20x15.jpg"})
+        EXPECT_EQ(QImage(QString::fromStdString(pfad(name))).size(), QSize(20, 15)) << name;
+    EXPECT_EQ(QImage(QString::fromStdString(pfad("a.jpg"))).size(), QSize(40, 30));
     EXPECT_EQ(programm.Hauptfenster(), nullptr);
 }
 
@@ -425,6 +468,70 @@ TEST_F(ProgrammstartTest, VorlagenwahlUndExplorerZeigenJederIhrLayout)
     EXPECT_TRUE(gesehen[1].filterFrei);
     EXPECT_EQ(gesehen[1].filter, "Alle unterstützten Bilddateien");
     EXPECT_EQ(ordner[1], pfad("bilder"));
+}
+
+// The explorer opened from the main window's menu makes the thumbnails of a folder of JPEGs on
+// its worker threads: each lands in the cache as the window's own maker writes it.
+TEST_F(ProgrammstartTest, ExplorerAusDemMenueMachtDieThumbnailsDesOrdners)
+{
+    std::filesystem::create_directories(pfad("fotos"));
+    QImage bild(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            bild.setPixel(x, y, qRgb(x % 256, y % 256, 90));
+    std::vector<std::string> namen;
+    for (int i = 0; i < 6; ++i) {
+        namen.push_back("foto" + std::to_string(i) + ".jpg");
+        ASSERT_TRUE(bild.save(QString::fromStdString(pfad("fotos/" + namen.back()))));
+    }
+    ui::Programmstart programm({}, "/usr/bin/brisora");
+    enum { Start, Offen, Ende } schritt = Start;
+    bool alleDa = false;
+    const auto thumb = [&](const std::string& name) {
+        return explorer::ThumbOrdnerFuer(kern().Programmpfad, pfad("fotos")) + "/" + explorer::getSpDatei(name, 0) +
+               ".jpg";
+    };
+    const int ergebnis = laufe(programm, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->objectName() == QStringLiteral("frmWizzard")) {
+            modal->close();  // the wizard of the first start
+            return;
+        }
+        if (auto* dialog = frage()) {
+            dialog->Knopf("nein")->click();
+            return;
+        }
+        ui::frmMDI* haupt = programm.Hauptfenster();
+        if (!haupt || !haupt->isVisible() || (modal && modal != &explorer::FrmBildviewer::Instanz()))
+            return;
+        const bool offen = explorer::FrmBildviewer::Geladen() && explorer::FrmBildviewer::Instanz().isVisible();
+        switch (schritt) {
+        case Start:
+            kern().ProgrammOptionen.Startdatei = pfad("fotos");
+            schritt = Offen;
+            waehle(haupt->Menue(QStringLiteral("mnuBrisoraExplorer")));
+            break;
+        case Offen:
+            if (!offen || !std::all_of(namen.begin(), namen.end(), [&](const std::string& name) {
+                    return explorer::ThumbAktuell(thumb(name), pfad("fotos/" + name), explorer::kThumbKlein);
+                }))
+                break;
+            alleDa = true;
+            schritt = Ende;
+            QTimer::singleShot(0, explorer::FrmBildviewer::Instanz().cmdAbbrechen, &QPushButton::click);
+            break;
+        case Ende:
+            if (!offen)
+                haupt->close();
+            break;
+        }
+    });
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_TRUE(alleDa);
+    (void)explorer::erzeugeThumbNail(pfad("fotos/foto0.jpg"), thumb("selbst.jpg"), kern().Programmpfad,
+                                     explorer::kThumbKlein);
+    for (const auto& name : namen)
+        EXPECT_EQ(testhilfe::LiesBytes(thumb(name)), testhilfe::LiesBytes(thumb("selbst.jpg"))) << name;
 }
 
 // The picture chooser of the first start's wizard ("Bild hinzufügen"): a folder typed into its file
