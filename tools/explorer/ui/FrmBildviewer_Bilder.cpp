@@ -1,6 +1,8 @@
 // The explorer window's thumbnail view: grid, drawing runs, selection marks, the background
 // filling, the pointer on the surface and the enabled state of the commands.
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -15,6 +17,7 @@
 #include "album/Kern.h"
 #include "imaging/DibQImage.h"
 #include "imaging/cDIBSection.h"
+#include "platform/Baender.h"
 #include "platform/Pfade.h"
 #include "tools/explorer/Explorerdaten.h"
 #include "tools/explorer/Ordnerliste.h"
@@ -218,22 +221,26 @@ void FrmBildviewer::Timer2_Timer()
         ZeigeBilder();
         return;
     }
-    // The background filling: one listed file per tick, handed on only while nothing else waits.
+    // The background filling, handed on only while nothing else waits: the next listed files, as
+    // many per tick as the workshop makes at once, up to one that only this thread can make.
     if (!mThumbs || ItemAnzahl() == 0 || !mWerkstatt->Untaetig() || !mFensterfaden.empty())
         return;
-    if (mThumbZaehler == 0 || mThumbZaehler > ItemAnzahl())
-        mThumbZaehler = 1;
-    const std::string name = ItemText(mThumbZaehler);
-    ++mThumbZaehler;
     const Thumbbox box{mZellen.thumbBreite, mZellen.thumbHoehe};
-    if (ThumbAktuell(mThumbs->ThumbPfad(name), mThumbs->QuellPfad(name), box))
-        return;
-    if (istJpeg(name)) {
-        mWerkstatt->HaengeAn({mGeneration, name, mThumbs->QuellPfad(name), mThumbs->ThumbPfad(name),
-                              album::kern().Programmpfad, box});
-    } else {
-        mFensterfaden.push_back(name);
-        mScheibe->start();
+    const int32_t anzahl = std::min(ItemAnzahl(), std::max(1, platform::Faeden()));
+    for (int32_t i = 0; i < anzahl && mFensterfaden.empty(); ++i) {
+        if (mThumbZaehler == 0 || mThumbZaehler > ItemAnzahl())
+            mThumbZaehler = 1;
+        const std::string name = ItemText(mThumbZaehler);
+        ++mThumbZaehler;
+        if (ThumbAktuell(mThumbs->ThumbPfad(name), mThumbs->QuellPfad(name), box))
+            continue;
+        if (istJpeg(name)) {
+            mWerkstatt->HaengeAn({mGeneration, name, mThumbs->QuellPfad(name), mThumbs->ThumbPfad(name),
+                                  album::kern().Programmpfad, box});
+        } else {
+            mFensterfaden.push_back(name);
+            mScheibe->start();
+        }
     }
 }
 
