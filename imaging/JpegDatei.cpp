@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -153,6 +155,69 @@ bool dekodiere(Dekodierer& dek, std::FILE* datei, cDIBSection& dib, int32_t minB
     }
     jpeg_finish_decompress(&d);
     return RichteAuf(dib, ausrichtung);
+}
+
+// The rows of the decoder and the source columns a stretch takes, kept by the caller of
+// `dekodiereGestreckt` so that its locals stay trivial.
+struct Streckpuffer {
+    std::vector<uint8_t> zeilen;
+    std::vector<size_t> spalten;  // the byte offset in a decoded row of each destination column
+};
+
+// Decodes the stream at full size and keeps of it only what a nearest-pixel stretch to `breite` ×
+// `hoehe` takes: destination pixel (x, y) is source pixel (x · W / breite, y · H / hoehe), as the
+// stretch mode COLORONCOLOR picks it. False as `dekodiere`, and without decoding for a picture
+// whose EXIF orientation turns it, as its upright rows are not the decoder's.
+bool dekodiereGestreckt(Dekodierer& dek, std::FILE* datei, cDIBSection& dib, int32_t breite, int32_t hoehe,
+                        Streckpuffer& puffer)
+{
+    jpeg_decompress_struct& d = dek.info;
+    if (setjmp(dek.fehler.sprung)) {
+        if (dek.angelegt)
+            dib.ClearUp();
+        return false;
+    }
+    richteEin(dek.fehler, warnungBricht);
+    d.err = &dek.fehler.mgr;
+    jpeg_create_decompress(&d);
+    dek.da = true;
+    jpeg_stdio_src(&d, datei);
+    jpeg_save_markers(&d, JPEG_APP0 + 1, 0xFFFF);
+    jpeg_read_header(&d, TRUE);
+    const int32_t ausrichtung = ausrichtungDerMarker(d);
+    if (ausrichtung >= 2 && ausrichtung <= 8)
+        return false;
+    d.out_color_space = JCS_EXT_BGR;
+    jpeg_calc_output_dimensions(&d);
+    const uint64_t qBreite = d.output_width, qHoehe = d.output_height;
+    if (breite < 1 || hoehe < 1 || !dib.Create(breite, hoehe))
+        return false;
+    dek.angelegt = true;
+    puffer.spalten.resize(static_cast<size_t>(breite));
+    for (size_t x = 0; x < puffer.spalten.size(); ++x)
+        puffer.spalten[x] = 3 * static_cast<size_t>(x * qBreite / static_cast<uint64_t>(breite));
+    const size_t zeilenlaenge = 3 * static_cast<size_t>(qBreite);
+    puffer.zeilen.resize(zeilenlaenge * kZeilenJeAufruf);
+    JSAMPROW zeilen[kZeilenJeAufruf];
+    for (int i = 0; i < kZeilenJeAufruf; ++i)
+        zeilen[i] = puffer.zeilen.data() + zeilenlaenge * static_cast<size_t>(i);
+    jpeg_start_decompress(&d);
+    const auto quellzeile = [&](uint64_t y) { return y * qHoehe / static_cast<uint64_t>(hoehe); };
+    uint64_t y = 0;  // the next destination row
+    while (d.output_scanline < d.output_height) {
+        const uint64_t erste = d.output_scanline;
+        const uint64_t bis = erste + jpeg_read_scanlines(&d, zeilen, kZeilenJeAufruf);
+        for (; y < static_cast<uint64_t>(hoehe) && quellzeile(y) < bis; ++y) {
+            const uint8_t* q = zeilen[quellzeile(y) - erste];
+            uint8_t* z = zeileVonOben(dib, static_cast<JDIMENSION>(y));
+            for (const size_t spalte : puffer.spalten) {
+                std::memcpy(z, q + spalte, 3);
+                z += 3;
+            }
+        }
+    }
+    jpeg_finish_decompress(&d);
+    return true;
 }
 
 // Reads the header alone: the upright size of the picture.
@@ -333,6 +398,16 @@ bool LoadJPGVerkleinert(cDIBSection& dib, const std::string& dateiname, int32_t 
     const Strom datei = oeffne(dateiname);
     Dekodierer dek;
     return datei.f && dekodiere(dek, datei.f, dib, minBreite, minHoehe);
+}
+
+bool LoadJPGGestreckt(cDIBSection& dib, const std::string& dateiname, int32_t breite, int32_t hoehe)
+{
+    if (platform::Endung(dateiname, 3) != "jpg" && platform::Endung(dateiname, 4) != "jpeg")
+        return false;
+    const Strom datei = oeffne(dateiname);
+    Dekodierer dek;
+    Streckpuffer puffer;
+    return datei.f && dekodiereGestreckt(dek, datei.f, dib, breite, hoehe, puffer);
 }
 
 bool LiesJpegGroesse(const std::string& dateiname, int32_t& breite, int32_t& hoehe)

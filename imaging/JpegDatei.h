@@ -25,6 +25,13 @@ bool LoadJPG(cDIBSection& dib, const std::string& dateiname);
 // CMYK pictures give False, as they do in `LoadJPG`.
 bool LoadJPGVerkleinert(cDIBSection& dib, const std::string& dateiname, int32_t minBreite, int32_t minHoehe);
 
+// `LoadJPG` followed by the section's `effectGroesse(breite, hoehe)`, the same pixels in one pass:
+// the rows and columns the stretch keeps are taken from the decoder's rows as they come, so the
+// picture is never held at its full size. False, and no picture in the section, wherever `LoadJPG`
+// is false, when the section cannot be made, and for a photo turned by its EXIF orientation
+// (which has to be loaded whole and turned before it is stretched).
+bool LoadJPGGestreckt(cDIBSection& dib, const std::string& dateiname, int32_t breite, int32_t hoehe);
+
 // The upright size of the picture (as `LoadJPG` gives it) from the file's header alone; False for
 // a file that is no readable JPEG. Any name is accepted.
 bool LiesJpegGroesse(const std::string& dateiname, int32_t& breite, int32_t& hoehe);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "imaging/Bildladen.h"
@@ -188,6 +189,47 @@ TEST_F(JpegVerkleinertTest, CmykBleibtDemBildladerUeberlassen)
     dib.CreateFromPicture(bild);
     EXPECT_EQ(dib.Width(), 240);
     EXPECT_EQ(dib.Height(), 160);
+}
+
+// Stretched as it is decoded: the very pixels of the whole picture stretched afterwards, for
+// shrinking, enlarging and odd sizes; nothing for a turned photo, a damaged file or another name.
+TEST_F(JpegVerkleinertTest, GestrecktWieGanzGeladenUndGestreckt)
+{
+    schreibeAlsJpeg(pfad("foto.jpg"), sanftesBild(333, 250), 333, 250, TJPF_BGR, TJSAMP_420);
+    schreibeAlsJpeg(pfad("grau.jpg"), std::vector<uint8_t>(97 * 61, 90), 97, 61, TJPF_GRAY, TJSAMP_GRAY);
+    struct Fall {
+        const char* datei;
+        int32_t breite, hoehe;
+    };
+    for (const Fall f : {Fall{"foto.jpg", 67, 50}, Fall{"foto.jpg", 1, 1}, Fall{"foto.jpg", 333, 250},
+                         Fall{"foto.jpg", 700, 13}, Fall{"foto.jpg", 101, 600}, Fall{"grau.jpg", 30, 20}}) {
+        SCOPED_TRACE(std::string(f.datei) + " " + std::to_string(f.breite) + "x" + std::to_string(f.hoehe));
+        cDIBSection ganz;
+        ASSERT_TRUE(imaging::LoadJPG(ganz, pfad(f.datei)));
+        ganz.effectGroesse(f.breite, f.hoehe);
+        cDIBSection gestreckt;
+        ASSERT_TRUE(imaging::LoadJPGGestreckt(gestreckt, pfad(f.datei), f.breite, f.hoehe));
+        ASSERT_EQ(gestreckt.Width(), f.breite);
+        ASSERT_EQ(gestreckt.Height(), f.hoehe);
+        const size_t zeile = static_cast<size_t>(f.breite) * 3;
+        for (int32_t y = 0; y < f.hoehe; ++y) {
+            const size_t von = static_cast<size_t>(y) * static_cast<size_t>(ganz.BytesPerScanLine());
+            ASSERT_TRUE(std::equal(ganz.DIBSectionBitsPtr() + von, ganz.DIBSectionBitsPtr() + von + zeile,
+                                   gestreckt.DIBSectionBitsPtr() + von))
+                << "row " << y;
+        }
+    }
+
+    schreibeAlsJpeg(pfad("exif.jpg"), sanftesBild(40, 30), 40, 30, TJPF_BGR, TJSAMP_420, true);
+    auto kurz = testhilfe::LiesBytes(pfad("foto.jpg"));
+    kurz.resize(kurz.size() / 2);
+    testhilfe::SchreibeBytes(pfad("kurz.jpg"), kurz);
+    std::filesystem::copy_file(pfad("foto.jpg"), pfad("foto.png"));
+    for (const char* datei : {"exif.jpg", "kurz.jpg", "foto.png", "fehlt.jpg"}) {
+        cDIBSection dib;
+        EXPECT_FALSE(imaging::LoadJPGGestreckt(dib, pfad(datei), 20, 10)) << datei;
+        EXPECT_EQ(dib.hdc(), nullptr) << datei;
+    }
 }
 
 }  // namespace

@@ -40,9 +40,10 @@ std::string schreibbareEndung(const std::string& pfad)
     return pfad.substr(pfad.rfind('.'));
 }
 
-// A picture as the JPEG codec decoded it, already at its new size when that could be made; null
-// when the codec cannot read the file. Only the JPEG codec and the section's own stretching run
-// here: the general loaders share process-wide state and stay on the calling thread.
+// A picture as the JPEG codec decoded it, already at its new size when that could be made (a plain
+// one stretched as it is decoded, never held at full size); null when the codec cannot read the
+// file. Only the JPEG codec and the section's own stretching run here: the general loaders share
+// process-wide state and stay on the calling thread.
 struct Geladen {
     std::unique_ptr<imaging::cDIBSection> bild;
     std::optional<Bildgroesse> neueGroesse;  // set when the picture was stretched to it
@@ -51,10 +52,15 @@ struct Geladen {
 Geladen ladeUndVerkleinere(const Groessenwahl& wahl, const std::string& pfad)
 {
     Geladen g{std::make_unique<imaging::cDIBSection>()};
-    if (!imaging::LoadJPG(*g.bild, pfad)) {
-        g.bild.reset();
-        return g;
+    int32_t breite = 0, hoehe = 0;
+    if (imaging::LiesJpegGroesse(pfad, breite, hoehe)) {
+        g.neueGroesse = wahl.Groesse(breite, hoehe);
+        if (g.neueGroesse && imaging::LoadJPGGestreckt(*g.bild, pfad, g.neueGroesse->breite, g.neueGroesse->hoehe))
+            return g;
     }
+    // A turned photo, a size that cannot be made, or a file the codec cannot read after all.
+    if (!imaging::LoadJPG(*g.bild, pfad))
+        return {};
     g.neueGroesse = wahl.Groesse(g.bild->Width(), g.bild->Height());
     if (g.neueGroesse)
         g.bild->effectGroesse(g.neueGroesse->breite, g.neueGroesse->hoehe);
