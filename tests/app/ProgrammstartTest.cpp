@@ -83,7 +83,11 @@ protected:
         takt.setInterval(20);
         QObject::connect(&takt, &QTimer::timeout, schritt);
         takt.start();
-        QTimer::singleShot(15000, [] { QCoreApplication::exit(kNotbremse); });
+        // Tied to this call: a stop left pending would end a later test's event loop.
+        QTimer notbremse;
+        notbremse.setSingleShot(true);
+        QObject::connect(&notbremse, &QTimer::timeout, [] { QCoreApplication::exit(kNotbremse); });
+        notbremse.start(15000);
         programm.Zeige();
         return QApplication::exec();
     }
