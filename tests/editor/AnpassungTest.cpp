@@ -227,7 +227,10 @@ TEST(Anpassung, JederNameOhneWerte)
 TEST(Anpassung, MetallischeDesignsImStapel)
 {
     const std::pair<const char*, int32_t> faelle[] = {
-        {"Gold(30,0, 0)", editor::kMetallGold}, {"Eis(30,0, 0)", editor::kMetallEis}, {"Stahl(30,0, 0)", editor::kMetallStahl}};
+        {"Gold(30,0, 0)", editor::kMetallGold},
+        {"Eis(30,0, 0)", editor::kMetallEis},
+        {"Stahl(30,0, 0)", editor::kMetallStahl},
+    };
     for (const auto& [zeile, modus] : faelle) {
         auto direkt = quelle();
         int32_t status = 0;
