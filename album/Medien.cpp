@@ -14,6 +14,7 @@
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
 #include "platform/Programmordner.h"
+#include "platform/Text.h"
 
 namespace album {
 

@@ -91,7 +91,7 @@ void frmMDI::PlatziereToolbar(int seite, int x, int y)
 void frmMDI::mnuWerkzeug_Click()
 {
     // Docked tools are already there; closed or floating ones come back floating.
-    if (kern().ProgrammOptionen.WerkzeugSeite == 0)
+    if (album::kern().ProgrammOptionen.WerkzeugSeite == 0)
         PlatziereToolbar(shell::Schwebend);
 }
 

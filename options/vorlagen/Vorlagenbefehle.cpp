@@ -2,6 +2,7 @@
 
 #include "album/Dialoge.h"
 #include "album/Existenz.h"
+#include "album/Kern.h"
 #include "album/Meldung.h"
 #include "album/Textteile.h"
 #include "options/vorlagen/Vorlagenexport.h"

@@ -14,8 +14,7 @@
 #include "album/Seitenslots.h"
 #include "album/Standards.h"
 #include "album/Ungespeichert.h"
-#include "support/SkriptDialoge.h"
-#include "support/TestUmgebung.h"
+#include "support/Dialogfixture.h"
 
 namespace {
 
@@ -23,24 +22,14 @@ namespace fs = std::filesystem;
 using album::kern;
 constexpr auto kGespeichert = album::Speicherergebnis::Gespeichert;
 
-class Albumoperationen : public testhilfe::AlbumTest {
+class Albumoperationen : public testhilfe::DialogAlbumTest {
 protected:
     void SetUp() override
     {
-        AlbumTest::SetUp();
-        album::haken().Zuruecksetzen();
+        DialogAlbumTest::SetUp();
         album::haken().NeueLetzteDatei = [this](const std::string& p) { mLetzte.push_back(p); };
         album::haken().ErzeugeSuchdatei = [this](const std::string& o) { mSuchdateien.push_back(o); };
         album::haken().WaehleExplorerKnoten = [this](int k) { mKnoten = k; };
-        mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
-        album::SetzeDialogdienst(mDialoge);
-        fs::create_directories(pfad("alben"));
-    }
-    void TearDown() override
-    {
-        album::SetzeDialogdienst(nullptr);
-        album::haken().Zuruecksetzen();
-        AlbumTest::TearDown();
     }
 
     std::shared_ptr<album::KopflosesSeitenFenster> fenster(int16_t slot)
@@ -59,7 +48,6 @@ protected:
         ASSERT_EQ(album::AlbumSpeichern(false), kGespeichert);
     }
 
-    std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
     std::vector<std::string> mLetzte;
     std::vector<std::string> mSuchdateien;
     int mKnoten = 0;

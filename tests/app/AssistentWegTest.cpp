@@ -11,7 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressDialog>
-#include <QSettings>
+#include <QPushButton>
 #include <QTimer>
 
 #include "album/Dialoge.h"
@@ -24,40 +24,23 @@
 #include "app/wizard/frmWizzard.h"
 #include "pages/frmNotePad.h"
 #include "platform/Programmordner.h"
-#include "support/SkriptDialoge.h"
-#include "support/TestUmgebung.h"
-#include "ui/QtAnwendung.h"
+#include "support/Programmfixture.h"
 
 using album::kern;
 
 namespace {
 
-class AssistentWeg : public testhilfe::AlbumTest {
+class AssistentWeg : public testhilfe::ProgrammTest {
 protected:
+    AssistentWeg() : ProgrammTest(BRISORA_CONTROLS_DIR) {}
+
     void SetUp() override
     {
-        testhilfe::Anwendung();
-        AlbumTest::SetUp();
-        ::setenv("XDG_DATA_HOME", pfad("daten").c_str(), 1);
-        ::setenv("BRISORA_CONTROLS", BRISORA_CONTROLS_DIR, 1);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(pfad("config")));
-        album::haken().Zuruecksetzen();
-        mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
-        album::SetzeDialogdienst(mDialoge);
+        ProgrammTest::SetUp();
         album::SetzeMeldungsdienst(std::make_shared<ui::QtMeldungsdienst>());
         // A first start: the program folder holds what the program ships, the designs too.
         ASSERT_FALSE(platform::RichteProgrammordnerEin(kern().Programmpfad, platform::ShippedRessourcen()));
     }
-    void TearDown() override
-    {
-        album::SetzeDialogdienst(nullptr);
-        album::haken().Zuruecksetzen();
-        ::unsetenv("XDG_DATA_HOME");
-        ::unsetenv("BRISORA_CONTROLS");
-        AlbumTest::TearDown();
-    }
-
-    std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
 };
 
 TEST_F(AssistentWeg, AusDemMenueZumFertigenAlbumMitFortschrittUndErsterSeite)

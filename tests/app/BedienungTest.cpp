@@ -24,7 +24,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QSettings>
 #include <QTimer>
 
 #include "album/Albumoperationen.h"
@@ -44,9 +43,7 @@
 #include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
 #include "pages/werkzeuge/mdiTools.h"
-#include "support/SkriptDialoge.h"
-#include "support/TestUmgebung.h"
-#include "ui/QtAnwendung.h"
+#include "support/Programmfixture.h"
 
 using album::kern;
 
@@ -122,28 +119,15 @@ private:
     std::vector<std::string> mGeoeffnet;
 };
 
-class BedienungTest : public testhilfe::AlbumTest {
+class BedienungTest : public testhilfe::ProgrammTest {
 protected:
-    void SetUp() override
-    {
-        testhilfe::Anwendung();
-        AlbumTest::SetUp();
-        ::setenv("XDG_DATA_HOME", pfad("daten").c_str(), 1);
-        ::setenv("BRISORA_CONTROLS", BRISORA_CONTROLS_DIR, 1);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(pfad("config")));
-        album::haken().Zuruecksetzen();
-        mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
-        album::SetzeDialogdienst(mDialoge);
-    }
+    BedienungTest() : ProgrammTest(BRISORA_CONTROLS_DIR) {}
+
     void TearDown() override
     {
         mWaechter.Stop();
         mProgramm.reset();
-        album::SetzeDialogdienst(nullptr);
-        album::haken().Zuruecksetzen();
-        ::unsetenv("BRISORA_CONTROLS");
-        ::unsetenv("XDG_DATA_HOME");
-        AlbumTest::TearDown();
+        ProgrammTest::TearDown();
     }
 
     // An album of two pages: "Effekte" with a picture in rain, a panorama and a text; "Leer".
@@ -252,7 +236,6 @@ protected:
     }
 
     std::string mSprache = "deutsch";
-    std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
     std::unique_ptr<ui::Programmstart> mProgramm;
     Fensterwaechter mWaechter;
 };

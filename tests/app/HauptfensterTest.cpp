@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLayout>
@@ -33,26 +34,19 @@
 #include "export/ui/FrmHTMLGenerator.h"
 #include "platform/Programmordner.h"
 #include "pages/werkzeuge/mdiTools.h"
-#include "support/SkriptDialoge.h"
-#include "support/TestUmgebung.h"
-#include "ui/QtAnwendung.h"
+#include "support/Exporttakte.h"
+#include "support/Programmfixture.h"
 
 using album::kern;
 namespace fs = std::filesystem;
 
 namespace {
 
-class HauptfensterTest : public testhilfe::AlbumTest {
+class HauptfensterTest : public testhilfe::ProgrammTest {
 protected:
     void SetUp() override
     {
-        testhilfe::Anwendung();
-        AlbumTest::SetUp();
-        // Qt reads the settings folder once per process; each test names its own.
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(pfad("config")));
-        album::haken().Zuruecksetzen();
-        mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
-        album::SetzeDialogdienst(mDialoge);
+        ProgrammTest::SetUp();
         // Every service writes down its call; the tests replace the ones they look at.
         dienste.Hilfe = [this](const std::string& thema) { protokoll.push_back("hilfe " + thema); };
         dienste.Assistent = [this](bool) { protokoll.push_back("assistent"); };
@@ -88,9 +82,7 @@ protected:
     void TearDown() override
     {
         fenster.reset();
-        album::SetzeDialogdienst(nullptr);
-        album::haken().Zuruecksetzen();
-        AlbumTest::TearDown();
+        ProgrammTest::TearDown();
     }
     ui::frmMDI& lade(const std::vector<std::string>& argumente = {})
     {
@@ -136,7 +128,6 @@ protected:
 
     ui::HauptfensterDienste dienste;
     std::unique_ptr<ui::frmMDI> fenster;
-    std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
     std::vector<std::string> protokoll;
     int16_t antwort = 2;
     album::Speicherergebnis speicherergebnis = album::Speicherergebnis::Gespeichert;
@@ -480,7 +471,6 @@ TEST_F(HauptfensterTest, StartfensterTickFuerTick)
         Lauf Bildbearbeitung(const std::string&, bool) override { return Lauf::Fehlt; }
         Lauf Groessenaenderung(const std::vector<std::string>&, bool) override { return Lauf::Fehlt; }
     } werkzeuge;
-    ::setenv("XDG_DATA_HOME", pfad("daten").c_str(), 1);
     d.werkzeuge = &werkzeuge;
     d.programm = "/usr/bin/brisora";
     d.spracheGelesen = [&](const std::string& sprache) { ereignisse.push_back(sprache); };
@@ -505,7 +495,6 @@ TEST_F(HauptfensterTest, StartfensterTickFuerTick)
     for (int i = 0; i < 300; ++i)
         splash.Timer1_Timer();
     EXPECT_EQ(splash.Ablauf().Zaehler(), 4);
-    ::unsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(HauptfensterTest, OptionenAusMenuesUndExplorer)
@@ -539,8 +528,7 @@ TEST_F(HauptfensterTest, WebalbumFuerMailAusDemMenueBringtAllesMitWasSeineSeiten
         exportui::FrmHTMLGenerator generator(true, d, fenster.get());
         generator.show();
         generator.Form_Load();
-        for (int i = 0; i < 10 && generator.isVisible(); ++i)
-            generator.Timer2_Timer();
+        testhilfe::TickeBisGeschlossen(generator);
     };
     ui::frmMDI& f = lade();
     // Pictures referred to where they lie in a normal export, a file name with ";" in it, and a

@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <QScreen>
-#include <QSettings>
 #include <QTimer>
 
 #include "album/Dialoge.h"
@@ -39,14 +38,13 @@
 #include "pages/Textfeld.h"
 #include "pages/Textmessen.h"
 #include "support/SkriptDialoge.h"
-#include "support/TestUmgebung.h"
+#include "support/Programmfixture.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
 #include "tools/editor/fenster/frmRedEYe.h"
 #include "tools/editor/fenster/frmRezise.h"
 #include "tools/explorer/Thumbcache.h"
 #include "tools/explorer/ui/FrmBildviewer.h"
 #include "tools/explorer/ui/frmMenue.h"
-#include "ui/QtAnwendung.h"
 
 using album::kern;
 
@@ -54,25 +52,12 @@ namespace {
 
 constexpr int kNotbremse = 99;  // the loop had to be stopped from outside
 
-class ProgrammstartTest : public testhilfe::AlbumTest {
+class ProgrammstartTest : public testhilfe::ProgrammTest {
 protected:
     void SetUp() override
     {
-        testhilfe::Anwendung();
-        AlbumTest::SetUp();
-        ::setenv("XDG_DATA_HOME", pfad("daten").c_str(), 1);
-        // Qt reads the settings folder once per process; each test names its own.
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(pfad("config")));
-        album::haken().Zuruecksetzen();
-        album::SetzeDialogdienst(std::make_shared<testhilfe::SkriptDialoge>());
+        ProgrammTest::SetUp();
         album::SetzeMeldungsdienst(std::make_shared<ui::QtMeldungsdienst>());
-    }
-    void TearDown() override
-    {
-        album::SetzeDialogdienst(nullptr);
-        album::haken().Zuruecksetzen();
-        ::unsetenv("XDG_DATA_HOME");
-        AlbumTest::TearDown();
     }
 
     // Starts the program and runs the event loop until the program ends; `schritt` runs every

@@ -10,6 +10,7 @@
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Bilder.h"
 #include "tools/editor/Anpassung.h"
+#include "tools/editor/BrisEff.h"
 
 namespace {
 
@@ -195,6 +196,47 @@ TEST(Anpassung, ListentestUndStapelUnterscheidenSich)
 
     // The metallic designs are for the files only.
     angewandt(Lauf::Listentest, "Gold(10,0, 0)", Ausgang::Ohne);
+}
+
+// Every name on its own: what each run makes of an entry without values shows that the name
+// reaches its own row (effects without values apply, the others are invalid or left out).
+TEST(Anpassung, JederNameOhneWerte)
+{
+    constexpr Ausgang A = Ausgang::Angewandt, U = Ausgang::Ungueltig, O = Ausgang::Ohne;
+    struct Fall {
+        const char* name;
+        Ausgang listentest, stapel;
+    };
+    const Fall faelle[] = {
+        {"WeichZ", U, U},     {"RedNoise", U, U},   {"Button", U, U},   {"Color", U, U},
+        {"Blureffect", A, A}, {"Zufall", A, A},     {"Kontrast", U, U}, {"Schwarz/Weiss", U, U},
+        {"3D Effekt", U, U},  {"Frost-Glas", U, U}, {"SW-Photo", A, A}, {"Emboss", A, A},
+        {"Negativ", A, A},    {"Helligkeit", U, U}, {"Intensiv", U, U}, {"Gamma", U, U},
+        {"Größe", O, U},      {"Einfärben", U, U},  {"Drehen", U, U},   {"Wave", U, U},
+        {"Spiegeln", U, U},   {"Ripple", U, U},     {"Neon", U, U},     {"Schärfen", A, U},
+        {"Kachel", U, U},     {"Rahmen", U, U},     {"Gold", O, U},     {"Eis", O, U},
+        {"Stahl", O, U},
+    };
+    for (const Fall& f : faelle) {
+        angewandt(Lauf::Listentest, f.name, f.listentest);
+        angewandt(Lauf::Stapel, f.name, f.stapel);
+    }
+}
+
+// Each metallic design renders in its own mode (the picture is small enough to stay unscaled).
+TEST(Anpassung, MetallischeDesignsImStapel)
+{
+    const std::pair<const char*, int32_t> faelle[] = {
+        {"Gold(30,0, 0)", editor::kMetallGold},
+        {"Eis(30,0, 0)", editor::kMetallEis},
+        {"Stahl(30,0, 0)", editor::kMetallStahl},
+    };
+    for (const auto& [zeile, modus] : faelle) {
+        auto direkt = quelle();
+        int32_t status = 0;
+        editor::GPX_Metallic(direkt->hdc(), direkt->hdc(), 4, 30, modus, status);
+        EXPECT_TRUE(gleich(*angewandt(Lauf::Stapel, zeile), *direkt)) << zeile;
+    }
 }
 
 TEST(Anpassung, RahmenGrundUndInnenbild)

@@ -18,6 +18,7 @@
 #include "album/Kern.h"
 #include "album/Webbild.h"
 #include "export/Exportlauf.h"
+#include "support/Exporttakte.h"
 #include "export/Generatorschritte.h"
 #include "export/Spezialseiten.h"
 #include "imaging/Bildladen.h"
@@ -116,9 +117,7 @@ TEST_F(BrowserTest, TheAlbumOpenedFromDiskShowsItsMenuOpensAPageAndFindsAWord)
     webexport::Exportdienste d;
     d.PfadSuchen = [&](const std::string&) { return ziel; };
     webexport::Exportlauf lauf(false, d);
-    for (int takt = lauf.Form_Load(); takt != 0;)
-        takt = lauf.Timer2_Timer();
-    lauf.Form_Unload();
+    testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
     ASSERT_TRUE(mMeldungen->gezeigt.empty());
 
     const char* behalten = std::getenv("BRISORA_BROWSER_BILD");
@@ -172,9 +171,7 @@ TEST_F(BrowserTest, EffekteBewegenSichUndStehenOhneSkripte)
     webexport::Exportdienste d;
     d.PfadSuchen = [&](const std::string&) { return ziel; };
     webexport::Exportlauf lauf(false, d);
-    for (int takt = lauf.Form_Load(); takt != 0;)
-        takt = lauf.Timer2_Timer();
-    lauf.Form_Unload();
+    testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
     ASSERT_TRUE(mMeldungen->gezeigt.empty());
 
     const char* behalten = std::getenv("BRISORA_BROWSER_BILD");
@@ -216,9 +213,7 @@ TEST_F(BrowserTest, ARefusedPageOrPictureLeavesNoReferenceThatLeadsNowhere)
     webexport::Exportdienste d;
     d.PfadSuchen = [&](const std::string&) { return ziel; };
     webexport::Exportlauf lauf(false, d);
-    for (int takt = lauf.Form_Load(); takt != 0;)
-        takt = lauf.Timer2_Timer();
-    lauf.Form_Unload();
+    testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
 
     // The hidden picture is named in each page's notice; the page once, at the end.
     ASSERT_EQ(mMeldungen->gezeigt.size(), 3u);
@@ -319,9 +314,7 @@ TEST_F(BrowserTest, DasExportierteAlbumSiehtAusWieSeineSeiten)
     webexport::Exportdienste d;
     d.PfadSuchen = [&](const std::string&) { return ziel; };
     webexport::Exportlauf lauf(false, d);
-    for (int takt = lauf.Form_Load(); takt != 0;)
-        takt = lauf.Timer2_Timer();
-    lauf.Form_Unload();
+    testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
     album::SetzeBildwandler(nullptr);
     ASSERT_TRUE(mMeldungen->gezeigt.empty());
 

@@ -9,6 +9,7 @@
 #include "ExportFixture.h"
 #include "album/Kern.h"
 #include "export/Exportlauf.h"
+#include "support/Exporttakte.h"
 
 namespace {
 
@@ -43,16 +44,6 @@ protected:
         return d;
     }
 
-    // Loads and ticks to the end; the intervals the run asked for.
-    std::vector<int> Lauf(Exportlauf& lauf)
-    {
-        std::vector<int> takte{lauf.Form_Load()};
-        while (takte.back() != 0 && takte.size() < 100)
-            takte.push_back(lauf.Timer2_Timer());
-        lauf.Form_Unload();
-        return takte;
-    }
-
     std::string mZiel;
     std::string mAntwort;
     std::vector<std::string> mStartordner, mStatus, mMail;
@@ -62,7 +53,7 @@ TEST_F(ExportlaufTest, ANormalRunWritesTheChosenPagesThenTheFrameFilesAndGivesBa
 {
     kern().AlbumDaten.ExportAuslassen = {0, 0, 0, album::kWahr};
     Exportlauf lauf(false, Dienste());
-    EXPECT_EQ(Lauf(lauf), (std::vector<int>{1000, 1000, 1000, 10, 1000, 0}));
+    EXPECT_EQ(testhilfe::LaufeZuEnde(lauf, lauf.Form_Load()), (std::vector<int>{1000, 1000, 1000, 10, 1000, 0}));
     const std::string z = mZiel + "/";
     EXPECT_TRUE(fs::exists(z + "Start.htm"));
     EXPECT_TRUE(fs::exists(z + "Strand & Meer.htm"));
@@ -91,7 +82,7 @@ TEST_F(ExportlaufTest, EveryPageLeftOutStillGivesTheFramesetAndMenusOfAllPages)
 {
     kern().AlbumDaten.ExportAuslassen = {0, album::kWahr, album::kWahr, album::kWahr};
     Exportlauf lauf(false, Dienste());
-    Lauf(lauf);
+    testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
     EXPECT_FALSE(fs::exists(mZiel + "/Start.htm"));
     const auto menue = testhilfe::LiesBytes(mZiel + "/menu.html");
     const std::string text(menue.begin(), menue.end());
@@ -142,10 +133,7 @@ TEST_F(ExportlaufTest, TheMailRunWritesEveryPageZipsEverythingAndGivesTheOptions
     const int erster = lauf.Form_Load();
     EXPECT_EQ(a.HTMLVerkleinern, album::kWahr);
     EXPECT_EQ(a.HTMLJpegQualitaet, 65);
-    int takt = erster;
-    while (takt != 0)
-        takt = lauf.Timer2_Timer();
-    lauf.Form_Unload();
+    testhilfe::LaufeZuEnde(lauf, erster);
     EXPECT_EQ(mStartordner, (std::vector<std::string>{mAlbumordner}));  // the remembered folder is gone
     EXPECT_EQ(a.HTMLVerkleinern, 0);
     EXPECT_EQ(a.LinkAufVerkleinertesBild, 0);
@@ -186,7 +174,7 @@ TEST_F(ExportlaufTest, APageThatCannotBeReadOrNamedIsSkippedAndTheRestWritten)
     testhilfe::SchreibeBytes(mAlbumordner + "Strand & Meer.apg", {1, 2, 3});
     kern().AlbumDaten.Seitenliste[3].Seitenname = "../Berge";
     Exportlauf lauf(false, Dienste());
-    Lauf(lauf);
+    testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
     EXPECT_EQ(lauf.NichtGeschrieben(), (std::vector<std::string>{"Strand & Meer", "../Berge"}));
     EXPECT_TRUE(fs::exists(mZiel + "/Start.htm"));
     EXPECT_FALSE(fs::exists(pfad("Berge.htm")));
@@ -207,7 +195,7 @@ TEST_F(ExportlaufTest, APageWhoseFileIsGoneIsNamedAndLeftOutWithoutAQuestion)
 {
     fs::remove(mAlbumordner + "Strand & Meer.apg");
     Exportlauf lauf(false, Dienste());
-    Lauf(lauf);
+    testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
     EXPECT_EQ(lauf.NichtGeschrieben(), (std::vector<std::string>{"Strand & Meer"}));
     EXPECT_FALSE(fs::exists(mZiel + "/Strand & Meer.htm"));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
@@ -239,13 +227,13 @@ TEST_F(ExportlaufTest, TheMailArchiveHoldsEveryFileItsPagesUseWhateverTheReferen
     start.Seitenklang = lied;
 
     Exportlauf normal(false, Dienste());
-    Lauf(normal);
+    testhilfe::LaufeZuEnde(normal, normal.Form_Load());
     auto html = testhilfe::LiesBytes(mZiel + "/Start.htm");
     EXPECT_NE(std::string(html.begin(), html.end()).find("background=\"../bilder/grund%3B1.png\""), std::string::npos);
 
     fs::remove_all(mZiel);
     Exportlauf lauf(true, Dienste());
-    Lauf(lauf);
+    testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
     EXPECT_EQ(a.RelBezugErlaubt, album::kWahr);  // given back
     int fehler = 0;
     zip_t* za = zip_open((mZiel + "/brUrlaub.zip").c_str(), ZIP_RDONLY, &fehler);

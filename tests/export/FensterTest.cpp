@@ -16,6 +16,7 @@
 #include "export/ui/FrmGenerator.h"
 #include "export/ui/FrmHTMLGenerator.h"
 #include "export/ui/frmAuswahl.h"
+#include "support/Exporttakte.h"
 #include "tests/ui/QtAnwendung.h"
 
 namespace {
@@ -56,8 +57,7 @@ TEST_F(FensterTest, TheExportWindowRunsTheStepsOnItsTimerAndClosesAfterTheLast)
     fenster.show();
     fenster.Form_Load();
     EXPECT_EQ(fenster.Timer2()->interval(), 1000);
-    for (int i = 0; i < 10 && fenster.isVisible(); ++i)
-        fenster.Timer2_Timer();
+    testhilfe::TickeBisGeschlossen(fenster);
     EXPECT_FALSE(fenster.isVisible());
     EXPECT_TRUE(std::filesystem::exists(ziel + "/Zwei.htm"));
     EXPECT_TRUE(std::filesystem::exists(ziel + "/code.html"));
@@ -94,8 +94,7 @@ TEST_F(FensterTest, TheEndOfTheRunNamesTheFolderAndTheFileToOpen)
         fenster.Form_Load();
         if (f.abbrechen)
             fenster.Abbrechen_Click();
-        for (int i = 0; i < 10 && fenster.isVisible(); ++i)
-            fenster.Timer2_Timer();
+        testhilfe::TickeBisGeschlossen(fenster);
         ASSERT_FALSE(fenster.isVisible());
         if (f.enthalten.empty()) {
             EXPECT_TRUE(mMeldungen->gezeigt.empty());

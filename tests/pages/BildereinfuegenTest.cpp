@@ -15,6 +15,7 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
+#include "controls/host/Steuerelement.h"
 #include "pages/Aktivierung.h"
 #include "pages/Elementdialoge.h"
 #include "pages/Pausenfenster.h"

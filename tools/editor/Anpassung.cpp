@@ -1,10 +1,12 @@
 #include "tools/editor/Anpassung.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "album/Kern.h"
 #include "album/Textteile.h"
@@ -69,7 +71,7 @@ bool GroesseMoeglich(int64_t breite, int64_t hoehe)
     return static_cast<uint64_t>(zeile * hoehe) <= platform::kGroessteBitmap;
 }
 
-namespace {
+namespace anpassungszeilen {
 
 // Reads an entry's parameters; the first one that is missing or cannot be converted marks the
 // entry as invalid, and every later read gives a harmless value.
@@ -111,13 +113,360 @@ int32_t rund(double wert)
     return platform::Runde32(wert);
 }
 
-}  // namespace
+// What a row works on: the picture, the entry's parameters, the run, and the scratch section.
+struct Aufruf {
+    imaging::cDIBSection& bild;
+    Leser& p;
+    int32_t& prog;
+    bool stapel;
+    int32_t W, H;
+    imaging::cDIBSection& kopie;
+    const std::function<void(double ms)>& helligkeitGemessen;
+};
 
-void Anpassung::kopiere(const imaging::cDIBSection& bild)
+// The scratch section becomes a copy of the picture.
+void kopiere(const imaging::cDIBSection& bild, imaging::cDIBSection& kopie)
 {
-    mKopie.CreateForOverwrite(bild.Width(), bild.Height());
-    bild.PaintPicture(mKopie.hdc());
+    kopie.CreateForOverwrite(bild.Width(), bild.Height());
+    bild.PaintPicture(kopie.hdc());
 }
+
+// Every row reads its parameters first; the effect runs only when all of them were valid.
+template <typename Effekt>
+Ausgang wennGueltig(const Leser& p, Effekt effekt)
+{
+    if (!p.ok())
+        return Ausgang::Ungueltig;
+    effekt();
+    return Ausgang::Angewandt;
+}
+
+Ausgang weichZ(Aufruf& a)
+{
+    const int32_t staerke = a.p.ganz(1);
+    return wennGueltig(a.p, [&] { a.bild.effectWeichzeichnen(a.prog, staerke); });
+}
+
+Ausgang redNoise(Aufruf& a)
+{
+    const int32_t r = a.p.ganz(1), u = a.p.ganz(2), o = a.p.ganz(3), m = a.p.ganz(4);
+    return wennGueltig(a.p, [&] { a.bild.EffectReduceNoise(a.prog, r, u, o, m, false); });
+}
+
+Ausgang button(Aufruf& a)
+{
+    const int32_t l = a.p.ganz(1), s = a.p.ganz(2), d = a.p.ganz(3);
+    return wennGueltig(a.p, [&] { a.bild.effectButtonize(l, s, d, a.prog); });
+}
+
+Ausgang color(Aufruf& a)
+{
+    const int32_t s = a.p.ganz(1), maske = a.p.ganz(2);
+    return wennGueltig(a.p, [&] { a.bild.effectFarbeSaturation(s, maske, a.prog); });
+}
+
+Ausgang blureffect(Aufruf& a)
+{
+    imaging::WendeFilterAn(3, a.bild.hDib(), 0, a.prog);
+    return Ausgang::Angewandt;
+}
+
+Ausgang zufall(Aufruf& a)
+{
+    a.bild.effectRandomiseBits(a.prog, false);
+    return Ausgang::Angewandt;
+}
+
+Ausgang kontrast(Aufruf& a)
+{
+    const int32_t k = a.p.ganz(1);
+    return wennGueltig(a.p, [&] { a.bild.effectKontrastBits(k, a.prog); });
+}
+
+Ausgang schwarzWeiss(Aufruf& a)
+{
+    const uint8_t schwelle = a.p.byte(1);
+    return wennGueltig(a.p, [&] { a.bild.effectBlackAndWhite(schwelle, a.prog); });
+}
+
+Ausgang dreiD(Aufruf& a)
+{
+    const int32_t teiler = a.p.ganz(1);
+    return wennGueltig(a.p, [&] { a.bild.effect3D(a.prog, teiler); });
+}
+
+Ausgang frostglas(Aufruf& a)
+{
+    const int32_t menge = a.p.ganz(1);
+    return wennGueltig(a.p, [&] { a.bild.effectFrostglas(menge, a.prog); });
+}
+
+Ausgang swPhoto(Aufruf& a)
+{
+    a.bild.effectGrayBits(a.prog);
+    return Ausgang::Angewandt;
+}
+
+Ausgang emboss(Aufruf& a)
+{
+    a.bild.effectEmbossBits(a.prog);
+    return Ausgang::Angewandt;
+}
+
+Ausgang negativ(Aufruf& a)
+{
+    // The batch inverts as the preview showed, so the files match what the user tried.
+    a.bild.effectInvert();
+    return Ausgang::Angewandt;
+}
+
+Ausgang helligkeit(Aufruf& a)
+{
+    const int32_t wert = a.p.ganz(1);
+    const bool genau = a.stapel && a.p.reell(2) == 1;
+    return wennGueltig(a.p, [&] {
+        if (!a.stapel) {
+            a.bild.effectBrightnessBitsFast(wert, a.prog);
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        if (genau)
+            a.bild.effectBrightnessBits(wert, a.prog);
+        else
+            a.bild.effectBrightnessBitsFast(wert, a.prog);
+        if (a.helligkeitGemessen)
+            a.helligkeitGemessen(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    });
+}
+
+Ausgang intensiv(Aufruf& a)
+{
+    const int32_t faktor = a.p.ganz(1);
+    return wennGueltig(a.p, [&] { a.bild.effectIntensiv(faktor, a.prog); });
+}
+
+Ausgang gamma(Aufruf& a)
+{
+    const int32_t wert = a.p.ganz(1);
+    return wennGueltig(a.p, [&] { a.bild.effectGamma(wert, a.prog); });
+}
+
+Ausgang groesse(Aufruf& a)
+{
+    if (!a.stapel)
+        return Ausgang::Ohne;
+    const bool prozentual = a.p.wahr(5);
+    const double b = prozentual ? a.W * a.p.zahl(3) / 100 : a.p.zahl(1);
+    const double h = prozentual ? a.H * a.p.zahl(4) / 100 : a.p.zahl(2);
+    if (!a.p.ok())
+        return Ausgang::Ungueltig;
+    const double rb = platform::RundeHalbGerade(b), rh = platform::RundeHalbGerade(h);
+    if (!(rb >= 1 && rh >= 1 && rb <= platform::kGroessteSeite && rh <= platform::kGroessteSeite) ||
+        !GroesseMoeglich(static_cast<int64_t>(rb), static_cast<int64_t>(rh)))
+        return Ausgang::Ungueltig;
+    a.bild.effectGroesse(static_cast<int32_t>(rb), static_cast<int32_t>(rh));
+    return Ausgang::Angewandt;
+}
+
+Ausgang einfaerben(Aufruf& a)
+{
+    const int32_t hell = a.p.ganz(1), erhalt = a.p.ganz(2), farbe = a.p.ganz(3);
+    return wennGueltig(a.p, [&] {
+        const album::Rgb rgb = album::ZerlegeFarbe(farbe);
+        a.bild.effectEinfaerben(a.prog, rgb.rot, rgb.gruen, rgb.blau, hell, erhalt);
+    });
+}
+
+Ausgang drehen(Aufruf& a)
+{
+    const double winkel = a.p.zahl(1);
+    return wennGueltig(a.p, [&] {
+        if (winkel != 90 && winkel != -90)
+            return;
+        a.bild.effectBildDrehen90power(winkel == -90 ? 1 : 0, a.kopie, a.prog);
+        if (a.stapel) {
+            a.bild.CreateForOverwrite(a.kopie.Width(), a.kopie.Height());
+            a.kopie.PaintPicture(a.bild.hdc());
+        } else {
+            a.kopie.StretchPicture(a.bild.hdc(), 0, 0, a.W, a.H, 0, 0, a.kopie.Width(), a.kopie.Height());
+        }
+    });
+}
+
+Ausgang wave(Aufruf& a)
+{
+    const int32_t schritt = a.p.ganz(1);
+    const bool anpassen = a.stapel ? a.p.reell(2) != 0 : a.p.ganz(2) != 0;
+    if (!a.p.ok())
+        return Ausgang::Ungueltig;
+    const int32_t W = a.W, H = a.H;
+    const int32_t c = rund((H + 1) / 2.0);
+    if (!anpassen) {
+        // The upper part stays; the lower part becomes its waved reflection.
+        kopiere(a.bild, a.kopie);
+        a.kopie.effectCut(0, 0, 0, c);
+        a.kopie.effectWaves(schritt, 1, a.prog);
+        a.kopie.PaintPicture(a.bild.hdc(), 0, a.kopie.Height());
+    } else if (a.stapel) {
+        // The picture over its waved reflection, twice as high.
+        if (!GroesseMoeglich(W, int64_t{2} * H))
+            return Ausgang::Ungueltig;
+        kopiere(a.bild, a.kopie);
+        a.bild.Create(W, 2 * H);
+        a.kopie.PaintPicture(a.bild.hdc(), 0, 0);
+        a.kopie.effectWaves(schritt, 1, a.prog);
+        a.kopie.PaintPicture(a.bild.hdc(), 0, H);
+    } else {
+        // The preview keeps its size: the picture squeezed into the top c rows, of which the
+        // rows that remain after cutting c off the bottom are shown over their reflection.
+        a.kopie.Create(W, H);
+        a.bild.StretchPicture(a.kopie.hdc(), 0, 0, W, c, 0, 0, W, H);
+        a.kopie.effectCut(0, 0, 0, c);
+        a.kopie.PaintPicture(a.bild.hdc());
+        a.kopie.effectWaves(schritt, 1, a.prog);
+        a.kopie.PaintPicture(a.bild.hdc(), 0, a.kopie.Height());
+    }
+    return Ausgang::Angewandt;
+}
+
+Ausgang spiegeln(Aufruf& a)
+{
+    int32_t art = -1;  // 1 left to right, 0 upside down
+    if (a.stapel) {
+        const double m = a.p.zahl(1);
+        art = m == 1 ? 1 : m == 0 ? 0 : -1;
+    } else {
+        art = a.p.wahr(1) ? 1 : 0;
+    }
+    return wennGueltig(a.p, [&] {
+        if (art < 0)
+            return;
+        // A negative extent runs backwards from its origin pixel: the last column or row.
+        const int32_t W = a.W, H = a.H;
+        kopiere(a.bild, a.kopie);
+        if (art == 1)
+            a.kopie.StretchPicture(a.bild.hdc(), 0, 0, W, H, W - 1, 0, -W, H);
+        else
+            a.kopie.StretchPicture(a.bild.hdc(), 0, 0, W, H, 0, H - 1, W, -H);
+    });
+}
+
+Ausgang ripple(Aufruf& a)
+{
+    const int32_t h = a.p.ganz(1), v = a.p.ganz(2);
+    return wennGueltig(a.p, [&] { a.bild.effectRippleBits(h, v, a.prog); });
+}
+
+Ausgang neon(Aufruf& a)
+{
+    const int32_t verschiebung = a.p.ganz(1), modus = a.p.ganz(2);
+    return wennGueltig(a.p, [&] { a.bild.effectNeon(a.prog, verschiebung, modus, !a.stapel); });
+}
+
+Ausgang schaerfen(Aufruf& a)
+{
+    if (!a.stapel) {
+        a.bild.effectSchaerfenBits(a.prog);
+        return Ausgang::Angewandt;
+    }
+    const int32_t staerke = a.p.ganz(1);
+    return wennGueltig(a.p, [&] { a.bild.effectSchaerfen2(a.prog, staerke); });
+}
+
+Ausgang kachel(Aufruf& a)
+{
+    const int32_t methode = a.p.ganz(1), behalten = a.p.ganz(2);
+    if (!a.p.ok())
+        return Ausgang::Ungueltig;
+    const int32_t W = a.W, H = a.H;
+    if (methode == 0 && behalten == 0 && !GroesseMoeglich(int64_t{2} * W, int64_t{2} * H))
+        return Ausgang::Ungueltig;
+    a.bild.effectKachel(methode, behalten, a.prog);
+    if (!a.stapel && (a.bild.Width() != W || a.bild.Height() != H)) {
+        kopiere(a.bild, a.kopie);
+        a.bild.Create(W, H);
+        a.kopie.StretchPicture(a.bild.hdc(), 0, 0, W, H, 0, 0, a.kopie.Width(), a.kopie.Height());
+    }
+    return Ausgang::Angewandt;
+}
+
+Ausgang rahmen(Aufruf& a)
+{
+    const int32_t licht = a.p.ganz(1), schatten = a.p.ganz(2), t = a.p.ganz(3), farbe = a.p.ganz(4);
+    const std::string& textur = a.p.text(5);
+    if (!a.p.ok() || t < 0)
+        return Ausgang::Ungueltig;
+    const int32_t W = a.W, H = a.H;
+    kopiere(a.bild, a.kopie);
+    if (textur.empty() || textur == ")")
+        a.bild.effectFarbflaeche(farbe);
+    else
+        imaging::ZeigeBildDurchDib(a.bild, textur);
+    a.bild.effectRahmen(licht, schatten, t, 1, a.prog);
+    // A frame as thick as half the picture leaves no inner area (a negative size would mirror).
+    const int64_t innenB = int64_t{W} - 2 * int64_t{t}, innenH = int64_t{H} - 2 * int64_t{t};
+    if (innenB > 0 && innenH > 0)
+        a.bild.StretchLoadPicture(a.kopie.hdc(), t, t, static_cast<int32_t>(innenB), static_cast<int32_t>(innenH), 0,
+                                  0, W, H);
+    return Ausgang::Angewandt;
+}
+
+template <int32_t Modus>
+Ausgang metallisch(Aufruf& a)
+{
+    if (!a.stapel)
+        return Ausgang::Ohne;  // the metallic designs are rendered for the files only
+    const int32_t staerke = rund(a.p.zahl(1));
+    return wennGueltig(a.p, [&] {
+        const int32_t W = a.W, H = a.H;
+        // Rendered at most 1000 pixels on the longer side and scaled back.
+        const double faktor = std::max(W, H) > 1000 ? 1000.0 / std::max(W, H) : 1.0;
+        if (faktor < 1)
+            a.bild.effectGroesse(std::max(1, rund(W * faktor)), std::max(1, rund(H * faktor)));
+        int32_t status = 0;
+        GPX_Metallic(a.bild.hdc(), a.bild.hdc(), 4, staerke, Modus, status);
+        if (faktor < 1)
+            a.bild.effectGroesse(W, H);
+    });
+}
+
+using Zeile = std::pair<std::string_view, Ausgang (*)(Aufruf&)>;
+
+// The adjustments by the names their entries carry.
+constexpr std::array kZeilen{
+    Zeile{"WeichZ", weichZ},
+    Zeile{"RedNoise", redNoise},
+    Zeile{"Button", button},
+    Zeile{"Color", color},
+    Zeile{"Blureffect", blureffect},
+    Zeile{"Zufall", zufall},
+    Zeile{"Kontrast", kontrast},
+    Zeile{"Schwarz/Weiss", schwarzWeiss},
+    Zeile{"3D Effekt", dreiD},
+    Zeile{"Frost-Glas", frostglas},
+    Zeile{"SW-Photo", swPhoto},
+    Zeile{"Emboss", emboss},
+    Zeile{"Negativ", negativ},
+    Zeile{"Helligkeit", helligkeit},
+    Zeile{"Intensiv", intensiv},
+    Zeile{"Gamma", gamma},
+    Zeile{"Größe", groesse},
+    Zeile{"Einfärben", einfaerben},
+    Zeile{"Drehen", drehen},
+    Zeile{"Wave", wave},
+    Zeile{"Spiegeln", spiegeln},
+    Zeile{"Ripple", ripple},
+    Zeile{"Neon", neon},
+    Zeile{"Schärfen", schaerfen},
+    Zeile{"Kachel", kachel},
+    Zeile{"Rahmen", rahmen},
+    Zeile{"Gold", metallisch<kMetallGold>},
+    Zeile{"Eis", metallisch<kMetallEis>},
+    Zeile{"Stahl", metallisch<kMetallStahl>},
+};
+
+}  // namespace anpassungszeilen
 
 Ausgang Anpassung::WendeAn(imaging::cDIBSection& bild, const Eintrag& eintrag)
 {
@@ -125,227 +474,14 @@ Ausgang Anpassung::WendeAn(imaging::cDIBSection& bild, const Eintrag& eintrag)
         return Ausgang::Ohne;
     if (!bild.hdc())
         return Ausgang::Ohne;
-    return anwenden(bild, eintrag);
-}
-
-Ausgang Anpassung::anwenden(imaging::cDIBSection& bild, const Eintrag& e)
-{
-    const bool stapel = mLauf == Lauf::Stapel;
-    const std::string& n = e.name;
-    const int32_t W = bild.Width(), H = bild.Height();
-    int32_t& prog = mFortschritt;
-    Leser p(e);
-    // Each row reads its parameters first and returns `Ungueltig` before touching the picture.
-#define BRISORA_PRUEFE \
-    if (!p.ok())       \
-    return Ausgang::Ungueltig
-
-    if (n == "WeichZ") {
-        const int32_t staerke = p.ganz(1);
-        BRISORA_PRUEFE;
-        bild.effectWeichzeichnen(prog, staerke);
-    } else if (n == "RedNoise") {
-        const int32_t r = p.ganz(1), u = p.ganz(2), o = p.ganz(3), m = p.ganz(4);
-        BRISORA_PRUEFE;
-        bild.EffectReduceNoise(prog, r, u, o, m, false);
-    } else if (n == "Button") {
-        const int32_t l = p.ganz(1), s = p.ganz(2), d = p.ganz(3);
-        BRISORA_PRUEFE;
-        bild.effectButtonize(l, s, d, prog);
-    } else if (n == "Color") {
-        const int32_t s = p.ganz(1), maske = p.ganz(2);
-        BRISORA_PRUEFE;
-        bild.effectFarbeSaturation(s, maske, prog);
-    } else if (n == "Blureffect") {
-        imaging::WendeFilterAn(3, bild.hDib(), 0, prog);
-    } else if (n == "Zufall") {
-        bild.effectRandomiseBits(prog, false);
-    } else if (n == "Kontrast") {
-        const int32_t k = p.ganz(1);
-        BRISORA_PRUEFE;
-        bild.effectKontrastBits(k, prog);
-    } else if (n == "Schwarz/Weiss") {
-        const uint8_t schwelle = p.byte(1);
-        BRISORA_PRUEFE;
-        bild.effectBlackAndWhite(schwelle, prog);
-    } else if (n == "3D Effekt") {
-        const int32_t teiler = p.ganz(1);
-        BRISORA_PRUEFE;
-        bild.effect3D(prog, teiler);
-    } else if (n == "Frost-Glas") {
-        const int32_t menge = p.ganz(1);
-        BRISORA_PRUEFE;
-        bild.effectFrostglas(menge, prog);
-    } else if (n == "SW-Photo") {
-        bild.effectGrayBits(prog);
-    } else if (n == "Emboss") {
-        bild.effectEmbossBits(prog);
-    } else if (n == "Negativ") {
-        // The batch inverts as the preview showed, so the files match what the user tried.
-        bild.effectInvert();
-    } else if (n == "Helligkeit") {
-        const int32_t wert = p.ganz(1);
-        const bool genau = stapel && p.reell(2) == 1;
-        BRISORA_PRUEFE;
-        if (!stapel) {
-            bild.effectBrightnessBitsFast(wert, prog);
-        } else {
-            const auto start = std::chrono::steady_clock::now();
-            if (genau)
-                bild.effectBrightnessBits(wert, prog);
-            else
-                bild.effectBrightnessBitsFast(wert, prog);
-            if (helligkeitGemessen)
-                helligkeitGemessen(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                                       .count());
-        }
-    } else if (n == "Intensiv") {
-        const int32_t faktor = p.ganz(1);
-        BRISORA_PRUEFE;
-        bild.effectIntensiv(faktor, prog);
-    } else if (n == "Gamma") {
-        const int32_t wert = p.ganz(1);
-        BRISORA_PRUEFE;
-        bild.effectGamma(wert, prog);
-    } else if (n == "Größe") {
-        if (!stapel)
-            return Ausgang::Ohne;
-        const bool prozentual = p.wahr(5);
-        const double b = prozentual ? W * p.zahl(3) / 100 : p.zahl(1);
-        const double h = prozentual ? H * p.zahl(4) / 100 : p.zahl(2);
-        BRISORA_PRUEFE;
-        const double rb = platform::RundeHalbGerade(b), rh = platform::RundeHalbGerade(h);
-        if (!(rb >= 1 && rh >= 1 && rb <= platform::kGroessteSeite && rh <= platform::kGroessteSeite) ||
-            !GroesseMoeglich(static_cast<int64_t>(rb), static_cast<int64_t>(rh)))
-            return Ausgang::Ungueltig;
-        bild.effectGroesse(static_cast<int32_t>(rb), static_cast<int32_t>(rh));
-    } else if (n == "Einfärben") {
-        const int32_t hell = p.ganz(1), erhalt = p.ganz(2), farbe = p.ganz(3);
-        BRISORA_PRUEFE;
-        const album::Rgb rgb = album::ZerlegeFarbe(farbe);
-        bild.effectEinfaerben(prog, rgb.rot, rgb.gruen, rgb.blau, hell, erhalt);
-    } else if (n == "Drehen") {
-        const double a = p.zahl(1);
-        BRISORA_PRUEFE;
-        if (a != 90 && a != -90)
-            return Ausgang::Angewandt;
-        bild.effectBildDrehen90power(a == -90 ? 1 : 0, mKopie, prog);
-        if (stapel) {
-            bild.CreateForOverwrite(mKopie.Width(), mKopie.Height());
-            mKopie.PaintPicture(bild.hdc());
-        } else {
-            mKopie.StretchPicture(bild.hdc(), 0, 0, W, H, 0, 0, mKopie.Width(), mKopie.Height());
-        }
-    } else if (n == "Wave") {
-        const int32_t schritt = p.ganz(1);
-        const bool anpassen = stapel ? p.reell(2) != 0 : p.ganz(2) != 0;
-        BRISORA_PRUEFE;
-        const int32_t c = rund((H + 1) / 2.0);
-        if (!anpassen) {
-            // The upper part stays; the lower part becomes its waved reflection.
-            kopiere(bild);
-            mKopie.effectCut(0, 0, 0, c);
-            mKopie.effectWaves(schritt, 1, prog);
-            mKopie.PaintPicture(bild.hdc(), 0, mKopie.Height());
-        } else if (stapel) {
-            // The picture over its waved reflection, twice as high.
-            if (!GroesseMoeglich(W, int64_t{2} * H))
-                return Ausgang::Ungueltig;
-            kopiere(bild);
-            bild.Create(W, 2 * H);
-            mKopie.PaintPicture(bild.hdc(), 0, 0);
-            mKopie.effectWaves(schritt, 1, prog);
-            mKopie.PaintPicture(bild.hdc(), 0, H);
-        } else {
-            // The preview keeps its size: the picture squeezed into the top c rows, of which the
-            // rows that remain after cutting c off the bottom are shown over their reflection.
-            mKopie.Create(W, H);
-            bild.StretchPicture(mKopie.hdc(), 0, 0, W, c, 0, 0, W, H);
-            mKopie.effectCut(0, 0, 0, c);
-            mKopie.PaintPicture(bild.hdc());
-            mKopie.effectWaves(schritt, 1, prog);
-            mKopie.PaintPicture(bild.hdc(), 0, mKopie.Height());
-        }
-    } else if (n == "Spiegeln") {
-        int32_t art = -1;  // 1 left to right, 0 upside down
-        if (stapel) {
-            const double m = p.zahl(1);
-            art = m == 1 ? 1 : m == 0 ? 0 : -1;
-        } else {
-            art = p.wahr(1) ? 1 : 0;
-        }
-        BRISORA_PRUEFE;
-        if (art < 0)
-            return Ausgang::Angewandt;
-        // A negative extent runs backwards from its origin pixel: the last column or row.
-        kopiere(bild);
-        if (art == 1)
-            mKopie.StretchPicture(bild.hdc(), 0, 0, W, H, W - 1, 0, -W, H);
-        else
-            mKopie.StretchPicture(bild.hdc(), 0, 0, W, H, 0, H - 1, W, -H);
-    } else if (n == "Ripple") {
-        const int32_t h = p.ganz(1), v = p.ganz(2);
-        BRISORA_PRUEFE;
-        bild.effectRippleBits(h, v, prog);
-    } else if (n == "Neon") {
-        const int32_t verschiebung = p.ganz(1), modus = p.ganz(2);
-        BRISORA_PRUEFE;
-        bild.effectNeon(prog, verschiebung, modus, !stapel);
-    } else if (n == "Schärfen") {
-        if (stapel) {
-            const int32_t staerke = p.ganz(1);
-            BRISORA_PRUEFE;
-            bild.effectSchaerfen2(prog, staerke);
-        } else {
-            bild.effectSchaerfenBits(prog);
-        }
-    } else if (n == "Kachel") {
-        const int32_t methode = p.ganz(1), behalten = p.ganz(2);
-        BRISORA_PRUEFE;
-        if (methode == 0 && behalten == 0 && !GroesseMoeglich(int64_t{2} * W, int64_t{2} * H))
-            return Ausgang::Ungueltig;
-        bild.effectKachel(methode, behalten, prog);
-        if (!stapel && (bild.Width() != W || bild.Height() != H)) {
-            kopiere(bild);
-            bild.Create(W, H);
-            mKopie.StretchPicture(bild.hdc(), 0, 0, W, H, 0, 0, mKopie.Width(), mKopie.Height());
-        }
-    } else if (n == "Rahmen") {
-        const int32_t licht = p.ganz(1), schatten = p.ganz(2), t = p.ganz(3), farbe = p.ganz(4);
-        const std::string& textur = p.text(5);
-        BRISORA_PRUEFE;
-        if (t < 0)
-            return Ausgang::Ungueltig;
-        kopiere(bild);
-        if (textur.empty() || textur == ")")
-            bild.effectFarbflaeche(farbe);
-        else
-            imaging::ZeigeBildDurchDib(bild, textur);
-        bild.effectRahmen(licht, schatten, t, 1, prog);
-        // A frame as thick as half the picture leaves no inner area (a negative size would mirror).
-        const int64_t innenB = int64_t{W} - 2 * int64_t{t}, innenH = int64_t{H} - 2 * int64_t{t};
-        if (innenB > 0 && innenH > 0)
-            bild.StretchLoadPicture(mKopie.hdc(), t, t, static_cast<int32_t>(innenB), static_cast<int32_t>(innenH), 0,
-                                    0, W, H);
-    } else if (n == "Gold" || n == "Eis" || n == "Stahl") {
-        if (!stapel)
-            return Ausgang::Ohne;  // the metallic designs are rendered for the files only
-        const int32_t staerke = rund(p.zahl(1));
-        BRISORA_PRUEFE;
-        const int32_t modus = n == "Gold" ? kMetallGold : n == "Eis" ? kMetallEis : kMetallStahl;
-        // Rendered at most 1000 pixels on the longer side and scaled back.
-        const double faktor = std::max(W, H) > 1000 ? 1000.0 / std::max(W, H) : 1.0;
-        if (faktor < 1)
-            bild.effectGroesse(std::max(1, rund(W * faktor)), std::max(1, rund(H * faktor)));
-        int32_t status = 0;
-        GPX_Metallic(bild.hdc(), bild.hdc(), 4, staerke, modus, status);
-        if (faktor < 1)
-            bild.effectGroesse(W, H);
-    } else {
+    using anpassungszeilen::kZeilen;
+    const auto zeile = std::ranges::find(kZeilen, std::string_view(eintrag.name), &anpassungszeilen::Zeile::first);
+    if (zeile == kZeilen.end())
         return Ausgang::Unbekannt;
-    }
-#undef BRISORA_PRUEFE
-    return Ausgang::Angewandt;
+    anpassungszeilen::Leser p(eintrag);
+    anpassungszeilen::Aufruf aufruf{bild, p, mFortschritt, mLauf == Lauf::Stapel, bild.Width(), bild.Height(),
+                                   mKopie, helligkeitGemessen};
+    return zeile->second(aufruf);
 }
 
 std::vector<Problem> WendeListeAn(Anpassung& anpassung, imaging::cDIBSection& bild,

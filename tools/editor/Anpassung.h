@@ -59,10 +59,6 @@ public:
     std::function<void(double ms)> helligkeitGemessen;
 
 private:
-    Ausgang anwenden(imaging::cDIBSection& bild, const Eintrag& e);
-    // The scratch section becomes a copy of the picture.
-    void kopiere(const imaging::cDIBSection& bild);
-
     Lauf mLauf;
     int32_t& mFortschritt;
     imaging::cDIBSection mKopie;

@@ -19,6 +19,7 @@
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
 #include "pages/Seitenflaeche.h"
+#include "support/Dialogfixture.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
 
@@ -416,26 +417,7 @@ TEST_F(Bilddialogtest, RahmenFuerDieseSeite)
 }
 
 // "All pages": an album of three saved pages of which only the second is open.
-class AlleSeiten : public testhilfe::AlbumTest {
-protected:
-    void SetUp() override
-    {
-        AlbumTest::SetUp();
-        album::haken().Zuruecksetzen();
-        mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
-        album::SetzeDialogdienst(mDialoge);
-        album::kern().ProgrammOptionen.Sprache = "deutsch";
-        fs::create_directories(pfad("alben"));
-    }
-    void TearDown() override
-    {
-        album::SchliesseAlleSeiten();
-        album::SetzeDialogdienst(nullptr);
-        album::haken().Zuruecksetzen();
-        AlbumTest::TearDown();
-    }
-    std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
-};
+using AlleSeiten = testhilfe::DialogAlbumTest;
 
 TEST_F(AlleSeiten, RahmenErreichtJedeSeiteUndBeideVorlagen)
 {

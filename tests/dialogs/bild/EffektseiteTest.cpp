@@ -3,6 +3,7 @@
 // animated GIF option and the captions.
 #include "dialogs/bild/Effektseite.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -260,7 +261,10 @@ TEST_F(EffektseiteTest, MehrereWasserlinienBewegungenEinNeubau)
     EXPECT_EQ(neues->Breite(), 94);
     EXPECT_EQ(neues->Hoehe(), 150);
     EXPECT_EQ(seite->uscLakeFx1->size(), QSize(94, 149));
-    QTest::qWait(150);
+    // A second rebuild could only come from the timer started again: once the events the
+    // rebuild left are handled, it must stay stopped.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(seite->tmrMAchLake.isActive()) << "no second rebuild pending";
     EXPECT_EQ(seite->uscLakeFx1->Picture(), neues) << "one rebuild only";
 }
 

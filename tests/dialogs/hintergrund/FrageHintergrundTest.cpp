@@ -22,8 +22,7 @@
 #include "pages/Seitenbau.h"
 #include "pages/Seitenklang.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
-#include "support/SkriptDialoge.h"
-#include "support/TestUmgebung.h"
+#include "support/Dialogfixture.h"
 #include "ui/QtAnwendung.h"
 
 namespace fs = std::filesystem;
@@ -32,22 +31,15 @@ using hintergrund::FrageHintergrund;
 
 namespace {
 
-class Hintergrunddialog : public testhilfe::AlbumTest {
+class Hintergrunddialog : public testhilfe::DialogAlbumTest {
 protected:
     void SetUp() override
     {
-        AlbumTest::SetUp();
+        DialogAlbumTest::SetUp();
         (void)testhilfe::Anwendung();
-        kern().Programmpfad = mOrdner + "programm/";
-        fs::create_directories(kern().Programmpfad);
-        kern().ProgrammOptionen.Sprache = "deutsch";
-        album::haken().Zuruecksetzen();
         seiten::seitenbau().Zuruecksetzen();
-        mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
-        album::SetzeDialogdienst(mDialoge);
         mTon = std::make_shared<testhilfe::Klangprotokoll>();
         seiten::SetzeKlanggeraet(mTon);
-        fs::create_directories(pfad("alben"));
         fs::create_directories(pfad("bilder"));
         ASSERT_TRUE(album::AlbumNeu());
         mSlot = kern().AlbumDaten.Seitenliste[1].Slot;
@@ -57,10 +49,8 @@ protected:
     {
         album::SchliesseAlleSeiten();
         seiten::SetzeKlanggeraet(nullptr);
-        album::SetzeDialogdienst(nullptr);
-        album::haken().Zuruecksetzen();
         seiten::seitenbau().Zuruecksetzen();
-        AlbumTest::TearDown();
+        DialogAlbumTest::TearDown();
     }
 
     album::tSeite& seite() { return kern().SeitenDaten[static_cast<size_t>(mSlot)]; }
@@ -89,7 +79,6 @@ protected:
         return d;
     }
 
-    std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
     std::shared_ptr<testhilfe::Klangprotokoll> mTon;
     int16_t mSlot = 0;
 };

@@ -19,8 +19,7 @@
 #include "dialogs/navigation/FrmFrageNavigat.h"
 #include "pages/Seitenbau.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
-#include "support/SkriptDialoge.h"
-#include "support/TestUmgebung.h"
+#include "support/Dialogfixture.h"
 #include "ui/QtAnwendung.h"
 
 namespace fs = std::filesystem;
@@ -47,29 +46,15 @@ TEST(Buttonplatz, DerTeilerPasstDasBildEin)
     EXPECT_EQ(navigation::PasseButtonEin(0, 80, 200, 40), (Buttonplatz{200, 40, 0, 0, false}));
 }
 
-class Navigationsdialog : public testhilfe::AlbumTest {
+class Navigationsdialog : public testhilfe::DialogAlbumTest {
 protected:
     void SetUp() override
     {
-        AlbumTest::SetUp();
+        DialogAlbumTest::SetUp();
         (void)testhilfe::Anwendung();
-        kern().Programmpfad = mOrdner + "programm/";
-        fs::create_directories(kern().Programmpfad);
-        kern().ProgrammOptionen.Sprache = "deutsch";
-        album::haken().Zuruecksetzen();
-        mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
-        album::SetzeDialogdienst(mDialoge);
-        fs::create_directories(pfad("alben"));
         ASSERT_TRUE(album::AlbumNeu());
         mSlot = kern().AlbumDaten.Seitenliste[1].Slot;
         ASSERT_GT(mSlot, 0);
-    }
-    void TearDown() override
-    {
-        album::SchliesseAlleSeiten();
-        album::SetzeDialogdienst(nullptr);
-        album::haken().Zuruecksetzen();
-        AlbumTest::TearDown();
     }
 
     album::tNavigation& nav() { return kern().SeitenDaten[static_cast<size_t>(mSlot)].Navigation; }
@@ -99,7 +84,6 @@ protected:
         return d;
     }
 
-    std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
     int16_t mSlot = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "Textfixture.h"
 #include "album/Kern.h"
 #include "dialogs/text/Textfenster.h"
+#include "pages/Textfeld.h"
 #include "pages/frmNotePad.h"
 
 using textdialog::Textfenster;

@@ -11,34 +11,14 @@
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
-#include "support/SkriptDialoge.h"
-#include "support/TestUmgebung.h"
+#include "support/Dialogfixture.h"
 
 namespace fs = std::filesystem;
 using album::kern;
 
 namespace {
 
-class Alleseiten : public testhilfe::AlbumTest {
-protected:
-    void SetUp() override
-    {
-        AlbumTest::SetUp();
-        album::haken().Zuruecksetzen();
-        mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
-        album::SetzeDialogdienst(mDialoge);
-        fs::create_directories(pfad("alben"));
-        kern().ProgrammOptionen.Sprache = "deutsch";
-    }
-    void TearDown() override
-    {
-        album::SetzeDialogdienst(nullptr);
-        album::haken().Zuruecksetzen();
-        AlbumTest::TearDown();
-    }
-
-    std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
-};
+using Alleseiten = testhilfe::DialogAlbumTest;
 
 // Three saved pages, each with one picture; only the second stays open.
 TEST_F(Alleseiten, GeschlosseneSeitenWerdenGeladenGespeichertUndFreigegeben)

@@ -12,8 +12,7 @@
 #include "album/Seitenslots.h"
 #include "album/Seitentabellen.h"
 #include "pages/seitenfenster/Seitenleben.h"
-#include "support/SkriptDialoge.h"
-#include "support/TestUmgebung.h"
+#include "support/Dialogfixture.h"
 
 namespace fs = std::filesystem;
 using album::kern;
@@ -21,23 +20,12 @@ using seitenfenster::Speicherausgang;
 
 namespace {
 
-class Seitenspeichern : public testhilfe::AlbumTest {
+class Seitenspeichern : public testhilfe::DialogAlbumTest {
 protected:
     void SetUp() override
     {
-        AlbumTest::SetUp();
-        album::haken().Zuruecksetzen();
+        DialogAlbumTest::SetUp();
         album::haken().AktualisiereAlbumExplorer = [this] { ++mExplorer; };
-        mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
-        album::SetzeDialogdienst(mDialoge);
-        fs::create_directories(pfad("alben"));
-        kern().ProgrammOptionen.Sprache = "deutsch";
-    }
-    void TearDown() override
-    {
-        album::SetzeDialogdienst(nullptr);
-        album::haken().Zuruecksetzen();
-        AlbumTest::TearDown();
     }
 
     // A new album saved as alben/Reise.apr with its first page Seite1.apg; a second page "Seite2"
@@ -53,7 +41,6 @@ protected:
     }
     [[nodiscard]] album::tSeitenStatus& status(int16_t slot) { return kern().SeitenStatus[static_cast<size_t>(slot)]; }
 
-    std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
     int mExplorer = 0;
 };
 

@@ -1,0 +1,30 @@
+#pragma once
+// Driving the web export to its end without its timer: the tick handler called in turn, as the
+// timer would.
+
+#include <vector>
+
+namespace testhilfe {
+
+// Ticks a run that asked for `ersterTakt` on loading until it asks for no further tick (0), then
+// unloads it. Returns the intervals it asked for, the first included. Gives up after 100, so a
+// run that never ends fails its test instead of hanging it.
+template <typename Lauf>
+std::vector<int> LaufeZuEnde(Lauf& lauf, int ersterTakt)
+{
+    std::vector<int> takte{ersterTakt};
+    while (takte.back() != 0 && takte.size() < 100)
+        takte.push_back(lauf.Timer2_Timer());
+    lauf.Form_Unload();
+    return takte;
+}
+
+// Ticks the export window until it closes itself after the last step; at most ten ticks.
+template <typename Fenster>
+void TickeBisGeschlossen(Fenster& fenster)
+{
+    for (int i = 0; i < 10 && fenster.isVisible(); ++i)
+        fenster.Timer2_Timer();
+}
+
+}  // namespace testhilfe
