@@ -102,9 +102,9 @@ public:
     // works on the records turned to full size and gives them back unchanged afterwards.
     Laufbericht PanoramaZusammensetzen(bool Speicherlauf);
 
-    // One pair: search (when the seam is open), clamp, tilt, blend, draw. 100 when done, 0 when it
-    // stopped on the closing flag or a working copy could not be read (`fehlend` names it).
-    int32_t Ueberlappen(const std::string& DateiA, const std::string& DateiB, int32_t& PosX, Modus modus,
+    // One pair, its left picture A (record Nr) changed in place: search (when the seam is open),
+    // clamp, tilt, blend, draw. 100 when done, 0 when it stopped on the closing flag.
+    int32_t Ueberlappen(imaging::cDIBSection& A, const imaging::cDIBSection& B, int32_t& PosX, Modus modus,
                         int32_t Nr, bool Speicherlauf, Laufbericht& bericht);
 
 private:
