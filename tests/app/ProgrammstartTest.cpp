@@ -445,7 +445,8 @@ TEST_F(ProgrammstartTest, PanoramaAusDemExplorerDesHauptfensters)
     QImage szene(700, 200, QImage::Format_RGB32);
     for (int y = 0; y < szene.height(); ++y)
         for (int x = 0; x < szene.width(); ++x) {
-            const uint32_t rauschen = (static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u) % 61u;
+            const uint32_t rauschen =
+                (static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u) % 61u;
             const int wert = 90 + static_cast<int>(50 * std::sin(0.05 * x) + 30 * std::cos(0.07 * y)) +
                              static_cast<int>(rauschen);
             szene.setPixel(x, y, qRgb(wert, (wert * 3 + x) % 256, (wert + 2 * y) % 256));
