@@ -256,7 +256,8 @@ void Panoramamacher::Lauf(bool Speicherlauf, Laufbericht& bericht)
         const int32_t ergebnis = Ueberlappen(*A, *B, PosX, modus, links(i), Speicherlauf, bericht);
         vorlader.GibZurueck(std::move(A));
         A = std::move(B);
-        platform::DoEvents();
+        if (ergebnis != 0)
+            platform::DoEvents();
         if (ergebnis == 0 || FensterSchliesst) {
             bericht.ergebnis = Laufbericht::Ergebnis::Geschlossen;
             break;
