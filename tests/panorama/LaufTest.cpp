@@ -286,6 +286,34 @@ TEST_F(Lauf, UngeeigneteEingabenWerdenMitMeldungAbgelehnt)
     EXPECT_NE(panowerk::Meldungstext(fehlt).find("BRPanobild1.jpg"), std::string::npos);
 }
 
+// Copies read ahead on other threads do not change which one the message names: the first one
+// the pairs need that cannot be read, with the pairs before it drawn.
+TEST_F(Lauf, FehlendeArbeitskopieWirdInDerReihenfolgeDerPaareGemeldet)
+{
+    struct Fall {
+        std::vector<int> fehlen;  // pictures without a working copy
+        int gemeldet;
+        int32_t breite;  // of the result box: the pairs drawn before
+    };
+    for (const Fall& f : {Fall{{0}, 0, 100}, Fall{{2}, 2, 149 + 267}, Fall{{1, 2}, 1, 100}}) {
+        for (const int faeden : {1, 7}) {
+            SCOPED_TRACE(testing::Message() << "missing " << f.gemeldet << ", threads " << faeden);
+            const Fadenzahl fadenzahl(faeden);
+            Reihe({0, 150, 300});
+            mMacher->Opt360 = false;
+            mMacher->Quelle[0].NahtX = 150;
+            mMacher->Quelle[1].NahtX = 150;
+            for (const int i : f.fehlen)
+                mBilder.erase(mMacher->GetTempFile("/fotos/bild" + std::to_string(i) + ".jpg", 0));
+            const Laufbericht b = mMacher->PanoramaZusammensetzen(false);
+            EXPECT_EQ(b.ergebnis, E::Arbeitskopie);
+            EXPECT_EQ(b.datei, mMacher->GetTempFile("/fotos/bild" + std::to_string(f.gemeldet) + ".jpg", 0));
+            EXPECT_EQ(static_cast<int32_t>(mMacher->Picture3.Width()), f.breite);
+            EXPECT_FALSE(mMacher->Laeuft());
+        }
+    }
+}
+
 TEST_F(Lauf, EinLaufSperrtWeitereUndEndetBeimSchliessen)
 {
     Reihe({0, 150, 300});
