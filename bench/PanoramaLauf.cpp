@@ -22,14 +22,15 @@ int main(int argc, char** argv)
     macher.Opt360 = false;
     for (int i = 0; i < anzahl; ++i) {
         const std::string quelle = "/quelle/" + std::to_string(i) + ".jpg";
-        imaging::cDIBSection kopf;
-        if (!imaging::LoadJPG(kopf, macher.GetTempFile(quelle, 1)))
+        int32_t breite = 0;
+        int32_t hoehe = 0;
+        if (!imaging::LiesJpegGroesse(macher.GetTempFile(quelle, 1), breite, hoehe))
             return 1;
         macher.ListBilder.push_back(quelle);
         panowerk::tPanoQuelle q;
         q.NahtX = schritt + 1;
-        q.BreiteOriginal = q.BreiteArbeit = kopf.Width();
-        q.HoeheOriginal = q.HoeheArbeit = kopf.Height();
+        q.BreiteOriginal = q.BreiteArbeit = breite;
+        q.HoeheOriginal = q.HoeheArbeit = hoehe;
         macher.Quelle.push_back(q);
     }
     const auto bericht = macher.PanoramaZusammensetzen(true);

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Times the panorama maker's full-size save run (six 4000 × 3000 JPEG copies joined in a row,
-# each 3600 columns after the one before it, blend band 20, written as JPEG quality 95) beside
-# libvips joining the same files over the same offsets with `vips merge` chained pair by pair
-# (blend band 20, the intermediate joins kept in memory as uncompressed .v files on /dev/shm, since
-# the command line joins one pair a process; the last written as JPEG quality 95). The blends
-# differ, so compare time only. Usage:
+# Times the panorama maker's full-size save run (three and six 4000 × 3000 JPEG copies joined in
+# a row, each 3600 columns after the one before it, blend band 20, written as JPEG quality 95,
+# 4:2:0) beside libvips joining the same files over the same offsets with `vips merge` (blend band
+# 20) in one pipeline, the joins kept in memory, written the same way (bench/VipsPanorama.cpp,
+# built where libvips-dev is installed). The blends differ, so compare time only. Usage:
 #   bench/panorama_peers.sh BUILD_DIR [WORK_DIR]
 set -euo pipefail
 build=$(realpath "${1:?build folder}")
 work=${2:-/tmp/brisora-panorama-peers}
 ours="$build/bench/brisora_panorama_lauf"
+peer="$build/bench/vips_panorama"
+if [ ! -x "$peer" ]; then
+  echo "$peer is missing: install libvips-dev (BRISORA_BENCH_DEPS=1 scripts/deps.sh) and build again" >&2
+  exit 1
+fi
 # shellcheck source=bench/peers_lib.sh
 source "$(dirname "$0")/peers_lib.sh"
 mkdir -p "$work/PanoTemp"
@@ -28,23 +32,10 @@ if [ ! -f PanoTemp/BRcopy5.jpg ]; then
   rm -f n1.v n2.v n3.v n4.v korn.v n5.v szene.v
 fi
 
-vips_kette() {
-  local vorher=PanoTemp/BRcopy0.jpg i ziel t=/dev/shm/brisora-panorama-$$
-  mkdir -p "$t"
-  for i in 1 2 3 4 5; do
-    ziel="$t/m$i.v"
-    if [ "$i" -eq 5 ]; then ziel="vips.jpg[Q=95]"; fi
-    vips merge --mblend 20 "$vorher" "PanoTemp/BRcopy$i.jpg" "$ziel" horizontal -- $((-3600 * i)) 0 || {
-      rm -rf "$t"
-      return 1
-    }
-    vorher="$t/m$i.v"
-  done
-  rm -rf "$t"
-}
-export -f vips_kette
-
+row "three 12 MP pictures joined, JPEG q95"
+measure ours "$ours" "$work" 3 3600 ours.jpg
+measure vips "$peer" vips.jpg 3600 PanoTemp/BRcopy{0,1,2}.jpg
 row "six 12 MP pictures joined, JPEG q95"
 measure ours "$ours" "$work" 6 3600 ours.jpg
-measure vips bash -c "cd '$work' && vips_kette"
+measure vips "$peer" vips.jpg 3600 PanoTemp/BRcopy{0,1,2,3,4,5}.jpg
 table vips:vips

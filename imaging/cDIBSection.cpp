@@ -1,5 +1,7 @@
 #include "imaging/cDIBSection.h"
 
+#include <algorithm>
+
 #include "imaging/ToPicture.h"
 #include "platform/Laufzeitfehler.h"
 
@@ -40,9 +42,23 @@ bool cDIBSection::CreateForOverwrite(int32_t lWidth, int32_t lHeight)
 
 bool cDIBSection::erzeuge(int32_t lWidth, int32_t lHeight, bool genullt)
 {
+    // A picture that is overwritten whole takes the old one's memory when it has the same size and
+    // nothing but this object holds it: fresh pages would first be cleared by the kernel.
+    platform::HBitmap wieder;
+    if (!genullt && mDC && mDib && mDC->Gewaehlt() == mDib && mDib.use_count() == 2 && Width() == lWidth &&
+        Height() == lHeight)
+        wieder = mDib;
     ClearUp();
     mDC = platform::ErzeugeKompatiblenDC(&platform::Bildschirm());
-    if (!legeSectionAn(mDC.get(), lWidth, lHeight, mDib, genullt)) {
+    if (wieder) {
+        mDib = std::move(wieder);
+        mPixel = mDib->Daten();
+        const size_t stride = static_cast<size_t>(BytesPerScanLine());
+        const size_t genutzt = 3 * static_cast<size_t>(lWidth);
+        if (genutzt < stride)
+            for (int32_t y = 0; y < lHeight; ++y)
+                std::fill_n(mPixel + static_cast<size_t>(y) * stride + genutzt, stride - genutzt, uint8_t{0});
+    } else if (!legeSectionAn(mDC.get(), lWidth, lHeight, mDib, genullt)) {
         mDC.reset();
         return false;
     }

@@ -5,8 +5,9 @@
 // bytes a pixel, blue, green, red; rows of `BytesPerScanLine` = (3 × Width + 3) & ~3 bytes,
 // bottom-up (the first row in memory is the bottom row); `Height` × `BytesPerScanLine` contiguous
 // bytes from `m_lPtr`, all 0 after `Create`; after `CreateForOverwrite` only the fill bytes at the
-// row ends are 0. Byte (x, y) of the effects' view is at y × `BytesPerScanLine` + x with y in
-// memory order.
+// row ends are 0 (it takes the replaced section's memory again when that has the same size and
+// nothing else holds it). Byte (x, y) of the effects' view is at y × `BytesPerScanLine` + x with y
+// in memory order.
 //
 // The object owns its context and section and frees them in `ClearUp` and its destructor. The
 // handles and addresses it hands out stay its own and become invalid at the next `Create` or

@@ -21,7 +21,7 @@ packages=(
   nodejs chromium unzip  # the exported web album is read back by node, a headless browser and unzip
 )
 if [ "${BRISORA_BENCH_DEPS:-0}" = 1 ]; then
-  packages+=(libvips-tools imagemagick gifsicle)  # the tools the picture benchmarks are compared with
+  packages+=(libvips-tools libvips-dev imagemagick gifsicle)  # the tools the picture benchmarks are compared with
 fi
 if [ "${BRISORA_FUZZ_DEPS:-0}" = 1 ]; then
   packages+=(clang libclang-rt-14-dev)

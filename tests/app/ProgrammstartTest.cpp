@@ -3,6 +3,7 @@
 // behind without a window.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolBar>
 #include <QScreen>
 #include <QTimer>
@@ -45,6 +47,7 @@
 #include "tools/explorer/Thumbcache.h"
 #include "tools/explorer/ui/FrmBildviewer.h"
 #include "tools/explorer/ui/frmMenue.h"
+#include "tools/panorama/fenster/frmMakePano.h"
 
 using album::kern;
 
@@ -660,4 +663,133 @@ TEST_F(ProgrammstartTest, RaeumtBeimStartAufWasEinAbgebrochenerLaufLiess)
         EXPECT_FALSE(fs::exists(datei)) << datei;
     for (const std::string& datei : bleiben)
         EXPECT_TRUE(fs::exists(datei)) << datei;
+}
+
+// From the main window to a saved panorama as a user gets there: the toolbar's explorer, three
+// pictures selected, "Panorama erstellen ..." from its menu; in the maker, once the import is done,
+// a normal panorama, "Start" joins them and "Speichern" writes the chosen file, which holds the
+// whole row.
+TEST_F(ProgrammstartTest, PanoramaAusDemExplorerDesHauptfensters)
+{
+    auto dialoge = std::make_shared<testhilfe::SkriptDialoge>();
+    album::SetzeDialogdienst(dialoge);
+    album::SetzeMeldungsdienst(mMeldungen);
+    std::filesystem::create_directories(pfad("bilder"));
+    // A textured scene, so that the overlap search has something to find, cut into three pictures
+    // that overlap by 100 columns.
+    QImage szene(700, 200, QImage::Format_RGB32);
+    for (int y = 0; y < szene.height(); ++y)
+        for (int x = 0; x < szene.width(); ++x) {
+            const uint32_t rauschen =
+                (static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u) % 61u;
+            const int wert = 90 + static_cast<int>(50 * std::sin(0.05 * x) + 30 * std::cos(0.07 * y)) +
+                             static_cast<int>(rauschen);
+            szene.setPixel(x, y, qRgb(wert, (wert * 3 + x) % 256, (wert + 2 * y) % 256));
+        }
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(szene.copy(200 * i, 0, 300, 200).save(
+            QString::fromStdString(pfad("bilder/" + std::string(1, char('a' + i)) + ".jpg")), "JPG", 95));
+    dialoge->dateien = {pfad("bilder/panorama.jpg")};
+    ui::Programmstart programm({}, "/usr/bin/brisora");
+    enum { Start, Explorer, Auswahl, Import, Lauf, Speichern, Zurueck, Ende } schritt = Start;
+    std::vector<std::string> gewaehlt;
+    size_t meldungenVorher = 0;
+    std::vector<std::string> meldungen;  // shown by the maker
+    const int ergebnis = laufe(programm, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->objectName() == QStringLiteral("frmWizzard")) {
+            modal->close();  // the wizard of the first start
+            return;
+        }
+        if (auto* dialog = frage()) {
+            dialog->Knopf("nein")->click();
+            return;
+        }
+        ui::frmMDI* haupt = programm.Hauptfenster();
+        if (!haupt || !haupt->isVisible())
+            return;
+        const bool explorerOffen = explorer::FrmBildviewer::Geladen() && explorer::FrmBildviewer::Instanz().isVisible();
+        if (auto* pano = dynamic_cast<panofenster::frmMakePano*>(modal)) {
+            panowerk::Panoramamacher& m = pano->Macher();
+            if (m.Laeuft())
+                return;
+            const auto klicke = [pano](const char* name) {
+                QTimer::singleShot(0, pano->findChild<QPushButton*>(QString::fromLatin1(name)), &QPushButton::click);
+            };
+            switch (schritt) {
+            case Import:
+                if (m.Quelle.size() != 3)
+                    return;
+                gewaehlt = m.ListBilder;
+                meldungenVorher = mMeldungen->gezeigt.size();
+                // A normal panorama: the other of the two kinds.
+                for (QRadioButton* art : pano->findChildren<QRadioButton*>())
+                    if (!art->isChecked())
+                        art->click();
+                EXPECT_FALSE(m.Opt360);
+                schritt = Lauf;
+                klicke("cmdUeberl");
+                break;
+            case Lauf:
+                if (!pano->SchrittFrei(3))
+                    return;
+                pano->ZeigeVollbild = [](const panofenster::Vollbildauftrag&) {};
+                schritt = Speichern;
+                klicke("cmdSpeichern");
+                break;
+            case Speichern:
+                if (pano->GespeichertePfad().empty())
+                    return;
+                for (size_t i = meldungenVorher; i < mMeldungen->gezeigt.size(); ++i)
+                    meldungen.push_back(mMeldungen->gezeigt[i].text);
+                schritt = Zurueck;
+                pano->close();
+                break;
+            default:
+                break;
+            }
+            return;
+        }
+        switch (schritt) {
+        case Start:
+            kern().ProgrammOptionen.Startdatei = pfad("bilder");
+            schritt = Explorer;
+            waehle(knopfMitText(*haupt, QStringLiteral("Expl")));
+            break;
+        case Explorer: {
+            if (!explorerOffen || modal != &explorer::FrmBildviewer::Instanz())
+                return;
+            auto& fenster = explorer::FrmBildviewer::Instanz();
+            if (fenster.ItemAnzahl() < 3)
+                return;
+            for (int32_t i = 1; i <= fenster.ItemAnzahl(); ++i)
+                fenster.SetzeItemSelected(i, true);
+            fenster.checkPopup();
+            schritt = Import;
+            waehle(fenster.Menue().Aktion("mnuPanorama"));
+            break;
+        }
+        case Zurueck:
+            if (!explorerOffen || modal != &explorer::FrmBildviewer::Instanz())
+                return;
+            schritt = Ende;
+            QTimer::singleShot(0, explorer::FrmBildviewer::Instanz().cmdAbbrechen, &QPushButton::click);
+            break;
+        case Ende:
+            if (!explorerOffen && !modal)
+                haupt->close();
+            break;
+        default:
+            break;
+        }
+    });
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_EQ(gewaehlt, (std::vector<std::string>{pfad("bilder/a.jpg"), pfad("bilder/b.jpg"), pfad("bilder/c.jpg")}));
+    EXPECT_EQ(meldungen, std::vector<std::string>{});
+    const QImage panorama(QString::fromStdString(pfad("bilder/panorama.jpg")));
+    ASSERT_FALSE(panorama.isNull());
+    // Three pictures of 300 columns, each 200 after the one before: about 700 columns in all.
+    EXPECT_GT(panorama.width(), 650);
+    EXPECT_LT(panorama.width(), 750);
+    EXPECT_EQ(panorama.height(), 199);
 }

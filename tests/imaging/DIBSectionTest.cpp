@@ -82,6 +82,30 @@ TEST_F(DIBSectionTest, ZumUeberschreibenHatDenKopfUndNullInDenFuellbytes)
     EXPECT_EQ(dib.Height(), 5);
 }
 
+// A decoder reading picture after picture of one size into a section works in the same memory,
+// but never in memory that someone else still holds: their picture must not change.
+TEST_F(DIBSectionTest, ZumUeberschreibenNimmtNurUngeteiltenSpeicherGleicherGroesseWieder)
+{
+    cDIBSection dib;
+    ASSERT_TRUE(dib.Create(5, 4));
+    const uint8_t* vorher = dib.m_lPtr();
+    ASSERT_TRUE(dib.CreateForOverwrite(5, 4));
+    EXPECT_EQ(dib.m_lPtr(), vorher);
+    ASSERT_NE(dib.hdc(), nullptr);
+    EXPECT_EQ(dib.hdc()->Gewaehlt(), dib.hDib());
+
+    std::memset(dib.m_lPtr(), 0x11, static_cast<size_t>(4 * dib.BytesPerScanLine()));
+    const HBitmap gehalten = dib.hDib();
+    ASSERT_TRUE(dib.CreateForOverwrite(5, 4));
+    EXPECT_NE(dib.hDib(), gehalten);
+    std::memset(dib.m_lPtr(), 0x22, static_cast<size_t>(4 * dib.BytesPerScanLine()));
+    EXPECT_EQ(gehalten->Daten()[0], 0x11);
+
+    ASSERT_TRUE(dib.CreateForOverwrite(6, 4));
+    EXPECT_EQ(dib.Width(), 6);
+    EXPECT_EQ(dib.hDib()->Groesse(), static_cast<size_t>(4 * dib.BytesPerScanLine()));
+}
+
 TEST_F(DIBSectionTest, ErstesSpeicherbyteIstDasPixelUntenLinks)
 {
     cDIBSection dib;

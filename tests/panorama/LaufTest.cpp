@@ -4,15 +4,20 @@
 // and refused or stopped runs with their messages.
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
+#include "imaging/JpegDatei.h"
+#include "platform/Baender.h"
 #include "platform/Ereignisse.h"
 #include "support/TestUmgebung.h"
 #include "tests/panorama/Testbilder.h"
 #include "tools/panorama/Panoramamacher.h"
+#include "tools/panorama/Zuschnitt.h"
 
 namespace {
 
@@ -184,6 +189,79 @@ TEST_F(Lauf, SpeicherlaufIstPixelgleichZurArbeitsgroesse)
                 ASSERT_EQ(Oben(e, x, y, k), Box(x, y, k)) << x << " " << y;
 }
 
+// FNV-1a over the picture's bytes, fill bytes included.
+uint64_t Pruefsumme(const imaging::cDIBSection& d)
+{
+    uint64_t h = 14695981039346656037ULL;
+    const size_t laenge = static_cast<size_t>(d.BytesPerScanLine()) * static_cast<size_t>(d.Height());
+    for (size_t i = 0; i < laenge; ++i)
+        h = (h ^ d.m_lPtr()[i]) * 1099511628211ULL;
+    return h;
+}
+
+// Band work on that many threads for one scope.
+struct Fadenzahl {
+    explicit Fadenzahl(int anzahl) { platform::SetzeFaeden(anzahl); }
+    ~Fadenzahl() { platform::SetzeFaeden(0); }
+    Fadenzahl(const Fadenzahl&) = delete;
+    Fadenzahl& operator=(const Fadenzahl&) = delete;
+};
+
+// However many threads read ahead, tilt, blend and copy, the save run gives the bytes it gave on
+// one thread: offset seams both ways (so the tilt moves columns up and down), normal and 360°,
+// with and without the filled strips.
+TEST_F(Lauf, SpeicherlaufGibtMitJederFadenzahlDieselbenBytes)
+{
+    struct Fall {
+        bool rundum;
+        bool auffuellen;
+        uint64_t pruefsumme;  // of the one-thread run
+    };
+    for (const Fall f : {Fall{false, false, 4893948672948681777ULL}, Fall{false, true, 17596092454290340197ULL},
+                         Fall{true, false, 1664575049749466669ULL}}) {
+        for (const int faeden : {1, 2, 7}) {
+            SCOPED_TRACE(testing::Message() << "360 " << f.rundum << ", filled " << f.auffuellen << ", threads "
+                                            << faeden);
+            const Fadenzahl fadenzahl(faeden);
+            Reihe({0, 150, 300});
+            mMacher->Opt360 = f.rundum;
+            mMacher->chkAuffuellen = f.auffuellen;
+            const int32_t naehte[][2] = {{151, 3}, {151, -2}, {140, 1}};
+            for (size_t i = 0; i < 3; ++i)
+                mMacher->Quelle[i].NahtX = naehte[i][0], mMacher->Quelle[i].VersatzY = naehte[i][1];
+            const Laufbericht b = mMacher->PanoramaZusammensetzen(true);
+            ASSERT_EQ(b.ergebnis, E::Fertig) << panowerk::Meldungstext(b);
+            EXPECT_EQ(Pruefsumme(mMacher->ErgebnisBild), f.pruefsumme);
+        }
+    }
+}
+
+// The same through the program's own JPEG reader and writer: the saved file's bytes do not depend
+// on the number of threads that read the copies.
+TEST_F(Lauf, GespeichertesPanoramaIstMitJederFadenzahlGleich)
+{
+    Reihe({0, 150, 300});
+    for (const auto& [pfad, bild] : mBilder)
+        ASSERT_TRUE(imaging::SaveJPG(*bild, pfad, 95)) << pfad;
+    mMacher->LadeBild = panowerk::Panoramamacher(mOrdner).LadeBild;
+    mMacher->Opt360 = false;
+    mMacher->Quelle[0].NahtX = 151;
+    mMacher->Quelle[0].VersatzY = 2;
+    mMacher->Quelle[1].NahtX = 151;
+    std::vector<std::string> dateien;
+    for (const int faeden : {1, 2, 7}) {
+        const Fadenzahl fadenzahl(faeden);
+        ASSERT_EQ(mMacher->PanoramaZusammensetzen(true).ergebnis, E::Fertig) << faeden;
+        const std::string ziel = mOrdner + "panorama" + std::to_string(faeden) + ".jpg";
+        ASSERT_EQ(panowerk::SchreibePanorama(mMacher->ErgebnisBild, ziel), "") << faeden;
+        std::ifstream datei(ziel, std::ios::binary);
+        dateien.emplace_back(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
+    }
+    ASSERT_FALSE(dateien[0].empty());
+    EXPECT_EQ(dateien[1], dateien[0]);
+    EXPECT_EQ(dateien[2], dateien[0]);
+}
+
 TEST_F(Lauf, UngeeigneteEingabenWerdenMitMeldungAbgelehnt)
 {
     album::kern().Zuruecksetzen();
@@ -206,6 +284,34 @@ TEST_F(Lauf, UngeeigneteEingabenWerdenMitMeldungAbgelehnt)
     EXPECT_EQ(fehlt.ergebnis, E::Arbeitskopie);
     EXPECT_EQ(fehlt.datei, mMacher->GetTempFile("/fotos/bild1.jpg", 0));
     EXPECT_NE(panowerk::Meldungstext(fehlt).find("BRPanobild1.jpg"), std::string::npos);
+}
+
+// Copies read ahead on other threads do not change which one the message names: the first one
+// the pairs need that cannot be read, with the pairs before it drawn.
+TEST_F(Lauf, FehlendeArbeitskopieWirdInDerReihenfolgeDerPaareGemeldet)
+{
+    struct Fall {
+        std::vector<int> fehlen;  // pictures without a working copy
+        int gemeldet;
+        int32_t breite;  // of the result box: the pairs drawn before
+    };
+    for (const Fall& f : {Fall{{0}, 0, 100}, Fall{{2}, 2, 149 + 267}, Fall{{1, 2}, 1, 100}}) {
+        for (const int faeden : {1, 7}) {
+            SCOPED_TRACE(testing::Message() << "missing " << f.gemeldet << ", threads " << faeden);
+            const Fadenzahl fadenzahl(faeden);
+            Reihe({0, 150, 300});
+            mMacher->Opt360 = false;
+            mMacher->Quelle[0].NahtX = 150;
+            mMacher->Quelle[1].NahtX = 150;
+            for (const int i : f.fehlen)
+                mBilder.erase(mMacher->GetTempFile("/fotos/bild" + std::to_string(i) + ".jpg", 0));
+            const Laufbericht b = mMacher->PanoramaZusammensetzen(false);
+            EXPECT_EQ(b.ergebnis, E::Arbeitskopie);
+            EXPECT_EQ(b.datei, mMacher->GetTempFile("/fotos/bild" + std::to_string(f.gemeldet) + ".jpg", 0));
+            EXPECT_EQ(static_cast<int32_t>(mMacher->Picture3.Width()), f.breite);
+            EXPECT_FALSE(mMacher->Laeuft());
+        }
+    }
 }
 
 TEST_F(Lauf, EinLaufSperrtWeitereUndEndetBeimSchliessen)

@@ -2,7 +2,8 @@
 // The two changes the overlap search makes to the left picture A of a pair before it is drawn,
 // both in A's pixel memory only (24-bit BGR, bottom-up, rows padded to 4 bytes; rows in memory
 // order): the levelling tilt, which spreads the previous seam's vertical offset over A, and the
-// blend band, which fades A into the right picture B. Neither reads or writes outside a picture.
+// blend band, which fades A into the right picture B. Neither reads or writes outside a picture;
+// both spread their work over the band threads, with the same bytes for any number of them.
 
 #include <cstdint>
 

@@ -11,11 +11,13 @@
 
 #include "album/Kern.h"
 #include "imaging/JpegDatei.h"
+#include "platform/Baender.h"
 #include "platform/Ereignisse.h"
 #include "platform/Text.h"
 #include "platform/Zahlen.h"
 #include "tools/panorama/Nahtsuche.h"
 #include "tools/panorama/Nahtvorbereitung.h"
+#include "tools/panorama/Vorlader.h"
 
 namespace panowerk {
 namespace {
@@ -35,6 +37,20 @@ int32_t Skaliere(int32_t wert, int32_t original, int32_t arbeit)
     if (arbeit == 0)
         return wert;
     return platform::Runde32(static_cast<double>(int64_t{original} * wert) / arbeit);
+}
+
+// The result is cleared memory that the kernel hands out page by page as it is first written:
+// touching every page on all band threads first lets a large result be cleared on every core
+// instead of inside the copies of the pairs, one page at a time. Its bytes stay 0.
+void BeruehreErgebnisseiten(imaging::cDIBSection& bild)
+{
+    constexpr size_t kSeite = 4096;
+    uint8_t* daten = bild.m_lPtr();
+    const auto stride = static_cast<size_t>(bild.BytesPerScanLine());
+    platform::VerteileZeilen(bild.Height(), [&](const platform::Band& b) {
+        for (size_t i = static_cast<size_t>(b.von) * stride; i < static_cast<size_t>(b.bis) * stride; i += kSeite)
+            daten[i] = 0;
+    });
 }
 
 }  // namespace
@@ -205,12 +221,21 @@ void Panoramamacher::Lauf(bool Speicherlauf, Laufbericht& bericht)
             bericht.ergebnis = Laufbericht::Ergebnis::ZuGross;
             return;
         }
+        BeruehreErgebnisseiten(ErgebnisBild);
     }
-    int32_t PosX = 0;
+    // Each pair's right picture is the next pair's left one: every picture is read once (the last
+    // of a 360° row twice, since the closing pair changes its copy), in the order of the pairs.
     const int32_t erstes = Opt360 ? -1 : 0;
+    const auto links = [&](int32_t i) { return i < 0 ? n - 1 : i; };
+    const auto rechts = [&](int32_t i) { return i < 0 ? 0 : i + 1; };
+    const int32_t art = Speicherlauf ? 1 : 0;
+    std::vector<std::string> pfade{GetTempFile(ListBilder[static_cast<size_t>(links(erstes))], art)};
+    for (int32_t i = erstes; i <= n - 2; ++i)
+        pfade.push_back(GetTempFile(ListBilder[static_cast<size_t>(rechts(i))], art));
+    Vorlader vorlader(LadeBild, pfade);
+    std::unique_ptr<imaging::cDIBSection> A;
+    int32_t PosX = 0;
     for (int32_t i = erstes; i <= n - 2; ++i) {
-        const int32_t links = i < 0 ? n - 1 : i;
-        const int32_t rechts = i < 0 ? 0 : i + 1;
         Modus modus;
         if (Opt360)
             modus = i < 0 ? kRundSchluss : (i == n - 2 ? kRundLetztes : kRundMitte);
@@ -219,12 +244,20 @@ void Panoramamacher::Lauf(bool Speicherlauf, Laufbericht& bericht)
         ProgressBar1.Setze(static_cast<int64_t>(std::min<float>(ProgressBar1.Max, float(ProgressBar1.Value) + float(schritt))));
         lblStatus += " Bild:" + std::to_string(i) + " und " + std::to_string(i + 1);
         platform::DoEvents();
-        const int32_t art = Speicherlauf ? 1 : 0;
-        const int32_t ergebnis = Ueberlappen(GetTempFile(ListBilder[static_cast<size_t>(links)], art),
-                                             GetTempFile(ListBilder[static_cast<size_t>(rechts)], art), PosX, modus,
-                                             links, Speicherlauf, bericht);
-        if (bericht.ergebnis == Laufbericht::Ergebnis::Arbeitskopie)
+        const auto k = static_cast<size_t>(i - erstes);
+        if (!A)
+            A = vorlader.Hole(k);
+        std::unique_ptr<imaging::cDIBSection> B = A ? vorlader.Hole(k + 1) : nullptr;
+        if (!B) {
+            bericht.ergebnis = Laufbericht::Ergebnis::Arbeitskopie;
+            bericht.datei = pfade[A ? k + 1 : k];
             break;
+        }
+        const int32_t ergebnis = Ueberlappen(*A, *B, PosX, modus, links(i), Speicherlauf, bericht);
+        vorlader.GibZurueck(std::move(A));
+        A = std::move(B);
+        if (ergebnis != 0)
+            platform::DoEvents();
         if (ergebnis == 0 || FensterSchliesst) {
             bericht.ergebnis = Laufbericht::Ergebnis::Geschlossen;
             break;
@@ -239,17 +272,9 @@ void Panoramamacher::Lauf(bool Speicherlauf, Laufbericht& bericht)
     }
 }
 
-int32_t Panoramamacher::Ueberlappen(const std::string& DateiA, const std::string& DateiB, int32_t& PosX, Modus modus,
-                                    int32_t Nr, bool Speicherlauf, Laufbericht& bericht)
+int32_t Panoramamacher::Ueberlappen(imaging::cDIBSection& A, const imaging::cDIBSection& B, int32_t& PosX,
+                                    Modus modus, int32_t Nr, bool Speicherlauf, Laufbericht& bericht)
 {
-    imaging::cDIBSection A;
-    imaging::cDIBSection B;
-    for (const auto& [bild, datei] : {std::pair{&A, &DateiA}, std::pair{&B, &DateiB}})
-        if (!LadeBild(*bild, *datei) || !bild->m_lPtr()) {
-            bericht.ergebnis = Laufbericht::Ergebnis::Arbeitskopie;
-            bericht.datei = *datei;
-            return 0;
-        }
     tPanoQuelle& q = Quelle[static_cast<size_t>(Nr)];
     const int32_t letzte = static_cast<int32_t>(Quelle.size()) - 1;
     const int32_t dPrev = Quelle[static_cast<size_t>(Nr == 0 ? letzte : Nr - 1)].VersatzY;
@@ -279,9 +304,6 @@ int32_t Panoramamacher::Ueberlappen(const std::string& DateiA, const std::string
             ZeichnePaar(paar, PosX, RundumRest, ziel);
         }
     }
-    A.ClearUp();
-    B.ClearUp();
-    platform::DoEvents();
     return 100;
 }
 

@@ -6,8 +6,9 @@
 //
 // A run joins every neighbouring pair of working copies (the 200-pixel copies in a work run, the
 // full-size copies in a save run): a pair whose seam is open (`NahtX` 0) is searched, then its
-// left picture is tilted and blended into the right one and the pair is drawn. Nothing here ever
-// writes a source picture; the run writes only "temp1.brp" in the working folder.
+// left picture is tilted and blended into the right one and the pair is drawn. Each copy is read
+// once, the next ones on other threads while a pair is joined. Nothing here ever writes a source
+// picture; the run writes only "temp1.brp" in the working folder.
 
 #include <algorithm>
 #include <cstdint>
@@ -56,7 +57,8 @@ struct Fortschrittsbalken {
 
 class Panoramamacher {
 public:
-    // Reads a working copy into a section; false when it cannot.
+    // Reads a working copy into a section; false when it cannot. A run calls it on several threads
+    // at once, each with its own section.
     using Lader = std::function<bool(imaging::cDIBSection&, const std::string& pfad)>;
 
     // `programmpfad` ends with '/'; the working folder is its "PanoTemp/".
@@ -102,9 +104,9 @@ public:
     // works on the records turned to full size and gives them back unchanged afterwards.
     Laufbericht PanoramaZusammensetzen(bool Speicherlauf);
 
-    // One pair: search (when the seam is open), clamp, tilt, blend, draw. 100 when done, 0 when it
-    // stopped on the closing flag or a working copy could not be read (`fehlend` names it).
-    int32_t Ueberlappen(const std::string& DateiA, const std::string& DateiB, int32_t& PosX, Modus modus,
+    // One pair, its left picture A (record Nr) changed in place: search (when the seam is open),
+    // clamp, tilt, blend, draw. 100 when done, 0 when it stopped on the closing flag.
+    int32_t Ueberlappen(imaging::cDIBSection& A, const imaging::cDIBSection& B, int32_t& PosX, Modus modus,
                         int32_t Nr, bool Speicherlauf, Laufbericht& bericht);
 
 private:

@@ -1,0 +1,66 @@
+#include "tools/panorama/Vorlader.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/Baender.h"
+
+namespace panowerk {
+
+Vorlader::Vorlader(Lader lader, std::vector<std::string> pfade)
+    : mLader(std::move(lader)),
+      mPfade(std::move(pfade)),
+      mTiefe(static_cast<size_t>(std::max(1, platform::Faeden())))
+{
+}
+
+Vorlader::~Vorlader()
+{
+    for (std::future<Bild>& f : mLaufend)
+        if (f.valid())
+            f.wait();
+}
+
+Vorlader::Bild Vorlader::lies(size_t i)
+{
+    Bild bild;
+    {
+        std::lock_guard sperre(mFreiSperre);
+        if (!mFrei.empty()) {
+            bild = std::move(mFrei.back());
+            mFrei.pop_back();
+        }
+    }
+    if (!bild)
+        bild = std::make_unique<imaging::cDIBSection>();
+    if (!mLader(*bild, mPfade[i]) || !bild->m_lPtr())
+        return nullptr;
+    return bild;
+}
+
+void Vorlader::starteBis(size_t ende)
+{
+    for (; mGestartet < std::min(ende, mPfade.size()); ++mGestartet)
+        mLaufend.push_back(std::async(std::launch::async, [this, i = mGestartet] { return lies(i); }));
+}
+
+std::unique_ptr<imaging::cDIBSection> Vorlader::Hole(size_t i)
+{
+    if (mTiefe <= 1)
+        return lies(i);
+    // Picture i is the oldest read under way; the reads after it keep every thread busy.
+    starteBis(i + mTiefe);
+    std::future<Bild> f = std::move(mLaufend.front());
+    mLaufend.pop_front();
+    return f.get();
+}
+
+void Vorlader::GibZurueck(std::unique_ptr<imaging::cDIBSection> bild)
+{
+    if (!bild)
+        return;
+    std::lock_guard sperre(mFreiSperre);
+    mFrei.push_back(std::move(bild));
+}
+
+}  // namespace panowerk
