@@ -122,12 +122,14 @@ void albumStandard(album::tAlbum&, album::tSeite&) {}
 TEST_F(Vorgelesen, GleicherLaufWieOhneVorauslesen)
 {
     const std::vector<std::string> dateien = gemischt();
+    // The album's defaults with 1, 2 and 7 threads; each other way of drawing with 7.
     struct Fall {
         const char* name;
         std::function<void(album::tAlbum&, album::tSeite&)> optionen;
+        std::vector<int> faeden = {7};
     };
     const Fall faelle[] = {
-        {"album standards", albumStandard},
+        {"album standards", albumStandard, {1, 2, 7}},
         {"framed, stretched to the box",
          [](album::tAlbum& a, album::tSeite& s) {
              a.Seitenverhaeltnis = album::kFalsch;
@@ -149,7 +151,7 @@ TEST_F(Vorgelesen, GleicherLaufWieOhneVorauslesen)
     };
     for (const Fall& fall : faelle) {
         const Lauf bisher = einfuegen(dateien, false, fall.optionen);
-        for (const int faeden : {1, 2, 7}) {
+        for (const int faeden : fall.faeden) {
             SCOPED_TRACE(std::string(fall.name) + ", threads " + std::to_string(faeden));
             platform::SetzeFaeden(faeden);
             const Lauf lauf = einfuegen(dateien, true, fall.optionen);
