@@ -9,7 +9,7 @@ namespace seiten {
 
 namespace {
 
-std::optional<VorgelesenesBild>& vorgelesen()
+std::optional<VorgelesenesBild>& ablage()
 {
     static std::optional<VorgelesenesBild> bild;
     return bild;
@@ -51,17 +51,17 @@ std::optional<VorgelesenesBild> LiesVoraus(const std::string& datei, const Zeich
     return v;
 }
 
-void SetzeVorgelesen(std::optional<VorgelesenesBild> bild) { vorgelesen() = std::move(bild); }
+void SetzeVorgelesen(std::optional<VorgelesenesBild> bild) { ablage() = std::move(bild); }
 
 const VorgelesenesBild* Vorgelesen(const std::string& datei)
 {
-    const auto& v = vorgelesen();
+    const auto& v = ablage();
     return v && v->datei == datei ? &*v : nullptr;
 }
 
 std::unique_ptr<imaging::cDIBSection> NimmVorgelesenesJpeg(const std::string& datei, int32_t minBreite, int32_t minHoehe)
 {
-    auto& v = vorgelesen();
+    auto& v = ablage();
     if (!v || v->datei != datei || !v->jpeg ||
         imaging::JpegTeiler(v->breite, v->hoehe, minBreite, minHoehe) !=
             imaging::JpegTeiler(v->breite, v->hoehe, v->minBreite, v->minHoehe))
@@ -71,7 +71,7 @@ std::unique_ptr<imaging::cDIBSection> NimmVorgelesenesJpeg(const std::string& da
 
 platform::PicturePtr NimmVorgelesenesBild(const std::string& datei)
 {
-    auto& v = vorgelesen();
+    auto& v = ablage();
     if (!v || v->datei != datei || !v->bild)
         return nullptr;
     return std::move(v->bild);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "imaging/cDIBSection.h"
 #include "platform/Picture.h"
