@@ -158,6 +158,7 @@ bool Bilddialog::verarbeiteBild(const std::string& pfad)
     std::optional<Bildinfo> info;
     const seiten::VorgelesenesBild* vorgelesen = mMitVorschau ? nullptr : seiten::Vorgelesen(pfad);
     if (vorgelesen) {
+        // GIF files are never read ahead, so a picture read ahead is no animation.
         if (vorgelesen->lesbar && album::Existiert(pfad, true))
             info = Bildinfo{vorgelesen->breite, vorgelesen->hoehe, nullptr, false};
     } else {
