@@ -89,7 +89,9 @@ struct tBildElement {
     std::string& EffektTag() { return Block.Text[1]; }
     const std::string& EffektTag() const { return Block.Text[1]; }
     std::string& BildbreiteText() { return Block.Text[2]; }
+    const std::string& BildbreiteText() const { return Block.Text[2]; }
     std::string& BildhoeheText() { return Block.Text[3]; }
+    const std::string& BildhoeheText() const { return Block.Text[3]; }
     bool operator==(const tBildElement&) const = default;
 };
 

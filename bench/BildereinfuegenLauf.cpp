@@ -22,11 +22,11 @@
 #include "album/Seitenslots.h"
 #include "controls/host/Steuerregister.h"
 #include "controls/imagebox/Bibliothek.h"
-#include "imaging/Bildladen.h"
+#include "dialogs/bild/frmFrageBild.h"
 #include "imaging/JpegDatei.h"
-#include "pages/Aktivierung.h"
 #include "pages/Elementdialoge.h"
 #include "pages/frmNotePad.h"
+#include "platform/Baender.h"
 
 namespace fs = std::filesystem;
 using Uhr = std::chrono::steady_clock;
@@ -84,25 +84,11 @@ int main(int argc, char** argv)
         return 1;
     auto* fenster = dynamic_cast<seiten::frmNotePad*>(album::kern().SeitenFenster[1].get());
 
-    Uhr::duration dekodieren{};
-    Uhr::duration zeigen{};
-    seiten::elementdialoge().BildUebernehmen = [&](seiten::frmNotePad& f, int16_t nr, bool proportional, bool) {
-        const auto slot = static_cast<int16_t>(f.Slot());
-        album::tBildElement& b = album::SeiteImSlot(slot)->Bilder[static_cast<size_t>(nr)];
+    Uhr::duration ok{};
+    seiten::elementdialoge().BildUebernehmen = [&](seiten::frmNotePad& f, int16_t nr, bool proportional, bool original) {
         const auto start = Uhr::now();
-        const platform::PicturePtr bild = imaging::LadeBildDatei(b.Bilddatei);
-        dekodieren += Uhr::now() - start;
-        if (!bild) {
-            b.Bilddatei.clear();
-            return;
-        }
-        b.OriginalBreite = static_cast<int16_t>(bild->Breite());
-        b.OriginalHoehe = static_cast<int16_t>(bild->Hoehe());
-        b.Proportional = proportional ? album::kWahr : album::kFalsch;
-        album::Flag flag = album::kFalsch;
-        const auto gezeigt = Uhr::now();
-        (void)seiten::AktiviereBild(slot, nr, flag);
-        zeigen += Uhr::now() - gezeigt;
+        bilddialog::UebernimmBild(static_cast<int16_t>(f.Slot()), nr, proportional, original);
+        ok += Uhr::now() - start;
     };
 
     const auto start = Uhr::now();
@@ -113,16 +99,11 @@ int main(int argc, char** argv)
 
     const size_t eingefuegt = album::kern().SeitenDaten[1].Bilder.size() - 1;
     const double lauf = sekunden(ende - gereiht);
-    std::printf("%zu of %d pictures 4000x3000 inserted\n", eingefuegt, n);
+    std::printf("%zu of %d pictures 4000x3000 inserted, %d threads\n", eingefuegt, n, platform::Faeden());
     std::printf("queue check    %8.3f s\n", sekunden(gereiht - start));
     std::printf("run            %8.3f s  (%.1f ms a picture)\n", lauf, 1000.0 * lauf / n);
-    std::printf("OK's decoding  %8.3f s  (%.0f %% of the run)\n", sekunden(dekodieren),
-                100.0 * sekunden(dekodieren) / lauf);
-    std::printf("showing        %8.3f s  (%.0f %% of the run: each picture decoded reduced to its box and drawn)\n",
-                sekunden(zeigen), 100.0 * sekunden(zeigen) / lauf);
-    std::printf("rest           %8.3f s  (%.0f %% of the run: layout, records, order, undo steps)\n",
-                lauf - sekunden(dekodieren) - sekunden(zeigen),
-                100.0 * (lauf - sekunden(dekodieren) - sekunden(zeigen)) / lauf);
+    std::printf("OKs            %8.3f s  (%.0f %% of the run: size, record, the picture drawn from what was read ahead)\n",
+                sekunden(ok), 100.0 * sekunden(ok) / lauf);
     seiten::elementdialoge().Zuruecksetzen();
     album::SchliesseAlleSeiten();
     std::error_code fehler;

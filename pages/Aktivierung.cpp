@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "pages/Suchfeld.h"
 #include "pages/Textfeld.h"
 #include "pages/Textmessen.h"
+#include "pages/Vorgelesen.h"
 #include "platform/Farbwert.h"
 #include "platform/Pfade.h"
 #include "platform/Zahlen.h"
@@ -53,23 +55,23 @@ std::string endung3(const std::string& datei)
 
 int32_t zahl(const std::string& text) { return platform::Runde32(platform::Val(text)); }
 
+// A picture file as the page loads it whole: the one read ahead, else the file.
+platform::PicturePtr ladeBildDatei(const std::string& datei)
+{
+    if (platform::PicturePtr bild = NimmVorgelesenesBild(datei))
+        return bild;
+    return imaging::LadeBildDatei(datei);
+}
+
 // The scaled way: the picture drawn at its display size onto a canvas, with the static lake
 // reflection and the dynamic frame. Returns the drawn picture; `fehler` names what failed.
 platform::PicturePtr zeichneSkaliert(album::tBildElement& b, const std::vector<std::string>& T,
                                      const std::vector<std::string>& E, const platform::PicturePtr& geladen,
                                      std::string& fehler)
 {
-    int32_t a = zahl(b.BildbreiteText());
-    int32_t h = zahl(b.BildhoeheText());
-    if (int64_t{a} * h == 0) {
-        a = b.Breite;
-        h = b.Hoehe;
-    }
-    if (b.Proportional != 0) {
-        const album::BildMass mass = album::BerechneBildGroesse(a, h, b.OriginalBreite, b.OriginalHoehe, 0, false);
-        a = mass.breite;
-        h = mass.hoehe;
-    }
+    const Zeichenmass mass = ZeichenmassVon(b);
+    const int32_t a = mass.breite;
+    const int32_t h = mass.hoehe;
     b.BildbreiteText() = std::to_string(a);
     b.BildhoeheText() = std::to_string(h);
     b.Bildbreite() = a;
@@ -81,19 +83,17 @@ platform::PicturePtr zeichneSkaliert(album::tBildElement& b, const std::vector<s
                  std::to_string(h);
         return {};
     }
-    // A frame at least half as wide as the picture would leave no inner rectangle: it is
-    // narrowed so that one pixel of the picture stays.
     const bool gerahmt = album::HatRahmen(b.RahmenTag());
-    const int32_t t = gerahmt ? std::clamp(zahl(T[0]), 0, (std::min(a, h) - 1) / 2) : 0;
-    // A JPEG is decoded no larger than it is shown. The lake's waves are measured in the picture's
-    // own pixels, so a lake picture is decoded in full to keep its look.
-    imaging::cDIBSection bild;
-    const bool verkleinern = E[0] != "Lake";
+    const int32_t t = mass.rahmen;
     // Transparent parts of the picture show the frame's colour under them (white without a frame).
+    std::unique_ptr<imaging::cDIBSection> vorgelesen =
+        geladen ? nullptr : NimmVorgelesenesJpeg(b.Bilddatei, mass.minBreite, mass.minHoehe);
+    imaging::cDIBSection gelesen;
+    imaging::cDIBSection& bild = vorgelesen ? *vorgelesen : gelesen;
     if (geladen)
         bild.CreateFromPicture(geladen, gerahmt ? zahl(T[3]) : 0xFFFFFF);
-    else if (!imaging::LoadJPGVerkleinert(bild, b.Bilddatei, verkleinern ? a - 2 * t : 0, verkleinern ? h - 2 * t : 0))
-        bild.CreateFromPicture(imaging::LadeBildDatei(b.Bilddatei), gerahmt ? zahl(T[3]) : 0xFFFFFF);
+    else if (!vorgelesen && !imaging::LoadJPGVerkleinert(bild, b.Bilddatei, mass.minBreite, mass.minHoehe))
+        bild.CreateFromPicture(ladeBildDatei(b.Bilddatei), gerahmt ? zahl(T[3]) : 0xFFFFFF);
     const int32_t w0 = bild.hdc() ? bild.Width() : 0;
     const int32_t h0 = bild.hdc() ? bild.Height() : 0;
     int32_t fortschritt = 0;
@@ -129,6 +129,35 @@ platform::PicturePtr zeichneSkaliert(album::tBildElement& b, const std::vector<s
 }
 
 }  // namespace
+
+Zeichenmass ZeichenmassVon(const album::tBildElement& b)
+{
+    Zeichenmass m;
+    int32_t a = zahl(b.BildbreiteText());
+    int32_t h = zahl(b.BildhoeheText());
+    if (int64_t{a} * h == 0) {
+        a = b.Breite;
+        h = b.Hoehe;
+    }
+    if (b.Proportional != 0) {
+        const album::BildMass mass = album::BerechneBildGroesse(a, h, b.OriginalBreite, b.OriginalHoehe, 0, false);
+        a = mass.breite;
+        h = mass.hoehe;
+    }
+    m.breite = a;
+    m.hoehe = h;
+    // A frame at least half as wide as the picture would leave no inner rectangle: it is
+    // narrowed so that one pixel of the picture stays.
+    const std::vector<std::string> T = album::RahmenFelder(b.RahmenTag());
+    m.rahmen = album::HatRahmen(b.RahmenTag()) ? std::clamp(zahl(T[0]), 0, (std::min(a, h) - 1) / 2) : 0;
+    // A JPEG is decoded no larger than it is shown. The lake's waves are measured in the picture's
+    // own pixels, so a lake picture is decoded in full to keep its look.
+    if (album::TagFelder(b.EffektTag())[0] != "Lake") {
+        m.minBreite = a - 2 * m.rahmen;
+        m.minHoehe = h - 2 * m.rahmen;
+    }
+    return m;
+}
 
 bool SpeichereTexte(int16_t slot, int32_t n)
 {
@@ -206,7 +235,7 @@ bool AktiviereBild(int16_t slot, int32_t n, album::Flag& /*flag*/)
             // which draws it over the page; JPEGs have no transparency and are decoded reduced.
             const std::string e4 = platform::Endung(b->Bilddatei);
             const bool jpeg = e4 == ".jpg" || e4 == "jpeg";
-            const platform::PicturePtr geladen = jpeg ? nullptr : imaging::LadeBildDatei(b->Bilddatei);
+            const platform::PicturePtr geladen = jpeg ? nullptr : ladeBildDatei(b->Bilddatei);
             std::string fehler;
             const platform::PicturePtr bild = geladen && geladen->alpha && !album::HatRahmen(b->RahmenTag()) && E[0] != "Lake"
                                                   ? geladen
@@ -218,8 +247,7 @@ bool AktiviereBild(int16_t slot, int32_t n, album::Flag& /*flag*/)
                                         std::string("\r\r") + fehler,
                                     16, album::Text("Fehler", "Error"));
         } else {
-            (void)steuerung::SetzeRef(box, QStringLiteral("Picture"),
-                                      QVariant::fromValue(imaging::LadeBildDatei(b->Bilddatei)));
+            (void)steuerung::SetzeRef(box, QStringLiteral("Picture"), QVariant::fromValue(ladeBildDatei(b->Bilddatei)));
         }
     }
 

@@ -18,6 +18,18 @@ bool AktiviereText(int16_t slot, int32_t n);
 // took (and its place) back into the record, saturated to the record's 2-byte range.
 bool SpeichereTexte(int16_t slot, int32_t n);
 
+// The scaled way's sizes for picture b: the size it is drawn at (the record's drawn size, else its
+// box; fitted to the picture's proportions when it keeps them), the frame's width inside that, and
+// the least size the file is decoded to (the inner rectangle; 0 × 0, whole, for the lake effect).
+struct Zeichenmass {
+    int32_t breite = 0;
+    int32_t hoehe = 0;
+    int32_t rahmen = 0;
+    int32_t minBreite = 0;
+    int32_t minHoehe = 0;
+};
+[[nodiscard]] Zeichenmass ZeichenmassVon(const album::tBildElement& b);
+
 // Shows picture n in its image box: places it, loads the file when the box does not show it yet
 // (the box's own loader for GIF files and the "AnyGif" effect; the plain loader for icons and
 // metafiles; drawn at its display size with the dynamic frame and the static lake reflection when

@@ -1,6 +1,8 @@
 // The page window's insertion of many pictures in one run: the queue, the run and its layout.
 
 #include <algorithm>
+#include <atomic>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include <QFontMetrics>
 
 #include "album/Kern.h"
+#include "album/Elementtags.h"
 #include "album/Meldung.h"
 #include "album/Reihenfolge.h"
 #include "album/Seitenslots.h"
@@ -19,11 +22,13 @@
 #include "pages/Pausenfenster.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Textmessen.h"
+#include "pages/Vorgelesen.h"
 #include "pages/bearbeiten/Steuerelemente.h"
 #include "pages/bearbeiten/Undo.h"
 #include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Bilderreihe.h"
 #include "pages/seitenfenster/Einfuegen.h"
+#include "platform/Baender.h"
 #include "platform/Zahlen.h"
 
 namespace seiten {
@@ -47,6 +52,47 @@ int32_t zeilenhoehe(const album::tSchrift& schrift)
         .boundingRect(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"))
         .height();
 }
+
+// What the page will ask of a picture file inserted now: the record the picture dialog's OK leaves
+// (the picture's size, the aspect and own-size switches) drawn the scaled way; nothing when the
+// page loads the picture whole. A picture it misjudges is read again by the page, as without it.
+Zeichenwunsch zeichenwunsch(const album::tAlbum& album, const std::string& rahmen, bool mitDialog)
+{
+    album::tBildElement vorlage;
+    vorlage.Breite = album.EinfuegenBildBreite;
+    vorlage.Hoehe = album.EinfuegenBildHoehe;
+    vorlage.RahmenTag() = rahmen;
+    const bool skaliert = album::HatRahmen(rahmen) || album.LadenVerkleinert != 0;
+    const bool original = album.EinfuegenOriginalgroesse != 0;
+    // The own size takes the picture's proportions too.
+    const bool proportional = album.Seitenverhaeltnis != 0 || original;
+    const std::vector<std::string> felder = album::RahmenFelder(rahmen);
+    const int32_t rand = album::HatRahmen(rahmen) ? 2 * std::clamp(platform::Runde32(platform::Val(felder[0])), 0, 100) : 0;
+    return [=](int32_t breite, int32_t hoehe) -> std::optional<std::pair<int32_t, int32_t>> {
+        if (!skaliert)
+            return std::nullopt;
+        album::tBildElement b = vorlage;
+        if (mitDialog) {
+            b.OriginalBreite = platform::Saettige16(breite);
+            b.OriginalHoehe = platform::Saettige16(hoehe);
+            b.Proportional = proportional ? album::kWahr : album::kFalsch;
+            if (original) {
+                b.BildbreiteText() = std::to_string(breite + rand);
+                b.BildhoeheText() = std::to_string(hoehe + rand);
+            }
+        }
+        const Zeichenmass mass = ZeichenmassVon(b);
+        return std::pair{mass.minBreite, mass.minHoehe};
+    };
+}
+
+// The picture read ahead offered to the page for one picture's turn, and no longer.
+struct VorgelesenGesetzt {
+    explicit VorgelesenGesetzt(std::optional<VorgelesenesBild> bild) { SetzeVorgelesen(std::move(bild)); }
+    ~VorgelesenGesetzt() { SetzeVorgelesen(std::nullopt); }
+    VorgelesenGesetzt(const VorgelesenGesetzt&) = delete;
+    VorgelesenGesetzt& operator=(const VorgelesenGesetzt&) = delete;
+};
 
 }  // namespace
 
@@ -91,7 +137,9 @@ void frmNotePad::tmrBilderEinfuegen_Timer()
         seitenfenster::RegelnAus(album, mFlaeche->PicWorkspace()->width(), zeilenhoehe(schrift)));
     geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
     std::string nichtGenommen;
-    for (size_t i = 0; i < pfade.size(); ++i) {
+    // One picture's turn, and whether the run goes on.
+    enum class Schritt { Weiter, Voll, SeiteFort };
+    auto fuegeEin = [&](size_t i) -> Schritt {
         // From the second picture on the pause window keeps the program answering.
         if (i > 0)
             strategischePause().SetzeIntervall(10);
@@ -100,7 +148,7 @@ void frmNotePad::tmrBilderEinfuegen_Timer()
                                           album.EinfuegenBildBreite, album.EinfuegenBildHoehe};
         const int16_t n = seitenfenster::NeuesBild(mSlot, kasten, pfade[i]);
         if (n == 0 || !mFlaeche->LadeImage1(n))
-            break;  // the page holds no more pictures
+            return Schritt::Voll;  // the page holds no more pictures
         // The record is looked up anew after each step: the page's lists may grow meanwhile.
         auto bild = [this, n]() -> album::tBildElement& {
             return album::SeiteImSlot(mSlot)->Bilder[static_cast<size_t>(n)];
@@ -120,12 +168,12 @@ void frmNotePad::tmrBilderEinfuegen_Timer()
         auswahl.FokusNr = 0;
         // A page that left the album meanwhile ends the run.
         if (!album::SeiteImSlot(mSlot) || !mFlaeche->Image1(n))
-            return;
+            return Schritt::SeiteFort;
         if (bild().Bilddatei.empty()) {
             // Not taken: out again, and on with the next one (named in the message at the end).
             nimmBildZurueck(n);
             nichtGenommen += "\r" + dateiname(pfade[i]);
-            continue;
+            return Schritt::Weiter;
         }
         const seitenfenster::Bildplatz platz = reihe.Platziere(bild().Breite, bild().Hoehe);
         bild().Links = platform::Saettige16(platz.Left);
@@ -143,7 +191,39 @@ void frmNotePad::tmrBilderEinfuegen_Timer()
             (void)ErzeugeTextElement(b.Links, platform::Saettige16(int32_t{b.Oben} + b.Hoehe + 2), dateiname(b.Bilddatei),
                                      schrift);
         }
+        return Schritt::Weiter;
+    };
+
+    // The files are read on the worker threads a block at a time, each as the page will ask for
+    // it, while this thread inserts them in the chosen order as soon as they are read. A block
+    // bounds what waits in memory.
+    const Zeichenwunsch wunsch = zeichenwunsch(album, album::SeiteImSlot(mSlot)->Navigation.Rahmen(),
+                                               static_cast<bool>(elementdialoge().BildUebernehmen));
+    const size_t block = static_cast<size_t>(std::max(4, 3 * platform::Faeden()));
+    Schritt stand = Schritt::Weiter;
+    for (size_t anfang = 0; stand == Schritt::Weiter && anfang < pfade.size(); anfang += block) {
+        const size_t anzahl = std::min(block, pfade.size() - anfang);
+        std::vector<std::optional<VorgelesenesBild>> gelesen(anzahl);
+        std::vector<platform::Band> einzeln;
+        for (size_t k = 0; k < anzahl; ++k)
+            einzeln.push_back({static_cast<int32_t>(k), static_cast<int32_t>(k + 1)});
+        std::atomic<bool> vorbei{false};
+        platform::Verteile(
+            einzeln,
+            [&](const platform::Band& b) {
+                if (!vorbei)
+                    gelesen[static_cast<size_t>(b.von)] = LiesVoraus(pfade[anfang + static_cast<size_t>(b.von)], wunsch);
+            },
+            [&](const platform::Band& b) {
+                if (stand != Schritt::Weiter)
+                    return;
+                const VorgelesenGesetzt gesetzt(std::move(gelesen[static_cast<size_t>(b.von)]));
+                stand = fuegeEin(anfang + static_cast<size_t>(b.von));
+                vorbei = stand != Schritt::Weiter;
+            });
     }
+    if (stand == Schritt::SeiteFort)
+        return;
     ButtonInDenVordergrund();
     if (!nichtGenommen.empty())
         meldeNichtEingefuegt(nichtGenommen);

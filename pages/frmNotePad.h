@@ -168,7 +168,9 @@ public:
     // order entry and an undo step "Eingefügt" each, and with its file name as a text under it when
     // the album asks for names. Always on this window's page, whichever window is active. A picture
     // the OK leaves without a file is taken out again and named in a message; the run goes on.
-    // The page and the album count as changed even for an empty queue.
+    // The files are read ahead on the worker threads, each once (`LiesVoraus`), while the
+    // pictures go onto the page in the queue's order. The page and the album count as changed
+    // even for an empty queue.
     void tmrBilderEinfuegen_Timer();
     [[nodiscard]] const std::vector<std::string>& EinzufuegendeBilder() const { return mEinzufuegendeBilder; }
     [[nodiscard]] const QTimer& TmrBilderEinfuegen() const { return mTmrBilderEinfuegen; }

@@ -20,6 +20,7 @@
 #include "pages/Aktivierung.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
+#include "pages/Vorgelesen.h"
 #include "platform/Zahlen.h"
 
 namespace bilddialog {
@@ -64,7 +65,7 @@ bool programmBeschaeftigt()
 
 }  // namespace
 
-Bilddialog::Bilddialog(int16_t slot, int16_t nr) : mSlot(slot), mNr(nr) {}
+Bilddialog::Bilddialog(int16_t slot, int16_t nr, bool mitVorschau) : mSlot(slot), mNr(nr), mMitVorschau(mitVorschau) {}
 
 void Bilddialog::SetzeBildBox(int32_t breite, int32_t hoehe)
 {
@@ -154,7 +155,15 @@ void Bilddialog::Form_Load()
 
 bool Bilddialog::verarbeiteBild(const std::string& pfad)
 {
-    std::optional<Bildinfo> info = LadeBildinfo(pfad, mBildBoxBreite, mBildBoxHoehe);
+    std::optional<Bildinfo> info;
+    const seiten::VorgelesenesBild* vorgelesen = mMitVorschau ? nullptr : seiten::Vorgelesen(pfad);
+    if (vorgelesen) {
+        // GIF files are never read ahead, so a picture read ahead is no animation.
+        if (vorgelesen->lesbar && album::Existiert(pfad, true))
+            info = Bildinfo{vorgelesen->breite, vorgelesen->hoehe, nullptr, false};
+    } else {
+        info = LadeBildinfo(pfad, mBildBoxBreite, mBildBoxHoehe);
+    }
     if (!info)
         return false;
     mBild = std::move(*info);

@@ -40,8 +40,10 @@ struct Steuerwerte {
 
 class Bilddialog {
 public:
-    // Picture `nr` of the page in `slot`.
-    Bilddialog(int16_t slot, int16_t nr);
+    // Picture `nr` of the page in `slot`. A dialog without preview (the OK of many pictures
+    // inserted at once) takes the picture the page read ahead of its file when there is one
+    // (`seiten::Vorgelesen`): its size, and whether it could be read, without reading the file again.
+    Bilddialog(int16_t slot, int16_t nr, bool mitVorschau = true);
 
     // The size of the preview box `Image1` as laid out (taken before any picture is shown).
     void SetzeBildBox(int32_t breite, int32_t hoehe);
@@ -118,6 +120,7 @@ private:
 
     int16_t mSlot;
     int16_t mNr;
+    bool mMitVorschau;
     Steuerwerte mWerte;
     int32_t mBildBoxBreite = 200;
     int32_t mBildBoxHoehe = 150;

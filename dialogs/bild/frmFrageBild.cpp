@@ -506,7 +506,7 @@ void ZeigeBilddialog(int16_t slot, int16_t nr, std::function<void()> hilfe)
 
 void UebernimmBild(int16_t slot, int16_t nr, bool seitenverhaeltnis, bool originalgroesse)
 {
-    Bilddialog logik(slot, nr);
+    Bilddialog logik(slot, nr, false);
     logik.Form_Load();
     logik.Werte().ChkProportional = seitenverhaeltnis;
     logik.ChkProportional_Click();

@@ -550,3 +550,64 @@ TEST_F(BedienungTest, QtsEigeneTexteFolgenDerSprache)
     EXPECT_EQ(abbrechen(), "Cancel");
     EXPECT_EQ(haupt.Menueleiste(QStringLiteral("mnuFile"))->title(), "&File");
 }
+
+TEST_F(BedienungTest, VieleBilderAusDemMenueKommenInIhrerReihenfolgeAufDieSeite)
+{
+    ui::frmMDI& haupt = starte(legeAlbumAn());
+    seiten::frmNotePad* leer = seite("Leer");
+    ASSERT_NE(leer, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(leer);
+    // Photos across and upright, more than one block of the read-ahead, and one cut short.
+    std::vector<std::string> namen;
+    std::string auswahl;
+    for (int i = 0; i < 30; ++i) {
+        const bool hoch = i % 3 == 1;
+        QImage bild(hoch ? 300 : 400, hoch ? 400 : 300, QImage::Format_RGB32);
+        bild.fill(QColor(20 + 7 * i, 200 - 5 * i, 90));
+        const std::string name = "foto" + std::to_string(i) + ".jpg";
+        EXPECT_TRUE(bild.save(QString::fromStdString(pfad(name)), "JPG"));
+        namen.push_back(name);
+    }
+    QImage flach(300, 100, QImage::Format_RGB32);
+    flach.fill(Qt::darkGreen);
+    EXPECT_TRUE(flach.save(QString::fromStdString(pfad("kurz.png"))));
+    std::vector<uint8_t> kurz = testhilfe::LiesBytes(pfad("kurz.png"));
+    kurz.resize(kurz.size() / 3);
+    testhilfe::SchreibeBytes(pfad("kurz.png"), kurz);
+    namen.insert(namen.begin() + 5, "kurz.png");
+    for (const std::string& n : namen)
+        auswahl += auswahl.empty() ? pfad(n) : ";" + n;
+    mDialoge->bildauswahlen = {auswahl};
+    mMeldungen->gezeigt.clear();
+
+    leer->Menue(QStringLiteral("mnuVieleBilder"))->trigger();
+    ziehe(leer->Flaeche().PicWorkspace(), QPoint(30, 40), QPoint(90, 80));
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!leer->EinzufuegendeBilder().empty() || leer->TmrBilderEinfuegen().isActive()) {
+        ASSERT_LT(uhr.elapsed(), 10000);
+        warte(20);
+    }
+
+    const album::tSeite& d = daten(*leer);
+    ASSERT_EQ(d.Bilder.size(), namen.size() + 1);
+    for (size_t i = 0; i < namen.size(); ++i) {
+        SCOPED_TRACE(namen[i]);
+        const album::tBildElement& b = d.Bilder[i + 1];
+        EXPECT_EQ(b.Bilddatei, pfad(namen[i]));
+        if (namen[i] == "kurz.png")
+            continue;
+        const bool hoch = std::stoi(namen[i].substr(4)) % 3 == 1;
+        EXPECT_EQ(b.OriginalBreite, hoch ? 300 : 400);
+        EXPECT_EQ(b.OriginalHoehe, hoch ? 400 : 300);
+        // Kept to its proportions inside the album's 500 × 300 starting box.
+        EXPECT_EQ(b.Bildbreite(), hoch ? 225 : 400);
+        EXPECT_EQ(b.Bildhoehe(), 300);
+        ASSERT_NE(leer->Flaeche().Image1(static_cast<int>(i + 1)), nullptr);
+        EXPECT_TRUE(leer->Flaeche().Image1(static_cast<int>(i + 1))->isVisible());
+    }
+    // The file cut short is named once, by the picture dialog's message.
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_NE(mMeldungen->gezeigt[0].text.find("Fehler beim laden des Bildes"), std::string::npos);
+    EXPECT_NE(mMeldungen->gezeigt[0].text.find(pfad("kurz.png")), std::string::npos);
+}

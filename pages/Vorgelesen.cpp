@@ -1,0 +1,80 @@
+#include "pages/Vorgelesen.h"
+
+#include "imaging/Bildladen.h"
+#include "imaging/JpegDatei.h"
+#include "imaging/JpegMassstab.h"
+#include "platform/Pfade.h"
+
+namespace seiten {
+
+namespace {
+
+std::optional<VorgelesenesBild>& ablage()
+{
+    static std::optional<VorgelesenesBild> bild;
+    return bild;
+}
+
+}  // namespace
+
+std::optional<VorgelesenesBild> LiesVoraus(const std::string& datei, const Zeichenwunsch& wunsch)
+{
+    const std::string endung = platform::Endung(datei);
+    if (endung == ".gif" || endung == ".ico" || endung == ".wmf" || endung == ".emf")
+        return std::nullopt;
+    VorgelesenesBild v;
+    v.datei = datei;
+    if (endung == ".jpg" || endung == "jpeg") {
+        int32_t breite = 0, hoehe = 0;
+        if (imaging::LiesJpegGroesse(datei, breite, hoehe)) {
+            if (const auto mindest = wunsch(breite, hoehe)) {
+                auto jpeg = std::make_unique<imaging::cDIBSection>();
+                if (imaging::LoadJPGVerkleinert(*jpeg, datei, mindest->first, mindest->second) && jpeg->hdc()) {
+                    v.lesbar = true;
+                    v.breite = breite;
+                    v.hoehe = hoehe;
+                    v.jpeg = std::move(jpeg);
+                    v.minBreite = mindest->first;
+                    v.minHoehe = mindest->second;
+                    return v;
+                }
+            }
+        }
+    }
+    // Read whole, as the page and the dialog read it when the codec cannot.
+    v.bild = imaging::LadeBildDatei(datei);
+    v.lesbar = v.bild && v.bild->Breite() > 0 && v.bild->Hoehe() > 0;
+    if (v.lesbar) {
+        v.breite = v.bild->Breite();
+        v.hoehe = v.bild->Hoehe();
+    }
+    return v;
+}
+
+void SetzeVorgelesen(std::optional<VorgelesenesBild> bild) { ablage() = std::move(bild); }
+
+const VorgelesenesBild* Vorgelesen(const std::string& datei)
+{
+    const auto& v = ablage();
+    return v && v->datei == datei ? &*v : nullptr;
+}
+
+std::unique_ptr<imaging::cDIBSection> NimmVorgelesenesJpeg(const std::string& datei, int32_t minBreite, int32_t minHoehe)
+{
+    auto& v = ablage();
+    if (!v || v->datei != datei || !v->jpeg ||
+        imaging::JpegTeiler(v->breite, v->hoehe, minBreite, minHoehe) !=
+            imaging::JpegTeiler(v->breite, v->hoehe, v->minBreite, v->minHoehe))
+        return nullptr;
+    return std::move(v->jpeg);
+}
+
+platform::PicturePtr NimmVorgelesenesBild(const std::string& datei)
+{
+    auto& v = ablage();
+    if (!v || v->datei != datei || !v->bild)
+        return nullptr;
+    return std::move(v->bild);
+}
+
+}  // namespace seiten

@@ -1,0 +1,61 @@
+#pragma once
+// Picture files read ahead for the page. The insertion of many pictures reads the coming files on
+// worker threads (a JPEG decoded once, reduced to the size the page draws it at; any other picture
+// whole) and hands each to the page right before that picture's turn. Whoever loads the picture
+// then takes it from here instead of reading the file: the picture dialog's OK its size, the
+// page's activation its pixels. What is taken is exactly what reading the file would have given;
+// a request the read-ahead did not foresee (another reduction, another file) reads the file.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "imaging/cDIBSection.h"
+#include "platform/Picture.h"
+
+namespace seiten {
+
+struct VorgelesenesBild {
+    std::string datei;
+    // Whether a picture came out of the file; one that did not is reported where the file is
+    // reported today, once.
+    bool lesbar = false;
+    // The picture's upright size as the picture dialog takes it: a JPEG's from its header, any
+    // other picture's from the decoded picture.
+    int32_t breite = 0;
+    int32_t hoehe = 0;
+    // A JPEG decoded reduced for at least minBreite × minHoehe (`imaging::LoadJPGVerkleinert`);
+    // null when the file was read whole.
+    std::unique_ptr<imaging::cDIBSection> jpeg;
+    int32_t minBreite = 0;
+    int32_t minHoehe = 0;
+    // The file read whole (`imaging::LadeBildDatei`); null for a JPEG decoded reduced.
+    platform::PicturePtr bild;
+};
+
+// The least size the page draws a picture of the given upright size at; nothing when the page
+// reads such a picture whole.
+using Zeichenwunsch = std::function<std::optional<std::pair<int32_t, int32_t>>(int32_t breite, int32_t hoehe)>;
+
+// Reads the file as the page will ask for it. Runs on any thread: it reads no album state but
+// the program folder and writes none. GIF, icon and metafile pictures are loaded by their own
+// ways and are not read ahead (nothing is returned for them).
+[[nodiscard]] std::optional<VorgelesenesBild> LiesVoraus(const std::string& datei, const Zeichenwunsch& wunsch);
+
+// The window's thread only. The picture read ahead for the next load (replacing one before);
+// nothing clears it.
+void SetzeVorgelesen(std::optional<VorgelesenesBild> bild);
+// The picture read ahead of this file, or null.
+[[nodiscard]] const VorgelesenesBild* Vorgelesen(const std::string& datei);
+// The JPEG read ahead of the file (given out once) when it was decoded at the reduction that
+// `LoadJPGVerkleinert(…, datei, minBreite, minHoehe)` chooses, so it is the very picture that call
+// gives; null otherwise.
+[[nodiscard]] std::unique_ptr<imaging::cDIBSection> NimmVorgelesenesJpeg(const std::string& datei, int32_t minBreite,
+                                                                         int32_t minHoehe);
+// The file's whole picture read ahead (given out once), or null.
+[[nodiscard]] platform::PicturePtr NimmVorgelesenesBild(const std::string& datei);
+
+}  // namespace seiten

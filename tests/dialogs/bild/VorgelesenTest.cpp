@@ -1,0 +1,220 @@
+// Many pictures inserted in one run through the picture dialog's real OK: the page reads every file
+// ahead on its worker threads, once, and the run gives the very records, page and messages that
+// reading each file where it is asked for gives.
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QImage>
+#include <QWidget>
+
+#include "../../imaging/Testbilder.h"
+#include "../../pages/Seitenfensterfixture.h"
+#include "album/Albumoperationen.h"
+#include "album/Kern.h"
+#include "album/Seitenslots.h"
+#include "dialogs/bild/frmFrageBild.h"
+#include "pages/Elementdialoge.h"
+#include "pages/Pausenfenster.h"
+#include "pages/Seitenflaeche.h"
+#include "pages/Vorgelesen.h"
+#include "pages/frmNotePad.h"
+#include "platform/Baender.h"
+#include "support/TestUmgebung.h"
+
+using album::kern;
+
+namespace {
+
+struct Lauf {
+    std::vector<album::tBildElement> bilder;
+    QImage seite;
+    std::vector<std::string> meldungen;
+};
+
+class Vorgelesen : public testhilfe::SeitenfensterTest {
+protected:
+    void vorDemAlbum() override { seiten::strategischePause().Entlade(); }
+    void TearDown() override
+    {
+        platform::SetzeFaeden(0);
+        seiten::strategischePause().Entlade();
+        SeitenfensterTest::TearDown();
+    }
+
+    // The run over `dateien` on a new album's first page with the options `optionen` sets. With
+    // `vorgelesen` false each OK first drops what the page read ahead, so every file is read
+    // where it is asked for; `vorDemOk` runs before each OK.
+    Lauf einfuegen(const std::vector<std::string>& dateien, bool vorgelesen,
+                   const std::function<void(album::tAlbum&, album::tSeite&)>& optionen,
+                   const std::function<void(const std::string& datei)>& vorDemOk = {})
+    {
+        // The run before is given up unsaved.
+        kern().AlbumDaten.Geaendert = album::kFalsch;
+        for (auto& status : kern().SeitenStatus)
+            status.Geaendert = album::kFalsch;
+        album::SchliesseAlleSeiten();
+        EXPECT_TRUE(album::AlbumNeu());
+        mMeldungen->gezeigt.clear();
+        optionen(kern().AlbumDaten, kern().SeitenDaten[1]);
+        seiten::elementdialoge().BildUebernehmen = [&](seiten::frmNotePad& f, int16_t nr, bool proportional, bool original) {
+            const auto slot = static_cast<int16_t>(f.Slot());
+            if (vorDemOk)
+                vorDemOk(album::SeiteImSlot(slot)->Bilder[static_cast<size_t>(nr)].Bilddatei);
+            if (!vorgelesen)
+                seiten::SetzeVorgelesen(std::nullopt);
+            bilddialog::UebernimmBild(slot, nr, proportional, original);
+        };
+        seiten::frmNotePad* f = fenster(1);
+        f->BilderEinreihen(dateien, 10, 10);
+        f->tmrBilderEinfuegen_Timer();
+        Lauf lauf;
+        const album::tSeite& seite = kern().SeitenDaten[1];
+        lauf.bilder.assign(seite.Bilder.begin() + 1, seite.Bilder.end());
+        lauf.seite = f->Flaeche().PicWorkspace()->grab().toImage();
+        for (const auto& m : mMeldungen->gezeigt)
+            lauf.meldungen.push_back(m.text);
+        return lauf;
+    }
+
+    // Camera pictures (one turned by its EXIF tag), a PNG, a bottom-up and a top-down BMP, a GIF,
+    // and a JPEG and a PNG cut short.
+    std::vector<std::string> gemischt()
+    {
+        std::vector<std::string> d;
+        testbilder::SchreibeJpeg(pfad("foto1.jpg"), 640, 480);
+        testbilder::SchreibeEckenJpeg(pfad("hochkant.jpg"), 320, 240, 6);
+        testbilder::SchreibeJpeg(pfad("foto2.JPEG"), 500, 700, 90, true);
+        d = {pfad("foto1.jpg"), pfad("hochkant.jpg"), pfad("foto2.JPEG")};
+        d.push_back(bilddatei("flach.png", 300, 120, Qt::darkGreen));
+        d.push_back(bilddatei("unten.bmp", 90, 70, Qt::magenta));
+        QImage oben(60, 50, QImage::Format_RGB32);
+        oben.fill(Qt::yellow);
+        oben.save(QString::fromStdString(pfad("oben.bmp")));
+        // Flip the height's sign: rows stored top-down, as some writers store them.
+        std::vector<uint8_t> bmp = testhilfe::LiesBytes(pfad("oben.bmp"));
+        const int32_t hoehe = -50;
+        std::memcpy(bmp.data() + 22, &hoehe, 4);
+        testhilfe::SchreibeBytes(pfad("oben.bmp"), bmp);
+        d.push_back(pfad("oben.bmp"));
+        // A GIF whose one frame covers a pixel of its 40 × 30 animation area.
+        testhilfe::SchreibeBytes(pfad("bild.gif"), {'G', 'I', 'F', '8', '9', 'a', 40, 0, 30, 0, 0x00, 0, 0, 0x2C, 3, 0, 2, 0,
+                                                    1, 0, 1, 0, 0x80, 0xFF, 0, 0, 0, 0, 0xFF, 0x02, 0x02, 0x44, 0x01, 0x00,
+                                                    0x3B});
+        d.push_back(pfad("bild.gif"));
+        for (const char* name : {"kurz.jpg", "kurz.png"}) {
+            const std::string quelle = std::string(name) == "kurz.jpg" ? d[0] : d[3];
+            std::vector<uint8_t> bytes = testhilfe::LiesBytes(quelle);
+            bytes.resize(bytes.size() / 3);
+            testhilfe::SchreibeBytes(pfad(name), bytes);
+            d.push_back(pfad(name));
+        }
+        return d;
+    }
+};
+
+void albumStandard(album::tAlbum&, album::tSeite&) {}
+
+TEST_F(Vorgelesen, GleicherLaufWieOhneVorauslesen)
+{
+    const std::vector<std::string> dateien = gemischt();
+    // The album's defaults with 1, 2 and 7 threads; each other way of drawing with 7.
+    struct Fall {
+        const char* name;
+        std::function<void(album::tAlbum&, album::tSeite&)> optionen;
+        std::vector<int> faeden = {7};
+    };
+    const Fall faelle[] = {
+        {"album standards", albumStandard, {1, 2, 7}},
+        {"framed, stretched to the box",
+         [](album::tAlbum& a, album::tSeite& s) {
+             a.Seitenverhaeltnis = album::kFalsch;
+             a.EinfuegenBildBreite = 150;
+             a.EinfuegenBildHoehe = 90;
+             s.Navigation.Rahmen() = "6,40,60,255,None,1,";
+         }},
+        {"own size, names under",
+         [](album::tAlbum& a, album::tSeite&) {
+             a.EinfuegenOriginalgroesse = album::kWahr;
+             a.EinfuegenNameUnten = album::kWahr;
+         }},
+        {"loaded whole",
+         [](album::tAlbum& a, album::tSeite&) {
+             a.LadenVerkleinert = album::kFalsch;
+             a.EinfuegenBildBreite = 120;
+             a.EinfuegenBildHoehe = 120;
+         }},
+    };
+    for (const Fall& fall : faelle) {
+        const Lauf bisher = einfuegen(dateien, false, fall.optionen);
+        for (const int faeden : fall.faeden) {
+            SCOPED_TRACE(std::string(fall.name) + ", threads " + std::to_string(faeden));
+            platform::SetzeFaeden(faeden);
+            const Lauf lauf = einfuegen(dateien, true, fall.optionen);
+            ASSERT_EQ(lauf.bilder.size(), bisher.bilder.size());
+            for (size_t i = 0; i < lauf.bilder.size(); ++i)
+                EXPECT_TRUE(lauf.bilder[i] == bisher.bilder[i]) << lauf.bilder[i].Bilddatei;
+            EXPECT_EQ(lauf.meldungen, bisher.meldungen);
+            EXPECT_TRUE(lauf.seite == bisher.seite);
+        }
+        platform::SetzeFaeden(0);
+    }
+}
+
+TEST_F(Vorgelesen, DieGroesseIstDieDesDialogs)
+{
+    // What the dialog stores for a picture is the size its own load takes: upright for a photo
+    // turned by its EXIF tag, the animation area for a GIF, the picture's rows for a top-down BMP.
+    const std::vector<std::string> dateien = gemischt();
+    const Lauf lauf = einfuegen(dateien, true, albumStandard);
+    struct Erwartet {
+        const char* datei;
+        int16_t breite, hoehe;
+    };
+    const Erwartet erwartet[] = {{"foto1.jpg", 640, 480}, {"hochkant.jpg", 240, 320}, {"foto2.JPEG", 500, 700},
+                                 {"flach.png", 300, 120}, {"unten.bmp", 90, 70},      {"oben.bmp", 60, 50},
+                                 {"bild.gif", 40, 30}};
+    for (const Erwartet& e : erwartet) {
+        SCOPED_TRACE(e.datei);
+        const auto b = std::find_if(lauf.bilder.begin(), lauf.bilder.end(),
+                                    [&](const album::tBildElement& x) { return x.Bilddatei == pfad(e.datei); });
+        ASSERT_NE(b, lauf.bilder.end());
+        EXPECT_EQ(b->OriginalBreite, e.breite);
+        EXPECT_EQ(b->OriginalHoehe, e.hoehe);
+    }
+    // The PNG cut short reads as no picture: the dialog's message names it, once.
+    ASSERT_EQ(std::count_if(lauf.meldungen.begin(), lauf.meldungen.end(),
+                            [&](const std::string& m) { return m.find(pfad("kurz.png")) != std::string::npos; }),
+              1);
+}
+
+TEST_F(Vorgelesen, JedeDateiWirdEinmalGelesen)
+{
+    // Each file is overwritten with another picture right before its OK: the run still shows
+    // what was read ahead, so neither the dialog nor the page read the file again.
+    const std::vector<std::string> dateien = {pfad("a.jpg"), pfad("b.jpg"), pfad("c.png")};
+    testbilder::SchreibeJpeg(dateien[0], 800, 600);
+    testbilder::SchreibeEckenJpeg(dateien[1], 640, 480, 6);
+    (void)bilddatei("c.png", 200, 100, Qt::blue);
+    const Lauf bisher = einfuegen(dateien, false, albumStandard);
+    const auto ersetze = [this](const std::string& datei) {
+        const std::string andere = pfad("andere") + std::filesystem::path(datei).extension().string();
+        (void)bilddatei(std::filesystem::path(andere).filename().string(), 50, 150, Qt::green);
+        std::filesystem::copy_file(andere, datei, std::filesystem::copy_options::overwrite_existing);
+    };
+    for (const std::string& d : dateien)
+        std::filesystem::copy_file(d, d + ".alt");
+    const Lauf lauf = einfuegen(dateien, true, albumStandard, ersetze);
+    for (const std::string& d : dateien)
+        std::filesystem::rename(d + ".alt", d);
+    ASSERT_EQ(lauf.bilder.size(), bisher.bilder.size());
+    for (size_t i = 0; i < lauf.bilder.size(); ++i)
+        EXPECT_TRUE(lauf.bilder[i] == bisher.bilder[i]) << lauf.bilder[i].Bilddatei;
+    EXPECT_TRUE(lauf.seite == bisher.seite);
+}
+
+}  // namespace
