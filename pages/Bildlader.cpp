@@ -139,6 +139,10 @@ void Bildlader::WarteAufAlle()
 
 namespace seiten {
 
-void Bildlader::WarteAufArbeiter() { bildpool().waitForDone(); }
+void Bildlader::BeendeArbeiter()
+{
+    bildpool().clear();
+    bildpool().waitForDone();
+}
 
 }  // namespace seiten

@@ -30,8 +30,9 @@ public:
     [[nodiscard]] bool Laedt() const { return !mOffen.empty(); }
     // Waits for every open order and runs its completion, for a caller that needs the pictures now.
     void WarteAufAlle();
-    // Waits until the workers have finished every order started by any loader, open or forgotten.
-    static void WarteAufArbeiter();
+    // The end of the program: orders of any loader that have not started are dropped (their loaders
+    // stay loading), and the running ones are waited for.
+    static void BeendeArbeiter();
 
     struct Postfach;
 

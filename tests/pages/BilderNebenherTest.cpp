@@ -170,7 +170,7 @@ TEST_F(BilderNebenher, SchliessenWaehrendDieBilderGelesenWerden)
     seitenbau().BilderNebenher = true;
     mFlaeche->NeuZeichnen();
     mFlaeche.reset();
-    Bildlader::WarteAufArbeiter();
+    Bildlader::BeendeArbeiter();
     QCoreApplication::processEvents();
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
