@@ -53,6 +53,10 @@ Bildlader::~Bildlader()
 void Bildlader::Lade(int32_t nr, Bildauftrag auftrag, std::function<void(Bildergebnis)> fertig)
 {
     Vergiss(nr);
+    if (mOffen.empty()) {
+        static int vorrang = 0;
+        mVorrang = ++vorrang;
+    }
     const uint64_t nummer = mNaechste++;
     mOffen[nr] = {nummer, std::move(fertig)};
     {
@@ -79,7 +83,7 @@ void Bildlader::Lade(int32_t nr, Bildauftrag auftrag, std::function<void(Bilderg
         QMetaObject::invokeMethod(
             post->empfaenger, [empfaenger = post->empfaenger] { static_cast<Bildlader*>(empfaenger)->leere(); },
             Qt::QueuedConnection);
-    });
+    }, mVorrang);
 }
 
 void Bildlader::Vergiss(int32_t nr)

@@ -22,7 +22,9 @@ public:
     explicit Bildlader(QObject* eltern = nullptr);
     ~Bildlader() override;
 
-    // Starts the order for element `nr`; an order still open for it is forgotten.
+    // Starts the order for element `nr`; an order still open for it is forgotten. The orders a
+    // loader starts while none is open run before those of loaders that started earlier, so the
+    // page opened last (the one in front) fills first; among themselves they run in order.
     void Lade(int32_t nr, Bildauftrag auftrag, std::function<void(Bildergebnis)> fertig);
     void Vergiss(int32_t nr);
     void VergissAlle();
@@ -47,6 +49,7 @@ private:
     std::shared_ptr<Postfach> mPost;
     std::map<int32_t, Offen> mOffen;
     uint64_t mNaechste = 1;
+    int mVorrang = 0;
 };
 
 }  // namespace seiten
