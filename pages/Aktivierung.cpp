@@ -1,8 +1,8 @@
 #include "pages/Aktivierung.h"
 
 #include <algorithm>
-#include <optional>
 #include <cctype>
+#include <optional>
 #include <string>
 #include <vector>
 
