@@ -12,6 +12,7 @@
 #include "app/frmHinweis.h"
 #include "app/ui/Programmstart.h"
 #include "app/ui/QtDialoge.h"
+#include "pages/Bildlader.h"
 #include "platform/Ereignisse.h"
 #include "platform/Programmordner.h"
 #include "platform/Prozess.h"
@@ -45,5 +46,8 @@ int main(int argc, char** argv)
         argumente.emplace_back(argv[i]);
     ui::Programmstart start(std::move(argumente), platform::EigenesProgramm());
     start.Zeige();
-    return QApplication::exec();
+    const int ergebnis = QApplication::exec();
+    // Pictures still being read must not outlive what they use.
+    seiten::Bildlader::BeendeArbeiter();
+    return ergebnis;
 }

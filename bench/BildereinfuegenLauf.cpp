@@ -35,28 +35,6 @@ namespace {
 
 double sekunden(Uhr::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// The N files, made from one test photo the first time.
-std::vector<std::string> fotos(const fs::path& ordner, int n)
-{
-    fs::create_directories(ordner);
-    std::vector<std::string> pfade;
-    const fs::path erstes = ordner / "foto000.jpg";
-    if (!fs::exists(erstes)) {
-        imaging::cDIBSection dib;
-        if (!bench::Testbild(dib, 4000, 3000) || !imaging::SaveJPG(dib, erstes.string(), 92))
-            return {};
-    }
-    for (int i = 0; i < n; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "foto%03d.jpg", i);
-        const fs::path p = ordner / name;
-        if (!fs::exists(p))
-            fs::copy_file(erstes, p);
-        pfade.push_back(p.string());
-    }
-    return pfade;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -66,7 +44,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const int n = argc > 2 ? std::stoi(argv[2]) : 100;
-    const std::vector<std::string> pfade = fotos(argv[1], n);
+    const std::vector<std::string> pfade = bench::Kamerafotos(argv[1], n);
     if (pfade.empty()) {
         std::fprintf(stderr, "cannot write the pictures\n");
         return 1;

@@ -1,10 +1,13 @@
 #include "Testbild.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <utility>
 #include <vector>
+
+#include "imaging/JpegDatei.h"
 
 namespace bench {
 
@@ -25,6 +28,28 @@ bool Testbild(imaging::cDIBSection& dib, int w, int h)
         }
     }
     return true;
+}
+
+std::vector<std::string> Kamerafotos(const std::string& ordner, int n)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(ordner);
+    std::vector<std::string> pfade;
+    const fs::path erstes = fs::path(ordner) / "foto000.jpg";
+    if (!fs::exists(erstes)) {
+        imaging::cDIBSection dib;
+        if (!Testbild(dib, 4000, 3000) || !imaging::SaveJPG(dib, erstes.string(), 92))
+            return {};
+    }
+    for (int i = 0; i < n; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "foto%03d.jpg", i);
+        const fs::path p = fs::path(ordner) / name;
+        if (!fs::exists(p))
+            fs::copy_file(erstes, p);
+        pfade.push_back(p.string());
+    }
+    return pfade;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // binary PPM files read into and written from a section.
 
 #include <string>
+#include <vector>
 
 #include "imaging/cDIBSection.h"
 
@@ -10,6 +11,10 @@ namespace bench {
 
 // Fills the section with a w × h picture of gradients and grain; false when it cannot be made.
 bool Testbild(imaging::cDIBSection& dib, int w, int h);
+
+// N camera photos of 4000 × 3000 in the folder, foto000.jpg … (one picture, copied), made the first
+// time; the paths in order, none when they cannot be written.
+std::vector<std::string> Kamerafotos(const std::string& ordner, int n);
 
 // Reads a binary PPM (P6, 8 bits) into the section; writes the section as one. False on failure.
 bool LiesPpm(const std::string& pfad, imaging::cDIBSection& dib);

@@ -303,7 +303,17 @@ FiBitmap& FiBitmap::operator=(FiBitmap&& andere) noexcept
     return *this;
 }
 
-FreeImageSitzung::FreeImageSitzung()
+namespace {
+
+std::recursive_mutex& freeImageSperre()
+{
+    static std::recursive_mutex sperre;
+    return sperre;
+}
+
+}  // namespace
+
+FreeImageSitzung::FreeImageSitzung() : mSperre(freeImageSperre())
 {
     FreeImage_Initialise(FALSE);
     leiteMeldungenUm();

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -41,12 +42,17 @@ private:
 };
 
 // Keeps FreeImage initialised while it lives (`FreeImage_Initialise` / `FreeImage_DeInitialise`).
+// FreeImage counts its users without a lock and keeps one error text for the process, so the
+// sessions of different threads run one after the other; a thread may nest its own.
 class FreeImageSitzung {
 public:
     FreeImageSitzung();
     ~FreeImageSitzung();
     FreeImageSitzung(const FreeImageSitzung&) = delete;
     FreeImageSitzung& operator=(const FreeImageSitzung&) = delete;
+
+private:
+    std::unique_lock<std::recursive_mutex> mSperre;
 };
 
 [[nodiscard]] const std::string& FreeImageLetzterFehler();

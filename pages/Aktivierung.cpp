@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QFont>
 #include <QPalette>
+#include <QPointer>
 
 #include "album/Eingabe.h"
 #include "album/Elementtags.h"
@@ -17,10 +18,9 @@
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
-#include "imaging/BildDurchDib.h"
 #include "imaging/Bildladen.h"
-#include "imaging/JpegDatei.h"
-#include "imaging/cDIBSection.h"
+#include "pages/Bildauftrag.h"
+#include "pages/Bildlader.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Suchfeld.h"
@@ -63,69 +63,60 @@ platform::PicturePtr ladeBildDatei(const std::string& datei)
     return imaging::LadeBildDatei(datei);
 }
 
-// The scaled way: the picture drawn at its display size onto a canvas, with the static lake
-// reflection and the dynamic frame. Returns the drawn picture; `fehler` names what failed.
-platform::PicturePtr zeichneSkaliert(album::tBildElement& b, const std::vector<std::string>& T,
-                                     const std::vector<std::string>& E, const platform::PicturePtr& geladen,
-                                     std::string& fehler)
+// The scaled way's sizes, the drawn size written back into the record.
+void setzeZeichengroesse(album::tBildElement& b, Bildauftrag& auftrag)
 {
     const Zeichenmass mass = ZeichenmassVon(b);
-    const int32_t a = mass.breite;
-    const int32_t h = mass.hoehe;
-    b.BildbreiteText() = std::to_string(a);
-    b.BildhoeheText() = std::to_string(h);
-    b.Bildbreite() = a;
-    b.Bildhoehe() = h;
+    b.BildbreiteText() = std::to_string(mass.breite);
+    b.BildhoeheText() = std::to_string(mass.hoehe);
+    b.Bildbreite() = mass.breite;
+    b.Bildhoehe() = mass.hoehe;
+    auftrag.breite = mass.breite;
+    auftrag.hoehe = mass.hoehe;
+    auftrag.rahmen = mass.rahmen;
+    auftrag.minBreite = mass.minBreite;
+    auftrag.minHoehe = mass.minHoehe;
+}
 
-    imaging::cDIBSection leinwand;
-    if (a < 1 || h < 1 || !leinwand.Create(a, h)) {
-        fehler = album::Text("Ungültige Bildgröße ", "Invalid picture size ") + std::to_string(a) + " x " +
-                 std::to_string(h);
-        return {};
+// How the box draws the record's picture: scale method, aspect, rotation and drawn size.
+void stelleBoxEin(steuerung::Steuerelement& box, album::tBildElement& b)
+{
+    setze(&box, "ScaleMethod", 4);
+    setze(&box, "AutoRedraw", false);
+    setze(&box, "Aspectratio", b.Proportional != 0);
+    if (b.Drehwinkel() == 0) {
+        setze(&box, "RotateEnabled", false);
+        setze(&box, "Rotation", 0);
+    } else {
+        QVariant an;
+        if (steuerung::Hole(&box, QStringLiteral("RotateEnabled"), an) || !an.toBool())
+            setze(&box, "RotateEnabled", true);
+        setze(&box, "Rotation", b.Drehwinkel());
     }
-    const bool gerahmt = album::HatRahmen(b.RahmenTag());
-    const int32_t t = mass.rahmen;
-    // Transparent parts of the picture show the frame's colour under them (white without a frame).
-    std::unique_ptr<imaging::cDIBSection> vorgelesen =
-        geladen ? nullptr : NimmVorgelesenesJpeg(b.Bilddatei, mass.minBreite, mass.minHoehe);
-    imaging::cDIBSection gelesen;
-    imaging::cDIBSection& bild = vorgelesen ? *vorgelesen : gelesen;
-    if (geladen)
-        bild.CreateFromPicture(geladen, gerahmt ? zahl(T[3]) : 0xFFFFFF);
-    else if (!vorgelesen && !imaging::LoadJPGVerkleinert(bild, b.Bilddatei, mass.minBreite, mass.minHoehe))
-        bild.CreateFromPicture(ladeBildDatei(b.Bilddatei), gerahmt ? zahl(T[3]) : 0xFFFFFF);
-    const int32_t w0 = bild.hdc() ? bild.Width() : 0;
-    const int32_t h0 = bild.hdc() ? bild.Height() : 0;
-    int32_t fortschritt = 0;
-    if (E[0] == "Lake" && w0 > 0 && h0 > 0) {
-        const int32_t h2 = platform::Runde32((h0 + 1) / 2.0);
-        imaging::cDIBSection streifen;
-        if (streifen.Create(w0, h2)) {
-            const int32_t s = platform::Runde32(2.0 * h2 * platform::Val(E[2]) / 100.0);
-            bild.StretchPicture(streifen.hdc(), 0, 0, w0, h2, 0, 0, w0, s);
-            streifen.PaintPicture(bild.hdc(), 0, 0);
-            streifen.effectWaves(6, 1, fortschritt);
-            streifen.PaintPicture(bild.hdc(), 0, h2);
-        }
+    const int32_t breite = zahl(b.BildbreiteText());
+    const int32_t hoehe = zahl(b.BildhoeheText());
+    if (breite != 0 && hoehe != 0) {
+        setze(&box, "Image_Height", hoehe);
+        setze(&box, "Image_Width", breite);
     }
-    if (!gerahmt) {
-        if (w0 > 0 && h0 > 0)
-            bild.StretchPicture(leinwand.hdc(), 0, 0, a, h, 0, 0, w0, h0);
-        return leinwand.GibAlsPicture();
-    }
-    imaging::cDIBSection rahmen;
-    if (rahmen.Create(a, h)) {
-        const std::string& textur = T[4];
-        if (!textur.empty() && textur != "None" && album::Existiert(textur, true))
-            imaging::ZeigeBildDurchDib(rahmen, textur);
-        else
-            rahmen.effectFarbflaeche(zahl(T[3]));
-        rahmen.effectRahmen(zahl(T[1]), zahl(T[2]), t, 1, fortschritt);
-        rahmen.PaintPicture(leinwand.hdc(), 0, 0);
-    }
-    if (w0 > 0 && h0 > 0)
-        bild.StretchPicture(leinwand.hdc(), t, t, a - 2 * t, h - 2 * t, 0, 0, w0, h0);
-    return leinwand.GibAlsPicture();
+}
+
+// Hands the order's result to the box; a canvas that could not be made is reported.
+void setzeErgebnis(steuerung::Steuerelement& box, const Bildauftrag& auftrag, const Bildergebnis& ergebnis)
+{
+    (void)steuerung::SetzeRef(&box, QStringLiteral("Picture"), QVariant::fromValue(ergebnis.bild));
+    if (ergebnis.ungueltigeGroesse)
+        album::ZeigeMeldung(album::Text("Fehler beim Aktivieren des Bildes aufgetreten.",
+                                        "Error while activating the Picture.") +
+                                std::string("\r\r") + album::Text("Ungültige Bildgröße ", "Invalid picture size ") +
+                                std::to_string(auftrag.breite) + " x " + std::to_string(auftrag.hoehe),
+                            16, album::Text("Fehler", "Error"));
+}
+
+bool istJpeg(const std::string& datei)
+{
+    const std::string e4 = platform::Endung(datei);
+    return e4 == ".jpg" || e4 == "jpeg";
 }
 
 }  // namespace
@@ -206,7 +197,7 @@ bool AktiviereText(int16_t slot, int32_t n)
     return true;
 }
 
-bool AktiviereBild(int16_t slot, int32_t n, album::Flag& /*flag*/)
+bool AktiviereBild(int16_t slot, int32_t n, album::Flag& /*flag*/, bool nebenher)
 {
     Seitenflaeche* flaeche = FlaecheVon(slot);
     album::tSeite* seite = album::SeiteImSlot(slot);
@@ -223,7 +214,9 @@ bool AktiviereBild(int16_t slot, int32_t n, album::Flag& /*flag*/)
 
     const QString datei = q(b->Bilddatei);
     if (flaeche->BildTag(n) != datei) {
+        flaeche->Lader().Vergiss(n);
         const std::string endung = endung3(b->Bilddatei);
+        std::optional<Bildauftrag> auftrag;
         if (E[0] == "AnyGif" || endung == "gif") {
             QVariantList argumente{datei};
             (void)steuerung::Rufe(box, QStringLiteral("LoadImage_FromFile"), argumente);
@@ -233,46 +226,58 @@ bool AktiviereBild(int16_t slot, int32_t n, album::Flag& /*flag*/)
         } else if (album::HatRahmen(b->RahmenTag()) || album::kern().AlbumDaten.LadenVerkleinert != 0) {
             // A picture with transparent parts and nothing drawn around it goes to the box whole,
             // which draws it over the page; JPEGs have no transparency and are decoded reduced.
-            const std::string e4 = platform::Endung(b->Bilddatei);
-            const bool jpeg = e4 == ".jpg" || e4 == "jpeg";
-            const platform::PicturePtr geladen = jpeg ? nullptr : ladeBildDatei(b->Bilddatei);
-            std::string fehler;
-            const platform::PicturePtr bild = geladen && geladen->alpha && !album::HatRahmen(b->RahmenTag()) && E[0] != "Lake"
-                                                  ? geladen
-                                                  : zeichneSkaliert(*b, T, E, geladen, fehler);
-            (void)steuerung::SetzeRef(box, QStringLiteral("Picture"), QVariant::fromValue(bild));
-            if (!fehler.empty())
-                album::ZeigeMeldung(album::Text("Fehler beim Aktivieren des Bildes aufgetreten.",
-                                                "Error while activating the Picture.") +
-                                        std::string("\r\r") + fehler,
-                                    16, album::Text("Fehler", "Error"));
+            const platform::PicturePtr geladen = istJpeg(b->Bilddatei) ? nullptr : ladeBildDatei(b->Bilddatei);
+            if (geladen && geladen->alpha && !album::HatRahmen(b->RahmenTag()) && E[0] != "Lake") {
+                (void)steuerung::SetzeRef(box, QStringLiteral("Picture"), QVariant::fromValue(geladen));
+            } else {
+                auftrag.emplace();
+                auftrag->skaliert = true;
+                auftrag->geladen = geladen;
+                auftrag->T = T;
+                auftrag->E = E;
+                auftrag->gerahmt = album::HatRahmen(b->RahmenTag());
+                auftrag->textur = auftrag->gerahmt && !T[4].empty() && T[4] != "None" && album::Existiert(T[4], true);
+                setzeZeichengroesse(*b, *auftrag);
+            }
         } else {
-            (void)steuerung::SetzeRef(box, QStringLiteral("Picture"), QVariant::fromValue(ladeBildDatei(b->Bilddatei)));
+            auftrag.emplace();
+        }
+        if (auftrag) {
+            auftrag->datei = b->Bilddatei;
+            // JPEGs whose drawn size the record already holds are read on the workers: the box
+            // is placed and sized as it will be, and only its picture comes later. The size texts
+            // are written by now on the scaled way.
+            const bool spaeter = nebenher && istJpeg(b->Bilddatei) && zahl(b->BildbreiteText()) > 0 &&
+                                 zahl(b->BildhoeheText()) > 0;
+            if (spaeter) {
+                QPointer<steuerung::Steuerelement> ziel(box);
+                flaeche->Lader().Lade(n, *auftrag, [ziel, n, flaeche, auftrag = *auftrag](Bildergebnis ergebnis) {
+                    album::tSeite* jetzt = album::SeiteImSlot(flaeche->Slot());
+                    album::tBildElement* bild = jetzt ? elementVon(jetzt->Bilder, n) : nullptr;
+                    if (!ziel || !bild || flaeche->Image1(n) != ziel.data())
+                        return;
+                    setzeErgebnis(*ziel, auftrag, ergebnis);
+                    stelleBoxEin(*ziel, *bild);
+                });
+            } else {
+                // What the insertion of many pictures read ahead for this file, if it fits.
+                if (!auftrag->skaliert)
+                    auftrag->geladen = NimmVorgelesenesBild(auftrag->datei);
+                else if (!auftrag->geladen)
+                    auftrag->vorgelesen =
+                        NimmVorgelesenesJpeg(auftrag->datei, auftrag->minBreite, auftrag->minHoehe);
+                setzeErgebnis(*box, *auftrag, ZeichneBild(*auftrag));
+            }
         }
     }
 
     flaeche->SetzeBildTag(n, datei);
-    setze(box, "ScaleMethod", 4);
-    setze(box, "AutoRedraw", false);
-    setze(box, "Aspectratio", b->Proportional != 0);
-    if (b->Drehwinkel() == 0) {
-        setze(box, "RotateEnabled", false);
-        setze(box, "Rotation", 0);
-    } else {
-        QVariant an;
-        if (steuerung::Hole(box, QStringLiteral("RotateEnabled"), an) || !an.toBool())
-            setze(box, "RotateEnabled", true);
-        setze(box, "Rotation", b->Drehwinkel());
+    stelleBoxEin(*box, *b);
+    if (b->Drehwinkel() != 0) {
         b->Links = platform::Saettige16(box->x());
         b->Oben = platform::Saettige16(box->y());
         b->Breite = platform::Saettige16(box->width());
         b->Hoehe = platform::Saettige16(box->height());
-    }
-    const int32_t breite = zahl(b->BildbreiteText());
-    const int32_t hoehe = zahl(b->BildhoeheText());
-    if (breite != 0 && hoehe != 0) {
-        setze(box, "Image_Height", hoehe);
-        setze(box, "Image_Width", breite);
     }
     flaeche->calcEckPointsImage(n);
     flaeche->calcAutoSizeImage(n);

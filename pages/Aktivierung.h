@@ -36,7 +36,10 @@ struct Zeichenmass {
 // the picture is framed or the album loads pictures reduced; else loaded whole), then sets scale
 // method, aspect, rotation and drawn size, and selects it unless an insert tool for pictures is
 // armed. The scaled way records the drawn size in the record. `flag` is passed as False.
-bool AktiviereBild(int16_t slot, int32_t n, album::Flag& flag);
+// `nebenher`: a JPEG whose drawn size the record holds is read on the surface's `Lader`, and
+// only its picture reaches the box later (the box is placed, sized and selected now). Any other
+// activation of the element forgets a picture still being read for it.
+bool AktiviereBild(int16_t slot, int32_t n, album::Flag& flag, bool nebenher = false);
 
 // Shows search element n: places and sizes its field at the record's box, selects it alone and
 // hands it the play flag and the language word. Nothing else of the record reaches the field.

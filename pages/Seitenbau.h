@@ -26,6 +26,9 @@ struct Seitenbau {
     std::string Werkzeug;
     // The folder the picture dialog's choice left at the end of the last picture insertion.
     std::string LetzterBildordner;
+    // A page rebuilt in edit mode has its pictures read on worker threads and drawn as they come
+    // in, while the window answers; off, the rebuild reads them itself before it returns.
+    bool BilderNebenher = false;
 
     // The main window's status text and progress bar; a maximum of 0 or below keeps the bar's.
     std::function<void(const QString& text, int32_t wert, int32_t maximum)> ZeigeFortschritt;

@@ -30,6 +30,7 @@
 #include "controls/host/Mauszeiger.h"
 #include "imaging/Bildladen.h"
 #include "pages/Aktivierung.h"
+#include "pages/Bildlader.h"
 #include "pages/bearbeiten/Undo.h"
 #include "pages/bearbeiten/Undoring.h"
 #include "pages/Linkfolge.h"
@@ -133,6 +134,7 @@ Seitenflaeche::Seitenflaeche(QWidget* eltern)
       mControls(std::make_unique<steuerung::Controls>(steuerung::Register(), mWorkspace, this)),
       mUndo(std::make_unique<bearbeiten::Undoring>()),
       mSteuerung(std::make_unique<Seitensteuerung>(*this)),
+      mLader(new Bildlader(this)),
       mGriffe(new anwahl::Anwahlgruppe(mWorkspace))
 {
     mWorkspace->setObjectName(QStringLiteral("PicWorkspace"));
@@ -307,6 +309,7 @@ void Seitenflaeche::EntladeElemente()
     entlade(mLabel1);
     entlade(mImage1);
     mBildTag.clear();
+    mLader->VergissAlle();
     entlade(mPanorbit1);
     entlade(mSuchMaschine);
 }
@@ -398,6 +401,8 @@ void Seitenflaeche::NeuZeichnen()
             erweitere(SuchMaschine(i), rechts, unten);
         }
         fortschritt("Bilder werden geladen ...", "Picture will be loaded ...", 4);
+        // A page that opens in play mode needs its pictures for the effects at once.
+        const bool nebenher = seitenbau().BilderNebenher && !seitenbau().StopAktiv();
         c = 4.0F;
         for (int32_t i = 1; i <= letzterIndex(seite->Bilder); ++i) {
             c += 1.0F;
@@ -406,7 +411,7 @@ void Seitenflaeche::NeuZeichnen()
             if (seite->Bilder[static_cast<size_t>(i)].Frei != 0 || !Image1(i))
                 continue;
             album::Flag flag = album::kFalsch;
-            AktiviereBild(p, i, flag);
+            AktiviereBild(p, i, flag, nebenher);
             erweitere(Image1(i), rechts, unten);
         }
         c += 1.0F;

@@ -47,6 +47,7 @@ class Undoring;
 
 namespace seiten {
 
+class Bildlader;
 class Seitensteuerung;
 class Suchfeld;
 class Textfeld;
@@ -109,6 +110,8 @@ public:
     // The image box's container `Tag`: the file last loaded into member n.
     [[nodiscard]] QString BildTag(int32_t n) const;
     void SetzeBildTag(int32_t n, const QString& datei);
+    // The pictures of the image boxes that are still being read; a rebuild forgets them.
+    [[nodiscard]] Bildlader& Lader() const { return *mLader; }
 
     // The page rebuild: every element control thrown away and built again from the page record,
     // with the scroll ranges, navigation buttons, background, element order and play mode.
@@ -252,6 +255,7 @@ private:
     std::unique_ptr<bearbeiten::Undoring> mUndo;
     std::unique_ptr<Seitensteuerung> mSteuerung;
     std::unique_ptr<geometrie::Elementziehen> mZiehen;  // while the slot names a page
+    Bildlader* mLader = nullptr;
     anwahl::Anwahlgruppe* mGriffe = nullptr;
     int16_t mMousePointer = 0;
     // The handle a drag started on, while the surface holds the mouse for it (-1: none). The

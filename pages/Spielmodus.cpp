@@ -15,6 +15,7 @@
 #include "controls/host/Steuerelement.h"
 #include "imaging/Bildladen.h"
 #include "imaging/cDIBSection.h"
+#include "pages/Bildlader.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Seitenklang.h"
@@ -217,6 +218,8 @@ void schalteSeite(Seitenflaeche& f, bool spiel)
     if (!seite)
         return;
     if (spiel) {
+        // The effects cover the pictures with copies of them: every picture must be in.
+        f.Lader().WarteAufAlle();
         // A click held back for a selection just made (select all, a band) holds nothing back
         // here: no element stays selected in play mode.
         f.Auswahlzustand().KlickIgnorieren = false;

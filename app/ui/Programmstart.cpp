@@ -244,6 +244,7 @@ void RichteSeitenfensterEin()
         bilddialog::UebernimmBild(static_cast<int16_t>(fenster.Slot()), nr, seitenverhaeltnis, originalgroesse);
     };
     auto& bau = seiten::seitenbau();
+    bau.BilderNebenher = true;
     bau.StopAktiv = [] { return frmMDI::Instanz() && frmMDI::Instanz()->Knopf(shell::kKnopfStop)->isEnabled(); };
     // Every element dialog's load ends play mode through this: the pages are edited in edit mode.
     bau.SpielmodusAus = [] {

@@ -36,9 +36,15 @@
 #include "app/ui/Programmstart.h"
 #include "app/ui/frmMDI.h"
 #include "app/ui/frmSplash.h"
+#include "controls/host/Bildwerte.h"
 #include "controls/host/Controls.h"
+#include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
 #include "options/Optionsfenster.h"
+#include "album/Elementtags.h"
+#include "pages/Bildauftrag.h"
+#include "pages/Bildlader.h"
+#include "pages/Aktivierung.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
@@ -526,6 +532,90 @@ TEST_F(BedienungTest, SpielmodusSpieltOhneAuswahlHaeltElementeFestUndBlaettert)
     EXPECT_EQ(haupt.Arbeitsflaeche()->activeSubWindow(), seite("Leer"));
     EXPECT_EQ(seite("Effekte"), nullptr);
     haupt.Knopf(shell::kKnopfStop)->trigger();
+}
+
+TEST_F(BedienungTest, AlbumVonDerBefehlszeileZeigtJedesFotoSobaldEsGelesenIst)
+{
+    // Two pages of photos, drawn reduced to their boxes (the album's default).
+    QImage foto(800, 600, QImage::Format_RGB32);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            foto.setPixel(x, y, qRgb(30 + x / 4, 30 + y / 3, 200 - (x + y) / 8));
+    EXPECT_TRUE(album::AlbumNeu());
+    album::haken().NeueSeite("Zwei");
+    auto& a = kern().AlbumDaten;
+    a.Albumname = "Fotos";
+    a.Albumpfad = mOrdner;
+    a.Albumdatei = "Fotos.apr";
+    for (int s = 1; s <= a.Seitenanzahl; ++s) {
+        auto& e = a.Seitenliste[static_cast<size_t>(s)];
+        auto& seite = kern().SeitenDaten[static_cast<size_t>(e.Slot)];
+        for (int i = 0; i < 4; ++i) {
+            const std::string datei = pfad("foto" + std::to_string(s) + std::to_string(i) + ".jpg");
+            EXPECT_TRUE(foto.save(QString::fromStdString(datei), "JPG", 90));
+            album::tBildElement b;
+            b.Bilddatei = datei;
+            b.Links = static_cast<int16_t>(10 + 210 * i);
+            b.Oben = 10;
+            b.Breite = 200;
+            b.Hoehe = 150;
+            b.BildbreiteText() = "200";
+            b.BildhoeheText() = "150";
+            seite.Bilder.push_back(b);
+        }
+        e.Ordner = mOrdner;
+        e.Dateiname = e.Seitenname + ".apg";
+        EXPECT_TRUE(album::SpeichereDatei(e.Ordner + e.Dateiname, e.Slot));
+    }
+    EXPECT_TRUE(album::SpeichereDatei(pfad("Fotos.apr"), 0));
+    const std::string programm = kern().Programmpfad;
+    kern().Zuruecksetzen();
+    kern().Programmpfad = programm;
+    album::tOptionen o;
+    o.AssistentNichtZeigen = album::kWahr;
+    o.Sprache = mSprache;
+    EXPECT_TRUE(start::SchreibeOptionen(kern().Programmpfad, o));
+
+    ui::frmMDI& haupt = starte(pfad("Fotos.apr"));
+    EXPECT_TRUE(seiten::seitenbau().BilderNebenher);
+    std::vector<seiten::frmNotePad*> seiten;
+    for (QMdiSubWindow* kind : haupt.Arbeitsflaeche()->subWindowList())
+        if (auto* s = dynamic_cast<seiten::frmNotePad*>(kind))
+            seiten.push_back(s);
+    ASSERT_EQ(seiten.size(), 2U);
+    const auto laedt = [&] {
+        return std::any_of(seiten.begin(), seiten.end(), [](seiten::frmNotePad* s) { return s->Flaeche().Lader().Laedt(); });
+    };
+    QElapsedTimer uhr;
+    uhr.start();
+    while (laedt() && uhr.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_FALSE(laedt());
+
+    // Each box shows what reading the picture on the window's own thread gives.
+    for (seiten::frmNotePad* s : seiten) {
+        for (int32_t n = 1; n <= 4; ++n) {
+            QObject* box = s->Flaeche().Image1(n);
+            ASSERT_NE(box, nullptr);
+            QVariant wert;
+            ASSERT_FALSE(steuerung::Hole(box, QStringLiteral("Picture"), wert));
+            album::tBildElement& b = daten(*s).Bilder[static_cast<size_t>(n)];
+            seiten::Bildauftrag auftrag;
+            auftrag.datei = b.Bilddatei;
+            auftrag.skaliert = true;
+            const seiten::Zeichenmass mass = seiten::ZeichenmassVon(b);
+            auftrag.breite = mass.breite;
+            auftrag.hoehe = mass.hoehe;
+            auftrag.rahmen = mass.rahmen;
+            auftrag.minBreite = mass.minBreite;
+            auftrag.minHoehe = mass.minHoehe;
+            auftrag.T = album::RahmenFelder(b.RahmenTag());
+            auftrag.E = album::TagFelder(b.EffektTag());
+            const QImage soll = steuerung::AlsQImage(seiten::ZeichneBild(auftrag).bild);
+            ASSERT_EQ(soll.size(), QSize(200, 150));
+            EXPECT_TRUE(steuerung::AlsQImage(wert.value<platform::PicturePtr>()) == soll) << s->Titel() << " " << n;
+        }
+    }
 }
 
 TEST_F(BedienungTest, QtsEigeneTexteFolgenDerSprache)

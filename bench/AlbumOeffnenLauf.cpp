@@ -1,0 +1,158 @@
+// Opens an album of camera photos as the program does, until every picture is drawn: PAGES pages
+// (default 50) of PER_PAGE pictures (default 10) of 4000 × 3000, each shown at 240 × 180 on a grid,
+// with the album's default options. The photos are made once in PHOTO_FOLDER (shared with
+// brisora_bildereinfuegen); the album and its pages are written with the program's writer into a
+// fresh folder. Prints when the main thread was free again and when the last picture was drawn;
+// "einzeln" reads the pictures during each page's build, as a page does with workers off.
+// albumoeffnen_peers.sh sets djpeg -scale 1/8 over the same files beside it.
+//   brisora_albumoeffnen PHOTO_FOLDER [PAGES] [PER_PAGE] [einzeln]
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QMdiArea>
+
+#include "Steuerbild.h"
+#include "album/Albumoperationen.h"
+#include "album/Dateischreiber.h"
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "album/Seitenslots.h"
+#include "album/Seitentabellen.h"
+#include "album/Standards.h"
+#include "controls/host/Bildwerte.h"
+#include "controls/host/Dispatch.h"
+#include "controls/host/Steuerelement.h"
+#include "controls/host/Steuerregister.h"
+#include "controls/imagebox/Bibliothek.h"
+#include "pages/Bildlader.h"
+#include "pages/Seitenbau.h"
+#include "pages/Seitenflaeche.h"
+#include "pages/frmNotePad.h"
+
+namespace fs = std::filesystem;
+using Uhr = std::chrono::steady_clock;
+
+namespace {
+
+double sekunden(Uhr::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Writes the album and its page files into `ordner`; the core is left without an album.
+bool schreibeAlbum(const std::string& ordner, const std::vector<std::string>& fotos, int seiten, int jeSeite)
+{
+    auto& k = album::kern();
+    auto& a = k.AlbumDaten;
+    album::LadeStandards(a);
+    a.Albumname = "Messung";
+    for (int s = 0; s < seiten; ++s) {
+        album::tSeite seite;
+        for (int i = 0; i < jeSeite; ++i) {
+            album::tBildElement b;
+            b.Links = static_cast<int16_t>(10 + 250 * (i % 5));
+            b.Oben = static_cast<int16_t>(10 + 190 * (i / 5));
+            b.Breite = 240;
+            b.Hoehe = 180;
+            // As an inserted picture's record carries it: drawn at the size of its box.
+            b.Bildbreite() = 240;
+            b.Bildhoehe() = 180;
+            b.BildbreiteText() = "240";
+            b.BildhoeheText() = "180";
+            b.OriginalBreite = 4000;
+            b.OriginalHoehe = 3000;
+            b.Proportional = album::kWahr;
+            b.Bilddatei = fotos[static_cast<size_t>(s * jeSeite + i)];
+            seite.Bilder.push_back(b);
+        }
+        const int16_t slot = album::FreierSeitenIndex();
+        k.SeitenDaten[static_cast<size_t>(slot)] = seite;
+        const std::string name = "Seite" + std::to_string(s + 1);
+        a.Seitenliste.push_back({name, ordner, name + ".apg", 0});
+        ++a.Seitenanzahl;
+        if (!album::SpeichereDatei(ordner + name + ".apg", slot))
+            return false;
+        album::GibSlotFrei(slot);
+    }
+    const bool geschrieben = album::SpeichereDatei(ordner + "Messung.apr", 0);
+    album::SchliesseAlleSeiten();
+    return geschrieben;
+}
+
+// The pictures drawn so far on every open page.
+size_t gezeigteBilder()
+{
+    size_t n = 0;
+    const auto& status = album::kern().SeitenStatus;
+    for (size_t s = 1; s < status.size(); ++s) {
+        const seiten::Seitenflaeche* f = seiten::FlaecheVon(static_cast<int32_t>(s));
+        for (int32_t i = 1; f && i <= f->ObergrenzeImage1(); ++i) {
+            QVariant bild;
+            if (f->Image1(i) && !steuerung::Hole(f->Image1(i), QStringLiteral("Picture"), bild) &&
+                !steuerung::AlsQImage(bild.value<platform::PicturePtr>()).isNull())
+                ++n;
+        }
+    }
+    return n;
+}
+
+bool laedtNoch()
+{
+    const auto& status = album::kern().SeitenStatus;
+    for (size_t s = 1; s < status.size(); ++s)
+        if (const seiten::Seitenflaeche* f = seiten::FlaecheVon(static_cast<int32_t>(s)); f && f->Lader().Laedt())
+            return true;
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "brisora_albumoeffnen PHOTO_FOLDER [PAGES] [PER_PAGE] [einzeln]\n");
+        return 2;
+    }
+    const int seiten = argc > 2 ? std::max(1, std::stoi(argv[2])) : 50;
+    const int jeSeite = argc > 3 ? std::clamp(std::stoi(argv[3]), 1, 10) : 10;
+    const bool einzeln = argc > 4 && std::string(argv[4]) == "einzeln";
+    const std::vector<std::string> fotos = bench::Kamerafotos(argv[1], seiten * jeSeite);
+    if (fotos.empty()) {
+        std::fprintf(stderr, "cannot write the pictures\n");
+        return 1;
+    }
+    bench::Anwendung();
+    bildbox::Registriere(steuerung::Register());
+    const fs::path arbeit = fs::temp_directory_path() / ("brisora-albumoeffnen-" + std::to_string(QCoreApplication::applicationPid()));
+    fs::create_directories(arbeit / "programm");
+    album::kern().Programmpfad = (arbeit / "programm").string() + "/";
+    if (!schreibeAlbum(arbeit.string() + "/", fotos, seiten, jeSeite))
+        return 1;
+
+    QMdiArea bereich;
+    bereich.resize(1400, 1000);
+    bereich.show();
+    album::haken().SeitenFensterFabrik = [&](int16_t slot) { return seiten::frmNotePad::Erzeuge(slot, &bereich); };
+    seiten::seitenbau().BilderNebenher = !einzeln;
+
+    const auto start = Uhr::now();
+    if (!album::AlbumOeffnen((arbeit / "Messung.apr").string()))
+        return 1;
+    const auto frei = Uhr::now();
+    while (laedtNoch())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const auto ende = Uhr::now();
+
+    const size_t gezeigt = gezeigteBilder();
+    const size_t alle = static_cast<size_t>(seiten) * static_cast<size_t>(jeSeite);
+    std::printf("%zu of %zu pictures 4000x3000 drawn on %d pages (%s)\n", gezeigt, alle, seiten,
+                einzeln ? "read during each page's build" : "read on the workers");
+    std::printf("main thread free %8.3f s\n", sekunden(frei - start));
+    std::printf("all drawn        %8.3f s  (%.1f ms a picture)\n", sekunden(ende - start),
+                1000.0 * sekunden(ende - start) / static_cast<double>(alle));
+    album::SchliesseAlleSeiten();
+    std::error_code fehler;
+    fs::remove_all(arbeit, fehler);
+    return gezeigt == alle ? 0 : 1;
+}

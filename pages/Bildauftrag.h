@@ -1,0 +1,50 @@
+#pragma once
+// The slow part of showing a picture element: reading its file and, on the scaled way, drawing it
+// at its display size with the lake reflection and the dynamic frame. It reads only what the
+// order holds and the files it names, so it runs on any thread; the activation makes the order
+// from the record and hands the result to the image box.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "imaging/cDIBSection.h"
+#include "platform/Picture.h"
+
+namespace seiten {
+
+struct Bildauftrag {
+    std::string datei;
+    // The scaled way; else the picture is loaded whole.
+    bool skaliert = false;
+    // Scaled way: the drawn size, the frame's width and the least size a JPEG is decoded at (0 × 0:
+    // whole), the frame fields T and effect fields E of the record's tags, whether the frame is
+    // on and its texture file T[4] exists, and a picture already read (files other than JPEG are
+    // read by the activation itself; nullptr to read `datei`). The plain way takes `geladen` as it
+    // is when set.
+    int32_t breite = 0;
+    int32_t hoehe = 0;
+    int32_t rahmen = 0;
+    int32_t minBreite = 0;
+    int32_t minHoehe = 0;
+    std::vector<std::string> T;
+    std::vector<std::string> E;
+    bool gerahmt = false;
+    bool textur = false;
+    platform::PicturePtr geladen;
+    // Scaled way: the JPEG already decoded at the reduction `minBreite` × `minHoehe` asks for.
+    std::shared_ptr<imaging::cDIBSection> vorgelesen;
+};
+
+struct Bildergebnis {
+    platform::PicturePtr bild;
+    // Scaled way: the canvas of the drawn size could not be made; `bild` is then empty.
+    bool ungueltigeGroesse = false;
+};
+
+// Runs the order. A file that cannot be read gives an empty picture (the plain way) or a canvas
+// without it (the scaled way).
+[[nodiscard]] Bildergebnis ZeichneBild(const Bildauftrag& auftrag);
+
+}  // namespace seiten

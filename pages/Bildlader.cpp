@@ -1,0 +1,152 @@
+#include "pages/Bildlader.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <set>
+#include <utility>
+
+#include <QThreadPool>
+
+#include "platform/Baender.h"
+
+namespace seiten {
+
+// What the loader and its running orders share. A worker posts to the loader only while `offen`
+// holds, under the lock; the loader's destructor clears it under the same lock, and Qt drops
+// whatever was posted to a destroyed object.
+struct Bildlader::Postfach {
+    std::mutex lock;
+    std::condition_variable eingetroffen;
+    bool offen = true;
+    QObject* empfaenger = nullptr;
+    std::set<uint64_t> gewollt;  // the orders not forgotten yet
+    std::deque<std::pair<uint64_t, Bildergebnis>> fertig;
+};
+
+namespace {
+
+QThreadPool& bildpool()
+{
+    // Lives as long as the process: its workers may outlast every window.
+    static QThreadPool* pool = new QThreadPool;
+    if (pool->maxThreadCount() != platform::Faeden())
+        pool->setMaxThreadCount(platform::Faeden());
+    return *pool;
+}
+
+}  // namespace
+
+Bildlader::Bildlader(QObject* eltern) : QObject(eltern), mPost(std::make_shared<Postfach>())
+{
+    mPost->empfaenger = this;
+}
+
+Bildlader::~Bildlader()
+{
+    std::lock_guard sperre(mPost->lock);
+    mPost->offen = false;
+    mPost->gewollt.clear();
+    mPost->fertig.clear();
+}
+
+void Bildlader::Lade(int32_t nr, Bildauftrag auftrag, std::function<void(Bildergebnis)> fertig)
+{
+    Vergiss(nr);
+    if (mOffen.empty()) {
+        static int vorrang = 0;
+        mVorrang = ++vorrang;
+    }
+    const uint64_t nummer = mNaechste++;
+    mOffen[nr] = {nummer, std::move(fertig)};
+    {
+        std::lock_guard sperre(mPost->lock);
+        mPost->gewollt.insert(nummer);
+    }
+    bildpool().start([post = mPost, nummer, auftrag = std::move(auftrag)] {
+        {
+            std::lock_guard sperre(post->lock);
+            if (!post->gewollt.count(nummer))
+                return;
+        }
+        Bildergebnis ergebnis;
+        try {
+            ergebnis = ZeichneBild(auftrag);
+        } catch (...) {
+            ergebnis = {};  // as a file that cannot be read: the box stays empty
+        }
+        std::lock_guard sperre(post->lock);
+        if (!post->offen || !post->gewollt.count(nummer))
+            return;
+        post->fertig.emplace_back(nummer, std::move(ergebnis));
+        post->eingetroffen.notify_all();
+        QMetaObject::invokeMethod(
+            post->empfaenger, [empfaenger = post->empfaenger] { static_cast<Bildlader*>(empfaenger)->leere(); },
+            Qt::QueuedConnection);
+    }, mVorrang);
+}
+
+void Bildlader::Vergiss(int32_t nr)
+{
+    const auto it = mOffen.find(nr);
+    if (it == mOffen.end())
+        return;
+    std::lock_guard sperre(mPost->lock);
+    mPost->gewollt.erase(it->second.nummer);
+    mOffen.erase(it);
+}
+
+void Bildlader::VergissAlle()
+{
+    std::lock_guard sperre(mPost->lock);
+    mPost->gewollt.clear();
+    mPost->fertig.clear();
+    mOffen.clear();
+}
+
+void Bildlader::leere()
+{
+    for (;;) {
+        std::pair<uint64_t, Bildergebnis> eintrag;
+        {
+            std::lock_guard sperre(mPost->lock);
+            if (mPost->fertig.empty())
+                return;
+            eintrag = std::move(mPost->fertig.front());
+            mPost->fertig.pop_front();
+            mPost->gewollt.erase(eintrag.first);
+        }
+        for (auto it = mOffen.begin(); it != mOffen.end(); ++it) {
+            if (it->second.nummer != eintrag.first)
+                continue;
+            // The completion may start or forget orders: it runs after its entry is gone.
+            auto fertig = std::move(it->second.fertig);
+            mOffen.erase(it);
+            fertig(std::move(eintrag.second));
+            break;
+        }
+    }
+}
+
+void Bildlader::WarteAufAlle()
+{
+    while (!mOffen.empty()) {
+        {
+            std::unique_lock sperre(mPost->lock);
+            mPost->eingetroffen.wait(sperre, [&] { return !mPost->fertig.empty(); });
+        }
+        leere();
+    }
+}
+
+}  // namespace seiten
+
+namespace seiten {
+
+void Bildlader::BeendeArbeiter()
+{
+    bildpool().clear();
+    bildpool().waitForDone();
+}
+
+}  // namespace seiten

@@ -1,0 +1,55 @@
+#pragma once
+// Picture orders of one page surface run on worker threads, over as many threads as band work
+// uses (`platform::Faeden`), while the window goes on answering. Each result comes back to the
+// loader's thread through its event loop, as soon as it is done, and is handed to the order's
+// completion there. An order that is forgotten (its element is loaded anew, the page is rebuilt or
+// closed) never reaches its completion; one not yet started is not run at all.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include <QObject>
+
+#include "pages/Bildauftrag.h"
+
+namespace seiten {
+
+class Bildlader : public QObject {
+    Q_OBJECT
+public:
+    explicit Bildlader(QObject* eltern = nullptr);
+    ~Bildlader() override;
+
+    // Starts the order for element `nr`; an order still open for it is forgotten. The orders a
+    // loader starts while none is open run before those of loaders that started earlier, so the
+    // page opened last (the one in front) fills first; among themselves they run in order.
+    void Lade(int32_t nr, Bildauftrag auftrag, std::function<void(Bildergebnis)> fertig);
+    void Vergiss(int32_t nr);
+    void VergissAlle();
+    // Whether an order is still open.
+    [[nodiscard]] bool Laedt() const { return !mOffen.empty(); }
+    // Waits for every open order and runs its completion, for a caller that needs the pictures now.
+    void WarteAufAlle();
+    // The end of the program: orders of any loader that have not started are dropped (their loaders
+    // stay loading), and the running ones are waited for.
+    static void BeendeArbeiter();
+
+    struct Postfach;
+
+private:
+    // Runs the completions of the results that are in.
+    void leere();
+
+    struct Offen {
+        uint64_t nummer = 0;
+        std::function<void(Bildergebnis)> fertig;
+    };
+    std::shared_ptr<Postfach> mPost;
+    std::map<int32_t, Offen> mOffen;
+    uint64_t mNaechste = 1;
+    int mVorrang = 0;
+};
+
+}  // namespace seiten

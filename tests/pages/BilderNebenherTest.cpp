@@ -1,0 +1,192 @@
+#include <fstream>
+
+#include <QCoreApplication>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include "album/Kern.h"
+#include "controls/host/Bildwerte.h"
+#include "controls/host/Controls.h"
+#include "controls/host/Dispatch.h"
+#include "controls/host/Steuerelement.h"
+#include "pages/Bildlader.h"
+#include "pages/Seitenbau.h"
+#include "pages/Spielmodus.h"
+#include "platform/Baender.h"
+#include "platform/Ereignisse.h"
+#include "Seitenfixture.h"
+
+using namespace seiten;
+using testhilfe::BildElement;
+
+namespace {
+
+QImage gezeigt(QObject* box)
+{
+    QVariant wert;
+    (void)steuerung::Hole(box, QStringLiteral("Picture"), wert);
+    return steuerung::AlsQImage(wert.value<platform::PicturePtr>());
+}
+
+}  // namespace
+
+// Pages whose pictures are read on the workers: once every picture is in, the page is the one a
+// rebuild that reads them itself shows.
+class BilderNebenher : public testhilfe::SeitenTest {
+protected:
+    void TearDown() override
+    {
+        platform::SetzeFaeden(0);
+        SeitenTest::TearDown();
+    }
+
+    // A photo-like JPEG: smooth, so that a reduced decode shows the same picture.
+    std::string foto(const std::string& name, int breite, int hoehe) const
+    {
+        QImage bild(breite, hoehe, QImage::Format_RGB32);
+        for (int y = 0; y < hoehe; ++y)
+            for (int x = 0; x < breite; ++x)
+                bild.setPixel(x, y, qRgb(30 + 200 * x / breite, 30 + 200 * y / hoehe, 220 - 150 * (x + y) / (breite + hoehe)));
+        const std::string datei = pfad(name);
+        EXPECT_TRUE(bild.save(QString::fromStdString(datei), "JPG", 90));
+        return datei;
+    }
+
+    // Pictures on each way: reduced, framed, with the lake, turned, keeping proportions, loaded
+    // whole, a truncated file and a missing one.
+    void fuelleSeite()
+    {
+        const std::string a = foto("a.jpg", 800, 600);
+        const std::string b = foto("b.jpeg", 450, 800);
+        std::ifstream ganz(a, std::ios::binary);
+        std::string bytes(2000, '\0');
+        ganz.read(bytes.data(), 2000);
+        std::ofstream(pfad("kaputt.jpg"), std::ios::binary) << bytes;
+
+        auto& bilder = seite().Bilder;
+        bilder.push_back(BildElement(a, 10, 10, 200, 150));
+        album::tBildElement gerahmt = BildElement(b, 230, 10, 120, 200);
+        gerahmt.RahmenTag() = "8,50,50,255,None,1,";
+        bilder.push_back(gerahmt);
+        album::tBildElement see = BildElement(a, 10, 200, 160, 120);
+        see.EffektTag() = "Lake,1,60";
+        bilder.push_back(see);
+        album::tBildElement gedreht = BildElement(a, 400, 250, 150, 100);
+        gedreht.Drehwinkel() = 30;
+        bilder.push_back(gedreht);
+        album::tBildElement proportional = BildElement(b, 400, 10, 200, 200);
+        proportional.Proportional = album::kWahr;
+        proportional.OriginalBreite = 450;
+        proportional.OriginalHoehe = 800;
+        bilder.push_back(proportional);
+        bilder.push_back(BildElement(pfad("kaputt.jpg"), 10, 350, 100, 80));
+        bilder.push_back(BildElement(pfad("fehlt.jpg"), 130, 350, 100, 80));
+    }
+
+    void warte()
+    {
+        while (mFlaeche->Lader().Laedt())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();  // what the events of the build leave, as on screen
+    }
+
+    struct Stand {
+        QImage bild;
+        std::vector<album::tBildElement> records;
+        std::vector<Auswahl> auswahl;
+        size_t meldungen = 0;
+    };
+
+    Stand baue(bool nebenher, int neubauten = 1)
+    {
+        seitenbau().BilderNebenher = nebenher;
+        const album::tSeite vorher = seite();
+        const size_t meldungen = mMeldungen->gezeigt.size();
+        for (int i = 0; i < neubauten; ++i)
+            mFlaeche->NeuZeichnen();
+        warte();
+        Stand stand{mFlaeche->grab().toImage(), seite().Bilder, mFlaeche->AuswahlListe(),
+                    mMeldungen->gezeigt.size() - meldungen};
+        seite() = vorher;
+        return stand;
+    }
+};
+
+TEST_F(BilderNebenher, ZeigtDieSeiteWieDerAufbauDerSelbstLiest)
+{
+    fuelleSeite();
+    for (const bool verkleinert : {true, false}) {
+        album::kern().AlbumDaten.LadenVerkleinert = verkleinert ? album::kWahr : album::kFalsch;
+        // A rebuild while the pictures of the first are still read forgets them.
+        for (const int neubauten : {1, 2}) {
+            const Stand soll = baue(false, neubauten);
+            ASSERT_GT(soll.bild.width(), 0);
+            for (const int faeden : {1, 2, 7}) {
+                platform::SetzeFaeden(faeden);
+                const Stand ist = baue(true, neubauten);
+                SCOPED_TRACE(testing::Message() << "verkleinert " << verkleinert << ", " << faeden << " threads, "
+                                                << neubauten << " rebuilds");
+                EXPECT_TRUE(ist.bild == soll.bild);
+                EXPECT_EQ(ist.records, soll.records);
+                EXPECT_EQ(ist.auswahl, soll.auswahl);
+                EXPECT_EQ(ist.meldungen, soll.meldungen);
+            }
+        }
+    }
+}
+
+TEST_F(BilderNebenher, DasFensterAntwortetBevorDieBilderDaSind)
+{
+    fuelleSeite();
+    album::kern().AlbumDaten.LadenVerkleinert = album::kWahr;
+    seitenbau().BilderNebenher = true;
+    // The rebuild pumps events as the program's pump does; a call queued before it runs there.
+    const platform::Ereignispumpe alt =
+        platform::SetzeEreignispumpe([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    bool lief = false;
+    bool bildFehlte = false;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            lief = true;
+            bildFehlte = mFlaeche->Image1(1) && gezeigt(mFlaeche->Image1(1)).isNull() && mFlaeche->Lader().Laedt();
+        },
+        Qt::QueuedConnection);
+    mFlaeche->NeuZeichnen();
+    platform::SetzeEreignispumpe(alt);
+    EXPECT_TRUE(lief);
+    EXPECT_TRUE(bildFehlte);
+    // The box stands where it will show the picture, sized already.
+    EXPECT_EQ(mFlaeche->Image1(1)->geometry(), QRect(10, 10, 200, 150));
+    warte();
+    EXPECT_EQ(gezeigt(mFlaeche->Image1(1)).size(), QSize(200, 150));
+}
+
+TEST_F(BilderNebenher, SchliessenWaehrendDieBilderGelesenWerden)
+{
+    fuelleSeite();
+    album::kern().AlbumDaten.LadenVerkleinert = album::kWahr;
+    seitenbau().BilderNebenher = true;
+    mFlaeche->NeuZeichnen();
+    mFlaeche.reset();
+    Bildlader::BeendeArbeiter();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+TEST_F(BilderNebenher, DerSpielmodusWartetAufDieBilder)
+{
+    // The effect covers the picture with a copy of what the box shows: the box must have it.
+    fuelleSeite();
+    album::kern().AlbumDaten.LadenVerkleinert = album::kWahr;
+    seite().Bilder[1].EffektTag() = "Snow, 40, 11,0,0,0,";
+    seite().Reihenfolge.push_back({1, "bild"});
+    seitenbau().BilderNebenher = true;
+    mFlaeche->NeuZeichnen();
+    SetzePlaymode(album::kWahr);
+    EXPECT_FALSE(mFlaeche->Lader().Laedt());
+    EXPECT_EQ(gezeigt(mFlaeche->Image1(1)).size(), QSize(200, 150));
+    EXPECT_NE(mFlaeche->Controls().Item("uscRainFx1"), nullptr);
+    SetzePlaymode(album::kFalsch);
+}
