@@ -40,7 +40,7 @@
 using album::kern;
 namespace fs = std::filesystem;
 
-namespace {
+namespace hauptfenstertest {
 
 class HauptfensterTest : public testhilfe::AlbumTest {
 protected:
@@ -142,7 +142,9 @@ protected:
     album::Speicherergebnis speicherergebnis = album::Speicherergebnis::Gespeichert;
 };
 
-}  // namespace
+}  // namespace hauptfenstertest
+
+using namespace hauptfenstertest;
 
 TEST_F(HauptfensterTest, LadenTitelUndSprachen)
 {
@@ -451,8 +453,9 @@ TEST_F(HauptfensterTest, LetzteDateien)
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Datei nicht vorhanden: /a/B&B.apr");
     EXPECT_EQ(ui::LiesLetzteDateien(), shell::Dateiliste{});
     for (QAction* a : datei->actions())
-        if (a->objectName().startsWith("mnuRecentFile"))
+        if (a->objectName().startsWith("mnuRecentFile")) {
             EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+        }
     EXPECT_TRUE(f.LetzteDateiPfade()[1].empty());
 
     // Recording albums: newest first, a template never, the menu follows at once.

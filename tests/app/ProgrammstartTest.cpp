@@ -46,7 +46,7 @@
 
 using album::kern;
 
-namespace {
+namespace programmstarttest {
 
 constexpr int kNotbremse = 99;  // the loop had to be stopped from outside
 
@@ -123,7 +123,9 @@ std::string liesText(const std::string& datei)
     return {bytes.begin(), bytes.end()};
 }
 
-}  // namespace
+}  // namespace programmstarttest
+
+using namespace programmstarttest;
 
 TEST_F(ProgrammstartTest, WerkzeugmodiFragenOderMeldenUndDasProgrammLaeuftWeiter)
 {
