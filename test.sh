@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test with ctest: once in the normal
-# build, and the core tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds everything and runs every test program with ctest: once in the
+# normal build, and the core tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# A compiler warning fails the run too, after the tests have run.
 set -uo pipefail
 cd "$(dirname "$0")"
 bash scripts/deps.sh || exit 1
@@ -9,26 +10,54 @@ export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc 2>/dev/null || echo 2)
 status=0
 
+# The lines of a ctest log that tell what went wrong: GoogleTest's output without the tests that
+# passed or were skipped, and ctest's lines for the programs that did not pass.
+failures() {
+  awk '
+    /^\[ RUN      \]/ { block = $0 "\n"; inside = 1; next }
+    inside && /^\[       OK \]|^\[  SKIPPED \]/ { block = ""; inside = 0; next }
+    inside && /^\[  FAILED  \]/ { printf "%s%s\n", block, $0; block = ""; inside = 0; next }
+    inside && /^ *[0-9]+\/[0-9]+ Test +#/ { printf "%s", block; block = ""; inside = 0 }
+    inside { block = block $0 "\n"; next }
+    /^ *[0-9]+\/[0-9]+ Test +#.* Passed |^ +Start +[0-9]+: / { next }
+    /^\[==========\]|^\[----------\]|^\[  PASSED  \]|^Note: Google Test filter/ { next }
+    { print }
+    END { printf "%s", block }
+  ' "$1"
+}
+
 run_suite() {
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null || return 1
-  cmake --build "$dir" -j "$jobs" || return 1
+  cmake --build "$dir" -j "$jobs" 2>&1 | tee "$dir/build.log"
+  [ "${PIPESTATUS[0]}" -eq 0 ] || return 1
   local log="$dir/ctest.log"
-  ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 600 >"$log" 2>&1
+  ctest --test-dir "$dir" -j "$jobs" --output-on-failure >"$log" 2>&1
   local rc=$?
-  # Failures with their output, then ctest's own summary.
-  grep -E -A40 '\*\*\*Failed|\*\*\*Exception|Failed  ' "$log" | head -n 200
+  if [ "$rc" -ne 0 ]; then
+    echo "-- what failed (all output in $log):"
+    failures "$log" | sed -n '/tests passed, /q;p' | head -n 400
+  fi
   sed -n '/tests passed, /,$p' "$log"
+  # Warnings count as faults: the build stays free of them.
+  local warnings
+  warnings=$(grep -E '(^|: )warning:' "$dir/build.log" | sort -u)
+  if [ -n "$warnings" ]; then
+    echo "-- the build printed $(wc -l <<<"$warnings") warnings:"
+    head -n 50 <<<"$warnings"
+    rc=1
+  fi
   return "$rc"
 }
 
 echo "== tests"
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISORA_ZEILENDEBUG=ON || status=1
 
 echo "== core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
-  run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBRISORA_SANITIZE=ON -DBRISORA_CORE_ONLY=ON || status=1
+  run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBRISORA_SANITIZE=ON -DBRISORA_CORE_ONLY=ON \
+    -DBRISORA_ZEILENDEBUG=ON || status=1
 
 if [ "$status" -eq 0 ]; then echo "All test suites passed."; else echo "Some tests FAILED."; fi
 exit "$status"

@@ -34,6 +34,11 @@ struct Deskriptor {
     }
 };
 
+// Closes a folder listing on every path.
+struct SchliesseOrdnerliste {
+    void operator()(DIR* liste) const { ::closedir(liste); }
+};
+
 bool schreibeAlles(int fd, const uint8_t* daten, size_t laenge)
 {
     while (laenge > 0) {
@@ -223,7 +228,7 @@ std::optional<DateiFehler> SchreibeAtomarDurch(const std::string& pfad, const st
 
 int RaeumeZwischendateienAuf(const std::string& ordner)
 {
-    const std::unique_ptr<DIR, decltype(&::closedir)> liste(::opendir(ordner.c_str()), &::closedir);
+    const std::unique_ptr<DIR, SchliesseOrdnerliste> liste(::opendir(ordner.c_str()));
     if (!liste)
         return 0;
     const int ordnerFd = ::dirfd(liste.get());

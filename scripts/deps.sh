@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, once.
-# Idempotent: checks first and touches the package lists only when something is missing.
+# Installs the Debian packages the build and the tests need, and the German locale the number
+# tests run under, once. Idempotent: checks first and touches the system only when something is missing.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config ccache
+  mold  # the linker: the test programs link in half the time
+  locales  # de_DE.UTF-8: numbers are read the same under a German locale
   qt6-base-dev
   qt6-multimedia-dev  # the page sound and the explorer's sound and video preview
   libfluidsynth-dev timgm6mb-soundfont  # MIDI page sounds and previews: the synthesiser and a General MIDI sound font
@@ -33,13 +35,15 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+german_locale_missing() { ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; }
+if [ ${#missing[@]} -eq 0 ] && ! german_locale_missing; then exit 0; fi
 
-echo "Installing: ${missing[*]}"
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
+  needed="${missing[*]}"
+  if german_locale_missing; then needed="${needed:+$needed, }the locale de_DE.UTF-8"; fi
   if ! command -v sudo >/dev/null; then
-    echo "Installing needs root rights and sudo is not there: install these packages as root: ${missing[*]}" >&2
+    echo "Installing needs root rights and sudo is not there: install as root: $needed" >&2
     exit 1
   fi
   if [ -t 0 ]; then
@@ -50,12 +54,27 @@ if [ "$(id -u)" -ne 0 ]; then
     # No terminal to ask on: only a sudo without password can go on.
     if ! sudo -n true 2>/dev/null; then
       echo "Installing needs root rights, and sudo wants a password but there is no terminal to ask on." >&2
-      echo "Run scripts/deps.sh in a terminal, or install these packages as root: ${missing[*]}" >&2
+      echo "Run scripts/deps.sh in a terminal, or install as root: $needed" >&2
       exit 1
     fi
     sudo_cmd=(sudo -n)
   fi
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq </dev/null
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq </dev/null
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+fi
+
+if german_locale_missing; then
+  # Listed in locale.gen, so that a later locale-gen (which rebuilds every locale) keeps it.
+  echo "Generating the locale de_DE.UTF-8"
+  if grep -q '^# *de_DE\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+    "${sudo_cmd[@]}" sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  elif ! grep -q '^de_DE\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+    echo 'de_DE.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+  fi
+  "${sudo_cmd[@]}" locale-gen >/dev/null
+fi

@@ -11,7 +11,7 @@
 using namespace album;
 using testhilfe::AlbumTest;
 
-namespace {
+namespace albumdateitest {
 
 class AlbumdateiTest : public AlbumTest {
 protected:
@@ -32,7 +32,9 @@ std::vector<uint8_t> alteSeite(const tSeiteAlt& seite)
     return MitTrailer(std::move(bytes));
 }
 
-}  // namespace
+}  // namespace albumdateitest
+
+using namespace albumdateitest;
 
 TEST_F(AlbumdateiTest, AlbumUndSeiteKommenUnveraendertZurueck)
 {

@@ -9,7 +9,7 @@
 
 using namespace album;
 
-namespace {
+namespace dateischreibertest {
 
 class DateischreiberTest : public testhilfe::AlbumTest {
 protected:
@@ -23,7 +23,9 @@ protected:
     }
 };
 
-}  // namespace
+}  // namespace dateischreibertest
+
+using namespace dateischreibertest;
 
 TEST_F(DateischreiberTest, EndungWaehltWasGeschriebenWird)
 {

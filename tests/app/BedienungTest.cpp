@@ -53,7 +53,7 @@
 
 using album::kern;
 
-namespace {
+namespace bedienungtest {
 
 // Lets the event loop run for `ms` milliseconds, windows closed for good deleted.
 void warte(int ms)
@@ -266,7 +266,9 @@ void sammle(const QMenu* menue, std::set<std::string>& namen)
     }
 }
 
-}  // namespace
+}  // namespace bedienungtest
+
+using namespace bedienungtest;
 
 TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
 {
@@ -436,8 +438,8 @@ TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
             aktion = effekte->Menue(name);
         else if (f.ort == Ort::Leer)
             aktion = leer->Menue(name);
-        else if (auto* aktiv = dynamic_cast<seiten::frmNotePad*>(haupt.Arbeitsflaeche()->currentSubWindow()))
-            aktion = aktiv->Menue(name);
+        else if (auto* notiz = dynamic_cast<seiten::frmNotePad*>(haupt.Arbeitsflaeche()->currentSubWindow()))
+            aktion = notiz->Menue(name);
         ASSERT_NE(aktion, nullptr);
         aktion->trigger();
         warte(20);

@@ -10,7 +10,7 @@ using namespace start;
 using album::kern;
 using Lauf = IStartWerkzeuge::Lauf;
 
-namespace {
+namespace befehlszeiletest {
 
 // Records every run; `vorhanden` says which tools exist.
 class Werkzeuge : public IStartWerkzeuge {
@@ -57,7 +57,9 @@ protected:
     Werkzeuge werkzeuge;
 };
 
-}  // namespace
+}  // namespace befehlszeiletest
+
+using namespace befehlszeiletest;
 
 TEST_F(BefehlszeileTest, WorteUndRoheZeile)
 {
@@ -133,8 +135,9 @@ TEST_F(BefehlszeileTest, ModiUndIhreLaeufe)
         EXPECT_EQ(werkzeuge.laeufe, f.laeufe) << f.name;
         EXPECT_EQ(mMeldungen->gezeigt.size(), f.fragen) << f.name;
         EXPECT_EQ(kern().Startmodus, f.modusDanach) << f.name;
-        if (f.name == "explorer at a folder")
+        if (f.name == "explorer at a folder") {
             EXPECT_EQ(kern().ProgrammOptionen.Startdatei, ordner);
+        }
     }
     EXPECT_EQ(kern().ProgrammOptionen.Startdatei, bild);  // keeps its letter case
     EXPECT_TRUE(kern().ExplorerGestartet);

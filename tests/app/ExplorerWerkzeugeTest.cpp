@@ -18,7 +18,7 @@
 
 using album::kern;
 
-namespace {
+namespace explorerwerkzeugetest {
 
 class ExplorerWerkzeugeTest : public testhilfe::AlbumTest {
 protected:
@@ -40,7 +40,9 @@ protected:
     std::function<void(QDialog&)> pruefe = [](QDialog&) {};
 };
 
-}  // namespace
+}  // namespace explorerwerkzeugetest
+
+using namespace explorerwerkzeugetest;
 
 TEST_F(ExplorerWerkzeugeTest, DruckenOeffnetDasBlattMitDerAuswahl)
 {

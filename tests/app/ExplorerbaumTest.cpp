@@ -11,7 +11,7 @@ using namespace shell;
 using album::kern;
 namespace fs = std::filesystem;
 
-namespace {
+namespace explorerbaumtest {
 
 class ExplorerbaumTest : public testhilfe::AlbumTest {
 protected:
@@ -36,7 +36,9 @@ protected:
     }
 };
 
-}  // namespace
+}  // namespace explorerbaumtest
+
+using namespace explorerbaumtest;
 
 TEST_F(ExplorerbaumTest, KnotenFolge)
 {

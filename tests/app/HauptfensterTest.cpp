@@ -40,7 +40,7 @@
 using album::kern;
 namespace fs = std::filesystem;
 
-namespace {
+namespace hauptfenstertest {
 
 class HauptfensterTest : public testhilfe::ProgrammTest {
 protected:
@@ -133,7 +133,9 @@ protected:
     album::Speicherergebnis speicherergebnis = album::Speicherergebnis::Gespeichert;
 };
 
-}  // namespace
+}  // namespace hauptfenstertest
+
+using namespace hauptfenstertest;
 
 TEST_F(HauptfensterTest, LadenTitelUndSprachen)
 {
@@ -442,8 +444,9 @@ TEST_F(HauptfensterTest, LetzteDateien)
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Datei nicht vorhanden: /a/B&B.apr");
     EXPECT_EQ(ui::LiesLetzteDateien(), shell::Dateiliste{});
     for (QAction* a : datei->actions())
-        if (a->objectName().startsWith("mnuRecentFile"))
+        if (a->objectName().startsWith("mnuRecentFile")) {
             EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+        }
     EXPECT_TRUE(f.LetzteDateiPfade()[1].empty());
 
     // Recording albums: newest first, a template never, the menu follows at once.

@@ -21,7 +21,7 @@
 using album::kern;
 namespace fs = std::filesystem;
 
-namespace {
+namespace hilfsdialogetest {
 
 class Hilfsdialoge : public testhilfe::AlbumTest {
 protected:
@@ -32,7 +32,9 @@ protected:
     }
 };
 
-}  // namespace
+}  // namespace hilfsdialogetest
+
+using namespace hilfsdialogetest;
 
 TEST_F(Hilfsdialoge, NeuerOrdnerNurMitEinfachemNamen)
 {

@@ -51,7 +51,7 @@
 
 using album::kern;
 
-namespace {
+namespace programmstarttest {
 
 constexpr int kNotbremse = 99;  // the loop had to be stopped from outside
 
@@ -119,7 +119,9 @@ std::string liesText(const std::string& datei)
     return {bytes.begin(), bytes.end()};
 }
 
-}  // namespace
+}  // namespace programmstarttest
+
+using namespace programmstarttest;
 
 TEST_F(ProgrammstartTest, WerkzeugmodiFragenOderMeldenUndDasProgrammLaeuftWeiter)
 {

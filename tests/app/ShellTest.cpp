@@ -334,7 +334,7 @@ TEST_F(LebenszyklusTest, EntladenSchreibtOptionenUndLoeschtSchnappschuesse)
     const std::string eigene = "Temp/" + album::Tempdateiname(13, "1-1-1.tmp");
     const std::string andere = "Temp/bris13-" + std::to_string(::getppid()) + "-1-1-1.tmp";
     const std::string beendete = "Temp/bris13-2147483646-1-1-1.tmp";
-    for (const std::string name : {std::string("Temp/a.tmp"), std::string("Temp/b.tmp"), std::string("Temp/bleibt.txt"),
+    for (const std::string& name : {std::string("Temp/a.tmp"), std::string("Temp/b.tmp"), std::string("Temp/bleibt.txt"),
                                    eigene, andere, beendete})
         std::ofstream(programm + name) << "x";
     kern().ProgrammOptionen.Sprache = "englisch";

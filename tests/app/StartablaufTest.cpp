@@ -11,7 +11,7 @@
 using namespace start;
 using album::kern;
 
-namespace {
+namespace startablauftest {
 
 class KeineWerkzeuge : public IStartWerkzeuge {
 public:
@@ -55,7 +55,9 @@ protected:
     std::vector<std::string> protokoll;
 };
 
-}  // namespace
+}  // namespace startablauftest
+
+using namespace startablauftest;
 
 TEST_F(StartablaufTest, VierSchritteOhneBefehlszeile)
 {

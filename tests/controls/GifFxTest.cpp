@@ -16,7 +16,7 @@
 #include "tests/controls/Tabellenpruefung.h"
 #include "tests/ui/QtAnwendung.h"
 
-namespace {
+namespace giffxtest {
 
 using gifbild::uscGifFx;
 using testhilfe::GifTestFrame;
@@ -255,7 +255,9 @@ TEST(Steuerbibliotheken, AusDemProgrammordnerGeladen)
     EXPECT_EQ(reg.Erzeuge("Brisora.GibtEsNicht", nullptr, true, neu)->number, 429);
 }
 
-}  // namespace
+}  // namespace giffxtest
+
+using namespace giffxtest;
 
 // A GIF element as large as a page (32767 × 32767) on a screenful of page: each step works out
 // the part in view only, and a scrolled page shows the part it scrolled to.

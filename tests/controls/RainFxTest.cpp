@@ -15,7 +15,7 @@
 #include "tests/controls/Tabellenpruefung.h"
 #include "tests/ui/QtAnwendung.h"
 
-namespace {
+namespace rainfxtest {
 
 using effekte::uscRainFx;
 
@@ -181,7 +181,9 @@ TEST_F(RainFxTest, AnzahlenAnDenGrenzen)
         ctl->tmrSnow_Timer();
 }
 
-}  // namespace
+}  // namespace rainfxtest
+
+using namespace rainfxtest;
 
 // A rain element as large as a page (32767 × 32767) on a screenful of page clears and draws only
 // the part in view at each tick, and takes the new part once the page is scrolled.

@@ -81,8 +81,9 @@ TEST_F(GroessenlaufTest, NamenUndGroessen)
         wahl.chkOriginaleUeberschreiben = f.ueberschreiben;
         EXPECT_EQ(aendere(wahl, quelle), pfad(f.ziel)) << f.ziel;
         EXPECT_EQ(groesse(pfad(f.ziel)), f.groesse) << f.ziel;
-        if (!f.ueberschreiben)
+        if (!f.ueberschreiben) {
             EXPECT_EQ(groesse(quelle), (std::pair{101, 103})) << f.ziel;
+        }
     }
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }

@@ -16,7 +16,7 @@
 namespace fs = std::filesystem;
 using namespace platform;
 
-namespace {
+namespace dateientest {
 
 class DateienTest : public ::testing::Test {
 protected:
@@ -33,7 +33,9 @@ protected:
     std::string mOrdner;
 };
 
-}  // namespace
+}  // namespace dateientest
+
+using namespace dateientest;
 
 TEST_F(DateienTest, ErsetztDateiUndBehaeltIhreRechte)
 {

@@ -12,7 +12,7 @@
 using namespace platform;
 namespace fs = std::filesystem;
 
-namespace {
+namespace midiklangtest {
 
 struct Wav {
     uint32_t rate = 0;
@@ -45,7 +45,9 @@ protected:
     }
 };
 
-}  // namespace
+}  // namespace midiklangtest
+
+using namespace midiklangtest;
 
 TEST_F(Midiklang, EineNoteVonEinerSekundeKlingtEtwaEineSekunde)
 {

@@ -23,7 +23,7 @@
 #include "tools/print/AviSchreiber.h"
 #include "tools/print/cDib.h"
 
-namespace {
+namespace avimachertest {
 
 namespace fs = std::filesystem;
 using drucktest::Chunk;
@@ -385,7 +385,9 @@ TEST_F(AviMacherTest, TheWriterKeepsItsBytes)
     EXPECT_EQ(fnv, 15956305922960868365ull);
 }
 
-}  // namespace
+}  // namespace avimachertest
+
+using namespace avimachertest;
 
 // The converted bitmaps (36 MB for a 12-megapixel photo) go when the maker's run ends; what a run
 // that was cut off left goes at the next start. Other files in the working folder stay.

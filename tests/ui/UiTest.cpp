@@ -126,8 +126,9 @@ TEST_F(Fenster, FragedialogZeigtLangeTexteGanzUndBleibtAufDemBildschirm)
             EXPECT_LE(knopf.bottom(), fenster.height());
             EXPECT_LE(knopf.right(), fenster.width());
         }
-        if (f.text.size() < 20)
+        if (f.text.size() < 20) {
             EXPECT_EQ(fenster.size(), QSize(385, 183));  // the design size for a short text
+        }
     }
     // A name wider than the screen wraps inside; the text itself stays as it was.
     ui::frmFrageJaNeinAlle fenster;

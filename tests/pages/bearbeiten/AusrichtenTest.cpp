@@ -14,7 +14,7 @@
 using bearbeiten::Ausrichtung;
 using geometrie::tRechteck;
 
-namespace {
+namespace ausrichtentest {
 
 struct Ausrichtfall {
     const char* name;
@@ -31,7 +31,9 @@ class Ausrichtungstabelle : public ::testing::TestWithParam<Ausrichtfall> {};
 
 constexpr geometrie::tRaster kAus{};
 
-}  // namespace
+}  // namespace ausrichtentest
+
+using namespace ausrichtentest;
 
 TEST_P(Ausrichtungstabelle, GibtDieNeuenPlaetze)
 {
@@ -71,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         Ausrichtfall{"MitteWaagerechtMitRaster", "setcenterhor", {{0, 0, 5, 20}, {0, 60, 5, 30}}, {0, 0, 5, 90},
                      {true, 4, 4}, {{0, 36, 5, 20}, {0, 28, 5, 30}}},
         Ausrichtfall{"LeereAuswahl", "setleft", {}, {}, kAus, {}}),
-    [](const ::testing::TestParamInfo<Ausrichtfall>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Ausrichtfall>& fall) { return std::string(fall.param.name); });
 
 TEST(Ausrichtung, UnbekanntesWortBewegtNichts)
 {

@@ -12,7 +12,7 @@
 
 using namespace bearbeiten;
 
-namespace {
+namespace kopierentest {
 
 class Kopieren : public testhilfe::BearbeitungsTest {
 protected:
@@ -57,7 +57,9 @@ template <class T> T ohneOrdnung(T r)
     return r;
 }
 
-}  // namespace
+}  // namespace kopierentest
+
+using namespace kopierentest;
 
 TEST_F(Kopieren, PufferHaeltDieAuswahlNachArtenGeordnet)
 {

@@ -11,7 +11,7 @@
 
 using bearbeiten::Undoring;
 
-namespace {
+namespace undoringtest {
 
 album::tSeite seiteMitText()
 {
@@ -37,7 +37,9 @@ struct Ringfall {
 
 class Ringzaehler : public testhilfe::AlbumTest, public ::testing::WithParamInterface<Ringfall> {};
 
-}  // namespace
+}  // namespace undoringtest
+
+using namespace undoringtest;
 
 TEST_P(Ringzaehler, FolgtDenSchritten)
 {
@@ -71,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Ringfall{"NachDemUmlaufWiederVor", 100, 1, 1, 0, 1, 1, true, false},
                       Ringfall{"NeuerSchrittBeendetRedo", 5, 3, 0, 1, 3, 3, true, false},
                       Ringfall{"ZweihundertSchritte", 200, 0, 0, 0, 2, 2, true, false}),
-    [](const ::testing::TestParamInfo<Ringfall>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Ringfall>& fall) { return std::string(fall.param.name); });
 
 class Schnappschuesse : public testhilfe::AlbumTest {};
 

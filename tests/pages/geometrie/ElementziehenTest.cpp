@@ -9,7 +9,7 @@
 using namespace geometrie;
 using Schritte = std::vector<std::pair<std::string, int32_t>>;
 
-namespace {
+namespace elementziehentest {
 
 // A page in slot 1 with two pictures, two texts, a panorama and a search element, their controls
 // where their records say; picture 2 is turned by 90 degrees.
@@ -100,7 +100,9 @@ protected:
     std::vector<int32_t> neuGeladen;
 };
 
-}  // namespace
+}  // namespace elementziehentest
+
+using namespace elementziehentest;
 
 TEST_F(Ziehseite, MehrereElementeBewegenSichGemeinsam)
 {
