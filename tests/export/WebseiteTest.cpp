@@ -10,8 +10,8 @@
 
 #include "ExportFixture.h"
 #include "album/Kern.h"
-#include "album/Webbild.h"
 #include "export/Exportlauf.h"
+#include "export/Webbild.h"
 #include "imaging/Webbildwandler.h"
 #include "support/Exporttakte.h"
 
