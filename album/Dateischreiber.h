@@ -5,7 +5,7 @@
 //           file name follow the target;
 //   ".vor"  a template: the album header, then a copy of `AlbumDaten` without the album's name,
 //           pages, folder and last-used folders, marked modified (the album itself is unchanged).
-// Anything else is refused as an unknown file type; web pages are written by export/.
+// Anything else is refused as an unknown file type.
 // Every write goes to a temporary file that replaces the target only when complete. The writer
 // reports its own failures through `ZeigeMeldung` and returns whether the file was written.
 
