@@ -102,7 +102,7 @@ TEST_F(WebseiteTest, EineSeiteMitAllemBleibtByteFuerByteGleich)
     album::tBildElement gerahmt = see;
     gerahmt.Links = 300;
     gerahmt.EffektTag().clear();
-    gerahmt.RahmenTag() = "4,60,40,255,None,1";
+    gerahmt.RahmenTag() = "4,60,40,255,None,1,";
     gerahmt.Link = "<inhalt>";
     seite.Bilder.push_back(gerahmt);
     album::tPanoramaElement rund;
