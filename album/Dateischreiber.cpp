@@ -9,7 +9,6 @@
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "album/Protokoll.h"
-#include "album/SeitenHtml.h"
 #include "album/Textteile.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
@@ -137,8 +136,6 @@ bool SpeichereDatei(const std::string& ziel, int16_t slot)
             k.DateiKopf = kopf;
         return ok;
     }
-    if (endung == ".htm" || endung == "html")
-        return SchreibeSeitenHtml(ziel, slot);
     ZeigeMeldung(Text("Unbekannter Dateityp: ", "Unknown file type: ") + ziel, 16, Text("Fehler", "Error"));
     return false;
 }

@@ -4,8 +4,8 @@
 //   ".apr"  the album file: the album header, then `AlbumDaten`; afterwards the album's folder and
 //           file name follow the target;
 //   ".vor"  a template: the album header, then a copy of `AlbumDaten` without the album's name,
-//           pages, folder and last-used folders, marked modified (the album itself is unchanged);
-//   ".htm", "html"  the web page of the slot's page (see SeitenHtml.h).
+//           pages, folder and last-used folders, marked modified (the album itself is unchanged).
+// Anything else is refused as an unknown file type.
 // Every write goes to a temporary file that replaces the target only when complete. The writer
 // reports its own failures through `ZeigeMeldung` and returns whether the file was written.
 

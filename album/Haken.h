@@ -26,7 +26,7 @@ struct Haken {
     std::function<void()> AktualisiereAlbumExplorer;
     std::function<void(int knoten)> WaehleExplorerKnoten;  // tree index: page position + 1
     std::function<void(const std::string& pfad)> NeueLetzteDatei;
-    // Writes the search database "daten.js" into the folder.
+    // Writes the search database "daten.js" into the album's folder after the album was saved.
     std::function<void(const std::string& ordner)> ErzeugeSuchdatei;
     // A search element in play mode asks for the album to be searched for its words.
     std::function<void(const std::string& suchtext, bool grossKlein)> SucheImAlbum;

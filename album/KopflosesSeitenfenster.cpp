@@ -25,7 +25,7 @@ Speicherergebnis KopflosesSeitenFenster::SpeicherDieseForm(bool speichernUnter, 
     return SpeichereSeite(mSlot, speichernUnter);
 }
 
-Speicherergebnis SpeichereSeite(int16_t slot, bool speichernUnter)
+Speicherergebnis SpeichereSeite(int16_t slot, bool speichernUnter, const Seitenschreiber& schreibe)
 {
     auto& k = kern();
     auto& album = k.AlbumDaten;
@@ -54,7 +54,7 @@ Speicherergebnis SpeichereSeite(int16_t slot, bool speichernUnter)
         ZeigeMeldung(AusserhalbText(album, ziel), 16, Text("Fehler", "Error"));
         return Speicherergebnis::Fehlgeschlagen;
     }
-    if (!SpeichereDatei(ziel, slot))
+    if (!schreibe(ziel, slot))
         return Speicherergebnis::Fehlgeschlagen;
     if (platform::Endung(ziel) == ".apg" && ImAlbumordner(album, ziel)) {
         std::error_code fehler;

@@ -5,8 +5,10 @@
 // anything: the album operations offer to save before they close pages.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
+#include "album/Dateischreiber.h"
 #include "album/Seitenfenster.h"
 
 namespace album {
@@ -39,6 +41,9 @@ private:
 // inside the album's folder becomes the page's file, one elsewhere is a copy and the page keeps
 // its own. An album never saved is saved first (which saves this page with it). On success the
 // entry names the file and the page is no longer modified. Every failure is reported.
-Speicherergebnis SpeichereSeite(int16_t slot, bool speichernUnter);
+// `schreibe` writes the file (default `SpeichereDatei`); a window that offers more file types than
+// the album's, such as a web page, passes its own.
+using Seitenschreiber = std::function<bool(const std::string& ziel, int16_t slot)>;
+Speicherergebnis SpeichereSeite(int16_t slot, bool speichernUnter, const Seitenschreiber& schreibe = SpeichereDatei);
 
 }  // namespace album

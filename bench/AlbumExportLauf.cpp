@@ -12,8 +12,8 @@
 
 #include "album/Kern.h"
 #include "album/Seitentabellen.h"
-#include "album/Webbild.h"
 #include "export/Exportlauf.h"
+#include "export/Webbild.h"
 #include "imaging/Webbildwandler.h"
 
 int main(int argc, char** argv)

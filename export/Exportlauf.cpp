@@ -7,16 +7,17 @@
 
 #include "album/Albumdatei.h"
 #include "album/Albumoperationen.h"
-#include "album/Dateischreiber.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "album/Reihenfolge.h"
 #include "album/Seitendateien.h"
 #include "album/Seitenslots.h"
 #include "album/Textteile.h"
-#include "album/Webeffekte.h"
 #include "export/Exportnamen.h"
 #include "export/Rahmendateien.h"
+#include "export/SeitenHtml.h"
+#include "export/Webeffekte.h"
 #include "export/ZipArchiv.h"
 #include "platform/Pfade.h"
 
@@ -196,7 +197,13 @@ void Exportlauf::seitenschritt(int16_t pos)
     const bool geladen = slot == 0;
     if (geladen)
         slot = album::SeiteLaden(pos, "", true);  // reports a page file it cannot read
-    const bool geschrieben = slot > 0 && album::SpeichereDatei(ziel, slot);
+    bool geschrieben = false;
+    if (slot > 0) {
+        album::PruefeReihenfolge(static_cast<int32_t>(slot));
+        // A copy: while a question about a media file is open, events run and may grow the page table.
+        const album::tSeite seite = k.SeitenDaten[static_cast<size_t>(slot)];
+        geschrieben = album::SchreibeSeitenHtml(ziel, seite, name, slot);
+    }
     if (geladen && slot > 0)
         album::GibSlotFrei(slot);
     if (geschrieben)

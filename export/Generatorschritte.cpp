@@ -7,7 +7,7 @@
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "album/Seitenslots.h"
-#include "album/Spezialseiten.h"
+#include "export/Spezialseitennamen.h"
 #include "platform/Zahlen.h"
 
 namespace webexport {

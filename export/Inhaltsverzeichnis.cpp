@@ -4,9 +4,9 @@
 #include "album/Elementslots.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
-#include "album/Spezialseiten.h"
 #include "export/Generatorschritte.h"
 #include "export/Spezialseiten.h"
+#include "export/Spezialseitennamen.h"
 #include "platform/Zahlen.h"
 
 namespace webexport {

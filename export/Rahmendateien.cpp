@@ -4,11 +4,11 @@
 
 #include "album/Existenz.h"
 #include "album/Kern.h"
-#include "album/Maskierung.h"
-#include "album/Navigation.h"
 #include "album/Schriftstapel.h"
 #include "album/Textteile.h"
 #include "export/Exportnamen.h"
+#include "export/Maskierung.h"
+#include "export/Navigation.h"
 #include "platform/Dateien.h"
 #include "platform/Programmordner.h"
 

@@ -4,7 +4,7 @@
 // BMP or JPEG; a framed picture gets its frame drawn as the page draws it (colour or tiled picture,
 // bevelled by the frame effect).
 
-#include "album/Webbild.h"
+#include "export/Webbild.h"
 
 namespace imaging {
 

@@ -2,13 +2,14 @@
 
 #include "album/Existenz.h"
 #include "album/Haken.h"
-#include "album/KopflosesSeitenfenster.h"
 #include "album/Kern.h"
-#include "album/Medien.h"
+#include "album/KopflosesSeitenfenster.h"
 #include "album/Meldung.h"
 #include "album/Seitendateien.h"
 #include "album/Seitentabellen.h"
 #include "album/Textteile.h"
+#include "export/Medien.h"
+#include "export/SeitenHtml.h"
 #include "platform/Pfade.h"
 
 namespace seitenfenster {
@@ -51,6 +52,15 @@ void benenneNachDatei(int16_t slot)
         return;
     eintrag.Seitenname = name;
     album.Geaendert = album::kWahr;
+}
+
+// The page's own file, or its web page when the user chose an HTML name.
+bool schreibeSeite(const std::string& ziel, int16_t slot)
+{
+    const std::string endung = platform::Endung(ziel);
+    if (endung == ".htm" || endung == "html")
+        return album::SchreibeOffeneSeiteHtml(ziel, slot);
+    return album::SpeichereDatei(ziel, slot);
 }
 
 std::string kopiereInsAlbum(const std::string& pfad, album::Medienart art)
@@ -134,7 +144,7 @@ Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const 
     k.KeineUeberschreiben = album::kFalsch;
     k.PlatzierteMedien.clear();
     KopiereSeitenmedien(slot);
-    switch (album::SpeichereSeite(slot, unter)) {
+    switch (album::SpeichereSeite(slot, unter, schreibeSeite)) {
     case album::Speicherergebnis::Gespeichert:
         break;
     case album::Speicherergebnis::Abgebrochen:

@@ -1,7 +1,6 @@
 #include "album/Meldung.h"
 
 #include "album/Kern.h"
-#include "album/Spezialseiten.h"
 #include "support/TestUmgebung.h"
 
 using namespace album;
@@ -40,27 +39,4 @@ TEST_F(AlbumTest, MeldungKnoepfeAntwortenUndSchliessen)
     EXPECT_EQ(kern().Antwort, "ok");
     EXPECT_EQ(AntwortNummer("nein alle"), 9);
     EXPECT_EQ(AntwortNummer("vielleicht"), 0);
-}
-
-TEST_F(AlbumTest, SpezialseitenNamen)
-{
-    for (const char* name : {"Umschlag Hinten", "Umschlag Vorne", "Inhalt", "Vorlage", "AlbumDirectory", "FrontCover",
-                             "BackCover"})
-        EXPECT_TRUE(IstSpezialseite(name)) << name;
-    for (const char* name : {"Suchen", "Search", "BildIndex", "PicIndex", "inhalt", ""})
-        EXPECT_FALSE(IstSpezialseite(name)) << name;
-
-    EXPECT_EQ(NameInhalt(), "Inhalt");
-    kern().ProgrammOptionen.Sprache = "englisch";
-    EXPECT_EQ(NameInhalt(), "AlbumDirectory");
-    EXPECT_EQ(NameUmschlagVorne(), "FrontCover");
-    auto& album = kern().AlbumDaten;
-    album.Seitenliste = {{}, {"Seite1", "", "", 0}, {"AlbumDirectory", "", "", 0}, {"Inhalt", "", "", 0},
-                         {"Umschlag Hinten", "", "", 0}};
-    album.Seitenanzahl = 4;
-    kern().ProgrammOptionen.Sprache = "deutsch";
-    EXPECT_EQ(NameInhalt(), "AlbumDirectory");  // the album keeps the name its page has
-    kern().ProgrammOptionen.Sprache = "englisch";
-    EXPECT_EQ(NameUmschlagHinten(), "Umschlag Hinten");
-    EXPECT_EQ(NameSuchen(), "Search");
 }

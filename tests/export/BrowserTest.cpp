@@ -16,14 +16,14 @@
 
 #include "ExportFixture.h"
 #include "album/Kern.h"
-#include "album/Webbild.h"
 #include "export/Exportlauf.h"
-#include "support/Exporttakte.h"
 #include "export/Generatorschritte.h"
 #include "export/Spezialseiten.h"
+#include "export/Webbild.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Webbildwandler.h"
 #include "imaging/cDIBSection.h"
+#include "support/Exporttakte.h"
 
 namespace {
 

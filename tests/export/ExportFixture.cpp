@@ -18,7 +18,6 @@ void ExportTest::SetUp()
 {
     AlbumTest::SetUp();
     album::haken().Zuruecksetzen();
-    album::haken().ErzeugeSuchdatei = webexport::ErzeugeSuchdatei;
     mAlbumordner = pfad("album/");
     std::filesystem::create_directories(mAlbumordner);
     auto& a = kern().AlbumDaten;

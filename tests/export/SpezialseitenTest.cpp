@@ -8,10 +8,11 @@
 #include "album/Albumoperationen.h"
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
-#include "album/Webbild.h"
 #include "export/Generatorschritte.h"
 #include "export/Spezialseiten.h"
+#include "export/Spezialseitennamen.h"
 #include "export/Spezialseitenwahl.h"
+#include "export/Webbild.h"
 
 namespace {
 
@@ -350,6 +351,29 @@ TEST_F(SpezialseitenTest, SpecialPagesNeedASavedAlbum)
               "will be saved in the same directory.");
     EXPECT_EQ(mMeldungen->gezeigt[1].titel, "Information");
     EXPECT_EQ(mMeldungen->gezeigt[2].titel, "Hinweis");
+}
+
+TEST_F(SpezialseitenTest, NamenInBeidenSprachen)
+{
+    for (const char* name : {"Umschlag Hinten", "Umschlag Vorne", "Inhalt", "Vorlage", "AlbumDirectory", "FrontCover",
+                             "BackCover"})
+        EXPECT_TRUE(album::IstSpezialseite(name)) << name;
+    for (const char* name : {"Suchen", "Search", "BildIndex", "PicIndex", "inhalt", ""})
+        EXPECT_FALSE(album::IstSpezialseite(name)) << name;
+
+    EXPECT_EQ(album::NameInhalt(), "Inhalt");
+    kern().ProgrammOptionen.Sprache = "englisch";
+    EXPECT_EQ(album::NameInhalt(), "AlbumDirectory");
+    EXPECT_EQ(album::NameUmschlagVorne(), "FrontCover");
+    auto& album = kern().AlbumDaten;
+    album.Seitenliste = {{}, {"Seite1", "", "", 0}, {"AlbumDirectory", "", "", 0}, {"Inhalt", "", "", 0},
+                         {"Umschlag Hinten", "", "", 0}};
+    album.Seitenanzahl = 4;
+    kern().ProgrammOptionen.Sprache = "deutsch";
+    EXPECT_EQ(album::NameInhalt(), "AlbumDirectory");  // the album keeps the name its page has
+    kern().ProgrammOptionen.Sprache = "englisch";
+    EXPECT_EQ(album::NameUmschlagHinten(), "Umschlag Hinten");
+    EXPECT_EQ(album::NameSuchen(), "Search");
 }
 
 }  // namespace

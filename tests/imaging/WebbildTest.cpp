@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "album/Kern.h"
 #include "album/Elementtags.h"
-#include "album/Webbild.h"
-#include "imaging/cDIBSection.h"
+#include "album/Kern.h"
+#include "export/Webbild.h"
 #include "imaging/Webbildwandler.h"
+#include "imaging/cDIBSection.h"
 #include "platform/Baender.h"
 #include "support/TestUmgebung.h"
 

@@ -1009,6 +1009,36 @@ TEST_F(NotePad, SeitenbefehleDesMenues)
     EXPECT_EQ(kern().SeitenStatus[1].Frei, -1);
 }
 
+TEST_F(NotePad, SeiteAlsWebseiteSpeichernUnter)
+{
+    seiten::frmNotePad* f = fenster(1);
+    mDialoge->dateien = {pfad("alben/Reise.apr")};
+    f->mnuFSave_Click();
+    ASSERT_TRUE(fs::exists(pfad("alben/Seite1.apg")));
+    album::tTextElement text;
+    text.Eingabetext = "Am <See>";
+    text.Breite = 100;
+    text.Hoehe = 20;
+    kern().SeitenDaten[1].Texte.push_back(text);
+    kern().SeitenDaten[1].Suchmaschinen.push_back(album::tSuchElement{});
+
+    // An HTML name in the save-as dialog writes the page's web page beside its search files; the
+    // page keeps its own file and name.
+    mDialoge->dateien = {pfad("web/Seite1.htm")};
+    fs::create_directories(pfad("web"));
+    f->Menue(QStringLiteral("mnuFSaveAs"))->trigger();
+    const auto bytes = testhilfe::LiesBytes(pfad("web/Seite1.htm"));
+    const std::string html(bytes.begin(), bytes.end());
+    EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u) << html;
+    EXPECT_NE(html.find("Am &lt;See&gt;"), std::string::npos) << html;
+    EXPECT_TRUE(fs::exists(pfad("web/suchscr.js")));
+    EXPECT_TRUE(fs::exists(pfad("web/daten.js")));
+    EXPECT_EQ(kern().AlbumDaten.LetzterHTMLOrdner, pfad("web/"));
+    EXPECT_EQ(kern().AlbumDaten.Seitenliste[1].Dateiname, "Seite1.apg");
+    EXPECT_EQ(f->windowTitle(), "Seite1");
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
 TEST_F(NotePad, VorlagenImSeitenfenster)
 {
     const int16_t slot = seitenfenster::OeffneVorlage(seitenfenster::Vorlagenart::Seite);

@@ -1,4 +1,4 @@
-#include "album/SeitenHtml.h"
+#include "export/SeitenHtml.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -11,16 +11,17 @@
 #include "album/Existenz.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
-#include "album/Maskierung.h"
-#include "album/Medien.h"
 #include "album/Meldung.h"
-#include "album/Navigation.h"
 #include "album/Reihenfolge.h"
 #include "album/Schriftstapel.h"
 #include "album/Seitentabellen.h"
 #include "album/Textteile.h"
-#include "album/Webbild.h"
-#include "album/Webeffekte.h"
+#include "export/Maskierung.h"
+#include "export/Medien.h"
+#include "export/Navigation.h"
+#include "export/Suchdatei.h"
+#include "export/Webbild.h"
+#include "export/Webeffekte.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
 #include "platform/Programmordner.h"
@@ -528,7 +529,7 @@ std::string SeitenHtml(const tSeite& seite, const std::string& seitenname, int16
     return Schreiber(seite, seitenname, slot, zielOrdner).Html();
 }
 
-bool SchreibeSeitenHtml(const std::string& ziel, int16_t slot)
+bool SchreibeOffeneSeiteHtml(const std::string& ziel, int16_t slot)
 {
     auto& k = kern();
     if (slot < 1 || static_cast<size_t>(slot) >= k.SeitenDaten.size()
@@ -537,19 +538,24 @@ bool SchreibeSeitenHtml(const std::string& ziel, int16_t slot)
         return false;
     }
     PruefeReihenfolge(static_cast<int32_t>(slot));
+    const int16_t pos = SucheSeite(slot, "");
+    const std::string name = pos > 0 ? k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)].Seitenname
+                                     : OhneEndung(TeilePfad(ziel).datei);
+    // A copy: while a question about a media file is open, events run and may grow the page table.
+    const tSeite seite = k.SeitenDaten[static_cast<size_t>(slot)];
+    return SchreibeSeitenHtml(ziel, seite, name, slot);
+}
+
+bool SchreibeSeitenHtml(const std::string& ziel, const tSeite& seite, const std::string& seitenname, int16_t slot)
+{
+    auto& k = kern();
     std::error_code f;
     const auto absolut = std::filesystem::absolute(ziel, f);
     const auto teile = TeilePfad(f ? ziel : absolut.string());
     k.AlbumDaten.LetzterHTMLOrdner = teile.ordner;
-
-    const int16_t pos = SucheSeite(slot, "");
-    const std::string name =
-        pos > 0 ? k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)].Seitenname : OhneEndung(teile.datei);
-    // A copy: while a question about a media file is open, events run and may grow the page table.
-    const tSeite seite = k.SeitenDaten[static_cast<size_t>(slot)];
     k.UebersprungeneMedien.clear();
     k.BegrenzteWebbilder.clear();
-    const std::string html = SeitenHtml(seite, name, slot, teile.ordner);
+    const std::string html = SeitenHtml(seite, seitenname, slot, teile.ordner);
     if (const auto fehler = platform::SchreibeAtomar(ziel, platform::Bytes(html.begin(), html.end()))) {
         MeldeSchreibfehler(ziel, *fehler);
         return false;
@@ -562,7 +568,7 @@ bool SchreibeSeitenHtml(const std::string& ziel, int16_t slot)
     if (hatSuchfeld(seite)) {
         if (!kopiereSkript("suchscr.js", teile.ordner))
             return false;
-        haken().ErzeugeSuchdatei(teile.ordner);
+        webexport::ErzeugeSuchdatei(teile.ordner);
     }
     return true;
 }

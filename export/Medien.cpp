@@ -1,4 +1,4 @@
-#include "album/Medien.h"
+#include "export/Medien.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "album/Spezialseiten.h"
+#include "export/Spezialseitennamen.h"
 
 #include <array>
 

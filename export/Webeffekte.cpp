@@ -1,4 +1,4 @@
-#include "album/Webeffekte.h"
+#include "export/Webeffekte.h"
 
 #include <algorithm>
 #include <cmath>

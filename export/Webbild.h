@@ -1,7 +1,7 @@
 #pragma once
 // The pictures of the web pages: a picture stretched to the size it is shown at, with its frame,
 // written as PNG, BMP or JPEG. The pixel work is done by the registered `IBildwandler` (the picture library of the
-// program); the album core decides names, qualities and messages.
+// program); the export decides names, qualities and messages.
 
 #include <cstdint>
 #include <memory>

@@ -1,12 +1,12 @@
-#include "album/Webbild.h"
+#include "export/Webbild.h"
 
 #include <algorithm>
 
 #include "album/Elementtags.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
-#include "album/Medien.h"
 #include "album/Meldung.h"
+#include "export/Medien.h"
 #include "platform/Baender.h"
 #include "platform/Pfade.h"
 #include "platform/Zahlen.h"

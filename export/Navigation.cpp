@@ -1,11 +1,11 @@
-#include "album/Navigation.h"
+#include "export/Navigation.h"
 
 #include <algorithm>
 
 #include "album/Kern.h"
-#include "album/Medien.h"
 #include "album/Seitentabellen.h"
-#include "album/Spezialseiten.h"
+#include "export/Medien.h"
+#include "export/Spezialseitennamen.h"
 #include "platform/Pfade.h"
 #include "platform/Text.h"
 

@@ -8,14 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include "album/Dateischreiber.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
-#include "album/Medien.h"
-#include "album/SeitenHtml.h"
 #include "album/Schriftstapel.h"
-#include "album/Webeffekte.h"
-#include "album/Webbild.h"
+#include "export/Medien.h"
+#include "export/SeitenHtml.h"
+#include "export/Webbild.h"
+#include "export/Webeffekte.h"
 #include "support/TestUmgebung.h"
 
 namespace {
@@ -45,7 +44,6 @@ protected:
     {
         AlbumTest::SetUp();
         album::haken().Zuruecksetzen();
-        album::haken().ErzeugeSuchdatei = [this](const std::string& o) { mSuchdateien.push_back(o); };
         auto& a = kern().AlbumDaten;
         for (const char* n : {"Seite1", "Seite2", "Seite3"})
             a.Seitenliste.push_back({n, "", "", 0});
@@ -78,7 +76,7 @@ protected:
 
     std::string schreibe()
     {
-        EXPECT_TRUE(album::SpeichereDatei(pfad("web/Seite1.htm"), 1));
+        EXPECT_TRUE(album::SchreibeOffeneSeiteHtml(pfad("web/Seite1.htm"), 1));
         const auto bytes = testhilfe::LiesBytes(pfad("web/Seite1.htm"));
         return {bytes.begin(), bytes.end()};
     }
@@ -98,8 +96,6 @@ protected:
         testhilfe::SchreibeBytes(pfad("quelle/" + name), std::vector<uint8_t>(groesse, 7));
         return pfad("quelle/" + name);
     }
-
-    std::vector<std::string> mSuchdateien;
 };
 
 TEST_F(SeitenHtmlTest, ElementeInReihenfolge)
@@ -294,14 +290,14 @@ TEST_F(SeitenHtmlTest, SuchfeldBringtSkriptUndSuchdatei)
     EXPECT_NE(html.find("<script src=\"suchscr.js\"></script>"), std::string::npos);
     EXPECT_NE(html.find("brSuche(this,'treffer1')"), std::string::npos);
     EXPECT_TRUE(fs::exists(pfad("web/suchscr.js")));
-    EXPECT_EQ(mSuchdateien, std::vector<std::string>{pfad("web/")});
+    EXPECT_TRUE(fs::exists(pfad("web/daten.js")));
     EXPECT_EQ(kern().AlbumDaten.LetzterHTMLOrdner, pfad("web/"));
 
     seite().Suchmaschinen[1].Frei = -1;
     fs::remove(pfad("web/suchscr.js"));
-    mSuchdateien.clear();
+    fs::remove(pfad("web/daten.js"));
     EXPECT_EQ(schreibe().find("suchscr.js"), std::string::npos);
-    EXPECT_TRUE(mSuchdateien.empty());
+    EXPECT_FALSE(fs::exists(pfad("web/daten.js")));
 }
 
 // An effect tag comes from the page file: whatever it holds, the page gets whole numbers within

@@ -12,9 +12,8 @@
 // not placed leaves a grey box with its file name. Texts look as on the page: their box grows with
 // the text (the page's size is the least), lines break where the page breaks them and stand at the
 // page's line distance (`Zeilenabstand` hook), and fonts are CSS stacks (`CssSchriftstapel`). A
-// page with a search element
-// gets "suchscr.js" beside it and has the search database written through its hook. Pictures with
-// a lake, rain, snow or scrolling-panorama effect and panorama elements carry their parameters
+// page with a search element gets "suchscr.js" and the search database "daten.js"
+// (`ErzeugeSuchdatei`) beside it. Pictures with a lake, rain, snow or scrolling-panorama effect and panorama elements carry their parameters
 // as data- attributes around the still picture (`Webeffekt`), and get their scripts beside them.
 
 #include <cstdint>
@@ -34,11 +33,16 @@ namespace album {
 // The effect scripts the page loads and gets beside it (a subset of `EffektSkripte`, in its order).
 [[nodiscard]] std::vector<std::string> SeitenSkripte(const tSeite& seite);
 
-// Writes the page of `slot` as HTML file `ziel` (checking its order list first), sets
-// `LetzterHTMLOrdner`, copies "suchscr.js" and calls the search-database hook when the page has
-// a search element. Failures are reported; false when the page was not written. Files the media
-// copier refused (`MediumErlaubt`) and pictures whose web picture was bounded are listed in one
-// notice after the page was written.
-bool SchreibeSeitenHtml(const std::string& ziel, int16_t slot);
+// Writes the page record `seite`, named `seitenname` and placed in the album by `slot` (as for
+// `SeitenHtml`), as HTML file `ziel`; sets `LetzterHTMLOrdner`, and copies "suchscr.js" and
+// writes the search database into the file's folder when the page has a search element. Failures
+// are reported; false when the page was not written. Files the media copier refused
+// (`MediumErlaubt`) and pictures whose web picture was bounded are listed in one notice after the
+// page was written.
+bool SchreibeSeitenHtml(const std::string& ziel, const tSeite& seite, const std::string& seitenname, int16_t slot);
+
+// The page open in `slot` (checking its order list first) under its name in the page list, or
+// the file's name for a page without an entry, written as above.
+bool SchreibeOffeneSeiteHtml(const std::string& ziel, int16_t slot);
 
 }  // namespace album

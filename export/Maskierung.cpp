@@ -1,4 +1,4 @@
-#include "album/Maskierung.h"
+#include "export/Maskierung.h"
 
 #include <cstdio>
 
