@@ -17,7 +17,7 @@
 #include "album/Webeffekte.h"
 #include "export/Exportnamen.h"
 #include "export/Rahmendateien.h"
-#include "export/ZipArchiv.h"
+#include "archiv/ZipArchiv.h"
 #include "platform/Pfade.h"
 
 namespace webexport {
