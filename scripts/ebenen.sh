@@ -16,7 +16,7 @@ ebenen=(
   "controls pages/geometrie export options"
   "pages/seitenfenster tools/explorer tools/editor"
   "pages"
-  "dialogs tools/panorama tools/print"
+  "dialogs pages/werkzeuge tools/panorama tools/print"
   "app"
   "scripts"
   "tests"
