@@ -20,7 +20,7 @@ public:
     }
 };
 
-std::shared_ptr<IMeldungsdienst>& dienst()
+std::shared_ptr<IMeldungsdienst>& meldungsdienst()
 {
     static std::shared_ptr<IMeldungsdienst> d = std::make_shared<StandardMeldungen>();
     return d;
@@ -73,14 +73,14 @@ int AntwortNummer(std::string_view wort)
 
 void SetzeMeldungsdienst(std::shared_ptr<IMeldungsdienst> neu)
 {
-    dienst() = neu ? std::move(neu) : std::make_shared<StandardMeldungen>();
+    meldungsdienst() = neu ? std::move(neu) : std::make_shared<StandardMeldungen>();
 }
 
 int ZeigeMeldung(const std::string& text, int stil, const std::string& titel)
 {
     auto& antwort = kern().Antwort;
     antwort.clear();
-    std::string wort = platform::KleinAscii(dienst()->Zeige(text, stil, titel));
+    std::string wort = platform::KleinAscii(meldungsdienst()->Zeige(text, stil, titel));
     const auto knoepfe = KnoepfeFuerStil(stil);
     // Closing the box (or an answer it does not offer) is the style's cancel answer.
     if (std::find(knoepfe.begin(), knoepfe.end(), wort) == knoepfe.end())

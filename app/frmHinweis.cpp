@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 
 #include "album/Kern.h"
-#include "app/ui/Gestaltung.h"
+#include "ui/Gestaltung.h"
 
 namespace {
 

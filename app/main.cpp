@@ -11,12 +11,13 @@
 #include "album/Kern.h"
 #include "app/frmHinweis.h"
 #include "app/ui/Programmstart.h"
-#include "app/ui/QtDialoge.h"
+#include "export/Webbildwandler.h"
 #include "pages/Bildlader.h"
 #include "platform/Ereignisse.h"
 #include "platform/Programmordner.h"
 #include "platform/Prozess.h"
 #include "platform/Signalton.h"
+#include "ui/QtDialoge.h"
 
 int main(int argc, char** argv)
 {
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
     }
     kern.Testmodus = platform::TestmodusMarkeVorhanden(kern.Programmpfad);
     ui::RichteDiensteEin();
+    album::SetzeBildwandler(std::make_shared<imaging::Webbildwandler>());
     imaging::SetzeHinweisdienst(std::make_shared<Hinweisfenster>());
     // Long picture work lets timers and repaints run between its steps, but no user input.
     platform::SetzeEreignispumpe([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });

@@ -14,7 +14,7 @@
 #include "album/Seitentabellen.h"
 #include "export/Exportlauf.h"
 #include "export/Webbild.h"
-#include "imaging/Webbildwandler.h"
+#include "export/Webbildwandler.h"
 
 int main(int argc, char** argv)
 {

@@ -14,11 +14,11 @@
 #include "album/Seitendateien.h"
 #include "album/Seitenslots.h"
 #include "album/Textteile.h"
+#include "archiv/ZipArchiv.h"
 #include "export/Exportnamen.h"
 #include "export/Rahmendateien.h"
 #include "export/SeitenHtml.h"
 #include "export/Webeffekte.h"
-#include "export/ZipArchiv.h"
 #include "platform/Pfade.h"
 
 namespace webexport {

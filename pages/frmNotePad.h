@@ -22,7 +22,7 @@
 #include "pages/geometrie/Typen.h"
 #include "pages/seitenfenster/Einfuegen.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
-#include "pages/werkzeuge/Werkzeugziel.h"
+#include "pages/Werkzeugziel.h"
 
 class QAction;
 class QMdiArea;

@@ -62,6 +62,8 @@
 #include "pages/seitenfenster/Seitenleben.h"
 #include "tools/explorer/ui/FrmBildviewer.h"
 #include "tools/panorama/fenster/Vollbildansicht.h"
+#include "tools/print/fenster/frmDruckenMulti.h"
+#include "ui/QtDialoge.h"
 
 namespace ui {
 
@@ -240,6 +242,9 @@ void RichteSeitenfensterEin()
         bilddialog::ZeigeBilddialog(static_cast<int16_t>(fenster.Slot()), nr,
                                     [] { ZeigeHilfe(shell::Hilfebuch::Deutsch, shell::kHilfeBild); });
     };
+    bilddialog::frmFrageBild::Drucken() = [](const std::string& dateien, QWidget* eltern) {
+        druck::frmDruckenMulti::Oeffne(dateien, eltern);
+    };
     seiten::elementdialoge().BildUebernehmen = [](seiten::frmNotePad& fenster, int16_t nr, bool seitenverhaeltnis, bool originalgroesse) {
         bilddialog::UebernimmBild(static_cast<int16_t>(fenster.Slot()), nr, seitenverhaeltnis, originalgroesse);
     };
@@ -390,6 +395,8 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     RichteSeitenfensterEin();
 
     explorer::FrmBildviewer::SetzeWerkzeuge(std::make_shared<ExplorerWerkzeuge>());
+    // The picture explorer is the dialog service's picture chooser.
+    SetzeBildauswahl(explorer::FrmBildviewer::Bildauswahl);
     // Closing the explorer of the explorer start mode ends the program with its options saved.
     explorer::FrmBildviewer::SetzeProgrammende([] {
         const auto& k = album::kern();
@@ -436,6 +443,8 @@ Programmstart::~Programmstart()
     seiten::seitenbau().Zuruecksetzen();
     seitenfenster::formatleiste().Zuruecksetzen();
     explorer::FrmBildviewer::SetzeProgrammende({});
+    SetzeBildauswahl({});
+    bilddialog::frmFrageBild::Drucken() = {};
     explorer::FrmBildviewer::Entlade();
     explorer::FrmBildviewer::SetzeWerkzeuge(nullptr);
     mHauptfenster.reset();

@@ -17,7 +17,7 @@
 #include "platform/Zahlen.h"
 #include "app/ui/Bilder.h"
 #include "app/ui/LetzteDateien.h"
-#include "app/ui/Speicher.h"
+#include "ui/Speicher.h"
 #include "app/ui/Systempanel.h"
 #include "app/ui/frmMDI.h"
 #include "pages/seitenfenster/Seitenleben.h"

@@ -16,12 +16,12 @@
 #include <QTreeWidget>
 
 #include "album/Kern.h"
-#include "app/ui/Gestaltung.h"
-#include "app/ui/Klicklabel.h"
 #include "controls/effects/uscLakeFx.h"
 #include "imaging/DibQImage.h"
 #include "pages/Seitenbau.h"
 #include "platform/Farbwert.h"
+#include "ui/Gestaltung.h"
+#include "ui/Klicklabel.h"
 
 namespace assistent {
 

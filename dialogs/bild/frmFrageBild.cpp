@@ -25,9 +25,8 @@
 #include "controls/host/Bildwerte.h"
 #include "dialogs/bild/Effektseite.h"
 #include "dialogs/bild/Effektvorschau.h"
-#include "tools/print/fenster/frmDruckenMulti.h"
-#include "app/ui/Gestaltung.h"
-#include "app/ui/Klicklabel.h"
+#include "ui/Gestaltung.h"
+#include "ui/Klicklabel.h"
 
 namespace bilddialog {
 
@@ -85,6 +84,12 @@ std::function<void(QDialog&)>& frmFrageBild::Zeige()
 {
     static std::function<void(QDialog&)> zeige = [](QDialog& d) { d.exec(); };
     return zeige;
+}
+
+frmFrageBild::Druckfenster& frmFrageBild::Drucken()
+{
+    static Druckfenster drucken;
+    return drucken;
 }
 
 frmFrageBild::frmFrageBild(int16_t slot, int16_t nr, std::function<void()> hilfe, QWidget* eltern)
@@ -281,7 +286,10 @@ frmFrageBild::frmFrageBild(int16_t slot, int16_t nr, std::function<void()> hilfe
     connect(mTab, &QTabWidget::currentChanged, this, [this](int tab) { SSTab1_Click(tab); });
     connect(mEffektseite, &Effektseite::OriginalgroesseErlaubt, mChkOriginalgroesse, &QWidget::setEnabled);
 
-    mLogik.Drucken = [this](const std::string& dateien) { druck::frmDruckenMulti::Oeffne(dateien, this); };
+    mLogik.Drucken = [this](const std::string& dateien) {
+        if (const Druckfenster& drucken = Drucken())
+            drucken(dateien, this);
+    };
     mLogik.Geaendert = [this] { Aktualisiere(); };
 }
 

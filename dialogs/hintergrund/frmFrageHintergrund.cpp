@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 
 #include "album/Kern.h"
-#include "app/ui/Gestaltung.h"
 #include "pages/Hintergrund.h"
 #include "platform/Farbwert.h"
+#include "ui/Gestaltung.h"
 
 namespace hintergrund {
 

@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "album/Kern.h"
-#include "app/ui/Gestaltung.h"
-#include "app/ui/Klicklabel.h"
 #include "controls/host/Bildwerte.h"
+#include "ui/Gestaltung.h"
+#include "ui/Klicklabel.h"
 
 namespace navigation {
 

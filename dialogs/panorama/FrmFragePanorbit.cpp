@@ -3,10 +3,10 @@
 #include <QCloseEvent>
 
 #include "album/Kern.h"
-#include "app/ui/Gestaltung.h"
 #include "controls/host/Steuerelement.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
+#include "ui/Gestaltung.h"
 
 namespace panoramadialog {
 

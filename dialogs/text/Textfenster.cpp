@@ -10,8 +10,8 @@
 #include <QTabWidget>
 
 #include "album/Kern.h"
-#include "app/ui/Gestaltung.h"
 #include "pages/frmNotePad.h"
+#include "ui/Gestaltung.h"
 
 namespace textdialog {
 

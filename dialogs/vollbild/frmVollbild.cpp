@@ -4,9 +4,9 @@
 #include <QPixmap>
 
 #include "album/Kern.h"
-#include "app/ui/Gestaltung.h"
 #include "controls/host/Bildwerte.h"
 #include "imaging/Bildladen.h"
+#include "ui/Gestaltung.h"
 
 namespace vollbild {
 

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "album/Kern.h"
-#include "app/ui/Klicklabel.h"
+#include "ui/Klicklabel.h"
 
 namespace exportui {
 

@@ -11,7 +11,7 @@
 #include "album/Dateischreiber.h"
 #include "album/Kern.h"
 #include "album/Textteile.h"
-#include "export/ZipArchiv.h"
+#include "archiv/ZipArchiv.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"

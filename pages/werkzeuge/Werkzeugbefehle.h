@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "pages/werkzeuge/Werkzeugziel.h"
+#include "pages/Werkzeugziel.h"
 
 namespace werkzeuge {
 

@@ -11,7 +11,7 @@
 #include <QWidget>
 
 #include "pages/werkzeuge/Knopfleiste.h"
-#include "pages/werkzeuge/Werkzeugziel.h"
+#include "pages/Werkzeugziel.h"
 
 class QLabel;
 class QToolButton;

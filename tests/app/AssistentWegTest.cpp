@@ -17,7 +17,6 @@
 #include "album/Dialoge.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
-#include "app/ui/FrageDialog.h"
 #include "app/ui/Programmstart.h"
 #include "app/ui/frmMDI.h"
 #include "app/ui/frmSplash.h"
@@ -25,6 +24,7 @@
 #include "pages/frmNotePad.h"
 #include "platform/Programmordner.h"
 #include "support/Programmfixture.h"
+#include "ui/FrageDialog.h"
 
 using album::kern;
 

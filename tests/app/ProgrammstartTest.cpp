@@ -28,11 +28,12 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "app/shell/Werkzeugleiste.h"
-#include "app/ui/FrageDialog.h"
+#include "ui/FrageDialog.h"
 #include "app/ui/LetzteDateien.h"
-#include "app/ui/QtDialoge.h"
+#include "ui/QtDialoge.h"
 #include "app/wizard/Assistentdaten.h"
 #include "app/wizard/frmWizzard.h"
+#include "dialogs/bild/frmFrageBild.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
 #include "app/ui/Programmstart.h"
 #include "app/ui/frmMDI.h"
@@ -48,6 +49,7 @@
 #include "tools/explorer/ui/FrmBildviewer.h"
 #include "tools/explorer/ui/frmMenue.h"
 #include "tools/panorama/fenster/frmMakePano.h"
+#include "tools/print/fenster/frmDruckenMulti.h"
 
 using album::kern;
 
@@ -794,4 +796,28 @@ TEST_F(ProgrammstartTest, PanoramaAusDemExplorerDesHauptfensters)
     EXPECT_GT(panorama.width(), 650);
     EXPECT_LT(panorama.width(), 750);
     EXPECT_EQ(panorama.height(), 199);
+}
+
+// The picture dialog's "Drucken" button opens the print sheet the program hands it at its start,
+// loaded with the dialog's picture; without the program the button prints nothing.
+TEST_F(ProgrammstartTest, BilddialogDrucktMitDemDruckblattDesProgramms)
+{
+    QImage bild(40, 30, QImage::Format_RGB32);
+    bild.fill(Qt::darkCyan);
+    ASSERT_TRUE(bild.save(QString::fromStdString(pfad("a.bmp"))));
+    std::vector<std::string> geladen;
+    {
+        ui::Programmstart programm({}, "/usr/bin/brisora");
+        const auto& drucken = bilddialog::frmFrageBild::Drucken();
+        ASSERT_TRUE(drucken);
+        QTimer::singleShot(0, [&] {
+            if (auto* blatt = qobject_cast<druck::frmDruckenMulti*>(QApplication::activeModalWidget())) {
+                geladen.assign(blatt->blatt().BildDateien.begin() + 1, blatt->blatt().BildDateien.end());
+                blatt->reject();
+            }
+        });
+        drucken(pfad("a.bmp"), nullptr);
+    }
+    EXPECT_EQ(geladen, std::vector<std::string>{pfad("a.bmp")});
+    EXPECT_FALSE(bilddialog::frmFrageBild::Drucken());
 }

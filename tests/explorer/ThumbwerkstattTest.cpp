@@ -114,8 +114,9 @@ TEST_F(ThumbwerkstattTest, VieleFaedenLiefernInDerReihenfolgeDerAuftraege)
         for (size_t i = 0; i < namen.size(); ++i) {
             EXPECT_EQ(fertig[i].name, namen[i]) << faeden;
             EXPECT_EQ(fertig[i].thumbnail.has_value(), i % 3 != 1) << namen[i] << " " << faeden;
-            if (i % 3 != 1)
+            if (i % 3 != 1) {
                 EXPECT_EQ(platform::LeseDatei(thumbs + "/" + getSpDatei(namen[i], 0) + ".jpg"), einThumb) << faeden;
+            }
         }
     }
 }

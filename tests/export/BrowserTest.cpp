@@ -21,7 +21,7 @@
 #include "export/Spezialseiten.h"
 #include "export/Webbild.h"
 #include "imaging/Bildladen.h"
-#include "imaging/Webbildwandler.h"
+#include "export/Webbildwandler.h"
 #include "imaging/cDIBSection.h"
 #include "support/Exporttakte.h"
 

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 using album::kern;
 
 // Records what it was asked to convert and writes a marker file.
-struct MerkenderWandler : album::IBildwandler {
+struct MerkenderSeitenwandler : album::IBildwandler {
     std::vector<std::string> ziele;
     std::vector<std::pair<int32_t, int32_t>> groessen;
     std::vector<std::optional<album::Webrahmen>> rahmen;
@@ -408,7 +408,7 @@ TEST_F(SeitenHtmlTest, PanoramaMitBildtabelle)
 
 TEST_F(SeitenHtmlTest, BilderVerkleinertOderOriginal)
 {
-    auto wandler = std::make_shared<MerkenderWandler>();
+    auto wandler = std::make_shared<MerkenderSeitenwandler>();
     album::SetzeBildwandler(wandler);
     kern().AlbumDaten.HTMLVerkleinern = -1;
     album::tBildElement b;
@@ -434,7 +434,7 @@ TEST_F(SeitenHtmlTest, BilderVerkleinertOderOriginal)
 
 TEST_F(SeitenHtmlTest, EinRiesigesElementBekommtHoechstensEinBildDasEineSeiteZeigenKann)
 {
-    auto wandler = std::make_shared<MerkenderWandler>();
+    auto wandler = std::make_shared<MerkenderSeitenwandler>();
     album::SetzeBildwandler(wandler);
     kern().AlbumDaten.HTMLVerkleinern = -1;
     album::tBildElement b;
@@ -519,7 +519,7 @@ TEST_F(SeitenHtmlTest, EinGerahmtesBildTraegtSeinenRahmenImWebbild)
 {
     // Also an album that keeps its originals gets a web picture for a framed picture: the frame
     // lives in it. A tiled frame picture from a hidden folder is not published; its colour is.
-    auto wandler = std::make_shared<MerkenderWandler>();
+    auto wandler = std::make_shared<MerkenderSeitenwandler>();
     album::SetzeBildwandler(wandler);
     kern().AlbumDaten.HTMLVerkleinern = 0;
     fs::create_directories(pfad(".privat"));
@@ -649,7 +649,7 @@ namespace {
 TEST_F(SeitenHtmlTest, NurDateienDerPassendenArtAusserhalbVersteckterOrdner)
 {
     // A crafted page names files the export must not publish; what fits its element still goes.
-    auto wandler = std::make_shared<MerkenderWandler>();
+    auto wandler = std::make_shared<MerkenderSeitenwandler>();
     album::SetzeBildwandler(wandler);
     fs::create_directories(pfad("quelle/.ssh"));
     testhilfe::SchreibeBytes(pfad("quelle/.ssh/id_ed25519"), {1, 2, 3});

@@ -12,7 +12,7 @@
 #include "album/Kern.h"
 #include "export/Exportlauf.h"
 #include "export/Webbild.h"
-#include "imaging/Webbildwandler.h"
+#include "export/Webbildwandler.h"
 #include "support/Exporttakte.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <zip.h>
 
 #include "album/Kern.h"
-#include "export/ZipArchiv.h"
+#include "archiv/ZipArchiv.h"
 #include "support/TestUmgebung.h"
 
 namespace {

@@ -17,13 +17,13 @@
 
 #include "album/Kern.h"
 #include "album/Meldungslayout.h"
-#include "app/ui/FrageDialog.h"
-#include "app/ui/Gestaltung.h"
 #include "pages/Textmessen.h"
-#include "app/ui/QtDialoge.h"
-#include "app/ui/UngespeichertDialog.h"
 #include "support/TestUmgebung.h"
 #include "tests/ui/QtAnwendung.h"
+#include "ui/FrageDialog.h"
+#include "ui/Gestaltung.h"
+#include "ui/QtDialoge.h"
+#include "ui/UngespeichertDialog.h"
 
 namespace {
 

@@ -51,7 +51,7 @@ struct Geladen {
 
 Geladen ladeUndVerkleinere(const Groessenwahl& wahl, const std::string& pfad)
 {
-    Geladen g{std::make_unique<imaging::cDIBSection>()};
+    Geladen g{std::make_unique<imaging::cDIBSection>(), std::nullopt};
     int32_t breite = 0, hoehe = 0;
     if (imaging::LiesJpegGroesse(pfad, breite, hoehe)) {
         g.neueGroesse = wahl.Groesse(breite, hoehe);

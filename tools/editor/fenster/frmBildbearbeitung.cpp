@@ -24,9 +24,9 @@
 #include <QTreeWidgetItemIterator>
 
 #include "album/Kern.h"
-#include "app/ui/Gestaltung.h"
 #include "imaging/DibQImage.h"
 #include "tools/editor/fenster/Texte.h"
+#include "ui/Gestaltung.h"
 
 namespace editor {
 

@@ -8,8 +8,8 @@
 #include <QRadioButton>
 
 #include "album/Kern.h"
-#include "app/ui/Gestaltung.h"
 #include "tools/editor/Bildteilen.h"
+#include "ui/Gestaltung.h"
 
 namespace editor {
 

@@ -9,9 +9,9 @@
 #include <QScreen>
 #include <QScrollBar>
 
-#include "app/ui/Gestaltung.h"
 #include "imaging/DibQImage.h"
 #include "tools/editor/fenster/Texte.h"
+#include "ui/Gestaltung.h"
 
 namespace editor {
 

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/ui/Gestaltung.h"
 #include "tools/editor/fenster/Texte.h"
+#include "ui/Gestaltung.h"
 
 namespace editor {
 

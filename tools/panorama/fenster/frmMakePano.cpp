@@ -17,8 +17,6 @@
 
 #include "album/Kern.h"
 #include "album/Meldung.h"
-#include "app/ui/Gestaltung.h"
-#include "app/ui/Klicklabel.h"
 #include "controls/anwahl/Anwahlgruppe.h"
 #include "imaging/DibQImage.h"
 #include "imaging/JpegDatei.h"
@@ -27,6 +25,8 @@
 #include "tools/panorama/Naehte.h"
 #include "tools/panorama/Speichern.h"
 #include "tools/panorama/fenster/frmMakePanoNaht.h"
+#include "ui/Gestaltung.h"
+#include "ui/Klicklabel.h"
 
 namespace panofenster {
 namespace {

@@ -9,8 +9,8 @@
 #include <QPushButton>
 
 #include "album/Kern.h"
-#include "app/ui/Gestaltung.h"
 #include "platform/Signalton.h"
+#include "ui/Gestaltung.h"
 
 namespace panofenster {
 

@@ -12,11 +12,11 @@
 #include <QResizeEvent>
 
 #include "album/Kern.h"
-#include "app/ui/Gestaltung.h"
-#include "app/ui/Klicklabel.h"
 #include "tools/print/Zahlform.h"
 #include "tools/print/fenster/QtDrucker.h"
 #include "tools/print/fenster/Vorschaubox.h"
+#include "ui/Gestaltung.h"
+#include "ui/Klicklabel.h"
 
 namespace druck {
 

@@ -1,6 +1,7 @@
-#include "app/ui/QtDialoge.h"
+#include "ui/QtDialoge.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QColorDialog>
 #include <QDir>
@@ -14,14 +15,27 @@
 
 #include "album/Kern.h"
 #include "album/Meldung.h"
-#include "app/ui/FrageDialog.h"
-#include "app/ui/UngespeichertDialog.h"
-#include "imaging/Webbildwandler.h"
 #include "platform/Farbwert.h"
 #include "platform/Zahlen.h"
-#include "tools/explorer/ui/FrmBildviewer.h"
+#include "ui/FrageDialog.h"
+#include "ui/UngespeichertDialog.h"
 
 namespace ui {
+
+namespace qtdialoge {
+
+Bildwahl& bildauswahl()
+{
+    static Bildwahl wahl;
+    return wahl;
+}
+
+}  // namespace qtdialoge
+
+void SetzeBildauswahl(Bildwahl wahl)
+{
+    qtdialoge::bildauswahl() = std::move(wahl);
+}
 
 QString DialogStartordner(const std::string& pfad)
 {
@@ -96,8 +110,9 @@ std::optional<album::tSchrift> QtDialoge::Schrift(const album::tSchrift& start)
 
 std::string QtDialoge::Bildauswahl(const std::string&)
 {
-    // The picture explorer chooses; it starts at `Startdatei`, whose folder the caller passed.
-    return explorer::FrmBildviewer::Bildauswahl();
+    // The chooser starts at `Startdatei`, whose folder the caller passed.
+    const Bildwahl& wahl = qtdialoge::bildauswahl();
+    return wahl ? wahl() : std::string();
 }
 
 std::optional<int16_t> QtDialoge::Ungespeichert(const std::string&)
@@ -151,7 +166,6 @@ void RichteDiensteEin()
 {
     album::SetzeMeldungsdienst(std::make_shared<QtMeldungsdienst>());
     album::SetzeDialogdienst(std::make_shared<QtDialoge>());
-    album::SetzeBildwandler(std::make_shared<imaging::Webbildwandler>());
 }
 
 }  // namespace ui

@@ -1,4 +1,4 @@
-#include "app/ui/FrageDialog.h"
+#include "ui/FrageDialog.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "app/ui/Gestaltung.h"
+#include "ui/Gestaltung.h"
 
 namespace ui {
 

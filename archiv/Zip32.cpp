@@ -1,4 +1,4 @@
-#include "export/Zip32.h"
+#include "archiv/Zip32.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

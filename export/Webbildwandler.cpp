@@ -1,4 +1,4 @@
-#include "imaging/Webbildwandler.h"
+#include "export/Webbildwandler.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,9 @@
 #pragma once
 // The dialog service of the windowed program: Qt's colour, file and font dialogs, the unsaved-files
-// window, and the picture explorer as picture chooser.
+// window, and the picture chooser the program hands in (its picture explorer).
+
+#include <functional>
+#include <string>
 
 #include <QString>
 
@@ -18,6 +21,12 @@ namespace ui {
 // the title whole beside its buttons.
 void RichteEingabedialogEin(QInputDialog& dialog, const std::string& titel, const std::string& aufforderung);
 
+// The picture chooser `QtDialoge::Bildauswahl` shows: it returns the chosen pictures in the form
+// `album::TeileBildauswahl` splits, "" when cancelled. The program sets it at its start; while none
+// is set, nothing is chosen.
+using Bildwahl = std::function<std::string()>;
+void SetzeBildauswahl(Bildwahl wahl);
+
 class QtDialoge : public album::IDialogdienst {
 public:
     std::optional<int32_t> Farbe(int32_t start) override;
@@ -31,7 +40,7 @@ public:
                                    const std::vector<std::string>& zeilen, int32_t start) override;
 };
 
-// Registers the Qt message box, dialogs and web-picture converter for the album core.
+// Registers the Qt message box and dialogs for the album core.
 void RichteDiensteEin();
 
 }  // namespace ui

@@ -1,4 +1,4 @@
-#include "app/ui/UngespeichertDialog.h"
+#include "ui/UngespeichertDialog.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -6,7 +6,7 @@
 
 #include "album/Kern.h"
 #include "album/Ungespeichert.h"
-#include "app/ui/Gestaltung.h"
+#include "ui/Gestaltung.h"
 
 namespace ui {
 

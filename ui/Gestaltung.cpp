@@ -1,4 +1,4 @@
-#include "app/ui/Gestaltung.h"
+#include "ui/Gestaltung.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

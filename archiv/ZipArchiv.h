@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "export/Zip32.h"
+#include "archiv/Zip32.h"
 
 namespace webexport {
 

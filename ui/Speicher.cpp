@@ -1,4 +1,4 @@
-#include "app/ui/Speicher.h"
+#include "ui/Speicher.h"
 
 #include <QCoreApplication>
 

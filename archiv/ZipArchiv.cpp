@@ -1,4 +1,4 @@
-#include "export/ZipArchiv.h"
+#include "archiv/ZipArchiv.h"
 
 #include <sys/stat.h>
 

@@ -11,7 +11,7 @@
 #include "album/Elementtags.h"
 #include "album/Kern.h"
 #include "export/Webbild.h"
-#include "imaging/Webbildwandler.h"
+#include "export/Webbildwandler.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Baender.h"
 #include "support/TestUmgebung.h"

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Checks that the source folders stand on each other in floors: a file may include files of its
+# own folder and of the floors below it, never of its own floor's other folders or of a floor
+# above. So no two folders can need each other, and a folder builds on what lies under it.
+#
+#   scripts/ebenen.sh [SOURCE_FOLDER]   lists every include that breaks the floors; fails if any.
+set -euo pipefail
+cd "${1:-$(dirname "$0")/..}"
+
+# The floors, lowest first; a line's folders stand side by side. A folder below another one listed
+# (pages/geometrie below pages) is a folder of its own; every other subfolder belongs to its parent.
+ebenen=(
+  "platform"
+  "album"
+  "imaging archiv ui"
+  "controls pages/geometrie export options"
+  "pages/seitenfenster tools/explorer tools/editor"
+  "pages"
+  "dialogs pages/werkzeuge tools/panorama tools/print"
+  "app"
+  "scripts"
+  "tests"
+  "bench fuzz"
+)
+
+tabelle=""
+for i in "${!ebenen[@]}"; do
+  for ordner in ${ebenen[$i]}; do tabelle+="$ordner $i"$'\n'; done
+done
+
+git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' |
+  while read -r datei; do [ -f "$datei" ] && printf '%s\n' "$datei"; done |
+  xargs grep -H '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' |
+  sed -E 's/^([^:]*):[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*)".*/\1 \2/' |
+  while read -r datei ziel; do
+    # Only includes named from the source folder count; the others are a folder's own.
+    [ -f "$ziel" ] && printf '%s %s\n' "$datei" "$ziel"
+  done |
+  awk -v tabelle="$tabelle" '
+    BEGIN {
+      n = split(tabelle, zeilen, "\n")
+      for (i = 1; i <= n; i++) if (zeilen[i] != "") { split(zeilen[i], f, " "); ebene[f[1]] = f[2] }
+    }
+    # The folder of the table a path belongs to: the longest one that begins it.
+    function ordner(pfad,    teile, k, m, kandidat, best) {
+      m = split(pfad, teile, "/"); best = ""; kandidat = ""
+      for (k = 1; k < m; k++) {
+        kandidat = (k == 1) ? teile[1] : kandidat "/" teile[k]
+        if (kandidat in ebene) best = kandidat
+      }
+      return best
+    }
+    {
+      von = ordner($1); nach = ordner($2)
+      if (von == "" || nach == "") {
+        if (!((von == "" ? $1 : $2) in gemeldet)) {
+          print "no floor for the folder of " (von == "" ? $1 : $2) " (scripts/ebenen.sh)"
+          gemeldet[von == "" ? $1 : $2] = 1; fehler++
+        }
+        next
+      }
+      if (von != nach && ebene[nach] >= ebene[von]) {
+        print $1 " (" von ", floor " ebene[von] ") includes " $2 " (" nach ", floor " ebene[nach] ")"
+        fehler++
+      }
+    }
+    END {
+      if (fehler) { print fehler " include(s) against the floors"; exit 1 }
+      print "includes point down only"
+    }'
