@@ -9,8 +9,8 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 
-#include "album/Kern.h"
 #include "album/Elementtags.h"
+#include "album/Kern.h"
 #include "album/Meldung.h"
 #include "album/Reihenfolge.h"
 #include "album/Seitenslots.h"

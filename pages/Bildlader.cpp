@@ -139,10 +139,6 @@ void Bildlader::WarteAufAlle()
     }
 }
 
-}  // namespace seiten
-
-namespace seiten {
-
 void Bildlader::BeendeArbeiter()
 {
     bildpool().clear();
