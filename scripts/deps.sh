@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config ccache
-  mold  # the linker: the test programs link in half the time
+  lld  # the linker: the test programs link in half the time
   locales  # de_DE.UTF-8: numbers are read the same under a German locale
   qt6-base-dev
   qt6-multimedia-dev  # the page sound and the explorer's sound and video preview
