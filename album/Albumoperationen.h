@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "album/Seitenfenster.h"
+#include "album/SeitenFenster.h"
 
 namespace album {
 

@@ -1,6 +1,6 @@
 #include "album/Haken.h"
 
-#include "album/KopflosesSeitenfenster.h"
+#include "album/KopflosesSeitenFenster.h"
 #include "album/Seitenslots.h"
 
 namespace album {

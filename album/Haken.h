@@ -11,7 +11,7 @@
 #include <string>
 
 #include "album/Elemente.h"
-#include "album/Seitenfenster.h"
+#include "album/SeitenFenster.h"
 
 namespace album {
 

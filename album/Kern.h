@@ -11,7 +11,7 @@
 
 #include "album/Optionen.h"
 #include "album/Seite.h"
-#include "album/Seitenfenster.h"
+#include "album/SeitenFenster.h"
 
 namespace album {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "album/Seitenfenster.h"
+#include "album/SeitenFenster.h"
 
 namespace album {
 

@@ -18,7 +18,7 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 
-#include "album/Seitenfenster.h"
+#include "album/SeitenFenster.h"
 #include "pages/geometrie/Typen.h"
 #include "pages/seitenfenster/Einfuegen.h"
 #include "pages/seitenfenster/Seitenspeichern.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "album/Seitenfenster.h"
+#include "album/SeitenFenster.h"
 
 namespace shell {
 

@@ -18,7 +18,7 @@
 #include <QTimer>
 
 #include "album/Elemente.h"
-#include "album/Seitenfenster.h"
+#include "album/SeitenFenster.h"
 #include "app/shell/Systemstatus.h"
 #include "app/shell/Werkzeugleiste.h"
 

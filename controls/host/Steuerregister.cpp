@@ -102,10 +102,10 @@ QStringList Steuerregister::Eigenschaftsseiten(const QString& progId) const
     return it == mSeitenlisten.end() ? QStringList() : it->second;
 }
 
-Seitenfenster Steuerregister::ErzeugeSeite(const QString& name, QWidget* eltern) const
+Eigenschaftsfenster Steuerregister::ErzeugeSeite(const QString& name, QWidget* eltern) const
 {
     const auto it = mSeiten.find(name.toCaseFolded());
-    return it == mSeiten.end() ? Seitenfenster{} : it->second(eltern);
+    return it == mSeiten.end() ? Eigenschaftsfenster{} : it->second(eltern);
 }
 
 Steuerregister& Register()

@@ -29,11 +29,11 @@ using Fabrik = std::function<Steuerelement*(QWidget* container)>;
 
 // A property page made for a host: its window, a child of the parent given, and the page behind
 // it, which the host hands its selection and applies. Both null for a page that does not exist.
-struct Seitenfenster {
+struct Eigenschaftsfenster {
     QWidget* fenster = nullptr;
     Eigenschaftsseite* seite = nullptr;
 };
-using SeitenFabrik = std::function<Seitenfenster(QWidget* eltern)>;
+using SeitenFabrik = std::function<Eigenschaftsfenster(QWidget* eltern)>;
 
 // What a control library plugin offers.
 class IControlLibrary {
@@ -52,7 +52,7 @@ public:
         (void)progId;
         return {};
     }
-    virtual Seitenfenster createPropertyPage(const QString& name, QWidget* eltern)
+    virtual Eigenschaftsfenster createPropertyPage(const QString& name, QWidget* eltern)
     {
         (void)name;
         (void)eltern;
@@ -92,7 +92,7 @@ public:
     void RegistriereSeite(const QString& name, SeitenFabrik fabrik);
     void SetzeSeitenliste(const QString& progId, const QStringList& seiten);
     [[nodiscard]] QStringList Eigenschaftsseiten(const QString& progId) const;
-    [[nodiscard]] Seitenfenster ErzeugeSeite(const QString& name, QWidget* eltern) const;
+    [[nodiscard]] Eigenschaftsfenster ErzeugeSeite(const QString& name, QWidget* eltern) const;
     // The library file the ProgID came from; empty for a directly registered one.
     [[nodiscard]] QString Herkunft(const QString& progId) const;
 

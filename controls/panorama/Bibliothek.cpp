@@ -13,7 +13,7 @@ void Registriere(steuerung::Steuerregister& registry)
     registry.SetzeSeitenliste(kProgId, {kSeite1});
 }
 
-steuerung::Seitenfenster ErzeugeSeite(const QString& name, QWidget* eltern)
+steuerung::Eigenschaftsfenster ErzeugeSeite(const QString& name, QWidget* eltern)
 {
     const bool eins = name.compare(kSeite1, Qt::CaseInsensitive) == 0;
     if (!eins && name.compare(kSeite2, Qt::CaseInsensitive) != 0)

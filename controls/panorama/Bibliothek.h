@@ -12,6 +12,6 @@ inline constexpr const char* kSeite2 = "Spherama.PropertyPage2";
 
 void Registriere(steuerung::Steuerregister& registry);
 // A new property page of the library by name; none for a name it does not have.
-[[nodiscard]] steuerung::Seitenfenster ErzeugeSeite(const QString& name, QWidget* eltern);
+[[nodiscard]] steuerung::Eigenschaftsfenster ErzeugeSeite(const QString& name, QWidget* eltern);
 
 }  // namespace panorama

@@ -23,7 +23,7 @@ public:
     {
         return progId.compare(kProgId, Qt::CaseInsensitive) == 0 ? QStringList{kSeite1} : QStringList{};
     }
-    steuerung::Seitenfenster createPropertyPage(const QString& name, QWidget* eltern) override
+    steuerung::Eigenschaftsfenster createPropertyPage(const QString& name, QWidget* eltern) override
     {
         return ErzeugeSeite(name, eltern);
     }

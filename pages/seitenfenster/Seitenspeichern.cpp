@@ -3,7 +3,7 @@
 #include "album/Existenz.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
-#include "album/KopflosesSeitenfenster.h"
+#include "album/KopflosesSeitenFenster.h"
 #include "album/Meldung.h"
 #include "album/Seitendateien.h"
 #include "album/Seitentabellen.h"

@@ -10,7 +10,7 @@
 #include "album/Dateischreiber.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
-#include "album/KopflosesSeitenfenster.h"
+#include "album/KopflosesSeitenFenster.h"
 #include "album/Seitenslots.h"
 #include "album/Standards.h"
 #include "album/Ungespeichert.h"

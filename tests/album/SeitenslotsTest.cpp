@@ -9,7 +9,7 @@
 #include "album/Albumoperationen.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
-#include "album/KopflosesSeitenfenster.h"
+#include "album/KopflosesSeitenFenster.h"
 #include "album/Seitenslots.h"
 #include "album/Seitentabellen.h"
 #include "support/TestUmgebung.h"

@@ -78,7 +78,7 @@ TEST(Eigenschaftsseite, TheControlLibraryListsItsFirstPageAndMakesBoth)
     ASSERT_FALSE(reg.Erzeuge("Spherama.Panorbit", &eltern, false, control));
     for (const char* name : {"Spherama.PropertyPage1", "spherama.propertypage2"}) {
         SCOPED_TRACE(name);
-        const steuerung::Seitenfenster s = reg.ErzeugeSeite(name, &eltern);
+        const steuerung::Eigenschaftsfenster s = reg.ErzeugeSeite(name, &eltern);
         ASSERT_TRUE(s.fenster && s.seite);
         EXPECT_EQ(s.fenster->parentWidget(), &eltern);
         s.seite->SetzeSelectedControls({control});

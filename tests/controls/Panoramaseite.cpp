@@ -60,7 +60,7 @@ int main(int argc, char** argv)
         seite.resize(1280, 420);
         int x = 0;
         for (const char* name : {"Spherama.PropertyPage1", "Spherama.PropertyPage2"}) {
-            const steuerung::Seitenfenster s = reg.ErzeugeSeite(name, &seite);
+            const steuerung::Eigenschaftsfenster s = reg.ErzeugeSeite(name, &seite);
             if (!s.fenster)
                 return 3;
             s.fenster->move(x, 0);

@@ -5,7 +5,7 @@
 
 #include "album/Dialoge.h"
 #include "album/Kern.h"
-#include "album/KopflosesSeitenfenster.h"
+#include "album/KopflosesSeitenFenster.h"
 #include "options/Optionsbaum.h"
 #include "options/Optionsmodell.h"
 #include "support/SkriptDialoge.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
-#include "album/KopflosesSeitenfenster.h"
+#include "album/KopflosesSeitenFenster.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
 #include "options/vorlagen/Vorlageladen.h"
 #include "options/vorlagen/Vorlagespeichern.h"

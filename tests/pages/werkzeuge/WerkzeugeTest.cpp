@@ -12,7 +12,7 @@
 
 #include "album/Haken.h"
 #include "album/Kern.h"
-#include "album/KopflosesSeitenfenster.h"
+#include "album/KopflosesSeitenFenster.h"
 #include "album/Seitenslots.h"
 #include "pages/Seitenbau.h"
 #include "pages/werkzeuge/Werkzeugbefehle.h"

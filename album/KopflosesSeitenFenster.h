@@ -9,7 +9,7 @@
 #include <string>
 
 #include "album/Dateischreiber.h"
-#include "album/Seitenfenster.h"
+#include "album/SeitenFenster.h"
 
 namespace album {
 

@@ -1,4 +1,4 @@
-#include "album/KopflosesSeitenfenster.h"
+#include "album/KopflosesSeitenFenster.h"
 
 #include <filesystem>
 
