@@ -14,7 +14,7 @@ inline constexpr int64_t kGroesstePixelzahl = int64_t{1} << 26;
 
 // Why a reader gave no picture. Every size is checked against the pixel limit and the bytes the
 // file holds before anything is allocated for the pixels.
-enum class Lesefehler {
+enum class Bildlesefehler {
     Keiner,         // the picture was read
     Unlesbar,       // the file cannot be read
     Fremd,          // not a file of the reader's format

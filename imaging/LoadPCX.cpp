@@ -49,7 +49,7 @@ platform::PicturePtr LoadPCX::LoadFile(const std::string& pfad)
     if (!datei) {
         mKopf.fill(0);
         mBreite = mHoehe = mBreiteTwips = mHoeheTwips = mBytesProScanzeile = 0;
-        mFehler = leser::Lesefehler::Unlesbar;
+        mFehler = leser::Bildlesefehler::Unlesbar;
         CBitmap::VergissBitmap();
         return nullptr;
     }
@@ -70,7 +70,7 @@ platform::PicturePtr LoadPCX::LoadBytes(const std::vector<uint8_t>& datei)
     mBytesProScanzeile = gross ? 0 : scanzeile;
     std::tie(mBreiteTwips, mHoeheTwips) = CBitmap::PixelsToTwips(mBreite, mHoehe);
     mFehler = dekodiere(datei);
-    if (mFehler != leser::Lesefehler::Keiner) {
+    if (mFehler != leser::Bildlesefehler::Keiner) {
         CBitmap::VergissBitmap();
         return nullptr;
     }
@@ -140,24 +140,24 @@ std::vector<uint8_t> LoadPCX::PlanesToPacked(const std::vector<uint8_t>& daten, 
     return aus;
 }
 
-leser::Lesefehler LoadPCX::dekodiere(const std::vector<uint8_t>& datei)
+leser::Bildlesefehler LoadPCX::dekodiere(const std::vector<uint8_t>& datei)
 {
-    using leser::Lesefehler;
+    using leser::Bildlesefehler;
     if (!IsPCX())
-        return Lesefehler::Fremd;
+        return Bildlesefehler::Fremd;
     if (datei.size() < mKopf.size())
-        return Lesefehler::Abgeschnitten;
+        return Bildlesefehler::Abgeschnitten;
     const int bits = mKopf[3];
     const int ebenen = mKopf[65];
     const int32_t bpl = wort(mKopf, 66);
     const bool passend = (bits == 1 && ebenen == 1) || (bits == 1 && ebenen == 4) || (bits == 4 && ebenen == 1) ||
                          (bits == 8 && ebenen == 1) || (bits == 8 && ebenen == 3);
     if (!passend)
-        return Lesefehler::OhneDecoder;
+        return Bildlesefehler::OhneDecoder;
     if (!leser::GroesseErlaubt(mBreite, mHoehe))
-        return Lesefehler::ZuGross;
+        return Bildlesefehler::ZuGross;
     if (bpl < 1)
-        return Lesefehler::Beschaedigt;
+        return Bildlesefehler::Beschaedigt;
 
     // The decoded bytes each decoder takes: whole scan lines, or for 4 bits in one plane rows of
     // half the width rounded up to an even count.
@@ -178,15 +178,15 @@ leser::Lesefehler LoadPCX::dekodiere(const std::vector<uint8_t>& datei)
     const size_t dateiBytes = datei.size() - mKopf.size();
     const uint64_t mindestens = Compressed() ? leser::MindestensKodiert(benoetigt, 2, 63) : benoetigt;
     if (dateiBytes + 1 < mindestens)
-        return Lesefehler::Abgeschnitten;
+        return Bildlesefehler::Abgeschnitten;
     std::vector<uint8_t> daten(datei.begin() + static_cast<std::ptrdiff_t>(mKopf.size()), datei.end());
     daten.push_back(0);
     if (Compressed())
         daten = DecodeRLE(daten, dateiBytes, benoetigt);
     if (daten.size() < benoetigt)
-        return Lesefehler::Abgeschnitten;
+        return Bildlesefehler::Abgeschnitten;
 
-    auto fertig = [](bool gemacht) { return gemacht ? Lesefehler::Keiner : Lesefehler::Beschaedigt; };
+    auto fertig = [](bool gemacht) { return gemacht ? Bildlesefehler::Keiner : Bildlesefehler::Beschaedigt; };
     if (bits == 1 && ebenen == 1) {
         const auto zeilen = leser::Zeilen(daten, mHoehe, mBytesProScanzeile, true);
         CBitmap::SetMonoPalette();

@@ -29,7 +29,7 @@ public:
     platform::PicturePtr LoadBytes(const std::vector<uint8_t>& datei);
 
     // Why the last load gave no picture (`Keiner` after a good one).
-    [[nodiscard]] leser::Lesefehler Fehler() const { return mFehler; }
+    [[nodiscard]] leser::Bildlesefehler Fehler() const { return mFehler; }
     [[nodiscard]] int16_t ScaleMode() const { return mScaleMode; }
     void SetScaleMode(int16_t wert) { mScaleMode = wert > 0 ? int16_t{1} : wert; }
     [[nodiscard]] int32_t PCXWidth() const;
@@ -50,8 +50,8 @@ public:
                                                int32_t hoehe);
 
 private:
-    leser::Lesefehler dekodiere(const std::vector<uint8_t>& datei);
-    leser::Lesefehler mFehler = leser::Lesefehler::Keiner;
+    leser::Bildlesefehler dekodiere(const std::vector<uint8_t>& datei);
+    leser::Bildlesefehler mFehler = leser::Bildlesefehler::Keiner;
     std::array<uint8_t, 128> mKopf{};
     int32_t mBreite = 0, mHoehe = 0;
     int32_t mBreiteTwips = 0, mHoeheTwips = 0;

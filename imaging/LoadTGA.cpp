@@ -48,7 +48,7 @@ platform::PicturePtr LoadTGA::LoadFile(const std::string& pfad)
     if (!datei) {
         mKopf.fill(0);
         mBreite = mHoehe = mBreiteTwips = mHoeheTwips = 0;
-        mFehler = leser::Lesefehler::Unlesbar;
+        mFehler = leser::Bildlesefehler::Unlesbar;
         CBitmap::VergissBitmap();
         return nullptr;
     }
@@ -63,7 +63,7 @@ platform::PicturePtr LoadTGA::LoadBytes(const std::vector<uint8_t>& datei)
     mHoehe = wort(mKopf, 14);
     std::tie(mBreiteTwips, mHoeheTwips) = CBitmap::PixelsToTwips(mBreite, mHoehe);
     mFehler = dekodiere(datei);
-    if (mFehler != leser::Lesefehler::Keiner) {
+    if (mFehler != leser::Bildlesefehler::Keiner) {
         CBitmap::VergissBitmap();
         return nullptr;
     }
@@ -99,25 +99,25 @@ bool LoadTGA::DecodeRLE(std::span<const uint8_t> daten, size_t s, size_t ausgabe
     return o == ausgabeBytes;
 }
 
-leser::Lesefehler LoadTGA::dekodiere(const std::vector<uint8_t>& datei)
+leser::Bildlesefehler LoadTGA::dekodiere(const std::vector<uint8_t>& datei)
 {
-    using leser::Lesefehler;
+    using leser::Bildlesefehler;
     if (!IsTGA())
-        return Lesefehler::Fremd;
+        return Bildlesefehler::Fremd;
     if (datei.size() < mKopf.size())
-        return Lesefehler::Abgeschnitten;
+        return Bildlesefehler::Abgeschnitten;
     const int tiefe = mKopf[16];
     const uint8_t typ = mKopf[2];
     // Huffman and quadtree types have no decoder; read as plain pixels they would be noise.
     if (typ == 32 || typ == 33)
-        return Lesefehler::OhneDecoder;
+        return Bildlesefehler::OhneDecoder;
     const bool farbtabelle = typ == 1 || typ == 9;
     const bool grau = typ == 3 || typ == 11;
     // The pixels of a colour-mapped picture are indexes, which only the 8-bit decoder resolves.
     if (farbtabelle && tiefe != 8)
-        return Lesefehler::OhneDecoder;
+        return Bildlesefehler::OhneDecoder;
     if (!leser::GroesseErlaubt(mBreite, mHoehe))
-        return Lesefehler::ZuGross;
+        return Bildlesefehler::ZuGross;
 
     const int16_t obenZuerst = (mKopf[17] & 0x20) ? 1 : 0;
     const size_t idLaenge = mKopf[0];
@@ -128,7 +128,7 @@ leser::Lesefehler LoadTGA::dekodiere(const std::vector<uint8_t>& datei)
     const size_t mapStart = 18 + idLaenge;
     const size_t datenStart = mapStart + mapLaenge * eintragBytes;
     if (datenStart > datei.size())
-        return Lesefehler::Abgeschnitten;
+        return Bildlesefehler::Abgeschnitten;
     const std::span<const uint8_t> gespeichert(datei.data() + datenStart, datei.size() - datenStart);
     const size_t s = static_cast<size_t>(tiefe) / 8;
     const size_t pixelzahl = static_cast<size_t>(mBreite) * static_cast<size_t>(mHoehe);
@@ -137,10 +137,10 @@ leser::Lesefehler LoadTGA::dekodiere(const std::vector<uint8_t>& datei)
     // A run packet of 1 + s bytes gives at most 128 pixels; a raw packet never gives more than it takes.
     const bool rle = Compressed() || typ == 11;
     if (gespeichert.size() < (rle ? leser::MindestensKodiert(pixelBytes, 1 + s, 128 * s) : pixelBytes))
-        return Lesefehler::Abgeschnitten;
+        return Bildlesefehler::Abgeschnitten;
     std::vector<uint8_t> entpackt;
     if (rle && !DecodeRLE(gespeichert, s, pixelBytes, entpackt))
-        return Lesefehler::Abgeschnitten;
+        return Bildlesefehler::Abgeschnitten;
     const std::span<const uint8_t> daten = rle ? std::span<const uint8_t>(entpackt) : gespeichert.first(pixelBytes);
 
     if (tiefe == 8) {
@@ -150,12 +150,12 @@ leser::Lesefehler LoadTGA::dekodiere(const std::vector<uint8_t>& datei)
         if (!mitKarte) {
             // Grey types need no map: a grey ramp. Indexes without their colours are damage.
             if (!grau)
-                return Lesefehler::Beschaedigt;
+                return Bildlesefehler::Beschaedigt;
             for (size_t i = 0; i < 256; ++i)
                 palette[3 * i] = palette[3 * i + 1] = palette[3 * i + 2] = static_cast<uint8_t>(i);
         } else {
             if (ersterEintrag + mapLaenge > 256)
-                return Lesefehler::Beschaedigt;
+                return Bildlesefehler::Beschaedigt;
             for (size_t k = 0; k < mapLaenge; ++k) {
                 const uint8_t* e = datei.data() + mapStart + k * eintragBytes;
                 uint8_t* p = palette.data() + 3 * (ersterEintrag + k);
@@ -171,13 +171,13 @@ leser::Lesefehler LoadTGA::dekodiere(const std::vector<uint8_t>& datei)
         }
         CBitmap::SetPalette256(palette);
         const auto zeilen = leser::Zeilen(daten, mHoehe, mBreite, false);
-        return CBitmap::CreateBitmap8Bit(zeilen, mBreite, mHoehe, obenZuerst) ? Lesefehler::Keiner
-                                                                               : Lesefehler::ZuGross;
+        return CBitmap::CreateBitmap8Bit(zeilen, mBreite, mHoehe, obenZuerst) ? Bildlesefehler::Keiner
+                                                                               : Bildlesefehler::ZuGross;
     }
     if (tiefe == 16) {
         const auto zeilen = leser::Zeilen(daten, mHoehe, 2 * mBreite, false);
-        return CBitmap::CreateBitmap16Bit(zeilen, mBreite, mHoehe, obenZuerst) ? Lesefehler::Keiner
-                                                                                : Lesefehler::ZuGross;
+        return CBitmap::CreateBitmap16Bit(zeilen, mBreite, mHoehe, obenZuerst) ? Bildlesefehler::Keiner
+                                                                                : Bildlesefehler::ZuGross;
     }
     // 24 and 32 bits: blue, green, red of each pixel.
     std::vector<uint8_t> pixel(pixelzahl * 4);
@@ -189,8 +189,8 @@ leser::Lesefehler LoadTGA::dekodiere(const std::vector<uint8_t>& datei)
         z[2] = q[2];
         z[3] = 0;
     }
-    return CBitmap::CreateBitmap32Bit(pixel, mBreite, mHoehe, obenZuerst) ? Lesefehler::Keiner
-                                                                           : Lesefehler::ZuGross;
+    return CBitmap::CreateBitmap32Bit(pixel, mBreite, mHoehe, obenZuerst) ? Bildlesefehler::Keiner
+                                                                           : Bildlesefehler::ZuGross;
 }
 
 }  // namespace imaging

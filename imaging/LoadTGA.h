@@ -32,7 +32,7 @@ public:
     [[nodiscard]] int16_t Bpp() const { return mKopf[16]; }
     [[nodiscard]] bool IsTGA() const;
     // Why the last load gave no picture (`Keiner` after a good one).
-    [[nodiscard]] leser::Lesefehler Fehler() const { return mFehler; }
+    [[nodiscard]] leser::Bildlesefehler Fehler() const { return mFehler; }
     [[nodiscard]] int16_t ScaleMode() const { return mScaleMode; }
     void SetScaleMode(int16_t wert) { mScaleMode = wert > 0 ? int16_t{1} : wert; }
     bool Autoscale = true;
@@ -44,8 +44,8 @@ public:
                           std::vector<uint8_t>& aus);
 
 private:
-    leser::Lesefehler dekodiere(const std::vector<uint8_t>& datei);
-    leser::Lesefehler mFehler = leser::Lesefehler::Keiner;
+    leser::Bildlesefehler dekodiere(const std::vector<uint8_t>& datei);
+    leser::Bildlesefehler mFehler = leser::Bildlesefehler::Keiner;
     std::array<uint8_t, 18> mKopf{};
     int32_t mBreite = 0, mHoehe = 0;
     int32_t mBreiteTwips = 0, mHoeheTwips = 0;

@@ -217,7 +217,7 @@ std::vector<uint8_t> pcxGross(int bits, int ebenen, int breite, int hoehe, int b
 
 TEST_F(LeserTest, PcxDefektGibtKeinBildUndKeinAltesBild)
 {
-    using F = imaging::leser::Lesefehler;
+    using F = imaging::leser::Bildlesefehler;
     LoadPCX gut;
     ASSERT_NE(gut.LoadBytes(pcxKopf(8, 1, 2, 1, 4) + std::vector<uint8_t>{1, 2, 3, 4}), nullptr);
     ASSERT_NE(CBitmap::CurrentBitmap(), nullptr);
@@ -352,7 +352,7 @@ std::vector<uint8_t> mitKarte(std::vector<uint8_t> kopf, int eintraege, int bits
 
 TEST_F(LeserTest, TgaDefektGibtKeinBildUndKeinAltesBild)
 {
-    using F = imaging::leser::Lesefehler;
+    using F = imaging::leser::Bildlesefehler;
     auto grosseKarte = tgaKopf(1, 8, 1, 1);
     grosseKarte[3] = 250;
     grosseKarte[5] = 10;
@@ -415,7 +415,7 @@ TEST_F(LeserTest, TgaGrauOhneKarte)
         LoadTGA grau;
         auto bild = grau.LoadBytes(f.datei);
         ASSERT_NE(bild, nullptr) << f.was;
-        EXPECT_EQ(grau.Fehler(), imaging::leser::Lesefehler::Keiner) << f.was;
+        EXPECT_EQ(grau.Fehler(), imaging::leser::Bildlesefehler::Keiner) << f.was;
         EXPECT_EQ(pixel(bild->bitmap, 2, 0), (RgbQuad{128, 128, 128, 0})) << f.was;
     }
 }
