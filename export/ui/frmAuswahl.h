@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "export/Seitenauswahl.h"
+#include "export/Exportauswahl.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -29,7 +29,7 @@ public:
 private:
     void zeigeHaken();
 
-    webexport::Seitenauswahl mAuswahl;
+    webexport::Exportauswahl mAuswahl;
     std::function<void()> mExportieren;
     QTreeWidget* mBaum;
     bool mFuelle = false;

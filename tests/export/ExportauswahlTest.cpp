@@ -4,14 +4,14 @@
 
 #include "ExportFixture.h"
 #include "album/Kern.h"
-#include "export/Seitenauswahl.h"
+#include "export/Exportauswahl.h"
 
 namespace {
 
 using album::kern;
-using webexport::Seitenauswahl;
+using webexport::Exportauswahl;
 
-class SeitenauswahlTest : public testhilfe::ExportTest {
+class ExportauswahlTest : public testhilfe::ExportTest {
 protected:
     void SetUp() override
     {
@@ -20,7 +20,7 @@ protected:
         Seite("Urlaub");  // named like the album
         Seite("Drei");
     }
-    static std::vector<bool> Haken(const Seitenauswahl& w)
+    static std::vector<bool> Haken(const Exportauswahl& w)
     {
         std::vector<bool> h;
         for (const auto& k : w.Knotenliste())
@@ -29,9 +29,9 @@ protected:
     }
 };
 
-TEST_F(SeitenauswahlTest, ANewAlbumShowsEveryPageTicked)
+TEST_F(ExportauswahlTest, ANewAlbumShowsEveryPageTicked)
 {
-    Seitenauswahl w;
+    Exportauswahl w;
     w.Form_Load();
     ASSERT_EQ(w.Knotenliste().size(), 4u);
     EXPECT_EQ(w.Knotenliste()[0].text, "Urlaub");
@@ -40,9 +40,9 @@ TEST_F(SeitenauswahlTest, ANewAlbumShowsEveryPageTicked)
     EXPECT_EQ(kern().AlbumDaten.ExportAuslassen.size(), 4u);
 }
 
-TEST_F(SeitenauswahlTest, TheAlbumBoxClearsAndTicksEveryPageAndAPageNamedLikeTheAlbumKeepsItsOwnTick)
+TEST_F(ExportauswahlTest, TheAlbumBoxClearsAndTicksEveryPageAndAPageNamedLikeTheAlbumKeepsItsOwnTick)
 {
-    Seitenauswahl w;
+    Exportauswahl w;
     w.Form_Load();
     w.TreeView1_Click(1, false);
     EXPECT_EQ(Haken(w), (std::vector<bool>{false, false, false, false}));
@@ -54,15 +54,15 @@ TEST_F(SeitenauswahlTest, TheAlbumBoxClearsAndTicksEveryPageAndAPageNamedLikeThe
     w.cmsStarten_Click();
     EXPECT_EQ(kern().AlbumDaten.ExportAuslassen, (std::vector<album::Flag>{0, 0, album::kWahr, 0}));
 
-    Seitenauswahl wieder;
+    Exportauswahl wieder;
     wieder.Form_Load();
     EXPECT_EQ(Haken(wieder), (std::vector<bool>{true, true, false, true}));
 }
 
-TEST_F(SeitenauswahlTest, CancellingLeavesTheChoiceAsItWasAndAShortChoiceGrows)
+TEST_F(ExportauswahlTest, CancellingLeavesTheChoiceAsItWasAndAShortChoiceGrows)
 {
     kern().AlbumDaten.ExportAuslassen = {0, album::kWahr};
-    Seitenauswahl w;
+    Exportauswahl w;
     w.Form_Load();
     EXPECT_EQ(Haken(w), (std::vector<bool>{false, false, true, true}));  // the album box follows page 1
     w.TreeView1_Click(2, true);

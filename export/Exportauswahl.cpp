@@ -1,10 +1,10 @@
-#include "export/Seitenauswahl.h"
+#include "export/Exportauswahl.h"
 
 #include "album/Kern.h"
 
 namespace webexport {
 
-void Seitenauswahl::Form_Load()
+void Exportauswahl::Form_Load()
 {
     auto& album = album::kern().AlbumDaten;
     const size_t grenze = album.Seitenliste.size();  // positions 0 .. upper bound of the page list
@@ -18,7 +18,7 @@ void Seitenauswahl::Form_Load()
         mKnoten.push_back({album.Seitenliste[k].Seitenname, album.ExportAuslassen[k] == 0});
 }
 
-void Seitenauswahl::TreeView1_Click(size_t nr, bool haken)
+void Exportauswahl::TreeView1_Click(size_t nr, bool haken)
 {
     album::kern().AlbumDaten.Geaendert = album::kWahr;
     if (nr < 1 || nr > mKnoten.size())
@@ -31,7 +31,7 @@ void Seitenauswahl::TreeView1_Click(size_t nr, bool haken)
     }
 }
 
-void Seitenauswahl::cmsStarten_Click()
+void Exportauswahl::cmsStarten_Click()
 {
     auto& auslassen = album::kern().AlbumDaten.ExportAuslassen;
     if (auslassen.size() < mKnoten.size())

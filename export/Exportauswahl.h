@@ -9,7 +9,7 @@
 
 namespace webexport {
 
-class Seitenauswahl {
+class Exportauswahl {
 public:
     struct Knoten {
         std::string text;
