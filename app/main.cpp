@@ -10,7 +10,7 @@
 
 #include "album/Kern.h"
 #include "app/frmHinweis.h"
-#include "app/ui/Programmstart.h"
+#include "app/fenster/Programmstart.h"
 #include "export/Webbildwandler.h"
 #include "pages/Bildlader.h"
 #include "platform/Ereignisse.h"

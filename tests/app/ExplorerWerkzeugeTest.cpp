@@ -8,7 +8,7 @@
 #include <QLineEdit>
 
 #include "album/Kern.h"
-#include "app/ui/ExplorerWerkzeuge.h"
+#include "app/fenster/ExplorerWerkzeuge.h"
 #include "support/TestUmgebung.h"
 #include "tools/editor/fenster/frmBildteilen.h"
 #include "tools/panorama/fenster/frmMakePano.h"

@@ -5,8 +5,8 @@
 
 #include "album/Kern.h"
 #include "app/shell/Hilfsdialoge.h"
-#include "app/ui/PfadSuchen.h"
-#include "app/ui/frmAbout.h"
+#include "app/fenster/PfadSuchen.h"
+#include "app/fenster/frmAbout.h"
 #include "support/TestUmgebung.h"
 #include "ui/QtAnwendung.h"
 

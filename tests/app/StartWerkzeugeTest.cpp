@@ -15,7 +15,7 @@
 
 #include "album/Kern.h"
 #include "app/Befehlszeile.h"
-#include "app/ui/StartWerkzeuge.h"
+#include "app/fenster/StartWerkzeuge.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "support/TestUmgebung.h"

@@ -35,12 +35,12 @@
 #include "tools/explorer/ExplorerOptionen.h"
 #include "tools/explorer/Explorerdaten.h"
 #include "tools/explorer/Thumbcache.h"
-#include "tools/explorer/ui/FrmBildviewer.h"
-#include "tools/explorer/ui/Medienspieler.h"
-#include "tools/explorer/ui/Thumbflaeche.h"
-#include "tools/explorer/ui/Werkzeuge.h"
-#include "tools/explorer/ui/frmMenue.h"
-#include "tools/explorer/ui/frmUmbenennen.h"
+#include "tools/explorer/fenster/FrmBildviewer.h"
+#include "tools/explorer/fenster/Medienspieler.h"
+#include "tools/explorer/fenster/Thumbflaeche.h"
+#include "tools/explorer/fenster/Werkzeuge.h"
+#include "tools/explorer/fenster/frmMenue.h"
+#include "tools/explorer/fenster/frmUmbenennen.h"
 #include "ui/QtAnwendung.h"
 
 namespace {

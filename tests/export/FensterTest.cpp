@@ -13,9 +13,9 @@
 
 #include "ExportFixture.h"
 #include "album/Kern.h"
-#include "export/ui/FrmGenerator.h"
-#include "export/ui/FrmHTMLGenerator.h"
-#include "export/ui/frmAuswahl.h"
+#include "export/fenster/FrmGenerator.h"
+#include "export/fenster/FrmHTMLGenerator.h"
+#include "export/fenster/frmAuswahl.h"
 #include "support/Exporttakte.h"
 #include "tests/ui/QtAnwendung.h"
 

@@ -13,8 +13,8 @@
 #include "controls/panorama/Panorbit.h"
 #include "support/Textplatz.h"
 #include "tests/panorama/Fensterhilfe.h"
-#include "tools/explorer/ui/FrmBildviewer.h"
-#include "tools/explorer/ui/frmPicView.h"
+#include "tools/explorer/fenster/FrmBildviewer.h"
+#include "tools/explorer/fenster/frmPicView.h"
 #include "tools/panorama/fenster/frmMakePano.h"
 
 namespace {

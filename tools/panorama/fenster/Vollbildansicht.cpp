@@ -4,8 +4,8 @@
 
 #include "controls/panorama/Panorbit.h"
 #include "tools/explorer/Explorerdaten.h"
-#include "tools/explorer/ui/FrmBildviewer.h"
-#include "tools/explorer/ui/frmPicView.h"
+#include "tools/explorer/fenster/FrmBildviewer.h"
+#include "tools/explorer/fenster/frmPicView.h"
 
 namespace panofenster {
 

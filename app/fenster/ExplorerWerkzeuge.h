@@ -1,0 +1,37 @@
+#pragma once
+// The tools the picture explorer hands its selection to, as this program has them: the print
+// sheet, the AVI maker, the panorama wizard, the splitter, the red-eye window and the photo design
+// assistant open modally in this program as fresh windows with the files (the last two as the
+// start modes "/r" and "/b" show them); the file properties show in a message; help opens the
+// German help book.
+
+#include <functional>
+
+#include "tools/explorer/fenster/Werkzeuge.h"
+
+class QDialog;
+
+namespace ui {
+
+class ExplorerWerkzeuge : public explorer::IExplorerWerkzeuge {
+public:
+    void Drucken(const std::string& druckdateien) override;
+    void MakeAVI(const std::vector<std::string>& pfade) override;
+    void RoteAugen(const std::string& pfad) override;
+    void Panorama(const std::vector<std::string>& pfade) override;
+    void Bildbearbeitung(const std::vector<std::string>& pfade) override;
+    void Teilen(const std::vector<std::string>& pfade) override;
+    void Eigenschaften(const std::string& pfad) override;
+    void Hilfe(const std::string& thema) override;
+
+    // Shows a tool window modally (default exec()); tests look at the filled window instead.
+    std::function<void(QDialog&)> ZeigeModal;
+
+private:
+    void zeige(QDialog& fenster);
+};
+
+// The properties text of a file: name, folder, type, size, dates and permissions.
+[[nodiscard]] std::string Eigenschaftstext(const std::string& pfad);
+
+}  // namespace ui

@@ -1,0 +1,23 @@
+#include "app/fenster/Hilfe.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "album/Kern.h"
+
+namespace ui {
+
+void ZeigeHilfe(shell::Hilfebuch buch, const std::string& thema)
+{
+    shell::ZeigeHilfe(album::kern().Programmpfad, buch, thema, [](const std::string& datei) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(datei)));
+    });
+}
+
+void ZeigeHilfeDerSprache(const std::string& thema)
+{
+    if (const auto buch = shell::BuchFuerSprache(album::kern().ProgrammOptionen.Sprache))
+        ZeigeHilfe(*buch, thema);
+}
+
+}  // namespace ui

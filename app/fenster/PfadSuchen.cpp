@@ -1,0 +1,130 @@
+#include "app/fenster/PfadSuchen.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QTreeView>
+
+#include "album/Existenz.h"
+#include "album/Kern.h"
+#include "app/shell/Hilfsdialoge.h"
+
+namespace ui {
+
+using album::kern;
+
+PfadSuchen::PfadSuchen(QWidget* eltern) : QDialog(eltern)
+{
+    const bool englisch = kern().ProgrammOptionen.Sprache == "englisch";
+    setObjectName(QStringLiteral("PfadSuchen"));
+    setWindowTitle(englisch ? QStringLiteral("Brisora Choose an Directory") : QStringLiteral("Brisora Pfad wählen"));
+    setFixedSize(4440 / 15, 6960 / 15);
+
+    Drive1 = new QComboBox(this);
+    Drive1->setGeometry(135 / 15, 165 / 15, 4155 / 15, 22);
+    for (const QStorageInfo& laufwerk : QStorageInfo::mountedVolumes())
+        if (laufwerk.isValid() && laufwerk.isReady())
+            Drive1->addItem(laufwerk.rootPath());
+    if (Drive1->findText(QStringLiteral("/")) < 0)
+        Drive1->insertItem(0, QStringLiteral("/"));
+
+    mModell = new QFileSystemModel(this);
+    mModell->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    mModell->setRootPath(QStringLiteral("/"));
+    Dir1 = new QTreeView(this);
+    Dir1->setModel(mModell);
+    for (int spalte = 1; spalte < mModell->columnCount(); ++spalte)
+        Dir1->hideColumn(spalte);
+    Dir1->setHeaderHidden(true);
+    Dir1->setGeometry(120 / 15, 495 / 15, 4185 / 15, 5265 / 15);
+    // The current folder, whether reached by a click or by the keys, is what OK answers.
+    connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
+        if (index.isValid())
+            mPfad = mModell->filePath(index).toStdString();
+    });
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setGeometry(120 / 15, 6480 / 15, 1920 / 15, 390 / 15);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &PfadSuchen::OK_Click);
+    auto* abbrechen = new QPushButton(englisch ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen"), this);
+    abbrechen->setGeometry(2415 / 15, 6495 / 15, 1905 / 15, 375 / 15);
+    abbrechen->setAutoDefault(false);
+    connect(abbrechen, &QPushButton::clicked, this, &PfadSuchen::Abbrechen_Click);
+    auto* neu = new QPushButton(englisch ? QStringLiteral("New Directory") : QStringLiteral("neues Verzeichnis"), this);
+    neu->setGeometry(120 / 15, 5850 / 15, 1755 / 15, 390 / 15);
+    neu->setAutoDefault(false);
+    connect(neu, &QPushButton::clicked, this, &PfadSuchen::cmdNewDir_Click);
+    mTxtNewDir = new QLineEdit(this);
+    mTxtNewDir->setGeometry(1920 / 15, 5850 / 15, 2430 / 15, 390 / 15);
+
+    mPfad = QDir::currentPath().toStdString();
+    const std::string start = kern().Exportordner;
+    if (album::Existfolder(start))
+        SetzePfad(start);
+    else
+        SetzePfad(mPfad);
+    // The drive list shows the mount point that holds the folder the list starts on.
+    const QString laufwerk = QStorageInfo(QString::fromStdString(mPfad)).rootPath();
+    if (const int eintrag = Drive1->findText(laufwerk); eintrag >= 0)
+        Drive1->setCurrentIndex(eintrag);
+    connect(Drive1, &QComboBox::currentTextChanged, this, &PfadSuchen::Drive1_Change);
+}
+
+void PfadSuchen::SetzePfad(const std::string& pfad)
+{
+    std::string p = pfad;
+    while (p.size() > 1 && p.back() == '/')
+        p.pop_back();
+    mPfad = p;
+    const QModelIndex index = mModell->index(QString::fromStdString(p));
+    if (index.isValid()) {
+        Dir1->setCurrentIndex(index);
+        Dir1->scrollTo(index);
+        Dir1->expand(index);
+    }
+}
+
+void PfadSuchen::Drive1_Change()
+{
+    const std::string laufwerk = Drive1->currentText().toStdString();
+    if (album::Existfolder(laufwerk))
+        SetzePfad(laufwerk);
+}
+
+void PfadSuchen::cmdNewDir_Click()
+{
+    const auto ziel = shell::NeuerOrdnerPfad(mPfad, mTxtNewDir->text().toStdString());
+    if (!ziel)
+        return;
+    QDir().mkpath(QString::fromStdString(*ziel));
+    if (album::Existfolder(*ziel))
+        SetzePfad(*ziel);
+}
+
+void PfadSuchen::OK_Click()
+{
+    kern().Exportordner = mPfad;
+    accept();
+}
+
+void PfadSuchen::Abbrechen_Click()
+{
+    kern().Exportordner = "cancel";
+    reject();
+}
+
+std::string FrageOrdner(const std::string& start, QWidget* eltern)
+{
+    kern().Exportordner = start;
+    PfadSuchen waehler(eltern);
+    if (waehler.exec() != QDialog::Accepted)
+        kern().Exportordner = "cancel";
+    return kern().Exportordner;
+}
+
+}  // namespace ui

@@ -1,0 +1,202 @@
+// The main window's menus: building them, the language switch, the recent albums and the
+// entries' click handlers.
+
+#include <QMenuBar>
+
+#include "album/Existenz.h"
+#include "album/Kern.h"
+#include "app/shell/LetzteDateien.h"
+#include "app/shell/Sprache.h"
+#include "app/fenster/LetzteDateien.h"
+#include "app/fenster/frmMDI.h"
+
+namespace ui {
+
+using album::kern;
+
+void frmMDI::baueMenues()
+{
+    // Menu title, then its entries; "-" is a separator.
+    const std::vector<std::pair<const char*, std::vector<const char*>>> aufbau{
+        {"mnuFile", {"mnuNeuAlbum", "mnuOeffneAlbum", "mnuSpeicherAlbum", "mnuSpeichernUnterAlbum", "mnuSpezial",
+                     "mnuSeperator1", "mnuFExit"}},
+        {"mnuAlbum", {"mnuFNew", "mnuFOpen"}},
+        {"mnuAnsicht", {"mnuWerkzeug", "mnuAlbumExplorer", "mnuBrisoraExplorer"}},
+        {"mnuExtras", {"mnuWizzard", "mnuGenerieren", "mnuHTMLGenerieren", "mnuHtmlAlbumForMail", "mnuVorlagen",
+                       "mnuOptionen"}},
+        {"mnuHilfe", {"Hilfe", "mnuLanguage", "mnuInfo"}},
+    };
+    std::map<QString, QString> entwurf;  // captions before the first switch: the German ones
+    for (const auto& e : shell::Menuetabelle())
+        entwurf[QString::fromUtf8(e.steuerelement)] = QString::fromUtf8(e.deutsch);
+
+    for (const auto& [titel, eintraege] : aufbau) {
+        const QString name = QString::fromUtf8(titel);
+        QMenu* menue = menuBar()->addMenu(entwurf[name]);
+        menue->setObjectName(name);
+        mMenueleisten[name] = menue;
+        mMenues[name] = menue->menuAction();
+        for (const char* eintrag : eintraege) {
+            const QString n = QString::fromUtf8(eintrag);
+            QAction* aktion = n == "mnuSeperator1" ? menue->addSeparator() : menue->addAction(entwurf[n]);
+            aktion->setObjectName(n);
+            mMenues[n] = aktion;
+        }
+        if (name == "mnuFile") {
+            for (int i = 0; i <= 10; ++i) {
+                QAction* aktion = i == 0 ? menue->addSeparator() : menue->addAction(QStringLiteral("RecentFile%1").arg(i));
+                aktion->setObjectName(QStringLiteral("mnuRecentFile%1").arg(i));
+                aktion->setVisible(false);
+                mRecentFile[i] = aktion;
+                if (i > 0)
+                    connect(aktion, &QAction::triggered, this, [this, i] { mnuRecentFile_Click(i); });
+            }
+        }
+    }
+    mMenues["mnuSpezial"]->setVisible(false);
+    mMenues["mnuFNew"]->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+
+    auto verbinde = [this](const char* name, auto methode) {
+        connect(mMenues.at(QString::fromUtf8(name)), &QAction::triggered, this, methode);
+    };
+    verbinde("mnuNeuAlbum", &frmMDI::mnuNeuAlbum_Click);
+    verbinde("mnuOeffneAlbum", &frmMDI::mnuOeffneAlbum_Click);
+    verbinde("mnuSpeicherAlbum", &frmMDI::mnuSpeicherAlbum_Click);
+    verbinde("mnuSpeichernUnterAlbum", &frmMDI::mnuSpeichernUnterAlbum_Click);
+    verbinde("mnuFExit", &frmMDI::mnuFExit_Click);
+    verbinde("mnuFNew", &frmMDI::mnuFNew_Click);
+    verbinde("mnuFOpen", &frmMDI::mnuFOpen_Click);
+    verbinde("mnuAlbumExplorer", &frmMDI::mnuAlbumExplorer_Click);
+    verbinde("mnuInfo", &frmMDI::mnuInfo_Click);
+    verbinde("mnuBrisoraExplorer", &frmMDI::mnuBrisoraExplorer_Click);
+    verbinde("mnuHTMLGenerieren", &frmMDI::mnuHTMLGenerieren_Click);
+    verbinde("mnuHtmlAlbumForMail", &frmMDI::mnuHtmlAlbumForMail_Click);
+    verbinde("mnuOptionen", [this] { mDienste.ZeigeOptionen("", false); });
+    verbinde("mnuVorlagen", [this] { mDienste.ZeigeOptionen("picVorlagen", false); });
+    verbinde("mnuLanguage", [this] { mDienste.ZeigeOptionen("picSprache", false); });
+    verbinde("mnuGenerieren", [this] { mDienste.ZeigeGenerator(); });
+    verbinde("mnuWerkzeug", &frmMDI::mnuWerkzeug_Click);
+    verbinde("mnuWizzard", [this] { mDienste.Assistent(false); });
+    verbinde("Hilfe", &frmMDI::Hilfe_Click);
+}
+
+QAction* frmMDI::Menue(const QString& steuerelement) const
+{
+    const auto it = mMenues.find(steuerelement);
+    return it == mMenues.end() ? nullptr : it->second;
+}
+
+QMenu* frmMDI::Menueleiste(const QString& steuerelement) const
+{
+    const auto it = mMenueleisten.find(steuerelement);
+    return it == mMenueleisten.end() ? nullptr : it->second;
+}
+
+void frmMDI::Sprachumschaltung()
+{
+    const auto stand = shell::SprachstandFuer(kern().ProgrammOptionen.Sprache);
+    if (!stand)
+        return;
+    shell::knotentexte() = stand->knoten;
+    for (const auto& b : stand->menues)
+        if (QAction* aktion = Menue(QString::fromUtf8(b.steuerelement)))
+            aktion->setText(QString::fromUtf8(b.text));
+}
+
+void frmMDI::LadeLetzteDateien()
+{
+    const shell::Dateiliste werte = LiesLetzteDateien();
+    int anzahl = 0;
+    for (int i = 1; i <= shell::kLetzteDateienMax; ++i) {
+        const std::string& pfad = werte[static_cast<size_t>(i)];
+        if (pfad.empty())
+            continue;
+        ++anzahl;
+        mLetzteDateiPfade[anzahl] = pfad;
+        // "&" in a path is shown as itself, not taken as an access key.
+        mRecentFile[anzahl]->setText(QString::fromStdString(shell::KuerzePfad(pfad)).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        mRecentFile[anzahl]->setVisible(true);
+    }
+    for (int i = anzahl + 1; i <= 10; ++i) {
+        mLetzteDateiPfade[i].clear();
+        mRecentFile[i]->setVisible(false);
+    }
+    mRecentFile[0]->setVisible(anzahl > 0);
+}
+
+void frmMDI::mnuNeuAlbum_Click()
+{
+    mDienste.AlbumNeu();
+}
+
+void frmMDI::mnuOeffneAlbum_Click()
+{
+    mDienste.AlbumOeffnen("");
+}
+
+void frmMDI::mnuSpeicherAlbum_Click()
+{
+    mDienste.AlbumSpeichern(false);
+}
+
+void frmMDI::mnuSpeichernUnterAlbum_Click()
+{
+    mDienste.AlbumSpeichern(true);
+}
+
+void frmMDI::mnuFExit_Click()
+{
+    // Ends the program the normal way: the unsaved album is offered for saving, the options are
+    // written and the undo snapshots deleted.
+    close();
+}
+
+void frmMDI::mnuRecentFile_Click(int index)
+{
+    if (index < 1 || index > 10 || mLetzteDateiPfade[index].empty())
+        return;
+    const std::string pfad = mLetzteDateiPfade[index];
+    // An album that is gone has been reported by the opening; its entry goes.
+    if (!mDienste.AlbumOeffnen(pfad) && !album::Existiert(pfad))
+        EntferneVerschwundeneLetzteDateien();
+}
+
+void frmMDI::mnuFNew_Click()
+{
+    if (PruefeRessourcen()) {
+        mDienste.NeueSeite("");
+        AktualisiereAlbumExplorer();
+    }
+}
+
+void frmMDI::mnuFOpen_Click()
+{
+    if (PruefeRessourcen()) {
+        mDienste.SeiteLaden(0, "", false);
+        AktualisiereAlbumExplorer();
+    }
+}
+
+void frmMDI::mnuInfo_Click()
+{
+    mDienste.ZeigeInfo();
+}
+
+void frmMDI::mnuBrisoraExplorer_Click()
+{
+    kern().ProgrammOptionen.ExplorerArt = 1;
+    kern().ProgrammOptionen.ExplorerModus = "normal";
+    mDienste.Explorer();
+}
+
+void frmMDI::mnuHTMLGenerieren_Click()
+{
+    mDienste.HTMLGenerieren();
+}
+
+void frmMDI::mnuHtmlAlbumForMail_Click()
+{
+    mDienste.HtmlAlbumForMail();
+}
+
+}  // namespace ui

@@ -1,0 +1,75 @@
+#include "app/fenster/frmSplash.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QWindow>
+
+#include "app/fenster/Bilder.h"
+
+namespace ui {
+
+frmSplash::frmSplash(start::StartDienste dienste)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    // A splash window is not counted among the program's windows; this one is: while it is up the
+    // program runs, and closing it while no other window is open ends the program.
+    setAttribute(Qt::WA_QuitOnClose, true);
+    setFixedSize(492, 283);
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
+        move(bildschirm->availableGeometry().center() - rect().center());
+    Image1 = new QLabel(this);
+    Image1->setGeometry(0, 0, width(), height());
+    Image1->setPixmap(Splashbild());
+    Image1->setScaledContents(true);
+    lblStatus = new QLabel(QStringLiteral(" Laden ..."), this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setGeometry(0, height() - 22, width(), 22);
+    lblStatus->setStyleSheet(QStringLiteral("color: white; background: rgba(0, 0, 0, 90); padding-left: 6px;"));
+
+    dienste.status = [this](const std::string& text) { SetzeStatus(QString::fromStdString(text)); };
+    dienste.verstecken = [this] { hide(); };
+    dienste.schliessen = [this] { Entlade(); };
+    mAblauf = std::make_unique<start::Startablauf>(std::move(dienste));
+
+    Timer1.setInterval(200);
+    connect(&Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
+    Timer1.start();
+}
+
+void frmSplash::Timer1_Timer()
+{
+    if (!mEntladen)
+        mAblauf->Tick();
+}
+
+void frmSplash::SetzeStatus(const QString& text)
+{
+    lblStatus->setText(text);
+    lblStatus->repaint();
+}
+
+void frmSplash::Entlade()
+{
+    if (mEntladen)
+        return;
+    mEntladen = true;
+    Timer1.stop();
+    close();
+}
+
+void frmSplash::keyPressEvent(QKeyEvent* ereignis)
+{
+    if (!ereignis->text().isEmpty())
+        Entlade();
+}
+
+void frmSplash::mousePressEvent(QMouseEvent*)
+{
+    if (windowHandle())
+        windowHandle()->startSystemMove();
+}
+
+}  // namespace ui

@@ -1,0 +1,106 @@
+#include "export/fenster/FrmHTMLGenerator.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "album/Kern.h"
+#include "album/Meldung.h"
+
+namespace exportui {
+
+FrmHTMLGenerator::FrmHTMLGenerator(bool makeItForMail, webexport::Exportdienste dienste, QWidget* eltern)
+    : QDialog(eltern)
+{
+    setObjectName(QStringLiteral("FrmHTMLGenerator"));
+    setWindowTitle(QStringLiteral("Brisora Generator"));
+    Label1 = new QLabel(QString::fromUtf8(album::Text("Generieren aller HTML Dateien läuft", "Generating of all HTML Documents")), this);
+    LblStatus = new QLabel(QStringLiteral("Status"), this);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setTextVisible(false);
+    auto* abbrechen = new QPushButton(QString::fromUtf8(album::Text("Abbrechen", "Cancel")), this);
+    abbrechen->setObjectName(QStringLiteral("Abbrechen"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(LblStatus);
+    layout->addWidget(ProgressBar1);
+    layout->addWidget(abbrechen, 0, Qt::AlignRight);
+    mTimer1 = new QTimer(this);
+    mTimer1->setInterval(200);
+    mTimer2 = new QTimer(this);
+    mTimer2->setSingleShot(true);
+    connect(abbrechen, &QPushButton::clicked, this, [this] { Abbrechen_Click(); });
+    connect(mTimer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    connect(mTimer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+
+    auto status = dienste.Status;
+    dienste.Status = [this, status](const std::string& text) {
+        LblStatus->setText(QString::fromStdString(text));
+        LblStatus->repaint();
+        if (status)
+            status(text);
+    };
+    mLauf = std::make_unique<webexport::Exportlauf>(makeItForMail, std::move(dienste));
+}
+
+FrmHTMLGenerator::~FrmHTMLGenerator()
+{
+    Form_Unload();
+}
+
+void FrmHTMLGenerator::Form_Load()
+{
+    const int takt = mLauf->Form_Load();
+    if (takt == webexport::Exportlauf::kSchliessenMs)
+        hide();
+    else
+        mTimer1->start();
+    mTimer2->start(takt);
+}
+
+void FrmHTMLGenerator::Timer1_Timer()
+{
+    if (ProgressBar1->value() >= 100)
+        ProgressBar1->setValue(0);
+    ProgressBar1->setValue(ProgressBar1->value() + 1);
+}
+
+void FrmHTMLGenerator::Timer2_Timer()
+{
+    const int naechster = mLauf->Timer2_Timer();
+    if (naechster == 0) {
+        close();
+        // Said after the window is gone, so the notice is the last thing the run shows.
+        if (const std::string meldung = mLauf->Abschlussmeldung(); !meldung.empty())
+            album::ZeigeMeldung(meldung, 64, album::Text("Export fertig", "Export finished"));
+    } else if (!mEntladen)
+        mTimer2->start(naechster);
+}
+
+void FrmHTMLGenerator::Abbrechen_Click()
+{
+    close();
+}
+
+void FrmHTMLGenerator::Form_Unload()
+{
+    if (mEntladen)
+        return;
+    mEntladen = true;
+    mTimer1->stop();
+    mTimer2->stop();
+    mLauf->Form_Unload();
+}
+
+void FrmHTMLGenerator::closeEvent(QCloseEvent* ereignis)
+{
+    Form_Unload();
+    ereignis->accept();
+    done(QDialog::Accepted);
+}
+
+}  // namespace exportui

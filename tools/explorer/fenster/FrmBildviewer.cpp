@@ -1,0 +1,808 @@
+// The explorer window's controls, life cycle, layout, navigation and chooser hand-back.
+
+#include "tools/explorer/fenster/FrmBildviewer.h"
+
+#include "tools/explorer/Audiocd.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QEventLoop>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QStorageInfo>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeView>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "album/Existenz.h"
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "album/Textteile.h"
+#include "platform/Pfade.h"
+#include "tools/explorer/Dateityp.h"
+#include "tools/explorer/Explorerdaten.h"
+#include "tools/explorer/Ordnerliste.h"
+#include "tools/explorer/Thumbordner.h"
+#include "tools/explorer/Thumbwerkstatt.h"
+#include "tools/explorer/fenster/Dateiliste.h"
+#include "tools/explorer/fenster/Thumbflaeche.h"
+#include "tools/explorer/fenster/frmMenue.h"
+
+namespace explorer {
+
+using album::kern;
+
+namespace {
+
+std::unique_ptr<FrmBildviewer>& bildviewerInstanz()
+{
+    static std::unique_ptr<FrmBildviewer> fenster;
+    return fenster;
+}
+
+std::function<void()>& programmende()
+{
+    static std::function<void()> ende;
+    return ende;
+}
+
+// Designed sizes in pixels.
+constexpr int kFrameHoehe = 65, kInfoHoehe = 83, kStatusHoehe = 19, kScrollBreite = 15, kLaufwerkHoehe = 21;
+constexpr int kLinksBreite = 160;
+
+bool englisch()
+{
+    return kern().ProgrammOptionen.Sprache == "englisch";
+}
+
+QString q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+std::string klein(std::string s)
+{
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool istVorlagenmodus(const std::string& modus)
+{
+    return klein(modus) == "albumvorlagen";
+}
+
+// The mount root a path lies on.
+std::string laufwerkVon(const std::string& pfad)
+{
+    const QStorageInfo info(q(pfad));
+    return info.isValid() ? info.rootPath().toStdString() : std::string("/");
+}
+
+}  // namespace
+
+FrmBildviewer::FrmBildviewer()
+{
+    setObjectName(QStringLiteral("FrmBildviewer"));
+    setWindowTitle(QStringLiteral("Brisora Explorer"));
+    resize(820, 600);
+    baueSteuerelemente();
+    Form_Load();
+}
+
+FrmBildviewer::~FrmBildviewer() = default;
+
+FrmBildviewer& FrmBildviewer::Instanz()
+{
+    if (!bildviewerInstanz())
+        bildviewerInstanz() = std::make_unique<FrmBildviewer>();
+    return *bildviewerInstanz();
+}
+
+bool FrmBildviewer::Geladen()
+{
+    return bildviewerInstanz() != nullptr;
+}
+
+void FrmBildviewer::Entlade()
+{
+    if (!bildviewerInstanz())
+        return;
+    bildviewerInstanz()->Form_Unload();
+    bildviewerInstanz().reset();
+}
+
+void FrmBildviewer::SetzeProgrammende(std::function<void()> ende)
+{
+    programmende() = std::move(ende);
+}
+
+void FrmBildviewer::ZeigeModal()
+{
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop schleife;
+    const auto verbindung = connect(this, &FrmBildviewer::Verborgen, &schleife, &QEventLoop::quit);
+    show();
+    raise();
+    activateWindow();
+    if (isVisible())
+        schleife.exec();
+    disconnect(verbindung);
+    setWindowModality(Qt::NonModal);
+}
+
+std::string FrmBildviewer::Bildauswahl()
+{
+    explorerDaten().ExplorerAuswahl.clear();
+    if (Geladen() && Instanz().isVisible()) {
+        FrmBildviewer zweites;
+        zweites.ZeigeModal();
+    } else {
+        Instanz().ZeigeModal();
+    }
+    return explorerDaten().ExplorerAuswahl;
+}
+
+void FrmBildviewer::baueSteuerelemente()
+{
+    baueWerkzeugleiste();
+
+    Drive1 = new QComboBox(this);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    connect(Drive1, &QComboBox::activated, this,
+            [this](int index) { Drive1_Change(Drive1->itemData(index).toString().toStdString()); });
+
+    Dir1 = new QListWidget(this);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    connect(Dir1, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { SetzeDir1Path(item->data(Qt::UserRole).toString().toStdString()); });
+    connect(Dir1, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { SetzeDir1Path(item->data(Qt::UserRole).toString().toStdString()); });
+
+    mModell = new QStandardItemModel(0, 11, this);
+    ListView1 = new QTreeView(this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setModel(mModell);
+    ListView1->setRootIsDecorated(false);
+    ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->header()->setSectionsClickable(true);
+    ListView1Symbole = new QListView(this);
+    ListView1Symbole->setModel(mModell);
+    ListView1Symbole->setSelectionModel(ListView1->selectionModel());
+    ListView1Symbole->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListView1Symbole->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1Symbole->setResizeMode(QListView::Adjust);
+    ListView1Symbole->hide();
+    connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this](int spalte) { ListView1_ColumnClick(spalte); });
+    for (QAbstractItemView* ansicht : {static_cast<QAbstractItemView*>(ListView1),
+                                       static_cast<QAbstractItemView*>(ListView1Symbole)}) {
+        connect(ansicht, &QAbstractItemView::clicked, this,
+                [this](const QModelIndex& index) { ListView1_ItemClick(index.row() + 1); });
+        ansicht->viewport()->installEventFilter(this);
+        ansicht->installEventFilter(this);
+    }
+
+    TxtFileinfo = new QPlainTextEdit(this);
+    TxtFileinfo->setObjectName(QStringLiteral("TxtFileinfo"));
+    TxtFileinfo->setReadOnly(true);
+
+    Picture2 = new Thumbflaeche(this, this);
+    Picture2->installEventFilter(this);
+    Dir1->installEventFilter(this);
+    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+
+    Frame1 = new QWidget(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Label1 = new QLabel(QStringLiteral("Dateiname(n):"), Frame1);
+    txtDateiname = new QLineEdit(Frame1);
+    txtDateiname->setObjectName(QStringLiteral("txtDateiname"));
+    Label2 = new QLabel(QStringLiteral("Dateityp:"), Frame1);
+    cmbPattern = new QComboBox(Frame1);
+    cmbPattern->setObjectName(QStringLiteral("cmbPattern"));
+    connect(cmbPattern, &QComboBox::activated, this, [this] { cmbPattern_Click(); });
+    cmdOeffnen = new QPushButton(QStringLiteral("Öffnen"), Frame1);
+    cmdAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), Frame1);
+    connect(cmdOeffnen, &QPushButton::clicked, this, [this] { cmdOeffnen_Click(); });
+    connect(txtDateiname, &QLineEdit::returnPressed, this, [this] { cmdOeffnen_Click(); });
+    connect(cmdAbbrechen, &QPushButton::clicked, this, [this] { cmdAbbrechen_Click(); });
+
+    picStatus = new QWidget(this);
+    picStatus->setObjectName(QStringLiteral("picStatus"));
+    lblStatus = new QLabel(QStringLiteral("OK"), picStatus);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    ProgressBar1 = new QProgressBar(picStatus);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->installEventFilter(this);
+
+    picLinks = new QLabel(this);
+    picLinks->setObjectName(QStringLiteral("picLinks"));
+    picLinks->setWordWrap(true);
+    picLinks->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    picLinks->setStyleSheet(QStringLiteral("background: rgb(0, 0, 128); color: white; font-weight: bold; padding-top: 40px;"));
+    picLinks->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(500);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(600);
+    connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+    mScheibe = new QTimer(this);
+    mScheibe->setSingleShot(true);
+    mScheibe->setInterval(0);
+    connect(mScheibe, &QTimer::timeout, this, [this] { machNaechstenAufFensterfaden(); });
+
+    setzeStil(3, false);  // the thumbnail view first
+    mWerkstatt = std::make_unique<Thumbwerkstatt>(
+        [this] { QMetaObject::invokeMethod(this, [this] { holeFertige(); }, Qt::QueuedConnection); });
+    mMenue = std::make_unique<frmMenue>(*this);
+}
+
+frmMenue& FrmBildviewer::Menue()
+{
+    return *mMenue;
+}
+
+void FrmBildviewer::setzeTexte()
+{
+    const bool en = englisch();
+    mModell->setHorizontalHeaderLabels(SpaltenTitel(en));
+    for (size_t i = 0; i < mKnoepfe.size(); ++i) {
+        const Werkzeugknopf& k = Werkzeugknoepfe()[i];
+        mKnoepfe[i]->setToolTip(QString::fromUtf8(en ? k.tippEnglisch : k.tippDeutsch));
+    }
+    lblStatus->setText(en ? QStringLiteral("Lines:") : QStringLiteral("OK"));
+    cmdOeffnen->setText(en ? QStringLiteral("Open") : QStringLiteral("Öffnen"));
+    cmdAbbrechen->setText(en ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen"));
+    Label1->setText(en ? QStringLiteral("Filename(s):") : QStringLiteral("Dateiname(n):"));
+    Label2->setText(en ? QStringLiteral("Filetype:") : QStringLiteral("Dateityp:"));
+    picLinks->setText(en ? QStringLiteral("Please choose an album template")
+                         : QStringLiteral("Bitte wählen Sie eine Albumvorlage"));
+}
+
+// ---- life cycle ----
+
+void FrmBildviewer::Form_Load()
+{
+    setzeTexte();
+    for (int i = 0; i < 11; ++i) {
+        ListView1->setColumnWidth(i, SpaltenBreite(i));
+        ListView1->setColumnHidden(i, SpaltenBreite(i) == 0);
+    }
+    mVerlauf = Verlauf();
+    mPfad = QDir::currentPath().toStdString();
+    fuelleLaufwerke();
+    std::string fehler;
+    const std::string datei = OptionLooPfad(kern().Programmpfad);
+    explorerDaten().ExplorerOptionen = LeseExplorerOptionen(datei, &fehler);
+    if (!fehler.empty()) {
+        mLaedtFehlgeschlagen = true;
+        if (kern().ProgrammOptionen.Sprache == "deutsch" || englisch())
+            album::ZeigeMeldung(album::Text("Fehler beim speichern der Optionen: ", "Error while saving the options: ") +
+                                    datei + "\r" + fehler,
+                                0, "");
+        return;
+    }
+    // The first listing waits for the activation; the filter list and its choice are set now.
+    for (const std::string& eintrag : DateitypEintraege())
+        cmbPattern->addItem(q(eintrag));
+    cmbPattern->setCurrentIndex(GueltigerMusterIndex(explorerDaten().ExplorerOptionen.MusterIndex & 0xFFFF));
+    cmbPattern_Click();
+    mGeladen = true;
+}
+
+void FrmBildviewer::Form_Activate()
+{
+    Picture2->setFocus();
+    // The window outlives a change of language: each opening speaks the current one.
+    setzeTexte();
+    if (AktivierungUeberspringen) {
+        AktivierungUeberspringen = false;
+        return;
+    }
+    auto& d = explorerDaten();
+    auto& optionen = kern().ProgrammOptionen;
+    d.TempPfad = platform::MitTrenner(QDir::tempPath().toStdString());
+    std::string startname;
+    if (album::Existiert(optionen.Startdatei, true)) {
+        const auto teile = album::TeilePfad(optionen.Startdatei);
+        optionen.Startdatei = teile.ordner;
+        startname = teile.datei;
+    }
+    // "." and ".." of a typed or passed path are resolved, so the folder list shows the real chain.
+    std::string start = optionen.Startdatei.empty() ? std::string()
+                                                    : QDir::cleanPath(q(optionen.Startdatei)).toStdString();
+    mModus = optionen.ExplorerModus;
+    setzeZellen(istVorlagenmodus(mModus) || Knopf(kKnopfZoom)->isChecked());
+    const std::string zurueck = richteModusEin();
+    if (start.find_first_not_of(' ') == std::string::npos)
+        start = zurueck;
+    while (start.size() > 1 && start.back() == '/')
+        start.pop_back();
+
+    if (album::Existfolder(start)) {
+        mPfadWirdGesetzt = true;
+        mPfad = start;
+        setzeThumbOrdner();
+        mPfadTrenner = PfadTrenner(start);
+    } else {
+        if (start.find_first_not_of(' ') != std::string::npos)
+            album::ZeigeMeldung(album::Text("Ungültiger Startparameter:\r", "Invalid start parameter:\r") + start +
+                                    album::Text("\rDas vorgewählte Verzeichnis ist nicht mehr vorhanden!",
+                                                "\rThe preselected directory does not exist any more!"),
+                                0, "");
+        mPfadWirdGesetzt = false;
+        if (album::Existfolder(d.ExplorerOptionen.Ordner))
+            mPfad = d.ExplorerOptionen.Ordner;
+    }
+    mPfadWirdGesetzt = false;
+    album::haken().SchliesseStartfenster();
+    checkPopup();
+    const int32_t zeile = VScrollWert();
+    Dir1_Change();
+    if (zeile <= VScroll1->maximum())
+        SetzeVScrollWert(zeile);
+    if (!startname.empty()) {
+        for (int32_t i = 1; i <= ItemAnzahl(); ++i)
+            SetzeItemSelected(i, ItemText(i) == startname);
+        MarkiereAuswahl();
+        showAuswahl();
+    }
+    // Each caller gets the layout of its mode, whichever layout the window had before.
+    const int tb = tbToolBar->isVisible() ? tbToolBar->height() : 0;
+    if (mVorlagenLayout != istVorlagenmodus(mModus) || height() - kFrameHoehe - 10 - tb - kStatusHoehe != Picture2->height())
+        Form_Resize();
+    Timer2->start();
+}
+
+bool FrmBildviewer::Form_QueryUnload()
+{
+    stoppeVorschau();
+    // Only the default window unloads; a second chooser window always just hides.
+    const bool standard = bildviewerInstanz().get() == this;
+    if (standard && (kern().ExplorerGestartet || explorerDaten().ExplorerEntladen))
+        return true;
+    auto& optionen = kern().ProgrammOptionen;
+    optionen.Startdatei = mPfad;
+    hide();
+    optionen.ExplorerModus.clear();
+    schreibeOptionLoo();
+    optionen.Startdatei = mPfad;
+    return false;
+}
+
+void FrmBildviewer::Form_Unload()
+{
+    Timer2->stop();
+    mScheibe->stop();
+    kern().ProgrammOptionen.ExplorerModus.clear();
+    schreibeOptionLoo();
+    kern().ProgrammOptionen.Startdatei = mPfad;
+    if (kern().ExplorerGestartet && programmende() && bildviewerInstanz().get() == this)
+        programmende()();
+}
+
+void FrmBildviewer::schreibeOptionLoo()
+{
+    auto& o = explorerDaten().ExplorerOptionen;
+    o.GemerkteZeile = VScrollWert();
+    // The catalogue is no folder of the user's: the explorer's own folder and filter are kept.
+    const bool vorlagen = istVorlagenmodus(mModus);
+    o.Ordner = vorlagen ? mOrdnerAusserhalbVorlagen : mPfad;
+    o.MusterIndex = vorlagen ? mMusterAusserhalbVorlagen : cmbPattern->currentIndex();
+    SchreibeExplorerOptionen(OptionLooPfad(kern().Programmpfad), o);
+}
+
+void FrmBildviewer::closeEvent(QCloseEvent* e)
+{
+    if (Form_QueryUnload()) {
+        e->accept();
+        Form_Unload();
+        hide();
+    } else {
+        e->ignore();
+    }
+}
+
+void FrmBildviewer::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    emit Verborgen();
+}
+
+void FrmBildviewer::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (e->spontaneous())
+        return;
+    Form_Activate();
+    bleibeAufDemBildschirm();
+}
+
+void FrmBildviewer::bleibeAufDemBildschirm()
+{
+    const QWidget* bezug = QApplication::activeWindow();
+    if (bezug == this)
+        bezug = nullptr;
+    QScreen* schirm = bezug ? bezug->screen() : screen();
+    if (!schirm)
+        return;
+    const QRect frei = schirm->availableGeometry();
+    // The frame is known once the window was shown; before, a title bar's height is allowed for.
+    const QMargins rand = isVisible() && frameGeometry() != geometry()
+                              ? QMargins(geometry().left() - frameGeometry().left(),
+                                         geometry().top() - frameGeometry().top(),
+                                         frameGeometry().right() - geometry().right(),
+                                         frameGeometry().bottom() - geometry().bottom())
+                              : QMargins(4, 30, 4, 4);
+    resize(size().boundedTo(frei.size().shrunkBy(rand)));
+    QRect rahmen(pos(), size().grownBy(rand));  // pos() is the frame's corner
+    if (!mPlatziert) {
+        // First shown: over the window that opened it, else in the middle of the screen.
+        rahmen.moveCenter(bezug ? bezug->frameGeometry().center() : frei.center());
+        mPlatziert = true;
+    }
+    rahmen.moveLeft(std::clamp(rahmen.left(), frei.left(), std::max(frei.left(), frei.right() - rahmen.width() + 1)));
+    rahmen.moveTop(std::clamp(rahmen.top(), frei.top(), std::max(frei.top(), frei.bottom() - rahmen.height() + 1)));
+    move(rahmen.topLeft());
+}
+
+void FrmBildviewer::setzeZellen(bool gross)
+{
+    mZellen = Zellen(gross);
+}
+
+// ---- layout ----
+
+void FrmBildviewer::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    Form_Resize();
+}
+
+void FrmBildviewer::Form_Resize()
+{
+    if (mZellen.zellenBreite == 0 || mImLayout)
+        return;
+    mImLayout = true;
+    const int vsw = kScrollBreite;
+    int sw = width(), sh = height();
+    mVorlagenLayout = istVorlagenmodus(mModus);
+    if (mVorlagenLayout) {
+        picLinks->show();
+        for (QWidget* w : {static_cast<QWidget*>(Dir1), static_cast<QWidget*>(Drive1),
+                           static_cast<QWidget*>(TxtFileinfo), static_cast<QWidget*>(tbToolBar)})
+            w->hide();
+        int c = (sw - kLinksBreite - vsw) / mZellen.zellenBreite;
+        if (c <= 0)
+            c = 1;
+        const int breite = c * mZellen.zellenBreite + 200;
+        if (width() != breite && !isMaximized())
+            resize(breite, height());
+        if (mZellen.zellenHoehe > height())
+            resize(width(), mZellen.zellenHoehe);
+        sw = width();
+        sh = height();
+        c = std::max(0, (sw - kLinksBreite - vsw) / mZellen.zellenBreite);
+        const int pw = c * mZellen.zellenBreite + 10;
+        const int ph = std::max(0, sh - kFrameHoehe - 10 - kStatusHoehe);
+        Picture2->setGeometry(sw - pw - vsw, 0, pw, ph);
+        ListView1->setGeometry(sw - pw, 0, pw, ph);
+        ListView1Symbole->setGeometry(ListView1->geometry());
+        VScroll1->setGeometry(sw - vsw, 0, vsw, ph);
+        setWindowTitle(QStringLiteral("Brisora Albumvorlage"));
+        picLinks->setGeometry(0, 0, kLinksBreite, sh);
+        Frame1->setGeometry(Picture2->x(), ph, pw + vsw, kFrameHoehe);
+    } else {
+        picLinks->hide();
+        for (QWidget* w : {static_cast<QWidget*>(Dir1), static_cast<QWidget*>(Drive1),
+                           static_cast<QWidget*>(TxtFileinfo), static_cast<QWidget*>(tbToolBar)})
+            w->show();
+        setWindowTitle(QStringLiteral("Brisora Explorer"));
+        if (mZellen.zellenBreite + kLinksBreite + vsw + 30 > sw)
+            resize(mZellen.zellenBreite + kLinksBreite + vsw + 30, height());
+        if (mZellen.zellenHoehe > sh)
+            resize(width(), mZellen.zellenHoehe);
+        sw = width();
+        sh = height();
+        const int tb = tbToolBar->sizeHint().height();
+        tbToolBar->setGeometry(0, 0, sw, tb);
+        const int c = std::max(0, (sw - kLinksBreite - vsw - 2) / mZellen.zellenBreite);
+        const int pw = c * mZellen.zellenBreite + 10;
+        const int ph = std::max(0, sh - kFrameHoehe - 10 - tb - kStatusHoehe);
+        Picture2->setGeometry(sw - pw - vsw, tb, pw, ph);
+        const int lw = c * mZellen.zellenBreite + 20 + vsw;
+        ListView1->setGeometry(sw - lw, tb, lw, ph);
+        ListView1Symbole->setGeometry(ListView1->geometry());
+        VScroll1->setGeometry(sw - vsw, tb, vsw, ph);
+        Frame1->setGeometry(Picture2->x(), tb + ph, pw + vsw, kFrameHoehe);
+        const int links = std::max(0, Picture2->x() - 10);
+        Drive1->setGeometry(0, tb, links, kLaufwerkHoehe);
+        const int dh = std::max(0, sh - kInfoHoehe - kLaufwerkHoehe - tb - kStatusHoehe);
+        Dir1->setGeometry(0, tb + kLaufwerkHoehe, links, dh);
+        TxtFileinfo->setGeometry(0, tb + kLaufwerkHoehe + dh, links, kInfoHoehe);
+    }
+    // The bottom panel: the buttons at its right edge, the boxes up to them (100 twips ≈ 7 pixels).
+    // The labels keep the room their text needs in the font in use.
+    const int knopfLinks = Frame1->width() - 99 - 7;
+    const int boxLinks = std::max({79, Label1->sizeHint().width() + 11, Label2->sizeHint().width() + 11});
+    Label1->setGeometry(7, 16, boxLinks - 9, 21);
+    Label2->setGeometry(7, 40, boxLinks - 9, 21);
+    txtDateiname->setGeometry(boxLinks, 13, std::max(0, knopfLinks - boxLinks - 7), 21);
+    cmbPattern->setGeometry(boxLinks, 39, std::max(0, knopfLinks - boxLinks - 7), 21);
+    cmdOeffnen->setGeometry(knopfLinks, 13, 99, 22);
+    cmdAbbrechen->setGeometry(knopfLinks, 39, 99, 22);
+    picStatus->setGeometry(0, sh - kStatusHoehe, sw, kStatusHoehe);
+    const int lbl = sw > 170 ? 160 : sw - 20;
+    lblStatus->setGeometry(0, 0, std::max(0, lbl), kStatusHoehe);
+    ProgressBar1->setGeometry(std::max(0, lbl), 2, std::max(0, sw - lbl), kStatusHoehe - 4);
+    platziereMedienstreifen();
+    mImLayout = false;
+
+    BerechneRaster();
+    explorerDaten().ExplorerOptionen.GemerkteZeile = 0;
+    ZeigeBilder();
+}
+
+// ---- navigation ----
+
+void FrmBildviewer::fuelleLaufwerke()
+{
+    Drive1->clear();
+    Drive1->addItem(QStringLiteral("/"), QStringLiteral("/"));
+    const QString heim = QDir::homePath();
+    Drive1->addItem(heim, heim);
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
+        const QString wurzel = v.rootPath();
+        const QByteArray art = v.fileSystemType();
+        if (!v.isValid() || !v.isReady() || wurzel == QStringLiteral("/") || wurzel.startsWith(QStringLiteral("/proc")) ||
+            wurzel.startsWith(QStringLiteral("/sys")) || wurzel.startsWith(QStringLiteral("/dev")) ||
+            wurzel.startsWith(QStringLiteral("/run")) || art == "squashfs" || art == "overlay" || art == "tmpfs")
+            continue;
+        const QString name = v.displayName() == wurzel ? wurzel : wurzel + QStringLiteral(" [") + v.displayName() + ']';
+        Drive1->addItem(name, wurzel);
+    }
+    // An audio CD is no file system: it shows as a folder of its track files, made when chosen.
+    mAudioCds.clear();
+    for (const std::string& laufwerk : AudioCdLaufwerke()) {
+        const std::string ordner = SpurOrdner(album::kern().Programmpfad, laufwerk);
+        mAudioCds[ordner] = laufwerk;
+        Drive1->addItem(QStringLiteral("Audio-CD (%1)").arg(q(laufwerk)), q(ordner));
+    }
+}
+
+void FrmBildviewer::zeigeLaufwerk()
+{
+    // The entry the folder shown lies in most deeply: the home folder before the root.
+    int bester = 0;
+    qsizetype laenge = -1;
+    const QString pfad = q(mPfad);
+    for (int i = 0; i < Drive1->count(); ++i) {
+        const QString wurzel = Drive1->itemData(i).toString();
+        const bool darin = pfad == wurzel || pfad.startsWith(wurzel.endsWith('/') ? wurzel : wurzel + '/');
+        if (darin && wurzel.size() > laenge) {
+            bester = i;
+            laenge = wurzel.size();
+        }
+    }
+    Drive1->setCurrentIndex(bester);
+}
+
+void FrmBildviewer::fuelleOrdnerliste()
+{
+    Dir1->clear();
+    const QIcon symbol = style()->standardIcon(QStyle::SP_DirIcon);
+    const QIcon offen = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    std::vector<std::string> kette;
+    for (std::string p = mPfad;; p = Elternordner(p)) {
+        kette.insert(kette.begin(), p);
+        if (p == "/" || p.empty() || Elternordner(p) == p)
+            break;
+    }
+    int tiefe = 0;
+    for (const std::string& p : kette) {
+        const std::string name = p == "/" ? "/" : p.substr(p.rfind('/') + 1);
+        auto* item = new QListWidgetItem(offen, QString(tiefe * 2, ' ') + q(Anzeigename(name)), Dir1);
+        item->setData(Qt::UserRole, q(p));
+        ++tiefe;
+    }
+    Dir1->setCurrentRow(Dir1->count() - 1);
+    for (const tDateiEintrag& e : LeseVerzeichnis(mPfad, "*").eintraege) {
+        if (e.key != "Folder" || e.name.empty() || e.name[0] == '.')
+            continue;
+        auto* item = new QListWidgetItem(symbol, QString(tiefe * 2, ' ') + q(Anzeigename(e.name)), Dir1);
+        item->setData(Qt::UserRole, q(mPfad + PfadTrenner(mPfad) + e.name));
+    }
+}
+
+void FrmBildviewer::SetzeDir1Path(const std::string& neu)
+{
+    const std::string pfad = neu.empty() ? neu : QDir::cleanPath(q(neu)).toStdString();
+    if (pfad.empty() || pfad == mPfad)
+        return;
+    mPfad = pfad;
+    Dir1_Change();
+}
+
+void FrmBildviewer::Dir1_Change()
+{
+    if (mPfadWirdGesetzt)
+        return;
+    auto& optionen = kern().ProgrammOptionen;
+    int32_t zeile = 0;
+    if (mPfad != optionen.Startdatei)
+        optionen.Startdatei = mPfad;
+    else
+        zeile = VScrollWert();
+    const std::string fehler = listeOrdner(mPfad, mDateimuster);
+    zeigeLaufwerk();
+    setzeThumbOrdner();
+    stoppeVorschau();
+    txtDateiname->clear();
+    lblStatus->setText(fehler.empty() ? QStringLiteral("OK") : q(fehler));
+    ProgressBar1->setValue(0);
+    mPfadTrenner = PfadTrenner(mPfad);
+    mVerlauf.Aufnehmen(mPfad, mVerlaufSchritt);
+    mVerlaufSchritt = false;
+    checkPopup();
+    ++mGeneration;
+    mFensterfaden.clear();
+    mWerkstatt->Ersetze({});
+    Picture2->Leeren();
+    Picture2->update();
+    fuelleOrdnerliste();
+    if (ItemAnzahl() == 0)
+        return;
+    BerechneRaster();
+    SetzeVScrollWert(std::min(zeile, VScroll1->maximum()));
+    ZeigeBilder();
+}
+
+void FrmBildviewer::Drive1_Change(const std::string& laufwerk)
+{
+    if (mPfadWirdGesetzt || laufwerk.empty())
+        return;
+    if (const auto cd = mAudioCds.find(laufwerk); cd != mAudioCds.end())
+        (void)SchreibeSpurdateien(cd->second, cd->first);
+    if (::access(laufwerk.c_str(), R_OK | X_OK) != 0) {
+        const std::string grund = std::strerror(errno);
+        album::ZeigeMeldung(album::Text("Laufwerksfehler: ", "Driveerror: ") + grund, 48,
+                            album::Text("Laufwerk: ", "Drive: ") + laufwerk);
+        const std::string zurueck = laufwerkVon(mPfad);
+        Drive1->setCurrentIndex(std::max(0, Drive1->findData(q(zurueck))));
+        SetzeDir1Path(zurueck);
+        return;
+    }
+    Drive1->setCurrentIndex(std::max(0, Drive1->findData(q(laufwerk))));
+    SetzeDir1Path(laufwerk);
+}
+
+std::string FrmBildviewer::listeOrdner(const std::string& ordner, const std::string& muster)
+{
+    mDateimuster = muster;
+    Ordnerinhalt inhalt = LeseVerzeichnis(ordner, muster);
+    FuelleModell(*mModell, ordner, inhalt.eintraege, style());
+    ListView1->setColumnHidden(8, true);
+    ListView1->setColumnHidden(9, true);
+    ListView1->setColumnHidden(10, true);
+    return inhalt.fehler;
+}
+
+void FrmBildviewer::FuelleDateiliste(const std::string& ordner, const std::string& muster)
+{
+    const std::string fehler = listeOrdner(ordner, muster);
+    if (!fehler.empty())
+        lblStatus->setText(q(fehler));
+}
+
+void FrmBildviewer::cmbPattern_Click()
+{
+    const Dateitypwahl wahl = WaehleDateityp(cmbPattern->currentText().toStdString());
+    mDateimuster = wahl.muster;
+    if (mZellen.zellenBreite == 0)
+        return;  // not activated yet: the activation lists with this pattern
+    FuelleDateiliste(mPfad, wahl.muster);
+    if (wahl.layout)
+        Form_Resize();
+}
+
+std::string FrmBildviewer::richteModusEin()
+{
+    const QString eintrag = QString::fromUtf8(kEintragVorlagen);
+    const int vorlagen = cmbPattern->findText(eintrag);
+    std::string zurueck;
+    if (istVorlagenmodus(mModus)) {
+        // The catalogue lists its preview pictures, the filter locked; the explorer's filter and
+        // folder are kept for its next use.
+        if (vorlagen < 0) {
+            mMusterAusserhalbVorlagen = cmbPattern->currentIndex();
+            mOrdnerAusserhalbVorlagen = mPfad;
+            cmbPattern->addItem(eintrag);
+        }
+        cmbPattern->setCurrentIndex(cmbPattern->findText(eintrag));
+        cmbPattern->setEnabled(false);
+    } else {
+        if (vorlagen >= 0) {
+            cmbPattern->removeItem(vorlagen);
+            cmbPattern->setCurrentIndex(GueltigerMusterIndex(mMusterAusserhalbVorlagen));
+            zurueck = mOrdnerAusserhalbVorlagen;
+        }
+        cmbPattern->setEnabled(true);
+    }
+    mDateimuster = WaehleDateityp(cmbPattern->currentText().toStdString()).muster;
+    return zurueck;
+}
+
+void FrmBildviewer::setzeThumbOrdner()
+{
+    const Thumbbox box{mZellen.thumbBreite, mZellen.thumbHoehe};
+    mThumbs = std::make_unique<Thumbordner>(kern().Programmpfad, mPfad, box, mZoomStufe);
+    mThumbs->Einrichten();
+    mZeitfehlerGemeldet = false;
+}
+
+const std::string& FrmBildviewer::ThumbOrdner() const
+{
+    static const std::string leer;
+    return mThumbs ? mThumbs->ThumbOrdner() : leer;
+}
+
+// ---- chooser ----
+
+void FrmBildviewer::showAuswahl()
+{
+    std::vector<std::string> namen;
+    for (const std::string& name : AusgewaehlteNamen())
+        namen.push_back(Anzeigename(name));
+    txtDateiname->setText(q(Auswahltext(namen)));
+    starteVorschau();
+}
+
+void FrmBildviewer::cmdOeffnen_Click()
+{
+    const Namenseingabe eingabe =
+        DeuteNamenseingabe(mPfad, txtDateiname->text().toStdString(), QDir::homePath().toStdString());
+    switch (eingabe.art) {
+    case Namenseingabe::Art::Ordner:
+        SetzeDir1Path(eingabe.pfad);
+        txtDateiname->clear();  // also when the folder typed is the one shown
+        return;
+    case Namenseingabe::Art::Fehlt:
+        album::ZeigeMeldung(album::Text("Datei oder Ordner nicht gefunden:\r", "File or folder not found:\r") + eingabe.pfad,
+                            48, "Brisora");
+        return;
+    case Namenseingabe::Art::Auswahl:
+        explorerDaten().ExplorerAuswahl = eingabe.pfad;
+        close();
+        return;
+    }
+}
+
+void FrmBildviewer::cmdAbbrechen_Click()
+{
+    explorerDaten().ExplorerAuswahl.clear();
+    close();
+}
+
+}  // namespace explorer

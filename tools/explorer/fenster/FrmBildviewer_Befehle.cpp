@@ -1,0 +1,354 @@
+// The explorer window's commands: the tool bar, `MenueGeklickt` with its frame, new folder, the
+// full-window view and the pop-up menu.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+
+#include "album/Dialoge.h"
+#include "album/Existenz.h"
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "tools/explorer/Drehen90.h"
+#include "tools/explorer/Explorerdaten.h"
+#include "tools/explorer/Scanner.h"
+#include "tools/explorer/fenster/FrmBildviewer.h"
+#include "tools/explorer/fenster/Thumbflaeche.h"
+#include "tools/explorer/fenster/Werkzeuge.h"
+#include "tools/explorer/fenster/frmMenue.h"
+#include "tools/explorer/fenster/frmPicView.h"
+#include "tools/explorer/fenster/frmUmbenennen.h"
+
+namespace explorer {
+
+using album::kern;
+
+namespace {
+
+std::shared_ptr<IExplorerWerkzeuge>& werkzeuge()
+{
+    static std::shared_ptr<IExplorerWerkzeuge> w;
+    return w;
+}
+
+QIcon knopfbild(const QStyle* stil, const std::string& bild)
+{
+    struct Zuordnung {
+        const char* bild;
+        const char* thema;
+        QStyle::StandardPixmap ersatz;
+    };
+    static const Zuordnung tabelle[] = {
+        {"Back", "go-previous", QStyle::SP_ArrowBack},
+        {"Forward", "go-next", QStyle::SP_ArrowForward},
+        {"Cut", "edit-cut", QStyle::SP_DialogDiscardButton},
+        {"Copy", "edit-copy", QStyle::SP_FileDialogContentsView},
+        {"Paste", "edit-paste", QStyle::SP_DialogApplyButton},
+        {"Delete", "edit-delete", QStyle::SP_TrashIcon},
+        {"Properties", "document-properties", QStyle::SP_FileDialogInfoView},
+        {"View", "view-fullscreen", QStyle::SP_TitleBarMaxButton},
+        {"TurnLeft", "object-rotate-left", QStyle::SP_BrowserReload},
+        {"TurnRight", "object-rotate-right", QStyle::SP_BrowserReload},
+        {"Drawing", "applications-graphics", QStyle::SP_DesktopIcon},
+        {"Pano1", "image-x-generic", QStyle::SP_FileDialogListView},
+        {"redeye", "tools-check-spelling", QStyle::SP_DialogYesButton},
+        {"Print", "document-print", QStyle::SP_DriveFDIcon},
+        {"Camera", "scanner", QStyle::SP_ComputerIcon},
+        {"PfadRunter", "go-up", QStyle::SP_FileDialogToParent},
+        {"NeuVerz", "folder-new", QStyle::SP_FileDialogNewFolder},
+        {"Zoom", "zoom-in", QStyle::SP_FileDialogDetailedView},
+        {"Folder", "view-list-icons", QStyle::SP_DirIcon},
+        {"Frage", "help-contents", QStyle::SP_MessageBoxQuestion},
+    };
+    for (const Zuordnung& z : tabelle)
+        if (bild == z.bild)
+            return QIcon::fromTheme(QString::fromUtf8(z.thema), stil->standardIcon(z.ersatz));
+    return {};
+}
+
+}  // namespace
+
+void FrmBildviewer::SetzeWerkzeuge(std::shared_ptr<IExplorerWerkzeuge> w)
+{
+    werkzeuge() = std::move(w);
+}
+
+void FrmBildviewer::baueWerkzeugleiste()
+{
+    tbToolBar = new QToolBar(this);
+    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
+    tbToolBar->setIconSize(QSize(20, 20));
+    const auto& knoepfe = Werkzeugknoepfe();
+    for (size_t i = 0; i < knoepfe.size(); ++i) {
+        const Werkzeugknopf& k = knoepfe[i];
+        QAction* a = nullptr;
+        if (std::string(k.schluessel).empty()) {
+            a = tbToolBar->addSeparator();
+        } else {
+            a = tbToolBar->addAction(knopfbild(style(), k.bild), QString::fromUtf8(k.beschreibung));
+            a->setObjectName(QString::fromUtf8(k.schluessel));
+            const int nummer = static_cast<int>(i) + 1;
+            connect(a, &QAction::triggered, this, [this, nummer] { tbToolBar_ButtonClick(nummer); });
+        }
+        mKnoepfe.push_back(a);
+    }
+    Knopf(kKnopfZoom)->setCheckable(true);
+    auto* ansichten = new QMenu(this);
+    for (const char* eintrag : {"Bildansicht", "Details", "Liste", "kleine Symbole", "große Symbole"}) {
+        const std::string text = eintrag;
+        connect(ansichten->addAction(QString::fromUtf8(eintrag)), &QAction::triggered, this,
+                [this, text] { tbToolBar_ButtonMenuClick(text); });
+    }
+    Knopf(kKnopfAnsicht)->setMenu(ansichten);
+    if (auto* knopf = qobject_cast<QToolButton*>(tbToolBar->widgetForAction(Knopf(kKnopfAnsicht))))
+        knopf->setPopupMode(QToolButton::MenuButtonPopup);
+}
+
+QAction* FrmBildviewer::Knopf(int nummer) const
+{
+    return nummer >= 1 && nummer <= static_cast<int>(mKnoepfe.size()) ? mKnoepfe[nummer - 1] : nullptr;
+}
+
+void FrmBildviewer::tbToolBar_ButtonClick(int nummer)
+{
+    QAction* knopf = Knopf(nummer);
+    if (!knopf || mBeschaeftigt)
+        return;
+    const Leistenaktion a = AktionFuerBeschreibung(Werkzeugknoepfe()[nummer - 1].beschreibung);
+    switch (a.befehl) {
+    case Leistenbefehl::Keiner:
+        break;
+    case Leistenbefehl::Zurueck:
+    case Leistenbefehl::Weiter: {
+        const auto ziel = a.befehl == Leistenbefehl::Zurueck ? mVerlauf.Zurueck() : mVerlauf.Weiter();
+        // A folder that vanished since is passed over: the list shows the nearest one that exists.
+        if (ziel && !ziel->empty()) {
+            std::string ordner = *ziel;
+            while (!album::Existfolder(ordner) && Elternordner(ordner) != ordner)
+                ordner = Elternordner(ordner);
+            mVerlaufSchritt = true;
+            if (ordner == mPfad)
+                mVerlaufSchritt = false;
+            SetzeDir1Path(ordner);
+        }
+        break;
+    }
+    case Leistenbefehl::Menue:
+        MenueGeklickt(a.wort);
+        break;
+    case Leistenbefehl::Ansicht:
+        if (!mListeSichtbar)
+            setzeStil(3, true);
+        else if (mStil > 0)
+            setzeStil(mStil - 1, true);
+        else {
+            setzeStil(3, false);
+            ZeigeBilder();
+        }
+        break;
+    case Leistenbefehl::Hilfe:
+        if (werkzeuge())
+            werkzeuge()->Hilfe("Brisora Explorer.htm");
+        break;
+    case Leistenbefehl::NeuerOrdner:
+        neuerOrdner();
+        break;
+    case Leistenbefehl::Elternordner:
+        SetzeDir1Path(Elternordner(mPfad));
+        break;
+    case Leistenbefehl::Vollbild:
+        for (int32_t i = 1; i <= ItemAnzahl(); ++i)
+            if (ItemSelected(i)) {
+                explorerDaten().VollbildPfad = mPfad + mPfadTrenner + ItemText(i);
+                vollbild(0, explorerDaten().VollbildPfad);
+                break;
+            }
+        break;
+    case Leistenbefehl::Scanner:
+        if (ImportiereScan(mPfad))
+            Dir1_Change();
+        break;
+    case Leistenbefehl::Zoom:
+        mZoomStufe = mZoomStufe == 2 ? 1 : 2;
+        knopf->setChecked(mZoomStufe == 2);
+        setzeZellen(mZoomStufe == 2);
+        setzeThumbOrdner();
+        Form_Resize();
+        Dir1_Change();
+        break;
+    case Leistenbefehl::Drucken:
+        explorerDaten().Druckdateien = mPfad + mPfadTrenner + txtDateiname->text().toStdString();
+        if (werkzeuge())
+            werkzeuge()->Drucken(explorerDaten().Druckdateien);
+        break;
+    }
+    checkPopup();
+}
+
+void FrmBildviewer::neuerOrdner()
+{
+    const std::string vorschlag = VorgeschlagenerOrdnername(mPfad);
+    std::string name = album::dialogdienst().Eingabe("Bitte geben Sie den Namen des neuen Verzeichnisses an",
+                                                     "Neuen Ordner erstellen", vorschlag);
+    if (name.empty())
+        return;
+    if (!GueltigerName(name)) {
+        album::ZeigeMeldung(album::Text("Dieser Name ist als Ordnername nicht möglich: ",
+                                        "This name cannot be used for a folder: ") +
+                                name,
+                            48, "Neuer Ordner");
+        return;
+    }
+    int32_t zaehler = 0;
+    name = FreierOrdnername(mPfad, name, zaehler);
+    if (zaehler != 0)
+        album::ZeigeMeldung(album::Text("Verzeichnis existierte bereits! Es wurde das Verzeichnis: ",
+                                        "Directory allready exist! The new directory get the name: ") +
+                                name + album::Text(" neu erstellt", ""),
+                            48, "Neuer Ordner");
+    const std::string pfad = mPfad + PfadTrenner(mPfad) + name;
+    if (!QDir().mkdir(QString::fromStdString(pfad)))
+        album::ZeigeMeldung(album::Text("Der Ordner konnte nicht erstellt werden: ", "The folder could not be created: ") +
+                                pfad,
+                            16, "Neuer Ordner");
+    fuelleOrdnerliste();
+}
+
+void FrmBildviewer::vollbild(int32_t listenIndex, const std::string& pfad)
+{
+    if (VollbildAnzeige) {
+        VollbildAnzeige(listenIndex, pfad);
+        return;
+    }
+    frmPicView::Entlade();
+    if (listenIndex > 0)
+        frmPicView::ListenIndex = listenIndex;
+    frmPicView& ansicht = frmPicView::Instanz(*this);
+    if (listenIndex > 0)
+        ansicht.ZeigeDatei(pfad);
+    ansicht.ZeigeModal();
+}
+
+void FrmBildviewer::zeigePopup()
+{
+    if (PopupAnzeige)
+        PopupAnzeige();
+    else
+        Menue().Bild()->exec(QCursor::pos());
+}
+
+void FrmBildviewer::drehen(bool rechts)
+{
+    lblStatus->setText(QStringLiteral("Start drehen"));
+    Timer1->setInterval(200);
+    Timer1->start();
+    // While pictures are turned the window takes no other command.
+    mBeschaeftigt = true;
+    for (QWidget* w : {static_cast<QWidget*>(Picture2), static_cast<QWidget*>(Dir1), static_cast<QWidget*>(Drive1)})
+        w->setEnabled(false);
+    const bool gedreht = DreheBilder90(mPfad, AusgewaehlteNamen(), rechts, mFortschritt,
+                                       [this](const std::string& text) {
+                                           lblStatus->setText(QString::fromStdString(text));
+                                           lblStatus->repaint();
+                                       });
+    for (QWidget* w : {static_cast<QWidget*>(Picture2), static_cast<QWidget*>(Dir1), static_cast<QWidget*>(Drive1)})
+        w->setEnabled(true);
+    mBeschaeftigt = false;
+    if (!gedreht)
+        return;
+    lblStatus->setText(QStringLiteral("Fertig drehen"));
+    Dir1_Change();
+    lblStatus->setText(QStringLiteral("Fertig drehen"));
+}
+
+void FrmBildviewer::MenueGeklickt(const std::string& wort)
+{
+    if (mBeschaeftigt)
+        return;
+    kern().ProgrammOptionen.Startdatei = mPfad;
+    const std::shared_ptr<IExplorerWerkzeuge> w = werkzeuge();
+    const auto status = [this](const std::string& text) {
+        lblStatus->setText(QString::fromStdString(text));
+        lblStatus->repaint();
+    };
+    const bool vorlagen = QString::fromStdString(mModus).toLower() == QStringLiteral("albumvorlagen");
+    if (wort == "Drucken") {
+        explorerDaten().Druckdateien = mPfad + mPfadTrenner + txtDateiname->text().toStdString();
+        if (w)
+            w->Drucken(explorerDaten().Druckdateien);
+    } else if (wort == "MakeAVI") {
+        if (w)
+            w->MakeAVI(ausgewaehltePfade());
+    } else if (wort == "Redeye") {
+        if (w)
+            for (const std::string& pfad : ausgewaehltePfade())
+                w->RoteAugen(pfad);
+    } else if (wort == "MakePano") {
+        if (w) {
+            AktivierungUeberspringen = true;
+            w->Panorama(ausgewaehltePfade());
+            Form_Activate();  // coming back: skipped once
+        }
+    } else if (wort == "Eigenschaften") {
+        const auto pfade = ausgewaehltePfade();
+        if (w && !pfade.empty())
+            w->Eigenschaften(pfade.front());
+    } else if (wort == "drehen90rechts" || wort == "drehen90links") {
+        drehen(wort == "drehen90rechts");
+    } else if (wort == "Löschen") {
+        if (LoescheDateien(mPfad, AusgewaehlteNamen(), vorlagen))
+            Dir1_Change();
+    } else if (wort == "Einfügen") {
+        mAblage.Einfuegen(mPfad, status);
+        // Listed again, so the pasted files show at once.
+        Dir1_Change();
+        lblStatus->setText(QStringLiteral("Fertig Kopieren"));
+    } else if (wort == "Kopieren") {
+        mAblage.Kopieren(mPfad, AusgewaehlteNamen());
+    } else if (wort == "Ausschneiden") {
+        mAblage.Ausschneiden(mPfad, AusgewaehlteNamen());
+    } else if (wort == "Umbenennen") {
+        int32_t gewaehlt = 0;
+        for (int32_t i = 1; i <= ItemAnzahl() && gewaehlt < 2; ++i)
+            if (ItemSelected(i))
+                ++gewaehlt;
+        if (UmbenennenAnzeige) {
+            UmbenennenAnzeige(gewaehlt != 1);
+        } else if (gewaehlt == 1) {
+            frmUmbenennen dialog(*this);
+            dialog.exec();
+        } else {
+            frmUmbenennenMulti dialog(*this);
+            dialog.exec();
+        }
+    } else if (wort == "Größe" || wort == "zeichnen" || wort == "bearbeiten") {
+        if (w)
+            w->Bildbearbeitung(ausgewaehltePfade());
+    } else if (wort == "Teilen") {
+        if (w)
+            w->Teilen(ausgewaehltePfade());
+    }
+    mFortschritt = 0;
+    Timer1_Timer();
+    Timer1->stop();
+    checkPopup();
+}
+
+void FrmBildviewer::AktualisiereNachUmbenennen()
+{
+    Dir1_Change();
+}
+
+}  // namespace explorer

@@ -1,0 +1,260 @@
+#include "tools/explorer/fenster/Medienspieler.h"
+
+#include <QAudioOutput>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMediaPlayer>
+#include <QPointer>
+#include <QThreadPool>
+#include <QStyle>
+#include <QToolButton>
+#include <QUrl>
+#include <QVideoWidget>
+
+#include "album/Kern.h"
+#include "platform/Midiklang.h"
+#include "tools/explorer/Audiocd.h"
+#include "platform/Pfade.h"
+
+namespace explorer {
+
+namespace {
+
+class QtMedienspieler : public IMedienspieler {
+public:
+    explicit QtMedienspieler(QWidget* eltern) : mStreifen(new QWidget(eltern))
+    {
+        mStreifen->setObjectName(QStringLiteral("MMControl1"));
+        auto* reihe = new QHBoxLayout(mStreifen);
+        reihe->setContentsMargins(0, 0, 0, 0);
+        reihe->setSpacing(2);
+        knopf(reihe, QStyle::SP_MediaPlay, "Abspielen", "Play", [this] {
+            if (mSpieler)
+                mSpieler->play();
+        });
+        knopf(reihe, QStyle::SP_MediaPause, "Pause", "Pause", [this] {
+            if (mSpieler)
+                mSpieler->pause();
+        });
+        knopf(reihe, QStyle::SP_MediaStop, "Stopp", "Stop", [this] { Stoppe(); });
+        reihe->addStretch();
+        mStreifen->hide();
+    }
+    QtMedienspieler(const QtMedienspieler&) = delete;
+    QtMedienspieler& operator=(const QtMedienspieler&) = delete;
+    ~QtMedienspieler() override
+    {
+        delete mVideo.data();
+        delete mStreifen.data();
+    }
+
+    QWidget* Streifen() const { return mStreifen; }
+
+    void Zeige(bool sichtbar) override
+    {
+        if (mStreifen)
+            mStreifen->setVisible(sichtbar);
+    }
+
+    void Oeffne(const std::string& pfad) override
+    {
+        const std::string endung = platform::Endung(pfad, 4);
+        const QFileInfo datei(QString::fromStdString(pfad));
+        if (!datei.isFile() || !datei.isReadable()) {
+            melde(album::Text("Die Mediendatei kann nicht gelesen werden: ", "The media file cannot be read: ") +
+                  datei.fileName().toStdString());
+            return;
+        }
+        // Open before the source is set: the backend may report a failure from within setSource.
+        QMediaPlayer& p = spieler();
+        mOffen = true;
+        const uint64_t auftrag = ++mAuftrag;
+        mCdSpur = endung == ".cda" ? CdSpur(datei.fileName().toStdString()) : 0;
+        if (endung == ".mid" || endung == ".cda") {
+            p.setSource({});  // the file before reports nothing while this one is made
+            oeffneUeberWav(pfad, endung == ".cda", auftrag);
+            return;
+        }
+        p.setSource(QUrl::fromLocalFile(datei.absoluteFilePath()));
+    }
+
+    void Stoppe() override
+    {
+        if (mSpieler)
+            mSpieler->stop();
+    }
+
+    void Schliesse() override
+    {
+        mOffen = false;
+        ++mAuftrag;
+        if (mSpieler)
+            mSpieler->setSource({});
+        if (mVideo)
+            mVideo->hide();
+    }
+
+    void Spiele(int64_t abMs) override
+    {
+        if (!mOffen)
+            return;
+        mSpieler->setPosition(abMs);
+        mSpieler->play();
+    }
+
+    // Every track file plays its own track: there is no other track to step to.
+    void Naechste() override {}
+
+    std::optional<int64_t> Position() const override
+    {
+        if (!bereit())
+            return std::nullopt;
+        return mSpieler->position();
+    }
+
+    std::optional<int64_t> Laenge() const override
+    {
+        if (!bereit())
+            return std::nullopt;
+        return mSpieler->duration();
+    }
+
+    std::optional<Cdspur> Spur() const override
+    {
+        if (!bereit() || mCdSpur == 0)
+            return std::nullopt;
+        return Cdspur{mCdSpur, 0, mSpieler->duration()};
+    }
+
+private:
+    template <typename F>
+    void knopf(QHBoxLayout* reihe, QStyle::StandardPixmap bild, const char* de, const char* en, F wirkung)
+    {
+        auto* k = new QToolButton(mStreifen);
+        k->setIcon(mStreifen->style()->standardIcon(bild));
+        k->setToolTip(QString::fromStdString(album::Text(de, en)));
+        k->setAutoRaise(true);
+        QObject::connect(k, &QToolButton::clicked, mStreifen, wirkung);
+        reihe->addWidget(k);
+    }
+
+    bool bereit() const
+    {
+        if (!mOffen || !mSpieler)
+            return false;
+        const auto s = mSpieler->mediaStatus();
+        return s != QMediaPlayer::NoMedia && s != QMediaPlayer::LoadingMedia && s != QMediaPlayer::InvalidMedia;
+    }
+
+    // The backend may report one failure both as an error and as invalid media: the user hears once.
+    void scheitere(const QString& grund)
+    {
+        if (!mOffen)
+            return;
+        mOffen = false;
+        const std::string text = album::Text("Die Mediendatei kann nicht abgespielt werden", "The media file cannot be played");
+        melde(grund.isEmpty() ? text + "." : text + ": " + grund.toStdString());
+    }
+
+    // A MIDI sound is rendered, a CD track read into a wave file on a worker thread first; the
+    // preview opens that file unless another one was chosen meanwhile.
+    void oeffneUeberWav(const std::string& pfad, bool cd, uint64_t auftrag)
+    {
+        QPointer<QWidget> streifen = mStreifen;
+        const std::string ordner = album::kern().Programmpfad + "Temp/";
+        const bool englisch = album::kern().ProgrammOptionen.Sprache == "englisch";
+        QThreadPool::globalInstance()->start([=, this] {
+            std::string wav, fehler;
+            if (cd) {
+                const Spurwandlung w = SpurAlsWav(pfad, ordner);
+                wav = w.wav;
+                fehler = w.fehler.value_or("");
+            } else {
+                const platform::Midiwandlung w = platform::MidiAlsWav(pfad, ordner);
+                wav = w.wav;
+                fehler = w.fehler ? platform::MidiFehlertext(*w.fehler, englisch) : "";
+            }
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [=, this] {
+                    if (!streifen || !mOffen || auftrag != mAuftrag)
+                        return;
+                    if (!fehler.empty()) {
+                        scheitere(QString::fromStdString(fehler));
+                        return;
+                    }
+                    spieler().setSource(QUrl::fromLocalFile(QString::fromStdString(wav)));
+                },
+                Qt::QueuedConnection);
+        });
+    }
+
+    void melde(const std::string& meldung)
+    {
+        if (Fehler)
+            Fehler(meldung);
+    }
+
+    QMediaPlayer& spieler()
+    {
+        if (mSpieler)
+            return *mSpieler;
+        // Owned by the strip, so the window's end takes it along.
+        mSpieler = new QMediaPlayer(mStreifen);
+        mSpieler->setAudioOutput(new QAudioOutput(mSpieler));
+        QObject::connect(mSpieler, &QMediaPlayer::positionChanged, mStreifen, [this] { meldeStatus(); });
+        QObject::connect(mSpieler, &QMediaPlayer::durationChanged, mStreifen, [this] { meldeStatus(); });
+        QObject::connect(mSpieler, &QMediaPlayer::hasVideoChanged, mStreifen, [this](bool video) {
+            if (video && mOffen)
+                video_().show();
+        });
+        QObject::connect(mSpieler, &QMediaPlayer::errorOccurred, mStreifen,
+                         [this](QMediaPlayer::Error fehler, const QString& text) {
+                             if (fehler != QMediaPlayer::NoError)
+                                 scheitere(text);
+                         });
+        QObject::connect(mSpieler, &QMediaPlayer::mediaStatusChanged, mStreifen, [this](QMediaPlayer::MediaStatus s) {
+            if (s == QMediaPlayer::InvalidMedia)
+                scheitere(mSpieler->errorString());
+        });
+        return *mSpieler;
+    }
+
+    // The video shows in a top-level window of its own, as a device's default window would.
+    QVideoWidget& video_()
+    {
+        if (!mVideo) {
+            mVideo = new QVideoWidget();
+            mVideo->setWindowTitle(QStringLiteral("Video"));
+            mVideo->resize(480, 360);
+            mSpieler->setVideoOutput(mVideo);
+        }
+        return *mVideo;
+    }
+
+    void meldeStatus()
+    {
+        if (mOffen && StatusUpdate)
+            StatusUpdate();
+    }
+
+    QPointer<QWidget> mStreifen;
+    QPointer<QMediaPlayer> mSpieler;
+    QPointer<QVideoWidget> mVideo;
+    bool mOffen = false;
+    uint64_t mAuftrag = 0;  // counts the opens: a sound made for an older one is dropped
+    int mCdSpur = 0;        // the open CD track's number, 0 for any other file
+};
+
+}  // namespace
+
+std::unique_ptr<IMedienspieler> NeuerMedienspieler(QWidget* eltern) { return std::make_unique<QtMedienspieler>(eltern); }
+
+QWidget* MedienStreifen(IMedienspieler& spieler)
+{
+    auto* qt = dynamic_cast<QtMedienspieler*>(&spieler);
+    return qt ? qt->Streifen() : nullptr;
+}
+
+}  // namespace explorer

@@ -1,0 +1,133 @@
+#include "tools/explorer/fenster/frmPicView.h"
+
+#include <QPushButton>
+#include <QScreen>
+
+#include "album/Kern.h"
+#include "controls/panorama/Panorbit.h"
+#include "imaging/Bildladen.h"
+#include "platform/Pfade.h"
+#include "tools/explorer/Explorerdaten.h"
+#include "tools/explorer/fenster/FrmBildviewer.h"
+
+namespace explorer {
+
+namespace {
+
+std::unique_ptr<frmPicView>& picViewInstanz()
+{
+    static std::unique_ptr<frmPicView> ansicht;
+    return ansicht;
+}
+
+}  // namespace
+
+frmPicView::frmPicView(FrmBildviewer& explorer) : QDialog(&explorer), mExplorer(explorer)
+{
+    setObjectName(QStringLiteral("frmPicView"));
+    setWindowTitle(QStringLiteral("Brisora  Vollbild"));
+    Image1 = new panorama::Panorbit(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    QFont schrift = font();
+    schrift.setBold(true);
+    schrift.setPointSizeF(13.5);
+    cmdBack = new QPushButton(QStringLiteral("<"), this);
+    cmdNext = new QPushButton(QStringLiteral(">"), this);
+    for (QPushButton* knopf : {cmdBack, cmdNext}) {
+        knopf->setFont(schrift);
+        knopf->resize(39, 25);  // 585 × 375 twips
+    }
+    connect(cmdBack, &QPushButton::clicked, this, [this] { cmdBack_Click(); });
+    connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
+    resize(800, 600);
+    Form_Load();
+}
+
+frmPicView::~frmPicView() = default;
+
+frmPicView& frmPicView::Instanz(FrmBildviewer& explorer)
+{
+    if (!picViewInstanz())
+        picViewInstanz() = std::make_unique<frmPicView>(explorer);
+    return *picViewInstanz();
+}
+
+void frmPicView::Entlade()
+{
+    picViewInstanz().reset();
+}
+
+void frmPicView::Form_Load()
+{
+    if (album::kern().ProgrammOptionen.Sprache == "englisch")
+        setWindowTitle(QStringLiteral("Brisora: Picture in fullscreen"));
+    Image1->SetZoom_Startwert(QStringLiteral("Full"));
+    const std::string& pfad = explorerDaten().VollbildPfad;
+    const std::string e = platform::Endung(pfad, 4);
+    if (e == ".bmp" || e == ".jpg" || e == "jpeg") {
+        Image1->SetZoom_Startwert(QStringLiteral("Full"));
+        Image1->SetPictureFromURL(QString::fromStdString(pfad));
+    } else {
+        Image1->SetPicture(pfad.empty() ? nullptr : imaging::LadeBildDatei(pfad));
+    }
+    Image1->SetZoom_Startwert(QStringLiteral("Min"));
+}
+
+void frmPicView::ZeigeDatei(const std::string& pfad)
+{
+    Image1->SetPicture(imaging::LadeBildDatei(pfad));
+}
+
+void frmPicView::ZeigeModal(int32_t hoehe)
+{
+    if (hoehe > 0) {
+        const QRect frei = screen()->availableGeometry();
+        setGeometry(frei.left(), frei.top(), frei.width(), hoehe);
+        showNormal();
+    } else {
+        showMaximized();
+    }
+    exec();
+}
+
+void frmPicView::schritt(int richtung)
+{
+    const int32_t anzahl = mExplorer.ItemAnzahl();
+    if (anzahl == 0)
+        return;  // an empty list has nothing to step to
+    ListenIndex += richtung;
+    if (ListenIndex < 1)
+        ListenIndex = anzahl;
+    if (ListenIndex > anzahl)
+        ListenIndex = 1;
+    ZeigeDatei(mExplorer.Dir1Path() + mExplorer.PfadTrennerText() + mExplorer.ItemText(ListenIndex));
+}
+
+void frmPicView::cmdBack_Click()
+{
+    schritt(-1);
+}
+
+void frmPicView::cmdNext_Click()
+{
+    schritt(1);
+}
+
+void frmPicView::Form_Resize()
+{
+    Image1->hide();
+    Image1->setGeometry(0, 0, std::max(0, width() - 1), std::max(0, height() - 1));
+    Image1->show();
+    cmdBack->move(width() - cmdBack->width() - cmdNext->width(), height() - cmdBack->height());
+    cmdNext->move(width() - cmdNext->width(), cmdBack->y());
+    cmdBack->raise();
+    cmdNext->raise();
+}
+
+void frmPicView::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    Form_Resize();
+}
+
+}  // namespace explorer
