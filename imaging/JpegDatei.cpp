@@ -113,6 +113,21 @@ int32_t ausrichtungDerMarker(const jpeg_decompress_struct& d)
     return 1;
 }
 
+// Starts the decoder on the stream and reads the header with the EXIF block; returns the EXIF
+// orientation. A failure jumps to the caller's `setjmp`, which each caller keeps in its own frame.
+int32_t starteUndLiesKopf(Dekodierer& dek, std::FILE* datei)
+{
+    jpeg_decompress_struct& d = dek.info;
+    richteEin(dek.fehler, warnungBricht);
+    d.err = &dek.fehler.mgr;
+    jpeg_create_decompress(&d);
+    dek.da = true;
+    jpeg_stdio_src(&d, datei);
+    jpeg_save_markers(&d, JPEG_APP0 + 1, 0xFFFF);
+    jpeg_read_header(&d, TRUE);
+    return ausrichtungDerMarker(d);
+}
+
 // Decodes the stream into the section, re-created at the decoded size once the header is read,
 // straight into its rows; reduced by the codec when `minBreite` × `minHoehe` (the upright size)
 // allows (0 × 0: in full), then put upright by its EXIF orientation. After a failure from then on
@@ -126,14 +141,7 @@ bool dekodiere(Dekodierer& dek, std::FILE* datei, cDIBSection& dib, int32_t minB
             dib.ClearUp();
         return false;
     }
-    richteEin(dek.fehler, warnungBricht);
-    d.err = &dek.fehler.mgr;
-    jpeg_create_decompress(&d);
-    dek.da = true;
-    jpeg_stdio_src(&d, datei);
-    jpeg_save_markers(&d, JPEG_APP0 + 1, 0xFFFF);
-    jpeg_read_header(&d, TRUE);
-    const int32_t ausrichtung = ausrichtungDerMarker(d);
+    const int32_t ausrichtung = starteUndLiesKopf(dek, datei);
     const bool quer = TauschtSeiten(ausrichtung);
     // Blue, green, red; a grey picture comes out with three equal channels.
     d.out_color_space = JCS_EXT_BGR;
@@ -177,14 +185,7 @@ bool dekodiereGestreckt(Dekodierer& dek, std::FILE* datei, cDIBSection& dib, int
             dib.ClearUp();
         return false;
     }
-    richteEin(dek.fehler, warnungBricht);
-    d.err = &dek.fehler.mgr;
-    jpeg_create_decompress(&d);
-    dek.da = true;
-    jpeg_stdio_src(&d, datei);
-    jpeg_save_markers(&d, JPEG_APP0 + 1, 0xFFFF);
-    jpeg_read_header(&d, TRUE);
-    const int32_t ausrichtung = ausrichtungDerMarker(d);
+    const int32_t ausrichtung = starteUndLiesKopf(dek, datei);
     if (ausrichtung >= 2 && ausrichtung <= 8)
         return false;
     d.out_color_space = JCS_EXT_BGR;
@@ -226,14 +227,7 @@ bool liesKopf(Dekodierer& dek, std::FILE* datei, int32_t& breite, int32_t& hoehe
     jpeg_decompress_struct& d = dek.info;
     if (setjmp(dek.fehler.sprung))
         return false;
-    richteEin(dek.fehler, warnungBricht);
-    d.err = &dek.fehler.mgr;
-    jpeg_create_decompress(&d);
-    dek.da = true;
-    jpeg_stdio_src(&d, datei);
-    jpeg_save_markers(&d, JPEG_APP0 + 1, 0xFFFF);
-    jpeg_read_header(&d, TRUE);
-    const bool quer = TauschtSeiten(ausrichtungDerMarker(d));
+    const bool quer = TauschtSeiten(starteUndLiesKopf(dek, datei));
     breite = static_cast<int32_t>(quer ? d.image_height : d.image_width);
     hoehe = static_cast<int32_t>(quer ? d.image_width : d.image_height);
     return breite > 0 && hoehe > 0;

@@ -189,7 +189,14 @@ protected:
             e.Dateiname = e.Seitenname + ".apg";
             EXPECT_TRUE(album::SpeichereDatei(e.Ordner + e.Dateiname, e.Slot));
         }
-        EXPECT_TRUE(album::SpeichereDatei(pfad("Urlaub.apr"), 0));
+        return schreibeAlbumUndOptionen("Urlaub.apr");
+    }
+
+    // Writes the album in the core as `datei` in the test folder, empties the core as a new start
+    // finds it and writes the options (no wizard, the test's language). Returns the album's path.
+    std::string schreibeAlbumUndOptionen(const std::string& datei)
+    {
+        EXPECT_TRUE(album::SpeichereDatei(pfad(datei), 0));
         const std::string programm = kern().Programmpfad;
         kern().Zuruecksetzen();
         kern().Programmpfad = programm;
@@ -197,7 +204,7 @@ protected:
         o.AssistentNichtZeigen = album::kWahr;
         o.Sprache = mSprache;
         EXPECT_TRUE(start::SchreibeOptionen(kern().Programmpfad, o));
-        return pfad("Urlaub.apr");
+        return pfad(datei);
     }
 
     // Starts the program as `main` does, with the album on the command line, and waits for its
@@ -569,16 +576,7 @@ TEST_F(BedienungTest, AlbumVonDerBefehlszeileZeigtJedesFotoSobaldEsGelesenIst)
         e.Dateiname = e.Seitenname + ".apg";
         EXPECT_TRUE(album::SpeichereDatei(e.Ordner + e.Dateiname, e.Slot));
     }
-    EXPECT_TRUE(album::SpeichereDatei(pfad("Fotos.apr"), 0));
-    const std::string programm = kern().Programmpfad;
-    kern().Zuruecksetzen();
-    kern().Programmpfad = programm;
-    album::tOptionen o;
-    o.AssistentNichtZeigen = album::kWahr;
-    o.Sprache = mSprache;
-    EXPECT_TRUE(start::SchreibeOptionen(kern().Programmpfad, o));
-
-    ui::frmMDI& haupt = starte(pfad("Fotos.apr"));
+    ui::frmMDI& haupt = starte(schreibeAlbumUndOptionen("Fotos.apr"));
     EXPECT_TRUE(seiten::seitenbau().BilderNebenher);
     std::vector<seiten::frmNotePad*> seiten;
     for (QMdiSubWindow* kind : haupt.Arbeitsflaeche()->subWindowList())

@@ -88,6 +88,21 @@ protected:
         return dynamic_cast<ui::frmFrageJaNeinAlle*>(QApplication::activeModalWidget());
     }
 
+    // Closes the wizard of the first start and answers an open question "nein"; true when it did.
+    static bool beantworteStartfragen()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->objectName() == QStringLiteral("frmWizzard")) {
+            modal->close();
+            return true;
+        }
+        if (auto* dialog = frage()) {
+            dialog->Knopf("nein")->click();
+            return true;
+        }
+        return false;
+    }
+
     std::vector<std::string> fragen;  // the texts of the questions answered
     bool hauptfensterGezeigt = false;
 
@@ -392,15 +407,9 @@ TEST_F(ProgrammstartTest, VorlagenwahlUndExplorerZeigenJederIhrLayout)
         QTimer::singleShot(0, optionen->findChild<QPushButton*>(QStringLiteral("cmdVorlageExport")), &QPushButton::click);
     };
     const int ergebnis = laufe(programm, [&] {
+        if (beantworteStartfragen())
+            return;
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->objectName() == QStringLiteral("frmWizzard")) {
-            modal->close();  // the wizard of the first start
-            return;
-        }
-        if (auto* dialog = frage()) {
-            dialog->Knopf("nein")->click();
-            return;
-        }
         ui::frmMDI* haupt = programm.Hauptfenster();
         if (!haupt || !haupt->isVisible() || (modal && modal != &explorer::FrmBildviewer::Instanz()))
             return;
@@ -488,15 +497,9 @@ TEST_F(ProgrammstartTest, ExplorerAusDemMenueMachtDieThumbnailsDesOrdners)
                ".jpg";
     };
     const int ergebnis = laufe(programm, [&] {
+        if (beantworteStartfragen())
+            return;
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->objectName() == QStringLiteral("frmWizzard")) {
-            modal->close();  // the wizard of the first start
-            return;
-        }
-        if (auto* dialog = frage()) {
-            dialog->Knopf("nein")->click();
-            return;
-        }
         ui::frmMDI* haupt = programm.Hauptfenster();
         if (!haupt || !haupt->isVisible() || (modal && modal != &explorer::FrmBildviewer::Instanz()))
             return;
@@ -700,15 +703,9 @@ TEST_F(ProgrammstartTest, PanoramaAusDemExplorerDesHauptfensters)
     size_t meldungenVorher = 0;
     std::vector<std::string> meldungen;  // shown by the maker
     const int ergebnis = laufe(programm, [&] {
+        if (beantworteStartfragen())
+            return;
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->objectName() == QStringLiteral("frmWizzard")) {
-            modal->close();  // the wizard of the first start
-            return;
-        }
-        if (auto* dialog = frage()) {
-            dialog->Knopf("nein")->click();
-            return;
-        }
         ui::frmMDI* haupt = programm.Hauptfenster();
         if (!haupt || !haupt->isVisible())
             return;
