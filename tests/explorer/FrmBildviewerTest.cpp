@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -326,6 +327,79 @@ TEST_F(FrmBildviewerTest, UmbenennenEinzelnUndErsetztNichts)
     }
     EXPECT_TRUE(fs::exists(ordner + "/Urlaub.jpg"));
     EXPECT_NE(item("Urlaub.jpg"), 0);
+}
+
+// Each failure of a command shows once, in its place among the command's questions.
+TEST_F(FrmBildviewerTest, BefehleMeldenJedenFehlerEinmal)
+{
+    struct Fall {
+        const char* wort;
+        const char* frage;
+        const char* fehler;  // the start of the failure's text
+    } faelle[] = {
+        {"drehen90rechts", "Wollen Sie alle ausgewählten Bilder um 90 Grad nach rechts drehen?",
+         "Das Programm kann dieses Bild nicht ohne Verlust in seinem Format speichern"},
+        {"Löschen", "Wollen Sie alle ausgewählten Bilder (Dateien) löschen?", "Fehler beim Löschen der Datei e.gif"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.wort);
+        std::ofstream(ordner + "/e.gif") << "GIF89a";
+        fenster->FuelleDateiliste(ordner, "*.*");
+        for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
+            fenster->SetzeItemSelected(i, fenster->ItemText(i) == "e.gif");
+        if (std::string(f.wort) == "Löschen")
+            fs::remove(ordner + "/e.gif");  // gone before the delete reaches it, so no trash is touched
+        mMeldungen->gezeigt.clear();
+        mMeldungen->antworten = {"ja"};
+        fenster->MenueGeklickt(f.wort);
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
+        EXPECT_EQ(mMeldungen->gezeigt[0].text, f.frage);
+        EXPECT_EQ(mMeldungen->gezeigt[1].text.rfind(f.fehler, 0), 0u) << mMeldungen->gezeigt[1].text;
+        EXPECT_EQ(mMeldungen->gezeigt[1].stil, 16);
+        EXPECT_EQ(mMeldungen->gezeigt[1].titel, "Fehler");
+    }
+}
+
+TEST_F(FrmBildviewerTest, UmbenennenMehrererZeigtHinweisUndFehlerInDerReihenfolge)
+{
+    for (const char* n : {"A.jpg", "B.jpg"})
+        fs::copy_file(ordner + "/a.jpg", ordner + "/x" + n);
+    fenster->FuelleDateiliste(ordner, "*.*");
+    for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
+        fenster->SetzeItemSelected(i, fenster->ItemText(i) == "xA.jpg" || fenster->ItemText(i) == "xB.jpg");
+    {
+        frmUmbenennenMulti dialog(*fenster);
+        dialog.cmdOK_Click();  // no search text: the hint, and nothing renamed
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+        EXPECT_EQ(mMeldungen->gezeigt[0].text, "Bitte geben Sie erst ein Suchkriterium ein");
+        EXPECT_EQ(mMeldungen->gezeigt[0].stil, 64);
+    }
+    mMeldungen->gezeigt.clear();
+    {
+        frmUmbenennenMulti dialog(*fenster);
+        dialog.cmbSuchenNach->setEditText(QStringLiteral("x"));
+        dialog.cmbErsetztenDurch->setEditText(QStringLiteral(""));
+        dialog.chkGrossKlein->setChecked(true);
+        dialog.cmdOK_Click();
+    }
+    EXPECT_TRUE(fs::exists(ordner + "/A.jpg"));
+    EXPECT_TRUE(fs::exists(ordner + "/B.jpg"));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    // Both taken now: each refused and shown once, in the order of the names.
+    for (const char* n : {"A.jpg", "B.jpg"})
+        fs::copy_file(ordner + "/a.jpg", ordner + "/x" + n);
+    fenster->FuelleDateiliste(ordner, "*.*");
+    for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
+        fenster->SetzeItemSelected(i, fenster->ItemText(i) == "xA.jpg" || fenster->ItemText(i) == "xB.jpg");
+    {
+        frmUmbenennenMulti dialog(*fenster);
+        dialog.cmbSuchenNach->setEditText(QStringLiteral("x"));
+        dialog.chkGrossKlein->setChecked(true);
+        dialog.cmdOK_Click();
+    }
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("Umbenennen des Bildes " + ordner + "/xA.jpgmißlungen!", 0), 0u);
+    EXPECT_EQ(mMeldungen->gezeigt[1].text.rfind("Umbenennen des Bildes " + ordner + "/xB.jpgmißlungen!", 0), 0u);
 }
 
 TEST_F(FrmBildviewerTest, MedienvorschauFolgtDerAuswahl)

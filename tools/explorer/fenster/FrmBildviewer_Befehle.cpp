@@ -24,6 +24,7 @@
 #include "tools/explorer/Drehen90.h"
 #include "tools/explorer/Explorerdaten.h"
 #include "tools/explorer/Scanner.h"
+#include "tools/explorer/fenster/Fehlschlagmeldung.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
 #include "tools/explorer/fenster/Thumbflaeche.h"
 #include "tools/explorer/fenster/Werkzeuge.h"
@@ -258,7 +259,7 @@ void FrmBildviewer::drehen(bool rechts)
     mBeschaeftigt = true;
     for (QWidget* w : {static_cast<QWidget*>(Picture2), static_cast<QWidget*>(Dir1), static_cast<QWidget*>(Drive1)})
         w->setEnabled(false);
-    const bool gedreht = DreheBilder90(mPfad, AusgewaehlteNamen(), rechts, mFortschritt,
+    const bool gedreht = DreheBilder90(mPfad, AusgewaehlteNamen(), rechts, mFortschritt, ZeigeFehlschlag,
                                        [this](const std::string& text) {
                                            lblStatus->setText(QString::fromStdString(text));
                                            lblStatus->repaint();
@@ -308,10 +309,10 @@ void FrmBildviewer::MenueGeklickt(const std::string& wort)
     } else if (wort == "drehen90rechts" || wort == "drehen90links") {
         drehen(wort == "drehen90rechts");
     } else if (wort == "Löschen") {
-        if (LoescheDateien(mPfad, AusgewaehlteNamen(), vorlagen))
+        if (LoescheDateien(mPfad, AusgewaehlteNamen(), vorlagen, ZeigeFehlschlag))
             Dir1_Change();
     } else if (wort == "Einfügen") {
-        mAblage.Einfuegen(mPfad, status);
+        mAblage.Einfuegen(mPfad, ZeigeFehlschlag, status);
         // Listed again, so the pasted files show at once.
         Dir1_Change();
         lblStatus->setText(QStringLiteral("Fertig Kopieren"));

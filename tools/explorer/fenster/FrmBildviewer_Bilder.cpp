@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 
 #include "album/Kern.h"
+#include "album/Meldung.h"
 #include "imaging/DibQImage.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Baender.h"
@@ -156,7 +157,9 @@ void FrmBildviewer::meldeZeitstempel(bool ohneZeitstempel)
     if (!ohneZeitstempel || mZeitfehlerGemeldet)
         return;
     mZeitfehlerGemeldet = true;
-    MeldeZeitstempelfehler();
+    album::ZeigeMeldung(album::Text("Fehler beim schreiben des Zeitstempels der Datei (Filetime) aufgetreten ",
+                                    "Error while writing the filetimestamp "),
+                        16, album::Text("Fehler", "Error"));
 }
 
 void FrmBildviewer::holeFertige()
@@ -183,6 +186,7 @@ void FrmBildviewer::machNaechstenAufFensterfaden()
     mFensterfaden.pop_front();
     if (const auto bild = mThumbs->LadeBild(name, true))
         malThumbnail(name, *bild);
+    meldeZeitstempel(mThumbs->OhneZeitstempel());
     if (!mFensterfaden.empty())
         mScheibe->start();
 }
