@@ -34,7 +34,6 @@
 #include "tests/explorer/Protokollspieler.h"
 #include "tools/explorer/Audiocd.h"
 #include "tools/explorer/ExplorerOptionen.h"
-#include "tools/explorer/Explorerdaten.h"
 #include "tools/explorer/Thumbcache.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
 #include "tools/explorer/fenster/Medienspieler.h"
@@ -73,11 +72,9 @@ protected:
     {
         testhilfe::Anwendung();
         AlbumTest::SetUp();
-        SetzeExplorerdatenZurueck();
         dialoge = std::make_shared<testhilfe::SkriptDialoge>();
         album::SetzeDialogdienst(dialoge);
         werkzeuge = std::make_shared<Werkzeugprotokoll>();
-        FrmBildviewer::SetzeWerkzeuge(werkzeuge);
         ordner = mOrdner + "bilder";
         fs::create_directories(ordner + "/Sub");
         const auto b = Bild(400, 300, [](int32_t x, int32_t y) {
@@ -91,7 +88,7 @@ protected:
         o.Startdatei = ordner;
         o.ExplorerModus = "normal";
         o.Sprache = "deutsch";
-        fenster = std::make_unique<FrmBildviewer>();
+        fenster = std::make_unique<FrmBildviewer>(werkzeuge);
         fenster->PopupAnzeige = [this] { ++popups; };
         fenster->VollbildAnzeige = [this](int32_t index, const std::string& pfad) {
             vollbilder.push_back(std::to_string(index) + " " + pfad);
@@ -103,9 +100,7 @@ protected:
     void TearDown() override
     {
         fenster.reset();
-        FrmBildviewer::SetzeWerkzeuge(nullptr);
         album::SetzeDialogdienst(nullptr);
-        SetzeExplorerdatenZurueck();
         AlbumTest::TearDown();
     }
     // The point in the middle of item n's cell.
@@ -183,7 +178,7 @@ TEST_F(FrmBildviewerTest, AuswahlMitMausUndUebergabeAnDenAuswaehler)
     EXPECT_EQ(fenster->Flaeche().pixelColor(3, 60), QColor(0, 0, 255));
     EXPECT_EQ(fenster->Flaeche().pixelColor(140 + 3, 60), Thumbflaeche::Hintergrund());
     fenster->cmdOeffnen_Click();
-    EXPECT_EQ(explorerDaten().ExplorerAuswahl, ordner + "/a.jpg;c.jpg");
+    EXPECT_EQ(fenster->Daten().ExplorerAuswahl, ordner + "/a.jpg;c.jpg");
     EXPECT_FALSE(fenster->isVisible());  // hidden, not unloaded
     EXPECT_EQ(LeseExplorerOptionen(OptionLooPfad(album::kern().Programmpfad)).Ordner, ordner);
     EXPECT_EQ(album::kern().ProgrammOptionen.ExplorerModus, "");
@@ -203,7 +198,7 @@ TEST_F(FrmBildviewerTest, BereichUndRechteTaste)
     fenster->Picture2_MouseUp(kRechts, 0, 2000, 2000);
     EXPECT_EQ(popups, 2);
     fenster->cmdAbbrechen_Click();
-    EXPECT_EQ(explorerDaten().ExplorerAuswahl, "");
+    EXPECT_EQ(fenster->Daten().ExplorerAuswahl, "");
 }
 
 TEST_F(FrmBildviewerTest, StrgAAufDerBildflaecheWaehltAlles)
@@ -598,7 +593,7 @@ TEST_F(FrmBildviewerTest, VorlagenmodusSperrtAuswahlbefehle)
 
 TEST_F(FrmBildviewerTest, FehlenderStartordnerMeldetUndNimmtDenLetzten)
 {
-    explorerDaten().ExplorerOptionen.Ordner = ordner + "/Sub";
+    fenster->Daten().ExplorerOptionen.Ordner = ordner + "/Sub";
     album::kern().ProgrammOptionen.Startdatei = mOrdner + "fehlt";
     fenster->Form_Activate();
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);

@@ -31,7 +31,7 @@ Fehlschlag umbenennfehler(const std::string& altPfad, const std::string& beschre
             16, "Error"};
 }
 
-bool gleicheDatei(const std::string& a, const std::string& b)
+bool dieselbeDatei(const std::string& a, const std::string& b)
 {
     struct stat sa {}, sb {};
     return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
@@ -46,7 +46,7 @@ std::optional<Fehlschlag> benenne(const std::string& ordner, const std::string& 
     if (!platform::IstSichererName(neu))
         return umbenennfehler(o + alt, album::Text("Der Name ist als Dateiname nicht erlaubt.",
                                                    "The name is not allowed as a file name."));
-    if (const auto f = platform::BenenneUm(o + alt, o + neu, gleicheDatei(o + alt, o + neu)))
+    if (const auto f = platform::BenenneUm(o + alt, o + neu, dieselbeDatei(o + alt, o + neu)))
         return umbenennfehler(o + alt, grund(*f));
     return std::nullopt;
 }

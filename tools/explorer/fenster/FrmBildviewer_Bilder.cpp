@@ -20,7 +20,6 @@
 #include "imaging/cDIBSection.h"
 #include "platform/Baender.h"
 #include "platform/Pfade.h"
-#include "tools/explorer/Explorerdaten.h"
 #include "tools/explorer/Ordnerliste.h"
 #include "tools/explorer/Thumbcache.h"
 #include "tools/explorer/Thumbordner.h"
@@ -59,7 +58,7 @@ void FrmBildviewer::BerechneRaster()
     VScroll1->setSingleStep(1);
     VScroll1->setPageStep(std::max(1, mRaster.grosseAenderung));
     VScroll1->setMaximum(mRaster.maximum);
-    const int32_t gemerkt = explorerDaten().ExplorerOptionen.GemerkteZeile;
+    const int32_t gemerkt = mDaten.ExplorerOptionen.GemerkteZeile;
     if (gemerkt >= 0 && gemerkt <= mRaster.maximum)
         VScroll1->setValue(gemerkt);
 }
@@ -310,7 +309,6 @@ void FrmBildviewer::Picture2_DblClick()
         return;
     const std::string pfad = mPfad + PfadTrenner(mPfad) + ItemText(n);
     album::kern().ProgrammOptionen.Startdatei = mPfad;
-    explorerDaten().VollbildPfad.clear();
     vollbild(n, pfad);
     AktivierungUeberspringen = true;
     Form_Activate();  // coming back: the activation is skipped once
