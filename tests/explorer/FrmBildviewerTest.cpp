@@ -291,6 +291,27 @@ TEST_F(FrmBildviewerTest, BefehlswoerterGebenDieAuswahlWeiter)
     EXPECT_EQ(vollbilder, (std::vector<std::string>{"0 " + ordner + "/a.jpg"}));
 }
 
+// The program's explorer works with the tools the program sets, whether it was made before or after.
+TEST_F(FrmBildviewerTest, DasProgrammfensterNimmtDieGesetztenWerkzeuge)
+{
+    for (const bool vorher : {true, false}) {
+        SCOPED_TRACE(vorher ? "set before" : "set after");
+        werkzeuge->aufrufe.clear();
+        if (vorher)
+            FrmBildviewer::SetzeWerkzeuge(werkzeuge);
+        FrmBildviewer& programmfenster = FrmBildviewer::Instanz();
+        if (!vorher)
+            FrmBildviewer::SetzeWerkzeuge(werkzeuge);
+        programmfenster.SetzeDir1Path(ordner);
+        for (int32_t i = 1; i <= programmfenster.ItemAnzahl(); ++i)
+            programmfenster.SetzeItemSelected(i, programmfenster.ItemText(i) == "b.jpg");
+        programmfenster.MenueGeklickt("Redeye");
+        EXPECT_EQ(werkzeuge->aufrufe, (std::vector<std::string>{"Rot " + ordner + "/b.jpg"}));
+        FrmBildviewer::SetzeWerkzeuge(nullptr);
+        FrmBildviewer::Entlade();
+    }
+}
+
 TEST_F(FrmBildviewerTest, KopierenUndEinfuegenInEinenUnterordner)
 {
     klick(item("b.jpg"), kLinks, 0);
