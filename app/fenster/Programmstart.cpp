@@ -245,7 +245,7 @@ void RichteSeitenfensterEin()
     bilddialog::frmFrageBild::Drucken() = [](const std::string& dateien, QWidget* eltern) {
         druck::frmDruckenMulti::Oeffne(dateien, eltern);
     };
-    seiten::elementdialoge().BildUebernehmen = [](seiten::frmNotePad& fenster, int16_t nr, bool seitenverhaeltnis, bool originalgroesse) {
+    seiten::elementdialoge().BildUebernehmen = [](album::ISeitenFenster& fenster, int16_t nr, bool seitenverhaeltnis, bool originalgroesse) {
         bilddialog::UebernimmBild(static_cast<int16_t>(fenster.Slot()), nr, seitenverhaeltnis, originalgroesse);
     };
     auto& bau = seiten::seitenbau();
