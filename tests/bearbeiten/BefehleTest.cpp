@@ -172,6 +172,8 @@ struct Bildfall {
     bool neuGelesen;
 };
 
+void PrintTo(const Bildfall& f, std::ostream* os) { *os << f.name; }
+
 class GroesseZurueck : public Befehle, public ::testing::WithParamInterface<Bildfall> {};
 
 TEST_P(GroesseZurueck, LiestDasBildNurNeuWennEsGezeichnetUndAndersGrossIst)
