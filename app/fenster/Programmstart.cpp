@@ -247,7 +247,7 @@ void RichteSeitenfensterEin(const std::function<druck::IDrucker&()>& drucker)
     bilddialog::frmFrageBild::Drucken() = [drucker](const std::string& dateien, QWidget* eltern) {
         druck::frmDruckenMulti::Oeffne(drucker(), dateien, eltern);
     };
-    seiten::elementdialoge().BildUebernehmen = [](seiten::frmNotePad& fenster, int16_t nr, bool seitenverhaeltnis, bool originalgroesse) {
+    seiten::elementdialoge().BildUebernehmen = [](album::ISeitenFenster& fenster, int16_t nr, bool seitenverhaeltnis, bool originalgroesse) {
         bilddialog::UebernimmBild(static_cast<int16_t>(fenster.Slot()), nr, seitenverhaeltnis, originalgroesse);
     };
     auto& bau = seiten::seitenbau();
