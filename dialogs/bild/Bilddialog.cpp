@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include <QCursor>
-#include <QGuiApplication>
-
 #include "album/Bildempfaenger.h"
 #include "album/Dialoge.h"
 #include "album/Eingabe.h"
@@ -14,13 +11,7 @@
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "album/Textteile.h"
-#include "controls/host/Dispatch.h"
-#include "controls/host/Steuerelement.h"
 #include "dialogs/bild/Rahmenbereich.h"
-#include "pages/Aktivierung.h"
-#include "pages/Seitenbau.h"
-#include "pages/Seitenflaeche.h"
-#include "pages/Vorgelesen.h"
 #include "platform/Zahlen.h"
 
 namespace bilddialog {
@@ -57,15 +48,12 @@ void meldeLadefehler(const std::string& datei)
                         64, album::Text("Warnung", "Warning"));
 }
 
-bool programmBeschaeftigt()
-{
-    const QCursor* zeiger = QGuiApplication::overrideCursor();
-    return zeiger && zeiger->shape() == Qt::WaitCursor;
-}
-
 }  // namespace
 
-Bilddialog::Bilddialog(int16_t slot, int16_t nr, bool mitVorschau) : mSlot(slot), mNr(nr), mMitVorschau(mitVorschau) {}
+Bilddialog::Bilddialog(IBildseiten& seiten, int16_t slot, int16_t nr, bool mitVorschau)
+    : mSeiten(seiten), mSlot(slot), mNr(nr), mMitVorschau(mitVorschau)
+{
+}
 
 void Bilddialog::SetzeBildBox(int32_t breite, int32_t hoehe)
 {
@@ -89,7 +77,7 @@ void Bilddialog::melde() const
 
 void Bilddialog::Form_Load()
 {
-    seiten::seitenbau().SpielmodusAus();
+    mSeiten.SpielmodusAus();
     const album::tBildElement* b = element();
     if (!b)
         return;
@@ -156,7 +144,7 @@ void Bilddialog::Form_Load()
 bool Bilddialog::verarbeiteBild(const std::string& pfad)
 {
     std::optional<Bildinfo> info;
-    const seiten::VorgelesenesBild* vorgelesen = mMitVorschau ? nullptr : seiten::Vorgelesen(pfad);
+    const std::optional<Vorgelesen> vorgelesen = mMitVorschau ? std::nullopt : mSeiten.VorgelesenesBild(pfad);
     if (vorgelesen) {
         // GIF files are never read ahead, so a picture read ahead is no animation.
         if (vorgelesen->lesbar && album::Existiert(pfad, true))
@@ -199,7 +187,7 @@ std::string Bilddialog::rahmenString() const
 
 bool Bilddialog::OK_Click()
 {
-    if (programmBeschaeftigt())
+    if (mSeiten.Beschaeftigt())
         return false;
     album::tBildElement* b = element();
     if (!b)
@@ -228,14 +216,7 @@ bool Bilddialog::OK_Click()
     }
     b->Bilddatei = mBilddatei;
     b->Drehwinkel() = ganzzahl(mWerte.txtWinkel);
-    if (seiten::Seitenflaeche* flaeche = seiten::FlaecheVon(mSlot)) {
-        if (QObject* box = flaeche->Image1(mNr))
-            (void)steuerung::Setze(box, QStringLiteral("MousePointer"), b->Link.empty() ? 1 : 99);
-        // Emptied, so the rebuild loads the file afresh.
-        flaeche->SetzeBildTag(mNr, QString());
-    }
-    album::Flag flag = album::kFalsch;
-    (void)seiten::AktiviereBild(mSlot, mNr, flag);
+    mSeiten.ErneuereBild(mSlot, mNr, !b->Link.empty());
     if (mWerte.chkFuerAlle)
         RahmenFuerAlleSeiten(rahmen);
     if (mWerte.chkFuerDieseSeite)
@@ -243,7 +224,7 @@ bool Bilddialog::OK_Click()
     return true;
 }
 
-bool Bilddialog::Abbrechen_Click() const { return !programmBeschaeftigt(); }
+bool Bilddialog::Abbrechen_Click() const { return !mSeiten.Beschaeftigt(); }
 
 void Bilddialog::CmdSuchen_Click()
 {

@@ -93,7 +93,7 @@ frmFrageBild::Druckfenster& frmFrageBild::Drucken()
 }
 
 frmFrageBild::frmFrageBild(int16_t slot, int16_t nr, std::function<void()> hilfe, QWidget* eltern)
-    : QDialog(eltern), mLogik(slot, nr), mHilfe(std::move(hilfe))
+    : QDialog(eltern), mLogik(mSeiten, slot, nr), mHilfe(std::move(hilfe))
 {
     setObjectName(QStringLiteral("frmFrageBild"));
     auto* haupt = new QVBoxLayout(this);
@@ -514,7 +514,8 @@ void ZeigeBilddialog(int16_t slot, int16_t nr, std::function<void()> hilfe)
 
 void UebernimmBild(int16_t slot, int16_t nr, bool seitenverhaeltnis, bool originalgroesse)
 {
-    Bilddialog logik(slot, nr, false);
+    Seitenbilder seiten;
+    Bilddialog logik(seiten, slot, nr, false);
     logik.Form_Load();
     logik.Werte().ChkProportional = seitenverhaeltnis;
     logik.ChkProportional_Click();

@@ -8,7 +8,6 @@
 #include "album/Meldung.h"
 #include "album/Textteile.h"
 #include "imaging/Bildladen.h"
-#include "pages/Seitenbau.h"
 #include "pages/seitenfenster/Alleseiten.h"
 
 namespace navigation {
@@ -56,7 +55,6 @@ void FrageNavigat::SetzeKeineButton(bool an)
 
 void FrageNavigat::Form_Load()
 {
-    seiten::seitenbau().SpielmodusAus();
     const auto& k = kern();
     chkKopieren = k.ProgrammOptionen.NavigationKopieren != 0;
     chkKopierenAktiv = album::HatAlbumordner();

@@ -8,7 +8,6 @@
 #include "controls/host/Dispatch.h"
 #include "dialogs/panorama/Jpegumwandlung.h"
 #include "imaging/Jpegkopie.h"
-#include "pages/Seitenbau.h"
 
 namespace panoramadialog {
 
@@ -20,8 +19,8 @@ const char* const kTitel = "Panorama";
 
 }  // namespace
 
-FragePanorbit::FragePanorbit(panorama::Seitenlogik& seite)
-    : mSeite(seite)
+FragePanorbit::FragePanorbit(panorama::Seitenlogik& seite, std::function<void()> spielmodusAus)
+    : mSeite(seite), mSpielmodusAus(std::move(spielmodusAus))
 {
     mSeite.Meldung = [](const QString& text, const QString& titel) {
         (void)album::ZeigeMeldung(text.toStdString(), kStilWarnung, titel.toStdString());
@@ -36,7 +35,7 @@ void FragePanorbit::Form_Load()
     mSeite.OptLeftMouse = panorama::kVerschieben;
     mSeite.OptRightMouse = panorama::kVerschieben;
     mSeite.KurzerTipp9 = false;
-    seiten::seitenbau().SpielmodusAus();
+    mSpielmodusAus();
 
     // Filling walks through every picture of the control: the current one is taken first.
     QVariant wert;
