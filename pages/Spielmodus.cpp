@@ -8,7 +8,7 @@
 #include "album/Elementtags.h"
 #include "album/Elementslots.h"
 #include "album/Kern.h"
-#include "album/Textteile.h"
+#include "platform/Textteile.h"
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Controls.h"
 #include "controls/host/Dispatch.h"
@@ -289,7 +289,7 @@ bool TippDesTages(const std::string& tippliste, int tag, std::string& tipp)
         if (z != '\n' && z != '\r')
             liste += z;
     }
-    const std::vector<std::string> tipps = album::TeileString(liste, {";"});
+    const std::vector<std::string> tipps = platform::TeileString(liste, {";"});
     if (tag < 1 || static_cast<size_t>(tag) > tipps.size())
         return false;
     tipp = tipps[static_cast<size_t>(tag - 1)];

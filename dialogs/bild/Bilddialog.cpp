@@ -13,7 +13,7 @@
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
-#include "album/Textteile.h"
+#include "platform/Textteile.h"
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
 #include "dialogs/bild/Rahmenbereich.h"
@@ -249,13 +249,13 @@ void Bilddialog::CmdSuchen_Click()
 {
     auto& optionen = album::kern().ProgrammOptionen;
     if (album::Existiert(mBilddatei, true))
-        optionen.Startdatei = album::TeilePfad(mBilddatei).ordner;
+        optionen.Startdatei = platform::TeilePfad(mBilddatei).ordner;
     bereiteBildwahlVor();
     const std::string wahl = ersteDatei(album::DialogMedienOeffnen());
     if (wahl.empty() || !album::Existiert(wahl, true))
         return;
     mBilddatei = wahl;
-    optionen.Startdatei = album::TeilePfad(wahl).ordner;
+    optionen.Startdatei = platform::TeilePfad(wahl).ordner;
     mOKAktiv = true;
     if (IstUmwandelbar(mBilddatei)) {
         const std::string endung = mBilddatei.substr(mBilddatei.size() - 3);
@@ -298,7 +298,7 @@ void Bilddialog::cmdDrucken_Click()
 void Bilddialog::CmdDatei_Click()
 {
     const auto& k = album::kern();
-    std::string ordner = album::TeilePfad(mWerte.txtHyperlink).ordner;
+    std::string ordner = platform::TeilePfad(mWerte.txtHyperlink).ordner;
     if (!album::Existiert(ordner))
         ordner = !k.ProgrammOptionen.AlbumOrdner.empty() ? k.ProgrammOptionen.AlbumOrdner : k.Programmpfad;
     const std::string wahl = album::DialogDateiOeffnen(ordner, 1, "");

@@ -6,10 +6,10 @@
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
-#include "album/Textteile.h"
 #include "imaging/Bildladen.h"
 #include "pages/Seitenbau.h"
 #include "pages/seitenfenster/Alleseiten.h"
+#include "platform/Textteile.h"
 
 namespace navigation {
 
@@ -134,7 +134,7 @@ void FrageNavigat::Command1_Click(int i)
     if (i < 0 || i > 2)
         return;
     auto& optionen = kern().ProgrammOptionen;
-    optionen.Startdatei = album::TeilePfad(Bild[static_cast<size_t>(i)]).ordner;
+    optionen.Startdatei = platform::TeilePfad(Bild[static_cast<size_t>(i)]).ordner;
     optionen.ExplorerModus = "normal";
     // The picture chooser may hand back several files; the first counts.
     const std::vector<std::string> wahl = album::TeileBildauswahl(album::DialogMedienOeffnen());

@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "album/Kern.h"
-#include "album/Textteile.h"
 #include "imaging/BildDurchDib.h"
 #include "imaging/filter/mFilterG.h"
 #include "platform/Bitmap.h"
 #include "platform/Text.h"
+#include "platform/Textteile.h"
 #include "platform/Zahlen.h"
 #include "tools/editor/BrisEff.h"
 
@@ -273,7 +273,7 @@ Ausgang einfaerben(Aufruf& a)
 {
     const int32_t hell = a.p.ganz(1), erhalt = a.p.ganz(2), farbe = a.p.ganz(3);
     return wennGueltig(a.p, [&] {
-        const album::Rgb rgb = album::ZerlegeFarbe(farbe);
+        const platform::Rgb rgb = platform::ZerlegeFarbe(farbe);
         a.bild.effectEinfaerben(a.prog, rgb.rot, rgb.gruen, rgb.blau, hell, erhalt);
     });
 }

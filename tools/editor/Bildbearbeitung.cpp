@@ -7,9 +7,9 @@
 #include "album/Eingabe.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
-#include "album/Textteile.h"
 #include "imaging/Bildladen.h"
 #include "imaging/JpegDatei.h"
+#include "platform/Textteile.h"
 #include "platform/Zahlen.h"
 #include "tools/editor/Anpassung.h"
 
@@ -364,7 +364,7 @@ void Bildbearbeitung::CmdDatei_Click()
 {
     if (!ordnerWahl)
         return;
-    const std::string start = listeAlleBilder.empty() ? std::string() : album::TeilePfad(listeAlleBilder.front()).ordner;
+    const std::string start = listeAlleBilder.empty() ? std::string() : platform::TeilePfad(listeAlleBilder.front()).ordner;
     const std::string antwortOrdner = ordnerWahl(start);
     if (antwortOrdner == "cancel")
         return;
