@@ -213,6 +213,19 @@ TEST_F(Drehen90Test, JpegMitAngeschnittenemBlockFragtVorDemVerlust)
     EXPECT_EQ(h, 50);
     EXPECT_EQ(dialoge->auswahlZeilen.size(), 2u);
     EXPECT_EQ(mMeldungen->gezeigt.size(), 3u);  // the second question only
+    EXPECT_EQ(dialoge->auswahlZeilen[0],
+              (std::vector<std::string>{"Neu kodieren (Qualität 95, alle Bildpunkte bleiben)",
+                                        "Die angeschnittenen Randblöcke abschneiden (verlustfrei, der Rand geht verloren)"}));
+    // Cut off by the second choice: the partial blocks that would come to the left edge are gone.
+    album::SetzeDialogdienst(dialoge);
+    dialoge->auswahlen.push_back(1);
+    EXPECT_TRUE(drehe({"r.jpg"}, true));
+    album::SetzeDialogdienst(nullptr);
+    pixel(pfad("r.jpg"), &b, &h);
+    EXPECT_LT(b, 50);
+    EXPECT_EQ(b % 8, 0);
+    EXPECT_EQ(h, 30);
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 4u);  // the third question only
 }
 
 TEST_F(Drehen90Test, BitmapUndPngBleibenInIhremFormat)

@@ -547,21 +547,32 @@ TEST_F(BilddateienTest, EditorJpegSchreiber)
     imaging::cDIBSection dib;
     ASSERT_TRUE(dib.Create(16, 16));
     imaging::frmGDIPlusRotateJPGLoosless schreiber;
+    using imaging::Jpegschreibergebnis;
     for (int q : {150, -5, 60}) {
-        EXPECT_TRUE(schreiber.SavePictureAsJPG(dib.Picture(), pfad("q.jpg"), q)) << q;
+        EXPECT_EQ(schreiber.SavePictureAsJPG(dib.Picture(), pfad("q.jpg"), q), Jpegschreibergebnis::Geschrieben) << q;
         imaging::cDIBSection zurueck;
         EXPECT_TRUE(imaging::LoadJPG(zurueck, pfad("q.jpg")));
     }
-    EXPECT_FALSE(schreiber.SavePictureAsJPG(nullptr, pfad("n.jpg"), 90));
+    EXPECT_EQ(schreiber.SavePictureAsJPG(nullptr, pfad("n.jpg"), 90), Jpegschreibergebnis::Fehler);
     schreiber.SetzeEncoderliste({"IMAGE/JPEG"});
     EXPECT_TRUE(schreiber.FindEncoderClsid("image/jpeg"));
     schreiber.SetzeEncoderliste({"image/png"});
-    album::kern().ProgrammOptionen.Sprache = "englisch";
-    EXPECT_FALSE(schreiber.SavePictureAsJPG(dib.Picture(), pfad("e.jpg"), 90));
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, "GDI Plus: Don't found an encoder");
-    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Encoder Error");
+    EXPECT_EQ(schreiber.SavePictureAsJPG(dib.Picture(), pfad("e.jpg"), 90), Jpegschreibergebnis::KeinEncoder);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
     EXPECT_FALSE(std::filesystem::exists(pfad("e.jpg")));
+}
+
+TEST_F(BilddateienTest, OhneJpegEncoderSchreibtDerZweiteSchreiber)
+{
+    imaging::cDIBSection dib;
+    ASSERT_TRUE(dib.Create(16, 16));
+    imaging::gdiPlusJpeg().SetzeEncoderliste({"image/png"});
+    const bool gespeichert = imaging::SpeichereDIB(dib, pfad("z.jpg"), 90);
+    imaging::gdiPlusJpeg().SetzeEncoderliste({"image/jpeg"});
+    EXPECT_TRUE(gespeichert);
+    imaging::cDIBSection zurueck;
+    EXPECT_TRUE(imaging::LoadJPG(zurueck, pfad("z.jpg")));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
 }  // namespace

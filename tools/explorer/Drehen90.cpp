@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include "album/Dialoge.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "imaging/Bildladen.h"
@@ -83,18 +84,45 @@ std::unique_ptr<imaging::cDIBSection> gedreht(const imaging::cDIBSection& quelle
     return ziel->hdc() ? std::move(ziel) : nullptr;
 }
 
-// Through the editor's JPEG object, which replaces the file itself and reports its failures.
+// The user's choice for a JPEG that cannot be turned without a loss.
+imaging::Randbloecke frageRandbloecke(const std::string& pfad)
+{
+    const auto wahl = album::dialogdienst().Auswahl(
+        album::Text("Verlustfrei drehen", "Lossless turn"),
+        album::Text("Die Größe des Bildes ist kein Vielfaches der JPEG-Blöcke, es kann nicht verlustfrei gedreht "
+                    "werden: ",
+                    "The size of the picture is no multiple of the JPEG blocks, it cannot be turned losslessly: ") +
+            pfad,
+        {album::Text("Neu kodieren (Qualität 95, alle Bildpunkte bleiben)", "Encode again (quality 95, every pixel stays)"),
+         album::Text("Die angeschnittenen Randblöcke abschneiden (verlustfrei, der Rand geht verloren)",
+                     "Cut off the partial edge blocks (lossless, the edge is lost)")},
+        0);
+    if (wahl == 0)
+        return imaging::Randbloecke::NeuKodieren;
+    if (wahl == 1)
+        return imaging::Randbloecke::Abschneiden;
+    return imaging::Randbloecke::Abbrechen;
+}
+
+// Through the editor's JPEG object, which replaces the file itself.
 void dreheJpeg(const std::string& ordner, const std::string& name, bool rechts)
 {
     auto& gdi = imaging::gdiPlusJpeg();
     if (!gdi.GdiPlusStarted)
         gdi.Form_Load();
-    if (!gdi.GdiPlusStarted) {
-        meldeJpegFehler();
-        return;
-    }
-    if (gdi.SaveAsRotatedJpgLossless(rechts ? "JpgTransformRotate90" : "JpgTransformRotate270", name, ordner))
+    switch (gdi.SaveAsRotatedJpgLossless(rechts ? "JpgTransformRotate90" : "JpgTransformRotate270", name, ordner,
+                                         frageRandbloecke)) {
+    case imaging::Drehergebnis::Gedreht:
         setzeJetzt(ordner + name);
+        break;
+    case imaging::Drehergebnis::NichtGestartet:
+    case imaging::Drehergebnis::Drehfehler:
+        meldeJpegFehler();
+        break;
+    case imaging::Drehergebnis::Schreibfehler:
+        meldeSchreibfehler(ordner + name);
+        break;
+    }
 }
 
 void dreheAndere(const std::string& pfad, bool rechts, int32_t& fortschritt)
