@@ -8,6 +8,7 @@
 #include "album/Elementtags.h"
 #include "album/Elementslots.h"
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "platform/Textteile.h"
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Controls.h"
@@ -65,14 +66,14 @@ platform::PicturePtr panoramaBild(const album::tBildElement& b, const QWidget& b
     const int32_t hoehe = box.height();
     imaging::cDIBSection leinwand;
     if (r == 0) {
-        leinwand.CreateFromPicture(imaging::LadeBildDatei(b.Bilddatei));
+        leinwand.CreateFromPicture(imaging::LadeBildDatei(b.Bilddatei, album::Ladeumgebung()));
         leinwand.effectFitTo(kPanoramaBreiteMax, hoehe);
         return leinwand.GibAlsPicture();
     }
     imaging::cDIBSection gerahmt;
     imaging::cDIBSection streifen;
     gerahmt.CreateFromPicture(gezeigt);
-    streifen.CreateFromPicture(imaging::LadeBildDatei(b.Bilddatei));
+    streifen.CreateFromPicture(imaging::LadeBildDatei(b.Bilddatei, album::Ladeumgebung()));
     if (!gerahmt.hdc() || !streifen.hdc() || hoehe - 2 * r < 1)
         return gezeigt;
     streifen.effectFitTo(kPanoramaBreiteMax, hoehe - 2 * r);

@@ -13,6 +13,7 @@
 #include "album/Dialoge.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "album/Meldung.h"
 #include "album/Protokoll.h"
 #include "album/Seitenslots.h"
@@ -338,7 +339,7 @@ void Assistent::zeichneRahmen()
         mTexturDatei = mRahmen.textur;
         mTextur.ClearUp();
         if (!mTexturDatei.empty())
-            mTextur.CreateFromPicture(imaging::LadeBildDatei(mTexturDatei));
+            mTextur.CreateFromPicture(imaging::LadeBildDatei(mTexturDatei, album::Ladeumgebung()));
     }
     if (ZeichneRahmen(mMusterbild, mRahmen, mTextur, mRahmenbild))
         mRahmenbildDa = true;

@@ -8,6 +8,7 @@
 #include "album/Bildempfaenger.h"
 #include "album/Dialoge.h"
 #include "album/Eingabe.h"
+#include "album/Ladeumgebung.h"
 #include "imaging/Jpegkopie.h"
 #include "album/Elementtags.h"
 #include "album/Existenz.h"
@@ -266,7 +267,7 @@ void Bilddialog::CmdSuchen_Click()
                 album::Text("Soll dieser Dateityp ins JPEG Format umgewandelt werden?", "Should this filetype transformed to JPEG format?"),
             36, album::Text("Frage", "Question"));
         if (antwort == 6) {
-            if (const auto jpeg = imaging::WandleInJpeg(mBilddatei))
+            if (const auto jpeg = imaging::WandleInJpeg(mBilddatei, album::Ladeumgebung()))
                 mBilddatei = *jpeg;
             else
                 album::ZeigeMeldung(album::Text("Das Bild konnte nicht ins JPEG Format umgewandelt werden:",

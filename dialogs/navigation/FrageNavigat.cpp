@@ -5,6 +5,7 @@
 #include "album/Dialoge.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "album/Meldung.h"
 #include "imaging/Bildladen.h"
 #include "pages/Seitenbau.h"
@@ -91,7 +92,7 @@ void FrageNavigat::zeigeButtonBild(size_t i)
     Vorschau[i].reset();
     if (Bild[i].empty())
         return;
-    platform::PicturePtr bild = imaging::LadeBildDatei(Bild[i]);
+    platform::PicturePtr bild = imaging::LadeBildDatei(Bild[i], album::Ladeumgebung());
     if (!bild || bild->Breite() <= 0 || bild->Hoehe() <= 0) {
         album::ZeigeMeldung(album::Text("Das Bild zum Button: ", "The picture of the button: ") + Bild[i]
                                 + album::Text(" konnte nicht geladen werden!", " could not be loaded!"),

@@ -15,6 +15,7 @@
 
 #include "album/Dialoge.h"
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/ExifAufrecht.h"
@@ -243,7 +244,7 @@ TEST_F(Drehen90Test, BitmapUndPngBleibenInIhremFormat)
         EXPECT_TRUE(std::equal(kopfVorher.begin(), kopfVorher.begin() + 2, kopfNachher.begin()));  // same signature
 
         imaging::cDIBSection gedreht;
-        gedreht.CreateFromPicture(imaging::LadeBildDatei(pfad(name)));
+        gedreht.CreateFromPicture(imaging::LadeBildDatei(pfad(name), album::Ladeumgebung()));
         ASSERT_EQ(gedreht.Width(), 2);
         ASSERT_EQ(gedreht.Height(), 3);
         // Clockwise: source (x, y) lands at (H - 1 - y, x).
@@ -256,7 +257,7 @@ TEST_F(Drehen90Test, BitmapUndPngBleibenInIhremFormat)
         EXPECT_TRUE(drehe({name}, false));
         EXPECT_TRUE(drehe({name}, true));
         imaging::cDIBSection zurueck;
-        zurueck.CreateFromPicture(imaging::LadeBildDatei(pfad(name)));
+        zurueck.CreateFromPicture(imaging::LadeBildDatei(pfad(name), album::Ladeumgebung()));
         ASSERT_EQ(zurueck.Width(), 3);
         for (int32_t y = 0; y < 2; ++y)
             for (int32_t x = 0; x < 3; ++x)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "album/Ladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/ExifAufrecht.h"
 #include "imaging/JpegDatei.h"
@@ -72,7 +73,7 @@ TEST_F(AusrichtungTest, JedeLageKommtDurchJedenDekodiererAufrecht)
 
         // The general loader, FreeImage for a JPEG under a foreign name, and the platform loader.
         testhilfe::SchreibeBytes(pfad("foto.dat"), bytes);
-        const platform::PicturePtr bilder[] = {imaging::LadeBildDatei(foto), imaging::LadeBildDatei(pfad("foto.dat")),
+        const platform::PicturePtr bilder[] = {imaging::LadeBildDatei(foto, album::Ladeumgebung()), imaging::LadeBildDatei(pfad("foto.dat"), album::Ladeumgebung()),
                                                platform::LoadPicture(foto)};
         for (const auto& bild : bilder) {
             imaging::cDIBSection dib;

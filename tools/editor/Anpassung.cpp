@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "imaging/BildDurchDib.h"
 #include "imaging/filter/mFilterG.h"
 #include "platform/Bitmap.h"
@@ -402,7 +403,7 @@ Ausgang rahmen(Aufruf& a)
     if (textur.empty() || textur == ")")
         a.bild.effectFarbflaeche(farbe);
     else
-        imaging::ZeigeBildDurchDib(a.bild, textur);
+        imaging::ZeigeBildDurchDib(a.bild, textur, album::Ladeumgebung());
     a.bild.effectRahmen(licht, schatten, t, 1, a.prog);
     // A frame as thick as half the picture leaves no inner area (a negative size would mirror).
     const int64_t innenB = int64_t{W} - 2 * int64_t{t}, innenH = int64_t{H} - 2 * int64_t{t};

@@ -6,6 +6,7 @@
 #include "album/Dialoge.h"
 #include "album/Eingabe.h"
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "album/Meldung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/JpegDatei.h"
@@ -192,7 +193,7 @@ void Bildbearbeitung::cmdOriginalEinpassen_Click()
     if (listeAlleBilder.empty())
         return;
     imaging::cDIBSection bild;
-    bild.CreateFromPicture(imaging::LadeBildDatei(listeAlleBilder.front()));
+    bild.CreateFromPicture(imaging::LadeBildDatei(listeAlleBilder.front(), album::Ladeumgebung()));
     if (!bild.hdc())
         return;
     bild.effectFitTo(Testansicht::kBreite, Testansicht::kHoehe);
@@ -208,7 +209,7 @@ void Bildbearbeitung::cmdOriginal1zu1_Click()
         return;
     const std::string& pfad = listeAlleBilder.front();
     if (!imaging::LoadJPG(mVollbild, pfad))
-        mVollbild.CreateFromPicture(imaging::LadeBildDatei(pfad));
+        mVollbild.CreateFromPicture(imaging::LadeBildDatei(pfad, album::Ladeumgebung()));
     if (!mVollbild.hdc())
         return;
     ansicht.Picture1.Create(Testansicht::kBreite, Testansicht::kHoehe);

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "album/Meldung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
@@ -160,7 +161,7 @@ std::vector<std::string> AendereGroessen(const Groessenwahl& wahl, const std::ve
         leseVoraus(i + 1);
         if (!geladen.bild) {
             geladen.bild = std::make_unique<imaging::cDIBSection>();
-            geladen.bild->CreateFromPicture(imaging::LadeBildDatei(pfad));
+            geladen.bild->CreateFromPicture(imaging::LadeBildDatei(pfad, album::Ladeumgebung()));
         }
         imaging::cDIBSection& bild = *geladen.bild;
         if (!bild.hdc()) {

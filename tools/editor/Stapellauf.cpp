@@ -10,6 +10,7 @@
 
 #include "album/Existenz.h"
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "album/Meldung.h"
 #include "album/Protokoll.h"
 #include "imaging/Bildladen.h"
@@ -172,7 +173,7 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
         leseVoraus(i + 1);
         if (!geladen) {
             geladen = std::make_unique<imaging::cDIBSection>();
-            geladen->CreateFromPicture(imaging::LadeBildDatei(f));
+            geladen->CreateFromPicture(imaging::LadeBildDatei(f, album::Ladeumgebung()));
         }
         imaging::cDIBSection& bild = *geladen;
         if (!bild.hdc()) {

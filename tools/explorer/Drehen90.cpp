@@ -7,6 +7,7 @@
 
 #include "album/Dialoge.h"
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "album/Meldung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
@@ -137,7 +138,7 @@ void dreheAndere(const std::string& pfad, bool rechts, int32_t& fortschritt)
         meldeFormat(pfad);
         return;
     }
-    const auto bild = imaging::LadeBildDatei(pfad);
+    const auto bild = imaging::LadeBildDatei(pfad, album::Ladeumgebung());
     if (bild)
         quelle.CreateFromPicture(bild);
     if (!quelle.hdc() || quelle.Width() < 1 || quelle.Height() < 1) {
