@@ -281,6 +281,35 @@ TEST_F(BilddateienTest, MeldungenDerBildbibliothekenGehenInsProtokoll)
     EXPECT_TRUE(png);
 }
 
+// The loader asks its environment and nothing else: without a search a moved file stays missing,
+// and the readers' messages and the metafile notice reach the parts handed in.
+TEST_F(BilddateienTest, DieUmgebungBekommtSucheSpurUndHinweis)
+{
+    testbilder::SchreibeJpeg(pfad("DSD_0001.jpg"), 6, 5);
+    EXPECT_EQ(imaging::LadeBildDatei(pfad("DSC_0001.jpg"), platform::Ladeumgebung{}), nullptr);
+
+    std::vector<std::string> spur;
+    std::vector<std::pair<int, std::string>> hinweise;
+    platform::Ladeumgebung umgebung;
+    umgebung.spur = [&](const std::string& zeile) { spur.push_back(zeile); };
+    umgebung.hinweis = [&](int nummer, const std::string& text) { hinweise.emplace_back(nummer, text); };
+    testhilfe::SchreibeBytes(pfad("kaputt.png"), {137, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D',
+                                                  'R', 0, 0, 0, 1, 0, 0, 0, 1, 8, 2, 0, 0, 0, 1, 2, 3, 4});
+    EXPECT_EQ(imaging::LadeBildDatei(pfad("kaputt.png"), umgebung), nullptr);
+    ASSERT_FALSE(spur.empty());
+    EXPECT_EQ(spur.front().rfind("FreeImage - PNG -> ", 0), 0u);
+    EXPECT_TRUE(hinweise.empty());
+    testhilfe::SchreibeBytes(pfad("a.wmf"), {0xD7, 0xCD, 0xC6, 0x9A, 0, 0});
+    (void)imaging::LadeBildDatei(pfad("a.wmf"), umgebung);
+    ASSERT_EQ(hinweise.size(), 1u);
+    EXPECT_EQ(hinweise[0].first, 2);
+    EXPECT_EQ(hinweise[0].second.rfind("Das Format wmf oder emf wird von Netscape nicht unterstützt", 0), 0u);
+    // The trace is the load's own: a load without one writes to none of the earlier.
+    const size_t vorher = spur.size();
+    EXPECT_EQ(imaging::LadeBildDatei(pfad("kaputt.png"), platform::Ladeumgebung{}), nullptr);
+    EXPECT_EQ(spur.size(), vorher);
+}
+
 TEST_F(BilddateienTest, VerschobeneDateiWirdGefundenUndDerPfadBleibt)
 {
     testbilder::SchreibeJpeg(pfad("DSD_0001.jpg"), 6, 5);
