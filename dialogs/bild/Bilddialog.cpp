@@ -5,12 +5,13 @@
 #include "album/Bildempfaenger.h"
 #include "album/Dialoge.h"
 #include "album/Eingabe.h"
+#include "album/Ladeumgebung.h"
 #include "imaging/Jpegkopie.h"
 #include "album/Elementtags.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
-#include "album/Textteile.h"
+#include "platform/Textteile.h"
 #include "dialogs/bild/Rahmenbereich.h"
 #include "platform/Zahlen.h"
 
@@ -230,13 +231,13 @@ void Bilddialog::CmdSuchen_Click()
 {
     auto& optionen = album::kern().ProgrammOptionen;
     if (album::Existiert(mBilddatei, true))
-        optionen.Startdatei = album::TeilePfad(mBilddatei).ordner;
+        optionen.Startdatei = platform::TeilePfad(mBilddatei).ordner;
     bereiteBildwahlVor();
     const std::string wahl = ersteDatei(album::DialogMedienOeffnen());
     if (wahl.empty() || !album::Existiert(wahl, true))
         return;
     mBilddatei = wahl;
-    optionen.Startdatei = album::TeilePfad(wahl).ordner;
+    optionen.Startdatei = platform::TeilePfad(wahl).ordner;
     mOKAktiv = true;
     if (IstUmwandelbar(mBilddatei)) {
         const std::string endung = mBilddatei.substr(mBilddatei.size() - 3);
@@ -247,7 +248,7 @@ void Bilddialog::CmdSuchen_Click()
                 album::Text("Soll dieser Dateityp ins JPEG Format umgewandelt werden?", "Should this filetype transformed to JPEG format?"),
             36, album::Text("Frage", "Question"));
         if (antwort == 6) {
-            if (const auto jpeg = imaging::WandleInJpeg(mBilddatei))
+            if (const auto jpeg = imaging::WandleInJpeg(mBilddatei, album::Ladeumgebung()))
                 mBilddatei = *jpeg;
             else
                 album::ZeigeMeldung(album::Text("Das Bild konnte nicht ins JPEG Format umgewandelt werden:",
@@ -279,7 +280,7 @@ void Bilddialog::cmdDrucken_Click()
 void Bilddialog::CmdDatei_Click()
 {
     const auto& k = album::kern();
-    std::string ordner = album::TeilePfad(mWerte.txtHyperlink).ordner;
+    std::string ordner = platform::TeilePfad(mWerte.txtHyperlink).ordner;
     if (!album::Existiert(ordner))
         ordner = !k.ProgrammOptionen.AlbumOrdner.empty() ? k.ProgrammOptionen.AlbumOrdner : k.Programmpfad;
     const std::string wahl = album::DialogDateiOeffnen(ordner, 1, "");

@@ -21,10 +21,10 @@
 #include <QVBoxLayout>
 
 #include "album/Kern.h"
-#include "album/Textteile.h"
 #include "controls/host/Bildwerte.h"
 #include "dialogs/bild/Effektseite.h"
 #include "dialogs/bild/Effektvorschau.h"
+#include "platform/Textteile.h"
 #include "ui/Gestaltung.h"
 #include "ui/Klicklabel.h"
 
@@ -451,7 +451,7 @@ void frmFrageBild::zeigeTextur()
     mTexturGezeigt = true;
     mGezeigteFarbe = farbe;
     mGezeigteTextur = mLogik.TexturAnzeige();
-    const album::Rgb rgb = album::ZerlegeFarbe(farbe);
+    const platform::Rgb rgb = platform::ZerlegeFarbe(farbe);
     QPalette palette = mPicHintergrund->palette();
     palette.setColor(QPalette::Window, QColor(rgb.rot, rgb.gruen, rgb.blau));
     mPicHintergrund->setPalette(palette);

@@ -6,7 +6,7 @@
 #include "album/Eingabe.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
-#include "album/Textteile.h"
+#include "platform/Textteile.h"
 #include "platform/Zahlen.h"
 
 namespace hintergrund {
@@ -113,7 +113,7 @@ void FrageHintergrund::CmdSuchen_Click()
     auto& optionen = kern().ProgrammOptionen;
     const std::string startdatei = optionen.Startdatei;
     const album::tSeite* seite = album::SeiteImSlot(mSlot);
-    optionen.Startdatei = seite ? album::TeilePfad(mSeiten.HintergrundPfad(seite->Hintergrundbild)).ordner : "";
+    optionen.Startdatei = seite ? platform::TeilePfad(mSeiten.HintergrundPfad(seite->Hintergrundbild)).ordner : "";
     optionen.ExplorerModus = "normal";
     optionen.ExplorerArt = 1;
     // The picture chooser may hand back several files; the first counts.

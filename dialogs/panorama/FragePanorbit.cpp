@@ -4,6 +4,7 @@
 #include "album/Dialoge.h"
 #include "album/Elemente.h"
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "album/Meldung.h"
 #include "controls/host/Dispatch.h"
 #include "dialogs/panorama/Jpegumwandlung.h"
@@ -75,7 +76,7 @@ void FragePanorbit::CmdSucheDatei_Click()
                 antwort = k.Antwort;
             }
             if (antwort == "ja" || antwort == "ja alle") {
-                if (const auto jpeg = imaging::WandleInJpeg(datei))
+                if (const auto jpeg = imaging::WandleInJpeg(datei, album::Ladeumgebung()))
                     datei = *jpeg;
                 else
                     (void)album::ZeigeMeldung(

@@ -5,7 +5,7 @@
 #include "album/Dialoge.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
-#include "album/Textteile.h"
+#include "platform/Textteile.h"
 #include "platform/Zahlen.h"
 
 namespace textdialog {
@@ -144,7 +144,7 @@ void FrmFrageText::CmdDatei_Click()
     const album::Kern& k = album::kern();
     std::string ordner;
     if (album::Existiert(txtHyperlink, true))
-        ordner = album::TeilePfad(txtHyperlink).ordner;
+        ordner = platform::TeilePfad(txtHyperlink).ordner;
     if (ordner.empty())
         ordner = k.ProgrammOptionen.AlbumOrdner;
     if (ordner.empty())

@@ -12,7 +12,7 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
-#include "album/Textteile.h"
+#include "platform/Textteile.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
 #include "dialogs/bild/Bilddialog.h"
 #include "dialogs/bild/Bildladen.h"
@@ -317,7 +317,7 @@ TEST_F(Bilddialogtest, FarbeUndTextur)
     EXPECT_EQ(d->Rahmentextur(), textur);
     EXPECT_EQ(d->TexturAnzeige(), textur);
     // A folder without a file, like a cancelled choice, keeps the texture.
-    for (const std::string& wahl : {album::TeilePfad(textur).ordner, std::string()}) {
+    for (const std::string& wahl : {platform::TeilePfad(textur).ordner, std::string()}) {
         mDialoge->dateien = {wahl};
         d->cmdSuchenRahmentextur_Click();
         EXPECT_EQ(d->Rahmentextur(), textur) << wahl;
