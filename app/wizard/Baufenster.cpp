@@ -1,5 +1,7 @@
 #include "app/wizard/Baufenster.h"
 
+#include <utility>
+
 #include <QProgressDialog>
 
 #include "album/Kern.h"
@@ -7,7 +9,7 @@
 
 namespace assistent {
 
-bool BaueAlbumMitFortschritt(QWidget* eltern)
+bool BaueAlbumMitFortschritt(QWidget* eltern, webexport::Generatordienste generator)
 {
     QProgressDialog fenster(eltern);
     fenster.setObjectName(QStringLiteral("frmAlbumbau"));
@@ -20,12 +22,14 @@ bool BaueAlbumMitFortschritt(QWidget* eltern)
     fenster.setMinimumWidth(420);
     fenster.setLabelText(QString::fromUtf8(album::Text("Das Album wird erstellt ...", "Creating the album ...")));
     fenster.show();
-    const bool fertig = BaueAlbum([&fenster](const std::string& text, int wert, int maximum) {
-        fenster.setMaximum(maximum);
-        fenster.setLabelText(QString::fromStdString(text));
-        // A modal progress window lets the events run here, so it is drawn at every step.
-        fenster.setValue(wert);
-    });
+    const bool fertig = BaueAlbum(
+        [&fenster](const std::string& text, int wert, int maximum) {
+            fenster.setMaximum(maximum);
+            fenster.setLabelText(QString::fromStdString(text));
+            // A modal progress window lets the events run here, so it is drawn at every step.
+            fenster.setValue(wert);
+        },
+        std::move(generator));
     fenster.close();
     return fertig;
 }

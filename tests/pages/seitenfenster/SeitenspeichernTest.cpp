@@ -197,14 +197,12 @@ TEST_F(Seitenspeichern, MedienKommenInDenAlbumordner)
     seite.Bilder[2].Bilddatei = pfad("alben/drin.jpg");
     seite.Bilder[3].Bilddatei = pfad("bilder/foto.jpg");
     seite.Bilder[3].Frei = -1;  // a deleted element's file is left alone
-    kern().Medienliste = {"export"};
 
     EXPECT_EQ(seitenfenster::SpeicherDieseForm(slot, "Seite2", "B", false, false), Speicherausgang::Gespeichert);
     EXPECT_EQ(seite.Bilder[1].Bilddatei, pfad("alben/foto.jpg"));
     EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/foto.jpg")), (std::vector<uint8_t>{1, 2, 3}));
     EXPECT_EQ(seite.Bilder[2].Bilddatei, pfad("alben/drin.jpg"));
     EXPECT_EQ(seite.Bilder[3].Bilddatei, pfad("bilder/foto.jpg"));
-    EXPECT_EQ(kern().Medienliste, std::vector<std::string>{"export"});
     const auto gelesen = album::LeseSeitenDatei(pfad("alben/Seite2.apg"));
     ASSERT_TRUE(gelesen);
     EXPECT_EQ(gelesen.wert->Bilder[1].Bilddatei, pfad("alben/foto.jpg"));
