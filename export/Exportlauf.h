@@ -76,8 +76,6 @@ public:
     // The messages of the load and the ticks since the last call, in the order they arose; the
     // window shows them after every call (and before a question of the run).
     [[nodiscard]] album::Nachrichten NimmNachrichten() { return mZustand.NimmNachrichten(); }
-    // The folder the run writes into, once it is chosen.
-    [[nodiscard]] const std::string& Exportordner() const { return mZustand.Exportordner; }
 
 private:
     void verweigereSeiten();
