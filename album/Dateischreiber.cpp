@@ -15,11 +15,20 @@
 
 namespace album {
 
+Nachricht Schreibfehler(const std::string& ziel, const std::string& beschreibung)
+{
+    return Fehlernachricht(Text("Fehler beim schreiben der Datei: ", "Error while writing the file: ") + ziel + "\r"
+                           + beschreibung);
+}
+
+Nachricht Schreibfehler(const std::string& ziel, const platform::DateiFehler& fehler)
+{
+    return Schreibfehler(ziel, Fehlertext(fehler));
+}
+
 void MeldeSchreibfehler(const std::string& ziel, const std::string& beschreibung)
 {
-    ZeigeMeldung(Text("Fehler beim schreiben der Datei: ", "Error while writing the file: ") + ziel + "\r"
-                     + beschreibung,
-                 16, Text("Fehler", "Error"));
+    ZeigeMeldung(Schreibfehler(ziel, beschreibung));
 }
 
 void MeldeSchreibfehler(const std::string& ziel, const platform::DateiFehler& fehler)

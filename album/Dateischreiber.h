@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "album/Ergebnis.h"
 #include "album/Seite.h"
 #include "platform/Dateien.h"
 
@@ -20,6 +21,9 @@ namespace album {
 bool SpeichereDatei(const std::string& ziel, int16_t slot);
 
 // The message for a file that could not be written, with the reason.
+[[nodiscard]] Nachricht Schreibfehler(const std::string& ziel, const std::string& beschreibung);
+[[nodiscard]] Nachricht Schreibfehler(const std::string& ziel, const platform::DateiFehler& fehler);
+// The same message, shown.
 void MeldeSchreibfehler(const std::string& ziel, const std::string& beschreibung);
 void MeldeSchreibfehler(const std::string& ziel, const platform::DateiFehler& fehler);
 

@@ -36,20 +36,6 @@ struct Kern {
 
     std::string Antwort;          // word of the last message-box button, lower case
     int16_t SpeicherAntwort = 0;  // unsaved-files dialog: 6 save, 7 do not save, 2 cancel
-    std::string Exportordner;
-    std::vector<std::string> Medienliste;  // the relative path of every media file placed into an export
-    // Files the media copier left out of the page being written ("path (reason)"): of the wrong
-    // kind for their element, or in a hidden folder.
-    std::vector<std::string> UebersprungeneMedien;
-    // Web pictures made smaller than their element asked ("path (asked → made)"), for the same notice.
-    std::vector<std::string> BegrenzteWebbilder;
-    // The pages the running web export does not write, by name: no link, menu or button leads to them.
-    std::vector<std::string> VerweigerteSeiten;
-    Flag AlleUeberschreiben = 0;
-    Flag KeineUeberschreiben = 0;
-    // The files the media copier placed in this run: the target path and the source copied there,
-    // so that two files of one name from different folders each keep their own copy.
-    std::vector<std::pair<std::string, std::string>> PlatzierteMedien;
     std::string DruckListe;
     static constexpr const char* Zeilenumbruch = "\r\n";
 

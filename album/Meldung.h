@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "album/Ergebnis.h"
+
 namespace album {
 
 enum class Symbol { Information, Stopp, Frage, Ausrufezeichen };
@@ -37,5 +39,10 @@ public:
 void SetzeMeldungsdienst(std::shared_ptr<IMeldungsdienst> dienst);
 
 int ZeigeMeldung(const std::string& text, int stil, const std::string& titel);
+int ZeigeMeldung(const Nachricht& nachricht);
+// Shows an engine's messages one after the other.
+void ZeigeMeldungen(const Nachrichten& nachrichten);
+// Shows the reason of a failed step; true when the step succeeded.
+bool Melde(const Erfolg& erfolg);
 
 }  // namespace album

@@ -11,7 +11,6 @@
 #include "album/Kern.h"
 #include "app/frmHinweis.h"
 #include "app/fenster/Programmstart.h"
-#include "export/Webbildwandler.h"
 #include "pages/Bildlader.h"
 #include "platform/Ereignisse.h"
 #include "platform/Programmordner.h"
@@ -37,7 +36,6 @@ int main(int argc, char** argv)
     }
     kern.Testmodus = platform::TestmodusMarkeVorhanden(kern.Programmpfad);
     ui::RichteDiensteEin();
-    album::SetzeBildwandler(std::make_shared<imaging::Webbildwandler>());
     album::SetzeHinweisdienst(std::make_shared<Hinweisfenster>());
     // Long picture work lets timers and repaints run between its steps, but no user input.
     platform::SetzeEreignispumpe([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });

@@ -36,7 +36,6 @@ int main(int argc, char** argv)
     auto& k = album::kern();
     k.Zuruecksetzen();
     k.Programmpfad = arbeit + "programm/";
-    album::SetzeBildwandler(std::make_shared<imaging::Webbildwandler>());
     auto& a = k.AlbumDaten;
     a.Albumname = "Messung";
     a.Albumpfad = arbeit;
@@ -64,6 +63,7 @@ int main(int argc, char** argv)
 
     webexport::Exportdienste dienste;
     dienste.PfadSuchen = [&](const std::string&) { return arbeit + "web/"; };
+    dienste.Bildwandler = std::make_shared<imaging::Webbildwandler>();
     const auto start = std::chrono::steady_clock::now();
     webexport::Exportlauf lauf(false, dienste);
     for (int takt = lauf.Form_Load(); takt != 0;)

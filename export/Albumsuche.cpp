@@ -5,7 +5,6 @@
 
 #include "album/Existenz.h"
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "platform/Dateien.h"
 #include "platform/Text.h"
 
@@ -139,34 +138,33 @@ Albumsuchergebnis SucheImAlbum(const std::string& suchtext, bool grossKlein)
 {
     using album::Text;
     const auto& album = album::kern().AlbumDaten;
-    if (album.Albumpfad.empty()) {
-        album::ZeigeMeldung(Text("Um die Seiten des Albums zu durchsuchen, müssen Sie Ihr Album gespeichert haben",
-                                 "To search in the pages of the album you must saved the album"),
-                            48, Text("Suchen nicht möglich", "Search not possible"));
-        return {};
-    }
-    if (suchtext.empty()) {
-        album::ZeigeMeldung(Text("Bitte mindestens einen Suchbegriff eingeben", "Please fill in an searchstring"), 48,
-                            Text("Suche", "Search"));
-        return {};
-    }
+    const auto abbruch = [](std::string text, const char* titel) {
+        Albumsuchergebnis ergebnis;
+        ergebnis.grund = {std::move(text), 48, titel};
+        return ergebnis;
+    };
+    if (album.Albumpfad.empty())
+        return abbruch(Text("Um die Seiten des Albums zu durchsuchen, müssen Sie Ihr Album gespeichert haben",
+                            "To search in the pages of the album you must saved the album"),
+                       Text("Suchen nicht möglich", "Search not possible"));
+    if (suchtext.empty())
+        return abbruch(Text("Bitte mindestens einen Suchbegriff eingeben", "Please fill in an searchstring"),
+                       Text("Suche", "Search"));
     const std::string pfad = album.Albumpfad + "daten.js";
     const auto inhalt = album::Existiert(pfad, true) ? platform::LeseDatei(pfad) : std::nullopt;
-    if (!inhalt) {
-        album::ZeigeMeldung(Text("Die Datenbank: ", "The Database: ") + pfad + "\r"
-                                + Text(" konnte nicht gefunden werden!", " could not be founded!"),
-                            48, Text("Suche", "Search"));
-        return {};
-    }
+    if (!inhalt)
+        return abbruch(Text("Die Datenbank: ", "The Database: ") + pfad + "\r"
+                           + Text(" konnte nicht gefunden werden!", " could not be founded!"),
+                       Text("Suche", "Search"));
     return DurchsucheDaten(std::string(inhalt->begin(), inhalt->end()), suchtext, grossKlein);
 }
 
-void ZeigeAlbumsuchergebnis(const Albumsuchergebnis& ergebnis)
+album::Nachricht Albumsuchnachricht(const Albumsuchergebnis& ergebnis)
 {
     using album::Text;
     using Art = Albumsuchergebnis::Art;
     if (ergebnis.art == Art::Abgebrochen)
-        return;
+        return ergebnis.grund;
     std::string text;
     if (ergebnis.art == Art::KeineDaten) {
         text = Text("Die Datenbank enthält keine Seiten. Speichern Sie das Album, um sie neu zu erstellen.",
@@ -178,7 +176,7 @@ void ZeigeAlbumsuchergebnis(const Albumsuchergebnis& ergebnis)
         for (const auto& t : ergebnis.treffer)
             text += "\r" + t.seitenname + (t.titel.empty() || t.titel == t.seitenname ? "" : " (" + t.titel + ")");
     }
-    album::ZeigeMeldung(text, 64, Text("Suche", "Search"));
+    return {text, 64, Text("Suche", "Search")};
 }
 
 }  // namespace webexport

@@ -2,10 +2,13 @@
 // The album search of a search element in the editor: it looks for the entered words in the
 // album's search database "daten.js" (the one written beside the saved album) and names the pages
 // whose words hold every one of them. Before it reads anything it checks that the album was saved,
-// that words were entered and that the database exists, each with its message.
+// that words were entered and that the database exists, each with its message. It shows nothing:
+// the search element's command shows `Albumsuchnachricht`.
 
 #include <string>
 #include <vector>
+
+#include "album/Ergebnis.h"
 
 namespace webexport {
 
@@ -16,12 +19,13 @@ struct Albumtreffer {
 
 struct Albumsuchergebnis {
     enum class Art {
-        Abgebrochen,  // a precondition failed; its message was shown
+        Abgebrochen,  // a precondition failed; `grund` says which
         KeineDaten,   // the database holds no page record
         Gesucht,      // every record was compared; `treffer` may be empty
     };
     Art art = Art::Abgebrochen;
     std::vector<Albumtreffer> treffer;
+    album::Nachricht grund;
 };
 
 // Each record's word line is prepared as the search compares it: the text after the fixed
@@ -42,8 +46,8 @@ struct Albumsuchergebnis {
 // cannot be read is reported as not found.
 [[nodiscard]] Albumsuchergebnis SucheImAlbum(const std::string& suchtext, bool grossKlein);
 
-// Shows the result of a search that ran: the pages found, "nothing found", or that the database
-// holds no pages. An aborted search shows nothing more.
-void ZeigeAlbumsuchergebnis(const Albumsuchergebnis& ergebnis);
+// What the user is told of a search: the pages found, "nothing found", that the database holds no
+// pages, or why the search could not run.
+[[nodiscard]] album::Nachricht Albumsuchnachricht(const Albumsuchergebnis& ergebnis);
 
 }  // namespace webexport

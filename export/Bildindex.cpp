@@ -11,7 +11,6 @@
 #include "album/Existenz.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "album/Seitenslots.h"
 #include "export/Generatorschritte.h"
 #include "export/Medien.h"
@@ -69,7 +68,8 @@ std::string daumenname(const std::string& ordner, const std::string& bild, Daume
 // `daumenBreite` × `daumenHoehe` is the thumbnail size. A picture the page writer would not publish
 // (`MediumErlaubt`) gets no thumbnail either: the thumbnail would show its contents.
 void sammle(int16_t indexSlot, int16_t quellSlot, const std::string& seitenname, int32_t daumenBreite,
-            int32_t daumenHoehe, int32_t& n, Daumenliste& daumen)
+            int32_t daumenHoehe, int32_t& n, Daumenliste& daumen, Exportzustand& zustand,
+            const Generatordienste& dienste)
 {
     auto& album = kern().AlbumDaten;
     const int32_t spalten = std::max<int32_t>(album.BildIndexSpalten, 1);  // at least one column
@@ -77,13 +77,13 @@ void sammle(int16_t indexSlot, int16_t quellSlot, const std::string& seitenname,
     for (size_t j = 1; j < anzahl; ++j) {
         const album::tBildElement quelle = Seitendaten(quellSlot).Bilder[j];
         if (quelle.Frei != 0 || !album::Existiert(quelle.Bilddatei) || quelle.Bilddatei.find("Mamor") != std::string::npos
-            || !album::MediumErlaubt(quelle.Bilddatei, album::Medienart::Bild))
+            || !album::MediumErlaubt(quelle.Bilddatei, album::Medienart::Bild, zustand))
             continue;
         const std::string daumenbild = daumenname(album.Albumpfad + "BildIndexThumps/", quelle.Bilddatei, daumen);
         std::string leer1, leer2;
         int32_t g1 = 0, g2 = 0, w = daumenBreite, h = daumenHoehe;
         album::ErzeugeWebBild(quelle.Bilddatei, daumenbild, h, w, album.BildIndexJpegQualitaet, 0, leer1, leer2, false,
-                              g1, g2);
+                              g1, g2, zustand);
         if (n >= album::kMaxElementNr)
             return;
         ++n;
@@ -110,16 +110,15 @@ void sammle(int16_t indexSlot, int16_t quellSlot, const std::string& seitenname,
             continue;
         const int16_t oben = platform::Saettige16(int64_t{b.Oben} + b.Hoehe);
         const int16_t links = b.Links;
-        FuelleText(indexSlot, nr, "zur Seite", album.Schriften.NormalerText, false, oben, links, "Index");
+        FuelleText(dienste, indexSlot, nr, "zur Seite", album.Schriften.NormalerText, false, oben, links, "Index");
         Seitendaten(indexSlot).Texte[static_cast<size_t>(nr)].Hyperlink = seitenname;
     }
 }
 
 }  // namespace
 
-int16_t ErzeugeBildIndex(bool amAnfang)
+int16_t ErzeugeBildIndex(bool amAnfang, Generatordienste& d)
 {
-    auto& d = generatordienste();
     auto& album = kern().AlbumDaten;
     d.ZeigeFortschritt(album::Text("Start Bildindex generieren ... ", "Start generate Picindex ... "), 1, album.Seitenanzahl);
     d.Sanduhr(true);
@@ -127,7 +126,7 @@ int16_t ErzeugeBildIndex(bool amAnfang)
     int16_t slot = 0;
     int16_t pos = SucheSpezialseite("BildIndex", "PicIndex");
     if (pos > 0) {
-        if (!FrageUeberschreiben("Der Bildindex ist bereits erstellt.", "The Index of pictures is allready created.")) {
+        if (!FrageUeberschreiben("Der Bildindex ist bereits erstellt.", "The Index of pictures is allready created.", d)) {
             d.Sanduhr(false);
             return 0;
         }
@@ -154,7 +153,7 @@ int16_t ErzeugeBildIndex(bool amAnfang)
         stil.Groesse = 9;
         stil.Schriftart = "Arial";
     }
-    FuelleText(slot, titel, indexname, stil, false, 30, 30);
+    FuelleText(d, slot, titel, indexname, stil, false, 30, 30);
 
     if (album.BildIndexJpegQualitaet == 0)
         album.BildIndexJpegQualitaet = 90;
@@ -172,7 +171,8 @@ int16_t ErzeugeBildIndex(bool amAnfang)
                   + album::Text(", ist größer, als eine Seite zeigen kann; sie werden ",
                                 ", is larger than a page can show; they are made ")
                   + std::to_string(breite) + " × " + std::to_string(hoehe) + album::Text(" groß.", ".");
-    kern().UebersprungeneMedien.clear();
+    Exportzustand zustand;
+    zustand.Bildwandler = d.Bildwandler;
     int32_t n = 0;
     Daumenliste daumen;
     const int16_t anzahl = album.Seitenanzahl;
@@ -188,7 +188,7 @@ int16_t ErzeugeBildIndex(bool amAnfang)
             quelle = album::SeiteLaden(i, "", true);
         if (quelle == 0)
             continue;
-        sammle(slot, quelle, seitenname, breite, hoehe, n, daumen);
+        sammle(slot, quelle, seitenname, breite, hoehe, n, daumen, zustand, d);
         if (geladen)
             album::GibSlotFrei(quelle);
     }
@@ -197,11 +197,13 @@ int16_t ErzeugeBildIndex(bool amAnfang)
     SchliesseAb(slot);
     d.Sanduhr(false);
     d.ZeigeFortschritt(album::Text("Bildindex fertig", "Picindex ready"), 0, 0);
-    const std::string uebersprungen = album::UebersprungenText(kern().UebersprungeneMedien);
+    for (auto& nachricht : zustand.NimmNachrichten())
+        d.Nachrichten.push_back(std::move(nachricht));
+    const std::string uebersprungen = album::UebersprungenText(zustand.UebersprungeneMedien);
     if (!uebersprungen.empty())
         hinweis += (hinweis.empty() ? "" : "\r\r") + uebersprungen;
     if (!hinweis.empty())
-        album::ZeigeMeldung(hinweis, 48, album::Text("Hinweis", "Note"));
+        d.Nachrichten.push_back({hinweis, 48, album::Text("Hinweis", "Note")});
     return 0;
 }
 

@@ -9,7 +9,6 @@
 #include "album/Albumoperationen.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "album/Reihenfolge.h"
 #include "album/Seitendateien.h"
 #include "album/Seitenslots.h"
@@ -43,48 +42,49 @@ std::string ordnerFehler(const std::string& ordner)
 
 }  // namespace
 
-Exportlauf::Exportlauf(bool fuerMail, Exportdienste dienste) : mFuerMail(fuerMail), mDienste(std::move(dienste)) {}
+Exportlauf::Exportlauf(bool fuerMail, Exportdienste dienste) : mFuerMail(fuerMail), mDienste(std::move(dienste))
+{
+    mZustand.Bildwandler = mDienste.Bildwandler;
+    mZustand.Rueckfrage = mDienste.Frage;
+}
 
 int Exportlauf::Form_Load()
 {
     auto& k = kern();
     auto& album = k.AlbumDaten;
-    k.AlleUeberschreiben = 0;
-    k.KeineUeberschreiben = 0;
-    k.PlatzierteMedien.clear();
+    std::string& ordner = mZustand.Exportordner;
     if (mDienste.PlaymodeAn && mDienste.PlaymodeAn() && mDienste.PlaymodeAus)
         mDienste.PlaymodeAus();
 
     std::string& letzter = mFuerMail ? album.LetzterMailOrdner : album.LetzterHTMLOrdner;
     const bool letzterGilt = mFuerMail ? !letzter.empty() && album::Existiert(letzter) : !letzter.empty();
     if (letzterGilt) {
-        k.Exportordner = letzter;
+        ordner = letzter;
     } else if (!album.Albumpfad.empty()) {
-        k.Exportordner = album.Albumpfad;
+        ordner = album.Albumpfad;
         letzter = album.Albumpfad;
         album.Geaendert = album::kWahr;
     } else {
-        k.Exportordner = k.Programmpfad;
+        ordner = k.Programmpfad;
     }
 
-    k.Exportordner = mDienste.PfadSuchen ? mDienste.PfadSuchen(k.Exportordner) : "cancel";
+    ordner = mDienste.PfadSuchen ? mDienste.PfadSuchen(ordner) : "cancel";
     // "No folder" exports nowhere: it ends the run like a cancel.
-    if (k.Exportordner == "cancel" || k.Exportordner == "FREI" || k.Exportordner.empty()) {
+    if (ordner == "cancel" || ordner == "FREI" || ordner.empty()) {
         mAbgebrochen = true;
         return kSchliessenMs;
     }
-    k.Exportordner = platform::MitTrenner(k.Exportordner);
-    if (const auto grund = ordnerFehler(k.Exportordner); !grund.empty()) {
-        album::ZeigeMeldung(album::Text("In den Ordner ", "The folder ") + k.Exportordner
-                                + album::Text(" kann nicht geschrieben werden: ", " cannot be written to: ") + grund,
-                            16, album::Text("Fehler", "Error"));
+    ordner = platform::MitTrenner(ordner);
+    if (const auto grund = ordnerFehler(ordner); !grund.empty()) {
+        mZustand.Nachrichten.push_back(album::Fehlernachricht(
+            album::Text("In den Ordner ", "The folder ") + ordner
+            + album::Text(" kann nicht geschrieben werden: ", " cannot be written to: ") + grund));
         mAbgebrochen = true;
         return kSchliessenMs;
     }
     mSchritt = 0;
     mDateien.assign(1, std::string());
     if (mFuerMail) {
-        k.Medienliste.clear();
         mVerkleinern = album.HTMLVerkleinern;
         mLinkVerkleinert = album.LinkAufVerkleinertesBild;
         mQualitaet = album.HTMLJpegQualitaet;
@@ -95,16 +95,15 @@ int Exportlauf::Form_Load()
         album.HTMLJpegQualitaet = album.HTMLMailJpegQualitaet;
         album.RelBezugErlaubt = album::kFalsch;  // a reference out of the folder would miss in the archive
     }
-    letzter = k.Exportordner;
+    letzter = ordner;
     verweigereSeiten();
     return kSchrittMs;
 }
 
 void Exportlauf::verweigereSeiten()
 {
-    auto& k = kern();
-    const auto& album = k.AlbumDaten;
-    k.VerweigerteSeiten.clear();
+    const auto& album = kern().AlbumDaten;
+    mZustand.VerweigerteSeiten.clear();
     mVerweigert.assign(static_cast<size_t>(album.Seitenanzahl) + 1, std::string());
     for (int16_t pos = 1; pos <= album.Seitenanzahl && static_cast<size_t>(pos) < album.Seitenliste.size(); ++pos) {
         const auto& eintrag = album.Seitenliste[static_cast<size_t>(pos)];
@@ -130,7 +129,7 @@ void Exportlauf::verweigereSeiten()
         if (grund.empty())
             continue;
         mVerweigert[static_cast<size_t>(pos)] = grund;
-        k.VerweigerteSeiten.push_back(eintrag.Seitenname);
+        mZustand.VerweigerteSeiten.push_back(eintrag.Seitenname);
     }
 }
 
@@ -138,7 +137,7 @@ void Exportlauf::nichtGeschrieben(const std::string& name, const std::string& gr
 {
     mNichtGeschrieben.push_back(name);
     mGruende.push_back(grund);
-    auto& verweigert = kern().VerweigerteSeiten;
+    auto& verweigert = mZustand.VerweigerteSeiten;
     if (std::find(verweigert.begin(), verweigert.end(), name) == verweigert.end())
         verweigert.push_back(name);
 }
@@ -173,7 +172,7 @@ int Exportlauf::Timer2_Timer()
             std::string text = album::Text("Diese Seiten wurden nicht exportiert:", "These pages were not exported:");
             for (size_t i = 0; i < mNichtGeschrieben.size(); ++i)
                 text += "\r\"" + mNichtGeschrieben[i] + "\" (" + mGruende[i] + ")";
-            album::ZeigeMeldung(text, 48, album::Text("Hinweis", "Note"));
+            mZustand.Nachrichten.push_back({text, 48, album::Text("Hinweis", "Note")});
         }
         naechster = 0;
     }
@@ -192,7 +191,7 @@ void Exportlauf::seitenschritt(int16_t pos)
         nichtGeschrieben(name, mVerweigert[static_cast<size_t>(pos)]);
         return;
     }
-    const std::string ziel = k.Exportordner + name + ".htm";
+    const std::string ziel = mZustand.Exportordner + name + ".htm";
     int16_t slot = k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)].Slot;
     const bool geladen = slot == 0;
     if (geladen)
@@ -202,7 +201,7 @@ void Exportlauf::seitenschritt(int16_t pos)
         album::PruefeReihenfolge(static_cast<int32_t>(slot));
         // A copy: while a question about a media file is open, events run and may grow the page table.
         const album::tSeite seite = k.SeitenDaten[static_cast<size_t>(slot)];
-        geschrieben = album::SchreibeSeitenHtml(ziel, seite, name, slot);
+        geschrieben = album::SchreibeSeitenHtml(ziel, seite, name, slot, mZustand);
     }
     if (geladen && slot > 0)
         album::GibSlotFrei(slot);
@@ -216,7 +215,7 @@ void Exportlauf::rahmenschritt()
 {
     if (mDienste.Status)
         mDienste.Status("Menü.htm");
-    const auto ergebnis = SchreibeRahmendateien(kern().Exportordner);
+    const auto ergebnis = SchreibeRahmendateien(mZustand.Exportordner, mZustand);
     const size_t c = static_cast<size_t>(kern().AlbumDaten.Seitenanzahl);
     mDateien.resize(c + 1);
     mDateien.insert(mDateien.end(), ergebnis.dateien.begin(), ergebnis.dateien.end());
@@ -226,29 +225,29 @@ void Exportlauf::rahmenschritt()
     for (const auto& [pfad, grund] : ergebnis.fehler)
         text += std::string(text.empty() ? "" : "\r") + album::Text("Fehler beim speichern der Datei:", "Error while writing file:")
                 + pfad + " (" + grund + ")";
-    album::ZeigeMeldung(text, 16, album::Text("Fehler", "Error"));
+    mZustand.Nachrichten.push_back(album::Fehlernachricht(text));
 }
 
 void Exportlauf::mailschritt()
 {
-    auto& k = kern();
-    const auto& album = k.AlbumDaten;
+    const auto& album = kern().AlbumDaten;
+    const std::string& ordner = mZustand.Exportordner;
     if (mDienste.Status)
         mDienste.Status(album.Albumname + ".zip");
     // The scripts the pages got beside them in place of the old applets, then the search.
     std::vector<std::string> skripte = album::EffektSkripte();
     skripte.insert(skripte.end(), {"daten.js", "suchscr.js"});
     for (const auto& name : skripte)
-        if (album::Existiert(k.Exportordner + name, true))
-            mDateien.push_back(k.Exportordner + name);
-    for (const auto& name : k.Medienliste)  // a medium of several pages is listed once per page
-        if (std::find(mDateien.begin(), mDateien.end(), k.Exportordner + name) == mDateien.end())
-            mDateien.push_back(k.Exportordner + name);
-    const std::string archiv = k.Exportordner + "br" + AlbumDateiname(album.Albumname) + ".zip";
+        if (album::Existiert(ordner + name, true))
+            mDateien.push_back(ordner + name);
+    for (const auto& name : mZustand.Medienliste)  // a medium of several pages is listed once per page
+        if (std::find(mDateien.begin(), mDateien.end(), ordner + name) == mDateien.end())
+            mDateien.push_back(ordner + name);
+    const std::string archiv = ordner + "br" + AlbumDateiname(album.Albumname) + ".zip";
     ZipMeldung fortschritt;
     if (mDienste.Status)
         fortschritt = [this](const std::string& eintrag) { mDienste.Status(eintrag); };
-    const auto ergebnis = ErstelleZipArchiv(mDateien, archiv, k.Exportordner, album.MailIgnorEndungen, fortschritt);
+    const auto ergebnis = ErstelleZipArchiv(mDateien, archiv, ordner, album.MailIgnorEndungen, fortschritt);
     if (ergebnis.art != ZipErgebnis::Art::Ok)
         return;
     mArchiv = archiv;
@@ -260,19 +259,19 @@ std::string Exportlauf::Abschlussmeldung() const
 {
     if (!mFertig || mAbgebrochen)
         return {};
-    const auto& k = kern();
+    const std::string& ordner = mZustand.Exportordner;
     std::string text;
     if (!mFuerMail) {
-        text = album::Text("Das Web-Album ist fertig.\r\rOrdner: ", "The web album is ready.\r\rFolder: ") + k.Exportordner
-               + album::Text("\rZum Ansehen öffnen Sie: ", "\rTo view it, open: ") + AlbumDateiname(k.AlbumDaten.Albumname)
+        text = album::Text("Das Web-Album ist fertig.\r\rOrdner: ", "The web album is ready.\r\rFolder: ") + ordner
+               + album::Text("\rZum Ansehen öffnen Sie: ", "\rTo view it, open: ") + AlbumDateiname(kern().AlbumDaten.Albumname)
                + ".html";
     } else if (!mArchiv.empty()) {
         text = album::Text("Das Web-Album für die Mail ist fertig.\r\rOrdner: ", "The web album for the mail is ready.\r\rFolder: ")
-               + k.Exportordner + album::Text("\rArchiv: ", "\rArchive: ") + platform::TeilePfad(mArchiv).datei;
+               + ordner + album::Text("\rArchiv: ", "\rArchive: ") + platform::TeilePfad(mArchiv).datei;
     } else {
         // The archive's failure has been reported by its writer; the pages lie in the folder.
         text = album::Text("Die Seiten des Web-Albums liegen im Ordner ", "The pages of the web album are in the folder ")
-               + k.Exportordner + album::Text(", das Archiv fehlt.", ", the archive is missing.");
+               + ordner + album::Text(", das Archiv fehlt.", ", the archive is missing.");
     }
     // The pages left out have been named in their own notice just before.
     return text;
@@ -280,7 +279,6 @@ std::string Exportlauf::Abschlussmeldung() const
 
 void Exportlauf::Form_Unload()
 {
-    kern().VerweigerteSeiten.clear();  // the refusals hold for this run only
     if (!mOptionenGesichert)
         return;
     auto& album = kern().AlbumDaten;

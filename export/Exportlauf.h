@@ -9,13 +9,18 @@
 // Nothing of the album but its export choice and remembered folders changes.
 // A page whose name cannot be a file, or that is not open and has no readable page file, is
 // refused from the start: no menu entry, contents entry, link or forward/back button leads to it
-// (`kern().VerweigerteSeiten`); a page that fails while it is written is left out of the menus.
+// (the run's `VerweigerteSeiten`); a page that fails while it is written is left out of the menus.
 // The pages not written are named, with their reasons, in one notice at the end of the run.
+// The run shows nothing itself: its messages are collected in order for the window to show.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "album/Ergebnis.h"
+#include "export/Exportzustand.h"
 
 namespace webexport {
 
@@ -30,6 +35,10 @@ struct Exportdienste {
     std::function<void(const std::string& text)> Status;
     // Opens the user's mail program with the archive attached (only after the archive was written).
     std::function<void(const std::string& archiv)> OeffneMail;
+    // Asks the user whether a media file is overwritten (`Exportzustand::Rueckfrage`).
+    std::function<int(const album::Nachrichten& vorher, const album::Nachricht& frage)> Frage;
+    // The converter of the web pictures.
+    std::shared_ptr<album::IBildwandler> Bildwandler;
 };
 
 class Exportlauf {
@@ -64,6 +73,9 @@ public:
     // that were not written have their own notice at the end of the run. "" while the run is going
     // or after a cancel.
     [[nodiscard]] std::string Abschlussmeldung() const;
+    // The messages of the load and the ticks since the last call, in the order they arose; the
+    // window shows them after every call (and before a question of the run).
+    [[nodiscard]] album::Nachrichten NimmNachrichten() { return mZustand.NimmNachrichten(); }
 
 private:
     void verweigereSeiten();
@@ -74,6 +86,7 @@ private:
 
     bool mFuerMail;
     Exportdienste mDienste;
+    Exportzustand mZustand;
     bool mAbgebrochen = false;
     bool mFertig = false;
     bool mBeschaeftigt = false;

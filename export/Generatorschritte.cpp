@@ -1,11 +1,11 @@
 #include "export/Generatorschritte.h"
 
 #include <cmath>
+#include <utility>
 
 #include "album/Albumoperationen.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "album/Seitenslots.h"
 #include "export/Spezialseitennamen.h"
 #include "platform/Zahlen.h"
@@ -27,10 +27,9 @@ Generatordienste::Generatordienste()
 {
 }
 
-Generatordienste& generatordienste()
+album::Nachrichten Generatordienste::NimmNachrichten()
 {
-    static Generatordienste dienste;
-    return dienste;
+    return std::exchange(Nachrichten, {});
 }
 
 namespace {
@@ -74,11 +73,12 @@ int16_t SchiebeNebenUmschlag(int16_t pos, bool amAnfang)
     return ziel;
 }
 
-bool FrageUeberschreiben(const char* deutsch, const char* englisch)
+bool FrageUeberschreiben(const char* deutsch, const char* englisch, Generatordienste& dienste)
 {
     const std::string text = album::Englisch() ? std::string(englisch) + "\rShould it be overwrited?"
                                                : std::string(deutsch) + "\rSoll er überschrieben werden?";
-    return album::ZeigeMeldung(text, 4, album::Text("Warnung", "Attention")) == 6;
+    constexpr int kJa = 6;
+    return dienste.Frage && dienste.Frage(dienste.NimmNachrichten(), {text, 4, album::Text("Warnung", "Attention")}) == kJa;
 }
 
 int16_t OeffneZumNeumachen(int16_t pos, bool nurDaten)
@@ -105,8 +105,8 @@ int16_t Messwert(int pixel)
     return platform::Runde16(static_cast<double>(pixel) * 1.1);
 }
 
-void FuelleText(int16_t slot, int16_t nr, const std::string& text, const album::tSchrift& stil, bool ersatz,
-                int16_t oben, int16_t links, const std::string& messtext)
+void FuelleText(const Generatordienste& dienste, int16_t slot, int16_t nr, const std::string& text,
+                const album::tSchrift& stil, bool ersatz, int16_t oben, int16_t links, const std::string& messtext)
 {
     auto& t = Seitendaten(slot).Texte[static_cast<size_t>(nr)];
     t.Schrift = stil;
@@ -118,7 +118,7 @@ void FuelleText(int16_t slot, int16_t nr, const std::string& text, const album::
     t.Anzeigetext() = text;
     t.Oben = oben;
     t.Links = links;
-    const auto mass = generatordienste().Messe(t.Schrift, messtext.empty() ? text : messtext);
+    const auto mass = dienste.Messe(t.Schrift, messtext.empty() ? text : messtext);
     t.Breite = Messwert(mass.breite);
     t.Hoehe = Messwert(mass.hoehe);
 }

@@ -8,9 +8,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "album/Ergebnis.h"
 #include "album/Seite.h"
+#include "export/Webbild.h"
 
 namespace webexport {
 
@@ -19,6 +22,8 @@ struct Textmass {
     int hoehe = 0;
 };
 
+// What the generators need around them, handed to each of them; the defaults serve runs without
+// windows (tests).
 struct Generatordienste {
     // The size of a text in a style, as an auto-sizing label shows it. The default estimates it
     // from the size in points (for runs without windows).
@@ -27,12 +32,20 @@ struct Generatordienste {
     std::function<void(const std::string& text, int wert, int maximum)> ZeigeFortschritt;
     // The hourglass pointer on and off.
     std::function<void(bool an)> Sanduhr;
+    // The converter of the picture index's thumbnails.
+    std::shared_ptr<album::IBildwandler> Bildwandler;
+    // Asks the user a question and gives the number of the answer (`ZeigeMeldung`'s numbers). It
+    // gets the messages that arose before the question, to be shown first. None answers as a
+    // closed box does, and the messages stay collected.
+    std::function<int(const album::Nachrichten& vorher, const album::Nachricht& frage)> Frage;
+    // What the generators have to tell the user, in the order it arose; the caller shows it.
+    album::Nachrichten Nachrichten;
 
     Generatordienste();
-};
 
-// The one instance; tests replace members and reset it with `Generatordienste()`.
-[[nodiscard]] Generatordienste& generatordienste();
+    // The messages collected so far, handed over and forgotten.
+    [[nodiscard]] album::Nachrichten NimmNachrichten();
+};
 
 // The first page from position 1 whose name is one of the two; 0 for none.
 [[nodiscard]] int16_t SucheSpezialseite(const char* deutsch, const char* englisch);
@@ -43,7 +56,7 @@ int16_t SchiebeNebenUmschlag(int16_t pos, bool amAnfang);
 
 // Asks whether an existing page is to be made again ("… ist bereits erstellt." + "Soll er
 // überschrieben werden?"); true for "ja".
-[[nodiscard]] bool FrageUeberschreiben(const char* deutsch, const char* englisch);
+[[nodiscard]] bool FrageUeberschreiben(const char* deutsch, const char* englisch, Generatordienste& dienste);
 
 // Opens the page at `pos` with a window (or data only) to be made again and empties its text
 // list; its slot, 0 when it could not be loaded (reported by the loader).
@@ -59,8 +72,8 @@ void BenenneSeite(int16_t pos, int16_t slot, const std::string& name);
 // A text element at `nr` of the slot's page: text and displayed text, the style (its size 0 becomes
 // 9 and an empty font "Arial" when `ersatz`), the place and the size measured for `messtext` (""
 // measures the text itself).
-void FuelleText(int16_t slot, int16_t nr, const std::string& text, const album::tSchrift& stil, bool ersatz,
-                int16_t oben, int16_t links, const std::string& messtext = {});
+void FuelleText(const Generatordienste& dienste, int16_t slot, int16_t nr, const std::string& text,
+                const album::tSchrift& stil, bool ersatz, int16_t oben, int16_t links, const std::string& messtext = {});
 
 // The page's HTML title, when empty: "Brisora Seite vom Album " + the album name.
 void SetzeHtmlTitel(int16_t slot);

@@ -22,11 +22,12 @@ struct Platz {
     int16_t slot = 0;
 };
 
-Platz neuOderWieder(const char* deutsch, const char* englisch, const char* frageDe, const char* frageEn)
+Platz neuOderWieder(const char* deutsch, const char* englisch, const char* frageDe, const char* frageEn,
+                   Generatordienste& dienste)
 {
     auto& album = kern().AlbumDaten;
     if (const int16_t pos = SucheSpezialseite(deutsch, englisch)) {
-        if (!FrageUeberschreiben(frageDe, frageEn))
+        if (!FrageUeberschreiben(frageDe, frageEn, dienste))
             return {};
         return {pos, OeffneZumNeumachen(pos, false)};
     }
@@ -36,11 +37,11 @@ Platz neuOderWieder(const char* deutsch, const char* englisch, const char* frage
 
 }  // namespace
 
-bool ErzeugeInhaltsverzeichnis(bool amAnfang)
+bool ErzeugeInhaltsverzeichnis(bool amAnfang, Generatordienste& dienste)
 {
     auto& album = kern().AlbumDaten;
     Platz p = neuOderWieder("Inhalt", "AlbumDirectory", "Das Inhaltsverzeichnis ist bereits erstellt.",
-                            "The Index of contents is allready created.");
+                            "The Index of contents is allready created.", dienste);
     if (p.slot == 0)
         return false;
     p.pos = SchiebeNebenUmschlag(p.pos, amAnfang);
@@ -48,7 +49,7 @@ bool ErzeugeInhaltsverzeichnis(bool amAnfang)
     const int16_t kopf = album::NeuesTextElement(p.slot);
     BenenneSeite(p.pos, p.slot, album::Text("Inhalt", "AlbumDirectory"));
     album.Geaendert = album::kWahr;
-    FuelleText(p.slot, kopf, name(p.pos), album.Schriften.Ueberschrift, true, 30, 30);
+    FuelleText(dienste, p.slot, kopf, name(p.pos), album.Schriften.Ueberschrift, true, 30, 30);
     const int16_t anzahl = album.Seitenanzahl;
     for (int16_t i = 1; i <= anzahl; ++i) {
         const std::string seitenname = name(i);
@@ -59,7 +60,7 @@ bool ErzeugeInhaltsverzeichnis(bool amAnfang)
             break;
         const auto& davor = Seitendaten(p.slot).Texte[static_cast<size_t>(nr - 1)];
         const int16_t oben = platform::Saettige16(int64_t{davor.Oben} + davor.Hoehe + 20);
-        FuelleText(p.slot, nr, seitenname, album.Schriften.NormalerText, true, oben, 60);
+        FuelleText(dienste, p.slot, nr, seitenname, album.Schriften.NormalerText, true, oben, 60);
         Seitendaten(p.slot).Texte[static_cast<size_t>(nr)].Hyperlink = seitenname;
     }
     SetzeHtmlTitel(p.slot);
@@ -67,16 +68,17 @@ bool ErzeugeInhaltsverzeichnis(bool amAnfang)
     return true;
 }
 
-bool ErzeugeSuchseite()
+bool ErzeugeSuchseite(Generatordienste& dienste)
 {
     auto& album = kern().AlbumDaten;
-    const Platz p = neuOderWieder("Suchen", "Search", "Die Suchseite ist bereits erstellt.", "The searchpage is allready created.");
+    const Platz p = neuOderWieder("Suchen", "Search", "Die Suchseite ist bereits erstellt.",
+                                  "The searchpage is allready created.", dienste);
     if (p.slot == 0)
         return false;
     const int16_t kopf = album::NeuesTextElement(p.slot);
     BenenneSeite(p.pos, p.slot, album::NameSuchen());
     album.Geaendert = album::kWahr;
-    FuelleText(p.slot, kopf, album.Seitenliste[static_cast<size_t>(p.pos)].Seitenname, album.Schriften.Ueberschrift, true,
+    FuelleText(dienste, p.slot, kopf, album.Seitenliste[static_cast<size_t>(p.pos)].Seitenname, album.Schriften.Ueberschrift, true,
                30, 30);
     auto& suchen = Seitendaten(p.slot).Suchmaschinen;
     int16_t nr = 0;

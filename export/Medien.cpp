@@ -8,7 +8,6 @@
 #include "album/Dateischreiber.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "album/Protokoll.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
@@ -67,9 +66,9 @@ bool versteckt(const std::string& pfad)
            || versteckt(fs::weakly_canonical(fs::absolute(pfad, f), f), echt);
 }
 
-void merke(const std::string& pfad, const char* grund)
+void merke(const std::string& pfad, const char* grund, webexport::Exportzustand& zustand)
 {
-    auto& liste = kern().UebersprungeneMedien;
+    auto& liste = zustand.UebersprungeneMedien;
     std::string eintrag = pfad + " (" + grund + ")";
     if (std::find(liste.begin(), liste.end(), eintrag) == liste.end())
         liste.push_back(std::move(eintrag));
@@ -84,9 +83,9 @@ std::string darunter(const std::string& datei, const std::string& ordner)
 // The name `datei` gets in `ordner`: the one it got earlier in this run, else its own unless
 // another file of this run took it (names compared without case, as an archive unpacked elsewhere
 // would), else the first free "name_2.ext", "name_3.ext", ….
-std::string freierName(const fs::path& datei, const std::string& ordner)
+std::string freierName(const fs::path& datei, const std::string& ordner, const webexport::Exportzustand& zustand)
 {
-    const auto& platziert = kern().PlatzierteMedien;
+    const auto& platziert = zustand.PlatzierteMedien;
     auto vergeben = [&](const std::string& name) {
         const std::string klein = platform::KleinAscii(ordner + name);
         return std::any_of(platziert.begin(), platziert.end(), [&](const auto& p) {
@@ -104,27 +103,26 @@ std::string freierName(const fs::path& datei, const std::string& ordner)
     return name;
 }
 
-bool ueberschreiben(const std::string& name)
+bool ueberschreiben(const std::string& name, webexport::Exportzustand& zustand)
 {
-    auto& k = kern();
-    if (k.AlleUeberschreiben != 0)
+    if (zustand.AlleUeberschreiben)
         return true;
-    if (k.KeineUeberschreiben != 0)
+    if (zustand.KeineUeberschreiben)
         return false;
-    ZeigeMeldung(Text("Die Datei ", "The file ") + name
-                     + Text(" gibt es im Zielordner bereits mit anderer Größe.\rSoll sie überschrieben werden?",
-                            " already exists in the target folder with another size.\rOverwrite it?"),
-                 6, Text("Frage", "Question"));
-    if (k.Antwort == "ja alle")
-        k.AlleUeberschreiben = kWahr;
-    if (k.Antwort == "nein alle")
-        k.KeineUeberschreiben = kWahr;
-    return k.Antwort == "ja" || k.Antwort == "ja alle";
+    const int antwort =
+        zustand.Frage({Text("Die Datei ", "The file ") + name
+                           + Text(" gibt es im Zielordner bereits mit anderer Größe.\rSoll sie überschrieben werden?",
+                                  " already exists in the target folder with another size.\rOverwrite it?"),
+                       6, Text("Frage", "Question")});
+    constexpr int kJa = 6, kJaAlle = 8, kNeinAlle = 9;
+    zustand.AlleUeberschreiben = zustand.AlleUeberschreiben || antwort == kJaAlle;
+    zustand.KeineUeberschreiben = zustand.KeineUeberschreiben || antwort == kNeinAlle;
+    return antwort == kJa || antwort == kJaAlle;
 }
 
 }  // namespace
 
-bool MediumErlaubt(const std::string& pfad, Medienart art)
+bool MediumErlaubt(const std::string& pfad, Medienart art, webexport::Exportzustand& zustand)
 {
     // A link is judged by its own name and by the name of the file it leads to.
     std::error_code f;
@@ -133,15 +131,15 @@ bool MediumErlaubt(const std::string& pfad, Medienart art)
         return enthaelt(endungen, platform::Endung(pfad)) && enthaelt(endungen, platform::Endung(echt));
     };
     if (art == Medienart::Bild && !passt(kBildendungen)) {
-        merke(pfad, Text("keine Bilddatei", "not a picture file"));
+        merke(pfad, Text("keine Bilddatei", "not a picture file"), zustand);
         return false;
     }
     if (art == Medienart::Klang && !passt(kKlangendungen)) {
-        merke(pfad, Text("keine Klangdatei", "not a sound file"));
+        merke(pfad, Text("keine Klangdatei", "not a sound file"), zustand);
         return false;
     }
     if (versteckt(pfad)) {
-        merke(pfad, Text("in einem versteckten Ordner", "in a hidden folder"));
+        merke(pfad, Text("in einem versteckten Ordner", "in a hidden folder"), zustand);
         return false;
     }
     return true;
@@ -159,7 +157,7 @@ std::string UebersprungenText(const std::vector<std::string>& uebersprungen)
 }
 
 std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdner, Medienart art,
-                          const std::string&, const std::string&)
+                          webexport::Exportzustand& zustand, const std::string&, const std::string&)
 {
     auto& k = kern();
     std::string pfad = quelle;
@@ -168,7 +166,7 @@ std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdn
             SchreibeLog("Module 2 KopiereMedium fehlt: " + quelle);
         return {};
     }
-    if (!MediumErlaubt(pfad, art))
+    if (!MediumErlaubt(pfad, art, zustand))
         return {};
     std::error_code f;
     const fs::path datei = fs::weakly_canonical(fs::path(pfad), f);
@@ -187,29 +185,29 @@ std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdn
         }
     }
 
-    const std::string name = freierName(datei, ordner);
+    const std::string name = freierName(datei, ordner, zustand);
     const std::string ziel = ordner + name;
     bool kopieren = true;
     if (Existiert(ziel, true)) {
         const auto groesseQuelle = fs::file_size(datei, f);
         const auto groesseZiel = fs::file_size(ziel, f);
-        kopieren = !f && groesseQuelle != groesseZiel && ueberschreiben(name);
+        kopieren = !f && groesseQuelle != groesseZiel && ueberschreiben(name, zustand);
     }
     if (kopieren) {
         platform::DateiFehler fehler;
         const auto inhalt = platform::LeseDatei(datei.string(), &fehler);
         const auto schreibfehler = inhalt ? platform::SchreibeAtomar(ziel, *inhalt) : std::optional(fehler);
         if (schreibfehler) {
-            ZeigeMeldung(Text("Fehler beim Kopieren der Datei ", "Error while copying the file ") + datei.string()
-                             + "\r" + Fehlertext(*schreibfehler),
-                         16, Text("Fehler", "Error"));
+            zustand.Nachrichten.push_back(Fehlernachricht(Text("Fehler beim Kopieren der Datei ",
+                                                               "Error while copying the file ")
+                                                          + datei.string() + "\r" + Fehlertext(*schreibfehler)));
             return {};
         }
     }
-    if (std::find(k.PlatzierteMedien.begin(), k.PlatzierteMedien.end(), std::pair(ziel, datei.string()))
-        == k.PlatzierteMedien.end())
-        k.PlatzierteMedien.emplace_back(ziel, datei.string());
-    k.Medienliste.push_back(name);
+    auto& platziert = zustand.PlatzierteMedien;
+    if (std::find(platziert.begin(), platziert.end(), std::pair(ziel, datei.string())) == platziert.end())
+        platziert.emplace_back(ziel, datei.string());
+    zustand.Medienliste.push_back(name);
     return name;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "export/Exportzustand.h"
+
 namespace album {
 
 // The kind of file an element shows: pictures (pictures, backgrounds, buttons, panoramas and the
@@ -17,9 +19,9 @@ enum class Medienart { Bild, Klang };
 // characters, lower-cased) is one of the kind's, and no part of its path, as written or with links
 // resolved, begins with "." (a hidden file or folder). The program's own folders (the program
 // folder and the shipped resources) are exempt from the hidden rule: the program folder itself may
-// lie in a hidden folder. A refused file is recorded in `kern().UebersprungeneMedien` (once) with
-// the reason, and false comes back.
-bool MediumErlaubt(const std::string& pfad, Medienart art);
+// lie in a hidden folder. A refused file is recorded in the export's `UebersprungeneMedien` (once)
+// with the reason, and false comes back.
+bool MediumErlaubt(const std::string& pfad, Medienart art, webexport::Exportzustand& zustand);
 
 // Makes `quelle` reachable from an HTML file in `zielOrdner` and returns the reference to write
 // (a path relative to that folder, not yet URL-encoded), or "" when the file is missing or refused.
@@ -27,16 +29,18 @@ bool MediumErlaubt(const std::string& pfad, Medienart art);
 // - With the album option `RelBezugErlaubt`, a file that lies below the target folder, or below
 //   `RelPfad` when that is set, is referred to where it is.
 // - Otherwise it is copied (file name only) into the target folder. A name another file took in
-//   this run (`PlatzierteMedien`, compared without case) is not shared: the file gets the first
-//   free "name_2.ext", "name_3.ext", …, and keeps that name for the rest of the run. When a file
+//   this export (`PlatzierteMedien`, compared without case) is not shared: the file gets the first
+//   free "name_2.ext", "name_3.ext", …, and keeps that name for the rest of the export. When a file
 //   of that name is there with the same size nothing is copied; with another size the user is
-//   asked (style 6) unless `AlleUeberschreiben` or `KeineUeberschreiben` already holds the answer;
-//   "ja alle" and "nein alle" set them. Every file placed into the folder is appended to
-//   `Medienliste` under the name it got. A copy that fails is reported and gives "".
+//   asked (style 6, through the export's `Frage`) unless `AlleUeberschreiben` or
+//   `KeineUeberschreiben` already holds the answer; "ja alle" and "nein alle" set them. Every file
+//   placed into the folder is appended to `Medienliste` under the name it got. A copy that fails
+//   adds its message to the export's messages and gives "".
 // The frame and effect tags are those of the picture the file belongs to (kept for the web
 // picture renderer; a plain copy does not use them).
 std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdner, Medienart art,
-                          const std::string& rahmenTag = {}, const std::string& effektTag = {});
+                          webexport::Exportzustand& zustand, const std::string& rahmenTag = {},
+                          const std::string& effektTag = {});
 
 // The message listing the files of `UebersprungeneMedien`, in the user's language ("" for none).
 [[nodiscard]] std::string UebersprungenText(const std::vector<std::string>& uebersprungen);

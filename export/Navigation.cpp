@@ -1,7 +1,5 @@
 #include "export/Navigation.h"
 
-#include <algorithm>
-
 #include "album/Kern.h"
 #include "album/Seitentabellen.h"
 #include "export/Medien.h"
@@ -13,7 +11,7 @@ namespace album {
 
 namespace {
 
-std::string nachbar(int16_t slot, int schritt)
+std::string nachbar(int16_t slot, int schritt, const webexport::Exportzustand& zustand)
 {
     const auto& album = kern().AlbumDaten;
     const int anzahl = album.Seitenanzahl;
@@ -24,7 +22,7 @@ std::string nachbar(int16_t slot, int schritt)
     for (int n = 0; n < anzahl; ++n) {
         ziel = (ziel - 1 + schritt + anzahl) % anzahl + 1;
         const auto& name = album.Seitenliste[static_cast<size_t>(ziel)].Seitenname;
-        if (!SeiteVerweigert(name))
+        if (!zustand.SeiteVerweigert(name))
             return name + ".htm";
     }
     return {};
@@ -37,32 +35,27 @@ bool beginntMit(const std::string& text, const char* anfang)
 
 }  // namespace
 
-std::string LoeseNavigation(const std::string& link, int16_t slot, const std::string& zielOrdner)
+std::string LoeseNavigation(const std::string& link, int16_t slot, const std::string& zielOrdner,
+                            webexport::Exportzustand& zustand)
 {
     if (link.empty())
         return {};
     const std::string klein = platform::KleinAscii(link);
     if (klein == "<inhalt>")
-        return SeiteVerweigert(NameInhalt()) ? std::string() : NameInhalt() + ".htm";
+        return zustand.SeiteVerweigert(NameInhalt()) ? std::string() : NameInhalt() + ".htm";
     if (klein == "<vor>")
-        return nachbar(slot, 1);
+        return nachbar(slot, 1, zustand);
     if (klein == "<zurück>" || klein == "<zurueck>")
-        return nachbar(slot, -1);
+        return nachbar(slot, -1, zustand);
     if (beginntMit(klein, "http://") || beginntMit(klein, "https://") || beginntMit(klein, "mailto:"))
         return link;
 
     if (const std::string seite = VerlinkteSeite(link); !seite.empty())
-        return SeiteVerweigert(seite) ? std::string() : seite + ".htm";
+        return zustand.SeiteVerweigert(seite) ? std::string() : seite + ".htm";
     const std::string pfad = platform::VonFremdemPfad(link);
     if (platform::IstAbsoluterPfad(pfad) && klein.find("://") == std::string::npos)
-        return KopiereMedium(pfad, zielOrdner, Medienart::Bild);
+        return KopiereMedium(pfad, zielOrdner, Medienart::Bild, zustand);
     return {};
-}
-
-bool SeiteVerweigert(std::string_view seitenname)
-{
-    const auto& verweigert = kern().VerweigerteSeiten;
-    return std::find(verweigert.begin(), verweigert.end(), seitenname) != verweigert.end();
 }
 
 std::string VerlinkteSeite(const std::string& link)

@@ -3,7 +3,8 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
+
+#include "export/Exportzustand.h"
 
 namespace album {
 
@@ -12,16 +13,14 @@ namespace album {
 // - "<inhalt>": the contents page, `NameInhalt()` + ".htm";
 // - "<vor>", "<zurück>": the next or previous page of the page list (the list is a ring);
 // - a page name of the album (compared without case), also followed by ".htm": that page + ".htm";
-// - none of these pages while the running export refuses it (`SeiteVerweigert`): "<vor>" and
+// - none of these pages while the export refuses it (`Exportzustand::SeiteVerweigert`): "<vor>" and
 //   "<zurück>" then go on to the next page that is written, the others give no link;
 // - "http://", "https://", "mailto:": the link as it is;
 // - a path to an existing file (absolute, or with a drive letter as other systems store it): the
 //   picture the link shows, placed beside the page through `KopiereMedium` (other files are not);
 // - anything else (other schemes, "<vollbild>", which the picture handles itself): no link.
-[[nodiscard]] std::string LoeseNavigation(const std::string& link, int16_t slot, const std::string& zielOrdner);
-
-// Whether the running web export refuses the page of that name (`kern().VerweigerteSeiten`).
-[[nodiscard]] bool SeiteVerweigert(std::string_view seitenname);
+[[nodiscard]] std::string LoeseNavigation(const std::string& link, int16_t slot, const std::string& zielOrdner,
+                                          webexport::Exportzustand& zustand);
 
 // The album page a link names (the rule above, without case, ".htm" allowed), or "" for none.
 [[nodiscard]] std::string VerlinkteSeite(const std::string& link);

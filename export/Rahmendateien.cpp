@@ -25,10 +25,10 @@ std::string hex(int32_t farbe)
 
 // The pages of the album, positions 1 .. page count, without those the export refuses.
 template <class F>
-void jedeSeite(const album::tAlbum& album, F f)
+void jedeSeite(const album::tAlbum& album, const Exportzustand& zustand, F f)
 {
     for (int i = 1; i <= album.Seitenanzahl && static_cast<size_t>(i) < album.Seitenliste.size(); ++i)
-        if (const auto& name = album.Seitenliste[static_cast<size_t>(i)].Seitenname; !album::SeiteVerweigert(name))
+        if (const auto& name = album.Seitenliste[static_cast<size_t>(i)].Seitenname; !zustand.SeiteVerweigert(name))
             f(name);
 }
 
@@ -55,11 +55,11 @@ const std::vector<std::string>& Menuebilder()
     return bilder;
 }
 
-std::string FramesetHtml(const album::tAlbum& album)
+std::string FramesetHtml(const album::tAlbum& album, const Exportzustand& zustand)
 {
     const std::string Q = "\"";
     std::string erste;
-    jedeSeite(album, [&](const std::string& name) {
+    jedeSeite(album, zustand, [&](const std::string& name) {
         if (erste.empty())
             erste = album::HtmlText(album::UrlPfad(name + ".htm"));
     });
@@ -90,7 +90,7 @@ std::string FramesetHtml(const album::tAlbum& album)
     return s;
 }
 
-std::string MenueHtml(const album::tAlbum& album, const std::string& ordner)
+std::string MenueHtml(const album::tAlbum& album, const std::string& ordner, Exportzustand& zustand)
 {
     const auto& schriften = album.Schriften;
     const auto& normal = schriften.NormalerText;
@@ -113,8 +113,8 @@ std::string MenueHtml(const album::tAlbum& album, const std::string& ordner)
     s += " font-size:" + std::to_string(normal.Groesse) + "pt; font-family:" + album::CssSchriftstapel(normal.Schriftart)
          + ";\">" + Z;
     s += "<p>" + std::string(Z);
-    jedeSeite(album, [&](const std::string& name) {
-        const std::string link = album::LoeseNavigation(name + ".htm", 0, ordner);
+    jedeSeite(album, zustand, [&](const std::string& name) {
+        const std::string link = album::LoeseNavigation(name + ".htm", 0, ordner, zustand);
         s += "<a href=\"" + album::HtmlText(album::UrlPfad(link)) + "\" target=\"text\" ><nobr>"
              + album::HtmlText(name) + "</nobr></a><br>" + Z;
     });
@@ -123,7 +123,7 @@ std::string MenueHtml(const album::tAlbum& album, const std::string& ordner)
     return s;
 }
 
-std::string CodeHtml(const album::tAlbum& album)
+std::string CodeHtml(const album::tAlbum& album, const Exportzustand& zustand)
 {
     const std::string Q = "\"";
     auto var = [&](const std::string& name, const std::string& wert) { return "var " + name + " = " + Q + wert + Q + ";" + Z; };
@@ -169,7 +169,7 @@ std::string CodeHtml(const album::tAlbum& album)
          + Q + "));" + Z;
     s += "var menu = null;" + std::string(Z);
     s += "menu = new MTMenu();" + std::string(Z);
-    jedeSeite(album, [&](const std::string& name) {
+    jedeSeite(album, zustand, [&](const std::string& name) {
         s += "menu.MTMAddItem(new MTMenuItem(" + Q + album::JsText(name) + Q + "," + Q
              + album::JsText(album::UrlPfad(name + ".htm")) + Q + ", " + Q + "text" + Q + "));" + Z;
     });
@@ -182,7 +182,7 @@ std::string CodeHtml(const album::tAlbum& album)
     return s;
 }
 
-Rahmenergebnis SchreibeRahmendateien(const std::string& ordner)
+Rahmenergebnis SchreibeRahmendateien(const std::string& ordner, Exportzustand& zustand)
 {
     const auto& album = album::kern().AlbumDaten;
     Rahmenergebnis ergebnis;
@@ -193,7 +193,7 @@ Rahmenergebnis SchreibeRahmendateien(const std::string& ordner)
     };
 
     const std::string frameset = ordner + AlbumDateiname(album.Albumname) + ".html";
-    merke(frameset, schreibe(frameset, FramesetHtml(album)));
+    merke(frameset, schreibe(frameset, FramesetHtml(album, zustand)));
 
     const std::string skript = ordner + "mtmcode.js";
     merke(skript, platform::KopiereAtomar(menuequelle("mtmcode.js"), skript));
@@ -210,10 +210,10 @@ Rahmenergebnis SchreibeRahmendateien(const std::string& ordner)
     }
 
     const std::string menue = ordner + "menu.html";
-    merke(menue, schreibe(menue, MenueHtml(album, ordner)));
+    merke(menue, schreibe(menue, MenueHtml(album, ordner, zustand)));
     ergebnis.dateien.push_back(ordner + "menu_empty.html");
     const std::string code = ordner + "code.html";
-    merke(code, schreibe(code, CodeHtml(album)));
+    merke(code, schreibe(code, CodeHtml(album, zustand)));
     return ergebnis;
 }
 

@@ -3,12 +3,13 @@
 // (album name + ".html"), the tree-menu script "mtmcode.js" and its images, the fallback menu
 // "menu.html" and the tree-menu page "code.html". Every file is UTF-8 with CR LF line ends; every
 // album and page name in them is escaped for where it stands (HTML text, URL, script string).
-// Pages the running export refuses (`album::SeiteVerweigert`) are left out of all of them.
+// Pages the export refuses (`Exportzustand::SeiteVerweigert`) are left out of all of them.
 
 #include <string>
 #include <vector>
 
 #include "album/Seite.h"
+#include "export/Exportzustand.h"
 
 namespace webexport {
 
@@ -16,9 +17,9 @@ namespace webexport {
 [[nodiscard]] const std::vector<std::string>& Menuebilder();
 
 // The file texts, from the album record. `ordner` is the export folder (for the link resolver).
-[[nodiscard]] std::string FramesetHtml(const album::tAlbum& album);
-[[nodiscard]] std::string MenueHtml(const album::tAlbum& album, const std::string& ordner);
-[[nodiscard]] std::string CodeHtml(const album::tAlbum& album);
+[[nodiscard]] std::string FramesetHtml(const album::tAlbum& album, const Exportzustand& zustand);
+[[nodiscard]] std::string MenueHtml(const album::tAlbum& album, const std::string& ordner, Exportzustand& zustand);
+[[nodiscard]] std::string CodeHtml(const album::tAlbum& album, const Exportzustand& zustand);
 
 struct Rahmenergebnis {
     // The 16 files of the step in list order: frameset, "mtmcode.js", the eleven images,
@@ -32,6 +33,6 @@ struct Rahmenergebnis {
 // Writes and copies the files of the step into `ordner` (ending with '/'): the script and the
 // images come from the program folder's "Menü/", or from the shipped resources when missing there.
 // A failed file does not stop the others.
-Rahmenergebnis SchreibeRahmendateien(const std::string& ordner);
+Rahmenergebnis SchreibeRahmendateien(const std::string& ordner, Exportzustand& zustand);
 
 }  // namespace webexport

@@ -11,7 +11,6 @@
 #include "album/Existenz.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "album/Reihenfolge.h"
 #include "album/Schriftstapel.h"
 #include "album/Seitentabellen.h"
@@ -148,9 +147,10 @@ std::vector<std::string> tipps(const std::string& liste)
 
 class Schreiber {
 public:
-    Schreiber(const tSeite& seite, const std::string& seitenname, int16_t slot, const std::string& ordner)
+    Schreiber(const tSeite& seite, const std::string& seitenname, int16_t slot, const std::string& ordner,
+              webexport::Exportzustand& zustand)
         : mSeite(seite), mName(seitenname), mSlot(slot), mOrdner(platform::MitTrenner(ordner)),
-          mAlbum(kern().AlbumDaten)
+          mAlbum(kern().AlbumDaten), mZustand(zustand)
     {
     }
 
@@ -203,10 +203,10 @@ private:
         const std::string klein = platform::KleinAscii(pfad);
         if (klein.rfind("http://", 0) == 0 || klein.rfind("https://", 0) == 0)
             return pfad;
-        return KopiereMedium(platform::VonFremdemPfad(pfad), mOrdner, art, rahmen, effekt);
+        return KopiereMedium(platform::VonFremdemPfad(pfad), mOrdner, art, mZustand, rahmen, effekt);
     }
 
-    std::string link(const std::string& ziel) { return LoeseNavigation(ziel, mSlot, mOrdner); }
+    std::string link(const std::string& ziel) { return LoeseNavigation(ziel, mSlot, mOrdner, mZustand); }
 
     void weiterschalten()
     {
@@ -267,7 +267,7 @@ private:
         const auto& t = mSeite.Texte[i];
         const std::string& anzeige = t.Anzeigetext().empty() ? t.Eingabetext : t.Anzeigetext();
         // An entry of a page list (the page's name, linked to it) goes with a page the export refuses.
-        if (const std::string seite = VerlinkteSeite(t.Hyperlink); !seite.empty() && SeiteVerweigert(seite)
+        if (const std::string seite = VerlinkteSeite(t.Hyperlink); !seite.empty() && mZustand.SeiteVerweigert(seite)
                                                                  && platform::Trimme(anzeige) == seite)
             return;
         std::string stil = textbox(t, ebene) + schriftStil(t.Schrift);
@@ -302,13 +302,13 @@ private:
         IBildwandler::Ergebnis ergebnis = IBildwandler::Ergebnis::NichtLesbar;
     };
 
-    Webbildplan planeWebbild(size_t i, const tBildElement& b) const
+    Webbildplan planeWebbild(size_t i, const tBildElement& b)
     {
         Webbildplan plan;
         std::string quelle = platform::VonFremdemPfad(b.Bilddatei);
         if ((mAlbum.HTMLVerkleinern == 0 && !HatRahmen(b.RahmenTag())) || quelle.empty() || !SucheDatei(quelle))
             return plan;
-        if (!MediumErlaubt(quelle, Medienart::Bild))
+        if (!MediumErlaubt(quelle, Medienart::Bild, mZustand))
             return plan;  // the reduced picture would publish the file's contents as well
         const auto felder = TagFelder(b.EffektTag());
         if (HatAnimation(b.EffektTag()) && (felder[0] == "AnyGif" || felder[0] == "Pano"))
@@ -337,7 +337,7 @@ private:
                 elemente.push_back(p.index);
             }
         }
-        const auto ergebnisse = WandleWebBilder(auftraege);
+        const auto ergebnisse = WandleWebBilder(auftraege, mZustand);
         for (size_t k = 0; k < elemente.size(); ++k) {
             Webbildplan& plan = mWebbilder[elemente[k]];
             plan.auftrag = auftraege[k];
@@ -352,10 +352,12 @@ private:
         if (!plan.auftrag)
             return {};
         if (!plan.begrenzt.empty())
-            kern().BegrenzteWebbilder.push_back(plan.begrenzt);
-        if (!MeldeWebbild(*plan.auftrag, plan.ergebnis))
+            mZustand.BegrenzteWebbilder.push_back(plan.begrenzt);
+        if (auto fehler = Webbildfehler(*plan.auftrag, plan.ergebnis)) {
+            mZustand.Nachrichten.push_back(std::move(*fehler));
             return {};
-        kern().Medienliste.push_back(plan.name);
+        }
+        mZustand.Medienliste.push_back(plan.name);
         return plan.name;
     }
 
@@ -458,6 +460,7 @@ private:
     std::string mOrdner;
     std::map<size_t, Webbildplan> mWebbilder;  // by picture element
     const tAlbum& mAlbum;
+    webexport::Exportzustand& mZustand;
     std::string mHtml;
 };
 
@@ -483,8 +486,8 @@ std::string medienhinweis(const std::vector<std::string>& uebersprungen, const s
     return text;
 }
 
-// Places one of our scripts beside the page; false after a reported failure.
-bool kopiereSkript(const std::string& name, const std::string& ordner)
+// Places one of our scripts beside the page; the failure's message.
+Erfolg kopiereSkript(const std::string& name, const std::string& ordner)
 {
     std::string quelle = kern().Programmpfad + name;
     if (!Existiert(quelle, true))
@@ -493,8 +496,8 @@ bool kopiereSkript(const std::string& name, const std::string& ordner)
     const auto inhalt = platform::LeseDatei(quelle, &fehler);
     const auto schreibfehler = inhalt ? platform::SchreibeAtomar(ordner + name, *inhalt) : std::optional(fehler);
     if (schreibfehler)
-        MeldeSchreibfehler(ordner + name, *schreibfehler);
-    return !schreibfehler;
+        return Schreibfehler(ordner + name, *schreibfehler);
+    return {};
 }
 
 }  // namespace
@@ -524,17 +527,18 @@ std::vector<std::string> SeitenSkripte(const tSeite& seite)
     return skripte;
 }
 
-std::string SeitenHtml(const tSeite& seite, const std::string& seitenname, int16_t slot, const std::string& zielOrdner)
+std::string SeitenHtml(const tSeite& seite, const std::string& seitenname, int16_t slot, const std::string& zielOrdner,
+                       webexport::Exportzustand& zustand)
 {
-    return Schreiber(seite, seitenname, slot, zielOrdner).Html();
+    return Schreiber(seite, seitenname, slot, zielOrdner, zustand).Html();
 }
 
-bool SchreibeOffeneSeiteHtml(const std::string& ziel, int16_t slot)
+bool SchreibeOffeneSeiteHtml(const std::string& ziel, int16_t slot, webexport::Exportzustand& zustand)
 {
     auto& k = kern();
     if (slot < 1 || static_cast<size_t>(slot) >= k.SeitenDaten.size()
         || k.SeitenStatus[static_cast<size_t>(slot)].Frei != 0) {
-        MeldeSchreibfehler(ziel, Text("Die Seite ist nicht geöffnet.", "The page is not open."));
+        zustand.Nachrichten.push_back(Schreibfehler(ziel, Text("Die Seite ist nicht geöffnet.", "The page is not open.")));
         return false;
     }
     PruefeReihenfolge(static_cast<int32_t>(slot));
@@ -543,32 +547,42 @@ bool SchreibeOffeneSeiteHtml(const std::string& ziel, int16_t slot)
                                      : platform::OhneEndung(platform::TeilePfad(ziel).datei);
     // A copy: while a question about a media file is open, events run and may grow the page table.
     const tSeite seite = k.SeitenDaten[static_cast<size_t>(slot)];
-    return SchreibeSeitenHtml(ziel, seite, name, slot);
+    return SchreibeSeitenHtml(ziel, seite, name, slot, zustand);
 }
 
-bool SchreibeSeitenHtml(const std::string& ziel, const tSeite& seite, const std::string& seitenname, int16_t slot)
+bool SchreibeSeitenHtml(const std::string& ziel, const tSeite& seite, const std::string& seitenname, int16_t slot,
+                        webexport::Exportzustand& zustand)
 {
-    auto& k = kern();
     std::error_code f;
     const auto absolut = std::filesystem::absolute(ziel, f);
     const auto teile = platform::TeilePfad(f ? ziel : absolut.string());
-    k.AlbumDaten.LetzterHTMLOrdner = teile.ordner;
-    k.UebersprungeneMedien.clear();
-    k.BegrenzteWebbilder.clear();
-    const std::string html = SeitenHtml(seite, seitenname, slot, teile.ordner);
+    kern().AlbumDaten.LetzterHTMLOrdner = teile.ordner;
+    zustand.UebersprungeneMedien.clear();
+    zustand.BegrenzteWebbilder.clear();
+    auto& nachrichten = zustand.Nachrichten;
+    const std::string html = SeitenHtml(seite, seitenname, slot, teile.ordner, zustand);
     if (const auto fehler = platform::SchreibeAtomar(ziel, platform::Bytes(html.begin(), html.end()))) {
-        MeldeSchreibfehler(ziel, *fehler);
+        nachrichten.push_back(Schreibfehler(ziel, *fehler));
         return false;
     }
-    if (const std::string hinweis = medienhinweis(k.UebersprungeneMedien, k.BegrenzteWebbilder); !hinweis.empty())
-        ZeigeMeldung(hinweis, 48, Text("Hinweis", "Note"));
+    if (const std::string hinweis = medienhinweis(zustand.UebersprungeneMedien, zustand.BegrenzteWebbilder);
+        !hinweis.empty())
+        nachrichten.push_back({hinweis, 48, Text("Hinweis", "Note")});
+    const auto kopiert = [&](const std::string& skript) {
+        auto erfolg = kopiereSkript(skript, teile.ordner);
+        if (erfolg.grund())
+            nachrichten.push_back(*erfolg.grund());
+        return static_cast<bool>(erfolg);
+    };
     for (const auto& skript : SeitenSkripte(seite))
-        if (!kopiereSkript(skript, teile.ordner))
+        if (!kopiert(skript))
             return false;
     if (hatSuchfeld(seite)) {
-        if (!kopiereSkript("suchscr.js", teile.ordner))
+        if (!kopiert("suchscr.js"))
             return false;
-        webexport::ErzeugeSuchdatei(teile.ordner);
+        const auto suchdatei = webexport::ErzeugeSuchdatei(teile.ordner, zustand.VerweigerteSeiten);
+        if (suchdatei.grund())
+            nachrichten.push_back(*suchdatei.grund());
     }
     return true;
 }

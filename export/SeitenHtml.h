@@ -2,7 +2,7 @@
 // The web page of one album page. The page is written as UTF-8 HTML with every element absolutely
 // placed, in the order of the page's order list (front-most last), none ever dropped: elements that
 // share an order number keep the order texts, pictures, panoramas, search elements. The one
-// exception is a text that lists a page the running export refuses (its name, linked to it, as on
+// exception is a text that lists a page the export refuses (its name, linked to it, as on
 // the contents page); another text linked to such a page keeps its text without the link. Every
 // text from the album is escaped; links lead only to album pages, files placed beside the page, and
 // http, https and mailto addresses. Pictures, backgrounds and sounds are placed beside the page
@@ -21,14 +21,15 @@
 #include <vector>
 
 #include "album/Seite.h"
+#include "export/Exportzustand.h"
 
 namespace album {
 
 // The HTML text of a page record, as written into `zielOrdner` for the page `seitenname`; the
 // slot places the page in the album (neighbours for "<vor>"/"<zurück>"). Places the page's media
-// into the folder on the way.
+// into the folder on the way, as the export's state records.
 [[nodiscard]] std::string SeitenHtml(const tSeite& seite, const std::string& seitenname, int16_t slot,
-                                     const std::string& zielOrdner);
+                                     const std::string& zielOrdner, webexport::Exportzustand& zustand);
 
 // The effect scripts the page loads and gets beside it (a subset of `EffektSkripte`, in its order).
 [[nodiscard]] std::vector<std::string> SeitenSkripte(const tSeite& seite);
@@ -36,13 +37,14 @@ namespace album {
 // Writes the page record `seite`, named `seitenname` and placed in the album by `slot` (as for
 // `SeitenHtml`), as HTML file `ziel`; sets `LetzterHTMLOrdner`, and copies "suchscr.js" and
 // writes the search database into the file's folder when the page has a search element. Failures
-// are reported; false when the page was not written. Files the media copier refused
-// (`MediumErlaubt`) and pictures whose web picture was bounded are listed in one notice after the
-// page was written.
-bool SchreibeSeitenHtml(const std::string& ziel, const tSeite& seite, const std::string& seitenname, int16_t slot);
+// go into the export's messages, in the order they arose; false when the page was not written.
+// Files the media copier refused (`MediumErlaubt`) and pictures whose web picture was bounded are
+// listed in one notice after the page was written.
+bool SchreibeSeitenHtml(const std::string& ziel, const tSeite& seite, const std::string& seitenname, int16_t slot,
+                        webexport::Exportzustand& zustand);
 
 // The page open in `slot` (checking its order list first) under its name in the page list, or
 // the file's name for a page without an entry, written as above.
-bool SchreibeOffeneSeiteHtml(const std::string& ziel, int16_t slot);
+bool SchreibeOffeneSeiteHtml(const std::string& ziel, int16_t slot, webexport::Exportzustand& zustand);
 
 }  // namespace album

@@ -1,54 +1,53 @@
 #include "export/Spezialseitenwahl.h"
 
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "export/Spezialseiten.h"
 #include "platform/Ereignisse.h"
 
 namespace webexport {
 
 Generatoraufrufe::Generatoraufrufe()
-    : BildIndex([](bool amAnfang) { (void)ErzeugeBildIndex(amAnfang); }),
-      Inhalt([](bool amAnfang) { (void)ErzeugeInhaltsverzeichnis(amAnfang); }),
-      UmschlagVorne([] { (void)ErzeugeUmschlagVorne(); }), Suchseite([] { (void)ErzeugeSuchseite(); }),
-      UmschlagHinten([] { (void)ErzeugeUmschlagHinten(); }), DoEvents([] { platform::DoEvents(); })
+    : BildIndex([](bool amAnfang, Generatordienste& d) { (void)ErzeugeBildIndex(amAnfang, d); }),
+      Inhalt([](bool amAnfang, Generatordienste& d) { (void)ErzeugeInhaltsverzeichnis(amAnfang, d); }),
+      UmschlagVorne([](Generatordienste& d) { (void)ErzeugeUmschlagVorne(d); }),
+      Suchseite([](Generatordienste& d) { (void)ErzeugeSuchseite(d); }),
+      UmschlagHinten([](Generatordienste& d) { (void)ErzeugeUmschlagHinten(d); }), DoEvents([] { platform::DoEvents(); })
 {
 }
 
-void ErzeugeSpezialseiten(const Spezialseitenwahl& wahl, const Generatoraufrufe& aufrufe)
+void ErzeugeSpezialseiten(const Spezialseitenwahl& wahl, Generatordienste& dienste, const Generatoraufrufe& aufrufe)
 {
     if (wahl.bildIndex)
-        aufrufe.BildIndex(wahl.amAnfang);
+        aufrufe.BildIndex(wahl.amAnfang, dienste);
     if (wahl.inhalt) {
-        aufrufe.Inhalt(wahl.amAnfang);
+        aufrufe.Inhalt(wahl.amAnfang, dienste);
         aufrufe.DoEvents();
     }
     if (wahl.umschlagVorne) {
-        aufrufe.UmschlagVorne();
+        aufrufe.UmschlagVorne(dienste);
         aufrufe.DoEvents();
     }
     if (wahl.suchseite) {
-        aufrufe.Suchseite();
+        aufrufe.Suchseite(dienste);
         aufrufe.DoEvents();
     }
     if (wahl.umschlagHinten) {
-        aufrufe.UmschlagHinten();
+        aufrufe.UmschlagHinten(dienste);
         aufrufe.DoEvents();
     }
 }
 
-bool SpezialseitenMoeglich()
+album::Erfolg SpezialseitenMoeglich()
 {
     if (!album::kern().AlbumDaten.Albumdatei.empty())
-        return true;
-    album::ZeigeMeldung(album::Text("Spezialseiten können erst nach dem Speichern des Albums generiert werden.\r"
+        return {};
+    return album::Nachricht{album::Text("Spezialseiten können erst nach dem Speichern des Albums generiert werden.\r"
                                     "Bitte speichern Sie einmal das Album.\r"
                                     "Generierte Dateien werden in das gleiche Verzeichnis gelegt.",
                                     "Special pages could only be generated after saving the album.\r"
                                     "Please save the album.\r"
                                     "Generated files will be saved in the same directory."),
-                        64, album::Text("Hinweis", "Information"));
-    return false;
+                            64, album::Text("Hinweis", "Information")};
 }
 
 }  // namespace webexport

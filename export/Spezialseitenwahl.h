@@ -8,6 +8,9 @@
 
 #include <functional>
 
+#include "album/Ergebnis.h"
+#include "export/Generatorschritte.h"
+
 namespace webexport {
 
 // The dialog's choices; the defaults are its design states, with which the new-album wizard runs.
@@ -22,23 +25,24 @@ struct Spezialseitenwahl {
 
 // The generators and the event pump; the defaults are the real ones. Tests record the calls.
 struct Generatoraufrufe {
-    std::function<void(bool amAnfang)> BildIndex;
-    std::function<void(bool amAnfang)> Inhalt;
-    std::function<void()> UmschlagVorne;
-    std::function<void()> Suchseite;
-    std::function<void()> UmschlagHinten;
+    std::function<void(bool amAnfang, Generatordienste& dienste)> BildIndex;
+    std::function<void(bool amAnfang, Generatordienste& dienste)> Inhalt;
+    std::function<void(Generatordienste& dienste)> UmschlagVorne;
+    std::function<void(Generatordienste& dienste)> Suchseite;
+    std::function<void(Generatordienste& dienste)> UmschlagHinten;
     std::function<void()> DoEvents;
 
     Generatoraufrufe();
 };
 
-// Runs the chosen generators in their order; a generator whose page the user keeps makes nothing
-// and the next one follows.
-void ErzeugeSpezialseiten(const Spezialseitenwahl& wahl, const Generatoraufrufe& aufrufe = Generatoraufrufe());
+// Runs the chosen generators in their order with the services; a generator whose page the user
+// keeps makes nothing and the next one follows. What they tell is left in the services' messages.
+void ErzeugeSpezialseiten(const Spezialseitenwahl& wahl, Generatordienste& dienste,
+                          const Generatoraufrufe& aufrufe = Generatoraufrufe());
 
-// True when the album has its file name. Otherwise shows the notice that special pages need a
-// saved album ("Spezialseiten können erst nach dem Speichern des Albums generiert werden." …, in
-// English for "englisch", in German for every other language) and gives false.
-bool SpezialseitenMoeglich();
+// Succeeds when the album has its file name. Otherwise fails with the notice that special pages
+// need a saved album ("Spezialseiten können erst nach dem Speichern des Albums generiert werden." …,
+// in English for "englisch", in German for every other language).
+[[nodiscard]] album::Erfolg SpezialseitenMoeglich();
 
 }  // namespace webexport

@@ -6,10 +6,8 @@
 #include "album/Dateischreiber.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "album/Seitendateien.h"
 #include "export/Maskierung.h"
-#include "export/Navigation.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
 #include "platform/Text.h"
@@ -19,7 +17,7 @@ namespace webexport {
 
 namespace {
 
-constexpr const char* Z = "\r\n";
+constexpr const char* kZeilenende = "\r\n";
 
 std::string dateiname(const std::string& pfad)
 {
@@ -60,27 +58,27 @@ Sucheintrag EintragFuer(const std::string& seitenname, const album::tSeite& seit
 std::string SuchdateiText(const std::vector<Sucheintrag>& eintraege)
 {
     using album::JsText;
-    std::string s = "var p = new Array(); // Sammlung aller Seiten" + std::string(Z) + Z;
+    std::string s = "var p = new Array(); // Sammlung aller Seiten" + std::string(kZeilenende) + kZeilenende;
     for (const auto& e : eintraege) {
-        s += "p[p.length]          = new Eintrag();" + std::string(Z);
-        s += "p[p.length-1].kw     = 'Brisora," + JsText(e.woerter) + "';" + Z;
-        s += "p[p.length-1].url    = '" + JsText(e.seitenname + ".htm") + "';" + Z;
-        s += "p[p.length-1].Bilder = '" + JsText(e.bilder) + "'" + Z;
+        s += "p[p.length]          = new Eintrag();" + std::string(kZeilenende);
+        s += "p[p.length-1].kw     = 'Brisora," + JsText(e.woerter) + "';" + kZeilenende;
+        s += "p[p.length-1].url    = '" + JsText(e.seitenname + ".htm") + "';" + kZeilenende;
+        s += "p[p.length-1].Bilder = '" + JsText(e.bilder) + "'" + kZeilenende;
         if (!leer(e.titel))
-            s += "p[p.length-1].title  = '" + JsText(e.titel) + "';" + Z;
+            s += "p[p.length-1].title  = '" + JsText(e.titel) + "';" + kZeilenende;
         if (!leer(e.beschreibung))
-            s += "p[p.length-1].desc = '" + JsText(e.beschreibung) + "'" + Z;
-        s += Z;
+            s += "p[p.length-1].desc = '" + JsText(e.beschreibung) + "'" + kZeilenende;
+        s += kZeilenende;
     }
     for (const char* zeile :
          {"for (var i=0; i < p.length; i++)", "  p[i].kw = splitter(p[i].kw);", "function Eintrag(kw, url, title, Bilder, desc)",
           "{", "  this.kw     = kw;", "  this.url    = url;", "  this.title  = title;", "  this.Bilder  = Bilder;",
           "  this.desc   = desc;", "}", "", ""})
-        s += std::string(zeile) + Z;
+        s += std::string(zeile) + kZeilenende;
     return s;
 }
 
-void ErzeugeSuchdatei(const std::string& ordner)
+album::Erfolg ErzeugeSuchdatei(const std::string& ordner, const std::vector<std::string>& verweigert)
 {
     const auto& k = album::kern();
     const auto& album = k.AlbumDaten;
@@ -88,7 +86,7 @@ void ErzeugeSuchdatei(const std::string& ordner)
     std::string fehler;  // the first failure, reported at the end
     for (int pos = 1; pos <= album.Seitenanzahl && static_cast<size_t>(pos) < album.Seitenliste.size(); ++pos) {
         const auto& eintrag = album.Seitenliste[static_cast<size_t>(pos)];
-        if (album::SeiteVerweigert(eintrag.Seitenname))
+        if (std::find(verweigert.begin(), verweigert.end(), eintrag.Seitenname) != verweigert.end())
             continue;  // the export does not write it: no hit may lead there
         const auto slot = static_cast<size_t>(eintrag.Slot);
         if (eintrag.Slot > 0 && slot < k.SeitenDaten.size() && k.SeitenStatus[slot].Frei == 0) {
@@ -110,10 +108,11 @@ void ErzeugeSuchdatei(const std::string& ordner)
     const std::string text = SuchdateiText(eintraege);
     if (const auto schreibfehler = platform::SchreibeAtomar(ziel, platform::Bytes(text.begin(), text.end())))
         fehler = album::Fehlertext(*schreibfehler);
-    if (!fehler.empty())
-        album::ZeigeMeldung(album::Text("Fehler beim generieren der Suchdatei: ", "Error while generating the searchfile: ")
-                                + ziel + "\r" + fehler,
-                            16, album::Text("Fehler", "Error"));
+    if (fehler.empty())
+        return {};
+    return album::Fehlernachricht(album::Text("Fehler beim generieren der Suchdatei: ",
+                                              "Error while generating the searchfile: ")
+                                  + ziel + "\r" + fehler);
 }
 
 }  // namespace webexport

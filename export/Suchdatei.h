@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "album/Ergebnis.h"
 #include "album/Seite.h"
 
 namespace webexport {
@@ -27,10 +28,10 @@ struct Sucheintrag {
 
 // Writes `ordner` + "daten.js" with one record per page of the album, in page-list order. An open
 // page gives its record from memory (so an export searches what it shows); any other page from its
-// page file in the album's folder; a page without a file there, or one the running export refuses
-// (`album::SeiteVerweigert`), gives none. A page file that
-// cannot be read and a failed write are reported once at the end ("Fehler beim generieren der
-// Suchdatei: …"); the records that could be read are written all the same.
-void ErzeugeSuchdatei(const std::string& ordner);
+// page file in the album's folder; a page without a file there, or one of `verweigert` (the pages an
+// export does not write), gives none. A page file that cannot be read and a failed write give the
+// one message of the step ("Fehler beim generieren der Suchdatei: …", naming the first failure);
+// the records that could be read are written all the same.
+[[nodiscard]] album::Erfolg ErzeugeSuchdatei(const std::string& ordner, const std::vector<std::string>& verweigert = {});
 
 }  // namespace webexport

@@ -12,7 +12,7 @@ namespace webexport {
 
 using album::kern;
 
-bool ErzeugeUmschlagVorne()
+bool ErzeugeUmschlagVorne(Generatordienste& dienste)
 {
     auto& album = kern().AlbumDaten;
     int16_t slot = 0;
@@ -21,7 +21,7 @@ bool ErzeugeUmschlagVorne()
         const auto& name = album.Seitenliste[static_cast<size_t>(pos)].Seitenname;
         if (name != "Umschlag Vorne" && name != "FrontCover")
             continue;
-        if (!FrageUeberschreiben("Umschlag Vorne ist bereits erstellt.", "Frontcover is allready created."))
+        if (!FrageUeberschreiben("Umschlag Vorne ist bereits erstellt.", "Frontcover is allready created.", dienste))
             return false;
         if (const int16_t geladen = OeffneZumNeumachen(pos, false)) {
             slot = geladen;
@@ -38,7 +38,7 @@ bool ErzeugeUmschlagVorne()
     album.Seitenliste[1].Dateiname.clear();
     Seitendaten(slot) = album.Umschlagvorlage;
     const int16_t titel = album::NeuesTextElement(slot);
-    FuelleText(slot, titel, album.Albumname, album.Schriften.Ueberschrift, true, 160, 150);
+    FuelleText(dienste, slot, titel, album.Albumname, album.Schriften.Ueberschrift, true, 160, 150);
     // A cover that is the only page links nowhere.
     Seitendaten(slot).Texte[static_cast<size_t>(titel)].Hyperlink =
         album.Seitenanzahl >= 2 ? album.Seitenliste[2].Seitenname : std::string();
@@ -47,12 +47,12 @@ bool ErzeugeUmschlagVorne()
     return true;
 }
 
-bool ErzeugeUmschlagHinten()
+bool ErzeugeUmschlagHinten(Generatordienste& dienste)
 {
     auto& album = kern().AlbumDaten;
     int16_t slot = 0;
     if (const int16_t pos = SucheSpezialseite("Umschlag Hinten", "BackCover")) {
-        if (!FrageUeberschreiben("Umschlag Hinten ist bereits erstellt.", "Backcover is allready created."))
+        if (!FrageUeberschreiben("Umschlag Hinten ist bereits erstellt.", "Backcover is allready created.", dienste))
             return false;
         slot = OeffneZumNeumachen(pos, false);
         if (slot == 0)

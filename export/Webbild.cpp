@@ -5,23 +5,13 @@
 #include "album/Elementtags.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
-#include "album/Meldung.h"
+#include "export/Exportzustand.h"
 #include "export/Medien.h"
 #include "platform/Baender.h"
 #include "platform/Pfade.h"
 #include "platform/Zahlen.h"
 
 namespace album {
-
-namespace {
-
-std::shared_ptr<IBildwandler>& wandler()
-{
-    static std::shared_ptr<IBildwandler> w;
-    return w;
-}
-
-}  // namespace
 
 bool BegrenzeWebbildgroesse(int32_t& breite, int32_t& hoehe)
 {
@@ -34,11 +24,6 @@ bool BegrenzeWebbildgroesse(int32_t& breite, int32_t& hoehe)
     return true;
 }
 
-void SetzeBildwandler(std::shared_ptr<IBildwandler> neu)
-{
-    wandler() = std::move(neu);
-}
-
 Bildformat FormatFuerZiel(const std::string& ziel)
 {
     const std::string endung = platform::Endung(ziel);
@@ -49,7 +34,7 @@ Bildformat FormatFuerZiel(const std::string& ziel)
     return Bildformat::Jpeg;
 }
 
-std::optional<Webrahmen> WebrahmenAusTag(const std::string& rahmenTag)
+std::optional<Webrahmen> WebrahmenAusTag(const std::string& rahmenTag, webexport::Exportzustand& zustand)
 {
     if (!HatRahmen(rahmenTag))
         return std::nullopt;
@@ -63,13 +48,15 @@ std::optional<Webrahmen> WebrahmenAusTag(const std::string& rahmenTag)
     r.farbe = zahl(3);
     const std::string& textur = felder[4];
     // The tiled picture is published with the web picture: it must pass what a medium passes.
-    if (!textur.empty() && textur != "None" && Existiert(textur, true) && MediumErlaubt(textur, Medienart::Bild))
+    if (!textur.empty() && textur != "None" && Existiert(textur, true) && MediumErlaubt(textur, Medienart::Bild, zustand))
         r.textur = textur;
     return r;
 }
 
-std::vector<IBildwandler::Ergebnis> WandleWebBilder(std::vector<Webbildauftrag>& auftraege)
+std::vector<IBildwandler::Ergebnis> WandleWebBilder(std::vector<Webbildauftrag>& auftraege,
+                                                    webexport::Exportzustand& zustand)
 {
+    IBildwandler* wandler = zustand.Bildwandler.get();
     std::vector<IBildwandler::Ergebnis> ergebnisse(auftraege.size(), IBildwandler::Ergebnis::NichtLesbar);
     // What reads the album's state is settled here, on the calling thread; only the pixels move.
     std::vector<std::optional<Webrahmen>> rahmen(auftraege.size());
@@ -78,17 +65,17 @@ std::vector<IBildwandler::Ergebnis> WandleWebBilder(std::vector<Webbildauftrag>&
         Webbildauftrag& a = auftraege[i];
         if (a.qualitaet == 0)
             a.qualitaet = 90;
-        if (!Existiert(a.quelle, true) || !wandler())
+        if (!Existiert(a.quelle, true) || !wandler)
             continue;
-        rahmen[i] = WebrahmenAusTag(a.rahmenTag);
+        rahmen[i] = WebrahmenAusTag(a.rahmenTag, zustand);
         zuWandeln.push_back(i);
     }
     const auto wandle = [&](size_t i) {
         const Webbildauftrag& a = auftraege[i];
         ergebnisse[i] =
-            wandler()->Wandle(a.quelle, a.ziel, a.breite, a.hoehe, FormatFuerZiel(a.ziel), a.qualitaet, rahmen[i]);
+            wandler->Wandle(a.quelle, a.ziel, a.breite, a.hoehe, FormatFuerZiel(a.ziel), a.qualitaet, rahmen[i]);
     };
-    if (zuWandeln.size() > 1 && wandler()->MehrereZugleich()) {
+    if (zuWandeln.size() > 1 && wandler->MehrereZugleich()) {
         // One picture a band: the pictures are the units of work.
         std::vector<platform::Band> einzeln;
         for (size_t k = 0; k < zuWandeln.size(); ++k)
@@ -101,26 +88,29 @@ std::vector<IBildwandler::Ergebnis> WandleWebBilder(std::vector<Webbildauftrag>&
     return ergebnisse;
 }
 
-bool MeldeWebbild(const Webbildauftrag& auftrag, IBildwandler::Ergebnis ergebnis)
+std::optional<Nachricht> Webbildfehler(const Webbildauftrag& auftrag, IBildwandler::Ergebnis ergebnis)
 {
     if (ergebnis == IBildwandler::Ergebnis::Ok)
-        return true;
+        return std::nullopt;
     const std::string text = ergebnis == IBildwandler::Ergebnis::NichtLesbar
                                  ? Text("Das Bild ", "The picture ") + auftrag.quelle
                                        + Text(" kann nicht gelesen werden.", " cannot be read.")
                                  : Text("Speichern des Bildes ", "Saving of the picture ") + auftrag.ziel
                                        + Text(" mißlungen!", " fault!");
-    ZeigeMeldung(text, 16, "Fehler");
-    return false;
+    return Nachricht{text, 16, "Fehler"};
 }
 
 bool ErzeugeWebBild(const std::string& quelle, const std::string& ziel, int32_t& hoehe, int32_t& breite,
-                    int32_t& qualitaet, int16_t, std::string& rahmenTag, std::string&, bool, int32_t&, int32_t&)
+                    int32_t& qualitaet, int16_t, std::string& rahmenTag, std::string&, bool, int32_t&, int32_t&,
+                    webexport::Exportzustand& zustand)
 {
     std::vector<Webbildauftrag> auftrag{{quelle, ziel, breite, hoehe, qualitaet, rahmenTag}};
-    const auto ergebnis = WandleWebBilder(auftrag);
+    const auto ergebnis = WandleWebBilder(auftrag, zustand);
     qualitaet = auftrag.front().qualitaet;
-    return MeldeWebbild(auftrag.front(), ergebnis.front());
+    auto fehler = Webbildfehler(auftrag.front(), ergebnis.front());
+    if (fehler)
+        zustand.Nachrichten.push_back(std::move(*fehler));
+    return !fehler;
 }
 
 }  // namespace album

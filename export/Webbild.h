@@ -1,13 +1,19 @@
 #pragma once
 // The pictures of the web pages: a picture stretched to the size it is shown at, with its frame,
-// written as PNG, BMP or JPEG. The pixel work is done by the registered `IBildwandler` (the picture library of the
-// program); the export decides names, qualities and messages.
+// written as PNG, BMP or JPEG. The pixel work is done by the export's `IBildwandler` (the picture
+// library of the program); the export decides names, qualities and messages.
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "album/Ergebnis.h"
+
+namespace webexport {
+struct Exportzustand;
+}
 
 namespace album {
 
@@ -27,8 +33,8 @@ struct Webrahmen {
 
 // The frame a frame tag asks for (fields: thickness, light, shadow, colour, background picture or
 // "None", "1" for on); nullopt when the frame is off. A background picture that is missing or
-// may not be published (`MediumErlaubt`) gives way to the colour.
-[[nodiscard]] std::optional<Webrahmen> WebrahmenAusTag(const std::string& rahmenTag);
+// may not be published (`MediumErlaubt`, recorded in the export's state) gives way to the colour.
+[[nodiscard]] std::optional<Webrahmen> WebrahmenAusTag(const std::string& rahmenTag, webexport::Exportzustand& zustand);
 
 // Loads a picture file, stretches it (smoothly) to breite × hoehe, or keeps its size when either
 // is 0, and writes it in the format. A picture is never made larger than it is: a side asked
@@ -54,19 +60,11 @@ inline constexpr int32_t kGroessteWebbildkante = 8192;
 // (no side below 1); true when it was made smaller.
 bool BegrenzeWebbildgroesse(int32_t& breite, int32_t& hoehe);
 
-// nullptr: no converter; every picture then fails with a message.
-void SetzeBildwandler(std::shared_ptr<IBildwandler> wandler);
-
 // The format by the target's last four characters, without regard to case: ".png" PNG, ".bmp"
 // BMP, anything else JPEG.
 [[nodiscard]] Bildformat FormatFuerZiel(const std::string& ziel);
 
-// Writes the web picture of `quelle` to `ziel`. A quality of 0 becomes 90 (also in the caller's
-// variable). A frame tag with the frame on paints that frame into the picture, as the page shows
-// it (an empty tag asks for the plain picture). The effect tag, the flag, the number and the two
-// sizes are kept for the picture renderer's richer cases and left alone. Failures are reported
-// ("Speichern des Bildes … mißlungen!"); the result says whether the file was written.
-// One web picture asked of `ErzeugeWebBild`; the quality 0 becomes 90 when it is made.
+// One web picture asked of `WandleWebBilder`; the quality 0 becomes 90 when it is made.
 struct Webbildauftrag {
     std::string quelle;
     std::string ziel;  // a different target for every order of one call
@@ -76,17 +74,23 @@ struct Webbildauftrag {
     std::string rahmenTag;
 };
 
-// Makes the web pictures of all orders, at the same time over band work's threads when the
-// converter allows it, each exactly as alone, and reports nothing: the results in the order of
-// the orders, to be reported by `MeldeWebbild` where the picture is used.
-std::vector<IBildwandler::Ergebnis> WandleWebBilder(std::vector<Webbildauftrag>& auftraege);
+// Makes the web pictures of all orders with the export's converter, at the same time over band
+// work's threads when the converter allows it, each exactly as alone: the results in the order of
+// the orders, to be told by `Webbildfehler` where the picture is used.
+std::vector<IBildwandler::Ergebnis> WandleWebBilder(std::vector<Webbildauftrag>& auftraege,
+                                                    webexport::Exportzustand& zustand);
 
-// Reports a failed order ("Speichern des Bildes … mißlungen!", or that the picture cannot be
-// read); true when it was made.
-bool MeldeWebbild(const Webbildauftrag& auftrag, IBildwandler::Ergebnis ergebnis);
+// The message of a failed order ("Speichern des Bildes … mißlungen!", or that the picture cannot be
+// read); none when it was made.
+[[nodiscard]] std::optional<Nachricht> Webbildfehler(const Webbildauftrag& auftrag, IBildwandler::Ergebnis ergebnis);
 
+// Writes the web picture of `quelle` to `ziel`. A quality of 0 becomes 90 (also in the caller's
+// variable). A frame tag with the frame on paints that frame into the picture, as the page shows
+// it (an empty tag asks for the plain picture). The effect tag, the flag, the number and the two
+// sizes are kept for the picture renderer's richer cases and left alone. A failure adds its
+// message to the export's messages; the result says whether the file was written.
 bool ErzeugeWebBild(const std::string& quelle, const std::string& ziel, int32_t& hoehe, int32_t& breite,
                     int32_t& qualitaet, int16_t nummer, std::string& rahmen, std::string& effekt, bool schalter,
-                    int32_t& groesse1, int32_t& groesse2);
+                    int32_t& groesse1, int32_t& groesse2, webexport::Exportzustand& zustand);
 
 }  // namespace album

@@ -17,7 +17,7 @@ namespace ui {
 
 using album::kern;
 
-PfadSuchen::PfadSuchen(QWidget* eltern) : QDialog(eltern)
+PfadSuchen::PfadSuchen(const std::string& start, QWidget* eltern) : QDialog(eltern), mAntwort(start)
 {
     const bool englisch = kern().ProgrammOptionen.Sprache == "englisch";
     setObjectName(QStringLiteral("PfadSuchen"));
@@ -63,7 +63,6 @@ PfadSuchen::PfadSuchen(QWidget* eltern) : QDialog(eltern)
     mTxtNewDir->setGeometry(1920 / 15, 5850 / 15, 2430 / 15, 390 / 15);
 
     mPfad = QDir::currentPath().toStdString();
-    const std::string start = kern().Exportordner;
     if (album::Existfolder(start))
         SetzePfad(start);
     else
@@ -108,23 +107,20 @@ void PfadSuchen::cmdNewDir_Click()
 
 void PfadSuchen::OK_Click()
 {
-    kern().Exportordner = mPfad;
+    mAntwort = mPfad;
     accept();
 }
 
 void PfadSuchen::Abbrechen_Click()
 {
-    kern().Exportordner = "cancel";
+    mAntwort = "cancel";
     reject();
 }
 
 std::string FrageOrdner(const std::string& start, QWidget* eltern)
 {
-    kern().Exportordner = start;
-    PfadSuchen waehler(eltern);
-    if (waehler.exec() != QDialog::Accepted)
-        kern().Exportordner = "cancel";
-    return kern().Exportordner;
+    PfadSuchen waehler(start, eltern);
+    return waehler.exec() == QDialog::Accepted ? waehler.Antwort() : std::string("cancel");
 }
 
 }  // namespace ui

@@ -1,8 +1,7 @@
 #pragma once
 // The folder chooser: mount points in place of drives, the folder tree, a field and button for a
-// new folder, "OK" and "Abbrechen". It reads its start folder from `kern().Exportordner` and leaves
-// its answer there: the chosen folder (no trailing '/'), "cancel", or the start folder unchanged
-// when closed by the close box.
+// new folder, "OK" and "Abbrechen". It starts on the folder it is given and answers the chosen
+// folder (no trailing '/'), "cancel", or the start folder unchanged when closed by the close box.
 
 #include <string>
 
@@ -19,7 +18,7 @@ namespace ui {
 class PfadSuchen : public QDialog {
     Q_OBJECT
 public:
-    explicit PfadSuchen(QWidget* eltern = nullptr);
+    explicit PfadSuchen(const std::string& start, QWidget* eltern = nullptr);
 
     void OK_Click();
     void Abbrechen_Click();
@@ -29,6 +28,8 @@ public:
     [[nodiscard]] std::string Pfad() const { return mPfad; }
     void SetzePfad(const std::string& pfad);
     [[nodiscard]] QLineEdit* txtNewDir() const { return mTxtNewDir; }
+    // The answer so far (see above).
+    [[nodiscard]] const std::string& Antwort() const { return mAntwort; }
 
 private:
     QComboBox* Drive1;
@@ -36,10 +37,11 @@ private:
     QFileSystemModel* mModell;
     QLineEdit* mTxtNewDir;
     std::string mPfad;
+    std::string mAntwort;
 };
 
 // Shows the chooser modally at `start` and gives its answer: the chosen folder, or "cancel" when
-// it was not confirmed. The answer is also left in `kern().Exportordner`.
+// it was not confirmed.
 std::string FrageOrdner(const std::string& start, QWidget* eltern);
 
 }  // namespace ui

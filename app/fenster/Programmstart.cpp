@@ -23,6 +23,7 @@
 #include "album/Dialoge.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Meldung.h"
 #include "album/Ungespeichert.h"
 #include "app/Optionendatei.h"
 #include "app/shell/LetzteDateien.h"
@@ -49,6 +50,7 @@
 #include "dialogs/bild/frmFrageBild.h"
 #include "export/Generatorschritte.h"
 #include "export/Suchdatei.h"
+#include "export/Webbildwandler.h"
 #include "export/Albumsuche.h"
 #include "export/Spezialseitenwahl.h"
 #include "export/fenster/FrmGenerator.h"
@@ -78,11 +80,39 @@ webexport::Exportdienste ExportDienste()
     d.PfadSuchen = [](const std::string& start) { return FrageOrdner(start, frmMDI::Instanz()); };
     d.PlaymodeAn = [] { return frmMDI::Instanz() && frmMDI::Instanz()->Knopf(shell::kKnopfStop)->isEnabled(); };
     d.PlaymodeAus = [] { frmMDI::Instanz()->Toolbar1_ButtonClick(shell::kKnopfStop); };
+    d.Bildwandler = std::make_shared<imaging::Webbildwandler>();
     d.OeffneMail = [](const std::string& archiv) {
         QProcess::startDetached(QStringLiteral("xdg-email"), {QStringLiteral("--subject"), QStringLiteral("Hallo"),
                                                               QStringLiteral("--attach"), QString::fromStdString(archiv)});
     };
     return d;
+}
+
+// What the special-page generators need of the windows: text measured as a label shows it, the
+// main window's progress, the hourglass, the picture converter and the message box for questions.
+webexport::Generatordienste GeneratorDienste()
+{
+    webexport::Generatordienste generator;
+    generator.Messe = [](const album::tSchrift& stil, const std::string& text) {
+        const QSize groesse = QFontMetrics(seiten::SchriftVon(stil)).size(0, QString::fromStdString(text));
+        return webexport::Textmass{groesse.width(), groesse.height()};
+    };
+    generator.ZeigeFortschritt = [](const std::string& text, int wert, int maximum) {
+        if (auto* fenster = frmMDI::Instanz())
+            fenster->ZeigeFortschritt(QString::fromStdString(text), wert, maximum);
+    };
+    generator.Sanduhr = [](bool an) {
+        if (an)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
+    };
+    generator.Bildwandler = std::make_shared<imaging::Webbildwandler>();
+    generator.Frage = [](const album::Nachrichten& vorher, const album::Nachricht& frage) {
+        album::ZeigeMeldungen(vorher);
+        return album::ZeigeMeldung(frage);
+    };
+    return generator;
 }
 
 // The new-album wizard over the main window; its finish starts the main window's building timer.
@@ -154,7 +184,7 @@ HauptfensterDienste ProgrammDienste()
 {
     HauptfensterDienste d;
     d.Assistent = ZeigeAssistent;
-    d.BaueAssistentenAlbum = [] { (void)assistent::BaueAlbumMitFortschritt(frmMDI::Instanz()); };
+    d.BaueAssistentenAlbum = [] { (void)assistent::BaueAlbumMitFortschritt(frmMDI::Instanz(), GeneratorDienste()); };
     d.AlbumNeu = [] { return album::AlbumNeu(); };
     d.AlbumOeffnen = [](const std::string& name) { return album::AlbumOeffnen(name); };
     d.AlbumSpeichern = [](bool speichernUnter) { return album::AlbumSpeichern(speichernUnter); };
@@ -184,7 +214,7 @@ HauptfensterDienste ProgrammDienste()
         auswahl.exec();
     };
     d.ZeigeGenerator = [] {
-        if (!webexport::SpezialseitenMoeglich())
+        if (!album::Melde(webexport::SpezialseitenMoeglich()))
             return;
         exportui::FrmGenerator::Dienste dienste;
         const auto export_ = ExportDienste();
@@ -193,6 +223,7 @@ HauptfensterDienste ProgrammDienste()
                 export_.PlaymodeAus();
         };
         dienste.Hilfe = [] { ZeigeHilfe(shell::Hilfebuch::Deutsch, shell::kHilfeSpezialseiten); };
+        dienste.GeneratorDienste = GeneratorDienste();
         exportui::FrmGenerator dialog(dienste, frmMDI::Instanz());
         dialog.Form_Load();
         dialog.exec();
@@ -408,9 +439,9 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
         QCoreApplication::exit(0);
     });
 
-    haken.ErzeugeSuchdatei = webexport::ErzeugeSuchdatei;
+    haken.ErzeugeSuchdatei = [](const std::string& ordner) { album::Melde(webexport::ErzeugeSuchdatei(ordner)); };
     haken.SucheImAlbum = [](const std::string& suchtext, bool grossKlein) {
-        webexport::ZeigeAlbumsuchergebnis(webexport::SucheImAlbum(suchtext, grossKlein));
+        album::ZeigeMeldung(webexport::Albumsuchnachricht(webexport::SucheImAlbum(suchtext, grossKlein)));
     };
 
     // A text label lays its lines out at the font's line distance rounded up to whole pixels.
@@ -418,21 +449,6 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
         return static_cast<int>(std::ceil(QFontMetricsF(seiten::SchriftVon(stil)).lineSpacing()));
     };
 
-    auto& generator = webexport::generatordienste();
-    generator.Messe = [](const album::tSchrift& stil, const std::string& text) {
-        const QSize groesse = QFontMetrics(seiten::SchriftVon(stil)).size(0, QString::fromStdString(text));
-        return webexport::Textmass{groesse.width(), groesse.height()};
-    };
-    generator.ZeigeFortschritt = [](const std::string& text, int wert, int maximum) {
-        if (auto* fenster = frmMDI::Instanz())
-            fenster->ZeigeFortschritt(QString::fromStdString(text), wert, maximum);
-    };
-    generator.Sanduhr = [](bool an) {
-        if (an)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QGuiApplication::restoreOverrideCursor();
-    };
 }
 
 Programmstart::~Programmstart()

@@ -111,7 +111,7 @@ int anzahlSchritte(const Uebergabe& daten)
 
 }  // namespace
 
-bool BaueAlbum(const Baufortschritt& fortschritt)
+bool BaueAlbum(const Baufortschritt& fortschritt, webexport::Generatordienste generator)
 {
     auto& k = kern();
     auto& album = k.AlbumDaten;
@@ -137,7 +137,8 @@ bool BaueAlbum(const Baufortschritt& fortschritt)
 
     schritte.weiter(Text("Die Spezialseiten werden erstellt ...", "Making the special pages ..."));
     platform::DoEvents();
-    webexport::ErzeugeSpezialseiten(webexport::Spezialseitenwahl{});
+    webexport::ErzeugeSpezialseiten(webexport::Spezialseitenwahl{}, generator);
+    album::ZeigeMeldungen(generator.NimmNachrichten());
 
     for (size_t slot = 1; slot < k.SeitenFenster.size(); ++slot) {
         const auto s = static_cast<int16_t>(slot);

@@ -13,13 +13,16 @@
 #include <functional>
 #include <string>
 
+#include "export/Generatorschritte.h"
+
 namespace assistent {
 
 // The building's progress: what is being done, the steps done and the number of steps (one per
 // picture, one per page, one for the special pages, one for the album file).
 using Baufortschritt = std::function<void(const std::string& text, int wert, int maximum)>;
 
-// True when the whole album was built and written; its first page is then open.
-bool BaueAlbum(const Baufortschritt& fortschritt = {});
+// True when the whole album was built and written; its first page is then open. The special pages
+// are made with `generator`; what they tell is shown when they are made.
+bool BaueAlbum(const Baufortschritt& fortschritt = {}, webexport::Generatordienste generator = {});
 
 }  // namespace assistent

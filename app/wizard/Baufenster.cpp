@@ -1,5 +1,7 @@
 #include "app/wizard/Baufenster.h"
 
+#include <utility>
+
 #include <QGuiApplication>
 #include <QProgressDialog>
 
@@ -19,7 +21,7 @@ struct Sanduhr {
 
 }  // namespace baufenster
 
-bool BaueAlbumMitFortschritt(QWidget* eltern)
+bool BaueAlbumMitFortschritt(QWidget* eltern, webexport::Generatordienste generator)
 {
     const baufenster::Sanduhr sanduhr;
     QProgressDialog fenster(eltern);
@@ -33,12 +35,14 @@ bool BaueAlbumMitFortschritt(QWidget* eltern)
     fenster.setMinimumWidth(420);
     fenster.setLabelText(QString::fromUtf8(album::Text("Das Album wird erstellt ...", "Creating the album ...")));
     fenster.show();
-    const bool fertig = BaueAlbum([&fenster](const std::string& text, int wert, int maximum) {
-        fenster.setMaximum(maximum);
-        fenster.setLabelText(QString::fromStdString(text));
-        // A modal progress window lets the events run here, so it is drawn at every step.
-        fenster.setValue(wert);
-    });
+    const bool fertig = BaueAlbum(
+        [&fenster](const std::string& text, int wert, int maximum) {
+            fenster.setMaximum(maximum);
+            fenster.setLabelText(QString::fromStdString(text));
+            // A modal progress window lets the events run here, so it is drawn at every step.
+            fenster.setValue(wert);
+        },
+        std::move(generator));
     fenster.close();
     return fertig;
 }

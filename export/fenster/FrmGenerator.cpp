@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "album/Kern.h"
+#include "album/Meldung.h"
 #include "ui/Klicklabel.h"
 
 namespace exportui {
@@ -126,7 +127,8 @@ webexport::Spezialseitenwahl FrmGenerator::Wahl() const
 void FrmGenerator::OK_Click()
 {
     hide();
-    webexport::ErzeugeSpezialseiten(Wahl(), mDienste.Generatoren);
+    webexport::ErzeugeSpezialseiten(Wahl(), mDienste.GeneratorDienste, mDienste.Generatoren);
+    album::ZeigeMeldungen(mDienste.GeneratorDienste.NimmNachrichten());
     accept();
 }
 

@@ -23,6 +23,7 @@ public:
         std::function<void()> PlaymodeAus;  // play mode off, when it is on
         std::function<void()> Hilfe;        // the help topic "Spezialseiten generieren.htm"
         webexport::Generatoraufrufe Generatoren;
+        webexport::Generatordienste GeneratorDienste;  // what the generators need of the windows
     };
 
     explicit FrmGenerator(Dienste dienste, QWidget* eltern = nullptr);

@@ -44,6 +44,11 @@ FrmHTMLGenerator::FrmHTMLGenerator(bool makeItForMail, webexport::Exportdienste 
         if (status)
             status(text);
     };
+    if (!dienste.Frage)
+        dienste.Frage = [](const album::Nachrichten& vorher, const album::Nachricht& frage) {
+            album::ZeigeMeldungen(vorher);
+            return album::ZeigeMeldung(frage);
+        };
     mLauf = std::make_unique<webexport::Exportlauf>(makeItForMail, std::move(dienste));
 }
 
@@ -55,6 +60,7 @@ FrmHTMLGenerator::~FrmHTMLGenerator()
 void FrmHTMLGenerator::Form_Load()
 {
     const int takt = mLauf->Form_Load();
+    album::ZeigeMeldungen(mLauf->NimmNachrichten());
     if (takt == webexport::Exportlauf::kSchliessenMs)
         hide();
     else
@@ -72,6 +78,8 @@ void FrmHTMLGenerator::Timer1_Timer()
 void FrmHTMLGenerator::Timer2_Timer()
 {
     const int naechster = mLauf->Timer2_Timer();
+    // Shown before the next tick is started: a message box lets the timer's events run.
+    album::ZeigeMeldungen(mLauf->NimmNachrichten());
     if (naechster == 0) {
         close();
         // Said after the window is gone, so the notice is the last thing the run shows.

@@ -1,7 +1,8 @@
 #pragma once
 // The export window: a busy bar, the file being written and "Abbrechen", over the export run. The
-// window only drives the run's step timer and shows its status; all decisions are the run's. A run
-// that went through ends with the run's notice, shown once the window has closed.
+// window only drives the run's step timer and shows its status and the run's messages after every
+// step; all decisions are the run's. A run that went through ends with the run's notice, shown once
+// the window has closed.
 
 #include <memory>
 

@@ -9,6 +9,7 @@
 #include "album/Seitentabellen.h"
 #include "export/Medien.h"
 #include "export/SeitenHtml.h"
+#include "export/Webbildwandler.h"
 #include "platform/Pfade.h"
 #include "platform/Textteile.h"
 
@@ -55,40 +56,36 @@ void benenneNachDatei(int16_t slot)
 }
 
 // The page's own file, or its web page when the user chose an HTML name.
-bool schreibeSeite(const std::string& ziel, int16_t slot)
+bool schreibeSeite(const std::string& ziel, int16_t slot, webexport::Exportzustand& medien)
 {
     const std::string endung = platform::Endung(ziel);
     if (endung == ".htm" || endung == "html")
-        return album::SchreibeOffeneSeiteHtml(ziel, slot);
+        return album::SchreibeOffeneSeiteHtml(ziel, slot, medien);
     return album::SpeichereDatei(ziel, slot);
 }
 
-std::string kopiereInsAlbum(const std::string& pfad, album::Medienart art)
+std::string kopiereInsAlbum(const std::string& pfad, album::Medienart art, webexport::Exportzustand& medien)
 {
     const auto& album = kern().AlbumDaten;
     if (pfad.empty() || album::ImAlbumordner(album, pfad) || !album::Existiert(pfad, true))
         return pfad;
-    const std::string bezug = album::KopiereMedium(pfad, album.Albumpfad, art);
+    const std::string bezug = album::KopiereMedium(pfad, album.Albumpfad, art, medien);
     return bezug.empty() ? pfad : album.Albumpfad + bezug;
 }
 
 }  // namespace
 
-void KopiereSeitenmedien(int16_t slot)
+void KopiereSeitenmedien(int16_t slot, webexport::Exportzustand& medien)
 {
-    auto& k = kern();
     album::tSeite* seite = album::SeiteImSlot(slot);
-    if (!seite || slot < 1 || k.AlbumDaten.Albumpfad.empty())
+    if (!seite || slot < 1 || kern().AlbumDaten.Albumpfad.empty())
         return;
-    // The copier keeps a list of what it placed for the web export; a page save is no export.
-    const auto medienliste = k.Medienliste;
     for (size_t i = 1; i < seite->Bilder.size(); ++i) {
         auto& bild = seite->Bilder[i];
         if (bild.Frei == 0)
-            bild.Bilddatei = kopiereInsAlbum(bild.Bilddatei, album::Medienart::Bild);
+            bild.Bilddatei = kopiereInsAlbum(bild.Bilddatei, album::Medienart::Bild, medien);
     }
-    seite->Seitenklang = kopiereInsAlbum(seite->Seitenklang, album::Medienart::Klang);
-    k.Medienliste = medienliste;
+    seite->Seitenklang = kopiereInsAlbum(seite->Seitenklang, album::Medienart::Klang, medien);
 }
 
 bool NimmSeiteAusListe(int16_t slot)
@@ -140,11 +137,22 @@ Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const 
     if (antwort != 6)
         return Speicherausgang::NichtGespeichert;
 
-    k.AlleUeberschreiben = album::kFalsch;
-    k.KeineUeberschreiben = album::kFalsch;
-    k.PlatzierteMedien.clear();
-    KopiereSeitenmedien(slot);
-    switch (album::SpeichereSeite(slot, unter, schreibeSeite)) {
+    // The media copier's answers and placed files hold for this save: its copies into the album
+    // folder and a web page written on the way.
+    webexport::Exportzustand medien;
+    medien.Bildwandler = std::make_shared<imaging::Webbildwandler>();
+    medien.Rueckfrage = [](const album::Nachrichten& vorher, const album::Nachricht& frage) {
+        album::ZeigeMeldungen(vorher);
+        return album::ZeigeMeldung(frage);
+    };
+    KopiereSeitenmedien(slot, medien);
+    album::ZeigeMeldungen(medien.NimmNachrichten());
+    const auto schreibe = [&medien](const std::string& ziel, int16_t s) {
+        const bool geschrieben = schreibeSeite(ziel, s, medien);
+        album::ZeigeMeldungen(medien.NimmNachrichten());
+        return geschrieben;
+    };
+    switch (album::SpeichereSeite(slot, unter, schreibe)) {
     case album::Speicherergebnis::Gespeichert:
         break;
     case album::Speicherergebnis::Abgebrochen:

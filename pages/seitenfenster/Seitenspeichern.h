@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "export/Exportzustand.h"
+
 namespace seitenfenster {
 
 // How a save ended. Only `Abgebrochen` and `Fehlgeschlagen` keep a closing window open.
@@ -40,8 +42,8 @@ Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const 
 // Copies the media files of a slot's page that lie outside the album's folder into it (as the web
 // export copies them: same-named files of another size are asked about) and points the record at
 // the copies, so the album keeps every file it names. Nothing while the album has no folder. A file
-// that is missing or cannot be copied keeps its path.
-void KopiereSeitenmedien(int16_t slot);
+// that is missing or cannot be copied keeps its path; the copier's messages stay in `medien`.
+void KopiereSeitenmedien(int16_t slot, webexport::Exportzustand& medien);
 
 // Takes every page list entry that names the slot out of the list (the later ones move up) and
 // returns whether one was there. Slot 0 names no page: nothing happens for it.

@@ -47,9 +47,8 @@ TEST_F(Hilfsdialoge, NeuerOrdnerNurMitEinfachemNamen)
 TEST_F(Hilfsdialoge, OrdnerwahlAntworten)
 {
     fs::create_directories(pfad("start/unter"));
-    kern().Exportordner = pfad("start/");
     {
-        ui::PfadSuchen wahl;
+        ui::PfadSuchen wahl(pfad("start/"));
         EXPECT_EQ(wahl.Pfad(), pfad("start"));
         // The drive list stands on the mount point that holds the start folder.
         EXPECT_EQ(wahl.findChild<QComboBox*>()->currentText(),
@@ -68,11 +67,13 @@ TEST_F(Hilfsdialoge, OrdnerwahlAntworten)
         wahl.cmdNewDir_Click();
         EXPECT_FALSE(fs::exists(pfad("draussen")));
         wahl.OK_Click();
-        EXPECT_EQ(kern().Exportordner, pfad("start/neu"));
+        EXPECT_EQ(wahl.Antwort(), pfad("start/neu"));
     }
-    ui::PfadSuchen abbruch;
+    ui::PfadSuchen abbruch(pfad("start/"));
+    // Closed by the close box, the chooser answers its start folder.
+    EXPECT_EQ(abbruch.Antwort(), pfad("start/"));
     abbruch.Abbrechen_Click();
-    EXPECT_EQ(kern().Exportordner, "cancel");
+    EXPECT_EQ(abbruch.Antwort(), "cancel");
 }
 
 TEST_F(Hilfsdialoge, SysteminfoStartenOderMelden)

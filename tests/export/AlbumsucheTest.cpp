@@ -30,28 +30,35 @@ protected:
 TEST_F(AlbumsucheTest, PreconditionsEndTheSearchWithTheirMessages)
 {
     // Never saved: the first message, even though a database lies in the album folder.
+    std::vector<album::Nachricht> gruende;
+    const auto sucheAbgebrochen = [&](const std::string& suchtext) {
+        const auto ergebnis = webexport::SucheImAlbum(suchtext, false);
+        EXPECT_EQ(ergebnis.art, Art::Abgebrochen) << suchtext;
+        // The reason is what the search element's command shows.
+        EXPECT_EQ(webexport::Albumsuchnachricht(ergebnis), ergebnis.grund);
+        gruende.push_back(ergebnis.grund);
+    };
     testhilfe::SchreibeBytes(mAlbumordner + "daten.js", {'x'});
     kern().AlbumDaten.Albumpfad.clear();
-    EXPECT_EQ(webexport::SucheImAlbum("Strand", false).art, Art::Abgebrochen);
+    sucheAbgebrochen("Strand");
     kern().AlbumDaten.Albumpfad = mAlbumordner;
-    EXPECT_EQ(webexport::SucheImAlbum("", false).art, Art::Abgebrochen);
+    sucheAbgebrochen("");
     std::filesystem::remove(mAlbumordner + "daten.js");
-    EXPECT_EQ(webexport::SucheImAlbum("Strand", false).art, Art::Abgebrochen);
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 3u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text,
-              "Um die Seiten des Albums zu durchsuchen, müssen Sie Ihr Album gespeichert haben");
-    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Suchen nicht möglich");
-    EXPECT_EQ(mMeldungen->gezeigt[1].text, "Bitte mindestens einen Suchbegriff eingeben");
-    EXPECT_EQ(mMeldungen->gezeigt[1].titel, "Suche");
-    EXPECT_EQ(mMeldungen->gezeigt[2].text,
-              "Die Datenbank: " + mAlbumordner + "daten.js\r konnte nicht gefunden werden!");
-    for (const auto& m : mMeldungen->gezeigt)
+    sucheAbgebrochen("Strand");
+    ASSERT_EQ(gruende.size(), 3u);
+    EXPECT_EQ(gruende[0].text, "Um die Seiten des Albums zu durchsuchen, müssen Sie Ihr Album gespeichert haben");
+    EXPECT_EQ(gruende[0].titel, "Suchen nicht möglich");
+    EXPECT_EQ(gruende[1].text, "Bitte mindestens einen Suchbegriff eingeben");
+    EXPECT_EQ(gruende[1].titel, "Suche");
+    EXPECT_EQ(gruende[2].text, "Die Datenbank: " + mAlbumordner + "daten.js\r konnte nicht gefunden werden!");
+    for (const auto& m : gruende)
         EXPECT_EQ(m.stil, 48);
 
     kern().ProgrammOptionen.Sprache = "englisch";
-    EXPECT_EQ(webexport::SucheImAlbum("Strand", false).art, Art::Abgebrochen);
-    EXPECT_EQ(mMeldungen->gezeigt.back().text, "The Database: " + mAlbumordner + "daten.js\r could not be founded!");
-    EXPECT_EQ(mMeldungen->gezeigt.back().titel, "Search");
+    sucheAbgebrochen("Strand");
+    EXPECT_EQ(gruende.back().text, "The Database: " + mAlbumordner + "daten.js\r could not be founded!");
+    EXPECT_EQ(gruende.back().titel, "Search");
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());  // the search shows nothing itself
 }
 
 TEST_F(AlbumsucheTest, FindsThePagesThatHoldEveryWordReadBackFromTheDatabase)
@@ -64,7 +71,7 @@ TEST_F(AlbumsucheTest, FindsThePagesThatHoldEveryWordReadBackFromTheDatabase)
     zwei.Texte.push_back(Text("Berge und STRANDKORB"));
     Seite("Zwei", zwei);
     Seite("Leer");
-    webexport::ErzeugeSuchdatei(mAlbumordner);
+    ASSERT_TRUE(webexport::ErzeugeSuchdatei(mAlbumordner));
 
     const struct {
         const char* suchtext;
@@ -111,16 +118,16 @@ TEST_F(AlbumsucheTest, TheWordLineIsPreparedAsTheSearchComparesIt)
 
 TEST_F(AlbumsucheTest, TheResultIsShownInTheUsersLanguage)
 {
-    webexport::ZeigeAlbumsuchergebnis({Art::Abgebrochen, {}});
-    EXPECT_TRUE(mMeldungen->gezeigt.empty());
-    webexport::ZeigeAlbumsuchergebnis({Art::Gesucht, {{"Zwei", ""}, {"Ann", "Ann's Café"}}});
-    EXPECT_EQ(mMeldungen->gezeigt.back().text, "Gefunden auf den Seiten:\rZwei\rAnn (Ann's Café)");
-    webexport::ZeigeAlbumsuchergebnis({Art::Gesucht, {}});
-    EXPECT_EQ(mMeldungen->gezeigt.back().text, "Keine Seite enthält die Suchbegriffe.");
+    using webexport::Albumsuchnachricht;
+    const album::Nachricht gefunden = Albumsuchnachricht({Art::Gesucht, {{"Zwei", ""}, {"Ann", "Ann's Café"}}, {}});
+    EXPECT_EQ(gefunden.text, "Gefunden auf den Seiten:\rZwei\rAnn (Ann's Café)");
+    EXPECT_EQ(gefunden.stil, 64);
+    EXPECT_EQ(gefunden.titel, "Suche");
+    EXPECT_EQ(Albumsuchnachricht({Art::Gesucht, {}, {}}).text, "Keine Seite enthält die Suchbegriffe.");
     kern().ProgrammOptionen.Sprache = "englisch";
-    webexport::ZeigeAlbumsuchergebnis({Art::KeineDaten, {}});
-    EXPECT_EQ(mMeldungen->gezeigt.back().text, "The database holds no pages. Save the album to make it anew.");
-    EXPECT_EQ(mMeldungen->gezeigt.back().titel, "Search");
+    const album::Nachricht leer = Albumsuchnachricht({Art::KeineDaten, {}, {}});
+    EXPECT_EQ(leer.text, "The database holds no pages. Save the album to make it anew.");
+    EXPECT_EQ(leer.titel, "Search");
 }
 
 }  // namespace

@@ -208,7 +208,8 @@ TEST_F(BrowserTest, ARefusedPageOrPictureLeavesNoReferenceThatLeadsNowhere)
     Seite("Start", start);
     Seite(lang, start);
     Seite("Berge", start);
-    ASSERT_TRUE(webexport::ErzeugeInhaltsverzeichnis(false));
+    webexport::Generatordienste generator;
+    ASSERT_TRUE(webexport::ErzeugeInhaltsverzeichnis(false, generator));
 
     const std::string ziel = pfad("web/");
     webexport::Exportdienste d;
@@ -245,7 +246,7 @@ TEST_F(BrowserTest, DasExportierteAlbumSiehtAusWieSeineSeiten)
 {
     if (!BrowserDa())
         GTEST_SKIP() << "node or chromium is not installed";
-    album::SetzeBildwandler(std::make_shared<imaging::Webbildwandler>());
+    const auto wandler = std::make_shared<imaging::Webbildwandler>();
     auto& a = kern().AlbumDaten;
     a.Albumname = "Ferien \"Süd\" <Nord>\u2028zwei";
     a.HTMLVerkleinern = 0;  // the originals are copied: two of one name must not share a copy
@@ -301,22 +302,24 @@ TEST_F(BrowserTest, DasExportierteAlbumSiehtAusWieSeineSeiten)
     bild(340, pfad("bilder/zwei/foto.bmp"), 80, 120, "");
     Seite("Bilder", bilder);
 
-    webexport::generatordienste() = webexport::Generatordienste();
+    webexport::Generatordienste generator;
+    generator.Bildwandler = wandler;
     a.BildIndexBreite = 100;
     a.BildIndexHoehe = 100;
     a.BildIndexSpalten = 5;
-    ASSERT_TRUE(webexport::ErzeugeUmschlagVorne());
-    ASSERT_TRUE(webexport::ErzeugeInhaltsverzeichnis(true));
-    webexport::ErzeugeBildIndex(false);
+    ASSERT_TRUE(webexport::ErzeugeUmschlagVorne(generator));
+    ASSERT_TRUE(webexport::ErzeugeInhaltsverzeichnis(true, generator));
+    webexport::ErzeugeBildIndex(false, generator);
+    ASSERT_TRUE(generator.Nachrichten.empty());
     for (int pos = 1; pos <= a.Seitenanzahl; ++pos)
         kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[static_cast<size_t>(pos)].Slot)].Hintergrundfarbe = 0xF0F8FF;
 
     const std::string ziel = pfad("web/");
     webexport::Exportdienste d;
     d.PfadSuchen = [&](const std::string&) { return ziel; };
+    d.Bildwandler = wandler;
     webexport::Exportlauf lauf(false, d);
     testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
-    album::SetzeBildwandler(nullptr);
     ASSERT_TRUE(mMeldungen->gezeigt.empty());
 
     // The album's name made safe for a file name.

@@ -8,6 +8,7 @@
 
 #include "ExportFixture.h"
 #include "album/Kern.h"
+#include "album/Meldung.h"
 #include "export/Exportlauf.h"
 #include "support/Exporttakte.h"
 
@@ -41,6 +42,11 @@ protected:
         };
         d.Status = [this](const std::string& text) { mStatus.push_back(text); };
         d.OeffneMail = [this](const std::string& archiv) { mMail.push_back(archiv); };
+        // Asked as the export window asks: the messages before the question first.
+        d.Frage = [](const album::Nachrichten& vorher, const album::Nachricht& frage) {
+            album::ZeigeMeldungen(vorher);
+            return album::ZeigeMeldung(frage);
+        };
         return d;
     }
 
@@ -109,9 +115,13 @@ TEST_F(ExportlaufTest, AFolderThatCannotBeMadeIsReportedAndNothingIsWritten)
     mAntwort = pfad("datei/web");
     Exportlauf lauf(false, Dienste());
     EXPECT_EQ(lauf.Form_Load(), Exportlauf::kSchliessenMs);
+    const auto nachrichten = lauf.NimmNachrichten();
     EXPECT_EQ(lauf.Timer2_Timer(), 0);
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_NE(mMeldungen->gezeigt[0].text.find(pfad("datei/web/")), std::string::npos);
+    ASSERT_EQ(nachrichten.size(), 1u);
+    EXPECT_NE(nachrichten[0].text.find(pfad("datei/web/")), std::string::npos);
+    EXPECT_EQ(nachrichten[0].stil, 16);
+    EXPECT_TRUE(lauf.NimmNachrichten().empty());
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());  // the window shows it
     EXPECT_EQ(kern().AlbumDaten.LetzterHTMLOrdner, mAlbumordner);  // the start folder adopted, nothing more
 }
 

@@ -131,11 +131,17 @@ protected:
         exportui::FrmGenerator::Dienste d;
         d.PlaymodeAus = [this] { mAufrufe.push_back("Spielmodus aus"); };
         auto& g = d.Generatoren;
-        g.BildIndex = [this](bool anfang) { mAufrufe.push_back(std::string("BildIndex ") + (anfang ? "Anfang" : "Ende")); };
-        g.Inhalt = [this](bool anfang) { mAufrufe.push_back(std::string("Inhalt ") + (anfang ? "Anfang" : "Ende")); };
-        g.UmschlagVorne = [this] { mAufrufe.push_back("Vorne"); };
-        g.Suchseite = [this] { mAufrufe.push_back("Suchseite"); };
-        g.UmschlagHinten = [this] { mAufrufe.push_back("Hinten"); };
+        using webexport::Generatordienste;
+        g.BildIndex = [this](bool anfang, Generatordienste& dienste) {
+            mAufrufe.push_back(std::string("BildIndex ") + (anfang ? "Anfang" : "Ende"));
+            dienste.Nachrichten.push_back({"Ein Bild blieb draußen.", 48, "Hinweis"});
+        };
+        g.Inhalt = [this](bool anfang, Generatordienste&) {
+            mAufrufe.push_back(std::string("Inhalt ") + (anfang ? "Anfang" : "Ende"));
+        };
+        g.UmschlagVorne = [this](Generatordienste&) { mAufrufe.push_back("Vorne"); };
+        g.Suchseite = [this](Generatordienste&) { mAufrufe.push_back("Suchseite"); };
+        g.UmschlagHinten = [this](Generatordienste&) { mAufrufe.push_back("Hinten"); };
         g.DoEvents = [this] { mAufrufe.push_back("-"); };
         return d;
     }
@@ -152,6 +158,10 @@ TEST_F(FrmGeneratorTest, TheDesignStatesMakeEveryPageInTheDialogsOrder)
     EXPECT_EQ(w.result(), QDialog::Accepted);
     EXPECT_EQ(mAufrufe, (std::vector<std::string>{"Spielmodus aus", "BildIndex Anfang", "Inhalt Anfang", "-", "Vorne", "-",
                                                   "Suchseite", "-", "Hinten", "-"}));
+    // What the generators had to tell is shown by the window, once.
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Ein Bild blieb draußen.");
+    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 48);
 }
 
 TEST_F(FrmGeneratorTest, TheContentsLabelDisablesThePlaceWhichStillDecidesWhereTheIndexGoes)

@@ -17,13 +17,16 @@ using webexport::CodeHtml;
 using webexport::FramesetHtml;
 using webexport::MenueHtml;
 
-class RahmendateienTest : public testhilfe::ExportTest {};
+class RahmendateienTest : public testhilfe::ExportTest {
+protected:
+    webexport::Exportzustand mZustand;
+};
 
 TEST_F(RahmendateienTest, TheFramesetStartsOnTheFirstPageAndNamesTheAlbum)
 {
     Seite("Seite 1");
     Seite("Strand & Meer");
-    EXPECT_EQ(FramesetHtml(kern().AlbumDaten),
+    EXPECT_EQ(FramesetHtml(kern().AlbumDaten, mZustand),
               "<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
               "<title>Urlaub wurde mit brisora erstellt</title>\r\n</head>\r\n"
               "<frameset cols=\"*\" rows=\"*\">\r\n"
@@ -43,7 +46,7 @@ TEST_F(RahmendateienTest, TheFallbackMenuListsEveryPageInTheNormalStyle)
     Seite("Seite 1");
     Seite("Grüße & <Küsse>");
     auto& a = kern().AlbumDaten;
-    const std::string ohne = MenueHtml(a, mAlbumordner);
+    const std::string ohne = MenueHtml(a, mAlbumordner, mZustand);
     EXPECT_NE(ohne.find("<body bgcolor=#FFFFFF >\r\n"), std::string::npos);
     // No style flags: two blanks before the size.
     EXPECT_NE(ohne.find("<span style=\"Color:#000000;  font-size:12pt; font-family:'Arial','Helvetica','Liberation Sans','Nimbus Sans','Nimbus Sans L','Arimo','FreeSans',sans-serif;\">\r\n"), std::string::npos);
@@ -62,7 +65,7 @@ TEST_F(RahmendateienTest, TheFallbackMenuListsEveryPageInTheNormalStyle)
     a.Schriften.LinkBesucht.Farbe = 0x00FF00;
     a.Schriften.LinkAktiv.Farbe = 0xFF0000;
     a.Schriften.NormalerText = {0x102030, "Times New Roman\";}<x>", 10, album::kWahr, album::kWahr, album::kWahr};
-    const std::string mit = MenueHtml(a, mAlbumordner);
+    const std::string mit = MenueHtml(a, mAlbumordner, mZustand);
     EXPECT_NE(mit.find("<body bgcolor=#FFFFFF link=#FF0000 vlink=#00FF00 alink=#0000FF >\r\n"), std::string::npos);
     EXPECT_NE(mit.find("<span style=\"Color:#302010; font-weight:bold; font-style:italic; text-decoration:underline;  "
                        "font-size:10pt; font-family:'Times New Romanx',serif;\">"),
@@ -73,7 +76,7 @@ TEST_F(RahmendateienTest, TheTreeMenuPageCarriesTheAlbumColoursAndOneItemPerPage
 {
     Seite("Seite 1");
     Seite("Ann's \"Tag\"</script>");
-    const std::string code = CodeHtml(kern().AlbumDaten);
+    const std::string code = CodeHtml(kern().AlbumDaten, mZustand);
     EXPECT_NE(code.find("var MTMBGColor = \"#0000A0\";\r\n"), std::string::npos);
     EXPECT_NE(code.find("var MTMLinkColor = \"#FFFF00\";\r\n"), std::string::npos);
     EXPECT_NE(code.find("var MTMAhoverColor = \"#FFFFFF\";\r\n"), std::string::npos);
@@ -96,7 +99,7 @@ TEST_F(RahmendateienTest, TheTreeMenuSettingsParseBackToTheNamesWithNode)
     kern().AlbumDaten.Albumname = boese;
     Seite(boese);
     Seite("Seite 2");
-    const std::string code = CodeHtml(kern().AlbumDaten);
+    const std::string code = CodeHtml(kern().AlbumDaten, mZustand);
     const std::regex block("<script type=\"text/javascript\">\r\n([\\s\\S]*?)</script>");
     std::smatch treffer;
     ASSERT_TRUE(std::regex_search(code, treffer, block));
@@ -114,7 +117,7 @@ TEST_F(RahmendateienTest, TheStepWritesItsSixteenFilesInListOrder)
     Seite("Seite 1");
     const std::string ziel = pfad("web/");
     std::filesystem::create_directories(ziel);
-    const auto ergebnis = webexport::SchreibeRahmendateien(ziel);
+    const auto ergebnis = webexport::SchreibeRahmendateien(ziel, mZustand);
     ASSERT_EQ(ergebnis.dateien.size(), 16u);
     EXPECT_EQ(ergebnis.dateien[0], ziel + "Urlaub.html");
     EXPECT_EQ(ergebnis.dateien[1], ziel + "mtmcode.js");
@@ -150,7 +153,7 @@ TEST_F(RahmendateienTest, AnAlbumNamedLikeAFrameFileNeverReplacesIt)
     Seite("Seite 1");
     const std::string ziel = pfad("web/");
     std::filesystem::create_directories(ziel);
-    webexport::SchreibeRahmendateien(ziel);
+    webexport::SchreibeRahmendateien(ziel, mZustand);
     const auto menue = testhilfe::LiesBytes(ziel + "menu.html");
     EXPECT_NE(std::string(menue.begin(), menue.end()).find("Ausweichmenü"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(ziel + "menu_album.html"));

@@ -10,6 +10,7 @@
 
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Meldung.h"
 #include "album/Schriftstapel.h"
 #include "export/Medien.h"
 #include "export/SeitenHtml.h"
@@ -54,15 +55,21 @@ protected:
         a.Seitenliste[1].Slot = 1;
         fs::create_directories(pfad("web"));
         fs::create_directories(pfad("quelle"));
+        // Asked as the page-save command asks: the messages before the question first.
+        mZustand.Rueckfrage = [](const album::Nachrichten& vorher, const album::Nachricht& frage) {
+            album::ZeigeMeldungen(vorher);
+            return album::ZeigeMeldung(frage);
+        };
     }
     void TearDown() override
     {
         album::haken().Zuruecksetzen();
-        album::SetzeBildwandler(nullptr);
         AlbumTest::TearDown();
     }
 
     album::tSeite& seite() { return kern().SeitenDaten[1]; }
+
+    webexport::Exportzustand mZustand;
 
     album::tTextElement& neuerText(const std::string& text)
     {
@@ -74,9 +81,11 @@ protected:
         return seite().Texte.back();
     }
 
+    // Writes the page and shows what it reports, as the page-save command does.
     std::string schreibe()
     {
-        EXPECT_TRUE(album::SchreibeOffeneSeiteHtml(pfad("web/Seite1.htm"), 1));
+        EXPECT_TRUE(album::SchreibeOffeneSeiteHtml(pfad("web/Seite1.htm"), 1, mZustand));
+        album::ZeigeMeldungen(mZustand.NimmNachrichten());
         const auto bytes = testhilfe::LiesBytes(pfad("web/Seite1.htm"));
         return {bytes.begin(), bytes.end()};
     }
@@ -118,7 +127,7 @@ TEST_F(SeitenHtmlTest, KeinElementGehtVerloren)
     album::tSuchElement s;
     s.ReihenfolgeNr() = 1;
     seite().Suchmaschinen.push_back(s);
-    auto ids = elemente(album::SeitenHtml(seite(), "Seite1", 1, pfad("web/")));
+    auto ids = elemente(album::SeitenHtml(seite(), "Seite1", 1, pfad("web/"), mZustand));
     EXPECT_EQ(ids, (std::vector<std::string>{"text3", "text1", "text2", "suche1"}));
 
     ids = elemente(schreibe());  // the writer checks the order list first
@@ -269,16 +278,16 @@ TEST_F(SeitenHtmlTest, NavigationsknoepfeNurMitZiel)
     auto html = schreibe();
     EXPECT_NE(html.find("<a href=\"Seite3.htm\"><img src=\"zurueck.jpg\""), std::string::npos) << html;
     EXPECT_NE(html.find("<a href=\"Seite2.htm\"><img src=\"vor.jpg\""), std::string::npos) << html;
-    EXPECT_EQ(kern().Medienliste, (std::vector<std::string>{"zurueck.jpg", "vor.jpg"}));
+    EXPECT_EQ(mZustand.Medienliste, (std::vector<std::string>{"zurueck.jpg", "vor.jpg"}));
 
     // A page outside the page list has no neighbours: no buttons, and their pictures stay where they are.
     fs::remove(pfad("web/zurueck.jpg"));
     fs::remove(pfad("web/vor.jpg"));
-    kern().Medienliste.clear();
+    mZustand.Medienliste.clear();
     kern().AlbumDaten.Seitenliste[1].Slot = 0;
     html = schreibe();
     EXPECT_EQ(html.find("class=\"nav\""), std::string::npos);
-    EXPECT_TRUE(kern().Medienliste.empty());
+    EXPECT_TRUE(mZustand.Medienliste.empty());
     EXPECT_FALSE(fs::exists(pfad("web/vor.jpg")));
 }
 
@@ -409,7 +418,7 @@ TEST_F(SeitenHtmlTest, PanoramaMitBildtabelle)
 TEST_F(SeitenHtmlTest, BilderVerkleinertOderOriginal)
 {
     auto wandler = std::make_shared<MerkenderSeitenwandler>();
-    album::SetzeBildwandler(wandler);
+    mZustand.Bildwandler = wandler;
     kern().AlbumDaten.HTMLVerkleinern = -1;
     album::tBildElement b;
     b.Bilddatei = quelldatei("foto #1.jpg", 10);
@@ -429,13 +438,13 @@ TEST_F(SeitenHtmlTest, BilderVerkleinertOderOriginal)
         << html;
     EXPECT_NE(html.find("<img src=\"tanz.gif\""), std::string::npos);  // an animation keeps its file
     EXPECT_TRUE(fs::exists(pfad("web/foto #1.jpg")));
-    EXPECT_EQ(kern().Medienliste, (std::vector<std::string>{"Seite1_b1.jpg", "foto #1.jpg", "tanz.gif"}));
+    EXPECT_EQ(mZustand.Medienliste, (std::vector<std::string>{"Seite1_b1.jpg", "foto #1.jpg", "tanz.gif"}));
 }
 
 TEST_F(SeitenHtmlTest, EinRiesigesElementBekommtHoechstensEinBildDasEineSeiteZeigenKann)
 {
     auto wandler = std::make_shared<MerkenderSeitenwandler>();
-    album::SetzeBildwandler(wandler);
+    mZustand.Bildwandler = wandler;
     kern().AlbumDaten.HTMLVerkleinern = -1;
     album::tBildElement b;
     b.Bilddatei = quelldatei("klein.jpg", 10);
@@ -471,10 +480,10 @@ TEST_F(SeitenHtmlTest, ZweiBilderGleichenNamensAusVerschiedenenOrdnernBehaltenIh
         b.Hoehe = 20;
         seite().Bilder.push_back(b);
     }
-    kern().Medienliste.clear();
+    mZustand.Medienliste.clear();
     const auto html = schreibe();
     // The media list (what the mailed archive takes along) names each copy as it was placed.
-    EXPECT_EQ(kern().Medienliste, (std::vector<std::string>{"foto.jpg", "Foto_2.jpg", "foto.jpg"}));
+    EXPECT_EQ(mZustand.Medienliste, (std::vector<std::string>{"foto.jpg", "Foto_2.jpg", "foto.jpg"}));
     EXPECT_EQ(elemente(html), (std::vector<std::string>{"bild1", "bild2", "bild3"}));
     EXPECT_NE(html.find("id=\"bild1\" style=\"left:0px;top:0px;width:20px;height:20px;z-index:1\"><img src=\"foto.jpg\""),
               std::string::npos) << html;
@@ -520,7 +529,7 @@ TEST_F(SeitenHtmlTest, EinGerahmtesBildTraegtSeinenRahmenImWebbild)
     // Also an album that keeps its originals gets a web picture for a framed picture: the frame
     // lives in it. A tiled frame picture from a hidden folder is not published; its colour is.
     auto wandler = std::make_shared<MerkenderSeitenwandler>();
-    album::SetzeBildwandler(wandler);
+    mZustand.Bildwandler = wandler;
     kern().AlbumDaten.HTMLVerkleinern = 0;
     fs::create_directories(pfad(".privat"));
     const std::string geheim = pfad(".privat/muster.bmp");
@@ -581,27 +590,27 @@ TEST_F(SeitenHtmlTest, KopiereMediumFragtBeiAndererGroesse)
         if (f.vorhanden)
             testhilfe::SchreibeBytes(pfad("web/m.wav"), std::vector<uint8_t>(f.groesseZiel, 1));
         mMeldungen->gezeigt.clear();
-        kern().Medienliste.clear();
+        mZustand.Medienliste.clear();
         if (f.antwort)
             mMeldungen->antworten = {f.antwort};
-        EXPECT_EQ(album::KopiereMedium(quelle, pfad("web/"), album::Medienart::Klang), "m.wav");
+        EXPECT_EQ(album::KopiereMedium(quelle, pfad("web/"), album::Medienart::Klang, mZustand), "m.wav");
         EXPECT_EQ(mMeldungen->gezeigt.size(), f.antwort ? 1u : 0u);
         if (f.antwort) {
             EXPECT_EQ(mMeldungen->gezeigt[0].stil, 6);
         }
         EXPECT_EQ(fs::file_size(pfad("web/m.wav")), f.ueberschrieben ? 5u : f.groesseZiel);
-        EXPECT_EQ(kern().Medienliste, (std::vector<std::string>{"m.wav"}));
+        EXPECT_EQ(mZustand.Medienliste, (std::vector<std::string>{"m.wav"}));
     }
-    kern().AlleUeberschreiben = 0;
+    mZustand.AlleUeberschreiben = false;
     kern().Antwort.clear();
     mMeldungen->antworten = {"nein alle"};
     testhilfe::SchreibeBytes(pfad("web/m.wav"), {1});
-    (void)album::KopiereMedium(quelle, pfad("web/"), album::Medienart::Klang);
+    (void)album::KopiereMedium(quelle, pfad("web/"), album::Medienart::Klang, mZustand);
     testhilfe::SchreibeBytes(pfad("web/m.wav"), {1});
-    (void)album::KopiereMedium(quelle, pfad("web/"), album::Medienart::Klang);
+    (void)album::KopiereMedium(quelle, pfad("web/"), album::Medienart::Klang, mZustand);
     EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);  // "nein alle" is remembered
     EXPECT_EQ(fs::file_size(pfad("web/m.wav")), 1u);
-    EXPECT_EQ(album::KopiereMedium(pfad("quelle/fehlt.jpg"), pfad("web/"), album::Medienart::Bild), "");
+    EXPECT_EQ(album::KopiereMedium(pfad("quelle/fehlt.jpg"), pfad("web/"), album::Medienart::Bild, mZustand), "");
 }
 
 TEST_F(SeitenHtmlTest, SeiteBleibtWaehrendEinerFrage)
@@ -635,10 +644,10 @@ TEST_F(SeitenHtmlTest, RelativerBezugUnterhalbDesZielordners)
     kern().AlbumDaten.RelBezugErlaubt = -1;
     fs::create_directories(pfad("web/bilder"));
     testhilfe::SchreibeBytes(pfad("web/bilder/a.jpg"), {1});
-    EXPECT_EQ(album::KopiereMedium(pfad("web/bilder/a.jpg"), pfad("web/"), album::Medienart::Bild), "bilder/a.jpg");
-    EXPECT_TRUE(kern().Medienliste.empty());
+    EXPECT_EQ(album::KopiereMedium(pfad("web/bilder/a.jpg"), pfad("web/"), album::Medienart::Bild, mZustand), "bilder/a.jpg");
+    EXPECT_TRUE(mZustand.Medienliste.empty());
     // Outside the folder it is copied.
-    EXPECT_EQ(album::KopiereMedium(quelldatei("b.jpg", 2), pfad("web/"), album::Medienart::Bild), "b.jpg");
+    EXPECT_EQ(album::KopiereMedium(quelldatei("b.jpg", 2), pfad("web/"), album::Medienart::Bild, mZustand), "b.jpg");
     EXPECT_TRUE(fs::exists(pfad("web/b.jpg")));
 }
 
@@ -650,7 +659,7 @@ TEST_F(SeitenHtmlTest, NurDateienDerPassendenArtAusserhalbVersteckterOrdner)
 {
     // A crafted page names files the export must not publish; what fits its element still goes.
     auto wandler = std::make_shared<MerkenderSeitenwandler>();
-    album::SetzeBildwandler(wandler);
+    mZustand.Bildwandler = wandler;
     fs::create_directories(pfad("quelle/.ssh"));
     testhilfe::SchreibeBytes(pfad("quelle/.ssh/id_ed25519"), {1, 2, 3});
     testhilfe::SchreibeBytes(pfad("quelle/.ssh/foto.jpg"), {1, 2, 3});
@@ -680,7 +689,7 @@ TEST_F(SeitenHtmlTest, NurDateienDerPassendenArtAusserhalbVersteckterOrdner)
         fs::create_directories(pfad("web"));
         wandler->ziele.clear();
         mMeldungen->gezeigt.clear();
-        kern().Medienliste.clear();
+        mZustand.Medienliste.clear();
         kern().AlbumDaten.HTMLVerkleinern = f.verkleinern ? -1 : 0;
         seite() = album::tSeite{};
         album::tBildElement b;
@@ -701,7 +710,7 @@ TEST_F(SeitenHtmlTest, NurDateienDerPassendenArtAusserhalbVersteckterOrdner)
         // The element stays as a visible gap with the file's name, never an image without a source.
         EXPECT_EQ(html.find("src=\"\""), std::string::npos) << html;
         EXPECT_NE(html.find(">" + name + "</span></div>"), std::string::npos) << html;
-        EXPECT_TRUE(kern().Medienliste.empty());
+        EXPECT_TRUE(mZustand.Medienliste.empty());
         ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
         EXPECT_EQ(mMeldungen->gezeigt[0].stil, 48);
         EXPECT_EQ(mMeldungen->gezeigt[0].text,

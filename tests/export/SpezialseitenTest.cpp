@@ -7,6 +7,7 @@
 #include "ExportFixture.h"
 #include "album/Albumoperationen.h"
 #include "album/Kern.h"
+#include "album/Meldung.h"
 #include "album/Seitenslots.h"
 #include "export/Generatorschritte.h"
 #include "export/Spezialseiten.h"
@@ -40,17 +41,22 @@ protected:
     {
         ExportTest::SetUp();
         // A label 10 pixels a character wide and 20 high.
-        generatordienste().Messe = [](const album::tSchrift&, const std::string& text) {
+        mDienste.Messe = [](const album::tSchrift&, const std::string& text) {
             return Textmass{static_cast<int>(text.size()) * 10, 20};
+        };
+        // Asked as the generator window asks: the messages before the question first.
+        mDienste.Frage = [](const album::Nachrichten& vorher, const album::Nachricht& frage) {
+            album::ZeigeMeldungen(vorher);
+            return album::ZeigeMeldung(frage);
         };
         kern().AlbumDaten.Schriften.Ueberschrift = {0x0000FF, "Verdana", 14, album::kWahr, 0, 0};
     }
     void TearDown() override
     {
-        generatordienste() = Generatordienste();
-        album::SetzeBildwandler(nullptr);
         ExportTest::TearDown();
     }
+    Generatordienste mDienste;
+
     std::vector<std::string> Namen() const
     {
         std::vector<std::string> n;
@@ -83,8 +89,8 @@ TEST_F(SpezialseitenTest, BothCoversFrameTheAlbumAndTheFrontTitleLinksToTheFirst
     kern().AlbumDaten.Umschlagvorlage.Hintergrundfarbe = 0x123456;
     Seite("1Seite");
     Seite("2Seite");
-    EXPECT_TRUE(ErzeugeUmschlagVorne());
-    EXPECT_TRUE(ErzeugeUmschlagHinten());
+    EXPECT_TRUE(ErzeugeUmschlagVorne(mDienste));
+    EXPECT_TRUE(ErzeugeUmschlagHinten(mDienste));
     EXPECT_EQ(Namen(), (std::vector<std::string>{"Umschlag Vorne", "1Seite", "2Seite", "Umschlag Hinten"}));
     const auto texte = Texte(1);
     ASSERT_EQ(texte.size(), 1u);
@@ -114,7 +120,7 @@ TEST_F(SpezialseitenTest, RemakingACoverMovesItAndItsTitleLinksToTheNewSecondPag
     const int16_t alt = Seite("FrontCover");
     kern().SeitenDaten[static_cast<size_t>(alt)].Texte.push_back(Text("alt"));
     mMeldungen->antworten = {"ja"};
-    EXPECT_TRUE(ErzeugeUmschlagVorne());
+    EXPECT_TRUE(ErzeugeUmschlagVorne(mDienste));
     EXPECT_EQ(Namen(), (std::vector<std::string>{"FrontCover", "1Seite", "2Seite"}));
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Umschlag Vorne ist bereits erstellt.\rSoll er überschrieben werden?");
     EXPECT_EQ(mMeldungen->gezeigt[0].stil, 4);
@@ -133,11 +139,11 @@ TEST_F(SpezialseitenTest, DecliningLeavesTheAlbumAsItWas)
     const auto vorher = kern().AlbumDaten;
     const auto daten = kern().SeitenDaten;
     mMeldungen->antworten = {"nein", "nein", "nein", "nein", "nein"};
-    EXPECT_FALSE(ErzeugeInhaltsverzeichnis(true));
-    EXPECT_FALSE(ErzeugeUmschlagHinten());
-    EXPECT_FALSE(ErzeugeSuchseite());
-    EXPECT_EQ(ErzeugeBildIndex(true), 0);
-    EXPECT_FALSE(ErzeugeUmschlagVorne());
+    EXPECT_FALSE(ErzeugeInhaltsverzeichnis(true, mDienste));
+    EXPECT_FALSE(ErzeugeUmschlagHinten(mDienste));
+    EXPECT_FALSE(ErzeugeSuchseite(mDienste));
+    EXPECT_EQ(ErzeugeBildIndex(true, mDienste), 0);
+    EXPECT_FALSE(ErzeugeUmschlagVorne(mDienste));
     EXPECT_EQ(kern().AlbumDaten, vorher);
     EXPECT_EQ(kern().SeitenDaten, daten);
     EXPECT_EQ(mMeldungen->gezeigt.size(), 5u);
@@ -147,7 +153,7 @@ TEST_F(SpezialseitenTest, AHeadingStyleWithoutSizeOrFontBecomesArialNine)
 {
     kern().AlbumDaten.Schriften.Ueberschrift = {};
     Seite("1Seite");
-    ErzeugeUmschlagVorne();
+    ErzeugeUmschlagVorne(mDienste);
     EXPECT_EQ(Texte(1)[0]->Schrift.Schriftart, "Arial");
     EXPECT_EQ(Texte(1)[0]->Schrift.Groesse, 9);
 }
@@ -156,7 +162,7 @@ TEST_F(SpezialseitenTest, TheContentsGoAfterTheFrontCoverAndListTheOrdinaryPages
 {
     for (const char* n : {"Umschlag Vorne", "1Seite", "2Seite", "Suchen", "Vorlage", "inhalt", "Umschlag Hinten"})
         Seite(n);
-    EXPECT_TRUE(ErzeugeInhaltsverzeichnis(true));
+    EXPECT_TRUE(ErzeugeInhaltsverzeichnis(true, mDienste));
     EXPECT_EQ(Namen()[1], "Inhalt");
     const auto texte = Texte(2);
     ASSERT_EQ(texte.size(), 5u);
@@ -177,11 +183,11 @@ TEST_F(SpezialseitenTest, ContentsAtTheEndGoBeforeABackCoverOnlyWhenRemade)
 {
     for (const char* n : {"Umschlag Vorne", "1Seite", "Umschlag Hinten"})
         Seite(n);
-    EXPECT_TRUE(ErzeugeInhaltsverzeichnis(false));
+    EXPECT_TRUE(ErzeugeInhaltsverzeichnis(false, mDienste));
     EXPECT_EQ(Namen(), (std::vector<std::string>{"Umschlag Vorne", "1Seite", "Umschlag Hinten", "Inhalt"}));
     album::VerschiebeSeite(4, 2);
     mMeldungen->antworten = {"ja"};
-    EXPECT_TRUE(ErzeugeInhaltsverzeichnis(false));
+    EXPECT_TRUE(ErzeugeInhaltsverzeichnis(false, mDienste));
     EXPECT_EQ(Namen(), (std::vector<std::string>{"Umschlag Vorne", "1Seite", "Inhalt", "Umschlag Hinten"}));
 }
 
@@ -190,7 +196,7 @@ TEST_F(SpezialseitenTest, TheSearchPageIsAppendedOnceAndRemadeInPlaceWithOneSear
     kern().ProgrammOptionen.Sprache = "englisch";
     Seite("1Seite");
     Seite("2Seite");
-    EXPECT_TRUE(ErzeugeSuchseite());
+    EXPECT_TRUE(ErzeugeSuchseite(mDienste));
     EXPECT_EQ(Namen()[2], "Search");
     EXPECT_EQ(Texte(3)[0]->Eingabetext, "Search");
     const auto& s = Daten(3).Suchmaschinen;
@@ -203,9 +209,9 @@ TEST_F(SpezialseitenTest, TheSearchPageIsAppendedOnceAndRemadeInPlaceWithOneSear
     album::VerschiebeSeite(3, 2);
     kern().AlbumDaten.Seitenliste[2].Seitenname = "Suchen";
     mMeldungen->antworten = {"yes"};  // anything but "ja" keeps the page
-    EXPECT_FALSE(ErzeugeSuchseite());
+    EXPECT_FALSE(ErzeugeSuchseite(mDienste));
     mMeldungen->antworten = {"ja"};
-    EXPECT_TRUE(ErzeugeSuchseite());
+    EXPECT_TRUE(ErzeugeSuchseite(mDienste));
     EXPECT_EQ(Namen(), (std::vector<std::string>{"1Seite", "Suchen", "2Seite"}));
     EXPECT_EQ(mMeldungen->gezeigt.back().text, "The searchpage is allready created.\rShould it be overwrited?");
     EXPECT_EQ(Daten(2).Suchmaschinen.size(), 2u);
@@ -215,7 +221,7 @@ TEST_F(SpezialseitenTest, TheSearchPageIsAppendedOnceAndRemadeInPlaceWithOneSear
 TEST_F(SpezialseitenTest, ThePictureIndexLaysOutEveryPictureInRowsAndLinksBackToItsPage)
 {
     auto wandler = std::make_shared<MerkenderWandler>();
-    album::SetzeBildwandler(wandler);
+    mDienste.Bildwandler = wandler;
     auto& a = kern().AlbumDaten;
     a.BildIndexBreite = 100;
     a.BildIndexHoehe = 100;
@@ -246,7 +252,7 @@ TEST_F(SpezialseitenTest, ThePictureIndexLaysOutEveryPictureInRowsAndLinksBackTo
     drei.Bilder.push_back(mamor);
     Seite("Drei", drei);
 
-    EXPECT_EQ(ErzeugeBildIndex(false), 0);
+    EXPECT_EQ(ErzeugeBildIndex(false, mDienste), 0);
     EXPECT_EQ(Namen(), (std::vector<std::string>{"Eins", "Zwei", "Drei", "BildIndex"}));
     const auto& bilder = Daten(4).Bilder;
     ASSERT_EQ(bilder.size(), 13u);
@@ -280,7 +286,7 @@ TEST_F(SpezialseitenTest, ThePictureIndexLaysOutEveryPictureInRowsAndLinksBackTo
 TEST_F(SpezialseitenTest, ThePictureIndexShowsNoHiddenPictureAndNoThumbnailLargerThanAPage)
 {
     auto wandler = std::make_shared<MerkenderWandler>();
-    album::SetzeBildwandler(wandler);
+    mDienste.Bildwandler = wandler;
     auto& a = kern().AlbumDaten;
     a.BildIndexBreite = 100000;
     a.BildIndexHoehe = 50000;
@@ -295,7 +301,7 @@ TEST_F(SpezialseitenTest, ThePictureIndexShowsNoHiddenPictureAndNoThumbnailLarge
     }
     Seite("Eins", s);
 
-    EXPECT_EQ(ErzeugeBildIndex(false), 0);
+    EXPECT_EQ(ErzeugeBildIndex(false, mDienste), 0);
     const auto& bilder = Daten(2).Bilder;
     ASSERT_EQ(bilder.size(), 2u);
     EXPECT_EQ(bilder[1].Link, pfad("bilder/offen.jpg"));
@@ -304,11 +310,39 @@ TEST_F(SpezialseitenTest, ThePictureIndexShowsNoHiddenPictureAndNoThumbnailLarge
     EXPECT_EQ(wandler->groessen, (std::vector<std::pair<int32_t, int32_t>>{{8192, 4096}}));
     EXPECT_FALSE(fs::exists(mAlbumordner + "BildIndexThumps/BRIndexgeheim.jpg"));
     EXPECT_EQ(a.BildIndexBreite, 100000);  // the album keeps its setting
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text,
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());  // told by the caller
+    const auto nachrichten = mDienste.NimmNachrichten();
+    ASSERT_EQ(nachrichten.size(), 1u);
+    EXPECT_EQ(nachrichten[0].stil, 48);
+    EXPECT_EQ(nachrichten[0].text,
               "Die Größe der Vorschaubilder, 100000 × 50000, ist größer, als eine Seite zeigen kann; sie werden "
               "8192 × 4096 groß.\r\rDiese Dateien wurden nicht in die Webseite übernommen:\r"
                   + pfad("bilder/.privat/geheim.jpg") + " (in einem versteckten Ordner)");
+}
+
+// The picture index's notice comes before the next generator's question, as it arose; nothing is
+// told twice and nothing is lost when the user answers.
+TEST_F(SpezialseitenTest, ANoticeOfOneGeneratorIsShownBeforeTheNextOnesQuestion)
+{
+    mDienste.Bildwandler = std::make_shared<MerkenderWandler>();
+    album::tSeite s;
+    album::tBildElement b;
+    b.Bilddatei = pfad("bilder/.privat/geheim.jpg");
+    fs::create_directories(fs::path(b.Bilddatei).parent_path());
+    testhilfe::SchreibeBytes(b.Bilddatei, {1});
+    s.Bilder.push_back(b);
+    Seite("Eins", s);
+    Seite("Inhalt");
+    mMeldungen->antworten = {"ok", "nein"};
+    webexport::Spezialseitenwahl wahl;
+    wahl.umschlagVorne = wahl.umschlagHinten = wahl.suchseite = false;
+    webexport::Generatoraufrufe aufrufe;
+    aufrufe.DoEvents = [] {};
+    webexport::ErzeugeSpezialseiten(wahl, mDienste, aufrufe);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("Diese Dateien wurden nicht in die Webseite übernommen:", 0), 0u);
+    EXPECT_EQ(mMeldungen->gezeigt[1].text, "Das Inhaltsverzeichnis ist bereits erstellt.\rSoll er überschrieben werden?");
+    EXPECT_TRUE(mDienste.Nachrichten.empty());
 }
 
 }  // namespace
@@ -325,7 +359,7 @@ TEST_F(SpezialseitenTest, TheDesignChoiceFramesTheAlbumInTheDialogsOrder)
     int pumpen = 0;
     webexport::Generatoraufrufe aufrufe;
     aufrufe.DoEvents = [&] { ++pumpen; };
-    webexport::ErzeugeSpezialseiten(webexport::Spezialseitenwahl{}, aufrufe);
+    webexport::ErzeugeSpezialseiten(webexport::Spezialseitenwahl{}, mDienste, aufrufe);
     EXPECT_EQ(Namen(), (std::vector<std::string>{"Umschlag Vorne", "Inhalt", "BildIndex", "1Seite", "2Seite", "Suchen",
                                                  "Umschlag Hinten"}));
     EXPECT_EQ(pumpen, 4);  // from the contents step on, once after each generator
@@ -334,23 +368,31 @@ TEST_F(SpezialseitenTest, TheDesignChoiceFramesTheAlbumInTheDialogsOrder)
 TEST_F(SpezialseitenTest, SpecialPagesNeedASavedAlbum)
 {
     EXPECT_TRUE(webexport::SpezialseitenMoeglich());
+    std::vector<album::Nachricht> gruende;
+    const auto nichtMoeglich = [&] {
+        const auto erfolg = webexport::SpezialseitenMoeglich();
+        EXPECT_FALSE(erfolg);
+        if (erfolg.grund())
+            gruende.push_back(*erfolg.grund());
+    };
     kern().AlbumDaten.Albumdatei.clear();
-    EXPECT_FALSE(webexport::SpezialseitenMoeglich());
+    nichtMoeglich();
     kern().ProgrammOptionen.Sprache = "englisch";
-    EXPECT_FALSE(webexport::SpezialseitenMoeglich());
+    nichtMoeglich();
     kern().ProgrammOptionen.Sprache = "français";  // any other language word reads German
-    EXPECT_FALSE(webexport::SpezialseitenMoeglich());
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 3u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text,
+    nichtMoeglich();
+    ASSERT_EQ(gruende.size(), 3u);
+    EXPECT_EQ(gruende[0].text,
               "Spezialseiten können erst nach dem Speichern des Albums generiert werden.\rBitte speichern Sie einmal das "
               "Album.\rGenerierte Dateien werden in das gleiche Verzeichnis gelegt.");
-    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Hinweis");
-    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 64);
-    EXPECT_EQ(mMeldungen->gezeigt[1].text,
+    EXPECT_EQ(gruende[0].titel, "Hinweis");
+    EXPECT_EQ(gruende[0].stil, 64);
+    EXPECT_EQ(gruende[1].text,
               "Special pages could only be generated after saving the album.\rPlease save the album.\rGenerated files "
               "will be saved in the same directory.");
-    EXPECT_EQ(mMeldungen->gezeigt[1].titel, "Information");
-    EXPECT_EQ(mMeldungen->gezeigt[2].titel, "Hinweis");
+    EXPECT_EQ(gruende[1].titel, "Information");
+    EXPECT_EQ(gruende[2].titel, "Hinweis");
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());  // the command shows it
 }
 
 TEST_F(SpezialseitenTest, NamenInBeidenSprachen)

@@ -42,7 +42,7 @@ TEST_F(SuchdateiTest, OnePageGivesOneRecordBetweenTheFixedLines)
     seite.Titel = "Am Meer";
     seite.Beschreibung = "   ";
     Seite("Seite 1", seite);
-    ErzeugeSuchdatei(mAlbumordner);
+    EXPECT_TRUE(ErzeugeSuchdatei(mAlbumordner));
     EXPECT_EQ(Datenjs(mAlbumordner),
               "var p = new Array(); // Sammlung aller Seiten\r\n\r\n"
               "p[p.length]          = new Eintrag();\r\n"
@@ -68,7 +68,7 @@ TEST_F(SuchdateiTest, PagesWithoutAFileAreLeftOutAndOpenPagesGiveWhatTheyShow)
     std::filesystem::remove(mAlbumordner + "Zwei.apg");
     const int16_t drei = Seite("Drei");
     kern().SeitenDaten[static_cast<size_t>(drei)].Texte.push_back(Text("ungespeichert"));
-    ErzeugeSuchdatei(mAlbumordner);
+    EXPECT_TRUE(ErzeugeSuchdatei(mAlbumordner));
     const std::string js = Datenjs(mAlbumordner);
     EXPECT_NE(js.find("'Brisora,gespeichert ';\r\np[p.length-1].url    = 'Eins.htm';"), std::string::npos);
     EXPECT_EQ(js.find("Zwei.htm"), std::string::npos);
@@ -83,13 +83,14 @@ TEST_F(SuchdateiTest, ADamagedPageFileIsReportedOnceAndTheOthersAreWritten)
     SeiteAufPlatte("Drei");
     testhilfe::SchreibeBytes(mAlbumordner + "Zwei.apg", {1, 2, 3});
     testhilfe::SchreibeBytes(mAlbumordner + "Drei.apg", {1, 2, 3});
-    ErzeugeSuchdatei(mAlbumordner);
+    const auto erfolg = ErzeugeSuchdatei(mAlbumordner);
     const std::string js = Datenjs(mAlbumordner);
     EXPECT_NE(js.find("'Eins.htm'"), std::string::npos);
     EXPECT_EQ(js.find("'Zwei.htm'"), std::string::npos);
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("Fehler beim generieren der Suchdatei: " + mAlbumordner + "daten.js\r", 0), 0u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 16);
+    ASSERT_FALSE(erfolg);
+    EXPECT_EQ(erfolg.grund()->text.rfind("Fehler beim generieren der Suchdatei: " + mAlbumordner + "daten.js\r", 0), 0u);
+    EXPECT_EQ(erfolg.grund()->stil, 16);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());  // told by the caller
 }
 
 // The browser's view: node loads our search script and the database and finds pages by words of
@@ -109,7 +110,7 @@ TEST_F(SuchdateiTest, TheSearchScriptReadsEveryTextBackAndFindsATitleWithAnApost
     album::tSeite zwei;
     zwei.Texte.push_back(Text("Berge"));
     Seite("Zwei", zwei);
-    ErzeugeSuchdatei(mAlbumordner);
+    EXPECT_TRUE(ErzeugeSuchdatei(mAlbumordner));
     const auto such = testhilfe::LiesBytes(std::string(BRISORA_RESSOURCEN) + "/suchscr.js");
     const std::string skript =
         std::string(such.begin(), such.end()) + "\n" + Datenjs(mAlbumordner)

@@ -10,6 +10,7 @@
 
 #include "album/Elementtags.h"
 #include "album/Kern.h"
+#include "export/Exportzustand.h"
 #include "export/Webbild.h"
 #include "export/Webbildwandler.h"
 #include "imaging/cDIBSection.h"
@@ -23,14 +24,14 @@ protected:
     void SetUp() override
     {
         AlbumTest::SetUp();
-        album::SetzeBildwandler(std::make_shared<imaging::Webbildwandler>());
+        mZustand.Bildwandler = std::make_shared<imaging::Webbildwandler>();
         QImage bild(10, 8, QImage::Format_RGB32);
         bild.fill(Qt::blue);
         ASSERT_TRUE(bild.save(QString::fromStdString(pfad("q.png"))));
     }
     void TearDown() override
     {
-        album::SetzeBildwandler(nullptr);
+        EXPECT_TRUE(mMeldungen->gezeigt.empty()) << "the web pictures show nothing themselves";
         AlbumTest::TearDown();
     }
 
@@ -38,8 +39,10 @@ protected:
     {
         std::string rahmen, effekt;
         int32_t a = 0, b = 0;
-        return album::ErzeugeWebBild(quelle, ziel, hoehe, breite, qualitaet, 0, rahmen, effekt, false, a, b);
+        return album::ErzeugeWebBild(quelle, ziel, hoehe, breite, qualitaet, 0, rahmen, effekt, false, a, b, mZustand);
     }
+
+    webexport::Exportzustand mZustand;
 };
 
 TEST_F(Webbild, FormatNachEndungOhneGrossKlein)
@@ -57,7 +60,7 @@ TEST_F(Webbild, FormatNachEndungOhneGrossKlein)
         EXPECT_EQ(leser.format().toStdString(), f.format) << f.ziel;
         EXPECT_EQ(leser.size(), QSize(f.breite, f.hoehe)) << f.ziel;
     }
-    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    EXPECT_TRUE(mZustand.Nachrichten.empty());
 }
 
 TEST_F(Webbild, VerkleinernMitteltFeineMuster)
@@ -92,12 +95,12 @@ TEST_F(Webbild, NieGroesserAlsDieQuelle)
     std::string rahmen = "20,50,50,255,None,1,", effekt;
     int32_t breite = 200, hoehe = 150, qualitaet = 90, a = 0, b = 0;
     ASSERT_TRUE(album::ErzeugeWebBild(pfad("q.png"), pfad("gerahmt.png"), hoehe, breite, qualitaet, 0, rahmen, effekt,
-                                      false, a, b));
+                                      false, a, b, mZustand));
     const QImage gerahmt(QString::fromStdString(pfad("gerahmt.png")));
     ASSERT_EQ(gerahmt.size(), QSize(12, 8));  // 10 × 6 inside a band of 1
     EXPECT_EQ(gerahmt.pixel(6, 4) & 0xFFFFFF, qRgb(0, 0, 255) & 0xFFFFFF);
     EXPECT_NE(gerahmt.pixel(0, 4) & 0xFFFFFF, qRgb(0, 0, 255) & 0xFFFFFF);
-    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    EXPECT_TRUE(mZustand.Nachrichten.empty());
 }
 
 TEST_F(Webbild, DerRahmenIstImBildWieAufDerSeite)
@@ -121,7 +124,7 @@ TEST_F(Webbild, DerRahmenIstImBildWieAufDerSeite)
         std::string rahmen = f.tag, effekt;
         int32_t breite = 20, hoehe = 15, qualitaet = 90, a = 0, b = 0;
         ASSERT_TRUE(album::ErzeugeWebBild(pfad("blau.png"), pfad("r.png"), hoehe, breite, qualitaet, 0, rahmen, effekt,
-                                          false, a, b));
+                                          false, a, b, mZustand));
         const QImage bild(QString::fromStdString(pfad("r.png")));
         ASSERT_EQ(bild.size(), QSize(20, 15));
 
@@ -139,7 +142,7 @@ TEST_F(Webbild, DerRahmenIstImBildWieAufDerSeite)
                 ASSERT_EQ(bild.pixel(x, y) & 0xFFFFFF, soll & 0xFFFFFF) << x << "," << y;
             }
     }
-    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    EXPECT_TRUE(mZustand.Nachrichten.empty());
 }
 
 TEST_F(Webbild, FehlerWerdenGemeldet)
@@ -147,10 +150,10 @@ TEST_F(Webbild, FehlerWerdenGemeldet)
     int32_t qualitaet = 50;
     EXPECT_FALSE(erzeuge(pfad("fehlt.png"), pfad("x.jpg"), 5, 5, qualitaet));
     EXPECT_FALSE(erzeuge(pfad("q.png"), pfad("gibtsnicht/x.jpg"), 5, 5, qualitaet));
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
-    EXPECT_EQ(mMeldungen->gezeigt[1].text, "Speichern des Bildes " + pfad("gibtsnicht/x.jpg") + " mißlungen!");
-    EXPECT_EQ(mMeldungen->gezeigt[1].stil, 16);
-    EXPECT_EQ(mMeldungen->gezeigt[1].titel, "Fehler");
+    ASSERT_EQ(mZustand.Nachrichten.size(), 2u);
+    EXPECT_EQ(mZustand.Nachrichten[1].text, "Speichern des Bildes " + pfad("gibtsnicht/x.jpg") + " mißlungen!");
+    EXPECT_EQ(mZustand.Nachrichten[1].stil, 16);
+    EXPECT_EQ(mZustand.Nachrichten[1].titel, "Fehler");
     EXPECT_EQ(qualitaet, 50);
 }
 
@@ -187,17 +190,16 @@ TEST_F(Webbild, MehrereFaedenMachenDieselbenBilderUndMeldungen)
             {pfad("b.jpg"), ordner + "b.jpg", 0, 0, 75, ""},
             {pfad("a.jpg"), ordner + "a2.jpg", 31, 5, 90, "2,50,50,65280,None,1,"},
         };
-        mMeldungen->gezeigt.clear();
         platform::SetzeFaeden(faeden);
-        Ergebnis e{album::WandleWebBilder(auftraege), {}, {}};
+        Ergebnis e{album::WandleWebBilder(auftraege, mZustand), {}, {}};
         platform::SetzeFaeden(0);
         for (size_t i = 0; i < auftraege.size(); ++i) {
-            EXPECT_EQ(album::MeldeWebbild(auftraege[i], e.ergebnisse[i]),
-                      e.ergebnisse[i] == album::IBildwandler::Ergebnis::Ok);
+            const auto fehler = album::Webbildfehler(auftraege[i], e.ergebnisse[i]);
+            EXPECT_EQ(!fehler, e.ergebnisse[i] == album::IBildwandler::Ergebnis::Ok);
+            if (fehler)
+                e.meldungen.push_back(kurz(fehler->text));
             e.dateien.push_back(testhilfe::LiesBytes(auftraege[i].ziel));
         }
-        for (const auto& m : mMeldungen->gezeigt)
-            e.meldungen.push_back(kurz(m.text));
         laeufe.push_back(e);
     }
     EXPECT_EQ(laeufe[0].meldungen, (std::vector<std::string>{"Das Bild " + pfad("kaputt.jpg") + " kann nicht gelesen werden.",

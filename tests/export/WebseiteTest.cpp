@@ -21,12 +21,6 @@ using album::kern;
 
 class WebseiteTest : public testhilfe::ExportTest {
 protected:
-    void TearDown() override
-    {
-        album::SetzeBildwandler(nullptr);
-        ExportTest::TearDown();
-    }
-
     std::string Inhalt(const std::string& datei)
     {
         const auto bytes = testhilfe::LiesBytes(datei);
@@ -60,7 +54,6 @@ protected:
 
 TEST_F(WebseiteTest, EineSeiteMitAllemBleibtByteFuerByteGleich)
 {
-    album::SetzeBildwandler(std::make_shared<imaging::Webbildwandler>());
     std::filesystem::create_directories(pfad("bilder"));
     const std::string foto = pfad("bilder/foto & 'see'.bmp");
     const std::string breit = pfad("bilder/breit.bmp");
@@ -126,6 +119,7 @@ TEST_F(WebseiteTest, EineSeiteMitAllemBleibtByteFuerByteGleich)
     const std::string ziel = pfad("web/");
     webexport::Exportdienste d;
     d.PfadSuchen = [&](const std::string&) { return ziel; };
+    d.Bildwandler = std::make_shared<imaging::Webbildwandler>();
     webexport::Exportlauf exportlauf(false, d);
     testhilfe::LaufeZuEnde(exportlauf, exportlauf.Form_Load());
     EXPECT_TRUE(mMeldungen->gezeigt.empty());

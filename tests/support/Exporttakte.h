@@ -4,17 +4,23 @@
 
 #include <vector>
 
+#include "album/Meldung.h"
+
 namespace testhilfe {
 
 // Ticks a run that asked for `ersterTakt` on loading until it asks for no further tick (0), then
-// unloads it. Returns the intervals it asked for, the first included. Gives up after 100, so a
-// run that never ends fails its test instead of hanging it.
+// unloads it, showing the run's messages after the load and every tick as the export window does.
+// Returns the intervals it asked for, the first included. Gives up after 100, so a run that never
+// ends fails its test instead of hanging it.
 template <typename Lauf>
 std::vector<int> LaufeZuEnde(Lauf& lauf, int ersterTakt)
 {
     std::vector<int> takte{ersterTakt};
-    while (takte.back() != 0 && takte.size() < 100)
+    album::ZeigeMeldungen(lauf.NimmNachrichten());
+    while (takte.back() != 0 && takte.size() < 100) {
         takte.push_back(lauf.Timer2_Timer());
+        album::ZeigeMeldungen(lauf.NimmNachrichten());
+    }
     lauf.Form_Unload();
     return takte;
 }

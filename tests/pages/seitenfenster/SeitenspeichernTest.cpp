@@ -197,17 +197,52 @@ TEST_F(Seitenspeichern, MedienKommenInDenAlbumordner)
     seite.Bilder[2].Bilddatei = pfad("alben/drin.jpg");
     seite.Bilder[3].Bilddatei = pfad("bilder/foto.jpg");
     seite.Bilder[3].Frei = -1;  // a deleted element's file is left alone
-    kern().Medienliste = {"export"};
 
     EXPECT_EQ(seitenfenster::SpeicherDieseForm(slot, "Seite2", "B", false, false), Speicherausgang::Gespeichert);
     EXPECT_EQ(seite.Bilder[1].Bilddatei, pfad("alben/foto.jpg"));
     EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/foto.jpg")), (std::vector<uint8_t>{1, 2, 3}));
     EXPECT_EQ(seite.Bilder[2].Bilddatei, pfad("alben/drin.jpg"));
     EXPECT_EQ(seite.Bilder[3].Bilddatei, pfad("bilder/foto.jpg"));
-    EXPECT_EQ(kern().Medienliste, std::vector<std::string>{"export"});
     const auto gelesen = album::LeseSeitenDatei(pfad("alben/Seite2.apg"));
     ASSERT_TRUE(gelesen);
     EXPECT_EQ(gelesen.wert->Bilder[1].Bilddatei, pfad("alben/foto.jpg"));
+}
+
+TEST_F(Seitenspeichern, KopienAndererGroesseWerdenErfragt)
+{
+    // Two pictures whose names the album folder already holds with other sizes: "… alle" answers
+    // the rest of this save too.
+    struct Fall {
+        std::vector<std::string> antworten;
+        size_t fragen;
+        bool ueberschrieben;
+    } faelle[] = {
+        {{"ja alle"}, 1, true},
+        {{"nein alle"}, 1, false},
+        {{"ja", "ja"}, 2, true},
+    };
+    const int16_t slot = albumMitNeuerSeite();
+    fs::create_directories(pfad("bilder"));
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.antworten.front());
+        auto& seite = kern().SeitenDaten[static_cast<size_t>(slot)];
+        seite.Bilder.resize(3);
+        status(slot).Geaendert = album::kWahr;
+        for (const char* name : {"a.jpg", "b.jpg"}) {
+            testhilfe::SchreibeBytes(pfad("bilder/") + name, {1, 2, 3});
+            testhilfe::SchreibeBytes(pfad("alben/") + name, {9});
+        }
+        seite.Bilder[1].Bilddatei = pfad("bilder/a.jpg");
+        seite.Bilder[2].Bilddatei = pfad("bilder/b.jpg");
+        mMeldungen->gezeigt.clear();
+        mMeldungen->antworten.assign(f.antworten.begin(), f.antworten.end());
+        EXPECT_EQ(seitenfenster::SpeicherDieseForm(slot, "Seite2", "B", false, false), Speicherausgang::Gespeichert);
+        ASSERT_EQ(mMeldungen->gezeigt.size(), f.fragen);
+        EXPECT_EQ(mMeldungen->gezeigt[0].stil, 6);
+        const std::vector<uint8_t> erwartet = f.ueberschrieben ? std::vector<uint8_t>{1, 2, 3} : std::vector<uint8_t>{9};
+        EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/a.jpg")), erwartet);
+        EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/b.jpg")), erwartet);
+    }
 }
 
 TEST_F(Seitenspeichern, SchliessfrageVorlageUndOhneFrage)

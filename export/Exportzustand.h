@@ -1,0 +1,56 @@
+#pragma once
+// What one web export keeps from page to page, made fresh for every export (the export run, a page
+// saved as HTML, the picture index) and handed to the page writer, the media copier, the link
+// resolver and the menu files. It also holds the services the export uses: the picture converter
+// and the question the media copier asks. Nothing here is shown: the messages of the export are
+// collected in order, and whoever started it shows them.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "album/Ergebnis.h"
+#include "export/Webbild.h"
+
+namespace webexport {
+
+struct Exportzustand {
+    // The folder the export writes into (with its trailing '/').
+    std::string Exportordner;
+    // The name every media file got in the export folder, in the order they were placed (a medium
+    // of several pages once per page).
+    std::vector<std::string> Medienliste;
+    // Files the media copier left out of the page being written ("path (reason)"): of the wrong
+    // kind for their element, or in a hidden folder.
+    std::vector<std::string> UebersprungeneMedien;
+    // Web pictures made smaller than their element asked ("path (asked → made)"), for the same notice.
+    std::vector<std::string> BegrenzteWebbilder;
+    // The pages this export does not write, by name: no link, menu or button leads to them.
+    std::vector<std::string> VerweigerteSeiten;
+    // The answers "ja alle" and "nein alle" to the question whether a media file is overwritten.
+    bool AlleUeberschreiben = false;
+    bool KeineUeberschreiben = false;
+    // The files the media copier placed: the target path and the source copied there, so that two
+    // files of one name from different folders each keep their own copy.
+    std::vector<std::pair<std::string, std::string>> PlatzierteMedien;
+
+    // The converter of the web pictures; none: every web picture fails with a message.
+    std::shared_ptr<album::IBildwandler> Bildwandler;
+    // Asks the user a question and gives the number of the answer (`ZeigeMeldung`'s numbers). It
+    // gets the messages that arose before the question, to be shown first. None answers as a
+    // closed box does, and the messages stay collected.
+    std::function<int(const album::Nachrichten& vorher, const album::Nachricht& frage)> Rueckfrage;
+    // What the user is to be told, in the order it arose.
+    album::Nachrichten Nachrichten;
+
+    [[nodiscard]] bool SeiteVerweigert(std::string_view seitenname) const;
+    // Asks through `Rueckfrage`, handing over the messages so far.
+    int Frage(const album::Nachricht& frage);
+    // The messages collected so far, handed over and forgotten.
+    [[nodiscard]] album::Nachrichten NimmNachrichten();
+};
+
+}  // namespace webexport
