@@ -89,4 +89,22 @@ int ZeigeMeldung(const std::string& text, int stil, const std::string& titel)
     return AntwortNummer(antwort);
 }
 
+int ZeigeMeldung(const Nachricht& nachricht)
+{
+    return ZeigeMeldung(nachricht.text, nachricht.stil, nachricht.titel);
+}
+
+void ZeigeMeldungen(const Nachrichten& nachrichten)
+{
+    for (const auto& n : nachrichten)
+        ZeigeMeldung(n);
+}
+
+bool Melde(const Erfolg& erfolg)
+{
+    if (erfolg.grund())
+        ZeigeMeldung(*erfolg.grund());
+    return static_cast<bool>(erfolg);
+}
+
 }  // namespace album

@@ -8,7 +8,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "album/Ergebnis.h"
 
 namespace album {
 
@@ -37,5 +40,17 @@ public:
 void SetzeMeldungsdienst(std::shared_ptr<IMeldungsdienst> dienst);
 
 int ZeigeMeldung(const std::string& text, int stil, const std::string& titel);
+int ZeigeMeldung(const Nachricht& nachricht);
+// Shows an engine's messages one after the other.
+void ZeigeMeldungen(const Nachrichten& nachrichten);
+// Shows the reason of a failed step; true when the step succeeded.
+bool Melde(const Erfolg& erfolg);
+// Shows a step's messages and gives its value.
+template <class T>
+T Melde(Ergebnis<T> ergebnis)
+{
+    ZeigeMeldungen(ergebnis.nachrichten);
+    return std::move(ergebnis.wert);
+}
 
 }  // namespace album

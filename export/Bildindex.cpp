@@ -185,7 +185,7 @@ int16_t ErzeugeBildIndex(bool amAnfang)
         int16_t quelle = album.Seitenliste[static_cast<size_t>(i)].Slot;
         const bool geladen = quelle == 0;
         if (geladen)
-            quelle = album::SeiteLaden(i, "", true);
+            quelle = album::Melde(album::SeiteLaden(i, "", true));
         if (quelle == 0)
             continue;
         sammle(slot, quelle, seitenname, breite, hoehe, n, daumen);

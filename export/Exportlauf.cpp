@@ -196,7 +196,7 @@ void Exportlauf::seitenschritt(int16_t pos)
     int16_t slot = k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)].Slot;
     const bool geladen = slot == 0;
     if (geladen)
-        slot = album::SeiteLaden(pos, "", true);  // reports a page file it cannot read
+        slot = album::Melde(album::SeiteLaden(pos, "", true));  // a page file it cannot read is reported
     bool geschrieben = false;
     if (slot > 0) {
         album::PruefeReihenfolge(static_cast<int32_t>(slot));
@@ -249,7 +249,8 @@ void Exportlauf::mailschritt()
     if (mDienste.Status)
         fortschritt = [this](const std::string& eintrag) { mDienste.Status(eintrag); };
     const auto ergebnis = ErstelleZipArchiv(mDateien, archiv, k.Exportordner, album.MailIgnorEndungen, fortschritt);
-    if (ergebnis.art != ZipErgebnis::Art::Ok)
+    album::ZeigeMeldungen(ergebnis.nachrichten);
+    if (ergebnis.wert.art != ZipErgebnis::Art::Ok)
         return;
     mArchiv = archiv;
     if (album.StandardMailOeffnen != 0 && mDienste.OeffneMail)

@@ -83,7 +83,7 @@ bool FrageUeberschreiben(const char* deutsch, const char* englisch)
 
 int16_t OeffneZumNeumachen(int16_t pos, bool nurDaten)
 {
-    const int16_t slot = album::SeiteLaden(pos, "", nurDaten);
+    const int16_t slot = album::Melde(album::SeiteLaden(pos, "", nurDaten));
     if (slotGilt(slot))
         Seitendaten(slot).Texte.assign(1, album::tTextElement{});
     return slotGilt(slot) ? slot : int16_t{0};

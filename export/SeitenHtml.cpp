@@ -493,7 +493,7 @@ bool kopiereSkript(const std::string& name, const std::string& ordner)
     const auto inhalt = platform::LeseDatei(quelle, &fehler);
     const auto schreibfehler = inhalt ? platform::SchreibeAtomar(ordner + name, *inhalt) : std::optional(fehler);
     if (schreibfehler)
-        MeldeSchreibfehler(ordner + name, *schreibfehler);
+        ZeigeMeldung(Schreibfehler(ordner + name, *schreibfehler));
     return !schreibfehler;
 }
 
@@ -534,7 +534,7 @@ bool SchreibeOffeneSeiteHtml(const std::string& ziel, int16_t slot)
     auto& k = kern();
     if (slot < 1 || static_cast<size_t>(slot) >= k.SeitenDaten.size()
         || k.SeitenStatus[static_cast<size_t>(slot)].Frei != 0) {
-        MeldeSchreibfehler(ziel, Text("Die Seite ist nicht geöffnet.", "The page is not open."));
+        ZeigeMeldung(Schreibfehler(ziel, Text("Die Seite ist nicht geöffnet.", "The page is not open.")));
         return false;
     }
     PruefeReihenfolge(static_cast<int32_t>(slot));
@@ -557,7 +557,7 @@ bool SchreibeSeitenHtml(const std::string& ziel, const tSeite& seite, const std:
     k.BegrenzteWebbilder.clear();
     const std::string html = SeitenHtml(seite, seitenname, slot, teile.ordner);
     if (const auto fehler = platform::SchreibeAtomar(ziel, platform::Bytes(html.begin(), html.end()))) {
-        MeldeSchreibfehler(ziel, *fehler);
+        ZeigeMeldung(Schreibfehler(ziel, *fehler));
         return false;
     }
     if (const std::string hinweis = medienhinweis(k.UebersprungeneMedien, k.BegrenzteWebbilder); !hinweis.empty())

@@ -22,6 +22,7 @@
 #include "album/Dialoge.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Meldung.h"
 #include "album/Ungespeichert.h"
 #include "app/Optionendatei.h"
 #include "app/shell/LetzteDateien.h"
@@ -47,7 +48,6 @@
 #include "dialogs/panorama/FrmFragePanorbit.h"
 #include "dialogs/bild/frmFrageBild.h"
 #include "export/Generatorschritte.h"
-#include "export/Suchdatei.h"
 #include "export/Albumsuche.h"
 #include "export/Spezialseitenwahl.h"
 #include "export/fenster/FrmGenerator.h"
@@ -58,6 +58,7 @@
 #include "pages/Elementdialoge.h"
 #include "pages/Textmessen.h"
 #include "pages/frmNotePad.h"
+#include "pages/seitenfenster/Albumbefehle.h"
 #include "pages/seitenfenster/Formatleiste.h"
 #include "pages/seitenfenster/Seitenleben.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
@@ -153,11 +154,11 @@ HauptfensterDienste ProgrammDienste()
     HauptfensterDienste d;
     d.Assistent = ZeigeAssistent;
     d.BaueAssistentenAlbum = [] { (void)assistent::BaueAlbumMitFortschritt(frmMDI::Instanz()); };
-    d.AlbumNeu = [] { return album::AlbumNeu(); };
-    d.AlbumOeffnen = [](const std::string& name) { return album::AlbumOeffnen(name); };
-    d.AlbumSpeichern = [](bool speichernUnter) { return album::AlbumSpeichern(speichernUnter); };
+    d.AlbumNeu = seitenfenster::NeuesAlbum;
+    d.AlbumOeffnen = seitenfenster::OeffneAlbum;
+    d.AlbumSpeichern = seitenfenster::SpeichereAlbum;
     d.SeiteLaden = [](int16_t pos, const std::string& name, bool nurDaten) {
-        return album::SeiteLaden(pos, name, nurDaten);
+        return album::Melde(album::SeiteLaden(pos, name, nurDaten));
     };
     d.VerschiebeSeite = [](int16_t von, int16_t nach) { album::VerschiebeSeite(von, nach); };
     d.NeueSeite = [](const std::string& name) { return album::haken().NeueSeite(name); };
@@ -405,7 +406,6 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
         QCoreApplication::exit(0);
     });
 
-    haken.ErzeugeSuchdatei = webexport::ErzeugeSuchdatei;
     haken.SucheImAlbum = [](const std::string& suchtext, bool grossKlein) {
         webexport::ZeigeAlbumsuchergebnis(webexport::SucheImAlbum(suchtext, grossKlein));
     };

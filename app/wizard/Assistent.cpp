@@ -21,6 +21,7 @@
 #include "imaging/Bildladen.h"
 #include "options/vorlagen/Vorlagenexport.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
+#include "pages/seitenfenster/Albumbefehle.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
 #include "platform/Pfade.h"
 
@@ -87,7 +88,7 @@ Uebergabe& uebergabe()
     return daten;
 }
 
-Assistent::Assistent() : AlbumNeu([] { return album::AlbumNeu(); }) {}
+Assistent::Assistent() : AlbumNeu(seitenfenster::NeuesAlbum) {}
 
 void Assistent::Form_Load()
 {
@@ -175,7 +176,7 @@ void Assistent::Command2_Click()
 {
     const std::string letztes = kern().ProgrammOptionen.LetztesAlbum;
     if (album::Existiert(letztes))
-        (void)album::AlbumOeffnen(letztes);
+        (void)seitenfenster::OeffneAlbum(letztes);
 }
 
 // ---- design ------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "album/Albumkopie.h"
 #include "album/Kern.h"
+#include "album/Meldung.h"
 #include "pages/Hintergrund.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
@@ -25,7 +26,7 @@ void FrageHintergrund::OK_Click()
     // The picture into the album folder.
     if (chkKopieren && chkKopierenAktiv && !Bildpfad.empty()) {
         const std::string quelle = seiten::HintergrundPfad(Bildpfad);
-        const std::string ziel = album::KopiereInsAlbumordner(quelle);
+        const std::string ziel = album::Melde(album::KopiereInsAlbumordner(quelle));
         if (ziel != quelle)
             Bildpfad = ziel;
     }

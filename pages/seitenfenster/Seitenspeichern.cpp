@@ -1,5 +1,6 @@
 #include "pages/seitenfenster/Seitenspeichern.h"
 
+#include "album/Dateischreiber.h"
 #include "album/Existenz.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
@@ -9,6 +10,7 @@
 #include "album/Seitentabellen.h"
 #include "album/Textteile.h"
 #include "export/Medien.h"
+#include "pages/seitenfenster/Albumbefehle.h"
 #include "export/SeitenHtml.h"
 #include "platform/Pfade.h"
 
@@ -60,7 +62,7 @@ bool schreibeSeite(const std::string& ziel, int16_t slot)
     const std::string endung = platform::Endung(ziel);
     if (endung == ".htm" || endung == "html")
         return album::SchreibeOffeneSeiteHtml(ziel, slot);
-    return album::SpeichereDatei(ziel, slot);
+    return album::Melde(album::SpeichereDatei(ziel, slot));
 }
 
 std::string kopiereInsAlbum(const std::string& pfad, album::Medienart art)
@@ -144,7 +146,9 @@ Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const 
     k.KeineUeberschreiben = album::kFalsch;
     k.PlatzierteMedien.clear();
     KopiereSeitenmedien(slot);
-    switch (album::SpeichereSeite(slot, unter, schreibeSeite)) {
+    const auto gespeichert = album::SpeichereSeite(slot, unter, schreibeSeite, [] { return SpeichereAlbum(false); });
+    album::ZeigeMeldungen(gespeichert.nachrichten);
+    switch (gespeichert.wert) {
     case album::Speicherergebnis::Gespeichert:
         break;
     case album::Speicherergebnis::Abgebrochen:

@@ -19,6 +19,7 @@
 #include "dialogs/navigation/FrmFrageNavigat.h"
 #include "pages/Seitenbau.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
+#include "support/Albumschritte.h"
 #include "support/Dialogfixture.h"
 #include "ui/QtAnwendung.h"
 
@@ -52,7 +53,7 @@ protected:
     {
         DialogAlbumTest::SetUp();
         (void)testhilfe::Anwendung();
-        ASSERT_TRUE(album::AlbumNeu());
+        ASSERT_TRUE(testhilfe::NeuesAlbum());
         mSlot = kern().AlbumDaten.Seitenliste[1].Slot;
         ASSERT_GT(mSlot, 0);
     }
@@ -75,7 +76,7 @@ protected:
     void speichereAlbum()
     {
         mDialoge->dateien = {pfad("alben/Reise.apr")};
-        ASSERT_EQ(album::AlbumSpeichern(false), album::Speicherergebnis::Gespeichert);
+        ASSERT_EQ(testhilfe::SpeichereAlbum(false), album::Speicherergebnis::Gespeichert);
     }
     FrageNavigat geoeffnet()
     {

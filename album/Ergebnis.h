@@ -1,0 +1,59 @@
+#pragma once
+// How the album's engines report: they show nothing themselves. A step that can fail gives back
+// what the user must be told, already worded in the program's language, and the window or command
+// that called it shows it once (`ZeigeMeldung` in Meldung.h), in the order the messages arose.
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace album {
+
+// One message for the user: its text, the message box's style and its title.
+struct Nachricht {
+    std::string text;
+    int stil = 16;
+    std::string titel;
+    bool operator==(const Nachricht&) const = default;
+};
+
+// A failure message: style 16 under "Fehler"/"Error".
+[[nodiscard]] Nachricht Fehlernachricht(std::string text);
+
+using Nachrichten = std::vector<Nachricht>;
+
+// A step that either succeeds or fails for a reason: true when it succeeded, else `grund` says why.
+class Erfolg {
+public:
+    Erfolg() = default;
+    Erfolg(Nachricht grund) : mGrund(std::move(grund)) {}  // NOLINT: a reason is a failure
+    explicit operator bool() const { return !mGrund; }
+    [[nodiscard]] const std::optional<Nachricht>& grund() const { return mGrund; }
+
+private:
+    std::optional<Nachricht> mGrund;
+};
+
+// A step's value with the messages it left for the user, in order (none when all went well).
+template <class T>
+struct Ergebnis {
+    T wert{};
+    Nachrichten nachrichten;
+
+    // Takes over the messages of a step this one ran, after its own so far.
+    template <class U>
+    U Uebernimm(Ergebnis<U> teil)
+    {
+        for (auto& n : teil.nachrichten)
+            nachrichten.push_back(std::move(n));
+        return std::move(teil.wert);
+    }
+    void Uebernimm(const Erfolg& teil)
+    {
+        if (teil.grund())
+            nachrichten.push_back(*teil.grund());
+    }
+};
+
+}  // namespace album
