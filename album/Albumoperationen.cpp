@@ -93,12 +93,15 @@ tAlbum neuesAlbum(Nachrichten& nachrichten)
     return album;
 }
 
-// Replaces the open album by `album` with one new page.
-void beginneMit(tAlbum album)
+// Replaces the open album by `album` with one new page (or the message why its window could not
+// be made).
+void beginneMit(tAlbum album, Nachrichten& nachrichten)
 {
     SchliesseAlleSeiten();
     kern().AlbumDaten = std::move(album);
-    const int16_t slot = haken().NeueSeite("");
+    auto neu = NeueSeiteAusVorlage("");
+    nachrichten.insert(nachrichten.end(), neu.nachrichten.begin(), neu.nachrichten.end());
+    const int16_t slot = neu.wert;
     // A template is stored marked modified, and a new page is unsaved; a fresh album holds nothing
     // of the user's yet, so opening another album right away asks nothing.
     kern().AlbumDaten.Geaendert = kFalsch;
@@ -152,7 +155,8 @@ Ergebnis<bool> AlbumNeu(const Albumsicherung& sichern)
     Ergebnis<bool> ergebnis;
     if (!darfAufgeben(sichern))
         return ergebnis;
-    beginneMit(neuesAlbum(ergebnis.nachrichten));
+    tAlbum neu = neuesAlbum(ergebnis.nachrichten);
+    beginneMit(std::move(neu), ergebnis.nachrichten);
     protokoll("Module 2 Album Neu Ende");
     ergebnis.wert = true;
     return ergebnis;
@@ -193,7 +197,7 @@ Ergebnis<bool> AlbumOeffnen(std::string name, const Albumsicherung& sichern, con
         // A template opened as an album starts a new album, so that saving never writes an album
         // under the template's name.
         alsNeuesAlbum(album);
-        beginneMit(std::move(album));
+        beginneMit(std::move(album), ergebnis.nachrichten);
         haken().SchliesseStartfenster();
         return ergebnis;
     }

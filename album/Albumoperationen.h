@@ -25,7 +25,8 @@ using Seitenmelder = std::function<void(const Nachrichten&)>;
 // save keeps the album), closes every page, takes the standard template ("album.vor", then
 // "Album.vor" in the program folder) or the built-in defaults, and opens one empty page
 // "Seite1"/"Page1". The new album is not modified. False when the user kept the old album; a
-// template that could not be read leaves its message.
+// template that could not be read, and a first page whose window could not be made, leave their
+// messages in that order.
 [[nodiscard]] Ergebnis<bool> AlbumNeu(const Albumsicherung& sichern);
 
 // Opens an album file (".apr"), or with an empty name one the user chooses. The file is read

@@ -27,7 +27,7 @@ using Nachrichten = std::vector<Nachricht>;
 class Erfolg {
 public:
     Erfolg() = default;
-    Erfolg(Nachricht grund) : mGrund(std::move(grund)) {}  // NOLINT: a reason is a failure
+    Erfolg(Nachricht grund) : mGrund(std::move(grund)) {}  // implicit: a step fails by returning its reason
     explicit operator bool() const { return !mGrund; }
     [[nodiscard]] const std::optional<Nachricht>& grund() const { return mGrund; }
 
@@ -40,20 +40,6 @@ template <class T>
 struct Ergebnis {
     T wert{};
     Nachrichten nachrichten;
-
-    // Takes over the messages of a step this one ran, after its own so far.
-    template <class U>
-    U Uebernimm(Ergebnis<U> teil)
-    {
-        for (auto& n : teil.nachrichten)
-            nachrichten.push_back(std::move(n));
-        return std::move(teil.wert);
-    }
-    void Uebernimm(const Erfolg& teil)
-    {
-        if (teil.grund())
-            nachrichten.push_back(*teil.grund());
-    }
 };
 
 }  // namespace album
