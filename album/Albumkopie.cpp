@@ -7,7 +7,6 @@
 
 #include "album/Existenz.h"
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "platform/Dateien.h"
 #include "platform/Textteile.h"
 
@@ -55,29 +54,29 @@ bool HatAlbumordner()
     return !a.Albumdatei.empty() && !a.Albumpfad.empty();
 }
 
-std::string KopiereInsAlbumordner(const std::string& quelle)
+Ergebnis<std::string> KopiereInsAlbumordner(const std::string& quelle)
 {
     const std::string& ordner = kern().AlbumDaten.Albumpfad;
     const std::string name = platform::TeilePfad(quelle).datei;
     if (quelle.empty() || ordner.empty() || name.empty())
-        return quelle;
+        return {quelle, {}};
     std::string ziel = ordner + name;
     std::error_code fehler;
     if (fs::equivalent(quelle, ziel, fehler))
-        return ziel;
+        return {ziel, {}};
     if (Existiert(ziel)) {
         if (gleicherInhalt(quelle, ziel))
-            return ziel;
+            return {ziel, {}};
         ziel = freierName(ordner, name);
     }
     if (const auto kopierfehler = platform::KopiereAtomar(quelle, ziel)) {
-        ZeigeMeldung(Text("Das Bild konnte nicht ins Albumverzeichnis kopiert werden: ",
-                          "The picture could not be copied to the album directory: ")
-                         + quelle + "\r" + kopierfehler->beschreibung,
-                     16, Text("Fehler", "error"));
-        return quelle;
+        return {quelle,
+                {{Text("Das Bild konnte nicht ins Albumverzeichnis kopiert werden: ",
+                       "The picture could not be copied to the album directory: ")
+                      + quelle + "\r" + kopierfehler->beschreibung,
+                  16, Text("Fehler", "error")}}};
     }
-    return ziel;
+    return {ziel, {}};
 }
 
 }  // namespace album

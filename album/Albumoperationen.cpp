@@ -43,20 +43,15 @@ bool gleicheDatei(const std::string& a, const std::string& b)
     return !b.empty() && std::filesystem::equivalent(a, b, fehler) && !fehler;
 }
 
-void fehlermeldung(const std::string& text)
-{
-    ZeigeMeldung(text, 16, Text("Fehler", "Error"));
-}
-
 // Offers to save unsaved changes; false when the album must stay as it is.
-bool darfAufgeben()
+bool darfAufgeben(const Albumsicherung& sichern)
 {
     if (!AlbumUngespeichert())
         return true;
     switch (FrageUngespeichert()) {
     case 2: return false;
     case 7: return true;
-    default: return AlbumSpeichern(false) == Speicherergebnis::Gespeichert;
+    default: return sichern() == Speicherergebnis::Gespeichert;
     }
 }
 
@@ -73,8 +68,9 @@ void alsNeuesAlbum(tAlbum& album)
     album.ExportAuslassen.clear();
 }
 
-// The album record of a fresh album: the standard template or the defaults.
-tAlbum neuesAlbum()
+// The album record of a fresh album: the standard template or the defaults (with the message why
+// the template could not be read).
+tAlbum neuesAlbum(Nachrichten& nachrichten)
 {
     const auto& programm = kern().Programmpfad;
     tAlbum album;
@@ -88,7 +84,7 @@ tAlbum neuesAlbum()
             album = std::move(*ergebnis.wert);
             gelesen = true;
         } else {
-            fehlermeldung(LesefehlerText(ergebnis.fehler, vorlage, Dateiart::Vorlage));
+            nachrichten.push_back(Fehlernachricht(LesefehlerText(ergebnis.fehler, vorlage, Dateiart::Vorlage)));
         }
     }
     if (!gelesen)
@@ -97,12 +93,15 @@ tAlbum neuesAlbum()
     return album;
 }
 
-// Replaces the open album by `album` with one new page.
-void beginneMit(tAlbum album)
+// Replaces the open album by `album` with one new page (or the message why its window could not
+// be made).
+void beginneMit(tAlbum album, Nachrichten& nachrichten)
 {
     SchliesseAlleSeiten();
     kern().AlbumDaten = std::move(album);
-    const int16_t slot = haken().NeueSeite("");
+    auto neu = NeueSeiteAusVorlage("");
+    nachrichten.insert(nachrichten.end(), neu.nachrichten.begin(), neu.nachrichten.end());
+    const int16_t slot = neu.wert;
     // A template is stored marked modified, and a new page is unsaved; a fresh album holds nothing
     // of the user's yet, so opening another album right away asks nothing.
     kern().AlbumDaten.Geaendert = kFalsch;
@@ -114,9 +113,8 @@ void beginneMit(tAlbum album)
 // Before the album moves into `ordner`: its page files follow it, so that they stay inside the
 // album's folder. An open page gives up its file and is saved there with the others, under a free
 // name; the file of a page that is not open is copied there under a free name. A file outside the
-// album's old folder is not read: its entry stays as it is (and is refused when opened). False
-// after a reported failure.
-bool nimmSeitenMit(const std::string& ordner)
+// album's old folder is not read: its entry stays as it is (and is refused when opened).
+Erfolg nimmSeitenMit(const std::string& ordner)
 {
     auto& k = kern();
     auto& album = k.AlbumDaten;
@@ -138,69 +136,70 @@ bool nimmSeitenMit(const std::string& ordner)
         platform::DateiFehler fehler;
         const auto inhalt = platform::LeseDatei(datei, &fehler);
         const auto schreibfehler = inhalt ? platform::SchreibeAtomar(ziel, *inhalt) : std::optional(fehler);
-        if (schreibfehler) {
-            MeldeSchreibfehler(ziel, *schreibfehler);
-            return false;
-        }
+        if (schreibfehler)
+            return Schreibfehler(ziel, *schreibfehler);
         const auto teile = platform::TeilePfad(ziel);
         eintrag.Ordner = teile.ordner;
         eintrag.Dateiname = teile.datei;
     }
-    return true;
+    return {};
 }
 
 }  // namespace
 
-bool AlbumNeu()
+Ergebnis<bool> AlbumNeu(const Albumsicherung& sichern)
 {
     protokoll("Module 2 Album Neu Start");
     if (kern().Testmodus)
         haken().SchliesseStartfenster();
-    if (!darfAufgeben())
-        return false;
-    beginneMit(neuesAlbum());
+    Ergebnis<bool> ergebnis;
+    if (!darfAufgeben(sichern))
+        return ergebnis;
+    tAlbum neu = neuesAlbum(ergebnis.nachrichten);
+    beginneMit(std::move(neu), ergebnis.nachrichten);
     protokoll("Module 2 Album Neu Ende");
-    return true;
+    ergebnis.wert = true;
+    return ergebnis;
 }
 
-bool AlbumOeffnen(std::string name)
+Ergebnis<bool> AlbumOeffnen(std::string name, const Albumsicherung& sichern, const Seitenmelder& melde)
 {
     auto& k = kern();
     protokoll("Module 2 Album Oeffnen Start: " + name);
+    Ergebnis<bool> ergebnis;
+    auto fehler = [&](const std::string& text) {
+        ergebnis.nachrichten.push_back(Fehlernachricht(text));
+        return ergebnis;
+    };
     if (name.empty()) {
         name = DialogDateiOeffnen(k.ProgrammOptionen.AlbumOrdner, 5, "");
         if (name.empty())
-            return false;
+            return ergebnis;
     }
-    if (!Existiert(name, true)) {
-        fehlermeldung(Text("Datei nicht vorhanden: ", "File not found: ") + name);
-        return false;
-    }
+    if (!Existiert(name, true))
+        return fehler(Text("Datei nicht vorhanden: ", "File not found: ") + name);
     const bool vorlage = platform::Endung(name) == ".vor";
     auto gelesen = LeseAlbumDatei(name);
-    if (!gelesen) {
-        fehlermeldung(LesefehlerText(gelesen.fehler, name, vorlage ? Dateiart::Vorlage : Dateiart::Album));
-        return false;
-    }
-    if (!darfAufgeben())
-        return false;
+    if (!gelesen)
+        return fehler(LesefehlerText(gelesen.fehler, name, vorlage ? Dateiart::Vorlage : Dateiart::Album));
+    if (!darfAufgeben(sichern))
+        return ergebnis;
     if (gleicheDatei(name, k.AlbumDaten.Albumpfad + k.AlbumDaten.Albumdatei)) {
         // The open album was just saved over the file being opened: take what is there now.
         gelesen = LeseAlbumDatei(name);
-        if (!gelesen) {
-            fehlermeldung(LesefehlerText(gelesen.fehler, name, Dateiart::Album));
-            return false;
-        }
+        if (!gelesen)
+            return fehler(LesefehlerText(gelesen.fehler, name, Dateiart::Album));
     }
+    ergebnis.wert = true;
 
     tAlbum album = std::move(*gelesen.wert);
     if (vorlage) {
         // A template opened as an album starts a new album, so that saving never writes an album
         // under the template's name.
         alsNeuesAlbum(album);
-        beginneMit(std::move(album));
+        beginneMit(std::move(album), ergebnis.nachrichten);
         haken().SchliesseStartfenster();
-        return true;
+        return ergebnis;
     }
 
     const auto teile = platform::TeilePfad(absolut(name));
@@ -217,7 +216,7 @@ bool AlbumOeffnen(std::string name)
     SchliesseAlleSeiten();
     k.AlbumDaten = std::move(album);
     for (int16_t i = 1; i <= k.AlbumDaten.Seitenanzahl; ++i)
-        SeiteLaden(i, "", false);
+        melde(SeiteLaden(i, "", false).nachrichten);
 
     const std::string pfad = k.AlbumDaten.Albumpfad + k.AlbumDaten.Albumdatei;
     k.ProgrammOptionen.AlbumOrdner = k.AlbumDaten.Albumpfad;
@@ -226,10 +225,10 @@ bool AlbumOeffnen(std::string name)
     haken().SchliesseStartfenster();
     haken().AktualisiereAlbumExplorer();
     k.AlbumDaten.Geaendert = kFalsch;
-    return true;
+    return ergebnis;
 }
 
-Speicherergebnis AlbumSpeichern(bool speichernUnter)
+Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
 {
     auto& k = kern();
     auto& album = k.AlbumDaten;
@@ -240,7 +239,7 @@ Speicherergebnis AlbumSpeichern(bool speichernUnter)
     for (const auto& status : k.SeitenStatus)
         geaendertVorher.push_back(status.Geaendert);
     const bool unter = speichernUnter || album.Albumdatei.empty();
-    auto scheitern = [&](Speicherergebnis ergebnis) {
+    auto scheitern = [&](Speicherergebnis ausgang, Nachrichten nachrichten = {}) {
         if (unter && album.Seitenliste.size() == vorher.Seitenliste.size()) {
             album.Albumpfad = vorher.Albumpfad;
             album.Albumdatei = vorher.Albumdatei;
@@ -250,7 +249,7 @@ Speicherergebnis AlbumSpeichern(bool speichernUnter)
         } else if (album.Seitenliste != vorher.Seitenliste) {
             album.Geaendert = kWahr;  // the album file on disk does not list what the pages now are
         }
-        return ergebnis;
+        return Ergebnis<Speicherergebnis>{ausgang, std::move(nachrichten)};
     };
 
     std::string pfad = album.Albumpfad + album.Albumdatei;
@@ -259,20 +258,18 @@ Speicherergebnis AlbumSpeichern(bool speichernUnter)
             album.Albumpfad + (album.Albumdatei.empty() ? album.Albumname + ".apr" : album.Albumdatei);
         pfad = DialogSpeichernUnter(vorschlag, 5);
         if (pfad.empty())
-            return Speicherergebnis::Abgebrochen;
+            return {Speicherergebnis::Abgebrochen, {}};
         if (platform::Endung(pfad) != ".apr")
             pfad += ".apr";
         pfad = absolut(pfad);
     }
     // An album file the user may not write is refused before any page is written for it.
-    if (const auto nein = platform::PruefeSchreibziel(pfad)) {
-        MeldeSchreibfehler(pfad, *nein);
-        return scheitern(Speicherergebnis::Fehlgeschlagen);
-    }
+    if (const auto nein = platform::PruefeSchreibziel(pfad))
+        return scheitern(Speicherergebnis::Fehlgeschlagen, {Schreibfehler(pfad, *nein)});
     if (unter) {
         const auto teile = platform::TeilePfad(pfad);
-        if (!nimmSeitenMit(teile.ordner))
-            return scheitern(Speicherergebnis::Fehlgeschlagen);
+        if (const auto mitgenommen = nimmSeitenMit(teile.ordner); !mitgenommen)
+            return scheitern(Speicherergebnis::Fehlgeschlagen, {*mitgenommen.grund()});
         album.Albumpfad = teile.ordner;
         album.Albumdatei = teile.datei;
     }
@@ -289,19 +286,19 @@ Speicherergebnis AlbumSpeichern(bool speichernUnter)
         if (k.SeitenStatus[static_cast<size_t>(slot)].Geaendert == 0 && !eintrag.Dateiname.empty())
             continue;
         const auto fenster = FensterHolen(slot);
-        const auto ergebnis = fenster ? fenster->SpeicherDieseForm(false, true) : Speicherergebnis::Fehlgeschlagen;
-        if (ergebnis == Speicherergebnis::Abgebrochen)
-            ZeigeMeldung(Text("Sie haben das Speichern von noch nicht gespeicherten Seiten abgebrochen",
-                              "You cancelled the saving of pages not yet saved."),
-                         0, Text("Abbruch", "Cancelled"));
-        if (ergebnis != Speicherergebnis::Gespeichert)
-            return scheitern(ergebnis);
+        const auto ausgang = fenster ? fenster->SpeicherDieseForm(false, true) : Speicherergebnis::Fehlgeschlagen;
+        if (ausgang == Speicherergebnis::Abgebrochen)
+            return scheitern(ausgang, {{Text("Sie haben das Speichern von noch nicht gespeicherten Seiten abgebrochen",
+                                             "You cancelled the saving of pages not yet saved."),
+                                        0, Text("Abbruch", "Cancelled")}});
+        if (ausgang != Speicherergebnis::Gespeichert)
+            return scheitern(ausgang);
     }
 
-    if (!SpeichereDatei(pfad, 0))
-        return scheitern(Speicherergebnis::Fehlgeschlagen);
+    if (const auto geschrieben = SpeichereDatei(pfad, 0); !geschrieben)
+        return scheitern(Speicherergebnis::Fehlgeschlagen, {*geschrieben.grund()});
     AlbumGespeichert(pfad);
-    return Speicherergebnis::Gespeichert;
+    return {Speicherergebnis::Gespeichert, {}};
 }
 
 void AlbumGespeichert(const std::string& pfad)
@@ -310,17 +307,16 @@ void AlbumGespeichert(const std::string& pfad)
     k.AlbumDaten.Geaendert = kFalsch;
     k.ProgrammOptionen.LetztesAlbum = pfad;
     haken().NeueLetzteDatei(pfad);
-    haken().ErzeugeSuchdatei(k.AlbumDaten.Albumpfad);
     haken().AktualisiereAlbumExplorer();
 }
 
-int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten)
+Ergebnis<int16_t> SeiteLaden(int16_t pos, std::string name, bool nurDaten)
 {
     auto& k = kern();
     protokoll("Module 2 SeiteLaden " + std::to_string(pos) + " " + name);
     const int16_t anzahl = k.AlbumDaten.Seitenanzahl;
     if (pos < 0 || pos > anzahl)
-        return 0;
+        return {0, {}};
     bool ausEintrag = false;  // the file is the one the entry names, not one the user chose
     bool ohneDatei = false;   // a page never saved: it has no file anywhere
     if (pos >= 1) {
@@ -330,7 +326,7 @@ int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten)
             if (!nurDaten)
                 if (const auto fenster = FensterHolen(offen))
                     fenster->Aktiviere();
-            return offen;
+            return {offen, {}};
         }
         if (name.empty()) {
             // "" for a page never saved: a file named after the page may belong to another album
@@ -343,7 +339,7 @@ int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten)
         const std::string ordner = k.AlbumDaten.Albumpfad.empty() ? k.ProgrammOptionen.AlbumOrdner : k.AlbumDaten.Albumpfad;
         name = DialogDateiOeffnen(ordner, 4, "");
         if (name.empty())
-            return 0;
+            return {0, {}};
     }
     if (pos == 0) {
         // A file the album already lists is that page: a second entry would share its file, and
@@ -368,7 +364,7 @@ int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten)
             const auto teile = platform::TeilePfad(name);
             name = DialogDateiOeffnen(teile.ordner, 4, teile.datei);
             if (name.empty())
-                return 0;
+                return {0, {}};
             ausEintrag = false;
         } else {
             seite = k.AlbumDaten.Seitenvorlage;  // the page starts anew from the template
@@ -376,15 +372,11 @@ int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten)
         }
     }
     if (!neu) {
-        if (ausEintrag && !ImAlbumordner(k.AlbumDaten, name)) {
-            fehlermeldung(AusserhalbText(k.AlbumDaten, name));
-            return 0;
-        }
+        if (ausEintrag && !ImAlbumordner(k.AlbumDaten, name))
+            return {0, {Fehlernachricht(AusserhalbText(k.AlbumDaten, name))}};
         auto gelesen = LeseSeitenDatei(name);
-        if (!gelesen) {
-            fehlermeldung(LesefehlerText(gelesen.fehler, name, Dateiart::Seite));
-            return 0;
-        }
+        if (!gelesen)
+            return {0, {Fehlernachricht(LesefehlerText(gelesen.fehler, name, Dateiart::Seite))}};
         seite = std::move(*gelesen.wert);
     }
 
@@ -418,7 +410,7 @@ int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten)
     eintrag.Slot = slot;
     eintrag.Ordner = eigeneDatei ? teile.ordner : std::string();
     eintrag.Dateiname = eigeneDatei ? teile.datei : std::string();
-    if (!nurDaten && !OeffneFenster(slot, eintrag.Seitenname)) {
+    if (const auto geoeffnet = nurDaten ? Erfolg{} : OeffneFenster(slot, eintrag.Seitenname); !geoeffnet) {
         if (neuerEintrag) {  // the page never came: the album stays as it was
             album.Seitenliste.pop_back();
             album.Seitenanzahl = static_cast<int16_t>(album.Seitenanzahl - 1);
@@ -426,11 +418,11 @@ int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten)
                 album.ExportAuslassen.resize(static_cast<size_t>(album.Seitenanzahl) + 1);
             album.Geaendert = warGeaendert;
         }
-        return 0;
+        return {0, {*geoeffnet.grund()}};
     }
     if (neuerEintrag)
         haken().AktualisiereAlbumExplorer();
-    return slot;
+    return {slot, {}};
 }
 
 void VerschiebeSeite(int16_t von, int16_t nach)

@@ -1,58 +1,75 @@
 #pragma once
 // Making, opening and saving an album, loading its pages and reordering them. The operations work
-// on `kern()` and reach windows only through the hooks (`haken()`), the dialogs (`Dialoge.h`) and
-// the message box. Whatever fails is reported to the user once, and nothing the user made is given
-// up before what replaces it has been read and the user agreed to leave unsaved changes.
+// on `kern()` and reach windows only through the hooks (`haken()`) and the dialogs (`Dialoge.h`).
+// They give back what went wrong, worded for the user, for the command that called them to show
+// once; nothing the user made is given up before what replaces it has been read and the user
+// agreed to leave unsaved changes.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
+#include "album/Ergebnis.h"
 #include "album/SeitenFenster.h"
 
 namespace album {
 
-// A new album: offers to save unsaved changes (cancel keeps everything; a failed save keeps the
-// album), closes every page, takes the standard template ("album.vor", then "Album.vor" in the
-// program folder) or the built-in defaults, and opens one empty page "Seite1"/"Page1". The new
-// album is not modified. False when the user kept the old album.
-bool AlbumNeu();
+// How the album is saved when the user wants unsaved changes saved before it is given up: the
+// program's save command, which shows what the save reports and does what follows a save.
+using Albumsicherung = std::function<Speicherergebnis()>;
+// Shows what the loading of one page of an opened album reported, before the next page is loaded
+// (which may ask the user where a missing page file went).
+using Seitenmelder = std::function<void(const Nachrichten&)>;
+
+// A new album: offers to save unsaved changes through `sichern` (cancel keeps everything; a failed
+// save keeps the album), closes every page, takes the standard template ("album.vor", then
+// "Album.vor" in the program folder) or the built-in defaults, and opens one empty page
+// "Seite1"/"Page1". The new album is not modified. False when the user kept the old album; a
+// template that could not be read, and a first page whose window could not be made, leave their
+// messages in that order.
+[[nodiscard]] Ergebnis<bool> AlbumNeu(const Albumsicherung& sichern);
 
 // Opens an album file (".apr"), or with an empty name one the user chooses. The file is read
-// before the open album is given up; a missing or unreadable file is reported and changes nothing.
+// before the open album is given up (unsaved changes are offered to `sichern`); a missing or
+// unreadable file leaves its message and changes nothing.
 // Page entries whose file is missing or outside the album's folder, while the album's folder holds
 // a file of that name (a moved or copied album), are redirected there. Every page is loaded into a
 // window (a page file outside the album's folder is refused, see `SeiteLaden`). A template (".vor")
-// opens as a new unsaved album made from it. True when the album was opened.
-bool AlbumOeffnen(std::string name);
+// opens as a new unsaved album made from it. True when the album was opened. What the loading of
+// each page reports goes to `melde` as it comes.
+[[nodiscard]] Ergebnis<bool> AlbumOeffnen(std::string name, const Albumsicherung& sichern, const Seitenmelder& melde);
 
 // Saves the album: with `speichernUnter`, or when it has no file yet, the user chooses the file
 // (".apr" is added when the name has another ending). Page files stay inside their album's
 // folder: in a new folder, open pages are saved there anew and the files of the others are copied
 // there, under free names. Every page that is modified or has no file yet is saved first, then the
-// album file that lists them, then the search database. A cancel of a page save is reported here
-// as a cancel; a failure has been reported where it happened. When a save-as does not finish, the
-// album keeps its old file, folder, page files and modified pages; when a save does not finish,
-// the album stays modified if its page list changed on the way.
-Speicherergebnis AlbumSpeichern(bool speichernUnter);
+// album file that lists them. A cancel of a page save leaves the message that the saving of pages
+// was cancelled; a page that failed has been reported by its window; the album's own failures
+// leave their message. When a save-as does not finish, the album keeps its old file, folder, page
+// files and modified pages; when a save does not finish, the album stays modified if its page
+// list changed on the way. The search file beside the album is the caller's to write.
+[[nodiscard]] Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter);
 
 // What follows a written album file `pfad`, wherever the album was saved: the album counts as
-// unchanged, becomes the last album and the first recent file, its search file is made and the
-// album explorer refreshed.
+// unchanged, becomes the last album and the first recent file, and the album explorer is
+// refreshed.
 void AlbumGespeichert(const std::string& pfad);
 
-// Loads a page into a slot and returns the slot (0 when nothing was loaded).
+// Loads a page into a slot and gives the slot (0 when nothing was loaded, with the message why when
+// something failed).
 // - pos >= 1 with an open page: that window comes forward; nothing else.
 // - pos >= 1: the entry's page file (`Seitendatei`), or `name`.
 // - pos 0: the file `name`, or one the user chooses; the page is added to the album under its
 //   file name (made unique), and the album is marked modified.
 // A page that has no file yet (never saved) opens as a new page from the template, marked
-// modified. A missing file is looked for; when the user does not want to search for it the page
-// opens the same way. The page file an entry names must lie inside the album's folder: one
-// elsewhere is refused with a message and nothing is read. A file the caller or the user chose
-// that lies elsewhere (or is no ".apg" file) is read as a copy: the page has no file of its own
-// yet, is marked modified and is saved into the album's folder. Unreadable files are reported.
+// modified. A missing file is looked for: the user is asked whether to search for it (a question
+// the loading depends on, so it is asked here); when the user does not want to, the page opens
+// the same way. The page file an entry names must lie inside the album's folder: one elsewhere is
+// refused with a message and nothing is read. A file the caller or the user chose that lies
+// elsewhere (or is no ".apg" file) is read as a copy: the page has no file of its own yet, is
+// marked modified and is saved into the album's folder. An unreadable file leaves its message.
 // With `nurDaten` the page gets no window.
-int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten);
+[[nodiscard]] Ergebnis<int16_t> SeiteLaden(int16_t pos, std::string name, bool nurDaten);
 
 // Moves the page at position `von` to position `nach` (the pages between move by one place), with
 // its export flag; marks the album modified, rebuilds the explorer and selects the page. Nothing

@@ -7,7 +7,6 @@
 #include "album/Albumdatei.h"
 #include "album/Codec.h"
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "album/Protokoll.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
@@ -24,16 +23,6 @@ Nachricht Schreibfehler(const std::string& ziel, const std::string& beschreibung
 Nachricht Schreibfehler(const std::string& ziel, const platform::DateiFehler& fehler)
 {
     return Schreibfehler(ziel, Fehlertext(fehler));
-}
-
-void MeldeSchreibfehler(const std::string& ziel, const std::string& beschreibung)
-{
-    ZeigeMeldung(Schreibfehler(ziel, beschreibung));
-}
-
-void MeldeSchreibfehler(const std::string& ziel, const platform::DateiFehler& fehler)
-{
-    MeldeSchreibfehler(ziel, Fehlertext(fehler));
 }
 
 std::string Fehlertext(const platform::DateiFehler& fehler)
@@ -63,23 +52,20 @@ std::string Fehlertext(const platform::DateiFehler& fehler)
 
 namespace {
 
-// Encodes and writes; false after a reported failure.
-bool schreibe(const std::string& ziel, const std::function<std::vector<uint8_t>()>& kodiere)
+// Encodes and writes.
+Erfolg schreibe(const std::string& ziel, const std::function<std::vector<uint8_t>()>& kodiere)
 {
     std::vector<uint8_t> bytes;
     try {
         bytes = kodiere();
     } catch (const Codecfehler& c) {
-        MeldeSchreibfehler(ziel, c.art == Codecfehler::Art::ZuLang
-                                ? Text("Ein Text ist länger als 65535 Bytes.", "A text is longer than 65535 bytes.")
-                                : Text("Eine Liste hat zu viele Einträge.", "A list has too many entries."));
-        return false;
+        return Schreibfehler(ziel, c.art == Codecfehler::Art::ZuLang
+                                       ? Text("Ein Text ist länger als 65535 Bytes.", "A text is longer than 65535 bytes.")
+                                       : Text("Eine Liste hat zu viele Einträge.", "A list has too many entries."));
     }
-    if (const auto fehler = platform::SchreibeAtomar(ziel, bytes)) {
-        MeldeSchreibfehler(ziel, *fehler);
-        return false;
-    }
-    return true;
+    if (const auto fehler = platform::SchreibeAtomar(ziel, bytes))
+        return Schreibfehler(ziel, *fehler);
+    return {};
 }
 
 bool slotInBenutzung(int16_t slot)
@@ -108,7 +94,7 @@ tAlbum AlsVorlage(const tAlbum& album)
     return vorlage;
 }
 
-bool SpeichereDatei(const std::string& ziel, int16_t slot)
+Erfolg SpeichereDatei(const std::string& ziel, int16_t slot)
 {
     auto& k = kern();
     if (k.Testmodus)
@@ -116,37 +102,34 @@ bool SpeichereDatei(const std::string& ziel, int16_t slot)
     const std::string endung = platform::Endung(ziel);
 
     if (endung == ".apg") {
-        if (!slotInBenutzung(slot)) {
-            MeldeSchreibfehler(ziel, Text("Die Seite ist nicht geöffnet.", "The page is not open."));
-            return false;
-        }
+        if (!slotInBenutzung(slot))
+            return Schreibfehler(ziel, Text("Die Seite ist nicht geöffnet.", "The page is not open."));
         const tKopfdaten kopf = KopfFuer(Dateiart::Seite);
-        const bool ok = schreibe(ziel, [&] { return SeiteAlsBytes(k.SeitenDaten[static_cast<size_t>(slot)], kopf); });
+        auto ok = schreibe(ziel, [&] { return SeiteAlsBytes(k.SeitenDaten[static_cast<size_t>(slot)], kopf); });
         if (ok)
             k.DateiKopf = kopf;
         return ok;
     }
     if (endung == ".apr") {
         const tKopfdaten kopf = KopfFuer(Dateiart::Album);
-        if (!schreibe(ziel, [&] { return AlbumAlsBytes(k.AlbumDaten, kopf); }))
-            return false;
+        if (auto ok = schreibe(ziel, [&] { return AlbumAlsBytes(k.AlbumDaten, kopf); }); !ok)
+            return ok;
         k.DateiKopf = kopf;
         std::error_code fehler;
         const auto absolut = std::filesystem::absolute(ziel, fehler);
         const auto teile = platform::TeilePfad(fehler ? ziel : absolut.string());
         k.AlbumDaten.Albumpfad = teile.ordner;
         k.AlbumDaten.Albumdatei = teile.datei;
-        return true;
+        return {};
     }
     if (endung == ".vor") {
         const tKopfdaten kopf = KopfFuer(Dateiart::Vorlage);
-        const bool ok = schreibe(ziel, [&] { return AlbumAlsBytes(AlsVorlage(k.AlbumDaten), kopf); });
+        auto ok = schreibe(ziel, [&] { return AlbumAlsBytes(AlsVorlage(k.AlbumDaten), kopf); });
         if (ok)
             k.DateiKopf = kopf;
         return ok;
     }
-    ZeigeMeldung(Text("Unbekannter Dateityp: ", "Unknown file type: ") + ziel, 16, Text("Fehler", "Error"));
-    return false;
+    return Fehlernachricht(Text("Unbekannter Dateityp: ", "Unknown file type: ") + ziel);
 }
 
 }  // namespace album

@@ -7,7 +7,7 @@
 //           pages, folder and last-used folders, marked modified (the album itself is unchanged).
 // Anything else is refused as an unknown file type.
 // Every write goes to a temporary file that replaces the target only when complete. The writer
-// reports its own failures through `ZeigeMeldung` and returns whether the file was written.
+// shows nothing: it returns whether the file was written, or the message that says why not.
 
 #include <cstdint>
 #include <string>
@@ -18,14 +18,11 @@
 
 namespace album {
 
-bool SpeichereDatei(const std::string& ziel, int16_t slot);
+[[nodiscard]] Erfolg SpeichereDatei(const std::string& ziel, int16_t slot);
 
 // The message for a file that could not be written, with the reason.
 [[nodiscard]] Nachricht Schreibfehler(const std::string& ziel, const std::string& beschreibung);
 [[nodiscard]] Nachricht Schreibfehler(const std::string& ziel, const platform::DateiFehler& fehler);
-// The same message, shown.
-void MeldeSchreibfehler(const std::string& ziel, const std::string& beschreibung);
-void MeldeSchreibfehler(const std::string& ziel, const platform::DateiFehler& fehler);
 
 // The reason of a file error in the user's language where we know it (a read-only target, another
 // user's file, a full disk, …), else the system's description.

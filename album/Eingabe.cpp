@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "platform/Text.h"
 #include "platform/Zahlen.h"
 
@@ -12,8 +11,9 @@ namespace album {
 
 using platform::Runde32;
 
-std::string PruefeZahlEingabe(std::string text, int32_t min, int32_t max, bool meldung)
+Ergebnis<std::string> PruefeZahlEingabe(std::string text, int32_t min, int32_t max)
 {
+    Ergebnis<std::string> ergebnis;
     text = std::string(platform::Trimme(text));
     const size_t ersteNichtNull = text.find_first_not_of('0');
     text.erase(0, ersteNichtNull == std::string::npos ? text.size() : ersteNichtNull);
@@ -28,21 +28,20 @@ std::string PruefeZahlEingabe(std::string text, int32_t min, int32_t max, bool m
     const bool en = Englisch();
     if (platform::Val(text) > max) {
         text = std::to_string(max);
-        if (meldung)
-            ZeigeMeldung(en ? "Max Input until " + text + " " : "Maximale Eingabe bis " + text + " möglich", 64,
-                         en ? "Input" : "Eingabe");
+        ergebnis.nachrichten.push_back({en ? "Max Input until " + text + " " : "Maximale Eingabe bis " + text + " möglich",
+                                        64, en ? "Input" : "Eingabe"});
     }
     // A separate test on the text as it now stands: with bounds given the wrong way round the
     // minimum wins.
     if (platform::Val(text) < min) {
         text = std::to_string(min);
-        if (meldung)
-            ZeigeMeldung(en ? "Min Input from " + text + " " : "Minimale Eingabe ab " + text + " möglich", 64,
-                         en ? "Input" : "Eingabe");
+        ergebnis.nachrichten.push_back({en ? "Min Input from " + text + " " : "Minimale Eingabe ab " + text + " möglich",
+                                        64, en ? "Input" : "Eingabe"});
     }
     if (text.empty())
         text = min == std::numeric_limits<int32_t>::min() ? "0" : std::to_string(min);
-    return text;
+    ergebnis.wert = std::move(text);
+    return ergebnis;
 }
 
 BildMass BerechneBildGroesse(int32_t bw, int32_t bh, int32_t pw, int32_t ph, int modus, bool begrenzen)

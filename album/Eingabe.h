@@ -4,13 +4,15 @@
 #include <cstdint>
 #include <string>
 
+#include "album/Ergebnis.h"
+
 namespace album {
 
 // The cleaned text of a number box: trimmed, leading "0"s dropped, everything but digits and a
 // leading "-" removed; a value above `max` becomes `max`, one below `min` becomes `min` (each
-// reported with a message when `meldung` is set); an empty result becomes `min` ("0" when `min`
-// is the smallest 4-byte number). Never fails.
-[[nodiscard]] std::string PruefeZahlEingabe(std::string text, int32_t min, int32_t max, bool meldung);
+// with the message that says so, for a box that tells the user); an empty result becomes `min`
+// ("0" when `min` is the smallest 4-byte number). Never fails.
+[[nodiscard]] Ergebnis<std::string> PruefeZahlEingabe(std::string text, int32_t min, int32_t max);
 
 struct BildMass {
     int32_t breite = 0;

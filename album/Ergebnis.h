@@ -27,7 +27,7 @@ using Nachrichten = std::vector<Nachricht>;
 class Erfolg {
 public:
     Erfolg() = default;
-    Erfolg(Nachricht grund) : mGrund(std::move(grund)) {}  // NOLINT: a reason is a failure
+    Erfolg(Nachricht grund) : mGrund(std::move(grund)) {}  // implicit: a step fails by returning its reason
     explicit operator bool() const { return !mGrund; }
     [[nodiscard]] const std::optional<Nachricht>& grund() const { return mGrund; }
 
@@ -40,20 +40,15 @@ template <class T>
 struct Ergebnis {
     T wert{};
     Nachrichten nachrichten;
-
-    // Takes over the messages of a step this one ran, after its own so far.
-    template <class U>
-    U Uebernimm(Ergebnis<U> teil)
-    {
-        for (auto& n : teil.nachrichten)
-            nachrichten.push_back(std::move(n));
-        return std::move(teil.wert);
-    }
-    void Uebernimm(const Erfolg& teil)
-    {
-        if (teil.grund())
-            nachrichten.push_back(*teil.grund());
-    }
 };
+
+// Adds a step's messages to `ziel`, after those already there, and gives the step's value.
+template <class T>
+T Sammle(Ergebnis<T> ergebnis, Nachrichten& ziel)
+{
+    for (auto& n : ergebnis.nachrichten)
+        ziel.push_back(std::move(n));
+    return std::move(ergebnis.wert);
+}
 
 }  // namespace album

@@ -1,17 +1,17 @@
 #include "album/Haken.h"
 
 #include "album/KopflosesSeitenFenster.h"
+#include "album/Meldung.h"
 #include "album/Seitenslots.h"
 
 namespace album {
 
 Haken::Haken()
     : SeitenFensterFabrik([](int16_t slot) { return std::make_shared<KopflosesSeitenFenster>(slot); }),
-      NeueSeite([](const std::string& name) { return NeueSeiteAusVorlage(name); }),
+      NeueSeite([](const std::string& name) { return Melde(NeueSeiteAusVorlage(name)); }),
       AktualisiereAlbumExplorer([] {}),
       WaehleExplorerKnoten([](int) {}),
       NeueLetzteDatei([](const std::string&) {}),
-      ErzeugeSuchdatei([](const std::string&) {}),
       SucheImAlbum([](const std::string&, bool) {}),
       SchliesseStartfenster([] {}),
       UebernimmVorlagenfenster([] {}),

@@ -1,7 +1,6 @@
 #pragma once
 // The places where later parts of the program hook into the album core: the page-window factory,
-// the first page of a new album, the album explorer, the recent-file list, the search database,
-// the start-up window, the template windows, the status refresh and the line distance of texts. Every hook has a harmless
+// the first page of a new album, the album explorer, the recent-file list, the start-up window, the template windows, the status refresh and the line distance of texts. Every hook has a harmless
 // default, so the album operations run (and are tested) before those parts exist. There is one
 // instance, `haken()`; `Zuruecksetzen` restores the defaults.
 
@@ -21,13 +20,11 @@ struct Haken {
     std::function<std::shared_ptr<ISeitenFenster>(int16_t slot)> SeitenFensterFabrik;
     // Makes a new page from the album's page template under `name` ("" = the next free
     // "Seite<n>"/"Page<n>"), enters it at the end of the page list and returns its slot. The default
-    // does this on the records and opens the page through the factory.
+    // does this on the records, opens the page through the factory and shows why it could not.
     std::function<int16_t(const std::string& name)> NeueSeite;
     std::function<void()> AktualisiereAlbumExplorer;
     std::function<void(int knoten)> WaehleExplorerKnoten;  // tree index: page position + 1
     std::function<void(const std::string& pfad)> NeueLetzteDatei;
-    // Writes the search database "daten.js" into the album's folder after the album was saved.
-    std::function<void(const std::string& ordner)> ErzeugeSuchdatei;
     // A search element in play mode asks for the album to be searched for its words.
     std::function<void(const std::string& suchtext, bool grossKlein)> SucheImAlbum;
     std::function<void()> SchliesseStartfenster;

@@ -22,40 +22,46 @@ void KopflosesSeitenFenster::Schliesse(bool)
 
 Speicherergebnis KopflosesSeitenFenster::SpeicherDieseForm(bool speichernUnter, bool)
 {
-    return SpeichereSeite(mSlot, speichernUnter);
+    const auto schreibe = [](const std::string& ziel, int16_t slot) { return Melde(SpeichereDatei(ziel, slot)); };
+    const auto sichern = [] {
+        auto gespeichert = AlbumSpeichern(false);
+        ZeigeMeldungen(gespeichert.nachrichten);
+        return gespeichert.wert;
+    };
+    auto ergebnis = SpeichereSeite(mSlot, speichernUnter, schreibe, sichern);
+    ZeigeMeldungen(ergebnis.nachrichten);
+    return ergebnis.wert;
 }
 
-Speicherergebnis SpeichereSeite(int16_t slot, bool speichernUnter, const Seitenschreiber& schreibe)
+Ergebnis<Speicherergebnis> SpeichereSeite(int16_t slot, bool speichernUnter, const Seitenschreiber& schreibe,
+                                          const Albumsicherung& sichern)
 {
     auto& k = kern();
     auto& album = k.AlbumDaten;
+    auto fehlgeschlagen = [](const std::string& text) {
+        return Ergebnis<Speicherergebnis>{Speicherergebnis::Fehlgeschlagen, {Fehlernachricht(text)}};
+    };
     const int16_t pos = SucheSeite(slot, "");
-    if (slot < 1 || pos == 0) {
-        ZeigeMeldung(Text("Die Seite gehört zu keinem Eintrag des Albums.", "The page belongs to no entry of the album."),
-                     16, Text("Fehler", "Error"));
-        return Speicherergebnis::Fehlgeschlagen;
-    }
+    if (slot < 1 || pos == 0)
+        return fehlgeschlagen(Text("Die Seite gehört zu keinem Eintrag des Albums.", "The page belongs to no entry of the album."));
     if (album.Albumdatei.empty())
-        return AlbumSpeichern(false);
+        return {sichern(), {}};
 
     const auto& eintrag = album.Seitenliste[static_cast<size_t>(pos)];
     std::string ziel = Seitendatei(album, eintrag);
     if (ziel.empty())
         ziel = album.Albumpfad + FreieSeitendatei(album, album.Albumpfad, eintrag.Seitenname);
-    if (!platform::IstSichererName(platform::TeilePfad(ziel).datei)) {
-        ZeigeMeldung(Text("Ungültiger Dateiname: ", "Invalid file name: ") + ziel, 16, Text("Fehler", "Error"));
-        return Speicherergebnis::Fehlgeschlagen;
-    }
+    if (!platform::IstSichererName(platform::TeilePfad(ziel).datei))
+        return fehlgeschlagen(Text("Ungültiger Dateiname: ", "Invalid file name: ") + ziel);
     if (speichernUnter) {
         ziel = DialogSpeichernUnter(ziel, 4);
         if (ziel.empty())
-            return Speicherergebnis::Abgebrochen;
+            return {Speicherergebnis::Abgebrochen, {}};
     } else if (!ImAlbumordner(album, ziel)) {
-        ZeigeMeldung(AusserhalbText(album, ziel), 16, Text("Fehler", "Error"));
-        return Speicherergebnis::Fehlgeschlagen;
+        return fehlgeschlagen(AusserhalbText(album, ziel));
     }
     if (!schreibe(ziel, slot))
-        return Speicherergebnis::Fehlgeschlagen;
+        return {Speicherergebnis::Fehlgeschlagen, {}};
     if (platform::Endung(ziel) == ".apg" && ImAlbumordner(album, ziel)) {
         std::error_code fehler;
         const auto absolut = std::filesystem::absolute(ziel, fehler);
@@ -69,7 +75,7 @@ Speicherergebnis SpeichereSeite(int16_t slot, bool speichernUnter, const Seitens
         }
         k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = kFalsch;
     }
-    return Speicherergebnis::Gespeichert;
+    return {Speicherergebnis::Gespeichert, {}};
 }
 
 }  // namespace album

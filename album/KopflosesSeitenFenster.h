@@ -1,14 +1,16 @@
 #pragma once
 // A page window without widgets. It stands in for the page window in the slot table until the page
 // editor registers its own factory, and serves tests: it keeps its caption, counts activations,
-// saves its page through `SpeichereSeite` and gives its slot back when closed. It never asks
-// anything: the album operations offer to save before they close pages.
+// saves its page through `SpeichereSeite` (showing what it reports, as a window does) and gives its
+// slot back when closed. It never asks anything: the album operations offer to save before they
+// close pages.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
-#include "album/Dateischreiber.h"
+#include "album/Albumoperationen.h"
+#include "album/Ergebnis.h"
 #include "album/SeitenFenster.h"
 
 namespace album {
@@ -37,13 +39,14 @@ private:
 
 // Saves the page of a slot to its page file: the file the entry names, or for a page that has none
 // yet a free name in the album's folder (`FreieSeitendatei`); a file outside the album's folder is
-// refused with a message. With `speichernUnter` the user chooses the file; a page file chosen
+// refused with its message. With `speichernUnter` the user chooses the file; a page file chosen
 // inside the album's folder becomes the page's file, one elsewhere is a copy and the page keeps
-// its own. An album never saved is saved first (which saves this page with it). On success the
-// entry names the file and the page is no longer modified. Every failure is reported.
-// `schreibe` writes the file (default `SpeichereDatei`); a window that offers more file types than
-// the album's, such as a web page, passes its own.
+// its own. An album never saved is saved first through `sichern` (which saves this page with it).
+// On success the entry names the file and the page is no longer modified.
+// `schreibe` writes the file and reports its own failure (the window's `SpeichereDatei`, or more
+// file types, such as a web page).
 using Seitenschreiber = std::function<bool(const std::string& ziel, int16_t slot)>;
-Speicherergebnis SpeichereSeite(int16_t slot, bool speichernUnter, const Seitenschreiber& schreibe = SpeichereDatei);
+[[nodiscard]] Ergebnis<Speicherergebnis> SpeichereSeite(int16_t slot, bool speichernUnter, const Seitenschreiber& schreibe,
+                                                        const Albumsicherung& sichern);
 
 }  // namespace album

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "album/Ergebnis.h"
@@ -44,5 +45,12 @@ int ZeigeMeldung(const Nachricht& nachricht);
 void ZeigeMeldungen(const Nachrichten& nachrichten);
 // Shows the reason of a failed step; true when the step succeeded.
 bool Melde(const Erfolg& erfolg);
+// Shows a step's messages and gives its value.
+template <class T>
+T Melde(Ergebnis<T> ergebnis)
+{
+    ZeigeMeldungen(ergebnis.nachrichten);
+    return std::move(ergebnis.wert);
+}
 
 }  // namespace album

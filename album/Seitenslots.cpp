@@ -4,7 +4,6 @@
 
 #include "album/Haken.h"
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "album/Seitentabellen.h"
 #include "platform/Pfade.h"
 
@@ -38,7 +37,7 @@ std::shared_ptr<ISeitenFenster> FensterHolen(int16_t slot)
     return fenster;
 }
 
-int16_t NeueSeiteAusVorlage(const std::string& name)
+Ergebnis<int16_t> NeueSeiteAusVorlage(const std::string& name)
 {
     auto& k = kern();
     auto& album = k.AlbumDaten;
@@ -48,9 +47,10 @@ int16_t NeueSeiteAusVorlage(const std::string& name)
 
     const bool frei = !name.empty() && platform::IstSichererName(name) && !SeitennameVergeben(album, name);
     const std::string seitenname = frei ? name : EindeutigerSeitenname(Text("Seite", "Page"));
-    auto fenster = MacheFenster(slot);
-    if (!fenster)
-        return 0;
+    auto gemacht = MacheFenster(slot);
+    if (!gemacht.wert)
+        return {0, std::move(gemacht.nachrichten)};
+    auto& fenster = gemacht.wert;
 
     tSeitenEintrag eintrag;
     eintrag.Seitenname = seitenname;
@@ -65,37 +65,36 @@ int16_t NeueSeiteAusVorlage(const std::string& name)
     haken().AktualisiereAlbumExplorer();
 
     zeigeFenster(*fenster, seitenname);
-    return slot;
+    return {slot, {}};
 }
 
-std::shared_ptr<ISeitenFenster> MacheFenster(int16_t slot)
+Ergebnis<std::shared_ptr<ISeitenFenster>> MacheFenster(int16_t slot)
 {
     std::string fehler;
     try {
         auto fenster = haken().SeitenFensterFabrik(slot);
         if (fenster) {
             kern().SeitenFenster[static_cast<size_t>(slot)] = fenster;
-            return fenster;
+            return {fenster, {}};
         }
     } catch (const std::exception& e) {
         fehler = e.what();
     }
     haken().SchliesseStartfenster();
-    ZeigeMeldung(Text("Zu wenig Speicher um eine neue Seite zu laden!\rDetails: ",
-                      "Not enough memory to load the page!\rDetail: ")
-                     + fehler,
-                 16, Text("Speicher", "Memory"));
     GibSlotFrei(slot);
-    return nullptr;
+    return {nullptr,
+            {{Text("Zu wenig Speicher um eine neue Seite zu laden!\rDetails: ", "Not enough memory to load the page!\rDetail: ")
+                  + fehler,
+              16, Text("Speicher", "Memory")}}};
 }
 
-bool OeffneFenster(int16_t slot, const std::string& seitenname)
+Erfolg OeffneFenster(int16_t slot, const std::string& seitenname)
 {
-    auto fenster = MacheFenster(slot);
-    if (!fenster)
-        return false;
-    zeigeFenster(*fenster, seitenname);
-    return true;
+    auto gemacht = MacheFenster(slot);
+    if (!gemacht.wert)
+        return gemacht.nachrichten.front();
+    zeigeFenster(*gemacht.wert, seitenname);
+    return {};
 }
 
 void GibSlotFrei(int16_t slot)

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "album/Ergebnis.h"
 #include "album/SeitenFenster.h"
 
 namespace album {
@@ -17,19 +18,19 @@ namespace album {
 // Makes a page from a copy of the album's page template in a free slot, marked modified, opens its
 // window through the factory, enters it at the end of the page list under `name` ("" or a name
 // already taken: the next free "Seite<n>"/"Page<n>") and rebuilds the album explorer. The album is
-// marked modified from its second page on. Returns the slot, or 0 when the window could not be
-// made (see `MacheFenster`): then the page list is as it was.
-int16_t NeueSeiteAusVorlage(const std::string& name);
+// marked modified from its second page on. Gives the slot, or 0 with the message when the window
+// could not be made (see `MacheFenster`): then the page list is as it was.
+[[nodiscard]] Ergebnis<int16_t> NeueSeiteAusVorlage(const std::string& name);
 
 // Makes the window of a slot in use through the factory and enters it in the table. The factory
-// reports a failure by throwing (or returning nullptr); then the start-up window closes, the
-// shortage is reported with the failure's description, the slot is given back and the result is
-// nullptr.
-std::shared_ptr<ISeitenFenster> MacheFenster(int16_t slot);
+// reports a failure by throwing (or returning nullptr); then the start-up window closes, the slot
+// is given back and the result is nullptr, with the message of the shortage and the failure's
+// description.
+[[nodiscard]] Ergebnis<std::shared_ptr<ISeitenFenster>> MacheFenster(int16_t slot);
 
 // Makes the window of a slot in use (`MacheFenster`), with the page name as its caption, builds it
-// from the slot's record and brings it forward. False when the window could not be made.
-bool OeffneFenster(int16_t slot, const std::string& seitenname);
+// from the slot's record and brings it forward; fails when the window could not be made.
+[[nodiscard]] Erfolg OeffneFenster(int16_t slot, const std::string& seitenname);
 
 // Gives a slot back: free mark set, modified flag and background name cleared, window released,
 // the page list entry that names the slot set to 0.

@@ -5,7 +5,6 @@
 #include "album/Dateischreiber.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "platform/Textteile.h"
 
 namespace webexport {
@@ -25,15 +24,15 @@ bool endetMit(const std::string& text, const std::string& ende)
 
 }  // namespace
 
-ZipErgebnis ErstelleZipArchiv(std::vector<std::string>& dateien, const std::string& archiv,
+album::Ergebnis<ZipErgebnis> ErstelleZipArchiv(std::vector<std::string>& dateien, const std::string& archiv,
                               const std::string& wurzel, const std::string& auslassen, ZipMeldung fortschritt)
 {
     if (dateien.size() > kZipHoechstzahl) {
-        album::ZeigeMeldung(album::Text("Zu viele Files zum erstellen eines Zip Archievs (> 1024)",
-                                        "To much files to create an zip archiv (> 1024)"),
-                            64, album::Text("Achtung!", "Attention!"));
-        ZipErgebnis ergebnis;
-        ergebnis.art = ZipErgebnis::Art::NichtsZuPacken;
+        album::Ergebnis<ZipErgebnis> ergebnis;
+        ergebnis.wert.art = ZipErgebnis::Art::NichtsZuPacken;
+        ergebnis.nachrichten.push_back({album::Text("Zu viele Files zum erstellen eines Zip Archievs (> 1024)",
+                                                    "To much files to create an zip archiv (> 1024)"),
+                                        64, album::Text("Achtung!", "Attention!")});
         return ergebnis;
     }
     const auto endungen = platform::TeileString(auslassen, {",", ";"});
@@ -57,9 +56,9 @@ ZipErgebnis ErstelleZipArchiv(std::vector<std::string>& dateien, const std::stri
     ZpOptionen optionen;
     optionen.Wurzel = wurzel;
     ZpSetOptions(optionen);
-    auto ergebnis = ZpArchive(namen, archiv);
-    if (ergebnis.art == ZipErgebnis::Art::Schreibfehler)
-        album::MeldeSchreibfehler(archiv, ergebnis.beschreibung);
+    album::Ergebnis<ZipErgebnis> ergebnis{ZpArchive(namen, archiv), {}};
+    if (ergebnis.wert.art == ZipErgebnis::Art::Schreibfehler)
+        ergebnis.nachrichten.push_back(album::Schreibfehler(archiv, ergebnis.wert.beschreibung));
     return ergebnis;
 }
 

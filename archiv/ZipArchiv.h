@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "album/Ergebnis.h"
 #include "archiv/Zip32.h"
 
 namespace webexport {
@@ -14,15 +15,16 @@ namespace webexport {
 inline constexpr size_t kZipHoechstzahl = 1024;
 
 // Packs `dateien` (full paths; empty entries allowed) into `archiv`.
-// - More than 1024 entries: "Zu viele Files zum erstellen eines Zip Archievs (> 1024)" is shown
-//   and nothing is packed.
+// - More than 1024 entries: nothing is packed, with the message "Zu viele Files zum erstellen
+//   eines Zip Archievs (> 1024)".
 // - A path that does not exist is skipped; so is a file larger than the album's
 //   `MailIgnorGroesse` kB whose path ends with one of the endings in `auslassen` ("," or ";"
 //   separated, compared with case).
 // - A path that begins with `wurzel` (with case) loses it, also in the caller's list, and is stored
 //   under that relative name.
-// A write failure of the archive is reported once; the result tells what was packed.
-ZipErgebnis ErstelleZipArchiv(std::vector<std::string>& dateien, const std::string& archiv,
+// The result tells what was packed, with the message for the user when the archive was refused or
+// could not be written.
+album::Ergebnis<ZipErgebnis> ErstelleZipArchiv(std::vector<std::string>& dateien, const std::string& archiv,
                               const std::string& wurzel, const std::string& auslassen, ZipMeldung fortschritt = {});
 
 }  // namespace webexport

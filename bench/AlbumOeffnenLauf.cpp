@@ -22,6 +22,7 @@
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
 #include "album/Seitentabellen.h"
+#include "album/Meldung.h"
 #include "album/Standards.h"
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"
@@ -32,6 +33,7 @@
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
+#include "pages/seitenfenster/Albumbefehle.h"
 
 namespace fs = std::filesystem;
 using Uhr = std::chrono::steady_clock;
@@ -71,11 +73,11 @@ bool schreibeAlbum(const std::string& ordner, const std::vector<std::string>& fo
         const std::string name = "Seite" + std::to_string(s + 1);
         a.Seitenliste.push_back({name, ordner, name + ".apg", 0});
         ++a.Seitenanzahl;
-        if (!album::SpeichereDatei(ordner + name + ".apg", slot))
+        if (!album::Melde(album::SpeichereDatei(ordner + name + ".apg", slot)))
             return false;
         album::GibSlotFrei(slot);
     }
-    const bool geschrieben = album::SpeichereDatei(ordner + "Messung.apr", 0);
+    const bool geschrieben = album::Melde(album::SpeichereDatei(ordner + "Messung.apr", 0));
     album::SchliesseAlleSeiten();
     return geschrieben;
 }
@@ -137,7 +139,7 @@ int main(int argc, char** argv)
     seiten::seitenbau().BilderNebenher = !einzeln;
 
     const auto start = Uhr::now();
-    if (!album::AlbumOeffnen((arbeit / "Messung.apr").string()))
+    if (!seitenfenster::OeffneAlbum((arbeit / "Messung.apr").string()))
         return 1;
     const auto frei = Uhr::now();
     while (laedtNoch())

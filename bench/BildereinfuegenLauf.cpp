@@ -26,6 +26,7 @@
 #include "imaging/JpegDatei.h"
 #include "pages/Elementdialoge.h"
 #include "pages/frmNotePad.h"
+#include "pages/seitenfenster/Albumbefehle.h"
 #include "platform/Baender.h"
 
 namespace fs = std::filesystem;
@@ -58,7 +59,7 @@ int main(int argc, char** argv)
     bereich.resize(1400, 1000);
     bereich.show();
     album::haken().SeitenFensterFabrik = [&](int16_t slot) { return seiten::frmNotePad::Erzeuge(slot, &bereich); };
-    if (!album::AlbumNeu())
+    if (!seitenfenster::NeuesAlbum())
         return 1;
     auto* fenster = dynamic_cast<seiten::frmNotePad*>(album::kern().SeitenFenster[1].get());
 

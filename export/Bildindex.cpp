@@ -130,7 +130,7 @@ int16_t ErzeugeBildIndex(bool amAnfang, Generatordienste& d)
             d.Sanduhr(false);
             return 0;
         }
-        slot = OeffneZumNeumachen(pos, true);
+        slot = OeffneZumNeumachen(pos, true, d);
     } else {
         slot = album::haken().NeueSeite("Index");
         pos = album.Seitenanzahl;
@@ -185,7 +185,7 @@ int16_t ErzeugeBildIndex(bool amAnfang, Generatordienste& d)
         int16_t quelle = album.Seitenliste[static_cast<size_t>(i)].Slot;
         const bool geladen = quelle == 0;
         if (geladen)
-            quelle = album::SeiteLaden(i, "", true);
+            quelle = album::Sammle(album::SeiteLaden(i, "", true), d.Nachrichten);
         if (quelle == 0)
             continue;
         sammle(slot, quelle, seitenname, breite, hoehe, n, daumen, zustand, d);

@@ -194,8 +194,8 @@ void Exportlauf::seitenschritt(int16_t pos)
     const std::string ziel = mZustand.Exportordner + name + ".htm";
     int16_t slot = k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)].Slot;
     const bool geladen = slot == 0;
-    if (geladen)
-        slot = album::SeiteLaden(pos, "", true);  // reports a page file it cannot read
+    if (geladen)  // a page file it cannot read is reported
+        slot = album::Sammle(album::SeiteLaden(pos, "", true), mZustand.Nachrichten);
     bool geschrieben = false;
     if (slot > 0) {
         album::PruefeReihenfolge(static_cast<int32_t>(slot));
@@ -247,7 +247,8 @@ void Exportlauf::mailschritt()
     ZipMeldung fortschritt;
     if (mDienste.Status)
         fortschritt = [this](const std::string& eintrag) { mDienste.Status(eintrag); };
-    const auto ergebnis = ErstelleZipArchiv(mDateien, archiv, ordner, album.MailIgnorEndungen, fortschritt);
+    const auto ergebnis =
+        album::Sammle(ErstelleZipArchiv(mDateien, archiv, ordner, album.MailIgnorEndungen, fortschritt), mZustand.Nachrichten);
     if (ergebnis.art != ZipErgebnis::Art::Ok)
         return;
     mArchiv = archiv;

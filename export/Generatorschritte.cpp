@@ -81,9 +81,9 @@ bool FrageUeberschreiben(const char* deutsch, const char* englisch, Generatordie
     return dienste.Frage && dienste.Frage(dienste.NimmNachrichten(), {text, 4, album::Text("Warnung", "Attention")}) == kJa;
 }
 
-int16_t OeffneZumNeumachen(int16_t pos, bool nurDaten)
+int16_t OeffneZumNeumachen(int16_t pos, bool nurDaten, Generatordienste& dienste)
 {
-    const int16_t slot = album::SeiteLaden(pos, "", nurDaten);
+    const int16_t slot = album::Sammle(album::SeiteLaden(pos, "", nurDaten), dienste.Nachrichten);
     if (slotGilt(slot))
         Seitendaten(slot).Texte.assign(1, album::tTextElement{});
     return slotGilt(slot) ? slot : int16_t{0};

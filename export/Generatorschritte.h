@@ -59,8 +59,8 @@ int16_t SchiebeNebenUmschlag(int16_t pos, bool amAnfang);
 [[nodiscard]] bool FrageUeberschreiben(const char* deutsch, const char* englisch, Generatordienste& dienste);
 
 // Opens the page at `pos` with a window (or data only) to be made again and empties its text
-// list; its slot, 0 when it could not be loaded (reported by the loader).
-int16_t OeffneZumNeumachen(int16_t pos, bool nurDaten);
+// list; its slot, 0 when it could not be loaded (the loader's messages go to `dienste`).
+int16_t OeffneZumNeumachen(int16_t pos, bool nurDaten, Generatordienste& dienste);
 
 // Names the page-list entry (unless `name` is empty), gives its window that caption and marks the
 // slot modified.

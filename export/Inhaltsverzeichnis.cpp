@@ -29,7 +29,7 @@ Platz neuOderWieder(const char* deutsch, const char* englisch, const char* frage
     if (const int16_t pos = SucheSpezialseite(deutsch, englisch)) {
         if (!FrageUeberschreiben(frageDe, frageEn, dienste))
             return {};
-        return {pos, OeffneZumNeumachen(pos, false)};
+        return {pos, OeffneZumNeumachen(pos, false, dienste)};
     }
     const int16_t slot = album::haken().NeueSeite("");
     return {album.Seitenanzahl, slot};

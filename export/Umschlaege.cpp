@@ -23,7 +23,7 @@ bool ErzeugeUmschlagVorne(Generatordienste& dienste)
             continue;
         if (!FrageUeberschreiben("Umschlag Vorne ist bereits erstellt.", "Frontcover is allready created.", dienste))
             return false;
-        if (const int16_t geladen = OeffneZumNeumachen(pos, false)) {
+        if (const int16_t geladen = OeffneZumNeumachen(pos, false, dienste)) {
             slot = geladen;
             album::VerschiebeSeite(pos, 1);
         }
@@ -54,7 +54,7 @@ bool ErzeugeUmschlagHinten(Generatordienste& dienste)
     if (const int16_t pos = SucheSpezialseite("Umschlag Hinten", "BackCover")) {
         if (!FrageUeberschreiben("Umschlag Hinten ist bereits erstellt.", "Backcover is allready created.", dienste))
             return false;
-        slot = OeffneZumNeumachen(pos, false);
+        slot = OeffneZumNeumachen(pos, false, dienste);
         if (slot == 0)
             return false;
         album::VerschiebeSeite(pos, album.Seitenanzahl);

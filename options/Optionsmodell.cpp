@@ -7,6 +7,7 @@
 #include "album/Dialoge.h"
 #include "album/Eingabe.h"
 #include "album/Kern.h"
+#include "album/Meldung.h"
 #include "options/Beschriftungen.h"
 #include "options/Optionsbaum.h"
 #include "options/Zahlenfelder.h"
@@ -286,7 +287,7 @@ void Optionsmodell::SetzeText(const std::string& name, const std::string& text)
     if (name == "txtRelPfad")
         return;
     if (const Zahlenfeld* feld = FindeZahlenfeld(name))
-        mTexte[name] = album::PruefeZahlEingabe(text, feld->min, feld->max, true);
+        mTexte[name] = album::Melde(album::PruefeZahlEingabe(text, feld->min, feld->max));
     mOKAktiv = true;
 }
 

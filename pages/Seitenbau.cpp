@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "album/Albumoperationen.h"
+#include "album/Meldung.h"
 
 #include "pages/Seitenflaeche.h"
 #include "pages/Spielmodus.h"
@@ -31,7 +32,7 @@ Seitenbau::Seitenbau()
           if (seitenbau().Playmodus != album::kFalsch)
               SetzePlaymode(album::kFalsch);
       }),
-      OeffneSeite([](int position) { (void)album::SeiteLaden(static_cast<int16_t>(position), "", false); })
+      OeffneSeite([](int position) { (void)album::Melde(album::SeiteLaden(static_cast<int16_t>(position), "", false)); })
 {
 }
 

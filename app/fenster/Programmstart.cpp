@@ -49,7 +49,6 @@
 #include "dialogs/panorama/FrmFragePanorbit.h"
 #include "dialogs/bild/frmFrageBild.h"
 #include "export/Generatorschritte.h"
-#include "export/Suchdatei.h"
 #include "export/Webbildwandler.h"
 #include "export/Albumsuche.h"
 #include "export/Spezialseitenwahl.h"
@@ -61,6 +60,7 @@
 #include "pages/Elementdialoge.h"
 #include "pages/Textmessen.h"
 #include "pages/frmNotePad.h"
+#include "pages/seitenfenster/Albumbefehle.h"
 #include "pages/seitenfenster/Formatleiste.h"
 #include "pages/seitenfenster/Seitenleben.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
@@ -185,11 +185,11 @@ HauptfensterDienste ProgrammDienste()
     HauptfensterDienste d;
     d.Assistent = ZeigeAssistent;
     d.BaueAssistentenAlbum = [] { (void)assistent::BaueAlbumMitFortschritt(frmMDI::Instanz(), GeneratorDienste()); };
-    d.AlbumNeu = [] { return album::AlbumNeu(); };
-    d.AlbumOeffnen = [](const std::string& name) { return album::AlbumOeffnen(name); };
-    d.AlbumSpeichern = [](bool speichernUnter) { return album::AlbumSpeichern(speichernUnter); };
+    d.AlbumNeu = seitenfenster::NeuesAlbum;
+    d.AlbumOeffnen = seitenfenster::OeffneAlbum;
+    d.AlbumSpeichern = seitenfenster::SpeichereAlbum;
     d.SeiteLaden = [](int16_t pos, const std::string& name, bool nurDaten) {
-        return album::SeiteLaden(pos, name, nurDaten);
+        return album::Melde(album::SeiteLaden(pos, name, nurDaten));
     };
     d.VerschiebeSeite = [](int16_t von, int16_t nach) { album::VerschiebeSeite(von, nach); };
     d.NeueSeite = [](const std::string& name) { return album::haken().NeueSeite(name); };
@@ -439,7 +439,6 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
         QCoreApplication::exit(0);
     });
 
-    haken.ErzeugeSuchdatei = [](const std::string& ordner) { album::Melde(webexport::ErzeugeSuchdatei(ordner)); };
     haken.SucheImAlbum = [](const std::string& suchtext, bool grossKlein) {
         album::ZeigeMeldung(webexport::Albumsuchnachricht(webexport::SucheImAlbum(suchtext, grossKlein)));
     };

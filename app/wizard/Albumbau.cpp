@@ -14,6 +14,7 @@
 #include "app/wizard/Assistentdaten.h"
 #include "export/Spezialseitenwahl.h"
 #include "options/vorlagen/Vorlageladen.h"
+#include "pages/seitenfenster/Albumbefehle.h"
 #include "pages/seitenfenster/Seitenleben.h"
 #include "platform/Ereignisse.h"
 
@@ -94,7 +95,7 @@ bool baueSeite(const tWizzardSeite& wseite, const std::string& rahmen, Schritte&
     eintrag.Dateiname = eintrag.Seitenname + ".apg";
     eintrag.Ordner = k.AlbumDaten.Albumpfad;
     schritte.weiter(Text("Seite wird gespeichert: ", "Saving page: ") + wseite.Name);
-    if (!album::SpeichereDatei(eintrag.Ordner + eintrag.Dateiname, slot))
+    if (!album::Melde(album::SpeichereDatei(eintrag.Ordner + eintrag.Dateiname, slot)))
         return false;
     schliesse(slot);
     return true;
@@ -157,12 +158,12 @@ bool BaueAlbum(const Baufortschritt& fortschritt, webexport::Generatordienste ge
         album.Albumdatei = album.Albumname + ".apr";
     const std::string pfad = album.Albumpfad + album.Albumdatei;
     schritte.weiter(Text("Das Album wird gespeichert ...", "Saving the album ..."));
-    if (!album::SpeichereDatei(pfad, 0))
+    if (!album::Melde(album::SpeichereDatei(pfad, 0)))
         return abbruch();
     k.ProgrammOptionen.AlbumOrdner = album.Albumpfad;
-    album::AlbumGespeichert(pfad);
+    seitenfenster::AlbumGespeichert(pfad);
     // The new album shows itself: its first page open, its node chosen in the album explorer.
-    if (album.Seitenanzahl >= 1 && album::SeiteLaden(1, "", false) > 0)
+    if (album.Seitenanzahl >= 1 && album::Melde(album::SeiteLaden(1, "", false)) > 0)
         album::haken().WaehleExplorerKnoten(2);
     return true;
 }

@@ -21,6 +21,7 @@
 #include "imaging/Bildladen.h"
 #include "options/vorlagen/Vorlagenexport.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
+#include "pages/seitenfenster/Albumbefehle.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
 #include "platform/Pfade.h"
 #include "platform/Textteile.h"
@@ -88,7 +89,7 @@ Uebergabe& uebergabe()
     return daten;
 }
 
-Assistent::Assistent() : AlbumNeu([] { return album::AlbumNeu(); }) {}
+Assistent::Assistent() : AlbumNeu(seitenfenster::NeuesAlbum) {}
 
 void Assistent::Form_Load()
 {
@@ -176,7 +177,7 @@ void Assistent::Command2_Click()
 {
     const std::string letztes = kern().ProgrammOptionen.LetztesAlbum;
     if (album::Existiert(letztes))
-        (void)album::AlbumOeffnen(letztes);
+        (void)seitenfenster::OeffneAlbum(letztes);
 }
 
 // ---- design ------------------------------------------------------------------------------------

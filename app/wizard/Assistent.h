@@ -33,7 +33,7 @@ public:
     // Starts the album building (the main window's timer); set by whoever shows the wizard.
     std::function<void()> StarteAlbumbau;
     // Gives up the open album for a new, empty one, with the save offer; false when the user kept
-    // it. By default the album core's `AlbumNeu`.
+    // it. By default the album command `seitenfenster::NeuesAlbum`.
     std::function<bool()> AlbumNeu;
 
     Assistent();

@@ -24,7 +24,7 @@ int32_t ganzzahl(const std::string& text) { return platform::Runde32(platform::V
 // A number the cleaning of `PruefeZahlEingabe` holds in the range, without a message.
 int32_t geprueft(const std::string& text, int32_t min, int32_t max)
 {
-    return ganzzahl(album::PruefeZahlEingabe(text, min, max, false));
+    return ganzzahl(album::PruefeZahlEingabe(text, min, max).wert);
 }
 
 // The first file of a choice (the picture chooser may name several); "" for none or a folder alone.

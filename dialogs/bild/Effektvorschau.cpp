@@ -66,7 +66,7 @@ bool PanoVorschau(const platform::PicturePtr& vorschau, int32_t hoehe, imaging::
 Parametereingabe PruefeParameter(const std::string& text, int maximum)
 {
     Parametereingabe e;
-    e.text = album::PruefeZahlEingabe(text, 1, maximum, false);
+    e.text = album::PruefeZahlEingabe(text, 1, maximum).wert;
     e.wert = std::clamp(platform::Runde32(platform::Val(e.text)), 1, maximum);
     return e;
 }

@@ -70,7 +70,7 @@ void FrageHintergrund::Form_Load()
 
 void FrageHintergrund::txtWeiterschaltungZeit_Change()
 {
-    mZeit = album::PruefeZahlEingabe(mZeit, 0, kLaengsteZeit, false);
+    mZeit = album::PruefeZahlEingabe(mZeit, 0, kLaengsteZeit).wert;
     const int32_t wert = Zeit();
     if (wert != 0) {
         LetzteWeiterschaltung = wert;

@@ -4,6 +4,7 @@
 
 #include "album/Albumkopie.h"
 #include "album/Kern.h"
+#include "album/Meldung.h"
 #include "pages/seitenfenster/Alleseiten.h"
 
 namespace hintergrund {
@@ -19,7 +20,7 @@ void FrageHintergrund::OK_Click()
     // The picture into the album folder.
     if (chkKopieren && chkKopierenAktiv && !Bildpfad.empty()) {
         const std::string quelle = mSeiten.HintergrundPfad(Bildpfad);
-        const std::string ziel = album::KopiereInsAlbumordner(quelle);
+        const std::string ziel = album::Melde(album::KopiereInsAlbumordner(quelle));
         if (ziel != quelle)
             Bildpfad = ziel;
     }

@@ -152,7 +152,7 @@ void FrageNavigat::OK_Click()
     // they are the same file (see KopiereInsAlbumordner).
     if (chkKopieren && chkKopierenAktiv)
         for (int i : {kInhalt, kVor, kZurueck})
-            Bild[static_cast<size_t>(i)] = album::KopiereInsAlbumordner(Bild[static_cast<size_t>(i)]);
+            Bild[static_cast<size_t>(i)] = album::Melde(album::KopiereInsAlbumordner(Bild[static_cast<size_t>(i)]));
 
     if (chkFuerAlle && chkFuerAlleAktiv) {
         // The templates live in the album record, so the album counts as changed. Every open page,

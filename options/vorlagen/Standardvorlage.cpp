@@ -5,6 +5,7 @@
 #include "album/Dateischreiber.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
+#include "album/Meldung.h"
 #include "platform/Dateien.h"
 
 namespace vorlagen {
@@ -20,12 +21,12 @@ bool SpeichereNeuenStandard()
             if (!fehler)
                 break;
             if (fehler->nummer != EEXIST) {
-                album::MeldeSchreibfehler(standard + std::to_string(n), *fehler);
+                album::ZeigeMeldung(album::Schreibfehler(standard + std::to_string(n), *fehler));
                 return false;
             }
         }
     }
-    return album::SpeichereDatei(standard, 0);
+    return album::Melde(album::SpeichereDatei(standard, 0));
 }
 
 }  // namespace vorlagen

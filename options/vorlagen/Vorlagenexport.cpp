@@ -10,6 +10,7 @@
 #include "album/Albumdatei.h"
 #include "album/Dateischreiber.h"
 #include "album/Kern.h"
+#include "album/Meldung.h"
 #include "archiv/ZipArchiv.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
 #include "platform/Dateien.h"
@@ -125,7 +126,7 @@ Exportergebnis ExportiereVorlage(const std::string& vorlage, const std::string& 
         ergebnis.art = Exportergebnis::Art::Schreibfehler;
         ergebnis.meldung = album::Text("Kein temporärer Ordner für den Export: ", "No temporary folder for the export: ") +
                            archiv;
-        album::MeldeSchreibfehler(archiv, ergebnis.meldung);
+        album::ZeigeMeldung(album::Schreibfehler(archiv, ergebnis.meldung));
         return ergebnis;
     }
 
@@ -175,7 +176,7 @@ Exportergebnis ExportiereVorlage(const std::string& vorlage, const std::string& 
                                                album::AlbumAlsBytes(kopie, album::KopfFuer(album::Dateiart::Vorlage)))) {
         ergebnis.art = Exportergebnis::Art::Schreibfehler;
         ergebnis.meldung = fehler->beschreibung;
-        album::MeldeSchreibfehler(vorlagenEintrag, *fehler);
+        album::ZeigeMeldung(album::Schreibfehler(vorlagenEintrag, *fehler));
         return ergebnis;
     }
     liste.push_back(vorlagenEintrag);
@@ -184,7 +185,9 @@ Exportergebnis ExportiereVorlage(const std::string& vorlage, const std::string& 
     if (fs::is_regular_file(vorschau, fehler) && !platform::KopiereAtomar(vorschau, bereit.Ordner() + name + ".jpg"))
         liste.push_back(bereit.Ordner() + name + ".jpg");
 
-    auto zip = webexport::ErstelleZipArchiv(liste, archiv, bereit.Ordner(), album::kern().AlbumDaten.MailIgnorEndungen);
+    auto gepackt = webexport::ErstelleZipArchiv(liste, archiv, bereit.Ordner(), album::kern().AlbumDaten.MailIgnorEndungen);
+    album::ZeigeMeldungen(gepackt.nachrichten);
+    auto& zip = gepackt.wert;
     if (zip.art != webexport::ZipErgebnis::Art::Ok) {
         ergebnis.art = Exportergebnis::Art::Schreibfehler;
         ergebnis.meldung = zip.beschreibung;

@@ -76,13 +76,13 @@ Speicherausgang SpeichereVorlage(const Fortschritt& fortschritt)
     melde("Zeichnung wird gespeichert ...", "Drawing will be saved ...", 7, -1);
 
     Speicherausgang ausgang = Speicherausgang::Gespeichert;
-    if (!album::SpeichereDatei(basis + ".vor", 0)) {
+    if (!album::Melde(album::SpeichereDatei(basis + ".vor", 0))) {
         ausgang = Speicherausgang::Fehlgeschlagen;
     } else {
         imaging::cDIBSection dib;
         if (!InSektion(vorschau, dib) || !imaging::SpeichereDIB(dib, basis + ".jpg", 20)) {
-            album::MeldeSchreibfehler(basis + ".jpg", album::Text("Das Vorschaubild ließ sich nicht schreiben.",
-                                                                  "The preview picture could not be written."));
+            album::ZeigeMeldung(album::Schreibfehler(basis + ".jpg", album::Text("Das Vorschaubild ließ sich nicht schreiben.",
+                                                                                 "The preview picture could not be written.")));
             ausgang = Speicherausgang::Fehlgeschlagen;
         }
     }

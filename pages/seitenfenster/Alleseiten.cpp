@@ -3,6 +3,7 @@
 #include "album/Albumoperationen.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
+#include "album/Meldung.h"
 #include "album/Seitendateien.h"
 #include "album/Seitenslots.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
@@ -28,7 +29,7 @@ bool AendereAlleSeiten(const std::function<void(album::tSeite&)>& aendere)
         const std::string datei = album::Seitendatei(k.AlbumDaten, eintrag);
         if (datei.empty() || !album::Existiert(datei, true))
             continue;
-        slot = album::SeiteLaden(pos, "", true);
+        slot = album::Melde(album::SeiteLaden(pos, "", true));
         if (slot <= 0)
             continue;
         aendere(k.SeitenDaten[static_cast<size_t>(slot)]);

@@ -1,6 +1,7 @@
 #include "pages/seitenfenster/Seitenleben.h"
 
 #include "album/Kern.h"
+#include "album/Meldung.h"
 #include "album/Seitenslots.h"
 #include "album/Seitentabellen.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
@@ -59,8 +60,8 @@ int16_t OeffneVorlage(Vorlagenart art)
     const bool seite = art == Vorlagenart::Seite;
     k.SeitenDaten[static_cast<size_t>(slot)] = seite ? k.AlbumDaten.Seitenvorlage : k.AlbumDaten.Umschlagvorlage;
     k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = album::kFalsch;
-    album::OeffneFenster(slot, seite ? album::Text("Seitenvorlage", "Page template")
-                                     : album::Text("Umschlagvorlage", "Cover template"));
+    album::Melde(album::OeffneFenster(slot, seite ? album::Text("Seitenvorlage", "Page template")
+                                                  : album::Text("Umschlagvorlage", "Cover template")));
     return slot;
 }
 

@@ -1,5 +1,6 @@
 #include "pages/seitenfenster/Seitenspeichern.h"
 
+#include "album/Dateischreiber.h"
 #include "album/Existenz.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
@@ -8,6 +9,7 @@
 #include "album/Seitendateien.h"
 #include "album/Seitentabellen.h"
 #include "export/Medien.h"
+#include "pages/seitenfenster/Albumbefehle.h"
 #include "export/SeitenHtml.h"
 #include "export/Webbildwandler.h"
 #include "platform/Pfade.h"
@@ -61,7 +63,7 @@ bool schreibeSeite(const std::string& ziel, int16_t slot, webexport::Exportzusta
     const std::string endung = platform::Endung(ziel);
     if (endung == ".htm" || endung == "html")
         return album::SchreibeOffeneSeiteHtml(ziel, slot, medien);
-    return album::SpeichereDatei(ziel, slot);
+    return album::Melde(album::SpeichereDatei(ziel, slot));
 }
 
 std::string kopiereInsAlbum(const std::string& pfad, album::Medienart art, webexport::Exportzustand& medien)
@@ -152,7 +154,9 @@ Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const 
         album::ZeigeMeldungen(medien.NimmNachrichten());
         return geschrieben;
     };
-    switch (album::SpeichereSeite(slot, unter, schreibe)) {
+    const auto gespeichert = album::SpeichereSeite(slot, unter, schreibe, [] { return SpeichereAlbum(false); });
+    album::ZeigeMeldungen(gespeichert.nachrichten);
+    switch (gespeichert.wert) {
     case album::Speicherergebnis::Gespeichert:
         break;
     case album::Speicherergebnis::Abgebrochen:

@@ -18,6 +18,7 @@
 #include "album/Dateischreiber.h"
 #include "album/Dialoge.h"
 #include "album/Kern.h"
+#include "album/Meldung.h"
 #include "album/Standards.h"
 #include "app/wizard/Rahmenvorschau.h"
 #include "imaging/Bildladen.h"
@@ -396,7 +397,7 @@ bool SchreibeDesign(const Design& d, unsigned saat, const std::string& arbeit)
     album::SetzeDialogdienst(nullptr);
     // The preview shows the samples; the template is the design alone.
     k.AlbumDaten = vorlage;
-    return gespeichert && album::SpeichereDatei(katalog + d.name + ".vor", 0);
+    return gespeichert && album::Melde(album::SpeichereDatei(katalog + d.name + ".vor", 0));
 }
 
 }  // namespace

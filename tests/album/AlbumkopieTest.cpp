@@ -33,31 +33,33 @@ TEST_F(Albumkopie, KopiertNurWasFehltUndErsetztNie)
 {
     const std::string bild = datei("bilder/wand.jpg", "wand");
     // No album folder yet, or nothing to copy: the path stays.
-    EXPECT_EQ(album::KopiereInsAlbumordner(bild), bild);
+    EXPECT_EQ(album::KopiereInsAlbumordner(bild).wert, bild);
     kern().AlbumDaten.Albumpfad = pfad("album/");
     fs::create_directories(pfad("album"));
-    EXPECT_EQ(album::KopiereInsAlbumordner(""), "");
+    EXPECT_EQ(album::KopiereInsAlbumordner("").wert, "");
 
     const std::string ziel = pfad("album/wand.jpg");
-    EXPECT_EQ(album::KopiereInsAlbumordner(bild), ziel);
+    EXPECT_EQ(album::KopiereInsAlbumordner(bild).wert, ziel);
     EXPECT_EQ(inhalt(ziel), "wand");
     // Already there, as itself or as the same bytes from elsewhere.
-    EXPECT_EQ(album::KopiereInsAlbumordner(ziel), ziel);
-    EXPECT_EQ(album::KopiereInsAlbumordner(datei("anderswo/wand.jpg", "wand")), ziel);
+    EXPECT_EQ(album::KopiereInsAlbumordner(ziel).wert, ziel);
+    EXPECT_EQ(album::KopiereInsAlbumordner(datei("anderswo/wand.jpg", "wand")).wert, ziel);
     EXPECT_FALSE(fs::exists(pfad("album/wand1.jpg")));
 
     // Another picture of that name, or a folder of that name: a free name, the old file untouched.
-    EXPECT_EQ(album::KopiereInsAlbumordner(datei("fremd/wand.jpg", "andere")), pfad("album/wand1.jpg"));
+    EXPECT_EQ(album::KopiereInsAlbumordner(datei("fremd/wand.jpg", "andere")).wert, pfad("album/wand1.jpg"));
     EXPECT_EQ(inhalt(ziel), "wand");
     EXPECT_EQ(inhalt(pfad("album/wand1.jpg")), "andere");
     fs::create_directories(pfad("album/tor.png"));
-    EXPECT_EQ(album::KopiereInsAlbumordner(datei("bilder/tor.png", "tor")), pfad("album/tor1.png"));
+    EXPECT_EQ(album::KopiereInsAlbumordner(datei("bilder/tor.png", "tor")).wert, pfad("album/tor1.png"));
 
     // A source that is gone: the path stays, with one message naming it.
-    EXPECT_EQ(album::KopiereInsAlbumordner(pfad("bilder/weg.jpg")), pfad("bilder/weg.jpg"));
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_NE(mMeldungen->gezeigt[0].text.find(pfad("bilder/weg.jpg")), std::string::npos);
+    const auto weg = album::KopiereInsAlbumordner(pfad("bilder/weg.jpg"));
+    EXPECT_EQ(weg.wert, pfad("bilder/weg.jpg"));
+    ASSERT_EQ(weg.nachrichten.size(), 1u);
+    EXPECT_NE(weg.nachrichten[0].text.find(pfad("bilder/weg.jpg")), std::string::npos);
     EXPECT_FALSE(fs::exists(pfad("album/weg.jpg")));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());  // the caller shows it
 }
 
 }  // namespace

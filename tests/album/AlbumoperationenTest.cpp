@@ -14,6 +14,7 @@
 #include "album/Seitenslots.h"
 #include "album/Standards.h"
 #include "album/Ungespeichert.h"
+#include "support/Albumschritte.h"
 #include "support/Dialogfixture.h"
 
 namespace {
@@ -28,7 +29,6 @@ protected:
     {
         DialogAlbumTest::SetUp();
         album::haken().NeueLetzteDatei = [this](const std::string& p) { mLetzte.push_back(p); };
-        album::haken().ErzeugeSuchdatei = [this](const std::string& o) { mSuchdateien.push_back(o); };
         album::haken().WaehleExplorerKnoten = [this](int k) { mKnoten = k; };
     }
 
@@ -40,16 +40,15 @@ protected:
     // A new album whose first page holds one text, saved as alben/<name>.apr.
     void speichereAlbum(const std::string& name = "Reise")
     {
-        ASSERT_TRUE(album::AlbumNeu());
+        ASSERT_TRUE(testhilfe::NeuesAlbum());
         kern().AlbumDaten.Albumname = name;
         kern().SeitenDaten[1].Texte.push_back(album::tTextElement{});
         kern().SeitenDaten[1].Texte[1].Eingabetext = "Hallo";
         mDialoge->dateien = {pfad("alben/" + name + ".apr")};
-        ASSERT_EQ(album::AlbumSpeichern(false), kGespeichert);
+        ASSERT_EQ(testhilfe::SpeichereAlbum(false), kGespeichert);
     }
 
     std::vector<std::string> mLetzte;
-    std::vector<std::string> mSuchdateien;
     int mKnoten = 0;
 };
 
@@ -58,7 +57,7 @@ TEST_F(Albumoperationen, NeuOhneVorlageNimmtStandards)
     for (const char* sprache : {"deutsch", "englisch"}) {
         kern().ProgrammOptionen.Sprache = sprache;
         mDialoge->ungespeichert = {7};  // the first album's new page is unsaved
-        ASSERT_TRUE(album::AlbumNeu());
+        ASSERT_TRUE(testhilfe::NeuesAlbum());
         const auto& a = kern().AlbumDaten;
         EXPECT_EQ(a.Albumname, "Album");
         EXPECT_EQ(a.HTMLJpegQualitaet, 90);
@@ -80,7 +79,7 @@ TEST_F(Albumoperationen, NeuMitStandardvorlage)
     kern().Zuruecksetzen();
     kern().Programmpfad = pfad("programm/");
 
-    ASSERT_TRUE(album::AlbumNeu());
+    ASSERT_TRUE(testhilfe::NeuesAlbum());
     const auto& a = kern().AlbumDaten;
     EXPECT_EQ(a.HTMLJpegQualitaet, 77);
     EXPECT_EQ(kern().SeitenDaten[1].Hintergrundfarbe, 0x112233);
@@ -94,7 +93,7 @@ TEST_F(Albumoperationen, NeuMitStandardvorlage)
 TEST_F(Albumoperationen, BeschaedigteVorlageMeldetUndNimmtStandards)
 {
     testhilfe::SchreibeBytes(kern().Programmpfad + "album.vor", {1, 2, 3});
-    ASSERT_TRUE(album::AlbumNeu());
+    ASSERT_TRUE(testhilfe::NeuesAlbum());
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_NE(mMeldungen->gezeigt[0].text.find("album.vor"), std::string::npos);
     EXPECT_EQ(kern().AlbumDaten.HTMLJpegQualitaet, 90);
@@ -120,14 +119,14 @@ TEST_F(Albumoperationen, UngespeichertAntworten)
         fs::remove_all(pfad("alben"));
         fs::create_directories(pfad("alben"));
         mDialoge->ungespeichert = {7};
-        ASSERT_TRUE(album::AlbumNeu());
+        ASSERT_TRUE(testhilfe::NeuesAlbum());
         kern().AlbumDaten.Albumname = "Alt";
         kern().AlbumDaten.Geaendert = -1;
         mDialoge->ungespeichert = {f.antwort};
         mDialoge->dateien = {f.speicherziel.empty() ? "" : pfad(f.speicherziel)};
         mDialoge->ungespeichertListen.clear();
 
-        EXPECT_EQ(album::AlbumNeu(), f.neu);
+        EXPECT_EQ(testhilfe::NeuesAlbum(), f.neu);
         ASSERT_EQ(mDialoge->ungespeichertListen.size(), 1u);
         // The untouched first page is not listed, yet saving the album writes it too.
         EXPECT_EQ(mDialoge->ungespeichertListen[0], "  Alt\r");
@@ -170,7 +169,7 @@ TEST_F(Albumoperationen, OeffnenFehlendOderBeschaedigtAendertNichts)
     };
     for (const auto& f : faelle) {
         mMeldungen->gezeigt.clear();
-        EXPECT_FALSE(album::AlbumOeffnen(pfad(f.datei))) << f.datei;
+        EXPECT_FALSE(testhilfe::OeffneAlbum(pfad(f.datei))) << f.datei;
         ASSERT_EQ(mMeldungen->gezeigt.size(), 1u) << f.datei;
         EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind(f.anfang, 0), 0u) << mMeldungen->gezeigt[0].text;
         EXPECT_EQ(mMeldungen->gezeigt[0].stil, 16);
@@ -182,12 +181,11 @@ TEST_F(Albumoperationen, SpeichernUndWiederOeffnenBehaeltNieGespeicherteSeite)
 {
     speichereAlbum();
     EXPECT_EQ(kern().AlbumDaten.Seitenliste[1].Dateiname, "Seite1.apg");
-    EXPECT_EQ(mSuchdateien, std::vector<std::string>{pfad("alben/")});
     EXPECT_EQ(mLetzte.back(), pfad("alben/Reise.apr"));
 
-    ASSERT_TRUE(album::AlbumNeu());
+    ASSERT_TRUE(testhilfe::NeuesAlbum());
     mDialoge->ungespeichert = {7};  // the new album's page is not to be saved
-    ASSERT_TRUE(album::AlbumOeffnen(pfad("alben/Reise.apr")));
+    ASSERT_TRUE(testhilfe::OeffneAlbum(pfad("alben/Reise.apr")));
     const auto& a = kern().AlbumDaten;
     ASSERT_EQ(a.Seitenanzahl, 1);
     EXPECT_EQ(a.Albumname, "Reise");
@@ -206,7 +204,7 @@ TEST_F(Albumoperationen, OeffnenDesOffenenAlbumsNachSpeichernZeigtDasGespeichert
     album::haken().NeueSeite("Neu");
     ASSERT_EQ(kern().AlbumDaten.Geaendert, -1);
     mDialoge->ungespeichert = {6};
-    ASSERT_TRUE(album::AlbumOeffnen(pfad("alben/Reise.apr")));
+    ASSERT_TRUE(testhilfe::OeffneAlbum(pfad("alben/Reise.apr")));
     const auto& a = kern().AlbumDaten;
     ASSERT_EQ(a.Seitenanzahl, 2);
     EXPECT_EQ(a.Seitenliste[2].Seitenname, "Neu");
@@ -217,9 +215,9 @@ TEST_F(Albumoperationen, OeffnenDesOffenenAlbumsNachSpeichernZeigtDasGespeichert
 
 TEST_F(Albumoperationen, SpeichernUnterHaengtEndungAn)
 {
-    ASSERT_TRUE(album::AlbumNeu());
+    ASSERT_TRUE(testhilfe::NeuesAlbum());
     mDialoge->dateien = {pfad("alben/Ohne")};
-    ASSERT_EQ(album::AlbumSpeichern(true), kGespeichert);
+    ASSERT_EQ(testhilfe::SpeichereAlbum(true), kGespeichert);
     EXPECT_TRUE(fs::exists(pfad("alben/Ohne.apr")));
     EXPECT_EQ(kern().AlbumDaten.Albumdatei, "Ohne.apr");
 }
@@ -228,7 +226,7 @@ TEST_F(Albumoperationen, VerschobenesAlbumFindetSeinenSeiten)
 {
     speichereAlbum();
     fs::rename(pfad("alben"), pfad("anderswo"));
-    ASSERT_TRUE(album::AlbumOeffnen(pfad("anderswo/Reise.apr")));
+    ASSERT_TRUE(testhilfe::OeffneAlbum(pfad("anderswo/Reise.apr")));
     const auto& eintrag = kern().AlbumDaten.Seitenliste[1];
     EXPECT_EQ(eintrag.Ordner, pfad("anderswo/"));
     EXPECT_EQ(kern().SeitenDaten[static_cast<size_t>(eintrag.Slot)].Texte[1].Eingabetext, "Hallo");
@@ -241,13 +239,13 @@ TEST_F(Albumoperationen, VorlageAlsAlbumWirdNeuesAlbum)
     kern().AlbumDaten.HTMLJpegQualitaet = 55;
     ASSERT_TRUE(album::SpeichereDatei(pfad("alben/Muster.vor"), 0));
     const auto vorlageVorher = testhilfe::LiesBytes(pfad("alben/Muster.vor"));
-    ASSERT_TRUE(album::AlbumOeffnen(pfad("alben/Muster.vor")));
+    ASSERT_TRUE(testhilfe::OeffneAlbum(pfad("alben/Muster.vor")));
     const auto& a = kern().AlbumDaten;
     EXPECT_EQ(a.HTMLJpegQualitaet, 55);
     EXPECT_EQ(a.Albumdatei, "");
     EXPECT_EQ(a.Seitenanzahl, 1);
     mDialoge->dateien = {pfad("alben/Neu.apr")};
-    ASSERT_EQ(album::AlbumSpeichern(false), kGespeichert);
+    ASSERT_EQ(testhilfe::SpeichereAlbum(false), kGespeichert);
     EXPECT_EQ(mDialoge->dateiAnfragen.back().name, "Album.apr");  // asks for a name
     EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/Muster.vor")), vorlageVorher);
 }
@@ -259,10 +257,10 @@ TEST_F(Albumoperationen, AbbruchBeimSeitenspeichernLaesstAlbumGeaendert)
         album::Speicherergebnis SpeicherDieseForm(bool, bool) override { return album::Speicherergebnis::Abgebrochen; }
     };
     album::haken().SeitenFensterFabrik = [](int16_t s) { return std::make_shared<VerweigerndesFenster>(s); };
-    ASSERT_TRUE(album::AlbumNeu());
+    ASSERT_TRUE(testhilfe::NeuesAlbum());
     kern().AlbumDaten.Geaendert = -1;
     mDialoge->dateien = {pfad("alben/X.apr")};
-    EXPECT_EQ(album::AlbumSpeichern(false), album::Speicherergebnis::Abgebrochen);
+    EXPECT_EQ(testhilfe::SpeichereAlbum(false), album::Speicherergebnis::Abgebrochen);
     EXPECT_FALSE(fs::exists(pfad("alben/X.apr")));  // no album file listing an unsaved page
     EXPECT_EQ(kern().AlbumDaten.Geaendert, -1);
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
@@ -294,8 +292,8 @@ TEST_F(Albumoperationen, GefaelschteNamenSchreibenNieAusserhalb)
     const auto vorher = dateienUnter(mOrdner);
 
     // The page files are missing: the script closes the "search?" question, so both open as new.
-    ASSERT_TRUE(album::AlbumOeffnen(pfad("alben/innen/Falle.apr")));
-    ASSERT_EQ(album::AlbumSpeichern(false), kGespeichert);
+    ASSERT_TRUE(testhilfe::OeffneAlbum(pfad("alben/innen/Falle.apr")));
+    ASSERT_EQ(testhilfe::SpeichereAlbum(false), kGespeichert);
     for (int i = 1; i <= 2; ++i) {
         const auto& e = kern().AlbumDaten.Seitenliste[static_cast<size_t>(i)];
         EXPECT_EQ(e.Seitenname.find('/'), std::string::npos) << e.Seitenname;
@@ -319,18 +317,18 @@ TEST_F(Albumoperationen, SeiteLadenFaelle)
 
     // An open page only comes forward.
     const int vorher = fenster(slot)->Aktivierungen();
-    EXPECT_EQ(album::SeiteLaden(1, "", false), slot);
+    EXPECT_EQ(testhilfe::LadeSeite(1, "", false), slot);
     EXPECT_EQ(fenster(slot)->Aktivierungen(), vorher + 1);
     EXPECT_EQ(k.SeitenFenster.size(), 2u);
 
     // The album's own page file added again is that page, not a second entry.
-    EXPECT_EQ(album::SeiteLaden(0, pfad("alben/Seite1.apg"), false), slot);
+    EXPECT_EQ(testhilfe::LadeSeite(0, pfad("alben/Seite1.apg"), false), slot);
     EXPECT_EQ(k.AlbumDaten.Seitenanzahl, 1);
 
     // Position 0 adds the page under a unique name; as data only it gets no window. A page file of
     // the album's folder becomes the page's file.
     fs::copy_file(pfad("alben/Seite1.apg"), pfad("alben/Zweite.apg"));
-    const int16_t zweite = album::SeiteLaden(0, pfad("alben/Zweite.apg"), true);
+    const int16_t zweite = testhilfe::LadeSeite(0, pfad("alben/Zweite.apg"), true);
     ASSERT_GT(zweite, slot);
     EXPECT_EQ(k.AlbumDaten.Seitenanzahl, 2);
     EXPECT_EQ(k.AlbumDaten.Seitenliste[2], (album::tSeitenEintrag{"Zweite", "Zweite.apg", pfad("alben/"), zweite}));
@@ -344,7 +342,7 @@ TEST_F(Albumoperationen, SeiteLadenFaelle)
     fs::create_directories(pfad("andere"));
     fs::copy_file(pfad("alben/Seite1.apg"), pfad("andere/Seite1.apg"));
     const auto fremdVorher = testhilfe::LiesBytes(pfad("andere/Seite1.apg"));
-    const int16_t neu = album::SeiteLaden(0, pfad("andere/Seite1.apg"), true);
+    const int16_t neu = testhilfe::LadeSeite(0, pfad("andere/Seite1.apg"), true);
     ASSERT_GT(neu, zweite);
     EXPECT_EQ(k.AlbumDaten.Seitenliste[3], (album::tSeitenEintrag{"Seite11", "", "", neu}));
     EXPECT_EQ(k.SeitenDaten[static_cast<size_t>(neu)].Texte[1].Eingabetext, "Hallo");
@@ -352,14 +350,14 @@ TEST_F(Albumoperationen, SeiteLadenFaelle)
 
     // A missing file the user does not look for opens as a new page from the template.
     mMeldungen->antworten = {"nein"};
-    const int16_t leer = album::SeiteLaden(0, pfad("alben/Weg.apg"), false);
+    const int16_t leer = testhilfe::LadeSeite(0, pfad("alben/Weg.apg"), false);
     ASSERT_GT(leer, 0);
     EXPECT_EQ(mMeldungen->gezeigt.back().stil, 36);
     EXPECT_EQ(k.SeitenDaten[static_cast<size_t>(leer)], k.AlbumDaten.Seitenvorlage);
     EXPECT_EQ(k.SeitenStatus[static_cast<size_t>(leer)].Geaendert, -1);
     EXPECT_EQ(k.AlbumDaten.Seitenliste[4].Dateiname, "");  // the file of that name is not the page's yet
 
-    ASSERT_EQ(album::AlbumSpeichern(false), kGespeichert);
+    ASSERT_EQ(testhilfe::SpeichereAlbum(false), kGespeichert);
     EXPECT_EQ(testhilfe::LiesBytes(pfad("andere/Seite1.apg")), fremdVorher);
     EXPECT_EQ(k.AlbumDaten.Seitenliste[3].Ordner, pfad("alben/"));
     EXPECT_EQ(k.AlbumDaten.Seitenliste[3].Dateiname, "Seite11.apg");
@@ -369,7 +367,7 @@ TEST_F(Albumoperationen, SeiteLadenFaelle)
     testhilfe::SchreibeBytes(pfad("alben/Kaputt.apg"), {1, 2, 3, 4});
     const auto tabellen = k.SeitenDaten.size();
     const auto anzahl = k.AlbumDaten.Seitenanzahl;
-    EXPECT_EQ(album::SeiteLaden(0, pfad("alben/Kaputt.apg"), false), 0);
+    EXPECT_EQ(testhilfe::LadeSeite(0, pfad("alben/Kaputt.apg"), false), 0);
     EXPECT_EQ(k.SeitenDaten.size(), tabellen);
     EXPECT_EQ(k.AlbumDaten.Seitenanzahl, anzahl);
     EXPECT_EQ(mMeldungen->gezeigt.back().stil, 16);
@@ -386,16 +384,16 @@ TEST_F(Albumoperationen, NieGespeicherteSeiteOhneOrdnerLandetImAlbumordner)
     } arbeitsordner;
     fs::current_path(pfad("arbeit"));
     testhilfe::SchreibeBytes(pfad("arbeit/Zwei.apg"), {1, 2, 3});
-    ASSERT_TRUE(album::AlbumNeu());
+    ASSERT_TRUE(testhilfe::NeuesAlbum());
     const int16_t slot = album::haken().NeueSeite("Zwei");
     album::GibSlotFrei(slot);
-    const int16_t wieder = album::SeiteLaden(2, "", false);
+    const int16_t wieder = testhilfe::LadeSeite(2, "", false);
     ASSERT_GE(wieder, 1);
     EXPECT_TRUE(mMeldungen->gezeigt.empty());  // nothing to look for, nothing damaged
     EXPECT_EQ(kern().SeitenDaten[static_cast<size_t>(wieder)], kern().AlbumDaten.Seitenvorlage);
     EXPECT_EQ(kern().AlbumDaten.Seitenliste[2].Ordner, "");
     mDialoge->dateien = {pfad("alben/Neu.apr")};
-    ASSERT_EQ(album::AlbumSpeichern(false), kGespeichert);
+    ASSERT_EQ(testhilfe::SpeichereAlbum(false), kGespeichert);
     EXPECT_TRUE(fs::exists(pfad("alben/Zwei.apg")));
     EXPECT_EQ(testhilfe::LiesBytes(pfad("arbeit/Zwei.apg")), (std::vector<uint8_t>{1, 2, 3}));
 }
@@ -408,7 +406,7 @@ TEST_F(Albumoperationen, GeschlosseneSeiteBelegtKeinenNamen)
     album::haken().NeueSeite("Extra");
     EXPECT_EQ(kern().AlbumDaten.Seitenliste[3].Seitenname, "Extra");
     fs::copy_file(pfad("alben/Seite1.apg"), pfad("alben/Neu.apg"));
-    ASSERT_GE(album::SeiteLaden(0, pfad("alben/Neu.apg"), true), 1);
+    ASSERT_GE(testhilfe::LadeSeite(0, pfad("alben/Neu.apg"), true), 1);
     EXPECT_EQ(kern().AlbumDaten.Seitenliste[4].Seitenname, "Neu");
     album::haken().NeueSeite("Zu");  // a closed page keeps its name
     EXPECT_EQ(kern().AlbumDaten.Seitenliste[5].Seitenname, "Seite2");
@@ -455,11 +453,11 @@ TEST_F(Albumoperationen, ZweiAlbenInEinemOrdner)
     fs::create_symlink(pfad("nirgends.apg"), pfad("alben/Seite2.apg"));
 
     mDialoge->ungespeichert = {7};
-    ASSERT_TRUE(album::AlbumNeu());
+    ASSERT_TRUE(testhilfe::NeuesAlbum());
     kern().AlbumDaten.Albumname = "Zweites";
     album::haken().NeueSeite("");  // "Seite2" in this album
     mDialoge->dateien = {pfad("alben/Zweites.apr")};
-    ASSERT_EQ(album::AlbumSpeichern(false), kGespeichert);
+    ASSERT_EQ(testhilfe::SpeichereAlbum(false), kGespeichert);
 
     const auto& a = kern().AlbumDaten;
     EXPECT_EQ(a.Seitenliste[1].Seitenname, "Seite1");
@@ -471,10 +469,10 @@ TEST_F(Albumoperationen, ZweiAlbenInEinemOrdner)
     EXPECT_FALSE(fs::exists(pfad("nirgends.apg")));
 
     // Both albums open with their own pages.
-    ASSERT_TRUE(album::AlbumOeffnen(pfad("alben/Erstes.apr")));
+    ASSERT_TRUE(testhilfe::OeffneAlbum(pfad("alben/Erstes.apr")));
     const auto& erstes = kern().AlbumDaten.Seitenliste[1];
     EXPECT_EQ(kern().SeitenDaten[static_cast<size_t>(erstes.Slot)].Texte[1].Eingabetext, "Hallo");
-    ASSERT_TRUE(album::AlbumOeffnen(pfad("alben/Zweites.apr")));
+    ASSERT_TRUE(testhilfe::OeffneAlbum(pfad("alben/Zweites.apr")));
     EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 2);
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
@@ -485,7 +483,7 @@ TEST_F(Albumoperationen, SeitendateiAusserhalbDesAlbumordnersWirdAbgelehnt)
     // link in the album's folder.
     fs::create_directories(pfad("fremd"));
     speichereAlbum("Fremd");
-    ASSERT_EQ(album::SpeichereDatei(pfad("fremd/Geheim.apg"), kern().AlbumDaten.Seitenliste[1].Slot), true);
+    ASSERT_TRUE(album::SpeichereDatei(pfad("fremd/Geheim.apg"), kern().AlbumDaten.Seitenliste[1].Slot));
     fs::create_directories(pfad("falle"));
     fs::create_symlink(pfad("fremd/Geheim.apg"), pfad("falle/Verweis.apg"));
     album::tAlbum a;
@@ -502,7 +500,7 @@ TEST_F(Albumoperationen, SeitendateiAusserhalbDesAlbumordnersWirdAbgelehnt)
         kern().ProgrammOptionen.Sprache = sprache;
         mMeldungen->gezeigt.clear();
         mDialoge->ungespeichert = {7};
-        ASSERT_TRUE(album::AlbumOeffnen(pfad("falle/Falle.apr")));
+        ASSERT_TRUE(testhilfe::OeffneAlbum(pfad("falle/Falle.apr")));
         const auto& album = kern().AlbumDaten;
         EXPECT_EQ(album.Seitenliste[1].Slot, 0);  // neither page was read
         EXPECT_EQ(album.Seitenliste[2].Slot, 0);
@@ -517,7 +515,7 @@ TEST_F(Albumoperationen, SeitendateiAusserhalbDesAlbumordnersWirdAbgelehnt)
         EXPECT_NE(mMeldungen->gezeigt[1].text.find(pfad("falle/Verweis.apg")), std::string::npos);
 
         // Saving keeps the entries as they are and writes nothing there.
-        ASSERT_EQ(album::AlbumSpeichern(false), kGespeichert);
+        ASSERT_EQ(testhilfe::SpeichereAlbum(false), kGespeichert);
         EXPECT_EQ(testhilfe::LiesBytes(pfad("fremd/Geheim.apg")), geheim);
         EXPECT_TRUE(fs::is_symlink(pfad("falle/Verweis.apg")));
     }
@@ -528,12 +526,12 @@ TEST_F(Albumoperationen, KopiertesAlbumNimmtSeineEigenenSeiten)
     speichereAlbum();
     const auto original = testhilfe::LiesBytes(pfad("alben/Seite1.apg"));
     fs::copy(pfad("alben"), pfad("kopie"), fs::copy_options::recursive);
-    ASSERT_TRUE(album::AlbumOeffnen(pfad("kopie/Reise.apr")));
+    ASSERT_TRUE(testhilfe::OeffneAlbum(pfad("kopie/Reise.apr")));
     const auto& eintrag = kern().AlbumDaten.Seitenliste[1];
     EXPECT_EQ(eintrag.Ordner, pfad("kopie/"));
     kern().SeitenDaten[static_cast<size_t>(eintrag.Slot)].Texte[1].Eingabetext = "Kopie";
     kern().SeitenStatus[static_cast<size_t>(eintrag.Slot)].Geaendert = -1;
-    ASSERT_EQ(album::AlbumSpeichern(false), kGespeichert);
+    ASSERT_EQ(testhilfe::SpeichereAlbum(false), kGespeichert);
     EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/Seite1.apg")), original);
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
@@ -549,7 +547,7 @@ TEST_F(Albumoperationen, SchreibfehlerIstKeinAbbruch)
     // Read-only by its mode bits: refused also when the tests run as root.
     fs::permissions(pfad("alben/Seite1.apg"), fs::perms::owner_read | fs::perms::group_read);
 
-    EXPECT_EQ(album::AlbumSpeichern(false), album::Speicherergebnis::Fehlgeschlagen);
+    EXPECT_EQ(testhilfe::SpeichereAlbum(false), album::Speicherergebnis::Fehlgeschlagen);
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Fehler beim schreiben der Datei: " + pfad("alben/Seite1.apg")
                                                + "\rDie Datei oder ihr Ordner ist schreibgeschützt.");
@@ -564,7 +562,7 @@ TEST_F(Albumoperationen, SchreibgeschuetzteAlbumdateiSchreibtKeineSeite)
     speichereAlbum();
     album::haken().NeueSeite("Neu");
     fs::permissions(pfad("alben/Reise.apr"), fs::perms::owner_read);
-    EXPECT_EQ(album::AlbumSpeichern(false), album::Speicherergebnis::Fehlgeschlagen);
+    EXPECT_EQ(testhilfe::SpeichereAlbum(false), album::Speicherergebnis::Fehlgeschlagen);
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("Fehler beim schreiben der Datei: " + pfad("alben/Reise.apr"), 0), 0u);
     EXPECT_FALSE(fs::exists(pfad("alben/Neu.apg")));  // refused before any page was written for it
@@ -593,7 +591,7 @@ TEST_F(Albumoperationen, GescheitertesSpeichernUnterBehaeltDasAlteAlbum)
         SCOPED_TRACE(f.name);
         mMeldungen->gezeigt.clear();
         mDialoge->dateien = {f.ziel};
-        EXPECT_EQ(album::AlbumSpeichern(true), album::Speicherergebnis::Fehlgeschlagen);
+        EXPECT_EQ(testhilfe::SpeichereAlbum(true), album::Speicherergebnis::Fehlgeschlagen);
         EXPECT_EQ(k.AlbumDaten.Albumpfad, pfad("alben/"));
         EXPECT_EQ(k.AlbumDaten.Albumdatei, "Reise.apr");
         EXPECT_EQ(k.AlbumDaten.Seitenliste, vorher.Seitenliste);
@@ -604,7 +602,7 @@ TEST_F(Albumoperationen, GescheitertesSpeichernUnterBehaeltDasAlteAlbum)
     }
     EXPECT_EQ(testhilfe::LiesBytes(pfad("ziel/Anders.apr")), (std::vector<uint8_t>{1, 2}));
     // The album saves where it was.
-    ASSERT_EQ(album::AlbumSpeichern(false), kGespeichert);
+    ASSERT_EQ(testhilfe::SpeichereAlbum(false), kGespeichert);
     EXPECT_TRUE(fs::exists(pfad("alben/Neu.apg")));
 }
 
@@ -612,7 +610,7 @@ TEST_F(Albumoperationen, SpeichernUnterInEinenAnderenOrdnerNimmtDieSeitenMit)
 {
     speichereAlbum();
     album::haken().NeueSeite("Zu");
-    ASSERT_EQ(album::AlbumSpeichern(false), kGespeichert);
+    ASSERT_EQ(testhilfe::SpeichereAlbum(false), kGespeichert);
     album::GibSlotFrei(kern().AlbumDaten.Seitenliste[2].Slot);  // page 2 is saved, but not open
     const auto alt = dateienUnter(pfad("alben"));
     const auto seite1 = testhilfe::LiesBytes(pfad("alben/Seite1.apg"));
@@ -620,7 +618,7 @@ TEST_F(Albumoperationen, SpeichernUnterInEinenAnderenOrdnerNimmtDieSeitenMit)
     testhilfe::SchreibeBytes(pfad("neu/Seite1.apg"), {9});  // another album's page there
 
     mDialoge->dateien = {pfad("neu/Reise.apr")};
-    ASSERT_EQ(album::AlbumSpeichern(true), kGespeichert);
+    ASSERT_EQ(testhilfe::SpeichereAlbum(true), kGespeichert);
     const auto& a = kern().AlbumDaten;
     EXPECT_EQ(a.Albumpfad, pfad("neu/"));
     EXPECT_EQ(a.Seitenliste[1].Ordner, pfad("neu/"));
@@ -632,7 +630,7 @@ TEST_F(Albumoperationen, SpeichernUnterInEinenAnderenOrdnerNimmtDieSeitenMit)
     EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/Seite1.apg")), seite1);
 
     // The copy opens with its own pages, the original is untouched by it.
-    ASSERT_TRUE(album::AlbumOeffnen(pfad("neu/Reise.apr")));
+    ASSERT_TRUE(testhilfe::OeffneAlbum(pfad("neu/Reise.apr")));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
     const auto& eins = kern().AlbumDaten.Seitenliste[1];
     EXPECT_EQ(kern().SeitenDaten[static_cast<size_t>(eins.Slot)].Texte[1].Eingabetext, "Hallo");

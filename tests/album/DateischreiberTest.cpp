@@ -35,15 +35,14 @@ TEST_F(DateischreiberTest, EndungWaehltWasGeschriebenWird)
     };
     for (const Fall& f : {Fall{"X.APG", true}, Fall{"b.apr", true}, Fall{"c.Vor", true}, Fall{"d.txt", false},
                           Fall{"ohne", false}, Fall{"e.apgx", false}}) {
-        mMeldungen->gezeigt.clear();
-        EXPECT_EQ(SpeichereDatei(pfad(f.name), 1), f.geschrieben) << f.name;
+        const Erfolg erfolg = SpeichereDatei(pfad(f.name), 1);
+        EXPECT_EQ(static_cast<bool>(erfolg), f.geschrieben) << f.name;
         EXPECT_EQ(std::filesystem::exists(pfad(f.name)), f.geschrieben) << f.name;
         if (!f.geschrieben) {
-            ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-            EXPECT_EQ(mMeldungen->gezeigt[0].text, "Unbekannter Dateityp: " + pfad(f.name));
-            EXPECT_EQ(mMeldungen->gezeigt[0].stil, 16);
+            EXPECT_EQ(erfolg.grund(), Fehlernachricht("Unbekannter Dateityp: " + pfad(f.name)));
         }
     }
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());  // the writer shows nothing itself
     EXPECT_TRUE(LeseSeitenDatei(pfad("X.APG")));
     EXPECT_EQ(kern().DateiKopf.Kennung, kKennungAlbum);  // the last file written was the template
 }
@@ -77,27 +76,30 @@ TEST_F(DateischreiberTest, ZuLangerTextLaesstDieAlteDateiStehen)
     const auto alt = testhilfe::LiesBytes(pfad("s.apg"));
     kern().SeitenDaten[1].Titel = std::string(65536, 't');
 
-    EXPECT_FALSE(SpeichereDatei(pfad("s.apg"), 1));
+    const Erfolg erfolg = SpeichereDatei(pfad("s.apg"), 1);
+    EXPECT_FALSE(erfolg);
     EXPECT_EQ(testhilfe::LiesBytes(pfad("s.apg")), alt);
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text,
+    ASSERT_TRUE(erfolg.grund());
+    EXPECT_EQ(erfolg.grund()->text,
               "Fehler beim schreiben der Datei: " + pfad("s.apg") + "\rEin Text ist länger als 65535 Bytes.");
-    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Fehler");
+    EXPECT_EQ(erfolg.grund()->titel, "Fehler");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mOrdner), {}), 2);  // program folder + s.apg
 }
 
 TEST_F(DateischreiberTest, SchreibfehlerInBeidenSprachen)
 {
     kern().ProgrammOptionen.Sprache = "englisch";
-    EXPECT_FALSE(SpeichereDatei(pfad("fehlt/a.apr"), 0));
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("Error while writing the file: " + pfad("fehlt/a.apr") + "\r", 0), 0u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Error");
+    const Erfolg erfolg = SpeichereDatei(pfad("fehlt/a.apr"), 0);
+    ASSERT_TRUE(erfolg.grund());
+    EXPECT_EQ(erfolg.grund()->text.rfind("Error while writing the file: " + pfad("fehlt/a.apr") + "\r", 0), 0u);
+    EXPECT_EQ(erfolg.grund()->titel, "Error");
     EXPECT_EQ(kern().AlbumDaten.Albumpfad, testhilfe::VollesAlbum().Albumpfad);  // unchanged on failure
 
     kern().SeitenStatus[1].Frei = -1;  // a free slot has no page to write
-    EXPECT_FALSE(SpeichereDatei(pfad("frei.apg"), 1));
-    EXPECT_FALSE(SpeichereDatei(pfad("gibtsnicht.apg"), 9));
-    EXPECT_FALSE(std::filesystem::exists(pfad("frei.apg")));
-    EXPECT_EQ(mMeldungen->gezeigt.size(), 3u);
+    for (const int16_t slot : {1, 9}) {
+        const std::string ziel = pfad("frei" + std::to_string(slot) + ".apg");
+        EXPECT_EQ(SpeichereDatei(ziel, slot).grund(), Schreibfehler(ziel, "The page is not open.")) << slot;
+        EXPECT_FALSE(std::filesystem::exists(ziel)) << slot;
+    }
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }

@@ -135,32 +135,32 @@ TEST_F(AlbumTest, PruefeZahlEingabeBereinigtUndMeldet)
         std::string text;
         int32_t min, max;
         std::string erwartet;
+        bool gemeldet;  // held in the range, with a message
     };
     const int32_t kleinste = std::numeric_limits<int32_t>::min();
-    for (const Fall& f : {Fall{" 007", 0, 100, "7"}, Fall{"a07", 0, 100, "07"}, Fall{"-05", -10, 10, "-05"},
-                          Fall{"1-2", 0, 100, "12"}, Fall{"", 3, 10, "3"}, Fall{"", kleinste, 10, "0"},
-                          Fall{"0", 1, 10, "1"}, Fall{"500", 0, 255, "255"}, Fall{"-5", 0, 255, "0"},
-                          Fall{"12x3", 0, 1000, "123"}, Fall{"--4", -9, 9, "-4"}}) {
-        EXPECT_EQ(PruefeZahlEingabe(f.text, f.min, f.max, false), f.erwartet) << f.text;
+    for (const Fall& f : {Fall{" 007", 0, 100, "7", false}, Fall{"a07", 0, 100, "07", false},
+                          Fall{"-05", -10, 10, "-05", false}, Fall{"1-2", 0, 100, "12", false},
+                          Fall{"", 3, 10, "3", true}, Fall{"", kleinste, 10, "0", false}, Fall{"0", 1, 10, "1", true},
+                          Fall{"500", 0, 255, "255", true}, Fall{"-5", 0, 255, "0", true},
+                          Fall{"12x3", 0, 1000, "123", false}, Fall{"--4", -9, 9, "-4", false}}) {
+        const auto geprueft = PruefeZahlEingabe(f.text, f.min, f.max);
+        EXPECT_EQ(geprueft.wert, f.erwartet) << f.text;
+        EXPECT_EQ(!geprueft.nachrichten.empty(), f.gemeldet) << f.text;
     }
-    EXPECT_TRUE(mMeldungen->gezeigt.empty());
 
-    EXPECT_EQ(PruefeZahlEingabe("500", 0, 255, true), "255");
+    const auto zuGross = PruefeZahlEingabe("500", 0, 255);
+    EXPECT_EQ(zuGross.wert, "255");
+    EXPECT_EQ(zuGross.nachrichten, (Nachrichten{{"Maximale Eingabe bis 255 möglich", 64, "Eingabe"}}));
     kern().ProgrammOptionen.Sprache = "englisch";
-    EXPECT_EQ(PruefeZahlEingabe("-5", 1, 255, true), "1");
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Maximale Eingabe bis 255 möglich");
-    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Eingabe");
-    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 64);
-    EXPECT_EQ(mMeldungen->gezeigt[1].text, "Min Input from 1 ");
-    EXPECT_EQ(mMeldungen->gezeigt[1].titel, "Input");
+    const auto zuKlein = PruefeZahlEingabe("-5", 1, 255);
+    EXPECT_EQ(zuKlein.wert, "1");
+    EXPECT_EQ(zuKlein.nachrichten, (Nachrichten{{"Min Input from 1 ", 64, "Input"}}));
 
     // The two bound tests run one after the other on the text as it stands.
-    mMeldungen->gezeigt.clear();
-    EXPECT_EQ(PruefeZahlEingabe("50", 20, 10, true), "20");
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Max Input until 10 ");
-    EXPECT_EQ(mMeldungen->gezeigt[1].text, "Min Input from 20 ");
+    const auto verkehrt = PruefeZahlEingabe("50", 20, 10);
+    EXPECT_EQ(verkehrt.wert, "20");
+    EXPECT_EQ(verkehrt.nachrichten, (Nachrichten{{"Max Input until 10 ", 64, "Input"}, {"Min Input from 20 ", 64, "Input"}}));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());  // the caller shows them
 }
 
 TEST(BerechneBildGroesse, ModiGrenzeUndRundung)

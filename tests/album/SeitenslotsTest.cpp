@@ -12,6 +12,7 @@
 #include "album/KopflosesSeitenFenster.h"
 #include "album/Seitenslots.h"
 #include "album/Seitentabellen.h"
+#include "support/Albumschritte.h"
 #include "support/TestUmgebung.h"
 
 namespace {
@@ -138,7 +139,7 @@ TEST_F(Seitenslots, SeiteAusDateiOhneFensterBleibtDraussen)
         throw std::bad_alloc();
     };
     mMeldungen->antworten = {"nein"};  // do not look for the missing file: it opens as a new page
-    EXPECT_EQ(album::SeiteLaden(0, pfad("fehlt.apg"), false), 0);
+    EXPECT_EQ(testhilfe::LadeSeite(0, pfad("fehlt.apg"), false), 0);
     EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 2);
     EXPECT_EQ(kern().AlbumDaten.Geaendert, 0);
     EXPECT_TRUE(mBaeume.empty());

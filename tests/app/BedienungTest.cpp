@@ -49,6 +49,7 @@
 #include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
 #include "pages/werkzeuge/mdiTools.h"
+#include "support/Albumschritte.h"
 #include "support/Programmfixture.h"
 
 using album::kern;
@@ -142,7 +143,7 @@ protected:
         QImage bild(120, 80, QImage::Format_RGB32);
         bild.fill(QColor(30, 90, 160));
         EXPECT_TRUE(bild.save(QString::fromStdString(pfad("bild.png"))));
-        EXPECT_TRUE(album::AlbumNeu());
+        EXPECT_TRUE(testhilfe::NeuesAlbum());
         auto& a = kern().AlbumDaten;
         a.Seitenliste[1].Seitenname = "Effekte";
         const int16_t slot = a.Seitenliste[1].Slot;
@@ -550,7 +551,7 @@ TEST_F(BedienungTest, AlbumVonDerBefehlszeileZeigtJedesFotoSobaldEsGelesenIst)
     for (int y = 0; y < 600; ++y)
         for (int x = 0; x < 800; ++x)
             foto.setPixel(x, y, qRgb(30 + x / 4, 30 + y / 3, 200 - (x + y) / 8));
-    EXPECT_TRUE(album::AlbumNeu());
+    EXPECT_TRUE(testhilfe::NeuesAlbum());
     album::haken().NeueSeite("Zwei");
     auto& a = kern().AlbumDaten;
     a.Albumname = "Fotos";

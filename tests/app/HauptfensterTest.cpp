@@ -34,6 +34,7 @@
 #include "export/fenster/FrmHTMLGenerator.h"
 #include "platform/Programmordner.h"
 #include "pages/werkzeuge/mdiTools.h"
+#include "support/Albumschritte.h"
 #include "support/Exporttakte.h"
 #include "support/Programmfixture.h"
 
@@ -64,10 +65,10 @@ protected:
         dienste.HtmlAlbumForMail = [this] { protokoll.push_back("html mail"); };
         dienste.ZeigeGenerator = [this] { protokoll.push_back("generator"); };
         dienste.ZeigeOptionen = [this](const std::string& panel, bool) { protokoll.push_back("optionen " + panel); };
-        dienste.AlbumNeu = [] { return album::AlbumNeu(); };
+        dienste.AlbumNeu = [] { return testhilfe::NeuesAlbum(); };
         dienste.AlbumOeffnen = [this](const std::string& name) {
             protokoll.push_back("oeffnen " + name);
-            return album::AlbumOeffnen(name);
+            return testhilfe::OeffneAlbum(name);
         };
         dienste.AlbumSpeichern = [this](bool unter) {
             protokoll.push_back(unter ? "speichern unter" : "speichern");
@@ -105,7 +106,7 @@ protected:
     // An album with three saved pages in the test folder.
     std::string speichereAlbum()
     {
-        EXPECT_TRUE(album::AlbumNeu());
+        EXPECT_TRUE(testhilfe::NeuesAlbum());
         album::haken().NeueSeite("Berge");
         album::haken().NeueSeite("Meer");
         auto& a = kern().AlbumDaten;
@@ -323,7 +324,7 @@ TEST_F(HauptfensterTest, NachDemStartOeffnenUndSeitenHinzufuegen)
 {
     const std::string album = speichereAlbum();
     dienste.SeiteLaden = [](int16_t pos, const std::string& name, bool nurDaten) {
-        return album::SeiteLaden(pos, name, nurDaten);
+        return testhilfe::LadeSeite(pos, name, nurDaten);
     };
     ui::frmMDI& f = lade();
     // The new album's untouched first page is nothing to save: opening an album asks nothing.
@@ -536,7 +537,7 @@ TEST_F(HauptfensterTest, WebalbumFuerMailAusDemMenueBringtAllesMitWasSeineSeiten
     ui::frmMDI& f = lade();
     // Pictures referred to where they lie in a normal export, a file name with ";" in it, and a
     // page whose name is too long for a file.
-    ASSERT_TRUE(album::AlbumNeu());
+    ASSERT_TRUE(testhilfe::NeuesAlbum());
     auto& a = kern().AlbumDaten;
     a.Albumname = "Urlaub";
     a.Albumpfad = mOrdner;

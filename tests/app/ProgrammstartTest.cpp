@@ -477,6 +477,32 @@ TEST_F(ProgrammstartTest, VorlagenwahlUndExplorerZeigenJederIhrLayout)
 
 // The explorer opened from the main window's menu makes the thumbnails of a folder of JPEGs on
 // its worker threads: each lands in the cache as the window's own maker writes it.
+// "Album speichern" from the file menu of the started program writes the album, its page and the
+// search file of the web album's search beside them.
+TEST_F(ProgrammstartTest, AlbumSpeichernAusDemMenueSchreibtDieSuchdatei)
+{
+    ui::Programmstart programm({}, "/usr/bin/brisora");
+    mDialoge->dateien = {pfad("Reise.apr")};
+    bool gewaehlt = false;
+    const int ergebnis = laufe(programm, [&] {
+        if (beantworteStartfragen())
+            return;
+        ui::frmMDI* haupt = programm.Hauptfenster();
+        if (!haupt || !haupt->isVisible() || QApplication::activeModalWidget())
+            return;
+        if (!gewaehlt) {
+            gewaehlt = true;
+            waehle(haupt->Menue(QStringLiteral("mnuSpeicherAlbum")));
+        } else if (!kern().AlbumDaten.Albumdatei.empty()) {
+            haupt->close();
+        }
+    });
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_TRUE(std::filesystem::exists(pfad("Reise.apr")));
+    EXPECT_TRUE(std::filesystem::exists(pfad("Seite1.apg")));
+    EXPECT_NE(liesText(pfad("daten.js")).find("'Seite1.htm'"), std::string::npos);
+}
+
 TEST_F(ProgrammstartTest, ExplorerAusDemMenueMachtDieThumbnailsDesOrdners)
 {
     std::filesystem::create_directories(pfad("fotos"));

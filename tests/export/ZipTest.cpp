@@ -73,7 +73,7 @@ TEST_F(ZipTest, EntriesBelowTheRootKeepTheirRelativePathAndTheCallersListLosesTh
     std::vector<std::string> liste{"", datei("Seite 1.htm"), datei("menu-images/menu_bar.gif"), datei(aussen),
                                    mWurzel + "fehlt.htm", mWurzel + "menu-images"};
     const auto ergebnis = ErstelleZipArchiv(liste, mWurzel + "brAlbum.zip", mWurzel, "");
-    ASSERT_EQ(ergebnis.art, ZipErgebnis::Art::Ok);
+    ASSERT_EQ(ergebnis.wert.art, ZipErgebnis::Art::Ok);
     const std::string aussenEintrag = aussen.substr(1);
     EXPECT_EQ(Namen(mWurzel + "brAlbum.zip"),
               (std::vector<std::string>{"Seite 1.htm", "menu-images/menu_bar.gif", aussenEintrag}));
@@ -82,7 +82,7 @@ TEST_F(ZipTest, EntriesBelowTheRootKeepTheirRelativePathAndTheCallersListLosesTh
     EXPECT_EQ(liste[3], aussen);  // outside the root: kept whole in the list
     for (const auto& e : Inhalt(mWurzel + "brAlbum.zip"))
         EXPECT_EQ(e.methode, ZIP_CM_DEFLATE) << e.name;
-    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    EXPECT_TRUE(ergebnis.nachrichten.empty());
 }
 
 TEST_F(ZipTest, LargeFilesOfALeftOutKindStayOutComparedWithCase)
@@ -100,15 +100,16 @@ TEST_F(ZipTest, ATableOfOneThousandTwentyFourIsPackedOneMoreIsRefused)
     std::vector<std::string> liste(webexport::kZipHoechstzahl);
     liste[0] = datei("erste.txt");
     liste[1023] = datei("letzte.txt");
-    EXPECT_EQ(ErstelleZipArchiv(liste, mWurzel + "voll.zip", mWurzel, "").eintraege.size(), 2u);
-    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    const auto voll = ErstelleZipArchiv(liste, mWurzel + "voll.zip", mWurzel, "");
+    EXPECT_EQ(voll.wert.eintraege.size(), 2u);
+    EXPECT_TRUE(voll.nachrichten.empty());
 
     liste.push_back(datei("zuviel.txt"));
-    ErstelleZipArchiv(liste, mWurzel + "zuviel.zip", mWurzel, "");
+    const auto zuviel = ErstelleZipArchiv(liste, mWurzel + "zuviel.zip", mWurzel, "");
     EXPECT_FALSE(fs::exists(mWurzel + "zuviel.zip"));
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Zu viele Files zum erstellen eines Zip Archievs (> 1024)");
-    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Achtung!");
+    EXPECT_EQ(zuviel.nachrichten, (album::Nachrichten{{"Zu viele Files zum erstellen eines Zip Archievs (> 1024)", 64,
+                                                       "Achtung!"}}));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());  // the caller shows it
 }
 
 TEST_F(ZipTest, NoEntryLeavesItsFolder)
@@ -145,10 +146,10 @@ TEST_F(ZipTest, AnArchiveTheUserMayNotWriteIsRefusedAndKept)
     ::chmod(archiv.c_str(), 0444);
     std::vector<std::string> liste{datei("x.htm")};
     const auto ergebnis = ErstelleZipArchiv(liste, archiv, mWurzel, "");
-    EXPECT_EQ(ergebnis.art, ZipErgebnis::Art::Schreibfehler);
+    EXPECT_EQ(ergebnis.wert.art, ZipErgebnis::Art::Schreibfehler);
     EXPECT_EQ(testhilfe::LiesBytes(archiv), (std::vector<uint8_t>{'P', 'K'}));
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_NE(mMeldungen->gezeigt[0].text.find(archiv), std::string::npos);
+    ASSERT_EQ(ergebnis.nachrichten.size(), 1u);
+    EXPECT_NE(ergebnis.nachrichten[0].text.find(archiv), std::string::npos);
 }
 
 TEST_F(ZipTest, UnzipListsTheSameNamesWithUmlauts)

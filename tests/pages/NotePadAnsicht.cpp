@@ -27,6 +27,7 @@
 #include "pages/Seitenflaeche.h"
 #include "pages/Textfeld.h"
 #include "pages/frmNotePad.h"
+#include "pages/seitenfenster/Albumbefehle.h"
 #include "support/SkriptDialoge.h"
 #include "support/Verlaufsbild.h"
 
@@ -80,7 +81,7 @@ int main(int argc, char** argv)
     haupt.resize(1000, 720);
     haupt.show();
     album::haken().SeitenFensterFabrik = [bereich](int16_t slot) { return seiten::frmNotePad::Erzeuge(slot, bereich); };
-    if (!album::AlbumNeu())
+    if (!seitenfenster::NeuesAlbum())
         return 1;
     auto* f = dynamic_cast<seiten::frmNotePad*>(k.SeitenFenster[1].get());
     f->showMaximized();

@@ -32,6 +32,7 @@
 #include "controls/anwahl/Anwahlgruppe.h"
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
+#include "support/Albumschritte.h"
 #include "support/SkriptDialoge.h"
 
 namespace fs = std::filesystem;
@@ -66,7 +67,7 @@ protected:
     void speichereAlbum()
     {
         mDialoge->dateien = {pfad("alben/Reise.apr")};
-        ASSERT_EQ(album::AlbumSpeichern(false), album::Speicherergebnis::Gespeichert);
+        ASSERT_EQ(testhilfe::SpeichereAlbum(false), album::Speicherergebnis::Gespeichert);
     }
 
     int mKnoten = 0;
@@ -157,7 +158,7 @@ TEST_F(NotePad, AlbumSpeichernFragtDieFensterNicht)
 {
     (void)album::haken().NeueSeite("");
     mDialoge->dateien = {pfad("alben/Reise.apr")};
-    EXPECT_EQ(album::AlbumSpeichern(false), album::Speicherergebnis::Gespeichert);
+    EXPECT_EQ(testhilfe::SpeichereAlbum(false), album::Speicherergebnis::Gespeichert);
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
     EXPECT_TRUE(fs::exists(pfad("alben/Seite1.apg")));
     EXPECT_TRUE(fs::exists(pfad("alben/Seite2.apg")));
@@ -653,7 +654,7 @@ TEST_F(NotePad, SeiteEntfernen)
     const int16_t zwei = album::haken().NeueSeite("");
     const int16_t drei = album::haken().NeueSeite("");
     mDialoge->dateien = {pfad("alben/Reise.apr")};
-    ASSERT_EQ(album::AlbumSpeichern(false), album::Speicherergebnis::Gespeichert);
+    ASSERT_EQ(testhilfe::SpeichereAlbum(false), album::Speicherergebnis::Gespeichert);
     seiten::frmNotePad* f = fenster(zwei);
 
     // Cancelled question: the message, nothing removed.

@@ -9,6 +9,7 @@
 #include "album/Seitenslots.h"
 #include "pages/Elementdialoge.h"
 #include "pages/frmNotePad.h"
+#include "support/Albumschritte.h"
 
 namespace testhilfe {
 
@@ -30,7 +31,7 @@ void SeitenfensterTest::SetUp()
     if (mStart == Start::OhneAlbum)
         return;
     vorDemAlbum();
-    ASSERT_TRUE(album::AlbumNeu());
+    ASSERT_TRUE(testhilfe::NeuesAlbum());
 }
 
 void SeitenfensterTest::TearDown()

@@ -348,17 +348,17 @@ void Bildbearbeitung::cmdListeTest_Click()
 
 void Bildbearbeitung::txtBreiteFilter_Change()
 {
-    txtBreiteFilter = album::PruefeZahlEingabe(txtBreiteFilter, 1, 10000, false);
+    txtBreiteFilter = album::PruefeZahlEingabe(txtBreiteFilter, 1, 10000).wert;
 }
 
 void Bildbearbeitung::txtHoeheFilter_Change()
 {
-    txtHoeheFilter = album::PruefeZahlEingabe(txtHoeheFilter, 1, 10000, false);
+    txtHoeheFilter = album::PruefeZahlEingabe(txtHoeheFilter, 1, 10000).wert;
 }
 
 void Bildbearbeitung::txtJPGKompression_Change()
 {
-    txtJPGKompression = album::PruefeZahlEingabe(txtJPGKompression, 1, 100, false);
+    txtJPGKompression = album::PruefeZahlEingabe(txtJPGKompression, 1, 100).wert;
 }
 
 void Bildbearbeitung::CmdDatei_Click()

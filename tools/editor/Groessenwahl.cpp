@@ -27,14 +27,14 @@ bool Groessenwahl::cmdAusfuehren_Click()
 
 void Groessenwahl::txtBreitePozent_Change()
 {
-    txtBreitePozent = album::PruefeZahlEingabe(txtBreitePozent, 0, 1000, true);
+    txtBreitePozent = album::Melde(album::PruefeZahlEingabe(txtBreitePozent, 0, 1000));
     if (chkProzgleich)
         txtHoeheProzent = txtBreitePozent;
 }
 
 void Groessenwahl::txtHoeheProzent_Change()
 {
-    txtHoeheProzent = album::PruefeZahlEingabe(txtHoeheProzent, 0, 1000, false);
+    txtHoeheProzent = album::PruefeZahlEingabe(txtHoeheProzent, 0, 1000).wert;
     if (chkProzgleich)
         txtHoeheProzent = txtBreitePozent;
 }
@@ -47,12 +47,12 @@ void Groessenwahl::chkProzgleich_Click()
 
 void Groessenwahl::txtBreitePixel_Change()
 {
-    txtBreitePixel = album::PruefeZahlEingabe(txtBreitePixel, 1, 10000, false);
+    txtBreitePixel = album::PruefeZahlEingabe(txtBreitePixel, 1, 10000).wert;
 }
 
 void Groessenwahl::txtHoehePixel_Change()
 {
-    txtHoehePixel = album::PruefeZahlEingabe(txtHoehePixel, 1, 10000, false);
+    txtHoehePixel = album::PruefeZahlEingabe(txtHoehePixel, 1, 10000).wert;
 }
 
 std::optional<Bildgroesse> Groessenwahl::Groesse(int32_t breite, int32_t hoehe) const

@@ -11,6 +11,7 @@
 #include "album/Seitentabellen.h"
 #include "app/wizard/Albumbau.h"
 #include "app/wizard/Assistentdaten.h"
+#include "support/Albumschritte.h"
 #include "support/Dialogfixture.h"
 
 namespace fs = std::filesystem;
@@ -53,7 +54,7 @@ protected:
     void SetUp() override
     {
         DialogAlbumTest::SetUp();
-        ASSERT_TRUE(album::AlbumNeu());
+        ASSERT_TRUE(testhilfe::NeuesAlbum());
         kern().AlbumDaten.Albumname = "Album";
         kern().AlbumDaten.Albumpfad = pfad("Album");
         fs::create_directories(pfad("Album"));

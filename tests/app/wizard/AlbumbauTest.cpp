@@ -155,6 +155,12 @@ TEST_F(Albumbau, DreissigBilderWerdenEinFertigesAlbum)
     }
     EXPECT_EQ(bilder, 30);
     EXPECT_EQ(dateien.size(), 30u);
+
+    // Saved like any album: the web album's search file beside it lists its pages.
+    const auto bytes = testhilfe::LiesBytes(ordner + "daten.js");
+    const std::string suchdatei(bytes.begin(), bytes.end());
+    for (const auto& name : wizard)
+        EXPECT_NE(suchdatei.find("'" + name + ".htm'"), std::string::npos) << name;
     EXPECT_TRUE(mMeldungen->gezeigt.empty() || mMeldungen->gezeigt.back().text.find("nicht vollständig") == std::string::npos);
 }
 
@@ -188,6 +194,7 @@ TEST_F(Albumbau, EineSeiteDieNichtGeschriebenWerdenKannHaeltDenBauAn)
     fs::create_directories(pfad("Album/WSeite1.apg"));
     EXPECT_FALSE(assistent::BaueAlbum());
     EXPECT_FALSE(fs::exists(pfad("Album/Album.apr")));
+    EXPECT_FALSE(fs::exists(pfad("Album/daten.js")));
     EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kWahr);
     ASSERT_FALSE(mMeldungen->gezeigt.empty());
     EXPECT_EQ(mMeldungen->gezeigt.back().text,

@@ -14,6 +14,7 @@
 #include "album/Dialoge.h"
 #include "album/Kern.h"
 #include "app/wizard/frmWizzard.h"
+#include "pages/seitenfenster/Albumbefehle.h"
 #include "support/Verlaufsbild.h"
 
 namespace {
@@ -46,7 +47,7 @@ int main(int argc, char** argv)
     (void)testhilfe::Verlaufsbild(ordner.path(), "Berge.png", 300, 200, Qt::gray, Qt::white);
     (void)testhilfe::Verlaufsbild(ordner.path(), "Wald.png", 300, 200, Qt::darkGreen, Qt::green);
     album::SetzeDialogdienst(wahl);
-    (void)album::AlbumNeu();
+    (void)seitenfenster::NeuesAlbum();
 
     assistent::frmWizzard fenster({}, schritt == 0);
     if (schritt >= 1) {

@@ -20,6 +20,7 @@
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
 #include "pages/Seitenflaeche.h"
+#include "support/Albumschritte.h"
 #include "support/Dialogfixture.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
@@ -424,9 +425,9 @@ using AlleSeiten = testhilfe::DialogAlbumTest;
 TEST_F(AlleSeiten, RahmenErreichtJedeSeiteUndBeideVorlagen)
 {
     auto& k = album::kern();
-    ASSERT_TRUE(album::AlbumNeu());
+    ASSERT_TRUE(testhilfe::NeuesAlbum());
     mDialoge->dateien = {pfad("alben/Reise.apr")};
-    ASSERT_EQ(album::AlbumSpeichern(false), album::Speicherergebnis::Gespeichert);
+    ASSERT_EQ(testhilfe::SpeichereAlbum(false), album::Speicherergebnis::Gespeichert);
     for (int i = 0; i < 2; ++i)
         ASSERT_GT(album::haken().NeueSeite(""), 0);
     for (int16_t pos = 1; pos <= 3; ++pos) {

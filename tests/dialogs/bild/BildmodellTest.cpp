@@ -11,6 +11,7 @@
 #include "album/Elementslots.h"
 #include "album/Kern.h"
 #include "dialogs/bild/Bilddialog.h"
+#include "support/Albumschritte.h"
 #include "support/Dialogfixture.h"
 
 using bilddialog::Bilddialog;
@@ -41,7 +42,7 @@ protected:
     void SetUp() override
     {
         DialogAlbumTest::SetUp();
-        ASSERT_TRUE(album::AlbumNeu());
+        ASSERT_TRUE(testhilfe::NeuesAlbum());
         mSlot = album::kern().AlbumDaten.Seitenliste[1].Slot;
         ASSERT_GT(mSlot, 0);
         // A file that is no picture: only a picture read ahead gives it a size.

@@ -24,6 +24,7 @@
 #include "pages/Vorgelesen.h"
 #include "pages/frmNotePad.h"
 #include "platform/Baender.h"
+#include "support/Albumschritte.h"
 #include "support/TestUmgebung.h"
 
 using album::kern;
@@ -58,7 +59,7 @@ protected:
         for (auto& status : kern().SeitenStatus)
             status.Geaendert = album::kFalsch;
         album::SchliesseAlleSeiten();
-        EXPECT_TRUE(album::AlbumNeu());
+        EXPECT_TRUE(testhilfe::NeuesAlbum());
         mMeldungen->gezeigt.clear();
         optionen(kern().AlbumDaten, kern().SeitenDaten[1]);
         seiten::elementdialoge().BildUebernehmen = [&](album::ISeitenFenster& f, int16_t nr, bool proportional, bool original) {

@@ -23,6 +23,7 @@
 #include "pages/Seitenbau.h"
 #include "pages/Seitenklang.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
+#include "support/Albumschritte.h"
 #include "support/Dialogfixture.h"
 #include "ui/QtAnwendung.h"
 
@@ -42,7 +43,7 @@ protected:
         mTon = std::make_shared<testhilfe::Klangprotokoll>();
         seiten::SetzeKlanggeraet(mTon);
         fs::create_directories(pfad("bilder"));
-        ASSERT_TRUE(album::AlbumNeu());
+        ASSERT_TRUE(testhilfe::NeuesAlbum());
         mSlot = kern().AlbumDaten.Seitenliste[1].Slot;
         ASSERT_GT(mSlot, 0);
     }
@@ -58,7 +59,7 @@ protected:
     void speichereAlbum()
     {
         mDialoge->dateien = {pfad("alben/Reise.apr")};
-        ASSERT_EQ(album::AlbumSpeichern(false), album::Speicherergebnis::Gespeichert);
+        ASSERT_EQ(testhilfe::SpeichereAlbum(false), album::Speicherergebnis::Gespeichert);
     }
     std::string datei(const std::string& name, const std::string& inhalt)
     {

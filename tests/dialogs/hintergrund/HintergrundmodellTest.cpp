@@ -8,6 +8,7 @@
 #include "album/Albumoperationen.h"
 #include "album/Kern.h"
 #include "dialogs/hintergrund/FrageHintergrund.h"
+#include "support/Albumschritte.h"
 #include "support/Dialogfixture.h"
 
 using hintergrund::FrageHintergrund;
@@ -40,7 +41,7 @@ protected:
     void SetUp() override
     {
         DialogAlbumTest::SetUp();
-        ASSERT_TRUE(album::AlbumNeu());
+        ASSERT_TRUE(testhilfe::NeuesAlbum());
         mSlot = album::kern().AlbumDaten.Seitenliste[1].Slot;
         ASSERT_GT(mSlot, 0);
         seite().Seitenklang = pfad("klang.wav");

@@ -11,6 +11,7 @@
 #include "album/Albumoperationen.h"
 #include "album/Kern.h"
 #include "dialogs/navigation/FrageNavigat.h"
+#include "support/Albumschritte.h"
 #include "support/Dialogfixture.h"
 
 namespace testhilfe {
@@ -20,7 +21,7 @@ protected:
     void SetUp() override
     {
         DialogAlbumTest::SetUp();
-        ASSERT_TRUE(album::AlbumNeu());
+        ASSERT_TRUE(NeuesAlbum());
         mSlot = album::kern().AlbumDaten.Seitenliste[1].Slot;
         ASSERT_GT(mSlot, 0);
     }
@@ -43,7 +44,7 @@ protected:
     void speichereAlbum()
     {
         mDialoge->dateien = {pfad("alben/Reise.apr")};
-        ASSERT_EQ(album::AlbumSpeichern(false), album::Speicherergebnis::Gespeichert);
+        ASSERT_EQ(SpeichereAlbum(false), album::Speicherergebnis::Gespeichert);
     }
     navigation::FrageNavigat geoeffnet()
     {

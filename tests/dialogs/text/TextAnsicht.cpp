@@ -14,6 +14,7 @@
 #include "album/Kern.h"
 #include "dialogs/text/Textfenster.h"
 #include "pages/frmNotePad.h"
+#include "pages/seitenfenster/Albumbefehle.h"
 
 int main(int argc, char** argv)
 {
@@ -28,7 +29,7 @@ int main(int argc, char** argv)
     haupt.resize(1024, 768);
     album::haken().SeitenFensterFabrik = [bereich](int16_t slot) { return seiten::frmNotePad::Erzeuge(slot, bereich); };
     haupt.show();
-    if (!album::AlbumNeu())
+    if (!seitenfenster::NeuesAlbum())
         return 1;
     auto* seite = dynamic_cast<seiten::frmNotePad*>(album::kern().SeitenFenster[1].get());
     const int16_t nr = seite->ErzeugeTextElement(40, 40, "Ein Text\r\nauf der Seite", {0, "Liberation Sans", 14, 0, 0, 0});

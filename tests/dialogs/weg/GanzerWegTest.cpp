@@ -25,6 +25,7 @@
 #include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
+#include "support/Albumschritte.h"
 
 namespace fs = std::filesystem;
 using album::kern;
@@ -78,9 +79,9 @@ protected:
 
 TEST_F(GanzerWeg, NeuesAlbumBildTextBewegenRueckgaengigSpeichernUndWiederOeffnen)
 {
-    ASSERT_TRUE(album::AlbumNeu());
+    ASSERT_TRUE(testhilfe::NeuesAlbum());
     mDialoge->dateien = {pfad("alben/Reise.apr")};
-    ASSERT_EQ(album::AlbumSpeichern(false), album::Speicherergebnis::Gespeichert);
+    ASSERT_EQ(testhilfe::SpeichereAlbum(false), album::Speicherergebnis::Gespeichert);
     QImage foto(320, 240, QImage::Format_RGB32);
     foto.fill(Qt::darkCyan);
     ASSERT_TRUE(foto.save(QString::fromStdString(pfad("foto.jpg")), "JPG"));
@@ -135,10 +136,10 @@ TEST_F(GanzerWeg, NeuesAlbumBildTextBewegenRueckgaengigSpeichernUndWiederOeffnen
 
     // Page and album saved; the album closed and opened again holds the same page.
     EXPECT_EQ(f.Speichere(false, false), seitenfenster::Speicherausgang::Gespeichert);
-    ASSERT_EQ(album::AlbumSpeichern(false), album::Speicherergebnis::Gespeichert);
+    ASSERT_EQ(testhilfe::SpeichereAlbum(false), album::Speicherergebnis::Gespeichert);
     const album::tSeite gespeichert = seite;
-    ASSERT_TRUE(album::AlbumNeu());
-    ASSERT_TRUE(album::AlbumOeffnen(pfad("alben/Reise.apr")));
+    ASSERT_TRUE(testhilfe::NeuesAlbum());
+    ASSERT_TRUE(testhilfe::OeffneAlbum(pfad("alben/Reise.apr")));
     const int16_t slot = kern().AlbumDaten.Seitenliste[1].Slot;
     ASSERT_GT(slot, 0);
     const album::tSeite& wieder = kern().SeitenDaten[static_cast<size_t>(slot)];

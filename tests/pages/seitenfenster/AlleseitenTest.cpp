@@ -11,6 +11,7 @@
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
+#include "support/Albumschritte.h"
 #include "support/Dialogfixture.h"
 
 namespace fs = std::filesystem;
@@ -23,9 +24,9 @@ using Alleseiten = testhilfe::DialogAlbumTest;
 // Three saved pages, each with one picture; only the second stays open.
 TEST_F(Alleseiten, GeschlosseneSeitenWerdenGeladenGespeichertUndFreigegeben)
 {
-    ASSERT_TRUE(album::AlbumNeu());
+    ASSERT_TRUE(testhilfe::NeuesAlbum());
     mDialoge->dateien = {pfad("alben/Reise.apr")};
-    ASSERT_EQ(album::AlbumSpeichern(false), album::Speicherergebnis::Gespeichert);
+    ASSERT_EQ(testhilfe::SpeichereAlbum(false), album::Speicherergebnis::Gespeichert);
     for (int i = 0; i < 2; ++i)
         ASSERT_GT(album::haken().NeueSeite(""), 0);
     for (int16_t pos = 1; pos <= 3; ++pos) {

@@ -12,6 +12,7 @@
 #include "album/Seitenslots.h"
 #include "album/Seitentabellen.h"
 #include "pages/seitenfenster/Seitenleben.h"
+#include "support/Albumschritte.h"
 #include "support/Dialogfixture.h"
 
 namespace fs = std::filesystem;
@@ -32,9 +33,9 @@ protected:
     // never saved. Returns the slot of the second page.
     int16_t albumMitNeuerSeite()
     {
-        EXPECT_TRUE(album::AlbumNeu());
+        EXPECT_TRUE(testhilfe::NeuesAlbum());
         mDialoge->dateien = {pfad("alben/Reise.apr")};
-        EXPECT_EQ(album::AlbumSpeichern(false), album::Speicherergebnis::Gespeichert);
+        EXPECT_EQ(testhilfe::SpeichereAlbum(false), album::Speicherergebnis::Gespeichert);
         const int16_t slot = album::haken().NeueSeite("");
         mExplorer = 0;
         return slot;
@@ -155,7 +156,7 @@ TEST_F(Seitenspeichern, FehlgeschlagenesSchreibenBleibtUngespeichert)
 
 TEST_F(Seitenspeichern, UngespeichertesAlbumWirdZuerstGespeichert)
 {
-    ASSERT_TRUE(album::AlbumNeu());
+    ASSERT_TRUE(testhilfe::NeuesAlbum());
     const int16_t slot = kern().AlbumDaten.Seitenliste[1].Slot;
     mMeldungen->antworten = {"ja"};
     mDialoge->dateien = {};  // the album's save dialog cancelled: nothing is written anywhere

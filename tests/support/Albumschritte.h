@@ -1,0 +1,18 @@
+#pragma once
+// The album operations as a test runs them when it is not about the program's commands: their
+// messages go to the test's message box, their answers come back. Unsaved changes are saved with
+// `SpeichereAlbum`. No search file is written (that is the commands' part).
+
+#include <cstdint>
+#include <string>
+
+#include "album/SeitenFenster.h"
+
+namespace testhilfe {
+
+album::Speicherergebnis SpeichereAlbum(bool speichernUnter);
+bool NeuesAlbum();
+bool OeffneAlbum(const std::string& name);
+int16_t LadeSeite(int16_t pos, const std::string& name, bool nurDaten);
+
+}  // namespace testhilfe
