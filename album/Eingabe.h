@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Bildgroesse.h"
+
 namespace album {
 
 // The cleaned text of a number box: trimmed, leading "0"s dropped, everything but digits and a
@@ -12,10 +14,10 @@ namespace album {
 // is the smallest 4-byte number). Never fails.
 [[nodiscard]] std::string PruefeZahlEingabe(std::string text, int32_t min, int32_t max, bool meldung);
 
+// A picture's size in a box and the offset that centres it there.
 struct BildMass {
-    int32_t breite = 0;
-    int32_t hoehe = 0;
-    int32_t x = 0;  // offset that centres the picture in the box
+    platform::Bildgroesse groesse;
+    int32_t x = 0;
     int32_t y = 0;
     bool operator==(const BildMass&) const = default;
 };

@@ -978,8 +978,8 @@ void Seitenflaeche::calcAutoSizeImage(int32_t nr)
         return;
     // A box that draws nothing (its file is missing or unreadable) has all points on its centre;
     // the record keeps its box rather than shrinking to that point on every rebuild.
-    const geometrie::Bildmass mass = mSteuerung->Bildgroesse(nr);
-    if (mass.Breite <= 0 || mass.Hoehe <= 0)
+    const platform::Bildgroesse mass = mSteuerung->Bildgroesse(nr);
+    if (mass.breite <= 0 || mass.hoehe <= 0)
         return;
     geometrie::calcAutoSizeImage(*bild, mAuswahl.EckPunkte);
 }

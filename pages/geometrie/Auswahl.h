@@ -14,6 +14,7 @@
 
 #include "album/Seite.h"
 #include "pages/geometrie/Typen.h"
+#include "platform/Bildgroesse.h"
 
 namespace geometrie {
 
@@ -54,7 +55,7 @@ public:
     bool PerTastatur = false;  // the gesture comes from the arrow keys: X and Y are the point
     int32_t StartX = 0;        // press origin
     int32_t StartY = 0;
-    Bildmass StartBild;        // drawn size of the last selected picture at the press
+    platform::Bildgroesse StartBild;  // drawn size of the last selected picture at the press
     int32_t LetztesX = 0;      // the last mouse point a move handled
     int32_t LetztesY = 0;
 

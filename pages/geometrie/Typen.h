@@ -43,11 +43,4 @@ struct Steuerlage {
     bool operator==(const Steuerlage&) const = default;
 };
 
-// The drawn size of a picture before it is turned (the image box's Image_Width × Image_Height).
-struct Bildmass {
-    int32_t Breite = 0;
-    int32_t Hoehe = 0;
-    bool operator==(const Bildmass&) const = default;
-};
-
 }  // namespace geometrie

@@ -83,9 +83,9 @@ TEST(Thumbtrailer, BytesUndLesen)
 
     platform::Bytes datei = {0xFF, 0xD8, '\r', 0x00, 0xFF, 0xD9};
     datei.insert(datei.end(), t.begin(), t.end());
-    EXPECT_EQ(LeseThumbTrailer(datei), (Bildgroesse{4000, 3000}));
+    EXPECT_EQ(LeseThumbTrailer(datei), (platform::Bildgroesse{4000, 3000}));
     const platform::Bytes ohneLf(datei.begin(), datei.end() - 1);
-    EXPECT_EQ(LeseThumbTrailer(ohneLf), (Bildgroesse{4000, 3000}));
+    EXPECT_EQ(LeseThumbTrailer(ohneLf), (platform::Bildgroesse{4000, 3000}));
     EXPECT_EQ(LeseThumbTrailer({}), std::nullopt);
     EXPECT_EQ(LeseThumbTrailer({'\r', '1', '2', '\r', '\n'}), std::nullopt);
     const std::string fremd = "\rabcdef000001\r\n";
@@ -126,7 +126,7 @@ TEST_F(ThumbcacheTest, JpegWirdVerkleinertMitTrailerUndQuellzeit)
 
     const Thumbnail t = mache("IMG_0001.JPG");
     ASSERT_EQ(t.ablage, Thumbnail::Ablage::Gespeichert);
-    EXPECT_EQ(t.quelle, (Bildgroesse{1600, 1200}));
+    EXPECT_EQ(t.quelle, (platform::Bildgroesse{1600, 1200}));
     const std::string datei = mCache + "/IMG_0001&JPG.jpg";
     ASSERT_TRUE(std::filesystem::exists(datei));
     const auto bytes = testhilfe::LiesBytes(datei);
@@ -160,7 +160,7 @@ TEST_F(ThumbcacheTest, GedrehtesFotoStehtUndDurchsichtigesZeigtDieFlaeche)
     bytes.insert(bytes.begin() + 2, exif.begin(), exif.end());
     testhilfe::SchreibeBytes(mBilder + "hoch.jpg", bytes);
     const Thumbnail t = mache("hoch.jpg");
-    EXPECT_EQ(t.quelle, (Bildgroesse{80, 160}));
+    EXPECT_EQ(t.quelle, (platform::Bildgroesse{80, 160}));
     const Thumbgeometrie g = BerechneThumbgeometrie(80, 160, kThumbKlein);
     ASSERT_NE(t.bild, nullptr);
     EXPECT_TRUE(Nahe(Pixel(*t.bild, g.x + g.breite / 2, g.y + g.hoehe / 4), Farbe{0, 0, 220}, 30));
@@ -217,11 +217,11 @@ TEST_F(ThumbcacheTest, MedienUndUnlesbaresBekommenIhreBilder)
     const Thumbnail fehler = mache("text.jpg");
     const Thumbnail medien = mache("ton.wav");
     const auto fb = Fehlerbild(), mb = Medienbild();
-    EXPECT_EQ(fehler.quelle, (Bildgroesse{fb->Width(), fb->Height()}));
-    EXPECT_EQ(medien.quelle, (Bildgroesse{mb->Width(), mb->Height()}));
+    EXPECT_EQ(fehler.quelle, (platform::Bildgroesse{fb->Width(), fb->Height()}));
+    EXPECT_EQ(medien.quelle, (platform::Bildgroesse{mb->Width(), mb->Height()}));
     EXPECT_EQ(fehler.ablage, Thumbnail::Ablage::Gespeichert);
     const auto bytes = testhilfe::LiesBytes(thumb("text.jpg"));
-    EXPECT_EQ(LeseThumbTrailer(bytes), (Bildgroesse{fb->Width(), fb->Height()}));
+    EXPECT_EQ(LeseThumbTrailer(bytes), (platform::Bildgroesse{fb->Width(), fb->Height()}));
     // The two stand-ins differ, so the user can tell them apart.
     EXPECT_NE(Pixel(*fehler.bild, 60, 5), Pixel(*medien.bild, 60, 5));
 }

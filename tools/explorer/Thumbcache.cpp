@@ -78,8 +78,8 @@ std::unique_ptr<imaging::cDIBSection> gemalt(int32_t groesse, uint8_t b, uint8_t
 }
 
 // The source picture; with `nurJpeg` only through the JPEG codec, nullptr when that fails.
-std::unique_ptr<imaging::cDIBSection> ladeQuelle(const std::string& quelle, Thumbbox box, Bildgroesse& groesse,
-                                                 bool nurJpeg)
+std::unique_ptr<imaging::cDIBSection> ladeQuelle(const std::string& quelle, Thumbbox box,
+                                                 platform::Bildgroesse& groesse, bool nurJpeg)
 {
     auto dib = std::make_unique<imaging::cDIBSection>();
     const std::string e4 = platform::Endung(quelle, 4);
@@ -165,7 +165,7 @@ platform::Bytes ThumbTrailer(int32_t breite, int32_t hoehe)
     return platform::Bytes(text, text + std::strlen(text));
 }
 
-std::optional<Bildgroesse> LeseThumbTrailer(const platform::Bytes& datei)
+std::optional<platform::Bildgroesse> LeseThumbTrailer(const platform::Bytes& datei)
 {
     // The last line: back over a final CR LF or CR, then to the CR before it.
     size_t ende = datei.size();
@@ -192,7 +192,7 @@ std::optional<Bildgroesse> LeseThumbTrailer(const platform::Bytes& datei)
     const int32_t b = zahl(anfang), h = zahl(ende - 6);
     if (b < 0 || h < 0)
         return std::nullopt;
-    return Bildgroesse{b, h};
+    return platform::Bildgroesse{b, h};
 }
 
 bool ThumbAktuell(const std::string& thumb, const std::string& quelle, Thumbbox box)

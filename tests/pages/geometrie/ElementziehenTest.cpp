@@ -146,7 +146,7 @@ TEST_F(Ziehseite, EinzelnesBildAmGegenueberliegendenGriff)
     z.SetzAnker(kBild, 1, 0);
     const tEckPunkt fest = auswahl.EckPunkte[0];
     const auto anker = ziehe(4, 20, 10);
-    EXPECT_EQ(modell.bildmass[1], (Bildmass{120, 60}));
+    EXPECT_EQ(modell.bildmass[1], (platform::Bildgroesse{120, 60}));
     EXPECT_EQ(box(seite().Bilder[1]), (std::array<int16_t, 4>{10, 20, 120, 60}));
     EXPECT_EQ(auswahl.EckPunkte[0], fest);
     EXPECT_EQ(seite().Bilder[1].BildbreiteText(), "120");
@@ -159,7 +159,7 @@ TEST_F(Ziehseite, GedrehtesBildWirdEntlangSeinerAchsenGroesser)
 {
     z.SetzAnker(kBild, 2, 0);
     ziehe(3, 0, 10);  // turned by 90 degrees: the right edge handle now points down
-    EXPECT_EQ(modell.bildmass[2], (Bildmass{130, 80}));
+    EXPECT_EQ(modell.bildmass[2], (platform::Bildgroesse{130, 80}));
     EXPECT_EQ(seite().Bilder[2].Breite, 80);
     EXPECT_EQ(seite().Bilder[2].Hoehe, 130);
 }
