@@ -68,7 +68,7 @@ protected:
         // Without live moving the dragged elements are hidden and their outline follows the pointer.
         const geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
         if (auswahl.ZiehenAktiv && album::kern().ProgrammOptionen.LiveMove == 0) {
-            const geometrie::tRechteck& r = auswahl.ZiehRahmen;
+            const platform::Rechteck& r = auswahl.ZiehRahmen;
             maler.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
             maler.setPen(QPen(Qt::white, 1, Qt::DotLine));
             maler.drawRect(r.Left, r.Top, r.Width, r.Height);
@@ -712,7 +712,7 @@ std::vector<Auswahl> Seitenflaeche::AuswahlListe() const
 
 void Seitenflaeche::zeigeAnker(const geometrie::Ankerung& anker)
 {
-    const geometrie::tRechteck& r = anker.Rechteck;
+    const platform::Rechteck& r = anker.Rechteck;
     switch (anker.Art) {
     case geometrie::Ankerart::Keine:
         mGriffe->Zeige(false);

@@ -5,18 +5,15 @@
 
 #include <cstdint>
 
+#include "platform/Rechteck.h"
+
 namespace shell {
 
 inline constexpr int kTwipsProPixel = 15;
 
-struct Rechteck {
-    int links = 0, oben = 0, breite = 0, hoehe = 0;
-    bool operator==(const Rechteck&) const = default;
-};
-
 // The explorer panel `Picture1` of SW × SH pixels; nothing is placed when SH is 0.
 struct ExplorerLayout {
-    Rechteck baum, sysinfo, werkzeugleiste, titel, schliessen, sizer;
+    platform::Rechteck baum, sysinfo, werkzeugleiste, titel, schliessen, sizer;
 };
 [[nodiscard]] bool LayoutExplorer(int sw, int sh, int baumOben, int sysinfoHoehe, int schliessenBreite,
                                   ExplorerLayout& layout);
@@ -29,7 +26,7 @@ struct ExplorerLayout {
 
 // The status strip of width SW pixels: the text field, the field under the progress bar, the bar.
 struct StatusLayout {
-    Rechteck text, feld, fortschritt;
+    platform::Rechteck text, feld, fortschritt;
     int eckeLinks = 0;
 };
 [[nodiscard]] StatusLayout LayoutStatus(int sw, int textLinks, int eckeBreite);
@@ -48,7 +45,7 @@ struct Linie {
 };
 struct DockLayout {
     bool geaendert = false;  // false: alignment 0, nothing changes
-    Rechteck titel, schliessen;
+    platform::Rechteck titel, schliessen;
     bool linienSichtbar = false;
     Linie grau, weiss;
 };

@@ -227,13 +227,13 @@ void Textfenster::zeige()
 
 void Textfenster::ordne()
 {
-    const Textanordnung a = mModell.Form_Resize(width() * 15.0, height() * 15.0);
-    const Rechteck& t = a.SSTab1;
-    setzeGeometrie(mTab, t.left, t.top, t.width, t.height);
+    const Textanordnung a = mModell.Form_Resize(width() * 15, height() * 15);
+    const platform::Rechteck& t = a.SSTab1;
+    setzeGeometrie(mTab, t.Left, t.Top, t.Width, t.Height);
     for (auto [feld, r] : {std::pair{mEingabe, a.txtEingabe}, std::pair{mTipps, a.txtTippDatenbank}})
-        setzeGeometrie(feld, r.left, r.top - kReiterKopf, r.width, r.height);
+        setzeGeometrie(feld, r.Left, r.Top - kReiterKopf, r.Width, r.Height);
     for (auto [knopf, r] : {std::pair{mOK, a.OK}, std::pair{mAbbrechen, a.Abbrechen}, std::pair{mHilfe, a.cmdHilfe}})
-        setzeGeometrie(knopf, r.left, r.top, r.width, r.height);
+        setzeGeometrie(knopf, r.Left, r.Top, r.Width, r.Height);
 }
 
 void Textfenster::resizeEvent(QResizeEvent* ereignis)

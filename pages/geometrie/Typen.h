@@ -1,7 +1,7 @@
 #pragma once
-// The small value types of page geometry: workspace points and rectangles, the place of an element
-// control, and the kind words by which the page window names its elements. All positions and sizes
-// are workspace pixels.
+// The small value types of page geometry: workspace points, the place of an element control, and
+// the kind words by which the page window names its elements. All positions and sizes are
+// workspace pixels.
 
 #include <array>
 #include <cstdint>
@@ -23,15 +23,6 @@ struct tEckPunkt {
 // Entries 0..7: corners and edge middles of a turned picture in handle order; 8: centre of its box;
 // 9: never written.
 using EckPunkteFeld = std::array<tEckPunkt, 10>;
-
-// A whole-number rectangle (the selection rectangle, the drag frame).
-struct tRechteck {
-    int32_t Left = 0;
-    int32_t Top = 0;
-    int32_t Width = 0;
-    int32_t Height = 0;
-    bool operator==(const tRechteck&) const = default;
-};
 
 // The place of an element control as the control keeps it: reals, so a label may sit on a half
 // pixel. Records take it rounded half to even.
