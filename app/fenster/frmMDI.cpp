@@ -32,6 +32,7 @@
 #include "app/fenster/Systempanel.h"
 #include "pages/werkzeuge/mdiTools.h"
 #include "pages/frmNotePad.h"
+#include "platform/Bildschirm.h"
 #include "platform/Farbwert.h"
 
 namespace ui {
@@ -661,9 +662,9 @@ void frmMDI::enableAll(bool an)
 int frmMDI::MDIForm_DragOver(double x, double y) const
 {
     // The button height of the page tools.
-    const double d = static_cast<double>(mWerkzeuge->tbrToolBar()->KnopfHoehe()) * shell::kTwipsProPixel;
-    return shell::Andockzone(x, y, centralWidget()->width() * double{shell::kTwipsProPixel},
-                             centralWidget()->height() * double{shell::kTwipsProPixel}, d);
+    const double d = platform::ZuTwips(mWerkzeuge->tbrToolBar()->KnopfHoehe());
+    return shell::Andockzone(x, y, platform::ZuTwips(centralWidget()->width()),
+                             platform::ZuTwips(centralWidget()->height()), d);
 }
 
 void frmMDI::MDIForm_DragDrop(double x, double y)

@@ -14,6 +14,7 @@
 #include "app/shell/Explorerbaum.h"
 #include "app/shell/Layout.h"
 #include "app/shell/Sprache.h"
+#include "platform/Bildschirm.h"
 #include "platform/Zahlen.h"
 #include "app/fenster/Bilder.h"
 #include "app/fenster/LetzteDateien.h"
@@ -126,7 +127,7 @@ void frmMDI::baueExplorer()
 void frmMDI::setzeExplorerBreite(int twips)
 {
     mExplorerBreiteTwips = twips;
-    mPicture1->setFixedWidth(twips / shell::kTwipsProPixel);
+    mPicture1->setFixedWidth(platform::ZuPixel(twips));
 }
 
 void frmMDI::Picture1_Resize()

@@ -1,5 +1,6 @@
 #include "app/shell/Layout.h"
 
+#include "platform/Bildschirm.h"
 #include "platform/Zahlen.h"
 
 namespace shell {
@@ -18,12 +19,15 @@ bool LayoutExplorer(int sw, int sh, int baumOben, int sysinfoHoehe, int schliess
     return true;
 }
 
-int SizerBreite(int startBreiteTwips, int startX, int x, int twipsProPixel)
+int SizerBreite(int startBreiteTwips, int startX, int x)
 {
-    double w = platform::RundeHalbGerade(static_cast<double>(x - startX) * twipsProPixel + startBreiteTwips);
-    if (w / twipsProPixel < 5)
-        w = platform::RundeHalbGerade(5.0 * twipsProPixel);
-    return static_cast<int>(w);
+    const int w = platform::ZuTwips(x - startX) + startBreiteTwips;
+    return w < GeschlossenBreite() ? GeschlossenBreite() : w;
+}
+
+int GeschlossenBreite()
+{
+    return platform::ZuTwips(5);
 }
 
 StatusLayout LayoutStatus(int sw, int textLinks, int eckeBreite)

@@ -1,15 +1,13 @@
 #pragma once
 // Geometry of the main window's panels, as plain functions: the explorer panel and its sizer,
 // the status strip, and the docking panel with its drop zones. Lengths in the main window are in
-// twips (15 per pixel at 96 dots per inch); inside a panel they are pixels.
+// twips (at the screen's twips per pixel); inside a panel they are pixels.
 
 #include <cstdint>
 
 #include "platform/Rechteck.h"
 
 namespace shell {
-
-inline constexpr int kTwipsProPixel = 15;
 
 // The explorer panel `Picture1` of SW × SH pixels; nothing is placed when SH is 0.
 struct ExplorerLayout {
@@ -20,9 +18,9 @@ struct ExplorerLayout {
 
 // The sizer drag: the new panel width in twips for a cursor moved from `startX` to `x` pixels,
 // never below 5 pixels.
-[[nodiscard]] int SizerBreite(int startBreiteTwips, int startX, int x, int twipsProPixel = kTwipsProPixel);
+[[nodiscard]] int SizerBreite(int startBreiteTwips, int startX, int x);
 // The closed panel: a 5-pixel strip.
-[[nodiscard]] constexpr int GeschlossenBreite(int twipsProPixel = kTwipsProPixel) { return 5 * twipsProPixel; }
+[[nodiscard]] int GeschlossenBreite();
 
 // The status strip of width SW pixels: the text field, the field under the progress bar, the bar.
 struct StatusLayout {

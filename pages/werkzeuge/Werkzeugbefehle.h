@@ -38,7 +38,4 @@ struct Platzierung {
 };
 [[nodiscard]] Platzierung PlatzierungFuer(int seite, int bw, int bh, int panelHoehe);
 
-// Twips and pixels at the screen's 15 twips per pixel.
-inline constexpr int kTwipsProPixel = 15;
-
 }  // namespace werkzeuge
