@@ -214,8 +214,8 @@ void mdiTools::PlatziereToolbar(int seite, int x, int y)
         if (mToolbar->parentWidget() != mPanel)
             mToolbar->setParent(mPanel);
         mRichtePanelAus(seite, PlatzierungFuer(seite, bw, bh, 0).dicke);
-        const Platzierung p = PlatzierungFuer(seite, bw, bh, mPanel->height());
-        mToolbar->setGeometry(p.links, p.oben, p.breite, p.hoehe);
+        const platform::Rechteck r = PlatzierungFuer(seite, bw, bh, mPanel->height()).leiste;
+        mToolbar->setGeometry(r.Left, r.Top, r.Width, r.Height);
         mToolbar->show();
         mToolbar->raise();
         return;
