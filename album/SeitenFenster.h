@@ -2,7 +2,10 @@
 // What the album core needs of a page window. The page window itself lives with the page editing
 // code; until a slot has a window, the table holds none and code that needs one checks for it.
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace album {
 
@@ -29,6 +32,18 @@ public:
     // element controls records no steps, so has none to take back.
     virtual void MachUndo() {}
     virtual void MachRedo() {}
+
+    // What the new-album wizard needs of a page window while it fills the pages.
+    //
+    // Inserts the picture files at once, in rows from (x, y) of the page, as files dropped there
+    // are (a file that is no picture is named in a message); the window is shown maximized for it,
+    // so the rows span its width. `nachBild` runs after each picture was taken over, also one the
+    // page then gives back. False, inserting nothing, for a window without element controls.
+    virtual bool FuegeBilderEin(std::vector<std::string> /*pfade*/, int32_t /*x*/, int32_t /*y*/,
+                                const std::function<void()>& /*nachBild*/)
+    {
+        return false;
+    }
 };
 
 }  // namespace album

@@ -63,7 +63,7 @@ int main(int argc, char** argv)
     auto* fenster = dynamic_cast<seiten::frmNotePad*>(album::kern().SeitenFenster[1].get());
 
     Uhr::duration ok{};
-    seiten::elementdialoge().BildUebernehmen = [&](seiten::frmNotePad& f, int16_t nr, bool proportional, bool original) {
+    seiten::elementdialoge().BildUebernehmen = [&](album::ISeitenFenster& f, int16_t nr, bool proportional, bool original) {
         const auto start = Uhr::now();
         bilddialog::UebernimmBild(static_cast<int16_t>(f.Slot()), nr, proportional, original);
         ok += Uhr::now() - start;

@@ -114,6 +114,17 @@ void frmNotePad::BilderEinreihen(std::vector<std::string> pfade, int32_t x, int3
         meldeNichtEingefuegt(keineBilder);
 }
 
+bool frmNotePad::FuegeBilderEin(std::vector<std::string> pfade, int32_t x, int32_t y,
+                                const std::function<void()>& nachBild)
+{
+    BilderEinreihen(std::move(pfade), x, y);
+    showMaximized();
+    mNachBild = nachBild;
+    tmrBilderEinfuegen_Timer();
+    mNachBild = nullptr;
+    return true;
+}
+
 void frmNotePad::tmrBilderEinfuegen_Timer()
 {
     album::tAlbum& album = album::kern().AlbumDaten;
@@ -165,6 +176,8 @@ void frmNotePad::tmrBilderEinfuegen_Timer()
             album::Flag flag = album::kFalsch;
             (void)AktiviereBild(mSlot, n, flag);
         }
+        if (mNachBild)
+            mNachBild();
         auswahl.FokusNr = 0;
         // A page that left the album meanwhile ends the run.
         if (!album::SeiteImSlot(mSlot) || !mFlaeche->Image1(n))

@@ -9,6 +9,10 @@
 #include <functional>
 #include <string>
 
+namespace album {
+class ISeitenFenster;
+}
+
 namespace seiten {
 
 class frmNotePad;
@@ -22,7 +26,8 @@ struct Elementdialoge {
     std::function<void(frmNotePad& fenster, int16_t nr)> Panorama;
     // The picture dialog's OK without showing it, for pictures inserted in bulk: the dialog's
     // state is read from the record of picture nr, with the two check boxes as given.
-    std::function<void(frmNotePad& fenster, int16_t nr, bool seitenverhaeltnis, bool originalgroesse)> BildUebernehmen;
+    std::function<void(album::ISeitenFenster& fenster, int16_t nr, bool seitenverhaeltnis, bool originalgroesse)>
+        BildUebernehmen;
     // The page's navigation buttons and its background.
     std::function<void(frmNotePad& fenster)> Navigation;
     std::function<void(frmNotePad& fenster)> Hintergrund;

@@ -314,17 +314,74 @@ void Seitenflaeche::EntladeElemente()
     entlade(mSuchMaschine);
 }
 
+QWidget* Seitenflaeche::Steuerelement(const std::string& typ, int32_t n) const
+{
+    if (typ == geometrie::kText)
+        return Label1(n);
+    if (typ == geometrie::kBild)
+        return Image1(n);
+    if (typ == geometrie::kPanorama)
+        return Panorbit1(n);
+    if (typ == geometrie::kSuchmaschine)
+        return SuchMaschine(n);
+    return nullptr;
+}
+
+std::optional<platform::Rechteck> Seitenflaeche::Steuerlage(const std::string& typ, int32_t nr) const
+{
+    const QWidget* w = Steuerelement(typ, nr);
+    if (!w)
+        return std::nullopt;
+    const QRect g = w->geometry();
+    return platform::Rechteck{g.x(), g.y(), g.width(), g.height()};
+}
+
+void Seitenflaeche::Verschiebe(const std::string& typ, int32_t nr, int32_t links, int32_t oben)
+{
+    if (QWidget* w = Steuerelement(typ, nr))
+        w->move(links, oben);
+}
+
+void Seitenflaeche::NachVorne(const std::string& typ, int32_t nr)
+{
+    if (QWidget* w = Steuerelement(typ, nr))
+        w->raise();
+}
+
+bool Seitenflaeche::LadeSteuerelement(const std::string& typ, int32_t nr)
+{
+    if (typ == geometrie::kBild)
+        return LadeImage1(nr);
+    if (typ == geometrie::kText)
+        return LadeLabel1(nr);
+    if (typ == geometrie::kPanorama)
+        return LadePanorbit1(nr);
+    if (typ == geometrie::kSuchmaschine)
+        return LadeSuchMaschine(nr);
+    return false;
+}
+
+void Seitenflaeche::Aktiviere(const std::string& typ, int32_t nr)
+{
+    if (typ == geometrie::kBild) {
+        album::Flag flag = album::kFalsch;
+        (void)AktiviereBild(mSlot, nr, flag);
+    } else if (typ == geometrie::kText) {
+        (void)AktiviereText(mSlot, nr);
+    } else if (typ == geometrie::kPanorama) {
+        (void)AktivierePanorama(mSlot, nr);
+    } else if (typ == geometrie::kSuchmaschine) {
+        (void)AktiviereSuchmaschine(mSlot, nr);
+    }
+}
+
+void Seitenflaeche::VergissBild(int32_t nr) { SetzeBildTag(nr, {}); }
+
+void Seitenflaeche::VersteckeGriffe() { mGriffe->Zeige(false); }
+
 bool Seitenflaeche::EntladeElement(const std::string& typ, int32_t n)
 {
-    QWidget* w = nullptr;
-    if (typ == geometrie::kText)
-        w = Label1(n);
-    else if (typ == geometrie::kBild)
-        w = Image1(n);
-    else if (typ == geometrie::kPanorama)
-        w = Panorbit1(n);
-    else if (typ == geometrie::kSuchmaschine)
-        w = SuchMaschine(n);
+    QWidget* w = Steuerelement(typ, n);
     if (!w)
         return false;
     delete w;  // the array's entry follows it to null, so the number can be loaded again

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,10 @@
 
 #include "controls/host/Ereignisverbindung.h"
 #include "pages/Hintergrund.h"
+#include "pages/bearbeiten/Bearbeitungsflaeche.h"
 #include "pages/geometrie/Auswahl.h"
 #include "pages/geometrie/Elementziehen.h"
+#include "platform/Rechteck.h"
 
 class QGraphicsProxyWidget;
 class QGraphicsView;
@@ -41,10 +44,6 @@ namespace anwahl {
 class Anwahlgruppe;
 }
 
-namespace bearbeiten {
-class Undoring;
-}
-
 namespace seiten {
 
 class Bildlader;
@@ -55,15 +54,10 @@ class Textfeld;
 inline constexpr const char* kProgIdBild = "BrisoraImage.BRimage";
 inline constexpr const char* kProgIdPanorama = "Spherama.Panorbit";
 
-// One entry of the selection: the element's kind word ("Bild", "Text", "Panorama",
-// "Suchmaschine") and number.
-struct Auswahl {
-    std::string Typ;
-    int32_t Nr = 0;
-    bool operator==(const Auswahl&) const = default;
-};
+using Auswahl = bearbeiten::Auswahl;
 
-class Seitenflaeche : public QWidget {
+// The editing commands work on the surface through `bearbeiten::IBearbeitungsflaeche`.
+class Seitenflaeche : public QWidget, public bearbeiten::IBearbeitungsflaeche {
     Q_OBJECT
 public:
     explicit Seitenflaeche(QWidget* eltern = nullptr);
@@ -71,9 +65,9 @@ public:
 
     // The page slot (the window's `Tag`); the surface enters itself under it.
     void SetzeSlot(int16_t slot);
-    [[nodiscard]] int16_t Slot() const { return mSlot; }
+    [[nodiscard]] int16_t Slot() const override { return mSlot; }
     // The slot's page record, or nullptr when the slot names none.
-    [[nodiscard]] album::tSeite* Seite() const;
+    [[nodiscard]] album::tSeite* Seite() const override;
 
     [[nodiscard]] QWidget* PicWorkspace() const { return mWorkspace; }
     [[nodiscard]] QScrollBar* HScroll1() const { return mHScroll; }
@@ -106,7 +100,10 @@ public:
     // Unloads every member from 1 up of every array.
     void EntladeElemente();
     // Unloads member n of the array of that kind word; false when it is not loaded.
-    bool EntladeElement(const std::string& typ, int32_t n);
+    bool EntladeElement(const std::string& typ, int32_t n) override;
+    // Member n of the array of that kind word, or nullptr when it is not loaded (or the word is
+    // none of the four).
+    [[nodiscard]] QWidget* Steuerelement(const std::string& typ, int32_t n) const;
     // The image box's container `Tag`: the file last loaded into member n.
     [[nodiscard]] QString BildTag(int32_t n) const;
     void SetzeBildTag(int32_t n, const QString& datei);
@@ -126,18 +123,27 @@ public:
     [[nodiscard]] QImage PicWorkspace_Paint(const QRect& bereich);
     // A click on the empty workspace: the selection is cleared, the handles hidden and the status
     // line emptied (a click the selection state is told to ignore changes nothing).
-    void PicWorkspace_Click();
+    void PicWorkspace_Click() override;
     // Selects an element: mode 0 makes it the only selected one, mode 1 adds it, any other mode
     // only moves the focus to it. The handles are then placed around the selection.
-    void SetzAnker(const std::string& typ, int32_t nr, int16_t modus);
+    void SetzAnker(const std::string& typ, int32_t nr, int16_t modus) override;
     // The selected elements in the order they were selected.
-    [[nodiscard]] std::vector<Auswahl> AuswahlListe() const;
-    [[nodiscard]] geometrie::Seitenauswahl& Auswahlzustand() { return mAuswahl; }
-    [[nodiscard]] const geometrie::Seitenauswahl& Auswahlzustand() const { return mAuswahl; }
+    [[nodiscard]] std::vector<Auswahl> AuswahlListe() const override;
+    [[nodiscard]] geometrie::Seitenauswahl& Auswahlzustand() override { return mAuswahl; }
+    [[nodiscard]] const geometrie::Seitenauswahl& Auswahlzustand() const override { return mAuswahl; }
     [[nodiscard]] anwahl::Anwahlgruppe& Griffe() const { return *mGriffe; }
+    void VersteckeGriffe() override;
     // The page window's undo ring; the end of every drag, resize and arrow-key move records its
     // steps there.
-    [[nodiscard]] bearbeiten::Undoring& Undo() const { return *mUndo; }
+    [[nodiscard]] bearbeiten::Undoring& Undo() const override { return *mUndo; }
+
+    // The element controls as the editing commands place, stack, load and show them.
+    [[nodiscard]] std::optional<platform::Rechteck> Steuerlage(const std::string& typ, int32_t nr) const override;
+    void Verschiebe(const std::string& typ, int32_t nr, int32_t links, int32_t oben) override;
+    void NachVorne(const std::string& typ, int32_t nr) override;
+    bool LadeSteuerelement(const std::string& typ, int32_t nr) override;
+    void Aktiviere(const std::string& typ, int32_t nr) override;
+    void VergissBild(int32_t nr) override;
 
     // The handles' events. Mouse positions are the handle's own pixels; the drag works in the
     // workspace's (page pixels at any zoom), so the handles may move under the pointer. Without a

@@ -160,7 +160,7 @@ public:
     void PicWorkspace_OLEDragDrop(const QMimeData* daten, float x, float y);
     // Puts the files that read as pictures into the window's insertion queue with the point the
     // first one goes to; the others are named in one message. The next `tmrBilderEinfuegen_Timer`
-    // inserts them (the album wizard calls it directly).
+    // inserts them.
     void BilderEinreihen(std::vector<std::string> pfade, int32_t x, int32_t y);
     // The run over the queue, which it empties. Every picture becomes a picture element in rows
     // from the queue's point, by the album's insertion options: its starting box is the options'
@@ -173,6 +173,9 @@ public:
     // pictures go onto the page in the queue's order. The page and the album count as changed
     // even for an empty queue.
     void tmrBilderEinfuegen_Timer();
+    // The queue and the run at once, with the window maximized (the album wizard's pages).
+    bool FuegeBilderEin(std::vector<std::string> pfade, int32_t x, int32_t y,
+                        const std::function<void()>& nachBild) override;
     [[nodiscard]] const std::vector<std::string>& EinzufuegendeBilder() const { return mEinzufuegendeBilder; }
     [[nodiscard]] const QTimer& TmrBilderEinfuegen() const { return mTmrBilderEinfuegen; }
 
@@ -259,6 +262,8 @@ private:
     std::vector<std::string> mEinzufuegendeBilder;
     int32_t mEinfuegePunktX = 0;
     int32_t mEinfuegePunktY = 0;
+    // Runs after each picture's takeover while `FuegeBilderEin` inserts.
+    std::function<void()> mNachBild;
 };
 
 }  // namespace seiten

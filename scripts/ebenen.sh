@@ -15,6 +15,7 @@ ebenen=(
   "imaging archiv ui"
   "controls pages/geometrie export options"
   "pages/seitenfenster tools/explorer tools/editor"
+  "pages/bearbeiten"
   "pages"
   "dialogs pages/werkzeuge tools/panorama tools/print"
   "app"

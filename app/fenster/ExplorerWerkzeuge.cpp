@@ -21,7 +21,7 @@ namespace ui {
 
 void ExplorerWerkzeuge::Drucken(const std::string& druckdateien)
 {
-    druck::frmDruckenMulti::Oeffne(druckdateien, QApplication::activeWindow(), ZeigeModal);
+    druck::frmDruckenMulti::Oeffne(mDrucker(), druckdateien, QApplication::activeWindow(), ZeigeModal);
 }
 
 void ExplorerWerkzeuge::MakeAVI(const std::vector<std::string>& pfade)

@@ -3,18 +3,26 @@
 // sheet, the AVI maker, the panorama wizard, the splitter, the red-eye window and the photo design
 // assistant open modally in this program as fresh windows with the files (the last two as the
 // start modes "/r" and "/b" show them); the file properties show in a message; help opens the
-// German help book.
+// German help book. The print sheet prints on the program's printer, handed in.
 
 #include <functional>
+#include <utility>
 
 #include "tools/explorer/fenster/Werkzeuge.h"
 
 class QDialog;
 
+namespace druck {
+class IDrucker;
+}
+
 namespace ui {
 
 class ExplorerWerkzeuge : public explorer::IExplorerWerkzeuge {
 public:
+    // `drucker` gives the program's printer, made when it is first needed.
+    explicit ExplorerWerkzeuge(std::function<druck::IDrucker&()> drucker) : mDrucker(std::move(drucker)) {}
+
     void Drucken(const std::string& druckdateien) override;
     void MakeAVI(const std::vector<std::string>& pfade) override;
     void RoteAugen(const std::string& pfad) override;
@@ -29,6 +37,7 @@ public:
 
 private:
     void zeige(QDialog& fenster);
+    std::function<druck::IDrucker&()> mDrucker;
 };
 
 // The properties text of a file: name, folder, type, size, dates and permissions.

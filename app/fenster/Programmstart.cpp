@@ -1,6 +1,7 @@
 #include "app/fenster/Programmstart.h"
 
 #include <cmath>
+#include <functional>
 
 #include <QAction>
 #include <QComboBox>
@@ -62,6 +63,7 @@
 #include "pages/seitenfenster/Seitenleben.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
 #include "tools/panorama/fenster/Vollbildansicht.h"
+#include "tools/print/fenster/QtDrucker.h"
 #include "tools/print/fenster/frmDruckenMulti.h"
 #include "ui/QtDialoge.h"
 
@@ -207,7 +209,7 @@ HauptfensterDienste ProgrammDienste()
 
 // Every page slot opens as a page window in the main window's MDI area; the page building reaches
 // the main window's toolbar, status strip and active child through its hooks.
-void RichteSeitenfensterEin()
+void RichteSeitenfensterEin(const std::function<druck::IDrucker&()>& drucker)
 {
     album::haken().SeitenFensterFabrik = [](int16_t slot) {
         frmMDI* haupt = frmMDI::Instanz();
@@ -242,10 +244,10 @@ void RichteSeitenfensterEin()
         bilddialog::ZeigeBilddialog(static_cast<int16_t>(fenster.Slot()), nr,
                                     [] { ZeigeHilfe(shell::Hilfebuch::Deutsch, shell::kHilfeBild); });
     };
-    bilddialog::frmFrageBild::Drucken() = [](const std::string& dateien, QWidget* eltern) {
-        druck::frmDruckenMulti::Oeffne(dateien, eltern);
+    bilddialog::frmFrageBild::Drucken() = [drucker](const std::string& dateien, QWidget* eltern) {
+        druck::frmDruckenMulti::Oeffne(drucker(), dateien, eltern);
     };
-    seiten::elementdialoge().BildUebernehmen = [](seiten::frmNotePad& fenster, int16_t nr, bool seitenverhaeltnis, bool originalgroesse) {
+    seiten::elementdialoge().BildUebernehmen = [](album::ISeitenFenster& fenster, int16_t nr, bool seitenverhaeltnis, bool originalgroesse) {
         bilddialog::UebernimmBild(static_cast<int16_t>(fenster.Slot()), nr, seitenverhaeltnis, originalgroesse);
     };
     auto& bau = seiten::seitenbau();
@@ -392,9 +394,10 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
                 knopf->setEnabled(aktiv);
     };
     haken.NeueLetzteDatei = NeueLetzteDatei;
-    RichteSeitenfensterEin();
+    const auto programmdrucker = [this]() -> druck::IDrucker& { return drucker(); };
+    RichteSeitenfensterEin(programmdrucker);
 
-    explorer::FrmBildviewer::SetzeWerkzeuge(std::make_shared<ExplorerWerkzeuge>());
+    explorer::FrmBildviewer::SetzeWerkzeuge(std::make_shared<ExplorerWerkzeuge>(programmdrucker));
     // The picture explorer is the dialog service's picture chooser.
     SetzeBildauswahl(explorer::FrmBildviewer::Bildauswahl);
     // Closing the explorer of the explorer start mode ends the program with its options saved.
@@ -449,6 +452,13 @@ Programmstart::~Programmstart()
     explorer::FrmBildviewer::SetzeWerkzeuge(nullptr);
     mHauptfenster.reset();
     mSplash.reset();
+}
+
+druck::IDrucker& Programmstart::drucker()
+{
+    if (!mDrucker)
+        mDrucker = std::make_unique<druck::QtDrucker>();
+    return *mDrucker;
 }
 
 void Programmstart::Zeige()

@@ -13,6 +13,11 @@
 
 #include "app/Befehlszeile.h"
 
+namespace druck {
+class IDrucker;
+class QtDrucker;
+}
+
 namespace ui {
 
 class frmMDI;
@@ -33,7 +38,12 @@ public:
     [[nodiscard]] frmMDI* Hauptfenster() const { return mHauptfenster.get(); }
 
 private:
+    // The printer every print window of the run uses, so the choices of its dialog stay; made
+    // when first needed.
+    druck::IDrucker& drucker();
+
     std::vector<std::string> mArgumente;
+    std::unique_ptr<druck::QtDrucker> mDrucker;
     std::unique_ptr<start::IStartWerkzeuge> mWerkzeuge;
     std::unique_ptr<frmMDI> mHauptfenster;
     std::unique_ptr<frmSplash> mSplash;

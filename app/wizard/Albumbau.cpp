@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include <QGuiApplication>
-
 #include "album/Albumoperationen.h"
 #include "album/Dateischreiber.h"
 #include "album/Existenz.h"
@@ -16,9 +14,6 @@
 #include "app/wizard/Assistentdaten.h"
 #include "export/Spezialseitenwahl.h"
 #include "options/vorlagen/Vorlageladen.h"
-#include "pages/Aktivierung.h"
-#include "pages/Elementdialoge.h"
-#include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Seitenleben.h"
 #include "platform/Ereignisse.h"
 
@@ -28,13 +23,6 @@ using album::kern;
 using album::Text;
 
 namespace {
-
-struct Sanduhr {
-    Sanduhr() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { QGuiApplication::restoreOverrideCursor(); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-};
 
 bool abbruch()
 {
@@ -71,36 +59,6 @@ private:
     int mGetan = 0;
 };
 
-// While a page's pictures are inserted in bulk, every picture the insertion takes over counts as
-// a step: the insertion reaches each one through the picture dialog's takeover, which is passed
-// through unchanged (without one, the picture is shown as the insertion shows it then).
-class Bildzaehler {
-public:
-    Bildzaehler(Schritte& schritte, const std::string& seitenname, size_t bilder)
-        : mVorher(seiten::elementdialoge().BildUebernehmen)
-    {
-        seiten::elementdialoge().BildUebernehmen = [this, &schritte, seitenname, bilder, nr = size_t{0}](
-                                                       seiten::frmNotePad& fenster, int16_t n, bool verhaeltnis,
-                                                       bool original) mutable {
-            if (mVorher) {
-                mVorher(fenster, n, verhaeltnis, original);
-            } else {
-                album::Flag flag = album::kFalsch;
-                (void)seiten::AktiviereBild(static_cast<int16_t>(fenster.Slot()), n, flag);
-            }
-            ++nr;
-            schritte.weiter(seitenname + ": " + Text("Bild ", "picture ") + std::to_string(nr) + Text(" von ", " of ")
-                            + std::to_string(bilder));
-        };
-    }
-    ~Bildzaehler() { seiten::elementdialoge().BildUebernehmen = mVorher; }
-    Bildzaehler(const Bildzaehler&) = delete;
-    Bildzaehler& operator=(const Bildzaehler&) = delete;
-
-private:
-    decltype(seiten::Elementdialoge::BildUebernehmen) mVorher;
-};
-
 // One wizard page: made from the page template, its pictures inserted, written and closed.
 bool baueSeite(const tWizzardSeite& wseite, const std::string& rahmen, Schritte& schritte)
 {
@@ -112,17 +70,22 @@ bool baueSeite(const tWizzardSeite& wseite, const std::string& rahmen, Schritte&
     for (size_t j = 1; j < wseite.Bilder.size(); ++j)
         pfade.push_back(wseite.Bilder[j].Bilddatei);
     if (!pfade.empty()) {
-        auto* fenster = dynamic_cast<seiten::frmNotePad*>(album::FensterHolen(slot).get());
+        const auto fenster = album::FensterHolen(slot);
         album::tSeite* seite = album::SeiteImSlot(slot);
         if (!fenster || !seite)
             return false;
         // The insertion gives every picture the page's frame setting.
         seite->Navigation.Rahmen() = rahmen;
         const size_t bilder = pfade.size();
-        fenster->BilderEinreihen(std::move(pfade), 40, 120);
-        fenster->showMaximized();
-        Bildzaehler zaehler(schritte, wseite.Name, bilder);
-        fenster->tmrBilderEinfuegen_Timer();
+        size_t nr = 0;
+        // Every picture the insertion takes over counts as a step.
+        const auto zaehle = [&] {
+            ++nr;
+            schritte.weiter(wseite.Name + ": " + Text("Bild ", "picture ") + std::to_string(nr) + Text(" von ", " of ")
+                            + std::to_string(bilder));
+        };
+        if (!fenster->FuegeBilderEin(std::move(pfade), 40, 120, zaehle))
+            return false;
     }
     const int16_t pos = album::SucheSeite(slot, "");
     if (pos < 1)
@@ -150,7 +113,6 @@ int anzahlSchritte(const Uebergabe& daten)
 
 bool BaueAlbum(const Baufortschritt& fortschritt)
 {
-    Sanduhr sanduhr;
     auto& k = kern();
     auto& album = k.AlbumDaten;
     const Uebergabe& daten = uebergabe();

@@ -1,5 +1,6 @@
 #include "app/wizard/Baufenster.h"
 
+#include <QGuiApplication>
 #include <QProgressDialog>
 
 #include "album/Kern.h"
@@ -7,8 +8,20 @@
 
 namespace assistent {
 
+namespace baufenster {
+
+struct Sanduhr {
+    Sanduhr() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sanduhr() { QGuiApplication::restoreOverrideCursor(); }
+    Sanduhr(const Sanduhr&) = delete;
+    Sanduhr& operator=(const Sanduhr&) = delete;
+};
+
+}  // namespace baufenster
+
 bool BaueAlbumMitFortschritt(QWidget* eltern)
 {
+    const baufenster::Sanduhr sanduhr;
     QProgressDialog fenster(eltern);
     fenster.setObjectName(QStringLiteral("frmAlbumbau"));
     fenster.setWindowTitle(QString::fromUtf8(album::Text("Album Wizzard", "Brisora Wizzard")));

@@ -6,8 +6,9 @@ class QWidget;
 
 namespace assistent {
 
-// Builds the wizard's album (see Albumbau.h) under a modal progress window over `eltern`, which
-// closes when the building ends. True when the whole album was built and written.
+// Builds the wizard's album (see Albumbau.h) under a modal progress window over `eltern` and the
+// hourglass; the window closes when the building ends. True when the whole album was built and
+// written.
 bool BaueAlbumMitFortschritt(QWidget* eltern);
 
 }  // namespace assistent

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include <QWidget>
-
 #include "album/Kern.h"
-#include "pages/Seitenflaeche.h"
 #include "pages/bearbeiten/Elementrecords.h"
 #include "pages/bearbeiten/Steuerelemente.h"
 #include "pages/bearbeiten/Undo.h"
@@ -94,23 +91,22 @@ std::optional<std::vector<platform::Rechteck>> Ausrichtung(const std::string& ak
     return lagen;
 }
 
-void Ausrichten(seiten::Seitenflaeche& flaeche, const std::string& aktion)
+void Ausrichten(IBearbeitungsflaeche& flaeche, const std::string& aktion)
 {
     album::tSeite* seite = flaeche.Seite();
     if (!seite)
         return;
-    std::vector<seiten::Auswahl> elemente;
+    std::vector<Auswahl> elemente;
     std::vector<platform::Rechteck> lagen;
     std::vector<geometrie::Steuerlage> steuerlagen;
     for (const auto& e : flaeche.AuswahlListe()) {
-        const QWidget* w = Steuerelement(flaeche, e.Typ, e.Nr);
-        if (!w || !geometrie::ElementVorhanden(*seite, e.Typ, e.Nr))
+        const auto g = flaeche.Steuerlage(e.Typ, e.Nr);
+        if (!g || !geometrie::ElementVorhanden(*seite, e.Typ, e.Nr))
             continue;
-        const QRect g = w->geometry();
         elemente.push_back(e);
-        lagen.push_back({g.x(), g.y(), g.width(), g.height()});
-        steuerlagen.push_back({static_cast<double>(g.x()), static_cast<double>(g.y()), static_cast<double>(g.width()),
-                               static_cast<double>(g.height())});
+        lagen.push_back(*g);
+        steuerlagen.push_back({static_cast<double>(g->Left), static_cast<double>(g->Top), static_cast<double>(g->Width),
+                               static_cast<double>(g->Height)});
     }
     const auto rahmen = geometrie::calcAuswahlRechteck(steuerlagen);
     const auto neu = Ausrichtung(aktion, lagen, rahmen.value_or(platform::Rechteck{}), geometrie::Editierraster());
@@ -122,8 +118,7 @@ void Ausrichten(seiten::Seitenflaeche& flaeche, const std::string& aktion)
         if (l == lagen[k])
             continue;
         MerkeVorher(flaeche, art, nr);
-        if (QWidget* w = Steuerelement(flaeche, art, nr))
-            w->move(l.Left, l.Top);
+        flaeche.Verschiebe(art, nr, l.Left, l.Top);
         MitElementliste(*seite, art, [&](auto& liste) {
             auto& record = liste[static_cast<size_t>(nr)];
             record.Links = platform::Saettige16(l.Left);

@@ -8,13 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "pages/bearbeiten/Bearbeitungsflaeche.h"
 #include "pages/geometrie/Raster.h"
 #include "pages/geometrie/Typen.h"
 #include "platform/Rechteck.h"
-
-namespace seiten {
-class Seitenflaeche;
-}
 
 namespace bearbeiten {
 
@@ -36,6 +33,6 @@ namespace bearbeiten {
 // control placed, its record's Left and Top, the page and the album marked changed and an undo
 // step "Größenänderung"; then the handles are put back around the selection. The box is the one
 // around the selected elements as they are; the grid is the editing grid of the options.
-void Ausrichten(seiten::Seitenflaeche& flaeche, const std::string& aktion);
+void Ausrichten(IBearbeitungsflaeche& flaeche, const std::string& aktion);
 
 }  // namespace bearbeiten

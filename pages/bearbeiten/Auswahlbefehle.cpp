@@ -1,8 +1,6 @@
 #include "pages/bearbeiten/Auswahlbefehle.h"
 
 #include "album/Kern.h"
-#include "controls/anwahl/Anwahlgruppe.h"
-#include "pages/Seitenflaeche.h"
 #include "pages/bearbeiten/Elementrecords.h"
 #include "pages/bearbeiten/Kopierpuffer.h"
 #include "pages/bearbeiten/Undo.h"
@@ -10,7 +8,7 @@
 
 namespace bearbeiten {
 
-void mnuEDelete_Click(seiten::Seitenflaeche& flaeche)
+void mnuEDelete_Click(IBearbeitungsflaeche& flaeche)
 {
     album::tSeite* seite = flaeche.Seite();
     if (!seite)
@@ -37,17 +35,17 @@ void mnuEDelete_Click(seiten::Seitenflaeche& flaeche)
     zustand.EntferneFreie(*seite);
     if (zustand.Anzahl() == 0 && !auswahl.empty()) {
         zustand.FokusNr = 0;
-        flaeche.Griffe().Zeige(false);
+        flaeche.VersteckeGriffe();
     }
 }
 
-void mnuECut_Click(seiten::Seitenflaeche& flaeche)
+void mnuECut_Click(IBearbeitungsflaeche& flaeche)
 {
     mnuECopy_Click(flaeche);
     mnuEDelete_Click(flaeche);
 }
 
-void mnuESelectAll_Click(seiten::Seitenflaeche& flaeche)
+void mnuESelectAll_Click(IBearbeitungsflaeche& flaeche)
 {
     const album::tSeite* seite = flaeche.Seite();
     geometrie::Seitenauswahl& zustand = flaeche.Auswahlzustand();

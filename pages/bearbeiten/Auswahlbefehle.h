@@ -1,9 +1,7 @@
 #pragma once
 // Delete, cut and select all of a page window, over its page surface and the slot's page record.
 
-namespace seiten {
-class Seitenflaeche;
-}
+#include "pages/bearbeiten/Bearbeitungsflaeche.h"
 
 namespace bearbeiten {
 
@@ -12,14 +10,14 @@ namespace bearbeiten {
 // record stays for the undo), its control unloaded, and the workspace click of each. The page is
 // marked changed, the album's flag is left as it is. Entries of elements already gone are passed
 // over, and the selection keeps none of the removed elements.
-void mnuEDelete_Click(seiten::Seitenflaeche& flaeche);
+void mnuEDelete_Click(IBearbeitungsflaeche& flaeche);
 
 // Copy, then delete: the buffer receives the records as they were before.
-void mnuECut_Click(seiten::Seitenflaeche& flaeche);
+void mnuECut_Click(IBearbeitungsflaeche& flaeche);
 
 // Selects every element of the page that is in use, pictures first, then texts, panoramas and
 // search elements, each by number; the focus ends on the last one. The next click on the empty
 // workspace keeps the selection. No undo step, no order change, no changed mark.
-void mnuESelectAll_Click(seiten::Seitenflaeche& flaeche);
+void mnuESelectAll_Click(IBearbeitungsflaeche& flaeche);
 
 }  // namespace bearbeiten

@@ -1,9 +1,6 @@
 #include "pages/bearbeiten/Kopierpuffer.h"
 
-#include <QWidget>
-
 #include "album/Haken.h"
-#include "pages/Seitenflaeche.h"
 #include "pages/bearbeiten/Elementrecords.h"
 #include "pages/bearbeiten/Steuerelemente.h"
 #include "pages/bearbeiten/Undo.h"
@@ -26,7 +23,7 @@ bool EinfuegenMoeglich()
     return false;
 }
 
-void mnuECopy_Click(const seiten::Seitenflaeche& flaeche)
+void mnuECopy_Click(const IBearbeitungsflaeche& flaeche)
 {
     const auto auswahl = flaeche.AuswahlListe();
     tKopierpuffer neu;
@@ -67,7 +64,7 @@ std::optional<Elementrecord> gepuffert(const tKopierpuffer& puffer, size_t k)
 
 }  // namespace kopieren
 
-void mnuEPaste_Click(seiten::Seitenflaeche& flaeche)
+void mnuEPaste_Click(IBearbeitungsflaeche& flaeche)
 {
     const tKopierpuffer& puffer = Kopierpuffer();
     album::tSeite* seite = flaeche.Seite();
@@ -83,9 +80,8 @@ void mnuEPaste_Click(seiten::Seitenflaeche& flaeche)
             continue;
         SetzeRecord(*seite, nr, *record);
         MarkiereGeaendert(flaeche);
-        LadeSteuerelement(flaeche, art, nr);
-        if (QWidget* w = Steuerelement(flaeche, art, nr))
-            w->raise();
+        flaeche.LadeSteuerelement(art, nr);
+        flaeche.NachVorne(art, nr);
         flaeche.PicWorkspace_Click();
         AktiviereElement(flaeche, art, nr);
         auto& auswahl = flaeche.Auswahlzustand();

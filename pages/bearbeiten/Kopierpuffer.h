@@ -10,10 +10,7 @@
 #include <vector>
 
 #include "album/Seite.h"
-
-namespace seiten {
-class Seitenflaeche;
-}
+#include "pages/bearbeiten/Bearbeitungsflaeche.h"
 
 namespace bearbeiten {
 
@@ -40,7 +37,7 @@ struct tKopierpuffer {
 // Copies the records of the selected elements into the buffer (an empty selection gives a filled
 // buffer without entries) and enables the main toolbar's paste button (8). Nothing of the page
 // changes. The page window then enables its own `mnuEPaste`.
-void mnuECopy_Click(const seiten::Seitenflaeche& flaeche);
+void mnuECopy_Click(const IBearbeitungsflaeche& flaeche);
 
 // Makes a new element of every buffer entry, in buffer order: the lowest free number of its kind
 // (else a new last one), a full copy of the buffered record at the same place on the page, a new
@@ -48,6 +45,6 @@ void mnuECopy_Click(const seiten::Seitenflaeche& flaeche);
 // The page and the album are marked changed; the last pasted element ends selected alone and
 // focused. Before the first copy nothing happens. A buffered record of an element that was
 // already deleted when it was copied is left out.
-void mnuEPaste_Click(seiten::Seitenflaeche& flaeche);
+void mnuEPaste_Click(IBearbeitungsflaeche& flaeche);
 
 }  // namespace bearbeiten

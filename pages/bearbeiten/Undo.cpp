@@ -1,14 +1,10 @@
 #include "pages/bearbeiten/Undo.h"
 
-#include <QWidget>
-
 #include "album/Elementslots.h"
 #include "album/Elementtags.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
-#include "pages/Aktivierung.h"
-#include "pages/Seitenflaeche.h"
 #include "pages/bearbeiten/Steuerelemente.h"
 #include "pages/bearbeiten/Undoring.h"
 #include "pages/geometrie/Anordnung.h"
@@ -34,7 +30,7 @@ void setzeFrei(album::tSeite& seite, const std::string& art, int32_t nr)
 
 // Takes an element off the page: out of the order list (which holds one entry per element in use),
 // its record free, its control gone.
-void entferne(seiten::Seitenflaeche& flaeche, album::tSeite& seite, const std::string& art, int32_t nr)
+void entferne(IBearbeitungsflaeche& flaeche, album::tSeite& seite, const std::string& art, int32_t nr)
 {
     if (!lebt(seite, art, nr))
         return;
@@ -46,14 +42,14 @@ void entferne(seiten::Seitenflaeche& flaeche, album::tSeite& seite, const std::s
 
 // Puts an element back from its record: under its old number while that slot is free, else
 // under a new one, which the ring's steps of the element then name.
-void erstelle(seiten::Seitenflaeche& flaeche, album::tSeite& seite, Undoring& ring, int32_t s, Elementrecord record)
+void erstelle(IBearbeitungsflaeche& flaeche, album::tSeite& seite, Undoring& ring, int32_t s, Elementrecord record)
 {
     const std::string art = ring.UndoArt[static_cast<size_t>(s)];
     const int32_t alt = ring.UndoIndex[static_cast<size_t>(s)];
     int32_t nr = 0;
     MitElementliste(seite, art, [&](const auto& liste) {
         if (alt >= 1 && static_cast<size_t>(alt) < liste.size() && liste[static_cast<size_t>(alt)].Frei != 0
-            && !Steuerelement(flaeche, art, alt))
+            && !flaeche.Steuerlage(art, alt))
             nr = alt;
     });
     if (nr == 0) {
@@ -64,15 +60,14 @@ void erstelle(seiten::Seitenflaeche& flaeche, album::tSeite& seite, Undoring& ri
     }
     std::visit([](auto& r) { r.Frei = album::kFalsch; }, record);
     SetzeRecord(seite, nr, record);
-    LadeSteuerelement(flaeche, art, nr);
-    if (QWidget* w = Steuerelement(flaeche, art, nr))
-        w->raise();
+    flaeche.LadeSteuerelement(art, nr);
+    flaeche.NachVorne(art, nr);
     Stapele(flaeche, geometrie::ElementAnordnen(flaeche.Slot(), nr, Ordnungsart(art), "einfügen"));
     AktiviereElement(flaeche, art, nr);
 }
 
 // The record of a change or a move back in its slot; the element keeps its place in the order.
-void stelleHer(seiten::Seitenflaeche& flaeche, album::tSeite& seite, const std::string& art, int32_t nr,
+void stelleHer(IBearbeitungsflaeche& flaeche, album::tSeite& seite, const std::string& art, int32_t nr,
                Elementrecord record, bool nurLage)
 {
     const auto jetzt = HoleRecord(seite, art, nr);
@@ -90,14 +85,12 @@ void stelleHer(seiten::Seitenflaeche& flaeche, album::tSeite& seite, const std::
     if (const auto* bild = std::get_if<album::tBildElement>(&record); nurLage && bild) {
         // A picture drawn for its box (framed or loaded reduced) is drawn anew only when the step
         // changed its size; a move alone keeps the drawn picture.
-        const QWidget* box = Steuerelement(flaeche, art, nr);
+        const auto box = flaeche.Steuerlage(art, nr);
         const bool gezeichnet = album::HatRahmen(bild->RahmenTag()) || album::kern().AlbumDaten.LadenVerkleinert != 0;
-        const QSize groesse(bild->Breite, bild->Hoehe);
         SetzeRecord(seite, nr, record);
-        if (gezeichnet && box && box->size() != groesse)
-            flaeche.SetzeBildTag(nr, {});
-        album::Flag flag = album::kFalsch;
-        seiten::AktiviereBild(flaeche.Slot(), nr, flag);
+        if (gezeichnet && box && (box->Width != bild->Breite || box->Height != bild->Hoehe))
+            flaeche.VergissBild(nr);
+        flaeche.Aktiviere(art, nr);
     } else {
         // Everything the step changed shows at once: place, size, a text's font, a picture's turn.
         SetzeRecord(seite, nr, record);
@@ -109,7 +102,7 @@ void stelleHer(seiten::Seitenflaeche& flaeche, album::tSeite& seite, const std::
 }
 
 // The work of step s in one direction; a reason in `fehler` when its snapshot is unusable.
-void fuehreAus(seiten::Seitenflaeche& flaeche, album::tSeite& seite, Undoring& ring, int32_t s, Richtung richtung,
+void fuehreAus(IBearbeitungsflaeche& flaeche, album::tSeite& seite, Undoring& ring, int32_t s, Richtung richtung,
                std::string& fehler)
 {
     const auto i = static_cast<size_t>(s);
@@ -129,7 +122,7 @@ void fuehreAus(seiten::Seitenflaeche& flaeche, album::tSeite& seite, Undoring& r
     const bool lage = aktion == "größenänderung";
     if (!neu && !aendern && !lage)
         return;
-    if (!neu && (!lebt(seite, art, nr) || !Steuerelement(flaeche, art, nr)))
+    if (!neu && (!lebt(seite, art, nr) || !flaeche.Steuerlage(art, nr)))
         return;
     auto schnappschuss = LiesSchnappschuss(ring.UndoDatei[i], art, fehler);
     if (!schnappschuss)
@@ -150,13 +143,13 @@ void meldeFehler(const std::string& fehler)
 
 }  // namespace undoschritt
 
-void MerkeVorher(seiten::Seitenflaeche& flaeche, const std::string& art, int32_t nr)
+void MerkeVorher(IBearbeitungsflaeche& flaeche, const std::string& art, int32_t nr)
 {
     if (const album::tSeite* seite = flaeche.Seite())
         flaeche.Undo().MerkeVorher(*seite, art, nr);
 }
 
-void NeuUndo(seiten::Seitenflaeche& flaeche, const std::string& aktion, const std::string& art, int32_t nr)
+void NeuUndo(IBearbeitungsflaeche& flaeche, const std::string& aktion, const std::string& art, int32_t nr)
 {
     const album::tSeite* seite = flaeche.Seite();
     if (!seite)
@@ -167,7 +160,7 @@ void NeuUndo(seiten::Seitenflaeche& flaeche, const std::string& aktion, const st
         album::ZeigeMeldung(*meldung, 16, "Fehler");
 }
 
-void ToolUndoRedo(const seiten::Seitenflaeche& flaeche)
+void ToolUndoRedo(const IBearbeitungsflaeche& flaeche)
 {
     const Undoring& ring = flaeche.Undo();
     auto& haken = album::haken();
@@ -175,7 +168,7 @@ void ToolUndoRedo(const seiten::Seitenflaeche& flaeche)
     haken.Toolbar1Knopf(12, ring.RedoMoeglich());
 }
 
-void MachUndo(seiten::Seitenflaeche& flaeche)
+void MachUndo(IBearbeitungsflaeche& flaeche)
 {
     Undoring& ring = flaeche.Undo();
     const int32_t s = ring.UndoAktuell;
@@ -188,7 +181,7 @@ void MachUndo(seiten::Seitenflaeche& flaeche)
     undoschritt::meldeFehler(fehler);
 }
 
-void MachRedo(seiten::Seitenflaeche& flaeche)
+void MachRedo(IBearbeitungsflaeche& flaeche)
 {
     Undoring& ring = flaeche.Undo();
     if (!ring.RedoMoeglich())

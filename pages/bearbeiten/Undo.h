@@ -12,30 +12,28 @@
 #include <cstdint>
 #include <string>
 
-namespace seiten {
-class Seitenflaeche;
-}
+#include "pages/bearbeiten/Bearbeitungsflaeche.h"
 
 namespace bearbeiten {
 
 // Copies the element's record into the before-image of its kind; a command calls it before it
 // changes the element.
-void MerkeVorher(seiten::Seitenflaeche& flaeche, const std::string& art, int32_t nr);
+void MerkeVorher(IBearbeitungsflaeche& flaeche, const std::string& art, int32_t nr);
 
 // Records one step ("Eingefügt", "löschen", "ändern", "Größenänderung") of element nr after the
 // change, with the snapshot in the program folder's "Temp/"; a snapshot that cannot be written is
 // reported once. Then the toolbar buttons follow the ring.
-void NeuUndo(seiten::Seitenflaeche& flaeche, const std::string& aktion, const std::string& art, int32_t nr);
+void NeuUndo(IBearbeitungsflaeche& flaeche, const std::string& aktion, const std::string& art, int32_t nr);
 
 // Undo enabled exactly while there is a step to take back, redo while one was taken back.
-void ToolUndoRedo(const seiten::Seitenflaeche& flaeche);
+void ToolUndoRedo(const IBearbeitungsflaeche& flaeche);
 
 // Takes back the current step: an insertion is removed, a deletion re-created (under its old
 // number while that is free), a change or a move restores the record from before. The selection
 // is cleared first.
-void MachUndo(seiten::Seitenflaeche& flaeche);
+void MachUndo(IBearbeitungsflaeche& flaeche);
 
 // Does the next taken-back step again; nothing while there is none.
-void MachRedo(seiten::Seitenflaeche& flaeche);
+void MachRedo(IBearbeitungsflaeche& flaeche);
 
 }  // namespace bearbeiten

@@ -2,6 +2,7 @@
 // files the explorer gave, without running it.
 
 #include <filesystem>
+#include <memory>
 
 #include <QDialog>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include "tools/editor/fenster/frmBildteilen.h"
 #include "tools/panorama/fenster/frmMakePano.h"
 #include "tools/print/fenster/frmAVImaker.h"
+#include "tools/print/fenster/QtDrucker.h"
 #include "tools/print/fenster/frmDruckenMulti.h"
 #include "ui/QtAnwendung.h"
 
@@ -35,7 +37,12 @@ protected:
         mWerkzeuge.ZeigeModal = [this](QDialog& fenster) { ++mGezeigt; pruefe(fenster); };
     }
 
-    ui::ExplorerWerkzeuge mWerkzeuge;
+    std::unique_ptr<druck::QtDrucker> mDrucker;
+    ui::ExplorerWerkzeuge mWerkzeuge{[this]() -> druck::IDrucker& {
+        if (!mDrucker)
+            mDrucker = std::make_unique<druck::QtDrucker>();
+        return *mDrucker;
+    }};
     size_t mGezeigt = 0;  // windows shown
     std::function<void(QDialog&)> pruefe = [](QDialog&) {};
 };

@@ -12,6 +12,7 @@
 
 #include "album/Kern.h"
 #include "support/TestUmgebung.h"
+#include "tests/explorer/Meldeweg.h"
 #include "tools/explorer/Dateiablage.h"
 
 namespace {
@@ -82,7 +83,7 @@ TEST_F(DateiablageTest, KopieInDenselbenOrdnerBekommtKopienamen)
     EXPECT_FALSE(ablage.Leer());
     EXPECT_EQ(ablage.KopierQuelle(), pfad("a/a.jpg"));
     for (int i = 0; i < 3; ++i)
-        ablage.Einfuegen(pfad("a"));
+        ablage.Einfuegen(pfad("a"), explorertest::AlsMeldung());
     EXPECT_EQ(lies("a/Kopie von a.jpg"), "A");
     EXPECT_EQ(lies("a/Kopie1 von a.jpg"), "A");
     EXPECT_EQ(lies("a/Kopie2 von a.jpg"), "A");
@@ -95,7 +96,7 @@ TEST_F(DateiablageTest, AusschneidenUndEinfuegenAmSelbenOrtAendertNichts)
     Dateiablage ablage;
     ablage.Ausschneiden(pfad("a/"), {"a.jpg"});
     EXPECT_TRUE(ablage.Verschieben());
-    ablage.Einfuegen(pfad("a"));
+    ablage.Einfuegen(pfad("a"), explorertest::AlsMeldung());
     EXPECT_EQ(lies("a/a.jpg"), "A");
     EXPECT_EQ(std::distance(fs::directory_iterator(pfad("a")), fs::directory_iterator()), 1);
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
@@ -110,9 +111,9 @@ TEST_F(DateiablageTest, DieselbeDateiUeberEinenLinkWirdNieUeberschrieben)
     fs::create_directory_symlink(pfad("a"), pfad("link"));
     Dateiablage ablage;
     ablage.Ausschneiden(pfad("a"), {"a.jpg"});
-    ablage.Einfuegen(pfad("link"));
+    ablage.Einfuegen(pfad("link"), explorertest::AlsMeldung());
     EXPECT_EQ(lies("a/a.jpg"), "A");
-    ablage.Einfuegen(pfad("link"));  // now a copy clipboard
+    ablage.Einfuegen(pfad("link"), explorertest::AlsMeldung());  // now a copy clipboard
     EXPECT_EQ(lies("a/Kopie von a.jpg"), "A");
     EXPECT_EQ(lies("a/a.jpg"), "A");
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
@@ -149,7 +150,7 @@ TEST_F(DateiablageTest, UeberschreibfrageMitAllenAntworten)
             ablage.Ausschneiden(pfad("a"), {"x.jpg", "y.jpg"});
         else
             ablage.Kopieren(pfad("a"), {"x.jpg", "y.jpg"});
-        ablage.Einfuegen(pfad("b"));
+        ablage.Einfuegen(pfad("b"), explorertest::AlsMeldung());
         ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
         EXPECT_EQ(mMeldungen->gezeigt[0].text, "Datei: " + pfad("b/") + "x.jpg\rexistiert bereits!\r"
                                                "Soll die vorhandene Datei überschrieben werden?");
@@ -161,13 +162,29 @@ TEST_F(DateiablageTest, UeberschreibfrageMitAllenAntworten)
     }
 }
 
+TEST_F(DateiablageTest, FehlerErscheinenZwischenDenFragenWoSieGeschehen)
+{
+    schreibe("a/y.jpg", "neu");
+    schreibe("b/y.jpg", "alt");
+    mMeldungen->antworten = {"nein"};
+    Dateiablage ablage;
+    ablage.Kopieren(pfad("a"), {"fehlt.jpg", "y.jpg"});
+    ablage.Einfuegen(pfad("b"), explorertest::AlsMeldung());
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("Fehler beim kopieren der Datei: \r" + pfad("a/fehlt.jpg"), 0), 0u)
+        << mMeldungen->gezeigt[0].text;
+    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Fehler");
+    EXPECT_EQ(mMeldungen->gezeigt[1].text.rfind("Datei: " + pfad("b/y.jpg"), 0), 0u);
+    EXPECT_EQ(lies("b/y.jpg"), "alt");
+}
+
 TEST_F(DateiablageTest, OrdnerDieSichNurImBuchstabenfallUnterscheiden)
 {
     fs::create_directories(pfad("B"));
     schreibe("b/a.jpg", "A");
     Dateiablage ablage;
     ablage.Kopieren(pfad("b"), {"a.jpg"});
-    ablage.Einfuegen(pfad("B"));
+    ablage.Einfuegen(pfad("B"), explorertest::AlsMeldung());
     EXPECT_EQ(lies("B/a.jpg"), "A");
     EXPECT_FALSE(fs::exists(pfad("b/Kopie von a.jpg")));
 }
@@ -178,7 +195,7 @@ TEST_F(DateiablageTest, NamenMitStrichpunktUndLeerzeichenBleibenGanz)
     schreibe("a/ z.jpg ", "2");
     Dateiablage ablage;
     ablage.Kopieren(pfad("a"), {"x;y.jpg", " z.jpg "});
-    ablage.Einfuegen(pfad("b"), status());
+    ablage.Einfuegen(pfad("b"), explorertest::AlsMeldung(), status());
     EXPECT_EQ(lies("b/x;y.jpg"), "1");
     EXPECT_EQ(lies("b/ z.jpg "), "2");
     EXPECT_EQ(mStatus, (std::vector<std::string>{"Start Einfügen", "Kopiere:  z.jpg ", "Kopiere:  z.jpg ",
@@ -190,12 +207,12 @@ TEST_F(DateiablageTest, ZweitesEinfuegenNachVerschiebenMeldetFehlendeQuelle)
     schreibe("a/a.jpg", "A");
     Dateiablage ablage;
     ablage.Ausschneiden(pfad("a"), {"a.jpg"});
-    ablage.Einfuegen(pfad("b"));
+    ablage.Einfuegen(pfad("b"), explorertest::AlsMeldung());
     EXPECT_EQ(lies("b/a.jpg"), "A");
     EXPECT_FALSE(fs::exists(pfad("a/a.jpg")));
     fs::remove(pfad("b/a.jpg"));
     album::kern().ProgrammOptionen.Sprache = "englisch";
-    ablage.Einfuegen(pfad("b"));
+    ablage.Einfuegen(pfad("b"), explorertest::AlsMeldung());
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Error");
     EXPECT_EQ(mMeldungen->gezeigt[0].stil, 16);
@@ -205,7 +222,7 @@ TEST_F(DateiablageTest, ZweitesEinfuegenNachVerschiebenMeldetFehlendeQuelle)
 TEST_F(DateiablageTest, LeereAblageEndetNachDemStart)
 {
     Dateiablage ablage;
-    ablage.Einfuegen(pfad("b"), status());
+    ablage.Einfuegen(pfad("b"), explorertest::AlsMeldung(), status());
     EXPECT_EQ(mStatus, (std::vector<std::string>{"Start Einfügen"}));
 }
 
@@ -214,14 +231,14 @@ TEST_F(DateiablageTest, LoeschenFragtUndLegtInDenPapierkorb)
     schreibe("a/a.jpg", "A");
     schreibe("a/b.jpg", "B");
     mMeldungen->antworten = {"nein"};
-    EXPECT_FALSE(LoescheDateien(pfad("a"), {"a.jpg"}, false));
+    EXPECT_FALSE(LoescheDateien(pfad("a"), {"a.jpg"}, false, explorertest::AlsMeldung()));
     EXPECT_TRUE(fs::exists(pfad("a/a.jpg")));
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Wollen Sie alle ausgewählten Bilder (Dateien) löschen?");
     EXPECT_EQ(mMeldungen->gezeigt[0].stil, 4);
 
     mMeldungen->gezeigt.clear();
     mMeldungen->antworten = {"ja"};
-    EXPECT_TRUE(LoescheDateien(pfad("a"), {"a.jpg", "fehlt.jpg", "b.jpg"}, false));
+    EXPECT_TRUE(LoescheDateien(pfad("a"), {"a.jpg", "fehlt.jpg", "b.jpg"}, false, explorertest::AlsMeldung()));
     EXPECT_FALSE(fs::exists(pfad("a/a.jpg")));
     EXPECT_FALSE(fs::exists(pfad("a/b.jpg")));
     const auto imPapierkorb = testhilfe::LiesBytes(daten() + "/Trash/files/a.jpg");
@@ -250,7 +267,7 @@ TEST_F(DateiablageTest, OhnePapierkorbWirdNurNachFrageEndgueltigGeloescht)
             schreibe(name, "X");
         mMeldungen->gezeigt.clear();
         mMeldungen->antworten.assign(f.antworten.begin(), f.antworten.end());
-        EXPECT_TRUE(LoescheDateien(pfad("a"), {"a.jpg", "b.jpg", "c.jpg"}, false));
+        EXPECT_TRUE(LoescheDateien(pfad("a"), {"a.jpg", "b.jpg", "c.jpg"}, false, explorertest::AlsMeldung()));
         EXPECT_EQ(fs::exists(pfad("a/a.jpg")), f.bleibt[0]);
         EXPECT_EQ(fs::exists(pfad("a/b.jpg")), f.bleibt[1]);
         EXPECT_EQ(fs::exists(pfad("a/c.jpg")), f.bleibt[2]);
@@ -266,7 +283,7 @@ TEST_F(DateiablageTest, OhnePapierkorbWirdNurNachFrageEndgueltigGeloescht)
     schreibe("a/a.jpg", "X");
     mMeldungen->gezeigt.clear();
     mMeldungen->antworten = {"ja", "nein"};
-    EXPECT_TRUE(LoescheDateien(pfad("a"), {"a.jpg"}, false));
+    EXPECT_TRUE(LoescheDateien(pfad("a"), {"a.jpg"}, false, explorertest::AlsMeldung()));
     EXPECT_TRUE(fs::exists(pfad("a/a.jpg")));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
     EXPECT_EQ(mMeldungen->gezeigt[1].text.rfind("The file " + pfad("a/a.jpg") + " cannot be moved to the trash", 0), 0u);
@@ -280,7 +297,7 @@ TEST_F(DateiablageTest, VorlageGehtMitIhremVorschaubild)
     schreibe("a/Reise.vor", "V");
     schreibe("a/Andere.vor", "W");
     mMeldungen->antworten = {"ja"};
-    EXPECT_TRUE(LoescheDateien(pfad("a"), {"Reise.jpg"}, true));
+    EXPECT_TRUE(LoescheDateien(pfad("a"), {"Reise.jpg"}, true, explorertest::AlsMeldung()));
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Wollen Sie die ausgewählte Albumvorlage löschen?");
     EXPECT_FALSE(fs::exists(pfad("a/Reise.jpg")));
     EXPECT_FALSE(fs::exists(pfad("a/Reise.vor")));

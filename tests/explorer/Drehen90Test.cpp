@@ -22,6 +22,7 @@
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Bilder.h"
+#include "tests/explorer/Meldeweg.h"
 #include "tools/explorer/Drehen90.h"
 
 namespace {
@@ -65,7 +66,7 @@ protected:
     {
         mMeldungen->antworten.push_back(antwort);
         int32_t fortschritt = 0;
-        const bool ja = DreheBilder90(mOrdner, namen, rechts, fortschritt);
+        const bool ja = DreheBilder90(mOrdner, namen, rechts, fortschritt, explorertest::AlsMeldung());
         EXPECT_EQ(fortschritt, 0);
         return ja;
     }
@@ -285,7 +286,7 @@ TEST_F(Drehen90Test, NeinBeruehrtNichts)
     std::vector<std::string> status;
     int32_t fortschritt = 0;
     mMeldungen->antworten = {"nein"};
-    EXPECT_FALSE(DreheBilder90(mOrdner, {"a.jpg"}, false, fortschritt,
+    EXPECT_FALSE(DreheBilder90(mOrdner, {"a.jpg"}, false, fortschritt, explorertest::AlsMeldung(),
                                [&](const std::string& s) { status.push_back(s); }));
     EXPECT_EQ(testhilfe::LiesBytes(pfad("a.jpg")), vorher);
     EXPECT_EQ(status, (std::vector<std::string>{"Start drehen"}));

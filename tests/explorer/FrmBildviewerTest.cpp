@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -33,7 +34,6 @@
 #include "tests/explorer/Protokollspieler.h"
 #include "tools/explorer/Audiocd.h"
 #include "tools/explorer/ExplorerOptionen.h"
-#include "tools/explorer/Explorerdaten.h"
 #include "tools/explorer/Thumbcache.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
 #include "tools/explorer/fenster/Medienspieler.h"
@@ -72,11 +72,9 @@ protected:
     {
         testhilfe::Anwendung();
         AlbumTest::SetUp();
-        SetzeExplorerdatenZurueck();
         dialoge = std::make_shared<testhilfe::SkriptDialoge>();
         album::SetzeDialogdienst(dialoge);
         werkzeuge = std::make_shared<Werkzeugprotokoll>();
-        FrmBildviewer::SetzeWerkzeuge(werkzeuge);
         ordner = mOrdner + "bilder";
         fs::create_directories(ordner + "/Sub");
         const auto b = Bild(400, 300, [](int32_t x, int32_t y) {
@@ -90,7 +88,7 @@ protected:
         o.Startdatei = ordner;
         o.ExplorerModus = "normal";
         o.Sprache = "deutsch";
-        fenster = std::make_unique<FrmBildviewer>();
+        fenster = std::make_unique<FrmBildviewer>(werkzeuge);
         fenster->PopupAnzeige = [this] { ++popups; };
         fenster->VollbildAnzeige = [this](int32_t index, const std::string& pfad) {
             vollbilder.push_back(std::to_string(index) + " " + pfad);
@@ -102,9 +100,7 @@ protected:
     void TearDown() override
     {
         fenster.reset();
-        FrmBildviewer::SetzeWerkzeuge(nullptr);
         album::SetzeDialogdienst(nullptr);
-        SetzeExplorerdatenZurueck();
         AlbumTest::TearDown();
     }
     // The point in the middle of item n's cell.
@@ -182,7 +178,7 @@ TEST_F(FrmBildviewerTest, AuswahlMitMausUndUebergabeAnDenAuswaehler)
     EXPECT_EQ(fenster->Flaeche().pixelColor(3, 60), QColor(0, 0, 255));
     EXPECT_EQ(fenster->Flaeche().pixelColor(140 + 3, 60), Thumbflaeche::Hintergrund());
     fenster->cmdOeffnen_Click();
-    EXPECT_EQ(explorerDaten().ExplorerAuswahl, ordner + "/a.jpg;c.jpg");
+    EXPECT_EQ(fenster->Daten().ExplorerAuswahl, ordner + "/a.jpg;c.jpg");
     EXPECT_FALSE(fenster->isVisible());  // hidden, not unloaded
     EXPECT_EQ(LeseExplorerOptionen(OptionLooPfad(album::kern().Programmpfad)).Ordner, ordner);
     EXPECT_EQ(album::kern().ProgrammOptionen.ExplorerModus, "");
@@ -202,7 +198,7 @@ TEST_F(FrmBildviewerTest, BereichUndRechteTaste)
     fenster->Picture2_MouseUp(kRechts, 0, 2000, 2000);
     EXPECT_EQ(popups, 2);
     fenster->cmdAbbrechen_Click();
-    EXPECT_EQ(explorerDaten().ExplorerAuswahl, "");
+    EXPECT_EQ(fenster->Daten().ExplorerAuswahl, "");
 }
 
 TEST_F(FrmBildviewerTest, StrgAAufDerBildflaecheWaehltAlles)
@@ -295,6 +291,27 @@ TEST_F(FrmBildviewerTest, BefehlswoerterGebenDieAuswahlWeiter)
     EXPECT_EQ(vollbilder, (std::vector<std::string>{"0 " + ordner + "/a.jpg"}));
 }
 
+// The program's explorer works with the tools the program sets, whether it was made before or after.
+TEST_F(FrmBildviewerTest, DasProgrammfensterNimmtDieGesetztenWerkzeuge)
+{
+    for (const bool vorher : {true, false}) {
+        SCOPED_TRACE(vorher ? "set before" : "set after");
+        werkzeuge->aufrufe.clear();
+        if (vorher)
+            FrmBildviewer::SetzeWerkzeuge(werkzeuge);
+        FrmBildviewer& programmfenster = FrmBildviewer::Instanz();
+        if (!vorher)
+            FrmBildviewer::SetzeWerkzeuge(werkzeuge);
+        programmfenster.SetzeDir1Path(ordner);
+        for (int32_t i = 1; i <= programmfenster.ItemAnzahl(); ++i)
+            programmfenster.SetzeItemSelected(i, programmfenster.ItemText(i) == "b.jpg");
+        programmfenster.MenueGeklickt("Redeye");
+        EXPECT_EQ(werkzeuge->aufrufe, (std::vector<std::string>{"Rot " + ordner + "/b.jpg"}));
+        FrmBildviewer::SetzeWerkzeuge(nullptr);
+        FrmBildviewer::Entlade();
+    }
+}
+
 TEST_F(FrmBildviewerTest, KopierenUndEinfuegenInEinenUnterordner)
 {
     klick(item("b.jpg"), kLinks, 0);
@@ -326,6 +343,79 @@ TEST_F(FrmBildviewerTest, UmbenennenEinzelnUndErsetztNichts)
     }
     EXPECT_TRUE(fs::exists(ordner + "/Urlaub.jpg"));
     EXPECT_NE(item("Urlaub.jpg"), 0);
+}
+
+// Each failure of a command shows once, in its place among the command's questions.
+TEST_F(FrmBildviewerTest, BefehleMeldenJedenFehlerEinmal)
+{
+    struct Fall {
+        const char* wort;
+        const char* frage;
+        const char* fehler;  // the start of the failure's text
+    } faelle[] = {
+        {"drehen90rechts", "Wollen Sie alle ausgewählten Bilder um 90 Grad nach rechts drehen?",
+         "Das Programm kann dieses Bild nicht ohne Verlust in seinem Format speichern"},
+        {"Löschen", "Wollen Sie alle ausgewählten Bilder (Dateien) löschen?", "Fehler beim Löschen der Datei e.gif"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.wort);
+        std::ofstream(ordner + "/e.gif") << "GIF89a";
+        fenster->FuelleDateiliste(ordner, "*.*");
+        for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
+            fenster->SetzeItemSelected(i, fenster->ItemText(i) == "e.gif");
+        if (std::string(f.wort) == "Löschen")
+            fs::remove(ordner + "/e.gif");  // gone before the delete reaches it, so no trash is touched
+        mMeldungen->gezeigt.clear();
+        mMeldungen->antworten = {"ja"};
+        fenster->MenueGeklickt(f.wort);
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
+        EXPECT_EQ(mMeldungen->gezeigt[0].text, f.frage);
+        EXPECT_EQ(mMeldungen->gezeigt[1].text.rfind(f.fehler, 0), 0u) << mMeldungen->gezeigt[1].text;
+        EXPECT_EQ(mMeldungen->gezeigt[1].stil, 16);
+        EXPECT_EQ(mMeldungen->gezeigt[1].titel, "Fehler");
+    }
+}
+
+TEST_F(FrmBildviewerTest, UmbenennenMehrererZeigtHinweisUndFehlerInDerReihenfolge)
+{
+    for (const char* n : {"A.jpg", "B.jpg"})
+        fs::copy_file(ordner + "/a.jpg", ordner + "/x" + n);
+    fenster->FuelleDateiliste(ordner, "*.*");
+    for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
+        fenster->SetzeItemSelected(i, fenster->ItemText(i) == "xA.jpg" || fenster->ItemText(i) == "xB.jpg");
+    {
+        frmUmbenennenMulti dialog(*fenster);
+        dialog.cmdOK_Click();  // no search text: the hint, and nothing renamed
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+        EXPECT_EQ(mMeldungen->gezeigt[0].text, "Bitte geben Sie erst ein Suchkriterium ein");
+        EXPECT_EQ(mMeldungen->gezeigt[0].stil, 64);
+    }
+    mMeldungen->gezeigt.clear();
+    {
+        frmUmbenennenMulti dialog(*fenster);
+        dialog.cmbSuchenNach->setEditText(QStringLiteral("x"));
+        dialog.cmbErsetztenDurch->setEditText(QStringLiteral(""));
+        dialog.chkGrossKlein->setChecked(true);
+        dialog.cmdOK_Click();
+    }
+    EXPECT_TRUE(fs::exists(ordner + "/A.jpg"));
+    EXPECT_TRUE(fs::exists(ordner + "/B.jpg"));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    // Both taken now: each refused and shown once, in the order of the names.
+    for (const char* n : {"A.jpg", "B.jpg"})
+        fs::copy_file(ordner + "/a.jpg", ordner + "/x" + n);
+    fenster->FuelleDateiliste(ordner, "*.*");
+    for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
+        fenster->SetzeItemSelected(i, fenster->ItemText(i) == "xA.jpg" || fenster->ItemText(i) == "xB.jpg");
+    {
+        frmUmbenennenMulti dialog(*fenster);
+        dialog.cmbSuchenNach->setEditText(QStringLiteral("x"));
+        dialog.chkGrossKlein->setChecked(true);
+        dialog.cmdOK_Click();
+    }
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("Umbenennen des Bildes " + ordner + "/xA.jpgmißlungen!", 0), 0u);
+    EXPECT_EQ(mMeldungen->gezeigt[1].text.rfind("Umbenennen des Bildes " + ordner + "/xB.jpgmißlungen!", 0), 0u);
 }
 
 TEST_F(FrmBildviewerTest, MedienvorschauFolgtDerAuswahl)
@@ -524,7 +614,7 @@ TEST_F(FrmBildviewerTest, VorlagenmodusSperrtAuswahlbefehle)
 
 TEST_F(FrmBildviewerTest, FehlenderStartordnerMeldetUndNimmtDenLetzten)
 {
-    explorerDaten().ExplorerOptionen.Ordner = ordner + "/Sub";
+    fenster->Daten().ExplorerOptionen.Ordner = ordner + "/Sub";
     album::kern().ProgrammOptionen.Startdatei = mOrdner + "fehlt";
     fenster->Form_Activate();
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);

@@ -49,27 +49,26 @@ protected:
 TEST_F(UmbenennenTest, EinzelnGleichNeuUndNurBuchstabenfall)
 {
     schreibe("a.jpg", "A");
-    EXPECT_FALSE(BenenneEinzelnUm(mOrdner, "a.jpg", "a.jpg"));
-    EXPECT_TRUE(mMeldungen->gezeigt.empty());
-    EXPECT_TRUE(BenenneEinzelnUm(mOrdner, "a.jpg", "A.jpg"));
+    EXPECT_EQ(BenenneEinzelnUm(mOrdner, "a.jpg", "a.jpg"), std::nullopt);
+    EXPECT_EQ(lies("a.jpg"), "A");
+    EXPECT_EQ(BenenneEinzelnUm(mOrdner, "a.jpg", "A.jpg"), std::nullopt);
     EXPECT_EQ(lies("A.jpg"), "A");
     EXPECT_FALSE(fs::exists(pfad("a.jpg")));
-    EXPECT_TRUE(BenenneEinzelnUm(mOrdner, "A.jpg", "Urlaub 1.jpg"));
+    EXPECT_EQ(BenenneEinzelnUm(mOrdner, "A.jpg", "Urlaub 1.jpg"), std::nullopt);
     EXPECT_EQ(lies("Urlaub 1.jpg"), "A");
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());  // the engine shows nothing itself
 }
 
 TEST_F(UmbenennenTest, EinzelnErsetztNieEineAndereDatei)
 {
     schreibe("a.jpg", "A");
     schreibe("b.jpg", "B");
-    EXPECT_FALSE(BenenneEinzelnUm(mOrdner, "a.jpg", "b.jpg"));
+    EXPECT_EQ(BenenneEinzelnUm(mOrdner, "a.jpg", "b.jpg"),
+              (Fehlschlag{"Umbenennen des Bildes " + pfad("a.jpg") +
+                              "mißlungen!\r\rError: Eine Datei dieses Namens gibt es schon.",
+                          16, "Error"}));
     EXPECT_EQ(lies("a.jpg"), "A");
     EXPECT_EQ(lies("b.jpg"), "B");
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Umbenennen des Bildes " + pfad("a.jpg") +
-                                               "mißlungen!\r\rError: Eine Datei dieses Namens gibt es schon.");
-    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Error");
-    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 16);
 }
 
 TEST_F(UmbenennenTest, NamenAusserhalbDesOrdnersWerdenAbgelehnt)
@@ -77,10 +76,9 @@ TEST_F(UmbenennenTest, NamenAusserhalbDesOrdnersWerdenAbgelehnt)
     schreibe("a.jpg", "A");
     fs::create_directory(pfad("unter"));
     for (const char* neu : {"../a.jpg", "unter/a.jpg", "..", "", "x\ty.jpg"}) {
-        EXPECT_FALSE(BenenneEinzelnUm(mOrdner, "a.jpg", neu)) << neu;
+        EXPECT_NE(BenenneEinzelnUm(mOrdner, "a.jpg", neu), std::nullopt) << neu;
         EXPECT_EQ(lies("a.jpg"), "A");
     }
-    EXPECT_EQ(mMeldungen->gezeigt.size(), 5u);
     EXPECT_TRUE(fs::is_empty(pfad("unter")));
 }
 
@@ -90,25 +88,25 @@ TEST_F(UmbenennenTest, MehrereMeldenZusammenstoesseUndMachenWeiter)
     schreibe("img_1.jpg", "2");  // the lower-case name of the first is taken
     schreibe("IMG_2.JPG", "3");
     album::kern().ProgrammOptionen.Sprache = "englisch";
-    EXPECT_TRUE(BenenneMehrereUm(mOrdner, {"IMG_1.JPG", "IMG_2.JPG"}, {"", "", true, false}));
+    const auto fehler = BenenneMehrereUm(mOrdner, {"IMG_1.JPG", "IMG_2.JPG"}, {"", "", true, false});
     EXPECT_EQ(lies("IMG_1.JPG"), "1");
     EXPECT_EQ(lies("img_1.jpg"), "2");
     EXPECT_EQ(lies("img_2.jpg"), "3");
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text,
+    ASSERT_EQ(fehler.size(), 1u);
+    EXPECT_EQ(fehler[0].text,
               "Rename the picture " + pfad("IMG_1.JPG") + "fault!\r\rError: A file of that name already exists.");
 }
 
 TEST_F(UmbenennenTest, MehrereOhneSuchtextZeigenDenHinweis)
 {
     schreibe("A.jpg", "A");
-    EXPECT_FALSE(BenenneMehrereUm(mOrdner, {"A.jpg"}, {"", "x", false, false}));
+    const Umbenennregel ohneSuchtext{"", "x", false, false};
+    EXPECT_EQ(Regelhinweis(ohneSuchtext), (Fehlschlag{"Bitte geben Sie erst ein Suchkriterium ein", 64, "Hinweis"}));
+    EXPECT_TRUE(BenenneMehrereUm(mOrdner, {"A.jpg"}, ohneSuchtext).empty());
     EXPECT_EQ(lies("A.jpg"), "A");
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Bitte geben Sie erst ein Suchkriterium ein");
-    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 64);
-    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Hinweis");
-    EXPECT_TRUE(BenenneMehrereUm(mOrdner, {}, {"a", "b", false, false}));  // nothing selected
+    EXPECT_EQ(Regelhinweis({"a", "b", false, false}), std::nullopt);
+    EXPECT_EQ(Regelhinweis({"", "", true, false}), std::nullopt);
+    EXPECT_TRUE(BenenneMehrereUm(mOrdner, {}, {"a", "b", false, false}).empty());  // nothing selected
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ protected:
         // The OK of the picture dialog, not shown: the picture's own size from its file, the two
         // switches, the own size as the box to fit into, then the picture shown from its record.
         // A file named "leer…" is one the dialog could not take.
-        seiten::elementdialoge().BildUebernehmen = [this](seiten::frmNotePad& f, int16_t nr, bool proportional,
+        seiten::elementdialoge().BildUebernehmen = [this](album::ISeitenFenster& f, int16_t nr, bool proportional,
                                                           bool original) {
             mUebernommen.push_back(&f);
             album::tBildElement& b = album::SeiteImSlot(static_cast<int16_t>(f.Slot()))->Bilder[static_cast<size_t>(nr)];
@@ -82,7 +82,7 @@ protected:
     }
 
     std::vector<std::string> mSchritte;
-    std::vector<seiten::frmNotePad*> mUebernommen;
+    std::vector<album::ISeitenFenster*> mUebernommen;
 };
 
 TEST_F(Bildereinfuegen, FuenfzigBilderInReihenMitNamenUndSchritten)
@@ -257,7 +257,7 @@ TEST_F(Bildereinfuegen, DerLaufBleibtAufSeinerSeiteAuchWennEinAnderesFensterAkti
     eins->tmrBilderEinfuegen_Timer();
     EXPECT_EQ(kern().SeitenDaten[1].Bilder.size(), 3u);
     EXPECT_EQ(kern().SeitenDaten[static_cast<size_t>(zwei)].Bilder.size(), 1u);
-    EXPECT_EQ(mUebernommen, (std::vector<seiten::frmNotePad*>{eins, eins}));
+    EXPECT_EQ(mUebernommen, (std::vector<album::ISeitenFenster*>{eins, eins}));
 }
 
 TEST_F(Bildereinfuegen, VieleBilderMitDemEinfuegewerkzeug)
@@ -296,8 +296,8 @@ TEST_F(Bildereinfuegen, EineSeiteOhneIhreBilderBeendetDenLauf)
     // Whatever the dialog's OK let happen meanwhile, a picture whose control is gone ends the run.
     seiten::frmNotePad* f = fenster(1);
     protokolliere(f);
-    seiten::elementdialoge().BildUebernehmen = [](seiten::frmNotePad& fenster, int16_t, bool, bool) {
-        fenster.Flaeche().EntladeElemente();
+    seiten::elementdialoge().BildUebernehmen = [f](album::ISeitenFenster&, int16_t, bool, bool) {
+        f->Flaeche().EntladeElemente();
     };
     const std::string foto = bilddatei("foto.png", 64, 48);
     f->BilderEinreihen({foto, foto}, 0, 0);

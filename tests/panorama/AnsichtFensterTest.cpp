@@ -23,7 +23,6 @@ class Ansichtfenster : public panotest::FensterTest {
 protected:
     void TearDown() override
     {
-        explorer::frmPicView::Entlade();
         explorer::FrmBildviewer::Entlade();
         panotest::FensterTest::TearDown();
     }

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "album/Kern.h"
+#include "tools/print/fenster/QtDrucker.h"
 #include "tools/print/fenster/frmDruckenMulti.h"
 
 int main(int argc, char** argv)
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     }
     if (i >= argc)
         return 1;
-    druck::frmDruckenMulti::Oeffne(argv[i]);
+    druck::QtDrucker drucker;
+    druck::frmDruckenMulti::Oeffne(drucker, argv[i]);
     return 0;
 }

@@ -53,24 +53,24 @@ std::optional<platform::DateiFehler> verschiebe(const std::string& quelle, const
     return std::nullopt;
 }
 
-void meldeKopierfehler(const std::string& quelle, const std::string& ziel, const platform::DateiFehler& f)
+Fehlschlag kopierfehler(const std::string& quelle, const std::string& ziel, const platform::DateiFehler& f)
 {
     const std::string cr(1, CR);
-    album::ZeigeMeldung(album::Englisch() ? "Error while copying the file: " + cr + quelle + cr + " to " + cr + ziel +
-                                                cr + cr + "Description: " + album::Fehlertext(f)
-                                          : "Fehler beim kopieren der Datei: " + cr + quelle + cr + " zu " + cr + ziel +
-                                                cr + cr + "Beschreibung: " + album::Fehlertext(f),
-                        16, album::Text("Fehler", "Error"));
+    return {album::Englisch() ? "Error while copying the file: " + cr + quelle + cr + " to " + cr + ziel + cr + cr +
+                                    "Description: " + album::Fehlertext(f)
+                              : "Fehler beim kopieren der Datei: " + cr + quelle + cr + " zu " + cr + ziel + cr + cr +
+                                    "Beschreibung: " + album::Fehlertext(f),
+            16, album::Text("Fehler", "Error")};
 }
 
-void meldeBewegefehler(const std::string& quelle, const platform::DateiFehler& f)
+Fehlschlag bewegefehler(const std::string& quelle, const platform::DateiFehler& f)
 {
     const std::string cr(1, CR);
-    album::ZeigeMeldung(album::Englisch() ? "Error while copying / moving the file: " + quelle + " " + cr + cr +
-                                                "Description: " + album::Fehlertext(f)
-                                          : "Fehler beim Kopieren / Bewegen der Datei " + quelle + " aufgetreten." + cr +
-                                                cr + "Fehlerbeschreibung: " + album::Fehlertext(f),
-                        16, album::Text("Fehler", "Error"));
+    return {album::Englisch() ? "Error while copying / moving the file: " + quelle + " " + cr + cr + "Description: " +
+                                    album::Fehlertext(f)
+                              : "Fehler beim Kopieren / Bewegen der Datei " + quelle + " aufgetreten." + cr + cr +
+                                    "Fehlerbeschreibung: " + album::Fehlertext(f),
+            16, album::Text("Fehler", "Error")};
 }
 
 // What happens to a file the trash refuses: the user is asked, or answered for all of them.
@@ -127,14 +127,14 @@ std::optional<platform::DateiFehler> entferne(const std::string& pfad, OhnePapie
     return std::nullopt;
 }
 
-void meldeLoeschfehler(const std::string& name, const platform::DateiFehler& f)
+Fehlschlag loeschfehler(const std::string& name, const platform::DateiFehler& f)
 {
     const std::string cr(1, CR);
-    album::ZeigeMeldung(album::Englisch()
-                            ? "Error while deleting the file: " + name + cr + cr + "Errordescription: " + album::Fehlertext(f)
-                            : "Fehler beim Löschen der Datei " + name + " aufgetreten." + cr + cr +
-                                  "Fehlerbeschreibung: " + album::Fehlertext(f),
-                        16, album::Text("Fehler", "Error"));
+    return {album::Englisch()
+                ? "Error while deleting the file: " + name + cr + cr + "Errordescription: " + album::Fehlertext(f)
+                : "Fehler beim Löschen der Datei " + name + " aufgetreten." + cr + cr + "Fehlerbeschreibung: " +
+                      album::Fehlertext(f),
+            16, album::Text("Fehler", "Error")};
 }
 
 }  // namespace
@@ -169,7 +169,7 @@ std::string FreierKopiename(const std::string& ordner, const std::string& name)
     return kandidat;
 }
 
-void Dateiablage::Einfuegen(const std::string& zielordner, const Statusanzeige& status)
+void Dateiablage::Einfuegen(const std::string& zielordner, const Fehlerbericht& fehler, const Statusanzeige& status)
 {
     auto zeige = [&](const std::string& text) {
         if (status)
@@ -196,7 +196,7 @@ void Dateiablage::Einfuegen(const std::string& zielordner, const Statusanzeige& 
             const std::string kopie = nach + FreierKopiename(nach, name);
             zeige("Kopiere: " + rest);
             if (auto f = platform::KopiereAtomar(quelle, kopie))
-                meldeKopierfehler(quelle, kopie, *f);
+                fehler(kopierfehler(quelle, kopie, *f));
             continue;
         }
         if (vorhanden(ziel)) {
@@ -213,22 +213,23 @@ void Dateiablage::Einfuegen(const std::string& zielordner, const Statusanzeige& 
             // Replaced in one step: the old file stays until the new one is complete.
             const auto f = mVerschieben ? verschiebe(quelle, ziel, true) : platform::KopiereAtomar(quelle, ziel);
             if (f)
-                meldeBewegefehler(quelle, *f);
+                fehler(bewegefehler(quelle, *f));
             continue;
         }
         zeige("Kopiere: " + rest);
         if (mVerschieben) {
             if (auto f = verschiebe(quelle, ziel, false))
-                meldeBewegefehler(quelle, *f);
+                fehler(bewegefehler(quelle, *f));
         } else if (auto f = platform::KopiereAtomar(quelle, ziel)) {
-            meldeKopierfehler(quelle, ziel, *f);
+            fehler(kopierfehler(quelle, ziel, *f));
         }
     }
     mVerschieben = false;
     zeige("Fertig Kopieren");
 }
 
-bool LoescheDateien(const std::string& ordner, const std::vector<std::string>& namen, bool vorlagen)
+bool LoescheDateien(const std::string& ordner, const std::vector<std::string>& namen, bool vorlagen,
+                    const Fehlerbericht& fehler)
 {
     const int antwort =
         vorlagen ? album::ZeigeMeldung(album::Text("Wollen Sie die ausgewählte Albumvorlage löschen?",
@@ -245,11 +246,11 @@ bool LoescheDateien(const std::string& ordner, const std::vector<std::string>& n
         if (!platform::IstSichererName(name))
             continue;
         if (auto f = entferne(o + name, ohne))
-            meldeLoeschfehler(name, *f);
+            fehler(loeschfehler(name, *f));
         if (vorlagen && name.size() > 3) {
             const std::string vorlage = name.substr(0, name.size() - 3) + "vor";
             if (auto f = entferne(o + vorlage, ohne))
-                meldeLoeschfehler(vorlage, *f);
+                fehler(loeschfehler(vorlage, *f));
         }
     }
     return true;

@@ -6,12 +6,15 @@
 // differ only in letter case are two folders. Deleted files go to the desktop's trash; none is
 // deleted for good without the user's word.
 //
-// Questions and failures go through `ZeigeMeldung`, in the user's language; `status` receives the
-// texts of the status line.
+// The questions are asked here through `ZeigeMeldung`, since what happens next depends on them; each
+// failure goes to the caller's `Fehlerbericht` as it happens. `status` receives the texts of the
+// status line.
 
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "tools/explorer/Fehlschlag.h"
 
 namespace explorer {
 
@@ -24,7 +27,7 @@ public:
 
     // Copies or moves the remembered files into `zielordner`, asking before replacing another
     // file. Afterwards the clipboard is a copy clipboard of the same names.
-    void Einfuegen(const std::string& zielordner, const Statusanzeige& status = {});
+    void Einfuegen(const std::string& zielordner, const Fehlerbericht& fehler, const Statusanzeige& status = {});
 
     // Whether a paste has anything to do (the paste command is enabled).
     [[nodiscard]] bool Leer() const { return mNamen.empty(); }
@@ -45,8 +48,9 @@ private:
 // on its file system, or none that can be made) is deleted for good only after a second question
 // ("ja", "ja alle", "nein", "nein alle"); a closed question keeps the file. In the template
 // catalogue (`vorlagen`) each listed preview goes with its template file (the name's last three
-// characters replaced by "vor"). Each failure is reported and the next file follows. True when the
-// user said yes to the first question.
-bool LoescheDateien(const std::string& ordner, const std::vector<std::string>& namen, bool vorlagen);
+// characters replaced by "vor"). Each failure goes to `fehler` and the next file follows. True when
+// the user said yes to the first question.
+bool LoescheDateien(const std::string& ordner, const std::vector<std::string>& namen, bool vorlagen,
+                    const Fehlerbericht& fehler);
 
 }  // namespace explorer

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <optional>
+
 #include <QImage>
 
 #include "album/Kern.h"
@@ -18,33 +20,31 @@ namespace explorer {
 
 namespace {
 
-void meldeSchreibfehler(const std::string& pfad)
+Fehlschlag drehSchreibfehler(const std::string& pfad)
 {
-    album::ZeigeMeldung(album::Text("Fehler beim Schreiben der Datei: ", "Error while writing the file: ") + pfad, 16,
-                        album::Text("Fehler", "Error"));
+    return {album::Text("Fehler beim Schreiben der Datei: ", "Error while writing the file: ") + pfad, 16,
+            album::Text("Fehler", "Error")};
 }
 
-void meldeJpegFehler()
+Fehlschlag drehJpegfehler()
 {
-    album::ZeigeMeldung(album::Text("Das rotieren der JPG ist fehlgeschlagen.", "The rotation of the JPG is fault."), 0,
-                        "Error");
+    return {album::Text("Das rotieren der JPG ist fehlgeschlagen.", "The rotation of the JPG is fault."), 0, "Error"};
 }
 
-void meldeUnlesbar(const std::string& pfad)
+Fehlschlag drehUnlesbar(const std::string& pfad)
 {
-    album::ZeigeMeldung(album::Text("Die Datei kann nicht als Bild gelesen werden: ", "The file cannot be read as a picture: ") +
-                            pfad,
-                        16, album::Text("Fehler", "Error"));
+    return {album::Text("Die Datei kann nicht als Bild gelesen werden: ", "The file cannot be read as a picture: ") + pfad,
+            16, album::Text("Fehler", "Error")};
 }
 
-void meldeFormat(const std::string& pfad)
+Fehlschlag drehFormatfehler(const std::string& pfad)
 {
-    album::ZeigeMeldung(album::Text("Das Programm kann dieses Bild nicht ohne Verlust in seinem Format speichern; die Datei "
-                                    "bleibt unverändert: ",
-                                    "The program cannot save this picture in its format without loss; the file stays "
-                                    "unchanged: ") +
-                            pfad,
-                        16, album::Text("Fehler", "Error"));
+    return {album::Text("Das Programm kann dieses Bild nicht ohne Verlust in seinem Format speichern; die Datei "
+                        "bleibt unverändert: ",
+                        "The program cannot save this picture in its format without loss; the file stays "
+                        "unchanged: ") +
+                pfad,
+            16, album::Text("Fehler", "Error")};
 }
 
 // Whether the file holds pixels that are not fully opaque: the 24-bit turn would lose them. Read
@@ -83,51 +83,44 @@ std::unique_ptr<imaging::cDIBSection> gedreht(const imaging::cDIBSection& quelle
     return ziel->hdc() ? std::move(ziel) : nullptr;
 }
 
-// Through the editor's JPEG object, which replaces the file itself and reports its failures.
-void dreheJpeg(const std::string& ordner, const std::string& name, bool rechts)
+// Through the editor's JPEG object, which replaces the file itself and reports its failures; only
+// an object that cannot start is a failure of this turn.
+std::optional<Fehlschlag> dreheJpeg(const std::string& ordner, const std::string& name, bool rechts)
 {
     auto& gdi = imaging::gdiPlusJpeg();
     if (!gdi.GdiPlusStarted)
         gdi.Form_Load();
-    if (!gdi.GdiPlusStarted) {
-        meldeJpegFehler();
-        return;
-    }
+    if (!gdi.GdiPlusStarted)
+        return drehJpegfehler();
     if (gdi.SaveAsRotatedJpgLossless(rechts ? "JpgTransformRotate90" : "JpgTransformRotate270", name, ordner))
         setzeJetzt(ordner + name);
+    return std::nullopt;
 }
 
-void dreheAndere(const std::string& pfad, bool rechts, int32_t& fortschritt)
+std::optional<Fehlschlag> dreheAndere(const std::string& pfad, bool rechts, int32_t& fortschritt)
 {
     const std::string e4 = platform::Endung(pfad, 4);
-    if (e4 != ".bmp" && e4 != ".png" && e4 != ".tif" && e4 != "tiff") {
-        meldeFormat(pfad);
-        return;
-    }
+    if (e4 != ".bmp" && e4 != ".png" && e4 != ".tif" && e4 != "tiff")
+        return drehFormatfehler(pfad);
     imaging::cDIBSection quelle;
-    if (e4 != ".bmp" && hatTransparenz(pfad)) {
-        meldeFormat(pfad);
-        return;
-    }
+    if (e4 != ".bmp" && hatTransparenz(pfad))
+        return drehFormatfehler(pfad);
     const auto bild = imaging::LadeBildDatei(pfad);
     if (bild)
         quelle.CreateFromPicture(bild);
-    if (!quelle.hdc() || quelle.Width() < 1 || quelle.Height() < 1) {
-        meldeUnlesbar(pfad);
-        return;
-    }
+    if (!quelle.hdc() || quelle.Width() < 1 || quelle.Height() < 1)
+        return drehUnlesbar(pfad);
     const auto ziel = gedreht(quelle, rechts, fortschritt);
-    if (!ziel || !imaging::SpeichereDIB(*ziel, pfad, 100)) {
-        meldeSchreibfehler(pfad);
-        return;
-    }
+    if (!ziel || !imaging::SpeichereDIB(*ziel, pfad, 100))
+        return drehSchreibfehler(pfad);
     setzeJetzt(pfad);
+    return std::nullopt;
 }
 
 }  // namespace
 
 bool DreheBilder90(const std::string& ordner, const std::vector<std::string>& namen, bool rechts, int32_t& fortschritt,
-                   const Statusanzeige& status)
+                   const Fehlerbericht& fehler, const Statusanzeige& status)
 {
     auto zeige = [&](const std::string& text) {
         if (status)
@@ -149,10 +142,9 @@ bool DreheBilder90(const std::string& ordner, const std::vector<std::string>& na
         const std::string pfad = o + name;
         fortschritt = 0;
         const std::string e4 = platform::Endung(name, 4);
-        if (e4 == ".jpg" || e4 == "jpeg")
-            dreheJpeg(o, name, rechts);
-        else
-            dreheAndere(pfad, rechts, fortschritt);
+        const auto f = e4 == ".jpg" || e4 == "jpeg" ? dreheJpeg(o, name, rechts) : dreheAndere(pfad, rechts, fortschritt);
+        if (f)
+            fehler(*f);
     }
     zeige("Fertig drehen");
     fortschritt = 0;

@@ -16,13 +16,15 @@
 #include <vector>
 
 #include "tools/explorer/Dateiablage.h"
+#include "tools/explorer/Fehlschlag.h"
 
 namespace explorer {
 
-// Asks first (no file is touched unless the answer is "ja"), then turns the named files of the
-// folder, reporting each failure and going on. `fortschritt` follows the pixel turns (0..100) and
-// is 0 at the end. True when the user said yes.
+// Asks first through `ZeigeMeldung` (no file is touched unless the answer is "ja"), then turns the
+// named files of the folder; each failure goes to `fehler` and the next file follows. The JPEG
+// object reports its own failures. `fortschritt` follows the pixel turns (0..100) and is 0 at the
+// end. True when the user said yes.
 bool DreheBilder90(const std::string& ordner, const std::vector<std::string>& namen, bool rechts, int32_t& fortschritt,
-                   const Statusanzeige& status = {});
+                   const Fehlerbericht& fehler, const Statusanzeige& status = {});
 
 }  // namespace explorer

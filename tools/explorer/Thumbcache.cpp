@@ -11,7 +11,6 @@
 #include <cstring>
 
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "album/Protokoll.h"
 #include "imaging/Bildladen.h"
 #include "imaging/CImageInfo.h"
@@ -320,13 +319,6 @@ std::unique_ptr<imaging::cDIBSection> LadeFrischesThumbnail(const std::string& t
     if (!imaging::LoadJPG(*dib, thumb) || dib->Width() != box.breite || dib->Height() != box.hoehe)
         return nullptr;
     return dib;
-}
-
-void MeldeZeitstempelfehler()
-{
-    album::ZeigeMeldung(album::Text("Fehler beim schreiben des Zeitstempels der Datei (Filetime) aufgetreten ",
-                                    "Error while writing the filetimestamp "),
-                        16, album::Text("Fehler", "Error"));
 }
 
 }  // namespace explorer

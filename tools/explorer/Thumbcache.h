@@ -96,7 +96,4 @@ struct Thumbnail {
 [[nodiscard]] std::unique_ptr<imaging::cDIBSection> LadeFrischesThumbnail(const std::string& thumb,
                                                                           const std::string& quelle, Thumbbox box);
 
-// Shows the message for a thumbnail whose time could not be set.
-void MeldeZeitstempelfehler();
-
 }  // namespace explorer

@@ -1,16 +1,8 @@
 #include "tools/explorer/Thumbordner.h"
 
-#include <atomic>
-
 #include "platform/Pfade.h"
 
 namespace explorer {
-
-namespace {
-
-std::atomic<bool> gZeitfehlerGemeldet{false};
-
-}  // namespace
 
 Thumbordner::Thumbordner(std::string programmpfad, std::string ordner, Thumbbox box, int16_t zoomStufe)
     : mProgrammpfad(std::move(programmpfad)), mOrdner(std::move(ordner)), mBox(box), mZoomStufe(zoomStufe)
@@ -35,8 +27,8 @@ std::string Thumbordner::ThumbPfad(const std::string& name) const
 
 void Thumbordner::nimmAuf(const Thumbnail& t)
 {
-    if (t.ablage == Thumbnail::Ablage::OhneZeitstempel && !gZeitfehlerGemeldet.exchange(true))
-        MeldeZeitstempelfehler();
+    if (t.ablage == Thumbnail::Ablage::OhneZeitstempel)
+        mOhneZeitstempel = true;
 }
 
 std::unique_ptr<imaging::cDIBSection> Thumbordner::LadeBild(const std::string& name, bool erzeugen)

@@ -1,8 +1,8 @@
 #pragma once
 // The thumbnails of the folder the explorer shows: the drawing of one cell's thumbnail (`LadeBild`,
 // from a fresh cache file only, or made on the spot) and the background filling that checks one
-// listed file per tick (`Timer2`), walking the list round and round. A thumbnail whose time could
-// not be set is reported once per run, never once per tick.
+// listed file per tick (`Timer2`), walking the list round and round. Whether a thumbnail it made
+// could not get its source's time is kept for the window, which reports it once.
 
 #include <cstdint>
 #include <memory>
@@ -34,12 +34,16 @@ public:
     void Timer2(const std::vector<std::string>& namen);
     [[nodiscard]] size_t ThumbZaehler() const { return mThumbZaehler; }
 
+    // Whether a thumbnail made here was written without its source's time (it counts as stale).
+    [[nodiscard]] bool OhneZeitstempel() const { return mOhneZeitstempel; }
+
 private:
     void nimmAuf(const Thumbnail& t);
     std::string mProgrammpfad, mOrdner, mThumbOrdner;
     Thumbbox mBox;
     int16_t mZoomStufe;
     size_t mThumbZaehler = 0;
+    bool mOhneZeitstempel = false;
 };
 
 }  // namespace explorer

@@ -8,7 +8,6 @@
 
 #include "album/Dateischreiber.h"
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
 #include "platform/Text.h"
@@ -24,16 +23,15 @@ std::string grund(const platform::DateiFehler& f)
     return album::Fehlertext(f);
 }
 
-void meldeFehler(const std::string& altPfad, const std::string& beschreibung)
+Fehlschlag umbenennfehler(const std::string& altPfad, const std::string& beschreibung)
 {
     const std::string cr = "\r";
-    album::ZeigeMeldung(album::Englisch() ? "Rename the picture " + altPfad + "fault!" + cr + cr + "Error: " + beschreibung
-                                          : "Umbenennen des Bildes " + altPfad + "mißlungen!" + cr + cr + "Error: " +
-                                                beschreibung,
-                        16, "Error");
+    return {album::Englisch() ? "Rename the picture " + altPfad + "fault!" + cr + cr + "Error: " + beschreibung
+                              : "Umbenennen des Bildes " + altPfad + "mißlungen!" + cr + cr + "Error: " + beschreibung,
+            16, "Error"};
 }
 
-bool gleicheDatei(const std::string& a, const std::string& b)
+bool dieselbeDatei(const std::string& a, const std::string& b)
 {
     struct stat sa {}, sb {};
     return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
@@ -42,25 +40,24 @@ bool gleicheDatei(const std::string& a, const std::string& b)
 
 // Renames one file; only a file that is the target itself under another spelling (a letter-case
 // change on a file system that ignores case) may be "replaced".
-bool benenne(const std::string& ordner, const std::string& alt, const std::string& neu)
+std::optional<Fehlschlag> benenne(const std::string& ordner, const std::string& alt, const std::string& neu)
 {
     const std::string o = platform::MitTrenner(ordner);
-    if (!platform::IstSichererName(neu)) {
-        meldeFehler(o + alt, album::Text("Der Name ist als Dateiname nicht erlaubt.", "The name is not allowed as a file name."));
-        return false;
-    }
-    const auto f = platform::BenenneUm(o + alt, o + neu, gleicheDatei(o + alt, o + neu));
-    if (f)
-        meldeFehler(o + alt, grund(*f));
-    return !f;
+    if (!platform::IstSichererName(neu))
+        return umbenennfehler(o + alt, album::Text("Der Name ist als Dateiname nicht erlaubt.",
+                                                   "The name is not allowed as a file name."));
+    if (const auto f = platform::BenenneUm(o + alt, o + neu, dieselbeDatei(o + alt, o + neu)))
+        return umbenennfehler(o + alt, grund(*f));
+    return std::nullopt;
 }
 
 }  // namespace
 
-bool BenenneEinzelnUm(const std::string& ordner, const std::string& alterName, const std::string& neuerName)
+std::optional<Fehlschlag> BenenneEinzelnUm(const std::string& ordner, const std::string& alterName,
+                                           const std::string& neuerName)
 {
     if (neuerName == alterName)
-        return false;
+        return std::nullopt;
     return benenne(ordner, alterName, neuerName);
 }
 
@@ -95,19 +92,28 @@ std::string NeuerName(const std::string& name, const Umbenennregel& regel)
     return n.toStdString();
 }
 
-bool BenenneMehrereUm(const std::string& ordner, const std::vector<std::string>& namen, const Umbenennregel& regel)
+std::optional<Fehlschlag> Regelhinweis(const Umbenennregel& regel)
 {
-    if (regel.suchen.empty() && !regel.kleinschreibung) {
-        album::ZeigeMeldung(album::Text("Bitte geben Sie erst ein Suchkriterium ein", "Please fill in an searchstring"), 64,
-                            album::Text("Hinweis", "Information"));
-        return false;
-    }
+    if (!regel.suchen.empty() || regel.kleinschreibung)
+        return std::nullopt;
+    return Fehlschlag{album::Text("Bitte geben Sie erst ein Suchkriterium ein", "Please fill in an searchstring"), 64,
+                      album::Text("Hinweis", "Information")};
+}
+
+std::vector<Fehlschlag> BenenneMehrereUm(const std::string& ordner, const std::vector<std::string>& namen,
+                                         const Umbenennregel& regel)
+{
+    std::vector<Fehlschlag> fehler;
+    if (Regelhinweis(regel))
+        return fehler;
     for (const std::string& name : namen) {
         const std::string neu = NeuerName(name, regel);
-        if (neu != name)
-            benenne(ordner, name, neu);
+        if (neu == name)
+            continue;
+        if (auto f = benenne(ordner, name, neu))
+            fehler.push_back(std::move(*f));
     }
-    return true;
+    return fehler;
 }
 
 }  // namespace explorer

@@ -2,16 +2,21 @@
 // The rename rules of the explorer's two rename dialogs: one file to a typed name, or every
 // selected file by search and replace in its name, optionally in lower case. A rename never
 // replaces another file (the rename refuses, the user is told, the next file follows) and a typed
-// name must stay in the folder (no separator, not "." or ".."). Messages go through `ZeigeMeldung`.
+// name must stay in the folder (no separator, not "." or ".."). Failures are returned; the dialog
+// shows them.
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "tools/explorer/Fehlschlag.h"
 
 namespace explorer {
 
 // The single rename (`frmUmbenennen`'s OK): nothing when the name is unchanged (compared with
-// case); else the file gets the new name, and a failure is shown. True when the file was renamed.
-bool BenenneEinzelnUm(const std::string& ordner, const std::string& alterName, const std::string& neuerName);
+// case); else the file gets the new name. The failure when it could not be renamed.
+[[nodiscard]] std::optional<Fehlschlag> BenenneEinzelnUm(const std::string& ordner, const std::string& alterName,
+                                                         const std::string& neuerName);
 
 struct Umbenennregel {
     std::string suchen;
@@ -25,9 +30,13 @@ struct Umbenennregel {
 // searching on behind each inserted replacement. A name that is not valid UTF-8 stays as it is.
 [[nodiscard]] std::string NeuerName(const std::string& name, const Umbenennregel& regel);
 
-// The multiple rename (`frmUmbenennenMulti`'s OK). Without a search text and without lower case it
-// shows the hint and returns false (the dialog stays open); otherwise every name that changes is
-// renamed, failures are shown one by one, and it returns true.
-bool BenenneMehrereUm(const std::string& ordner, const std::vector<std::string>& namen, const Umbenennregel& regel);
+// The hint `frmUmbenennenMulti` shows, keeping the dialog open, for a rule without a search text and
+// without lower case; nothing for a rule that can rename.
+[[nodiscard]] std::optional<Fehlschlag> Regelhinweis(const Umbenennregel& regel);
+
+// The multiple rename (`frmUmbenennenMulti`'s OK): every name that changes by the rule is renamed;
+// the failures in the order of the names. A rule with a hint changes no name.
+[[nodiscard]] std::vector<Fehlschlag> BenenneMehrereUm(const std::string& ordner, const std::vector<std::string>& namen,
+                                                       const Umbenennregel& regel);
 
 }  // namespace explorer

@@ -61,7 +61,7 @@ protected:
         EXPECT_TRUE(album::AlbumNeu());
         mMeldungen->gezeigt.clear();
         optionen(kern().AlbumDaten, kern().SeitenDaten[1]);
-        seiten::elementdialoge().BildUebernehmen = [&](seiten::frmNotePad& f, int16_t nr, bool proportional, bool original) {
+        seiten::elementdialoge().BildUebernehmen = [&](album::ISeitenFenster& f, int16_t nr, bool proportional, bool original) {
             const auto slot = static_cast<int16_t>(f.Slot());
             if (vorDemOk)
                 vorDemOk(album::SeiteImSlot(slot)->Bilder[static_cast<size_t>(nr)].Bilddatei);

@@ -7,7 +7,6 @@
 #include "pages/bearbeiten/Kopierpuffer.h"
 #include "pages/bearbeiten/Undo.h"
 #include "pages/bearbeiten/Undoring.h"
-#include "pages/bearbeiten/Steuerelemente.h"
 #include "Bearbeitungsfixture.h"
 
 using namespace bearbeiten;
@@ -116,9 +115,9 @@ TEST_F(Kopieren, EinfuegenJeArtMachtEinNeuesElementAnGleicherStelle)
             using T = std::decay_t<decltype(q)>;
             EXPECT_EQ(ohneOrdnung(std::get<T>(*neu)), ohneOrdnung(q));
         }, *quelle);
-        QWidget* w = Steuerelement(*mFlaeche, f.art, f.neu);
+        QWidget* w = mFlaeche->Steuerelement(f.art, f.neu);
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->geometry(), Steuerelement(*mFlaeche, f.art, f.quelle)->geometry());
+        EXPECT_EQ(w->geometry(), mFlaeche->Steuerelement(f.art, f.quelle)->geometry());
         EXPECT_TRUE(inReihenfolge(Ordnungsart(f.art), f.neu));
         EXPECT_EQ(seite().Reihenfolge.back().ElementNr, f.neu);
         EXPECT_EQ(auswahl(), (std::vector<std::pair<std::string, int>>{{f.art, f.neu}}));

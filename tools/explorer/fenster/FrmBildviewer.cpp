@@ -57,6 +57,13 @@ std::unique_ptr<FrmBildviewer>& bildviewerInstanz()
     return fenster;
 }
 
+// The tools the program's explorer window is made with.
+std::shared_ptr<IExplorerWerkzeuge>& programmwerkzeuge()
+{
+    static std::shared_ptr<IExplorerWerkzeuge> werkzeuge;
+    return werkzeuge;
+}
+
 std::function<void()>& programmende()
 {
     static std::function<void()> ende;
@@ -98,7 +105,7 @@ std::string laufwerkVon(const std::string& pfad)
 
 }  // namespace
 
-FrmBildviewer::FrmBildviewer()
+FrmBildviewer::FrmBildviewer(std::shared_ptr<IExplorerWerkzeuge> werkzeuge) : mWerkzeuge(std::move(werkzeuge))
 {
     setObjectName(QStringLiteral("FrmBildviewer"));
     setWindowTitle(QStringLiteral("Brisora Explorer"));
@@ -112,7 +119,7 @@ FrmBildviewer::~FrmBildviewer() = default;
 FrmBildviewer& FrmBildviewer::Instanz()
 {
     if (!bildviewerInstanz())
-        bildviewerInstanz() = std::make_unique<FrmBildviewer>();
+        bildviewerInstanz() = std::make_unique<FrmBildviewer>(programmwerkzeuge());
     return *bildviewerInstanz();
 }
 
@@ -127,6 +134,13 @@ void FrmBildviewer::Entlade()
         return;
     bildviewerInstanz()->Form_Unload();
     bildviewerInstanz().reset();
+}
+
+void FrmBildviewer::SetzeWerkzeuge(std::shared_ptr<IExplorerWerkzeuge> werkzeuge)
+{
+    programmwerkzeuge() = werkzeuge;
+    if (bildviewerInstanz())
+        bildviewerInstanz()->mWerkzeuge = std::move(werkzeuge);
 }
 
 void FrmBildviewer::SetzeProgrammende(std::function<void()> ende)
@@ -150,14 +164,15 @@ void FrmBildviewer::ZeigeModal()
 
 std::string FrmBildviewer::Bildauswahl()
 {
-    explorerDaten().ExplorerAuswahl.clear();
     if (Geladen() && Instanz().isVisible()) {
-        FrmBildviewer zweites;
+        FrmBildviewer zweites(Instanz().mWerkzeuge);
         zweites.ZeigeModal();
-    } else {
-        Instanz().ZeigeModal();
+        return zweites.mDaten.ExplorerAuswahl;
     }
-    return explorerDaten().ExplorerAuswahl;
+    FrmBildviewer& fenster = Instanz();
+    fenster.mDaten.ExplorerAuswahl.clear();
+    fenster.ZeigeModal();
+    return fenster.mDaten.ExplorerAuswahl;
 }
 
 void FrmBildviewer::baueSteuerelemente()
@@ -295,7 +310,7 @@ void FrmBildviewer::Form_Load()
     fuelleLaufwerke();
     std::string fehler;
     const std::string datei = OptionLooPfad(kern().Programmpfad);
-    explorerDaten().ExplorerOptionen = LeseExplorerOptionen(datei, &fehler);
+    mDaten.ExplorerOptionen = LeseExplorerOptionen(datei, &fehler);
     if (!fehler.empty()) {
         mLaedtFehlgeschlagen = true;
         if (kern().ProgrammOptionen.Sprache == "deutsch" || englisch())
@@ -307,7 +322,7 @@ void FrmBildviewer::Form_Load()
     // The first listing waits for the activation; the filter list and its choice are set now.
     for (const std::string& eintrag : DateitypEintraege())
         cmbPattern->addItem(q(eintrag));
-    cmbPattern->setCurrentIndex(GueltigerMusterIndex(explorerDaten().ExplorerOptionen.MusterIndex & 0xFFFF));
+    cmbPattern->setCurrentIndex(GueltigerMusterIndex(mDaten.ExplorerOptionen.MusterIndex & 0xFFFF));
     cmbPattern_Click();
     mGeladen = true;
 }
@@ -321,7 +336,7 @@ void FrmBildviewer::Form_Activate()
         AktivierungUeberspringen = false;
         return;
     }
-    auto& d = explorerDaten();
+    auto& d = mDaten;
     auto& optionen = kern().ProgrammOptionen;
     d.TempPfad = platform::MitTrenner(QDir::tempPath().toStdString());
     std::string startname;
@@ -381,7 +396,7 @@ bool FrmBildviewer::Form_QueryUnload()
     stoppeVorschau();
     // Only the default window unloads; a second chooser window always just hides.
     const bool standard = bildviewerInstanz().get() == this;
-    if (standard && (kern().ExplorerGestartet || explorerDaten().ExplorerEntladen))
+    if (standard && (kern().ExplorerGestartet || mDaten.ExplorerEntladen))
         return true;
     auto& optionen = kern().ProgrammOptionen;
     optionen.Startdatei = mPfad;
@@ -405,7 +420,7 @@ void FrmBildviewer::Form_Unload()
 
 void FrmBildviewer::schreibeOptionLoo()
 {
-    auto& o = explorerDaten().ExplorerOptionen;
+    auto& o = mDaten.ExplorerOptionen;
     o.GemerkteZeile = VScrollWert();
     // The catalogue is no folder of the user's: the explorer's own folder and filter are kept.
     const bool vorlagen = istVorlagenmodus(mModus);
@@ -561,7 +576,7 @@ void FrmBildviewer::Form_Resize()
     mImLayout = false;
 
     BerechneRaster();
-    explorerDaten().ExplorerOptionen.GemerkteZeile = 0;
+    mDaten.ExplorerOptionen.GemerkteZeile = 0;
     ZeigeBilder();
 }
 
@@ -793,7 +808,7 @@ void FrmBildviewer::cmdOeffnen_Click()
                             48, "Brisora");
         return;
     case Namenseingabe::Art::Auswahl:
-        explorerDaten().ExplorerAuswahl = eingabe.pfad;
+        mDaten.ExplorerAuswahl = eingabe.pfad;
         close();
         return;
     }
@@ -801,7 +816,7 @@ void FrmBildviewer::cmdOeffnen_Click()
 
 void FrmBildviewer::cmdAbbrechen_Click()
 {
-    explorerDaten().ExplorerAuswahl.clear();
+    mDaten.ExplorerAuswahl.clear();
     close();
 }
 

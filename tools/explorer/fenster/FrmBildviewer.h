@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "tools/explorer/Dateiablage.h"
+#include "tools/explorer/Explorerdaten.h"
 #include "tools/explorer/Fensterregeln.h"
 #include "tools/explorer/Medienvorschau.h"
 #include "tools/explorer/Raster.h"
@@ -60,15 +61,19 @@ class frmMenue;
 class FrmBildviewer : public QWidget {
     Q_OBJECT
 public:
-    FrmBildviewer();
+    // `werkzeuge`: the tools the commands hand the selection to; without them those commands do
+    // nothing.
+    explicit FrmBildviewer(std::shared_ptr<IExplorerWerkzeuge> werkzeuge = nullptr);
     ~FrmBildviewer() override;
 
-    // The default instance, created (and loaded) on first use; `Entlade` ends it.
+    // The program's explorer window, created (and loaded) on first use; `Entlade` ends it. The
+    // program has one explorer: the main window's menu, the explorer start mode, the picture
+    // chooser and the panorama's full view all reach this one.
     static FrmBildviewer& Instanz();
     [[nodiscard]] static bool Geladen();
     static void Entlade();
 
-    // The tools the commands hand the selection to; without one they are reported as missing.
+    // The tools the program's explorer window works with (also when it already exists).
     static void SetzeWerkzeuge(std::shared_ptr<IExplorerWerkzeuge> werkzeuge);
     // Runs when the window unloads in the explorer start mode (writes the options, ends the program).
     static void SetzeProgrammende(std::function<void()> ende);
@@ -160,7 +165,10 @@ public:
     [[nodiscard]] const std::string& ThumbOrdner() const;
     [[nodiscard]] const Dateiablage& Ablage() const { return mAblage; }
     [[nodiscard]] int32_t Fortschritt() const { return mFortschritt; }
+    [[nodiscard]] Explorerdaten& Daten() { return mDaten; }
     bool AktivierungUeberspringen = false;
+    // 1-based position in the list of the picture the full-window view shows; 0 until set.
+    int32_t VollbildIndex = 0;
     frmMenue& Menue();
     // The pop-up menu and the full-window view; tests replace them, so nothing blocks.
     std::function<void()> PopupAnzeige;
@@ -260,6 +268,8 @@ private:
     int mStil = 3;
     Qt::SortOrder mSortierung = Qt::DescendingOrder;
     Dateiablage mAblage;
+    Explorerdaten mDaten;
+    std::shared_ptr<IExplorerWerkzeuge> mWerkzeuge;
     bool mGeladen = false;
     bool mLaedtFehlgeschlagen = false;
     bool mBeschaeftigt = false;  // a rotation runs: commands wait

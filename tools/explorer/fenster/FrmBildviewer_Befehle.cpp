@@ -22,8 +22,8 @@
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "tools/explorer/Drehen90.h"
-#include "tools/explorer/Explorerdaten.h"
 #include "tools/explorer/Scanner.h"
+#include "tools/explorer/fenster/Fehlschlagmeldung.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
 #include "tools/explorer/fenster/Thumbflaeche.h"
 #include "tools/explorer/fenster/Werkzeuge.h"
@@ -36,12 +36,6 @@ namespace explorer {
 using album::kern;
 
 namespace {
-
-std::shared_ptr<IExplorerWerkzeuge>& werkzeuge()
-{
-    static std::shared_ptr<IExplorerWerkzeuge> w;
-    return w;
-}
 
 QIcon knopfbild(const QStyle* stil, const std::string& bild)
 {
@@ -79,11 +73,6 @@ QIcon knopfbild(const QStyle* stil, const std::string& bild)
 }
 
 }  // namespace
-
-void FrmBildviewer::SetzeWerkzeuge(std::shared_ptr<IExplorerWerkzeuge> w)
-{
-    werkzeuge() = std::move(w);
-}
 
 void FrmBildviewer::baueWerkzeugleiste()
 {
@@ -159,8 +148,8 @@ void FrmBildviewer::tbToolBar_ButtonClick(int nummer)
         }
         break;
     case Leistenbefehl::Hilfe:
-        if (werkzeuge())
-            werkzeuge()->Hilfe("Brisora Explorer.htm");
+        if (mWerkzeuge)
+            mWerkzeuge->Hilfe("Brisora Explorer.htm");
         break;
     case Leistenbefehl::NeuerOrdner:
         neuerOrdner();
@@ -171,8 +160,7 @@ void FrmBildviewer::tbToolBar_ButtonClick(int nummer)
     case Leistenbefehl::Vollbild:
         for (int32_t i = 1; i <= ItemAnzahl(); ++i)
             if (ItemSelected(i)) {
-                explorerDaten().VollbildPfad = mPfad + mPfadTrenner + ItemText(i);
-                vollbild(0, explorerDaten().VollbildPfad);
+                vollbild(0, mPfad + mPfadTrenner + ItemText(i));
                 break;
             }
         break;
@@ -189,9 +177,8 @@ void FrmBildviewer::tbToolBar_ButtonClick(int nummer)
         Dir1_Change();
         break;
     case Leistenbefehl::Drucken:
-        explorerDaten().Druckdateien = mPfad + mPfadTrenner + txtDateiname->text().toStdString();
-        if (werkzeuge())
-            werkzeuge()->Drucken(explorerDaten().Druckdateien);
+        if (mWerkzeuge)
+            mWerkzeuge->Drucken(mPfad + mPfadTrenner + txtDateiname->text().toStdString());
         break;
     }
     checkPopup();
@@ -232,10 +219,11 @@ void FrmBildviewer::vollbild(int32_t listenIndex, const std::string& pfad)
         VollbildAnzeige(listenIndex, pfad);
         return;
     }
-    frmPicView::Entlade();
+    // From the list the view loads through the general loader; the toolbar's view loads the file
+    // itself.
     if (listenIndex > 0)
-        frmPicView::ListenIndex = listenIndex;
-    frmPicView& ansicht = frmPicView::Instanz(*this);
+        VollbildIndex = listenIndex;
+    frmPicView ansicht(*this, listenIndex > 0 ? std::string() : pfad);
     if (listenIndex > 0)
         ansicht.ZeigeDatei(pfad);
     ansicht.ZeigeModal();
@@ -258,7 +246,7 @@ void FrmBildviewer::drehen(bool rechts)
     mBeschaeftigt = true;
     for (QWidget* w : {static_cast<QWidget*>(Picture2), static_cast<QWidget*>(Dir1), static_cast<QWidget*>(Drive1)})
         w->setEnabled(false);
-    const bool gedreht = DreheBilder90(mPfad, AusgewaehlteNamen(), rechts, mFortschritt,
+    const bool gedreht = DreheBilder90(mPfad, AusgewaehlteNamen(), rechts, mFortschritt, ZeigeFehlschlag,
                                        [this](const std::string& text) {
                                            lblStatus->setText(QString::fromStdString(text));
                                            lblStatus->repaint();
@@ -278,16 +266,15 @@ void FrmBildviewer::MenueGeklickt(const std::string& wort)
     if (mBeschaeftigt)
         return;
     kern().ProgrammOptionen.Startdatei = mPfad;
-    const std::shared_ptr<IExplorerWerkzeuge> w = werkzeuge();
+    const std::shared_ptr<IExplorerWerkzeuge> w = mWerkzeuge;
     const auto status = [this](const std::string& text) {
         lblStatus->setText(QString::fromStdString(text));
         lblStatus->repaint();
     };
     const bool vorlagen = QString::fromStdString(mModus).toLower() == QStringLiteral("albumvorlagen");
     if (wort == "Drucken") {
-        explorerDaten().Druckdateien = mPfad + mPfadTrenner + txtDateiname->text().toStdString();
         if (w)
-            w->Drucken(explorerDaten().Druckdateien);
+            w->Drucken(mPfad + mPfadTrenner + txtDateiname->text().toStdString());
     } else if (wort == "MakeAVI") {
         if (w)
             w->MakeAVI(ausgewaehltePfade());
@@ -308,10 +295,10 @@ void FrmBildviewer::MenueGeklickt(const std::string& wort)
     } else if (wort == "drehen90rechts" || wort == "drehen90links") {
         drehen(wort == "drehen90rechts");
     } else if (wort == "Löschen") {
-        if (LoescheDateien(mPfad, AusgewaehlteNamen(), vorlagen))
+        if (LoescheDateien(mPfad, AusgewaehlteNamen(), vorlagen, ZeigeFehlschlag))
             Dir1_Change();
     } else if (wort == "Einfügen") {
-        mAblage.Einfuegen(mPfad, status);
+        mAblage.Einfuegen(mPfad, ZeigeFehlschlag, status);
         // Listed again, so the pasted files show at once.
         Dir1_Change();
         lblStatus->setText(QStringLiteral("Fertig Kopieren"));

@@ -15,11 +15,11 @@
 #include <sys/stat.h>
 
 #include "album/Kern.h"
+#include "album/Meldung.h"
 #include "imaging/DibQImage.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Baender.h"
 #include "platform/Pfade.h"
-#include "tools/explorer/Explorerdaten.h"
 #include "tools/explorer/Ordnerliste.h"
 #include "tools/explorer/Thumbcache.h"
 #include "tools/explorer/Thumbordner.h"
@@ -58,7 +58,7 @@ void FrmBildviewer::BerechneRaster()
     VScroll1->setSingleStep(1);
     VScroll1->setPageStep(std::max(1, mRaster.grosseAenderung));
     VScroll1->setMaximum(mRaster.maximum);
-    const int32_t gemerkt = explorerDaten().ExplorerOptionen.GemerkteZeile;
+    const int32_t gemerkt = mDaten.ExplorerOptionen.GemerkteZeile;
     if (gemerkt >= 0 && gemerkt <= mRaster.maximum)
         VScroll1->setValue(gemerkt);
 }
@@ -156,7 +156,9 @@ void FrmBildviewer::meldeZeitstempel(bool ohneZeitstempel)
     if (!ohneZeitstempel || mZeitfehlerGemeldet)
         return;
     mZeitfehlerGemeldet = true;
-    MeldeZeitstempelfehler();
+    album::ZeigeMeldung(album::Text("Fehler beim schreiben des Zeitstempels der Datei (Filetime) aufgetreten ",
+                                    "Error while writing the filetimestamp "),
+                        16, album::Text("Fehler", "Error"));
 }
 
 void FrmBildviewer::holeFertige()
@@ -183,6 +185,7 @@ void FrmBildviewer::machNaechstenAufFensterfaden()
     mFensterfaden.pop_front();
     if (const auto bild = mThumbs->LadeBild(name, true))
         malThumbnail(name, *bild);
+    meldeZeitstempel(mThumbs->OhneZeitstempel());
     if (!mFensterfaden.empty())
         mScheibe->start();
 }
@@ -306,7 +309,6 @@ void FrmBildviewer::Picture2_DblClick()
         return;
     const std::string pfad = mPfad + PfadTrenner(mPfad) + ItemText(n);
     album::kern().ProgrammOptionen.Startdatei = mPfad;
-    explorerDaten().VollbildPfad.clear();
     vollbild(n, pfad);
     AktivierungUeberspringen = true;
     Form_Activate();  // coming back: the activation is skipped once

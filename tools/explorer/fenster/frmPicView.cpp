@@ -7,22 +7,11 @@
 #include "controls/panorama/Panorbit.h"
 #include "imaging/Bildladen.h"
 #include "platform/Pfade.h"
-#include "tools/explorer/Explorerdaten.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
 
 namespace explorer {
 
-namespace {
-
-std::unique_ptr<frmPicView>& picViewInstanz()
-{
-    static std::unique_ptr<frmPicView> ansicht;
-    return ansicht;
-}
-
-}  // namespace
-
-frmPicView::frmPicView(FrmBildviewer& explorer) : QDialog(&explorer), mExplorer(explorer)
+frmPicView::frmPicView(FrmBildviewer& explorer, const std::string& pfad) : QDialog(&explorer), mExplorer(explorer)
 {
     setObjectName(QStringLiteral("frmPicView"));
     setWindowTitle(QStringLiteral("Brisora  Vollbild"));
@@ -40,29 +29,16 @@ frmPicView::frmPicView(FrmBildviewer& explorer) : QDialog(&explorer), mExplorer(
     connect(cmdBack, &QPushButton::clicked, this, [this] { cmdBack_Click(); });
     connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
     resize(800, 600);
-    Form_Load();
+    Form_Load(pfad);
 }
 
 frmPicView::~frmPicView() = default;
 
-frmPicView& frmPicView::Instanz(FrmBildviewer& explorer)
-{
-    if (!picViewInstanz())
-        picViewInstanz() = std::make_unique<frmPicView>(explorer);
-    return *picViewInstanz();
-}
-
-void frmPicView::Entlade()
-{
-    picViewInstanz().reset();
-}
-
-void frmPicView::Form_Load()
+void frmPicView::Form_Load(const std::string& pfad)
 {
     if (album::kern().ProgrammOptionen.Sprache == "englisch")
         setWindowTitle(QStringLiteral("Brisora: Picture in fullscreen"));
     Image1->SetZoom_Startwert(QStringLiteral("Full"));
-    const std::string& pfad = explorerDaten().VollbildPfad;
     const std::string e = platform::Endung(pfad, 4);
     if (e == ".bmp" || e == ".jpg" || e == "jpeg") {
         Image1->SetZoom_Startwert(QStringLiteral("Full"));
@@ -95,12 +71,13 @@ void frmPicView::schritt(int richtung)
     const int32_t anzahl = mExplorer.ItemAnzahl();
     if (anzahl == 0)
         return;  // an empty list has nothing to step to
-    ListenIndex += richtung;
-    if (ListenIndex < 1)
-        ListenIndex = anzahl;
-    if (ListenIndex > anzahl)
-        ListenIndex = 1;
-    ZeigeDatei(mExplorer.Dir1Path() + mExplorer.PfadTrennerText() + mExplorer.ItemText(ListenIndex));
+    int32_t& index = mExplorer.VollbildIndex;
+    index += richtung;
+    if (index < 1)
+        index = anzahl;
+    if (index > anzahl)
+        index = 1;
+    ZeigeDatei(mExplorer.Dir1Path() + mExplorer.PfadTrennerText() + mExplorer.ItemText(index));
 }
 
 void frmPicView::cmdBack_Click()

@@ -1,7 +1,7 @@
 #pragma once
 // `frmPicView`: one picture in a maximized window, drawn by the panorama control, with "<" and ">"
-// stepping through the explorer's file list. One process-wide instance, always shown modally;
-// `ListenIndex` and `VollbildPfad` outlive it.
+// stepping through the explorer's file list from the explorer's `VollbildIndex`. Made for each
+// showing and shown modally.
 
 #include <QDialog>
 
@@ -21,17 +21,11 @@ class FrmBildviewer;
 class frmPicView : public QDialog {
     Q_OBJECT
 public:
-    explicit frmPicView(FrmBildviewer& explorer);
+    // Loads the picture file `pfad` ("" for none: a picture is handed over afterwards).
+    frmPicView(FrmBildviewer& explorer, const std::string& pfad);
     ~frmPicView() override;
 
-    // The instance, created (its load run) on first use; `Entlade` ends it.
-    static frmPicView& Instanz(FrmBildviewer& explorer);
-    static void Entlade();
-
-    // 1-based position of the shown picture in the explorer's list; 0 until set.
-    static inline int32_t ListenIndex = 0;
-
-    void Form_Load();
+    void Form_Load(const std::string& pfad);
     void Form_Resize();
     void cmdBack_Click();
     void cmdNext_Click();

@@ -10,6 +10,7 @@
 #include "platform/Bildschirm.h"
 #include "tools/explorer/Ordnerliste.h"
 #include "tools/explorer/Umbenennen.h"
+#include "tools/explorer/fenster/Fehlschlagmeldung.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
 
 namespace explorer {
@@ -63,7 +64,8 @@ void frmUmbenennen::cmdOK_Click()
     const std::string neu = Text1->text().toStdString();
     // A name that is not valid UTF-8 shows in a readable form; unchanged, it stays as it is.
     if (!mListenname.empty() && neu != Anzeigename(mListenname))
-        BenenneEinzelnUm(mExplorer.Dir1Path(), mListenname, neu);
+        if (const auto fehler = BenenneEinzelnUm(mExplorer.Dir1Path(), mListenname, neu))
+            ZeigeFehlschlag(*fehler);
     mExplorer.AktualisiereNachUmbenennen();
     accept();
 }
@@ -115,8 +117,12 @@ void frmUmbenennenMulti::cmdOK_Click()
     regel.ersetzen = cmbErsetztenDurch->currentText().toStdString();
     regel.kleinschreibung = chkKleinschreibung->isChecked();
     regel.grossKlein = chkGrossKlein->isChecked();
-    if (!BenenneMehrereUm(mExplorer.Dir1Path(), mExplorer.AusgewaehlteNamen(), regel))
-        return;  // the hint was shown; the dialog stays open
+    if (const auto hinweis = Regelhinweis(regel)) {
+        ZeigeFehlschlag(*hinweis);
+        return;  // the dialog stays open
+    }
+    for (const Fehlschlag& fehler : BenenneMehrereUm(mExplorer.Dir1Path(), mExplorer.AusgewaehlteNamen(), regel))
+        ZeigeFehlschlag(fehler);
     mExplorer.AktualisiereNachUmbenennen();
     accept();
 }

@@ -3,7 +3,6 @@
 #include <QString>
 
 #include "controls/panorama/Panorbit.h"
-#include "tools/explorer/Explorerdaten.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
 #include "tools/explorer/fenster/frmPicView.h"
 
@@ -11,19 +10,14 @@ namespace panofenster {
 
 void ZeigeImVollbild(const Vollbildauftrag& auftrag)
 {
-    // The view loads the path it is given when it loads; a picture handed over directly must not
-    // be replaced later by a file an earlier showing named.
-    explorer::explorerDaten().VollbildPfad = auftrag.bild ? std::string() : auftrag.datei;
-    explorer::frmPicView::Entlade();
-    explorer::frmPicView& ansicht = explorer::frmPicView::Instanz(explorer::FrmBildviewer::Instanz());
+    // A picture handed over directly gives the view no file to load.
+    explorer::frmPicView ansicht(explorer::FrmBildviewer::Instanz(), auftrag.bild ? std::string() : auftrag.datei);
     if (auftrag.bild)
         ansicht.Image1->PictureLet(auftrag.bild);
     ansicht.Image1->SetX360(auftrag.X360);
     if (auftrag.bild)
         ansicht.Image1->SetZoom_Startwert(QStringLiteral("Full"));
     ansicht.ZeigeModal(auftrag.hoehe);
-    // Closing the view ends it, so the next showing loads afresh.
-    explorer::frmPicView::Entlade();
 }
 
 }  // namespace panofenster

@@ -168,10 +168,4 @@ void QtDrucker::Vorschau(const std::function<void()>& druckLauf)
     dialog.exec();
 }
 
-QtDrucker& SystemDrucker()
-{
-    static QtDrucker drucker;
-    return drucker;
-}
-
 }  // namespace druck

@@ -6,8 +6,8 @@
 // asked for when printing starts unless one was given, and the file is written under a temporary
 // name and renamed over the target only when the document is complete.
 //
-// One process-wide instance (`SystemDrucker()`), so that the printer, orientation and copies chosen
-// in the printer dialog stay for later windows.
+// The program keeps one for its whole run and hands it to every print window, so that the printer,
+// orientation and copies chosen in the printer dialog stay for later windows.
 
 #include <memory>
 #include <string>
@@ -48,7 +48,5 @@ private:
     std::string mZieldatei;  // the target of the document under way
     std::string mTemporaer;  // where Qt writes it meanwhile
 };
-
-[[nodiscard]] QtDrucker& SystemDrucker();
 
 }  // namespace druck

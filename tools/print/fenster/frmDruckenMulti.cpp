@@ -13,7 +13,6 @@
 
 #include "album/Kern.h"
 #include "tools/print/Zahlform.h"
-#include "tools/print/fenster/QtDrucker.h"
 #include "tools/print/fenster/Vorschaubox.h"
 #include "ui/Gestaltung.h"
 #include "ui/Klicklabel.h"
@@ -319,10 +318,10 @@ void frmDruckenMulti::resizeEvent(QResizeEvent* e)
     Zeige();
 }
 
-void frmDruckenMulti::Oeffne(const std::string& druckliste, QWidget* eltern,
+void frmDruckenMulti::Oeffne(IDrucker& drucker, const std::string& druckliste, QWidget* eltern,
                             const std::function<void(QDialog&)>& zeige)
 {
-    frmDruckenMulti fenster(SystemDrucker(), eltern);
+    frmDruckenMulti fenster(drucker, eltern);
     if (!fenster.Form_Load(druckliste))
         return;
     if (zeige)

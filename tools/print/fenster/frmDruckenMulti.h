@@ -43,7 +43,7 @@ public:
 
     // Shows the window modally for the print list, as the explorer and the picture dialog do;
     // `zeige` shows it (tests look at the loaded window instead of running it), default exec().
-    static void Oeffne(const std::string& druckliste, QWidget* eltern = nullptr,
+    static void Oeffne(IDrucker& drucker, const std::string& druckliste, QWidget* eltern = nullptr,
                        const std::function<void(QDialog&)>& zeige = {});
 
 protected:

@@ -1,0 +1,120 @@
+// The album building over page windows without widgets: the steps it reports, what it hands a page
+// window to insert, and a page window that takes no pictures.
+#include <filesystem>
+#include <memory>
+
+#include "album/Albumdatei.h"
+#include "album/Albumoperationen.h"
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "album/KopflosesSeitenFenster.h"
+#include "album/Seitentabellen.h"
+#include "app/wizard/Albumbau.h"
+#include "app/wizard/Assistentdaten.h"
+#include "support/Dialogfixture.h"
+
+namespace fs = std::filesystem;
+using album::kern;
+
+namespace albumbauohnefenster {
+
+// Takes every file as a picture element of its page, with the page's frame setting, as the page
+// window's insertion does, and remembers where they went.
+class Bilderseite : public album::KopflosesSeitenFenster {
+public:
+    using KopflosesSeitenFenster::KopflosesSeitenFenster;
+    bool FuegeBilderEin(std::vector<std::string> pfade, int32_t x, int32_t y,
+                        const std::function<void()>& nachBild) override
+    {
+        album::tSeite& seite = kern().SeitenDaten[static_cast<size_t>(Slot())];
+        for (const std::string& p : pfade) {
+            album::tBildElement b;
+            b.Bilddatei = p;
+            b.Links = static_cast<int16_t>(x);
+            b.Oben = static_cast<int16_t>(y);
+            b.RahmenTag() = seite.Navigation.Rahmen();
+            seite.Bilder.push_back(b);
+            nachBild();
+        }
+        return true;
+    }
+};
+
+struct Schritt {
+    std::string text;
+    int wert, maximum;
+    bool operator==(const Schritt&) const = default;
+};
+
+void PrintTo(const Schritt& s, std::ostream* os) { *os << s.text << " " << s.wert << "/" << s.maximum; }
+
+class AlbumbauOhneFenster : public testhilfe::DialogAlbumTest {
+protected:
+    void SetUp() override
+    {
+        DialogAlbumTest::SetUp();
+        ASSERT_TRUE(album::AlbumNeu());
+        kern().AlbumDaten.Albumname = "Album";
+        kern().AlbumDaten.Albumpfad = pfad("Album");
+        fs::create_directories(pfad("Album"));
+        auto& daten = assistent::uebergabe();
+        daten = {};
+        daten.WizzardRahmen = "8,50,50,255,,1,";
+        daten.WizzardSeiten.resize(3);
+        daten.WizzardSeiten[1].Name = "WSeite1";
+        for (const char* datei : {"a.png", "b.png"}) {
+            album::tBildElement b;
+            b.Bilddatei = pfad(datei);
+            daten.WizzardSeiten[1].Bilder.push_back(b);
+        }
+        daten.WizzardSeiten[2].Name = "WSeite2";
+    }
+    void TearDown() override
+    {
+        assistent::uebergabe() = {};
+        DialogAlbumTest::TearDown();
+    }
+};
+
+}  // namespace albumbauohnefenster
+
+using namespace albumbauohnefenster;
+
+TEST_F(AlbumbauOhneFenster, MeldetJedesBildJedeSeiteUndDasAlbumAlsSchritt)
+{
+    album::haken().SeitenFensterFabrik = [](int16_t slot) { return std::make_shared<Bilderseite>(slot); };
+    std::vector<Schritt> schritte;
+    ASSERT_TRUE(assistent::BaueAlbum(
+        [&](const std::string& text, int wert, int maximum) { schritte.push_back({text, wert, maximum}); }));
+    EXPECT_EQ(schritte, (std::vector<Schritt>{{"Das Design wird geladen ...", 0, 6},
+                                              {"WSeite1: Bild 1 von 2", 1, 6},
+                                              {"WSeite1: Bild 2 von 2", 2, 6},
+                                              {"Seite wird gespeichert: WSeite1", 3, 6},
+                                              {"Seite wird gespeichert: WSeite2", 4, 6},
+                                              {"Die Spezialseiten werden erstellt ...", 5, 6},
+                                              {"Das Album wird gespeichert ...", 6, 6}}));
+    EXPECT_TRUE(fs::is_regular_file(pfad("Album/Album.apr")));
+    EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kFalsch);
+
+    // The pictures went to the page's corner with the wizard's frame setting.
+    auto seite = album::LeseSeitenDatei(pfad("Album/WSeite1.apg"));
+    ASSERT_TRUE(seite);
+    ASSERT_EQ(seite.wert->Bilder.size(), 3U);
+    for (size_t n : {size_t{1}, size_t{2}}) {
+        const album::tBildElement& b = seite.wert->Bilder[n];
+        EXPECT_EQ(b.Bilddatei, assistent::uebergabe().WizzardSeiten[1].Bilder[n].Bilddatei);
+        EXPECT_EQ((std::pair<int, int>{b.Links, b.Oben}), (std::pair<int, int>{40, 120}));
+        EXPECT_EQ(b.RahmenTag(), "8,50,50,255,,1,");
+    }
+}
+
+TEST_F(AlbumbauOhneFenster, SeitenfensterOhneBilderHaeltDenBauAn)
+{
+    // The standard page window without widgets takes no pictures.
+    EXPECT_FALSE(assistent::BaueAlbum());
+    EXPECT_FALSE(fs::exists(pfad("Album/Album.apr")));
+    EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kWahr);
+    ASSERT_FALSE(mMeldungen->gezeigt.empty());
+    EXPECT_EQ(mMeldungen->gezeigt.back().text,
+              "Das Album konnte nicht vollständig erstellt werden und ist noch nicht gespeichert.");
+}
