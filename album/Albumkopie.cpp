@@ -8,8 +8,8 @@
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
-#include "album/Textteile.h"
 #include "platform/Dateien.h"
+#include "platform/Textteile.h"
 
 namespace album {
 
@@ -38,7 +38,7 @@ bool gleicherInhalt(const std::string& a, const std::string& b)
 
 std::string freierName(const std::string& ordner, const std::string& name)
 {
-    const std::string stamm = OhneEndung(name);
+    const std::string stamm = platform::OhneEndung(name);
     const std::string endung = name.substr(stamm.size());
     for (int n = 1;; ++n) {
         std::string kandidat = ordner + stamm + std::to_string(n) + endung;
@@ -58,7 +58,7 @@ bool HatAlbumordner()
 std::string KopiereInsAlbumordner(const std::string& quelle)
 {
     const std::string& ordner = kern().AlbumDaten.Albumpfad;
-    const std::string name = TeilePfad(quelle).datei;
+    const std::string name = platform::TeilePfad(quelle).datei;
     if (quelle.empty() || ordner.empty() || name.empty())
         return quelle;
     std::string ziel = ordner + name;

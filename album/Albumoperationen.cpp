@@ -15,10 +15,10 @@
 #include "album/Seitenslots.h"
 #include "album/Seitentabellen.h"
 #include "album/Standards.h"
-#include "album/Textteile.h"
 #include "album/Ungespeichert.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
+#include "platform/Textteile.h"
 
 namespace album {
 
@@ -142,7 +142,7 @@ bool nimmSeitenMit(const std::string& ordner)
             MeldeSchreibfehler(ziel, *schreibfehler);
             return false;
         }
-        const auto teile = TeilePfad(ziel);
+        const auto teile = platform::TeilePfad(ziel);
         eintrag.Ordner = teile.ordner;
         eintrag.Dateiname = teile.datei;
     }
@@ -203,7 +203,7 @@ bool AlbumOeffnen(std::string name)
         return true;
     }
 
-    const auto teile = TeilePfad(absolut(name));
+    const auto teile = platform::TeilePfad(absolut(name));
     album.Albumpfad = teile.ordner;
     album.Albumdatei = teile.datei;
     for (int i = 1; i <= album.Seitenanzahl; ++i) {
@@ -270,7 +270,7 @@ Speicherergebnis AlbumSpeichern(bool speichernUnter)
         return scheitern(Speicherergebnis::Fehlgeschlagen);
     }
     if (unter) {
-        const auto teile = TeilePfad(pfad);
+        const auto teile = platform::TeilePfad(pfad);
         if (!nimmSeitenMit(teile.ordner))
             return scheitern(Speicherergebnis::Fehlgeschlagen);
         album.Albumpfad = teile.ordner;
@@ -365,7 +365,7 @@ int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten)
                 + Text(" wurde nicht gefunden.\rMöchten Sie die Datei suchen?", " was not found.\rDo you want to look for it?"),
             36, Text("Frage", "Question"));
         if (antwort == 6) {
-            const auto teile = TeilePfad(name);
+            const auto teile = platform::TeilePfad(name);
             name = DialogDateiOeffnen(teile.ordner, 4, teile.datei);
             if (name.empty())
                 return 0;
@@ -388,7 +388,7 @@ int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten)
         seite = std::move(*gelesen.wert);
     }
 
-    const auto teile = TeilePfad(absolut(name));
+    const auto teile = platform::TeilePfad(absolut(name));
     // The page's own file: a page file inside the album's folder. Anything else was read as a copy,
     // and the page gets its file in the album's folder when it is saved.
     const bool eigeneDatei = !neu && ImAlbumordner(k.AlbumDaten, name) && platform::IstSichererName(teile.datei)
@@ -397,7 +397,7 @@ int16_t SeiteLaden(int16_t pos, std::string name, bool nurDaten)
     const bool neuerEintrag = pos == 0;
     const Flag warGeaendert = album.Geaendert;
     if (neuerEintrag) {
-        std::string seitenname = OhneEndung(teile.datei);
+        std::string seitenname = platform::OhneEndung(teile.datei);
         if (!platform::IstSichererName(seitenname))
             seitenname = EindeutigerSeitenname(Text("Seite", "Page"));
         else if (SeitennameVergeben(album, seitenname))

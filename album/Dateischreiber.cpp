@@ -9,9 +9,9 @@
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "album/Protokoll.h"
-#include "album/Textteile.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
+#include "platform/Textteile.h"
 
 namespace album {
 
@@ -124,7 +124,7 @@ bool SpeichereDatei(const std::string& ziel, int16_t slot)
         k.DateiKopf = kopf;
         std::error_code fehler;
         const auto absolut = std::filesystem::absolute(ziel, fehler);
-        const auto teile = TeilePfad(fehler ? ziel : absolut.string());
+        const auto teile = platform::TeilePfad(fehler ? ziel : absolut.string());
         k.AlbumDaten.Albumpfad = teile.ordner;
         k.AlbumDaten.Albumdatei = teile.datei;
         return true;

@@ -1,8 +1,8 @@
 #include "album/Dialoge.h"
 
 #include "album/Kern.h"
-#include "album/Textteile.h"
 #include "platform/Pfade.h"
+#include "platform/Textteile.h"
 
 namespace album {
 
@@ -50,18 +50,18 @@ int32_t DialogFarbe(int32_t& farbe)
 std::string DialogMedienOeffnen()
 {
     auto& optionen = kern().ProgrammOptionen;
-    const std::string start = TeilePfad(optionen.Startdatei).ordner;
+    const std::string start = platform::TeilePfad(optionen.Startdatei).ordner;
     const std::string wahl = optionen.StandardDateidialog != 0
                                  ? dialogdienst().Datei(oeffnen(start, "", kFilterMedien, 2))
                                  : dialogdienst().Bildauswahl(start);
     if (!wahl.empty())
-        optionen.Startdatei = TeilePfad(wahl.substr(0, wahl.find(';'))).ordner;
+        optionen.Startdatei = platform::TeilePfad(wahl.substr(0, wahl.find(';'))).ordner;
     return wahl;
 }
 
 std::string DialogSpeichernUnter(const std::string& start, int16_t art)
 {
-    const auto teile = TeilePfad(start);
+    const auto teile = platform::TeilePfad(start);
     auto wahl = FilterFuerArt(art);
     return dialogdienst().Datei(
         DateiAnfrage{DateiAnfrage::Art::Speichern, teile.ordner, teile.datei, std::move(wahl.filter), wahl.index, {}});

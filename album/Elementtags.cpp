@@ -1,6 +1,6 @@
 #include "album/Elementtags.h"
 
-#include "album/Textteile.h"
+#include "platform/Textteile.h"
 
 namespace album {
 
@@ -21,7 +21,7 @@ std::vector<std::string> TagFelder(std::string_view tag, std::string_view standa
 {
     std::string text(tag);
     text += standard;
-    return TeileString(text, {",", "(", ")"});
+    return platform::TeileString(text, {",", "(", ")"});
 }
 
 std::vector<std::string> RahmenFelder(std::string_view rahmenTag, std::string_view standard)

@@ -7,9 +7,9 @@
 
 #include "album/Kern.h"
 #include "album/Protokoll.h"
-#include "album/Textteile.h"
 #include "platform/Pfade.h"
 #include "platform/Text.h"
+#include "platform/Textteile.h"
 
 namespace album {
 
@@ -82,7 +82,7 @@ bool korrigierePfad(std::string& pfad)
 {
     if (istDatei(pfad))
         return true;
-    const std::string name = TeilePfad(pfad).datei;
+    const std::string name = platform::TeilePfad(pfad).datei;
     const std::string& programm = kern().Programmpfad;
     std::vector<std::string> orte{pfad};
     if (!name.empty() && !programm.empty()) {

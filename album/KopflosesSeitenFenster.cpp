@@ -10,8 +10,8 @@
 #include "album/Seitendateien.h"
 #include "album/Seitenslots.h"
 #include "album/Seitentabellen.h"
-#include "album/Textteile.h"
 #include "platform/Pfade.h"
+#include "platform/Textteile.h"
 
 namespace album {
 
@@ -42,7 +42,7 @@ Speicherergebnis SpeichereSeite(int16_t slot, bool speichernUnter, const Seitens
     std::string ziel = Seitendatei(album, eintrag);
     if (ziel.empty())
         ziel = album.Albumpfad + FreieSeitendatei(album, album.Albumpfad, eintrag.Seitenname);
-    if (!platform::IstSichererName(TeilePfad(ziel).datei)) {
+    if (!platform::IstSichererName(platform::TeilePfad(ziel).datei)) {
         ZeigeMeldung(Text("Ungültiger Dateiname: ", "Invalid file name: ") + ziel, 16, Text("Fehler", "Error"));
         return Speicherergebnis::Fehlgeschlagen;
     }
@@ -59,7 +59,7 @@ Speicherergebnis SpeichereSeite(int16_t slot, bool speichernUnter, const Seitens
     if (platform::Endung(ziel) == ".apg" && ImAlbumordner(album, ziel)) {
         std::error_code fehler;
         const auto absolut = std::filesystem::absolute(ziel, fehler);
-        const auto teile = TeilePfad(fehler ? ziel : absolut.lexically_normal().string());
+        const auto teile = platform::TeilePfad(fehler ? ziel : absolut.lexically_normal().string());
         // The entry may have moved while a dialog was open; look it up again.
         const int16_t jetzt = SucheSeite(slot, "");
         if (jetzt > 0) {

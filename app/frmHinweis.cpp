@@ -103,7 +103,7 @@ void frmHinweis::done(int ergebnis)
 void frmHinweis::cmdOK_Click()
 {
     const int nummer = lblHinwnummer->text().toInt();
-    imaging::SetzeHinweisAus(nummer, chkNichtMehr->isChecked());
+    album::SetzeHinweisAus(nummer, chkNichtMehr->isChecked());
     accept();
 }
 

@@ -15,7 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "imaging/Hinweis.h"
+#include "album/Hinweis.h"
 
 class frmHinweis : public QDialog {
 public:
@@ -50,7 +50,7 @@ private:
 void FuelleHinweis(frmHinweis& fenster, int nummer, const std::string& text);
 
 // The notice service of the program: shows `frmHinweis` modally.
-class Hinweisfenster : public imaging::IHinweisdienst {
+class Hinweisfenster : public album::IHinweisdienst {
 public:
     void ZeigeHinweis(int nummer, const std::string& text) override;
 };

@@ -38,7 +38,7 @@ int main(int argc, char** argv)
     kern.Testmodus = platform::TestmodusMarkeVorhanden(kern.Programmpfad);
     ui::RichteDiensteEin();
     album::SetzeBildwandler(std::make_shared<imaging::Webbildwandler>());
-    imaging::SetzeHinweisdienst(std::make_shared<Hinweisfenster>());
+    album::SetzeHinweisdienst(std::make_shared<Hinweisfenster>());
     // Long picture work lets timers and repaints run between its steps, but no user input.
     platform::SetzeEreignispumpe([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     platform::SetzeSignalton([] { QApplication::beep(); });

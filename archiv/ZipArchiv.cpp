@@ -6,7 +6,7 @@
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
-#include "album/Textteile.h"
+#include "platform/Textteile.h"
 
 namespace webexport {
 
@@ -36,7 +36,7 @@ ZipErgebnis ErstelleZipArchiv(std::vector<std::string>& dateien, const std::stri
         ergebnis.art = ZipErgebnis::Art::NichtsZuPacken;
         return ergebnis;
     }
-    const auto endungen = album::TeileString(auslassen, {",", ";"});
+    const auto endungen = platform::TeileString(auslassen, {",", ";"});
     const double grenze = album::kern().AlbumDaten.MailIgnorGroesse;
     std::vector<std::string> namen;
     for (auto& pfad : dateien) {

@@ -13,13 +13,13 @@
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "album/Seitenslots.h"
-#include "album/Textteile.h"
 #include "export/Generatorschritte.h"
 #include "export/Medien.h"
 #include "export/Spezialseiten.h"
 #include "export/Spezialseitennamen.h"
 #include "export/Webbild.h"
 #include "platform/Text.h"
+#include "platform/Textteile.h"
 #include "platform/Zahlen.h"
 
 namespace webexport {
@@ -31,7 +31,7 @@ namespace {
 // The thumbnail's frame: "6," and fields 1 to 5 of the source's frame, padded with "None" fields.
 std::string rahmen(const std::string& quelle)
 {
-    const auto teile = album::TeileString(quelle + "None,None,None,None,None,None", {",", "(", ")"});
+    const auto teile = platform::TeileString(quelle + "None,None,None,None,None,None", {",", "(", ")"});
     std::string aus = "6";
     for (size_t i = 1; i <= 5; ++i)
         aus += "," + (i < teile.size() ? teile[i] : std::string());
@@ -49,7 +49,7 @@ std::string daumenname(const std::string& ordner, const std::string& bild, Daume
     for (const auto& [name, quelle] : daumen)
         if (quelle == bild)
             return name;
-    const auto teile = album::TeilePfad(bild);
+    const auto teile = platform::TeilePfad(bild);
     const std::string datei = "BRIndex" + teile.datei;
     const size_t punkt = datei.rfind('.');
     const std::string stamm = punkt == std::string::npos ? datei : datei.substr(0, punkt);

@@ -13,13 +13,13 @@
 #include "album/Reihenfolge.h"
 #include "album/Seitendateien.h"
 #include "album/Seitenslots.h"
-#include "album/Textteile.h"
 #include "archiv/ZipArchiv.h"
 #include "export/Exportnamen.h"
 #include "export/Rahmendateien.h"
 #include "export/SeitenHtml.h"
 #include "export/Webeffekte.h"
 #include "platform/Pfade.h"
+#include "platform/Textteile.h"
 
 namespace webexport {
 
@@ -268,7 +268,7 @@ std::string Exportlauf::Abschlussmeldung() const
                + ".html";
     } else if (!mArchiv.empty()) {
         text = album::Text("Das Web-Album für die Mail ist fertig.\r\rOrdner: ", "The web album for the mail is ready.\r\rFolder: ")
-               + k.Exportordner + album::Text("\rArchiv: ", "\rArchive: ") + album::TeilePfad(mArchiv).datei;
+               + k.Exportordner + album::Text("\rArchiv: ", "\rArchive: ") + platform::TeilePfad(mArchiv).datei;
     } else {
         // The archive's failure has been reported by its writer; the pages lie in the folder.
         text = album::Text("Die Seiten des Web-Albums liegen im Ordner ", "The pages of the web album are in the folder ")

@@ -10,11 +10,11 @@
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "album/Protokoll.h"
-#include "album/Textteile.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
 #include "platform/Programmordner.h"
 #include "platform/Text.h"
+#include "platform/Textteile.h"
 
 namespace album {
 

@@ -5,12 +5,12 @@
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Schriftstapel.h"
-#include "album/Textteile.h"
 #include "export/Exportnamen.h"
 #include "export/Maskierung.h"
 #include "export/Navigation.h"
 #include "platform/Dateien.h"
 #include "platform/Programmordner.h"
+#include "platform/Textteile.h"
 
 namespace webexport {
 
@@ -20,7 +20,7 @@ constexpr const char* Z = "\r\n";
 
 std::string hex(int32_t farbe)
 {
-    return album::FarbeHex(farbe);
+    return platform::FarbeHex(farbe);
 }
 
 // The pages of the album, positions 1 .. page count, without those the export refuses.

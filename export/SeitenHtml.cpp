@@ -15,7 +15,6 @@
 #include "album/Reihenfolge.h"
 #include "album/Schriftstapel.h"
 #include "album/Seitentabellen.h"
-#include "album/Textteile.h"
 #include "export/Maskierung.h"
 #include "export/Medien.h"
 #include "export/Navigation.h"
@@ -26,6 +25,7 @@
 #include "platform/Pfade.h"
 #include "platform/Programmordner.h"
 #include "platform/Text.h"
+#include "platform/Textteile.h"
 #include "platform/Zahlen.h"
 
 namespace album {
@@ -113,7 +113,7 @@ std::string zielAttribut(int32_t verhalten)
 
 std::string schriftStil(const tSchrift& s)
 {
-    std::string stil = ";color:#" + FarbeHex(s.Farbe) + ";font-family:" + CssSchriftstapel(s.Schriftart);
+    std::string stil = ";color:#" + platform::FarbeHex(s.Farbe) + ";font-family:" + CssSchriftstapel(s.Schriftart);
     if (s.Groesse > 0)
         stil += ";font-size:" + zahl(s.Groesse) + "pt";
     if (const int abstand = haken().Zeilenabstand(s); abstand > 0)
@@ -221,7 +221,7 @@ private:
 
     std::string koerper()
     {
-        std::string tag = "<body bgcolor=#" + FarbeHex(mSeite.Hintergrundfarbe);
+        std::string tag = "<body bgcolor=#" + platform::FarbeHex(mSeite.Hintergrundfarbe);
         std::string hintergrund = mSeite.Hintergrundbild;
         // A bare name is a background shipped with the program.
         if (!hintergrund.empty() && hintergrund.find('/') == std::string::npos
@@ -231,8 +231,8 @@ private:
             tag += " background=\"" + href(ref) + "\"";
         const auto& s = mAlbum.Schriften;
         if (s.LinkformatAktiv != 0)
-            tag += " link=#" + FarbeHex(s.LinkNeu.Farbe) + " vlink=#" + FarbeHex(s.LinkBesucht.Farbe) + " alink=#"
-                   + FarbeHex(s.LinkAktiv.Farbe);
+            tag += " link=#" + platform::FarbeHex(s.LinkNeu.Farbe) + " vlink=#" + platform::FarbeHex(s.LinkBesucht.Farbe) + " alink=#"
+                   + platform::FarbeHex(s.LinkAktiv.Farbe);
         return tag + ">";
     }
 
@@ -381,8 +381,8 @@ private:
         }
         // A picture that is refused or cannot be read leaves a visible gap, never an empty source.
         std::string inhalt = src.empty() ? "<span style=\"display:block;width:100%;height:100%;background:#ddd;color:#555\">"
-                                               + HtmlText(TeilePfad(quelle).datei) + "</span>"
-                                         : "<img src=\"" + href(src) + "\" alt=\"" + HtmlText(TeilePfad(quelle).datei)
+                                               + HtmlText(platform::TeilePfad(quelle).datei) + "</span>"
+                                         : "<img src=\"" + href(src) + "\" alt=\"" + HtmlText(platform::TeilePfad(quelle).datei)
                                                + "\" style=\"" + bildstil + "\">";
 
         std::string ziel;
@@ -419,7 +419,7 @@ private:
             if (src.empty())
                 continue;
             if (nr == aktuell)
-                still = "<img src=\"" + href(src) + "\" alt=\"" + HtmlText(TeilePfad(pb.BildURL).datei)
+                still = "<img src=\"" + href(src) + "\" alt=\"" + HtmlText(platform::TeilePfad(pb.BildURL).datei)
                         + "\" style=\"height:100%;max-width:none\">";
             std::string hotspots;
             for (size_t h = 0; h < 9; ++h) {
@@ -540,7 +540,7 @@ bool SchreibeOffeneSeiteHtml(const std::string& ziel, int16_t slot)
     PruefeReihenfolge(static_cast<int32_t>(slot));
     const int16_t pos = SucheSeite(slot, "");
     const std::string name = pos > 0 ? k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)].Seitenname
-                                     : OhneEndung(TeilePfad(ziel).datei);
+                                     : platform::OhneEndung(platform::TeilePfad(ziel).datei);
     // A copy: while a question about a media file is open, events run and may grow the page table.
     const tSeite seite = k.SeitenDaten[static_cast<size_t>(slot)];
     return SchreibeSeitenHtml(ziel, seite, name, slot);
@@ -551,7 +551,7 @@ bool SchreibeSeitenHtml(const std::string& ziel, const tSeite& seite, const std:
     auto& k = kern();
     std::error_code f;
     const auto absolut = std::filesystem::absolute(ziel, f);
-    const auto teile = TeilePfad(f ? ziel : absolut.string());
+    const auto teile = platform::TeilePfad(f ? ziel : absolut.string());
     k.AlbumDaten.LetzterHTMLOrdner = teile.ordner;
     k.UebersprungeneMedien.clear();
     k.BegrenzteWebbilder.clear();

@@ -8,12 +8,12 @@
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "album/Seitendateien.h"
-#include "album/Textteile.h"
 #include "export/Maskierung.h"
 #include "export/Navigation.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
 #include "platform/Text.h"
+#include "platform/Textteile.h"
 
 namespace webexport {
 
@@ -23,7 +23,7 @@ constexpr const char* Z = "\r\n";
 
 std::string dateiname(const std::string& pfad)
 {
-    return album::TeilePfad(platform::VonFremdemPfad(pfad)).datei;
+    return platform::TeilePfad(platform::VonFremdemPfad(pfad)).datei;
 }
 
 bool leer(const std::string& text)

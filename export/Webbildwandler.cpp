@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 
+#include "album/Ladeumgebung.h"
 #include "imaging/BildDurchDib.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
@@ -60,7 +61,7 @@ album::IBildwandler::Ergebnis Webbildwandler::Wandle(const std::string& quelle, 
     const int32_t band = vorgegeben ? Rahmenbreite(rahmen, breite, hoehe) : 0;
     if (!vorgegeben || !LoadJPGVerkleinert(bild, quelle, breite - 2 * band, hoehe - 2 * band)) {
         const std::lock_guard<std::mutex> allein(andereCodecs());
-        bild.CreateFromPicture(LadeBildDatei(quelle));
+        bild.CreateFromPicture(LadeBildDatei(quelle, album::Ladeumgebung()));
     }
     if (!bild.hdc())
         return Ergebnis::NichtLesbar;
@@ -101,7 +102,7 @@ album::IBildwandler::Ergebnis Webbildwandler::Wandle(const std::string& quelle, 
             return Ergebnis::NichtGeschrieben;
         if (!rahmen->textur.empty()) {
             const std::lock_guard<std::mutex> allein(andereCodecs());
-            ZeigeBildDurchDib(gerahmt, rahmen->textur);
+            ZeigeBildDurchDib(gerahmt, rahmen->textur, album::Ladeumgebung());
         } else {
             gerahmt.effectFarbflaeche(rahmen->farbe);
         }

@@ -46,10 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {
     for (const char* name : {"bild.tga", "bild.pcx", "bild.gif", "bild.bmp", "bild.dat"}) {
         const std::string pfad = schreibe(name, daten, groesse);
-        (void)imaging::LadeBildDatei(pfad);
+        (void)imaging::LadeBildDatei(pfad, platform::Ladeumgebung{});
         if (std::string(name) == "bild.tga" || std::string(name) == "bild.pcx") {
             platform::PictureBox box(8, 8);
-            (void)imaging::Loadpicture(box, pfad);
+            (void)imaging::Loadpicture(box, pfad, platform::Ladeumgebung{});
         }
     }
     return 0;

@@ -4,12 +4,12 @@
 
 namespace imaging {
 
-void ZeigeBildDurchDib(cDIBSection& ziel, const std::string& pfad)
+void ZeigeBildDurchDib(cDIBSection& ziel, const std::string& pfad, const platform::Ladeumgebung& umgebung)
 {
     if (!ziel.hdc())
         return;
     cDIBSection kachel;
-    kachel.CreateFromPicture(LadeBildDatei(pfad));
+    kachel.CreateFromPicture(LadeBildDatei(pfad, umgebung));
     ZeigeBildDurchDib(ziel, kachel);
 }
 

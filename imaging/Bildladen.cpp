@@ -4,12 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "album/Existenz.h"
-#include "album/Kern.h"
-#include "album/Meldung.h"
-#include "album/Protokoll.h"
 #include "imaging/FreeImageHuelle.h"
-#include "imaging/Hinweis.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/LoadPCX.h"
 #include "imaging/LoadTGA.h"
@@ -155,12 +150,31 @@ std::string programmname()
     return "Brisora";
 }
 
+// The message of a JPEG that could not be put into the box, in the user's language.
+std::string boxfehlertext(const std::string& pfad, const platform::Laufzeitfehler& f, const std::string& sprache)
+{
+    const std::string quelle = f.Quelle.empty() ? programmname() : f.Quelle;
+    if (sprache == "deutsch")
+        return "Laden des Bildes " + pfad + " mißlungen! \r\rBeschreibung: " + f.Beschreibung + "\r\rQuelle: " + quelle;
+    if (sprache == "englisch")
+        return "Loading of the picture " + pfad + " fault! \r\rDescription: " + f.Beschreibung + "\r\rSource: " + quelle;
+    return {};
+}
+
+// Whether the file may be read: the environment looks for a missing one first. Without a search
+// the readers find out themselves.
+bool gefunden(std::string& pfad, const platform::Ladeumgebung& umgebung)
+{
+    return !umgebung.sucheDatei || umgebung.sucheDatei(pfad);
+}
+
 }  // namespace
 
-platform::PicturePtr LadeBildDatei(std::string pfad)
+platform::PicturePtr LadeBildDatei(std::string pfad, const platform::Ladeumgebung& umgebung)
 {
-    if (!album::SucheDatei(pfad))
+    if (!gefunden(pfad, umgebung))
         return nullptr;
+    const FreeImageSpur spur(umgebung.spur);
     platform::PicturePtr ergebnis;
     bool erkannt = false;
     const Gruppe gruppe = gruppeVon(platform::Endung(pfad));
@@ -181,8 +195,8 @@ platform::PicturePtr LadeBildDatei(std::string pfad)
         ergebnis = plattformLader(pfad);
         break;
     case Gruppe::Metafile:
-        if (!HinweisAus(2))
-            ZeigeHinweis(2, kNetscapeHinweis);
+        if (umgebung.hinweis)
+            umgebung.hinweis(2, kNetscapeHinweis);
         ergebnis = plattformLader(pfad);
         break;
     case Gruppe::Tga:
@@ -202,16 +216,18 @@ platform::PicturePtr LadeBildDatei(std::string pfad)
     return ergebnis;
 }
 
-bool Loadpicture(platform::PictureBox& box, std::string pfad, int32_t, int32_t, int32_t)
+Boxladung Loadpicture(platform::PictureBox& box, std::string pfad, const platform::Ladeumgebung& umgebung, int32_t,
+                      int32_t, int32_t)
 {
-    if (!album::SucheDatei(pfad))
-        return false;
+    if (!gefunden(pfad, umgebung))
+        return {};
+    const FreeImageSpur spur(umgebung.spur);
     switch (gruppeVon(platform::Endung(pfad))) {
     case Gruppe::Jpeg: {
         box.SetPicture(nullptr);
         cDIBSection dib;
         if (!LoadJPG(dib, pfad))
-            return inDieBox(box, pfad);
+            return {inDieBox(box, pfad), {}};
         box.AutoRedraw = true;
         box.AutoSize = false;
         box.SetHeight(static_cast<float>(dib.Height()));
@@ -224,33 +240,23 @@ bool Loadpicture(platform::PictureBox& box, std::string pfad, int32_t, int32_t, 
                 throw platform::Laufzeitfehler(7, "Out of memory");
             box.SetPicture(std::move(bild));
         } catch (const platform::Laufzeitfehler& f) {
-            const std::string quelle = f.Quelle.empty() ? programmname() : f.Quelle;
-            const std::string& sprache = album::kern().ProgrammOptionen.Sprache;
-            if (sprache == "deutsch")
-                album::ZeigeMeldung("Laden des Bildes " + pfad + " mißlungen! \r\rBeschreibung: " + f.Beschreibung +
-                                        "\r\rQuelle: " + quelle,
-                                    16, "Fehler");
-            else if (sprache == "englisch")
-                album::ZeigeMeldung("Loading of the picture " + pfad + " fault! \r\rDescription: " + f.Beschreibung +
-                                        "\r\rSource: " + quelle,
-                                    16, "Fehler");
-            return false;
+            return {false, boxfehlertext(pfad, f, umgebung.sprache)};
         }
-        return true;
+        return {true, {}};
     }
     case Gruppe::MehrereSeiten: {
         platform::PicturePtr bild = ersteSeite(pfad);
         if (!bild)
-            return false;
+            return {};
         box.SetPicture(std::move(bild));
-        return true;
+        return {true, {}};
     }
     case Gruppe::FreeImage: {
         platform::PicturePtr bild = mitFreeImage(pfad);
         if (!bild)
-            return false;
+            return {};
         box.SetPicture(std::move(bild));
-        return true;
+        return {true, {}};
     }
     case Gruppe::BmpGif:
         box.SetBackColor(0);
@@ -258,18 +264,18 @@ bool Loadpicture(platform::PictureBox& box, std::string pfad, int32_t, int32_t, 
             box.AutoRedraw = true;
             box.SetPicture(platform::LoadPicture(pfad));
         } catch (const platform::Laufzeitfehler& f) {
-            if (album::kern().Testmodus)
-                album::SchreibeLog("Module2 - Loadpicture - BMP -> Fehler beim laden: " + f.Beschreibung);
-            return false;
+            if (umgebung.spur)
+                umgebung.spur("Module2 - Loadpicture - BMP -> Fehler beim laden: " + f.Beschreibung);
+            return {};
         }
-        return true;
+        return {true, {}};
     case Gruppe::Ico:
     case Gruppe::Metafile: {
         box.SetPicture(nullptr);
         if (!inDieBox(box, pfad))
-            return false;
+            return {};
         box.SetPicture(box.Image());
-        return true;
+        return {true, {}};
     }
     case Gruppe::Tga:
     case Gruppe::Pcx: {
@@ -280,7 +286,7 @@ bool Loadpicture(platform::PictureBox& box, std::string pfad, int32_t, int32_t, 
         // A file the reader accepts but cannot decode gives False and leaves the box alone.
         const bool gelesen = tga ? tgaLeser.LoadFile(pfad) && tgaLeser.IsTGA() : pcxLeser.LoadFile(pfad) && pcxLeser.IsPCX();
         if (!gelesen)
-            return false;
+            return {};
         box.AutoRedraw = true;
         const float breite = static_cast<float>(tga ? tgaLeser.TGAWidth() : pcxLeser.PCXWidth());
         const float hoehe = static_cast<float>(tga ? tgaLeser.TGAHeight() : pcxLeser.PCXHeight());
@@ -291,12 +297,12 @@ bool Loadpicture(platform::PictureBox& box, std::string pfad, int32_t, int32_t, 
         else
             pcxLeser.DrawPCX(box);
         box.SetPicture(box.Image());
-        return true;
+        return {true, {}};
     }
     case Gruppe::Keine:
         break;
     }
-    return false;
+    return {};
 }
 
 }  // namespace imaging

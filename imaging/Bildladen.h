@@ -5,13 +5,15 @@
 //   ".png" "wbmp" ".pbm" ".pgm" ".ppm" "mraw" ".psd" "jbig" ".jbg" ".ras" ".iff" ".lbm" ".cut"
 //                                   FreeImage
 //   ".bmp" ".gif" ".ico"            platform loader
-//   ".wmf" ".emf"                   notice 2 (unless switched off), then the platform loader
+//   ".wmf" ".emf"                   notice 2 (`Ladeumgebung::hinweis`), then the platform loader
 //   ".tga" ".pcx"                   our own readers
-// The caller's path is never changed; a moved file is looked for with `SucheDatei`.
+// The caller's path is never changed; a missing file is looked for by the environment's
+// `sucheDatei`, and the readers' messages go to its `spur`.
 
 #include <cstdint>
 #include <string>
 
+#include "platform/Ladeumgebung.h"
 #include "platform/Picture.h"
 #include "platform/PictureBox.h"
 
@@ -25,14 +27,20 @@ namespace imaging {
 // not decode whole never comes out. A photo comes out upright by its EXIF orientation, a picture
 // with transparent pixels with its alpha channel (`Picture::alpha`). Every file is opened by
 // `platform::OeffneZumLesen`, so a named pipe under a picture's name is refused, never waited on.
-// Shows nothing but the notice of WMF and EMF files.
-[[nodiscard]] platform::PicturePtr LadeBildDatei(std::string pfad);
+// Shows nothing; a WMF or EMF file asks the environment for its notice.
+[[nodiscard]] platform::PicturePtr LadeBildDatei(std::string pfad, const platform::Ladeumgebung& umgebung);
 
-// Loads the file into the box and returns whether a picture was placed there. Endings outside
-// the table give False and leave the box alone (no load by contents). A JPEG that cannot be put
-// into the box shows the failure message (in the user's language) and gives False. Width, height
-// and mode are accepted and not used.
-bool Loadpicture(platform::PictureBox& box, std::string pfad, int32_t breite = 0, int32_t hoehe = 0,
-                 int32_t modus = 0);
+// What `Loadpicture` did: whether a picture was placed in the box, and for a JPEG that could not
+// be put into the box the failure message in the environment's language ("deutsch" or
+// "englisch"; none for another), which the caller shows with the title "Fehler" as an error.
+struct Boxladung {
+    bool geladen = false;
+    std::string meldung;
+};
+
+// Loads the file into the box. Endings outside the table place nothing and leave the box alone
+// (no load by contents). Width, height and mode are accepted and not used. Shows nothing.
+[[nodiscard]] Boxladung Loadpicture(platform::PictureBox& box, std::string pfad, const platform::Ladeumgebung& umgebung,
+                                    int32_t breite = 0, int32_t hoehe = 0, int32_t modus = 0);
 
 }  // namespace imaging

@@ -8,7 +8,7 @@
 
 namespace imaging {
 
-bool IstBilddatei(const std::string& pfad)
+bool IstBilddatei(const std::string& pfad, const platform::Ladeumgebung& umgebung)
 {
     std::error_code fehler;
     if (pfad.empty() || !std::filesystem::is_regular_file(pfad, fehler))
@@ -18,7 +18,7 @@ bool IstBilddatei(const std::string& pfad)
     info.ReadImageInfo(pfad);
     if (info.ImageType() != 0)
         return info.Width() > 0 && info.Height() > 0;
-    const platform::PicturePtr bild = LadeBildDatei(pfad);
+    const platform::PicturePtr bild = LadeBildDatei(pfad, umgebung);
     return bild && bild->Breite() > 0 && bild->Hoehe() > 0;
 }
 

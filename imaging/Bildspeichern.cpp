@@ -30,7 +30,8 @@ Format formatVon(const std::string& dateiname, bool abschnitt)
 bool alsJpeg(const cDIBSection& dib, const std::string& dateiname, int32_t qualitaet)
 {
     try {
-        if (gdiPlusJpeg().SavePictureAsJPG(dib.Picture(), dateiname, qualitaet))
+        // Without an encoder or on its failure the second writer follows, so neither is reported.
+        if (gdiPlusJpeg().SavePictureAsJPG(dib.Picture(), dateiname, qualitaet) == Jpegschreibergebnis::Geschrieben)
             return true;
     } catch (const std::exception&) {
         // the second writer follows

@@ -12,8 +12,6 @@
 #include <optional>
 #include <memory>
 
-#include "album/Kern.h"
-#include "album/Protokoll.h"
 #include "imaging/Bildkopf.h"
 #include "imaging/Leserhilfen.h"
 #include "platform/Dateien.h"
@@ -29,11 +27,13 @@ std::string& letzterFehler()
     return text;
 }
 
-// A line for the trace log, which is written in test mode only.
+// The trace of the load running on this thread (`FreeImageSpur`).
+thread_local const std::function<void(const std::string&)>* tSpur = nullptr;
+
 void spur(const std::string& zeile)
 {
-    if (album::kern().Testmodus)
-        album::SchreibeLog(zeile);
+    if (tSpur && *tSpur)
+        (*tSpur)(zeile);
 }
 
 void merkeMeldung(FREE_IMAGE_FORMAT typ, const char* nachricht)
@@ -325,6 +325,16 @@ FreeImageSitzung::FreeImageSitzung() : mSperre(freeImageSperre())
 FreeImageSitzung::~FreeImageSitzung()
 {
     FreeImage_DeInitialise();
+}
+
+FreeImageSpur::FreeImageSpur(const std::function<void(const std::string&)>& spur) : mVorige(tSpur)
+{
+    tSpur = &spur;
+}
+
+FreeImageSpur::~FreeImageSpur()
+{
+    tSpur = mVorige;
 }
 
 const std::string& FreeImageLetzterFehler()

@@ -1,7 +1,7 @@
 #pragma once
 // Thin operations over FreeImage and our bitmap layer, for the picture loaders and savers.
 // FreeImage's messages, and those of the libtiff it reads TIFF files with, are kept as the last
-// error text and go to the trace log in test mode; none reaches the terminal.
+// error text and go to the trace of the running load (`FreeImageSpur`); none reaches the terminal.
 // Before FreeImage loads a picture, its size is read from the header alone and checked against
 // the readers' pixel limit and, for formats whose packing has a known bound, against the bytes of
 // the file; a type whose size cannot be read first is not loaded. TGA and PCX files are left to
@@ -12,6 +12,7 @@
 // by its high byte, an alpha channel kept), so they never come out black.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -53,6 +54,20 @@ public:
 
 private:
     std::unique_lock<std::recursive_mutex> mSperre;
+};
+
+// While it lives, the messages of FreeImage and libtiff on this thread go to `spur` as lines for
+// the trace log. Their handlers are process-wide and carry no context, so the trace is named per
+// thread; the object restores the one before it.
+class FreeImageSpur {
+public:
+    explicit FreeImageSpur(const std::function<void(const std::string&)>& spur);
+    ~FreeImageSpur();
+    FreeImageSpur(const FreeImageSpur&) = delete;
+    FreeImageSpur& operator=(const FreeImageSpur&) = delete;
+
+private:
+    const std::function<void(const std::string&)>* mVorige;
 };
 
 [[nodiscard]] const std::string& FreeImageLetzterFehler();

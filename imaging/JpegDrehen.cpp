@@ -3,9 +3,6 @@
 #include <array>
 #include <memory>
 
-#include "album/Dialoge.h"
-#include "album/Kern.h"
-#include "album/Meldung.h"
 #include "imaging/ExifAufrecht.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/JpegSchreiber.h"
@@ -151,35 +148,17 @@ std::unique_ptr<cDIBSection> transformiereBildpunkte(const cDIBSection& q, int32
     return z;
 }
 
-void meldeDrehfehler()
-{
-    album::ZeigeMeldung(album::Text("Das rotieren der JPG ist fehlgeschlagen.", "The rotation of the JPG is fault."), 0,
-                        "Error");
-}
-
-void meldeDrehSchreibfehler(const std::string& pfad)
-{
-    album::ZeigeMeldung(album::Text("Fehler beim Schreiben der Datei: ", "Error while writing the file: ") + pfad, 16,
-                        album::Text("Fehler", "Error"));
-}
-
 // The picture decoded (upright), turned through its pixels and encoded at quality 95, so no row or
 // column is lost; the new file carries no orientation tag. The file stays as it was on failure.
-bool dreheNeuKodiert(const std::string& pfad, int32_t wert)
+Drehergebnis dreheNeuKodiert(const std::string& pfad, int32_t wert)
 {
     cDIBSection quelle;
     std::unique_ptr<cDIBSection> gedreht;
     if (LoadJPG(quelle, pfad) && quelle.hdc())
         gedreht = transformiereBildpunkte(quelle, wert);
-    if (!gedreht) {
-        meldeDrehfehler();
-        return false;
-    }
-    if (!SaveJPG(*gedreht, pfad, 95)) {
-        meldeDrehSchreibfehler(pfad);
-        return false;
-    }
-    return true;
+    if (!gedreht)
+        return Drehergebnis::Drehfehler;
+    return SaveJPG(*gedreht, pfad, 95) ? Drehergebnis::Gedreht : Drehergebnis::Schreibfehler;
 }
 
 }  // namespace
@@ -212,50 +191,37 @@ void frmGDIPlusRotateJPGLoosless::Form_Load()
     GdiPlusStarted = tj.h != nullptr;
 }
 
-bool frmGDIPlusRotateJPGLoosless::SaveAsRotatedJpgLossless(const std::string& wort, const std::string& dateiname,
-                                                           const std::string& ordner)
+Drehergebnis frmGDIPlusRotateJPGLoosless::SaveAsRotatedJpgLossless(const std::string& wort, const std::string& dateiname,
+                                                                   const std::string& ordner,
+                                                                   const Randblockwahl& randbloecke)
 {
     if (!GdiPlusStarted)
-        return false;
+        return Drehergebnis::NichtGestartet;
     const std::string pfad = platform::MitTrenner(ordner) + dateiname;
     const int32_t wert = Transformationswert(wort);
     const auto bytes = wert ? platform::LeseDatei(pfad, nullptr, kGroessteDrehJpeg) : std::nullopt;
-    if (!bytes) {
-        meldeDrehfehler();
-        return false;
-    }
+    if (!bytes)
+        return Drehergebnis::Drehfehler;
     // The user turns the picture as shown, upright by its EXIF orientation: the blocks are put
     // upright and turned in one transformation, and the tag then says upright.
     const int op = nacheinander(aufrichtung(ExifAusrichtung(*bytes)), transformation(wert));
     std::optional<platform::Bytes> neu = transformiere(*bytes, op, TJXOPT_PERFECT);
     if (!neu && angeschnitteneBloecke(*bytes)) {
-        // Partial blocks at an edge cannot move losslessly: the user chooses the loss.
-        const auto wahl = album::dialogdienst().Auswahl(
-            album::Text("Verlustfrei drehen", "Lossless turn"),
-            album::Text("Die Größe des Bildes ist kein Vielfaches der JPEG-Blöcke, es kann nicht verlustfrei gedreht "
-                        "werden: ",
-                        "The size of the picture is no multiple of the JPEG blocks, it cannot be turned losslessly: ") +
-                pfad,
-            {album::Text("Neu kodieren (Qualität 95, alle Bildpunkte bleiben)",
-                         "Encode again (quality 95, every pixel stays)"),
-             album::Text("Die angeschnittenen Randblöcke abschneiden (verlustfrei, der Rand geht verloren)",
-                         "Cut off the partial edge blocks (lossless, the edge is lost)")},
-            0);
-        if (wahl == 1)
-            neu = transformiere(*bytes, op, TJXOPT_TRIM);
-        else if (wahl == 0)
+        // Partial blocks at an edge cannot move losslessly: the caller chooses the loss.
+        switch (randbloecke ? randbloecke(pfad) : Randbloecke::Abbrechen) {
+        case Randbloecke::NeuKodieren:
             return dreheNeuKodiert(pfad, wert);
+        case Randbloecke::Abschneiden:
+            neu = transformiere(*bytes, op, TJXOPT_TRIM);
+            break;
+        case Randbloecke::Abbrechen:
+            break;
+        }
     }
-    if (!neu) {
-        meldeDrehfehler();
-        return false;
-    }
+    if (!neu)
+        return Drehergebnis::Drehfehler;
     SetzeExifAufrecht(*neu);
-    if (platform::SchreibeAtomar(pfad, *neu)) {
-        meldeDrehSchreibfehler(pfad);
-        return false;
-    }
-    return true;
+    return platform::SchreibeAtomar(pfad, *neu) ? Drehergebnis::Schreibfehler : Drehergebnis::Gedreht;
 }
 
 }  // namespace imaging

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 
-#include "album/Kern.h"
-#include "album/Meldung.h"
 #include "platform/Dateien.h"
 #include "platform/Text.h"
 
@@ -47,26 +45,22 @@ bool frmGDIPlusRotateJPGLoosless::FindEncoderClsid(const std::string& mime) cons
                        [&](const QByteArray& m) { return platform::KleinAscii(m.toStdString()) == gesucht; });
 }
 
-bool frmGDIPlusRotateJPGLoosless::SavePictureAsJPG(const platform::PicturePtr& picture, const std::string& dateiname,
-                                                   int32_t qualitaet)
+Jpegschreibergebnis frmGDIPlusRotateJPGLoosless::SavePictureAsJPG(const platform::PicturePtr& picture,
+                                                                  const std::string& dateiname, int32_t qualitaet)
 {
     if (!picture || !picture->bitmap)
-        return false;
-    if (!FindEncoderClsid("image/jpeg")) {
-        album::ZeigeMeldung(album::Text("GDI Plus: Konnte keinen passenden Encoder ermitteln.",
-                                        "GDI Plus: Don't found an encoder"),
-                            0, "Encoder Error");
-        return false;
-    }
+        return Jpegschreibergebnis::Fehler;
+    if (!FindEncoderClsid("image/jpeg"))
+        return Jpegschreibergebnis::KeinEncoder;
     QByteArray jpeg;
     QBuffer puffer(&jpeg);
     puffer.open(QIODevice::WriteOnly);
     QImageWriter schreiber(&puffer, "jpeg");
     schreiber.setQuality(std::clamp(qualitaet, 0, 100));
     if (!schreiber.write(alsBild(*picture->bitmap)))
-        return false;
+        return Jpegschreibergebnis::Fehler;
     const platform::Bytes inhalt(jpeg.begin(), jpeg.end());
-    return !platform::SchreibeAtomar(dateiname, inhalt);
+    return platform::SchreibeAtomar(dateiname, inhalt) ? Jpegschreibergebnis::Fehler : Jpegschreibergebnis::Geschrieben;
 }
 
 }  // namespace imaging

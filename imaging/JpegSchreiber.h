@@ -7,6 +7,7 @@
 // refused. The writer uses Qt's JPEG encoder, the turns libjpeg-turbo's block transformer.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,29 @@
 #include "platform/Picture.h"
 
 namespace imaging {
+
+// What becomes of a JPEG whose size is no whole number of its blocks when it is turned.
+enum class Randbloecke {
+    NeuKodieren,  // decoded, turned and encoded at quality 95: every pixel stays, no orientation tag
+    Abschneiden,  // the partial edge blocks cut off: lossless, the edge is lost
+    Abbrechen,    // the file stays as it was
+};
+// Asked with the file's path.
+using Randblockwahl = std::function<Randbloecke(const std::string& pfad)>;
+
+enum class Drehergebnis {
+    Gedreht,         // the file was replaced
+    NichtGestartet,  // `Form_Load` has not started the transformer: nothing was tried
+    Drehfehler,      // the turn failed or was cancelled
+    Schreibfehler,   // the turned file could not be written
+};
+
+// Whether the editor's JPEG writer wrote the file, and why not.
+enum class Jpegschreibergebnis {
+    Geschrieben,
+    KeinEncoder,  // no JPEG encoder is installed
+    Fehler,       // no picture, or the encoder or the file write failed
+};
 
 class frmGDIPlusRotateJPGLoosless {
 public:
@@ -30,19 +54,18 @@ public:
     // shown, upright by its EXIF orientation. The picture's blocks are moved without decoding, so
     // no pixel changes; its markers are kept and the orientation tag is set upright. A picture
     // whose width or height is not a whole number of blocks cannot be turned so without a loss:
-    // the dialog service's `Auswahl` asks first, 0 to decode, turn and encode it at quality 95
-    // (no orientation tag then), 1 to cut off the partial edge blocks losslessly; a cancel is a
-    // failure. An unknown word, a cancel or a file that cannot be read as a JPEG gives "Das
-    // rotieren der JPG ist fehlgeschlagen." ("The rotation of the JPG is fault."), a file that
-    // cannot be written the write error; the file then stays byte for byte as it was. True when
-    // the file was replaced.
-    bool SaveAsRotatedJpgLossless(const std::string& wort, const std::string& dateiname, const std::string& ordner);
+    // `randbloecke` decides for that file (it is called before anything is written; without one
+    // the turn is cancelled). A cancel, an unknown word or a file that cannot be read as a JPEG
+    // gives `Drehfehler`, a file that cannot be written `Schreibfehler`; the file then stays byte
+    // for byte as it was. Nothing is shown: the caller reports the result.
+    [[nodiscard]] Drehergebnis SaveAsRotatedJpgLossless(const std::string& wort, const std::string& dateiname,
+                                                        const std::string& ordner,
+                                                        const Randblockwahl& randbloecke = {});
     // The encoder's value of a transformation word: 13 to 17 in the order above, 0 for any other.
     [[nodiscard]] static int32_t Transformationswert(const std::string& wort);
 
-    // Writes the picture's bitmap as a JPEG with the quality clamped to 0..100. True only when
-    // the file was written. Without a JPEG encoder it shows "Encoder Error" and returns False.
-    bool SavePictureAsJPG(const platform::PicturePtr& picture, const std::string& dateiname, int32_t qualitaet);
+    // Writes the picture's bitmap as a JPEG with the quality clamped to 0..100. Shows nothing.
+    [[nodiscard]] Jpegschreibergebnis SavePictureAsJPG(const platform::PicturePtr& picture, const std::string& dateiname, int32_t qualitaet);
     // True when an encoder for the MIME type (any letter case) exists.
     [[nodiscard]] bool FindEncoderClsid(const std::string& mime) const;
 

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/Ladeumgebung.h"
+
 namespace imaging {
 
 // The first name that no file has, in the source's folder: the path without its last four
@@ -12,9 +14,9 @@ namespace imaging {
 // try, so blick.png gives blick.jpg, blick1.jpg, blick12.jpg, blick123.jpg, …
 [[nodiscard]] std::string FreierJpegName(const std::string& pfad);
 
-// Reads the picture and writes it as a JPEG of quality 98 under its free name (an icon without its
+// Reads the picture (`LadeBildDatei` in the environment) and writes it as a JPEG of quality 98 under its free name (an icon without its
 // mask). The new path, or none when the picture cannot be read or the JPEG cannot be written (then
 // nothing is left behind).
-[[nodiscard]] std::optional<std::string> WandleInJpeg(const std::string& pfad);
+[[nodiscard]] std::optional<std::string> WandleInJpeg(const std::string& pfad, const platform::Ladeumgebung& umgebung);
 
 }  // namespace imaging

@@ -43,9 +43,10 @@ public:
     [[nodiscard]] platform::PicturePtr GibAlsPicture();
     void Picture(const platform::PicturePtr& New_Picture) { CreateFromPicture(New_Picture); }
 
-    // Puts a bitmap copy of the picture on the clipboard. With `bAsDIB` it shows that it cannot
-    // and returns False.
-    bool CopyToClipboard(bool bAsDIB = false);
+    // Puts a bitmap copy of the picture on the clipboard. With `bAsDIB` it puts nothing there and
+    // says so (`NurAlsBitmap`): the clipboard takes bitmaps only. Shows nothing.
+    enum class Ablage { Abgelegt, NurAlsBitmap, Fehlgeschlagen };
+    [[nodiscard]] Ablage CopyToClipboard(bool bAsDIB = false);
     // Fills the header and makes the 24-bit section; `hDib` receives it (nullptr on failure).
     bool CreateDIB(platform::HDC lhDC, int32_t lWidth, int32_t lHeight, platform::HBitmap& hDib);
     // Writes the section's pixels into the box's persistent picture: the box's `Image` becomes

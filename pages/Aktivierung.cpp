@@ -14,6 +14,7 @@
 #include "album/Elementtags.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "album/Meldung.h"
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"
@@ -60,7 +61,7 @@ platform::PicturePtr ladeBildDatei(const std::string& datei)
 {
     if (platform::PicturePtr bild = NimmVorgelesenesBild(datei))
         return bild;
-    return imaging::LadeBildDatei(datei);
+    return imaging::LadeBildDatei(datei, album::Ladeumgebung());
 }
 
 // The scaled way's sizes, the drawn size written back into the record.
@@ -223,7 +224,7 @@ bool AktiviereBild(int16_t slot, int32_t n, album::Flag& /*flag*/, bool nebenher
             (void)steuerung::Rufe(box, QStringLiteral("LoadImage_FromFile"), argumente);
         } else if (endung == "ico" || endung == "wmf" || endung == "emf") {
             (void)steuerung::SetzeRef(box, QStringLiteral("Picture"),
-                                      QVariant::fromValue(imaging::LadeBildDatei(b->Bilddatei)));
+                                      QVariant::fromValue(imaging::LadeBildDatei(b->Bilddatei, album::Ladeumgebung())));
         } else if (album::HatRahmen(b->RahmenTag()) || album::kern().AlbumDaten.LadenVerkleinert != 0) {
             // A picture with transparent parts and nothing drawn around it goes to the box whole,
             // which draws it over the page; JPEGs have no transparency and are decoded reduced.

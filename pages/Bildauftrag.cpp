@@ -1,5 +1,6 @@
 #include "pages/Bildauftrag.h"
 
+#include "album/Ladeumgebung.h"
 #include "imaging/BildDurchDib.h"
 #include "imaging/Bildladen.h"
 #include "imaging/JpegDatei.h"
@@ -29,7 +30,7 @@ Bildergebnis zeichneSkaliert(const Bildauftrag& a)
     if (a.geladen)
         bild.CreateFromPicture(a.geladen, gerahmt ? feldzahl(T[3]) : 0xFFFFFF);
     else if (!a.vorgelesen && !imaging::LoadJPGVerkleinert(bild, a.datei, a.minBreite, a.minHoehe))
-        bild.CreateFromPicture(imaging::LadeBildDatei(a.datei), gerahmt ? feldzahl(T[3]) : 0xFFFFFF);
+        bild.CreateFromPicture(imaging::LadeBildDatei(a.datei, album::Ladeumgebung()), gerahmt ? feldzahl(T[3]) : 0xFFFFFF);
     const int32_t w0 = bild.hdc() ? bild.Width() : 0;
     const int32_t h0 = bild.hdc() ? bild.Height() : 0;
     int32_t fortschritt = 0;
@@ -52,7 +53,7 @@ Bildergebnis zeichneSkaliert(const Bildauftrag& a)
     imaging::cDIBSection rahmen;
     if (rahmen.Create(breite, hoehe)) {
         if (a.textur)
-            imaging::ZeigeBildDurchDib(rahmen, T[4]);
+            imaging::ZeigeBildDurchDib(rahmen, T[4], album::Ladeumgebung());
         else
             rahmen.effectFarbflaeche(feldzahl(T[3]));
         rahmen.effectRahmen(feldzahl(T[1]), feldzahl(T[2]), t, 1, fortschritt);
@@ -68,7 +69,7 @@ Bildergebnis zeichneSkaliert(const Bildauftrag& a)
 Bildergebnis ZeichneBild(const Bildauftrag& auftrag)
 {
     if (!auftrag.skaliert)
-        return {auftrag.geladen ? auftrag.geladen : imaging::LadeBildDatei(auftrag.datei)};
+        return {auftrag.geladen ? auftrag.geladen : imaging::LadeBildDatei(auftrag.datei, album::Ladeumgebung())};
     return zeichneSkaliert(auftrag);
 }
 

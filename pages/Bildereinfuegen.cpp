@@ -11,6 +11,7 @@
 
 #include "album/Elementtags.h"
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "album/Meldung.h"
 #include "album/Reihenfolge.h"
 #include "album/Seitenslots.h"
@@ -102,7 +103,7 @@ void frmNotePad::BilderEinreihen(std::vector<std::string> pfade, int32_t x, int3
     std::vector<std::string> bilder;
     std::string keineBilder;
     for (std::string& pfad : pfade) {
-        if (imaging::IstBilddatei(pfad))
+        if (imaging::IstBilddatei(pfad, album::Ladeumgebung()))
             bilder.push_back(std::move(pfad));
         else if (!pfad.empty())
             keineBilder += "\r" + dateiname(pfad);

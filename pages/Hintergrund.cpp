@@ -4,6 +4,7 @@
 
 #include "album/Existenz.h"
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "controls/host/Bildwerte.h"
 #include "imaging/Bildladen.h"
 #include "imaging/cDIBSection.h"
@@ -22,7 +23,7 @@ QImage BaueKachel(const std::string& name, int32_t farbe)
     imaging::cDIBSection kachel;
     std::string pfad = HintergrundPfad(name);
     if (album::SucheDatei(pfad)) {
-        kachel.CreateFromPicture(imaging::LadeBildDatei(pfad));
+        kachel.CreateFromPicture(imaging::LadeBildDatei(pfad, album::Ladeumgebung()));
         if (!kachel.hdc())
             return {};
     } else {

@@ -19,6 +19,7 @@
 #include "album/Existenz.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "album/Reihenfolge.h"
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Controls.h"
@@ -529,7 +530,7 @@ void Seitenflaeche::ladeNavigationsknopf(QLabel* knopf, const std::string& pfad)
         return;
     }
     // A picture that cannot be loaded leaves the button its old one; it is shown either way.
-    const QImage bild = steuerung::AlsQImage(imaging::LadeBildDatei(pfad));
+    const QImage bild = steuerung::AlsQImage(imaging::LadeBildDatei(pfad, album::Ladeumgebung()));
     if (!bild.isNull())
         knopf->setPixmap(QPixmap::fromImage(bild));
     passeKnopfAn(knopf);

@@ -8,7 +8,8 @@
 #include "album/Elementtags.h"
 #include "album/Elementslots.h"
 #include "album/Kern.h"
-#include "album/Textteile.h"
+#include "album/Ladeumgebung.h"
+#include "platform/Textteile.h"
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Controls.h"
 #include "controls/host/Dispatch.h"
@@ -65,14 +66,14 @@ platform::PicturePtr panoramaBild(const album::tBildElement& b, const QWidget& b
     const int32_t hoehe = box.height();
     imaging::cDIBSection leinwand;
     if (r == 0) {
-        leinwand.CreateFromPicture(imaging::LadeBildDatei(b.Bilddatei));
+        leinwand.CreateFromPicture(imaging::LadeBildDatei(b.Bilddatei, album::Ladeumgebung()));
         leinwand.effectFitTo(kPanoramaBreiteMax, hoehe);
         return leinwand.GibAlsPicture();
     }
     imaging::cDIBSection gerahmt;
     imaging::cDIBSection streifen;
     gerahmt.CreateFromPicture(gezeigt);
-    streifen.CreateFromPicture(imaging::LadeBildDatei(b.Bilddatei));
+    streifen.CreateFromPicture(imaging::LadeBildDatei(b.Bilddatei, album::Ladeumgebung()));
     if (!gerahmt.hdc() || !streifen.hdc() || hoehe - 2 * r < 1)
         return gezeigt;
     streifen.effectFitTo(kPanoramaBreiteMax, hoehe - 2 * r);
@@ -289,7 +290,7 @@ bool TippDesTages(const std::string& tippliste, int tag, std::string& tipp)
         if (z != '\n' && z != '\r')
             liste += z;
     }
-    const std::vector<std::string> tipps = album::TeileString(liste, {";"});
+    const std::vector<std::string> tipps = platform::TeileString(liste, {";"});
     if (tag < 1 || static_cast<size_t>(tag) > tipps.size())
         return false;
     tipp = tipps[static_cast<size_t>(tag - 1)];

@@ -1,5 +1,6 @@
 #include "pages/Vorgelesen.h"
 
+#include "album/Ladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/JpegMassstab.h"
@@ -42,7 +43,7 @@ std::optional<VorgelesenesBild> LiesVoraus(const std::string& datei, const Zeich
         }
     }
     // Read whole, as the page and the dialog read it when the codec cannot.
-    v.bild = imaging::LadeBildDatei(datei);
+    v.bild = imaging::LadeBildDatei(datei, album::Ladeumgebung());
     v.lesbar = v.bild && v.bild->Breite() > 0 && v.bild->Hoehe() > 0;
     if (v.lesbar) {
         v.breite = v.bild->Breite();

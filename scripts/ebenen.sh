@@ -11,8 +11,8 @@ cd "${1:-$(dirname "$0")/..}"
 # (pages/geometrie below pages) is a folder of its own; every other subfolder belongs to its parent.
 ebenen=(
   "platform"
-  "album"
-  "imaging archiv ui"
+  "album imaging"
+  "archiv ui"
   "controls pages/geometrie export options"
   "pages/seitenfenster tools/explorer tools/editor"
   "pages/bearbeiten"

@@ -8,7 +8,7 @@
 
 #include "album/Kern.h"
 #include "album/Meldung.h"
-#include "album/Textteile.h"
+#include "platform/Textteile.h"
 #include "app/shell/Hilfsdialoge.h"
 #include "app/fenster/Bildwerkzeuge.h"
 #include "app/fenster/Hilfe.h"
@@ -27,10 +27,10 @@ void ExplorerWerkzeuge::Drucken(const std::string& druckdateien)
 void ExplorerWerkzeuge::MakeAVI(const std::vector<std::string>& pfade)
 {
     // The AVI maker takes the folder and the selected names, as the explorer lists them.
-    std::string ordner = pfade.empty() ? album::kern().ProgrammOptionen.Startdatei : album::TeilePfad(pfade.front()).ordner;
+    std::string ordner = pfade.empty() ? album::kern().ProgrammOptionen.Startdatei : platform::TeilePfad(pfade.front()).ordner;
     std::vector<druck::Explorereintrag> eintraege;
     for (const std::string& p : pfade)
-        eintraege.push_back({album::TeilePfad(p).datei, true});
+        eintraege.push_back({platform::TeilePfad(p).datei, true});
     druck::frmAVImaker fenster(std::move(ordner), std::move(eintraege), QApplication::activeWindow());
     zeige(fenster);
 }
@@ -44,7 +44,7 @@ void ExplorerWerkzeuge::Panorama(const std::vector<std::string>& pfade)
 {
     // A fresh window every time, so its list holds only this selection. Its save dialog opens in
     // the explorer's folder, the one the selection lies in.
-    std::string ordner = pfade.empty() ? album::kern().ProgrammOptionen.Startdatei : album::TeilePfad(pfade.front()).ordner;
+    std::string ordner = pfade.empty() ? album::kern().ProgrammOptionen.Startdatei : platform::TeilePfad(pfade.front()).ordner;
     panofenster::frmMakePano fenster(album::kern().Programmpfad, pfade, std::move(ordner), QApplication::activeWindow());
     zeige(fenster);
 }

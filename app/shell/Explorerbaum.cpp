@@ -7,11 +7,11 @@
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "album/Seitendateien.h"
-#include "album/Textteile.h"
 #include "export/Spezialseitennamen.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
 #include "platform/Text.h"
+#include "platform/Textteile.h"
 
 namespace shell {
 
@@ -91,7 +91,7 @@ Umbenennung seiteUmbenennen(int position, const std::string& neu)
     auto& e = a.Seitenliste[position];
     const std::string datei = album::Seitendatei(a, e);
     const bool dateiDa = !datei.empty() && album::Existiert(datei, true);
-    if (dateiDa && !benenneDateiUm(datei, album::TeilePfad(datei).ordner + neu + ".apg", false))
+    if (dateiDa && !benenneDateiUm(datei, platform::TeilePfad(datei).ordner + neu + ".apg", false))
         return {true, {}};
 
     e.Seitenname = neu;

@@ -13,16 +13,17 @@
 #include "album/Dialoge.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "album/Meldung.h"
 #include "album/Protokoll.h"
 #include "album/Seitenslots.h"
 #include "album/Seitentabellen.h"
-#include "album/Textteile.h"
 #include "imaging/Bildladen.h"
 #include "options/vorlagen/Vorlagenexport.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
 #include "platform/Pfade.h"
+#include "platform/Textteile.h"
 
 namespace assistent {
 
@@ -204,7 +205,7 @@ void Assistent::cmdAlbumZurueck_Click()
 
 std::string Assistent::Designtitel() const
 {
-    std::string name = album::TeilePfad(kern().ProgrammOptionen.AssistentVorlage).datei;
+    std::string name = platform::TeilePfad(kern().ProgrammOptionen.AssistentVorlage).datei;
     name = name.size() >= 4 ? name.substr(0, name.size() - 4) : std::string();
     return Text("Wählen Sie ein Design: ", "Choose a Design: ") + name;
 }
@@ -296,7 +297,7 @@ std::vector<std::string> Assistent::Bildnamen() const
         return namen;
     const auto& bilder = seiten[static_cast<size_t>(mSeite)].Bilder;
     for (size_t k = 1; k < bilder.size(); ++k)
-        namen.push_back(album::TeilePfad(bilder[k].Bilddatei).datei);
+        namen.push_back(platform::TeilePfad(bilder[k].Bilddatei).datei);
     return namen;
 }
 
@@ -338,7 +339,7 @@ void Assistent::zeichneRahmen()
         mTexturDatei = mRahmen.textur;
         mTextur.ClearUp();
         if (!mTexturDatei.empty())
-            mTextur.CreateFromPicture(imaging::LadeBildDatei(mTexturDatei));
+            mTextur.CreateFromPicture(imaging::LadeBildDatei(mTexturDatei, album::Ladeumgebung()));
     }
     if (ZeichneRahmen(mMusterbild, mRahmen, mTextur, mRahmenbild))
         mRahmenbildDa = true;

@@ -5,7 +5,6 @@
 #include <QMetaMethod>
 #include <QMetaProperty>
 
-#include "controls/host/Steuerelement.h"
 #include "controls/host/Wertwandlung.h"
 
 namespace steuerung {
@@ -91,8 +90,8 @@ const EreignisEintrag* DispatchTabelle::SucheEreignis(int32_t id) const
 
 const DispatchTabelle* TabelleVon(const QObject* objekt)
 {
-    const auto* steuer = qobject_cast<const Steuerelement*>(objekt);
-    return steuer ? &steuer->Tabelle() : nullptr;
+    const auto* ziel = qobject_cast<const Dispatchziel*>(objekt);
+    return ziel ? &ziel->Tabelle() : nullptr;
 }
 
 namespace {
@@ -100,8 +99,8 @@ namespace {
 // The error a control raised during the call that just ended.
 std::optional<DispatchError> nachDemAufruf(QObject* objekt)
 {
-    if (auto* steuer = qobject_cast<Steuerelement*>(objekt))
-        return steuer->nimmFehler();
+    if (auto* ziel = qobject_cast<Dispatchziel*>(objekt))
+        return ziel->nimmFehler();
     return std::nullopt;
 }
 

@@ -79,7 +79,19 @@ using Mitglied = std::variant<int32_t, QString>;
 [[nodiscard]] std::optional<DispatchError> Rufe(QObject* objekt, const Mitglied& mitglied, QVariantList& argumente,
                                                 QVariant* rueckgabe = nullptr);
 
+// What an object with a table of its own (a control) gives the dispatcher: the table, and the error
+// one of its members raised during the call that just ended (taken, so it is reported once). A Qt
+// interface, so the dispatcher finds it on any object without knowing the object's class.
+class Dispatchziel {
+public:
+    virtual ~Dispatchziel() = default;
+    [[nodiscard]] virtual const DispatchTabelle& Tabelle() const = 0;
+    [[nodiscard]] virtual std::optional<DispatchError> nimmFehler() = 0;
+};
+
 // The table of an object that has one (a control), else nullptr.
 [[nodiscard]] const DispatchTabelle* TabelleVon(const QObject* objekt);
 
 }  // namespace steuerung
+
+Q_DECLARE_INTERFACE(steuerung::Dispatchziel, "brisora.steuerung.Dispatchziel")

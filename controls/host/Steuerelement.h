@@ -17,13 +17,14 @@ namespace steuerung {
 
 class Eigenschaftsbeutel;
 
-class Steuerelement : public QWidget {
+class Steuerelement : public QWidget, public Dispatchziel {
     Q_OBJECT
+    Q_INTERFACES(steuerung::Dispatchziel)
 public:
     explicit Steuerelement(QWidget* container = nullptr);
 
     // Members and events of the class, for the dispatcher.
-    [[nodiscard]] virtual const DispatchTabelle& Tabelle() const = 0;
+    [[nodiscard]] const DispatchTabelle& Tabelle() const override = 0;
 
     // A newly placed control: the settings of a new control.
     virtual void initProperties() = 0;
@@ -49,7 +50,7 @@ public:
     // The error the member that runs now hands to its caller; the dispatcher takes it after the
     // call. A member that raises stops its own work and returns.
     void raiseError(DispatchError fehler) { mFehler = std::move(fehler); }
-    [[nodiscard]] std::optional<DispatchError> nimmFehler();
+    [[nodiscard]] std::optional<DispatchError> nimmFehler() override;
 
 signals:
     // The property-change notice to the container, with the property's reported name.

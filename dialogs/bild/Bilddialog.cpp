@@ -2,25 +2,17 @@
 
 #include <algorithm>
 
-#include <QCursor>
-#include <QGuiApplication>
-
 #include "album/Bildempfaenger.h"
 #include "album/Dialoge.h"
 #include "album/Eingabe.h"
+#include "album/Ladeumgebung.h"
 #include "imaging/Jpegkopie.h"
 #include "album/Elementtags.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
-#include "album/Textteile.h"
-#include "controls/host/Dispatch.h"
-#include "controls/host/Steuerelement.h"
+#include "platform/Textteile.h"
 #include "dialogs/bild/Rahmenbereich.h"
-#include "pages/Aktivierung.h"
-#include "pages/Seitenbau.h"
-#include "pages/Seitenflaeche.h"
-#include "pages/Vorgelesen.h"
 #include "platform/Zahlen.h"
 
 namespace bilddialog {
@@ -57,15 +49,12 @@ void meldeLadefehler(const std::string& datei)
                         64, album::Text("Warnung", "Warning"));
 }
 
-bool programmBeschaeftigt()
-{
-    const QCursor* zeiger = QGuiApplication::overrideCursor();
-    return zeiger && zeiger->shape() == Qt::WaitCursor;
-}
-
 }  // namespace
 
-Bilddialog::Bilddialog(int16_t slot, int16_t nr, bool mitVorschau) : mSlot(slot), mNr(nr), mMitVorschau(mitVorschau) {}
+Bilddialog::Bilddialog(IBildseiten& seiten, int16_t slot, int16_t nr, bool mitVorschau)
+    : mSeiten(seiten), mSlot(slot), mNr(nr), mMitVorschau(mitVorschau)
+{
+}
 
 void Bilddialog::SetzeBildBox(int32_t breite, int32_t hoehe)
 {
@@ -89,7 +78,7 @@ void Bilddialog::melde() const
 
 void Bilddialog::Form_Load()
 {
-    seiten::seitenbau().SpielmodusAus();
+    mSeiten.SpielmodusAus();
     const album::tBildElement* b = element();
     if (!b)
         return;
@@ -156,7 +145,7 @@ void Bilddialog::Form_Load()
 bool Bilddialog::verarbeiteBild(const std::string& pfad)
 {
     std::optional<Bildinfo> info;
-    const seiten::VorgelesenesBild* vorgelesen = mMitVorschau ? nullptr : seiten::Vorgelesen(pfad);
+    const std::optional<Vorgelesen> vorgelesen = mMitVorschau ? std::nullopt : mSeiten.VorgelesenesBild(pfad);
     if (vorgelesen) {
         // GIF files are never read ahead, so a picture read ahead is no animation.
         if (vorgelesen->lesbar && album::Existiert(pfad, true))
@@ -200,7 +189,7 @@ std::string Bilddialog::rahmenString() const
 
 bool Bilddialog::OK_Click()
 {
-    if (programmBeschaeftigt())
+    if (mSeiten.Beschaeftigt())
         return false;
     album::tBildElement* b = element();
     if (!b)
@@ -229,14 +218,7 @@ bool Bilddialog::OK_Click()
     }
     b->Bilddatei = mBilddatei;
     b->Drehwinkel() = ganzzahl(mWerte.txtWinkel);
-    if (seiten::Seitenflaeche* flaeche = seiten::FlaecheVon(mSlot)) {
-        if (QObject* box = flaeche->Image1(mNr))
-            (void)steuerung::Setze(box, QStringLiteral("MousePointer"), b->Link.empty() ? 1 : 99);
-        // Emptied, so the rebuild loads the file afresh.
-        flaeche->SetzeBildTag(mNr, QString());
-    }
-    album::Flag flag = album::kFalsch;
-    (void)seiten::AktiviereBild(mSlot, mNr, flag);
+    mSeiten.ErneuereBild(mSlot, mNr, !b->Link.empty());
     if (mWerte.chkFuerAlle)
         RahmenFuerAlleSeiten(rahmen);
     if (mWerte.chkFuerDieseSeite)
@@ -244,19 +226,19 @@ bool Bilddialog::OK_Click()
     return true;
 }
 
-bool Bilddialog::Abbrechen_Click() const { return !programmBeschaeftigt(); }
+bool Bilddialog::Abbrechen_Click() const { return !mSeiten.Beschaeftigt(); }
 
 void Bilddialog::CmdSuchen_Click()
 {
     auto& optionen = album::kern().ProgrammOptionen;
     if (album::Existiert(mBilddatei, true))
-        optionen.Startdatei = album::TeilePfad(mBilddatei).ordner;
+        optionen.Startdatei = platform::TeilePfad(mBilddatei).ordner;
     bereiteBildwahlVor();
     const std::string wahl = ersteDatei(album::DialogMedienOeffnen());
     if (wahl.empty() || !album::Existiert(wahl, true))
         return;
     mBilddatei = wahl;
-    optionen.Startdatei = album::TeilePfad(wahl).ordner;
+    optionen.Startdatei = platform::TeilePfad(wahl).ordner;
     mOKAktiv = true;
     if (IstUmwandelbar(mBilddatei)) {
         const std::string endung = mBilddatei.substr(mBilddatei.size() - 3);
@@ -267,7 +249,7 @@ void Bilddialog::CmdSuchen_Click()
                 album::Text("Soll dieser Dateityp ins JPEG Format umgewandelt werden?", "Should this filetype transformed to JPEG format?"),
             36, album::Text("Frage", "Question"));
         if (antwort == 6) {
-            if (const auto jpeg = imaging::WandleInJpeg(mBilddatei))
+            if (const auto jpeg = imaging::WandleInJpeg(mBilddatei, album::Ladeumgebung()))
                 mBilddatei = *jpeg;
             else
                 album::ZeigeMeldung(album::Text("Das Bild konnte nicht ins JPEG Format umgewandelt werden:",
@@ -299,7 +281,7 @@ void Bilddialog::cmdDrucken_Click()
 void Bilddialog::CmdDatei_Click()
 {
     const auto& k = album::kern();
-    std::string ordner = album::TeilePfad(mWerte.txtHyperlink).ordner;
+    std::string ordner = platform::TeilePfad(mWerte.txtHyperlink).ordner;
     if (!album::Existiert(ordner))
         ordner = !k.ProgrammOptionen.AlbumOrdner.empty() ? k.ProgrammOptionen.AlbumOrdner : k.Programmpfad;
     const std::string wahl = album::DialogDateiOeffnen(ordner, 1, "");

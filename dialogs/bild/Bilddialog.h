@@ -11,6 +11,7 @@
 #include <string>
 
 #include "dialogs/bild/Bildladen.h"
+#include "dialogs/bild/Bildseiten.h"
 #include "dialogs/bild/Effektwerte.h"
 
 namespace album {
@@ -40,10 +41,10 @@ struct Steuerwerte {
 
 class Bilddialog {
 public:
-    // Picture `nr` of the page in `slot`. A dialog without preview (the OK of many pictures
-    // inserted at once) takes the picture the page read ahead of its file when there is one
-    // (`seiten::Vorgelesen`): its size, and whether it could be read, without reading the file again.
-    Bilddialog(int16_t slot, int16_t nr, bool mitVorschau = true);
+    // Picture `nr` of the page in `slot`, over the pages `seiten`. A dialog without preview (the OK
+    // of many pictures inserted at once) takes the picture the page read ahead of its file when
+    // there is one: its size, and whether it could be read, without reading the file again.
+    Bilddialog(IBildseiten& seiten, int16_t slot, int16_t nr, bool mitVorschau = true);
 
     // The size of the preview box `Image1` as laid out (taken before any picture is shown).
     void SetzeBildBox(int32_t breite, int32_t hoehe);
@@ -59,7 +60,7 @@ public:
     bool verarbeiteBild(const std::string& pfad);
 
     // OK: writes the record, rebuilds the element's control and spreads the frame when asked.
-    // Returns false and does nothing while the program is busy (the wait cursor shows).
+    // Returns false and does nothing while the program is busy (`IBildseiten::Beschaeftigt`).
     bool OK_Click();
     // Cancel: true when the dialog may close (not while the program is busy); nothing is written.
     [[nodiscard]] bool Abbrechen_Click() const;
@@ -118,6 +119,7 @@ private:
     [[nodiscard]] std::string rahmenString() const;
     void melde() const;
 
+    IBildseiten& mSeiten;
     int16_t mSlot;
     int16_t mNr;
     bool mMitVorschau;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "album/Existenz.h"
+#include "album/Ladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/CImageInfo.h"
 #include "imaging/JpegDatei.h"
@@ -50,7 +51,7 @@ std::optional<Bildinfo> LadeBildinfo(const std::string& pfad, int32_t breite, in
     if (endung == ".jpg" || endung == "jpeg")
         if (auto info = ladeJpegVerkleinert(pfad, breite, hoehe))
             return info;
-    platform::PicturePtr bild = imaging::LadeBildDatei(pfad);
+    platform::PicturePtr bild = imaging::LadeBildDatei(pfad, album::Ladeumgebung());
     if (!bild || bild->Breite() <= 0 || bild->Hoehe() <= 0)
         return std::nullopt;
     Bildinfo info{bild->Breite(), bild->Hoehe(), verkleinert(bild, breite, hoehe), false};

@@ -21,10 +21,10 @@
 #include <QVBoxLayout>
 
 #include "album/Kern.h"
-#include "album/Textteile.h"
 #include "controls/host/Bildwerte.h"
 #include "dialogs/bild/Effektseite.h"
 #include "dialogs/bild/Effektvorschau.h"
+#include "platform/Textteile.h"
 #include "ui/Gestaltung.h"
 #include "ui/Klicklabel.h"
 
@@ -93,7 +93,7 @@ frmFrageBild::Druckfenster& frmFrageBild::Drucken()
 }
 
 frmFrageBild::frmFrageBild(int16_t slot, int16_t nr, std::function<void()> hilfe, QWidget* eltern)
-    : QDialog(eltern), mLogik(slot, nr), mHilfe(std::move(hilfe))
+    : QDialog(eltern), mLogik(mSeiten, slot, nr), mHilfe(std::move(hilfe))
 {
     setObjectName(QStringLiteral("frmFrageBild"));
     auto* haupt = new QVBoxLayout(this);
@@ -451,7 +451,7 @@ void frmFrageBild::zeigeTextur()
     mTexturGezeigt = true;
     mGezeigteFarbe = farbe;
     mGezeigteTextur = mLogik.TexturAnzeige();
-    const album::Rgb rgb = album::ZerlegeFarbe(farbe);
+    const platform::Rgb rgb = platform::ZerlegeFarbe(farbe);
     QPalette palette = mPicHintergrund->palette();
     palette.setColor(QPalette::Window, QColor(rgb.rot, rgb.gruen, rgb.blau));
     mPicHintergrund->setPalette(palette);
@@ -514,7 +514,8 @@ void ZeigeBilddialog(int16_t slot, int16_t nr, std::function<void()> hilfe)
 
 void UebernimmBild(int16_t slot, int16_t nr, bool seitenverhaeltnis, bool originalgroesse)
 {
-    Bilddialog logik(slot, nr, false);
+    Seitenbilder seiten;
+    Bilddialog logik(seiten, slot, nr, false);
     logik.Form_Load();
     logik.Werte().ChkProportional = seitenverhaeltnis;
     logik.ChkProportional_Click();

@@ -14,6 +14,7 @@
 #include <QSize>
 
 #include "dialogs/bild/Bilddialog.h"
+#include "dialogs/bild/Seitenbilder.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -71,6 +72,7 @@ private:
     template <typename F>
     void verbinde(QAbstractButton* knopf, F handler);
 
+    Seitenbilder mSeiten;
     Bilddialog mLogik;
     int32_t mBildBoxBreite = 0;
     int32_t mBildBoxHoehe = 0;

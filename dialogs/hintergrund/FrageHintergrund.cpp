@@ -6,10 +6,7 @@
 #include "album/Eingabe.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
-#include "album/Textteile.h"
-#include "pages/Hintergrund.h"
-#include "pages/Seitenbau.h"
-#include "pages/Seitenklang.h"
+#include "platform/Textteile.h"
 #include "platform/Zahlen.h"
 
 namespace hintergrund {
@@ -22,7 +19,7 @@ constexpr int32_t kLaengsteZeit = 100000;
 
 }  // namespace
 
-FrageHintergrund::FrageHintergrund(int16_t slot) : mSlot(slot) {}
+FrageHintergrund::FrageHintergrund(IHintergrundseite& seiten, int16_t slot) : mSeiten(seiten), mSlot(slot) {}
 
 int32_t FrageHintergrund::Zeit() const
 {
@@ -48,7 +45,7 @@ void FrageHintergrund::SetzeAus(bool aus)
 
 void FrageHintergrund::Form_Load()
 {
-    seiten::seitenbau().SpielmodusAus();
+    mSeiten.SpielmodusAus();
     const auto& k = kern();
     chkKopieren = k.ProgrammOptionen.HintergrundKopieren != 0;
     chkKopierenAktiv = album::HatAlbumordner();
@@ -60,7 +57,7 @@ void FrageHintergrund::Form_Load()
     lblHintergrundMusik = seite->Seitenklang;
     // A picture that moved is shown from where it was found, and OK stores that place.
     if (!Bildpfad.empty()) {
-        const std::string gespeichert = seiten::HintergrundPfad(Bildpfad);
+        const std::string gespeichert = mSeiten.HintergrundPfad(Bildpfad);
         std::string gefunden = gespeichert;
         VorschauMitBild = album::SucheDatei(gefunden);
         if (VorschauMitBild && gefunden != gespeichert)
@@ -116,7 +113,7 @@ void FrageHintergrund::CmdSuchen_Click()
     auto& optionen = kern().ProgrammOptionen;
     const std::string startdatei = optionen.Startdatei;
     const album::tSeite* seite = album::SeiteImSlot(mSlot);
-    optionen.Startdatei = seite ? album::TeilePfad(seiten::HintergrundPfad(seite->Hintergrundbild)).ordner : "";
+    optionen.Startdatei = seite ? platform::TeilePfad(mSeiten.HintergrundPfad(seite->Hintergrundbild)).ordner : "";
     optionen.ExplorerModus = "normal";
     optionen.ExplorerArt = 1;
     // The picture chooser may hand back several files; the first counts.
@@ -151,7 +148,7 @@ void FrageHintergrund::cmdSuchMusik_Click()
 
 void FrageHintergrund::cmdTest_Click()
 {
-    (void)seiten::SpieleSeitenklang(lblHintergrundMusik);
+    mSeiten.SpieleSeitenklang(lblHintergrundMusik);
 }
 
 void FrageHintergrund::cmdLoeschen_Click()
@@ -169,7 +166,7 @@ void FrageHintergrund::Form_Unload()
     if (mGeschlossen)
         return;
     mGeschlossen = true;
-    (void)seiten::SpieleSeitenklang("");
+    mSeiten.SpieleSeitenklang("");
 }
 
 }  // namespace hintergrund

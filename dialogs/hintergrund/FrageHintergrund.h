@@ -11,12 +11,14 @@
 #include <cstdint>
 #include <string>
 
+#include "dialogs/hintergrund/Hintergrundseite.h"
+
 namespace hintergrund {
 
 class FrageHintergrund {
 public:
-    // The dialog on the page in `slot` (the page window's slot).
-    explicit FrageHintergrund(int16_t slot);
+    // The dialog on the page in `slot` (the page window's slot), over the pages `seiten`.
+    FrageHintergrund(IHintergrundseite& seiten, int16_t slot);
 
     // The controls.
     std::string Bildpfad;         // the background picture; "" for the colour alone
@@ -70,6 +72,7 @@ public:
 private:
     void schritt(int32_t delta);
 
+    IHintergrundseite& mSeiten;
     int16_t mSlot;
     std::string mZeit;
     bool mAus = false;

@@ -2,14 +2,8 @@
 
 #include "dialogs/hintergrund/FrageHintergrund.h"
 
-#include <QWidget>
-
 #include "album/Albumkopie.h"
 #include "album/Kern.h"
-#include "pages/Hintergrund.h"
-#include "pages/Seitenbau.h"
-#include "pages/Seitenflaeche.h"
-#include "pages/Seitenklang.h"
 #include "pages/seitenfenster/Alleseiten.h"
 
 namespace hintergrund {
@@ -24,7 +18,7 @@ void FrageHintergrund::OK_Click()
 
     // The picture into the album folder.
     if (chkKopieren && chkKopierenAktiv && !Bildpfad.empty()) {
-        const std::string quelle = seiten::HintergrundPfad(Bildpfad);
+        const std::string quelle = mSeiten.HintergrundPfad(Bildpfad);
         const std::string ziel = album::KopiereInsAlbumordner(quelle);
         if (ziel != quelle)
             Bildpfad = ziel;
@@ -62,10 +56,7 @@ void FrageHintergrund::OK_Click()
             seite->Seitenklang = lblHintergrundMusik;
             seite->Hintergrundfarbe = Hintergrundfarbe;
             markiere();
-            if (seiten::Seitenflaeche* flaeche = seiten::FlaecheVon(mSlot)) {
-                flaeche->SetzeHintergrund("");
-                flaeche->PicWorkspace()->update();
-            }
+            mSeiten.ZeichneHintergrund(mSlot);
         }
         if (txtBeschreibung != seite->Beschreibung || txtTitel != seite->Titel)
             markiere();
@@ -78,7 +69,7 @@ void FrageHintergrund::OK_Click()
     // step's stop; a sound that play mode starts here keeps playing.
     mGeschlossen = true;
     const album::tSeite* seite = album::SeiteImSlot(mSlot);
-    (void)seiten::SpieleSeitenklang(seiten::seitenbau().Playmodus != 0 && seite ? seite->Seitenklang : std::string());
+    mSeiten.SpieleSeitenklang(mSeiten.Spielmodus() && seite ? seite->Seitenklang : std::string());
 }
 
 }  // namespace hintergrund

@@ -45,7 +45,7 @@ void frmFrageHintergrund::verbinde(QPushButton* knopf, Handler handler)
 }
 
 frmFrageHintergrund::frmFrageHintergrund(int16_t slot, std::function<void()> hilfe, QWidget* eltern)
-    : QDialog(eltern), mModell(slot), mHilfe(std::move(hilfe))
+    : QDialog(eltern), mModell(mSeiten, slot), mHilfe(std::move(hilfe))
 {
     setObjectName(QStringLiteral("frmFrageHintergrund"));
     setWindowTitle(tx("Eigenschaften Hintergrund", "Properties background "));

@@ -11,6 +11,7 @@
 #include <QDialog>
 
 #include "dialogs/hintergrund/FrageHintergrund.h"
+#include "dialogs/hintergrund/Seitenhintergrund.h"
 
 class QCheckBox;
 class QLabel;
@@ -39,6 +40,7 @@ private:
     void verbinde(QPushButton* knopf, Handler handler);
     void okKlick();
 
+    Seitenhintergrund mSeiten;
     FrageHintergrund mModell;
     std::function<void()> mHilfe;
     QTabWidget* mTabs;

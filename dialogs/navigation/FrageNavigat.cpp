@@ -5,11 +5,11 @@
 #include "album/Dialoge.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "album/Meldung.h"
-#include "album/Textteile.h"
 #include "imaging/Bildladen.h"
-#include "pages/Seitenbau.h"
 #include "pages/seitenfenster/Alleseiten.h"
+#include "platform/Textteile.h"
 
 namespace navigation {
 
@@ -56,7 +56,6 @@ void FrageNavigat::SetzeKeineButton(bool an)
 
 void FrageNavigat::Form_Load()
 {
-    seiten::seitenbau().SpielmodusAus();
     const auto& k = kern();
     chkKopieren = k.ProgrammOptionen.NavigationKopieren != 0;
     chkKopierenAktiv = album::HatAlbumordner();
@@ -91,7 +90,7 @@ void FrageNavigat::zeigeButtonBild(size_t i)
     Vorschau[i].reset();
     if (Bild[i].empty())
         return;
-    platform::PicturePtr bild = imaging::LadeBildDatei(Bild[i]);
+    platform::PicturePtr bild = imaging::LadeBildDatei(Bild[i], album::Ladeumgebung());
     if (!bild || bild->Breite() <= 0 || bild->Hoehe() <= 0) {
         album::ZeigeMeldung(album::Text("Das Bild zum Button: ", "The picture of the button: ") + Bild[i]
                                 + album::Text(" konnte nicht geladen werden!", " could not be loaded!"),
@@ -134,7 +133,7 @@ void FrageNavigat::Command1_Click(int i)
     if (i < 0 || i > 2)
         return;
     auto& optionen = kern().ProgrammOptionen;
-    optionen.Startdatei = album::TeilePfad(Bild[static_cast<size_t>(i)]).ordner;
+    optionen.Startdatei = platform::TeilePfad(Bild[static_cast<size_t>(i)]).ordner;
     optionen.ExplorerModus = "normal";
     // The picture chooser may hand back several files; the first counts.
     const std::vector<std::string> wahl = album::TeileBildauswahl(album::DialogMedienOeffnen());

@@ -39,8 +39,8 @@ public:
     // Writing the "no buttons" box (by the user or by the dialog) runs its click handler.
     void SetzeKeineButton(bool an);
 
-    // Ends play mode, then fills the working copy from the page: a missing picture becomes the
-    // program's default one, and empty when that is missing too.
+    // Fills the working copy from the page (the window has ended play mode before): a missing
+    // picture becomes the program's default one, and empty when that is missing too.
     void Form_Load();
     // Reads the three previews again (and ticks "no buttons" when there is no picture at all).
     void ZeigeButtonBilder();

@@ -11,6 +11,7 @@
 
 #include "album/Kern.h"
 #include "controls/host/Bildwerte.h"
+#include "pages/Seitenbau.h"
 #include "ui/Gestaltung.h"
 #include "ui/Klicklabel.h"
 
@@ -134,6 +135,7 @@ FrmFrageNavigat::FrmFrageNavigat(int16_t slot, std::function<void()> hilfe, QWid
     ui::GestalteControls(*this);
     ui::KachelFormHintergrund(*this, ui::FrmDummy::PicBackround1());
 
+    seiten::seitenbau().SpielmodusAus();
     mModell.Form_Load();
     Zeige();
 }

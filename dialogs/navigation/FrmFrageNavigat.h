@@ -21,7 +21,8 @@ class FrmFrageNavigat : public QDialog {
     Q_OBJECT
 public:
     // The dialog on the page in `slot`; `hilfe` opens the help topic "Navigations Button.htm".
-    // The captions follow the language; the working copy is filled from the page (`Form_Load`).
+    // The captions follow the language; play mode ends and the working copy is filled from the
+    // page (`Form_Load`).
     FrmFrageNavigat(int16_t slot, std::function<void()> hilfe, QWidget* eltern = nullptr);
 
     [[nodiscard]] FrageNavigat& Modell() { return mModell; }

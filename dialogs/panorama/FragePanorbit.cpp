@@ -4,11 +4,11 @@
 #include "album/Dialoge.h"
 #include "album/Elemente.h"
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "album/Meldung.h"
 #include "controls/host/Dispatch.h"
 #include "dialogs/panorama/Jpegumwandlung.h"
 #include "imaging/Jpegkopie.h"
-#include "pages/Seitenbau.h"
 
 namespace panoramadialog {
 
@@ -20,8 +20,8 @@ const char* const kTitel = "Panorama";
 
 }  // namespace
 
-FragePanorbit::FragePanorbit(panorama::Seitenlogik& seite)
-    : mSeite(seite)
+FragePanorbit::FragePanorbit(panorama::Seitenlogik& seite, std::function<void()> spielmodusAus)
+    : mSeite(seite), mSpielmodusAus(std::move(spielmodusAus))
 {
     mSeite.Meldung = [](const QString& text, const QString& titel) {
         (void)album::ZeigeMeldung(text.toStdString(), kStilWarnung, titel.toStdString());
@@ -36,7 +36,7 @@ void FragePanorbit::Form_Load()
     mSeite.OptLeftMouse = panorama::kVerschieben;
     mSeite.OptRightMouse = panorama::kVerschieben;
     mSeite.KurzerTipp9 = false;
-    seiten::seitenbau().SpielmodusAus();
+    mSpielmodusAus();
 
     // Filling walks through every picture of the control: the current one is taken first.
     QVariant wert;
@@ -76,7 +76,7 @@ void FragePanorbit::CmdSucheDatei_Click()
                 antwort = k.Antwort;
             }
             if (antwort == "ja" || antwort == "ja alle") {
-                if (const auto jpeg = imaging::WandleInJpeg(datei))
+                if (const auto jpeg = imaging::WandleInJpeg(datei, album::Ladeumgebung()))
                     datei = *jpeg;
                 else
                     (void)album::ZeigeMeldung(

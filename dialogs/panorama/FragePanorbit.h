@@ -25,8 +25,9 @@ inline constexpr const char* kFrageJpeg =
 
 class FragePanorbit {
 public:
-    // The page logic the dialog drives; its window shows it.
-    explicit FragePanorbit(panorama::Seitenlogik& seite);
+    // The page logic the dialog drives; its window shows it. `spielmodusAus` ends play mode (the
+    // window passes the page building's).
+    FragePanorbit(panorama::Seitenlogik& seite, std::function<void()> spielmodusAus);
 
     // `AktuellesPanorama`: the control the dialog edits, set before `Form_Load`.
     QPointer<QObject> AktuellesPanorama;
@@ -45,6 +46,7 @@ public:
 
 private:
     panorama::Seitenlogik& mSeite;
+    std::function<void()> mSpielmodusAus;
 };
 
 }  // namespace panoramadialog

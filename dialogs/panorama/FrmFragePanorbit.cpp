@@ -4,6 +4,7 @@
 
 #include "album/Kern.h"
 #include "controls/host/Steuerelement.h"
+#include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
 #include "ui/Gestaltung.h"
@@ -40,7 +41,7 @@ QString T(const char* deutsch, const char* englisch) { return QString::fromUtf8(
 }  // namespace
 
 FrmFragePanorbit::FrmFragePanorbit(QObject* panorama, std::function<void()> hilfe, QWidget* eltern)
-    : QDialog(eltern), Seite1(panorama::Seitenart::PropertyPage1, this), mLogik(Seite1.Logik()),
+    : QDialog(eltern), Seite1(panorama::Seitenart::PropertyPage1, this), mLogik(Seite1.Logik(), [] { seiten::seitenbau().SpielmodusAus(); }),
       Label12(this), cmdHilfe(this), CmdSchliessen(this), mHilfe(std::move(hilfe))
 {
     setModal(true);

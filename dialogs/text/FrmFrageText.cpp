@@ -5,13 +5,7 @@
 #include "album/Dialoge.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
-#include "album/Textteile.h"
-#include "pages/Aktivierung.h"
-#include "pages/Seitenbau.h"
-#include "pages/Seitenflaeche.h"
-#include "pages/Textfeld.h"
-#include "pages/Textmessen.h"
-#include "pages/frmNotePad.h"
+#include "platform/Textteile.h"
 #include "platform/Zahlen.h"
 
 namespace textdialog {
@@ -66,11 +60,11 @@ std::vector<std::pair<std::string, std::string>> Beschriftungen(bool englisch)
     };
 }
 
-FrmFrageText::FrmFrageText(seiten::frmNotePad& fenster, int16_t nr) : mFenster(fenster), mNr(nr) {}
+FrmFrageText::FrmFrageText(ITextseite& seite, int16_t nr) : mSeite(seite), mNr(nr) {}
 
 album::tTextElement* FrmFrageText::element() const
 {
-    album::tSeite* seite = album::SeiteImSlot(static_cast<int16_t>(mFenster.Slot()));
+    album::tSeite* seite = album::SeiteImSlot(static_cast<int16_t>(mSeite.Slot()));
     if (!seite || mNr < 1 || static_cast<size_t>(mNr) >= seite->Texte.size())
         return nullptr;
     album::tTextElement& t = seite->Texte[static_cast<size_t>(mNr)];
@@ -79,7 +73,7 @@ album::tTextElement* FrmFrageText::element() const
 
 bool FrmFrageText::Form_Load()
 {
-    seiten::seitenbau().SpielmodusAus();
+    mSeite.SpielmodusAus();
     const album::tTextElement* t = element();
     if (!t)
         return false;
@@ -150,7 +144,7 @@ void FrmFrageText::CmdDatei_Click()
     const album::Kern& k = album::kern();
     std::string ordner;
     if (album::Existiert(txtHyperlink, true))
-        ordner = album::TeilePfad(txtHyperlink).ordner;
+        ordner = platform::TeilePfad(txtHyperlink).ordner;
     if (ordner.empty())
         ordner = k.ProgrammOptionen.AlbumOrdner;
     if (ordner.empty())
@@ -163,8 +157,7 @@ void FrmFrageText::CmdDatei_Click()
 bool FrmFrageText::OK_Click()
 {
     album::tTextElement* t = element();
-    seiten::Textfeld* label = mFenster.Flaeche().Label1(mNr);
-    if (!t || !label)
+    if (!t || !mSeite.HatLabel(mNr))
         return false;
     // An option's value is -1 when selected.
     const auto wert = [](bool an) { return an ? -1 : 0; };
@@ -179,9 +172,7 @@ bool FrmFrageText::OK_Click()
         // A new element (no text before) takes the text as typed; a changed one that re-wraps on
         // resizing is wrapped at its width in its label's font.
         if (!mTextBeimLaden.empty() && mGroessenmodus == 2)
-            t->Anzeigetext() = seiten::MesseTextUmbruch(label->font(), t->Breite, t->Hoehe, QString::fromStdString(txtEingabe),
-                                                         t->UmbruchImWort() == 1)
-                                   .text.toStdString();
+            t->Anzeigetext() = mSeite.Umbreche(mNr, t->Breite, t->Hoehe, txtEingabe, t->UmbruchImWort() == 1);
         else
             t->Anzeigetext() = txtEingabe;
     }
@@ -189,15 +180,15 @@ bool FrmFrageText::OK_Click()
     const int32_t c = chkTagestipp;
     t->Tippmodus() = platform::Saettige16((c - wert(optTagestippEinzeilig[1])) * c);
     // The label takes the record's caption and link look and is fitted; the record its new size.
-    (void)seiten::SpeichereTexte(static_cast<int16_t>(mFenster.Slot()), mNr);
+    mSeite.UebernimmText(mNr);
     // At least the last 5 units stay on the page at its left and top edges.
     if (t->Links + t->Breite < 5) {
         t->Links = platform::Saettige16(5 - t->Breite);
-        label->move(t->Links, label->y());
+        mSeite.SetzeLabelLinks(mNr, t->Links);
     }
     if (t->Oben + t->Hoehe < 5) {
         t->Oben = platform::Saettige16(5 - t->Hoehe);
-        label->move(label->x(), t->Oben);
+        mSeite.SetzeLabelOben(mNr, t->Oben);
     }
     return true;
 }

@@ -3,8 +3,8 @@
 // handlers a click or an edit runs, and OK, which writes the element's record and its label on the
 // page. The window (Textfenster) only forwards to it and shows its state; tests call it directly.
 //
-// The dialog is told its page window and element number. Each access looks the record and the
-// label up again; an element that has gone meanwhile makes OK write nothing.
+// The dialog is told its page (ITextseite) and element number. Each access looks the record and
+// the label up again; an element that has gone meanwhile makes OK write nothing.
 
 #include <array>
 #include <cstdint>
@@ -14,10 +14,7 @@
 
 #include "album/Elemente.h"
 #include "dialogs/text/Textlayout.h"
-
-namespace seiten {
-class frmNotePad;
-}
+#include "dialogs/text/Textseite.h"
 
 namespace textdialog {
 
@@ -31,7 +28,7 @@ namespace textdialog {
 
 class FrmFrageText {
 public:
-    FrmFrageText(seiten::frmNotePad& fenster, int16_t nr);
+    FrmFrageText(ITextseite& seite, int16_t nr);
 
     // The controls as they stand (their design state until `Form_Load`). Options are arrays of
     // their values; a check box's value is 0 or 1.
@@ -86,7 +83,7 @@ public:
 private:
     [[nodiscard]] album::tTextElement* element() const;
 
-    seiten::frmNotePad& mFenster;
+    ITextseite& mSeite;
     int16_t mNr;
     std::string mTextBeimLaden;
     int32_t mGroessenmodus = 0;

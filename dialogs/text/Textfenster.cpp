@@ -57,7 +57,7 @@ T* neu(const char* name, QWidget* eltern)
 }  // namespace
 
 Textfenster::Textfenster(seiten::frmNotePad& fenster, int16_t nr, std::function<void()> hilfe, QWidget* eltern)
-    : QDialog(eltern), mModell(fenster, nr), mHilfeOeffnen(std::move(hilfe))
+    : QDialog(eltern), mSeite(fenster), mModell(mSeite, nr), mHilfeOeffnen(std::move(hilfe))
 {
     setObjectName(QStringLiteral("FrmFrageText"));
     baue();

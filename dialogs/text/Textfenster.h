@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "dialogs/text/Fenstertextseite.h"
 #include "dialogs/text/FrmFrageText.h"
 
 class QAbstractButton;
@@ -47,6 +48,7 @@ private:
     void zeige();
     void ordne();
 
+    Fenstertextseite mSeite;
     FrmFrageText mModell;
     std::function<void()> mHilfeOeffnen;
     bool mGeladen = false;

@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "controls/host/Bildwerte.h"
 #include "imaging/Bildladen.h"
 #include "platform/Bildschirm.h"
@@ -53,7 +54,7 @@ void frmVollbild::resizeEvent(QResizeEvent* ereignis)
 void ZeigeVollbild(const std::string& datei)
 {
     frmVollbild fenster;
-    fenster.SetzeBild(imaging::LadeBildDatei(datei));
+    fenster.SetzeBild(imaging::LadeBildDatei(datei, album::Ladeumgebung()));
     fenster.setWindowState(Qt::WindowMaximized);
     fenster.exec();
 }

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "album/Textteile.h"
 #include "imaging/cDIBSection.h"
 #include "imaging/dib/Pixelsicht.h"
+#include "platform/Textteile.h"
 #include "platform/Zahlen.h"
 
 namespace imaging {
@@ -35,7 +35,7 @@ void cDIBSection::effectFarbflaeche(int32_t Farbe)
     const dib::Pixelsicht bild = dib::Sicht(*this);
     if (bild.Leer())
         return;
-    const album::Rgb farbe = album::ZerlegeFarbe(Farbe);
+    const platform::Rgb farbe = platform::ZerlegeFarbe(Farbe);
     dib::JedeZeile(bild.hoehe, [&](int32_t y) {
         uint8_t* p = bild.Zeile(y);
         for (int32_t c = 0; c < bild.breite; ++c, p += 3) {

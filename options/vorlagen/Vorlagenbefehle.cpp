@@ -4,10 +4,10 @@
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
-#include "album/Textteile.h"
 #include "options/vorlagen/Vorlagenexport.h"
 #include "options/vorlagen/Vorlagenimport.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
+#include "platform/Textteile.h"
 
 namespace vorlagen {
 
@@ -16,8 +16,8 @@ bool VorlageExportieren()
     const std::string gewaehlt = WaehleKatalogvorlage();
     if (gewaehlt.empty() || !album::Existiert(gewaehlt))
         return false;
-    const auto teile = album::TeilePfad(gewaehlt);
-    const std::string name = album::OhneEndung(teile.datei);
+    const auto teile = platform::TeilePfad(gewaehlt);
+    const std::string name = platform::OhneEndung(teile.datei);
     const std::string ziel = album::DialogSpeichernUnter(name + ".brv", 14);
     if (ziel.empty())
         return false;

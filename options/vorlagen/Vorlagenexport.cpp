@@ -10,11 +10,11 @@
 #include "album/Albumdatei.h"
 #include "album/Dateischreiber.h"
 #include "album/Kern.h"
-#include "album/Textteile.h"
 #include "archiv/ZipArchiv.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
+#include "platform/Textteile.h"
 
 namespace vorlagen {
 
@@ -27,7 +27,7 @@ namespace {
 std::string FreierName(const std::string& datei, std::set<std::string>& vergeben)
 {
     std::string name = datei;
-    const std::string stamm = album::OhneEndung(datei);
+    const std::string stamm = platform::OhneEndung(datei);
     const std::string endung = datei.substr(stamm.size());
     for (int n = 2; vergeben.count(name); ++n)
         name = stamm + "-" + std::to_string(n) + endung;
@@ -133,7 +133,7 @@ Exportergebnis ExportiereVorlage(const std::string& vorlage, const std::string& 
     std::map<std::string, std::string> bereitgestellt;  // source file -> entry name, "" when missing
     std::set<std::string> vergeben;
     std::vector<std::string> liste;
-    const std::string name = album::OhneEndung(album::TeilePfad(vorlage).datei);
+    const std::string name = platform::OhneEndung(platform::TeilePfad(vorlage).datei);
     vergeben.insert(name + ".vor");
     vergeben.insert(name + ".jpg");
     for (const std::string& gespeichert : Vorlagenbilder(kopie)) {
@@ -147,7 +147,7 @@ Exportergebnis ExportiereVorlage(const std::string& vorlage, const std::string& 
             ergebnis.fehlend.push_back(gespeichert);
             continue;
         }
-        eintrag = FreierName(album::TeilePfad(quelle).datei, vergeben);
+        eintrag = FreierName(platform::TeilePfad(quelle).datei, vergeben);
         if (platform::KopiereAtomar(quelle, bereit.Ordner() + eintrag)) {
             ergebnis.fehlend.push_back(gespeichert);
             eintrag.clear();
@@ -179,7 +179,7 @@ Exportergebnis ExportiereVorlage(const std::string& vorlage, const std::string& 
         return ergebnis;
     }
     liste.push_back(vorlagenEintrag);
-    const std::string vorschau = album::TeilePfad(vorlage).ordner + name + ".jpg";
+    const std::string vorschau = platform::TeilePfad(vorlage).ordner + name + ".jpg";
     std::error_code fehler;
     if (fs::is_regular_file(vorschau, fehler) && !platform::KopiereAtomar(vorschau, bereit.Ordner() + name + ".jpg"))
         liste.push_back(bereit.Ordner() + name + ".jpg");

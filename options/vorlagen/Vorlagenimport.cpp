@@ -13,10 +13,10 @@
 #include "album/Albumdatei.h"
 #include "album/Dateischreiber.h"
 #include "album/Kern.h"
-#include "album/Textteile.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
+#include "platform/Textteile.h"
 
 namespace vorlagen {
 

@@ -10,6 +10,7 @@
 
 #include "album/Existenz.h"
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/DibQImage.h"
 #include "imaging/cDIBSection.h"
@@ -39,7 +40,7 @@ QImage Lade(const std::string& gespeichert)
 {
     if (gespeichert.empty())
         return {};
-    const auto bild = imaging::LadeBildDatei(Bilddatei(gespeichert));
+    const auto bild = imaging::LadeBildDatei(Bilddatei(gespeichert), album::Ladeumgebung());
     if (!bild || bild->Breite() <= 0 || bild->Hoehe() <= 0)
         return {};
     imaging::cDIBSection dib;

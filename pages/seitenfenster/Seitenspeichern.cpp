@@ -7,10 +7,10 @@
 #include "album/Meldung.h"
 #include "album/Seitendateien.h"
 #include "album/Seitentabellen.h"
-#include "album/Textteile.h"
 #include "export/Medien.h"
 #include "export/SeitenHtml.h"
 #include "platform/Pfade.h"
+#include "platform/Textteile.h"
 
 namespace seitenfenster {
 
@@ -47,7 +47,7 @@ void benenneNachDatei(int16_t slot)
     auto& eintrag = album.Seitenliste[static_cast<size_t>(pos)];
     if (platform::Endung(eintrag.Dateiname) != ".apg")
         return;
-    const std::string name = album::OhneEndung(eintrag.Dateiname);
+    const std::string name = platform::OhneEndung(eintrag.Dateiname);
     if (name.empty() || name == eintrag.Seitenname || album::SeitennameVergeben(album, name))
         return;
     eintrag.Seitenname = name;

@@ -1,9 +1,9 @@
 #include <QApplication>
 #include <QCursor>
 
+#include "album/Hinweis.h"
 #include "album/Kern.h"
 #include "app/frmHinweis.h"
-#include "imaging/Hinweis.h"
 #include "support/TestUmgebung.h"
 
 namespace {
@@ -23,8 +23,8 @@ TEST_F(HinweisTest, OkSchreibtDasKaestchenInDenHinweis)
         fenster.lblHinwnummer->setText("2");
         fenster.chkNichtMehr->setChecked(angekreuzt);
         fenster.cmdOK_Click();
-        EXPECT_EQ(imaging::HinweisAus(2), angekreuzt);
-        EXPECT_FALSE(imaging::HinweisAus(3));
+        EXPECT_EQ(album::HinweisAus(2), angekreuzt);
+        EXPECT_FALSE(album::HinweisAus(3));
         EXPECT_EQ(album::kern().ProgrammOptionen.Hinweis.Werte.size(), 21u);
     }
 }
@@ -69,7 +69,7 @@ TEST_F(HinweisTest, SchliessfeldSchreibtNichtsUndDerZeigerKommtZurueck)
             ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
             EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
         }
-        EXPECT_EQ(imaging::HinweisAus(2), mitOk);
+        EXPECT_EQ(album::HinweisAus(2), mitOk);
         QGuiApplication::restoreOverrideCursor();
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }

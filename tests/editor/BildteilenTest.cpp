@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "album/Ladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "support/TestUmgebung.h"
@@ -35,7 +36,7 @@ protected:
     static std::unique_ptr<imaging::cDIBSection> lies(const std::string& p)
     {
         auto dib = std::make_unique<imaging::cDIBSection>();
-        dib->CreateFromPicture(imaging::LadeBildDatei(p));
+        dib->CreateFromPicture(imaging::LadeBildDatei(p, album::Ladeumgebung()));
         EXPECT_NE(dib->hdc(), nullptr) << p;
         return dib;
     }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/ExifAufrecht.h"
@@ -39,7 +40,7 @@ protected:
     static std::unique_ptr<imaging::cDIBSection> lies(const std::string& datei)
     {
         auto dib = std::make_unique<imaging::cDIBSection>();
-        dib->CreateFromPicture(imaging::LadeBildDatei(datei));
+        dib->CreateFromPicture(imaging::LadeBildDatei(datei, album::Ladeumgebung()));
         return dib;
     }
     static std::pair<int32_t, int32_t> groesse(const std::string& datei)

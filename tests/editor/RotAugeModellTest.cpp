@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "album/Dialoge.h"
+#include "album/Ladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "support/SkriptDialoge.h"
@@ -37,7 +38,7 @@ protected:
     static std::unique_ptr<imaging::cDIBSection> lies(const std::string& pfad)
     {
         auto dib = std::make_unique<imaging::cDIBSection>();
-        dib->CreateFromPicture(imaging::LadeBildDatei(pfad));
+        dib->CreateFromPicture(imaging::LadeBildDatei(pfad, album::Ladeumgebung()));
         return dib;
     }
     void doppelklick(float x, float y)

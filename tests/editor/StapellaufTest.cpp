@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "platform/Baender.h"
@@ -55,7 +56,7 @@ protected:
     static std::pair<int32_t, int32_t> groesse(const std::string& p)
     {
         imaging::cDIBSection dib;
-        dib.CreateFromPicture(imaging::LadeBildDatei(p));
+        dib.CreateFromPicture(imaging::LadeBildDatei(p, album::Ladeumgebung()));
         return {dib.Width(), dib.Height()};
     }
     static std::string magie(const std::string& p)

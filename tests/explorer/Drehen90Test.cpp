@@ -15,6 +15,7 @@
 
 #include "album/Dialoge.h"
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/ExifAufrecht.h"
@@ -214,6 +215,19 @@ TEST_F(Drehen90Test, JpegMitAngeschnittenemBlockFragtVorDemVerlust)
     EXPECT_EQ(h, 50);
     EXPECT_EQ(dialoge->auswahlZeilen.size(), 2u);
     EXPECT_EQ(mMeldungen->gezeigt.size(), 3u);  // the second question only
+    EXPECT_EQ(dialoge->auswahlZeilen[0],
+              (std::vector<std::string>{"Neu kodieren (Qualität 95, alle Bildpunkte bleiben)",
+                                        "Die angeschnittenen Randblöcke abschneiden (verlustfrei, der Rand geht verloren)"}));
+    // Cut off by the second choice: the partial blocks that would come to the left edge are gone.
+    album::SetzeDialogdienst(dialoge);
+    dialoge->auswahlen.push_back(1);
+    EXPECT_TRUE(drehe({"r.jpg"}, true));
+    album::SetzeDialogdienst(nullptr);
+    pixel(pfad("r.jpg"), &b, &h);
+    EXPECT_LT(b, 50);
+    EXPECT_EQ(b % 8, 0);
+    EXPECT_EQ(h, 30);
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 4u);  // the third question only
 }
 
 TEST_F(Drehen90Test, BitmapUndPngBleibenInIhremFormat)
@@ -231,7 +245,7 @@ TEST_F(Drehen90Test, BitmapUndPngBleibenInIhremFormat)
         EXPECT_TRUE(std::equal(kopfVorher.begin(), kopfVorher.begin() + 2, kopfNachher.begin()));  // same signature
 
         imaging::cDIBSection gedreht;
-        gedreht.CreateFromPicture(imaging::LadeBildDatei(pfad(name)));
+        gedreht.CreateFromPicture(imaging::LadeBildDatei(pfad(name), album::Ladeumgebung()));
         ASSERT_EQ(gedreht.Width(), 2);
         ASSERT_EQ(gedreht.Height(), 3);
         // Clockwise: source (x, y) lands at (H - 1 - y, x).
@@ -244,7 +258,7 @@ TEST_F(Drehen90Test, BitmapUndPngBleibenInIhremFormat)
         EXPECT_TRUE(drehe({name}, false));
         EXPECT_TRUE(drehe({name}, true));
         imaging::cDIBSection zurueck;
-        zurueck.CreateFromPicture(imaging::LadeBildDatei(pfad(name)));
+        zurueck.CreateFromPicture(imaging::LadeBildDatei(pfad(name), album::Ladeumgebung()));
         ASSERT_EQ(zurueck.Width(), 3);
         for (int32_t y = 0; y < 2; ++y)
             for (int32_t x = 0; x < 3; ++x)

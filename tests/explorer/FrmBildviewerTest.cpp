@@ -312,6 +312,26 @@ TEST_F(FrmBildviewerTest, DasProgrammfensterNimmtDieGesetztenWerkzeuge)
     }
 }
 
+TEST_F(FrmBildviewerTest, DrehenUeberDasMenueFragtUndMeldetFehler)
+{
+    // 400 × 300: the last row of blocks is partial, so the right turn asks how to lose nothing.
+    klick(item("a.jpg"), kLinks, 0);
+    mMeldungen->antworten = {"ja"};
+    dialoge->auswahlen.push_back(0);  // encode again
+    fenster->MenueGeklickt("drehen90rechts");
+    ASSERT_EQ(dialoge->auswahlZeilen.size(), 1u);
+    int32_t b = 0, h = 0;
+    ASSERT_TRUE(imaging::LiesJpegGroesse(ordner + "/a.jpg", b, h));
+    EXPECT_EQ(std::pair(b, h), std::pair(300, 400));
+    // A file that is no JPEG inside is reported with the turn's failure and stays.
+    klick(item("kaputt.jpg"), kLinks, 0);
+    mMeldungen->antworten = {"ja"};
+    fenster->MenueGeklickt("drehen90rechts");
+    ASSERT_FALSE(mMeldungen->gezeigt.empty());
+    EXPECT_EQ(mMeldungen->gezeigt.back().text, "Das rotieren der JPG ist fehlgeschlagen.");
+    EXPECT_EQ(fs::file_size(ordner + "/kaputt.jpg"), 10u);
+}
+
 TEST_F(FrmBildviewerTest, KopierenUndEinfuegenInEinenUnterordner)
 {
     klick(item("b.jpg"), kLinks, 0);

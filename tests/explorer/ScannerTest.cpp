@@ -12,6 +12,7 @@
 
 
 #include "album/Dialoge.h"
+#include "album/Ladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/CImageInfo.h"
 #include "imaging/cDIBSection.h"
@@ -103,7 +104,7 @@ TEST_F(ScannerTest, FarbGrauUndDreifachScansGebenEinBild)
         fs::remove(pfad("scan.bmp"));
         ASSERT_EQ(ScanneInDatei(pfad("scan.bmp")), 0);
         imaging::cDIBSection dib;
-        dib.CreateFromPicture(imaging::LadeBildDatei(pfad("scan.bmp")));
+        dib.CreateFromPicture(imaging::LadeBildDatei(pfad("scan.bmp"), album::Ladeumgebung()));
         EXPECT_EQ(dib.Width(), f.breite);
         EXPECT_GT(dib.Height(), 0);
         // The colour pattern is not grey everywhere: colour mode was chosen.

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "album/Dialoge.h"
+#include "album/Ladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/ExifAufrecht.h"
 #include "imaging/JpegDatei.h"
@@ -12,7 +12,6 @@
 #include "imaging/Testbilder.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Bilddateien.h"
-#include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
 
 namespace {
@@ -74,7 +73,7 @@ TEST_F(AusrichtungTest, JedeLageKommtDurchJedenDekodiererAufrecht)
 
         // The general loader, FreeImage for a JPEG under a foreign name, and the platform loader.
         testhilfe::SchreibeBytes(pfad("foto.dat"), bytes);
-        const platform::PicturePtr bilder[] = {imaging::LadeBildDatei(foto), imaging::LadeBildDatei(pfad("foto.dat")),
+        const platform::PicturePtr bilder[] = {imaging::LadeBildDatei(foto, album::Ladeumgebung()), imaging::LadeBildDatei(pfad("foto.dat"), album::Ladeumgebung()),
                                                platform::LoadPicture(foto)};
         for (const auto& bild : bilder) {
             imaging::cDIBSection dib;
@@ -107,7 +106,7 @@ TEST_F(AusrichtungTest, VerlustfreiesDrehenDrehtWasDerNutzerSiehtUndStelltDasTag
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.ausrichtung) + " " + f.wort);
         testbilder::SchreibeEckenJpeg(pfad("t.jpg"), 64, 32, f.ausrichtung);
-        ASSERT_TRUE(gdi.SaveAsRotatedJpgLossless(f.wort, "t.jpg", mOrdner));
+        ASSERT_EQ(gdi.SaveAsRotatedJpgLossless(f.wort, "t.jpg", mOrdner), imaging::Drehergebnis::Gedreht);
         EXPECT_EQ(imaging::ExifAusrichtung(testhilfe::LiesBytes(pfad("t.jpg"))), 1);
         imaging::cDIBSection dib;
         ASSERT_TRUE(imaging::LoadJPG(dib, pfad("t.jpg")));
@@ -123,16 +122,17 @@ protected:
     void SetUp() override
     {
         AlbumTest::SetUp();
-        album::SetzeDialogdienst(mDialoge);
         mVorher = testbilder::SchreibeEckenJpeg(pfad("kamera.jpg"), 100, 75, 0);
         mGdi.Form_Load();
     }
-    void TearDown() override
+    imaging::Drehergebnis dreheRechts(imaging::Randbloecke antwort)
     {
-        album::SetzeDialogdienst(nullptr);
-        AlbumTest::TearDown();
+        return mGdi.SaveAsRotatedJpgLossless("JpgTransformRotate90", "kamera.jpg", mOrdner,
+                                             [this, antwort](const std::string& datei) {
+                                                 mGefragt.push_back(datei);
+                                                 return antwort;
+                                             });
     }
-    bool dreheRechts() { return mGdi.SaveAsRotatedJpgLossless("JpgTransformRotate90", "kamera.jpg", mOrdner); }
     std::pair<int32_t, int32_t> groesse()
     {
         int32_t b = 0, h = 0;
@@ -140,25 +140,26 @@ protected:
         return {b, h};
     }
 
-    std::shared_ptr<testhilfe::SkriptDialoge> mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
+    std::vector<std::string> mGefragt;
     imaging::frmGDIPlusRotateJPGLoosless mGdi;
     std::vector<uint8_t> mVorher;
 };
 
 TEST_F(AngeschnitteneBloeckeTest, AbbruchLaesstDieDateiByteGleich)
 {
-    EXPECT_FALSE(dreheRechts());
-    ASSERT_EQ(mDialoge->auswahlZeilen.size(), 1u);  // asked before anything was written
-    EXPECT_EQ(mDialoge->auswahlZeilen[0].size(), 2u);
+    EXPECT_EQ(dreheRechts(imaging::Randbloecke::Abbrechen), imaging::Drehergebnis::Drehfehler);
+    EXPECT_EQ(mGefragt, std::vector<std::string>{pfad("kamera.jpg")});  // asked before anything was written
     EXPECT_EQ(testhilfe::LiesBytes(pfad("kamera.jpg")), mVorher);
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Das rotieren der JPG ist fehlgeschlagen.");
+    // Without anyone to ask, the turn is cancelled the same way.
+    EXPECT_EQ(mGdi.SaveAsRotatedJpgLossless("JpgTransformRotate90", "kamera.jpg", mOrdner),
+              imaging::Drehergebnis::Drehfehler);
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("kamera.jpg")), mVorher);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
 TEST_F(AngeschnitteneBloeckeTest, NeuKodierenBehaeltAllePunkteAbschneidenBleibtVerlustfrei)
 {
-    mDialoge->auswahlen.push_back(0);
-    ASSERT_TRUE(dreheRechts());
+    ASSERT_EQ(dreheRechts(imaging::Randbloecke::NeuKodieren), imaging::Drehergebnis::Gedreht);
     EXPECT_EQ(groesse(), (std::pair{75, 100}));
     imaging::cDIBSection dib;
     ASSERT_TRUE(imaging::LoadJPG(dib, pfad("kamera.jpg")));
@@ -166,14 +167,14 @@ TEST_F(AngeschnitteneBloeckeTest, NeuKodierenBehaeltAllePunkteAbschneidenBleibtV
 
     // The partial row of blocks at the bottom becomes the left edge after a right turn: cut off.
     testhilfe::SchreibeBytes(pfad("kamera.jpg"), mVorher);
-    mDialoge->auswahlen.push_back(1);
-    ASSERT_TRUE(dreheRechts());
+    ASSERT_EQ(dreheRechts(imaging::Randbloecke::Abschneiden), imaging::Drehergebnis::Gedreht);
     EXPECT_EQ(groesse(), (std::pair{64, 100}));
     // Turned back losslessly (now whole blocks on the edges that move), the picture is the
-    // original with its cut-off rows missing, block for block.
-    EXPECT_TRUE(mGdi.SaveAsRotatedJpgLossless("JpgTransformRotate270", "kamera.jpg", mOrdner));
+    // original with its cut-off rows missing, block for block; nobody is asked.
+    EXPECT_EQ(mGdi.SaveAsRotatedJpgLossless("JpgTransformRotate270", "kamera.jpg", mOrdner),
+              imaging::Drehergebnis::Gedreht);
     EXPECT_EQ(groesse(), (std::pair{100, 64}));
-    EXPECT_EQ(mDialoge->auswahlZeilen.size(), 2u);
+    EXPECT_EQ(mGefragt, (std::vector<std::string>{pfad("kamera.jpg"), pfad("kamera.jpg")}));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 

@@ -25,7 +25,7 @@ TEST_F(BildDurchDibTest, KachelnVonObenLinks)
     testbilder::SchreibeFreeImage(pfad("kachel.png"), 4, 3, false);
     cDIBSection ziel;
     ASSERT_TRUE(ziel.Create(10, 7));
-    ZeigeBildDurchDib(ziel, pfad("kachel.png"));
+    ZeigeBildDurchDib(ziel, pfad("kachel.png"), {});
 
     // The pattern: blue 2x, green 3y, red 120 at (x, y) of the tile.
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {5, 1}, {9, 6}, {3, 4}}) {
@@ -37,8 +37,8 @@ TEST_F(BildDurchDibTest, KachelnVonObenLinks)
     cDIBSection unveraendert;
     ASSERT_TRUE(unveraendert.Create(3, 3));
     unveraendert.m_lPtr()[0] = 77;
-    ZeigeBildDurchDib(unveraendert, pfad("fehlt.png"));
+    ZeigeBildDurchDib(unveraendert, pfad("fehlt.png"), {});
     EXPECT_EQ(unveraendert.m_lPtr()[0], 77);
     cDIBSection leer;
-    ZeigeBildDurchDib(leer, pfad("kachel.png"));  // no section: nothing happens
+    ZeigeBildDurchDib(leer, pfad("kachel.png"), {});  // no section: nothing happens
 }

@@ -6,11 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "album/Hinweis.h"
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/CBitmap.h"
-#include "imaging/Hinweis.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/JpegSchreiber.h"
 #include "imaging/Testbilder.h"
@@ -26,14 +27,14 @@ using testhilfe::operator+;
 
 using platform::RgbQuad;
 
-class Hinweiszaehler : public imaging::IHinweisdienst {
+class Hinweiszaehler : public album::IHinweisdienst {
 public:
     std::vector<std::pair<int, std::string>> gezeigt;
     bool ankreuzen = false;
     void ZeigeHinweis(int nummer, const std::string& text) override
     {
         gezeigt.emplace_back(nummer, text);
-        imaging::SetzeHinweisAus(nummer, ankreuzen);
+        album::SetzeHinweisAus(nummer, ankreuzen);
     }
 };
 
@@ -45,11 +46,11 @@ protected:
         imaging::CBitmap::Zuruecksetzen();
         platform::Screen().Zuruecksetzen();
         mHinweise = std::make_shared<Hinweiszaehler>();
-        imaging::SetzeHinweisdienst(mHinweise);
+        album::SetzeHinweisdienst(mHinweise);
     }
     void TearDown() override
     {
-        imaging::SetzeHinweisdienst(nullptr);
+        album::SetzeHinweisdienst(nullptr);
         AlbumTest::TearDown();
     }
     std::shared_ptr<Hinweiszaehler> mHinweise;
@@ -96,13 +97,13 @@ TEST_F(BilddateienTest, LadeBildDateiNachEndung)
     } faelle[] = {{"Foto.JPG", 6}, {"bild.jpeg", 7}, {"scan.TIFF", 4}, {"a.png", 9},      {"png-als.bmp", 8},
                   {"foto.pcd", 10}, {"abc", 11},      {"t.tga", 3},     {"q.bmp", 12},     {"g.gif", 1}};
     for (const auto& f : faelle) {
-        const platform::PicturePtr bild = imaging::LadeBildDatei(pfad(f.name));
+        const platform::PicturePtr bild = imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung());
         ASSERT_NE(bild, nullptr) << f.name;
         EXPECT_EQ(bild->Breite(), f.breite) << f.name;
     }
-    EXPECT_EQ(pixel(imaging::LadeBildDatei(pfad("scan.TIFF")), 0, 0), (RgbQuad{30, 30, 30, 0})) << "first page";
-    EXPECT_EQ(pixel(imaging::LadeBildDatei(pfad("t.tga")), 2, 0).blau, 77);
-    EXPECT_EQ(pixel(imaging::LadeBildDatei(pfad("g.gif")), 0, 0), (RgbQuad{3, 2, 1, 0}));
+    EXPECT_EQ(pixel(imaging::LadeBildDatei(pfad("scan.TIFF"), album::Ladeumgebung()), 0, 0), (RgbQuad{30, 30, 30, 0})) << "first page";
+    EXPECT_EQ(pixel(imaging::LadeBildDatei(pfad("t.tga"), album::Ladeumgebung()), 2, 0).blau, 77);
+    EXPECT_EQ(pixel(imaging::LadeBildDatei(pfad("g.gif"), album::Ladeumgebung()), 0, 0), (RgbQuad{3, 2, 1, 0}));
 }
 
 TEST_F(BilddateienTest, FehlendeOderUnlesbareDateiGibtNichts)
@@ -113,7 +114,7 @@ TEST_F(BilddateienTest, FehlendeOderUnlesbareDateiGibtNichts)
     const std::string text = "hallo welt, kein bild";
     testhilfe::SchreibeBytes(pfad("kaputt.tga"), std::vector<uint8_t>(text.begin(), text.end()));
     for (const char* name : {"fehlt.jpg", "kaputt.png", "kaputt.jpg", "kaputt.pcx", "kaputt.tga"})
-        EXPECT_EQ(imaging::LadeBildDatei(pfad(name)), nullptr) << name;
+        EXPECT_EQ(imaging::LadeBildDatei(pfad(name), album::Ladeumgebung()), nullptr) << name;
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
@@ -150,18 +151,18 @@ TEST_F(BilddateienTest, DefekteTgaUndPcxWerdenNichtAndersGelesen)
     for (const auto& f : faelle) {
         for (const std::string& name : {std::string(f.name), std::string(f.name) + ".dat"}) {
             testhilfe::SchreibeBytes(pfad(name), f.datei);
-            EXPECT_EQ(imaging::LadeBildDatei(pfad(name)), nullptr) << name;
+            EXPECT_EQ(imaging::LadeBildDatei(pfad(name), album::Ladeumgebung()), nullptr) << name;
         }
         platform::PictureBox box(3, 3);
-        EXPECT_FALSE(imaging::Loadpicture(box, pfad(f.name))) << f.name;
+        EXPECT_FALSE(imaging::Loadpicture(box, pfad(f.name), album::Ladeumgebung()).geladen) << f.name;
     }
     // Sound files under other endings are read by their contents, through our readers.
     testhilfe::SchreibeBytes(pfad("tga.dat"), tga24(3, 77));
     testhilfe::SchreibeBytes(pfad("pcx.bin"), pcx8(2, 1, false) + std::vector<uint8_t>{1, 2});
-    const platform::PicturePtr tga = imaging::LadeBildDatei(pfad("tga.dat"));
+    const platform::PicturePtr tga = imaging::LadeBildDatei(pfad("tga.dat"), album::Ladeumgebung());
     ASSERT_NE(tga, nullptr);
     EXPECT_EQ(pixel(tga, 2, 0).blau, 77);
-    const platform::PicturePtr pcx = imaging::LadeBildDatei(pfad("pcx.bin"));
+    const platform::PicturePtr pcx = imaging::LadeBildDatei(pfad("pcx.bin"), album::Ladeumgebung());
     ASSERT_NE(pcx, nullptr);
     EXPECT_EQ(pcx->Breite(), 2);
 }
@@ -220,13 +221,13 @@ TEST_F(BilddateienTest, FreeImageLaedtNurWasDieDateiHaltenKann)
     };
     for (const auto& f : faelle) {
         testhilfe::SchreibeBytes(pfad(f.name), f.datei);
-        EXPECT_EQ(imaging::LadeBildDatei(pfad(f.name)), nullptr) << f.name;
+        EXPECT_EQ(imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung()), nullptr) << f.name;
         platform::PictureBox box(3, 3);
-        EXPECT_FALSE(imaging::Loadpicture(box, pfad(f.name))) << f.name;
+        EXPECT_FALSE(imaging::Loadpicture(box, pfad(f.name), album::Ladeumgebung()).geladen) << f.name;
     }
     // A well-packed picture of many pixels passes.
     schreibePng(pfad("gross.png"), 3000, 2000);
-    const platform::PicturePtr gross = imaging::LadeBildDatei(pfad("gross.png"));
+    const platform::PicturePtr gross = imaging::LadeBildDatei(pfad("gross.png"), album::Ladeumgebung());
     ASSERT_NE(gross, nullptr);
     EXPECT_EQ(gross->Breite(), 3000);
 }
@@ -264,8 +265,8 @@ TEST_F(BilddateienTest, MeldungenDerBildbibliothekenGehenInsProtokoll)
     for (const bool testmodus : {false, true}) {
         album::kern().Testmodus = testmodus;
         testing::internal::CaptureStderr();
-        EXPECT_NE(imaging::LadeBildDatei(pfad("marken.tif")), nullptr);
-        EXPECT_EQ(imaging::LadeBildDatei(pfad("kaputt.png")), nullptr);
+        EXPECT_NE(imaging::LadeBildDatei(pfad("marken.tif"), album::Ladeumgebung()), nullptr);
+        EXPECT_EQ(imaging::LadeBildDatei(pfad("kaputt.png"), album::Ladeumgebung()), nullptr);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << testmodus;
         EXPECT_EQ(std::filesystem::exists(spurdatei), testmodus);
     }
@@ -280,11 +281,40 @@ TEST_F(BilddateienTest, MeldungenDerBildbibliothekenGehenInsProtokoll)
     EXPECT_TRUE(png);
 }
 
+// The loader asks its environment and nothing else: without a search a moved file stays missing,
+// and the readers' messages and the metafile notice reach the parts handed in.
+TEST_F(BilddateienTest, DieUmgebungBekommtSucheSpurUndHinweis)
+{
+    testbilder::SchreibeJpeg(pfad("DSD_0001.jpg"), 6, 5);
+    EXPECT_EQ(imaging::LadeBildDatei(pfad("DSC_0001.jpg"), platform::Ladeumgebung{}), nullptr);
+
+    std::vector<std::string> spur;
+    std::vector<std::pair<int, std::string>> hinweise;
+    platform::Ladeumgebung umgebung;
+    umgebung.spur = [&](const std::string& zeile) { spur.push_back(zeile); };
+    umgebung.hinweis = [&](int nummer, const std::string& text) { hinweise.emplace_back(nummer, text); };
+    testhilfe::SchreibeBytes(pfad("kaputt.png"), {137, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D',
+                                                  'R', 0, 0, 0, 1, 0, 0, 0, 1, 8, 2, 0, 0, 0, 1, 2, 3, 4});
+    EXPECT_EQ(imaging::LadeBildDatei(pfad("kaputt.png"), umgebung), nullptr);
+    ASSERT_FALSE(spur.empty());
+    EXPECT_EQ(spur.front().rfind("FreeImage - PNG -> ", 0), 0u);
+    EXPECT_TRUE(hinweise.empty());
+    testhilfe::SchreibeBytes(pfad("a.wmf"), {0xD7, 0xCD, 0xC6, 0x9A, 0, 0});
+    (void)imaging::LadeBildDatei(pfad("a.wmf"), umgebung);
+    ASSERT_EQ(hinweise.size(), 1u);
+    EXPECT_EQ(hinweise[0].first, 2);
+    EXPECT_EQ(hinweise[0].second.rfind("Das Format wmf oder emf wird von Netscape nicht unterstützt", 0), 0u);
+    // The trace is the load's own: a load without one writes to none of the earlier.
+    const size_t vorher = spur.size();
+    EXPECT_EQ(imaging::LadeBildDatei(pfad("kaputt.png"), platform::Ladeumgebung{}), nullptr);
+    EXPECT_EQ(spur.size(), vorher);
+}
+
 TEST_F(BilddateienTest, VerschobeneDateiWirdGefundenUndDerPfadBleibt)
 {
     testbilder::SchreibeJpeg(pfad("DSD_0001.jpg"), 6, 5);
     const std::string gesucht = pfad("DSC_0001.jpg");
-    const platform::PicturePtr bild = imaging::LadeBildDatei(gesucht);
+    const platform::PicturePtr bild = imaging::LadeBildDatei(gesucht, album::Ladeumgebung());
     ASSERT_NE(bild, nullptr);
     EXPECT_EQ(gesucht, pfad("DSC_0001.jpg"));
 }
@@ -318,7 +348,7 @@ TEST_F(BilddateienTest, SechzehnBitJeKanalKommtNichtSchwarz)
                   {"grau.png", {100, 100, 100, 0}, {140, 140, 140, 0}},
                   {"grau.tif", {100, 100, 100, 0}, {140, 140, 140, 0}}};
     for (const auto& f : faelle) {
-        const platform::PicturePtr bild = imaging::LadeBildDatei(pfad(f.name));
+        const platform::PicturePtr bild = imaging::LadeBildDatei(pfad(f.name), album::Ladeumgebung());
         ASSERT_NE(bild, nullptr) << f.name;
         EXPECT_EQ(pixel(bild, 0, 0), f.links) << f.name;
         EXPECT_EQ(pixel(bild, 4, 3), f.rechts) << f.name;
@@ -329,18 +359,18 @@ TEST_F(BilddateienTest, MetafileHinweisBisZumAbschalten)
 {
     testhilfe::SchreibeBytes(pfad("a.wmf"), {0xD7, 0xCD, 0xC6, 0x9A, 0, 0});
     testhilfe::SchreibeBytes(pfad("b.EMF"), {1, 0, 0, 0});
-    (void)imaging::LadeBildDatei(pfad("a.wmf"));
+    (void)imaging::LadeBildDatei(pfad("a.wmf"), album::Ladeumgebung());
     ASSERT_EQ(mHinweise->gezeigt.size(), 1u);
     EXPECT_EQ(mHinweise->gezeigt[0].first, 2);
     EXPECT_EQ(mHinweise->gezeigt[0].second,
               "Das Format wmf oder emf wird von Netscape nicht unterstützt \r\rWir empfehlen die Verwendung von "
               "JPEG oder PNG Bildern.");
     mHinweise->ankreuzen = true;
-    (void)imaging::LadeBildDatei(pfad("b.EMF"));
+    (void)imaging::LadeBildDatei(pfad("b.EMF"), album::Ladeumgebung());
     EXPECT_EQ(mHinweise->gezeigt.size(), 2u);
-    EXPECT_TRUE(imaging::HinweisAus(2));
-    (void)imaging::LadeBildDatei(pfad("a.wmf"));
-    (void)imaging::LadeBildDatei(pfad("b.EMF"));
+    EXPECT_TRUE(album::HinweisAus(2));
+    (void)imaging::LadeBildDatei(pfad("a.wmf"), album::Ladeumgebung());
+    (void)imaging::LadeBildDatei(pfad("b.EMF"), album::Ladeumgebung());
     EXPECT_EQ(mHinweise->gezeigt.size(), 2u);
 }
 
@@ -350,7 +380,7 @@ TEST_F(BilddateienTest, LoadpictureJpegSetztDieBox)
     platform::PictureBox box(50, 50);
     box.AutoSize = true;
     box.SetBackColor(0xFFFFFF);
-    ASSERT_TRUE(imaging::Loadpicture(box, pfad("a.jpg")));
+    ASSERT_TRUE(imaging::Loadpicture(box, pfad("a.jpg"), album::Ladeumgebung()).geladen);
     EXPECT_TRUE(box.AutoRedraw);
     EXPECT_FALSE(box.AutoSize);
     EXPECT_EQ(box.Width(), 6.0f);
@@ -360,22 +390,24 @@ TEST_F(BilddateienTest, LoadpictureJpegSetztDieBox)
     EXPECT_EQ(box.Picture()->Breite(), 6);
 }
 
-TEST_F(BilddateienTest, LoadpictureJpegDasNichtInDieBoxPasstMeldetUndGibtFalse)
+TEST_F(BilddateienTest, LoadpictureJpegDasNichtInDieBoxPasstNenntDenFehler)
 {
     testbilder::SchreibeJpeg(pfad("breit.jpg"), platform::PictureBox::kGroessteSeite + 1, 8, 50);
-    album::kern().ProgrammOptionen.Sprache = "deutsch";
-    platform::PictureBox box(5, 5);
-    EXPECT_FALSE(imaging::Loadpicture(box, pfad("breit.jpg")));
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 16);
-    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Fehler");
-    EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("Laden des Bildes " + pfad("breit.jpg") + " mißlungen! \r\rBeschreibung: ", 0), 0u);
-    album::kern().ProgrammOptionen.Sprache = "englisch";
-    EXPECT_FALSE(imaging::Loadpicture(box, pfad("breit.jpg")));
-    EXPECT_EQ(mMeldungen->gezeigt.back().text.rfind("Loading of the picture ", 0), 0u);
-    album::kern().ProgrammOptionen.Sprache = "";
-    EXPECT_FALSE(imaging::Loadpicture(box, pfad("breit.jpg")));
-    EXPECT_EQ(mMeldungen->gezeigt.size(), 2u);
+    const std::pair<const char*, std::string> faelle[] = {
+        {"deutsch", "Laden des Bildes " + pfad("breit.jpg") + " mißlungen! \r\rBeschreibung: "},
+        {"englisch", "Loading of the picture " + pfad("breit.jpg") + " fault! \r\rDescription: "},
+        {"", ""},
+    };
+    for (const auto& [sprache, anfang] : faelle) {
+        platform::Ladeumgebung umgebung;
+        umgebung.sprache = sprache;
+        platform::PictureBox box(5, 5);
+        const imaging::Boxladung ladung = imaging::Loadpicture(box, pfad("breit.jpg"), umgebung);
+        EXPECT_FALSE(ladung.geladen) << sprache;
+        EXPECT_EQ(ladung.meldung.rfind(anfang, 0), 0u) << sprache;
+        EXPECT_EQ(ladung.meldung.empty(), anfang.empty()) << sprache;
+    }
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
 TEST_F(BilddateienTest, LoadpictureOhneLaderOderMitDefektLaesstDieBox)
@@ -389,11 +421,11 @@ TEST_F(BilddateienTest, LoadpictureOhneLaderOderMitDefektLaesstDieBox)
     // an earlier good load must not come back for the broken one
     testhilfe::SchreibeBytes(pfad("gut.tga"), tga24(2, 5));
     platform::PictureBox vorher(3, 3);
-    ASSERT_TRUE(imaging::Loadpicture(vorher, pfad("gut.tga")));
+    ASSERT_TRUE(imaging::Loadpicture(vorher, pfad("gut.tga"), album::Ladeumgebung()).geladen);
     for (const char* name : {"x.pcd", "kopf.tga", "kurz.pcx", "fehlt.png"}) {
         platform::PictureBox box(3, 3);
         box.SetBackColor(0x123456);
-        EXPECT_FALSE(imaging::Loadpicture(box, pfad(name))) << name;
+        EXPECT_FALSE(imaging::Loadpicture(box, pfad(name), album::Ladeumgebung()).geladen) << name;
         EXPECT_EQ(box.Picture(), nullptr) << name;
         EXPECT_EQ(box.BackColor(), 0x123456u) << name;
         EXPECT_FALSE(box.AutoRedraw) << name;
@@ -410,7 +442,7 @@ TEST_F(BilddateienTest, LoadpictureZuGrossFuerDieBoxGibtFalse)
         ASSERT_TRUE(breit.save(QString::fromStdString(pfad(name)), "BMP")) << name;
         platform::PictureBox box(3, 3);
         bool ergebnis = true;
-        EXPECT_NO_THROW(ergebnis = imaging::Loadpicture(box, pfad(name))) << name;
+        EXPECT_NO_THROW(ergebnis = imaging::Loadpicture(box, pfad(name), album::Ladeumgebung()).geladen) << name;
         EXPECT_FALSE(ergebnis) << name;
         EXPECT_EQ(box.Picture(), nullptr) << name;
     }
@@ -420,7 +452,7 @@ TEST_F(BilddateienTest, LoadpictureTgaUndPcxGebenPixelgroesse)
 {
     testhilfe::SchreibeBytes(pfad("a.tga"), tga24(4, 99));
     platform::PictureBox box(20, 20);
-    ASSERT_TRUE(imaging::Loadpicture(box, pfad("a.tga")));
+    ASSERT_TRUE(imaging::Loadpicture(box, pfad("a.tga"), album::Ladeumgebung()).geladen);
     EXPECT_TRUE(box.AutoRedraw);
     EXPECT_EQ(box.Width(), 4.0f);
     EXPECT_EQ(box.Height(), 1.0f);
@@ -432,7 +464,7 @@ TEST_F(BilddateienTest, LoadpictureBmpDefektSchreibtSpur)
     album::kern().Testmodus = true;
     testhilfe::SchreibeBytes(pfad("kaputt.bmp"), {'B', 'M', 1, 2, 3});
     platform::PictureBox box(3, 3);
-    EXPECT_FALSE(imaging::Loadpicture(box, pfad("kaputt.bmp")));
+    EXPECT_FALSE(imaging::Loadpicture(box, pfad("kaputt.bmp"), album::Ladeumgebung()).geladen);
     std::ifstream spur(album::kern().Programmpfad + "Brist.txt");
     std::string zeile;
     std::getline(spur, zeile);
@@ -447,7 +479,7 @@ TEST_F(BilddateienTest, LoadpictureIcoWirdZurBitmapDerBox)
     ASSERT_TRUE(icon.save(QString::fromStdString(pfad("a.ico")), "ico"));
     platform::PictureBox box(4, 4);
     box.SetBackColor(0x00FF00);
-    ASSERT_TRUE(imaging::Loadpicture(box, pfad("a.ico")));
+    ASSERT_TRUE(imaging::Loadpicture(box, pfad("a.ico"), album::Ladeumgebung()).geladen);
     ASSERT_EQ(box.Picture()->art, platform::Picture::Art::Bitmap);
     EXPECT_EQ(pixel(box.Picture(), 0, 0), (RgbQuad{0, 255, 0, 0}));
     EXPECT_EQ(pixel(box.Picture(), 1, 1), (RgbQuad{0, 0, 255, 0}));
@@ -503,7 +535,7 @@ TEST_F(BilddateienTest, SpeichernNachEndung)
     }
     EXPECT_FALSE(imaging::SpeichereDIB(dib, pfad("gibtsnicht/x.bmp"), 90));
     // the saved section reads back
-    const platform::PicturePtr zurueck = imaging::LadeBildDatei(pfad("dib-f.PNG"));
+    const platform::PicturePtr zurueck = imaging::LadeBildDatei(pfad("dib-f.PNG"), album::Ladeumgebung());
     ASSERT_NE(zurueck, nullptr);
     EXPECT_EQ(pixel(zurueck, 0, 2).rot, 200);
 }
@@ -539,7 +571,7 @@ TEST_F(BilddateienTest, SpeichereBildNimmtDasBildDerBox)
     EXPECT_FALSE(imaging::SpeichereBild(box, pfad("leer.bmp"), 90)) << "a box without a picture";
     box.SetPicture(box.Image());
     ASSERT_TRUE(imaging::SpeichereBild(box, pfad("rot.bmp"), 90));
-    EXPECT_EQ(pixel(imaging::LadeBildDatei(pfad("rot.bmp")), 3, 3).rot, 255);
+    EXPECT_EQ(pixel(imaging::LadeBildDatei(pfad("rot.bmp"), album::Ladeumgebung()), 3, 3).rot, 255);
 }
 
 TEST_F(BilddateienTest, EditorJpegSchreiber)
@@ -547,21 +579,32 @@ TEST_F(BilddateienTest, EditorJpegSchreiber)
     imaging::cDIBSection dib;
     ASSERT_TRUE(dib.Create(16, 16));
     imaging::frmGDIPlusRotateJPGLoosless schreiber;
+    using imaging::Jpegschreibergebnis;
     for (int q : {150, -5, 60}) {
-        EXPECT_TRUE(schreiber.SavePictureAsJPG(dib.Picture(), pfad("q.jpg"), q)) << q;
+        EXPECT_EQ(schreiber.SavePictureAsJPG(dib.Picture(), pfad("q.jpg"), q), Jpegschreibergebnis::Geschrieben) << q;
         imaging::cDIBSection zurueck;
         EXPECT_TRUE(imaging::LoadJPG(zurueck, pfad("q.jpg")));
     }
-    EXPECT_FALSE(schreiber.SavePictureAsJPG(nullptr, pfad("n.jpg"), 90));
+    EXPECT_EQ(schreiber.SavePictureAsJPG(nullptr, pfad("n.jpg"), 90), Jpegschreibergebnis::Fehler);
     schreiber.SetzeEncoderliste({"IMAGE/JPEG"});
     EXPECT_TRUE(schreiber.FindEncoderClsid("image/jpeg"));
     schreiber.SetzeEncoderliste({"image/png"});
-    album::kern().ProgrammOptionen.Sprache = "englisch";
-    EXPECT_FALSE(schreiber.SavePictureAsJPG(dib.Picture(), pfad("e.jpg"), 90));
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, "GDI Plus: Don't found an encoder");
-    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Encoder Error");
+    EXPECT_EQ(schreiber.SavePictureAsJPG(dib.Picture(), pfad("e.jpg"), 90), Jpegschreibergebnis::KeinEncoder);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
     EXPECT_FALSE(std::filesystem::exists(pfad("e.jpg")));
+}
+
+TEST_F(BilddateienTest, OhneJpegEncoderSchreibtDerZweiteSchreiber)
+{
+    imaging::cDIBSection dib;
+    ASSERT_TRUE(dib.Create(16, 16));
+    imaging::gdiPlusJpeg().SetzeEncoderliste({"image/png"});
+    const bool gespeichert = imaging::SpeichereDIB(dib, pfad("z.jpg"), 90);
+    imaging::gdiPlusJpeg().SetzeEncoderliste({"image/jpeg"});
+    EXPECT_TRUE(gespeichert);
+    imaging::cDIBSection zurueck;
+    EXPECT_TRUE(imaging::LoadJPG(zurueck, pfad("z.jpg")));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
 }  // namespace

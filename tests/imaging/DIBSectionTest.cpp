@@ -238,15 +238,12 @@ TEST_F(DIBSectionTest, PictureFromHandleWeistUngueltigesZurueck)
     EXPECT_THROW((void)cDIBSection::PictureFromHandle(Bitmap::Erzeuge(1, 1, 24), 2), platform::Laufzeitfehler);
 }
 
-TEST_F(DIBSectionTest, ZwischenablageAlsDibMeldetUndGibtFalse)
+TEST_F(DIBSectionTest, ZwischenablageAlsDibSagtNurAlsBitmap)
 {
     cDIBSection dib;
     ASSERT_TRUE(dib.Create(2, 2));
-    EXPECT_FALSE(dib.CopyToClipboard(true));
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, "I don't know how to put a DIB on the clipboard! Copy as bitmap instead!!!");
-    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 0);
-    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "");
+    EXPECT_EQ(dib.CopyToClipboard(true), cDIBSection::Ablage::NurAlsBitmap);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());  // the caller reports it
 }
 
 TEST_F(DIBSectionTest, ZwischenablageBekommtDieBitmap)
@@ -258,7 +255,7 @@ TEST_F(DIBSectionTest, ZwischenablageBekommtDieBitmap)
     cDIBSection dib;
     ASSERT_TRUE(dib.Create(6, 4));
     dib.m_lPtr()[2] = 200;  // red, bottom-left
-    ASSERT_TRUE(dib.CopyToClipboard(false));
+    ASSERT_EQ(dib.CopyToClipboard(false), cDIBSection::Ablage::Abgelegt);
     const QImage bild = QGuiApplication::clipboard()->image();
     ASSERT_EQ(bild.width(), 6);
     ASSERT_EQ(bild.height(), 4);

@@ -11,16 +11,15 @@
 
 #include <gtest/gtest.h>
 
-#include "album/Dialoge.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/JpegSchreiber.h"
 #include "imaging/Testbilder.h"
-#include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using imaging::Drehergebnis;
 using imaging::frmGDIPlusRotateJPGLoosless;
 
 class JpegDrehenTest : public testhilfe::AlbumTest {
@@ -87,7 +86,7 @@ TEST_F(JpegDrehenTest, JedesWortWieJpegtran)
                                              << QString::fromStdString(pfad("orig.jpg")));
         ASSERT_TRUE(jpegtran.waitForFinished(30000));
         ASSERT_EQ(jpegtran.exitCode(), 0) << wort;
-        ASSERT_TRUE(gdi.SaveAsRotatedJpgLossless(wort, "a.jpg", mOrdner)) << wort;
+        ASSERT_EQ(gdi.SaveAsRotatedJpgLossless(wort, "a.jpg", mOrdner), Drehergebnis::Gedreht) << wort;
         EXPECT_EQ(pixel(pfad("a.jpg")), pixel(pfad("soll.jpg"))) << wort;
     }
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
@@ -113,18 +112,17 @@ TEST_F(JpegDrehenTest, VorDemStartUndBeiFehlernBleibtDieDatei)
     testbilder::SchreibeJpeg(pfad("a.jpg"), 64, 48);
     const auto vorher = testhilfe::LiesBytes(pfad("a.jpg"));
     frmGDIPlusRotateJPGLoosless gdi;
-    EXPECT_FALSE(gdi.SaveAsRotatedJpgLossless("JpgTransformRotate90", "a.jpg", mOrdner));  // not started
-    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    EXPECT_EQ(gdi.SaveAsRotatedJpgLossless("JpgTransformRotate90", "a.jpg", mOrdner), Drehergebnis::NichtGestartet);
     gdi.Form_Load();
-    EXPECT_FALSE(gdi.SaveAsRotatedJpgLossless("jpgtransformrotate90", "a.jpg", mOrdner));
     testhilfe::SchreibeBytes(pfad("kaputt.jpg"), {0xFF, 0xD8, 0xFF, 0xE0, 0, 2});
-    EXPECT_FALSE(gdi.SaveAsRotatedJpgLossless("JpgTransformRotate90", "kaputt.jpg", mOrdner));
-    EXPECT_FALSE(gdi.SaveAsRotatedJpgLossless("JpgTransformRotate90", "fehlt.jpg", mOrdner));
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 3u);
-    for (const auto& m : mMeldungen->gezeigt) {
-        EXPECT_EQ(m.text, "Das rotieren der JPG ist fehlgeschlagen.");
-        EXPECT_EQ(m.titel, "Error");
-    }
+    const std::pair<const char*, const char*> fehler[] = {
+        {"jpgtransformrotate90", "a.jpg"},
+        {"JpgTransformRotate90", "kaputt.jpg"},
+        {"JpgTransformRotate90", "fehlt.jpg"},
+    };
+    for (const auto& [wort, datei] : fehler)
+        EXPECT_EQ(gdi.SaveAsRotatedJpgLossless(wort, datei, mOrdner), Drehergebnis::Drehfehler) << wort << " " << datei;
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());  // the caller reports the result
     EXPECT_EQ(testhilfe::LiesBytes(pfad("a.jpg")), vorher);
     EXPECT_EQ(dateien(), (std::vector<std::string>{"a.jpg", "kaputt.jpg"}));
     gdi.Form_Unload();
@@ -137,15 +135,16 @@ TEST_F(JpegDrehenTest, AngeschnitteneBloeckeWerdenNachWahlNeuKodiert)
     testbilder::SchreibeJpeg(pfad("r.jpg"), 50, 30);
     int32_t b0 = 0, h0 = 0;
     const auto vorher = pixel(pfad("r.jpg"), &b0, &h0);
-    auto dialoge = std::make_shared<testhilfe::SkriptDialoge>();
-    dialoge->auswahlen.push_back(0);  // encode again
-    album::SetzeDialogdienst(dialoge);
+    std::vector<std::string> gefragt;
+    const imaging::Randblockwahl neuKodieren = [&](const std::string& datei) {
+        gefragt.push_back(datei);
+        return imaging::Randbloecke::NeuKodieren;
+    };
     frmGDIPlusRotateJPGLoosless gdi;
     gdi.Form_Load();
-    const bool gedreht = gdi.SaveAsRotatedJpgLossless("JpgTransformRotate270", "r.jpg", mOrdner);
-    album::SetzeDialogdienst(nullptr);
-    ASSERT_TRUE(gedreht);
-    EXPECT_EQ(dialoge->auswahlZeilen.size(), 1u);
+    ASSERT_EQ(gdi.SaveAsRotatedJpgLossless("JpgTransformRotate270", "r.jpg", mOrdner, neuKodieren),
+              Drehergebnis::Gedreht);
+    EXPECT_EQ(gefragt, std::vector<std::string>{pfad("r.jpg")});
     int32_t b = 0, h = 0;
     const auto nachher = pixel(pfad("r.jpg"), &b, &h);
     EXPECT_EQ(std::pair(b, h), std::pair(30, 50));

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "album/Ladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Ausrichtung.h"
 #include "imaging/JpegDatei.h"
@@ -184,7 +185,7 @@ TEST_F(JpegVerkleinertTest, CmykBleibtDemBildladerUeberlassen)
     EXPECT_FALSE(imaging::LoadJPG(dib, pfad("cmyk.jpg")));
     EXPECT_FALSE(imaging::LoadJPGVerkleinert(dib, pfad("cmyk.jpg"), 60, 40));
     // The page draws the picture from the general loader instead.
-    const platform::PicturePtr bild = imaging::LadeBildDatei(pfad("cmyk.jpg"));
+    const platform::PicturePtr bild = imaging::LadeBildDatei(pfad("cmyk.jpg"), album::Ladeumgebung());
     ASSERT_TRUE(bild);
     dib.CreateFromPicture(bild);
     EXPECT_EQ(dib.Width(), 240);

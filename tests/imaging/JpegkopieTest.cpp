@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "album/Ladeumgebung.h"
 #include "support/TestUmgebung.h"
 
 namespace {
@@ -24,8 +25,8 @@ TEST_F(Jpegkopie, TheCounterGrowsByTheNextNumber)
 TEST_F(Jpegkopie, AFileThatCannotBeReadGivesNoJpeg)
 {
     testhilfe::SchreibeBytes(pfad("leer.png"), {});
-    EXPECT_FALSE(imaging::WandleInJpeg(pfad("leer.png")));
-    EXPECT_FALSE(imaging::WandleInJpeg(pfad("fehlt.png")));
+    EXPECT_FALSE(imaging::WandleInJpeg(pfad("leer.png"), album::Ladeumgebung()));
+    EXPECT_FALSE(imaging::WandleInJpeg(pfad("fehlt.png"), album::Ladeumgebung()));
     EXPECT_FALSE(std::filesystem::exists(pfad("leer.jpg")));
 }
 

@@ -9,11 +9,12 @@
 #include <utility>
 
 #include "album/Kern.h"
-#include "album/Textteile.h"
+#include "album/Ladeumgebung.h"
 #include "imaging/BildDurchDib.h"
 #include "imaging/filter/mFilterG.h"
 #include "platform/Bitmap.h"
 #include "platform/Text.h"
+#include "platform/Textteile.h"
 #include "platform/Zahlen.h"
 #include "tools/editor/BrisEff.h"
 
@@ -273,7 +274,7 @@ Ausgang einfaerben(Aufruf& a)
 {
     const int32_t hell = a.p.ganz(1), erhalt = a.p.ganz(2), farbe = a.p.ganz(3);
     return wennGueltig(a.p, [&] {
-        const album::Rgb rgb = album::ZerlegeFarbe(farbe);
+        const platform::Rgb rgb = platform::ZerlegeFarbe(farbe);
         a.bild.effectEinfaerben(a.prog, rgb.rot, rgb.gruen, rgb.blau, hell, erhalt);
     });
 }
@@ -402,7 +403,7 @@ Ausgang rahmen(Aufruf& a)
     if (textur.empty() || textur == ")")
         a.bild.effectFarbflaeche(farbe);
     else
-        imaging::ZeigeBildDurchDib(a.bild, textur);
+        imaging::ZeigeBildDurchDib(a.bild, textur, album::Ladeumgebung());
     a.bild.effectRahmen(licht, schatten, t, 1, a.prog);
     // A frame as thick as half the picture leaves no inner area (a negative size would mirror).
     const int64_t innenB = int64_t{W} - 2 * int64_t{t}, innenH = int64_t{H} - 2 * int64_t{t};

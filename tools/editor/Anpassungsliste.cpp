@@ -4,9 +4,9 @@
 
 #include "album/Kern.h"
 #include "album/Meldung.h"
-#include "album/Textteile.h"
 #include "platform/Dateien.h"
 #include "platform/Text.h"
+#include "platform/Textteile.h"
 
 namespace editor {
 
@@ -14,7 +14,7 @@ Eintrag TeileEintrag(std::string_view zeile)
 {
     std::string text(zeile);
     text += ' ';
-    std::vector<std::string> teile = album::TeileString(text, {",", "(", ")"});
+    std::vector<std::string> teile = platform::TeileString(text, {",", "(", ")"});
     Eintrag e;
     if (teile.empty())
         return e;

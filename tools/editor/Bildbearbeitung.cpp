@@ -6,10 +6,11 @@
 #include "album/Dialoge.h"
 #include "album/Eingabe.h"
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "album/Meldung.h"
-#include "album/Textteile.h"
 #include "imaging/Bildladen.h"
 #include "imaging/JpegDatei.h"
+#include "platform/Textteile.h"
 #include "platform/Zahlen.h"
 #include "tools/editor/Anpassung.h"
 
@@ -192,7 +193,7 @@ void Bildbearbeitung::cmdOriginalEinpassen_Click()
     if (listeAlleBilder.empty())
         return;
     imaging::cDIBSection bild;
-    bild.CreateFromPicture(imaging::LadeBildDatei(listeAlleBilder.front()));
+    bild.CreateFromPicture(imaging::LadeBildDatei(listeAlleBilder.front(), album::Ladeumgebung()));
     if (!bild.hdc())
         return;
     bild.effectFitTo(Testansicht::kBreite, Testansicht::kHoehe);
@@ -208,7 +209,7 @@ void Bildbearbeitung::cmdOriginal1zu1_Click()
         return;
     const std::string& pfad = listeAlleBilder.front();
     if (!imaging::LoadJPG(mVollbild, pfad))
-        mVollbild.CreateFromPicture(imaging::LadeBildDatei(pfad));
+        mVollbild.CreateFromPicture(imaging::LadeBildDatei(pfad, album::Ladeumgebung()));
     if (!mVollbild.hdc())
         return;
     ansicht.Picture1.Create(Testansicht::kBreite, Testansicht::kHoehe);
@@ -364,7 +365,7 @@ void Bildbearbeitung::CmdDatei_Click()
 {
     if (!ordnerWahl)
         return;
-    const std::string start = listeAlleBilder.empty() ? std::string() : album::TeilePfad(listeAlleBilder.front()).ordner;
+    const std::string start = listeAlleBilder.empty() ? std::string() : platform::TeilePfad(listeAlleBilder.front()).ordner;
     const std::string antwortOrdner = ordnerWahl(start);
     if (antwortOrdner == "cancel")
         return;

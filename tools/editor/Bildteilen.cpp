@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "album/Meldung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
@@ -31,7 +32,7 @@ bool lade(imaging::cDIBSection& dib, const std::string& pfad)
 {
     if (imaging::LoadJPG(dib, pfad))
         return true;
-    dib.CreateFromPicture(imaging::LadeBildDatei(pfad));
+    dib.CreateFromPicture(imaging::LadeBildDatei(pfad, album::Ladeumgebung()));
     return dib.hdc() != nullptr;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "album/Kern.h"
-#include "album/Textteile.h"
+#include "platform/Textteile.h"
 #include "tools/editor/Anpassungsliste.h"
 #include "tools/editor/BrisEff.h"
 
@@ -88,7 +88,7 @@ bool Fotodesign::cmdTestAllgemein_Click(const std::string& s, const imaging::cDI
     ergebnis.CreateForOverwrite(quelle.Width(), quelle.Height());
     quelle.PaintPicture(ergebnis.hdc());
     if (s == "Einfärben") {
-        const album::Rgb rgb = album::ZerlegeFarbe(farbe);
+        const platform::Rgb rgb = platform::ZerlegeFarbe(farbe);
         ergebnis.effectEinfaerben(fortschritt, rgb.rot, rgb.gruen, rgb.blau, P1, P2);
     } else if (s == "Schwarz/Weiss") {
         ergebnis.effectBlackAndWhite(static_cast<uint8_t>(std::clamp(P1, 0, 255)), fortschritt);

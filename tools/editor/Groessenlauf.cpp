@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "album/Meldung.h"
-#include "album/Textteile.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/JpegDatei.h"
@@ -20,6 +20,7 @@
 #include "platform/Baender.h"
 #include "platform/Pfade.h"
 #include "platform/Text.h"
+#include "platform/Textteile.h"
 #include "tools/editor/Stapellauf.h"
 
 namespace editor {
@@ -70,7 +71,7 @@ Geladen ladeUndVerkleinere(const Groessenwahl& wahl, const std::string& pfad)
 // The file's path with its folder made absolute, and the length of that folder part.
 std::pair<std::string, size_t> absoluterPfad(const std::string& pfad)
 {
-    const album::PfadTeile teile = album::TeilePfad(pfad);
+    const platform::PfadTeile teile = platform::TeilePfad(pfad);
     std::error_code fehler;
     std::string ordner =
         std::filesystem::absolute(teile.ordner.empty() ? "." : teile.ordner, fehler).lexically_normal().string();
@@ -93,7 +94,7 @@ std::vector<bool> liestGeschriebenes(const std::vector<std::string>& pfade)
             if ((c == '_' || c == '.' || (c >= '0' && c <= '9')) && staemme.count(pfad.substr(0, p)) != 0)
                 ergebnis[k] = true;
         }
-        staemme.insert(pfad.substr(0, ordnerLaenge) + album::OhneEndung(pfad.substr(ordnerLaenge)));
+        staemme.insert(pfad.substr(0, ordnerLaenge) + platform::OhneEndung(pfad.substr(ordnerLaenge)));
     }
     return ergebnis;
 }
@@ -160,7 +161,7 @@ std::vector<std::string> AendereGroessen(const Groessenwahl& wahl, const std::ve
         leseVoraus(i + 1);
         if (!geladen.bild) {
             geladen.bild = std::make_unique<imaging::cDIBSection>();
-            geladen.bild->CreateFromPicture(imaging::LadeBildDatei(pfad));
+            geladen.bild->CreateFromPicture(imaging::LadeBildDatei(pfad, album::Ladeumgebung()));
         }
         imaging::cDIBSection& bild = *geladen.bild;
         if (!bild.hdc()) {
@@ -189,7 +190,7 @@ std::vector<std::string> AendereGroessen(const Groessenwahl& wahl, const std::ve
         if (wahl.chkOriginaleUeberschreiben && !endung.empty()) {
             ziel = pfad;
         } else {
-            const album::PfadTeile teile = album::TeilePfad(pfad);
+            const platform::PfadTeile teile = platform::TeilePfad(pfad);
             const std::string anhang = wahl.chkOriginaleUeberschreiben
                                            ? std::string()
                                            : "_" + std::to_string(groesse->breite) + "x" + std::to_string(groesse->hoehe);

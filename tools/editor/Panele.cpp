@@ -7,6 +7,7 @@
 
 #include "album/Dialoge.h"
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "album/Meldung.h"
 #include "imaging/BildDurchDib.h"
 #include "imaging/filter/mFilterG.h"
@@ -395,7 +396,7 @@ void Panele::cmdTestRahmen_Click()
     imaging::cDIBSection leinwand;
     leinwand.Create(W, H);
     if (!RahmenTextur.empty())
-        imaging::ZeigeBildDurchDib(leinwand, RahmenTextur);
+        imaging::ZeigeBildDurchDib(leinwand, RahmenTextur, album::Ladeumgebung());
     else
         leinwand.effectFarbflaeche(RahmenFarbe);
     const int32_t d = Ganz(lblRahmenDicke).value_or(sldRahmenDicke.wert);

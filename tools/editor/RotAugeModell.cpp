@@ -5,6 +5,7 @@
 
 #include "album/Dialoge.h"
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "album/Meldung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
@@ -44,7 +45,7 @@ void rolle(Rollbalken& balken, double delta, void (RotAugeModell::*aenderung)(in
 
 bool RotAugeModell::Lade(const std::string& pfad)
 {
-    mBild.CreateFromPicture(imaging::LadeBildDatei(pfad));
+    mBild.CreateFromPicture(imaging::LadeBildDatei(pfad, album::Ladeumgebung()));
     if (!mBild.hdc()) {
         album::ZeigeMeldung(album::Text("Das Bild konnte nicht gelesen werden: ", "The picture could not be read: ") + pfad,
                             16, album::Text("Fehler", "Error"));

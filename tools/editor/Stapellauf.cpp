@@ -10,15 +10,16 @@
 
 #include "album/Existenz.h"
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "album/Meldung.h"
 #include "album/Protokoll.h"
-#include "album/Textteile.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Baender.h"
 #include "platform/Text.h"
+#include "platform/Textteile.h"
 #include "platform/Zahlen.h"
 #include "tools/editor/Anpassung.h"
 
@@ -42,7 +43,7 @@ std::string NeuerDateiname(const std::string& name, const std::string& anhang, c
     for (char& c : sicher)
         if (c == '/' || c == '\0')
             c = '-';
-    return album::OhneEndung(name) + sicher + endung;
+    return platform::OhneEndung(name) + sicher + endung;
 }
 
 std::string FreierName(const std::string& ordner, const std::string& name, const std::set<std::string>& vergeben)
@@ -107,7 +108,7 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
     const double grenzeB = platform::Val(o.filterBreite), grenzeH = platform::Val(o.filterHoehe);
     std::string zielordner = o.verzeichnis;
     if (zielordner.empty() && !bilder.empty())
-        zielordner = album::TeilePfad(bilder.front()).ordner;
+        zielordner = platform::TeilePfad(bilder.front()).ordner;
     if (!zielordner.empty() && zielordner.back() != '/')
         zielordner += '/';
 
@@ -172,7 +173,7 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
         leseVoraus(i + 1);
         if (!geladen) {
             geladen = std::make_unique<imaging::cDIBSection>();
-            geladen->CreateFromPicture(imaging::LadeBildDatei(f));
+            geladen->CreateFromPicture(imaging::LadeBildDatei(f, album::Ladeumgebung()));
         }
         imaging::cDIBSection& bild = *geladen;
         if (!bild.hdc()) {
@@ -212,13 +213,13 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
                 endung = e == "jpeg" ? ".jpg" : e == "tiff" ? ".tif" : e;
             } else {
                 // A format the program does not write: a JPEG beside the source, which stays.
-                const album::PfadTeile teile = album::TeilePfad(f);
-                ziel = teile.ordner + FreierName(teile.ordner, album::OhneEndung(teile.datei) + ".jpg", vergeben);
+                const platform::PfadTeile teile = platform::TeilePfad(f);
+                ziel = teile.ordner + FreierName(teile.ordner, platform::OhneEndung(teile.datei) + ".jpg", vergeben);
                 endung = ".jpg";
             }
         } else {
             endung = EndungDesTyps(o.dateityp);
-            const std::string name = NeuerDateiname(album::TeilePfad(f).datei, o.nameAnhaengen, endung);
+            const std::string name = NeuerDateiname(platform::TeilePfad(f).datei, o.nameAnhaengen, endung);
             ziel = zielordner + FreierName(zielordner, name, vergeben);
         }
         if (endung == ".jpg") {

@@ -7,7 +7,9 @@
 
 #include <QImage>
 
+#include "album/Dialoge.h"
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "album/Meldung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
@@ -83,17 +85,43 @@ std::unique_ptr<imaging::cDIBSection> gedreht(const imaging::cDIBSection& quelle
     return ziel->hdc() ? std::move(ziel) : nullptr;
 }
 
-// Through the editor's JPEG object, which replaces the file itself and reports its failures; only
-// an object that cannot start is a failure of this turn.
+// The user's choice for a JPEG that cannot be turned without a loss.
+imaging::Randbloecke frageRandbloecke(const std::string& pfad)
+{
+    const auto wahl = album::dialogdienst().Auswahl(
+        album::Text("Verlustfrei drehen", "Lossless turn"),
+        album::Text("Die Größe des Bildes ist kein Vielfaches der JPEG-Blöcke, es kann nicht verlustfrei gedreht "
+                    "werden: ",
+                    "The size of the picture is no multiple of the JPEG blocks, it cannot be turned losslessly: ") +
+            pfad,
+        {album::Text("Neu kodieren (Qualität 95, alle Bildpunkte bleiben)", "Encode again (quality 95, every pixel stays)"),
+         album::Text("Die angeschnittenen Randblöcke abschneiden (verlustfrei, der Rand geht verloren)",
+                     "Cut off the partial edge blocks (lossless, the edge is lost)")},
+        0);
+    if (wahl == 0)
+        return imaging::Randbloecke::NeuKodieren;
+    if (wahl == 1)
+        return imaging::Randbloecke::Abschneiden;
+    return imaging::Randbloecke::Abbrechen;
+}
+
+// Through the editor's JPEG object, which replaces the file itself.
 std::optional<Fehlschlag> dreheJpeg(const std::string& ordner, const std::string& name, bool rechts)
 {
     auto& gdi = imaging::gdiPlusJpeg();
     if (!gdi.GdiPlusStarted)
         gdi.Form_Load();
-    if (!gdi.GdiPlusStarted)
-        return drehJpegfehler();
-    if (gdi.SaveAsRotatedJpgLossless(rechts ? "JpgTransformRotate90" : "JpgTransformRotate270", name, ordner))
+    switch (gdi.SaveAsRotatedJpgLossless(rechts ? "JpgTransformRotate90" : "JpgTransformRotate270", name, ordner,
+                                         frageRandbloecke)) {
+    case imaging::Drehergebnis::Gedreht:
         setzeJetzt(ordner + name);
+        return std::nullopt;
+    case imaging::Drehergebnis::NichtGestartet:
+    case imaging::Drehergebnis::Drehfehler:
+        return drehJpegfehler();
+    case imaging::Drehergebnis::Schreibfehler:
+        return drehSchreibfehler(ordner + name);
+    }
     return std::nullopt;
 }
 
@@ -105,7 +133,7 @@ std::optional<Fehlschlag> dreheAndere(const std::string& pfad, bool rechts, int3
     imaging::cDIBSection quelle;
     if (e4 != ".bmp" && hatTransparenz(pfad))
         return drehFormatfehler(pfad);
-    const auto bild = imaging::LadeBildDatei(pfad);
+    const auto bild = imaging::LadeBildDatei(pfad, album::Ladeumgebung());
     if (bild)
         quelle.CreateFromPicture(bild);
     if (!quelle.hdc() || quelle.Width() < 1 || quelle.Height() < 1)

@@ -16,9 +16,9 @@
 #include <QFile>
 #include <QMimeDatabase>
 
-#include "album/Textteile.h"
 #include "platform/Pfade.h"
 #include "platform/Text.h"
+#include "platform/Textteile.h"
 #include "platform/Zahlen.h"
 
 namespace explorer {
@@ -128,7 +128,7 @@ Ordnerinhalt LeseVerzeichnis(const std::string& ordner, std::string_view muster)
 
     std::map<std::string, std::string> typnamen;  // key -> type name, once per ending and listing
     int laufnummer = 0;
-    for (const std::string& p : album::TeileString(muster, {";"})) {
+    for (const std::string& p : platform::TeileString(muster, {";"})) {
         for (const Roh& r : roh) {
             if (!PasstMuster(r.name, p))
                 continue;

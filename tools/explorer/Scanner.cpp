@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "album/Ladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/cDIBSection.h"
@@ -227,7 +228,7 @@ bool ImportiereScan(const std::string& ordner)
         dlg.MultiSelect = false;
         std::string ziel = platform::MitTrenner(ordner) + "scanimage.jpg", titel;
         if (dlg.VBGetSaveFileName(ziel, titel) && !ziel.empty())
-            if (const auto bild = imaging::LadeBildDatei(temp))
+            if (const auto bild = imaging::LadeBildDatei(temp, album::Ladeumgebung()))
                 gespeichert = imaging::SpeichereBild(bild, ziel, 90);
     }
     std::error_code fehler;

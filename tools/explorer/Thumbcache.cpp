@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "album/Protokoll.h"
 #include "imaging/Bildladen.h"
 #include "imaging/CImageInfo.h"
@@ -95,7 +96,7 @@ std::unique_ptr<imaging::cDIBSection> ladeQuelle(const std::string& quelle, Thum
     }
     if (nurJpeg)
         return nullptr;
-    if (const auto bild = imaging::LadeBildDatei(quelle)) {
+    if (const auto bild = imaging::LadeBildDatei(quelle, album::Ladeumgebung())) {
         dib->CreateFromPicture(bild, kThumbFlaeche);
         if (dib->hdc() && dib->Width() > 0 && dib->Height() > 0) {
             groesse = {dib->Width(), dib->Height()};

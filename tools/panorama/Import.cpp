@@ -4,6 +4,7 @@
 #include <map>
 
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Dateien.h"
@@ -54,7 +55,7 @@ Importbericht BilderImportieren(Panoramamacher& m)
         if (imaging::LoadJPG(bild, quelle)) {
             gelesen = !platform::KopiereAtomar(quelle, m.GetTempFile(quelle, 1));
         } else {
-            bild.CreateFromPicture(imaging::LadeBildDatei(quelle));
+            bild.CreateFromPicture(imaging::LadeBildDatei(quelle, album::Ladeumgebung()));
             gelesen = bild.m_lPtr() && imaging::SaveJPG(bild, m.GetTempFile(quelle, 1), 95);
         }
         if (!gelesen || !bild.m_lPtr() || bild.Height() < 1 || bild.Width() < 1) {

@@ -6,8 +6,8 @@
 #include "album/Eingabe.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
-#include "album/Textteile.h"
 #include "platform/Text.h"
+#include "platform/Textteile.h"
 #include "platform/Zahlen.h"
 #include "tools/print/Vollbild.h"
 #include "tools/print/Zahlform.h"
@@ -53,7 +53,7 @@ std::vector<std::string> LeseDruckliste(const std::string& druckliste)
         const std::string eintrag(platform::Trimme(rest.substr(0, trenner)));
         if (pfade.empty()) {
             pfade.push_back(eintrag);
-            ordner = album::TeilePfad(eintrag).ordner;
+            ordner = platform::TeilePfad(eintrag).ordner;
         } else {
             pfade.push_back(ordner + eintrag);
         }

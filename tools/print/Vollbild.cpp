@@ -1,5 +1,6 @@
 #include "tools/print/Vollbild.h"
 
+#include "album/Ladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/JpegDatei.h"
 
@@ -9,7 +10,7 @@ bool LadeVollbild(imaging::cDIBSection& dib, const std::string& pfad)
 {
     if (imaging::LoadJPG(dib, pfad))
         return true;
-    dib.CreateFromPicture(imaging::LadeBildDatei(pfad));
+    dib.CreateFromPicture(imaging::LadeBildDatei(pfad, album::Ladeumgebung()));
     return dib.hdc() != nullptr;
 }
 

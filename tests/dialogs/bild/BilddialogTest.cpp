@@ -12,10 +12,11 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
-#include "album/Textteile.h"
+#include "platform/Textteile.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
 #include "dialogs/bild/Bilddialog.h"
 #include "dialogs/bild/Bildladen.h"
+#include "dialogs/bild/Seitenbilder.h"
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
 #include "pages/Seitenflaeche.h"
@@ -62,12 +63,13 @@ protected:
     // The dialog on picture 1, loaded with a preview box of 200 × 150.
     std::unique_ptr<Bilddialog> geladen()
     {
-        auto d = std::make_unique<Bilddialog>(1, 1);
+        auto d = std::make_unique<Bilddialog>(mSeiten, 1, 1);
         d->SetzeBildBox(200, 150);
         d->Form_Load();
         return d;
     }
 
+    Seitenbilder mSeiten;
     std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
     std::string mFoto;
 };
@@ -273,7 +275,7 @@ TEST_F(Bilddialogtest, NeuesElementWaehltSeinBildSofort)
     EXPECT_EQ(album::kern().ProgrammOptionen.Startdatei, pfad("zwei/"));
 
     // A cancelled choice keeps the picture.
-    Bilddialog abgebrochen(1, 1);
+    Bilddialog abgebrochen(mSeiten, 1, 1);
     abgebrochen.Form_Load();
     EXPECT_EQ(abgebrochen.Bilddatei(), "");
     EXPECT_FALSE(abgebrochen.OKAktiv());
@@ -315,7 +317,7 @@ TEST_F(Bilddialogtest, FarbeUndTextur)
     EXPECT_EQ(d->Rahmentextur(), textur);
     EXPECT_EQ(d->TexturAnzeige(), textur);
     // A folder without a file, like a cancelled choice, keeps the texture.
-    for (const std::string& wahl : {album::TeilePfad(textur).ordner, std::string()}) {
+    for (const std::string& wahl : {platform::TeilePfad(textur).ordner, std::string()}) {
         mDialoge->dateien = {wahl};
         d->cmdSuchenRahmentextur_Click();
         EXPECT_EQ(d->Rahmentextur(), textur) << wahl;
@@ -444,7 +446,8 @@ TEST_F(AlleSeiten, RahmenErreichtJedeSeiteUndBeideVorlagen)
     k.AlbumDaten.Umschlagvorlage.Bilder.resize(3);
     k.AlbumDaten.Umschlagvorlage.Bilder[2].Frei = album::kWahr;
 
-    Bilddialog d(offen, 1);
+    Seitenbilder seiten;
+    Bilddialog d(seiten, offen, 1);
     d.Form_Load();  // a picture without a file: the cancelled choice leaves it without one
     d.Werte().chkRahmen = true;
     d.Werte().sldRahmenDicke = 6;
@@ -470,7 +473,7 @@ TEST_F(AlleSeiten, RahmenErreichtJedeSeiteUndBeideVorlagen)
     // A page whose file cannot be read is passed over; the others still change.
     const auto& dritte = k.AlbumDaten.Seitenliste[3];
     testhilfe::SchreibeBytes(dritte.Ordner + dritte.Dateiname, {1, 2, 3});
-    Bilddialog nochmal(offen, 1);
+    Bilddialog nochmal(seiten, offen, 1);
     nochmal.Form_Load();
     nochmal.Werte().sldRahmenDicke = 9;
     nochmal.Werte().chkFuerAlle = true;

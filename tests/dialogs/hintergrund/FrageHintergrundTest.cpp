@@ -18,6 +18,7 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
+#include "dialogs/hintergrund/Seitenhintergrund.h"
 #include "dialogs/hintergrund/frmFrageHintergrund.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenklang.h"
@@ -74,11 +75,12 @@ protected:
     }
     FrageHintergrund geoeffnet()
     {
-        FrageHintergrund d(mSlot);
+        FrageHintergrund d(mSeiten, mSlot);
         d.Form_Load();
         return d;
     }
 
+    hintergrund::Seitenhintergrund mSeiten;
     std::shared_ptr<testhilfe::Klangprotokoll> mTon;
     int16_t mSlot = 0;
 };

@@ -2,25 +2,18 @@
 // buttons" with its set-aside pictures, OK for one page or all pages and the templates, the copy
 // into the album folder.
 
-#include "dialogs/navigation/FrageNavigat.h"
-
 #include <filesystem>
 
-#include <QCheckBox>
 #include <QImage>
-#include <QLabel>
 
+#include "Navigationsfixture.h"
 #include "album/Albumdatei.h"
 #include "album/Albumoperationen.h"
 #include "album/Dialoge.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
-#include "dialogs/navigation/FrmFrageNavigat.h"
-#include "pages/Seitenbau.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
-#include "support/Dialogfixture.h"
-#include "ui/QtAnwendung.h"
 
 namespace fs = std::filesystem;
 using album::kern;
@@ -46,46 +39,7 @@ TEST(Buttonplatz, DerTeilerPasstDasBildEin)
     EXPECT_EQ(navigation::PasseButtonEin(0, 80, 200, 40), (Buttonplatz{200, 40, 0, 0, false}));
 }
 
-class Navigationsdialog : public testhilfe::DialogAlbumTest {
-protected:
-    void SetUp() override
-    {
-        DialogAlbumTest::SetUp();
-        (void)testhilfe::Anwendung();
-        ASSERT_TRUE(album::AlbumNeu());
-        mSlot = kern().AlbumDaten.Seitenliste[1].Slot;
-        ASSERT_GT(mSlot, 0);
-    }
-
-    album::tNavigation& nav() { return kern().SeitenDaten[static_cast<size_t>(mSlot)].Navigation; }
-    std::string bild(const std::string& name, int breite = 60, int hoehe = 30, QColor farbe = Qt::red)
-    {
-        const std::string p = pfad(name);
-        fs::create_directories(fs::path(p).parent_path());
-        QImage b(breite, hoehe, QImage::Format_RGB32);
-        b.fill(farbe);
-        EXPECT_TRUE(b.save(QString::fromStdString(p), "PNG"));
-        return p;
-    }
-    void standardbilder()
-    {
-        for (const char* name : {"ButtonZurück.jpg", "ButtonInhalt.jpg", "ButtonVor.jpg"})
-            (void)bild("programm/" + std::string(name));
-    }
-    void speichereAlbum()
-    {
-        mDialoge->dateien = {pfad("alben/Reise.apr")};
-        ASSERT_EQ(album::AlbumSpeichern(false), album::Speicherergebnis::Gespeichert);
-    }
-    FrageNavigat geoeffnet()
-    {
-        FrageNavigat d(mSlot);
-        d.Form_Load();
-        return d;
-    }
-
-    int16_t mSlot = 0;
-};
+using Navigationsdialog = testhilfe::Navigationsdialog;
 
 TEST_F(Navigationsdialog, FehlendeBilderWerdenZuDenStandardbildern)
 {
@@ -133,14 +87,6 @@ TEST_F(Navigationsdialog, FehlendeBilderWerdenZuDenStandardbildern)
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
     EXPECT_TRUE(wahl.Vorschau[1]);
     EXPECT_FALSE(wahl.Vorschau[0]);
-}
-
-TEST_F(Navigationsdialog, OeffnenBeendetDenSpielmodus)
-{
-    seiten::seitenbau().Playmodus = album::kWahr;
-    (void)geoeffnet();
-    EXPECT_EQ(seiten::seitenbau().Playmodus, album::kFalsch);
-    seiten::seitenbau().Zuruecksetzen();
 }
 
 TEST_F(Navigationsdialog, KeineButtonMerktDieBilderUndGibtSieZurueck)
@@ -285,27 +231,6 @@ TEST_F(Navigationsdialog, AlleSeitenUndVorlagen)
         EXPECT_EQ(gelesen.wert->Navigation.BildVor, bilder[2]);
         EXPECT_EQ(gelesen.wert->Navigation.Weiterschaltzeit(), pos * 10);
     }
-}
-
-// The window shows the model; the labels toggle their boxes.
-TEST_F(Navigationsdialog, Fenster)
-{
-    nav().BildZurueck = bild("bilder/z.png");
-    nav().BildInhalt = bild("bilder/i.png");
-    nav().BildVor = bild("bilder/v.png", 200, 40);
-    navigation::FrmFrageNavigat fenster(mSlot, {});
-    auto* keine = fenster.findChild<QCheckBox*>(QStringLiteral("chkKeineButton"));
-    auto* alle = fenster.findChild<QCheckBox*>(QStringLiteral("chkFürAlle"));
-    auto* vor = fenster.findChild<QLabel*>(QStringLiteral("ImgZurück2"));
-    ASSERT_TRUE(keine && alle && vor);
-    EXPECT_EQ(vor->geometry(), QRect(16, 37, 67, 13));
-    EXPECT_FALSE(keine->isChecked());
-    keine->click();
-    EXPECT_TRUE(fenster.Modell().chkKeineButton());
-    EXPECT_FALSE(alle->isEnabled());
-    keine->click();
-    EXPECT_EQ(fenster.Modell().Bild[2], pfad("bilder/v.png"));
-    EXPECT_TRUE(alle->isEnabled());
 }
 
 }  // namespace

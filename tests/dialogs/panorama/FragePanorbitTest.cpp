@@ -8,6 +8,7 @@
 #include "Panoramafixture.h"
 #include "album/Meldung.h"
 #include "dialogs/panorama/FragePanorbit.h"
+#include "dialogs/panorama/FrmFragePanorbit.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ protected:
         dialog.AktuellesPanorama = mPanorama.get();
     }
     panorama::Seitenlogik seite{panorama::Seitenart::PropertyPage1};
-    FragePanorbit dialog{seite};
+    FragePanorbit dialog{seite, [] { seiten::seitenbau().SpielmodusAus(); }};
 };
 
 TEST_F(FragePanorbitTest, OpeningShowsThePictureCurrentBeforeAndKeepsStoredValues)
@@ -55,17 +56,14 @@ TEST_F(FragePanorbitTest, OpeningShowsThePictureCurrentBeforeAndKeepsStoredValue
     EXPECT_EQ(seite.OptRightMouse, panorama::kVerschieben) << "both buttons start with the move tool";
 }
 
-// Opening asks the play-mode service to end play mode; the service does nothing while the pages
-// are edited.
+// Opening the window asks the play-mode service to end play mode; the service does nothing while
+// the pages are edited.
 TEST_F(FragePanorbitTest, OpeningEndsPlayMode)
 {
     tabelle({bild("p0.bmp", 200, 100)});
     int aus = 0;
-    panorama::Seitenlogik s{panorama::Seitenart::PropertyPage1};
-    FragePanorbit d{s};
-    d.AktuellesPanorama = mPanorama.get();
     seiten::seitenbau().SpielmodusAus = [&aus] { ++aus; };
-    d.Form_Load();
+    panoramadialog::FrmFragePanorbit fenster(mPanorama.get(), {});
     EXPECT_EQ(aus, 1);
 }
 

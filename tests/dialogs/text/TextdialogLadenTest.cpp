@@ -2,16 +2,15 @@
 
 #include <filesystem>
 
-#include "Textfixture.h"
+#include "Textmodellfixture.h"
 #include "album/Kern.h"
 #include "dialogs/text/FrmFrageText.h"
-#include "pages/Seitenbau.h"
 
 using textdialog::FrmFrageText;
 
 namespace {
 
-class TextdialogLaden : public testhilfe::TextdialogTest {};
+class TextdialogLaden : public testhilfe::TextmodellTest {};
 
 TEST_F(TextdialogLaden, TipplisteDerVorlage)
 {
@@ -56,7 +55,7 @@ TEST_F(TextdialogLaden, SteuerungenAusDemRecord)
         t.LinkVerhalten() = f.linkverhalten;
         t.Groessenmodus() = f.groessenmodus;
         t.UmbruchImWort() = f.umbruch;
-        FrmFrageText d(fenster(), nr);
+        FrmFrageText d(mSeite, nr);
         ASSERT_TRUE(d.Form_Load());
         EXPECT_EQ(d.txtEingabe, "Hallo");
         EXPECT_EQ(d.TextBeimLaden(), "Hallo");
@@ -80,7 +79,7 @@ TEST_F(TextdialogLaden, NeuesElementUndDerOKKnopf)
     // A new element: empty text, resize mode 1.
     const int16_t nr = text("");
     record(nr).Groessenmodus() = 1;
-    FrmFrageText d(fenster(), nr);
+    FrmFrageText d(mSeite, nr);
     ASSERT_TRUE(d.Form_Load());
     EXPECT_EQ(d.txtEingabe, "");
     EXPECT_EQ(d.OptBearbeiten, (std::array<bool, 3>{false, true, false}));
@@ -102,7 +101,7 @@ TEST_F(TextdialogLaden, UmbruchImWortNurBeiTextumbruch)
     const int16_t nr = text("Hallo");
     record(nr).Groessenmodus() = 2;
     record(nr).UmbruchImWort() = 1;
-    FrmFrageText d(fenster(), nr);
+    FrmFrageText d(mSeite, nr);
     ASSERT_TRUE(d.Form_Load());
     EXPECT_TRUE(d.chkUmbruchImWortVisible);
     d.OptBearbeiten_Click(1);
@@ -114,7 +113,7 @@ TEST_F(TextdialogLaden, UmbruchImWortNurBeiTextumbruch)
 
 TEST_F(TextdialogLaden, TagestippUndLinkknoepfe)
 {
-    FrmFrageText d(fenster(), text("Hallo"));
+    FrmFrageText d(mSeite, text("Hallo"));
     ASSERT_TRUE(d.Form_Load());
     d.SetzeTagestipp(1);
     EXPECT_TRUE(d.txtTippDatenbankEnabled);
@@ -130,16 +129,14 @@ TEST_F(TextdialogLaden, TagestippUndLinkknoepfe)
 
 TEST_F(TextdialogLaden, LadenBeendetDenSpielmodus)
 {
-    int angehalten = 0;
-    seiten::seitenbau().SpielmodusAus = [&angehalten] { ++angehalten; };
-    FrmFrageText d(fenster(), text("Hallo"));
+    FrmFrageText d(mSeite, text("Hallo"));
     ASSERT_TRUE(d.Form_Load());
-    EXPECT_EQ(angehalten, 1);
+    EXPECT_EQ(mSeite.spielmodusAus, 1);
     // An element that is gone loads nothing.
     record(1).Frei = -1;
-    FrmFrageText weg(fenster(), 1);
+    FrmFrageText weg(mSeite, 1);
     EXPECT_FALSE(weg.Form_Load());
-    FrmFrageText ausserhalb(fenster(), 9);
+    FrmFrageText ausserhalb(mSeite, 9);
     EXPECT_FALSE(ausserhalb.Form_Load());
 }
 
@@ -147,7 +144,7 @@ TEST_F(TextdialogLaden, DateiAlsLinkziel)
 {
     namespace fs = std::filesystem;
     auto& k = album::kern();
-    FrmFrageText d(fenster(), text("Hallo"));
+    FrmFrageText d(mSeite, text("Hallo"));
     ASSERT_TRUE(d.Form_Load());
     // A page name: the program folder while no album was opened; a cancel keeps the link.
     d.txtHyperlink = "Seite2";
@@ -173,7 +170,7 @@ TEST_F(TextdialogLaden, DateiAlsLinkziel)
 
 TEST_F(TextdialogLaden, LayoutInTwips)
 {
-    FrmFrageText d(fenster(), text("Hallo"));
+    FrmFrageText d(mSeite, text("Hallo"));
     ASSERT_TRUE(d.Form_Load());
     // Smaller than at load: the size at load.
     textdialog::Textanordnung a = d.Form_Resize(3000, 2000);

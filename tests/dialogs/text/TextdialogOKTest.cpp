@@ -1,8 +1,10 @@
-// The text dialog's OK: what it writes into the record and onto the element's label.
+// The text dialog's model on a page window: loading ends the page's play mode, and OK writes the
+// record and the element's label.
 
 #include "Textfixture.h"
 #include "album/Kern.h"
 #include "pages/Elementdialoge.h"
+#include "pages/Seitenbau.h"
 #include "dialogs/text/FrmFrageText.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Textfeld.h"
@@ -18,11 +20,20 @@ protected:
     [[nodiscard]] seiten::Textfeld* label(int16_t nr) const { return fenster().Flaeche().Label1(nr); }
 };
 
+TEST_F(TextdialogOK, LadenBeendetDenSpielmodus)
+{
+    int angehalten = 0;
+    seiten::seitenbau().SpielmodusAus = [&angehalten] { ++angehalten; };
+    FrmFrageText d(seite(), text("Hallo"));
+    ASSERT_TRUE(d.Form_Load());
+    EXPECT_EQ(angehalten, 1);
+}
+
 TEST_F(TextdialogOK, SchreibtDieEinstellungen)
 {
     const int16_t nr = text("Hallo");
     record(nr).Tippliste() = "";
-    FrmFrageText d(fenster(), nr);
+    FrmFrageText d(seite(), nr);
     ASSERT_TRUE(d.Form_Load());
     d.txtHyperlink = "<vor>";
     d.optLinkVerhalten_Click(2);
@@ -62,7 +73,7 @@ TEST_F(TextdialogOK, TippmodusUndLinkverhalten)
     const int16_t nr = text("Hallo");
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.chk * 10 + f.einzeilig);
-        FrmFrageText d(fenster(), nr);
+        FrmFrageText d(seite(), nr);
         ASSERT_TRUE(d.Form_Load());
         d.SetzeTagestipp(f.chk);
         d.optTagestippEinzeilig_Click(f.einzeilig);
@@ -81,7 +92,7 @@ TEST_F(TextdialogOK, NeuerTextOhneUmbruch)
     const int16_t nr = text("");
     record(nr).Groessenmodus() = 2;
     record(nr).Breite = 20;
-    FrmFrageText d(fenster(), nr);
+    FrmFrageText d(seite(), nr);
     ASSERT_TRUE(d.Form_Load());
     d.SetzeEingabe("Ein langer Text\r\nin zwei Zeilen");
     ASSERT_TRUE(d.OK_Click());
@@ -103,7 +114,7 @@ TEST_F(TextdialogOK, GeaenderterTextWirdUmbrochen)
     for (const int32_t imWort : {0, 1}) {
         SCOPED_TRACE(imWort);
         t.UmbruchImWort() = imWort;
-        FrmFrageText d(fenster(), nr);
+        FrmFrageText d(seite(), nr);
         ASSERT_TRUE(d.Form_Load());
         const std::string neu = imWort ? "Donaudampfschifffahrt und mehr" : "Donaudampfschifffahrt und so";
         d.SetzeEingabe(neu);
@@ -124,7 +135,7 @@ TEST_F(TextdialogOK, GeaenderterTextWirdUmbrochen)
 TEST_F(TextdialogOK, GeleerterTextBleibtLeer)
 {
     const int16_t nr = text("Hallo");
-    FrmFrageText d(fenster(), nr);
+    FrmFrageText d(seite(), nr);
     ASSERT_TRUE(d.Form_Load());
     d.SetzeEingabe("");
     d.OptBearbeiten_Click(1);
@@ -156,7 +167,7 @@ TEST_F(TextdialogOK, MindestensFuenfEinheitenBleibenAufDerSeite)
         record(nr).Links = f.links;
         record(nr).Oben = f.oben;
         label(nr)->move(f.links, f.oben);
-        FrmFrageText d(fenster(), nr);
+        FrmFrageText d(seite(), nr);
         ASSERT_TRUE(d.Form_Load());
         ASSERT_TRUE(d.OK_Click());
         EXPECT_EQ(record(nr).Links, f.erwartetLinks);
@@ -168,7 +179,7 @@ TEST_F(TextdialogOK, MindestensFuenfEinheitenBleibenAufDerSeite)
 TEST_F(TextdialogOK, OhneElementNichts)
 {
     const int16_t nr = text("Hallo");
-    FrmFrageText d(fenster(), nr);
+    FrmFrageText d(seite(), nr);
     ASSERT_TRUE(d.Form_Load());
     d.txtHyperlink = "x";
     record(nr).Frei = -1;
@@ -187,7 +198,8 @@ TEST_F(TextdialogOK, NeuesElementDesTextwerkzeugs)
     std::string eingabe;
     bool ok = true;
     seiten::elementdialoge().Text = [&](seiten::frmNotePad& f, int16_t nr) {
-        FrmFrageText d(f, nr);
+        textdialog::Fenstertextseite seite(f);
+        FrmFrageText d(seite, nr);
         ASSERT_TRUE(d.Form_Load());
         EXPECT_EQ(d.OptBearbeiten, (std::array<bool, 3>{false, true, false}));
         d.SetzeEingabe(eingabe);

@@ -7,6 +7,13 @@ namespace testhilfe {
 
 seiten::frmNotePad& TextdialogTest::fenster() const { return *SeitenfensterTest::fenster(1); }
 
+textdialog::Fenstertextseite& TextdialogTest::seite()
+{
+    if (!mSeite)
+        mSeite = std::make_unique<textdialog::Fenstertextseite>(fenster());
+    return *mSeite;
+}
+
 int16_t TextdialogTest::text(const std::string& inhalt, int16_t x, int16_t y)
 {
     const album::tSchrift schrift{0, "Liberation Sans", 12, 0, 0, 0};

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "dialogs/vollbild/frmVollbild.h"
 #include "imaging/Bildladen.h"
 #include "support/TestUmgebung.h"
@@ -40,7 +41,7 @@ TEST_F(Vollbild, BildFuelltDasFensterVerzerrt)
     ASSERT_TRUE(bild.save(QString::fromStdString(datei)));
     vollbild::frmVollbild f;
     EXPECT_EQ(f.size(), QSize(426, 290));
-    f.SetzeBild(imaging::LadeBildDatei(datei));
+    f.SetzeBild(imaging::LadeBildDatei(datei, album::Ladeumgebung()));
     EXPECT_TRUE(f.Image1->hasScaledContents());
     EXPECT_EQ(f.Image1->geometry(), QRect(0, -2, 426, 290));
     f.show();

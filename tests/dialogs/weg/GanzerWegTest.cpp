@@ -17,6 +17,8 @@
 #include "album/Seitenslots.h"
 #include "controls/anwahl/Anwahlgruppe.h"
 #include "dialogs/bild/Bilddialog.h"
+#include "dialogs/bild/Seitenbilder.h"
+#include "dialogs/text/Fenstertextseite.h"
 #include "dialogs/text/FrmFrageText.h"
 #include "pages/Elementdialoge.h"
 #include "pages/Seitenbau.h"
@@ -43,12 +45,14 @@ protected:
         // dialog gets a text typed.
         auto& dialoge = seiten::elementdialoge();
         dialoge.Bild = [](seiten::frmNotePad& fenster, int16_t nr) {
-            bilddialog::Bilddialog d(static_cast<int16_t>(fenster.Slot()), nr);
+            bilddialog::Seitenbilder seiten;
+            bilddialog::Bilddialog d(seiten, static_cast<int16_t>(fenster.Slot()), nr);
             d.Form_Load();
             (void)d.OK_Click();
         };
         dialoge.Text = [](seiten::frmNotePad& fenster, int16_t nr) {
-            textdialog::FrmFrageText d(fenster, nr);
+            textdialog::Fenstertextseite seite(fenster);
+            textdialog::FrmFrageText d(seite, nr);
             (void)d.Form_Load();
             d.SetzeEingabe("Am Strand");
             (void)d.OK_Click();

@@ -34,8 +34,8 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
-#include "album/Textteile.h"
 #include "platform/Pfade.h"
+#include "platform/Textteile.h"
 #include "tools/explorer/Dateityp.h"
 #include "tools/explorer/Explorerdaten.h"
 #include "tools/explorer/Ordnerliste.h"
@@ -341,7 +341,7 @@ void FrmBildviewer::Form_Activate()
     d.TempPfad = platform::MitTrenner(QDir::tempPath().toStdString());
     std::string startname;
     if (album::Existiert(optionen.Startdatei, true)) {
-        const auto teile = album::TeilePfad(optionen.Startdatei);
+        const auto teile = platform::TeilePfad(optionen.Startdatei);
         optionen.Startdatei = teile.ordner;
         startname = teile.datei;
     }

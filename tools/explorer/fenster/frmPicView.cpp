@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "album/Kern.h"
+#include "album/Ladeumgebung.h"
 #include "controls/panorama/Panorbit.h"
 #include "imaging/Bildladen.h"
 #include "platform/Pfade.h"
@@ -44,14 +45,14 @@ void frmPicView::Form_Load(const std::string& pfad)
         Image1->SetZoom_Startwert(QStringLiteral("Full"));
         Image1->SetPictureFromURL(QString::fromStdString(pfad));
     } else {
-        Image1->SetPicture(pfad.empty() ? nullptr : imaging::LadeBildDatei(pfad));
+        Image1->SetPicture(pfad.empty() ? nullptr : imaging::LadeBildDatei(pfad, album::Ladeumgebung()));
     }
     Image1->SetZoom_Startwert(QStringLiteral("Min"));
 }
 
 void frmPicView::ZeigeDatei(const std::string& pfad)
 {
-    Image1->SetPicture(imaging::LadeBildDatei(pfad));
+    Image1->SetPicture(imaging::LadeBildDatei(pfad, album::Ladeumgebung()));
 }
 
 void frmPicView::ZeigeModal(int32_t hoehe)

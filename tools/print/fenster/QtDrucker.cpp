@@ -15,9 +15,9 @@
 #include "album/Dialoge.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
-#include "album/Textteile.h"
 #include "imaging/DibQImage.h"
 #include "platform/Dateien.h"
+#include "platform/Textteile.h"
 
 namespace druck {
 
@@ -83,7 +83,7 @@ bool QtDrucker::Beginne()
                                 16, album::Text("Drucken", "Printing"));
             return false;
         }
-        const auto teile = album::TeilePfad(mZieldatei);
+        const auto teile = platform::TeilePfad(mZieldatei);
         mTemporaer = teile.ordner + ".~" + teile.datei.substr(0, 200) + ".part";
         mPrinter.setOutputFileName(QString::fromStdString(mTemporaer));
     }

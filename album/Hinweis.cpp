@@ -1,12 +1,12 @@
-#include "imaging/Hinweis.h"
+#include "album/Hinweis.h"
 
 #include "album/Kern.h"
 
-namespace imaging {
+namespace album {
 
 namespace {
 
-std::shared_ptr<IHinweisdienst>& dienst()
+std::shared_ptr<IHinweisdienst>& hinweisdienst()
 {
     static std::shared_ptr<IHinweisdienst> d;
     return d;
@@ -16,18 +16,18 @@ std::shared_ptr<IHinweisdienst>& dienst()
 
 void SetzeHinweisdienst(std::shared_ptr<IHinweisdienst> neu)
 {
-    dienst() = std::move(neu);
+    hinweisdienst() = std::move(neu);
 }
 
 void ZeigeHinweis(int nummer, const std::string& text)
 {
-    if (dienst())
-        dienst()->ZeigeHinweis(nummer, text);
+    if (hinweisdienst())
+        hinweisdienst()->ZeigeHinweis(nummer, text);
 }
 
 bool HinweisAus(int nummer)
 {
-    const auto& feld = album::kern().ProgrammOptionen.Hinweis;
+    const auto& feld = kern().ProgrammOptionen.Hinweis;
     if (feld.Dimensionen.size() != 1)
         return false;
     const int64_t index = int64_t{nummer} - feld.Dimensionen[0].Untergrenze;
@@ -36,12 +36,12 @@ bool HinweisAus(int nummer)
 
 void SetzeHinweisAus(int nummer, bool aus)
 {
-    auto& feld = album::kern().ProgrammOptionen.Hinweis;
+    auto& feld = kern().ProgrammOptionen.Hinweis;
     if (feld.Dimensionen.size() != 1 || feld.Werte.empty())
-        feld = album::VbFeld<album::Flag>::Eindimensional(0, 21, album::kFalsch);
+        feld = VbFeld<album::Flag>::Eindimensional(0, 21, kFalsch);
     const int64_t index = int64_t{nummer} - feld.Dimensionen[0].Untergrenze;
     if (index >= 0 && index < static_cast<int64_t>(feld.Werte.size()))
-        feld.Werte[static_cast<size_t>(index)] = aus ? album::kWahr : album::kFalsch;
+        feld.Werte[static_cast<size_t>(index)] = aus ? kWahr : kFalsch;
 }
 
-}  // namespace imaging
+}  // namespace album

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace album {
+namespace platform {
 
 struct PfadTeile {
     std::string ordner;  // with its trailing '/', "" when the path has none
@@ -41,4 +41,4 @@ struct Rgb {
 // Red, green and blue of a colour number; the high byte is ignored.
 [[nodiscard]] Rgb ZerlegeFarbe(int32_t farbe);
 
-}  // namespace album
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "album/Textteile.h"
+#include "platform/Textteile.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -7,7 +7,7 @@
 #include "platform/Pfade.h"
 #include "platform/Text.h"
 
-namespace album {
+namespace platform {
 
 PfadTeile TeilePfad(std::string_view pfad)
 {
@@ -98,4 +98,4 @@ Rgb ZerlegeFarbe(int32_t farbe)
                static_cast<uint8_t>((u >> 16) & 0xFF)};
 }
 
-}  // namespace album
+}  // namespace platform

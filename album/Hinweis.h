@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-namespace imaging {
+namespace album {
 
 class IHinweisdienst {
 public:
@@ -24,4 +24,4 @@ void ZeigeHinweis(int nummer, const std::string& text);
 // Writes flag n; a missing array is first made with 21 clear flags numbered 0 to 20.
 void SetzeHinweisAus(int nummer, bool aus);
 
-}  // namespace imaging
+}  // namespace album

@@ -1,0 +1,43 @@
+#include "dialogs/bild/Seitenbilder.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+#include "controls/host/Dispatch.h"
+#include "controls/host/Steuerelement.h"
+#include "pages/Aktivierung.h"
+#include "pages/Seitenbau.h"
+#include "pages/Seitenflaeche.h"
+#include "pages/Vorgelesen.h"
+
+namespace bilddialog {
+
+void Seitenbilder::SpielmodusAus() { seiten::seitenbau().SpielmodusAus(); }
+
+bool Seitenbilder::Beschaeftigt() const
+{
+    const QCursor* zeiger = QGuiApplication::overrideCursor();
+    return zeiger && zeiger->shape() == Qt::WaitCursor;
+}
+
+std::optional<Vorgelesen> Seitenbilder::VorgelesenesBild(const std::string& datei) const
+{
+    const seiten::VorgelesenesBild* bild = seiten::Vorgelesen(datei);
+    if (!bild)
+        return std::nullopt;
+    return Vorgelesen{bild->lesbar, bild->breite, bild->hoehe};
+}
+
+void Seitenbilder::ErneuereBild(int16_t slot, int16_t nr, bool mitLink)
+{
+    if (seiten::Seitenflaeche* flaeche = seiten::FlaecheVon(slot)) {
+        if (QObject* box = flaeche->Image1(nr))
+            (void)steuerung::Setze(box, QStringLiteral("MousePointer"), mitLink ? 99 : 1);
+        // Emptied, so the rebuild loads the file afresh.
+        flaeche->SetzeBildTag(nr, QString());
+    }
+    album::Flag flag = album::kFalsch;
+    (void)seiten::AktiviereBild(slot, nr, flag);
+}
+
+}  // namespace bilddialog
