@@ -50,31 +50,32 @@ BildMass BerechneBildGroesse(int32_t bw, int32_t bh, int32_t pw, int32_t ph, int
         pw = ph = 1;
     const double r = static_cast<double>(pw) / ph;
     BildMass m;
+    platform::Bildgroesse& g = m.groesse;
     auto vollBreite = [&] {
-        m.breite = bw;
-        m.hoehe = Runde32(bw / r);
+        g.breite = bw;
+        g.hoehe = Runde32(bw / r);
     };
     auto vollHoehe = [&] {
-        m.hoehe = bh;
-        m.breite = Runde32(bh * r);
+        g.hoehe = bh;
+        g.breite = Runde32(bh * r);
     };
     switch (modus) {
     case -1:
-        m.breite = bw;
-        m.hoehe = bh;
+        g.breite = bw;
+        g.hoehe = bh;
         break;
     case 0:
         if (r <= 1) {
             vollBreite();
-            if (m.hoehe > bh && m.hoehe != 0) {
-                m.breite = Runde32(static_cast<double>(bw) * bh / m.hoehe);
-                m.hoehe = bh;
+            if (g.hoehe > bh && g.hoehe != 0) {
+                g.breite = Runde32(static_cast<double>(bw) * bh / g.hoehe);
+                g.hoehe = bh;
             }
         } else {
             vollHoehe();
-            if (m.breite >= bw && m.breite != 0) {
-                m.hoehe = Runde32(static_cast<double>(bw) * bh / m.breite);
-                m.breite = bw;
+            if (g.breite >= bw && g.breite != 0) {
+                g.hoehe = Runde32(static_cast<double>(bw) * bh / g.breite);
+                g.breite = bw;
             }
         }
         break;
@@ -93,13 +94,13 @@ BildMass BerechneBildGroesse(int32_t bw, int32_t bh, int32_t pw, int32_t ph, int
     default:
         break;
     }
-    if (begrenzen && (m.breite > pw || m.hoehe > ph) && m.breite > 0 && m.hoehe > 0) {
-        const double faktor = std::min(static_cast<double>(pw) / m.breite, static_cast<double>(ph) / m.hoehe);
-        m.breite = Runde32(m.breite * faktor);
-        m.hoehe = Runde32(m.hoehe * faktor);
+    if (begrenzen && (g.breite > pw || g.hoehe > ph) && g.breite > 0 && g.hoehe > 0) {
+        const double faktor = std::min(static_cast<double>(pw) / g.breite, static_cast<double>(ph) / g.hoehe);
+        g.breite = Runde32(g.breite * faktor);
+        g.hoehe = Runde32(g.hoehe * faktor);
     }
-    m.x = Runde32((bw - m.breite) / 2.0);
-    m.y = Runde32((bh - m.hoehe) / 2.0);
+    m.x = Runde32((bw - g.breite) / 2.0);
+    m.y = Runde32((bh - g.hoehe) / 2.0);
     return m;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "album/Ergebnis.h"
+#include "platform/Bildgroesse.h"
 
 namespace album {
 
@@ -14,10 +15,10 @@ namespace album {
 // ("0" when `min` is the smallest 4-byte number). Never fails.
 [[nodiscard]] Ergebnis<std::string> PruefeZahlEingabe(std::string text, int32_t min, int32_t max);
 
+// A picture's size in a box and the offset that centres it there.
 struct BildMass {
-    int32_t breite = 0;
-    int32_t hoehe = 0;
-    int32_t x = 0;  // offset that centres the picture in the box
+    platform::Bildgroesse groesse;
+    int32_t x = 0;
     int32_t y = 0;
     bool operator==(const BildMass&) const = default;
 };

@@ -4,14 +4,16 @@
 #include <QGuiApplication>
 
 #include "album/Kern.h"
+#include "platform/Bildschirm.h"
 #include "ui/Gestaltung.h"
 
 namespace {
 
-// Positions in twips, as the window was laid out; 15 twips a pixel.
+// Positions in twips, as the window was laid out.
 QRect twips(int links, int oben, int breite, int hoehe)
 {
-    return QRect(links / 15, oben / 15, breite / 15, hoehe / 15);
+    using platform::ZuPixel;
+    return QRect(ZuPixel(links), ZuPixel(oben), ZuPixel(breite), ZuPixel(hoehe));
 }
 
 QFont fett(double punkte)
@@ -41,7 +43,7 @@ frmHinweis::frmHinweis(QWidget* eltern)
     setWindowTitle("Hinweis");
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(6075 / 15, 3930 / 15);
+    setFixedSize(platform::ZuPixel(6075), platform::ZuPixel(3930));
     grauerGrund(*this);
     chkNichtMehr->setGeometry(twips(120, 3030, 195, 210));
     grauerGrund(*chkNichtMehr);

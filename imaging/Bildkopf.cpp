@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/Zahlen.h"
+
 namespace imaging {
 
 namespace {
@@ -22,6 +24,11 @@ uint32_t klein32(const uint8_t* p)
     return p[0] | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
 }
 
+Bildmass kopfmass(uint32_t breite, uint32_t hoehe, int64_t pixelJeByte)
+{
+    return Bildmass{{platform::Saettige32(breite), platform::Saettige32(hoehe)}, pixelJeByte};
+}
+
 // IFF ILBM or PBM: the BMHD chunk's width and height. A ByteRun1 packet of 2 bytes gives at most
 // 128 bytes, 8 pixels a byte in one bit plane.
 std::optional<Bildmass> iff(std::span<const uint8_t> d)
@@ -33,7 +40,7 @@ std::optional<Bildmass> iff(std::span<const uint8_t> d)
         if (std::memcmp(d.data() + i, "BMHD", 4) == 0) {
             if (laenge < 4 || i + 12 > d.size())
                 return std::nullopt;
-            return Bildmass{gross16(d.data() + i + 8), gross16(d.data() + i + 10), 512};
+            return kopfmass(gross16(d.data() + i + 8), gross16(d.data() + i + 10), 512);
         }
         i += 8 + uint64_t{laenge} + (laenge & 1);
     }
@@ -47,7 +54,7 @@ std::optional<Bildmass> mng(std::span<const uint8_t> d)
     static const uint8_t kSignatur[8] = {0x8A, 'M', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (d.size() < 8 || std::memcmp(d.data(), kSignatur, 8) != 0)
         return std::nullopt;
-    Bildmass mass;
+    uint32_t breite = 0, hoehe = 0;
     bool rahmen = false;
     for (size_t i = 8; i + 16 <= d.size();) {
         const uint32_t laenge = gross32(d.data() + i);
@@ -56,11 +63,11 @@ std::optional<Bildmass> mng(std::span<const uint8_t> d)
         if (std::memcmp(typ, "MHDR", 4) == 0 || kopf) {
             if (laenge < 8)
                 return std::nullopt;
-            mass.breite = std::max<int64_t>(mass.breite, gross32(d.data() + i + 8));
-            mass.hoehe = std::max<int64_t>(mass.hoehe, gross32(d.data() + i + 12));
+            breite = std::max(breite, gross32(d.data() + i + 8));
+            hoehe = std::max(hoehe, gross32(d.data() + i + 12));
             rahmen = rahmen || !kopf;
             if (kopf)
-                return rahmen ? std::optional<Bildmass>(mass) : std::nullopt;
+                return rahmen ? std::optional<Bildmass>(kopfmass(breite, hoehe, 0)) : std::nullopt;
         }
         i += 12 + uint64_t{laenge};
     }
@@ -74,7 +81,7 @@ std::optional<Bildmass> sgi(std::span<const uint8_t> d)
     if (d.size() < 12 || gross16(d.data()) != 474)
         return std::nullopt;
     // A one-dimensional picture is one row, whatever its y size says; the larger is checked.
-    return Bildmass{gross16(d.data() + 6), std::max<int64_t>(1, gross16(d.data() + 8)), d[2] == 0 ? 1 : 64};
+    return kopfmass(gross16(d.data() + 6), std::max<uint32_t>(1, gross16(d.data() + 8)), d[2] == 0 ? 1 : 64);
 }
 
 // DDS: "DDS ", the header size, flags, height and width. A DXT1 block of 8 bytes holds 16 pixels.
@@ -82,7 +89,7 @@ std::optional<Bildmass> dds(std::span<const uint8_t> d)
 {
     if (d.size() < 20 || std::memcmp(d.data(), "DDS ", 4) != 0)
         return std::nullopt;
-    return Bildmass{klein32(d.data() + 16), klein32(d.data() + 12), 2};
+    return kopfmass(klein32(d.data() + 16), klein32(d.data() + 12), 2);
 }
 
 }  // namespace
@@ -99,7 +106,7 @@ std::optional<Bildmass> LiesBildmass(Kopfformat format, std::span<const uint8_t>
     case Kopfformat::Dds:
         return dds(anfang);
     case Kopfformat::Koala:
-        return Bildmass{320, 200, 0};
+        return kopfmass(320, 200, 0);
     }
     return std::nullopt;
 }

@@ -7,12 +7,15 @@
 #include <optional>
 #include <span>
 
+#include "platform/Bildgroesse.h"
+
 namespace imaging {
 
 enum class Kopfformat { Iff, Mng, Sgi, Dds, Koala };
 
 struct Bildmass {
-    int64_t breite = 0, hoehe = 0;
+    // A side beyond the 4-byte numbers is kept at the largest one, which no picture may reach.
+    platform::Bildgroesse groesse;
     // The most pixels one byte of the file can give (its packing's bound); 0 when the format
     // has no such bound.
     int64_t pixelJeByte = 0;

@@ -15,6 +15,7 @@
 #include "imaging/Bildkopf.h"
 #include "imaging/Leserhilfen.h"
 #include "platform/Dateien.h"
+#include "platform/Zahlen.h"
 
 namespace imaging {
 
@@ -193,16 +194,18 @@ std::optional<Kopfformat> kopfformat(FREE_IMAGE_FORMAT typ)
 
 bool massErlaubt(const Bildmass& mass, const Quelle& quelle)
 {
-    if (!leser::GroesseErlaubt(mass.breite, mass.hoehe))
+    const int64_t breite = mass.groesse.breite, hoehe = mass.groesse.hoehe;
+    if (!leser::GroesseErlaubt(breite, hoehe))
         return false;
     if (mass.pixelJeByte == 0)
         return true;
-    return static_cast<uintmax_t>(mass.breite * mass.hoehe) <= quelle.groesse() * static_cast<uintmax_t>(mass.pixelJeByte);
+    return static_cast<uintmax_t>(breite * hoehe) <= quelle.groesse() * static_cast<uintmax_t>(mass.pixelJeByte);
 }
 
 Bildmass massVon(FIBITMAP* kopf, FREE_IMAGE_FORMAT typ)
 {
-    return Bildmass{FreeImage_GetWidth(kopf), FreeImage_GetHeight(kopf), pixelJeByte(typ)};
+    return Bildmass{{platform::Saettige32(FreeImage_GetWidth(kopf)), platform::Saettige32(FreeImage_GetHeight(kopf))},
+                    pixelJeByte(typ)};
 }
 
 // The size the file declares, read before FreeImage allocates for its pixels: FreeImage's load

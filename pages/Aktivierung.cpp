@@ -132,7 +132,8 @@ Zeichenmass ZeichenmassVon(const album::tBildElement& b)
         h = b.Hoehe;
     }
     if (b.Proportional != 0) {
-        const album::BildMass mass = album::BerechneBildGroesse(a, h, b.OriginalBreite, b.OriginalHoehe, 0, false);
+        const platform::Bildgroesse mass =
+            album::BerechneBildGroesse(a, h, b.OriginalBreite, b.OriginalHoehe, 0, false).groesse;
         a = mass.breite;
         h = mass.hoehe;
     }

@@ -156,8 +156,8 @@ void frmNotePad::tmrBilderEinfuegen_Timer()
         if (i > 0)
             strategischePause().SetzeIntervall(10);
         const seitenfenster::Bildplatz start = reihe.Start();
-        const geometrie::tRechteck kasten{platform::Saettige16(start.Left), platform::Saettige16(start.Top),
-                                          album.EinfuegenBildBreite, album.EinfuegenBildHoehe};
+        const platform::Rechteck kasten{platform::Saettige16(start.Left), platform::Saettige16(start.Top),
+                                        album.EinfuegenBildBreite, album.EinfuegenBildHoehe};
         const int16_t n = seitenfenster::NeuesBild(mSlot, kasten, pfade[i]);
         if (n == 0 || !mFlaeche->LadeImage1(n))
             return Schritt::Voll;  // the page holds no more pictures

@@ -69,7 +69,7 @@ protected:
         // Without live moving the dragged elements are hidden and their outline follows the pointer.
         const geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
         if (auswahl.ZiehenAktiv && album::kern().ProgrammOptionen.LiveMove == 0) {
-            const geometrie::tRechteck& r = auswahl.ZiehRahmen;
+            const platform::Rechteck& r = auswahl.ZiehRahmen;
             maler.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
             maler.setPen(QPen(Qt::white, 1, Qt::DotLine));
             maler.drawRect(r.Left, r.Top, r.Width, r.Height);
@@ -328,13 +328,13 @@ QWidget* Seitenflaeche::Steuerelement(const std::string& typ, int32_t n) const
     return nullptr;
 }
 
-std::optional<geometrie::tRechteck> Seitenflaeche::Steuerlage(const std::string& typ, int32_t nr) const
+std::optional<platform::Rechteck> Seitenflaeche::Steuerlage(const std::string& typ, int32_t nr) const
 {
     const QWidget* w = Steuerelement(typ, nr);
     if (!w)
         return std::nullopt;
     const QRect g = w->geometry();
-    return geometrie::tRechteck{g.x(), g.y(), g.width(), g.height()};
+    return platform::Rechteck{g.x(), g.y(), g.width(), g.height()};
 }
 
 void Seitenflaeche::Verschiebe(const std::string& typ, int32_t nr, int32_t links, int32_t oben)
@@ -770,7 +770,7 @@ std::vector<Auswahl> Seitenflaeche::AuswahlListe() const
 
 void Seitenflaeche::zeigeAnker(const geometrie::Ankerung& anker)
 {
-    const geometrie::tRechteck& r = anker.Rechteck;
+    const platform::Rechteck& r = anker.Rechteck;
     switch (anker.Art) {
     case geometrie::Ankerart::Keine:
         mGriffe->Zeige(false);
@@ -1036,8 +1036,8 @@ void Seitenflaeche::calcAutoSizeImage(int32_t nr)
         return;
     // A box that draws nothing (its file is missing or unreadable) has all points on its centre;
     // the record keeps its box rather than shrinking to that point on every rebuild.
-    const geometrie::Bildmass mass = mSteuerung->Bildgroesse(nr);
-    if (mass.Breite <= 0 || mass.Hoehe <= 0)
+    const platform::Bildgroesse mass = mSteuerung->Bildgroesse(nr);
+    if (mass.breite <= 0 || mass.hoehe <= 0)
         return;
     geometrie::calcAutoSizeImage(*bild, mAuswahl.EckPunkte);
 }

@@ -70,7 +70,7 @@ void Seitensteuerung::SetzeSichtbar(const std::string& typ, int32_t nr, bool sic
         w->setVisible(sichtbar);
 }
 
-geometrie::Bildmass Seitensteuerung::Bildgroesse(int32_t nr) const
+platform::Bildgroesse Seitensteuerung::Bildgroesse(int32_t nr) const
 {
     QObject* box = mFlaeche.Image1(nr);
     if (!box)
@@ -78,11 +78,11 @@ geometrie::Bildmass Seitensteuerung::Bildgroesse(int32_t nr) const
     return {holeZahl(box, "Image_Width"), holeZahl(box, "Image_Height")};
 }
 
-void Seitensteuerung::SetzeBildgroesse(int32_t nr, geometrie::Bildmass mass)
+void Seitensteuerung::SetzeBildgroesse(int32_t nr, platform::Bildgroesse mass)
 {
     if (QObject* box = mFlaeche.Image1(nr)) {
-        setzeWert(box, "Image_Width", mass.Breite);
-        setzeWert(box, "Image_Height", mass.Hoehe);
+        setzeWert(box, "Image_Width", mass.breite);
+        setzeWert(box, "Image_Height", mass.hoehe);
     }
 }
 

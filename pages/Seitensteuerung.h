@@ -20,8 +20,8 @@ public:
     void SetzeLage(const std::string& typ, int32_t nr, const geometrie::Steuerlage& lage) override;
     void SetzeSichtbar(const std::string& typ, int32_t nr, bool sichtbar) override;
 
-    [[nodiscard]] geometrie::Bildmass Bildgroesse(int32_t nr) const override;
-    void SetzeBildgroesse(int32_t nr, geometrie::Bildmass mass) override;
+    [[nodiscard]] platform::Bildgroesse Bildgroesse(int32_t nr) const override;
+    void SetzeBildgroesse(int32_t nr, platform::Bildgroesse mass) override;
     [[nodiscard]] int32_t Drehung(int32_t nr) const override;
     int32_t SetzeDrehung(int32_t nr, int32_t grad) override;
 

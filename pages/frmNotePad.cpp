@@ -350,7 +350,7 @@ void frmNotePad::zeigeBand()
         mGummi->hide();
         return;
     }
-    const geometrie::tRechteck r = seitenfenster::Bandrechteck(mBand);
+    const platform::Rechteck r = seitenfenster::Bandrechteck(mBand);
     mGummi->setGeometry(r.Left, r.Top, std::max(r.Width, 1), std::max(r.Height, 1));
     mGummi->show();
 }
@@ -427,7 +427,7 @@ void frmNotePad::undo(const char* aktion, const std::string& art, int32_t nr)
         NeuUndo(aktion, art, nr);
 }
 
-bool frmNotePad::ErzeugeElement(const std::string& werkzeug, const geometrie::tRechteck& r)
+bool frmNotePad::ErzeugeElement(const std::string& werkzeug, const platform::Rechteck& r)
 {
     geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
     auto platziere = [&r](QWidget* w) {

@@ -8,4 +8,19 @@ Bildschirmmasse& Screen()
     return masse;
 }
 
+int ZuPixel(double twips)
+{
+    return static_cast<int>(twips / Screen().TwipsPerPixelX);
+}
+
+int ZuPixelGerundet(double twips)
+{
+    return static_cast<int>(twips / Screen().TwipsPerPixelX + 0.5);
+}
+
+int ZuTwips(int pixel)
+{
+    return static_cast<int>(pixel * static_cast<double>(Screen().TwipsPerPixelX));
+}
+
 }  // namespace platform

@@ -12,4 +12,10 @@ struct Bildschirmmasse {
 
 [[nodiscard]] Bildschirmmasse& Screen();
 
+// Lengths of window layouts between twips and whole pixels of the screen, whose pixels are square
+// (its horizontal measure). `ZuPixel` drops the fraction, `ZuPixelGerundet` rounds halves up.
+[[nodiscard]] int ZuPixel(double twips);
+[[nodiscard]] int ZuPixelGerundet(double twips);
+[[nodiscard]] int ZuTwips(int pixel);
+
 }  // namespace platform

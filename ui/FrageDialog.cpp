@@ -9,9 +9,12 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "platform/Bildschirm.h"
 #include "ui/Gestaltung.h"
 
 namespace ui {
+
+using platform::ZuPixelGerundet;
 
 namespace {
 
@@ -25,8 +28,8 @@ QString mitZeilen(const std::string& text)
 }
 
 // The design places of the window and its text, in pixels.
-const QSize kEntwurf(px(album::kFrageBreite), px(album::kFrageHoehe));
-const QRect kTextfeld(px(1050), px(210), px(4365), px(1695));
+const QSize kEntwurf(ZuPixelGerundet(album::kFrageBreite), ZuPixelGerundet(album::kFrageHoehe));
+const QRect kTextfeld(ZuPixelGerundet(1050), ZuPixelGerundet(210), ZuPixelGerundet(4365), ZuPixelGerundet(1695));
 
 // Room the window frame and the desktop's panels may take around the window.
 constexpr int kRand = 48;
@@ -94,7 +97,7 @@ frmFrageJaNeinAlle::frmFrageJaNeinAlle(QWidget* eltern) : QDialog(eltern)
     for (const auto& s : symbole) {
         auto* bild = new QLabel(this);
         bild->setObjectName(s.name);
-        bild->setGeometry(px(300), px(s.oben), 32, 32);
+        bild->setGeometry(ZuPixelGerundet(300), ZuPixelGerundet(s.oben), 32, 32);
         bild->setPixmap(style()->standardIcon(s.bild).pixmap(32, 32));
         mSymbole[s.symbol] = bild;
     }
@@ -132,7 +135,7 @@ void frmFrageJaNeinAlle::LegeAus(const album::MeldungsLayout& layout)
         auto* knopf = Knopf(k.wort);
         if (!knopf)
             continue;
-        mKnopfLinks[k.wort] = px(k.links);
+        mKnopfLinks[k.wort] = ZuPixelGerundet(k.links);
         knopf->show();
     }
     passeGroesseAn();
@@ -180,8 +183,8 @@ void frmFrageJaNeinAlle::ordneAn()
     Label1->setGeometry(QRect(kTextfeld.topLeft(), kTextfeld.size() + mehr));
     for (const auto& [wort, links] : mKnopfLinks)
         if (auto* knopf = Knopf(wort))
-            knopf->setGeometry(links + mehr.width() / 2, px(album::kKnopfOben) + mehr.height(), px(album::kKnopfBreite),
-                               px(album::kKnopfHoehe));
+            knopf->setGeometry(links + mehr.width() / 2, ZuPixelGerundet(album::kKnopfOben) + mehr.height(),
+                               ZuPixelGerundet(album::kKnopfBreite), ZuPixelGerundet(album::kKnopfHoehe));
 }
 
 void frmFrageJaNeinAlle::Knopf_Click(const std::string& wort)

@@ -13,12 +13,6 @@ class QWidget;
 
 namespace ui {
 
-// Window layouts are designed in twips; 15 make one pixel at 96 dpi.
-[[nodiscard]] constexpr int px(double twips)
-{
-    return static_cast<int>(twips / 15.0 + 0.5);
-}
-
 // The shared resources, made once on first use (a QGuiApplication must exist).
 struct FrmDummy {
     static const QPixmap& PicBackround1();   // background tile, 600 × 120

@@ -6,18 +6,21 @@
 
 #include "album/Kern.h"
 #include "album/Ungespeichert.h"
+#include "platform/Bildschirm.h"
 #include "ui/Gestaltung.h"
 
 namespace ui {
+
+using platform::ZuPixelGerundet;
 
 FrmUngespFiles::FrmUngespFiles(QWidget* eltern) : QDialog(eltern)
 {
     setObjectName("FrmUngespFiles");
     setWindowTitle("Brisora");
-    setFixedSize(px(5325), px(3105));
+    setFixedSize(ZuPixelGerundet(5325), ZuPixelGerundet(3105));
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
-    Label1->setGeometry(px(150), px(450), px(3735), px(2475));
+    Label1->setGeometry(ZuPixelGerundet(150), ZuPixelGerundet(450), ZuPixelGerundet(3735), ZuPixelGerundet(2475));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setWordWrap(true);
     Label1->setTextFormat(Qt::PlainText);  // album and page names are shown as they are
@@ -25,7 +28,7 @@ FrmUngespFiles::FrmUngespFiles(QWidget* eltern) : QDialog(eltern)
     Label1->setStyleSheet("background-color: white; font-weight: bold;");
     Label2 = new QLabel(this);
     Label2->setObjectName("Label2");
-    Label2->setGeometry(px(210), px(150), px(4425), px(315));
+    Label2->setGeometry(ZuPixelGerundet(210), ZuPixelGerundet(150), ZuPixelGerundet(4425), ZuPixelGerundet(315));
     Label2->setStyleSheet("font-weight: bold;");
     const struct { QPushButton** knopf; const char* name; int oben; void (FrmUngespFiles::*klick)(); } knoepfe[] = {
         {&Ja, "Ja", 465, &FrmUngespFiles::Ja_Click},
@@ -35,7 +38,8 @@ FrmUngespFiles::FrmUngespFiles(QWidget* eltern) : QDialog(eltern)
     for (const auto& k : knoepfe) {
         *k.knopf = new QPushButton(this);
         (*k.knopf)->setObjectName(k.name);
-        (*k.knopf)->setGeometry(px(4080), px(k.oben), px(1125), px(435));
+        (*k.knopf)->setGeometry(ZuPixelGerundet(4080), ZuPixelGerundet(k.oben), ZuPixelGerundet(1125),
+                                ZuPixelGerundet(435));
         connect(*k.knopf, &QPushButton::clicked, this, [this, klick = k.klick] { (this->*klick)(); });
     }
     Ja->setDefault(true);

@@ -12,8 +12,11 @@
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "app/shell/Hilfsdialoge.h"
+#include "platform/Bildschirm.h"
 
 namespace ui {
+
+using platform::ZuPixel;
 
 using album::kern;
 
@@ -22,10 +25,10 @@ PfadSuchen::PfadSuchen(const std::string& start, QWidget* eltern) : QDialog(elte
     const bool englisch = kern().ProgrammOptionen.Sprache == "englisch";
     setObjectName(QStringLiteral("PfadSuchen"));
     setWindowTitle(englisch ? QStringLiteral("Brisora Choose an Directory") : QStringLiteral("Brisora Pfad wählen"));
-    setFixedSize(4440 / 15, 6960 / 15);
+    setFixedSize(ZuPixel(4440), ZuPixel(6960));
 
     Drive1 = new QComboBox(this);
-    Drive1->setGeometry(135 / 15, 165 / 15, 4155 / 15, 22);
+    Drive1->setGeometry(ZuPixel(135), ZuPixel(165), ZuPixel(4155), 22);
     for (const QStorageInfo& laufwerk : QStorageInfo::mountedVolumes())
         if (laufwerk.isValid() && laufwerk.isReady())
             Drive1->addItem(laufwerk.rootPath());
@@ -40,7 +43,7 @@ PfadSuchen::PfadSuchen(const std::string& start, QWidget* eltern) : QDialog(elte
     for (int spalte = 1; spalte < mModell->columnCount(); ++spalte)
         Dir1->hideColumn(spalte);
     Dir1->setHeaderHidden(true);
-    Dir1->setGeometry(120 / 15, 495 / 15, 4185 / 15, 5265 / 15);
+    Dir1->setGeometry(ZuPixel(120), ZuPixel(495), ZuPixel(4185), ZuPixel(5265));
     // The current folder, whether reached by a click or by the keys, is what OK answers.
     connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
         if (index.isValid())
@@ -48,19 +51,19 @@ PfadSuchen::PfadSuchen(const std::string& start, QWidget* eltern) : QDialog(elte
     });
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setGeometry(120 / 15, 6480 / 15, 1920 / 15, 390 / 15);
+    ok->setGeometry(ZuPixel(120), ZuPixel(6480), ZuPixel(1920), ZuPixel(390));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &PfadSuchen::OK_Click);
     auto* abbrechen = new QPushButton(englisch ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen"), this);
-    abbrechen->setGeometry(2415 / 15, 6495 / 15, 1905 / 15, 375 / 15);
+    abbrechen->setGeometry(ZuPixel(2415), ZuPixel(6495), ZuPixel(1905), ZuPixel(375));
     abbrechen->setAutoDefault(false);
     connect(abbrechen, &QPushButton::clicked, this, &PfadSuchen::Abbrechen_Click);
     auto* neu = new QPushButton(englisch ? QStringLiteral("New Directory") : QStringLiteral("neues Verzeichnis"), this);
-    neu->setGeometry(120 / 15, 5850 / 15, 1755 / 15, 390 / 15);
+    neu->setGeometry(ZuPixel(120), ZuPixel(5850), ZuPixel(1755), ZuPixel(390));
     neu->setAutoDefault(false);
     connect(neu, &QPushButton::clicked, this, &PfadSuchen::cmdNewDir_Click);
     mTxtNewDir = new QLineEdit(this);
-    mTxtNewDir->setGeometry(1920 / 15, 5850 / 15, 2430 / 15, 390 / 15);
+    mTxtNewDir->setGeometry(ZuPixel(1920), ZuPixel(5850), ZuPixel(2430), ZuPixel(390));
 
     mPfad = QDir::currentPath().toStdString();
     if (album::Existfolder(start))

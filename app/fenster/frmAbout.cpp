@@ -11,8 +11,11 @@
 #include "album/Kern.h"
 #include "app/shell/Hilfsdialoge.h"
 #include "app/fenster/Bilder.h"
+#include "platform/Bildschirm.h"
 
 namespace ui {
+
+using platform::ZuPixel;
 
 namespace {
 
@@ -20,7 +23,7 @@ QLabel* beschriftung(QWidget* eltern, const QString& text, int x, int y, int b, 
 {
     // Positions in twips, as the window's design gives them.
     auto* label = new QLabel(text, eltern);
-    label->setGeometry(x / 15, y / 15, b / 15, h / 15);
+    label->setGeometry(ZuPixel(x), ZuPixel(y), ZuPixel(b), ZuPixel(h));
     label->setWordWrap(true);
     QFont schrift = label->font();
     schrift.setBold(true);
@@ -38,7 +41,7 @@ frmAbout::frmAbout(QWidget* eltern) : QDialog(eltern)
     const bool englisch = album::kern().ProgrammOptionen.Sprache == "englisch";
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(englisch ? QStringLiteral("About Brisora") : QStringLiteral("Info zu Brisora"));
-    setFixedSize(6225 / 15, 4275 / 15);
+    setFixedSize(ZuPixel(6225), ZuPixel(4275));
     setStyleSheet(QStringLiteral("QDialog { background: black; }"));
 
     auto* banner = new QLabel(this);
@@ -57,7 +60,7 @@ frmAbout::frmAbout(QWidget* eltern) : QDialog(eltern)
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     beschriftung(this, QStringLiteral("Brisora für Linux"), 3480, 2580, 1845, 225, 0);
     auto* linie = new QFrame(this);
-    linie->setGeometry(8, 3015 / 15, 392, 2);
+    linie->setGeometry(8, ZuPixel(3015), 392, 2);
     linie->setStyleSheet(QStringLiteral("background: rgb(128, 128, 255);"));
     lblDisclaimer = beschriftung(this,
                                  englisch ? QStringLiteral("This program is free. Use it at your own risk; "
@@ -66,12 +69,12 @@ frmAbout::frmAbout(QWidget* eltern) : QDialog(eltern)
                                                            "Gefahr; für verlorene Daten wird nicht gehaftet."),
                                  135, 3300, 4380, 825, 0);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setGeometry(4830 / 15, 3180 / 15, 1215 / 15, 435 / 15);
+    cmdOK->setGeometry(ZuPixel(4830), ZuPixel(3180), ZuPixel(1215), ZuPixel(435));
     cmdOK->setAutoDefault(false);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     cmdSysteminfo = new QPushButton(QStringLiteral("Systeminfo"), this);
     cmdSysteminfo->setObjectName(QStringLiteral("cmdSysteminfo"));
-    cmdSysteminfo->setGeometry(4830 / 15, 3660 / 15, 1215 / 15, 435 / 15);
+    cmdSysteminfo->setGeometry(ZuPixel(4830), ZuPixel(3660), ZuPixel(1215), ZuPixel(435));
     cmdSysteminfo->setAutoDefault(false);
     connect(cmdSysteminfo, &QPushButton::clicked, this, &frmAbout::cmdSysteminfo_Click);
 

@@ -32,6 +32,7 @@
 #include "app/fenster/Systempanel.h"
 #include "pages/werkzeuge/mdiTools.h"
 #include "pages/frmNotePad.h"
+#include "platform/Bildschirm.h"
 #include "platform/Farbwert.h"
 
 namespace ui {
@@ -523,8 +524,8 @@ void frmMDI::PicStatusbar_Resize()
     const int sw = mPicStatusbar->width();
     const int hoehe = mPicStatusbar->height() - 2;
     const shell::StatusLayout l = shell::LayoutStatus(sw, 0, mPicStatusEcke->width());
-    mLblStatus0->setGeometry(l.text.links, 1, l.text.breite, hoehe);
-    mLblStatus1->setGeometry(l.feld.links, 1, l.feld.breite - mPicStatusEcke->width(), hoehe);
+    mLblStatus0->setGeometry(l.text.Left, 1, l.text.Width, hoehe);
+    mLblStatus1->setGeometry(l.feld.Left, 1, l.feld.Width - mPicStatusEcke->width(), hoehe);
     mProgressBar1->setGeometry(mLblStatus1->geometry().adjusted(1, 2, -1, -2));
     mPicStatusEcke->move(l.eckeLinks, mPicStatusbar->height() - mPicStatusEcke->height());
     mPicStatusEcke->setVisible(!isMaximized());
@@ -642,8 +643,8 @@ void frmMDI::picDocked_Resize()
         shell::LayoutDock(mDockAusrichtung, mPicDocked->width(), mPicDocked->height(), mImgDockedXButton->width());
     if (!l.geaendert)
         return;
-    mLblDocked->setGeometry(l.titel.links, l.titel.oben, l.titel.breite, l.titel.hoehe);
-    mImgDockedXButton->move(l.schliessen.links, l.schliessen.oben);
+    mLblDocked->setGeometry(l.titel.Left, l.titel.Top, l.titel.Width, l.titel.Height);
+    mImgDockedXButton->move(l.schliessen.Left, l.schliessen.Top);
 }
 
 void frmMDI::enableAll(bool an)
@@ -661,9 +662,9 @@ void frmMDI::enableAll(bool an)
 int frmMDI::MDIForm_DragOver(double x, double y) const
 {
     // The button height of the page tools.
-    const double d = static_cast<double>(mWerkzeuge->tbrToolBar()->KnopfHoehe()) * shell::kTwipsProPixel;
-    return shell::Andockzone(x, y, centralWidget()->width() * double{shell::kTwipsProPixel},
-                             centralWidget()->height() * double{shell::kTwipsProPixel}, d);
+    const double d = platform::ZuTwips(mWerkzeuge->tbrToolBar()->KnopfHoehe());
+    return shell::Andockzone(x, y, platform::ZuTwips(centralWidget()->width()),
+                             platform::ZuTwips(centralWidget()->height()), d);
 }
 
 void frmMDI::MDIForm_DragDrop(double x, double y)

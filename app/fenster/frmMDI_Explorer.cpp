@@ -14,6 +14,7 @@
 #include "app/shell/Explorerbaum.h"
 #include "app/shell/Layout.h"
 #include "app/shell/Sprache.h"
+#include "platform/Bildschirm.h"
 #include "platform/Zahlen.h"
 #include "app/fenster/Bilder.h"
 #include "app/fenster/LetzteDateien.h"
@@ -126,7 +127,7 @@ void frmMDI::baueExplorer()
 void frmMDI::setzeExplorerBreite(int twips)
 {
     mExplorerBreiteTwips = twips;
-    mPicture1->setFixedWidth(twips / shell::kTwipsProPixel);
+    mPicture1->setFixedWidth(platform::ZuPixel(twips));
 }
 
 void frmMDI::Picture1_Resize()
@@ -135,12 +136,12 @@ void frmMDI::Picture1_Resize()
     if (!shell::LayoutExplorer(mPicture1->width(), mPicture1->height(), kBaumOben, mSysinfo->height(),
                                mImgAexplorerXButton->width(), l))
         return;
-    mAlbumExplorer->setGeometry(0, l.baum.oben, qMax(0, l.baum.breite), qMax(0, l.baum.hoehe));
-    mSysinfo->setGeometry(0, l.sysinfo.oben, qMax(0, l.sysinfo.breite), l.sysinfo.hoehe);
-    mTbarAlbumExpl->setGeometry(0, kKnopfleisteOben, qMax(0, l.werkzeugleiste.breite), 24);
-    mLblAExplorer->setGeometry(0, 0, qMax(0, l.titel.breite), kTitelHoehe);
-    mImgAexplorerXButton->move(l.schliessen.links, (kTitelHoehe - mImgAexplorerXButton->height()) / 2);
-    mLblSizeAexplorer->setGeometry(l.sizer.links, l.sizer.oben, l.sizer.breite, l.sizer.hoehe);
+    mAlbumExplorer->setGeometry(0, l.baum.Top, qMax(0, l.baum.Width), qMax(0, l.baum.Height));
+    mSysinfo->setGeometry(0, l.sysinfo.Top, qMax(0, l.sysinfo.Width), l.sysinfo.Height);
+    mTbarAlbumExpl->setGeometry(0, kKnopfleisteOben, qMax(0, l.werkzeugleiste.Width), 24);
+    mLblAExplorer->setGeometry(0, 0, qMax(0, l.titel.Width), kTitelHoehe);
+    mImgAexplorerXButton->move(l.schliessen.Left, (kTitelHoehe - mImgAexplorerXButton->height()) / 2);
+    mLblSizeAexplorer->setGeometry(l.sizer.Left, l.sizer.Top, l.sizer.Width, l.sizer.Height);
     mLblSizeAexplorer->raise();
     mImgAexplorerXButton->raise();
 }

@@ -10,6 +10,7 @@
 #include "app/shell/Layout.h"
 #include "app/fenster/frmMDI.h"
 #include "pages/werkzeuge/mdiTools.h"
+#include "platform/Bildschirm.h"
 
 namespace ui {
 
@@ -122,7 +123,7 @@ void frmMDI::lblDocked_MouseUp(const QPoint& bildschirm)
         enableAll(true);
         return;
     }
-    MDIForm_DragDrop(static_cast<double>(p.x()) * shell::kTwipsProPixel, static_cast<double>(p.y()) * shell::kTwipsProPixel);
+    MDIForm_DragDrop(platform::ZuTwips(p.x()), platform::ZuTwips(p.y()));
 }
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include "app/shell/Layout.h"
 
+#include "platform/Bildschirm.h"
 #include "platform/Zahlen.h"
 
 namespace shell {
@@ -8,31 +9,34 @@ bool LayoutExplorer(int sw, int sh, int baumOben, int sysinfoHoehe, int schliess
 {
     if (sh == 0)
         return false;
-    l.baum = {l.baum.links, baumOben, sw - 5, sh - 10 - baumOben - sysinfoHoehe};
-    l.sysinfo = {l.sysinfo.links, sh - sysinfoHoehe, l.baum.breite, sysinfoHoehe};
-    l.werkzeugleiste.breite = l.baum.breite;
-    l.titel.breite = l.baum.breite;
-    l.schliessen.links = l.titel.links + l.titel.breite - schliessenBreite - 2;
-    l.schliessen.breite = schliessenBreite;
+    l.baum = {l.baum.Left, baumOben, sw - 5, sh - 10 - baumOben - sysinfoHoehe};
+    l.sysinfo = {l.sysinfo.Left, sh - sysinfoHoehe, l.baum.Width, sysinfoHoehe};
+    l.werkzeugleiste.Width = l.baum.Width;
+    l.titel.Width = l.baum.Width;
+    l.schliessen.Left = l.titel.Left + l.titel.Width - schliessenBreite - 2;
+    l.schliessen.Width = schliessenBreite;
     l.sizer = {sw - 9, 35, 25, sh - 10};
     return true;
 }
 
-int SizerBreite(int startBreiteTwips, int startX, int x, int twipsProPixel)
+int SizerBreite(int startBreiteTwips, int startX, int x)
 {
-    double w = platform::RundeHalbGerade(static_cast<double>(x - startX) * twipsProPixel + startBreiteTwips);
-    if (w / twipsProPixel < 5)
-        w = platform::RundeHalbGerade(5.0 * twipsProPixel);
-    return static_cast<int>(w);
+    const int w = platform::ZuTwips(x - startX) + startBreiteTwips;
+    return w < GeschlossenBreite() ? GeschlossenBreite() : w;
+}
+
+int GeschlossenBreite()
+{
+    return platform::ZuTwips(5);
 }
 
 StatusLayout LayoutStatus(int sw, int textLinks, int eckeBreite)
 {
     StatusLayout l;
-    l.text.links = textLinks;
-    l.text.breite = sw > 220 ? 180 : (sw - textLinks) / 2;
-    l.feld.links = l.text.links + l.text.breite + 2;
-    l.feld.breite = sw - l.feld.links;
+    l.text.Left = textLinks;
+    l.text.Width = sw > 220 ? 180 : (sw - textLinks) / 2;
+    l.feld.Left = l.text.Left + l.text.Width + 2;
+    l.feld.Width = sw - l.feld.Left;
     l.fortschritt = l.feld;
     l.eckeLinks = sw - eckeBreite;
     return l;
@@ -59,10 +63,10 @@ DockLayout LayoutDock(int ausrichtung, int sw, int sh, int schliessenBreite)
     l.geaendert = true;
     if (ausrichtung == Oben || ausrichtung == Unten) {
         l.titel = {2, 2, 35, 15};
-        l.schliessen = {l.titel.links + l.titel.breite - schliessenBreite, 4, schliessenBreite, schliessenBreite};
+        l.schliessen = {l.titel.Left + l.titel.Width - schliessenBreite, 4, schliessenBreite, schliessenBreite};
     } else {
         l.titel = {2, 0, sw, 15};
-        l.schliessen = {sw - schliessenBreite, l.titel.oben + 2, schliessenBreite, schliessenBreite};
+        l.schliessen = {sw - schliessenBreite, l.titel.Top + 2, schliessenBreite, schliessenBreite};
     }
     switch (ausrichtung) {
     case Unten:
@@ -79,7 +83,7 @@ DockLayout LayoutDock(int ausrichtung, int sw, int sh, int schliessenBreite)
         l.linienSichtbar = true;
         l.grau = {1, 1, 1, sh};
         l.weiss = {2, 1, 2, sh};
-        l.titel.links = 3;
+        l.titel.Left = 3;
         break;
     default:
         break;  // right: no lines

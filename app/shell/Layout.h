@@ -1,35 +1,30 @@
 #pragma once
 // Geometry of the main window's panels, as plain functions: the explorer panel and its sizer,
 // the status strip, and the docking panel with its drop zones. Lengths in the main window are in
-// twips (15 per pixel at 96 dots per inch); inside a panel they are pixels.
+// twips (at the screen's twips per pixel); inside a panel they are pixels.
 
 #include <cstdint>
 
+#include "platform/Rechteck.h"
+
 namespace shell {
-
-inline constexpr int kTwipsProPixel = 15;
-
-struct Rechteck {
-    int links = 0, oben = 0, breite = 0, hoehe = 0;
-    bool operator==(const Rechteck&) const = default;
-};
 
 // The explorer panel `Picture1` of SW × SH pixels; nothing is placed when SH is 0.
 struct ExplorerLayout {
-    Rechteck baum, sysinfo, werkzeugleiste, titel, schliessen, sizer;
+    platform::Rechteck baum, sysinfo, werkzeugleiste, titel, schliessen, sizer;
 };
 [[nodiscard]] bool LayoutExplorer(int sw, int sh, int baumOben, int sysinfoHoehe, int schliessenBreite,
                                   ExplorerLayout& layout);
 
 // The sizer drag: the new panel width in twips for a cursor moved from `startX` to `x` pixels,
 // never below 5 pixels.
-[[nodiscard]] int SizerBreite(int startBreiteTwips, int startX, int x, int twipsProPixel = kTwipsProPixel);
+[[nodiscard]] int SizerBreite(int startBreiteTwips, int startX, int x);
 // The closed panel: a 5-pixel strip.
-[[nodiscard]] constexpr int GeschlossenBreite(int twipsProPixel = kTwipsProPixel) { return 5 * twipsProPixel; }
+[[nodiscard]] int GeschlossenBreite();
 
 // The status strip of width SW pixels: the text field, the field under the progress bar, the bar.
 struct StatusLayout {
-    Rechteck text, feld, fortschritt;
+    platform::Rechteck text, feld, fortschritt;
     int eckeLinks = 0;
 };
 [[nodiscard]] StatusLayout LayoutStatus(int sw, int textLinks, int eckeBreite);
@@ -48,7 +43,7 @@ struct Linie {
 };
 struct DockLayout {
     bool geaendert = false;  // false: alignment 0, nothing changes
-    Rechteck titel, schliessen;
+    platform::Rechteck titel, schliessen;
     bool linienSichtbar = false;
     Linie grau, weiss;
 };

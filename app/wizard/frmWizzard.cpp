@@ -19,6 +19,7 @@
 #include "controls/effects/uscLakeFx.h"
 #include "imaging/DibQImage.h"
 #include "pages/Seitenbau.h"
+#include "platform/Bildschirm.h"
 #include "platform/Farbwert.h"
 #include "ui/Gestaltung.h"
 #include "ui/Klicklabel.h"
@@ -26,7 +27,7 @@
 namespace assistent {
 
 using album::Text;
-using ui::px;
+using platform::ZuPixelGerundet;
 
 namespace {
 
@@ -36,7 +37,7 @@ QString q(const char* text) { return QString::fromUtf8(text); }
 template <class W>
 W* setze(W* w, double links, double oben, double breite, double hoehe)
 {
-    w->setGeometry(px(links), px(oben), px(breite), px(hoehe));
+    w->setGeometry(ZuPixelGerundet(links), ZuPixelGerundet(oben), ZuPixelGerundet(breite), ZuPixelGerundet(hoehe));
     return w;
 }
 
@@ -87,9 +88,9 @@ frmWizzard::frmWizzard(Dienste dienste, bool mitStartfeld, QWidget* eltern) : QD
 {
     setObjectName(QStringLiteral("frmWizzard"));
     setWindowTitle(q(Text("Album Wizzard", "Brisora Wizzard")));
-    setFixedSize(px(8970), px(5385));
+    setFixedSize(ZuPixelGerundet(8970), ZuPixelGerundet(5385));
     auto* image1 = setze(new QLabel(this), 0, 0, 1365, 5415);
-    image1->setPixmap(banner(px(1365), px(5415)));
+    image1->setPixmap(banner(ZuPixelGerundet(1365), ZuPixelGerundet(5415)));
     mLogik.StarteAlbumbau = mDienste.StarteAlbumbau;
 
     baueSchritte();
@@ -117,7 +118,7 @@ void frmWizzard::baueStartfeld()
     // fitted to the control's size with the frame width scaled alike.
     mSee = new effekte::uscLakeFx(mPicStarter);
     mSee->initProperties();
-    mSee->setGeometry(px(1395), px(45), px(4770), px(2970));
+    mSee->setGeometry(ZuPixelGerundet(1395), ZuPixelGerundet(45), ZuPixelGerundet(4770), ZuPixelGerundet(2970));
     imaging::cDIBSection bild;
     ErzeugeMusterbild(bild);
     bild.effectGroesse(319, 199);
@@ -148,7 +149,7 @@ void frmWizzard::baueStartfeld()
         fett.setBold(true);
         fett.setPointSizeF(9.75);
         // The design font is narrower than the fonts here: a long text gets a smaller size.
-        while (QFontMetrics(fett).horizontalAdvance(schwarz) > px(6000) - 4 && fett.pointSizeF() > 7)
+        while (QFontMetrics(fett).horizontalAdvance(schwarz) > ZuPixelGerundet(6000) - 4 && fett.pointSizeF() > 7)
             fett.setPointSizeF(fett.pointSizeF() - 0.25);
         auto* kopie = setze(new QLabel(weiss, mPicStarter), 1395, oben + 105, 6000, 300);
         kopie->setStyleSheet(QStringLiteral("color: white; background: transparent;"));

@@ -436,7 +436,7 @@ QVariant BRimage::ImageSize2(qint32 iWidth, qint32 iHeight)
 
 // ---- Layout, buffer, hit area, shadow ----
 
-void BRimage::Layout(Groesse b)
+void BRimage::Layout(platform::Bildgroesse b)
 {
     if (mResizeSperre || mGezeichnet.breite < 0)
         return;

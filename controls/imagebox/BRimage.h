@@ -209,10 +209,10 @@ protected:
     void keyReleaseEvent(QKeyEvent* ereignis) override;
 
 private:
-    [[nodiscard]] Groesse box() const { return {width(), height()}; }
+    [[nodiscard]] platform::Bildgroesse box() const { return {width(), height()}; }
     [[nodiscard]] bool laufzeit() const { return userMode(); }
     void setzeNeu();
-    void Layout(Groesse box);
+    void Layout(platform::Bildgroesse box);
     void ReLayout();
     // Places the present drawn size in the box, without scaling it anew.
     void Platziere();
@@ -250,7 +250,7 @@ private:
     int32_t mMaskeWirksam = 0;
     int32_t mMaskSource = 0;
     int32_t mTrefferstil = 0;
-    Groesse mGezeichnet;
+    platform::Bildgroesse mGezeichnet;
     Platz mPlatz;
     int32_t mOffsetX = 0;
     int32_t mOffsetY = 0;

@@ -7,13 +7,15 @@
 
 namespace bildbox {
 
+using platform::Bildgroesse;
+
 namespace {
 
 
 bool zwischen(int32_t r, int32_t a, int32_t b) { return r >= a && r <= b; }
 
 // The stretched picture turned by r degrees, kept inside the box dw × dh.
-std::optional<Groesse> gestrecktGedreht(double dw, double dh, int32_t r)
+std::optional<Bildgroesse> gestrecktGedreht(double dw, double dh, int32_t r)
 {
     if (dw <= 0.0 || dh <= 0.0)
         return std::nullopt;
@@ -26,18 +28,18 @@ std::optional<Groesse> gestrecktGedreht(double dw, double dh, int32_t r)
         if (q > 1)
             q = 1 / q;
         q = r <= 0 ? 1.0 : q + (1 - q) * (45 - r) / 45;
-        return Groesse{platform::Runde32(std::fabs(std::cos(a0) * h) * 2 * q), platform::Runde32(std::fabs(std::sin(a0) * h) * 2 * q)};
+        return Bildgroesse{platform::Runde32(std::fabs(std::cos(a0) * h) * 2 * q), platform::Runde32(std::fabs(std::sin(a0) * h) * 2 * q)};
     }
     const double t = r * grad + a0;
     const double h = (-dw / 2) / std::cos(t);
     const double u = 3.14159265358979 / 2 - a0;
-    return Groesse{platform::Runde32(std::fabs(std::sin(u) * h) * 2), platform::Runde32(std::fabs(std::cos(u) * h) * 2)};
+    return Bildgroesse{platform::Runde32(std::fabs(std::sin(u) * h) * 2), platform::Runde32(std::fabs(std::cos(u) * h) * 2)};
 }
 
 }  // namespace
 
-std::optional<Groesse> GetImageScales(const Skalierung& s, int32_t boxMethode, Groesse box, int32_t rotation,
-                                      Groesse gezeichnet)
+std::optional<Bildgroesse> GetImageScales(const Skalierung& s, int32_t boxMethode, Bildgroesse box, int32_t rotation,
+                                          Bildgroesse gezeichnet)
 {
     if (s.bildBreite < 1 || s.bildHoehe < 1)
         return std::nullopt;
@@ -50,31 +52,31 @@ std::optional<Groesse> GetImageScales(const Skalierung& s, int32_t boxMethode, G
     const double ph = s.bildHoehe;
     if (!s.gedreht) {
         if (m == aiStretch)
-            return Groesse{platform::Runde32(dw), platform::Runde32(dh)};
+            return Bildgroesse{platform::Runde32(dw), platform::Runde32(dh)};
         if (m == aiActualSize)
-            return Groesse{s.bildBreite, s.bildHoehe};
+            return Bildgroesse{s.bildBreite, s.bildHoehe};
         const float rx = static_cast<float>(dw / pw);
         const float ry = static_cast<float>(dh / ph);
         double r = ry < rx ? ry : rx;
         if (m == aiScaleDownOnly && r > 1)
             r = 1;
-        return Groesse{platform::Runde32(r * pw), platform::Runde32(r * ph)};
+        return Bildgroesse{platform::Runde32(r * pw), platform::Runde32(r * ph)};
     }
     if (m == aiActualSize)
-        return Groesse{s.bildBreite, s.bildHoehe};
+        return Bildgroesse{s.bildBreite, s.bildHoehe};
     if (m == aiStretch)
         return gestrecktGedreht(dw, dh, rotation);
     const double d = platform::Runde32(std::sqrt(pw * pw + ph * ph));
     const float fx = static_cast<float>(pw / d);
     const float fy = static_cast<float>(ph / d);
     const double seite = std::min(dw, dh);
-    Groesse g{platform::Runde32(fx * seite), platform::Runde32(fy * seite)};
+    Bildgroesse g{platform::Runde32(fx * seite), platform::Runde32(fy * seite)};
     if (m == aiScaleDownOnly && (s.bildHoehe < g.hoehe || s.bildBreite < g.breite))
-        g = Groesse{s.bildBreite, s.bildHoehe};
+        g = Bildgroesse{s.bildBreite, s.bildHoehe};
     return g;
 }
 
-Platz Lage(Groesse gezeichnet, Groesse bild, Groesse box, bool rotation, int32_t methode)
+Platz Lage(Bildgroesse gezeichnet, Bildgroesse bild, Bildgroesse box, bool rotation, int32_t methode)
 {
     Platz p;
     if (rotation) {

@@ -6,21 +6,17 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/Bildgroesse.h"
+
 namespace bildbox {
 
 enum ScaleMethod : int32_t { aiScaled = 0, aiStretch = 1, aiScaleDownOnly = 2, aiActualSize = 3, aiLockScale = 4 };
-
-struct Groesse {
-    int32_t breite = 0;
-    int32_t hoehe = 0;
-    bool operator==(const Groesse&) const = default;
-};
 
 struct Skalierung {
     int32_t bildBreite = 0;  // the picture's own size; 0 for an empty picture
     int32_t bildHoehe = 0;
     int32_t methode = aiScaled;  // negative: the box's own method; above 4 counts as 4
-    Groesse gewuenscht;          // below 1: the box's scale width or height
+    platform::Bildgroesse gewuenscht;  // below 1: the box's scale width or height
     bool gedreht = false;        // the size that fits the turned picture
 };
 
@@ -28,8 +24,9 @@ struct Skalierung {
 // `boxMethode`, turned by `rotation` degrees, that draws at `gezeichnet` now. Empty when the
 // picture is empty, and when turning a stretched picture into a box without width or height
 // (which has no answer).
-[[nodiscard]] std::optional<Groesse> GetImageScales(const Skalierung& s, int32_t boxMethode, Groesse box,
-                                                    int32_t rotation, Groesse gezeichnet);
+[[nodiscard]] std::optional<platform::Bildgroesse> GetImageScales(const Skalierung& s, int32_t boxMethode,
+                                                                  platform::Bildgroesse box, int32_t rotation,
+                                                                  platform::Bildgroesse gezeichnet);
 
 struct Platz {
     int32_t links = 0;
@@ -40,6 +37,7 @@ struct Platz {
 };
 
 // Where the drawn picture sits in a box of `box` pixels.
-[[nodiscard]] Platz Lage(Groesse gezeichnet, Groesse bild, Groesse box, bool rotation, int32_t methode);
+[[nodiscard]] Platz Lage(platform::Bildgroesse gezeichnet, platform::Bildgroesse bild, platform::Bildgroesse box,
+                         bool rotation, int32_t methode);
 
 }  // namespace bildbox

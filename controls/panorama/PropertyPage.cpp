@@ -1,4 +1,5 @@
 #include "controls/panorama/PropertyPage.h"
+#include "platform/Bildschirm.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -202,7 +203,7 @@ void PropertyPage::Anordnen()
 
     // Hotspot rows: the frame shows three rows of PropertyPage1 at a time, all four of PropertyPage2.
     Frame4.setTitle(s1 ? QStringLiteral("Hotspot  X1, X2, Y1, Y2") : QString());
-    Frame4.setGeometry(350, 4, 270, s1 ? 1155 / 15 : 4 * kZeilenhoehe + 26);
+    Frame4.setGeometry(350, 4, 270, s1 ? platform::ZuPixel(1155) : 4 * kZeilenhoehe + 26);
     if (!s1) {
         beschrifte(QStringLiteral("Hotspot"), 2, 2, 50, &Frame4);
         int x = kZeilenfelder;
@@ -228,7 +229,7 @@ void PropertyPage::Anordnen()
     }
     VScroll1.setOrientation(Qt::Vertical);
     VScroll1.setRange(Seitenlogik::kVScrollMin, Seitenlogik::kVScrollMax);
-    VScroll1.setGeometry(622, 12, 14, 1155 / 15 - 10);
+    VScroll1.setGeometry(622, 12, 14, platform::ZuPixel(1155) - 10);
     VScroll1.setVisible(s1);
 
     const int zeitY = Frame4.geometry().bottom() + 8;
@@ -395,7 +396,7 @@ void PropertyPage::Aktualisiere()
         Zeige(Txt_Y1[k], z.Txt_Y1);
         Zeige(Txt_Y2[k], z.Txt_Y2);
         Zeige(Cbo_Hotspot[k], z.Cbo_Hotspot, ohneNamen);
-        const int top = z.top / 15;
+        const int top = platform::ZuPixel(z.top);
         HotspotX[k].setGeometry(4, top, kZeilenfelder - 6, kZeilenhoehe);
         int x = kZeilenfelder;
         for (QLineEdit* feld : {&Txt_X1[k], &Txt_X2[k], &Txt_Y1[k], &Txt_Y2[k]}) {

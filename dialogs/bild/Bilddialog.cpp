@@ -172,7 +172,8 @@ void Bilddialog::passeVorschauAn()
         breite = b ? b->Breite : 0;
         hoehe = b ? b->Hoehe : 0;
     }
-    const album::BildMass mass = album::BerechneBildGroesse(mBildBoxBreite, mBildBoxHoehe, breite, hoehe, 0, false);
+    const platform::Bildgroesse mass =
+        album::BerechneBildGroesse(mBildBoxBreite, mBildBoxHoehe, breite, hoehe, 0, false).groesse;
     mVorschauBreite = mass.breite;
     mVorschauHoehe = mass.hoehe;
 }

@@ -455,7 +455,8 @@ void Effektseite::passeGifAn()
     const int32_t w = uscGifFx1->orgWidth(), h = uscGifFx1->orgHeight();
     if (w < 1 || h < 1)
         return;
-    const album::BildMass mass = album::BerechneBildGroesse(kVorschauKante, kVorschauKante, w, h, 0, true);
+    const platform::Bildgroesse mass =
+        album::BerechneBildGroesse(kVorschauKante, kVorschauKante, w, h, 0, true).groesse;
     uscGifFx1->resize(mass.breite, mass.hoehe);
 }
 

@@ -13,6 +13,7 @@
 
 #include "album/Kern.h"
 #include "pages/Hintergrund.h"
+#include "platform/Bildschirm.h"
 #include "platform/Farbwert.h"
 #include "ui/Gestaltung.h"
 
@@ -55,7 +56,7 @@ frmFrageHintergrund::frmFrageHintergrund(int16_t slot, std::function<void()> hil
     auto* bildSeite = new QWidget;
     auto* frame = benannt(new QGroupBox(tx("Seiten", "Pages"), bildSeite), "Frame2");
     mVorschau = benannt(new QLabel(frame), "PicHintergrund");
-    mVorschau->setFixedSize(ui::px(3000), ui::px(2250));
+    mVorschau->setFixedSize(platform::ZuPixelGerundet(3000), platform::ZuPixelGerundet(2250));
     mVorschau->setFrameShape(QFrame::Box);
     mVorschau->setAutoFillBackground(true);
     auto* suchen = benannt(new QPushButton(style()->standardIcon(QStyle::SP_DirOpenIcon), tx("Suchen", "Search"), frame), "CmdSuchen");
@@ -78,7 +79,7 @@ frmFrageHintergrund::frmFrageHintergrund(int16_t slot, std::function<void()> hil
     mMusik = benannt(new QLabel(musikSeite), "lblHintergrundMusik");
     mMusik->setFrameShape(QFrame::Panel);
     mMusik->setFrameShadow(QFrame::Sunken);
-    mMusik->setMinimumWidth(ui::px(5000));
+    mMusik->setMinimumWidth(platform::ZuPixelGerundet(5000));
     mMusik->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* suchMusik = benannt(new QPushButton(style()->standardIcon(QStyle::SP_DirOpenIcon), tx("Suchen", "Search"), musikSeite), "cmdSuchMusik");
     suchMusik->setProperty("tag", QStringLiteral("ichnicht"));
@@ -115,7 +116,7 @@ frmFrageHintergrund::frmFrageHintergrund(int16_t slot, std::function<void()> hil
         "Label2");
     erklaerung->setWordWrap(true);
     mZeit = benannt(new QLineEdit(zeitSeite), "txtWeiterschaltungZeit");
-    mZeit->setMaximumWidth(ui::px(1200));
+    mZeit->setMaximumWidth(platform::ZuPixelGerundet(1200));
     mZeit->setAlignment(Qt::AlignRight);
     auto* minus5 = benannt(new QPushButton(QStringLiteral("<<"), zeitSeite), "cmdObenminus");
     auto* minus1 = benannt(new QPushButton(QStringLiteral("<"), zeitSeite), "cmdObenminusSmall");

@@ -72,7 +72,10 @@ public:
     bool OK_Click();
 
     // The layout for a window size (twips); the window never gets smaller than its design.
-    [[nodiscard]] static Textanordnung Form_Resize(double breite, double hoehe) { return OrdneTextdialog(breite, hoehe); }
+    [[nodiscard]] static Textanordnung Form_Resize(int32_t breite, int32_t hoehe)
+    {
+        return OrdneTextdialog(breite, hoehe);
+    }
 
     [[nodiscard]] const std::string& TextBeimLaden() const { return mTextBeimLaden; }
     [[nodiscard]] int32_t Groessenmodus() const { return mGroessenmodus; }

@@ -11,13 +11,14 @@
 
 #include "album/Kern.h"
 #include "pages/frmNotePad.h"
+#include "platform/Bildschirm.h"
 #include "ui/Gestaltung.h"
 
 namespace textdialog {
 
 namespace {
 
-using ui::px;
+using platform::ZuPixelGerundet;
 
 // The tab strip's height: places within a tab are designed from the tab control's top edge.
 constexpr double kReiterKopf = 390;
@@ -32,7 +33,7 @@ std::string vomFeld(const QString& text)
 
 void setzeGeometrie(QWidget* w, double links, double oben, double breite, double hoehe)
 {
-    w->setGeometry(px(links), px(oben), px(breite), px(hoehe));
+    w->setGeometry(ZuPixelGerundet(links), ZuPixelGerundet(oben), ZuPixelGerundet(breite), ZuPixelGerundet(hoehe));
 }
 
 // A radio button shows the model's value, also "none selected" in its group.
@@ -62,9 +63,9 @@ Textfenster::Textfenster(seiten::frmNotePad& fenster, int16_t nr, std::function<
     baue();
     beschrifte();
     ui::GestalteControls(*this);
-    resize(px(kDesignBreite), px(kDesignHoehe));
+    resize(ZuPixelGerundet(kDesignBreite), ZuPixelGerundet(kDesignHoehe));
     mGeladen = mModell.Form_Load();
-    setMinimumSize(px(kDesignBreite), px(kDesignHoehe));
+    setMinimumSize(ZuPixelGerundet(kDesignBreite), ZuPixelGerundet(kDesignHoehe));
     zeige();
     mTab->setCurrentIndex(mModell.SSTab1Tab);
     ordne();
@@ -227,13 +228,13 @@ void Textfenster::zeige()
 
 void Textfenster::ordne()
 {
-    const Textanordnung a = mModell.Form_Resize(width() * 15.0, height() * 15.0);
-    const Rechteck& t = a.SSTab1;
-    setzeGeometrie(mTab, t.left, t.top, t.width, t.height);
+    const Textanordnung a = mModell.Form_Resize(platform::ZuTwips(width()), platform::ZuTwips(height()));
+    const platform::Rechteck& t = a.SSTab1;
+    setzeGeometrie(mTab, t.Left, t.Top, t.Width, t.Height);
     for (auto [feld, r] : {std::pair{mEingabe, a.txtEingabe}, std::pair{mTipps, a.txtTippDatenbank}})
-        setzeGeometrie(feld, r.left, r.top - kReiterKopf, r.width, r.height);
+        setzeGeometrie(feld, r.Left, r.Top - kReiterKopf, r.Width, r.Height);
     for (auto [knopf, r] : {std::pair{mOK, a.OK}, std::pair{mAbbrechen, a.Abbrechen}, std::pair{mHilfe, a.cmdHilfe}})
-        setzeGeometrie(knopf, r.left, r.top, r.width, r.height);
+        setzeGeometrie(knopf, r.Left, r.Top, r.Width, r.Height);
 }
 
 void Textfenster::resizeEvent(QResizeEvent* ereignis)

@@ -7,6 +7,7 @@
 #include "album/Ladeumgebung.h"
 #include "controls/host/Bildwerte.h"
 #include "imaging/Bildladen.h"
+#include "platform/Bildschirm.h"
 #include "ui/Gestaltung.h"
 
 namespace vollbild {
@@ -19,7 +20,7 @@ frmVollbild::frmVollbild(QWidget* eltern) : QDialog(eltern)
                    | Qt::WindowCloseButtonHint);
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    resize(ui::px(kBreiteTwips), ui::px(kHoeheTwips));
+    resize(platform::ZuPixelGerundet(kBreiteTwips), platform::ZuPixelGerundet(kHoeheTwips));
     Form_Load();
 }
 
@@ -33,7 +34,7 @@ void frmVollbild::Form_Load()
 
 void frmVollbild::Form_Resize()
 {
-    Image1->setGeometry(0, -ui::px(30), width(), height());
+    Image1->setGeometry(0, -platform::ZuPixelGerundet(30), width(), height());
 }
 
 void frmVollbild::SetzeBild(const platform::PicturePtr& bild)

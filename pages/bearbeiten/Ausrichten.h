@@ -11,6 +11,7 @@
 #include "pages/bearbeiten/Bearbeitungsflaeche.h"
 #include "pages/geometrie/Raster.h"
 #include "pages/geometrie/Typen.h"
+#include "platform/Rechteck.h"
 
 namespace bearbeiten {
 
@@ -23,10 +24,10 @@ namespace bearbeiten {
 //     (top) edge, the last at its right (bottom) edge, the others centred on the division points,
 //     every one kept inside the box (its left or top edge winning); fewer than two move nothing.
 // `rahmen` is the box around the elements; halves round to even. Nothing for any other word.
-[[nodiscard]] std::optional<std::vector<geometrie::tRechteck>> Ausrichtung(const std::string& aktion,
-                                                                           std::vector<geometrie::tRechteck> lagen,
-                                                                           const geometrie::tRechteck& rahmen,
-                                                                           const geometrie::tRaster& raster);
+[[nodiscard]] std::optional<std::vector<platform::Rechteck>> Ausrichtung(const std::string& aktion,
+                                                                         std::vector<platform::Rechteck> lagen,
+                                                                         const platform::Rechteck& rahmen,
+                                                                         const geometrie::tRaster& raster);
 
 // The tools window's alignment command on the page's selection: every element that moves gets its
 // control placed, its record's Left and Top, the page and the album marked changed and an undo

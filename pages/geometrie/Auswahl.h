@@ -14,6 +14,8 @@
 
 #include "album/Seite.h"
 #include "pages/geometrie/Typen.h"
+#include "platform/Bildgroesse.h"
+#include "platform/Rechteck.h"
 
 namespace geometrie {
 
@@ -42,8 +44,8 @@ public:
     std::vector<tMarkierung> MarkierteElemente{1};
     std::string FokusTyp;
     int16_t FokusNr = 0;  // 0: no element has the focus
-    tRechteck AuswahlRechteck;
-    tRechteck ZiehRahmen;
+    platform::Rechteck AuswahlRechteck;
+    platform::Rechteck ZiehRahmen;
     EckPunkteFeld EckPunkte{};
 
     bool AnkerGesperrt = false;   // SetzAnker and Font_Change do nothing while set
@@ -54,7 +56,7 @@ public:
     bool PerTastatur = false;  // the gesture comes from the arrow keys: X and Y are the point
     int32_t StartX = 0;        // press origin
     int32_t StartY = 0;
-    Bildmass StartBild;        // drawn size of the last selected picture at the press
+    platform::Bildgroesse StartBild;  // drawn size of the last selected picture at the press
     int32_t LetztesX = 0;      // the last mouse point a move handled
     int32_t LetztesY = 0;
 
@@ -102,9 +104,9 @@ struct Ausrichtung {
 [[nodiscard]] Ausrichtung AusrichtungFuer(int anzahl);
 
 // The rectangle around the given control places (rounded half to even); none for an empty selection.
-[[nodiscard]] std::optional<tRechteck> calcAuswahlRechteck(std::span<const Steuerlage> elemente);
+[[nodiscard]] std::optional<platform::Rechteck> calcAuswahlRechteck(std::span<const Steuerlage> elemente);
 
 // The status line of a selection rectangle: "B:" width " H:" height "   L:" left " T:" top.
-[[nodiscard]] std::string Statusanzeige(const tRechteck& r);
+[[nodiscard]] std::string Statusanzeige(const platform::Rechteck& r);
 
 }  // namespace geometrie

@@ -18,21 +18,21 @@ int32_t mitte(int32_t a, int32_t b)
 
 }  // namespace
 
-void calcEckPointsImage(const album::tBildElement& bild, Bildmass bildmass, EckPunkteFeld& punkte)
+void calcEckPointsImage(const album::tBildElement& bild, platform::Bildgroesse bildmass, EckPunkteFeld& punkte)
 {
     const double theta = bild.Drehwinkel() * kPi / 180;
     auto& c = punkte[8];
     c.X = platform::Runde32(bild.Links + static_cast<double>(bild.Breite) / 2);
     c.Y = platform::Runde32(bild.Oben + static_cast<double>(bild.Hoehe) / 2);
 
-    if (bildmass.Breite <= 0 || bildmass.Hoehe <= 0) {
+    if (bildmass.breite <= 0 || bildmass.hoehe <= 0) {
         // No diagonal to turn: every handle point falls on the centre.
         for (int k = 0; k < 8; ++k)
             punkte[static_cast<size_t>(k)] = c;
         return;
     }
-    const double w = bildmass.Breite;
-    const double h = bildmass.Hoehe;
+    const double w = bildmass.breite;
+    const double h = bildmass.hoehe;
     const double alpha = std::atan(h / w);
     const double r = std::sqrt(h * h / 4 + w * w / 4);
     auto ecke = [&](size_t k, double vorzeichen, double winkel) {
@@ -84,10 +84,10 @@ void calcAutoSizeImage(album::tBildElement& bild, const EckPunkteFeld& punkte)
     bild.Hoehe = platform::Saettige16(static_cast<int64_t>(unten.Y) - oben.Y);
 }
 
-void SetzeBildmassText(album::tBildElement& bild, Bildmass bildmass)
+void SetzeBildmassText(album::tBildElement& bild, platform::Bildgroesse bildmass)
 {
-    bild.BildhoeheText() = std::to_string(bildmass.Hoehe);
-    bild.BildbreiteText() = std::to_string(bildmass.Breite);
+    bild.BildhoeheText() = std::to_string(bildmass.hoehe);
+    bild.BildbreiteText() = std::to_string(bildmass.breite);
 }
 
 }  // namespace geometrie

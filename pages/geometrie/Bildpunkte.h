@@ -8,6 +8,7 @@
 
 #include "album/Elemente.h"
 #include "pages/geometrie/Typen.h"
+#include "platform/Bildgroesse.h"
 
 namespace geometrie {
 
@@ -16,7 +17,7 @@ namespace geometrie {
 // (positive = clockwise) about the centre of the record's box, and that centre in entry 8. The
 // opposite of entry k is entry (k + 4) mod 8. An image without area (a side of 0 or less) has all
 // eight points on the centre. Every value is rounded half to even.
-void calcEckPointsImage(const album::tBildElement& bild, Bildmass bildmass, EckPunkteFeld& punkte);
+void calcEckPointsImage(const album::tBildElement& bild, platform::Bildgroesse bildmass, EckPunkteFeld& punkte);
 
 // Which quarter of a turn the rotation lies in: 0 for 0..90 (and -360..-270), 1 for 91..180, 2 for
 // 181..270, 3 for 271..360 (each with its negative twin); -1 outside -360..360.
@@ -28,6 +29,6 @@ void calcEckPointsImage(const album::tBildElement& bild, Bildmass bildmass, EckP
 void calcAutoSizeImage(album::tBildElement& bild, const EckPunkteFeld& punkte);
 
 // The record's texts of the drawn size, which carry it through the page file.
-void SetzeBildmassText(album::tBildElement& bild, Bildmass bildmass);
+void SetzeBildmassText(album::tBildElement& bild, platform::Bildgroesse bildmass);
 
 }  // namespace geometrie

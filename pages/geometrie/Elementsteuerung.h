@@ -9,6 +9,7 @@
 
 #include "pages/geometrie/Textziehen.h"
 #include "pages/geometrie/Typen.h"
+#include "platform/Bildgroesse.h"
 
 namespace geometrie {
 
@@ -23,8 +24,8 @@ public:
     virtual void SetzeSichtbar(const std::string& typ, int32_t nr, bool sichtbar) = 0;
 
     // A picture's image box: its drawn size before turning, and its rotation in degrees.
-    [[nodiscard]] virtual Bildmass Bildgroesse(int32_t nr) const = 0;
-    virtual void SetzeBildgroesse(int32_t nr, Bildmass mass) = 0;
+    [[nodiscard]] virtual platform::Bildgroesse Bildgroesse(int32_t nr) const = 0;
+    virtual void SetzeBildgroesse(int32_t nr, platform::Bildgroesse mass) = 0;
     [[nodiscard]] virtual int32_t Drehung(int32_t nr) const = 0;
     // Switches turning on when it is off, sets the rotation and returns the one the box accepted.
     virtual int32_t SetzeDrehung(int32_t nr, int32_t grad) = 0;

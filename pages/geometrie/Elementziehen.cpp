@@ -144,8 +144,8 @@ void Elementziehen::zieheBild(const tMarkierung& e, int griff, int32_t dX, int32
         return;
     const int32_t sx = platform::Saettige32(int64_t{mAuswahl.StartX} - mMauspunkt.X);
     const int32_t sy = platform::Saettige32(int64_t{mAuswahl.StartY} - mMauspunkt.Y);
-    const Bildmass neu = ZieheBildgriff(bild, mAuswahl.EckPunkte, griff, sx, sy, mSteuerung.Drehung(e.ElementNr),
-                                        mAuswahl.StartBild);
+    const platform::Bildgroesse neu = ZieheBildgriff(bild, mAuswahl.EckPunkte, griff, sx, sy,
+                                                     mSteuerung.Drehung(e.ElementNr), mAuswahl.StartBild);
     mSteuerung.SetzeBildgroesse(e.ElementNr, neu);
     mSteuerung.SetzeLage(kBild, e.ElementNr, lageAus(bild));
 }
@@ -227,7 +227,7 @@ Tastenwirkung Elementziehen::Fokus_KeyDown(int16_t keyCode, int16_t shift, std::
         const int32_t nr = mAuswahl.FokusNr;
         auto& bild = seite().Bilder[static_cast<size_t>(nr)];
         bild.Drehwinkel() = mSteuerung.SetzeDrehung(nr, platform::Saettige32(int64_t{bild.Drehwinkel()} + w.grad));
-        const Bildmass mass = mSteuerung.Bildgroesse(nr);
+        const platform::Bildgroesse mass = mSteuerung.Bildgroesse(nr);
         calcEckPointsImage(bild, mass, mAuswahl.EckPunkte);
         calcAutoSizeImage(bild, mAuswahl.EckPunkte);
         mSteuerung.SetzeLage(kBild, nr, lageAus(bild));
@@ -263,8 +263,8 @@ Ankerung Elementziehen::BerechneAnker()
         const int32_t nr = mAuswahl.FokusNr;
         calcEckPointsImage(s.Bilder[static_cast<size_t>(nr)], mSteuerung.Bildgroesse(nr), mAuswahl.EckPunkte);
         const Steuerlage l = mSteuerung.Lage(kBild, nr);
-        return Ankerung{Ankerart::Bild, tRechteck{platform::Runde32(l.Left), platform::Runde32(l.Top),
-                                                  platform::Runde32(l.Width), platform::Runde32(l.Height)}};
+        return Ankerung{Ankerart::Bild, platform::Rechteck{platform::Runde32(l.Left), platform::Runde32(l.Top),
+                                                           platform::Runde32(l.Width), platform::Runde32(l.Height)}};
     }
     return Ankerung{Ankerart::Rechteck, *rechteck};
 }

@@ -20,6 +20,7 @@
 #include "pages/geometrie/Elementsteuerung.h"
 #include "pages/geometrie/Raster.h"
 #include "pages/geometrie/Tasten.h"
+#include "platform/Rechteck.h"
 
 namespace geometrie {
 
@@ -28,7 +29,7 @@ namespace geometrie {
 // the picture's box.
 struct Ankerung {
     Ankerart Art = Ankerart::Keine;
-    tRechteck Rechteck;
+    platform::Rechteck Rechteck;
     bool operator==(const Ankerung&) const = default;
 };
 

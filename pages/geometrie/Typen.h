@@ -1,7 +1,7 @@
 #pragma once
-// The small value types of page geometry: workspace points and rectangles, the place of an element
-// control, and the kind words by which the page window names its elements. All positions and sizes
-// are workspace pixels.
+// The small value types of page geometry: workspace points, the place of an element control, and
+// the kind words by which the page window names its elements. All positions and sizes are
+// workspace pixels.
 
 #include <array>
 #include <cstdint>
@@ -24,15 +24,6 @@ struct tEckPunkt {
 // 9: never written.
 using EckPunkteFeld = std::array<tEckPunkt, 10>;
 
-// A whole-number rectangle (the selection rectangle, the drag frame).
-struct tRechteck {
-    int32_t Left = 0;
-    int32_t Top = 0;
-    int32_t Width = 0;
-    int32_t Height = 0;
-    bool operator==(const tRechteck&) const = default;
-};
-
 // The place of an element control as the control keeps it: reals, so a label may sit on a half
 // pixel. Records take it rounded half to even.
 struct Steuerlage {
@@ -41,13 +32,6 @@ struct Steuerlage {
     double Width = 0;
     double Height = 0;
     bool operator==(const Steuerlage&) const = default;
-};
-
-// The drawn size of a picture before it is turned (the image box's Image_Width × Image_Height).
-struct Bildmass {
-    int32_t Breite = 0;
-    int32_t Hoehe = 0;
-    bool operator==(const Bildmass&) const = default;
 };
 
 }  // namespace geometrie

@@ -72,8 +72,8 @@ void VerschiebeBild(album::tBildElement& bild, const tMarkierung& e, int32_t dX,
     bild.Oben = platform::Saettige16(RasterY(raster, platform::Saettige32(int64_t{e.StartTop} + dY)));
 }
 
-Bildmass ZieheBildgriff(album::tBildElement& bild, EckPunkteFeld& punkte, int griff, int32_t sx, int32_t sy,
-                        int32_t drehung, Bildmass start)
+platform::Bildgroesse ZieheBildgriff(album::tBildElement& bild, EckPunkteFeld& punkte, int griff, int32_t sx,
+                                     int32_t sy, int32_t drehung, platform::Bildgroesse start)
 {
     // 1. The drag along the image's own axes.
     const double r = drehung / 180.0 * kPi;
@@ -93,16 +93,16 @@ Bildmass ZieheBildgriff(album::tBildElement& bild, EckPunkteFeld& punkte, int gr
             pY = -pY;
     }
     // 2. Never below 5 × 5.
-    if (start.Breite + pX < kKleinstesBild)
-        pX = kKleinstesBild - start.Breite;
-    if (start.Hoehe + pY < kKleinstesBild)
-        pY = kKleinstesBild - start.Hoehe;
+    if (start.breite + pX < kKleinstesBild)
+        pX = kKleinstesBild - start.breite;
+    if (start.hoehe + pY < kKleinstesBild)
+        pY = kKleinstesBild - start.hoehe;
     // 3. The new drawn size, fitted to the proportions when the picture keeps them.
-    Bildmass neu{platform::Runde32(start.Breite + pX), platform::Runde32(start.Hoehe + pY)};
+    platform::Bildgroesse neu{platform::Runde32(start.breite + pX), platform::Runde32(start.hoehe + pY)};
     if (bild.Proportional != 0) {
         const int modus = griff % 2 == 0 ? 3 : (griff == 1 || griff == 5) ? 2 : 1;
-        const auto mass = album::BerechneBildGroesse(neu.Breite, neu.Hoehe, bild.OriginalBreite, bild.OriginalHoehe, modus, false);
-        neu = Bildmass{mass.breite, mass.hoehe};
+        const auto mass = album::BerechneBildGroesse(neu.breite, neu.hoehe, bild.OriginalBreite, bild.OriginalHoehe, modus, false);
+        neu = mass.groesse;
     }
     // 4. Move the box so the opposite handle comes back to its place.
     const int o = Gegenueber(griff);

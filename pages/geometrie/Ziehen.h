@@ -9,6 +9,7 @@
 #include "pages/geometrie/Auswahl.h"
 #include "pages/geometrie/Raster.h"
 #include "pages/geometrie/Typen.h"
+#include "platform/Bildgroesse.h"
 
 namespace geometrie {
 
@@ -30,7 +31,7 @@ void VerschiebeBild(album::tBildElement& bild, const tMarkierung& e, int32_t dX,
 // them), the record's box moves so the opposite handle stays where it was, then the points, the
 // automatic box and the size texts are brought up to date. Returns the new drawn size, which the
 // image box takes.
-Bildmass ZieheBildgriff(album::tBildElement& bild, EckPunkteFeld& punkte, int griff, int32_t sx, int32_t sy,
-                        int32_t drehung, Bildmass start);
+platform::Bildgroesse ZieheBildgriff(album::tBildElement& bild, EckPunkteFeld& punkte, int griff, int32_t sx,
+                                     int32_t sy, int32_t drehung, platform::Bildgroesse start);
 
 }  // namespace geometrie

@@ -41,11 +41,11 @@ bool BandBewegung(Gummiband& band, bool einfuegen, const geometrie::tRaster& ras
     return true;
 }
 
-geometrie::tRechteck Elementrechteck(const Gummiband& band, const geometrie::tRaster& raster, float x, float y)
+platform::Rechteck Elementrechteck(const Gummiband& band, const geometrie::tRaster& raster, float x, float y)
 {
     const int32_t rx = geometrie::RasterX(raster, ganz(x));
     const int32_t ry = geometrie::RasterY(raster, ganz(y));
-    geometrie::tRechteck r;
+    platform::Rechteck r;
     r.Width = std::abs(rx - band.BandStartX);
     r.Height = std::abs(ry - band.BandStartY);
     r.Left = static_cast<float>(band.BandStartX) < x ? band.BandStartX : rx;
@@ -53,7 +53,7 @@ geometrie::tRechteck Elementrechteck(const Gummiband& band, const geometrie::tRa
     return r;
 }
 
-geometrie::tRechteck Bandrechteck(const Gummiband& band)
+platform::Rechteck Bandrechteck(const Gummiband& band)
 {
     return {std::min(band.BandStartX, band.BandX), std::min(band.BandStartY, band.BandY),
             std::abs(band.BandX - band.BandStartX), std::abs(band.BandY - band.BandStartY)};
@@ -98,7 +98,7 @@ void markiereGeaendert(int16_t slot)
 }
 
 template <typename Element>
-void setzeKasten(Element& e, const geometrie::tRechteck& r)
+void setzeKasten(Element& e, const platform::Rechteck& r)
 {
     e.Oben = platform::Saettige16(r.Top);
     e.Links = platform::Saettige16(r.Left);
@@ -121,7 +121,7 @@ Bandtreffer ImBand(const album::tSeite& seite, const Gummiband& band)
     return treffer;
 }
 
-int16_t NeuesBild(int16_t slot, const geometrie::tRechteck& r, const std::string& datei)
+int16_t NeuesBild(int16_t slot, const platform::Rechteck& r, const std::string& datei)
 {
     album::tSeite* seite = seiteVon(slot);
     const int16_t n = seite ? album::NeuesBildElement(*seite) : int16_t{0};
@@ -136,7 +136,7 @@ int16_t NeuesBild(int16_t slot, const geometrie::tRechteck& r, const std::string
     return n;
 }
 
-int16_t NeuesPanoramaElement(int16_t slot, const geometrie::tRechteck& r)
+int16_t NeuesPanoramaElement(int16_t slot, const platform::Rechteck& r)
 {
     album::tSeite* seite = seiteVon(slot);
     const int16_t n = seite ? album::NeuesPanorama(*seite) : int16_t{0};
@@ -149,7 +149,7 @@ int16_t NeuesPanoramaElement(int16_t slot, const geometrie::tRechteck& r)
     return n;
 }
 
-int16_t NeuesSuchelement(int16_t slot, const geometrie::tRechteck& r)
+int16_t NeuesSuchelement(int16_t slot, const platform::Rechteck& r)
 {
     album::tSeite* seite = seiteVon(slot);
     const int16_t n = seite ? album::NeueSuchmaschine(*seite) : int16_t{0};

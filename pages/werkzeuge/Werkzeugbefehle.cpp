@@ -5,6 +5,7 @@
 #include "album/Kern.h"
 #include "pages/Mauszeiger.h"
 #include "pages/Seitenbau.h"
+#include "platform/Bildschirm.h"
 
 namespace werkzeuge {
 
@@ -101,13 +102,13 @@ Platzierung PlatzierungFuer(int seite, int bw, int bh, int panelHoehe)
 {
     switch (seite) {
     case 1:
-        return {bw + 4, 40, 4, bw * kKnopfAnzahl, bh};
+        return {bw + 4, {40, 4, bw * kKnopfAnzahl, bh}};
     case 2:
-        return {bw + 4, 40, 2, bw * kKnopfAnzahl, bh};
+        return {bw + 4, {40, 2, bw * kKnopfAnzahl, bh}};
     case 3:
     case 4:
         // 400 twips below the panel's top: below its title.
-        return {bw + 10, 5, (400 + kTwipsProPixel / 2) / kTwipsProPixel, bw, panelHoehe};
+        return {bw + 10, {5, platform::ZuPixelGerundet(400), bw, panelHoehe}};
     default:
         return {};
     }

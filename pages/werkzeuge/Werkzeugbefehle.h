@@ -6,6 +6,7 @@
 #include <string>
 
 #include "pages/Werkzeugziel.h"
+#include "platform/Rechteck.h"
 
 namespace werkzeuge {
 
@@ -33,12 +34,9 @@ void WerkzeugknopfGeklickt(const std::string& schluessel, bool gedrueckt, Werkze
 // (`panelHoehe`).
 struct Platzierung {
     int dicke = 0;
-    int links = 0, oben = 0, breite = 0, hoehe = 0;
+    platform::Rechteck leiste;
     bool operator==(const Platzierung&) const = default;
 };
 [[nodiscard]] Platzierung PlatzierungFuer(int seite, int bw, int bh, int panelHoehe);
-
-// Twips and pixels at the screen's 15 twips per pixel.
-inline constexpr int kTwipsProPixel = 15;
 
 }  // namespace werkzeuge

@@ -11,6 +11,7 @@
 
 #include "album/Kern.h"
 #include "pages/werkzeuge/Werkzeugbilder.h"
+#include "platform/Bildschirm.h"
 
 namespace werkzeuge {
 
@@ -105,7 +106,7 @@ void mdiTools::Form_Load()
     mGeladen = true;
     auto& o = optionen();
     o.WerkzeugOffen = kWahr;
-    move(o.WerkzeugLinks / kTwipsProPixel, o.WerkzeugOben / kTwipsProPixel);
+    move(platform::ZuPixel(o.WerkzeugLinks), platform::ZuPixel(o.WerkzeugOben));
 }
 
 void mdiTools::Form_Unload()
@@ -135,8 +136,8 @@ void mdiTools::moveEvent(QMoveEvent*)
     // Only a window the user sees moves by the user's hand; loading moves it to the stored place.
     if (!isVisible())
         return;
-    optionen().WerkzeugLinks = x() * kTwipsProPixel;
-    optionen().WerkzeugOben = y() * kTwipsProPixel;
+    optionen().WerkzeugLinks = platform::ZuTwips(x());
+    optionen().WerkzeugOben = platform::ZuTwips(y());
 }
 
 void mdiTools::paintEvent(QPaintEvent*)
@@ -213,8 +214,8 @@ void mdiTools::PlatziereToolbar(int seite, int x, int y)
         if (mToolbar->parentWidget() != mPanel)
             mToolbar->setParent(mPanel);
         mRichtePanelAus(seite, PlatzierungFuer(seite, bw, bh, 0).dicke);
-        const Platzierung p = PlatzierungFuer(seite, bw, bh, mPanel->height());
-        mToolbar->setGeometry(p.links, p.oben, p.breite, p.hoehe);
+        const platform::Rechteck r = PlatzierungFuer(seite, bw, bh, mPanel->height()).leiste;
+        mToolbar->setGeometry(r.Left, r.Top, r.Width, r.Height);
         mToolbar->show();
         mToolbar->raise();
         return;
@@ -236,7 +237,7 @@ void mdiTools::ToolbarInFenster(int seite)
     hide();
     if (mToolbar->parentWidget() != mPanel)
         mToolbar->setParent(mPanel);
-    mToolbar->move(100 / kTwipsProPixel, 100 / kTwipsProPixel);
+    mToolbar->move(platform::ZuPixel(100), platform::ZuPixel(100));
     mPanel->show();
     PlatziereToolbar(seite);
 }

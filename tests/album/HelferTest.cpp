@@ -172,18 +172,18 @@ TEST(BerechneBildGroesse, ModiGrenzeUndRundung)
         BildMass m;
     };
     for (const Fall& f : {
-             Fall{200, 100, 50, 50, -1, false, {200, 100, 0, 0}},
-             Fall{200, 100, 400, 200, 0, false, {200, 100, 0, 0}},
-             Fall{200, 100, 100, 200, 0, false, {50, 100, 75, 0}},   // tall: height limits
-             Fall{100, 300, 100, 200, 0, false, {100, 200, 0, 50}},  // tall: width limits
-             Fall{300, 100, 400, 100, 0, false, {300, 75, 0, 12}},   // wide: width limits; 12.5 -> 12
-             Fall{200, 100, 0, 0, 0, false, {100, 100, 50, 0}},      // no size: square
-             Fall{200, 100, 3, 2, 1, false, {200, 133, 0, -16}},     // 133.33; -16.5 -> -16
-             Fall{200, 100, 3, 2, 2, false, {150, 100, 25, 0}},
-             Fall{200, 100, 3, 1, 3, false, {300, 100, -50, 0}},     // wider picture: full height
-             Fall{200, 100, 1, 1, 3, false, {200, 200, 0, -50}},     // narrower: full width
-             Fall{200, 100, 40, 40, 0, true, {40, 40, 80, 30}},      // not past the own size
-             Fall{5, 3, 2, 1, 2, false, {6, 3, -0, 0}},              // 6; (5-6)/2 = -0.5 -> -0
+             Fall{200, 100, 50, 50, -1, false, {{200, 100}, 0, 0}},
+             Fall{200, 100, 400, 200, 0, false, {{200, 100}, 0, 0}},
+             Fall{200, 100, 100, 200, 0, false, {{50, 100}, 75, 0}},   // tall: height limits
+             Fall{100, 300, 100, 200, 0, false, {{100, 200}, 0, 50}},  // tall: width limits
+             Fall{300, 100, 400, 100, 0, false, {{300, 75}, 0, 12}},   // wide: width limits; 12.5 -> 12
+             Fall{200, 100, 0, 0, 0, false, {{100, 100}, 50, 0}},      // no size: square
+             Fall{200, 100, 3, 2, 1, false, {{200, 133}, 0, -16}},     // 133.33; -16.5 -> -16
+             Fall{200, 100, 3, 2, 2, false, {{150, 100}, 25, 0}},
+             Fall{200, 100, 3, 1, 3, false, {{300, 100}, -50, 0}},     // wider picture: full height
+             Fall{200, 100, 1, 1, 3, false, {{200, 200}, 0, -50}},     // narrower: full width
+             Fall{200, 100, 40, 40, 0, true, {{40, 40}, 80, 30}},      // not past the own size
+             Fall{5, 3, 2, 1, 2, false, {{6, 3}, -0, 0}},              // 6; (5-6)/2 = -0.5 -> -0
          }) {
         EXPECT_EQ(BerechneBildGroesse(f.bw, f.bh, f.pw, f.ph, f.modus, f.begrenzen), f.m)
             << f.bw << "x" << f.bh << " " << f.pw << "x" << f.ph << " mode " << f.modus;

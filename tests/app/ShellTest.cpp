@@ -149,10 +149,10 @@ TEST(Systemstatus, PruefeRessourcenFragtBisGenug)
 
 TEST(Layout, StatusleisteUndSizer)
 {
-    EXPECT_EQ(LayoutStatus(221, 0, 13).text.breite, 180);
-    EXPECT_EQ(LayoutStatus(221, 0, 13).feld.links, 182);
-    EXPECT_EQ(LayoutStatus(220, 0, 13).text.breite, 110);
-    EXPECT_EQ(LayoutStatus(220, 0, 13).feld.links, 112);
+    EXPECT_EQ(LayoutStatus(221, 0, 13).text.Width, 180);
+    EXPECT_EQ(LayoutStatus(221, 0, 13).feld.Left, 182);
+    EXPECT_EQ(LayoutStatus(220, 0, 13).text.Width, 110);
+    EXPECT_EQ(LayoutStatus(220, 0, 13).feld.Left, 112);
     EXPECT_EQ(LayoutStatus(220, 0, 13).fortschritt, LayoutStatus(220, 0, 13).feld);
     EXPECT_EQ(SizerBreite(2010, 100, 110), 2160);
     EXPECT_EQ(SizerBreite(2010, 100, -500), 75);
@@ -160,9 +160,9 @@ TEST(Layout, StatusleisteUndSizer)
     ExplorerLayout l;
     EXPECT_FALSE(LayoutExplorer(200, 0, 46, 122, 14, l));
     ASSERT_TRUE(LayoutExplorer(200, 600, 46, 122, 14, l));
-    EXPECT_EQ(l.baum, (Rechteck{0, 46, 195, 422}));
-    EXPECT_EQ(l.sysinfo.oben, 478);
-    EXPECT_EQ(l.sizer, (Rechteck{191, 35, 25, 590}));
+    EXPECT_EQ(l.baum, (platform::Rechteck{0, 46, 195, 422}));
+    EXPECT_EQ(l.sysinfo.Top, 478);
+    EXPECT_EQ(l.sizer, (platform::Rechteck{191, 35, 25, 590}));
 }
 
 TEST(Layout, Andockzonen)
@@ -175,7 +175,7 @@ TEST(Layout, Andockzonen)
     for (const auto& f : faelle)
         EXPECT_EQ(Andockzone(f.x, f.y, 9000, 6000, 345), f.zone) << f.x << "," << f.y;
     const DockLayout links = LayoutDock(Links, 40, 300, 12);
-    EXPECT_EQ(links.titel.links, 3);
+    EXPECT_EQ(links.titel.Left, 3);
     EXPECT_EQ(links.grau, (Linie{1, 1, 1, 300}));
     EXPECT_FALSE(LayoutDock(Rechts, 40, 300, 12).linienSichtbar);
     EXPECT_EQ(LayoutDock(Unten, 300, 40, 12).weiss, (Linie{1, 39, 300, 39}));

@@ -4,17 +4,17 @@
 #include "pages/bearbeiten/Ausrichten.h"
 
 using bearbeiten::Ausrichtung;
-using geometrie::tRechteck;
+using platform::Rechteck;
 
 namespace ausrichtentest {
 
 struct Ausrichtfall {
     const char* name;
     std::string aktion;
-    std::vector<tRechteck> lagen;
-    tRechteck rahmen;
+    std::vector<Rechteck> lagen;
+    Rechteck rahmen;
     geometrie::tRaster raster;
-    std::vector<tRechteck> erwartet;
+    std::vector<Rechteck> erwartet;
 };
 
 void PrintTo(const Ausrichtfall& f, std::ostream* os) { *os << f.name; }

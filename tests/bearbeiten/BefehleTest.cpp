@@ -12,7 +12,7 @@
 #include "Testflaeche.h"
 
 using bearbeiten::Auswahl;
-using geometrie::tRechteck;
+using platform::Rechteck;
 
 namespace befehletest {
 
@@ -26,9 +26,9 @@ template <class T> T element(int16_t links, int16_t oben, int16_t breite, int16_
     return e;
 }
 
-tRechteck lageVon(const bearbeiten::Elementrecord& record)
+Rechteck lageVon(const bearbeiten::Elementrecord& record)
 {
-    return std::visit([](const auto& r) { return tRechteck{r.Links, r.Oben, r.Breite, r.Hoehe}; }, record);
+    return std::visit([](const auto& r) { return Rechteck{r.Links, r.Oben, r.Breite, r.Hoehe}; }, record);
 }
 
 // A page with one element of every kind, each with its control.
@@ -55,7 +55,7 @@ protected:
         FlaechenTest::TearDown();
     }
 
-    [[nodiscard]] tRechteck lage(const std::string& art, int32_t nr) const
+    [[nodiscard]] Rechteck lage(const std::string& art, int32_t nr) const
     {
         return lageVon(*bearbeiten::HoleRecord(seite(), art, nr));
     }
@@ -81,7 +81,7 @@ using namespace befehletest;
 TEST_P(EinfuegenJeArt, EingefuegtesElementGehtMitUndoUndKommtMitRedo)
 {
     const std::string art = GetParam();
-    const tRechteck quelle = lage(art, 1);
+    const Rechteck quelle = lage(art, 1);
     mFlaeche->SetzAnker(art, 1, 0);
     bearbeiten::mnuECopy_Click(*mFlaeche);
     bearbeiten::mnuEPaste_Click(*mFlaeche);
@@ -130,7 +130,7 @@ TEST_F(Befehle, GeloeschtesElementKommtUnterNeuerNummerZurueckWennSeineVergebenI
     bearbeiten::MachUndo(*mFlaeche);
     ASSERT_TRUE(lebt("Text", 2));
     EXPECT_EQ(seite().Texte[2].Eingabetext, "Eins");
-    EXPECT_EQ(mFlaeche->Steuerlage("Text", 2), (tRechteck{10, 300, 50, 20}));
+    EXPECT_EQ(mFlaeche->Steuerlage("Text", 2), (Rechteck{10, 300, 50, 20}));
     EXPECT_EQ(seite().Texte[1].Eingabetext, "Neu");
     EXPECT_EQ(mFlaeche->Undo().UndoIndex[1], 2);
 
@@ -147,9 +147,9 @@ TEST_F(Befehle, AusrichtenSetztRecordsUndSteuerelementeUndUndoNimmtEsZurueck)
     mFlaeche->SetzAnker("Text", 1, 0);
     mFlaeche->SetzAnker("Suchmaschine", 1, 1);
     bearbeiten::Ausrichten(*mFlaeche, "setleft");
-    EXPECT_EQ(lage("Suchmaschine", 1), (tRechteck{10, 300, 120, 40}));
-    EXPECT_EQ(mFlaeche->Steuerlage("Suchmaschine", 1), (tRechteck{10, 300, 120, 40}));
-    EXPECT_EQ(lage("Text", 1), (tRechteck{10, 300, 50, 20}));
+    EXPECT_EQ(lage("Suchmaschine", 1), (Rechteck{10, 300, 120, 40}));
+    EXPECT_EQ(mFlaeche->Steuerlage("Suchmaschine", 1), (Rechteck{10, 300, 120, 40}));
+    EXPECT_EQ(lage("Text", 1), (Rechteck{10, 300, 50, 20}));
     // Only the element that moved has a step.
     const bearbeiten::Undoring& ring = mFlaeche->Undo();
     EXPECT_EQ(ring.UndoAktuell, 1);
@@ -158,8 +158,8 @@ TEST_F(Befehle, AusrichtenSetztRecordsUndSteuerelementeUndUndoNimmtEsZurueck)
     EXPECT_EQ(album::kern().SeitenStatus[1].Geaendert, album::kWahr);
 
     bearbeiten::MachUndo(*mFlaeche);
-    EXPECT_EQ(lage("Suchmaschine", 1), (tRechteck{400, 300, 120, 40}));
-    EXPECT_EQ(mFlaeche->Steuerlage("Suchmaschine", 1), (tRechteck{400, 300, 120, 40}));
+    EXPECT_EQ(lage("Suchmaschine", 1), (Rechteck{400, 300, 120, 40}));
+    EXPECT_EQ(mFlaeche->Steuerlage("Suchmaschine", 1), (Rechteck{400, 300, 120, 40}));
     EXPECT_TRUE(mFlaeche->AuswahlListe().empty());
 }
 
@@ -186,8 +186,8 @@ TEST_P(GroesseZurueck, LiestDasBildNurNeuWennEsGezeichnetUndAndersGrossIst)
     bearbeiten::NeuUndo(*mFlaeche, "Größenänderung", "Bild", 1);
 
     bearbeiten::MachUndo(*mFlaeche);
-    EXPECT_EQ(lage("Bild", 1), (tRechteck{20, 30, 80, 60}));
-    EXPECT_EQ(mFlaeche->Steuerlage("Bild", 1), (tRechteck{20, 30, 80, 60}));
+    EXPECT_EQ(lage("Bild", 1), (Rechteck{20, 30, 80, 60}));
+    EXPECT_EQ(mFlaeche->Steuerlage("Bild", 1), (Rechteck{20, 30, 80, 60}));
     EXPECT_EQ(mFlaeche->VergesseneBilder, f.neuGelesen ? std::vector<int32_t>{1} : std::vector<int32_t>{});
 }
 

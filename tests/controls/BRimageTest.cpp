@@ -201,7 +201,7 @@ struct Lagefall {
     bool rotation;
     int rotationGrad;
     QSize box;
-    bildbox::Groesse gezeichnet;
+    platform::Bildgroesse gezeichnet;
     int links, oben;
 };
 
@@ -215,7 +215,7 @@ TEST_P(BRimageLage, GezeichneteGroesseUndPlatz)
     box->SetScaleMethod(f.methode);
     box->SetRotation(f.rotationGrad);
     box->SetRotateEnabled(f.rotation);
-    EXPECT_EQ((bildbox::Groesse{box->Image_Width(), box->Image_Height()}), f.gezeichnet);
+    EXPECT_EQ((platform::Bildgroesse{box->Image_Width(), box->Image_Height()}), f.gezeichnet);
     EXPECT_EQ(box->Bildplatz().links, f.links);
     EXPECT_EQ(box->Bildplatz().oben, f.oben);
 }
@@ -237,9 +237,9 @@ TEST_F(BRimageTest, GestrecktGedrehtOhneBreiteTeiltNichtDurchNull)
     box->SetScaleMethod(1);
     box->SetRotation(30);
     box->SetRotateEnabled(true);
-    const bildbox::Groesse vorher{box->Image_Width(), box->Image_Height()};
+    const platform::Bildgroesse vorher{box->Image_Width(), box->Image_Height()};
     box->resize(0, 100);
-    EXPECT_EQ((bildbox::Groesse{box->Image_Width(), box->Image_Height()}), vorher);
+    EXPECT_EQ((platform::Bildgroesse{box->Image_Width(), box->Image_Height()}), vorher);
     (void)gemalt(*box);
 }
 

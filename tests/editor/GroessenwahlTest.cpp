@@ -8,7 +8,7 @@
 
 namespace {
 
-using editor::Bildgroesse;
+using platform::Bildgroesse;
 using editor::Groessenwahl;
 
 class GroessenwahlTest : public testhilfe::AlbumTest {};

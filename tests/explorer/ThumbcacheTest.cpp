@@ -33,7 +33,7 @@ TEST(Thumbgeometrie, LagenImKasten)
     struct Fall {
         int32_t b, h;
         Thumbbox box;
-        Thumbgeometrie erwartet;
+        platform::Rechteck erwartet;
     } faelle[] = {
         {4000, 3000, kThumbKlein, {0, 0, 120, 90}},    // fills the box
         {3000, 4000, kThumbKlein, {26, 0, 68, 90}},    // upright: bars left and right
@@ -83,9 +83,9 @@ TEST(Thumbtrailer, BytesUndLesen)
 
     platform::Bytes datei = {0xFF, 0xD8, '\r', 0x00, 0xFF, 0xD9};
     datei.insert(datei.end(), t.begin(), t.end());
-    EXPECT_EQ(LeseThumbTrailer(datei), (Bildgroesse{4000, 3000}));
+    EXPECT_EQ(LeseThumbTrailer(datei), (platform::Bildgroesse{4000, 3000}));
     const platform::Bytes ohneLf(datei.begin(), datei.end() - 1);
-    EXPECT_EQ(LeseThumbTrailer(ohneLf), (Bildgroesse{4000, 3000}));
+    EXPECT_EQ(LeseThumbTrailer(ohneLf), (platform::Bildgroesse{4000, 3000}));
     EXPECT_EQ(LeseThumbTrailer({}), std::nullopt);
     EXPECT_EQ(LeseThumbTrailer({'\r', '1', '2', '\r', '\n'}), std::nullopt);
     const std::string fremd = "\rabcdef000001\r\n";
@@ -126,7 +126,7 @@ TEST_F(ThumbcacheTest, JpegWirdVerkleinertMitTrailerUndQuellzeit)
 
     const Thumbnail t = mache("IMG_0001.JPG");
     ASSERT_EQ(t.ablage, Thumbnail::Ablage::Gespeichert);
-    EXPECT_EQ(t.quelle, (Bildgroesse{1600, 1200}));
+    EXPECT_EQ(t.quelle, (platform::Bildgroesse{1600, 1200}));
     const std::string datei = mCache + "/IMG_0001&JPG.jpg";
     ASSERT_TRUE(std::filesystem::exists(datei));
     const auto bytes = testhilfe::LiesBytes(datei);
@@ -160,11 +160,11 @@ TEST_F(ThumbcacheTest, GedrehtesFotoStehtUndDurchsichtigesZeigtDieFlaeche)
     bytes.insert(bytes.begin() + 2, exif.begin(), exif.end());
     testhilfe::SchreibeBytes(mBilder + "hoch.jpg", bytes);
     const Thumbnail t = mache("hoch.jpg");
-    EXPECT_EQ(t.quelle, (Bildgroesse{80, 160}));
-    const Thumbgeometrie g = BerechneThumbgeometrie(80, 160, kThumbKlein);
+    EXPECT_EQ(t.quelle, (platform::Bildgroesse{80, 160}));
+    const platform::Rechteck g = BerechneThumbgeometrie(80, 160, kThumbKlein);
     ASSERT_NE(t.bild, nullptr);
-    EXPECT_TRUE(Nahe(Pixel(*t.bild, g.x + g.breite / 2, g.y + g.hoehe / 4), Farbe{0, 0, 220}, 30));
-    EXPECT_TRUE(Nahe(Pixel(*t.bild, g.x + g.breite / 2, 3 * g.hoehe / 4 + g.y), Farbe{220, 0, 0}, 30));
+    EXPECT_TRUE(Nahe(Pixel(*t.bild, g.Left + g.Width / 2, g.Top + g.Height / 4), Farbe{0, 0, 220}, 30));
+    EXPECT_TRUE(Nahe(Pixel(*t.bild, g.Left + g.Width / 2, 3 * g.Height / 4 + g.Top), Farbe{220, 0, 0}, 30));
     EXPECT_EQ(testhilfe::LiesBytes(mBilder + "hoch.jpg"), bytes);
 
     // A PNG whose right half is transparent (and black): the face of the view shows there.
@@ -217,11 +217,11 @@ TEST_F(ThumbcacheTest, MedienUndUnlesbaresBekommenIhreBilder)
     const Thumbnail fehler = mache("text.jpg");
     const Thumbnail medien = mache("ton.wav");
     const auto fb = Fehlerbild(), mb = Medienbild();
-    EXPECT_EQ(fehler.quelle, (Bildgroesse{fb->Width(), fb->Height()}));
-    EXPECT_EQ(medien.quelle, (Bildgroesse{mb->Width(), mb->Height()}));
+    EXPECT_EQ(fehler.quelle, (platform::Bildgroesse{fb->Width(), fb->Height()}));
+    EXPECT_EQ(medien.quelle, (platform::Bildgroesse{mb->Width(), mb->Height()}));
     EXPECT_EQ(fehler.ablage, Thumbnail::Ablage::Gespeichert);
     const auto bytes = testhilfe::LiesBytes(thumb("text.jpg"));
-    EXPECT_EQ(LeseThumbTrailer(bytes), (Bildgroesse{fb->Width(), fb->Height()}));
+    EXPECT_EQ(LeseThumbTrailer(bytes), (platform::Bildgroesse{fb->Width(), fb->Height()}));
     // The two stand-ins differ, so the user can tell them apart.
     EXPECT_NE(Pixel(*fehler.bild, 60, 5), Pixel(*medien.bild, 60, 5));
 }

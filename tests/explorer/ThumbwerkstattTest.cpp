@@ -59,7 +59,7 @@ TEST_F(ThumbwerkstattTest, JpegImHintergrundFremdesZurueck)
         ASSERT_EQ(fertig.size(), 3u);
         EXPECT_EQ(fertig[0].name, "a.jpg");
         ASSERT_TRUE(fertig[0].thumbnail);
-        EXPECT_EQ(fertig[0].thumbnail->quelle, (Bildgroesse{640, 480}));
+        EXPECT_EQ(fertig[0].thumbnail->quelle, (platform::Bildgroesse{640, 480}));
         EXPECT_EQ(fertig[0].thumbnail->ablage, Thumbnail::Ablage::Gespeichert);
         EXPECT_EQ(fertig[1].name, "falsch.jpg");
         EXPECT_FALSE(fertig[1].thumbnail);  // for the general loaders on the window's thread

@@ -64,6 +64,9 @@ TEST(Bildkopf, GroesseAusDemKopf)
         {"DDS", Kopfformat::Dds,
          std::vector<uint8_t>{'D', 'D', 'S', ' ', 124, 0, 0, 0, 7, 0x10, 0, 0, 0x40, 0, 0, 0, 0, 1, 1, 0},
          std::make_pair(65792, 64)},
+        {"DDS wider than a 4-byte number holds: kept at the largest", Kopfformat::Dds,
+         std::vector<uint8_t>{'D', 'D', 'S', ' ', 124, 0, 0, 0, 7, 0x10, 0, 0, 0x40, 0, 0, 0, 0, 0, 0, 0x90},
+         std::make_pair(2147483647, 64)},
         {"DDS cut short", Kopfformat::Dds, {'D', 'D', 'S', ' ', 124, 0, 0, 0}, std::nullopt},
         {"Koala: always 320 x 200", Kopfformat::Koala, {0x00, 0x60}, std::make_pair(320, 200)},
     };
@@ -71,8 +74,8 @@ TEST(Bildkopf, GroesseAusDemKopf)
         const auto mass = imaging::LiesBildmass(f.format, f.kopf);
         ASSERT_EQ(mass.has_value(), f.mass.has_value()) << f.was;
         if (mass) {
-            EXPECT_EQ(mass->breite, f.mass->first) << f.was;
-            EXPECT_EQ(mass->hoehe, f.mass->second) << f.was;
+            EXPECT_EQ(mass->groesse.breite, f.mass->first) << f.was;
+            EXPECT_EQ(mass->groesse.hoehe, f.mass->second) << f.was;
         }
     }
 }

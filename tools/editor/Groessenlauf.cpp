@@ -47,7 +47,7 @@ std::string schreibbareEndung(const std::string& pfad)
 // process-wide state and stay on the calling thread.
 struct Geladen {
     std::unique_ptr<imaging::cDIBSection> bild;
-    std::optional<Bildgroesse> neueGroesse;  // set when the picture was stretched to it
+    std::optional<platform::Bildgroesse> neueGroesse;  // set when the picture was stretched to it
 };
 
 Geladen ladeUndVerkleinere(const Groessenwahl& wahl, const std::string& pfad)

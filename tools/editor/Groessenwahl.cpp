@@ -55,7 +55,7 @@ void Groessenwahl::txtHoehePixel_Change()
     txtHoehePixel = album::PruefeZahlEingabe(txtHoehePixel, 1, 10000).wert;
 }
 
-std::optional<Bildgroesse> Groessenwahl::Groesse(int32_t breite, int32_t hoehe) const
+std::optional<platform::Bildgroesse> Groessenwahl::Groesse(int32_t breite, int32_t hoehe) const
 {
     const double b = prozentual ? breite * platform::Val(txtBreitePozent) / 100 : platform::Val(txtBreitePixel);
     const double h = prozentual ? hoehe * platform::Val(txtHoeheProzent) / 100 : platform::Val(txtHoehePixel);
@@ -64,10 +64,11 @@ std::optional<Bildgroesse> Groessenwahl::Groesse(int32_t breite, int32_t hoehe) 
     if (!(nb >= 1 && nh >= 1 && nb <= platform::kGroessteSeite && nh <= platform::kGroessteSeite &&
           zeile * nh <= static_cast<double>(platform::kGroessteBitmap)))
         return std::nullopt;
-    return Bildgroesse{static_cast<int32_t>(nb), static_cast<int32_t>(nh)};
+    return platform::Bildgroesse{static_cast<int32_t>(nb), static_cast<int32_t>(nh)};
 }
 
-std::optional<Bildgroesse> Groessenwahl::NeueGroesse(int32_t breite, int32_t hoehe, const std::string& pfad) const
+std::optional<platform::Bildgroesse> Groessenwahl::NeueGroesse(int32_t breite, int32_t hoehe,
+                                                               const std::string& pfad) const
 {
     const auto groesse = Groesse(breite, hoehe);
     if (!groesse)

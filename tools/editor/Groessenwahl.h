@@ -8,13 +8,9 @@
 #include <optional>
 #include <string>
 
-namespace editor {
+#include "platform/Bildgroesse.h"
 
-struct Bildgroesse {
-    int32_t breite = 0;
-    int32_t hoehe = 0;
-    bool operator==(const Bildgroesse&) const = default;
-};
+namespace editor {
 
 class Groessenwahl {
 public:
@@ -50,9 +46,10 @@ public:
 
     // The new size of a picture of the given size, each side rounded half to even; nothing for a
     // size below one pixel or too large to hold.
-    [[nodiscard]] std::optional<Bildgroesse> Groesse(int32_t breite, int32_t hoehe) const;
+    [[nodiscard]] std::optional<platform::Bildgroesse> Groesse(int32_t breite, int32_t hoehe) const;
     // `Groesse`, with a size it cannot give reported, naming the file.
-    [[nodiscard]] std::optional<Bildgroesse> NeueGroesse(int32_t breite, int32_t hoehe, const std::string& pfad) const;
+    [[nodiscard]] std::optional<platform::Bildgroesse> NeueGroesse(int32_t breite, int32_t hoehe,
+                                                                   const std::string& pfad) const;
 };
 
 }  // namespace editor

@@ -78,16 +78,16 @@ std::unique_ptr<imaging::cDIBSection> gemalt(int32_t groesse, uint8_t b, uint8_t
 }
 
 // The source picture; with `nurJpeg` only through the JPEG codec, nullptr when that fails.
-std::unique_ptr<imaging::cDIBSection> ladeQuelle(const std::string& quelle, Thumbbox box, Bildgroesse& groesse,
-                                                 bool nurJpeg)
+std::unique_ptr<imaging::cDIBSection> ladeQuelle(const std::string& quelle, Thumbbox box,
+                                                 platform::Bildgroesse& groesse, bool nurJpeg)
 {
     auto dib = std::make_unique<imaging::cDIBSection>();
     const std::string e4 = platform::Endung(quelle, 4);
     if (platform::Endung(quelle, 3) == "jpg" || e4 == "jpeg") {
         if (const auto bytes = platform::LeseDatei(quelle)) {
             if (const auto kopf = LeseJpegKopf(*bytes)) {
-                const Thumbgeometrie g = BerechneThumbgeometrie(kopf->breite, kopf->hoehe, box);
-                if (DekodiereVerkleinert(*bytes, g.breite, g.hoehe, *dib)) {
+                const platform::Rechteck g = BerechneThumbgeometrie(kopf->breite, kopf->hoehe, box);
+                if (DekodiereVerkleinert(*bytes, g.Width, g.Height, *dib)) {
                     groesse = {kopf->breite, kopf->hoehe};
                     return dib;
                 }
@@ -165,7 +165,7 @@ platform::Bytes ThumbTrailer(int32_t breite, int32_t hoehe)
     return platform::Bytes(text, text + std::strlen(text));
 }
 
-std::optional<Bildgroesse> LeseThumbTrailer(const platform::Bytes& datei)
+std::optional<platform::Bildgroesse> LeseThumbTrailer(const platform::Bytes& datei)
 {
     // The last line: back over a final CR LF or CR, then to the CR before it.
     size_t ende = datei.size();
@@ -192,7 +192,7 @@ std::optional<Bildgroesse> LeseThumbTrailer(const platform::Bytes& datei)
     const int32_t b = zahl(anfang), h = zahl(ende - 6);
     if (b < 0 || h < 0)
         return std::nullopt;
-    return Bildgroesse{b, h};
+    return platform::Bildgroesse{b, h};
 }
 
 bool ThumbAktuell(const std::string& thumb, const std::string& quelle, Thumbbox box)
@@ -207,7 +207,7 @@ bool ThumbAktuell(const std::string& thumb, const std::string& quelle, Thumbbox 
     return info.Width() == box.breite && info.Height() == box.hoehe;
 }
 
-Thumbgeometrie BerechneThumbgeometrie(int32_t breite, int32_t hoehe, Thumbbox box)
+platform::Rechteck BerechneThumbgeometrie(int32_t breite, int32_t hoehe, Thumbbox box)
 {
     const auto nah = [](double v) { return static_cast<int32_t>(platform::RundeHalbGerade(v)); };
     double w = breite, h = hoehe;
@@ -221,17 +221,17 @@ Thumbgeometrie BerechneThumbgeometrie(int32_t breite, int32_t hoehe, Thumbbox bo
         w = 1;
     if (h < 1)
         h = 1;
-    Thumbgeometrie g;
+    platform::Rechteck g;
     if (w / h < static_cast<double>(box.breite) / box.hoehe)
-        g.x = nah((box.breite - (w / h) * box.hoehe) / 2);
+        g.Left = nah((box.breite - (w / h) * box.hoehe) / 2);
     else
-        g.y = nah((box.hoehe - (h / w) * box.breite) / 2);
-    if (box.breite - 2 * g.x < 10)
-        g.x = nah((box.breite - 10) / 2.0);
-    if (box.hoehe - 2 * g.y < 10)
-        g.y = nah((box.hoehe - 10) / 2.0);
-    g.breite = box.breite - 2 * g.x;
-    g.hoehe = box.hoehe - 2 * g.y;
+        g.Top = nah((box.hoehe - (h / w) * box.breite) / 2);
+    if (box.breite - 2 * g.Left < 10)
+        g.Left = nah((box.breite - 10) / 2.0);
+    if (box.hoehe - 2 * g.Top < 10)
+        g.Top = nah((box.hoehe - 10) / 2.0);
+    g.Width = box.breite - 2 * g.Left;
+    g.Height = box.hoehe - 2 * g.Top;
     return g;
 }
 
@@ -272,11 +272,12 @@ std::optional<Thumbnail> mache(const std::string& quelle, const std::string& thu
     const auto quellbild = ladeQuelle(quelle, box, ergebnis.quelle, nurJpeg);
     if (!quellbild)
         return std::nullopt;
-    const Thumbgeometrie g = BerechneThumbgeometrie(ergebnis.quelle.breite, ergebnis.quelle.hoehe, box);
+    const platform::Rechteck g = BerechneThumbgeometrie(ergebnis.quelle.breite, ergebnis.quelle.hoehe, box);
     auto bild = std::make_unique<imaging::cDIBSection>();
     if (!bild->Create(box.breite, box.hoehe))
         return ergebnis;
-    quellbild->StretchPicture(bild->hdc(), g.x, g.y, g.breite, g.hoehe, 0, 0, quellbild->Width(), quellbild->Height());
+    quellbild->StretchPicture(bild->hdc(), g.Left, g.Top, g.Width, g.Height, 0, 0, quellbild->Width(),
+                              quellbild->Height());
     ergebnis.bild = std::move(bild);
 
     auto jpeg = KodiereJpeg(*ergebnis.bild, 90);

@@ -16,7 +16,9 @@
 #include <string_view>
 
 #include "imaging/cDIBSection.h"
+#include "platform/Bildgroesse.h"
 #include "platform/Dateien.h"
+#include "platform/Rechteck.h"
 
 namespace explorer {
 
@@ -50,14 +52,9 @@ bool SetzeThumbOrdner(const std::string& thumbOrdner);
 
 // The 15 trailer bytes; of a number above six digits only its last six are written.
 [[nodiscard]] platform::Bytes ThumbTrailer(int32_t breite, int32_t hoehe);
-struct Bildgroesse {
-    int32_t breite = 0;
-    int32_t hoehe = 0;
-    bool operator==(const Bildgroesse&) const = default;
-};
 // The size in a trailer: the last line of the file (lines end with CR, a LF right after belongs to
 // the line end), its first six characters the width and its last six the height.
-[[nodiscard]] std::optional<Bildgroesse> LeseThumbTrailer(const platform::Bytes& datei);
+[[nodiscard]] std::optional<platform::Bildgroesse> LeseThumbTrailer(const platform::Bytes& datei);
 
 // Whether the thumbnail is fresh for its source.
 [[nodiscard]] bool ThumbAktuell(const std::string& thumb, const std::string& quelle, Thumbbox box);
@@ -65,11 +62,7 @@ struct Bildgroesse {
 // Where a picture of W × H lands in the box: centred with its aspect, never narrower or lower than
 // 10 pixels. A picture no larger than the box in one direction whose other side is more than ten
 // boxes long is measured at a third of its size first (halves to even), as it is pre-reduced.
-struct Thumbgeometrie {
-    int32_t x = 0, y = 0, breite = 0, hoehe = 0;
-    bool operator==(const Thumbgeometrie&) const = default;
-};
-[[nodiscard]] Thumbgeometrie BerechneThumbgeometrie(int32_t breite, int32_t hoehe, Thumbbox box);
+[[nodiscard]] platform::Rechteck BerechneThumbgeometrie(int32_t breite, int32_t hoehe, Thumbbox box);
 
 // The stand-in pictures for sound and video files and for files nothing can read.
 [[nodiscard]] std::unique_ptr<imaging::cDIBSection> Medienbild();
@@ -77,7 +70,7 @@ struct Thumbgeometrie {
 
 struct Thumbnail {
     std::unique_ptr<imaging::cDIBSection> bild;  // the box-sized picture; nullptr when none was made
-    Bildgroesse quelle;                          // the size written into the trailer
+    platform::Bildgroesse quelle;                // the size written into the trailer
     enum class Ablage {
         Gespeichert,      // the cache file was written with its source's time
         OhneZeitstempel,  // written, but its time could not be set: it counts as stale

@@ -32,7 +32,8 @@ std::string doppelt(double wert)
 
 void MacheVorschaukopie(imaging::cDIBSection& bild)
 {
-    const album::BildMass mass = album::BerechneBildGroesse(400, 400, bild.Width(), bild.Height(), 1, false);
+    const platform::Bildgroesse mass =
+        album::BerechneBildGroesse(400, 400, bild.Width(), bild.Height(), 1, false).groesse;
     // A picture hundreds of times wider than high still keeps one row.
     bild.effectVerkleinern(2 * mass.breite, std::max(1, 2 * mass.hoehe), 0, 0);
 }

@@ -82,7 +82,7 @@ void Druckblatt::Fokus_MouseMove(int32_t index, int32_t cursorX, int32_t cursorY
         const int32_t ob = ganz(OrgBreite[AktBild]), oh = ganz(OrgHoehe[AktBild]);
         const bool ecke = index % 2 == 0;
         const int modus = ecke ? 3 : (index == 1 || index == 5) ? 2 : 1;
-        const album::BildMass n = album::BerechneBildGroesse(w, h, ob, oh, modus, false);
+        const platform::Bildgroesse n = album::BerechneBildGroesse(w, h, ob, oh, modus, false).groesse;
         if (ecke) {
             // The corner opposite the handle stays where it is.
             if (linkeKante && n.breite > w)

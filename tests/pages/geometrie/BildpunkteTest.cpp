@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 using namespace geometrie;
+using platform::Bildgroesse;
 
 namespace {
 
@@ -29,7 +30,7 @@ TEST(Eckpunkte, GedrehteBilderTabelle)
     struct Fall {
         const char* name;
         album::tBildElement bild;
-        Bildmass mass;
+        Bildgroesse mass;
         std::vector<std::pair<int, tEckPunkt>> punkte;
     };
     for (const auto& f : std::vector<Fall>{
@@ -70,11 +71,11 @@ TEST(Eckpunkte, GedrehteBilderTabelle)
 
 TEST(Eckpunkte, BildOhneFlaecheLiegtAufDerMitte)
 {
-    for (Bildmass mass : {Bildmass{0, 50}, Bildmass{100, 0}, Bildmass{0, 0}, Bildmass{-3, 10}}) {
+    for (Bildgroesse mass : {Bildgroesse{0, 50}, Bildgroesse{100, 0}, Bildgroesse{0, 0}, Bildgroesse{-3, 10}}) {
         EckPunkteFeld p{};
         calcEckPointsImage(bild(10, 20, 100, 50, 30), mass, p);
         for (int k = 0; k < 9; ++k)
-            EXPECT_EQ(p[static_cast<size_t>(k)], (tEckPunkt{60, 45})) << mass.Breite << "x" << mass.Hoehe;
+            EXPECT_EQ(p[static_cast<size_t>(k)], (tEckPunkt{60, 45})) << mass.breite << "x" << mass.hoehe;
     }
 }
 
@@ -82,7 +83,7 @@ TEST(Automatikgroesse, ViertelTabelle)
 {
     struct Fall {
         int16_t l, t, w, h;
-        Bildmass mass;
+        Bildgroesse mass;
         int32_t drehwinkel;
         std::array<int16_t, 4> erwartet;
     };

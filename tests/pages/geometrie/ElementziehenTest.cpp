@@ -115,7 +115,7 @@ TEST_F(Ziehseite, MehrereElementeBewegenSichGemeinsam)
     EXPECT_EQ(box(seite().Suchmaschinen[1]), (std::array<int16_t, 4>{40, 395, 150, 40}));
     ASSERT_TRUE(anker);
     EXPECT_EQ(anker->Art, Ankerart::Rechteck);
-    EXPECT_EQ(anker->Rechteck, (tRechteck{40, 5, 590, 430}));
+    EXPECT_EQ(anker->Rechteck, (platform::Rechteck{40, 5, 590, 430}));
     // One step per element, in selection order, each with its before-image; page and album changed.
     EXPECT_EQ(undo, (Schritte{{kBild, 1}, {kText, 1}, {kPanorama, 1}, {kSuchmaschine, 1}}));
     EXPECT_EQ(vorher, undo);
@@ -146,20 +146,20 @@ TEST_F(Ziehseite, EinzelnesBildAmGegenueberliegendenGriff)
     z.SetzAnker(kBild, 1, 0);
     const tEckPunkt fest = auswahl.EckPunkte[0];
     const auto anker = ziehe(4, 20, 10);
-    EXPECT_EQ(modell.bildmass[1], (Bildmass{120, 60}));
+    EXPECT_EQ(modell.bildmass[1], (platform::Bildgroesse{120, 60}));
     EXPECT_EQ(box(seite().Bilder[1]), (std::array<int16_t, 4>{10, 20, 120, 60}));
     EXPECT_EQ(auswahl.EckPunkte[0], fest);
     EXPECT_EQ(seite().Bilder[1].BildbreiteText(), "120");
     ASSERT_TRUE(anker);
     EXPECT_EQ(anker->Art, Ankerart::Bild);
-    EXPECT_EQ(anker->Rechteck, (tRechteck{10, 20, 120, 60}));
+    EXPECT_EQ(anker->Rechteck, (platform::Rechteck{10, 20, 120, 60}));
 }
 
 TEST_F(Ziehseite, GedrehtesBildWirdEntlangSeinerAchsenGroesser)
 {
     z.SetzAnker(kBild, 2, 0);
     ziehe(3, 0, 10);  // turned by 90 degrees: the right edge handle now points down
-    EXPECT_EQ(modell.bildmass[2], (Bildmass{130, 80}));
+    EXPECT_EQ(modell.bildmass[2], (platform::Bildgroesse{130, 80}));
     EXPECT_EQ(seite().Bilder[2].Breite, 80);
     EXPECT_EQ(seite().Bilder[2].Hoehe, 130);
 }
@@ -195,7 +195,7 @@ TEST_F(Ziehseite, OhneLiveMoveVerstecktUndZeigtWieder)
     EXPECT_EQ(auswahl.ZiehRahmen, auswahl.AuswahlRechteck);
     int16_t griff = 8;
     z.Fokus_MouseMove(griff, 1, 1, {5, 7});
-    EXPECT_EQ(auswahl.ZiehRahmen, (tRechteck{15, 27, 100, 200}));
+    EXPECT_EQ(auswahl.ZiehRahmen, (platform::Rechteck{15, 27, 100, 200}));
     EXPECT_FALSE(z.Fokus_MouseDown(0, 0, {9, 9}));  // a second press changes nothing
     EXPECT_EQ(auswahl.StartX, 0);
     z.Fokus_MouseUp();
@@ -253,7 +253,7 @@ TEST_F(Ziehseite, TastenVerschiebenVergroessernDrehen)
     z.Fokus_KeyDown(kTasteUnten, kUmschalt, anker);
     EXPECT_EQ(seite().Suchmaschinen[1].Hoehe, 50);
     ASSERT_TRUE(anker);
-    EXPECT_EQ(anker->Rechteck, (tRechteck{60, 400, 150, 50}));
+    EXPECT_EQ(anker->Rechteck, (platform::Rechteck{60, 400, 150, 50}));
 
     z.SetzAnker(kText, 1, 0);
     z.Fokus_KeyDown(kTasteRechts, kUmschalt, anker);

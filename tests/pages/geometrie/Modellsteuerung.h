@@ -17,7 +17,7 @@ public:
         bool sichtbar = true;
     };
     std::map<std::pair<std::string, int32_t>, Steuer> steuer;
-    std::map<int32_t, geometrie::Bildmass> bildmass;
+    std::map<int32_t, platform::Bildgroesse> bildmass;
     std::map<int32_t, int32_t> drehung;
     std::map<int32_t, geometrie::Textlabel> labels;
     int32_t hoechsteDrehung = 360;  // the box refuses larger turns and keeps this one
@@ -38,8 +38,8 @@ public:
             labels[nr].Lage = lage;
     }
     void SetzeSichtbar(const std::string& typ, int32_t nr, bool sichtbar) override { steuer.at({typ, nr}).sichtbar = sichtbar; }
-    geometrie::Bildmass Bildgroesse(int32_t nr) const override { return bildmass.at(nr); }
-    void SetzeBildgroesse(int32_t nr, geometrie::Bildmass mass) override { bildmass[nr] = mass; }
+    platform::Bildgroesse Bildgroesse(int32_t nr) const override { return bildmass.at(nr); }
+    void SetzeBildgroesse(int32_t nr, platform::Bildgroesse mass) override { bildmass[nr] = mass; }
     int32_t Drehung(int32_t nr) const override { return drehung.count(nr) ? drehung.at(nr) : 0; }
     int32_t SetzeDrehung(int32_t nr, int32_t grad) override
     {

@@ -79,10 +79,10 @@ struct Bildfall {
     const char* name;
     int32_t drehwinkel;
     bool proportional;
-    Bildmass start;
+    platform::Bildgroesse start;
     int griff;
     int32_t dx, dy;  // the pointer's drag
-    Bildmass erwartet;
+    platform::Bildgroesse erwartet;
 };
 
 // A picture with the given drawn size at (100, 100), its box and points as the activation leaves them.
@@ -91,8 +91,8 @@ album::tBildElement vorbereitet(const Bildfall& f, EckPunkteFeld& p)
     album::tBildElement b;
     b.Links = 100;
     b.Oben = 100;
-    b.Breite = static_cast<int16_t>(f.start.Breite);
-    b.Hoehe = static_cast<int16_t>(f.start.Hoehe);
+    b.Breite = static_cast<int16_t>(f.start.breite);
+    b.Hoehe = static_cast<int16_t>(f.start.hoehe);
     b.Drehwinkel() = f.drehwinkel;
     b.Proportional = f.proportional ? album::kWahr : album::kFalsch;
     b.OriginalBreite = 200;
@@ -122,7 +122,7 @@ TEST(ZieheBildgriff, GedrehteGroessenTabelle)
         EckPunkteFeld p{};
         auto b = vorbereitet(f, p);
         EXPECT_EQ(ZieheBildgriff(b, p, f.griff, -f.dx, -f.dy, f.drehwinkel, f.start), f.erwartet) << f.name;
-        EXPECT_EQ(b.BildbreiteText(), std::to_string(f.erwartet.Breite)) << f.name;
+        EXPECT_EQ(b.BildbreiteText(), std::to_string(f.erwartet.breite)) << f.name;
     }
 }
 
@@ -151,7 +151,7 @@ TEST(ZieheBildgriff, OhneOriginalgroesseUndAusserhalbDerDrehung)
     EckPunkteFeld p{};
     auto b = vorbereitet(f, p);
     b.OriginalBreite = 0;  // counts as 1 : 1
-    EXPECT_EQ(ZieheBildgriff(b, p, 3, -50, 0, 0, f.start), (Bildmass{150, 150}));
+    EXPECT_EQ(ZieheBildgriff(b, p, 3, -50, 0, 0, f.start), (platform::Bildgroesse{150, 150}));
 
     Bildfall g{"", 400, false, {100, 60}, 4, 20, 10, {}};
     auto c = vorbereitet(g, p);

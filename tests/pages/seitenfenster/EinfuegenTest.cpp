@@ -7,7 +7,7 @@
 #include "support/TestUmgebung.h"
 
 using album::kern;
-using geometrie::tRechteck;
+using platform::Rechteck;
 using seitenfenster::Gummiband;
 
 namespace {
@@ -20,7 +20,7 @@ TEST(Gummiband, ElementrechteckAusDemBand)
         const char* name;
         geometrie::tRaster raster;
         float druckX, druckY, losX, losY;
-        tRechteck erwartet;
+        Rechteck erwartet;
     } faelle[] = {
         {"Klick ohne Ziehen", aus, 40.f, 30.f, 40.f, 30.f, {40, 30, 0, 0}},
         {"nach rechts unten", aus, 10.f, 20.f, 110.f, 90.f, {10, 20, 100, 70}},
@@ -120,7 +120,7 @@ protected:
 
 TEST_F(NeueElemente, RecordsKastenFlagsUndReihenfolge)
 {
-    const tRechteck r{10, 20, 100, 70};
+    const Rechteck r{10, 20, 100, 70};
     EXPECT_EQ(seitenfenster::NeuesBild(1, r, "/x/a.jpg"), 1);
     const auto& b = seite().Bilder[1];
     EXPECT_EQ(b.Links, 10);

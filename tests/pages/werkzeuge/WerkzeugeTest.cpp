@@ -175,10 +175,10 @@ TEST_F(Werkzeuge, RasterKnoepfe)
 TEST_F(Werkzeuge, PlatzierungJeSeite)
 {
     using werkzeuge::Platzierung;
-    EXPECT_EQ(werkzeuge::PlatzierungFuer(1, 24, 24, 0), (Platzierung{28, 40, 4, 480, 24}));
-    EXPECT_EQ(werkzeuge::PlatzierungFuer(2, 24, 24, 0), (Platzierung{28, 40, 2, 480, 24}));
-    EXPECT_EQ(werkzeuge::PlatzierungFuer(3, 24, 24, 300), (Platzierung{34, 5, 27, 24, 300}));
-    EXPECT_EQ(werkzeuge::PlatzierungFuer(4, 20, 22, 500), (Platzierung{30, 5, 27, 20, 500}));
+    EXPECT_EQ(werkzeuge::PlatzierungFuer(1, 24, 24, 0), (Platzierung{28, {40, 4, 480, 24}}));
+    EXPECT_EQ(werkzeuge::PlatzierungFuer(2, 24, 24, 0), (Platzierung{28, {40, 2, 480, 24}}));
+    EXPECT_EQ(werkzeuge::PlatzierungFuer(3, 24, 24, 300), (Platzierung{34, {5, 27, 24, 300}}));
+    EXPECT_EQ(werkzeuge::PlatzierungFuer(4, 20, 22, 500), (Platzierung{30, {5, 27, 20, 500}}));
     EXPECT_EQ(werkzeuge::PlatzierungFuer(0, 24, 24, 500), Platzierung{});
 }
 

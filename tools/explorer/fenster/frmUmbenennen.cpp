@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "album/Kern.h"
+#include "platform/Bildschirm.h"
 #include "tools/explorer/Ordnerliste.h"
 #include "tools/explorer/Umbenennen.h"
 #include "tools/explorer/fenster/Fehlschlagmeldung.h"
@@ -21,10 +22,11 @@ bool englisch()
     return album::kern().ProgrammOptionen.Sprache == "englisch";
 }
 
-// Twips of the design to pixels (15 twips a pixel).
+// Twips of the design to pixels.
 QRect twips(int links, int oben, int breite, int hoehe)
 {
-    return {links / 15, oben / 15, breite / 15, hoehe / 15};
+    using platform::ZuPixel;
+    return {ZuPixel(links), ZuPixel(oben), ZuPixel(breite), ZuPixel(hoehe)};
 }
 
 QPushButton* knopf(QDialog* dialog, const QString& text, const QRect& lage)
@@ -40,7 +42,7 @@ frmUmbenennen::frmUmbenennen(FrmBildviewer& explorer) : QDialog(&explorer), mExp
 {
     setObjectName(QStringLiteral("frmUmbenennen"));
     setWindowTitle(englisch() ? QStringLiteral("Rename") : QStringLiteral("Umbenennen"));
-    setFixedSize(3165 / 15, 1500 / 15);
+    setFixedSize(platform::ZuPixel(3165), platform::ZuPixel(1500));
     Text1 = new QLineEdit(QStringLiteral("Text1"), this);
     Text1->setGeometry(twips(255, 225, 2520, 300));
     QPushButton* ok = knopf(this, QStringLiteral("OK"), twips(195, 1005, 1215, 420));
@@ -78,7 +80,7 @@ frmUmbenennenMulti::frmUmbenennenMulti(FrmBildviewer& explorer) : QDialog(&explo
     const bool en = englisch();
     setObjectName(QStringLiteral("frmUmbenennenMulti"));
     setWindowTitle(en ? QStringLiteral("Rename") : QStringLiteral("Umbenennen"));
-    setFixedSize(4740 / 15, 2415 / 15);
+    setFixedSize(platform::ZuPixel(4740), platform::ZuPixel(2415));
     QFont fett = font();
     fett.setBold(true);
     const auto label = [&](const char* d, const char* e, const QRect& lage) {
