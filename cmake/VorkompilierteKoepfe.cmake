@@ -1,24 +1,25 @@
 # Precompiled headers: the standard library, Qt and GoogleTest are parsed once per set of compile
-# flags instead of once per batch, which takes about a quarter off each unit's compile time.
+# flags instead of once per batch, which takes a seventh to a quarter off a batch that includes them.
 #
-# Every C++ target of the build gets the headers of what it stands on: the standard library alone,
-# + Qt Core and Gui, + Qt Widgets, and + GoogleTest for the test programs. Targets whose flags
-# agree share one header, built once a build folder by a target of its own and reused by the
-# others (REUSE_FROM). The flags that must agree are those GCC checks (position-independent code,
-# the macros the headers test) and the target's own compile options. The compiler warns
-# (-Winvalid-pch, which fails test.sh) if a reused header does not fit after all.
+# Every C++ target of the build gets the headers of what it stands on: the standard library, + Qt
+# for the windows, and + GoogleTest for the test programs. Targets whose flags agree share one
+# header, built once a build folder by a target of its own and reused by the others (REUSE_FROM).
+# The flags that must agree are those GCC checks (position-independent code, the macros the
+# headers test) and the target's own compile options. The compiler warns (-Winvalid-pch, which
+# fails test.sh) if a reused header does not fit after all.
 #
 # A target can do without: set its property BRISORA_OHNE_VORKOMPILAT to ON.
 
 set(BRISORA_KOEPFE_STANDARD
   <algorithm> <array> <cmath> <cstdint> <cstdlib> <cstring> <filesystem> <fstream> <functional>
   <map> <memory> <optional> <string> <string_view> <utility> <vector>)
-set(BRISORA_KOEPFE_QTGUI
-  <QCoreApplication> <QDir> <QGuiApplication> <QImage> <QObject> <QPainter> <QPointer> <QString>
-  <QTimer>)
+# Loading a header costs time too (Qt's make it about 150 MB), so it holds only what most files
+# of its kind include: the libraries below the windows hardly include Qt and get the standard
+# library alone; the windows get Qt's common headers.
 set(BRISORA_KOEPFE_QTWIDGETS
-  <QApplication> <QCheckBox> <QDialog> <QKeyEvent> <QLabel> <QLineEdit> <QMouseEvent> <QPushButton>
-  <QRadioButton> <QWidget>)
+  <QApplication> <QCheckBox> <QCoreApplication> <QDialog> <QImage> <QKeyEvent> <QLabel> <QLineEdit>
+  <QMouseEvent> <QObject> <QPainter> <QPointer> <QPushButton> <QRadioButton> <QString> <QTimer>
+  <QWidget>)
 set(BRISORA_KOEPFE_GTEST <gtest/gtest.h>)
 
 # What a target stands on for its compile flags: the libraries it links and those they pass on
@@ -104,7 +105,6 @@ function(brisora_vorkompilieren ziel)
   endif()
   if(grundlagen MATCHES "(^|;)Qt6::(Gui|Widgets)(;|$)")
     set(art qtgui)
-    list(APPEND koepfe ${BRISORA_KOEPFE_QTGUI})
   endif()
   if(grundlagen MATCHES "(^|;)Qt6::Widgets(;|$)")
     set(art qtwidgets)
