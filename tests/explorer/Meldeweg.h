@@ -3,13 +3,13 @@
 // questions in the order the user would.
 
 #include "album/Meldung.h"
-#include "tools/explorer/Fehlschlag.h"
+#include "tools/explorer/Fehlerbericht.h"
 
 namespace explorertest {
 
 inline explorer::Fehlerbericht AlsMeldung()
 {
-    return [](const explorer::Fehlschlag& f) { album::ZeigeMeldung(f.text, f.stil, f.titel); };
+    return [](const album::Nachricht& f) { album::ZeigeMeldung(f); };
 }
 
 }  // namespace explorertest

@@ -53,7 +53,7 @@ std::optional<platform::DateiFehler> verschiebe(const std::string& quelle, const
     return std::nullopt;
 }
 
-Fehlschlag kopierfehler(const std::string& quelle, const std::string& ziel, const platform::DateiFehler& f)
+album::Nachricht kopierfehler(const std::string& quelle, const std::string& ziel, const platform::DateiFehler& f)
 {
     const std::string cr(1, CR);
     return {album::Englisch() ? "Error while copying the file: " + cr + quelle + cr + " to " + cr + ziel + cr + cr +
@@ -63,7 +63,7 @@ Fehlschlag kopierfehler(const std::string& quelle, const std::string& ziel, cons
             16, album::Text("Fehler", "Error")};
 }
 
-Fehlschlag bewegefehler(const std::string& quelle, const platform::DateiFehler& f)
+album::Nachricht bewegefehler(const std::string& quelle, const platform::DateiFehler& f)
 {
     const std::string cr(1, CR);
     return {album::Englisch() ? "Error while copying / moving the file: " + quelle + " " + cr + cr + "Description: " +
@@ -127,7 +127,7 @@ std::optional<platform::DateiFehler> entferne(const std::string& pfad, OhnePapie
     return std::nullopt;
 }
 
-Fehlschlag loeschfehler(const std::string& name, const platform::DateiFehler& f)
+album::Nachricht loeschfehler(const std::string& name, const platform::DateiFehler& f)
 {
     const std::string cr(1, CR);
     return {album::Englisch()

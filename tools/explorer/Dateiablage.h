@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/explorer/Fehlschlag.h"
+#include "tools/explorer/Fehlerbericht.h"
 
 namespace explorer {
 

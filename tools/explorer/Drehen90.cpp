@@ -22,24 +22,24 @@ namespace explorer {
 
 namespace {
 
-Fehlschlag drehSchreibfehler(const std::string& pfad)
+album::Nachricht drehSchreibfehler(const std::string& pfad)
 {
     return {album::Text("Fehler beim Schreiben der Datei: ", "Error while writing the file: ") + pfad, 16,
             album::Text("Fehler", "Error")};
 }
 
-Fehlschlag drehJpegfehler()
+album::Nachricht drehJpegfehler()
 {
     return {album::Text("Das rotieren der JPG ist fehlgeschlagen.", "The rotation of the JPG is fault."), 0, "Error"};
 }
 
-Fehlschlag drehUnlesbar(const std::string& pfad)
+album::Nachricht drehUnlesbar(const std::string& pfad)
 {
     return {album::Text("Die Datei kann nicht als Bild gelesen werden: ", "The file cannot be read as a picture: ") + pfad,
             16, album::Text("Fehler", "Error")};
 }
 
-Fehlschlag drehFormatfehler(const std::string& pfad)
+album::Nachricht drehFormatfehler(const std::string& pfad)
 {
     return {album::Text("Das Programm kann dieses Bild nicht ohne Verlust in seinem Format speichern; die Datei "
                         "bleibt unverändert: ",
@@ -106,7 +106,7 @@ imaging::Randbloecke frageRandbloecke(const std::string& pfad)
 }
 
 // Through the editor's JPEG object, which replaces the file itself.
-std::optional<Fehlschlag> dreheJpeg(const std::string& ordner, const std::string& name, bool rechts)
+std::optional<album::Nachricht> dreheJpeg(const std::string& ordner, const std::string& name, bool rechts)
 {
     auto& gdi = imaging::gdiPlusJpeg();
     if (!gdi.GdiPlusStarted)
@@ -125,7 +125,7 @@ std::optional<Fehlschlag> dreheJpeg(const std::string& ordner, const std::string
     return std::nullopt;
 }
 
-std::optional<Fehlschlag> dreheAndere(const std::string& pfad, bool rechts, int32_t& fortschritt)
+std::optional<album::Nachricht> dreheAndere(const std::string& pfad, bool rechts, int32_t& fortschritt)
 {
     const std::string e4 = platform::Endung(pfad, 4);
     if (e4 != ".bmp" && e4 != ".png" && e4 != ".tif" && e4 != "tiff")

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "tools/explorer/Dateiablage.h"
-#include "tools/explorer/Fehlschlag.h"
+#include "tools/explorer/Fehlerbericht.h"
 
 namespace explorer {
 

@@ -23,7 +23,7 @@ std::string grund(const platform::DateiFehler& f)
     return album::Fehlertext(f);
 }
 
-Fehlschlag umbenennfehler(const std::string& altPfad, const std::string& beschreibung)
+album::Nachricht umbenennfehler(const std::string& altPfad, const std::string& beschreibung)
 {
     const std::string cr = "\r";
     return {album::Englisch() ? "Rename the picture " + altPfad + "fault!" + cr + cr + "Error: " + beschreibung
@@ -40,7 +40,7 @@ bool dieselbeDatei(const std::string& a, const std::string& b)
 
 // Renames one file; only a file that is the target itself under another spelling (a letter-case
 // change on a file system that ignores case) may be "replaced".
-std::optional<Fehlschlag> benenne(const std::string& ordner, const std::string& alt, const std::string& neu)
+std::optional<album::Nachricht> benenne(const std::string& ordner, const std::string& alt, const std::string& neu)
 {
     const std::string o = platform::MitTrenner(ordner);
     if (!platform::IstSichererName(neu))
@@ -53,7 +53,7 @@ std::optional<Fehlschlag> benenne(const std::string& ordner, const std::string& 
 
 }  // namespace
 
-std::optional<Fehlschlag> BenenneEinzelnUm(const std::string& ordner, const std::string& alterName,
+std::optional<album::Nachricht> BenenneEinzelnUm(const std::string& ordner, const std::string& alterName,
                                            const std::string& neuerName)
 {
     if (neuerName == alterName)
@@ -92,18 +92,18 @@ std::string NeuerName(const std::string& name, const Umbenennregel& regel)
     return n.toStdString();
 }
 
-std::optional<Fehlschlag> Regelhinweis(const Umbenennregel& regel)
+std::optional<album::Nachricht> Regelhinweis(const Umbenennregel& regel)
 {
     if (!regel.suchen.empty() || regel.kleinschreibung)
         return std::nullopt;
-    return Fehlschlag{album::Text("Bitte geben Sie erst ein Suchkriterium ein", "Please fill in an searchstring"), 64,
+    return album::Nachricht{album::Text("Bitte geben Sie erst ein Suchkriterium ein", "Please fill in an searchstring"), 64,
                       album::Text("Hinweis", "Information")};
 }
 
-std::vector<Fehlschlag> BenenneMehrereUm(const std::string& ordner, const std::vector<std::string>& namen,
+std::vector<album::Nachricht> BenenneMehrereUm(const std::string& ordner, const std::vector<std::string>& namen,
                                          const Umbenennregel& regel)
 {
-    std::vector<Fehlschlag> fehler;
+    std::vector<album::Nachricht> fehler;
     if (Regelhinweis(regel))
         return fehler;
     for (const std::string& name : namen) {

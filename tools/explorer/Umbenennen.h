@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "tools/explorer/Fehlschlag.h"
+#include "tools/explorer/Fehlerbericht.h"
 
 namespace explorer {
 
 // The single rename (`frmUmbenennen`'s OK): nothing when the name is unchanged (compared with
 // case); else the file gets the new name. The failure when it could not be renamed.
-[[nodiscard]] std::optional<Fehlschlag> BenenneEinzelnUm(const std::string& ordner, const std::string& alterName,
+[[nodiscard]] std::optional<album::Nachricht> BenenneEinzelnUm(const std::string& ordner, const std::string& alterName,
                                                          const std::string& neuerName);
 
 struct Umbenennregel {
@@ -32,11 +32,11 @@ struct Umbenennregel {
 
 // The hint `frmUmbenennenMulti` shows, keeping the dialog open, for a rule without a search text and
 // without lower case; nothing for a rule that can rename.
-[[nodiscard]] std::optional<Fehlschlag> Regelhinweis(const Umbenennregel& regel);
+[[nodiscard]] std::optional<album::Nachricht> Regelhinweis(const Umbenennregel& regel);
 
 // The multiple rename (`frmUmbenennenMulti`'s OK): every name that changes by the rule is renamed;
 // the failures in the order of the names. A rule with a hint changes no name.
-[[nodiscard]] std::vector<Fehlschlag> BenenneMehrereUm(const std::string& ordner, const std::vector<std::string>& namen,
+[[nodiscard]] std::vector<album::Nachricht> BenenneMehrereUm(const std::string& ordner, const std::vector<std::string>& namen,
                                                        const Umbenennregel& regel);
 
 }  // namespace explorer

@@ -2,13 +2,13 @@
 // The explorer windows show an engine's failure through the program's message box, as it is.
 
 #include "album/Meldung.h"
-#include "tools/explorer/Fehlschlag.h"
+#include "tools/explorer/Fehlerbericht.h"
 
 namespace explorer {
 
-inline void ZeigeFehlschlag(const Fehlschlag& f)
+inline void ZeigeFehlschlag(const album::Nachricht& f)
 {
-    album::ZeigeMeldung(f.text, f.stil, f.titel);
+    album::ZeigeMeldung(f);
 }
 
 }  // namespace explorer

@@ -121,7 +121,7 @@ void frmUmbenennenMulti::cmdOK_Click()
         ZeigeFehlschlag(*hinweis);
         return;  // the dialog stays open
     }
-    for (const Fehlschlag& fehler : BenenneMehrereUm(mExplorer.Dir1Path(), mExplorer.AusgewaehlteNamen(), regel))
+    for (const album::Nachricht& fehler : BenenneMehrereUm(mExplorer.Dir1Path(), mExplorer.AusgewaehlteNamen(), regel))
         ZeigeFehlschlag(fehler);
     mExplorer.AktualisiereNachUmbenennen();
     accept();
