@@ -450,13 +450,21 @@ TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
             aktion = notiz->Menue(name);
         ASSERT_NE(aktion, nullptr);
         aktion->trigger();
-        warte(20);
-        // Windows that open together are named in alphabetical order.
-        auto geoeffnet = mWaechter.Geoeffnet();
-        std::sort(geoeffnet.begin(), geoeffnet.end());
+        // On a busy machine a window may come up late: wait for what is expected, up to 5 s.
+        std::vector<std::string> geoeffnet;
         std::string liste;
-        for (const auto& g : geoeffnet)
-            liste += (liste.empty() ? "" : " ") + g;
+        QElapsedTimer uhr;
+        uhr.start();
+        do {
+            warte(20);
+            for (auto& g : mWaechter.Geoeffnet())
+                geoeffnet.push_back(std::move(g));
+            // Windows that open together are named in alphabetical order.
+            std::sort(geoeffnet.begin(), geoeffnet.end());
+            liste.clear();
+            for (const auto& g : geoeffnet)
+                liste += (liste.empty() ? "" : " ") + g;
+        } while ((liste != f.erwartet.fenster || (f.erwartet.pruefe && !f.erwartet.pruefe())) && uhr.elapsed() < 5000);
         EXPECT_EQ(liste, f.erwartet.fenster);
         if (f.erwartet.pruefe) {
             EXPECT_TRUE(f.erwartet.pruefe());

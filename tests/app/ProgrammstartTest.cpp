@@ -77,7 +77,7 @@ protected:
         QTimer notbremse;
         notbremse.setSingleShot(true);
         QObject::connect(&notbremse, &QTimer::timeout, [] { QCoreApplication::exit(kNotbremse); });
-        notbremse.start(15000);
+        notbremse.start(60000);  // far above a normal run, for busy machines
         programm.Zeige();
         return QApplication::exec();
     }
