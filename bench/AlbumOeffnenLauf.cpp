@@ -32,6 +32,7 @@
 #include "pages/Bildlader.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
+#include "pages/bearbeiten/Kopierpuffer.h"
 #include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Albumbefehle.h"
 
@@ -135,7 +136,9 @@ int main(int argc, char** argv)
     QMdiArea bereich;
     bereich.resize(1400, 1000);
     bereich.show();
-    album::haken().SeitenFensterFabrik = [&](int16_t slot) { return seiten::frmNotePad::Erzeuge(slot, &bereich); };
+    album::haken().SeitenFensterFabrik = [&, puffer = std::make_shared<bearbeiten::tKopierpuffer>()](int16_t slot) {
+        return seiten::frmNotePad::Erzeuge(slot, &bereich, puffer);
+    };
     seiten::seitenbau().BilderNebenher = !einzeln;
 
     const auto start = Uhr::now();

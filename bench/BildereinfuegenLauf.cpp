@@ -25,6 +25,7 @@
 #include "dialogs/bild/frmFrageBild.h"
 #include "imaging/JpegDatei.h"
 #include "pages/Elementdialoge.h"
+#include "pages/bearbeiten/Kopierpuffer.h"
 #include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Albumbefehle.h"
 #include "platform/Baender.h"
@@ -58,7 +59,9 @@ int main(int argc, char** argv)
     QMdiArea bereich;
     bereich.resize(1400, 1000);
     bereich.show();
-    album::haken().SeitenFensterFabrik = [&](int16_t slot) { return seiten::frmNotePad::Erzeuge(slot, &bereich); };
+    album::haken().SeitenFensterFabrik = [&, puffer = std::make_shared<bearbeiten::tKopierpuffer>()](int16_t slot) {
+        return seiten::frmNotePad::Erzeuge(slot, &bereich, puffer);
+    };
     if (!seitenfenster::NeuesAlbum())
         return 1;
     auto* fenster = dynamic_cast<seiten::frmNotePad*>(album::kern().SeitenFenster[1].get());

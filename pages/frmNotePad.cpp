@@ -54,8 +54,8 @@ namespace seiten {
 
 using album::kern;
 
-frmNotePad::frmNotePad(int16_t slot, QWidget* eltern)
-    : QMdiSubWindow(eltern), mSlot(slot), mFlaeche(new Seitenflaeche)
+frmNotePad::frmNotePad(int16_t slot, std::shared_ptr<bearbeiten::tKopierpuffer> puffer, QWidget* eltern)
+    : QMdiSubWindow(eltern), mSlot(slot), mFlaeche(new Seitenflaeche), mKopierpuffer(std::move(puffer))
 {
     setObjectName(QStringLiteral("frmNotePad"));
     // The slot table decides when the window goes; closing it only hides it until then.
@@ -98,9 +98,10 @@ frmNotePad::~frmNotePad()
         fenster[static_cast<size_t>(mSlot)].reset();
 }
 
-std::shared_ptr<album::ISeitenFenster> frmNotePad::Erzeuge(int16_t slot, QMdiArea* bereich)
+std::shared_ptr<album::ISeitenFenster> frmNotePad::Erzeuge(int16_t slot, QMdiArea* bereich,
+                                                          std::shared_ptr<bearbeiten::tKopierpuffer> puffer)
 {
-    auto* fenster = new frmNotePad(slot);
+    auto* fenster = new frmNotePad(slot, std::move(puffer));
     if (bereich) {
         bereich->addSubWindow(fenster);
         // The area says which child became active once it is; the window's own state change may
@@ -137,7 +138,7 @@ void frmNotePad::Form_Activate()
     // The page sound plays only in play mode; in edit mode whatever played stops.
     (void)SpieleSeitenklang(seitenbau().Playmodus != 0 && seite ? seite->Seitenklang : std::string());
     setzeAuswahlbefehle();
-    if (bearbeiten::EinfuegenMoeglich())
+    if (bearbeiten::EinfuegenMoeglich(*mKopierpuffer))
         Menue(QStringLiteral("mnuEPaste"))->setEnabled(true);
     bearbeiten::ToolUndoRedo(*mFlaeche);
     Form_Resize();
@@ -911,18 +912,18 @@ void frmNotePad::Ausrichten(const std::string& aktion) { bearbeiten::Ausrichten(
 
 void frmNotePad::mnuECut_Click()
 {
-    bearbeiten::mnuECut_Click(*mFlaeche);
+    bearbeiten::mnuECut_Click(*mFlaeche, *mKopierpuffer);
     Menue(QStringLiteral("mnuEPaste"))->setEnabled(true);
     setzeAuswahlbefehle();
 }
 
 void frmNotePad::mnuECopy_Click()
 {
-    bearbeiten::mnuECopy_Click(*mFlaeche);
+    bearbeiten::mnuECopy_Click(*mFlaeche, *mKopierpuffer);
     Menue(QStringLiteral("mnuEPaste"))->setEnabled(true);
 }
 
-void frmNotePad::mnuEPaste_Click() { bearbeiten::mnuEPaste_Click(*mFlaeche); }
+void frmNotePad::mnuEPaste_Click() { bearbeiten::mnuEPaste_Click(*mFlaeche, *mKopierpuffer); }
 
 void frmNotePad::mnuEDelete_Click()
 {

@@ -31,6 +31,10 @@ class QMenu;
 class QMimeData;
 class QRubberBand;
 
+namespace bearbeiten {
+struct tKopierpuffer;
+}
+
 namespace seiten {
 
 class Seitenflaeche;
@@ -38,12 +42,14 @@ class Seitenflaeche;
 class frmNotePad : public QMdiSubWindow, public album::ISeitenFenster, public werkzeuge::Werkzeugziel {
     Q_OBJECT
 public:
-    explicit frmNotePad(int16_t slot, QWidget* eltern = nullptr);
+    // `puffer` is the program's copy buffer, shared by all its page windows.
+    frmNotePad(int16_t slot, std::shared_ptr<bearbeiten::tKopierpuffer> puffer, QWidget* eltern = nullptr);
     ~frmNotePad() override;
 
     // Makes the window of a slot, in `bereich` when one is given, and the handle the slot table
     // keeps (it releases the window with `deleteLater` once the table lets it go).
-    [[nodiscard]] static std::shared_ptr<album::ISeitenFenster> Erzeuge(int16_t slot, QMdiArea* bereich);
+    [[nodiscard]] static std::shared_ptr<album::ISeitenFenster> Erzeuge(int16_t slot, QMdiArea* bereich,
+                                                                        std::shared_ptr<bearbeiten::tKopierpuffer> puffer);
 
     [[nodiscard]] Seitenflaeche& Flaeche() const { return *mFlaeche; }
     // The slot as the window's `Tag` shows it.
@@ -246,6 +252,7 @@ private:
     int16_t mSlot;
     std::string mTitel;
     Seitenflaeche* mFlaeche;
+    std::shared_ptr<bearbeiten::tKopierpuffer> mKopierpuffer;
     bool mEntladen = false;
     seitenfenster::Gummiband mBand;
     QRubberBand* mGummi = nullptr;

@@ -60,6 +60,7 @@
 #include "pages/Elementdialoge.h"
 #include "pages/Textmessen.h"
 #include "pages/frmNotePad.h"
+#include "pages/bearbeiten/Kopierpuffer.h"
 #include "pages/seitenfenster/Albumbefehle.h"
 #include "pages/seitenfenster/Formatleiste.h"
 #include "pages/seitenfenster/Seitenleben.h"
@@ -240,11 +241,12 @@ HauptfensterDienste ProgrammDienste()
 
 // Every page slot opens as a page window in the main window's MDI area; the page building reaches
 // the main window's toolbar, status strip and active child through its hooks.
-void RichteSeitenfensterEin(const std::function<druck::IDrucker&()>& drucker)
+void RichteSeitenfensterEin(const std::function<druck::IDrucker&()>& drucker,
+                            const std::shared_ptr<bearbeiten::tKopierpuffer>& kopierpuffer)
 {
-    album::haken().SeitenFensterFabrik = [](int16_t slot) {
+    album::haken().SeitenFensterFabrik = [kopierpuffer](int16_t slot) {
         frmMDI* haupt = frmMDI::Instanz();
-        auto fenster = seiten::frmNotePad::Erzeuge(slot, haupt ? haupt->Arbeitsflaeche() : nullptr);
+        auto fenster = seiten::frmNotePad::Erzeuge(slot, haupt ? haupt->Arbeitsflaeche() : nullptr, kopierpuffer);
         // The page's album and view menus begin with the main window's own entries.
         if (auto* seite = dynamic_cast<seiten::frmNotePad*>(fenster.get()); seite && haupt) {
             QMenu* albumMenue = seite->Menueleiste(QStringLiteral("mnuAlbum"));
@@ -375,6 +377,7 @@ void ZeigeSeitenmenues(frmMDI& haupt)
 
 Programmstart::Programmstart(std::vector<std::string> argumente, std::string programm)
     : mArgumente(std::move(argumente)),
+      mKopierpuffer(std::make_shared<bearbeiten::tKopierpuffer>()),
       mWerkzeuge(std::make_unique<StartWerkzeuge>([this] { mSplash->hide(); }, [](QDialog& fenster) { fenster.exec(); }))
 {
     start::StartDienste dienste;
@@ -426,7 +429,7 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     };
     haken.NeueLetzteDatei = NeueLetzteDatei;
     const auto programmdrucker = [this]() -> druck::IDrucker& { return drucker(); };
-    RichteSeitenfensterEin(programmdrucker);
+    RichteSeitenfensterEin(programmdrucker, mKopierpuffer);
 
     explorer::FrmBildviewer::SetzeWerkzeuge(std::make_shared<ExplorerWerkzeuge>(programmdrucker));
     // The picture explorer is the dialog service's picture chooser.

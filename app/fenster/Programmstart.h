@@ -13,6 +13,10 @@
 
 #include "app/Befehlszeile.h"
 
+namespace bearbeiten {
+struct tKopierpuffer;
+}
+
 namespace druck {
 class IDrucker;
 class QtDrucker;
@@ -43,6 +47,8 @@ private:
     druck::IDrucker& drucker();
 
     std::vector<std::string> mArgumente;
+    // The copy buffer of all page windows: copy on one page, paste on another.
+    std::shared_ptr<bearbeiten::tKopierpuffer> mKopierpuffer;
     std::unique_ptr<druck::QtDrucker> mDrucker;
     std::unique_ptr<start::IStartWerkzeuge> mWerkzeuge;
     std::unique_ptr<frmMDI> mHauptfenster;

@@ -39,9 +39,9 @@ void mnuEDelete_Click(IBearbeitungsflaeche& flaeche)
     }
 }
 
-void mnuECut_Click(IBearbeitungsflaeche& flaeche)
+void mnuECut_Click(IBearbeitungsflaeche& flaeche, tKopierpuffer& puffer)
 {
-    mnuECopy_Click(flaeche);
+    mnuECopy_Click(flaeche, puffer);
     mnuEDelete_Click(flaeche);
 }
 

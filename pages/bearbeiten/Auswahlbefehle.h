@@ -5,6 +5,8 @@
 
 namespace bearbeiten {
 
+struct tKopierpuffer;
+
 // Removes every selected element that is on the page: out of the element order list, one undo step
 // "löschen", its record marked free (a picture also loses its effect string; the rest of the
 // record stays for the undo), its control unloaded, and the workspace click of each. The page is
@@ -13,7 +15,7 @@ namespace bearbeiten {
 void mnuEDelete_Click(IBearbeitungsflaeche& flaeche);
 
 // Copy, then delete: the buffer receives the records as they were before.
-void mnuECut_Click(IBearbeitungsflaeche& flaeche);
+void mnuECut_Click(IBearbeitungsflaeche& flaeche, tKopierpuffer& puffer);
 
 // Selects every element of the page that is in use, pictures first, then texts, panoramas and
 // search elements, each by number; the focus ends on the last one. The next click on the empty

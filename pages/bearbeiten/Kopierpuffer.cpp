@@ -8,22 +8,15 @@
 
 namespace bearbeiten {
 
-tKopierpuffer& Kopierpuffer()
+bool EinfuegenMoeglich(const tKopierpuffer& p)
 {
-    static tKopierpuffer puffer;
-    return puffer;
-}
-
-bool EinfuegenMoeglich()
-{
-    const tKopierpuffer& p = Kopierpuffer();
     for (size_t k = 1; k < p.Arten.size(); ++k)
         if (BekannteArt(p.Arten[k]))
             return true;
     return false;
 }
 
-void mnuECopy_Click(const IBearbeitungsflaeche& flaeche)
+void mnuECopy_Click(const IBearbeitungsflaeche& flaeche, tKopierpuffer& puffer)
 {
     const auto auswahl = flaeche.AuswahlListe();
     tKopierpuffer neu;
@@ -44,7 +37,7 @@ void mnuECopy_Click(const IBearbeitungsflaeche& flaeche)
             neu.Arten[k] = art;
         }
     }
-    Kopierpuffer() = std::move(neu);
+    puffer = std::move(neu);
     album::haken().Toolbar1Knopf(8, true);
 }
 
@@ -64,9 +57,8 @@ std::optional<Elementrecord> gepuffert(const tKopierpuffer& puffer, size_t k)
 
 }  // namespace kopieren
 
-void mnuEPaste_Click(IBearbeitungsflaeche& flaeche)
+void mnuEPaste_Click(IBearbeitungsflaeche& flaeche, const tKopierpuffer& puffer)
 {
-    const tKopierpuffer& puffer = Kopierpuffer();
     album::tSeite* seite = flaeche.Seite();
     if (!puffer.Gefuellt || !seite)
         return;

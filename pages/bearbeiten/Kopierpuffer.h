@@ -1,8 +1,8 @@
 #pragma once
 // The element copy buffer and the copy and paste commands of a page window. The buffer holds full,
-// independent copies of the records of the elements last copied, in memory only and shared by
-// every page window: elements copied on one page paste on any other, also after the source page
-// was closed or another album was started. Each copy replaces the whole buffer; paste only reads
+// independent copies of the records of the elements last copied, in memory only. The program keeps
+// one for all its page windows and hands it to each: elements copied on one page paste on any
+// other, also after the source page was closed or another album was started. Each copy replaces the whole buffer; paste only reads
 // it, so the same content pastes any number of times.
 
 #include <cstdint>
@@ -27,17 +27,14 @@ struct tKopierpuffer {
     std::vector<album::tSuchElement> Suchmaschinen;
 };
 
-// The process-wide buffer; tests empty it with `Kopierpuffer() = {}`.
-[[nodiscard]] tKopierpuffer& Kopierpuffer();
-
 // True when a paste would make an element: the page window enables its paste entry by it when it
 // becomes active.
-[[nodiscard]] bool EinfuegenMoeglich();
+[[nodiscard]] bool EinfuegenMoeglich(const tKopierpuffer& puffer);
 
 // Copies the records of the selected elements into the buffer (an empty selection gives a filled
 // buffer without entries) and enables the main toolbar's paste button (8). Nothing of the page
 // changes. The page window then enables its own `mnuEPaste`.
-void mnuECopy_Click(const IBearbeitungsflaeche& flaeche);
+void mnuECopy_Click(const IBearbeitungsflaeche& flaeche, tKopierpuffer& puffer);
 
 // Makes a new element of every buffer entry, in buffer order: the lowest free number of its kind
 // (else a new last one), a full copy of the buffered record at the same place on the page, a new
@@ -45,6 +42,6 @@ void mnuECopy_Click(const IBearbeitungsflaeche& flaeche);
 // The page and the album are marked changed; the last pasted element ends selected alone and
 // focused. Before the first copy nothing happens. A buffered record of an element that was
 // already deleted when it was copied is left out.
-void mnuEPaste_Click(IBearbeitungsflaeche& flaeche);
+void mnuEPaste_Click(IBearbeitungsflaeche& flaeche, const tKopierpuffer& puffer);
 
 }  // namespace bearbeiten

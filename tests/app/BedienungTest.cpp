@@ -475,6 +475,36 @@ TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
         EXPECT_TRUE(erfasst.count(name)) << name << " fehlt in der Tabelle";
 }
 
+// The page windows share one copy buffer: what the menu copies on one page, the other's menu pastes,
+// each element at its place.
+TEST_F(BedienungTest, KopiertAufEinerSeiteUndFuegtAufDerAnderenEin)
+{
+    ui::frmMDI& haupt = starte(legeAlbumAn());
+    seiten::frmNotePad* effekte = seite("Effekte");
+    seiten::frmNotePad* leer = seite("Leer");
+    ASSERT_NE(effekte, nullptr);
+    ASSERT_NE(leer, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(effekte);
+    effekte->Menue(QStringLiteral("mnuESelectAll"))->trigger();
+    effekte->Menue(QStringLiteral("mnuECopy"))->trigger();
+    haupt.Arbeitsflaeche()->setActiveSubWindow(leer);
+    warte(20);
+    ASSERT_TRUE(leer->Menue(QStringLiteral("mnuEPaste"))->isEnabled());
+    leer->Menue(QStringLiteral("mnuEPaste"))->trigger();
+
+    const album::tSeite& d = daten(*leer);
+    EXPECT_EQ(d.Bilder.at(1).Bilddatei, pfad("bild.png"));
+    EXPECT_EQ(d.Bilder.at(1).Links, 20);
+    EXPECT_EQ(d.Bilder.at(1).Oben, 20);
+    EXPECT_EQ(d.Panoramen.at(1).Links, 200);
+    EXPECT_EQ(d.Panoramen.at(1).Oben, 20);
+    EXPECT_EQ(d.Texte.at(1).Eingabetext, "Hallo");
+    EXPECT_EQ(d.Texte.at(1).Links, 20);
+    EXPECT_EQ(d.Texte.at(1).Oben, 150);
+    // The source page keeps its elements.
+    EXPECT_EQ(daten(*effekte).Texte.at(1).Frei, 0);
+}
+
 namespace {
 
 // A press, a move and a release of the left button on the widget, as a hand drags it; the move

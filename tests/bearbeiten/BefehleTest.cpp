@@ -37,7 +37,6 @@ protected:
     void SetUp() override
     {
         FlaechenTest::SetUp();
-        bearbeiten::Kopierpuffer() = {};
         auto& s = seite();
         s.Bilder.push_back(element<album::tBildElement>(20, 30, 80, 60));
         s.Bilder[1].Bilddatei = "a.png";
@@ -49,11 +48,7 @@ protected:
         mFlaeche->BaueAuf();
         album::kern().AlbumDaten.Geaendert = album::kFalsch;
     }
-    void TearDown() override
-    {
-        bearbeiten::Kopierpuffer() = {};
-        FlaechenTest::TearDown();
-    }
+    bearbeiten::tKopierpuffer mPuffer;
 
     [[nodiscard]] Rechteck lage(const std::string& art, int32_t nr) const
     {
@@ -83,8 +78,8 @@ TEST_P(EinfuegenJeArt, EingefuegtesElementGehtMitUndoUndKommtMitRedo)
     const std::string art = GetParam();
     const Rechteck quelle = lage(art, 1);
     mFlaeche->SetzAnker(art, 1, 0);
-    bearbeiten::mnuECopy_Click(*mFlaeche);
-    bearbeiten::mnuEPaste_Click(*mFlaeche);
+    bearbeiten::mnuECopy_Click(*mFlaeche, mPuffer);
+    bearbeiten::mnuEPaste_Click(*mFlaeche, mPuffer);
 
     // A full copy at the same place, with its control in front, selected alone and in the order.
     ASSERT_TRUE(lebt(art, 2));

@@ -26,6 +26,7 @@
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Textfeld.h"
+#include "pages/bearbeiten/Kopierpuffer.h"
 #include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Albumbefehle.h"
 #include "support/SkriptDialoge.h"
@@ -80,7 +81,9 @@ int main(int argc, char** argv)
     haupt.setCentralWidget(bereich);
     haupt.resize(1000, 720);
     haupt.show();
-    album::haken().SeitenFensterFabrik = [bereich](int16_t slot) { return seiten::frmNotePad::Erzeuge(slot, bereich); };
+    album::haken().SeitenFensterFabrik = [bereich, puffer = std::make_shared<bearbeiten::tKopierpuffer>()](int16_t slot) {
+        return seiten::frmNotePad::Erzeuge(slot, bereich, puffer);
+    };
     if (!seitenfenster::NeuesAlbum())
         return 1;
     auto* f = dynamic_cast<seiten::frmNotePad*>(k.SeitenFenster[1].get());

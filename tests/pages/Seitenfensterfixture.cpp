@@ -8,6 +8,7 @@
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
 #include "pages/Elementdialoge.h"
+#include "pages/bearbeiten/Kopierpuffer.h"
 #include "pages/frmNotePad.h"
 #include "support/Albumschritte.h"
 
@@ -25,7 +26,9 @@ void SeitenfensterTest::SetUp()
     mBereich->resize(900, 700);
     mBereich->show();
     album::haken().Zuruecksetzen();
-    album::haken().SeitenFensterFabrik = [this](int16_t slot) { return seiten::frmNotePad::Erzeuge(slot, mBereich.get()); };
+    album::haken().SeitenFensterFabrik = [this, puffer = std::make_shared<bearbeiten::tKopierpuffer>()](int16_t slot) {
+        return seiten::frmNotePad::Erzeuge(slot, mBereich.get(), puffer);
+    };
     mDialoge = std::make_shared<SkriptDialoge>();
     album::SetzeDialogdienst(mDialoge);
     if (mStart == Start::OhneAlbum)

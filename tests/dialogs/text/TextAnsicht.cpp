@@ -13,6 +13,7 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "dialogs/text/Textfenster.h"
+#include "pages/bearbeiten/Kopierpuffer.h"
 #include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Albumbefehle.h"
 
@@ -27,7 +28,9 @@ int main(int argc, char** argv)
     auto* bereich = new QMdiArea;
     haupt.setCentralWidget(bereich);
     haupt.resize(1024, 768);
-    album::haken().SeitenFensterFabrik = [bereich](int16_t slot) { return seiten::frmNotePad::Erzeuge(slot, bereich); };
+    album::haken().SeitenFensterFabrik = [bereich, puffer = std::make_shared<bearbeiten::tKopierpuffer>()](int16_t slot) {
+        return seiten::frmNotePad::Erzeuge(slot, bereich, puffer);
+    };
     haupt.show();
     if (!seitenfenster::NeuesAlbum())
         return 1;

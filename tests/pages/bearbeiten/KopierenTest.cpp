@@ -18,14 +18,8 @@ protected:
     void SetUp() override
     {
         BearbeitungsTest::SetUp();
-        Kopierpuffer() = {};
         fuelleSeite();
         album::kern().AlbumDaten.Geaendert = album::kFalsch;
-    }
-    void TearDown() override
-    {
-        Kopierpuffer() = {};
-        BearbeitungsTest::TearDown();
     }
     void waehle(const std::vector<std::pair<std::string, int>>& elemente)
     {
@@ -40,6 +34,9 @@ protected:
             liste.emplace_back(a.Typ, a.Nr);
         return liste;
     }
+    // The program's one buffer, shared by the page windows.
+    tKopierpuffer mPuffer;
+
     [[nodiscard]] bool inReihenfolge(const std::string& art, int nr) const
     {
         for (const auto& e : album::kern().SeitenDaten[1].Reihenfolge)
@@ -63,8 +60,8 @@ using namespace kopierentest;
 TEST_F(Kopieren, PufferHaeltDieAuswahlNachArtenGeordnet)
 {
     waehle({{"Bild", 1}, {"Text", 1}, {"Bild", 2}});
-    mnuECopy_Click(*mFlaeche);
-    const tKopierpuffer& p = Kopierpuffer();
+    mnuECopy_Click(*mFlaeche, mPuffer);
+    const tKopierpuffer& p = mPuffer;
     EXPECT_EQ(p.Arten, (std::vector<std::string>{"", "Bild", "Text", "Bild"}));
     EXPECT_EQ(p.Nummern, (std::vector<int32_t>{0, 0, 0, 1}));
     ASSERT_EQ(p.Bilder.size(), 2U);
@@ -78,17 +75,17 @@ TEST_F(Kopieren, PufferHaeltDieAuswahlNachArtenGeordnet)
     seite().Bilder[2].Links = 1;
     EXPECT_NE(p.Bilder[1].Links, 1);
     waehle({{"Panorama", 1}});
-    mnuECopy_Click(*mFlaeche);
+    mnuECopy_Click(*mFlaeche, mPuffer);
     EXPECT_EQ(p.Arten, (std::vector<std::string>{"", "Panorama"}));
     EXPECT_TRUE(p.Bilder.empty());
     EXPECT_EQ(p.Panoramen[0].Panoramabilder[3].HotX1[2], 17);
 
     // An empty selection fills the buffer with nothing to paste.
     mFlaeche->PicWorkspace_Click();
-    mnuECopy_Click(*mFlaeche);
+    mnuECopy_Click(*mFlaeche, mPuffer);
     EXPECT_EQ(p.Arten, (std::vector<std::string>{""}));
     EXPECT_TRUE(p.Gefuellt);
-    EXPECT_FALSE(EinfuegenMoeglich());
+    EXPECT_FALSE(EinfuegenMoeglich(mPuffer));
 }
 
 TEST_F(Kopieren, EinfuegenJeArtMachtEinNeuesElementAnGleicherStelle)
@@ -102,11 +99,11 @@ TEST_F(Kopieren, EinfuegenJeArtMachtEinNeuesElementAnGleicherStelle)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.art);
         waehle({{f.art, f.quelle}});
-        mnuECopy_Click(*mFlaeche);
+        mnuECopy_Click(*mFlaeche, mPuffer);
         const int32_t schritte = mFlaeche->Undo().UndoAktuell;
         album::kern().AlbumDaten.Geaendert = album::kFalsch;
         album::kern().SeitenStatus[1].Geaendert = album::kFalsch;
-        mnuEPaste_Click(*mFlaeche);
+        mnuEPaste_Click(*mFlaeche, mPuffer);
 
         const auto quelle = HoleRecord(seite(), f.art, f.quelle);
         const auto neu = HoleRecord(seite(), f.art, f.neu);
@@ -135,9 +132,9 @@ TEST_F(Kopieren, EinfuegenJeArtMachtEinNeuesElementAnGleicherStelle)
 TEST_F(Kopieren, MehrereEintraegeInPufferreihenfolgeNurDerLetzteAusgewaehlt)
 {
     waehle({{"Bild", 1}, {"Text", 2}});
-    mnuECopy_Click(*mFlaeche);
-    mnuEPaste_Click(*mFlaeche);
-    mnuEPaste_Click(*mFlaeche);  // a second, independent set
+    mnuECopy_Click(*mFlaeche, mPuffer);
+    mnuEPaste_Click(*mFlaeche, mPuffer);
+    mnuEPaste_Click(*mFlaeche, mPuffer);  // a second, independent set
     EXPECT_EQ(seite().Bilder.size(), 5U);
     EXPECT_EQ(seite().Texte.size(), 5U);
     EXPECT_EQ(seite().Texte[4].Eingabetext, "Zwei");
@@ -148,10 +145,10 @@ TEST_F(Kopieren, MehrereEintraegeInPufferreihenfolgeNurDerLetzteAusgewaehlt)
 TEST_F(Kopieren, NichtsZuEinfuegenAendertNichts)
 {
     const album::tSeite vorher = seite();
-    mnuEPaste_Click(*mFlaeche);  // nothing copied since the start
+    mnuEPaste_Click(*mFlaeche, mPuffer);  // nothing copied since the start
     mFlaeche->PicWorkspace_Click();
-    mnuECopy_Click(*mFlaeche);  // an empty selection
-    mnuEPaste_Click(*mFlaeche);
+    mnuECopy_Click(*mFlaeche, mPuffer);  // an empty selection
+    mnuEPaste_Click(*mFlaeche, mPuffer);
     EXPECT_EQ(seite(), vorher);
     EXPECT_EQ(mFlaeche->Undo().UndoAktuell, 0);
     EXPECT_EQ(album::kern().AlbumDaten.Geaendert, album::kFalsch);
@@ -188,8 +185,8 @@ TEST_F(Kopieren, LoeschenGibtSchritteFreieSlotsUndDieNaechsteNummerKommtWieder)
 
     // The next picture, pasted, takes the freed number 2 with its control.
     waehle({{"Bild", 1}});
-    mnuECopy_Click(*mFlaeche);
-    mnuEPaste_Click(*mFlaeche);
+    mnuECopy_Click(*mFlaeche, mPuffer);
+    mnuEPaste_Click(*mFlaeche, mPuffer);
     EXPECT_EQ(seite().Bilder.size(), 3U);
     EXPECT_EQ(seite().Bilder[2].Frei, 0);
     EXPECT_EQ(seite().Bilder[2].Links, 20);
@@ -212,8 +209,8 @@ TEST_F(Kopieren, UndoBringtGeloeschtesZurueckUndRedoNimmtEsWieder)
 
     // An insertion: undo takes it away, redo brings it back under the same number.
     waehle({{"Suchmaschine", 1}});
-    mnuECopy_Click(*mFlaeche);
-    mnuEPaste_Click(*mFlaeche);
+    mnuECopy_Click(*mFlaeche, mPuffer);
+    mnuEPaste_Click(*mFlaeche, mPuffer);
     ASSERT_NE(mFlaeche->SuchMaschine(3), nullptr);
     MachUndo(*mFlaeche);
     EXPECT_EQ(mFlaeche->SuchMaschine(3), nullptr);
@@ -230,8 +227,8 @@ TEST_F(Kopieren, AusschneidenUndAufAndererSeiteEinfuegen)
 {
     const album::tTextElement text = seite().Texte[1];
     waehle({{"Text", 1}});
-    mnuECut_Click(*mFlaeche);
-    EXPECT_EQ(Kopierpuffer().Texte.at(0), text);
+    mnuECut_Click(*mFlaeche, mPuffer);
+    EXPECT_EQ(mPuffer.Texte.at(0), text);
     EXPECT_NE(seite().Texte[1].Frei, 0);
     EXPECT_EQ(mFlaeche->Label1(1), nullptr);
 
@@ -242,7 +239,7 @@ TEST_F(Kopieren, AusschneidenUndAufAndererSeiteEinfuegen)
     andere.SetzeSlot(2);
     andere.NeuZeichnen();
     mFlaeche.reset();  // the source page is closed
-    mnuEPaste_Click(andere);
+    mnuEPaste_Click(andere, mPuffer);
     const auto& t = seite(2).Texte.at(1);
     EXPECT_EQ(ohneOrdnung(t), ohneOrdnung(text));
     ASSERT_NE(andere.Label1(1), nullptr);
