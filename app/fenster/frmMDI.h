@@ -21,6 +21,7 @@
 #include "album/SeitenFenster.h"
 #include "app/shell/Systemstatus.h"
 #include "app/shell/Werkzeugleiste.h"
+#include "app/wizard/Assistentdaten.h"
 
 class QAction;
 class QBoxLayout;
@@ -72,8 +73,8 @@ struct HauptfensterDienste {
     std::function<void(const std::string& panel, bool modal)> ZeigeOptionen;
     // The new-album wizard, modal; on the start panel when shown by the start-up.
     std::function<void(bool mitStartfeld)> Assistent;
-    // Builds the album the wizard left (the wizard album-building timer's tick).
-    std::function<void()> BaueAssistentenAlbum;
+    // Builds the album the wizard handed over (the wizard album-building timer's tick).
+    std::function<void(const assistent::Uebergabe& daten)> BaueAssistentenAlbum;
     // The help at a topic ("Brisora Übersicht.htm").
     std::function<void(const std::string& thema)> Hilfe;
 };
@@ -151,7 +152,9 @@ public:
     void lblSizeAexplorer_MouseUp();
     void lblRAM_Click();
 
-    // The wizard's album building: the wizard's finish starts the one-shot timer, its tick builds.
+    // The wizard's album building: the wizard's finish hands its data over and starts the one-shot
+    // timer; its tick builds the album of that data.
+    void StarteAssistentenAlbum(assistent::Uebergabe daten);
     [[nodiscard]] QTimer& TmrWizzard() { return mTmrWizzard; }
     void tmrWizzard_Timer();
 
@@ -248,6 +251,7 @@ private:
     QMdiArea* mMdi = nullptr;
     QTimer mTmrSystemstatus;
     QTimer mTmrWizzard;
+    assistent::Uebergabe mAssistentenAlbum;  // what the wizard's finish handed to the building
     QTimer mTmrAnimation;
     int32_t mWeiterschaltZaehler = 0;
     shell::Systemanzeige mAnzeige;
