@@ -19,6 +19,7 @@
 
 #include "album/Elemente.h"
 #include "album/SeitenFenster.h"
+#include "app/shell/Sprache.h"
 #include "app/shell/Systemstatus.h"
 #include "app/shell/Werkzeugleiste.h"
 #include "app/wizard/Assistentdaten.h"
@@ -250,6 +251,8 @@ private:
     QPoint mDockZugStart;  // where the panel's drag began; null while none runs
     QMdiArea* mMdi = nullptr;
     QTimer mTmrSystemstatus;
+    // The album explorer's template node texts; empty until the first language switch.
+    shell::Knotentexte mKnotentexte;
     QTimer mTmrWizzard;
     assistent::Uebergabe mAssistentenAlbum;  // what the wizard's finish handed to the building
     QTimer mTmrAnimation;
