@@ -120,9 +120,9 @@ webexport::Generatordienste GeneratorDienste()
 void ZeigeAssistent(bool mitStartfeld)
 {
     assistent::frmWizzard::Dienste d;
-    d.StarteAlbumbau = [] {
+    d.StarteAlbumbau = [](const assistent::Uebergabe& daten) {
         if (frmMDI* haupt = frmMDI::Instanz())
-            haupt->TmrWizzard().start();
+            haupt->StarteAssistentenAlbum(daten);
     };
     d.FrageOrdner = [](const std::string& start) { return FrageOrdner(start, frmMDI::Instanz()); };
     d.Hilfe = [] { ZeigeHilfe(shell::Hilfebuch::Deutsch, shell::kHilfeAssistent); };
@@ -185,7 +185,9 @@ HauptfensterDienste ProgrammDienste()
 {
     HauptfensterDienste d;
     d.Assistent = ZeigeAssistent;
-    d.BaueAssistentenAlbum = [] { (void)assistent::BaueAlbumMitFortschritt(frmMDI::Instanz(), GeneratorDienste()); };
+    d.BaueAssistentenAlbum = [](const assistent::Uebergabe& daten) {
+        (void)assistent::BaueAlbumMitFortschritt(frmMDI::Instanz(), daten, GeneratorDienste());
+    };
     d.AlbumNeu = seitenfenster::NeuesAlbum;
     d.AlbumOeffnen = seitenfenster::OeffneAlbum;
     d.AlbumSpeichern = seitenfenster::SpeichereAlbum;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -531,10 +532,16 @@ void frmMDI::PicStatusbar_Resize()
     mPicStatusEcke->setVisible(!isMaximized());
 }
 
+void frmMDI::StarteAssistentenAlbum(assistent::Uebergabe daten)
+{
+    mAssistentenAlbum = std::move(daten);
+    mTmrWizzard.start();
+}
+
 void frmMDI::tmrWizzard_Timer()
 {
     mTmrWizzard.stop();
-    mDienste.BaueAssistentenAlbum();
+    mDienste.BaueAssistentenAlbum(mAssistentenAlbum);
 }
 
 void frmMDI::Seitenweiterschaltung(bool an)

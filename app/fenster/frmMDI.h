@@ -19,8 +19,10 @@
 
 #include "album/Elemente.h"
 #include "album/SeitenFenster.h"
+#include "app/shell/Sprache.h"
 #include "app/shell/Systemstatus.h"
 #include "app/shell/Werkzeugleiste.h"
+#include "app/wizard/Assistentdaten.h"
 
 class QAction;
 class QBoxLayout;
@@ -72,8 +74,8 @@ struct HauptfensterDienste {
     std::function<void(const std::string& panel, bool modal)> ZeigeOptionen;
     // The new-album wizard, modal; on the start panel when shown by the start-up.
     std::function<void(bool mitStartfeld)> Assistent;
-    // Builds the album the wizard left (the wizard album-building timer's tick).
-    std::function<void()> BaueAssistentenAlbum;
+    // Builds the album the wizard handed over (the wizard album-building timer's tick).
+    std::function<void(const assistent::Uebergabe& daten)> BaueAssistentenAlbum;
     // The help at a topic ("Brisora Übersicht.htm").
     std::function<void(const std::string& thema)> Hilfe;
 };
@@ -151,7 +153,9 @@ public:
     void lblSizeAexplorer_MouseUp();
     void lblRAM_Click();
 
-    // The wizard's album building: the wizard's finish starts the one-shot timer, its tick builds.
+    // The wizard's album building: the wizard's finish hands its data over and starts the one-shot
+    // timer; its tick builds the album of that data.
+    void StarteAssistentenAlbum(assistent::Uebergabe daten);
     [[nodiscard]] QTimer& TmrWizzard() { return mTmrWizzard; }
     void tmrWizzard_Timer();
 
@@ -247,7 +251,10 @@ private:
     QPoint mDockZugStart;  // where the panel's drag began; null while none runs
     QMdiArea* mMdi = nullptr;
     QTimer mTmrSystemstatus;
+    // The album explorer's template node texts; empty until the first language switch.
+    shell::Knotentexte mKnotentexte;
     QTimer mTmrWizzard;
+    assistent::Uebergabe mAssistentenAlbum;  // what the wizard's finish handed to the building
     QTimer mTmrAnimation;
     int32_t mWeiterschaltZaehler = 0;
     shell::Systemanzeige mAnzeige;

@@ -196,7 +196,7 @@ void frmMDI::AktualisiereAlbumExplorer()
     for (int i = 1; i <= album.Seitenanzahl && static_cast<size_t>(i) < album.Seitenliste.size(); ++i)
         spur("Seite" + album.Seitenliste[static_cast<size_t>(i)].Seitenname);
     spur("Knoten Vorlagen");
-    const auto knoten = shell::ExplorerKnoten(album, shell::knotentexte());
+    const auto knoten = shell::ExplorerKnoten(album, mKnotentexte);
     std::vector<QTreeWidgetItem*> items;
     for (size_t i = 0; i < knoten.size(); ++i) {
         const shell::Knoten& k = knoten[i];

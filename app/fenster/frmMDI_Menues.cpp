@@ -97,7 +97,7 @@ void frmMDI::Sprachumschaltung()
     const auto stand = shell::SprachstandFuer(kern().ProgrammOptionen.Sprache);
     if (!stand)
         return;
-    shell::knotentexte() = stand->knoten;
+    mKnotentexte = stand->knoten;
     for (const auto& b : stand->menues)
         if (QAction* aktion = Menue(QString::fromUtf8(b.steuerelement)))
             aktion->setText(QString::fromUtf8(b.text));

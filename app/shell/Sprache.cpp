@@ -2,12 +2,6 @@
 
 namespace shell {
 
-Knotentexte& knotentexte()
-{
-    static Knotentexte texte;
-    return texte;
-}
-
 const std::vector<Menueeintrag>& Menuetabelle()
 {
     static const std::vector<Menueeintrag> tabelle{

@@ -18,9 +18,6 @@ struct Knotentexte {
     bool operator==(const Knotentexte&) const = default;
 };
 
-// The process-wide node texts, empty until the first language switch.
-[[nodiscard]] Knotentexte& knotentexte();
-
 struct Beschriftung {
     const char* steuerelement;  // menu control name, umlauts in ASCII ("mnuOeffneAlbum")
     const char* text;

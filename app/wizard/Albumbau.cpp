@@ -112,11 +112,10 @@ int anzahlSchritte(const Uebergabe& daten)
 
 }  // namespace
 
-bool BaueAlbum(const Baufortschritt& fortschritt, webexport::Generatordienste generator)
+bool BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt, webexport::Generatordienste generator)
 {
     auto& k = kern();
     auto& album = k.AlbumDaten;
-    const Uebergabe& daten = uebergabe();
     const int anzahl = anzahlSchritte(daten);
     Schritte schritte(fortschritt, anzahl);
     if (fortschritt)

@@ -1,5 +1,5 @@
 #pragma once
-// Building the album the new-album wizard describes (`uebergabe()`, the album folder in the album
+// Building the album the new-album wizard describes (its `Uebergabe`, the album folder in the album
 // record, the design in `AssistentVorlage`), in one pass: the design's template, one page per
 // wizard page with its pictures inserted in bulk (each picture carrying the frame setting), each
 // page written and closed, then the special pages (covers, contents, picture index, search page)
@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "app/wizard/Assistentdaten.h"
 #include "export/Generatorschritte.h"
 
 namespace assistent {
@@ -21,8 +22,10 @@ namespace assistent {
 // picture, one per page, one for the special pages, one for the album file).
 using Baufortschritt = std::function<void(const std::string& text, int wert, int maximum)>;
 
-// True when the whole album was built and written; its first page is then open. The special pages
-// are made with `generator`; what they tell is shown when they are made.
-bool BaueAlbum(const Baufortschritt& fortschritt = {}, webexport::Generatordienste generator = {});
+// Builds the album of the wizard's `daten`. True when the whole album was built and written; its
+// first page is then open. The special pages are made with `generator`; what they tell is shown
+// when they are made.
+bool BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt = {},
+               webexport::Generatordienste generator = {});
 
 }  // namespace assistent

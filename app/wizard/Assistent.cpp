@@ -83,12 +83,6 @@ void fehler(const std::string& text)
 
 }  // namespace
 
-Uebergabe& uebergabe()
-{
-    static Uebergabe daten;
-    return daten;
-}
-
 Assistent::Assistent() : AlbumNeu(seitenfenster::NeuesAlbum) {}
 
 void Assistent::Form_Load()
@@ -102,7 +96,7 @@ void Assistent::Form_Load()
     ErzeugeMusterbild(mMusterbild);
     spur("frmWizzard - Form Load : Redim Seiten");
     mSchritt = 1;
-    auto& seiten = uebergabe().WizzardSeiten;
+    auto& seiten = mUebergabe.WizzardSeiten;
     seiten.assign(2, tWizzardSeite{});
     seiten[1].Name = album::EindeutigerSeitenname(seitenbasis());
     Seiten();
@@ -220,7 +214,7 @@ void Assistent::zeigeSeitenbaum()
 
 void Assistent::TreeView1_Click(int knoten)
 {
-    const int seiten = static_cast<int>(uebergabe().WizzardSeiten.size()) - 1;
+    const int seiten = static_cast<int>(mUebergabe.WizzardSeiten.size()) - 1;
     mSeite = std::clamp(knoten <= 1 ? 1 : knoten - 1, 1, std::max(1, seiten));
     mBild = Bildnamen().empty() ? 0 : 1;
 }
@@ -234,7 +228,7 @@ void Assistent::ListView1_Click(int bild)
 
 std::string Assistent::NeuerSeitenname(const std::string& basis) const
 {
-    const auto& seiten = uebergabe().WizzardSeiten;
+    const auto& seiten = mUebergabe.WizzardSeiten;
     for (int n = 1;; ++n) {
         const std::string name = basis + std::to_string(n);
         const bool beimAssistenten =
@@ -246,7 +240,7 @@ std::string Assistent::NeuerSeitenname(const std::string& basis) const
 
 void Assistent::cmdSeiteHinzufuegen_Click()
 {
-    auto& seiten = uebergabe().WizzardSeiten;
+    auto& seiten = mUebergabe.WizzardSeiten;
     tWizzardSeite neu;
     neu.Name = NeuerSeitenname(seitenbasis());
     seiten.push_back(std::move(neu));
@@ -262,7 +256,7 @@ void Assistent::cmdBildHinzufuegen_Click()
     const std::string antwort = album::DialogMedienOeffnen();
     if (antwort.empty())
         return;
-    auto& bilder = uebergabe().WizzardSeiten[static_cast<size_t>(mSeite)].Bilder;
+    auto& bilder = mUebergabe.WizzardSeiten[static_cast<size_t>(mSeite)].Bilder;
     std::string unlesbar;
     for (const std::string& pfad : album::TeileBildauswahl(antwort)) {
         if (!lesbareDatei(pfad)) {
@@ -283,7 +277,7 @@ void Assistent::cmdBildHinzufuegen_Click()
 
 void Assistent::cmdBildLoeschen_Click()
 {
-    auto& bilder = uebergabe().WizzardSeiten[static_cast<size_t>(mSeite)].Bilder;
+    auto& bilder = mUebergabe.WizzardSeiten[static_cast<size_t>(mSeite)].Bilder;
     if (mBild < 1 || static_cast<size_t>(mBild) >= bilder.size())
         return;
     bilder.erase(bilder.begin() + mBild);
@@ -293,7 +287,7 @@ void Assistent::cmdBildLoeschen_Click()
 std::vector<std::string> Assistent::Bildnamen() const
 {
     std::vector<std::string> namen;
-    const auto& seiten = uebergabe().WizzardSeiten;
+    const auto& seiten = mUebergabe.WizzardSeiten;
     if (mSeite < 1 || static_cast<size_t>(mSeite) >= seiten.size())
         return namen;
     const auto& bilder = seiten[static_cast<size_t>(mSeite)].Bilder;
@@ -304,7 +298,7 @@ std::vector<std::string> Assistent::Bildnamen() const
 
 std::string Assistent::Vorschaudatei() const
 {
-    const auto& seiten = uebergabe().WizzardSeiten;
+    const auto& seiten = mUebergabe.WizzardSeiten;
     if (mBild < 1 || mSeite < 1 || static_cast<size_t>(mSeite) >= seiten.size())
         return {};
     const auto& bilder = seiten[static_cast<size_t>(mSeite)].Bilder;
@@ -425,7 +419,7 @@ bool Assistent::cmdFertig_Click()
                std::string("\r") + ordner);
         return false;
     }
-    const auto& seiten = uebergabe().WizzardSeiten;
+    const auto& seiten = mUebergabe.WizzardSeiten;
     const bool bilder = std::any_of(seiten.begin() + 1, seiten.end(), [](const tWizzardSeite& s) { return s.Bilder.size() > 1; });
     if (!bilder && album::ZeigeMeldung(Text("Sie haben noch keine Bilder ausgewählt. Soll das Album trotzdem erstellt werden?",
                                             "You have not chosen any pictures yet. Create the album anyway?"),
@@ -449,10 +443,10 @@ bool Assistent::cmdFertig_Click()
         }
     }
     k.AlbumDaten.Albumpfad = ordner;
-    uebergabe().WizzardRahmen = RahmenText();
+    mUebergabe.WizzardRahmen = RahmenText();
     spur("frmWizzard - Fertig : " + ordner);
     if (StarteAlbumbau)
-        StarteAlbumbau();
+        StarteAlbumbau(mUebergabe);
     return true;
 }
 

@@ -2,8 +2,9 @@
 // The new-album wizard without its window: five steps (welcome, design, pages and pictures, picture
 // frames, target folder) and the start panel's choices. Each handler is named after the window's
 // control and event; the window only forwards to it and shows the state. On finish the choices go
-// to `uebergabe()`, the album folder and `AssistentVorlage`, and `StarteAlbumbau` runs (the main
-// window's one-shot timer, which then builds the album, see Albumbau.h).
+// to the wizard's `Uebergabe`, the album folder and `AssistentVorlage`, and `StarteAlbumbau` runs
+// with the handed-over data (the main window's one-shot timer, which then builds the album, see
+// Albumbau.h).
 //
 // Unlike a wizard that only collects, the finish checks what the building needs before it lets
 // the building start: a target folder that can be made and written and holds no album yet, a
@@ -30,8 +31,9 @@ struct Schrittknoepfe {
 
 class Assistent {
 public:
-    // Starts the album building (the main window's timer); set by whoever shows the wizard.
-    std::function<void()> StarteAlbumbau;
+    // Starts the album building (the main window's timer) with what the wizard hands over; set by
+    // whoever shows the wizard.
+    std::function<void(const Uebergabe& daten)> StarteAlbumbau;
     // Gives up the open album for a new, empty one, with the save offer; false when the user kept
     // it. By default the album command `seitenfenster::NeuesAlbum`.
     std::function<bool()> AlbumNeu;
@@ -42,6 +44,9 @@ public:
     // folder made when missing and its previews listed, a design that no longer exists replaced
     // by the first one, the default target folder. Problems are reported in one message at the end.
     void Form_Load();
+
+    // The pages with their pictures and the frame setting, as the steps have set them so far.
+    [[nodiscard]] const Uebergabe& Daten() const { return mUebergabe; }
 
     // Steps.
     [[nodiscard]] int Schritt() const { return mSchritt; }
@@ -115,6 +120,7 @@ private:
     void zeichneRahmen();
     void setzeDesign();
 
+    Uebergabe mUebergabe;
     int mSchritt = 1;
     bool mNichtMehr = false;
     std::vector<std::string> mDesigns;

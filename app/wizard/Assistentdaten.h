@@ -1,7 +1,7 @@
 #pragma once
 // What the new-album wizard hands to the album building once the user finishes it: the pages with
 // their picture files and the frame setting. The album folder and the design travel in the album
-// record (`Albumpfad`) and the options (`AssistentVorlage`). One process-wide instance.
+// record (`Albumpfad`) and the options (`AssistentVorlage`). The wizard owns it while it runs.
 
 #include <string>
 #include <vector>
@@ -27,7 +27,5 @@ struct Uebergabe {
     // Six comma-terminated fields: width, light, shadow, colour, texture path, "1"/"0" frame flag.
     std::string WizzardRahmen = kRahmenVorgabe;
 };
-
-[[nodiscard]] Uebergabe& uebergabe();
 
 }  // namespace assistent

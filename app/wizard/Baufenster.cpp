@@ -21,7 +21,7 @@ struct Sanduhr {
 
 }  // namespace baufenster
 
-bool BaueAlbumMitFortschritt(QWidget* eltern, webexport::Generatordienste generator)
+bool BaueAlbumMitFortschritt(QWidget* eltern, const Uebergabe& daten, webexport::Generatordienste generator)
 {
     const baufenster::Sanduhr sanduhr;
     QProgressDialog fenster(eltern);
@@ -36,6 +36,7 @@ bool BaueAlbumMitFortschritt(QWidget* eltern, webexport::Generatordienste genera
     fenster.setLabelText(QString::fromUtf8(album::Text("Das Album wird erstellt ...", "Creating the album ...")));
     fenster.show();
     const bool fertig = BaueAlbum(
+        daten,
         [&fenster](const std::string& text, int wert, int maximum) {
             fenster.setMaximum(maximum);
             fenster.setLabelText(QString::fromStdString(text));

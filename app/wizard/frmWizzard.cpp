@@ -444,7 +444,7 @@ void frmWizzard::zeigeSeitenbaum()
     const QSignalBlocker sperre(mTreeView1);
     mTreeView1->clear();
     auto* wurzel = new QTreeWidgetItem(mTreeView1, {q(album::kern().AlbumDaten.Albumname)});
-    const auto& seiten = uebergabe().WizzardSeiten;
+    const auto& seiten = mLogik.Daten().WizzardSeiten;
     for (size_t i = 1; i < seiten.size(); ++i) {
         auto* knoten = new QTreeWidgetItem(wurzel, {q(seiten[i].Name)});
         if (static_cast<int>(i) == mLogik.AktiveSeite())

@@ -30,7 +30,7 @@ class frmWizzard : public QDialog {
     Q_OBJECT
 public:
     struct Dienste {
-        std::function<void()> StarteAlbumbau;
+        std::function<void(const Uebergabe& daten)> StarteAlbumbau;
         // The folder chooser at a start folder: the chosen folder or "cancel".
         std::function<std::string(const std::string& start)> FrageOrdner;
         std::function<void()> Hilfe;

@@ -51,7 +51,7 @@ protected:
         // Every service writes down its call; the tests replace the ones they look at.
         dienste.Hilfe = [this](const std::string& thema) { protokoll.push_back("hilfe " + thema); };
         dienste.Assistent = [this](bool) { protokoll.push_back("assistent"); };
-        dienste.BaueAssistentenAlbum = [this] { protokoll.push_back("bauen"); };
+        dienste.BaueAssistentenAlbum = [this](const assistent::Uebergabe&) { protokoll.push_back("bauen"); };
         dienste.SeiteLaden = [this](int16_t, const std::string& name, bool) {
             protokoll.push_back("seite " + name);
             return int16_t{0};
@@ -609,17 +609,24 @@ TEST_F(HauptfensterTest, UndoUndRedoGehenAnDasAktiveSeitenfenster)
 TEST_F(HauptfensterTest, AssistentAusMenueUndWerkzeugleisteUndSeinBautakt)
 {
     dienste.Assistent = [this](bool mitStartfeld) { protokoll.push_back(mitStartfeld ? "assistent start" : "assistent"); };
-    dienste.BaueAssistentenAlbum = [this] { protokoll.push_back("bauen"); };
+    dienste.BaueAssistentenAlbum = [this](const assistent::Uebergabe& daten) {
+        protokoll.push_back("bauen " + daten.WizzardSeiten.back().Name);
+    };
     ui::frmMDI& f = lade();
     protokoll.clear();
     f.Menue(QStringLiteral("mnuWizzard"))->trigger();
     f.Toolbar1_ButtonClick(25);
     EXPECT_EQ(protokoll, (std::vector<std::string>{"assistent", "assistent"}));
-    // The wizard's finish starts the one-shot timer; its tick builds once and stops it.
-    f.TmrWizzard().start();
+    // The wizard's finish hands its data over and starts the one-shot timer; its tick builds that
+    // data once and stops it.
+    assistent::Uebergabe daten;
+    daten.WizzardSeiten.resize(2);
+    daten.WizzardSeiten[1].Name = "WSeite1";
+    f.StarteAssistentenAlbum(daten);
+    EXPECT_TRUE(f.TmrWizzard().isActive());
     f.tmrWizzard_Timer();
     EXPECT_FALSE(f.TmrWizzard().isActive());
-    EXPECT_EQ(protokoll.back(), "bauen");
+    EXPECT_EQ(protokoll.back(), "bauen WSeite1");
 }
 
 TEST_F(HauptfensterTest, HilfeOeffnetDieUebersichtImBuchDerSprache)

@@ -631,7 +631,7 @@ TEST_F(ProgrammstartTest, BildauswahlNimmtGetippteOrdnerUndDateien)
             QTimer::singleShot(0, neu, &QPushButton::click);
         } else if (schritt == Datei && !offen) {
             schritt = Ende;
-            for (const auto& seite : assistent::uebergabe().WizzardSeiten)
+            for (const auto& seite : wizard.Logik().Daten().WizzardSeiten)
                 for (const auto& b : seite.Bilder)
                     if (!b.Bilddatei.empty())
                         bilder.push_back(b.Bilddatei);

@@ -58,23 +58,18 @@ protected:
         kern().AlbumDaten.Albumname = "Album";
         kern().AlbumDaten.Albumpfad = pfad("Album");
         fs::create_directories(pfad("Album"));
-        auto& daten = assistent::uebergabe();
-        daten = {};
-        daten.WizzardRahmen = "8,50,50,255,,1,";
-        daten.WizzardSeiten.resize(3);
-        daten.WizzardSeiten[1].Name = "WSeite1";
+        mDaten.WizzardRahmen = "8,50,50,255,,1,";
+        mDaten.WizzardSeiten.resize(3);
+        mDaten.WizzardSeiten[1].Name = "WSeite1";
         for (const char* datei : {"a.png", "b.png"}) {
             album::tBildElement b;
             b.Bilddatei = pfad(datei);
-            daten.WizzardSeiten[1].Bilder.push_back(b);
+            mDaten.WizzardSeiten[1].Bilder.push_back(b);
         }
-        daten.WizzardSeiten[2].Name = "WSeite2";
+        mDaten.WizzardSeiten[2].Name = "WSeite2";
     }
-    void TearDown() override
-    {
-        assistent::uebergabe() = {};
-        DialogAlbumTest::TearDown();
-    }
+
+    assistent::Uebergabe mDaten;
 };
 
 }  // namespace albumbauohnefenster
@@ -86,6 +81,7 @@ TEST_F(AlbumbauOhneFenster, MeldetJedesBildJedeSeiteUndDasAlbumAlsSchritt)
     album::haken().SeitenFensterFabrik = [](int16_t slot) { return std::make_shared<Bilderseite>(slot); };
     std::vector<Schritt> schritte;
     ASSERT_TRUE(assistent::BaueAlbum(
+        mDaten,
         [&](const std::string& text, int wert, int maximum) { schritte.push_back({text, wert, maximum}); }));
     EXPECT_EQ(schritte, (std::vector<Schritt>{{"Das Design wird geladen ...", 0, 6},
                                               {"WSeite1: Bild 1 von 2", 1, 6},
@@ -103,7 +99,7 @@ TEST_F(AlbumbauOhneFenster, MeldetJedesBildJedeSeiteUndDasAlbumAlsSchritt)
     ASSERT_EQ(seite.wert->Bilder.size(), 3U);
     for (size_t n : {size_t{1}, size_t{2}}) {
         const album::tBildElement& b = seite.wert->Bilder[n];
-        EXPECT_EQ(b.Bilddatei, assistent::uebergabe().WizzardSeiten[1].Bilder[n].Bilddatei);
+        EXPECT_EQ(b.Bilddatei, mDaten.WizzardSeiten[1].Bilder[n].Bilddatei);
         EXPECT_EQ((std::pair<int, int>{b.Links, b.Oben}), (std::pair<int, int>{40, 120}));
         EXPECT_EQ(b.RahmenTag(), "8,50,50,255,,1,");
     }
@@ -112,7 +108,7 @@ TEST_F(AlbumbauOhneFenster, MeldetJedesBildJedeSeiteUndDasAlbumAlsSchritt)
 TEST_F(AlbumbauOhneFenster, SeitenfensterOhneBilderHaeltDenBauAn)
 {
     // The standard page window without widgets takes no pictures.
-    EXPECT_FALSE(assistent::BaueAlbum());
+    EXPECT_FALSE(assistent::BaueAlbum(mDaten));
     EXPECT_FALSE(fs::exists(pfad("Album/Album.apr")));
     EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kWahr);
     ASSERT_FALSE(mMeldungen->gezeigt.empty());

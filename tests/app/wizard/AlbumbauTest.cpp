@@ -15,7 +15,6 @@
 
 namespace fs = std::filesystem;
 using album::kern;
-using assistent::uebergabe;
 
 namespace {
 
@@ -69,7 +68,7 @@ TEST_F(Albumbau, DreissigBilderWerdenEinFertigesAlbum)
     ASSERT_TRUE(mAssistent.cmdFertig_Click());
     ASSERT_EQ(mGestartet, 1);
     const std::string rahmen = "8,50,50," + std::to_string(0x3366cc) + ",,1,";
-    EXPECT_EQ(uebergabe().WizzardRahmen, rahmen);
+    EXPECT_EQ(mAssistent.Daten().WizzardRahmen, rahmen);
 
     struct Meldung {
         std::string text;
@@ -77,6 +76,7 @@ TEST_F(Albumbau, DreissigBilderWerdenEinFertigesAlbum)
     };
     std::vector<Meldung> fortschritt;
     ASSERT_TRUE(assistent::BaueAlbum(
+        mAssistent.Daten(),
         [&](const std::string& text, int wert, int maximum) { fortschritt.push_back({text, wert, maximum}); }));
 
     // Every picture, every page, the special pages and the album file are a step, counted up to
@@ -173,7 +173,7 @@ TEST_F(Albumbau, UnlesbaresBildWirdGemeldetUndDasAlbumTrotzdemFertig)
     mAssistent.cmdBildHinzufuegen_Click();
     mAssistent.SetzeVerzeichnis(pfad("Album"));
     ASSERT_TRUE(mAssistent.cmdFertig_Click());
-    ASSERT_TRUE(assistent::BaueAlbum());
+    ASSERT_TRUE(assistent::BaueAlbum(mAssistent.Daten()));
     bool gemeldet = false;
     for (const auto& m : mMeldungen->gezeigt)
         gemeldet = gemeldet || m.text.find("kaputt.png") != std::string::npos;
@@ -192,7 +192,7 @@ TEST_F(Albumbau, EineSeiteDieNichtGeschriebenWerdenKannHaeltDenBauAn)
     ASSERT_TRUE(mAssistent.cmdFertig_Click());
     // The page file's place is taken by a folder: the page cannot be written.
     fs::create_directories(pfad("Album/WSeite1.apg"));
-    EXPECT_FALSE(assistent::BaueAlbum());
+    EXPECT_FALSE(assistent::BaueAlbum(mAssistent.Daten()));
     EXPECT_FALSE(fs::exists(pfad("Album/Album.apr")));
     EXPECT_FALSE(fs::exists(pfad("Album/daten.js")));
     EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kWahr);

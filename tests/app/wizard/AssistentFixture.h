@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         SeitenfensterTest::SetUp();
-        mAssistent.StarteAlbumbau = [this] { ++mGestartet; };
+        mAssistent.StarteAlbumbau = [this](const assistent::Uebergabe&) { ++mGestartet; };
     }
 
     // A design of the catalogue: its preview and, optionally, its template made from `album`.

@@ -10,7 +10,6 @@
 
 namespace fs = std::filesystem;
 using album::kern;
-using assistent::uebergabe;
 
 namespace {
 
@@ -21,16 +20,16 @@ TEST_F(Assistent, ErsteSeiteUndNeueSeitenMeidenVergebeneNamen)
     for (const char* name : {"WSeite1", "WSeite2"})
         ASSERT_GE(album::haken().NeueSeite(name), 1);
     mAssistent.Form_Load();
-    ASSERT_EQ(uebergabe().WizzardSeiten.size(), 2u);
-    EXPECT_EQ(uebergabe().WizzardSeiten[1].Name, "WSeite3");
+    ASSERT_EQ(mAssistent.Daten().WizzardSeiten.size(), 2u);
+    EXPECT_EQ(mAssistent.Daten().WizzardSeiten[1].Name, "WSeite3");
     mAssistent.cmdSeiteHinzufuegen_Click();
-    EXPECT_EQ(uebergabe().WizzardSeiten[2].Name, "WSeite4");
+    EXPECT_EQ(mAssistent.Daten().WizzardSeiten[2].Name, "WSeite4");
     EXPECT_EQ(mAssistent.AktiveSeite(), 2);
     EXPECT_FALSE(mAssistent.BildLoeschenAktiv());
 
     kern().ProgrammOptionen.Sprache = "englisch";
     mAssistent.Form_Load();
-    EXPECT_EQ(uebergabe().WizzardSeiten[1].Name, "Page_W1");
+    EXPECT_EQ(mAssistent.Daten().WizzardSeiten[1].Name, "Page_W1");
 }
 
 TEST_F(Assistent, SchrittknoepfeUndSeitenbaum)
@@ -72,12 +71,12 @@ TEST_F(Assistent, BilderHinzufuegenUndLoeschen)
     mAssistent.ListView1_Click(2);
     mAssistent.cmdBildLoeschen_Click();
     EXPECT_EQ(mAssistent.Bildnamen(), (std::vector<std::string>{"A.png", "C.png"}));
-    EXPECT_EQ(uebergabe().WizzardSeiten[1].Bilder[2].Bilddatei, c);
+    EXPECT_EQ(mAssistent.Daten().WizzardSeiten[1].Bilder[2].Bilddatei, c);
     mAssistent.cmdBildLoeschen_Click();
     mAssistent.cmdBildLoeschen_Click();
     EXPECT_TRUE(mAssistent.Bildnamen().empty());
     EXPECT_FALSE(mAssistent.BildLoeschenAktiv());
-    EXPECT_EQ(uebergabe().WizzardSeiten[1].Bilder.size(), 1u);  // the placeholder stays
+    EXPECT_EQ(mAssistent.Daten().WizzardSeiten[1].Bilder.size(), 1u);  // the placeholder stays
     (void)b;
 }
 
@@ -190,7 +189,7 @@ TEST_F(Assistent, FertigBrauchtEinBeschreibbaresNeuesVerzeichnis)
     EXPECT_TRUE(fs::is_directory(pfad("neu/Album")));
     EXPECT_EQ(kern().AlbumDaten.Albumpfad, pfad("neu/Album/"));
     EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 0);
-    EXPECT_EQ(uebergabe().WizzardRahmen, "15,50,50,-1,,0,");
+    EXPECT_EQ(mAssistent.Daten().WizzardRahmen, "15,50,50,-1,,0,");
 }
 
 TEST_F(Assistent, FertigOhneBilderFragtErst)

@@ -80,7 +80,7 @@ TEST_F(WizzardFenster, FertigSchliesstNurWennDerBauStartet)
 {
     int gestartet = 0;
     assistent::frmWizzard::Dienste d;
-    d.StarteAlbumbau = [&] { ++gestartet; };
+    d.StarteAlbumbau = [&](const assistent::Uebergabe&) { ++gestartet; };
     d.FrageOrdner = [this](const std::string&) { return pfad("Ziel"); };
     assistent::frmWizzard f(d, false);
     f.show();
