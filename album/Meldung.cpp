@@ -100,6 +100,12 @@ void ZeigeMeldungen(const Nachrichten& nachrichten)
         ZeigeMeldung(n);
 }
 
+int FrageNachMeldungen(const Nachrichten& vorher, const Nachricht& frage)
+{
+    ZeigeMeldungen(vorher);
+    return ZeigeMeldung(frage);
+}
+
 bool Melde(const Erfolg& erfolg)
 {
     if (erfolg.grund())

@@ -43,6 +43,8 @@ int ZeigeMeldung(const std::string& text, int stil, const std::string& titel);
 int ZeigeMeldung(const Nachricht& nachricht);
 // Shows an engine's messages one after the other.
 void ZeigeMeldungen(const Nachrichten& nachrichten);
+// Asks `frage` after showing the messages that arose before it; the answer's number.
+int FrageNachMeldungen(const Nachrichten& vorher, const Nachricht& frage);
 // Shows the reason of a failed step; true when the step succeeded.
 bool Melde(const Erfolg& erfolg);
 // Shows a step's messages and gives its value.

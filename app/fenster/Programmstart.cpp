@@ -109,10 +109,7 @@ webexport::Generatordienste GeneratorDienste()
             QGuiApplication::restoreOverrideCursor();
     };
     generator.Bildwandler = std::make_shared<imaging::Webbildwandler>();
-    generator.Frage = [](const album::Nachrichten& vorher, const album::Nachricht& frage) {
-        album::ZeigeMeldungen(vorher);
-        return album::ZeigeMeldung(frage);
-    };
+    generator.Frage = album::FrageNachMeldungen;
     return generator;
 }
 

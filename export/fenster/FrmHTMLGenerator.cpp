@@ -45,10 +45,7 @@ FrmHTMLGenerator::FrmHTMLGenerator(bool makeItForMail, webexport::Exportdienste 
             status(text);
     };
     if (!dienste.Frage)
-        dienste.Frage = [](const album::Nachrichten& vorher, const album::Nachricht& frage) {
-            album::ZeigeMeldungen(vorher);
-            return album::ZeigeMeldung(frage);
-        };
+        dienste.Frage = album::FrageNachMeldungen;
     mLauf = std::make_unique<webexport::Exportlauf>(makeItForMail, std::move(dienste));
 }
 

@@ -143,10 +143,7 @@ Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const 
     // folder and a web page written on the way.
     webexport::Exportzustand medien;
     medien.Bildwandler = std::make_shared<imaging::Webbildwandler>();
-    medien.Rueckfrage = [](const album::Nachrichten& vorher, const album::Nachricht& frage) {
-        album::ZeigeMeldungen(vorher);
-        return album::ZeigeMeldung(frage);
-    };
+    medien.Rueckfrage = album::FrageNachMeldungen;
     KopiereSeitenmedien(slot, medien);
     album::ZeigeMeldungen(medien.NimmNachrichten());
     const auto schreibe = [&medien](const std::string& ziel, int16_t s) {

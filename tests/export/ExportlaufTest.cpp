@@ -43,10 +43,7 @@ protected:
         d.Status = [this](const std::string& text) { mStatus.push_back(text); };
         d.OeffneMail = [this](const std::string& archiv) { mMail.push_back(archiv); };
         // Asked as the export window asks: the messages before the question first.
-        d.Frage = [](const album::Nachrichten& vorher, const album::Nachricht& frage) {
-            album::ZeigeMeldungen(vorher);
-            return album::ZeigeMeldung(frage);
-        };
+        d.Frage = album::FrageNachMeldungen;
         return d;
     }
 

@@ -56,10 +56,7 @@ protected:
         fs::create_directories(pfad("web"));
         fs::create_directories(pfad("quelle"));
         // Asked as the page-save command asks: the messages before the question first.
-        mZustand.Rueckfrage = [](const album::Nachrichten& vorher, const album::Nachricht& frage) {
-            album::ZeigeMeldungen(vorher);
-            return album::ZeigeMeldung(frage);
-        };
+        mZustand.Rueckfrage = album::FrageNachMeldungen;
     }
     void TearDown() override
     {

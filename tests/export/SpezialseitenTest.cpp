@@ -45,10 +45,7 @@ protected:
             return Textmass{static_cast<int>(text.size()) * 10, 20};
         };
         // Asked as the generator window asks: the messages before the question first.
-        mDienste.Frage = [](const album::Nachrichten& vorher, const album::Nachricht& frage) {
-            album::ZeigeMeldungen(vorher);
-            return album::ZeigeMeldung(frage);
-        };
+        mDienste.Frage = album::FrageNachMeldungen;
         kern().AlbumDaten.Schriften.Ueberschrift = {0x0000FF, "Verdana", 14, album::kWahr, 0, 0};
     }
     void TearDown() override
