@@ -146,3 +146,5 @@ void Bildlader::BeendeArbeiter()
 }
 
 }  // namespace seiten
+
+#include "moc_Bildlader.cpp"

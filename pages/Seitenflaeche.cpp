@@ -1060,3 +1060,5 @@ void Seitenflaeche::SetzeMousePointer(int16_t zeiger)
 }
 
 }  // namespace seiten
+
+#include "moc_Seitenflaeche.cpp"

@@ -55,3 +55,5 @@ void Suchfeld::mousePressEvent(QMouseEvent* ereignis)
 }
 
 }  // namespace seiten
+
+#include "moc_Suchfeld.cpp"

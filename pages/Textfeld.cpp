@@ -56,3 +56,5 @@ void Textfeld::mouseReleaseEvent(QMouseEvent* e)
 void Textfeld::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
 
 }  // namespace seiten
+
+#include "moc_Textfeld.cpp"

@@ -1059,3 +1059,5 @@ std::string frmNotePad::haupttitel() const
 }
 
 }  // namespace seiten
+
+#include "moc_frmNotePad.cpp"

@@ -127,3 +127,5 @@ std::string FrageOrdner(const std::string& start, QWidget* eltern)
 }
 
 }  // namespace ui
+
+#include "moc_PfadSuchen.cpp"

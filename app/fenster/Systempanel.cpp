@@ -69,3 +69,5 @@ void Systempanel::mousePressEvent(QMouseEvent* ereignis)
 }
 
 }  // namespace ui
+
+#include "moc_Systempanel.cpp"

@@ -109,3 +109,5 @@ void frmAbout::Label2_Click()
 }
 
 }  // namespace ui
+
+#include "moc_frmAbout.cpp"

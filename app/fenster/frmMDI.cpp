@@ -695,3 +695,5 @@ void frmMDI::imgDockedXButton_Click()
 }
 
 }  // namespace ui
+
+#include "moc_frmMDI.cpp"

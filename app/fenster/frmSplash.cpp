@@ -73,3 +73,5 @@ void frmSplash::mousePressEvent(QMouseEvent*)
 }
 
 }  // namespace ui
+
+#include "moc_frmSplash.cpp"

@@ -512,3 +512,5 @@ void frmWizzard::zeigeRahmenfelder()
 }
 
 }  // namespace assistent
+
+#include "moc_frmWizzard.cpp"

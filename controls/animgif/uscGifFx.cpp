@@ -247,3 +247,5 @@ void uscGifFx::mouseReleaseEvent(QMouseEvent* e)
 void uscGifFx::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
 
 }  // namespace gifbild
+
+#include "moc_uscGifFx.cpp"

@@ -81,3 +81,5 @@ void Anwahl::keyPressEvent(QKeyEvent* e)
 }
 
 }  // namespace anwahl
+
+#include "moc_Anwahl.cpp"

@@ -60,3 +60,5 @@ bool Anwahlgruppe::Sichtbar() const
 }
 
 }  // namespace anwahl
+
+#include "moc_Anwahlgruppe.cpp"

@@ -235,3 +235,5 @@ void Effektsteuerelement::keyReleaseEvent(QKeyEvent* e)
 }
 
 }  // namespace effekte
+
+#include "moc_Effektsteuerelement.cpp"

@@ -123,3 +123,5 @@ void RegistriereLakeFx(steuerung::Steuerregister& registry)
 }
 
 }  // namespace effekte
+
+#include "moc_uscLakeFx.cpp"

@@ -234,3 +234,5 @@ void RegistrierePanoFx(steuerung::Steuerregister& registry)
 }
 
 }  // namespace effekte
+
+#include "moc_uscPanoFx.cpp"

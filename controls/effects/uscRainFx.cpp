@@ -192,3 +192,5 @@ void RegistriereRainFx(steuerung::Steuerregister& registry)
 }
 
 }  // namespace effekte
+
+#include "moc_uscRainFx.cpp"

@@ -158,3 +158,5 @@ void RegistriereWaterFx(steuerung::Steuerregister& registry)
 }
 
 }  // namespace effekte
+
+#include "moc_uscWaterFx.cpp"

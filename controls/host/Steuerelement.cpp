@@ -39,3 +39,5 @@ QRect Steuerelement::GezeigterTeil() const
 }
 
 }  // namespace steuerung
+
+#include "moc_Steuerelement.cpp"

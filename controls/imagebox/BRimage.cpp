@@ -770,3 +770,5 @@ void BRimage::keyReleaseEvent(QKeyEvent* e)
 }
 
 }  // namespace bildbox
+
+#include "moc_BRimage.cpp"

@@ -299,3 +299,5 @@ bool CSubclass::eventFilter(QObject* objekt, QEvent* ereignis)
 }
 
 }  // namespace knopfhaut
+
+#include "moc_CSubclass.cpp"

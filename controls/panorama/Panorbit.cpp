@@ -1172,3 +1172,5 @@ void Panorbit::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
 void Panorbit::keyPressEvent(QKeyEvent* e) { UserControl_KeyDown(Tastencode(*e), Umschalt(e->modifiers())); }
 
 }  // namespace panorama
+
+#include "moc_Panorbit.cpp"

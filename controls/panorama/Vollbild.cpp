@@ -26,3 +26,5 @@ void Vollbild::paintEvent(QPaintEvent*)
 }
 
 }  // namespace panorama
+
+#include "moc_Vollbild.cpp"

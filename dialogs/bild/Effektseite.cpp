@@ -269,3 +269,5 @@ void Effektseite::verbinde()
 }
 
 }  // namespace bilddialog
+
+#include "moc_Effektseite.cpp"

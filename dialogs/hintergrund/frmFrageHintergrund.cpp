@@ -255,3 +255,5 @@ void frmFrageHintergrund::done(int ergebnis)
 }
 
 }  // namespace hintergrund
+
+#include "moc_frmFrageHintergrund.cpp"

@@ -163,3 +163,5 @@ void FrmFrageNavigat::Zeige()
 }
 
 }  // namespace navigation
+
+#include "moc_FrmFrageNavigat.cpp"

@@ -251,3 +251,5 @@ void ZeigeTextdialog(seiten::frmNotePad& fenster, int16_t nr, std::function<void
 }
 
 }  // namespace textdialog
+
+#include "moc_Textfenster.cpp"

@@ -60,3 +60,5 @@ void ZeigeVollbild(const std::string& datei)
 }
 
 }  // namespace vollbild
+
+#include "moc_frmVollbild.cpp"

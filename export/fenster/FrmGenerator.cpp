@@ -144,3 +144,5 @@ void FrmGenerator::cmdHilfe_Click()
 }
 
 }  // namespace exportui
+
+#include "moc_FrmGenerator.cpp"

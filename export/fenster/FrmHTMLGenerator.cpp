@@ -109,3 +109,5 @@ void FrmHTMLGenerator::closeEvent(QCloseEvent* ereignis)
 }
 
 }  // namespace exportui
+
+#include "moc_FrmHTMLGenerator.cpp"

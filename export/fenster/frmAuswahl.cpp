@@ -85,3 +85,5 @@ void frmAuswahl::cmdAbbrechen_Click()
 }
 
 }  // namespace exportui
+
+#include "moc_frmAuswahl.cpp"

@@ -28,3 +28,5 @@ constexpr steuerung::DispatchTabelle kTabelle{"Probe", kMitglieder, kEreignisse}
 const steuerung::DispatchTabelle& Probe::Tabelle() const { return kTabelle; }
 
 }  // namespace testhilfe
+
+#include "moc_Probe.cpp"

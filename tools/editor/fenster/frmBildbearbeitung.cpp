@@ -583,3 +583,5 @@ void frmBildbearbeitung::closeEvent(QCloseEvent* ereignis)
 }
 
 }  // namespace editor
+
+#include "moc_frmBildbearbeitung.cpp"

@@ -79,3 +79,5 @@ void frmBildteilen::cmdCancel_Click()
 }
 
 }  // namespace editor
+
+#include "moc_frmBildteilen.cpp"

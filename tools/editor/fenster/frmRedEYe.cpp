@@ -317,3 +317,5 @@ QWidget* frmRedEYe::Steuerelement(const QString& name) const
 }
 
 }  // namespace editor
+
+#include "moc_frmRedEYe.cpp"

@@ -132,3 +132,5 @@ void frmRezise::reject()
 }
 
 }  // namespace editor
+
+#include "moc_frmRezise.cpp"

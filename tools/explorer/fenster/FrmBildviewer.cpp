@@ -821,3 +821,5 @@ void FrmBildviewer::cmdAbbrechen_Click()
 }
 
 }  // namespace explorer
+
+#include "moc_FrmBildviewer.cpp"

@@ -103,3 +103,5 @@ void Thumbflaeche::wheelEvent(QWheelEvent* e)
 }
 
 }  // namespace explorer
+
+#include "moc_Thumbflaeche.cpp"

@@ -96,3 +96,5 @@ void frmMenue::SendToDest_Click(int index)
 }
 
 }  // namespace explorer
+
+#include "moc_frmMenue.cpp"

@@ -109,3 +109,5 @@ void frmPicView::resizeEvent(QResizeEvent* e)
 }
 
 }  // namespace explorer
+
+#include "moc_frmPicView.cpp"

@@ -133,3 +133,5 @@ void frmUmbenennenMulti::cmdAbbrechen_Click()
 }
 
 }  // namespace explorer
+
+#include "moc_frmUmbenennen.cpp"

@@ -819,3 +819,5 @@ QImage frmMakePano::StreifenBild() const
 }
 
 }  // namespace panofenster
+
+#include "moc_frmMakePano.cpp"

@@ -238,3 +238,5 @@ void frmMakePanoNaht::Picture1_MouseUp()
 }
 
 }  // namespace panofenster
+
+#include "moc_frmMakePanoNaht.cpp"

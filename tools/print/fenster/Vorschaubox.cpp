@@ -105,3 +105,5 @@ void Vorschaubox::mouseReleaseEvent(QMouseEvent* e)
 }
 
 }  // namespace druck
+
+#include "moc_Vorschaubox.cpp"

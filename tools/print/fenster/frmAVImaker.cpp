@@ -118,3 +118,5 @@ void frmAVImaker::Zeige()
 }
 
 }  // namespace druck
+
+#include "moc_frmAVImaker.cpp"

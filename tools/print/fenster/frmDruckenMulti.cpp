@@ -331,3 +331,5 @@ void frmDruckenMulti::Oeffne(IDrucker& drucker, const std::string& druckliste, Q
 }
 
 }  // namespace druck
+
+#include "moc_frmDruckenMulti.cpp"
