@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test program with ctest: once in the
-# normal build, and the core tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-# A compiler warning fails the run too, after the tests have run.
+# Installs what is missing, builds everything and runs every test program once with ctest: the
+# programs that show windows in the normal build, the widget-free core's programs in a core-only
+# build under AddressSanitizer and UndefinedBehaviorSanitizer. A compiler warning fails the run
+# too, after the tests have run.
 set -uo pipefail
 cd "$(dirname "$0")"
 bash scripts/deps.sh || exit 1
@@ -51,13 +52,21 @@ run_suite() {
 }
 
 echo "== tests"
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISORA_ZEILENDEBUG=ON || status=1
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISORA_ZEILENDEBUG=ON -DBRISORA_KERNTESTS=OFF || status=1
 
 echo "== core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
   run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBRISORA_SANITIZE=ON -DBRISORA_CORE_ONLY=ON \
     -DBRISORA_ZEILENDEBUG=ON || status=1
+
+# Every core program that the normal build left out ran in the sanitizer build.
+fehlend=$(comm -23 <(sort build/ausgelassene_tests.txt) \
+  <(ctest --test-dir build-sanitize -N | sed -n 's/^ *Test *#[0-9]*: //p' | sort))
+if [ -n "$fehlend" ]; then
+  echo "-- left out of the normal build but not run under the sanitizers:" $fehlend
+  status=1
+fi
 
 if [ "$status" -eq 0 ]; then echo "All test suites passed."; else echo "Some tests FAILED."; fi
 exit "$status"
