@@ -12,7 +12,6 @@
 #include "album/Ladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
-#include "imaging/CBitmap.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/JpegSchreiber.h"
 #include "imaging/Testbilder.h"
@@ -34,7 +33,6 @@ protected:
     void SetUp() override
     {
         AlbumTest::SetUp();
-        imaging::CBitmap::Zuruecksetzen();
         platform::Screen().Zuruecksetzen();
         mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
         album::SetzeDialogdienst(mDialoge);
