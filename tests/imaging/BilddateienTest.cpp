@@ -588,10 +588,9 @@ TEST_F(BilddateienTest, OhneJpegEncoderSchreibtDerZweiteSchreiber)
 {
     imaging::cDIBSection dib;
     ASSERT_TRUE(dib.Create(16, 16));
-    imaging::gdiPlusJpeg().SetzeEncoderliste({"image/png"});
-    const bool gespeichert = imaging::SpeichereDIB(dib, pfad("z.jpg"), 90);
-    imaging::gdiPlusJpeg().SetzeEncoderliste({"image/jpeg"});
-    EXPECT_TRUE(gespeichert);
+    imaging::frmGDIPlusRotateJPGLoosless ohneEncoder;
+    ohneEncoder.SetzeEncoderliste({"image/png"});
+    EXPECT_TRUE(imaging::SpeichereDIB(dib, pfad("z.jpg"), 90, ohneEncoder));
     imaging::cDIBSection zurueck;
     EXPECT_TRUE(imaging::LoadJPG(zurueck, pfad("z.jpg")));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
