@@ -1,9 +1,9 @@
 #pragma once
-// The program's file, colour and font dialogs and the unsaved-files question. Each goes through the
-// registered `IDialogdienst`: the windowed program registers one that shows real dialogs, tests
-// register a scripted one, and without any every dialog answers as if cancelled. The functions
-// below add what the program expects around the bare dialogs (filters, start folders, remembered
-// folders, the answer conventions).
+// The program's file, colour and font dialogs, the unsaved-files question and the numbered notices.
+// Each goes through the registered `IDialogdienst`: the windowed program registers one that shows
+// real dialogs, tests register a scripted one, and without any every dialog answers as if cancelled.
+// The functions below add what the program expects around the bare dialogs (filters, start
+// folders, remembered folders, the answer conventions).
 
 #include <cstdint>
 #include <memory>
@@ -59,6 +59,10 @@ public:
     {
         return std::nullopt;
     }
+
+    // Notice `nummer` with its text, shown modally; its window writes the notice's switch-off flag
+    // (`SetzeHinweisAus`). Without a window nothing shows.
+    virtual void Hinweis(int /*nummer*/, const std::string& /*text*/) {}
 };
 
 // nullptr restores the default, which cancels every dialog.

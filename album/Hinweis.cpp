@@ -1,28 +1,13 @@
 #include "album/Hinweis.h"
 
+#include "album/Dialoge.h"
 #include "album/Kern.h"
 
 namespace album {
 
-namespace {
-
-std::shared_ptr<IHinweisdienst>& hinweisdienst()
-{
-    static std::shared_ptr<IHinweisdienst> d;
-    return d;
-}
-
-}  // namespace
-
-void SetzeHinweisdienst(std::shared_ptr<IHinweisdienst> neu)
-{
-    hinweisdienst() = std::move(neu);
-}
-
 void ZeigeHinweis(int nummer, const std::string& text)
 {
-    if (hinweisdienst())
-        hinweisdienst()->ZeigeHinweis(nummer, text);
+    dialogdienst().Hinweis(nummer, text);
 }
 
 bool HinweisAus(int nummer)

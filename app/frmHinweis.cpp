@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 
+#include "album/Hinweis.h"
 #include "album/Kern.h"
 #include "platform/Bildschirm.h"
 #include "ui/Gestaltung.h"
@@ -134,11 +135,4 @@ void FuelleHinweis(frmHinweis& fenster, int nummer, const std::string& text)
     zeilen.replace('\r', '\n');
     fenster.lblHinwnummer->setText(QString::number(nummer));
     fenster.lblHinweistext->setText(zeilen);
-}
-
-void Hinweisfenster::ZeigeHinweis(int nummer, const std::string& text)
-{
-    frmHinweis fenster;
-    FuelleHinweis(fenster, nummer, text);
-    fenster.exec();
 }

@@ -4,7 +4,7 @@
 // the notice flag of that number in the options record and closes the window, the title-bar
 // close box writes nothing. While the window is open the application's pointer is taken away, so
 // each control shows its own, and given back when it closes. The handlers are plain methods that
-// tests call without showing the window. `Hinweisfenster` shows it for the core's notice requests.
+// tests call without showing the window. The program's dialog service (`Programmdialoge`) shows it.
 
 #include <string>
 #include <vector>
@@ -14,8 +14,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
-
-#include "album/Hinweis.h"
 
 class frmHinweis : public QDialog {
 public:
@@ -48,9 +46,3 @@ private:
 // Puts notice `nummer` and its text into the window's labels. A carriage return (alone or before
 // a line feed) starts a new line, as the notice texts are written.
 void FuelleHinweis(frmHinweis& fenster, int nummer, const std::string& text);
-
-// The notice service of the program: shows `frmHinweis` modally.
-class Hinweisfenster : public album::IHinweisdienst {
-public:
-    void ZeigeHinweis(int nummer, const std::string& text) override;
-};

@@ -9,7 +9,7 @@
 #include <QApplication>
 
 #include "album/Kern.h"
-#include "app/frmHinweis.h"
+#include "app/Programmdialoge.h"
 #include "app/fenster/Programmstart.h"
 #include "pages/Bildlader.h"
 #include "platform/Ereignisse.h"
@@ -35,8 +35,7 @@ int main(int argc, char** argv)
         return 1;
     }
     kern.Testmodus = platform::TestmodusMarkeVorhanden(kern.Programmpfad);
-    ui::RichteDiensteEin();
-    album::SetzeHinweisdienst(std::make_shared<Hinweisfenster>());
+    ui::RichteDiensteEin(std::make_shared<Programmdialoge>());
     // Long picture work lets timers and repaints run between its steps, but no user input.
     platform::SetzeEreignispumpe([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     platform::SetzeSignalton([] { QApplication::beep(); });

@@ -2,7 +2,6 @@
 
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/JpegDatei.h"
-#include "imaging/JpegSchreiber.h"
 #include "platform/Bilddateien.h"
 #include "platform/Laufzeitfehler.h"
 #include "platform/Pfade.h"
@@ -27,11 +26,12 @@ Format formatVon(const std::string& dateiname, bool abschnitt)
     return Format::Keins;
 }
 
-bool alsJpeg(const cDIBSection& dib, const std::string& dateiname, int32_t qualitaet)
+bool alsJpeg(const cDIBSection& dib, const std::string& dateiname, int32_t qualitaet,
+             const frmGDIPlusRotateJPGLoosless& ersterSchreiber)
 {
     try {
         // Without an encoder or on its failure the second writer follows, so neither is reported.
-        if (gdiPlusJpeg().SavePictureAsJPG(dib.Picture(), dateiname, qualitaet) == Jpegschreibergebnis::Geschrieben)
+        if (ersterSchreiber.SavePictureAsJPG(dib.Picture(), dateiname, qualitaet) == Jpegschreibergebnis::Geschrieben)
             return true;
     } catch (const std::exception&) {
         // the second writer follows
@@ -44,15 +44,15 @@ bool alsJpeg(const cDIBSection& dib, const std::string& dateiname, int32_t quali
 }
 
 bool speichere(const platform::PicturePtr& picture, const cDIBSection* dib, const std::string& dateiname,
-               int32_t qualitaet, Format format)
+               int32_t qualitaet, Format format, const frmGDIPlusRotateJPGLoosless& ersterJpegSchreiber)
 {
     switch (format) {
     case Format::Jpeg: {
         if (dib)
-            return alsJpeg(*dib, dateiname, qualitaet);
+            return alsJpeg(*dib, dateiname, qualitaet, ersterJpegSchreiber);
         cDIBSection eigener;
         eigener.CreateFromPicture(picture);
-        return eigener.hdc() && alsJpeg(eigener, dateiname, qualitaet);
+        return eigener.hdc() && alsJpeg(eigener, dateiname, qualitaet, ersterJpegSchreiber);
     }
     case Format::Bmp:
         try {
@@ -81,16 +81,19 @@ bool SpeichereBild(const platform::PictureBox& box, const std::string& dateiname
 
 bool SpeichereBild(const platform::PicturePtr& picture, const std::string& dateiname, int32_t qualitaet)
 {
-    return speichere(picture, nullptr, dateiname, qualitaet, formatVon(dateiname, false));
+    return speichere(picture, nullptr, dateiname, qualitaet, formatVon(dateiname, false),
+                     frmGDIPlusRotateJPGLoosless());
 }
 
-bool SpeichereDIB(const cDIBSection& dib, const std::string& dateiname, int32_t qualitaet)
+bool SpeichereDIB(const cDIBSection& dib, const std::string& dateiname, int32_t qualitaet,
+                  const frmGDIPlusRotateJPGLoosless& ersterJpegSchreiber)
 {
     const Format format = formatVon(dateiname, true);
     if (format == Format::Keins)
         return false;
     // The JPEG writers make their own picture of the section; the others save this one.
-    return speichere(format == Format::Jpeg ? nullptr : dib.Picture(), &dib, dateiname, qualitaet, format);
+    return speichere(format == Format::Jpeg ? nullptr : dib.Picture(), &dib, dateiname, qualitaet, format,
+                     ersterJpegSchreiber);
 }
 
 }  // namespace imaging

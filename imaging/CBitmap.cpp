@@ -7,22 +7,9 @@
 #include "platform/Geraetekontext.h"
 #include "platform/Zahlen.h"
 
-namespace imaging::CBitmap {
+namespace imaging {
 
-namespace {
-
-struct Zustand {
-    platform::HBitmap aktuell;
-    std::vector<platform::RgbQuad> farben1 = std::vector<platform::RgbQuad>(2);
-    std::vector<platform::RgbQuad> farben4 = std::vector<platform::RgbQuad>(16);
-    std::vector<platform::RgbQuad> farben8 = std::vector<platform::RgbQuad>(256);
-};
-
-Zustand& zustand()
-{
-    static Zustand z;
-    return z;
-}
+namespace cbitmap {
 
 bool setzePalette(std::vector<platform::RgbQuad>& tabelle, const std::vector<uint8_t>& tripel)
 {
@@ -34,95 +21,80 @@ bool setzePalette(std::vector<platform::RgbQuad>& tabelle, const std::vector<uin
     return true;
 }
 
-bool erzeuge(int bits, const std::vector<platform::RgbQuad>& farben, const std::vector<uint8_t>& pixel,
-             int32_t breite, int32_t hoehe, int16_t obenZuerst)
+int32_t ganzeTwips(float twips)
+{
+    return static_cast<int32_t>(platform::RundeHalbGerade(twips));
+}
+
+}  // namespace cbitmap
+
+bool CBitmap::erzeuge(int bits, const std::vector<platform::RgbQuad>& farben, const std::vector<uint8_t>& pixel,
+                      int32_t breite, int32_t hoehe, int16_t obenZuerst)
 {
     platform::BitmapInfo info;
     info.kopf.biWidth = breite;
     info.kopf.biHeight = obenZuerst != 0 ? -hoehe : hoehe;
     info.kopf.biBitCount = static_cast<uint16_t>(bits);
     info.farben = farben;
-    zustand().aktuell = platform::CreateDIBitmap(platform::Bildschirm(), info, true, pixel.data(), pixel.size());
-    return zustand().aktuell != nullptr;
+    mAktuell = platform::CreateDIBitmap(platform::Bildschirm(), info, true, pixel.data(), pixel.size());
+    return mAktuell != nullptr;
 }
 
-int32_t ganzeTwips(float twips)
+void CBitmap::SetMonoPalette()
 {
-    return static_cast<int32_t>(platform::RundeHalbGerade(twips));
+    mFarben1 = {platform::RgbQuad{0, 0, 0, 0}, platform::RgbQuad{255, 255, 255, 0}};
 }
 
-}  // namespace
-
-const platform::HBitmap& CurrentBitmap()
+bool CBitmap::SetPalette256(const std::vector<uint8_t>& tripel)
 {
-    return zustand().aktuell;
+    return cbitmap::setzePalette(mFarben8, tripel);
 }
 
-void VergissBitmap()
+bool CBitmap::SetPalette16(const std::vector<uint8_t>& tripel)
 {
-    zustand().aktuell.reset();
+    return cbitmap::setzePalette(mFarben4, tripel);
 }
 
-void Zuruecksetzen()
+bool CBitmap::CreateBitmap1Bit(const std::vector<uint8_t>& p, int32_t b, int32_t h, int16_t o)
 {
-    zustand() = Zustand();
+    return erzeuge(1, mFarben1, p, b, h, o);
 }
 
-void SetMonoPalette()
+bool CBitmap::CreateBitmap4Bit(const std::vector<uint8_t>& p, int32_t b, int32_t h, int16_t o)
 {
-    zustand().farben1 = {platform::RgbQuad{0, 0, 0, 0}, platform::RgbQuad{255, 255, 255, 0}};
+    return erzeuge(4, mFarben4, p, b, h, o);
 }
 
-bool SetPalette256(const std::vector<uint8_t>& tripel)
+bool CBitmap::CreateBitmap8Bit(const std::vector<uint8_t>& p, int32_t b, int32_t h, int16_t o)
 {
-    return setzePalette(zustand().farben8, tripel);
+    return erzeuge(8, mFarben8, p, b, h, o);
 }
 
-bool SetPalette16(const std::vector<uint8_t>& tripel)
-{
-    return setzePalette(zustand().farben4, tripel);
-}
-
-bool CreateBitmap1Bit(const std::vector<uint8_t>& p, int32_t b, int32_t h, int16_t o)
-{
-    return erzeuge(1, zustand().farben1, p, b, h, o);
-}
-
-bool CreateBitmap4Bit(const std::vector<uint8_t>& p, int32_t b, int32_t h, int16_t o)
-{
-    return erzeuge(4, zustand().farben4, p, b, h, o);
-}
-
-bool CreateBitmap8Bit(const std::vector<uint8_t>& p, int32_t b, int32_t h, int16_t o)
-{
-    return erzeuge(8, zustand().farben8, p, b, h, o);
-}
-
-bool CreateBitmap16Bit(const std::vector<uint8_t>& p, int32_t b, int32_t h, int16_t o)
+bool CBitmap::CreateBitmap16Bit(const std::vector<uint8_t>& p, int32_t b, int32_t h, int16_t o)
 {
     return erzeuge(16, {}, p, b, h, o);
 }
 
-bool CreateBitmap32Bit(const std::vector<uint8_t>& p, int32_t b, int32_t h, int16_t o)
+bool CBitmap::CreateBitmap32Bit(const std::vector<uint8_t>& p, int32_t b, int32_t h, int16_t o)
 {
     return erzeuge(32, {}, p, b, h, o);
 }
 
-std::pair<int32_t, int32_t> PixelsToTwips(int32_t w, int32_t h)
+std::pair<int32_t, int32_t> CBitmap::PixelsToTwips(int32_t w, int32_t h)
 {
-    const int64_t tx = ganzeTwips(platform::Screen().TwipsPerPixelX);
-    const int64_t ty = ganzeTwips(platform::Screen().TwipsPerPixelY);
+    const int64_t tx = cbitmap::ganzeTwips(platform::Screen().TwipsPerPixelX);
+    const int64_t ty = cbitmap::ganzeTwips(platform::Screen().TwipsPerPixelY);
     return {platform::Saettige32(w * tx), platform::Saettige32(h * ty)};
 }
 
-std::pair<int32_t, int32_t> TwipsToPixels(int32_t w, int32_t h)
+std::pair<int32_t, int32_t> CBitmap::TwipsToPixels(int32_t w, int32_t h)
 {
-    const double tx = ganzeTwips(platform::Screen().TwipsPerPixelX);
-    const double ty = ganzeTwips(platform::Screen().TwipsPerPixelY);
+    const double tx = cbitmap::ganzeTwips(platform::Screen().TwipsPerPixelX);
+    const double ty = cbitmap::ganzeTwips(platform::Screen().TwipsPerPixelY);
     return {platform::Runde32(w / tx), platform::Runde32(h / ty)};
 }
 
-void DrawBitmapToBox(int32_t breite, int32_t hoehe, platform::PictureBox& box, bool autoscale)
+void CBitmap::DrawBitmapToBox(int32_t breite, int32_t hoehe, platform::PictureBox& box, bool autoscale) const
 {
     box.Cls();
     const int16_t alterModus = box.ScaleMode();
@@ -151,4 +123,4 @@ void DrawBitmapToBox(int32_t breite, int32_t hoehe, platform::PictureBox& box, b
     box.SetScaleMode(alterModus);
 }
 
-}  // namespace imaging::CBitmap
+}  // namespace imaging

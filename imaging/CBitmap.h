@@ -2,9 +2,9 @@
 // `CBitmap`: the drawing back end of the PCX and TGA readers. A reader hands in pixel rows
 // (rows padded to 4 bytes, bottom-up unless the top-down flag is set; 1, 4 and 8 bits through
 // the colour table last set here, 16 bits as 5-5-5 words, 32 bits as blue, green, red, unused)
-// and the module keeps the bitmap made from them as its one `CurrentBitmap`, in the screen's
-// 32-bit format, until the next creation. `DrawBitmapToBox` stretches it into a picture box.
-// Process-wide state; `Zuruecksetzen` clears it for tests.
+// and the object keeps the bitmap made from them as its `CurrentBitmap`, in the screen's 32-bit
+// format, until the next creation. `DrawBitmapToBox` stretches it into a picture box. Each reader
+// owns one.
 
 #include <cstdint>
 #include <utility>
@@ -13,33 +13,44 @@
 #include "platform/Bitmap.h"
 #include "platform/PictureBox.h"
 
-namespace imaging::CBitmap {
+namespace imaging {
 
-[[nodiscard]] const platform::HBitmap& CurrentBitmap();
-// Forgets the current bitmap, so that nothing from an earlier load can be drawn.
-void VergissBitmap();
-void Zuruecksetzen();
+class CBitmap {
+public:
+    [[nodiscard]] const platform::HBitmap& CurrentBitmap() const { return mAktuell; }
+    // Forgets the current bitmap, so that nothing from an earlier load can be drawn.
+    void VergissBitmap() { mAktuell.reset(); }
 
-void SetMonoPalette();
-// Entries from red, green, blue triples (3 bytes an entry); False, with the entries before the
-// missing triple set, when the array is shorter than the table.
-bool SetPalette256(const std::vector<uint8_t>& tripel);
-bool SetPalette16(const std::vector<uint8_t>& tripel);
+    void SetMonoPalette();
+    // Entries from red, green, blue triples (3 bytes an entry); False, with the entries before the
+    // missing triple set, when the array is shorter than the table.
+    bool SetPalette256(const std::vector<uint8_t>& tripel);
+    bool SetPalette16(const std::vector<uint8_t>& tripel);
 
-// Make `CurrentBitmap` from the pixel array. An array shorter than the rows need, or a size the
-// bitmap layer refuses, makes no bitmap: `CurrentBitmap` is then empty and the result False.
-bool CreateBitmap1Bit(const std::vector<uint8_t>& pixel, int32_t breite, int32_t hoehe, int16_t obenZuerst = 0);
-bool CreateBitmap4Bit(const std::vector<uint8_t>& pixel, int32_t breite, int32_t hoehe, int16_t obenZuerst = 0);
-bool CreateBitmap8Bit(const std::vector<uint8_t>& pixel, int32_t breite, int32_t hoehe, int16_t obenZuerst = 0);
-bool CreateBitmap16Bit(const std::vector<uint8_t>& pixel, int32_t breite, int32_t hoehe, int16_t obenZuerst = 0);
-bool CreateBitmap32Bit(const std::vector<uint8_t>& pixel, int32_t breite, int32_t hoehe, int16_t obenZuerst = 0);
+    // Make `CurrentBitmap` from the pixel array. An array shorter than the rows need, or a size the
+    // bitmap layer refuses, makes no bitmap: `CurrentBitmap` is then empty and the result False.
+    bool CreateBitmap1Bit(const std::vector<uint8_t>& pixel, int32_t breite, int32_t hoehe, int16_t obenZuerst = 0);
+    bool CreateBitmap4Bit(const std::vector<uint8_t>& pixel, int32_t breite, int32_t hoehe, int16_t obenZuerst = 0);
+    bool CreateBitmap8Bit(const std::vector<uint8_t>& pixel, int32_t breite, int32_t hoehe, int16_t obenZuerst = 0);
+    bool CreateBitmap16Bit(const std::vector<uint8_t>& pixel, int32_t breite, int32_t hoehe, int16_t obenZuerst = 0);
+    bool CreateBitmap32Bit(const std::vector<uint8_t>& pixel, int32_t breite, int32_t hoehe, int16_t obenZuerst = 0);
 
-// Clears the box and stretches the current bitmap (width × height pixels of it) into it; with
-// `autoscale` the box first takes the picture's size in twips.
-void DrawBitmapToBox(int32_t breite, int32_t hoehe, platform::PictureBox& box, bool autoscale);
+    // Clears the box and stretches the current bitmap (width × height pixels of it) into it; with
+    // `autoscale` the box first takes the picture's size in twips.
+    void DrawBitmapToBox(int32_t breite, int32_t hoehe, platform::PictureBox& box, bool autoscale) const;
 
-// Pixels and twips, with the screen's twips per pixel rounded to whole numbers (halves to even).
-[[nodiscard]] std::pair<int32_t, int32_t> PixelsToTwips(int32_t w, int32_t h);
-[[nodiscard]] std::pair<int32_t, int32_t> TwipsToPixels(int32_t w, int32_t h);
+    // Pixels and twips, with the screen's twips per pixel rounded to whole numbers (halves to even).
+    [[nodiscard]] static std::pair<int32_t, int32_t> PixelsToTwips(int32_t w, int32_t h);
+    [[nodiscard]] static std::pair<int32_t, int32_t> TwipsToPixels(int32_t w, int32_t h);
 
-}  // namespace imaging::CBitmap
+private:
+    bool erzeuge(int bits, const std::vector<platform::RgbQuad>& farben, const std::vector<uint8_t>& pixel,
+                 int32_t breite, int32_t hoehe, int16_t obenZuerst);
+
+    platform::HBitmap mAktuell;
+    std::vector<platform::RgbQuad> mFarben1 = std::vector<platform::RgbQuad>(2);
+    std::vector<platform::RgbQuad> mFarben4 = std::vector<platform::RgbQuad>(16);
+    std::vector<platform::RgbQuad> mFarben8 = std::vector<platform::RgbQuad>(256);
+};
+
+}  // namespace imaging

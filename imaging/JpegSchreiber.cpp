@@ -28,12 +28,6 @@ QImage alsBild(const platform::Bitmap& bitmap)
 
 }  // namespace
 
-frmGDIPlusRotateJPGLoosless& gdiPlusJpeg()
-{
-    static frmGDIPlusRotateJPGLoosless instanz;
-    return instanz;
-}
-
 bool frmGDIPlusRotateJPGLoosless::FindEncoderClsid(const std::string& mime) const
 {
     const std::string gesucht = platform::KleinAscii(mime);
@@ -46,7 +40,8 @@ bool frmGDIPlusRotateJPGLoosless::FindEncoderClsid(const std::string& mime) cons
 }
 
 Jpegschreibergebnis frmGDIPlusRotateJPGLoosless::SavePictureAsJPG(const platform::PicturePtr& picture,
-                                                                  const std::string& dateiname, int32_t qualitaet)
+                                                                  const std::string& dateiname,
+                                                                  int32_t qualitaet) const
 {
     if (!picture || !picture->bitmap)
         return Jpegschreibergebnis::Fehler;

@@ -1,10 +1,11 @@
 #pragma once
 // The image editor's `frmGDIPlusRotateJPGLoosless`: the program's first JPEG writer, which the
 // picture savers try before their own codec, and the lossless turns and flips of JPEG files that
-// the explorer's rotate commands use. One process-wide instance (`gdiPlusJpeg()`), made on first
-// use and never shown. Every file goes to a temporary file that replaces an old file only when
-// complete, so a failure leaves the old file as it was, and a file the user may not write is
-// refused. The writer uses Qt's JPEG encoder, the turns libjpeg-turbo's block transformer.
+// the explorer's rotate commands use. Never shown; a caller makes one where it needs it, as it
+// holds no more than whether the transformer started and, for tests, an encoder list. Every file
+// goes to a temporary file that replaces an old file only when complete, so a failure leaves the
+// old file as it was, and a file the user may not write is refused. The writer uses Qt's JPEG
+// encoder, the turns libjpeg-turbo's block transformer.
 
 #include <cstdint>
 #include <functional>
@@ -65,7 +66,8 @@ public:
     [[nodiscard]] static int32_t Transformationswert(const std::string& wort);
 
     // Writes the picture's bitmap as a JPEG with the quality clamped to 0..100. Shows nothing.
-    [[nodiscard]] Jpegschreibergebnis SavePictureAsJPG(const platform::PicturePtr& picture, const std::string& dateiname, int32_t qualitaet);
+    [[nodiscard]] Jpegschreibergebnis SavePictureAsJPG(const platform::PicturePtr& picture, const std::string& dateiname,
+                                                       int32_t qualitaet) const;
     // True when an encoder for the MIME type (any letter case) exists.
     [[nodiscard]] bool FindEncoderClsid(const std::string& mime) const;
 
@@ -76,8 +78,6 @@ private:
     std::vector<std::string> mEncoder;
     bool mEigeneListe = false;
 };
-
-[[nodiscard]] frmGDIPlusRotateJPGLoosless& gdiPlusJpeg();
 
 // The JPEG stream transformed by the value (13 to 17) without decoding: blocks moved and their
 // coefficients transposed, markers kept. Nothing for another value, for a stream the transformer

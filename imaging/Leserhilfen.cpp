@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "imaging/CBitmap.h"
 #include "imaging/ToPicture.h"
 #include "platform/Geraetekontext.h"
 
@@ -37,9 +36,8 @@ std::vector<uint8_t> Zeilen(std::span<const uint8_t> daten, int32_t zeilen, int3
     return aus;
 }
 
-platform::PicturePtr BildAusAktuellerBitmap(int32_t breite, int32_t hoehe)
+platform::PicturePtr BildAusBitmap(const platform::HBitmap& bitmap, int32_t breite, int32_t hoehe)
 {
-    const platform::HBitmap& bitmap = CBitmap::CurrentBitmap();
     if (!bitmap)
         return nullptr;
     auto dc = platform::ErzeugeKompatiblenDC(nullptr);

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/Bitmap.h"
 #include "platform/Picture.h"
 
 namespace imaging::leser {
@@ -36,7 +37,7 @@ enum class Bildlesefehler {
 // is kept, or reversed with `umkehren`. Empty when the data are shorter than the rows.
 std::vector<uint8_t> Zeilen(std::span<const uint8_t> daten, int32_t zeilen, int32_t zeilenBytes, bool umkehren);
 
-// A picture of the top-left width × height pixels of the bitmap module's current bitmap.
-platform::PicturePtr BildAusAktuellerBitmap(int32_t breite, int32_t hoehe);
+// A picture of the top-left width × height pixels of the bitmap; nullptr without one.
+platform::PicturePtr BildAusBitmap(const platform::HBitmap& bitmap, int32_t breite, int32_t hoehe);
 
 }  // namespace imaging::leser

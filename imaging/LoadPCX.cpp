@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "imaging/CBitmap.h"
 #include "imaging/Leserhilfen.h"
 #include "platform/Dateien.h"
 
@@ -40,7 +39,7 @@ bool LoadPCX::IsPCX() const
 
 void LoadPCX::DrawPCX(platform::PictureBox& box) const
 {
-    CBitmap::DrawBitmapToBox(mBreite, mHoehe, box, Autoscale);
+    mBitmap.DrawBitmapToBox(mBreite, mHoehe, box, Autoscale);
 }
 
 platform::PicturePtr LoadPCX::LoadFile(const std::string& pfad)
@@ -50,7 +49,7 @@ platform::PicturePtr LoadPCX::LoadFile(const std::string& pfad)
         mKopf.fill(0);
         mBreite = mHoehe = mBreiteTwips = mHoeheTwips = mBytesProScanzeile = 0;
         mFehler = leser::Bildlesefehler::Unlesbar;
-        CBitmap::VergissBitmap();
+        mBitmap.VergissBitmap();
         return nullptr;
     }
     return LoadBytes(*datei);
@@ -71,10 +70,10 @@ platform::PicturePtr LoadPCX::LoadBytes(const std::vector<uint8_t>& datei)
     std::tie(mBreiteTwips, mHoeheTwips) = CBitmap::PixelsToTwips(mBreite, mHoehe);
     mFehler = dekodiere(datei);
     if (mFehler != leser::Bildlesefehler::Keiner) {
-        CBitmap::VergissBitmap();
+        mBitmap.VergissBitmap();
         return nullptr;
     }
-    return leser::BildAusAktuellerBitmap(mBreite, mHoehe);
+    return leser::BildAusBitmap(mBitmap.CurrentBitmap(), mBreite, mHoehe);
 }
 
 std::vector<uint8_t> LoadPCX::DecodeRLE(const std::vector<uint8_t>& daten, size_t dateiBytes, size_t genug)
@@ -189,8 +188,8 @@ leser::Bildlesefehler LoadPCX::dekodiere(const std::vector<uint8_t>& datei)
     auto fertig = [](bool gemacht) { return gemacht ? Bildlesefehler::Keiner : Bildlesefehler::Beschaedigt; };
     if (bits == 1 && ebenen == 1) {
         const auto zeilen = leser::Zeilen(daten, mHoehe, mBytesProScanzeile, true);
-        CBitmap::SetMonoPalette();
-        return fertig(CBitmap::CreateBitmap1Bit(zeilen, mBreite, mHoehe));
+        mBitmap.SetMonoPalette();
+        return fertig(mBitmap.CreateBitmap1Bit(zeilen, mBreite, mHoehe));
     }
     if (bits == 8 && ebenen == 1) {
         std::vector<uint8_t> palette(769, 0);
@@ -198,9 +197,9 @@ leser::Bildlesefehler LoadPCX::dekodiere(const std::vector<uint8_t>& datei)
         for (size_t i = 0; i < 256; ++i)
             for (size_t c = 0; c < 3; ++c)
                 palette[3 * i + c] = mitPalette ? datei[datei.size() - 768 + 3 * i + c] : static_cast<uint8_t>(i);
-        CBitmap::SetPalette256(palette);
+        mBitmap.SetPalette256(palette);
         const auto zeilen = leser::Zeilen(daten, mHoehe, mBytesProScanzeile, true);
-        return fertig(CBitmap::CreateBitmap8Bit(zeilen, mBreite, mHoehe));
+        return fertig(mBitmap.CreateBitmap8Bit(zeilen, mBreite, mHoehe));
     }
     if (bits == 8 && ebenen == 3) {
         const size_t b = static_cast<size_t>(mBreite);
@@ -215,16 +214,16 @@ leser::Bildlesefehler LoadPCX::dekodiere(const std::vector<uint8_t>& datei)
                 ziel[3] = 0;
             }
         }
-        return fertig(CBitmap::CreateBitmap32Bit(pixel, mBreite, mHoehe));
+        return fertig(mBitmap.CreateBitmap32Bit(pixel, mBreite, mHoehe));
     }
     // 16 colours: one plane of 4 bits, or four planes of 1 bit.
     std::vector<uint8_t> palette(mKopf.begin() + 16, mKopf.begin() + 64);
     palette.push_back(0);
-    CBitmap::SetPalette16(palette);
+    mBitmap.SetPalette16(palette);
     if (ebenen == 4)
         daten = PlanesToPacked(daten, bpl, bitmapBreite, mHoehe);
     const auto zeilen = leser::Zeilen(daten, mHoehe, r, true);
-    return fertig(CBitmap::CreateBitmap4Bit(zeilen, bitmapBreite, mHoehe));
+    return fertig(mBitmap.CreateBitmap4Bit(zeilen, bitmapBreite, mHoehe));
 }
 
 }  // namespace imaging

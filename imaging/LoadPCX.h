@@ -1,18 +1,18 @@
 #pragma once
 // `LoadPCX`: reads a PCX file (1 bit in 1 plane, 1 bit in 4 planes, 4 bits in 1 plane, 8 bits in
 // 1 plane with the palette at the end of the file or a grey ramp, 8 bits in 3 planes; plain or
-// run-length encoded) and makes the bitmap module's current bitmap from it (`CBitmap`), which
-// `DrawPCX` stretches into a picture box. Every size is checked against the pixel limit and the
-// bytes of the file before anything is allocated for the pixels: a foreign, damaged or truncated
-// file, or a depth without a decoder, leaves no current bitmap, gives no picture and names the
-// reason in `Fehler`. One object serves one load at a time; the bitmap belongs to the bitmap
-// module.
+// run-length encoded) and makes its own bitmap (`CBitmap`) from it, which `DrawPCX` stretches
+// into a picture box. Every size is checked against the pixel limit and the bytes of the file
+// before anything is allocated for the pixels: a foreign, damaged or truncated file, or a depth
+// without a decoder, leaves no bitmap, gives no picture and names the reason in `Fehler`. One
+// object serves one load at a time.
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "imaging/CBitmap.h"
 #include "imaging/Leserhilfen.h"
 #include "platform/Picture.h"
 #include "platform/PictureBox.h"
@@ -39,6 +39,8 @@ public:
     [[nodiscard]] bool IsPCX() const;
     bool Autoscale = true;
     void DrawPCX(platform::PictureBox& box) const;
+    // The bitmap of the last load; empty after one that gave no picture.
+    [[nodiscard]] const platform::HBitmap& CurrentBitmap() const { return mBitmap.CurrentBitmap(); }
 
     // The decoding steps, open for tests. `DecodeRLE` walks the first `dateiBytes` bytes of the
     // data (the file after its header; a count byte that ends the file takes the zero byte after
@@ -52,6 +54,7 @@ public:
 private:
     leser::Bildlesefehler dekodiere(const std::vector<uint8_t>& datei);
     leser::Bildlesefehler mFehler = leser::Bildlesefehler::Keiner;
+    CBitmap mBitmap;
     std::array<uint8_t, 128> mKopf{};
     int32_t mBreite = 0, mHoehe = 0;
     int32_t mBreiteTwips = 0, mHoeheTwips = 0;

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <tuple>
 
-#include "imaging/CBitmap.h"
 #include "imaging/Leserhilfen.h"
 #include "platform/Dateien.h"
 
@@ -39,7 +38,7 @@ bool LoadTGA::IsTGA() const
 
 void LoadTGA::DrawTGA(platform::PictureBox& box) const
 {
-    CBitmap::DrawBitmapToBox(mBreite, mHoehe, box, Autoscale);
+    mBitmap.DrawBitmapToBox(mBreite, mHoehe, box, Autoscale);
 }
 
 platform::PicturePtr LoadTGA::LoadFile(const std::string& pfad)
@@ -49,7 +48,7 @@ platform::PicturePtr LoadTGA::LoadFile(const std::string& pfad)
         mKopf.fill(0);
         mBreite = mHoehe = mBreiteTwips = mHoeheTwips = 0;
         mFehler = leser::Bildlesefehler::Unlesbar;
-        CBitmap::VergissBitmap();
+        mBitmap.VergissBitmap();
         return nullptr;
     }
     return LoadBytes(*datei);
@@ -64,10 +63,10 @@ platform::PicturePtr LoadTGA::LoadBytes(const std::vector<uint8_t>& datei)
     std::tie(mBreiteTwips, mHoeheTwips) = CBitmap::PixelsToTwips(mBreite, mHoehe);
     mFehler = dekodiere(datei);
     if (mFehler != leser::Bildlesefehler::Keiner) {
-        CBitmap::VergissBitmap();
+        mBitmap.VergissBitmap();
         return nullptr;
     }
-    return leser::BildAusAktuellerBitmap(mBreite, mHoehe);
+    return leser::BildAusBitmap(mBitmap.CurrentBitmap(), mBreite, mHoehe);
 }
 
 bool LoadTGA::DecodeRLE(std::span<const uint8_t> daten, size_t s, size_t ausgabeBytes, std::vector<uint8_t>& aus)
@@ -169,14 +168,14 @@ leser::Bildlesefehler LoadTGA::dekodiere(const std::vector<uint8_t>& datei)
                 }
             }
         }
-        CBitmap::SetPalette256(palette);
+        mBitmap.SetPalette256(palette);
         const auto zeilen = leser::Zeilen(daten, mHoehe, mBreite, false);
-        return CBitmap::CreateBitmap8Bit(zeilen, mBreite, mHoehe, obenZuerst) ? Bildlesefehler::Keiner
+        return mBitmap.CreateBitmap8Bit(zeilen, mBreite, mHoehe, obenZuerst) ? Bildlesefehler::Keiner
                                                                                : Bildlesefehler::ZuGross;
     }
     if (tiefe == 16) {
         const auto zeilen = leser::Zeilen(daten, mHoehe, 2 * mBreite, false);
-        return CBitmap::CreateBitmap16Bit(zeilen, mBreite, mHoehe, obenZuerst) ? Bildlesefehler::Keiner
+        return mBitmap.CreateBitmap16Bit(zeilen, mBreite, mHoehe, obenZuerst) ? Bildlesefehler::Keiner
                                                                                 : Bildlesefehler::ZuGross;
     }
     // 24 and 32 bits: blue, green, red of each pixel.
@@ -189,7 +188,7 @@ leser::Bildlesefehler LoadTGA::dekodiere(const std::vector<uint8_t>& datei)
         z[2] = q[2];
         z[3] = 0;
     }
-    return CBitmap::CreateBitmap32Bit(pixel, mBreite, mHoehe, obenZuerst) ? Bildlesefehler::Keiner
+    return mBitmap.CreateBitmap32Bit(pixel, mBreite, mHoehe, obenZuerst) ? Bildlesefehler::Keiner
                                                                            : Bildlesefehler::ZuGross;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // `LoadTGA`: reads a TGA file of 8 (colour-mapped, or grey without a map), 16, 24 or 32 bits a
 // pixel, plain or run-length encoded (types 9, 10 and 11), bottom row first unless descriptor bit
-// 5 is set, and makes the bitmap module's current bitmap from it (`CBitmap`), which `DrawTGA`
-// stretches into a picture box. Every size, offset and palette index is checked before anything
-// is allocated for the pixels: a foreign, damaged or truncated file, or one without a decoder
-// (Huffman types 32 and 33, colour-mapped pixels other than 8 bits), leaves no current bitmap,
-// gives no picture and names the reason in `Fehler`.
+// 5 is set, and makes its own bitmap (`CBitmap`) from it, which `DrawTGA` stretches into a
+// picture box. Every size, offset and palette index is checked before anything is allocated for
+// the pixels: a foreign, damaged or truncated file, or one without a decoder (Huffman types 32
+// and 33, colour-mapped pixels other than 8 bits), leaves no bitmap, gives no picture and names
+// the reason in `Fehler`.
 
 #include <array>
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "imaging/CBitmap.h"
 #include "imaging/Leserhilfen.h"
 #include "platform/Picture.h"
 #include "platform/PictureBox.h"
@@ -25,6 +26,8 @@ public:
     platform::PicturePtr LoadFile(const std::string& pfad);
     platform::PicturePtr LoadBytes(const std::vector<uint8_t>& datei);
     void DrawTGA(platform::PictureBox& box) const;
+    // The bitmap of the last load; empty after one that gave no picture.
+    [[nodiscard]] const platform::HBitmap& CurrentBitmap() const { return mBitmap.CurrentBitmap(); }
 
     [[nodiscard]] int32_t TGAWidth() const;
     [[nodiscard]] int32_t TGAHeight() const;
@@ -46,6 +49,7 @@ public:
 private:
     leser::Bildlesefehler dekodiere(const std::vector<uint8_t>& datei);
     leser::Bildlesefehler mFehler = leser::Bildlesefehler::Keiner;
+    CBitmap mBitmap;
     std::array<uint8_t, 18> mKopf{};
     int32_t mBreite = 0, mHoehe = 0;
     int32_t mBreiteTwips = 0, mHoeheTwips = 0;

@@ -162,10 +162,10 @@ std::optional<int32_t> QtDialoge::Auswahl(const std::string& titel, const std::s
     return static_cast<int32_t>(liste.indexOf(dialog.textValue()));
 }
 
-void RichteDiensteEin()
+void RichteDiensteEin(std::shared_ptr<QtDialoge> dialoge)
 {
     album::SetzeMeldungsdienst(std::make_shared<QtMeldungsdienst>());
-    album::SetzeDialogdienst(std::make_shared<QtDialoge>());
+    album::SetzeDialogdienst(std::move(dialoge));
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 // window, and the picture chooser the program hands in (its picture explorer).
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <QString>
@@ -40,7 +41,8 @@ public:
                                    const std::vector<std::string>& zeilen, int32_t start) override;
 };
 
-// Registers the Qt message box and dialogs for the album core.
-void RichteDiensteEin();
+// Registers the Qt message box and `dialoge` (Qt's dialogs with the program's own windows added)
+// for the album core.
+void RichteDiensteEin(std::shared_ptr<QtDialoge> dialoge);
 
 }  // namespace ui

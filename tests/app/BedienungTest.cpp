@@ -30,6 +30,7 @@
 #include "album/Dateischreiber.h"
 #include "album/Dialoge.h"
 #include "album/Haken.h"
+#include "album/Hinweis.h"
 #include "album/Kern.h"
 #include "app/Optionendatei.h"
 #include "app/shell/Werkzeugleiste.h"
@@ -739,4 +740,32 @@ TEST_F(BedienungTest, VieleBilderAusDemMenueKommenInIhrerReihenfolgeAufDieSeite)
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_NE(mMeldungen->gezeigt[0].text.find("Fehler beim laden des Bildes"), std::string::npos);
     EXPECT_NE(mMeldungen->gezeigt[0].text.find(pfad("kurz.png")), std::string::npos);
+}
+
+// A metafile's notice comes from the program's dialog service while the page reads the picture;
+// once the user ticked it off it stays away.
+TEST_F(BedienungTest, EinMetafileAufDerSeiteZeigtDenHinweisBisErAbgeschaltetIst)
+{
+    ui::frmMDI& haupt = starte(legeAlbumAn());
+    seiten::frmNotePad* leer = seite("Leer");
+    ASSERT_NE(leer, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(leer);
+    testhilfe::SchreibeBytes(pfad("a.wmf"), {0xD7, 0xCD, 0xC6, 0x9A, 0, 0});
+    mDialoge->hinweisAus = {true};
+    for (int mal = 0; mal < 2; ++mal) {
+        mDialoge->bildauswahlen = {pfad("a.wmf")};
+        leer->Menue(QStringLiteral("mnuVieleBilder"))->trigger();
+        ziehe(leer->Flaeche().PicWorkspace(), QPoint(30, 40), QPoint(90, 80));
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!leer->EinzufuegendeBilder().empty() || leer->TmrBilderEinfuegen().isActive()) {
+            ASSERT_LT(uhr.elapsed(), 10000);
+            warte(20);
+        }
+        ASSERT_EQ(mDialoge->hinweise.size(), 1u);
+        EXPECT_EQ(mDialoge->hinweise[0].first, 2);
+        EXPECT_EQ(mDialoge->hinweise[0].second.rfind("Das Format wmf oder emf wird von Netscape nicht unterstützt", 0),
+                  0u);
+        EXPECT_TRUE(album::HinweisAus(2));
+    }
 }

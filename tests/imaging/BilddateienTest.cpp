@@ -6,17 +6,18 @@
 #include <filesystem>
 #include <fstream>
 
+#include "album/Dialoge.h"
 #include "album/Hinweis.h"
 #include "album/Kern.h"
 #include "album/Ladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
-#include "imaging/CBitmap.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/JpegSchreiber.h"
 #include "imaging/Testbilder.h"
 #include "platform/Bildschirm.h"
 #include "platform/Pfade.h"
+#include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
 
 #include "support/Bytefolgen.h"
@@ -27,33 +28,21 @@ using testhilfe::operator+;
 
 using platform::RgbQuad;
 
-class Hinweiszaehler : public album::IHinweisdienst {
-public:
-    std::vector<std::pair<int, std::string>> gezeigt;
-    bool ankreuzen = false;
-    void ZeigeHinweis(int nummer, const std::string& text) override
-    {
-        gezeigt.emplace_back(nummer, text);
-        album::SetzeHinweisAus(nummer, ankreuzen);
-    }
-};
-
 class BilddateienTest : public testhilfe::AlbumTest {
 protected:
     void SetUp() override
     {
         AlbumTest::SetUp();
-        imaging::CBitmap::Zuruecksetzen();
         platform::Screen().Zuruecksetzen();
-        mHinweise = std::make_shared<Hinweiszaehler>();
-        album::SetzeHinweisdienst(mHinweise);
+        mDialoge = std::make_shared<testhilfe::SkriptDialoge>();
+        album::SetzeDialogdienst(mDialoge);
     }
     void TearDown() override
     {
-        album::SetzeHinweisdienst(nullptr);
+        album::SetzeDialogdienst(nullptr);
         AlbumTest::TearDown();
     }
-    std::shared_ptr<Hinweiszaehler> mHinweise;
+    std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
 };
 
 RgbQuad pixel(const platform::PicturePtr& p, int x, int y)
@@ -360,18 +349,19 @@ TEST_F(BilddateienTest, MetafileHinweisBisZumAbschalten)
     testhilfe::SchreibeBytes(pfad("a.wmf"), {0xD7, 0xCD, 0xC6, 0x9A, 0, 0});
     testhilfe::SchreibeBytes(pfad("b.EMF"), {1, 0, 0, 0});
     (void)imaging::LadeBildDatei(pfad("a.wmf"), album::Ladeumgebung());
-    ASSERT_EQ(mHinweise->gezeigt.size(), 1u);
-    EXPECT_EQ(mHinweise->gezeigt[0].first, 2);
-    EXPECT_EQ(mHinweise->gezeigt[0].second,
+    ASSERT_EQ(mDialoge->hinweise.size(), 1u);
+    EXPECT_EQ(mDialoge->hinweise[0].first, 2);
+    EXPECT_EQ(mDialoge->hinweise[0].second,
               "Das Format wmf oder emf wird von Netscape nicht unterstützt \r\rWir empfehlen die Verwendung von "
               "JPEG oder PNG Bildern.");
-    mHinweise->ankreuzen = true;
+    EXPECT_FALSE(album::HinweisAus(2));
+    mDialoge->hinweisAus = {true};
     (void)imaging::LadeBildDatei(pfad("b.EMF"), album::Ladeumgebung());
-    EXPECT_EQ(mHinweise->gezeigt.size(), 2u);
+    EXPECT_EQ(mDialoge->hinweise.size(), 2u);
     EXPECT_TRUE(album::HinweisAus(2));
     (void)imaging::LadeBildDatei(pfad("a.wmf"), album::Ladeumgebung());
     (void)imaging::LadeBildDatei(pfad("b.EMF"), album::Ladeumgebung());
-    EXPECT_EQ(mHinweise->gezeigt.size(), 2u);
+    EXPECT_EQ(mDialoge->hinweise.size(), 2u);
 }
 
 TEST_F(BilddateienTest, LoadpictureJpegSetztDieBox)
@@ -598,10 +588,9 @@ TEST_F(BilddateienTest, OhneJpegEncoderSchreibtDerZweiteSchreiber)
 {
     imaging::cDIBSection dib;
     ASSERT_TRUE(dib.Create(16, 16));
-    imaging::gdiPlusJpeg().SetzeEncoderliste({"image/png"});
-    const bool gespeichert = imaging::SpeichereDIB(dib, pfad("z.jpg"), 90);
-    imaging::gdiPlusJpeg().SetzeEncoderliste({"image/jpeg"});
-    EXPECT_TRUE(gespeichert);
+    imaging::frmGDIPlusRotateJPGLoosless ohneEncoder;
+    ohneEncoder.SetzeEncoderliste({"image/png"});
+    EXPECT_TRUE(imaging::SpeichereDIB(dib, pfad("z.jpg"), 90, ohneEncoder));
     imaging::cDIBSection zurueck;
     EXPECT_TRUE(imaging::LoadJPG(zurueck, pfad("z.jpg")));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());

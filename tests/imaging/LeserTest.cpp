@@ -16,19 +16,17 @@ using testhilfe::operator+;
 using imaging::LoadPCX;
 using imaging::LoadTGA;
 using platform::RgbQuad;
-namespace CBitmap = imaging::CBitmap;
+using imaging::CBitmap;
 
 class LeserTest : public testhilfe::AlbumTest {
 protected:
     void SetUp() override
     {
         AlbumTest::SetUp();
-        CBitmap::Zuruecksetzen();
         platform::Screen().Zuruecksetzen();
     }
     void TearDown() override
     {
-        CBitmap::Zuruecksetzen();
         platform::Screen().Zuruecksetzen();
         AlbumTest::TearDown();
     }
@@ -76,24 +74,25 @@ TEST_F(LeserTest, TwipsUmrechnung)
 
 TEST_F(LeserTest, ObenZuerstZeigtDieErsteZeileOben)
 {
+    CBitmap bitmap;
     std::vector<uint8_t> pal(769, 0);
     pal[0] = 255;  // entry 0 red
-    ASSERT_TRUE(CBitmap::SetPalette256(pal));
+    ASSERT_TRUE(bitmap.SetPalette256(pal));
     const std::vector<uint8_t> pixel8 = {0, 1, 0, 0, 1, 1, 0, 0};
-    ASSERT_TRUE(CBitmap::CreateBitmap8Bit(pixel8, 2, 2, 1));
-    EXPECT_EQ(pixel(CBitmap::CurrentBitmap(), 0, 0), (RgbQuad{0, 0, 255, 0}));
-    ASSERT_TRUE(CBitmap::CreateBitmap8Bit(pixel8, 2, 2, 0));
-    EXPECT_EQ(pixel(CBitmap::CurrentBitmap(), 0, 1), (RgbQuad{0, 0, 255, 0}));
+    ASSERT_TRUE(bitmap.CreateBitmap8Bit(pixel8, 2, 2, 1));
+    EXPECT_EQ(pixel(bitmap.CurrentBitmap(), 0, 0), (RgbQuad{0, 0, 255, 0}));
+    ASSERT_TRUE(bitmap.CreateBitmap8Bit(pixel8, 2, 2, 0));
+    EXPECT_EQ(pixel(bitmap.CurrentBitmap(), 0, 1), (RgbQuad{0, 0, 255, 0}));
     // an array too short makes no bitmap, and the earlier one is gone
-    EXPECT_FALSE(CBitmap::CreateBitmap8Bit({0, 1}, 2, 2, 0));
-    EXPECT_EQ(CBitmap::CurrentBitmap(), nullptr);
+    EXPECT_FALSE(bitmap.CreateBitmap8Bit({0, 1}, 2, 2, 0));
+    EXPECT_EQ(bitmap.CurrentBitmap(), nullptr);
 }
 
 TEST_F(LeserTest, ZeichnenOhneBitmapLeertNurDieBox)
 {
     platform::PictureBox box(3, 3);
     box.SetBackColor(0x00FF00);
-    CBitmap::DrawBitmapToBox(3, 3, box, false);
+    CBitmap().DrawBitmapToBox(3, 3, box, false);
     EXPECT_EQ(box.ScaleMode(), 1);
     EXPECT_EQ(pixel(box.Image()->bitmap, 1, 1), (RgbQuad{0, 255, 0, 0}));
 }
@@ -174,7 +173,7 @@ TEST_F(LeserTest, PcxRleEinBitVierEbenenUndTrueColor)
     ASSERT_NE(bild, nullptr);
     EXPECT_EQ(bild->Breite(), 5);
     EXPECT_EQ(platform::Bitmap::Erzeuge(1, 1, 1) != nullptr, true);
-    EXPECT_EQ(CBitmap::CurrentBitmap()->Breite(), 8);
+    EXPECT_EQ(vier.CurrentBitmap()->Breite(), 8);
     EXPECT_EQ(pixel(bild->bitmap, 0, 0).rot, 77);
 
     // 4 bits in one plane: two pixels a byte, the high nibble first, colours from the header.
@@ -218,9 +217,6 @@ std::vector<uint8_t> pcxGross(int bits, int ebenen, int breite, int hoehe, int b
 TEST_F(LeserTest, PcxDefektGibtKeinBildUndKeinAltesBild)
 {
     using F = imaging::leser::Bildlesefehler;
-    LoadPCX gut;
-    ASSERT_NE(gut.LoadBytes(pcxKopf(8, 1, 2, 1, 4) + std::vector<uint8_t>{1, 2, 3, 4}), nullptr);
-    ASSERT_NE(CBitmap::CurrentBitmap(), nullptr);
     const struct {
         const char* was;
         std::vector<uint8_t> datei;
@@ -250,10 +246,11 @@ TEST_F(LeserTest, PcxDefektGibtKeinBildUndKeinAltesBild)
     };
     for (const auto& f : faelle) {
         LoadPCX leser;
+        ASSERT_NE(leser.LoadBytes(pcxKopf(8, 1, 2, 1, 4) + std::vector<uint8_t>{1, 2, 3, 4}), nullptr);
+        ASSERT_NE(leser.CurrentBitmap(), nullptr);
         EXPECT_EQ(leser.LoadBytes(f.datei), nullptr) << f.was;
         EXPECT_EQ(leser.Fehler(), f.fehler) << f.was;
-        EXPECT_EQ(CBitmap::CurrentBitmap(), nullptr) << f.was;
-        ASSERT_NE(gut.LoadBytes(pcxKopf(8, 1, 2, 1, 4) + std::vector<uint8_t>{1, 2, 3, 4}), nullptr);
+        EXPECT_EQ(leser.CurrentBitmap(), nullptr) << f.was;
     }
 }
 
@@ -392,12 +389,11 @@ TEST_F(LeserTest, TgaDefektGibtKeinBildUndKeinAltesBild)
         {"Huffman type 32", mitKarte(tgaKopf(32, 8, 1, 1), 1, 24) + std::vector<uint8_t>(4, 0), F::OhneDecoder},
     };
     for (const auto& f : faelle) {
-        LoadTGA gut;
-        ASSERT_NE(gut.LoadBytes(tgaKopf(2, 24, 1, 1) + std::vector<uint8_t>{1, 2, 3}), nullptr);
         LoadTGA leser;
+        ASSERT_NE(leser.LoadBytes(tgaKopf(2, 24, 1, 1) + std::vector<uint8_t>{1, 2, 3}), nullptr);
         EXPECT_EQ(leser.LoadBytes(f.datei), nullptr) << f.was;
         EXPECT_EQ(leser.Fehler(), f.fehler) << f.was;
-        EXPECT_EQ(CBitmap::CurrentBitmap(), nullptr) << f.was;
+        EXPECT_EQ(leser.CurrentBitmap(), nullptr) << f.was;
     }
 }
 

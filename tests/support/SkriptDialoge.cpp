@@ -1,5 +1,7 @@
 #include "support/SkriptDialoge.h"
 
+#include "album/Hinweis.h"
+
 namespace testhilfe {
 
 namespace {
@@ -54,6 +56,12 @@ std::optional<int32_t> SkriptDialoge::Auswahl(const std::string&, const std::str
 {
     auswahlZeilen.push_back(zeilen);
     return naechste<std::optional<int32_t>>(auswahlen, std::nullopt);
+}
+
+void SkriptDialoge::Hinweis(int nummer, const std::string& text)
+{
+    hinweise.emplace_back(nummer, text);
+    album::SetzeHinweisAus(nummer, naechste<bool>(hinweisAus, false));
 }
 
 }  // namespace testhilfe

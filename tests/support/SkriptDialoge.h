@@ -6,6 +6,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "album/Dialoge.h"
@@ -21,12 +22,14 @@ public:
     std::deque<std::optional<int16_t>> ungespeichert;
     std::deque<std::string> eingaben;
     std::deque<std::optional<int32_t>> auswahlen;
+    std::deque<bool> hinweisAus;  // the notice window's check box, confirmed with OK
 
     std::vector<album::DateiAnfrage> dateiAnfragen;
     std::vector<std::string> bildauswahlStarts;
     std::vector<std::string> ungespeichertListen;
     std::vector<std::string> eingabeVorgaben;
     std::vector<std::vector<std::string>> auswahlZeilen;
+    std::vector<std::pair<int, std::string>> hinweise;
 
     std::optional<int32_t> Farbe(int32_t start) override;
     std::string Datei(const album::DateiAnfrage& anfrage) override;
@@ -36,6 +39,7 @@ public:
     std::string Eingabe(const std::string& aufforderung, const std::string& titel, const std::string& vorgabe) override;
     std::optional<int32_t> Auswahl(const std::string& titel, const std::string& frage,
                                    const std::vector<std::string>& zeilen, int32_t start) override;
+    void Hinweis(int nummer, const std::string& text) override;
 };
 
 }  // namespace testhilfe

@@ -106,7 +106,7 @@ std::vector<std::string> AendereGroessen(const Groessenwahl& wahl, const std::ve
     std::vector<std::string> geschrieben(pfade.size());
     const size_t tiefe = static_cast<size_t>(std::max(1, platform::Faeden()));
     // Without the first JPEG writer's encoder every JPEG is written here, where its message may show.
-    const bool jpegNebenher = imaging::gdiPlusJpeg().FindEncoderClsid("image/jpeg");
+    const bool jpegNebenher = imaging::frmGDIPlusRotateJPGLoosless().FindEncoderClsid("image/jpeg");
 
     // The files being written on other threads, oldest first: their results are reported in this
     // order, and all of them before any message about a later file.

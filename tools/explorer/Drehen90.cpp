@@ -108,9 +108,8 @@ imaging::Randbloecke frageRandbloecke(const std::string& pfad)
 // Through the editor's JPEG object, which replaces the file itself.
 std::optional<album::Nachricht> dreheJpeg(const std::string& ordner, const std::string& name, bool rechts)
 {
-    auto& gdi = imaging::gdiPlusJpeg();
-    if (!gdi.GdiPlusStarted)
-        gdi.Form_Load();
+    imaging::frmGDIPlusRotateJPGLoosless gdi;
+    gdi.Form_Load();
     switch (gdi.SaveAsRotatedJpgLossless(rechts ? "JpgTransformRotate90" : "JpgTransformRotate270", name, ordner,
                                          frageRandbloecke)) {
     case imaging::Drehergebnis::Gedreht:
