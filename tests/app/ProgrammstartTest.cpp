@@ -574,6 +574,7 @@ TEST_F(ProgrammstartTest, BildauswahlNimmtGetippteOrdnerUndDateien)
     std::vector<std::string> gezeigt;
     bool aufDemSchirm = false;
     std::vector<std::string> bilder;
+    int gewartet = 0;
     const auto tippe = [](explorer::FrmBildviewer& fenster, const std::string& text) {
         fenster.txtDateiname->setText(QString::fromStdString(text));
         QTimer::singleShot(0, fenster.txtDateiname, [feld = fenster.txtDateiname] {
@@ -630,11 +631,16 @@ TEST_F(ProgrammstartTest, BildauswahlNimmtGetippteOrdnerUndDateien)
             ASSERT_NE(neu, nullptr);
             QTimer::singleShot(0, neu, &QPushButton::click);
         } else if (schritt == Datei && !offen) {
-            schritt = Ende;
+            // The wizard takes the chosen picture in after the chooser has closed, and may let
+            // events through while it reads it: wait for it, up to five seconds.
+            bilder.clear();
             for (const auto& seite : wizard.Logik().Daten().WizzardSeiten)
                 for (const auto& b : seite.Bilder)
                     if (!b.Bilddatei.empty())
                         bilder.push_back(b.Bilddatei);
+            if (bilder.empty() && ++gewartet < 250)
+                return;
+            schritt = Ende;
             wizard.close();
         }
     });
