@@ -20,7 +20,6 @@
 #include "imaging/Bildpruefung.h"
 #include "pages/Aktivierung.h"
 #include "pages/Elementdialoge.h"
-#include "pages/Pausenfenster.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Textmessen.h"
 #include "pages/Vorgelesen.h"
@@ -154,7 +153,7 @@ void frmNotePad::tmrBilderEinfuegen_Timer()
     auto fuegeEin = [&](size_t i) -> Schritt {
         // From the second picture on the pause window keeps the program answering.
         if (i > 0)
-            strategischePause().SetzeIntervall(10);
+            mTeile.Pausenfenster->SetzeIntervall(10);
         const seitenfenster::Bildplatz start = reihe.Start();
         const platform::Rechteck kasten{platform::Saettige16(start.Left), platform::Saettige16(start.Top),
                                         album.EinfuegenBildBreite, album.EinfuegenBildHoehe};

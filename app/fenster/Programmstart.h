@@ -44,7 +44,7 @@ private:
     druck::IDrucker& drucker();
 
     std::vector<std::string> mArgumente;
-    // What all page windows share: the copy buffer and the main window's format bar.
+    // What all page windows share: the copy buffer, the main window's format bar, the pause window.
     seiten::Seitenfensterteile mSeitenfensterteile;
     std::unique_ptr<druck::QtDrucker> mDrucker;
     std::unique_ptr<start::IStartWerkzeuge> mWerkzeuge;

@@ -19,7 +19,6 @@
 #include "album/Seitenslots.h"
 #include "dialogs/bild/frmFrageBild.h"
 #include "pages/Elementdialoge.h"
-#include "pages/Pausenfenster.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Vorgelesen.h"
 #include "pages/frmNotePad.h"
@@ -39,11 +38,9 @@ struct Lauf {
 
 class Vorgelesen : public testhilfe::SeitenfensterTest {
 protected:
-    void vorDemAlbum() override { seiten::strategischePause().Entlade(); }
     void TearDown() override
     {
         platform::SetzeFaeden(0);
-        seiten::strategischePause().Entlade();
         SeitenfensterTest::TearDown();
     }
 
