@@ -88,10 +88,16 @@ Zeichenwunsch zeichenwunsch(const album::tAlbum& album, const std::string& rahme
 
 // The picture read ahead offered to the page for one picture's turn, and no longer.
 struct VorgelesenGesetzt {
-    explicit VorgelesenGesetzt(std::optional<VorgelesenesBild> bild) { SetzeVorgelesen(std::move(bild)); }
-    ~VorgelesenGesetzt() { SetzeVorgelesen(std::nullopt); }
+    VorgelesenGesetzt(Vorleseablage& ablage, std::optional<VorgelesenesBild> bild) : mAblage(ablage)
+    {
+        mAblage.SetzeVorgelesen(std::move(bild));
+    }
+    ~VorgelesenGesetzt() { mAblage.SetzeVorgelesen(std::nullopt); }
     VorgelesenGesetzt(const VorgelesenGesetzt&) = delete;
     VorgelesenGesetzt& operator=(const VorgelesenGesetzt&) = delete;
+
+private:
+    Vorleseablage& mAblage;
 };
 
 }  // namespace
@@ -230,7 +236,8 @@ void frmNotePad::tmrBilderEinfuegen_Timer()
             [&](const platform::Band& b) {
                 if (stand != Schritt::Weiter)
                     return;
-                const VorgelesenGesetzt gesetzt(std::move(gelesen[static_cast<size_t>(b.von)]));
+                const VorgelesenGesetzt gesetzt(mFlaeche->Vorgelesenes(),
+                                                std::move(gelesen[static_cast<size_t>(b.von)]));
                 stand = fuegeEin(anfang + static_cast<size_t>(b.von));
                 vorbei = stand != Schritt::Weiter;
             });
