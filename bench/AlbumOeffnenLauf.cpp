@@ -32,7 +32,6 @@
 #include "pages/Bildlader.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
-#include "pages/bearbeiten/Kopierpuffer.h"
 #include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Albumbefehle.h"
 
@@ -136,8 +135,8 @@ int main(int argc, char** argv)
     QMdiArea bereich;
     bereich.resize(1400, 1000);
     bereich.show();
-    album::haken().SeitenFensterFabrik = [&, puffer = std::make_shared<bearbeiten::tKopierpuffer>()](int16_t slot) {
-        return seiten::frmNotePad::Erzeuge(slot, &bereich, puffer);
+    album::haken().SeitenFensterFabrik = [&, teile = seiten::Seitenfensterteile()](int16_t slot) {
+        return seiten::frmNotePad::Erzeuge(slot, &bereich, teile);
     };
     seiten::seitenbau().BilderNebenher = !einzeln;
 

@@ -25,7 +25,6 @@
 #include "dialogs/bild/frmFrageBild.h"
 #include "imaging/JpegDatei.h"
 #include "pages/Elementdialoge.h"
-#include "pages/bearbeiten/Kopierpuffer.h"
 #include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Albumbefehle.h"
 #include "platform/Baender.h"
@@ -59,8 +58,8 @@ int main(int argc, char** argv)
     QMdiArea bereich;
     bereich.resize(1400, 1000);
     bereich.show();
-    album::haken().SeitenFensterFabrik = [&, puffer = std::make_shared<bearbeiten::tKopierpuffer>()](int16_t slot) {
-        return seiten::frmNotePad::Erzeuge(slot, &bereich, puffer);
+    album::haken().SeitenFensterFabrik = [&, teile = seiten::Seitenfensterteile()](int16_t slot) {
+        return seiten::frmNotePad::Erzeuge(slot, &bereich, teile);
     };
     if (!seitenfenster::NeuesAlbum())
         return 1;

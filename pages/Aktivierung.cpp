@@ -56,10 +56,10 @@ std::string endung3(const std::string& datei)
 
 int32_t zahl(const std::string& text) { return platform::Runde32(platform::Val(text)); }
 
-// A picture file as the page loads it whole: the one read ahead, else the file.
-platform::PicturePtr ladeBildDatei(const std::string& datei)
+// A picture file as the page loads it whole: the one read ahead for it, else the file.
+platform::PicturePtr ladeBildDatei(Vorleseablage& vorgelesen, const std::string& datei)
 {
-    if (platform::PicturePtr bild = NimmVorgelesenesBild(datei))
+    if (platform::PicturePtr bild = vorgelesen.NimmVorgelesenesBild(datei))
         return bild;
     return imaging::LadeBildDatei(datei, album::Ladeumgebung());
 }
@@ -228,7 +228,8 @@ bool AktiviereBild(int16_t slot, int32_t n, album::Flag& /*flag*/, bool nebenher
         } else if (album::HatRahmen(b->RahmenTag()) || album::kern().AlbumDaten.LadenVerkleinert != 0) {
             // A picture with transparent parts and nothing drawn around it goes to the box whole,
             // which draws it over the page; JPEGs have no transparency and are decoded reduced.
-            const platform::PicturePtr geladen = istJpeg(b->Bilddatei) ? nullptr : ladeBildDatei(b->Bilddatei);
+            const platform::PicturePtr geladen =
+                istJpeg(b->Bilddatei) ? nullptr : ladeBildDatei(flaeche->Vorgelesenes(), b->Bilddatei);
             if (geladen && geladen->alpha && !album::HatRahmen(b->RahmenTag()) && E[0] != "Lake") {
                 (void)steuerung::SetzeRef(box, QStringLiteral("Picture"), QVariant::fromValue(geladen));
             } else {
@@ -264,10 +265,10 @@ bool AktiviereBild(int16_t slot, int32_t n, album::Flag& /*flag*/, bool nebenher
             } else {
                 // What the insertion of many pictures read ahead for this file, if it fits.
                 if (!auftrag->skaliert)
-                    auftrag->geladen = NimmVorgelesenesBild(auftrag->datei);
+                    auftrag->geladen = flaeche->Vorgelesenes().NimmVorgelesenesBild(auftrag->datei);
                 else if (!auftrag->geladen)
-                    auftrag->vorgelesen =
-                        NimmVorgelesenesJpeg(auftrag->datei, auftrag->minBreite, auftrag->minHoehe);
+                    auftrag->vorgelesen = flaeche->Vorgelesenes().NimmVorgelesenesJpeg(
+                        auftrag->datei, auftrag->minBreite, auftrag->minHoehe);
                 setzeErgebnis(*box, *auftrag, ZeichneBild(*auftrag));
             }
         }

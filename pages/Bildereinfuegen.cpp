@@ -20,7 +20,6 @@
 #include "imaging/Bildpruefung.h"
 #include "pages/Aktivierung.h"
 #include "pages/Elementdialoge.h"
-#include "pages/Pausenfenster.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Textmessen.h"
 #include "pages/Vorgelesen.h"
@@ -89,10 +88,16 @@ Zeichenwunsch zeichenwunsch(const album::tAlbum& album, const std::string& rahme
 
 // The picture read ahead offered to the page for one picture's turn, and no longer.
 struct VorgelesenGesetzt {
-    explicit VorgelesenGesetzt(std::optional<VorgelesenesBild> bild) { SetzeVorgelesen(std::move(bild)); }
-    ~VorgelesenGesetzt() { SetzeVorgelesen(std::nullopt); }
+    VorgelesenGesetzt(Vorleseablage& ablage, std::optional<VorgelesenesBild> bild) : mAblage(ablage)
+    {
+        mAblage.SetzeVorgelesen(std::move(bild));
+    }
+    ~VorgelesenGesetzt() { mAblage.SetzeVorgelesen(std::nullopt); }
     VorgelesenGesetzt(const VorgelesenGesetzt&) = delete;
     VorgelesenGesetzt& operator=(const VorgelesenGesetzt&) = delete;
+
+private:
+    Vorleseablage& mAblage;
 };
 
 }  // namespace
@@ -154,7 +159,7 @@ void frmNotePad::tmrBilderEinfuegen_Timer()
     auto fuegeEin = [&](size_t i) -> Schritt {
         // From the second picture on the pause window keeps the program answering.
         if (i > 0)
-            strategischePause().SetzeIntervall(10);
+            mTeile.Pausenfenster->SetzeIntervall(10);
         const seitenfenster::Bildplatz start = reihe.Start();
         const platform::Rechteck kasten{platform::Saettige16(start.Left), platform::Saettige16(start.Top),
                                         album.EinfuegenBildBreite, album.EinfuegenBildHoehe};
@@ -231,7 +236,8 @@ void frmNotePad::tmrBilderEinfuegen_Timer()
             [&](const platform::Band& b) {
                 if (stand != Schritt::Weiter)
                     return;
-                const VorgelesenGesetzt gesetzt(std::move(gelesen[static_cast<size_t>(b.von)]));
+                const VorgelesenGesetzt gesetzt(mFlaeche->Vorgelesenes(),
+                                                std::move(gelesen[static_cast<size_t>(b.von)]));
                 stand = fuegeEin(anfang + static_cast<size_t>(b.von));
                 vorbei = stand != Schritt::Weiter;
             });

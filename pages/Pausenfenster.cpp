@@ -6,6 +6,8 @@
 
 namespace seiten {
 
+frmStrategischePause::~frmStrategischePause() { delete mTimer; }
+
 void frmStrategischePause::lade()
 {
     if (!mTimer) {
@@ -49,12 +51,6 @@ void frmStrategischePause::Entlade()
     mIntervall = kEntwurfsintervall;
     if (mTimer)
         mTimer->stop();
-}
-
-frmStrategischePause& strategischePause()
-{
-    static frmStrategischePause fenster;
-    return fenster;
 }
 
 }  // namespace seiten

@@ -21,6 +21,7 @@
 
 #include "controls/host/Ereignisverbindung.h"
 #include "pages/Hintergrund.h"
+#include "pages/Vorgelesen.h"
 #include "pages/bearbeiten/Bearbeitungsflaeche.h"
 #include "pages/geometrie/Auswahl.h"
 #include "pages/geometrie/Elementziehen.h"
@@ -109,6 +110,8 @@ public:
     void SetzeBildTag(int32_t n, const QString& datei);
     // The pictures of the image boxes that are still being read; a rebuild forgets them.
     [[nodiscard]] Bildlader& Lader() const { return *mLader; }
+    // The picture the insertion of many pictures read ahead for the next load of this page.
+    [[nodiscard]] Vorleseablage& Vorgelesenes() { return mVorgelesenes; }
 
     // The page rebuild: every element control thrown away and built again from the page record,
     // with the scroll ranges, navigation buttons, background, element order and play mode.
@@ -262,6 +265,7 @@ private:
     std::unique_ptr<Seitensteuerung> mSteuerung;
     std::unique_ptr<geometrie::Elementziehen> mZiehen;  // while the slot names a page
     Bildlader* mLader = nullptr;
+    Vorleseablage mVorgelesenes;
     anwahl::Anwahlgruppe* mGriffe = nullptr;
     int16_t mMousePointer = 0;
     // The handle a drag started on, while the surface holds the mouse for it (-1: none). The

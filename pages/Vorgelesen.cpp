@@ -8,16 +8,6 @@
 
 namespace seiten {
 
-namespace {
-
-std::optional<VorgelesenesBild>& ablage()
-{
-    static std::optional<VorgelesenesBild> bild;
-    return bild;
-}
-
-}  // namespace
-
 std::optional<VorgelesenesBild> LiesVoraus(const std::string& datei, const Zeichenwunsch& wunsch)
 {
     const std::string endung = platform::Endung(datei);
@@ -52,17 +42,16 @@ std::optional<VorgelesenesBild> LiesVoraus(const std::string& datei, const Zeich
     return v;
 }
 
-void SetzeVorgelesen(std::optional<VorgelesenesBild> bild) { ablage() = std::move(bild); }
-
-const VorgelesenesBild* Vorgelesen(const std::string& datei)
+const VorgelesenesBild* Vorleseablage::Vorgelesen(const std::string& datei) const
 {
-    const auto& v = ablage();
+    const auto& v = mBild;
     return v && v->datei == datei ? &*v : nullptr;
 }
 
-std::unique_ptr<imaging::cDIBSection> NimmVorgelesenesJpeg(const std::string& datei, int32_t minBreite, int32_t minHoehe)
+std::unique_ptr<imaging::cDIBSection> Vorleseablage::NimmVorgelesenesJpeg(const std::string& datei, int32_t minBreite,
+                                                                          int32_t minHoehe)
 {
-    auto& v = ablage();
+    auto& v = mBild;
     if (!v || v->datei != datei || !v->jpeg ||
         imaging::JpegTeiler(v->breite, v->hoehe, minBreite, minHoehe) !=
             imaging::JpegTeiler(v->breite, v->hoehe, v->minBreite, v->minHoehe))
@@ -70,9 +59,9 @@ std::unique_ptr<imaging::cDIBSection> NimmVorgelesenesJpeg(const std::string& da
     return std::move(v->jpeg);
 }
 
-platform::PicturePtr NimmVorgelesenesBild(const std::string& datei)
+platform::PicturePtr Vorleseablage::NimmVorgelesenesBild(const std::string& datei)
 {
-    auto& v = ablage();
+    auto& v = mBild;
     if (!v || v->datei != datei || !v->bild)
         return nullptr;
     return std::move(v->bild);

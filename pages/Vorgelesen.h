@@ -45,17 +45,24 @@ using Zeichenwunsch = std::function<std::optional<std::pair<int32_t, int32_t>>(i
 // ways and are not read ahead (nothing is returned for them).
 [[nodiscard]] std::optional<VorgelesenesBild> LiesVoraus(const std::string& datei, const Zeichenwunsch& wunsch);
 
-// The window's thread only. The picture read ahead for the next load (replacing one before);
-// nothing clears it.
-void SetzeVorgelesen(std::optional<VorgelesenesBild> bild);
-// The picture read ahead of this file, or null.
-[[nodiscard]] const VorgelesenesBild* Vorgelesen(const std::string& datei);
-// The JPEG read ahead of the file (given out once) when it was decoded at the reduction that
-// `LoadJPGVerkleinert(…, datei, minBreite, minHoehe)` chooses, so it is the very picture that call
-// gives; null otherwise.
-[[nodiscard]] std::unique_ptr<imaging::cDIBSection> NimmVorgelesenesJpeg(const std::string& datei, int32_t minBreite,
-                                                                         int32_t minHoehe);
-// The file's whole picture read ahead (given out once), or null.
-[[nodiscard]] platform::PicturePtr NimmVorgelesenesBild(const std::string& datei);
+// The picture read ahead for the page's next load; each page surface holds one, the window's
+// thread only.
+class Vorleseablage {
+public:
+    // Offers the picture to the next load (replacing one before); nothing clears it.
+    void SetzeVorgelesen(std::optional<VorgelesenesBild> bild) { mBild = std::move(bild); }
+    // The picture read ahead of this file, or null.
+    [[nodiscard]] const VorgelesenesBild* Vorgelesen(const std::string& datei) const;
+    // The JPEG read ahead of the file (given out once) when it was decoded at the reduction that
+    // `LoadJPGVerkleinert(…, datei, minBreite, minHoehe)` chooses, so it is the very picture that
+    // call gives; null otherwise.
+    [[nodiscard]] std::unique_ptr<imaging::cDIBSection> NimmVorgelesenesJpeg(const std::string& datei,
+                                                                             int32_t minBreite, int32_t minHoehe);
+    // The file's whole picture read ahead (given out once), or null.
+    [[nodiscard]] platform::PicturePtr NimmVorgelesenesBild(const std::string& datei);
+
+private:
+    std::optional<VorgelesenesBild> mBild;
+};
 
 }  // namespace seiten

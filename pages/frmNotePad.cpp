@@ -54,8 +54,8 @@ namespace seiten {
 
 using album::kern;
 
-frmNotePad::frmNotePad(int16_t slot, std::shared_ptr<bearbeiten::tKopierpuffer> puffer, QWidget* eltern)
-    : QMdiSubWindow(eltern), mSlot(slot), mFlaeche(new Seitenflaeche), mKopierpuffer(std::move(puffer))
+frmNotePad::frmNotePad(int16_t slot, Seitenfensterteile teile, QWidget* eltern)
+    : QMdiSubWindow(eltern), mSlot(slot), mFlaeche(new Seitenflaeche), mTeile(std::move(teile))
 {
     setObjectName(QStringLiteral("frmNotePad"));
     // The slot table decides when the window goes; closing it only hides it until then.
@@ -98,10 +98,9 @@ frmNotePad::~frmNotePad()
         fenster[static_cast<size_t>(mSlot)].reset();
 }
 
-std::shared_ptr<album::ISeitenFenster> frmNotePad::Erzeuge(int16_t slot, QMdiArea* bereich,
-                                                          std::shared_ptr<bearbeiten::tKopierpuffer> puffer)
+std::shared_ptr<album::ISeitenFenster> frmNotePad::Erzeuge(int16_t slot, QMdiArea* bereich, Seitenfensterteile teile)
 {
-    auto* fenster = new frmNotePad(slot, std::move(puffer));
+    auto* fenster = new frmNotePad(slot, std::move(teile));
     if (bereich) {
         bereich->addSubWindow(fenster);
         // The area says which child became active once it is; the window's own state change may
@@ -138,7 +137,7 @@ void frmNotePad::Form_Activate()
     // The page sound plays only in play mode; in edit mode whatever played stops.
     (void)SpieleSeitenklang(seitenbau().Playmodus != 0 && seite ? seite->Seitenklang : std::string());
     setzeAuswahlbefehle();
-    if (bearbeiten::EinfuegenMoeglich(*mKopierpuffer))
+    if (bearbeiten::EinfuegenMoeglich(*mTeile.Kopierpuffer))
         Menue(QStringLiteral("mnuEPaste"))->setEnabled(true);
     bearbeiten::ToolUndoRedo(*mFlaeche);
     Form_Resize();
@@ -154,7 +153,7 @@ void frmNotePad::setzeAuswahlbefehle()
         if (a->ElementTyp != geometrie::kText || !album::ElementLebt(seite->Texte, a->ElementNr))
             continue;
         auswahl.AnkerGesperrt = true;
-        seitenfenster::formatleiste().Zeige(seite->Texte[static_cast<size_t>(a->ElementNr)].Schrift);
+        mTeile.Formatleiste->Zeige(seite->Texte[static_cast<size_t>(a->ElementNr)].Schrift);
         auswahl.AnkerGesperrt = false;
         break;
     }
@@ -479,7 +478,8 @@ bool frmNotePad::ErzeugeElement(const std::string& werkzeug, const platform::Rec
         return true;
     }
     if (werkzeug == seitenfenster::kText)
-        return FrageTextElement(platform::Saettige16(r.Left), platform::Saettige16(r.Top), seitenfenster::HoleToolbarSchrift())
+        return FrageTextElement(platform::Saettige16(r.Left), platform::Saettige16(r.Top),
+                                seitenfenster::HoleToolbarSchrift(*mTeile.Formatleiste))
                != 0;
     if (werkzeug == seitenfenster::kPanorama) {
         const int16_t n = seitenfenster::NeuesPanoramaElement(mSlot, r);
@@ -912,18 +912,18 @@ void frmNotePad::Ausrichten(const std::string& aktion) { bearbeiten::Ausrichten(
 
 void frmNotePad::mnuECut_Click()
 {
-    bearbeiten::mnuECut_Click(*mFlaeche, *mKopierpuffer);
+    bearbeiten::mnuECut_Click(*mFlaeche, *mTeile.Kopierpuffer);
     Menue(QStringLiteral("mnuEPaste"))->setEnabled(true);
     setzeAuswahlbefehle();
 }
 
 void frmNotePad::mnuECopy_Click()
 {
-    bearbeiten::mnuECopy_Click(*mFlaeche, *mKopierpuffer);
+    bearbeiten::mnuECopy_Click(*mFlaeche, *mTeile.Kopierpuffer);
     Menue(QStringLiteral("mnuEPaste"))->setEnabled(true);
 }
 
-void frmNotePad::mnuEPaste_Click() { bearbeiten::mnuEPaste_Click(*mFlaeche, *mKopierpuffer); }
+void frmNotePad::mnuEPaste_Click() { bearbeiten::mnuEPaste_Click(*mFlaeche, *mTeile.Kopierpuffer); }
 
 void frmNotePad::mnuEDelete_Click()
 {
@@ -1043,8 +1043,8 @@ void frmNotePad::Font_Change()
         if (a.Typ != seitenfenster::kText || !album::ElementLebt(seite->Texte, a.Nr))
             continue;
         album::tTextElement& text = seite->Texte[static_cast<size_t>(a.Nr)];
-        if (!seitenfenster::UebernimmFormatleiste(text))
-            seitenfenster::formatleiste().SetzeGroesse(std::to_string(text.Schrift.Groesse));
+        if (!seitenfenster::UebernimmFormatleiste(text, *mTeile.Formatleiste))
+            mTeile.Formatleiste->SetzeGroesse(std::to_string(text.Schrift.Groesse));
         (void)SpeichereTexte(mSlot, a.Nr);
         seitenfenster::HalteAufSeite(text);
         undo("ändern", seitenfenster::kText, a.Nr);

@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include "album/SeitenFenster.h"
+#include "pages/Seitenfensterteile.h"
 #include "pages/geometrie/Typen.h"
 #include "pages/seitenfenster/Einfuegen.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
@@ -31,10 +32,6 @@ class QMenu;
 class QMimeData;
 class QRubberBand;
 
-namespace bearbeiten {
-struct tKopierpuffer;
-}
-
 namespace seiten {
 
 class Seitenflaeche;
@@ -42,14 +39,14 @@ class Seitenflaeche;
 class frmNotePad : public QMdiSubWindow, public album::ISeitenFenster, public werkzeuge::Werkzeugziel {
     Q_OBJECT
 public:
-    // `puffer` is the program's copy buffer, shared by all its page windows.
-    frmNotePad(int16_t slot, std::shared_ptr<bearbeiten::tKopierpuffer> puffer, QWidget* eltern = nullptr);
+    // `teile` are the program's, shared by all its page windows.
+    frmNotePad(int16_t slot, Seitenfensterteile teile, QWidget* eltern = nullptr);
     ~frmNotePad() override;
 
     // Makes the window of a slot, in `bereich` when one is given, and the handle the slot table
     // keeps (it releases the window with `deleteLater` once the table lets it go).
     [[nodiscard]] static std::shared_ptr<album::ISeitenFenster> Erzeuge(int16_t slot, QMdiArea* bereich,
-                                                                        std::shared_ptr<bearbeiten::tKopierpuffer> puffer);
+                                                                        Seitenfensterteile teile);
 
     [[nodiscard]] Seitenflaeche& Flaeche() const { return *mFlaeche; }
     // The slot as the window's `Tag` shows it.
@@ -252,7 +249,7 @@ private:
     int16_t mSlot;
     std::string mTitel;
     Seitenflaeche* mFlaeche;
-    std::shared_ptr<bearbeiten::tKopierpuffer> mKopierpuffer;
+    Seitenfensterteile mTeile;
     bool mEntladen = false;
     seitenfenster::Gummiband mBand;
     QRubberBand* mGummi = nullptr;

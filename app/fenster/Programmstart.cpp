@@ -60,7 +60,6 @@
 #include "pages/Elementdialoge.h"
 #include "pages/Textmessen.h"
 #include "pages/frmNotePad.h"
-#include "pages/bearbeiten/Kopierpuffer.h"
 #include "pages/seitenfenster/Albumbefehle.h"
 #include "pages/seitenfenster/Formatleiste.h"
 #include "pages/seitenfenster/Seitenleben.h"
@@ -240,12 +239,11 @@ HauptfensterDienste ProgrammDienste()
 
 // Every page slot opens as a page window in the main window's MDI area; the page building reaches
 // the main window's toolbar, status strip and active child through its hooks.
-void RichteSeitenfensterEin(const std::function<druck::IDrucker&()>& drucker,
-                            const std::shared_ptr<bearbeiten::tKopierpuffer>& kopierpuffer)
+void RichteSeitenfensterEin(const std::function<druck::IDrucker&()>& drucker, const seiten::Seitenfensterteile& teile)
 {
-    album::haken().SeitenFensterFabrik = [kopierpuffer](int16_t slot) {
+    album::haken().SeitenFensterFabrik = [teile](int16_t slot) {
         frmMDI* haupt = frmMDI::Instanz();
-        auto fenster = seiten::frmNotePad::Erzeuge(slot, haupt ? haupt->Arbeitsflaeche() : nullptr, kopierpuffer);
+        auto fenster = seiten::frmNotePad::Erzeuge(slot, haupt ? haupt->Arbeitsflaeche() : nullptr, teile);
         // The page's album and view menus begin with the main window's own entries.
         if (auto* seite = dynamic_cast<seiten::frmNotePad*>(fenster.get()); seite && haupt) {
             QMenu* albumMenue = seite->Menueleiste(QStringLiteral("mnuAlbum"));
@@ -323,7 +321,7 @@ void RichteSeitenfensterEin(const std::function<druck::IDrucker&()>& drucker,
             haupt->LadeLetzteDateien();
     };
     // The format bar is the main window's while there is one; before, the album's text style.
-    auto& leiste = seitenfenster::formatleiste();
+    seitenfenster::Formatleiste& leiste = *teile.Formatleiste;
     const seitenfenster::Formatleiste ohne;
     auto ausLeiste = [](auto lesen, auto sonst) {
         return [lesen, sonst] { return frmMDI::Instanz() ? lesen(*frmMDI::Instanz()) : sonst(); };
@@ -376,7 +374,6 @@ void ZeigeSeitenmenues(frmMDI& haupt)
 
 Programmstart::Programmstart(std::vector<std::string> argumente, std::string programm)
     : mArgumente(std::move(argumente)),
-      mKopierpuffer(std::make_shared<bearbeiten::tKopierpuffer>()),
       mWerkzeuge(std::make_unique<StartWerkzeuge>([this] { mSplash->hide(); }, [](QDialog& fenster) { fenster.exec(); }))
 {
     start::StartDienste dienste;
@@ -428,7 +425,7 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     };
     haken.NeueLetzteDatei = NeueLetzteDatei;
     const auto programmdrucker = [this]() -> druck::IDrucker& { return drucker(); };
-    RichteSeitenfensterEin(programmdrucker, mKopierpuffer);
+    RichteSeitenfensterEin(programmdrucker, mSeitenfensterteile);
 
     explorer::FrmBildviewer::SetzeWerkzeuge(std::make_shared<ExplorerWerkzeuge>(programmdrucker));
     // The picture explorer is the dialog service's picture chooser.
@@ -461,7 +458,7 @@ Programmstart::~Programmstart()
     haken.UebernimmVorlagenfenster = [] {};
     haken.Zeilenabstand = album::Haken().Zeilenabstand;
     seiten::seitenbau().Zuruecksetzen();
-    seitenfenster::formatleiste().Zuruecksetzen();
+    mSeitenfensterteile.Formatleiste->Zuruecksetzen();
     explorer::FrmBildviewer::SetzeProgrammende({});
     SetzeBildauswahl({});
     bilddialog::frmFrageBild::Drucken() = {};

@@ -12,10 +12,7 @@
 #include <vector>
 
 #include "app/Befehlszeile.h"
-
-namespace bearbeiten {
-struct tKopierpuffer;
-}
+#include "pages/Seitenfensterteile.h"
 
 namespace druck {
 class IDrucker;
@@ -47,8 +44,8 @@ private:
     druck::IDrucker& drucker();
 
     std::vector<std::string> mArgumente;
-    // The copy buffer of all page windows: copy on one page, paste on another.
-    std::shared_ptr<bearbeiten::tKopierpuffer> mKopierpuffer;
+    // What all page windows share: the copy buffer, the main window's format bar, the pause window.
+    seiten::Seitenfensterteile mSeitenfensterteile;
     std::unique_ptr<druck::QtDrucker> mDrucker;
     std::unique_ptr<start::IStartWerkzeuge> mWerkzeuge;
     std::unique_ptr<frmMDI> mHauptfenster;

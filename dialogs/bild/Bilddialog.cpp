@@ -145,7 +145,7 @@ void Bilddialog::Form_Load()
 bool Bilddialog::verarbeiteBild(const std::string& pfad)
 {
     std::optional<Bildinfo> info;
-    const std::optional<Vorgelesen> vorgelesen = mMitVorschau ? std::nullopt : mSeiten.VorgelesenesBild(pfad);
+    const std::optional<Vorgelesen> vorgelesen = mMitVorschau ? std::nullopt : mSeiten.VorgelesenesBild(mSlot, pfad);
     if (vorgelesen) {
         // GIF files are never read ahead, so a picture read ahead is no animation.
         if (vorgelesen->lesbar && album::Existiert(pfad, true))

@@ -25,8 +25,8 @@ public:
     virtual void SpielmodusAus() = 0;
     // Whether the program is busy (its wait cursor shows).
     [[nodiscard]] virtual bool Beschaeftigt() const = 0;
-    // The picture read ahead of this file for the next load, if there is one.
-    [[nodiscard]] virtual std::optional<Vorgelesen> VorgelesenesBild(const std::string& datei) const = 0;
+    // The picture the page in `slot` read ahead of this file for its next load, if there is one.
+    [[nodiscard]] virtual std::optional<Vorgelesen> VorgelesenesBild(int16_t slot, const std::string& datei) const = 0;
     // Picture nr of the page in `slot` takes its record afresh: the hand pointer when it links, its
     // file loaded anew.
     virtual void ErneuereBild(int16_t slot, int16_t nr, bool mitLink) = 0;

@@ -20,9 +20,10 @@ bool Seitenbilder::Beschaeftigt() const
     return zeiger && zeiger->shape() == Qt::WaitCursor;
 }
 
-std::optional<Vorgelesen> Seitenbilder::VorgelesenesBild(const std::string& datei) const
+std::optional<Vorgelesen> Seitenbilder::VorgelesenesBild(int16_t slot, const std::string& datei) const
 {
-    const seiten::VorgelesenesBild* bild = seiten::Vorgelesen(datei);
+    seiten::Seitenflaeche* flaeche = seiten::FlaecheVon(slot);
+    const seiten::VorgelesenesBild* bild = flaeche ? flaeche->Vorgelesenes().Vorgelesen(datei) : nullptr;
     if (!bild)
         return std::nullopt;
     return Vorgelesen{bild->lesbar, bild->breite, bild->hoehe};

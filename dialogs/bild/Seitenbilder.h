@@ -10,7 +10,7 @@ class Seitenbilder : public IBildseiten {
 public:
     void SpielmodusAus() override;
     [[nodiscard]] bool Beschaeftigt() const override;
-    [[nodiscard]] std::optional<Vorgelesen> VorgelesenesBild(const std::string& datei) const override;
+    [[nodiscard]] std::optional<Vorgelesen> VorgelesenesBild(int16_t slot, const std::string& datei) const override;
     void ErneuereBild(int16_t slot, int16_t nr, bool mitLink) override;
 };
 

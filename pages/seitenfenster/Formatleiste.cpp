@@ -25,15 +25,8 @@ Formatleiste::Formatleiste()
 {
 }
 
-Formatleiste& formatleiste()
+album::tSchrift HoleToolbarSchrift(const Formatleiste& leiste)
 {
-    static Formatleiste instanz;
-    return instanz;
-}
-
-album::tSchrift HoleToolbarSchrift()
-{
-    const Formatleiste& leiste = formatleiste();
     album::tSchrift schrift;
     schrift.Schriftart = leiste.Schriftname();
     const int32_t groesse = platform::Runde32(platform::Val(leiste.Groesse()));

@@ -1,7 +1,8 @@
 #pragma once
 // The main window's format bar as the page windows see it: the font name and size boxes, the
-// bold, italic and underline buttons and the colour field. The main window fills the hooks; until
-// it does, the bar shows the album's style for normal text. One instance, `formatleiste()`.
+// bold, italic and underline buttons and the colour field. The program keeps one, fills its hooks
+// from the main window and hands it to its page windows; until it is filled, the bar shows the
+// album's style for normal text.
 
 #include <cstdint>
 #include <functional>
@@ -26,10 +27,8 @@ struct Formatleiste {
     void Zuruecksetzen() { *this = Formatleiste(); }
 };
 
-[[nodiscard]] Formatleiste& formatleiste();
-
 // The style the bar shows (`HoleToolbarSchrift`). A size box without a number gives the album's
 // normal text size (10 points when the album has none).
-[[nodiscard]] album::tSchrift HoleToolbarSchrift();
+[[nodiscard]] album::tSchrift HoleToolbarSchrift(const Formatleiste& leiste);
 
 }  // namespace seitenfenster

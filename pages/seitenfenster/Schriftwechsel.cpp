@@ -25,9 +25,8 @@ std::optional<int32_t> Schriftgroesse(const std::string& text)
     return platform::Runde32(wert);
 }
 
-bool UebernimmFormatleiste(album::tTextElement& text)
+bool UebernimmFormatleiste(album::tTextElement& text, const Formatleiste& leiste)
 {
-    const Formatleiste& leiste = formatleiste();
     album::tSchrift& s = text.Schrift;
     s.Schriftart = leiste.Schriftname();
     const auto groesse = Schriftgroesse(leiste.Groesse());

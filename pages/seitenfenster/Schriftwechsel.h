@@ -9,13 +9,15 @@
 
 namespace seitenfenster {
 
+struct Formatleiste;
+
 // The size a size box's text stands for (rounded half to even), or nothing when the text is no
 // number ("", "groß", "12pt").
 [[nodiscard]] std::optional<int32_t> Schriftgroesse(const std::string& text);
 
-// Writes the format bar's style into the text's style. False when the size box held no number
-// (the size then stays).
-bool UebernimmFormatleiste(album::tTextElement& text);
+// Writes the style of the format bar `leiste` into the text's style. False when the size box held
+// no number (the size then stays).
+bool UebernimmFormatleiste(album::tTextElement& text, const Formatleiste& leiste);
 
 // Keeps at least 5 pixels of the text on the page: a text that ends left of x = 5 or above y = 5
 // is moved so it ends there.

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
@@ -48,6 +49,7 @@
 #include "pages/Aktivierung.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
+#include "pages/Textfeld.h"
 #include "pages/frmNotePad.h"
 #include "pages/werkzeuge/mdiTools.h"
 #include "support/Albumschritte.h"
@@ -524,6 +526,40 @@ void ziehe(QWidget* w, QPoint von, QPoint nach)
 }
 
 }  // namespace
+
+// A text clicked on a page shows its style in the main window's format bar; a size chosen in the
+// bar then goes into that text.
+TEST_F(BedienungTest, DieFormatleisteZeigtDenAngeklicktenTextUndGibtIhmIhreGroesse)
+{
+    ui::frmMDI& haupt = starte(legeAlbumAn());
+    seiten::frmNotePad* effekte = seite("Effekte");
+    ASSERT_NE(effekte, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(effekte);
+    warte(20);
+    album::tTextElement& text = daten(*effekte).Texte.at(1);
+    const QString schriftart = haupt.CmbFonts()->itemText(haupt.CmbFonts()->count() - 1);
+    ASSERT_NE(haupt.CmbFonts()->currentText(), schriftart);
+    text.Schrift.Schriftart = schriftart.toStdString();
+    text.Schrift.Fett = album::kWahr;
+    text.Schrift.Groesse = 16;
+    ASSERT_NE(haupt.CmbFontSize()->currentText(), QStringLiteral("16"));
+    ASSERT_FALSE(haupt.Knopf(shell::kKnopfBold)->isChecked());
+
+    QWidget* label = effekte->Flaeche().Label1(1);
+    ASSERT_NE(label, nullptr);
+    ziehe(label, QPoint(3, 3), QPoint(3, 3));
+    ASSERT_EQ(effekte->Flaeche().Auswahlzustand().FokusNr, 1);
+    EXPECT_EQ(haupt.CmbFontSize()->currentText(), QStringLiteral("16"));
+    EXPECT_EQ(haupt.CmbFonts()->currentText(), schriftart);
+    EXPECT_TRUE(haupt.Knopf(shell::kKnopfBold)->isChecked());
+
+    const int zwanzig = haupt.CmbFontSize()->findText(QStringLiteral("20"));
+    ASSERT_GE(zwanzig, 0);
+    haupt.CmbFontSize()->setCurrentIndex(zwanzig);
+    emit haupt.CmbFontSize()->activated(zwanzig);
+    EXPECT_EQ(daten(*effekte).Texte.at(1).Schrift.Groesse, 20);
+    EXPECT_EQ(daten(*effekte).Texte.at(1).Schrift.Fett, album::kWahr);
+}
 
 TEST_F(BedienungTest, SpielmodusSpieltOhneAuswahlHaeltElementeFestUndBlaettert)
 {

@@ -18,7 +18,6 @@
 #include "controls/host/Steuerelement.h"
 #include "pages/Aktivierung.h"
 #include "pages/Elementdialoge.h"
-#include "pages/Pausenfenster.h"
 #include "pages/Seitenbau.h"
 #include "pages/frmNotePad.h"
 #include "support/SkriptDialoge.h"
@@ -55,12 +54,6 @@ protected:
             album::Flag flag = album::kFalsch;
             (void)seiten::AktiviereBild(static_cast<int16_t>(f.Slot()), nr, flag);
         };
-    }
-    void vorDemAlbum() override { seiten::strategischePause().Entlade(); }
-    void TearDown() override
-    {
-        seiten::strategischePause().Entlade();
-        SeitenfensterTest::TearDown();
     }
 
     // Records the window's undo steps as "action kind number".
@@ -145,8 +138,8 @@ TEST_F(Bildereinfuegen, FuenfzigBilderInReihenMitNamenUndSchritten)
     EXPECT_EQ(f->Flaeche().Auswahlzustand().FokusTyp, "Text");
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
     // From the second picture on the pause window was loaded; no tick ran meanwhile.
-    EXPECT_TRUE(seiten::strategischePause().Geladen());
-    EXPECT_EQ(seiten::strategischePause().Intervall(), 10);
+    EXPECT_TRUE(mTeile.Pausenfenster->Geladen());
+    EXPECT_EQ(mTeile.Pausenfenster->Intervall(), 10);
 }
 
 TEST_F(Bildereinfuegen, DasBeispielMitDenStandards)
@@ -206,7 +199,7 @@ TEST_F(Bildereinfuegen, LeereSchlangeMarkiertNurGeaendert)
     EXPECT_EQ(kern().SeitenDaten[1].Bilder.size(), 1u);
     EXPECT_EQ(kern().AlbumDaten.Schriften.NormalerText.Schriftart, "Arial");
     EXPECT_EQ(kern().AlbumDaten.Schriften.NormalerText.Groesse, 12);
-    EXPECT_FALSE(seiten::strategischePause().Geladen());
+    EXPECT_FALSE(mTeile.Pausenfenster->Geladen());
 }
 
 TEST_F(Bildereinfuegen, EinBildLaedtDasPausenfensterNicht)
@@ -215,7 +208,7 @@ TEST_F(Bildereinfuegen, EinBildLaedtDasPausenfensterNicht)
     f->BilderEinreihen({bilddatei("a.png", 64, 48)}, 0, 0);
     f->tmrBilderEinfuegen_Timer();
     EXPECT_EQ(kern().SeitenDaten[1].Bilder.size(), 2u);
-    EXPECT_FALSE(seiten::strategischePause().Geladen());
+    EXPECT_FALSE(mTeile.Pausenfenster->Geladen());
 }
 
 TEST_F(Bildereinfuegen, NichtGenommeneBilderFallenHerausUndDerLaufGehtWeiter)

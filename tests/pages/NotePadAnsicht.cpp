@@ -26,7 +26,6 @@
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Textfeld.h"
-#include "pages/bearbeiten/Kopierpuffer.h"
 #include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Albumbefehle.h"
 #include "support/SkriptDialoge.h"
@@ -81,8 +80,8 @@ int main(int argc, char** argv)
     haupt.setCentralWidget(bereich);
     haupt.resize(1000, 720);
     haupt.show();
-    album::haken().SeitenFensterFabrik = [bereich, puffer = std::make_shared<bearbeiten::tKopierpuffer>()](int16_t slot) {
-        return seiten::frmNotePad::Erzeuge(slot, bereich, puffer);
+    album::haken().SeitenFensterFabrik = [bereich, teile = seiten::Seitenfensterteile()](int16_t slot) {
+        return seiten::frmNotePad::Erzeuge(slot, bereich, teile);
     };
     if (!seitenfenster::NeuesAlbum())
         return 1;

@@ -240,7 +240,7 @@ TEST_F(NotePad, BildUndTextMitDenEinfuegewerkzeugen)
         if (!eingabe.empty())
             tippeText(fenster, nr, eingabe);
     };
-    seitenfenster::formatleiste().Groesse = [] { return std::string("20"); };
+    mTeile.Formatleiste->Groesse = [] { return std::string("20"); };
     f->mnuText_Click();
     f->PicWorkspace_MouseDown(1, 0, 300.f, 40.f);
     f->PicWorkspace_MouseUp(1, 0, 300.f, 40.f);
@@ -271,7 +271,7 @@ TEST_F(NotePad, BildUndTextMitDenEinfuegewerkzeugen)
     EXPECT_EQ(seite.Reihenfolge.size(), eintraege);
     EXPECT_EQ(schritte.size(), 2u);
     EXPECT_EQ(kern().SeitenStatus[1].Geaendert, -1);
-    seitenfenster::formatleiste().Zuruecksetzen();
+    mTeile.Formatleiste->Zuruecksetzen();
 
     // Saved and read back: the same record.
     EXPECT_EQ(f->Speichere(false, false), seitenfenster::Speicherausgang::Gespeichert);
@@ -591,13 +591,13 @@ TEST_F(NotePad, DieFormatleisteZeigtDenZuletztGewaehltenText)
     texte[3].Schrift.Groesse = 22;
     std::vector<int32_t> gezeigt;
     bool gesperrt = false;
-    seitenfenster::formatleiste().Zeige = [&](const album::tSchrift& s) {
+    mTeile.Formatleiste->Zeige = [&](const album::tSchrift& s) {
         gezeigt.push_back(s.Groesse);
         gesperrt = f->Flaeche().Auswahlzustand().AnkerGesperrt;
     };
     f->Flaeche().SetzAnker("Text", 3, 0);
     f->Flaeche().SetzAnker("Text", 1, 1);
-    seitenfenster::formatleiste().Zuruecksetzen();
+    mTeile.Formatleiste->Zuruecksetzen();
     EXPECT_EQ(gezeigt, (std::vector<int32_t>{22, 14}));
     EXPECT_TRUE(gesperrt);  // the bar's change events leave the texts alone
     EXPECT_FALSE(f->Flaeche().Auswahlzustand().AnkerGesperrt);
@@ -614,7 +614,7 @@ TEST_F(NotePad, SchriftwechselFuerDieAusgewaehltenTexte)
     auto& seite = kern().SeitenDaten[1];
     seite.Texte[3].Schrift.Kursiv = -1;
     std::string groesse = "30";
-    auto& leiste = seitenfenster::formatleiste();
+    seitenfenster::Formatleiste& leiste = *mTeile.Formatleiste;
     leiste.Groesse = [&] { return groesse; };
     leiste.SetzeGroesse = [&](const std::string& t) { groesse = t; };
     leiste.Fett = [] { return true; };

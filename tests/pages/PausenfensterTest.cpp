@@ -2,6 +2,12 @@
 
 #include "pages/Pausenfenster.h"
 
+#include <memory>
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include "platform/Ereignisse.h"
@@ -14,21 +20,17 @@ protected:
     void SetUp() override
     {
         (void)testhilfe::Anwendung();
-        seiten::strategischePause().Entlade();
         mAlt = platform::SetzeEreignispumpe([this] { ++mGepumpt; });
     }
-    void TearDown() override
-    {
-        seiten::strategischePause().Entlade();
-        platform::SetzeEreignispumpe(mAlt);
-    }
+    void TearDown() override { platform::SetzeEreignispumpe(mAlt); }
+    seiten::frmStrategischePause mPause;
     int mGepumpt = 0;
     platform::Ereignispumpe mAlt;
 };
 
 TEST_F(Pausenfenster, LaedtMitDemIntervallUndEntlaedtSichBeimHundertstenTick)
 {
-    seiten::frmStrategischePause& p = seiten::strategischePause();
+    seiten::frmStrategischePause& p = mPause;
     p.Timer1_Timer();  // not loaded: no tick
     EXPECT_EQ(mGepumpt, 0);
     EXPECT_FALSE(p.Geladen());
@@ -60,12 +62,27 @@ TEST_F(Pausenfenster, LaedtMitDemIntervallUndEntlaedtSichBeimHundertstenTick)
 
 TEST_F(Pausenfenster, EinEreignisImTickDarfEsEntladen)
 {
-    seiten::frmStrategischePause& p = seiten::strategischePause();
+    seiten::frmStrategischePause& p = mPause;
     p.SetzeIntervall(10);
     platform::SetzeEreignispumpe([&] { p.Entlade(); });
     p.Timer1_Timer();
     EXPECT_FALSE(p.Geladen());
     EXPECT_EQ(p.Zaehler(), 0);
+}
+
+// The owner that goes takes the running timer along, so no tick reaches the window afterwards.
+TEST_F(Pausenfenster, EinGeladenesFensterNimmtSeinenTaktMit)
+{
+    const QList<QTimer*> vorher = QCoreApplication::instance()->findChildren<QTimer*>();
+    auto p = std::make_unique<seiten::frmStrategischePause>();
+    p->SetzeIntervall(0);
+    QPointer<QTimer> takt;
+    for (QTimer* t : QCoreApplication::instance()->findChildren<QTimer*>())
+        if (!vorher.contains(t))
+            takt = t;
+    ASSERT_TRUE(takt && takt->isActive());
+    p.reset();
+    EXPECT_TRUE(takt.isNull());
 }
 
 }  // namespace

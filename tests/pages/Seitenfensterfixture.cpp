@@ -8,7 +8,6 @@
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
 #include "pages/Elementdialoge.h"
-#include "pages/bearbeiten/Kopierpuffer.h"
 #include "pages/frmNotePad.h"
 #include "support/Albumschritte.h"
 
@@ -26,8 +25,8 @@ void SeitenfensterTest::SetUp()
     mBereich->resize(900, 700);
     mBereich->show();
     album::haken().Zuruecksetzen();
-    album::haken().SeitenFensterFabrik = [this, puffer = std::make_shared<bearbeiten::tKopierpuffer>()](int16_t slot) {
-        return seiten::frmNotePad::Erzeuge(slot, mBereich.get(), puffer);
+    album::haken().SeitenFensterFabrik = [this](int16_t slot) {
+        return seiten::frmNotePad::Erzeuge(slot, mBereich.get(), mTeile);
     };
     mDialoge = std::make_shared<SkriptDialoge>();
     album::SetzeDialogdienst(mDialoge);

@@ -9,6 +9,7 @@
 #include <QMdiArea>
 
 #include "Seitenfixture.h"
+#include "pages/Seitenfensterteile.h"
 #include "support/SkriptDialoge.h"
 
 namespace seiten {
@@ -34,6 +35,9 @@ protected:
 
     std::unique_ptr<QMdiArea> mBereich;
     std::shared_ptr<SkriptDialoge> mDialoge;
+    // What the test's page windows share, as the program's do (its format bar keeps the album's
+    // style until a test fills it).
+    seiten::Seitenfensterteile mTeile;
 
 private:
     Start mStart;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "album/Albumoperationen.h"
@@ -23,14 +24,15 @@ public:
     bool spielt = true;
     bool beschaeftigt = false;
     std::map<std::string, bilddialog::Vorgelesen> vorgelesen;
-    mutable std::vector<std::string> gefragt;  // files asked for their read-ahead picture
+    mutable std::vector<std::pair<int16_t, std::string>> gefragt;  // pages and files asked for their read-ahead picture
     std::vector<std::tuple<int16_t, int16_t, bool>> erneuert;
 
     void SpielmodusAus() override { spielt = false; }
     [[nodiscard]] bool Beschaeftigt() const override { return beschaeftigt; }
-    [[nodiscard]] std::optional<bilddialog::Vorgelesen> VorgelesenesBild(const std::string& datei) const override
+    [[nodiscard]] std::optional<bilddialog::Vorgelesen> VorgelesenesBild(int16_t slot,
+                                                                         const std::string& datei) const override
     {
-        gefragt.push_back(datei);
+        gefragt.emplace_back(slot, datei);
         const auto it = vorgelesen.find(datei);
         return it == vorgelesen.end() ? std::nullopt : std::optional(it->second);
     }
@@ -73,7 +75,7 @@ TEST_F(Bildmodell, VorgelesenesBildNurOhneVorschau)
     Bilddialog ohne(mSeiten, mSlot, mNr, false);
     ohne.Form_Load();
     EXPECT_FALSE(mSeiten.spielt);
-    EXPECT_EQ(mSeiten.gefragt, std::vector<std::string>{mDatei});
+    EXPECT_EQ(mSeiten.gefragt, (std::vector<std::pair<int16_t, std::string>>{{mSlot, mDatei}}));
     EXPECT_EQ(ohne.Bild().breite, 40);
     EXPECT_EQ(ohne.Bild().hoehe, 30);
     EXPECT_TRUE(mMeldungen->gezeigt.empty());

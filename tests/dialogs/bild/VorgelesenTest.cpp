@@ -15,11 +15,13 @@
 #include "../../imaging/Testbilder.h"
 #include "../../pages/Seitenfensterfixture.h"
 #include "album/Albumoperationen.h"
+#include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
+#include "dialogs/bild/Seitenbilder.h"
 #include "dialogs/bild/frmFrageBild.h"
 #include "pages/Elementdialoge.h"
-#include "pages/Pausenfenster.h"
+#include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Vorgelesen.h"
 #include "pages/frmNotePad.h"
@@ -39,11 +41,9 @@ struct Lauf {
 
 class Vorgelesen : public testhilfe::SeitenfensterTest {
 protected:
-    void vorDemAlbum() override { seiten::strategischePause().Entlade(); }
     void TearDown() override
     {
         platform::SetzeFaeden(0);
-        seiten::strategischePause().Entlade();
         SeitenfensterTest::TearDown();
     }
 
@@ -67,7 +67,7 @@ protected:
             if (vorDemOk)
                 vorDemOk(album::SeiteImSlot(slot)->Bilder[static_cast<size_t>(nr)].Bilddatei);
             if (!vorgelesen)
-                seiten::SetzeVorgelesen(std::nullopt);
+                seiten::FlaecheVon(slot)->Vorgelesenes().SetzeVorgelesen(std::nullopt);
             bilddialog::UebernimmBild(slot, nr, proportional, original);
         };
         seiten::frmNotePad* f = fenster(1);
@@ -216,6 +216,26 @@ TEST_F(Vorgelesen, JedeDateiWirdEinmalGelesen)
     for (size_t i = 0; i < lauf.bilder.size(); ++i)
         EXPECT_TRUE(lauf.bilder[i] == bisher.bilder[i]) << lauf.bilder[i].Bilddatei;
     EXPECT_TRUE(lauf.seite == bisher.seite);
+}
+
+// A picture read ahead belongs to the page it was read for: the picture dialog of another page,
+// or one for another file, reads the file.
+TEST_F(Vorgelesen, DasVorgeleseneGehoertSeinerSeite)
+{
+    const int16_t zwei = album::haken().NeueSeite("");
+    ASSERT_NE(seiten::FlaecheVon(zwei), nullptr);
+    seiten::VorgelesenesBild bild;
+    bild.datei = pfad("a.png");
+    bild.lesbar = true;
+    bild.breite = 40;
+    bild.hoehe = 30;
+    fenster(1)->Flaeche().Vorgelesenes().SetzeVorgelesen(std::move(bild));
+    const bilddialog::Seitenbilder seitenbilder;
+    const auto vorgelesen = seitenbilder.VorgelesenesBild(1, pfad("a.png"));
+    ASSERT_TRUE(vorgelesen);
+    EXPECT_EQ(vorgelesen->breite, 40);
+    EXPECT_FALSE(seitenbilder.VorgelesenesBild(zwei, pfad("a.png")));
+    EXPECT_FALSE(seitenbilder.VorgelesenesBild(1, pfad("b.png")));
 }
 
 }  // namespace

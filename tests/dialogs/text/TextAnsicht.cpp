@@ -13,7 +13,6 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "dialogs/text/Textfenster.h"
-#include "pages/bearbeiten/Kopierpuffer.h"
 #include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Albumbefehle.h"
 
@@ -28,8 +27,8 @@ int main(int argc, char** argv)
     auto* bereich = new QMdiArea;
     haupt.setCentralWidget(bereich);
     haupt.resize(1024, 768);
-    album::haken().SeitenFensterFabrik = [bereich, puffer = std::make_shared<bearbeiten::tKopierpuffer>()](int16_t slot) {
-        return seiten::frmNotePad::Erzeuge(slot, bereich, puffer);
+    album::haken().SeitenFensterFabrik = [bereich, teile = seiten::Seitenfensterteile()](int16_t slot) {
+        return seiten::frmNotePad::Erzeuge(slot, bereich, teile);
     };
     haupt.show();
     if (!seitenfenster::NeuesAlbum())

@@ -108,14 +108,9 @@ protected:
         kern().SeitenDaten.resize(2);
         kern().SeitenStatus.resize(2);
         kern().SeitenFenster.resize(2);
-        seitenfenster::formatleiste().Zuruecksetzen();
-    }
-    void TearDown() override
-    {
-        seitenfenster::formatleiste().Zuruecksetzen();
-        AlbumTest::TearDown();
     }
     album::tSeite& seite() { return kern().SeitenDaten[1]; }
+    seitenfenster::Formatleiste mLeiste;
 };
 
 TEST_F(NeueElemente, RecordsKastenFlagsUndReihenfolge)
@@ -161,14 +156,14 @@ TEST_F(NeueElemente, RecordsKastenFlagsUndReihenfolge)
 TEST_F(NeueElemente, SchriftDerFormatleiste)
 {
     kern().AlbumDaten.Schriften.NormalerText = {0x112233, "Liberation Serif", 0, 0, -1, 0};
-    album::tSchrift s = seitenfenster::HoleToolbarSchrift();
+    album::tSchrift s = seitenfenster::HoleToolbarSchrift(mLeiste);
     EXPECT_EQ(s, (album::tSchrift{0x112233, "Liberation Serif", 10, 0, -1, 0}));
-    auto& leiste = seitenfenster::formatleiste();
+    seitenfenster::Formatleiste& leiste = mLeiste;
     leiste.Schriftname = [] { return std::string("DejaVu Sans"); };
     leiste.Fett = [] { return true; };
     for (const auto& [text, groesse] : std::vector<std::pair<std::string, int32_t>>{{"12", 12}, {"12.5", 12}, {"13.5", 14}, {"gross", 10}, {"", 10}}) {
         leiste.Groesse = [t = text] { return t; };
-        s = seitenfenster::HoleToolbarSchrift();
+        s = seitenfenster::HoleToolbarSchrift(mLeiste);
         EXPECT_EQ(s.Groesse, groesse) << text;
         EXPECT_EQ(s.Schriftart, "DejaVu Sans");
         EXPECT_EQ(s.Fett, -1);

@@ -21,7 +21,7 @@ TEST(Schriftwechsel, GroesseAusDemKasten)
 
 TEST(Schriftwechsel, GanzeLeisteAufEinmal)
 {
-    auto& leiste = seitenfenster::formatleiste();
+    seitenfenster::Formatleiste leiste;
     leiste.Schriftname = [] { return std::string("DejaVu Serif"); };
     leiste.Groesse = [] { return std::string("Buchstaben"); };
     leiste.Fett = [] { return true; };
@@ -30,12 +30,11 @@ TEST(Schriftwechsel, GanzeLeisteAufEinmal)
     leiste.Farbe = [] { return 0x00FF00; };
     album::tTextElement text;
     text.Schrift = {0, "Arial", 17, 0, -1, 0};
-    EXPECT_FALSE(seitenfenster::UebernimmFormatleiste(text));
+    EXPECT_FALSE(seitenfenster::UebernimmFormatleiste(text, leiste));
     EXPECT_EQ(text.Schrift, (album::tSchrift{0x00FF00, "DejaVu Serif", 17, -1, 0, -1}));
     leiste.Groesse = [] { return std::string("9"); };
-    EXPECT_TRUE(seitenfenster::UebernimmFormatleiste(text));
+    EXPECT_TRUE(seitenfenster::UebernimmFormatleiste(text, leiste));
     EXPECT_EQ(text.Schrift.Groesse, 9);
-    leiste.Zuruecksetzen();
 }
 
 TEST(Schriftwechsel, TextBleibtAufDerSeite)
