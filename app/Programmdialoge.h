@@ -1,6 +1,7 @@
 #pragma once
-// The program's dialog service: Qt's dialogs, and the notice window `frmHinweis` for the numbered
-// notices, which lives above the Qt dialogs.
+// The program's dialog service: Qt's dialogs, with the program's own windows that live above them:
+// the picture explorer as the picture chooser and the notice window `frmHinweis` for the numbered
+// notices.
 
 #include <string>
 
@@ -8,5 +9,6 @@
 
 class Programmdialoge : public ui::QtDialoge {
 public:
+    std::string Bildauswahl(const std::string& startordner) override;
     void Hinweis(int nummer, const std::string& text) override;
 };

@@ -22,21 +22,6 @@
 
 namespace ui {
 
-namespace qtdialoge {
-
-Bildwahl& bildauswahl()
-{
-    static Bildwahl wahl;
-    return wahl;
-}
-
-}  // namespace qtdialoge
-
-void SetzeBildauswahl(Bildwahl wahl)
-{
-    qtdialoge::bildauswahl() = std::move(wahl);
-}
-
 QString DialogStartordner(const std::string& pfad)
 {
     if (!pfad.empty() && QFileInfo::exists(QString::fromStdString(pfad)))
@@ -106,13 +91,6 @@ std::optional<album::tSchrift> QtDialoge::Schrift(const album::tSchrift& start)
     ergebnis.Kursiv = gewaehlt.italic() ? album::kWahr : album::kFalsch;
     ergebnis.Unterstrichen = gewaehlt.underline() ? album::kWahr : album::kFalsch;
     return ergebnis;
-}
-
-std::string QtDialoge::Bildauswahl(const std::string&)
-{
-    // The chooser starts at `Startdatei`, whose folder the caller passed.
-    const Bildwahl& wahl = qtdialoge::bildauswahl();
-    return wahl ? wahl() : std::string();
 }
 
 std::optional<int16_t> QtDialoge::Ungespeichert(const std::string&)

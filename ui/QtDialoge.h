@@ -1,6 +1,7 @@
 #pragma once
-// The dialog service of the windowed program: Qt's colour, file and font dialogs, the unsaved-files
-// window, and the picture chooser the program hands in (its picture explorer).
+// The dialog service of the windowed program: Qt's colour, file and font dialogs and the
+// unsaved-files window. The program's own service above it adds the picture chooser (its picture
+// explorer) and the notice window.
 
 #include <functional>
 #include <memory>
@@ -22,19 +23,12 @@ namespace ui {
 // the title whole beside its buttons.
 void RichteEingabedialogEin(QInputDialog& dialog, const std::string& titel, const std::string& aufforderung);
 
-// The picture chooser `QtDialoge::Bildauswahl` shows: it returns the chosen pictures in the form
-// `album::TeileBildauswahl` splits, "" when cancelled. The program sets it at its start; while none
-// is set, nothing is chosen.
-using Bildwahl = std::function<std::string()>;
-void SetzeBildauswahl(Bildwahl wahl);
-
 class QtDialoge : public album::IDialogdienst {
 public:
     std::optional<int32_t> Farbe(int32_t start) override;
     std::string Datei(const album::DateiAnfrage& anfrage) override;
     album::DateiAntwort DateiMitFilter(const album::DateiAnfrage& anfrage) override;
     std::optional<album::tSchrift> Schrift(const album::tSchrift& start) override;
-    std::string Bildauswahl(const std::string& startordner) override;
     std::optional<int16_t> Ungespeichert(const std::string& liste) override;
     std::string Eingabe(const std::string& aufforderung, const std::string& titel, const std::string& vorgabe) override;
     std::optional<int32_t> Auswahl(const std::string& titel, const std::string& frage,

@@ -428,8 +428,6 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     RichteSeitenfensterEin(programmdrucker, mSeitenfensterteile);
 
     explorer::FrmBildviewer::SetzeWerkzeuge(std::make_shared<ExplorerWerkzeuge>(programmdrucker));
-    // The picture explorer is the dialog service's picture chooser.
-    SetzeBildauswahl(explorer::FrmBildviewer::Bildauswahl);
     // Closing the explorer of the explorer start mode ends the program with its options saved.
     explorer::FrmBildviewer::SetzeProgrammende([] {
         const auto& k = album::kern();
@@ -460,7 +458,6 @@ Programmstart::~Programmstart()
     seiten::seitenbau().Zuruecksetzen();
     mSeitenfensterteile.Formatleiste->Zuruecksetzen();
     explorer::FrmBildviewer::SetzeProgrammende({});
-    SetzeBildauswahl({});
     bilddialog::frmFrageBild::Drucken() = {};
     explorer::FrmBildviewer::Entlade();
     explorer::FrmBildviewer::SetzeWerkzeuge(nullptr);

@@ -30,7 +30,7 @@
 #include "app/shell/Werkzeugleiste.h"
 #include "ui/FrageDialog.h"
 #include "app/fenster/LetzteDateien.h"
-#include "ui/QtDialoge.h"
+#include "app/Programmdialoge.h"
 #include "app/wizard/Assistentdaten.h"
 #include "app/wizard/frmWizzard.h"
 #include "dialogs/bild/frmFrageBild.h"
@@ -382,7 +382,7 @@ QAction* knopfMitText(ui::frmMDI& haupt, const QString& text)
 // The picture chooser as the windowed program has it; every other dialog scripted.
 class EchteBildauswahl : public testhilfe::SkriptDialoge {
 public:
-    std::string Bildauswahl(const std::string& start) override { return ui::QtDialoge().Bildauswahl(start); }
+    std::string Bildauswahl(const std::string& start) override { return Programmdialoge().Bildauswahl(start); }
 };
 
 }  // namespace
