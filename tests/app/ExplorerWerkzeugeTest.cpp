@@ -118,7 +118,8 @@ TEST_F(ExplorerWerkzeugeTest, TeilenZerlegtDieAuswahlUndSchliesst)
         teilen->cmdSpeichern_Click();
         EXPECT_EQ(teilen->result(), QDialog::Rejected);
         EXPECT_FALSE(fs::exists(pfad("aNr01.bmp")));
-        EXPECT_EQ(mMeldungen->gezeigt.size(), 1U);
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1U);
+        EXPECT_EQ(mMeldungen->gezeigt[0].text, "Die Anzahl der Teile muss eine ganze Zahl ab 1 sein.");
         teilen->txtZeilen->setText("2");
         teilen->txtSpalten->setText("1");
         teilen->cmdSpeichern_Click();
