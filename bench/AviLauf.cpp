@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "album/Meldung.h"
 #include "tools/print/AviMacher.h"
 
 int main(int argc, char** argv)
@@ -15,10 +16,10 @@ int main(int argc, char** argv)
         return 2;
     }
     druck::AviMacher macher;
-    if (!macher.FuegeHinzu(argv[1]))
+    if (!album::Melde(macher.FuegeHinzu(argv[1])))
         return 1;
     macher.lstDIBList.assign(static_cast<size_t>(std::atol(argv[2])), argv[1]);
     macher.txtFPS = argv[3];
     const auto art = std::string(argv[4]) == "mjpeg" ? druck::Kompression::MotionJpeg : druck::Kompression::Keine;
-    return macher.SchreibeVideo(argv[5], art) ? 0 : 1;
+    return album::Melde(macher.SchreibeVideo(argv[5], art)) ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "album/Meldung.h"
 #include "tools/editor/Groessenlauf.h"
 
 int main(int argc, char** argv)
@@ -20,6 +21,6 @@ int main(int argc, char** argv)
     wahl.txtBreitePozent = wahl.txtHoeheProzent = argv[1];
     wahl.chkOriginaleUeberschreiben = false;
     const std::vector<std::string> bilder(argv + 2, argv + argc);
-    const auto geschrieben = editor::AendereGroessen(wahl, bilder);
+    const auto geschrieben = album::Melde(editor::AendereGroessen(wahl, bilder));
     return std::count(geschrieben.begin(), geschrieben.end(), std::string()) == 0 ? 0 : 1;
 }

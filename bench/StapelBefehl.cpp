@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "album/Meldung.h"
 #include "tools/editor/Anpassungsliste.h"
 #include "tools/editor/Stapellauf.h"
 
@@ -17,13 +18,14 @@ int main(int argc, char** argv)
         return 2;
     }
     editor::Anpassungsliste liste;
-    if (!liste.Lade(argv[1]))
+    if (!album::Melde(liste.Lade(argv[1])))
         return 1;
     const std::vector<std::string> bilder(argv + 3, argv + argc);
     editor::Stapeloptionen optionen;
     optionen.verzeichnis = argv[2];
     int32_t fortschritt = 0;
     editor::Stapellauf lauf(fortschritt);
+    lauf.meldung = [](const album::Nachricht& n) { album::ZeigeMeldung(n); };
     const editor::Stapelergebnis ergebnis = lauf.Starte(bilder, liste.Zeilen(), optionen);
     return ergebnis.geschrieben.size() == bilder.size() ? 0 : 1;
 }

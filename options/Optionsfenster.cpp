@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "album/Meldung.h"
 #include "options/Optionsbaum.h"
 #include "options/vorlagen/Standardvorlage.h"
 #include "options/vorlagen/Vorlagenbefehle.h"
@@ -367,7 +368,7 @@ void Optionsfenster::cmdSpeicherOptimieren_Click()
 void Optionsfenster::cmdNeuerStandard_Click()
 {
     cmdOK_Click();
-    vorlagen::SpeichereNeuenStandard();
+    album::Melde(vorlagen::SpeichereNeuenStandard());
 }
 
 void Optionsfenster::cmdNeueVorlage_Click()
@@ -375,7 +376,7 @@ void Optionsfenster::cmdNeueVorlage_Click()
     // The handler outlives the window, which may delete itself when it closes.
     auto fortschritt = zeigeFortschritt;
     close();
-    vorlagen::SpeichereVorlage(fortschritt);
+    (void)album::Melde(vorlagen::SpeichereVorlage(fortschritt));
 }
 
 void Optionsfenster::cmdVorlageLaden_Click()
@@ -384,7 +385,7 @@ void Optionsfenster::cmdVorlageLaden_Click()
     close();
     if (aus)
         aus();
-    vorlagen::LadeAlbumvorlage("");
+    (void)album::Melde(vorlagen::LadeAlbumvorlage(""));
 }
 
 void Optionsfenster::cmdVorlageExport_Click() { vorlagen::VorlageExportieren(); }

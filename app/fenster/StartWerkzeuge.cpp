@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "album/Meldung.h"
 #include "app/fenster/Bildwerkzeuge.h"
 #include "tools/editor/Groessenlauf.h"
 #include "tools/editor/fenster/frmRezise.h"
@@ -48,7 +49,7 @@ StartWerkzeuge::Lauf StartWerkzeuge::Groessenaenderung(const std::vector<std::st
             wahl.Form_QueryUnload();
     }
     if (wahl.Tag == "OK")
-        (void)editor::AendereGroessen(wahl, worte);
+        (void)album::Melde(editor::AendereGroessen(wahl, worte));
     if (!letztesWort)
         return Lauf::Erledigt;
     mGroessenwahl.reset();

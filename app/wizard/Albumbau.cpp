@@ -125,10 +125,10 @@ bool BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt, webexp
     if (!album.Albumpfad.empty() && album.Albumpfad.back() != '/')
         album.Albumpfad += '/';
     // Without a design of the catalogue the album keeps its standard template; a template that
-    // cannot be read is reported by the loader and changes nothing.
+    // cannot be read is reported here and changes nothing.
     const std::string& design = k.ProgrammOptionen.AssistentVorlage;
     if (album::Existiert(design, true))
-        (void)vorlagen::LadeAlbumvorlage(design);
+        (void)album::Melde(vorlagen::LadeAlbumvorlage(design));
     platform::DoEvents();
 
     for (size_t i = 1; i < daten.WizzardSeiten.size(); ++i)

@@ -5,14 +5,13 @@
 #include "album/Dateischreiber.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "platform/Dateien.h"
 
 namespace vorlagen {
 
 std::string Standardvorlage() { return album::kern().Programmpfad + "album.vor"; }
 
-bool SpeichereNeuenStandard()
+album::Erfolg SpeichereNeuenStandard()
 {
     const std::string standard = Standardvorlage();
     if (album::Existiert(standard, true)) {
@@ -20,13 +19,11 @@ bool SpeichereNeuenStandard()
             const auto fehler = platform::BenenneUm(standard, standard + std::to_string(n), false);
             if (!fehler)
                 break;
-            if (fehler->nummer != EEXIST) {
-                album::ZeigeMeldung(album::Schreibfehler(standard + std::to_string(n), *fehler));
-                return false;
-            }
+            if (fehler->nummer != EEXIST)
+                return album::Schreibfehler(standard + std::to_string(n), *fehler);
         }
     }
-    return album::Melde(album::SpeichereDatei(standard, 0));
+    return album::SpeichereDatei(standard, 0);
 }
 
 }  // namespace vorlagen

@@ -6,7 +6,6 @@
 #include "album/Existenz.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "options/vorlagen/Vorlagenexport.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
 
@@ -61,23 +60,22 @@ void Repariere(std::string& pfad, const char* standard)
 
 }  // namespace
 
-Ladeausgang LadeAlbumvorlage(std::string pfad)
+album::Ergebnis<Ladeausgang> LadeAlbumvorlage(std::string pfad)
 {
     if (pfad.empty())
         pfad = WaehleKatalogvorlage();
     if (pfad.empty())
-        return Ladeausgang::Abgebrochen;
+        return {Ladeausgang::Abgebrochen, {}};
     pfad = VorlagendateiZu(pfad);
     if (!album::Existiert(pfad))
-        return Ladeausgang::Abgebrochen;
+        return {Ladeausgang::Abgebrochen, {}};
 
     auto gelesen = album::LeseAlbumDatei(pfad);
     if (!gelesen) {
         const std::string grund = gelesen.fehler.beschreibung.empty()
                                       ? album::LesefehlerText(gelesen.fehler, pfad, album::Dateiart::Vorlage)
                                       : gelesen.fehler.beschreibung;
-        album::ZeigeMeldung(LadefehlerText(pfad, grund, Anlass::Laden), 0, "");
-        return Ladeausgang::Fehlgeschlagen;
+        return {Ladeausgang::Fehlgeschlagen, {{LadefehlerText(pfad, grund, Anlass::Laden), 0, ""}}};
     }
 
     // Template windows write their records back when they close: they go before the takeover.
@@ -100,7 +98,7 @@ Ladeausgang LadeAlbumvorlage(std::string pfad)
     for (const auto& fenster : bleiben)
         fenster->NeuZeichnen();
     album::haken().AktualisiereAlbumExplorer();
-    return Ladeausgang::Geladen;
+    return {Ladeausgang::Geladen, {}};
 }
 
 }  // namespace vorlagen

@@ -22,9 +22,7 @@ bool VorlageExportieren()
     if (ziel.empty())
         return false;
     const auto ergebnis = ExportiereVorlage(teile.ordner + name + ".vor", ziel);
-    // Write failures were reported by the writer.
-    if (ergebnis.art == Exportergebnis::Art::Lesefehler)
-        album::ZeigeMeldung(ergebnis.meldung, 0, "");
+    album::ZeigeMeldungen(ergebnis.nachrichten);
     return ergebnis.art == Exportergebnis::Art::Ok;
 }
 

@@ -10,7 +10,6 @@
 #include "album/Albumdatei.h"
 #include "album/Dateischreiber.h"
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "archiv/ZipArchiv.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
 #include "platform/Dateien.h"
@@ -114,6 +113,7 @@ Exportergebnis ExportiereVorlage(const std::string& vorlage, const std::string& 
                                       ? album::LesefehlerText(gelesen.fehler, vorlage, album::Dateiart::Vorlage)
                                       : gelesen.fehler.beschreibung;
         ergebnis.meldung = LadefehlerText(vorlage, grund, Anlass::Export);
+        ergebnis.nachrichten.push_back({ergebnis.meldung, 0, ""});
         return ergebnis;
     }
     album::tAlbum kopie = std::move(*gelesen.wert);
@@ -126,7 +126,7 @@ Exportergebnis ExportiereVorlage(const std::string& vorlage, const std::string& 
         ergebnis.art = Exportergebnis::Art::Schreibfehler;
         ergebnis.meldung = album::Text("Kein temporärer Ordner für den Export: ", "No temporary folder for the export: ") +
                            archiv;
-        album::ZeigeMeldung(album::Schreibfehler(archiv, ergebnis.meldung));
+        ergebnis.nachrichten.push_back(album::Schreibfehler(archiv, ergebnis.meldung));
         return ergebnis;
     }
 
@@ -176,7 +176,7 @@ Exportergebnis ExportiereVorlage(const std::string& vorlage, const std::string& 
                                                album::AlbumAlsBytes(kopie, album::KopfFuer(album::Dateiart::Vorlage)))) {
         ergebnis.art = Exportergebnis::Art::Schreibfehler;
         ergebnis.meldung = fehler->beschreibung;
-        album::ZeigeMeldung(album::Schreibfehler(vorlagenEintrag, *fehler));
+        ergebnis.nachrichten.push_back(album::Schreibfehler(vorlagenEintrag, *fehler));
         return ergebnis;
     }
     liste.push_back(vorlagenEintrag);
@@ -186,8 +186,7 @@ Exportergebnis ExportiereVorlage(const std::string& vorlage, const std::string& 
         liste.push_back(bereit.Ordner() + name + ".jpg");
 
     auto gepackt = webexport::ErstelleZipArchiv(liste, archiv, bereit.Ordner(), album::kern().AlbumDaten.MailIgnorEndungen);
-    album::ZeigeMeldungen(gepackt.nachrichten);
-    auto& zip = gepackt.wert;
+    auto zip = album::Sammle(std::move(gepackt), ergebnis.nachrichten);
     if (zip.art != webexport::ZipErgebnis::Art::Ok) {
         ergebnis.art = Exportergebnis::Art::Schreibfehler;
         ergebnis.meldung = zip.beschreibung;

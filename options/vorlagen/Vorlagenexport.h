@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "album/Ergebnis.h"
 #include "album/Seite.h"
 
 namespace vorlagen {
@@ -29,15 +30,16 @@ namespace vorlagen {
 struct Exportergebnis {
     enum class Art { Ok, Lesefehler, Schreibfehler };
     Art art = Art::Ok;
-    std::string meldung;                 // for a failure: the text for the user (already shown for write errors)
+    std::string meldung;                 // for a failure: the reason, for the user
+    album::Nachrichten nachrichten;      // what the caller shows, in order
     std::vector<std::string> eintraege;  // the archive's entries
     std::vector<std::string> fehlend;    // stored pictures that were not there
 };
 
 // Exports the template file `vorlage` into the archive `archiv`, which is written anew (never
 // added to). A template that cannot be read gives `Lesefehler` with the load message and writes
-// nothing; a failed write has been reported by the writer. Large pictures of the endings in the
-// open album's `MailIgnorEndungen` are left out as the mail archive leaves them out.
+// nothing; a failed write gives `Schreibfehler` with the writer's message. Large pictures of the
+// endings in the open album's `MailIgnorEndungen` are left out as the mail archive leaves them out.
 Exportergebnis ExportiereVorlage(const std::string& vorlage, const std::string& archiv);
 
 }  // namespace vorlagen

@@ -57,8 +57,9 @@ std::string FrageName()
 
 }  // namespace
 
-Speicherausgang SpeichereVorlage(const Fortschritt& fortschritt)
+album::Ergebnis<Speicherausgang> SpeichereVorlage(const Fortschritt& fortschritt)
 {
+    album::Ergebnis<Speicherausgang> ergebnis{Speicherausgang::Gespeichert, {}};
     auto melde = [&](const char* deutsch, const char* englisch, int wert, int maximum) {
         if (fortschritt)
             fortschritt(album::Text(deutsch, englisch), wert, maximum);
@@ -67,7 +68,7 @@ Speicherausgang SpeichereVorlage(const Fortschritt& fortschritt)
     std::filesystem::create_directories(KatalogOrdner(), fehler);
     const std::string name = FrageName();
     if (name.empty())
-        return Speicherausgang::Abgebrochen;
+        return {Speicherausgang::Abgebrochen, {}};
     const std::string basis = KatalogOrdner() + name;
 
     album::haken().UebernimmVorlagenfenster();
@@ -75,19 +76,17 @@ Speicherausgang SpeichereVorlage(const Fortschritt& fortschritt)
     const QImage vorschau = ZeichneVorlagenvorschau(album::kern().AlbumDaten, fortschritt);
     melde("Zeichnung wird gespeichert ...", "Drawing will be saved ...", 7, -1);
 
-    Speicherausgang ausgang = Speicherausgang::Gespeichert;
-    if (!album::Melde(album::SpeichereDatei(basis + ".vor", 0))) {
-        ausgang = Speicherausgang::Fehlgeschlagen;
+    if (const album::Erfolg vorlage = album::SpeichereDatei(basis + ".vor", 0); !vorlage) {
+        ergebnis = {Speicherausgang::Fehlgeschlagen, {*vorlage.grund()}};
     } else {
         imaging::cDIBSection dib;
-        if (!InSektion(vorschau, dib) || !imaging::SpeichereDIB(dib, basis + ".jpg", 20)) {
-            album::ZeigeMeldung(album::Schreibfehler(basis + ".jpg", album::Text("Das Vorschaubild ließ sich nicht schreiben.",
-                                                                                 "The preview picture could not be written.")));
-            ausgang = Speicherausgang::Fehlgeschlagen;
-        }
+        if (!InSektion(vorschau, dib) || !imaging::SpeichereDIB(dib, basis + ".jpg", 20))
+            ergebnis = {Speicherausgang::Fehlgeschlagen,
+                        {album::Schreibfehler(basis + ".jpg", album::Text("Das Vorschaubild ließ sich nicht schreiben.",
+                                                                          "The preview picture could not be written."))}};
     }
     melde("Fertig ...", "Ready ...", 0, -1);
-    return ausgang;
+    return ergebnis;
 }
 
 }  // namespace vorlagen

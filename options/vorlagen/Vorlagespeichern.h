@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "album/Ergebnis.h"
 #include "options/vorlagen/Vorlagenvorschau.h"
 
 namespace vorlagen {
@@ -15,6 +16,7 @@ enum class Speicherausgang { Gespeichert, Abgebrochen, Fehlgeschlagen };
 // leave the catalogue, or one whose template exists, is refused with a message; "ok" asks again,
 // anything else ends. An empty name ends without a message. Edits of open template windows are
 // taken into the album first. Reports its stages 1 to 7 and at the end "Fertig ..." / "Ready ...".
-Speicherausgang SpeichereVorlage(const Fortschritt& fortschritt = {});
+// The questions are asked here; a failed write comes back with its message for the caller to show.
+[[nodiscard]] album::Ergebnis<Speicherausgang> SpeichereVorlage(const Fortschritt& fortschritt = {});
 
 }  // namespace vorlagen

@@ -62,6 +62,20 @@ TEST_F(ExplorerWerkzeugeTest, DruckenOeffnetDasBlattMitDerAuswahl)
     mWerkzeuge.Drucken(pfad("a.bmp") + ";b.bmp");
     ASSERT_EQ(mGezeigt, 1U);
     EXPECT_EQ(geladen, (std::vector<std::string>{pfad("a.bmp"), pfad("b.bmp")}));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+
+    // An unreadable entry is named in one message as the sheet opens; none readable: no sheet.
+    mWerkzeuge.Drucken(pfad("a.bmp") + ";fehlt.bmp");
+    EXPECT_EQ(mGezeigt, 2U);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1U);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text,
+              "Diese Bilder können nicht gelesen werden und werden nicht gedruckt:\r\n" + pfad("fehlt.bmp"));
+    kern().ProgrammOptionen.Sprache = "englisch";
+    mWerkzeuge.Drucken(pfad("fehlt.bmp"));
+    EXPECT_EQ(mGezeigt, 2U);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 2U);
+    EXPECT_EQ(mMeldungen->gezeigt[1].text, "None of the pictures can be read:\r\n" + pfad("fehlt.bmp"));
+    EXPECT_EQ(mMeldungen->gezeigt[1].titel, "Printing");
 }
 
 TEST_F(ExplorerWerkzeugeTest, AviMakerBekommtOrdnerUndGewaehlteNamen)
@@ -86,6 +100,14 @@ TEST_F(ExplorerWerkzeugeTest, AviMakerBekommtOrdnerUndGewaehlteNamen)
     };
     mWerkzeuge.MakeAVI({});
     EXPECT_EQ(mGezeigt, 2U);
+
+    // The conversion names each picture it cannot take.
+    testhilfe::SchreibeBytes(pfad("c.png"), {1, 2, 3});
+    pruefe = [&](QDialog& fenster) { dynamic_cast<druck::frmAVImaker&>(fenster).Timer1_Timer(); };
+    mWerkzeuge.MakeAVI({pfad("c.png")});
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1U);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Diese Datei wird nicht unterstützt." + pfad("c.png"));
+    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Fehler");
 }
 
 TEST_F(ExplorerWerkzeugeTest, PanoramaStartetJedesMalNurMitDerAuswahl)
@@ -118,7 +140,8 @@ TEST_F(ExplorerWerkzeugeTest, TeilenZerlegtDieAuswahlUndSchliesst)
         teilen->cmdSpeichern_Click();
         EXPECT_EQ(teilen->result(), QDialog::Rejected);
         EXPECT_FALSE(fs::exists(pfad("aNr01.bmp")));
-        EXPECT_EQ(mMeldungen->gezeigt.size(), 1U);
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1U);
+        EXPECT_EQ(mMeldungen->gezeigt[0].text, "Die Anzahl der Teile muss eine ganze Zahl ab 1 sein.");
         teilen->txtZeilen->setText("2");
         teilen->txtSpalten->setText("1");
         teilen->cmdSpeichern_Click();

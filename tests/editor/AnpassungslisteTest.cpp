@@ -207,27 +207,27 @@ TEST_F(AnpassungslisteDatei, FehlerMeldenUndNichtsAendern)
     std::string binaer("Kontrast(5)\r\n");
     binaer += '\0';
     testhilfe::SchreibeBytes(pfad("kaputt.apb"), bytes(binaer));
-    EXPECT_FALSE(liste.Lade(pfad("kaputt.apb")));
+    const album::Erfolg kaputt = liste.Lade(pfad("kaputt.apb"));
     testhilfe::SchreibeBytes(pfad("gross.apb"), std::vector<uint8_t>((1u << 20) + 1, 'A'));
-    EXPECT_FALSE(liste.Lade(pfad("gross.apb")));
-    EXPECT_FALSE(liste.Lade(pfad("fehlt.apb")));
+    const album::Erfolg gross = liste.Lade(pfad("gross.apb"));
+    const album::Erfolg fehlt = liste.Lade(pfad("fehlt.apb"));
     EXPECT_EQ(liste.Zeilen(), vorher);
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 3u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, "The file is no list of image adjustments: " + pfad("kaputt.apb"));
-    EXPECT_EQ(mMeldungen->gezeigt[1].text, "The file is no list of image adjustments: " + pfad("gross.apb"));
-    EXPECT_EQ(mMeldungen->gezeigt[2].text.rfind("The list of image adjustments could not be read: " +
-                                                    pfad("fehlt.apb"),
-                                                0),
+    ASSERT_FALSE(kaputt || gross || fehlt);
+    EXPECT_EQ(*kaputt.grund(), album::Fehlernachricht("The file is no list of image adjustments: " + pfad("kaputt.apb")));
+    EXPECT_EQ(*gross.grund(), album::Fehlernachricht("The file is no list of image adjustments: " + pfad("gross.apb")));
+    EXPECT_EQ(fehlt.grund()->text.rfind("The list of image adjustments could not be read: " + pfad("fehlt.apb"), 0),
               0u);
-    EXPECT_EQ(mMeldungen->gezeigt[2].stil, 16);
+    EXPECT_EQ(fehlt.grund()->stil, 16);
+    EXPECT_EQ(fehlt.grund()->titel, "Error");
 
     // A list file the user may not write stays as it was.
     testhilfe::SchreibeBytes(pfad("fest.apb"), bytes("SW-Photo\r\n\r\n"));
     ::chmod(pfad("fest.apb").c_str(), 0444);
-    EXPECT_FALSE(liste.Speichere(pfad("fest.apb")));
+    const album::Erfolg fest = liste.Speichere(pfad("fest.apb"));
     EXPECT_EQ(testhilfe::LiesBytes(pfad("fest.apb")), bytes("SW-Photo\r\n\r\n"));
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 4u);
-    EXPECT_EQ(mMeldungen->gezeigt[3].text.rfind("The list of image adjustments could not be saved: ", 0), 0u);
+    ASSERT_FALSE(fest);
+    EXPECT_EQ(fest.grund()->text.rfind("The list of image adjustments could not be saved: ", 0), 0u);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());  // the window shows them
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "album/Dialoge.h"
 #include "album/Kern.h"
 #include "imaging/Bildspeichern.h"
+#include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Bilder.h"
 #include "tools/editor/Bildbearbeitung.h"
@@ -247,6 +249,52 @@ TEST_F(BildbearbeitungTest, FertigLaeuftUndSchliesst)
     EXPECT_EQ(g.antwort, 2);
     EXPECT_FALSE(std::filesystem::exists(pfad("aZwei.jpg")));
     EXPECT_FALSE(std::filesystem::exists(pfad("bZwei.jpg")));
+}
+
+// The run's failures and notices are shown while it goes on: each before the next file's status.
+TEST_F(BildbearbeitungTest, FertigZeigtJedeMeldungImLauf)
+{
+    f.Form_Load();
+    testhilfe::SchreibeBytes(pfad("kaputt.jpg"), {0xFF, 0xD8, 0xFF, 0x00});
+    f.listeAlleBilder = {pfad("kaputt.jpg"), bild("a.png", 8, 8), bild("b.png", 8, 8)};
+    f.txtSpeichernNameAnhaengen = "Neu";
+    f.List1.FuegeEin("Gibtsnicht");
+    size_t gezeigtVorB = 0;
+    f.neuZeichnen = [&] {
+        if (f.lblStatus == pfad("b.png"))
+            gezeigtVorB = mMeldungen->gezeigt.size();
+    };
+    f.cmdFertig_Click();
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
+    EXPECT_EQ(gezeigtVorB, 2u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Das Bild konnte nicht gelesen werden: " + pfad("kaputt.jpg"));
+    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Fehler");
+    EXPECT_EQ(mMeldungen->gezeigt[1].text, "Unbekannte Bildanpassung übergangen: Gibtsnicht");
+    EXPECT_EQ(mMeldungen->gezeigt[1].stil, 48);
+    EXPECT_EQ(mMeldungen->gezeigt[1].titel, "Hinweis");
+    EXPECT_TRUE(std::filesystem::exists(pfad("bNeu.jpg")));
+}
+
+// "Öffnen" and "Speichern" of the list show a failure once and keep the list.
+TEST_F(BildbearbeitungTest, ListeOeffnenUndSpeichernZeigenIhrenFehler)
+{
+    auto dialoge = std::make_shared<testhilfe::SkriptDialoge>();
+    album::SetzeDialogdienst(dialoge);
+    f.Form_Load();
+    f.List1.FuegeEin("SW-Photo");
+    testhilfe::SchreibeBytes(pfad("kaputt.apb"), {'A', 0, 'B'});
+    std::filesystem::create_directory(pfad("ordner.apb"));
+    dialoge->dateien = {pfad("kaputt.apb"), pfad("ordner.apb")};
+    f.cmdoeffnen_Click();
+    f.cmdSpeichern_Click();
+    album::SetzeDialogdienst(nullptr);
+    EXPECT_EQ(f.List1.Zeilen(), (Zeilen{"SW-Photo", ""}));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Die Datei ist keine Liste von Bildanpassungen: " + pfad("kaputt.apb"));
+    EXPECT_EQ(mMeldungen->gezeigt[1].text.rfind(
+                  "Die Liste der Bildanpassungen konnte nicht gespeichert werden: " + pfad("ordner.apb"), 0),
+              0u);
+    EXPECT_EQ(mMeldungen->gezeigt[1].stil, 16);
 }
 
 }  // namespace

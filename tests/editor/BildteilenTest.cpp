@@ -95,8 +95,9 @@ TEST(Bildteilen, AnzahlWieEingegeben)
 TEST_F(BildteilenTest, KachelnHabenGroesseUndInhaltIhrerStelle)
 {
     const auto bild = quelle("bild.bmp", 8, 9);
-    ASSERT_TRUE(editor::TeileBilder({bild}, "2", "3", 3));
-    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    const auto geteilt = editor::TeileBilder({bild}, "2", "3", 3);
+    ASSERT_TRUE(geteilt.wert);
+    EXPECT_TRUE(geteilt.nachrichten.empty());
     EXPECT_EQ(kacheln(), 6u);
     for (int32_t j = 1; j <= 3; ++j)
         for (int32_t i = 1; i <= 2; ++i) {
@@ -117,7 +118,7 @@ TEST_F(BildteilenTest, KachelUeberDenRandIstDortSchwarz)
 {
     // 7 / 2 = 3.5 rounds to 4: the right tile reaches one column past the edge.
     const auto bild = quelle("rand.png", 7, 2);
-    ASSERT_TRUE(editor::TeileBilder({bild}, "2", "1", 2));
+    ASSERT_TRUE(editor::TeileBilder({bild}, "2", "1", 2).wert);
     const auto rechts = lies(pfad("randNr02.png"));
     ASSERT_EQ(rechts->Width(), 4);
     for (int32_t y = 0; y < 2; ++y) {
@@ -130,7 +131,7 @@ TEST_F(BildteilenTest, KachelUeberDenRandIstDortSchwarz)
 TEST_F(BildteilenTest, MehrAls99KachelnUeberschreibenSichNicht)
 {
     const auto bild = quelle("gross.bmp", 11, 10);
-    ASSERT_TRUE(editor::TeileBilder({bild}, "11", "10", 1));
+    ASSERT_TRUE(editor::TeileBilder({bild}, "11", "10", 1).wert);
     EXPECT_EQ(kacheln(), 110u);
     EXPECT_TRUE(fs::exists(pfad("grossNr001.bmp")));
     const auto letzte = lies(pfad("grossNr110.bmp"));
@@ -141,17 +142,18 @@ TEST_F(BildteilenTest, FalscheAnzahlWirdAbgelehnt)
 {
     const auto bild = quelle("bild.bmp", 8, 8);
     for (const auto& [quer, hoch] : {std::pair{"0", "4"}, {"4", ""}, {"-1", "2"}, {"abc", "2"}}) {
-        mMeldungen->gezeigt.clear();
-        EXPECT_FALSE(editor::TeileBilder({bild}, quer, hoch, 0));
-        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-        EXPECT_EQ(mMeldungen->gezeigt[0].text, "Die Anzahl der Teile muss eine ganze Zahl ab 1 sein.");
+        const auto abgelehnt = editor::TeileBilder({bild}, quer, hoch, 0);
+        EXPECT_FALSE(abgelehnt.wert);
+        EXPECT_EQ(abgelehnt.nachrichten,
+                  album::Nachrichten{album::Fehlernachricht("Die Anzahl der Teile muss eine ganze Zahl ab 1 sein.")});
     }
     // More tiles than pixels: reported, nothing written, the next picture still split.
-    mMeldungen->gezeigt.clear();
     const auto klein = quelle("klein.bmp", 2, 2);
-    EXPECT_TRUE(editor::TeileBilder({klein, bild}, "5", "1", 0));
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Das Bild ist zu klein für so viele Teile: " + klein);
+    const auto geteilt = editor::TeileBilder({klein, bild}, "5", "1", 0);
+    EXPECT_TRUE(geteilt.wert);
+    EXPECT_EQ(geteilt.nachrichten,
+              album::Nachrichten{album::Fehlernachricht("Das Bild ist zu klein für so viele Teile: " + klein)});
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());  // the caller shows them
     EXPECT_EQ(kacheln(), 5u);
 }
 
@@ -162,11 +164,12 @@ TEST_F(BildteilenTest, UnlesbaresUndUnschreibbaresWirdEinmalGemeldet)
     // A folder in the way of two tiles: their writes fail, the others are written.
     fs::create_directory(pfad("bildNr01.bmp"));
     fs::create_directory(pfad("bildNr02.bmp"));
-    EXPECT_TRUE(editor::TeileBilder({pfad("kaputt.jpg"), bild}, "2", "2", 2));
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Die Datei kann nicht als Bild gelesen werden: " + pfad("kaputt.jpg"));
-    EXPECT_EQ(mMeldungen->gezeigt[1].text, "Fehler beim Schreiben der Datei: " + bild);
-    EXPECT_EQ(mMeldungen->gezeigt[1].titel, "Fehler");
+    const auto geteilt = editor::TeileBilder({pfad("kaputt.jpg"), bild}, "2", "2", 2);
+    EXPECT_TRUE(geteilt.wert);
+    EXPECT_EQ(geteilt.nachrichten,
+              (album::Nachrichten{
+                  {"Die Datei kann nicht als Bild gelesen werden: " + pfad("kaputt.jpg"), 16, "Fehler"},
+                  {"Fehler beim Schreiben der Datei: " + bild, 16, "Fehler"}}));
     EXPECT_TRUE(fs::is_directory(pfad("bildNr01.bmp")));
     EXPECT_TRUE(fs::exists(pfad("bildNr03.bmp")));
     EXPECT_TRUE(fs::exists(pfad("bildNr04.bmp")));

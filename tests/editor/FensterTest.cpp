@@ -143,6 +143,27 @@ TEST_F(FensterTest, HelligkeitImStapellaufMisstNurInsProtokoll)
     album::kern().Testmodus = false;
 }
 
+// "Fertig" shows what the run reports, in the user's language, and writes the other pictures.
+TEST_F(FensterTest, FertigZeigtDenFehlerDesLaufs)
+{
+    album::kern().ProgrammOptionen.Sprache = "englisch";
+    testhilfe::SchreibeBytes(pfad("kaputt.png"), {1, 2, 3});
+    ASSERT_TRUE(imaging::SpeichereDIB(*explorertest::Bild(8, 6, [](int32_t, int32_t) {
+        return explorertest::Farbe{40, 80, 120};
+    }), pfad("gut.png"), 90));
+    editor::frmBildbearbeitung f;
+    f.modell().listeAlleBilder = {pfad("kaputt.png"), pfad("gut.png")};
+    f.Form_Load();
+    f.modell().txtSpeichernNameAnhaengen = "Neu";
+    f.modell().List1.FuegeEin("SW-Photo");
+    f.Aktualisiere();
+    element<QPushButton>(f, "cmdFertig")->click();
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "The picture could not be read: " + pfad("kaputt.png"));
+    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Error");
+    EXPECT_TRUE(std::filesystem::exists(pfad("gutNeu.jpg")));
+}
+
 }  // namespace
 
 namespace {

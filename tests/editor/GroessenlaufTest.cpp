@@ -48,10 +48,12 @@ protected:
         const auto dib = lies(datei);
         return {dib->Width(), dib->Height()};
     }
-    static std::string aendere(const editor::Groessenwahl& wahl, const std::string& datei)
+    // Resizes one file; its messages are added to `mNachrichten`.
+    std::string aendere(const editor::Groessenwahl& wahl, const std::string& datei)
     {
-        return editor::AendereGroessen(wahl, {datei}).at(0);
+        return album::Sammle(editor::AendereGroessen(wahl, {datei}), mNachrichten).at(0);
     }
+    album::Nachrichten mNachrichten;
 };
 
 TEST_F(GroessenlaufTest, NamenUndGroessen)
@@ -86,7 +88,7 @@ TEST_F(GroessenlaufTest, NamenUndGroessen)
             EXPECT_EQ(groesse(quelle), (std::pair{101, 103})) << f.ziel;
         }
     }
-    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    EXPECT_TRUE(mNachrichten.empty());
 }
 
 TEST_F(GroessenlaufTest, NaechsteSpalteOhneMitteln)
@@ -132,9 +134,9 @@ TEST_F(GroessenlaufTest, UnlesbarUndNullProzentWerdenGemeldetUndNichtsGeschriebe
     EXPECT_EQ(aendere(wahl, kaputt), "");
     wahl.txtBreitePozent = wahl.txtHoeheProzent = "0";
     EXPECT_EQ(aendere(wahl, gut), "");
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Das Bild konnte nicht gelesen werden: " + kaputt);
-    EXPECT_EQ(mMeldungen->gezeigt[1].text, "Das Bild kann nicht auf diese Größe gebracht werden: " + gut);
+    EXPECT_EQ(mNachrichten, (album::Nachrichten{
+                                {"Das Bild konnte nicht gelesen werden: " + kaputt, 16, "Fehler"},
+                                {"Das Bild kann nicht auf diese Größe gebracht werden: " + gut, 16, "Fehler"}}));
     EXPECT_EQ(testhilfe::LiesBytes(gut), vorher);
     EXPECT_EQ(dateien(), vorherDateien + 2);  // the two written above, nothing else
 }
@@ -150,8 +152,7 @@ TEST_F(GroessenlaufTest, AbgeschnitteneBmpWirdGemeldetUndNichtGeschrieben)
     wahl.txtBreitePozent = wahl.txtHoeheProzent = "50";
     wahl.chkOriginaleUeberschreiben = false;
     EXPECT_EQ(aendere(wahl, halb), "");
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Das Bild konnte nicht gelesen werden: " + halb);
+    EXPECT_EQ(mNachrichten, album::Nachrichten{album::Fehlernachricht("Das Bild konnte nicht gelesen werden: " + halb)});
     EXPECT_FALSE(std::filesystem::exists(pfad("halb_20x15.bmp")));
     EXPECT_EQ(testhilfe::LiesBytes(halb), bytes);
 }
@@ -219,16 +220,14 @@ TEST_F(GroessenlaufTest, MehrereFaedenSchreibenUndMeldenWieEiner)
             editor::Groessenwahl wahl;
             wahl.txtBreitePozent = wahl.txtHoeheProzent = "50";
             wahl.chkOriginaleUeberschreiben = ueberschreiben;
-            mMeldungen->gezeigt.clear();
-
             platform::SetzeFaeden(faeden);
-            const auto geschrieben = editor::AendereGroessen(wahl, bilder);
+            const auto [geschrieben, nachrichten] = editor::AendereGroessen(wahl, bilder);
             platform::SetzeFaeden(0);
 
             Groessenspuren& s = spuren[faeden];
             for (const auto& datei : geschrieben)
                 s.geschrieben.push_back(kurz(datei));
-            for (const auto& m : mMeldungen->gezeigt)
+            for (const auto& m : nachrichten)
                 s.meldungen.push_back(kurz(m.text));
             for (const auto& eintrag : std::filesystem::directory_iterator(pfad(ordner)))
                 s.dateien[kurz(eintrag.path().string())] = testhilfe::LiesBytes(eintrag.path().string());

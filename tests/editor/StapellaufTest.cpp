@@ -75,9 +75,11 @@ protected:
     editor::Stapelergebnis lauf(const Namen& bilder, const Namen& liste, const editor::Stapeloptionen& o)
     {
         editor::Stapellauf stapel(mFortschritt);
+        stapel.meldung = [this](const album::Nachricht& n) { mNachrichten.push_back(n); };
         return stapel.Starte(bilder, liste, o);
     }
     int32_t mFortschritt = 0;
+    album::Nachrichten mNachrichten;  // what the run handed over, in order
 };
 
 TEST_F(StapellaufTest, NeueDateienNamenFormateGroessen)
@@ -111,7 +113,7 @@ TEST_F(StapellaufTest, NeueDateienNamenFormateGroessen)
     o.nameAnhaengen = "Neu";
     EXPECT_EQ(lauf({bilder[2]}, {""}, o).geschrieben, Namen{pfad("aus/cNeu1.jpg")});
     EXPECT_EQ(groesse(pfad("aus/cNeu1.jpg")), std::make_pair(8, 6));  // an empty list saves unchanged
-    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    EXPECT_TRUE(mNachrichten.empty());
 }
 
 TEST_F(StapellaufTest, OhneZielordnerInDenOrdnerDesErstenBildes)
@@ -155,7 +157,7 @@ TEST_F(StapellaufTest, UeberschreibenAmOrtUndJpegDaneben)
     EXPECT_EQ(groesse(pfad("g1.jpg")), std::make_pair(20, 15));
     for (const auto& eintrag : fs::directory_iterator(mOrdner))
         EXPECT_EQ(eintrag.path().string().find("Bris.Bak"), std::string::npos);
-    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    EXPECT_TRUE(mNachrichten.empty());
 }
 
 TEST_F(StapellaufTest, FehlerJeEinmalMeldenUndWeitermachen)
@@ -176,7 +178,7 @@ TEST_F(StapellaufTest, FehlerJeEinmalMeldenUndWeitermachen)
     EXPECT_EQ(testhilfe::LiesBytes(fest), festVorher);  // refused, never replaced
 
     std::vector<std::string> texte;
-    for (const auto& m : mMeldungen->gezeigt)
+    for (const auto& m : mNachrichten)
         texte.push_back(m.text);
     EXPECT_EQ(texte, (Namen{
                          "Unknown image adjustment skipped: Unbekannt(1)",
@@ -245,7 +247,7 @@ TEST_F(StapellaufTest, MehrereFaedenSchreibenUndMeldenWieEiner)
             o.verzeichnis = pfad(ordner + "aus");
             fs::create_directories(o.verzeichnis);
             testhilfe::SchreibeBytes(o.verzeichnis + "/b.jpg", {1, 2, 3});  // taken: the first b gets "b1.jpg"
-            mMeldungen->gezeigt.clear();
+            mNachrichten.clear();
 
             platform::SetzeFaeden(faeden);
             const auto e = lauf(bilder, {"Kontrast(5)", "Unbekannt(1)", "Schärfen(10)"}, o);
@@ -254,7 +256,7 @@ TEST_F(StapellaufTest, MehrereFaedenSchreibenUndMeldenWieEiner)
             Spuren& s = spuren[faeden];
             for (const auto& datei : e.geschrieben)
                 s.geschrieben.push_back(kurz(datei));
-            for (const auto& m : mMeldungen->gezeigt)
+            for (const auto& m : mNachrichten)
                 s.meldungen.push_back(kurz(m.text));
             for (const auto& eintrag : fs::recursive_directory_iterator(pfad(ordner)))
                 if (eintrag.is_regular_file())

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -117,6 +119,36 @@ TEST_F(OptionsfensterTest, TemplateButtonsApplyOrCloseFirst)
     EXPECT_EQ(fortschritt.back(), "Fertig ...");
     for (const char* knopf : {"cmdVorlageLaden", "cmdVorlageImport", "cmdVorlageExport"})
         EXPECT_TRUE(finde<QPushButton>(f, knopf)->isEnabled()) << knopf;
+    album::SetzeDialogdienst(nullptr);
+}
+
+// What saving or loading a template reports is shown once the window's button has run it.
+TEST_F(OptionsfensterTest, TemplateButtonsShowWhatFailed)
+{
+    auto dialoge = std::make_shared<testhilfe::SkriptDialoge>();
+    album::SetzeDialogdienst(dialoge);
+    album::kern().ProgrammOptionen.Sprache = "englisch";
+    const std::string katalog = album::kern().Programmpfad + "Vorlagen/";
+    std::filesystem::create_directories(katalog + "Kaputt.vor");  // in the way of the file
+    {
+        options::Optionsfenster f({"Arial"});
+        f.Timer1_Timer();
+        dialoge->eingaben = {"Kaputt"};
+        finde<QPushButton>(f, "cmdNeueVorlage")->click();
+    }
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_NE(mMeldungen->gezeigt[0].text.find(katalog + "Kaputt.vor"), std::string::npos);
+
+    testhilfe::SchreibeBytes(katalog + "Alt.vor", {1, 2, 3});
+    {
+        options::Optionsfenster f({"Arial"});
+        f.Timer1_Timer();
+        dialoge->bildauswahlen = {katalog + "Alt.jpg"};
+        finde<QPushButton>(f, "cmdVorlageLaden")->click();
+    }
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
+    EXPECT_EQ(mMeldungen->gezeigt[1].text.rfind("Error while loading the albumtemplate: " + katalog + "Alt.vor", 0), 0u)
+        << mMeldungen->gezeigt[1].text;
     album::SetzeDialogdienst(nullptr);
 }
 

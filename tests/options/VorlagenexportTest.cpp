@@ -31,7 +31,7 @@ protected:
         VorlagenTest::SetUp();
         BaueAlbum();
         mDialoge->eingaben = {"Sommer"};
-        ASSERT_EQ(vorlagen::SpeichereVorlage(), vorlagen::Speicherausgang::Gespeichert);
+        ASSERT_EQ(vorlagen::SpeichereVorlage().wert, vorlagen::Speicherausgang::Gespeichert);
     }
 
     // Every file below the test's folder, for checking that nothing appeared elsewhere.
@@ -85,6 +85,7 @@ TEST_F(VorlagenexportTest, UnreadableTemplateExportsNothing)
     const auto ergebnis = vorlagen::ExportiereVorlage(datei, pfad("Sommer.brv"));
     EXPECT_EQ(ergebnis.art, vorlagen::Exportergebnis::Art::Lesefehler);
     EXPECT_EQ(ergebnis.meldung.rfind("Fehler beim laden der Albumvorlage: " + datei + "\r", 0), 0u);
+    EXPECT_EQ(ergebnis.nachrichten, (album::Nachrichten{{ergebnis.meldung, 0, ""}}));
     EXPECT_FALSE(fs::exists(pfad("Sommer.brv")));
 }
 
@@ -102,7 +103,7 @@ TEST_F(VorlagenexportTest, ExportedTemplateImportsWithItsPictures)
     EXPECT_TRUE(fs::exists(KatalogOrdner() + "Sommer.jpg"));
 
     album::kern().AlbumDaten = album::tAlbum{};
-    ASSERT_EQ(vorlagen::LadeAlbumvorlage(KatalogOrdner() + "Sommer.jpg"), vorlagen::Ladeausgang::Geladen);
+    ASSERT_EQ(vorlagen::LadeAlbumvorlage(KatalogOrdner() + "Sommer.jpg").wert, vorlagen::Ladeausgang::Geladen);
     const auto& a = album::kern().AlbumDaten;
     EXPECT_EQ(a.Seitenvorlage.Bilder.at(1).Bilddatei, KatalogOrdner() + "Sommer/foto.bmp");
     EXPECT_EQ(a.Umschlagvorlage.Bilder.at(1).Bilddatei, KatalogOrdner() + "Sommer/foto-2.bmp");

@@ -29,7 +29,8 @@ TEST_F(VorlagenTest, SavedTemplateIsListedAndLoadsIntoAnotherAlbum)
         stufen.push_back(wert);
         texte.push_back(text);
     });
-    ASSERT_EQ(ausgang, vorlagen::Speicherausgang::Gespeichert);
+    ASSERT_EQ(ausgang.wert, vorlagen::Speicherausgang::Gespeichert);
+    EXPECT_TRUE(ausgang.nachrichten.empty());
     EXPECT_EQ(stufen, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 0}));
     EXPECT_EQ(texte.back(), "Fertig ...");
     EXPECT_EQ(mDialoge->eingabeVorgaben, std::vector<std::string>{"Beschreibung"});
@@ -42,7 +43,7 @@ TEST_F(VorlagenTest, SavedTemplateIsListedAndLoadsIntoAnotherAlbum)
     anderes = album::tAlbum{};
     anderes.Albumname = "Anders";
     anderes.HTMLJpegQualitaet = 12;
-    ASSERT_EQ(vorlagen::LadeAlbumvorlage(KatalogOrdner() + "Sommer.jpg"), vorlagen::Ladeausgang::Geladen);
+    ASSERT_EQ(vorlagen::LadeAlbumvorlage(KatalogOrdner() + "Sommer.jpg").wert, vorlagen::Ladeausgang::Geladen);
     EXPECT_EQ(anderes.Seitenvorlage, original.Seitenvorlage);
     EXPECT_EQ(anderes.Umschlagvorlage, original.Umschlagvorlage);
     EXPECT_EQ(anderes.Schriften, original.Schriften);
@@ -61,7 +62,7 @@ TEST_F(VorlagenTest, NamesWithSeparatorsAreRefused)
         mMeldungen->gezeigt.clear();
         mDialoge->eingaben = {name, ""};
         mMeldungen->antworten = {"ok"};
-        EXPECT_EQ(vorlagen::SpeichereVorlage(), vorlagen::Speicherausgang::Abgebrochen);
+        EXPECT_EQ(vorlagen::SpeichereVorlage().wert, vorlagen::Speicherausgang::Abgebrochen);
         ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
         EXPECT_NE(mMeldungen->gezeigt[0].text.find(name), std::string::npos);
     }
@@ -76,7 +77,7 @@ TEST_F(VorlagenTest, ExistingTemplateIsNeverReplaced)
     std::ofstream(KatalogOrdner() + "Sommer.vor") << "alt";
     mDialoge->eingaben = {"Sommer", "Sommer"};
     mMeldungen->antworten = {"ok", "abbrechen"};
-    EXPECT_EQ(vorlagen::SpeichereVorlage(), vorlagen::Speicherausgang::Abgebrochen);
+    EXPECT_EQ(vorlagen::SpeichereVorlage().wert, vorlagen::Speicherausgang::Abgebrochen);
     EXPECT_EQ(mDialoge->eingabeVorgaben, (std::vector<std::string>{"Beschreibung", "Beschreibung"}));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Name bereits vergeben!\r\rBitte geben Sie einen anderen Namen ein");
@@ -93,11 +94,13 @@ TEST_F(VorlagenTest, UnwritableTemplateWritesNoPreview)
     BaueAlbum();
     std::filesystem::create_directories(KatalogOrdner() + "Kaputt.vor");  // in the way of the file
     mDialoge->eingaben = {"Kaputt"};
-    EXPECT_EQ(vorlagen::SpeichereVorlage(), vorlagen::Speicherausgang::Fehlgeschlagen);
+    const auto ausgang = vorlagen::SpeichereVorlage();
+    EXPECT_EQ(ausgang.wert, vorlagen::Speicherausgang::Fehlgeschlagen);
     EXPECT_FALSE(std::filesystem::exists(KatalogOrdner() + "Kaputt.jpg"));
     EXPECT_TRUE(vorlagen::ListeVorlagen().empty());
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_NE(mMeldungen->gezeigt[0].text.find("Kaputt.vor"), std::string::npos);
+    ASSERT_EQ(ausgang.nachrichten.size(), 1u);
+    EXPECT_NE(ausgang.nachrichten[0].text.find("Kaputt.vor"), std::string::npos);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());  // the window shows it
 }
 
 // A damaged or truncated template is reported and leaves the album and its windows as they were.
@@ -105,7 +108,7 @@ TEST_F(VorlagenTest, DamagedTemplateChangesNothing)
 {
     BaueAlbum();
     mDialoge->eingaben = {"Kaputt"};
-    ASSERT_EQ(vorlagen::SpeichereVorlage(), vorlagen::Speicherausgang::Gespeichert);
+    ASSERT_EQ(vorlagen::SpeichereVorlage().wert, vorlagen::Speicherausgang::Gespeichert);
     const std::string datei = KatalogOrdner() + "Kaputt.vor";
     auto bytes = testhilfe::LiesBytes(datei);
     album::kern().AlbumDaten.Seitenvorlage.Hintergrundbild = "anders.jpg";
@@ -130,11 +133,11 @@ TEST_F(VorlagenTest, DamagedTemplateChangesNothing)
         for (const Fall& f : faelle) {
             SCOPED_TRACE(f.name);
             testhilfe::SchreibeBytes(datei, f.inhalt);
-            mMeldungen->gezeigt.clear();
-            EXPECT_EQ(vorlagen::LadeAlbumvorlage(datei), vorlagen::Ladeausgang::Fehlgeschlagen);
-            ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-            EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind(std::string(erwartung) + datei + "\r", 0), 0u)
-                << mMeldungen->gezeigt[0].text;
+            const auto [ausgang, nachrichten] = vorlagen::LadeAlbumvorlage(datei);
+            EXPECT_EQ(ausgang, vorlagen::Ladeausgang::Fehlgeschlagen);
+            ASSERT_EQ(nachrichten.size(), 1u);
+            EXPECT_EQ(nachrichten[0].text.rfind(std::string(erwartung) + datei + "\r", 0), 0u) << nachrichten[0].text;
+            EXPECT_EQ(nachrichten[0].stil, 0);
             EXPECT_EQ(album::kern().AlbumDaten, vorher);
             EXPECT_EQ(album::kern().SeitenStatus[1].Frei, 0);
         }
@@ -146,7 +149,7 @@ TEST_F(VorlagenTest, LoadClosesTemplateWindowsAndUnchangedPages)
 {
     BaueAlbum();
     mDialoge->eingaben = {"Sommer"};
-    ASSERT_EQ(vorlagen::SpeichereVorlage(), vorlagen::Speicherausgang::Gespeichert);
+    ASSERT_EQ(vorlagen::SpeichereVorlage().wert, vorlagen::Speicherausgang::Gespeichert);
     auto& k = album::kern();
     struct Fenster {
         const char* titel;
@@ -166,7 +169,7 @@ TEST_F(VorlagenTest, LoadClosesTemplateWindowsAndUnchangedPages)
         k.SeitenDaten.push_back({});
         offen.push_back(f);
     }
-    ASSERT_EQ(vorlagen::LadeAlbumvorlage(KatalogOrdner() + "Sommer.vor"), vorlagen::Ladeausgang::Geladen);
+    ASSERT_EQ(vorlagen::LadeAlbumvorlage(KatalogOrdner() + "Sommer.vor").wert, vorlagen::Ladeausgang::Geladen);
     for (size_t i = 0; i < fenster.size(); ++i) {
         SCOPED_TRACE(fenster[i].titel);
         EXPECT_EQ(k.SeitenStatus[i + 1].Frei == 0, fenster[i].bleibt);
@@ -184,8 +187,8 @@ TEST_F(VorlagenTest, MissingTemplatePicturesBecomeStandardPictures)
     a.Umschlagvorlage.Navigation.BildVor = pfad("fehlt/v.jpg");
     a.Umschlagvorlage.Navigation.BildInhalt = pfad("fehlt/i.jpg");
     mDialoge->eingaben = {"Leer"};
-    ASSERT_EQ(vorlagen::SpeichereVorlage(), vorlagen::Speicherausgang::Gespeichert);
-    ASSERT_EQ(vorlagen::LadeAlbumvorlage(KatalogOrdner() + "Leer.vor"), vorlagen::Ladeausgang::Geladen);
+    ASSERT_EQ(vorlagen::SpeichereVorlage().wert, vorlagen::Speicherausgang::Gespeichert);
+    ASSERT_EQ(vorlagen::LadeAlbumvorlage(KatalogOrdner() + "Leer.vor").wert, vorlagen::Ladeausgang::Geladen);
     const std::string prog = album::kern().Programmpfad;
     EXPECT_EQ(a.Seitenvorlage.Hintergrundbild, prog + "Standard-Papier.jpg");
     EXPECT_EQ(a.Umschlagvorlage.Hintergrundbild, "");
@@ -203,7 +206,7 @@ TEST_F(VorlagenTest, CancelledChooserRestoresTheExplorer)
     o.ExplorerArt = 1;
     o.ExplorerModus = "irgendwas";
     const album::tAlbum vorher = album::kern().AlbumDaten;
-    EXPECT_EQ(vorlagen::LadeAlbumvorlage(""), vorlagen::Ladeausgang::Abgebrochen);
+    EXPECT_EQ(vorlagen::LadeAlbumvorlage("").wert, vorlagen::Ladeausgang::Abgebrochen);
     EXPECT_EQ(mDialoge->bildauswahlStarts, std::vector<std::string>{KatalogOrdner()});
     EXPECT_EQ(o.Startdatei, pfad("bilder/"));
     EXPECT_EQ(o.ExplorerArt, 1);

@@ -81,10 +81,10 @@ TEST_F(AviMacherTest, UncompressedVideoKeepsHeadersFormatBlockAndFrameOrder)
 {
     druck::AviMacher m;
     for (int k = 0; k < 3; ++k)
-        ASSERT_TRUE(m.FuegeHinzu(bitmap("f" + std::to_string(k) + ".bmp", 5, 3, k)));
-    m.FuegeHinzu(pfad("f1.bmp"));  // the same path twice is allowed
+        ASSERT_TRUE(m.FuegeHinzu(bitmap("f" + std::to_string(k) + ".bmp", 5, 3, k)).wert);
+    EXPECT_TRUE(m.FuegeHinzu(pfad("f1.bmp")).wert);  // the same path twice is allowed
     m.txtFPS = "12.5";
-    ASSERT_TRUE(m.SchreibeVideo(pfad("v.avi"), druck::Kompression::Keine));
+    ASSERT_TRUE(m.SchreibeVideo(pfad("v.avi"), druck::Kompression::Keine).wert);
     EXPECT_EQ(m.lblStatus, "Fertig!");
 
     const auto datei = testhilfe::LiesBytes(pfad("v.avi"));
@@ -138,9 +138,9 @@ TEST_F(AviMacherTest, FfmpegDecodesEveryUncompressedFramePixelForPixel)
     druck::AviMacher m;
     constexpr int32_t b = 33, h = 17;  // rows with fill bytes
     for (int k = 0; k < 3; ++k)
-        ASSERT_TRUE(m.FuegeHinzu(bitmap("f" + std::to_string(k) + ".bmp", b, h, k)));
+        ASSERT_TRUE(m.FuegeHinzu(bitmap("f" + std::to_string(k) + ".bmp", b, h, k)).wert);
     m.txtFPS = "7";
-    ASSERT_TRUE(m.SchreibeVideo(pfad("v.avi"), druck::Kompression::Keine));
+    ASSERT_TRUE(m.SchreibeVideo(pfad("v.avi"), druck::Kompression::Keine).wert);
     const auto probe = werkzeug("ffprobe", {"-v", "error", "-select_streams", "v:0", "-count_frames", "-show_entries",
                                             "stream=codec_name,width,height,pix_fmt,r_frame_rate,nb_read_frames",
                                             "-of", "default=noprint_wrappers=1", QString::fromStdString(pfad("v.avi"))});
@@ -168,9 +168,9 @@ TEST_F(AviMacherTest, MotionJpegFramesDecodeCloseToTheirBitmaps)
     for (int k = 0; k < 3; ++k) {
         const auto dib = explorertest::Bild(b, h, [&](int32_t x, int32_t y) { return flaeche(x, y, k); });
         platform::SavePicture(*dib->Picture(), pfad("m" + std::to_string(k) + ".bmp"));
-        ASSERT_TRUE(m.FuegeHinzu(pfad("m" + std::to_string(k) + ".bmp")));
+        ASSERT_TRUE(m.FuegeHinzu(pfad("m" + std::to_string(k) + ".bmp")).wert);
     }
-    ASSERT_TRUE(m.SchreibeVideo(pfad("v.avi"), druck::Kompression::MotionJpeg));
+    ASSERT_TRUE(m.SchreibeVideo(pfad("v.avi"), druck::Kompression::MotionJpeg).wert);
     const auto datei = testhilfe::LiesBytes(pfad("v.avi"));
     const auto riff = drucktest::LiesChunks(datei, 0, datei.size());
     const Chunk* movi = drucktest::Finde(riff, "movi");
@@ -231,8 +231,9 @@ TEST_F(AviMacherTest, ConversionTakesTheSelectedPicturesInNameOrder)
     druck::AviMacher m;
     m.Form_Load();
     EXPECT_FALSE(m.cmdWriteAVIEnabled);
-    m.Timer1_Timer(ordner, {{"b.jpg", true}, {"nicht.jpg", false}, {"a.gif", true}, {"x.png", true}, {"c.jpg", true},
-                            {"../../weg.jpg", true}});
+    const album::Nachrichten nachrichten =
+        m.Timer1_Timer(ordner, {{"b.jpg", true}, {"nicht.jpg", false}, {"a.gif", true}, {"x.png", true},
+                                {"c.jpg", true}, {"../../weg.jpg", true}});
     const std::string temp = druck::AviMacher::Arbeitsordner();
     EXPECT_EQ(m.lstDIBList, (std::vector<std::string>{temp + "a.bmp", temp + "b.bmp"}));
     EXPECT_EQ(m.Fortschritt, 100);
@@ -240,20 +241,21 @@ TEST_F(AviMacherTest, ConversionTakesTheSelectedPicturesInNameOrder)
     EXPECT_TRUE(fs::is_directory(temp + "bleibt"));
     EXPECT_FALSE(fs::exists(temp + "alt.bmp"));
     EXPECT_FALSE(fs::exists(mOrdner + "weg.bmp"));
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 3u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, "This filetype is not supported." + ordner + "x.png");
-    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Error");
-    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 16);
-    EXPECT_EQ(mMeldungen->gezeigt[1].text, "This filetype is not supported." + ordner + "../../weg.jpg");
+    ASSERT_EQ(nachrichten.size(), 3u);
+    EXPECT_EQ(nachrichten[0].text, "This filetype is not supported." + ordner + "x.png");
+    EXPECT_EQ(nachrichten[0].titel, "Error");
+    EXPECT_EQ(nachrichten[0].stil, 16);
+    EXPECT_EQ(nachrichten[1].text, "This filetype is not supported." + ordner + "../../weg.jpg");
     // c.bmp, 20 pixels wide, is refused by the format of a.bmp, the first in name order.
-    EXPECT_EQ(mMeldungen->gezeigt[2].text, "Chosen bitmap file is a different format!");
+    EXPECT_EQ(nachrichten[2], (album::Nachricht{"Chosen bitmap file is a different format!", 64, "Brisora"}));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());  // the window shows them
     druck::cDib b;
     ASSERT_TRUE(b.CreateFromFile(temp + "b.bmp"));
     EXPECT_EQ(b.BitCount(), 24);
 
     // Nothing selected converts nothing.
     m.cmdClearList_Click();
-    m.Timer1_Timer(ordner, {{"b.jpg", false}});
+    EXPECT_TRUE(m.Timer1_Timer(ordner, {{"b.jpg", false}}).empty());
     EXPECT_TRUE(m.lstDIBList.empty());
     EXPECT_FALSE(m.cmdWriteAVIEnabled);
 }
@@ -261,13 +263,13 @@ TEST_F(AviMacherTest, ConversionTakesTheSelectedPicturesInNameOrder)
 TEST_F(AviMacherTest, WritingAsksNameThenCompressionAndACancelWritesNothing)
 {
     druck::AviMacher m;
-    ASSERT_TRUE(m.FuegeHinzu(bitmap("f.bmp", 4, 4, 0)));
+    ASSERT_TRUE(m.FuegeHinzu(bitmap("f.bmp", 4, 4, 0)).wert);
     testhilfe::SchreibeBytes(pfad("alt.avi"), {'a', 'l', 't'});
     mDialoge->dateien = {pfad("alt.avi"), pfad("neu")};
     mDialoge->auswahlen = {std::nullopt, 1};
-    m.cmdWriteAVI_Click(mOrdner);
+    EXPECT_TRUE(m.cmdWriteAVI_Click(mOrdner).empty());
     EXPECT_EQ(testhilfe::LiesBytes(pfad("alt.avi")), (std::vector<uint8_t>{'a', 'l', 't'}));
-    m.cmdWriteAVI_Click(mOrdner);
+    EXPECT_TRUE(m.cmdWriteAVI_Click(mOrdner).empty());
     ASSERT_EQ(mDialoge->dateiAnfragen.size(), 2u);
     EXPECT_EQ(mDialoge->dateiAnfragen[0].titel, "Dateiname zum Speichern des AVI");
     EXPECT_EQ(mDialoge->dateiAnfragen[0].name, "MyAVI.avi");
@@ -291,39 +293,37 @@ TEST_F(AviMacherTest, FailedVideosLeaveTheOldFileAndNoPartialOne)
     };
     testhilfe::SchreibeBytes(pfad("v.avi"), {'a', 'l', 't'});
     druck::AviMacher m;
-    ASSERT_TRUE(m.FuegeHinzu(bitmap("a.bmp", 4, 4, 0)));
-    ASSERT_TRUE(m.FuegeHinzu(bitmap("b.bmp", 4, 4, 1)));
+    ASSERT_TRUE(m.FuegeHinzu(bitmap("a.bmp", 4, 4, 0)).wert);
+    ASSERT_TRUE(m.FuegeHinzu(bitmap("b.bmp", 4, 4, 1)).wert);
 
     // A later frame deleted since it was added: the video stops instead of repeating a frame.
     fs::remove(pfad("b.bmp"));
-    EXPECT_FALSE(m.SchreibeVideo(pfad("v.avi"), druck::Kompression::Keine));
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, "File does not exist:\r\n" + pfad("b.bmp"));
-    EXPECT_EQ(mMeldungen->gezeigt[1].text, "Beim schreiben der Datei ist ein Fehler aufgetreten.");
-    EXPECT_EQ(mMeldungen->gezeigt[1].stil, 64);
+    const auto fehlt = m.SchreibeVideo(pfad("v.avi"), druck::Kompression::Keine);
+    EXPECT_FALSE(fehlt.wert);
+    EXPECT_EQ(fehlt.nachrichten,
+              (album::Nachrichten{{"File does not exist:\r\n" + pfad("b.bmp"), 16, "Brisora"},
+                                  {"Beim schreiben der Datei ist ein Fehler aufgetreten.", 64, "Brisora"}}));
     nurAlt();
 
     // A later frame replaced by one of another size.
     bitmap("b.bmp", 8, 4, 1);
-    EXPECT_FALSE(m.SchreibeVideo(pfad("v.avi"), druck::Kompression::MotionJpeg));
+    EXPECT_FALSE(m.SchreibeVideo(pfad("v.avi"), druck::Kompression::MotionJpeg).wert);
     nurAlt();
 
     // The first frame gone.
-    mMeldungen->gezeigt.clear();
     fs::remove(pfad("a.bmp"));
-    EXPECT_FALSE(m.SchreibeVideo(pfad("v.avi"), druck::Kompression::Keine));
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
-    EXPECT_EQ(mMeldungen->gezeigt[1].text, "Laden es ersten Bitmaps gescheitert!");
-    EXPECT_EQ(mMeldungen->gezeigt[1].stil, 48);
+    const auto erstes = m.SchreibeVideo(pfad("v.avi"), druck::Kompression::Keine);
+    EXPECT_FALSE(erstes.wert);
+    ASSERT_EQ(erstes.nachrichten.size(), 2u);
+    EXPECT_EQ(erstes.nachrichten[1].text, "Laden es ersten Bitmaps gescheitert!");
+    EXPECT_EQ(erstes.nachrichten[1].stil, 48);
     nurAlt();
 
     // A target we may not write is refused, not replaced.
     bitmap("a.bmp", 4, 4, 0);
     bitmap("b.bmp", 4, 4, 1);
     fs::permissions(pfad("v.avi"), fs::perms::owner_read);
-    mMeldungen->gezeigt.clear();
-    EXPECT_FALSE(m.SchreibeVideo(pfad("v.avi"), druck::Kompression::Keine));
-    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(m.SchreibeVideo(pfad("v.avi"), druck::Kompression::Keine).nachrichten.size(), 1u);
     nurAlt();
 }
 
@@ -331,12 +331,13 @@ TEST_F(AviMacherTest, VideosOverOneGigabyteAreRefusedBeforeWriting)
 {
     druck::AviMacher m;
     // 2000 × 2000 pixels of 24 bits: 12 000 000 bytes a frame, so 90 frames pass 1 GB.
-    ASSERT_TRUE(m.FuegeHinzu(bitmap("gross.bmp", 2000, 2000, 0)));
+    ASSERT_TRUE(m.FuegeHinzu(bitmap("gross.bmp", 2000, 2000, 0)).wert);
     m.lstDIBList.assign(90, pfad("gross.bmp"));
-    EXPECT_FALSE(m.SchreibeVideo(pfad("v.avi"), druck::Kompression::Keine));
+    const auto gross = m.SchreibeVideo(pfad("v.avi"), druck::Kompression::Keine);
+    EXPECT_FALSE(gross.wert);
     EXPECT_FALSE(fs::exists(pfad("v.avi")));
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("Das Video wäre größer als 1 GB", 0), 0u);
+    ASSERT_EQ(gross.nachrichten.size(), 1u);
+    EXPECT_EQ(gross.nachrichten[0].text.rfind("Das Video wäre größer als 1 GB", 0), 0u);
     EXPECT_LE(druck::AviSchreiber::Dateigroesse(40, 89, 12000000), druck::AviSchreiber::kGroessteDatei);
 }
 
@@ -402,10 +403,10 @@ TEST_F(AviMacherTest, UmgewandelteBitmapsGehenAmEndeDesLaufs)
     {
         druck::AviMacher m;
         m.Form_Load();
-        m.Timer1_Timer(ordner, {{"b.jpg", true}, {"c.jpg", true}});
+        EXPECT_TRUE(m.Timer1_Timer(ordner, {{"b.jpg", true}, {"c.jpg", true}}).empty());
         ASSERT_EQ(m.lstDIBList.size(), 2u);
         testhilfe::SchreibeBytes(temp + "notiz.txt", {'n'});  // put there by hand after the conversion
-        ASSERT_TRUE(m.SchreibeVideo(mOrdner + "film.avi", druck::Kompression::Keine));
+        ASSERT_TRUE(m.SchreibeVideo(mOrdner + "film.avi", druck::Kompression::Keine).wert);
     }
     EXPECT_FALSE(fs::exists(temp + "b.bmp"));
     EXPECT_FALSE(fs::exists(temp + "c.bmp"));

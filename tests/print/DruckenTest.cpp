@@ -26,7 +26,7 @@ protected:
         bild("a.bmp", 40, 30, kRot);
         bild("b.bmp", 30, 40, kGruen);
         zweifarbig("c.bmp", 20, 10, kRot, kBlau);
-        ASSERT_TRUE(mBlatt.Form_Load(pfad("a.bmp") + ";b.bmp;c.bmp"));
+        ASSERT_TRUE(mBlatt.Form_Load(pfad("a.bmp") + ";b.bmp;c.bmp").wert);
     }
     Aufzeichner mDrucker;
     druck::Druckblatt mBlatt{mDrucker};
@@ -35,7 +35,7 @@ protected:
 TEST_F(DruckenTest, EveryPictureGoesOnOnePageAtItsPlacementInFullSize)
 {
     mBlatt.BildGedreht[3] = true;
-    ASSERT_TRUE(mBlatt.cmdDrucken_Click());
+    ASSERT_TRUE(mBlatt.cmdDrucken_Click().wert);
     EXPECT_EQ(mDrucker.begonnen, 1);
     EXPECT_EQ(mDrucker.beendet, 1);
     EXPECT_EQ(mDrucker.abgebrochen, 0);
@@ -60,7 +60,9 @@ TEST_F(DruckenTest, EveryPictureGoesOnOnePageAtItsPlacementInFullSize)
 
 TEST_F(DruckenTest, ThePreviewShowsTheSameRun)
 {
-    mBlatt.cmdVorschau_Click();
+    album::Nachrichten gemeldet;
+    mBlatt.cmdVorschau_Click([&](const album::Nachricht& n) { gemeldet.push_back(n); });
+    EXPECT_TRUE(gemeldet.empty());
     EXPECT_EQ(mDrucker.vorschauen, 1);
     EXPECT_EQ(mDrucker.zuege.size(), 3u);
     EXPECT_EQ(mDrucker.beendet, 1);
@@ -70,30 +72,35 @@ TEST_F(DruckenTest, FieldsAreReadInTheUsersNumberFormat)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     mBlatt.PosBreite[1] = 12.5f;
-    ASSERT_TRUE(mBlatt.cmdDrucken_Click());
+    ASSERT_TRUE(mBlatt.cmdDrucken_Click().wert);
     EXPECT_DOUBLE_EQ(mDrucker.zuege[0].breite, 12.5);
 }
 
 TEST_F(DruckenTest, AnUnreadablePictureOrAPrinterFailureEndsTheDocumentUnprinted)
 {
     std::filesystem::remove(pfad("b.bmp"));
-    EXPECT_FALSE(mBlatt.cmdDrucken_Click());
+    const auto unlesbar = mBlatt.cmdDrucken_Click();
+    EXPECT_FALSE(unlesbar.wert);
     EXPECT_EQ(mDrucker.abgebrochen, 1);
     EXPECT_EQ(mDrucker.beendet, 0);
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text,
-              "Das Bild kann nicht gelesen werden, der Druck wurde abgebrochen:\r\n" + pfad("b.bmp"));
+    EXPECT_EQ(unlesbar.nachrichten,
+              (album::Nachrichten{{"Das Bild kann nicht gelesen werden, der Druck wurde abgebrochen:\r\n" + pfad("b.bmp"),
+                                   16, "Drucken"}}));
 
     bild("b.bmp", 30, 40, kGruen);
     mDrucker.zuege.clear();
     mDrucker.zeichneScheitertBei = 1;
-    EXPECT_FALSE(mBlatt.cmdDrucken_Click());
+    // In the preview the run's message goes out as the run ends.
+    album::Nachrichten gemeldet;
+    mBlatt.cmdVorschau_Click([&](const album::Nachricht& n) { gemeldet.push_back(n); });
     EXPECT_EQ(mDrucker.abgebrochen, 2);
-    EXPECT_EQ(mMeldungen->gezeigt.back().text, "Der Drucker meldet einen Fehler, der Druck wurde abgebrochen.");
+    EXPECT_EQ(gemeldet, (album::Nachrichten{{"Der Drucker meldet einen Fehler, der Druck wurde abgebrochen.", 16,
+                                             "Drucken"}}));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
 
     // A printer that cannot start a document (or a cancelled PDF name) prints nothing.
     mDrucker.beginneGelingt = false;
-    EXPECT_FALSE(mBlatt.cmdDrucken_Click());
+    EXPECT_FALSE(mBlatt.cmdDrucken_Click().wert);
     EXPECT_EQ(mDrucker.abgebrochen, 2);
 }
 
@@ -103,13 +110,13 @@ TEST_F(DruckenTest, ASecondRunDialogAndTemplateLoadWaitForTheRunningOne)
     mBlatt.Anzeigen = [&] {
         // The window's events run while a picture is turned: they must not start anything.
         if (innen++ == 0) {
-            EXPECT_FALSE(mBlatt.cmdDrucken_Click());
+            EXPECT_FALSE(mBlatt.cmdDrucken_Click().wert);
             mDrucker.dialogFlaeche = druck::Flaeche{27.7, 19};
             mBlatt.cmdDruckerEigenschaften_Click();
-            mBlatt.cmdLoad_Click();
+            EXPECT_TRUE(mBlatt.cmdLoad_Click().empty());
         }
     };
-    ASSERT_TRUE(mBlatt.cmdDrucken_Click());
+    ASSERT_TRUE(mBlatt.cmdDrucken_Click().wert);
     EXPECT_EQ(mDrucker.begonnen, 1);
     EXPECT_DOUBLE_EQ(mDrucker.flaeche.breite, 19);
     EXPECT_TRUE(mDialoge->dateiAnfragen.empty());
@@ -136,7 +143,7 @@ TEST_F(DruckenTest, TemplatesAreSavedAndLoadedThroughTheirDialogs)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     mBlatt.PosBreite[1] = 7.5f;
     mDialoge->dateien = {pfad("vorlage")};
-    mBlatt.cmdSave_Click();
+    ASSERT_TRUE(mBlatt.cmdSave_Click());
     ASSERT_EQ(mDialoge->dateiAnfragen.size(), 1u);
     const album::DateiAnfrage& a = mDialoge->dateiAnfragen[0];
     EXPECT_EQ(a.titel, "Wähle Datei zum Speichern der Druckvorlage");
@@ -152,7 +159,7 @@ TEST_F(DruckenTest, TemplatesAreSavedAndLoadedThroughTheirDialogs)
     mBlatt.PosLinks[3] = 99;
     QLocale::setDefault(QLocale::c());  // read back under the other decimal separator
     mDialoge->dateien = {pfad("vorlage.brp")};
-    mBlatt.cmdLoad_Click();
+    EXPECT_TRUE(mBlatt.cmdLoad_Click().empty());
     EXPECT_EQ(mDialoge->dateiAnfragen[1].titel, "Wähle Datei zum Öffnen der Druckvorlage");
     EXPECT_EQ(mBlatt.PosBreite[1], 7.5f);
     EXPECT_EQ(mBlatt.PosLinks, vorher);
@@ -168,21 +175,23 @@ TEST_F(DruckenTest, ATemplateOfFewerPicturesPlacesThoseAndKeepsTheOthers)
     auto erwartet = mBlatt.PosBreite;
     erwartet[1] = 3;
     mDialoge->dateien = {pfad("kurz.brp")};
-    mBlatt.cmdLoad_Click();
+    const auto kurz = mBlatt.cmdLoad_Click();
     EXPECT_EQ(mBlatt.PosBreite, erwartet);
     EXPECT_EQ(mBlatt.PosLinks[1], 1);
     EXPECT_EQ(mBlatt.PosHoehe[1], 4);
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    ASSERT_EQ(kurz.size(), 1u);
+    EXPECT_EQ(kurz[0].text.rfind("Die Druckvorlage enthält nur 1 von 3 Bildern:", 0), 0u);
     // A damaged one changes nothing.
     testhilfe::SchreibeBytes(pfad("kurz.brp"), {'1', '\r', '\n', 'x', '\r', '\n'});
     mDialoge->dateien = {pfad("kurz.brp")};
-    mBlatt.cmdLoad_Click();
+    const auto kaputt = mBlatt.cmdLoad_Click();
     EXPECT_EQ(mBlatt.PosBreite, erwartet);
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
+    ASSERT_EQ(kaputt.size(), 1u);
+    EXPECT_EQ(kaputt[0].text.rfind("Die Druckvorlage kann nicht gelesen werden:", 0), 0u);
     // A cancelled dialog does nothing.
-    mBlatt.cmdLoad_Click();
-    mBlatt.cmdSave_Click();
-    EXPECT_EQ(mMeldungen->gezeigt.size(), 2u);
+    EXPECT_TRUE(mBlatt.cmdLoad_Click().empty());
+    EXPECT_TRUE(mBlatt.cmdSave_Click());
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
 TEST_F(DruckenTest, ATemplateOfMorePicturesSetsThoseOnTheSheet)

@@ -62,7 +62,9 @@ TEST_F(DruckvorlageTest, ReadsEitherSeparatorWhateverTheLocale)
             const std::vector<Platzierung> bilder = {{-0.1f, 0.09f, 18.82f, 14.12f}, {2.5f, 1e-3f, 123.456f, 7}};
             ASSERT_TRUE(druck::SpeichereDruckvorlage(pfad("v.brp"), bilder));
             lieseDeutsch ? deutsch() : englisch();
-            EXPECT_EQ(druck::LadeDruckvorlage(pfad("v.brp"), 2), bilder);
+            const auto geladen = druck::LadeDruckvorlage(pfad("v.brp"), 2);
+            EXPECT_EQ(geladen.wert, bilder);
+            EXPECT_TRUE(geladen.nachrichten.empty());
         }
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
@@ -87,15 +89,14 @@ TEST_F(DruckvorlageTest, AShortTemplateGivesThePicturesItHoldsWholeAndSaysSo)
     };
     for (const auto& [inhalt, ganze] : faelle) {
         SCOPED_TRACE(inhalt);
-        mMeldungen->gezeigt.clear();
         testhilfe::SchreibeBytes(pfad("k.brp"), std::vector<uint8_t>(inhalt.begin(), inhalt.end()));
-        const auto bilder = druck::LadeDruckvorlage(pfad("k.brp"), 2);
+        const auto [bilder, nachrichten] = druck::LadeDruckvorlage(pfad("k.brp"), 2);
         ASSERT_TRUE(bilder);
         EXPECT_EQ(*bilder, std::vector<Platzierung>(kZweiBilder.begin(), kZweiBilder.begin() + ganze));
-        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-        EXPECT_EQ(mMeldungen->gezeigt[0].text, "Die Druckvorlage enthält nur " + std::to_string(ganze) +
-                                                   " von 2 Bildern:\r\n" + pfad("k.brp") +
-                                                   "\r\nDie übrigen Bilder behalten ihren Platz.");
+        EXPECT_EQ(nachrichten, (album::Nachrichten{{"Die Druckvorlage enthält nur " + std::to_string(ganze) +
+                                                        " von 2 Bildern:\r\n" + pfad("k.brp") +
+                                                        "\r\nDie übrigen Bilder behalten ihren Platz.",
+                                                    48, "Druckvorlage"}}));
     }
 }
 
@@ -112,33 +113,36 @@ TEST_F(DruckvorlageTest, DamagedTemplatesAreReportedAndGiveNothing)
     };
     for (const auto& [name, inhalt] : faelle) {
         SCOPED_TRACE(name);
-        mMeldungen->gezeigt.clear();
         testhilfe::SchreibeBytes(pfad("d.brp"), std::vector<uint8_t>(inhalt.begin(), inhalt.end()));
-        EXPECT_EQ(druck::LadeDruckvorlage(pfad("d.brp"), 2), std::nullopt);
-        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-        EXPECT_EQ(mMeldungen->gezeigt[0].text,
-                  "Die Druckvorlage kann nicht gelesen werden:\r\n" + pfad("d.brp") +
-                      "\r\nSie ist beschädigt oder enthält weniger Bilder als dieses Blatt.");
+        const auto [bilder, nachrichten] = druck::LadeDruckvorlage(pfad("d.brp"), 2);
+        EXPECT_EQ(bilder, std::nullopt);
+        ASSERT_EQ(nachrichten.size(), 1u);
+        EXPECT_EQ(nachrichten[0].text, "Die Druckvorlage kann nicht gelesen werden:\r\n" + pfad("d.brp") +
+                                           "\r\nSie ist beschädigt oder enthält weniger Bilder als dieses Blatt.");
     }
-    mMeldungen->gezeigt.clear();
-    EXPECT_EQ(druck::LadeDruckvorlage(pfad("fehlt.brp"), 1), std::nullopt);
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("Die Druckvorlage kann nicht gelesen werden:\r\n" + pfad("fehlt.brp"), 0), 0u);
+    const auto [bilder, nachrichten] = druck::LadeDruckvorlage(pfad("fehlt.brp"), 1);
+    EXPECT_EQ(bilder, std::nullopt);
+    ASSERT_EQ(nachrichten.size(), 1u);
+    EXPECT_EQ(nachrichten[0].text.rfind("Die Druckvorlage kann nicht gelesen werden:\r\n" + pfad("fehlt.brp"), 0), 0u);
+    EXPECT_EQ(nachrichten[0].stil, 48);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
 TEST_F(DruckvorlageTest, AFailedSaveIsReportedAndKeepsTheOldFile)
 {
     namespace fs = std::filesystem;
     fs::create_directory(pfad("ordner.brp"));
-    EXPECT_FALSE(druck::SpeichereDruckvorlage(pfad("ordner.brp"), kZweiBilder));
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("Die Druckvorlage konnte nicht gespeichert werden:\r\n" + pfad("ordner.brp"), 0), 0u);
+    const album::Erfolg ordner = druck::SpeichereDruckvorlage(pfad("ordner.brp"), kZweiBilder);
+    ASSERT_FALSE(ordner);
+    EXPECT_EQ(ordner.grund()->text.rfind("Die Druckvorlage konnte nicht gespeichert werden:\r\n" + pfad("ordner.brp"), 0),
+              0u);
+    EXPECT_EQ(ordner.grund()->titel, "Druckvorlage");
 
     testhilfe::SchreibeBytes(pfad("alt.brp"), {'x'});
     fs::permissions(pfad("alt.brp"), fs::perms::owner_read);
     EXPECT_FALSE(druck::SpeichereDruckvorlage(pfad("alt.brp"), kZweiBilder));
     EXPECT_EQ(text(pfad("alt.brp")), "x");
-    EXPECT_EQ(mMeldungen->gezeigt.size(), 2u);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
 TEST_F(DruckvorlageTest, NumbersFromText)

@@ -99,6 +99,37 @@ TEST_F(FensterTest, ClicksAndDragsInThePreviewReachTheSheet)
     EXPECT_FALSE(blatt.ZiehenAktiv);
 }
 
+// The buttons show what the sheet's print run, preview and template load report.
+TEST_F(FensterTest, ButtonsShowTheSheetsMessages)
+{
+    const auto knopf = [](const QWidget& w, const QString& text) {
+        for (QPushButton* k : w.findChildren<QPushButton*>())
+            if (k->text() == text)
+                return k;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    album::kern().ProgrammOptionen.Sprache = "englisch";
+    bild("a.bmp", 40, 30, kRot);
+    druck::frmDruckenMulti fenster(mDrucker);
+    ASSERT_TRUE(fenster.Form_Load(pfad("a.bmp")));
+    testhilfe::SchreibeBytes(pfad("kaputt.brp"), {'x'});
+    mDialoge->dateien = {pfad("kaputt.brp")};
+    knopf(fenster, "Load")->click();
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "The print template cannot be read:\r\n" + pfad("kaputt.brp") +
+                                               "\r\nIt is damaged or holds fewer pictures than this sheet.");
+    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Print template");
+
+    mDrucker.zeichneScheitertBei = 0;
+    knopf(fenster, "Printing")->click();
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
+    EXPECT_EQ(mMeldungen->gezeigt[1].text, "The printer reported an error; printing was cancelled.");
+    mDrucker.zuege.clear();
+    knopf(fenster, "Print preview")->click();
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 3u);
+    EXPECT_EQ(mMeldungen->gezeigt[2].text, "The printer reported an error; printing was cancelled.");
+}
+
 TEST_F(FensterTest, TypedPlacementsAndStepButtonsReachTheSheetAndThePreview)
 {
     bild("a.bmp", 40, 30, kRot);

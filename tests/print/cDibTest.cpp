@@ -106,15 +106,12 @@ TEST_F(cDibTest, RefusesForeignAndDamagedFilesWithoutReadingPastTheirEnd)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        mMeldungen->gezeigt.clear();
         druck::cDib dib;
         ASSERT_TRUE(dib.CreateFromFile(datei(BmpBytes(gut), "gut.bmp")));
         const std::string p = datei(f.bytes);
-        EXPECT_FALSE(dib.CreateFromFile(p));
-        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-        EXPECT_EQ(mMeldungen->gezeigt[0].text, "File is not a supported bitmap format:\r\n" + p);
-        EXPECT_EQ(mMeldungen->gezeigt[0].stil, 64);
-        EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Brisora");
+        const album::Erfolg gelesen = dib.CreateFromFile(p);
+        ASSERT_FALSE(gelesen);
+        EXPECT_EQ(*gelesen.grund(), (album::Nachricht{"File is not a supported bitmap format:\r\n" + p, 64, "Brisora"}));
         // Nothing of the earlier bitmap is left to be taken for this one.
         EXPECT_EQ(dib.PointerToBits(), nullptr);
         EXPECT_EQ(dib.SizeImage(), 0);
@@ -125,13 +122,14 @@ TEST_F(cDibTest, RefusesForeignAndDamagedFilesWithoutReadingPastTheirEnd)
 TEST_F(cDibTest, MissingFileAndFolderGiveTheirMessages)
 {
     druck::cDib dib;
-    EXPECT_FALSE(dib.CreateFromFile(pfad("fehlt.bmp")));
-    EXPECT_FALSE(dib.CreateFromFile(mOrdner));
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, "File does not exist:\r\n" + pfad("fehlt.bmp"));
-    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 16);
-    EXPECT_FALSE(mMeldungen->gezeigt[1].text.empty());
-    EXPECT_EQ(mMeldungen->gezeigt[1].stil, 64);
+    const album::Erfolg fehlt = dib.CreateFromFile(pfad("fehlt.bmp"));
+    const album::Erfolg ordner = dib.CreateFromFile(mOrdner);
+    ASSERT_FALSE(fehlt || ordner);
+    EXPECT_EQ(fehlt.grund()->text, "File does not exist:\r\n" + pfad("fehlt.bmp"));
+    EXPECT_EQ(fehlt.grund()->stil, 16);
+    EXPECT_FALSE(ordner.grund()->text.empty());
+    EXPECT_EQ(ordner.grund()->stil, 64);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
 TEST_F(cDibTest, ReadsWhatOurBmpWriterWritesAsImageMagickDoes)

@@ -3,7 +3,6 @@
 #include <cerrno>
 
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "platform/Dateien.h"
 #include "platform/Text.h"
 #include "platform/Textteile.h"
@@ -109,12 +108,13 @@ namespace {
 
 constexpr uint64_t kGroessteListe = uint64_t{1} << 20;
 
-void melde(const char* deutsch, const char* englisch, const std::string& pfad, const std::string& grund)
+album::Nachricht listenfehler(const char* deutsch, const char* englisch, const std::string& pfad,
+                              const std::string& grund)
 {
     std::string text = album::Text(deutsch, englisch) + pfad;
     if (!grund.empty())
         text += "\r\r" + grund;
-    album::ZeigeMeldung(text, 16, album::Text("Fehler", "Error"));
+    return album::Fehlernachricht(std::move(text));
 }
 
 // A list file is text: tabs and line ends are the only control bytes it may hold.
@@ -156,7 +156,7 @@ void Anpassungsliste::Entferne(bool perKnopf)
         mFertigAn = false;
 }
 
-bool Anpassungsliste::Speichere(const std::string& pfad) const
+album::Erfolg Anpassungsliste::Speichere(const std::string& pfad) const
 {
     std::string text;
     for (const std::string& zeile : mZeilen)
@@ -164,27 +164,23 @@ bool Anpassungsliste::Speichere(const std::string& pfad) const
     const std::optional<std::string> cp1252 = platform::NachWindows1252(text);
     const std::string& inhalt = cp1252 ? *cp1252 : text;
     if (const auto fehler = platform::SchreibeAtomar(pfad, platform::Bytes(inhalt.begin(), inhalt.end()))) {
-        melde("Die Liste der Bildanpassungen konnte nicht gespeichert werden: ",
-              "The list of image adjustments could not be saved: ", pfad, fehler->beschreibung);
-        return false;
+        return listenfehler("Die Liste der Bildanpassungen konnte nicht gespeichert werden: ",
+                            "The list of image adjustments could not be saved: ", pfad, fehler->beschreibung);
     }
-    return true;
+    return {};
 }
 
-bool Anpassungsliste::Lade(const std::string& pfad)
+album::Erfolg Anpassungsliste::Lade(const std::string& pfad)
 {
     platform::DateiFehler fehler;
     const std::optional<platform::Bytes> bytes = platform::LeseDatei(pfad, &fehler, kGroessteListe);
     if (!bytes && fehler.nummer != EFBIG) {
-        melde("Die Liste der Bildanpassungen konnte nicht gelesen werden: ",
-              "The list of image adjustments could not be read: ", pfad, fehler.beschreibung);
-        return false;
+        return listenfehler("Die Liste der Bildanpassungen konnte nicht gelesen werden: ",
+                            "The list of image adjustments could not be read: ", pfad, fehler.beschreibung);
     }
-    if (!bytes || !istText(*bytes)) {
-        melde("Die Datei ist keine Liste von Bildanpassungen: ", "The file is no list of image adjustments: ", pfad,
-              {});
-        return false;
-    }
+    if (!bytes || !istText(*bytes))
+        return listenfehler("Die Datei ist keine Liste von Bildanpassungen: ",
+                            "The file is no list of image adjustments: ", pfad, {});
     const std::string text = platform::AlsUtf8(std::string_view(reinterpret_cast<const char*>(bytes->data()),
                                                                 bytes->size()));
     std::vector<std::string> zeilen;
@@ -200,12 +196,12 @@ bool Anpassungsliste::Lade(const std::string& pfad)
     if (zeilen.empty()) {
         mZeilen.assign(1, std::string());
         mAuswahl = 0;
-        return true;
+        return {};
     }
     mZeilen = std::move(zeilen);
     mFertigAn = true;
     mAuswahl = static_cast<int32_t>(mZeilen.size()) - 1;
-    return true;
+    return {};
 }
 
 }  // namespace editor

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "album/Ergebnis.h"
+
 namespace editor {
 
 // An entry split into its name and parameters, p[0] being the first parameter. The line gets one
@@ -89,13 +91,14 @@ public:
 
     // Writes the lines as a list file through the atomic writer, in Windows-1252 (in UTF-8 when a
     // line holds a character that code page has not, so nothing is lost). A target the user may
-    // not write is refused. Failures are shown once; true when written.
-    bool Speichere(const std::string& pfad) const;
+    // not write is refused. A failure comes back with its message.
+    [[nodiscard]] album::Erfolg Speichere(const std::string& pfad) const;
     // Replaces the lines with those of the file (CR LF, LF or CR ends a line; UTF-8 or
     // Windows-1252) and selects the last line; every line read enables the batch button. A file
     // without any line leaves the terminator alone. A file that cannot be read, or that is no
-    // text (NUL or other control bytes, above 1 MiB) is reported and leaves the list as it was.
-    bool Lade(const std::string& pfad);
+    // text (NUL or other control bytes, above 1 MiB) comes back with its message and leaves the
+    // list as it was.
+    [[nodiscard]] album::Erfolg Lade(const std::string& pfad);
 
 private:
     std::vector<std::string> mZeilen;

@@ -318,14 +318,14 @@ void Bildbearbeitung::cmdSpeichern_Click()
 {
     const std::string pfad = album::DialogSpeichernUnter(album::kern().Programmpfad, 6);
     if (!pfad.empty())
-        List1.Speichere(pfad);
+        album::Melde(List1.Speichere(pfad));
 }
 
 void Bildbearbeitung::cmdoeffnen_Click()
 {
     const std::string pfad = album::DialogDateiOeffnen(album::kern().Programmpfad, 6, "");
     if (!pfad.empty())
-        List1.Lade(pfad);
+        album::Melde(List1.Lade(pfad));
 }
 
 void Bildbearbeitung::cmdListeTest_Click()
@@ -401,6 +401,7 @@ void Bildbearbeitung::cmdFertig_Click()
         if (neuZeichnen)
             neuZeichnen();
     };
+    lauf.meldung = [](const album::Nachricht& nachricht) { album::ZeigeMeldung(nachricht); };
     mLauf = &lauf;
     lauf.Starte(listeAlleBilder, List1.Zeilen(), o);
     mLauf = nullptr;

@@ -6,7 +6,6 @@
 
 #include "album/Kern.h"
 #include "album/Ladeumgebung.h"
-#include "album/Meldung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/JpegDatei.h"
@@ -18,9 +17,9 @@ namespace {
 
 constexpr int32_t kQualitaet = 80;
 
-void melde(const char* deutsch, const char* englisch, const std::string& pfad = {})
+album::Nachricht teilfehler(const char* deutsch, const char* englisch, const std::string& pfad = {})
 {
-    album::ZeigeMeldung(album::Text(deutsch, englisch) + pfad, 16, album::Text("Fehler", "Error"));
+    return album::Fehlernachricht(album::Text(deutsch, englisch) + pfad);
 }
 
 int32_t kachelmass(int32_t mass, int32_t teile)
@@ -36,16 +35,18 @@ bool lade(imaging::cDIBSection& dib, const std::string& pfad)
     return dib.hdc() != nullptr;
 }
 
-void teile(const std::string& pfad, int32_t quer, int32_t hoch, int32_t reihenfolge)
+void teile(const std::string& pfad, int32_t quer, int32_t hoch, int32_t reihenfolge, album::Nachrichten& meldungen)
 {
     imaging::cDIBSection bild;
     if (!lade(bild, pfad)) {
-        melde("Die Datei kann nicht als Bild gelesen werden: ", "The file cannot be read as a picture: ", pfad);
+        meldungen.push_back(
+            teilfehler("Die Datei kann nicht als Bild gelesen werden: ", "The file cannot be read as a picture: ", pfad));
         return;
     }
     const int32_t w = kachelmass(bild.Width(), quer), h = kachelmass(bild.Height(), hoch);
     if (w < 1 || h < 1) {
-        melde("Das Bild ist zu klein für so viele Teile: ", "The picture is too small for so many parts: ", pfad);
+        meldungen.push_back(teilfehler("Das Bild ist zu klein für so viele Teile: ",
+                                       "The picture is too small for so many parts: ", pfad));
         return;
     }
     const int64_t anzahl = int64_t{quer} * hoch;
@@ -55,14 +56,14 @@ void teile(const std::string& pfad, int32_t quer, int32_t hoch, int32_t reihenfo
         for (int32_t j = 1; j <= hoch; ++j) {
             // A fresh black tile each time: a tile past the edge must not keep the last one's pixels.
             if (!kachel.Create(w, h)) {
-                melde("Fehler beim Schreiben der Datei: ", "Error while writing the file: ", pfad);
+                meldungen.push_back(teilfehler("Fehler beim Schreiben der Datei: ", "Error while writing the file: ", pfad));
                 return;
             }
             bild.PaintPicture(kachel.hdc(), 0, 0, w, h, static_cast<int32_t>(int64_t{i - 1} * w),
                               static_cast<int32_t>(int64_t{j - 1} * h));
             const auto name = Kachelname(pfad, Kachelnummer(i, j, quer, hoch, reihenfolge), anzahl);
             if (!imaging::SpeichereDIB(kachel, name, kQualitaet) && !gemeldet) {
-                melde("Fehler beim Schreiben der Datei: ", "Error while writing the file: ", pfad);
+                meldungen.push_back(teilfehler("Fehler beim Schreiben der Datei: ", "Error while writing the file: ", pfad));
                 gemeldet = true;
             }
         }
@@ -111,17 +112,20 @@ std::optional<int32_t> LiesAnzahl(const std::string& text)
     return wert;
 }
 
-bool TeileBilder(const std::vector<std::string>& bilder, const std::string& quer, const std::string& hoch,
-                 int32_t reihenfolge)
+album::Ergebnis<bool> TeileBilder(const std::vector<std::string>& bilder, const std::string& quer,
+                                  const std::string& hoch, int32_t reihenfolge)
 {
+    album::Ergebnis<bool> ergebnis;
     const auto a = LiesAnzahl(quer), d = LiesAnzahl(hoch);
     if (!a || !d) {
-        melde("Die Anzahl der Teile muss eine ganze Zahl ab 1 sein.", "The number of parts must be a whole number of at least 1.");
-        return false;
+        ergebnis.nachrichten.push_back(teilfehler("Die Anzahl der Teile muss eine ganze Zahl ab 1 sein.",
+                                                  "The number of parts must be a whole number of at least 1."));
+        return ergebnis;
     }
     for (const auto& pfad : bilder)
-        teile(pfad, *a, *d, reihenfolge);
-    return true;
+        teile(pfad, *a, *d, reihenfolge, ergebnis.nachrichten);
+    ergebnis.wert = true;
+    return ergebnis;
 }
 
 }  // namespace editor

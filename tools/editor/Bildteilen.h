@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "album/Ergebnis.h"
+
 namespace editor {
 
 // Numbering orders: 0 down the strips from the bottom, 1 down the strips from the top, 2 along the
@@ -26,9 +28,10 @@ namespace editor {
 // Splits every picture of the list into `quer` tiles across and `hoch` tiles down (the texts of
 // the two fields) and writes the tiles with JPEG quality 80; the sources are not written. Counts
 // that are not whole numbers of at least 1 are refused with a message and nothing is written
-// (false). A picture that cannot be read, or that is smaller than the grid, is reported and
-// skipped; a picture whose tiles cannot be written is reported once. The other pictures go on.
-bool TeileBilder(const std::vector<std::string>& bilder, const std::string& quer, const std::string& hoch,
-                 int32_t reihenfolge);
+// (false). A picture that cannot be read, or that is smaller than the grid, gets a message and is
+// skipped; a picture whose tiles cannot be written gets one message. The other pictures go on.
+// The messages come back in the order of the pictures, for the caller to show.
+[[nodiscard]] album::Ergebnis<bool> TeileBilder(const std::vector<std::string>& bilder, const std::string& quer,
+                                                const std::string& hoch, int32_t reihenfolge);
 
 }  // namespace editor

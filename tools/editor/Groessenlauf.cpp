@@ -11,7 +11,6 @@
 
 #include "album/Kern.h"
 #include "album/Ladeumgebung.h"
-#include "album/Meldung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/JpegDatei.h"
@@ -27,9 +26,9 @@ namespace editor {
 
 namespace {
 
-void meldeGroessenFehler(const char* deutsch, const char* englisch, const std::string& pfad)
+album::Nachricht groessenfehler(const char* deutsch, const char* englisch, const std::string& pfad)
 {
-    album::ZeigeMeldung(album::Text(deutsch, englisch) + pfad, 16, album::Text("Fehler", "Error"));
+    return album::Fehlernachricht(album::Text(deutsch, englisch) + pfad);
 }
 
 // The file's own ending (".jpg", ".JPEG", …) when the program writes its format, else "".
@@ -101,11 +100,15 @@ std::vector<bool> liestGeschriebenes(const std::vector<std::string>& pfade)
 
 }  // namespace
 
-std::vector<std::string> AendereGroessen(const Groessenwahl& wahl, const std::vector<std::string>& pfade)
+album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wahl,
+                                                          const std::vector<std::string>& pfade)
 {
-    std::vector<std::string> geschrieben(pfade.size());
+    album::Ergebnis<std::vector<std::string>> ergebnis;
+    std::vector<std::string>& geschrieben = ergebnis.wert;
+    geschrieben.resize(pfade.size());
+    album::Nachrichten& meldungen = ergebnis.nachrichten;
     const size_t tiefe = static_cast<size_t>(std::max(1, platform::Faeden()));
-    // Without the first JPEG writer's encoder every JPEG is written here, where its message may show.
+    // Without the first JPEG writer's encoder every JPEG is written here, in the order of the files.
     const bool jpegNebenher = imaging::frmGDIPlusRotateJPGLoosless().FindEncoderClsid("image/jpeg");
 
     // The files being written on other threads, oldest first: their results are reported in this
@@ -121,7 +124,7 @@ std::vector<std::string> AendereGroessen(const Groessenwahl& wahl, const std::ve
         if (ok)
             geschrieben[index] = ziel;
         else
-            meldeGroessenFehler("Fehler beim Schreiben der Datei: ", "Error while writing the file: ", ziel);
+            meldungen.push_back(groessenfehler("Fehler beim Schreiben der Datei: ", "Error while writing the file: ", ziel));
     };
     const auto schliesseAeltestesAb = [&] {
         Schreiben s = std::move(schreibend.front());
@@ -166,22 +169,18 @@ std::vector<std::string> AendereGroessen(const Groessenwahl& wahl, const std::ve
         imaging::cDIBSection& bild = *geladen.bild;
         if (!bild.hdc()) {
             schliesseAlleAb();
-            meldeGroessenFehler("Das Bild konnte nicht gelesen werden: ", "The picture could not be read: ", pfad);
+            meldungen.push_back(
+                groessenfehler("Das Bild konnte nicht gelesen werden: ", "The picture could not be read: ", pfad));
             continue;
         }
         const bool verkleinert = geladen.neueGroesse.has_value();
         const auto groesse = verkleinert ? geladen.neueGroesse : wahl.Groesse(bild.Width(), bild.Height());
-        if (!groesse) {
-            schliesseAlleAb();
-            (void)wahl.NeueGroesse(bild.Width(), bild.Height(), pfad);  // reports it
-            continue;
-        }
-        if (!verkleinert)
+        if (groesse && !verkleinert)
             bild.effectGroesse(groesse->breite, groesse->hoehe);
-        if (!bild.hdc() || bild.Width() != groesse->breite || bild.Height() != groesse->hoehe) {
+        if (!groesse || !bild.hdc() || bild.Width() != groesse->breite || bild.Height() != groesse->hoehe) {
             schliesseAlleAb();
-            meldeGroessenFehler("Das Bild kann nicht auf diese Größe gebracht werden: ",
-                                "The picture cannot be brought to this size: ", pfad);
+            meldungen.push_back(groessenfehler("Das Bild kann nicht auf diese Größe gebracht werden: ",
+                                               "The picture cannot be brought to this size: ", pfad));
             continue;
         }
 
@@ -217,7 +216,7 @@ std::vector<std::string> AendereGroessen(const Groessenwahl& wahl, const std::ve
         }
     }
     schliesseAlleAb();
-    return geschrieben;
+    return ergebnis;
 }
 
 }  // namespace editor

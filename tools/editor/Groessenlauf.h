@@ -17,13 +17,15 @@
 #include <string>
 #include <vector>
 
+#include "album/Ergebnis.h"
 #include "tools/editor/Groessenwahl.h"
 
 namespace editor {
 
-// Resizes the files in their order. Gives for each file the path written, or "" after reporting
-// (naming the file) a picture that cannot be read, a size that cannot be made, or a file that
-// cannot be written; the run goes on with the next file.
-std::vector<std::string> AendereGroessen(const Groessenwahl& wahl, const std::vector<std::string>& pfade);
+// Resizes the files in their order. Gives for each file the path written, or "" for a picture that
+// cannot be read, a size that cannot be made, or a file that cannot be written, each with a message
+// naming the file, for the caller to show; the run goes on with the next file.
+[[nodiscard]] album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wahl,
+                                                                        const std::vector<std::string>& pfade);
 
 }  // namespace editor

@@ -11,7 +11,6 @@
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Ladeumgebung.h"
-#include "album/Meldung.h"
 #include "album/Protokoll.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
@@ -60,9 +59,9 @@ std::string FreierName(const std::string& ordner, const std::string& name, const
 
 namespace {
 
-void meldeFehler(const char* deutsch, const char* englisch, const std::string& pfad)
+album::Nachricht stapelfehler(const char* deutsch, const char* englisch, const std::string& pfad)
 {
-    album::ZeigeMeldung(album::Text(deutsch, englisch) + pfad, 16, album::Text("Fehler", "Error"));
+    return album::Fehlernachricht(album::Text(deutsch, englisch) + pfad);
 }
 
 // The JPEG codec on other threads: the next pictures are decoded, and the last ones encoded, while
@@ -96,6 +95,10 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
         if (status)
             status(text);
     };
+    const auto berichte = [&](const album::Nachricht& nachricht) {
+        if (meldung)
+            meldung(nachricht);
+    };
     Anpassung anpassung(Lauf::Stapel, mFortschritt);
     // The timing is for whoever traces the program, not a box to click away for every picture.
     anpassung.helligkeitGemessen = [](double ms) {
@@ -123,7 +126,7 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
         if (ok) {
             ergebnis.geschrieben.push_back(ziel);
         } else {
-            meldeFehler("Fehler beim Schreiben der Datei: ", "Error while writing the file: ", ziel);
+            berichte(stapelfehler("Fehler beim Schreiben der Datei: ", "Error while writing the file: ", ziel));
             ++ergebnis.fehlgeschlagen;
         }
     };
@@ -178,7 +181,7 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
         imaging::cDIBSection& bild = *geladen;
         if (!bild.hdc()) {
             schliesseAlleAb();
-            meldeFehler("Das Bild konnte nicht gelesen werden: ", "The picture could not be read: ", f);
+            berichte(stapelfehler("Das Bild konnte nicht gelesen werden: ", "The picture could not be read: ", f));
             ++ergebnis.fehlgeschlagen;
             continue;
         }
@@ -194,7 +197,7 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
             const Ausgang a = anpassung.WendeAn(bild, e);
             if ((a == Ausgang::Unbekannt || a == Ausgang::Ungueltig) && gemeldet.insert(j).second) {
                 schliesseAlleAb();
-                album::ZeigeMeldung(ProblemText({j, a}, liste[j]), 48, album::Text("Hinweis", "Notice"));
+                berichte({ProblemText({j, a}, liste[j]), 48, album::Text("Hinweis", "Notice")});
             }
         }
         if (abbrechen) {

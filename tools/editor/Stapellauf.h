@@ -3,7 +3,7 @@
 // size filter, given the adjustment list entry by entry (Anpassung.h, batch run) and saved, either
 // over its source or as a new file in a target folder. Every file is written through the atomic
 // writer: a failed write leaves the source byte for byte, and a file the user may not write is
-// refused, never replaced. Failures are reported once each (an unreadable picture, a file that
+// refused, never replaced. Failures go to `meldung` once each (an unreadable picture, a file that
 // cannot be written, an adjustment line that is unknown or damaged, once for the whole run) and
 // the run goes on with the next file. Several pictures are decoded and written at the same time
 // (as many as band work has threads); the files, their names and the messages are the same, in the
@@ -23,6 +23,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "album/Ergebnis.h"
 
 namespace editor {
 
@@ -53,6 +55,9 @@ public:
 
     // The status line: the file, then "<entry>: <file>" for every entry.
     std::function<void(const std::string&)> status;
+    // Each failure and notice of the run, the moment it arises (the run goes on after it): the
+    // window shows it while the run is watched and may be stopped.
+    std::function<void(const album::Nachricht&)> meldung;
     // Set from anywhere to stop: checked before every file and every entry; the picture being
     // worked on is then not saved.
     std::atomic<bool> abbrechen{false};

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "album/Dialoge.h"
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Bilddateien.h"
@@ -31,15 +31,15 @@ namespace {
 constexpr int32_t kMjpegQualitaet = 90;
 constexpr uint32_t kBiRgb = 0;
 
-void melde(const char* deutsch, const char* englisch, int stil)
+album::Nachricht avimeldung(const char* deutsch, const char* englisch, int stil)
 {
-    album::ZeigeMeldung(album::Text(deutsch, englisch), stil, Anwendungstitel());
+    return {album::Text(deutsch, englisch), stil, Anwendungstitel()};
 }
 
-void meldeNichtUnterstuetzt(const std::string& pfad)
+album::Nachricht nichtUnterstuetzt(const std::string& pfad)
 {
-    album::ZeigeMeldung(album::Text("Diese Datei wird nicht unterstützt.", "This filetype is not supported.") + pfad, 16,
-                        album::Text("Fehler", "Error"));
+    return album::Fehlernachricht(
+        album::Text("Diese Datei wird nicht unterstützt.", "This filetype is not supported.") + pfad);
 }
 
 bool gleichesFormat(const AviMacher& m, const cDib& dib)
@@ -159,8 +159,9 @@ void AviMacher::Form_Load()
     cmdClearList_Click();
 }
 
-void AviMacher::Timer1_Timer(const std::string& ordner, const std::vector<Explorereintrag>& eintraege)
+album::Nachrichten AviMacher::Timer1_Timer(const std::string& ordner, const std::vector<Explorereintrag>& eintraege)
 {
+    album::Nachrichten nachrichten;
     const std::string temp = Arbeitsordner();
     std::error_code fehler;
     fs::create_directories(temp, fehler);
@@ -193,24 +194,28 @@ void AviMacher::Timer1_Timer(const std::string& ordner, const std::vector<Explor
             }
         }
         if (!gespeichert)
-            meldeNichtUnterstuetzt(quelle);
+            nachrichten.push_back(nichtUnterstuetzt(quelle));
     }
     for (const std::string& datei : dateienIn(temp))
-        leseBitmap(datei);
+        (void)album::Sammle(leseBitmap(datei), nachrichten);
     zeige();
+    return nachrichten;
 }
 
-void AviMacher::leseBitmap(const std::string& dateiname)
+album::Ergebnis<bool> AviMacher::leseBitmap(const std::string& dateiname)
 {
-    FuegeHinzu(Arbeitsordner() + dateiname);
+    return FuegeHinzu(Arbeitsordner() + dateiname);
 }
 
-bool AviMacher::FuegeHinzu(const std::string& pfad)
+album::Ergebnis<bool> AviMacher::FuegeHinzu(const std::string& pfad)
 {
+    album::Ergebnis<bool> ergebnis;
     cDib dib;
-    if (!dib.CreateFromFile(pfad))
-        return false;
-    bool hinzu = false;
+    if (const album::Erfolg gelesen = dib.CreateFromFile(pfad); !gelesen) {
+        ergebnis.nachrichten.push_back(*gelesen.grund());
+        return ergebnis;
+    }
+    bool& hinzu = ergebnis.wert;
     if (!FormatBekannt) {
         FormatBekannt = true;
         VideoBreite = dib.Width();
@@ -221,7 +226,8 @@ bool AviMacher::FuegeHinzu(const std::string& pfad)
     } else if (gleichesFormat(*this, dib)) {
         hinzu = true;
     } else {
-        melde("Gewähltes Bitmap hat ein unterschiedliches Format!", "Chosen bitmap file is a different format!", 64);
+        ergebnis.nachrichten.push_back(
+            avimeldung("Gewähltes Bitmap hat ein unterschiedliches Format!", "Chosen bitmap file is a different format!", 64));
     }
     if (hinzu) {
         imgPreview = pfad;
@@ -230,10 +236,10 @@ bool AviMacher::FuegeHinzu(const std::string& pfad)
     cmdClearListEnabled = true;
     cmdWriteAVIEnabled = true;
     zeige();
-    return hinzu;
+    return ergebnis;
 }
 
-void AviMacher::cmdFileOpen_Click()
+album::Nachrichten AviMacher::cmdFileOpen_Click()
 {
     explorer::cFileDlg dlg;
     dlg.DlgTitle = "Choose BMP file to add to video stream";
@@ -243,8 +249,9 @@ void AviMacher::cmdFileOpen_Click()
     std::string datei, titel;
     const bool gewaehlt = dlg.VBGetOpenFileName(datei, titel);
     LetzterOrdner = dlg.InitDirectory;
-    if (gewaehlt)
-        FuegeHinzu(datei);
+    if (!gewaehlt)
+        return {};
+    return FuegeHinzu(datei).nachrichten;
 }
 
 void AviMacher::cmdClearList_Click()
@@ -258,7 +265,7 @@ void AviMacher::cmdClearList_Click()
     zeige();
 }
 
-void AviMacher::cmdWriteAVI_Click(const std::string& explorerordner)
+album::Nachrichten AviMacher::cmdWriteAVI_Click(const std::string& explorerordner)
 {
     explorer::cFileDlg dlg;
     dlg.DlgTitle = "Dateiname zum Speichern des AVI";
@@ -267,31 +274,40 @@ void AviMacher::cmdWriteAVI_Click(const std::string& explorerordner)
     dlg.InitDirectory = explorerordner;
     std::string datei = "MyAVI.avi", titel;
     if (!dlg.VBGetSaveFileName(datei, titel))
-        return;
+        return {};
     // The compression is chosen before anything is written, so a cancel touches no file.
     const auto wahl = album::dialogdienst().Auswahl(
         album::Text("Videokompression", "Video Compression"), album::Text("Kompression:", "Compression:"),
         {album::Text("Volle Einzelbilder (unkomprimiert)", "Full frames (uncompressed)"), "Motion JPEG"}, 0);
     if (!wahl)
-        return;
-    SchreibeVideo(datei, *wahl == 1 ? Kompression::MotionJpeg : Kompression::Keine);
+        return {};
+    return SchreibeVideo(datei, *wahl == 1 ? Kompression::MotionJpeg : Kompression::Keine).nachrichten;
 }
 
-bool AviMacher::SchreibeVideo(const std::string& ziel, Kompression kompression)
+album::Ergebnis<bool> AviMacher::SchreibeVideo(const std::string& ziel, Kompression kompression)
 {
+    album::Ergebnis<bool> ergebnis;
+    // The messages of the frames read so far come first, then the reason the video failed.
+    const auto gescheitert = [&ergebnis](album::Nachricht grund) {
+        ergebnis.nachrichten.push_back(std::move(grund));
+        return std::move(ergebnis);
+    };
+    const auto liesBild = [&ergebnis](cDib& dib, const std::string& datei) {
+        const album::Erfolg gelesen = dib.CreateFromFile(datei);
+        if (!gelesen)
+            ergebnis.nachrichten.push_back(*gelesen.grund());
+        return static_cast<bool>(gelesen);
+    };
     if (lstDIBList.empty())
-        return false;
+        return ergebnis;
     cDib erstes;
-    if (!erstes.CreateFromFile(lstDIBList.front())) {
-        melde("Laden es ersten Bitmaps gescheitert!", "Could not load first bitmap file in list!", 48);
-        return false;
-    }
+    if (!liesBild(erstes, lstDIBList.front()))
+        return gescheitert(
+            avimeldung("Laden es ersten Bitmaps gescheitert!", "Could not load first bitmap file in list!", 48));
     const bool mjpeg = kompression == Kompression::MotionJpeg;
-    if (mjpeg && erstes.Compression() != static_cast<int32_t>(kBiRgb)) {
-        melde("Komprimierte Bitmaps lassen sich nicht als Motion JPEG speichern.",
-              "Compressed bitmaps cannot be saved as Motion JPEG.", 48);
-        return false;
-    }
+    if (mjpeg && erstes.Compression() != static_cast<int32_t>(kBiRgb))
+        return gescheitert(avimeldung("Komprimierte Bitmaps lassen sich nicht als Motion JPEG speichern.",
+                                      "Compressed bitmaps cannot be saved as Motion JPEG.", 48));
     AviStrom strom;
     strom.breite = erstes.Width();
     strom.hoehe = std::abs(erstes.Height());
@@ -305,18 +321,16 @@ bool AviMacher::SchreibeVideo(const std::string& ziel, Kompression kompression)
     } else {
         strom.format = erstes.Bitmapinfo();
     }
-    const auto meldeZuGross = [] {
-        melde("Das Video wäre größer als 1 GB, die Grenze einer AVI-Datei, und wird nicht geschrieben. Bitte "
-              "weniger oder kleinere Bilder wählen.",
-              "The video would be larger than 1 GB, the limit of an AVI file, and is not written. Please choose "
-              "fewer or smaller pictures.",
-              48);
+    const auto zuGrossMeldung = [] {
+        return avimeldung("Das Video wäre größer als 1 GB, die Grenze einer AVI-Datei, und wird nicht geschrieben. "
+                          "Bitte weniger oder kleinere Bilder wählen.",
+                          "The video would be larger than 1 GB, the limit of an AVI file, and is not written. Please "
+                          "choose fewer or smaller pictures.",
+                          48);
     };
     if (!mjpeg && AviSchreiber::Dateigroesse(strom.format.size(), lstDIBList.size(),
-                                             static_cast<uint64_t>(erstes.SizeImage())) > AviSchreiber::kGroessteDatei) {
-        meldeZuGross();
-        return false;
-    }
+                                             static_cast<uint64_t>(erstes.SizeImage())) > AviSchreiber::kGroessteDatei)
+        return gescheitert(zuGrossMeldung());
 
     bool zuGross = false;
     const auto fehler = platform::SchreibeAtomarDurch(ziel, [&](int fd) {
@@ -327,7 +341,7 @@ bool AviMacher::SchreibeVideo(const std::string& ziel, Kompression kompression)
             cDib bild;
             // A frame that cannot be read any more, or no longer has the list's format, ends the
             // video: a repeated or broken frame would be reported as success.
-            if (!bild.CreateFromFile(lstDIBList[i]) || !gleichesFormat(*this, bild)) {
+            if (!liesBild(bild, lstDIBList[i]) || !gleichesFormat(*this, bild)) {
                 errno = EINVAL;
                 return false;
             }
@@ -351,16 +365,14 @@ bool AviMacher::SchreibeVideo(const std::string& ziel, Kompression kompression)
         }
         return avi.Beende();
     });
-    if (fehler) {
-        if (zuGross)
-            meldeZuGross();
-        else
-            melde("Beim schreiben der Datei ist ein Fehler aufgetreten.", "There was an error writing the file.", 64);
-        return false;
-    }
+    if (fehler)
+        return gescheitert(zuGross ? zuGrossMeldung()
+                                   : avimeldung("Beim schreiben der Datei ist ein Fehler aufgetreten.",
+                                                "There was an error writing the file.", 64));
     lblStatus = album::Text("Fertig!", "Finished!");
     zeige();
-    return true;
+    ergebnis.wert = true;
+    return ergebnis;
 }
 
 }  // namespace druck

@@ -3,7 +3,8 @@
 // 24-bit bitmaps in the working folder `AVITemp`, the frame list with its format check, and the
 // writing of the list as an AVI video, uncompressed or as Motion JPEG, through our own writer.
 // The handlers carry the window's names; the window shows the state below, and `Anzeigen` lets it
-// redraw while a long step runs. Messages go through `ZeigeMeldung`, dialogs through the dialog service.
+// redraw while a long step runs. Dialogs go through the dialog service; the messages come back, in
+// order, for the window to show.
 //
 // A video is written to a temporary file beside the target and takes the target's name only when
 // it is complete: a cancel, an unreadable frame, a full disk or the 1 GB limit of AVI files leave
@@ -14,6 +15,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "album/Ergebnis.h"
 
 namespace druck {
 
@@ -48,24 +51,26 @@ public:
     void Form_Load();
     // The conversion: every selected item of the explorer's list in `ordner` that ends in ".bmp",
     // ".jpg", "jpeg" or ".gif" is saved as a 24-bit bitmap in `AVITemp` (emptied first); every
-    // other one, and one that cannot be read or saved, is reported with its path. Then every file
-    // of `AVITemp`, sorted by name, is added to the list (`leseBitmap`).
-    void Timer1_Timer(const std::string& ordner, const std::vector<Explorereintrag>& eintraege);
+    // other one, and one that cannot be read or saved, gets a message with its path. Then every
+    // file of `AVITemp`, sorted by name, is added to the list (`leseBitmap`). The messages of both.
+    [[nodiscard]] album::Nachrichten Timer1_Timer(const std::string& ordner,
+                                                  const std::vector<Explorereintrag>& eintraege);
     // Adds the file of that name in `AVITemp` (after the format check).
-    void leseBitmap(const std::string& dateiname);
+    [[nodiscard]] album::Ergebnis<bool> leseBitmap(const std::string& dateiname);
     // Adds a bitmap chosen in the open dialog.
-    void cmdFileOpen_Click();
+    [[nodiscard]] album::Nachrichten cmdFileOpen_Click();
     void cmdClearList_Click();
     // Asks for the file name (starting in `explorerordner`) and the compression and writes the
     // video of the list.
-    void cmdWriteAVI_Click(const std::string& explorerordner);
+    [[nodiscard]] album::Nachrichten cmdWriteAVI_Click(const std::string& explorerordner);
 
     // Adds the bitmap file to the list when it reads and has the list's format: the first one
-    // accepted sets the format (width, height, depth, compression). True when it was added.
-    bool FuegeHinzu(const std::string& pfad);
-    // Writes the video of the list to `ziel`; false after a message. The window's write command
-    // without its dialogs, and the benchmarks' entry.
-    bool SchreibeVideo(const std::string& ziel, Kompression kompression);
+    // accepted sets the format (width, height, depth, compression). True when it was added; a
+    // bitmap of another format comes back with a message.
+    [[nodiscard]] album::Ergebnis<bool> FuegeHinzu(const std::string& pfad);
+    // Writes the video of the list to `ziel`; false, with the message why unless the list is
+    // empty. The window's write command without its dialogs, and the benchmarks' entry.
+    [[nodiscard]] album::Ergebnis<bool> SchreibeVideo(const std::string& ziel, Kompression kompression);
 
     [[nodiscard]] static std::string Arbeitsordner();
     // What a run that was cut off left in `AVITemp`, removed at the next start: the regular files

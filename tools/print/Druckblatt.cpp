@@ -5,7 +5,6 @@
 
 #include "album/Eingabe.h"
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "platform/Text.h"
 #include "platform/Textteile.h"
 #include "platform/Zahlen.h"
@@ -84,8 +83,9 @@ Rahmen Druckblatt::inCm(const Rahmen& r) const
     return {r.links / k, r.oben / k, r.breite / k, r.hoehe / k};
 }
 
-bool Druckblatt::Form_Load(const std::string& druckliste)
+album::Ergebnis<bool> Druckblatt::Form_Load(const std::string& druckliste)
 {
+    album::Ergebnis<bool> ergebnis;
     status("Bitte warten ...", "Please wait ...", 10);
     const std::vector<std::string> liste = LeseDruckliste(druckliste);
     status("Laden der Bilder...", "Loading Pictures...", 20);
@@ -114,22 +114,23 @@ bool Druckblatt::Form_Load(const std::string& druckliste)
         Vorschaubild.push_back(std::move(bild));
     }
     if (Anzahl() == 0) {
-        album::ZeigeMeldung(album::Text("Keines der Bilder kann gelesen werden:", "None of the pictures can be read:") +
-                                unlesbar,
-                            48, album::Text("Drucken", "Printing"));
+        ergebnis.nachrichten.push_back(
+            {album::Text("Keines der Bilder kann gelesen werden:", "None of the pictures can be read:") + unlesbar, 48,
+             album::Text("Drucken", "Printing")});
         status("", "", 0);
-        return false;
+        return ergebnis;
     }
     if (!unlesbar.empty())
-        album::ZeigeMeldung(album::Text("Diese Bilder können nicht gelesen werden und werden nicht gedruckt:",
-                                        "These pictures cannot be read and are left out:") +
-                                unlesbar,
-                            48, album::Text("Drucken", "Printing"));
+        ergebnis.nachrichten.push_back({album::Text("Diese Bilder können nicht gelesen werden und werden nicht gedruckt:",
+                                                    "These pictures cannot be read and are left out:") +
+                                            unlesbar,
+                                        48, album::Text("Drucken", "Printing")});
     status("Vorschau...", "Preview...", 100);
     ZeichneVorschau();
     status("Fertig...", "Finish...", 0);
     AnordneBilder();
-    return true;
+    ergebnis.wert = true;
+    return ergebnis;
 }
 
 void Druckblatt::ZeichneVorschau()

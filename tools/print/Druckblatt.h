@@ -19,7 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "album/Ergebnis.h"
 #include "imaging/cDIBSection.h"
+#include "tools/explorer/Fehlerbericht.h"
 #include "tools/print/Drucker.h"
 #include "tools/print/Druckvorlage.h"
 
@@ -65,8 +67,8 @@ public:
     // ---- Load, preview and layout -----------------------------------------------------------
     // Reads the print list, loads every picture's preview copy, draws the preview and arranges
     // the pictures. Entries that cannot be read as pictures are left out with one message that
-    // names them; false (after a message) when none is left, and the window then closes.
-    bool Form_Load(const std::string& druckliste);
+    // names them; false when none is left, and the window then closes. The message comes back.
+    [[nodiscard]] album::Ergebnis<bool> Form_Load(const std::string& druckliste);
     // The preview box got a new size in pixels: lays the preview out again and puts every frame
     // back on its stored placement. A box too small to draw in is passed over.
     void Form_Resize(int32_t boxBreite, int32_t boxHoehe);
@@ -112,14 +114,17 @@ public:
 
     // ---- Printing and templates ----------------------------------------------------------------
     // Prints every picture on one page at its placement, full resolution, turned when marked.
-    // A picture that cannot be read or a printer failure ends the document unprinted, with a
-    // message. Refused (false) while a print run or a turn lasts.
-    bool cmdDrucken_Click();
-    // The system's print preview of the same run.
-    void cmdVorschau_Click();
+    // A picture that cannot be read or a printer failure ends the document unprinted, with the
+    // message why. Refused (false) while a print run or a turn lasts.
+    [[nodiscard]] album::Ergebnis<bool> cmdDrucken_Click();
+    // The system's print preview of the same run; each run's messages go to `fehler` as the run
+    // ends, while the preview is still open.
+    void cmdVorschau_Click(const explorer::Fehlerbericht& fehler);
     void cmdDruckerEigenschaften_Click();
-    void cmdSave_Click();
-    void cmdLoad_Click();
+    // Saves the placements as a template file the user picks; a cancel is no failure.
+    [[nodiscard]] album::Erfolg cmdSave_Click();
+    // Loads a template file the user picks; the messages of the load.
+    [[nodiscard]] album::Nachrichten cmdLoad_Click();
     // Applies the placements to the pictures by their position in the list.
     void UebernimmVorlage(const std::vector<Platzierung>& vorlage);
 

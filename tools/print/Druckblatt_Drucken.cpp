@@ -3,9 +3,9 @@
 #include "tools/print/Druckblatt.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "tools/explorer/cFileDlg.h"
 #include "tools/print/Druckvorlage.h"
 #include "tools/print/Vollbild.h"
@@ -15,9 +15,9 @@ namespace druck {
 
 namespace {
 
-void meldeDruckfehler(const std::string& text)
+album::Ergebnis<bool> druckfehler(std::string text)
 {
-    album::ZeigeMeldung(text, 16, album::Text("Drucken", "Printing"));
+    return {false, {{std::move(text), 16, album::Text("Drucken", "Printing")}}};
 }
 
 // The template dialogs: the same set-up for saving and loading, a new dialog object each time.
@@ -44,23 +44,22 @@ struct Druckwache {
 
 }  // namespace
 
-bool Druckblatt::cmdDrucken_Click()
+album::Ergebnis<bool> Druckblatt::cmdDrucken_Click()
 {
     if (DruckLaeuft || DrehenLaeuft)
-        return false;
+        return {};
     Druckwache wache(DruckLaeuft);
     if (!mDrucker.Beginne())
-        return false;
+        return {};
     const std::string trenner(1, Dezimaltrenner());
     for (int32_t i = 1; i <= Anzahl(); ++i) {
         imaging::cDIBSection geladen;
         imaging::cDIBSection gedreht;
         if (!LadeVollbild(geladen, BildDateien[i])) {
             mDrucker.Abbrechen();
-            meldeDruckfehler(album::Text("Das Bild kann nicht gelesen werden, der Druck wurde abgebrochen:",
-                                         "The picture cannot be read; printing was cancelled:") +
-                             std::string("\r\n") + BildDateien[i]);
-            return false;
+            return druckfehler(album::Text("Das Bild kann nicht gelesen werden, der Druck wurde abgebrochen:",
+                                           "The picture cannot be read; printing was cancelled:") +
+                               std::string("\r\n") + BildDateien[i]);
         }
         const imaging::cDIBSection* bild = &geladen;
         if (BildGedreht[i]) {
@@ -75,23 +74,23 @@ bool Druckblatt::cmdDrucken_Click()
         const auto breite = LiesZahl(txtBreiteAbs, trenner), hoehe = LiesZahl(txtHoeheAbs, trenner);
         if (!links || !oben || !breite || !hoehe || !mDrucker.Zeichne(*bild, *links, *oben, *breite, *hoehe)) {
             mDrucker.Abbrechen();
-            meldeDruckfehler(album::Text("Der Drucker meldet einen Fehler, der Druck wurde abgebrochen.",
-                                         "The printer reported an error; printing was cancelled."));
-            return false;
+            return druckfehler(album::Text("Der Drucker meldet einen Fehler, der Druck wurde abgebrochen.",
+                                           "The printer reported an error; printing was cancelled."));
         }
     }
-    if (!mDrucker.Beende()) {
-        meldeDruckfehler(album::Text("Der Drucker meldet einen Fehler, der Druck wurde abgebrochen.",
-                                     "The printer reported an error; printing was cancelled."));
-        return false;
-    }
-    return true;
+    if (!mDrucker.Beende())
+        return druckfehler(album::Text("Der Drucker meldet einen Fehler, der Druck wurde abgebrochen.",
+                                       "The printer reported an error; printing was cancelled."));
+    return {true, {}};
 }
 
-void Druckblatt::cmdVorschau_Click()
+void Druckblatt::cmdVorschau_Click(const explorer::Fehlerbericht& fehler)
 {
     if (!DruckLaeuft)
-        mDrucker.Vorschau([this] { cmdDrucken_Click(); });
+        mDrucker.Vorschau([this, &fehler] {
+            for (const album::Nachricht& n : cmdDrucken_Click().nachrichten)
+                fehler(n);
+        });
 }
 
 void Druckblatt::cmdDruckerEigenschaften_Click()
@@ -105,28 +104,30 @@ void Druckblatt::cmdDruckerEigenschaften_Click()
     Image1_Click(AktBild);
 }
 
-void Druckblatt::cmdSave_Click()
+album::Erfolg Druckblatt::cmdSave_Click()
 {
     explorer::cFileDlg dlg = vorlagendialog("Wähle Datei zum Speichern der Druckvorlage");
     std::string datei, titel;
     if (!dlg.VBGetSaveFileName(datei, titel) || datei.empty())
-        return;
+        return {};
     std::vector<Platzierung> vorlage;
     for (int32_t i = 1; i <= Anzahl(); ++i)
         vorlage.push_back({PosLinks[i], PosOben[i], PosBreite[i], PosHoehe[i]});
-    SpeichereDruckvorlage(datei, vorlage);
+    return SpeichereDruckvorlage(datei, vorlage);
 }
 
-void Druckblatt::cmdLoad_Click()
+album::Nachrichten Druckblatt::cmdLoad_Click()
 {
     if (DruckLaeuft)
-        return;
+        return {};
     explorer::cFileDlg dlg = vorlagendialog("Wähle Datei zum Öffnen der Druckvorlage");
     std::string datei, titel;
     if (!dlg.VBGetOpenFileName(datei, titel) || datei.empty())
-        return;
-    if (const auto vorlage = LadeDruckvorlage(datei, static_cast<size_t>(Anzahl())))
-        UebernimmVorlage(*vorlage);
+        return {};
+    auto geladen = LadeDruckvorlage(datei, static_cast<size_t>(Anzahl()));
+    if (geladen.wert)
+        UebernimmVorlage(*geladen.wert);
+    return std::move(geladen.nachrichten);
 }
 
 void Druckblatt::UebernimmVorlage(const std::vector<Platzierung>& vorlage)

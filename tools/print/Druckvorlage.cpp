@@ -1,9 +1,9 @@
 #include "tools/print/Druckvorlage.h"
 
 #include <string_view>
+#include <utility>
 
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "platform/Dateien.h"
 #include "tools/print/Zahlform.h"
 
@@ -15,9 +15,9 @@ namespace {
 // template and is not read into memory.
 constexpr uint64_t kGroessteVorlage = uint64_t{16} << 20;
 
-void melde(const std::string& text)
+album::Nachricht vorlagenmeldung(std::string text)
 {
-    album::ZeigeMeldung(text, 48, album::Text("Druckvorlage", "Print template"));
+    return {std::move(text), 48, album::Text("Druckvorlage", "Print template")};
 }
 
 }  // namespace
@@ -57,38 +57,43 @@ std::optional<std::vector<Platzierung>> LiesDruckvorlageText(const std::string& 
     return bilder;
 }
 
-bool SpeichereDruckvorlage(const std::string& pfad, const std::vector<Platzierung>& bilder)
+album::Erfolg SpeichereDruckvorlage(const std::string& pfad, const std::vector<Platzierung>& bilder)
 {
     const std::string text = DruckvorlageText(bilder, Dezimaltrenner());
     const auto fehler = platform::SchreibeAtomar(pfad, platform::Bytes(text.begin(), text.end()));
     if (!fehler)
-        return true;
-    melde(album::Text("Die Druckvorlage konnte nicht gespeichert werden:", "The print template could not be saved:") +
-          std::string("\r\n") + pfad + "\r\n" + fehler->beschreibung);
-    return false;
+        return {};
+    return vorlagenmeldung(album::Text("Die Druckvorlage konnte nicht gespeichert werden:",
+                                       "The print template could not be saved:") +
+                           std::string("\r\n") + pfad + "\r\n" + fehler->beschreibung);
 }
 
-std::optional<std::vector<Platzierung>> LadeDruckvorlage(const std::string& pfad, size_t anzahl)
+album::Ergebnis<std::optional<std::vector<Platzierung>>> LadeDruckvorlage(const std::string& pfad, size_t anzahl)
 {
+    album::Ergebnis<std::optional<std::vector<Platzierung>>> ergebnis;
     platform::DateiFehler fehler;
     const auto bytes = platform::LeseDatei(pfad, &fehler, kGroessteVorlage);
     if (!bytes) {
-        melde(album::Text("Die Druckvorlage kann nicht gelesen werden:", "The print template cannot be read:") +
-              std::string("\r\n") + pfad + "\r\n" + fehler.beschreibung);
-        return std::nullopt;
+        ergebnis.nachrichten.push_back(vorlagenmeldung(
+            album::Text("Die Druckvorlage kann nicht gelesen werden:", "The print template cannot be read:") +
+            std::string("\r\n") + pfad + "\r\n" + fehler.beschreibung));
+        return ergebnis;
     }
-    auto bilder = LiesDruckvorlageText(std::string(bytes->begin(), bytes->end()), anzahl);
+    auto& bilder = ergebnis.wert;
+    bilder = LiesDruckvorlageText(std::string(bytes->begin(), bytes->end()), anzahl);
     if (bilder && bilder->size() < anzahl)
-        melde(album::Text("Die Druckvorlage enthält nur ", "The print template holds only ") +
-              std::to_string(bilder->size()) + album::Text(" von ", " of ") + std::to_string(anzahl) +
-              album::Text(" Bildern:", " pictures:") + std::string("\r\n") + pfad + "\r\n" +
-              album::Text("Die übrigen Bilder behalten ihren Platz.", "The other pictures keep their place."));
+        ergebnis.nachrichten.push_back(vorlagenmeldung(
+            album::Text("Die Druckvorlage enthält nur ", "The print template holds only ") +
+            std::to_string(bilder->size()) + album::Text(" von ", " of ") + std::to_string(anzahl) +
+            album::Text(" Bildern:", " pictures:") + std::string("\r\n") + pfad + "\r\n" +
+            album::Text("Die übrigen Bilder behalten ihren Platz.", "The other pictures keep their place.")));
     else if (!bilder)
-        melde(album::Text("Die Druckvorlage kann nicht gelesen werden:", "The print template cannot be read:") +
-              std::string("\r\n") + pfad + "\r\n" +
-              album::Text("Sie ist beschädigt oder enthält weniger Bilder als dieses Blatt.",
-                          "It is damaged or holds fewer pictures than this sheet."));
-    return bilder;
+        ergebnis.nachrichten.push_back(vorlagenmeldung(
+            album::Text("Die Druckvorlage kann nicht gelesen werden:", "The print template cannot be read:") +
+            std::string("\r\n") + pfad + "\r\n" +
+            album::Text("Sie ist beschädigt oder enthält weniger Bilder als dieses Blatt.",
+                        "It is damaged or holds fewer pictures than this sheet.")));
+    return ergebnis;
 }
 
 }  // namespace druck

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "album/Ergebnis.h"
+
 namespace druck {
 
 // One picture's place on the sheet, in centimetres.
@@ -33,14 +35,16 @@ struct Platzierung {
 // Writes the template through the atomic writer with the user's decimal separator. On failure
 // (a full disk, a folder we may not write, a read-only file) the message "Die Druckvorlage konnte
 // nicht gespeichert werden:" / "The print template could not be saved:" with the path and the
-// reason is shown, any old file stays as it was, and the result is false.
-bool SpeichereDruckvorlage(const std::string& pfad, const std::vector<Platzierung>& bilder);
+// reason comes back, and any old file stays as it was.
+[[nodiscard]] album::Erfolg SpeichereDruckvorlage(const std::string& pfad, const std::vector<Platzierung>& bilder);
 
 // Reads the placements of `anzahl` pictures. A file that cannot be read, or that holds a line that
 // is not a number, gives a message ("Die Druckvorlage ... kann nicht gelesen werden" / "The print
 // template ... cannot be read", with the path and the reason) and nothing; the caller then changes
 // nothing. A file of fewer pictures gives those it holds whole and says so ("Die Druckvorlage
 // enthält nur ..." / "The print template holds only ..."); the caller keeps the others' places.
-[[nodiscard]] std::optional<std::vector<Platzierung>> LadeDruckvorlage(const std::string& pfad, size_t anzahl);
+// The messages come back for the caller to show.
+[[nodiscard]] album::Ergebnis<std::optional<std::vector<Platzierung>>> LadeDruckvorlage(const std::string& pfad,
+                                                                                         size_t anzahl);
 
 }  // namespace druck

@@ -3,11 +3,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "album/Meldung.h"
 #include "platform/Dateien.h"
 
 namespace druck {
@@ -56,9 +56,9 @@ struct Datei {
     }
 };
 
-void melde(const std::string& text, int stil)
+album::Nachricht dibfehler(std::string text, int stil)
 {
-    album::ZeigeMeldung(text, stil, Anwendungstitel());
+    return {std::move(text), stil, Anwendungstitel()};
 }
 
 }  // namespace
@@ -73,27 +73,23 @@ void cDib::leere()
     *this = cDib();
 }
 
-bool cDib::CreateFromFile(const std::string& dateiname)
+album::Erfolg cDib::CreateFromFile(const std::string& dateiname)
 {
     leere();
     struct stat st {};
     if (::stat(dateiname.c_str(), &st) != 0) {
-        melde("File does not exist:\r\n" + dateiname, 16);
-        return false;
+        return dibfehler("File does not exist:\r\n" + dateiname, 16);
     }
     platform::DateiFehler fehler;
     Datei datei{platform::OeffneZumLesen(dateiname, &fehler)};
     if (datei.fd < 0) {
         if (fehler.nummer == EACCES || fehler.nummer == EPERM)
-            melde("File is locked - cannot access:\r\n" + dateiname, 16);
-        else
-            melde(fehler.beschreibung, 64);
-        return false;
+            return dibfehler("File is locked - cannot access:\r\n" + dateiname, 16);
+        return dibfehler(fehler.beschreibung, 64);
     }
-    const auto fremd = [&] {
+    const auto fremd = [&]() -> album::Erfolg {
         leere();
-        melde("File is not a supported bitmap format:\r\n" + dateiname, 64);
-        return false;
+        return dibfehler("File is not a supported bitmap format:\r\n" + dateiname, 64);
     };
     if (::fstat(datei.fd, &st) != 0)
         return fremd();
@@ -147,7 +143,7 @@ bool cDib::CreateFromFile(const std::string& dateiname)
     if (!lies(datei.fd, kDateikopf, mBitmapInfo.data(), mBitmapInfo.size()) ||
         !lies(datei.fd, mPixelOffset, mPixel.data(), mPixel.size()))
         return fremd();
-    return true;
+    return {};
 }
 
 }  // namespace druck

@@ -7,21 +7,22 @@
 //
 // Every size the headers state is checked against the file before anything is allocated or read,
 // so the pixel data and the bitmap-info block always lie wholly inside the file. A file that
-// fails, and every reading failure, is reported once through `ZeigeMeldung`; the object then holds
-// nothing (all properties 0, pointers null). Not thread-safe; the pointers stay valid until the
+// fails, and every reading failure, comes back with one message for the caller to show; the object
+// then holds nothing (all properties 0, pointers null). Not thread-safe; the pointers stay valid until the
 // next read or the end of the object.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "album/Ergebnis.h"
 #include "platform/Bitmap.h"
 
 namespace druck {
 
 class cDib {
 public:
-    // Reads the bitmap; True when it was read, False after a message:
+    // Reads the bitmap; on failure the message says why:
     //   a missing file:            "File does not exist:" CR LF + name (critical)
     //   a file we may not read:    "File is locked - cannot access:" CR LF + name (critical)
     //   another failure to open:   the system's description (information)
@@ -30,7 +31,7 @@ public:
     // An uncompressed bitmap (BI_RGB, BI_BITFIELDS) whose header states a pixel-data size of 0 gets
     // the size of its rows (padded to 4 bytes) times its height; one that states less than that is
     // refused, so a frame never comes out short.
-    bool CreateFromFile(const std::string& dateiname);
+    [[nodiscard]] album::Erfolg CreateFromFile(const std::string& dateiname);
 
     [[nodiscard]] int32_t Width() const { return mInfo.biWidth; }
     [[nodiscard]] int32_t Height() const { return mInfo.biHeight; }

@@ -76,7 +76,7 @@ TEST_F(Designs, JedesDesignLaedtMitSeinenBildernAusDemProgrammordner)
 {
     for (const std::string& name : designs::Designnamen()) {
         SCOPED_TRACE(name);
-        ASSERT_EQ(vorlagen::LadeAlbumvorlage(katalog() + name + ".jpg"), vorlagen::Ladeausgang::Geladen);
+        ASSERT_EQ(vorlagen::LadeAlbumvorlage(katalog() + name + ".jpg").wert, vorlagen::Ladeausgang::Geladen);
         const album::tAlbum& a = kern().AlbumDaten;
         const std::string bilder = katalog() + name + "/";
         for (const album::tSeite* seite : {&a.Seitenvorlage, &a.Umschlagvorlage}) {

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "album/Kern.h"
+#include "album/Meldung.h"
 #include "tools/editor/Bildteilen.h"
 #include "ui/Gestaltung.h"
 
@@ -69,7 +70,8 @@ void frmBildteilen::cmdSpeichern_Click()
         if (optReihenfolge[i]->isChecked())
             reihenfolge = i;
     // Counts that are refused leave the dialog open for a correction; nothing was written.
-    if (TeileBilder(mBilder, txtZeilen->text().toStdString(), txtSpalten->text().toStdString(), reihenfolge))
+    if (album::Melde(
+            TeileBilder(mBilder, txtZeilen->text().toStdString(), txtSpalten->text().toStdString(), reihenfolge)))
         accept();
 }
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "album/Kern.h"
+#include "album/Meldung.h"
 
 namespace druck {
 
@@ -61,7 +62,7 @@ frmAVImaker::frmAVImaker(std::string ordner, std::vector<Explorereintrag> eintra
 
     connect(txtFPS, &QLineEdit::textChanged, this, [this](const QString& t) { mMacher.txtFPS = t.toStdString(); });
     connect(cmdFileOpen, &QPushButton::clicked, this, [this] {
-        mMacher.cmdFileOpen_Click();
+        album::ZeigeMeldungen(mMacher.cmdFileOpen_Click());
         Zeige();
     });
     connect(cmdClearList, &QPushButton::clicked, this, [this] {
@@ -69,7 +70,7 @@ frmAVImaker::frmAVImaker(std::string ordner, std::vector<Explorereintrag> eintra
         Zeige();
     });
     connect(cmdWriteAVI, &QPushButton::clicked, this, [this] {
-        mMacher.cmdWriteAVI_Click(mOrdner);
+        album::ZeigeMeldungen(mMacher.cmdWriteAVI_Click(mOrdner));
         Zeige();
     });
     mMacher.Anzeigen = [this] {
@@ -92,7 +93,7 @@ void frmAVImaker::showEvent(QShowEvent* e)
 
 void frmAVImaker::Timer1_Timer()
 {
-    mMacher.Timer1_Timer(mOrdner, mEintraege);
+    album::ZeigeMeldungen(mMacher.Timer1_Timer(mOrdner, mEintraege));
     Picture1->hide();
     Zeige();
 }

@@ -12,6 +12,7 @@
 #include <QResizeEvent>
 
 #include "album/Kern.h"
+#include "album/Meldung.h"
 #include "tools/print/Zahlform.h"
 #include "tools/print/fenster/Vorschaubox.h"
 #include "ui/Gestaltung.h"
@@ -210,10 +211,12 @@ frmDruckenMulti::frmDruckenMulti(IDrucker& drucker, QWidget* eltern) : QDialog(e
     verbinde(cmdRandlos, [this] { mBlatt.cmdRandlos_Click(); });
     verbinde(cmdDrehen, [this] { mBlatt.cmdDrehen_Click(); });
     verbinde(cmdDruckerEigenschaften, [this] { mBlatt.cmdDruckerEigenschaften_Click(); });
-    verbinde(cmdSave, [this] { mBlatt.cmdSave_Click(); });
-    verbinde(cmdLoad, [this] { mBlatt.cmdLoad_Click(); });
-    verbinde(cmdDrucken, [this] { mBlatt.cmdDrucken_Click(); });
-    verbinde(cmdVorschau, [this] { mBlatt.cmdVorschau_Click(); });
+    verbinde(cmdSave, [this] { album::Melde(mBlatt.cmdSave_Click()); });
+    verbinde(cmdLoad, [this] { album::ZeigeMeldungen(mBlatt.cmdLoad_Click()); });
+    verbinde(cmdDrucken, [this] { album::Melde(mBlatt.cmdDrucken_Click()); });
+    verbinde(cmdVorschau, [this] {
+        mBlatt.cmdVorschau_Click([](const album::Nachricht& n) { album::ZeigeMeldung(n); });
+    });
     connect(cmdAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     for (auto [box, klick] : {std::pair{chkAllBilerMitNehmen, &Druckblatt::Label15_Click},
                               std::pair{chkVerzerrungZulassen, &Druckblatt::Label16_Click},
@@ -272,7 +275,7 @@ bool frmDruckenMulti::Form_Load(const std::string& druckliste)
 {
     mBlatt.BoxBreite = mPicture1->width();
     mBlatt.BoxHoehe = mPicture1->height();
-    if (!mBlatt.Form_Load(druckliste))
+    if (!album::Melde(mBlatt.Form_Load(druckliste)))
         return false;
     Zeige();
     return true;
