@@ -3,6 +3,7 @@
 // what the user must be told, already worded in the program's language, and the window or command
 // that called it shows it once (`ZeigeMeldung` in Meldung.h), in the order the messages arose.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,6 +23,12 @@ struct Nachricht {
 [[nodiscard]] Nachricht Fehlernachricht(std::string text);
 
 using Nachrichten = std::vector<Nachricht>;
+
+// Where a run hands each message the moment it arises, while it goes on. A batch that asks per
+// file ("überschreiben?", "endgültig löschen?") or that the user watches and can stop reports this
+// way, so its window shows the messages between the questions and the progress, in the order they
+// arise. Steps that ask nothing on the way return their messages instead.
+using Fehlerbericht = std::function<void(const Nachricht&)>;
 
 // A step that either succeeds or fails for a reason: true when it succeeded, else `grund` says why.
 class Erfolg {

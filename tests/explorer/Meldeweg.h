@@ -3,11 +3,11 @@
 // questions in the order the user would.
 
 #include "album/Meldung.h"
-#include "tools/explorer/Fehlerbericht.h"
+#include "album/Ergebnis.h"
 
 namespace explorertest {
 
-inline explorer::Fehlerbericht AlsMeldung()
+inline album::Fehlerbericht AlsMeldung()
 {
     return [](const album::Nachricht& f) { album::ZeigeMeldung(f); };
 }

@@ -57,7 +57,7 @@ public:
     std::function<void(const std::string&)> status;
     // Each failure and notice of the run, the moment it arises (the run goes on after it): the
     // window shows it while the run is watched and may be stopped.
-    std::function<void(const album::Nachricht&)> meldung;
+    album::Fehlerbericht meldung;
     // Set from anywhere to stop: checked before every file and every entry; the picture being
     // worked on is then not saved.
     std::atomic<bool> abbrechen{false};

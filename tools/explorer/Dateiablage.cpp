@@ -169,7 +169,7 @@ std::string FreierKopiename(const std::string& ordner, const std::string& name)
     return kandidat;
 }
 
-void Dateiablage::Einfuegen(const std::string& zielordner, const Fehlerbericht& fehler, const Statusanzeige& status)
+void Dateiablage::Einfuegen(const std::string& zielordner, const album::Fehlerbericht& fehler, const Statusanzeige& status)
 {
     auto zeige = [&](const std::string& text) {
         if (status)
@@ -229,7 +229,7 @@ void Dateiablage::Einfuegen(const std::string& zielordner, const Fehlerbericht& 
 }
 
 bool LoescheDateien(const std::string& ordner, const std::vector<std::string>& namen, bool vorlagen,
-                    const Fehlerbericht& fehler)
+                    const album::Fehlerbericht& fehler)
 {
     const int antwort =
         vorlagen ? album::ZeigeMeldung(album::Text("Wollen Sie die ausgewählte Albumvorlage löschen?",

@@ -7,14 +7,14 @@
 // deleted for good without the user's word.
 //
 // The questions are asked here through `ZeigeMeldung`, since what happens next depends on them; each
-// failure goes to the caller's `Fehlerbericht` as it happens. `status` receives the texts of the
+// failure goes to the caller's `album::Fehlerbericht` as it happens. `status` receives the texts of the
 // status line.
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "tools/explorer/Fehlerbericht.h"
+#include "album/Ergebnis.h"
 
 namespace explorer {
 
@@ -27,7 +27,7 @@ public:
 
     // Copies or moves the remembered files into `zielordner`, asking before replacing another
     // file. Afterwards the clipboard is a copy clipboard of the same names.
-    void Einfuegen(const std::string& zielordner, const Fehlerbericht& fehler, const Statusanzeige& status = {});
+    void Einfuegen(const std::string& zielordner, const album::Fehlerbericht& fehler, const Statusanzeige& status = {});
 
     // Whether a paste has anything to do (the paste command is enabled).
     [[nodiscard]] bool Leer() const { return mNamen.empty(); }
@@ -51,6 +51,6 @@ private:
 // characters replaced by "vor"). Each failure goes to `fehler` and the next file follows. True when
 // the user said yes to the first question.
 bool LoescheDateien(const std::string& ordner, const std::vector<std::string>& namen, bool vorlagen,
-                    const Fehlerbericht& fehler);
+                    const album::Fehlerbericht& fehler);
 
 }  // namespace explorer

@@ -147,7 +147,7 @@ std::optional<album::Nachricht> dreheAndere(const std::string& pfad, bool rechts
 }  // namespace
 
 bool DreheBilder90(const std::string& ordner, const std::vector<std::string>& namen, bool rechts, int32_t& fortschritt,
-                   const Fehlerbericht& fehler, const Statusanzeige& status)
+                   const album::Fehlerbericht& fehler, const Statusanzeige& status)
 {
     auto zeige = [&](const std::string& text) {
         if (status)

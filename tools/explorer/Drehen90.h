@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "tools/explorer/Dateiablage.h"
-#include "tools/explorer/Fehlerbericht.h"
+#include "album/Ergebnis.h"
 
 namespace explorer {
 
@@ -25,6 +25,6 @@ namespace explorer {
 // named files of the folder; each failure goes to `fehler` and the next file follows. `fortschritt` follows the pixel turns (0..100) and is 0 at the
 // end. True when the user said yes.
 bool DreheBilder90(const std::string& ordner, const std::vector<std::string>& namen, bool rechts, int32_t& fortschritt,
-                   const Fehlerbericht& fehler, const Statusanzeige& status = {});
+                   const album::Fehlerbericht& fehler, const Statusanzeige& status = {});
 
 }  // namespace explorer

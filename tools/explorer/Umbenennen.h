@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/explorer/Fehlerbericht.h"
+#include "album/Ergebnis.h"
 
 namespace explorer {
 

@@ -21,7 +21,6 @@
 
 #include "album/Ergebnis.h"
 #include "imaging/cDIBSection.h"
-#include "tools/explorer/Fehlerbericht.h"
 #include "tools/print/Drucker.h"
 #include "tools/print/Druckvorlage.h"
 
@@ -119,7 +118,7 @@ public:
     [[nodiscard]] album::Ergebnis<bool> cmdDrucken_Click();
     // The system's print preview of the same run; each run's messages go to `fehler` as the run
     // ends, while the preview is still open.
-    void cmdVorschau_Click(const explorer::Fehlerbericht& fehler);
+    void cmdVorschau_Click(const album::Fehlerbericht& fehler);
     void cmdDruckerEigenschaften_Click();
     // Saves the placements as a template file the user picks; a cancel is no failure.
     [[nodiscard]] album::Erfolg cmdSave_Click();

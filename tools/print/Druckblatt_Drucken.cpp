@@ -84,7 +84,7 @@ album::Ergebnis<bool> Druckblatt::cmdDrucken_Click()
     return {true, {}};
 }
 
-void Druckblatt::cmdVorschau_Click(const explorer::Fehlerbericht& fehler)
+void Druckblatt::cmdVorschau_Click(const album::Fehlerbericht& fehler)
 {
     if (!DruckLaeuft)
         mDrucker.Vorschau([this, &fehler] {

@@ -2,7 +2,7 @@
 // The explorer windows show an engine's failure through the program's message box, as it is.
 
 #include "album/Meldung.h"
-#include "tools/explorer/Fehlerbericht.h"
+#include "album/Ergebnis.h"
 
 namespace explorer {
 
