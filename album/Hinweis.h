@@ -8,7 +8,7 @@
 namespace album {
 
 // Shows notice `nummer` with the text through the dialog service (`IDialogdienst::Hinweis`), whose
-// notice window writes the flag; returns when the user closed it. Tests no flag itself.
+// notice window writes the flag; returns when the user closed it. It checks no flag itself.
 void ZeigeHinweis(int nummer, const std::string& text);
 
 // Flag n of the options record; an index outside the array reads as False.
