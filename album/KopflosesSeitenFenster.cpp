@@ -23,14 +23,8 @@ void KopflosesSeitenFenster::Schliesse(bool)
 Speicherergebnis KopflosesSeitenFenster::SpeicherDieseForm(bool speichernUnter, bool)
 {
     const auto schreibe = [](const std::string& ziel, int16_t slot) { return Melde(SpeichereDatei(ziel, slot)); };
-    const auto sichern = [] {
-        auto gespeichert = AlbumSpeichern(false);
-        ZeigeMeldungen(gespeichert.nachrichten);
-        return gespeichert.wert;
-    };
-    auto ergebnis = SpeichereSeite(mSlot, speichernUnter, schreibe, sichern);
-    ZeigeMeldungen(ergebnis.nachrichten);
-    return ergebnis.wert;
+    const auto sichern = [] { return Melde(AlbumSpeichern(false)); };
+    return Melde(SpeichereSeite(mSlot, speichernUnter, schreibe, sichern));
 }
 
 Ergebnis<Speicherergebnis> SpeichereSeite(int16_t slot, bool speichernUnter, const Seitenschreiber& schreibe,

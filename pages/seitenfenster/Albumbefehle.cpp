@@ -9,25 +9,17 @@ namespace seitenfenster {
 
 album::Speicherergebnis SpeichereAlbum(bool speichernUnter)
 {
-    const auto ergebnis = album::AlbumSpeichern(speichernUnter);
-    album::ZeigeMeldungen(ergebnis.nachrichten);
-    if (ergebnis.wert == album::Speicherergebnis::Gespeichert)
+    const auto gespeichert = album::Melde(album::AlbumSpeichern(speichernUnter));
+    if (gespeichert == album::Speicherergebnis::Gespeichert)
         album::Melde(webexport::ErzeugeSuchdatei(album::kern().AlbumDaten.Albumpfad));
-    return ergebnis.wert;
+    return gespeichert;
 }
 
-bool NeuesAlbum()
-{
-    const auto ergebnis = album::AlbumNeu([] { return SpeichereAlbum(false); });
-    album::ZeigeMeldungen(ergebnis.nachrichten);
-    return ergebnis.wert;
-}
+bool NeuesAlbum() { return album::Melde(album::AlbumNeu([] { return SpeichereAlbum(false); })); }
 
 bool OeffneAlbum(const std::string& name)
 {
-    const auto ergebnis = album::AlbumOeffnen(name, [] { return SpeichereAlbum(false); }, album::ZeigeMeldungen);
-    album::ZeigeMeldungen(ergebnis.nachrichten);
-    return ergebnis.wert;
+    return album::Melde(album::AlbumOeffnen(name, [] { return SpeichereAlbum(false); }, album::ZeigeMeldungen));
 }
 
 void AlbumGespeichert(const std::string& pfad)

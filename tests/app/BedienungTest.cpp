@@ -525,6 +525,20 @@ void ziehe(QWidget* w, QPoint von, QPoint nach)
     sende(ziel, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
 }
 
+// "Viele Bilder" from the page's menu, drawn on the page as a hand draws it; returns when the
+// page has taken in every picture chosen.
+void fuegeVieleBilderEin(seiten::frmNotePad& seite)
+{
+    seite.Menue(QStringLiteral("mnuVieleBilder"))->trigger();
+    ziehe(seite.Flaeche().PicWorkspace(), QPoint(30, 40), QPoint(90, 80));
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!seite.EinzufuegendeBilder().empty() || seite.TmrBilderEinfuegen().isActive()) {
+        ASSERT_LT(uhr.elapsed(), 10000);
+        warte(20);
+    }
+}
+
 }  // namespace
 
 // A text clicked on a page shows its style in the main window's format bar; a size chosen in the
@@ -746,14 +760,7 @@ TEST_F(BedienungTest, VieleBilderAusDemMenueKommenInIhrerReihenfolgeAufDieSeite)
     mDialoge->bildauswahlen = {auswahl};
     mMeldungen->gezeigt.clear();
 
-    leer->Menue(QStringLiteral("mnuVieleBilder"))->trigger();
-    ziehe(leer->Flaeche().PicWorkspace(), QPoint(30, 40), QPoint(90, 80));
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!leer->EinzufuegendeBilder().empty() || leer->TmrBilderEinfuegen().isActive()) {
-        ASSERT_LT(uhr.elapsed(), 10000);
-        warte(20);
-    }
+    fuegeVieleBilderEin(*leer);
 
     const album::tSeite& d = daten(*leer);
     ASSERT_EQ(d.Bilder.size(), namen.size() + 1);
@@ -790,14 +797,7 @@ TEST_F(BedienungTest, EinMetafileAufDerSeiteZeigtDenHinweisBisErAbgeschaltetIst)
     mDialoge->hinweisAus = {true};
     for (int mal = 0; mal < 2; ++mal) {
         mDialoge->bildauswahlen = {pfad("a.wmf")};
-        leer->Menue(QStringLiteral("mnuVieleBilder"))->trigger();
-        ziehe(leer->Flaeche().PicWorkspace(), QPoint(30, 40), QPoint(90, 80));
-        QElapsedTimer uhr;
-        uhr.start();
-        while (!leer->EinzufuegendeBilder().empty() || leer->TmrBilderEinfuegen().isActive()) {
-            ASSERT_LT(uhr.elapsed(), 10000);
-            warte(20);
-        }
+        fuegeVieleBilderEin(*leer);
         ASSERT_EQ(mDialoge->hinweise.size(), 1u);
         EXPECT_EQ(mDialoge->hinweise[0].first, 2);
         EXPECT_EQ(mDialoge->hinweise[0].second.rfind("Das Format wmf oder emf wird von Netscape nicht unterstützt", 0),

@@ -7,23 +7,14 @@ namespace testhilfe {
 
 album::Speicherergebnis SpeichereAlbum(bool speichernUnter)
 {
-    const auto ergebnis = album::AlbumSpeichern(speichernUnter);
-    album::ZeigeMeldungen(ergebnis.nachrichten);
-    return ergebnis.wert;
+    return album::Melde(album::AlbumSpeichern(speichernUnter));
 }
 
-bool NeuesAlbum()
-{
-    const auto ergebnis = album::AlbumNeu([] { return SpeichereAlbum(false); });
-    album::ZeigeMeldungen(ergebnis.nachrichten);
-    return ergebnis.wert;
-}
+bool NeuesAlbum() { return album::Melde(album::AlbumNeu([] { return SpeichereAlbum(false); })); }
 
 bool OeffneAlbum(const std::string& name)
 {
-    const auto ergebnis = album::AlbumOeffnen(name, [] { return SpeichereAlbum(false); }, album::ZeigeMeldungen);
-    album::ZeigeMeldungen(ergebnis.nachrichten);
-    return ergebnis.wert;
+    return album::Melde(album::AlbumOeffnen(name, [] { return SpeichereAlbum(false); }, album::ZeigeMeldungen));
 }
 
 int16_t LadeSeite(int16_t pos, const std::string& name, bool nurDaten)
