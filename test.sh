@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 bash scripts/deps.sh || exit 1
 
 export QT_QPA_PLATFORM=offscreen
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${BRISORA_JOBS:-$(nproc 2>/dev/null || echo 2)}  # BRISORA_JOBS: fewer jobs where several builds share the machine
 status=0
 
 # The lines of a ctest log that tell what went wrong: GoogleTest's output without the tests that
