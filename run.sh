@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+source scripts/bauoptionen.sh
+cmake -S . -B build "${bauoptionen[@]}" >/dev/null
 cmake --build build --target brisora
 exec ./build/app/brisora "$@"

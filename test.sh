@@ -29,7 +29,7 @@ failures() {
 
 run_suite() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null || return 1
+  cmake -S . -B "$dir" "$@" >/dev/null || return 1
   cmake --build "$dir" -j "$jobs" 2>&1 | tee "$dir/build.log"
   [ "${PIPESTATUS[0]}" -eq 0 ] || return 1
   local log="$dir/ctest.log"
@@ -52,12 +52,13 @@ run_suite() {
 }
 
 echo "== tests"
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISORA_ZEILENDEBUG=ON -DBRISORA_KERNTESTS=OFF || status=1
+source scripts/bauoptionen.sh
+run_suite build "${bauoptionen[@]}" || status=1
 
 echo "== core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
-  run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBRISORA_SANITIZE=ON -DBRISORA_CORE_ONLY=ON \
+  run_suite build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRISORA_SANITIZE=ON -DBRISORA_CORE_ONLY=ON \
     -DBRISORA_ZEILENDEBUG=ON || status=1
 
 # Every core program that the normal build left out ran in the sanitizer build.

@@ -6,6 +6,7 @@
 
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
+#include "platform/Quellordner.h"
 
 namespace fs = std::filesystem;
 
@@ -41,7 +42,7 @@ std::string ShippedRessourcen()
         if (fs::is_directory(installiert, fehler))
             return MitTrenner(installiert.string());
     }
-    return MitTrenner(BRISORA_SOURCE_RESOURCES);
+    return MitTrenner(QuellRessourcen());
 }
 
 std::optional<std::string> RichteProgrammordnerEin(const std::string& programmpfad,

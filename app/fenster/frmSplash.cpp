@@ -34,9 +34,17 @@ frmSplash::frmSplash(start::StartDienste dienste)
     dienste.schliessen = [this] { Entlade(); };
     mAblauf = std::make_unique<start::Startablauf>(std::move(dienste));
 
-    Timer1.setInterval(200);
+    Timer1.setInterval(Takt());
     connect(&Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
     Timer1.start();
+}
+
+std::chrono::milliseconds frmSplash::Takt()
+{
+    // Tests start the program hundreds of times and set a short tick; the steps are the same.
+    bool gelesen = false;
+    const int ms = qEnvironmentVariableIntValue("BRISORA_STARTTAKT", &gelesen);
+    return std::chrono::milliseconds(gelesen && ms > 0 ? ms : 200);
 }
 
 void frmSplash::Timer1_Timer()

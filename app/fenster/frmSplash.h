@@ -1,10 +1,11 @@
 #pragma once
 // The start-up window: the splash picture with a one-line status under it, borderless, 492 × 283.
-// Its 200 ms timer drives the start steps (`start::Startablauf`); a character key closes it, a
+// Its timer (200 ms, or $BRISORA_STARTTAKT milliseconds) drives the start steps (`start::Startablauf`); a character key closes it, a
 // mouse press moves it. The steps' services come from the caller, so the window only shows.
 // The window counts as one of the program's windows: unloading it while no other is open ends
 // the program.
 
+#include <chrono>
 #include <memory>
 
 #include <QLabel>
@@ -21,6 +22,8 @@ public:
     // `dienste.status`, `verstecken` and `schliessen` are filled in by the window.
     explicit frmSplash(start::StartDienste dienste);
 
+    // The timer's interval.
+    [[nodiscard]] static std::chrono::milliseconds Takt();
     void Timer1_Timer();
     void SetzeStatus(const QString& text);
     [[nodiscard]] QString Status() const { return lblStatus->text(); }

@@ -25,6 +25,7 @@
 #include "platform/Programmordner.h"
 #include "support/Programmfixture.h"
 #include "ui/FrageDialog.h"
+#include "support/Testordner.h"
 
 using album::kern;
 
@@ -32,7 +33,7 @@ namespace {
 
 class AssistentWeg : public testhilfe::ProgrammTest {
 protected:
-    AssistentWeg() : ProgrammTest(BRISORA_CONTROLS_DIR) {}
+    AssistentWeg() : ProgrammTest(testhilfe::kSteuerelementeOrdner) {}
 
     void SetUp() override
     {

@@ -54,6 +54,7 @@
 #include "pages/werkzeuge/mdiTools.h"
 #include "support/Albumschritte.h"
 #include "support/Programmfixture.h"
+#include "support/Testordner.h"
 
 using album::kern;
 
@@ -131,7 +132,7 @@ private:
 
 class BedienungTest : public testhilfe::ProgrammTest {
 protected:
-    BedienungTest() : ProgrammTest(BRISORA_CONTROLS_DIR) {}
+    BedienungTest() : ProgrammTest(testhilfe::kSteuerelementeOrdner) {}
 
     void TearDown() override
     {

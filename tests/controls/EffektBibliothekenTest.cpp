@@ -10,6 +10,7 @@
 #include "controls/host/Steuerregister.h"
 #include "tests/controls/Effekthilfe.h"
 #include "tests/ui/QtAnwendung.h"
+#include "support/Testordner.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ TEST(EffektBibliotheken, LadenUndSpaetGebunden)
 {
     testhilfe::Anwendung();
     steuerung::Steuerregister reg;
-    const auto bericht = reg.LadeBibliotheken(BRISORA_CONTROLS_DIR);
+    const auto bericht = reg.LadeBibliotheken(testhilfe::kSteuerelementeOrdner);
     EXPECT_TRUE(bericht.fehler.isEmpty()) << bericht.fehler.join("; ").toStdString();
     struct Fall {
         const char* progId;
@@ -30,7 +31,7 @@ TEST(EffektBibliotheken, LadenUndSpaetGebunden)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.progId);
         ASSERT_TRUE(reg.Kennt(QString(f.progId).toLower()));
-        EXPECT_TRUE(reg.Herkunft(f.progId).startsWith(QString(BRISORA_CONTROLS_DIR))) << "the build tree's library";
+        EXPECT_TRUE(reg.Herkunft(f.progId).startsWith(QString(testhilfe::kSteuerelementeOrdner))) << "the build tree's library";
         QWidget seite;
         steuerung::Steuerelement* neu = nullptr;
         ASSERT_FALSE(reg.Erzeuge(f.progId, &seite, true, neu));

@@ -16,6 +16,7 @@
 #include "controls/host/Controls.h"
 #include "controls/host/Steuerelement.h"
 #include "controls/host/Steuerregister.h"
+#include "support/Testordner.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     steuerung::Steuerregister& reg = steuerung::Register();
-    reg.LadeBibliotheken(BRISORA_CONTROLS_DIR);
+    reg.LadeBibliotheken(testhilfe::kSteuerelementeOrdner);
     QWidget seite;
     seite.setWindowTitle("Brisora – Effekte");
     seite.resize(1000, 470);

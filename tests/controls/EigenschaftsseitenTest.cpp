@@ -19,6 +19,7 @@
 #include "controls/panorama/Seitenlogik.h"
 #include "platform/Signalton.h"
 #include "tests/ui/QtAnwendung.h"
+#include "support/Testordner.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST(Eigenschaftsseite, TheControlLibraryListsItsFirstPageAndMakesBoth)
 {
     testhilfe::Anwendung();
     steuerung::Steuerregister reg;
-    reg.LadeBibliotheken(BRISORA_CONTROLS_DIR);
+    reg.LadeBibliotheken(testhilfe::kSteuerelementeOrdner);
     EXPECT_EQ(reg.Eigenschaftsseiten("spherama.panorbit"), QStringList{"Spherama.PropertyPage1"});
     QWidget eltern;
     steuerung::Steuerelement* control = nullptr;

@@ -15,6 +15,7 @@
 #include "tests/controls/GifSchreiber.h"
 #include "tests/controls/Tabellenpruefung.h"
 #include "tests/ui/QtAnwendung.h"
+#include "support/Testordner.h"
 
 namespace giffxtest {
 
@@ -237,14 +238,14 @@ TEST(Steuerbibliotheken, AusDemProgrammordnerGeladen)
 {
     testhilfe::Anwendung();
     steuerung::Steuerregister reg;
-    const auto bericht = reg.LadeBibliotheken(BRISORA_CONTROLS_DIR);
+    const auto bericht = reg.LadeBibliotheken(testhilfe::kSteuerelementeOrdner);
     EXPECT_TRUE(bericht.fehler.isEmpty()) << bericht.fehler.join("; ").toStdString();
     const std::pair<const char*, const char*> klassen[] = {
         {"BrisoraImage.BRimage", "Enabled"}, {"GifFx.uscGifFx", "Enabled"}, {"Spherama.Panorbit", "URL_Count"}};
     for (const auto& [progId, mitglied] : klassen) {
         SCOPED_TRACE(progId);
         ASSERT_TRUE(reg.Kennt(QString(progId).toUpper()));
-        EXPECT_TRUE(reg.Herkunft(progId).startsWith(QString(BRISORA_CONTROLS_DIR))) << "the build tree's library";
+        EXPECT_TRUE(reg.Herkunft(progId).startsWith(QString(testhilfe::kSteuerelementeOrdner))) << "the build tree's library";
         QWidget seite;
         steuerung::Steuerelement* neu = nullptr;
         ASSERT_FALSE(reg.Erzeuge(progId, &seite, true, neu));

@@ -10,6 +10,7 @@
 #include "controls/host/Eigenschaftsseite.h"
 #include "controls/host/Steuerelement.h"
 #include "controls/host/Steuerregister.h"
+#include "support/Testordner.h"
 
 int main(int argc, char** argv)
 {
@@ -22,7 +23,7 @@ int main(int argc, char** argv)
     const QString zwei = argumente.value(1, eins);
 
     steuerung::Steuerregister& reg = steuerung::Register();
-    reg.LadeBibliotheken(BRISORA_CONTROLS_DIR);
+    reg.LadeBibliotheken(testhilfe::kSteuerelementeOrdner);
     QWidget seite;
     seite.setWindowTitle("Brisora – Panorama");
     seite.resize(900, 520);

@@ -14,6 +14,7 @@
 #include "controls/host/Steuerelement.h"
 #include "controls/host/Steuerregister.h"
 #include "tests/controls/GifSchreiber.h"
+#include "support/Testordner.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ int main(int argc, char** argv)
     datei.close();
 
     steuerung::Steuerregister& reg = steuerung::Register();
-    reg.LadeBibliotheken(BRISORA_CONTROLS_DIR);
+    reg.LadeBibliotheken(testhilfe::kSteuerelementeOrdner);
     QWidget seite;
     seite.setWindowTitle("Brisora – Testseite");
     seite.resize(1000, 560);

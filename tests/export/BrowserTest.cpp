@@ -25,6 +25,7 @@
 #include "export/Webbildwandler.h"
 #include "imaging/cDIBSection.h"
 #include "support/Exporttakte.h"
+#include "support/Testordner.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ protected:
     std::pair<bool, std::string> Pruefe(const std::string& skript, const std::vector<std::string>& argumente)
     {
         std::string befehl = "BRISORA_CHROMIUM_PROFIL=" + Wort(pfad("profil")) + " node "
-                             + Wort(std::string(BRISORA_TESTQUELLEN) + "/browser/" + skript);
+                             + Wort(std::string(testhilfe::kExportTestquellen) + "/browser/" + skript);
         for (const auto& a : argumente)
             befehl += " " + Wort(a);
         befehl += " > " + Wort(pfad("browser.log")) + " 2>&1";

@@ -9,6 +9,7 @@
 #include "album/Kern.h"
 #include "export/Exportnamen.h"
 #include "export/Rahmendateien.h"
+#include "support/Testordner.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST_F(RahmendateienTest, TheTreeMenuSettingsParseBackToTheNamesWithNode)
     const std::regex block("<script type=\"text/javascript\">\r\n([\\s\\S]*?)</script>");
     std::smatch treffer;
     ASSERT_TRUE(std::regex_search(code, treffer, block));
-    const auto mtm = testhilfe::LiesBytes(std::string(BRISORA_RESSOURCEN) + "/Menü/mtmcode.js");
+    const auto mtm = testhilfe::LiesBytes(std::string(testhilfe::kRessourcenOrdner) + "/Menü/mtmcode.js");
     const std::string skript = "var window = globalThis;\n" + std::string(mtm.begin(), mtm.end()) + "\n" + treffer[1].str()
                                + "\nconsole.log(JSON.stringify([MTMenuText, menu.items.map(function(i){return [i.text,i.url,i.target];})]));\n";
     EXPECT_EQ(Node(skript),

@@ -7,6 +7,7 @@
 #include "ExportFixture.h"
 #include "album/Kern.h"
 #include "export/Suchdatei.h"
+#include "support/Testordner.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST_F(SuchdateiTest, TheSearchScriptReadsEveryTextBackAndFindsATitleWithAnApost
     zwei.Texte.push_back(Text("Berge"));
     Seite("Zwei", zwei);
     EXPECT_TRUE(ErzeugeSuchdatei(mAlbumordner));
-    const auto such = testhilfe::LiesBytes(std::string(BRISORA_RESSOURCEN) + "/suchscr.js");
+    const auto such = testhilfe::LiesBytes(std::string(testhilfe::kRessourcenOrdner) + "/suchscr.js");
     const std::string skript =
         std::string(such.begin(), such.end()) + "\n" + Datenjs(mAlbumordner)
         + "\nfunction finde(q){var g=splitter(q);var r=[];for(var i=0;i<p.length;i++)if(brPasst(p[i],g))r.push(p[i].url);return r;}\n"

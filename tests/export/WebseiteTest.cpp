@@ -14,6 +14,7 @@
 #include "export/Webbild.h"
 #include "export/Webbildwandler.h"
 #include "support/Exporttakte.h"
+#include "support/Testordner.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ TEST_F(WebseiteTest, EineSeiteMitAllemBleibtByteFuerByteGleich)
     testhilfe::LaufeZuEnde(exportlauf, exportlauf.Form_Load());
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 
-    const std::string erwartet = std::string(BRISORA_TESTQUELLEN) + "/erwartet/";
+    const std::string erwartet = std::string(testhilfe::kExportTestquellen) + "/erwartet/";
     EXPECT_EQ(Inhalt(ziel + "See.htm"), Inhalt(erwartet + "See.htm"));
     EXPECT_EQ(Inhalt(ziel + "daten.js"), Inhalt(erwartet + "daten.js"));
 }

@@ -30,6 +30,7 @@
 #include "pages/seitenfenster/Albumbefehle.h"
 #include "support/SkriptDialoge.h"
 #include "support/Verlaufsbild.h"
+#include "support/Testordner.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void ziehe(seiten::frmNotePad& f, float x1, float y1, float x2, float y2)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    steuerung::Register().LadeBibliotheken(BRISORA_CONTROLS_DIR);
+    steuerung::Register().LadeBibliotheken(testhilfe::kSteuerelementeOrdner);
     const QString ordner = QDir::tempPath() + "/brisora-notepadansicht";
     QDir().mkpath(ordner + "/programm");
     album::Kern& k = album::kern();

@@ -17,6 +17,7 @@
 #include "pages/Seitenflaeche.h"
 #include "pages/Spielmodus.h"
 #include "support/Verlaufsbild.h"
+#include "support/Testordner.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void speichere(QWidget& w, const QString& datei) { w.grab().save(datei); }
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    steuerung::Register().LadeBibliotheken(BRISORA_CONTROLS_DIR);
+    steuerung::Register().LadeBibliotheken(testhilfe::kSteuerelementeOrdner);
     const QString ordner = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath();
     QDir().mkpath(ordner);
 

@@ -18,6 +18,8 @@ void ProgrammTest::SetUp()
     ::setenv("XDG_DATA_HOME", pfad("daten").c_str(), 1);
     if (mSteuerelemente)
         ::setenv("BRISORA_CONTROLS", mSteuerelemente, 1);
+    // The start-up window's steps at a short tick: a start takes a few milliseconds instead of a second.
+    ::setenv("BRISORA_STARTTAKT", "5", 1);
     // Qt reads the settings folder once per process; each test names its own.
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(pfad("config")));
     album::haken().Zuruecksetzen();
@@ -30,6 +32,7 @@ void ProgrammTest::TearDown()
     album::SetzeDialogdienst(nullptr);
     album::haken().Zuruecksetzen();
     ::unsetenv("BRISORA_CONTROLS");
+    ::unsetenv("BRISORA_STARTTAKT");
     ::unsetenv("XDG_DATA_HOME");
     AlbumTest::TearDown();
 }
