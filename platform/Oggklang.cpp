@@ -28,12 +28,15 @@ std::optional<std::string> WavAlsOgg(const std::string& wav, const std::string& 
     const int fd = OeffneZumLesen(wav, &lesefehler);
     if (fd < 0)
         return lesefehler.beschreibung;
+    // The descriptor stays ours (closed after the library let go of it), also when opening fails.
+    struct Deskriptor {
+        int fd;
+        ~Deskriptor() { ::close(fd); }
+    } halter{fd};
     SF_INFO ein{};
-    Klangdatei quelle{sf_open_fd(fd, SFM_READ, &ein, 1)};
-    if (!quelle.datei) {
-        ::close(fd);
+    Klangdatei quelle{sf_open_fd(halter.fd, SFM_READ, &ein, 0)};
+    if (!quelle.datei)
         return std::string(sf_strerror(nullptr));
-    }
     std::string fehler;
     const auto schreibfehler = SchreibeAtomarDurch(ziel, [&](int aus) {
         SF_INFO info{};
