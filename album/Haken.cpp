@@ -17,7 +17,8 @@ Haken::Haken()
       UebernimmVorlagenfenster([] {}),
       StatusAktualisieren([] {}),
       Toolbar1Knopf([](int, bool) {}),
-      Zeilenabstand([](const tSchrift&) { return 0; })
+      Zeilenabstand([](const tSchrift&) { return 0; }),
+      GezeichneteFamilie([](const tSchrift&) { return std::string(); })
 {
 }
 

@@ -38,6 +38,10 @@ struct Haken {
     // The distance in pixels from one line of a text in the style to the next, as the page sets
     // it; the web pages set their lines at this distance. 0 (the default) leaves it to the browser.
     std::function<int(const tSchrift& stil)> Zeilenabstand;
+    // The family the page really draws a text of the style in (the font system's choice when the
+    // style's font is not installed); the web pages name it right after the asked family, so a
+    // browser on this machine draws the same font. "" (the default) adds nothing.
+    std::function<std::string(const tSchrift& stil)> GezeichneteFamilie;
 
     Haken();
     void Zuruecksetzen() { *this = Haken(); }

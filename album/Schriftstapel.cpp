@@ -111,7 +111,7 @@ std::string Schriftfamilie(std::string_view schriftart)
     return std::string(name);
 }
 
-std::string CssSchriftstapel(std::string_view schriftart)
+std::string CssSchriftstapel(std::string_view schriftart, std::string_view gezeichnet)
 {
     std::string familie = sicher(Schriftfamilie(schriftart));
     if (familie.find_first_not_of(' ') == std::string::npos)
@@ -119,13 +119,16 @@ std::string CssSchriftstapel(std::string_view schriftart)
     const std::string klein = platform::KleinAscii(familie);
 
     std::vector<std::string> namen{familie};
+    if (const std::string ersatz = sicher(Schriftfamilie(gezeichnet));
+        ersatz.find_first_not_of(' ') != std::string::npos && platform::KleinAscii(ersatz) != klein)
+        namen.push_back(ersatz);
     const char* generisch = nullptr;
     for (const auto& gruppe : schriftgruppen()) {
         if (std::find(gruppe.familien.begin(), gruppe.familien.end(), klein) == gruppe.familien.end())
             continue;
         generisch = gruppe.generisch;
         for (const char* andere : gruppe.familien)
-            if (klein != andere)
+            if (klein != andere && (namen.size() < 2 || platform::KleinAscii(namen[1]) != andere))
                 namen.push_back(schreibweise(andere));
         break;
     }

@@ -16,7 +16,8 @@ namespace album {
 // The value of a CSS font-family property for the font name: the family and its metric
 // equivalents in single quotes, then a generic family ("sans-serif", "serif", "monospace" or
 // "cursive"). Characters that could end the value or the attribute are dropped from the names;
-// an empty name gives the sans-serif stack.
-[[nodiscard]] std::string CssSchriftstapel(std::string_view schriftart);
+// an empty name gives the sans-serif stack. `gezeichnet`, the family the program draws the font in
+// on this machine, follows the asked family when it is another one.
+[[nodiscard]] std::string CssSchriftstapel(std::string_view schriftart, std::string_view gezeichnet = {});
 
 }  // namespace album

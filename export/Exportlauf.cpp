@@ -17,6 +17,7 @@
 #include "export/Rahmendateien.h"
 #include "export/SeitenHtml.h"
 #include "export/Webeffekte.h"
+#include "export/Webklang.h"
 #include "platform/Pfade.h"
 #include "platform/Textteile.h"
 
@@ -275,7 +276,7 @@ std::string Exportlauf::Abschlussmeldung() const
                + ordner + album::Text(", das Archiv fehlt.", ", the archive is missing.");
     }
     // The pages left out have been named in their own notice just before.
-    return text;
+    return text + album::StummeKlaengeText(mZustand);
 }
 
 void Exportlauf::Form_Unload()

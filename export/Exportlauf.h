@@ -69,7 +69,8 @@ public:
     // Pages that were not written (left out by the choice not counted), by name.
     [[nodiscard]] const std::vector<std::string>& NichtGeschrieben() const { return mNichtGeschrieben; }
     // The notice for the user once the run has gone through to its end, in the user's language:
-    // the export folder and the file to open there (the frameset, or the mail archive). The pages
+    // the export folder and the file to open there (the frameset, or the mail archive), and each
+    // MIDI page sound that could not be made into a web sound, with the reason. The pages
     // that were not written have their own notice at the end of the run. "" while the run is going
     // or after a cancel.
     [[nodiscard]] std::string Abschlussmeldung() const;

@@ -28,6 +28,8 @@ struct Exportzustand {
     std::vector<std::string> UebersprungeneMedien;
     // Web pictures made smaller than their element asked ("path (asked → made)"), for the same notice.
     std::vector<std::string> BegrenzteWebbilder;
+    // MIDI page sounds that could not be made into a web sound: the file and why, once each.
+    std::vector<std::pair<std::string, std::string>> StummeKlaenge;
     // The pages this export does not write, by name: no link, menu or button leads to them.
     std::vector<std::string> VerweigerteSeiten;
     // The answers "ja alle" and "nein alle" to the question whether a media file is overwritten.

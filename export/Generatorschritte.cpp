@@ -6,6 +6,7 @@
 #include "album/Albumoperationen.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Seitentabellen.h"
 #include "album/Seitenslots.h"
 #include "export/Spezialseitennamen.h"
 #include "platform/Zahlen.h"
@@ -126,8 +127,13 @@ void FuelleText(const Generatordienste& dienste, int16_t slot, int16_t nr, const
 void SetzeHtmlTitel(int16_t slot)
 {
     auto& seite = Seitendaten(slot);
-    if (seite.Titel.empty())
-        seite.Titel = "Brisora Seite vom Album " + kern().AlbumDaten.Albumname;
+    const auto& album = kern().AlbumDaten;
+    // Earlier versions gave every special page the album's one title, so the search and the
+    // browser could not tell them apart: that title is replaced as well.
+    if (!seite.Titel.empty() && seite.Titel != "Brisora Seite vom Album " + album.Albumname)
+        return;
+    if (const int16_t pos = album::SucheSeite(slot, ""); pos > 0 && static_cast<size_t>(pos) < album.Seitenliste.size())
+        seite.Titel = album.Seitenliste[static_cast<size_t>(pos)].Seitenname;
 }
 
 void SchliesseAb(int16_t slot)

@@ -75,7 +75,8 @@ void BenenneSeite(int16_t pos, int16_t slot, const std::string& name);
 void FuelleText(const Generatordienste& dienste, int16_t slot, int16_t nr, const std::string& text,
                 const album::tSchrift& stil, bool ersatz, int16_t oben, int16_t links, const std::string& messtext = {});
 
-// The page's HTML title, when empty: "Brisora Seite vom Album " + the album name.
+// The page's HTML title, when empty (or the one title earlier versions gave every special page):
+// the page's own name in the page list.
 void SetzeHtmlTitel(int16_t slot);
 
 // Rebuilds the slot's window from its record and the album explorer.

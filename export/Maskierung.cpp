@@ -1,5 +1,7 @@
 #include "export/Maskierung.h"
 
+#include "album/Kern.h"
+
 #include <cstdio>
 
 namespace album {
@@ -62,6 +64,11 @@ std::string UrlPfad(std::string_view pfad)
         }
     }
     return aus;
+}
+
+std::string HtmlStart()
+{
+    return Englisch() ? "<html lang=\"en\">" : "<html lang=\"de\">";
 }
 
 }  // namespace album

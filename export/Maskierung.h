@@ -19,4 +19,8 @@ namespace album {
 // percent-encoded (so "#", "?", "%" and blanks in names keep the link working).
 [[nodiscard]] std::string UrlPfad(std::string_view pfad);
 
+// The start tag of every page the export writes, naming the language its texts are in (the
+// program's: the album's own texts are written in it too).
+[[nodiscard]] std::string HtmlStart();
+
 }  // namespace album

@@ -80,27 +80,28 @@ std::string darunter(const std::string& datei, const std::string& ordner)
     return platform::RelativImOrdner(datei, ordner).value_or(std::string());
 }
 
-// The name `datei` gets in `ordner`: the one it got earlier in this run, else its own unless
-// another file of this run took it (names compared without case, as an archive unpacked elsewhere
-// would), else the first free "name_2.ext", "name_3.ext", ….
-std::string freierName(const fs::path& datei, const std::string& ordner, const webexport::Exportzustand& zustand)
+// The name the file from `herkunft` gets in `ordner`: the one it got earlier in this run, else
+// `name` unless another file of this run took it (names compared without case, as an archive
+// unpacked elsewhere would), else the first free "stem_2.ext", "stem_3.ext", ….
+std::string freierName(const std::string& herkunft, const fs::path& name, const std::string& ordner,
+                       const webexport::Exportzustand& zustand)
 {
     const auto& platziert = zustand.PlatzierteMedien;
-    auto vergeben = [&](const std::string& name) {
-        const std::string klein = platform::KleinAscii(ordner + name);
+    auto vergeben = [&](const std::string& kandidat) {
+        const std::string klein = platform::KleinAscii(ordner + kandidat);
         return std::any_of(platziert.begin(), platziert.end(), [&](const auto& p) {
-            return platform::KleinAscii(p.first) == klein && p.second != datei.string();
+            return platform::KleinAscii(p.first) == klein && p.second != herkunft;
         });
     };
     for (const auto& [ziel, quelle] : platziert)
-        if (quelle == datei.string() && ziel.rfind(ordner, 0) == 0 && ziel.find('/', ordner.size()) == std::string::npos)
+        if (quelle == herkunft && ziel.rfind(ordner, 0) == 0 && ziel.find('/', ordner.size()) == std::string::npos)
             return ziel.substr(ordner.size());
-    std::string name = datei.filename().string();
-    const std::string stamm = datei.stem().string();
-    const std::string endung = datei.extension().string();
-    for (int n = 2; vergeben(name); ++n)
-        name = stamm + "_" + std::to_string(n) + endung;
-    return name;
+    std::string frei = name.string();
+    const std::string stamm = name.stem().string();
+    const std::string endung = name.extension().string();
+    for (int n = 2; vergeben(frei); ++n)
+        frei = stamm + "_" + std::to_string(n) + endung;
+    return frei;
 }
 
 bool ueberschreiben(const std::string& name, webexport::Exportzustand& zustand)
@@ -185,7 +186,15 @@ std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdn
         }
     }
 
-    const std::string name = freierName(datei, ordner, zustand);
+    return PlatziereDatei(datei.string(), datei.string(), datei.filename().string(), ordner, zustand);
+}
+
+std::string PlatziereDatei(const std::string& datei, const std::string& herkunft, const std::string& wunschname,
+                           const std::string& zielOrdner, webexport::Exportzustand& zustand)
+{
+    std::error_code f;
+    const std::string ordner = platform::MitTrenner(zielOrdner);
+    const std::string name = freierName(herkunft, fs::path(wunschname), ordner, zustand);
     const std::string ziel = ordner + name;
     bool kopieren = true;
     if (Existiert(ziel, true)) {
@@ -195,18 +204,18 @@ std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdn
     }
     if (kopieren) {
         platform::DateiFehler fehler;
-        const auto inhalt = platform::LeseDatei(datei.string(), &fehler);
+        const auto inhalt = platform::LeseDatei(datei, &fehler);
         const auto schreibfehler = inhalt ? platform::SchreibeAtomar(ziel, *inhalt) : std::optional(fehler);
         if (schreibfehler) {
             zustand.Nachrichten.push_back(Fehlernachricht(Text("Fehler beim Kopieren der Datei ",
                                                                "Error while copying the file ")
-                                                          + datei.string() + "\r" + Fehlertext(*schreibfehler)));
+                                                          + herkunft + "\r" + Fehlertext(*schreibfehler)));
             return {};
         }
     }
     auto& platziert = zustand.PlatzierteMedien;
-    if (std::find(platziert.begin(), platziert.end(), std::pair(ziel, datei.string())) == platziert.end())
-        platziert.emplace_back(ziel, datei.string());
+    if (std::find(platziert.begin(), platziert.end(), std::pair(ziel, herkunft)) == platziert.end())
+        platziert.emplace_back(ziel, herkunft);
     zustand.Medienliste.push_back(name);
     return name;
 }

@@ -42,6 +42,13 @@ std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdn
                           webexport::Exportzustand& zustand, const std::string& rahmenTag = {},
                           const std::string& effektTag = {});
 
+// The copy step of `KopiereMedium`, for a file the caller has judged: `datei` is copied into
+// `zielOrdner` as `wunschname` (or the first free name after it) and stands there for the source
+// `herkunft`, whose every later placement in this run gets the same name. Asks, lists and reports
+// as `KopiereMedium` does; the name placed, or "" after a failure.
+std::string PlatziereDatei(const std::string& datei, const std::string& herkunft, const std::string& wunschname,
+                           const std::string& zielOrdner, webexport::Exportzustand& zustand);
+
 // The message listing the files of `UebersprungeneMedien`, in the user's language ("" for none).
 [[nodiscard]] std::string UebersprungenText(const std::vector<std::string>& uebersprungen);
 

@@ -65,24 +65,33 @@ std::string FramesetHtml(const album::tAlbum& album, const Exportzustand& zustan
     });
     if (erste.empty())
         erste = "about:blank";
+    // A phone leaves a page little room beside a menu of 175 px: narrow windows give the menu a
+    // quarter of their width, at least 90 px.
     std::string s;
-    s += "<html>" + std::string(Z);
+    s += "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Frameset//EN\" \"http://www.w3.org/TR/html4/frameset.dtd\">" + std::string(Z);
+    s += album::HtmlStart() + Z;
     s += "<head>" + std::string(Z);
     s += "<meta charset=\"utf-8\">" + std::string(Z);
+    s += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">" + std::string(Z);
     s += "<title>" + album::HtmlText(album.Albumname) + " wurde mit brisora erstellt</title>" + Z;
+    s += "<script type=\"text/javascript\">function brMenuBreite(){var r=document.getElementById(\"brseiten\");"
+         "var w=window.innerWidth;if(r)r.cols=(w<700?Math.max(90,Math.round(w/4)):175)+\",*\";}"
+         "window.addEventListener(\"resize\",brMenuBreite);</script>" + std::string(Z);
     s += "</head>" + std::string(Z);
-    s += "<frameset cols=" + Q + "*" + Q + " rows=" + Q + "*" + Q + ">" + Z;
-    s += "<frameset cols=" + Q + "175,*" + Q + " rows=" + Q + "*" + Q + ">" + Z;
-    s += "<frameset cols=" + Q + "*" + Q + " rows=" + Q + "100%,*" + Q + " frameborder=0 framespacing=0 border=0 >" + Z;
+    s += "<frameset cols=" + Q + "*" + Q + " rows=" + Q + "*" + Q + " onload=" + Q + "brMenuBreite()" + Q + ">" + Z;
+    s += "<frameset id=" + Q + "brseiten" + Q + " cols=" + Q + "175,*" + Q + " rows=" + Q + "*" + Q
+         + " frameborder=1 framespacing=5 border=5>" + Z;
+    s += "<frameset cols=" + Q + "*" + Q + " rows=" + Q + "100%,*" + Q + " frameborder=0 framespacing=0 border=0>" + Z;
     s += "<frame marginwidth=0 marginheight=10 src=" + Q + "menu.html" + Q + " name=" + Q + "menu" + Q + " "
-         + "Scrolling = " + Q + "auto" + Q + " >" + Z;
+         + "scrolling=" + Q + "auto" + Q + " title=" + Q + album::Text("Menü", "Menu") + Q + ">" + Z;
     s += "<frame marginwidth=0 marginheight=0 src=" + Q + "code.html" + Q + " name=" + Q + "code" + Q
-         + "  scrolling=" + Q + "no" + Q + " >" + Z;
-    s += "</frameset frameborder=1 framespacing=5 border=5 >" + std::string(Z);
-    s += "<frame marginwidth=0 marginheight=0  src=" + Q + erste + Q + " name=" + Q + "text" + Q + " >" + Z;
+         + " scrolling=" + Q + "no" + Q + " title=" + Q + album::Text("Baummenü", "Tree menu") + Q + ">" + Z;
+    s += "</frameset>" + std::string(Z);
+    s += "<frame marginwidth=0 marginheight=0 src=" + Q + erste + Q + " name=" + Q + "text" + Q + " title=" + Q
+         + album::Text("Seite", "Page") + Q + ">" + Z;
     s += "</frameset>" + std::string(Z);
     s += "<noframes>" + std::string(Z);
-    s += "<p>The <code>NOFRAMES</code> could be help but sorry you have a very old browser change it</p>"
+    s += "<body><p>The <code>NOFRAMES</code> could be help but sorry you have a very old browser change it</p></body>"
          + std::string(Z);
     s += "</noframes>" + std::string(Z);
     s += "</frameset>" + std::string(Z);
@@ -95,15 +104,15 @@ std::string MenueHtml(const album::tAlbum& album, const std::string& ordner, Exp
     const auto& schriften = album.Schriften;
     const auto& normal = schriften.NormalerText;
     std::string s;
-    s += "<html>" + std::string(Z) + "<head>" + Z + "<meta charset=\"utf-8\">" + Z
+    s += "<!DOCTYPE html>" + std::string(Z) + album::HtmlStart() + Z + "<head>" + Z + "<meta charset=\"utf-8\">" + Z
          + "<title>Brisora Ausweichmenü</title>" + Z;
     s += "</head>" + std::string(Z);
     s += "<body bgcolor=#FFFFFF";
     if (schriften.LinkformatAktiv != 0)
         s += " link=#" + hex(schriften.LinkNeu.Farbe) + " vlink=#" + hex(schriften.LinkBesucht.Farbe) + " alink=#"
              + hex(schriften.LinkAktiv.Farbe);
-    s += " >" + std::string(Z);
-    s += "<span style=\"Color:#" + hex(normal.Farbe) + "; ";
+    s += ">" + std::string(Z);
+    s += "<div style=\"Color:#" + hex(normal.Farbe) + "; ";
     if (normal.Fett != 0)
         s += "font-weight:bold; ";
     if (normal.Kursiv != 0)
@@ -115,11 +124,11 @@ std::string MenueHtml(const album::tAlbum& album, const std::string& ordner, Exp
     s += "<p>" + std::string(Z);
     jedeSeite(album, zustand, [&](const std::string& name) {
         const std::string link = album::LoeseNavigation(name + ".htm", 0, ordner, zustand);
-        s += "<a href=\"" + album::HtmlText(album::UrlPfad(link)) + "\" target=\"text\" ><nobr>"
-             + album::HtmlText(name) + "</nobr></a><br>" + Z;
+        s += "<a href=\"" + album::HtmlText(album::UrlPfad(link)) + "\" target=\"text\" style=\"white-space:nowrap\">"
+             + album::HtmlText(name) + "</a><br>" + Z;
     });
     s += "</p>" + std::string(Z);
-    s += "</span>" + std::string(Z) + "</body>" + Z + "</html>" + Z;
+    s += "</div>" + std::string(Z) + "</body>" + Z + "</html>" + Z;
     return s;
 }
 
@@ -128,7 +137,8 @@ std::string CodeHtml(const album::tAlbum& album, const Exportzustand& zustand)
     const std::string Q = "\"";
     auto var = [&](const std::string& name, const std::string& wert) { return "var " + name + " = " + Q + wert + Q + ";" + Z; };
     std::string s;
-    s += "<html>" + std::string(Z);
+    s += "<!DOCTYPE html>" + std::string(Z);
+    s += album::HtmlStart() + Z;
     s += "<head>" + std::string(Z);
     s += "<meta charset=\"utf-8\">" + std::string(Z);
     s += "<title>brisora das menü</title>" + std::string(Z);
@@ -175,7 +185,7 @@ std::string CodeHtml(const album::tAlbum& album, const Exportzustand& zustand)
     });
     s += "</script>" + std::string(Z);
     s += "</head>" + std::string(Z);
-    s += "<body onload=" + Q + "MTMStartMenu()" + Q + " bgcolor=MTMBGColor text=" + Q + "#ffffcc" + Q + " link=" + Q
+    s += "<body onload=" + Q + "MTMStartMenu()" + Q + " bgcolor=#" + hex(album.MenueHintergrund) + " text=" + Q + "#ffffcc" + Q + " link=" + Q
          + "yellow" + Q + " vlink=" + Q + "lime" + Q + " alink=" + Q + "red" + Q + ">" + Z;
     s += "</body>" + std::string(Z);
     s += "</html>" + std::string(Z);

@@ -20,6 +20,7 @@
 #include "export/Suchdatei.h"
 #include "export/Webbild.h"
 #include "export/Webeffekte.h"
+#include "export/Webklang.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
 #include "platform/Programmordner.h"
@@ -87,7 +88,13 @@ std::string href(const std::string& ziel)
 {
     const std::string klein = platform::KleinAscii(ziel);
     const bool adresse = klein.rfind("http://", 0) == 0 || klein.rfind("https://", 0) == 0 || klein.rfind("mailto:", 0) == 0;
-    return HtmlText(adresse ? ziel : UrlPfad(ziel));
+    if (!adresse)
+        return HtmlText(UrlPfad(ziel));
+    // A blank is no character of an address; written as typed it breaks the link in some places.
+    std::string kodiert;
+    for (char c : ziel)
+        kodiert += c == ' ' ? std::string("%20") : std::string(1, c);
+    return HtmlText(kodiert);
 }
 
 std::string mitZeilenumbruechen(const std::string& text)
@@ -112,7 +119,7 @@ std::string zielAttribut(int32_t verhalten)
 
 std::string schriftStil(const tSchrift& s)
 {
-    std::string stil = ";color:#" + platform::FarbeHex(s.Farbe) + ";font-family:" + CssSchriftstapel(s.Schriftart);
+    std::string stil = ";color:#" + platform::FarbeHex(s.Farbe) + ";font-family:" + CssSchriftstapel(s.Schriftart, haken().GezeichneteFamilie(s));
     if (s.Groesse > 0)
         stil += ";font-size:" + zahl(s.Groesse) + "pt";
     if (const int abstand = haken().Zeilenabstand(s); abstand > 0)
@@ -159,7 +166,7 @@ public:
         const auto plaetze = reihenfolge(mSeite);
         const bool suche = std::any_of(plaetze.begin(), plaetze.end(), [](const Platz& p) { return p.art == Art::Suche; });
         zeile("<!DOCTYPE html>");
-        zeile("<html>");
+        zeile(HtmlStart());
         zeile("<head>");
         zeile("<meta charset=\"utf-8\">");
         zeile("<title>" + HtmlText(mSeite.Titel.empty() ? mName : mSeite.Titel) + "</title>");
@@ -185,8 +192,7 @@ public:
             case Art::Suche: suchfeld(p.index, k + 1); break;
             }
         }
-        if (const auto klang = medium(mSeite.Seitenklang, Medienart::Klang); !klang.empty())
-            zeile("<audio src=\"" + href(klang) + "\" autoplay loop controls></audio>");
+        seitenklang();
         zeile("</body>");
         zeile("</html>");
         return mHtml;
@@ -204,6 +210,24 @@ private:
         if (klein.rfind("http://", 0) == 0 || klein.rfind("https://", 0) == 0)
             return pfad;
         return KopiereMedium(platform::VonFremdemPfad(pfad), mOrdner, art, mZustand, rahmen, effekt);
+    }
+
+    // The page sound, looping as the page plays it, and its speaker button (placed and shown by
+    // its script, which starts the sound at the reader's first act).
+    void seitenklang()
+    {
+        const std::string& pfad = mSeite.Seitenklang;
+        const std::string klein = platform::KleinAscii(pfad);
+        const std::string klang = pfad.empty() || klein.rfind("http://", 0) == 0 || klein.rfind("https://", 0) == 0
+                                      ? pfad
+                                      : PlatziereSeitenklang(platform::VonFremdemPfad(pfad), mOrdner, mZustand);
+        if (klang.empty())
+            return;
+        const std::string wort = HtmlText(Text("Ton an oder aus", "Sound on or off"));
+        zeile("<audio id=\"brklang\" src=\"" + href(klang) + "\" loop autoplay preload=\"auto\"></audio>");
+        zeile("<button type=\"button\" id=\"brklangknopf\" hidden title=\"" + wort + "\" aria-label=\"" + wort
+              + "\" style=\"position:absolute;left:4px;top:0;width:32px;height:32px;padding:0;font-size:18px;"
+                "line-height:1;z-index:32767\">&#128263;</button>");
     }
 
     std::string link(const std::string& ziel) { return LoeseNavigation(ziel, mSlot, mOrdner, mZustand); }
@@ -285,7 +309,14 @@ private:
         if (!ziel.empty()) {
             // Without the album's link colours a link is pure blue, as the page shows it.
             const char* farbe = mAlbum.Schriften.LinkformatAktiv != 0 ? "" : " style=\"color:#0000FF\"";
-            inhalt = "<a href=\"" + href(ziel) + "\"" + zielAttribut(t.LinkVerhalten()) + farbe + ">" + inhalt + "</a>";
+            // Links that read alike ("zur Seite" under every picture of the index) are told apart by
+            // the page they lead to.
+            std::string name;
+            if (const std::string seite = VerlinkteSeite(t.Hyperlink);
+                !seite.empty() && anzeige.find(seite) == std::string::npos)
+                name = " aria-label=\"" + HtmlText(std::string(platform::Trimme(anzeige)) + ": " + seite) + "\"";
+            inhalt = "<a href=\"" + href(ziel) + "\"" + zielAttribut(t.LinkVerhalten()) + farbe + name + ">" + inhalt
+                     + "</a>";
         }
         zeile("<div class=\"e\" id=\"text" + zahl(static_cast<int64_t>(i)) + "\" style=\"" + HtmlText(stil) + "\">"
               + inhalt + "</div>");
@@ -444,14 +475,21 @@ private:
               + effekt + ">" + still + tabelle + "</div>");
     }
 
+    // The search element as the page window draws it: the field and its button in a row across
+    // the element (2 px inside its edge, 6 px apart, the field taking the rest), centred from top
+    // to bottom; the hits open below the element.
     void suchfeld(size_t i, size_t ebene)
     {
         const auto& s = mSeite.Suchmaschinen[i];
         const std::string nr = zahl(static_cast<int64_t>(i));
+        const std::string wort = HtmlText(Text("Suchbegriffe", "Search words"));
         zeile("<div class=\"e\" id=\"suche" + nr + "\" style=\"" + HtmlText(box(s.Links, s.Oben, s.Breite, s.Hoehe, ebene))
-              + "\"><form onsubmit=\"return brSuche(this,'treffer" + nr + "')\"><input type=\"text\" name=\"q\"> "
-              + "<input type=\"submit\" value=\"" + Text("Suchen", "Search") + "\"></form><div id=\"treffer" + nr
-              + "\" class=\"treffer\"></div></div>");
+              + ";overflow:visible\"><form style=\"display:flex;align-items:center;gap:6px;height:100%;margin:0;"
+                "padding:2px;box-sizing:border-box\" onsubmit=\"return brSuche(this,'treffer" + nr
+              + "')\"><input type=\"search\" name=\"q\" aria-label=\"" + wort + "\" placeholder=\"" + wort
+              + "\" style=\"flex:1;min-width:0\"><input type=\"submit\" value=\"" + Text("Suchen", "Search")
+              + "\" style=\"min-width:80px\"></form><div id=\"treffer" + nr
+              + "\" class=\"treffer\" style=\"position:absolute;top:100%;left:0;right:0;background:#fff\"></div></div>");
     }
 
     const tSeite& mSeite;
@@ -513,6 +551,8 @@ std::vector<std::string> SeitenSkripte(const tSeite& seite)
             namen.push_back(e.skript);
         }
     }
+    if (!seite.Seitenklang.empty())
+        namen.push_back(kKlangSkript);
     for (size_t i = 1; i < seite.Panoramen.size(); ++i) {
         if (seite.Panoramen[i].Frei == 0) {
             effekt = true;
@@ -547,7 +587,12 @@ bool SchreibeOffeneSeiteHtml(const std::string& ziel, int16_t slot, webexport::E
                                      : platform::OhneEndung(platform::TeilePfad(ziel).datei);
     // A copy: while a question about a media file is open, events run and may grow the page table.
     const tSeite seite = k.SeitenDaten[static_cast<size_t>(slot)];
-    return SchreibeSeitenHtml(ziel, seite, name, slot, zustand);
+    zustand.StummeKlaenge.clear();
+    const bool geschrieben = SchreibeSeitenHtml(ziel, seite, name, slot, zustand);
+    // A page written alone has no closing notice of an export run: its missing sound is said here.
+    if (const std::string stumm = StummeKlaengeText(zustand); geschrieben && !stumm.empty())
+        zustand.Nachrichten.push_back({stumm.substr(2), 48, Text("Hinweis", "Note")});
+    return geschrieben;
 }
 
 bool SchreibeSeitenHtml(const std::string& ziel, const tSeite& seite, const std::string& seitenname, int16_t slot,

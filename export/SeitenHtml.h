@@ -8,8 +8,10 @@
 // http, https and mailto addresses. Pictures, backgrounds and sounds are placed beside the page
 // (`KopiereMedium`, reduced web pictures through `ErzeugeWebBild`, bounded by
 // `BegrenzeWebbildgroesse`), each only when it is a file of its element's kind outside hidden
-// folders; a framed picture always gets a web picture with its frame painted in; a picture that is
-// not placed leaves a grey box with its file name. Texts look as on the page: their box grows with
+// folders; a MIDI page sound becomes an Ogg file (`PlatziereSeitenklang`), and the page sound
+// starts at the reader's first act, with a speaker button that covers no element; a framed
+// picture always gets a web picture with its frame painted in; a picture that is not placed
+// leaves a grey box with its file name. Texts look as on the page: their box grows with
 // the text (the page's size is the least), lines break where the page breaks them and stand at the
 // page's line distance (`Zeilenabstand` hook), and fonts are CSS stacks (`CssSchriftstapel`). A
 // page with a search element gets "suchscr.js" and the search database "daten.js"
@@ -44,7 +46,8 @@ bool SchreibeSeitenHtml(const std::string& ziel, const tSeite& seite, const std:
                         webexport::Exportzustand& zustand);
 
 // The page open in `slot` (checking its order list first) under its name in the page list, or
-// the file's name for a page without an entry, written as above.
+// the file's name for a page without an entry, written as above. A MIDI sound that could not be
+// made into a web sound is named in a notice of its own.
 bool SchreibeOffeneSeiteHtml(const std::string& ziel, int16_t slot, webexport::Exportzustand& zustand);
 
 }  // namespace album

@@ -24,7 +24,8 @@ int feldwert(const std::string& feld, int standard, int hoechstens)
 const std::vector<std::string>& EffektSkripte()
 {
     static const std::vector<std::string> skripte = {kEffektBasis,  kPanoramaBilderSkript, kPanoramaSkript,
-                                                     "brlake.js", "brrain.js",           "brpano.js"};
+                                                     "brlake.js", "brrain.js",           "brpano.js",
+                                                     kKlangSkript};
     return skripte;
 }
 

@@ -19,7 +19,11 @@ inline constexpr const char* kEffektBasis = "breffekte.js";
 inline constexpr const char* kPanoramaSkript = "spherama.js";
 inline constexpr const char* kPanoramaBilderSkript = "panorbitbilder.js";
 
-// Every script file a web page may get beside it for its effects, in the order a page loads them.
+// The script that starts the page sound at the reader's first act and places its button.
+inline constexpr const char* kKlangSkript = "brklang.js";
+
+// Every script file a web page may get beside it for its effects and its sound, in the order a
+// page loads them.
 [[nodiscard]] const std::vector<std::string>& EffektSkripte();
 
 struct Webeffekt {

@@ -1,13 +1,24 @@
-// Rain and snow of the web album: drops or flakes fall over the picture. data-effekt "rain" or
-// "snow"; data-speed: ms per step (1–100, default 30); data-dichte: density (1–100, default 50),
-// giving density × W × H / 1000 / d particles (d = 11 for rain, 1 for snow; halves to even),
-// at most one per pixel.
+// Rain and snow of the web album, drawn with the play mode's own numbers so that both look
+// alike. data-effekt "rain" or "snow"; data-speed: ms per step (1–100, default 30); data-dichte:
+// density (1–100, default 50). Both draw density × W × H / 1000 / d particles and one more
+// (d = 11 for rain, 1 for snow; halves to even; at most 100,000).
+// - Snow: flakes of one pixel in white sink one or two rows a step and drift a pixel sideways;
+//   a flake at the bottom comes back at the top.
+// - Rain: every step draws its drops anew at random places, each a streak one pixel wide and
+//   H / 50 + 4 rows long (halves to even), in the play mode's light blue grey.
 var BrRain = (function (basis) {
   "use strict";
 
+  var MEISTE = 100000;
+  var REGENFARBE = "rgb(200,212,224)";
+
   function anzahl(dichte, w, h, schnee) {
     var n = basis.runde(dichte * w * h / 1000 / (schnee ? 1 : 11));
-    return Math.min(n, w * h);
+    return Math.min(n, MEISTE - 1) + 1;
+  }
+
+  function tropfenlaenge(h) {
+    return basis.runde(h / 50 + 4);
   }
 
   function parameter(element) {
@@ -18,28 +29,31 @@ var BrRain = (function (basis) {
     };
   }
 
-  // `n` particles at random places of w × h; zufall() gives numbers in [0, 1).
-  function verteile(n, w, h, zufall) {
+  // `n` particles at random places of w × h; zufall() gives numbers in [0, 1). A drop of length
+  // `laenge` starts high enough to end inside the picture.
+  function verteile(n, w, h, zufall, laenge) {
     var t = [];
-    for (var i = 0; i < n; i++) t.push({ x: Math.floor(zufall() * w), y: Math.floor(zufall() * h) });
+    var hoehe = Math.max(1, h - (laenge || 0));
+    for (var i = 0; i < n; i++) t.push({ x: Math.floor(zufall() * w), y: Math.floor(zufall() * hoehe) });
     return t;
   }
 
-  // One step: flakes sink one or two rows and drift a pixel sideways, drops fall four to seven
-  // rows; what leaves the picture comes back at the top. Every particle stays inside w × h.
+  // One step: flakes sink one or two rows and drift a pixel sideways, coming back at the top;
+  // drops are thrown anew. Every particle stays inside w × h.
   function schritt(t, w, h, schnee, zufall) {
+    if (!schnee) {
+      var hoehe = Math.max(1, h - tropfenlaenge(h));
+      for (var k = 0; k < t.length; k++) {
+        t[k].x = Math.floor(zufall() * w);
+        t[k].y = Math.floor(zufall() * hoehe);
+      }
+      return;
+    }
     for (var i = 0; i < t.length; i++) {
       var p = t[i];
-      if (schnee) {
-        p.y += 1 + Math.floor(zufall() * 2);
-        p.x += Math.floor(zufall() * 3) - 1;
-      } else {
-        p.y += 4 + Math.floor(zufall() * 4);
-      }
-      if (p.y >= h) {
-        p.y %= h;
-        p.x = Math.floor(zufall() * w);
-      }
+      p.y += 1 + Math.floor(zufall() * 2);
+      p.x += Math.floor(zufall() * 3) - 1;
+      if (p.y >= h - 1) p.y = 0;
       p.x = ((p.x % w) + w) % w;
     }
   }
@@ -51,21 +65,22 @@ var BrRain = (function (basis) {
     if (w < 1 || h < 1) return;
     var quelle = basis.skaliert(bild, w, h);
     var g = c.getContext("2d");
-    var teilchen = verteile(anzahl(p.dichte, w, h, p.schnee), w, h, Math.random);
+    var laenge = tropfenlaenge(h);
+    var teilchen = verteile(anzahl(p.dichte, w, h, p.schnee), w, h, Math.random, p.schnee ? 0 : laenge);
     basis.takt(p.speed, function () {
       schritt(teilchen, w, h, p.schnee, Math.random);
       g.drawImage(quelle, 0, 0);
-      g.fillStyle = p.schnee ? "#ffffff" : "rgba(220,230,255,0.8)";
+      g.fillStyle = p.schnee ? "#ffffff" : REGENFARBE;
       for (var i = 0; i < teilchen.length; i++) {
-        if (p.schnee) g.fillRect(teilchen[i].x, teilchen[i].y, 2, 2);
-        else g.fillRect(teilchen[i].x, teilchen[i].y, 1, 4);
+        if (p.schnee) g.fillRect(teilchen[i].x, teilchen[i].y, 1, 1);
+        else g.fillRect(teilchen[i].x, teilchen[i].y, 1, laenge);
       }
     });
   }
 
   basis.melde("rain", start);
   basis.melde("snow", start);
-  return { anzahl: anzahl, parameter: parameter, verteile: verteile, schritt: schritt };
+  return { anzahl: anzahl, tropfenlaenge: tropfenlaenge, parameter: parameter, verteile: verteile, schritt: schritt };
 })(typeof BrEffekte !== "undefined" ? BrEffekte : require("./breffekte.js"));
 
 if (typeof module === "object" && module.exports) module.exports = BrRain;

@@ -1,13 +1,13 @@
 // The 360° panorama of the web album: shows a picture of the panorama's table (panorbitbilder.js)
-// at the element's height and pans across it. Without the pointer it drifts slowly; with the
-// pointer over it, the distance from the middle sets speed and direction. A picture that wraps
+// at the element's height and pans across it. Until the reader steers it drifts slowly; a drag
+// with the mouse, a finger or a pen turns it with the pointer, and where the pointer is released
+// it stays. A tap or click on a hotspot leads to its picture. A picture that wraps
 // around pans without end, any other stops and turns at its ends. A click on a hotspot, or the
 // picture's own time, leads to the next picture. data-bild: the picture shown first.
 var BrSpherama = (function (basis, tabelle) {
   "use strict";
 
   var TAKT = 30;    // ms per step
-  var HOECHST = 12; // pixels per step with the pointer at an edge
 
   // The view's left edge in picture pixels after moving by `schritt`: wrapped within the picture
   // for a picture that wraps around, else held within 0 … breite − sicht. Also whether it hit an
@@ -22,11 +22,10 @@ var BrSpherama = (function (basis, tabelle) {
     return { x: neu, ende: false };
   }
 
-  // The speed from the pointer at `zeigerX` of a view `w` wide: 0 in the middle, ±HOECHST at the edges.
-  function tempo(zeigerX, w) {
-    if (w < 1) return 0;
-    var anteil = (zeigerX - w / 2) / (w / 2);
-    return Math.round(Math.max(-1, Math.min(1, anteil)) * HOECHST);
+  // The view's left edge after a drag that began with the view at `start` and the pointer at
+  // `von` and has the pointer at `bis` now: the picture follows the pointer.
+  function ziehe(start, von, bis, breite, sicht, rundum) {
+    return bewege(start, von - bis, breite, sicht, rundum).x;
   }
 
   function start(element) {
@@ -41,11 +40,16 @@ var BrSpherama = (function (basis, tabelle) {
     c.width = element.clientWidth;
     c.height = element.clientHeight;
     c.style.display = "block";
+    // Sideways drags turn the panorama; up and down still scroll the page on a touch screen.
+    c.style.touchAction = "pan-y";
+    c.style.cursor = "grab";
     var w = c.width, h = c.height;
     element.insertBefore(c, element.firstChild);
     var g = c.getContext("2d");
     var jetzt = null;   // { eintrag, quelle, breite, skala }
-    var x = 0, drift = 1, zeiger = null, wechsel = null;
+    var x = 0, drift = 1, wechsel = null;
+    var gesteuert = false;  // the reader has turned it: no more drift
+    var zug = null;         // { id, von, start, weit } while a pointer is pressed
 
     function zeige(nr) {
       var e = bilder[nr];
@@ -68,27 +72,45 @@ var BrSpherama = (function (basis, tabelle) {
       return { x: px / jetzt.skala, y: (ereignis.clientY - r.top) / jetzt.skala };
     }
 
-    c.addEventListener("mousemove", function (e) {
-      zeiger = e.clientX - c.getBoundingClientRect().left;
-      if (jetzt) {
-        var p = imBild(e);
-        c.style.cursor = tabelle.ziel(jetzt.eintrag, p.x, p.y) >= 0 ? "pointer" : "default";
-      }
+    c.addEventListener("pointerdown", function (e) {
+      if (!jetzt || (e.pointerType === "mouse" && e.button !== 0)) return;
+      zug = { id: e.pointerId, von: e.clientX, start: x, weit: false };
+      gesteuert = true;
+      if (c.setPointerCapture) c.setPointerCapture(e.pointerId);
+      c.style.cursor = "grabbing";
     });
-    c.addEventListener("mouseleave", function () { zeiger = null; });
-    c.addEventListener("click", function (e) {
+    c.addEventListener("pointermove", function (e) {
       if (!jetzt) return;
+      if (zug && e.pointerId === zug.id) {
+        if (Math.abs(e.clientX - zug.von) > 4) zug.weit = true;
+        x = ziehe(zug.start, zug.von, e.clientX, jetzt.breite, w, jetzt.eintrag.rundum);
+        return;
+      }
+      var p = imBild(e);
+      c.style.cursor = tabelle.ziel(jetzt.eintrag, p.x, p.y) >= 0 ? "pointer" : "grab";
+    });
+    // Released or taken away (the browser scrolls, the pointer is lost): the view stays.
+    function loslassen(e) {
+      if (!zug || e.pointerId !== zug.id) return;
+      var weit = zug.weit;
+      zug = null;
+      c.style.cursor = "grab";
+      if (weit || e.type !== "pointerup" || !jetzt) return;
       var p = imBild(e);
       var z = tabelle.ziel(jetzt.eintrag, p.x, p.y);
       if (z >= 0) zeige(z);
-    });
+    }
+    c.addEventListener("pointerup", loslassen);
+    c.addEventListener("pointercancel", loslassen);
+    c.addEventListener("lostpointercapture", loslassen);
 
     basis.takt(TAKT, function () {
       if (!jetzt) return;
-      var schritt = zeiger === null ? drift : tempo(zeiger, w);
-      var neu = bewege(x, schritt, jetzt.breite, w, jetzt.eintrag.rundum);
-      if (zeiger === null && neu.ende) drift = -drift;
-      x = neu.x;
+      if (!gesteuert) {
+        var neu = bewege(x, drift, jetzt.breite, w, jetzt.eintrag.rundum);
+        if (neu.ende) drift = -drift;
+        x = neu.x;
+      }
       g.fillStyle = "#000";
       g.fillRect(0, 0, w, h);
       for (var links = -x; links < w; links += jetzt.breite) {
@@ -100,7 +122,7 @@ var BrSpherama = (function (basis, tabelle) {
   }
 
   basis.melde("spherama", start);
-  return { bewege: bewege, tempo: tempo };
+  return { bewege: bewege, ziehe: ziehe };
 })(typeof BrEffekte !== "undefined" ? BrEffekte : require("./breffekte.js"),
    typeof BrPanorbitBilder !== "undefined" ? BrPanorbitBilder : require("./panorbitbilder.js"));
 

@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev
   qt6-multimedia-dev  # the page sound and the explorer's sound and video preview
   libfluidsynth-dev timgm6mb-soundfont  # MIDI page sounds and previews: the synthesiser and a General MIDI sound font
+  libsndfile1-dev  # MIDI page sounds in the web album, encoded as Ogg Vorbis
   qt6-translations-l10n  # Qt's own dialogs (file, print, colour) in the user's language
   libfreeimage-dev libtiff-dev libturbojpeg0-dev libjpeg62-turbo-dev libpng-dev libgif-dev
   libzip-dev zlib1g-dev libsane-dev
@@ -21,6 +22,7 @@ packages=(
   ffmpeg poppler-utils  # ffprobe, ffmpeg, pdfinfo, pdftoppm: written videos and printed sheets are checked with them
   xdg-utils desktop-file-utils  # the desktop's own tools, which the start entries are tested against
   nodejs chromium unzip  # the exported web album is read back by node, a headless browser and unzip
+  tidy  # the HTML the web album export writes is checked with it
 )
 if [ "${BRISORA_BENCH_DEPS:-0}" = 1 ]; then
   packages+=(libvips-tools libvips-dev imagemagick gifsicle)  # the tools the picture benchmarks are compared with

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFontMetrics>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
@@ -444,6 +445,10 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     haken.Zeilenabstand = [](const album::tSchrift& stil) {
         return static_cast<int>(std::ceil(QFontMetricsF(seiten::SchriftVon(stil)).lineSpacing()));
     };
+    // The family the font system resolved the page's font to.
+    haken.GezeichneteFamilie = [](const album::tSchrift& stil) {
+        return QFontInfo(seiten::SchriftVon(stil)).family().toStdString();
+    };
 
 }
 
@@ -455,6 +460,7 @@ Programmstart::~Programmstart()
     haken.SeitenFensterFabrik = album::Haken().SeitenFensterFabrik;
     haken.UebernimmVorlagenfenster = [] {};
     haken.Zeilenabstand = album::Haken().Zeilenabstand;
+    haken.GezeichneteFamilie = album::Haken().GezeichneteFamilie;
     seiten::seitenbau().Zuruecksetzen();
     mSeitenfensterteile.Formatleiste->Zuruecksetzen();
     explorer::FrmBildviewer::SetzeProgrammende({});

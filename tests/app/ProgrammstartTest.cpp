@@ -12,17 +12,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
 #include <QImage>
 #include <QKeyEvent>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolBar>
 #include <QScreen>
 #include <QTimer>
+#include <QToolBar>
 
 #include "album/Dialoge.h"
 #include "album/Haken.h"
@@ -188,6 +189,18 @@ TEST_F(ProgrammstartTest, WebseitenSetzenIhreZeilenImAbstandDerSeitentexte)
         label.Passe();
         EXPECT_EQ(album::haken().Zeilenabstand(stil) * 2, label.height() - eine) << stil.Schriftart;
     }
+}
+
+TEST_F(ProgrammstartTest, WebseitenNennenDieSchriftInDerDieSeiteEineFehlendeSchriftZeichnet)
+{
+    ui::Programmstart programm({}, "/usr/bin/brisora");
+    const album::tSchrift fehlt{0, "Eine Schrift, die keiner hat", 16, 0, 0, 0};
+    const std::string gezeichnet = album::haken().GezeichneteFamilie(fehlt);
+    EXPECT_EQ(gezeichnet, QFontInfo(seiten::SchriftVon(fehlt)).family().toStdString());
+    EXPECT_FALSE(gezeichnet.empty());
+    EXPECT_NE(gezeichnet, fehlt.Schriftart);
+    const album::tSchrift da{0, "DejaVu Serif", 12, 0, 0, 0};
+    EXPECT_EQ(album::haken().GezeichneteFamilie(da), "DejaVu Serif");
 }
 
 TEST_F(ProgrammstartTest, BildbearbeitungsmodusZeigtDenAssistentenUndSeinSchliessenBeendetDasProgramm)

@@ -2,7 +2,9 @@
 // shows, opens a page, and the search page finds a title with an apostrophe; the lake, rain,
 // snow, scrolling-panorama and 360° panorama elements move, and show their still pictures with
 // scripts off; all without one script error. The pages look as the album's: no text cut off, every
-// font installed or generic, frames in the pictures. Skipped where node or chromium is missing.
+// font installed or generic, frames in the pictures. A page sound plays after the first click,
+// its button covering nothing. Every file the export writes is correct HTML (tidy finds no
+// error). Skipped where node or chromium (or tidy) is missing.
 
 #include <array>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include "ExportFixture.h"
 #include "album/Kern.h"
@@ -24,6 +27,8 @@
 #include "imaging/Bildladen.h"
 #include "export/Webbildwandler.h"
 #include "imaging/cDIBSection.h"
+#include "platform/Midiklang.h"
+#include "support/Midinote.h"
 #include "support/Exporttakte.h"
 #include "support/Testordner.h"
 
@@ -45,6 +50,36 @@ protected:
         for (char c : text)
             aus += c == '\'' ? std::string("'\\''") : std::string(1, c);
         return aus + "'";
+    }
+
+    // Every HTML file the export wrote into `ordner`: tidy finds no error in it (warnings about
+    // the presentational attributes the pages keep are not errors), it names its document type
+    // and language, and none of the faults seen before is back.
+    void PruefeHtml(const std::string& ordner)
+    {
+        if (std::system("command -v tidy >/dev/null 2>&1") != 0) {
+            ADD_FAILURE() << "tidy is not installed (scripts/deps.sh installs it)";
+            return;
+        }
+        int dateien = 0;
+        for (const auto& e : std::filesystem::directory_iterator(ordner)) {
+            const std::string endung = e.path().extension().string();
+            if (endung != ".htm" && endung != ".html")
+                continue;
+            ++dateien;
+            const std::string datei = e.path().string();
+            const int rc = std::system(("tidy -errors -q " + Wort(datei) + " > " + Wort(pfad("tidy.log")) + " 2>&1").c_str());
+            const auto log = testhilfe::LiesBytes(pfad("tidy.log"));
+            EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) < 2) << datei << "\n" << std::string(log.begin(), log.end());
+            const auto bytes = testhilfe::LiesBytes(datei);
+            const std::string html(bytes.begin(), bytes.end());
+            EXPECT_EQ(html.rfind("<!DOCTYPE", 0), 0u) << datei;
+            EXPECT_NE(html.find("<html lang=\""), std::string::npos) << datei;
+            EXPECT_EQ(html.find("</frameset "), std::string::npos) << datei;
+            EXPECT_EQ(html.find("MTMBGColor text="), std::string::npos) << datei;
+            EXPECT_EQ(html.find("<span style=\"Color"), std::string::npos) << datei;
+        }
+        EXPECT_GT(dateien, 0);
     }
 
     // Runs a check script of browser/ with its arguments (each quoted); its output, and whether it passed.
@@ -129,6 +164,7 @@ TEST_F(BrowserTest, TheAlbumOpenedFromDiskShowsItsMenuOpensAPageAndFindsAWord)
     EXPECT_TRUE(ok) << text;
     EXPECT_NE(text.find("menu: [\"Start\",\"Ann's Seite\",\"Suchen\"]"), std::string::npos) << text;
     EXPECT_TRUE(std::filesystem::file_size(bild) > 0);
+    PruefeHtml(ziel);
 }
 
 TEST_F(BrowserTest, EffekteBewegenSichUndStehenOhneSkripte)
@@ -175,6 +211,7 @@ TEST_F(BrowserTest, EffekteBewegenSichUndStehenOhneSkripte)
     webexport::Exportlauf lauf(false, d);
     testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
     ASSERT_TRUE(mMeldungen->gezeigt.empty());
+    PruefeHtml(ziel);
 
     const char* behalten = std::getenv("BRISORA_BROWSER_BILD");
     const std::string bild = behalten ? behalten : pfad("effekte.png");
@@ -363,6 +400,44 @@ TEST_F(BrowserTest, DasExportierteAlbumSiehtAusWieSeineSeiten)
     for (const char* name : {"Umschlag Vorne", "Inhalt", "Texte", "Bilder", "BildIndex"})
         argumente.push_back(ziel + name + ".htm");
     const auto [ok, text] = Pruefe("pruefe_aussehen.js", argumente);
+    EXPECT_TRUE(ok) << text;
+    PruefeHtml(ziel);
+    // Each special page has a title of its own.
+    for (const char* name : {"Umschlag Vorne", "Inhalt", "BildIndex"}) {
+        const auto bytes = testhilfe::LiesBytes(ziel + name + ".htm");
+        EXPECT_NE(std::string(bytes.begin(), bytes.end()).find(std::string("<title>") + name + "</title>"), std::string::npos)
+            << name;
+    }
+}
+
+TEST_F(BrowserTest, DerSeitenklangSpieltNachDemErstenKlickUndSeinKnopfVerdecktNichts)
+{
+    if (!BrowserDa())
+        GTEST_SKIP() << "node or chromium is not installed";
+    if (platform::FindeKlangschrift().empty())
+        GTEST_SKIP() << "no General MIDI sound font installed";
+    // Elements in the corner where the old sound control sat, and across the page.
+    album::tSeite seite;
+    auto oben = Text("Oben links in der Ecke");
+    oben.Oben = 0;
+    oben.Links = 0;
+    seite.Texte.push_back(oben);
+    auto mitte = Text("Weiter unten");
+    mitte.Oben = 300;
+    mitte.Links = 200;
+    seite.Texte.push_back(mitte);
+    testhilfe::SchreibeBytes(pfad("Lied.mid"), testhilfe::MidiNote(8));
+    seite.Seitenklang = pfad("Lied.mid");
+    Seite("Klang", seite);
+
+    const std::string ziel = pfad("web/");
+    webexport::Exportdienste d;
+    d.PfadSuchen = [&](const std::string&) { return ziel; };
+    webexport::Exportlauf lauf(false, d);
+    testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
+    ASSERT_TRUE(mMeldungen->gezeigt.empty());
+    PruefeHtml(ziel);
+    const auto [ok, text] = Pruefe("pruefe_klang.js", {ziel + "Klang.htm", "Lied.ogg"});
     EXPECT_TRUE(ok) << text;
 }
 

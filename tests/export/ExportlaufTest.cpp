@@ -10,7 +10,9 @@
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "export/Exportlauf.h"
+#include "platform/Midiklang.h"
 #include "support/Exporttakte.h"
+#include "support/Midinote.h"
 
 namespace {
 
@@ -259,8 +261,64 @@ TEST_F(ExportlaufTest, TheMailArchiveHoldsEveryFileItsPagesUseWhateverTheReferen
     for (const char* datei : {"grund;1.png", "lied.wav"})
         EXPECT_NE(std::find(namen.begin(), namen.end(), datei), namen.end()) << datei;
     EXPECT_NE(seite.find("background=\"grund%3B1.png\""), std::string::npos) << seite;
-    EXPECT_NE(seite.find("<audio src=\"lied.wav\""), std::string::npos) << seite;
+    EXPECT_NE(seite.find("<audio id=\"brklang\" src=\"lied.wav\" loop"), std::string::npos) << seite;
     EXPECT_EQ(seite.find("../"), std::string::npos) << seite;
+}
+
+TEST_F(ExportlaufTest, AMidiSoundGoesToTheWebAsOneOggFileAndAFailedOneIsNamedAtTheEnd)
+{
+    if (platform::FindeKlangschrift().empty())
+        GTEST_SKIP() << "no General MIDI sound font installed";
+    fs::create_directories(mAlbumordner + "klang");
+    const std::string lied = mAlbumordner + "klang/Unser Lied.mid";
+    const std::string kaputt = mAlbumordner + "klang/kaputt.mid";
+    testhilfe::SchreibeBytes(lied, testhilfe::MidiNote(2));
+    testhilfe::SchreibeBytes(kaputt, {'M', 'T', 'h', 'd', 0, 0});
+    auto& a = kern().AlbumDaten;
+    auto slot = [&](int pos) -> album::tSeite& { return kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[pos].Slot)]; };
+    slot(1).Seitenklang = lied;
+    slot(3).Seitenklang = lied;
+    album::tSeite seite;
+    seite.Seitenklang = kaputt;
+    Seite("Still", seite);
+
+    for (const bool mail : {false, true}) {
+        SCOPED_TRACE(mail ? "mail" : "normal");
+        fs::remove_all(mZiel);
+        Exportlauf lauf(mail, Dienste());
+        testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
+        for (const char* name : {"Start.htm", "Berge.htm"}) {
+            const auto html = testhilfe::LiesBytes(mZiel + "/" + name);
+            EXPECT_NE(std::string(html.begin(), html.end()).find("<audio id=\"brklang\" src=\"Unser%20Lied.ogg\" loop"),
+                      std::string::npos) << name;
+        }
+        const auto still = testhilfe::LiesBytes(mZiel + "/Still.htm");
+        EXPECT_EQ(std::string(still.begin(), still.end()).find("<audio"), std::string::npos);
+        // One compressed file for both pages, Ogg Vorbis, far below the second of wave it holds.
+        std::vector<std::string> klaenge;
+        for (const auto& e : fs::directory_iterator(mZiel))
+            if (e.path().extension() != ".htm" && e.path().extension() != ".html" && e.path().extension() != ".js"
+                && e.is_regular_file() && e.path().extension() != ".zip")
+                klaenge.push_back(e.path().filename().string());
+        EXPECT_EQ(klaenge, std::vector<std::string>{"Unser Lied.ogg"});
+        const auto ogg = testhilfe::LiesBytes(mZiel + "/Unser Lied.ogg");
+        ASSERT_GT(ogg.size(), 1000u);
+        EXPECT_LT(ogg.size(), 44100u);
+        EXPECT_EQ(std::string(ogg.begin(), ogg.begin() + 4), "OggS");
+        EXPECT_NE(std::string(ogg.begin(), ogg.end()).find("vorbis"), std::string::npos);
+        EXPECT_TRUE(fs::exists(mZiel + "/brklang.js"));
+        EXPECT_NE(lauf.Abschlussmeldung().find("Diese Seitenklänge fehlen im Web-Album:\r" + fs::weakly_canonical(kaputt).string()
+                                               + " (Die MIDI-Datei ist beschädigt oder enthält keinen Klang.)"),
+                  std::string::npos) << lauf.Abschlussmeldung();
+        if (mail) {
+            int fehler = 0;
+            zip_t* za = zip_open((mZiel + "/brUrlaub.zip").c_str(), ZIP_RDONLY, &fehler);
+            ASSERT_NE(za, nullptr);
+            EXPECT_GE(zip_name_locate(za, "Unser Lied.ogg", 0), 0);
+            EXPECT_GE(zip_name_locate(za, "brklang.js", 0), 0);
+            zip_close(za);
+        }
+    }
 }
 
 TEST_F(ExportlaufTest, ATickWhileTheLastOneStillWorksWaits)

@@ -27,18 +27,25 @@ TEST_F(RahmendateienTest, TheFramesetStartsOnTheFirstPageAndNamesTheAlbum)
 {
     Seite("Seite 1");
     Seite("Strand & Meer");
+    // Standards mode, the language, the border on the frameset it belongs to, named frames, and
+    // a menu narrower than 175 px on a phone.
     EXPECT_EQ(FramesetHtml(kern().AlbumDaten, mZustand),
-              "<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
-              "<title>Urlaub wurde mit brisora erstellt</title>\r\n</head>\r\n"
-              "<frameset cols=\"*\" rows=\"*\">\r\n"
-              "<frameset cols=\"175,*\" rows=\"*\">\r\n"
-              "<frameset cols=\"*\" rows=\"100%,*\" frameborder=0 framespacing=0 border=0 >\r\n"
-              "<frame marginwidth=0 marginheight=10 src=\"menu.html\" name=\"menu\" Scrolling = \"auto\" >\r\n"
-              "<frame marginwidth=0 marginheight=0 src=\"code.html\" name=\"code\"  scrolling=\"no\" >\r\n"
-              "</frameset frameborder=1 framespacing=5 border=5 >\r\n"
-              "<frame marginwidth=0 marginheight=0  src=\"Seite%201.htm\" name=\"text\" >\r\n"
+              "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Frameset//EN\" \"http://www.w3.org/TR/html4/frameset.dtd\">\r\n"
+              "<html lang=\"de\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
+              "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"
+              "<title>Urlaub wurde mit brisora erstellt</title>\r\n"
+              "<script type=\"text/javascript\">function brMenuBreite(){var r=document.getElementById(\"brseiten\");"
+              "var w=window.innerWidth;if(r)r.cols=(w<700?Math.max(90,Math.round(w/4)):175)+\",*\";}"
+              "window.addEventListener(\"resize\",brMenuBreite);</script>\r\n</head>\r\n"
+              "<frameset cols=\"*\" rows=\"*\" onload=\"brMenuBreite()\">\r\n"
+              "<frameset id=\"brseiten\" cols=\"175,*\" rows=\"*\" frameborder=1 framespacing=5 border=5>\r\n"
+              "<frameset cols=\"*\" rows=\"100%,*\" frameborder=0 framespacing=0 border=0>\r\n"
+              "<frame marginwidth=0 marginheight=10 src=\"menu.html\" name=\"menu\" scrolling=\"auto\" title=\"Menü\">\r\n"
+              "<frame marginwidth=0 marginheight=0 src=\"code.html\" name=\"code\" scrolling=\"no\" title=\"Baummenü\">\r\n"
+              "</frameset>\r\n"
+              "<frame marginwidth=0 marginheight=0 src=\"Seite%201.htm\" name=\"text\" title=\"Seite\">\r\n"
               "</frameset>\r\n<noframes>\r\n"
-              "<p>The <code>NOFRAMES</code> could be help but sorry you have a very old browser change it</p>\r\n"
+              "<body><p>The <code>NOFRAMES</code> could be help but sorry you have a very old browser change it</p></body>\r\n"
               "</noframes>\r\n</frameset>\r\n</html>\r\n");
 }
 
@@ -48,16 +55,17 @@ TEST_F(RahmendateienTest, TheFallbackMenuListsEveryPageInTheNormalStyle)
     Seite("Grüße & <Küsse>");
     auto& a = kern().AlbumDaten;
     const std::string ohne = MenueHtml(a, mAlbumordner, mZustand);
-    EXPECT_NE(ohne.find("<body bgcolor=#FFFFFF >\r\n"), std::string::npos);
+    EXPECT_NE(ohne.find("<body bgcolor=#FFFFFF>\r\n"), std::string::npos);
     // No style flags: two blanks before the size.
-    EXPECT_NE(ohne.find("<span style=\"Color:#000000;  font-size:12pt; font-family:'Arial','Helvetica','Liberation Sans','Nimbus Sans','Nimbus Sans L','Arimo','FreeSans',sans-serif;\">\r\n"), std::string::npos);
-    EXPECT_NE(ohne.find("<a href=\"Seite%201.htm\" target=\"text\" ><nobr>Seite 1</nobr></a><br>\r\n"), std::string::npos);
-    EXPECT_NE(ohne.find("<a href=\"Gr%C3%BC%C3%9Fe%20%26%20%3CK%C3%BCsse%3E.htm\" target=\"text\" >"
-                        "<nobr>Grüße &amp; &lt;Küsse&gt;</nobr></a><br>\r\n"),
+    EXPECT_NE(ohne.find("<div style=\"Color:#000000;  font-size:12pt; font-family:'Arial','Helvetica','Liberation Sans','Nimbus Sans','Nimbus Sans L','Arimo','FreeSans',sans-serif;\">\r\n"), std::string::npos);
+    EXPECT_NE(ohne.find("<a href=\"Seite%201.htm\" target=\"text\" style=\"white-space:nowrap\">Seite 1</a><br>\r\n"),
               std::string::npos);
-    const std::string anfang = "<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<title>Brisora Ausweichmenü</title>\r\n"
-                               "</head>\r\n";
-    const std::string ende = "</p>\r\n</span>\r\n</body>\r\n</html>\r\n";
+    EXPECT_NE(ohne.find("<a href=\"Gr%C3%BC%C3%9Fe%20%26%20%3CK%C3%BCsse%3E.htm\" target=\"text\" style=\"white-space:nowrap\">"
+                        "Grüße &amp; &lt;Küsse&gt;</a><br>\r\n"),
+              std::string::npos);
+    const std::string anfang = "<!DOCTYPE html>\r\n<html lang=\"de\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
+                               "<title>Brisora Ausweichmenü</title>\r\n</head>\r\n";
+    const std::string ende = "</p>\r\n</div>\r\n</body>\r\n</html>\r\n";
     EXPECT_EQ(ohne.substr(0, anfang.size()), anfang);
     EXPECT_EQ(ohne.substr(ohne.size() - ende.size()), ende);
 
@@ -67,8 +75,8 @@ TEST_F(RahmendateienTest, TheFallbackMenuListsEveryPageInTheNormalStyle)
     a.Schriften.LinkAktiv.Farbe = 0xFF0000;
     a.Schriften.NormalerText = {0x102030, "Times New Roman\";}<x>", 10, album::kWahr, album::kWahr, album::kWahr};
     const std::string mit = MenueHtml(a, mAlbumordner, mZustand);
-    EXPECT_NE(mit.find("<body bgcolor=#FFFFFF link=#FF0000 vlink=#00FF00 alink=#0000FF >\r\n"), std::string::npos);
-    EXPECT_NE(mit.find("<span style=\"Color:#302010; font-weight:bold; font-style:italic; text-decoration:underline;  "
+    EXPECT_NE(mit.find("<body bgcolor=#FFFFFF link=#FF0000 vlink=#00FF00 alink=#0000FF>\r\n"), std::string::npos);
+    EXPECT_NE(mit.find("<div style=\"Color:#302010; font-weight:bold; font-style:italic; text-decoration:underline;  "
                        "font-size:10pt; font-family:'Times New Romanx',serif;\">"),
               std::string::npos);
 }
@@ -85,7 +93,8 @@ TEST_F(RahmendateienTest, TheTreeMenuPageCarriesTheAlbumColoursAndOneItemPerPage
     EXPECT_NE(code.find("var MTMTrackColor =\"yellow\";\r\n"), std::string::npos);
     EXPECT_NE(code.find("menu.MTMAddItem(new MTMenuItem(\"Seite 1\",\"Seite%201.htm\", \"text\"));\r\n"), std::string::npos);
     EXPECT_EQ(code.find("</script>\"") , std::string::npos);
-    EXPECT_NE(code.find("<body onload=\"MTMStartMenu()\" bgcolor=MTMBGColor text=\"#ffffcc\" link=\"yellow\" "
+    // The menu's background colour itself, not the name of the script's variable.
+    EXPECT_NE(code.find("<body onload=\"MTMStartMenu()\" bgcolor=#0000A0 text=\"#ffffcc\" link=\"yellow\" "
                         "vlink=\"lime\" alink=\"red\">\r\n"),
               std::string::npos);
 }

@@ -205,6 +205,18 @@ TEST_F(SeitenHtmlTest, SchriftenAlsStapelMitErsatzUndGattung)
 
     neuerText("x").Schrift.Schriftart = "Nimbus Sans [urw]";
     EXPECT_NE(schreibe().find("font-family:&#39;Nimbus Sans&#39;,&#39;Arial&#39;"), std::string::npos);
+
+    // A font that is not installed: the family the page drew in follows the asked one, once.
+    EXPECT_EQ(album::CssSchriftstapel("Comic Sans MS", "DejaVu Sans [PfEd]"), "'Comic Sans MS','DejaVu Sans','Comic Neue',cursive");
+    EXPECT_EQ(album::CssSchriftstapel("Comic Sans MS", "Comic Neue"), "'Comic Sans MS','Comic Neue',cursive");
+    EXPECT_EQ(album::CssSchriftstapel("Arial", "arial"), album::CssSchriftstapel("Arial"));
+    EXPECT_EQ(album::CssSchriftstapel("Arial", "x';}<"), "'Arial','x','Helvetica','Liberation Sans','Nimbus Sans','Nimbus Sans L','Arimo','FreeSans',sans-serif");
+    album::haken().GezeichneteFamilie = [](const album::tSchrift& s) {
+        return s.Schriftart == "Comic Sans MS" ? std::string("DejaVu Sans") : s.Schriftart;
+    };
+    seite().Texte.back().Schrift.Schriftart = "Comic Sans MS";
+    EXPECT_NE(schreibe().find("font-family:&#39;Comic Sans MS&#39;,&#39;DejaVu Sans&#39;,&#39;Comic Neue&#39;,cursive"),
+              std::string::npos);
 }
 
 TEST_F(SeitenHtmlTest, ZeilenImAbstandDerSeite)
@@ -227,11 +239,13 @@ TEST_F(SeitenHtmlTest, LinkfarbenNurWennEingeschaltet)
     // Without the album's link colours a link is pure blue, as the page shows it.
     auto html = schreibe();
     EXPECT_NE(html.find("<body bgcolor=#FFA000>"), std::string::npos);
-    EXPECT_NE(html.find("<a href=\"Seite2.htm\" style=\"color:#0000FF\">zur Seite</a>"), std::string::npos) << html;
+    // Links that read alike are told apart by the page they lead to.
+    EXPECT_NE(html.find("<a href=\"Seite2.htm\" style=\"color:#0000FF\" aria-label=\"zur Seite: Seite2\">zur Seite</a>"),
+              std::string::npos) << html;
     s.LinkformatAktiv = -1;
     html = schreibe();
     EXPECT_NE(html.find("<body bgcolor=#FFA000 link=#0000FF vlink=#800080 alink=#FF0000>"), std::string::npos);
-    EXPECT_NE(html.find("<a href=\"Seite2.htm\">zur Seite</a>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<a href=\"Seite2.htm\" aria-label=\"zur Seite: Seite2\">zur Seite</a>"), std::string::npos) << html;
 }
 
 TEST_F(SeitenHtmlTest, Weiterschalten)
@@ -731,8 +745,17 @@ TEST_F(SeitenHtmlTest, NurDateienDerPassendenArtAusserhalbVersteckterOrdner)
     EXPECT_NE(text.find(klang + " (not a picture file)"), std::string::npos) << text;
     EXPECT_NE(text.find(gut + " (not a sound file)"), std::string::npos) << text;
     EXPECT_NE(text.find("foto.jpg (in a hidden folder)"), std::string::npos) << text;
+
+    // A MIDI sound goes to the web as a rendered sound; one that cannot be rendered leaves the
+    // page silent, and the page's notice says which file and why.
+    seite() = album::tSeite{};
     seite().Seitenklang = klang;
-    EXPECT_NE(schreibe().find("<audio src=\"lied.mid\""), std::string::npos);
+    mMeldungen->gezeigt.clear();
+    EXPECT_EQ(schreibe().find("<audio"), std::string::npos);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "These page sounds are missing from the web album:\r"
+                                               + fs::weakly_canonical(klang).string()
+                                               + " (The MIDI file is damaged or holds no sound.)");
 }
 
 TEST_F(SeitenHtmlTest, DasProgrammLiegtSelbstInEinemVerstecktenOrdner)

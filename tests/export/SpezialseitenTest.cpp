@@ -101,7 +101,9 @@ TEST_F(SpezialseitenTest, BothCoversFrameTheAlbumAndTheFrontTitleLinksToTheFirst
     EXPECT_EQ(texte[0]->Schrift.Schriftart, "Verdana");
     EXPECT_EQ(Daten(1).Hintergrundfarbe, 0x123456);
     EXPECT_EQ(Daten(4).Hintergrundfarbe, 0x123456);
-    EXPECT_EQ(Daten(1).Titel, "Brisora Seite vom Album Urlaub");
+    // Each special page has its own title, for the browser and the album search.
+    EXPECT_EQ(Daten(1).Titel, "Umschlag Vorne");
+    EXPECT_EQ(Daten(4).Titel, "Umschlag Hinten");
     EXPECT_EQ(kern().AlbumDaten.Seitenliste[1].Dateiname, "");
     const auto slot = static_cast<size_t>(kern().AlbumDaten.Seitenliste[1].Slot);
     EXPECT_NE(kern().SeitenStatus[slot].Geaendert, 0);

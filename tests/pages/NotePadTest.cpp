@@ -29,10 +29,12 @@
 #include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Formatleiste.h"
 #include "pages/seitenfenster/Seitenleben.h"
+#include "platform/Midiklang.h"
 #include "controls/anwahl/Anwahlgruppe.h"
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
 #include "support/Albumschritte.h"
+#include "support/Midinote.h"
 #include "support/SkriptDialoge.h"
 
 namespace fs = std::filesystem;
@@ -1038,6 +1040,31 @@ TEST_F(NotePad, SeiteAlsWebseiteSpeichernUnter)
     EXPECT_EQ(kern().AlbumDaten.Seitenliste[1].Dateiname, "Seite1.apg");
     EXPECT_EQ(f->windowTitle(), "Seite1");
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
+
+    // A MIDI page sound goes to the web page as an Ogg file named after it; a damaged one leaves
+    // the page silent, and the notice names the file and why.
+    if (platform::FindeKlangschrift().empty())
+        return;
+    testhilfe::SchreibeBytes(pfad("alben/Lied.mid"), testhilfe::MidiNote(2));
+    kern().SeitenDaten[1].Seitenklang = pfad("alben/Lied.mid");
+    mDialoge->dateien = {pfad("web/Seite1.htm")};
+    f->Menue(QStringLiteral("mnuFSaveAs"))->trigger();
+    const auto mitKlang = testhilfe::LiesBytes(pfad("web/Seite1.htm"));
+    EXPECT_NE(std::string(mitKlang.begin(), mitKlang.end()).find("<audio id=\"brklang\" src=\"Lied.ogg\" loop"),
+              std::string::npos);
+    EXPECT_TRUE(fs::exists(pfad("web/Lied.ogg")));
+    EXPECT_TRUE(fs::exists(pfad("web/brklang.js")));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    testhilfe::SchreibeBytes(pfad("alben/Kaputt.mid"), {'M', 'T', 'h', 'd'});
+    kern().SeitenDaten[1].Seitenklang = pfad("alben/Kaputt.mid");
+    mDialoge->dateien = {pfad("web/Seite1.htm")};
+    f->Menue(QStringLiteral("mnuFSaveAs"))->trigger();
+    const auto ohneKlang = testhilfe::LiesBytes(pfad("web/Seite1.htm"));
+    EXPECT_EQ(std::string(ohneKlang.begin(), ohneKlang.end()).find("<audio"), std::string::npos);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_NE(mMeldungen->gezeigt[0].text.find("Kaputt.mid (Die MIDI-Datei ist beschädigt oder enthält keinen Klang.)"),
+              std::string::npos)
+        << mMeldungen->gezeigt[0].text;
 }
 
 TEST_F(NotePad, VorlagenImSeitenfenster)

@@ -1,11 +1,15 @@
 // MIDI sounds rendered through the synthesiser: a one-second note becomes a second of sound, a
-// damaged file a clear failure, and a rendered file is reused.
+// damaged file a clear failure, and a rendered file is reused; for the web a rendered sound is
+// encoded as Ogg Vorbis of the same length.
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "platform/Midiklang.h"
+#include "platform/Oggklang.h"
 #include "support/Midinote.h"
 #include "support/TestUmgebung.h"
 
@@ -111,4 +115,33 @@ TEST_F(Midiklang, EinGewandelterKlangWirdWiederverwendetBisSichDieDateiAendert)
     ASSERT_FALSE(neu.fehler);
     EXPECT_NE(neu.wav, erst.wav);
     EXPECT_GT(liesWav(neu.wav).proben.size(), liesWav(erst.wav).proben.size());
+}
+
+TEST_F(Midiklang, EinGewandelterKlangWirdAlsOggVorbisGleicherLaengeGeschrieben)
+{
+    testhilfe::SchreibeBytes(pfad("lied.mid"), testhilfe::MidiNote(2));
+    const auto wav = RendereMidi(pfad("lied.mid"), FindeKlangschrift(), pfad("lied.wav"));
+    ASSERT_FALSE(wav.fehler);
+    ASSERT_FALSE(WavAlsOgg(wav.wav, pfad("lied.ogg")));
+    const auto ogg = testhilfe::LiesBytes(pfad("lied.ogg"));
+    ASSERT_GT(ogg.size(), 100u);
+    EXPECT_EQ(std::string(ogg.begin(), ogg.begin() + 4), "OggS");
+    EXPECT_NE(std::string(ogg.begin(), ogg.end()).find("vorbis"), std::string::npos);
+    EXPECT_LT(ogg.size() * 5, fs::file_size(wav.wav));  // compressed
+    if (std::system("command -v ffprobe >/dev/null 2>&1") == 0) {
+        const std::string befehl = "ffprobe -v error -show_entries format=duration -of csv=p=0 '" + pfad("lied.ogg") + "' > '"
+                                   + pfad("dauer.txt") + "'";
+        ASSERT_EQ(std::system(befehl.c_str()), 0);
+        const auto dauer = testhilfe::LiesBytes(pfad("dauer.txt"));
+        const double sekunden = std::stod(std::string(dauer.begin(), dauer.end()));
+        EXPECT_NEAR(sekunden, static_cast<double>(liesWav(wav.wav).proben.size()) / 2 / 44100, 0.05);
+    }
+    // What is no wave, or not there, gives a reason and no file.
+    testhilfe::SchreibeBytes(pfad("kein.wav"), {'R', 'I', 'F', 'F', 1, 2, 3});
+    for (const char* name : {"kein.wav", "fehlt.wav"}) {
+        const auto fehler = WavAlsOgg(pfad(name), pfad("aus.ogg"));
+        ASSERT_TRUE(fehler) << name;
+        EXPECT_FALSE(fehler->empty()) << name;
+        EXPECT_FALSE(fs::exists(pfad("aus.ogg"))) << name;
+    }
 }

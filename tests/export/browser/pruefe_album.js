@@ -1,6 +1,8 @@
 // Opens an exported web album from disk (file://) in headless Chromium and checks it the way a
 // visitor uses it: the tree menu appears in the menu frame, a click on a page opens it in the
-// text frame, and the search page finds a word. Any script error fails the check.
+// text frame, and the search page finds a word; its field takes the search element's box as the
+// page window draws it (a row 2 px inside the box, centred from top to bottom). On a phone's
+// screen the menu leaves the page most of the width. Any script error fails the check.
 // Usage: node pruefe_album.js <frameset.html> <screenshot.png> <menu entry> <search page.htm> <word> <expected hit>
 "use strict";
 const fs = require("fs");
@@ -75,6 +77,30 @@ async function main() {
   const suche = await s("Page.captureScreenshot", { format: "png" });
   fs.writeFileSync(bildDatei.replace(/\.png$/, "") + "-suche.png", Buffer.from(suche.data, "base64"));
   if (!treffer.includes(erwartet)) throw new Error("Suche fand " + JSON.stringify(treffer));
+  const feld = await imRahmen("text", `(function(){
+    var e = document.querySelector('div.e[id^=suche]'), q = e.querySelector('input[name=q]');
+    var k = e.querySelector('input[type=submit]'), b = e.getBoundingClientRect(), f = q.getBoundingClientRect();
+    var l = document.querySelector('label[for="' + q.id + '"]');
+    return { element: [b.left, b.top, b.width, b.height], feld: [f.left, f.top, f.width, f.height],
+             knopf: k.getBoundingClientRect().right, name: q.getAttribute('aria-label') || (l && l.textContent) || '' };
+  })()`);
+  console.log("suchfeld: " + JSON.stringify(feld));
+  const [el, et, ew, eh] = feld.element, [fl, ft, fw, fh] = feld.feld;
+  if (Math.abs(fl - el - 2) > 1 || Math.abs(feld.knopf - (el + ew - 2)) > 1)
+    throw new Error("Das Suchfeld nimmt nicht die Breite des Elements: " + JSON.stringify(feld));
+  if (Math.abs(ft + fh / 2 - (et + eh / 2)) > 1) throw new Error("Das Suchfeld steht nicht mittig: " + JSON.stringify(feld));
+  if (!feld.name) throw new Error("Das Suchfeld hat keinen Namen");
+
+  // A phone: the menu takes a quarter of the width, the page the rest.
+  await s("Emulation.setDeviceMetricsOverride", { width: 384, height: 800, deviceScaleFactor: 2, mobile: true });
+  const breiten = await bis("Rahmen auf dem Telefon", async () => {
+    const { result } = await s("Runtime.evaluate", { returnByValue: true, expression:
+      "(function(){var m=document.querySelector('frame[name=menu]'),t=document.querySelector('frame[name=text]');" +
+      "return m&&t?[m.getBoundingClientRect().width,t.getBoundingClientRect().width]:null;})()" });
+    return result.value && result.value[0] < 175 ? result.value : undefined;
+  });
+  console.log("telefon: " + JSON.stringify(breiten));
+  if (breiten[1] < 270) throw new Error("Auf dem Telefon bleiben der Seite nur " + breiten[1] + " px");
   await warte(200);
 }
 

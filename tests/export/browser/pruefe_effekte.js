@@ -1,7 +1,8 @@
 // Opens an exported page with live effects from disk in headless Chromium: every element that
 // names an effect gets its canvas, and each one moves (two pictures of it, taken a moment apart,
 // differ); with scripts switched off the page shows its still pictures and no canvas. Any script
-// error fails the check.
+// error fails the check. A 360° panorama (an id beginning with "panorama") is steered by touch
+// and mouse: a tap near its edge leaves it standing, a drag turns it and it stays where released.
 // Usage: node pruefe_effekte.js <page.htm> <screenshot.png> <element id>…
 "use strict";
 const fs = require("fs");
@@ -39,6 +40,34 @@ async function main() {
   const ganz = await s("Page.captureScreenshot", { format: "png" });
   fs.writeFileSync(bildDatei, Buffer.from(ganz.data, "base64"));
   if (bewegt.length !== ids.length) throw new Error("Nicht bewegt: " + ids.filter((id) => !bewegt.includes(id)));
+
+  for (const id of ids.filter((i) => i.startsWith("panorama"))) {
+    const r = rechtecke[id];
+    const y = r.y + r.height / 2;
+    const steht = async (was) => {
+      const a = await bild(id);
+      await warte(400);
+      if ((await bild(id)) !== a) throw new Error(id + " dreht sich weiter nach " + was);
+      return a;
+    };
+    await s("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 1 });
+    const tippe = async (typ, x) => s("Input.dispatchTouchEvent", { type: typ, touchPoints: typ === "touchEnd" ? [] : [{ x, y }] });
+    await tippe("touchStart", r.x + 3);
+    await tippe("touchEnd");
+    const getippt = await steht("einem Tippen am Rand");
+    await tippe("touchStart", r.x + r.width / 2);
+    for (let k = 1; k <= 6; k++) await tippe("touchMove", r.x + r.width / 2 - 10 * k);
+    await tippe("touchEnd");
+    const gewischt = await steht("dem Loslassen des Fingers");
+    if (gewischt === getippt) throw new Error(id + " dreht sich nicht mit dem Finger");
+    await s("Emulation.setTouchEmulationEnabled", { enabled: false });
+    const maus = async (typ, x) => s("Input.dispatchMouseEvent", { type: typ, x, y, button: "left", buttons: typ === "mouseReleased" ? 0 : 1, clickCount: 1 });
+    await maus("mousePressed", r.x + r.width / 2);
+    for (let k = 1; k <= 6; k++) await maus("mouseMoved", r.x + r.width / 2 + 10 * k);
+    await maus("mouseReleased", r.x + r.width / 2 + 60);
+    if ((await steht("dem Loslassen der Maus")) === gewischt) throw new Error(id + " dreht sich nicht mit der Maus");
+    console.log("gesteuert: " + id);
+  }
 
   // Without scripts: the still pictures, shown and loaded, and no canvas.
   const ohne = await chromium.tab();

@@ -48,16 +48,19 @@ test("each effect reads its parameters, falling back to the dialog's defaults", 
   assert.deepStrictEqual(pano.parameter(element({ "data-speed": "5", "data-startspeed": "x" })), { speed: 5, schritt: 10 });
 });
 
-test("rain and snow counts follow the dialog's rule and never exceed one per pixel", () => {
-  assert.strictEqual(rain.anzahl(50, 150, 100, false), 68);
-  assert.strictEqual(rain.anzahl(50, 150, 100, true), 750);
-  assert.strictEqual(rain.anzahl(100, 10, 10, true), 10);  // 10 per 1000 pixels: 100 × 100 / 1000
-  assert.strictEqual(rain.anzahl(100, 1, 1, true), 0);
-  assert.strictEqual(rain.anzahl(100, 40, 40, true), 160);
-  assert.ok(rain.anzahl(100, 3, 3, true) <= 9);
+test("rain and snow draw as many particles and as long drops as the play mode", () => {
+  // The play mode's rule: density × W × H / 1000 (/ 11 for rain), halves to even, and one more.
+  assert.strictEqual(rain.anzahl(50, 150, 100, false), 69);
+  assert.strictEqual(rain.anzahl(50, 150, 100, true), 751);
+  assert.strictEqual(rain.anzahl(40, 160, 100, true), 641);  // 4 % of the picture: flakes of one pixel
+  assert.strictEqual(rain.anzahl(100, 1, 1, true), 1);
+  assert.strictEqual(rain.anzahl(100, 10000, 10000, true), 100000);
+  assert.strictEqual(rain.tropfenlaenge(100), 6);
+  assert.strictEqual(rain.tropfenlaenge(75), 6);  // 5.5, halves to even
+  assert.strictEqual(rain.tropfenlaenge(300), 10);
 });
 
-test("particles fall, wrap to the top and never leave the picture", () => {
+test("flakes fall and wrap to the top, drops are thrown anew, and none leaves the picture", () => {
   for (const schnee of [false, true]) {
     const zufall = folge([0.99, 0.0, 0.5, 0.7, 0.2]);
     const t = rain.verteile(50, 7, 5, zufall);
@@ -127,7 +130,9 @@ test("the panorama view wraps around or stops and turns at the picture's ends", 
   // A picture narrower than the view stands still at 0.
   assert.deepStrictEqual(spherama.bewege(0, 1, 200, 300, false), { x: 0, ende: true });
   assert.deepStrictEqual(spherama.bewege(3, 1, 0, 300, true), { x: 0, ende: true });
-  assert.strictEqual(spherama.tempo(150, 300), 0);
-  assert.strictEqual(spherama.tempo(0, 300), -12);
-  assert.strictEqual(spherama.tempo(400, 300), 12);
+  // A drag moves the picture with the pointer: 30 px to the left shows 30 px more on the right.
+  assert.strictEqual(spherama.ziehe(100, 200, 170, 1000, 300, false), 130);
+  assert.strictEqual(spherama.ziehe(100, 200, 200, 1000, 300, false), 100);
+  assert.strictEqual(spherama.ziehe(10, 0, 50, 1000, 300, true), 960);
+  assert.strictEqual(spherama.ziehe(10, 0, 50, 1000, 300, false), 0);
 });
