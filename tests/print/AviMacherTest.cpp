@@ -254,6 +254,13 @@ TEST_F(AviMacherTest, ConversionTakesTheSelectedPicturesInNameOrder)
                                                 "c.jpg: different size (20 x 8 instead of 16 x 8 pixels)\n"
                                                 "d.jpeg: different size (20 x 8 instead of 16 x 8 pixels)",
                                                 64, "Brisora"}));
+    // One added alone (the open dialog's way) is named with its reason too.
+    const auto einzeln = m.FuegeHinzu(temp + "c.bmp");
+    EXPECT_FALSE(einzeln.wert);
+    EXPECT_EQ(einzeln.nachrichten,
+              (album::Nachrichten{{"The picture does not fit the video: " + temp +
+                                       "c.bmp – different size (20 x 8 instead of 16 x 8 pixels)",
+                                   64, "Brisora"}}));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());  // the window shows them
     druck::cDib b;
     ASSERT_TRUE(b.CreateFromFile(temp + "b.bmp"));
