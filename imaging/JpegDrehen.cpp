@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "imaging/Bildmetadaten.h"
 #include "imaging/ExifAufrecht.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/JpegSchreiber.h"
@@ -149,7 +150,7 @@ std::unique_ptr<cDIBSection> transformiereBildpunkte(const cDIBSection& q, int32
 }
 
 // The picture decoded (upright), turned through its pixels and encoded at quality 95, so no row or
-// column is lost; the new file carries no orientation tag. The file stays as it was on failure.
+// column is lost; the new file carries the source's metadata, upright. The file stays as it was on failure.
 Drehergebnis dreheNeuKodiert(const std::string& pfad, int32_t wert)
 {
     cDIBSection quelle;
@@ -158,7 +159,11 @@ Drehergebnis dreheNeuKodiert(const std::string& pfad, int32_t wert)
         gedreht = transformiereBildpunkte(quelle, wert);
     if (!gedreht)
         return Drehergebnis::Drehfehler;
-    return SaveJPG(*gedreht, pfad, 95) ? Drehergebnis::Gedreht : Drehergebnis::Schreibfehler;
+    const Bildmetadaten metadaten = Bildmetadaten::AusDatei(pfad);
+    if (!SaveJPG(*gedreht, pfad, 95))
+        return Drehergebnis::Schreibfehler;
+    metadaten.SchreibeIn(pfad);
+    return Drehergebnis::Gedreht;
 }
 
 }  // namespace
@@ -221,6 +226,9 @@ Drehergebnis frmGDIPlusRotateJPGLoosless::SaveAsRotatedJpgLossless(const std::st
     if (!neu)
         return Drehergebnis::Drehfehler;
     SetzeExifAufrecht(*neu);
+    // The markers moved along with the blocks; the pixel sizes and the thumbnail follow the turn.
+    if (auto mitMetadaten = Bildmetadaten::AusBytes(*bytes).In(*neu))
+        neu = std::move(mitMetadaten);
     return platform::SchreibeAtomar(pfad, *neu) ? Drehergebnis::Schreibfehler : Drehergebnis::Gedreht;
 }
 

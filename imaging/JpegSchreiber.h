@@ -20,7 +20,7 @@ namespace imaging {
 
 // What becomes of a JPEG whose size is no whole number of its blocks when it is turned.
 enum class Randbloecke {
-    NeuKodieren,  // decoded, turned and encoded at quality 95: every pixel stays, no orientation tag
+    NeuKodieren,  // decoded, turned and encoded at quality 95: every pixel stays, the metadata upright
     Abschneiden,  // the partial edge blocks cut off: lossless, the edge is lost
     Abbrechen,    // the file stays as it was
 };

@@ -477,10 +477,16 @@ bool frmNotePad::ErzeugeElement(const std::string& werkzeug, const platform::Rec
         }
         return true;
     }
-    if (werkzeug == seitenfenster::kText)
-        return FrageTextElement(platform::Saettige16(r.Left), platform::Saettige16(r.Top),
-                                seitenfenster::HoleToolbarSchrift(*mTeile.Formatleiste))
-               != 0;
+    if (werkzeug == seitenfenster::kText) {
+        const bool eingefuegt = FrageTextElement(platform::Saettige16(r.Left), platform::Saettige16(r.Top),
+                                                 seitenfenster::HoleToolbarSchrift(*mTeile.Formatleiste)) != 0;
+        // A text is placed by a mere click: were the tool still armed once its dialog has closed,
+        // the user's next click on an empty spot (meant to leave the new text) would start another
+        // text and open its dialog again. The pointer comes back instead.
+        seitenbau().Werkzeug.clear();
+        SetzeMauszeigerAlleSeiten(0);
+        return eingefuegt;
+    }
     if (werkzeug == seitenfenster::kPanorama) {
         const int16_t n = seitenfenster::NeuesPanoramaElement(mSlot, r);
         if (n == 0 || !mFlaeche->LadePanorbit1(n))

@@ -14,6 +14,8 @@ packages=(
   qt6-translations-l10n  # Qt's own dialogs (file, print, colour) in the user's language
   libfreeimage-dev libtiff-dev libturbojpeg0-dev libjpeg62-turbo-dev libpng-dev libgif-dev
   libzip-dev zlib1g-dev libsane-dev
+  libexiv2-dev  # the photo tools carry a picture's EXIF, ICC, IPTC and XMP into what they write
+  libsndfile1-dev  # the explorer's information on sound files: length and format
   libcdio-dev  # audio CD tracks in the explorer (drives and CUE/BIN images)
   libglib2.0-dev  # GIO: the explorer deletes to the desktop's trash
   libjpeg-turbo-progs  # jpegtran: the lossless turns are checked against it

@@ -1,5 +1,7 @@
 #include "pages/seitenfenster/Seitenspeichern.h"
 
+#include <algorithm>
+
 #include "album/Dateischreiber.h"
 #include "album/Existenz.h"
 #include "album/Haken.h"
@@ -86,6 +88,18 @@ void KopiereSeitenmedien(int16_t slot, webexport::Exportzustand& medien)
         auto& bild = seite->Bilder[i];
         if (bild.Frei == 0)
             bild.Bilddatei = kopiereInsAlbum(bild.Bilddatei, album::Medienart::Bild, medien);
+    }
+    // A panorama's pictures are the page's pictures too: a moved album folder must keep them.
+    for (size_t i = 1; i < seite->Panoramen.size(); ++i) {
+        auto& panorama = seite->Panoramen[i];
+        if (panorama.Frei != 0)
+            continue;
+        const size_t letztes = static_cast<size_t>(std::clamp<int16_t>(panorama.MaxBild, 0, album::kPanoramaBilder - 1));
+        for (size_t k = 0; k <= letztes; ++k) {
+            auto& bild = panorama.Panoramabilder[k];
+            bild.BildURL = kopiereInsAlbum(bild.BildURL, album::Medienart::Bild, medien);
+            bild.AltBild = kopiereInsAlbum(bild.AltBild, album::Medienart::Bild, medien);
+        }
     }
     seite->Seitenklang = kopiereInsAlbum(seite->Seitenklang, album::Medienart::Klang, medien);
 }

@@ -39,7 +39,8 @@ enum class Speicherausgang {
 Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const std::string& haupttitel, bool fragen,
                                   bool unter);
 
-// Copies the media files of a slot's page that lie outside the album's folder into it (as the web
+// Copies the media files of a slot's page (its pictures, its panoramas' pictures and its sound)
+// that lie outside the album's folder into it (as the web
 // export copies them: same-named files of another size are asked about) and points the record at
 // the copies, so the album keeps every file it names. Nothing while the album has no folder. A file
 // that is missing or cannot be copied keeps its path; the copier's messages stay in `medien`.

@@ -108,6 +108,19 @@ TEST_F(ExplorerWerkzeugeTest, AviMakerBekommtOrdnerUndGewaehlteNamen)
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1U);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Diese Datei wird nicht unterstützt." + pfad("c.png"));
     EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Fehler");
+
+    // Photos of other sizes than the first: one message at the end names them and the reason.
+    for (const char* name : {"d.bmp", "e.bmp"}) {
+        QImage bild(32, 24, QImage::Format_RGB32);
+        bild.fill(Qt::darkRed);
+        ASSERT_TRUE(bild.save(QString::fromStdString(pfad(name))));
+    }
+    mMeldungen->gezeigt.clear();
+    mWerkzeuge.MakeAVI({pfad("a.bmp"), pfad("d.bmp"), pfad("b.bmp"), pfad("e.bmp")});
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1U);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text,
+              "Diese Bilder wurden nicht ins Video aufgenommen, weil sie ein anderes Format als das erste Bild haben:\n"
+              "d.bmp: andere Größe (32 x 24 statt 40 x 30 Pixel)\ne.bmp: andere Größe (32 x 24 statt 40 x 30 Pixel)");
 }
 
 TEST_F(ExplorerWerkzeugeTest, PanoramaStartetJedesMalNurMitDerAuswahl)

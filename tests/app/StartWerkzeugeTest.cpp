@@ -19,6 +19,7 @@
 #include "app/fenster/StartWerkzeuge.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
+#include "support/Fotometadaten.h"
 #include "support/TestUmgebung.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
 #include "tools/editor/fenster/frmRedEYe.h"
@@ -187,6 +188,32 @@ TEST_F(StartWerkzeugeTest, GroessenaenderungMeldetAbgeschnittenesUndStelltFotosA
     neu.CreateFromPicture(imaging::LadeBildDatei(pfad("hoch_10x20.jpg"), album::Ladeumgebung()));
     EXPECT_EQ(std::pair(neu.Width(), neu.Height()), std::pair(10, 20));
     EXPECT_EQ(testhilfe::LiesBytes(pfad("hoch.jpg")), foto);
+}
+
+// A camera photo resized from the command line keeps its camera data, upright, with its new size.
+TEST_F(StartWerkzeugeTest, GroessenaenderungBehaeltDieKameradaten)
+{
+    imaging::cDIBSection dib;
+    dib.Create(40, 20);
+    ASSERT_TRUE(imaging::SpeichereDIB(dib, pfad("kamera.jpg"), 90));
+    testhilfe::SchreibeKamerametadaten(pfad("kamera.jpg"), 6);
+    groessenwahl = [](editor::frmRezise& f) {
+        f.modell().txtBreitePozent = f.modell().txtHoeheProzent = "50";
+        f.modell().chkOriginaleUeberschreiben = false;
+        f.cmdAusfuehren_Click();
+    };
+    EXPECT_FALSE(start::WerteBefehlszeileAus({"/g", pfad("kamera.jpg")}, werkzeuge));
+    const auto a = testhilfe::LiesFotoangaben(pfad("kamera_10x20.jpg"));
+    EXPECT_EQ(a.marke, "Brennweite Optik");
+    EXPECT_EQ(a.aufnahme, "2019:07:14 18:03:22");
+    EXPECT_EQ(a.breitengrad, "48/1 8/1 1234/100");
+    EXPECT_EQ(a.ausrichtung, 1);
+    EXPECT_EQ(std::pair(a.bildBreite, a.bildHoehe), std::pair(10, 20));
+    EXPECT_EQ(std::pair(a.pixelBreite, a.pixelHoehe), std::pair(10, 20));
+    EXPECT_LT(a.thumbBreite, a.thumbHoehe);
+    EXPECT_TRUE(a.icc);
+    EXPECT_EQ(a.iptcTitel, "Abendlicht am See");
+    EXPECT_EQ(a.xmpUrheber, "Ida Sommer");
 }
 
 }  // namespace

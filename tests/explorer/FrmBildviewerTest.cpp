@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 #include "album/Kern.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/JpegDatei.h"
+#include "platform/Wavdatei.h"
 #include "support/SkriptDialoge.h"
 #include "support/Cdabbild.h"
 #include "support/Midinote.h"
@@ -665,6 +667,69 @@ TEST_F(FrmBildviewerTest, BildauswahlGibtDieGewaehltenBilderZurueck)
     QTimer::singleShot(0, [] { FrmBildviewer::Instanz().close(); });
     EXPECT_EQ(FrmBildviewer::Bildauswahl(), "");  // the close box hands back nothing
     FrmBildviewer::Entlade();
+}
+
+}  // namespace
+
+namespace {
+
+// A click on a sound file shows its length and format where a picture shows its size; a video the
+// program cannot read shows neither.
+TEST_F(FrmBildviewerTest, DateiinfoEinerTondatei)
+{
+    const auto wav = platform::WavKopf(4 * 22050 * 3, 22050, 2);  // three seconds of 16-bit stereo silence
+    std::vector<uint8_t> bytes(wav.begin(), wav.end());
+    bytes.resize(bytes.size() + 4 * 22050 * 3, 0);
+    testhilfe::SchreibeBytes(ordner + "/lied.wav", bytes);
+    testhilfe::SchreibeBytes(ordner + "/lied.mid", testhilfe::MidiNote(2));
+    std::ofstream(ordner + "/film.avi") << "RIFF";
+    fenster->FuelleDateiliste(ordner, "*.*");
+    const auto info = [this](const char* name) {
+        fenster->ListView1_ItemClick(item(name));
+        return fenster->TxtFileinfo->toPlainText().toStdString();
+    };
+    for (const bool englisch : {false, true}) {
+        album::kern().ProgrammOptionen.Sprache = englisch ? "englisch" : "deutsch";
+        const std::string lied = info("lied.wav");
+        EXPECT_EQ(lied.find("Bildgröße"), std::string::npos) << lied;
+        EXPECT_NE(lied.find(englisch ? "Length: 00:03" : "Länge: 00:03"), std::string::npos) << lied;
+        EXPECT_NE(lied.find("Format: WAV, 22050 Hz, 16 Bit, Stereo"), std::string::npos) << lied;
+        const std::string midi = info("lied.mid");
+        EXPECT_NE(midi.find(englisch ? "Format: MIDI, type 0, 1 track" : "Format: MIDI, Typ 0, 1 Spur"),
+                  std::string::npos)
+            << midi;
+        const std::string film = info("film.avi");
+        EXPECT_EQ(film.find("Bildgröße"), std::string::npos) << film;
+        EXPECT_EQ(film.find("Format"), std::string::npos) << film;
+    }
+    EXPECT_NE(info("a.jpg").find("Bildgröße:  400  x  300 Pixel"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// What another program (or a tool) writes into the shown folder, or removes from it, shows without
+// a refresh; the selection stays.
+TEST_F(FrmBildviewerTest, OrdnerwachtZeigtNeueUndVerschwundeneDateien)
+{
+    fenster->show();
+    fenster->WarteAufThumbnails();
+    fenster->SetzeItemSelected(item("b.jpg"), true);
+    const auto warteBis = [this](const std::function<bool()>& bedingung) {
+        QDeadlineTimer frist(20'000);
+        while (!bedingung() && !frist.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        return bedingung();
+    };
+    const auto b = Bild(64, 48, [](int32_t x, int32_t) { return Farbe{static_cast<uint8_t>(x), 0, 0}; });
+    ASSERT_TRUE(imaging::SaveJPG(*b, ordner + "/neu.jpg", 90));
+    ASSERT_TRUE(warteBis([&] { return item("neu.jpg") != 0; }));
+    fs::remove(ordner + "/c.jpg");
+    ASSERT_TRUE(warteBis([&] { return item("c.jpg") == 0; }));
+    EXPECT_EQ(fenster->AusgewaehlteNamen(), std::vector<std::string>{"b.jpg"});
+    fenster->WarteAufThumbnails();
+    EXPECT_NE(item("a.jpg"), 0);
 }
 
 }  // namespace

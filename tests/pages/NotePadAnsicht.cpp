@@ -95,6 +95,7 @@ int main(int argc, char** argv)
     ziehe(*f, 380, 70, 560, 250);
     f->mnuText_Click();
     ziehe(*f, 40, 20, 40, 20);
+    f->mnuText_Click();
     ziehe(*f, 390, 270, 390, 270);
     seiten::seitenbau().Werkzeug.clear();
     ziehe(*f, 10, 10, 600, 340);

@@ -259,12 +259,19 @@ TEST_F(NotePad, BildUndTextMitDenEinfuegewerkzeugen)
     EXPECT_EQ(seite.Reihenfolge.back().Art, "text");
     EXPECT_EQ(text.ReihenfolgeNr(), static_cast<int32_t>(seite.Reihenfolge.size()) - 1);
     EXPECT_EQ(schritte, (std::vector<std::string>{"Eingefügt Bild 1", "Eingefügt Text 1"}));
+    // The text tool is put down with its dialog: a click on an empty spot right after it starts no
+    // second text.
+    EXPECT_EQ(seiten::seitenbau().Werkzeug, "");
+    f->PicWorkspace_MouseDown(1, 0, 500.f, 300.f);
+    f->PicWorkspace_MouseUp(1, 0, 500.f, 300.f);
+    EXPECT_EQ(seite.Texte.size(), 2u);
 
     // A text left empty takes the element back: no label, a free slot, no order entry, no step;
     // the page stays changed.
     eingabe.clear();
     const size_t eintraege = seite.Reihenfolge.size();
     kern().SeitenStatus[1].Geaendert = 0;
+    f->mnuText_Click();
     f->PicWorkspace_MouseDown(1, 0, 300.f, 140.f);
     f->PicWorkspace_MouseUp(1, 0, 300.f, 140.f);
     ASSERT_EQ(seite.Texte.size(), 3u);
@@ -331,8 +338,8 @@ TEST_F(NotePad, DerPanoramadialogKommtVorDemPlatzieren)
 TEST_F(NotePad, BandAuswahlMitDemZeiger)
 {
     seiten::frmNotePad* f = fenster(1);
-    f->mnuText_Click();
     for (float x : {20.f, 200.f}) {
+        f->mnuText_Click();
         f->PicWorkspace_MouseDown(1, 0, x, 20.f);
         f->PicWorkspace_MouseUp(1, 0, x, 20.f);
     }
@@ -363,8 +370,8 @@ TEST_F(NotePad, BandAuswahlMitDemZeiger)
 // Three texts made with the text tool at the given x, numbered 1, 2, 3.
 void dreiTexte(seiten::frmNotePad* f)
 {
-    f->mnuText_Click();
     for (float x : {20.f, 200.f, 400.f}) {
+        f->mnuText_Click();  // the tool is put down after each text
         f->PicWorkspace_MouseDown(1, 0, x, 20.f);
         f->PicWorkspace_MouseUp(1, 0, x, 20.f);
     }

@@ -223,6 +223,7 @@ TEST_F(AviMacherTest, ConversionTakesTheSelectedPicturesInNameOrder)
     fs::rename(ordner + "a.bmp", ordner + "a.gif");  // a bitmap under a GIF name: the loader reads it by content
     const auto gross = explorertest::Bild(20, 8, [](int32_t x, int32_t y) { return farbe(x, y, 0); });
     ASSERT_TRUE(imaging::SaveJPG(*gross, ordner + "c.jpg", 95));
+    ASSERT_TRUE(imaging::SaveJPG(*gross, ordner + "d.jpeg", 95));
     ASSERT_TRUE(imaging::SpeichereDIB(*gif, ordner + "x.png", 0));
     // What an earlier opening left in the working folder goes; a sub-folder stays.
     fs::create_directories(druck::AviMacher::Arbeitsordner() + "bleibt");
@@ -233,7 +234,7 @@ TEST_F(AviMacherTest, ConversionTakesTheSelectedPicturesInNameOrder)
     EXPECT_FALSE(m.cmdWriteAVIEnabled);
     const album::Nachrichten nachrichten =
         m.Timer1_Timer(ordner, {{"b.jpg", true}, {"nicht.jpg", false}, {"a.gif", true}, {"x.png", true},
-                                {"c.jpg", true}, {"../../weg.jpg", true}});
+                                {"c.jpg", true}, {"d.jpeg", true}, {"../../weg.jpg", true}});
     const std::string temp = druck::AviMacher::Arbeitsordner();
     EXPECT_EQ(m.lstDIBList, (std::vector<std::string>{temp + "a.bmp", temp + "b.bmp"}));
     EXPECT_EQ(m.Fortschritt, 100);
@@ -246,8 +247,20 @@ TEST_F(AviMacherTest, ConversionTakesTheSelectedPicturesInNameOrder)
     EXPECT_EQ(nachrichten[0].titel, "Error");
     EXPECT_EQ(nachrichten[0].stil, 16);
     EXPECT_EQ(nachrichten[1].text, "This filetype is not supported." + ordner + "../../weg.jpg");
-    // c.bmp, 20 pixels wide, is refused by the format of a.bmp, the first in name order.
-    EXPECT_EQ(nachrichten[2], (album::Nachricht{"Chosen bitmap file is a different format!", 64, "Brisora"}));
+    // c.jpg and d.jpeg, 20 pixels wide, are refused by the size of a.gif, the first in name order:
+    // named together, once, after the conversion.
+    EXPECT_EQ(nachrichten[2], (album::Nachricht{"These pictures were not added to the video because their format "
+                                                "differs from the first picture's:\n"
+                                                "c.jpg: different size (20 x 8 instead of 16 x 8 pixels)\n"
+                                                "d.jpeg: different size (20 x 8 instead of 16 x 8 pixels)",
+                                                64, "Brisora"}));
+    // One added alone (the open dialog's way) is named with its reason too.
+    const auto einzeln = m.FuegeHinzu(temp + "c.bmp");
+    EXPECT_FALSE(einzeln.wert);
+    EXPECT_EQ(einzeln.nachrichten,
+              (album::Nachrichten{{"The picture does not fit the video: " + temp +
+                                       "c.bmp – different size (20 x 8 instead of 16 x 8 pixels)",
+                                   64, "Brisora"}}));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());  // the window shows them
     druck::cDib b;
     ASSERT_TRUE(b.CreateFromFile(temp + "b.bmp"));

@@ -7,6 +7,7 @@
 #include "album/Kern.h"
 #include "album/Ladeumgebung.h"
 #include "imaging/Bildladen.h"
+#include "imaging/Bildmetadaten.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/cDIBSection.h"
@@ -50,6 +51,7 @@ void teile(const std::string& pfad, int32_t quer, int32_t hoch, int32_t reihenfo
         return;
     }
     const int64_t anzahl = int64_t{quer} * hoch;
+    const auto metadaten = imaging::Bildmetadaten::AusDatei(pfad);
     bool gemeldet = false;
     imaging::cDIBSection kachel;
     for (int32_t i = 1; i <= quer; ++i)
@@ -62,7 +64,10 @@ void teile(const std::string& pfad, int32_t quer, int32_t hoch, int32_t reihenfo
             bild.PaintPicture(kachel.hdc(), 0, 0, w, h, static_cast<int32_t>(int64_t{i - 1} * w),
                               static_cast<int32_t>(int64_t{j - 1} * h));
             const auto name = Kachelname(pfad, Kachelnummer(i, j, quer, hoch, reihenfolge), anzahl);
-            if (!imaging::SpeichereDIB(kachel, name, kQualitaet) && !gemeldet) {
+            const bool ok = imaging::SpeichereDIB(kachel, name, kQualitaet);
+            if (ok)
+                metadaten.SchreibeIn(name);
+            else if (!gemeldet) {
                 meldungen.push_back(teilfehler("Fehler beim Schreiben der Datei: ", "Error while writing the file: ", pfad));
                 gemeldet = true;
             }

@@ -12,6 +12,7 @@
 #include "album/Kern.h"
 #include "album/Ladeumgebung.h"
 #include "imaging/Bildladen.h"
+#include "imaging/Bildmetadaten.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/JpegSchreiber.h"
@@ -25,6 +26,15 @@
 namespace editor {
 
 namespace {
+
+// The picture written with its source's metadata; a JPEG that cannot take them still counts as written.
+bool speichereMit(const imaging::cDIBSection& bild, const std::string& ziel, const imaging::Bildmetadaten& metadaten)
+{
+    if (!imaging::SpeichereDIB(bild, ziel, 90))
+        return false;
+    metadaten.SchreibeIn(ziel);
+    return true;
+}
 
 album::Nachricht groessenfehler(const char* deutsch, const char* englisch, const std::string& pfad)
 {
@@ -203,16 +213,20 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
             }
         }
         const std::string format = platform::Endung(ziel);
+        // Read before the picture is written, which may be over its source.
+        auto metadaten = imaging::Bildmetadaten::AusDatei(pfad);
         if (jpegNebenher && (format == ".jpg" || format == "jpeg")) {
             if (schreibend.size() >= tiefe)
                 schliesseAeltestesAb();
             vergeben.insert(ziel);
-            schreibend.push_back({i, ziel, std::async(std::launch::async, [b = std::move(geladen.bild), ziel] {
-                                      return imaging::SpeichereDIB(*b, ziel, 90);
-                                  })});
+            schreibend.push_back({i, ziel,
+                                  std::async(std::launch::async,
+                                             [b = std::move(geladen.bild), ziel, m = std::move(metadaten)] {
+                                                 return speichereMit(*b, ziel, m);
+                                             })});
         } else {
             schliesseAlleAb();
-            gespeichert(i, ziel, imaging::SpeichereDIB(bild, ziel, 90));
+            gespeichert(i, ziel, speichereMit(bild, ziel, metadaten));
         }
     }
     schliesseAlleAb();

@@ -52,6 +52,7 @@ bool RotAugeModell::Lade(const std::string& pfad)
         return false;
     }
     kopiereBildlage(mBild, mZeichnung);
+    mMetadaten = imaging::Bildmetadaten::AusDatei(pfad);
     Tag = pfad;
     return true;
 }
@@ -187,8 +188,10 @@ bool RotAugeModell::speichere(const std::string& pfad)
 {
     if (pfad.empty())
         return false;
-    if (imaging::SpeichereDIB(mBild, pfad, 90))
+    if (imaging::SpeichereDIB(mBild, pfad, 90)) {
+        mMetadaten.SchreibeIn(pfad);
         return true;
+    }
     album::ZeigeMeldung(album::Text("Fehler beim Schreiben der Datei: ", "Error while writing the file: ") + pfad, 16,
                         album::Text("Fehler", "Error"));
     return false;

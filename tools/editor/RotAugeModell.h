@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "imaging/Bildmetadaten.h"
 #include "imaging/cDIBSection.h"
 
 namespace editor {
@@ -105,6 +106,7 @@ private:
     bool speichere(const std::string& pfad);
 
     imaging::cDIBSection mBild;
+    imaging::Bildmetadaten mMetadaten;  // the loaded photo's, for the file it is saved to
     imaging::cDIBSection mZeichnung;
     imaging::cDIBSection mSchnappschuss;
     bool mSchnappschussDa = false;

@@ -13,6 +13,7 @@
 #include "album/Ladeumgebung.h"
 #include "album/Protokoll.h"
 #include "imaging/Bildladen.h"
+#include "imaging/Bildmetadaten.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/cDIBSection.h"
@@ -227,8 +228,14 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
         }
         if (endung == ".jpg") {
             vergeben.insert(ziel);
-            speichernd.emplace_back(ziel, std::async(std::launch::async, [b = std::move(geladen), ziel, qualitaet] {
-                                        return imaging::SaveJPG(*b, ziel, qualitaet);
+            // Read before the picture is written, which may be over its source.
+            auto metadaten = imaging::Bildmetadaten::AusDatei(f);
+            speichernd.emplace_back(ziel, std::async(std::launch::async, [b = std::move(geladen), ziel, qualitaet,
+                                                                          m = std::move(metadaten)] {
+                                        if (!imaging::SaveJPG(*b, ziel, qualitaet))
+                                            return false;
+                                        m.SchreibeIn(ziel);
+                                        return true;
                                     }));
         } else {
             const bool ok = imaging::SpeichereDIB(bild, ziel, 90);  // the quality PNG and TIFF are given

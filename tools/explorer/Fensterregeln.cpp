@@ -146,10 +146,13 @@ Freigaben BerechneFreigaben(bool vorlagen, int32_t ausgewaehlt, bool ablageLeer,
     return f;
 }
 
-std::string Dateiinfo(const std::string& name, int32_t breite, int32_t hoehe, uint64_t groesse, std::time_t geaendert)
+std::string Dateiinfo(const std::string& name, int32_t breite, int32_t hoehe, uint64_t groesse, std::time_t geaendert,
+                      const std::optional<std::string>& klang)
 {
-    return "Dateiinformationen:\r\nName: " + Anzeigename(name) + "\r\nBildgröße: " + zahlText(breite < 0 ? 0 : breite) +
-           "  x " + zahlText(hoehe < 0 ? 0 : hoehe) + " Pixel\r\nDateigröße: " + zahlText(groesse) +
+    const std::string mitte = klang ? (klang->empty() ? std::string() : "\r\n" + *klang)
+                                    : "\r\nBildgröße: " + zahlText(breite < 0 ? 0 : breite) + "  x " +
+                                          zahlText(hoehe < 0 ? 0 : hoehe) + " Pixel";
+    return "Dateiinformationen:\r\nName: " + Anzeigename(name) + mitte + "\r\nDateigröße: " + zahlText(groesse) +
            " Byte\r\nDateidatum: " + DatumText(geaendert);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,9 +55,10 @@ struct Freigaben {
 [[nodiscard]] Freigaben BerechneFreigaben(bool vorlagen, int32_t ausgewaehlt, bool ablageLeer, bool kannZurueck,
                                           bool kannWeiter);
 
-// The text of the file information box; the numbers are written with a leading blank.
+// The text of the file information box; the numbers are written with a leading blank. A sound or
+// video file (`klang` given) has no picture size: its own lines (`Klangzeilen`) stand there, or none.
 [[nodiscard]] std::string Dateiinfo(const std::string& name, int32_t breite, int32_t hoehe, uint64_t groesse,
-                                    std::time_t geaendert);
+                                    std::time_t geaendert, const std::optional<std::string>& klang = std::nullopt);
 
 // The separator between a folder and a name: "" when the folder ends with '/', else "/".
 [[nodiscard]] std::string PfadTrenner(std::string_view ordner);

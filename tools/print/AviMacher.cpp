@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -42,10 +43,16 @@ album::Nachricht nichtUnterstuetzt(const std::string& pfad)
         album::Text("Diese Datei wird nicht unterstützt.", "This filetype is not supported.") + pfad);
 }
 
-bool gleichesFormat(const AviMacher& m, const cDib& dib)
+// The pictures the conversion refused, with their reasons, in one message.
+album::Nachricht abgewiesen(const std::vector<std::string>& zeilen)
 {
-    return dib.Width() == m.VideoBreite && dib.Height() == m.VideoHoehe && dib.BitCount() == m.VideoBitTiefe &&
-           dib.Compression() == m.VideoKompression;
+    std::string text = album::Text("Diese Bilder wurden nicht ins Video aufgenommen, weil sie ein anderes Format als "
+                                   "das erste Bild haben:",
+                                   "These pictures were not added to the video because their format differs from the "
+                                   "first picture's:");
+    for (const std::string& zeile : zeilen)
+        text += "\n" + zeile;
+    return {text, 64, Anwendungstitel()};
 }
 
 // The bitmap's pixels as a 24-bit section, whatever its uncompressed depth; false for a
@@ -169,6 +176,7 @@ album::Nachrichten AviMacher::Timer1_Timer(const std::string& ordner, const std:
     for (const std::string& name : dateienIn(temp))
         fs::remove(temp + name, fehler);
 
+    std::map<std::string, std::string> herkunft;  // a converted bitmap's name: the picture it came from
     const auto anzahl = std::count_if(eintraege.begin(), eintraege.end(), [](const auto& e) { return e.ausgewaehlt; });
     int64_t fertig = 0;
     Fortschritt = 0;
@@ -188,6 +196,7 @@ album::Nachrichten AviMacher::Timer1_Timer(const std::string& ordner, const std:
             try {
                 const std::string ziel = temp + UmgewandelterName(e.text);
                 platform::SavePicture(*bild.Picture(), ziel);
+                herkunft[UmgewandelterName(e.text)] = e.text;
                 mUmgewandelt.push_back(ziel);
                 gespeichert = true;
             } catch (const platform::Laufzeitfehler&) {
@@ -196,18 +205,47 @@ album::Nachrichten AviMacher::Timer1_Timer(const std::string& ordner, const std:
         if (!gespeichert)
             nachrichten.push_back(nichtUnterstuetzt(quelle));
     }
-    for (const std::string& datei : dateienIn(temp))
-        (void)album::Sammle(leseBitmap(datei), nachrichten);
+    std::vector<std::string> abgewieseneBilder;
+    for (const std::string& datei : dateienIn(temp)) {
+        std::string grund;
+        (void)album::Sammle(fuegeHinzu(temp + datei, grund), nachrichten);
+        if (!grund.empty()) {
+            const auto quelle = herkunft.find(datei);
+            abgewieseneBilder.push_back((quelle == herkunft.end() ? datei : quelle->second) + ": " + grund);
+        }
+    }
+    if (!abgewieseneBilder.empty())
+        nachrichten.push_back(abgewiesen(abgewieseneBilder));
     zeige();
     return nachrichten;
 }
 
-album::Ergebnis<bool> AviMacher::leseBitmap(const std::string& dateiname)
+std::string AviMacher::abweichung(const cDib& dib) const
 {
-    return FuegeHinzu(Arbeitsordner() + dateiname);
+    if (dib.Width() != VideoBreite || dib.Height() != VideoHoehe)
+        return album::Text("andere Größe (", "different size (") + std::to_string(dib.Width()) + " x " +
+               std::to_string(dib.Height()) + album::Text(" statt ", " instead of ") + std::to_string(VideoBreite) +
+               " x " + std::to_string(VideoHoehe) + album::Text(" Pixel)", " pixels)");
+    if (dib.BitCount() != VideoBitTiefe)
+        return album::Text("andere Farbtiefe (", "different colour depth (") + std::to_string(dib.BitCount()) +
+               album::Text(" statt ", " instead of ") + std::to_string(VideoBitTiefe) + " Bit)";
+    if (dib.Compression() != VideoKompression)
+        return album::Text("andere Kompression", "different compression");
+    return {};
 }
 
 album::Ergebnis<bool> AviMacher::FuegeHinzu(const std::string& pfad)
+{
+    std::string grund;
+    album::Ergebnis<bool> ergebnis = fuegeHinzu(pfad, grund);
+    if (!grund.empty())
+        ergebnis.nachrichten.push_back(
+            {album::Text("Das Bild passt nicht ins Video: ", "The picture does not fit the video: ") + pfad + " – " + grund,
+             64, Anwendungstitel()});
+    return ergebnis;
+}
+
+album::Ergebnis<bool> AviMacher::fuegeHinzu(const std::string& pfad, std::string& grund)
 {
     album::Ergebnis<bool> ergebnis;
     cDib dib;
@@ -223,11 +261,9 @@ album::Ergebnis<bool> AviMacher::FuegeHinzu(const std::string& pfad)
         VideoBitTiefe = dib.BitCount();
         VideoKompression = dib.Compression();
         hinzu = true;
-    } else if (gleichesFormat(*this, dib)) {
-        hinzu = true;
     } else {
-        ergebnis.nachrichten.push_back(
-            avimeldung("Gewähltes Bitmap hat ein unterschiedliches Format!", "Chosen bitmap file is a different format!", 64));
+        grund = abweichung(dib);
+        hinzu = grund.empty();
     }
     if (hinzu) {
         imgPreview = pfad;
@@ -341,7 +377,7 @@ album::Ergebnis<bool> AviMacher::SchreibeVideo(const std::string& ziel, Kompress
             cDib bild;
             // A frame that cannot be read any more, or no longer has the list's format, ends the
             // video: a repeated or broken frame would be reported as success.
-            if (!liesBild(bild, lstDIBList[i]) || !gleichesFormat(*this, bild)) {
+            if (!liesBild(bild, lstDIBList[i]) || !abweichung(bild).empty()) {
                 errno = EINVAL;
                 return false;
             }

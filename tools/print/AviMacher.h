@@ -52,11 +52,11 @@ public:
     // The conversion: every selected item of the explorer's list in `ordner` that ends in ".bmp",
     // ".jpg", "jpeg" or ".gif" is saved as a 24-bit bitmap in `AVITemp` (emptied first); every
     // other one, and one that cannot be read or saved, gets a message with its path. Then every
-    // file of `AVITemp`, sorted by name, is added to the list (`leseBitmap`). The messages of both.
+    // file of `AVITemp`, sorted by name, is added to the list. The messages of both; the pictures
+    // that do not fit the first one's format are named together in one message at the end, each
+    // with the reason.
     [[nodiscard]] album::Nachrichten Timer1_Timer(const std::string& ordner,
                                                   const std::vector<Explorereintrag>& eintraege);
-    // Adds the file of that name in `AVITemp` (after the format check).
-    [[nodiscard]] album::Ergebnis<bool> leseBitmap(const std::string& dateiname);
     // Adds a bitmap chosen in the open dialog.
     [[nodiscard]] album::Nachrichten cmdFileOpen_Click();
     void cmdClearList_Click();
@@ -66,7 +66,7 @@ public:
 
     // Adds the bitmap file to the list when it reads and has the list's format: the first one
     // accepted sets the format (width, height, depth, compression). True when it was added; a
-    // bitmap of another format comes back with a message.
+    // bitmap of another format comes back with a message naming it and the difference.
     [[nodiscard]] album::Ergebnis<bool> FuegeHinzu(const std::string& pfad);
     // Writes the video of the list to `ziel`; false, with the message why unless the list is
     // empty. The window's write command without its dialogs, and the benchmarks' entry.
@@ -96,6 +96,10 @@ public:
 
 private:
     void zeige();
+    // `FuegeHinzu` that gives a refused bitmap's reason (worded) in place of a message.
+    [[nodiscard]] album::Ergebnis<bool> fuegeHinzu(const std::string& pfad, std::string& abweichung);
+    // How the bitmap differs from the list's format; "" when it fits.
+    [[nodiscard]] std::string abweichung(const cDib& dib) const;
 
     std::vector<std::string> mUmgewandelt;  // the bitmaps this maker's conversions wrote
 };

@@ -198,8 +198,24 @@ TEST_F(Seitenspeichern, MedienKommenInDenAlbumordner)
     seite.Bilder[2].Bilddatei = pfad("alben/drin.jpg");
     seite.Bilder[3].Bilddatei = pfad("bilder/foto.jpg");
     seite.Bilder[3].Frei = -1;  // a deleted element's file is left alone
+    // A panorama's pictures (and their still pictures for the web) by the same rule.
+    testhilfe::SchreibeBytes(pfad("bilder/rund.jpg"), {6, 7});
+    testhilfe::SchreibeBytes(pfad("bilder/still.jpg"), {8});
+    seite.Panoramen.resize(3);
+    seite.Panoramen[1].MaxBild = 1;
+    seite.Panoramen[1].Panoramabilder[0].BildURL = pfad("bilder/rund.jpg");
+    seite.Panoramen[1].Panoramabilder[1].BildURL = pfad("alben/drin.jpg");
+    seite.Panoramen[1].Panoramabilder[1].AltBild = pfad("bilder/still.jpg");
+    seite.Panoramen[2].Panoramabilder[0].BildURL = pfad("bilder/rund.jpg");
+    seite.Panoramen[2].Frei = -1;
 
     EXPECT_EQ(seitenfenster::SpeicherDieseForm(slot, "Seite2", "B", false, false), Speicherausgang::Gespeichert);
+    const auto& rund = seite.Panoramen[1].Panoramabilder;
+    EXPECT_EQ(rund[0].BildURL, pfad("alben/rund.jpg"));
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/rund.jpg")), (std::vector<uint8_t>{6, 7}));
+    EXPECT_EQ(rund[1].BildURL, pfad("alben/drin.jpg"));
+    EXPECT_EQ(rund[1].AltBild, pfad("alben/still.jpg"));
+    EXPECT_EQ(seite.Panoramen[2].Panoramabilder[0].BildURL, pfad("bilder/rund.jpg"));
     EXPECT_EQ(seite.Bilder[1].Bilddatei, pfad("alben/foto.jpg"));
     EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/foto.jpg")), (std::vector<uint8_t>{1, 2, 3}));
     EXPECT_EQ(seite.Bilder[2].Bilddatei, pfad("alben/drin.jpg"));
@@ -207,6 +223,7 @@ TEST_F(Seitenspeichern, MedienKommenInDenAlbumordner)
     const auto gelesen = album::LeseSeitenDatei(pfad("alben/Seite2.apg"));
     ASSERT_TRUE(gelesen);
     EXPECT_EQ(gelesen.wert->Bilder[1].Bilddatei, pfad("alben/foto.jpg"));
+    EXPECT_EQ(gelesen.wert->Panoramen[1].Panoramabilder[0].BildURL, pfad("alben/rund.jpg"));
 }
 
 TEST_F(Seitenspeichern, KopienAndererGroesseWerdenErfragt)

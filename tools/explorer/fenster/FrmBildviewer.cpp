@@ -272,6 +272,7 @@ void FrmBildviewer::baueSteuerelemente()
     mWerkstatt = std::make_unique<Thumbwerkstatt>(
         [this] { QMetaObject::invokeMethod(this, [this] { holeFertige(); }, Qt::QueuedConnection); });
     mMenue = std::make_unique<frmMenue>(*this);
+    richteOrdnerwachtEin();
 }
 
 frmMenue& FrmBildviewer::Menue()
@@ -687,6 +688,7 @@ void FrmBildviewer::Dir1_Change()
     Picture2->Leeren();
     Picture2->update();
     fuelleOrdnerliste();
+    beobachteOrdner();
     if (ItemAnzahl() == 0)
         return;
     BerechneRaster();

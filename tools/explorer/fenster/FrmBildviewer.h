@@ -32,6 +32,7 @@
 
 class QAction;
 class QComboBox;
+class QFileSystemWatcher;
 class QItemSelectionModel;
 class QLabel;
 class QLineEdit;
@@ -97,6 +98,10 @@ public:
     [[nodiscard]] const std::string& Dir1Path() const { return mPfad; }
     void SetzeDir1Path(const std::string& pfad);  // runs the folder change when the path differs
     void Dir1_Change();
+    // The shown folder changed on disk (a tool or another program wrote, replaced or removed
+    // files): listed again with its selection and scroll position, the thumbnails drawn anew.
+    // Called by the folder watch once a burst of changes has settled.
+    void OrdnerAufPlatteGeaendert();
     void Drive1_Change(const std::string& laufwerk);
     void FuelleDateiliste(const std::string& ordner, const std::string& muster);
     void cmbPattern_Click();
@@ -292,6 +297,12 @@ private:
     uint64_t mGeneration = 0;
     int32_t mThumbZaehler = 0;  // the item the background filling checks next
     bool mZeitfehlerGemeldet = false;
+
+    // The folder watch: the shown folder and its listed files; changes are gathered for a moment.
+    void richteOrdnerwachtEin();
+    void beobachteOrdner();
+    QFileSystemWatcher* mWaechter = nullptr;
+    QTimer* mWaechterTakt = nullptr;
 };
 
 }  // namespace explorer

@@ -21,6 +21,8 @@
 #include "album/Kern.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
+#include "tools/explorer/Klanginfo.h"
+#include "tools/explorer/Medienvorschau.h"
 #include "tools/explorer/Thumbcache.h"
 #include "tools/explorer/Thumbordner.h"
 #include "tools/explorer/fenster/Dateiliste.h"
@@ -126,8 +128,11 @@ void FrmBildviewer::zeigeDateiinfo(int32_t item)
     struct stat s {};
     if (::stat(vollerPfad(name).c_str(), &s) != 0)
         return;  // the box keeps its text
+    // A sound or video has no picture size (its thumbnail is an icon): the sound's own data, or nothing.
+    const std::optional<std::string> klang =
+        IstMediendatei(name) ? std::optional(Klangzeilen(LiesKlangangaben(vollerPfad(name)))) : std::nullopt;
     TxtFileinfo->setPlainText(QString::fromStdString(
-        Dateiinfo(name, breite, hoehe, static_cast<uint64_t>(s.st_size), s.st_mtime)));
+        Dateiinfo(name, breite, hoehe, static_cast<uint64_t>(s.st_size), s.st_mtime, klang)));
 }
 
 void FrmBildviewer::ListView1_ItemClick(int32_t item)

@@ -1,0 +1,194 @@
+#include "imaging/Bildmetadaten.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+
+#include <algorithm>
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+#include <exiv2/exiv2.hpp>
+
+namespace imaging {
+
+struct Bildmetadaten::Daten {
+    Exiv2::ExifData exif;
+    Exiv2::IptcData iptc;
+    Exiv2::XmpData xmp;
+    std::vector<uint8_t> icc;
+};
+
+namespace {
+
+// Largest side of a thumbnail made anew: the EXIF thumbnail must fit one 64 KB segment with the rest.
+constexpr int kThumbSeite = 160;
+
+// The XMP toolkit must be set up once before threads use it (batch runs write in parallel), and
+// exiv2's warnings about odd files belong to no terminal.
+void richteEin()
+{
+    static std::once_flag einmal;
+    std::call_once(einmal, [] {
+        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+        Exiv2::XmpParser::initialize();
+    });
+}
+
+// Tags of the source's first directory that describe how its own pixels were stored (a TIFF's
+// strips, tiles and samples): in the written JPEG they would describe nothing that is there.
+constexpr const char* kBildaufbau[] = {
+    "Exif.Image.ImageWidth",       "Exif.Image.ImageLength",      "Exif.Image.BitsPerSample",
+    "Exif.Image.Compression",      "Exif.Image.PhotometricInterpretation", "Exif.Image.StripOffsets",
+    "Exif.Image.SamplesPerPixel",  "Exif.Image.RowsPerStrip",     "Exif.Image.StripByteCounts",
+    "Exif.Image.PlanarConfiguration", "Exif.Image.TileWidth",     "Exif.Image.TileLength",
+    "Exif.Image.TileOffsets",      "Exif.Image.TileByteCounts",
+};
+
+void loesche(Exiv2::ExifData& exif, const char* schluessel)
+{
+    const auto it = exif.findKey(Exiv2::ExifKey(schluessel));
+    if (it != exif.end())
+        exif.erase(it);
+}
+
+// A small JPEG of the written picture, decoded at a reduced size; empty when it cannot be made.
+QByteArray vorschau(const platform::Bytes& jpeg, int breite, int hoehe)
+{
+    QByteArray roh = QByteArray::fromRawData(reinterpret_cast<const char*>(jpeg.data()), qsizetype(jpeg.size()));
+    QBuffer ein(&roh);
+    QImageReader leser(&ein, "jpeg");
+    const double mass = std::min(1.0, double(kThumbSeite) / std::max(breite, hoehe));
+    leser.setScaledSize(QSize(std::max(1, int(breite * mass + 0.5)), std::max(1, int(hoehe * mass + 0.5))));
+    const QImage klein = leser.read();
+    QByteArray aus;
+    if (klein.isNull())
+        return aus;
+    QBuffer ziel(&aus);
+    ziel.open(QIODevice::WriteOnly);
+    if (!klein.save(&ziel, "JPG", 75))
+        aus.clear();
+    return aus;
+}
+
+// The EXIF of the source as the written picture needs it: upright, its own pixel sizes, a thumbnail of
+// the written pixels where the source had one.
+Exiv2::ExifData angepasst(Exiv2::ExifData exif, const platform::Bytes& jpeg, int breite, int hoehe)
+{
+    for (const char* k : kBildaufbau)
+        loesche(exif, k);
+    exif["Exif.Image.Orientation"] = uint16_t(1);
+    exif["Exif.Photo.PixelXDimension"] = uint32_t(breite);
+    exif["Exif.Photo.PixelYDimension"] = uint32_t(hoehe);
+    const bool hatteVorschau = Exiv2::ExifThumbC(exif).copy().size_ > 0;
+    Exiv2::ExifThumb thumb(exif);
+    thumb.erase();
+    if (hatteVorschau) {
+        const QByteArray neu = vorschau(jpeg, breite, hoehe);
+        if (!neu.isEmpty())
+            thumb.setJpegThumbnail(reinterpret_cast<const Exiv2::byte*>(neu.constData()), long(neu.size()));
+    }
+    return exif;
+}
+
+Exiv2::XmpData angepasst(Exiv2::XmpData xmp, int breite, int hoehe)
+{
+    const auto setze = [&xmp](const char* schluessel, const std::string& wert) {
+        if (xmp.findKey(Exiv2::XmpKey(schluessel)) != xmp.end())
+            xmp[schluessel] = wert;
+    };
+    setze("Xmp.tiff.Orientation", "1");
+    setze("Xmp.tiff.ImageWidth", std::to_string(breite));
+    setze("Xmp.tiff.ImageLength", std::to_string(hoehe));
+    setze("Xmp.exif.PixelXDimension", std::to_string(breite));
+    setze("Xmp.exif.PixelYDimension", std::to_string(hoehe));
+    return xmp;
+}
+
+}  // namespace
+
+Bildmetadaten Bildmetadaten::AusDatei(const std::string& pfad)
+{
+    const auto bytes = platform::LeseDatei(pfad);
+    return bytes ? AusBytes(*bytes) : Bildmetadaten();
+}
+
+Bildmetadaten Bildmetadaten::AusBytes(const platform::Bytes& bild)
+{
+    Bildmetadaten m;
+    if (bild.empty())
+        return m;
+    richteEin();
+    try {
+        auto quelle = Exiv2::ImageFactory::open(bild.data(), long(bild.size()));
+        quelle->readMetadata();
+        auto d = std::make_shared<Daten>();
+        d->exif = quelle->exifData();
+        d->iptc = quelle->iptcData();
+        d->xmp = quelle->xmpData();
+        if (quelle->iccProfileDefined()) {
+            const Exiv2::DataBuf* icc = quelle->iccProfile();
+            d->icc.assign(icc->pData_, icc->pData_ + icc->size_);
+        }
+        if (!d->exif.empty() || !d->iptc.empty() || !d->xmp.empty() || !d->icc.empty())
+            m.mDaten = std::move(d);
+    } catch (const std::exception&) {
+        // no metadata to take
+    }
+    return m;
+}
+
+std::optional<platform::Bytes> Bildmetadaten::In(const platform::Bytes& jpeg) const
+{
+    if (jpeg.empty())
+        return std::nullopt;
+    richteEin();
+    try {
+        auto bild = Exiv2::ImageFactory::open(jpeg.data(), long(jpeg.size()));
+        if (bild->imageType() != Exiv2::ImageType::jpeg)
+            return std::nullopt;
+        bild->readMetadata();
+        if (!mDaten)
+            return jpeg;
+        const int breite = bild->pixelWidth();
+        const int hoehe = bild->pixelHeight();
+        if (breite <= 0 || hoehe <= 0)
+            return std::nullopt;
+        bild->setExifData(mDaten->exif.empty() ? Exiv2::ExifData() : angepasst(mDaten->exif, jpeg, breite, hoehe));
+        bild->setIptcData(mDaten->iptc);
+        bild->setXmpData(angepasst(mDaten->xmp, breite, hoehe));
+        if (!mDaten->icc.empty()) {
+            Exiv2::DataBuf icc(mDaten->icc.data(), long(mDaten->icc.size()));
+            bild->setIccProfile(icc, false);
+        }
+        bild->writeMetadata();
+        Exiv2::BasicIo& io = bild->io();
+        if (io.open() != 0)
+            return std::nullopt;
+        platform::Bytes aus(size_t(io.size()));
+        const long gelesen = io.read(aus.data(), long(aus.size()));
+        io.close();
+        if (gelesen != long(aus.size()))
+            return std::nullopt;
+        return aus;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool Bildmetadaten::SchreibeIn(const std::string& jpegPfad) const
+{
+    if (!mDaten)
+        return true;
+    const auto bytes = platform::LeseDatei(jpegPfad);
+    if (!bytes)
+        return false;
+    const bool jpeg = bytes->size() >= 3 && (*bytes)[0] == 0xFF && (*bytes)[1] == 0xD8 && (*bytes)[2] == 0xFF;
+    if (!jpeg)
+        return true;
+    const auto neu = In(*bytes);
+    return neu && !platform::SchreibeAtomar(jpegPfad, *neu);
+}
+
+}  // namespace imaging

@@ -1,0 +1,40 @@
+#pragma once
+// The metadata a photo carries beside its pixels — EXIF (camera, date taken, exposure, GPS), the
+// ICC colour profile, IPTC and XMP — taken from a source picture and put into a JPEG the program
+// wrote from it, so a retouched, resized, split or turned photo still says how, when and where it
+// was taken. The written pixels are upright, so the orientation then says upright, the pixel
+// sizes are the written ones, and an EXIF thumbnail is made anew from the written picture. The
+// source is read before the tool writes, as a tool may write over it. Read and written through
+// exiv2; outside data throughout: a file exiv2 cannot read simply has no metadata.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/Dateien.h"
+
+namespace imaging {
+
+class Bildmetadaten {
+public:
+    // The file's metadata; none for a file without any or one that cannot be read.
+    [[nodiscard]] static Bildmetadaten AusDatei(const std::string& pfad);
+    [[nodiscard]] static Bildmetadaten AusBytes(const platform::Bytes& bild);
+
+    [[nodiscard]] bool Leer() const { return !mDaten; }
+
+    // The JPEG stream with these metadata in place of its own; none for a stream that is no JPEG
+    // or that exiv2 cannot write.
+    [[nodiscard]] std::optional<platform::Bytes> In(const platform::Bytes& jpeg) const;
+    // Puts them into the JPEG file the program has just written, through a temporary file. True
+    // when written; also true with nothing to write or for a file that is no JPEG (PNG, TIFF, BMP
+    // keep what their writer gave them). False when the file could not be read or written: the
+    // picture then stays as its writer left it.
+    bool SchreibeIn(const std::string& jpegPfad) const;
+
+private:
+    struct Daten;
+    std::shared_ptr<const Daten> mDaten;
+};
+
+}  // namespace imaging

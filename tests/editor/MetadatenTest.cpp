@@ -1,0 +1,116 @@
+// A camera photo (turned a quarter by its EXIF orientation) through every photo tool that writes
+// pictures: Photo Design's batch run, batch resize, red-eye and splitting each write JPEGs that keep
+// the camera's EXIF, ICC profile, IPTC and XMP, say upright, and carry the written pixel sizes and a
+// thumbnail of the written pixels — also where the tool writes over the photo itself.
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "album/Kern.h"
+#include "imaging/Bildspeichern.h"
+#include "support/Fotometadaten.h"
+#include "support/TestUmgebung.h"
+#include "tests/explorer/Bilder.h"
+#include "tools/editor/Bildteilen.h"
+#include "tools/editor/Groessenlauf.h"
+#include "tools/editor/RotAugeModell.h"
+#include "tools/editor/Stapellauf.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class MetadatenTest : public testhilfe::AlbumTest {
+protected:
+    // 64 x 48 as stored, orientation 6: shown (and written by the tools) 48 wide and 64 high.
+    std::string foto(const std::string& name)
+    {
+        fs::create_directories(fs::path(pfad(name)).parent_path());
+        const auto dib = explorertest::Bild(64, 48, [](int32_t x, int32_t y) {
+            return explorertest::Farbe{static_cast<uint8_t>(3 * x), static_cast<uint8_t>(4 * y), 90};
+        });
+        EXPECT_TRUE(imaging::SpeichereDIB(*dib, pfad(name), 95));
+        testhilfe::SchreibeKamerametadaten(pfad(name), 6);
+        return pfad(name);
+    }
+    // What every written file must say.
+    static void pruefe(const std::string& datei)
+    {
+        SCOPED_TRACE(datei);
+        const auto a = testhilfe::LiesFotoangaben(datei);
+        EXPECT_EQ(a.marke, "Brennweite Optik");
+        EXPECT_EQ(a.aufnahme, "2019:07:14 18:03:22");
+        EXPECT_EQ(a.belichtung, "1/250");
+        EXPECT_EQ(a.breitengrad, "48/1 8/1 1234/100");
+        EXPECT_EQ(a.ausrichtung, 1);
+        EXPECT_EQ(a.xmpAusrichtung, 1);
+        EXPECT_EQ(std::pair(a.pixelBreite, a.pixelHoehe), std::pair(a.bildBreite, a.bildHoehe));
+        // The thumbnail shows the written picture: its sides in the same proportion.
+        ASSERT_GT(a.thumbBreite, 0);
+        EXPECT_NEAR(double(a.thumbBreite) / a.thumbHoehe, double(a.bildBreite) / a.bildHoehe, 0.1);
+        EXPECT_TRUE(a.icc);
+        EXPECT_EQ(a.iptcTitel, "Abendlicht am See");
+        EXPECT_EQ(a.xmpUrheber, "Ida Sommer");
+    }
+};
+
+TEST_F(MetadatenTest, FotodesignStapellauf)
+{
+    for (const bool ueberschreiben : {false, true}) {
+        SCOPED_TRACE(ueberschreiben);
+        const std::string quelle = foto(ueberschreiben ? "ort/bild.jpg" : "neu/bild.jpg");
+        editor::Stapeloptionen o;
+        o.ueberschreiben = ueberschreiben;
+        o.verzeichnis = pfad("aus");
+        o.nameAnhaengen = "Neu";
+        fs::create_directories(pfad("aus"));
+        int32_t fortschritt = 0;
+        editor::Stapellauf lauf(fortschritt);
+        const auto e = lauf.Starte({quelle}, {"Kontrast(5)"}, o);
+        ASSERT_EQ(e.geschrieben.size(), 1u);
+        EXPECT_EQ(e.geschrieben[0] == quelle, ueberschreiben);
+        pruefe(e.geschrieben[0]);
+        EXPECT_EQ(testhilfe::LiesFotoangaben(e.geschrieben[0]).bildBreite, 48);
+    }
+}
+
+TEST_F(MetadatenTest, StapelgroesseAenderung)
+{
+    for (const bool ueberschreiben : {false, true}) {
+        SCOPED_TRACE(ueberschreiben);
+        const std::string quelle = foto(ueberschreiben ? "ort/bild.jpg" : "neu/bild.jpg");
+        editor::Groessenwahl wahl;
+        wahl.txtBreitePozent = wahl.txtHoeheProzent = "50";
+        wahl.chkOriginaleUeberschreiben = ueberschreiben;
+        album::Nachrichten meldungen;
+        const auto ziele = album::Sammle(editor::AendereGroessen(wahl, {quelle, quelle}), meldungen);
+        EXPECT_TRUE(meldungen.empty());
+        for (const std::string& ziel : ziele) {
+            pruefe(ziel);
+            EXPECT_EQ(testhilfe::LiesFotoangaben(ziel).bildHoehe, ueberschreiben && ziel == ziele.back() ? 16 : 32);
+        }
+    }
+}
+
+TEST_F(MetadatenTest, RoteAugenUndTeilen)
+{
+    const std::string quelle = foto("rot/bild.jpg");
+    editor::RotAugeModell rot;
+    ASSERT_TRUE(rot.Lade(quelle));
+    ASSERT_TRUE(rot.cmdSpeichern_Click());
+    pruefe(quelle);
+
+    const std::string teil = foto("teile/bild.jpg");
+    ASSERT_TRUE(editor::TeileBilder({teil}, "2", "1", 0).wert);
+    int kacheln = 0;
+    for (const auto& e : fs::directory_iterator(pfad("teile")))
+        if (e.path().string() != teil) {
+            pruefe(e.path().string());
+            EXPECT_EQ(testhilfe::LiesFotoangaben(e.path().string()).bildBreite, 24);
+            ++kacheln;
+        }
+    EXPECT_EQ(kacheln, 2);
+}
+
+}  // namespace

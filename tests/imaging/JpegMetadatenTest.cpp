@@ -1,0 +1,73 @@
+// The JPEG turns carry a camera photo's metadata: the lossless turn and the turn that encodes anew
+// (for a picture whose size is no whole number of blocks) both leave the camera data, the profile,
+// IPTC and XMP in place, say upright, and give the turned sizes and a turned thumbnail. A picture
+// that is no JPEG, or a source without metadata, gets nothing.
+
+#include <gtest/gtest.h>
+
+#include "imaging/Bildmetadaten.h"
+#include "imaging/JpegSchreiber.h"
+#include "platform/Dateien.h"
+#include "support/Fotometadaten.h"
+#include "support/TestUmgebung.h"
+#include "tests/imaging/Testbilder.h"
+
+namespace {
+
+class JpegMetadatenTest : public testhilfe::AlbumTest {};
+
+TEST_F(JpegMetadatenTest, DrehenBehaeltDieKameradaten)
+{
+    struct Fall {
+        int breite, hoehe;
+        imaging::Randbloecke rand;
+    };
+    for (const Fall f : {Fall{64, 48, imaging::Randbloecke::Abbrechen}, Fall{60, 45, imaging::Randbloecke::NeuKodieren}}) {
+        SCOPED_TRACE(f.breite);
+        const std::string datei = pfad("foto.jpg");
+        testbilder::SchreibeJpeg(datei, f.breite, f.hoehe);
+        testhilfe::SchreibeKamerametadaten(datei, 1);
+        imaging::frmGDIPlusRotateJPGLoosless dreher;
+        dreher.Form_Load();
+        ASSERT_EQ(dreher.SaveAsRotatedJpgLossless("JpgTransformRotate90", "foto.jpg", mOrdner,
+                                                  [&](const std::string&) { return f.rand; }),
+                  imaging::Drehergebnis::Gedreht);
+        const auto a = testhilfe::LiesFotoangaben(datei);
+        EXPECT_EQ(std::pair(a.bildBreite, a.bildHoehe), std::pair(f.hoehe, f.breite));
+        EXPECT_EQ(std::pair(a.pixelBreite, a.pixelHoehe), std::pair(f.hoehe, f.breite));
+        EXPECT_LT(a.thumbBreite, a.thumbHoehe);
+        EXPECT_EQ(a.ausrichtung, 1);
+        EXPECT_EQ(a.marke, "Brennweite Optik");
+        EXPECT_EQ(a.aufnahme, "2019:07:14 18:03:22");
+        EXPECT_TRUE(a.icc);
+        EXPECT_EQ(a.iptcTitel, "Abendlicht am See");
+        EXPECT_EQ(a.xmpUrheber, "Ida Sommer");
+    }
+}
+
+TEST_F(JpegMetadatenTest, NurJpegUndNurWoEtwasZuUebernehmenIst)
+{
+    const std::string quelle = pfad("quelle.jpg");
+    testbilder::SchreibeJpeg(quelle, 32, 16);
+    testhilfe::SchreibeKamerametadaten(quelle, 1);
+    const auto metadaten = imaging::Bildmetadaten::AusDatei(quelle);
+    ASSERT_FALSE(metadaten.Leer());
+    // A PNG target keeps what its writer gave it; the stream is no JPEG to put them in.
+    testbilder::SchreibeFreeImage(pfad("ziel.png"), 8, 8, false);
+    const auto png = platform::LeseDatei(pfad("ziel.png"));
+    EXPECT_TRUE(metadaten.SchreibeIn(pfad("ziel.png")));
+    EXPECT_EQ(platform::LeseDatei(pfad("ziel.png")), png);
+    EXPECT_FALSE(metadaten.In(*png));
+    // A source without metadata (or none at all) leaves the written file byte for byte.
+    testbilder::SchreibeJpeg(pfad("ohne.jpg"), 16, 16);
+    testbilder::SchreibeJpeg(pfad("ziel.jpg"), 16, 16);
+    const auto vorher = platform::LeseDatei(pfad("ziel.jpg"));
+    EXPECT_TRUE(imaging::Bildmetadaten::AusDatei(pfad("ohne.jpg")).Leer());
+    EXPECT_TRUE(imaging::Bildmetadaten::AusDatei(pfad("fehlt.jpg")).Leer());
+    EXPECT_TRUE(imaging::Bildmetadaten::AusDatei(pfad("ohne.jpg")).SchreibeIn(pfad("ziel.jpg")));
+    EXPECT_EQ(platform::LeseDatei(pfad("ziel.jpg")), vorher);
+    // Damaged data is no JPEG to write into.
+    EXPECT_FALSE(metadaten.In(platform::Bytes{0xFF, 0xD8, 0xFF, 0xE0, 0, 2}));
+}
+
+}  // namespace

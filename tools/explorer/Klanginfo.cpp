@@ -1,0 +1,116 @@
+#include "tools/explorer/Klanginfo.h"
+
+#include <unistd.h>
+
+#include <sndfile.h>
+
+#include <array>
+#include <cstdio>
+
+#include "album/Kern.h"
+#include "platform/Dateien.h"
+
+namespace explorer {
+
+namespace {
+
+std::string kanaele(int anzahl)
+{
+    if (anzahl == 1)
+        return "Mono";
+    if (anzahl == 2)
+        return "Stereo";
+    return std::to_string(anzahl) + album::Text(" Kanäle", " channels");
+}
+
+std::string bittiefe(int format)
+{
+    switch (format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_U8:
+    case SF_FORMAT_PCM_S8: return ", 8 Bit";
+    case SF_FORMAT_PCM_16: return ", 16 Bit";
+    case SF_FORMAT_PCM_24: return ", 24 Bit";
+    case SF_FORMAT_PCM_32:
+    case SF_FORMAT_FLOAT: return ", 32 Bit";
+    default: return "";
+    }
+}
+
+std::string hauptformat(int format)
+{
+    switch (format & SF_FORMAT_TYPEMASK) {
+    case SF_FORMAT_WAV:
+    case SF_FORMAT_WAVEX:
+    case SF_FORMAT_RF64: return "WAV";
+    case SF_FORMAT_MPEG: {
+        const int art = format & SF_FORMAT_SUBMASK;
+        return art == SF_FORMAT_MPEG_LAYER_I ? "MP1" : art == SF_FORMAT_MPEG_LAYER_II ? "MP2" : "MP3";
+    }
+    default: return {};
+    }
+}
+
+// A standard MIDI file's header: format type and track count; the length is not in it.
+std::optional<Klangangaben> midi(int fd)
+{
+    std::array<unsigned char, 14> kopf{};
+    if (::read(fd, kopf.data(), kopf.size()) != ssize_t(kopf.size()) || kopf[0] != 'M' || kopf[1] != 'T' ||
+        kopf[2] != 'h' || kopf[3] != 'd')
+        return std::nullopt;
+    const int typ = kopf[8] << 8 | kopf[9];
+    const int spuren = kopf[10] << 8 | kopf[11];
+    return Klangangaben{std::nullopt, std::string("MIDI, ") + album::Text("Typ ", "type ") + std::to_string(typ) + ", " +
+                                          std::to_string(spuren) +
+                                          (spuren == 1 ? album::Text(" Spur", " track") : album::Text(" Spuren", " tracks"))};
+}
+
+}  // namespace
+
+std::optional<Klangangaben> LiesKlangangaben(const std::string& pfad)
+{
+    const int fd = platform::OeffneZumLesen(pfad);
+    if (fd < 0)
+        return std::nullopt;
+    if (auto m = midi(fd)) {
+        ::close(fd);
+        return m;
+    }
+    if (::lseek(fd, 0, SEEK_SET) != 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    SF_INFO info{};
+    SNDFILE* datei = sf_open_fd(fd, SFM_READ, &info, SF_TRUE);  // closes the descriptor
+    if (!datei)
+        return std::nullopt;
+    sf_close(datei);
+    const std::string format = hauptformat(info.format);
+    if (format.empty() || info.samplerate <= 0 || info.channels <= 0)
+        return std::nullopt;
+    Klangangaben a;
+    if (info.frames > 0)
+        a.laengeMs = int64_t(info.frames) * 1000 / info.samplerate;
+    a.format = format + ", " + std::to_string(info.samplerate) + " Hz" + bittiefe(info.format) + ", " + kanaele(info.channels);
+    return a;
+}
+
+std::string Klangzeilen(const std::optional<Klangangaben>& angaben)
+{
+    if (!angaben)
+        return {};
+    std::string zeilen;
+    if (angaben->laengeMs) {
+        const int64_t s = (*angaben->laengeMs + 500) / 1000;
+        std::array<char, 32> zeit{};
+        if (s >= 3600)
+            std::snprintf(zeit.data(), zeit.size(), "%lld:%02lld:%02lld", static_cast<long long>(s / 3600),
+                          static_cast<long long>(s / 60 % 60), static_cast<long long>(s % 60));
+        else
+            std::snprintf(zeit.data(), zeit.size(), "%02lld:%02lld", static_cast<long long>(s / 60),
+                          static_cast<long long>(s % 60));
+        zeilen = std::string(album::Text("Länge: ", "Length: ")) + zeit.data() + "\r\n";
+    }
+    return zeilen + "Format: " + angaben->format;
+}
+
+}  // namespace explorer

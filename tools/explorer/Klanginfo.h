@@ -1,0 +1,24 @@
+#pragma once
+// What the explorer's file information says about a sound file in place of a picture size: its
+// length and format as far as the file tells them. Wave and MPEG audio are read through
+// libsndfile, a MIDI file's header by hand (its length would need the whole song played through).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace explorer {
+
+struct Klangangaben {
+    std::optional<int64_t> laengeMs;  // none when the file does not tell
+    std::string format;               // "WAV, 44100 Hz, 16 Bit, Stereo", "MIDI, Typ 1, 5 Spuren", …
+};
+
+// The file's sound data; none for a file that is no readable sound.
+[[nodiscard]] std::optional<Klangangaben> LiesKlangangaben(const std::string& pfad);
+
+// The information lines ("Länge: 01:05", "Format: …", in the user's language, separated by "\r\n");
+// "" for no sound data.
+[[nodiscard]] std::string Klangzeilen(const std::optional<Klangangaben>& angaben);
+
+}  // namespace explorer
