@@ -4,6 +4,7 @@
 // a hang, and a track's wave file holds no more than the BIN file.
 
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstddef>

@@ -114,6 +114,8 @@ public:
     {
         if (!mOffen)
             return;
+        if (mAusgang->SollMelden())  // the output may have gone since the file was opened
+            melde(ui::KeinAudioausgangText());
         mSpieler->setPosition(abMs);
         mSpieler->play();
     }
