@@ -196,7 +196,12 @@ private:
                     return false;
                 if (vorbereitung->exchange(prozent) != prozent)
                     QMetaObject::invokeMethod(
-                        streifen, [=, this] { if (streifen && auftrag == *stand) meldeStatus(); }, Qt::QueuedConnection);
+                        QCoreApplication::instance(),
+                        [=, this] {
+                            if (streifen && auftrag == *stand)
+                                meldeStatus();
+                        },
+                        Qt::QueuedConnection);
                 return true;
             };
             std::string wav, fehler, hinweis;
@@ -211,7 +216,7 @@ private:
                 hinweis = w.gekuerzt ? platform::MidiGekuerztText(englisch) : "";
             }
             QMetaObject::invokeMethod(
-                streifen,
+                QCoreApplication::instance(),
                 [=, this] {
                     if (!streifen || !mOffen || auftrag != *stand)
                         return;
@@ -235,7 +240,9 @@ private:
         if (!mSpieler)
             return;
         if (!mAusgang->Vorhanden()) {
-            delete mSpieler->audioOutput();
+            QAudioOutput* weg = mSpieler->audioOutput();
+            mSpieler->setAudioOutput(nullptr);
+            delete weg;
         } else if (QAudioOutput* ausgang = mSpieler->audioOutput()) {
             ausgang->setDevice(QMediaDevices::defaultAudioOutput());
         } else {
