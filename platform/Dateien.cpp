@@ -105,7 +105,7 @@ std::optional<std::string> aufgeloest(const std::string& pfad, DateiFehler& f)
 
 }  // namespace
 
-int OeffneZumLesen(const std::string& pfad, DateiFehler* fehlerAus)
+int OeffneZumLesen(const std::string& pfad, DateiFehler* fehlerAus, Lesbar art)
 {
     auto scheitern = [&](int nummer) {
         if (fehlerAus)
@@ -120,7 +120,7 @@ int OeffneZumLesen(const std::string& pfad, DateiFehler* fehlerAus)
     struct stat info {};
     if (::fstat(d.fd, &info) != 0)
         return scheitern(errno);
-    if (!S_ISREG(info.st_mode))
+    if (!S_ISREG(info.st_mode) && !(art == Lesbar::DateiOderBlockgeraet && S_ISBLK(info.st_mode)))
         return scheitern(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
     return std::exchange(d.fd, -1);
 }

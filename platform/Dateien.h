@@ -19,9 +19,13 @@ struct DateiFehler {
     int nummer = 0;            // errno; EACCES for a read-only target, EPERM for one owned by another user
 };
 
-// Opens a regular file for reading and returns its descriptor, which the caller closes; -1 and
-// the error otherwise. It never waits: a named pipe or device of that name is refused.
-[[nodiscard]] int OeffneZumLesen(const std::string& pfad, DateiFehler* fehler = nullptr);
+// What a reader may open: regular files only, or a disc drive's block device too.
+enum class Lesbar { Datei, DateiOderBlockgeraet };
+
+// Opens a regular file (or, where asked, a block device) for reading and returns its descriptor,
+// which the caller closes; -1 and the error otherwise. It never waits: a named pipe, socket or
+// character device of that name is refused.
+[[nodiscard]] int OeffneZumLesen(const std::string& pfad, DateiFehler* fehler = nullptr, Lesbar art = Lesbar::Datei);
 
 // Reads the whole file; only regular files are read, and files above `grenze` bytes are refused
 // (so a reader never allocates for a huge foreign file).

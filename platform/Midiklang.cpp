@@ -1,5 +1,6 @@
 #include "platform/Midiklang.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -25,7 +26,6 @@ constexpr int kStille = 16;
 struct Synth {
     fluid_settings_t* einstellungen = nullptr;
     fluid_synth_t* synth = nullptr;
-    fluid_player_t* spieler = nullptr;
     Synth()
     {
         // The library would print its complaints about a damaged file on the terminal.
@@ -42,8 +42,6 @@ struct Synth {
     }
     ~Synth()
     {
-        if (spieler)
-            delete_fluid_player(spieler);
         if (synth)
             delete_fluid_synth(synth);
         if (einstellungen)
@@ -52,6 +50,25 @@ struct Synth {
     Synth(const Synth&) = delete;
     Synth& operator=(const Synth&) = delete;
 };
+
+// One song's player on the synthesiser; its end leaves the synthesiser silent for the next song.
+struct Spieler {
+    fluid_synth_t* synth;
+    fluid_player_t* spieler;
+    explicit Spieler(fluid_synth_t* s) : synth(s), spieler(new_fluid_player(s)) {}
+    ~Spieler()
+    {
+        if (spieler) {
+            fluid_player_stop(spieler);
+            delete_fluid_player(spieler);
+        }
+        fluid_synth_system_reset(synth);
+    }
+    Spieler(const Spieler&) = delete;
+    Spieler& operator=(const Spieler&) = delete;
+};
+
+bool istMidi(const Bytes& bytes) { return bytes.size() >= 14 && std::memcmp(bytes.data(), "MThd", 4) == 0; }
 
 }  // namespace midiklang
 
@@ -69,8 +86,16 @@ std::string MidiFehlertext(Midifehler fehler, bool englisch)
     case Midifehler::Schreiben:
         return englisch ? "The MIDI sound cannot be prepared for playing."
                         : "Der MIDI-Klang kann nicht zum Abspielen vorbereitet werden.";
+    case Midifehler::Abgebrochen:
+        return englisch ? "Preparing the MIDI sound was stopped." : "Das Vorbereiten des MIDI-Klangs wurde abgebrochen.";
     }
     return {};
+}
+
+std::string MidiGekuerztText(bool englisch)
+{
+    return englisch ? "The MIDI file plays longer than 20 minutes: its first 20 minutes sound."
+                    : "Die MIDI-Datei spielt länger als 20 Minuten: es erklingen ihre ersten 20 Minuten.";
 }
 
 std::string FindeKlangschrift()
@@ -85,10 +110,110 @@ std::string FindeKlangschrift()
     return {};
 }
 
-Midiwandlung RendereMidi(const std::string& midi, const std::string& klangschrift, const std::string& ziel,
-                         double grenzeSekunden)
+Midisynth::Midisynth(const std::string& klangschrift)
+{
+    if (klangschrift.empty())
+        return;
+    auto synth = std::make_unique<midiklang::Synth>();
+    if (synth->synth && fluid_synth_sfload(synth->synth, klangschrift.c_str(), 1) != FLUID_FAILED)
+        mSynth = std::move(synth);
+    mKlangschrift = klangschrift;
+}
+
+Midisynth::~Midisynth() = default;
+
+Midiwandlung Midisynth::Rendere(const Bytes& midi, const std::string& ziel, double grenzeSekunden,
+                                const Klangfortschritt& fortschritt)
 {
     using namespace midiklang;
+    Midiwandlung ergebnis;
+    if (!istMidi(midi)) {
+        ergebnis.fehler = Midifehler::Beschaedigt;
+        return ergebnis;
+    }
+    if (!mSynth) {
+        ergebnis.fehler = Midifehler::KeineKlangschrift;
+        ergebnis.detail = mKlangschrift;
+        return ergebnis;
+    }
+    Spieler s(mSynth->synth);
+    if (!s.spieler || fluid_player_add_mem(s.spieler, midi.data(), midi.size()) != FLUID_OK ||
+        fluid_player_play(s.spieler) != FLUID_OK) {
+        ergebnis.fehler = Midifehler::Beschaedigt;
+        return ergebnis;
+    }
+
+    const auto grenze = static_cast<uint64_t>(grenzeSekunden * kRate);
+    bool klingt = false, abgebrochen = false;
+    const auto schreibfehler = SchreibeAtomarDurch(ziel, [&](int fd) {
+        if (!SchreibeAlles(fd, WavKopf(0, kRate, kKanaele).data(), 44))
+            return false;
+        std::vector<int16_t> block(static_cast<size_t>(kBlock) * kKanaele);
+        const std::vector<int16_t> stille(block.size(), 0);
+        uint64_t frames = 0;        // rendered
+        uint64_t geschrieben = 0;   // in the file: up to the end of the last block that sounded
+        uint64_t nachklang = 0;
+        int prozent = 0;
+        bool amEnde = false;  // the song's last event is past
+        while (frames < grenze && nachklang < static_cast<uint64_t>(kNachklang * kRate)) {
+            // The player reports its end a few seconds after the last event; the tick tells at once.
+            const int tick = fluid_player_get_current_tick(s.spieler);
+            const int gesamt = fluid_player_get_total_ticks(s.spieler);
+            amEnde = fluid_player_get_status(s.spieler) != FLUID_PLAYER_PLAYING || tick >= gesamt;
+            if (amEnde)
+                nachklang += kBlock;
+            if (fortschritt) {
+                const double anteil = std::max(static_cast<double>(tick) / std::max(1, gesamt),
+                                               static_cast<double>(frames) / static_cast<double>(grenze));
+                prozent = std::max(prozent, std::min(100, static_cast<int>(anteil * 100)));
+                if (!fortschritt(prozent)) {
+                    abgebrochen = true;
+                    errno = ECANCELED;
+                    return false;
+                }
+            }
+            fluid_synth_write_s16(mSynth->synth, kBlock, block.data(), 0, kKanaele, block.data(), 1, kKanaele);
+            frames += kBlock;
+            // The synthesiser dithers: silence is a sample or two either side of 0.
+            if (std::none_of(block.begin(), block.end(), [](int16_t probe) { return std::abs(probe) > kStille; }))
+                continue;
+            klingt = true;
+            // The silence since the last sound goes in only now that sound follows it.
+            for (; geschrieben + kBlock < frames; geschrieben += kBlock)
+                if (!SchreibeAlles(fd, stille.data(), stille.size() * sizeof(int16_t)))
+                    return false;
+            if (!SchreibeAlles(fd, block.data(), block.size() * sizeof(int16_t)))
+                return false;
+            geschrieben = frames;
+        }
+        ergebnis.gekuerzt = frames >= grenze && !amEnde;
+        if (!klingt) {
+            errno = ECANCELED;
+            return false;
+        }
+        const auto kopf = WavKopf(static_cast<uint32_t>(geschrieben * kKanaele * 2), kRate, kKanaele);
+        return ::pwrite(fd, kopf.data(), kopf.size(), 0) == static_cast<ssize_t>(kopf.size());
+    });
+    if (abgebrochen) {
+        ergebnis.fehler = Midifehler::Abgebrochen;
+        return ergebnis;
+    }
+    if (!klingt) {
+        ergebnis.fehler = Midifehler::Beschaedigt;
+        return ergebnis;
+    }
+    if (schreibfehler) {
+        ergebnis.fehler = Midifehler::Schreiben;
+        ergebnis.detail = schreibfehler->beschreibung;
+        return ergebnis;
+    }
+    ergebnis.wav = ziel;
+    return ergebnis;
+}
+
+Midiwandlung RendereMidi(const std::string& midi, const std::string& klangschrift, const std::string& ziel,
+                         double grenzeSekunden, const Klangfortschritt& fortschritt)
+{
     Midiwandlung ergebnis;
     DateiFehler lesefehler;
     const auto bytes = LeseDatei(midi, &lesefehler, uint64_t{16} << 20);
@@ -97,67 +222,14 @@ Midiwandlung RendereMidi(const std::string& midi, const std::string& klangschrif
         ergebnis.detail = lesefehler.beschreibung;
         return ergebnis;
     }
-    if (bytes->size() < 14 || std::memcmp(bytes->data(), "MThd", 4) != 0) {
+    if (!midiklang::istMidi(*bytes)) {
         ergebnis.fehler = Midifehler::Beschaedigt;
         return ergebnis;
     }
-    if (klangschrift.empty()) {
-        ergebnis.fehler = Midifehler::KeineKlangschrift;
-        return ergebnis;
-    }
-    Synth s;
-    if (!s.synth || fluid_synth_sfload(s.synth, klangschrift.c_str(), 1) == FLUID_FAILED) {
-        ergebnis.fehler = Midifehler::KeineKlangschrift;
-        ergebnis.detail = klangschrift;
-        return ergebnis;
-    }
-    s.spieler = new_fluid_player(s.synth);
-    if (!s.spieler || fluid_player_add_mem(s.spieler, bytes->data(), bytes->size()) != FLUID_OK ||
-        fluid_player_play(s.spieler) != FLUID_OK) {
-        ergebnis.fehler = Midifehler::Beschaedigt;
-        return ergebnis;
-    }
-
-    const auto grenze = static_cast<uint64_t>(grenzeSekunden * kRate);
-    bool klingt = false;
-    const auto schreibfehler = SchreibeAtomarDurch(ziel, [&](int fd) {
-        if (!SchreibeAlles(fd, WavKopf(0, kRate, kKanaele).data(), 44))
-            return false;
-        std::vector<int16_t> block(static_cast<size_t>(kBlock) * kKanaele);
-        uint64_t frames = 0;
-        uint64_t nachklang = 0;
-        while (frames < grenze && nachklang < static_cast<uint64_t>(kNachklang * kRate)) {
-            // The player reports its end a few seconds after the last event; the tick tells at once.
-            if (fluid_player_get_status(s.spieler) != FLUID_PLAYER_PLAYING ||
-                fluid_player_get_current_tick(s.spieler) >= fluid_player_get_total_ticks(s.spieler))
-                nachklang += kBlock;
-            fluid_synth_write_s16(s.synth, kBlock, block.data(), 0, kKanaele, block.data(), 1, kKanaele);
-            // The synthesiser dithers: silence is a sample or two either side of 0.
-            for (int16_t probe : block)
-                klingt = klingt || std::abs(probe) > kStille;
-            if (!SchreibeAlles(fd, block.data(), block.size() * sizeof(int16_t)))
-                return false;
-            frames += kBlock;
-        }
-        const auto kopf = WavKopf(static_cast<uint32_t>(frames * kKanaele * 2), kRate, kKanaele);
-        return ::pwrite(fd, kopf.data(), kopf.size(), 0) == static_cast<ssize_t>(kopf.size());
-    });
-    if (schreibfehler) {
-        ergebnis.fehler = Midifehler::Schreiben;
-        ergebnis.detail = schreibfehler->beschreibung;
-        return ergebnis;
-    }
-    if (!klingt) {
-        std::error_code weg;
-        std::filesystem::remove(ziel, weg);
-        ergebnis.fehler = Midifehler::Beschaedigt;
-        return ergebnis;
-    }
-    ergebnis.wav = ziel;
-    return ergebnis;
+    return Midisynth(klangschrift).Rendere(*bytes, ziel, grenzeSekunden, fortschritt);
 }
 
-Midiwandlung MidiAlsWav(const std::string& midi, const std::string& ordner)
+Midiwandlung MidiAlsWav(const std::string& midi, const std::string& ordner, const Klangfortschritt& fortschritt)
 {
     const std::string ziel = Zwischenwav(midi, ordner, "midi");
     std::error_code fehler;
@@ -169,10 +241,13 @@ Midiwandlung MidiAlsWav(const std::string& midi, const std::string& ordner)
     if (std::filesystem::is_regular_file(ziel, fehler)) {
         Midiwandlung ergebnis;
         ergebnis.wav = ziel;
+        // Only a sound cut at the bound fills it to the end.
+        const uint64_t volle = static_cast<uint64_t>(kMidiGrenzeSekunden * midiklang::kRate) * midiklang::kKanaele * 2;
+        ergebnis.gekuerzt = std::filesystem::file_size(ziel, fehler) >= 44 + volle && !fehler;
         return ergebnis;
     }
     std::filesystem::create_directories(ordner, fehler);
-    return RendereMidi(midi, FindeKlangschrift(), ziel);
+    return RendereMidi(midi, FindeKlangschrift(), ziel, kMidiGrenzeSekunden, fortschritt);
 }
 
 }  // namespace platform

@@ -4,8 +4,12 @@
 // sound, with the same start, stop, pause and seek.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "platform/Dateien.h"
+#include "platform/Wavdatei.h"
 
 namespace platform {
 
@@ -14,10 +18,16 @@ enum class Midifehler {
     Beschaedigt,        // not a standard MIDI file, or nothing in it sounds
     KeineKlangschrift,  // no sound font is installed
     Schreiben,          // the WAV file cannot be written
+    Abgebrochen,        // nobody waited for the sound any more
 };
+
+// The longest sound a MIDI file renders to: 20 minutes (about 212 MB of wave data).
+inline constexpr double kMidiGrenzeSekunden = 1200;
 
 // The message for a failure, in German or English.
 [[nodiscard]] std::string MidiFehlertext(Midifehler fehler, bool englisch);
+// The note for a sound cut at the bound, in German or English.
+[[nodiscard]] std::string MidiGekuerztText(bool englisch);
 
 // The sound font: $BRISORA_SOUNDFONT when set, else the first General MIDI font of the system
 // that exists; "" for none.
@@ -27,16 +37,46 @@ struct Midiwandlung {
     std::string wav;                   // the rendered file, when there is no failure
     std::optional<Midifehler> fehler;
     std::string detail;                // the system's description, where there is one
+    bool gekuerzt = false;             // the sound went on past the bound and was cut there
+};
+
+namespace midiklang {
+struct Synth;
+}
+
+// The synthesiser with a sound font loaded once, for rendering song after song (an export of many
+// pages, a fuzzer). Not for two threads at once.
+class Midisynth {
+public:
+    explicit Midisynth(const std::string& klangschrift);
+    ~Midisynth();
+    Midisynth(const Midisynth&) = delete;
+    Midisynth& operator=(const Midisynth&) = delete;
+
+    // Renders the MIDI file's bytes into the WAV file `ziel`, as `RendereMidi` does.
+    [[nodiscard]] Midiwandlung Rendere(const Bytes& midi, const std::string& ziel,
+                                       double grenzeSekunden = kMidiGrenzeSekunden,
+                                       const Klangfortschritt& fortschritt = {});
+
+private:
+    std::unique_ptr<midiklang::Synth> mSynth;  // none when the sound font cannot be loaded
+    std::string mKlangschrift;
 };
 
 // Renders `midi` with `klangschrift` into the WAV file `ziel` (written safely). Rendering stops
-// after `grenzeSekunden` of sound, so a file whose tempo makes it last for days stays bounded.
+// after `grenzeSekunden` of sound, so a file whose tempo makes it last for days stays bounded;
+// `fortschritt` false stops it (`Midifehler::Abgebrochen`, nothing is written).
+// Silence before the first sound is only counted and silence after the last one is left out, so
+// a file that never sounds is refused before anything is written, and a held note that has died
+// away does not fill the disk.
 [[nodiscard]] Midiwandlung RendereMidi(const std::string& midi, const std::string& klangschrift,
-                                       const std::string& ziel, double grenzeSekunden = 1200);
+                                       const std::string& ziel, double grenzeSekunden = kMidiGrenzeSekunden,
+                                       const Klangfortschritt& fortschritt = {});
 
 // The WAV of a MIDI file in the working folder `ordner` (ending with '/'), named after the file's
 // path, size and time and ending in ".tmp", so the program's clean-up of its working folder
-// removes it; rendered only when it is not there yet.
-[[nodiscard]] Midiwandlung MidiAlsWav(const std::string& midi, const std::string& ordner);
+// removes it; rendered only when it is not there yet (a file found there tells whether it was cut).
+[[nodiscard]] Midiwandlung MidiAlsWav(const std::string& midi, const std::string& ordner,
+                                      const Klangfortschritt& fortschritt = {});
 
 }  // namespace platform

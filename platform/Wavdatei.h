@@ -5,9 +5,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace platform {
+
+// Told the share of a sound made so far, in percent (0 to 100), after every few milliseconds of
+// work, on the working thread; false stops the work (nobody waits for the sound any more).
+using Klangfortschritt = std::function<bool(int prozent)>;
 
 // The canonical 44-byte header of a 16-bit PCM wave file with `datenBytes` bytes of samples.
 [[nodiscard]] std::array<uint8_t, 44> WavKopf(uint32_t datenBytes, uint32_t rate, uint16_t kanaele);

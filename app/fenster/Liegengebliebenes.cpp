@@ -5,6 +5,7 @@
 
 #include "album/Kern.h"
 #include "app/fenster/LetzteDateien.h"
+#include "app/shell/Lebenszyklus.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
 #include "platform/Dateien.h"
 #include "tools/print/AviMacher.h"
@@ -23,6 +24,7 @@ void RaeumeLiegengebliebenesAuf()
         if (!o.empty())
             (void)platform::RaeumeZwischendateienAuf(o);
     druck::AviMacher::RaeumeArbeitsordnerAuf();
+    shell::LeereTemp(album::kern().Programmpfad);
 }
 
 }  // namespace ui

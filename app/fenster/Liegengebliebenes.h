@@ -7,7 +7,9 @@
 // written beside the album). Folders picked anew each time (an export's target, a picture saved
 // from a tool) are not known then; a leftover there stays, a hidden file. Of each folder only
 // files of the save's own naming that no running save holds go (`platform::RaeumeZwischendateienAuf`),
-// and of the AVI maker's working folder only the bitmaps its conversion writes.
+// and of the AVI maker's working folder only the bitmaps its conversion writes. The working files
+// in "Temp" (undo snapshots, sounds made for playing) go too, as the main window's end would
+// remove them: a start in the explorer or a tool mode never reaches that end.
 
 namespace ui {
 

@@ -74,6 +74,11 @@ bool Schliessfrage(const Schliessdienste& dienste)
 void EntladeHauptfenster(const std::string& programmpfad)
 {
     (void)start::SchreibeOptionen(programmpfad, kern().ProgrammOptionen);
+    LeereTemp(programmpfad);
+}
+
+void LeereTemp(const std::string& programmpfad)
+{
     std::error_code fehler;
     for (fs::directory_iterator it(programmpfad + "Temp", fehler), ende; !fehler && it != ende; it.increment(fehler)) {
         const fs::path& pfad = it->path();

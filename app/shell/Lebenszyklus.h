@@ -43,6 +43,11 @@ struct Schliessdienste {
 // files in "Temp" of the program folder. Failures are silent.
 void EntladeHauptfenster(const std::string& programmpfad);
 
+// Deletes the "*.tmp" files in "Temp" of the program folder (undo snapshots, rendered MIDI sounds,
+// CD tracks read), except those of another program running on the folder. At every start, in any
+// start mode, and at the main window's end. Failures are silent.
+void LeereTemp(const std::string& programmpfad);
+
 // The folder for undo snapshots, created at load (an existing one is no error).
 void LegeTempAn(const std::string& programmpfad);
 

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QAudioDevice>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -21,6 +22,8 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMediaDevices>
+#include <QMediaPlayer>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
@@ -52,6 +55,7 @@
 #include "pages/Textfeld.h"
 #include "pages/frmNotePad.h"
 #include "pages/werkzeuge/mdiTools.h"
+#include "platform/Wavdatei.h"
 #include "support/Albumschritte.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
@@ -141,8 +145,9 @@ protected:
         ProgrammTest::TearDown();
     }
 
-    // An album of two pages: "Effekte" with a picture in rain, a panorama and a text; "Leer".
-    std::string legeAlbumAn()
+    // An album of two pages: "Effekte" with a picture in rain, a panorama, a text and the sound
+    // `klang` ("" none); "Leer".
+    std::string legeAlbumAn(const std::string& klang = "")
     {
         QImage bild(120, 80, QImage::Format_RGB32);
         bild.fill(QColor(30, 90, 160));
@@ -184,6 +189,7 @@ protected:
         seite.Texte.push_back(t);
         seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Texte.size() - 1), "text"});
         seite.Navigation.Weiterschaltzeit() = 2;  // two seconds, then the next page
+        seite.Seitenklang = klang;
         album::haken().NeueSeite("Leer");
         a.Albumname = "Urlaub";
         a.Albumpfad = mOrdner;
@@ -631,6 +637,40 @@ TEST_F(BedienungTest, SpielmodusSpieltOhneAuswahlHaeltElementeFestUndBlaettert)
     warte(20);
     EXPECT_EQ(haupt.Arbeitsflaeche()->activeSubWindow(), seite("Leer"));
     EXPECT_EQ(seite("Effekte"), nullptr);
+    haupt.Knopf(shell::kKnopfStop)->trigger();
+}
+
+// "Play" on a page with a wave sound, with the program's real sound device, where the system has
+// no audio output (no sound server, as on a CI machine): the program says so once and plays the
+// page on, silent; no media player is made that would take the process down.
+TEST_F(BedienungTest, SpielmodusOhneAudioausgangSpieltStummWeiter)
+{
+    if (!QMediaDevices::defaultAudioOutput().isNull())
+        GTEST_SKIP() << "this machine has an audio output";
+    std::vector<int16_t> proben(44100 * 2);
+    for (size_t i = 0; i < proben.size(); ++i)
+        proben[i] = static_cast<int16_t>(i % 100 < 50 ? 6000 : -6000);
+    const auto kopf = platform::WavKopf(static_cast<uint32_t>(proben.size() * 2), 44100, 1);
+    std::vector<uint8_t> wav(kopf.begin(), kopf.end());
+    wav.insert(wav.end(), reinterpret_cast<const uint8_t*>(proben.data()),
+               reinterpret_cast<const uint8_t*>(proben.data() + proben.size()));
+    testhilfe::SchreibeBytes(pfad("ton.wav"), wav);
+    ui::frmMDI& haupt = starte(legeAlbumAn(pfad("ton.wav")));
+    seiten::frmNotePad* effekte = seite("Effekte");
+    ASSERT_NE(effekte, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(effekte);
+    mMeldungen->gezeigt.clear();
+
+    haupt.Knopf(shell::kKnopfPlay)->trigger();
+    for (int i = 0; i < 100 && mMeldungen->gezeigt.empty(); ++i)
+        warte(20);
+    EXPECT_TRUE(haupt.TmrAnimation().isActive());
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Es gibt kein Audio-Ausgabegerät: Klänge bleiben stumm.");
+    EXPECT_TRUE(QCoreApplication::instance()->findChildren<QMediaPlayer*>().isEmpty());
+    haupt.Knopf(shell::kKnopfStop)->trigger();
+    haupt.Knopf(shell::kKnopfPlay)->trigger();
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u) << "said once";
     haupt.Knopf(shell::kKnopfStop)->trigger();
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 #include <functional>
 #include <memory>
 
@@ -681,22 +682,27 @@ TEST_F(ProgrammstartTest, EineTasteWaehrendDesStartsBeendetDasProgramm)
 }
 
 // What an earlier run left when it was killed goes at the start: the temporary files of cut-off
-// saves in the program folder and the recent albums' folders, and the AVI maker's bitmaps. Files
-// of other names stay, and so do the temporary files in a folder the program does not know.
+// saves in the program folder and the recent albums' folders, the AVI maker's bitmaps, and the
+// working files in "Temp" (here in the explorer's start mode, which never unloads the main
+// window). Files of other names stay, and so do the temporary files in a folder the program does
+// not know and another running program's working files.
 TEST_F(ProgrammstartTest, RaeumtBeimStartAufWasEinAbgebrochenerLaufLiess)
 {
     namespace fs = std::filesystem;
     fs::create_directories(pfad("alben"));
     fs::create_directories(pfad("fremd"));
     fs::create_directories(kern().Programmpfad + "AVITemp");
+    fs::create_directories(kern().Programmpfad + "Temp");
     testhilfe::SchreibeBytes(pfad("alben/urlaub.alb"), {1});
     shell::Dateiliste letzte{};
     letzte[1] = pfad("alben/urlaub.alb");
     ui::SchreibeLetzteDateien(letzte);
     const std::vector<std::string> reste = {kern().Programmpfad + ".brisora-Ab12Cd", pfad("alben/.brisora-x7Yz09"),
-                                            kern().Programmpfad + "AVITemp/Urlaub.bmp"};
-    const std::vector<std::string> bleiben = {pfad("fremd/.brisora-x7Yz09"), pfad("alben/.brisora-notiz"),
-                                              kern().Programmpfad + "AVITemp/liesmich.txt"};
+                                            kern().Programmpfad + "AVITemp/Urlaub.bmp",
+                                            kern().Programmpfad + "Temp/midi-00112233aabbccdd.tmp"};
+    const std::vector<std::string> bleiben = {
+        pfad("fremd/.brisora-x7Yz09"), pfad("alben/.brisora-notiz"), kern().Programmpfad + "AVITemp/liesmich.txt",
+        kern().Programmpfad + "Temp/bris13-" + std::to_string(::getppid()) + "-1-1-1.tmp"};
     for (const std::string& datei : reste)
         testhilfe::SchreibeBytes(datei, {'r'});
     for (const std::string& datei : bleiben)

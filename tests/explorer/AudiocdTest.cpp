@@ -1,6 +1,8 @@
 // Audio CDs in the explorer, on a CD image: its tracks become track files, a track file becomes a
 // wave file with the track's own samples, and what is no audio disc gives no tracks.
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -65,4 +67,67 @@ TEST_F(Audiocd, KeineAudioscheibeKeineSpurenUndFremdeDateienWerdenAbgelehnt)
     fs::remove(cue);
     EXPECT_EQ(SpurAlsWav(pfad("cd/Track01.cda"), pfad("Temp/")).fehler, "The CD with this track is not in the drive.");
     EXPECT_EQ(SpurOrdner("/p/", "/dev/sr0"), "/p/Audio-CD/dev_sr0/");
+}
+
+TEST_F(Audiocd, CueDateienNenntDieDateienDesBlatts)
+{
+    EXPECT_EQ(CueDateien("REM x\nFILE \"mein lied.bin\" BINARY\r\n  file roh.bin WAVE\nFILEX a\nTRACK 01 AUDIO\n"
+                         "FILE \"offen\nFILE\t\"\"\n"),
+              (std::vector<std::string>{"mein lied.bin", "roh.bin", "offen"}));
+    EXPECT_TRUE(CueDateien("").empty());
+}
+
+// A disc is only opened where nothing can hold the reader: a CUE sheet naming a named pipe, a
+// sheet that is one, and a track file naming one as its drive give no tracks at once.
+TEST_F(Audiocd, BenannteRohreHaltenDasLesenNichtAuf)
+{
+    ASSERT_EQ(::mkfifo(pfad("rohr.bin").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(pfad("rohr.cue").c_str(), 0600), 0);
+    std::ofstream(pfad("blatt.cue")) << "FILE \"rohr.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n";
+    for (const char* quelle : {"blatt.cue", "rohr.cue", "rohr.bin"}) {
+        EXPECT_TRUE(AudioSpuren(pfad(quelle)).empty()) << quelle;
+    }
+    // The BIN file the library takes from the sheet's own name must be a file too.
+    const std::string cue = testhilfe::SchreibeCdAbbild(mOrdner);
+    ASSERT_TRUE(SchreibeSpurdateien(cue, pfad("cd/")));
+    fs::remove(pfad("zwei.bin"));
+    ASSERT_EQ(::mkfifo(pfad("zwei.bin").c_str(), 0600), 0);
+    EXPECT_TRUE(AudioSpuren(cue).empty());
+    album::kern().ProgrammOptionen.Sprache = "englisch";
+    EXPECT_EQ(SpurAlsWav(pfad("cd/Track01.cda"), pfad("Temp/")).fehler, "The CD with this track is not in the drive.");
+    std::ofstream(pfad("Track09.cda")) << "BRISORA-CDA 1\n" << pfad("rohr.bin") << "\n9\n";
+    EXPECT_EQ(SpurAlsWav(pfad("Track09.cda"), pfad("Temp/")).fehler, "The CD with this track is not in the drive.");
+}
+
+// A track longer than any disc (a sheet over a huge BIN file) is refused before it is read: its
+// wave file's size would pass what a wave header can count.
+TEST_F(Audiocd, EineSpurLaengerAlsJedeScheibeWirdNichtGelesen)
+{
+    {
+        std::ofstream bin(pfad("riesig.bin"), std::ios::binary);
+        bin.seekp(int64_t{kLaengsteSpurSekunden + 60} * 75 * 2352);
+        bin.put('\0');  // sparse: it takes no room on the disk
+    }
+    std::ofstream(pfad("riesig.cue")) << "FILE \"riesig.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n";
+    ASSERT_TRUE(SchreibeSpurdateien(pfad("riesig.cue"), pfad("cd/")));
+    album::kern().ProgrammOptionen.Sprache = "englisch";
+    EXPECT_EQ(SpurAlsWav(pfad("cd/Track01.cda"), pfad("Temp/")).fehler,
+              "The CD track is longer than any disc and is not read.");
+    EXPECT_FALSE(fs::exists(pfad("Temp")) && !fs::is_empty(pfad("Temp")));
+}
+
+// Reading stops when nobody waits for the track any more, and leaves no file.
+TEST_F(Audiocd, LesenHaeltAnWennNiemandMehrWartet)
+{
+    const std::string cue = testhilfe::SchreibeCdAbbild(mOrdner);
+    ASSERT_TRUE(SchreibeSpurdateien(cue, pfad("cd/")));
+    std::vector<int> anteile;
+    const auto w = SpurAlsWav(pfad("cd/Track02.cda"), pfad("Temp/"), [&](int prozent) {
+        anteile.push_back(prozent);
+        return anteile.size() < 2;
+    });
+    EXPECT_TRUE(w.abgebrochen);
+    EXPECT_TRUE(w.wav.empty());
+    EXPECT_EQ(anteile, (std::vector<int>{0, 50}));
+    EXPECT_TRUE(fs::is_empty(pfad("Temp")));
 }

@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 
 #include <QAction>
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QMediaDevices>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QCheckBox>
@@ -43,6 +46,7 @@
 #include "tools/explorer/fenster/Werkzeuge.h"
 #include "tools/explorer/fenster/frmMenue.h"
 #include "tools/explorer/fenster/frmUmbenennen.h"
+#include "ui/Audioausgang.h"
 #include "ui/QtAnwendung.h"
 
 namespace {
@@ -477,14 +481,39 @@ TEST_F(FrmBildviewerTest, MedienvorschauFolgtDerAuswahl)
     fenster->ProgressBar1_MouseDown(kLinks, 0, 100, 5);
     EXPECT_EQ(geraet.befehle, (Befehle{"stop", "play 100000"}));
 
+    // While the sound is being prepared its share shows in the status line.
+    geraet.vorbereitung = 35;
+    fenster->MMControl1_StatusUpdate();
+    EXPECT_EQ(fenster->lblStatus->text(), QStringLiteral("Wird vorbereitet: 35 %"));
+    EXPECT_EQ(fenster->ProgressBar1->value(), 35);
+    geraet.vorbereitung.reset();
+
+    // Messages stand whole, wrapped above the strip, each one since the last choice.
     geraet.befehle.clear();
+    const std::string lang = "Die Mediendatei kann nicht abgespielt werden: Die MIDI-Datei ist beschädigt oder "
+                             "enthält keinen Klang.";
     fenster->Vorschau().Spieler()->Fehler("kaputt");
-    EXPECT_EQ(fenster->lblStatus->text(), QStringLiteral("kaputt"));
+    fenster->Vorschau().Spieler()->Fehler(lang);
+    QLabel* meldung = fenster->findChild<QLabel*>(QStringLiteral("lblMeldung"));
+    ASSERT_NE(meldung, nullptr);
+    EXPECT_FALSE(meldung->isHidden());
+    EXPECT_EQ(meldung->text(), QString::fromStdString("kaputt\n" + lang));
+    EXPECT_GE(meldung->height(), meldung->heightForWidth(meldung->width()));
+    EXPECT_GT(meldung->height(), 2 * meldung->fontMetrics().height()) << "wrapped over several lines";
+    EXPECT_LE(meldung->geometry().right(), fenster->Picture2->x());
 
     waehle({"b.jpg"});
     EXPECT_EQ(geraet.befehle, (Befehle{"verberge", "stop", "close"}));
     EXPECT_EQ(fenster->lblStatus->text(), QStringLiteral("OK"));
     EXPECT_EQ(fenster->ProgressBar1->value(), 0);
+    EXPECT_TRUE(meldung->isHidden());
+
+    // The next media file chosen clears the message of the one before.
+    waehle({"lied.wav"});
+    fenster->Vorschau().Spieler()->Fehler("kaputt");
+    EXPECT_FALSE(meldung->isHidden());
+    waehle({"film.avi"});
+    EXPECT_TRUE(meldung->isHidden());
 
     // A folder change and the close end a running preview too.
     waehle({"lied.wav"});
@@ -501,13 +530,58 @@ void WaehleMedienbackend()
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
 }
 
+void schreibeStilleWav(const std::string& pfad);
+
+// The real device's messages; the note that the machine has no audio output (as a CI machine)
+// is left out, it is looked at on its own below.
+std::function<void(const std::string&)> ohneAusgangsnotiz(std::vector<std::string>& meldungen)
+{
+    return [&meldungen](const std::string& m) {
+        if (m != ui::KeinAudioausgangText())
+            meldungen.push_back(m);
+    };
+}
+
+// The real device in the window, where the system has no audio output: choosing a sound says so
+// once, whole, and nothing is made that would play into the missing output (Qt's backend takes
+// the process down there); the file opens silent, with its length.
+TEST_F(FrmBildviewerTest, OhneAudioausgangSagtDieVorschauEsUndLebtWeiter)
+{
+    if (!QMediaDevices::defaultAudioOutput().isNull())
+        GTEST_SKIP() << "this machine has an audio output";
+    WaehleMedienbackend();
+    schreibeStilleWav(ordner + "/stille.wav");
+    schreibeStilleWav(ordner + "/noch.wav");
+    fenster->FuelleDateiliste(ordner, "*.*");
+    const auto waehle = [&](const char* name) {
+        for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
+            fenster->SetzeItemSelected(i, fenster->ItemText(i) == name);
+        fenster->showAuswahl();
+    };
+    waehle("stille.wav");
+    QLabel* meldung = fenster->findChild<QLabel*>(QStringLiteral("lblMeldung"));
+    ASSERT_NE(meldung, nullptr);
+    EXPECT_EQ(meldung->text().toStdString(), ui::KeinAudioausgangText());
+    IMedienspieler* spieler = fenster->Vorschau().Spieler();
+    ASSERT_NE(spieler, nullptr);
+    spieler->Spiele(0);
+    QDeadlineTimer frist(10'000);
+    while (!spieler->Laenge().value_or(0) && !frist.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_NEAR(static_cast<double>(spieler->Laenge().value_or(0)), 2000.0, 50.0);
+    EXPECT_TRUE(fenster->findChildren<QAudioOutput*>().isEmpty());
+    waehle("noch.wav");
+    EXPECT_TRUE(meldung->isHidden()) << "said once";
+    EXPECT_TRUE(fenster->findChildren<QAudioOutput*>().isEmpty());
+}
+
 TEST_F(FrmBildviewerTest, EchterSpielerLehntUnspielbaresAbOhneAbsturz)
 {
     WaehleMedienbackend();
     QWidget eltern;
     std::unique_ptr<IMedienspieler> spieler = NeuerMedienspieler(&eltern);
     std::vector<std::string> meldungen;
-    spieler->Fehler = [&meldungen](const std::string& m) { meldungen.push_back(m); };
+    spieler->Fehler = ohneAusgangsnotiz(meldungen);
     for (const std::string& datei : {ordner + "/lied.mid", ordner + "/Track03.cda", ordner + "/fehlt.wav"}) {
         spieler->Oeffne(datei);
         spieler->Spiele(1'000);
@@ -568,13 +642,13 @@ TEST_F(FrmBildviewerTest, EchterSpielerSpieltMidiUndCdSpuren)
     QWidget eltern;
     std::unique_ptr<IMedienspieler> spieler = NeuerMedienspieler(&eltern);
     std::vector<std::string> meldungen;
-    spieler->Fehler = [&meldungen](const std::string& m) { meldungen.push_back(m); };
+    spieler->Fehler = ohneAusgangsnotiz(meldungen);
     auto stumm = testhilfe::MidiNote(2);
     stumm[testhilfe::kMidiAnschlag] = 0;
     testhilfe::SchreibeBytes(ordner + "/stumm.mid", stumm);
     testhilfe::SchreibeBytes(ordner + "/lied.mid", testhilfe::MidiNote(4));
     // A damaged one is reported; the one chosen after it plays with its length (two seconds and
-    // the release).
+    // the release up to silence).
     spieler->Oeffne(ordner + "/stumm.mid");
     QDeadlineTimer frist(20'000);
     while (meldungen.empty() && !frist.hasExpired())
@@ -586,7 +660,7 @@ TEST_F(FrmBildviewerTest, EchterSpielerSpieltMidiUndCdSpuren)
     while (!spieler->Laenge().value_or(0) && meldungen.size() == 1u && !frist.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(meldungen.size(), 1u);
-    EXPECT_NEAR(static_cast<double>(spieler->Laenge().value_or(0)), 2500.0, 200.0);
+    EXPECT_NEAR(static_cast<double>(spieler->Laenge().value_or(0)), 2250.0, 250.0);
 
     // A CD track plays from its disc, here an image, and names its track.
     const std::string cue = testhilfe::SchreibeCdAbbild(ordner + "/");
@@ -607,7 +681,7 @@ TEST_F(FrmBildviewerTest, EchterSpielerKenntDieLaengeEinerWavDatei)
     QWidget eltern;
     std::unique_ptr<IMedienspieler> spieler = NeuerMedienspieler(&eltern);
     std::vector<std::string> meldungen;
-    spieler->Fehler = [&meldungen](const std::string& m) { meldungen.push_back(m); };
+    spieler->Fehler = ohneAusgangsnotiz(meldungen);
     schreibeStilleWav(ordner + "/stille.wav");
     spieler->Oeffne(ordner + "/stille.wav");
     QDeadlineTimer frist(10'000);

@@ -16,6 +16,7 @@ struct Geraetezustand {
     std::optional<int64_t> position;
     std::optional<int64_t> laenge;
     std::optional<Cdspur> spur;
+    std::optional<int> vorbereitung;
     int gemacht = 0;
 };
 
@@ -31,6 +32,7 @@ public:
     std::optional<int64_t> Position() const override { return mZ.position; }
     std::optional<int64_t> Laenge() const override { return mZ.laenge; }
     std::optional<Cdspur> Spur() const override { return mZ.spur; }
+    std::optional<int> Vorbereitung() const override { return mZ.vorbereitung; }
 
 private:
     Geraetezustand& mZ;

@@ -1,7 +1,10 @@
 #include <fstream>
 
+#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QMediaDevices>
+#include <QMediaPlayer>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
@@ -9,6 +12,8 @@
 #include "pages/Klanggeraet.h"
 #include "pages/Seitenklang.h"
 #include "Seitenfixture.h"
+#include "support/Midinote.h"
+#include "ui/Audioausgang.h"
 
 using namespace seiten;
 
@@ -42,8 +47,38 @@ TEST_F(SeitenklangGeraet, ErstSchliessenDannSpielen)
     EXPECT_EQ(fehler, "kaputt");
 }
 
+// The real device where the system has no audio output (no sound server, as on a CI machine):
+// nothing is made that could take the process down; the page works on, silent, and the user
+// hears once why.
+TEST_F(SeitenklangGeraet, OhneAudioausgangBleibtDieSeiteStummUndSagtEsEinmal)
+{
+    if (!QMediaDevices::defaultAudioOutput().isNull())
+        GTEST_SKIP() << "this machine has an audio output";
+    SetzeKlanggeraet(NeuesKlanggeraet());
+    std::string fehler;
+    EXPECT_FALSE(SpieleSeitenklang(pfad("fehlt.wav"), &fehler));
+    EXPECT_NE(fehler.find("nicht gefunden"), std::string::npos);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+
+    const std::string wav = pfad("ton.wav"), midi = pfad("lied.mid");
+    testhilfe::SchreibeBytes(wav, {'R', 'I', 'F', 'F'});
+    testhilfe::SchreibeBytes(midi, testhilfe::MidiNote(2));
+    for (const std::string& datei : {wav, midi, wav}) {
+        EXPECT_TRUE(SpieleSeitenklang(datei, &fehler)) << datei;
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1U);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, ui::KeinAudioausgangText());
+    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Hinweis");
+    EXPECT_TRUE(QCoreApplication::instance()->findChildren<QMediaPlayer*>().isEmpty());
+    SetzeKlanggeraet(nullptr);
+}
+
 TEST_F(SeitenklangGeraet, FehlendeDateiUndBeschaedigtesMidiMelden)
 {
+    if (QMediaDevices::defaultAudioOutput().isNull())
+        GTEST_SKIP() << "no audio output: nothing is played or rendered";
     SetzeKlanggeraet(NeuesKlanggeraet());
     std::string fehler;
     EXPECT_FALSE(SpieleSeitenklang(pfad("fehlt.wav"), &fehler));

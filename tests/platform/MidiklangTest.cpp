@@ -2,6 +2,7 @@
 // damaged file a clear failure, and a rendered file is reused; for the web a rendered sound is
 // encoded as Ogg Vorbis of the same length.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -144,4 +145,56 @@ TEST_F(Midiklang, EinGewandelterKlangWirdAlsOggVorbisGleicherLaengeGeschrieben)
         EXPECT_FALSE(fehler->empty()) << name;
         EXPECT_FALSE(fs::exists(pfad("aus.ogg"))) << name;
     }
+}
+
+// A sound nobody waits for any more stops at once and leaves no file; the share reported rises
+// to the end; a sound longer than the bound is cut there and says so.
+TEST_F(Midiklang, FortschrittAbbruchUndGrenze)
+{
+    testhilfe::SchreibeBytes(pfad("lied.mid"), testhilfe::MidiNote(4));  // two seconds
+    std::vector<int> anteile;
+    const auto ganz = RendereMidi(pfad("lied.mid"), FindeKlangschrift(), pfad("ganz.wav"), kMidiGrenzeSekunden,
+                                  [&](int prozent) {
+                                      anteile.push_back(prozent);
+                                      return true;
+                                  });
+    ASSERT_FALSE(ganz.fehler);
+    EXPECT_FALSE(ganz.gekuerzt);
+    ASSERT_GT(anteile.size(), 10u);
+    EXPECT_TRUE(std::is_sorted(anteile.begin(), anteile.end()));
+    EXPECT_EQ(anteile.back(), 100);
+
+    int aufrufe = 0;
+    const auto halt = RendereMidi(pfad("lied.mid"), FindeKlangschrift(), pfad("halt.wav"), kMidiGrenzeSekunden,
+                                  [&](int) { return ++aufrufe < 3; });
+    EXPECT_EQ(halt.fehler, Midifehler::Abgebrochen);
+    EXPECT_EQ(aufrufe, 3);
+    EXPECT_FALSE(fs::exists(pfad("halt.wav")));
+    EXPECT_EQ(MidiFehlertext(Midifehler::Abgebrochen, true), "Preparing the MIDI sound was stopped.");
+
+    const auto kurz = RendereMidi(pfad("lied.mid"), FindeKlangschrift(), pfad("kurz.wav"), 1);
+    ASSERT_FALSE(kurz.fehler);
+    EXPECT_TRUE(kurz.gekuerzt);
+    EXPECT_NEAR(static_cast<double>(liesWav(kurz.wav).proben.size()) / 2 / 44100, 1.0, 0.1);
+    EXPECT_EQ(MidiGekuerztText(true), "The MIDI file plays longer than 20 minutes: its first 20 minutes sound.");
+}
+
+// A long file that never sounds is refused before anything is written: while it renders, the
+// file being written holds no more than its header.
+TEST_F(Midiklang, EinStummesLiedSchreibtNichts)
+{
+    auto stumm = testhilfe::MidiNote(32);  // sixteen seconds of a note at velocity 0
+    stumm[testhilfe::kMidiAnschlag] = 0;
+    testhilfe::SchreibeBytes(pfad("stumm.mid"), stumm);
+    fs::create_directories(pfad("aus"));
+    uintmax_t groesste = 0;
+    const auto ergebnis = RendereMidi(pfad("stumm.mid"), FindeKlangschrift(), pfad("aus/stumm.wav"),
+                                      kMidiGrenzeSekunden, [&](int) {
+                                          for (const auto& e : fs::directory_iterator(pfad("aus")))
+                                              groesste = std::max(groesste, e.file_size());
+                                          return true;
+                                      });
+    EXPECT_EQ(ergebnis.fehler, Midifehler::Beschaedigt);
+    EXPECT_LE(groesste, 44u);
+    EXPECT_TRUE(fs::is_empty(pfad("aus")));
 }

@@ -9,9 +9,11 @@
 
 #include <cdio/cdio.h>
 #include <cdio/logging.h>
+#include <unistd.h>
 
 #include "album/Kern.h"
 #include "platform/Dateien.h"
+#include "platform/Text.h"
 #include "platform/Wavdatei.h"
 
 namespace explorer {
@@ -28,13 +30,47 @@ void stilleMeldungen()
     cdio_log_set_handler([](cdio_log_level_t, const char*) {});
 }
 
+bool istAbbild(const std::string& quelle)
+{
+    return quelle.size() > 4 && quelle.compare(quelle.size() - 4, 4, ".cue") == 0;
+}
+
+// Whether the reader may open the file: through the program's opener, which waits for nothing.
+bool lesbar(const std::string& pfad, platform::Lesbar art = platform::Lesbar::Datei)
+{
+    const int fd = platform::OeffneZumLesen(pfad, nullptr, art);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+// The library opens what the CUE sheet names, and the BIN file beside it of the sheet's name;
+// each must be a regular file. A drive must be a block device.
+bool darfOeffnen(const std::string& quelle)
+{
+    if (!istAbbild(quelle))
+        return lesbar(quelle, platform::Lesbar::DateiOderBlockgeraet);
+    const auto text = platform::LeseDatei(quelle, nullptr, uint64_t{1} << 20);
+    if (!text)
+        return false;
+    const fs::path ordner = fs::path(quelle).parent_path();
+    for (const std::string& name : CueDateien(std::string_view(reinterpret_cast<const char*>(text->data()), text->size())))
+        if (!lesbar(fs::path(name).is_absolute() ? name : (ordner / name).string()))
+            return false;
+    const std::string bin = quelle.substr(0, quelle.size() - 4) + ".bin";
+    std::error_code fehler;
+    return !fs::exists(fs::symlink_status(bin, fehler)) || lesbar(bin);
+}
+
 struct Scheibe {
     CdIo_t* cd = nullptr;
     explicit Scheibe(const std::string& quelle)
     {
         stilleMeldungen();
-        const bool abbild = quelle.size() > 4 && quelle.compare(quelle.size() - 4, 4, ".cue") == 0;
-        cd = abbild ? cdio_open_cue(quelle.c_str()) : cdio_open(quelle.c_str(), DRIVER_DEVICE);
+        if (!darfOeffnen(quelle))
+            return;
+        cd = istAbbild(quelle) ? cdio_open_cue(quelle.c_str()) : cdio_open(quelle.c_str(), DRIVER_DEVICE);
     }
     ~Scheibe()
     {
@@ -90,6 +126,36 @@ std::optional<Spurangabe> liesSpurdatei(const std::string& pfad)
 
 }  // namespace audiocd
 
+std::vector<std::string> CueDateien(std::string_view text)
+{
+    std::vector<std::string> namen;
+    while (!text.empty()) {
+        const size_t ende = text.find('\n');
+        std::string_view zeile = text.substr(0, ende);
+        text = ende == std::string_view::npos ? std::string_view() : text.substr(ende + 1);
+        const auto leer = [](char z) { return z == ' ' || z == '\t' || z == '\r'; };
+        while (!zeile.empty() && leer(zeile.front()))
+            zeile.remove_prefix(1);
+        if (zeile.size() < 5 || !leer(zeile[4]) || platform::KleinAscii(zeile.substr(0, 4)) != "file")
+            continue;
+        zeile.remove_prefix(5);
+        while (!zeile.empty() && leer(zeile.front()))
+            zeile.remove_prefix(1);
+        if (!zeile.empty() && zeile.front() == '"') {
+            const size_t zu = zeile.find('"', 1);
+            namen.emplace_back(zeile.substr(1, zu == std::string_view::npos ? zu : zu - 1));
+        } else {
+            size_t n = 0;
+            while (n < zeile.size() && !leer(zeile[n]))
+                ++n;
+            namen.emplace_back(zeile.substr(0, n));
+        }
+        if (namen.back().empty())
+            namen.pop_back();
+    }
+    return namen;
+}
+
 std::vector<std::string> AudioCdLaufwerke()
 {
     audiocd::stilleMeldungen();
@@ -143,7 +209,8 @@ std::string SpurOrdner(const std::string& programmpfad, const std::string& laufw
     return programmpfad + "Audio-CD/" + (anfang == std::string::npos ? std::string("cd") : name.substr(anfang)) + "/";
 }
 
-Spurwandlung SpurAlsWav(const std::string& spurdatei, const std::string& ordner)
+Spurwandlung SpurAlsWav(const std::string& spurdatei, const std::string& ordner,
+                        const platform::Klangfortschritt& fortschritt)
 {
     Spurwandlung ergebnis;
     const auto angabe = audiocd::liesSpurdatei(spurdatei);
@@ -169,14 +236,24 @@ Spurwandlung SpurAlsWav(const std::string& spurdatei, const std::string& ordner)
         ergebnis.fehler = album::Text("Die CD-Spur kann nicht gelesen werden.", "The CD track cannot be read.");
         return ergebnis;
     }
+    constexpr int kSektoren = CDIO_CD_FRAMES_PER_SEC;  // a second of sound at a time
+    if (int64_t{ende} - anfang + 1 > int64_t{kLaengsteSpurSekunden} * kSektoren) {
+        ergebnis.fehler = album::Text("Die CD-Spur ist länger als jede CD und wird nicht gelesen.",
+                                      "The CD track is longer than any disc and is not read.");
+        return ergebnis;
+    }
     fs::create_directories(ordner, fehler);
-    constexpr int kSektoren = 75;  // a second of sound at a time
     const auto schreibfehler = platform::SchreibeAtomarDurch(ziel, [&](int fd) {
         const uint32_t bytes = static_cast<uint32_t>(ende - anfang + 1) * CDIO_CD_FRAMESIZE_RAW;
         if (!platform::SchreibeAlles(fd, platform::WavKopf(bytes, 44100, 2).data(), 44))
             return false;
         std::vector<uint8_t> puffer(static_cast<size_t>(kSektoren) * CDIO_CD_FRAMESIZE_RAW);
         for (lsn_t s = anfang; s <= ende; s += kSektoren) {
+            if (fortschritt && !fortschritt(static_cast<int>(int64_t{s - anfang} * 100 / (ende - anfang + 1)))) {
+                ergebnis.abgebrochen = true;
+                errno = ECANCELED;
+                return false;
+            }
             const auto n = static_cast<uint32_t>(std::min<lsn_t>(kSektoren, ende - s + 1));
             if (cdio_read_audio_sectors(scheibe.cd, puffer.data(), s, n) != DRIVER_OP_SUCCESS) {
                 errno = EIO;
@@ -187,6 +264,10 @@ Spurwandlung SpurAlsWav(const std::string& spurdatei, const std::string& ordner)
         }
         return true;
     });
+    if (ergebnis.abgebrochen) {
+        ergebnis.fehler = album::Text("Das Lesen der CD-Spur wurde abgebrochen.", "Reading the CD track was stopped.");
+        return ergebnis;
+    }
     if (schreibfehler) {
         ergebnis.fehler = album::Text("Die CD-Spur kann nicht gelesen werden: ", "The CD track cannot be read: ") +
                           schreibfehler->beschreibung;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "album/Kern.h"
 #include "platform/Pfade.h"
 #include "platform/Zahlen.h"
 #include "tools/explorer/Ordnerliste.h"
@@ -101,6 +102,11 @@ Medienstatus Medienvorschau::Status() const
     if (!mSpieler)
         return status;
     const std::string endung = platform::Endung(mDatei, 4);
+    if (const std::optional<int> anteil = mSpieler->Vorbereitung()) {
+        status.text = album::Text("Wird vorbereitet: ", "Preparing: ") + std::to_string(*anteil) + " %";
+        status.prozent = *anteil;
+        return status;
+    }
     const std::optional<int64_t> position = mSpieler->Position();
     if (!position)
         return status;

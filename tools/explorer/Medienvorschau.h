@@ -26,8 +26,8 @@ struct Cdspur {
 };
 
 // The multimedia device with its control strip. Times in milliseconds; what the device cannot
-// report is empty. Failures to open or play come through `Fehler` in the user's language; while a
-// device is open `StatusUpdate` runs at the device's update interval.
+// report is empty. Failures to open or play, and notes on what plays, come through `Fehler` in the
+// user's language; while a device is open `StatusUpdate` runs at the device's update interval.
 class IMedienspieler {
 public:
     virtual ~IMedienspieler() = default;
@@ -40,6 +40,8 @@ public:
     [[nodiscard]] virtual std::optional<int64_t> Position() const = 0;
     [[nodiscard]] virtual std::optional<int64_t> Laenge() const = 0;
     [[nodiscard]] virtual std::optional<Cdspur> Spur() const = 0;
+    // While a MIDI sound is rendered or a CD track read before it plays: the share done, in percent.
+    [[nodiscard]] virtual std::optional<int> Vorbereitung() const { return std::nullopt; }
 
     std::function<void()> StatusUpdate;
     std::function<void(const std::string& meldung)> Fehler;

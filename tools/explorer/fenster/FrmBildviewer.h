@@ -198,6 +198,8 @@ public:
     QPushButton* cmdAbbrechen = nullptr;
     QWidget* picStatus = nullptr;
     QLabel* lblStatus = nullptr;
+    // The preview's messages, whole and wrapped, above the media strip; made with the first one.
+    QLabel* lblMeldung = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QLabel* picLinks = nullptr;
     QTimer* Timer1 = nullptr;
@@ -235,6 +237,9 @@ private:
     void starteVorschau();
     std::unique_ptr<IMedienspieler> macheMedienspieler();
     void platziereMedienstreifen();
+    // A preview message joins those since the last choice; the next choice clears them.
+    void zeigeMeldung(const std::string& meldung);
+    void loescheMeldung();
     void setzeStil(int stil, bool sichtbar);
     void zeigeDateiinfo(int32_t item);
     [[nodiscard]] std::string vollerPfad(const std::string& name) const;

@@ -1,5 +1,6 @@
 // The explorer window's media preview: starting and ending it with the selection, the status box
-// while it plays, and the seek by a click on the progress bar.
+// while it plays or its sound is being prepared, its messages, and the seek by a click on the
+// progress bar.
 
 #include <QLabel>
 #include <QListWidget>
@@ -14,16 +15,40 @@ std::unique_ptr<IMedienspieler> FrmBildviewer::macheMedienspieler()
 {
     std::unique_ptr<IMedienspieler> spieler = MedienspielerFabrik ? MedienspielerFabrik() : NeuerMedienspieler(this);
     spieler->StatusUpdate = [this] { MMControl1_StatusUpdate(); };
-    // A file the device cannot play says why where the position would stand.
-    spieler->Fehler = [this](const std::string& meldung) {
-        lblStatus->setText(QString::fromStdString(meldung));
-        lblStatus->setToolTip(QString::fromStdString(meldung));
-    };
+    spieler->Fehler = [this](const std::string& meldung) { zeigeMeldung(meldung); };
     return spieler;
+}
+
+void FrmBildviewer::zeigeMeldung(const std::string& meldung)
+{
+    if (!lblMeldung) {
+        lblMeldung = new QLabel(this);
+        lblMeldung->setObjectName(QStringLiteral("lblMeldung"));
+        lblMeldung->setWordWrap(true);
+        lblMeldung->setFrameShape(QFrame::Box);
+        lblMeldung->setMargin(3);
+        lblMeldung->setAutoFillBackground(true);
+        lblMeldung->setBackgroundRole(QPalette::ToolTipBase);
+        lblMeldung->setForegroundRole(QPalette::ToolTipText);
+        lblMeldung->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    const QString text = QString::fromStdString(meldung);
+    lblMeldung->setText(lblMeldung->isHidden() || lblMeldung->text().isEmpty() ? text : lblMeldung->text() + '\n' + text);
+    lblMeldung->show();
+    platziereMedienstreifen();
+}
+
+void FrmBildviewer::loescheMeldung()
+{
+    if (!lblMeldung)
+        return;
+    lblMeldung->clear();
+    lblMeldung->hide();
 }
 
 void FrmBildviewer::starteVorschau()
 {
+    loescheMeldung();
     for (const std::string& name : AusgewaehlteNamen()) {
         if (IstMediendatei(name)) {
             mVorschau.Starte(vollerPfad(name));
@@ -39,20 +64,29 @@ void FrmBildviewer::starteVorschau()
 void FrmBildviewer::stoppeVorschau()
 {
     mVorschau.Beende();
+    loescheMeldung();
     lblStatus->setText(QStringLiteral("OK"));
-    lblStatus->setToolTip({});
     ProgressBar1->setValue(0);
 }
 
 void FrmBildviewer::platziereMedienstreifen()
 {
-    QWidget* streifen = mVorschau.Spieler() ? MedienStreifen(*mVorschau.Spieler()) : nullptr;
-    if (!streifen)
-        return;
-    // Over the foot of the folder list, which is the free room beside the thumbnails.
-    const int hoehe = streifen->sizeHint().height();
-    streifen->setGeometry(Dir1->x(), Dir1->y() + std::max(0, Dir1->height() - hoehe), Dir1->width(), hoehe);
-    streifen->raise();
+    // Over the foot of the folder list, which is the free room beside the thumbnails; the
+    // messages stand above the strip, as high as their text needs at that width.
+    int unten = Dir1->isHidden() ? picStatus->y() : Dir1->y() + Dir1->height();
+    const int breite = Dir1->isHidden() ? std::max(0, Picture2->x()) : Dir1->width();
+    if (QWidget* streifen = mVorschau.Spieler() ? MedienStreifen(*mVorschau.Spieler()) : nullptr) {
+        const int hoehe = streifen->sizeHint().height();
+        streifen->setGeometry(Dir1->x(), std::max(0, unten - hoehe), breite, hoehe);
+        streifen->raise();
+        if (!streifen->isHidden())
+            unten = std::max(0, unten - hoehe);
+    }
+    if (lblMeldung && !lblMeldung->isHidden()) {
+        const int hoehe = lblMeldung->heightForWidth(breite);
+        lblMeldung->setGeometry(0, std::max(0, unten - hoehe), breite, hoehe);
+        lblMeldung->raise();
+    }
 }
 
 void FrmBildviewer::MMControl1_StatusUpdate()

@@ -1,7 +1,11 @@
 #include "tools/explorer/fenster/Medienspieler.h"
 
+#include <atomic>
+
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCoreApplication>
+#include <QMediaDevices>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMediaPlayer>
@@ -14,8 +18,9 @@
 
 #include "album/Kern.h"
 #include "platform/Midiklang.h"
-#include "tools/explorer/Audiocd.h"
 #include "platform/Pfade.h"
+#include "tools/explorer/Audiocd.h"
+#include "ui/Audioausgang.h"
 
 namespace explorer {
 
@@ -40,11 +45,18 @@ public:
         knopf(reihe, QStyle::SP_MediaStop, "Stopp", "Stop", [this] { Stoppe(); });
         reihe->addStretch();
         mStreifen->hide();
+        mAusgang = new ui::Audioausgang(mStreifen);
+        mAusgang->Geaendert = [this] { folgeAusgang(); };
+        // A sound still being made when the program ends is not waited for.
+        if (QCoreApplication::instance())
+            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, mStreifen,
+                             [stand = mStand] { ++*stand; });
     }
     QtMedienspieler(const QtMedienspieler&) = delete;
     QtMedienspieler& operator=(const QtMedienspieler&) = delete;
     ~QtMedienspieler() override
     {
+        ++*mStand;
         delete mVideo.data();
         delete mStreifen.data();
     }
@@ -69,7 +81,9 @@ public:
         // Open before the source is set: the backend may report a failure from within setSource.
         QMediaPlayer& p = spieler();
         mOffen = true;
-        const uint64_t auftrag = ++mAuftrag;
+        const uint64_t auftrag = ++*mStand;
+        if (mAusgang->SollMelden())
+            melde(ui::KeinAudioausgangText());
         mCdSpur = endung == ".cda" ? CdSpur(datei.fileName().toStdString()) : 0;
         if (endung == ".mid" || endung == ".cda") {
             p.setSource({});  // the file before reports nothing while this one is made
@@ -88,7 +102,8 @@ public:
     void Schliesse() override
     {
         mOffen = false;
-        ++mAuftrag;
+        ++*mStand;  // a sound still being made for the file stops
+        mVorbereitung->store(-1);
         if (mSpieler)
             mSpieler->setSource({});
         if (mVideo)
@@ -99,6 +114,8 @@ public:
     {
         if (!mOffen)
             return;
+        if (mAusgang->SollMelden())  // the output may have gone since the file was opened
+            melde(ui::KeinAudioausgangText());
         mSpieler->setPosition(abMs);
         mSpieler->play();
     }
@@ -125,6 +142,12 @@ public:
         if (!bereit() || mCdSpur == 0)
             return std::nullopt;
         return Cdspur{mCdSpur, 0, mSpieler->duration()};
+    }
+
+    std::optional<int> Vorbereitung() const override
+    {
+        const int anteil = mVorbereitung->load();
+        return mOffen && anteil >= 0 ? std::optional<int>(anteil) : std::nullopt;
     }
 
 private:
@@ -157,37 +180,74 @@ private:
         melde(grund.isEmpty() ? text + "." : text + ": " + grund.toStdString());
     }
 
-    // A MIDI sound is rendered, a CD track read into a wave file on a worker thread first; the
-    // preview opens that file unless another one was chosen meanwhile.
+    // A MIDI sound is rendered, a CD track read into a wave file on a worker thread first, its
+    // progress in the status line; the preview opens that file unless another one was chosen
+    // meanwhile. Another choice, the window's close or the program's end stops the work.
     void oeffneUeberWav(const std::string& pfad, bool cd, uint64_t auftrag)
     {
         QPointer<QWidget> streifen = mStreifen;
         const std::string ordner = album::kern().Programmpfad + "Temp/";
         const bool englisch = album::kern().ProgrammOptionen.Sprache == "englisch";
-        QThreadPool::globalInstance()->start([=, this] {
-            std::string wav, fehler;
+        mVorbereitung->store(0);
+        meldeStatus();
+        QThreadPool::globalInstance()->start([=, this, stand = mStand, vorbereitung = mVorbereitung] {
+            const platform::Klangfortschritt fortschritt = [&](int prozent) {
+                if (stand->load() != auftrag)
+                    return false;
+                if (vorbereitung->exchange(prozent) != prozent)
+                    QMetaObject::invokeMethod(
+                        QCoreApplication::instance(),
+                        [=, this] {
+                            if (streifen && auftrag == *stand)
+                                meldeStatus();
+                        },
+                        Qt::QueuedConnection);
+                return true;
+            };
+            std::string wav, fehler, hinweis;
             if (cd) {
-                const Spurwandlung w = SpurAlsWav(pfad, ordner);
+                const Spurwandlung w = SpurAlsWav(pfad, ordner, fortschritt);
                 wav = w.wav;
                 fehler = w.fehler.value_or("");
             } else {
-                const platform::Midiwandlung w = platform::MidiAlsWav(pfad, ordner);
+                const platform::Midiwandlung w = platform::MidiAlsWav(pfad, ordner, fortschritt);
                 wav = w.wav;
                 fehler = w.fehler ? platform::MidiFehlertext(*w.fehler, englisch) : "";
+                hinweis = w.gekuerzt ? platform::MidiGekuerztText(englisch) : "";
             }
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [=, this] {
-                    if (!streifen || !mOffen || auftrag != mAuftrag)
+                    if (!streifen || !mOffen || auftrag != *stand)
                         return;
+                    mVorbereitung->store(-1);
                     if (!fehler.empty()) {
                         scheitere(QString::fromStdString(fehler));
                         return;
                     }
+                    if (!hinweis.empty())
+                        melde(hinweis);
                     spieler().setSource(QUrl::fromLocalFile(QString::fromStdString(wav)));
                 },
                 Qt::QueuedConnection);
         });
+    }
+
+    // The player plays on the default output while there is one, and without any (silent, with
+    // its length and picture) while there is none: an output the system lacks takes the process down.
+    void folgeAusgang()
+    {
+        if (!mSpieler)
+            return;
+        if (!mAusgang->Vorhanden()) {
+            QAudioOutput* weg = mSpieler->audioOutput();
+            mSpieler->setAudioOutput(nullptr);
+            delete weg;
+        } else if (QAudioOutput* ausgang = mSpieler->audioOutput()) {
+            ausgang->setDevice(QMediaDevices::defaultAudioOutput());
+        } else {
+            mSpieler->setAudioOutput(new QAudioOutput(QMediaDevices::defaultAudioOutput(), mSpieler));
+        }
     }
 
     void melde(const std::string& meldung)
@@ -202,7 +262,7 @@ private:
             return *mSpieler;
         // Owned by the strip, so the window's end takes it along.
         mSpieler = new QMediaPlayer(mStreifen);
-        mSpieler->setAudioOutput(new QAudioOutput(mSpieler));
+        folgeAusgang();
         QObject::connect(mSpieler, &QMediaPlayer::positionChanged, mStreifen, [this] { meldeStatus(); });
         QObject::connect(mSpieler, &QMediaPlayer::durationChanged, mStreifen, [this] { meldeStatus(); });
         QObject::connect(mSpieler, &QMediaPlayer::hasVideoChanged, mStreifen, [this](bool video) {
@@ -242,8 +302,13 @@ private:
     QPointer<QWidget> mStreifen;
     QPointer<QMediaPlayer> mSpieler;
     QPointer<QVideoWidget> mVideo;
+    QPointer<ui::Audioausgang> mAusgang;
     bool mOffen = false;
-    uint64_t mAuftrag = 0;  // counts the opens: a sound made for an older one is dropped
+    // Counts the opens: a sound being made for an older one stops and is dropped. Shared with the
+    // working threads, which may outlive the device, as is the share of the sound made so far
+    // (-1 while nothing is being made).
+    std::shared_ptr<std::atomic<uint64_t>> mStand = std::make_shared<std::atomic<uint64_t>>(0);
+    std::shared_ptr<std::atomic<int>> mVorbereitung = std::make_shared<std::atomic<int>>(-1);
     int mCdSpur = 0;        // the open CD track's number, 0 for any other file
 };
 

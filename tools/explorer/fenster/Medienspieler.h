@@ -1,7 +1,8 @@
 #pragma once
 // The explorer's multimedia device: a strip of play, pause and stop buttons over Qt Multimedia.
-// Sound plays on the default audio output; video shows in a window of its own. MIDI and CD audio
-// tracks are refused with a message (no synthesiser; audio CDs are not files here).
+// Sound plays on the default audio output, and silent while the system has none (said once);
+// video shows in a window of its own. MIDI sounds are rendered and CD tracks read into wave files
+// first, with their progress in the status line.
 
 #include <memory>
 
