@@ -491,6 +491,7 @@ TEST_F(ProgrammstartTest, AlbumSpeichernAusDemMenueSchreibtDieSuchdatei)
     ui::Programmstart programm({}, "/usr/bin/brisora");
     mDialoge->dateien = {pfad("Reise.apr")};
     bool gewaehlt = false;
+    std::string letztesAlbum;
     const int ergebnis = laufe(programm, [&] {
         if (beantworteStartfragen())
             return;
@@ -501,10 +502,14 @@ TEST_F(ProgrammstartTest, AlbumSpeichernAusDemMenueSchreibtDieSuchdatei)
             gewaehlt = true;
             waehle(haupt->Menue(QStringLiteral("mnuSpeicherAlbum")));
         } else if (!kern().AlbumDaten.Albumdatei.empty()) {
+            album::tOptionen optionen;
+            (void)start::LeseOptionen(kern().Programmpfad, optionen);
+            letztesAlbum = optionen.LetztesAlbum;  // written by the save, before the program ends
             haupt->close();
         }
     });
     EXPECT_EQ(ergebnis, 0);
+    EXPECT_EQ(letztesAlbum, pfad("Reise.apr"));
     EXPECT_TRUE(std::filesystem::exists(pfad("Reise.apr")));
     EXPECT_TRUE(std::filesystem::exists(pfad("Seite1.apg")));
     EXPECT_NE(liesText(pfad("daten.js")).find("'Seite1.htm'"), std::string::npos);
