@@ -307,6 +307,9 @@ TEST_F(LebenszyklusTest, SchriftgroessenUndKommando)
             EXPECT_NE(k.meldung.find(f.name), std::string::npos) << k.meldung;
         }
     }
+    kern().ProgrammOptionen.Sprache = "englisch";
+    EXPECT_EQ(WerteKommandoAus({"Ferien.apr"}, mOrdner).meldung,
+              "The file " + pfad("Ferien.apr") + " was not found.\rBrisora starts a new album.");
 }
 
 TEST_F(LebenszyklusTest, Schliessfrage)
