@@ -5,6 +5,7 @@
 
 #include "album/Albumdatei.h"
 #include "album/Dateischreiber.h"
+#include "album/Dateistand.h"
 #include "album/Dialoge.h"
 #include "album/Existenz.h"
 #include "album/Haken.h"
@@ -99,6 +100,8 @@ void beginneMit(tAlbum album, Nachrichten& nachrichten)
 {
     SchliesseAlleSeiten();
     kern().AlbumDaten = std::move(album);
+    VergissStaende();
+    GibAlbumFrei();
     auto neu = NeueSeiteAusVorlage("");
     nachrichten.insert(nachrichten.end(), neu.nachrichten.begin(), neu.nachrichten.end());
     const int16_t slot = neu.wert;
@@ -179,6 +182,8 @@ Ergebnis<bool> AlbumOeffnen(std::string name, const Albumsicherung& sichern, con
     if (!Existiert(name, true))
         return fehler(Text("Datei nicht vorhanden: ", "File not found: ") + name);
     const bool vorlage = platform::Endung(name) == ".vor";
+    // Taken before reading: a write in between then shows as a change at the next save.
+    auto stand = StandVon(name);
     auto gelesen = LeseAlbumDatei(name);
     if (!gelesen)
         return fehler(LesefehlerText(gelesen.fehler, name, vorlage ? Dateiart::Vorlage : Dateiart::Album));
@@ -186,6 +191,7 @@ Ergebnis<bool> AlbumOeffnen(std::string name, const Albumsicherung& sichern, con
         return ergebnis;
     if (gleicheDatei(name, k.AlbumDaten.Albumpfad + k.AlbumDaten.Albumdatei)) {
         // The open album was just saved over the file being opened: take what is there now.
+        stand = StandVon(name);
         gelesen = LeseAlbumDatei(name);
         if (!gelesen)
             return fehler(LesefehlerText(gelesen.fehler, name, Dateiart::Album));
@@ -215,10 +221,13 @@ Ergebnis<bool> AlbumOeffnen(std::string name, const Albumsicherung& sichern, con
     }
     SchliesseAlleSeiten();
     k.AlbumDaten = std::move(album);
+    const std::string pfad = k.AlbumDaten.Albumpfad + k.AlbumDaten.Albumdatei;
+    VergissStaende();
+    MerkeStand(pfad, stand);
+    melde(SperreAlbum(pfad));
     for (int16_t i = 1; i <= k.AlbumDaten.Seitenanzahl; ++i)
         melde(SeiteLaden(i, "", false).nachrichten);
 
-    const std::string pfad = k.AlbumDaten.Albumpfad + k.AlbumDaten.Albumdatei;
     k.ProgrammOptionen.AlbumOrdner = k.AlbumDaten.Albumpfad;
     k.ProgrammOptionen.LetztesAlbum = pfad;
     haken().NeueLetzteDatei(pfad);
@@ -266,6 +275,18 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
     // An album file the user may not write is refused before any page is written for it.
     if (const auto nein = platform::PruefeSchreibziel(pfad))
         return scheitern(Speicherergebnis::Fehlgeschlagen, {Schreibfehler(pfad, *nein)});
+    // Another program saved the album since it was read here (a second Brisora that added a page):
+    // replacing it would drop that work unasked. A file chosen in the save dialog was asked about there.
+    if (!unter && GeaendertSeitGelesen(pfad)) {
+        switch (FrageGeaenderteDatei(pfad)) {
+        case Ueberschreibwahl::Ueberschreiben:
+            break;
+        case Ueberschreibwahl::AndererName:
+            return AlbumSpeichern(true);
+        case Ueberschreibwahl::Abbrechen:
+            return {Speicherergebnis::Abgebrochen, {}};
+        }
+    }
     if (unter) {
         const auto teile = platform::TeilePfad(pfad);
         if (const auto mitgenommen = nimmSeitenMit(teile.ordner); !mitgenommen)
@@ -304,6 +325,8 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
 void AlbumGespeichert(const std::string& pfad)
 {
     auto& k = kern();
+    // The lock follows the album to a new file; the save dialog asked before that file was replaced.
+    (void)SperreAlbum(pfad);
     k.AlbumDaten.Geaendert = kFalsch;
     k.ProgrammOptionen.LetztesAlbum = pfad;
     haken().NeueLetzteDatei(pfad);
@@ -352,6 +375,7 @@ Ergebnis<int16_t> SeiteLaden(int16_t pos, std::string name, bool nurDaten)
     }
 
     tSeite seite;
+    std::optional<Dateistand> stand;  // of the file read, taken before reading
     bool neu = ohneDatei;
     if (ohneDatei) {
         seite = k.AlbumDaten.Seitenvorlage;
@@ -374,6 +398,7 @@ Ergebnis<int16_t> SeiteLaden(int16_t pos, std::string name, bool nurDaten)
     if (!neu) {
         if (ausEintrag && !ImAlbumordner(k.AlbumDaten, name))
             return {0, {Fehlernachricht(AusserhalbText(k.AlbumDaten, name))}};
+        stand = StandVon(name);
         auto gelesen = LeseSeitenDatei(name);
         if (!gelesen)
             return {0, {Fehlernachricht(LesefehlerText(gelesen.fehler, name, Dateiart::Seite))}};
@@ -410,6 +435,8 @@ Ergebnis<int16_t> SeiteLaden(int16_t pos, std::string name, bool nurDaten)
     eintrag.Slot = slot;
     eintrag.Ordner = eigeneDatei ? teile.ordner : std::string();
     eintrag.Dateiname = eigeneDatei ? teile.datei : std::string();
+    if (eigeneDatei)
+        MerkeStand(name, stand);
     if (const auto geoeffnet = nurDaten ? Erfolg{} : OeffneFenster(slot, eintrag.Seitenname); !geoeffnet) {
         if (neuerEintrag) {  // the page never came: the album stays as it was
             album.Seitenliste.pop_back();

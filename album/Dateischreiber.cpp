@@ -6,6 +6,7 @@
 
 #include "album/Albumdatei.h"
 #include "album/Codec.h"
+#include "album/Dateistand.h"
 #include "album/Kern.h"
 #include "album/Protokoll.h"
 #include "platform/Dateien.h"
@@ -52,8 +53,9 @@ std::string Fehlertext(const platform::DateiFehler& fehler)
 
 namespace {
 
-// Encodes and writes.
-Erfolg schreibe(const std::string& ziel, const std::function<std::vector<uint8_t>()>& kodiere)
+// Encodes and writes; an album or page file's stand is remembered (`merken`), so that a later save
+// tells another program's write from this one.
+Erfolg schreibe(const std::string& ziel, const std::function<std::vector<uint8_t>()>& kodiere, bool merken = true)
 {
     std::vector<uint8_t> bytes;
     try {
@@ -65,6 +67,8 @@ Erfolg schreibe(const std::string& ziel, const std::function<std::vector<uint8_t
     }
     if (const auto fehler = platform::SchreibeAtomar(ziel, bytes))
         return Schreibfehler(ziel, *fehler);
+    if (merken)
+        MerkeStand(ziel, StandVon(bytes));
     return {};
 }
 
@@ -124,7 +128,7 @@ Erfolg SpeichereDatei(const std::string& ziel, int16_t slot)
     }
     if (endung == ".vor") {
         const tKopfdaten kopf = KopfFuer(Dateiart::Vorlage);
-        auto ok = schreibe(ziel, [&] { return AlbumAlsBytes(AlsVorlage(k.AlbumDaten), kopf); });
+        auto ok = schreibe(ziel, [&] { return AlbumAlsBytes(AlsVorlage(k.AlbumDaten), kopf); }, false);
         if (ok)
             k.DateiKopf = kopf;
         return ok;

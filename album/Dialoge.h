@@ -53,6 +53,14 @@ public:
         return {};
     }
 
+    // A question answered by buttons of its own, shown in this order, the first the default and
+    // the last the cancel: the index of the button pressed, or nothing when the window was closed.
+    virtual std::optional<int32_t> Knopffrage(const std::string& /*titel*/, const std::string& /*frage*/,
+                                              const std::vector<std::string>& /*knoepfe*/)
+    {
+        return std::nullopt;
+    }
+
     // One line out of a list (`start` preselected, 0-based): the chosen line's index, or nothing.
     virtual std::optional<int32_t> Auswahl(const std::string& /*titel*/, const std::string& /*frage*/,
                                            const std::vector<std::string>& /*zeilen*/, int32_t /*start*/)

@@ -4,14 +4,20 @@
 // to start from a clean state.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "album/Dateistand.h"
 #include "album/Optionen.h"
 #include "album/Seite.h"
 #include "album/SeitenFenster.h"
+
+namespace platform {
+class Dateisperre;
+}
 
 namespace album {
 
@@ -33,6 +39,11 @@ struct Kern {
     std::vector<std::shared_ptr<ISeitenFenster>> SeitenFenster{1};
     std::vector<tSeitenStatus> SeitenStatus{1};
     std::vector<tSeite> SeitenDaten{1};
+
+    // What was last read from or written to each album and page file (`Dateistand.h`), and the
+    // lock beside the open album's file.
+    std::map<std::string, Dateistand> Dateistaende;
+    std::shared_ptr<platform::Dateisperre> Albumsperre;
 
     std::string Antwort;          // word of the last message-box button, lower case
     int16_t SpeicherAntwort = 0;  // unsaved-files dialog: 6 save, 7 do not save, 2 cancel

@@ -4,6 +4,7 @@
 
 #include "album/Albumoperationen.h"
 #include "album/Dateischreiber.h"
+#include "album/Dateistand.h"
 #include "album/Dialoge.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
@@ -53,6 +54,19 @@ Ergebnis<Speicherergebnis> SpeichereSeite(int16_t slot, bool speichernUnter, con
             return {Speicherergebnis::Abgebrochen, {}};
     } else if (!ImAlbumordner(album, ziel)) {
         return fehlgeschlagen(AusserhalbText(album, ziel));
+    } else if (GeaendertSeitGelesen(ziel)) {
+        // Another program saved this page since it was read here.
+        switch (FrageGeaenderteDatei(ziel)) {
+        case Ueberschreibwahl::Ueberschreiben:
+            break;
+        case Ueberschreibwahl::AndererName:
+            ziel = DialogSpeichernUnter(ziel, 4);
+            if (ziel.empty())
+                return {Speicherergebnis::Abgebrochen, {}};
+            break;
+        case Ueberschreibwahl::Abbrechen:
+            return {Speicherergebnis::Abgebrochen, {}};
+        }
     }
     if (!schreibe(ziel, slot))
         return {Speicherergebnis::Fehlgeschlagen, {}};

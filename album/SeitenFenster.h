@@ -23,6 +23,10 @@ public:
     virtual void Aktiviere() = 0;
     // Closes the window; with `ohneFrage` it does not offer to save.
     virtual void Schliesse(bool ohneFrage) = 0;
+    // The window's own question before it closes, asked while it stays open (the program's end asks
+    // every page before any closes): true when the user wants it kept. A window with nothing to ask
+    // answers false.
+    virtual bool Schliessfrage() { return false; }
     // Saves the page; with `ohneFrage` as if the user had agreed. A "no" to the question (the
     // page keeps its changes unsaved, or a page never saved leaves the album) counts as done.
     virtual Speicherergebnis SpeicherDieseForm(bool speichernUnter, bool ohneFrage) = 0;

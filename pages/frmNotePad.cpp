@@ -243,6 +243,18 @@ void frmNotePad::Schliesse(bool ohneFrage)
     verhinderSpeichernBeimUnload = vorher;
 }
 
+bool frmNotePad::Schliessfrage()
+{
+    if (mEntladen)
+        return false;
+    bool entfernt = false;
+    const bool bleibt = seitenfenster::Form_QueryUnload(mSlot, mTitel, haupttitel(), verhinderSpeichernBeimUnload, entfernt);
+    // "nein" for a page never saved took it out of the album: its window goes now, whatever follows.
+    if (entfernt)
+        Schliesse(true);
+    return bleibt;
+}
+
 album::Speicherergebnis frmNotePad::SpeicherDieseForm(bool speichernUnter, bool ohneFrage)
 {
     using A = seitenfenster::Speicherausgang;

@@ -214,6 +214,7 @@ public:
     [[nodiscard]] std::string Titel() const override { return mTitel; }
     void Aktiviere() override;
     void Schliesse(bool ohneFrage) override;
+    bool Schliessfrage() override;
     album::Speicherergebnis SpeicherDieseForm(bool speichernUnter, bool ohneFrage) override;
     void NeuZeichnen() override;
     void MachUndo() override;

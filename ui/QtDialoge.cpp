@@ -10,6 +10,8 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -138,6 +140,25 @@ std::optional<int32_t> QtDialoge::Auswahl(const std::string& titel, const std::s
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return static_cast<int32_t>(liste.indexOf(dialog.textValue()));
+}
+
+std::optional<int32_t> QtDialoge::Knopffrage(const std::string& titel, const std::string& frage,
+                                             const std::vector<std::string>& knoepfe)
+{
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(titel), QString::fromStdString(frage));
+    box.setObjectName(QStringLiteral("Knopffrage"));
+    std::vector<QPushButton*> gezeigt;
+    for (const std::string& text : knoepfe)
+        gezeigt.push_back(box.addButton(QString::fromStdString(text), QMessageBox::ActionRole));
+    if (gezeigt.empty())
+        return std::nullopt;
+    box.setDefaultButton(gezeigt.front());
+    box.setEscapeButton(gezeigt.back());
+    box.exec();
+    const auto gedrueckt = std::find(gezeigt.begin(), gezeigt.end(), box.clickedButton());
+    if (gedrueckt == gezeigt.end())
+        return std::nullopt;
+    return static_cast<int32_t>(gedrueckt - gezeigt.begin());
 }
 
 void RichteDiensteEin(std::shared_ptr<QtDialoge> dialoge)

@@ -33,6 +33,8 @@ public:
     std::string Eingabe(const std::string& aufforderung, const std::string& titel, const std::string& vorgabe) override;
     std::optional<int32_t> Auswahl(const std::string& titel, const std::string& frage,
                                    const std::vector<std::string>& zeilen, int32_t start) override;
+    std::optional<int32_t> Knopffrage(const std::string& titel, const std::string& frage,
+                                      const std::vector<std::string>& knoepfe) override;
 };
 
 // Registers the Qt message box and `dialoge` (Qt's dialogs with the program's own windows added)

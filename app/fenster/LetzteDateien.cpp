@@ -1,6 +1,8 @@
 #include "app/fenster/LetzteDateien.h"
 
 #include "album/Existenz.h"
+#include "album/Kern.h"
+#include "app/Optionendatei.h"
 #include "app/fenster/Einstellungen.h"
 #include "app/fenster/frmMDI.h"
 
@@ -55,6 +57,8 @@ void NeueLetzteDatei(const std::string& pfad)
     shell::SpeicherLetzteDatei(werte, pfad, existiert);
     SchreibeLetzteDateien(werte);
     aktualisiereMenue();
+    if (const auto& k = album::kern(); !k.Programmpfad.empty())
+        (void)start::SchreibeOptionen(k.Programmpfad, k.ProgrammOptionen);
 }
 
 void LetzteDateiUmbenannt(const std::string& alt, const std::string& neu)

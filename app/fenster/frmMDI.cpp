@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
+#include <QSessionManager>
 #include <QSizeGrip>
 #include <QToolBar>
 #include <QToolButton>
@@ -152,6 +153,17 @@ frmMDI::frmMDI(HauptfensterDienste dienste, QWidget* eltern) : QMainWindow(elter
     connect(&mTmrWizzard, &QTimer::timeout, this, &frmMDI::tmrWizzard_Timer);
     mTmrAnimation.setInterval(1000);
     connect(&mTmrAnimation, &QTimer::timeout, this, &frmMDI::tmrAnimation_Timer);
+
+    // The session's end asks what the close box asks; a cancel there keeps the session going.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& sitzung) {
+        if (!sitzung.allowsInteraction())
+            return;
+        if (!close())
+            sitzung.cancel();
+        sitzung.release();
+    });
+    // An end that closed no window still writes the options and deletes the snapshots.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &frmMDI::MDIForm_Unload);
 }
 
 frmMDI::~frmMDI()
@@ -209,6 +221,8 @@ void frmMDI::MDIForm_Load(const std::vector<std::string>& argumente, const std::
     fortschritt("Zeigen MDI ...");
     show();
     fortschritt("Ins Verzeichnis ...");
+    // Names on the command line count from where the user started the program.
+    const std::string startordner = QDir::currentPath().toStdString();
     QDir::setCurrent(QString::fromStdString(k.Programmpfad));
     fortschritt("Splash entfernen ...");
     fortschritt("Komando auswerten ...");
@@ -222,7 +236,7 @@ void frmMDI::MDIForm_Load(const std::vector<std::string>& argumente, const std::
             startfensterDa = false;
         }
     };
-    const shell::Kommando kommando = shell::WerteKommandoAus(argumente);
+    const shell::Kommando kommando = shell::WerteKommandoAus(argumente, startordner);
     protokolliere(kommando.protokoll);
     switch (kommando.fall) {
     case shell::Kommandofall::Album:
@@ -251,6 +265,8 @@ void frmMDI::MDIForm_Load(const std::vector<std::string>& argumente, const std::
         break;
     }
     startfensterZu();
+    if (!kommando.meldung.empty())
+        album::ZeigeMeldung(kommando.meldung, 48, "Brisora");
     mWerkzeuge->SynchronisiereRaster();
     fortschritt("Recent Files ...");
     LadeLetzteDateien();
@@ -262,7 +278,7 @@ void frmMDI::MDIForm_Load(const std::vector<std::string>& argumente, const std::
 
 bool frmMDI::MDIForm_QueryUnload()
 {
-    return shell::Schliessfrage({mDienste.FrageUngespeichert, mDienste.AlbumSpeichern});
+    return shell::Beendenfrage({mDienste.FrageUngespeichert, mDienste.AlbumSpeichern});
 }
 
 void frmMDI::MDIForm_Unload()

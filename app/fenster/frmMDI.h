@@ -95,7 +95,9 @@ public:
     // Life cycle. `status` shows the load's progress in the start-up window while it is there.
     void MDIForm_Load(const std::vector<std::string>& argumente, const std::function<void(const QString&)>& status = {},
                       const std::function<void()>& schliesseStartfenster = {});
-    bool MDIForm_QueryUnload();  // true: stays open
+    // The album's and every page's question (the close box, "Beenden", the session's end); true
+    // keeps the program open.
+    bool MDIForm_QueryUnload();
     void MDIForm_Unload();
 
     // Menus.

@@ -6,6 +6,7 @@
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "album/Tempdateien.h"
+#include "app/Befehlszeile.h"
 #include "app/Optionendatei.h"
 #include "platform/Text.h"
 
@@ -23,22 +24,30 @@ std::vector<int> Schriftgroessen()
     return groessen;
 }
 
-Kommando WerteKommandoAus(const std::vector<std::string>& argumente)
+Kommando WerteKommandoAus(const std::vector<std::string>& argumente, const std::string& startordner)
 {
     std::string name;
     for (const auto& argument : argumente)
         name += (name.empty() ? "" : " ") + argument;
     const auto anfang = name.find_first_not_of(' ');
     name = anfang == std::string::npos ? std::string() : name.substr(anfang, name.find_last_not_of(' ') - anfang + 1);
+    if (!name.empty() && name.front() != '/' && !startordner.empty())
+        name = (fs::path(startordner) / name).lexically_normal().string();
 
-    if (name.empty() || !album::Existiert(name, true))
-        return {Kommandofall::Neu, name, "MDILoad Command=\" -> Album Neu"};
+    if (name.empty() || !album::Existiert(name, true)) {
+        Kommando neu{Kommandofall::Neu, name, "MDILoad Command=\" -> Album Neu", {}};
+        if (!name.empty() && (argumente.empty() || start::ModusAusWort(argumente.front()).empty()))
+            neu.meldung = album::Text("Die Datei ", "The file ") + name
+                          + album::Text(" wurde nicht gefunden.\rBrisora beginnt ein neues Album.",
+                                        " was not found.\rBrisora starts a new album.");
+        return neu;
+    }
     const std::string endung = platform::KleinAscii(name.size() >= 3 ? name.substr(name.size() - 3) : name);
     if (endung == "apr")
-        return {Kommandofall::Album, name, "MDILoad case apr Command=" + name};
+        return {Kommandofall::Album, name, "MDILoad case apr Command=" + name, {}};
     if (endung == "apg")
-        return {Kommandofall::Seite, name, "MDILoad case apg Command=" + name};
-    return {Kommandofall::Sonst, name, "MDILoad case else"};
+        return {Kommandofall::Seite, name, "MDILoad case apg Command=" + name, {}};
+    return {Kommandofall::Sonst, name, "MDILoad case else", {}};
 }
 
 bool Schliessfrage(const Schliessdienste& dienste)
@@ -69,6 +78,21 @@ bool Schliessfrage(const Schliessdienste& dienste)
     default:
         return false;
     }
+}
+
+bool Beendenfrage(const Schliessdienste& dienste)
+{
+    if (Schliessfrage(dienste))
+        return true;
+    auto& k = kern();
+    for (size_t slot = 1; slot < k.SeitenStatus.size() && slot < k.SeitenFenster.size(); ++slot) {
+        if (k.SeitenStatus[slot].Frei != 0)
+            continue;
+        const auto fenster = k.SeitenFenster[slot];  // held: the answer may close the window
+        if (fenster && fenster->Schliessfrage())
+            return true;
+    }
+    return false;
 }
 
 void EntladeHauptfenster(const std::string& programmpfad)

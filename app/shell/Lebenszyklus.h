@@ -1,7 +1,7 @@
 #pragma once
 // The main window's life without its widgets: the font sizes its load offers, which album or page
-// the command line names, the close question for an unsaved album, and the clean-up at the end
-// (options written back, undo snapshots deleted).
+// the command line names, the close questions for an unsaved album and its pages, and the clean-up
+// at the end (options written back, undo snapshots deleted).
 
 #include <cstdint>
 #include <functional>
@@ -21,11 +21,14 @@ struct Kommando {
     Kommandofall fall = Kommandofall::Neu;
     std::string name;
     std::string protokoll;  // the trace line
+    std::string meldung;    // for a named file that is not there: the message that names it
 };
 // The file named by the arguments (joined by blanks, trimmed; taken as they are, nothing is
 // unquoted): an existing ".apr" or ".apg" file by its lower-cased last three characters, another
-// existing file, or nothing usable.
-[[nodiscard]] Kommando WerteKommandoAus(const std::vector<std::string>& argumente);
+// existing file, or nothing usable. A relative name counts from `startordner`, the folder the user
+// started the program in (the program works in its own folder later). A name that is no file gets
+// a message, unless it is the mode word of a start mode that fell back to the normal start.
+[[nodiscard]] Kommando WerteKommandoAus(const std::vector<std::string>& argumente, const std::string& startordner);
 
 // What the close question needs of the album operations.
 struct Schliessdienste {
@@ -38,6 +41,11 @@ struct Schliessdienste {
 // modified; "do not save" closes every open page without its own question. A save that was
 // cancelled says so; one that failed keeps the window open without calling it a cancel.
 [[nodiscard]] bool Schliessfrage(const Schliessdienste& dienste);
+
+// The question before the program ends, whichever way it ends: the album's close question, then
+// every open page window's own question, all asked before any window closes, so that a cancel
+// anywhere keeps the program and every page as they were. True when the program is to stay open.
+[[nodiscard]] bool Beendenfrage(const Schliessdienste& dienste);
 
 // The end of the main window: writes the options record to "optionen" and deletes the "*.tmp"
 // files in "Temp" of the program folder. Failures are silent.

@@ -1,8 +1,8 @@
 #include "pages/bearbeiten/Auswahlbefehle.h"
 
-#include "album/Kern.h"
 #include "pages/bearbeiten/Elementrecords.h"
 #include "pages/bearbeiten/Kopierpuffer.h"
+#include "pages/bearbeiten/Steuerelemente.h"
 #include "pages/bearbeiten/Undo.h"
 #include "pages/geometrie/Anordnung.h"
 
@@ -24,9 +24,7 @@ void mnuEDelete_Click(IBearbeitungsflaeche& flaeche)
         MitElementliste(*seite, art, [&](auto& liste) { liste[static_cast<size_t>(nr)].Frei = album::kWahr; });
         if (art == "Bild")
             seite->Bilder[static_cast<size_t>(nr)].EffektTag().clear();
-        auto& status = album::kern().SeitenStatus;
-        if (static_cast<size_t>(flaeche.Slot()) < status.size())
-            status[static_cast<size_t>(flaeche.Slot())].Geaendert = album::kWahr;
+        MarkiereGeaendert(flaeche);
         flaeche.EntladeElement(art, nr);
         flaeche.PicWorkspace_Click();
     }

@@ -172,7 +172,9 @@ std::vector<Elementbezug> ElementAnordnen(int32_t slot, int32_t elementNr, const
     auto& k = album::kern();
     if (slot < 1 || static_cast<size_t>(slot) >= k.SeitenDaten.size() || static_cast<size_t>(slot) >= k.SeitenStatus.size())
         return {};
+    // As every other edit: the page and the album have changes to save.
     k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = album::kWahr;
+    k.AlbumDaten.Geaendert = album::kWahr;
     return ElementAnordnen(k.SeitenDaten[static_cast<size_t>(slot)], elementNr, art, aktion);
 }
 

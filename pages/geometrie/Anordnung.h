@@ -33,8 +33,8 @@ struct Elementbezug {
 std::vector<Elementbezug> ElementAnordnen(album::tSeite& seite, int32_t elementNr, const std::string& art,
                                           const std::string& aktion);
 
-// The same for the page of a slot, which it also marks as changed; nothing for a slot outside the
-// tables.
+// The same for the page of a slot, which it also marks as changed, and the album with it; nothing
+// for a slot outside the tables.
 std::vector<Elementbezug> ElementAnordnen(int32_t slot, int32_t elementNr, const std::string& art,
                                           const std::string& aktion);
 

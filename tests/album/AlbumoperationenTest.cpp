@@ -8,6 +8,7 @@
 #include "album/Albumdatei.h"
 #include "album/Albumoperationen.h"
 #include "album/Dateischreiber.h"
+#include "album/Dateistand.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/KopflosesSeitenFenster.h"
@@ -612,7 +613,7 @@ TEST_F(Albumoperationen, SpeichernUnterInEinenAnderenOrdnerNimmtDieSeitenMit)
     album::haken().NeueSeite("Zu");
     ASSERT_EQ(testhilfe::SpeichereAlbum(false), kGespeichert);
     album::GibSlotFrei(kern().AlbumDaten.Seitenliste[2].Slot);  // page 2 is saved, but not open
-    const auto alt = dateienUnter(pfad("alben"));
+    auto alt = dateienUnter(pfad("alben"));
     const auto seite1 = testhilfe::LiesBytes(pfad("alben/Seite1.apg"));
     fs::create_directories(pfad("neu"));
     testhilfe::SchreibeBytes(pfad("neu/Seite1.apg"), {9});  // another album's page there
@@ -626,6 +627,9 @@ TEST_F(Albumoperationen, SpeichernUnterInEinenAnderenOrdnerNimmtDieSeitenMit)
     EXPECT_EQ(a.Seitenliste[2].Ordner, pfad("neu/"));
     EXPECT_EQ(a.Seitenliste[2].Dateiname, "Zu.apg");
     EXPECT_EQ(testhilfe::LiesBytes(pfad("neu/Seite1.apg")), std::vector<uint8_t>{9});
+    // The lock of the open album went with it.
+    EXPECT_EQ(alt.erase(album::Sperrdatei(pfad("alben/Reise.apr"))), 1u);
+    EXPECT_TRUE(fs::exists(album::Sperrdatei(pfad("neu/Reise.apr"))));
     EXPECT_EQ(dateienUnter(pfad("alben")), alt);
     EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/Seite1.apg")), seite1);
 

@@ -17,9 +17,11 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QKeyEvent>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -28,7 +30,9 @@
 
 #include "album/Dialoge.h"
 #include "album/Haken.h"
+#include "album/Albumdatei.h"
 #include "album/Kern.h"
+#include "app/Optionendatei.h"
 #include "app/shell/Werkzeugleiste.h"
 #include "ui/FrageDialog.h"
 #include "app/fenster/LetzteDateien.h"
@@ -41,7 +45,10 @@
 #include "app/fenster/frmMDI.h"
 #include "app/fenster/frmSplash.h"
 #include "pages/Textfeld.h"
+#include "pages/frmNotePad.h"
+#include "pages/Seitenflaeche.h"
 #include "pages/Textmessen.h"
+#include "support/Albumschritte.h"
 #include "support/SkriptDialoge.h"
 #include "support/Programmfixture.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
@@ -498,6 +505,7 @@ TEST_F(ProgrammstartTest, AlbumSpeichernAusDemMenueSchreibtDieSuchdatei)
     ui::Programmstart programm({}, "/usr/bin/brisora");
     mDialoge->dateien = {pfad("Reise.apr")};
     bool gewaehlt = false;
+    std::string letztesAlbum;
     const int ergebnis = laufe(programm, [&] {
         if (beantworteStartfragen())
             return;
@@ -508,13 +516,148 @@ TEST_F(ProgrammstartTest, AlbumSpeichernAusDemMenueSchreibtDieSuchdatei)
             gewaehlt = true;
             waehle(haupt->Menue(QStringLiteral("mnuSpeicherAlbum")));
         } else if (!kern().AlbumDaten.Albumdatei.empty()) {
+            album::tOptionen optionen;
+            (void)start::LeseOptionen(kern().Programmpfad, optionen);
+            letztesAlbum = optionen.LetztesAlbum;  // written by the save, before the program ends
             haupt->close();
         }
     });
     EXPECT_EQ(ergebnis, 0);
+    EXPECT_EQ(letztesAlbum, pfad("Reise.apr"));
     EXPECT_TRUE(std::filesystem::exists(pfad("Reise.apr")));
     EXPECT_TRUE(std::filesystem::exists(pfad("Seite1.apg")));
     EXPECT_NE(liesText(pfad("daten.js")).find("'Seite1.htm'"), std::string::npos);
+}
+
+// An album saved as alben/Urlaub.apr whose page "Seite1" holds one text; the program's state is
+// then as at a start, nothing open.
+void speichereUrlaub(testhilfe::SkriptDialoge& dialoge, const std::string& datei)
+{
+    ASSERT_TRUE(testhilfe::NeuesAlbum());
+    kern().AlbumDaten.Albumname = "Urlaub";
+    auto& texte = kern().SeitenDaten[1].Texte;
+    texte.push_back(album::tTextElement{});
+    texte[1].Eingabetext = "Hallo";
+    texte[1].Breite = 200;
+    texte[1].Hoehe = 40;
+    dialoge.dateien = {datei};
+    ASSERT_EQ(testhilfe::SpeichereAlbum(false), album::Speicherergebnis::Gespeichert);
+    const std::string programm = kern().Programmpfad;
+    kern().Zuruecksetzen();
+    kern().Programmpfad = programm;
+}
+
+// The folder the test process works in, given back when the test ends.
+class Arbeitsordner {
+public:
+    explicit Arbeitsordner(const std::string& ordner) : mVorher(QDir::currentPath()) { QDir::setCurrent(QString::fromStdString(ordner)); }
+    ~Arbeitsordner() { QDir::setCurrent(mVorher); }
+
+private:
+    QString mVorher;
+};
+
+// Closing the program asks for every change, by the album's question and the page's own, and a
+// cancel keeps it open with nothing lost: the album is named on the command line relative to the
+// folder the user started in, a text is deleted with the toolbar, and the main window is closed.
+TEST_F(ProgrammstartTest, BeendenFragtNachAlbumUndSeitenUndAbbrechenBehaeltAlles)
+{
+    std::filesystem::create_directories(pfad("alben"));
+    speichereUrlaub(*mDialoge, pfad("alben/Urlaub.apr"));
+    const auto seiteVorher = testhilfe::LiesBytes(pfad("alben/Seite1.apg"));
+    const Arbeitsordner start(pfad("alben"));
+    ui::Programmstart programm({"Urlaub.apr"}, "/usr/bin/brisora");
+    enum { Offen, AlbumFrage, SeitenFrage, Speichern, Ende } schritt = Offen;
+    bool schliesst = false;
+    std::string letztesAlbum;
+    std::vector<std::string> seitenfragen;
+    std::vector<bool> offenNachAbbruch;
+    const auto schliesse = [&](ui::frmMDI* haupt) {
+        schliesst = true;
+        QTimer::singleShot(0, haupt, [haupt, &schliesst] {
+            haupt->close();
+            schliesst = false;
+        });
+    };
+    const int ergebnis = laufe(programm, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->objectName() == QStringLiteral("frmWizzard")) {
+            modal->close();
+            return;
+        }
+        if (auto* dialog = frage()) {
+            seitenfragen.push_back(dialog->Label1->text().toStdString());
+            dialog->Knopf(schritt == SeitenFrage ? "abbrechen" : "ja")->click();
+            return;
+        }
+        ui::frmMDI* haupt = programm.Hauptfenster();
+        if (!haupt || !haupt->isVisible() || modal || schliesst)
+            return;
+        auto* seite = dynamic_cast<seiten::frmNotePad*>(haupt->Arbeitsflaeche()->activeSubWindow());
+        switch (schritt) {
+        case Offen: {
+            if (!seite || kern().AlbumDaten.Albumdatei != "Urlaub.apr")
+                return;
+            album::tOptionen optionen;
+            (void)start::LeseOptionen(kern().Programmpfad, optionen);
+            letztesAlbum = optionen.LetztesAlbum;  // written when the album opened
+            seite->Flaeche().SetzAnker("Text", 1, 0);
+            haupt->Knopf(shell::kKnopfDelete)->trigger();
+            mDialoge->ungespeichert = {2};
+            schritt = AlbumFrage;
+            schliesse(haupt);
+            break;
+        }
+        case AlbumFrage:
+            offenNachAbbruch.push_back(true);
+            // The album's question was answered: the page alone still asks for itself.
+            kern().AlbumDaten.Geaendert = album::kFalsch;
+            schritt = SeitenFrage;
+            schliesse(haupt);
+            break;
+        case SeitenFrage:
+            offenNachAbbruch.push_back(true);
+            schritt = Speichern;
+            schliesse(haupt);
+            break;
+        case Speichern:
+        case Ende:
+            break;
+        }
+    });
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_EQ(letztesAlbum, pfad("alben/Urlaub.apr"));
+    EXPECT_EQ(offenNachAbbruch, (std::vector<bool>{true, true}));
+    ASSERT_EQ(mDialoge->ungespeichertListen.size(), 1u);
+    EXPECT_NE(mDialoge->ungespeichertListen[0].find("Seite1"), std::string::npos);
+    ASSERT_EQ(seitenfragen.size(), 2u);
+    EXPECT_NE(seitenfragen[0].find("[Seite1]"), std::string::npos) << seitenfragen[0];
+    EXPECT_EQ(seitenfragen[1], seitenfragen[0]);
+    // "Ja" at the end saved the page without its text.
+    EXPECT_NE(testhilfe::LiesBytes(pfad("alben/Seite1.apg")), seiteVorher);
+    const auto gelesen = album::LeseSeitenDatei(pfad("alben/Seite1.apg"));
+    ASSERT_TRUE(gelesen);
+    EXPECT_NE(gelesen.wert->Texte[1].Frei, 0);
+}
+
+// A file named on the command line that is not there is named in a message; a new album begins.
+TEST_F(ProgrammstartTest, EineFehlendeDateiDerBefehlszeileWirdGenannt)
+{
+    const Arbeitsordner start(mOrdner);
+    ui::Programmstart programm({"Ferien.apr"}, "/usr/bin/brisora");
+    EXPECT_EQ(laufe(programm, [&] {
+                  QWidget* modal = QApplication::activeModalWidget();
+                  if (modal && modal->objectName() == QStringLiteral("frmWizzard"))
+                      modal->close();
+                  else
+                      antworteUndSchliesse(programm, "ok")();
+              }),
+              0);
+    ASSERT_EQ(fragen.size(), 1u);
+    // The box lets long paths break after each '/' (a zero-width space).
+    const std::string text = QString::fromStdString(fragen[0]).remove(QChar(0x200B)).toStdString();
+    EXPECT_NE(text.find(pfad("Ferien.apr") + " wurde nicht gefunden"), std::string::npos) << text;
+    EXPECT_TRUE(hauptfensterGezeigt);
 }
 
 TEST_F(ProgrammstartTest, ExplorerAusDemMenueMachtDieThumbnailsDesOrdners)

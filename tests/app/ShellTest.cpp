@@ -276,19 +276,40 @@ TEST_F(LebenszyklusTest, SchriftgroessenUndKommando)
     for (const char* name : {"Urlaub.APR", "Seite.apg", "notiz.txt"})
         std::ofstream(pfad(name)) << "x";
     std::filesystem::create_directories(pfad("ordner.apr"));
-    const struct { std::vector<std::string> argumente; Kommandofall fall; std::string protokoll; } faelle[] = {
-        {{pfad("Urlaub.APR")}, Kommandofall::Album, "MDILoad case apr Command=" + pfad("Urlaub.APR")},
-        {{pfad("Seite.apg")}, Kommandofall::Seite, "MDILoad case apg Command=" + pfad("Seite.apg")},
-        {{pfad("notiz.txt")}, Kommandofall::Sonst, "MDILoad case else"},
-        {{"\"" + pfad("Urlaub.APR") + "\""}, Kommandofall::Neu, "MDILoad Command=\" -> Album Neu"},
-        {{pfad("ordner.apr")}, Kommandofall::Neu, "MDILoad Command=\" -> Album Neu"},
-        {{}, Kommandofall::Neu, "MDILoad Command=\" -> Album Neu"},
+    std::filesystem::create_directories(pfad("unter"));
+    const std::string neu = "MDILoad Command=\" -> Album Neu";
+    // Relative names count from the folder the program was started in.
+    const struct {
+        std::vector<std::string> argumente;
+        Kommandofall fall;
+        std::string name;
+        std::string protokoll;
+        bool meldung;
+    } faelle[] = {
+        {{pfad("Urlaub.APR")}, Kommandofall::Album, pfad("Urlaub.APR"), "MDILoad case apr Command=" + pfad("Urlaub.APR"), false},
+        {{"Urlaub.APR"}, Kommandofall::Album, pfad("Urlaub.APR"), "MDILoad case apr Command=" + pfad("Urlaub.APR"), false},
+        {{"unter/../Seite.apg"}, Kommandofall::Seite, pfad("Seite.apg"), "MDILoad case apg Command=" + pfad("Seite.apg"), false},
+        {{"notiz.txt"}, Kommandofall::Sonst, pfad("notiz.txt"), "MDILoad case else", false},
+        {{"Ferien.apr"}, Kommandofall::Neu, pfad("Ferien.apr"), neu, true},
+        {{"\"" + pfad("Urlaub.APR") + "\""}, Kommandofall::Neu, pfad("\"" + pfad("Urlaub.APR") + "\""), neu, true},
+        {{pfad("ordner.apr")}, Kommandofall::Neu, pfad("ordner.apr"), neu, true},
+        {{"/r"}, Kommandofall::Neu, "/r", neu, false},  // a start mode without its picture, started normally
+        {{}, Kommandofall::Neu, "", neu, false},
     };
     for (const auto& f : faelle) {
-        const Kommando k = WerteKommandoAus(f.argumente);
-        EXPECT_EQ(k.fall, f.fall) << k.name;
+        const Kommando k = WerteKommandoAus(f.argumente, pfad("unter/.."));
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(k.fall, f.fall);
+        EXPECT_EQ(k.name, f.name);
         EXPECT_EQ(k.protokoll, f.protokoll);
+        EXPECT_EQ(k.meldung.empty(), !f.meldung) << k.meldung;
+        if (f.meldung) {
+            EXPECT_NE(k.meldung.find(f.name), std::string::npos) << k.meldung;
+        }
     }
+    kern().ProgrammOptionen.Sprache = "englisch";
+    EXPECT_EQ(WerteKommandoAus({"Ferien.apr"}, mOrdner).meldung,
+              "The file " + pfad("Ferien.apr") + " was not found.\rBrisora starts a new album.");
 }
 
 TEST_F(LebenszyklusTest, Schliessfrage)

@@ -499,9 +499,14 @@ TEST_F(NotePad, BearbeitenRueckgaengigUndWerkzeugbefehle)
     seite->MachRedo();
     EXPECT_EQ(belegt(), 4);
 
-    // Delete, undone; the workspace click switches the commands off again.
+    // Delete, undone; the workspace click switches the commands off again. Like every edit it
+    // leaves the page and the album to be saved, so closing the program asks.
+    const auto geaendert = [] { return std::make_pair(kern().SeitenStatus[1].Geaendert != 0, kern().AlbumDaten.Geaendert != 0); };
+    const auto gespeichert = [] { kern().SeitenStatus[1].Geaendert = kern().AlbumDaten.Geaendert = album::kFalsch; };
+    gespeichert();
     f->Flaeche().SetzAnker("Text", 1, 0);
     f->mnuEDelete_Click();
+    EXPECT_EQ(geaendert(), std::make_pair(true, true));
     EXPECT_NE(texte[1].Frei, 0);
     EXPECT_FALSE(aktiv("mnuEDelete"));
     seite->MachUndo();
@@ -513,8 +518,10 @@ TEST_F(NotePad, BearbeitenRueckgaengigUndWerkzeugbefehle)
     werkzeuge::Werkzeugziel* ziel = f;
     ziel->Ausrichten("SetTop");
     EXPECT_EQ(texte[1].Oben, texte[3].Oben);
+    gespeichert();
     ziel->mnuTextGanzHinten_Click();
     EXPECT_EQ(kern().SeitenDaten[1].Reihenfolge[1].ElementNr, 1);
+    EXPECT_EQ(geaendert(), std::make_pair(true, true));
 }
 
 TEST_F(NotePad, ZiehenMitDemMittelgriffFolgtDerMausAuchWennDieGriffeVerschwinden)

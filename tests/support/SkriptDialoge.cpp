@@ -58,6 +58,13 @@ std::optional<int32_t> SkriptDialoge::Auswahl(const std::string&, const std::str
     return naechste<std::optional<int32_t>>(auswahlen, std::nullopt);
 }
 
+std::optional<int32_t> SkriptDialoge::Knopffrage(const std::string&, const std::string& frage,
+                                                 const std::vector<std::string>&)
+{
+    knopffrageTexte.push_back(frage);
+    return naechste<std::optional<int32_t>>(knopffragen, std::nullopt);
+}
+
 void SkriptDialoge::Hinweis(int nummer, const std::string& text)
 {
     hinweise.emplace_back(nummer, text);

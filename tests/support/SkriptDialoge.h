@@ -22,6 +22,7 @@ public:
     std::deque<std::optional<int16_t>> ungespeichert;
     std::deque<std::string> eingaben;
     std::deque<std::optional<int32_t>> auswahlen;
+    std::deque<std::optional<int32_t>> knopffragen;
     std::deque<bool> hinweisAus;  // the notice window's check box, confirmed with OK
 
     std::vector<album::DateiAnfrage> dateiAnfragen;
@@ -29,6 +30,7 @@ public:
     std::vector<std::string> ungespeichertListen;
     std::vector<std::string> eingabeVorgaben;
     std::vector<std::vector<std::string>> auswahlZeilen;
+    std::vector<std::string> knopffrageTexte;
     std::vector<std::pair<int, std::string>> hinweise;
 
     std::optional<int32_t> Farbe(int32_t start) override;
@@ -39,6 +41,8 @@ public:
     std::string Eingabe(const std::string& aufforderung, const std::string& titel, const std::string& vorgabe) override;
     std::optional<int32_t> Auswahl(const std::string& titel, const std::string& frage,
                                    const std::vector<std::string>& zeilen, int32_t start) override;
+    std::optional<int32_t> Knopffrage(const std::string& titel, const std::string& frage,
+                                      const std::vector<std::string>& knoepfe) override;
     void Hinweis(int nummer, const std::string& text) override;
 };
 

@@ -173,8 +173,9 @@ TEST_F(Kopieren, LoeschenGibtSchritteFreieSlotsUndDieNaechsteNummerKommtWieder)
     EXPECT_EQ((std::array<std::string, 2>{ring.UndoAktion[1], ring.UndoAktion[2]}),
               (std::array<std::string, 2>{"löschen", "löschen"}));
     EXPECT_EQ((std::array<int, 2>{ring.UndoIndex[1], ring.UndoIndex[2]}), (std::array<int, 2>{2, 1}));
+    // As every edit, the page and the album are left to be saved: closing the program asks.
     EXPECT_EQ(album::kern().SeitenStatus[1].Geaendert, album::kWahr);
-    EXPECT_EQ(album::kern().AlbumDaten.Geaendert, album::kFalsch);
+    EXPECT_EQ(album::kern().AlbumDaten.Geaendert, album::kWahr);
     EXPECT_TRUE(auswahl().empty());
     EXPECT_FALSE(mFlaeche->Griffe().Sichtbar());
 

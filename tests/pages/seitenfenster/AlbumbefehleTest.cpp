@@ -145,4 +145,32 @@ TEST_F(Albumbefehle, OeffnenUndNeuZeigenWasSchiefging)
     }
 }
 
+
+// Another program saved the album in between: a save cancelled at the question writes neither the
+// album nor the search file, which stay that program's.
+TEST_F(Albumbefehle, AbbruchVorDemUeberschreibenLaesstAlbumUndSuchdateiDesAnderen)
+{
+    neuesAlbumMitText();
+    mDialoge->dateien = {pfad("alben/Reise.apr")};
+    ASSERT_EQ(seitenfenster::SpeichereAlbum(false), Speicherergebnis::Gespeichert);
+    auto anderes = testhilfe::LiesBytes(pfad("alben/Reise.apr"));
+    anderes.push_back(0);  // what the other program wrote
+    testhilfe::SchreibeBytes(pfad("alben/Reise.apr"), anderes);
+    const std::string suche = suchdatei();
+
+    const auto slot = static_cast<size_t>(kern().AlbumDaten.Seitenliste[1].Slot);
+    kern().SeitenDaten[slot].Texte[1].Eingabetext = "Bergsee";
+    kern().SeitenStatus[slot].Geaendert = album::kWahr;
+    kern().AlbumDaten.Geaendert = album::kWahr;
+    mDialoge->knopffragen = {2};
+    EXPECT_EQ(seitenfenster::SpeichereAlbum(false), Speicherergebnis::Abgebrochen);
+    EXPECT_EQ(mDialoge->knopffrageTexte.size(), 1u);
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/Reise.apr")), anderes);
+    EXPECT_EQ(suchdatei(), suche);
+
+    mDialoge->knopffragen = {0};
+    EXPECT_EQ(seitenfenster::SpeichereAlbum(false), Speicherergebnis::Gespeichert);
+    EXPECT_NE(suchdatei().find("'Brisora,Bergsee '"), std::string::npos) << suchdatei();
+}
+
 }  // namespace

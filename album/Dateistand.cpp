@@ -1,0 +1,118 @@
+#include "album/Dateistand.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <zlib.h>
+
+#include "album/Dialoge.h"
+#include "album/Kern.h"
+#include "platform/Dateien.h"
+#include "platform/Dateisperre.h"
+#include "platform/Textteile.h"
+
+namespace album {
+
+namespace {
+
+// One name for one file however the path was written (relative, through a link).
+std::string schluessel(const std::string& pfad)
+{
+    std::error_code fehler;
+    const auto kanonisch = std::filesystem::weakly_canonical(pfad, fehler);
+    return fehler ? std::filesystem::path(pfad).lexically_normal().string() : kanonisch.string();
+}
+
+}  // namespace
+
+Dateistand StandVon(std::span<const uint8_t> inhalt)
+{
+    uLong wert = crc32(0L, Z_NULL, 0);
+    for (size_t ab = 0; ab < inhalt.size();) {
+        const size_t stueck = std::min<size_t>(inhalt.size() - ab, size_t{1} << 30);
+        wert = crc32(wert, inhalt.data() + ab, static_cast<uInt>(stueck));
+        ab += stueck;
+    }
+    return {inhalt.size(), static_cast<uint32_t>(wert)};
+}
+
+std::optional<Dateistand> StandVon(const std::string& pfad)
+{
+    const auto inhalt = platform::LeseDatei(pfad);
+    if (!inhalt)
+        return std::nullopt;
+    return StandVon(*inhalt);
+}
+
+void MerkeStand(const std::string& pfad, const std::optional<Dateistand>& stand)
+{
+    auto& staende = kern().Dateistaende;
+    if (stand)
+        staende[schluessel(pfad)] = *stand;
+    else
+        staende.erase(schluessel(pfad));
+}
+
+void VergissStaende()
+{
+    kern().Dateistaende.clear();
+}
+
+bool GeaendertSeitGelesen(const std::string& pfad)
+{
+    const auto& staende = kern().Dateistaende;
+    const auto gemerkt = staende.find(schluessel(pfad));
+    if (gemerkt == staende.end())
+        return false;
+    const auto jetzt = StandVon(pfad);
+    return jetzt && *jetzt != gemerkt->second;
+}
+
+Ueberschreibwahl FrageGeaenderteDatei(const std::string& pfad)
+{
+    const auto wahl = dialogdienst().Knopffrage(
+        Text("Datei geändert", "File changed"),
+        Text("Die Datei ", "The file ") + pfad
+            + Text(" wurde geändert, seit Brisora sie gelesen hat (von einem anderen Programm oder einem zweiten "
+                   "Brisora).\rWenn Sie sie überschreiben, geht diese Änderung verloren.",
+                   " was changed since Brisora read it (by another program or a second Brisora).\rOverwriting it "
+                   "loses that change."),
+        {Text("Überschreiben", "Overwrite"), Text("Unter anderem Namen speichern ...", "Save under another name ..."),
+         Text("Abbrechen", "Cancel")});
+    if (wahl == 0)
+        return Ueberschreibwahl::Ueberschreiben;
+    if (wahl == 1)
+        return Ueberschreibwahl::AndererName;
+    return Ueberschreibwahl::Abbrechen;
+}
+
+std::string Sperrdatei(const std::string& albumdatei)
+{
+    const auto teile = platform::TeilePfad(albumdatei);
+    return teile.ordner + "." + teile.datei + ".lock";
+}
+
+Nachrichten SperreAlbum(const std::string& albumdatei)
+{
+    auto& sperre = kern().Albumsperre;
+    const std::string datei = Sperrdatei(schluessel(albumdatei));
+    if (sperre && sperre->Pfad() == datei && sperre->Zustand() == platform::Dateisperre::Stand::Gehalten)
+        return {};
+    sperre.reset();
+    sperre = std::make_shared<platform::Dateisperre>(datei);
+    if (sperre->Zustand() != platform::Dateisperre::Stand::Anderswo)
+        return {};
+    return {{Text("Das Album ", "The album ") + albumdatei
+                 + Text(" ist schon in einem anderen laufenden Brisora geöffnet.\rSpeichert jenes Brisora das Album "
+                        "oder eine Seite, fragt dieses vor dem Überschreiben nach.",
+                        " is already open in another running Brisora.\rWhen that Brisora saves the album or a page, "
+                        "this one asks before overwriting it."),
+             48, Text("Album schon geöffnet", "Album already open")}};
+}
+
+void GibAlbumFrei()
+{
+    kern().Albumsperre.reset();
+}
+
+}  // namespace album

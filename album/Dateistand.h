@@ -1,0 +1,49 @@
+#pragma once
+// What this program last read or wrote of an album or page file, so that a save notices a file
+// that another program replaced in between (a second Brisora working on the same album) and asks
+// before it overwrites that work, and the lock beside the open album's file that tells a second
+// running program that the album is open here.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "album/Ergebnis.h"
+
+namespace album {
+
+// A file's contents in brief: their size and CRC-32.
+struct Dateistand {
+    uint64_t groesse = 0;
+    uint32_t pruefsumme = 0;
+    bool operator==(const Dateistand&) const = default;
+};
+
+[[nodiscard]] Dateistand StandVon(std::span<const uint8_t> inhalt);
+// The stand of the file at `pfad`; nothing when there is no file to read there.
+[[nodiscard]] std::optional<Dateistand> StandVon(const std::string& pfad);
+
+// Remembers the stand read from or written to `pfad` (nothing forgets the file).
+void MerkeStand(const std::string& pfad, const std::optional<Dateistand>& stand);
+// Forgets every stand: another album takes the place of the open one.
+void VergissStaende();
+// True when the file at `pfad` now holds something else than what this program last read or wrote
+// there. A file the program never read or wrote, or one that is gone, has nothing to lose.
+[[nodiscard]] bool GeaendertSeitGelesen(const std::string& pfad);
+
+// What the user wants done with a file changed since it was read.
+enum class Ueberschreibwahl { Ueberschreiben, AndererName, Abbrechen };
+// Asks through the dialog service; a closed question cancels.
+[[nodiscard]] Ueberschreibwahl FrageGeaenderteDatei(const std::string& pfad);
+
+// The lock file beside an album file: ".<file name>.lock" in its folder.
+[[nodiscard]] std::string Sperrdatei(const std::string& albumdatei);
+// Takes the lock of the album file the program now works on, giving up the one held before (the
+// same file keeps its lock). When another running program holds it, the notice that says so comes
+// back; a folder where no lock can be made (read-only) gives nothing.
+[[nodiscard]] Nachrichten SperreAlbum(const std::string& albumdatei);
+// Lets the held lock go (a new album has no file yet).
+void GibAlbumFrei();
+
+}  // namespace album

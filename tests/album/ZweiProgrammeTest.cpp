@@ -1,0 +1,194 @@
+// Two running programs on one album: the second one learns that the album is open elsewhere, and a
+// save asks before it replaces an album or page file that the other one saved in between. The
+// other program is this process's state as it stood before, brought back after it saved.
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "album/Albumdatei.h"
+#include "album/Albumoperationen.h"
+#include "album/Dateistand.h"
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "platform/Dateisperre.h"
+#include "support/Albumschritte.h"
+#include "support/Dialogfixture.h"
+
+namespace zweiprogrammetest {
+
+namespace fs = std::filesystem;
+using album::kern;
+using E = album::Speicherergebnis;
+
+enum Wahl { Ueberschreiben = 0, AndererName = 1, Abbrechen = 2 };
+
+class ZweiProgramme : public testhilfe::DialogAlbumTest {
+protected:
+    // alben/Reise.apr with the page Seite1 holding one text, opened anew.
+    void SetUp() override
+    {
+        DialogAlbumTest::SetUp();
+        ASSERT_TRUE(testhilfe::NeuesAlbum());
+        kern().AlbumDaten.Albumname = "Reise";
+        kern().SeitenDaten[1].Texte.push_back(album::tTextElement{});
+        kern().SeitenDaten[1].Texte[1].Eingabetext = "Hallo";
+        mDialoge->dateien = {pfad("alben/Reise.apr")};
+        ASSERT_EQ(testhilfe::SpeichereAlbum(false), E::Gespeichert);
+        ASSERT_TRUE(testhilfe::NeuesAlbum());
+        ASSERT_TRUE(testhilfe::OeffneAlbum(album()));
+    }
+
+    [[nodiscard]] std::string album() const { return pfad("alben/Reise.apr"); }
+
+    // The first page's text as this program changes it.
+    static void aendereText(const std::string& text)
+    {
+        auto& k = kern();
+        const auto slot = static_cast<size_t>(k.AlbumDaten.Seitenliste[1].Slot);
+        k.SeitenDaten[slot].Texte[1].Eingabetext = text;
+        k.SeitenStatus[slot].Geaendert = album::kWahr;
+        k.AlbumDaten.Geaendert = album::kWahr;
+    }
+
+    // The other program works from what this one holds now, saves, and this one goes on.
+    template <class F>
+    void anderesProgramm(F arbeit)
+    {
+        const album::Kern dieses = kern();
+        arbeit();
+        kern() = dieses;
+    }
+
+    [[nodiscard]] std::vector<std::string> seitenImAlbum() const
+    {
+        std::vector<std::string> namen;
+        const auto gelesen = album::LeseAlbumDatei(album());
+        for (int i = 1; gelesen && i <= gelesen.wert->Seitenanzahl; ++i)
+            namen.push_back(gelesen.wert->Seitenliste[static_cast<size_t>(i)].Dateiname);
+        return namen;
+    }
+};
+
+}  // namespace zweiprogrammetest
+
+using namespace zweiprogrammetest;
+
+TEST_F(ZweiProgramme, DasAlbumSpeichernFragtWennDasAndereEsGespeichertHat)
+{
+    anderesProgramm([] {
+        album::haken().NeueSeite("Neu");
+        ASSERT_EQ(testhilfe::SpeichereAlbum(false), E::Gespeichert);
+    });
+    ASSERT_EQ(seitenImAlbum(), (std::vector<std::string>{"Seite1.apg", "Neu.apg"}));
+    aendereText("Anders");
+    const auto seiteVorher = testhilfe::LiesBytes(pfad("alben/Seite1.apg"));
+
+    // Cancelled: nothing is written, this program keeps its changes.
+    mDialoge->knopffragen = {Abbrechen};
+    EXPECT_EQ(testhilfe::SpeichereAlbum(false), E::Abgebrochen);
+    ASSERT_EQ(mDialoge->knopffrageTexte.size(), 1u);
+    EXPECT_NE(mDialoge->knopffrageTexte[0].find(album()), std::string::npos);
+    EXPECT_EQ(seitenImAlbum(), (std::vector<std::string>{"Seite1.apg", "Neu.apg"}));
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/Seite1.apg")), seiteVorher);
+    EXPECT_NE(kern().AlbumDaten.Geaendert, 0);
+
+    // Under another name: the other program's album stays whole.
+    fs::create_directories(pfad("andere"));
+    mDialoge->knopffragen = {AndererName};
+    mDialoge->dateien = {pfad("andere/ReiseB.apr")};
+    EXPECT_EQ(testhilfe::SpeichereAlbum(false), E::Gespeichert);
+    EXPECT_EQ(seitenImAlbum(), (std::vector<std::string>{"Seite1.apg", "Neu.apg"}));
+    EXPECT_TRUE(fs::exists(pfad("andere/ReiseB.apr")));
+    EXPECT_EQ(kern().AlbumDaten.Albumpfad, pfad("andere/"));
+    EXPECT_EQ(mDialoge->knopffrageTexte.size(), 2u);
+
+    // Saved again there, nothing changed since: no question.
+    aendereText("Nochmal");
+    EXPECT_EQ(testhilfe::SpeichereAlbum(false), E::Gespeichert);
+    EXPECT_EQ(mDialoge->knopffrageTexte.size(), 2u);
+}
+
+TEST_F(ZweiProgramme, UeberschreibenNimmtDieseSeitenliste)
+{
+    anderesProgramm([] {
+        album::haken().NeueSeite("Neu");
+        ASSERT_EQ(testhilfe::SpeichereAlbum(false), E::Gespeichert);
+    });
+    aendereText("Anders");
+    mDialoge->knopffragen = {Ueberschreiben};
+    EXPECT_EQ(testhilfe::SpeichereAlbum(false), E::Gespeichert);
+    EXPECT_EQ(seitenImAlbum(), (std::vector<std::string>{"Seite1.apg"}));
+    const auto seite = album::LeseSeitenDatei(pfad("alben/Seite1.apg"));
+    ASSERT_TRUE(seite);
+    EXPECT_EQ(seite.wert->Texte[1].Eingabetext, "Anders");
+    // What this program wrote is what it knows now: the next save asks nothing.
+    aendereText("Wieder");
+    EXPECT_EQ(testhilfe::SpeichereAlbum(false), E::Gespeichert);
+    EXPECT_EQ(mDialoge->knopffrageTexte.size(), 1u);
+}
+
+TEST_F(ZweiProgramme, EineSeiteDieDasAndereGespeichertHatWirdErstNachDerFrageErsetzt)
+{
+    anderesProgramm([this] {
+        aendereText("Vom anderen");
+        ASSERT_EQ(testhilfe::SpeichereAlbum(false), E::Gespeichert);
+    });
+    aendereText("Von diesem");
+    const auto text = [this] { return album::LeseSeitenDatei(pfad("alben/Seite1.apg")).wert->Texte[1].Eingabetext; };
+
+    // The album file was written again by the other program too: overwriting it is asked first,
+    // then the page.
+    mDialoge->knopffragen = {Ueberschreiben, Abbrechen};
+    EXPECT_EQ(testhilfe::SpeichereAlbum(false), E::Abgebrochen);
+    ASSERT_EQ(mDialoge->knopffrageTexte.size(), 2u);
+    EXPECT_NE(mDialoge->knopffrageTexte[1].find(pfad("alben/Seite1.apg")), std::string::npos);
+    EXPECT_EQ(text(), "Vom anderen");
+
+    // The page saved alone asks for its own file.
+    mDialoge->knopffragen = {Ueberschreiben};
+    const auto slot = static_cast<size_t>(kern().AlbumDaten.Seitenliste[1].Slot);
+    EXPECT_EQ(kern().SeitenFenster[slot]->SpeicherDieseForm(false, true), E::Gespeichert);
+    EXPECT_EQ(mDialoge->knopffrageTexte.size(), 3u);
+    EXPECT_EQ(text(), "Von diesem");
+}
+
+TEST_F(ZweiProgramme, GleicherInhaltOderVerschwundeneDateiFragtNicht)
+{
+    // Written anew with the same bytes (a copy put back, a backup restored): nothing to lose.
+    const auto bytes = testhilfe::LiesBytes(album());
+    fs::remove(album());
+    testhilfe::SchreibeBytes(album(), bytes);
+    aendereText("Eins");
+    EXPECT_EQ(testhilfe::SpeichereAlbum(false), E::Gespeichert);
+    // Deleted by someone else: saving brings it back.
+    fs::remove(album());
+    aendereText("Zwei");
+    EXPECT_EQ(testhilfe::SpeichereAlbum(false), E::Gespeichert);
+    EXPECT_TRUE(fs::exists(album()));
+    EXPECT_TRUE(mDialoge->knopffrageTexte.empty());
+}
+
+TEST_F(ZweiProgramme, DasZweiteProgrammErfaehrtDassDasAlbumOffenIst)
+{
+    // This program holds the album's lock while the album is open.
+    EXPECT_TRUE(fs::exists(album::Sperrdatei(album())));
+    EXPECT_EQ(platform::Dateisperre(album::Sperrdatei(album())).Zustand(), platform::Dateisperre::Stand::Anderswo);
+    ASSERT_TRUE(testhilfe::NeuesAlbum());
+    EXPECT_FALSE(fs::exists(album::Sperrdatei(album())));
+
+    {
+        const platform::Dateisperre anderes(album::Sperrdatei(album()));
+        mMeldungen->gezeigt.clear();
+        ASSERT_TRUE(testhilfe::OeffneAlbum(album()));
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+        EXPECT_NE(mMeldungen->gezeigt[0].text.find("schon in einem anderen laufenden Brisora"), std::string::npos);
+        EXPECT_NE(mMeldungen->gezeigt[0].text.find(album()), std::string::npos);
+        EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 1);  // opened all the same
+    }
+    // The other one ended: opening again asks nothing.
+    ASSERT_TRUE(testhilfe::NeuesAlbum());
+    mMeldungen->gezeigt.clear();
+    ASSERT_TRUE(testhilfe::OeffneAlbum(album()));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
