@@ -198,9 +198,12 @@ std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdn
         const auto inhalt = platform::LeseDatei(datei.string(), &fehler);
         const auto schreibfehler = inhalt ? platform::SchreibeAtomar(ziel, *inhalt) : std::optional(fehler);
         if (schreibfehler) {
-            zustand.Nachrichten.push_back(Fehlernachricht(Text("Fehler beim Kopieren der Datei ",
-                                                               "Error while copying the file ")
-                                                          + datei.string() + "\r" + Fehlertext(*schreibfehler)));
+            auto nachricht = Fehlernachricht(Text("Fehler beim Kopieren der Datei ", "Error while copying the file ")
+                                             + datei.string() + "\r" + Fehlertext(*schreibfehler));
+            if (inhalt)
+                zustand.DateiNichtGeschrieben(ziel, *schreibfehler, std::move(nachricht));
+            else
+                zustand.Nachrichten.push_back(std::move(nachricht));
             return {};
         }
     }

@@ -24,6 +24,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "album/Albumdatei.h"
 #include "album/Dialoge.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
@@ -677,11 +678,20 @@ TEST_F(ProgrammstartTest, RaeumtBeimStartAufWasEinAbgebrochenerLaufLiess)
     fs::create_directories(pfad("fremd"));
     fs::create_directories(kern().Programmpfad + "AVITemp");
     testhilfe::SchreibeBytes(pfad("alben/urlaub.alb"), {1});
+    // An album last exported to a folder of its own: a web album cut off there is cleaned too.
+    album::tAlbum exportiert;
+    exportiert.LetzterHTMLOrdner = pfad("web/");
+    fs::create_directories(pfad("web/menu-images"));
+    const auto albumbytes = album::AlbumAlsBytes(exportiert, album::KopfFuer(album::Dateiart::Album));
+    fs::create_directories(pfad("alben2"));
+    testhilfe::SchreibeBytes(pfad("alben2/Reise.apr"), albumbytes);
     shell::Dateiliste letzte{};
     letzte[1] = pfad("alben/urlaub.alb");
+    letzte[2] = pfad("alben2/Reise.apr");
     ui::SchreibeLetzteDateien(letzte);
     const std::vector<std::string> reste = {kern().Programmpfad + ".brisora-Ab12Cd", pfad("alben/.brisora-x7Yz09"),
-                                            kern().Programmpfad + "AVITemp/Urlaub.bmp"};
+                                            kern().Programmpfad + "AVITemp/Urlaub.bmp", pfad("web/.brisora-w3b000"),
+                                            pfad("web/menu-images/.brisora-m3nu00")};
     const std::vector<std::string> bleiben = {pfad("fremd/.brisora-x7Yz09"), pfad("alben/.brisora-notiz"),
                                               kern().Programmpfad + "AVITemp/liesmich.txt"};
     for (const std::string& datei : reste)
