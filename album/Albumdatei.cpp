@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <zlib.h>
 
+#include "album/Dateischreiber.h"
 #include "album/Codec.h"
 #include "album/Kern.h"
 #include "album/Reihenfolge.h"
@@ -123,7 +124,7 @@ Gelesen<T> ausDatei(const std::string& pfad, Gelesen<T> (*lies)(std::span<const 
     if (!inhalt) {
         const bool fehlt = df.nummer == ENOENT;
         return scheitern<T>(fehler(fehlt ? Lesefehler::Art::NichtVorhanden : Lesefehler::Art::NichtLesbar,
-                                   df.beschreibung));
+                                   Fehlertext(df)));
     }
     return lies(*inhalt);
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "album/Dateischreiber.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "platform/Dateien.h"
@@ -73,7 +74,7 @@ Ergebnis<std::string> KopiereInsAlbumordner(const std::string& quelle)
         return {quelle,
                 {{Text("Das Bild konnte nicht ins Albumverzeichnis kopiert werden: ",
                        "The picture could not be copied to the album directory: ")
-                      + quelle + "\r" + kopierfehler->beschreibung,
+                      + quelle + "\r" + Fehlertext(*kopierfehler),
                   16, Text("Fehler", "error")}}};
     }
     return {ziel, {}};

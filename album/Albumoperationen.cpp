@@ -23,6 +23,13 @@
 
 namespace album {
 
+Nachricht SpeichernAbgebrochen()
+{
+    return {Text("Sie haben das Speichern von noch nicht gespeicherten Seiten abgebrochen",
+                 "You cancelled the saving of pages not yet saved."),
+            0, Text("Abbruch", "Cancelled")};
+}
+
 namespace {
 
 void protokoll(const std::string& text)
@@ -309,9 +316,7 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
         const auto fenster = FensterHolen(slot);
         const auto ausgang = fenster ? fenster->SpeicherDieseForm(false, true) : Speicherergebnis::Fehlgeschlagen;
         if (ausgang == Speicherergebnis::Abgebrochen)
-            return scheitern(ausgang, {{Text("Sie haben das Speichern von noch nicht gespeicherten Seiten abgebrochen",
-                                             "You cancelled the saving of pages not yet saved."),
-                                        0, Text("Abbruch", "Cancelled")}});
+            return scheitern(ausgang, {SpeichernAbgebrochen()});
         if (ausgang != Speicherergebnis::Gespeichert)
             return scheitern(ausgang);
     }

@@ -14,6 +14,9 @@
 
 namespace album {
 
+// The message that the user cancelled the saving of pages ("Abbruch", plain OK), in the user's language.
+[[nodiscard]] Nachricht SpeichernAbgebrochen();
+
 // How the album is saved when the user wants unsaved changes saved before it is given up: the
 // program's save command, which shows what the save reports and does what follows a save.
 using Albumsicherung = std::function<Speicherergebnis()>;

@@ -1,6 +1,7 @@
 #include "album/Dateischreiber.h"
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -46,9 +47,49 @@ std::string Fehlertext(const platform::DateiFehler& fehler)
         return Text("Das Ziel ist keine gewöhnliche Datei.", "The target is not a regular file.");
     case ENAMETOOLONG:
         return Text("Der Dateiname ist zu lang.", "The file name is too long.");
+    case EEXIST:
+        return Text("Eine Datei dieses Namens gibt es schon.", "A file of that name exists already.");
+    case ENOTDIR:
+        return Text("Ein Teil des Pfades ist kein Ordner.", "A part of the path is not a folder.");
+    case EFBIG:
+        return Text("Die Datei ist zu groß.", "The file is too large.");
+    case EIO:
+        return Text("Der Datenträger meldet einen Lese- oder Schreibfehler.", "The disk reports a read or write error.");
+    case ENOMEM:
+        return Text("Der Arbeitsspeicher reicht nicht.", "There is not enough memory.");
+    case EBUSY:
+    case ETXTBSY:
+        return Text("Die Datei ist gerade in Benutzung.", "The file is in use.");
     default:
-        return fehler.beschreibung;
+        return fehler.beschreibung.empty() ? std::strerror(fehler.nummer) : fehler.beschreibung;
     }
+}
+
+Nachricht Laufschreibfehler(const std::string& ziel, const std::optional<platform::DateiFehler>& fehler)
+{
+    std::string text = Text("Fehler beim Schreiben der Datei: ", "Error while writing the file: ") + ziel;
+    if (fehler)
+        text += "\r" + Fehlertext(*fehler);
+    return {text, 16, Text("Fehler", "Error")};
+}
+
+Nachricht Abbruchfrage(Nachricht fehler)
+{
+    fehler.text += Text("\r\rDen Lauf abbrechen?", "\r\rStop the run?");
+    fehler.stil = 4 + 16;
+    return fehler;
+}
+
+std::string Fehlertext(const std::error_code& fehler)
+{
+    if (fehler.category() == std::generic_category() || fehler.category() == std::system_category())
+        return Fehlertext(platform::DateiFehler{fehler.message(), fehler.value()});
+    return fehler.message();
+}
+
+std::string Fehlertext(int nummer)
+{
+    return Fehlertext(platform::DateiFehler{{}, nummer});
 }
 
 namespace {

@@ -10,7 +10,9 @@
 // shows nothing: it returns whether the file was written, or the message that says why not.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include "album/Ergebnis.h"
 #include "album/Seite.h"
@@ -25,8 +27,19 @@ namespace album {
 [[nodiscard]] Nachricht Schreibfehler(const std::string& ziel, const platform::DateiFehler& fehler);
 
 // The reason of a file error in the user's language where we know it (a read-only target, another
-// user's file, a full disk, …), else the system's description.
+// user's file, a full disk, no permission, not found, …), else the system's description. The one
+// place that words system errors: every reason from the system that reaches the user passes here.
 [[nodiscard]] std::string Fehlertext(const platform::DateiFehler& fehler);
+[[nodiscard]] std::string Fehlertext(const std::error_code& fehler);
+// Only the error number (errno).
+[[nodiscard]] std::string Fehlertext(int nummer);
+
+// A file of a run over many files that could not be written: "Fehler beim Schreiben der Datei: "
+// and the path, then the reason when it is known (style 16, "Fehler"/"Error").
+[[nodiscard]] Nachricht Laufschreibfehler(const std::string& ziel, const std::optional<platform::DateiFehler>& fehler);
+// That message as the question whether to stop the run (yes/no, "ja" stops), asked where the
+// reason is want of space: every later file of the run would fail the same way.
+[[nodiscard]] Nachricht Abbruchfrage(Nachricht fehler);
 
 // The copy of an album that a template stores.
 [[nodiscard]] tAlbum AlsVorlage(const tAlbum& album);

@@ -11,6 +11,7 @@
 
 #include <zip.h>
 
+#include "album/Dateischreiber.h"
 #include "album/Kern.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
@@ -50,7 +51,7 @@ std::string nichtLesbar(const std::string& pfad)
 {
     struct stat st {};
     if (::stat(pfad.c_str(), &st) != 0)
-        return std::strerror(errno);
+        return album::Fehlertext(errno);
     if (!S_ISREG(st.st_mode))
         return album::Text("keine Datei", "not a file");
     platform::DateiFehler fehler;
@@ -192,7 +193,7 @@ ZipErgebnis ZpArchive(const std::vector<std::string>& namen, const std::string& 
     zip_source_close(puffer.get());
     if (schreibfehler) {
         ergebnis.art = ZipErgebnis::Art::Schreibfehler;
-        ergebnis.beschreibung = schreibfehler->beschreibung;
+        ergebnis.beschreibung = album::Fehlertext(*schreibfehler);
         ergebnis.eintraege.clear();
     }
     return ergebnis;

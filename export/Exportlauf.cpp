@@ -2,11 +2,14 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <algorithm>
 #include <filesystem>
 
 #include "album/Albumdatei.h"
 #include "album/Albumoperationen.h"
+#include "album/Dateischreiber.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Reihenfolge.h"
@@ -18,6 +21,7 @@
 #include "export/SeitenHtml.h"
 #include "export/Webeffekte.h"
 #include "export/Webklang.h"
+#include "platform/Dateien.h"
 #include "platform/Pfade.h"
 #include "platform/Textteile.h"
 
@@ -33,7 +37,7 @@ std::string ordnerFehler(const std::string& ordner)
     std::error_code fehler;
     std::filesystem::create_directories(ordner, fehler);
     if (fehler)
-        return fehler.message();
+        return album::Fehlertext(fehler);
     if (!std::filesystem::is_directory(ordner, fehler))
         return album::Text("kein Ordner", "not a folder");
     if (::access(ordner.c_str(), W_OK | X_OK) != 0)
@@ -47,6 +51,9 @@ Exportlauf::Exportlauf(bool fuerMail, Exportdienste dienste) : mFuerMail(fuerMai
 {
     mZustand.Bildwandler = mDienste.Bildwandler;
     mZustand.Rueckfrage = mDienste.Frage;
+    // A full disk would otherwise show a box for every picture: the files not written are named
+    // once, at the end of the run.
+    mZustand.DateifehlerAmEnde = true;
 }
 
 int Exportlauf::Form_Load()
@@ -154,6 +161,9 @@ int Exportlauf::Timer2_Timer()
     const int16_t c = album.Seitenanzahl;
     if (album.ExportAuslassen.empty())
         album.ExportAuslassen.assign(static_cast<size_t>(c) + 1, album::kFalsch);
+    // With the disk full every later file fails too: the run stops and says what is missing.
+    if (mZustand.KeinPlatz && mSchritt <= c)
+        halteAn(c);
     const int16_t n = ++mSchritt;
     int naechster = kSchrittMs;
     if (n <= c) {
@@ -166,7 +176,7 @@ int Exportlauf::Timer2_Timer()
     } else if (n == c + 1) {
         rahmenschritt();
     } else {
-        if (mFuerMail)
+        if (mFuerMail && !mZustand.KeinPlatz)
             mailschritt();
         mFertig = true;
         if (!mNichtGeschrieben.empty()) {
@@ -179,6 +189,21 @@ int Exportlauf::Timer2_Timer()
     }
     mBeschaeftigt = false;
     return naechster;
+}
+
+void Exportlauf::halteAn(int16_t c)
+{
+    const auto& album = kern().AlbumDaten;
+    for (int16_t pos = static_cast<int16_t>(mSchritt + 1); pos <= c; ++pos) {
+        const auto p = static_cast<size_t>(pos);
+        const bool ausgelassen = p < album.ExportAuslassen.size() && album.ExportAuslassen[p] != 0;
+        if (p < album.Seitenliste.size() && (!ausgelassen || mFuerMail))
+            mNichtVersucht.push_back(album.Seitenliste[p].Seitenname + ".htm");
+    }
+    mNichtVersucht.push_back(album::Text("die Menü- und Rahmendateien", "the menu and frame files"));
+    if (mFuerMail)
+        mNichtVersucht.push_back(album::Text("das Archiv", "the archive"));
+    mSchritt = c + 1;
 }
 
 void Exportlauf::seitenschritt(int16_t pos)
@@ -198,6 +223,7 @@ void Exportlauf::seitenschritt(int16_t pos)
     if (geladen)  // a page file it cannot read is reported
         slot = album::Sammle(album::SeiteLaden(pos, "", true), mZustand.Nachrichten);
     bool geschrieben = false;
+    const size_t fehlendVorher = mZustand.NichtGeschriebeneDateien.size();
     if (slot > 0) {
         album::PruefeReihenfolge(static_cast<int32_t>(slot));
         // A copy: while a question about a media file is open, events run and may grow the page table.
@@ -208,6 +234,8 @@ void Exportlauf::seitenschritt(int16_t pos)
         album::GibSlotFrei(slot);
     if (geschrieben)
         mDateien[static_cast<size_t>(pos)] = ziel;
+    else if (mZustand.NichtGeschriebeneDateien.size() > fehlendVorher)
+        nichtGeschrieben(name, album::Text("eine ihrer Dateien ließ sich nicht schreiben", "a file of it could not be written"));
     else
         nichtGeschrieben(name, album::Text("nicht geschrieben, siehe die Meldung davor", "not written, see the message before"));
 }
@@ -220,13 +248,7 @@ void Exportlauf::rahmenschritt()
     const size_t c = static_cast<size_t>(kern().AlbumDaten.Seitenanzahl);
     mDateien.resize(c + 1);
     mDateien.insert(mDateien.end(), ergebnis.dateien.begin(), ergebnis.dateien.end());
-    if (ergebnis.fehler.empty())
-        return;
-    std::string text;
-    for (const auto& [pfad, grund] : ergebnis.fehler)
-        text += std::string(text.empty() ? "" : "\r") + album::Text("Fehler beim speichern der Datei:", "Error while writing file:")
-                + pfad + " (" + grund + ")";
-    mZustand.Nachrichten.push_back(album::Fehlernachricht(text));
+    // The files that failed are named at the end of the run.
 }
 
 void Exportlauf::mailschritt()
@@ -257,11 +279,33 @@ void Exportlauf::mailschritt()
         mDienste.OeffneMail(archiv);
 }
 
-std::string Exportlauf::Abschlussmeldung() const
+album::Nachricht Exportlauf::Abschlussmeldung() const
 {
     if (!mFertig || mAbgebrochen)
         return {};
     const std::string& ordner = mZustand.Exportordner;
+    const auto& fehlend = mZustand.NichtGeschriebeneDateien;
+    if (!fehlend.empty() || !mNichtVersucht.empty()) {
+        // Never "ready" after a failed write: what is missing is named instead.
+        std::string text = mZustand.KeinPlatz
+                               ? album::Text("Der Export wurde angehalten: ", "The export was stopped: ") +
+                                     album::Fehlertext(ENOSPC)
+                               : album::Text("Das Web-Album ist nicht vollständig, nicht jede Datei ließ sich schreiben.",
+                                             "The web album is not complete, not every file could be written.");
+        text += album::Text("\r\rOrdner: ", "\r\rFolder: ") + ordner;
+        constexpr size_t kHoechstens = 20;
+        text += album::Text("\r\rNicht geschrieben:", "\r\rNot written:");
+        for (size_t i = 0; i < fehlend.size() && i < kHoechstens; ++i)
+            text += "\r" + fehlend[i];
+        if (fehlend.size() > kHoechstens)
+            text += std::string("\r") + album::Text("… und weitere ", "… and more: ") + std::to_string(fehlend.size() - kHoechstens);
+        if (!mNichtVersucht.empty()) {
+            text += album::Text("\r\rNicht mehr versucht: ", "\r\rNot tried any more: ");
+            for (size_t i = 0; i < mNichtVersucht.size(); ++i)
+                text += (i ? ", " : "") + mNichtVersucht[i];
+        }
+        return {text + album::StummeKlaengeText(mZustand), 16, album::Text("Export unvollständig", "Export incomplete")};
+    }
     std::string text;
     if (!mFuerMail) {
         text = album::Text("Das Web-Album ist fertig.\r\rOrdner: ", "The web album is ready.\r\rFolder: ") + ordner
@@ -274,13 +318,20 @@ std::string Exportlauf::Abschlussmeldung() const
         // The archive's failure has been reported by its writer; the pages lie in the folder.
         text = album::Text("Die Seiten des Web-Albums liegen im Ordner ", "The pages of the web album are in the folder ")
                + ordner + album::Text(", das Archiv fehlt.", ", the archive is missing.");
+        return {text, 48, album::Text("Export unvollständig", "Export incomplete")};
     }
     // The pages left out have been named in their own notice just before.
-    return text + album::StummeKlaengeText(mZustand);
+    return {text + album::StummeKlaengeText(mZustand), 64, album::Text("Export fertig", "Export finished")};
 }
 
 void Exportlauf::Form_Unload()
 {
+    // A write cut off removes its own temporary file; what an earlier run killed in the middle
+    // left in this folder goes now, before the user uploads the folder.
+    if (!mZustand.Exportordner.empty() && !mAbgebrochen) {
+        (void)platform::RaeumeZwischendateienAuf(mZustand.Exportordner);
+        (void)platform::RaeumeZwischendateienAuf(mZustand.Exportordner + "menu-images/");
+    }
     if (!mOptionenGesichert)
         return;
     auto& album = kern().AlbumDaten;

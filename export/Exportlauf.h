@@ -10,7 +10,9 @@
 // A page whose name cannot be a file, or that is not open and has no readable page file, is
 // refused from the start: no menu entry, contents entry, link or forward/back button leads to it
 // (the run's `VerweigerteSeiten`); a page that fails while it is written is left out of the menus.
-// The pages not written are named, with their reasons, in one notice at the end of the run.
+// The pages not written are named, with their reasons, in one notice at the end of the run, and
+// the files that could not be written in the closing notice (no box for each). A write that fails
+// for want of space stops the run: the later pages, the menu files and the archive are not tried.
 // The run shows nothing itself: its messages are collected in order for the window to show.
 
 #include <cstdint>
@@ -70,16 +72,18 @@ public:
     [[nodiscard]] const std::vector<std::string>& NichtGeschrieben() const { return mNichtGeschrieben; }
     // The notice for the user once the run has gone through to its end, in the user's language:
     // the export folder and the file to open there (the frameset, or the mail archive), and each
-    // MIDI page sound that could not be made into a web sound, with the reason. The pages
-    // that were not written have their own notice at the end of the run. "" while the run is going
-    // or after a cancel.
-    [[nodiscard]] std::string Abschlussmeldung() const;
+    // MIDI page sound that could not be made into a web sound, with the reason. The pages that
+    // were not written have their own notice at the end of the run. When a file could not be
+    // written it says instead, as an error, which files are missing and why, and what the run no
+    // longer tried after the disk was full. Empty text while the run is going or after a cancel.
+    [[nodiscard]] album::Nachricht Abschlussmeldung() const;
     // The messages of the load and the ticks since the last call, in the order they arose; the
     // window shows them after every call (and before a question of the run).
     [[nodiscard]] album::Nachrichten NimmNachrichten() { return mZustand.NimmNachrichten(); }
 
 private:
     void verweigereSeiten();
+    void halteAn(int16_t seitenanzahl);
     void seitenschritt(int16_t pos);
     void rahmenschritt();
     void mailschritt();
@@ -97,6 +101,7 @@ private:
     std::vector<std::string> mNichtGeschrieben;
     std::vector<std::string> mGruende;      // of the pages not written, in the same order
     std::vector<std::string> mVerweigert;   // why a page is refused from the start, by position
+    std::vector<std::string> mNichtVersucht;  // what a run stopped by a full disk no longer wrote
     std::string mArchiv;                    // the mail archive once it was written
     // The mail run's saved options: reduce, link to the reduced picture, JPEG quality, relative references.
     int16_t mVerkleinern = 0;

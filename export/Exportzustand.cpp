@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "album/Dateischreiber.h"
 #include "album/Meldung.h"
 
 namespace webexport {
@@ -16,6 +17,16 @@ int Exportzustand::Frage(const album::Nachricht& frage)
     if (!Rueckfrage)
         return album::AntwortNummer(album::AbbruchAntwort(frage.stil));
     return Rueckfrage(NimmNachrichten(), frage);
+}
+
+void Exportzustand::DateiNichtGeschrieben(const std::string& pfad, const std::optional<platform::DateiFehler>& grund,
+                                          album::Nachricht nachricht)
+{
+    NichtGeschriebeneDateien.push_back(grund ? pfad + " (" + album::Fehlertext(*grund) + ")" : pfad);
+    if (grund && platform::IstPlatzmangel(*grund))
+        KeinPlatz = true;
+    if (!DateifehlerAmEnde)
+        Nachrichten.push_back(std::move(nachricht));
 }
 
 album::Nachrichten Exportzustand::NimmNachrichten()

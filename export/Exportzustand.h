@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,7 @@
 
 #include "album/Ergebnis.h"
 #include "export/Webbild.h"
+#include "platform/Dateien.h"
 
 namespace webexport {
 
@@ -47,6 +49,19 @@ struct Exportzustand {
     std::function<int(const album::Nachrichten& vorher, const album::Nachricht& frage)> Rueckfrage;
     // What the user is to be told, in the order it arose.
     album::Nachrichten Nachrichten;
+    // The files this export could not write, "path (reason)", in the order they failed.
+    std::vector<std::string> NichtGeschriebeneDateien;
+    // Set once a file failed for want of space: every later write there fails too.
+    bool KeinPlatz = false;
+    // Set by a run that names the files it could not write once, at its end: their messages are
+    // then not added to `Nachrichten` (no box for every picture of a full disk).
+    bool DateifehlerAmEnde = false;
+
+    // A file of the export that could not be written, why where that is known, and the message
+    // that says so: the file is recorded, and the message goes to `Nachrichten` unless the run
+    // names such files at its end.
+    void DateiNichtGeschrieben(const std::string& pfad, const std::optional<platform::DateiFehler>& grund,
+                               album::Nachricht nachricht);
 
     [[nodiscard]] bool SeiteVerweigert(std::string_view seitenname) const;
     // Asks through `Rueckfrage`, handing over the messages so far.

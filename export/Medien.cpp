@@ -207,9 +207,12 @@ std::string PlatziereDatei(const std::string& datei, const std::string& herkunft
         const auto inhalt = platform::LeseDatei(datei, &fehler);
         const auto schreibfehler = inhalt ? platform::SchreibeAtomar(ziel, *inhalt) : std::optional(fehler);
         if (schreibfehler) {
-            zustand.Nachrichten.push_back(Fehlernachricht(Text("Fehler beim Kopieren der Datei ",
-                                                               "Error while copying the file ")
-                                                          + herkunft + "\r" + Fehlertext(*schreibfehler)));
+            auto nachricht = Fehlernachricht(Text("Fehler beim Kopieren der Datei ", "Error while copying the file ")
+                                             + herkunft + "\r" + Fehlertext(*schreibfehler));
+            if (inhalt)
+                zustand.DateiNichtGeschrieben(ziel, *schreibfehler, std::move(nachricht));
+            else
+                zustand.Nachrichten.push_back(std::move(nachricht));
             return {};
         }
     }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "album/Dateischreiber.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Schriftstapel.h"
@@ -196,10 +197,14 @@ Rahmenergebnis SchreibeRahmendateien(const std::string& ordner, Exportzustand& z
 {
     const auto& album = album::kern().AlbumDaten;
     Rahmenergebnis ergebnis;
+    auto fehlt = [&](const std::string& pfad, const platform::DateiFehler& fehler) {
+        ergebnis.fehler.emplace_back(pfad, fehler);
+        zustand.DateiNichtGeschrieben(pfad, fehler, album::Schreibfehler(pfad, fehler));
+    };
     auto merke = [&](const std::string& pfad, const std::optional<platform::DateiFehler>& fehler) {
         ergebnis.dateien.push_back(pfad);
         if (fehler)
-            ergebnis.fehler.emplace_back(pfad, fehler->beschreibung);
+            fehlt(pfad, *fehler);
     };
 
     const std::string frameset = ordner + AlbumDateiname(album.Albumname) + ".html";
@@ -216,7 +221,7 @@ Rahmenergebnis SchreibeRahmendateien(const std::string& ordner, Exportzustand& z
         const std::string quelle = menuequelle("menu-images/" + bild);
         if (album::Existiert(quelle, true))
             if (const auto fehler = platform::KopiereAtomar(quelle, ziel))
-                ergebnis.fehler.emplace_back(ziel, fehler->beschreibung);
+                fehlt(ziel, *fehler);
     }
 
     const std::string menue = ordner + "menu.html";

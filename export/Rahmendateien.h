@@ -10,6 +10,7 @@
 
 #include "album/Seite.h"
 #include "export/Exportzustand.h"
+#include "platform/Dateien.h"
 
 namespace webexport {
 
@@ -26,8 +27,8 @@ struct Rahmenergebnis {
     // "menu.html", "menu_empty.html" (only listed), "code.html"; full paths.
     std::vector<std::string> dateien;
     // Files that could not be written or copied (full paths, with the reason); images missing
-    // beside the program are not counted.
-    std::vector<std::pair<std::string, std::string>> fehler;
+    // beside the program are not counted. They are also recorded in the export's state.
+    std::vector<std::pair<std::string, platform::DateiFehler>> fehler;
 };
 
 // Writes and copies the files of the step into `ordner` (ending with '/'): the script and the

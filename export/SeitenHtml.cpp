@@ -351,7 +351,7 @@ private:
         if (BegrenzeWebbildgroesse(breite, hoehe))
             plan.begrenzt = quelle + " (" + verlangt + " → " + zahl(breite) + " × " + zahl(hoehe) + ")";
         plan.auftrag = Webbildauftrag{quelle, mOrdner + plan.name, breite, hoehe, mAlbum.HTMLJpegQualitaet,
-                                      b.RahmenTag()};
+                                      b.RahmenTag(), std::nullopt};
         return plan;
     }
 
@@ -385,7 +385,7 @@ private:
         if (!plan.begrenzt.empty())
             mZustand.BegrenzteWebbilder.push_back(plan.begrenzt);
         if (auto fehler = Webbildfehler(*plan.auftrag, plan.ergebnis)) {
-            mZustand.Nachrichten.push_back(std::move(*fehler));
+            MeldeWebbildfehler(*plan.auftrag, plan.ergebnis, std::move(*fehler), mZustand);
             return {};
         }
         mZustand.Medienliste.push_back(plan.name);
@@ -524,8 +524,8 @@ std::string medienhinweis(const std::vector<std::string>& uebersprungen, const s
     return text;
 }
 
-// Places one of our scripts beside the page; the failure's message.
-Erfolg kopiereSkript(const std::string& name, const std::string& ordner)
+// Places one of our scripts beside the page; false when it could not, recorded in the export's state.
+bool kopiereSkript(const std::string& name, const std::string& ordner, webexport::Exportzustand& zustand)
 {
     std::string quelle = kern().Programmpfad + name;
     if (!Existiert(quelle, true))
@@ -534,8 +534,8 @@ Erfolg kopiereSkript(const std::string& name, const std::string& ordner)
     const auto inhalt = platform::LeseDatei(quelle, &fehler);
     const auto schreibfehler = inhalt ? platform::SchreibeAtomar(ordner + name, *inhalt) : std::optional(fehler);
     if (schreibfehler)
-        return Schreibfehler(ordner + name, *schreibfehler);
-    return {};
+        zustand.DateiNichtGeschrieben(ordner + name, *schreibfehler, Schreibfehler(ordner + name, *schreibfehler));
+    return !schreibfehler;
 }
 
 }  // namespace
@@ -607,26 +607,24 @@ bool SchreibeSeitenHtml(const std::string& ziel, const tSeite& seite, const std:
     auto& nachrichten = zustand.Nachrichten;
     const std::string html = SeitenHtml(seite, seitenname, slot, teile.ordner, zustand);
     if (const auto fehler = platform::SchreibeAtomar(ziel, platform::Bytes(html.begin(), html.end()))) {
-        nachrichten.push_back(Schreibfehler(ziel, *fehler));
+        zustand.DateiNichtGeschrieben(ziel, *fehler, Schreibfehler(ziel, *fehler));
         return false;
     }
     if (const std::string hinweis = medienhinweis(zustand.UebersprungeneMedien, zustand.BegrenzteWebbilder);
         !hinweis.empty())
         nachrichten.push_back({hinweis, 48, Text("Hinweis", "Note")});
-    const auto kopiert = [&](const std::string& skript) {
-        auto erfolg = kopiereSkript(skript, teile.ordner);
-        if (erfolg.grund())
-            nachrichten.push_back(*erfolg.grund());
-        return static_cast<bool>(erfolg);
-    };
+    const auto kopiert = [&](const std::string& skript) { return kopiereSkript(skript, teile.ordner, zustand); };
     for (const auto& skript : SeitenSkripte(seite))
         if (!kopiert(skript))
             return false;
     if (hatSuchfeld(seite)) {
         if (!kopiert("suchscr.js"))
             return false;
+        const platform::Schreibfehlerfang fang;
         const auto suchdatei = webexport::ErzeugeSuchdatei(teile.ordner, zustand.VerweigerteSeiten);
-        if (suchdatei.grund())
+        if (suchdatei.grund() && fang.Fehler())
+            zustand.DateiNichtGeschrieben(teile.ordner + "daten.js", fang.Fehler(), *suchdatei.grund());
+        else if (suchdatei.grund())
             nachrichten.push_back(*suchdatei.grund());
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "album/Dateischreiber.h"
 #include "album/Elementtags.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
@@ -71,9 +72,12 @@ std::vector<IBildwandler::Ergebnis> WandleWebBilder(std::vector<Webbildauftrag>&
         zuWandeln.push_back(i);
     }
     const auto wandle = [&](size_t i) {
-        const Webbildauftrag& a = auftraege[i];
+        Webbildauftrag& a = auftraege[i];
+        const platform::Schreibfehlerfang fang;
         ergebnisse[i] =
             wandler->Wandle(a.quelle, a.ziel, a.breite, a.hoehe, FormatFuerZiel(a.ziel), a.qualitaet, rahmen[i]);
+        if (ergebnisse[i] == IBildwandler::Ergebnis::NichtGeschrieben)
+            a.schreibfehler = fang.Fehler();
     };
     if (zuWandeln.size() > 1 && wandler->MehrereZugleich()) {
         // One picture a band: the pictures are the units of work.
@@ -85,7 +89,20 @@ std::vector<IBildwandler::Ergebnis> WandleWebBilder(std::vector<Webbildauftrag>&
         for (const size_t i : zuWandeln)
             wandle(i);
     }
+    // The failures of the other threads reach the caller's catchers too.
+    for (const Webbildauftrag& a : auftraege)
+        if (a.schreibfehler)
+            platform::Schreibfehlerfang::Melde(*a.schreibfehler);
     return ergebnisse;
+}
+
+void MeldeWebbildfehler(const Webbildauftrag& auftrag, IBildwandler::Ergebnis ergebnis, Nachricht fehler,
+                        webexport::Exportzustand& zustand)
+{
+    if (ergebnis == IBildwandler::Ergebnis::NichtGeschrieben)
+        zustand.DateiNichtGeschrieben(auftrag.ziel, auftrag.schreibfehler, std::move(fehler));
+    else
+        zustand.Nachrichten.push_back(std::move(fehler));
 }
 
 std::optional<Nachricht> Webbildfehler(const Webbildauftrag& auftrag, IBildwandler::Ergebnis ergebnis)
@@ -96,20 +113,21 @@ std::optional<Nachricht> Webbildfehler(const Webbildauftrag& auftrag, IBildwandl
                                  ? Text("Das Bild ", "The picture ") + auftrag.quelle
                                        + Text(" kann nicht gelesen werden.", " cannot be read.")
                                  : Text("Speichern des Bildes ", "Saving of the picture ") + auftrag.ziel
-                                       + Text(" mißlungen!", " fault!");
-    return Nachricht{text, 16, "Fehler"};
+                                       + Text(" mißlungen!", " fault!")
+                                       + (auftrag.schreibfehler ? "\r" + Fehlertext(*auftrag.schreibfehler) : "");
+    return Nachricht{text, 16, Text("Fehler", "Error")};
 }
 
 bool ErzeugeWebBild(const std::string& quelle, const std::string& ziel, int32_t& hoehe, int32_t& breite,
                     int32_t& qualitaet, int16_t, std::string& rahmenTag, std::string&, bool, int32_t&, int32_t&,
                     webexport::Exportzustand& zustand)
 {
-    std::vector<Webbildauftrag> auftrag{{quelle, ziel, breite, hoehe, qualitaet, rahmenTag}};
+    std::vector<Webbildauftrag> auftrag{{quelle, ziel, breite, hoehe, qualitaet, rahmenTag, std::nullopt}};
     const auto ergebnis = WandleWebBilder(auftrag, zustand);
     qualitaet = auftrag.front().qualitaet;
     auto fehler = Webbildfehler(auftrag.front(), ergebnis.front());
     if (fehler)
-        zustand.Nachrichten.push_back(std::move(*fehler));
+        MeldeWebbildfehler(auftrag.front(), ergebnis.front(), std::move(*fehler), zustand);
     return !fehler;
 }
 

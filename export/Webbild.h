@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "album/Ergebnis.h"
+#include "platform/Dateien.h"
 
 namespace webexport {
 struct Exportzustand;
@@ -72,6 +73,8 @@ struct Webbildauftrag {
     int32_t hoehe = 0;
     int32_t qualitaet = 0;
     std::string rahmenTag;
+    // Set by `WandleWebBilder` when the picture was made but could not be written, and why.
+    std::optional<platform::DateiFehler> schreibfehler;
 };
 
 // Makes the web pictures of all orders with the export's converter, at the same time over band
@@ -83,6 +86,11 @@ std::vector<IBildwandler::Ergebnis> WandleWebBilder(std::vector<Webbildauftrag>&
 // The message of a failed order ("Speichern des Bildes … mißlungen!", or that the picture cannot be
 // read); none when it was made.
 [[nodiscard]] std::optional<Nachricht> Webbildfehler(const Webbildauftrag& auftrag, IBildwandler::Ergebnis ergebnis);
+
+// Hands the message of a failed order to the export's state: a picture that could not be written
+// is recorded as a file not written, one that could not be read is told as it is.
+void MeldeWebbildfehler(const Webbildauftrag& auftrag, IBildwandler::Ergebnis ergebnis, Nachricht fehler,
+                        webexport::Exportzustand& zustand);
 
 // Writes the web picture of `quelle` to `ziel`. A quality of 0 becomes 90 (also in the caller's
 // variable). A frame tag with the frame on paints that frame into the picture, as the page shows

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include "album/Albumoperationen.h"
 #include "album/Bildempfaenger.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
@@ -765,7 +766,7 @@ void frmNotePad::mnuFClose_Click() { close(); }
 void frmNotePad::mnuFSave_Click()
 {
     if (Speichere(false, false) == seitenfenster::Speicherausgang::Abgebrochen)
-        album::ZeigeMeldung("Sie haben das Speichern von noch nicht gespeicherten Seiten abgebrochen", 0, "Abbruch");
+        album::ZeigeMeldung(album::SpeichernAbgebrochen());
 }
 
 void frmNotePad::mnuFSaveAs_Click() { (void)Speichere(false, true); }
@@ -1032,7 +1033,7 @@ void frmNotePad::mnuSeiteEntfernen_Click()
         return;
     switch (Speichere(true, false)) {
     case seitenfenster::Speicherausgang::Abgebrochen:
-        album::ZeigeMeldung("Sie haben das Speichern von noch nicht gespeicherten Seiten abgebrochen", 0, "Abbruch");
+        album::ZeigeMeldung(album::SpeichernAbgebrochen());
         return;
     case seitenfenster::Speicherausgang::Fehlgeschlagen:
     case seitenfenster::Speicherausgang::Entfernt:  // it left the album with the answer; the window is gone

@@ -1,6 +1,7 @@
 #include "platform/Baender.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -8,6 +9,7 @@
 #include <thread>
 
 #include <sched.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -235,6 +237,27 @@ void VerteileZeilen(int32_t anzahl, const std::function<void(const Band&)>& arbe
                 nachEinheit(i);
         };
     Verteile(Baender(anzahl), arbeit, danach);
+}
+
+namespace {
+
+std::atomic<uint64_t> gBildspeicher{0};
+
+}  // namespace
+
+uint64_t Bildspeicher()
+{
+    if (const uint64_t gesetzt = gBildspeicher.load())
+        return gesetzt;
+    const long seiten = ::sysconf(_SC_PHYS_PAGES), groesse = ::sysconf(_SC_PAGESIZE);
+    if (seiten <= 0 || groesse <= 0)
+        return uint64_t{1} << 30;
+    return static_cast<uint64_t>(seiten) * static_cast<uint64_t>(groesse) / 4;
+}
+
+void SetzeBildspeicher(uint64_t bytes)
+{
+    gBildspeicher = bytes;
 }
 
 }  // namespace platform

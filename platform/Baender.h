@@ -27,6 +27,14 @@ struct Band {
 // called while band work runs.
 void SetzeFaeden(int anzahl);
 
+// The bytes of pixels that work on several pictures at once (a batch decoding ahead and writing
+// behind) may hold together: a quarter of the machine's memory, unless set. The pictures in flight
+// are bounded by it as well as by the threads; one picture is always worked on.
+[[nodiscard]] uint64_t Bildspeicher();
+
+// Sets that number (tests); 0 goes back to the machine's.
+void SetzeBildspeicher(uint64_t bytes);
+
 // Splits [0, anzahl) into consecutive bands, never empty ones: several per thread, so that the
 // threads share the work evenly and the calling thread reports progress in small steps, and no
 // more than 256. None for an `anzahl` below 1.

@@ -9,6 +9,7 @@
 #include <utility>
 #include <fcntl.h>
 #include <memory>
+#include <mutex>
 #include <dirent.h>
 #include <string_view>
 #include <sys/file.h>
@@ -170,7 +171,79 @@ std::optional<DateiFehler> SchreibeAtomar(const std::string& pfad, const Bytes& 
     return SchreibeAtomarDurch(pfad, [&](int fd) { return schreibeAlles(fd, inhalt.data(), inhalt.size()); });
 }
 
+namespace {
+
+thread_local Schreibfehlerfang* tFang = nullptr;
+
+// The simulated small disk of `SetzeSchreibgrenze`.
+struct Schreibgrenze {
+    std::mutex lock;
+    std::string ordner;
+    uint64_t rest = 0;
+};
+
+Schreibgrenze& schreibgrenze()
+{
+    static Schreibgrenze g;
+    return g;
+}
+
+// Whether `bytes` more fit under the limit for a file in `ordner`; they are counted when they do.
+bool passtUnterGrenze(const std::string& ordner, uint64_t bytes)
+{
+    Schreibgrenze& g = schreibgrenze();
+    const std::lock_guard halt(g.lock);
+    if (g.ordner.empty() || (ordner != g.ordner && !ordner.starts_with(g.ordner + "/")))
+        return true;
+    if (bytes > g.rest)
+        return false;
+    g.rest -= bytes;
+    return true;
+}
+
+std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const std::function<bool(int fd)>& schreibe);
+
+}  // namespace
+
+void SetzeSchreibgrenze(const std::string& ordner, uint64_t bytes)
+{
+    Schreibgrenze& g = schreibgrenze();
+    const std::lock_guard halt(g.lock);
+    g.ordner = ordner;
+    while (g.ordner.size() > 1 && g.ordner.back() == '/')
+        g.ordner.pop_back();
+    g.rest = bytes;
+}
+
+Schreibfehlerfang::Schreibfehlerfang() : mAussen(std::exchange(tFang, this)) {}
+
+Schreibfehlerfang::~Schreibfehlerfang()
+{
+    tFang = mAussen;
+}
+
+void Schreibfehlerfang::Melde(const DateiFehler& fehler)
+{
+    for (Schreibfehlerfang* f = tFang; f; f = f->mAussen)
+        f->mFehler = fehler;
+}
+
+bool IstPlatzmangel(const DateiFehler& fehler)
+{
+    return fehler.nummer == ENOSPC || fehler.nummer == EDQUOT;
+}
+
 std::optional<DateiFehler> SchreibeAtomarDurch(const std::string& pfad, const std::function<bool(int fd)>& schreibe)
+{
+    auto ergebnis = schreibeAtomarDurch(pfad, schreibe);
+    if (ergebnis)
+        Schreibfehlerfang::Melde(*ergebnis);
+    return ergebnis;
+}
+
+namespace {
+
+std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const std::function<bool(int fd)>& schreibe)
 {
     DateiFehler f;
     const auto ziel = aufgeloest(pfad, f);
@@ -213,6 +286,11 @@ std::optional<DateiFehler> SchreibeAtomarDurch(const std::string& pfad, const st
     errno = 0;
     if (!schreibe(d.fd))
         return scheitern(errno != 0 ? errno : EIO);
+    struct stat geschrieben {};
+    if (::fstat(d.fd, &geschrieben) != 0)
+        return scheitern(errno);
+    if (!passtUnterGrenze(ordner, static_cast<uint64_t>(geschrieben.st_size)))
+        return scheitern(ENOSPC);
     if (::fsync(d.fd) != 0)
         return scheitern(errno);
     const int fd = d.fd;
@@ -225,6 +303,8 @@ std::optional<DateiFehler> SchreibeAtomarDurch(const std::string& pfad, const st
         return scheitern(errno);
     return synchronisiereOrdner(ordner);
 }
+
+}  // namespace
 
 int RaeumeZwischendateienAuf(const std::string& ordner)
 {

@@ -48,6 +48,34 @@ enum class Lesbar { Datei, DateiOderBlockgeraet };
 // removed, the old file stays byte for byte, and the description is returned.
 [[nodiscard]] std::optional<DateiFehler> SchreibeAtomar(const std::string& pfad, const Bytes& inhalt);
 
+// Keeps, while it lives, why the atomic writes of this thread failed, for the callers of writers
+// that say only whether they succeeded (the picture encoders): after a failed write, `Fehler`
+// names the reason of the last write that failed since the catcher was made. Catchers nest; every
+// one alive on the thread gets the failure.
+class Schreibfehlerfang {
+public:
+    Schreibfehlerfang();
+    ~Schreibfehlerfang();
+    Schreibfehlerfang(const Schreibfehlerfang&) = delete;
+    Schreibfehlerfang& operator=(const Schreibfehlerfang&) = delete;
+    [[nodiscard]] const std::optional<DateiFehler>& Fehler() const { return mFehler; }
+    // Called by the writers.
+    static void Melde(const DateiFehler& fehler);
+
+private:
+    Schreibfehlerfang* mAussen;
+    std::optional<DateiFehler> mFehler;
+};
+
+// True for a failure for want of space (a full disk, a full quota): every later write there fails too.
+[[nodiscard]] bool IstPlatzmangel(const DateiFehler& fehler);
+
+// For tests of a full disk, in place of a small file system of their own: from now on the atomic
+// writes into `ordner` and its sub-folders fail for want of space (ENOSPC, the temporary file
+// removed as on a real disk) once `bytes` more bytes have been written there. An empty `ordner`
+// ends it.
+void SetzeSchreibgrenze(const std::string& ordner, uint64_t bytes);
+
 // The temporary file of a write that was cut off (the program killed during it) keeps its name,
 // `.brisora-` and six letters or digits. Each write holds a lock on its temporary file until the
 // file has the target's name; this removes from `ordner` (not its sub-folders) every regular file

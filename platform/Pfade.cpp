@@ -47,6 +47,12 @@ bool IstSichererName(std::string_view name)
     return true;
 }
 
+bool IstNameImOrdner(std::string_view name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
+
 std::string Endung(std::string_view name, size_t n)
 {
     if (name.size() > n)

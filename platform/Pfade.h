@@ -27,6 +27,12 @@ inline constexpr size_t kLaengsterDateiname = 255;
 // character (NUL included).
 [[nodiscard]] bool IstSichererName(std::string_view name);
 
+// True when a name that a folder listing gave names one entry of that folder, so that the folder
+// and the name make a path that stays in the folder: not empty, not "." or "..", no '/' and no
+// NUL. Any other character (".." inside the name, a control character) is part of the user's own
+// file name. Names typed by the user or brought by an album file are checked by `IstSichererName`.
+[[nodiscard]] bool IstNameImOrdner(std::string_view name);
+
 // The lower-cased last `n` characters (bytes) of a name, as the ending tests compare them.
 [[nodiscard]] std::string Endung(std::string_view name, size_t n = 4);
 

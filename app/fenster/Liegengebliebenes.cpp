@@ -3,11 +3,13 @@
 #include <set>
 #include <string>
 
+#include "album/Albumdatei.h"
 #include "album/Kern.h"
 #include "app/fenster/LetzteDateien.h"
 #include "app/shell/Lebenszyklus.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
 #include "platform/Dateien.h"
+#include "platform/Pfade.h"
 #include "tools/print/AviMacher.h"
 
 namespace ui {
@@ -19,6 +21,18 @@ void RaeumeLiegengebliebenesAuf()
         const size_t schnitt = album.rfind('/');
         if (schnitt != std::string::npos)
             ordner.insert(album.substr(0, schnitt + 1));
+        // The album remembers where it was last exported to: a web album cut off there would
+        // otherwise carry hidden files onto the user's web site.
+        if (platform::Endung(album) != ".apr")
+            continue;
+        const auto gelesen = album::LeseAlbumDatei(album);
+        if (!gelesen)
+            continue;
+        for (const std::string& export_ : {gelesen.wert->LetzterHTMLOrdner, gelesen.wert->LetzterMailOrdner})
+            if (!export_.empty()) {
+                ordner.insert(platform::MitTrenner(export_));
+                ordner.insert(platform::MitTrenner(export_) + "menu-images/");
+            }
     }
     for (const std::string& o : ordner)
         if (!o.empty())

@@ -3,9 +3,10 @@
 //
 // A save cut off leaves its temporary file beside its target. At the start the program knows only
 // the folders it keeps writing to itself: the program folder and its template catalogue (options,
-// command line, templates) and the folders of the recent albums (album and page files, which are
-// written beside the album). Folders picked anew each time (an export's target, a picture saved
-// from a tool) are not known then; a leftover there stays, a hidden file. Of each folder only
+// command line, templates), the folders of the recent albums (album and page files, which are
+// written beside the album) and the folders those albums were last exported to as web albums (with
+// their menu pictures). Folders picked anew each time (a picture saved from a tool) are not known
+// then; a leftover there stays, a hidden file. Of each folder only
 // files of the save's own naming that no running save holds go (`platform::RaeumeZwischendateienAuf`),
 // and of the AVI maker's working folder only the bitmaps its conversion writes. The working files
 // in "Temp" (undo snapshots, sounds made for playing) go too, as the main window's end would

@@ -49,7 +49,7 @@ StartWerkzeuge::Lauf StartWerkzeuge::Groessenaenderung(const std::vector<std::st
             wahl.Form_QueryUnload();
     }
     if (wahl.Tag == "OK")
-        (void)album::Melde(editor::AendereGroessen(wahl, worte));
+        (void)album::Melde(editor::AendereGroessen(wahl, worte, album::FrageNachMeldungen));
     if (!letztesWort)
         return Lauf::Erledigt;
     mGroessenwahl.reset();

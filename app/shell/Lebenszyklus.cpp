@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "album/Albumoperationen.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
@@ -69,7 +70,7 @@ bool Schliessfrage(const Schliessdienste& dienste)
         case album::Speicherergebnis::Gespeichert:
             return false;
         case album::Speicherergebnis::Abgebrochen:
-            album::ZeigeMeldung("Sie haben das Speichern von noch nicht gespeicherten Seiten abgebrochen", 0, "Abbruch");
+            album::ZeigeMeldung(album::SpeichernAbgebrochen());
             return true;
         case album::Speicherergebnis::Fehlgeschlagen:
             return true;  // the failure was reported where it happened; it was no cancel

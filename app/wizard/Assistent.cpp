@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "album/Dateischreiber.h"
 #include "album/Albumdatei.h"
 #include "album/Albumoperationen.h"
 #include "album/Bildempfaenger.h"
@@ -107,7 +108,7 @@ void Assistent::Form_Load()
         std::error_code f;
         fs::create_directories(katalog, f);
         if (f)
-            probleme = f.message();
+            probleme = album::Fehlertext(f);
     }
     mDesigns = listeDesigns(katalog);
     mDesignIndex = -1;

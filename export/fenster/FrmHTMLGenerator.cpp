@@ -80,8 +80,8 @@ void FrmHTMLGenerator::Timer2_Timer()
     if (naechster == 0) {
         close();
         // Said after the window is gone, so the notice is the last thing the run shows.
-        if (const std::string meldung = mLauf->Abschlussmeldung(); !meldung.empty())
-            album::ZeigeMeldung(meldung, 64, album::Text("Export fertig", "Export finished"));
+        if (const album::Nachricht meldung = mLauf->Abschlussmeldung(); !meldung.text.empty())
+            album::ZeigeMeldung(meldung);
     } else if (!mEntladen)
         mTimer2->start(naechster);
 }

@@ -175,7 +175,7 @@ Exportergebnis ExportiereVorlage(const std::string& vorlage, const std::string& 
     if (auto fehler = platform::SchreibeAtomar(vorlagenEintrag,
                                                album::AlbumAlsBytes(kopie, album::KopfFuer(album::Dateiart::Vorlage)))) {
         ergebnis.art = Exportergebnis::Art::Schreibfehler;
-        ergebnis.meldung = fehler->beschreibung;
+        ergebnis.meldung = album::Fehlertext(*fehler);
         ergebnis.nachrichten.push_back(album::Schreibfehler(vorlagenEintrag, *fehler));
         return ergebnis;
     }

@@ -1,6 +1,7 @@
 #include "options/vorlagen/Vorlagenimport.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -37,14 +38,46 @@ struct DateiZu {
     void operator()(zip_file_t* d) const { zip_fclose(d); }
 };
 
+// Why libzip failed, worded for the user where we know the case; libzip's own text otherwise.
+std::string Zipgrund(zip_error_t* fehler)
+{
+    switch (zip_error_code_zip(fehler)) {
+    case ZIP_ER_CRC:
+        return album::Text("Die Prüfsumme stimmt nicht, der Inhalt ist beschädigt.",
+                           "The checksum does not match, the content is damaged.");
+    case ZIP_ER_ZLIB:
+    case ZIP_ER_COMPRESSED_DATA:
+        return album::Text("Die gepackten Daten sind beschädigt.", "The packed data are damaged.");
+    case ZIP_ER_EOF:
+        return album::Text("Das Archiv endet zu früh.", "The archive ends too early.");
+    case ZIP_ER_NOZIP:
+        return album::Text("Die Datei ist kein Zip-Archiv.", "The file is no zip archive.");
+    case ZIP_ER_INCONS:
+        return album::Text("Das Archiv ist beschädigt.", "The archive is damaged.");
+    default:
+        break;
+    }
+    if (zip_error_system_type(fehler) == ZIP_ET_SYS)
+        return album::Fehlertext(platform::DateiFehler{zip_error_strerror(fehler), zip_error_code_system(fehler)});
+    return zip_error_strerror(fehler);
+}
+
+// The archive opened through the program's reader, which refuses what is not a regular file.
 ZipLeser Oeffne(const std::string& archiv, std::string& fehler)
 {
+    platform::DateiFehler df;
+    const int fd = platform::OeffneZumLesen(archiv, &df);
+    if (fd < 0) {
+        fehler = album::Fehlertext(df);
+        return nullptr;
+    }
     int code = 0;
-    zip_t* za = zip_open(archiv.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    zip_t* za = zip_fdopen(fd, ZIP_CHECKCONS, &code);  // owns the descriptor from here on success
     if (!za) {
+        ::close(fd);
         zip_error_t e;
         zip_error_init_with_code(&e, code);
-        fehler = zip_error_strerror(&e);
+        fehler = Zipgrund(&e);
         zip_error_fini(&e);
     }
     return ZipLeser(za);
@@ -63,18 +96,42 @@ struct Eintrag {
     zip_uint64_t groesse;
 };
 
-std::optional<platform::Bytes> LiesEintrag(zip_t* za, const Eintrag& e)
+std::string Lesegrund(const Eintrag& e, zip_error_t* fehler)
 {
-    std::unique_ptr<zip_file_t, DateiZu> datei(zip_fopen_index(za, e.index, 0));
-    if (!datei)
-        return std::nullopt;
-    platform::Bytes bytes(static_cast<size_t>(e.groesse));
-    const zip_int64_t gelesen = zip_fread(datei.get(), bytes.data(), e.groesse);
-    if (gelesen < 0 || static_cast<zip_uint64_t>(gelesen) != e.groesse)
-        return std::nullopt;
-    return bytes;
+    return album::Text("Der Eintrag ", "The entry ") + e.name + album::Text(" ist nicht lesbar: ", " cannot be read: ") +
+           Zipgrund(fehler);
 }
 
+// The entry's bytes, read to its end: libzip compares the checksum only when a read reaches the
+// end, so one more read past the declared size makes a damaged entry fail here. On failure
+// `grund` says why.
+std::optional<platform::Bytes> LiesEintrag(zip_t* za, const Eintrag& e, std::string& grund)
+{
+    std::unique_ptr<zip_file_t, DateiZu> datei(zip_fopen_index(za, e.index, 0));
+    if (!datei) {
+        grund = Lesegrund(e, zip_get_error(za));
+        return std::nullopt;
+    }
+    platform::Bytes bytes(static_cast<size_t>(e.groesse) + 1);
+    zip_uint64_t gelesen = 0;
+    while (gelesen < bytes.size()) {
+        const zip_int64_t n = zip_fread(datei.get(), bytes.data() + gelesen, bytes.size() - gelesen);
+        if (n < 0) {
+            grund = Lesegrund(e, zip_file_get_error(datei.get()));
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        gelesen += static_cast<zip_uint64_t>(n);
+    }
+    if (gelesen != e.groesse) {
+        grund = album::Text("Der Eintrag ", "The entry ") + e.name +
+                album::Text(" ist nicht so groß, wie das Archiv angibt.", " is not the size the archive declares.");
+        return std::nullopt;
+    }
+    bytes.resize(static_cast<size_t>(gelesen));
+    return bytes;
+}
 
 Importergebnis Fehler(const std::string& archiv, const std::string& grund)
 {
@@ -135,7 +192,7 @@ Importergebnis ImportiereVorlage(const std::string& archiv)
         zip_stat_init(&st);
         if (zip_stat_index(za.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS, &st) != 0 ||
             !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE))
-            return Fehler(archiv, zip_strerror(za.get()));
+            return Fehler(archiv, Zipgrund(zip_get_error(za.get())));
         const std::string name = st.name;
         if (!platform::IstSichererName(name))
             return Fehler(archiv, album::Text("Ein Eintrag nennt einen Ort außerhalb seines Ordners: ",
@@ -175,9 +232,10 @@ Importergebnis ImportiereVorlage(const std::string& archiv)
                                           "A template of this name exists already: ") +
                                   name);
 
-    const auto vorlagenbytes = LiesEintrag(za.get(), *vorlage);
+    std::string lesegrund;
+    const auto vorlagenbytes = LiesEintrag(za.get(), *vorlage, lesegrund);
     if (!vorlagenbytes)
-        return Fehler(archiv, zip_strerror(za.get()));
+        return Fehler(archiv, lesegrund);
     auto gelesen = album::LeseAlbum(*vorlagenbytes);
     if (!gelesen)
         return Fehler(archiv, album::LesefehlerText(gelesen.fehler, vorlage->name, album::Dateiart::Vorlage));
@@ -192,11 +250,11 @@ Importergebnis ImportiereVorlage(const std::string& archiv)
                                   katalog);
     std::set<std::string> geschrieben;
     for (const Eintrag& e : bilder) {
-        const auto bytes = LiesEintrag(za.get(), e);
+        const auto bytes = LiesEintrag(za.get(), e, lesegrund);
         if (!bytes)
-            return Fehler(archiv, zip_strerror(za.get()));
+            return Fehler(archiv, lesegrund);
         if (auto f = platform::SchreibeAtomar(zwischen.Ordner() + e.name, *bytes))
-            return Fehler(archiv, f->beschreibung);
+            return Fehler(archiv, album::Fehlertext(*f));
         geschrieben.insert(e.name);
     }
     // The template's pictures are named by their entries; they now live in the picture folder.
@@ -208,12 +266,12 @@ Importergebnis ImportiereVorlage(const std::string& archiv)
     JederBildpfad(neu.Umschlagvorlage, umlenken);
 
     std::optional<platform::Bytes> vorschaubytes;
-    if (vorschau && !(vorschaubytes = LiesEintrag(za.get(), *vorschau)))
-        return Fehler(archiv, zip_strerror(za.get()));
+    if (vorschau && !(vorschaubytes = LiesEintrag(za.get(), *vorschau, lesegrund)))
+        return Fehler(archiv, lesegrund);
     std::error_code umbenannt;
     fs::rename(zwischen.Ordner(), bildordner, umbenannt);
     if (umbenannt)
-        return Fehler(archiv, umbenannt.message());
+        return Fehler(archiv, album::Fehlertext(umbenannt));
     zwischen.Behalte();
     auto aufraeumen = [&] {
         std::error_code egal;
@@ -222,7 +280,7 @@ Importergebnis ImportiereVorlage(const std::string& archiv)
     if (auto f = platform::SchreibeAtomar(katalog + name + ".vor",
                                           album::AlbumAlsBytes(neu, album::KopfFuer(album::Dateiart::Vorlage)))) {
         aufraeumen();
-        return Fehler(archiv, f->beschreibung);
+        return Fehler(archiv, album::Fehlertext(*f));
     }
     // Without its preview a template still loads; the catalogue then shows no picture for it.
     if (vorschaubytes)

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "album/Dateischreiber.h"
 #include "album/Albumdatei.h"
 #include "album/Codec.h"
 #include "album/Tempdateien.h"
@@ -109,7 +110,7 @@ std::optional<std::string> Undoring::NeuUndo(const album::tSeite& seite, const s
     std::error_code ordnerfehler;
     std::filesystem::create_directories(ordner, ordnerfehler);
     if (const auto fehler = platform::SchreibeAtomar(UndoDatei[s], bytes))
-        return "Fehler beim speichern der Datei: " + UndoDatei[s] + "\r" + fehler->beschreibung;
+        return "Fehler beim speichern der Datei: " + UndoDatei[s] + "\r" + album::Fehlertext(*fehler);
     return std::nullopt;
 }
 
@@ -131,7 +132,7 @@ std::optional<Schnappschuss> LiesSchnappschuss(const std::string& datei, const s
     platform::DateiFehler dateifehler;
     const auto inhalt = platform::LeseDatei(datei, &dateifehler);
     if (!inhalt) {
-        fehler = dateifehler.beschreibung;
+        fehler = album::Fehlertext(dateifehler);
         return std::nullopt;
     }
     album::Lesefehler lesefehler;

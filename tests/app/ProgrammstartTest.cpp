@@ -28,9 +28,9 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "album/Albumdatei.h"
 #include "album/Dialoge.h"
 #include "album/Haken.h"
-#include "album/Albumdatei.h"
 #include "album/Kern.h"
 #include "app/Optionendatei.h"
 #include "app/shell/Werkzeugleiste.h"
@@ -837,12 +837,21 @@ TEST_F(ProgrammstartTest, RaeumtBeimStartAufWasEinAbgebrochenerLaufLiess)
     fs::create_directories(kern().Programmpfad + "AVITemp");
     fs::create_directories(kern().Programmpfad + "Temp");
     testhilfe::SchreibeBytes(pfad("alben/urlaub.alb"), {1});
+    // An album last exported to a folder of its own: a web album cut off there is cleaned too.
+    album::tAlbum exportiert;
+    exportiert.LetzterHTMLOrdner = pfad("web/");
+    fs::create_directories(pfad("web/menu-images"));
+    const auto albumbytes = album::AlbumAlsBytes(exportiert, album::KopfFuer(album::Dateiart::Album));
+    fs::create_directories(pfad("alben2"));
+    testhilfe::SchreibeBytes(pfad("alben2/Reise.apr"), albumbytes);
     shell::Dateiliste letzte{};
     letzte[1] = pfad("alben/urlaub.alb");
+    letzte[2] = pfad("alben2/Reise.apr");
     ui::SchreibeLetzteDateien(letzte);
     const std::vector<std::string> reste = {kern().Programmpfad + ".brisora-Ab12Cd", pfad("alben/.brisora-x7Yz09"),
                                             kern().Programmpfad + "AVITemp/Urlaub.bmp",
-                                            kern().Programmpfad + "Temp/midi-00112233aabbccdd.tmp"};
+                                            kern().Programmpfad + "Temp/midi-00112233aabbccdd.tmp",
+                                            pfad("web/.brisora-w3b000"), pfad("web/menu-images/.brisora-m3nu00")};
     const std::vector<std::string> bleiben = {
         pfad("fremd/.brisora-x7Yz09"), pfad("alben/.brisora-notiz"), kern().Programmpfad + "AVITemp/liesmich.txt",
         kern().Programmpfad + "Temp/bris13-" + std::to_string(::getppid()) + "-1-1-1.tmp"};

@@ -16,6 +16,7 @@
 #include "imaging/Bildspeichern.h"
 #include "imaging/ExifAufrecht.h"
 #include "platform/Baender.h"
+#include "platform/Dateien.h"
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Bilder.h"
 #include "tools/editor/Groessenlauf.h"
@@ -241,12 +242,66 @@ TEST_F(GroessenlaufTest, MehrereFaedenSchreibenUndMeldenWieEiner)
         EXPECT_EQ(spuren[1].geschrieben, erwartet) << ueberschreiben;
         std::vector<std::string> meldungen{"The picture could not be read: kaputt.jpg"};
         if (ueberschreiben) {
-            meldungen.push_back("Error while writing the file: d.jpg");  // refused, never replaced
+            meldungen.push_back("Error while writing the file: d.jpg\rThe file or its folder is read-only.");  // refused, never replaced
             meldungen.push_back("The picture could not be read: a_4x4.jpg");
         }
         EXPECT_EQ(spuren[1].meldungen, meldungen) << ueberschreiben;
         EXPECT_EQ(spuren[2], spuren[1]) << ueberschreiben;
         EXPECT_EQ(spuren[7], spuren[1]) << ueberschreiben;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A full disk: each failed write names its reason, and the first one asks whether to stop the
+// run; "ja" ends it there and leaves the later files alone; "nein" goes on and asks again.
+TEST_F(GroessenlaufTest, VollerDatentraegerNenntDenGrundUndBietetAbbruchAn)
+{
+    for (const bool englisch : {false, true}) {
+        SCOPED_TRACE(englisch ? "en" : "de");
+        album::kern().ProgrammOptionen.Sprache = englisch ? "englisch" : "deutsch";
+        const std::string ordner = englisch ? "voll-en/" : "voll-de/";
+        std::filesystem::create_directories(pfad(ordner));
+        std::vector<std::string> bilder;
+        for (const char* name : {"a.bmp", "b.bmp", "c.bmp"})
+            bilder.push_back(bild(ordner + name, 40, 30));
+        editor::Groessenwahl wahl;
+        wahl.txtBreitePozent = wahl.txtHoeheProzent = "50";
+        platform::SetzeSchreibgrenze(pfad(ordner), 0);
+        std::vector<std::pair<album::Nachrichten, album::Nachricht>> fragen;
+        int antwort = 6;
+        const auto frage = [&](const album::Nachrichten& vorher, const album::Nachricht& f) {
+            fragen.emplace_back(vorher, f);
+            return antwort;
+        };
+        const auto gestoppt = editor::AendereGroessen(wahl, bilder, frage);
+        ASSERT_EQ(fragen.size(), 1u);
+        const album::Nachricht& f = fragen[0].second;
+        EXPECT_EQ(f.stil, 4 + 16);
+        EXPECT_EQ(f.titel, englisch ? "Error" : "Fehler");
+        EXPECT_EQ(f.text, englisch ? "Error while writing the file: " + pfad(ordner + "a.bmp") +
+                                         "\rThere is no space left on the disk.\r\rStop the run?"
+                                   : "Fehler beim Schreiben der Datei: " + pfad(ordner + "a.bmp") +
+                                         "\rAuf dem Datenträger ist kein Platz mehr.\r\rDen Lauf abbrechen?");
+        EXPECT_TRUE(gestoppt.nachrichten.empty());
+        EXPECT_EQ(gestoppt.wert, (std::vector<std::string>{"", "", ""}));
+
+        // Going on asks at every picture; nothing was written, no temporary file stays.
+        fragen.clear();
+        antwort = 7;
+        const auto weiter = editor::AendereGroessen(wahl, bilder, frage);
+        EXPECT_EQ(fragen.size(), 3u);
+        EXPECT_EQ(weiter.wert, (std::vector<std::string>{"", "", ""}));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pfad(ordner)), {}), 3);
+
+        // Without a question (no window) the message still names the reason.
+        const auto still = editor::AendereGroessen(wahl, {bilder[0]});
+        ASSERT_EQ(still.nachrichten.size(), 1u);
+        EXPECT_NE(still.nachrichten[0].text.find(englisch ? "no space" : "kein Platz"), std::string::npos);
+        EXPECT_EQ(still.nachrichten[0].stil, 16);
+        platform::SetzeSchreibgrenze({}, 0);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 
@@ -183,7 +184,7 @@ TEST_F(StapellaufTest, FehlerJeEinmalMeldenUndWeitermachen)
     EXPECT_EQ(texte, (Namen{
                          "Unknown image adjustment skipped: Unbekannt(1)",
                          "Image adjustment with invalid values skipped: Kontrast()",
-                         "Error while writing the file: " + fest,
+                         "Error while writing the file: " + fest + "\rThe file or its folder is read-only.",
                          "The picture could not be read: " + pfad("kaputt.jpg"),
                          "The picture could not be read: " + pfad("fehlt.png"),
                      }));
@@ -226,8 +227,10 @@ TEST_F(StapellaufTest, MehrereFaedenSchreibenUndMeldenWieEiner)
     };
     for (const Fall fall : {Fall{"neue Dateien", false}, Fall{"ueberschreiben", true}}) {
         std::map<int, Spuren> spuren;
-        for (const int faeden : {1, 2, 7}) {
-            const std::string ordner = std::string(fall.name) + std::to_string(faeden) + "/";
+        // -7: seven threads with room in memory for one picture at a time.
+        for (const int lauf_ : {1, 2, 7, -7}) {
+            const int faeden = std::abs(lauf_);
+            const std::string ordner = std::string(fall.name) + std::to_string(lauf_) + "/";
             const auto kurz = [&](std::string text) {
                 for (size_t p; (p = text.find(pfad(ordner))) != std::string::npos;)
                     text.erase(p, pfad(ordner).size());
@@ -250,10 +253,12 @@ TEST_F(StapellaufTest, MehrereFaedenSchreibenUndMeldenWieEiner)
             mNachrichten.clear();
 
             platform::SetzeFaeden(faeden);
+            platform::SetzeBildspeicher(lauf_ < 0 ? 1 : 0);
             const auto e = lauf(bilder, {"Kontrast(5)", "Unbekannt(1)", "Schärfen(10)"}, o);
             platform::SetzeFaeden(0);
+            platform::SetzeBildspeicher(0);
 
-            Spuren& s = spuren[faeden];
+            Spuren& s = spuren[lauf_];
             for (const auto& datei : e.geschrieben)
                 s.geschrieben.push_back(kurz(datei));
             for (const auto& m : mNachrichten)
@@ -265,11 +270,39 @@ TEST_F(StapellaufTest, MehrereFaedenSchreibenUndMeldenWieEiner)
         }
         Namen erwartet{"Unknown image adjustment skipped: Unbekannt(1)", "The picture could not be read: kaputt.jpg"};
         if (fall.ueberschreiben)
-            erwartet.push_back("Error while writing the file: d.jpg");  // refused, never replaced
+            erwartet.push_back("Error while writing the file: d.jpg\rThe file or its folder is read-only.");  // refused, never replaced
         EXPECT_EQ(spuren[1].meldungen, erwartet) << fall.name;
         EXPECT_EQ(spuren[2], spuren[1]) << fall.name;
         EXPECT_EQ(spuren[7], spuren[1]) << fall.name;
+        EXPECT_EQ(spuren[-7], spuren[1]) << fall.name;
     }
+}
+
+// The sizes a list may ask are bounded: a fixed size beyond the bound refuses the run before any
+// picture is read; one that comes from a share of a picture is reported as invalid at it.
+TEST_F(StapellaufTest, ZuGrosseBilderWerdenVorDerArbeitAbgelehnt)
+{
+    album::kern().ProgrammOptionen.Sprache = "englisch";
+    const Namen bilder{bild("a.png", 100, 100), bild("b.png", 20, 20)};
+    const auto vorher = testhilfe::LiesBytes(bilder[0]);
+    editor::Stapeloptionen o;
+    o.ueberschreiben = true;
+    const auto e = lauf(bilder, {"Kontrast(5)", "Größe(18000,18000,100,100,False)"}, o);
+    EXPECT_TRUE(e.abgebrochen);
+    EXPECT_TRUE(e.geschrieben.empty());
+    EXPECT_EQ(testhilfe::LiesBytes(bilder[0]), vorher);
+    ASSERT_EQ(mNachrichten.size(), 1u);
+    EXPECT_EQ(mNachrichten[0].text, "The image adjustment asks for a picture too large (at most 100 million pixels), "
+                                    "the batch run does not start: Größe(18000,18000,100,100,False)");
+
+    mNachrichten.clear();
+    const auto anteil = lauf(bilder, {"Größe(0,0,12000,12000,True)"}, o);
+    EXPECT_FALSE(anteil.abgebrochen);
+    EXPECT_EQ(anteil.geschrieben, bilder);  // written unchanged in size, the entry skipped
+    EXPECT_EQ(groesse(bilder[0]), std::make_pair(100, 100));
+    EXPECT_EQ(groesse(bilder[1]), std::make_pair(2400, 2400));
+    ASSERT_EQ(mNachrichten.size(), 1u);
+    EXPECT_EQ(mNachrichten[0].text, "Image adjustment with invalid values skipped: Größe(0,0,12000,12000,True)");
 }
 
 }  // namespace

@@ -202,6 +202,35 @@ TEST_F(DateiablageTest, NamenMitStrichpunktUndLeerzeichenBleibenGanz)
                                                   "Fertig Kopieren"}));
 }
 
+// Names the listing found are files of their folder whatever they hold (".." inside, a control
+// character): pasted and deleted like any other. A name that would leave the folder is refused
+// and named, never skipped in silence.
+TEST_F(DateiablageTest, NamenMitPunktenUndSteuerzeichenWerdenBehandeltHinausfuehrendeGenannt)
+{
+    const std::vector<std::string> namen{"Ferien..Rom.jpg", "Zeile\x01.jpg", "...jpg"};
+    for (const auto& name : namen)
+        schreibe("a/" + name, name);
+    schreibe("draussen.jpg", "D");
+    Dateiablage ablage;
+    auto mitFremdem = namen;
+    mitFremdem.push_back("../draussen.jpg");
+    ablage.Kopieren(pfad("a"), mitFremdem);
+    ablage.Einfuegen(pfad("b"), explorertest::AlsMeldung());
+    for (const auto& name : namen)
+        EXPECT_EQ(lies("b/" + name), name);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_NE(mMeldungen->gezeigt[0].text.find("\"../draussen.jpg\""), std::string::npos);
+
+    mMeldungen->gezeigt.clear();
+    mMeldungen->antworten = {"ja"};
+    EXPECT_TRUE(LoescheDateien(pfad("b"), mitFremdem, false, explorertest::AlsMeldung()));
+    for (const auto& name : namen)
+        EXPECT_FALSE(fs::exists(pfad("b/" + name))) << name;
+    EXPECT_EQ(lies("draussen.jpg"), "D");
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);  // the question, the name refused
+    EXPECT_NE(mMeldungen->gezeigt[1].text.find("\"../draussen.jpg\""), std::string::npos);
+}
+
 TEST_F(DateiablageTest, ZweitesEinfuegenNachVerschiebenMeldetFehlendeQuelle)
 {
     schreibe("a/a.jpg", "A");

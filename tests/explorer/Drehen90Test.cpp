@@ -20,6 +20,7 @@
 #include "imaging/Bildspeichern.h"
 #include "imaging/ExifAufrecht.h"
 #include "imaging/JpegDatei.h"
+#include "platform/Dateien.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Bilder.h"
@@ -288,9 +289,65 @@ TEST_F(Drehen90Test, AbgelehnteDateienBleibenUnveraendert)
     EXPECT_EQ(testhilfe::LiesBytes(pfad("nurlesen.jpg")), nurlesen);
     ASSERT_EQ(mMeldungen->gezeigt.size(), 6u);  // the question and one message per file
     EXPECT_EQ(mMeldungen->gezeigt[4].text, "Das rotieren der JPG ist fehlgeschlagen.");
-    EXPECT_EQ(mMeldungen->gezeigt[3].text, "Fehler beim Schreiben der Datei: " + pfad("nurlesen.jpg"));
+    EXPECT_EQ(mMeldungen->gezeigt[3].text, "Fehler beim Schreiben der Datei: " + pfad("nurlesen.jpg") +
+                                               "\rDie Datei oder ihr Ordner ist schreibgeschützt.");
     EXPECT_FALSE(fs::exists(pfad("fehlt.jpg")));
     EXPECT_EQ(std::distance(fs::directory_iterator(mOrdner), {}), 5);  // no temporary files left
+}
+
+// Names the listing found are the user's files, whatever characters they hold: ".." inside a name
+// and control characters are turned. Only a name that leads out of the folder is refused, and said.
+TEST_F(Drehen90Test, NamenAusDemOrdnerWerdenGedrehtWasHinausfuehrtGenannt)
+{
+    const std::vector<std::string> namen{"Ferien..Rom.jpg", "..Anfang.jpg", "Tab\tund\x01.jpg", "Ende...bmp"};
+    for (const auto& name : namen)
+        ASSERT_TRUE(imaging::SpeichereDIB(*muster(32, 16), pfad(name), 90)) << name;
+    fs::create_directories(pfad("unter"));
+    ASSERT_TRUE(imaging::SaveJPG(*muster(32, 16), pfad("draussen.jpg"), 90));
+    const auto draussen = testhilfe::LiesBytes(pfad("draussen.jpg"));
+    auto alle = namen;
+    alle.push_back("../draussen.jpg");
+    alle.push_back("..");
+    for (const auto& name : namen)
+        fs::rename(pfad(name), pfad("unter/" + name));
+    mMeldungen->antworten.push_back("ja");
+    int32_t fortschritt = 0;
+    EXPECT_TRUE(DreheBilder90(pfad("unter"), alle, true, fortschritt, explorertest::AlsMeldung()));
+    for (const auto& name : namen) {
+        imaging::cDIBSection dib;
+        dib.CreateFromPicture(imaging::LadeBildDatei(pfad("unter/" + name), album::Ladeumgebung()));
+        EXPECT_EQ(dib.Width(), 16) << name;
+        EXPECT_EQ(dib.Height(), 32) << name;
+    }
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("draussen.jpg")), draussen);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 3u);  // the question, the two names refused
+    EXPECT_EQ(mMeldungen->gezeigt[1].text,
+              "Die Datei wurde übergangen, ihr Name nennt keine Datei im Ordner " + pfad("unter/") + ": \"../draussen.jpg\"");
+    EXPECT_NE(mMeldungen->gezeigt[2].text.find("\"..\""), std::string::npos);
+}
+
+// A full disk: the first failed turn names its reason and asks whether to stop; "ja" leaves the
+// later pictures untouched, and no temporary file stays.
+TEST_F(Drehen90Test, VollerDatentraegerBietetAbbruchAn)
+{
+    for (const char* name : {"a.jpg", "b.bmp", "c.jpg"})
+        ASSERT_TRUE(imaging::SpeichereDIB(*muster(32, 16), pfad(name), 90)) << name;
+    const auto a = testhilfe::LiesBytes(pfad("a.jpg"));
+    const auto c = testhilfe::LiesBytes(pfad("c.jpg"));
+    platform::SetzeSchreibgrenze(mOrdner, 0);
+    album::kern().ProgrammOptionen.Sprache = "englisch";
+    mMeldungen->antworten = {"ja", "nein", "ja"};
+    int32_t fortschritt = 0;
+    EXPECT_TRUE(DreheBilder90(mOrdner, {"a.jpg", "b.bmp", "c.jpg"}, true, fortschritt, explorertest::AlsMeldung()));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 3u);
+    EXPECT_EQ(mMeldungen->gezeigt[1].text, "Error while writing the file: " + pfad("a.jpg") +
+                                               "\rThere is no space left on the disk.\r\rStop the run?");
+    EXPECT_EQ(mMeldungen->gezeigt[1].stil, 4 + 16);
+    EXPECT_EQ(mMeldungen->gezeigt[2].text.rfind("Error while writing the file: " + pfad("b.bmp"), 0), 0u);
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("a.jpg")), a);
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("c.jpg")), c);
+    for (const auto& e : fs::directory_iterator(mOrdner))
+        EXPECT_NE(e.path().filename().string().rfind(".brisora-", 0), 0u) << e.path();
 }
 
 TEST_F(Drehen90Test, NeinBeruehrtNichts)

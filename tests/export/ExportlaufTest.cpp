@@ -11,6 +11,7 @@
 #include "album/Meldung.h"
 #include "export/Exportlauf.h"
 #include "platform/Midiklang.h"
+#include "platform/Dateien.h"
 #include "support/Exporttakte.h"
 #include "support/Midinote.h"
 
@@ -351,6 +352,33 @@ TEST_F(ExportlaufTest, ATickWhileTheLastOneStillWorksWaits)
     lauf.Timer2_Timer();
     EXPECT_EQ(innererTakt, Exportlauf::kSchrittMs);
     EXPECT_EQ(lauf.Schrittzaehler(), 1);
+}
+
+// A full disk: the first page that cannot be written stops the run; nothing is called ready, the
+// closing notice names what is missing and why, and no hidden temporary file stays in the folder
+// (also none an earlier run left when it was killed).
+TEST_F(ExportlaufTest, AFullDiskStopsTheRunAndNamesWhatIsMissing)
+{
+    fs::create_directories(mZiel);
+    testhilfe::SchreibeBytes(mZiel + "/.brisora-Ab12Cd", {1, 2, 3});
+    platform::SetzeSchreibgrenze(mZiel, 0);
+    Exportlauf lauf(false, Dienste());
+    EXPECT_EQ(testhilfe::LaufeZuEnde(lauf, lauf.Form_Load()), (std::vector<int>{1000, 1000, 0}));
+    const album::Nachricht ende = lauf.Abschlussmeldung();
+    EXPECT_EQ(ende.stil, 16);
+    EXPECT_EQ(ende.titel, "Export unvollständig");
+    EXPECT_EQ(ende.text.find("fertig"), std::string::npos) << ende.text;
+    for (const std::string& teil :
+         {std::string("Der Export wurde angehalten: Auf dem Datenträger ist kein Platz mehr."),
+          mZiel + "/Start.htm (Auf dem Datenträger ist kein Platz mehr.)",
+          std::string("Nicht mehr versucht: Strand & Meer.htm, Berge.htm, die Menü- und Rahmendateien")})
+        EXPECT_NE(ende.text.find(teil), std::string::npos) << teil << " in " << ende.text;
+    // The one notice of the pages not written, no box for each file.
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 48);
+    for (const auto& eintrag : fs::directory_iterator(mZiel))
+        EXPECT_NE(eintrag.path().filename().string().rfind(".brisora-", 0), 0u) << eintrag.path();
+    EXPECT_FALSE(fs::exists(mZiel + "/Urlaub.html"));
 }
 
 }  // namespace

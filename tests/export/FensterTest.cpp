@@ -16,6 +16,7 @@
 #include "export/fenster/FrmGenerator.h"
 #include "export/fenster/FrmHTMLGenerator.h"
 #include "export/fenster/frmAuswahl.h"
+#include "platform/Dateien.h"
 #include "support/Exporttakte.h"
 #include "tests/ui/QtAnwendung.h"
 
@@ -105,6 +106,45 @@ TEST_F(FensterTest, TheEndOfTheRunNamesTheFolderAndTheFileToOpen)
         EXPECT_EQ(meldung.stil, 64);
         for (const std::string& teil : f.enthalten)
             EXPECT_NE(meldung.text.find(teil), std::string::npos) << teil << " in " << meldung.text;
+    }
+}
+
+// Through the export window onto a full disk: the pictures that cannot be copied give no box each;
+// the run ends with one error that names the reason, in the user's language, never "ready".
+TEST_F(FensterTest, AFullDiskEndsWithOneReportInsteadOfABoxPerPicture)
+{
+    auto& seite = kern().SeitenDaten[static_cast<size_t>(kern().AlbumDaten.Seitenliste[1].Slot)];
+    for (int i = 0; i < 5; ++i) {
+        album::tBildElement bild;
+        bild.Bilddatei = mAlbumordner + "bild" + std::to_string(i) + ".png";
+        testhilfe::SchreibeBytes(bild.Bilddatei, {1, 2, 3, static_cast<uint8_t>(i)});
+        seite.Bilder.push_back(bild);
+    }
+    kern().AlbumDaten.HTMLVerkleinern = 0;
+    kern().AlbumDaten.Albumname = "Album";
+    for (const char* sprache : {"deutsch", "englisch"}) {
+        SCOPED_TRACE(sprache);
+        kern().ProgrammOptionen.Sprache = sprache;
+        mMeldungen->gezeigt.clear();
+        const std::string ziel = pfad(std::string("voll-") + sprache);
+        platform::SetzeSchreibgrenze(ziel, 0);
+        webexport::Exportdienste d;
+        d.PfadSuchen = [&](const std::string&) { return ziel; };
+        exportui::FrmHTMLGenerator fenster(false, d);
+        fenster.show();
+        fenster.Form_Load();
+        testhilfe::TickeBisGeschlossen(fenster);
+        ASSERT_FALSE(fenster.isVisible());
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);  // the pages not exported, then the closing report
+        const auto& ende = mMeldungen->gezeigt.back();
+        const bool en = std::string(sprache) == "englisch";
+        EXPECT_EQ(ende.stil, 16);
+        EXPECT_EQ(ende.titel, en ? "Export incomplete" : "Export unvollständig");
+        EXPECT_NE(ende.text.find(en ? "There is no space left on the disk." : "Auf dem Datenträger ist kein Platz mehr."),
+                  std::string::npos) << ende.text;
+        EXPECT_NE(ende.text.find("bild0.png"), std::string::npos) << ende.text;
+        EXPECT_EQ(ende.text.find(en ? "ready" : "fertig"), std::string::npos) << ende.text;
+        EXPECT_FALSE(std::filesystem::exists(ziel + "/Album.html"));
     }
 }
 

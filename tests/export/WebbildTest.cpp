@@ -151,7 +151,7 @@ TEST_F(Webbild, FehlerWerdenGemeldet)
     EXPECT_FALSE(erzeuge(pfad("fehlt.png"), pfad("x.jpg"), 5, 5, qualitaet));
     EXPECT_FALSE(erzeuge(pfad("q.png"), pfad("gibtsnicht/x.jpg"), 5, 5, qualitaet));
     ASSERT_EQ(mZustand.Nachrichten.size(), 2u);
-    EXPECT_EQ(mZustand.Nachrichten[1].text, "Speichern des Bildes " + pfad("gibtsnicht/x.jpg") + " mißlungen!");
+    EXPECT_EQ(mZustand.Nachrichten[1].text, "Speichern des Bildes " + pfad("gibtsnicht/x.jpg") + " mißlungen!\rDie Datei oder ihr Ordner existiert nicht.");
     EXPECT_EQ(mZustand.Nachrichten[1].stil, 16);
     EXPECT_EQ(mZustand.Nachrichten[1].titel, "Fehler");
     EXPECT_EQ(qualitaet, 50);
@@ -182,13 +182,13 @@ TEST_F(Webbild, MehrereFaedenMachenDieselbenBilderUndMeldungen)
             return p == std::string::npos ? text : text.replace(p, ordner.size(), "");
         };
         std::vector<album::Webbildauftrag> auftraege{
-            {pfad("a.jpg"), ordner + "a.jpg", 17, 13, 0, ""},
-            {pfad("kaputt.jpg"), ordner + "k.jpg", 10, 10, 80, ""},
-            {pfad("b.jpg"), ordner + "b.png", 40, 30, 90, gerahmt},
-            {pfad("c.png"), ordner + "fehlt/c.jpg", 9, 7, 70, ""},
-            {pfad("c.png"), ordner + "c.bmp", 20, 15, 90, ""},
-            {pfad("b.jpg"), ordner + "b.jpg", 0, 0, 75, ""},
-            {pfad("a.jpg"), ordner + "a2.jpg", 31, 5, 90, "2,50,50,65280,None,1,"},
+            {pfad("a.jpg"), ordner + "a.jpg", 17, 13, 0, "", {}},
+            {pfad("kaputt.jpg"), ordner + "k.jpg", 10, 10, 80, "", {}},
+            {pfad("b.jpg"), ordner + "b.png", 40, 30, 90, gerahmt, {}},
+            {pfad("c.png"), ordner + "fehlt/c.jpg", 9, 7, 70, "", {}},
+            {pfad("c.png"), ordner + "c.bmp", 20, 15, 90, "", {}},
+            {pfad("b.jpg"), ordner + "b.jpg", 0, 0, 75, "", {}},
+            {pfad("a.jpg"), ordner + "a2.jpg", 31, 5, 90, "2,50,50,65280,None,1,", {}},
         };
         platform::SetzeFaeden(faeden);
         Ergebnis e{album::WandleWebBilder(auftraege, mZustand), {}, {}};
@@ -203,7 +203,7 @@ TEST_F(Webbild, MehrereFaedenMachenDieselbenBilderUndMeldungen)
         laeufe.push_back(e);
     }
     EXPECT_EQ(laeufe[0].meldungen, (std::vector<std::string>{"Das Bild " + pfad("kaputt.jpg") + " kann nicht gelesen werden.",
-                                                             "Speichern des Bildes fehlt/c.jpg mißlungen!"}));
+                                                             "Speichern des Bildes fehlt/c.jpg mißlungen!\rDie Datei oder ihr Ordner existiert nicht."}));
     EXPECT_FALSE(laeufe[0].dateien[0].empty());
     EXPECT_TRUE(laeufe[1] == laeufe[0]);
     EXPECT_TRUE(laeufe[2] == laeufe[0]);

@@ -149,6 +149,18 @@ TEST_F(OptionsfensterTest, TemplateButtonsShowWhatFailed)
     ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
     EXPECT_EQ(mMeldungen->gezeigt[1].text.rfind("Error while loading the albumtemplate: " + katalog + "Alt.vor", 0), 0u)
         << mMeldungen->gezeigt[1].text;
+
+    // A template archive that is none: the import button names the real reason.
+    testhilfe::SchreibeBytes(katalog + "kaputt.brv", {'k', 'e', 'i', 'n'});
+    {
+        options::Optionsfenster f({"Arial"});
+        f.Timer1_Timer();
+        dialoge->dateien = {katalog + "kaputt.brv"};
+        finde<QPushButton>(f, "cmdVorlageImport")->click();
+    }
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 3u);
+    EXPECT_EQ(mMeldungen->gezeigt[2].text,
+              "The template could not be imported: " + katalog + "kaputt.brv\rThe file is no zip archive.");
     album::SetzeDialogdienst(nullptr);
 }
 

@@ -157,6 +157,63 @@ TEST_F(VorlagenexportTest, CraftedArchivesImportNothing)
     EXPECT_EQ(album::kern().AlbumDaten, album);
 }
 
+// One flipped byte in an entry's data: the stored picture fails its checksum, the packed one its
+// stream or its checksum. Either refuses the archive as a whole and names the entry and the real
+// reason, in the user's language.
+TEST_F(VorlagenexportTest, DamagedEntryRefusesTheArchiveWithItsReason)
+{
+    const auto vorlage = album::AlbumAlsBytes(album::AlsVorlage(album::kern().AlbumDaten),
+                                              album::KopfFuer(album::Dateiart::Vorlage));
+    std::vector<uint8_t> bild(4096);
+    for (size_t i = 0; i < bild.size(); ++i)
+        bild[i] = static_cast<uint8_t>((i * 7) % 13 + (i / 512));
+    struct Fall {
+        const char* name;
+        zip_int32_t art;
+        const char* deutsch;
+        const char* englisch;
+    };
+    const std::vector<Fall> faelle{
+        {"stored", ZIP_CM_STORE, "Prüfsumme", "checksum"},
+        {"deflated", ZIP_CM_DEFLATE, "beschädigt", "damaged"},
+    };
+    const auto vorher = Dateien();
+    for (const Fall& f : faelle) {
+        for (const bool englisch : {false, true}) {
+            SCOPED_TRACE(std::string(f.name) + (englisch ? " en" : " de"));
+            album::kern().ProgrammOptionen.Sprache = englisch ? "englisch" : "deutsch";
+            const std::string archiv = pfad("kaputt.brv");
+            {
+                int code = 0;
+                zip_t* za = zip_open(archiv.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+                ASSERT_NE(za, nullptr);
+                const zip_int64_t i =
+                    zip_file_add(za, "Bild.bmp", zip_source_buffer(za, bild.data(), bild.size(), 0), 0);
+                ASSERT_EQ(i, 0);
+                ASSERT_EQ(zip_set_file_compression(za, 0, f.art, 0), 0);
+                ASSERT_GE(zip_file_add(za, "Gut.vor", zip_source_buffer(za, vorlage.data(), vorlage.size(), 0), 0), 0);
+                ASSERT_EQ(zip_close(za), 0);
+            }
+            // The first entry's data follow its local header: 30 bytes, the name and the extra field.
+            auto bytes = testhilfe::LiesBytes(archiv);
+            const size_t daten = 30 + (bytes[26] | bytes[27] << 8) + (bytes[28] | bytes[29] << 8);
+            const size_t laenge = bytes[18] | bytes[19] << 8 | bytes[20] << 16;
+            ASSERT_LT(daten + laenge, bytes.size());
+            bytes[daten + laenge / 2] ^= 0x10;
+            testhilfe::SchreibeBytes(archiv, bytes);
+
+            const auto ergebnis = vorlagen::ImportiereVorlage(archiv);
+            EXPECT_FALSE(ergebnis.ok);
+            EXPECT_NE(ergebnis.meldung.find("Bild.bmp"), std::string::npos) << ergebnis.meldung;
+            EXPECT_NE(ergebnis.meldung.find(englisch ? f.englisch : f.deutsch), std::string::npos) << ergebnis.meldung;
+            EXPECT_EQ(ergebnis.meldung.find("No error"), std::string::npos) << ergebnis.meldung;
+            fs::remove(archiv);
+            EXPECT_EQ(Dateien(), vorher);
+        }
+    }
+    EXPECT_EQ(vorlagen::ListeVorlagen(), std::vector<std::string>{"Sommer"});
+}
+
 // The commands: the template chosen by its preview, the archive's name proposed from it; the
 // import reports a refusal in the user's language.
 TEST_F(VorlagenexportTest, CommandsAskForTheirFiles)

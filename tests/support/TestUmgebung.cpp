@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "album/Kern.h"
+#include "platform/Dateien.h"
 
 namespace testhilfe {
 
@@ -66,6 +67,7 @@ void AlbumTest::TearDown()
 {
     album::SetzeMeldungsdienst(nullptr);
     album::kern().Zuruecksetzen();
+    platform::SetzeSchreibgrenze({}, 0);  // a full disk a test made ends with it
     std::error_code fehler;
     std::filesystem::permissions(mOrdner, std::filesystem::perms::owner_all, fehler);
     std::filesystem::remove_all(mOrdner, fehler);

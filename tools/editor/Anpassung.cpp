@@ -74,6 +74,12 @@ bool GroesseMoeglich(int64_t breite, int64_t hoehe)
 
 namespace anpassungszeilen {
 
+// A size an entry gives the batch picture: one that can be made and within the batch's bound.
+bool stapelgroesseMoeglich(bool stapel, int64_t breite, int64_t hoehe)
+{
+    return GroesseMoeglich(breite, hoehe) && (!stapel || breite * hoehe <= kGroessteStapelflaeche);
+}
+
 // Reads an entry's parameters; the first one that is missing or cannot be converted marks the
 // entry as invalid, and every later read gives a harmless value.
 class Leser {
@@ -264,7 +270,7 @@ Ausgang groesse(Aufruf& a)
         return Ausgang::Ungueltig;
     const double rb = platform::RundeHalbGerade(b), rh = platform::RundeHalbGerade(h);
     if (!(rb >= 1 && rh >= 1 && rb <= platform::kGroessteSeite && rh <= platform::kGroessteSeite) ||
-        !GroesseMoeglich(static_cast<int64_t>(rb), static_cast<int64_t>(rh)))
+        !stapelgroesseMoeglich(true, static_cast<int64_t>(rb), static_cast<int64_t>(rh)))
         return Ausgang::Ungueltig;
     a.bild.effectGroesse(static_cast<int32_t>(rb), static_cast<int32_t>(rh));
     return Ausgang::Angewandt;
@@ -311,7 +317,7 @@ Ausgang wave(Aufruf& a)
         a.kopie.PaintPicture(a.bild.hdc(), 0, a.kopie.Height());
     } else if (a.stapel) {
         // The picture over its waved reflection, twice as high.
-        if (!GroesseMoeglich(W, int64_t{2} * H))
+        if (!stapelgroesseMoeglich(true, W, int64_t{2} * H))
             return Ausgang::Ungueltig;
         kopiere(a.bild, a.kopie);
         a.bild.Create(W, 2 * H);
@@ -381,7 +387,7 @@ Ausgang kachel(Aufruf& a)
     if (!a.p.ok())
         return Ausgang::Ungueltig;
     const int32_t W = a.W, H = a.H;
-    if (methode == 0 && behalten == 0 && !GroesseMoeglich(int64_t{2} * W, int64_t{2} * H))
+    if (methode == 0 && behalten == 0 && !stapelgroesseMoeglich(a.stapel, int64_t{2} * W, int64_t{2} * H))
         return Ausgang::Ungueltig;
     a.bild.effectKachel(methode, behalten, a.prog);
     if (!a.stapel && (a.bild.Width() != W || a.bild.Height() != H)) {
@@ -483,6 +489,20 @@ Ausgang Anpassung::WendeAn(imaging::cDIBSection& bild, const Eintrag& eintrag)
     anpassungszeilen::Aufruf aufruf{bild, p, mFortschritt, mLauf == Lauf::Stapel, bild.Width(), bild.Height(),
                                    mKopie, helligkeitGemessen};
     return zeile->second(aufruf);
+}
+
+std::optional<size_t> ZuGrosseStapelgroesse(const std::vector<std::string>& zeilen)
+{
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        const Eintrag e = TeileEintrag(zeilen[i]);
+        if (e.name != "Größe" || e.p.size() < 5 || Wahrheit(e.p[4]).value_or(true))
+            continue;  // a share of the picture's own size is judged at the picture
+        const double b = platform::RundeHalbGerade(platform::Val(e.p[0]));
+        const double h = platform::RundeHalbGerade(platform::Val(e.p[1]));
+        if (b >= 1 && h >= 1 && b * h > static_cast<double>(kGroessteStapelflaeche))
+            return i;
+    }
+    return std::nullopt;
 }
 
 std::vector<Problem> WendeListeAn(Anpassung& anpassung, imaging::cDIBSection& bild,

@@ -81,4 +81,13 @@ struct Problem {
 // limits.
 [[nodiscard]] bool GroesseMoeglich(int64_t breite, int64_t hoehe);
 
+// The most pixels a picture of the batch run may be given by an entry ("Größe", a "Wave" or
+// "Kachel" that doubles it): a picture is held with its scratch copy and an effect's own, and
+// several are in flight, so a size asked beyond this is refused (`Ungueltig`), not worked on.
+inline constexpr int64_t kGroessteStapelflaeche = 100'000'000;
+
+// The first line of the list whose "Größe" asks a fixed size beyond `kGroessteStapelflaeche`,
+// which the batch run refuses before it touches a picture; nullopt when there is none.
+[[nodiscard]] std::optional<size_t> ZuGrosseStapelgroesse(const std::vector<std::string>& zeilen);
+
 }  // namespace editor

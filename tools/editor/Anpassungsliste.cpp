@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "album/Dateischreiber.h"
 #include "album/Kern.h"
 #include "platform/Dateien.h"
 #include "platform/Text.h"
@@ -165,7 +166,7 @@ album::Erfolg Anpassungsliste::Speichere(const std::string& pfad) const
     const std::string& inhalt = cp1252 ? *cp1252 : text;
     if (const auto fehler = platform::SchreibeAtomar(pfad, platform::Bytes(inhalt.begin(), inhalt.end()))) {
         return listenfehler("Die Liste der Bildanpassungen konnte nicht gespeichert werden: ",
-                            "The list of image adjustments could not be saved: ", pfad, fehler->beschreibung);
+                            "The list of image adjustments could not be saved: ", pfad, album::Fehlertext(*fehler));
     }
     return {};
 }
@@ -176,7 +177,7 @@ album::Erfolg Anpassungsliste::Lade(const std::string& pfad)
     const std::optional<platform::Bytes> bytes = platform::LeseDatei(pfad, &fehler, kGroessteListe);
     if (!bytes && fehler.nummer != EFBIG) {
         return listenfehler("Die Liste der Bildanpassungen konnte nicht gelesen werden: ",
-                            "The list of image adjustments could not be read: ", pfad, fehler.beschreibung);
+                            "The list of image adjustments could not be read: ", pfad, album::Fehlertext(fehler));
     }
     if (!bytes || !istText(*bytes))
         return listenfehler("Die Datei ist keine Liste von Bildanpassungen: ",

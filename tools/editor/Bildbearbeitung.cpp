@@ -402,6 +402,7 @@ void Bildbearbeitung::cmdFertig_Click()
             neuZeichnen();
     };
     lauf.meldung = [](const album::Nachricht& nachricht) { album::ZeigeMeldung(nachricht); };
+    lauf.frage = [](const album::Nachricht& frage) { return album::ZeigeMeldung(frage); };
     mLauf = &lauf;
     lauf.Starte(listeAlleBilder, List1.Zeilen(), o);
     mLauf = nullptr;

@@ -9,6 +9,7 @@
 #include <set>
 #include <utility>
 
+#include "album/Dateischreiber.h"
 #include "album/Kern.h"
 #include "album/Ladeumgebung.h"
 #include "imaging/Bildladen.h"
@@ -18,6 +19,7 @@
 #include "imaging/JpegSchreiber.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Baender.h"
+#include "platform/Dateien.h"
 #include "platform/Pfade.h"
 #include "platform/Text.h"
 #include "platform/Textteile.h"
@@ -28,17 +30,19 @@ namespace editor {
 namespace {
 
 // The picture written with its source's metadata; a JPEG that cannot take them still counts as written.
-bool speichereMit(const imaging::cDIBSection& bild, const std::string& ziel, const imaging::Bildmetadaten& metadaten)
-{
-    if (!imaging::SpeichereDIB(bild, ziel, 90))
-        return false;
-    metadaten.SchreibeIn(ziel);
-    return true;
-}
-
 album::Nachricht groessenfehler(const char* deutsch, const char* englisch, const std::string& pfad)
 {
     return album::Fehlernachricht(album::Text(deutsch, englisch) + pfad);
+}
+
+// Writes the picture and puts the source's metadata into it; the reason of a failed write.
+Schreibausgang speichere(const imaging::cDIBSection& bild, const std::string& ziel, const imaging::Bildmetadaten& metadaten)
+{
+    const platform::Schreibfehlerfang fang;
+    const bool ok = imaging::SpeichereDIB(bild, ziel, 90);
+    if (ok)
+        metadaten.SchreibeIn(ziel);
+    return {ok, fang.Fehler()};
 }
 
 // The file's own ending (".jpg", ".JPEG", …) when the program writes its format, else "".
@@ -111,7 +115,8 @@ std::vector<bool> liestGeschriebenes(const std::vector<std::string>& pfade)
 }  // namespace
 
 album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wahl,
-                                                          const std::vector<std::string>& pfade)
+                                                          const std::vector<std::string>& pfade,
+                                                          const Laufrueckfrage& frage)
 {
     album::Ergebnis<std::vector<std::string>> ergebnis;
     std::vector<std::string>& geschrieben = ergebnis.wert;
@@ -126,15 +131,22 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
     struct Schreiben {
         size_t index;
         std::string ziel;
-        std::future<bool> ok;
+        std::future<Schreibausgang> ok;
     };
     std::deque<Schreiben> schreibend;
     std::set<std::string> vergeben;  // their targets
-    const auto gespeichert = [&](size_t index, const std::string& ziel, bool ok) {
-        if (ok)
+    bool abgebrochen = false;
+    const auto gespeichert = [&](size_t index, const std::string& ziel, const Schreibausgang& aus) {
+        if (aus.ok) {
             geschrieben[index] = ziel;
+            return;
+        }
+        album::Nachricht fehler = album::Laufschreibfehler(ziel, aus.fehler);
+        // With the disk full every later file fails the same way: the user may stop here.
+        if (frage && !abgebrochen && aus.fehler && platform::IstPlatzmangel(*aus.fehler))
+            abgebrochen = frage(std::exchange(meldungen, {}), album::Abbruchfrage(std::move(fehler))) == 6;
         else
-            meldungen.push_back(groessenfehler("Fehler beim Schreiben der Datei: ", "Error while writing the file: ", ziel));
+            meldungen.push_back(std::move(fehler));
     };
     const auto schliesseAeltestesAb = [&] {
         Schreiben s = std::move(schreibend.front());
@@ -161,7 +173,7 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
     };
 
     leseVoraus(0);
-    for (size_t i = 0; i < pfade.size(); ++i) {
+    for (size_t i = 0; i < pfade.size() && !abgebrochen; ++i) {
         const std::string& pfad = pfade[i];
         Geladen geladen;
         if (!naechste.empty()) {
@@ -222,11 +234,11 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
             schreibend.push_back({i, ziel,
                                   std::async(std::launch::async,
                                              [b = std::move(geladen.bild), ziel, m = std::move(metadaten)] {
-                                                 return speichereMit(*b, ziel, m);
+                                                 return speichere(*b, ziel, m);
                                              })});
         } else {
             schliesseAlleAb();
-            gespeichert(i, ziel, speichereMit(bild, ziel, metadaten));
+            gespeichert(i, ziel, speichere(bild, ziel, metadaten));
         }
     }
     schliesseAlleAb();

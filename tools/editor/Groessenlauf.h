@@ -14,6 +14,7 @@
 // working through the list one file after the other: a file that an earlier one of the list may
 // write is read only after that one is written.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,17 @@
 
 namespace editor {
 
+// Asks the user, after showing the messages that arose before: the number of the answer
+// (`album::FrageNachMeldungen`).
+using Laufrueckfrage = std::function<int(const album::Nachrichten& vorher, const album::Nachricht& frage)>;
+
 // Resizes the files in their order. Gives for each file the path written, or "" for a picture that
 // cannot be read, a size that cannot be made, or a file that cannot be written, each with a message
-// naming the file, for the caller to show; the run goes on with the next file.
+// naming the file (and the reason of a failed write), for the caller to show; the run goes on with
+// the next file. A write that fails for want of space is asked through `frage` instead, with the
+// messages so far, whether to stop the run: "ja" (6) ends it there, the later files untouched.
 [[nodiscard]] album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wahl,
-                                                                        const std::vector<std::string>& pfade);
+                                                                        const std::vector<std::string>& pfade,
+                                                                        const Laufrueckfrage& frage = {});
 
 }  // namespace editor

@@ -5,9 +5,11 @@
 #include <deque>
 #include <future>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
+#include "album/Dateischreiber.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Ladeumgebung.h"
@@ -18,6 +20,7 @@
 #include "imaging/JpegDatei.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Baender.h"
+#include "platform/Dateien.h"
 #include "platform/Text.h"
 #include "platform/Textteile.h"
 #include "platform/Zahlen.h"
@@ -78,6 +81,13 @@ std::future<std::unique_ptr<imaging::cDIBSection>> ladeImHintergrund(const std::
     });
 }
 
+// The pixel bytes of a picture of that size as a section holds them.
+uint64_t pixelbytes(int64_t breite, int64_t hoehe)
+{
+    return breite > 0 && hoehe > 0 ? static_cast<uint64_t>((breite * 3 + 3) & ~int64_t{3}) * static_cast<uint64_t>(hoehe)
+                                   : 0;
+}
+
 // The time the batch's brightness entry took, for the trace log: "." as the decimal point.
 std::string zeitzeile(double ms)
 {
@@ -116,26 +126,56 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
     if (!zielordner.empty() && zielordner.back() != '/')
         zielordner += '/';
 
+    // A list that asks a fixed size beyond the batch's bound is refused before any picture.
+    if (const auto zeile = ZuGrosseStapelgroesse(liste)) {
+        berichte(album::Fehlernachricht(
+            album::Text("Die Bildanpassung verlangt ein zu großes Bild (höchstens 100 Millionen Bildpunkte), der "
+                        "Stapellauf beginnt nicht: ",
+                        "The image adjustment asks for a picture too large (at most 100 million pixels), the batch "
+                        "run does not start: ") +
+            liste[*zeile]));
+        ergebnis.abgebrochen = true;
+        return ergebnis;
+    }
+
     const size_t tiefe = static_cast<size_t>(std::max(1, platform::Faeden()));
+    // The pictures in flight are bounded by memory too: those decoding ahead, those being written,
+    // and the present one with its scratch copy.
+    const uint64_t speicher = platform::Bildspeicher();
+    uint64_t vorausBytes = 0, schreibBytes = 0, aktuellBytes = 0;
+    const auto imFlug = [&] { return vorausBytes + schreibBytes + aktuellBytes; };
 
     // The JPEGs being written on other threads, oldest first, with their targets. Their results
     // are reported in this order, and all of them before anything about a later picture, so the
     // messages and the list of files come in the order of the pictures however many threads run.
-    std::deque<std::pair<std::string, std::future<bool>>> speichernd;
+    struct Speichern {
+        std::string ziel;
+        uint64_t bytes;
+        std::future<Schreibausgang> ausgang;
+    };
+    std::deque<Speichern> speichernd;
     std::set<std::string> vergeben;  // their targets: no later picture takes one of these names
-    const auto gespeichert = [&](const std::string& ziel, bool ok) {
-        if (ok) {
+    const auto gespeichert = [&](const std::string& ziel, const Schreibausgang& aus) {
+        if (aus.ok) {
             ergebnis.geschrieben.push_back(ziel);
+            return;
+        }
+        ++ergebnis.fehlgeschlagen;
+        album::Nachricht fehler = album::Laufschreibfehler(ziel, aus.fehler);
+        // With the disk full every later picture fails the same way: the user may stop here.
+        if (frage && !abbrechen && aus.fehler && platform::IstPlatzmangel(*aus.fehler)) {
+            if (frage(album::Abbruchfrage(std::move(fehler))) == 6)
+                abbrechen = true;
         } else {
-            berichte(stapelfehler("Fehler beim Schreiben der Datei: ", "Error while writing the file: ", ziel));
-            ++ergebnis.fehlgeschlagen;
+            berichte(fehler);
         }
     };
     const auto schliesseAeltestesAb = [&] {
-        auto [ziel, ok] = std::move(speichernd.front());
+        Speichern s = std::move(speichernd.front());
         speichernd.pop_front();
-        vergeben.erase(ziel);
-        gespeichert(ziel, ok.get());
+        vergeben.erase(s.ziel);
+        schreibBytes -= s.bytes;
+        gespeichert(s.ziel, s.ausgang.get());
     };
     const auto schliesseAlleAb = [&] {
         while (!speichernd.empty())
@@ -146,6 +186,7 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
     // that comes again in the list is read only after its earlier turn is written, so nothing from
     // it on is read ahead before then.
     std::deque<std::future<std::unique_ptr<imaging::cDIBSection>>> naechste;
+    std::deque<uint64_t> naechsteBytes;  // their sizes as their headers declare them
     size_t vorausBis = 0;  // the first picture not yet read ahead
     const auto leseVoraus = [&](size_t i) {
         vorausBis = std::max(vorausBis, i);
@@ -153,6 +194,12 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
             const auto ende = bilder.begin() + static_cast<std::ptrdiff_t>(vorausBis);
             if (o.ueberschreiben && std::find(bilder.begin(), ende, *ende) != ende)
                 break;
+            int32_t breite = 0, hoehe = 0;
+            const uint64_t bytes = imaging::LiesJpegGroesse(*ende, breite, hoehe) ? pixelbytes(breite, hoehe) : 0;
+            if (imFlug() + bytes > speicher)
+                break;  // read when its turn comes
+            vorausBytes += bytes;
+            naechsteBytes.push_back(bytes);
             naechste.push_back(ladeImHintergrund(*ende));
         }
     };
@@ -165,9 +212,12 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
         }
         zeige(f);
         std::unique_ptr<imaging::cDIBSection> geladen;
+        aktuellBytes = 0;
         if (!naechste.empty()) {
             geladen = naechste.front().get();
             naechste.pop_front();
+            vorausBytes -= naechsteBytes.front();
+            naechsteBytes.pop_front();
         } else {
             schliesseAlleAb();  // an earlier picture of the same file is written first
             auto bild = std::make_unique<imaging::cDIBSection>();
@@ -180,6 +230,7 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
             geladen->CreateFromPicture(imaging::LadeBildDatei(f, album::Ladeumgebung()));
         }
         imaging::cDIBSection& bild = *geladen;
+        aktuellBytes = 2 * pixelbytes(bild.Width(), bild.Height());
         if (!bild.hdc()) {
             schliesseAlleAb();
             berichte(stapelfehler("Das Bild konnte nicht gelesen werden: ", "The picture could not be read: ", f));
@@ -206,7 +257,9 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
             break;
         }
 
-        if (speichernd.size() >= tiefe)
+        // The picture itself goes on to be written; it is in flight until then.
+        aktuellBytes = pixelbytes(bild.Width(), bild.Height());
+        while (!speichernd.empty() && (speichernd.size() >= tiefe || imFlug() > speicher))
             schliesseAeltestesAb();
         std::string ziel;
         std::string endung;  // ".jpg", ".bmp", ".png" or ".tif"
@@ -230,17 +283,23 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
             vergeben.insert(ziel);
             // Read before the picture is written, which may be over its source.
             auto metadaten = imaging::Bildmetadaten::AusDatei(f);
-            speichernd.emplace_back(ziel, std::async(std::launch::async, [b = std::move(geladen), ziel, qualitaet,
-                                                                          m = std::move(metadaten)] {
-                                        if (!imaging::SaveJPG(*b, ziel, qualitaet))
-                                            return false;
-                                        m.SchreibeIn(ziel);
-                                        return true;
-                                    }));
+            schreibBytes += aktuellBytes;
+            speichernd.push_back({ziel, aktuellBytes,
+                                  std::async(std::launch::async, [b = std::move(geladen), ziel, qualitaet,
+                                                                  m = std::move(metadaten)] {
+                                      const platform::Schreibfehlerfang fang;
+                                      const bool ok = imaging::SaveJPG(*b, ziel, qualitaet);
+                                      if (ok)
+                                          m.SchreibeIn(ziel);
+                                      return Schreibausgang{ok, fang.Fehler()};
+                                  })});
+            aktuellBytes = 0;
         } else {
+            const platform::Schreibfehlerfang fang;
             const bool ok = imaging::SpeichereDIB(bild, ziel, 90);  // the quality PNG and TIFF are given
+            const Schreibausgang aus{ok, fang.Fehler()};
             schliesseAlleAb();
-            gespeichert(ziel, ok);
+            gespeichert(ziel, aus);
         }
     }
     schliesseAlleAb();

@@ -6,8 +6,10 @@
 // refused, never replaced. Failures go to `meldung` once each (an unreadable picture, a file that
 // cannot be written, an adjustment line that is unknown or damaged, once for the whole run) and
 // the run goes on with the next file. Several pictures are decoded and written at the same time
-// (as many as band work has threads); the files, their names and the messages are the same, in the
-// same order, as with one thread.
+// (as many as band work has threads, and as `platform::Bildspeicher` holds); the files, their
+// names and the messages are the same, in the same order, as with one thread. A list whose "Größe"
+// asks a fixed size beyond `kGroessteStapelflaeche` is refused with a message before any picture
+// is read (`abgebrochen`); a size beyond it from a share of a picture is reported as invalid.
 //
 // Saving over the source: ".bmp", ".jpg", "jpeg" (the JPEG quality), ".png", ".tif", "tiff"
 // (quality 90) are written in place, JPEG files by our JPEG codec; a picture of any other ending becomes a new JPEG beside it,
@@ -20,13 +22,21 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "album/Ergebnis.h"
+#include "platform/Dateien.h"
 
 namespace editor {
+
+// Whether a picture was written, and why not where the writer knows it.
+struct Schreibausgang {
+    bool ok = false;
+    std::optional<platform::DateiFehler> fehler;
+};
 
 // The window's fields that the run reads, with their defaults.
 struct Stapeloptionen {
@@ -58,6 +68,9 @@ public:
     // Each failure and notice of the run, the moment it arises (the run goes on after it): the
     // window shows it while the run is watched and may be stopped.
     album::Fehlerbericht meldung;
+    // A picture that cannot be written for want of space is asked here instead, with the number of
+    // the answer: "ja" (6) stops the run as `abbrechen` does. Without it, it is reported.
+    std::function<int(const album::Nachricht& frage)> frage;
     // Set from anywhere to stop: checked before every file and every entry; the picture being
     // worked on is then not saved.
     std::atomic<bool> abbrechen{false};

@@ -169,6 +169,13 @@ std::string FreierKopiename(const std::string& ordner, const std::string& name)
     return kandidat;
 }
 
+album::Nachricht FremderName(const std::string& ordner, const std::string& name)
+{
+    return album::Fehlernachricht(album::Text("Die Datei wurde übergangen, ihr Name nennt keine Datei im Ordner ",
+                                              "The file was left out, its name names no file in the folder ") +
+                                  ordner + ": \"" + name + "\"");
+}
+
 void Dateiablage::Einfuegen(const std::string& zielordner, const album::Fehlerbericht& fehler, const Statusanzeige& status)
 {
     auto zeige = [&](const std::string& text) {
@@ -185,8 +192,10 @@ void Dateiablage::Einfuegen(const std::string& zielordner, const album::Fehlerbe
         std::string rest;
         for (size_t k = (i + 1 < mNamen.size() ? i + 1 : i); k < mNamen.size(); ++k)
             rest += (rest.empty() ? "" : ";") + mNamen[k];
-        if (!platform::IstSichererName(name))
+        if (!platform::IstNameImOrdner(name)) {
+            fehler(FremderName(von, name));
             continue;
+        }
         const std::string quelle = von + name, ziel = nach + name;
 
         if (vorhanden(ziel) && gleicheDatei(quelle, ziel)) {
@@ -243,8 +252,10 @@ bool LoescheDateien(const std::string& ordner, const std::vector<std::string>& n
     const std::string o = platform::MitTrenner(ordner);
     OhnePapierkorb ohne = OhnePapierkorb::Fragen;
     for (const std::string& name : namen) {
-        if (!platform::IstSichererName(name))
+        if (!platform::IstNameImOrdner(name)) {
+            fehler(FremderName(o, name));
             continue;
+        }
         if (auto f = entferne(o + name, ohne))
             fehler(loeschfehler(name, *f));
         if (vorlagen && name.size() > 3) {

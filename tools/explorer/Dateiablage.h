@@ -41,6 +41,10 @@ private:
     bool mVerschieben = false;
 };
 
+// The message for a name handed to a command that names no file of its folder ("", ".", "..", a
+// name with '/'): such a file is left out, and the user is told which and why.
+[[nodiscard]] album::Nachricht FremderName(const std::string& ordner, const std::string& name);
+
 // The first free name for a copy beside the file: "Kopie von a.jpg", then "Kopie1 von a.jpg", ...
 [[nodiscard]] std::string FreierKopiename(const std::string& ordner, const std::string& name);
 

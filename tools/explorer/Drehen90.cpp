@@ -7,6 +7,7 @@
 
 #include <QImage>
 
+#include "album/Dateischreiber.h"
 #include "album/Dialoge.h"
 #include "album/Kern.h"
 #include "album/Ladeumgebung.h"
@@ -22,10 +23,9 @@ namespace explorer {
 
 namespace {
 
-album::Nachricht drehSchreibfehler(const std::string& pfad)
+album::Nachricht drehSchreibfehler(const std::string& pfad, const platform::Schreibfehlerfang& fang)
 {
-    return {album::Text("Fehler beim Schreiben der Datei: ", "Error while writing the file: ") + pfad, 16,
-            album::Text("Fehler", "Error")};
+    return album::Laufschreibfehler(pfad, fang.Fehler());
 }
 
 album::Nachricht drehJpegfehler()
@@ -108,6 +108,7 @@ imaging::Randbloecke frageRandbloecke(const std::string& pfad)
 // Through the editor's JPEG object, which replaces the file itself.
 std::optional<album::Nachricht> dreheJpeg(const std::string& ordner, const std::string& name, bool rechts)
 {
+    const platform::Schreibfehlerfang fang;
     imaging::frmGDIPlusRotateJPGLoosless gdi;
     gdi.Form_Load();
     switch (gdi.SaveAsRotatedJpgLossless(rechts ? "JpgTransformRotate90" : "JpgTransformRotate270", name, ordner,
@@ -119,7 +120,7 @@ std::optional<album::Nachricht> dreheJpeg(const std::string& ordner, const std::
     case imaging::Drehergebnis::Drehfehler:
         return drehJpegfehler();
     case imaging::Drehergebnis::Schreibfehler:
-        return drehSchreibfehler(ordner + name);
+        return drehSchreibfehler(ordner + name, fang);
     }
     return std::nullopt;
 }
@@ -138,8 +139,9 @@ std::optional<album::Nachricht> dreheAndere(const std::string& pfad, bool rechts
     if (!quelle.hdc() || quelle.Width() < 1 || quelle.Height() < 1)
         return drehUnlesbar(pfad);
     const auto ziel = gedreht(quelle, rechts, fortschritt);
+    const platform::Schreibfehlerfang fang;
     if (!ziel || !imaging::SpeichereDIB(*ziel, pfad, 100))
-        return drehSchreibfehler(pfad);
+        return drehSchreibfehler(pfad, fang);
     setzeJetzt(pfad);
     return std::nullopt;
 }
@@ -164,14 +166,24 @@ bool DreheBilder90(const std::string& ordner, const std::vector<std::string>& na
         return false;
     const std::string o = platform::MitTrenner(ordner);
     for (const std::string& name : namen) {
-        if (!platform::IstSichererName(name))
+        if (!platform::IstNameImOrdner(name)) {
+            fehler(FremderName(o, name));
             continue;
+        }
         const std::string pfad = o + name;
         fortschritt = 0;
         const std::string e4 = platform::Endung(name, 4);
+        const platform::Schreibfehlerfang fang;
         const auto f = e4 == ".jpg" || e4 == "jpeg" ? dreheJpeg(o, name, rechts) : dreheAndere(pfad, rechts, fortschritt);
-        if (f)
+        if (!f)
+            continue;
+        // With the disk full every later picture fails the same way: the user may stop here.
+        if (fang.Fehler() && platform::IstPlatzmangel(*fang.Fehler())) {
+            if (album::ZeigeMeldung(album::Abbruchfrage(*f)) == 6)
+                break;
+        } else {
             fehler(*f);
+        }
     }
     zeige("Fertig drehen");
     fortschritt = 0;

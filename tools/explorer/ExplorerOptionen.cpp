@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "album/Dateischreiber.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
 
@@ -41,9 +42,9 @@ tExplorerOptionen LeseExplorerOptionen(const std::string& pfad, std::string* feh
         // Only a missing file is created; an unreadable one is left alone.
         if (f.nummer != ENOENT) {
             if (fehler)
-                *fehler = f.beschreibung;
+                *fehler = album::Fehlertext(f);
         } else if (const auto s = platform::SchreibeAtomar(pfad, {}); s && fehler) {
-            *fehler = s->beschreibung;
+            *fehler = album::Fehlertext(*s);
         }
         return o;
     }

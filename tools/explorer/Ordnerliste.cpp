@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QMimeDatabase>
 
+#include "album/Dateischreiber.h"
 #include "platform/Pfade.h"
 #include "platform/Text.h"
 #include "platform/Textteile.h"
@@ -103,7 +104,7 @@ Ordnerinhalt LeseVerzeichnis(const std::string& ordner, std::string_view muster)
     const std::string pfad = platform::MitTrenner(ordner);
     std::unique_ptr<DIR, DirZu> dir(::opendir(pfad.c_str()));
     if (!dir) {
-        ergebnis.fehler = std::strerror(errno);
+        ergebnis.fehler = album::Fehlertext(errno);
         return ergebnis;
     }
     const int fd = ::dirfd(dir.get());

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QString>
 
+#include "album/Dateischreiber.h"
 #include "album/Kern.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Baender.h"
@@ -203,7 +204,7 @@ void Panoramamacher::Lauf(bool Speicherlauf, Laufbericht& bericht)
     // The snapshot is kept as the file says, but the records are given back from memory: a
     // snapshot that cannot be written or read back must never leave them at full size.
     if (const auto fehler = SchreibeSchnappschuss(PanoTemp() + kSchnappschuss, Quelle))
-        bericht.schnappschussFehler = fehler->beschreibung;
+        bericht.schnappschussFehler = album::Fehlertext(*fehler);
     const std::vector<tPanoQuelle> gesichert = Quelle;
     if (Speicherlauf) {
         if (!Opt360)

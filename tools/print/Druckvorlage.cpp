@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "album/Dateischreiber.h"
 #include "album/Kern.h"
 #include "platform/Dateien.h"
 #include "tools/print/Zahlform.h"
@@ -65,7 +66,7 @@ album::Erfolg SpeichereDruckvorlage(const std::string& pfad, const std::vector<P
         return {};
     return vorlagenmeldung(album::Text("Die Druckvorlage konnte nicht gespeichert werden:",
                                        "The print template could not be saved:") +
-                           std::string("\r\n") + pfad + "\r\n" + fehler->beschreibung);
+                           std::string("\r\n") + pfad + "\r\n" + album::Fehlertext(*fehler));
 }
 
 album::Ergebnis<std::optional<std::vector<Platzierung>>> LadeDruckvorlage(const std::string& pfad, size_t anzahl)
@@ -76,7 +77,7 @@ album::Ergebnis<std::optional<std::vector<Platzierung>>> LadeDruckvorlage(const 
     if (!bytes) {
         ergebnis.nachrichten.push_back(vorlagenmeldung(
             album::Text("Die Druckvorlage kann nicht gelesen werden:", "The print template cannot be read:") +
-            std::string("\r\n") + pfad + "\r\n" + fehler.beschreibung));
+            std::string("\r\n") + pfad + "\r\n" + album::Fehlertext(fehler)));
         return ergebnis;
     }
     auto& bilder = ergebnis.wert;

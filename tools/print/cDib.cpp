@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "album/Dateischreiber.h"
 #include "platform/Dateien.h"
 
 namespace druck {
@@ -85,7 +86,7 @@ album::Erfolg cDib::CreateFromFile(const std::string& dateiname)
     if (datei.fd < 0) {
         if (fehler.nummer == EACCES || fehler.nummer == EPERM)
             return dibfehler("File is locked - cannot access:\r\n" + dateiname, 16);
-        return dibfehler(fehler.beschreibung, 64);
+        return dibfehler(album::Fehlertext(fehler), 64);
     }
     const auto fremd = [&]() -> album::Erfolg {
         leere();

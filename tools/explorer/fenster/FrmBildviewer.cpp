@@ -1,5 +1,6 @@
 // The explorer window's controls, life cycle, layout, navigation and chooser hand-back.
 
+#include "album/Dateischreiber.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
 
 #include "tools/explorer/Audiocd.h"
@@ -703,7 +704,7 @@ void FrmBildviewer::Drive1_Change(const std::string& laufwerk)
     if (const auto cd = mAudioCds.find(laufwerk); cd != mAudioCds.end())
         (void)SchreibeSpurdateien(cd->second, cd->first);
     if (::access(laufwerk.c_str(), R_OK | X_OK) != 0) {
-        const std::string grund = std::strerror(errno);
+        const std::string grund = album::Fehlertext(errno);
         album::ZeigeMeldung(album::Text("Laufwerksfehler: ", "Driveerror: ") + grund, 48,
                             album::Text("Laufwerk: ", "Drive: ") + laufwerk);
         const std::string zurueck = laufwerkVon(mPfad);
