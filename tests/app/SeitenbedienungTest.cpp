@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QImageWriter>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -445,6 +446,43 @@ TEST_P(SeitenbedienungTest, EinPanoramaZiehtImSpielmodusLangsamDurchSeinBild)
     const QImage halt = panorama->grab().toImage();
     warte(300);
     EXPECT_EQ(panorama->grab().toImage(), halt);
+}
+
+// The wizard fills its pages through this: every photo keeps its proportions inside the starting
+// box, also where the album's own option would stretch them, and a photo turned by its EXIF
+// orientation counts upright.
+TEST_P(SeitenbedienungTest, DerAssistentSetztFotosInIhrenProportionen)
+{
+    ui::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    kern().AlbumDaten.Seitenverhaeltnis = album::kFalsch;
+    const std::string hoch = bild("hoch.jpg", 300, 400, Qt::red);
+    const std::string breit = bild("breit.jpg", 600, 400, Qt::green);
+    const std::string gedreht = pfad("gedreht.jpg");
+    {
+        QImage b(400, 300, QImage::Format_RGB32);
+        b.fill(Qt::blue);
+        QImageWriter schreiber(QString::fromStdString(gedreht), "jpeg");
+        schreiber.setTransformation(QImageIOHandler::TransformationRotate90);
+        ASSERT_TRUE(schreiber.write(b));
+    }
+    for (const char* rahmen : {"", "6,50,50,0,None,1,"}) {
+        SCOPED_TRACE(rahmen);
+        album::tSeite& d = kern().SeitenDaten[static_cast<size_t>(eins->Slot())];
+        const size_t vorher = d.Bilder.size();
+        d.Navigation.Rahmen() = rahmen;
+        ASSERT_TRUE(eins->FuegeBilderEin({hoch, breit, gedreht}, 40, 120, {}));
+        ASSERT_EQ(d.Bilder.size(), vorher + 3);
+        const QSize soll[] = {{225, 300}, {450, 300}, {225, 300}};  // inside 500 x 300
+        for (size_t i = 0; i < 3; ++i) {
+            const album::tBildElement& b = d.Bilder[vorher + i];
+            EXPECT_EQ(QSize(b.Breite, b.Hoehe), soll[i]) << i;
+            EXPECT_EQ(QSize(b.Bildbreite(), b.Bildhoehe()), soll[i]) << i;
+            EXPECT_EQ(eins->Flaeche().Image1(static_cast<int32_t>(vorher + i))->size(), soll[i]) << i;
+        }
+    }
 }
 
 }  // namespace
