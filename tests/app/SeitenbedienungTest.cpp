@@ -87,21 +87,29 @@ void doppelklicke(QWidget* w)
     maus(w, QEvent::MouseButtonRelease, mitte, Qt::LeftButton, Qt::NoButton);
 }
 
-// The class name of the modal dialog that `tue` opens, which is closed at once; "" for none.
-std::string modalGeoeffnet(const std::function<void()>& tue)
+// While `tue` runs, the first dialog that comes up is handed to `bediene` (which must close it);
+// its class name, "" when none came.
+std::string mitDialog(const std::function<void()>& tue, const std::function<void(QDialog&)>& bediene)
 {
     std::string name;
     QTimer takt;
     takt.setInterval(10);
     QObject::connect(&takt, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            name = dialog->metaObject()->className();
-            dialog->reject();
-        }
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible() && name.empty()) {
+                name = dialog->metaObject()->className();
+                bediene(*dialog);
+                return;
+            }
     });
     takt.start();
     tue();
     return name;
+}
+
+std::string modalGeoeffnet(const std::function<void()>& tue)
+{
+    return mitDialog(tue, [](QDialog& d) { d.reject(); });
 }
 
 class SeitenbedienungTest : public testhilfe::ProgrammTest, public ::testing::WithParamInterface<const char*> {
@@ -372,14 +380,17 @@ TEST_P(SeitenbedienungTest, EinKlickMitDemBildwerkzeugSetztDasBildInSeinerGroess
         mDialoge->bildauswahlen = {datei};
         eins->Menue(QStringLiteral("mnuBild"))->trigger();
         // The picture dialog comes up on the new picture: its file is chosen, then OK.
-        QTimer::singleShot(0, [] {
-            auto* dialog = dynamic_cast<bilddialog::frmFrageBild*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            static_cast<QAbstractButton*>(dialog->Steuerung(QStringLiteral("CmdSuchen")))->click();
-            static_cast<QAbstractButton*>(dialog->Steuerung(QStringLiteral("OK")))->click();
-        });
-        maus(flaeche, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
-        maus(flaeche, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+        const std::string dialog = mitDialog(
+            [&] {
+                maus(flaeche, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+                maus(flaeche, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+            },
+            [](QDialog& d) {
+                auto& bilddialog = dynamic_cast<bilddialog::frmFrageBild&>(d);
+                static_cast<QAbstractButton*>(bilddialog.Steuerung(QStringLiteral("CmdSuchen")))->click();
+                static_cast<QAbstractButton*>(bilddialog.Steuerung(QStringLiteral("OK")))->click();
+            });
+        EXPECT_FALSE(dialog.empty());
     };
     mMeldungen->gezeigt.clear();
     setzeMitKlick(klein, QPoint(100, 80));
