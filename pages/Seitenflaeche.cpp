@@ -991,9 +991,12 @@ bool Seitenflaeche::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (objekt == mPicZurueck || objekt == mPicInhalt || objekt == mPicVor) {
         const auto* maus = static_cast<QMouseEvent*>(ereignis);
-        // The button takes the press, so that its release comes back to it.
-        if (ereignis->type() == QEvent::MouseButtonPress)
+        // The button takes the press, so that its release comes back to it. A double click
+        // whose release went elsewhere (to the dialog it opened) leaves nothing behind here.
+        if (ereignis->type() == QEvent::MouseButtonPress) {
+            mNachDoppelklick = false;
             return true;
+        }
         if (ereignis->type() == QEvent::MouseButtonDblClick && maus->button() == Qt::LeftButton) {
             mNachDoppelklick = true;
             PicNavigation_DblClick();
