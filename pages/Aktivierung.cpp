@@ -152,6 +152,17 @@ Zeichenmass ZeichenmassVon(const album::tBildElement& b)
     return m;
 }
 
+namespace {
+
+// The colour of a linked text.
+QColor linkfarbe()
+{
+    const album::tAlbumSchriften& album = album::kern().AlbumDaten.Schriften;
+    return platform::AlsQColor(album.LinkformatAktiv != 0 ? album.LinkNeu.Farbe : 0xFF0000);
+}
+
+}  // namespace
+
 bool SpeichereTexte(int16_t slot, int32_t n)
 {
     Seitenflaeche* flaeche = FlaecheVon(slot);
@@ -162,11 +173,10 @@ bool SpeichereTexte(int16_t slot, int32_t n)
         return false;
     QFont schrift = SchriftVon(t->Schrift);
     QPalette farben = label->palette();
-    const album::tAlbumSchriften& album = album::kern().AlbumDaten.Schriften;
     if (!t->Hyperlink.empty()) {
         label->SetzeMousePointer(99);
         schrift.setUnderline(true);
-        farben.setColor(QPalette::WindowText, platform::AlsQColor(album.LinkformatAktiv != 0 ? album.LinkNeu.Farbe : 0xFF0000));
+        farben.setColor(QPalette::WindowText, linkfarbe());
     } else {
         label->SetzeMousePointer(1);
         farben.setColor(QPalette::WindowText, platform::AlsQColor(t->Schrift.Farbe));
@@ -199,6 +209,28 @@ bool AktiviereText(int16_t slot, int32_t n)
     return true;
 }
 
+namespace {
+
+// A picture placed with a click instead of a drag has an empty box: it takes the picture's own
+// size (with its frame), shrunk in proportion where it is larger than the visible page.
+void gibLeeremKastenBildgroesse(const Seitenflaeche& flaeche, album::tBildElement& b, const std::vector<std::string>& T)
+{
+    if ((b.Breite > 0 && b.Hoehe > 0) || b.OriginalBreite <= 0 || b.OriginalHoehe <= 0)
+        return;
+    const int32_t rand = album::HatRahmen(b.RahmenTag()) ? 2 * std::max(zahl(T[0]), 0) : 0;
+    const double massstab = flaeche.ZoomProzent() > 0 ? flaeche.ZoomProzent() / 100.0 : 1.0;
+    const Sichtbereich sicht = flaeche.Sicht();
+    const platform::Bildgroesse g =
+        album::BerechneBildGroesse(std::max(platform::Runde32(sicht.skalaBreite / massstab), 1),
+                                   std::max(platform::Runde32(sicht.skalaHoehe / massstab), 1), b.OriginalBreite + rand,
+                                   b.OriginalHoehe + rand, 0, true)
+            .groesse;
+    b.Breite = platform::Saettige16(std::max(g.breite, 1));
+    b.Hoehe = platform::Saettige16(std::max(g.hoehe, 1));
+}
+
+}  // namespace
+
 bool AktiviereBild(int16_t slot, int32_t n, album::Flag& /*flag*/, bool nebenher)
 {
     Seitenflaeche* flaeche = FlaecheVon(slot);
@@ -209,6 +241,7 @@ bool AktiviereBild(int16_t slot, int32_t n, album::Flag& /*flag*/, bool nebenher
         return false;
     const std::vector<std::string> T = album::RahmenFelder(b->RahmenTag());
     const std::vector<std::string> E = album::TagFelder(b->EffektTag());
+    gibLeeremKastenBildgroesse(*flaeche, *b, T);
 
     setze(box, "iIndex", n);
     box->show();
@@ -288,6 +321,25 @@ bool AktiviereBild(int16_t slot, int32_t n, album::Flag& /*flag*/, bool nebenher
     if (seitenbau().Werkzeug != "Bilder" && seitenbau().Werkzeug != "Bild")
         flaeche->SetzAnker("Bild", n, 0);
     return true;
+}
+
+void PasseAnOptionenAn(int16_t slot)
+{
+    Seitenflaeche* flaeche = FlaecheVon(slot);
+    const album::tSeite* seite = album::SeiteImSlot(slot);
+    if (!flaeche || !seite)
+        return;
+    for (size_t n = 1; n < seite->Texte.size(); ++n) {
+        Textfeld* label = flaeche->Label1(static_cast<int32_t>(n));
+        if (seite->Texte[n].Frei != 0 || seite->Texte[n].Hyperlink.empty() || !label)
+            continue;
+        QPalette farben = label->palette();
+        farben.setColor(QPalette::WindowText, linkfarbe());
+        label->setPalette(farben);
+    }
+    for (size_t n = 1; n < seite->Suchmaschinen.size(); ++n)
+        if (Suchfeld* feld = flaeche->SuchMaschine(static_cast<int32_t>(n)); feld && seite->Suchmaschinen[n].Frei == 0)
+            setze(feld, "Sprache", q(album::kern().ProgrammOptionen.Sprache));
 }
 
 bool AktiviereSuchmaschine(int16_t slot, int32_t n)

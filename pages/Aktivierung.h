@@ -30,7 +30,9 @@ struct Zeichenmass {
 };
 [[nodiscard]] Zeichenmass ZeichenmassVon(const album::tBildElement& b);
 
-// Shows picture n in its image box: places it, loads the file when the box does not show it yet
+// Shows picture n in its image box: a box left empty (a click with the picture tool) first takes
+// the picture's own size, shrunk in proportion to the visible page where larger. Then it places
+// the box, loads the file when the box does not show it yet
 // (the box's own loader for GIF files and the "AnyGif" effect; the plain loader for icons and
 // metafiles; drawn at its display size with the dynamic frame and the static lake reflection when
 // the picture is framed or the album loads pictures reduced; else loaded whole), then sets scale
@@ -40,6 +42,11 @@ struct Zeichenmass {
 // only its picture reaches the box later (the box is placed, sized and selected now). Any other
 // activation of the element forgets a picture still being read for it.
 bool AktiviereBild(int16_t slot, int32_t n, album::Flag& flag, bool nebenher = false);
+
+// Brings an open page in line with options just applied: every linked text takes the link colour
+// (the album's colour for links not yet visited while its link format is on, else blue) and every
+// search element the program's language. Nothing else of the page or its record changes.
+void PasseAnOptionenAn(int16_t slot);
 
 // Shows search element n: places and sizes its field at the record's box, selects it alone and
 // hands it the play flag and the language word. Nothing else of the record reaches the field.

@@ -56,7 +56,7 @@ int32_t zeilenhoehe(const album::tSchrift& schrift)
 // What the page will ask of a picture file inserted now: the record the picture dialog's OK leaves
 // (the picture's size, the aspect and own-size switches) drawn the scaled way; nothing when the
 // page loads the picture whole. A picture it misjudges is read again by the page, as without it.
-Zeichenwunsch zeichenwunsch(const album::tAlbum& album, const std::string& rahmen, bool mitDialog)
+Zeichenwunsch zeichenwunsch(const album::tAlbum& album, const std::string& rahmen, bool mitDialog, bool proportionalImmer)
 {
     album::tBildElement vorlage;
     vorlage.Breite = album.EinfuegenBildBreite;
@@ -65,7 +65,7 @@ Zeichenwunsch zeichenwunsch(const album::tAlbum& album, const std::string& rahme
     const bool skaliert = album::HatRahmen(rahmen) || album.LadenVerkleinert != 0;
     const bool original = album.EinfuegenOriginalgroesse != 0;
     // The own size takes the picture's proportions too.
-    const bool proportional = album.Seitenverhaeltnis != 0 || original;
+    const bool proportional = album.Seitenverhaeltnis != 0 || original || proportionalImmer;
     const std::vector<std::string> felder = album::RahmenFelder(rahmen);
     const int32_t rand = album::HatRahmen(rahmen) ? 2 * std::clamp(platform::Runde32(platform::Val(felder[0])), 0, 100) : 0;
     return [=](int32_t breite, int32_t hoehe) -> std::optional<std::pair<int32_t, int32_t>> {
@@ -126,7 +126,9 @@ bool frmNotePad::FuegeBilderEin(std::vector<std::string> pfade, int32_t x, int32
     BilderEinreihen(std::move(pfade), x, y);
     showMaximized();
     mNachBild = nachBild;
+    mImmerProportional = true;
     tmrBilderEinfuegen_Timer();
+    mImmerProportional = false;
     mNachBild = nullptr;
     return true;
 }
@@ -177,7 +179,7 @@ void frmNotePad::tmrBilderEinfuegen_Timer()
         // The picture dialog's OK takes the picture's size and shows it; without a dialog it is
         // shown in its starting box.
         if (const auto& uebernehmen = elementdialoge().BildUebernehmen) {
-            uebernehmen(*this, n, album.Seitenverhaeltnis != 0, album.EinfuegenOriginalgroesse != 0);
+            uebernehmen(*this, n, album.Seitenverhaeltnis != 0 || mImmerProportional, album.EinfuegenOriginalgroesse != 0);
         } else {
             album::Flag flag = album::kFalsch;
             (void)AktiviereBild(mSlot, n, flag);
@@ -217,7 +219,7 @@ void frmNotePad::tmrBilderEinfuegen_Timer()
     // it, while this thread inserts them in the chosen order as soon as they are read. A block
     // bounds what waits in memory.
     const Zeichenwunsch wunsch = zeichenwunsch(album, album::SeiteImSlot(mSlot)->Navigation.Rahmen(),
-                                               static_cast<bool>(elementdialoge().BildUebernehmen));
+                                               static_cast<bool>(elementdialoge().BildUebernehmen), mImmerProportional);
     const size_t block = static_cast<size_t>(std::max(4, 3 * platform::Faeden()));
     Schritt stand = Schritt::Weiter;
     for (size_t anfang = 0; stand == Schritt::Weiter && anfang < pfade.size(); anfang += block) {

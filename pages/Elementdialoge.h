@@ -31,6 +31,8 @@ struct Elementdialoge {
     // The page's navigation buttons and its background.
     std::function<void(frmNotePad& fenster)> Navigation;
     std::function<void(frmNotePad& fenster)> Hintergrund;
+    // Makes the album's table of contents, asked for by a contents button that found none.
+    std::function<void()> Inhaltsverzeichnis;
     // The views a link opens in play mode; each shows modally and returns when it was closed. The
     // full-screen view stretches the picture file over its window; the picture viewer shows the
     // picture whole.

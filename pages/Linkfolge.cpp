@@ -2,6 +2,7 @@
 
 #include "album/Existenz.h"
 #include "album/Kern.h"
+#include "album/Meldung.h"
 #include "pages/Elementdialoge.h"
 #include "pages/Seitenbau.h"
 #include "pages/geometrie/Links.h"
@@ -66,6 +67,29 @@ void FolgeLink(const std::string& link, const std::string& typ, int16_t slot, in
         GeheZuSeite(link, 0);
         return;
     }
+}
+
+void FolgeNavigation(Navigationsknopf knopf, int16_t slot)
+{
+    const album::tAlbum& album = album::kern().AlbumDaten;
+    if (knopf != Navigationsknopf::Inhalt) {
+        // A template window has no entry in the page list and so no page before or after it.
+        const int hier = positionVon(album, slot);
+        if (hier > 0)
+            GeheZuSeite(album.Seitenliste[static_cast<size_t>(hier)].Seitenname, knopf == Navigationsknopf::Vor ? 1 : -1);
+        return;
+    }
+    if (const int inhalt = geometrie::InhaltsSeite(album); inhalt > 0) {
+        oeffne(inhalt);
+        return;
+    }
+    const int antwort = album::ZeigeMeldung(
+        album::Text("Es wurde bisher kein Inhaltsverzeichnis erstellt\rMöchten Sie jetzt eins erstellen?",
+                    "No table of contents has been made yet\rDo you want to make one now?"),
+        4, album::Text("Hinweis", "Note"));
+    if (antwort == 6)
+        if (const auto& erzeuge = elementdialoge().Inhaltsverzeichnis)
+            erzeuge();
 }
 
 }  // namespace seiten

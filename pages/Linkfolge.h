@@ -18,4 +18,10 @@ void GeheZuSeite(const std::string& name, int versatz);
 // Follows the link of element nr of kind `typ` ("Bild" or "Text") on the page of `slot`.
 void FolgeLink(const std::string& link, const std::string& typ, int16_t slot, int16_t nr);
 
+// The three navigation buttons of a page, clicked in play mode on the page of `slot`: the page
+// before, the contents page, the page after (the page list taken as a ring). With no contents page
+// the user is asked whether to make one, which `elementdialoge().Inhaltsverzeichnis` does.
+enum class Navigationsknopf { Zurueck, Inhalt, Vor };
+void FolgeNavigation(Navigationsknopf knopf, int16_t slot);
+
 }  // namespace seiten

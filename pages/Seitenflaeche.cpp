@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include <QApplication>
 #include <QGraphicsProxyWidget>
@@ -147,6 +148,7 @@ Seitenflaeche::Seitenflaeche(QWidget* eltern)
     for (QLabel* knopf : {mPicInhalt, mPicVor, mPicZurueck}) {
         knopf->hide();
         knopf->setScaledContents(true);  // a button shrinks with the page's zoom
+        knopf->installEventFilter(this);
     }
     connect(mHScroll, &QScrollBar::valueChanged, this, [this](int wert) { ScrolleZu(-wert, mWorkspaceOben); });
     connect(mVScroll, &QScrollBar::valueChanged, this, [this](int wert) { ScrolleZu(mWorkspaceLinks, -wert); });
@@ -658,14 +660,19 @@ void Seitenflaeche::Form_Resize()
     const Sichtbereich s = Sicht();
     mVScroll->setGeometry(s.skalaBreite, 0, kLeistenbreite, s.skalaHoehe);
     mHScroll->setGeometry(0, s.skalaHoehe, s.skalaBreite, kLeistenbreite);
-    // The navigation buttons sit side by side in the visible area's lower right corner.
-    int32_t x = s.skalaBreite;
-    for (QLabel* knopf : {mPicVor, mPicInhalt, mPicZurueck}) {
+    // The navigation buttons sit side by side, 2 pixels from the top, centred as a group over the
+    // window's width, where the web album puts them too. A page without one of them closes the gap.
+    int32_t gruppe = 0;
+    for (const QLabel* knopf : {mPicZurueck, mPicInhalt, mPicVor})
+        if (!knopf->isHidden())
+            gruppe += knopf->width();
+    int32_t x = (width() - gruppe) / 2;
+    for (QLabel* knopf : {mPicZurueck, mPicInhalt, mPicVor}) {
         if (knopf->isHidden())
             continue;
-        x -= knopf->width();
-        knopf->move(x, s.skalaHoehe - knopf->height());
+        knopf->move(x, 2);
         knopf->raise();
+        x += knopf->width();
     }
     ScrolleZu(mWorkspaceLinks, mWorkspaceOben);
     if (!mHintergrundGesetzt) {
@@ -917,6 +924,30 @@ void Seitenflaeche::folgeLink(const std::string& typ, int32_t n)
     FolgeLink(link, typ, mSlot, static_cast<int16_t>(n));
 }
 
+void Seitenflaeche::PicZurueck_Click()
+{
+    if (seitenbau().Playmodus != 0)
+        FolgeNavigation(Navigationsknopf::Zurueck, mSlot);
+}
+
+void Seitenflaeche::PicInhalt_Click()
+{
+    if (seitenbau().Playmodus != 0)
+        FolgeNavigation(Navigationsknopf::Inhalt, mSlot);
+}
+
+void Seitenflaeche::PicVor_Click()
+{
+    if (seitenbau().Playmodus != 0)
+        FolgeNavigation(Navigationsknopf::Vor, mSlot);
+}
+
+void Seitenflaeche::PicNavigation_DblClick()
+{
+    if (seitenbau().Playmodus == 0 && NavigationEigenschaften)
+        NavigationEigenschaften();
+}
+
 void Seitenflaeche::rainclick(qint16 n)
 {
     if (Seite())
@@ -958,6 +989,33 @@ void Seitenflaeche::wheelEvent(QWheelEvent* ereignis) { rolle(*ereignis); }
 
 bool Seitenflaeche::eventFilter(QObject* objekt, QEvent* ereignis)
 {
+    if (objekt == mPicZurueck || objekt == mPicInhalt || objekt == mPicVor) {
+        const auto* maus = static_cast<QMouseEvent*>(ereignis);
+        // The button takes the press, so that its release comes back to it. A double click
+        // whose release went elsewhere (to the dialog it opened) leaves nothing behind here.
+        if (ereignis->type() == QEvent::MouseButtonPress) {
+            mNachDoppelklick = false;
+            return true;
+        }
+        if (ereignis->type() == QEvent::MouseButtonDblClick && maus->button() == Qt::LeftButton) {
+            mNachDoppelklick = true;
+            PicNavigation_DblClick();
+            return true;
+        }
+        // The release that ends a double click is no second click.
+        if (ereignis->type() == QEvent::MouseButtonRelease && std::exchange(mNachDoppelklick, false))
+            return true;
+        if (ereignis->type() == QEvent::MouseButtonRelease && maus->button() == Qt::LeftButton
+            && static_cast<QWidget*>(objekt)->rect().contains(maus->position().toPoint())) {
+            if (objekt == mPicZurueck)
+                PicZurueck_Click();
+            else if (objekt == mPicInhalt)
+                PicInhalt_Click();
+            else
+                PicVor_Click();
+            return true;
+        }
+    }
     // The half-size view would scroll its own scene; the page scrolls by its bars.
     if (mAnsicht && objekt == mAnsicht->viewport() && ereignis->type() == QEvent::Wheel) {
         rolle(*static_cast<QWheelEvent*>(ereignis));

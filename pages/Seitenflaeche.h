@@ -171,6 +171,14 @@ public:
     // element's properties (edit mode; kind word and number).
     std::function<void(const std::string& typ, int32_t n)> ElementMenue;
     std::function<void(const std::string& typ, int32_t n)> ElementEigenschaften;
+    // The navigation buttons: in play mode a click goes to the page before, the contents page or
+    // the page after; in edit mode a double click on any of them opens the navigation dialog
+    // (`NavigationEigenschaften`). Neither does anything in the other mode.
+    void PicZurueck_Click();
+    void PicInhalt_Click();
+    void PicVor_Click();
+    void PicNavigation_DblClick();
+    std::function<void()> NavigationEigenschaften;
     // The effect controls that cover pictures in play mode call these by name with the picture's
     // number: a click on the effect follows the picture's link.
     Q_INVOKABLE void rainclick(qint16 n);
@@ -253,6 +261,7 @@ private:
     QLabel* mPicInhalt = nullptr;
     QLabel* mPicVor = nullptr;
     QLabel* mPicZurueck = nullptr;
+    bool mNachDoppelklick = false;
     std::unique_ptr<steuerung::Controls> mControls;
     std::map<int32_t, QPointer<Textfeld>> mLabel1;
     std::map<int32_t, QPointer<steuerung::Steuerelement>> mImage1;

@@ -227,8 +227,10 @@ void schalteSeite(Seitenflaeche& f, bool spiel)
         f.PicWorkspace_Click();
     }
     for (int32_t j = 1; j <= f.ObergrenzePanorbit1(); ++j) {
-        if (QObject* p = f.Panorbit1(j))
+        if (QObject* p = f.Panorbit1(j)) {
             setze(p, "NoEdit", !spiel);
+            setze(p, "Autopan", spiel);
+        }
     }
     for (int32_t j = 1; j <= f.ObergrenzeSuchMaschine(); ++j) {
         if (QObject* s = f.SuchMaschine(j))

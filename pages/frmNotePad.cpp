@@ -86,6 +86,7 @@ frmNotePad::frmNotePad(int16_t slot, Seitenfensterteile teile, QWidget* eltern)
         else
             MnuTextEigenschaften_Click();
     };
+    mFlaeche->NavigationEigenschaften = [this] { mnuEinfNavigation_Click(); };
     baueMenues();
     baueRollknoepfe();
     Form_Load();

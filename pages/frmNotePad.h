@@ -176,7 +176,8 @@ public:
     // pictures go onto the page in the queue's order. The page and the album count as changed
     // even for an empty queue.
     void tmrBilderEinfuegen_Timer();
-    // The queue and the run at once, with the window maximized (the album wizard's pages).
+    // The queue and the run at once, with the window maximized (the album wizard's pages); each
+    // picture keeps its proportions inside the starting box.
     bool FuegeBilderEin(std::vector<std::string> pfade, int32_t x, int32_t y,
                         const std::function<void()>& nachBild) override;
     [[nodiscard]] const std::vector<std::string>& EinzufuegendeBilder() const { return mEinzufuegendeBilder; }
@@ -269,6 +270,9 @@ private:
     int32_t mEinfuegePunktY = 0;
     // Runs after each picture's takeover while `FuegeBilderEin` inserts.
     std::function<void()> mNachBild;
+    // The wizard's pictures keep their proportions inside the starting box, whatever the album's
+    // option says: it lays out photos of every shape at once.
+    bool mImmerProportional = false;
 };
 
 }  // namespace seiten

@@ -1,13 +1,19 @@
 #include "ui/Gestaltung.h"
 
+#include <optional>
+
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include "platform/Dateien.h"
 
 namespace ui {
 
@@ -103,14 +109,28 @@ void KachelBoxHintergrund(QWidget& box, const QPixmap& kachel)
     KachelFormHintergrund(box, kachel);
 }
 
-void MaleBildInBox(QLabel& ziel, const std::string& pfad)
+void MaleBildInBox(QLabel& ziel, const std::string& pfad, bool proportional)
 {
     ziel.clear();
-    const QImage bild(QString::fromStdString(pfad));
     const QSize innen = ziel.contentsRect().size();
-    if (bild.isNull() || innen.isEmpty())
+    const std::optional<platform::Bytes> datei = platform::LeseDatei(pfad);
+    if (!datei || innen.isEmpty())
         return;
-    ziel.setPixmap(QPixmap::fromImage(bild.scaled(innen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(datei->data()), static_cast<qsizetype>(datei->size()));
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::ReadOnly);
+    QImageReader leser(&puffer);
+    // A photo stands as its EXIF orientation says.
+    leser.setAutoTransform(true);
+    const QImage bild = leser.read();
+    if (bild.isNull())
+        return;
+    if (!proportional) {
+        ziel.setPixmap(QPixmap::fromImage(bild.scaled(innen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        return;
+    }
+    ziel.setAlignment(Qt::AlignCenter);
+    ziel.setPixmap(QPixmap::fromImage(bild.scaled(innen, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 }  // namespace ui

@@ -31,8 +31,9 @@ void KachelFormHintergrund(QWidget& fenster, const QPixmap& kachel);
 // The same for a picture box.
 void KachelBoxHintergrund(QWidget& box, const QPixmap& kachel);
 
-// Clears the picture box and draws the picture file scaled to its inner size; a missing or
-// unreadable file leaves the box empty.
-void MaleBildInBox(QLabel& ziel, const std::string& pfad);
+// Clears the picture box and draws the picture file, upright by its EXIF orientation, scaled to
+// its inner size, or with `proportional` as large as fits there, centred, in its own proportions;
+// a missing or unreadable file leaves the box empty.
+void MaleBildInBox(QLabel& ziel, const std::string& pfad, bool proportional = false);
 
 }  // namespace ui

@@ -52,13 +52,16 @@
 #include "export/Generatorschritte.h"
 #include "export/Webbildwandler.h"
 #include "export/Albumsuche.h"
+#include "export/Spezialseiten.h"
 #include "export/Spezialseitenwahl.h"
 #include "export/fenster/FrmGenerator.h"
 #include "export/fenster/FrmHTMLGenerator.h"
 #include "export/fenster/frmAuswahl.h"
 #include "options/Optionsfenster.h"
 #include "pages/Seitenbau.h"
+#include "pages/Aktivierung.h"
 #include "pages/Elementdialoge.h"
+#include "pages/werkzeuge/mdiTools.h"
 #include "pages/Textmessen.h"
 #include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Albumbefehle.h"
@@ -141,6 +144,13 @@ void ZeigeOptionsfenster(const std::string& panel, bool modal)
         offen->setAttribute(Qt::WA_DeleteOnClose);
         offen->nachUebernahme = [](const options::Uebernahmefolgen&) {
             SetzeQtSprache(album::kern().ProgrammOptionen.Sprache);
+            // The open pages show the link colour and language just applied, and the tool
+            // window's grid buttons stand as the grid options now are.
+            for (const auto& fenster : album::kern().SeitenFenster)
+                if (auto* seite = dynamic_cast<seiten::frmNotePad*>(fenster.get()))
+                    seiten::PasseAnOptionenAn(static_cast<int16_t>(seite->Slot()));
+            if (frmMDI* h = frmMDI::Instanz(); h && h->Werkzeugfenster())
+                h->Werkzeugfenster()->SynchronisiereRaster();
             if (frmMDI* h = frmMDI::Instanz()) {
                 h->Sprachumschaltung();
                 h->AktualisiereAlbumExplorer();
@@ -267,6 +277,13 @@ void RichteSeitenfensterEin(const std::function<druck::IDrucker&()>& drucker, co
         navigation::FrmFrageNavigat dialog(
             static_cast<int16_t>(fenster.Slot()), [] { ZeigeHilfe(shell::Hilfebuch::Deutsch, shell::kHilfeNavigation); }, frmMDI::Instanz());
         dialog.exec();
+    };
+    seiten::elementdialoge().Inhaltsverzeichnis = [] {
+        if (!album::Melde(webexport::SpezialseitenMoeglich()))
+            return;
+        webexport::Generatordienste dienste = GeneratorDienste();
+        (void)webexport::ErzeugeInhaltsverzeichnis(true, dienste);
+        album::ZeigeMeldungen(dienste.NimmNachrichten());
     };
     seiten::elementdialoge().Panorama = [](seiten::frmNotePad& fenster, int16_t nr) {
         panoramadialog::ZeigeFragePanorbit(fenster, nr, [] { ZeigeHilfe(shell::Hilfebuch::Deutsch, shell::kHilfePanorama); });

@@ -198,6 +198,13 @@ public:
     // screen point drops the panel there.
     void lblDocked_MouseDown();
     void lblDocked_MouseUp(const QPoint& bildschirm);
+    // While the panel is dragged, the pointer shows the picture of the zone under it (a side, or
+    // floating; a point off the client area drops nothing). The zone shown, -1 outside, or
+    // nullopt while no drag runs.
+    void lblDocked_MouseMove(const QPoint& bildschirm);
+    [[nodiscard]] std::optional<int> DockZiehzone() const { return mDockZiehzone; }
+    // A double click on the panel's body floats the tools, as one on its title does.
+    void picDocked_DblClick();
 
     [[nodiscard]] QMdiArea* Arbeitsflaeche() const { return mMdi; }
 
@@ -212,6 +219,7 @@ private:
     void baueStatusleiste();
     void baueDock();
     void baueWerkzeugfenster();
+    void beendeDockZiehbild();
     void passeSchriftboxenAn();
     void schriftAendern();
     void setzeSchriftfarbe(int32_t farbe);
@@ -251,6 +259,7 @@ private:
     QBoxLayout* mZeile = nullptr;   // explorer and pages
     werkzeuge::mdiTools* mWerkzeuge = nullptr;
     QPoint mDockZugStart;  // where the panel's drag began; null while none runs
+    std::optional<int> mDockZiehzone;
     QMdiArea* mMdi = nullptr;
     QTimer mTmrSystemstatus;
     // The album explorer's template node texts; empty until the first language switch.

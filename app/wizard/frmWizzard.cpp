@@ -473,7 +473,7 @@ void frmWizzard::zeigeVorschau()
         mImage3->clear();
         return;
     }
-    ui::MaleBildInBox(*mImage3, mLogik.Vorschaudatei());
+    ui::MaleBildInBox(*mImage3, mLogik.Vorschaudatei(), true);
 }
 
 void frmWizzard::zeigeRahmen()

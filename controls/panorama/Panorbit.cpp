@@ -34,6 +34,8 @@ namespace {
 constexpr uint32_t kHellgrau = 0xC0C0C0;
 // Timers asked for less (the pan and snow timers, short sequence steps) run at this many ms.
 constexpr int kKuerzesterTakt = 15;
+// The drift's step, as the web album's panorama takes it.
+constexpr int kDrifttakt = 30;
 constexpr int32_t kUngueltigerWert = 380;  // "Invalid property value"
 const QString kStandardAustausch = QStringLiteral("C:\\ExImSpherama.txt");
 const QString kBeutelTitel = QStringLiteral("Fehler beim Lesen von Eigenschaften");
@@ -158,6 +160,7 @@ Panorbit::Panorbit(QWidget* container) : Steuerelement(container)
     zeitgeber(Next_Picture, 0, false, &Panorbit::Next_Picture_Timer);
     zeitgeber(TmrSnow, kKuerzesterTakt, false, &Panorbit::TmrSnow_Timer);
     zeitgeber(Tmr_Text1, 1000, true, &Panorbit::Tmr_Text1_Timer);
+    zeitgeber(tmrDrift, kDrifttakt, false, &Panorbit::Drift_Timer);
 
     Meldung = [this](const QString& text, const QString& titel) { QMessageBox::warning(this, titel, text); };
 
@@ -288,6 +291,29 @@ void Panorbit::SetNext_URLName(qint32 w)
     mNextURLName = w;
     melde("Next_URLName");
     mListe.Aktuell().NextURL = w;
+}
+
+void Panorbit::SetAutopan(bool w)
+{
+    mAutopan = w;
+    melde("Autopan");
+    if (w)
+        tmrDrift.start();
+    else
+        tmrDrift.stop();
+}
+
+void Panorbit::Drift_Timer()
+{
+    if (!mAutopan || !mStartupDone || TimerMoveAuto.isActive() || TmrSnow.isActive() || underMouse()
+        || mAnsicht.ViewWidth <= 0 || mAnsicht.W() <= 0 || (!mX360 && mAnsicht.ViewWidth >= mAnsicht.PW()))
+        return;
+    const int32_t vorher = mAnsicht.ViewX;
+    const int32_t schritt = std::max(Naechste(static_cast<double>(mAnsicht.ViewWidth) / mAnsicht.W()), 1);
+    mAnsicht.ViewX = platform::Saettige32(int64_t{vorher} + int64_t{mDriftRichtung} * schritt);
+    TimerMoveAuto_Timer();
+    if (!mX360 && mAnsicht.ViewX == vorher)
+        mDriftRichtung = -mDriftRichtung;
 }
 
 void Panorbit::SetAutoRedraw(bool w)

@@ -96,6 +96,7 @@ class Panorbit : public steuerung::Steuerelement {
     Q_PROPERTY(qint32 Next_URLName READ Next_URLName WRITE SetNext_URLName)
     Q_PROPERTY(bool AutoRedraw READ AutoRedraw WRITE SetAutoRedraw)
     Q_PROPERTY(bool NoEdit READ NoEdit WRITE SetNoEdit)
+    Q_PROPERTY(bool Autopan READ Autopan WRITE SetAutopan)
     Q_PROPERTY(qint32 X_Startwert READ X_Startwert WRITE SetX_Startwert)
     Q_PROPERTY(qint32 Y_Startwert READ Y_Startwert WRITE SetY_Startwert)
 
@@ -233,6 +234,13 @@ public:
     void SetAutoRedraw(bool w);
     [[nodiscard]] bool NoEdit() const { return mNoEdit; }
     void SetNoEdit(bool w);
+    // The slow drift of a page's panorama in play mode, as the web album's: one surface pixel
+    // per step across the picture, around without end where it wraps, else turning at its ends.
+    // It holds still while the pointer is over the control (hotspots, mouse panning), while the
+    // snow falls and before the picture is in. Not kept in the property bag; off on a new control.
+    [[nodiscard]] bool Autopan() const { return mAutopan; }
+    void SetAutopan(bool w);
+    void Drift_Timer();
     [[nodiscard]] qint32 X_Startwert() const { return mXStartwert; }
     void SetX_Startwert(qint32 w);
     [[nodiscard]] qint32 Y_Startwert() const { return mYStartwert; }
@@ -290,7 +298,7 @@ public:
     QComboBox Combo1;
     QLineEdit Text1;
     QToolButton Check1, ChkZoomPlus, ChkZoomMinus, Fullscreen, Cmd_All, Cmd_r, Cmd_V, Cmd_VollBild;
-    QTimer TimerMoveAuto, tmrRezise, tmrPicLoad, tmrPicread, Timer1, Next_Picture, TmrSnow, Tmr_Text1;
+    QTimer TimerMoveAuto, tmrRezise, tmrPicLoad, tmrPicread, Timer1, Next_Picture, TmrSnow, Tmr_Text1, tmrDrift;
 
 signals:
     void HotSpotClick(qint32& HotspotIndex, qint32& URLIndex, QString& URLName);
@@ -347,7 +355,8 @@ private:
     QString mAlternativerPfad;
     qint32 mXStartwert = 0, mYStartwert = 0, mNextTime = 0, mNextURLName = 0;
     bool mX360 = false, mShowErrors = false, mStartExport = false, mStartImport = false;
-    bool mAutoRedraw = false, mNoEdit = false;
+    bool mAutoRedraw = false, mNoEdit = false, mAutopan = false;
+    int32_t mDriftRichtung = 1;
 
     bool mStartupDone = false;
     bool mTimedStep = false;

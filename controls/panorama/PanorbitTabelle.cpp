@@ -81,6 +81,8 @@ constexpr steuerung::MitgliedEintrag kMitglieder[] = {
     {0x60030062, "ShowHot", Art::Methode, "ShowHot"},
     {0x6803001C, "NoEdit", Art::Get, "NoEdit"},
     {0x6803001C, "NoEdit", Art::Let, "NoEdit"},
+    {0x6803003E, "Autopan", Art::Get, "Autopan"},
+    {0x6803003E, "Autopan", Art::Let, "Autopan"},
     {0x6803001B, "X_Startwert", Art::Get, "X_Startwert"},
     {0x6803001B, "X_Startwert", Art::Let, "X_Startwert"},
     {0x6803001A, "Y_Startwert", Art::Get, "Y_Startwert"},

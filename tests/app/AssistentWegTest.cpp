@@ -111,7 +111,11 @@ TEST_F(AssistentWeg, AusDemMenueZumFertigenAlbumMitFortschrittUndErsterSeite)
         }
     });
     takt.start();
-    QTimer::singleShot(20000, [] { QCoreApplication::exit(99); });
+    // A guard of this test alone: a timer left behind would end a later test's dialog loop.
+    QTimer notbremse;
+    notbremse.setSingleShot(true);
+    QObject::connect(&notbremse, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    notbremse.start(20000);
     programm.Zeige();
     EXPECT_EQ(QApplication::exec(), 0);
 

@@ -1,0 +1,506 @@
+// The program as `main` starts it, used on its pages the way a hand does: the navigation buttons,
+// the options applied to open pages, the docking panel's drag, a picture placed with one click and
+// a panorama in play mode. In German and in English where the program says something.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QImageWriter>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QToolButton>
+
+#include "album/Dateischreiber.h"
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "app/Optionendatei.h"
+#include "app/fenster/Programmstart.h"
+#include "app/fenster/frmMDI.h"
+#include "app/fenster/frmSplash.h"
+#include "app/shell/Layout.h"
+#include "app/shell/Werkzeugleiste.h"
+#include "controls/host/Dispatch.h"
+#include "dialogs/bild/frmFrageBild.h"
+#include "controls/host/Steuerelement.h"
+#include "options/Optionsfenster.h"
+#include "pages/Seitenbau.h"
+#include "pages/Seitenflaeche.h"
+#include "pages/Textfeld.h"
+#include "pages/frmNotePad.h"
+#include "pages/werkzeuge/mdiTools.h"
+#include "platform/Bildschirm.h"
+#include "support/Albumschritte.h"
+#include "support/Programmfixture.h"
+
+using album::kern;
+
+namespace {
+
+void warte(int ms)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool warteBis(const std::function<bool()>& bedingung, int ms = 5000)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!bedingung() && uhr.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return bedingung();
+}
+
+void maus(QWidget* w, QEvent::Type art, QPoint p, Qt::MouseButton knopf, Qt::MouseButtons knoepfe)
+{
+    QMouseEvent e(art, QPointF(p), w->mapToGlobal(QPointF(p)), knopf, knoepfe, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// A click as the system delivers it: press and release.
+void klicke(QWidget* w)
+{
+    const QPoint mitte = w->rect().center();
+    maus(w, QEvent::MouseButtonPress, mitte, Qt::LeftButton, Qt::LeftButton);
+    maus(w, QEvent::MouseButtonRelease, mitte, Qt::LeftButton, Qt::NoButton);
+}
+
+// A double click as the system delivers it: press, release, double click, release.
+void doppelklicke(QWidget* w)
+{
+    klicke(w);
+    const QPoint mitte = w->rect().center();
+    maus(w, QEvent::MouseButtonDblClick, mitte, Qt::LeftButton, Qt::LeftButton);
+    maus(w, QEvent::MouseButtonRelease, mitte, Qt::LeftButton, Qt::NoButton);
+}
+
+// While `tue` runs, the first dialog that comes up is handed to `bediene` (which must close it);
+// its class name, "" when none came.
+std::string mitDialog(const std::function<void()>& tue, const std::function<void(QDialog&)>& bediene)
+{
+    std::string name;
+    QTimer takt;
+    takt.setInterval(10);
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible() && name.empty()) {
+                name = dialog->metaObject()->className();
+                bediene(*dialog);
+                return;
+            }
+    });
+    takt.start();
+    tue();
+    return name;
+}
+
+std::string modalGeoeffnet(const std::function<void()>& tue)
+{
+    return mitDialog(tue, [](QDialog& d) { d.reject(); });
+}
+
+class SeitenbedienungTest : public testhilfe::ProgrammTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    SeitenbedienungTest() : ProgrammTest(BRISORA_CONTROLS_DIR) {}
+
+    void TearDown() override
+    {
+        mProgramm.reset();
+        ProgrammTest::TearDown();
+    }
+
+    [[nodiscard]] bool englisch() const { return std::string(GetParam()) == "englisch"; }
+
+    std::string bild(const std::string& name, int breite, int hoehe, QColor farbe = QColor(30, 90, 160))
+    {
+        QImage b(breite, hoehe, QImage::Format_RGB32);
+        b.fill(farbe);
+        EXPECT_TRUE(b.save(QString::fromStdString(pfad(name))));
+        return pfad(name);
+    }
+
+    // An album of the named pages, each with its three navigation buttons, written to disk; the
+    // record of each page can be filled by `fuelle` before it is written.
+    std::string legeAlbumAn(const std::vector<std::string>& namen,
+                            const std::function<void(const std::string&, album::tSeite&)>& fuelle = {})
+    {
+        EXPECT_TRUE(testhilfe::NeuesAlbum());
+        auto& a = kern().AlbumDaten;
+        const std::string zurueck = bild("zurueck.png", 30, 20, Qt::red);
+        const std::string inhalt = bild("inhalt.png", 40, 20, Qt::green);
+        const std::string vor = bild("vor.png", 50, 20, Qt::blue);
+        a.Seitenliste[1].Seitenname = namen[0];
+        for (size_t i = 1; i < namen.size(); ++i)
+            album::haken().NeueSeite(namen[i]);
+        a.Albumname = "Reise";
+        a.Albumpfad = mOrdner;
+        a.Albumdatei = "Reise.apr";
+        for (int i = 1; i <= a.Seitenanzahl; ++i) {
+            auto& e = a.Seitenliste[static_cast<size_t>(i)];
+            auto& seite = kern().SeitenDaten[static_cast<size_t>(e.Slot)];
+            seite.Navigation.BildZurueck = zurueck;
+            seite.Navigation.BildInhalt = inhalt;
+            seite.Navigation.BildVor = vor;
+            if (fuelle)
+                fuelle(e.Seitenname, seite);
+            e.Ordner = mOrdner;
+            e.Dateiname = e.Seitenname + ".apg";
+            EXPECT_TRUE(album::SpeichereDatei(e.Ordner + e.Dateiname, e.Slot));
+        }
+        EXPECT_TRUE(album::SpeichereDatei(pfad("Reise.apr"), 0));
+        const std::string programm = kern().Programmpfad;
+        kern().Zuruecksetzen();
+        kern().Programmpfad = programm;
+        album::tOptionen o;
+        o.AssistentNichtZeigen = album::kWahr;
+        o.Sprache = GetParam();
+        EXPECT_TRUE(start::SchreibeOptionen(kern().Programmpfad, o));
+        return pfad("Reise.apr");
+    }
+
+    ui::frmMDI& starte(const std::string& album)
+    {
+        mProgramm = std::make_unique<ui::Programmstart>(std::vector<std::string>{album}, "/usr/bin/brisora");
+        mProgramm->Zeige();
+        EXPECT_TRUE(warteBis([this] { return mProgramm->Hauptfenster() && mProgramm->Startfenster()->Entladen(); }, 10000));
+        warte(50);
+        return *mProgramm->Hauptfenster();
+    }
+
+    [[nodiscard]] seiten::frmNotePad* seite(const std::string& name) const
+    {
+        for (QMdiSubWindow* kind : mProgramm->Hauptfenster()->Arbeitsflaeche()->subWindowList())
+            if (auto* s = dynamic_cast<seiten::frmNotePad*>(kind); s && s->isVisible() && s->Titel() == name)
+                return s;
+        return nullptr;
+    }
+    [[nodiscard]] std::string aktiveSeite() const
+    {
+        auto* s = dynamic_cast<seiten::frmNotePad*>(mProgramm->Hauptfenster()->Arbeitsflaeche()->activeSubWindow());
+        return s ? s->Titel() : std::string();
+    }
+
+    std::unique_ptr<ui::Programmstart> mProgramm;
+};
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, SeitenbedienungTest, ::testing::Values("deutsch", "englisch"));
+
+TEST_P(SeitenbedienungTest, NavigationsknoepfeBlaetternImSpielmodusUndOeffnenImBearbeitenDenDialog)
+{
+    ui::frmMDI& haupt = starte(legeAlbumAn({"Eins", "Zwei", "Drei"}));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    seiten::Seitenflaeche& f = eins->Flaeche();
+    QLabel* zurueck = f.PicZurueck();
+    QLabel* inhalt = f.PicInhalt();
+    QLabel* vor = f.PicVor();
+
+    // Side by side, 2 pixels from the top, centred as a group over the page window.
+    for (QLabel* k : {zurueck, inhalt, vor}) {
+        EXPECT_TRUE(k->isVisible());
+        EXPECT_EQ(k->y(), 2);
+    }
+    EXPECT_EQ(zurueck->x(), (f.width() - 120) / 2);
+    EXPECT_EQ(inhalt->x(), zurueck->x() + 30);
+    EXPECT_EQ(vor->x(), inhalt->x() + 40);
+    eins->showMaximized();
+    warte(20);
+    EXPECT_EQ(zurueck->x(), (f.width() - 120) / 2);
+
+    // Edit mode: a click turns no page; a double click on any button opens the navigation dialog.
+    klicke(vor);
+    EXPECT_EQ(aktiveSeite(), "Eins");
+    for (QLabel* k : {zurueck, inhalt, vor})
+        EXPECT_EQ(modalGeoeffnet([k] { doppelklicke(k); }), "navigation::FrmFrageNavigat");
+    // The release of a double click that opened the dialog goes to the dialog; the button's next
+    // click is a click all the same.
+    EXPECT_EQ(modalGeoeffnet([vor] {
+                  klicke(vor);
+                  maus(vor, QEvent::MouseButtonDblClick, vor->rect().center(), Qt::LeftButton, Qt::LeftButton);
+              }),
+              "navigation::FrmFrageNavigat");
+
+    // Play mode: next, previous, and round the ends of the album.
+    haupt.Knopf(shell::kKnopfPlay)->trigger();
+    EXPECT_EQ(modalGeoeffnet([vor] { doppelklicke(vor); }), "");  // the double click opens nothing
+    ASSERT_TRUE(warteBis([this] { return aktiveSeite() == "Zwei"; })) << aktiveSeite();
+    klicke(seite("Zwei")->Flaeche().PicVor());
+    ASSERT_TRUE(warteBis([this] { return aktiveSeite() == "Drei"; }));
+    klicke(seite("Drei")->Flaeche().PicVor());
+    ASSERT_TRUE(warteBis([this] { return aktiveSeite() == "Eins"; }));
+    klicke(seite("Eins")->Flaeche().PicZurueck());
+    ASSERT_TRUE(warteBis([this] { return aktiveSeite() == "Drei"; }));
+
+    // The contents button without a contents page asks whether to make one; "no" stays.
+    mMeldungen->gezeigt.clear();
+    mMeldungen->antworten = {"nein"};
+    klicke(seite("Drei")->Flaeche().PicInhalt());
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 4);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, englisch()
+                                              ? "No table of contents has been made yet\rDo you want to make one now?"
+                                              : "Es wurde bisher kein Inhaltsverzeichnis erstellt\rMöchten Sie jetzt eins erstellen?");
+    EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 3);
+    // "Yes" makes it at the front of the album; from then on the button opens it.
+    mMeldungen->antworten = {"ja"};
+    klicke(seite("Drei")->Flaeche().PicInhalt());
+    ASSERT_EQ(kern().AlbumDaten.Seitenanzahl, 4);
+    const std::string inhaltsseite = kern().AlbumDaten.Seitenliste[1].Seitenname;
+    EXPECT_EQ(inhaltsseite, englisch() ? "AlbumDirectory" : "Inhalt");
+    haupt.Arbeitsflaeche()->setActiveSubWindow(seite("Drei"));
+    mMeldungen->gezeigt.clear();
+    klicke(seite("Drei")->Flaeche().PicInhalt());
+    ASSERT_TRUE(warteBis([&] { return aktiveSeite() == inhaltsseite; }));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    haupt.Knopf(shell::kKnopfStop)->trigger();
+}
+
+TEST_P(SeitenbedienungTest, UebernommeneOptionenZeigenSichAufOffenenSeitenUndImWerkzeugfenster)
+{
+    ui::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [](const std::string&, album::tSeite& seite) {
+        album::tTextElement t;
+        t.Eingabetext = "Weiter";
+        t.Hyperlink = "<vor>";
+        t.Links = 20;
+        t.Oben = 60;
+        t.Schrift.Schriftart = "Liberation Sans";
+        t.Schrift.Groesse = 12;
+        seite.Texte.push_back(t);
+        seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Texte.size() - 1), "text"});
+    }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    // Looked up anew each time: switching the grid rebuilds the page.
+    const auto linkfarbe = [eins] {
+        seiten::Textfeld* link = eins->Flaeche().Label1(1);
+        return link ? link->palette().color(QPalette::WindowText) : QColor();
+    };
+    EXPECT_EQ(linkfarbe(), QColor(0, 0, 255));
+    werkzeuge::mdiTools* tools = haupt.Werkzeugfenster();
+    QToolButton* rasterZeigen = tools->tbrToolBar()->Knopf(werkzeuge::kKnopfShowGrid);
+    QToolButton* rasterNutzen = tools->tbrToolBar()->Knopf(werkzeuge::kKnopfUseGrid);
+    EXPECT_FALSE(rasterZeigen->isChecked());
+    EXPECT_FALSE(rasterNutzen->isChecked());
+
+    haupt.Menue(QStringLiteral("mnuOptionen"))->trigger();
+    options::Optionsfenster* optionen = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* o = dynamic_cast<options::Optionsfenster*>(w); o && o->isVisible())
+            optionen = o;
+    ASSERT_NE(optionen, nullptr);
+    auto knopf = [optionen](const char* name) { return optionen->findChild<QAbstractButton*>(QString::fromLatin1(name)); };
+    // The link format on, its colour red (chosen in the colour dialog), the grid shown and used.
+    mDialoge->farben = {0x0000FF};
+    knopf("PicFontColor(2)")->click();
+    for (const char* name : {"ChkLinkformatAktiv", "chkGridShow", "chkGridUse"}) {
+        ASSERT_NE(knopf(name), nullptr) << name;
+        knopf(name)->click();
+    }
+    knopf("cmdOK")->click();
+    EXPECT_EQ(linkfarbe(), QColor(255, 0, 0));
+    EXPECT_TRUE(rasterZeigen->isChecked());
+    EXPECT_TRUE(rasterNutzen->isChecked());
+
+    // Off again with OK: blue once more, the buttons up.
+    for (const char* name : {"ChkLinkformatAktiv", "chkGridShow", "chkGridUse"})
+        knopf(name)->click();
+    knopf("cmdTotalOK")->click();
+    EXPECT_EQ(linkfarbe(), QColor(0, 0, 255));
+    EXPECT_FALSE(rasterZeigen->isChecked());
+    EXPECT_FALSE(rasterNutzen->isChecked());
+}
+
+TEST_P(SeitenbedienungTest, DasGezogeneDockpanelZeigtDieZoneUnterDerMaus)
+{
+    auto& o = kern().ProgrammOptionen;
+    ui::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
+    o.WerkzeugSchwebend = album::kFalsch;
+    haupt.PlatziereToolbar(shell::Rechts);
+    ASSERT_TRUE(haupt.picDocked()->isVisible());
+    QWidget* titel = haupt.picDocked()->findChild<QWidget*>(QStringLiteral("lblDocked"));
+    ASSERT_NE(titel, nullptr);
+    QWidget* mitte = haupt.centralWidget();
+    const auto ueber = [&](QPoint p) {
+        maus(titel, QEvent::MouseMove, titel->mapFromGlobal(mitte->mapToGlobal(p)), Qt::NoButton, Qt::LeftButton);
+        return haupt.DockZiehzone();
+    };
+
+    EXPECT_FALSE(haupt.DockZiehzone());
+    maus(titel, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+    const int w = mitte->width();
+    const int h = mitte->height();
+    EXPECT_EQ(ueber({w / 2, h / 2}), shell::Schwebend);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BitmapCursor);
+    const QImage schwebend = QApplication::overrideCursor()->pixmap().toImage();
+    EXPECT_EQ(ueber({1, h / 2}), shell::Links);
+    const QImage links = QApplication::overrideCursor()->pixmap().toImage();
+    EXPECT_NE(links, schwebend);
+    EXPECT_EQ(ueber({w - 2, h / 2}), shell::Rechts);
+    EXPECT_EQ(ueber({w / 2, 2}), shell::Oben);
+    EXPECT_EQ(ueber({w / 2, h - 2}), shell::Unten);
+    EXPECT_NE(QApplication::overrideCursor()->pixmap().toImage(), links);
+    EXPECT_EQ(ueber({-50, -50}), -1);  // off the client area nothing is dropped
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
+    // Dropped on the left: docked there, the pointer its own again.
+    ueber({1, h / 2});
+    maus(titel, QEvent::MouseButtonRelease, titel->mapFromGlobal(mitte->mapToGlobal(QPoint(1, h / 2))), Qt::LeftButton,
+         Qt::NoButton);
+    EXPECT_EQ(o.WerkzeugSeite, shell::Links);
+    EXPECT_FALSE(haupt.DockZiehzone());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(haupt.Knopf(shell::kKnopfPlay)->isEnabled());
+
+    // A double click on the panel's body floats the tools.
+    doppelklicke(haupt.picDocked());
+    EXPECT_FALSE(haupt.picDocked()->isVisible());
+    EXPECT_TRUE(haupt.Werkzeugfenster()->isVisible());
+    EXPECT_EQ(o.WerkzeugSeite, shell::Links);  // the side is kept for the next docking
+}
+
+TEST_P(SeitenbedienungTest, EinKlickMitDemBildwerkzeugSetztDasBildInSeinerGroesse)
+{
+    ui::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    eins->resize(700, 500);
+    warte(20);
+    const std::string klein = bild("klein.png", 120, 90);
+    const std::string gross = bild("gross.png", 3000, 1000);
+    QWidget* flaeche = eins->Flaeche().PicWorkspace();
+    const auto setzeMitKlick = [&](const std::string& datei, QPoint p) {
+        mDialoge->bildauswahlen = {datei};
+        eins->Menue(QStringLiteral("mnuBild"))->trigger();
+        // The picture dialog comes up on the new picture: its file is chosen, then OK.
+        const std::string dialog = mitDialog(
+            [&] {
+                maus(flaeche, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+                maus(flaeche, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+            },
+            [](QDialog& d) {
+                auto& bilddialog = dynamic_cast<bilddialog::frmFrageBild&>(d);
+                static_cast<QAbstractButton*>(bilddialog.Steuerung(QStringLiteral("CmdSuchen")))->click();
+                static_cast<QAbstractButton*>(bilddialog.Steuerung(QStringLiteral("OK")))->click();
+            });
+        EXPECT_FALSE(dialog.empty());
+    };
+    mMeldungen->gezeigt.clear();
+    setzeMitKlick(klein, QPoint(100, 80));
+    const album::tSeite& d = kern().SeitenDaten[static_cast<size_t>(eins->Slot())];
+    ASSERT_EQ(d.Bilder.size(), 2u);
+    EXPECT_EQ(d.Bilder[1].Bilddatei, klein);
+    EXPECT_EQ(d.Bilder[1].Links, 100);
+    EXPECT_EQ(d.Bilder[1].Oben, 80);
+    EXPECT_EQ(d.Bilder[1].Breite, 120);  // its own size
+    EXPECT_EQ(d.Bilder[1].Hoehe, 90);
+    ASSERT_NE(eins->Flaeche().Image1(1), nullptr);
+    EXPECT_EQ(eins->Flaeche().Image1(1)->size(), QSize(120, 90));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+
+    // A picture larger than the page shown is shrunk to it, in its proportions.
+    setzeMitKlick(gross, QPoint(10, 10));
+    ASSERT_EQ(d.Bilder.size(), 3u);
+    const seiten::Sichtbereich sicht = eins->Flaeche().Sicht();
+    EXPECT_LE(d.Bilder[2].Breite, sicht.skalaBreite);
+    EXPECT_GE(d.Bilder[2].Breite, sicht.skalaBreite - 10);
+    EXPECT_NEAR(static_cast<double>(d.Bilder[2].Breite) / d.Bilder[2].Hoehe, 3.0, 0.03);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+TEST_P(SeitenbedienungTest, EinPanoramaZiehtImSpielmodusLangsamDurchSeinBild)
+{
+    const std::string breit = bild("breit.png", 1600, 200);
+    {
+        QImage b(1600, 200, QImage::Format_RGB32);
+        for (int x = 0; x < 1600; ++x)
+            for (int y = 0; y < 200; ++y)
+                b.setPixel(x, y, qRgb(x % 256, (x / 7) % 256, y));
+        ASSERT_TRUE(b.save(QString::fromStdString(breit)));
+    }
+    ui::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [&](const std::string&, album::tSeite& seite) {
+        album::tPanoramaElement p;
+        p.Links = 20;
+        p.Oben = 40;
+        p.Breite = 300;
+        p.Hoehe = 150;
+        p.Panoramabilder[0].BildURL = breit;
+        p.Panoramabilder[0].ZoomStart = "full";
+        p.Panoramabilder[0].Rundum = album::kWahr;
+        p.Panoramabilder[0].HotZiel.fill(-1);
+        seite.Panoramen.push_back(p);
+        seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Panoramen.size() - 1), "panorama"});
+    }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    QWidget* panorama = eins->Flaeche().Panorbit1(1);
+    ASSERT_NE(panorama, nullptr);
+    ASSERT_TRUE(warteBis([&] { return panorama->property("StartupDone").toBool() || panorama->grab().toImage().pixel(150, 75) != 0; }));
+    warte(1300);  // the control loads its picture a second after it was made
+    // Edit mode: it stands still.
+    const QImage still = panorama->grab().toImage();
+    warte(300);
+    EXPECT_EQ(panorama->grab().toImage(), still);
+
+    haupt.Knopf(shell::kKnopfPlay)->trigger();
+    const QImage anfang = panorama->grab().toImage();
+    EXPECT_TRUE(warteBis([&] { return panorama->grab().toImage() != anfang; }, 1000));
+    haupt.Knopf(shell::kKnopfStop)->trigger();
+    const QImage halt = panorama->grab().toImage();
+    warte(300);
+    EXPECT_EQ(panorama->grab().toImage(), halt);
+}
+
+// The wizard fills its pages through this: every photo keeps its proportions inside the starting
+// box, also where the album's own option would stretch them, and a photo turned by its EXIF
+// orientation counts upright.
+TEST_P(SeitenbedienungTest, DerAssistentSetztFotosInIhrenProportionen)
+{
+    ui::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    kern().AlbumDaten.Seitenverhaeltnis = album::kFalsch;
+    const std::string hoch = bild("hoch.jpg", 300, 400, Qt::red);
+    const std::string breit = bild("breit.jpg", 600, 400, Qt::green);
+    const std::string gedreht = pfad("gedreht.jpg");
+    {
+        QImage b(400, 300, QImage::Format_RGB32);
+        b.fill(Qt::blue);
+        QImageWriter schreiber(QString::fromStdString(gedreht), "jpeg");
+        schreiber.setTransformation(QImageIOHandler::TransformationRotate90);
+        ASSERT_TRUE(schreiber.write(b));
+    }
+    for (const char* rahmen : {"", "6,50,50,0,None,1,"}) {
+        SCOPED_TRACE(rahmen);
+        album::tSeite& d = kern().SeitenDaten[static_cast<size_t>(eins->Slot())];
+        const size_t vorher = d.Bilder.size();
+        d.Navigation.Rahmen() = rahmen;
+        ASSERT_TRUE(eins->FuegeBilderEin({hoch, breit, gedreht}, 40, 120, {}));
+        ASSERT_EQ(d.Bilder.size(), vorher + 3);
+        const QSize soll[] = {{225, 300}, {450, 300}, {225, 300}};  // inside 500 x 300
+        for (size_t i = 0; i < 3; ++i) {
+            const album::tBildElement& b = d.Bilder[vorher + i];
+            EXPECT_EQ(QSize(b.Breite, b.Hoehe), soll[i]) << i;
+            EXPECT_EQ(QSize(b.Bildbreite(), b.Bildhoehe()), soll[i]) << i;
+            EXPECT_EQ(eins->Flaeche().Image1(static_cast<int32_t>(vorher + i))->size(), soll[i]) << i;
+        }
+    }
+}
+
+}  // namespace
