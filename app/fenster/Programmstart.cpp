@@ -121,7 +121,7 @@ void ZeigeAssistent(bool mitStartfeld)
             haupt->StarteAssistentenAlbum(daten);
     };
     d.FrageOrdner = [](const std::string& start) { return FrageOrdner(start, frmMDI::Instanz()); };
-    d.Hilfe = [] { ZeigeHilfe(shell::Hilfebuch::Deutsch, shell::kHilfeAssistent); };
+    d.Hilfe = [] { ZeigeHilfeImBuch(shell::kHilfeAssistent); };
     assistent::frmWizzard fenster(std::move(d), mitStartfeld, frmMDI::Instanz());
     fenster.exec();
 }
@@ -140,6 +140,7 @@ void ZeigeOptionsfenster(const std::string& panel, bool modal)
         offen->setAttribute(Qt::WA_DeleteOnClose);
         offen->nachUebernahme = [](const options::Uebernahmefolgen&) {
             SetzeQtSprache(album::kern().ProgrammOptionen.Sprache);
+            explorer::FrmBildviewer::Erneuere();
             if (frmMDI* h = frmMDI::Instanz()) {
                 h->Sprachumschaltung();
                 h->AktualisiereAlbumExplorer();
@@ -221,7 +222,7 @@ HauptfensterDienste ProgrammDienste()
             if (export_.PlaymodeAn())
                 export_.PlaymodeAus();
         };
-        dienste.Hilfe = [] { ZeigeHilfe(shell::Hilfebuch::Deutsch, shell::kHilfeSpezialseiten); };
+        dienste.Hilfe = [] { ZeigeHilfeImBuch(shell::kHilfeSpezialseiten); };
         dienste.GeneratorDienste = GeneratorDienste();
         exportui::FrmGenerator dialog(dienste, frmMDI::Instanz());
         dialog.Form_Load();
@@ -259,20 +260,20 @@ void RichteSeitenfensterEin(const std::function<druck::IDrucker&()>& drucker, co
     album::haken().UebernimmVorlagenfenster = seitenfenster::UebernimmVorlagenfenster;
     seiten::elementdialoge().Hintergrund = [](seiten::frmNotePad& fenster) {
         hintergrund::frmFrageHintergrund dialog(
-            static_cast<int16_t>(fenster.Slot()), [] { ZeigeHilfe(shell::Hilfebuch::Deutsch, shell::kHilfeHintergrund); }, frmMDI::Instanz());
+            static_cast<int16_t>(fenster.Slot()), [] { ZeigeHilfeImBuch(shell::kHilfeHintergrund); }, frmMDI::Instanz());
         dialog.exec();
     };
     seiten::elementdialoge().Navigation = [](seiten::frmNotePad& fenster) {
         navigation::FrmFrageNavigat dialog(
-            static_cast<int16_t>(fenster.Slot()), [] { ZeigeHilfe(shell::Hilfebuch::Deutsch, shell::kHilfeNavigation); }, frmMDI::Instanz());
+            static_cast<int16_t>(fenster.Slot()), [] { ZeigeHilfeImBuch(shell::kHilfeNavigation); }, frmMDI::Instanz());
         dialog.exec();
     };
     seiten::elementdialoge().Panorama = [](seiten::frmNotePad& fenster, int16_t nr) {
-        panoramadialog::ZeigeFragePanorbit(fenster, nr, [] { ZeigeHilfe(shell::Hilfebuch::Deutsch, shell::kHilfePanorama); });
+        panoramadialog::ZeigeFragePanorbit(fenster, nr, [] { ZeigeHilfeImBuch(shell::kHilfePanorama); });
     };
     seiten::elementdialoge().Bild = [](seiten::frmNotePad& fenster, int16_t nr) {
         bilddialog::ZeigeBilddialog(static_cast<int16_t>(fenster.Slot()), nr,
-                                    [] { ZeigeHilfe(shell::Hilfebuch::Deutsch, shell::kHilfeBild); });
+                                    [] { ZeigeHilfeImBuch(shell::kHilfeBild); });
     };
     bilddialog::frmFrageBild::Drucken() = [drucker](const std::string& dateien, QWidget* eltern) {
         druck::frmDruckenMulti::Oeffne(drucker(), dateien, eltern);
@@ -289,7 +290,7 @@ void RichteSeitenfensterEin(const std::function<druck::IDrucker&()>& drucker, co
             dienste.PlaymodeAus();
     };
     seiten::elementdialoge().Text = [](seiten::frmNotePad& fenster, int16_t nr) {
-        textdialog::ZeigeTextdialog(fenster, nr, [] { ZeigeHilfe(shell::Hilfebuch::Deutsch, shell::kHilfeText); });
+        textdialog::ZeigeTextdialog(fenster, nr, [] { ZeigeHilfeImBuch(shell::kHilfeText); });
     };
     // A link opens a page as a double click on its node in the album explorer does.
     bau.OeffneSeite = [](int position) {

@@ -2,9 +2,6 @@
 
 #include <cstdlib>
 
-#include <QSettings>
-#include <QString>
-
 #include "album/Dialoge.h"
 #include "album/Haken.h"
 #include "ui/QtAnwendung.h"
@@ -18,8 +15,6 @@ void ProgrammTest::SetUp()
     ::setenv("XDG_DATA_HOME", pfad("daten").c_str(), 1);
     if (mSteuerelemente)
         ::setenv("BRISORA_CONTROLS", mSteuerelemente, 1);
-    // Qt reads the settings folder once per process; each test names its own.
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(pfad("config")));
     album::haken().Zuruecksetzen();
     mDialoge = std::make_shared<SkriptDialoge>();
     album::SetzeDialogdienst(mDialoge);

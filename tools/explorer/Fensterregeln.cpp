@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "album/Kern.h"
 #include "tools/explorer/Ordnerliste.h"
 
 namespace explorer {
@@ -148,9 +149,10 @@ Freigaben BerechneFreigaben(bool vorlagen, int32_t ausgewaehlt, bool ablageLeer,
 
 std::string Dateiinfo(const std::string& name, int32_t breite, int32_t hoehe, uint64_t groesse, std::time_t geaendert)
 {
-    return "Dateiinformationen:\r\nName: " + Anzeigename(name) + "\r\nBildgröße: " + zahlText(breite < 0 ? 0 : breite) +
-           "  x " + zahlText(hoehe < 0 ? 0 : hoehe) + " Pixel\r\nDateigröße: " + zahlText(groesse) +
-           " Byte\r\nDateidatum: " + DatumText(geaendert);
+    return album::Text("Dateiinformationen:", "File information:") + std::string("\r\nName: ") + Anzeigename(name) +
+           "\r\n" + album::Text("Bildgröße: ", "Picture size: ") + zahlText(breite < 0 ? 0 : breite) + "  x " +
+           zahlText(hoehe < 0 ? 0 : hoehe) + " Pixel\r\n" + album::Text("Dateigröße: ", "File size: ") +
+           zahlText(groesse) + " Byte\r\n" + album::Text("Dateidatum: ", "File date: ") + DatumText(geaendert);
 }
 
 std::string PfadTrenner(std::string_view ordner)
