@@ -1,8 +1,45 @@
 #include "album/Dateifilter.h"
 
+#include "album/Kern.h"
 #include "platform/Text.h"
 
 namespace album {
+
+const char* FilterDokumente()
+{
+    return Text("Alle Dateien (*.*)|*.*|HTML Datei (*.htm;*.html)|*.htm;*.html|Text Dateien (*.txt)|*.txt|"
+                "Album Seite (*.apg)|*.apg|Album Projekt (*.apr)|*.apr|Album Projekt (*.apb)|*.apb",
+                "All files (*.*)|*.*|HTML file (*.htm;*.html)|*.htm;*.html|Text files (*.txt)|*.txt|"
+                "Album page (*.apg)|*.apg|Album project (*.apr)|*.apr|Album project (*.apb)|*.apb");
+}
+
+const char* FilterBilder()
+{
+    return Text("Alle Dateien (*.*)|*.*|JPEG Bild (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmap (*.bmp)|*.bmp",
+                "All files (*.*)|*.*|JPEG picture (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmap (*.bmp)|*.bmp");
+}
+
+const char* FilterVorlagenexport()
+{
+    return Text("Vorlagenexport (*.brv)|*.brv|", "Template export (*.brv)|*.brv|");
+}
+
+const char* FilterMedien()
+{
+    return Text("Alle Dateien (*.*)|*.*|Medien Dateien (*.bmp;*.gif;*.jpg;*.jpeg)|*.bmp;*.gif;*.jpg;*.jpeg",
+                "All files (*.*)|*.*|Media files (*.bmp;*.gif;*.jpg;*.jpeg)|*.bmp;*.gif;*.jpg;*.jpeg");
+}
+
+const char* FilterMusik()
+{
+    return Text("Alle Dateien (*.*)|*.*|Musik (*.mid;*.wav)|*.mid;*.wav",
+                "All files (*.*)|*.*|Music (*.mid;*.wav)|*.mid;*.wav");
+}
+
+const char* FilterAlleDateien()
+{
+    return Text("Alle Dateien (*.*)|*.*", "All files (*.*)|*.*");
+}
 
 namespace {
 
@@ -82,12 +119,12 @@ std::string QtFilter(const std::vector<Dateifilter>& filter)
 FilterWahl FilterFuerArt(int16_t art)
 {
     if (art >= 0 && art < 10)
-        return {LeseFilter(kFilterDokumente), art == 0 ? 1 : art};
+        return {LeseFilter(FilterDokumente()), art == 0 ? 1 : art};
     if (art >= 11 && art <= 13)
-        return {LeseFilter(kFilterBilder), art - 10};
-    if (art == 14)
-        return {LeseFilter(kFilterVorlagenexport), 1};
-    return {LeseFilter("Alle Dateien (*.*)|*.*"), 1};
+        return {LeseFilter(FilterBilder()), art - 10};
+    if (art == kArtVorlagenexport)
+        return {LeseFilter(FilterVorlagenexport()), 1};
+    return {LeseFilter(FilterAlleDateien()), 1};
 }
 
 }  // namespace album

@@ -17,15 +17,13 @@ struct Dateifilter {
     bool operator==(const Dateifilter&) const = default;
 };
 
-inline constexpr const char* kFilterDokumente =
-    "Alle Dateien (*.*)|*.*|HTML Datei (*.htm;*.html)|*.htm;*.html|Text Dateien (*.txt)|*.txt|"
-    "Album Seite (*.apg)|*.apg|Album Projekt (*.apr)|*.apr|Album Projekt (*.apb)|*.apb";
-inline constexpr const char* kFilterBilder =
-    "Alle Dateien (*.*)|*.*|JPEG Bild (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmap (*.bmp)|*.bmp";
-inline constexpr const char* kFilterVorlagenexport = "Vorlagenexport (*.brv)|*.brv|";
-inline constexpr const char* kFilterMedien =
-    "Alle Dateien (*.*)|*.*|Medien Dateien (*.bmp;*.gif;*.jpg;*.jpeg)|*.bmp;*.gif;*.jpg;*.jpeg";
-inline constexpr const char* kFilterMusik = "Alle Dateien (*.*)|*.*|Musik (*.mid;*.wav)|*.mid;*.wav";
+// The program's filters in the chosen language.
+[[nodiscard]] const char* FilterDokumente();
+[[nodiscard]] const char* FilterBilder();
+[[nodiscard]] const char* FilterVorlagenexport();
+[[nodiscard]] const char* FilterMedien();
+[[nodiscard]] const char* FilterMusik();
+[[nodiscard]] const char* FilterAlleDateien();
 
 // The pairs of a classic filter text; a trailing "|" and a description without patterns are
 // dropped.
@@ -47,5 +45,6 @@ struct FilterWahl {
 // (4 page, 5 album; 0 counts as 1); 11 to 13 the picture types, entry kind − 10; 14 the template
 // export; every other kind all files.
 [[nodiscard]] FilterWahl FilterFuerArt(int16_t art);
+inline constexpr int16_t kArtVorlagenexport = 14;
 
 }  // namespace album

@@ -47,12 +47,26 @@ int32_t DialogFarbe(int32_t& farbe)
     return farbe;
 }
 
+std::string Startordner(const std::string& sorte)
+{
+    const auto& k = kern();
+    if (const auto it = k.Dialogordner.find(sorte); it != k.Dialogordner.end())
+        return it->second;
+    return k.AlbumDaten.Albumpfad;
+}
+
+void MerkeOrdner(const std::string& sorte, const std::string& datei)
+{
+    if (!datei.empty())
+        kern().Dialogordner[sorte] = platform::TeilePfad(datei).ordner;
+}
+
 std::string DialogMedienOeffnen()
 {
     auto& optionen = kern().ProgrammOptionen;
     const std::string start = platform::TeilePfad(optionen.Startdatei).ordner;
     const std::string wahl = optionen.StandardDateidialog != 0
-                                 ? dialogdienst().Datei(oeffnen(start, "", kFilterMedien, 2))
+                                 ? dialogdienst().Datei(oeffnen(start, "", FilterMedien(), 2))
                                  : dialogdienst().Bildauswahl(start);
     if (!wahl.empty())
         optionen.Startdatei = platform::TeilePfad(wahl.substr(0, wahl.find(';'))).ordner;
@@ -63,18 +77,19 @@ std::string DialogSpeichernUnter(const std::string& start, int16_t art)
 {
     const auto teile = platform::TeilePfad(start);
     auto wahl = FilterFuerArt(art);
-    return dialogdienst().Datei(
-        DateiAnfrage{DateiAnfrage::Art::Speichern, teile.ordner, teile.datei, std::move(wahl.filter), wahl.index, {}});
+    DateiAnfrage anfrage{DateiAnfrage::Art::Speichern, teile.ordner, teile.datei, std::move(wahl.filter), wahl.index, {}};
+    anfrage.dokumente = art == kArtVorlagenexport;
+    return dialogdienst().Datei(anfrage);
 }
 
 std::string DialogDateiOeffnen(const std::string& ordner, int16_t art, const std::string& name)
 {
-    return dialogdienst().Datei(oeffnen(ordner, name, kFilterDokumente, art < 1 ? 1 : art));
+    return dialogdienst().Datei(oeffnen(ordner, name, FilterDokumente(), art < 1 ? 1 : art));
 }
 
 std::string DialogMusikOeffnen(const std::string& ordner, int16_t filterIndex)
 {
-    return dialogdienst().Datei(oeffnen(ordner, "", kFilterMusik, filterIndex < 1 ? 1 : filterIndex));
+    return dialogdienst().Datei(oeffnen(ordner, "", FilterMusik(), filterIndex < 1 ? 1 : filterIndex));
 }
 
 bool DialogSchrift(tSchrift& schrift)

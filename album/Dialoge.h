@@ -24,6 +24,7 @@ struct DateiAnfrage {
     std::vector<Dateifilter> filter;
     int filterIndex = 1;  // 1-based
     std::string titel;    // the dialog's title; "" for the toolkit's own
+    bool dokumente = false;  // with no start folder: the user's documents rather than pictures
     bool operator==(const DateiAnfrage&) const = default;
 };
 
@@ -80,6 +81,12 @@ void SetzeDialogdienst(std::shared_ptr<IDialogdienst> dienst);
 // The colour dialog started at `farbe`: a choice is written into `farbe` and returned; a cancel
 // leaves `farbe` as it is and returns it.
 int32_t DialogFarbe(int32_t& farbe);
+
+// Where a file dialog for a kind of file ("pdf", "brv", ...) starts: the folder last chosen for
+// that kind in this run, else the open album's folder, else "" (the dialog's own choice, the
+// user's pictures or documents). `MerkeOrdner` records the folder of a chosen file.
+[[nodiscard]] std::string Startordner(const std::string& sorte);
+void MerkeOrdner(const std::string& sorte, const std::string& datei);
 
 // One media file (or, from the picture chooser, several: "folder/first;name;name"); "" when
 // cancelled. With the option `StandardDateidialog` the open dialog with the media filter

@@ -48,6 +48,8 @@ struct Kern {
     std::string Antwort;          // word of the last message-box button, lower case
     int16_t SpeicherAntwort = 0;  // unsaved-files dialog: 6 save, 7 do not save, 2 cancel
     std::string DruckListe;
+    // The folder last chosen in a file dialog, by kind of file ("pdf", "brv", ...), in this run.
+    std::map<std::string, std::string> Dialogordner;
     static constexpr const char* Zeilenumbruch = "\r\n";
 
     void Zuruecksetzen() { *this = Kern(); }

@@ -31,7 +31,7 @@ void Startablauf::Tick()
     else if (mZaehler == 4)
         zeigeHauptfenster();
     else if (mZaehler > 200) {
-        mDienste.status("Zeitüberschreitung");
+        mDienste.status(album::Text("Zeitüberschreitung", "Time-out"));
         mDienste.verstecken();
     }
 }
@@ -39,26 +39,27 @@ void Startablauf::Tick()
 void Startablauf::ladeOptionen()
 {
     auto& optionen = kern().ProgrammOptionen;
-    mDienste.status("Laden der Optionen ...");
+    // Before the options are read the language is not known yet.
+    mDienste.status(album::Text("Laden der Optionen ...", "Loading the options ..."));
     if (const auto fehler = LeseOptionen(kern().Programmpfad, optionen))
         album::ZeigeMeldung(OptionenLesefehlerText(kern().Programmpfad, *fehler), 48, album::Text("Hinweis", "Note"));
     mDienste.spracheGelesen(optionen.Sprache);
-    mDienste.status("Laden der Optionen H ...");
+    mDienste.status(album::Text("Laden der Optionen H ...", "Loading the options H ..."));
     PruefeHinweise(optionen);
-    mDienste.status("Laden der Optionen W ...");
+    mDienste.status(album::Text("Laden der Optionen W ...", "Loading the options W ..."));
     SetzeScrollStandards(optionen);
-    mDienste.status("Laden der Optionen F ...");
+    mDienste.status(album::Text("Laden der Optionen F ...", "Loading the options F ..."));
 }
 
 void Startablauf::tragStartEintraegeEin()
 {
-    mDienste.status("Eintragen der Send To ...");
-    LegeStartEintraegeAn(mDienste.programm, [this] { mDienste.status("Eintragen der Send To C ..."); });
+    mDienste.status(album::Text("Eintragen der Send To ...", "Entering the Send To ..."));
+    LegeStartEintraegeAn(mDienste.programm, [this] { mDienste.status(album::Text("Eintragen der Send To C ...", "Entering the Send To C ...")); });
 }
 
 void Startablauf::werteBefehlszeileAus()
 {
-    mDienste.status("Verknüpfen der Dateien ...");
+    mDienste.status(album::Text("Verknüpfen der Dateien ...", "Linking the files ..."));
     const Befehlszeile zeile = TeileBefehlszeile(mDienste.argumente);
     SchreibeBefehlszeile(kern().Programmpfad, zeile.roh);
     if (!WerteBefehlszeileAus(zeile.worte, *mDienste.werkzeuge)) {
@@ -68,7 +69,7 @@ void Startablauf::werteBefehlszeileAus()
     }
     // Releasing memory by filling it does nothing useful on this system; the step only reports.
     if (kern().ProgrammOptionen.SpeicherFreigeben != 0)
-        mDienste.status("Speicher freigeben...");
+        mDienste.status(album::Text("Speicher freigeben...", "Releasing memory..."));
 }
 
 void Startablauf::zeigeHauptfenster()
@@ -79,7 +80,7 @@ void Startablauf::zeigeHauptfenster()
         schliessen();
         return;
     }
-    mDienste.status("MDI Form laden ...");
+    mDienste.status(album::Text("MDI Form laden ...", "Loading the main window ..."));
     mDienste.zeigeHauptfenster();
     if (k.ProgrammOptionen.AssistentNichtZeigen == 0)
         mDienste.zeigeAssistent();

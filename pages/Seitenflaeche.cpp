@@ -522,7 +522,7 @@ void Seitenflaeche::NeuZeichnen()
     c += 1.0F;
     fortschritt("Fertig ...", "Ready ...", c);
     show();
-    seitenbau().ZeigeFortschritt(QStringLiteral("Fertig ..."), 0, -1);
+    seitenbau().ZeigeFortschritt(QString::fromUtf8(album::Text("Fertig ...", "Ready ...")), 0, -1);
 }
 
 void Seitenflaeche::ladeNavigationsknopf(QLabel* knopf, const std::string& pfad)

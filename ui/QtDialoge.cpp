@@ -24,13 +24,14 @@
 
 namespace ui {
 
-QString DialogStartordner(const std::string& pfad)
+QString DialogStartordner(const std::string& pfad, bool dokumente)
 {
     if (!pfad.empty() && QFileInfo::exists(QString::fromStdString(pfad)))
         return QString::fromStdString(pfad);
-    const QString bilder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (!bilder.isEmpty() && QFileInfo(bilder).isDir())
-        return bilder;
+    const QString ablage = QStandardPaths::writableLocation(dokumente ? QStandardPaths::DocumentsLocation
+                                                                      : QStandardPaths::PicturesLocation);
+    if (!ablage.isEmpty() && QFileInfo(ablage).isDir())
+        return ablage;
     return QDir::homePath();
 }
 
@@ -55,7 +56,7 @@ album::DateiAntwort QtDialoge::DateiMitFilter(const album::DateiAnfrage& anfrage
     dialog.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!anfrage.titel.empty())
         dialog.setWindowTitle(QString::fromStdString(anfrage.titel));
-    dialog.setDirectory(DialogStartordner(anfrage.ordner));
+    dialog.setDirectory(DialogStartordner(anfrage.ordner, anfrage.dokumente));
     dialog.selectFile(QString::fromStdString(anfrage.name));
     QStringList filter;
     for (const auto& f : anfrage.filter)

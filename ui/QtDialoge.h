@@ -16,8 +16,9 @@ class QInputDialog;
 namespace ui {
 
 // The folder a file dialog opens in: `pfad` while it names an existing file or folder, else the
-// user's pictures folder, else the home folder. A first save thus never lands in the working folder.
-[[nodiscard]] QString DialogStartordner(const std::string& pfad);
+// user's pictures folder (documents folder with `dokumente`), else the home folder. A first save
+// thus never lands in the working folder.
+[[nodiscard]] QString DialogStartordner(const std::string& pfad, bool dokumente = false);
 
 // Gives an input dialog its title and prompt and makes it wide enough that the title bar shows
 // the title whole beside its buttons.

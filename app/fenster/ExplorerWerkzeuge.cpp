@@ -102,7 +102,7 @@ void ExplorerWerkzeuge::Eigenschaften(const std::string& pfad)
 
 void ExplorerWerkzeuge::Hilfe(const std::string& thema)
 {
-    ZeigeHilfe(shell::Hilfebuch::Deutsch, thema);
+    ZeigeHilfeImBuch(thema);
 }
 
 }  // namespace ui

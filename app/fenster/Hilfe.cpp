@@ -20,4 +20,9 @@ void ZeigeHilfeDerSprache(const std::string& thema)
         ZeigeHilfe(*buch, thema);
 }
 
+void ZeigeHilfeImBuch(const std::string& thema)
+{
+    ZeigeHilfe(album::Englisch() ? shell::Hilfebuch::Englisch : shell::Hilfebuch::Deutsch, thema);
+}
+
 }  // namespace ui

@@ -10,5 +10,8 @@ namespace ui {
 void ZeigeHilfe(shell::Hilfebuch buch, const std::string& thema);
 // The topic in the book of the chosen language; nothing for a language without a book.
 void ZeigeHilfeDerSprache(const std::string& thema);
+// The help buttons of the dialogs, the wizard and the explorer: the topic in the English book when
+// the language is English, else in the German one.
+void ZeigeHilfeImBuch(const std::string& thema);
 
 }  // namespace ui

@@ -125,7 +125,7 @@ void ZeigeAssistent(bool mitStartfeld)
             haupt->StarteAssistentenAlbum(daten);
     };
     d.FrageOrdner = [](const std::string& start) { return FrageOrdner(start, frmMDI::Instanz()); };
-    d.Hilfe = [] { ZeigeHilfe(shell::Hilfebuch::Deutsch, shell::kHilfeAssistent); };
+    d.Hilfe = [] { ZeigeHilfeImBuch(shell::kHilfeAssistent); };
     assistent::frmWizzard fenster(std::move(d), mitStartfeld, frmMDI::Instanz());
     fenster.exec();
 }
@@ -151,6 +151,7 @@ void ZeigeOptionsfenster(const std::string& panel, bool modal)
                     seiten::PasseAnOptionenAn(static_cast<int16_t>(seite->Slot()));
             if (frmMDI* h = frmMDI::Instanz(); h && h->Werkzeugfenster())
                 h->Werkzeugfenster()->SynchronisiereRaster();
+            explorer::FrmBildviewer::Erneuere();
             if (frmMDI* h = frmMDI::Instanz()) {
                 h->Sprachumschaltung();
                 h->AktualisiereAlbumExplorer();
@@ -232,7 +233,7 @@ HauptfensterDienste ProgrammDienste()
             if (export_.PlaymodeAn())
                 export_.PlaymodeAus();
         };
-        dienste.Hilfe = [] { ZeigeHilfe(shell::Hilfebuch::Deutsch, shell::kHilfeSpezialseiten); };
+        dienste.Hilfe = [] { ZeigeHilfeImBuch(shell::kHilfeSpezialseiten); };
         dienste.GeneratorDienste = GeneratorDienste();
         exportui::FrmGenerator dialog(dienste, frmMDI::Instanz());
         dialog.Form_Load();
@@ -270,12 +271,12 @@ void RichteSeitenfensterEin(const std::function<druck::IDrucker&()>& drucker, co
     album::haken().UebernimmVorlagenfenster = seitenfenster::UebernimmVorlagenfenster;
     seiten::elementdialoge().Hintergrund = [](seiten::frmNotePad& fenster) {
         hintergrund::frmFrageHintergrund dialog(
-            static_cast<int16_t>(fenster.Slot()), [] { ZeigeHilfe(shell::Hilfebuch::Deutsch, shell::kHilfeHintergrund); }, frmMDI::Instanz());
+            static_cast<int16_t>(fenster.Slot()), [] { ZeigeHilfeImBuch(shell::kHilfeHintergrund); }, frmMDI::Instanz());
         dialog.exec();
     };
     seiten::elementdialoge().Navigation = [](seiten::frmNotePad& fenster) {
         navigation::FrmFrageNavigat dialog(
-            static_cast<int16_t>(fenster.Slot()), [] { ZeigeHilfe(shell::Hilfebuch::Deutsch, shell::kHilfeNavigation); }, frmMDI::Instanz());
+            static_cast<int16_t>(fenster.Slot()), [] { ZeigeHilfeImBuch(shell::kHilfeNavigation); }, frmMDI::Instanz());
         dialog.exec();
     };
     seiten::elementdialoge().Inhaltsverzeichnis = [] {
@@ -286,11 +287,11 @@ void RichteSeitenfensterEin(const std::function<druck::IDrucker&()>& drucker, co
         album::ZeigeMeldungen(dienste.NimmNachrichten());
     };
     seiten::elementdialoge().Panorama = [](seiten::frmNotePad& fenster, int16_t nr) {
-        panoramadialog::ZeigeFragePanorbit(fenster, nr, [] { ZeigeHilfe(shell::Hilfebuch::Deutsch, shell::kHilfePanorama); });
+        panoramadialog::ZeigeFragePanorbit(fenster, nr, [] { ZeigeHilfeImBuch(shell::kHilfePanorama); });
     };
     seiten::elementdialoge().Bild = [](seiten::frmNotePad& fenster, int16_t nr) {
         bilddialog::ZeigeBilddialog(static_cast<int16_t>(fenster.Slot()), nr,
-                                    [] { ZeigeHilfe(shell::Hilfebuch::Deutsch, shell::kHilfeBild); });
+                                    [] { ZeigeHilfeImBuch(shell::kHilfeBild); });
     };
     bilddialog::frmFrageBild::Drucken() = [drucker](const std::string& dateien, QWidget* eltern) {
         druck::frmDruckenMulti::Oeffne(drucker(), dateien, eltern);
@@ -307,7 +308,7 @@ void RichteSeitenfensterEin(const std::function<druck::IDrucker&()>& drucker, co
             dienste.PlaymodeAus();
     };
     seiten::elementdialoge().Text = [](seiten::frmNotePad& fenster, int16_t nr) {
-        textdialog::ZeigeTextdialog(fenster, nr, [] { ZeigeHilfe(shell::Hilfebuch::Deutsch, shell::kHilfeText); });
+        textdialog::ZeigeTextdialog(fenster, nr, [] { ZeigeHilfeImBuch(shell::kHilfeText); });
     };
     // A link opens a page as a double click on its node in the album explorer does.
     bau.OeffneSeite = [](int position) {

@@ -4,13 +4,13 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
 
 #include "album/Kern.h"
 #include "app/shell/Hilfsdialoge.h"
 #include "app/fenster/Bilder.h"
+#include "app/fenster/Einstellungen.h"
 #include "platform/Bildschirm.h"
 
 namespace ui {
@@ -58,7 +58,7 @@ frmAbout::frmAbout(QWidget* eltern) : QDialog(eltern)
                                   120, 2130, 3015, 750, 13.5);
     lblVersion = beschriftung(this, Version(), 3510, 2280, 2325, 225, 8.25);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    beschriftung(this, QStringLiteral("Brisora für Linux"), 3480, 2580, 1845, 225, 0);
+    beschriftung(this, englisch ? QStringLiteral("Brisora for Linux") : QStringLiteral("Brisora für Linux"), 3480, 2580, 1845, 225, 0);
     auto* linie = new QFrame(this);
     linie->setGeometry(8, ZuPixel(3015), 392, 2);
     linie->setStyleSheet(QStringLiteral("background: rgb(128, 128, 255);"));
@@ -81,9 +81,7 @@ frmAbout::frmAbout(QWidget* eltern) : QDialog(eltern)
     Starte = [](const std::string& programm) { return QProcess::startDetached(QString::fromStdString(programm), {}); };
     OeffneAdresse = [](const QString& adresse) { QDesktopServices::openUrl(QUrl(adresse)); };
     Systeminfoprogramm = [] {
-        QSettings einstellungen(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brisora"),
-                                QStringLiteral("Brisora"));
-        const QString konfiguriert = einstellungen.value(QStringLiteral("Systeminfo/Programm")).toString();
+        const QString konfiguriert = Benutzereinstellungen().value(QStringLiteral("Systeminfo/Programm")).toString();
         if (!konfiguriert.isEmpty())
             return konfiguriert.toStdString();
         return shell::SucheSysteminfo([](const std::string& name) {

@@ -200,32 +200,32 @@ void frmMDI::MDIForm_Load(const std::vector<std::string>& argumente, const std::
     if (k.ProgrammOptionen.Sprache.empty())
         k.ProgrammOptionen.Sprache = "deutsch";
     Sprachumschaltung();
-    fortschritt("MDI am laden ...");
-    fortschritt("Pfade prüfen ...");
-    fortschritt("Optionen laden ...");
-    fortschritt("Fonts laden ...");
+    fortschritt(album::Text("MDI am laden ...", "Loading the main window ..."));
+    fortschritt(album::Text("Pfade prüfen ...", "Checking the paths ..."));
+    fortschritt(album::Text("Optionen laden ...", "Loading the options ..."));
+    fortschritt(album::Text("Fonts laden ...", "Loading the fonts ..."));
     mCmbFonts->clear();
     mCmbFonts->addItems(QFontDatabase::families());
-    fortschritt("Standardfont: Arial");
+    fortschritt(album::Text("Standardfont: Arial", "Standard font: Arial"));
     mCmbFonts->setCurrentText(QStringLiteral("Arial"));
     if (mCmbFonts->currentText() != QStringLiteral("Arial"))  // the family that stands in for it here
         mCmbFonts->setCurrentText(QFontInfo(QFont(QStringLiteral("Arial"))).family());
-    fortschritt("Fontgrößen laden ...");
+    fortschritt(album::Text("Fontgrößen laden ...", "Loading the font sizes ..."));
     mCmbFontSize->clear();
     for (int groesse : shell::Schriftgroessen())
         mCmbFontSize->addItem(QString::number(groesse));
     mCmbFontSize->setCurrentText(QString::number(shell::kStandardSchriftgroesse));
-    fortschritt("Standardalbum = Album");
+    fortschritt(album::Text("Standardalbum = Album", "Standard album = Album"));
     k.AlbumDaten.Albumname = "Album";
     ZeigeAlbumTitel();
-    fortschritt("Zeigen MDI ...");
+    fortschritt(album::Text("Zeigen MDI ...", "Showing the main window ..."));
     show();
-    fortschritt("Ins Verzeichnis ...");
+    fortschritt(album::Text("Ins Verzeichnis ...", "Into the folder ..."));
     // Names on the command line count from where the user started the program.
     const std::string startordner = QDir::currentPath().toStdString();
     QDir::setCurrent(QString::fromStdString(k.Programmpfad));
-    fortschritt("Splash entfernen ...");
-    fortschritt("Komando auswerten ...");
+    fortschritt(album::Text("Splash entfernen ...", "Removing the start-up window ..."));
+    fortschritt(album::Text("Komando auswerten ...", "Evaluating the command ..."));
     // Undo snapshots of the first page need the folder before the page exists.
     shell::LegeTempAn(k.Programmpfad);
 

@@ -84,7 +84,7 @@ void frmMDI::baueExplorer()
     x->setIconSize(QSize(12, 12));
     x->setFixedSize(14, 14);
     x->setAutoRaise(true);
-    x->setToolTip(QStringLiteral("Album Explorer schließen"));
+    x->setToolTip(QString::fromUtf8(album::Text("Album Explorer schließen", "Close the album explorer")));
     connect(x, &QToolButton::clicked, this, &frmMDI::imgAexplorerXButton_Click);
     mImgAexplorerXButton = x;
 

@@ -283,10 +283,14 @@ void Bilddialog::CmdDatei_Click()
     const auto& k = album::kern();
     std::string ordner = platform::TeilePfad(mWerte.txtHyperlink).ordner;
     if (!album::Existiert(ordner))
-        ordner = !k.ProgrammOptionen.AlbumOrdner.empty() ? k.ProgrammOptionen.AlbumOrdner : k.Programmpfad;
+        ordner = album::Startordner("link");
+    if (ordner.empty())
+        ordner = k.ProgrammOptionen.AlbumOrdner;
     const std::string wahl = album::DialogDateiOeffnen(ordner, 1, "");
-    if (!wahl.empty())
-        mWerte.txtHyperlink = wahl;
+    if (wahl.empty())
+        return;
+    album::MerkeOrdner("link", wahl);
+    mWerte.txtHyperlink = wahl;
 }
 
 void Bilddialog::chkRahmen_Click() { mRahmenAktiv = mWerte.chkRahmen; }

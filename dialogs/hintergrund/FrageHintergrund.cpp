@@ -139,9 +139,10 @@ void FrageHintergrund::CmdColor_Click()
 
 void FrageHintergrund::cmdSuchMusik_Click()
 {
-    const std::string wahl = album::DialogMusikOeffnen("", 2);
+    const std::string wahl = album::DialogMusikOeffnen(album::Startordner("musik"), 2);
     if (wahl.empty())
         return;
+    album::MerkeOrdner("musik", wahl);
     lblHintergrundMusik = wahl;
     OKAktiv = true;
 }

@@ -146,12 +146,14 @@ void FrmFrageText::CmdDatei_Click()
     if (album::Existiert(txtHyperlink, true))
         ordner = platform::TeilePfad(txtHyperlink).ordner;
     if (ordner.empty())
-        ordner = k.ProgrammOptionen.AlbumOrdner;
+        ordner = album::Startordner("link");
     if (ordner.empty())
-        ordner = k.Programmpfad;
+        ordner = k.ProgrammOptionen.AlbumOrdner;
     const std::string datei = album::DialogDateiOeffnen(ordner, 1, "");
-    if (!datei.empty())
-        txtHyperlink = datei;
+    if (datei.empty())
+        return;
+    album::MerkeOrdner("link", datei);
+    txtHyperlink = datei;
 }
 
 bool FrmFrageText::OK_Click()

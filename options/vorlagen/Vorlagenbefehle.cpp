@@ -18,9 +18,10 @@ bool VorlageExportieren()
         return false;
     const auto teile = platform::TeilePfad(gewaehlt);
     const std::string name = platform::OhneEndung(teile.datei);
-    const std::string ziel = album::DialogSpeichernUnter(name + ".brv", 14);
+    const std::string ziel = album::DialogSpeichernUnter(album::Startordner("brv") + name + ".brv", album::kArtVorlagenexport);
     if (ziel.empty())
         return false;
+    album::MerkeOrdner("brv", ziel);
     const auto ergebnis = ExportiereVorlage(teile.ordner + name + ".vor", ziel);
     album::ZeigeMeldungen(ergebnis.nachrichten);
     return ergebnis.art == Exportergebnis::Art::Ok;
@@ -30,10 +31,13 @@ bool VorlageImportieren()
 {
     album::DateiAnfrage anfrage;
     anfrage.art = album::DateiAnfrage::Art::Oeffnen;
-    anfrage.filter = album::LeseFilter(album::kFilterVorlagenexport);
+    anfrage.ordner = album::Startordner("brv");
+    anfrage.dokumente = true;
+    anfrage.filter = album::LeseFilter(album::FilterVorlagenexport());
     const std::string archiv = album::dialogdienst().Datei(anfrage);
     if (archiv.empty())
         return false;
+    album::MerkeOrdner("brv", archiv);
     const auto ergebnis = ImportiereVorlage(archiv);
     if (!ergebnis.ok)
         album::ZeigeMeldung(ergebnis.meldung, 48, album::Text("Achtung", "Attention"));

@@ -30,10 +30,10 @@ protected:
 TEST(Dateifilter, KlassischeFilterWerdenQtFilter)
 {
     struct { const char* klassisch; const char* qt; } faelle[] = {
-        {album::kFilterMedien,
+        {album::FilterMedien(),
          "Alle Dateien (*);;Medien Dateien (*.bmp *.gif *.jpg *.jpeg *.BMP *.GIF *.JPG *.JPEG)"},
-        {album::kFilterVorlagenexport, "Vorlagenexport (*.brv *.BRV)"},  // trailing "|" dropped
-        {album::kFilterMusik, "Alle Dateien (*);;Musik (*.mid *.wav *.MID *.WAV)"},
+        {album::FilterVorlagenexport(), "Vorlagenexport (*.brv *.BRV)"},  // trailing "|" dropped
+        {album::FilterMusik(), "Alle Dateien (*);;Musik (*.mid *.wav *.MID *.WAV)"},
         {"Ohne Klammer|*.Apg", "Ohne Klammer (*.apg *.APG)"},
         {"", ""},
     };
@@ -55,6 +55,18 @@ TEST(Dateifilter, ArtWaehltFilterUndEintrag)
         EXPECT_EQ(wahl.index, f.index) << f.art;
         EXPECT_EQ(wahl.filter[static_cast<size_t>(wahl.index - 1)].beschreibung, f.gewaehlt) << f.art;
     }
+    // In English the same entries, worded in English.
+    album::kern().ProgrammOptionen.Sprache = "englisch";
+    struct { int16_t art; const char* gewaehlt; } englisch[] = {
+        {0, "All files (*.*)"}, {4, "Album page (*.apg)"}, {5, "Album project (*.apr)"},
+        {12, "JPEG picture (*.jpg;*.jpeg)"}, {14, "Template export (*.brv)"}, {10, "All files (*.*)"},
+    };
+    for (const auto& f : englisch) {
+        const auto wahl = album::FilterFuerArt(f.art);
+        EXPECT_EQ(wahl.filter[static_cast<size_t>(wahl.index - 1)].beschreibung, f.gewaehlt) << f.art;
+    }
+    EXPECT_EQ(album::QtFilter(album::LeseFilter(album::FilterMusik())), "All files (*);;Music (*.mid *.wav *.MID *.WAV)");
+    album::kern().ProgrammOptionen.Sprache.clear();
 }
 
 TEST_F(DialogeTest, FarbeBleibtBeiAbbruch)

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -18,6 +21,13 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMdiArea>
@@ -29,6 +39,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 #include "album/Albumoperationen.h"
 #include "album/Dateischreiber.h"
@@ -56,6 +67,8 @@
 #include "pages/frmNotePad.h"
 #include "pages/werkzeuge/mdiTools.h"
 #include "platform/Wavdatei.h"
+#include "tools/explorer/fenster/FrmBildviewer.h"
+#include "tools/explorer/fenster/frmMenue.h"
 #include "support/Albumschritte.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
@@ -102,6 +115,8 @@ public:
         mTakt.start();
     }
     void Stop() { mTakt.stop(); }
+    // Runs for each window before it is closed.
+    std::function<void(QWidget&)> VorDemSchliessen;
     // The classes of the windows closed since the last call.
     std::vector<std::string> Geoeffnet()
     {
@@ -116,6 +131,8 @@ private:
             if (!w->isVisible() || bekannt(w) || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
                 continue;
             mGeoeffnet.push_back(klasse(*w));
+            if (VorDemSchliessen)
+                VorDemSchliessen(*w);
             if (auto* dialog = qobject_cast<QDialog*>(w))
                 dialog->reject();
             else
@@ -282,6 +299,78 @@ void sammle(const QMenu* menue, std::set<std::string>& namen)
         else
             namen.insert(a->objectName().toStdString());
     }
+}
+
+
+// Words of the program's own German texts that no English text has; any text with an umlaut or
+// "ß" counts as German too.
+const std::set<QString>& deutscheWoerter()
+{
+    static const std::set<QString> woerter = {
+        "und", "von", "oder", "der", "die", "das", "den", "dem", "des", "ein", "eine", "mit", "nicht", "zum", "zur",
+        "auf", "aus", "bei", "Datei", "Dateien", "Dateityp", "Bild", "Bilder", "Bilddateien", "Mediadateien",
+        "Seite", "Seiten", "Fertig", "Anzeigen", "laden", "Laden", "Optionen", "Schrift", "Hintergrund",
+        "Abbrechen", "Hilfe", "Speichern", "speichern", "drehen", "Drehen", "Alle", "alle", "Vorlage", "Vorlagen",
+        "Ordner", "Ja", "Nein", "Bearbeiten", "Ansicht", "Fenster", "Neu", "Farbe", "Weiter", "Einstellungen",
+        "Breite", "Oben", "Unten", "Rechts", "Beenden", "Vollbild", "Verzeichnis", "Seitenvorlage",
+        "Umschlagvorlage", "Allgemein", "Grafikformat", "Anordnen", "Form", "Wähle", "Zeit", "Naht",
+    };
+    return woerter;
+}
+
+bool istDeutsch(const QString& text)
+{
+    static const QRegularExpression umlaut(QStringLiteral("[äöüÄÖÜß]"));
+    if (umlaut.match(text).hasMatch())
+        return true;
+    static const QRegularExpression trenner(QStringLiteral("[^\\w:]+"));
+    for (QString wort : text.split(trenner, Qt::SkipEmptyParts)) {
+        wort.remove(QChar('&'));
+        if (deutscheWoerter().count(wort) || (wort.endsWith(':') && deutscheWoerter().count(wort.chopped(1))))
+            return true;
+    }
+    return false;
+}
+
+// Every text a window shows of its own: captions, titles, entries, tips and read-only boxes (what
+// the user typed is left out).
+QStringList texteVon(const QWidget& fenster)
+{
+    QStringList texte{fenster.windowTitle()};
+    QList<const QWidget*> alle{&fenster};
+    for (const QWidget* w : fenster.findChildren<const QWidget*>())
+        alle << w;
+    for (const QWidget* w : alle) {
+        if (!w->isVisibleTo(&fenster) && w != &fenster)
+            continue;
+        texte << w->toolTip();
+        if (auto* l = qobject_cast<const QLabel*>(w))
+            texte << l->text();
+        else if (auto* k = qobject_cast<const QAbstractButton*>(w)) {
+            // A tool bar's picture button shows its tip only; its caption is the button's key.
+            auto* werkzeug = qobject_cast<const QToolButton*>(w);
+            if (!werkzeug || werkzeug->icon().isNull() || werkzeug->toolButtonStyle() != Qt::ToolButtonIconOnly)
+                texte << k->text();
+        }
+        else if (auto* g = qobject_cast<const QGroupBox*>(w))
+            texte << g->title();
+        else if (auto* c = qobject_cast<const QComboBox*>(w); c && !c->isEditable())
+            for (int i = 0; i < c->count(); ++i)
+                texte << c->itemText(i);
+        else if (auto* t = qobject_cast<const QTabWidget*>(w))
+            for (int i = 0; i < t->count(); ++i)
+                texte << t->tabText(i);
+        else if (auto* p = qobject_cast<const QPlainTextEdit*>(w); p && p->isReadOnly())
+            texte << p->toPlainText();
+        else if (auto* b = qobject_cast<const QTreeWidget*>(w))
+            for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(b)); *it; ++it)
+                texte << (*it)->text(0);
+    }
+    // A tool bar's picture buttons show their tip only; the caption is the button's key.
+    for (const QAction* a : fenster.findChildren<const QAction*>())
+        texte << a->toolTip() << (a->icon().isNull() ? a->text() : QString())
+              << (a->menu() ? a->menu()->title() : QString());
+    return texte;
 }
 
 }  // namespace bedienungtest
@@ -770,6 +859,131 @@ TEST_F(BedienungTest, QtsEigeneTexteFolgenDerSprache)
     EXPECT_EQ(kern().ProgrammOptionen.Sprache, "englisch");
     EXPECT_EQ(abbrechen(), "Cancel");
     EXPECT_EQ(haupt.Menueleiste(QStringLiteral("mnuFile"))->title(), "&File");
+}
+
+// In English no window shows a German word of the program's own texts. The texts that stay German
+// in both languages are allowed: the toolbar's tips, the picture dialog's fixed captions, the
+// explorer's folder type name and its three German tool tips, the names of the album's pages.
+TEST_F(BedienungTest, ImEnglischenZeigtKeinFensterDeutscheWorte)
+{
+    mSprache = "englisch";
+    ui::frmMDI& haupt = starte(legeAlbumAn());
+    EXPECT_FALSE(istDeutsch(mProgramm->Startfenster()->Status())) << mProgramm->Startfenster()->Status().toStdString();
+    seiten::frmNotePad* effekte = seite("Effekte");
+    ASSERT_NE(effekte, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(effekte);
+    const std::set<QString> erlaubt = {
+        "Effekte", "Leer", "Urlaub", "&Language/Sprache", "Verzeichnis",
+        // The options tree's root, one of the six captions its English set leaves alone.
+        "Optionen",
+        // The page tools window's tips.
+        "Bild einfügen", "viele Bilder  einfügen", "Text einfügen", "Panorama einfügen", "Suchmaschine einfügen",
+        "eine Ebene nach vorn", "eine Ebene nach hinten", "Oben Ausrichten", "Unten ausrichten", "Rechts ausrichten",
+        "Seite Nach Oben", "Seite Nach Unten",
+        // The explorer's tool tips 15, 16 and 24.
+        "Panorama erstellen", "rote Augen entfernen", "Ansicht",
+    };
+    std::map<std::string, QStringList> gefunden;
+    auto pruefe = [&](const std::string& wo, const QWidget& fenster, const QStringList& dazu = {}) {
+        QStringList texte = texteVon(fenster) + dazu;
+        for (const QString& t : texte)
+            if (!erlaubt.count(t) && istDeutsch(t))
+                gefunden[wo] << t;
+    };
+    // The main window's toolbar tips stay German in both languages.
+    for (int i = 1; i <= shell::kKnopfAnzahl; ++i)
+        if (QAction* knopf = haupt.Knopf(i)) {
+            knopf->setToolTip({});
+            knopf->setText({});
+        }
+    pruefe("Hauptfenster", haupt);
+    pruefe("Seite", *effekte);
+
+    // The help buttons open the English book; without a browser the message names the page.
+    std::map<std::string, std::string> hilfe;
+    auto merkeHilfe = [&](const std::string& name, const std::function<void()>& klick) {
+        mMeldungen->gezeigt.clear();
+        klick();
+        hilfe[name] = mMeldungen->gezeigt.empty() ? "" : mMeldungen->gezeigt.back().text;
+    };
+    mWaechter.VorDemSchliessen = [&](QWidget& w) {
+        const std::string name = klasse(w);
+        if (auto* explorer = dynamic_cast<explorer::FrmBildviewer*>(&w)) {
+            explorer->ListView1_ItemClick(1);  // the file information of the first file
+            QStringList menue;
+            for (const QAction* a : explorer->Menue().Bild()->findChildren<const QAction*>())
+                menue << a->text();
+            pruefe(name, w, menue);
+            for (QAction* a : explorer->tbToolBar->actions())
+                if (a->toolTip() == "Help")
+                    merkeHilfe(name, [a] { a->trigger(); });
+            return;
+        }
+        pruefe(name, w);
+        for (QAbstractButton* k : w.findChildren<QAbstractButton*>())
+            if (k->objectName() == "cmdHilfe" || k->text() == "?")
+                merkeHilfe(name, [k] { k->click(); });
+    };
+    struct Eintrag {
+        bool seite;
+        const char* name;
+    };
+    for (const Eintrag& e : {Eintrag{false, "mnuBrisoraExplorer"}, Eintrag{false, "mnuWizzard"},
+                             Eintrag{false, "mnuGenerieren"}, Eintrag{false, "mnuHTMLGenerieren"},
+                             Eintrag{false, "mnuOptionen"}, Eintrag{false, "mnuInfo"},
+                             Eintrag{true, "mnuHintergrung"}, Eintrag{true, "mnuEinfNavigation"},
+                             Eintrag{true, "MnuTextEigenschaften"}}) {
+        SCOPED_TRACE(e.name);
+        effekte->Flaeche().SetzAnker("Text", 1, 0);
+        QAction* aktion = e.seite ? effekte->Menue(QString::fromUtf8(e.name))
+                                  : haupt.findChild<QAction*>(QString::fromUtf8(e.name));
+        ASSERT_NE(aktion, nullptr);
+        aktion->trigger();
+        QElapsedTimer uhr;
+        uhr.start();
+        std::vector<std::string> geoeffnet;
+        while (geoeffnet.empty() && uhr.elapsed() < 5000) {
+            warte(20);
+            geoeffnet = mWaechter.Geoeffnet();
+        }
+        EXPECT_FALSE(geoeffnet.empty());
+    }
+    mWaechter.VorDemSchliessen = {};
+    for (const auto& [wo, texte] : gefunden)
+        ADD_FAILURE() << wo << ": " << texte.join(" | ").toStdString();
+    for (const char* name : {"explorer::FrmBildviewer", "assistent::frmWizzard", "exportui::FrmGenerator",
+                             "hintergrund::frmFrageHintergrund", "navigation::FrmFrageNavigat", "textdialog::Textfenster"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(hilfe[name].find("Hilfe/en/"), std::string::npos) << hilfe[name];
+    }
+}
+
+// Applying the options builds the explorer anew: it speaks the language just chosen and its
+// "Senden An" menu lists what was added to the program folder's SendTo/ meanwhile.
+TEST_F(BedienungTest, OptionenBauenDenExplorerNeu)
+{
+    ui::frmMDI& haupt = starte(legeAlbumAn());
+    mWaechter.Stop();
+    explorer::FrmBildviewer& vorher = explorer::FrmBildviewer::Instanz();
+    ASSERT_EQ(vorher.cmbPattern->itemText(0), "Alle unterstützten Bilddateien");
+    const size_t zieleVorher = vorher.Menue().SendToEintraege().size();
+    std::filesystem::create_directories(kern().Programmpfad + "SendTo");
+    std::ofstream(kern().Programmpfad + "SendTo/Zzz Bildbetrachter.desktop")
+        << "[Desktop Entry]\nType=Application\nName=Zzz\nExec=true %f\n";
+
+    haupt.Menue(QStringLiteral("mnuLanguage"))->trigger();
+    options::Optionsfenster* optionen = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* o = dynamic_cast<options::Optionsfenster*>(w); o && o->isVisible())
+            optionen = o;
+    ASSERT_NE(optionen, nullptr);
+    optionen->findChild<QAbstractButton*>(QStringLiteral("optLanguageEnglish"))->click();
+    optionen->findChild<QAbstractButton*>(QStringLiteral("cmdTotalOK"))->click();
+
+    explorer::FrmBildviewer& nachher = explorer::FrmBildviewer::Instanz();
+    EXPECT_EQ(nachher.cmbPattern->itemText(0), "All supported picture files");
+    EXPECT_EQ(nachher.Menue().SendToEintraege().size(), zieleVorher + 1);
+    EXPECT_EQ(nachher.Menue().SendToEintraege().back(), "Zzz Bildbetrachter.desktop");
 }
 
 TEST_F(BedienungTest, VieleBilderAusDemMenueKommenInIhrerReihenfolgeAufDieSeite)

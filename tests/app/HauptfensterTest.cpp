@@ -27,6 +27,7 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "app/Optionendatei.h"
+#include "app/fenster/Einstellungen.h"
 #include "app/fenster/Hilfe.h"
 #include "app/fenster/LetzteDateien.h"
 #include "app/fenster/frmMDI.h"
@@ -426,7 +427,7 @@ TEST_F(HauptfensterTest, SchliessfrageUndBeenden)
 TEST_F(HauptfensterTest, LetzteDateien)
 {
     {
-        QSettings einstellungen(QSettings::IniFormat, QSettings::UserScope, "Brisora", "Brisora");
+        QSettings einstellungen = ui::Benutzereinstellungen();
         einstellungen.setValue("Recent Files/RecentFile1", "/home/anna/Alben/Sommer/Urlaub am Meer 2026.apr");
         einstellungen.setValue("Recent Files/RecentFile2", "/a/B&B.apr");
     }
@@ -463,6 +464,46 @@ TEST_F(HauptfensterTest, LetzteDateien)
     EXPECT_TRUE(werte[3].empty());
     EXPECT_EQ(f.LetzteDateiPfade()[1], pfad("Eins.apr"));
     EXPECT_EQ(f.LetzteDateiPfade()[2], pfad("Zwei.apr"));
+}
+
+TEST_F(HauptfensterTest, EinstellungenWohnenImProgrammordner)
+{
+    for (const char* name : {"Eins.apr", "Alt.apr"})
+        std::ofstream(pfad(name)) << "x";
+    ui::frmMDI& f = lade();
+    ui::NeueLetzteDatei(pfad("Eins.apr"));
+    f.MDIForm_Unload();
+    const auto ini = kern().Programmpfad + "Brisora.ini";
+    ASSERT_TRUE(fs::exists(ini));
+    EXPECT_TRUE(QSettings(QString::fromStdString(ini), QSettings::IniFormat).contains("Hauptfenster/Geometrie"));
+
+    // A second program folder shares nothing with the first.
+    const std::string erster = kern().Programmpfad;
+    kern().Programmpfad = pfad("zweiter/");
+    fs::create_directories(kern().Programmpfad);
+    EXPECT_EQ(ui::LiesLetzteDateien(), shell::Dateiliste{});
+    EXPECT_EQ(lade().LetzteDateiPfade()[1], "");
+
+    // What an earlier version kept in the configuration folder is taken over once by the default
+    // program folder, never by a home of its own.
+    {
+        QSettings alt(QSettings::IniFormat, QSettings::UserScope, "Brisora", "Brisora");
+        alt.setValue("Recent Files/RecentFile1", QString::fromStdString(pfad("Alt.apr")));
+    }
+    kern().Programmpfad = pfad("eigenes_heim/");
+    fs::create_directories(kern().Programmpfad);
+    ::setenv("BRISORA_HOME", kern().Programmpfad.c_str(), 1);
+    EXPECT_EQ(ui::LiesLetzteDateien()[1], "");
+    ::unsetenv("BRISORA_HOME");
+    kern().Programmpfad = pfad("dritter/");
+    fs::create_directories(kern().Programmpfad);
+    EXPECT_EQ(lade().LetzteDateiPfade()[1], pfad("Alt.apr"));
+    ui::NeueLetzteDatei(pfad("Eins.apr"));
+    EXPECT_EQ(ui::LiesLetzteDateien()[2], pfad("Alt.apr"));
+    kern().Programmpfad = erster;
+    EXPECT_EQ(ui::LiesLetzteDateien()[1], pfad("Eins.apr"));
+    EXPECT_EQ(ui::LiesLetzteDateien()[2], "");
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "Brisora", "Brisora").clear();
 }
 
 TEST_F(HauptfensterTest, StartfensterTickFuerTick)

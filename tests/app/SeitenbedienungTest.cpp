@@ -41,6 +41,7 @@
 #include "platform/Bildschirm.h"
 #include "support/Albumschritte.h"
 #include "support/Programmfixture.h"
+#include "support/Testordner.h"
 
 using album::kern;
 
@@ -114,7 +115,7 @@ std::string modalGeoeffnet(const std::function<void()>& tue)
 
 class SeitenbedienungTest : public testhilfe::ProgrammTest, public ::testing::WithParamInterface<const char*> {
 protected:
-    SeitenbedienungTest() : ProgrammTest(BRISORA_CONTROLS_DIR) {}
+    SeitenbedienungTest() : ProgrammTest(testhilfe::kSteuerelementeOrdner) {}
 
     void TearDown() override
     {

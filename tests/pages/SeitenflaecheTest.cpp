@@ -78,14 +78,14 @@ TEST_F(Seitenflaeche_, ScrollbereichFolgtDenElementen)
     EXPECT_EQ(mFlaeche->VScroll1()->maximum(), 600);
 }
 
-TEST_F(Seitenflaeche_, EnglischeTexteUndFertigZuletztDeutsch)
+TEST_F(Seitenflaeche_, EnglischeTexteBisZurSchlusszeile)
 {
     album::kern().ProgrammOptionen.Sprache = "englisch";
     mFlaeche->NeuZeichnen();
     ASSERT_GE(mFortschritt.size(), 2U);
     EXPECT_EQ(mFortschritt.front().text, "Page will be loaded ...");
     EXPECT_EQ(mFortschritt[mFortschritt.size() - 2].text, "Ready ...");
-    EXPECT_EQ(mFortschritt.back().text, "Fertig ...");
+    EXPECT_EQ(mFortschritt.back().text, "Ready ...");
 
     mFortschritt.clear();
     album::kern().ProgrammOptionen.Sprache = "";  // neither language: only the closing line

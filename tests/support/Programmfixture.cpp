@@ -2,9 +2,6 @@
 
 #include <cstdlib>
 
-#include <QSettings>
-#include <QString>
-
 #include "album/Dialoge.h"
 #include "album/Haken.h"
 #include "ui/QtAnwendung.h"
@@ -20,8 +17,6 @@ void ProgrammTest::SetUp()
         ::setenv("BRISORA_CONTROLS", mSteuerelemente, 1);
     // The start-up window's steps at a short tick: a start takes a few milliseconds instead of a second.
     ::setenv("BRISORA_STARTTAKT", "5", 1);
-    // Qt reads the settings folder once per process; each test names its own.
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(pfad("config")));
     album::haken().Zuruecksetzen();
     mDialoge = std::make_shared<SkriptDialoge>();
     album::SetzeDialogdienst(mDialoge);

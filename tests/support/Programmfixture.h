@@ -1,6 +1,6 @@
 #pragma once
-// Ground for tests that run the program's windows: the application object, the user's data and
-// settings folders inside the test's own folder, fresh hooks and a scripted dialog service; and,
+// Ground for tests that run the program's windows: the application object, the user's data
+// folder inside the test's own folder, fresh hooks and a scripted dialog service; and,
 // when named, the folder the element controls are loaded from.
 
 #include <memory>

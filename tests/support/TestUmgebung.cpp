@@ -23,9 +23,10 @@ std::string SkriptMeldungen::Zeige(const std::string& text, int stil, const std:
 
 namespace {
 
-// The user's settings (recent albums, window place) of a test process go to a folder of its own,
-// never to the user's real ones and never to those of a test running beside it. Qt reads the
-// folder once per process, so it is made once and removed when the process ends.
+// The user's configuration folder of a test process is a folder of its own: what Qt keeps there
+// and the settings store of earlier versions, which the program takes over, are never the user's
+// real ones nor those of a test running beside it. Qt reads the folder once per process, so it is
+// made once and removed when the process ends.
 void eigeneEinstellungen()
 {
     // A plain buffer: the exit handler runs after the program's strings are gone.

@@ -316,16 +316,20 @@ void Bildbearbeitung::cmdFarbewaehlen_Click()
 
 void Bildbearbeitung::cmdSpeichern_Click()
 {
-    const std::string pfad = album::DialogSpeichernUnter(album::kern().Programmpfad, 6);
-    if (!pfad.empty())
-        album::Melde(List1.Speichere(pfad));
+    const std::string pfad = album::DialogSpeichernUnter(album::Startordner("apb"), 6);
+    if (pfad.empty())
+        return;
+    album::MerkeOrdner("apb", pfad);
+    album::Melde(List1.Speichere(pfad));
 }
 
 void Bildbearbeitung::cmdoeffnen_Click()
 {
-    const std::string pfad = album::DialogDateiOeffnen(album::kern().Programmpfad, 6, "");
-    if (!pfad.empty())
-        album::Melde(List1.Lade(pfad));
+    const std::string pfad = album::DialogDateiOeffnen(album::Startordner("apb"), 6, "");
+    if (pfad.empty())
+        return;
+    album::MerkeOrdner("apb", pfad);
+    album::Melde(List1.Lade(pfad));
 }
 
 void Bildbearbeitung::cmdListeTest_Click()

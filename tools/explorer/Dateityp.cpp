@@ -2,14 +2,48 @@
 
 #include <QString>
 
+#include "album/Kern.h"
+
 namespace explorer {
 
-const std::vector<std::string>& DateitypEintraege()
+namespace {
+
+// The entries that stand for a list of their own, German and English.
+struct Sammeleintrag {
+    const char* deutsch;
+    const char* englisch;
+    const char* muster;
+    bool layout;
+};
+
+const Sammeleintrag kAlleBilder{"Alle unterstützten Bilddateien", "All supported picture files", kMusterBilder, true};
+const Sammeleintrag kAlleMedien{"Alle unterstützten Mediadateien", "All supported media files", kMusterMedien, true};
+const Sammeleintrag kAlleDateien{"Alle unterstützten Dateien", "All supported files", kMusterAlle, true};
+const Sammeleintrag kVorlagen{"Albumvorlagen", "Album templates", "*.jpg", false};
+
+std::string text(const Sammeleintrag& e)
 {
-    static const std::vector<std::string> eintraege = {
-        "Alle unterstützten Bilddateien",
-        "Alle unterstützten Mediadateien",
-        "Alle unterstützten Dateien",
+    return album::Text(e.deutsch, e.englisch);
+}
+
+QString kleinUnicode(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toLower();
+}
+
+}  // namespace
+
+std::string EintragVorlagen()
+{
+    return text(kVorlagen);
+}
+
+std::vector<std::string> DateitypEintraege()
+{
+    return {
+        text(kAlleBilder),
+        text(kAlleMedien),
+        text(kAlleDateien),
         kMusterBilder,
         "*.bmp   Windows Bitmap",
         "*.ico   Windows Icon",
@@ -33,27 +67,22 @@ const std::vector<std::string>& DateitypEintraege()
         "*.iff   Interchanged File Format",
         "*.pcd   Kodak Photo CD",
         "*.lbm   Deluxe Paint package",
-        "*.koala   Commodore 64 Grafikformat",
+        album::Text("*.koala   Commodore 64 Grafikformat", "*.koala   Commodore 64 graphics format"),
         "*.cut   Dr.Halo bitmap",
         kMusterMedien,
         kMusterAlle,
         "*.*",
     };
-    return eintraege;
 }
 
 Dateitypwahl WaehleDateityp(std::string_view text)
 {
-    // The entry texts hold "ü", so they are compared lower-cased beyond ASCII.
-    const std::string klein = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toLower().toStdString();
-    if (klein == "albumvorlagen")
-        return {"*.jpg", false};
-    if (klein == "alle unterstützten bilddateien")
-        return {kMusterBilder, true};
-    if (klein == "alle unterstützten mediadateien")
-        return {kMusterMedien, true};
-    if (klein == "alle unterstützten dateien")
-        return {kMusterAlle, true};
+    // The entry texts hold "ü", so they are compared lower-cased beyond ASCII. A window built
+    // before a switch of the language still shows the other language's texts.
+    const QString gewaehlt = kleinUnicode(text);
+    for (const Sammeleintrag* e : {&kVorlagen, &kAlleBilder, &kAlleMedien, &kAlleDateien})
+        if (gewaehlt == kleinUnicode(e->deutsch) || gewaehlt == kleinUnicode(e->englisch))
+            return {e->muster, e->layout};
     const size_t luecke = text.find("   ");
     return {std::string(luecke == std::string_view::npos ? text : text.substr(0, luecke)), true};
 }

@@ -17,11 +17,11 @@ inline constexpr const char* kMusterAlle =
     "*.bmp;*.ico;*.gif;*.jpg;*.jpeg;*.png;*.pcx;*.tga;*.wmf;*.emf;*.mid;*.wav;*.avi;*.wmv;*.mpeg;*.mp3;*.mpg;"
     "*.mp2;*.mp1;*.cda;*.wbmp;*.pbm;*.pgm;*.ppm;*.pbmraw;*.pgmraw;*.ppmraw;*.psd;*.jbig;*.jbg;*.ras;*.iff;*.lbm;"
     "*.cut;*.pcd;*.koala";
-// The entry of the template catalogue view.
-inline constexpr const char* kEintragVorlagen = "Albumvorlagen";
+// The entry of the template catalogue view, in the chosen language.
+[[nodiscard]] std::string EintragVorlagen();
 
-// The 31 entries in their order; the texts are the same in both languages.
-[[nodiscard]] const std::vector<std::string>& DateitypEintraege();
+// The 31 entries in their order, in the chosen language.
+[[nodiscard]] std::vector<std::string> DateitypEintraege();
 
 struct Dateitypwahl {
     std::string muster;    // the pattern list to list the folder with
@@ -29,7 +29,7 @@ struct Dateitypwahl {
 };
 
 // What choosing the entry text does: the three "Alle unterstützten …" entries and "Albumvorlagen"
-// (any letter case) stand for their lists; any other text for what stands before its first gap
+// (any letter case, in either language) stand for their lists; any other text for what stands before its first gap
 // of three blanks, or for itself.
 [[nodiscard]] Dateitypwahl WaehleDateityp(std::string_view text);
 

@@ -155,7 +155,7 @@ bool DreheBilder90(const std::string& ordner, const std::vector<std::string>& na
         if (status)
             status(text);
     };
-    zeige("Start drehen");
+    zeige(album::Text("Start drehen", "Turning starts"));
     const int antwort = album::ZeigeMeldung(
         rechts ? album::Text("Wollen Sie alle ausgewählten Bilder um 90 Grad nach rechts drehen?",
                              "Do you want turn all selected pictures about 90 degrees to the right?")

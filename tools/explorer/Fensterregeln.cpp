@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "album/Kern.h"
 #include "tools/explorer/Ordnerliste.h"
 
 namespace explorer {
@@ -150,10 +151,12 @@ std::string Dateiinfo(const std::string& name, int32_t breite, int32_t hoehe, ui
                       const std::optional<std::string>& klang)
 {
     const std::string mitte = klang ? (klang->empty() ? std::string() : "\r\n" + *klang)
-                                    : "\r\nBildgröße: " + zahlText(breite < 0 ? 0 : breite) + "  x " +
-                                          zahlText(hoehe < 0 ? 0 : hoehe) + " Pixel";
-    return "Dateiinformationen:\r\nName: " + Anzeigename(name) + mitte + "\r\nDateigröße: " + zahlText(groesse) +
-           " Byte\r\nDateidatum: " + DatumText(geaendert);
+                                    : "\r\n" + album::Text("Bildgröße: ", "Picture size: ") +
+                                          zahlText(breite < 0 ? 0 : breite) + "  x " + zahlText(hoehe < 0 ? 0 : hoehe) +
+                                          " Pixel";
+    return album::Text("Dateiinformationen:", "File information:") + std::string("\r\nName: ") + Anzeigename(name) +
+           mitte + "\r\n" + album::Text("Dateigröße: ", "File size: ") + zahlText(groesse) + " Byte\r\n" +
+           album::Text("Dateidatum: ", "File date: ") + DatumText(geaendert);
 }
 
 std::string PfadTrenner(std::string_view ordner)

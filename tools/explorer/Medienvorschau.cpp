@@ -115,7 +115,7 @@ Medienstatus Medienvorschau::Status() const
         if (!spur)
             return status;
         const int64_t inSpur = *position - spur->startMs;
-        status.text = "Track:" + std::to_string(spur->nummer) + " " + FormatiereDauer(inSpur) + " von " +
+        status.text = "Track:" + std::to_string(spur->nummer) + " " + FormatiereDauer(inSpur) + album::Text(" von ", " of ") +
                       FormatiereDauer(spur->laengeMs);
         if (spur->laengeMs > 0)
             status.prozent = prozentVon(inSpur, spur->laengeMs);
@@ -123,7 +123,7 @@ Medienstatus Medienvorschau::Status() const
         const std::optional<int64_t> laenge = mSpieler->Laenge();
         if (!laenge)
             return status;
-        status.text = " " + FormatiereDauer(*position) + " von " + FormatiereDauer(*laenge);
+        status.text = " " + FormatiereDauer(*position) + album::Text(" von ", " of ") + FormatiereDauer(*laenge);
         if (*laenge > 0)
             status.prozent = prozentVon(*position, *laenge);
     }

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "album/Dateifilter.h"
+#include "album/Kern.h"
 #include "album/Ladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
@@ -221,8 +223,8 @@ bool ImportiereScan(const std::string& ordner)
     bool gespeichert = false;
     if (ScanneInDatei(temp) == 0) {
         cFileDlg dlg;
-        dlg.DlgTitle = "Wähle Datei zum Speichern des importierten Bildes";
-        dlg.Filter = "Alle Dateien (*.*)|*.*|JPEG Bild (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmap (*.bmp)|*.bmp";
+        dlg.DlgTitle = album::Text("Wähle Datei zum Speichern des importierten Bildes", "Choose a file to save the imported picture");
+        dlg.Filter = album::FilterBilder();
         dlg.FilterIndex = 2;
         dlg.InitDirectory = ordner;
         dlg.MultiSelect = false;

@@ -31,7 +31,7 @@ Importbericht BilderImportieren(Panoramamacher& m)
     m.Arbeitsnamen.clear();
     if (n == 0)
         return bericht;
-    m.lblStatus = "Import Bilder";
+    m.lblStatus = album::Text("Import Bilder", "Importing pictures");
     m.ProgressBar1 = {0, 1000, 50};
     const int64_t schritt = std::max<int64_t>(0, platform::Runde32((950.0 / 3.0) / n - 1));
     std::error_code fehler;
@@ -48,7 +48,7 @@ Importbericht BilderImportieren(Panoramamacher& m)
         vergeben[m.GetTempFile(quelle, 0)] = i;
 
         m.ProgressBar1.Setze(m.ProgressBar1.Value + schritt);
-        m.lblStatus = "Lade:" + Letzte20(quelle);
+        m.lblStatus = album::Text("Lade:", "Loading:") + Letzte20(quelle);
         platform::DoEvents();
         imaging::cDIBSection bild;
         bool gelesen = false;
@@ -68,7 +68,7 @@ Importbericht BilderImportieren(Panoramamacher& m)
         q.BreiteOriginal = bild.Width();
         q.HoeheOriginal = bild.Height();
         m.ProgressBar1.Setze(m.ProgressBar1.Value + schritt);
-        m.lblStatus = "Skalieren:" + Letzte20(quelle);
+        m.lblStatus = album::Text("Skalieren:", "Scaling:") + Letzte20(quelle);
         platform::DoEvents();
         const int32_t w = std::max(1, platform::Runde32(double(int64_t{q.BreiteOriginal} * kArbeitsHoehe) /
                                                         q.HoeheOriginal));
@@ -79,7 +79,7 @@ Importbericht BilderImportieren(Panoramamacher& m)
         q.BreiteArbeit = w;
         q.HoeheArbeit = kArbeitsHoehe;
         m.ProgressBar1.Setze(m.ProgressBar1.Value + schritt);
-        m.lblStatus = "Speichern:" + Letzte20(m.GetTempFile(quelle, 0));
+        m.lblStatus = album::Text("Speichern:", "Saving:") + Letzte20(m.GetTempFile(quelle, 0));
         platform::DoEvents();
         if (!arbeit.m_lPtr() || !imaging::SaveJPG(arbeit, m.GetTempFile(quelle, 0), 95)) {
             bericht.uebersprungen.push_back(quelle);
@@ -93,7 +93,7 @@ Importbericht BilderImportieren(Panoramamacher& m)
     }
     m.ListBilder = behalten;
     m.ProgressBar1.Value = 0;
-    m.lblStatus = "Fertig";
+    m.lblStatus = album::Text("Fertig", "Done");
     for (size_t i = 1; i < m.Quelle.size(); ++i)
         if (m.Quelle[i].HoeheOriginal != m.Quelle[i - 1].HoeheOriginal ||
             m.Quelle[i].BreiteOriginal != m.Quelle[i - 1].BreiteOriginal) {

@@ -243,7 +243,7 @@ void Panoramamacher::Lauf(bool Speicherlauf, Laufbericht& bericht)
         else
             modus = i == 0 ? kNormalErstes : (i == n - 2 ? kNormalLetztes : kNormalMitte);
         ProgressBar1.Setze(static_cast<int64_t>(std::min<float>(ProgressBar1.Max, float(ProgressBar1.Value) + float(schritt))));
-        lblStatus += " Bild:" + std::to_string(i) + " und " + std::to_string(i + 1);
+        lblStatus += album::Text(" Bild:", " Picture:") + std::to_string(i) + album::Text(" und ", " and ") + std::to_string(i + 1);
         platform::DoEvents();
         const auto k = static_cast<size_t>(i - erstes);
         if (!A)
@@ -265,7 +265,7 @@ void Panoramamacher::Lauf(bool Speicherlauf, Laufbericht& bericht)
         }
     }
     ProgressBar1.Value = 0;
-    lblStatus = "Fertig";
+    lblStatus = album::Text("Fertig", "Done");
     if (Speicherlauf) {
         if (!LiesSchnappschuss(PanoTemp() + kSchnappschuss, gesichert.size()) && bericht.schnappschussFehler.empty())
             bericht.schnappschussFehler = PanoTemp() + kSchnappschuss;
@@ -284,7 +284,7 @@ int32_t Panoramamacher::Ueberlappen(imaging::cDIBSection& A, const imaging::cDIB
         if (FensterSchliesst)
             return 0;
         const Nahtfund fund = SucheNaht(A, B);
-        lblStatus = "Zeit: " + QLocale().toString(double(Sekunden() - t0), 'g', 7).toStdString();
+        lblStatus = album::Text("Zeit: ", "Time: ") + QLocale().toString(double(Sekunden() - t0), 'g', 7).toStdString();
         q.NahtX = fund.NahtX;
         q.VersatzY = fund.VersatzY;
         if (OhneUeberlappung(fund))

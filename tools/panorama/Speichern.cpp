@@ -1,5 +1,7 @@
 #include "tools/panorama/Speichern.h"
 
+#include "album/Dateifilter.h"
+#include "album/Kern.h"
 #include "tools/explorer/cFileDlg.h"
 #include "tools/panorama/Zuschnitt.h"
 
@@ -15,8 +17,8 @@ Speicherergebnis cmdSpeichern_Click(Panoramamacher& m, bool zuschneiden, const s
         return e;
     }
     explorer::cFileDlg dlg;
-    dlg.DlgTitle = "Wähle Datei zum Speichern des Panoramabildes";
-    dlg.Filter = "Alle Dateien (*.*)|*.*|JPEG Bild (*.jpeg;*.jpg)|*.jpeg;*.jpg|Bitmap (*.bmp)|*.bmp";
+    dlg.DlgTitle = album::Text("Wähle Datei zum Speichern des Panoramabildes", "Choose a file to save the panorama picture");
+    dlg.Filter = album::FilterBilder();
     dlg.FilterIndex = 2;
     dlg.InitDirectory = startordner;
     dlg.MultiSelect = false;

@@ -304,7 +304,7 @@ void AviMacher::cmdClearList_Click()
 album::Nachrichten AviMacher::cmdWriteAVI_Click(const std::string& explorerordner)
 {
     explorer::cFileDlg dlg;
-    dlg.DlgTitle = "Dateiname zum Speichern des AVI";
+    dlg.DlgTitle = album::Text("Dateiname zum Speichern des AVI", "File name to save the AVI");
     dlg.Filter = "AVI Files|*.avi";
     dlg.DefaultExt = "avi";
     dlg.InitDirectory = explorerordner;

@@ -25,7 +25,7 @@ explorer::cFileDlg vorlagendialog(const char* titel)
 {
     explorer::cFileDlg dlg;
     dlg.DlgTitle = titel;
-    dlg.Filter = "Alle Dateien (*.*)|*.*|Druckvorlage (*.brp)|*.brp";
+    dlg.Filter = album::Text("Alle Dateien (*.*)|*.*|Druckvorlage (*.brp)|*.brp", "All files (*.*)|*.*|Print template (*.brp)|*.brp");
     dlg.FilterIndex = 2;
     dlg.InitDirectory = album::kern().Programmpfad;
     dlg.MultiSelect = false;
@@ -106,7 +106,7 @@ void Druckblatt::cmdDruckerEigenschaften_Click()
 
 album::Erfolg Druckblatt::cmdSave_Click()
 {
-    explorer::cFileDlg dlg = vorlagendialog("Wähle Datei zum Speichern der Druckvorlage");
+    explorer::cFileDlg dlg = vorlagendialog(album::Text("Wähle Datei zum Speichern der Druckvorlage", "Choose a file to save the print template"));
     std::string datei, titel;
     if (!dlg.VBGetSaveFileName(datei, titel) || datei.empty())
         return {};
@@ -120,7 +120,7 @@ album::Nachrichten Druckblatt::cmdLoad_Click()
 {
     if (DruckLaeuft)
         return {};
-    explorer::cFileDlg dlg = vorlagendialog("Wähle Datei zum Öffnen der Druckvorlage");
+    explorer::cFileDlg dlg = vorlagendialog(album::Text("Wähle Datei zum Öffnen der Druckvorlage", "Choose a print template to open"));
     std::string datei, titel;
     if (!dlg.VBGetOpenFileName(datei, titel) || datei.empty())
         return {};

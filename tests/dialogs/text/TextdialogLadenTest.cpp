@@ -146,11 +146,12 @@ TEST_F(TextdialogLaden, DateiAlsLinkziel)
     auto& k = album::kern();
     FrmFrageText d(mSeite, text("Hallo"));
     ASSERT_TRUE(d.Form_Load());
-    // A page name: the program folder while no album was opened; a cancel keeps the link.
+    // A page name while no album was opened: no folder, so the dialog starts among the user's
+    // pictures (never in the program folder); a cancel keeps the link.
     d.txtHyperlink = "Seite2";
     d.CmdDatei_Click();
     ASSERT_EQ(mDialoge->dateiAnfragen.size(), 1u);
-    EXPECT_EQ(mDialoge->dateiAnfragen[0].ordner, k.Programmpfad);
+    EXPECT_EQ(mDialoge->dateiAnfragen[0].ordner, "");
     EXPECT_EQ(mDialoge->dateiAnfragen[0].filterIndex, 1);
     EXPECT_EQ(mDialoge->dateiAnfragen[0].name, "");
     EXPECT_EQ(d.txtHyperlink, "Seite2");
@@ -166,6 +167,10 @@ TEST_F(TextdialogLaden, DateiAlsLinkziel)
     d.CmdDatei_Click();
     EXPECT_EQ(mDialoge->dateiAnfragen[2].ordner, pfad("daten/"));
     EXPECT_EQ(d.txtHyperlink, pfad("daten/info.pdf"));
+    // A page name again: the folder last chosen for a link.
+    d.txtHyperlink = "Seite3";
+    d.CmdDatei_Click();
+    EXPECT_EQ(mDialoge->dateiAnfragen[3].ordner, pfad("daten/"));
 }
 
 TEST_F(TextdialogLaden, LayoutInTwips)

@@ -65,6 +65,13 @@ std::shared_ptr<IExplorerWerkzeuge>& programmwerkzeuge()
     return werkzeuge;
 }
 
+// Set when the options were applied while the window was on the screen.
+bool& veraltet()
+{
+    static bool alt = false;
+    return alt;
+}
+
 std::function<void()>& programmende()
 {
     static std::function<void()> ende;
@@ -119,6 +126,8 @@ FrmBildviewer::~FrmBildviewer() = default;
 
 FrmBildviewer& FrmBildviewer::Instanz()
 {
+    if (veraltet())
+        Erneuere();
     if (!bildviewerInstanz())
         bildviewerInstanz() = std::make_unique<FrmBildviewer>(programmwerkzeuge());
     return *bildviewerInstanz();
@@ -135,6 +144,18 @@ void FrmBildviewer::Entlade()
         return;
     bildviewerInstanz()->Form_Unload();
     bildviewerInstanz().reset();
+    veraltet() = false;
+}
+
+void FrmBildviewer::Erneuere()
+{
+    auto& fenster = bildviewerInstanz();
+    veraltet() = fenster && fenster->isVisible();
+    if (!fenster || veraltet())
+        return;
+    // Taken out first: this unload is no end of the explorer start mode's program.
+    const std::unique_ptr<FrmBildviewer> alt = std::move(fenster);
+    alt->Form_Unload();
 }
 
 void FrmBildviewer::SetzeWerkzeuge(std::shared_ptr<IExplorerWerkzeuge> werkzeuge)
@@ -747,7 +768,7 @@ void FrmBildviewer::cmbPattern_Click()
 
 std::string FrmBildviewer::richteModusEin()
 {
-    const QString eintrag = QString::fromUtf8(kEintragVorlagen);
+    const QString eintrag = q(EintragVorlagen());
     const int vorlagen = cmbPattern->findText(eintrag);
     std::string zurueck;
     if (istVorlagenmodus(mModus)) {

@@ -73,6 +73,10 @@ public:
     static FrmBildviewer& Instanz();
     [[nodiscard]] static bool Geladen();
     static void Entlade();
+    // After the options are applied: the window is built anew on its next use, with the current
+    // language and the "Senden An" entries of now. A window on the screen is left alone until it
+    // is hidden; one that is not loaded stays so.
+    static void Erneuere();
 
     // The tools the program's explorer window works with (also when it already exists).
     static void SetzeWerkzeuge(std::shared_ptr<IExplorerWerkzeuge> werkzeuge);

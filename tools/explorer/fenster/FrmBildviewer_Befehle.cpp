@@ -95,9 +95,15 @@ void FrmBildviewer::baueWerkzeugleiste()
     }
     Knopf(kKnopfZoom)->setCheckable(true);
     auto* ansichten = new QMenu(this);
-    for (const char* eintrag : {"Bildansicht", "Details", "Liste", "kleine Symbole", "große Symbole"}) {
-        const std::string text = eintrag;
-        connect(ansichten->addAction(QString::fromUtf8(eintrag)), &QAction::triggered, this,
+    // The German caption is the entry's key; the user reads it in the chosen language.
+    const std::pair<const char*, const char*> eintraege[] = {{"Bildansicht", "Picture view"},
+                                                             {"Details", "Details"},
+                                                             {"Liste", "List"},
+                                                             {"kleine Symbole", "Small icons"},
+                                                             {"große Symbole", "Large icons"}};
+    for (const auto& [deutsch, englisch] : eintraege) {
+        const std::string text = deutsch;
+        connect(ansichten->addAction(QString::fromUtf8(album::Text(deutsch, englisch))), &QAction::triggered, this,
                 [this, text] { tbToolBar_ButtonMenuClick(text); });
     }
     Knopf(kKnopfAnsicht)->setMenu(ansichten);
@@ -239,7 +245,7 @@ void FrmBildviewer::zeigePopup()
 
 void FrmBildviewer::drehen(bool rechts)
 {
-    lblStatus->setText(QStringLiteral("Start drehen"));
+    lblStatus->setText(QString::fromUtf8(album::Text("Start drehen", "Turning starts")));
     Timer1->setInterval(200);
     Timer1->start();
     // While pictures are turned the window takes no other command.

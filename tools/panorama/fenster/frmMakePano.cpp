@@ -389,7 +389,7 @@ void frmMakePano::Timer1_Timer()
         move(b / 20, y());
         resize(b - b / 10, height());
     }
-    mMacher->lblStatus = "Starte Import:";
+    mMacher->lblStatus = album::Text("Starte Import:", "Import starts:");
     zeigeZustand();
     beschaeftigt(true);
     mMacher->InnenBreite = width();
@@ -398,7 +398,7 @@ void frmMakePano::Timer1_Timer()
     mStreifen.ZellenBreite = bericht.ZellenBreite;
     mStreifen.Auswahl.assign(mMacher->ListBilder.size(), false);
     mUngleich = !bericht.gleicheGroesse;
-    mMacher->lblStatus = "Anzeigen";
+    mMacher->lblStatus = album::Text("Anzeigen", "Showing");
     Form_Resize();
     cmdSchritt_Click(1);
     zeigeZustand();
@@ -473,12 +473,12 @@ void frmMakePano::entferneNaehte()
 
 void frmMakePano::legeNaehte()
 {
-    mMacher->lblStatus = "Nähte anzeigen";
+    mMacher->lblStatus = album::Text("Nähte anzeigen", "Showing seams");
     zeigeZustand();
     const QImage bild = AlsBild(mMacher->Picture3.Image());
     const auto knoepfe = panowerk::LegeNahtknoepfe(*mMacher, static_cast<int32_t>(mMacher->Picture3.Height()));
     for (size_t i = 0; i < knoepfe.size(); ++i) {
-        mMacher->lblStatus = "Naht " + std::to_string(i) + " laden";
+        mMacher->lblStatus = album::Text("Naht ", "Loading seam ") + std::to_string(i) + album::Text(" laden", "");
         const panowerk::Nahtknopf& n = knoepfe[i];
         auto* k = new QPushButton(mPicture3);
         k->setObjectName(QStringLiteral("cmdNaht%1").arg(i));
@@ -492,7 +492,7 @@ void frmMakePano::legeNaehte()
         k->setVisible(mSchritt == 2);
         mCmdNaht.push_back(k);
     }
-    mMacher->lblStatus = "Fertig";
+    mMacher->lblStatus = album::Text("Fertig", "Done");
     zeigeZustand();
 }
 

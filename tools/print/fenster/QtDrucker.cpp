@@ -69,12 +69,14 @@ bool QtDrucker::Beginne()
         if (mZieldatei.empty()) {
             album::DateiAnfrage anfrage;
             anfrage.art = album::DateiAnfrage::Art::Speichern;
-            anfrage.ordner = album::kern().Programmpfad;
-            anfrage.name = "Druck.pdf";
+            anfrage.ordner = album::Startordner("pdf");
+            anfrage.dokumente = true;
+            anfrage.name = album::Text("Druck.pdf", "Print.pdf");
             anfrage.filter = {{"PDF (*.pdf)", {"*.pdf"}}};
             mZieldatei = album::dialogdienst().Datei(anfrage);
             if (mZieldatei.empty())
                 return false;
+            album::MerkeOrdner("pdf", mZieldatei);
         }
         if (const auto fehler = platform::PruefeSchreibziel(mZieldatei); fehler && fehler->nummer != ENOENT) {
             album::ZeigeMeldung(album::Text("Die Datei darf nicht überschrieben werden:",
