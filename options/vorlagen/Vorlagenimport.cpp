@@ -210,6 +210,9 @@ Importergebnis ImportiereVorlage(const std::string& archiv)
     std::optional<platform::Bytes> vorschaubytes;
     if (vorschau && !(vorschaubytes = LiesEintrag(za.get(), *vorschau)))
         return Fehler(archiv, zip_strerror(za.get()));
+    // Made private while it filled; in the catalogue it is open like the shipped templates' folders.
+    if (auto f = zwischen.GibUeblicheRechte())
+        return Fehler(archiv, f->beschreibung);
     std::error_code umbenannt;
     fs::rename(zwischen.Ordner(), bildordner, umbenannt);
     if (umbenannt)
