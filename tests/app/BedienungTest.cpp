@@ -395,6 +395,8 @@ TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
         {Ort::Seite, "mnuNeuzeichnen", nichts, {"", [&] { return flaeche.Image1(1) && flaeche.Panorbit1(1); }}},
         {Ort::Seite, "mnuWTile", lageVorher, {"", lageGeaendert}},
         {Ort::Seite, "mnuWCascade", lageVorher, {"", lageGeaendert}},
+        {Ort::Seite, "mnuWArrange", [&] { leer->showMinimized(); leer->move(120, 40); lageVorher(); },
+         {"", lageGeaendert}},
         {Ort::Seite, "mnuZurSeitenvorlage", nichts, {"", [&] { return kern().AlbumDaten.Seitenvorlage == daten(*effekte); }}},
         {Ort::Seite, "mnuZurUmschlagvorlage", nichts,
          {"", [&] { return kern().AlbumDaten.Umschlagvorlage == daten(*effekte); }}},
