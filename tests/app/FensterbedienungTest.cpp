@@ -201,6 +201,7 @@ TEST_P(FensterbedienungTest, FenstermenueUndTastaturWechselnZwischenDenSeiten)
     // Ctrl+Tab and Ctrl+F6 go on to another page; with Shift they come back.
     haupt.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt));
+    bereich->setActiveSubWindow(seitenfenster[2]);
     QWidget* ziel = seitenfenster[2]->widget();
     QTest::keyClick(ziel, Qt::Key_Tab, Qt::ControlModifier);
     QMdiSubWindow* naechstes = bereich->activeSubWindow();
@@ -267,41 +268,42 @@ TEST_P(FensterbedienungTest, VollbildZeigtJedesBildGanzAuchNachDemWeiterschalten
     std::filesystem::create_directories(ordner);
     ASSERT_TRUE(QImage(900, 150, QImage::Format_RGB32).save(QString::fromStdString(ordner + "a_breit.png")));
     ASSERT_TRUE(QImage(150, 900, QImage::Format_RGB32).save(QString::fromStdString(ordner + "b_hoch.png")));
-    haupt.Menue(QStringLiteral("mnuBrisoraExplorer"))->trigger();
-    explorer::FrmBildviewer& explorer = explorer::FrmBildviewer::Instanz();
-    ASSERT_TRUE(warteBis([&] { return explorer.isVisible(); }));
-    explorer.SetzeDir1Path(ordner);
-    ASSERT_TRUE(warteBis([&] { return explorer.ItemAnzahl() == 2; }));
-    explorer.SetzeItemSelected(1, true);
-    int vollbild = 0;
-    const auto& knoepfe = explorer::Werkzeugknoepfe();
-    for (size_t i = 0; i < knoepfe.size(); ++i)
-        if (explorer::AktionFuerBeschreibung(knoepfe[i].beschreibung).befehl == explorer::Leistenbefehl::Vollbild)
-            vollbild = static_cast<int>(i + 1);
-    ASSERT_GT(vollbild, 0);
-
     std::vector<std::pair<int, int>> zoom;  // shown zoom and the whole-picture zoom, per picture
-    const auto gelaufen = sobaldOffen<explorer::frmPicView>([&](explorer::frmPicView& v) {
-        auto merke = [&] { zoom.emplace_back(v.Image1->Sicht().ZoomPercent, v.Image1->Sicht().ZoomMin); };
-        // The first picture is fitted once the window has its size.
-        warteBis([&] { return v.isMaximized() && v.Image1->Sicht().ZoomPercent == v.Image1->Sicht().ZoomMin; });
-        merke();
-        for (int i = 0; i < 2; ++i) {
-            v.cmdNext->click();
+    // The explorer runs modally; the steps run inside its loop, the full view's inside that one.
+    const auto imExplorer = sobaldOffen<explorer::FrmBildviewer>([&](explorer::FrmBildviewer& explorer) {
+        explorer.SetzeDir1Path(ordner);
+        if (!warteBis([&] { return explorer.ItemAnzahl() == 2; }))
+            return (void)explorer.close();
+        explorer.SetzeItemSelected(1, true);
+        int vollbild = 0;
+        const auto& knoepfe = explorer::Werkzeugknoepfe();
+        for (size_t i = 0; i < knoepfe.size(); ++i)
+            if (explorer::AktionFuerBeschreibung(knoepfe[i].beschreibung).befehl == explorer::Leistenbefehl::Vollbild)
+                vollbild = static_cast<int>(i + 1);
+        (void)sobaldOffen<explorer::frmPicView>([&](explorer::frmPicView& v) {
+            auto merke = [&] { zoom.emplace_back(v.Image1->Sicht().ZoomPercent, v.Image1->Sicht().ZoomMin); };
+            // The first picture is fitted once the window has its size.
+            warteBis([&] { return v.isMaximized() && v.Image1->Sicht().ZoomPercent == v.Image1->Sicht().ZoomMin; });
             merke();
-        }
-        v.cmdBack->click();
-        merke();
-        v.reject();
+            for (int i = 0; i < 2; ++i) {
+                v.cmdNext->click();
+                merke();
+            }
+            v.cmdBack->click();
+            merke();
+            v.reject();
+        });
+        explorer.tbToolBar_ButtonClick(vollbild);
+        explorer.close();
     });
-    explorer.tbToolBar_ButtonClick(vollbild);
-    ASSERT_TRUE(*gelaufen);
+    haupt.Menue(QStringLiteral("mnuBrisoraExplorer"))->trigger();
+    warteBis([&] { return *imExplorer && zoom.size() == 4; });
     ASSERT_EQ(zoom.size(), 4u);
     for (const auto& [gezeigt, ganz] : zoom)
         EXPECT_EQ(gezeigt, ganz);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, FensterbedienungTest, ::testing::Values("deutsch", "englisch"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const ::testing::TestParamInfo<const char*>& sprache) { return std::string(sprache.param); });
 
 }  // namespace
