@@ -395,8 +395,6 @@ TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
         {Ort::Seite, "mnuNeuzeichnen", nichts, {"", [&] { return flaeche.Image1(1) && flaeche.Panorbit1(1); }}},
         {Ort::Seite, "mnuWTile", lageVorher, {"", lageGeaendert}},
         {Ort::Seite, "mnuWCascade", lageVorher, {"", lageGeaendert}},
-        {Ort::Seite, "mnuWArrange", [&] { leer->showMinimized(); leer->move(120, 40); lageVorher(); },
-         {"", lageGeaendert}},
         {Ort::Seite, "mnuZurSeitenvorlage", nichts, {"", [&] { return kern().AlbumDaten.Seitenvorlage == daten(*effekte); }}},
         {Ort::Seite, "mnuZurUmschlagvorlage", nichts,
          {"", [&] { return kern().AlbumDaten.Umschlagvorlage == daten(*effekte); }}},
@@ -434,8 +432,8 @@ TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
         {Ort::Aktiv, "mnuFClose", [&] { fensterVorher = offeneFenster(); },
          {"", [&] { return offeneFenster() == fensterVorher - 1; }}},
     };
-    // Play and stop have a test of their own below.
-    std::set<std::string> erfasst{"Toolbar1_21", "Toolbar1_22"};
+    // Play and stop have a test of their own below, arranging the icons one with the window menu.
+    std::set<std::string> erfasst{"Toolbar1_21", "Toolbar1_22", "mnuWArrange"};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         erfasst.insert(f.name);

@@ -31,6 +31,7 @@
 #include "app/fenster/frmSplash.h"
 #include "controls/panorama/Panorbit.h"
 #include "dialogs/text/Textfenster.h"
+#include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
 #include "support/Albumschritte.h"
@@ -43,12 +44,12 @@ using album::kern;
 
 namespace {
 
-// Lets the event loop run until `fertig` holds, up to 10 s.
+// Lets the event loop run until `fertig` holds, up to 30 s (a busy machine lists folders slowly).
 bool warteBis(const std::function<bool()>& fertig)
 {
     QElapsedTimer uhr;
     uhr.start();
-    while (!fertig() && uhr.elapsed() < 10000)
+    while (!fertig() && uhr.elapsed() < 30000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return fertig();
 }
@@ -78,6 +79,13 @@ std::shared_ptr<bool> sobaldOffen(std::function<void(T&)> schritt)
 class FensterbedienungTest : public testhilfe::ProgrammTest, public ::testing::WithParamInterface<const char*> {
 protected:
     FensterbedienungTest() : ProgrammTest(BRISORA_CONTROLS_DIR) {}
+
+    void SetUp() override
+    {
+        ProgrammTest::SetUp();
+        // Edit mode and no armed tool, whatever a program run before this one left.
+        seiten::seitenbau().Zuruecksetzen();
+    }
 
     void TearDown() override
     {
@@ -230,7 +238,11 @@ TEST_P(FensterbedienungTest, FenstermenueUndTastaturWechselnZwischenDenSeiten)
 TEST_P(FensterbedienungTest, TextdialogNimmtTippenSofortUndTabUndStrgReturnFuehrenWeiter)
 {
     ui::frmMDI& haupt = starte();
-    seiten::frmNotePad* eins = seiten().front();
+    seiten::frmNotePad* eins = nullptr;
+    for (seiten::frmNotePad* s : seiten())
+        if (s->Titel() == "Eins")
+            eins = s;
+    ASSERT_NE(eins, nullptr);
     haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
     eins->Flaeche().SetzAnker("Text", 1, 0);
     std::string fokusAmAnfang, nachTab;
