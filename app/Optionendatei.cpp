@@ -14,12 +14,10 @@ using album::tOptionen;
 
 namespace {
 
-// The tool window's place while none is stored: docked right, open, not floating. A stored place
-// is never all zero (closed tools were floating when they closed), so zero means none.
+// Every start opens the tool window docked right, whatever the last run left: a window closed or
+// floated off the screen in one session is never lost to the next.
 void setzeWerkzeugStandard(tOptionen& optionen)
 {
-    if (optionen.WerkzeugSeite != 0 || optionen.WerkzeugOffen != 0 || optionen.WerkzeugSchwebend != 0)
-        return;
     optionen.WerkzeugSeite = 4;
     optionen.WerkzeugOffen = album::kWahr;
     optionen.WerkzeugSchwebend = album::kFalsch;

@@ -16,8 +16,8 @@ namespace start {
 inline constexpr const char* kOptionendatei = "optionen";
 
 // Reads the record into `optionen` (a missing file is created empty and gives an empty record) and
-// sets the language "deutsch" when none is stored. The tool window's state comes back as the last
-// run left it; while none is stored the tools are docked right, open and not floating. When the
+// sets the language "deutsch" when none is stored. The tool window starts docked right, open and not
+// floating at every start; its floating place (left, top) comes back as stored. When the
 // file is there but cannot be read (not a regular file, larger than 256 MiB, a read error),
 // `optionen` keeps what it held, `kern().OptionendateiGesperrt` is set, and the reason comes back.
 [[nodiscard]] std::optional<platform::DateiFehler> LeseOptionen(const std::string& programmpfad,

@@ -50,6 +50,7 @@
 #include "pages/seitenfenster/Seitenleben.h"
 #include "platform/Ereignisse.h"
 #include "platform/Zahlen.h"
+#include "ui/Fenstermenue.h"
 
 namespace seiten {
 
@@ -63,7 +64,7 @@ frmNotePad::frmNotePad(int16_t slot, Seitenfensterteile teile, QWidget* eltern)
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWidget(mFlaeche);
     mFlaeche->SetzeSlot(slot);
-    resize(640, 480);
+    resize(kFensterBreite, kFensterHoehe);
     connect(this, &QMdiSubWindow::windowStateChanged, this,
             [this](Qt::WindowStates alt, Qt::WindowStates neu) { fensterZustand(alt, neu); });
     mGummi = new QRubberBand(QRubberBand::Rectangle, mFlaeche->PicWorkspace());
@@ -105,6 +106,7 @@ std::shared_ptr<album::ISeitenFenster> frmNotePad::Erzeuge(int16_t slot, QMdiAre
     auto* fenster = new frmNotePad(slot, std::move(teile));
     if (bereich) {
         bereich->addSubWindow(fenster);
+        ui::ZeigeFensterliste(*fenster->Menueleiste(QStringLiteral("mnuWindow")), *bereich);
         // The area says which child became active once it is; the window's own state change may
         // come before that.
         connect(bereich, &QMdiArea::subWindowActivated, fenster, [fenster](QMdiSubWindow* aktiv) {
@@ -639,6 +641,7 @@ constexpr Menueeintrag kMenues[] = {
     {"mnuWindow", "", "&Fenster", "&Windows", ""},
     {"mnuWCascade", "mnuWindow", "Ü&berlappend", "&Overlap", ""},
     {"mnuWTile", "mnuWindow", "&Anordnen", "&Arrange", ""},
+    {"mnuWArrange", "mnuWindow", "&Symboleanordnen", "Arrange &Symbols", ""},
     {"mnuTextChapter", "", "&Text", "&Text", ""},
     {"mnuTextBearbeiten", "mnuTextChapter", "&Anordnen", "&Arrange", ""},
     {"mnuTextGanzVorne", "mnuTextBearbeiten", "Ganz &vorne", "Bring to &front", ""},
@@ -684,6 +687,7 @@ void frmNotePad::baueMenues()
         {"MnuTextEigenschaften", &frmNotePad::MnuTextEigenschaften_Click},
         {"mnuWCascade", &frmNotePad::mnuWCascade_Click},
         {"mnuWTile", &frmNotePad::mnuWTile_Click},
+        {"mnuWArrange", &frmNotePad::mnuWArrange_Click},
         {"mnuTextGanzVorne", &frmNotePad::mnuTextGanzVorne_Click},
         {"mnuTextNachVorne", &frmNotePad::mnuTextNachVorne_Click},
         {"mnuTextNachHinten", &frmNotePad::mnuTextNachHinten_Click},
@@ -716,6 +720,7 @@ void frmNotePad::baueMenues()
     for (const char* name : {"mnuECut", "mnuECopy", "mnuEPaste", "mnuEDelete"})
         Menue(QString::fromUtf8(name))->setEnabled(false);
     mEinfuegen = mMenueleisten.at(QStringLiteral("Einfügen"));
+
     mTextChapter = mMenueleisten.at(QStringLiteral("mnuTextChapter"));
     Sprachumschaltung();
 }
@@ -788,14 +793,21 @@ void frmNotePad::mnuNeuzeichnen_Click() { NeuZeichnen(); }
 
 void frmNotePad::mnuWCascade_Click()
 {
+    // The page surface asks for no size of its own: each window gets the size a new one opens with.
     if (QMdiArea* bereich = mdiArea())
-        bereich->cascadeSubWindows();
+        ui::Ueberlappend(*bereich, kFensterBreite, kFensterHoehe);
 }
 
 void frmNotePad::mnuWTile_Click()
 {
     if (QMdiArea* bereich = mdiArea())
         bereich->tileSubWindows();
+}
+
+void frmNotePad::mnuWArrange_Click()
+{
+    if (QMdiArea* bereich = mdiArea())
+        ui::SymboleAnordnen(*bereich);
 }
 
 // ---- scrolling ----------------------------------------------------------------------------------

@@ -39,6 +39,10 @@ class Seitenflaeche;
 class frmNotePad : public QMdiSubWindow, public album::ISeitenFenster, public werkzeuge::Werkzeugziel {
     Q_OBJECT
 public:
+    // The size a page window opens with, and the one cascading gives it.
+    static constexpr int kFensterBreite = 640;
+    static constexpr int kFensterHoehe = 480;
+
     // `teile` are the program's, shared by all its page windows.
     frmNotePad(int16_t slot, Seitenfensterteile teile, QWidget* eltern = nullptr);
     ~frmNotePad() override;
@@ -204,6 +208,7 @@ public:
     void mnuNeuzeichnen_Click();
     void mnuWCascade_Click();
     void mnuWTile_Click();
+    void mnuWArrange_Click();
 
     // Records an editing step of an element (action word, kind word, number); by default into the
     // surface's undo ring.

@@ -402,6 +402,38 @@ EigenerOrdner::EigenerOrdner(std::string muster)
         mOrdner = muster + "/";
 }
 
+namespace {
+
+// The process's file mode mask, read without changing it (umask() would change it for a moment,
+// for every thread); 022 where the system does not tell.
+mode_t dateimaske()
+{
+    const int fd = OeffneZumLesen("/proc/self/status");
+    if (fd < 0)
+        return 022;
+    std::string text;
+    char puffer[4096];
+    for (ssize_t n; (n = ::read(fd, puffer, sizeof puffer)) > 0 || (n < 0 && errno == EINTR);)
+        if (n > 0)
+            text.append(puffer, static_cast<size_t>(n));
+    ::close(fd);
+    const size_t stelle = text.find("\nUmask:");
+    if (stelle == std::string::npos)
+        return 022;
+    return static_cast<mode_t>(std::strtoul(text.c_str() + stelle + 7, nullptr, 8) & 0777);
+}
+
+}  // namespace
+
+std::optional<DateiFehler> EigenerOrdner::GibUeblicheRechte() const
+{
+    if (mOrdner.empty())
+        return fehler(ENOENT);
+    if (::chmod(mOrdner.c_str(), 0777 & ~dateimaske()) != 0)
+        return fehler(errno);
+    return std::nullopt;
+}
+
 EigenerOrdner::~EigenerOrdner()
 {
     std::error_code fehler;

@@ -111,6 +111,10 @@ public:
     EigenerOrdner(const EigenerOrdner&) = delete;
     EigenerOrdner& operator=(const EigenerOrdner&) = delete;
     [[nodiscard]] const std::string& Ordner() const { return mOrdner; }
+    // Before the folder is kept under its final name: it gets the permissions any new folder of
+    // the user gets (all but what the process's file mode mask takes away, mostly 755), where it was
+    // made for our eyes only (700).
+    [[nodiscard]] std::optional<DateiFehler> GibUeblicheRechte() const;
     void Behalte() { mOrdner.clear(); }
 
 private:

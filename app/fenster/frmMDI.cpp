@@ -36,6 +36,7 @@
 #include "pages/frmNotePad.h"
 #include "platform/Bildschirm.h"
 #include "platform/Farbwert.h"
+#include "ui/Fenstermenue.h"
 
 namespace ui {
 
@@ -127,6 +128,7 @@ frmMDI::frmMDI(HauptfensterDienste dienste, QWidget* eltern) : QMainWindow(elter
     mMdi = new QMdiArea(mitte);
     mMdi->setObjectName(QStringLiteral("MDIArea"));
     mMdi->setBackground(QColor(128, 128, 128));
+    ui::FensterwechselPerTastatur(*this, *mMdi);
     mSpalte = spalte;
     mZeile = zeile;
     baueMenues();

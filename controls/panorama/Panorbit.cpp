@@ -611,8 +611,9 @@ void Panorbit::SetPicture(platform::PicturePtr bild)
     mAnsicht.ViewX = mXStartwert;
     mAnsicht.ViewY = mYStartwert;
     Groessen();
-    mAnsicht.checkZoom("Full");
-    mAnsicht.ZoomPercent = mAnsicht.ZoomFull;
+    // Every picture comes in at the start zoom, as a loaded file does: a view that asks for the
+    // whole picture ("Min") shows each picture whole, not only the first.
+    mAnsicht.Startzoom(mZoomStartwert.toStdString());
     ZeigeZoom();
     SchneeAus();
     TimerMoveAuto_Timer();

@@ -111,7 +111,7 @@ public:
     void readProperties(const steuerung::Eigenschaftsbeutel& bag) override;
     void writeProperties(steuerung::Eigenschaftsbeutel& bag) const override;
 
-    // Picture: set shows it at full zoom; let only stores it.
+    // Picture: set shows it at the start zoom (`Zoom_Startwert`); let only stores it.
     [[nodiscard]] platform::PicturePtr Picture() const { return mPicture; }
     void SetPicture(platform::PicturePtr bild);
     void PictureLet(platform::PicturePtr bild);

@@ -60,7 +60,8 @@ Effektwerte LeseEffekt(const std::string& effekt, const Effektwerte& start)
 
 std::string SchreibeEffekt(const Effektwerte& w)
 {
-    const auto z = [](int wert) { return std::to_string(wert); };
+    // Each value follows one blank, or its minus sign, as the stored albums write it.
+    const auto z = [](int wert) { return (wert < 0 ? "" : " ") + std::to_string(wert); };
     switch (w.art) {
     case Effektart::Keine:
         return "";

@@ -1,7 +1,7 @@
 #pragma once
 // The animated effect of a picture element as the picture dialog edits it: which effect, and the
 // values of its sliders. The record keeps it as the effect string, the effect word followed by its
-// parameters ("Lake,40,50,0,0,0"; "" for none).
+// parameters ("Lake, 40, 50,0,0,0"; "" for none).
 
 #include <string>
 
@@ -36,9 +36,10 @@ inline constexpr int kEffektMaximum = 100;
 // or no number stands for 60 with the lake and 30 with the others.
 [[nodiscard]] Effektwerte LeseEffekt(const std::string& effekt, const Effektwerte& start = {});
 
-// The effect string the dialog's OK writes: "" for none; "Lake," speed "," water line ",0,0,0";
-// "Rain," / "Snow," speed "," density ",0,0,0"; "UnderWater," delay "," frames "," wave height ","
-// wave width ",0,0,0"; "Pano," delay "," step ","; "AnyGif,".
+// The effect string the dialog's OK writes, each value after one blank: "" for none;
+// "Lake, " speed ", " water line ",0,0,0"; "Rain, " / "Snow, " speed ", " density ",0,0,0";
+// "UnderWater, " delay ", " frames ", " wave height ", " wave width ",0,0,0"; "Pano, " delay ", " step
+// ","; "AnyGif,". The reader takes the values with or without their blank.
 [[nodiscard]] std::string SchreibeEffekt(const Effektwerte& werte);
 
 }  // namespace bilddialog

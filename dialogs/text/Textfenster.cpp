@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -69,6 +70,30 @@ Textfenster::Textfenster(seiten::frmNotePad& fenster, int16_t nr, std::function<
     zeige();
     mTab->setCurrentIndex(mModell.SSTab1Tab);
     ordne();
+    // What the user types at once goes into the text.
+    if (mTab->currentWidget() == mEingabe->parentWidget())
+        mEingabe->setFocus(Qt::OtherFocusReason);
+}
+
+bool Textfenster::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // In the two multi-line boxes Tab moves on like everywhere in the dialog; Ctrl+Tab writes the
+    // tab character and Ctrl+Return presses OK, as Return does outside them.
+    auto* feld = qobject_cast<QPlainTextEdit*>(objekt);
+    if (feld && ereignis->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        const bool strg = taste->modifiers() == Qt::ControlModifier;
+        if (strg && taste->key() == Qt::Key_Tab) {
+            feld->insertPlainText(QStringLiteral("\t"));
+            return true;
+        }
+        if (strg && (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter)) {
+            if (mOK->isEnabled())
+                mOK->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objekt, ereignis);
 }
 
 void Textfenster::baue()
@@ -164,6 +189,10 @@ void Textfenster::baue()
     innen(hinweis, 240, 1170, 5535, 480);
     mTipps = neu<QPlainTextEdit>("txtTippDatenbank", seiteAnimation);
     mTipps->setLineWrapMode(QPlainTextEdit::NoWrap);
+    for (QPlainTextEdit* feld : {mEingabe, mTipps}) {
+        feld->setTabChangesFocus(true);
+        feld->installEventFilter(this);
+    }
     connect(mTipps, &QPlainTextEdit::textChanged, this, [this] {
         if (!mZeigt)
             mModell.txtTippDatenbank = vomFeld(mTipps->toPlainText());

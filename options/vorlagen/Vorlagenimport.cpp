@@ -268,6 +268,9 @@ Importergebnis ImportiereVorlage(const std::string& archiv)
     std::optional<platform::Bytes> vorschaubytes;
     if (vorschau && !(vorschaubytes = LiesEintrag(za.get(), *vorschau, lesegrund)))
         return Fehler(archiv, lesegrund);
+    // Made private while it filled; in the catalogue it is open like the shipped templates' folders.
+    if (auto f = zwischen.GibUeblicheRechte())
+        return Fehler(archiv, album::Fehlertext(*f));
     std::error_code umbenannt;
     fs::rename(zwischen.Ordner(), bildordner, umbenannt);
     if (umbenannt)

@@ -528,8 +528,8 @@ TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
         {Ort::Aktiv, "mnuFClose", [&] { fensterVorher = offeneFenster(); },
          {"", [&] { return offeneFenster() == fensterVorher - 1; }}},
     };
-    // Play and stop have a test of their own below.
-    std::set<std::string> erfasst{"Toolbar1_21", "Toolbar1_22"};
+    // Play and stop have a test of their own below, arranging the icons one with the window menu.
+    std::set<std::string> erfasst{"Toolbar1_21", "Toolbar1_22", "mnuWArrange"};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         erfasst.insert(f.name);

@@ -54,7 +54,7 @@ TEST_F(AlbumTest, OptionenErsterStartUndIhreBytes)
     EXPECT_EQ(b.size(), 114u + 21 * 2 + 8);  // the empty record and the 21 flags with their bounds
 }
 
-TEST_F(AlbumTest, OptionenKommenZurueckMitDemPlatzDerWerkzeuge)
+TEST_F(AlbumTest, OptionenKommenZurueckDieWerkzeugeAngedocktRechts)
 {
     const std::string programm = kern().Programmpfad;
     auto o = ersterStart(programm);
@@ -70,24 +70,25 @@ TEST_F(AlbumTest, OptionenKommenZurueckMitDemPlatzDerWerkzeuge)
     ASSERT_TRUE(SchreibeOptionen(programm, o));
 
     auto gelesen = ersterStart(programm);
-    // The tool window comes back where the last run left it.
-    EXPECT_EQ(gelesen.WerkzeugSeite, 2);
-    EXPECT_EQ(gelesen.WerkzeugOffen, kFalsch);
-    EXPECT_EQ(gelesen.WerkzeugSchwebend, kWahr);
+    // The tool window starts docked right and open, whatever the last run left.
+    EXPECT_EQ(gelesen.WerkzeugSeite, 4);
+    EXPECT_EQ(gelesen.WerkzeugOffen, kWahr);
+    EXPECT_EQ(gelesen.WerkzeugSchwebend, kFalsch);
     EXPECT_EQ(gelesen.Hinweis.Werte[0], kFalsch);  // flag 0 is cleared at every start
     EXPECT_EQ(gelesen.Hinweis.Werte[20], kWahr);
     gelesen.Hinweis.Werte[0] = kWahr;
+    gelesen.WerkzeugSeite = 2, gelesen.WerkzeugOffen = kFalsch, gelesen.WerkzeugSchwebend = kWahr;
     EXPECT_EQ(gelesen, o);
 
-    // Tools closed by their close picture stay closed.
+    // Tools closed by their close picture open again.
     o.WerkzeugSeite = 0;
     o.WerkzeugOffen = kFalsch;
     o.WerkzeugSchwebend = kWahr;
     ASSERT_TRUE(SchreibeOptionen(programm, o));
     gelesen = ersterStart(programm);
-    EXPECT_EQ(gelesen.WerkzeugSeite, 0);
-    EXPECT_EQ(gelesen.WerkzeugOffen, kFalsch);
-    EXPECT_EQ(gelesen.WerkzeugSchwebend, kWahr);
+    EXPECT_EQ(gelesen.WerkzeugSeite, 4);
+    EXPECT_EQ(gelesen.WerkzeugOffen, kWahr);
+    EXPECT_EQ(gelesen.WerkzeugSchwebend, kFalsch);
 }
 
 TEST_F(AlbumTest, OptionenAusKaputtenDateien)

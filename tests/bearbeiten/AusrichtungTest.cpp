@@ -47,6 +47,18 @@ INSTANTIATE_TEST_SUITE_P(
                      {{0, 0, 100, 5}, {500, 0, 100, 5}}},
         Ausrichtfall{"VerteilenSenkrechtMitRaster", "setauftver", {{0, 0, 5, 10}, {0, 33, 5, 20}, {0, 90, 5, 10}},
                      {0, 0, 5, 100}, {true, 8, 8}, {{0, 0, 5, 10}, {0, 40, 5, 20}, {0, 88, 5, 10}}},
+        // Odd sizes: the step 601 / 2 and the half width 51 / 2 are halves and go to the even
+        // neighbours 300 and 26 (truncating, or rounding halves up, gives 275).
+        Ausrichtfall{"VerteilenUngeradeBreiten", "setaufthor", {{0, 0, 101, 5}, {200, 0, 51, 5}, {502, 0, 99, 5}},
+                     {0, 0, 601, 5}, kAus, {{0, 0, 101, 5}, {274, 0, 51, 5}, {502, 0, 99, 5}}},
+        // 603 / 2 gives 302 and 53 / 2 gives 26 (truncating, or rounding halves up, gives 285).
+        Ausrichtfall{"VerteilenUngeradeHoehen", "setauftver", {{0, 10, 5, 53}, {0, 100, 5, 53}, {0, 560, 5, 53}},
+                     {0, 10, 5, 603}, kAus, {{0, 10, 5, 53}, {0, 286, 5, 53}, {0, 560, 5, 53}}},
+        // Four elements: the step 101 / 3 rounds to 34, the half of 21 to 10; the third element
+        // (68 - 35 + 69 = 103 past the edge 101) ends on the far edge.
+        Ausrichtfall{"VerteilenUngeradeAmRand", "setaufthor",
+                     {{0, 0, 11, 5}, {0, 0, 21, 5}, {0, 0, 69, 5}, {90, 0, 11, 5}}, {0, 0, 101, 5}, kAus,
+                     {{0, 0, 11, 5}, {24, 0, 21, 5}, {32, 0, 69, 5}, {90, 0, 11, 5}}},
         Ausrichtfall{"VerteilenEinzelnBewegtNichts", "setauftver", {{7, 9, 5, 10}}, {7, 9, 5, 10}, kAus, {{7, 9, 5, 10}}},
         Ausrichtfall{"LinksBuendig", "SETLEFT", {{30, 1, 5, 5}, {10, 2, 5, 5}, {20, 3, 5, 5}}, {10, 1, 25, 7}, kAus,
                      {{10, 1, 5, 5}, {10, 2, 5, 5}, {10, 3, 5, 5}}},

@@ -2,6 +2,7 @@
 // current picture, the bag, the exchange file through its properties, loading from files and
 // addresses, hotspot clicks, the mouse in NoEdit, the zoom box and the keys.
 #include <filesystem>
+#include <tuple>
 
 #include <QApplication>
 #include <QImage>
@@ -326,6 +327,23 @@ TEST_F(PanorbitTest, KeysToggleWrapSnowAndZoom)
 }  // namespace
 
 namespace {
+
+// Each picture set comes in at the start zoom: with "Min" every one is shown whole, whatever its
+// shape; without one it fills the control.
+TEST_F(PanorbitTest, SetPictureTakesTheStartZoomEachTime)
+{
+    p.resize(400, 300);
+    p.SetZoom_Startwert(QStringLiteral("Min"));
+    for (const auto& [name, b, h] : {std::tuple{"breit.bmp", 900, 150}, std::tuple{"hoch.bmp", 150, 900},
+                                     std::tuple{"quer.bmp", 600, 400}}) {
+        p.SetPicture(steuerung::AlsPicture(QImage(bildDatei(name, b, h))));
+        EXPECT_EQ(p.Sicht().ZoomPercent, p.Sicht().ZoomMin) << name;
+        EXPECT_LT(p.Sicht().ZoomPercent, p.Sicht().ZoomFull) << name;
+    }
+    p.SetZoom_Startwert(QStringLiteral("0"));
+    p.SetPicture(steuerung::AlsPicture(QImage(bildDatei("breit.bmp", 900, 150))));
+    EXPECT_EQ(p.Sicht().ZoomPercent, p.Sicht().ZoomFull);
+}
 
 TEST_F(PanorbitTest, FullScreenWindowIsReusedWithTheNewPicture)
 {

@@ -334,6 +334,7 @@ TEST_F(SeitenHtmlTest, EffekteMitGeprueftenParameternUndIhrenSkripten)
         {"Rain,1e300,-3,0,0,0", " data-effekt=\"rain\" data-speed=\"100\" data-dichte=\"50\">"},
         {"Snow,\"><script>,7", " data-effekt=\"snow\" data-speed=\"30\" data-dichte=\"7\">"},
         {"Pano,25,250,", " data-effekt=\"pano\" data-speed=\"25\" data-startspeed=\"100\">"},
+        {"Pano, 25, 4,", " data-effekt=\"pano\" data-speed=\"25\" data-startspeed=\"4\">"},  // as the dialog writes it
         {"Pano,", " data-effekt=\"pano\" data-speed=\"30\" data-startspeed=\"10\">"},
         {"UnderWater,25,10,10,20", ""},
         {"AnyGif,", ""},

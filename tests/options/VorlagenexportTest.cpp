@@ -101,6 +101,10 @@ TEST_F(VorlagenexportTest, ExportedTemplateImportsWithItsPictures)
     EXPECT_EQ(ergebnis.name, "Sommer");
     EXPECT_EQ(vorlagen::ListeVorlagen(), std::vector<std::string>{"Sommer"});
     EXPECT_TRUE(fs::exists(KatalogOrdner() + "Sommer.jpg"));
+    // The picture folder is open like any folder the user makes (755 under the usual mask), not
+    // private to the program.
+    ASSERT_TRUE(fs::create_directory(pfad("neu")));
+    EXPECT_EQ(fs::status(KatalogOrdner() + "Sommer").permissions(), fs::status(pfad("neu")).permissions());
 
     album::kern().AlbumDaten = album::tAlbum{};
     ASSERT_EQ(vorlagen::LadeAlbumvorlage(KatalogOrdner() + "Sommer.jpg").wert, vorlagen::Ladeausgang::Geladen);

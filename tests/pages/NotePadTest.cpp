@@ -972,6 +972,7 @@ TEST_F(NotePad, MenuesInBeidenSprachen)
         {"mnuWindow", "&Fenster", "&Windows"},
         {"mnuWCascade", "Ü&berlappend", "&Overlap"},
         {"mnuWTile", "&Anordnen", "&Arrange"},
+        {"mnuWArrange", "&Symboleanordnen", "Arrange &Symbols"},
         {"mnuTextBearbeiten", "&Anordnen", "&Arrange"},
         {"mnuTextGanzVorne", "Ganz &vorne", "Bring to &front"},
         {"mnuTextNachVorne", "Nach vo&rne", "One step to f&ront"},

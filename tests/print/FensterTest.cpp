@@ -1,6 +1,8 @@
 // The print sheet window over its sheet: captions in both languages, the preview box's clicks
 // and handle drags reaching the sheet, and a resize that lays the preview out again.
 
+#include <utility>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -219,6 +221,44 @@ TEST_F(FensterTest, ReturnInAFieldAppliesTheWholeTypedValue)
     EXPECT_EQ(mDrucker.eigenschaften, 0);                      // no printer dialog
     EXPECT_FALSE(geschlossen);
     EXPECT_TRUE(fenster.isVisible());
+}
+
+// Top 2 and left 1 typed, then the right edge dragged wider: the typed values stay as typed in
+// the fields and the sheet, only the width follows the mouse.
+TEST_F(FensterTest, TypedPlaceStaysAfterAHandleDrag)
+{
+    bild("a.bmp", 400, 300, kRot);
+    druck::frmDruckenMulti fenster(mDrucker);
+    ASSERT_TRUE(fenster.Form_Load(pfad("a.bmp")));
+    druck::Druckblatt& blatt = fenster.blatt();
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    for (const auto& [feld, text] : {std::pair{druck::Feld::Oben, "2"}, std::pair{druck::Feld::Links, "1"}}) {
+        QLineEdit& box = fenster.Feldbox(feld);
+        box.setFocus();
+        box.selectAll();
+        QTest::keyClicks(&box, text);
+        QTest::keyClick(&box, Qt::Key_Return);
+    }
+    ASSERT_FLOAT_EQ(blatt.PosOben[1], 2.0f);
+    // The frame takes the typed place when the field timer runs.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !blatt.Timer2Aktiv; }));
+    const float breite = blatt.PosBreite[1];
+    blatt.chkVerzerrungZulassen = 1;
+    auto& vorschau = fenster.Picture1();
+    QWidget* griff3 = vorschau.Fokus().Griff(3);
+    ASSERT_TRUE(griff3->isVisible());
+    QTest::mousePress(griff3, Qt::LeftButton, {}, QPoint(3, 3));
+    const QPoint griff = griff3->pos() + QPoint(3, 3);
+    QMouseEvent zug(QEvent::MouseMove, griff + QPoint(17, 0), vorschau.mapToGlobal(griff + QPoint(17, 0)), Qt::NoButton,
+                    Qt::LeftButton, {});
+    QApplication::sendEvent(&vorschau, &zug);
+    QTest::mouseRelease(&vorschau, Qt::LeftButton, {}, griff + QPoint(17, 0));
+    EXPECT_FLOAT_EQ(blatt.PosOben[1], 2.0f);
+    EXPECT_FLOAT_EQ(blatt.PosLinks[1], 1.0f);
+    EXPECT_EQ(fenster.Feldbox(druck::Feld::Oben).text(), "2");
+    EXPECT_EQ(fenster.Feldbox(druck::Feld::Links).text(), "1");
+    EXPECT_GT(blatt.PosBreite[1], breite);
 }
 
 TEST_F(FensterTest, EveryCaptionShowsWholeInBothLanguages)

@@ -137,6 +137,7 @@ public:
     bool FelderSetzen = false;
     bool ZiehenAktiv = false;
     int32_t ZiehStartLinks = 0, ZiehStartOben = 0, ZiehStartBreite = 0, ZiehStartHoehe = 0;
+    Rahmen ZiehStartRahmen;  // the frame in cm when the drag began, as typed or computed
     int32_t CursorStartX = 0, CursorStartY = 0;
 
     [[nodiscard]] int32_t Anzahl() const { return static_cast<int32_t>(BildDateien.size()) - 1; }

@@ -1,5 +1,6 @@
 // The frame drag: a handle's press, moves and release resize or move the current picture's frame
-// in whole preview pixels, keeping the picture's proportions unless distortion is allowed.
+// in whole preview pixels, keeping the picture's proportions unless distortion is allowed; the
+// values a drag leaves alone keep their exact centimetres.
 
 #include <cmath>
 
@@ -30,6 +31,7 @@ void Druckblatt::Fokus_MouseDown(int32_t, int32_t cursorX, int32_t cursorY)
     ZiehStartOben = ganz(p.oben);
     ZiehStartBreite = ganz(p.breite);
     ZiehStartHoehe = ganz(p.hoehe);
+    ZiehStartRahmen = Image1[AktBild];
     FokusVisible = false;
 }
 
@@ -95,7 +97,17 @@ void Druckblatt::Fokus_MouseMove(int32_t index, int32_t cursorX, int32_t cursorY
         w = n.breite;
         h = n.hoehe;
     }
-    Image1[AktBild] = inCm(Rahmen{double(l), double(t), double(w), double(h)});
+    // The values the drag did not change keep what the user typed, not their preview pixels.
+    Rahmen neu = inCm(Rahmen{double(l), double(t), double(w), double(h)});
+    if (l == ZiehStartLinks)
+        neu.links = ZiehStartRahmen.links;
+    if (t == ZiehStartOben)
+        neu.oben = ZiehStartRahmen.oben;
+    if (w == ZiehStartBreite)
+        neu.breite = ZiehStartRahmen.breite;
+    if (h == ZiehStartHoehe)
+        neu.hoehe = ZiehStartRahmen.hoehe;
+    Image1[AktBild] = neu;
     AktualisiereDaten();
 }
 

@@ -174,7 +174,7 @@ TEST_F(Bilddialogtest, OKSchreibtDenDatensatz)
         {"Keine Wirkung", [](Bilddialog&) {}, [](const album::tBildElement& b) { EXPECT_EQ(b.EffektTag(), ""); }},
         {"Pano",
          [](Bilddialog& d) { d.Werte().effekt = {Effektart::Pano}, d.Werte().effekt.panoSpeedDelay = 30, d.Werte().effekt.panoStartSpeed = 5; },
-         [](const album::tBildElement& b) { EXPECT_EQ(b.EffektTag(), "Pano,30,5,"); }},
+         [](const album::tBildElement& b) { EXPECT_EQ(b.EffektTag(), "Pano, 30, 5,"); }},
         {"Gif", [](Bilddialog& d) { d.Werte().effekt.art = Effektart::AnimatedGif; },
          [](const album::tBildElement& b) { EXPECT_EQ(b.EffektTag(), "AnyGif,"); }},
         {"See streckt die Hoehe",

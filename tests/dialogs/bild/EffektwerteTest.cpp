@@ -16,15 +16,19 @@ TEST(Effektwerte, LesenUndSchreiben)
     } faelle[] = {
         {"", Effektart::Keine, {}, ""},
         {"Fog,1,2", Effektart::Keine, {}, ""},
-        {"Lake,40,50,0,0,0", Effektart::Lake, {40, 50}, "Lake,40,50,0,0,0"},
-        {"Lake,0,75", Effektart::Lake, {60, 75}, "Lake,60,75,0,0,0"},      // speed 0 stands for 60
-        {"Lake,150,250", Effektart::Lake, {150, 100}, "Lake,150,100,0,0,0"},  // held in the ranges
-        {"Lake,", Effektart::Lake, {60, 1}, "Lake,60,1,0,0,0"},            // missing fields read "None"
-        {"Rain,-5,20,0,0,0", Effektart::Rain, {30, 20}, "Rain,30,20,0,0,0"},
-        {"Snow,12.5,7", Effektart::Snow, {12, 7}, "Snow,12,7,0,0,0"},      // halves to even
-        {"UnderWater,25,10,10,20,0,0,0", Effektart::UnderWater, {25, 10, 10, 20}, "UnderWater,25,10,10,20,0,0,0"},
-        {"Pano,10,5,", Effektart::Pano, {10, 5}, "Pano,10,5,"},
-        {"Pano,None,300,", Effektart::Pano, {30, 100}, "Pano,30,100,"},
+        {"Lake,40,50,0,0,0", Effektart::Lake, {40, 50}, "Lake, 40, 50,0,0,0"},
+        {"Lake, 200, 50,0,0,0", Effektart::Lake, {200, 50}, "Lake, 200, 50,0,0,0"},  // as written
+        {"Lake,0,75", Effektart::Lake, {60, 75}, "Lake, 60, 75,0,0,0"},      // speed 0 stands for 60
+        {"Lake,150,250", Effektart::Lake, {150, 100}, "Lake, 150, 100,0,0,0"},  // held in the ranges
+        {"Lake,", Effektart::Lake, {60, 1}, "Lake, 60, 1,0,0,0"},            // missing fields read "None"
+        {"Rain,-5,20,0,0,0", Effektart::Rain, {30, 20}, "Rain, 30, 20,0,0,0"},
+        {"Snow,12.5,7", Effektart::Snow, {12, 7}, "Snow, 12, 7,0,0,0"},      // halves to even
+        {"UnderWater,25,10,10,20,0,0,0", Effektart::UnderWater, {25, 10, 10, 20},
+         "UnderWater, 25, 10, 10, 20,0,0,0"},
+        // Both forms of the scrolling effect: without blanks and with one before each value.
+        {"Pano,30,5,", Effektart::Pano, {30, 5}, "Pano, 30, 5,"},
+        {"Pano, 30, 5,", Effektart::Pano, {30, 5}, "Pano, 30, 5,"},
+        {"Pano,None,300,", Effektart::Pano, {30, 100}, "Pano, 30, 100,"},
         {"AnyGif,", Effektart::AnimatedGif, {}, "AnyGif,"},
     };
     for (const auto& f : faelle) {

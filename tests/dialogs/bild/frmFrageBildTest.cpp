@@ -148,7 +148,7 @@ TEST_F(FensterTest, AnimationstabLiefertDieWirkung)
     tab.optPano->click();
     tab.sldPanoStartSpeed->setValue(5);
     s<QPushButton>(f, "OK")->click();
-    EXPECT_EQ(seite().Bilder[1].EffektTag(), "Pano,10,5,");
+    EXPECT_EQ(seite().Bilder[1].EffektTag(), "Pano, 10, 5,");
     EXPECT_EQ(seite().Bilder[1].OriginalHoehe, 48);  // no lake stretch any more
 }
 

@@ -1,0 +1,322 @@
+// The running program by keyboard and window menu: the page windows' window menu (cascade, arrange
+// icons, the list of open windows) and switching windows with Ctrl+Tab and Ctrl+F6, in both
+// languages; the text dialog taking typing at once; the explorer's full view stepping through
+// pictures shown whole.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "album/Dateischreiber.h"
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "app/Optionendatei.h"
+#include "app/fenster/Programmstart.h"
+#include "app/fenster/frmMDI.h"
+#include "app/fenster/frmSplash.h"
+#include "controls/panorama/Panorbit.h"
+#include "dialogs/text/Textfenster.h"
+#include "pages/Seitenbau.h"
+#include "pages/Seitenflaeche.h"
+#include "pages/frmNotePad.h"
+#include "support/Albumschritte.h"
+#include "support/Programmfixture.h"
+#include "support/Testordner.h"
+#include "tools/explorer/Fensterregeln.h"
+#include "tools/explorer/fenster/FrmBildviewer.h"
+#include "tools/explorer/fenster/frmPicView.h"
+
+using album::kern;
+
+namespace {
+
+// Lets the event loop run until `fertig` holds, up to 30 s (a busy machine lists folders slowly).
+bool warteBis(const std::function<bool()>& fertig)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!fertig() && uhr.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return fertig();
+}
+
+// Runs `schritt` on the first visible top-level window of class T once it is up (a modal one runs
+// its own loop meanwhile); the flag comes true when it ran.
+template <class T>
+std::shared_ptr<bool> sobaldOffen(std::function<void(T&)> schritt)
+{
+    auto gelaufen = std::make_shared<bool>(false);
+    auto* takt = new QTimer;
+    takt->setInterval(10);
+    QObject::connect(takt, &QTimer::timeout, [takt, schritt, gelaufen] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* fenster = qobject_cast<T*>(w); fenster && fenster->isVisible()) {
+                takt->stop();
+                takt->deleteLater();
+                *gelaufen = true;
+                schritt(*fenster);
+                return;
+            }
+    });
+    takt->start();
+    return gelaufen;
+}
+
+class FensterbedienungTest : public testhilfe::ProgrammTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    FensterbedienungTest() : ProgrammTest(testhilfe::kSteuerelementeOrdner) {}
+
+    void SetUp() override
+    {
+        ProgrammTest::SetUp();
+        // Edit mode and no armed tool, whatever a program run before this one left.
+        seiten::seitenbau().Zuruecksetzen();
+    }
+
+    void TearDown() override
+    {
+        mProgramm.reset();
+        ProgrammTest::TearDown();
+    }
+
+    [[nodiscard]] bool englisch() const { return std::string(GetParam()) == "englisch"; }
+
+    // Starts the program on an album of three pages, the first with one text, in the test's
+    // language; returns the main window once the start is done.
+    ui::frmMDI& starte()
+    {
+        EXPECT_TRUE(testhilfe::NeuesAlbum());
+        auto& a = kern().AlbumDaten;
+        a.Seitenliste[1].Seitenname = "Eins";
+        album::tTextElement t;
+        t.Eingabetext = "Hallo";
+        t.Links = 20;
+        t.Oben = 20;
+        t.Schrift.Schriftart = "Liberation Sans";
+        t.Schrift.Groesse = 12;
+        auto& seite = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)];
+        seite.Texte.push_back(t);
+        seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Texte.size() - 1), "text"});
+        album::haken().NeueSeite("Zwei");
+        album::haken().NeueSeite("Drei");
+        a.Albumname = "Fenster";
+        a.Albumpfad = mOrdner;
+        a.Albumdatei = "Fenster.apr";
+        for (int i = 1; i <= a.Seitenanzahl; ++i) {
+            auto& e = a.Seitenliste[static_cast<size_t>(i)];
+            e.Ordner = mOrdner;
+            e.Dateiname = e.Seitenname + ".apg";
+            EXPECT_TRUE(album::SpeichereDatei(e.Ordner + e.Dateiname, e.Slot));
+        }
+        EXPECT_TRUE(album::SpeichereDatei(pfad("Fenster.apr"), 0));
+        const std::string programm = kern().Programmpfad;
+        kern().Zuruecksetzen();
+        kern().Programmpfad = programm;
+        album::tOptionen o;
+        o.AssistentNichtZeigen = album::kWahr;
+        o.Sprache = GetParam();
+        EXPECT_TRUE(start::SchreibeOptionen(kern().Programmpfad, o));
+
+        mProgramm = std::make_unique<ui::Programmstart>(std::vector<std::string>{pfad("Fenster.apr")}, "/usr/bin/brisora");
+        mProgramm->Zeige();
+        EXPECT_TRUE(warteBis([this] { return mProgramm->Hauptfenster() && mProgramm->Startfenster()->Entladen(); }));
+        ui::frmMDI& haupt = *mProgramm->Hauptfenster();
+        EXPECT_TRUE(warteBis([&] { return seiten().size() == 3; }));
+        return haupt;
+    }
+
+    [[nodiscard]] QList<seiten::frmNotePad*> seiten() const
+    {
+        QList<seiten::frmNotePad*> liste;
+        for (QMdiSubWindow* kind : mProgramm->Hauptfenster()->Arbeitsflaeche()->subWindowList(QMdiArea::CreationOrder))
+            if (auto* s = dynamic_cast<seiten::frmNotePad*>(kind); s && s->isVisible())
+                liste << s;
+        return liste;
+    }
+
+    // The window menu as the menu bar shows it while a page is active.
+    [[nodiscard]] QMenu* fenstermenue() const
+    {
+        for (QAction* a : mProgramm->Hauptfenster()->menuBar()->actions())
+            if (a->menu() && a->objectName() == QStringLiteral("mnuWindow"))
+                return a->menu();
+        return nullptr;
+    }
+
+    std::unique_ptr<ui::Programmstart> mProgramm;
+};
+
+TEST_P(FensterbedienungTest, FenstermenueUndTastaturWechselnZwischenDenSeiten)
+{
+    ui::frmMDI& haupt = starte();
+    QMdiArea* bereich = haupt.Arbeitsflaeche();
+    const auto seitenfenster = seiten();
+    ASSERT_EQ(seitenfenster.size(), 3);
+    bereich->setActiveSubWindow(seitenfenster[0]);
+    QMenu* menue = fenstermenue();
+    ASSERT_NE(menue, nullptr);
+    EXPECT_EQ(menue->title(), englisch() ? "&Windows" : "&Fenster");
+    QAction* symbole = seitenfenster[0]->Menue(QStringLiteral("mnuWArrange"));
+    ASSERT_TRUE(menue->actions().contains(symbole));
+    EXPECT_EQ(symbole->text(), englisch() ? "Arrange &Symbols" : "&Symboleanordnen");
+
+    // Cascading gives every page the size it opened with, as far as the area holds it, never a
+    // title bar alone.
+    seitenfenster[0]->Menue(QStringLiteral("mnuWCascade"))->trigger();
+    for (seiten::frmNotePad* s : seitenfenster) {
+        EXPECT_EQ(s->width(), std::min(seiten::frmNotePad::kFensterBreite, bereich->viewport()->width() - s->x()));
+        EXPECT_EQ(s->height(), std::min(seiten::frmNotePad::kFensterHoehe, bereich->viewport()->height() - s->y()));
+        EXPECT_GT(s->height(), 200);
+    }
+
+    // The list of the open windows: one numbered entry each, the active one ticked; choosing one
+    // activates it.
+    menue->popup(QPoint(0, 0));
+    QList<QAction*> liste;
+    for (QAction* a : menue->actions())
+        if (a->isCheckable())
+            liste << a;
+    ASSERT_EQ(liste.size(), 3);
+    EXPECT_EQ(liste[0]->text(), "&1 " + seitenfenster[0]->windowTitle());
+    EXPECT_EQ(liste[2]->text(), "&3 " + seitenfenster[2]->windowTitle());
+    EXPECT_TRUE(liste[0]->isChecked());
+    EXPECT_FALSE(liste[1]->isChecked());
+    liste[2]->trigger();
+    menue->hide();
+    EXPECT_EQ(bereich->activeSubWindow(), seitenfenster[2]);
+    // Opened again, it lists each window once.
+    menue->popup(QPoint(0, 0));
+    int eintraege = 0;
+    for (QAction* a : menue->actions())
+        eintraege += a->isCheckable();
+    menue->hide();
+    EXPECT_EQ(eintraege, 3);
+
+    // Ctrl+Tab and Ctrl+F6 go on to another page; with Shift they come back.
+    haupt.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt));
+    bereich->setActiveSubWindow(seitenfenster[2]);
+    QWidget* ziel = seitenfenster[2]->widget();
+    QTest::keyClick(ziel, Qt::Key_Tab, Qt::ControlModifier);
+    QMdiSubWindow* naechstes = bereich->activeSubWindow();
+    EXPECT_NE(naechstes, seitenfenster[2]);
+    QTest::keyClick(naechstes->widget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(bereich->activeSubWindow(), seitenfenster[2]);
+    QTest::keyClick(ziel, Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_EQ(bereich->activeSubWindow(), naechstes);
+    QTest::keyClick(naechstes->widget(), Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(bereich->activeSubWindow(), seitenfenster[2]);
+
+    // Arranging the icons lines the minimised pages up along the bottom, from the left.
+    seitenfenster[0]->showMinimized();
+    seitenfenster[1]->showMinimized();
+    seitenfenster[0]->move(300, 100);
+    seitenfenster[1]->move(50, 250);
+    bereich->setActiveSubWindow(seitenfenster[2]);
+    symbole->trigger();
+    const int unten = bereich->viewport()->height();
+    EXPECT_EQ(seitenfenster[0]->geometry().bottom() + 1, unten);
+    EXPECT_EQ(seitenfenster[1]->geometry().bottom() + 1, unten);
+    EXPECT_EQ(seitenfenster[0]->x(), 0);
+    EXPECT_EQ(seitenfenster[1]->x(), seitenfenster[0]->width());
+}
+
+TEST_P(FensterbedienungTest, TextdialogNimmtTippenSofortUndTabUndStrgReturnFuehrenWeiter)
+{
+    ui::frmMDI& haupt = starte();
+    seiten::frmNotePad* eins = nullptr;
+    for (seiten::frmNotePad* s : seiten())
+        if (s->Titel() == "Eins")
+            eins = s;
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    eins->Flaeche().SetzAnker("Text", 1, 0);
+    std::string fokusAmAnfang, nachTab;
+    const auto gelaufen = sobaldOffen<textdialog::Textfenster>([&](textdialog::Textfenster& d) {
+        auto* eingabe = d.Steuerung<QPlainTextEdit>("txtEingabe");
+        if (!QTest::qWaitForWindowActive(&d) || !eingabe)
+            return d.reject();
+        QWidget* fokus = QApplication::focusWidget();
+        if (!fokus)
+            return d.reject();
+        fokusAmAnfang = fokus->objectName().toStdString();
+        // Typed at once, it goes into the text.
+        QTest::keyClicks(fokus, "Neu ");
+        // Tab moves on without writing; Ctrl+Tab writes the tab character.
+        QTest::keyClick(eingabe, Qt::Key_Tab);
+        nachTab = QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "";
+        eingabe->setFocus();
+        eingabe->moveCursor(QTextCursor::End);
+        QTest::keyClick(eingabe, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClicks(eingabe, "x");
+        // Ctrl+Return presses OK.
+        QTest::keyClick(eingabe, Qt::Key_Return, Qt::ControlModifier);
+    });
+    eins->Menue(QStringLiteral("MnuTextEigenschaften"))->trigger();
+    ASSERT_TRUE(*gelaufen);
+    EXPECT_EQ(fokusAmAnfang, "txtEingabe");
+    EXPECT_NE(nachTab, "txtEingabe");
+    EXPECT_EQ(kern().SeitenDaten[static_cast<size_t>(eins->Slot())].Texte.at(1).Eingabetext, "Neu Hallo\tx");
+}
+
+TEST_P(FensterbedienungTest, VollbildZeigtJedesBildGanzAuchNachDemWeiterschalten)
+{
+    ui::frmMDI& haupt = starte();
+    const std::string ordner = pfad("fotos/");
+    std::filesystem::create_directories(ordner);
+    ASSERT_TRUE(QImage(900, 150, QImage::Format_RGB32).save(QString::fromStdString(ordner + "a_breit.png")));
+    ASSERT_TRUE(QImage(150, 900, QImage::Format_RGB32).save(QString::fromStdString(ordner + "b_hoch.png")));
+    std::vector<std::pair<int, int>> zoom;  // shown zoom and the whole-picture zoom, per picture
+    // The explorer runs modally; the steps run inside its loop, the full view's inside that one.
+    const auto imExplorer = sobaldOffen<explorer::FrmBildviewer>([&](explorer::FrmBildviewer& explorer) {
+        explorer.SetzeDir1Path(ordner);
+        if (!warteBis([&] { return explorer.ItemAnzahl() == 2; }))
+            return (void)explorer.close();
+        explorer.SetzeItemSelected(1, true);
+        int vollbild = 0;
+        const auto& knoepfe = explorer::Werkzeugknoepfe();
+        for (size_t i = 0; i < knoepfe.size(); ++i)
+            if (explorer::AktionFuerBeschreibung(knoepfe[i].beschreibung).befehl == explorer::Leistenbefehl::Vollbild)
+                vollbild = static_cast<int>(i + 1);
+        (void)sobaldOffen<explorer::frmPicView>([&](explorer::frmPicView& v) {
+            auto merke = [&] { zoom.emplace_back(v.Image1->Sicht().ZoomPercent, v.Image1->Sicht().ZoomMin); };
+            // The first picture is fitted once the window has its size.
+            warteBis([&] { return v.isMaximized() && v.Image1->Sicht().ZoomPercent == v.Image1->Sicht().ZoomMin; });
+            merke();
+            for (int i = 0; i < 2; ++i) {
+                v.cmdNext->click();
+                merke();
+            }
+            v.cmdBack->click();
+            merke();
+            v.reject();
+        });
+        explorer.tbToolBar_ButtonClick(vollbild);
+        explorer.close();
+    });
+    haupt.Menue(QStringLiteral("mnuBrisoraExplorer"))->trigger();
+    warteBis([&] { return *imExplorer && zoom.size() == 4; });
+    ASSERT_EQ(zoom.size(), 4u);
+    for (const auto& [gezeigt, ganz] : zoom)
+        EXPECT_EQ(gezeigt, ganz);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, FensterbedienungTest, ::testing::Values("deutsch", "englisch"),
+                         [](const ::testing::TestParamInfo<const char*>& sprache) { return std::string(sprache.param); });
+
+}  // namespace
