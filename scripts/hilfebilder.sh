@@ -7,6 +7,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD:-build}
+fehlt=()
+command -v xvfb-run >/dev/null || fehlt+=(xvfb)
+command -v xauth >/dev/null || fehlt+=(xauth)
+command -v xwininfo >/dev/null || fehlt+=(x11-utils)
+command -v import >/dev/null || fehlt+=(imagemagick)
+if ((${#fehlt[@]})); then apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${fehlt[@]}" >/dev/null; fi
 ninja -C "$build" options_ansicht pages_notepadansicht print_blattansicht editor_testseite
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
