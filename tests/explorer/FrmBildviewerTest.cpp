@@ -765,7 +765,8 @@ TEST_F(FrmBildviewerTest, DateiinfoEinerTondatei)
     for (const bool englisch : {false, true}) {
         album::kern().ProgrammOptionen.Sprache = englisch ? "englisch" : "deutsch";
         const std::string lied = info("lied.wav");
-        EXPECT_EQ(lied.find("Bildgröße"), std::string::npos) << lied;
+        const char* bildgroesse = englisch ? "Picture size" : "Bildgröße";
+        EXPECT_EQ(lied.find(bildgroesse), std::string::npos) << lied;
         EXPECT_NE(lied.find(englisch ? "Length: 00:03" : "Länge: 00:03"), std::string::npos) << lied;
         EXPECT_NE(lied.find("Format: WAV, 22050 Hz, 16 Bit, Stereo"), std::string::npos) << lied;
         const std::string midi = info("lied.mid");
@@ -773,9 +774,10 @@ TEST_F(FrmBildviewerTest, DateiinfoEinerTondatei)
                   std::string::npos)
             << midi;
         const std::string film = info("film.avi");
-        EXPECT_EQ(film.find("Bildgröße"), std::string::npos) << film;
+        EXPECT_EQ(film.find(bildgroesse), std::string::npos) << film;
         EXPECT_EQ(film.find("Format"), std::string::npos) << film;
     }
+    album::kern().ProgrammOptionen.Sprache = "deutsch";
     EXPECT_NE(info("a.jpg").find("Bildgröße:  400  x  300 Pixel"), std::string::npos);
 }
 

@@ -151,7 +151,7 @@ std::string Dateiinfo(const std::string& name, int32_t breite, int32_t hoehe, ui
                       const std::optional<std::string>& klang)
 {
     const std::string mitte = klang ? (klang->empty() ? std::string() : "\r\n" + *klang)
-                                    : "\r\n" + album::Text("Bildgröße: ", "Picture size: ") +
+                                    : std::string("\r\n") + album::Text("Bildgröße: ", "Picture size: ") +
                                           zahlText(breite < 0 ? 0 : breite) + "  x " + zahlText(hoehe < 0 ? 0 : hoehe) +
                                           " Pixel";
     return album::Text("Dateiinformationen:", "File information:") + std::string("\r\nName: ") + Anzeigename(name) +
