@@ -308,9 +308,9 @@ TEST_F(ExportlaufTest, AMidiSoundGoesToTheWebAsOneOggFileAndAFailedOneIsNamedAtT
         EXPECT_EQ(std::string(ogg.begin(), ogg.begin() + 4), "OggS");
         EXPECT_NE(std::string(ogg.begin(), ogg.end()).find("vorbis"), std::string::npos);
         EXPECT_TRUE(fs::exists(mZiel + "/brklang.js"));
-        EXPECT_NE(lauf.Abschlussmeldung().find("Diese Seitenklänge fehlen im Web-Album:\r" + fs::weakly_canonical(kaputt).string()
+        EXPECT_NE(lauf.Abschlussmeldung().text.find("Diese Seitenklänge fehlen im Web-Album:\r" + fs::weakly_canonical(kaputt).string()
                                                + " (Die MIDI-Datei ist beschädigt oder enthält keinen Klang.)"),
-                  std::string::npos) << lauf.Abschlussmeldung();
+                  std::string::npos) << lauf.Abschlussmeldung().text;
         if (mail) {
             int fehler = 0;
             zip_t* za = zip_open((mZiel + "/brUrlaub.zip").c_str(), ZIP_RDONLY, &fehler);
