@@ -69,6 +69,7 @@
 #include "platform/Wavdatei.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
 #include "tools/explorer/fenster/frmMenue.h"
+#include "tests/app/Programmlauf.h"
 #include "support/Albumschritte.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
@@ -77,15 +78,7 @@ using album::kern;
 
 namespace bedienungtest {
 
-// Lets the event loop run for `ms` milliseconds, windows closed for good deleted.
-void warte(int ms)
-{
-    QElapsedTimer uhr;
-    uhr.start();
-    while (uhr.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using programmlauf::Warte;
 
 // The class of a window as the code names it.
 std::string klasse(const QWidget& w)
@@ -211,12 +204,7 @@ protected:
         a.Albumname = "Urlaub";
         a.Albumpfad = mOrdner;
         a.Albumdatei = "Urlaub.apr";
-        for (int i = 1; i <= a.Seitenanzahl; ++i) {
-            auto& e = a.Seitenliste[static_cast<size_t>(i)];
-            e.Ordner = mOrdner;
-            e.Dateiname = e.Seitenname + ".apg";
-            EXPECT_TRUE(album::SpeichereDatei(e.Ordner + e.Dateiname, e.Slot));
-        }
+        programmlauf::SpeichereSeiten(mOrdner);
         return schreibeAlbumUndOptionen("Urlaub.apr");
     }
 
@@ -224,39 +212,22 @@ protected:
     // finds it and writes the options (no wizard, the test's language). Returns the album's path.
     std::string schreibeAlbumUndOptionen(const std::string& datei)
     {
-        EXPECT_TRUE(album::SpeichereDatei(pfad(datei), 0));
-        const std::string programm = kern().Programmpfad;
-        kern().Zuruecksetzen();
-        kern().Programmpfad = programm;
-        album::tOptionen o;
-        o.AssistentNichtZeigen = album::kWahr;
-        o.Sprache = mSprache;
-        EXPECT_TRUE(start::SchreibeOptionen(kern().Programmpfad, o));
-        return pfad(datei);
+        return programmlauf::SchreibeAlbumUndOptionen(mOrdner, datei, mSprache);
     }
 
     // Starts the program as `main` does, with the album on the command line, and waits for its
     // main window.
     ui::frmMDI& starte(const std::string& album)
     {
-        mProgramm = std::make_unique<ui::Programmstart>(std::vector<std::string>{album}, "/usr/bin/brisora");
-        mProgramm->Zeige();
-        QElapsedTimer uhr;
-        uhr.start();
-        while ((!mProgramm->Hauptfenster() || !mProgramm->Startfenster()->Entladen()) && uhr.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        EXPECT_NE(mProgramm->Hauptfenster(), nullptr);
-        warte(50);
+        programmlauf::StarteProgramm(mProgramm, album);
+        Warte(50);
         mWaechter.Start();
         return *mProgramm->Hauptfenster();
     }
 
     [[nodiscard]] seiten::frmNotePad* seite(const std::string& name) const
     {
-        for (QMdiSubWindow* kind : mProgramm->Hauptfenster()->Arbeitsflaeche()->subWindowList())
-            if (auto* s = dynamic_cast<seiten::frmNotePad*>(kind); s && s->isVisible() && s->Titel() == name)
-                return s;
-        return nullptr;
+        return programmlauf::Seitenfenster(*mProgramm->Hauptfenster(), name);
     }
     [[nodiscard]] album::tSeite& daten(const seiten::frmNotePad& s) const
     {
@@ -555,7 +526,7 @@ TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
         QElapsedTimer uhr;
         uhr.start();
         do {
-            warte(20);
+            Warte(20);
             for (auto& g : mWaechter.Geoeffnet())
                 geoeffnet.push_back(std::move(g));
             // Windows that open together are named in alphabetical order.
@@ -587,7 +558,7 @@ TEST_F(BedienungTest, KopiertAufEinerSeiteUndFuegtAufDerAnderenEin)
     effekte->Menue(QStringLiteral("mnuESelectAll"))->trigger();
     effekte->Menue(QStringLiteral("mnuECopy"))->trigger();
     haupt.Arbeitsflaeche()->setActiveSubWindow(leer);
-    warte(20);
+    Warte(20);
     ASSERT_TRUE(leer->Menue(QStringLiteral("mnuEPaste"))->isEnabled());
     leer->Menue(QStringLiteral("mnuEPaste"))->trigger();
 
@@ -631,7 +602,7 @@ void fuegeVieleBilderEin(seiten::frmNotePad& seite)
     uhr.start();
     while (!seite.EinzufuegendeBilder().empty() || seite.TmrBilderEinfuegen().isActive()) {
         ASSERT_LT(uhr.elapsed(), 10000);
-        warte(20);
+        Warte(20);
     }
 }
 
@@ -645,7 +616,7 @@ TEST_F(BedienungTest, DieFormatleisteZeigtDenAngeklicktenTextUndGibtIhmIhreGroes
     seiten::frmNotePad* effekte = seite("Effekte");
     ASSERT_NE(effekte, nullptr);
     haupt.Arbeitsflaeche()->setActiveSubWindow(effekte);
-    warte(20);
+    Warte(20);
     album::tTextElement& text = daten(*effekte).Texte.at(1);
     const QString schriftart = haupt.CmbFonts()->itemText(haupt.CmbFonts()->count() - 1);
     ASSERT_NE(haupt.CmbFonts()->currentText(), schriftart);
@@ -689,9 +660,9 @@ TEST_F(BedienungTest, SpielmodusSpieltOhneAuswahlHaeltElementeFestUndBlaettert)
     EXPECT_TRUE(flaeche.AuswahlListe().empty());
     steuerung::Extender* schnee = flaeche.Controls().Item(QStringLiteral("uscRainFx1"));
     ASSERT_NE(schnee, nullptr);
-    warte(100);
+    Warte(100);
     const QImage vorher = schnee->Object()->grab().toImage();
-    warte(400);
+    Warte(400);
     EXPECT_NE(schnee->Object()->grab().toImage(), vorher);  // the flakes fall
 
     // A drag on the panorama pans its picture; the element stays where it is.
@@ -723,7 +694,7 @@ TEST_F(BedienungTest, SpielmodusSpieltOhneAuswahlHaeltElementeFestUndBlaettert)
     haupt.tmrAnimation_Timer();
     EXPECT_EQ(haupt.Arbeitsflaeche()->activeSubWindow(), effekte);
     haupt.tmrAnimation_Timer();
-    warte(20);
+    Warte(20);
     EXPECT_EQ(haupt.Arbeitsflaeche()->activeSubWindow(), seite("Leer"));
     EXPECT_EQ(seite("Effekte"), nullptr);
     haupt.Knopf(shell::kKnopfStop)->trigger();
@@ -752,7 +723,7 @@ TEST_F(BedienungTest, SpielmodusOhneAudioausgangSpieltStummWeiter)
 
     haupt.Knopf(shell::kKnopfPlay)->trigger();
     for (int i = 0; i < 100 && mMeldungen->gezeigt.empty(); ++i)
-        warte(20);
+        Warte(20);
     EXPECT_TRUE(haupt.TmrAnimation().isActive());
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Es gibt kein Audio-Ausgabegerät: Klänge bleiben stumm.");
@@ -943,7 +914,7 @@ TEST_F(BedienungTest, ImEnglischenZeigtKeinFensterDeutscheWorte)
         uhr.start();
         std::vector<std::string> geoeffnet;
         while (geoeffnet.empty() && uhr.elapsed() < 5000) {
-            warte(20);
+            Warte(20);
             geoeffnet = mWaechter.Geoeffnet();
         }
         EXPECT_FALSE(geoeffnet.empty());

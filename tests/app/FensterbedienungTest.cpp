@@ -34,6 +34,7 @@
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
+#include "tests/app/Programmlauf.h"
 #include "support/Albumschritte.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
@@ -48,11 +49,7 @@ namespace {
 // Lets the event loop run until `fertig` holds, up to 30 s (a busy machine lists folders slowly).
 bool warteBis(const std::function<bool()>& fertig)
 {
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!fertig() && uhr.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return fertig();
+    return programmlauf::WarteBis(fertig, 30000);
 }
 
 // Runs `schritt` on the first visible top-level window of class T once it is up (a modal one runs
@@ -117,24 +114,8 @@ protected:
         a.Albumname = "Fenster";
         a.Albumpfad = mOrdner;
         a.Albumdatei = "Fenster.apr";
-        for (int i = 1; i <= a.Seitenanzahl; ++i) {
-            auto& e = a.Seitenliste[static_cast<size_t>(i)];
-            e.Ordner = mOrdner;
-            e.Dateiname = e.Seitenname + ".apg";
-            EXPECT_TRUE(album::SpeichereDatei(e.Ordner + e.Dateiname, e.Slot));
-        }
-        EXPECT_TRUE(album::SpeichereDatei(pfad("Fenster.apr"), 0));
-        const std::string programm = kern().Programmpfad;
-        kern().Zuruecksetzen();
-        kern().Programmpfad = programm;
-        album::tOptionen o;
-        o.AssistentNichtZeigen = album::kWahr;
-        o.Sprache = GetParam();
-        EXPECT_TRUE(start::SchreibeOptionen(kern().Programmpfad, o));
-
-        mProgramm = std::make_unique<ui::Programmstart>(std::vector<std::string>{pfad("Fenster.apr")}, "/usr/bin/brisora");
-        mProgramm->Zeige();
-        EXPECT_TRUE(warteBis([this] { return mProgramm->Hauptfenster() && mProgramm->Startfenster()->Entladen(); }));
+        programmlauf::SpeichereSeiten(mOrdner);
+        programmlauf::StarteProgramm(mProgramm, programmlauf::SchreibeAlbumUndOptionen(mOrdner, "Fenster.apr", GetParam()));
         ui::frmMDI& haupt = *mProgramm->Hauptfenster();
         EXPECT_TRUE(warteBis([&] { return seiten().size() == 3; }));
         return haupt;

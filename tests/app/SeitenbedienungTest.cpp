@@ -39,6 +39,7 @@
 #include "pages/frmNotePad.h"
 #include "pages/werkzeuge/mdiTools.h"
 #include "platform/Bildschirm.h"
+#include "tests/app/Programmlauf.h"
 #include "support/Albumschritte.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
@@ -47,23 +48,8 @@ using album::kern;
 
 namespace {
 
-void warte(int ms)
-{
-    QElapsedTimer uhr;
-    uhr.start();
-    while (uhr.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-bool warteBis(const std::function<bool()>& bedingung, int ms = 5000)
-{
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!bedingung() && uhr.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return bedingung();
-}
+using programmlauf::Warte;
+using programmlauf::WarteBis;
 
 void maus(QWidget* w, QEvent::Type art, QPoint p, Qt::MouseButton knopf, Qt::MouseButtons knoepfe)
 {
@@ -157,36 +143,21 @@ protected:
             seite.Navigation.BildVor = vor;
             if (fuelle)
                 fuelle(e.Seitenname, seite);
-            e.Ordner = mOrdner;
-            e.Dateiname = e.Seitenname + ".apg";
-            EXPECT_TRUE(album::SpeichereDatei(e.Ordner + e.Dateiname, e.Slot));
         }
-        EXPECT_TRUE(album::SpeichereDatei(pfad("Reise.apr"), 0));
-        const std::string programm = kern().Programmpfad;
-        kern().Zuruecksetzen();
-        kern().Programmpfad = programm;
-        album::tOptionen o;
-        o.AssistentNichtZeigen = album::kWahr;
-        o.Sprache = GetParam();
-        EXPECT_TRUE(start::SchreibeOptionen(kern().Programmpfad, o));
-        return pfad("Reise.apr");
+        programmlauf::SpeichereSeiten(mOrdner);
+        return programmlauf::SchreibeAlbumUndOptionen(mOrdner, "Reise.apr", GetParam());
     }
 
     ui::frmMDI& starte(const std::string& album)
     {
-        mProgramm = std::make_unique<ui::Programmstart>(std::vector<std::string>{album}, "/usr/bin/brisora");
-        mProgramm->Zeige();
-        EXPECT_TRUE(warteBis([this] { return mProgramm->Hauptfenster() && mProgramm->Startfenster()->Entladen(); }, 10000));
-        warte(50);
+        programmlauf::StarteProgramm(mProgramm, album);
+        Warte(50);
         return *mProgramm->Hauptfenster();
     }
 
     [[nodiscard]] seiten::frmNotePad* seite(const std::string& name) const
     {
-        for (QMdiSubWindow* kind : mProgramm->Hauptfenster()->Arbeitsflaeche()->subWindowList())
-            if (auto* s = dynamic_cast<seiten::frmNotePad*>(kind); s && s->isVisible() && s->Titel() == name)
-                return s;
-        return nullptr;
+        return programmlauf::Seitenfenster(*mProgramm->Hauptfenster(), name);
     }
     [[nodiscard]] std::string aktiveSeite() const
     {
@@ -219,7 +190,7 @@ TEST_P(SeitenbedienungTest, NavigationsknoepfeBlaetternImSpielmodusUndOeffnenImB
     EXPECT_EQ(inhalt->x(), zurueck->x() + 30);
     EXPECT_EQ(vor->x(), inhalt->x() + 40);
     eins->showMaximized();
-    warte(20);
+    Warte(20);
     EXPECT_EQ(zurueck->x(), (f.width() - 120) / 2);
 
     // Edit mode: a click turns no page; a double click on any button opens the navigation dialog.
@@ -238,13 +209,13 @@ TEST_P(SeitenbedienungTest, NavigationsknoepfeBlaetternImSpielmodusUndOeffnenImB
     // Play mode: next, previous, and round the ends of the album.
     haupt.Knopf(shell::kKnopfPlay)->trigger();
     EXPECT_EQ(modalGeoeffnet([vor] { doppelklicke(vor); }), "");  // the double click opens nothing
-    ASSERT_TRUE(warteBis([this] { return aktiveSeite() == "Zwei"; })) << aktiveSeite();
+    ASSERT_TRUE(WarteBis([this] { return aktiveSeite() == "Zwei"; })) << aktiveSeite();
     klicke(seite("Zwei")->Flaeche().PicVor());
-    ASSERT_TRUE(warteBis([this] { return aktiveSeite() == "Drei"; }));
+    ASSERT_TRUE(WarteBis([this] { return aktiveSeite() == "Drei"; }));
     klicke(seite("Drei")->Flaeche().PicVor());
-    ASSERT_TRUE(warteBis([this] { return aktiveSeite() == "Eins"; }));
+    ASSERT_TRUE(WarteBis([this] { return aktiveSeite() == "Eins"; }));
     klicke(seite("Eins")->Flaeche().PicZurueck());
-    ASSERT_TRUE(warteBis([this] { return aktiveSeite() == "Drei"; }));
+    ASSERT_TRUE(WarteBis([this] { return aktiveSeite() == "Drei"; }));
 
     // The contents button without a contents page asks whether to make one; "no" stays.
     mMeldungen->gezeigt.clear();
@@ -265,7 +236,7 @@ TEST_P(SeitenbedienungTest, NavigationsknoepfeBlaetternImSpielmodusUndOeffnenImB
     haupt.Arbeitsflaeche()->setActiveSubWindow(seite("Drei"));
     mMeldungen->gezeigt.clear();
     klicke(seite("Drei")->Flaeche().PicInhalt());
-    ASSERT_TRUE(warteBis([&] { return aktiveSeite() == inhaltsseite; }));
+    ASSERT_TRUE(WarteBis([&] { return aktiveSeite() == inhaltsseite; }));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
     haupt.Knopf(shell::kKnopfStop)->trigger();
 }
@@ -380,7 +351,7 @@ TEST_P(SeitenbedienungTest, EinKlickMitDemBildwerkzeugSetztDasBildInSeinerGroess
     ASSERT_NE(eins, nullptr);
     haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
     eins->resize(700, 500);
-    warte(20);
+    Warte(20);
     const std::string klein = bild("klein.png", 120, 90);
     const std::string gross = bild("gross.png", 3000, 1000);
     QWidget* flaeche = eins->Flaeche().PicWorkspace();
@@ -451,19 +422,19 @@ TEST_P(SeitenbedienungTest, EinPanoramaZiehtImSpielmodusLangsamDurchSeinBild)
     haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
     QWidget* panorama = eins->Flaeche().Panorbit1(1);
     ASSERT_NE(panorama, nullptr);
-    ASSERT_TRUE(warteBis([&] { return panorama->property("StartupDone").toBool() || panorama->grab().toImage().pixel(150, 75) != 0; }));
-    warte(1300);  // the control loads its picture a second after it was made
+    ASSERT_TRUE(WarteBis([&] { return panorama->property("StartupDone").toBool() || panorama->grab().toImage().pixel(150, 75) != 0; }));
+    Warte(1300);  // the control loads its picture a second after it was made
     // Edit mode: it stands still.
     const QImage still = panorama->grab().toImage();
-    warte(300);
+    Warte(300);
     EXPECT_EQ(panorama->grab().toImage(), still);
 
     haupt.Knopf(shell::kKnopfPlay)->trigger();
     const QImage anfang = panorama->grab().toImage();
-    EXPECT_TRUE(warteBis([&] { return panorama->grab().toImage() != anfang; }, 1000));
+    EXPECT_TRUE(WarteBis([&] { return panorama->grab().toImage() != anfang; }, 1000));
     haupt.Knopf(shell::kKnopfStop)->trigger();
     const QImage halt = panorama->grab().toImage();
-    warte(300);
+    Warte(300);
     EXPECT_EQ(panorama->grab().toImage(), halt);
 }
 

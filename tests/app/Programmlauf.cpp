@@ -1,0 +1,83 @@
+#include "tests/app/Programmlauf.h"
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "album/Albumdatei.h"
+#include "album/Kern.h"
+#include "app/Optionendatei.h"
+#include "app/fenster/Programmstart.h"
+#include "app/fenster/frmMDI.h"
+#include "app/fenster/frmSplash.h"
+#include "pages/frmNotePad.h"
+
+namespace programmlauf {
+
+using album::kern;
+
+void Warte(int ms)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool WarteBis(const std::function<bool()>& bedingung, int ms)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!bedingung() && uhr.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return bedingung();
+}
+
+void SpeichereSeiten(const std::string& ordner)
+{
+    auto& a = kern().AlbumDaten;
+    for (int i = 1; i <= a.Seitenanzahl; ++i) {
+        auto& e = a.Seitenliste[static_cast<size_t>(i)];
+        e.Ordner = ordner;
+        e.Dateiname = e.Seitenname + ".apg";
+        EXPECT_TRUE(album::SpeichereDatei(e.Ordner + e.Dateiname, e.Slot));
+    }
+}
+
+std::string SchreibeAlbumUndOptionen(const std::string& ordner, const std::string& datei, const std::string& sprache)
+{
+    EXPECT_TRUE(album::SpeichereDatei(ordner + datei, 0));
+    const std::string programm = kern().Programmpfad;
+    kern().Zuruecksetzen();
+    kern().Programmpfad = programm;
+    album::tOptionen o;
+    o.AssistentNichtZeigen = album::kWahr;
+    o.Sprache = sprache;
+    EXPECT_TRUE(start::SchreibeOptionen(kern().Programmpfad, o));
+    return ordner + datei;
+}
+
+ui::frmMDI* StarteProgramm(std::unique_ptr<ui::Programmstart>& programm, const std::string& album)
+{
+    programm = std::make_unique<ui::Programmstart>(std::vector<std::string>{album}, "/usr/bin/brisora");
+    programm->Zeige();
+    const bool da = WarteBis([&] { return programm->Hauptfenster() && programm->Startfenster()->Entladen(); }, 10000);
+    EXPECT_TRUE(da) << "the main window of " << album;
+    return programm->Hauptfenster();
+}
+
+seiten::frmNotePad* Seitenfenster(const ui::frmMDI& haupt, const std::string& name)
+{
+    for (QMdiSubWindow* kind : haupt.Arbeitsflaeche()->subWindowList())
+        if (auto* s = dynamic_cast<seiten::frmNotePad*>(kind); s && s->isVisible() && s->Titel() == name)
+            return s;
+    return nullptr;
+}
+
+}  // namespace programmlauf

@@ -1,0 +1,36 @@
+#pragma once
+// Steps the tests of the running program share: an album written for a start, the program started
+// on it as `main` does, its page windows found, and the event loop run while the test waits.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace seiten {
+class frmNotePad;
+}
+namespace ui {
+class Programmstart;
+class frmMDI;
+}
+
+namespace programmlauf {
+
+// Lets the event loop run for `ms` milliseconds; windows closed for good are deleted.
+void Warte(int ms);
+// Lets the event loop run until `bedingung` holds, at most `ms` milliseconds; whether it holds.
+bool WarteBis(const std::function<bool()>& bedingung, int ms = 5000);
+
+// Writes every page of the album in the core into `ordner` as "<page name>.apg".
+void SpeichereSeiten(const std::string& ordner);
+// Writes the album in the core as `ordner` + `datei`, empties the core as a new start finds it and
+// writes the options (no wizard, the language `sprache`). Returns the album file's path.
+std::string SchreibeAlbumUndOptionen(const std::string& ordner, const std::string& datei, const std::string& sprache);
+
+// Starts the program with `album` on its command line and waits until its main window is there and
+// the start-up window gone; the main window, or nullptr when it did not come.
+ui::frmMDI* StarteProgramm(std::unique_ptr<ui::Programmstart>& programm, const std::string& album);
+// The visible page window titled `name`, or nullptr.
+seiten::frmNotePad* Seitenfenster(const ui::frmMDI& haupt, const std::string& name);
+
+}  // namespace programmlauf
