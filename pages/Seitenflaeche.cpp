@@ -459,8 +459,9 @@ void Seitenflaeche::NeuZeichnen()
             erweitere(SuchMaschine(i), rechts, unten);
         }
         fortschritt("Bilder werden geladen ...", "Picture will be loaded ...", 4);
-        // A page that opens in play mode needs its pictures for the effects at once.
-        const bool nebenher = seitenbau().BilderNebenher && !seitenbau().StopAktiv();
+        // A page that opens in play mode reads its pictures on the workers too: switching it to
+        // play mode below waits for all of them before the effects copy them.
+        const bool nebenher = seitenbau().BilderNebenher;
         c = 4.0F;
         for (int32_t i = 1; i <= letzterIndex(seite->Bilder); ++i) {
             c += 1.0F;
