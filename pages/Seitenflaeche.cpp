@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include <QApplication>
 #include <QGraphicsProxyWidget>
@@ -443,6 +444,10 @@ void Seitenflaeche::NeuZeichnen()
     int32_t unten = optionen.ScrollEinheitV != 0 ? optionen.ScrollEinheitV : 600;
 
     if (seite) {
+        // Every activation anchors its element, which the status line and the window's commands
+        // follow; on a page of thousands of elements they did so thousands of times. Only the last
+        // anchoring counts: it is passed on once, when the elements are in.
+        sammleAuswahl(true);
         legeSteuerelementeAn(*seite);
         fortschritt("Texte werden geladen ...", "Text will be loaded ...", 2);
         for (int32_t i = 1; i <= letzterIndex(seite->Texte); ++i) {
@@ -485,6 +490,7 @@ void Seitenflaeche::NeuZeichnen()
             AktivierePanorama(p, i);
             erweitere(Panorbit1(i), rechts, unten);
         }
+        sammleAuswahl(false);
     }
 
     c += 1.0F;
@@ -742,8 +748,36 @@ void Seitenflaeche::PicWorkspace_Click()
     mAuswahl.MarkierteElemente.assign(1, geometrie::tMarkierung{});
     mGriffe->Zeige(false);
     // Nothing selected: no size and place of an earlier selection stays in the status line.
-    seitenbau().ZeigeStatus({});
-    if (AuswahlGeaendert)
+    zeigeAuswahlstatus({});
+    meldeAuswahl();
+}
+
+void Seitenflaeche::zeigeAuswahlstatus(const QString& text)
+{
+    if (mAuswahlSammeln)
+        mOffenerStatus = text;
+    else
+        seitenbau().ZeigeStatus(text);
+}
+
+void Seitenflaeche::meldeAuswahl()
+{
+    if (mAuswahlSammeln)
+        mAuswahlOffen = true;
+    else if (AuswahlGeaendert)
+        AuswahlGeaendert();
+}
+
+void Seitenflaeche::sammleAuswahl(bool an)
+{
+    mAuswahlSammeln = an;
+    if (an)
+        return;
+    if (mOffenerStatus) {
+        seitenbau().ZeigeStatus(*mOffenerStatus);
+        mOffenerStatus.reset();
+    }
+    if (std::exchange(mAuswahlOffen, false) && AuswahlGeaendert)
         AuswahlGeaendert();
 }
 
@@ -757,8 +791,7 @@ void Seitenflaeche::SetzAnker(const std::string& typ, int32_t nr, int16_t modus)
         (void)mAuswahl.SetzAnker(typ, nr, modus);
     }
     SetzeMauszeigerAlleSeiten(1);
-    if (AuswahlGeaendert)
-        AuswahlGeaendert();
+    meldeAuswahl();
 }
 
 std::vector<Auswahl> Seitenflaeche::AuswahlListe() const
@@ -794,7 +827,7 @@ void Seitenflaeche::ankere(const geometrie::Ankerung& anker)
 {
     zeigeAnker(anker);
     if (anker.Art != geometrie::Ankerart::Keine)
-        seitenbau().ZeigeStatus(QString::fromStdString(geometrie::Statusanzeige(anker.Rechteck)));
+        zeigeAuswahlstatus(QString::fromStdString(geometrie::Statusanzeige(anker.Rechteck)));
 }
 
 QPointF Seitenflaeche::flaechenpunkt(int16_t index, float x, float y) const
