@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QImage>
 #include <QMdiArea>
