@@ -3,18 +3,23 @@
 // with the album's default options. The photos are made once in PHOTO_FOLDER (shared with
 // brisora_bildereinfuegen); the album and its pages are written with the program's writer into a
 // fresh folder. Prints when the main thread was free again and when the last picture was drawn;
-// "einzeln" reads the pictures during each page's build, as a page does with workers off.
+// "einzeln" reads the pictures during each page's build, as a page does with workers off. The album
+// opens in the started program (main window offscreen, its status line and progress bar), as the
+// user waits for it; "ohne" builds the pages in a bare MDI area without the main window.
 // albumoeffnen_peers.sh sets djpeg -scale 1/8 over the same files beside it.
-//   brisora_albumoeffnen PHOTO_FOLDER [PAGES] [PER_PAGE] [einzeln]
+//   brisora_albumoeffnen PHOTO_FOLDER [PAGES] [PER_PAGE] [einzeln] [ohne]
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QMdiArea>
 
+#include "Programmlauf.h"
 #include "Steuerbild.h"
 #include "album/Albumoperationen.h"
 #include "album/Dateischreiber.h"
@@ -113,50 +118,66 @@ bool laedtNoch()
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "brisora_albumoeffnen PHOTO_FOLDER [PAGES] [PER_PAGE] [einzeln]\n");
+        std::fprintf(stderr, "brisora_albumoeffnen PHOTO_FOLDER [PAGES] [PER_PAGE] [einzeln] [ohne]\n");
         return 2;
     }
     const int seiten = argc > 2 ? std::max(1, std::stoi(argv[2])) : 50;
     const int jeSeite = argc > 3 ? std::clamp(std::stoi(argv[3]), 1, 10) : 10;
-    const bool einzeln = argc > 4 && std::string(argv[4]) == "einzeln";
+    bool einzeln = false;
+    bool ohne = false;
+    for (int i = 4; i < argc; ++i) {
+        einzeln = einzeln || std::string(argv[i]) == "einzeln";
+        ohne = ohne || std::string(argv[i]) == "ohne";
+    }
     const std::vector<std::string> fotos = bench::Kamerafotos(argv[1], seiten * jeSeite);
     if (fotos.empty()) {
         std::fprintf(stderr, "cannot write the pictures\n");
         return 1;
     }
-    bench::Anwendung();
-    bildbox::Registriere(steuerung::Register());
-    const fs::path arbeit = fs::temp_directory_path() / ("brisora-albumoeffnen-" + std::to_string(QCoreApplication::applicationPid()));
-    fs::create_directories(arbeit / "programm");
-    album::kern().Programmpfad = (arbeit / "programm").string() + "/";
+    const fs::path arbeit = fs::temp_directory_path() / ("brisora-albumoeffnen-" + std::to_string(::getpid()));
+    if (!bench::RichteProgrammEin(arbeit))
+        return 1;
     if (!schreibeAlbum(arbeit.string() + "/", fotos, seiten, jeSeite))
         return 1;
 
-    QMdiArea bereich;
-    bereich.resize(1400, 1000);
-    bereich.show();
-    album::haken().SeitenFensterFabrik = [&, teile = seiten::Seitenfensterteile()](int16_t slot) {
-        return seiten::frmNotePad::Erzeuge(slot, &bereich, teile);
+    Uhr::duration frei{};
+    Uhr::duration alleGezeigt{};
+    size_t gezeigt = 0;
+    bool geoeffnet = false;
+    // Opens the album as the open command does and waits until every picture is drawn.
+    const auto oeffne = [&] {
+        seiten::seitenbau().BilderNebenher = !einzeln;
+        const auto start = Uhr::now();
+        geoeffnet = seitenfenster::OeffneAlbum((arbeit / "Messung.apr").string());
+        frei = Uhr::now() - start;
+        while (laedtNoch())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        alleGezeigt = Uhr::now() - start;
+        gezeigt = gezeigteBilder();
+        album::SchliesseAlleSeiten();
     };
-    seiten::seitenbau().BilderNebenher = !einzeln;
+    if (!ohne) {
+        bench::LaufeImProgramm(oeffne);
+    } else {
+        bildbox::Registriere(steuerung::Register());
+        QMdiArea bereich;
+        bereich.resize(1400, 1000);
+        bereich.show();
+        album::haken().SeitenFensterFabrik = [&, teile = seiten::Seitenfensterteile()](int16_t slot) {
+            return seiten::frmNotePad::Erzeuge(slot, &bereich, teile);
+        };
+        oeffne();
+    }
+    seiten::Bildlader::BeendeArbeiter();
 
-    const auto start = Uhr::now();
-    if (!seitenfenster::OeffneAlbum((arbeit / "Messung.apr").string()))
-        return 1;
-    const auto frei = Uhr::now();
-    while (laedtNoch())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const auto ende = Uhr::now();
-
-    const size_t gezeigt = gezeigteBilder();
     const size_t alle = static_cast<size_t>(seiten) * static_cast<size_t>(jeSeite);
-    std::printf("%zu of %zu pictures 4000x3000 drawn on %d pages (%s)\n", gezeigt, alle, seiten,
-                einzeln ? "read during each page's build" : "read on the workers");
-    std::printf("main thread free %8.3f s\n", sekunden(frei - start));
-    std::printf("all drawn        %8.3f s  (%.1f ms a picture)\n", sekunden(ende - start),
-                1000.0 * sekunden(ende - start) / static_cast<double>(alle));
-    album::SchliesseAlleSeiten();
+    std::printf("%zu of %zu pictures 4000x3000 drawn on %d pages (%s, %s)\n", gezeigt, alle, seiten,
+                einzeln ? "read during each page's build" : "read on the workers",
+                ohne ? "without the main window" : "in the started program");
+    std::printf("main thread free %8.3f s\n", sekunden(frei));
+    std::printf("all drawn        %8.3f s  (%.1f ms a picture)\n", sekunden(alleGezeigt),
+                1000.0 * sekunden(alleGezeigt) / static_cast<double>(alle));
     std::error_code fehler;
     fs::remove_all(arbeit, fehler);
-    return gezeigt == alle ? 0 : 1;
+    return geoeffnet && gezeigt == alle ? 0 : 1;
 }

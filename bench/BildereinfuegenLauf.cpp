@@ -4,8 +4,9 @@
 // file to take the picture's size, then the picture is shown from its record (the page loads it
 // reduced to its box, the album's default). Prints the run's time and the parts spent in the OK's
 // decoding and in showing the pictures. bildereinfuegen_peers.sh sets djpeg over the same files
-// beside it.
-//   brisora_bildereinfuegen FOLDER [N]
+// beside it. The pictures go onto a new album's page in the started program (main window offscreen,
+// its status line and progress bar), as the user waits for them; "ohne" uses a bare MDI area.
+//   brisora_bildereinfuegen FOLDER [N] [ohne]
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -13,8 +14,11 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <QMdiArea>
 
+#include "Programmlauf.h"
 #include "Steuerbild.h"
 #include "album/Albumoperationen.h"
 #include "album/Haken.h"
@@ -41,52 +45,65 @@ double sekunden(Uhr::duration d) { return std::chrono::duration<double>(d).count
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "brisora_bildereinfuegen FOLDER [N]\n");
+        std::fprintf(stderr, "brisora_bildereinfuegen FOLDER [N] [ohne]\n");
         return 2;
     }
     const int n = argc > 2 ? std::stoi(argv[2]) : 100;
+    const bool ohne = argc > 3 && std::string(argv[3]) == "ohne";
     const std::vector<std::string> pfade = bench::Kamerafotos(argv[1], n);
     if (pfade.empty()) {
         std::fprintf(stderr, "cannot write the pictures\n");
         return 1;
     }
-    bench::Anwendung();
-    bildbox::Registriere(steuerung::Register());
-    const fs::path programm = fs::temp_directory_path() / "brisora-bildereinfuegen";
-    fs::create_directories(programm);
-    album::kern().Programmpfad = programm.string() + "/";
-    QMdiArea bereich;
-    bereich.resize(1400, 1000);
-    bereich.show();
-    album::haken().SeitenFensterFabrik = [&, teile = seiten::Seitenfensterteile()](int16_t slot) {
-        return seiten::frmNotePad::Erzeuge(slot, &bereich, teile);
-    };
-    if (!seitenfenster::NeuesAlbum())
+    const fs::path programm = fs::temp_directory_path() / ("brisora-bildereinfuegen-" + std::to_string(::getpid()));
+    if (!bench::RichteProgrammEin(programm))
         return 1;
-    auto* fenster = dynamic_cast<seiten::frmNotePad*>(album::kern().SeitenFenster[1].get());
-
     Uhr::duration ok{};
-    seiten::elementdialoge().BildUebernehmen = [&](album::ISeitenFenster& f, int16_t nr, bool proportional, bool original) {
+    Uhr::duration pruefung{};
+    Uhr::duration lauf{};
+    size_t eingefuegt = 0;
+    // A new album's page, as the new-album command opens it, and the pictures queued and inserted.
+    const auto fuegeEin = [&] {
+        if (!seitenfenster::NeuesAlbum())
+            return;
+        auto* fenster = dynamic_cast<seiten::frmNotePad*>(album::kern().SeitenFenster[1].get());
+        const auto uebernehmen = seiten::elementdialoge().BildUebernehmen;
+        seiten::elementdialoge().BildUebernehmen = [&](album::ISeitenFenster& f, int16_t nr, bool proportional, bool original) {
+            const auto start = Uhr::now();
+            bilddialog::UebernimmBild(static_cast<int16_t>(f.Slot()), nr, proportional, original);
+            ok += Uhr::now() - start;
+        };
         const auto start = Uhr::now();
-        bilddialog::UebernimmBild(static_cast<int16_t>(f.Slot()), nr, proportional, original);
-        ok += Uhr::now() - start;
+        fenster->BilderEinreihen(pfade, 10, 10);
+        const auto gereiht = Uhr::now();
+        fenster->tmrBilderEinfuegen_Timer();
+        const auto ende = Uhr::now();
+        pruefung = gereiht - start;
+        lauf = ende - gereiht;
+        eingefuegt = album::kern().SeitenDaten[1].Bilder.size() - 1;
+        seiten::elementdialoge().BildUebernehmen = uebernehmen;
+        album::SchliesseAlleSeiten();
     };
+    if (!ohne) {
+        bench::LaufeImProgramm(fuegeEin);
+    } else {
+        bildbox::Registriere(steuerung::Register());
+        QMdiArea bereich;
+        bereich.resize(1400, 1000);
+        bereich.show();
+        album::haken().SeitenFensterFabrik = [&, teile = seiten::Seitenfensterteile()](int16_t slot) {
+            return seiten::frmNotePad::Erzeuge(slot, &bereich, teile);
+        };
+        fuegeEin();
+        seiten::elementdialoge().Zuruecksetzen();
+    }
 
-    const auto start = Uhr::now();
-    fenster->BilderEinreihen(pfade, 10, 10);
-    const auto gereiht = Uhr::now();
-    fenster->tmrBilderEinfuegen_Timer();
-    const auto ende = Uhr::now();
-
-    const size_t eingefuegt = album::kern().SeitenDaten[1].Bilder.size() - 1;
-    const double lauf = sekunden(ende - gereiht);
-    std::printf("%zu of %d pictures 4000x3000 inserted, %d threads\n", eingefuegt, n, platform::Faeden());
-    std::printf("queue check    %8.3f s\n", sekunden(gereiht - start));
-    std::printf("run            %8.3f s  (%.1f ms a picture)\n", lauf, 1000.0 * lauf / n);
+    std::printf("%zu of %d pictures 4000x3000 inserted, %d threads, %s\n", eingefuegt, n, platform::Faeden(),
+                ohne ? "without the main window" : "in the started program");
+    std::printf("queue check    %8.3f s\n", sekunden(pruefung));
+    std::printf("run            %8.3f s  (%.1f ms a picture)\n", sekunden(lauf), 1000.0 * sekunden(lauf) / n);
     std::printf("OKs            %8.3f s  (%.0f %% of the run: size, record, the picture drawn from what was read ahead)\n",
-                sekunden(ok), 100.0 * sekunden(ok) / lauf);
-    seiten::elementdialoge().Zuruecksetzen();
-    album::SchliesseAlleSeiten();
+                sekunden(ok), 100.0 * sekunden(ok) / sekunden(lauf));
     std::error_code fehler;
     fs::remove_all(programm, fehler);
     return eingefuegt == pfade.size() ? 0 : 1;

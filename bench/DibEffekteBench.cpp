@@ -25,6 +25,11 @@ void Lauf(benchmark::State& state, const bench::Effekt& effekt, int faeden)
     const size_t bytes = static_cast<size_t>(kHoehe) * static_cast<size_t>(vorlage.BytesPerScanLine());
     for (auto _ : state) {
         state.PauseTiming();
+        // An effect that shrinks the section in place (verkleinern) leaves it too small for the copy.
+        if ((dib.Width() != kBreite || dib.Height() != kHoehe) && !dib.Create(kBreite, kHoehe)) {
+            state.SkipWithError("no 24-megapixel section");
+            return;
+        }
         std::memcpy(dib.m_lPtr(), vorlage.m_lPtr(), bytes);
         std::unique_ptr<imaging::cDIBSection> ziel;
         state.ResumeTiming();

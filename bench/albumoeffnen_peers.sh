@@ -2,8 +2,9 @@
 # Opening an album of camera photos until every picture is drawn, against djpeg decoding the same
 # files reduced by 8 (the reduction the page chooses for its 240 × 180 boxes), four files at a time:
 # PAGES pages (default 50) of 10 JPEGs of 4000 × 3000, made once in a shared folder. The rows are
-# ours as the program opens it (pictures read on the workers) and ours with each page's pictures
-# read during its build; every command runs on cores 0-3 unless BRISORA_BENCH_CPUS says otherwise.
+# ours as the program opens it (the started program with its main window, offscreen, pictures read
+# on the workers; the whole process is timed, its start included), the same pages built without the
+# main window, and ours with each page's pictures read during its build; every command runs on cores 0-3 unless BRISORA_BENCH_CPUS says otherwise.
 # BRISORA_BENCH_RUNS (default 5) sets the runs per command. Usage:
 #   bench/albumoeffnen_peers.sh BUILD_DIR [PAGES]
 set -euo pipefail
@@ -24,6 +25,9 @@ export dateien_liste="${dateien[*]}"
 
 row "album of $n photos opened, all drawn"
 measure ours "$build/bench/brisora_albumoeffnen" "$fotos" "$seiten" 10
+measure djpeg bash -c 'printf "%s\n" $dateien_liste | xargs -P4 -n1 djpeg -scale 1/8 -outfile /dev/null'
+row "  the same, built without the main window"
+measure ours "$build/bench/brisora_albumoeffnen" "$fotos" "$seiten" 10 ohne
 measure djpeg bash -c 'printf "%s\n" $dateien_liste | xargs -P4 -n1 djpeg -scale 1/8 -outfile /dev/null'
 row "  the same, read during each page's build"
 measure ours "$build/bench/brisora_albumoeffnen" "$fotos" "$seiten" 10 einzeln

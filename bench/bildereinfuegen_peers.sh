@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Many camera pictures inserted on a page against plain JPEG decoding: N files of 4000 × 3000
-# (default 100) inserted in one run (brisora_bildereinfuegen, offscreen), and djpeg decoding the same
+# (default 100) inserted in one run (brisora_bildereinfuegen: the started program with its main window, offscreen), and djpeg decoding the same
 # files whole, one after the other, as a shell loop does. Both run on the same four cores. The run
 # decodes each picture once, reduced to its box, on worker threads; the ratio ours/djpeg is printed
 # from the medians of R rounds (default 5), with the run's peak memory. Usage:

@@ -445,6 +445,10 @@ void Seitenflaeche::NeuZeichnen()
     int32_t unten = optionen.ScrollEinheitV != 0 ? optionen.ScrollEinheitV : 600;
 
     if (seite) {
+        // Every activation anchors its element, which the status line and the window's commands
+        // follow; on a page of thousands of elements they did so thousands of times. Only the last
+        // anchoring counts: it is passed on once, when the elements are in.
+        sammleAuswahl(true);
         legeSteuerelementeAn(*seite);
         fortschritt("Texte werden geladen ...", "Text will be loaded ...", 2);
         for (int32_t i = 1; i <= letzterIndex(seite->Texte); ++i) {
@@ -461,8 +465,9 @@ void Seitenflaeche::NeuZeichnen()
             erweitere(SuchMaschine(i), rechts, unten);
         }
         fortschritt("Bilder werden geladen ...", "Picture will be loaded ...", 4);
-        // A page that opens in play mode needs its pictures for the effects at once.
-        const bool nebenher = seitenbau().BilderNebenher && !seitenbau().StopAktiv();
+        // A page that opens in play mode reads its pictures on the workers too: switching it to
+        // play mode below waits for all of them before the effects copy them.
+        const bool nebenher = seitenbau().BilderNebenher;
         c = 4.0F;
         for (int32_t i = 1; i <= letzterIndex(seite->Bilder); ++i) {
             c += 1.0F;
@@ -486,6 +491,7 @@ void Seitenflaeche::NeuZeichnen()
             AktivierePanorama(p, i);
             erweitere(Panorbit1(i), rechts, unten);
         }
+        sammleAuswahl(false);
     }
 
     c += 1.0F;
@@ -748,8 +754,36 @@ void Seitenflaeche::PicWorkspace_Click()
     mAuswahl.MarkierteElemente.assign(1, geometrie::tMarkierung{});
     mGriffe->Zeige(false);
     // Nothing selected: no size and place of an earlier selection stays in the status line.
-    seitenbau().ZeigeStatus({});
-    if (AuswahlGeaendert)
+    zeigeAuswahlstatus({});
+    meldeAuswahl();
+}
+
+void Seitenflaeche::zeigeAuswahlstatus(const QString& text)
+{
+    if (mAuswahlSammeln)
+        mOffenerStatus = text;
+    else
+        seitenbau().ZeigeStatus(text);
+}
+
+void Seitenflaeche::meldeAuswahl()
+{
+    if (mAuswahlSammeln)
+        mAuswahlOffen = true;
+    else if (AuswahlGeaendert)
+        AuswahlGeaendert();
+}
+
+void Seitenflaeche::sammleAuswahl(bool an)
+{
+    mAuswahlSammeln = an;
+    if (an)
+        return;
+    if (mOffenerStatus) {
+        seitenbau().ZeigeStatus(*mOffenerStatus);
+        mOffenerStatus.reset();
+    }
+    if (std::exchange(mAuswahlOffen, false) && AuswahlGeaendert)
         AuswahlGeaendert();
 }
 
@@ -763,8 +797,7 @@ void Seitenflaeche::SetzAnker(const std::string& typ, int32_t nr, int16_t modus)
         (void)mAuswahl.SetzAnker(typ, nr, modus);
     }
     SetzeMauszeigerAlleSeiten(1);
-    if (AuswahlGeaendert)
-        AuswahlGeaendert();
+    meldeAuswahl();
 }
 
 std::vector<Auswahl> Seitenflaeche::AuswahlListe() const
@@ -800,7 +833,7 @@ void Seitenflaeche::ankere(const geometrie::Ankerung& anker)
 {
     zeigeAnker(anker);
     if (anker.Art != geometrie::Ankerart::Keine)
-        seitenbau().ZeigeStatus(QString::fromStdString(geometrie::Statusanzeige(anker.Rechteck)));
+        zeigeAuswahlstatus(QString::fromStdString(geometrie::Statusanzeige(anker.Rechteck)));
 }
 
 QPointF Seitenflaeche::flaechenpunkt(int16_t index, float x, float y) const

@@ -242,6 +242,11 @@ private:
     void zeigeAnker(const geometrie::Ankerung& anker);
     // Shows the handles as anchored, and the selection's size and place in the status line.
     void ankere(const geometrie::Ankerung& anker);
+    // The status text and the selection's change go out at once, or, while the elements of a
+    // build are activated, once at its end with the last of them.
+    void zeigeAuswahlstatus(const QString& text);
+    void meldeAuswahl();
+    void sammleAuswahl(bool an);
     [[nodiscard]] QPointF flaechenpunkt(int16_t index, float x, float y) const;
     // A point of the surface in workspace pixels, through the zoom view when there is one.
     [[nodiscard]] QPointF arbeitspunkt(const QPointF& p) const;
@@ -286,6 +291,9 @@ private:
     std::map<QString, std::vector<steuerung::Ereignisverbindung>> mElementereignisse;
     bool mHintergrundGesetzt = false;
     bool mBautNeu = false;
+    bool mAuswahlSammeln = false;
+    bool mAuswahlOffen = false;
+    std::optional<QString> mOffenerStatus;
     int32_t mZoomProzent = 0;
     QGraphicsView* mAnsicht = nullptr;
     QGraphicsProxyWidget* mProxy = nullptr;

@@ -623,16 +623,32 @@ bool frmMDI::PruefeRessourcen()
 void frmMDI::ZeigeStatus(const QString& text)
 {
     mLblStatus0->setText(text);
-    mLblStatus0->repaint();
+    zeichneStatusleiste();
 }
 
 void frmMDI::ZeigeFortschritt(const QString& text, int wert, int maximum)
 {
-    ZeigeStatus(text);
+    mLblStatus0->setText(text);
     if (maximum > 0)
         mProgressBar1->setMaximum(maximum);
     if (wert >= mProgressBar1->minimum() && wert <= mProgressBar1->maximum())
         mProgressBar1->setValue(wert);
+    zeichneStatusleiste();
+}
+
+void frmMDI::zeichneStatusleiste()
+{
+    // Status and progress come once per element while a page is built on this thread; a painting
+    // each time waits for the display every time and took most of a large page's opening. They are
+    // painted at once a few times a second, and otherwise when the event loop next runs.
+    constexpr qint64 kAbstandMs = 100;
+    if (mStatusGezeichnet.isValid() && mStatusGezeichnet.elapsed() < kAbstandMs) {
+        mLblStatus0->update();
+        mProgressBar1->update();
+        return;
+    }
+    mStatusGezeichnet.start();
+    mLblStatus0->repaint();
     mProgressBar1->repaint();
 }
 

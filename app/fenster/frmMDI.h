@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -173,7 +174,7 @@ public:
     void tmrSystemstatus_Timer();
     bool PruefeRessourcen();
     void ZeigeFortschritt(const QString& text, int wert, int maximum);
-    // The status text alone, drawn at once.
+    // The status text alone; painted at once at most a few times a second.
     void ZeigeStatus(const QString& text);
     void PicStatusbar_Resize();
     [[nodiscard]] QLabel* StatusText() const { return mLblStatus0; }
@@ -217,6 +218,7 @@ private:
     void baueWerkzeugleiste();
     void baueExplorer();
     void baueStatusleiste();
+    void zeichneStatusleiste();
     void baueDock();
     void baueWerkzeugfenster();
     void beendeDockZiehbild();
@@ -250,6 +252,7 @@ private:
     QLabel* mLblStatus0 = nullptr;
     QLabel* mLblStatus1 = nullptr;
     QProgressBar* mProgressBar1 = nullptr;
+    QElapsedTimer mStatusGezeichnet;  // when status and progress were last painted at once
     QSizeGrip* mPicStatusEcke = nullptr;
     QWidget* mPicDocked = nullptr;
     QLabel* mLblDocked = nullptr;

@@ -1,5 +1,9 @@
 #include "controls/host/Dispatch.h"
 
+#include <map>
+#include <mutex>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <QMetaMethod>
@@ -104,15 +108,34 @@ std::optional<DispatchError> nachDemAufruf(QObject* objekt)
     return std::nullopt;
 }
 
-int eigenschaft(const QObject* objekt, const QString& name, bool genau)
+int suchEigenschaft(const QMetaObject* mo, const QString& name, bool genau)
 {
-    const QMetaObject* mo = objekt->metaObject();
     for (int i = 0; i < mo->propertyCount(); ++i) {
         const QString n = QString::fromLatin1(mo->property(i).name());
         if (genau ? n == name : n.compare(name, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;
+}
+
+// A control's properties are read by name many times per element while a page is built; the walk
+// over its class's properties is done once per class, name and way of comparing.
+int eigenschaft(const QObject* objekt, const QString& name, bool genau)
+{
+    using Schluessel = std::tuple<const QMetaObject*, QString, bool>;
+    static std::mutex sperre;
+    static std::map<Schluessel, int> gefunden;
+    const QMetaObject* mo = objekt->metaObject();
+    Schluessel schluessel{mo, name, genau};
+    {
+        const std::lock_guard halten(sperre);
+        if (const auto it = gefunden.find(schluessel); it != gefunden.end())
+            return it->second;
+    }
+    const int index = suchEigenschaft(mo, name, genau);
+    const std::lock_guard halten(sperre);
+    gefunden.emplace(std::move(schluessel), index);
+    return index;
 }
 
 // Methods of that name (exactly, or without regard to case) with `anzahl` parameters, or with

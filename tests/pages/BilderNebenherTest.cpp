@@ -190,3 +190,22 @@ TEST_F(BilderNebenher, DerSpielmodusWartetAufDieBilder)
     EXPECT_NE(mFlaeche->Controls().Item("uscRainFx1"), nullptr);
     SetzePlaymode(album::kFalsch);
 }
+
+TEST_F(BilderNebenher, EineSeiteImSpielmodusLiestNebenherUndStehtFertigDa)
+{
+    // A page built while play mode is on reads its pictures on the workers as well; it returns
+    // with every picture in and the effects made from them.
+    fuelleSeite();
+    album::kern().AlbumDaten.LadenVerkleinert = album::kWahr;
+    seite().Bilder[1].EffektTag() = "Snow, 40, 11,0,0,0,";
+    seite().Reihenfolge.push_back({1, "bild"});
+    seitenbau().BilderNebenher = true;
+    seitenbau().StopAktiv = [] { return true; };
+    mFlaeche->NeuZeichnen();
+    EXPECT_FALSE(mFlaeche->Lader().Laedt());
+    EXPECT_EQ(gezeigt(mFlaeche->Image1(1)).size(), QSize(200, 150));
+    EXPECT_FALSE(gezeigt(mFlaeche->Image1(5)).isNull());
+    EXPECT_NE(mFlaeche->Controls().Item("uscRainFx1"), nullptr);
+    seitenbau().StopAktiv = [] { return false; };
+    SetzePlaymode(album::kFalsch);
+}

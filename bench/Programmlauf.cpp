@@ -1,0 +1,71 @@
+#include "Programmlauf.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include <QApplication>
+#include <QSettings>
+#include <QPushButton>
+#include <QTimer>
+
+#include "Steuerbild.h"
+#include "album/Kern.h"
+#include "app/Programmdialoge.h"
+#include "app/fenster/Programmstart.h"
+#include "app/fenster/frmMDI.h"
+#include "platform/Ereignisse.h"
+#include "platform/Programmordner.h"
+#include "ui/FrageDialog.h"
+#include "ui/QtDialoge.h"
+
+namespace bench {
+
+bool RichteProgrammEin(const std::filesystem::path& ordner)
+{
+    std::filesystem::create_directories(ordner / "programm");
+    ::setenv("XDG_CONFIG_HOME", (ordner / "config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (ordner / "daten").c_str(), 1);
+    // The start-up window's steps at a short tick; the start itself is not timed.
+    ::setenv("BRISORA_STARTTAKT", "5", 1);
+    Anwendung();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString((ordner / "config").string()));
+    auto& kern = album::kern();
+    kern.Programmpfad = (ordner / "programm").string() + "/";
+    return !platform::RichteProgrammordnerEin(kern.Programmpfad, platform::ShippedRessourcen());
+}
+
+void LaufeImProgramm(const std::function<void()>& arbeit)
+{
+    ui::RichteDiensteEin(std::make_shared<Programmdialoge>());
+    platform::SetzeEreignispumpe([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    ui::Programmstart start({}, "/usr/bin/brisora");
+    QTimer takt;
+    bool begonnen = false;
+    int ruhig = 0;
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            if (auto* frage = dynamic_cast<ui::frmFrageJaNeinAlle*>(modal))
+                frage->Knopf("nein")->click();
+            else
+                modal->close();
+            return;
+        }
+        ui::frmMDI* haupt = start.Hauptfenster();
+        // The wizard of a first start comes a moment after the main window: the work begins once
+        // the main window has stood alone for a few ticks.
+        ruhig = haupt && haupt->isVisible() ? ruhig + 1 : 0;
+        if (begonnen || ruhig < 5)
+            return;
+        begonnen = true;
+        // From the event loop, as a menu command runs: this timer goes on answering questions.
+        QTimer::singleShot(0, [&] {
+            arbeit();
+            QCoreApplication::exit(0);
+        });
+    });
+    takt.start(20);
+    start.Zeige();
+    QApplication::exec();
+}
+
+}  // namespace bench

@@ -1,0 +1,187 @@
+// Opens an album of one page of COUNT pictures or texts (default 1000 pictures) and prints how long
+// the page took until it stood built with every picture drawn. "programm" (the default) starts the
+// program as the user does, offscreen: its start-up window, main window, status line and progress
+// bar, page windows in its MDI area; the album is opened through the main window's open service
+// once the main window is up. "ohne" builds the same page in process without the main window (page
+// windows in a bare MDI area, status and progress going nowhere): the work itself. The pictures
+// are 20 photos of 320 × 240 drawn at 60 × 45, each used many times; the texts are one line each.
+//   brisora_seitenoeffnen bilder|texte [COUNT] [programm|ohne]
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMdiArea>
+
+#include "Programmlauf.h"
+#include "Steuerbild.h"
+#include "album/Albumoperationen.h"
+#include "album/Dateischreiber.h"
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "album/Meldung.h"
+#include "album/Seitenslots.h"
+#include "album/Seitentabellen.h"
+#include "controls/host/Steuerelement.h"
+#include "album/Standards.h"
+#include "controls/host/Bildwerte.h"
+#include "controls/host/Dispatch.h"
+#include "controls/host/Steuerregister.h"
+#include "controls/imagebox/Bibliothek.h"
+#include "pages/Bildlader.h"
+#include "pages/Seitenbau.h"
+#include "pages/Seitenflaeche.h"
+#include "pages/frmNotePad.h"
+#include "pages/seitenfenster/Albumbefehle.h"
+
+namespace fs = std::filesystem;
+using Uhr = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kDateien = 20;
+constexpr int kSpalten = 100;
+
+// Writes the album with its one page into `ordner`; the core is left without an album.
+bool schreibeAlbum(const fs::path& ordner, bool bilder, int anzahl)
+{
+    std::vector<std::string> fotos;
+    if (bilder) {
+        const QImage foto = steuerung::AlsQImage(bench::Testfoto(320, 240));
+        for (int i = 0; i < kDateien; ++i) {
+            fotos.push_back((ordner / ("foto" + std::to_string(i) + ".jpg")).string());
+            if (!foto.save(QString::fromStdString(fotos.back()), "JPG", 85))
+                return false;
+        }
+    }
+    auto& k = album::kern();
+    auto& a = k.AlbumDaten;
+    album::LadeStandards(a);
+    a.Albumname = "Messung";
+    album::tSeite seite;
+    for (int i = 0; i < anzahl; ++i) {
+        const auto links = static_cast<int16_t>(10 + 64 * (i % kSpalten));
+        const auto oben = static_cast<int16_t>(10 + 50 * (i / kSpalten));
+        if (bilder) {
+            album::tBildElement b;
+            b.Links = links;
+            b.Oben = oben;
+            b.Breite = 60;
+            b.Hoehe = 45;
+            b.Bildbreite() = 60;
+            b.Bildhoehe() = 45;
+            b.BildbreiteText() = "60";
+            b.BildhoeheText() = "45";
+            b.OriginalBreite = 320;
+            b.OriginalHoehe = 240;
+            b.Proportional = album::kWahr;
+            b.Bilddatei = fotos[static_cast<size_t>(i % kDateien)];
+            seite.Bilder.push_back(b);
+        } else {
+            album::tTextElement t;
+            t.Links = links;
+            t.Oben = oben;
+            t.Breite = 60;
+            t.Hoehe = 20;
+            t.Eingabetext = "Text " + std::to_string(i + 1);
+            t.Anzeigetext() = t.Eingabetext;
+            seite.Texte.push_back(t);
+        }
+    }
+    const int16_t slot = album::FreierSeitenIndex();
+    k.SeitenDaten[static_cast<size_t>(slot)] = seite;
+    const std::string pfad = ordner.string() + "/";
+    a.Seitenliste.push_back({"Seite1", pfad, "Seite1.apg", 0});
+    ++a.Seitenanzahl;
+    if (!album::Melde(album::SpeichereDatei(pfad + "Seite1.apg", slot)))
+        return false;
+    album::GibSlotFrei(slot);
+    const bool geschrieben = album::Melde(album::SpeichereDatei(pfad + "Messung.apr", 0));
+    album::SchliesseAlleSeiten();
+    return geschrieben;
+}
+
+// The open page's pictures drawn so far, or its texts when it has no pictures.
+size_t gezeigteElemente()
+{
+    const seiten::Seitenflaeche* f = seiten::FlaecheVon(1);
+    if (!f)
+        return 0;
+    size_t n = 0;
+    for (int32_t i = 1; i <= f->ObergrenzeImage1(); ++i) {
+        QVariant bild;
+        if (f->Image1(i) && !steuerung::Hole(f->Image1(i), QStringLiteral("Picture"), bild) &&
+            !steuerung::AlsQImage(bild.value<platform::PicturePtr>()).isNull())
+            ++n;
+    }
+    for (int32_t i = 1; i <= f->ObergrenzeLabel1(); ++i)
+        if (f->Label1(i))
+            ++n;
+    return n;
+}
+
+bool laedtNoch()
+{
+    const seiten::Seitenflaeche* f = seiten::FlaecheVon(1);
+    return f && f->Lader().Laedt();
+}
+
+struct Ergebnis {
+    double sekunden = -1;
+    size_t gezeigt = 0;
+};
+
+// Opens the album and waits until every picture is drawn.
+Ergebnis oeffne(const fs::path& album)
+{
+    Ergebnis e;
+    const auto start = Uhr::now();
+    if (!seitenfenster::OeffneAlbum(album.string()))
+        return e;
+    while (laedtNoch())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    e.sekunden = std::chrono::duration<double>(Uhr::now() - start).count();
+    e.gezeigt = gezeigteElemente();
+    album::SchliesseAlleSeiten();
+    return e;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const bool bilder = argc < 2 || std::string(argv[1]) != "texte";
+    const int anzahl = argc > 2 ? std::clamp(std::atoi(argv[2]), 1, 20000) : 1000;
+    const bool programm = argc < 4 || std::string(argv[3]) != "ohne";
+    const fs::path arbeit = fs::temp_directory_path() / ("brisora-seitenoeffnen-" + std::to_string(::getpid()));
+    if (!bench::RichteProgrammEin(arbeit))
+        return 1;
+    if (!schreibeAlbum(arbeit, bilder, anzahl))
+        return 1;
+
+    Ergebnis e;
+    if (programm) {
+        bench::LaufeImProgramm([&] { e = oeffne(arbeit / "Messung.apr"); });
+    } else {
+        steuerung::Register().LadeBibliotheken(steuerung::Steuerordner());
+        QMdiArea bereich;
+        bereich.resize(1400, 1000);
+        bereich.show();
+        album::haken().SeitenFensterFabrik = [&, teile = seiten::Seitenfensterteile()](int16_t slot) {
+            return seiten::frmNotePad::Erzeuge(slot, &bereich, teile);
+        };
+        seiten::seitenbau().BilderNebenher = true;
+        e = oeffne(arbeit / "Messung.apr");
+    }
+    std::printf("%zu of %d %s shown, %s\n", e.gezeigt, anzahl, bilder ? "pictures" : "texts",
+                programm ? "in the started program" : "without the main window");
+    std::printf("page open %8.3f s\n", e.sekunden);
+    seiten::Bildlader::BeendeArbeiter();
+    std::error_code fehler;
+    fs::remove_all(arbeit, fehler);
+    return e.sekunden >= 0 && e.gezeigt == static_cast<size_t>(anzahl) ? 0 : 1;
+}
