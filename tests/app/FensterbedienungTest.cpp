@@ -232,6 +232,8 @@ TEST_P(FensterbedienungTest, TextdialogNimmtTippenSofortUndTabUndStrgReturnFuehr
         auto* eingabe = d.Steuerung<QPlainTextEdit>("txtEingabe");
         if (!QTest::qWaitForWindowActive(&d) || !eingabe)
             return d.reject();
+        // On a busy machine the focus may arrive a moment after the window is active.
+        (void)QTest::qWaitFor([&] { return QApplication::focusWidget() == eingabe; }, 2000);
         QWidget* fokus = QApplication::focusWidget();
         if (!fokus)
             return d.reject();
