@@ -142,14 +142,14 @@ TEST_P(FehlschlagwegTest, WebexportAusDemMenueAufVolleFestplatte)
                 QTimer::singleShot(0, wahl, &ui::PfadSuchen::OK_Click);
             }
         },
-        [&] {
-            return ordnerGesehen && !QApplication::activeModalWidget() && !mMeldungen->gezeigt.empty()
-                   && mMeldungen->gezeigt.back().stil == 16;
-        });
+        // The menu's command returns once the export window has closed.
+        [&] { return ordnerGesehen && !QApplication::activeModalWidget(); });
     ASSERT_TRUE(fertig) << auswahlGesehen << ordnerGesehen;
     platform::SetzeSchreibgrenze({}, 0);
 
+    ASSERT_FALSE(mMeldungen->gezeigt.empty());
     const auto& ende = mMeldungen->gezeigt.back();
+    EXPECT_EQ(ende.stil, 16);
     EXPECT_EQ(ende.titel, en ? "Export incomplete" : "Export unvollständig");
     const std::string grund = en ? "There is no space left on the disk." : "Auf dem Datenträger ist kein Platz mehr.";
     EXPECT_NE(ende.text.find(grund), std::string::npos) << ende.text;
