@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 #include "album/Albumdatei.h"
 #include "album/Kern.h"
@@ -70,6 +72,21 @@ ui::frmMDI* StarteProgramm(std::unique_ptr<ui::Programmstart>& programm, const s
     const bool da = WarteBis([&] { return programm->Hauptfenster() && programm->Startfenster()->Entladen(); }, 10000);
     EXPECT_TRUE(da) << "the main window of " << album;
     return programm->Hauptfenster();
+}
+
+int Laufe(ui::Programmstart& programm, const std::function<void()>& schritt)
+{
+    QTimer takt;
+    takt.setInterval(20);
+    QObject::connect(&takt, &QTimer::timeout, schritt);
+    takt.start();
+    // Tied to this call: a stop left pending would end a later test's event loop.
+    QTimer notbremse;
+    notbremse.setSingleShot(true);
+    QObject::connect(&notbremse, &QTimer::timeout, [] { QCoreApplication::exit(kNotbremse); });
+    notbremse.start(60000);  // far above a normal run, for busy machines
+    programm.Zeige();
+    return QApplication::exec();
 }
 
 seiten::frmNotePad* Seitenfenster(const ui::frmMDI& haupt, const std::string& name)

@@ -30,6 +30,11 @@ std::string SchreibeAlbumUndOptionen(const std::string& ordner, const std::strin
 // Starts the program with `album` on its command line and waits until its main window is there and
 // the start-up window gone; the main window, or nullptr when it did not come.
 ui::frmMDI* StarteProgramm(std::unique_ptr<ui::Programmstart>& programm, const std::string& album);
+// Starts `programm` and runs the application's event loop until the program ends; `schritt` runs
+// every 20 ms meanwhile, also while a modal window waits. Returns the loop's exit code,
+// `kNotbremse` when the program did not end in time.
+constexpr int kNotbremse = 99;
+int Laufe(ui::Programmstart& programm, const std::function<void()>& schritt);
 // The visible page window titled `name`, or nullptr.
 seiten::frmNotePad* Seitenfenster(const ui::frmMDI& haupt, const std::string& name);
 

@@ -51,6 +51,7 @@
 #include "support/Albumschritte.h"
 #include "support/SkriptDialoge.h"
 #include "support/Programmfixture.h"
+#include "tests/app/Programmlauf.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
 #include "tools/editor/fenster/frmRedEYe.h"
 #include "tools/editor/fenster/frmRezise.h"
@@ -64,8 +65,6 @@ using album::kern;
 
 namespace programmstarttest {
 
-constexpr int kNotbremse = 99;  // the loop had to be stopped from outside
-
 class ProgrammstartTest : public testhilfe::ProgrammTest {
 protected:
     void SetUp() override
@@ -74,21 +73,9 @@ protected:
         album::SetzeMeldungsdienst(std::make_shared<ui::QtMeldungsdienst>());
     }
 
-    // Starts the program and runs the event loop until the program ends; `schritt` runs every
-    // 20 ms meanwhile. Returns the loop's exit code, `kNotbremse` when it did not end in time.
-    int laufe(ui::Programmstart& programm, const std::function<void()>& schritt)
+    static int laufe(ui::Programmstart& programm, const std::function<void()>& schritt)
     {
-        QTimer takt;
-        takt.setInterval(20);
-        QObject::connect(&takt, &QTimer::timeout, schritt);
-        takt.start();
-        // Tied to this call: a stop left pending would end a later test's event loop.
-        QTimer notbremse;
-        notbremse.setSingleShot(true);
-        QObject::connect(&notbremse, &QTimer::timeout, [] { QCoreApplication::exit(kNotbremse); });
-        notbremse.start(60000);  // far above a normal run, for busy machines
-        programm.Zeige();
-        return QApplication::exec();
+        return programmlauf::Laufe(programm, schritt);
     }
 
     // The open question dialog of the message box, if one is up.

@@ -142,8 +142,12 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
             return;
         }
         album::Nachricht fehler = album::Laufschreibfehler(ziel, aus.fehler);
-        // With the disk full every later file fails the same way: the user may stop here.
-        if (frage && !abgebrochen && aus.fehler && platform::IstPlatzmangel(*aus.fehler))
+        const bool platzmangel = aus.fehler && platform::IstPlatzmangel(*aus.fehler);
+        // With the disk full every later file fails the same way: the user may stop here. The
+        // files already being written when the user stopped fail for that same reason: no box each.
+        if (frage && abgebrochen && platzmangel)
+            return;
+        if (frage && platzmangel)
             abgebrochen = frage(std::exchange(meldungen, {}), album::Abbruchfrage(std::move(fehler))) == 6;
         else
             meldungen.push_back(std::move(fehler));

@@ -1,0 +1,330 @@
+// Failures met the user's way, through the running program's own windows: a full disk under the
+// web export and the "/g" start mode, a damaged template archive taken in from the options, and a
+// picture whose name holds "..", turned from the explorer's start mode. Each says what failed and
+// why, never "ready" after a failed write, and leaves nothing half-done behind.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <zip.h>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "album/Albumdatei.h"
+#include "album/Dateischreiber.h"
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "app/Optionendatei.h"
+#include "app/fenster/PfadSuchen.h"
+#include "app/fenster/Programmstart.h"
+#include "app/fenster/frmMDI.h"
+#include "app/fenster/frmSplash.h"
+#include "export/fenster/frmAuswahl.h"
+#include "options/vorlagen/Vorlagenkatalog.h"
+#include "platform/Dateien.h"
+#include "support/Albumschritte.h"
+#include "support/Programmfixture.h"
+#include "tests/app/Programmlauf.h"
+#include "tools/editor/fenster/frmRezise.h"
+#include "tools/explorer/fenster/FrmBildviewer.h"
+#include "tools/explorer/fenster/frmMenue.h"
+
+namespace {
+
+using album::kern;
+namespace fs = std::filesystem;
+
+class FehlschlagwegTest : public testhilfe::ProgrammTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void TearDown() override
+    {
+        mProgramm.reset();
+        ProgrammTest::TearDown();
+    }
+
+    // An album "Urlaub" of one page with a picture on it, written to disk with the options for a start.
+    std::string legeAlbumAn(const std::string& sprache)
+    {
+        QImage bild(60, 40, QImage::Format_RGB32);
+        bild.fill(QColor(200, 120, 40));
+        EXPECT_TRUE(bild.save(QString::fromStdString(pfad("bild.png"))));
+        EXPECT_TRUE(testhilfe::NeuesAlbum());
+        auto& a = kern().AlbumDaten;
+        a.Seitenliste[1].Seitenname = "Strand";
+        auto& seite = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)];
+        album::tBildElement b;
+        b.Bilddatei = pfad("bild.png");
+        b.Links = b.Oben = 10;
+        b.Breite = 60;
+        b.Hoehe = 40;
+        seite.Bilder.push_back(b);
+        seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Bilder.size() - 1), "bild"});
+        a.Albumname = "Urlaub";
+        a.Albumpfad = mOrdner;
+        a.Albumdatei = "Urlaub.apr";
+        programmlauf::SpeichereSeiten(mOrdner);
+        return programmlauf::SchreibeAlbumUndOptionen(mOrdner, "Urlaub.apr", sprache);
+    }
+
+    // Writes the options a start reads: no wizard, the test's language. Whether it is English.
+    bool schreibeOptionen()
+    {
+        album::tOptionen optionen;
+        optionen.AssistentNichtZeigen = album::kWahr;
+        optionen.Sprache = GetParam();
+        EXPECT_TRUE(start::SchreibeOptionen(kern().Programmpfad, optionen));
+        return std::string(GetParam()) == "englisch";
+    }
+
+    // Runs the event loop until `fertig` holds; `schritt` runs every 20 ms meanwhile, also while a
+    // modal window waits. Whether `fertig` came to hold.
+    static bool laufeBis(const std::function<void()>& schritt, const std::function<bool()>& fertig)
+    {
+        QTimer takt;
+        takt.setInterval(20);
+        QObject::connect(&takt, &QTimer::timeout, schritt);
+        takt.start();
+        return programmlauf::WarteBis(fertig, 30000);
+    }
+
+    // The names in `ordner` that start with the atomic writes' temporary prefix.
+    static std::vector<std::string> zwischendateien(const std::string& ordner)
+    {
+        std::vector<std::string> reste;
+        for (const auto& e : fs::directory_iterator(ordner))
+            if (e.path().filename().string().rfind(".brisora-", 0) == 0)
+                reste.push_back(e.path().filename().string());
+        return reste;
+    }
+
+    std::unique_ptr<ui::Programmstart> mProgramm;
+};
+
+// Extras, "HTMLAlbum generieren", "Starten", a folder on a full disk: the run stops, the closing
+// notice names what is missing and why, in the user's language, nothing is called ready, and no
+// temporary file stays in the export folder (also none that an earlier, killed run left there).
+TEST_P(FehlschlagwegTest, WebexportAusDemMenueAufVolleFestplatte)
+{
+    const std::string sprache = GetParam();
+    const bool en = sprache == "englisch";
+    ui::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, legeAlbumAn(sprache));
+    ASSERT_NE(haupt, nullptr);
+    const std::string ziel = pfad("web-" + sprache);
+    fs::create_directories(ziel);
+    testhilfe::SchreibeBytes(ziel + "/.brisora-Ab12Cd", {1, 2, 3});
+    platform::SetzeSchreibgrenze(ziel, 0);
+    mMeldungen->gezeigt.clear();
+
+    bool auswahlGesehen = false, ordnerGesehen = false;
+    QTimer::singleShot(0, haupt->Menue(QStringLiteral("mnuHTMLGenerieren")), &QAction::trigger);
+    const bool fertig = laufeBis(
+        [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* auswahl = dynamic_cast<exportui::frmAuswahl*>(modal); auswahl && !auswahlGesehen) {
+                auswahlGesehen = true;
+                QTimer::singleShot(0, auswahl->findChild<QPushButton*>(QStringLiteral("cmsStarten")),
+                                   &QPushButton::click);
+            } else if (auto* wahl = dynamic_cast<ui::PfadSuchen*>(modal); wahl && !ordnerGesehen) {
+                ordnerGesehen = true;
+                wahl->SetzePfad(ziel);
+                QTimer::singleShot(0, wahl, &ui::PfadSuchen::OK_Click);
+            }
+        },
+        // The menu's command returns once the export window has closed.
+        [&] { return ordnerGesehen && !QApplication::activeModalWidget(); });
+    ASSERT_TRUE(fertig) << auswahlGesehen << ordnerGesehen;
+    platform::SetzeSchreibgrenze({}, 0);
+
+    ASSERT_FALSE(mMeldungen->gezeigt.empty());
+    const auto& ende = mMeldungen->gezeigt.back();
+    EXPECT_EQ(ende.stil, 16);
+    EXPECT_EQ(ende.titel, en ? "Export incomplete" : "Export unvollständig");
+    const std::string grund = en ? "There is no space left on the disk." : "Auf dem Datenträger ist kein Platz mehr.";
+    EXPECT_NE(ende.text.find(grund), std::string::npos) << ende.text;
+    EXPECT_NE(ende.text.find(ziel + "/Strand.htm (" + grund + ")"), std::string::npos) << ende.text;
+    for (const auto& m : mMeldungen->gezeigt) {
+        EXPECT_EQ(m.text.find("Das Web-Album ist fertig."), std::string::npos) << m.text;
+        EXPECT_EQ(m.text.find(en ? "ready" : "fertig"), std::string::npos) << m.text;
+    }
+    EXPECT_FALSE(fs::exists(ziel + "/Urlaub.html"));
+    EXPECT_EQ(zwischendateien(ziel), std::vector<std::string>{});
+    EXPECT_TRUE(haupt->isVisible());
+}
+
+// Extras, "Vorlagen...", "Vorlage importieren" with an archive whose stored picture has one
+// flipped byte: the import is refused with the entry and the real reason, and the catalogue stays
+// as it was.
+TEST_P(FehlschlagwegTest, BeschaedigteVorlageAusDenOptionenWirdAbgewiesen)
+{
+    const bool en = std::string(GetParam()) == "englisch";
+    ui::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, legeAlbumAn(GetParam()));
+    ASSERT_NE(haupt, nullptr);
+    const auto vorlage = album::AlbumAlsBytes(album::AlsVorlage(kern().AlbumDaten),
+                                              album::KopfFuer(album::Dateiart::Vorlage));
+    std::vector<uint8_t> bild(4096);
+    for (size_t i = 0; i < bild.size(); ++i)
+        bild[i] = static_cast<uint8_t>((i * 7) % 13 + (i / 512));
+    const std::string archiv = pfad("Ferien.brv");
+    {
+        int code = 0;
+        zip_t* za = zip_open(archiv.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+        ASSERT_NE(za, nullptr);
+        ASSERT_EQ(zip_file_add(za, "Bild.bmp", zip_source_buffer(za, bild.data(), bild.size(), 0), 0), 0);
+        ASSERT_EQ(zip_set_file_compression(za, 0, ZIP_CM_STORE, 0), 0);
+        ASSERT_GE(zip_file_add(za, "Ferien.vor", zip_source_buffer(za, vorlage.data(), vorlage.size(), 0), 0), 0);
+        ASSERT_EQ(zip_close(za), 0);
+    }
+    // The first entry's data follow its local header: 30 bytes, the name and the extra field.
+    auto bytes = testhilfe::LiesBytes(archiv);
+    const size_t daten = 30 + (bytes[26] | bytes[27] << 8) + (bytes[28] | bytes[29] << 8);
+    bytes[daten + bild.size() / 2] ^= 0x10;
+    testhilfe::SchreibeBytes(archiv, bytes);
+
+    const auto katalog = [] {
+        std::set<std::string> namen;
+        if (fs::exists(vorlagen::KatalogOrdner()))
+            for (const auto& e : fs::recursive_directory_iterator(vorlagen::KatalogOrdner()))
+                namen.insert(e.path().string());
+        return namen;
+    };
+    const auto vorher = katalog();
+    const auto listeVorher = vorlagen::ListeVorlagen();
+    mDialoge->dateien = {archiv};
+    mMeldungen->gezeigt.clear();
+
+    QWidget* optionen = nullptr;
+    QTimer::singleShot(0, haupt->Menue(QStringLiteral("mnuVorlagen")), &QAction::trigger);
+    ASSERT_TRUE(programmlauf::WarteBis([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->findChild<QPushButton*>(QStringLiteral("cmdVorlageImport")))
+                optionen = w;
+        return optionen != nullptr;
+    }));
+    auto* importieren = optionen->findChild<QPushButton*>(QStringLiteral("cmdVorlageImport"));
+    ASSERT_TRUE(importieren->isVisible() && importieren->isEnabled());
+    QTimer::singleShot(0, importieren, &QPushButton::click);
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
+
+    EXPECT_EQ(mDialoge->dateiAnfragen.size(), 1u);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    const auto& meldung = mMeldungen->gezeigt[0];
+    EXPECT_EQ(meldung.stil, 48);
+    EXPECT_EQ(meldung.text.rfind(en ? "The template could not be imported: " : "Die Vorlage ließ sich nicht importieren: ", 0),
+              0u) << meldung.text;
+    EXPECT_NE(meldung.text.find("Bild.bmp"), std::string::npos) << meldung.text;
+    EXPECT_NE(meldung.text.find(en ? "checksum" : "Prüfsumme"), std::string::npos) << meldung.text;
+    EXPECT_EQ(meldung.text.find("No error"), std::string::npos) << meldung.text;
+    EXPECT_EQ(vorlagen::ListeVorlagen(), listeVorher);
+    EXPECT_EQ(katalog(), vorher);
+    optionen->close();
+}
+
+// The explorer's start mode at a folder with "Ferien..Rom.jpg": the picture chosen, "90 Grad nach
+// rechts drehen" from its pop-up menu turns it; nothing is refused.
+TEST_P(FehlschlagwegTest, ExplorerStartmodusDrehtEinBildMitZweiPunktenImNamen)
+{
+    const bool en = schreibeOptionen();
+    mMeldungen->antworten = {"ja"};
+    fs::create_directories(pfad("bilder"));
+    QImage bild(48, 32, QImage::Format_RGB32);  // whole JPEG blocks: turned without a question
+    bild.fill(Qt::darkCyan);
+    const std::string datei = pfad("bilder/Ferien..Rom.jpg");
+    ASSERT_TRUE(bild.save(QString::fromStdString(datei), "JPG"));
+    ui::Programmstart programm({"/brisoraexplorer", pfad("bilder")}, "/usr/bin/brisora");
+    enum { Warten, Drehen, Ende } schritt = Warten;
+    std::vector<std::string> gewaehlt;
+    std::string status;
+    const int ergebnis = programmlauf::Laufe(programm, [&] {
+        if (QApplication::activeModalWidget() || !explorer::FrmBildviewer::Geladen()
+            || !explorer::FrmBildviewer::Instanz().isVisible() || !programm.Startfenster()->Entladen())
+            return;
+        auto& fenster = explorer::FrmBildviewer::Instanz();
+        switch (schritt) {
+        case Warten:
+            fenster.SetzeItemSelected(1, true);
+            gewaehlt = fenster.AusgewaehlteNamen();
+            fenster.checkPopup();  // as a click on the picture does
+            schritt = Drehen;
+            QTimer::singleShot(0, fenster.Menue().Aktion("mnuDrehen90rechts"), &QAction::trigger);
+            break;
+        case Drehen:
+            status = fenster.lblStatus->text().toStdString();
+            if (status != "Fertig drehen")
+                break;
+            schritt = Ende;
+            fenster.close();
+            break;
+        case Ende:
+            break;
+        }
+    });
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_EQ(gewaehlt, std::vector<std::string>{"Ferien..Rom.jpg"});
+    EXPECT_EQ(status, "Fertig drehen");
+    EXPECT_EQ(QImage(QString::fromStdString(datei)).size(), QSize(32, 48));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);  // the question before the turn, no refusal after it
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, en ? "Do you want turn all selected pictures about 90 degrees to the right?"
+                                              : "Wollen Sie alle ausgewählten Bilder um 90 Grad nach rechts drehen?");
+}
+
+// "/g" with three pictures in a folder on a full disk: the settings asked once, the first picture
+// that cannot be written names its file and the reason and offers to stop the run; "ja" stops it
+// there, nothing is written, no temporary file stays, and the program ends.
+TEST_P(FehlschlagwegTest, GroessenmodusAufVolleFestplatteNenntDenGrundUndHaeltAn)
+{
+    const bool en = schreibeOptionen();
+    const std::string ordner = pfad("voll");
+    fs::create_directories(ordner);
+    QImage bild(40, 30, QImage::Format_RGB32);
+    bild.fill(Qt::darkCyan);
+    std::vector<std::string> bilder;
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+        bilder.push_back(ordner + "/" + name);
+        ASSERT_TRUE(bild.save(QString::fromStdString(bilder.back())));
+    }
+    platform::SetzeSchreibgrenze(ordner, 0);
+    mMeldungen->antworten = {"ja"};
+    ui::Programmstart programm({"/g", bilder[0], bilder[1], bilder[2]}, "/usr/bin/brisora");
+    int einstellungen = 0;
+    const int ergebnis = programmlauf::Laufe(programm, [&] {
+        auto* wahl = dynamic_cast<editor::frmRezise*>(QApplication::activeModalWidget());
+        if (!wahl)
+            return;
+        ++einstellungen;
+        wahl->txtBreitePozent->setText(QStringLiteral("50"));
+        emit wahl->txtBreitePozent->textEdited(QStringLiteral("50"));
+        wahl->chkOriginaleUeberschreiben->click();  // ticked when the window opens
+        wahl->cmdAusfuehren_Click();
+    });
+    platform::SetzeSchreibgrenze({}, 0);
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_EQ(einstellungen, 1);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    const auto& frage = mMeldungen->gezeigt[0];
+    EXPECT_EQ(frage.stil, 4 + 16);
+    EXPECT_NE(frage.text.find(bilder[0].substr(0, bilder[0].size() - 4)), std::string::npos) << frage.text;
+    EXPECT_NE(frage.text.find(en ? "There is no space left on the disk." : "Auf dem Datenträger ist kein Platz mehr."),
+              std::string::npos) << frage.text;
+    EXPECT_NE(frage.text.find(en ? "Stop the run?" : "Den Lauf abbrechen?"), std::string::npos) << frage.text;
+    std::set<std::string> da;
+    for (const auto& e : fs::directory_iterator(ordner))
+        da.insert(e.path().filename().string());
+    EXPECT_EQ(da, (std::set<std::string>{"a.jpg", "b.jpg", "c.jpg"}));
+    EXPECT_EQ(programm.Hauptfenster(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, FehlschlagwegTest, ::testing::Values("deutsch", "englisch"));
+
+}  // namespace
