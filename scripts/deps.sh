@@ -25,7 +25,6 @@ packages=(
   xdg-utils desktop-file-utils  # the desktop's own tools, which the start entries are tested against
   nodejs chromium unzip  # the exported web album is read back by node, a headless browser and unzip
   tidy  # the HTML the web album export writes is checked with it
-  fonts-liberation2  # a web page text in Liberation Serif is checked at the height the page draws it
 )
 if [ "${BRISORA_BENCH_DEPS:-0}" = 1 ]; then
   packages+=(libvips-tools libvips-dev imagemagick gifsicle)  # the tools the picture benchmarks are compared with

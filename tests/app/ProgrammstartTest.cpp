@@ -219,7 +219,8 @@ int ersteTintenzeile(const QImage& bild, int links, int rechts)
 TEST_F(ProgrammstartTest, WebseitenSetzenTexteAufDieHoeheDerSeite)
 {
     // Fonts whose tables give a browser another ascent than the page's (Nimbus Roman), and
-    // fonts whose line gap alone differs, in a browser at the height the page draws them.
+    // fonts whose line gap alone differs, in a browser at the height the page draws them; those of
+    // them that are installed here (Liberation Serif comes with fonts-liberation2).
     if (std::system("command -v node >/dev/null 2>&1 && command -v chromium >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "node or chromium is not installed";
     ui::Programmstart programm({}, "/usr/bin/brisora");
@@ -229,6 +230,8 @@ TEST_F(ProgrammstartTest, WebseitenSetzenTexteAufDieHoeheDerSeite)
     seite.Hintergrundfarbe = 0xFFFFFF;
     int16_t links = 10;
     for (const auto& stil : stile) {
+        if (QFontInfo(seiten::SchriftVon(stil)).family().toStdString() != stil.Schriftart)
+            continue;
         album::tTextElement t;
         t.Eingabetext = "Hxg";
         t.Schrift = stil;
@@ -249,7 +252,8 @@ TEST_F(ProgrammstartTest, WebseitenSetzenTexteAufDieHoeheDerSeite)
     ASSERT_EQ(std::system(befehl.c_str()), 0) << [&] { const auto l = testhilfe::LiesBytes(pfad("browser.log")); return std::string(l.begin(), l.end()); }();
     const QImage web(QString::fromStdString(pfad("web_Texte.png")));
     ASSERT_FALSE(web.isNull());
-    for (size_t i = seite.Texte.size() - std::size(stile); i < seite.Texte.size(); ++i) {
+    ASSERT_GE(seite.Texte.size(), 3u) << "the URW and DejaVu fonts are not installed";
+    for (size_t i = 1; i < seite.Texte.size(); ++i) {
         const album::tTextElement& t = seite.Texte[i];
         seiten::Textfeld label;
         label.setFont(seiten::SchriftVon(t.Schrift));
