@@ -18,6 +18,7 @@ Haken::Haken()
       StatusAktualisieren([] {}),
       Toolbar1Knopf([](int, bool) {}),
       Zeilenabstand([](const tSchrift&) { return 0; }),
+      Grundlinienversatz([](const tSchrift&) { return 0; }),
       GezeichneteFamilie([](const tSchrift&) { return std::string(); })
 {
 }

@@ -38,6 +38,9 @@ struct Haken {
     // The distance in pixels from one line of a text in the style to the next, as the page sets
     // it; the web pages set their lines at this distance. 0 (the default) leaves it to the browser.
     std::function<int(const tSchrift& stil)> Zeilenabstand;
+    // How many pixels lower the page sets a text's first line than a browser does at that line
+    // distance; the web pages move their texts by it. 0 (the default) moves nothing.
+    std::function<int(const tSchrift& stil)> Grundlinienversatz;
     // The family the page really draws a text of the style in (the font system's choice when the
     // style's font is not installed); the web pages name it right after the asked family, so a
     // browser on this machine draws the same font. "" (the default) adds nothing.

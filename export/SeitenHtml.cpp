@@ -122,8 +122,13 @@ std::string schriftStil(const tSchrift& s)
     std::string stil = ";color:#" + platform::FarbeHex(s.Farbe) + ";font-family:" + CssSchriftstapel(s.Schriftart, haken().GezeichneteFamilie(s));
     if (s.Groesse > 0)
         stil += ";font-size:" + zahl(s.Groesse) + "pt";
-    if (const int abstand = haken().Zeilenabstand(s); abstand > 0)
+    if (const int abstand = haken().Zeilenabstand(s); abstand > 0) {
         stil += ";line-height:" + zahl(abstand) + "px";
+        // A browser sets the first line at another height than the page; the box moves so the
+        // lines sit where the page draws them.
+        if (const int versatz = haken().Grundlinienversatz(s); versatz != 0)
+            stil += ";margin-top:" + zahl(versatz) + "px";
+    }
     if (s.Fett != 0)
         stil += ";font-weight:bold";
     if (s.Kursiv != 0)

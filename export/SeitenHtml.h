@@ -13,7 +13,8 @@
 // picture always gets a web picture with its frame painted in; a picture that is not placed
 // leaves a grey box with its file name. Texts look as on the page: their box grows with
 // the text (the page's size is the least), lines break where the page breaks them and stand at the
-// page's line distance (`Zeilenabstand` hook), and fonts are CSS stacks (`CssSchriftstapel`). A
+// page's line distance (`Zeilenabstand` hook), the first one at the page's height (`Grundlinienversatz`
+// hook), and fonts are CSS stacks (`CssSchriftstapel`). A
 // page with a search element gets "suchscr.js" and the search database "daten.js"
 // (`ErzeugeSuchdatei`) beside it. Pictures with a lake, rain, snow or scrolling-panorama effect and panorama elements carry their parameters
 // as data- attributes around the still picture (`Webeffekt`), and get their scripts beside them.

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QByteArray>
 #include <QFontMetricsF>
+#include <QRawFont>
 #include <QStringList>
 #include <QTextLayout>
 
@@ -17,6 +19,40 @@ QFont SchriftVon(const album::tSchrift& schrift)
     font.setItalic(schrift.Kursiv != 0);
     font.setUnderline(schrift.Unterstrichen != 0);
     return font;
+}
+
+namespace {
+
+// A big-endian 16-bit value of a font table; 0 past its end.
+int tabellenwert(const QByteArray& tabelle, int stelle, bool mitVorzeichen)
+{
+    if (stelle + 2 > tabelle.size())
+        return 0;
+    const auto wert = static_cast<uint16_t>((static_cast<uint8_t>(tabelle[stelle]) << 8) | static_cast<uint8_t>(tabelle[stelle + 1]));
+    return mitVorzeichen ? static_cast<int16_t>(wert) : wert;
+}
+
+}  // namespace
+
+int Grundlinienversatz(const QFont& schrift, int zeilenabstand)
+{
+    const QRawFont roh = QRawFont::fromFont(schrift);
+    const QByteArray hhea = roh.fontTable("hhea");
+    const QByteArray os2 = roh.fontTable("OS/2");
+    if (!roh.isValid() || roh.unitsPerEm() <= 0 || hhea.size() < 10)
+        return 0;
+    int oben = tabellenwert(hhea, 4, true);
+    int unten = -tabellenwert(hhea, 6, true);
+    constexpr int kTypografischeMasse = 1 << 7;  // fsSelection: use the typographic ascent and descent
+    if (os2.size() >= 72 && (tabellenwert(os2, 62, false) & kTypografischeMasse) != 0) {
+        oben = tabellenwert(os2, 68, true);
+        unten = -tabellenwert(os2, 70, true);
+    }
+    const double proEinheit = roh.pixelSize() / roh.unitsPerEm();
+    const int webOben = static_cast<int>(std::lround(oben * proEinheit));
+    const int webUnten = static_cast<int>(std::lround(unten * proEinheit));
+    const int webGrundlinie = webOben + static_cast<int>(std::floor((zeilenabstand - webOben - webUnten) / 2.0));
+    return static_cast<int>(std::lround(QFontMetricsF(schrift).ascent())) - webGrundlinie;
 }
 
 namespace {

@@ -13,6 +13,15 @@ namespace seiten {
 // between 1 and 1638 points, bold, italic and underlined as it says.
 [[nodiscard]] QFont SchriftVon(const album::tSchrift& schrift);
 
+// How many pixels further down the page sets the first line of a text in `schrift` than a browser
+// does at the same line distance (negative: further up). The page puts the first baseline one
+// ascent below the top, with the ascent as the font system reads it (the OS/2 table's Windows
+// ascent for most fonts), and all the line gap below the line; a browser takes ascent and descent
+// from the hhea table (the OS/2 typographic ones where the font asks for them), rounds each to
+// whole pixels and puts half of what the line distance leaves above the line. Fonts whose tables
+// differ (the URW fonts) would sit several pixels higher on the web.
+[[nodiscard]] int Grundlinienversatz(const QFont& schrift, int zeilenabstand);
+
 struct TextMass {
     double groesse = 0;  // points
     int breite = 0;      // pixels

@@ -463,6 +463,11 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     haken.Zeilenabstand = [](const album::tSchrift& stil) {
         return static_cast<int>(std::ceil(QFontMetricsF(seiten::SchriftVon(stil)).lineSpacing()));
     };
+    // The web pages move each text by what its first line sits lower on the page than in a browser.
+    haken.Grundlinienversatz = [](const album::tSchrift& stil) {
+        const QFont schrift = seiten::SchriftVon(stil);
+        return seiten::Grundlinienversatz(schrift, static_cast<int>(std::ceil(QFontMetricsF(schrift).lineSpacing())));
+    };
     // The family the font system resolved the page's font to.
     haken.GezeichneteFamilie = [](const album::tSchrift& stil) {
         return QFontInfo(seiten::SchriftVon(stil)).family().toStdString();
@@ -478,6 +483,7 @@ Programmstart::~Programmstart()
     haken.SeitenFensterFabrik = album::Haken().SeitenFensterFabrik;
     haken.UebernimmVorlagenfenster = [] {};
     haken.Zeilenabstand = album::Haken().Zeilenabstand;
+    haken.Grundlinienversatz = album::Haken().Grundlinienversatz;
     haken.GezeichneteFamilie = album::Haken().GezeichneteFamilie;
     seiten::seitenbau().Zuruecksetzen();
     mSeitenfensterteile.Formatleiste->Zuruecksetzen();

@@ -41,6 +41,8 @@
 #include "app/wizard/frmWizzard.h"
 #include "dialogs/bild/frmFrageBild.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
+#include "export/Exportzustand.h"
+#include "export/SeitenHtml.h"
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/frmMDI.h"
 #include "app/fenster/frmSplash.h"
@@ -50,6 +52,7 @@
 #include "pages/Textmessen.h"
 #include "support/Albumschritte.h"
 #include "support/SkriptDialoge.h"
+#include "support/Testordner.h"
 #include "support/Programmfixture.h"
 #include "tests/app/Programmlauf.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
@@ -183,6 +186,73 @@ TEST_F(ProgrammstartTest, WebseitenSetzenIhreZeilenImAbstandDerSeitentexte)
         label.SetzeCaption(QStringLiteral("eins\r\nzwei\r\ndrei"));
         label.Passe();
         EXPECT_EQ(album::haken().Zeilenabstand(stil) * 2, label.height() - eine) << stil.Schriftart;
+    }
+}
+
+namespace {
+
+// The first row of dark pixels in the columns [links, rechts) of a picture; -1 where there is none.
+int ersteTintenzeile(const QImage& bild, int links, int rechts)
+{
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = std::max(links, 0); x < std::min(rechts, bild.width()); ++x)
+            if (qGray(bild.pixel(x, y)) < 128)
+                return y;
+    return -1;
+}
+
+}  // namespace
+
+TEST_F(ProgrammstartTest, WebseitenSetzenTexteAufDieHoeheDerSeite)
+{
+    // Fonts whose tables give a browser another ascent than the page's (Nimbus Roman), and
+    // fonts whose line gap alone differs, in a browser at the height the page draws them; those of
+    // them that are installed here (Liberation Serif comes with fonts-liberation2).
+    if (std::system("command -v node >/dev/null 2>&1 && command -v chromium >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "node or chromium is not installed";
+    ui::Programmstart programm({}, "/usr/bin/brisora");
+    const album::tSchrift stile[] = {{0, "Liberation Serif", 36, 0, 0, 0}, {0, "Nimbus Roman [UKWN]", 36, 0, 0, 0},
+                                     {0, "Nimbus Roman [UKWN]", 12, 0, 0, 0}, {0, "DejaVu Serif", 24, 0, 0, 0}};
+    album::tSeite seite;
+    seite.Hintergrundfarbe = 0xFFFFFF;
+    int16_t links = 10;
+    for (const auto& stil : stile) {
+        if (QFontInfo(seiten::SchriftVon(stil)).family().toStdString() != stil.Schriftart)
+            continue;
+        album::tTextElement t;
+        t.Eingabetext = "Hxg";
+        t.Schrift = stil;
+        t.Links = links;
+        t.Oben = 20;
+        t.Breite = 150;
+        t.Hoehe = 80;
+        seite.Texte.push_back(t);
+        links = static_cast<int16_t>(links + 200);
+    }
+    webexport::Exportzustand zustand;
+    const std::string html = album::SeitenHtml(seite, "Texte", 1, pfad(""), zustand);
+    testhilfe::SchreibeBytes(pfad("Texte.htm"), std::vector<uint8_t>(html.begin(), html.end()));
+    ASSERT_EQ(std::system(("fc-list : family > '" + pfad("familien.txt") + "'").c_str()), 0);
+    const std::string befehl = "BRISORA_CHROMIUM_PROFIL='" + pfad("profil") + "' node '" + testhilfe::kExportTestquellen
+                               + "/browser/pruefe_aussehen.js' '" + pfad("familien.txt") + "' '" + pfad("web_") + "' '"
+                               + pfad("Texte.htm") + "' > '" + pfad("browser.log") + "' 2>&1";
+    ASSERT_EQ(std::system(befehl.c_str()), 0) << [&] { const auto l = testhilfe::LiesBytes(pfad("browser.log")); return std::string(l.begin(), l.end()); }();
+    const QImage web(QString::fromStdString(pfad("web_Texte.png")));
+    ASSERT_FALSE(web.isNull());
+    ASSERT_GE(seite.Texte.size(), 3u) << "the URW and DejaVu fonts are not installed";
+    for (size_t i = 1; i < seite.Texte.size(); ++i) {
+        const album::tTextElement& t = seite.Texte[i];
+        seiten::Textfeld label;
+        label.setFont(seiten::SchriftVon(t.Schrift));
+        label.SetzeCaption(QString::fromStdString(t.Eingabetext));
+        label.Passe();
+        QImage seitenbild(label.size(), QImage::Format_ARGB32);
+        seitenbild.fill(Qt::white);
+        label.render(&seitenbild);
+        const int aufDerSeite = ersteTintenzeile(seitenbild, 0, seitenbild.width());
+        ASSERT_GE(aufDerSeite, 0) << t.Schrift.Schriftart;
+        EXPECT_EQ(ersteTintenzeile(web, t.Links, t.Links + t.Breite) - t.Oben, aufDerSeite)
+            << t.Schrift.Schriftart << " " << t.Schrift.Groesse << "\n" << html;
     }
 }
 

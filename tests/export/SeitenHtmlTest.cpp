@@ -226,6 +226,11 @@ TEST_F(SeitenHtmlTest, ZeilenImAbstandDerSeite)
     EXPECT_EQ(schreibe().find("line-height"), std::string::npos);  // without a page: the browser's own
     album::haken().Zeilenabstand = [](const album::tSchrift& s) { return s.Groesse * 2 + 1; };
     EXPECT_NE(schreibe().find(";font-size:14pt;line-height:29px"), std::string::npos);
+    // The box moves by what the page sets the first line lower (or higher) than a browser.
+    for (const int versatz : {5, -1}) {
+        album::haken().Grundlinienversatz = [versatz](const album::tSchrift&) { return versatz; };
+        EXPECT_NE(schreibe().find("line-height:29px;margin-top:" + std::to_string(versatz) + "px"), std::string::npos);
+    }
 }
 
 TEST_F(SeitenHtmlTest, LinkfarbenNurWennEingeschaltet)
