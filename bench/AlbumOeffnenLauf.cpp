@@ -17,7 +17,6 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QMdiArea>
 
 #include "Programmlauf.h"
 #include "Steuerbild.h"
@@ -33,7 +32,6 @@
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
 #include "controls/host/Steuerregister.h"
-#include "controls/imagebox/Bibliothek.h"
 #include "pages/Bildlader.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
@@ -156,18 +154,10 @@ int main(int argc, char** argv)
         gezeigt = gezeigteBilder();
         album::SchliesseAlleSeiten();
     };
-    if (!ohne) {
+    if (!ohne)
         bench::LaufeImProgramm(oeffne);
-    } else {
-        bildbox::Registriere(steuerung::Register());
-        QMdiArea bereich;
-        bereich.resize(1400, 1000);
-        bereich.show();
-        album::haken().SeitenFensterFabrik = [&, teile = seiten::Seitenfensterteile()](int16_t slot) {
-            return seiten::frmNotePad::Erzeuge(slot, &bereich, teile);
-        };
-        oeffne();
-    }
+    else
+        bench::LaufeOhneHauptfenster(oeffne);
     seiten::Bildlader::BeendeArbeiter();
 
     const size_t alle = static_cast<size_t>(seiten) * static_cast<size_t>(jeSeite);

@@ -16,7 +16,6 @@
 
 #include <unistd.h>
 
-#include <QMdiArea>
 
 #include "Programmlauf.h"
 #include "Steuerbild.h"
@@ -25,7 +24,6 @@
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
 #include "controls/host/Steuerregister.h"
-#include "controls/imagebox/Bibliothek.h"
 #include "dialogs/bild/frmFrageBild.h"
 #include "imaging/JpegDatei.h"
 #include "pages/Elementdialoge.h"
@@ -87,14 +85,7 @@ int main(int argc, char** argv)
     if (!ohne) {
         bench::LaufeImProgramm(fuegeEin);
     } else {
-        bildbox::Registriere(steuerung::Register());
-        QMdiArea bereich;
-        bereich.resize(1400, 1000);
-        bereich.show();
-        album::haken().SeitenFensterFabrik = [&, teile = seiten::Seitenfensterteile()](int16_t slot) {
-            return seiten::frmNotePad::Erzeuge(slot, &bereich, teile);
-        };
-        fuegeEin();
+        bench::LaufeOhneHauptfenster(fuegeEin);
         seiten::elementdialoge().Zuruecksetzen();
     }
 

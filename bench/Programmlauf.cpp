@@ -4,15 +4,19 @@
 #include <memory>
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QSettings>
 #include <QPushButton>
 #include <QTimer>
 
 #include "Steuerbild.h"
+#include "album/Haken.h"
 #include "album/Kern.h"
 #include "app/Programmdialoge.h"
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/frmMDI.h"
+#include "controls/host/Steuerregister.h"
+#include "pages/frmNotePad.h"
 #include "platform/Ereignisse.h"
 #include "platform/Programmordner.h"
 #include "ui/FrageDialog.h"
@@ -66,6 +70,19 @@ void LaufeImProgramm(const std::function<void()>& arbeit)
     takt.start(20);
     start.Zeige();
     QApplication::exec();
+}
+
+void LaufeOhneHauptfenster(const std::function<void()>& arbeit)
+{
+    steuerung::Register().LadeBibliotheken(steuerung::Steuerordner());
+    QMdiArea bereich;
+    bereich.resize(1400, 1000);
+    bereich.show();
+    album::haken().SeitenFensterFabrik = [&, teile = seiten::Seitenfensterteile()](int16_t slot) {
+        return seiten::frmNotePad::Erzeuge(slot, &bereich, teile);
+    };
+    arbeit();
+    album::haken().SeitenFensterFabrik = nullptr;
 }
 
 }  // namespace bench

@@ -17,4 +17,8 @@ bool RichteProgrammEin(const std::filesystem::path& ordner);
 // event loop once the main window is up; returns when `arbeit` has returned and the program ended.
 void LaufeImProgramm(const std::function<void()>& arbeit);
 
+// Runs `arbeit` without the main window: the page windows open in a bare MDI area of 1400 × 1000
+// and the element controls come from the control libraries, as in the program.
+void LaufeOhneHauptfenster(const std::function<void()>& arbeit);
+
 }  // namespace bench

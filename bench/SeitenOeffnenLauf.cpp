@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QMdiArea>
 
 #include "Programmlauf.h"
 #include "Steuerbild.h"
@@ -31,7 +30,6 @@
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerregister.h"
-#include "controls/imagebox/Bibliothek.h"
 #include "pages/Bildlader.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
@@ -167,15 +165,8 @@ int main(int argc, char** argv)
     if (programm) {
         bench::LaufeImProgramm([&] { e = oeffne(arbeit / "Messung.apr"); });
     } else {
-        steuerung::Register().LadeBibliotheken(steuerung::Steuerordner());
-        QMdiArea bereich;
-        bereich.resize(1400, 1000);
-        bereich.show();
-        album::haken().SeitenFensterFabrik = [&, teile = seiten::Seitenfensterteile()](int16_t slot) {
-            return seiten::frmNotePad::Erzeuge(slot, &bereich, teile);
-        };
         seiten::seitenbau().BilderNebenher = true;
-        e = oeffne(arbeit / "Messung.apr");
+        bench::LaufeOhneHauptfenster([&] { e = oeffne(arbeit / "Messung.apr"); });
     }
     std::printf("%zu of %d %s shown, %s\n", e.gezeigt, anzahl, bilder ? "pictures" : "texts",
                 programm ? "in the started program" : "without the main window");
