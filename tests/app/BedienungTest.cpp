@@ -80,6 +80,22 @@ namespace bedienungtest {
 
 using programmlauf::Warte;
 
+// Chooses English in the options window as the user does (Language/Sprache, English, OK); false
+// when the window did not open.
+bool waehleEnglischInDenOptionen(ui::frmMDI& haupt)
+{
+    haupt.Menue(QStringLiteral("mnuLanguage"))->trigger();
+    options::Optionsfenster* optionen = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* o = dynamic_cast<options::Optionsfenster*>(w); o && o->isVisible())
+            optionen = o;
+    if (!optionen)
+        return false;
+    optionen->findChild<QAbstractButton*>(QStringLiteral("optLanguageEnglish"))->click();
+    optionen->findChild<QAbstractButton*>(QStringLiteral("cmdTotalOK"))->click();
+    return true;
+}
+
 // The class of a window as the code names it.
 std::string klasse(const QWidget& w)
 {
@@ -819,14 +835,7 @@ TEST_F(BedienungTest, QtsEigeneTexteFolgenDerSprache)
     };
     EXPECT_EQ(abbrechen(), "Abbrechen");
 
-    haupt.Menue(QStringLiteral("mnuLanguage"))->trigger();
-    options::Optionsfenster* optionen = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* o = dynamic_cast<options::Optionsfenster*>(w); o && o->isVisible())
-            optionen = o;
-    ASSERT_NE(optionen, nullptr);
-    optionen->findChild<QAbstractButton*>(QStringLiteral("optLanguageEnglish"))->click();
-    optionen->findChild<QAbstractButton*>(QStringLiteral("cmdTotalOK"))->click();
+    ASSERT_TRUE(waehleEnglischInDenOptionen(haupt));
     EXPECT_EQ(kern().ProgrammOptionen.Sprache, "englisch");
     EXPECT_EQ(abbrechen(), "Cancel");
     EXPECT_EQ(haupt.Menueleiste(QStringLiteral("mnuFile"))->title(), "&File");
@@ -942,14 +951,7 @@ TEST_F(BedienungTest, OptionenBauenDenExplorerNeu)
     std::ofstream(kern().Programmpfad + "SendTo/Zzz Bildbetrachter.desktop")
         << "[Desktop Entry]\nType=Application\nName=Zzz\nExec=true %f\n";
 
-    haupt.Menue(QStringLiteral("mnuLanguage"))->trigger();
-    options::Optionsfenster* optionen = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* o = dynamic_cast<options::Optionsfenster*>(w); o && o->isVisible())
-            optionen = o;
-    ASSERT_NE(optionen, nullptr);
-    optionen->findChild<QAbstractButton*>(QStringLiteral("optLanguageEnglish"))->click();
-    optionen->findChild<QAbstractButton*>(QStringLiteral("cmdTotalOK"))->click();
+    ASSERT_TRUE(waehleEnglischInDenOptionen(haupt));
 
     explorer::FrmBildviewer& nachher = explorer::FrmBildviewer::Instanz();
     EXPECT_EQ(nachher.cmbPattern->itemText(0), "All supported picture files");
