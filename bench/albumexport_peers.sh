@@ -43,7 +43,6 @@ EOS
 row "web album, 50 pages, 200 pictures"
 inner='/reduced pictures in/ { print $7 }'
 measure ours "$build/bench/brisora_albumexport" "$work/fotos" "$work/ours" 50
-last_output
 inner=$boden_uhr
 measure boden "$build/bench/brisora_jpegboden" "$cores" 400x300 fotos/*.jpg
 measure vips bash vips.sh

@@ -36,10 +36,8 @@ for n in "${anzahlen[@]}"; do
   row "$n photos 4000x3000 inserted"
   inner='/^run / { print $2 }'
   measure ours "$build/bench/brisora_bildereinfuegen" "$fotos" "$n"
-  last_output | awk '/threads/ { print "   (" $0 ")" }'
   inner=$boden_uhr
   measure boden "$build/bench/brisora_jpegboden" "$cores" 400x300 "${dateien[@]}"
-  last_output | sed 's/^/   (floor: /; s/$/)/'
 done
 echo "Goal: ours <= 1.2 x the floor. Own clock: ours from the first insertion to the last, the floor"
 echo "from its first decode to its last; the wall times add the program's start to ours."

@@ -88,6 +88,5 @@ measure vips bash vips.sh "$fotos"
 row "$n pictures 4000x3000: /g to 800x600"
 measure ours bash groessen.sh
 measure boden "$build/bench/brisora_jpegboden" "$cores" voll "$fotos"/*.jpg
-last_output | sed 's/^/   (floor: /; s/$/)/'
 measure vips bash vipsg.sh
 table im:mogrify "vips:vips(5N procs; -P for /g)" boden:"floor (/g)"

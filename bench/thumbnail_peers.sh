@@ -48,7 +48,6 @@ EOS
 row "200 thumbnails of 4000x3000 JPEGs"
 inner='/thumbnails in/ { print $4 }'
 measure ours bash ours.sh
-last_output
 inner=$boden_uhr
 measure boden "$build/bench/brisora_jpegboden" "$cores" 120x90 fotos/*.jpg
 measure vips bash vips.sh
