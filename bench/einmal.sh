@@ -59,7 +59,9 @@ fahre brisora_bildereinfuegen "$fotos" 2
 fahre brisora_bildereinfuegen "$fotos" 2 ohne
 fahre brisora_jpegboden 2 240x180 "$fotos"/*.jpg
 fahre brisora_jpegboden 1 voll "$fotos"/*.jpg
+# The turn takes a picture of whole blocks (the photos' 3000 rows are not), made by cjpeg.
 mkdir -p "$fotos/drehen"
-cp "$(ls "$fotos"/*.jpg | head -n 1)" "$fotos/drehen/bild.jpg"
+{ printf 'P6\n64 48\n255\n'; head -c $((64 * 48 * 3)) /dev/urandom; } >"$fotos/drehen/bild.ppm"
+cjpeg -outfile "$fotos/drehen/bild.jpg" "$fotos/drehen/bild.ppm"
 fahre brisora_jpegdrehen "$fotos/drehen" bild.jpg
 exit "$fehler"
