@@ -47,5 +47,7 @@ inner=$boden_uhr
 measure boden "$build/bench/brisora_jpegboden" "$cores" 400x300 fotos/*.jpg
 measure vips bash vips.sh
 echo "Own clock: ours from the export's start to its end, the floor from its first decode to its last."
+echo "Still differs: ours and vipsthumbnail also scale, encode and write (ours page by page, with the"
+echo "HTML, each file flushed as written; vips's in one sync at the end); the floor only decodes."
 table_inner boden:"floor"
 table boden:"floor" vips:"vipsthumbnail"

@@ -59,6 +59,7 @@ floor_clock
 measure boden "$boden" 1 240x180 "${dateien[@]}"
 echo "Goal: ours <= 1.2 x the floor. Own clock: ours from the open command until every picture is"
 echo "drawn, the floor from its first decode to its last; the wall times add the program's start"
-echo "and the writing of the album to ours."
+echo "and the writing of the album to ours. Still differs: ours builds the page windows and draws"
+echo "every picture; in play mode each page waits for its own pictures; the floor only decodes."
 table_inner boden:"floor"
 table boden:"floor" djpeg:"djpeg/file"

@@ -40,6 +40,7 @@ for n in "${anzahlen[@]}"; do
   measure boden "$build/bench/brisora_jpegboden" "$cores" 400x300 "${dateien[@]}"
 done
 echo "Goal: ours <= 1.2 x the floor. Own clock: ours from the first insertion to the last, the floor"
-echo "from its first decode to its last; the wall times add the program's start to ours."
+echo "from its first decode to its last; the wall times add the program's start to ours. Still"
+echo "differs: ours places, draws and records every picture for undo; the floor only decodes."
 table_inner boden:"floor"
 table boden:"floor"

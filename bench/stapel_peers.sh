@@ -89,4 +89,6 @@ row "$n pictures 4000x3000: /g to 800x600"
 measure ours bash groessen.sh
 measure boden "$build/bench/brisora_jpegboden" "$cores" voll "$fotos"/*.jpg
 measure vips bash vipsg.sh
+echo "/g still differs: vipsthumbnail shrinks by 4 while decoding (ours decodes whole for its"
+echo "nearest-pixel stretch); ours writes with the toolkit's encoder and the metadata; the floor only decodes."
 table im:mogrify "vips:vips(5N procs; -P for /g)" boden:"floor (/g)"

@@ -52,6 +52,7 @@ inner=$boden_uhr
 measure boden "$build/bench/brisora_jpegboden" "$cores" 120x90 fotos/*.jpg
 measure vips bash vips.sh
 echo "Goal: ours <= 1.1 x the floor. Own clock: ours from the first thumbnail ordered to the last"
-echo "written, the floor from its first decode to its last."
+echo "written, the floor from its first decode to its last. Still differs: ours and vipsthumbnail"
+echo "also scale, encode and write; ours flushes each file as written, vips's in one sync at the end."
 table_inner boden:"floor"
 table boden:"floor" vips:"vipsthumbnail"
