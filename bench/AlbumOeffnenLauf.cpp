@@ -5,9 +5,11 @@
 // fresh folder. Prints when the main thread was free again and when the last picture was drawn;
 // "einzeln" reads the pictures during each page's build, as a page does with workers off. The album
 // opens in the started program (main window offscreen, its status line and progress bar), as the
-// user waits for it; "ohne" builds the pages in a bare MDI area without the main window.
-// albumoeffnen_peers.sh sets djpeg -scale 1/8 over the same files beside it.
-//   brisora_albumoeffnen PHOTO_FOLDER [PAGES] [PER_PAGE] [einzeln] [ohne]
+// user waits for it; "ohne" builds the pages in a bare MDI area without the main window. "spiel"
+// opens it in play mode, as after a click on the play button (the stop button enabled): each page
+// waits for its pictures before its effects start.
+// albumoeffnen_peers.sh sets the bare decoder (brisora_jpegboden) and djpeg over the same files beside it.
+//   brisora_albumoeffnen PHOTO_FOLDER [PAGES] [PER_PAGE] [einzeln] [ohne] [spiel]
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +23,8 @@
 #include "Programmlauf.h"
 #include "Steuerbild.h"
 #include "album/Albumoperationen.h"
+#include "app/fenster/frmMDI.h"
+#include "app/shell/Werkzeugleiste.h"
 #include "album/Dateischreiber.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
@@ -116,16 +120,18 @@ bool laedtNoch()
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "brisora_albumoeffnen PHOTO_FOLDER [PAGES] [PER_PAGE] [einzeln] [ohne]\n");
+        std::fprintf(stderr, "brisora_albumoeffnen PHOTO_FOLDER [PAGES] [PER_PAGE] [einzeln] [ohne] [spiel]\n");
         return 2;
     }
     const int seiten = argc > 2 ? std::max(1, std::stoi(argv[2])) : 50;
     const int jeSeite = argc > 3 ? std::clamp(std::stoi(argv[3]), 1, 10) : 10;
     bool einzeln = false;
     bool ohne = false;
+    bool spiel = false;
     for (int i = 4; i < argc; ++i) {
         einzeln = einzeln || std::string(argv[i]) == "einzeln";
         ohne = ohne || std::string(argv[i]) == "ohne";
+        spiel = spiel || std::string(argv[i]) == "spiel";
     }
     const std::vector<std::string> fotos = bench::Kamerafotos(argv[1], seiten * jeSeite);
     if (fotos.empty()) {
@@ -145,6 +151,10 @@ int main(int argc, char** argv)
     // Opens the album as the open command does and waits until every picture is drawn.
     const auto oeffne = [&] {
         seiten::seitenbau().BilderNebenher = !einzeln;
+        if (spiel && !ohne)
+            ui::frmMDI::Instanz()->Toolbar1_ButtonClick(shell::kKnopfPlay);
+        else if (spiel)
+            seiten::seitenbau().StopAktiv = [] { return true; };
         const auto start = Uhr::now();
         geoeffnet = seitenfenster::OeffneAlbum((arbeit / "Messung.apr").string());
         frei = Uhr::now() - start;
@@ -161,8 +171,8 @@ int main(int argc, char** argv)
     seiten::Bildlader::BeendeArbeiter();
 
     const size_t alle = static_cast<size_t>(seiten) * static_cast<size_t>(jeSeite);
-    std::printf("%zu of %zu pictures 4000x3000 drawn on %d pages (%s, %s)\n", gezeigt, alle, seiten,
-                einzeln ? "read during each page's build" : "read on the workers",
+    std::printf("%zu of %zu pictures 4000x3000 drawn on %d pages (%s%s, %s)\n", gezeigt, alle, seiten,
+                einzeln ? "read during each page's build" : "read on the workers", spiel ? ", in play mode" : "",
                 ohne ? "without the main window" : "in the started program");
     std::printf("main thread free %8.3f s\n", sekunden(frei));
     std::printf("all drawn        %8.3f s  (%.1f ms a picture)\n", sekunden(alleGezeigt),

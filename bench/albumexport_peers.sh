@@ -1,14 +1,27 @@
 #!/usr/bin/env bash
 # The web album export of an album of 50 pages with 200 camera pictures (4000 × 3000 JPEGs, four
-# a page, each shown at 400 × 300): ours (brisora_albumexport: every page's HTML, its reduced
-# pictures at quality 90, the frameset and menus) beside vipsthumbnail making the same reduced
-# pictures from the same files in one call. Usage:
+# a page, each shown at 400 × 300), against its floor and libvips.
+#   ours   brisora_albumexport: every page's HTML, its reduced pictures (each decoded reduced by 8,
+#          scaled to 400 × 300, written at quality 90 through the atomic writer, flushed to disk;
+#          a page's pictures on as many threads as there are cores), the frameset and menus.
+#   floor  brisora_jpegboden: libjpeg-turbo's decoder alone on the same files at the same
+#          reduction (the same rule picks 1/8), on as many threads, in one process.
+#   vips   vipsthumbnail -s 400x300! at quality 90 (its loader also shrinks by 8), the files split
+#          over one process a core (xargs -P, one libvips thread each), its files then flushed to
+#          disk with sync, as ours are.
+# Same cores for every command (BRISORA_BENCH_CPUS, default 4-7), same clock (the whole process).
+# What still differs: ours and vipsthumbnail also scale, encode and write 200 JPEGs of 400 × 300
+# (the floor only decodes); ours works page by page (four pictures, then the next page, so the
+# threads wait at each page's end), writes the HTML, frameset and menus and flushes each file as
+# it is written, vips's files are flushed in one sync at the end.
+# BRISORA_BENCH_RUNS (default 3) sets the runs per command; vipsthumbnail and ImageMagick come
+# with BRISORA_BENCH_DEPS=1 bash scripts/deps.sh. Usage:
 #   bench/albumexport_peers.sh BUILD_DIR [WORK_DIR]
-# Medians of several runs and their ratio (see peers_lib.sh). vipsthumbnail and ImageMagick come
-# with BRISORA_BENCH_DEPS=1 bash scripts/deps.sh.
 set -euo pipefail
 build=$(realpath "${1:?build folder}")
 work=${2:-/tmp/brisora-albumexport}
+export BRISORA_BENCH_CPUS=${BRISORA_BENCH_CPUS:-4-7}
+export BRISORA_BENCH_RUNS=${BRISORA_BENCH_RUNS:-3}
 # shellcheck source=bench/peers_lib.sh
 source "$(dirname "$0")/peers_lib.sh"
 mkdir -p "$work/fotos" "$work/vips"
@@ -19,10 +32,22 @@ if [ ! -f fotos/foto199.jpg ]; then
     -quality 92 -sampling-factor 2x2 fotos/foto000.jpg
   for i in $(seq -w 1 199); do cp fotos/foto000.jpg "fotos/foto$i.jpg"; done
 fi
-cat fotos/*.jpg >/dev/null  # both start from a warm page cache
+cat fotos/*.jpg >/dev/null  # every command starts from a warm page cache
+cat >vips.sh <<EOS
+rm -f vips/*
+ls fotos/*.jpg | VIPS_CONCURRENCY=1 xargs -P$cores -n$(((200 + cores - 1) / cores)) \
+  vipsthumbnail -s '400x300!' -o "$work/vips/%s.jpg[Q=90]"
+sync vips/*.jpg vips
+EOS
 
 row "web album, 50 pages, 200 pictures"
+inner='/reduced pictures in/ { print $7 }'
 measure ours "$build/bench/brisora_albumexport" "$work/fotos" "$work/ours" 50
-measure vips vipsthumbnail -s 400x300! -o "$work/vips/%s.jpg[Q=90]" fotos/*.jpg
-
-table "vips:ours/vipsthumbnail"
+inner=$boden_uhr
+measure boden "$build/bench/brisora_jpegboden" "$cores" 400x300 fotos/*.jpg
+measure vips bash vips.sh
+echo "Own clock: ours from the export's start to its end, the floor from its first decode to its last."
+echo "Still differs: ours and vipsthumbnail also scale, encode and write (ours page by page, with the"
+echo "HTML, each file flushed as written; vips's in one sync at the end); the floor only decodes."
+table_inner boden:"floor"
+table boden:"floor" vips:"vipsthumbnail"

@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
-# Opening an album of camera photos until every picture is drawn, against djpeg decoding the same
-# files reduced by 8 (the reduction the page chooses for its 240 × 180 boxes), four files at a time:
-# PAGES pages (default 50) of 10 JPEGs of 4000 × 3000, made once in a shared folder. The rows are
-# ours as the program opens it (the started program with its main window, offscreen, pictures read
-# on the workers; the whole process is timed, its start included), the same pages built without the
-# main window, and ours with each page's pictures read during its build; every command runs on cores 0-3 unless BRISORA_BENCH_CPUS says otherwise.
-# BRISORA_BENCH_RUNS (default 5) sets the runs per command. Usage:
+# Opening an album of camera photos until every picture is drawn, against its floor: PAGES pages
+# (default 50) of 10 JPEGs of 4000 × 3000, made once in a shared folder, each shown at 240 × 180,
+# so that our reader decodes every file reduced by 8.
+#   ours   brisora_albumoeffnen: the started program with its main window (offscreen), the album
+#          written and opened, pictures read on the workers; also the same without the main window,
+#          read during each page's build (one thread), and opened in play mode (stop button on).
+#   floor  brisora_jpegboden: libjpeg-turbo's decoder alone on the same files at the same
+#          reduction, on as many threads as ours uses (one for the row read during the build).
+#   djpeg  djpeg -scale 1/8, one process a file, as many at a time as there are cores (first row).
+# Same cores for every command (BRISORA_BENCH_CPUS, default 4-7), same clock (the whole process).
+# What still differs, and is ours to carry: our process starts the program (main window, control
+# libraries, start-up window), writes the album and its pages before it opens them, builds the page
+# windows and draws the pictures; the floor only decodes. A second table sets the driver's own
+# time from the open command until every picture is drawn beside the floor's decoding by its own clock.
+# BRISORA_BENCH_RUNS (default 3) sets the runs per command. Usage:
 #   bench/albumoeffnen_peers.sh BUILD_DIR [PAGES]
 set -euo pipefail
 build=$(realpath "${1:?build folder}")
@@ -13,7 +21,8 @@ seiten=${2:-50}
 n=$((seiten * 10))
 fotos=/tmp/brisora-fotos-12mp
 export QT_QPA_PLATFORM=offscreen
-export BRISORA_BENCH_CPUS=${BRISORA_BENCH_CPUS:-0-3}
+export BRISORA_BENCH_CPUS=${BRISORA_BENCH_CPUS:-4-7}
+export BRISORA_BENCH_RUNS=${BRISORA_BENCH_RUNS:-3}
 # shellcheck source=bench/peers_lib.sh
 source "$(dirname "$0")/peers_lib.sh"
 
@@ -21,15 +30,36 @@ source "$(dirname "$0")/peers_lib.sh"
 "$build/bench/brisora_albumoeffnen" "$fotos" "$seiten" 10 2>/dev/null  # the copies; shows the run
 mapfile -t dateien < <(seq -f "$fotos/foto%03g.jpg" 0 $((n - 1)))
 cat "${dateien[@]}" >/dev/null  # every command starts from a warm page cache
-export dateien_liste="${dateien[*]}"
+export dateien_liste="${dateien[*]}" cores
+boden="$build/bench/brisora_jpegboden"
+echo "ours decodes at 240x180 from 4000x3000: 1/8; the floor picks by the same rule"
+ours_clock() { inner='/all drawn/ { print $3 }'; }
+floor_clock() { inner=$boden_uhr; }
 
 row "album of $n photos opened, all drawn"
+ours_clock
 measure ours "$build/bench/brisora_albumoeffnen" "$fotos" "$seiten" 10
-measure djpeg bash -c 'printf "%s\n" $dateien_liste | xargs -P4 -n1 djpeg -scale 1/8 -outfile /dev/null'
+floor_clock
+measure boden "$boden" "$cores" 240x180 "${dateien[@]}"
+measure djpeg bash -c 'printf "%s\n" $dateien_liste | xargs -P"$cores" -n1 djpeg -scale 1/8 -outfile /dev/null'
+row "  the same in play mode"
+ours_clock
+measure ours "$build/bench/brisora_albumoeffnen" "$fotos" "$seiten" 10 spiel
+floor_clock
+measure boden "$boden" "$cores" 240x180 "${dateien[@]}"
 row "  the same, built without the main window"
+ours_clock
 measure ours "$build/bench/brisora_albumoeffnen" "$fotos" "$seiten" 10 ohne
-measure djpeg bash -c 'printf "%s\n" $dateien_liste | xargs -P4 -n1 djpeg -scale 1/8 -outfile /dev/null'
-row "  the same, read during each page's build"
+floor_clock
+measure boden "$boden" "$cores" 240x180 "${dateien[@]}"
+row "  read during each page's build (1 thread)"
+ours_clock
 measure ours "$build/bench/brisora_albumoeffnen" "$fotos" "$seiten" 10 einzeln
-measure djpeg bash -c 'printf "%s\n" $dateien_liste | xargs -P4 -n1 djpeg -scale 1/8 -outfile /dev/null'
-table djpeg:"djpeg 1/8 -P4"
+floor_clock
+measure boden "$boden" 1 240x180 "${dateien[@]}"
+echo "Goal: ours <= 1.2 x the floor. Own clock: ours from the open command until every picture is"
+echo "drawn, the floor from its first decode to its last; the wall times add the program's start"
+echo "and the writing of the album to ours. Still differs: ours builds the page windows and draws"
+echo "every picture; in play mode each page waits for its own pictures; the floor only decodes."
+table_inner boden:"floor"
+table boden:"floor" djpeg:"djpeg/file"

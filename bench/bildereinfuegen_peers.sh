@@ -1,36 +1,46 @@
 #!/usr/bin/env bash
-# Many camera pictures inserted on a page against plain JPEG decoding: N files of 4000 × 3000
-# (default 100) inserted in one run (brisora_bildereinfuegen: the started program with its main window, offscreen), and djpeg decoding the same
-# files whole, one after the other, as a shell loop does. Both run on the same four cores. The run
-# decodes each picture once, reduced to its box, on worker threads; the ratio ours/djpeg is printed
-# from the medians of R rounds (default 5), with the run's peak memory. Usage:
-#   bench/bildereinfuegen_peers.sh BUILD_DIR [N] [R]
+# Many camera pictures inserted on a page against their floor: N files of 4000 × 3000 (default:
+# rows of 40 and of 100), made once in a shared folder.
+#   ours   brisora_bildereinfuegen: the started program with its main window (offscreen), a new
+#          album's page, the files queued and inserted; each file is decoded once, reduced to the
+#          album's insertion box (500 × 300, the picture 400 × 300: 1/8), on as many worker
+#          threads as there are cores.
+#   floor  brisora_jpegboden: libjpeg-turbo's decoder alone on the same files at the same
+#          reduction (the same rule picks 1/8), on as many threads as ours, in one process.
+# Same cores for both (BRISORA_BENCH_CPUS, default 4-7), same clock (the whole process).
+# What still differs, and is ours to carry: our process starts the program (main window, control
+# libraries, start-up window), creates the album and its page window, and for each picture takes
+# the dialog's record, places, draws and records it for undo; the floor only decodes. A second
+# table sets the insertion run by the driver's own clock beside the floor's decoding by its own.
+# BRISORA_BENCH_RUNS (default 3) sets the runs per command. Usage:
+#   bench/bildereinfuegen_peers.sh BUILD_DIR [N ...]
 set -euo pipefail
 build=$(realpath "${1:?build folder}")
-n=${2:-100}
-runden=${3:-5}
+shift
+anzahlen=("$@")
+if [ ${#anzahlen[@]} -eq 0 ]; then anzahlen=(40 100); fi
 fotos=/tmp/brisora-bildereinfuegen-fotos
-kerne=0-3
 export QT_QPA_PLATFORM=offscreen
-"$build/bench/brisora_bildereinfuegen" "$fotos" "$n" >/dev/null  # makes the files once
-cat "$fotos"/*.jpg >/dev/null
-median() { sort -g | awk '{ a[NR] = $1 } END { print (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2) }'; }
-unsere=() djpegs=()
-for r in $(seq "$runden"); do
-  /usr/bin/time -v -o /tmp/brisora-bildereinfuegen-zeit.txt taskset -c "$kerne" \
-    "$build/bench/brisora_bildereinfuegen" "$fotos" "$n" >/tmp/brisora-bildereinfuegen.txt 2>/dev/null
-  unsere+=("$(awk '/^run /{ print $2 }' /tmp/brisora-bildereinfuegen.txt)")
-  start=$EPOCHREALTIME
-  for i in $(seq 0 $((n - 1))); do
-    taskset -c "$kerne" djpeg -outfile /dev/null "$fotos/foto$(printf %03d "$i").jpg"
-  done
-  end=$EPOCHREALTIME
-  djpegs+=("$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }')")
+export BRISORA_BENCH_CPUS=${BRISORA_BENCH_CPUS:-4-7}
+export BRISORA_BENCH_RUNS=${BRISORA_BENCH_RUNS:-3}
+# shellcheck source=bench/peers_lib.sh
+source "$(dirname "$0")/peers_lib.sh"
+
+for n in "${anzahlen[@]}"; do
+  "$build/bench/brisora_bildereinfuegen" "$fotos" "$n" >/dev/null 2>&1  # makes the files once
 done
-cat /tmp/brisora-bildereinfuegen.txt
-ours=$(printf '%s\n' "${unsere[@]}" | median)
-peer=$(printf '%s\n' "${djpegs[@]}" | median)
-speicher=$(awk -F: '/Maximum resident/ { gsub(/ /, "", $2); print $2 }' /tmp/brisora-bildereinfuegen-zeit.txt)
-awk -v o="$ours" -v p="$peer" -v r="$runden" -v m="$speicher" 'BEGIN {
-  printf "medians of %d rounds on cores 0-3: run %.3f s, djpeg loop %.3f s, ours/djpeg %.2f, peak memory %.0f MiB\n",
-         r, o, p, o / p, m / 1024 }'
+cat "$fotos"/*.jpg >/dev/null  # every command starts from a warm page cache
+
+for n in "${anzahlen[@]}"; do
+  mapfile -t dateien < <(seq -f "$fotos/foto%03g.jpg" 0 $((n - 1)))
+  row "$n photos 4000x3000 inserted"
+  inner='/^run / { print $2 }'
+  measure ours "$build/bench/brisora_bildereinfuegen" "$fotos" "$n"
+  inner=$boden_uhr
+  measure boden "$build/bench/brisora_jpegboden" "$cores" 400x300 "${dateien[@]}"
+done
+echo "Goal: ours <= 1.2 x the floor. Own clock: ours from the first insertion to the last, the floor"
+echo "from its first decode to its last; the wall times add the program's start to ours. Still"
+echo "differs: ours places, draws and records every picture for undo; the floor only decodes."
+table_inner boden:"floor"
+table boden:"floor"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every in-process benchmark once (one iteration of each case), and the drivers that open pages
-# and albums and insert pictures through the started program on their smallest input, and fails
+# and albums (in play mode too) and insert pictures through the started program, the bare decoder
+# and the lossless turn on their smallest input, and fails
 # when a program does not end well: a crash, a non-zero exit or a case that reports an error. A
 # smoke run before the timings, outside the test suite's time. Usage:
 #   bench/einmal.sh BUILD_DIR        (builds the target benchmarks first)
@@ -53,6 +54,14 @@ done
 fahre brisora_albumoeffnen "$fotos" 1 2
 fahre brisora_albumoeffnen "$fotos" 1 2 ohne
 fahre brisora_albumoeffnen "$fotos" 1 2 einzeln
+fahre brisora_albumoeffnen "$fotos" 1 2 spiel
 fahre brisora_bildereinfuegen "$fotos" 2
 fahre brisora_bildereinfuegen "$fotos" 2 ohne
+fahre brisora_jpegboden 2 240x180 "$fotos"/*.jpg
+fahre brisora_jpegboden 1 voll "$fotos"/*.jpg
+# The turn takes a picture of whole blocks (the photos' 3000 rows are not), made by cjpeg.
+mkdir -p "$fotos/drehen"
+{ printf 'P6\n64 48\n255\n'; head -c $((64 * 48 * 3)) /dev/urandom; } >"$fotos/drehen/bild.ppm"
+cjpeg -outfile "$fotos/drehen/bild.jpg" "$fotos/drehen/bild.ppm"
+fahre brisora_jpegdrehen "$fotos/drehen" bild.jpg
 exit "$fehler"

@@ -1,8 +1,22 @@
 #!/usr/bin/env bash
-# Times LoadJPG and SaveJPG as whole commands (build/bench/brisora_jpeg_cli) beside libjpeg-turbo's
-# own tools on one 6000 × 4000 photo-like picture: djpeg decoding to nowhere, and cjpeg encoding
-# from the same binary PPM at the same quality. Below quality 96 our encoder uses the fast integer
-# transform and cjpeg the accurate one; from 96 on both use the accurate one. Usage:
+# Times LoadJPG, SaveJPG and the lossless quarter turn as whole commands beside libjpeg-turbo's own
+# tools on one 6000 × 4000 photo-like picture:
+#   load   brisora_jpeg_cli load (blue, green, red rows) beside djpeg decoding to nowhere;
+#   save   brisora_jpeg_cli save from a binary PPM beside cjpeg from the same PPM, at the same
+#          quality, 4:2:0 and the same transform: below quality 96 our encoder uses the fast
+#          integer one, so cjpeg gets -dct fast; from 96 on both use the accurate one;
+#   turn   brisora_jpegdrehen (the explorer's turn: the file replaced in place, markers and
+#          metadata kept, the orientation set upright) beside jpegtran -rotate 90 -perfect
+#          -copy all.
+# Same flushing: ours writes through the atomic writer (a temporary file flushed to disk, renamed,
+# the folder flushed); the tools' output goes to a temporary file that is flushed with sync,
+# renamed and its folder flushed, as ours. Same cores (BRISORA_BENCH_CPUS, default 4-7), same clock
+# (the whole process). What still differs: our save command holds the whole picture in memory, as
+# the program does (read from the PPM first: its pages are faulted in, system time), where cjpeg
+# streams the rows; our turn holds the file, the turned file and its copy with the metadata in
+# memory, reads and writes the metadata through exiv2 and loads its libraries (the toolkit among
+# them) at start; cjpeg and jpegtran are started by a small shell script that does the flushing.
+# Usage:
 #   bench/jpeg_peers.sh BUILD_DIR [WORK_DIR]
 # Each row: our command, then the tool, each the median of several runs (see peers_lib.sh); the
 # table of ratios closes the output. The tools come with BRISORA_BENCH_DEPS=1 bash scripts/deps.sh.
@@ -10,6 +24,8 @@ set -euo pipefail
 build=$(realpath "${1:?build folder}")
 work=${2:-/tmp/brisora-jpeg-peers}
 ours="$build/bench/brisora_jpeg_cli"
+export BRISORA_BENCH_CPUS=${BRISORA_BENCH_CPUS:-4-7}
+export BRISORA_BENCH_RUNS=${BRISORA_BENCH_RUNS:-3}
 # shellcheck source=bench/peers_lib.sh
 source "$(dirname "$0")/peers_lib.sh"
 mkdir -p "$work"
@@ -22,14 +38,32 @@ fi
 if [ ! -f foto.jpg ]; then
   cjpeg -quality 90 -outfile foto.jpg in.ppm
 fi
+cp foto.jpg ours-turn.jpg
+cp foto.jpg theirs-turn.jpg
+# TOOL OUT ARGS...: runs the tool into a temporary file beside OUT and puts it in place flushed.
+cat >geflusht.sh <<'EOS'
+set -e
+tool=$1 out=$2
+shift 2
+"$tool" -outfile "$out.tmp" "$@"
+sync "$out.tmp"
+mv "$out.tmp" "$out"
+sync "$(dirname "$out")"
+EOS
 
 row "LoadJPG, 24 MP"
 measure ours "$ours" load foto.jpg
 measure lib djpeg -outfile /dev/null foto.jpg
-for quality in 90 98; do
-  row "SaveJPG, 24 MP, quality $quality"
-  measure ours "$ours" save in.ppm ours.jpg "$quality"
-  measure lib cjpeg -quality "$quality" -outfile theirs.jpg in.ppm
-done
-
-table "lib:ours/djpeg,cjpeg"
+row "SaveJPG, 24 MP, quality 90 (fast DCT)"
+measure ours "$ours" save in.ppm ours.jpg 90
+measure lib bash geflusht.sh cjpeg theirs.jpg -quality 90 -dct fast -sample 2x2 in.ppm
+row "SaveJPG, 24 MP, quality 98 (accurate DCT)"
+measure ours "$ours" save in.ppm ours.jpg 98
+measure lib bash geflusht.sh cjpeg theirs.jpg -quality 98 -dct int -sample 2x2 in.ppm
+row "lossless quarter turn, 24 MP"
+measure ours "$build/bench/brisora_jpegdrehen" . ours-turn.jpg
+measure lib bash geflusht.sh jpegtran theirs-turn.jpg -rotate 90 -perfect -copy all theirs-turn.jpg
+echo "Goal: SaveJPG and the turn <= 1.05 x cjpeg and jpegtran. Still differs: ours holds the whole"
+echo "picture (save) or file (turn) in memory where the tools stream; the turn also rewrites the"
+echo "metadata through exiv2 and loads the toolkit at start. Both sides flush their output to disk."
+table "lib:ours/djpeg,cjpeg,jpegtran"

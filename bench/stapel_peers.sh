@@ -9,8 +9,17 @@
 # 5 × N process starts: vipsthumbnail, the one libvips command that takes many files in one call,
 # only shrinks and cannot sharpen, change contrast or frame.
 # A second row times the batch resize of the start mode "/g" (brisora_groessen: every picture to
-# 20 %, 800 × 600, written beside it at quality 90) against vipsthumbnail -s 800 over the same
-# files, writing at quality 90 too. Usage:
+# 20 %, 800 × 600, written beside it at quality 90 with its source's metadata, flushed to disk, on
+# as many threads as there are cores) against
+#   floor  brisora_jpegboden decoding the same files whole, on as many threads in one process: a
+#          nearest-pixel stretch picks single source pixels, which no reduced decode gives, so our
+#          reader decodes every picture whole and keeps only the rows and columns it picks;
+#   vips   vipsthumbnail -s 800 at quality 90, the files split over one process a core (xargs -P,
+#          one libvips thread each), its files then flushed to disk with sync, as ours are.
+# What still differs in that row: vipsthumbnail's loader shrinks by 4 while decoding (a quarter of
+# the work of a whole decode, and another picture: averaged, not picked pixels); ours writes with
+# the toolkit's JPEG encoder and carries the metadata; the floor only decodes.
+# Every command runs on the same cores (BRISORA_BENCH_CPUS, default 4-7). Usage:
 #   bench/stapel_peers.sh BUILD_DIR [N]
 # BRISORA_BENCH_RUNS (default 3) runs per command; the peers come with
 # BRISORA_BENCH_DEPS=1 bash scripts/deps.sh.
@@ -18,6 +27,7 @@ set -euo pipefail
 build=$(realpath "${1:?build folder}")
 n=${2:-50}
 export BRISORA_BENCH_RUNS=${BRISORA_BENCH_RUNS:-3}
+export BRISORA_BENCH_CPUS=${BRISORA_BENCH_CPUS:-4-7}
 source "$(dirname "$0")/peers_lib.sh"
 work=/tmp/brisora-stapel
 fotos=$work/fotos-$n
@@ -66,7 +76,9 @@ exec "$build/bench/brisora_groessen" 20 g/foto???.jpg
 EOS
 cat >vipsg.sh <<EOS
 rm -f vipsg/*
-exec vipsthumbnail -s 800 -o "$work/vipsg/%s.jpg[Q=90]" g/foto???.jpg
+ls g/foto???.jpg | VIPS_CONCURRENCY=1 xargs -P$cores -n$(((n + cores - 1) / cores)) \
+  vipsthumbnail -s 800 -o "$work/vipsg/%s.jpg[Q=90]"
+sync vipsg/*.jpg vipsg
 EOS
 
 row "$n pictures 4000x3000: resize, sharpen, contrast, frame"
@@ -75,5 +87,8 @@ measure im bash im.sh
 measure vips bash vips.sh "$fotos"
 row "$n pictures 4000x3000: /g to 800x600"
 measure ours bash groessen.sh
+measure boden "$build/bench/brisora_jpegboden" "$cores" voll "$fotos"/*.jpg
 measure vips bash vipsg.sh
-table im:mogrify "vips:vips(5N procs)"
+echo "/g still differs: vipsthumbnail shrinks by 4 while decoding (ours decodes whole for its"
+echo "nearest-pixel stretch); ours writes with the toolkit's encoder and the metadata; the floor only decodes."
+table im:mogrify "vips:vips(5N procs; -P for /g)" boden:"floor (/g)"

@@ -32,7 +32,8 @@ bool Verkleinere(const cDIBSection& bild, int32_t breite, int32_t hoehe, std::un
     if (breite == bild.Width() && hoehe == bild.Height())
         return true;
     aus = std::make_unique<cDIBSection>();
-    if (!aus->Create(breite, hoehe))
+    // The stretch below writes every pixel: the section need not be cleared first.
+    if (!aus->CreateForOverwrite(breite, hoehe))
         return false;
     aus->hdc()->SetzeStretchModus(platform::HALFTONE);
     platform::StretchBlt(aus->hdc(), 0, 0, breite, hoehe, bild.hdc(), 0, 0, bild.Width(), bild.Height(),

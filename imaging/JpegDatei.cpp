@@ -266,7 +266,8 @@ struct Ausgabe {
     int fd = -1;
     off_t geschrieben = 0;
     int fehler = 0;  // errno of the write that failed
-    std::unique_ptr<JOCTET[]> puffer = std::make_unique<JOCTET[]>(kStueck);
+    // Left uncleared: libjpeg fills it before each write.
+    std::unique_ptr<JOCTET[]> puffer = std::make_unique_for_overwrite<JOCTET[]>(kStueck);
 
     static Ausgabe& von(j_compress_ptr c) { return *reinterpret_cast<Ausgabe*>(c->dest); }
     void schreibe(j_compress_ptr c, size_t laenge)

@@ -2,13 +2,6 @@
 
 #include <turbojpeg.h>
 
-#include <algorithm>
-#include <utility>
-
-#include "imaging/Ausrichtung.h"
-#include "imaging/ExifAufrecht.h"
-#include "imaging/JpegMassstab.h"
-
 namespace explorer {
 
 namespace {
@@ -26,51 +19,7 @@ struct Tj {
     Tj& operator=(const Tj&) = delete;
 };
 
-unsigned long laenge(const platform::Bytes& b)
-{
-    return static_cast<unsigned long>(b.size());
-}
-
 }  // namespace
-
-std::optional<JpegKopf> LeseJpegKopf(const platform::Bytes& jpeg)
-{
-    Tj tj(tjInitDecompress());
-    if (!tj.h || jpeg.empty())
-        return std::nullopt;
-    int b = 0, h = 0, sub = 0, farbraum = 0;
-    if (tjDecompressHeader3(tj.h, jpeg.data(), laenge(jpeg), &b, &h, &sub, &farbraum) != 0 || b < 1 || h < 1)
-        return std::nullopt;
-    if (imaging::TauschtSeiten(imaging::ExifAusrichtung(jpeg)))
-        std::swap(b, h);
-    JpegKopf kopf{b, h, 8, 8};
-    if (sub >= 0 && sub < TJ_NUMSAMP) {
-        kopf.mcuBreite = tjMCUWidth[sub];
-        kopf.mcuHoehe = tjMCUHeight[sub];
-    }
-    return kopf;
-}
-
-bool DekodiereVerkleinert(const platform::Bytes& jpeg, int32_t minBreite, int32_t minHoehe, imaging::cDIBSection& ziel)
-{
-    Tj tj(tjInitDecompress());
-    if (!tj.h || jpeg.empty())
-        return false;
-    int b = 0, h = 0, sub = 0, farbraum = 0;
-    if (tjDecompressHeader3(tj.h, jpeg.data(), laenge(jpeg), &b, &h, &sub, &farbraum) != 0)
-        return false;
-    const int32_t ausrichtung = imaging::ExifAusrichtung(jpeg);
-    if (imaging::TauschtSeiten(ausrichtung))
-        std::swap(minBreite, minHoehe);
-    const tjscalingfactor wahl{1, imaging::JpegTeiler(b, h, minBreite, minHoehe)};
-    const int sb = TJSCALED(b, wahl), sh = TJSCALED(h, wahl);
-    if (!ziel.Create(sb, sh))
-        return false;
-    const int flags = TJFLAG_BOTTOMUP | TJFLAG_STOPONWARNING;
-    return tjDecompress2(tj.h, jpeg.data(), laenge(jpeg), ziel.DIBSectionBitsPtr(), sb, ziel.BytesPerScanLine(), sh,
-                         TJPF_BGR, flags) == 0 &&
-           imaging::RichteAuf(ziel, ausrichtung);
-}
 
 std::optional<platform::Bytes> KodiereJpeg(const imaging::cDIBSection& dib, int qualitaet)
 {

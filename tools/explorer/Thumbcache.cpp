@@ -84,13 +84,14 @@ std::unique_ptr<imaging::cDIBSection> ladeQuelle(const std::string& quelle, Thum
     auto dib = std::make_unique<imaging::cDIBSection>();
     const std::string e4 = platform::Endung(quelle, 4);
     if (platform::Endung(quelle, 3) == "jpg" || e4 == "jpeg") {
-        if (const auto bytes = platform::LeseDatei(quelle)) {
-            if (const auto kopf = LeseJpegKopf(*bytes)) {
-                const platform::Rechteck g = BerechneThumbgeometrie(kopf->breite, kopf->hoehe, box);
-                if (DekodiereVerkleinert(*bytes, g.Width, g.Height, *dib)) {
-                    groesse = {kopf->breite, kopf->hoehe};
-                    return dib;
-                }
+        // Streamed from the file, reduced by the codec as the pages read it: the file is never
+        // held in memory whole.
+        int32_t breite = 0, hoehe = 0;
+        if (imaging::LiesJpegGroesse(quelle, breite, hoehe)) {
+            const platform::Rechteck g = BerechneThumbgeometrie(breite, hoehe, box);
+            if (imaging::LoadJPGVerkleinert(*dib, quelle, g.Width, g.Height) && dib->hdc()) {
+                groesse = {breite, hoehe};
+                return dib;
             }
         }
     }
