@@ -27,20 +27,6 @@ int32_t geprueft(const std::string& text, int32_t min, int32_t max)
     return ganzzahl(album::PruefeZahlEingabe(text, min, max).wert);
 }
 
-// The first file of a choice (the picture chooser may name several); "" for none or a folder alone.
-std::string ersteDatei(const std::string& wahl)
-{
-    const std::vector<std::string> dateien = album::TeileBildauswahl(wahl);
-    return dateien.empty() ? std::string() : dateien.front();
-}
-
-void bereiteBildwahlVor()
-{
-    auto& optionen = album::kern().ProgrammOptionen;
-    optionen.ExplorerArt = 1;
-    optionen.ExplorerModus = "normal";
-}
-
 void meldeLadefehler(const std::string& datei)
 {
     album::ZeigeMeldung(album::Text("Fehler beim laden des Bildes: ", "Error while loading the picture: ") +
@@ -233,8 +219,8 @@ void Bilddialog::CmdSuchen_Click()
     auto& optionen = album::kern().ProgrammOptionen;
     if (album::Existiert(mBilddatei, true))
         optionen.Startdatei = platform::TeilePfad(mBilddatei).ordner;
-    bereiteBildwahlVor();
-    const std::string wahl = ersteDatei(album::DialogMedienOeffnen());
+    // The picture chooser may name several files; the first counts.
+    const std::string wahl = album::DialogMedienOeffnen().ErsteDatei();
     if (wahl.empty() || !album::Existiert(wahl, true))
         return;
     mBilddatei = wahl;
@@ -310,8 +296,7 @@ void Bilddialog::chkRahmenAusSeitenHintergrund_Click()
 
 void Bilddialog::cmdSuchenRahmentextur_Click()
 {
-    bereiteBildwahlVor();
-    const std::string wahl = ersteDatei(album::DialogMedienOeffnen());
+    const std::string wahl = album::DialogMedienOeffnen().ErsteDatei();
     if (wahl.empty())
         return;
     mRahmentextur = wahl;

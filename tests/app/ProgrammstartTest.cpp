@@ -460,7 +460,10 @@ QAction* knopfMitText(ui::frmMDI& haupt, const QString& text)
 // The picture chooser as the windowed program has it; every other dialog scripted.
 class EchteBildauswahl : public testhilfe::SkriptDialoge {
 public:
-    std::string Bildauswahl(const std::string& start) override { return Programmdialoge().Bildauswahl(start); }
+    album::Bildwahl Bildauswahl(const std::string& start, album::Explorermodus modus) override
+    {
+        return Programmdialoge().Bildauswahl(start, modus);
+    }
 };
 
 }  // namespace

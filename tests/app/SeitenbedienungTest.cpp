@@ -356,7 +356,7 @@ TEST_P(SeitenbedienungTest, EinKlickMitDemBildwerkzeugSetztDasBildInSeinerGroess
     const std::string gross = bild("gross.png", 3000, 1000);
     QWidget* flaeche = eins->Flaeche().PicWorkspace();
     const auto setzeMitKlick = [&](const std::string& datei, QPoint p) {
-        mDialoge->bildauswahlen = {datei};
+        mDialoge->bildauswahlen = {album::BildwahlAus(datei)};
         eins->Menue(QStringLiteral("mnuBild"))->trigger();
         // The picture dialog comes up on the new picture: its file is chosen, then OK.
         const std::string dialog = mitDialog(
