@@ -1,5 +1,7 @@
 #include "dialogs/bild/Bilddialog.h"
 
+#include <utility>
+
 #include <algorithm>
 
 #include "album/Bildempfaenger.h"
@@ -135,7 +137,7 @@ bool Bilddialog::verarbeiteBild(const std::string& pfad)
     if (vorgelesen) {
         // GIF files are never read ahead, so a picture read ahead is no animation.
         if (vorgelesen->lesbar && album::Existiert(pfad, true))
-            info = Bildinfo{vorgelesen->breite, vorgelesen->hoehe, nullptr, false};
+            info = Bildinfo{vorgelesen->breite, vorgelesen->hoehe, nullptr, false, nullptr};
     } else {
         info = LadeBildinfo(pfad, mBildBoxBreite, mBildBoxHoehe);
     }
@@ -204,7 +206,8 @@ bool Bilddialog::OK_Click()
     }
     b->Bilddatei = mBilddatei;
     b->Drehwinkel() = ganzzahl(mWerte.txtWinkel);
-    mSeiten.ErneuereBild(mSlot, mNr, !b->Link.empty());
+    // The page takes what was read for the preview where it fits, rather than decoding the file again.
+    mSeiten.ErneuereBild(mSlot, mNr, !b->Link.empty(), std::exchange(mBild.gelesen, nullptr));
     if (mWerte.chkFuerAlle)
         RahmenFuerAlleSeiten(rahmen);
     if (mWerte.chkFuerDieseSeite)
