@@ -457,14 +457,7 @@ QAction* knopfMitText(ui::frmMDI& haupt, const QString& text)
     return nullptr;
 }
 
-// The picture chooser as the windowed program has it; every other dialog scripted.
-class EchteBildauswahl : public testhilfe::SkriptDialoge {
-public:
-    album::Bildwahl Bildauswahl(const std::string& start, album::Explorermodus modus) override
-    {
-        return Programmdialoge().Bildauswahl(start, modus);
-    }
-};
+using programmlauf::EchteBildauswahl;
 
 }  // namespace
 
