@@ -211,9 +211,9 @@ Namenseingabe DeuteNamenseingabe(const std::string& ordner, const std::string& t
         pfad.pop_back();
     struct stat st {};
     if (::stat(pfad.c_str(), &st) != 0)
-        return {Art::Fehlt, pfad};
+        return {Art::Fehlt, pfad, {}};
     if (S_ISDIR(st.st_mode))
-        return {Art::Ordner, pfad};
+        return {Art::Ordner, pfad, {}};
     const size_t schnitt = pfad.rfind('/');
     return {Art::Auswahl, {}, ExplorerAuswahlFuer(pfad.substr(0, std::max<size_t>(schnitt, 1)), pfad.substr(schnitt + 1))};
 }
