@@ -13,7 +13,7 @@ public:
     std::optional<int32_t> Farbe(int32_t) override { return std::nullopt; }
     std::string Datei(const DateiAnfrage&) override { return {}; }
     std::optional<tSchrift> Schrift(const tSchrift&) override { return std::nullopt; }
-    std::string Bildauswahl(const std::string&) override { return {}; }
+    Bildwahl Bildauswahl(const std::string&, Explorermodus) override { return {}; }
     std::optional<int16_t> Ungespeichert(const std::string&) override { return std::nullopt; }
 };
 
@@ -61,15 +61,25 @@ void MerkeOrdner(const std::string& sorte, const std::string& datei)
         kern().Dialogordner[sorte] = platform::TeilePfad(datei).ordner;
 }
 
-std::string DialogMedienOeffnen()
+Bildwahl BildwahlAus(const std::string& datei)
+{
+    if (datei.empty())
+        return {};
+    const platform::PfadTeile teile = platform::TeilePfad(datei);
+    if (teile.datei.empty())
+        return {teile.ordner, {}};  // a folder alone
+    return {teile.ordner, {datei}};
+}
+
+Bildwahl DialogMedienOeffnen(Explorermodus modus)
 {
     auto& optionen = kern().ProgrammOptionen;
     const std::string start = platform::TeilePfad(optionen.Startdatei).ordner;
-    const std::string wahl = optionen.StandardDateidialog != 0
-                                 ? dialogdienst().Datei(oeffnen(start, "", FilterMedien(), 2))
-                                 : dialogdienst().Bildauswahl(start);
-    if (!wahl.empty())
-        optionen.Startdatei = platform::TeilePfad(wahl.substr(0, wahl.find(';'))).ordner;
+    Bildwahl wahl = optionen.StandardDateidialog != 0
+                        ? BildwahlAus(dialogdienst().Datei(oeffnen(start, "", FilterMedien(), 2)))
+                        : dialogdienst().Bildauswahl(start, modus);
+    if (!wahl.ordner.empty())
+        optionen.Startdatei = platform::MitTrenner(wahl.ordner);
     return wahl;
 }
 

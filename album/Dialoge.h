@@ -28,6 +28,25 @@ struct DateiAnfrage {
     bool operator==(const DateiAnfrage&) const = default;
 };
 
+// What the picture explorer offers when it is asked to choose: pictures and media files anywhere,
+// or the preview pictures of the album template catalogue (its filter locked, its selection
+// commands off).
+enum class Explorermodus { Normal, Albumvorlagen };
+
+// The picture chooser's answer: the folder it was left in and the chosen files as full paths, in
+// the order chosen. Cancelled: both empty; "Öffnen" with no name chosen: the folder alone.
+struct Bildwahl {
+    std::string ordner;
+    std::vector<std::string> dateien;
+    [[nodiscard]] bool Leer() const { return ordner.empty() && dateien.empty(); }
+    // The first file, "" when none was chosen: for the callers that take one.
+    [[nodiscard]] std::string ErsteDatei() const { return dateien.empty() ? std::string() : dateien.front(); }
+    bool operator==(const Bildwahl&) const = default;
+};
+// The answer of a dialog that chooses one file: that file in its folder; a folder alone names no
+// file, "" gives an empty answer.
+[[nodiscard]] Bildwahl BildwahlAus(const std::string& datei);
+
 struct DateiAntwort {
     std::string pfad;     // "" when cancelled
     int filterIndex = 0;  // 1-based, the filter chosen last
@@ -43,8 +62,8 @@ public:
     // The same, also telling which filter the user chose (by default the one preselected).
     virtual DateiAntwort DateiMitFilter(const DateiAnfrage& anfrage) { return {Datei(anfrage), anfrage.filterIndex}; }
     virtual std::optional<tSchrift> Schrift(const tSchrift& start) = 0;
-    // The picture chooser: "folder/first file" and ";name" for every further file.
-    virtual std::string Bildauswahl(const std::string& startordner) = 0;
+    // The picture chooser in the given mode, started at `startordner`.
+    virtual Bildwahl Bildauswahl(const std::string& startordner, Explorermodus modus) = 0;
     // The unsaved-files question with its list text: 6 save, 7 do not save, 2 cancel.
     virtual std::optional<int16_t> Ungespeichert(const std::string& liste) = 0;
     // A line of text asked for with a prompt, a title and a proposed text; "" when cancelled.
@@ -88,11 +107,10 @@ int32_t DialogFarbe(int32_t& farbe);
 [[nodiscard]] std::string Startordner(const std::string& sorte);
 void MerkeOrdner(const std::string& sorte, const std::string& datei);
 
-// One media file (or, from the picture chooser, several: "folder/first;name;name"); "" when
-// cancelled. With the option `StandardDateidialog` the open dialog with the media filter
-// preselected, else the picture chooser; both start at `Startdatei`, which then becomes the folder
-// of the (first) chosen file.
-std::string DialogMedienOeffnen();
+// One media file (or, from the picture chooser, several); empty when cancelled. With the option
+// `StandardDateidialog` the open dialog with the media filter preselected, else the picture chooser
+// in `modus`; both start at `Startdatei`, which then becomes the folder of the choice.
+Bildwahl DialogMedienOeffnen(Explorermodus modus = Explorermodus::Normal);
 
 // The save dialog: `start` split into folder and name (an existing folder is the start folder),
 // the filters of `FilterFuerArt(art)`. "" when cancelled.

@@ -117,9 +117,9 @@ template <class A> void Felder(A& a, tOptionen& o)
     a(o.AlbumOrdner); a(o.Startdatei); a(o.LiveMove); a(o.WerkzeugOffen);
     a(o.WerkzeugSchwebend); a(o.HintergrundKopieren); a(o.NavigationKopieren);
     a(o.SpeicherFreigeben); a(o.AssistentNichtZeigen); a(o.Frei15); a(o.Hinweis); a(o.Frei17);
-    a(o.WerkzeugLinks); a(o.WerkzeugOben); a(o.WerkzeugSeite); a(o.ExplorerArt);
+    a(o.WerkzeugLinks); a(o.WerkzeugOben); a(o.WerkzeugSeite); a(o.Frei21);
     a(o.RasterBreite); a(o.RasterHoehe); a(o.Frei24); a(o.Frei25); a(o.Frei26);
-    a(o.NaviBildVor); a(o.NaviBildZurueck); a(o.NaviBildInhalt); a(o.ExplorerModus);
+    a(o.NaviBildVor); a(o.NaviBildZurueck); a(o.NaviBildInhalt); a(o.Frei30);
     a(o.AssistentVorlage); a(o.LetztesAlbum); a(o.Sprache); a(o.Frei34); a(o.Frei35);
     a(o.Frei36); a(o.RasterBenutzen); a(o.RasterZeigen);
 }

@@ -3,10 +3,10 @@
 #include "app/frmHinweis.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
 
-std::string Programmdialoge::Bildauswahl(const std::string&)
+album::Bildwahl Programmdialoge::Bildauswahl(const std::string&, album::Explorermodus modus)
 {
     // The explorer starts at `Startdatei`, whose folder the caller passed.
-    return explorer::FrmBildviewer::Bildauswahl();
+    return explorer::FrmBildviewer::Bildauswahl(modus);
 }
 
 void Programmdialoge::Hinweis(int nummer, const std::string& text)

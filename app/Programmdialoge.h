@@ -9,6 +9,6 @@
 
 class Programmdialoge : public ui::QtDialoge {
 public:
-    std::string Bildauswahl(const std::string& startordner) override;
+    album::Bildwahl Bildauswahl(const std::string& startordner, album::Explorermodus modus) override;
     void Hinweis(int nummer, const std::string& text) override;
 };

@@ -229,9 +229,9 @@ void gibLeeremKastenBildgroesse(const Seitenflaeche& flaeche, album::tBildElemen
     b.Hoehe = platform::Saettige16(std::max(g.hoehe, 1));
 }
 
-}  // namespace
-
-bool AktiviereBild(int16_t slot, int32_t n, album::Flag& /*flag*/, bool nebenher)
+// Shows picture n; with `neu` its file is loaded though the box shows it already, from `eigenes`
+// where that fits, else from what the page read ahead, else from the file.
+bool aktiviereBild(int16_t slot, int32_t n, bool nebenher, bool neu, Vorleseablage* eigenes)
 {
     Seitenflaeche* flaeche = FlaecheVon(slot);
     album::tSeite* seite = album::SeiteImSlot(slot);
@@ -248,7 +248,8 @@ bool AktiviereBild(int16_t slot, int32_t n, album::Flag& /*flag*/, bool nebenher
     box->setGeometry(b->Links, b->Oben, std::max<int>(b->Breite, 0), std::max<int>(b->Hoehe, 0));
 
     const QString datei = q(b->Bilddatei);
-    if (flaeche->BildTag(n) != datei) {
+    if (neu || flaeche->BildTag(n) != datei) {
+        Vorleseablage& vorgelesen = eigenes ? *eigenes : flaeche->Vorgelesenes();
         flaeche->Lader().Vergiss(n);
         const std::string endung = endung3(b->Bilddatei);
         std::optional<Bildauftrag> auftrag;
@@ -262,7 +263,7 @@ bool AktiviereBild(int16_t slot, int32_t n, album::Flag& /*flag*/, bool nebenher
             // A picture with transparent parts and nothing drawn around it goes to the box whole,
             // which draws it over the page; JPEGs have no transparency and are decoded reduced.
             const platform::PicturePtr geladen =
-                istJpeg(b->Bilddatei) ? nullptr : ladeBildDatei(flaeche->Vorgelesenes(), b->Bilddatei);
+                istJpeg(b->Bilddatei) ? nullptr : ladeBildDatei(vorgelesen, b->Bilddatei);
             if (geladen && geladen->alpha && !album::HatRahmen(b->RahmenTag()) && E[0] != "Lake") {
                 (void)steuerung::SetzeRef(box, QStringLiteral("Picture"), QVariant::fromValue(geladen));
             } else {
@@ -296,12 +297,13 @@ bool AktiviereBild(int16_t slot, int32_t n, album::Flag& /*flag*/, bool nebenher
                     stelleBoxEin(*ziel, *bild);
                 });
             } else {
-                // What the insertion of many pictures read ahead for this file, if it fits.
+                // What was read of this file before (for the picture dialog, or ahead by the
+                // insertion of many pictures), if it fits.
                 if (!auftrag->skaliert)
-                    auftrag->geladen = flaeche->Vorgelesenes().NimmVorgelesenesBild(auftrag->datei);
+                    auftrag->geladen = vorgelesen.NimmVorgelesenesBild(auftrag->datei);
                 else if (!auftrag->geladen)
-                    auftrag->vorgelesen = flaeche->Vorgelesenes().NimmVorgelesenesJpeg(
-                        auftrag->datei, auftrag->minBreite, auftrag->minHoehe);
+                    auftrag->vorgelesen =
+                        vorgelesen.NimmVorgelesenesJpeg(auftrag->datei, auftrag->minBreite, auftrag->minHoehe);
                 setzeErgebnis(*box, *auftrag, ZeichneBild(*auftrag));
             }
         }
@@ -321,6 +323,22 @@ bool AktiviereBild(int16_t slot, int32_t n, album::Flag& /*flag*/, bool nebenher
     if (seitenbau().Werkzeug != "Bilder" && seitenbau().Werkzeug != "Bild")
         flaeche->SetzAnker("Bild", n, 0);
     return true;
+}
+
+}  // namespace
+
+bool AktiviereBild(int16_t slot, int32_t n, album::Flag& /*flag*/, bool nebenher)
+{
+    return aktiviereBild(slot, n, nebenher, false, nullptr);
+}
+
+bool LadeBildNeu(int16_t slot, int32_t n, std::optional<VorgelesenesBild> gelesen)
+{
+    if (!gelesen)
+        return aktiviereBild(slot, n, false, true, nullptr);
+    Vorleseablage eigenes;
+    eigenes.SetzeVorgelesen(std::move(gelesen));
+    return aktiviereBild(slot, n, false, true, &eigenes);
 }
 
 void PasseAnOptionenAn(int16_t slot)

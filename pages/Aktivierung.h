@@ -6,8 +6,10 @@
 // driven late-bound, by contract name, as every other part of the program drives them.
 
 #include <cstdint>
+#include <optional>
 
 #include "album/Elemente.h"
+#include "pages/Vorgelesen.h"
 
 namespace seiten {
 
@@ -42,6 +44,11 @@ struct Zeichenmass {
 // only its picture reaches the box later (the box is placed, sized and selected now). Any other
 // activation of the element forgets a picture still being read for it.
 bool AktiviereBild(int16_t slot, int32_t n, album::Flag& flag, bool nebenher = false);
+// As `AktiviereBild`, with the file loaded anew though the box shows it already: its record
+// changed (the picture dialog's OK) or the size it is drawn at did (a drag). `gelesen`: what the
+// caller read of the file, taken where it is what the page's own read would give (as the pictures
+// read ahead are); else the file is read.
+bool LadeBildNeu(int16_t slot, int32_t n, std::optional<VorgelesenesBild> gelesen = std::nullopt);
 
 // Brings an open page in line with options just applied: every linked text takes the link colour
 // (the album's colour for links not yet visited while its link format is on, else blue) and every

@@ -179,11 +179,7 @@ void Seitenflaeche::SetzeSlot(int16_t slot)
         MeldeFlaeche(slot, this);
         mZiehen = std::make_unique<geometrie::Elementziehen>(slot, mAuswahl, *mSteuerung);
         // A picture drawn for its old size is drawn anew for the size a drag gave it.
-        mZiehen->Haken.AktiviereBild = [this](int32_t nr) {
-            SetzeBildTag(nr, {});
-            album::Flag flag = album::kFalsch;
-            AktiviereBild(mSlot, nr, flag);
-        };
+        mZiehen->Haken.AktiviereBild = [this](int32_t nr) { (void)LadeBildNeu(mSlot, nr); };
         mZiehen->Haken.VorherMerken = [this](const std::string& typ, int32_t nr, const album::tSeite& vorher) {
             mUndo->MerkeVorher(vorher, typ, nr);
         };

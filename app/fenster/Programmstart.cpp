@@ -207,7 +207,7 @@ HauptfensterDienste ProgrammDienste()
     d.FrageUngespeichert = [] { return album::FrageUngespeichert(); };
     d.SetzePlaymode = [](bool an) { seiten::SetzePlaymode(an ? album::kWahr : album::kFalsch); };
     d.Farbe = [](int32_t start) { return album::dialogdienst().Farbe(start); };
-    d.Explorer = [] { explorer::FrmBildviewer::Instanz().ZeigeModal(); };
+    d.Explorer = [](album::Explorermodus modus) { explorer::FrmBildviewer::Instanz().ZeigeModal(modus); };
     d.ZeigeOptionen = ZeigeOptionsfenster;
     d.ZeigeInfo = [] {
         frmAbout info(frmMDI::Instanz());

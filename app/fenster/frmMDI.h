@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "album/Dialoge.h"
 #include "album/Elemente.h"
 #include "album/SeitenFenster.h"
 #include "app/shell/Sprache.h"
@@ -67,7 +68,7 @@ struct HauptfensterDienste {
     std::function<void(bool an)> SetzePlaymode;
     std::function<std::optional<int32_t>(int32_t start)> Farbe;  // nothing when cancelled
     std::function<void()> ZeigeInfo;                             // the about box, modal
-    std::function<void()> Explorer;                              // the picture explorer, modal
+    std::function<void(album::Explorermodus)> Explorer;          // the picture explorer, modal
     std::function<void()> HTMLGenerieren;    // the page choice, then the web album export
     std::function<void()> HtmlAlbumForMail;  // the web album export for mailing, modeless
     std::function<void()> ZeigeGenerator;    // the special-pages dialog, once the album was saved

@@ -184,9 +184,7 @@ void frmMDI::mnuInfo_Click()
 
 void frmMDI::mnuBrisoraExplorer_Click()
 {
-    kern().ProgrammOptionen.ExplorerArt = 1;
-    kern().ProgrammOptionen.ExplorerModus = "normal";
-    mDienste.Explorer();
+    mDienste.Explorer(album::Explorermodus::Normal);
 }
 
 void frmMDI::mnuHTMLGenerieren_Click()

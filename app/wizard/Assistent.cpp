@@ -251,15 +251,12 @@ void Assistent::cmdSeiteHinzufuegen_Click()
 
 void Assistent::cmdBildHinzufuegen_Click()
 {
-    auto& optionen = kern().ProgrammOptionen;
-    optionen.ExplorerArt = 1;
-    optionen.ExplorerModus = "normal";
-    const std::string antwort = album::DialogMedienOeffnen();
-    if (antwort.empty())
+    const album::Bildwahl antwort = album::DialogMedienOeffnen();
+    if (antwort.Leer())
         return;
     auto& bilder = mUebergabe.WizzardSeiten[static_cast<size_t>(mSeite)].Bilder;
     std::string unlesbar;
-    for (const std::string& pfad : album::TeileBildauswahl(antwort)) {
+    for (const std::string& pfad : antwort.dateien) {
         if (!lesbareDatei(pfad)) {
             unlesbar += "\r" + pfad;
             continue;
@@ -376,15 +373,11 @@ void Assistent::CmdColor_Click()
 
 void Assistent::cmdSuchenRahmentextur_Click()
 {
-    auto& optionen = kern().ProgrammOptionen;
-    optionen.ExplorerArt = 1;
-    optionen.ExplorerModus = "normal";
-    const std::string antwort = album::DialogMedienOeffnen();
     // Several files chosen at once: the first one is the texture. A file chosen again is read
     // again: it may have changed since.
-    const auto teile = album::TeileBildauswahl(antwort);
-    if (!teile.empty()) {
-        mRahmen.textur = teile.front();
+    const std::string textur = album::DialogMedienOeffnen().ErsteDatei();
+    if (!textur.empty()) {
+        mRahmen.textur = textur;
         mTexturDatei.clear();
     }
     zeichneRahmen();

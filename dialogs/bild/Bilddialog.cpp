@@ -1,5 +1,7 @@
 #include "dialogs/bild/Bilddialog.h"
 
+#include <utility>
+
 #include <algorithm>
 
 #include "album/Bildempfaenger.h"
@@ -25,20 +27,6 @@ int32_t ganzzahl(const std::string& text) { return platform::Runde32(platform::V
 int32_t geprueft(const std::string& text, int32_t min, int32_t max)
 {
     return ganzzahl(album::PruefeZahlEingabe(text, min, max).wert);
-}
-
-// The first file of a choice (the picture chooser may name several); "" for none or a folder alone.
-std::string ersteDatei(const std::string& wahl)
-{
-    const std::vector<std::string> dateien = album::TeileBildauswahl(wahl);
-    return dateien.empty() ? std::string() : dateien.front();
-}
-
-void bereiteBildwahlVor()
-{
-    auto& optionen = album::kern().ProgrammOptionen;
-    optionen.ExplorerArt = 1;
-    optionen.ExplorerModus = "normal";
 }
 
 void meldeLadefehler(const std::string& datei)
@@ -149,7 +137,7 @@ bool Bilddialog::verarbeiteBild(const std::string& pfad)
     if (vorgelesen) {
         // GIF files are never read ahead, so a picture read ahead is no animation.
         if (vorgelesen->lesbar && album::Existiert(pfad, true))
-            info = Bildinfo{vorgelesen->breite, vorgelesen->hoehe, nullptr, false};
+            info = Bildinfo{vorgelesen->breite, vorgelesen->hoehe, nullptr, false, nullptr};
     } else {
         info = LadeBildinfo(pfad, mBildBoxBreite, mBildBoxHoehe);
     }
@@ -218,7 +206,8 @@ bool Bilddialog::OK_Click()
     }
     b->Bilddatei = mBilddatei;
     b->Drehwinkel() = ganzzahl(mWerte.txtWinkel);
-    mSeiten.ErneuereBild(mSlot, mNr, !b->Link.empty());
+    // The page takes what was read for the preview where it fits, rather than decoding the file again.
+    mSeiten.ErneuereBild(mSlot, mNr, !b->Link.empty(), std::exchange(mBild.gelesen, nullptr));
     if (mWerte.chkFuerAlle)
         RahmenFuerAlleSeiten(rahmen);
     if (mWerte.chkFuerDieseSeite)
@@ -233,8 +222,8 @@ void Bilddialog::CmdSuchen_Click()
     auto& optionen = album::kern().ProgrammOptionen;
     if (album::Existiert(mBilddatei, true))
         optionen.Startdatei = platform::TeilePfad(mBilddatei).ordner;
-    bereiteBildwahlVor();
-    const std::string wahl = ersteDatei(album::DialogMedienOeffnen());
+    // The picture chooser may name several files; the first counts.
+    const std::string wahl = album::DialogMedienOeffnen().ErsteDatei();
     if (wahl.empty() || !album::Existiert(wahl, true))
         return;
     mBilddatei = wahl;
@@ -310,8 +299,7 @@ void Bilddialog::chkRahmenAusSeitenHintergrund_Click()
 
 void Bilddialog::cmdSuchenRahmentextur_Click()
 {
-    bereiteBildwahlVor();
-    const std::string wahl = ersteDatei(album::DialogMedienOeffnen());
+    const std::string wahl = album::DialogMedienOeffnen().ErsteDatei();
     if (wahl.empty())
         return;
     mRahmentextur = wahl;

@@ -24,7 +24,18 @@ std::optional<Bildinfo> ladeJpegVerkleinert(const std::string& pfad, int32_t bre
     if (!imaging::LiesJpegGroesse(pfad, volleBreite, volleHoehe) || !imaging::LoadJPGVerkleinert(dib, pfad, breite, hoehe) ||
         !dib.hdc())
         return std::nullopt;
-    return Bildinfo{volleBreite, volleHoehe, dib.GibAlsPicture(), false};
+    Bildinfo info{volleBreite, volleHoehe, dib.GibAlsPicture(), false, std::make_shared<seiten::VorgelesenesBild>()};
+    // The page draws from a DIB: a copy of the very pixels decoded, with the reduction asked for.
+    seiten::VorgelesenesBild& gelesen = *info.gelesen;
+    gelesen.datei = pfad;
+    gelesen.lesbar = true;
+    gelesen.breite = volleBreite;
+    gelesen.hoehe = volleHoehe;
+    gelesen.jpeg = std::make_unique<imaging::cDIBSection>();
+    gelesen.jpeg->CreateFromPicture(info.vorschau);
+    gelesen.minBreite = breite;
+    gelesen.minHoehe = hoehe;
+    return info;
 }
 
 // Any other picture is reduced once to no less than the box in either direction, so the previews
@@ -54,7 +65,7 @@ std::optional<Bildinfo> LadeBildinfo(const std::string& pfad, int32_t breite, in
     platform::PicturePtr bild = imaging::LadeBildDatei(pfad, album::Ladeumgebung());
     if (!bild || bild->Breite() <= 0 || bild->Hoehe() <= 0)
         return std::nullopt;
-    Bildinfo info{bild->Breite(), bild->Hoehe(), verkleinert(bild, breite, hoehe), false};
+    Bildinfo info{bild->Breite(), bild->Hoehe(), verkleinert(bild, breite, hoehe), false, nullptr};
     // A GIF's size is that of its whole animation area, which its first frame may not fill: the
     // header gives it, and the program's GIF decoder counts the frames.
     if (endung == ".gif") {
@@ -66,6 +77,15 @@ std::optional<Bildinfo> LadeBildinfo(const std::string& pfad, int32_t breite, in
             gifbild::GifDatei gif;
             info.animiert = gifbild::LadeGif(pfad, gif) == gifbild::GifFehler::Keiner && gif.frames.size() > 1;
         }
+    }
+    // The page loads GIF files, icons and metafiles its own ways; any other picture whole, as here.
+    if (endung != ".gif" && !IstUmwandelbar(pfad)) {
+        info.gelesen = std::make_shared<seiten::VorgelesenesBild>();
+        info.gelesen->datei = pfad;
+        info.gelesen->lesbar = true;
+        info.gelesen->breite = bild->Breite();
+        info.gelesen->hoehe = bild->Hoehe();
+        info.gelesen->bild = bild;
     }
     return info;
 }

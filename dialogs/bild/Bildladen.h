@@ -4,9 +4,11 @@
 // not show them (the copy itself is `imaging::WandleInJpeg`).
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "pages/Vorgelesen.h"
 #include "platform/Picture.h"
 
 namespace bilddialog {
@@ -18,6 +20,10 @@ struct Bildinfo {
     // large photo is never decoded whole); nullptr before a picture was loaded.
     platform::PicturePtr vorschau;
     bool animiert = false;  // a GIF with more than one frame
+    // What was read of the file as the page reads it (a JPEG decoded reduced, any other picture
+    // whole), handed to the page so it need not decode the file again where that read fits its
+    // own; null for the ways the page loads by other means (GIF, icons, metafiles).
+    std::shared_ptr<seiten::VorgelesenesBild> gelesen;
 };
 
 // Reads the file for a preview of at least `breite` × `hoehe` pixels; nothing for a missing file

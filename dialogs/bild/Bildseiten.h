@@ -4,8 +4,11 @@
 // afresh. The page window's side implements it (Seitenbilder); the dialog's model knows no widget.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "pages/Vorgelesen.h"
 
 namespace bilddialog {
 
@@ -28,8 +31,8 @@ public:
     // The picture the page in `slot` read ahead of this file for its next load, if there is one.
     [[nodiscard]] virtual std::optional<Vorgelesen> VorgelesenesBild(int16_t slot, const std::string& datei) const = 0;
     // Picture nr of the page in `slot` takes its record afresh: the hand pointer when it links, its
-    // file loaded anew.
-    virtual void ErneuereBild(int16_t slot, int16_t nr, bool mitLink) = 0;
+    // file loaded anew, from `gelesen` (what the dialog read of it) where that fits the page's read.
+    virtual void ErneuereBild(int16_t slot, int16_t nr, bool mitLink, std::shared_ptr<seiten::VorgelesenesBild> gelesen) = 0;
 };
 
 }  // namespace bilddialog

@@ -29,16 +29,15 @@ std::optional<Vorgelesen> Seitenbilder::VorgelesenesBild(int16_t slot, const std
     return Vorgelesen{bild->lesbar, bild->breite, bild->hoehe};
 }
 
-void Seitenbilder::ErneuereBild(int16_t slot, int16_t nr, bool mitLink)
+void Seitenbilder::ErneuereBild(int16_t slot, int16_t nr, bool mitLink, std::shared_ptr<seiten::VorgelesenesBild> gelesen)
 {
-    if (seiten::Seitenflaeche* flaeche = seiten::FlaecheVon(slot)) {
+    if (seiten::Seitenflaeche* flaeche = seiten::FlaecheVon(slot))
         if (QObject* box = flaeche->Image1(nr))
             (void)steuerung::Setze(box, QStringLiteral("MousePointer"), mitLink ? 99 : 1);
-        // Emptied, so the rebuild loads the file afresh.
-        flaeche->SetzeBildTag(nr, QString());
-    }
-    album::Flag flag = album::kFalsch;
-    (void)seiten::AktiviereBild(slot, nr, flag);
+    std::optional<seiten::VorgelesenesBild> bild;
+    if (gelesen)
+        bild = std::move(*gelesen);
+    (void)seiten::LadeBildNeu(slot, nr, std::move(bild));
 }
 
 }  // namespace bilddialog

@@ -11,7 +11,7 @@ public:
     void SpielmodusAus() override;
     [[nodiscard]] bool Beschaeftigt() const override;
     [[nodiscard]] std::optional<Vorgelesen> VorgelesenesBild(int16_t slot, const std::string& datei) const override;
-    void ErneuereBild(int16_t slot, int16_t nr, bool mitLink) override;
+    void ErneuereBild(int16_t slot, int16_t nr, bool mitLink, std::shared_ptr<seiten::VorgelesenesBild> gelesen) override;
 };
 
 }  // namespace bilddialog

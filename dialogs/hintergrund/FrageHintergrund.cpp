@@ -114,14 +114,12 @@ void FrageHintergrund::CmdSuchen_Click()
     const std::string startdatei = optionen.Startdatei;
     const album::tSeite* seite = album::SeiteImSlot(mSlot);
     optionen.Startdatei = seite ? platform::TeilePfad(mSeiten.HintergrundPfad(seite->Hintergrundbild)).ordner : "";
-    optionen.ExplorerModus = "normal";
-    optionen.ExplorerArt = 1;
     // The picture chooser may hand back several files; the first counts.
-    const std::vector<std::string> wahl = album::TeileBildauswahl(album::DialogMedienOeffnen());
+    const std::string wahl = album::DialogMedienOeffnen().ErsteDatei();
     optionen.Startdatei = startdatei;
     if (wahl.empty())
         return;
-    Bildpfad = wahl.front();
+    Bildpfad = wahl;
     VorschauMitBild = true;
     OKAktiv = true;
 }

@@ -134,12 +134,11 @@ void FrageNavigat::Command1_Click(int i)
         return;
     auto& optionen = kern().ProgrammOptionen;
     optionen.Startdatei = platform::TeilePfad(Bild[static_cast<size_t>(i)]).ordner;
-    optionen.ExplorerModus = "normal";
     // The picture chooser may hand back several files; the first counts.
-    const std::vector<std::string> wahl = album::TeileBildauswahl(album::DialogMedienOeffnen());
+    const std::string wahl = album::DialogMedienOeffnen().ErsteDatei();
     if (wahl.empty())
         return;
-    Bild[static_cast<size_t>(i)] = wahl.front();
+    Bild[static_cast<size_t>(i)] = wahl;
     zeigeButtonBild(static_cast<size_t>(i));
 }
 

@@ -59,9 +59,7 @@ void FragePanorbit::CmdSucheDatei_Click()
 {
     auto& k = album::kern();
     k.Antwort.clear();
-    k.ProgrammOptionen.ExplorerModus = "normal";
-    k.ProgrammOptionen.ExplorerArt = 1;
-    const std::vector<std::string> pfade = album::TeileBildauswahl(album::DialogMedienOeffnen());
+    const std::vector<std::string> pfade = album::DialogMedienOeffnen().dateien;
     if (pfade.empty())
         return;
     mSeite.LadeSperre = true;

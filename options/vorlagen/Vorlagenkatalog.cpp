@@ -56,16 +56,11 @@ std::string WaehleKatalogvorlage()
 {
     auto& optionen = album::kern().ProgrammOptionen;
     const std::string startdatei = optionen.Startdatei;
-    const int32_t art = optionen.ExplorerArt;
     optionen.Startdatei = KatalogOrdner();
-    optionen.ExplorerArt = 2;
-    optionen.ExplorerModus = "albumvorlagen";
-    std::string wahl = album::DialogMedienOeffnen();
-    optionen.ExplorerModus = "normal";
-    optionen.ExplorerArt = art;
+    // Several files chosen: the first counts.
+    const std::string wahl = album::DialogMedienOeffnen(album::Explorermodus::Albumvorlagen).ErsteDatei();
     optionen.Startdatei = startdatei;
-    // A chooser hands back "folder/name;name…": the first file counts.
-    return wahl.substr(0, wahl.find(';'));
+    return wahl;
 }
 
 std::string LadefehlerText(const std::string& pfad, const std::string& beschreibung, Anlass anlass)

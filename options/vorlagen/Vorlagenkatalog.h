@@ -27,8 +27,8 @@ namespace vorlagen {
 [[nodiscard]] std::string VorlagendateiZu(const std::string& gewaehlt);
 
 // Lets the user choose a template in the catalogue: the picture chooser starts in the catalogue
-// folder in its template mode, and `Startdatei`, `ExplorerArt` and `ExplorerModus` ("normal") are
-// set back afterwards. The chosen path ("" when cancelled).
+// folder in its template mode, and `Startdatei` is set back afterwards. The chosen path ("" when
+// cancelled).
 [[nodiscard]] std::string WaehleKatalogvorlage();
 
 // The message for a template file that could not be read, in the user's language: the export

@@ -348,7 +348,7 @@ public:
     std::optional<int32_t> Farbe(int32_t) override { return std::nullopt; }
     std::string Datei(const album::DateiAnfrage&) override { return {}; }
     std::optional<album::tSchrift> Schrift(const album::tSchrift&) override { return std::nullopt; }
-    std::string Bildauswahl(const std::string&) override { return {}; }
+    album::Bildwahl Bildauswahl(const std::string&, album::Explorermodus) override { return {}; }
     std::optional<int16_t> Ungespeichert(const std::string&) override { return std::nullopt; }
     std::string Eingabe(const std::string&, const std::string&, const std::string&) override { return mName; }
 

@@ -93,16 +93,21 @@ TEST_F(DialogeTest, MedienauswahlMerktOrdner)
 {
     auto& optionen = album::kern().ProgrammOptionen;
     optionen.Startdatei = "/bilder/alt/x.jpg";
-    mDialoge->bildauswahlen = {"/bilder/neu/a.jpg;b.jpg;c.jpg"};
-    EXPECT_EQ(album::DialogMedienOeffnen(), "/bilder/neu/a.jpg;b.jpg;c.jpg");
+    const album::Bildwahl drei{"/bilder/neu", {"/bilder/neu/a.jpg", "/bilder/neu/b.jpg", "/bilder/neu/c.jpg"}};
+    mDialoge->bildauswahlen = {drei};
+    EXPECT_EQ(album::DialogMedienOeffnen(album::Explorermodus::Albumvorlagen), drei);
     EXPECT_EQ(mDialoge->bildauswahlStarts.back(), "/bilder/alt/");
+    EXPECT_EQ(mDialoge->bildauswahlModi.back(), album::Explorermodus::Albumvorlagen);
     EXPECT_EQ(optionen.Startdatei, "/bilder/neu/");
 
     // With the standard dialog switched on: the open dialog with the media filter preselected.
     optionen.StandardDateidialog = -1;
-    EXPECT_EQ(album::DialogMedienOeffnen(), "");  // cancelled
+    EXPECT_EQ(album::DialogMedienOeffnen(), album::Bildwahl{});  // cancelled
     EXPECT_EQ(optionen.Startdatei, "/bilder/neu/");
-    ASSERT_EQ(mDialoge->dateiAnfragen.size(), 1u);
+    mDialoge->dateien = {"/bilder/anders/d.jpg"};
+    EXPECT_EQ(album::DialogMedienOeffnen(), (album::Bildwahl{"/bilder/anders/", {"/bilder/anders/d.jpg"}}));
+    EXPECT_EQ(optionen.Startdatei, "/bilder/anders/");
+    ASSERT_EQ(mDialoge->dateiAnfragen.size(), 2u);
     EXPECT_EQ(mDialoge->dateiAnfragen[0].filterIndex, 2);
     EXPECT_EQ(mDialoge->dateiAnfragen[0].ordner, "/bilder/neu/");
 }
@@ -130,22 +135,11 @@ struct Empfaenger : album::IBildempfaenger {
     void NimmBilderAuf(const std::vector<std::string>& pfade) override { erhalten.push_back(pfade); }
 };
 
-TEST(Bildauswahl, TeileInVollePfade)
-{
-    using V = std::vector<std::string>;
-    EXPECT_EQ(album::TeileBildauswahl("/Bilder/a.jpg;b.jpg;c d.jpg"), (V{"/Bilder/a.jpg", "/Bilder/b.jpg", "/Bilder/c d.jpg"}));
-    EXPECT_EQ(album::TeileBildauswahl("/a.jpg;b.jpg"), (V{"/a.jpg", "/b.jpg"}));
-    EXPECT_EQ(album::TeileBildauswahl("/Bilder/a.jpg"), V{"/Bilder/a.jpg"});
-    EXPECT_EQ(album::TeileBildauswahl("/Bilder/"), V{});
-    EXPECT_EQ(album::TeileBildauswahl(""), V{});
-    EXPECT_EQ(album::TeileBildauswahl("/Bilder/a.jpg;;b.jpg;"), (V{"/Bilder/a.jpg", "/Bilder/b.jpg"}));
-    EXPECT_EQ(album::TeileBildauswahl(" /Bilder/a.jpg ; b.jpg; c d.jpg ;  "), (V{"/Bilder/a.jpg", "/Bilder/b.jpg", "/Bilder/c d.jpg"}));
-}
-
 TEST_F(DialogeTest, GewaehlteBilderGehenAnDenEmpfaenger)
 {
     Empfaenger e;
-    mDialoge->bildauswahlen = {"/Bilder/a.jpg;b.jpg", "", "/Bilder/"};
+    mDialoge->bildauswahlen = {album::Bildwahl{"/Bilder", {"/Bilder/a.jpg", "/Bilder/b.jpg"}}, album::Bildwahl{},
+                               album::Bildwahl{"/Bilder", {}}};
     EXPECT_TRUE(album::WaehleBilderFuer(e));
     EXPECT_FALSE(album::WaehleBilderFuer(e));  // cancelled
     EXPECT_FALSE(album::WaehleBilderFuer(e));  // "Öffnen" without a name

@@ -48,13 +48,13 @@ TEST_F(AssistentWeg, AusDemMenueZumFertigenAlbumMitFortschrittUndErsterSeite)
 {
     constexpr int kBilder = 9;
     std::filesystem::create_directories(pfad("fotos"));
-    std::string auswahl;
+    album::Bildwahl auswahl{pfad("fotos/"), {}};
     for (int i = 1; i <= kBilder; ++i) {
         QImage bild(160, 120, QImage::Format_RGB32);
         bild.fill(QColor::fromHsv(i * 20, 180, 200));
         const std::string name = "foto" + std::to_string(i) + ".jpg";
         ASSERT_TRUE(bild.save(QString::fromStdString(pfad("fotos/" + name))));
-        auswahl += auswahl.empty() ? pfad("fotos/" + name) : ";" + name;
+        auswahl.dateien.push_back(pfad("fotos/" + name));
     }
     mDialoge->bildauswahlen = {auswahl};
 

@@ -967,7 +967,7 @@ TEST_F(BedienungTest, VieleBilderAusDemMenueKommenInIhrerReihenfolgeAufDieSeite)
     haupt.Arbeitsflaeche()->setActiveSubWindow(leer);
     // Photos across and upright, more than one block of the read-ahead, and one cut short.
     std::vector<std::string> namen;
-    std::string auswahl;
+    album::Bildwahl auswahl{pfad(""), {}};
     for (int i = 0; i < 30; ++i) {
         const bool hoch = i % 3 == 1;
         QImage bild(hoch ? 300 : 400, hoch ? 400 : 300, QImage::Format_RGB32);
@@ -984,7 +984,7 @@ TEST_F(BedienungTest, VieleBilderAusDemMenueKommenInIhrerReihenfolgeAufDieSeite)
     testhilfe::SchreibeBytes(pfad("kurz.png"), kurz);
     namen.insert(namen.begin() + 5, "kurz.png");
     for (const std::string& n : namen)
-        auswahl += auswahl.empty() ? pfad(n) : ";" + n;
+        auswahl.dateien.push_back(pfad(n));
     mDialoge->bildauswahlen = {auswahl};
     mMeldungen->gezeigt.clear();
 
@@ -1024,7 +1024,7 @@ TEST_F(BedienungTest, EinMetafileAufDerSeiteZeigtDenHinweisBisErAbgeschaltetIst)
     testhilfe::SchreibeBytes(pfad("a.wmf"), {0xD7, 0xCD, 0xC6, 0x9A, 0, 0});
     mDialoge->hinweisAus = {true};
     for (int mal = 0; mal < 2; ++mal) {
-        mDialoge->bildauswahlen = {pfad("a.wmf")};
+        mDialoge->bildauswahlen = {album::BildwahlAus(pfad("a.wmf"))};
         fuegeVieleBilderEin(*leer);
         ASSERT_EQ(mDialoge->hinweise.size(), 1u);
         EXPECT_EQ(mDialoge->hinweise[0].first, 2);

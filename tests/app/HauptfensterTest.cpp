@@ -79,7 +79,9 @@ protected:
         dienste.VerschiebeSeite = [](int16_t von, int16_t nach) { album::VerschiebeSeite(von, nach); };
         dienste.SetzePlaymode = [this](bool an) { protokoll.push_back(an ? "play" : "stop"); };
         dienste.FrageUngespeichert = [this] { return antwort; };
-        dienste.Explorer = [this] { protokoll.push_back("explorer " + kern().ProgrammOptionen.ExplorerModus); };
+        dienste.Explorer = [this](album::Explorermodus modus) {
+            protokoll.push_back(modus == album::Explorermodus::Normal ? "explorer normal" : "explorer vorlagen");
+        };
     }
     void TearDown() override
     {
@@ -382,7 +384,6 @@ TEST_F(HauptfensterTest, Werkzeugleiste)
     for (int leer : {2, 18, 0, 26})
         f.Toolbar1_ButtonClick(leer);
     f.Toolbar1_ButtonClick(24);
-    kern().ProgrammOptionen.ExplorerModus = "albumvorlagen";
     f.Menue(QStringLiteral("mnuBrisoraExplorer"))->trigger();
     EXPECT_EQ(protokoll, (std::vector<std::string>{"play", "stop", "speichern unter", "speichern", "explorer normal",
                                                    "explorer normal"}));

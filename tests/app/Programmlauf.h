@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "app/Programmdialoge.h"
+#include "support/SkriptDialoge.h"
+
 namespace seiten {
 class frmNotePad;
 }
@@ -35,6 +38,16 @@ ui::frmMDI* StarteProgramm(std::unique_ptr<ui::Programmstart>& programm, const s
 // `kNotbremse` when the program did not end in time.
 constexpr int kNotbremse = 99;
 int Laufe(ui::Programmstart& programm, const std::function<void()>& schritt);
+// The picture chooser as the windowed program has it (the picture explorer); every other dialog
+// scripted.
+class EchteBildauswahl : public testhilfe::SkriptDialoge {
+public:
+    album::Bildwahl Bildauswahl(const std::string& start, album::Explorermodus modus) override
+    {
+        return Programmdialoge().Bildauswahl(start, modus);
+    }
+};
+
 // The visible page window titled `name`, or nullptr.
 seiten::frmNotePad* Seitenfenster(const ui::frmMDI& haupt, const std::string& name);
 

@@ -457,11 +457,7 @@ QAction* knopfMitText(ui::frmMDI& haupt, const QString& text)
     return nullptr;
 }
 
-// The picture chooser as the windowed program has it; every other dialog scripted.
-class EchteBildauswahl : public testhilfe::SkriptDialoge {
-public:
-    std::string Bildauswahl(const std::string& start) override { return Programmdialoge().Bildauswahl(start); }
-};
+using programmlauf::EchteBildauswahl;
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include "album/Dateischreiber.h"
+#include "album/Dialoge.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "app/Optionendatei.h"
@@ -29,6 +30,7 @@
 #include "app/fenster/frmSplash.h"
 #include "app/shell/Layout.h"
 #include "app/shell/Werkzeugleiste.h"
+#include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"
 #include "dialogs/bild/frmFrageBild.h"
 #include "controls/host/Steuerelement.h"
@@ -39,6 +41,7 @@
 #include "pages/frmNotePad.h"
 #include "pages/werkzeuge/mdiTools.h"
 #include "platform/Bildschirm.h"
+#include "tools/explorer/fenster/FrmBildviewer.h"
 #include "tests/app/Programmlauf.h"
 #include "support/Albumschritte.h"
 #include "support/Programmfixture.h"
@@ -356,7 +359,7 @@ TEST_P(SeitenbedienungTest, EinKlickMitDemBildwerkzeugSetztDasBildInSeinerGroess
     const std::string gross = bild("gross.png", 3000, 1000);
     QWidget* flaeche = eins->Flaeche().PicWorkspace();
     const auto setzeMitKlick = [&](const std::string& datei, QPoint p) {
-        mDialoge->bildauswahlen = {datei};
+        mDialoge->bildauswahlen = {album::BildwahlAus(datei)};
         eins->Menue(QStringLiteral("mnuBild"))->trigger();
         // The picture dialog comes up on the new picture: its file is chosen, then OK.
         const std::string dialog = mitDialog(
@@ -392,6 +395,53 @@ TEST_P(SeitenbedienungTest, EinKlickMitDemBildwerkzeugSetztDasBildInSeinerGroess
     EXPECT_GE(d.Bilder[2].Breite, sicht.skalaBreite - 10);
     EXPECT_NEAR(static_cast<double>(d.Bilder[2].Breite) / d.Bilder[2].Hoehe, 3.0, 0.03);
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+// A picture placed with the picture tool and chosen in the picture explorer by its typed name: the
+// page shows what the picture dialog read of the file. The file is replaced by a green picture
+// between that read and the dialog's OK, so a second decode on the way to the page shows green.
+TEST_P(SeitenbedienungTest, EinImExplorerGewaehltesBildWirdEinmalGelesen)
+{
+    ui::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
+    album::SetzeDialogdienst(std::make_shared<programmlauf::EchteBildauswahl>());
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    const std::string datei = bild("strand.png", 120, 90, Qt::blue);
+    kern().ProgrammOptionen.Startdatei = mOrdner;
+    bool gewaehlt = false;
+    QTimer explorer;
+    explorer.setInterval(10);
+    QObject::connect(&explorer, &QTimer::timeout, [&] {
+        if (gewaehlt || !explorer::FrmBildviewer::Geladen() || !explorer::FrmBildviewer::Instanz().isVisible())
+            return;
+        auto& fenster = explorer::FrmBildviewer::Instanz();
+        gewaehlt = true;
+        fenster.txtDateiname->setText(QStringLiteral("strand.png"));
+        fenster.cmdOeffnen_Click();
+    });
+    explorer.start();
+    eins->Menue(QStringLiteral("mnuBild"))->trigger();
+    QWidget* flaeche = eins->Flaeche().PicWorkspace();
+    const std::string dialog = mitDialog(
+        [&] {
+            maus(flaeche, QEvent::MouseButtonPress, {60, 50}, Qt::LeftButton, Qt::LeftButton);
+            maus(flaeche, QEvent::MouseButtonRelease, {60, 50}, Qt::LeftButton, Qt::NoButton);
+        },
+        [&](QDialog& d) {
+            (void)bild("strand.png", 120, 90, Qt::green);
+            static_cast<QAbstractButton*>(dynamic_cast<bilddialog::frmFrageBild&>(d).Steuerung(QStringLiteral("OK")))->click();
+        });
+    EXPECT_FALSE(dialog.empty());
+    EXPECT_TRUE(gewaehlt);
+    const album::tSeite& d = kern().SeitenDaten[static_cast<size_t>(eins->Slot())];
+    ASSERT_EQ(d.Bilder.size(), 2u);
+    EXPECT_EQ(d.Bilder[1].Bilddatei, datei);
+    QVariant wert;
+    ASSERT_FALSE(steuerung::Hole(eins->Flaeche().Image1(1), QStringLiteral("Picture"), wert));
+    const QImage gezeigt = steuerung::AlsQImage(wert.value<platform::PicturePtr>());
+    ASSERT_FALSE(gezeigt.isNull());
+    EXPECT_EQ(gezeigt.pixelColor(gezeigt.width() / 2, gezeigt.height() / 2), QColor(Qt::blue));
 }
 
 TEST_P(SeitenbedienungTest, EinPanoramaZiehtImSpielmodusLangsamDurchSeinBild)

@@ -185,9 +185,23 @@ TEST(TexteTest, DateiinfoUndAuswahl)
 
     EXPECT_EQ(Auswahltext({"a.jpg", "b.jpg", "c.jpg"}), "a.jpg;b.jpg;c.jpg");
     EXPECT_EQ(Auswahltext({"a;b.jpg", "c.jpg"}), "c.jpg");  // cannot be told apart in the text
-    EXPECT_EQ(ExplorerAuswahlFuer("/Bilder", "a.jpg;b.jpg"), "/Bilder/a.jpg;b.jpg");
-    EXPECT_EQ(ExplorerAuswahlFuer("/", "a.jpg"), "/a.jpg");
-    EXPECT_EQ(ExplorerAuswahlFuer("/Bilder", ""), "/Bilder/");
+    using V = std::vector<std::string>;
+    struct Fall {
+        std::string ordner, text;
+        V dateien;
+    };
+    for (const Fall& f : std::vector<Fall>{
+             {"/Bilder", "a.jpg;b.jpg;c d.jpg", {"/Bilder/a.jpg", "/Bilder/b.jpg", "/Bilder/c d.jpg"}},
+             {"/", "a.jpg;b.jpg", {"/a.jpg", "/b.jpg"}},
+             {"/Bilder/", "a.jpg", {"/Bilder/a.jpg"}},
+             {"/Bilder", "", {}},  // "Öffnen" without a name: the folder alone
+             {"/Bilder", "a.jpg;;b.jpg;", {"/Bilder/a.jpg", "/Bilder/b.jpg"}},
+             {"/Bilder", " a.jpg ; b.jpg; c d.jpg ;  ", {"/Bilder/a.jpg", "/Bilder/b.jpg", "/Bilder/c d.jpg"}},
+         }) {
+        const album::Bildwahl wahl = ExplorerAuswahlFuer(f.ordner, f.text);
+        EXPECT_EQ(wahl.ordner, f.ordner) << f.text;
+        EXPECT_EQ(wahl.dateien, f.dateien) << f.text;
+    }
 }
 
 TEST(TexteTest, ElternordnerUndNamen)
@@ -216,16 +230,17 @@ TEST_F(OrdnernameTest, NamenseingabeWieInJedemDateidialog)
     struct Fall {
         std::string eingabe;
         Art art;
-        std::string pfad;
+        std::string pfad;  // the hand-back's folder, the folder to show or the missing path
+        std::vector<std::string> dateien = {};
     };
     for (const Fall& f : std::vector<Fall>{
-             {"", Art::Auswahl, o + "/"},                                // the folder alone
-             {"a.jpg;b.jpg", Art::Auswahl, o + "/a.jpg;b.jpg"},           // the selection's names
-             {"  a.jpg ", Art::Auswahl, o + "/a.jpg"},
-             {o + "/Urlaub/c.jpg", Art::Auswahl, o + "/Urlaub/c.jpg"},    // absolute, not joined on
-             {"Urlaub/c.jpg", Art::Auswahl, o + "/Urlaub/c.jpg"},         // relative to the folder shown
-             {"Urlaub/../a.jpg", Art::Auswahl, o + "/a.jpg"},
-             {"~/Bilder/d.jpg", Art::Auswahl, heim + "/Bilder/d.jpg"},
+             {"", Art::Auswahl, o},                                               // the folder alone
+             {"a.jpg;b.jpg", Art::Auswahl, o, {o + "/a.jpg", o + "/b.jpg"}},     // the selection's names
+             {"  a.jpg ", Art::Auswahl, o, {o + "/a.jpg"}},
+             {o + "/Urlaub/c.jpg", Art::Auswahl, o + "/Urlaub", {o + "/Urlaub/c.jpg"}},  // absolute
+             {"Urlaub/c.jpg", Art::Auswahl, o + "/Urlaub", {o + "/Urlaub/c.jpg"}},       // relative to the folder shown
+             {"Urlaub/../a.jpg", Art::Auswahl, o, {o + "/a.jpg"}},
+             {"~/Bilder/d.jpg", Art::Auswahl, heim + "/Bilder", {heim + "/Bilder/d.jpg"}},
              {"Urlaub", Art::Ordner, o + "/Urlaub"},                      // a folder is shown
              {"Urlaub/", Art::Ordner, o + "/Urlaub"},
              {"..", Art::Ordner, mOrdner.substr(0, mOrdner.size() - 1)},
@@ -236,10 +251,11 @@ TEST_F(OrdnernameTest, NamenseingabeWieInJedemDateidialog)
          }) {
         const Namenseingabe e = DeuteNamenseingabe(o, f.eingabe, heim);
         EXPECT_EQ(e.art, f.art) << f.eingabe;
-        EXPECT_EQ(e.pfad, f.pfad) << f.eingabe;
+        EXPECT_EQ(f.art == Art::Auswahl ? e.wahl.ordner : e.pfad, f.pfad) << f.eingabe;
+        EXPECT_EQ(e.wahl.dateien, f.dateien) << f.eingabe;
     }
-    // In a folder that ends with '/' (the root) nothing is doubled.
-    EXPECT_EQ(DeuteNamenseingabe("/", "", heim).pfad, "/");
+    // In the root nothing is doubled.
+    EXPECT_EQ(DeuteNamenseingabe("/", "a.jpg;b.jpg", heim).wahl.dateien, (std::vector<std::string>{"/a.jpg", "/b.jpg"}));
 }
 
 TEST_F(OrdnernameTest, VorschlagUndKollision)

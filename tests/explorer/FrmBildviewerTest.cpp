@@ -92,7 +92,6 @@ protected:
         std::ofstream(ordner + "/kaputt.jpg") << "no picture";
         auto& o = album::kern().ProgrammOptionen;
         o.Startdatei = ordner;
-        o.ExplorerModus = "normal";
         o.Sprache = "deutsch";
         fenster = std::make_unique<FrmBildviewer>(werkzeuge);
         fenster->PopupAnzeige = [this] { ++popups; };
@@ -184,10 +183,10 @@ TEST_F(FrmBildviewerTest, AuswahlMitMausUndUebergabeAnDenAuswaehler)
     EXPECT_EQ(fenster->Flaeche().pixelColor(3, 60), QColor(0, 0, 255));
     EXPECT_EQ(fenster->Flaeche().pixelColor(140 + 3, 60), Thumbflaeche::Hintergrund());
     fenster->cmdOeffnen_Click();
-    EXPECT_EQ(fenster->Daten().ExplorerAuswahl, ordner + "/a.jpg;c.jpg");
+    EXPECT_EQ(fenster->Daten().ExplorerAuswahl, (album::Bildwahl{ordner, {ordner + "/a.jpg", ordner + "/c.jpg"}}));
     EXPECT_FALSE(fenster->isVisible());  // hidden, not unloaded
     EXPECT_EQ(LeseExplorerOptionen(OptionLooPfad(album::kern().Programmpfad)).Ordner, ordner);
-    EXPECT_EQ(album::kern().ProgrammOptionen.ExplorerModus, "");
+    EXPECT_EQ(fenster->Modus(), album::Explorermodus::Normal);
 }
 
 TEST_F(FrmBildviewerTest, BereichUndRechteTaste)
@@ -204,7 +203,7 @@ TEST_F(FrmBildviewerTest, BereichUndRechteTaste)
     fenster->Picture2_MouseUp(kRechts, 0, 2000, 2000);
     EXPECT_EQ(popups, 2);
     fenster->cmdAbbrechen_Click();
-    EXPECT_EQ(fenster->Daten().ExplorerAuswahl, "");
+    EXPECT_TRUE(fenster->Daten().ExplorerAuswahl.Leer());
 }
 
 TEST_F(FrmBildviewerTest, StrgAAufDerBildflaecheWaehltAlles)
@@ -694,7 +693,7 @@ TEST_F(FrmBildviewerTest, EchterSpielerKenntDieLaengeEinerWavDatei)
 
 TEST_F(FrmBildviewerTest, VorlagenmodusSperrtAuswahlbefehle)
 {
-    album::kern().ProgrammOptionen.ExplorerModus = "albumvorlagen";
+    fenster->SetzeModus(album::Explorermodus::Albumvorlagen);
     fenster->Form_Activate();
     fenster->Form_Resize();
     EXPECT_EQ(fenster->Geometrie().zellenBreite, 280);
@@ -736,10 +735,11 @@ TEST_F(FrmBildviewerTest, BildauswahlGibtDieGewaehltenBilderZurueck)
         auswahl.showAuswahl();
         auswahl.cmdOeffnen_Click();
     });
-    EXPECT_EQ(FrmBildviewer::Bildauswahl(), ordner + "/b.jpg;c.jpg");
+    EXPECT_EQ(FrmBildviewer::Bildauswahl(album::Explorermodus::Normal).dateien,
+              (std::vector<std::string>{ordner + "/b.jpg", ordner + "/c.jpg"}));
     EXPECT_FALSE(FrmBildviewer::Instanz().isVisible());
     QTimer::singleShot(0, [] { FrmBildviewer::Instanz().close(); });
-    EXPECT_EQ(FrmBildviewer::Bildauswahl(), "");  // the close box hands back nothing
+    EXPECT_TRUE(FrmBildviewer::Bildauswahl(album::Explorermodus::Normal).Leer());  // the close box hands back nothing
     FrmBildviewer::Entlade();
 }
 

@@ -143,7 +143,7 @@ TEST_F(OptionsfensterTest, TemplateButtonsShowWhatFailed)
     {
         options::Optionsfenster f({"Arial"});
         f.Timer1_Timer();
-        dialoge->bildauswahlen = {katalog + "Alt.jpg"};
+        dialoge->bildauswahlen = {album::BildwahlAus(katalog + "Alt.jpg")};
         finde<QPushButton>(f, "cmdVorlageLaden")->click();
     }
     ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);

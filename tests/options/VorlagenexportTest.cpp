@@ -222,12 +222,12 @@ TEST_F(VorlagenexportTest, DamagedEntryRefusesTheArchiveWithItsReason)
 // import reports a refusal in the user's language.
 TEST_F(VorlagenexportTest, CommandsAskForTheirFiles)
 {
-    mDialoge->bildauswahlen = {KatalogOrdner() + "Sommer.jpg"};
+    mDialoge->bildauswahlen = {album::BildwahlAus(KatalogOrdner() + "Sommer.jpg")};
     mDialoge->dateien = {pfad("Sommer.brv")};
     ASSERT_TRUE(vorlagen::VorlageExportieren());
     ASSERT_EQ(mDialoge->dateiAnfragen.size(), 1u);
     EXPECT_EQ(mDialoge->dateiAnfragen[0].name, "Sommer.brv");
-    EXPECT_EQ(album::kern().ProgrammOptionen.ExplorerModus, "normal");
+    EXPECT_EQ(mDialoge->bildauswahlModi, std::vector<album::Explorermodus>{album::Explorermodus::Albumvorlagen});
 
     // Cancelled choices end quietly.
     EXPECT_FALSE(vorlagen::VorlageExportieren());

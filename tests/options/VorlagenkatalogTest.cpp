@@ -198,19 +198,20 @@ TEST_F(VorlagenTest, MissingTemplatePicturesBecomeStandardPictures)
     EXPECT_EQ(a.Seitenvorlage.Navigation.BildInhalt, "");
 }
 
-// The chooser starts in the catalogue; after a cancel the explorer's mode and start are back.
+// The chooser starts in the catalogue in its template mode; after a cancel the start is back and
+// the options read from the file are as they were.
 TEST_F(VorlagenTest, CancelledChooserRestoresTheExplorer)
 {
     auto& o = album::kern().ProgrammOptionen;
     o.Startdatei = pfad("bilder/");
-    o.ExplorerArt = 1;
-    o.ExplorerModus = "irgendwas";
+    o.Frei21 = 1;
+    o.Frei30 = "normal";
+    const album::tOptionen optionen = o;
     const album::tAlbum vorher = album::kern().AlbumDaten;
     EXPECT_EQ(vorlagen::LadeAlbumvorlage("").wert, vorlagen::Ladeausgang::Abgebrochen);
     EXPECT_EQ(mDialoge->bildauswahlStarts, std::vector<std::string>{KatalogOrdner()});
-    EXPECT_EQ(o.Startdatei, pfad("bilder/"));
-    EXPECT_EQ(o.ExplorerArt, 1);
-    EXPECT_EQ(o.ExplorerModus, "normal");
+    EXPECT_EQ(mDialoge->bildauswahlModi, std::vector<album::Explorermodus>{album::Explorermodus::Albumvorlagen});
+    EXPECT_EQ(o, optionen);
     EXPECT_EQ(album::kern().AlbumDaten, vorher);
 }
 

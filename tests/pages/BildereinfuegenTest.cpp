@@ -264,8 +264,8 @@ TEST_F(Bildereinfuegen, VieleBilderMitDemEinfuegewerkzeug)
     f->mnuVieleBilder_Click();
     EXPECT_EQ(seiten::seitenbau().Werkzeug, "Bilder");
     EXPECT_EQ(f->Flaeche().MousePointer(), 2);
-    // Three chosen at once: the first with its folder, the others bare, one with a blank.
-    mDialoge->bildauswahlen = {a + ";b.png; c.png"};
+    // Three chosen at once.
+    mDialoge->bildauswahlen = {album::Bildwahl{pfad(""), {a, b, c}}};
     f->PicWorkspace_MouseDown(1, 0, 30.f, 40.f);
     f->PicWorkspace_MouseUp(1, 0, 90.f, 80.f);
     EXPECT_EQ(f->EinzufuegendeBilder(), (std::vector<std::string>{a, b, c}));

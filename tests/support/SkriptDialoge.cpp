@@ -33,10 +33,11 @@ std::optional<album::tSchrift> SkriptDialoge::Schrift(const album::tSchrift&)
     return naechste<std::optional<album::tSchrift>>(schriften, std::nullopt);
 }
 
-std::string SkriptDialoge::Bildauswahl(const std::string& startordner)
+album::Bildwahl SkriptDialoge::Bildauswahl(const std::string& startordner, album::Explorermodus modus)
 {
     bildauswahlStarts.push_back(startordner);
-    return naechste<std::string>(bildauswahlen, {});
+    bildauswahlModi.push_back(modus);
+    return naechste<album::Bildwahl>(bildauswahlen, {});
 }
 
 std::optional<int16_t> SkriptDialoge::Ungespeichert(const std::string& liste)

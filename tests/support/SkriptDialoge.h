@@ -18,7 +18,7 @@ public:
     std::deque<std::optional<int32_t>> farben;
     std::deque<std::string> dateien;
     std::deque<std::optional<album::tSchrift>> schriften;
-    std::deque<std::string> bildauswahlen;
+    std::deque<album::Bildwahl> bildauswahlen;
     std::deque<std::optional<int16_t>> ungespeichert;
     std::deque<std::string> eingaben;
     std::deque<std::optional<int32_t>> auswahlen;
@@ -27,6 +27,7 @@ public:
 
     std::vector<album::DateiAnfrage> dateiAnfragen;
     std::vector<std::string> bildauswahlStarts;
+    std::vector<album::Explorermodus> bildauswahlModi;
     std::vector<std::string> ungespeichertListen;
     std::vector<std::string> eingabeVorgaben;
     std::vector<std::vector<std::string>> auswahlZeilen;
@@ -36,7 +37,7 @@ public:
     std::optional<int32_t> Farbe(int32_t start) override;
     std::string Datei(const album::DateiAnfrage& anfrage) override;
     std::optional<album::tSchrift> Schrift(const album::tSchrift& start) override;
-    std::string Bildauswahl(const std::string& startordner) override;
+    album::Bildwahl Bildauswahl(const std::string& startordner, album::Explorermodus modus) override;
     std::optional<int16_t> Ungespeichert(const std::string& liste) override;
     std::string Eingabe(const std::string& aufforderung, const std::string& titel, const std::string& vorgabe) override;
     std::optional<int32_t> Auswahl(const std::string& titel, const std::string& frage,

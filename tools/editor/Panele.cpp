@@ -420,11 +420,8 @@ void Panele::CmdColor_Click()
 
 void Panele::CmdSuchen_Click()
 {
-    album::kern().ProgrammOptionen.ExplorerModus = "normal";
-    std::string pfad = album::DialogMedienOeffnen();
-    // The picture chooser may answer with several files ("folder/first;name;…"): the first counts.
-    if (const size_t weitere = pfad.find(';'); weitere != std::string::npos)
-        pfad.resize(weitere);
+    // The picture chooser may answer with several files: the first counts.
+    const std::string pfad = album::DialogMedienOeffnen().ErsteDatei();
     if (pfad.empty())
         return;
     if (!eintrag::Rahmen("0", "0", "0", 0, pfad)) {

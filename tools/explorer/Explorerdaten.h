@@ -5,12 +5,13 @@
 
 #include <string>
 
+#include "album/Dialoge.h"
 #include "tools/explorer/ExplorerOptionen.h"
 
 namespace explorer {
 
 struct Explorerdaten {
-    std::string ExplorerAuswahl;  // "" cancelled, else folder and ";"-joined names
+    album::Bildwahl ExplorerAuswahl;  // empty when cancelled
     bool ExplorerEntladen = false;
     tExplorerOptionen ExplorerOptionen;
     std::string TempPfad;  // with a trailing '/'

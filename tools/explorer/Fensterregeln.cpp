@@ -176,9 +176,19 @@ std::string Auswahltext(const std::vector<std::string>& namen)
     return text;
 }
 
-std::string ExplorerAuswahlFuer(const std::string& ordner, const std::string& auswahltext)
+album::Bildwahl ExplorerAuswahlFuer(const std::string& ordner, const std::string& auswahltext)
 {
-    return ordner + PfadTrenner(ordner) + auswahltext;
+    album::Bildwahl wahl{ordner, {}};
+    const std::string vorn = ordner + PfadTrenner(ordner);
+    for (size_t anfang = 0; anfang <= auswahltext.size();) {
+        const size_t ende = std::min(auswahltext.find(';', anfang), auswahltext.size());
+        const std::string_view teil = std::string_view(auswahltext).substr(anfang, ende - anfang);
+        const size_t links = teil.find_first_not_of(' ');
+        if (links != std::string_view::npos)
+            wahl.dateien.push_back(vorn + std::string(teil.substr(links, teil.find_last_not_of(' ') - links + 1)));
+        anfang = ende + 1;
+    }
+    return wahl;
 }
 
 Namenseingabe DeuteNamenseingabe(const std::string& ordner, const std::string& text, const std::string& heimordner)
@@ -188,7 +198,7 @@ Namenseingabe DeuteNamenseingabe(const std::string& ordner, const std::string& t
     const std::string eingabe =
         anfang == std::string::npos ? std::string() : text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
     if (eingabe.empty() || eingabe.find(';') != std::string::npos)
-        return {Art::Auswahl, ExplorerAuswahlFuer(ordner, eingabe)};
+        return {Art::Auswahl, {}, ExplorerAuswahlFuer(ordner, eingabe)};
     std::string pfad;
     if (eingabe[0] == '/')
         pfad = eingabe;
@@ -201,11 +211,11 @@ Namenseingabe DeuteNamenseingabe(const std::string& ordner, const std::string& t
         pfad.pop_back();
     struct stat st {};
     if (::stat(pfad.c_str(), &st) != 0)
-        return {Art::Fehlt, pfad};
+        return {Art::Fehlt, pfad, {}};
     if (S_ISDIR(st.st_mode))
-        return {Art::Ordner, pfad};
+        return {Art::Ordner, pfad, {}};
     const size_t schnitt = pfad.rfind('/');
-    return {Art::Auswahl, ExplorerAuswahlFuer(pfad.substr(0, std::max<size_t>(schnitt, 1)), pfad.substr(schnitt + 1))};
+    return {Art::Auswahl, {}, ExplorerAuswahlFuer(pfad.substr(0, std::max<size_t>(schnitt, 1)), pfad.substr(schnitt + 1))};
 }
 
 std::string VorgeschlagenerOrdnername(const std::string& ordner)

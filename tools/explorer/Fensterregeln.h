@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "album/Dialoge.h"
+
 namespace explorer {
 
 struct Werkzeugknopf {
@@ -63,10 +65,12 @@ struct Freigaben {
 // The separator between a folder and a name: "" when the folder ends with '/', else "/".
 [[nodiscard]] std::string PfadTrenner(std::string_view ordner);
 
-// The chooser's hand-back (`ExplorerAuswahl`): the folder, the separator and the names joined with
-// ";". Names holding ";" cannot be handed back in this text and are left out.
+// The text of the chooser's file name box for the selected names: joined with ";". Names holding
+// ";" cannot be told apart in this text and are left out.
 [[nodiscard]] std::string Auswahltext(const std::vector<std::string>& namen);
-[[nodiscard]] std::string ExplorerAuswahlFuer(const std::string& ordner, const std::string& auswahltext);
+// The chooser's hand-back (`ExplorerAuswahl`) for the names of such a text in `ordner`: blanks
+// around a name are dropped (a typed list may join them with "; "), empty names skipped.
+[[nodiscard]] album::Bildwahl ExplorerAuswahlFuer(const std::string& ordner, const std::string& auswahltext);
 
 // What the chooser's "Öffnen" makes of the text of its file name box, as any file dialog does: the
 // names the selection wrote (joined with ";") are handed back from the folder shown; a single
@@ -76,7 +80,8 @@ struct Freigaben {
 struct Namenseingabe {
     enum class Art { Auswahl, Ordner, Fehlt };
     Art art = Art::Auswahl;
-    std::string pfad;  // the hand-back, the folder to show, or the path that names nothing
+    std::string pfad;      // the folder to show, or the path that names nothing
+    album::Bildwahl wahl;  // the hand-back
 };
 [[nodiscard]] Namenseingabe DeuteNamenseingabe(const std::string& ordner, const std::string& text,
                                                const std::string& heimordner);

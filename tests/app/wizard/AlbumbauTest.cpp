@@ -23,11 +23,11 @@ protected:
     // Ten pictures in one choice, as the chooser answers: the first with its folder.
     void waehleZehnBilder(int ab)
     {
-        std::string antwort;
+        album::Bildwahl antwort{pfad("bilder/"), {}};
         for (int i = ab; i < ab + 10; ++i) {
             const std::string name = "Bild" + std::to_string(i) + ".png";
             (void)bilddatei("bilder/" + name, 60 + i, 40 + i, QColor::fromHsv((i * 12) % 360, 200, 220));
-            antwort += antwort.empty() ? pfad("bilder/" + name) : ";" + name;
+            antwort.dateien.push_back(pfad("bilder/" + name));
         }
         mDialoge->bildauswahlen = {antwort};
         mAssistent.cmdBildHinzufuegen_Click();
@@ -169,7 +169,7 @@ TEST_F(Albumbau, UnlesbaresBildWirdGemeldetUndDasAlbumTrotzdemFertig)
     mAssistent.Form_Load();
     const std::string gut = bilddatei("gut.png", 30, 20);
     testhilfe::SchreibeBytes(pfad("kaputt.png"), {1, 2, 3, 4});
-    mDialoge->bildauswahlen = {gut + ";kaputt.png"};
+    mDialoge->bildauswahlen = {album::Bildwahl{pfad(""), {gut, pfad("kaputt.png")}}};
     mAssistent.cmdBildHinzufuegen_Click();
     mAssistent.SetzeVerzeichnis(pfad("Album"));
     ASSERT_TRUE(mAssistent.cmdFertig_Click());
@@ -186,7 +186,7 @@ TEST_F(Albumbau, UnlesbaresBildWirdGemeldetUndDasAlbumTrotzdemFertig)
 TEST_F(Albumbau, EineSeiteDieNichtGeschriebenWerdenKannHaeltDenBauAn)
 {
     mAssistent.Form_Load();
-    mDialoge->bildauswahlen = {bilddatei("gut.png", 30, 20)};
+    mDialoge->bildauswahlen = {album::BildwahlAus(bilddatei("gut.png", 30, 20))};
     mAssistent.cmdBildHinzufuegen_Click();
     mAssistent.SetzeVerzeichnis(pfad("Album"));
     ASSERT_TRUE(mAssistent.cmdFertig_Click());

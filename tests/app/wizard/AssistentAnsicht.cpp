@@ -22,11 +22,11 @@ namespace {
 // Answers the picture chooser with the prepared pictures and the colour dialog with one colour.
 class Wahl : public album::IDialogdienst {
 public:
-    std::string bilder;
+    album::Bildwahl bilder;
     std::optional<int32_t> Farbe(int32_t) override { return 0x2060c0; }
     std::string Datei(const album::DateiAnfrage&) override { return {}; }
     std::optional<album::tSchrift> Schrift(const album::tSchrift&) override { return std::nullopt; }
-    std::string Bildauswahl(const std::string&) override { return std::exchange(bilder, {}); }
+    album::Bildwahl Bildauswahl(const std::string&, album::Explorermodus) override { return std::exchange(bilder, {}); }
     std::optional<int16_t> Ungespeichert(const std::string&) override { return int16_t{7}; }
 };
 
@@ -43,9 +43,10 @@ int main(int argc, char** argv)
     QDir(ordner.path()).mkpath(QStringLiteral("Vorlagen"));
     (void)testhilfe::Verlaufsbild(ordner.path() + "/Vorlagen", "Sommer.jpg", 400, 270, QColor(250, 210, 80), QColor(30, 120, 200));
     auto wahl = std::make_shared<Wahl>();
-    wahl->bilder = testhilfe::Verlaufsbild(ordner.path(), "Strand.png", 300, 200, Qt::yellow, Qt::blue) + ";Berge.png;Wald.png";
-    (void)testhilfe::Verlaufsbild(ordner.path(), "Berge.png", 300, 200, Qt::gray, Qt::white);
-    (void)testhilfe::Verlaufsbild(ordner.path(), "Wald.png", 300, 200, Qt::darkGreen, Qt::green);
+    wahl->bilder = {ordner.path().toStdString(),
+                    {testhilfe::Verlaufsbild(ordner.path(), "Strand.png", 300, 200, Qt::yellow, Qt::blue),
+                     testhilfe::Verlaufsbild(ordner.path(), "Berge.png", 300, 200, Qt::gray, Qt::white),
+                     testhilfe::Verlaufsbild(ordner.path(), "Wald.png", 300, 200, Qt::darkGreen, Qt::green)}};
     album::SetzeDialogdienst(wahl);
     (void)seitenfenster::NeuesAlbum();
 

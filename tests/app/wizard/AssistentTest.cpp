@@ -56,10 +56,9 @@ TEST_F(Assistent, BilderHinzufuegenUndLoeschen)
 {
     mAssistent.Form_Load();
     const std::string a = bilddatei("A.png", 8, 8), b = bilddatei("B.png", 8, 8), c = bilddatei("C.png", 8, 8);
-    mDialoge->bildauswahlen = {a + "; B.png ;C.png;fehlt.png"};
+    mDialoge->bildauswahlen = {album::Bildwahl{pfad(""), {a, b, c, pfad("fehlt.png")}}};
     mAssistent.cmdBildHinzufuegen_Click();
-    EXPECT_EQ(kern().ProgrammOptionen.ExplorerArt, 1);
-    EXPECT_EQ(kern().ProgrammOptionen.ExplorerModus, "normal");
+    EXPECT_EQ(mDialoge->bildauswahlModi, std::vector<album::Explorermodus>{album::Explorermodus::Normal});
     EXPECT_EQ(mAssistent.Bildnamen(), (std::vector<std::string>{"A.png", "B.png", "C.png"}));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);  // the missing file is named, not added
     EXPECT_NE(mMeldungen->gezeigt[0].text.find(pfad("fehlt.png")), std::string::npos);
@@ -166,7 +165,7 @@ TEST(Rahmenvorschau, BreiteUeberDerHaelfteBleibtImBild)
 TEST_F(Assistent, FertigBrauchtEinBeschreibbaresNeuesVerzeichnis)
 {
     mAssistent.Form_Load();
-    mDialoge->bildauswahlen = {bilddatei("A.png", 8, 8)};
+    mDialoge->bildauswahlen = {album::BildwahlAus(bilddatei("A.png", 8, 8))};
     mAssistent.cmdBildHinzufuegen_Click();
     // A folder that cannot be made: a file stands where its parent should be.
     testhilfe::SchreibeBytes(pfad("datei"), {1});
@@ -211,7 +210,7 @@ TEST_F(Assistent, FertigGibtDasOffeneAlbumNurMitZustimmungAuf)
     ASSERT_GE(slot, 1);
     kern().AlbumDaten.Geaendert = album::kWahr;
     mAssistent.Form_Load();
-    mDialoge->bildauswahlen = {bilddatei("A.png", 8, 8)};
+    mDialoge->bildauswahlen = {album::BildwahlAus(bilddatei("A.png", 8, 8))};
     mAssistent.cmdBildHinzufuegen_Click();
     mAssistent.SetzeVerzeichnis(pfad("ziel"));
     mDialoge->ungespeichert = {int16_t{2}};  // cancel: the album stays, the wizard stays open

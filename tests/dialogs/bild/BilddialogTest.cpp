@@ -17,6 +17,7 @@
 #include "dialogs/bild/Bilddialog.h"
 #include "dialogs/bild/Bildladen.h"
 #include "dialogs/bild/Seitenbilder.h"
+#include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
 #include "pages/Seitenflaeche.h"
@@ -240,6 +241,37 @@ TEST_F(Bilddialogtest, OKSetztZeigerUndBautDasBildNeu)
     ASSERT_TRUE(d->OK_Click());
     ASSERT_FALSE(steuerung::Hole(mFlaeche->Image1(1), QStringLiteral("MousePointer"), zeiger));
     EXPECT_EQ(zeiger.toInt(), 1);
+}
+
+// The page shows what the dialog read of the file, without decoding it again, wherever that read
+// is what the page's own would give: each file is replaced by a green picture between the dialog's
+// read and its OK, so a second decode shows green. A JPEG drawn larger than the preview's
+// reduction allows is decoded again, at the page's size.
+TEST_F(Bilddialogtest, OKZeigtDasImDialogGeleseneBild)
+{
+    album::kern().AlbumDaten.LadenVerkleinert = album::kWahr;  // the scaled way, which reduces JPEGs
+    struct Fall {
+        const char* name;
+        int breite, hoehe;    // the page's box
+        bool vomDialog;       // shows the dialog's read (blue), else the file read again (green)
+    };
+    for (const Fall& f : {Fall{"a.png", 100, 75, true}, Fall{"b.jpg", 200, 150, true},
+                          Fall{"c.jpg", 800, 600, false}}) {
+        SCOPED_TRACE(f.name);
+        const std::string datei = bilddatei(f.name, 800, 600, Qt::blue);
+        bild() = testhilfe::BildElement(datei, 10, 20, static_cast<int16_t>(f.breite), static_cast<int16_t>(f.hoehe));
+        bild().Proportional = album::kWahr;
+        auto d = geladen();
+        (void)bilddatei(f.name, 800, 600, Qt::green);
+        ASSERT_TRUE(d->OK_Click());
+        QVariant wert;
+        ASSERT_FALSE(steuerung::Hole(mFlaeche->Image1(1), QStringLiteral("Picture"), wert));
+        const QImage gezeigt = steuerung::AlsQImage(wert.value<platform::PicturePtr>());
+        ASSERT_EQ(gezeigt.size(), QSize(f.breite, f.hoehe));
+        const QColor mitte = gezeigt.pixelColor(f.breite / 2, f.hoehe / 2);
+        EXPECT_EQ(mitte.blue() > 200 && mitte.green() < 50, f.vomDialog) << mitte.name().toStdString();
+        EXPECT_EQ(mitte.green() > 100 && mitte.blue() < 50, !f.vomDialog) << mitte.name().toStdString();
+    }
 }
 
 TEST_F(Bilddialogtest, AbbrechenUndBeschaeftigtAendernNichts)

@@ -36,7 +36,10 @@ public:
         const auto it = vorgelesen.find(datei);
         return it == vorgelesen.end() ? std::nullopt : std::optional(it->second);
     }
-    void ErneuereBild(int16_t slot, int16_t nr, bool mitLink) override { erneuert.emplace_back(slot, nr, mitLink); }
+    void ErneuereBild(int16_t slot, int16_t nr, bool mitLink, std::shared_ptr<seiten::VorgelesenesBild>) override
+    {
+        erneuert.emplace_back(slot, nr, mitLink);
+    }
 };
 
 class Bildmodell : public testhilfe::DialogAlbumTest {

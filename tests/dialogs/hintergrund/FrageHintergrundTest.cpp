@@ -213,7 +213,7 @@ TEST_F(Hintergrunddialog, AuswahlenUndIhrAbbruch)
     EXPECT_FALSE(d.VorschauMitBild);
     EXPECT_EQ(d.Hintergrundfarbe, 0x00ff00);
     EXPECT_TRUE(d.OKAktiv);
-    mDialoge->bildauswahlen = {pfad("bilder/neu.jpg;zwei.jpg")};
+    mDialoge->bildauswahlen = {album::Bildwahl{pfad("bilder/"), {pfad("bilder/neu.jpg"), pfad("bilder/zwei.jpg")}}};
     d.CmdSuchen_Click();
     EXPECT_EQ(d.Bildpfad, pfad("bilder/neu.jpg"));
     EXPECT_TRUE(d.VorschauMitBild);
@@ -347,7 +347,7 @@ TEST_F(Hintergrunddialog, AlleSeiten)
     const std::string bild = datei("bilder/wand.jpg", "jpeg");
 
     FrageHintergrund d = geoeffnet();
-    mDialoge->bildauswahlen = {bild};
+    mDialoge->bildauswahlen = {album::BildwahlAus(bild)};
     d.CmdSuchen_Click();
     d.chkAlleSeiten = true;
     d.SetzeZeit("25");

@@ -82,7 +82,7 @@ TEST_F(Navigationsdialog, FehlendeBilderWerdenZuDenStandardbildern)
     // Choosing another button's picture reads that one alone: the broken one is not reported again.
     FrageNavigat wahl = geoeffnet();
     mMeldungen->gezeigt.clear();
-    mDialoge->bildauswahlen = {bild("bilder/neu.png", 30, 60)};
+    mDialoge->bildauswahlen = {album::BildwahlAus(bild("bilder/neu.png", 30, 60))};
     wahl.Command1_Click(navigation::kInhalt);
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
     EXPECT_TRUE(wahl.Vorschau[1]);
@@ -148,7 +148,7 @@ TEST_F(Navigationsdialog, SuchenUndOKFuerDieseSeite)
     ASSERT_EQ(mDialoge->bildauswahlStarts.size(), 1u);
     EXPECT_EQ(mDialoge->bildauswahlStarts[0], pfad("bilder/"));
     EXPECT_EQ(d.Bild[2], alt);
-    mDialoge->bildauswahlen = {neu};
+    mDialoge->bildauswahlen = {album::BildwahlAus(neu)};
     d.Command1_Click(navigation::kVor);
     EXPECT_EQ(d.Bild[2], neu);
     EXPECT_EQ(kern().ProgrammOptionen.Startdatei, pfad("neu/"));

@@ -163,7 +163,7 @@ TEST_F(FragePanorbitTest, ChosenFilesAreAddedAndTheUnsupportedOnesOfferedAsJpeg)
         const int vorher = mPanorama->URL_Count();
         mMeldungen->gezeigt.clear();
         mMeldungen->antworten = {f.antwort};
-        mDialoge->bildauswahlen = {pfad("a.png") + ";b.jpg"};
+        mDialoge->bildauswahlen = {album::Bildwahl{pfad(""), {pfad("a.png"), pfad("b.jpg")}}};
         dialog.CmdSucheDatei_Click();
         ASSERT_EQ(mMeldungen->gezeigt.size(), f.fragen);
         EXPECT_EQ(mMeldungen->gezeigt[0].text, panoramadialog::kFrageJpeg);
@@ -176,14 +176,12 @@ TEST_F(FragePanorbitTest, ChosenFilesAreAddedAndTheUnsupportedOnesOfferedAsJpeg)
         EXPECT_EQ(seite.Image1()->Breite(), 48) << "and it alone is loaded";
     }
     EXPECT_TRUE(std::filesystem::exists(pfad("a.png"))) << "the source stays";
-    EXPECT_EQ(album::kern().ProgrammOptionen.ExplorerModus, "normal");
-    EXPECT_EQ(album::kern().ProgrammOptionen.ExplorerArt, 1);
 
     // "Yes to all" asks once for several such files.
     bild("c.png", 16, 16);
     mMeldungen->gezeigt.clear();
     mMeldungen->antworten = {"ja alle"};
-    mDialoge->bildauswahlen = {pfad("a.png") + ";c.png"};
+    mDialoge->bildauswahlen = {album::Bildwahl{pfad(""), {pfad("a.png"), pfad("c.png")}}};
     dialog.CmdSucheDatei_Click();
     EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_TRUE(std::filesystem::exists(pfad("a12.jpg")));
@@ -202,7 +200,7 @@ TEST_F(FragePanorbitTest, AFileThatCannotBeConvertedIsTakenAsItIsAndSaidSo)
     testhilfe::SchreibeBytes(pfad("kaputt.png"), {1, 2, 3});
     bild("d.png", 8, 8);
     mMeldungen->antworten = {"ja", "ok", "ja"};
-    mDialoge->bildauswahlen = {pfad("kaputt.png") + ";d.png"};
+    mDialoge->bildauswahlen = {album::Bildwahl{pfad(""), {pfad("kaputt.png"), pfad("d.png")}}};
     dialog.CmdSucheDatei_Click();
     ASSERT_EQ(mMeldungen->gezeigt.size(), 3u) << "question, failure, and the question again for the next file";
     EXPECT_NE(mMeldungen->gezeigt[1].text.find(pfad("kaputt.png")), std::string::npos);

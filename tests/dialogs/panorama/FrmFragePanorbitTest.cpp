@@ -46,7 +46,7 @@ TEST_F(FrmFragePanorbitTest, FileChoiceHelpAndClosing)
     FrmFragePanorbit dialog(mPanorama.get(), [&hilfe] { ++hilfe; });
     dialog.show();
 
-    mDialoge->bildauswahlen = {pfad("neu.bmp")};
+    mDialoge->bildauswahlen = {album::BildwahlAus(pfad("neu.bmp"))};
     bild("neu.bmp", 40, 20);
     QTest::mouseClick(&dialog.Seite().CmdSucheDatei, Qt::LeftButton);
     EXPECT_TRUE(mMeldungen->gezeigt.empty()) << "the dialog's chooser, not the page's hint";

@@ -92,7 +92,7 @@ TEST_F(GanzerWeg, NeuesAlbumBildTextBewegenRueckgaengigSpeichernUndWiederOeffnen
     // The picture tool: a rectangle drawn, the picture chosen in its dialog.
     f.mnuBild_Click();
     // The standard file dialog or the picture chooser, whichever the options name.
-    mDialoge->bildauswahlen = {pfad("foto.jpg")};
+    mDialoge->bildauswahlen = {album::BildwahlAus(pfad("foto.jpg"))};
     mDialoge->dateien = {pfad("foto.jpg")};
     f.PicWorkspace_MouseDown(1, 0, 20.f, 30.f);
     f.PicWorkspace_MouseMove(1, 0, 200.f, 150.f);

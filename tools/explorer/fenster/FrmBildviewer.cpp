@@ -92,18 +92,6 @@ QString q(const std::string& s)
     return QString::fromStdString(s);
 }
 
-std::string klein(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-bool istVorlagenmodus(const std::string& modus)
-{
-    return klein(modus) == "albumvorlagen";
-}
-
 // The mount root a path lies on.
 std::string laufwerkVon(const std::string& pfad)
 {
@@ -170,8 +158,9 @@ void FrmBildviewer::SetzeProgrammende(std::function<void()> ende)
     programmende() = std::move(ende);
 }
 
-void FrmBildviewer::ZeigeModal()
+void FrmBildviewer::ZeigeModal(album::Explorermodus modus)
 {
+    mModus = modus;
     setWindowModality(Qt::ApplicationModal);
     QEventLoop schleife;
     const auto verbindung = connect(this, &FrmBildviewer::Verborgen, &schleife, &QEventLoop::quit);
@@ -184,16 +173,16 @@ void FrmBildviewer::ZeigeModal()
     setWindowModality(Qt::NonModal);
 }
 
-std::string FrmBildviewer::Bildauswahl()
+album::Bildwahl FrmBildviewer::Bildauswahl(album::Explorermodus modus)
 {
     if (Geladen() && Instanz().isVisible()) {
         FrmBildviewer zweites(Instanz().mWerkzeuge);
-        zweites.ZeigeModal();
+        zweites.ZeigeModal(modus);
         return zweites.mDaten.ExplorerAuswahl;
     }
     FrmBildviewer& fenster = Instanz();
-    fenster.mDaten.ExplorerAuswahl.clear();
-    fenster.ZeigeModal();
+    fenster.mDaten.ExplorerAuswahl = {};
+    fenster.ZeigeModal(modus);
     return fenster.mDaten.ExplorerAuswahl;
 }
 
@@ -371,8 +360,7 @@ void FrmBildviewer::Form_Activate()
     // "." and ".." of a typed or passed path are resolved, so the folder list shows the real chain.
     std::string start = optionen.Startdatei.empty() ? std::string()
                                                     : QDir::cleanPath(q(optionen.Startdatei)).toStdString();
-    mModus = optionen.ExplorerModus;
-    setzeZellen(istVorlagenmodus(mModus) || Knopf(kKnopfZoom)->isChecked());
+    setzeZellen(vorlagenmodus() || Knopf(kKnopfZoom)->isChecked());
     const std::string zurueck = richteModusEin();
     if (start.find_first_not_of(' ') == std::string::npos)
         start = zurueck;
@@ -409,7 +397,7 @@ void FrmBildviewer::Form_Activate()
     }
     // Each caller gets the layout of its mode, whichever layout the window had before.
     const int tb = tbToolBar->isVisible() ? tbToolBar->height() : 0;
-    if (mVorlagenLayout != istVorlagenmodus(mModus) || height() - kFrameHoehe - 10 - tb - kStatusHoehe != Picture2->height())
+    if (mVorlagenLayout != vorlagenmodus() || height() - kFrameHoehe - 10 - tb - kStatusHoehe != Picture2->height())
         Form_Resize();
     Timer2->start();
 }
@@ -424,7 +412,7 @@ bool FrmBildviewer::Form_QueryUnload()
     auto& optionen = kern().ProgrammOptionen;
     optionen.Startdatei = mPfad;
     hide();
-    optionen.ExplorerModus.clear();
+    mModus = album::Explorermodus::Normal;
     schreibeOptionLoo();
     optionen.Startdatei = mPfad;
     return false;
@@ -434,7 +422,7 @@ void FrmBildviewer::Form_Unload()
 {
     Timer2->stop();
     mScheibe->stop();
-    kern().ProgrammOptionen.ExplorerModus.clear();
+    mModus = album::Explorermodus::Normal;
     schreibeOptionLoo();
     kern().ProgrammOptionen.Startdatei = mPfad;
     if (kern().ExplorerGestartet && programmende() && bildviewerInstanz().get() == this)
@@ -446,7 +434,7 @@ void FrmBildviewer::schreibeOptionLoo()
     auto& o = mDaten.ExplorerOptionen;
     o.GemerkteZeile = VScrollWert();
     // The catalogue is no folder of the user's: the explorer's own folder and filter are kept.
-    const bool vorlagen = istVorlagenmodus(mModus);
+    const bool vorlagen = vorlagenmodus();
     o.Ordner = vorlagen ? mOrdnerAusserhalbVorlagen : mPfad;
     o.MusterIndex = vorlagen ? mMusterAusserhalbVorlagen : cmbPattern->currentIndex();
     SchreibeExplorerOptionen(OptionLooPfad(kern().Programmpfad), o);
@@ -526,7 +514,7 @@ void FrmBildviewer::Form_Resize()
     mImLayout = true;
     const int vsw = kScrollBreite;
     int sw = width(), sh = height();
-    mVorlagenLayout = istVorlagenmodus(mModus);
+    mVorlagenLayout = vorlagenmodus();
     if (mVorlagenLayout) {
         picLinks->show();
         for (QWidget* w : {static_cast<QWidget*>(Dir1), static_cast<QWidget*>(Drive1),
@@ -771,7 +759,7 @@ std::string FrmBildviewer::richteModusEin()
     const QString eintrag = q(EintragVorlagen());
     const int vorlagen = cmbPattern->findText(eintrag);
     std::string zurueck;
-    if (istVorlagenmodus(mModus)) {
+    if (vorlagenmodus()) {
         // The catalogue lists its preview pictures, the filter locked; the explorer's filter and
         // folder are kept for its next use.
         if (vorlagen < 0) {
@@ -832,7 +820,7 @@ void FrmBildviewer::cmdOeffnen_Click()
                             48, "Brisora");
         return;
     case Namenseingabe::Art::Auswahl:
-        mDaten.ExplorerAuswahl = eingabe.pfad;
+        mDaten.ExplorerAuswahl = eingabe.wahl;
         close();
         return;
     }
@@ -840,7 +828,7 @@ void FrmBildviewer::cmdOeffnen_Click()
 
 void FrmBildviewer::cmdAbbrechen_Click()
 {
-    mDaten.ExplorerAuswahl.clear();
+    mDaten.ExplorerAuswahl = {};
     close();
 }
 

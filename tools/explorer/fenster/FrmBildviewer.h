@@ -83,12 +83,13 @@ public:
     // Runs when the window unloads in the explorer start mode (writes the options, ends the program).
     static void SetzeProgrammende(std::function<void()> ende);
 
-    // Shows the window modally: returns when it was hidden or unloaded.
-    void ZeigeModal();
+    // Shows the window modally in `modus`: returns when it was hidden or unloaded.
+    void ZeigeModal(album::Explorermodus modus);
 
-    // The picture chooser: shows the default instance modally (a second window while the default
-    // one is the explorer start mode's) and returns the hand-back, "" when cancelled or closed.
-    static std::string Bildauswahl();
+    // The picture chooser: shows the default instance modally in `modus` (a second window while
+    // the default one is the explorer start mode's) and returns the hand-back, empty when
+    // cancelled or closed.
+    static album::Bildwahl Bildauswahl(album::Explorermodus modus);
 
     // Life cycle.
     void Form_Load();
@@ -170,7 +171,9 @@ public:
     [[nodiscard]] const Zellgeometrie& Geometrie() const { return mZellen; }
     [[nodiscard]] const Raster& RasterDaten() const { return mRaster; }
     [[nodiscard]] int16_t ZoomStufe() const { return mZoomStufe; }
-    [[nodiscard]] const std::string& Modus() const { return mModus; }
+    // The mode the next activation sets the window up for; every close sets it back to normal.
+    [[nodiscard]] album::Explorermodus Modus() const { return mModus; }
+    void SetzeModus(album::Explorermodus modus) { mModus = modus; }
     [[nodiscard]] const std::string& ThumbOrdner() const;
     [[nodiscard]] const Dateiablage& Ablage() const { return mAblage; }
     [[nodiscard]] int32_t Fortschritt() const { return mFortschritt; }
@@ -237,6 +240,7 @@ private:
     // Sets the filter list and the listing pattern for the mode taken by the activation. Leaving
     // the template catalogue gives the folder the explorer showed before it ("" otherwise).
     std::string richteModusEin();
+    [[nodiscard]] bool vorlagenmodus() const { return mModus == album::Explorermodus::Albumvorlagen; }
     void stoppeVorschau();
     void starteVorschau();
     std::unique_ptr<IMedienspieler> macheMedienspieler();
@@ -266,7 +270,7 @@ private:
     // Window state.
     std::string mPfad;         // `Dir1.Path`
     std::string mPfadTrenner = "/";
-    std::string mModus;
+    album::Explorermodus mModus = album::Explorermodus::Normal;
     std::string mDateimuster;
     std::map<std::string, std::string> mAudioCds;  // track folder → the drive whose audio CD it shows
     Verlauf mVerlauf;

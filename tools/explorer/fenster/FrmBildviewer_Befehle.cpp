@@ -277,7 +277,7 @@ void FrmBildviewer::MenueGeklickt(const std::string& wort)
         lblStatus->setText(QString::fromStdString(text));
         lblStatus->repaint();
     };
-    const bool vorlagen = QString::fromStdString(mModus).toLower() == QStringLiteral("albumvorlagen");
+    const bool vorlagen = vorlagenmodus();
     if (wort == "Drucken") {
         if (w)
             w->Drucken(mPfad + mPfadTrenner + txtDateiname->text().toStdString());

@@ -320,7 +320,7 @@ void FrmBildviewer::checkPopup()
     for (int32_t i = 1; i <= ItemAnzahl() && gewaehlt < 2; ++i)
         if (ItemSelected(i))
             ++gewaehlt;
-    const bool vorlagen = QString::fromStdString(mModus).toLower() == QStringLiteral("albumvorlagen");
+    const bool vorlagen = vorlagenmodus();
     const Freigaben f =
         BerechneFreigaben(vorlagen, gewaehlt, mAblage.Leer(), mVerlauf.KannZurueck(), mVerlauf.KannWeiter());
     frmMenue& m = Menue();
