@@ -228,7 +228,7 @@ void Exportlauf::seitenschritt(int16_t pos)
         album::PruefeReihenfolge(static_cast<int32_t>(slot));
         // A copy: while a question about a media file is open, events run and may grow the page table.
         const album::tSeite seite = k.SeitenDaten[static_cast<size_t>(slot)];
-        geschrieben = album::SchreibeSeitenHtml(ziel, seite, name, slot, mZustand);
+        geschrieben = SchreibeSeitenHtml(ziel, seite, name, slot, mZustand);
     }
     if (geladen && slot > 0)
         album::GibSlotFrei(slot);
@@ -258,7 +258,7 @@ void Exportlauf::mailschritt()
     if (mDienste.Status)
         mDienste.Status(album.Albumname + ".zip");
     // The scripts the pages got beside them in place of the old applets, then the search.
-    std::vector<std::string> skripte = album::EffektSkripte();
+    std::vector<std::string> skripte = EffektSkripte();
     skripte.insert(skripte.end(), {"daten.js", "suchscr.js"});
     for (const auto& name : skripte)
         if (album::Existiert(ordner + name, true))
@@ -304,7 +304,7 @@ album::Nachricht Exportlauf::Abschlussmeldung() const
             for (size_t i = 0; i < mNichtVersucht.size(); ++i)
                 text += (i ? ", " : "") + mNichtVersucht[i];
         }
-        return {text + album::StummeKlaengeText(mZustand), 16, album::Text("Export unvollständig", "Export incomplete")};
+        return {text + StummeKlaengeText(mZustand), 16, album::Text("Export unvollständig", "Export incomplete")};
     }
     std::string text;
     if (!mFuerMail) {
@@ -321,7 +321,7 @@ album::Nachricht Exportlauf::Abschlussmeldung() const
         return {text, 48, album::Text("Export unvollständig", "Export incomplete")};
     }
     // The pages left out have been named in their own notice just before.
-    return {text + album::StummeKlaengeText(mZustand), 64, album::Text("Export fertig", "Export finished")};
+    return {text + StummeKlaengeText(mZustand), 64, album::Text("Export fertig", "Export finished")};
 }
 
 void Exportlauf::Form_Unload()

@@ -40,7 +40,7 @@ struct Exportdienste {
     // Asks the user whether a media file is overwritten (`Exportzustand::Rueckfrage`).
     std::function<int(const album::Nachrichten& vorher, const album::Nachricht& frage)> Frage;
     // The converter of the web pictures.
-    std::shared_ptr<album::IBildwandler> Bildwandler;
+    std::shared_ptr<IBildwandler> Bildwandler;
 };
 
 class Exportlauf {

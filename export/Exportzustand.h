@@ -42,7 +42,7 @@ struct Exportzustand {
     std::vector<std::pair<std::string, std::string>> PlatzierteMedien;
 
     // The converter of the web pictures; none: every web picture fails with a message.
-    std::shared_ptr<album::IBildwandler> Bildwandler;
+    std::shared_ptr<IBildwandler> Bildwandler;
     // Asks the user a question and gives the number of the answer (`ZeigeMeldung`'s numbers). It
     // gets the messages that arose before the question, to be shown first. None answers as a
     // closed box does, and the messages stay collected.

@@ -15,7 +15,15 @@
 #include "platform/Text.h"
 #include "platform/Textteile.h"
 
-namespace album {
+namespace webexport {
+
+using album::Existiert;
+using album::Fehlernachricht;
+using album::Fehlertext;
+using album::kern;
+using album::SchreibeLog;
+using album::SucheDatei;
+using album::Text;
 
 namespace fs = std::filesystem;
 
@@ -223,4 +231,4 @@ std::string PlatziereDatei(const std::string& datei, const std::string& herkunft
     return name;
 }
 
-}  // namespace album
+}  // namespace webexport

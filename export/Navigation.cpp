@@ -7,7 +7,10 @@
 #include "platform/Pfade.h"
 #include "platform/Text.h"
 
-namespace album {
+namespace webexport {
+
+using album::kern;
+using album::SucheSeite;
 
 namespace {
 
@@ -71,4 +74,4 @@ std::string VerlinkteSeite(const std::string& link)
     return {};
 }
 
-}  // namespace album
+}  // namespace webexport

@@ -6,7 +6,7 @@
 
 #include "export/Exportzustand.h"
 
-namespace album {
+namespace webexport {
 
 // What a link of an element on the page of `slot` leads to on a web page written into
 // `zielOrdner`; "" for no link. Not yet URL-encoded.
@@ -25,4 +25,4 @@ namespace album {
 // The album page a link names (the rule above, without case, ".htm" allowed), or "" for none.
 [[nodiscard]] std::string VerlinkteSeite(const std::string& link);
 
-}  // namespace album
+}  // namespace webexport

@@ -62,7 +62,7 @@ std::string FramesetHtml(const album::tAlbum& album, const Exportzustand& zustan
     std::string erste;
     jedeSeite(album, zustand, [&](const std::string& name) {
         if (erste.empty())
-            erste = album::HtmlText(album::UrlPfad(name + ".htm"));
+            erste = HtmlText(UrlPfad(name + ".htm"));
     });
     if (erste.empty())
         erste = "about:blank";
@@ -70,11 +70,11 @@ std::string FramesetHtml(const album::tAlbum& album, const Exportzustand& zustan
     // quarter of their width, at least 90 px.
     std::string s;
     s += "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Frameset//EN\" \"http://www.w3.org/TR/html4/frameset.dtd\">" + std::string(Z);
-    s += album::HtmlStart() + Z;
+    s += HtmlStart() + Z;
     s += "<head>" + std::string(Z);
     s += "<meta charset=\"utf-8\">" + std::string(Z);
     s += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">" + std::string(Z);
-    s += "<title>" + album::HtmlText(album.Albumname) + " wurde mit brisora erstellt</title>" + Z;
+    s += "<title>" + HtmlText(album.Albumname) + " wurde mit brisora erstellt</title>" + Z;
     s += "<script type=\"text/javascript\">function brMenuBreite(){var r=document.getElementById(\"brseiten\");"
          "var w=window.innerWidth;if(r)r.cols=(w<700?Math.max(90,Math.round(w/4)):175)+\",*\";}"
          "window.addEventListener(\"resize\",brMenuBreite);</script>" + std::string(Z);
@@ -105,7 +105,7 @@ std::string MenueHtml(const album::tAlbum& album, const std::string& ordner, Exp
     const auto& schriften = album.Schriften;
     const auto& normal = schriften.NormalerText;
     std::string s;
-    s += "<!DOCTYPE html>" + std::string(Z) + album::HtmlStart() + Z + "<head>" + Z + "<meta charset=\"utf-8\">" + Z
+    s += "<!DOCTYPE html>" + std::string(Z) + HtmlStart() + Z + "<head>" + Z + "<meta charset=\"utf-8\">" + Z
          + "<title>Brisora Ausweichmenü</title>" + Z;
     s += "</head>" + std::string(Z);
     s += "<body bgcolor=#FFFFFF";
@@ -124,9 +124,9 @@ std::string MenueHtml(const album::tAlbum& album, const std::string& ordner, Exp
          + ";\">" + Z;
     s += "<p>" + std::string(Z);
     jedeSeite(album, zustand, [&](const std::string& name) {
-        const std::string link = album::LoeseNavigation(name + ".htm", 0, ordner, zustand);
-        s += "<a href=\"" + album::HtmlText(album::UrlPfad(link)) + "\" target=\"text\" style=\"white-space:nowrap\">"
-             + album::HtmlText(name) + "</a><br>" + Z;
+        const std::string link = LoeseNavigation(name + ".htm", 0, ordner, zustand);
+        s += "<a href=\"" + HtmlText(UrlPfad(link)) + "\" target=\"text\" style=\"white-space:nowrap\">"
+             + HtmlText(name) + "</a><br>" + Z;
     });
     s += "</p>" + std::string(Z);
     s += "</div>" + std::string(Z) + "</body>" + Z + "</html>" + Z;
@@ -139,7 +139,7 @@ std::string CodeHtml(const album::tAlbum& album, const Exportzustand& zustand)
     auto var = [&](const std::string& name, const std::string& wert) { return "var " + name + " = " + Q + wert + Q + ";" + Z; };
     std::string s;
     s += "<!DOCTYPE html>" + std::string(Z);
-    s += album::HtmlStart() + Z;
+    s += HtmlStart() + Z;
     s += "<head>" + std::string(Z);
     s += "<meta charset=\"utf-8\">" + std::string(Z);
     s += "<title>brisora das menü</title>" + std::string(Z);
@@ -160,7 +160,7 @@ std::string CodeHtml(const album::tAlbum& album, const Exportzustand& zustand)
     s += var("MTMSubExpandColor", "white");
     s += var("MTMSubClosedColor", "white");
     s += var("MTMRootIcon", "menu_new_root.gif");
-    s += var("MTMenuText", album::JsText(album.Albumname));
+    s += var("MTMenuText", JsText(album.Albumname));
     s += var("MTMRootColor", "#" + hex(album.MenueText));
     s += var("MTMRootFont", "Arial, Helvetica, sans-serif");
     s += var("MTMRootCSSize", "84%");
@@ -181,8 +181,8 @@ std::string CodeHtml(const album::tAlbum& album, const Exportzustand& zustand)
     s += "var menu = null;" + std::string(Z);
     s += "menu = new MTMenu();" + std::string(Z);
     jedeSeite(album, zustand, [&](const std::string& name) {
-        s += "menu.MTMAddItem(new MTMenuItem(" + Q + album::JsText(name) + Q + "," + Q
-             + album::JsText(album::UrlPfad(name + ".htm")) + Q + ", " + Q + "text" + Q + "));" + Z;
+        s += "menu.MTMAddItem(new MTMenuItem(" + Q + JsText(name) + Q + "," + Q
+             + JsText(UrlPfad(name + ".htm")) + Q + ", " + Q + "text" + Q + "));" + Z;
     });
     s += "</script>" + std::string(Z);
     s += "</head>" + std::string(Z);

@@ -28,7 +28,26 @@
 #include "platform/Textteile.h"
 #include "platform/Zahlen.h"
 
-namespace album {
+namespace webexport {
+
+using album::CssSchriftstapel;
+using album::Existiert;
+using album::haken;
+using album::HatAnimation;
+using album::HatRahmen;
+using album::kern;
+using album::kPanoramaBilder;
+using album::PruefeReihenfolge;
+using album::Schreibfehler;
+using album::SucheDatei;
+using album::SucheSeite;
+using album::TagFelder;
+using album::tAlbum;
+using album::tBildElement;
+using album::Text;
+using album::tSchrift;
+using album::tSeite;
+using album::tTextElement;
 
 namespace {
 
@@ -635,4 +654,4 @@ bool SchreibeSeitenHtml(const std::string& ziel, const tSeite& seite, const std:
     return true;
 }
 
-}  // namespace album
+}  // namespace webexport

@@ -26,16 +26,16 @@
 #include "album/Seite.h"
 #include "export/Exportzustand.h"
 
-namespace album {
+namespace webexport {
 
 // The HTML text of a page record, as written into `zielOrdner` for the page `seitenname`; the
 // slot places the page in the album (neighbours for "<vor>"/"<zurück>"). Places the page's media
 // into the folder on the way, as the export's state records.
-[[nodiscard]] std::string SeitenHtml(const tSeite& seite, const std::string& seitenname, int16_t slot,
+[[nodiscard]] std::string SeitenHtml(const album::tSeite& seite, const std::string& seitenname, int16_t slot,
                                      const std::string& zielOrdner, webexport::Exportzustand& zustand);
 
 // The effect scripts the page loads and gets beside it (a subset of `EffektSkripte`, in its order).
-[[nodiscard]] std::vector<std::string> SeitenSkripte(const tSeite& seite);
+[[nodiscard]] std::vector<std::string> SeitenSkripte(const album::tSeite& seite);
 
 // Writes the page record `seite`, named `seitenname` and placed in the album by `slot` (as for
 // `SeitenHtml`), as HTML file `ziel`; sets `LetzterHTMLOrdner`, and copies "suchscr.js" and
@@ -43,7 +43,7 @@ namespace album {
 // go into the export's messages, in the order they arose; false when the page was not written.
 // Files the media copier refused (`MediumErlaubt`) and pictures whose web picture was bounded are
 // listed in one notice after the page was written.
-bool SchreibeSeitenHtml(const std::string& ziel, const tSeite& seite, const std::string& seitenname, int16_t slot,
+bool SchreibeSeitenHtml(const std::string& ziel, const album::tSeite& seite, const std::string& seitenname, int16_t slot,
                         webexport::Exportzustand& zustand);
 
 // The page open in `slot` (checking its order list first) under its name in the page list, or
@@ -51,4 +51,4 @@ bool SchreibeSeitenHtml(const std::string& ziel, const tSeite& seite, const std:
 // made into a web sound is named in a notice of its own.
 bool SchreibeOffeneSeiteHtml(const std::string& ziel, int16_t slot, webexport::Exportzustand& zustand);
 
-}  // namespace album
+}  // namespace webexport

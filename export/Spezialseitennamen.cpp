@@ -4,7 +4,10 @@
 
 #include "album/Kern.h"
 
-namespace album {
+namespace webexport {
+
+using album::kern;
+using album::Text;
 
 namespace {
 
@@ -53,4 +56,4 @@ std::string NameSuchen()
     return nachName("Suchen", "Search");
 }
 
-}  // namespace album
+}  // namespace webexport

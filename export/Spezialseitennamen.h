@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace album {
+namespace webexport {
 
 // True for the reserved names "Umschlag Hinten", "Umschlag Vorne", "Inhalt", "Vorlage",
 // "AlbumDirectory", "FrontCover" and "BackCover" (compared with case).
@@ -18,4 +18,4 @@ namespace album {
 [[nodiscard]] std::string NameUmschlagHinten();
 [[nodiscard]] std::string NameSuchen();
 
-}  // namespace album
+}  // namespace webexport

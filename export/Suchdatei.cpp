@@ -57,7 +57,6 @@ Sucheintrag EintragFuer(const std::string& seitenname, const album::tSeite& seit
 
 std::string SuchdateiText(const std::vector<Sucheintrag>& eintraege)
 {
-    using album::JsText;
     std::string s = "var p = new Array(); // Sammlung aller Seiten" + std::string(kZeilenende) + kZeilenende;
     for (const auto& e : eintraege) {
         s += "p[p.length]          = new Eintrag();" + std::string(kZeilenende);

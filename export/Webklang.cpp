@@ -13,7 +13,12 @@
 #include "platform/Textteile.h"
 #include "platform/Wavdatei.h"
 
-namespace album {
+namespace webexport {
+
+using album::Englisch;
+using album::kern;
+using album::SucheDatei;
+using album::Text;
 
 namespace fs = std::filesystem;
 
@@ -86,4 +91,4 @@ std::string PlatziereSeitenklang(const std::string& pfad, const std::string& zie
     return PlatziereDatei(ogg, midi, fs::path(midi).stem().string() + ".ogg", zielOrdner, zustand);
 }
 
-}  // namespace album
+}  // namespace webexport

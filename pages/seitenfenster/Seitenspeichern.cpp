@@ -64,16 +64,16 @@ bool schreibeSeite(const std::string& ziel, int16_t slot, webexport::Exportzusta
 {
     const std::string endung = platform::Endung(ziel);
     if (endung == ".htm" || endung == "html")
-        return album::SchreibeOffeneSeiteHtml(ziel, slot, medien);
+        return webexport::SchreibeOffeneSeiteHtml(ziel, slot, medien);
     return album::Melde(album::SpeichereDatei(ziel, slot));
 }
 
-std::string kopiereInsAlbum(const std::string& pfad, album::Medienart art, webexport::Exportzustand& medien)
+std::string kopiereInsAlbum(const std::string& pfad, webexport::Medienart art, webexport::Exportzustand& medien)
 {
     const auto& album = kern().AlbumDaten;
     if (pfad.empty() || album::ImAlbumordner(album, pfad) || !album::Existiert(pfad, true))
         return pfad;
-    const std::string bezug = album::KopiereMedium(pfad, album.Albumpfad, art, medien);
+    const std::string bezug = webexport::KopiereMedium(pfad, album.Albumpfad, art, medien);
     return bezug.empty() ? pfad : album.Albumpfad + bezug;
 }
 
@@ -87,7 +87,7 @@ void KopiereSeitenmedien(int16_t slot, webexport::Exportzustand& medien)
     for (size_t i = 1; i < seite->Bilder.size(); ++i) {
         auto& bild = seite->Bilder[i];
         if (bild.Frei == 0)
-            bild.Bilddatei = kopiereInsAlbum(bild.Bilddatei, album::Medienart::Bild, medien);
+            bild.Bilddatei = kopiereInsAlbum(bild.Bilddatei, webexport::Medienart::Bild, medien);
     }
     // A panorama's pictures are the page's pictures too: a moved album folder must keep them.
     for (size_t i = 1; i < seite->Panoramen.size(); ++i) {
@@ -97,11 +97,11 @@ void KopiereSeitenmedien(int16_t slot, webexport::Exportzustand& medien)
         const size_t letztes = static_cast<size_t>(std::clamp<int16_t>(panorama.MaxBild, 0, album::kPanoramaBilder - 1));
         for (size_t k = 0; k <= letztes; ++k) {
             auto& bild = panorama.Panoramabilder[k];
-            bild.BildURL = kopiereInsAlbum(bild.BildURL, album::Medienart::Bild, medien);
-            bild.AltBild = kopiereInsAlbum(bild.AltBild, album::Medienart::Bild, medien);
+            bild.BildURL = kopiereInsAlbum(bild.BildURL, webexport::Medienart::Bild, medien);
+            bild.AltBild = kopiereInsAlbum(bild.AltBild, webexport::Medienart::Bild, medien);
         }
     }
-    seite->Seitenklang = kopiereInsAlbum(seite->Seitenklang, album::Medienart::Klang, medien);
+    seite->Seitenklang = kopiereInsAlbum(seite->Seitenklang, webexport::Medienart::Klang, medien);
 }
 
 bool NimmSeiteAusListe(int16_t slot)
