@@ -172,6 +172,7 @@ int16_t ErzeugeBildIndex(bool amAnfang, Generatordienste& d)
                                 ", is larger than a page can show; they are made ")
                   + std::to_string(breite) + " × " + std::to_string(hoehe) + album::Text(" groß.", ".");
     Exportzustand zustand;
+    zustand.Album = ExportalbumAus(OffenesAlbum());
     zustand.Bildwandler = d.Bildwandler;
     int32_t n = 0;
     Daumenliste daumen;

@@ -7,7 +7,6 @@
 
 #include "album/Dateischreiber.h"
 #include "album/Existenz.h"
-#include "album/Kern.h"
 #include "album/Protokoll.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
@@ -20,7 +19,6 @@ namespace webexport {
 using album::Existiert;
 using album::Fehlernachricht;
 using album::Fehlertext;
-using album::kern;
 using album::SchreibeLog;
 using album::SucheDatei;
 using album::Text;
@@ -60,11 +58,11 @@ bool versteckt(const fs::path& pfad, const std::vector<fs::path>& eigene)
     return false;
 }
 
-bool versteckt(const std::string& pfad)
+bool versteckt(const std::string& pfad, const std::string& programmpfad)
 {
     std::error_code f;
     std::vector<fs::path> geschrieben, echt;
-    for (const std::string& ordner : {kern().Programmpfad, platform::ShippedRessourcen()}) {
+    for (const std::string& ordner : {programmpfad, platform::ShippedRessourcen()}) {
         if (ordner.empty())
             continue;
         geschrieben.push_back(fs::absolute(ordner, f).lexically_normal());
@@ -147,7 +145,7 @@ bool MediumErlaubt(const std::string& pfad, Medienart art, webexport::Exportzust
         merke(pfad, Text("keine Klangdatei", "not a sound file"), zustand);
         return false;
     }
-    if (versteckt(pfad)) {
+    if (versteckt(pfad, zustand.Album.Programmpfad)) {
         merke(pfad, Text("in einem versteckten Ordner", "in a hidden folder"), zustand);
         return false;
     }
@@ -168,10 +166,10 @@ std::string UebersprungenText(const std::vector<std::string>& uebersprungen)
 std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdner, Medienart art,
                           webexport::Exportzustand& zustand, const std::string&, const std::string&)
 {
-    auto& k = kern();
+    const auto& album = zustand.Album;
     std::string pfad = quelle;
     if (pfad.empty() || !SucheDatei(pfad)) {
-        if (k.Testmodus)
+        if (album.Testmodus)
             SchreibeLog("Module 2 KopiereMedium fehlt: " + quelle);
         return {};
     }
@@ -181,10 +179,10 @@ std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdn
     const fs::path datei = fs::weakly_canonical(fs::path(pfad), f);
     const std::string ordner = platform::MitTrenner(zielOrdner);
 
-    if (k.AlbumDaten.RelBezugErlaubt != 0) {
-        const bool erlaubt = k.AlbumDaten.RelPfad.empty() || !darunter(datei.string(), k.AlbumDaten.RelPfad).empty();
+    if (album.RelBezugErlaubt != 0) {
+        const bool erlaubt = album.RelPfad.empty() || !darunter(datei.string(), album.RelPfad).empty();
         if (erlaubt) {
-            if (!k.AlbumDaten.RelPfad.empty()) {
+            if (!album.RelPfad.empty()) {
                 const auto relativ = datei.lexically_relative(fs::weakly_canonical(fs::path(ordner), f));
                 if (!relativ.empty())
                     return relativ.generic_string();

@@ -4,7 +4,6 @@
 
 #include "album/Dateischreiber.h"
 #include "album/Existenz.h"
-#include "album/Kern.h"
 #include "album/Schriftstapel.h"
 #include "export/Exportnamen.h"
 #include "export/Maskierung.h"
@@ -39,9 +38,9 @@ std::optional<platform::DateiFehler> schreibe(const std::string& pfad, const std
 }
 
 // A file shipped for the menu: the program folder's copy, else the one shipped with the program.
-std::string menuequelle(const std::string& name)
+std::string menuequelle(const std::string& name, const std::string& programmpfad)
 {
-    const std::string eigen = album::kern().Programmpfad + "Menü/" + name;
+    const std::string eigen = programmpfad + "Menü/" + name;
     return album::Existiert(eigen, true) ? eigen : platform::ShippedRessourcen() + "Menü/" + name;
 }
 
@@ -193,9 +192,9 @@ std::string CodeHtml(const album::tAlbum& album, const Exportzustand& zustand)
     return s;
 }
 
-Rahmenergebnis SchreibeRahmendateien(const std::string& ordner, Exportzustand& zustand)
+Rahmenergebnis SchreibeRahmendateien(const std::string& ordner, const album::tAlbum& album, Exportzustand& zustand)
 {
-    const auto& album = album::kern().AlbumDaten;
+    const std::string& programmpfad = zustand.Album.Programmpfad;
     Rahmenergebnis ergebnis;
     auto fehlt = [&](const std::string& pfad, const platform::DateiFehler& fehler) {
         ergebnis.fehler.emplace_back(pfad, fehler);
@@ -211,14 +210,14 @@ Rahmenergebnis SchreibeRahmendateien(const std::string& ordner, Exportzustand& z
     merke(frameset, schreibe(frameset, FramesetHtml(album, zustand)));
 
     const std::string skript = ordner + "mtmcode.js";
-    merke(skript, platform::KopiereAtomar(menuequelle("mtmcode.js"), skript));
+    merke(skript, platform::KopiereAtomar(menuequelle("mtmcode.js", programmpfad), skript));
 
     std::error_code egal;
     std::filesystem::create_directory(ordner + "menu-images", egal);
     for (const auto& bild : Menuebilder()) {
         const std::string ziel = ordner + "menu-images/" + bild;
         ergebnis.dateien.push_back(ziel);
-        const std::string quelle = menuequelle("menu-images/" + bild);
+        const std::string quelle = menuequelle("menu-images/" + bild, programmpfad);
         if (album::Existiert(quelle, true))
             if (const auto fehler = platform::KopiereAtomar(quelle, ziel))
                 fehlt(ziel, *fehler);

@@ -11,17 +11,24 @@ using album::Text;
 
 namespace {
 
-std::string nachName(const char* deutsch, const char* englisch)
+std::string nachName(const std::vector<std::string>& seitennamen, const char* deutsch, const char* englisch)
 {
-    const auto& album = kern().AlbumDaten;
-    for (int i = 1; i <= album.Seitenanzahl && static_cast<size_t>(i) < album.Seitenliste.size(); ++i) {
-        const auto& name = album.Seitenliste[static_cast<size_t>(i)].Seitenname;
+    for (const auto& name : seitennamen) {
         if (name == deutsch)
             return deutsch;
         if (name == englisch)
             return englisch;
     }
     return Text(deutsch, englisch);
+}
+
+std::string nachName(const char* deutsch, const char* englisch)
+{
+    const auto& album = kern().AlbumDaten;
+    std::vector<std::string> seitennamen;
+    for (int i = 1; i <= album.Seitenanzahl && static_cast<size_t>(i) < album.Seitenliste.size(); ++i)
+        seitennamen.push_back(album.Seitenliste[static_cast<size_t>(i)].Seitenname);
+    return nachName(seitennamen, deutsch, englisch);
 }
 
 }  // namespace
@@ -39,6 +46,11 @@ bool IstSpezialseite(std::string_view name)
 std::string NameInhalt()
 {
     return nachName("Inhalt", "AlbumDirectory");
+}
+
+std::string NameInhalt(const std::vector<std::string>& seitennamen)
+{
+    return nachName(seitennamen, "Inhalt", "AlbumDirectory");
 }
 
 std::string NameUmschlagVorne()

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace webexport {
 
@@ -14,6 +15,8 @@ namespace webexport {
 // The name of the special page in the open album: the first page list entry with the German or
 // the English name gives it; without one, the name of the current language.
 [[nodiscard]] std::string NameInhalt();
+// The same for a page list handed in (names in page-list order).
+[[nodiscard]] std::string NameInhalt(const std::vector<std::string>& seitennamen);
 [[nodiscard]] std::string NameUmschlagVorne();
 [[nodiscard]] std::string NameUmschlagHinten();
 [[nodiscard]] std::string NameSuchen();

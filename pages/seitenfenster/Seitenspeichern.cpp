@@ -8,6 +8,7 @@
 #include "album/Kern.h"
 #include "album/KopflosesSeitenFenster.h"
 #include "album/Meldung.h"
+#include "album/Reihenfolge.h"
 #include "album/Seitendateien.h"
 #include "album/Seitentabellen.h"
 #include "export/Medien.h"
@@ -59,12 +60,29 @@ void benenneNachDatei(int16_t slot)
     album.Geaendert = album::kWahr;
 }
 
+// The web page of the page open in `slot` (its order list checked first), as the album is now.
+bool schreibeWebseite(const std::string& ziel, int16_t slot, webexport::Exportzustand& medien)
+{
+    const auto quelle = webexport::OffenesAlbum();
+    const album::tSeite* offen = quelle.OffeneSeite(slot);
+    if (!offen) {
+        medien.Nachrichten.push_back(
+            album::Schreibfehler(ziel, album::Text("Die Seite ist nicht geöffnet.", "The page is not open.")));
+        return false;
+    }
+    album::PruefeReihenfolge(static_cast<int32_t>(slot));
+    medien.Album = webexport::ExportalbumAus(quelle);
+    // A copy: while a question about a media file is open, events run and may grow the page table.
+    const album::tSeite seite = *offen;
+    return webexport::SchreibeEinzelseiteHtml(ziel, seite, album::SucheSeite(slot, ""), quelle, medien);
+}
+
 // The page's own file, or its web page when the user chose an HTML name.
 bool schreibeSeite(const std::string& ziel, int16_t slot, webexport::Exportzustand& medien)
 {
     const std::string endung = platform::Endung(ziel);
     if (endung == ".htm" || endung == "html")
-        return webexport::SchreibeOffeneSeiteHtml(ziel, slot, medien);
+        return schreibeWebseite(ziel, slot, medien);
     return album::Melde(album::SpeichereDatei(ziel, slot));
 }
 
@@ -156,6 +174,7 @@ Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const 
     // The media copier's answers and placed files hold for this save: its copies into the album
     // folder and a web page written on the way.
     webexport::Exportzustand medien;
+    medien.Album = webexport::ExportalbumAus(webexport::OffenesAlbum());
     medien.Bildwandler = std::make_shared<imaging::Webbildwandler>();
     medien.Rueckfrage = album::FrageNachMeldungen;
     KopiereSeitenmedien(slot, medien);

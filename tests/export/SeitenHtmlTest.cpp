@@ -11,7 +11,9 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "album/Reihenfolge.h"
 #include "album/Schriftstapel.h"
+#include "album/Seitentabellen.h"
 #include "export/Medien.h"
 #include "export/SeitenHtml.h"
 #include "export/Webbild.h"
@@ -67,6 +69,12 @@ protected:
     album::tSeite& seite() { return kern().SeitenDaten[1]; }
 
     webexport::Exportzustand mZustand;
+    // The export's state with the album as it is now.
+    webexport::Exportzustand& zustand()
+    {
+        mZustand.Album = webexport::ExportalbumAus(webexport::OffenesAlbum());
+        return mZustand;
+    }
 
     album::tTextElement& neuerText(const std::string& text)
     {
@@ -78,10 +86,14 @@ protected:
         return seite().Texte.back();
     }
 
-    // Writes the page and shows what it reports, as the page-save command does.
+    // Writes the page and shows what it reports, as the page-save command does: the open page's
+    // record with its order list checked.
     std::string schreibe()
     {
-        EXPECT_TRUE(webexport::SchreibeOffeneSeiteHtml(pfad("web/Seite1.htm"), 1, mZustand));
+        album::PruefeReihenfolge(1);
+        const album::tSeite kopie = seite();  // the page table may grow while a question is open
+        EXPECT_TRUE(webexport::SchreibeEinzelseiteHtml(pfad("web/Seite1.htm"), kopie, album::SucheSeite(1, ""),
+                                                       webexport::OffenesAlbum(), zustand()));
         album::ZeigeMeldungen(mZustand.NimmNachrichten());
         const auto bytes = testhilfe::LiesBytes(pfad("web/Seite1.htm"));
         return {bytes.begin(), bytes.end()};
@@ -124,7 +136,7 @@ TEST_F(SeitenHtmlTest, KeinElementGehtVerloren)
     album::tSuchElement s;
     s.ReihenfolgeNr() = 1;
     seite().Suchmaschinen.push_back(s);
-    auto ids = elemente(webexport::SeitenHtml(seite(), "Seite1", 1, pfad("web/"), mZustand));
+    auto ids = elemente(webexport::SeitenHtml(seite(), "Seite1", 1, pfad("web/"), zustand()));
     EXPECT_EQ(ids, (std::vector<std::string>{"text3", "text1", "text2", "suche1"}));
 
     ids = elemente(schreibe());  // the writer checks the order list first
@@ -610,7 +622,7 @@ TEST_F(SeitenHtmlTest, KopiereMediumFragtBeiAndererGroesse)
         mZustand.Medienliste.clear();
         if (f.antwort)
             mMeldungen->antworten = {f.antwort};
-        EXPECT_EQ(webexport::KopiereMedium(quelle, pfad("web/"), webexport::Medienart::Klang, mZustand), "m.wav");
+        EXPECT_EQ(webexport::KopiereMedium(quelle, pfad("web/"), webexport::Medienart::Klang, zustand()), "m.wav");
         EXPECT_EQ(mMeldungen->gezeigt.size(), f.antwort ? 1u : 0u);
         if (f.antwort) {
             EXPECT_EQ(mMeldungen->gezeigt[0].stil, 6);
@@ -622,12 +634,12 @@ TEST_F(SeitenHtmlTest, KopiereMediumFragtBeiAndererGroesse)
     kern().Antwort.clear();
     mMeldungen->antworten = {"nein alle"};
     testhilfe::SchreibeBytes(pfad("web/m.wav"), {1});
-    (void)webexport::KopiereMedium(quelle, pfad("web/"), webexport::Medienart::Klang, mZustand);
+    (void)webexport::KopiereMedium(quelle, pfad("web/"), webexport::Medienart::Klang, zustand());
     testhilfe::SchreibeBytes(pfad("web/m.wav"), {1});
-    (void)webexport::KopiereMedium(quelle, pfad("web/"), webexport::Medienart::Klang, mZustand);
+    (void)webexport::KopiereMedium(quelle, pfad("web/"), webexport::Medienart::Klang, zustand());
     EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);  // "nein alle" is remembered
     EXPECT_EQ(fs::file_size(pfad("web/m.wav")), 1u);
-    EXPECT_EQ(webexport::KopiereMedium(pfad("quelle/fehlt.jpg"), pfad("web/"), webexport::Medienart::Bild, mZustand), "");
+    EXPECT_EQ(webexport::KopiereMedium(pfad("quelle/fehlt.jpg"), pfad("web/"), webexport::Medienart::Bild, zustand()), "");
 }
 
 TEST_F(SeitenHtmlTest, SeiteBleibtWaehrendEinerFrage)
@@ -661,10 +673,10 @@ TEST_F(SeitenHtmlTest, RelativerBezugUnterhalbDesZielordners)
     kern().AlbumDaten.RelBezugErlaubt = -1;
     fs::create_directories(pfad("web/bilder"));
     testhilfe::SchreibeBytes(pfad("web/bilder/a.jpg"), {1});
-    EXPECT_EQ(webexport::KopiereMedium(pfad("web/bilder/a.jpg"), pfad("web/"), webexport::Medienart::Bild, mZustand), "bilder/a.jpg");
+    EXPECT_EQ(webexport::KopiereMedium(pfad("web/bilder/a.jpg"), pfad("web/"), webexport::Medienart::Bild, zustand()), "bilder/a.jpg");
     EXPECT_TRUE(mZustand.Medienliste.empty());
     // Outside the folder it is copied.
-    EXPECT_EQ(webexport::KopiereMedium(quelldatei("b.jpg", 2), pfad("web/"), webexport::Medienart::Bild, mZustand), "b.jpg");
+    EXPECT_EQ(webexport::KopiereMedium(quelldatei("b.jpg", 2), pfad("web/"), webexport::Medienart::Bild, zustand()), "b.jpg");
     EXPECT_TRUE(fs::exists(pfad("web/b.jpg")));
 }
 
