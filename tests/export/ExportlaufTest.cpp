@@ -84,6 +84,54 @@ TEST_F(ExportlaufTest, ANormalRunWritesTheChosenPagesThenTheFrameFilesAndGivesBa
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
+// The run works on page records: a page that is not open is read from its file while it is
+// written, without taking a page slot, and an open page is written from a copy, its order list
+// checked there and not in the window's record.
+TEST_F(ExportlaufTest, PagesAreWrittenFromTheirRecordsWithoutASlotAndOpenPagesStayAsTheyAre)
+{
+    struct Zeuge : webexport::IBildwandler {
+        std::vector<std::pair<int16_t, size_t>> gesehen;  // the closed page's slot, slots in use
+        Ergebnis Wandle(const std::string&, const std::string&, int32_t, int32_t, webexport::Bildformat, int32_t,
+                        const std::optional<webexport::Webrahmen>&) override
+        {
+            const auto& status = kern().SeitenStatus;
+            gesehen.emplace_back(kern().AlbumDaten.Seitenliste[4].Slot,
+                                 std::count_if(status.begin(), status.end(), [](const auto& s) { return s.Frei == 0; }));
+            return Ergebnis::NichtLesbar;
+        }
+    };
+    auto& a = kern().AlbumDaten;
+    a.HTMLVerkleinern = album::kWahr;
+    album::tSeite strand;
+    album::tBildElement b;
+    b.Bilddatei = pfad("meer.jpg");
+    b.Breite = 40;
+    b.Hoehe = 30;
+    testhilfe::SchreibeBytes(b.Bilddatei, {1, 2, 3});
+    strand.Bilder.push_back(b);
+    SeiteAufPlatte("Strand", strand);
+    const auto& status = kern().SeitenStatus;
+    const auto offen = std::count_if(status.begin(), status.end(), [](const auto& s) { return s.Frei == 0; });
+    // An open page whose order list misses its text: the web page orders it, the window's record keeps its list.
+    auto& berge = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[3].Slot)];
+    berge.Texte.push_back(Text("Gipfel"));
+    const album::tSeite bergeVorher = berge;
+
+    auto zeuge = std::make_shared<Zeuge>();
+    auto d = Dienste();
+    d.Bildwandler = zeuge;
+    Exportlauf lauf(false, webexport::OffenesAlbum(), d);
+    testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
+
+    ASSERT_EQ(zeuge->gesehen.size(), 1u);
+    EXPECT_EQ(zeuge->gesehen[0], std::make_pair(int16_t{0}, static_cast<size_t>(offen)));
+    EXPECT_EQ(a.Seitenliste[4].Slot, 0);
+    EXPECT_TRUE(berge == bergeVorher);
+    const auto html = testhilfe::LiesBytes(mZiel + "/Berge.htm");
+    EXPECT_NE(std::string(html.begin(), html.end()).find("Gipfel"), std::string::npos);
+    EXPECT_TRUE(fs::exists(mZiel + "/Strand.htm"));
+}
+
 TEST_F(ExportlaufTest, EveryPageLeftOutStillGivesTheFramesetAndMenusOfAllPages)
 {
     kern().AlbumDaten.ExportAuslassen = {0, album::kWahr, album::kWahr, album::kWahr};

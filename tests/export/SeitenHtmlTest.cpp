@@ -168,6 +168,34 @@ TEST_F(SeitenHtmlTest, LinkZieleUndVerbotenes)
     }
 }
 
+// A page record is written against the page list it is handed, whatever the open album holds:
+// its place there gives its neighbours, and a page outside the list (position 0) has none.
+TEST_F(SeitenHtmlTest, LinksFolgenDerUebergebenenSeitenliste)
+{
+    mZustand.Album.Seitennamen = {"Anfang", "AlbumDirectory", "Ende"};
+    struct { int16_t pos; const char* link; const char* erwartet; } faelle[] = {
+        {3, "<vor>", "<a href=\"Anfang.htm\""},
+        {3, "<zurück>", "<a href=\"AlbumDirectory.htm\""},
+        {1, "<inhalt>", "<a href=\"AlbumDirectory.htm\""},  // the list's own contents page
+        {1, "ende.htm", "<a href=\"Ende.htm\""},
+        {1, "Seite2", nullptr},  // a page of the open album only
+        {0, "<vor>", nullptr},
+    };
+    for (const auto& f : faelle) {
+        album::tSeite seite;
+        album::tTextElement t;
+        t.Eingabetext = "x";
+        t.Hyperlink = f.link;
+        seite.Texte.push_back(t);
+        album::PruefeReihenfolge(seite);
+        const std::string html = webexport::SeitenHtml(seite, "Hier", f.pos, pfad("web/"), mZustand);
+        if (f.erwartet)
+            EXPECT_NE(html.find(f.erwartet), std::string::npos) << f.pos << " " << f.link;
+        else
+            EXPECT_EQ(html.find("<a "), std::string::npos) << f.pos << " " << f.link;
+    }
+}
+
 TEST_F(SeitenHtmlTest, TippsOhneZeilenumbruchUndMaskiert)
 {
     auto& t = neuerText("Start");
