@@ -7,6 +7,7 @@
 
 #include "album/Dateischreiber.h"
 #include "album/Existenz.h"
+#include "album/Kern.h"
 #include "album/Protokoll.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"

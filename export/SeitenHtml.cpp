@@ -10,6 +10,7 @@
 #include "album/Elementtags.h"
 #include "album/Existenz.h"
 #include "album/Haken.h"
+#include "album/Kern.h"
 #include "album/Schriftstapel.h"
 #include "export/Maskierung.h"
 #include "export/Medien.h"

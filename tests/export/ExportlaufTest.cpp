@@ -55,7 +55,7 @@ protected:
     std::vector<std::string> mStartordner, mStatus, mMail;
 };
 
-TEST_F(ExportlaufTest, ANormalRunWritesTheChosenPagesThenTheFrameFilesAndGivesBackWhatItLoaded)
+TEST_F(ExportlaufTest, ANormalRunWritesTheChosenPagesThenTheFrameFilesAndOpensNoPage)
 {
     kern().AlbumDaten.ExportAuslassen = {0, 0, 0, album::kWahr};
     Exportlauf lauf(false, webexport::OffenesAlbum(), Dienste());
@@ -74,7 +74,7 @@ TEST_F(ExportlaufTest, ANormalRunWritesTheChosenPagesThenTheFrameFilesAndGivesBa
     EXPECT_EQ(dateien[3], "");
     EXPECT_EQ(dateien[4], z + "Urlaub.html");
     EXPECT_EQ(dateien[19], z + "code.html");
-    // The page that was not open was loaded for its tick only.
+    // The page that was not open was read from its file and stays closed.
     EXPECT_EQ(kern().AlbumDaten.Seitenliste[2].Slot, 0);
     EXPECT_EQ(kern().AlbumDaten.LetzterHTMLOrdner, z);
     EXPECT_EQ(mStartordner, (std::vector<std::string>{mAlbumordner}));
