@@ -65,7 +65,7 @@ int main(int argc, char** argv)
     dienste.PfadSuchen = [&](const std::string&) { return arbeit + "web/"; };
     dienste.Bildwandler = std::make_shared<imaging::Webbildwandler>();
     const auto start = std::chrono::steady_clock::now();
-    webexport::Exportlauf lauf(false, dienste);
+    webexport::Exportlauf lauf(false, webexport::OffenesAlbum(), dienste);
     for (int takt = lauf.Form_Load(); takt != 0;)
         takt = lauf.Timer2_Timer();  // the run's pauses between pages are the window's, not the work's
     lauf.Form_Unload();

@@ -77,12 +77,12 @@ void sammle(int16_t indexSlot, int16_t quellSlot, const std::string& seitenname,
     for (size_t j = 1; j < anzahl; ++j) {
         const album::tBildElement quelle = Seitendaten(quellSlot).Bilder[j];
         if (quelle.Frei != 0 || !album::Existiert(quelle.Bilddatei) || quelle.Bilddatei.find("Mamor") != std::string::npos
-            || !album::MediumErlaubt(quelle.Bilddatei, album::Medienart::Bild, zustand))
+            || !MediumErlaubt(quelle.Bilddatei, Medienart::Bild, zustand))
             continue;
         const std::string daumenbild = daumenname(album.Albumpfad + "BildIndexThumps/", quelle.Bilddatei, daumen);
         std::string leer1, leer2;
         int32_t g1 = 0, g2 = 0, w = daumenBreite, h = daumenHoehe;
-        album::ErzeugeWebBild(quelle.Bilddatei, daumenbild, h, w, album.BildIndexJpegQualitaet, 0, leer1, leer2, false,
+        ErzeugeWebBild(quelle.Bilddatei, daumenbild, h, w, album.BildIndexJpegQualitaet, 0, leer1, leer2, false,
                               g1, g2, zustand);
         if (n >= album::kMaxElementNr)
             return;
@@ -165,13 +165,14 @@ int16_t ErzeugeBildIndex(bool amAnfang, Generatordienste& d)
     // The album's thumbnail size, within what a page can show (the album keeps its own value).
     int32_t breite = album.BildIndexBreite, hoehe = album.BildIndexHoehe;
     std::string hinweis;
-    if (album::BegrenzeWebbildgroesse(breite, hoehe))
+    if (BegrenzeWebbildgroesse(breite, hoehe))
         hinweis = album::Text("Die Größe der Vorschaubilder, ", "The thumbnail size, ") + std::to_string(album.BildIndexBreite)
                   + " × " + std::to_string(album.BildIndexHoehe)
                   + album::Text(", ist größer, als eine Seite zeigen kann; sie werden ",
                                 ", is larger than a page can show; they are made ")
                   + std::to_string(breite) + " × " + std::to_string(hoehe) + album::Text(" groß.", ".");
     Exportzustand zustand;
+    zustand.Album = ExportalbumAus(OffenesAlbum());
     zustand.Bildwandler = d.Bildwandler;
     int32_t n = 0;
     Daumenliste daumen;
@@ -199,7 +200,7 @@ int16_t ErzeugeBildIndex(bool amAnfang, Generatordienste& d)
     d.ZeigeFortschritt(album::Text("Bildindex fertig", "Picindex ready"), 0, 0);
     for (auto& nachricht : zustand.NimmNachrichten())
         d.Nachrichten.push_back(std::move(nachricht));
-    const std::string uebersprungen = album::UebersprungenText(zustand.UebersprungeneMedien);
+    const std::string uebersprungen = UebersprungenText(zustand.UebersprungeneMedien);
     if (!uebersprungen.empty())
         hinweis += (hinweis.empty() ? "" : "\r\r") + uebersprungen;
     if (!hinweis.empty())

@@ -7,14 +7,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "album/Albumdatei.h"
-#include "album/Albumoperationen.h"
 #include "album/Dateischreiber.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Reihenfolge.h"
-#include "album/Seitendateien.h"
-#include "album/Seitenslots.h"
 #include "archiv/ZipArchiv.h"
 #include "export/Exportnamen.h"
 #include "export/Rahmendateien.h"
@@ -26,8 +22,6 @@
 #include "platform/Textteile.h"
 
 namespace webexport {
-
-using album::kern;
 
 namespace {
 
@@ -47,7 +41,8 @@ std::string ordnerFehler(const std::string& ordner)
 
 }  // namespace
 
-Exportlauf::Exportlauf(bool fuerMail, Exportdienste dienste) : mFuerMail(fuerMail), mDienste(std::move(dienste))
+Exportlauf::Exportlauf(bool fuerMail, Exportquelle quelle, Exportdienste dienste)
+    : mFuerMail(fuerMail), mQuelle(std::move(quelle)), mDienste(std::move(dienste))
 {
     mZustand.Bildwandler = mDienste.Bildwandler;
     mZustand.Rueckfrage = mDienste.Frage;
@@ -58,8 +53,7 @@ Exportlauf::Exportlauf(bool fuerMail, Exportdienste dienste) : mFuerMail(fuerMai
 
 int Exportlauf::Form_Load()
 {
-    auto& k = kern();
-    auto& album = k.AlbumDaten;
+    auto& album = mQuelle.Album;
     std::string& ordner = mZustand.Exportordner;
     if (mDienste.PlaymodeAn && mDienste.PlaymodeAn() && mDienste.PlaymodeAus)
         mDienste.PlaymodeAus();
@@ -73,7 +67,7 @@ int Exportlauf::Form_Load()
         letzter = album.Albumpfad;
         album.Geaendert = album::kWahr;
     } else {
-        ordner = k.Programmpfad;
+        ordner = mQuelle.Programmpfad;
     }
 
     ordner = mDienste.PfadSuchen ? mDienste.PfadSuchen(ordner) : "cancel";
@@ -92,16 +86,14 @@ int Exportlauf::Form_Load()
     }
     mSchritt = 0;
     mDateien.assign(1, std::string());
+    // The pages are written from these values; the mail run's own options leave the album's alone.
+    mZustand.Album = ExportalbumAus(mQuelle);
     if (mFuerMail) {
-        mVerkleinern = album.HTMLVerkleinern;
-        mLinkVerkleinert = album.LinkAufVerkleinertesBild;
-        mQualitaet = album.HTMLJpegQualitaet;
-        mRelBezug = album.RelBezugErlaubt;
-        mOptionenGesichert = true;
-        album.HTMLVerkleinern = album::kWahr;
-        album.LinkAufVerkleinertesBild = album::kWahr;
-        album.HTMLJpegQualitaet = album.HTMLMailJpegQualitaet;
-        album.RelBezugErlaubt = album::kFalsch;  // a reference out of the folder would miss in the archive
+        auto& werte = mZustand.Album;
+        werte.HTMLVerkleinern = album::kWahr;
+        werte.LinkAufVerkleinertesBild = album::kWahr;
+        werte.HTMLJpegQualitaet = album.HTMLMailJpegQualitaet;
+        werte.RelBezugErlaubt = album::kFalsch;  // a reference out of the folder would miss in the archive
     }
     letzter = ordner;
     verweigereSeiten();
@@ -110,7 +102,7 @@ int Exportlauf::Form_Load()
 
 void Exportlauf::verweigereSeiten()
 {
-    const auto& album = kern().AlbumDaten;
+    const auto& album = mQuelle.Album;
     mZustand.VerweigerteSeiten.clear();
     mVerweigert.assign(static_cast<size_t>(album.Seitenanzahl) + 1, std::string());
     for (int16_t pos = 1; pos <= album.Seitenanzahl && static_cast<size_t>(pos) < album.Seitenliste.size(); ++pos) {
@@ -124,14 +116,7 @@ void Exportlauf::verweigereSeiten()
                    eintrag.Slot == 0 && (mFuerMail || !ausgelassen)) {
             // A page that is not open is exported from its file; without one it would come out as
             // the empty template. (A page left out by the choice may be there from an earlier export.)
-            const std::string datei = album::Seitendatei(album, eintrag);
-            if (datei.empty() || !album::Existiert(datei, true)) {
-                grund = album::Text("die Seitendatei ", "the page file ") + datei + album::Text(" fehlt", " is missing");
-            } else if (!album::ImAlbumordner(album, datei)) {
-                grund = album::AusserhalbText(album, datei);
-            } else if (const auto gelesen = album::LeseSeitenDatei(datei); !gelesen) {
-                grund = album::LesefehlerText(gelesen.fehler, datei, album::Dateiart::Seite);
-            }
+            grund = LeseSeite(mQuelle, eintrag).grund;
             std::replace(grund.begin(), grund.end(), '\r', ' ');
         }
         if (grund.empty())
@@ -157,7 +142,7 @@ int Exportlauf::Timer2_Timer()
     if (mBeschaeftigt)
         return kSchrittMs;
     mBeschaeftigt = true;
-    auto& album = kern().AlbumDaten;
+    auto& album = mQuelle.Album;
     const int16_t c = album.Seitenanzahl;
     if (album.ExportAuslassen.empty())
         album.ExportAuslassen.assign(static_cast<size_t>(c) + 1, album::kFalsch);
@@ -193,7 +178,7 @@ int Exportlauf::Timer2_Timer()
 
 void Exportlauf::halteAn(int16_t c)
 {
-    const auto& album = kern().AlbumDaten;
+    const auto& album = mQuelle.Album;
     for (int16_t pos = static_cast<int16_t>(mSchritt + 1); pos <= c; ++pos) {
         const auto p = static_cast<size_t>(pos);
         const bool ausgelassen = p < album.ExportAuslassen.size() && album.ExportAuslassen[p] != 0;
@@ -208,8 +193,8 @@ void Exportlauf::halteAn(int16_t c)
 
 void Exportlauf::seitenschritt(int16_t pos)
 {
-    auto& k = kern();
-    const std::string name = k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)].Seitenname;
+    auto& album = mQuelle.Album;
+    const std::string name = album.Seitenliste[static_cast<size_t>(pos)].Seitenname;
     mDateien.resize(std::max(mDateien.size(), static_cast<size_t>(pos) + 1));
     if (mDienste.Status)
         mDienste.Status(name + ".htm");
@@ -218,20 +203,18 @@ void Exportlauf::seitenschritt(int16_t pos)
         return;
     }
     const std::string ziel = mZustand.Exportordner + name + ".htm";
-    int16_t slot = k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)].Slot;
-    const bool geladen = slot == 0;
-    if (geladen)  // a page file it cannot read is reported
-        slot = album::Sammle(album::SeiteLaden(pos, "", true), mZustand.Nachrichten);
+    // A copy of an open page, or the page read from its file: while a question about a media file
+    // is open, events run and may change the open pages.
+    Seitenlesung gelesen = LeseSeite(mQuelle, album.Seitenliste[static_cast<size_t>(pos)]);
     bool geschrieben = false;
     const size_t fehlendVorher = mZustand.NichtGeschriebeneDateien.size();
-    if (slot > 0) {
-        album::PruefeReihenfolge(static_cast<int32_t>(slot));
-        // A copy: while a question about a media file is open, events run and may grow the page table.
-        const album::tSeite seite = k.SeitenDaten[static_cast<size_t>(slot)];
-        geschrieben = album::SchreibeSeitenHtml(ziel, seite, name, slot, mZustand);
+    if (gelesen.seite) {
+        album::PruefeReihenfolge(*gelesen.seite);
+        album.LetzterHTMLOrdner = Seitenordner(ziel);
+        geschrieben = SchreibeSeitenHtml(ziel, *gelesen.seite, name, pos, mQuelle, mZustand);
+    } else {  // a page file it cannot read is reported
+        mZustand.Nachrichten.push_back(album::Fehlernachricht(gelesen.grund));
     }
-    if (geladen && slot > 0)
-        album::GibSlotFrei(slot);
     if (geschrieben)
         mDateien[static_cast<size_t>(pos)] = ziel;
     else if (mZustand.NichtGeschriebeneDateien.size() > fehlendVorher)
@@ -244,8 +227,8 @@ void Exportlauf::rahmenschritt()
 {
     if (mDienste.Status)
         mDienste.Status("Menü.htm");
-    const auto ergebnis = SchreibeRahmendateien(mZustand.Exportordner, mZustand);
-    const size_t c = static_cast<size_t>(kern().AlbumDaten.Seitenanzahl);
+    const auto ergebnis = SchreibeRahmendateien(mZustand.Exportordner, mQuelle.Album, mZustand);
+    const size_t c = static_cast<size_t>(mQuelle.Album.Seitenanzahl);
     mDateien.resize(c + 1);
     mDateien.insert(mDateien.end(), ergebnis.dateien.begin(), ergebnis.dateien.end());
     // The files that failed are named at the end of the run.
@@ -253,12 +236,12 @@ void Exportlauf::rahmenschritt()
 
 void Exportlauf::mailschritt()
 {
-    const auto& album = kern().AlbumDaten;
+    const auto& album = mQuelle.Album;
     const std::string& ordner = mZustand.Exportordner;
     if (mDienste.Status)
         mDienste.Status(album.Albumname + ".zip");
     // The scripts the pages got beside them in place of the old applets, then the search.
-    std::vector<std::string> skripte = album::EffektSkripte();
+    std::vector<std::string> skripte = EffektSkripte();
     skripte.insert(skripte.end(), {"daten.js", "suchscr.js"});
     for (const auto& name : skripte)
         if (album::Existiert(ordner + name, true))
@@ -304,13 +287,13 @@ album::Nachricht Exportlauf::Abschlussmeldung() const
             for (size_t i = 0; i < mNichtVersucht.size(); ++i)
                 text += (i ? ", " : "") + mNichtVersucht[i];
         }
-        return {text + album::StummeKlaengeText(mZustand), 16, album::Text("Export unvollständig", "Export incomplete")};
+        return {text + StummeKlaengeText(mZustand), 16, album::Text("Export unvollständig", "Export incomplete")};
     }
     std::string text;
     if (!mFuerMail) {
         text = album::Text("Das Web-Album ist fertig.\r\rOrdner: ", "The web album is ready.\r\rFolder: ") + ordner
-               + album::Text("\rZum Ansehen öffnen Sie: ", "\rTo view it, open: ") + AlbumDateiname(kern().AlbumDaten.Albumname)
-               + ".html";
+               + album::Text("\rZum Ansehen öffnen Sie: ", "\rTo view it, open: ")
+               + AlbumDateiname(mQuelle.Album.Albumname) + ".html";
     } else if (!mArchiv.empty()) {
         text = album::Text("Das Web-Album für die Mail ist fertig.\r\rOrdner: ", "The web album for the mail is ready.\r\rFolder: ")
                + ordner + album::Text("\rArchiv: ", "\rArchive: ") + platform::TeilePfad(mArchiv).datei;
@@ -321,7 +304,7 @@ album::Nachricht Exportlauf::Abschlussmeldung() const
         return {text, 48, album::Text("Export unvollständig", "Export incomplete")};
     }
     // The pages left out have been named in their own notice just before.
-    return {text + album::StummeKlaengeText(mZustand), 64, album::Text("Export fertig", "Export finished")};
+    return {text + StummeKlaengeText(mZustand), 64, album::Text("Export fertig", "Export finished")};
 }
 
 void Exportlauf::Form_Unload()
@@ -332,14 +315,6 @@ void Exportlauf::Form_Unload()
         (void)platform::RaeumeZwischendateienAuf(mZustand.Exportordner);
         (void)platform::RaeumeZwischendateienAuf(mZustand.Exportordner + "menu-images/");
     }
-    if (!mOptionenGesichert)
-        return;
-    auto& album = kern().AlbumDaten;
-    album.HTMLVerkleinern = mVerkleinern;
-    album.LinkAufVerkleinertesBild = mLinkVerkleinert;
-    album.HTMLJpegQualitaet = mQualitaet;
-    album.RelBezugErlaubt = mRelBezug;
-    mOptionenGesichert = false;
 }
 
 }  // namespace webexport

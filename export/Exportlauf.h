@@ -1,11 +1,11 @@
 #pragma once
-// The export run of the web album, as a step machine that the export window's timer drives: the
-// load asks for the folder; then every tick writes one chosen page (a page that is not open is
-// loaded without a window and given back in the same tick), the tick after the last page writes
-// the frame and menu files, and the tick after that ends the run, in the mail run after packing
-// everything written into "br" + album name + ".zip". The mail run writes every page with the
-// pictures reduced at the mail quality and every medium copied beside the pages (the archive holds
-// all its pages use), and gives the album's picture and reference options back at the end.
+// The export run of the web album handed to it (`Exportquelle`), as a step machine that the export
+// window's timer drives: the load asks for the folder; then every tick writes one chosen page from
+// its record (an open page's, or one read from its page file; no page is loaded into a slot), the
+// tick after the last page writes the frame and menu files, and the tick after that ends the run,
+// in the mail run after packing everything written into "br" + album name + ".zip". The mail run
+// writes every page with the pictures reduced at the mail quality and every medium copied beside
+// the pages (the archive holds all its pages use); these options are its own, the album's stay.
 // Nothing of the album but its export choice and remembered folders changes.
 // A page whose name cannot be a file, or that is not open and has no readable page file, is
 // refused from the start: no menu entry, contents entry, link or forward/back button leads to it
@@ -23,6 +23,7 @@
 
 #include "album/Ergebnis.h"
 #include "export/Exportzustand.h"
+#include "export/Seitenquelle.h"
 
 namespace webexport {
 
@@ -40,7 +41,7 @@ struct Exportdienste {
     // Asks the user whether a media file is overwritten (`Exportzustand::Rueckfrage`).
     std::function<int(const album::Nachrichten& vorher, const album::Nachricht& frage)> Frage;
     // The converter of the web pictures.
-    std::shared_ptr<album::IBildwandler> Bildwandler;
+    std::shared_ptr<IBildwandler> Bildwandler;
 };
 
 class Exportlauf {
@@ -49,7 +50,7 @@ public:
     static constexpr int kAusgelassenMs = 10;   // past a page left out
     static constexpr int kSchliessenMs = 1;     // to close after a cancelled folder choice
 
-    Exportlauf(bool fuerMail, Exportdienste dienste);
+    Exportlauf(bool fuerMail, Exportquelle quelle, Exportdienste dienste);
 
     // The load: switches play mode off, asks for the export folder and prepares the run. Returns
     // the interval of the first tick; after a cancel (or a folder that cannot be written, which is
@@ -59,8 +60,8 @@ public:
     // to close now. A tick that arrives while the previous one still works (a question of the page
     // writer lets events run) does nothing and asks to be called again.
     int Timer2_Timer();
-    // The end of the run, however it ends (also after "Abbrechen"): the mail run's picture options
-    // go back into the album.
+    // The end of the run, however it ends (also after "Abbrechen"): the temporary files a run
+    // killed in the middle left in the export folder are removed.
     void Form_Unload();
 
     [[nodiscard]] bool MakeItForMail() const { return mFuerMail; }
@@ -90,12 +91,12 @@ private:
     void nichtGeschrieben(const std::string& name, const std::string& grund);
 
     bool mFuerMail;
+    Exportquelle mQuelle;
     Exportdienste mDienste;
     Exportzustand mZustand;
     bool mAbgebrochen = false;
     bool mFertig = false;
     bool mBeschaeftigt = false;
-    bool mOptionenGesichert = false;
     int16_t mSchritt = 0;
     std::vector<std::string> mDateien;
     std::vector<std::string> mNichtGeschrieben;
@@ -103,11 +104,6 @@ private:
     std::vector<std::string> mVerweigert;   // why a page is refused from the start, by position
     std::vector<std::string> mNichtVersucht;  // what a run stopped by a full disk no longer wrote
     std::string mArchiv;                    // the mail archive once it was written
-    // The mail run's saved options: reduce, link to the reduced picture, JPEG quality, relative references.
-    int16_t mVerkleinern = 0;
-    int16_t mLinkVerkleinert = 0;
-    int32_t mQualitaet = 0;
-    int16_t mRelBezug = 0;
 };
 
 }  // namespace webexport

@@ -1,9 +1,10 @@
 #pragma once
 // What one web export keeps from page to page, made fresh for every export (the export run, a page
 // saved as HTML, the picture index) and handed to the page writer, the media copier, the link
-// resolver and the menu files. It also holds the services the export uses: the picture converter
-// and the question the media copier asks. Nothing here is shown: the messages of the export are
-// collected in order, and whoever started it shows them.
+// resolver and the menu files, with the album's page list and options it works from. It also
+// holds the services the export uses: the picture converter and the question the media copier
+// asks. Nothing here is shown: the messages of the export are collected in order, and whoever
+// started it shows them.
 
 #include <functional>
 #include <memory>
@@ -14,12 +15,15 @@
 #include <vector>
 
 #include "album/Ergebnis.h"
+#include "export/Exportalbum.h"
 #include "export/Webbild.h"
 #include "platform/Dateien.h"
 
 namespace webexport {
 
 struct Exportzustand {
+    // The album's page list and page options, as the export was handed them.
+    Exportalbum Album;
     // The folder the export writes into (with its trailing '/').
     std::string Exportordner;
     // The name every media file got in the export folder, in the order they were placed (a medium
@@ -42,7 +46,7 @@ struct Exportzustand {
     std::vector<std::pair<std::string, std::string>> PlatzierteMedien;
 
     // The converter of the web pictures; none: every web picture fails with a message.
-    std::shared_ptr<album::IBildwandler> Bildwandler;
+    std::shared_ptr<IBildwandler> Bildwandler;
     // Asks the user a question and gives the number of the answer (`ZeigeMeldung`'s numbers). It
     // gets the messages that arose before the question, to be shown first. None answers as a
     // closed box does, and the messages stay collected.

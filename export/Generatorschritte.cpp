@@ -66,9 +66,9 @@ int16_t SchiebeNebenUmschlag(int16_t pos, bool amAnfang)
     const auto name = [&](int p) -> const std::string& { return album.Seitenliste[static_cast<size_t>(p)].Seitenname; };
     int16_t ziel = 1;
     if (amAnfang)
-        ziel = name(1) == album::NameUmschlagVorne() ? 2 : 1;
+        ziel = name(1) == NameUmschlagVorne() ? 2 : 1;
     else
-        ziel = name(album.Seitenanzahl) == album::NameUmschlagHinten() ? static_cast<int16_t>(album.Seitenanzahl - 1)
+        ziel = name(album.Seitenanzahl) == NameUmschlagHinten() ? static_cast<int16_t>(album.Seitenanzahl - 1)
                                                                       : album.Seitenanzahl;
     album::VerschiebeSeite(pos, ziel);
     return ziel;

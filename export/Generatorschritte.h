@@ -33,7 +33,7 @@ struct Generatordienste {
     // The hourglass pointer on and off.
     std::function<void(bool an)> Sanduhr;
     // The converter of the picture index's thumbnails.
-    std::shared_ptr<album::IBildwandler> Bildwandler;
+    std::shared_ptr<IBildwandler> Bildwandler;
     // Asks the user a question and gives the number of the answer (`ZeigeMeldung`'s numbers). It
     // gets the messages that arose before the question, to be shown first. None answers as a
     // closed box does, and the messages stay collected.

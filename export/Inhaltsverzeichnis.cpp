@@ -53,7 +53,7 @@ bool ErzeugeInhaltsverzeichnis(bool amAnfang, Generatordienste& dienste)
     const int16_t anzahl = album.Seitenanzahl;
     for (int16_t i = 1; i <= anzahl; ++i) {
         const std::string seitenname = name(i);
-        if (album::IstSpezialseite(seitenname))
+        if (IstSpezialseite(seitenname))
             continue;
         const int16_t nr = album::NeuesTextElement(p.slot);
         if (nr == 0)
@@ -76,7 +76,7 @@ bool ErzeugeSuchseite(Generatordienste& dienste)
     if (p.slot == 0)
         return false;
     const int16_t kopf = album::NeuesTextElement(p.slot);
-    BenenneSeite(p.pos, p.slot, album::NameSuchen());
+    BenenneSeite(p.pos, p.slot, NameSuchen());
     album.Geaendert = album::kWahr;
     FuelleText(dienste, p.slot, kopf, album.Seitenliste[static_cast<size_t>(p.pos)].Seitenname, album.Schriften.Ueberschrift, true,
                30, 30);

@@ -4,7 +4,9 @@
 
 #include <cstdio>
 
-namespace album {
+namespace webexport {
+
+using album::Englisch;
 
 std::string HtmlText(std::string_view text)
 {
@@ -71,4 +73,4 @@ std::string HtmlStart()
     return Englisch() ? "<html lang=\"en\">" : "<html lang=\"de\">";
 }
 
-}  // namespace album
+}  // namespace webexport

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace album {
+namespace webexport {
 
 // Text and attribute values: & < > " ' as character references.
 [[nodiscard]] std::string HtmlText(std::string_view text);
@@ -23,4 +23,4 @@ namespace album {
 // program's: the album's own texts are written in it too).
 [[nodiscard]] std::string HtmlStart();
 
-}  // namespace album
+}  // namespace webexport

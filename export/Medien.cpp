@@ -15,7 +15,14 @@
 #include "platform/Text.h"
 #include "platform/Textteile.h"
 
-namespace album {
+namespace webexport {
+
+using album::Existiert;
+using album::Fehlernachricht;
+using album::Fehlertext;
+using album::SchreibeLog;
+using album::SucheDatei;
+using album::Text;
 
 namespace fs = std::filesystem;
 
@@ -52,11 +59,11 @@ bool versteckt(const fs::path& pfad, const std::vector<fs::path>& eigene)
     return false;
 }
 
-bool versteckt(const std::string& pfad)
+bool versteckt(const std::string& pfad, const std::string& programmpfad)
 {
     std::error_code f;
     std::vector<fs::path> geschrieben, echt;
-    for (const std::string& ordner : {kern().Programmpfad, platform::ShippedRessourcen()}) {
+    for (const std::string& ordner : {programmpfad, platform::ShippedRessourcen()}) {
         if (ordner.empty())
             continue;
         geschrieben.push_back(fs::absolute(ordner, f).lexically_normal());
@@ -139,7 +146,7 @@ bool MediumErlaubt(const std::string& pfad, Medienart art, webexport::Exportzust
         merke(pfad, Text("keine Klangdatei", "not a sound file"), zustand);
         return false;
     }
-    if (versteckt(pfad)) {
+    if (versteckt(pfad, zustand.Album.Programmpfad)) {
         merke(pfad, Text("in einem versteckten Ordner", "in a hidden folder"), zustand);
         return false;
     }
@@ -160,10 +167,10 @@ std::string UebersprungenText(const std::vector<std::string>& uebersprungen)
 std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdner, Medienart art,
                           webexport::Exportzustand& zustand, const std::string&, const std::string&)
 {
-    auto& k = kern();
+    const auto& album = zustand.Album;
     std::string pfad = quelle;
     if (pfad.empty() || !SucheDatei(pfad)) {
-        if (k.Testmodus)
+        if (album.Testmodus)
             SchreibeLog("Module 2 KopiereMedium fehlt: " + quelle);
         return {};
     }
@@ -173,10 +180,10 @@ std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdn
     const fs::path datei = fs::weakly_canonical(fs::path(pfad), f);
     const std::string ordner = platform::MitTrenner(zielOrdner);
 
-    if (k.AlbumDaten.RelBezugErlaubt != 0) {
-        const bool erlaubt = k.AlbumDaten.RelPfad.empty() || !darunter(datei.string(), k.AlbumDaten.RelPfad).empty();
+    if (album.RelBezugErlaubt != 0) {
+        const bool erlaubt = album.RelPfad.empty() || !darunter(datei.string(), album.RelPfad).empty();
         if (erlaubt) {
-            if (!k.AlbumDaten.RelPfad.empty()) {
+            if (!album.RelPfad.empty()) {
                 const auto relativ = datei.lexically_relative(fs::weakly_canonical(fs::path(ordner), f));
                 if (!relativ.empty())
                     return relativ.generic_string();
@@ -223,4 +230,4 @@ std::string PlatziereDatei(const std::string& datei, const std::string& herkunft
     return name;
 }
 
-}  // namespace album
+}  // namespace webexport

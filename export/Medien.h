@@ -9,7 +9,7 @@
 
 #include "export/Exportzustand.h"
 
-namespace album {
+namespace webexport {
 
 // The kind of file an element shows: pictures (pictures, backgrounds, buttons, panoramas and the
 // picture files that links show) or the page's sound.
@@ -52,4 +52,4 @@ std::string PlatziereDatei(const std::string& datei, const std::string& herkunft
 // The message listing the files of `UebersprungeneMedien`, in the user's language ("" for none).
 [[nodiscard]] std::string UebersprungenText(const std::vector<std::string>& uebersprungen);
 
-}  // namespace album
+}  // namespace webexport

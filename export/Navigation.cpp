@@ -1,27 +1,25 @@
 #include "export/Navigation.h"
 
-#include "album/Kern.h"
-#include "album/Seitentabellen.h"
 #include "export/Medien.h"
 #include "export/Spezialseitennamen.h"
 #include "platform/Pfade.h"
 #include "platform/Text.h"
 
-namespace album {
+namespace webexport {
+
 
 namespace {
 
-std::string nachbar(int16_t slot, int schritt, const webexport::Exportzustand& zustand)
+std::string nachbar(int16_t pos, int schritt, const webexport::Exportzustand& zustand)
 {
-    const auto& album = kern().AlbumDaten;
-    const int anzahl = album.Seitenanzahl;
-    const int pos = slot > 0 ? SucheSeite(slot, "") : 0;
-    if (pos == 0 || anzahl == 0)
+    const auto& seiten = zustand.Album.Seitennamen;
+    const int anzahl = static_cast<int>(seiten.size());
+    if (pos < 1 || pos > anzahl)
         return {};
     int ziel = pos;
     for (int n = 0; n < anzahl; ++n) {
         ziel = (ziel - 1 + schritt + anzahl) % anzahl + 1;
-        const auto& name = album.Seitenliste[static_cast<size_t>(ziel)].Seitenname;
+        const auto& name = seiten[static_cast<size_t>(ziel) - 1];
         if (!zustand.SeiteVerweigert(name))
             return name + ".htm";
     }
@@ -35,22 +33,24 @@ bool beginntMit(const std::string& text, const char* anfang)
 
 }  // namespace
 
-std::string LoeseNavigation(const std::string& link, int16_t slot, const std::string& zielOrdner,
+std::string LoeseNavigation(const std::string& link, int16_t pos, const std::string& zielOrdner,
                             webexport::Exportzustand& zustand)
 {
     if (link.empty())
         return {};
     const std::string klein = platform::KleinAscii(link);
-    if (klein == "<inhalt>")
-        return zustand.SeiteVerweigert(NameInhalt()) ? std::string() : NameInhalt() + ".htm";
+    if (klein == "<inhalt>") {
+        const std::string inhalt = NameInhalt(zustand.Album.Seitennamen);
+        return zustand.SeiteVerweigert(inhalt) ? std::string() : inhalt + ".htm";
+    }
     if (klein == "<vor>")
-        return nachbar(slot, 1, zustand);
+        return nachbar(pos, 1, zustand);
     if (klein == "<zurück>" || klein == "<zurueck>")
-        return nachbar(slot, -1, zustand);
+        return nachbar(pos, -1, zustand);
     if (beginntMit(klein, "http://") || beginntMit(klein, "https://") || beginntMit(klein, "mailto:"))
         return link;
 
-    if (const std::string seite = VerlinkteSeite(link); !seite.empty())
+    if (const std::string seite = VerlinkteSeite(link, zustand.Album); !seite.empty())
         return zustand.SeiteVerweigert(seite) ? std::string() : seite + ".htm";
     const std::string pfad = platform::VonFremdemPfad(link);
     if (platform::IstAbsoluterPfad(pfad) && klein.find("://") == std::string::npos)
@@ -58,17 +58,15 @@ std::string LoeseNavigation(const std::string& link, int16_t slot, const std::st
     return {};
 }
 
-std::string VerlinkteSeite(const std::string& link)
+std::string VerlinkteSeite(const std::string& link, const Exportalbum& album)
 {
-    const auto& album = kern().AlbumDaten;
     const std::string klein = platform::KleinAscii(link);
     const std::string ohneHtm = platform::Endung(klein) == ".htm" ? klein.substr(0, klein.size() - 4) : klein;
-    for (int i = 1; i <= album.Seitenanzahl && static_cast<size_t>(i) < album.Seitenliste.size(); ++i) {
-        const auto& name = album.Seitenliste[static_cast<size_t>(i)].Seitenname;
+    for (const auto& name : album.Seitennamen) {
         if (platform::KleinAscii(name) == ohneHtm)
             return name;
     }
     return {};
 }
 
-}  // namespace album
+}  // namespace webexport

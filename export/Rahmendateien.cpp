@@ -4,7 +4,6 @@
 
 #include "album/Dateischreiber.h"
 #include "album/Existenz.h"
-#include "album/Kern.h"
 #include "album/Schriftstapel.h"
 #include "export/Exportnamen.h"
 #include "export/Maskierung.h"
@@ -39,9 +38,9 @@ std::optional<platform::DateiFehler> schreibe(const std::string& pfad, const std
 }
 
 // A file shipped for the menu: the program folder's copy, else the one shipped with the program.
-std::string menuequelle(const std::string& name)
+std::string menuequelle(const std::string& name, const std::string& programmpfad)
 {
-    const std::string eigen = album::kern().Programmpfad + "Menü/" + name;
+    const std::string eigen = programmpfad + "Menü/" + name;
     return album::Existiert(eigen, true) ? eigen : platform::ShippedRessourcen() + "Menü/" + name;
 }
 
@@ -62,7 +61,7 @@ std::string FramesetHtml(const album::tAlbum& album, const Exportzustand& zustan
     std::string erste;
     jedeSeite(album, zustand, [&](const std::string& name) {
         if (erste.empty())
-            erste = album::HtmlText(album::UrlPfad(name + ".htm"));
+            erste = HtmlText(UrlPfad(name + ".htm"));
     });
     if (erste.empty())
         erste = "about:blank";
@@ -70,11 +69,11 @@ std::string FramesetHtml(const album::tAlbum& album, const Exportzustand& zustan
     // quarter of their width, at least 90 px.
     std::string s;
     s += "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Frameset//EN\" \"http://www.w3.org/TR/html4/frameset.dtd\">" + std::string(Z);
-    s += album::HtmlStart() + Z;
+    s += HtmlStart() + Z;
     s += "<head>" + std::string(Z);
     s += "<meta charset=\"utf-8\">" + std::string(Z);
     s += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">" + std::string(Z);
-    s += "<title>" + album::HtmlText(album.Albumname) + " wurde mit brisora erstellt</title>" + Z;
+    s += "<title>" + HtmlText(album.Albumname) + " wurde mit brisora erstellt</title>" + Z;
     s += "<script type=\"text/javascript\">function brMenuBreite(){var r=document.getElementById(\"brseiten\");"
          "var w=window.innerWidth;if(r)r.cols=(w<700?Math.max(90,Math.round(w/4)):175)+\",*\";}"
          "window.addEventListener(\"resize\",brMenuBreite);</script>" + std::string(Z);
@@ -105,7 +104,7 @@ std::string MenueHtml(const album::tAlbum& album, const std::string& ordner, Exp
     const auto& schriften = album.Schriften;
     const auto& normal = schriften.NormalerText;
     std::string s;
-    s += "<!DOCTYPE html>" + std::string(Z) + album::HtmlStart() + Z + "<head>" + Z + "<meta charset=\"utf-8\">" + Z
+    s += "<!DOCTYPE html>" + std::string(Z) + HtmlStart() + Z + "<head>" + Z + "<meta charset=\"utf-8\">" + Z
          + "<title>Brisora Ausweichmenü</title>" + Z;
     s += "</head>" + std::string(Z);
     s += "<body bgcolor=#FFFFFF";
@@ -124,9 +123,9 @@ std::string MenueHtml(const album::tAlbum& album, const std::string& ordner, Exp
          + ";\">" + Z;
     s += "<p>" + std::string(Z);
     jedeSeite(album, zustand, [&](const std::string& name) {
-        const std::string link = album::LoeseNavigation(name + ".htm", 0, ordner, zustand);
-        s += "<a href=\"" + album::HtmlText(album::UrlPfad(link)) + "\" target=\"text\" style=\"white-space:nowrap\">"
-             + album::HtmlText(name) + "</a><br>" + Z;
+        const std::string link = LoeseNavigation(name + ".htm", 0, ordner, zustand);
+        s += "<a href=\"" + HtmlText(UrlPfad(link)) + "\" target=\"text\" style=\"white-space:nowrap\">"
+             + HtmlText(name) + "</a><br>" + Z;
     });
     s += "</p>" + std::string(Z);
     s += "</div>" + std::string(Z) + "</body>" + Z + "</html>" + Z;
@@ -139,7 +138,7 @@ std::string CodeHtml(const album::tAlbum& album, const Exportzustand& zustand)
     auto var = [&](const std::string& name, const std::string& wert) { return "var " + name + " = " + Q + wert + Q + ";" + Z; };
     std::string s;
     s += "<!DOCTYPE html>" + std::string(Z);
-    s += album::HtmlStart() + Z;
+    s += HtmlStart() + Z;
     s += "<head>" + std::string(Z);
     s += "<meta charset=\"utf-8\">" + std::string(Z);
     s += "<title>brisora das menü</title>" + std::string(Z);
@@ -160,7 +159,7 @@ std::string CodeHtml(const album::tAlbum& album, const Exportzustand& zustand)
     s += var("MTMSubExpandColor", "white");
     s += var("MTMSubClosedColor", "white");
     s += var("MTMRootIcon", "menu_new_root.gif");
-    s += var("MTMenuText", album::JsText(album.Albumname));
+    s += var("MTMenuText", JsText(album.Albumname));
     s += var("MTMRootColor", "#" + hex(album.MenueText));
     s += var("MTMRootFont", "Arial, Helvetica, sans-serif");
     s += var("MTMRootCSSize", "84%");
@@ -181,8 +180,8 @@ std::string CodeHtml(const album::tAlbum& album, const Exportzustand& zustand)
     s += "var menu = null;" + std::string(Z);
     s += "menu = new MTMenu();" + std::string(Z);
     jedeSeite(album, zustand, [&](const std::string& name) {
-        s += "menu.MTMAddItem(new MTMenuItem(" + Q + album::JsText(name) + Q + "," + Q
-             + album::JsText(album::UrlPfad(name + ".htm")) + Q + ", " + Q + "text" + Q + "));" + Z;
+        s += "menu.MTMAddItem(new MTMenuItem(" + Q + JsText(name) + Q + "," + Q
+             + JsText(UrlPfad(name + ".htm")) + Q + ", " + Q + "text" + Q + "));" + Z;
     });
     s += "</script>" + std::string(Z);
     s += "</head>" + std::string(Z);
@@ -193,9 +192,9 @@ std::string CodeHtml(const album::tAlbum& album, const Exportzustand& zustand)
     return s;
 }
 
-Rahmenergebnis SchreibeRahmendateien(const std::string& ordner, Exportzustand& zustand)
+Rahmenergebnis SchreibeRahmendateien(const std::string& ordner, const album::tAlbum& album, Exportzustand& zustand)
 {
-    const auto& album = album::kern().AlbumDaten;
+    const std::string& programmpfad = zustand.Album.Programmpfad;
     Rahmenergebnis ergebnis;
     auto fehlt = [&](const std::string& pfad, const platform::DateiFehler& fehler) {
         ergebnis.fehler.emplace_back(pfad, fehler);
@@ -211,14 +210,14 @@ Rahmenergebnis SchreibeRahmendateien(const std::string& ordner, Exportzustand& z
     merke(frameset, schreibe(frameset, FramesetHtml(album, zustand)));
 
     const std::string skript = ordner + "mtmcode.js";
-    merke(skript, platform::KopiereAtomar(menuequelle("mtmcode.js"), skript));
+    merke(skript, platform::KopiereAtomar(menuequelle("mtmcode.js", programmpfad), skript));
 
     std::error_code egal;
     std::filesystem::create_directory(ordner + "menu-images", egal);
     for (const auto& bild : Menuebilder()) {
         const std::string ziel = ordner + "menu-images/" + bild;
         ergebnis.dateien.push_back(ziel);
-        const std::string quelle = menuequelle("menu-images/" + bild);
+        const std::string quelle = menuequelle("menu-images/" + bild, programmpfad);
         if (album::Existiert(quelle, true))
             if (const auto fehler = platform::KopiereAtomar(quelle, ziel))
                 fehlt(ziel, *fehler);

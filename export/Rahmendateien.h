@@ -31,9 +31,9 @@ struct Rahmenergebnis {
     std::vector<std::pair<std::string, platform::DateiFehler>> fehler;
 };
 
-// Writes and copies the files of the step into `ordner` (ending with '/'): the script and the
-// images come from the program folder's "Menü/", or from the shipped resources when missing there.
-// A failed file does not stop the others.
-Rahmenergebnis SchreibeRahmendateien(const std::string& ordner, Exportzustand& zustand);
+// Writes and copies the files of the step of `album` into `ordner` (ending with '/'): the script
+// and the images come from the program folder's "Menü/" (the export's `Album.Programmpfad`), or
+// from the shipped resources when missing there. A failed file does not stop the others.
+Rahmenergebnis SchreibeRahmendateien(const std::string& ordner, const album::tAlbum& album, Exportzustand& zustand);
 
 }  // namespace webexport

@@ -11,9 +11,7 @@
 #include "album/Existenz.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
-#include "album/Reihenfolge.h"
 #include "album/Schriftstapel.h"
-#include "album/Seitentabellen.h"
 #include "export/Maskierung.h"
 #include "export/Medien.h"
 #include "export/Navigation.h"
@@ -28,7 +26,22 @@
 #include "platform/Textteile.h"
 #include "platform/Zahlen.h"
 
-namespace album {
+namespace webexport {
+
+using album::CssSchriftstapel;
+using album::Existiert;
+using album::haken;
+using album::HatAnimation;
+using album::HatRahmen;
+using album::kPanoramaBilder;
+using album::Schreibfehler;
+using album::SucheDatei;
+using album::TagFelder;
+using album::tBildElement;
+using album::Text;
+using album::tSchrift;
+using album::tSeite;
+using album::tTextElement;
 
 namespace {
 
@@ -159,10 +172,10 @@ std::vector<std::string> tipps(const std::string& liste)
 
 class Schreiber {
 public:
-    Schreiber(const tSeite& seite, const std::string& seitenname, int16_t slot, const std::string& ordner,
+    Schreiber(const tSeite& seite, const std::string& seitenname, int16_t pos, const std::string& ordner,
               webexport::Exportzustand& zustand)
-        : mSeite(seite), mName(seitenname), mSlot(slot), mOrdner(platform::MitTrenner(ordner)),
-          mAlbum(kern().AlbumDaten), mZustand(zustand)
+        : mSeite(seite), mName(seitenname), mPos(pos), mOrdner(platform::MitTrenner(ordner)), mAlbum(zustand.Album),
+          mZustand(zustand)
     {
     }
 
@@ -235,7 +248,7 @@ private:
                 "line-height:1;z-index:32767\">&#128263;</button>");
     }
 
-    std::string link(const std::string& ziel) { return LoeseNavigation(ziel, mSlot, mOrdner, mZustand); }
+    std::string link(const std::string& ziel) { return LoeseNavigation(ziel, mPos, mOrdner, mZustand); }
 
     void weiterschalten()
     {
@@ -255,7 +268,7 @@ private:
         // A bare name is a background shipped with the program.
         if (!hintergrund.empty() && hintergrund.find('/') == std::string::npos
             && hintergrund.find('\\') == std::string::npos)
-            hintergrund = kern().Programmpfad + hintergrund;
+            hintergrund = mAlbum.Programmpfad + hintergrund;
         if (const auto ref = medium(hintergrund, Medienart::Bild); !ref.empty())
             tag += " background=\"" + href(ref) + "\"";
         const auto& s = mAlbum.Schriften;
@@ -296,8 +309,8 @@ private:
         const auto& t = mSeite.Texte[i];
         const std::string& anzeige = t.Anzeigetext().empty() ? t.Eingabetext : t.Anzeigetext();
         // An entry of a page list (the page's name, linked to it) goes with a page the export refuses.
-        if (const std::string seite = VerlinkteSeite(t.Hyperlink); !seite.empty() && mZustand.SeiteVerweigert(seite)
-                                                                 && platform::Trimme(anzeige) == seite)
+        if (const std::string seite = VerlinkteSeite(t.Hyperlink, mAlbum);
+            !seite.empty() && mZustand.SeiteVerweigert(seite) && platform::Trimme(anzeige) == seite)
             return;
         std::string stil = textbox(t, ebene) + schriftStil(t.Schrift);
         std::string inhalt = mitZeilenumbruechen(anzeige);
@@ -317,7 +330,7 @@ private:
             // Links that read alike ("zur Seite" under every picture of the index) are told apart by
             // the page they lead to.
             std::string name;
-            if (const std::string seite = VerlinkteSeite(t.Hyperlink);
+            if (const std::string seite = VerlinkteSeite(t.Hyperlink, mAlbum);
                 !seite.empty() && anzeige.find(seite) == std::string::npos)
                 name = " aria-label=\"" + HtmlText(std::string(platform::Trimme(anzeige)) + ": " + seite) + "\"";
             inhalt = "<a href=\"" + href(ziel) + "\"" + zielAttribut(t.LinkVerhalten()) + farbe + name + ">" + inhalt
@@ -499,10 +512,10 @@ private:
 
     const tSeite& mSeite;
     const std::string& mName;
-    int16_t mSlot;
+    int16_t mPos;
     std::string mOrdner;
     std::map<size_t, Webbildplan> mWebbilder;  // by picture element
-    const tAlbum& mAlbum;
+    const Exportalbum& mAlbum;
     webexport::Exportzustand& mZustand;
     std::string mHtml;
 };
@@ -532,7 +545,7 @@ std::string medienhinweis(const std::vector<std::string>& uebersprungen, const s
 // Places one of our scripts beside the page; false when it could not, recorded in the export's state.
 bool kopiereSkript(const std::string& name, const std::string& ordner, webexport::Exportzustand& zustand)
 {
-    std::string quelle = kern().Programmpfad + name;
+    std::string quelle = zustand.Album.Programmpfad + name;
     if (!Existiert(quelle, true))
         quelle = platform::ShippedRessourcen() + name;
     platform::DateiFehler fehler;
@@ -572,45 +585,41 @@ std::vector<std::string> SeitenSkripte(const tSeite& seite)
     return skripte;
 }
 
-std::string SeitenHtml(const tSeite& seite, const std::string& seitenname, int16_t slot, const std::string& zielOrdner,
+std::string SeitenHtml(const tSeite& seite, const std::string& seitenname, int16_t pos, const std::string& zielOrdner,
                        webexport::Exportzustand& zustand)
 {
-    return Schreiber(seite, seitenname, slot, zielOrdner, zustand).Html();
+    return Schreiber(seite, seitenname, pos, zielOrdner, zustand).Html();
 }
 
-bool SchreibeOffeneSeiteHtml(const std::string& ziel, int16_t slot, webexport::Exportzustand& zustand)
+std::string Seitenordner(const std::string& ziel)
 {
-    auto& k = kern();
-    if (slot < 1 || static_cast<size_t>(slot) >= k.SeitenDaten.size()
-        || k.SeitenStatus[static_cast<size_t>(slot)].Frei != 0) {
-        zustand.Nachrichten.push_back(Schreibfehler(ziel, Text("Die Seite ist nicht geöffnet.", "The page is not open.")));
-        return false;
-    }
-    PruefeReihenfolge(static_cast<int32_t>(slot));
-    const int16_t pos = SucheSeite(slot, "");
-    const std::string name = pos > 0 ? k.AlbumDaten.Seitenliste[static_cast<size_t>(pos)].Seitenname
-                                     : platform::OhneEndung(platform::TeilePfad(ziel).datei);
-    // A copy: while a question about a media file is open, events run and may grow the page table.
-    const tSeite seite = k.SeitenDaten[static_cast<size_t>(slot)];
+    std::error_code f;
+    const auto absolut = std::filesystem::absolute(ziel, f);
+    return platform::TeilePfad(f ? ziel : absolut.string()).ordner;
+}
+
+bool SchreibeEinzelseiteHtml(const std::string& ziel, const tSeite& seite, int16_t pos, const Exportquelle& quelle,
+                             webexport::Exportzustand& zustand)
+{
+    const std::string name =
+        pos > 0 ? zustand.Album.Seitenname(pos) : platform::OhneEndung(platform::TeilePfad(ziel).datei);
+    quelle.Album.LetzterHTMLOrdner = Seitenordner(ziel);
     zustand.StummeKlaenge.clear();
-    const bool geschrieben = SchreibeSeitenHtml(ziel, seite, name, slot, zustand);
+    const bool geschrieben = SchreibeSeitenHtml(ziel, seite, name, pos, quelle, zustand);
     // A page written alone has no closing notice of an export run: its missing sound is said here.
     if (const std::string stumm = StummeKlaengeText(zustand); geschrieben && !stumm.empty())
         zustand.Nachrichten.push_back({stumm.substr(2), 48, Text("Hinweis", "Note")});
     return geschrieben;
 }
 
-bool SchreibeSeitenHtml(const std::string& ziel, const tSeite& seite, const std::string& seitenname, int16_t slot,
-                        webexport::Exportzustand& zustand)
+bool SchreibeSeitenHtml(const std::string& ziel, const tSeite& seite, const std::string& seitenname, int16_t pos,
+                        const Exportquelle& quelle, webexport::Exportzustand& zustand)
 {
-    std::error_code f;
-    const auto absolut = std::filesystem::absolute(ziel, f);
-    const auto teile = platform::TeilePfad(f ? ziel : absolut.string());
-    kern().AlbumDaten.LetzterHTMLOrdner = teile.ordner;
+    const std::string ordner = Seitenordner(ziel);
     zustand.UebersprungeneMedien.clear();
     zustand.BegrenzteWebbilder.clear();
     auto& nachrichten = zustand.Nachrichten;
-    const std::string html = SeitenHtml(seite, seitenname, slot, teile.ordner, zustand);
+    const std::string html = SeitenHtml(seite, seitenname, pos, ordner, zustand);
     if (const auto fehler = platform::SchreibeAtomar(ziel, platform::Bytes(html.begin(), html.end()))) {
         zustand.DateiNichtGeschrieben(ziel, *fehler, Schreibfehler(ziel, *fehler));
         return false;
@@ -618,7 +627,7 @@ bool SchreibeSeitenHtml(const std::string& ziel, const tSeite& seite, const std:
     if (const std::string hinweis = medienhinweis(zustand.UebersprungeneMedien, zustand.BegrenzteWebbilder);
         !hinweis.empty())
         nachrichten.push_back({hinweis, 48, Text("Hinweis", "Note")});
-    const auto kopiert = [&](const std::string& skript) { return kopiereSkript(skript, teile.ordner, zustand); };
+    const auto kopiert = [&](const std::string& skript) { return kopiereSkript(skript, ordner, zustand); };
     for (const auto& skript : SeitenSkripte(seite))
         if (!kopiert(skript))
             return false;
@@ -626,13 +635,13 @@ bool SchreibeSeitenHtml(const std::string& ziel, const tSeite& seite, const std:
         if (!kopiert("suchscr.js"))
             return false;
         const platform::Schreibfehlerfang fang;
-        const auto suchdatei = webexport::ErzeugeSuchdatei(teile.ordner, zustand.VerweigerteSeiten);
+        const auto suchdatei = webexport::ErzeugeSuchdatei(ordner, quelle, zustand.VerweigerteSeiten);
         if (suchdatei.grund() && fang.Fehler())
-            zustand.DateiNichtGeschrieben(teile.ordner + "daten.js", fang.Fehler(), *suchdatei.grund());
+            zustand.DateiNichtGeschrieben(ordner + "daten.js", fang.Fehler(), *suchdatei.grund());
         else if (suchdatei.grund())
             nachrichten.push_back(*suchdatei.grund());
     }
     return true;
 }
 
-}  // namespace album
+}  // namespace webexport

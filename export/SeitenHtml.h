@@ -25,30 +25,38 @@
 
 #include "album/Seite.h"
 #include "export/Exportzustand.h"
+#include "export/Seitenquelle.h"
 
-namespace album {
+namespace webexport {
 
-// The HTML text of a page record, as written into `zielOrdner` for the page `seitenname`; the
-// slot places the page in the album (neighbours for "<vor>"/"<zurück>"). Places the page's media
-// into the folder on the way, as the export's state records.
-[[nodiscard]] std::string SeitenHtml(const tSeite& seite, const std::string& seitenname, int16_t slot,
+// The HTML text of a page record, as written into `zielOrdner` for the page `seitenname`; `pos`
+// places the page in the export's page list (neighbours for "<vor>"/"<zurück>", 0 for none).
+// Places the page's media into the folder on the way, as the export's state records. The album's
+// page list and options come from the state's `Album`; nothing else of the album is read.
+[[nodiscard]] std::string SeitenHtml(const album::tSeite& seite, const std::string& seitenname, int16_t pos,
                                      const std::string& zielOrdner, webexport::Exportzustand& zustand);
 
 // The effect scripts the page loads and gets beside it (a subset of `EffektSkripte`, in its order).
-[[nodiscard]] std::vector<std::string> SeitenSkripte(const tSeite& seite);
+[[nodiscard]] std::vector<std::string> SeitenSkripte(const album::tSeite& seite);
 
-// Writes the page record `seite`, named `seitenname` and placed in the album by `slot` (as for
-// `SeitenHtml`), as HTML file `ziel`; sets `LetzterHTMLOrdner`, and copies "suchscr.js" and
-// writes the search database into the file's folder when the page has a search element. Failures
-// go into the export's messages, in the order they arose; false when the page was not written.
-// Files the media copier refused (`MediumErlaubt`) and pictures whose web picture was bounded are
-// listed in one notice after the page was written.
-bool SchreibeSeitenHtml(const std::string& ziel, const tSeite& seite, const std::string& seitenname, int16_t slot,
-                        webexport::Exportzustand& zustand);
+// The folder a page file `ziel` lies in, absolute: where its media are placed, and the folder the
+// album remembers (`LetzterHTMLOrdner`).
+[[nodiscard]] std::string Seitenordner(const std::string& ziel);
 
-// The page open in `slot` (checking its order list first) under its name in the page list, or
-// the file's name for a page without an entry, written as above. A MIDI sound that could not be
-// made into a web sound is named in a notice of its own.
-bool SchreibeOffeneSeiteHtml(const std::string& ziel, int16_t slot, webexport::Exportzustand& zustand);
+// Writes the page record `seite`, named `seitenname` and placed in the page list at `pos` (as for
+// `SeitenHtml`), as HTML file `ziel`, and copies "suchscr.js" and writes the search database of
+// the album `quelle` into the file's folder when the page has a search element. Failures go into
+// the export's messages, in the order they arose; false when the page was not written. Files the
+// media copier refused (`MediumErlaubt`) and pictures whose web picture was bounded are listed in
+// one notice after the page was written.
+bool SchreibeSeitenHtml(const std::string& ziel, const album::tSeite& seite, const std::string& seitenname,
+                        int16_t pos, const Exportquelle& quelle, webexport::Exportzustand& zustand);
 
-}  // namespace album
+// One page written alone (a page saved as HTML): under its name at `pos` in the page list, or the
+// file's name for a page without an entry (`pos` 0), written as above; its folder becomes the
+// album's `LetzterHTMLOrdner`. A MIDI sound that could not be made into a web sound is named in a
+// notice of its own.
+bool SchreibeEinzelseiteHtml(const std::string& ziel, const album::tSeite& seite, int16_t pos,
+                             const Exportquelle& quelle, webexport::Exportzustand& zustand);
+
+}  // namespace webexport

@@ -4,21 +4,31 @@
 
 #include "album/Kern.h"
 
-namespace album {
+namespace webexport {
+
+using album::kern;
+using album::Text;
 
 namespace {
 
-std::string nachName(const char* deutsch, const char* englisch)
+std::string nachName(const std::vector<std::string>& seitennamen, const char* deutsch, const char* englisch)
 {
-    const auto& album = kern().AlbumDaten;
-    for (int i = 1; i <= album.Seitenanzahl && static_cast<size_t>(i) < album.Seitenliste.size(); ++i) {
-        const auto& name = album.Seitenliste[static_cast<size_t>(i)].Seitenname;
+    for (const auto& name : seitennamen) {
         if (name == deutsch)
             return deutsch;
         if (name == englisch)
             return englisch;
     }
     return Text(deutsch, englisch);
+}
+
+std::string nachName(const char* deutsch, const char* englisch)
+{
+    const auto& album = kern().AlbumDaten;
+    std::vector<std::string> seitennamen;
+    for (int i = 1; i <= album.Seitenanzahl && static_cast<size_t>(i) < album.Seitenliste.size(); ++i)
+        seitennamen.push_back(album.Seitenliste[static_cast<size_t>(i)].Seitenname);
+    return nachName(seitennamen, deutsch, englisch);
 }
 
 }  // namespace
@@ -38,6 +48,11 @@ std::string NameInhalt()
     return nachName("Inhalt", "AlbumDirectory");
 }
 
+std::string NameInhalt(const std::vector<std::string>& seitennamen)
+{
+    return nachName(seitennamen, "Inhalt", "AlbumDirectory");
+}
+
 std::string NameUmschlagVorne()
 {
     return nachName("Umschlag Vorne", "FrontCover");
@@ -53,4 +68,4 @@ std::string NameSuchen()
     return nachName("Suchen", "Search");
 }
 
-}  // namespace album
+}  // namespace webexport

@@ -4,8 +4,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
-namespace album {
+namespace webexport {
 
 // True for the reserved names "Umschlag Hinten", "Umschlag Vorne", "Inhalt", "Vorlage",
 // "AlbumDirectory", "FrontCover" and "BackCover" (compared with case).
@@ -14,8 +15,10 @@ namespace album {
 // The name of the special page in the open album: the first page list entry with the German or
 // the English name gives it; without one, the name of the current language.
 [[nodiscard]] std::string NameInhalt();
+// The same for a page list handed in (names in page-list order).
+[[nodiscard]] std::string NameInhalt(const std::vector<std::string>& seitennamen);
 [[nodiscard]] std::string NameUmschlagVorne();
 [[nodiscard]] std::string NameUmschlagHinten();
 [[nodiscard]] std::string NameSuchen();
 
-}  // namespace album
+}  // namespace webexport

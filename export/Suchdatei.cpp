@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "album/Albumdatei.h"
 #include "album/Dateischreiber.h"
-#include "album/Existenz.h"
 #include "album/Kern.h"
-#include "album/Seitendateien.h"
 #include "export/Maskierung.h"
+#include "export/Seitenquelle.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
 #include "platform/Text.h"
@@ -57,7 +55,6 @@ Sucheintrag EintragFuer(const std::string& seitenname, const album::tSeite& seit
 
 std::string SuchdateiText(const std::vector<Sucheintrag>& eintraege)
 {
-    using album::JsText;
     std::string s = "var p = new Array(); // Sammlung aller Seiten" + std::string(kZeilenende) + kZeilenende;
     for (const auto& e : eintraege) {
         s += "p[p.length]          = new Eintrag();" + std::string(kZeilenende);
@@ -78,31 +75,21 @@ std::string SuchdateiText(const std::vector<Sucheintrag>& eintraege)
     return s;
 }
 
-album::Erfolg ErzeugeSuchdatei(const std::string& ordner, const std::vector<std::string>& verweigert)
+album::Erfolg ErzeugeSuchdatei(const std::string& ordner, const Exportquelle& quelle,
+                               const std::vector<std::string>& verweigert)
 {
-    const auto& k = album::kern();
-    const auto& album = k.AlbumDaten;
+    const auto& album = quelle.Album;
     std::vector<Sucheintrag> eintraege;
     std::string fehler;  // the first failure, reported at the end
     for (int pos = 1; pos <= album.Seitenanzahl && static_cast<size_t>(pos) < album.Seitenliste.size(); ++pos) {
         const auto& eintrag = album.Seitenliste[static_cast<size_t>(pos)];
         if (std::find(verweigert.begin(), verweigert.end(), eintrag.Seitenname) != verweigert.end())
             continue;  // the export does not write it: no hit may lead there
-        const auto slot = static_cast<size_t>(eintrag.Slot);
-        if (eintrag.Slot > 0 && slot < k.SeitenDaten.size() && k.SeitenStatus[slot].Frei == 0) {
-            eintraege.push_back(EintragFuer(eintrag.Seitenname, k.SeitenDaten[slot]));
-            continue;
-        }
-        const std::string datei = album::Seitendatei(album, eintrag);
-        if (datei.empty() || !album::Existiert(datei, true) || !album::ImAlbumordner(album, datei))
-            continue;
-        const auto gelesen = album::LeseSeitenDatei(datei);
-        if (!gelesen) {
-            if (fehler.empty())
-                fehler = album::LesefehlerText(gelesen.fehler, datei, album::Dateiart::Seite);
-            continue;
-        }
-        eintraege.push_back(EintragFuer(eintrag.Seitenname, *gelesen.wert));
+        const Seitenlesung gelesen = LeseSeite(quelle, eintrag);
+        if (gelesen.seite)
+            eintraege.push_back(EintragFuer(eintrag.Seitenname, *gelesen.seite));
+        else if (gelesen.art == Seitenlesung::Art::Unlesbar && fehler.empty())
+            fehler = gelesen.grund;
     }
     const std::string ziel = platform::MitTrenner(ordner) + "daten.js";
     const std::string text = SuchdateiText(eintraege);

@@ -9,6 +9,7 @@
 
 #include "album/Ergebnis.h"
 #include "album/Seite.h"
+#include "export/Seitenquelle.h"
 
 namespace webexport {
 
@@ -26,12 +27,13 @@ struct Sucheintrag {
 // The text of "daten.js" for the records, in order; CR LF line ends, UTF-8.
 [[nodiscard]] std::string SuchdateiText(const std::vector<Sucheintrag>& eintraege);
 
-// Writes `ordner` + "daten.js" with one record per page of the album, in page-list order. An open
-// page gives its record from memory (so an export searches what it shows); any other page from its
-// page file in the album's folder; a page without a file there, or one of `verweigert` (the pages an
-// export does not write), gives none. A page file that cannot be read and a failed write give the
-// one message of the step ("Fehler beim generieren der Suchdatei: …", naming the first failure);
-// the records that could be read are written all the same.
-[[nodiscard]] album::Erfolg ErzeugeSuchdatei(const std::string& ordner, const std::vector<std::string>& verweigert = {});
+// Writes `ordner` + "daten.js" with one record per page of the album `quelle`, in page-list order.
+// An open page gives its record from memory (so an export searches what it shows); any other page
+// from its page file in the album's folder (`LeseSeite`); a page without a file there, or one of
+// `verweigert` (the pages an export does not write), gives none. A page file that cannot be read
+// and a failed write give the one message of the step ("Fehler beim generieren der Suchdatei: …",
+// naming the first failure); the records that could be read are written all the same.
+[[nodiscard]] album::Erfolg ErzeugeSuchdatei(const std::string& ordner, const Exportquelle& quelle,
+                                             const std::vector<std::string>& verweigert = {});
 
 }  // namespace webexport

@@ -34,7 +34,7 @@ bool ErzeugeUmschlagVorne(Generatordienste& dienste)
             return false;
         album::VerschiebeSeite(album.Seitenanzahl, 1);
     }
-    BenenneSeite(1, slot, album::NameUmschlagVorne());
+    BenenneSeite(1, slot, NameUmschlagVorne());
     album.Seitenliste[1].Dateiname.clear();
     Seitendaten(slot) = album.Umschlagvorlage;
     const int16_t titel = album::NeuesTextElement(slot);
@@ -64,7 +64,7 @@ bool ErzeugeUmschlagHinten(Generatordienste& dienste)
             return false;
     }
     const int16_t letzte = album.Seitenanzahl;
-    BenenneSeite(letzte, slot, album::NameUmschlagHinten());
+    BenenneSeite(letzte, slot, NameUmschlagHinten());
     album.Seitenliste[static_cast<size_t>(letzte)].Dateiname.clear();
     Seitendaten(slot) = album.Umschlagvorlage;
     SetzeHtmlTitel(slot);

@@ -12,7 +12,14 @@
 #include "platform/Pfade.h"
 #include "platform/Zahlen.h"
 
-namespace album {
+namespace webexport {
+
+using album::Existiert;
+using album::Fehlertext;
+using album::HatRahmen;
+using album::Nachricht;
+using album::RahmenFelder;
+using album::Text;
 
 bool BegrenzeWebbildgroesse(int32_t& breite, int32_t& hoehe)
 {
@@ -131,4 +138,4 @@ bool ErzeugeWebBild(const std::string& quelle, const std::string& ziel, int32_t&
     return !fehler;
 }
 
-}  // namespace album
+}  // namespace webexport

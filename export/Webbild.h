@@ -13,10 +13,8 @@
 #include "platform/Dateien.h"
 
 namespace webexport {
-struct Exportzustand;
-}
 
-namespace album {
+struct Exportzustand;
 
 enum class Bildformat { Png, Bmp, Jpeg };
 
@@ -85,11 +83,11 @@ std::vector<IBildwandler::Ergebnis> WandleWebBilder(std::vector<Webbildauftrag>&
 
 // The message of a failed order ("Speichern des Bildes … mißlungen!", or that the picture cannot be
 // read); none when it was made.
-[[nodiscard]] std::optional<Nachricht> Webbildfehler(const Webbildauftrag& auftrag, IBildwandler::Ergebnis ergebnis);
+[[nodiscard]] std::optional<album::Nachricht> Webbildfehler(const Webbildauftrag& auftrag, IBildwandler::Ergebnis ergebnis);
 
 // Hands the message of a failed order to the export's state: a picture that could not be written
 // is recorded as a file not written, one that could not be read is told as it is.
-void MeldeWebbildfehler(const Webbildauftrag& auftrag, IBildwandler::Ergebnis ergebnis, Nachricht fehler,
+void MeldeWebbildfehler(const Webbildauftrag& auftrag, IBildwandler::Ergebnis ergebnis, album::Nachricht fehler,
                         webexport::Exportzustand& zustand);
 
 // Writes the web picture of `quelle` to `ziel`. A quality of 0 becomes 90 (also in the caller's
@@ -101,4 +99,4 @@ bool ErzeugeWebBild(const std::string& quelle, const std::string& ziel, int32_t&
                     int32_t& qualitaet, int16_t nummer, std::string& rahmen, std::string& effekt, bool schalter,
                     int32_t& groesse1, int32_t& groesse2, webexport::Exportzustand& zustand);
 
-}  // namespace album
+}  // namespace webexport

@@ -19,7 +19,7 @@ namespace webbildwandlung {
 
 // The band of a frame on a picture of w × h: a frame at least half as wide as the picture would
 // leave no inside, so it is narrowed until one pixel of the picture stays (as the page does).
-int32_t Rahmenbreite(const std::optional<album::Webrahmen>& rahmen, int32_t w, int32_t h)
+int32_t Rahmenbreite(const std::optional<webexport::Webrahmen>& rahmen, int32_t w, int32_t h)
 {
     return rahmen ? std::clamp(rahmen->dicke, 0, std::max(0, (std::min(w, h) - 1) / 2)) : 0;
 }
@@ -51,9 +51,9 @@ std::mutex& andereCodecs()
 
 }  // namespace webbildwandlung
 
-album::IBildwandler::Ergebnis Webbildwandler::Wandle(const std::string& quelle, const std::string& ziel,
-                                                     int32_t breite, int32_t hoehe, album::Bildformat format,
-                                                     int32_t qualitaet, const std::optional<album::Webrahmen>& rahmen)
+webexport::IBildwandler::Ergebnis Webbildwandler::Wandle(const std::string& quelle, const std::string& ziel,
+                                                     int32_t breite, int32_t hoehe, webexport::Bildformat format,
+                                                     int32_t qualitaet, const std::optional<webexport::Webrahmen>& rahmen)
 {
     using namespace webbildwandlung;
     const bool vorgegeben = breite > 0 && hoehe > 0;
@@ -115,7 +115,7 @@ album::IBildwandler::Ergebnis Webbildwandler::Wandle(const std::string& quelle, 
     try {
         // Any ending but ".png" and ".bmp" gets JPEG, so the JPEG writer is called directly.
         bool geschrieben = false;
-        if (format == album::Bildformat::Jpeg) {
+        if (format == webexport::Bildformat::Jpeg) {
             geschrieben = SaveJPG(aus, ziel, qualitaet);
         } else {
             const std::lock_guard<std::mutex> allein(andereCodecs());

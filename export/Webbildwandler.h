@@ -8,11 +8,11 @@
 
 namespace imaging {
 
-class Webbildwandler : public album::IBildwandler {
+class Webbildwandler : public webexport::IBildwandler {
 public:
     Ergebnis Wandle(const std::string& quelle, const std::string& ziel, int32_t breite, int32_t hoehe,
-                    album::Bildformat format, int32_t qualitaet,
-                    const std::optional<album::Webrahmen>& rahmen) override;
+                    webexport::Bildformat format, int32_t qualitaet,
+                    const std::optional<webexport::Webrahmen>& rahmen) override;
     // Our JPEG codec runs on any thread; the other loaders and writers one at a time.
     [[nodiscard]] bool MehrereZugleich() const override { return true; }
 };

@@ -6,7 +6,9 @@
 #include "album/Elementtags.h"
 #include "platform/Zahlen.h"
 
-namespace album {
+namespace webexport {
+
+using album::TagFelder;
 
 namespace {
 
@@ -55,4 +57,4 @@ std::string EffektAttribute(const Webeffekt& effekt)
     return text;
 }
 
-}  // namespace album
+}  // namespace webexport

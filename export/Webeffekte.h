@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace album {
+namespace webexport {
 
 // The common base the effect scripts need; written before any of them.
 inline constexpr const char* kEffektBasis = "breffekte.js";
@@ -42,4 +42,4 @@ struct Webeffekt {
 // The attributes ` data-effekt="…" data-name="wert" …` of an effect, ready for a start tag.
 [[nodiscard]] std::string EffektAttribute(const Webeffekt& effekt);
 
-}  // namespace album
+}  // namespace webexport

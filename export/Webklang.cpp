@@ -13,7 +13,11 @@
 #include "platform/Textteile.h"
 #include "platform/Wavdatei.h"
 
-namespace album {
+namespace webexport {
+
+using album::Englisch;
+using album::SucheDatei;
+using album::Text;
 
 namespace fs = std::filesystem;
 
@@ -27,9 +31,9 @@ bool schonStumm(const std::string& midi, const webexport::Exportzustand& zustand
 
 // The Ogg file of the MIDI file in the working folder, made when it is not there yet; the
 // failure's reason in the user's language otherwise.
-std::string oggDerMidi(const std::string& midi, std::string& grund)
+std::string oggDerMidi(const std::string& midi, const std::string& programmpfad, std::string& grund)
 {
-    const std::string ordner = kern().Programmpfad + "Temp/";
+    const std::string ordner = programmpfad + "Temp/";
     const std::string ogg = platform::Zwischenwav(midi, ordner, "ogg");
     std::error_code f;
     if (!ogg.empty() && fs::is_regular_file(ogg, f))
@@ -78,7 +82,7 @@ std::string PlatziereSeitenklang(const std::string& pfad, const std::string& zie
     if (schonStumm(midi, zustand))
         return {};
     std::string grund;
-    const std::string ogg = oggDerMidi(midi, grund);
+    const std::string ogg = oggDerMidi(midi, zustand.Album.Programmpfad, grund);
     if (ogg.empty()) {
         zustand.StummeKlaenge.emplace_back(midi, grund);
         return {};
@@ -86,4 +90,4 @@ std::string PlatziereSeitenklang(const std::string& pfad, const std::string& zie
     return PlatziereDatei(ogg, midi, fs::path(midi).stem().string() + ".ogg", zielOrdner, zustand);
 }
 
-}  // namespace album
+}  // namespace webexport

@@ -8,7 +8,7 @@
 
 #include "export/Exportzustand.h"
 
-namespace album {
+namespace webexport {
 
 // Places the page sound `pfad` (found and judged as `KopiereMedium` does) beside a page in
 // `zielOrdner` and returns the reference to write, "" for none. A MIDI file that cannot be
@@ -24,4 +24,4 @@ std::string PlatziereSeitenklang(const std::string& pfad, const std::string& zie
 // Whether the file is a MIDI sound (by its ending, as the page sound plays it).
 [[nodiscard]] bool IstMidi(const std::string& pfad);
 
-}  // namespace album
+}  // namespace webexport

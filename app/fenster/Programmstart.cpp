@@ -216,7 +216,8 @@ HauptfensterDienste ProgrammDienste()
     d.HTMLGenerieren = [] {
         exportui::frmAuswahl auswahl(
             [] {
-                exportui::FrmHTMLGenerator generator(false, ExportDienste(), frmMDI::Instanz());
+                exportui::FrmHTMLGenerator generator(false, webexport::OffenesAlbum(), ExportDienste(),
+                                                     frmMDI::Instanz());
                 generator.Form_Load();
                 generator.exec();
             },
@@ -240,7 +241,8 @@ HauptfensterDienste ProgrammDienste()
         dialog.exec();
     };
     d.HtmlAlbumForMail = [] {
-        auto* generator = new exportui::FrmHTMLGenerator(true, ExportDienste(), frmMDI::Instanz());
+        auto* generator =
+            new exportui::FrmHTMLGenerator(true, webexport::OffenesAlbum(), ExportDienste(), frmMDI::Instanz());
         generator->setAttribute(Qt::WA_DeleteOnClose);
         generator->show();
         generator->Form_Load();

@@ -130,7 +130,7 @@ std::vector<Knoten> ExplorerKnoten(const album::tAlbum& album, const Knotentexte
 
 Umbenennung BenenneKnotenUm(int index, const std::string& alterText, const std::string& neu)
 {
-    if (album::IstSpezialseite(neu) || album::IstSpezialseite(alterText)) {
+    if (webexport::IstSpezialseite(neu) || webexport::IstSpezialseite(alterText)) {
         album::ZeigeMeldung(Text("Der Name ist reserviert und darf nicht verändert werden!",
                                  "The name ist reserved und could not be changed!"),
                             48, Text("Hinweis", "Attention"));

@@ -12,7 +12,8 @@
 
 namespace exportui {
 
-FrmHTMLGenerator::FrmHTMLGenerator(bool makeItForMail, webexport::Exportdienste dienste, QWidget* eltern)
+FrmHTMLGenerator::FrmHTMLGenerator(bool makeItForMail, webexport::Exportquelle quelle,
+                                   webexport::Exportdienste dienste, QWidget* eltern)
     : QDialog(eltern)
 {
     setObjectName(QStringLiteral("FrmHTMLGenerator"));
@@ -46,7 +47,7 @@ FrmHTMLGenerator::FrmHTMLGenerator(bool makeItForMail, webexport::Exportdienste 
     };
     if (!dienste.Frage)
         dienste.Frage = album::FrageNachMeldungen;
-    mLauf = std::make_unique<webexport::Exportlauf>(makeItForMail, std::move(dienste));
+    mLauf = std::make_unique<webexport::Exportlauf>(makeItForMail, std::move(quelle), std::move(dienste));
 }
 
 FrmHTMLGenerator::~FrmHTMLGenerator()

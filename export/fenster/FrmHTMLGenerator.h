@@ -19,7 +19,8 @@ namespace exportui {
 class FrmHTMLGenerator : public QDialog {
     Q_OBJECT
 public:
-    FrmHTMLGenerator(bool makeItForMail, webexport::Exportdienste dienste, QWidget* eltern = nullptr);
+    FrmHTMLGenerator(bool makeItForMail, webexport::Exportquelle quelle, webexport::Exportdienste dienste,
+                     QWidget* eltern = nullptr);
     ~FrmHTMLGenerator() override;
 
     // Asks for the folder and starts the step timer (or closes at its first tick after a cancel).

@@ -11,7 +11,7 @@ album::Speicherergebnis SpeichereAlbum(bool speichernUnter)
 {
     const auto gespeichert = album::Melde(album::AlbumSpeichern(speichernUnter));
     if (gespeichert == album::Speicherergebnis::Gespeichert)
-        album::Melde(webexport::ErzeugeSuchdatei(album::kern().AlbumDaten.Albumpfad));
+        album::Melde(webexport::ErzeugeSuchdatei(album::kern().AlbumDaten.Albumpfad, webexport::OffenesAlbum()));
     return gespeichert;
 }
 
@@ -25,7 +25,7 @@ bool OeffneAlbum(const std::string& name)
 void AlbumGespeichert(const std::string& pfad)
 {
     album::AlbumGespeichert(pfad);
-    album::Melde(webexport::ErzeugeSuchdatei(album::kern().AlbumDaten.Albumpfad));
+    album::Melde(webexport::ErzeugeSuchdatei(album::kern().AlbumDaten.Albumpfad, webexport::OffenesAlbum()));
 }
 
 }  // namespace seitenfenster

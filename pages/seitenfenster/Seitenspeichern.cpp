@@ -8,6 +8,7 @@
 #include "album/Kern.h"
 #include "album/KopflosesSeitenFenster.h"
 #include "album/Meldung.h"
+#include "album/Reihenfolge.h"
 #include "album/Seitendateien.h"
 #include "album/Seitentabellen.h"
 #include "export/Medien.h"
@@ -59,21 +60,38 @@ void benenneNachDatei(int16_t slot)
     album.Geaendert = album::kWahr;
 }
 
+// The web page of the page open in `slot` (its order list checked first), as the album is now.
+bool schreibeWebseite(const std::string& ziel, int16_t slot, webexport::Exportzustand& medien)
+{
+    const auto quelle = webexport::OffenesAlbum();
+    const album::tSeite* offen = quelle.OffeneSeite(slot);
+    if (!offen) {
+        medien.Nachrichten.push_back(
+            album::Schreibfehler(ziel, album::Text("Die Seite ist nicht geöffnet.", "The page is not open.")));
+        return false;
+    }
+    album::PruefeReihenfolge(static_cast<int32_t>(slot));
+    medien.Album = webexport::ExportalbumAus(quelle);
+    // A copy: while a question about a media file is open, events run and may grow the page table.
+    const album::tSeite seite = *offen;
+    return webexport::SchreibeEinzelseiteHtml(ziel, seite, album::SucheSeite(slot, ""), quelle, medien);
+}
+
 // The page's own file, or its web page when the user chose an HTML name.
 bool schreibeSeite(const std::string& ziel, int16_t slot, webexport::Exportzustand& medien)
 {
     const std::string endung = platform::Endung(ziel);
     if (endung == ".htm" || endung == "html")
-        return album::SchreibeOffeneSeiteHtml(ziel, slot, medien);
+        return schreibeWebseite(ziel, slot, medien);
     return album::Melde(album::SpeichereDatei(ziel, slot));
 }
 
-std::string kopiereInsAlbum(const std::string& pfad, album::Medienart art, webexport::Exportzustand& medien)
+std::string kopiereInsAlbum(const std::string& pfad, webexport::Medienart art, webexport::Exportzustand& medien)
 {
     const auto& album = kern().AlbumDaten;
     if (pfad.empty() || album::ImAlbumordner(album, pfad) || !album::Existiert(pfad, true))
         return pfad;
-    const std::string bezug = album::KopiereMedium(pfad, album.Albumpfad, art, medien);
+    const std::string bezug = webexport::KopiereMedium(pfad, album.Albumpfad, art, medien);
     return bezug.empty() ? pfad : album.Albumpfad + bezug;
 }
 
@@ -87,7 +105,7 @@ void KopiereSeitenmedien(int16_t slot, webexport::Exportzustand& medien)
     for (size_t i = 1; i < seite->Bilder.size(); ++i) {
         auto& bild = seite->Bilder[i];
         if (bild.Frei == 0)
-            bild.Bilddatei = kopiereInsAlbum(bild.Bilddatei, album::Medienart::Bild, medien);
+            bild.Bilddatei = kopiereInsAlbum(bild.Bilddatei, webexport::Medienart::Bild, medien);
     }
     // A panorama's pictures are the page's pictures too: a moved album folder must keep them.
     for (size_t i = 1; i < seite->Panoramen.size(); ++i) {
@@ -97,11 +115,11 @@ void KopiereSeitenmedien(int16_t slot, webexport::Exportzustand& medien)
         const size_t letztes = static_cast<size_t>(std::clamp<int16_t>(panorama.MaxBild, 0, album::kPanoramaBilder - 1));
         for (size_t k = 0; k <= letztes; ++k) {
             auto& bild = panorama.Panoramabilder[k];
-            bild.BildURL = kopiereInsAlbum(bild.BildURL, album::Medienart::Bild, medien);
-            bild.AltBild = kopiereInsAlbum(bild.AltBild, album::Medienart::Bild, medien);
+            bild.BildURL = kopiereInsAlbum(bild.BildURL, webexport::Medienart::Bild, medien);
+            bild.AltBild = kopiereInsAlbum(bild.AltBild, webexport::Medienart::Bild, medien);
         }
     }
-    seite->Seitenklang = kopiereInsAlbum(seite->Seitenklang, album::Medienart::Klang, medien);
+    seite->Seitenklang = kopiereInsAlbum(seite->Seitenklang, webexport::Medienart::Klang, medien);
 }
 
 bool NimmSeiteAusListe(int16_t slot)
@@ -156,6 +174,7 @@ Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const 
     // The media copier's answers and placed files hold for this save: its copies into the album
     // folder and a web page written on the way.
     webexport::Exportzustand medien;
+    medien.Album = webexport::ExportalbumAus(webexport::OffenesAlbum());
     medien.Bildwandler = std::make_shared<imaging::Webbildwandler>();
     medien.Rueckfrage = album::FrageNachMeldungen;
     KopiereSeitenmedien(slot, medien);

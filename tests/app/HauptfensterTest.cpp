@@ -571,7 +571,7 @@ TEST_F(HauptfensterTest, WebalbumFuerMailAusDemMenueBringtAllesMitWasSeineSeiten
     dienste.HtmlAlbumForMail = [this, ziel] {
         webexport::Exportdienste d;
         d.PfadSuchen = [ziel](const std::string&) { return ziel; };
-        exportui::FrmHTMLGenerator generator(true, d, fenster.get());
+        exportui::FrmHTMLGenerator generator(true, webexport::OffenesAlbum(), d, fenster.get());
         generator.show();
         generator.Form_Load();
         testhilfe::TickeBisGeschlossen(generator);

@@ -230,7 +230,7 @@ TEST_F(ProgrammstartTest, WebseitenSetzenTexteAufDieHoeheDerSeite)
         links = static_cast<int16_t>(links + 200);
     }
     webexport::Exportzustand zustand;
-    const std::string html = album::SeitenHtml(seite, "Texte", 1, pfad(""), zustand);
+    const std::string html = webexport::SeitenHtml(seite, "Texte", 1, pfad(""), zustand);
     testhilfe::SchreibeBytes(pfad("Texte.htm"), std::vector<uint8_t>(html.begin(), html.end()));
     ASSERT_EQ(std::system(("fc-list : family > '" + pfad("familien.txt") + "'").c_str()), 0);
     const std::string befehl = "BRISORA_CHROMIUM_PROFIL='" + pfad("profil") + "' node '" + testhilfe::kExportTestquellen

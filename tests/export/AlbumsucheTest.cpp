@@ -71,7 +71,7 @@ TEST_F(AlbumsucheTest, FindsThePagesThatHoldEveryWordReadBackFromTheDatabase)
     zwei.Texte.push_back(Text("Berge und STRANDKORB"));
     Seite("Zwei", zwei);
     Seite("Leer");
-    ASSERT_TRUE(webexport::ErzeugeSuchdatei(mAlbumordner));
+    ASSERT_TRUE(webexport::ErzeugeSuchdatei(mAlbumordner, webexport::OffenesAlbum()));
 
     const struct {
         const char* suchtext;

@@ -153,7 +153,7 @@ TEST_F(BrowserTest, TheAlbumOpenedFromDiskShowsItsMenuOpensAPageAndFindsAWord)
     const std::string ziel = pfad("web/");
     webexport::Exportdienste d;
     d.PfadSuchen = [&](const std::string&) { return ziel; };
-    webexport::Exportlauf lauf(false, d);
+    webexport::Exportlauf lauf(false, webexport::OffenesAlbum(), d);
     testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
     ASSERT_TRUE(mMeldungen->gezeigt.empty());
 
@@ -208,7 +208,7 @@ TEST_F(BrowserTest, EffekteBewegenSichUndStehenOhneSkripte)
     const std::string ziel = pfad("web/");
     webexport::Exportdienste d;
     d.PfadSuchen = [&](const std::string&) { return ziel; };
-    webexport::Exportlauf lauf(false, d);
+    webexport::Exportlauf lauf(false, webexport::OffenesAlbum(), d);
     testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
     ASSERT_TRUE(mMeldungen->gezeigt.empty());
     PruefeHtml(ziel);
@@ -252,7 +252,7 @@ TEST_F(BrowserTest, ARefusedPageOrPictureLeavesNoReferenceThatLeadsNowhere)
     const std::string ziel = pfad("web/");
     webexport::Exportdienste d;
     d.PfadSuchen = [&](const std::string&) { return ziel; };
-    webexport::Exportlauf lauf(false, d);
+    webexport::Exportlauf lauf(false, webexport::OffenesAlbum(), d);
     testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
 
     // The hidden picture is named in each page's notice; the page once, at the end.
@@ -356,7 +356,7 @@ TEST_F(BrowserTest, DasExportierteAlbumSiehtAusWieSeineSeiten)
     webexport::Exportdienste d;
     d.PfadSuchen = [&](const std::string&) { return ziel; };
     d.Bildwandler = wandler;
-    webexport::Exportlauf lauf(false, d);
+    webexport::Exportlauf lauf(false, webexport::OffenesAlbum(), d);
     testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
     ASSERT_TRUE(mMeldungen->gezeigt.empty());
 
@@ -433,7 +433,7 @@ TEST_F(BrowserTest, DerSeitenklangSpieltNachDemErstenKlickUndSeinKnopfVerdecktNi
     const std::string ziel = pfad("web/");
     webexport::Exportdienste d;
     d.PfadSuchen = [&](const std::string&) { return ziel; };
-    webexport::Exportlauf lauf(false, d);
+    webexport::Exportlauf lauf(false, webexport::OffenesAlbum(), d);
     testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
     ASSERT_TRUE(mMeldungen->gezeigt.empty());
     PruefeHtml(ziel);

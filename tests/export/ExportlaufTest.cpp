@@ -55,10 +55,10 @@ protected:
     std::vector<std::string> mStartordner, mStatus, mMail;
 };
 
-TEST_F(ExportlaufTest, ANormalRunWritesTheChosenPagesThenTheFrameFilesAndGivesBackWhatItLoaded)
+TEST_F(ExportlaufTest, ANormalRunWritesTheChosenPagesThenTheFrameFilesAndOpensNoPage)
 {
     kern().AlbumDaten.ExportAuslassen = {0, 0, 0, album::kWahr};
-    Exportlauf lauf(false, Dienste());
+    Exportlauf lauf(false, webexport::OffenesAlbum(), Dienste());
     EXPECT_EQ(testhilfe::LaufeZuEnde(lauf, lauf.Form_Load()), (std::vector<int>{1000, 1000, 1000, 10, 1000, 0}));
     const std::string z = mZiel + "/";
     EXPECT_TRUE(fs::exists(z + "Start.htm"));
@@ -74,7 +74,7 @@ TEST_F(ExportlaufTest, ANormalRunWritesTheChosenPagesThenTheFrameFilesAndGivesBa
     EXPECT_EQ(dateien[3], "");
     EXPECT_EQ(dateien[4], z + "Urlaub.html");
     EXPECT_EQ(dateien[19], z + "code.html");
-    // The page that was not open was loaded for its tick only.
+    // The page that was not open was read from its file and stays closed.
     EXPECT_EQ(kern().AlbumDaten.Seitenliste[2].Slot, 0);
     EXPECT_EQ(kern().AlbumDaten.LetzterHTMLOrdner, z);
     EXPECT_EQ(mStartordner, (std::vector<std::string>{mAlbumordner}));
@@ -84,10 +84,58 @@ TEST_F(ExportlaufTest, ANormalRunWritesTheChosenPagesThenTheFrameFilesAndGivesBa
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
+// The run works on page records: a page that is not open is read from its file while it is
+// written, without taking a page slot, and an open page is written from a copy, its order list
+// checked there and not in the window's record.
+TEST_F(ExportlaufTest, PagesAreWrittenFromTheirRecordsWithoutASlotAndOpenPagesStayAsTheyAre)
+{
+    struct Zeuge : webexport::IBildwandler {
+        std::vector<std::pair<int16_t, size_t>> gesehen;  // the closed page's slot, slots in use
+        Ergebnis Wandle(const std::string&, const std::string&, int32_t, int32_t, webexport::Bildformat, int32_t,
+                        const std::optional<webexport::Webrahmen>&) override
+        {
+            const auto& status = kern().SeitenStatus;
+            gesehen.emplace_back(kern().AlbumDaten.Seitenliste[4].Slot,
+                                 std::count_if(status.begin(), status.end(), [](const auto& s) { return s.Frei == 0; }));
+            return Ergebnis::NichtLesbar;
+        }
+    };
+    auto& a = kern().AlbumDaten;
+    a.HTMLVerkleinern = album::kWahr;
+    album::tSeite strand;
+    album::tBildElement b;
+    b.Bilddatei = pfad("meer.jpg");
+    b.Breite = 40;
+    b.Hoehe = 30;
+    testhilfe::SchreibeBytes(b.Bilddatei, {1, 2, 3});
+    strand.Bilder.push_back(b);
+    SeiteAufPlatte("Strand", strand);
+    const auto& status = kern().SeitenStatus;
+    const auto offen = std::count_if(status.begin(), status.end(), [](const auto& s) { return s.Frei == 0; });
+    // An open page whose order list misses its text: the web page orders it, the window's record keeps its list.
+    auto& berge = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[3].Slot)];
+    berge.Texte.push_back(Text("Gipfel"));
+    const album::tSeite bergeVorher = berge;
+
+    auto zeuge = std::make_shared<Zeuge>();
+    auto d = Dienste();
+    d.Bildwandler = zeuge;
+    Exportlauf lauf(false, webexport::OffenesAlbum(), d);
+    testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
+
+    ASSERT_EQ(zeuge->gesehen.size(), 1u);
+    EXPECT_EQ(zeuge->gesehen[0], std::make_pair(int16_t{0}, static_cast<size_t>(offen)));
+    EXPECT_EQ(a.Seitenliste[4].Slot, 0);
+    EXPECT_TRUE(berge == bergeVorher);
+    const auto html = testhilfe::LiesBytes(mZiel + "/Berge.htm");
+    EXPECT_NE(std::string(html.begin(), html.end()).find("Gipfel"), std::string::npos);
+    EXPECT_TRUE(fs::exists(mZiel + "/Strand.htm"));
+}
+
 TEST_F(ExportlaufTest, EveryPageLeftOutStillGivesTheFramesetAndMenusOfAllPages)
 {
     kern().AlbumDaten.ExportAuslassen = {0, album::kWahr, album::kWahr, album::kWahr};
-    Exportlauf lauf(false, Dienste());
+    Exportlauf lauf(false, webexport::OffenesAlbum(), Dienste());
     testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
     EXPECT_FALSE(fs::exists(mZiel + "/Start.htm"));
     const auto menue = testhilfe::LiesBytes(mZiel + "/menu.html");
@@ -100,7 +148,7 @@ TEST_F(ExportlaufTest, CancellingOrNoFolderWritesNothingAndClosesAtTheFirstTick)
 {
     for (const char* antwort : {"cancel", "FREI"}) {
         mAntwort = antwort;
-        Exportlauf lauf(false, Dienste());
+        Exportlauf lauf(false, webexport::OffenesAlbum(), Dienste());
         EXPECT_EQ(lauf.Form_Load(), Exportlauf::kSchliessenMs) << antwort;
         EXPECT_EQ(lauf.Timer2_Timer(), 0) << antwort;
         lauf.Form_Unload();
@@ -113,7 +161,7 @@ TEST_F(ExportlaufTest, AFolderThatCannotBeMadeIsReportedAndNothingIsWritten)
 {
     testhilfe::SchreibeBytes(pfad("datei"), {1});
     mAntwort = pfad("datei/web");
-    Exportlauf lauf(false, Dienste());
+    Exportlauf lauf(false, webexport::OffenesAlbum(), Dienste());
     EXPECT_EQ(lauf.Form_Load(), Exportlauf::kSchliessenMs);
     const auto nachrichten = lauf.NimmNachrichten();
     EXPECT_EQ(lauf.Timer2_Timer(), 0);
@@ -125,7 +173,7 @@ TEST_F(ExportlaufTest, AFolderThatCannotBeMadeIsReportedAndNothingIsWritten)
     EXPECT_EQ(kern().AlbumDaten.LetzterHTMLOrdner, mAlbumordner);  // the start folder adopted, nothing more
 }
 
-TEST_F(ExportlaufTest, TheMailRunWritesEveryPageZipsEverythingAndGivesTheOptionsBack)
+TEST_F(ExportlaufTest, TheMailRunWritesEveryPageZipsEverythingAndLeavesTheAlbumsOptionsAlone)
 {
     auto& a = kern().AlbumDaten;
     a.ExportAuslassen = {0, album::kWahr, album::kWahr, album::kWahr};
@@ -139,10 +187,10 @@ TEST_F(ExportlaufTest, TheMailRunWritesEveryPageZipsEverythingAndGivesTheOptions
     testhilfe::SchreibeBytes(see.Bilddatei, {1, 2, 3});
     see.EffektTag() = "Lake,40,50,0,0,0";
     kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[3].Slot)].Bilder.push_back(see);
-    Exportlauf lauf(true, Dienste());
+    Exportlauf lauf(true, webexport::OffenesAlbum(), Dienste());
     const int erster = lauf.Form_Load();
-    EXPECT_EQ(a.HTMLVerkleinern, album::kWahr);
-    EXPECT_EQ(a.HTMLJpegQualitaet, 65);
+    EXPECT_EQ(a.HTMLVerkleinern, 0);  // the run reduces with its own options
+    EXPECT_EQ(a.HTMLJpegQualitaet, 90);
     testhilfe::LaufeZuEnde(lauf, erster);
     EXPECT_EQ(mStartordner, (std::vector<std::string>{mAlbumordner}));  // the remembered folder is gone
     EXPECT_EQ(a.HTMLVerkleinern, 0);
@@ -166,10 +214,10 @@ TEST_F(ExportlaufTest, TheMailRunWritesEveryPageZipsEverythingAndGivesTheOptions
     EXPECT_EQ(std::vector<std::string>(mStatus.begin() + 5, mStatus.end()), namen);
 }
 
-TEST_F(ExportlaufTest, CancellingAMailRunGivesTheOptionsBackAndMakesNoArchive)
+TEST_F(ExportlaufTest, CancellingAMailRunLeavesTheOptionsAndMakesNoArchive)
 {
     auto& a = kern().AlbumDaten;
-    Exportlauf lauf(true, Dienste());
+    Exportlauf lauf(true, webexport::OffenesAlbum(), Dienste());
     lauf.Form_Load();
     lauf.Timer2_Timer();
     lauf.Form_Unload();  // "Abbrechen" unloads the window between two ticks
@@ -183,7 +231,7 @@ TEST_F(ExportlaufTest, APageThatCannotBeReadOrNamedIsSkippedAndTheRestWritten)
 {
     testhilfe::SchreibeBytes(mAlbumordner + "Strand & Meer.apg", {1, 2, 3});
     kern().AlbumDaten.Seitenliste[3].Seitenname = "../Berge";
-    Exportlauf lauf(false, Dienste());
+    Exportlauf lauf(false, webexport::OffenesAlbum(), Dienste());
     testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
     EXPECT_EQ(lauf.NichtGeschrieben(), (std::vector<std::string>{"Strand & Meer", "../Berge"}));
     EXPECT_TRUE(fs::exists(mZiel + "/Start.htm"));
@@ -204,7 +252,7 @@ TEST_F(ExportlaufTest, APageThatCannotBeReadOrNamedIsSkippedAndTheRestWritten)
 TEST_F(ExportlaufTest, APageWhoseFileIsGoneIsNamedAndLeftOutWithoutAQuestion)
 {
     fs::remove(mAlbumordner + "Strand & Meer.apg");
-    Exportlauf lauf(false, Dienste());
+    Exportlauf lauf(false, webexport::OffenesAlbum(), Dienste());
     testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
     EXPECT_EQ(lauf.NichtGeschrieben(), (std::vector<std::string>{"Strand & Meer"}));
     EXPECT_FALSE(fs::exists(mZiel + "/Strand & Meer.htm"));
@@ -236,15 +284,15 @@ TEST_F(ExportlaufTest, TheMailArchiveHoldsEveryFileItsPagesUseWhateverTheReferen
     start.Hintergrundbild = grund;
     start.Seitenklang = lied;
 
-    Exportlauf normal(false, Dienste());
+    Exportlauf normal(false, webexport::OffenesAlbum(), Dienste());
     testhilfe::LaufeZuEnde(normal, normal.Form_Load());
     auto html = testhilfe::LiesBytes(mZiel + "/Start.htm");
     EXPECT_NE(std::string(html.begin(), html.end()).find("background=\"../bilder/grund%3B1.png\""), std::string::npos);
 
     fs::remove_all(mZiel);
-    Exportlauf lauf(true, Dienste());
+    Exportlauf lauf(true, webexport::OffenesAlbum(), Dienste());
     testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
-    EXPECT_EQ(a.RelBezugErlaubt, album::kWahr);  // given back
+    EXPECT_EQ(a.RelBezugErlaubt, album::kWahr);  // the album's own option, untouched
     int fehler = 0;
     zip_t* za = zip_open((mZiel + "/brUrlaub.zip").c_str(), ZIP_RDONLY, &fehler);
     ASSERT_NE(za, nullptr);
@@ -286,7 +334,7 @@ TEST_F(ExportlaufTest, AMidiSoundGoesToTheWebAsOneOggFileAndAFailedOneIsNamedAtT
     for (const bool mail : {false, true}) {
         SCOPED_TRACE(mail ? "mail" : "normal");
         fs::remove_all(mZiel);
-        Exportlauf lauf(mail, Dienste());
+        Exportlauf lauf(mail, webexport::OffenesAlbum(), Dienste());
         testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
         for (const char* name : {"Start.htm", "Berge.htm"}) {
             const auto html = testhilfe::LiesBytes(mZiel + "/" + name);
@@ -346,7 +394,7 @@ TEST_F(ExportlaufTest, ATickWhileTheLastOneStillWorksWaits)
     album::tSeite seite;
     seite.Hintergrundbild = bild;
     kern().SeitenDaten[1] = seite;
-    Exportlauf lauf(false, Dienste());
+    Exportlauf lauf(false, webexport::OffenesAlbum(), Dienste());
     laufend = &lauf;
     lauf.Form_Load();
     lauf.Timer2_Timer();
@@ -362,7 +410,7 @@ TEST_F(ExportlaufTest, AFullDiskStopsTheRunAndNamesWhatIsMissing)
     fs::create_directories(mZiel);
     testhilfe::SchreibeBytes(mZiel + "/.brisora-Ab12Cd", {1, 2, 3});
     platform::SetzeSchreibgrenze(mZiel, 0);
-    Exportlauf lauf(false, Dienste());
+    Exportlauf lauf(false, webexport::OffenesAlbum(), Dienste());
     EXPECT_EQ(testhilfe::LaufeZuEnde(lauf, lauf.Form_Load()), (std::vector<int>{1000, 1000, 0}));
     const album::Nachricht ende = lauf.Abschlussmeldung();
     EXPECT_EQ(ende.stil, 16);

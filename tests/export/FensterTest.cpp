@@ -54,7 +54,7 @@ TEST_F(FensterTest, TheExportWindowRunsTheStepsOnItsTimerAndClosesAfterTheLast)
     webexport::Exportdienste d;
     const std::string ziel = pfad("web");
     d.PfadSuchen = [&](const std::string&) { return ziel; };
-    exportui::FrmHTMLGenerator fenster(false, d);
+    exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
     fenster.show();
     fenster.Form_Load();
     EXPECT_EQ(fenster.Timer2()->interval(), 1000);
@@ -90,7 +90,7 @@ TEST_F(FensterTest, TheEndOfTheRunNamesTheFolderAndTheFileToOpen)
         mMeldungen->gezeigt.clear();
         webexport::Exportdienste d;
         d.PfadSuchen = [&](const std::string&) { return pfad("web"); };
-        exportui::FrmHTMLGenerator fenster(f.mail, d);
+        exportui::FrmHTMLGenerator fenster(f.mail, webexport::OffenesAlbum(), d);
         fenster.show();
         fenster.Form_Load();
         if (f.abbrechen)
@@ -130,7 +130,7 @@ TEST_F(FensterTest, AFullDiskEndsWithOneReportInsteadOfABoxPerPicture)
         platform::SetzeSchreibgrenze(ziel, 0);
         webexport::Exportdienste d;
         d.PfadSuchen = [&](const std::string&) { return ziel; };
-        exportui::FrmHTMLGenerator fenster(false, d);
+        exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
         fenster.show();
         fenster.Form_Load();
         testhilfe::TickeBisGeschlossen(fenster);
@@ -148,15 +148,15 @@ TEST_F(FensterTest, AFullDiskEndsWithOneReportInsteadOfABoxPerPicture)
     }
 }
 
-TEST_F(FensterTest, CancellingTheMailRunGivesTheOptionsBack)
+TEST_F(FensterTest, TheMailRunKeepsItsOptionsToItselfAlsoWhenCancelled)
 {
     kern().AlbumDaten.HTMLVerkleinern = 0;
     webexport::Exportdienste d;
     d.PfadSuchen = [&](const std::string&) { return pfad("web"); };
-    exportui::FrmHTMLGenerator fenster(true, d);
+    exportui::FrmHTMLGenerator fenster(true, webexport::OffenesAlbum(), d);
     fenster.show();
     fenster.Form_Load();
-    EXPECT_NE(kern().AlbumDaten.HTMLVerkleinern, 0);
+    EXPECT_EQ(kern().AlbumDaten.HTMLVerkleinern, 0);
     fenster.Abbrechen_Click();
     EXPECT_EQ(kern().AlbumDaten.HTMLVerkleinern, 0);
     EXPECT_FALSE(fenster.Timer2()->isActive());

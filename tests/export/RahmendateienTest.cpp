@@ -21,6 +21,12 @@ using webexport::MenueHtml;
 class RahmendateienTest : public testhilfe::ExportTest {
 protected:
     webexport::Exportzustand mZustand;
+    // The export's state with the album as it is now.
+    webexport::Exportzustand& zustand()
+    {
+        mZustand.Album = webexport::ExportalbumAus(webexport::OffenesAlbum());
+        return mZustand;
+    }
 };
 
 TEST_F(RahmendateienTest, TheFramesetStartsOnTheFirstPageAndNamesTheAlbum)
@@ -54,7 +60,7 @@ TEST_F(RahmendateienTest, TheFallbackMenuListsEveryPageInTheNormalStyle)
     Seite("Seite 1");
     Seite("Grüße & <Küsse>");
     auto& a = kern().AlbumDaten;
-    const std::string ohne = MenueHtml(a, mAlbumordner, mZustand);
+    const std::string ohne = MenueHtml(a, mAlbumordner, zustand());
     EXPECT_NE(ohne.find("<body bgcolor=#FFFFFF>\r\n"), std::string::npos);
     // No style flags: two blanks before the size.
     EXPECT_NE(ohne.find("<div style=\"Color:#000000;  font-size:12pt; font-family:'Arial','Helvetica','Liberation Sans','Nimbus Sans','Nimbus Sans L','Arimo','FreeSans',sans-serif;\">\r\n"), std::string::npos);
@@ -74,7 +80,7 @@ TEST_F(RahmendateienTest, TheFallbackMenuListsEveryPageInTheNormalStyle)
     a.Schriften.LinkBesucht.Farbe = 0x00FF00;
     a.Schriften.LinkAktiv.Farbe = 0xFF0000;
     a.Schriften.NormalerText = {0x102030, "Times New Roman\";}<x>", 10, album::kWahr, album::kWahr, album::kWahr};
-    const std::string mit = MenueHtml(a, mAlbumordner, mZustand);
+    const std::string mit = MenueHtml(a, mAlbumordner, zustand());
     EXPECT_NE(mit.find("<body bgcolor=#FFFFFF link=#FF0000 vlink=#00FF00 alink=#0000FF>\r\n"), std::string::npos);
     EXPECT_NE(mit.find("<div style=\"Color:#302010; font-weight:bold; font-style:italic; text-decoration:underline;  "
                        "font-size:10pt; font-family:'Times New Romanx',serif;\">"),
@@ -127,7 +133,7 @@ TEST_F(RahmendateienTest, TheStepWritesItsSixteenFilesInListOrder)
     Seite("Seite 1");
     const std::string ziel = pfad("web/");
     std::filesystem::create_directories(ziel);
-    const auto ergebnis = webexport::SchreibeRahmendateien(ziel, mZustand);
+    const auto ergebnis = webexport::SchreibeRahmendateien(ziel, kern().AlbumDaten, zustand());
     ASSERT_EQ(ergebnis.dateien.size(), 16u);
     EXPECT_EQ(ergebnis.dateien[0], ziel + "Urlaub.html");
     EXPECT_EQ(ergebnis.dateien[1], ziel + "mtmcode.js");
@@ -163,7 +169,7 @@ TEST_F(RahmendateienTest, AnAlbumNamedLikeAFrameFileNeverReplacesIt)
     Seite("Seite 1");
     const std::string ziel = pfad("web/");
     std::filesystem::create_directories(ziel);
-    webexport::SchreibeRahmendateien(ziel, mZustand);
+    webexport::SchreibeRahmendateien(ziel, kern().AlbumDaten, zustand());
     const auto menue = testhilfe::LiesBytes(ziel + "menu.html");
     EXPECT_NE(std::string(menue.begin(), menue.end()).find("Ausweichmenü"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(ziel + "menu_album.html"));

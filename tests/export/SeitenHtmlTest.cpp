@@ -11,7 +11,9 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "album/Reihenfolge.h"
 #include "album/Schriftstapel.h"
+#include "album/Seitentabellen.h"
 #include "export/Medien.h"
 #include "export/SeitenHtml.h"
 #include "export/Webbild.h"
@@ -24,12 +26,12 @@ namespace fs = std::filesystem;
 using album::kern;
 
 // Records what it was asked to convert and writes a marker file.
-struct MerkenderSeitenwandler : album::IBildwandler {
+struct MerkenderSeitenwandler : webexport::IBildwandler {
     std::vector<std::string> ziele;
     std::vector<std::pair<int32_t, int32_t>> groessen;
-    std::vector<std::optional<album::Webrahmen>> rahmen;
-    Ergebnis Wandle(const std::string&, const std::string& ziel, int32_t breite, int32_t hoehe, album::Bildformat,
-                    int32_t, const std::optional<album::Webrahmen>& r) override
+    std::vector<std::optional<webexport::Webrahmen>> rahmen;
+    Ergebnis Wandle(const std::string&, const std::string& ziel, int32_t breite, int32_t hoehe, webexport::Bildformat,
+                    int32_t, const std::optional<webexport::Webrahmen>& r) override
     {
         ziele.push_back(ziel);
         groessen.emplace_back(breite, hoehe);
@@ -67,6 +69,12 @@ protected:
     album::tSeite& seite() { return kern().SeitenDaten[1]; }
 
     webexport::Exportzustand mZustand;
+    // The export's state with the album as it is now.
+    webexport::Exportzustand& zustand()
+    {
+        mZustand.Album = webexport::ExportalbumAus(webexport::OffenesAlbum());
+        return mZustand;
+    }
 
     album::tTextElement& neuerText(const std::string& text)
     {
@@ -78,10 +86,14 @@ protected:
         return seite().Texte.back();
     }
 
-    // Writes the page and shows what it reports, as the page-save command does.
+    // Writes the page and shows what it reports, as the page-save command does: the open page's
+    // record with its order list checked.
     std::string schreibe()
     {
-        EXPECT_TRUE(album::SchreibeOffeneSeiteHtml(pfad("web/Seite1.htm"), 1, mZustand));
+        album::PruefeReihenfolge(1);
+        const album::tSeite kopie = seite();  // the page table may grow while a question is open
+        EXPECT_TRUE(webexport::SchreibeEinzelseiteHtml(pfad("web/Seite1.htm"), kopie, album::SucheSeite(1, ""),
+                                                       webexport::OffenesAlbum(), zustand()));
         album::ZeigeMeldungen(mZustand.NimmNachrichten());
         const auto bytes = testhilfe::LiesBytes(pfad("web/Seite1.htm"));
         return {bytes.begin(), bytes.end()};
@@ -124,7 +136,7 @@ TEST_F(SeitenHtmlTest, KeinElementGehtVerloren)
     album::tSuchElement s;
     s.ReihenfolgeNr() = 1;
     seite().Suchmaschinen.push_back(s);
-    auto ids = elemente(album::SeitenHtml(seite(), "Seite1", 1, pfad("web/"), mZustand));
+    auto ids = elemente(webexport::SeitenHtml(seite(), "Seite1", 1, pfad("web/"), zustand()));
     EXPECT_EQ(ids, (std::vector<std::string>{"text3", "text1", "text2", "suche1"}));
 
     ids = elemente(schreibe());  // the writer checks the order list first
@@ -153,6 +165,34 @@ TEST_F(SeitenHtmlTest, LinkZieleUndVerbotenes)
         seite() = album::tSeite{};
         neuerText("x").Hyperlink = boese;
         EXPECT_EQ(schreibe().find("<a "), std::string::npos) << boese;
+    }
+}
+
+// A page record is written against the page list it is handed, whatever the open album holds:
+// its place there gives its neighbours, and a page outside the list (position 0) has none.
+TEST_F(SeitenHtmlTest, LinksFolgenDerUebergebenenSeitenliste)
+{
+    mZustand.Album.Seitennamen = {"Anfang", "AlbumDirectory", "Ende"};
+    struct { int16_t pos; const char* link; const char* erwartet; } faelle[] = {
+        {3, "<vor>", "<a href=\"Anfang.htm\""},
+        {3, "<zurück>", "<a href=\"AlbumDirectory.htm\""},
+        {1, "<inhalt>", "<a href=\"AlbumDirectory.htm\""},  // the list's own contents page
+        {1, "ende.htm", "<a href=\"Ende.htm\""},
+        {1, "Seite2", nullptr},  // a page of the open album only
+        {0, "<vor>", nullptr},
+    };
+    for (const auto& f : faelle) {
+        album::tSeite seite;
+        album::tTextElement t;
+        t.Eingabetext = "x";
+        t.Hyperlink = f.link;
+        seite.Texte.push_back(t);
+        album::PruefeReihenfolge(seite);
+        const std::string html = webexport::SeitenHtml(seite, "Hier", f.pos, pfad("web/"), mZustand);
+        if (f.erwartet)
+            EXPECT_NE(html.find(f.erwartet), std::string::npos) << f.pos << " " << f.link;
+        else
+            EXPECT_EQ(html.find("<a "), std::string::npos) << f.pos << " " << f.link;
     }
 }
 
@@ -356,7 +396,7 @@ TEST_F(SeitenHtmlTest, EffekteMitGeprueftenParameternUndIhrenSkripten)
         b.Hoehe = 40;
         b.EffektTag() = f.tag;
         seite().Bilder.push_back(b);
-        for (const auto& name : album::EffektSkripte())
+        for (const auto& name : webexport::EffektSkripte())
             fs::remove(pfad("web/" + name));
         const auto html = schreibe();
         const std::string skript = std::string(f.tag).substr(0, 4) == "Lake" ? "brlake.js"
@@ -371,7 +411,7 @@ TEST_F(SeitenHtmlTest, EffekteMitGeprueftenParameternUndIhrenSkripten)
                                 + "\" defer></script>"),
                       std::string::npos)
                 << html;
-            EXPECT_EQ(album::SeitenSkripte(seite()), (std::vector<std::string>{"breffekte.js", skript}));
+            EXPECT_EQ(webexport::SeitenSkripte(seite()), (std::vector<std::string>{"breffekte.js", skript}));
             EXPECT_TRUE(fs::exists(pfad("web/breffekte.js")));
             EXPECT_TRUE(fs::exists(pfad("web/" + skript)));
         } else {
@@ -426,7 +466,7 @@ TEST_F(SeitenHtmlTest, PanoramaMitBildtabelle)
                         "data-xstart=\"0\" data-ystart=\"0\" data-hotspots=\"\"></i></div>"),
               std::string::npos)
         << html;
-    EXPECT_EQ(album::SeitenSkripte(seite()),
+    EXPECT_EQ(webexport::SeitenSkripte(seite()),
               (std::vector<std::string>{"breffekte.js", "panorbitbilder.js", "spherama.js"}));
     EXPECT_FALSE(fs::exists(pfad("web/vier.jpg")));
     EXPECT_TRUE(fs::exists(pfad("web/spherama.js")));
@@ -474,7 +514,7 @@ TEST_F(SeitenHtmlTest, EinRiesigesElementBekommtHoechstensEinBildDasEineSeiteZei
 
     const auto html = schreibe();
     ASSERT_EQ(wandler->groessen.size(), 2u);
-    EXPECT_EQ(wandler->groessen[0], std::make_pair(album::kGroessteWebbildkante, album::kGroessteWebbildkante / 2));
+    EXPECT_EQ(wandler->groessen[0], std::make_pair(webexport::kGroessteWebbildkante, webexport::kGroessteWebbildkante / 2));
     EXPECT_EQ(wandler->groessen[1], std::make_pair(400, 300));
     // The page still shows the element at its size.
     EXPECT_NE(html.find("width:18900px;height:9450px"), std::string::npos) << html;
@@ -610,7 +650,7 @@ TEST_F(SeitenHtmlTest, KopiereMediumFragtBeiAndererGroesse)
         mZustand.Medienliste.clear();
         if (f.antwort)
             mMeldungen->antworten = {f.antwort};
-        EXPECT_EQ(album::KopiereMedium(quelle, pfad("web/"), album::Medienart::Klang, mZustand), "m.wav");
+        EXPECT_EQ(webexport::KopiereMedium(quelle, pfad("web/"), webexport::Medienart::Klang, zustand()), "m.wav");
         EXPECT_EQ(mMeldungen->gezeigt.size(), f.antwort ? 1u : 0u);
         if (f.antwort) {
             EXPECT_EQ(mMeldungen->gezeigt[0].stil, 6);
@@ -622,12 +662,12 @@ TEST_F(SeitenHtmlTest, KopiereMediumFragtBeiAndererGroesse)
     kern().Antwort.clear();
     mMeldungen->antworten = {"nein alle"};
     testhilfe::SchreibeBytes(pfad("web/m.wav"), {1});
-    (void)album::KopiereMedium(quelle, pfad("web/"), album::Medienart::Klang, mZustand);
+    (void)webexport::KopiereMedium(quelle, pfad("web/"), webexport::Medienart::Klang, zustand());
     testhilfe::SchreibeBytes(pfad("web/m.wav"), {1});
-    (void)album::KopiereMedium(quelle, pfad("web/"), album::Medienart::Klang, mZustand);
+    (void)webexport::KopiereMedium(quelle, pfad("web/"), webexport::Medienart::Klang, zustand());
     EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);  // "nein alle" is remembered
     EXPECT_EQ(fs::file_size(pfad("web/m.wav")), 1u);
-    EXPECT_EQ(album::KopiereMedium(pfad("quelle/fehlt.jpg"), pfad("web/"), album::Medienart::Bild, mZustand), "");
+    EXPECT_EQ(webexport::KopiereMedium(pfad("quelle/fehlt.jpg"), pfad("web/"), webexport::Medienart::Bild, zustand()), "");
 }
 
 TEST_F(SeitenHtmlTest, SeiteBleibtWaehrendEinerFrage)
@@ -661,10 +701,10 @@ TEST_F(SeitenHtmlTest, RelativerBezugUnterhalbDesZielordners)
     kern().AlbumDaten.RelBezugErlaubt = -1;
     fs::create_directories(pfad("web/bilder"));
     testhilfe::SchreibeBytes(pfad("web/bilder/a.jpg"), {1});
-    EXPECT_EQ(album::KopiereMedium(pfad("web/bilder/a.jpg"), pfad("web/"), album::Medienart::Bild, mZustand), "bilder/a.jpg");
+    EXPECT_EQ(webexport::KopiereMedium(pfad("web/bilder/a.jpg"), pfad("web/"), webexport::Medienart::Bild, zustand()), "bilder/a.jpg");
     EXPECT_TRUE(mZustand.Medienliste.empty());
     // Outside the folder it is copied.
-    EXPECT_EQ(album::KopiereMedium(quelldatei("b.jpg", 2), pfad("web/"), album::Medienart::Bild, mZustand), "b.jpg");
+    EXPECT_EQ(webexport::KopiereMedium(quelldatei("b.jpg", 2), pfad("web/"), webexport::Medienart::Bild, zustand()), "b.jpg");
     EXPECT_TRUE(fs::exists(pfad("web/b.jpg")));
 }
 

@@ -22,11 +22,11 @@ using album::kern;
 using namespace webexport;
 
 // Writes a marker file for every web picture asked for.
-struct MerkenderWandler : album::IBildwandler {
+struct MerkenderWandler : webexport::IBildwandler {
     std::vector<int32_t> qualitaeten;
     std::vector<std::pair<int32_t, int32_t>> groessen;
-    Ergebnis Wandle(const std::string&, const std::string& ziel, int32_t breite, int32_t hoehe, album::Bildformat,
-                    int32_t q, const std::optional<album::Webrahmen>&) override
+    Ergebnis Wandle(const std::string&, const std::string& ziel, int32_t breite, int32_t hoehe, webexport::Bildformat,
+                    int32_t q, const std::optional<webexport::Webrahmen>&) override
     {
         qualitaeten.push_back(q);
         groessen.emplace_back(breite, hoehe);
@@ -398,23 +398,23 @@ TEST_F(SpezialseitenTest, NamenInBeidenSprachen)
 {
     for (const char* name : {"Umschlag Hinten", "Umschlag Vorne", "Inhalt", "Vorlage", "AlbumDirectory", "FrontCover",
                              "BackCover"})
-        EXPECT_TRUE(album::IstSpezialseite(name)) << name;
+        EXPECT_TRUE(webexport::IstSpezialseite(name)) << name;
     for (const char* name : {"Suchen", "Search", "BildIndex", "PicIndex", "inhalt", ""})
-        EXPECT_FALSE(album::IstSpezialseite(name)) << name;
+        EXPECT_FALSE(webexport::IstSpezialseite(name)) << name;
 
-    EXPECT_EQ(album::NameInhalt(), "Inhalt");
+    EXPECT_EQ(webexport::NameInhalt(), "Inhalt");
     kern().ProgrammOptionen.Sprache = "englisch";
-    EXPECT_EQ(album::NameInhalt(), "AlbumDirectory");
-    EXPECT_EQ(album::NameUmschlagVorne(), "FrontCover");
+    EXPECT_EQ(webexport::NameInhalt(), "AlbumDirectory");
+    EXPECT_EQ(webexport::NameUmschlagVorne(), "FrontCover");
     auto& album = kern().AlbumDaten;
     album.Seitenliste = {{}, {"Seite1", "", "", 0}, {"AlbumDirectory", "", "", 0}, {"Inhalt", "", "", 0},
                          {"Umschlag Hinten", "", "", 0}};
     album.Seitenanzahl = 4;
     kern().ProgrammOptionen.Sprache = "deutsch";
-    EXPECT_EQ(album::NameInhalt(), "AlbumDirectory");  // the album keeps the name its page has
+    EXPECT_EQ(webexport::NameInhalt(), "AlbumDirectory");  // the album keeps the name its page has
     kern().ProgrammOptionen.Sprache = "englisch";
-    EXPECT_EQ(album::NameUmschlagHinten(), "Umschlag Hinten");
-    EXPECT_EQ(album::NameSuchen(), "Search");
+    EXPECT_EQ(webexport::NameUmschlagHinten(), "Umschlag Hinten");
+    EXPECT_EQ(webexport::NameSuchen(), "Search");
 }
 
 }  // namespace

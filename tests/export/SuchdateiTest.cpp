@@ -43,7 +43,7 @@ TEST_F(SuchdateiTest, OnePageGivesOneRecordBetweenTheFixedLines)
     seite.Titel = "Am Meer";
     seite.Beschreibung = "   ";
     Seite("Seite 1", seite);
-    EXPECT_TRUE(ErzeugeSuchdatei(mAlbumordner));
+    EXPECT_TRUE(ErzeugeSuchdatei(mAlbumordner, webexport::OffenesAlbum()));
     EXPECT_EQ(Datenjs(mAlbumordner),
               "var p = new Array(); // Sammlung aller Seiten\r\n\r\n"
               "p[p.length]          = new Eintrag();\r\n"
@@ -69,7 +69,7 @@ TEST_F(SuchdateiTest, PagesWithoutAFileAreLeftOutAndOpenPagesGiveWhatTheyShow)
     std::filesystem::remove(mAlbumordner + "Zwei.apg");
     const int16_t drei = Seite("Drei");
     kern().SeitenDaten[static_cast<size_t>(drei)].Texte.push_back(Text("ungespeichert"));
-    EXPECT_TRUE(ErzeugeSuchdatei(mAlbumordner));
+    EXPECT_TRUE(ErzeugeSuchdatei(mAlbumordner, webexport::OffenesAlbum()));
     const std::string js = Datenjs(mAlbumordner);
     EXPECT_NE(js.find("'Brisora,gespeichert ';\r\np[p.length-1].url    = 'Eins.htm';"), std::string::npos);
     EXPECT_EQ(js.find("Zwei.htm"), std::string::npos);
@@ -84,7 +84,7 @@ TEST_F(SuchdateiTest, ADamagedPageFileIsReportedOnceAndTheOthersAreWritten)
     SeiteAufPlatte("Drei");
     testhilfe::SchreibeBytes(mAlbumordner + "Zwei.apg", {1, 2, 3});
     testhilfe::SchreibeBytes(mAlbumordner + "Drei.apg", {1, 2, 3});
-    const auto erfolg = ErzeugeSuchdatei(mAlbumordner);
+    const auto erfolg = ErzeugeSuchdatei(mAlbumordner, webexport::OffenesAlbum());
     const std::string js = Datenjs(mAlbumordner);
     EXPECT_NE(js.find("'Eins.htm'"), std::string::npos);
     EXPECT_EQ(js.find("'Zwei.htm'"), std::string::npos);
@@ -111,7 +111,7 @@ TEST_F(SuchdateiTest, TheSearchScriptReadsEveryTextBackAndFindsATitleWithAnApost
     album::tSeite zwei;
     zwei.Texte.push_back(Text("Berge"));
     Seite("Zwei", zwei);
-    EXPECT_TRUE(ErzeugeSuchdatei(mAlbumordner));
+    EXPECT_TRUE(ErzeugeSuchdatei(mAlbumordner, webexport::OffenesAlbum()));
     const auto such = testhilfe::LiesBytes(std::string(testhilfe::kRessourcenOrdner) + "/suchscr.js");
     const std::string skript =
         std::string(such.begin(), such.end()) + "\n" + Datenjs(mAlbumordner)

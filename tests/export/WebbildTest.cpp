@@ -39,7 +39,7 @@ protected:
     {
         std::string rahmen, effekt;
         int32_t a = 0, b = 0;
-        return album::ErzeugeWebBild(quelle, ziel, hoehe, breite, qualitaet, 0, rahmen, effekt, false, a, b, mZustand);
+        return webexport::ErzeugeWebBild(quelle, ziel, hoehe, breite, qualitaet, 0, rahmen, effekt, false, a, b, mZustand);
     }
 
     webexport::Exportzustand mZustand;
@@ -94,7 +94,7 @@ TEST_F(Webbild, NieGroesserAlsDieQuelle)
     // inside stays within its own size, the band shrinks with it.
     std::string rahmen = "20,50,50,255,None,1,", effekt;
     int32_t breite = 200, hoehe = 150, qualitaet = 90, a = 0, b = 0;
-    ASSERT_TRUE(album::ErzeugeWebBild(pfad("q.png"), pfad("gerahmt.png"), hoehe, breite, qualitaet, 0, rahmen, effekt,
+    ASSERT_TRUE(webexport::ErzeugeWebBild(pfad("q.png"), pfad("gerahmt.png"), hoehe, breite, qualitaet, 0, rahmen, effekt,
                                       false, a, b, mZustand));
     const QImage gerahmt(QString::fromStdString(pfad("gerahmt.png")));
     ASSERT_EQ(gerahmt.size(), QSize(12, 8));  // 10 × 6 inside a band of 1
@@ -123,7 +123,7 @@ TEST_F(Webbild, DerRahmenIstImBildWieAufDerSeite)
         SCOPED_TRACE(f.tag);
         std::string rahmen = f.tag, effekt;
         int32_t breite = 20, hoehe = 15, qualitaet = 90, a = 0, b = 0;
-        ASSERT_TRUE(album::ErzeugeWebBild(pfad("blau.png"), pfad("r.png"), hoehe, breite, qualitaet, 0, rahmen, effekt,
+        ASSERT_TRUE(webexport::ErzeugeWebBild(pfad("blau.png"), pfad("r.png"), hoehe, breite, qualitaet, 0, rahmen, effekt,
                                           false, a, b, mZustand));
         const QImage bild(QString::fromStdString(pfad("r.png")));
         ASSERT_EQ(bild.size(), QSize(20, 15));
@@ -168,7 +168,7 @@ TEST_F(Webbild, MehrereFaedenMachenDieselbenBilderUndMeldungen)
     testhilfe::SchreibeBytes(pfad("kaputt.jpg"), {0xFF, 0xD8, 0xFF, 0x00, 0x12});
     const std::string gerahmt = "4,70,30,255," + pfad("q.png") + ",1,";
     struct Ergebnis {
-        std::vector<album::IBildwandler::Ergebnis> ergebnisse;
+        std::vector<webexport::IBildwandler::Ergebnis> ergebnisse;
         std::vector<std::string> meldungen;
         std::vector<std::vector<uint8_t>> dateien;
         bool operator==(const Ergebnis&) const = default;
@@ -181,7 +181,7 @@ TEST_F(Webbild, MehrereFaedenMachenDieselbenBilderUndMeldungen)
             const size_t p = text.find(ordner);
             return p == std::string::npos ? text : text.replace(p, ordner.size(), "");
         };
-        std::vector<album::Webbildauftrag> auftraege{
+        std::vector<webexport::Webbildauftrag> auftraege{
             {pfad("a.jpg"), ordner + "a.jpg", 17, 13, 0, "", {}},
             {pfad("kaputt.jpg"), ordner + "k.jpg", 10, 10, 80, "", {}},
             {pfad("b.jpg"), ordner + "b.png", 40, 30, 90, gerahmt, {}},
@@ -191,11 +191,11 @@ TEST_F(Webbild, MehrereFaedenMachenDieselbenBilderUndMeldungen)
             {pfad("a.jpg"), ordner + "a2.jpg", 31, 5, 90, "2,50,50,65280,None,1,", {}},
         };
         platform::SetzeFaeden(faeden);
-        Ergebnis e{album::WandleWebBilder(auftraege, mZustand), {}, {}};
+        Ergebnis e{webexport::WandleWebBilder(auftraege, mZustand), {}, {}};
         platform::SetzeFaeden(0);
         for (size_t i = 0; i < auftraege.size(); ++i) {
-            const auto fehler = album::Webbildfehler(auftraege[i], e.ergebnisse[i]);
-            EXPECT_EQ(!fehler, e.ergebnisse[i] == album::IBildwandler::Ergebnis::Ok);
+            const auto fehler = webexport::Webbildfehler(auftraege[i], e.ergebnisse[i]);
+            EXPECT_EQ(!fehler, e.ergebnisse[i] == webexport::IBildwandler::Ergebnis::Ok);
             if (fehler)
                 e.meldungen.push_back(kurz(fehler->text));
             e.dateien.push_back(testhilfe::LiesBytes(auftraege[i].ziel));

@@ -121,7 +121,7 @@ TEST_F(WebseiteTest, EineSeiteMitAllemBleibtByteFuerByteGleich)
     webexport::Exportdienste d;
     d.PfadSuchen = [&](const std::string&) { return ziel; };
     d.Bildwandler = std::make_shared<imaging::Webbildwandler>();
-    webexport::Exportlauf exportlauf(false, d);
+    webexport::Exportlauf exportlauf(false, webexport::OffenesAlbum(), d);
     testhilfe::LaufeZuEnde(exportlauf, exportlauf.Form_Load());
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 

@@ -1,0 +1,43 @@
+#pragma once
+// Where an export gets its page records from: the album as the program holds it (its record and
+// the records of the pages open in windows, with their unsaved changes), and the page file of a
+// page that is not open, read into a record of its own. No page is loaded into a page slot for the
+// export, and no window is touched.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "album/Seite.h"
+
+namespace webexport {
+
+// The album an export works on. The export run changes nothing of it but its export choice and
+// remembered folders; everything else it hands to the page writer as values (`Exportalbum`).
+struct Exportquelle {
+    album::tAlbum& Album;
+    // The record of the page open in a slot; nullptr for a slot not in use.
+    std::function<const album::tSeite*(int16_t slot)> OffeneSeite;
+    // The program's folder and test mode (see `Exportalbum`).
+    std::string Programmpfad;
+    bool Testmodus = false;
+};
+
+// The album open in the program: the one place the export takes the album from the program's core.
+[[nodiscard]] Exportquelle OffenesAlbum();
+
+// A page record for the export, or why there is none.
+struct Seitenlesung {
+    enum class Art { Gelesen, Fehlt, Ausserhalb, Unlesbar };
+    Art art = Art::Fehlt;
+    std::optional<album::tSeite> seite;
+    std::string grund;  // in the user's language, for every art but `Gelesen`
+};
+
+// The page of a page-list entry: an open page's record (a copy), else its page file in the album's
+// folder read without a slot. A page never saved or whose file is missing `Fehlt`, a file outside
+// the album's folder is `Ausserhalb`, one that cannot be read `Unlesbar`.
+[[nodiscard]] Seitenlesung LeseSeite(const Exportquelle& quelle, const album::tSeitenEintrag& eintrag);
+
+}  // namespace webexport
