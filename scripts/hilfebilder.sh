@@ -15,7 +15,7 @@ command -v import >/dev/null || fehlt+=(imagemagick)
 if ((${#fehlt[@]})); then apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${fehlt[@]}" >/dev/null; fi
 ninja -C "$build" options_ansicht pages_notepadansicht print_blattansicht editor_testseite dialog_text_ansicht \
     dialog_bild_ansicht assistent_ansicht explorer_ansicht print_aviansicht panorama_ansicht dialog_navigationansicht \
-    panorama_dialogansicht
+    panorama_dialogansicht dialog_hintergrundansicht
 nur=("$@")
 # The photos' folder shows in some windows: a name a user might give it.
 arbeit=$(mktemp -d --tmpdir Fotos-XXXXXX)
@@ -65,6 +65,7 @@ for sprache in de en; do
     bild fotodesign "$sprache" 6 "$build/tests/editor/editor_testseite" "${nurEn[@]}" Gold "$arbeit/berge.jpg" "$arbeit/strand.jpg"
     textTitel=$([ "$sprache" = de ] && echo "Eigenschaften zum Text" || echo "Properties of text")
     TITEL=$textTitel bild text "$sprache" 4 "$build/tests/dialogs/text/dialog_text_ansicht" "$lang" 0
+    bild hintergrund "$sprache" 4 "$build/tests/dialogs/hintergrund/dialog_hintergrundansicht" "$lang" 0
     bild bild "$sprache" 4 "$build/tests/dialogs/bild/dialog_bild_ansicht" "$lang" 2
     bild assistent "$sprache" 4 "$build/tests/app/wizard/assistent_ansicht" "$lang" 0
     bild assistent-rahmen "$sprache" 4 "$build/tests/app/wizard/assistent_ansicht" "$lang" 4
