@@ -153,7 +153,8 @@ TEST_F(FensterTest, AnimationstabLiefertDieWirkung)
     EXPECT_EQ(seite().Bilder[1].OriginalHoehe, 48);  // no lake stretch any more
 }
 
-// The help topic quotes the dialog's captions as the dialog writes them, in each book's language.
+// The help topics on the dialog and its effects quote its captions as the dialog writes them, in
+// each book's language.
 TEST_F(FensterTest, DieHilfeZitiertSeineBeschriftungen)
 {
     for (const auto& [buch, sprache] : {std::pair{"de", "deutsch"}, std::pair{"en", "englisch"}}) {
@@ -161,6 +162,7 @@ TEST_F(FensterTest, DieHilfeZitiertSeineBeschriftungen)
         frmFrageBild f(1, 1);
         f.Form_Load();
         testhilfe::PruefeHilfezitate(buch, "bild einfügen.htm", f);
+        testhilfe::PruefeHilfezitate(buch, "Effekte und Abspielen.htm", f);
     }
 }
 
