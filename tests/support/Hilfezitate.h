@@ -5,6 +5,8 @@
 // caption changed in the code and not in the book shows here.
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabBar>
@@ -43,8 +45,20 @@ inline std::vector<std::string> ZitierteBeschriftungen(const std::string& buch, 
     return zitate;
 }
 
-// What the window and its children write: title, labels, buttons, group boxes, tabs and tips, and
-// the names of buttons drawn as pictures; without the blanks around them and the '&' of shortcuts.
+// The entries of a list or tree model under `eltern`, all levels.
+template <class Neu>
+void Modelleintraege(const QAbstractItemModel& modell, const QModelIndex& eltern, Neu& neu)
+{
+    for (int i = 0; i < modell.rowCount(eltern); ++i) {
+        const QModelIndex eintrag = modell.index(i, 0, eltern);
+        neu(modell.data(eintrag).toString());
+        Modelleintraege(modell, eintrag, neu);
+    }
+}
+
+// What the window and its children write: title, labels, buttons, group boxes, tabs, tips, the
+// entries of lists and trees, and the names of buttons drawn as pictures; without the blanks around
+// them and the '&' of shortcuts.
 inline std::set<std::string> Beschriftungen(const QWidget& fenster)
 {
     std::set<std::string> texte;
@@ -66,6 +80,8 @@ inline std::set<std::string> Beschriftungen(const QWidget& fenster)
         else if (const auto* r = qobject_cast<const QTabBar*>(w))
             for (int i = 0; i < r->count(); ++i)
                 neu(r->tabText(i));
+        else if (const auto* v = qobject_cast<const QAbstractItemView*>(w); v && v->model())
+            Modelleintraege(*v->model(), {}, neu);
     }
     return texte;
 }
