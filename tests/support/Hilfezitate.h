@@ -31,7 +31,7 @@ inline std::vector<std::string> ZitierteBeschriftungen(const std::string& buch, 
     std::ifstream ein(platform::ShippedRessourcen() + "/Hilfe/" + buch + "/" + thema, std::ios::binary);
     const std::string html{std::istreambuf_iterator<char>(ein), {}};
     const std::regex teil("<div class=\"fenster\">([\\s\\S]*?)</div>");
-    const std::regex zitat(buch == "de" ? "\xE2\x80\x9E([^\xE2]+)\xE2\x80\x9C" : "\"([^\"]+)\"");
+    const std::regex zitat(buch == "de" ? "\xE2\x80\x9E(.+?)\xE2\x80\x9C" : "\"([^\"]+)\"");
     std::vector<std::string> zitate;
     for (auto t = std::sregex_iterator(html.begin(), html.end(), teil); t != std::sregex_iterator(); ++t) {
         std::string text = std::regex_replace((*t)[1].str(), std::regex("<[^>]*>"), "");
