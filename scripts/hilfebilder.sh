@@ -14,9 +14,11 @@ command -v xwininfo >/dev/null || fehlt+=(x11-utils)
 command -v import >/dev/null || fehlt+=(imagemagick)
 if ((${#fehlt[@]})); then apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${fehlt[@]}" >/dev/null; fi
 ninja -C "$build" options_ansicht pages_notepadansicht print_blattansicht editor_testseite dialog_text_ansicht \
-    dialog_bild_ansicht assistent_ansicht
+    dialog_bild_ansicht assistent_ansicht explorer_ansicht print_aviansicht panorama_ansicht dialog_navigationansicht \
+    panorama_dialogansicht dialog_hintergrundansicht
 nur=("$@")
-arbeit=$(mktemp -d)
+# The photos' folder shows in some windows: a name a user might give it.
+arbeit=$(mktemp -d --tmpdir Fotos-XXXXXX)
 trap 'rm -rf "$arbeit"' EXIT
 
 # Two photos the windows show: a sky over hills and a beach, drawn here so nothing is fetched.
@@ -54,7 +56,7 @@ bild() {
 
 for sprache in de en; do
     lang=$([ "$sprache" = de ] && echo deutsch || echo englisch)
-    # The print sheet and the photo designer take "englisch" first or no language word at all.
+    # The print sheet, the photo designer and the panorama dialog take "englisch" first or no language word at all.
     nurEn=(); [ "$sprache" = en ] && nurEn=(englisch)
     bild seite "$sprache" 6 "$build/tests/pages/pages_notepadansicht" "$lang"
     bild optionen "$sprache" 4 "$build/tests/options/options_ansicht" "$lang"
@@ -63,6 +65,14 @@ for sprache in de en; do
     bild fotodesign "$sprache" 6 "$build/tests/editor/editor_testseite" "${nurEn[@]}" Gold "$arbeit/berge.jpg" "$arbeit/strand.jpg"
     textTitel=$([ "$sprache" = de ] && echo "Eigenschaften zum Text" || echo "Properties of text")
     TITEL=$textTitel bild text "$sprache" 4 "$build/tests/dialogs/text/dialog_text_ansicht" "$lang" 0
+    bild hintergrund "$sprache" 4 "$build/tests/dialogs/hintergrund/dialog_hintergrundansicht" "$lang" 0
     bild bild "$sprache" 4 "$build/tests/dialogs/bild/dialog_bild_ansicht" "$lang" 2
     bild assistent "$sprache" 4 "$build/tests/app/wizard/assistent_ansicht" "$lang" 0
+    bild assistent-rahmen "$sprache" 4 "$build/tests/app/wizard/assistent_ansicht" "$lang" 4
+    bild explorer "$sprache" 6 "$build/tests/explorer/explorer_ansicht" "$lang"
+    bild avi "$sprache" 5 "$build/tests/print/print_aviansicht" "$lang"
+    bild panorama "$sprache" 6 "$build/tests/panorama/panorama_ansicht" "$lang"
+    bild navigation "$sprache" 4 "$build/tests/dialogs/navigation/dialog_navigationansicht" "$lang"
+    bild panorama-dialog "$sprache" 4 "$build/tests/dialogs/panorama/panorama_dialogansicht" "${nurEn[@]}" \
+        "$arbeit/berge.jpg" "$arbeit/strand.jpg"
 done

@@ -33,6 +33,7 @@
 #include "platform/Wavdatei.h"
 #include "support/SkriptDialoge.h"
 #include "support/Cdabbild.h"
+#include "support/Hilfezitate.h"
 #include "support/Midinote.h"
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Bilder.h"
@@ -806,6 +807,17 @@ TEST_F(FrmBildviewerTest, OrdnerwachtZeigtNeueUndVerschwundeneDateien)
     EXPECT_EQ(fenster->AusgewaehlteNamen(), std::vector<std::string>{"b.jpg"});
     fenster->WarteAufThumbnails();
     EXPECT_NE(item("a.jpg"), 0);
+}
+
+// The help topic quotes the window's captions and button tips as the window writes them, in each
+// book's language.
+TEST_F(FrmBildviewerTest, DieHilfeZitiertSeineBeschriftungen)
+{
+    for (const auto& [buch, sprache] : {std::pair{"de", "deutsch"}, std::pair{"en", "englisch"}}) {
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        FrmBildviewer f(werkzeuge);
+        testhilfe::PruefeHilfezitate(buch, "Brisora Explorer.htm", f);
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "export/fenster/frmAuswahl.h"
 #include "platform/Dateien.h"
 #include "support/Exporttakte.h"
+#include "support/Hilfezitate.h"
 #include "tests/ui/QtAnwendung.h"
 
 namespace {
@@ -244,6 +245,16 @@ TEST_F(FrmGeneratorTest, EnglishTexts)
     kern().ProgrammOptionen.Sprache = "deutsch";
     exportui::FrmGenerator d(Dienste());
     EXPECT_EQ(d.findChild<QLabel*>("Label5")->text(), "  Inhaltsverzeichnis zum Album");
+}
+
+// The help topic quotes the generator's captions as the window writes them, in each book's language.
+TEST_F(FrmGeneratorTest, TheHelpQuotesItsCaptions)
+{
+    for (const auto& [buch, sprache] : {std::pair{"de", "deutsch"}, std::pair{"en", "englisch"}}) {
+        kern().ProgrammOptionen.Sprache = sprache;
+        exportui::FrmGenerator w(Dienste());
+        testhilfe::PruefeHilfezitate(buch, "Spezialseiten generieren.htm", w);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "album/Dialoge.h"
 #include "album/Kern.h"
 #include "options/Optionsfenster.h"
+#include "support/Hilfezitate.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
 
@@ -162,6 +163,19 @@ TEST_F(OptionsfensterTest, TemplateButtonsShowWhatFailed)
     EXPECT_EQ(mMeldungen->gezeigt[2].text,
               "The template could not be imported: " + katalog + "kaputt.brv\rThe file is no zip archive.");
     album::SetzeDialogdienst(nullptr);
+}
+
+// The help topics on the options and the web album quote the window's captions and tree entries
+// as the window writes them, in each book's language.
+TEST_F(OptionsfensterTest, TheHelpQuotesItsCaptions)
+{
+    for (const auto& [buch, sprache] : {std::pair{"de", "deutsch"}, std::pair{"en", "englisch"}}) {
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        options::Optionsfenster f({"Arial"});
+        f.Timer1_Timer();
+        testhilfe::PruefeHilfezitate(buch, "Optionen.htm", f);
+        testhilfe::PruefeHilfezitate(buch, "Web-Album.htm", f);
+    }
 }
 
 }  // namespace

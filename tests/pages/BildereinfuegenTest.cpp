@@ -78,6 +78,44 @@ protected:
     std::vector<album::ISeitenFenster*> mUebernommen;
 };
 
+// A picture's box is sized by centring the drawn picture in the starting box, with a rounding that
+// depends on the place; the first picture of a row, taken at the end of the row above, comes out
+// as its neighbours in the row do. Rows without names 9 pixels apart put the second row at an odd
+// height, where that rounding differs from the first row's.
+TEST_F(Bildereinfuegen, DasErsteBildEinerReiheIstWieSeineNachbarn)
+{
+    seiten::frmNotePad* f = fenster(1);
+    fuenfJeReihe();
+    kern().AlbumDaten.EinfuegenAbstandX = 9;
+    kern().AlbumDaten.EinfuegenAbstandY = 9;
+    kern().AlbumDaten.Seitenverhaeltnis = album::kWahr;
+    kern().SeitenDaten[1].Navigation.Rahmen() = "6,2,2,0,None,1,";
+    std::vector<std::string> dateien;
+    for (int i = 1; i <= 10; ++i)
+        dateien.push_back(bilddatei("bild" + std::to_string(i) + ".png", 40, 30, Qt::darkCyan));
+
+    f->BilderEinreihen(dateien, 10, 20);
+    f->tmrBilderEinfuegen_Timer();
+
+    const album::tSeite& seite = kern().SeitenDaten[1];
+    ASSERT_EQ(seite.Bilder.size(), 11u);
+    for (int reihe = 0; reihe < 2; ++reihe) {
+        const album::tBildElement& nachbar = seite.Bilder[static_cast<size_t>(5 * reihe + 2)];
+        for (int spalte = 0; spalte < 5; ++spalte) {
+            const int i = 5 * reihe + spalte + 1;
+            SCOPED_TRACE(i);
+            const album::tBildElement& b = seite.Bilder[static_cast<size_t>(i)];
+            EXPECT_EQ(b.Links, 10 + spalte * 109);
+            EXPECT_EQ(b.Breite, 100);
+            EXPECT_EQ(b.Hoehe, nachbar.Hoehe);
+            EXPECT_EQ(b.Oben, nachbar.Oben);
+            EXPECT_EQ(f->Flaeche().Image1(i)->geometry(), QRect(b.Links, b.Oben, b.Breite, b.Hoehe));
+        }
+    }
+    // The second row starts below the first one's pictures and the gap, whatever the rounding.
+    EXPECT_NEAR(seite.Bilder[6].Oben, seite.Bilder[1].Oben + seite.Bilder[1].Hoehe + 9, 1);
+}
+
 TEST_F(Bildereinfuegen, FuenfzigBilderInReihenMitNamenUndSchritten)
 {
     seiten::frmNotePad* f = fenster(1);
@@ -121,7 +159,9 @@ TEST_F(Bildereinfuegen, FuenfzigBilderInReihenMitNamenUndSchritten)
         EXPECT_EQ(b.Breite, 100);
         EXPECT_EQ(b.Hoehe, hoehe);
         EXPECT_EQ(b.Links, 10 + spalte * 109);
-        EXPECT_EQ(b.Oben, 20 + reihe * (hoehe + 9 + zeile));
+        // On the row's line; the box's rounding may set a whole row a pixel off it (at odd heights).
+        EXPECT_NEAR(b.Oben, 20 + reihe * (hoehe + 9 + zeile), 1);
+        EXPECT_EQ(b.Oben, seite.Bilder[static_cast<size_t>(5 * reihe + 1)].Oben);
         EXPECT_EQ(b.ReihenfolgeNr(), 2 * i - 1);  // each picture, then its name in front of it
         ASSERT_NE(f->Flaeche().Image1(i), nullptr);
         EXPECT_EQ(f->Flaeche().Image1(i)->geometry(), QRect(b.Links, b.Oben, b.Breite, b.Hoehe));

@@ -4,9 +4,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "album/Kern.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Ereignisse.h"
 #include "platform/Zahlen.h"
+#include "support/Hilfezitate.h"
 #include "tests/panorama/Fensterhilfe.h"
 #include "tools/panorama/fenster/frmMakePano.h"
 #include "tools/panorama/fenster/frmMakePanoNaht.h"
@@ -132,6 +134,16 @@ TEST_F(Fenster, SchliessenWaehrendEinesLaufsWartetAufSeinEnde)
     EXPECT_TRUE(geschlossen);
     EXPECT_FALSE(f.isVisible());
     EXPECT_FALSE(f.Macher().Laeuft());
+}
+
+// The help topic quotes the window's captions as the window writes them, in each book's language.
+TEST_F(Fenster, DieHilfeZitiertSeineBeschriftungen)
+{
+    for (const auto& [buch, sprache] : {std::pair{"de", "deutsch"}, std::pair{"en", "englisch"}}) {
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        panofenster::frmMakePano f(mOrdner, {Bild("a.jpg", 0), Bild("b.jpg", 270)}, mOrdner);
+        testhilfe::PruefeHilfezitate(buch, "Panorama erstellen.htm", f);
+    }
 }
 
 }  // namespace

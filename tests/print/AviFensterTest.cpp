@@ -13,6 +13,7 @@
 #include "Blatthilfe.h"
 #include "album/Kern.h"
 #include "support/Textplatz.h"
+#include "support/Hilfezitate.h"
 #include "tools/print/fenster/frmAVImaker.h"
 
 namespace {
@@ -67,6 +68,16 @@ TEST_F(AviFensterTest, EveryCaptionShowsWholeInBothLanguages)
         album::kern().ProgrammOptionen.Sprache = sprache;
         druck::frmAVImaker fenster(mOrdner, {{"a.bmp", true}});
         EXPECT_EQ(testhilfe::AbgeschnitteneTexte(fenster), std::vector<std::string>{});
+    }
+}
+
+// The help topic quotes the window's captions as the window writes them, in each book's language.
+TEST_F(AviFensterTest, TheHelpQuotesItsCaptions)
+{
+    for (const auto& [buch, sprache] : {std::pair{"de", "deutsch"}, std::pair{"en", "englisch"}}) {
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        druck::frmAVImaker fenster(mOrdner, {});
+        testhilfe::PruefeHilfezitate(buch, "AVI.htm", fenster);
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "Anwendung.h"
 #include "Blatthilfe.h"
+#include "support/Hilfezitate.h"
 #include "support/Textplatz.h"
 #include "album/Kern.h"
 #include "controls/anwahl/Anwahlgruppe.h"
@@ -297,6 +298,16 @@ TEST_F(FensterTest, ResizingLaysThePreviewOutAgainAndATinyWindowShowsNoError)
     fenster.resize(700, 450);
     QApplication::processEvents();
     EXPECT_EQ(fenster.blatt().BoxBreite, fenster.Picture1().width());
+}
+
+// The help topic quotes the sheet's captions as the window writes them, in each book's language.
+TEST_F(FensterTest, TheHelpQuotesItsCaptions)
+{
+    for (const auto& [buch, sprache] : {std::pair{"de", "deutsch"}, std::pair{"en", "englisch"}}) {
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        druck::frmDruckenMulti fenster(mDrucker);
+        testhilfe::PruefeHilfezitate(buch, "Drucken.htm", fenster);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "AssistentFixture.h"
 #include "app/wizard/frmWizzard.h"
 #include "pages/Seitenbau.h"
+#include "support/Hilfezitate.h"
 
 namespace {
 
@@ -94,6 +95,17 @@ TEST_F(WizzardFenster, FertigSchliesstNurWennDerBauStartet)
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(gestartet, 1);
     EXPECT_EQ(kern().AlbumDaten.Albumpfad, pfad("Ziel/"));
+}
+
+// The help topic quotes the start panel's and the steps' captions as the window writes them, in
+// each book's language.
+TEST_F(WizzardFenster, DieHilfeZitiertSeineBeschriftungen)
+{
+    for (const auto& [buch, sprache] : {std::pair{"de", "deutsch"}, std::pair{"en", "englisch"}}) {
+        kern().ProgrammOptionen.Sprache = sprache;
+        assistent::frmWizzard f({}, true);
+        testhilfe::PruefeHilfezitate(buch, "Wizzard.htm", f);
+    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "dialogs/bild/Effektseite.h"
 #include "dialogs/bild/frmFrageBild.h"
 #include "support/SkriptDialoge.h"
+#include "support/Hilfezitate.h"
 
 using namespace bilddialog;
 
@@ -150,6 +151,19 @@ TEST_F(FensterTest, AnimationstabLiefertDieWirkung)
     s<QPushButton>(f, "OK")->click();
     EXPECT_EQ(seite().Bilder[1].EffektTag(), "Pano, 10, 5,");
     EXPECT_EQ(seite().Bilder[1].OriginalHoehe, 48);  // no lake stretch any more
+}
+
+// The help topics on the dialog and its effects quote its captions as the dialog writes them, in
+// each book's language.
+TEST_F(FensterTest, DieHilfeZitiertSeineBeschriftungen)
+{
+    for (const auto& [buch, sprache] : {std::pair{"de", "deutsch"}, std::pair{"en", "englisch"}}) {
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        frmFrageBild f(1, 1);
+        f.Form_Load();
+        testhilfe::PruefeHilfezitate(buch, "bild einfügen.htm", f);
+        testhilfe::PruefeHilfezitate(buch, "Effekte und Abspielen.htm", f);
+    }
 }
 
 }  // namespace

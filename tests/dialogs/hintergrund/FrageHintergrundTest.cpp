@@ -25,6 +25,7 @@
 #include "pages/seitenfenster/Seitenspeichern.h"
 #include "support/Albumschritte.h"
 #include "support/Dialogfixture.h"
+#include "support/Hilfezitate.h"
 #include "ui/QtAnwendung.h"
 
 namespace fs = std::filesystem;
@@ -449,6 +450,16 @@ TEST_F(Hintergrunddialog, VorschauLiestDasBildNurNachAenderung)
     fenster.Modell().VorschauMitBild = false;
     fenster.Zeige();
     EXPECT_TRUE(vorschau->pixmap().isNull());
+}
+
+// The help topic quotes the dialog's captions as the dialog writes them, in each book's language.
+TEST_F(Hintergrunddialog, DieHilfeZitiertSeineBeschriftungen)
+{
+    for (const auto& [buch, sprache] : {std::pair{"de", "deutsch"}, std::pair{"en", "englisch"}}) {
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        hintergrund::frmFrageHintergrund fenster(mSlot, {});
+        testhilfe::PruefeHilfezitate(buch, "hintergrund.htm", fenster);
+    }
 }
 
 }  // namespace

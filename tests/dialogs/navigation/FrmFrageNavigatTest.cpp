@@ -6,6 +6,7 @@
 #include "Navigationsfixture.h"
 #include "dialogs/navigation/FrmFrageNavigat.h"
 #include "pages/Seitenbau.h"
+#include "support/Hilfezitate.h"
 #include "ui/QtAnwendung.h"
 
 namespace {
@@ -46,6 +47,16 @@ TEST_F(Navigationsfenster, ZeigtDasModell)
     keine->click();
     EXPECT_EQ(fenster.Modell().Bild[2], pfad("bilder/v.png"));
     EXPECT_TRUE(alle->isEnabled());
+}
+
+// The help topic quotes the dialog's captions as the dialog writes them, in each book's language.
+TEST_F(Navigationsfenster, DieHilfeZitiertSeineBeschriftungen)
+{
+    for (const auto& [buch, sprache] : {std::pair{"de", "deutsch"}, std::pair{"en", "englisch"}}) {
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        navigation::FrmFrageNavigat fenster(mSlot, {});
+        testhilfe::PruefeHilfezitate(buch, "Navigations Button.htm", fenster);
+    }
 }
 
 }  // namespace

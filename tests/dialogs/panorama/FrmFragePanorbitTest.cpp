@@ -6,6 +6,7 @@
 
 #include "Panoramafixture.h"
 #include "dialogs/panorama/FrmFragePanorbit.h"
+#include "support/Hilfezitate.h"
 
 namespace {
 
@@ -80,6 +81,18 @@ TEST_F(FrmFragePanorbitTest, DraggingTheHotspotToolStoresTheRectangleInPicturePi
     EXPECT_EQ(mPanorama->Hotspot1_Y2(), 100);
     EXPECT_EQ(s.Txt_X2[0].text(), "120");
     EXPECT_EQ(mPanorama->Liste().URLs[0].Y2[0], 100) << "kept in the picture's record";
+}
+
+// The help topic quotes the dialog's captions and tips as the dialog writes them, in each book's
+// language.
+TEST_F(FrmFragePanorbitTest, TheHelpQuotesItsCaptions)
+{
+    tabelle({bild("p0.bmp", 200, 100)});
+    for (const auto& [buch, sprache] : {std::pair{"de", "deutsch"}, std::pair{"en", "englisch"}}) {
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        FrmFragePanorbit dialog(mPanorama.get(), {});
+        testhilfe::PruefeHilfezitate(buch, "Panorama einfügen.htm", dialog);
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "dialogs/text/Textfenster.h"
 #include "pages/Textfeld.h"
 #include "pages/frmNotePad.h"
+#include "support/Hilfezitate.h"
 
 using textdialog::Textfenster;
 
@@ -152,6 +153,16 @@ TEST_F(TextfensterTest, HilfeOeffnetDasThemaDesAufrufers)
     Textfenster f(fenster(), nr, [&hilfe] { ++hilfe; });
     f.Steuerung<QPushButton>("cmdHilfe")->click();
     EXPECT_EQ(hilfe, 1);
+}
+
+// The help topic quotes the dialog's captions as the dialog writes them, in each book's language.
+TEST_F(TextfensterTest, DieHilfeZitiertSeineBeschriftungen)
+{
+    for (const auto& [buch, sprache] : {std::pair{"de", "deutsch"}, std::pair{"en", "englisch"}}) {
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        Textfenster f(fenster(), text("Hallo"), {});
+        testhilfe::PruefeHilfezitate(buch, "text einfügen.htm", f);
+    }
 }
 
 }  // namespace
