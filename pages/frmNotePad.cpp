@@ -366,7 +366,7 @@ void frmNotePad::zeigeBand()
         mGummi->hide();
         return;
     }
-    const platform::Rechteck r = seitenfenster::Bandrechteck(mBand);
+    const platform::Pixelrechteck r = seitenfenster::Bandrechteck(mBand);
     mGummi->setGeometry(r.Left, r.Top, std::max(r.Width, 1), std::max(r.Height, 1));
     mGummi->show();
 }
@@ -443,7 +443,7 @@ void frmNotePad::undo(const char* aktion, const std::string& art, int32_t nr)
         NeuUndo(aktion, art, nr);
 }
 
-bool frmNotePad::ErzeugeElement(const std::string& werkzeug, const platform::Rechteck& r)
+bool frmNotePad::ErzeugeElement(const std::string& werkzeug, const platform::Pixelrechteck& r)
 {
     geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
     auto platziere = [&r](QWidget* w) {

@@ -258,7 +258,7 @@ void Textfenster::zeige()
 void Textfenster::ordne()
 {
     const Textanordnung a = mModell.Form_Resize(platform::ZuTwips(width()), platform::ZuTwips(height()));
-    const platform::Rechteck& t = a.SSTab1;
+    const platform::Twipsrechteck& t = a.SSTab1;
     setzeGeometrie(mTab, t.Left, t.Top, t.Width, t.Height);
     for (auto [feld, r] : {std::pair{mEingabe, a.txtEingabe}, std::pair{mTipps, a.txtTippDatenbank}})
         setzeGeometrie(feld, r.Left, r.Top - kReiterKopf, r.Width, r.Height);

@@ -214,7 +214,7 @@ void mdiTools::PlatziereToolbar(int seite, int x, int y)
         if (mToolbar->parentWidget() != mPanel)
             mToolbar->setParent(mPanel);
         mRichtePanelAus(seite, PlatzierungFuer(seite, bw, bh, 0).dicke);
-        const platform::Rechteck r = PlatzierungFuer(seite, bw, bh, mPanel->height()).leiste;
+        const platform::Pixelrechteck r = PlatzierungFuer(seite, bw, bh, mPanel->height()).leiste;
         mToolbar->setGeometry(r.Left, r.Top, r.Width, r.Height);
         mToolbar->show();
         mToolbar->raise();

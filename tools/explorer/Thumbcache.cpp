@@ -86,7 +86,7 @@ std::unique_ptr<imaging::cDIBSection> ladeQuelle(const std::string& quelle, Thum
     if (platform::Endung(quelle, 3) == "jpg" || e4 == "jpeg") {
         if (const auto bytes = platform::LeseDatei(quelle)) {
             if (const auto kopf = LeseJpegKopf(*bytes)) {
-                const platform::Rechteck g = BerechneThumbgeometrie(kopf->breite, kopf->hoehe, box);
+                const platform::Pixelrechteck g = BerechneThumbgeometrie(kopf->breite, kopf->hoehe, box);
                 if (DekodiereVerkleinert(*bytes, g.Width, g.Height, *dib)) {
                     groesse = {kopf->breite, kopf->hoehe};
                     return dib;
@@ -207,7 +207,7 @@ bool ThumbAktuell(const std::string& thumb, const std::string& quelle, Thumbbox 
     return info.Width() == box.breite && info.Height() == box.hoehe;
 }
 
-platform::Rechteck BerechneThumbgeometrie(int32_t breite, int32_t hoehe, Thumbbox box)
+platform::Pixelrechteck BerechneThumbgeometrie(int32_t breite, int32_t hoehe, Thumbbox box)
 {
     const auto nah = [](double v) { return static_cast<int32_t>(platform::RundeHalbGerade(v)); };
     double w = breite, h = hoehe;
@@ -221,7 +221,7 @@ platform::Rechteck BerechneThumbgeometrie(int32_t breite, int32_t hoehe, Thumbbo
         w = 1;
     if (h < 1)
         h = 1;
-    platform::Rechteck g;
+    platform::Pixelrechteck g;
     if (w / h < static_cast<double>(box.breite) / box.hoehe)
         g.Left = nah((box.breite - (w / h) * box.hoehe) / 2);
     else
@@ -272,7 +272,7 @@ std::optional<Thumbnail> mache(const std::string& quelle, const std::string& thu
     const auto quellbild = ladeQuelle(quelle, box, ergebnis.quelle, nurJpeg);
     if (!quellbild)
         return std::nullopt;
-    const platform::Rechteck g = BerechneThumbgeometrie(ergebnis.quelle.breite, ergebnis.quelle.hoehe, box);
+    const platform::Pixelrechteck g = BerechneThumbgeometrie(ergebnis.quelle.breite, ergebnis.quelle.hoehe, box);
     auto bild = std::make_unique<imaging::cDIBSection>();
     if (!bild->Create(box.breite, box.hoehe))
         return ergebnis;
