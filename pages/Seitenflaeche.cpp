@@ -50,6 +50,7 @@
 #include "platform/Farbwert.h"
 #include "platform/Text.h"
 #include "platform/Zahlen.h"
+#include "ui/Qtrechteck.h"
 
 namespace seiten {
 
@@ -73,7 +74,7 @@ protected:
             const platform::Pixelrechteck& r = auswahl.ZiehRahmen;
             maler.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
             maler.setPen(QPen(Qt::white, 1, Qt::DotLine));
-            maler.drawRect(r.Left, r.Top, r.Width, r.Height);
+            maler.drawRect(ui::AlsQRect(r));
         }
     }
     void mousePressEvent(QMouseEvent* ereignis) override
@@ -335,8 +336,7 @@ std::optional<platform::Pixelrechteck> Seitenflaeche::Steuerlage(const std::stri
     const QWidget* w = Steuerelement(typ, nr);
     if (!w)
         return std::nullopt;
-    const QRect g = w->geometry();
-    return platform::Pixelrechteck{g.x(), g.y(), g.width(), g.height()};
+    return ui::AusQRect(w->geometry());
 }
 
 void Seitenflaeche::Verschiebe(const std::string& typ, int32_t nr, int32_t links, int32_t oben)

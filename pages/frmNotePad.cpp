@@ -51,6 +51,7 @@
 #include "platform/Ereignisse.h"
 #include "platform/Zahlen.h"
 #include "ui/Fenstermenue.h"
+#include "ui/Qtrechteck.h"
 
 namespace seiten {
 
@@ -447,7 +448,7 @@ bool frmNotePad::ErzeugeElement(const std::string& werkzeug, const platform::Pix
 {
     geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
     auto platziere = [&r](QWidget* w) {
-        w->setGeometry(r.Left, r.Top, r.Width, r.Height);
+        w->setGeometry(ui::AlsQRect(r));
         w->raise();
         w->show();
     };

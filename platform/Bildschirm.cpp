@@ -18,6 +18,11 @@ int ZuPixelGerundet(double twips)
     return static_cast<int>(twips / Screen().TwipsPerPixelX + 0.5);
 }
 
+Pixelrechteck ZuPixelGerundet(const Twipsrechteck& r)
+{
+    return {ZuPixelGerundet(r.Left), ZuPixelGerundet(r.Top), ZuPixelGerundet(r.Width), ZuPixelGerundet(r.Height)};
+}
+
 int ZuTwips(int pixel)
 {
     return static_cast<int>(pixel * static_cast<double>(Screen().TwipsPerPixelX));

@@ -2,6 +2,8 @@
 // The screen's measures: twips per pixel (15 horizontally and vertically, as on a screen of 96
 // dots per inch). Tests may set other values; `Zuruecksetzen` restores the default.
 
+#include "platform/Rechteck.h"
+
 namespace platform {
 
 struct Bildschirmmasse {
@@ -17,5 +19,7 @@ struct Bildschirmmasse {
 [[nodiscard]] int ZuPixel(double twips);
 [[nodiscard]] int ZuPixelGerundet(double twips);
 [[nodiscard]] int ZuTwips(int pixel);
+// A layout's rectangle in pixels, each edge and length rounded as `ZuPixelGerundet` rounds.
+[[nodiscard]] Pixelrechteck ZuPixelGerundet(const Twipsrechteck& r);
 
 }  // namespace platform

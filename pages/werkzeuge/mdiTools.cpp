@@ -12,6 +12,7 @@
 #include "album/Kern.h"
 #include "pages/werkzeuge/Werkzeugbilder.h"
 #include "platform/Bildschirm.h"
+#include "ui/Qtrechteck.h"
 
 namespace werkzeuge {
 
@@ -215,7 +216,7 @@ void mdiTools::PlatziereToolbar(int seite, int x, int y)
             mToolbar->setParent(mPanel);
         mRichtePanelAus(seite, PlatzierungFuer(seite, bw, bh, 0).dicke);
         const platform::Pixelrechteck r = PlatzierungFuer(seite, bw, bh, mPanel->height()).leiste;
-        mToolbar->setGeometry(r.Left, r.Top, r.Width, r.Height);
+        mToolbar->setGeometry(ui::AlsQRect(r));
         mToolbar->show();
         mToolbar->raise();
         return;
