@@ -8,6 +8,16 @@ Bildschirmmasse& Screen()
     return masse;
 }
 
+float EinheitenJePixelX(int16_t skala)
+{
+    return skala == kSkalaTwips ? Screen().TwipsPerPixelX : 1.0f;
+}
+
+float EinheitenJePixelY(int16_t skala)
+{
+    return skala == kSkalaTwips ? Screen().TwipsPerPixelY : 1.0f;
+}
+
 int ZuPixel(double twips)
 {
     return static_cast<int>(twips / Screen().TwipsPerPixelX);
