@@ -284,14 +284,15 @@ TEST_F(DragTest, TypedValuesTheDragLeavesAloneStayAsTyped)
     mBlatt.SetzeFeld(druck::Feld::Oben, "2.03");
     mBlatt.SetzeFeld(druck::Feld::Links, "1.07");
     mBlatt.UebernehmeFelder();
+    const double breiteVorher = pixel().Width;
     ziehe(3, 13, 0);
     mBlatt.Fokus_MouseUp(3);
     EXPECT_FLOAT_EQ(mBlatt.PosOben[1], 2.03f);
     EXPECT_FLOAT_EQ(mBlatt.PosLinks[1], 1.07f);
     EXPECT_EQ(mBlatt.txtOben, "2.03");
     EXPECT_EQ(mBlatt.txtLinks, "1.07");
-    // The dragged width follows the mouse.
-    EXPECT_NE(mBlatt.PosBreite[1], static_cast<float>(druck::Runde2(80 / k())));
+    // The dragged width follows the mouse: 13 pixels wider.
+    EXPECT_FLOAT_EQ(mBlatt.PosBreite[1], static_cast<float>(druck::Runde2((breiteVorher + 13) / k())));
     // The centre handle moves the frame and keeps its size to the hundredth.
     const float breite = mBlatt.PosBreite[1], hoehe = mBlatt.PosHoehe[1];
     ziehe(8, 10, 0);
