@@ -133,7 +133,7 @@ protected:
         const panowerk::Zuschnittrahmen& r = mM.Rahmen;
         if (!r.sichtbar)
             return;
-        const QRectF rahmen(r.Left, r.Top, r.Width - 1, r.Height - 1);
+        const QRectF rahmen(r.Umriss.Left, r.Umriss.Top, r.Umriss.Width - 1, r.Umriss.Height - 1);
         const QColor gestrichelt = r.gestricheltSchwarz ? Qt::black : Qt::white;
         const QColor voll = r.gestricheltSchwarz ? Qt::white : Qt::black;
         p.setPen(QPen(voll, 1, Qt::SolidLine));
