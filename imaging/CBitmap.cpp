@@ -98,7 +98,7 @@ void CBitmap::DrawBitmapToBox(int32_t breite, int32_t hoehe, platform::PictureBo
 {
     box.Cls();
     const int16_t alterModus = box.ScaleMode();
-    box.SetScaleMode(3);
+    box.SetScaleMode(platform::kSkalaPixel);
     if (autoscale) {
         const auto [x, y] = PixelsToTwips(breite, hoehe);
         box.SetHeight(static_cast<float>(y));
@@ -110,7 +110,7 @@ void CBitmap::DrawBitmapToBox(int32_t breite, int32_t hoehe, platform::PictureBo
         box.SetHeight(box.Height() + (box.Height() - box.ScaleHeight()));
         box.SetWidth(box.Width() + (box.Width() - box.ScaleWidth()));
     } else {
-        box.SetScaleMode(3);
+        box.SetScaleMode(platform::kSkalaPixel);
         zielHoehe = platform::Runde32(box.ScaleHeight());
         zielBreite = platform::Runde32(box.ScaleWidth());
     }

@@ -163,7 +163,7 @@ void frmNotePad::tmrBilderEinfuegen_Timer()
         if (i > 0)
             mTeile.Pausenfenster->SetzeIntervall(10);
         const seitenfenster::Bildplatz start = reihe.Start();
-        const platform::Rechteck kasten{platform::Saettige16(start.Left), platform::Saettige16(start.Top),
+        const platform::Pixelrechteck kasten{platform::Saettige16(start.Left), platform::Saettige16(start.Top),
                                         album.EinfuegenBildBreite, album.EinfuegenBildHoehe};
         const int16_t n = seitenfenster::NeuesBild(mSlot, kasten, pfade[i]);
         if (n == 0 || !mFlaeche->LadeImage1(n))

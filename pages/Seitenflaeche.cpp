@@ -50,6 +50,7 @@
 #include "platform/Farbwert.h"
 #include "platform/Text.h"
 #include "platform/Zahlen.h"
+#include "ui/Qtrechteck.h"
 
 namespace seiten {
 
@@ -70,10 +71,10 @@ protected:
         // Without live moving the dragged elements are hidden and their outline follows the pointer.
         const geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
         if (auswahl.ZiehenAktiv && album::kern().ProgrammOptionen.LiveMove == 0) {
-            const platform::Rechteck& r = auswahl.ZiehRahmen;
+            const platform::Pixelrechteck& r = auswahl.ZiehRahmen;
             maler.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
             maler.setPen(QPen(Qt::white, 1, Qt::DotLine));
-            maler.drawRect(r.Left, r.Top, r.Width, r.Height);
+            maler.drawRect(ui::AlsQRect(r));
         }
     }
     void mousePressEvent(QMouseEvent* ereignis) override
@@ -326,13 +327,12 @@ QWidget* Seitenflaeche::Steuerelement(const std::string& typ, int32_t n) const
     return nullptr;
 }
 
-std::optional<platform::Rechteck> Seitenflaeche::Steuerlage(const std::string& typ, int32_t nr) const
+std::optional<platform::Pixelrechteck> Seitenflaeche::Steuerlage(const std::string& typ, int32_t nr) const
 {
     const QWidget* w = Steuerelement(typ, nr);
     if (!w)
         return std::nullopt;
-    const QRect g = w->geometry();
-    return platform::Rechteck{g.x(), g.y(), g.width(), g.height()};
+    return ui::AusQRect(w->geometry());
 }
 
 void Seitenflaeche::Verschiebe(const std::string& typ, int32_t nr, int32_t links, int32_t oben)
@@ -806,7 +806,7 @@ std::vector<Auswahl> Seitenflaeche::AuswahlListe() const
 
 void Seitenflaeche::zeigeAnker(const geometrie::Ankerung& anker)
 {
-    const platform::Rechteck& r = anker.Rechteck;
+    const platform::Pixelrechteck& r = anker.Rechteck;
     switch (anker.Art) {
     case geometrie::Ankerart::Keine:
         mGriffe->Zeige(false);

@@ -141,7 +141,7 @@ public:
     [[nodiscard]] bearbeiten::Undoring& Undo() const override { return *mUndo; }
 
     // The element controls as the editing commands place, stack, load and show them.
-    [[nodiscard]] std::optional<platform::Rechteck> Steuerlage(const std::string& typ, int32_t nr) const override;
+    [[nodiscard]] std::optional<platform::Pixelrechteck> Steuerlage(const std::string& typ, int32_t nr) const override;
     void Verschiebe(const std::string& typ, int32_t nr, int32_t links, int32_t oben) override;
     void NachVorne(const std::string& typ, int32_t nr) override;
     bool LadeSteuerelement(const std::string& typ, int32_t nr) override;

@@ -51,6 +51,7 @@
 #include "platform/Ereignisse.h"
 #include "platform/Zahlen.h"
 #include "ui/Fenstermenue.h"
+#include "ui/Qtrechteck.h"
 
 namespace seiten {
 
@@ -366,7 +367,7 @@ void frmNotePad::zeigeBand()
         mGummi->hide();
         return;
     }
-    const platform::Rechteck r = seitenfenster::Bandrechteck(mBand);
+    const platform::Pixelrechteck r = seitenfenster::Bandrechteck(mBand);
     mGummi->setGeometry(r.Left, r.Top, std::max(r.Width, 1), std::max(r.Height, 1));
     mGummi->show();
 }
@@ -443,11 +444,11 @@ void frmNotePad::undo(const char* aktion, const std::string& art, int32_t nr)
         NeuUndo(aktion, art, nr);
 }
 
-bool frmNotePad::ErzeugeElement(const std::string& werkzeug, const platform::Rechteck& r)
+bool frmNotePad::ErzeugeElement(const std::string& werkzeug, const platform::Pixelrechteck& r)
 {
     geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
     auto platziere = [&r](QWidget* w) {
-        w->setGeometry(r.Left, r.Top, r.Width, r.Height);
+        w->setGeometry(ui::AlsQRect(r));
         w->raise();
         w->show();
     };

@@ -95,7 +95,7 @@ public:
     void ButtonInDenVordergrund();
     // The element an insert tool makes in the rectangle; false when none was made (a picture
     // whose dialog was left without a picture file: the element goes again).
-    bool ErzeugeElement(const std::string& werkzeug, const platform::Rechteck& r);
+    bool ErzeugeElement(const std::string& werkzeug, const platform::Pixelrechteck& r);
     // A new text at (x, y) with its text and style, sized by its label. Returns its number (0 when
     // the page holds no more texts).
     int16_t ErzeugeTextElement(int16_t x, int16_t y, const std::string& text, const album::tSchrift& schrift);

@@ -155,13 +155,13 @@ void PictureBox::SetHeight(float wert)
 float PictureBox::ScaleWidth() const
 {
     const float pixel = static_cast<float>(mDC.Gewaehlt()->Breite());
-    return mScaleMode == 1 ? pixel * Screen().TwipsPerPixelX : pixel;
+    return pixel * EinheitenJePixelX(mScaleMode);
 }
 
 float PictureBox::ScaleHeight() const
 {
     const float pixel = static_cast<float>(mDC.Gewaehlt()->Hoehe());
-    return mScaleMode == 1 ? pixel * Screen().TwipsPerPixelY : pixel;
+    return pixel * EinheitenJePixelY(mScaleMode);
 }
 
 }  // namespace platform

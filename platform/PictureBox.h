@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/Bildschirm.h"
 #include "platform/Geraetekontext.h"
 #include "platform/Picture.h"
 
@@ -56,7 +57,7 @@ private:
     int32_t mRand;
     float mWidth;
     float mHeight;
-    int16_t mScaleMode = 1;
+    int16_t mScaleMode = kSkalaTwips;
     uint32_t mBackColor = 0x00C0C0C0;
     PicturePtr mPicture;
     Geraetekontext mDC;

@@ -37,6 +37,7 @@
 #include "platform/Bildschirm.h"
 #include "platform/Farbwert.h"
 #include "ui/Fenstermenue.h"
+#include "ui/Qtrechteck.h"
 
 namespace ui {
 
@@ -684,7 +685,7 @@ void frmMDI::picDocked_Resize()
         shell::LayoutDock(mDockAusrichtung, mPicDocked->width(), mPicDocked->height(), mImgDockedXButton->width());
     if (!l.geaendert)
         return;
-    mLblDocked->setGeometry(l.titel.Left, l.titel.Top, l.titel.Width, l.titel.Height);
+    mLblDocked->setGeometry(ui::AlsQRect(l.titel));
     mImgDockedXButton->move(l.schliessen.Left, l.schliessen.Top);
 }
 

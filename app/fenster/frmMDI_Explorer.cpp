@@ -22,6 +22,7 @@
 #include "app/fenster/Systempanel.h"
 #include "app/fenster/frmMDI.h"
 #include "pages/seitenfenster/Seitenleben.h"
+#include "ui/Qtrechteck.h"
 
 namespace ui {
 
@@ -141,7 +142,7 @@ void frmMDI::Picture1_Resize()
     mTbarAlbumExpl->setGeometry(0, kKnopfleisteOben, qMax(0, l.werkzeugleiste.Width), 24);
     mLblAExplorer->setGeometry(0, 0, qMax(0, l.titel.Width), kTitelHoehe);
     mImgAexplorerXButton->move(l.schliessen.Left, (kTitelHoehe - mImgAexplorerXButton->height()) / 2);
-    mLblSizeAexplorer->setGeometry(l.sizer.Left, l.sizer.Top, l.sizer.Width, l.sizer.Height);
+    mLblSizeAexplorer->setGeometry(ui::AlsQRect(l.sizer));
     mLblSizeAexplorer->raise();
     mImgAexplorerXButton->raise();
 }

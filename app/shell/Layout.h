@@ -11,7 +11,7 @@ namespace shell {
 
 // The explorer panel `Picture1` of SW × SH pixels; nothing is placed when SH is 0.
 struct ExplorerLayout {
-    platform::Rechteck baum, sysinfo, werkzeugleiste, titel, schliessen, sizer;
+    platform::Pixelrechteck baum, sysinfo, werkzeugleiste, titel, schliessen, sizer;
 };
 [[nodiscard]] bool LayoutExplorer(int sw, int sh, int baumOben, int sysinfoHoehe, int schliessenBreite,
                                   ExplorerLayout& layout);
@@ -24,7 +24,7 @@ struct ExplorerLayout {
 
 // The status strip of width SW pixels: the text field, the field under the progress bar, the bar.
 struct StatusLayout {
-    platform::Rechteck text, feld, fortschritt;
+    platform::Pixelrechteck text, feld, fortschritt;
     int eckeLinks = 0;
 };
 [[nodiscard]] StatusLayout LayoutStatus(int sw, int textLinks, int eckeBreite);
@@ -43,7 +43,7 @@ struct Linie {
 };
 struct DockLayout {
     bool geaendert = false;  // false: alignment 0, nothing changes
-    platform::Rechteck titel, schliessen;
+    platform::Pixelrechteck titel, schliessen;
     bool linienSichtbar = false;
     Linie grau, weiss;
 };

@@ -13,12 +13,12 @@ namespace steuerung {
 
 float Extender::einheitenProPixelX() const
 {
-    return mSteuer && mSteuer->containerScaleMode() == 1 ? platform::Screen().TwipsPerPixelX : 1.0f;
+    return mSteuer ? platform::EinheitenJePixelX(mSteuer->containerScaleMode()) : 1.0f;
 }
 
 float Extender::einheitenProPixelY() const
 {
-    return mSteuer && mSteuer->containerScaleMode() == 1 ? platform::Screen().TwipsPerPixelY : 1.0f;
+    return mSteuer ? platform::EinheitenJePixelY(mSteuer->containerScaleMode()) : 1.0f;
 }
 
 float Extender::Left() const { return mSteuer ? static_cast<float>(mSteuer->x()) * einheitenProPixelX() : 0.0f; }

@@ -678,7 +678,7 @@ float BRimage::umrechnen(float pixel, bool horizontal) const
 {
     const float twips = horizontal ? platform::Screen().TwipsPerPixelX : platform::Screen().TwipsPerPixelY;
     switch (mScaleModeContainer) {
-    case 1:
+    case platform::kSkalaTwips:
         return pixel * twips;
     case 2:
         return pixel * twips / 20.0f;

@@ -14,6 +14,7 @@
 #include "pages/frmNotePad.h"
 #include "platform/Bildschirm.h"
 #include "ui/Gestaltung.h"
+#include "ui/Qtrechteck.h"
 
 namespace textdialog {
 
@@ -35,6 +36,11 @@ std::string vomFeld(const QString& text)
 void setzeGeometrie(QWidget* w, double links, double oben, double breite, double hoehe)
 {
     w->setGeometry(ZuPixelGerundet(links), ZuPixelGerundet(oben), ZuPixelGerundet(breite), ZuPixelGerundet(hoehe));
+}
+
+void setzeGeometrie(QWidget* w, const platform::Twipsrechteck& r)
+{
+    w->setGeometry(ui::AlsQRect(ZuPixelGerundet(r)));
 }
 
 // A radio button shows the model's value, also "none selected" in its group.
@@ -258,12 +264,13 @@ void Textfenster::zeige()
 void Textfenster::ordne()
 {
     const Textanordnung a = mModell.Form_Resize(platform::ZuTwips(width()), platform::ZuTwips(height()));
-    const platform::Rechteck& t = a.SSTab1;
-    setzeGeometrie(mTab, t.Left, t.Top, t.Width, t.Height);
-    for (auto [feld, r] : {std::pair{mEingabe, a.txtEingabe}, std::pair{mTipps, a.txtTippDatenbank}})
-        setzeGeometrie(feld, r.Left, r.Top - kReiterKopf, r.Width, r.Height);
+    setzeGeometrie(mTab, a.SSTab1);
+    for (auto [feld, r] : {std::pair{mEingabe, a.txtEingabe}, std::pair{mTipps, a.txtTippDatenbank}}) {
+        r.Top -= static_cast<int32_t>(kReiterKopf);
+        setzeGeometrie(feld, r);
+    }
     for (auto [knopf, r] : {std::pair{mOK, a.OK}, std::pair{mAbbrechen, a.Abbrechen}, std::pair{mHilfe, a.cmdHilfe}})
-        setzeGeometrie(knopf, r.Left, r.Top, r.Width, r.Height);
+        setzeGeometrie(knopf, r);
 }
 
 void Textfenster::resizeEvent(QResizeEvent* ereignis)

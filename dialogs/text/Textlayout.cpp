@@ -7,10 +7,10 @@ namespace textdialog {
 namespace {
 
 // The design places: the tab control, the first button's top, the boxes' places in their tabs.
-constexpr platform::Rechteck kTabDesign{60, 90, 6015, 4005};
+constexpr platform::Twipsrechteck kTabDesign{60, 90, 6015, 4005};
 constexpr int32_t kKnopfObenDesign = 4170;
-constexpr platform::Rechteck kEingabeDesign{105, 495, 5745, 3375};
-constexpr platform::Rechteck kTippsDesign{240, 1680, 5535, 2055};
+constexpr platform::Twipsrechteck kEingabeDesign{105, 495, 5745, 3375};
+constexpr platform::Twipsrechteck kTippsDesign{240, 1680, 5535, 2055};
 
 // The margins of the design.
 constexpr int32_t kRechterRand = kDesignBreite - kTabDesign.Width - kTabDesign.Left;  // also between the buttons

@@ -20,12 +20,12 @@ inline constexpr int32_t kKnopfHoehe = 435;
 struct Textanordnung {
     int32_t breite = 0;  // the window's size after the minimum was applied
     int32_t hoehe = 0;
-    platform::Rechteck SSTab1;
-    platform::Rechteck txtEingabe;
-    platform::Rechteck txtTippDatenbank;
-    platform::Rechteck OK;
-    platform::Rechteck Abbrechen;
-    platform::Rechteck cmdHilfe;
+    platform::Twipsrechteck SSTab1;
+    platform::Twipsrechteck txtEingabe;
+    platform::Twipsrechteck txtTippDatenbank;
+    platform::Twipsrechteck OK;
+    platform::Twipsrechteck Abbrechen;
+    platform::Twipsrechteck cmdHilfe;
 };
 
 // The layout for a window of this size; a window smaller than the design is laid out at the design.

@@ -17,8 +17,8 @@ namespace ausrichtung {
 int32_t haelfte(int64_t wert) { return platform::Runde32(static_cast<double>(wert) / 2.0); }
 
 // Spreads along one axis: `pos` and `groesse` pick Left/Width or Top/Height.
-void verteile(std::vector<platform::Rechteck>& lagen, int32_t anfang, int32_t laenge,
-              int32_t platform::Rechteck::*pos, int32_t platform::Rechteck::*groesse,
+void verteile(std::vector<platform::Pixelrechteck>& lagen, int32_t anfang, int32_t laenge,
+              int32_t platform::Pixelrechteck::*pos, int32_t platform::Pixelrechteck::*groesse,
               int32_t (*raster)(const geometrie::tRaster&, int32_t), const geometrie::tRaster& r)
 {
     const size_t n = lagen.size();
@@ -46,14 +46,14 @@ void verteile(std::vector<platform::Rechteck>& lagen, int32_t anfang, int32_t la
 
 }  // namespace ausrichtung
 
-std::optional<std::vector<platform::Rechteck>> Ausrichtung(const std::string& aktion,
-                                                           std::vector<platform::Rechteck> lagen,
-                                                           const platform::Rechteck& rahmen,
+std::optional<std::vector<platform::Pixelrechteck>> Ausrichtung(const std::string& aktion,
+                                                           std::vector<platform::Pixelrechteck> lagen,
+                                                           const platform::Pixelrechteck& rahmen,
                                                            const geometrie::tRaster& raster)
 {
     using geometrie::RasterX;
     using geometrie::RasterY;
-    using R = platform::Rechteck;
+    using R = platform::Pixelrechteck;
     const std::string wort = platform::KleinAscii(aktion);
     if (wort == "setleft" || wort == "settop") {
         const auto pos = wort == "setleft" ? &R::Left : &R::Top;
@@ -97,7 +97,7 @@ void Ausrichten(IBearbeitungsflaeche& flaeche, const std::string& aktion)
     if (!seite)
         return;
     std::vector<Auswahl> elemente;
-    std::vector<platform::Rechteck> lagen;
+    std::vector<platform::Pixelrechteck> lagen;
     std::vector<geometrie::Steuerlage> steuerlagen;
     for (const auto& e : flaeche.AuswahlListe()) {
         const auto g = flaeche.Steuerlage(e.Typ, e.Nr);
@@ -109,12 +109,12 @@ void Ausrichten(IBearbeitungsflaeche& flaeche, const std::string& aktion)
                                static_cast<double>(g->Height)});
     }
     const auto rahmen = geometrie::calcAuswahlRechteck(steuerlagen);
-    const auto neu = Ausrichtung(aktion, lagen, rahmen.value_or(platform::Rechteck{}), geometrie::Editierraster());
+    const auto neu = Ausrichtung(aktion, lagen, rahmen.value_or(platform::Pixelrechteck{}), geometrie::Editierraster());
     if (!neu)
         return;
     for (size_t k = 0; k < elemente.size(); ++k) {
         const auto& [art, nr] = elemente[k];
-        const platform::Rechteck& l = (*neu)[k];
+        const platform::Pixelrechteck& l = (*neu)[k];
         if (l == lagen[k])
             continue;
         MerkeVorher(flaeche, art, nr);

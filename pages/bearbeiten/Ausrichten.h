@@ -24,9 +24,9 @@ namespace bearbeiten {
 //     (top) edge, the last at its right (bottom) edge, the others centred on the division points,
 //     every one kept inside the box (its left or top edge winning); fewer than two move nothing.
 // `rahmen` is the box around the elements; halves round to even. Nothing for any other word.
-[[nodiscard]] std::optional<std::vector<platform::Rechteck>> Ausrichtung(const std::string& aktion,
-                                                                         std::vector<platform::Rechteck> lagen,
-                                                                         const platform::Rechteck& rahmen,
+[[nodiscard]] std::optional<std::vector<platform::Pixelrechteck>> Ausrichtung(const std::string& aktion,
+                                                                         std::vector<platform::Pixelrechteck> lagen,
+                                                                         const platform::Pixelrechteck& rahmen,
                                                                          const geometrie::tRaster& raster);
 
 // The tools window's alignment command on the page's selection: every element that moves gets its

@@ -54,7 +54,7 @@ public:
 
     // The place and size of control nr of that kind, nothing while it is not loaded (or the word
     // is none of the four).
-    [[nodiscard]] virtual std::optional<platform::Rechteck> Steuerlage(const std::string& typ,
+    [[nodiscard]] virtual std::optional<platform::Pixelrechteck> Steuerlage(const std::string& typ,
                                                                          int32_t nr) const = 0;
     // Moves the loaded control to (links, oben) of the workspace.
     virtual void Verschiebe(const std::string& typ, int32_t nr, int32_t links, int32_t oben) = 0;

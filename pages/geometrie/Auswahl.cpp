@@ -84,7 +84,7 @@ Ausrichtung AusrichtungFuer(int anzahl)
     return Ausrichtung{anzahl >= 2, anzahl >= 3};
 }
 
-std::optional<platform::Rechteck> calcAuswahlRechteck(std::span<const Steuerlage> elemente)
+std::optional<platform::Pixelrechteck> calcAuswahlRechteck(std::span<const Steuerlage> elemente)
 {
     if (elemente.empty())
         return std::nullopt;
@@ -97,11 +97,11 @@ std::optional<platform::Rechteck> calcAuswahlRechteck(std::span<const Steuerlage
         rechts = std::max(rechts, l + platform::Runde32(e.Width));
         unten = std::max(unten, t + platform::Runde32(e.Height));
     }
-    return platform::Rechteck{platform::Saettige32(links), platform::Saettige32(oben),
+    return platform::Pixelrechteck{platform::Saettige32(links), platform::Saettige32(oben),
                               platform::Saettige32(rechts - links), platform::Saettige32(unten - oben)};
 }
 
-std::string Statusanzeige(const platform::Rechteck& r)
+std::string Statusanzeige(const platform::Pixelrechteck& r)
 {
     return "B:" + std::to_string(r.Width) + " H:" + std::to_string(r.Height) + "   L:" + std::to_string(r.Left)
            + " T:" + std::to_string(r.Top);

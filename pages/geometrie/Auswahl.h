@@ -44,8 +44,8 @@ public:
     std::vector<tMarkierung> MarkierteElemente{1};
     std::string FokusTyp;
     int16_t FokusNr = 0;  // 0: no element has the focus
-    platform::Rechteck AuswahlRechteck;
-    platform::Rechteck ZiehRahmen;
+    platform::Pixelrechteck AuswahlRechteck;
+    platform::Pixelrechteck ZiehRahmen;
     EckPunkteFeld EckPunkte{};
 
     bool AnkerGesperrt = false;   // SetzAnker and Font_Change do nothing while set
@@ -104,9 +104,9 @@ struct Ausrichtung {
 [[nodiscard]] Ausrichtung AusrichtungFuer(int anzahl);
 
 // The rectangle around the given control places (rounded half to even); none for an empty selection.
-[[nodiscard]] std::optional<platform::Rechteck> calcAuswahlRechteck(std::span<const Steuerlage> elemente);
+[[nodiscard]] std::optional<platform::Pixelrechteck> calcAuswahlRechteck(std::span<const Steuerlage> elemente);
 
 // The status line of a selection rectangle: "B:" width " H:" height "   L:" left " T:" top.
-[[nodiscard]] std::string Statusanzeige(const platform::Rechteck& r);
+[[nodiscard]] std::string Statusanzeige(const platform::Pixelrechteck& r);
 
 }  // namespace geometrie

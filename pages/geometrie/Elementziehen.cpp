@@ -263,7 +263,7 @@ Ankerung Elementziehen::BerechneAnker()
         const int32_t nr = mAuswahl.FokusNr;
         calcEckPointsImage(s.Bilder[static_cast<size_t>(nr)], mSteuerung.Bildgroesse(nr), mAuswahl.EckPunkte);
         const Steuerlage l = mSteuerung.Lage(kBild, nr);
-        return Ankerung{Ankerart::Bild, platform::Rechteck{platform::Runde32(l.Left), platform::Runde32(l.Top),
+        return Ankerung{Ankerart::Bild, platform::Pixelrechteck{platform::Runde32(l.Left), platform::Runde32(l.Top),
                                                            platform::Runde32(l.Width), platform::Runde32(l.Height)}};
     }
     return Ankerung{Ankerart::Rechteck, *rechteck};

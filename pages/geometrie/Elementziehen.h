@@ -29,7 +29,7 @@ namespace geometrie {
 // the picture's box.
 struct Ankerung {
     Ankerart Art = Ankerart::Keine;
-    platform::Rechteck Rechteck;
+    platform::Pixelrechteck Rechteck;
     bool operator==(const Ankerung&) const = default;
 };
 

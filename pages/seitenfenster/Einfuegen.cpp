@@ -41,11 +41,11 @@ bool BandBewegung(Gummiband& band, bool einfuegen, const geometrie::tRaster& ras
     return true;
 }
 
-platform::Rechteck Elementrechteck(const Gummiband& band, const geometrie::tRaster& raster, float x, float y)
+platform::Pixelrechteck Elementrechteck(const Gummiband& band, const geometrie::tRaster& raster, float x, float y)
 {
     const int32_t rx = geometrie::RasterX(raster, ganz(x));
     const int32_t ry = geometrie::RasterY(raster, ganz(y));
-    platform::Rechteck r;
+    platform::Pixelrechteck r;
     r.Width = std::abs(rx - band.BandStartX);
     r.Height = std::abs(ry - band.BandStartY);
     r.Left = static_cast<float>(band.BandStartX) < x ? band.BandStartX : rx;
@@ -53,7 +53,7 @@ platform::Rechteck Elementrechteck(const Gummiband& band, const geometrie::tRast
     return r;
 }
 
-platform::Rechteck Bandrechteck(const Gummiband& band)
+platform::Pixelrechteck Bandrechteck(const Gummiband& band)
 {
     return {std::min(band.BandStartX, band.BandX), std::min(band.BandStartY, band.BandY),
             std::abs(band.BandX - band.BandStartX), std::abs(band.BandY - band.BandStartY)};
@@ -98,7 +98,7 @@ void markiereGeaendert(int16_t slot)
 }
 
 template <typename Element>
-void setzeKasten(Element& e, const platform::Rechteck& r)
+void setzeKasten(Element& e, const platform::Pixelrechteck& r)
 {
     e.Oben = platform::Saettige16(r.Top);
     e.Links = platform::Saettige16(r.Left);
@@ -121,7 +121,7 @@ Bandtreffer ImBand(const album::tSeite& seite, const Gummiband& band)
     return treffer;
 }
 
-int16_t NeuesBild(int16_t slot, const platform::Rechteck& r, const std::string& datei)
+int16_t NeuesBild(int16_t slot, const platform::Pixelrechteck& r, const std::string& datei)
 {
     album::tSeite* seite = seiteVon(slot);
     const int16_t n = seite ? album::NeuesBildElement(*seite) : int16_t{0};
@@ -136,7 +136,7 @@ int16_t NeuesBild(int16_t slot, const platform::Rechteck& r, const std::string& 
     return n;
 }
 
-int16_t NeuesPanoramaElement(int16_t slot, const platform::Rechteck& r)
+int16_t NeuesPanoramaElement(int16_t slot, const platform::Pixelrechteck& r)
 {
     album::tSeite* seite = seiteVon(slot);
     const int16_t n = seite ? album::NeuesPanorama(*seite) : int16_t{0};
@@ -149,7 +149,7 @@ int16_t NeuesPanoramaElement(int16_t slot, const platform::Rechteck& r)
     return n;
 }
 
-int16_t NeuesSuchelement(int16_t slot, const platform::Rechteck& r)
+int16_t NeuesSuchelement(int16_t slot, const platform::Pixelrechteck& r)
 {
     album::tSeite* seite = seiteVon(slot);
     const int16_t n = seite ? album::NeueSuchmaschine(*seite) : int16_t{0};

@@ -43,10 +43,10 @@ void BandDruck(Gummiband& band, bool einfuegen, const geometrie::tRaster& raster
 bool BandBewegung(Gummiband& band, bool einfuegen, const geometrie::tRaster& raster, float x, float y);
 // The rectangle between the band's start and the release point, both snapped; no minimum size
 // (a click gives a 0 × 0 rectangle at the press point).
-[[nodiscard]] platform::Rechteck Elementrechteck(const Gummiband& band, const geometrie::tRaster& raster, float x,
+[[nodiscard]] platform::Pixelrechteck Elementrechteck(const Gummiband& band, const geometrie::tRaster& raster, float x,
                                                     float y);
 // The band as a rectangle of positive size, for drawing.
-[[nodiscard]] platform::Rechteck Bandrechteck(const Gummiband& band);
+[[nodiscard]] platform::Pixelrechteck Bandrechteck(const Gummiband& band);
 
 // The elements a pointer-tool band catches, as (kind word, number): pictures, texts, panoramas,
 // search elements, each by number; elements of free slots never. A band whose width plus height
@@ -60,9 +60,9 @@ struct Bandtreffer {
 // New element records in a slot's page, placed in the rectangle, the page and the album marked
 // changed and the element entered at the front of the order list. Each returns the element's
 // number, 0 when the slot names no page or its list is full.
-int16_t NeuesBild(int16_t slot, const platform::Rechteck& r, const std::string& datei);
-int16_t NeuesPanoramaElement(int16_t slot, const platform::Rechteck& r);
-int16_t NeuesSuchelement(int16_t slot, const platform::Rechteck& r);
+int16_t NeuesBild(int16_t slot, const platform::Pixelrechteck& r, const std::string& datei);
+int16_t NeuesPanoramaElement(int16_t slot, const platform::Pixelrechteck& r);
+int16_t NeuesSuchelement(int16_t slot, const platform::Pixelrechteck& r);
 // A picture element starts as an empty record with only its box and file.
 // A text at (x, y) with its typed text and style; its size comes from its label afterwards. It
 // starts with the resize mode "font follows" (1). Its page window enters it in the order list once

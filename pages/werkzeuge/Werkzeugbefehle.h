@@ -34,7 +34,7 @@ void WerkzeugknopfGeklickt(const std::string& schluessel, bool gedrueckt, Werkze
 // (`panelHoehe`).
 struct Platzierung {
     int dicke = 0;
-    platform::Rechteck leiste;
+    platform::Pixelrechteck leiste;
     bool operator==(const Platzierung&) const = default;
 };
 [[nodiscard]] Platzierung PlatzierungFuer(int seite, int bw, int bh, int panelHoehe);

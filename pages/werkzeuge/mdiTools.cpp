@@ -12,6 +12,7 @@
 #include "album/Kern.h"
 #include "pages/werkzeuge/Werkzeugbilder.h"
 #include "platform/Bildschirm.h"
+#include "ui/Qtrechteck.h"
 
 namespace werkzeuge {
 
@@ -214,8 +215,8 @@ void mdiTools::PlatziereToolbar(int seite, int x, int y)
         if (mToolbar->parentWidget() != mPanel)
             mToolbar->setParent(mPanel);
         mRichtePanelAus(seite, PlatzierungFuer(seite, bw, bh, 0).dicke);
-        const platform::Rechteck r = PlatzierungFuer(seite, bw, bh, mPanel->height()).leiste;
-        mToolbar->setGeometry(r.Left, r.Top, r.Width, r.Height);
+        const platform::Pixelrechteck r = PlatzierungFuer(seite, bw, bh, mPanel->height()).leiste;
+        mToolbar->setGeometry(ui::AlsQRect(r));
         mToolbar->show();
         mToolbar->raise();
         return;

@@ -1,5 +1,6 @@
 #include "album/Albumdatei.h"
 
+#include <array>
 #include <filesystem>
 
 #include "AlbumFixture.h"
@@ -81,36 +82,39 @@ TEST_F(AlbumdateiTest, LesenSetztZustandZurueckUndBegrenzt)
     EXPECT_EQ(a.Seitenvorlage.Suchmaschinen.size(), 1u);
 }
 
-TEST_F(AlbumdateiTest, GefaehrlicheNamenAusDerDateiWerdenErsetzt)
+TEST_F(AlbumdateiTest, DieSeitenlisteWirdBeimLesenRepariert)
 {
-    auto album = testhilfe::VollesAlbum();
-    album.Seitenliste[1] = {"../x", "../../victim.apg", "/alben/", 0};
-    album.Seitenliste[2] = {"Seite2", "victim", "/tmp/", 0};
-    album.Seitenliste[3] = {"", "a/b.apg", "", 0};
-    const auto gelesen = rundreise(album);
-    ASSERT_TRUE(gelesen);
-    const auto& liste = gelesen.wert->Seitenliste;
-    EXPECT_EQ(liste[1].Seitenname, "Seite1");
-    EXPECT_EQ(liste[1].Dateiname, "Seite1.apg");
-    EXPECT_EQ(liste[2].Dateiname, "Seite2.apg");
-    EXPECT_EQ(liste[3].Seitenname, "Seite3");
-    EXPECT_EQ(liste[3].Dateiname, "Seite3.apg");
-}
-
-TEST_F(AlbumdateiTest, DoppelteNamenUndDateienWerdenGetrennt)
-{
-    auto album = testhilfe::VollesAlbum();
-    album.Seitenliste[1] = {"Meer", "Meer.apg", "/alben/", 0};
-    album.Seitenliste[2] = {"Meer", "Meer.apg", "/alben/", 0};
-    album.Seitenliste[3] = {"Berge", "Meer.apg", "/anderswo/", 0};  // same file name, other folder
-    const auto gelesen = rundreise(album);
-    ASSERT_TRUE(gelesen);
-    const auto& liste = gelesen.wert->Seitenliste;
-    EXPECT_EQ(liste[1].Seitenname, "Meer");
-    EXPECT_EQ(liste[1].Dateiname, "Meer.apg");
-    EXPECT_EQ(liste[2].Seitenname, "Seite1");
-    EXPECT_EQ(liste[2].Dateiname, "Seite1.apg");
-    EXPECT_EQ(liste[3].Dateiname, "Meer.apg");
+    // Three entries as the file holds them, and the page name and file name each is read as.
+    struct Eintrag {
+        std::string seite, datei, ordner;
+    };
+    struct Gelesen {
+        std::string seite, datei;
+    };
+    const struct {
+        const char* fall;
+        std::array<Eintrag, 3> inDerDatei;
+        std::array<Gelesen, 3> erwartet;
+    } faelle[] = {
+        {"names that climb out of the folder or have none",
+         {{{"../x", "../../victim.apg", "/alben/"}, {"Seite2", "victim", "/tmp/"}, {"", "a/b.apg", ""}}},
+         {{{"Seite1", "Seite1.apg"}, {"Seite2", "Seite2.apg"}, {"Seite3", "Seite3.apg"}}}},
+        {"one page name twice, one file name in two folders",
+         {{{"Meer", "Meer.apg", "/alben/"}, {"Meer", "Meer.apg", "/alben/"}, {"Berge", "Meer.apg", "/anderswo/"}}},
+         {{{"Meer", "Meer.apg"}, {"Seite1", "Seite1.apg"}, {"Berge", "Meer.apg"}}}},
+    };
+    for (const auto& f : faelle) {
+        auto album = testhilfe::VollesAlbum();
+        for (size_t i = 0; i < 3; ++i)
+            album.Seitenliste[i + 1] = {f.inDerDatei[i].seite, f.inDerDatei[i].datei, f.inDerDatei[i].ordner, 0};
+        const auto gelesen = rundreise(album);
+        ASSERT_TRUE(gelesen) << f.fall;
+        for (size_t i = 0; i < 3; ++i) {
+            const tSeitenEintrag& e = gelesen.wert->Seitenliste[i + 1];
+            EXPECT_EQ(e.Seitenname, f.erwartet[i].seite) << f.fall << ", entry " << i + 1;
+            EXPECT_EQ(e.Dateiname, f.erwartet[i].datei) << f.fall << ", entry " << i + 1;
+        }
+    }
 }
 
 TEST_F(AlbumdateiTest, VieleLeereNamenWerdenEindeutigErsetzt)

@@ -160,9 +160,9 @@ TEST(Layout, StatusleisteUndSizer)
     ExplorerLayout l;
     EXPECT_FALSE(LayoutExplorer(200, 0, 46, 122, 14, l));
     ASSERT_TRUE(LayoutExplorer(200, 600, 46, 122, 14, l));
-    EXPECT_EQ(l.baum, (platform::Rechteck{0, 46, 195, 422}));
+    EXPECT_EQ(l.baum, (platform::Pixelrechteck{0, 46, 195, 422}));
     EXPECT_EQ(l.sysinfo.Top, 478);
-    EXPECT_EQ(l.sizer, (platform::Rechteck{191, 35, 25, 590}));
+    EXPECT_EQ(l.sizer, (platform::Pixelrechteck{191, 35, 25, 590}));
 }
 
 TEST(Layout, Andockzonen)

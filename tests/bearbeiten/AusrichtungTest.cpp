@@ -4,7 +4,7 @@
 #include "pages/bearbeiten/Ausrichten.h"
 
 using bearbeiten::Ausrichtung;
-using platform::Rechteck;
+using Rechteck = platform::Pixelrechteck;
 
 namespace ausrichtentest {
 

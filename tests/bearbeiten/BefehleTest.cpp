@@ -12,7 +12,7 @@
 #include "Testflaeche.h"
 
 using bearbeiten::Auswahl;
-using platform::Rechteck;
+using Rechteck = platform::Pixelrechteck;
 
 namespace befehletest {
 

@@ -34,7 +34,7 @@ void Testflaeche::SetzAnker(const std::string& typ, int32_t nr, int16_t modus)
         GriffeSichtbar = true;
 }
 
-std::optional<platform::Rechteck> Testflaeche::Steuerlage(const std::string& typ, int32_t nr) const
+std::optional<platform::Pixelrechteck> Testflaeche::Steuerlage(const std::string& typ, int32_t nr) const
 {
     const auto it = mSteuerelemente.find({typ, nr});
     if (it == mSteuerelemente.end())

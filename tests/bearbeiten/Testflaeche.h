@@ -30,7 +30,7 @@ public:
     void SetzAnker(const std::string& typ, int32_t nr, int16_t modus) override;
     void VersteckeGriffe() override { GriffeSichtbar = false; }
     [[nodiscard]] bearbeiten::Undoring& Undo() const override { return *mUndo; }
-    [[nodiscard]] std::optional<platform::Rechteck> Steuerlage(const std::string& typ, int32_t nr) const override;
+    [[nodiscard]] std::optional<platform::Pixelrechteck> Steuerlage(const std::string& typ, int32_t nr) const override;
     void Verschiebe(const std::string& typ, int32_t nr, int32_t links, int32_t oben) override;
     void NachVorne(const std::string& typ, int32_t nr) override;
     bool LadeSteuerelement(const std::string& typ, int32_t nr) override;
@@ -48,7 +48,7 @@ public:
 private:
     geometrie::Seitenauswahl mAuswahl;
     std::unique_ptr<bearbeiten::Undoring> mUndo;
-    std::map<std::pair<std::string, int32_t>, platform::Rechteck> mSteuerelemente;
+    std::map<std::pair<std::string, int32_t>, platform::Pixelrechteck> mSteuerelemente;
 };
 
 // A fresh album state with an empty page in slot 1 and the surface over it; the toolbar's button

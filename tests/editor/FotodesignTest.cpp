@@ -1,6 +1,8 @@
 // The photo designs: the metallic rendering, the metallic entries of the batch, and the general
 // panel's set-up, test and entries.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
@@ -46,15 +48,53 @@ TEST(Metallic, ModiStaerkeUndAmOrt)
 {
     const auto quelle = Bild(13, 9, fotodesignMuster);
     int32_t status = -1;
+    // Each mode casts the picture in its metal: on the mean of the picture, gold is warm (red well
+    // over blue), ice cold (blue well over red), steel grey with a faint blue; green lies between.
+    const struct {
+        int32_t modus;
+        const char* name;
+        double rotUeberBlauMin, rotUeberBlauMax;
+    } metalle[] = {
+        {editor::kMetallGold, "Gold", 40, 255},
+        {editor::kMetallEis, "Eis", -255, -40},
+        {editor::kMetallStahl, "Stahl", -20, 0},
+    };
+    for (const auto& m : metalle) {
+        const auto bild = metall(*quelle, 100, m.modus, status);
+        EXPECT_EQ(status, 0) << m.name;
+        double blau = 0, gruen = 0, rot = 0;
+        for (int32_t y = 0; y < bild->Height(); ++y)
+            for (int32_t x = 0; x < bild->Width(); ++x) {
+                const Farbe f = Pixel(*bild, x, y);
+                blau += f[0];
+                gruen += f[1];
+                rot += f[2];
+            }
+        const double n = bild->Width() * bild->Height();
+        blau /= n, gruen /= n, rot /= n;
+        EXPECT_GE(rot - blau, m.rotUeberBlauMin) << m.name << ": " << rot << " red, " << blau << " blue";
+        EXPECT_LE(rot - blau, m.rotUeberBlauMax) << m.name << ": " << rot << " red, " << blau << " blue";
+        EXPECT_GE(gruen, std::min(rot, blau)) << m.name;
+        EXPECT_LE(gruen, std::max(rot, blau)) << m.name;
+    }
+
+    // The strength is the depth of the relief: at 0 a flat picture with one bright point stays
+    // flat around the point; at 255 the point throws its relief on its diagonal neighbours.
+    const auto punkt = Bild(5, 5, [](int32_t x, int32_t y) {
+        return x == 2 && y == 2 ? Farbe{255, 255, 255} : Farbe{100, 100, 100};
+    });
+    const auto flach = metall(*punkt, 0, editor::kMetallGold, status);
+    const Farbe grund = Pixel(*flach, 0, 0);
+    for (int32_t y = 0; y < 5; ++y)
+        for (int32_t x = 0; x < 5; ++x)
+            if (x != 2 || y != 2) {
+                EXPECT_EQ(Pixel(*flach, x, y), grund) << x << "," << y;
+            }
+    const auto relief = metall(*punkt, 255, editor::kMetallGold, status);
+    EXPECT_EQ(Pixel(*relief, 0, 0), grund);
+    EXPECT_NE(Pixel(*relief, 1, 1), grund);
+    EXPECT_NE(Pixel(*relief, 3, 3), grund);
     const auto gold = metall(*quelle, 100, editor::kMetallGold, status);
-    EXPECT_EQ(status, 0);
-    const auto eis = metall(*quelle, 100, editor::kMetallEis, status);
-    const auto stahl = metall(*quelle, 100, editor::kMetallStahl, status);
-    EXPECT_FALSE(pixelgleich(*gold, *quelle));
-    EXPECT_FALSE(pixelgleich(*gold, *eis));
-    EXPECT_FALSE(pixelgleich(*gold, *stahl));
-    EXPECT_FALSE(pixelgleich(*eis, *stahl));
-    EXPECT_FALSE(pixelgleich(*metall(*quelle, 0, editor::kMetallGold, status), *metall(*quelle, 255, editor::kMetallGold, status)));
 
     // The same context as source and destination gives the same picture.
     auto amOrt = Bild(13, 9, fotodesignMuster);

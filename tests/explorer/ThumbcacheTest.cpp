@@ -33,7 +33,7 @@ TEST(Thumbgeometrie, LagenImKasten)
     struct Fall {
         int32_t b, h;
         Thumbbox box;
-        platform::Rechteck erwartet;
+        platform::Pixelrechteck erwartet;
     } faelle[] = {
         {4000, 3000, kThumbKlein, {0, 0, 120, 90}},    // fills the box
         {3000, 4000, kThumbKlein, {26, 0, 68, 90}},    // upright: bars left and right
@@ -161,7 +161,7 @@ TEST_F(ThumbcacheTest, GedrehtesFotoStehtUndDurchsichtigesZeigtDieFlaeche)
     testhilfe::SchreibeBytes(mBilder + "hoch.jpg", bytes);
     const Thumbnail t = mache("hoch.jpg");
     EXPECT_EQ(t.quelle, (platform::Bildgroesse{80, 160}));
-    const platform::Rechteck g = BerechneThumbgeometrie(80, 160, kThumbKlein);
+    const platform::Pixelrechteck g = BerechneThumbgeometrie(80, 160, kThumbKlein);
     ASSERT_NE(t.bild, nullptr);
     EXPECT_TRUE(Nahe(Pixel(*t.bild, g.Left + g.Width / 2, g.Top + g.Height / 4), Farbe{0, 0, 220}, 30));
     EXPECT_TRUE(Nahe(Pixel(*t.bild, g.Left + g.Width / 2, 3 * g.Height / 4 + g.Top), Farbe{220, 0, 0}, 30));

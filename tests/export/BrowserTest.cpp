@@ -82,6 +82,52 @@ protected:
         EXPECT_GT(dateien, 0);
     }
 
+    // Exports the album into web/ as the export window does, to its end; the folder.
+    std::string Exportiere(std::shared_ptr<webexport::IBildwandler> wandler = nullptr)
+    {
+        const std::string ziel = pfad("web/");
+        webexport::Exportdienste d;
+        d.PfadSuchen = [ziel](const std::string&) { return ziel; };
+        if (wandler)
+            d.Bildwandler = std::move(wandler);
+        webexport::Exportlauf lauf(false, webexport::OffenesAlbum(), d);
+        testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
+        return ziel;
+    }
+
+    // A text a written file holds, or (`darin` false) must not hold.
+    struct Fundstelle {
+        std::string datei;
+        std::string teil;
+        bool darin = true;
+    };
+    void PruefeInhalt(const std::string& ziel, const std::vector<Fundstelle>& fundstellen)
+    {
+        for (const Fundstelle& f : fundstellen) {
+            const auto bytes = testhilfe::LiesBytes(ziel + f.datei);
+            const std::string html(bytes.begin(), bytes.end());
+            EXPECT_EQ(html.find(f.teil) != std::string::npos, f.darin) << f.datei << ": " << f.teil << "\n" << html;
+        }
+    }
+
+    // Where a check script leaves its screenshot: in the test's folder, or, to look at it
+    // afterwards, at the path in BRISORA_BROWSER_BILD.
+    std::string Bildpfad(const std::string& name)
+    {
+        const char* behalten = std::getenv("BRISORA_BROWSER_BILD");
+        return behalten ? behalten : pfad(name);
+    }
+
+    // Runs a check script and expects it to pass with each of `erwartet` in its output.
+    void PruefeImBrowser(const std::string& skript, const std::vector<std::string>& argumente,
+                         const std::vector<std::string>& erwartet = {})
+    {
+        const auto [ok, text] = Pruefe(skript, argumente);
+        EXPECT_TRUE(ok) << text;
+        for (const std::string& teil : erwartet)
+            EXPECT_NE(text.find(teil), std::string::npos) << teil << " not in:\n" << text;
+    }
+
     // Runs a check script of browser/ with its arguments (each quoted); its output, and whether it passed.
     std::pair<bool, std::string> Pruefe(const std::string& skript, const std::vector<std::string>& argumente)
     {
@@ -150,19 +196,13 @@ TEST_F(BrowserTest, TheAlbumOpenedFromDiskShowsItsMenuOpensAPageAndFindsAWord)
     suchen.Suchmaschinen.push_back(feld);
     Seite("Suchen", suchen);
 
-    const std::string ziel = pfad("web/");
-    webexport::Exportdienste d;
-    d.PfadSuchen = [&](const std::string&) { return ziel; };
-    webexport::Exportlauf lauf(false, webexport::OffenesAlbum(), d);
-    testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
+    const std::string ziel = Exportiere();
     ASSERT_TRUE(mMeldungen->gezeigt.empty());
 
-    const char* behalten = std::getenv("BRISORA_BROWSER_BILD");
-    const std::string bild = behalten ? behalten : pfad("menu.png");
-    const auto [ok, text] = Pruefe("pruefe_album.js", {ziel + "Ferien _Süd_ & _Nord_.html", bild, "Ann's Seite",
-                                                       "Suchen.htm", "strand", "Ann's Café"});
-    EXPECT_TRUE(ok) << text;
-    EXPECT_NE(text.find("menu: [\"Start\",\"Ann's Seite\",\"Suchen\"]"), std::string::npos) << text;
+    const std::string bild = Bildpfad("menu.png");
+    PruefeImBrowser("pruefe_album.js",
+                    {ziel + "Ferien _Süd_ & _Nord_.html", bild, "Ann's Seite", "Suchen.htm", "strand", "Ann's Café"},
+                    {"menu: [\"Start\",\"Ann's Seite\",\"Suchen\"]"});
     EXPECT_TRUE(std::filesystem::file_size(bild) > 0);
     PruefeHtml(ziel);
 }
@@ -205,21 +245,13 @@ TEST_F(BrowserTest, EffekteBewegenSichUndStehenOhneSkripte)
     seite.Panoramen.push_back(p);
     Seite("Effekte", seite);
 
-    const std::string ziel = pfad("web/");
-    webexport::Exportdienste d;
-    d.PfadSuchen = [&](const std::string&) { return ziel; };
-    webexport::Exportlauf lauf(false, webexport::OffenesAlbum(), d);
-    testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
+    const std::string ziel = Exportiere();
     ASSERT_TRUE(mMeldungen->gezeigt.empty());
     PruefeHtml(ziel);
 
-    const char* behalten = std::getenv("BRISORA_BROWSER_BILD");
-    const std::string bild = behalten ? behalten : pfad("effekte.png");
-    const auto [ok, text] =
-        Pruefe("pruefe_effekte.js", {ziel + "Effekte.htm", bild, "bild1", "bild2", "bild3", "bild4", "panorama1"});
-    EXPECT_TRUE(ok) << text;
-    EXPECT_NE(text.find("bewegt: [\"bild1\",\"bild2\",\"bild3\",\"bild4\",\"panorama1\"]"), std::string::npos)
-        << text;
+    PruefeImBrowser("pruefe_effekte.js",
+                    {ziel + "Effekte.htm", Bildpfad("effekte.png"), "bild1", "bild2", "bild3", "bild4", "panorama1"},
+                    {"bewegt: [\"bild1\",\"bild2\",\"bild3\",\"bild4\",\"panorama1\"]"});
 }
 
 TEST_F(BrowserTest, ARefusedPageOrPictureLeavesNoReferenceThatLeadsNowhere)
@@ -249,35 +281,27 @@ TEST_F(BrowserTest, ARefusedPageOrPictureLeavesNoReferenceThatLeadsNowhere)
     webexport::Generatordienste generator;
     ASSERT_TRUE(webexport::ErzeugeInhaltsverzeichnis(false, generator));
 
-    const std::string ziel = pfad("web/");
-    webexport::Exportdienste d;
-    d.PfadSuchen = [&](const std::string&) { return ziel; };
-    webexport::Exportlauf lauf(false, webexport::OffenesAlbum(), d);
-    testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
+    const std::string ziel = Exportiere();
 
     // The hidden picture is named in each page's notice; the page once, at the end.
     ASSERT_EQ(mMeldungen->gezeigt.size(), 3u);
     EXPECT_EQ(mMeldungen->gezeigt[2].text, "Diese Seiten wurden nicht exportiert:\r\"" + lang
                                                + "\" (kein Name, unter dem sie als Datei geschrieben werden kann)");
-    const auto bytes = testhilfe::LiesBytes(ziel + "Start.htm");
-    const std::string html(bytes.begin(), bytes.end());
-    EXPECT_EQ(html.find(lang), std::string::npos) << html;
-    EXPECT_NE(html.find(">Mehr dazu</div>"), std::string::npos) << html;  // the text stays, without its link
-    EXPECT_NE(html.find("<a href=\"Berge.htm\"><img src=\"vor.bmp\""), std::string::npos) << html;
-    EXPECT_NE(html.find(">geheim.bmp</span>"), std::string::npos) << html;
-    EXPECT_NE(html.find(">fehlt.bmp</span>"), std::string::npos) << html;
-    EXPECT_EQ(html.find("src=\"\""), std::string::npos) << html;
-    const auto inhalt = testhilfe::LiesBytes(ziel + "Inhalt.htm");
-    const std::string liste(inhalt.begin(), inhalt.end());
-    EXPECT_NE(liste.find("<a href=\"Berge.htm\""), std::string::npos) << liste;
-    EXPECT_EQ(liste.find(lang), std::string::npos) << liste;
+    PruefeInhalt(ziel, {
+                           {"Start.htm", lang, false},
+                           {"Start.htm", ">Mehr dazu</div>"},  // the text stays, without its link
+                           {"Start.htm", "<a href=\"Berge.htm\"><img src=\"vor.bmp\""},
+                           {"Start.htm", ">geheim.bmp</span>"},
+                           {"Start.htm", ">fehlt.bmp</span>"},
+                           {"Start.htm", "src=\"\"", false},
+                           {"Inhalt.htm", "<a href=\"Berge.htm\""},
+                           {"Inhalt.htm", lang, false},
+                       });
 
     if (!BrowserDa())
         GTEST_SKIP() << "node or chromium is not installed";
-    const auto [ok, text] = Pruefe("pruefe_verweise.js", {ziel});
-    EXPECT_TRUE(ok) << text;
-    EXPECT_NE(text.find("seiten: 6"), std::string::npos) << text;  // three pages, the frameset, two menu pages
-    EXPECT_NE(text.find("\"Berge.htm\",\"Inhalt.htm\",\"Start.htm\""), std::string::npos) << text;
+    // Three pages, the frameset, two menu pages.
+    PruefeImBrowser("pruefe_verweise.js", {ziel}, {"seiten: 6", "\"Berge.htm\",\"Inhalt.htm\",\"Start.htm\""});
 }
 
 TEST_F(BrowserTest, DasExportierteAlbumSiehtAusWieSeineSeiten)
@@ -352,26 +376,19 @@ TEST_F(BrowserTest, DasExportierteAlbumSiehtAusWieSeineSeiten)
     for (int pos = 1; pos <= a.Seitenanzahl; ++pos)
         kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[static_cast<size_t>(pos)].Slot)].Hintergrundfarbe = 0xF0F8FF;
 
-    const std::string ziel = pfad("web/");
-    webexport::Exportdienste d;
-    d.PfadSuchen = [&](const std::string&) { return ziel; };
-    d.Bildwandler = wandler;
-    webexport::Exportlauf lauf(false, webexport::OffenesAlbum(), d);
-    testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
+    const std::string ziel = Exportiere(wandler);
     ASSERT_TRUE(mMeldungen->gezeigt.empty());
 
     // The album's name made safe for a file name.
     EXPECT_TRUE(std::filesystem::exists(ziel + "Ferien _Süd_ _Nord__zwei.html"));
     // Each picture shows its own file, on its page and in the picture index.
-    const auto seite = testhilfe::LiesBytes(ziel + "Bilder.htm");
-    const std::string html(seite.begin(), seite.end());
-    EXPECT_NE(html.find("src=\"foto.bmp\""), std::string::npos) << html;
-    EXPECT_NE(html.find("src=\"foto_2.bmp\""), std::string::npos) << html;
+    PruefeInhalt(ziel, {
+                           {"Bilder.htm", "src=\"foto.bmp\""},
+                           {"Bilder.htm", "src=\"foto_2.bmp\""},
+                           {"BildIndex.htm", "src=\"BRIndexfoto.bmp\""},
+                           {"BildIndex.htm", "src=\"BRIndexfoto_2.bmp\""},
+                       });
     EXPECT_EQ(testhilfe::LiesBytes(ziel + "foto_2.bmp"), testhilfe::LiesBytes(pfad("bilder/zwei/foto.bmp")));
-    const auto index = testhilfe::LiesBytes(ziel + "BildIndex.htm");
-    const std::string indexHtml(index.begin(), index.end());
-    EXPECT_NE(indexHtml.find("src=\"BRIndexfoto.bmp\""), std::string::npos) << indexHtml;
-    EXPECT_NE(indexHtml.find("src=\"BRIndexfoto_2.bmp\""), std::string::npos) << indexHtml;
 
     // The frame is in the web picture: a red band, light above and dark below, the picture inside.
     imaging::cDIBSection webbild;
@@ -394,20 +411,14 @@ TEST_F(BrowserTest, DasExportierteAlbumSiehtAusWieSeineSeiten)
 
     const std::string familien = pfad("familien.txt");
     ASSERT_EQ(std::system(("fc-list : family > " + Wort(familien)).c_str()), 0);
-    const char* behalten = std::getenv("BRISORA_BROWSER_BILD");
-    const std::string prefix = behalten ? behalten : pfad("aussehen-");
-    std::vector<std::string> argumente{familien, prefix};
+    std::vector<std::string> argumente{familien, Bildpfad("aussehen-")};
     for (const char* name : {"Umschlag Vorne", "Inhalt", "Texte", "Bilder", "BildIndex"})
         argumente.push_back(ziel + name + ".htm");
-    const auto [ok, text] = Pruefe("pruefe_aussehen.js", argumente);
-    EXPECT_TRUE(ok) << text;
+    PruefeImBrowser("pruefe_aussehen.js", argumente);
     PruefeHtml(ziel);
     // Each special page has a title of its own.
-    for (const char* name : {"Umschlag Vorne", "Inhalt", "BildIndex"}) {
-        const auto bytes = testhilfe::LiesBytes(ziel + name + ".htm");
-        EXPECT_NE(std::string(bytes.begin(), bytes.end()).find(std::string("<title>") + name + "</title>"), std::string::npos)
-            << name;
-    }
+    for (const std::string name : {"Umschlag Vorne", "Inhalt", "BildIndex"})
+        PruefeInhalt(ziel, {{name + ".htm", "<title>" + name + "</title>"}});
 }
 
 TEST_F(BrowserTest, DerSeitenklangSpieltNachDemErstenKlickUndSeinKnopfVerdecktNichts)
@@ -430,15 +441,10 @@ TEST_F(BrowserTest, DerSeitenklangSpieltNachDemErstenKlickUndSeinKnopfVerdecktNi
     seite.Seitenklang = pfad("Lied.mid");
     Seite("Klang", seite);
 
-    const std::string ziel = pfad("web/");
-    webexport::Exportdienste d;
-    d.PfadSuchen = [&](const std::string&) { return ziel; };
-    webexport::Exportlauf lauf(false, webexport::OffenesAlbum(), d);
-    testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
+    const std::string ziel = Exportiere();
     ASSERT_TRUE(mMeldungen->gezeigt.empty());
     PruefeHtml(ziel);
-    const auto [ok, text] = Pruefe("pruefe_klang.js", {ziel + "Klang.htm", "Lied.ogg"});
-    EXPECT_TRUE(ok) << text;
+    PruefeImBrowser("pruefe_klang.js", {ziel + "Klang.htm", "Lied.ogg"});
 }
 
 }  // namespace

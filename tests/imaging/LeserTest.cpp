@@ -90,11 +90,27 @@ TEST_F(LeserTest, ObenZuerstZeigtDieErsteZeileOben)
 
 TEST_F(LeserTest, ZeichnenOhneBitmapLeertNurDieBox)
 {
+    // A box with something drawn on it: a red 1 × 1 bitmap stretched over the whole box.
     platform::PictureBox box(3, 3);
     box.SetBackColor(0x00FF00);
+    CBitmap rot;
+    std::vector<uint8_t> palette(768, 0);
+    palette[0] = 255;
+    ASSERT_TRUE(rot.SetPalette256(palette));
+    ASSERT_TRUE(rot.CreateBitmap8Bit({0, 0, 0, 0}, 1, 1));
+    rot.DrawBitmapToBox(1, 1, box, false);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{2, 2}})
+        ASSERT_EQ(pixel(box.Image()->bitmap, x, y), (RgbQuad{0, 0, 255, 0})) << x << "," << y;
+
+    // Without a bitmap the drawing is wiped back to the back colour, the box keeps its size and
+    // its scale mode.
+    const float breite = box.Width(), hoehe = box.Height();
     CBitmap().DrawBitmapToBox(3, 3, box, false);
-    EXPECT_EQ(box.ScaleMode(), 1);
-    EXPECT_EQ(pixel(box.Image()->bitmap, 1, 1), (RgbQuad{0, 255, 0, 0}));
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 2}})
+        EXPECT_EQ(pixel(box.Image()->bitmap, x, y), (RgbQuad{0, 255, 0, 0})) << x << "," << y;
+    EXPECT_EQ(box.ScaleMode(), platform::kSkalaTwips);
+    EXPECT_EQ(box.Width(), breite);
+    EXPECT_EQ(box.Height(), hoehe);
 }
 
 TEST_F(LeserTest, PcxRleUndKopf)

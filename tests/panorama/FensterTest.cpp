@@ -59,7 +59,7 @@ TEST_F(Fenster, ImportStartUndSpeichern)
     // Cropped to a frame of half the box: half the picture.
     auto& r = f.Macher().Rahmen;
     const float W = f.Macher().Picture3.Width();
-    r.Left = 0, r.Width = W / 2;
+    r.Umriss.Left = 0, r.Umriss.Width = W / 2;
     f.findChild<QPushButton*>(QStringLiteral("chkZuschneiden"))->setChecked(true);
     mDialoge->dateien.push_back(pfad("halb.bmp"));
     f.cmdSpeichern_Click();

@@ -125,7 +125,7 @@ TEST_F(Lauf, RundumPanoramaWiederholtSeinenAnfang)
         for (int k = 0; k < 3; ++k)
             ASSERT_EQ(Box(breite - 100 + x, 30, k), Box(x, 30, k)) << x;
     // The frame leaves the repeated columns out.
-    EXPECT_FLOAT_EQ(mMacher->Rahmen.Width, static_cast<float>(breite - 100));
+    EXPECT_FLOAT_EQ(mMacher->Rahmen.Umriss.Width, static_cast<float>(breite - 100));
     EXPECT_NE(mMacher->lblStatus.find("Fertig"), std::string::npos);
 }
 

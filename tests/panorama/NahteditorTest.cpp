@@ -33,7 +33,7 @@ TEST(Nahteditor, ErsteAnzeigeUndSchieben)
     e->Timer1_Timer();
     EXPECT_EQ(e->lblXAlt, "71");
     EXPECT_EQ(e->lblYAlt, "-3");
-    EXPECT_EQ(e->BildRahmen[1].Links, 140);
+    EXPECT_EQ(e->BildRahmen[1].Left, 140);
     EXPECT_EQ(Leinwand(*e, 30, 30), 0);
     EXPECT_EQ(Leinwand(*e, 150, 30), 255);
     EXPECT_EQ(Leinwand(*e, 130, 30), 255);  // the white gap
@@ -80,7 +80,7 @@ TEST(Nahteditor, ErsteAnzeigeUndSchieben)
     EXPECT_EQ(e->txtY, "-40");
     e->cmdUebernehmeAlt_Click();
     EXPECT_EQ(e->txtX, "71");
-    EXPECT_EQ(e->BildRahmen[1].Links, 91);
+    EXPECT_EQ(e->BildRahmen[1].Left, 91);
     ASSERT_TRUE(e->cmdFertig_Click());
     EXPECT_EQ(e->cmdFertig_Click()->NahtNeuX, 71);
     EXPECT_EQ(e->cmdFertig_Click()->NahtNeuY, -3);

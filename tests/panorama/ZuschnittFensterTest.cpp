@@ -76,14 +76,14 @@ TEST_F(Zuschnittfenster, DerGespeicherteAusschnittFolgtDemGezogenenRahmen)
     // The bottom-right handle 100 pixels to the left: the frame and its handles follow.
     Ziehe(f, 4, -100, 0);
     const auto& r = f.Macher().Rahmen;
-    EXPECT_FLOAT_EQ(r.Left + r.Width, W - 100);
+    EXPECT_FLOAT_EQ(r.Umriss.Left + r.Umriss.Width, W - 100);
     EXPECT_EQ(f.Fokus().Griff(4)->x(), static_cast<int>(W) - 100 - 9);
     EXPECT_EQ(Gespeichert(f, "kleiner.jpg"), ganz - platform::Runde32(100.0 * ganz / W));
 
     // The centre handle far to the right stops the frame at the box's right edge, size kept.
     Ziehe(f, 8, 5000, 0);
-    EXPECT_FLOAT_EQ(r.Left + r.Width, W);
-    EXPECT_FLOAT_EQ(r.Left, 100);
+    EXPECT_FLOAT_EQ(r.Umriss.Left + r.Umriss.Width, W);
+    EXPECT_FLOAT_EQ(r.Umriss.Left, 100);
 }
 
 TEST_F(Zuschnittfenster, EinRundumpanoramaVerliertBeimZuschneidenNichtsVomRechtenEnde)
@@ -93,7 +93,7 @@ TEST_F(Zuschnittfenster, EinRundumpanoramaVerliertBeimZuschneidenNichtsVomRechte
     const float W = f.Macher().Picture3.Width();
     // Start leaves the 100 repeated columns out of the frame.
     const auto& r = f.Macher().Rahmen;
-    EXPECT_FLOAT_EQ(r.Left + r.Width, W - 100);
+    EXPECT_FLOAT_EQ(r.Umriss.Left + r.Umriss.Width, W - 100);
     f.findChild<QPushButton*>(QStringLiteral("chkZuschneiden"))->setChecked(false);
     const int32_t ganz = Gespeichert(f, "ganz.jpg");
     f.findChild<QPushButton*>(QStringLiteral("chkZuschneiden"))->setChecked(true);
@@ -101,10 +101,10 @@ TEST_F(Zuschnittfenster, EinRundumpanoramaVerliertBeimZuschneidenNichtsVomRechte
 
     // No handle takes the right edge into the repeated columns.
     Ziehe(f, 3, 400, 0);
-    EXPECT_FLOAT_EQ(r.Left + r.Width, W - 100);
+    EXPECT_FLOAT_EQ(r.Umriss.Left + r.Umriss.Width, W - 100);
     // The left edge 50 pixels in: the scale is that of the panorama part of the box.
     Ziehe(f, 7, 50, 0);
-    EXPECT_FLOAT_EQ(r.Left, 50);
+    EXPECT_FLOAT_EQ(r.Umriss.Left, 50);
     EXPECT_EQ(Gespeichert(f, "links.jpg"), ganz - platform::Runde32(50.0 * ganz / (W - 100)));
 }
 

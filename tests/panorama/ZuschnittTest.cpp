@@ -28,14 +28,14 @@ TEST_P(Griffe, ZiehenSetztDenRahmen)
 {
     Zuschnittrahmen r;
     panowerk::PlatziereAmRand(r, 400, 200, 0);
-    r.Left = 50, r.Top = 40, r.Width = 200, r.Height = 100;
+    r.Umriss.Left = 50, r.Umriss.Top = 40, r.Umriss.Width = 200, r.Umriss.Height = 100;
     const Zug z = GetParam();
     panowerk::Fokus_MouseDown(r, 1000, 1000);
     panowerk::Fokus_MouseMove(r, z.index, 3.0f, 4.0f, 1000 + z.dx, 1000 + z.dy, 400, 200, false);
-    EXPECT_FLOAT_EQ(r.Left, static_cast<float>(z.L));
-    EXPECT_FLOAT_EQ(r.Top, static_cast<float>(z.T));
-    EXPECT_FLOAT_EQ(r.Left + r.Width, static_cast<float>(z.R));
-    EXPECT_FLOAT_EQ(r.Top + r.Height, static_cast<float>(z.B));
+    EXPECT_FLOAT_EQ(r.Umriss.Left, static_cast<float>(z.L));
+    EXPECT_FLOAT_EQ(r.Umriss.Top, static_cast<float>(z.T));
+    EXPECT_FLOAT_EQ(r.Umriss.Left + r.Umriss.Width, static_cast<float>(z.R));
+    EXPECT_FLOAT_EQ(r.Umriss.Top + r.Umriss.Height, static_cast<float>(z.B));
     EXPECT_FLOAT_EQ(r.Fokus[4].Left, static_cast<float>(z.R - Zuschnittrahmen::s));
     panowerk::Fokus_MouseUp(r);
     EXPECT_FALSE(r.FokusZiehen);
@@ -55,16 +55,16 @@ TEST(Zuschnitt, RundumRahmenBleibtVorDenWiederholtenSpalten)
 {
     Zuschnittrahmen r;
     panowerk::PlatziereAmRand(r, 600, 196, 100);
-    EXPECT_FLOAT_EQ(r.Width, 500);
-    EXPECT_FLOAT_EQ(r.Height, 196);
+    EXPECT_FLOAT_EQ(r.Umriss.Width, 500);
+    EXPECT_FLOAT_EQ(r.Umriss.Height, 196);
     EXPECT_FLOAT_EQ(r.Fokus[1].Left, (600 - 100 - 9) / 2.0f);
     panowerk::Fokus_MouseDown(r, 0, 0);
     panowerk::Fokus_MouseMove(r, 3, 1, 1, 80, 0, 600, 196, true);
-    EXPECT_FLOAT_EQ(r.Left + r.Width, 500);
+    EXPECT_FLOAT_EQ(r.Umriss.Left + r.Umriss.Width, 500);
     // A repeated relative position is skipped.
     panowerk::Fokus_MouseDown(r, 0, 0);
     panowerk::Fokus_MouseMove(r, 3, 1, 1, -50, 0, 600, 196, true);
-    EXPECT_FLOAT_EQ(r.Left + r.Width, 500);
+    EXPECT_FLOAT_EQ(r.Umriss.Left + r.Umriss.Width, 500);
 }
 
 TEST(Zuschnitt, SchalterUndBlinken)
@@ -88,9 +88,9 @@ TEST(Zuschnitt, RaenderAufDemVollbild)
     panowerk::PlatziereAmRand(r, 1100, 200, 100);
     EXPECT_EQ(panowerk::Schnittraender(r, 1100, 200, 5000, 1000, true), (Raender{0, 0, 0, 0}));
     // Normal: frame (10.5, 20) 300 × 100 on a 1000 × 200 box, 3000 × 1000 picture: rx 3, ry 5.
-    r.Left = 10.5f, r.Top = 20, r.Width = 300, r.Height = 100;
+    r.Umriss.Left = 10.5f, r.Umriss.Top = 20, r.Umriss.Width = 300, r.Umriss.Height = 100;
     EXPECT_EQ(panowerk::Schnittraender(r, 1000, 200, 3000, 1000, false), (Raender{32, 100, 2068, 400}));
-    r.Left = 10.5f, r.Top = 20, r.Width = 300, r.Height = 100;
+    r.Umriss.Left = 10.5f, r.Umriss.Top = 20, r.Umriss.Width = 300, r.Umriss.Height = 100;
     EXPECT_EQ(panowerk::Schnittraender(r, 1100, 200, 3000, 1000, true), (Raender{32, 100, 2068, 400}));
 }
 

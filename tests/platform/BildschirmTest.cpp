@@ -39,6 +39,14 @@ TEST_F(BildschirmTest, TwipsZuPixelAbgeschnittenUndGerundet)
     }
 }
 
+TEST_F(BildschirmTest, EinRechteckWirdJedeZahlFuerSichGerundet)
+{
+    EXPECT_EQ(platform::ZuPixelGerundet(platform::Twipsrechteck{1124, 7, 7, -20}), (platform::Pixelrechteck{75, 0, 0, 0}));
+    Screen().TwipsPerPixelX = Screen().TwipsPerPixelY = 12;
+    EXPECT_EQ(platform::ZuPixelGerundet(platform::Twipsrechteck{1158, 1155, 6105, 4710}),
+              (platform::Pixelrechteck{97, 96, 509, 393}));
+}
+
 TEST_F(BildschirmTest, PixelZuTwips)
 {
     EXPECT_EQ(platform::ZuTwips(0), 0);

@@ -91,8 +91,8 @@ TEST_F(DruckblattTest, PreviewScaleFitsThePageWithAMargin)
     // The larger side plus 5 %, stretched so that one unit is one centimetre both ways.
     EXPECT_DOUBLE_EQ(blatt.ScaleHeight, 27.7 * 1.05);
     EXPECT_DOUBLE_EQ(blatt.ScaleWidth, 27.7 * 1.05 * 2);
-    EXPECT_DOUBLE_EQ(blatt.shpSeitenrahmen.links, (27.7 * 1.05 * 2 - 19) / 2);
-    EXPECT_DOUBLE_EQ(blatt.shpSeitenrahmen.oben, (27.7 * 1.05 - 27.7) / 2);
+    EXPECT_DOUBLE_EQ(blatt.shpSeitenrahmen.Left, (27.7 * 1.05 * 2 - 19) / 2);
+    EXPECT_DOUBLE_EQ(blatt.shpSeitenrahmen.Top, (27.7 * 1.05 - 27.7) / 2);
     EXPECT_DOUBLE_EQ(blatt.PixelJeCm() * blatt.ScaleHeight, 151);
 }
 
@@ -104,14 +104,14 @@ TEST_F(DruckblattTest, OnePictureIsArrangedAsLargeAsFitsAndCentred)
     // As wide as fits 0.5 cm inside the left and right edges, to the precision of one attempt.
     EXPECT_LE(blatt.PosBreite[1], 18.0f);
     // The attempt before (scale 4 / (d + 2) against 4 / (d + 3) now) was too wide.
-    const double d3 = 400 * 4 / blatt.Image1[1].breite;
+    const double d3 = 400 * 4 / blatt.Image1[1].Width;
     EXPECT_GT(400 * 4 / (d3 - 1), 18);
     EXPECT_NEAR(blatt.PosHoehe[1], blatt.PosBreite[1] * 0.75, 0.01);
     // Centred on the printable area, stored to two decimals.
     EXPECT_NEAR(blatt.PosLinks[1], (19 - blatt.PosBreite[1]) / 2, 0.006);
     EXPECT_NEAR(blatt.PosOben[1], (27.7 - blatt.PosHoehe[1]) / 2, 0.006);
     EXPECT_FLOAT_EQ(blatt.PosLinks[1], static_cast<float>(druck::Runde2(blatt.PosLinks[1])));
-    EXPECT_NEAR(blatt.Image1[1].links - blatt.shpSeitenrahmen.links, blatt.PosLinks[1], 0.005);
+    EXPECT_NEAR(blatt.Image1[1].Left - blatt.shpSeitenrahmen.Left, blatt.PosLinks[1], 0.005);
 }
 
 TEST_F(DruckblattTest, ArrangementKeepsSizeRatiosAndStaysInsideTheFrame)
@@ -121,9 +121,9 @@ TEST_F(DruckblattTest, ArrangementKeepsSizeRatiosAndStaysInsideTheFrame)
     bild("c.bmp", 100, 100, kBlau);
     druck::Druckblatt blatt(mDrucker);
     ASSERT_TRUE(blatt.Form_Load(pfad("a.bmp") + ";b.bmp;c.bmp").wert);
-    const double massstab = blatt.Image1[1].breite / 400;
+    const double massstab = blatt.Image1[1].Width / 400;
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_NEAR(blatt.Image1[i].breite / blatt.OrgBreite[i], massstab, 1e-9) << i;
+        EXPECT_NEAR(blatt.Image1[i].Width / blatt.OrgBreite[i], massstab, 1e-9) << i;
         EXPECT_GE(blatt.PosLinks[i], 0.f);
         EXPECT_GE(blatt.PosOben[i], 0.f);
         EXPECT_LE(blatt.PosLinks[i] + blatt.PosBreite[i], 19.01f);
@@ -154,18 +154,18 @@ TEST_F(DruckblattTest, ArrangementLeavesHalfACentimetreBetweenPicturesAndRows)
         druck::Druckblatt blatt(mDrucker);
         ASSERT_TRUE(blatt.Form_Load(liste).wert);
         const auto& b = blatt.Image1;
-        double unten = b[1].oben + b[1].hoehe;
+        double unten = b[1].Top + b[1].Height;
         int32_t reihen = 1;
         for (int32_t i = 2; i <= blatt.Anzahl(); ++i) {
             SCOPED_TRACE(i);
-            if (b[i].oben == b[i - 1].oben) {
-                EXPECT_NEAR(b[i].links, b[i - 1].links + b[i - 1].breite + 0.5, 1e-9);
+            if (b[i].Top == b[i - 1].Top) {
+                EXPECT_NEAR(b[i].Left, b[i - 1].Left + b[i - 1].Width + 0.5, 1e-9);
             } else {
                 ++reihen;
-                EXPECT_NEAR(b[i].links, b[1].links, 1e-9);
-                EXPECT_NEAR(b[i].oben, unten + 0.5, 1e-9);
+                EXPECT_NEAR(b[i].Left, b[1].Left, 1e-9);
+                EXPECT_NEAR(b[i].Top, unten + 0.5, 1e-9);
             }
-            unten = std::max(unten, b[i].oben + b[i].hoehe);
+            unten = std::max(unten, b[i].Top + b[i].Height);
         }
         if (f.reihen > 0)
             EXPECT_EQ(reihen, f.reihen) << f.groessen.size();
@@ -219,10 +219,10 @@ protected:
         mBlatt.Image1_Click(1);
     }
     double k() const { return mBlatt.PixelJeCm(); }
-    druck::Rahmen pixel() const
+    druck::Pixelrahmen pixel() const
     {
-        const auto& r = mBlatt.Image1[1];
-        return {std::round(r.links * k()), std::round(r.oben * k()), std::round(r.breite * k()), std::round(r.hoehe * k())};
+        const druck::Pixelrahmen r = mBlatt.InPixeln(mBlatt.Image1[1]);
+        return {std::round(r.Left), std::round(r.Top), std::round(r.Width), std::round(r.Height)};
     }
     void ziehe(int griff, int dx, int dy)
     {
@@ -238,9 +238,9 @@ TEST_F(DragTest, CornerPastTheOppositeEdgeLeavesTenPixels)
     mBlatt.chkVerzerrungZulassen = 1;
     ziehe(0, 200, 0);
     const auto p = pixel();
-    EXPECT_EQ(p.breite, 10);
-    EXPECT_EQ(p.links + p.breite, 180);  // the right edge stays
-    EXPECT_EQ(p.hoehe, 40);
+    EXPECT_EQ(p.Width, 10);
+    EXPECT_EQ(p.Left + p.Width, 180);  // the right edge stays
+    EXPECT_EQ(p.Height, 40);
     EXPECT_FALSE(mBlatt.FokusVisible);
 }
 
@@ -248,32 +248,32 @@ TEST_F(DragTest, WithoutDistortionTheCornerCoversTheDraggedRectangle)
 {
     ziehe(4, 20, 40);  // box 100 × 80, picture 2:1: covered by 160 × 80
     auto p = pixel();
-    EXPECT_EQ(p.links, 100);
-    EXPECT_EQ(p.oben, 100);
-    EXPECT_EQ(p.breite, 160);
-    EXPECT_EQ(p.hoehe, 80);
+    EXPECT_EQ(p.Left, 100);
+    EXPECT_EQ(p.Top, 100);
+    EXPECT_EQ(p.Width, 160);
+    EXPECT_EQ(p.Height, 80);
     mBlatt.Fokus_MouseUp(4);
     ziehe(0, -20, 0);  // box 180 × 80 from the left edge: covered by 180 × 90, bottom right fixed
     p = pixel();
-    EXPECT_EQ(p.links + p.breite, 260);
-    EXPECT_EQ(p.oben + p.hoehe, 180);
-    EXPECT_EQ(p.breite, 180);
-    EXPECT_EQ(p.hoehe, 90);
+    EXPECT_EQ(p.Left + p.Width, 260);
+    EXPECT_EQ(p.Top + p.Height, 180);
+    EXPECT_EQ(p.Width, 180);
+    EXPECT_EQ(p.Height, 90);
 }
 
 TEST_F(DragTest, TopMiddleKeepsTheCentreAndTheCentreHandleOnlyMoves)
 {
     ziehe(1, 0, -20);  // height 60, width 120, centre at 140 kept
     auto p = pixel();
-    EXPECT_EQ(p.hoehe, 60);
-    EXPECT_EQ(p.breite, 120);
-    EXPECT_EQ(p.links + p.breite / 2, 140);
+    EXPECT_EQ(p.Height, 60);
+    EXPECT_EQ(p.Width, 120);
+    EXPECT_EQ(p.Left + p.Width / 2, 140);
     mBlatt.Fokus_MouseUp(1);
     ziehe(8, 7, -3);
     const auto q = pixel();
-    EXPECT_EQ(q.links, p.links + 7);
-    EXPECT_EQ(q.oben, p.oben - 3);
-    EXPECT_EQ(q.breite, p.breite);
+    EXPECT_EQ(q.Left, p.Left + 7);
+    EXPECT_EQ(q.Top, p.Top - 3);
+    EXPECT_EQ(q.Width, p.Width);
 }
 
 // Typed values that a drag does not change stay exactly as typed: a wider frame keeps top 2 and
@@ -284,14 +284,15 @@ TEST_F(DragTest, TypedValuesTheDragLeavesAloneStayAsTyped)
     mBlatt.SetzeFeld(druck::Feld::Oben, "2.03");
     mBlatt.SetzeFeld(druck::Feld::Links, "1.07");
     mBlatt.UebernehmeFelder();
+    const double breiteVorher = pixel().Width;
     ziehe(3, 13, 0);
     mBlatt.Fokus_MouseUp(3);
     EXPECT_FLOAT_EQ(mBlatt.PosOben[1], 2.03f);
     EXPECT_FLOAT_EQ(mBlatt.PosLinks[1], 1.07f);
     EXPECT_EQ(mBlatt.txtOben, "2.03");
     EXPECT_EQ(mBlatt.txtLinks, "1.07");
-    // The dragged width follows the mouse.
-    EXPECT_NE(mBlatt.PosBreite[1], static_cast<float>(druck::Runde2(80 / k())));
+    // The dragged width follows the mouse: 13 pixels wider.
+    EXPECT_FLOAT_EQ(mBlatt.PosBreite[1], static_cast<float>(druck::Runde2((breiteVorher + 13) / k())));
     // The centre handle moves the frame and keeps its size to the hundredth.
     const float breite = mBlatt.PosBreite[1], hoehe = mBlatt.PosHoehe[1];
     ziehe(8, 10, 0);
@@ -308,12 +309,12 @@ TEST_F(DragTest, ReleaseStoresToTwoDecimalsAndShowsTheHandles)
     EXPECT_EQ(mBlatt.txtBreiteAbs, druck::ZahlText(druck::Runde2(93 / k()), '.'));
     mBlatt.Fokus_MouseUp(3);
     EXPECT_FLOAT_EQ(mBlatt.PosBreite[1], static_cast<float>(druck::Runde2(93 / k())));
-    EXPECT_FLOAT_EQ(mBlatt.PosLinks[1], static_cast<float>(druck::Runde2(100 / k() - mBlatt.shpSeitenrahmen.links)));
+    EXPECT_FLOAT_EQ(mBlatt.PosLinks[1], static_cast<float>(druck::Runde2(100 / k() - mBlatt.shpSeitenrahmen.Left)));
     EXPECT_TRUE(mBlatt.FokusVisible);
     EXPECT_FALSE(mBlatt.ZiehenAktiv);
     // Moves after the release change nothing.
     mBlatt.Fokus_MouseMove(3, 900, 900);
-    EXPECT_EQ(pixel().breite, 93);
+    EXPECT_EQ(pixel().Width, 93);
 }
 
 TEST_F(DruckblattTest, FieldsFollowTheStoredValuesInTheUsersNumberFormat)
@@ -358,9 +359,9 @@ TEST_F(DruckblattTest, ApplyStepGivesEveryPictureTheSizeWhenAsked)
     for (int i = 1; i <= 2; ++i) {
         EXPECT_EQ(blatt.PosBreite[i], 7.5f);
         EXPECT_EQ(blatt.PosHoehe[i], 5.f);
-        EXPECT_DOUBLE_EQ(blatt.Image1[i].breite, 7.5);
+        EXPECT_DOUBLE_EQ(blatt.Image1[i].Width, 7.5);
     }
-    EXPECT_DOUBLE_EQ(blatt.Image1[1].links, blatt.shpSeitenrahmen.links + 1);
+    EXPECT_DOUBLE_EQ(blatt.Image1[1].Left, blatt.shpSeitenrahmen.Left + 1);
     EXPECT_EQ(blatt.PosLinks[2], linksB);
 }
 
@@ -374,8 +375,8 @@ TEST_F(DruckblattTest, ResizeTooSmallIsPassedOverAndTheNextOneLaysOutAgain)
     blatt.PosLinks[1] = 3;
     blatt.Form_Resize(600, 400);
     EXPECT_DOUBLE_EQ(blatt.ScaleHeight, 27.7 * 1.05);
-    EXPECT_DOUBLE_EQ(blatt.Image1[1].links, blatt.shpSeitenrahmen.links + 3);
-    EXPECT_DOUBLE_EQ(blatt.Fokus[0].x, blatt.Image1[1].links * blatt.PixelJeCm() - 8);
+    EXPECT_DOUBLE_EQ(blatt.Image1[1].Left, blatt.shpSeitenrahmen.Left + 3);
+    EXPECT_DOUBLE_EQ(blatt.Fokus[0].x, blatt.Image1[1].Left * blatt.PixelJeCm() - 8);
 }
 
 }  // namespace

@@ -124,18 +124,18 @@ TEST_F(DruckenTest, ASecondRunDialogAndTemplateLoadWaitForTheRunningOne)
 
 TEST_F(DruckenTest, PrinterDialogRebuildsThePreviewOrChangesNothingWhenCancelled)
 {
-    const double vorher = mBlatt.shpSeitenrahmen.breite;
+    const double vorher = mBlatt.shpSeitenrahmen.Width;
     mBlatt.cmdDruckerEigenschaften_Click();
-    EXPECT_DOUBLE_EQ(mBlatt.shpSeitenrahmen.breite, vorher);
+    EXPECT_DOUBLE_EQ(mBlatt.shpSeitenrahmen.Width, vorher);
     mDrucker.dialogFlaeche = druck::Flaeche{27.7, 19};  // landscape
     mDrucker.name = "Anderer";
     mBlatt.Image1_Click(2);
     mBlatt.cmdDruckerEigenschaften_Click();
-    EXPECT_DOUBLE_EQ(mBlatt.shpSeitenrahmen.breite, 27.7);
-    EXPECT_DOUBLE_EQ(mBlatt.shpSeitenrahmen.hoehe, 19);
+    EXPECT_DOUBLE_EQ(mBlatt.shpSeitenrahmen.Width, 27.7);
+    EXPECT_DOUBLE_EQ(mBlatt.shpSeitenrahmen.Height, 19);
     EXPECT_EQ(mBlatt.lblAktiverDrucker, "Anderer");
     EXPECT_EQ(mBlatt.AktBild, 2);
-    EXPECT_DOUBLE_EQ(mBlatt.Image1[2].links, mBlatt.shpSeitenrahmen.links + mBlatt.PosLinks[2]);
+    EXPECT_DOUBLE_EQ(mBlatt.Image1[2].Left, mBlatt.shpSeitenrahmen.Left + mBlatt.PosLinks[2]);
 }
 
 TEST_F(DruckenTest, TemplatesAreSavedAndLoadedThroughTheirDialogs)
@@ -163,7 +163,7 @@ TEST_F(DruckenTest, TemplatesAreSavedAndLoadedThroughTheirDialogs)
     EXPECT_EQ(mDialoge->dateiAnfragen[1].titel, "Wähle Datei zum Öffnen der Druckvorlage");
     EXPECT_EQ(mBlatt.PosBreite[1], 7.5f);
     EXPECT_EQ(mBlatt.PosLinks, vorher);
-    EXPECT_DOUBLE_EQ(mBlatt.Image1[3].links, mBlatt.shpSeitenrahmen.links + vorher[3]);
+    EXPECT_DOUBLE_EQ(mBlatt.Image1[3].Left, mBlatt.shpSeitenrahmen.Left + vorher[3]);
     // The handles and fields follow the loaded placement at once.
     EXPECT_EQ(mBlatt.AktBild, 1);
     EXPECT_EQ(mBlatt.txtBreiteAbs, "7.5");

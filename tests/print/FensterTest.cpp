@@ -74,7 +74,7 @@ TEST_F(FensterTest, ClicksAndDragsInThePreviewReachTheSheet)
     const double k = blatt.PixelJeCm();
     const auto mitte = [&](int i) {
         const auto& r = blatt.Image1[i];
-        return QPoint(static_cast<int>((r.links + r.breite / 2) * k), static_cast<int>((r.oben + r.hoehe / 2) * k));
+        return QPoint(static_cast<int>((r.Left + r.Width / 2) * k), static_cast<int>((r.Top + r.Height / 2) * k));
     };
     QTest::mouseClick(&box, Qt::LeftButton, {}, mitte(2));
     EXPECT_EQ(blatt.AktBild, 2);
@@ -95,8 +95,8 @@ TEST_F(FensterTest, ClicksAndDragsInThePreviewReachTheSheet)
                     Qt::LeftButton, {});
     QApplication::sendEvent(&box, &zug);
     QTest::mouseRelease(&box, Qt::LeftButton, {}, griff + QPoint(20, 20));
-    EXPECT_NEAR(blatt.PosBreite[2], vorher.breite + 20 / k, 0.2);
-    EXPECT_NEAR(blatt.PosHoehe[2], vorher.hoehe + 20 / k, 0.2);
+    EXPECT_NEAR(blatt.PosBreite[2], vorher.Width + 20 / k, 0.2);
+    EXPECT_NEAR(blatt.PosHoehe[2], vorher.Height + 20 / k, 0.2);
     EXPECT_TRUE(blatt.FokusVisible);
     EXPECT_TRUE(griff4->isVisible());
     EXPECT_FALSE(blatt.ZiehenAktiv);
@@ -152,9 +152,9 @@ TEST_F(FensterTest, TypedPlacementsAndStepButtonsReachTheSheetAndThePreview)
     emit links.editingFinished();
     EXPECT_EQ(blatt.PosLinks[1], 2.5f);
     EXPECT_TRUE(fenster.Timer2().isActive());
-    EXPECT_NE(blatt.Image1[1].links, blatt.shpSeitenrahmen.links + 2.5);
+    EXPECT_NE(blatt.Image1[1].Left, blatt.shpSeitenrahmen.Left + 2.5);
     fenster.Timer2_Timer();
-    EXPECT_DOUBLE_EQ(blatt.Image1[1].links, blatt.shpSeitenrahmen.links + 2.5);
+    EXPECT_DOUBLE_EQ(blatt.Image1[1].Left, blatt.shpSeitenrahmen.Left + 2.5);
     EXPECT_FALSE(fenster.Timer2().isActive());
     // A letter is refused at once.
     QTest::keyClicks(&links, "x");
@@ -166,7 +166,7 @@ TEST_F(FensterTest, TypedPlacementsAndStepButtonsReachTheSheetAndThePreview)
     EXPECT_EQ(plus->text(), ">>");
     QTest::mouseClick(plus, Qt::LeftButton);
     EXPECT_EQ(links.text(), "3");
-    EXPECT_DOUBLE_EQ(blatt.Image1[1].links, blatt.shpSeitenrahmen.links + 3);
+    EXPECT_DOUBLE_EQ(blatt.Image1[1].Left, blatt.shpSeitenrahmen.Left + 3);
     EXPECT_FALSE(fenster.Timer2().isActive());
     EXPECT_EQ(fenster.findChildren<QPushButton*>(QRegularExpression("^cmd.*(Minus|minus|Plus)")).size(), 24);
 
@@ -292,7 +292,7 @@ TEST_F(FensterTest, ResizingLaysThePreviewOutAgainAndATinyWindowShowsNoError)
     QApplication::processEvents();
     EXPECT_EQ(fenster.blatt().BoxBreite, fenster.Picture1().width());
     EXPECT_GT(fenster.Picture1().width(), 500);
-    EXPECT_DOUBLE_EQ(fenster.blatt().Image1[1].links, fenster.blatt().shpSeitenrahmen.links + fenster.blatt().PosLinks[1]);
+    EXPECT_DOUBLE_EQ(fenster.blatt().Image1[1].Left, fenster.blatt().shpSeitenrahmen.Left + fenster.blatt().PosLinks[1]);
     fenster.resize(20, 20);
     QApplication::processEvents();
     fenster.resize(700, 450);

@@ -64,8 +64,8 @@ TEST_F(PdfDruckTest, ThreePicturesLandOnOnePageWhereTheirPlacementsSay)
     druck::Druckblatt blatt(mDrucker);
     ASSERT_TRUE(blatt.Form_Load(pfad("a.bmp") + ";b.bmp;c.bmp").wert);
     EXPECT_EQ(blatt.lblAktiverDrucker, "PDF");
-    EXPECT_DOUBLE_EQ(blatt.shpSeitenrahmen.breite, 19);
-    EXPECT_NEAR(blatt.shpSeitenrahmen.hoehe, 27.7, 1e-9);
+    EXPECT_DOUBLE_EQ(blatt.shpSeitenrahmen.Width, 19);
+    EXPECT_NEAR(blatt.shpSeitenrahmen.Height, 27.7, 1e-9);
     blatt.UebernimmVorlage({{1, 1, 6, 4.5f}, {10, 1, 4, 6}, {2, 12, 8, 12}});
     blatt.BildGedreht[3] = true;
     ASSERT_TRUE(blatt.cmdDrucken_Click().wert);

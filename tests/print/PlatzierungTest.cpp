@@ -142,7 +142,7 @@ TEST_F(PlatzierungTest, TakingAllPicturesAlongMovesThemByTheSameAmount)
     // The apply step puts every frame on its stored position.
     B().UebernehmeFelder();
     for (int i = 1; i <= 3; ++i)
-        EXPECT_DOUBLE_EQ(B().Image1[i].links, B().shpSeitenrahmen.links + B().PosLinks[i]) << i;
+        EXPECT_DOUBLE_EQ(B().Image1[i].Left, B().shpSeitenrahmen.Left + B().PosLinks[i]) << i;
     B().Label15_Click();
     B().SetzeFeld(Feld::Links, "4");
     EXPECT_EQ(B().PosLinks, (std::vector<float>{0, 4, 6, 9}));
@@ -193,16 +193,16 @@ TEST_F(PlatzierungTest, StepButtonsApplyAtOnceExceptTheHeightPerCents)
     }
     B().SetzeFeld(Feld::BreiteAbs, "7");
     B().Stufenknopf_Click(knopf("cmdBreiteAbsPlus"));
-    EXPECT_DOUBLE_EQ(B().Image1[1].breite, 7.5);
+    EXPECT_DOUBLE_EQ(B().Image1[1].Width, 7.5);
 }
 
 TEST_F(PlatzierungTest, TurningTwiceGivesBackTheLoadedOrientation)
 {
     zweifarbig("a.bmp", 40, 30, kRot, kBlau);
     ASSERT_TRUE(B().Form_Load(pfad("a.bmp")).wert);
-    B().Image1[1].breite = 12.4;
-    B().Image1[1].hoehe = 8.6;
-    const double links = B().Image1[1].links;
+    B().Image1[1].Width = 12.4;
+    B().Image1[1].Height = 8.6;
+    const double links = B().Image1[1].Left;
     bool warBeschaeftigt = false;
     B().Anzeigen = [&] { warBeschaeftigt = B().DrehenLaeuft; };
     B().cmdDrehen_Click();
@@ -214,7 +214,7 @@ TEST_F(PlatzierungTest, TurningTwiceGivesBackTheLoadedOrientation)
     EXPECT_EQ(B().PosBreite[1], 9.f);
     EXPECT_EQ(B().PosHoehe[1], 12.f);
     EXPECT_EQ(B().txtBreiteAbs, "9");
-    EXPECT_DOUBLE_EQ(B().Image1[1].links, links);
+    EXPECT_DOUBLE_EQ(B().Image1[1].Left, links);
     // Counter-clockwise: the red left half ends at the bottom.
     ASSERT_EQ(B().Vorschaubild[1]->Width(), 30);
     EXPECT_EQ(explorertest::Pixel(*B().Vorschaubild[1], 0, 0), kBlau);

@@ -88,7 +88,7 @@ std::unique_ptr<imaging::cDIBSection> ladeQuelle(const std::string& quelle, Thum
         // held in memory whole.
         int32_t breite = 0, hoehe = 0;
         if (imaging::LiesJpegGroesse(quelle, breite, hoehe)) {
-            const platform::Rechteck g = BerechneThumbgeometrie(breite, hoehe, box);
+            const platform::Pixelrechteck g = BerechneThumbgeometrie(breite, hoehe, box);
             if (imaging::LoadJPGVerkleinert(*dib, quelle, g.Width, g.Height) && dib->hdc()) {
                 groesse = {breite, hoehe};
                 return dib;
@@ -208,7 +208,7 @@ bool ThumbAktuell(const std::string& thumb, const std::string& quelle, Thumbbox 
     return info.Width() == box.breite && info.Height() == box.hoehe;
 }
 
-platform::Rechteck BerechneThumbgeometrie(int32_t breite, int32_t hoehe, Thumbbox box)
+platform::Pixelrechteck BerechneThumbgeometrie(int32_t breite, int32_t hoehe, Thumbbox box)
 {
     const auto nah = [](double v) { return static_cast<int32_t>(platform::RundeHalbGerade(v)); };
     double w = breite, h = hoehe;
@@ -222,7 +222,7 @@ platform::Rechteck BerechneThumbgeometrie(int32_t breite, int32_t hoehe, Thumbbo
         w = 1;
     if (h < 1)
         h = 1;
-    platform::Rechteck g;
+    platform::Pixelrechteck g;
     if (w / h < static_cast<double>(box.breite) / box.hoehe)
         g.Left = nah((box.breite - (w / h) * box.hoehe) / 2);
     else
@@ -273,7 +273,7 @@ std::optional<Thumbnail> mache(const std::string& quelle, const std::string& thu
     const auto quellbild = ladeQuelle(quelle, box, ergebnis.quelle, nurJpeg);
     if (!quellbild)
         return std::nullopt;
-    const platform::Rechteck g = BerechneThumbgeometrie(ergebnis.quelle.breite, ergebnis.quelle.hoehe, box);
+    const platform::Pixelrechteck g = BerechneThumbgeometrie(ergebnis.quelle.breite, ergebnis.quelle.hoehe, box);
     auto bild = std::make_unique<imaging::cDIBSection>();
     if (!bild->Create(box.breite, box.hoehe))
         return ergebnis;

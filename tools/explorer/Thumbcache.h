@@ -62,7 +62,7 @@ bool SetzeThumbOrdner(const std::string& thumbOrdner);
 // Where a picture of W × H lands in the box: centred with its aspect, never narrower or lower than
 // 10 pixels. A picture no larger than the box in one direction whose other side is more than ten
 // boxes long is measured at a third of its size first (halves to even), as it is pre-reduced.
-[[nodiscard]] platform::Rechteck BerechneThumbgeometrie(int32_t breite, int32_t hoehe, Thumbbox box);
+[[nodiscard]] platform::Pixelrechteck BerechneThumbgeometrie(int32_t breite, int32_t hoehe, Thumbbox box);
 
 // The stand-in pictures for sound and video files and for files nothing can read.
 [[nodiscard]] std::unique_ptr<imaging::cDIBSection> Medienbild();

@@ -2,9 +2,9 @@
 
 namespace panowerk {
 
-std::vector<Nahtknopf> LegeNahtknoepfe(const Panoramamacher& m, int32_t boxHoehe)
+std::vector<platform::Pixelrechteck> LegeNahtknoepfe(const Panoramamacher& m, int32_t boxHoehe)
 {
-    std::vector<Nahtknopf> knoepfe;
+    std::vector<platform::Pixelrechteck> knoepfe;
     int32_t g = 0;
     try {
         g = std::stoi(m.txtSmoth);

@@ -7,21 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/Rechteck.h"
 #include "tools/panorama/Nahteditor.h"
 #include "tools/panorama/Panoramamacher.h"
 
 namespace panowerk {
 
-struct Nahtknopf {
-    int32_t Left = 0;
-    int32_t Top = 0;
-    int32_t Width = 0;
-    int32_t Height = 0;
-};
-
-// One button per record: left = the running sum of NahtX − the blend width − 10, top 10, 20 wide,
+// One button per record, in pixels of the result box: left = the running sum of NahtX − the blend width − 10, top 10, 20 wide,
 // the box's inner height − 20 high.
-[[nodiscard]] std::vector<Nahtknopf> LegeNahtknoepfe(const Panoramamacher& m, int32_t boxHoehe);
+[[nodiscard]] std::vector<platform::Pixelrechteck> LegeNahtknoepfe(const Panoramamacher& m, int32_t boxHoehe);
 
 // The editor for seam i (picture i with picture i + 1, the last with the first), or nullptr when a
 // working copy cannot be read (`fehlt` names it).

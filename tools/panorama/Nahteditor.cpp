@@ -71,7 +71,7 @@ void Nahteditor::Timer1_Timer()
     mAngezeigt = true;
     const int32_t wl = mLinks->Width();
     BildRahmen[0] = {kRand, kRand, wl, mLinks->Height()};
-    BildRahmen[1] = {kRand, wl + 2 * kRand, mRechts->Width(), mRechts->Height()};
+    BildRahmen[1] = {wl + 2 * kRand, kRand, mRechts->Width(), mRechts->Height()};
     mRechtsBild = mRechts->Picture();
     Leere();
     mRechts->PaintPicture(mLeinwand.hdc(), wl + 2 * kRand, kRand);
@@ -80,22 +80,22 @@ void Nahteditor::Timer1_Timer()
 void Nahteditor::Mische(int32_t breite)
 {
     // The band cannot be wider than the right picture it is mixed with.
-    const int32_t w = std::min(breite, BildRahmen[1].Breite);
-    if (w < 1 || !mMischDIB.Create(w, BildRahmen[1].Hoehe))
+    const int32_t w = std::min(breite, BildRahmen[1].Width);
+    if (w < 1 || !mMischDIB.Create(w, BildRahmen[1].Height))
         return;
-    mMischDIB.LoadPictureBlt(mLeinwand.hdc(), BildRahmen[1].Links, BildRahmen[1].Oben);
+    mMischDIB.LoadPictureBlt(mLeinwand.hdc(), BildRahmen[1].Left, BildRahmen[1].Top);
     int32_t fortschritt = 0;
     mMischDIB.effectAlphaBlending(50, mRechtsBild, fortschritt);
-    mMischDIB.PaintPicture(mLeinwand.hdc(), BildRahmen[1].Links, BildRahmen[1].Oben);
+    mMischDIB.PaintPicture(mLeinwand.hdc(), BildRahmen[1].Left, BildRahmen[1].Top);
 }
 
 void Nahteditor::SetPicture(int32_t& X, int32_t& Y)
 {
     if (!mAngezeigt)
         return;
-    const int32_t wl = BildRahmen[0].Breite;
-    if (int64_t{Y} + BildRahmen[0].Hoehe < 0) {
-        Y = kRand - BildRahmen[0].Hoehe;
+    const int32_t wl = BildRahmen[0].Width;
+    if (int64_t{Y} + BildRahmen[0].Height < 0) {
+        Y = kRand - BildRahmen[0].Height;
         txtY = std::to_string(Y);
     }
     mLetztesX = X;
@@ -103,13 +103,13 @@ void Nahteditor::SetPicture(int32_t& X, int32_t& Y)
     Leere();
     if (X <= 0) {
         // Side by side, as the first display shows X 0: no band.
-        BildRahmen[1].Links = wl + 2 * kRand;
-        BildRahmen[1].Oben = Y + kRand;
-        mRechts->PaintPicture(mLeinwand.hdc(), BildRahmen[1].Links, BildRahmen[1].Oben);
+        BildRahmen[1].Left = wl + 2 * kRand;
+        BildRahmen[1].Top = Y + kRand;
+        mRechts->PaintPicture(mLeinwand.hdc(), BildRahmen[1].Left, BildRahmen[1].Top);
         return;
     }
-    BildRahmen[1].Links = X + kRand;
-    BildRahmen[1].Oben = Y + kRand;
+    BildRahmen[1].Left = X + kRand;
+    BildRahmen[1].Top = Y + kRand;
     mRechts->PaintPicture(mLeinwand.hdc(), X + kRand, Y + kRand);
     mLinks->PaintPicture(mLeinwand.hdc(), kRand, kRand);
     Mische(wl - X);
@@ -140,7 +140,7 @@ void Nahteditor::cmdXMinus_Click()
     if (x > kRand)
         --x;
     else if (x == 0)
-        x = BildRahmen[0].Breite - 1;
+        x = BildRahmen[0].Width - 1;
     txtX = std::to_string(x);
     SetPicture(x, y);
 }
@@ -151,7 +151,7 @@ void Nahteditor::cmdXPlus_Click()
         return;
     int32_t x = LiesX();
     int32_t y = LiesY();
-    if (x < BildRahmen[0].Breite)
+    if (x < BildRahmen[0].Width)
         x = x == 0 ? kRand : x + 1;
     else
         x = 0;
@@ -166,7 +166,7 @@ void Nahteditor::cmdYMinus_Click()
     int32_t x = LiesX();
     int32_t y = LiesY() - 1;
     if (x == 0)
-        x = BildRahmen[0].Breite - 1;
+        x = BildRahmen[0].Width - 1;
     txtX = std::to_string(x);
     txtY = std::to_string(y);
     SetPicture(x, y);
@@ -179,7 +179,7 @@ void Nahteditor::cmdYPlus_Click()
     int32_t x = LiesX();
     int32_t y = LiesY() + 1;
     if (x == 0)
-        x = BildRahmen[0].Breite - 1;
+        x = BildRahmen[0].Width - 1;
     txtX = std::to_string(x);
     txtY = std::to_string(y);
     SetPicture(x, y);
@@ -198,8 +198,8 @@ void Nahteditor::cmdUebernehmeAlt_Click()
 
 bool Nahteditor::UeberRechtemBild(float x, float y) const
 {
-    const tBildRahmen& r = BildRahmen[1];
-    return r.Links < x && x < r.Links + r.Breite && r.Oben < y && y < r.Oben + r.Hoehe;
+    const platform::Pixelrechteck& r = BildRahmen[1];
+    return r.Left < x && x < r.Left + r.Width && r.Top < y && y < r.Top + r.Height;
 }
 
 bool Nahteditor::Picture1_MouseDown(float x, float y)
@@ -210,11 +210,11 @@ bool Nahteditor::Picture1_MouseDown(float x, float y)
     MausY = platform::Runde32(y);
     if (!UeberRechtemBild(x, y))
         return false;
-    GreifX = platform::Runde32(x - BildRahmen[1].Links);
-    GreifY = platform::Runde32(y - BildRahmen[1].Oben);
+    GreifX = platform::Runde32(x - BildRahmen[1].Left);
+    GreifY = platform::Runde32(y - BildRahmen[1].Top);
     Ziehen = true;
-    BildRahmen[1].Links = MausX - GreifX;
-    BildRahmen[1].Oben = MausY - GreifY;
+    BildRahmen[1].Left = MausX - GreifX;
+    BildRahmen[1].Top = MausY - GreifY;
     Picture1_MouseMove(x, y);
     return true;
 }
@@ -224,21 +224,21 @@ bool Nahteditor::Picture1_MouseMove(float x, float y)
     if (!Ziehen)
         return false;
     bool gehalten = false;
-    const tBildRahmen& r0 = BildRahmen[0];
-    if (x - GreifX < r0.Links + kRand) {
+    const platform::Pixelrechteck& r0 = BildRahmen[0];
+    if (x - GreifX < r0.Left + kRand) {
         gehalten = true;
-        x = static_cast<float>(r0.Links + GreifX + kRand);
+        x = static_cast<float>(r0.Left + GreifX + kRand);
     }
     Leere();
     MausX = platform::Runde32(x);
     MausY = platform::Runde32(y);
-    tBildRahmen& r1 = BildRahmen[1];
-    r1.Links = MausX - GreifX;
-    r1.Oben = MausY - GreifY;
-    if (r1.Links < r0.Links + r0.Breite) {
-        mLetztesX = r1.Links - r0.Links;
-        mLetztesY = r1.Oben - r0.Oben;
-        UeberlappBreite = r0.Links + r0.Breite - r1.Links;
+    platform::Pixelrechteck& r1 = BildRahmen[1];
+    r1.Left = MausX - GreifX;
+    r1.Top = MausY - GreifY;
+    if (r1.Left < r0.Left + r0.Width) {
+        mLetztesX = r1.Left - r0.Left;
+        mLetztesY = r1.Top - r0.Top;
+        UeberlappBreite = r0.Left + r0.Width - r1.Left;
     } else {
         mLetztesX = 0;
         mLetztesY = 0;
@@ -246,9 +246,9 @@ bool Nahteditor::Picture1_MouseMove(float x, float y)
     }
     txtX = std::to_string(mLetztesX);
     txtY = std::to_string(mLetztesY);
-    mRechts->PaintPicture(mLeinwand.hdc(), r1.Links, r1.Oben);
+    mRechts->PaintPicture(mLeinwand.hdc(), r1.Left, r1.Top);
     mLinks->PaintPicture(mLeinwand.hdc(), kRand, kRand);
-    if (r1.Oben + r1.Hoehe > 0)
+    if (r1.Top + r1.Height > 0)
         Mische(UeberlappBreite);
     return gehalten;
 }

@@ -12,15 +12,9 @@
 
 #include "imaging/cDIBSection.h"
 #include "platform/Picture.h"
+#include "platform/Rechteck.h"
 
 namespace panowerk {
-
-struct tBildRahmen {
-    int32_t Oben = 0;
-    int32_t Links = 0;
-    int32_t Breite = 0;
-    int32_t Hoehe = 0;
-};
 
 // The seam's new place, or nothing when the editor was cancelled (or finished at X 0).
 struct Nahtwahl {
@@ -38,7 +32,7 @@ public:
     std::string txtY = "0";
     std::string lblXAlt;
     std::string lblYAlt;
-    tBildRahmen BildRahmen[2];
+    platform::Pixelrechteck BildRahmen[2];  // the left and the right picture on the canvas
     int32_t MausX = 0;
     int32_t MausY = 0;
     int32_t GreifX = 0;

@@ -36,10 +36,10 @@ void Platziere(Zuschnittrahmen& r, int32_t L, int32_t T, int32_t Rr, int32_t B)
                                                      {mx, my}}};
     for (size_t i = 0; i < 9; ++i)
         r.Fokus[i] = {static_cast<float>(lage[i][0]), static_cast<float>(lage[i][1])};
-    r.Left = r.Fokus[0].Left;
-    r.Top = r.Fokus[0].Top;
-    r.Width = r.Fokus[2].Left + Zuschnittrahmen::s - r.Fokus[0].Left;
-    r.Height = r.Fokus[4].Top + Zuschnittrahmen::s - r.Fokus[0].Top;
+    r.Umriss.Left = r.Fokus[0].Left;
+    r.Umriss.Top = r.Fokus[0].Top;
+    r.Umriss.Width = r.Fokus[2].Left + Zuschnittrahmen::s - r.Fokus[0].Left;
+    r.Umriss.Height = r.Fokus[4].Top + Zuschnittrahmen::s - r.Fokus[0].Top;
 }
 
 }  // namespace
@@ -61,10 +61,10 @@ void PlatziereAmRand(Zuschnittrahmen& r, float W, float H, int32_t m)
                                                      {mx, my}}};
     for (size_t i = 0; i < 9; ++i)
         r.Fokus[i] = {static_cast<float>(lage[i][0]), static_cast<float>(lage[i][1])};
-    r.Left = r.Fokus[0].Left;
-    r.Top = r.Fokus[0].Top;
-    r.Width = r.Fokus[2].Left + static_cast<float>(w);
-    r.Height = r.Fokus[4].Top + static_cast<float>(h);
+    r.Umriss.Left = r.Fokus[0].Left;
+    r.Umriss.Top = r.Fokus[0].Top;
+    r.Umriss.Width = r.Fokus[2].Left + static_cast<float>(w);
+    r.Umriss.Height = r.Fokus[4].Top + static_cast<float>(h);
 }
 
 void chkZuschneiden_Click(Zuschnittrahmen& r, bool an)
@@ -82,10 +82,10 @@ void Fokus_MouseDown(Zuschnittrahmen& r, int32_t cursorX, int32_t cursorY)
 {
     if (r.FokusZiehen)
         return;
-    r.RahmenLinks = R(r.Left);
-    r.RahmenOben = R(r.Top);
-    r.RahmenRechts = R(double(r.Width) + r.Left);
-    r.RahmenUnten = R(double(r.Height) + r.Top);
+    r.RahmenLinks = R(r.Umriss.Left);
+    r.RahmenOben = R(r.Umriss.Top);
+    r.RahmenRechts = R(double(r.Umriss.Width) + r.Umriss.Left);
+    r.RahmenUnten = R(double(r.Umriss.Height) + r.Umriss.Top);
     r.ZiehStartX = cursorX;
     r.ZiehStartY = cursorY;
     r.FokusZiehen = true;
@@ -161,10 +161,10 @@ Raender Schnittraender(const Zuschnittrahmen& r, float boxBreite, float boxHoehe
         return {};
     const double rx = ergebnisBreite / W;
     const double ry = ergebnisHoehe / H;
-    const double l = r.Left;
-    const double t = r.Top;
-    const double w = r.Width;
-    const double h = r.Height;
+    const double l = r.Umriss.Left;
+    const double t = r.Umriss.Top;
+    const double w = r.Umriss.Width;
+    const double h = r.Umriss.Height;
     return {R(l * rx), R(t * ry), R((W - w - l) * rx), R((H - h - t) * ry)};
 }
 

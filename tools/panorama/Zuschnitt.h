@@ -11,6 +11,7 @@
 #include <string>
 
 #include "imaging/cDIBSection.h"
+#include "platform/Rechteck.h"
 
 namespace panowerk {
 
@@ -21,11 +22,8 @@ struct Zuschnittrahmen {
         float Top = 0;
     };
     std::array<Ecke, 9> Fokus{};
-    // The outline rectangle (shpFokus, and shpFokusB with it).
-    float Left = 0;
-    float Top = 0;
-    float Width = 0;
-    float Height = 0;
+    // The outline rectangle (shpFokus, and shpFokusB with it), in pixels of the result box.
+    platform::Rechteck<platform::Pixel, float> Umriss;
     bool sichtbar = false;           // handles and outlines shown
     bool blinkt = false;             // the 500 ms blink timer runs
     bool gestricheltSchwarz = true;  // the dotted outline black, the solid one white; else swapped

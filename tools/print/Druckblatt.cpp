@@ -71,16 +71,16 @@ void Druckblatt::status(const char* deutsch, const char* englisch, int32_t wert)
         Status(album::Text(deutsch, englisch), std::clamp(wert, 0, 100));
 }
 
-Rahmen Druckblatt::inPixeln(const Rahmen& r) const
+Pixelrahmen Druckblatt::InPixeln(const Rahmen& r) const
 {
     const double k = PixelJeCm();
-    return {r.links * k, r.oben * k, r.breite * k, r.hoehe * k};
+    return {r.Left * k, r.Top * k, r.Width * k, r.Height * k};
 }
 
-Rahmen Druckblatt::inCm(const Rahmen& r) const
+Rahmen Druckblatt::InCm(const Pixelrahmen& r) const
 {
     const double k = PixelJeCm();
-    return {r.links / k, r.oben / k, r.breite / k, r.hoehe / k};
+    return {r.Left / k, r.Top / k, r.Width / k, r.Height / k};
 }
 
 album::Ergebnis<bool> Druckblatt::Form_Load(const std::string& druckliste)
@@ -150,35 +150,35 @@ void Druckblatt::ZeichneVorschau()
 
 void Druckblatt::speichereVonRahmen(int32_t i)
 {
-    PosLinks[i] = static_cast<float>(Runde2(Image1[i].links - shpSeitenrahmen.links));
-    PosOben[i] = static_cast<float>(Runde2(Image1[i].oben - shpSeitenrahmen.oben));
-    PosBreite[i] = static_cast<float>(Runde2(Image1[i].breite));
-    PosHoehe[i] = static_cast<float>(Runde2(Image1[i].hoehe));
+    PosLinks[i] = static_cast<float>(Runde2(Image1[i].Left - shpSeitenrahmen.Left));
+    PosOben[i] = static_cast<float>(Runde2(Image1[i].Top - shpSeitenrahmen.Top));
+    PosBreite[i] = static_cast<float>(Runde2(Image1[i].Width));
+    PosHoehe[i] = static_cast<float>(Runde2(Image1[i].Height));
 }
 
 void Druckblatt::AnordneBilder()
 {
     const Rahmen& s = shpSeitenrahmen;
-    double d = OrgBreite[1] * 4.0 / s.breite - 2;
+    double d = OrgBreite[1] * 4.0 / s.Width - 2;
     // Each attempt shrinks the one scale all pictures share until they fit in rows.
     for (int32_t versuche = 1;; ++versuche) {
         d += 1;
-        double x = s.links + 0.5, y = s.oben + 0.5, unten = y;
+        double x = s.Left + 0.5, y = s.Top + 0.5, unten = y;
         bool passt = true;
         for (int32_t i = 1; i <= Anzahl() && passt; ++i) {
             Image1Visible[i] = true;
             Rahmen& r = Image1[i];
-            r.breite = OrgBreite[i] * 4.0 / (d + 3);
-            r.hoehe = OrgHoehe[i] * 4.0 / (d + 3);
-            if (s.links + s.breite - 0.5 < x + r.breite) {
-                x = s.links + 0.5;
+            r.Width = OrgBreite[i] * 4.0 / (d + 3);
+            r.Height = OrgHoehe[i] * 4.0 / (d + 3);
+            if (s.Left + s.Width - 0.5 < x + r.Width) {
+                x = s.Left + 0.5;
                 y = unten + 0.5;
             }
-            r.links = x;
-            r.oben = y;
-            unten = std::max(unten, r.oben + r.hoehe);
-            x = r.links + r.breite + 0.5;
-            passt = !(s.links + s.breite - 0.5 < r.links + r.breite || s.oben + s.hoehe < unten);
+            r.Left = x;
+            r.Top = y;
+            unten = std::max(unten, r.Top + r.Height);
+            x = r.Left + r.Width + 0.5;
+            passt = !(s.Left + s.Width - 0.5 < r.Left + r.Width || s.Top + s.Height < unten);
         }
         if (passt || versuche > 11240)
             break;
@@ -192,19 +192,19 @@ void Druckblatt::AnordneBilder()
 
 void Druckblatt::cmdZentrieren_Click()
 {
-    double links = Image1[1].links, oben = Image1[1].oben;
-    double rechts = links + Image1[1].breite, unten = oben + Image1[1].hoehe;
+    double links = Image1[1].Left, oben = Image1[1].Top;
+    double rechts = links + Image1[1].Width, unten = oben + Image1[1].Height;
     for (int32_t i = 2; i <= Anzahl(); ++i) {
-        links = std::min(links, Image1[i].links);
-        oben = std::min(oben, Image1[i].oben);
-        rechts = std::max(rechts, Image1[i].links + Image1[i].breite);
-        unten = std::max(unten, Image1[i].oben + Image1[i].hoehe);
+        links = std::min(links, Image1[i].Left);
+        oben = std::min(oben, Image1[i].Top);
+        rechts = std::max(rechts, Image1[i].Left + Image1[i].Width);
+        unten = std::max(unten, Image1[i].Top + Image1[i].Height);
     }
     const double dx = (ScaleWidth - (rechts - links)) / 2 - links;
     const double dy = (ScaleHeight - (unten - oben)) / 2 - oben;
     for (int32_t i = 1; i <= Anzahl(); ++i) {
-        Image1[i].links += dx;
-        Image1[i].oben += dy;
+        Image1[i].Left += dx;
+        Image1[i].Top += dy;
         speichereVonRahmen(i);
     }
     Image1_Click(1);
@@ -215,8 +215,8 @@ void Druckblatt::Image1_Click(int32_t i)
     if (i < 1 || i > Anzahl())
         return;
     AktBild = i;
-    const Rahmen p = inPixeln(Image1[i]);
-    const double l = p.links, t = p.oben, w = p.breite, h = p.hoehe;
+    const Pixelrahmen p = InPixeln(Image1[i]);
+    const double l = p.Left, t = p.Top, w = p.Width, h = p.Height;
     Fokus = {Punkt{l - 8, t - 8}, {l + w / 2 - 4, t - 8}, {l + w, t - 8},         {l + w, t + h / 2 - 4},
              {l + w, t + h},      {l + w / 2 - 4, t + h}, {l - 8, t + h},         {l - 8, t + h / 2 - 4},
              {l + w / 2 - 4, t + h / 2 - 4}};
@@ -228,17 +228,17 @@ void Druckblatt::AktualisiereDaten()
 {
     FelderSetzen = true;
     const Rahmen& r = Image1[AktBild];
-    SetzeFeld(Feld::Oben, doppelt(Runde2(r.oben - shpSeitenrahmen.oben)));
-    SetzeFeld(Feld::Links, doppelt(Runde2(r.links - shpSeitenrahmen.links)));
-    SetzeFeld(Feld::BreiteAbs, doppelt(Runde2(r.breite)));
-    SetzeFeld(Feld::HoeheAbs, doppelt(Runde2(r.hoehe)));
+    SetzeFeld(Feld::Oben, doppelt(Runde2(r.Top - shpSeitenrahmen.Top)));
+    SetzeFeld(Feld::Links, doppelt(Runde2(r.Left - shpSeitenrahmen.Left)));
+    SetzeFeld(Feld::BreiteAbs, doppelt(Runde2(r.Width)));
+    SetzeFeld(Feld::HoeheAbs, doppelt(Runde2(r.Height)));
     // A size as loaded of 0 leaves its per-cent field as it was.
     if (OrgHoehe[AktBild] != 0)
-        SetzeFeld(Feld::HoeheZoom, doppelt(Runde2(r.hoehe * 100 / OrgHoehe[AktBild])));
+        SetzeFeld(Feld::HoeheZoom, doppelt(Runde2(r.Height * 100 / OrgHoehe[AktBild])));
     if (chkVerzerrungZulassen == 0)
         SetzeFeld(Feld::BreiteZoom, txtHoeheZoom);
     else if (OrgBreite[AktBild] != 0)
-        SetzeFeld(Feld::BreiteZoom, doppelt(Runde2(r.breite * 100 / OrgBreite[AktBild])));
+        SetzeFeld(Feld::BreiteZoom, doppelt(Runde2(r.Width * 100 / OrgBreite[AktBild])));
     Timer2Aktiv = false;
     FelderSetzen = false;
 }
@@ -272,24 +272,24 @@ void Druckblatt::UebernehmeFelder()
     // A frame cannot take a negative size; it shows as an empty one.
     Rahmen& r = Image1[AktBild];
     if (links)
-        r.links = *links + shpSeitenrahmen.links;
+        r.Left = *links + shpSeitenrahmen.Left;
     if (oben)
-        r.oben = *oben + shpSeitenrahmen.oben;
+        r.Top = *oben + shpSeitenrahmen.Top;
     if (breite)
-        r.breite = std::max(0.0, *breite);
+        r.Width = std::max(0.0, *breite);
     if (hoehe)
-        r.hoehe = std::max(0.0, *hoehe);
+        r.Height = std::max(0.0, *hoehe);
     if (chkAlleBilderGleicheGroesse != 0 && breite && hoehe)
         for (int32_t i = 1; i <= Anzahl(); ++i) {
-            Image1[i].breite = std::max(0.0, *breite);
-            Image1[i].hoehe = std::max(0.0, *hoehe);
+            Image1[i].Width = std::max(0.0, *breite);
+            Image1[i].Height = std::max(0.0, *hoehe);
             PosBreite[i] = static_cast<float>(*breite);
             PosHoehe[i] = static_cast<float>(*hoehe);
         }
     if (chkAllBilerMitNehmen != 0)
         for (int32_t i = 1; i <= Anzahl(); ++i) {
-            Image1[i].links = shpSeitenrahmen.links + PosLinks[i];
-            Image1[i].oben = shpSeitenrahmen.oben + PosOben[i];
+            Image1[i].Left = shpSeitenrahmen.Left + PosLinks[i];
+            Image1[i].Top = shpSeitenrahmen.Top + PosOben[i];
         }
     Image1_Click(AktBild);
 }
@@ -302,7 +302,7 @@ void Druckblatt::Form_Resize(int32_t boxBreite, int32_t boxHoehe)
     BoxHoehe = boxHoehe;
     ZeichneVorschau();
     for (int32_t i = 1; i <= Anzahl(); ++i)
-        Image1[i] = {shpSeitenrahmen.links + PosLinks[i], shpSeitenrahmen.oben + PosOben[i],
+        Image1[i] = {shpSeitenrahmen.Left + PosLinks[i], shpSeitenrahmen.Top + PosOben[i],
                      std::max(0.0f, PosBreite[i]), std::max(0.0f, PosHoehe[i])};
     Image1_Click(AktBild);
 }

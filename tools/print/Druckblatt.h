@@ -21,17 +21,15 @@
 
 #include "album/Ergebnis.h"
 #include "imaging/cDIBSection.h"
+#include "platform/Rechteck.h"
 #include "tools/print/Drucker.h"
 #include "tools/print/Druckvorlage.h"
 
 namespace druck {
 
-struct Rahmen {
-    double links = 0;
-    double oben = 0;
-    double breite = 0;
-    double hoehe = 0;
-};
+// A frame on the preview in centimetres of paper, and the same in the preview's pixels.
+using Rahmen = platform::Rechteck<platform::Zentimeter, double>;
+using Pixelrahmen = platform::Rechteck<platform::Pixel, double>;
 
 struct Punkt {
     double x = 0;
@@ -136,7 +134,7 @@ public:
     int32_t AktBild = 0;
     bool FelderSetzen = false;
     bool ZiehenAktiv = false;
-    int32_t ZiehStartLinks = 0, ZiehStartOben = 0, ZiehStartBreite = 0, ZiehStartHoehe = 0;
+    platform::Pixelrechteck ZiehStart;  // the frame in whole preview pixels when the drag began
     Rahmen ZiehStartRahmen;  // the frame in cm when the drag began, as typed or computed
     int32_t CursorStartX = 0, CursorStartY = 0;
 
@@ -169,6 +167,9 @@ public:
 
     // Pixels of the preview per centimetre.
     [[nodiscard]] double PixelJeCm() const { return ScaleWidth > 0 ? BoxBreite / ScaleWidth : 0; }
+    // A frame between centimetres and the preview's pixels.
+    [[nodiscard]] Pixelrahmen InPixeln(const Rahmen& r) const;
+    [[nodiscard]] Rahmen InCm(const Pixelrahmen& r) const;
 
 private:
     void status(const char* deutsch, const char* englisch, int32_t wert);
@@ -176,8 +177,6 @@ private:
     void groesseGeaendert(Feld feld, double wert);
     void prozentGeaendert(Feld feld, double wert);
     void positionGeaendert(Feld feld, double wert);
-    [[nodiscard]] Rahmen inPixeln(const Rahmen& r) const;
-    [[nodiscard]] Rahmen inCm(const Rahmen& r) const;
     IDrucker& mDrucker;
 };
 

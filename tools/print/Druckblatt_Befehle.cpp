@@ -51,14 +51,14 @@ void Druckblatt::cmdDrehen_Click()
         bild->effectBildDrehen90power(1, *gedreht, fortschritt);
         bild = std::move(gedreht);
     }
-    const double breite = platform::RundeHalbGerade(Image1[i].breite);
-    const double hoehe = platform::RundeHalbGerade(Image1[i].hoehe);
+    const double breite = platform::RundeHalbGerade(Image1[i].Width);
+    const double hoehe = platform::RundeHalbGerade(Image1[i].Height);
     OrgBreite[i] = static_cast<float>(bild->Width());
     OrgHoehe[i] = static_cast<float>(bild->Height());
     MacheVorschaukopie(*bild);
     Vorschaubild[i] = std::move(bild);
-    Image1[i].breite = hoehe;
-    Image1[i].hoehe = breite;
+    Image1[i].Width = hoehe;
+    Image1[i].Height = breite;
     PosBreite[i] = static_cast<float>(hoehe);
     PosHoehe[i] = static_cast<float>(breite);
     Image1_Click(AktBild);
@@ -68,23 +68,23 @@ void Druckblatt::cmdRandlos_Click()
 {
     if (Anzahl() < 1)
         return;
-    const double F = shpSeitenrahmen.breite, L0 = shpSeitenrahmen.links, T0 = shpSeitenrahmen.oben;
+    const double F = shpSeitenrahmen.Width, L0 = shpSeitenrahmen.Left, T0 = shpSeitenrahmen.Top;
     // One scale for all, in single precision: picture 1 comes out slightly narrower than the frame.
     const float k = 4.0f / (4.0f * OrgBreite[1] / static_cast<float>(F) + 2.0f);
     double x = L0 - 0.1, y = T0 - 0.1, unten = y;
     for (int32_t i = 1; i <= Anzahl(); ++i) {
         Rahmen& r = Image1[i];
         Image1Visible[i] = true;
-        r.breite = OrgBreite[i] * k;
-        r.hoehe = OrgHoehe[i] * k;
-        if (L0 + F + 0.1 < x + r.breite) {
+        r.Width = OrgBreite[i] * k;
+        r.Height = OrgHoehe[i] * k;
+        if (L0 + F + 0.1 < x + r.Width) {
             x = L0 - 0.1;
             y = unten - 0.1;
         }
-        r.links = x;
-        r.oben = y;
-        unten = std::max(unten, y + r.hoehe);
-        x += r.breite - 0.1;
+        r.Left = x;
+        r.Top = y;
+        unten = std::max(unten, y + r.Height);
+        x += r.Width - 0.1;
     }
     for (int32_t i = 1; i <= Anzahl(); ++i)
         speichereVonRahmen(i);

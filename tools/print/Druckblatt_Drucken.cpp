@@ -99,8 +99,8 @@ void Druckblatt::cmdDruckerEigenschaften_Click()
         return;
     ZeichneVorschau();
     for (int32_t i = 1; i <= Anzahl(); ++i)
-        Image1[i] = {shpSeitenrahmen.links + PosLinks[i], shpSeitenrahmen.oben + PosOben[i], Image1[i].breite,
-                     Image1[i].hoehe};
+        Image1[i] = {shpSeitenrahmen.Left + PosLinks[i], shpSeitenrahmen.Top + PosOben[i], Image1[i].Width,
+                     Image1[i].Height};
     Image1_Click(AktBild);
 }
 
@@ -138,7 +138,7 @@ void Druckblatt::UebernimmVorlage(const std::vector<Platzierung>& vorlage)
         PosOben[i] = p.oben;
         PosBreite[i] = p.breite;
         PosHoehe[i] = p.hoehe;
-        Image1[i] = {shpSeitenrahmen.links + p.links, shpSeitenrahmen.oben + p.oben, std::max(0.0f, p.breite),
+        Image1[i] = {shpSeitenrahmen.Left + p.links, shpSeitenrahmen.Top + p.oben, std::max(0.0f, p.breite),
                      std::max(0.0f, p.hoehe)};
     }
     // The handles and fields follow the loaded placement at once.

@@ -26,11 +26,8 @@ void Druckblatt::Fokus_MouseDown(int32_t, int32_t cursorX, int32_t cursorY)
     ZiehenAktiv = true;
     CursorStartX = cursorX;
     CursorStartY = cursorY;
-    const Rahmen p = inPixeln(Image1[AktBild]);
-    ZiehStartLinks = ganz(p.links);
-    ZiehStartOben = ganz(p.oben);
-    ZiehStartBreite = ganz(p.breite);
-    ZiehStartHoehe = ganz(p.hoehe);
+    const Pixelrahmen p = InPixeln(Image1[AktBild]);
+    ZiehStart = {ganz(p.Left), ganz(p.Top), ganz(p.Width), ganz(p.Height)};
     ZiehStartRahmen = Image1[AktBild];
     FokusVisible = false;
 }
@@ -39,8 +36,8 @@ void Druckblatt::Fokus_MouseMove(int32_t index, int32_t cursorX, int32_t cursorY
 {
     if (!ZiehenAktiv || index < 0 || index > 8)
         return;
-    const Rahmen p = inPixeln(Image1[AktBild]);
-    int32_t l = ganz(p.links), t = ganz(p.oben), w = ganz(p.breite), h = ganz(p.hoehe);
+    const Pixelrahmen p = InPixeln(Image1[AktBild]);
+    int32_t l = ganz(p.Left), t = ganz(p.Top), w = ganz(p.Width), h = ganz(p.Height);
     const int32_t dx = cursorX - CursorStartX, dy = cursorY - CursorStartY;
 
     const bool linkeKante = index == 0 || index == 6 || index == 7;
@@ -48,36 +45,36 @@ void Druckblatt::Fokus_MouseMove(int32_t index, int32_t cursorX, int32_t cursorY
     const bool obereKante = index == 0 || index == 1 || index == 2;
     const bool untereKante = index == 4 || index == 5 || index == 6;
     if (linkeKante) {
-        w = ZiehStartBreite - dx;
+        w = ZiehStart.Width - dx;
         if (w <= 10) {
             w = 10;
-            l = ZiehStartLinks + ZiehStartBreite - 10;
+            l = ZiehStart.Left + ZiehStart.Width - 10;
         } else {
-            l = ZiehStartLinks + dx;
+            l = ZiehStart.Left + dx;
         }
     }
     if (rechteKante) {
-        w = ZiehStartBreite + dx;
+        w = ZiehStart.Width + dx;
         if (w <= 10)
             w = 10;
     }
     if (obereKante) {
-        h = ZiehStartHoehe - dy;
+        h = ZiehStart.Height - dy;
         if (h <= 10) {
             h = 10;
-            t = ZiehStartOben + ZiehStartHoehe - 10;
+            t = ZiehStart.Top + ZiehStart.Height - 10;
         } else {
-            t = ZiehStartOben + dy;
+            t = ZiehStart.Top + dy;
         }
     }
     if (untereKante) {
-        h = ZiehStartHoehe + dy;
+        h = ZiehStart.Height + dy;
         if (h <= 10)
             h = 10;
     }
     if (index == 8) {
-        l = ZiehStartLinks + dx;
-        t = ZiehStartOben + dy;
+        l = ZiehStart.Left + dx;
+        t = ZiehStart.Top + dy;
     }
 
     if (index < 8 && chkVerzerrungZulassen == 0) {
@@ -98,15 +95,15 @@ void Druckblatt::Fokus_MouseMove(int32_t index, int32_t cursorX, int32_t cursorY
         h = n.hoehe;
     }
     // The values the drag did not change keep what the user typed, not their preview pixels.
-    Rahmen neu = inCm(Rahmen{double(l), double(t), double(w), double(h)});
-    if (l == ZiehStartLinks)
-        neu.links = ZiehStartRahmen.links;
-    if (t == ZiehStartOben)
-        neu.oben = ZiehStartRahmen.oben;
-    if (w == ZiehStartBreite)
-        neu.breite = ZiehStartRahmen.breite;
-    if (h == ZiehStartHoehe)
-        neu.hoehe = ZiehStartRahmen.hoehe;
+    Rahmen neu = InCm(Pixelrahmen{double(l), double(t), double(w), double(h)});
+    if (l == ZiehStart.Left)
+        neu.Left = ZiehStartRahmen.Left;
+    if (t == ZiehStart.Top)
+        neu.Top = ZiehStartRahmen.Top;
+    if (w == ZiehStart.Width)
+        neu.Width = ZiehStartRahmen.Width;
+    if (h == ZiehStart.Height)
+        neu.Height = ZiehStartRahmen.Height;
     Image1[AktBild] = neu;
     AktualisiereDaten();
 }

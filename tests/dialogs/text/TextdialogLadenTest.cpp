@@ -181,21 +181,21 @@ TEST_F(TextdialogLaden, LayoutInTwips)
     textdialog::Textanordnung a = d.Form_Resize(3000, 2000);
     EXPECT_EQ(a.breite, 6105);
     EXPECT_EQ(a.hoehe, 4710);
-    EXPECT_EQ(a.SSTab1, (platform::Rechteck{60, 90, 6015, 4005}));
-    EXPECT_EQ(a.txtEingabe, (platform::Rechteck{105, 495, 5815, 3410}));
-    EXPECT_EQ(a.txtTippDatenbank, (platform::Rechteck{240, 1680, 5615, 2225}));
+    EXPECT_EQ(a.SSTab1, (platform::Twipsrechteck{60, 90, 6015, 4005}));
+    EXPECT_EQ(a.txtEingabe, (platform::Twipsrechteck{105, 495, 5815, 3410}));
+    EXPECT_EQ(a.txtTippDatenbank, (platform::Twipsrechteck{240, 1680, 5615, 2225}));
     // The right margin (30) is also the gap between the buttons; they keep 105 below them.
-    EXPECT_EQ(a.cmdHilfe, (platform::Rechteck{4725, 4170, 1350, 435}));
-    EXPECT_EQ(a.Abbrechen, (platform::Rechteck{3345, 4170, 1350, 435}));
-    EXPECT_EQ(a.OK, (platform::Rechteck{1965, 4170, 1350, 435}));
+    EXPECT_EQ(a.cmdHilfe, (platform::Twipsrechteck{4725, 4170, 1350, 435}));
+    EXPECT_EQ(a.Abbrechen, (platform::Twipsrechteck{3345, 4170, 1350, 435}));
+    EXPECT_EQ(a.OK, (platform::Twipsrechteck{1965, 4170, 1350, 435}));
     // Larger: the tab control and the boxes grow, the buttons move to the lower right.
     a = d.Form_Resize(9105, 6710);
-    EXPECT_EQ(a.SSTab1, (platform::Rechteck{60, 90, 9015, 6005}));
+    EXPECT_EQ(a.SSTab1, (platform::Twipsrechteck{60, 90, 9015, 6005}));
     EXPECT_EQ(a.txtEingabe.Width, 8815);
     EXPECT_EQ(a.txtEingabe.Height, 5410);
     EXPECT_EQ(a.txtTippDatenbank.Width, 8615);
     EXPECT_EQ(a.txtTippDatenbank.Height, 4225);
-    EXPECT_EQ(a.cmdHilfe, (platform::Rechteck{7725, 6170, 1350, 435}));
+    EXPECT_EQ(a.cmdHilfe, (platform::Twipsrechteck{7725, 6170, 1350, 435}));
     EXPECT_EQ(a.OK.Left, 4965);
 }
 

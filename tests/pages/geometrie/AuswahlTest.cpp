@@ -94,11 +94,11 @@ TEST(Seitenauswahl, AusrichtenBrauchtZweiVerteilenDrei)
 TEST(Auswahlrechteck, UmschliesstAlleElemente)
 {
     const std::vector<Steuerlage> eins{{10, 20, 30, 40}};
-    EXPECT_EQ(calcAuswahlRechteck(eins), (platform::Rechteck{10, 20, 30, 40}));
+    EXPECT_EQ(calcAuswahlRechteck(eins), (platform::Pixelrechteck{10, 20, 30, 40}));
     const std::vector<Steuerlage> zwei{{10, 20, 30, 40}, {100, 5, 10, 10}};
-    EXPECT_EQ(calcAuswahlRechteck(zwei), (platform::Rechteck{10, 5, 100, 55}));
+    EXPECT_EQ(calcAuswahlRechteck(zwei), (platform::Pixelrechteck{10, 5, 100, 55}));
     const std::vector<Steuerlage> halb{{10.5, 11.5, 20.5, 1}};
-    EXPECT_EQ(calcAuswahlRechteck(halb), (platform::Rechteck{10, 12, 20, 1}));
+    EXPECT_EQ(calcAuswahlRechteck(halb), (platform::Pixelrechteck{10, 12, 20, 1}));
     // Nothing selected: no rectangle, so no handles far off the page.
     EXPECT_EQ(calcAuswahlRechteck({}), std::nullopt);
 }

@@ -115,7 +115,7 @@ TEST_F(Ziehseite, MehrereElementeBewegenSichGemeinsam)
     EXPECT_EQ(box(seite().Suchmaschinen[1]), (std::array<int16_t, 4>{40, 395, 150, 40}));
     ASSERT_TRUE(anker);
     EXPECT_EQ(anker->Art, Ankerart::Rechteck);
-    EXPECT_EQ(anker->Rechteck, (platform::Rechteck{40, 5, 590, 430}));
+    EXPECT_EQ(anker->Rechteck, (platform::Pixelrechteck{40, 5, 590, 430}));
     // One step per element, in selection order, each with its before-image; page and album changed.
     EXPECT_EQ(undo, (Schritte{{kBild, 1}, {kText, 1}, {kPanorama, 1}, {kSuchmaschine, 1}}));
     EXPECT_EQ(vorher, undo);
@@ -152,7 +152,7 @@ TEST_F(Ziehseite, EinzelnesBildAmGegenueberliegendenGriff)
     EXPECT_EQ(seite().Bilder[1].BildbreiteText(), "120");
     ASSERT_TRUE(anker);
     EXPECT_EQ(anker->Art, Ankerart::Bild);
-    EXPECT_EQ(anker->Rechteck, (platform::Rechteck{10, 20, 120, 60}));
+    EXPECT_EQ(anker->Rechteck, (platform::Pixelrechteck{10, 20, 120, 60}));
 }
 
 TEST_F(Ziehseite, GedrehtesBildWirdEntlangSeinerAchsenGroesser)
@@ -195,7 +195,7 @@ TEST_F(Ziehseite, OhneLiveMoveVerstecktUndZeigtWieder)
     EXPECT_EQ(auswahl.ZiehRahmen, auswahl.AuswahlRechteck);
     int16_t griff = 8;
     z.Fokus_MouseMove(griff, 1, 1, {5, 7});
-    EXPECT_EQ(auswahl.ZiehRahmen, (platform::Rechteck{15, 27, 100, 200}));
+    EXPECT_EQ(auswahl.ZiehRahmen, (platform::Pixelrechteck{15, 27, 100, 200}));
     EXPECT_FALSE(z.Fokus_MouseDown(0, 0, {9, 9}));  // a second press changes nothing
     EXPECT_EQ(auswahl.StartX, 0);
     z.Fokus_MouseUp();
@@ -253,7 +253,7 @@ TEST_F(Ziehseite, TastenVerschiebenVergroessernDrehen)
     z.Fokus_KeyDown(kTasteUnten, kUmschalt, anker);
     EXPECT_EQ(seite().Suchmaschinen[1].Hoehe, 50);
     ASSERT_TRUE(anker);
-    EXPECT_EQ(anker->Rechteck, (platform::Rechteck{60, 400, 150, 50}));
+    EXPECT_EQ(anker->Rechteck, (platform::Pixelrechteck{60, 400, 150, 50}));
 
     z.SetzAnker(kText, 1, 0);
     z.Fokus_KeyDown(kTasteRechts, kUmschalt, anker);

@@ -7,7 +7,7 @@
 #include "support/TestUmgebung.h"
 
 using album::kern;
-using platform::Rechteck;
+using Rechteck = platform::Pixelrechteck;
 using seitenfenster::Gummiband;
 
 namespace {

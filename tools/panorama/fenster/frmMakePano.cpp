@@ -27,6 +27,7 @@
 #include "tools/panorama/fenster/frmMakePanoNaht.h"
 #include "ui/Gestaltung.h"
 #include "ui/Klicklabel.h"
+#include "ui/Qtrechteck.h"
 
 namespace panofenster {
 namespace {
@@ -132,7 +133,7 @@ protected:
         const panowerk::Zuschnittrahmen& r = mM.Rahmen;
         if (!r.sichtbar)
             return;
-        const QRectF rahmen(r.Left, r.Top, r.Width - 1, r.Height - 1);
+        const QRectF rahmen(r.Umriss.Left, r.Umriss.Top, r.Umriss.Width - 1, r.Umriss.Height - 1);
         const QColor gestrichelt = r.gestricheltSchwarz ? Qt::black : Qt::white;
         const QColor voll = r.gestricheltSchwarz ? Qt::white : Qt::black;
         p.setPen(QPen(voll, 1, Qt::SolidLine));
@@ -479,10 +480,10 @@ void frmMakePano::legeNaehte()
     const auto knoepfe = panowerk::LegeNahtknoepfe(*mMacher, static_cast<int32_t>(mMacher->Picture3.Height()));
     for (size_t i = 0; i < knoepfe.size(); ++i) {
         mMacher->lblStatus = album::Text("Naht ", "Loading seam ") + std::to_string(i) + album::Text(" laden", "");
-        const panowerk::Nahtknopf& n = knoepfe[i];
+        const platform::Pixelrechteck& n = knoepfe[i];
         auto* k = new QPushButton(mPicture3);
         k->setObjectName(QStringLiteral("cmdNaht%1").arg(i));
-        k->setGeometry(n.Left, n.Top, n.Width, n.Height);
+        k->setGeometry(ui::AlsQRect(n));
         // The face: the picture under the button, inside its raised rim, so that the seam stands out.
         const QSize innen(std::max(n.Width - 6, 1), std::max(n.Height - 6, 1));
         k->setIcon(QPixmap::fromImage(bild.copy(QRect(QPoint(n.Left + 3, n.Top + 3), innen))));

@@ -12,9 +12,9 @@ namespace druck {
 
 namespace {
 
-QRectF inPixeln(const Rahmen& r, double k)
+QRectF alsQRectF(const Pixelrahmen& r)
 {
-    return {r.links * k, r.oben * k, r.breite * k, r.hoehe * k};
+    return {r.Left, r.Top, r.Width, r.Height};
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ Vorschaubox::Vorschaubox(Druckblatt& blatt, QWidget* eltern)
 int Vorschaubox::Bild(QPointF punkt) const
 {
     for (int i = mBlatt.Anzahl(); i >= 1; --i)
-        if (mBlatt.Image1Visible[i] && inPixeln(mBlatt.Image1[i], mBlatt.PixelJeCm()).contains(punkt))
+        if (mBlatt.Image1Visible[i] && alsQRectF(mBlatt.InPixeln(mBlatt.Image1[i])).contains(punkt))
             return i;
     return 0;
 }
@@ -53,13 +53,12 @@ void Vorschaubox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), QColor(0xC0, 0xC0, 0xC0));
-    const double k = mBlatt.PixelJeCm();
-    p.fillRect(inPixeln(mBlatt.shpSeitenrahmen, k), Qt::white);
+    p.fillRect(alsQRectF(mBlatt.InPixeln(mBlatt.shpSeitenrahmen)), Qt::white);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int i = 1; i <= mBlatt.Anzahl(); ++i) {
         if (!mBlatt.Image1Visible[i] || !mBlatt.Vorschaubild[i])
             continue;
-        p.drawImage(inPixeln(mBlatt.Image1[i], k), imaging::AlsQImage(*mBlatt.Vorschaubild[i]));
+        p.drawImage(alsQRectF(mBlatt.InPixeln(mBlatt.Image1[i])), imaging::AlsQImage(*mBlatt.Vorschaubild[i]));
     }
 }
 
