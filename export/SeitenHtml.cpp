@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "album/Dateischreiber.h"
+#include "album/Elementart.h"
 #include "album/Elementtags.h"
 #include "album/Existenz.h"
 #include "album/Haken.h"
@@ -34,11 +35,9 @@ namespace {
 
 constexpr const char* kZeile = "\r\n";
 
-enum class Art { Text, Bild, Panorama, Suche };
-
 struct Platz {
     int32_t nr;
-    Art art;
+    Elementart art;
     size_t index;
 };
 
@@ -46,15 +45,15 @@ struct Platz {
 std::vector<Platz> reihenfolge(const tSeite& seite)
 {
     std::vector<Platz> plaetze;
-    auto sammle = [&](const auto& liste, Art art) {
+    auto sammle = [&](const auto& liste, Elementart art) {
         for (size_t i = 1; i < liste.size(); ++i)
             if (liste[i].Frei == 0)
                 plaetze.push_back({liste[i].ReihenfolgeNr(), art, i});
     };
-    sammle(seite.Texte, Art::Text);
-    sammle(seite.Bilder, Art::Bild);
-    sammle(seite.Panoramen, Art::Panorama);
-    sammle(seite.Suchmaschinen, Art::Suche);
+    sammle(seite.Texte, Elementart::Text);
+    sammle(seite.Bilder, Elementart::Bild);
+    sammle(seite.Panoramen, Elementart::Panorama);
+    sammle(seite.Suchmaschinen, Elementart::Suchmaschine);
     std::stable_sort(plaetze.begin(), plaetze.end(), [](const Platz& a, const Platz& b) { return a.nr < b.nr; });
     return plaetze;
 }
@@ -169,7 +168,7 @@ public:
     std::string Html()
     {
         const auto plaetze = reihenfolge(mSeite);
-        const bool suche = std::any_of(plaetze.begin(), plaetze.end(), [](const Platz& p) { return p.art == Art::Suche; });
+        const bool suche = std::any_of(plaetze.begin(), plaetze.end(), [](const Platz& p) { return p.art == Elementart::Suchmaschine; });
         zeile("<!DOCTYPE html>");
         zeile(HtmlStart());
         zeile("<head>");
@@ -191,10 +190,11 @@ public:
         for (size_t k = 0; k < plaetze.size(); ++k) {
             const auto& p = plaetze[k];
             switch (p.art) {
-            case Art::Text: text(p.index, k + 1); break;
-            case Art::Bild: bild(p.index, k + 1); break;
-            case Art::Panorama: panorama(p.index, k + 1); break;
-            case Art::Suche: suchfeld(p.index, k + 1); break;
+            case Elementart::Text: text(p.index, k + 1); break;
+            case Elementart::Bild: bild(p.index, k + 1); break;
+            case Elementart::Panorama: panorama(p.index, k + 1); break;
+            case Elementart::Suchmaschine: suchfeld(p.index, k + 1); break;
+            case Elementart::Keine: break;
             }
         }
         seitenklang();
@@ -365,7 +365,7 @@ private:
         std::vector<Webbildauftrag> auftraege;
         std::vector<size_t> elemente;
         for (const Platz& p : plaetze) {
-            if (p.art != Art::Bild)
+            if (p.art != Elementart::Bild)
                 continue;
             Webbildplan& plan = mWebbilder[p.index] = planeWebbild(p.index, mSeite.Bilder[p.index]);
             if (plan.auftrag) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "album/Elementart.h"
 #include "album/Elementtags.h"
 #include "album/Elementslots.h"
 #include "album/Kern.h"
@@ -243,20 +244,20 @@ void schalteSeite(Seitenflaeche& f, bool spiel)
     // step once the walk is done.
     std::vector<QWidget*> vorn;
     for (size_t k = 1; k < seite->Reihenfolge.size(); ++k) {
-        const std::string art = platform::KleinAscii(seite->Reihenfolge[k].Art);
+        const album::Elementart art = album::ArtAusOrdnung(seite->Reihenfolge[k].Art);
         const int32_t n = seite->Reihenfolge[k].ElementNr;
-        if (art == "bild") {
+        if (art == album::Elementart::Bild) {
             if (!album::ElementLebt(seite->Bilder, n))
                 continue;
             if (spiel)
                 vorn.push_back(effektschritt(f, seite->Bilder[static_cast<size_t>(n)], static_cast<int32_t>(k), n));
             else if (QWidget* box = f.Image1(n))
                 box->show();
-        } else if (art == "text" && album::ElementLebt(seite->Texte, n)) {
+        } else if (art == album::Elementart::Text && album::ElementLebt(seite->Texte, n)) {
             vorn.push_back(f.Label1(n));
-        } else if ((art == "panorama" || art == "spherama") && album::ElementLebt(seite->Panoramen, n)) {
+        } else if (art == album::Elementart::Panorama && album::ElementLebt(seite->Panoramen, n)) {
             vorn.push_back(f.Panorbit1(n));
-        } else if (art == "suchmaschine" && album::ElementLebt(seite->Suchmaschinen, n)) {
+        } else if (art == album::Elementart::Suchmaschine && album::ElementLebt(seite->Suchmaschinen, n)) {
             vorn.push_back(f.SuchMaschine(n));
         }
     }
