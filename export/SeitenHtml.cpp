@@ -350,8 +350,9 @@ private:
         if (HatAnimation(b.EffektTag()) && (felder[0] == "AnyGif" || felder[0] == "Pano"))
             return plan;  // the animation lives only in the original file; the scroll needs its full width
         plan.name = mName + "_b" + zahl(static_cast<int64_t>(i)) + ".jpg";
-        int32_t breite = b.Block.Zahl[2] > 0 ? b.Block.Zahl[2] : b.Breite;
-        int32_t hoehe = b.Block.Zahl[3] > 0 ? b.Block.Zahl[3] : b.Hoehe;
+        const platform::Bildgroesse gezeichnet = b.SkaliertGezeichnet();
+        int32_t breite = gezeichnet.breite > 0 ? gezeichnet.breite : b.Breite;
+        int32_t hoehe = gezeichnet.hoehe > 0 ? gezeichnet.hoehe : b.Hoehe;
         const std::string verlangt = zahl(breite) + " × " + zahl(hoehe);
         if (BegrenzeWebbildgroesse(breite, hoehe))
             plan.begrenzt = quelle + " (" + verlangt + " → " + zahl(breite) + " × " + zahl(hoehe) + ")";
@@ -408,8 +409,8 @@ private:
 
         std::string bildstil = "width:100%;height:100%";
         const int32_t winkel = b.Block.Zahl[5];
-        const int16_t w = platform::Runde16(platform::Val(b.Block.Text[2]));
-        const int16_t h = platform::Runde16(platform::Val(b.Block.Text[3]));
+        const int16_t w = platform::Saettige16(b.Zeichengroesse().breite);
+        const int16_t h = platform::Saettige16(b.Zeichengroesse().hoehe);
         if (winkel != 0) {
             bildstil = w > 0 && h > 0 ? "position:absolute;left:50%;top:50%;width:" + zahl(w) + "px;height:" + zahl(h)
                                             + "px;transform:translate(-50%,-50%) rotate(" + zahl(winkel) + "deg)"

@@ -68,10 +68,7 @@ platform::PicturePtr ladeBildDatei(Vorleseablage& vorgelesen, const std::string&
 void setzeZeichengroesse(album::tBildElement& b, Bildauftrag& auftrag)
 {
     const Zeichenmass mass = ZeichenmassVon(b);
-    b.BildbreiteText() = std::to_string(mass.breite);
-    b.BildhoeheText() = std::to_string(mass.hoehe);
-    b.Bildbreite() = mass.breite;
-    b.Bildhoehe() = mass.hoehe;
+    b.SetzeSkaliertGezeichnet({mass.breite, mass.hoehe});
     auftrag.breite = mass.breite;
     auftrag.hoehe = mass.hoehe;
     auftrag.rahmen = mass.rahmen;
@@ -94,11 +91,10 @@ void stelleBoxEin(steuerung::Steuerelement& box, album::tBildElement& b)
             setze(&box, "RotateEnabled", true);
         setze(&box, "Rotation", b.Drehwinkel());
     }
-    const int32_t breite = zahl(b.BildbreiteText());
-    const int32_t hoehe = zahl(b.BildhoeheText());
-    if (breite != 0 && hoehe != 0) {
-        setze(&box, "Image_Height", hoehe);
-        setze(&box, "Image_Width", breite);
+    const platform::Bildgroesse gezeichnet = b.Zeichengroesse();
+    if (gezeichnet.breite != 0 && gezeichnet.hoehe != 0) {
+        setze(&box, "Image_Height", gezeichnet.hoehe);
+        setze(&box, "Image_Width", gezeichnet.breite);
     }
 }
 
@@ -125,8 +121,7 @@ bool istJpeg(const std::string& datei)
 Zeichenmass ZeichenmassVon(const album::tBildElement& b)
 {
     Zeichenmass m;
-    int32_t a = zahl(b.BildbreiteText());
-    int32_t h = zahl(b.BildhoeheText());
+    auto [a, h] = b.Zeichengroesse();
     if (int64_t{a} * h == 0) {
         a = b.Breite;
         h = b.Hoehe;
@@ -283,8 +278,8 @@ bool AktiviereBild(int16_t slot, int32_t n, album::Flag& /*flag*/, bool nebenher
             // JPEGs whose drawn size the record already holds are read on the workers: the box
             // is placed and sized as it will be, and only its picture comes later. The size texts
             // are written by now on the scaled way.
-            const bool spaeter = nebenher && istJpeg(b->Bilddatei) && zahl(b->BildbreiteText()) > 0 &&
-                                 zahl(b->BildhoeheText()) > 0;
+            const platform::Bildgroesse gezeichnet = b->Zeichengroesse();
+            const bool spaeter = nebenher && istJpeg(b->Bilddatei) && gezeichnet.breite > 0 && gezeichnet.hoehe > 0;
             if (spaeter) {
                 QPointer<steuerung::Steuerelement> ziel(box);
                 flaeche->Lader().Lade(n, *auftrag, [ziel, n, flaeche, auftrag = *auftrag](Bildergebnis ergebnis) {

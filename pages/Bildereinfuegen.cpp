@@ -77,8 +77,7 @@ Zeichenwunsch zeichenwunsch(const album::tAlbum& album, const std::string& rahme
             b.OriginalHoehe = platform::Saettige16(hoehe);
             b.Proportional = proportional ? album::kWahr : album::kFalsch;
             if (original) {
-                b.BildbreiteText() = std::to_string(breite + rand);
-                b.BildhoeheText() = std::to_string(hoehe + rand);
+                b.SetzeZeichengroesse({breite + rand, hoehe + rand});
             }
         }
         const Zeichenmass mass = ZeichenmassVon(b);

@@ -1140,7 +1140,7 @@ void Seitenflaeche::SetImageSize(int32_t nr)
     if (!bild || !box)
         return;
     box->setGeometry(bild->Links, bild->Oben, std::max<int>(bild->Breite, 0), std::max<int>(bild->Hoehe, 0));
-    geometrie::SetzeBildmassText(*bild, mSteuerung->Bildgroesse(nr));
+    bild->SetzeZeichengroesse(mSteuerung->Bildgroesse(nr));
 }
 
 void Seitenflaeche::SetzeMousePointer(int16_t zeiger)

@@ -213,8 +213,7 @@ bool Bilddialog::OK_Click()
         b->OriginalHoehe = platform::Saettige16(platform::Runde32((mWerte.effekt.lakeGrenze + 50) * static_cast<double>(b->OriginalHoehe) / 100.0));
     if (mWerte.chkOriginalgroesse) {
         const int32_t rand = mWerte.chkRahmen ? 2 * mWerte.sldRahmenDicke : 0;
-        b->BildbreiteText() = std::to_string(mBild.breite + rand);
-        b->BildhoeheText() = std::to_string(mBild.hoehe + rand);
+        b->SetzeZeichengroesse({mBild.breite + rand, mBild.hoehe + rand});
     }
     b->Bilddatei = mBilddatei;
     b->Drehwinkel() = ganzzahl(mWerte.txtWinkel);

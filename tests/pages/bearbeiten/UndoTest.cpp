@@ -117,7 +117,7 @@ TEST_F(Undo, RedoEinerGroessenaenderungZeichnetDasBildInSeinerBox)
     EXPECT_EQ(record(), gross);
     EXPECT_EQ(box->geometry(), gross);
     EXPECT_EQ(gezeichnet(), gross);
-    EXPECT_EQ(seite().Bilder[1].BildbreiteText(), std::to_string(gross.width()));
+    EXPECT_EQ(seite().Bilder[1].Zeichengroesse().breite, gross.width());
 }
 
 TEST_F(Undo, ZugMehrererElementeGibtEinenSchrittJeElement)
