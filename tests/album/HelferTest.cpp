@@ -169,7 +169,7 @@ TEST(BerechneBildGroesse, ModiGrenzeUndRundung)
         int32_t bw, bh, pw, ph;
         int modus;
         bool begrenzen;
-        BildMass m;
+        Einpassung m;
     };
     for (const Fall& f : {
              Fall{200, 100, 50, 50, -1, false, {{200, 100}, 0, 0}},
