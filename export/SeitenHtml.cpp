@@ -346,8 +346,8 @@ private:
             return plan;
         if (!MediumErlaubt(quelle, Medienart::Bild, mZustand))
             return plan;  // the reduced picture would publish the file's contents as well
-        const auto felder = TagFelder(b.EffektTag());
-        if (HatAnimation(b.EffektTag()) && (felder[0] == "AnyGif" || felder[0] == "Pano"))
+        const Effektangabe effekt = LiesEffekttag(b.EffektTag());
+        if (effekt.Animiert() && (effekt.Wort == "AnyGif" || effekt.Wort == "Pano"))
             return plan;  // the animation lives only in the original file; the scroll needs its full width
         plan.name = mName + "_b" + zahl(static_cast<int64_t>(i)) + ".jpg";
         const platform::Bildgroesse gezeichnet = b.SkaliertGezeichnet();

@@ -136,11 +136,11 @@ Zeichenmass ZeichenmassVon(const album::tBildElement& b)
     m.hoehe = h;
     // A frame at least half as wide as the picture would leave no inner rectangle: it is
     // narrowed so that one pixel of the picture stays.
-    const std::vector<std::string> T = album::RahmenFelder(b.RahmenTag());
-    m.rahmen = album::HatRahmen(b.RahmenTag()) ? std::clamp(zahl(T[0]), 0, (std::min(a, h) - 1) / 2) : 0;
+    const album::Rahmenangabe T = album::LiesRahmentag(b.RahmenTag());
+    m.rahmen = T.An() ? std::clamp(zahl(T.Dicke), 0, (std::min(a, h) - 1) / 2) : 0;
     // A JPEG is decoded no larger than it is shown. The lake's waves are measured in the picture's
     // own pixels, so a lake picture is decoded in full to keep its look.
-    if (album::TagFelder(b.EffektTag())[0] != "Lake") {
+    if (album::LiesEffekttag(b.EffektTag()).Wort != "Lake") {
         m.minBreite = a - 2 * m.rahmen;
         m.minHoehe = h - 2 * m.rahmen;
     }
@@ -208,11 +208,11 @@ namespace {
 
 // A picture placed with a click instead of a drag has an empty box: it takes the picture's own
 // size (with its frame), shrunk in proportion where it is larger than the visible page.
-void gibLeeremKastenBildgroesse(const Seitenflaeche& flaeche, album::tBildElement& b, const std::vector<std::string>& T)
+void gibLeeremKastenBildgroesse(const Seitenflaeche& flaeche, album::tBildElement& b, const album::Rahmenangabe& T)
 {
     if ((b.Breite > 0 && b.Hoehe > 0) || b.OriginalBreite <= 0 || b.OriginalHoehe <= 0)
         return;
-    const int32_t rand = album::HatRahmen(b.RahmenTag()) ? 2 * std::max(zahl(T[0]), 0) : 0;
+    const int32_t rand = T.An() ? 2 * std::max(zahl(T.Dicke), 0) : 0;
     const double massstab = flaeche.ZoomProzent() > 0 ? flaeche.ZoomProzent() / 100.0 : 1.0;
     const Sichtbereich sicht = flaeche.Sicht();
     const platform::Bildgroesse g =
@@ -234,8 +234,8 @@ bool AktiviereBild(int16_t slot, int32_t n, album::Flag& /*flag*/, bool nebenher
     steuerung::Steuerelement* box = flaeche ? flaeche->Image1(n) : nullptr;
     if (!b || !box)
         return false;
-    const std::vector<std::string> T = album::RahmenFelder(b->RahmenTag());
-    const std::vector<std::string> E = album::TagFelder(b->EffektTag());
+    const album::Rahmenangabe T = album::LiesRahmentag(b->RahmenTag());
+    const album::Effektangabe E = album::LiesEffekttag(b->EffektTag());
     gibLeeremKastenBildgroesse(*flaeche, *b, T);
 
     setze(box, "iIndex", n);
@@ -247,18 +247,18 @@ bool AktiviereBild(int16_t slot, int32_t n, album::Flag& /*flag*/, bool nebenher
         flaeche->Lader().Vergiss(n);
         const std::string endung = endung3(b->Bilddatei);
         std::optional<Bildauftrag> auftrag;
-        if (E[0] == "AnyGif" || endung == "gif") {
+        if (E.Wort == "AnyGif" || endung == "gif") {
             QVariantList argumente{datei};
             (void)steuerung::Rufe(box, QStringLiteral("LoadImage_FromFile"), argumente);
         } else if (endung == "ico" || endung == "wmf" || endung == "emf") {
             (void)steuerung::SetzeRef(box, QStringLiteral("Picture"),
                                       QVariant::fromValue(imaging::LadeBildDatei(b->Bilddatei, album::Ladeumgebung())));
-        } else if (album::HatRahmen(b->RahmenTag()) || album::kern().AlbumDaten.LadenVerkleinert != 0) {
+        } else if (T.An() || album::kern().AlbumDaten.LadenVerkleinert != 0) {
             // A picture with transparent parts and nothing drawn around it goes to the box whole,
             // which draws it over the page; JPEGs have no transparency and are decoded reduced.
             const platform::PicturePtr geladen =
                 istJpeg(b->Bilddatei) ? nullptr : ladeBildDatei(flaeche->Vorgelesenes(), b->Bilddatei);
-            if (geladen && geladen->alpha && !album::HatRahmen(b->RahmenTag()) && E[0] != "Lake") {
+            if (geladen && geladen->alpha && !T.An() && E.Wort != "Lake") {
                 (void)steuerung::SetzeRef(box, QStringLiteral("Picture"), QVariant::fromValue(geladen));
             } else {
                 auftrag.emplace();
@@ -266,8 +266,8 @@ bool AktiviereBild(int16_t slot, int32_t n, album::Flag& /*flag*/, bool nebenher
                 auftrag->geladen = geladen;
                 auftrag->T = T;
                 auftrag->E = E;
-                auftrag->gerahmt = album::HatRahmen(b->RahmenTag());
-                auftrag->textur = auftrag->gerahmt && !T[4].empty() && T[4] != "None" && album::Existiert(T[4], true);
+                auftrag->gerahmt = T.An();
+                auftrag->textur = auftrag->gerahmt && !T.Textur.empty() && T.Textur != "None" && album::Existiert(T.Textur, true);
                 setzeZeichengroesse(*b, *auftrag);
             }
         } else {

@@ -812,8 +812,8 @@ TEST_F(BedienungTest, AlbumVonDerBefehlszeileZeigtJedesFotoSobaldEsGelesenIst)
             auftrag.rahmen = mass.rahmen;
             auftrag.minBreite = mass.minBreite;
             auftrag.minHoehe = mass.minHoehe;
-            auftrag.T = album::RahmenFelder(b.RahmenTag());
-            auftrag.E = album::TagFelder(b.EffektTag());
+            auftrag.T = album::LiesRahmentag(b.RahmenTag());
+            auftrag.E = album::LiesEffekttag(b.EffektTag());
             const QImage soll = steuerung::AlsQImage(seiten::ZeichneBild(auftrag).bild);
             ASSERT_EQ(soll.size(), QSize(200, 150));
             EXPECT_TRUE(steuerung::AlsQImage(wert.value<platform::PicturePtr>()) == soll) << s->Titel() << " " << n;
