@@ -314,7 +314,7 @@ bool AktiviereBild(int16_t slot, int32_t n, album::Flag& /*flag*/, bool nebenher
     flaeche->calcAutoSizeImage(n);
     flaeche->SetImageSize(n);
     if (seitenbau().Werkzeug != "Bilder" && seitenbau().Werkzeug != "Bild")
-        flaeche->SetzAnker("Bild", n, 0);
+        flaeche->SetzAnker(geometrie::kBild, n, 0);
     return true;
 }
 
