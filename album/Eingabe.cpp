@@ -44,12 +44,12 @@ Ergebnis<std::string> PruefeZahlEingabe(std::string text, int32_t min, int32_t m
     return ergebnis;
 }
 
-BildMass BerechneBildGroesse(int32_t bw, int32_t bh, int32_t pw, int32_t ph, int modus, bool begrenzen)
+Einpassung BerechneBildGroesse(int32_t bw, int32_t bh, int32_t pw, int32_t ph, int modus, bool begrenzen)
 {
     if (pw == 0 || ph == 0)
         pw = ph = 1;
     const double r = static_cast<double>(pw) / ph;
-    BildMass m;
+    Einpassung m;
     platform::Bildgroesse& g = m.groesse;
     auto vollBreite = [&] {
         g.breite = bw;

@@ -15,12 +15,12 @@ namespace album {
 // ("0" when `min` is the smallest 4-byte number). Never fails.
 [[nodiscard]] Ergebnis<std::string> PruefeZahlEingabe(std::string text, int32_t min, int32_t max);
 
-// A picture's size in a box and the offset that centres it there.
-struct BildMass {
+// A picture fitted into a box: its size there and the offset that centres it.
+struct Einpassung {
     platform::Bildgroesse groesse;
     int32_t x = 0;
     int32_t y = 0;
-    bool operator==(const BildMass&) const = default;
+    bool operator==(const Einpassung&) const = default;
 };
 
 // Fits a picture of pw × ph into a box of bw × bh. Modes: -1 stretch to the box; 0 fit inside
@@ -28,7 +28,7 @@ struct BildMass {
 // comparing the aspect ratios). A picture side of 0 counts as a 1 × 1 picture. With `begrenzen`
 // the result is shrunk, keeping its proportions, to at most the picture's own size. Sizes round
 // half to even.
-[[nodiscard]] BildMass BerechneBildGroesse(int32_t bw, int32_t bh, int32_t pw, int32_t ph, int modus,
+[[nodiscard]] Einpassung BerechneBildGroesse(int32_t bw, int32_t bh, int32_t pw, int32_t ph, int modus,
                                            bool begrenzen);
 
 }  // namespace album

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Bildgroesse.h"
+
 namespace album {
 
 using Flag = int16_t;
@@ -76,10 +78,6 @@ struct tBildElement {
     int32_t& Originalgroesse() { return Block.Zahl[0]; }
     int32_t& ReihenfolgeNr() { return Block.Zahl[1]; }
     int32_t ReihenfolgeNr() const { return Block.Zahl[1]; }
-    int32_t& Bildbreite() { return Block.Zahl[2]; }  // drawn size, 0 = not recorded
-    int32_t Bildbreite() const { return Block.Zahl[2]; }
-    int32_t& Bildhoehe() { return Block.Zahl[3]; }
-    int32_t Bildhoehe() const { return Block.Zahl[3]; }
     int32_t& LinkVerhalten() { return Block.Zahl[4]; }  // 0 same frame, 1 top, 2 new window, -1 none
     int32_t LinkVerhalten() const { return Block.Zahl[4]; }
     int32_t& Drehwinkel() { return Block.Zahl[5]; }  // whole degrees, clockwise
@@ -88,10 +86,16 @@ struct tBildElement {
     const std::string& RahmenTag() const { return Block.Text[0]; }
     std::string& EffektTag() { return Block.Text[1]; }
     const std::string& EffektTag() const { return Block.Text[1]; }
-    std::string& BildbreiteText() { return Block.Text[2]; }
-    const std::string& BildbreiteText() const { return Block.Text[2]; }
-    std::string& BildhoeheText() { return Block.Text[3]; }
-    const std::string& BildhoeheText() const { return Block.Text[3]; }
+
+    // The size the picture is drawn at. The record keeps it twice: as decimal text (3rd and 4th
+    // strings), which the dialog, the handles, the insertion and the activation write and every
+    // activation draws at; and as numbers (3rd and 4th numbers), which only the activation's
+    // scaled way writes, 0 until it has. A text that holds no number reads as 0.
+    [[nodiscard]] platform::Bildgroesse Zeichengroesse() const;
+    void SetzeZeichengroesse(platform::Bildgroesse groesse);
+    [[nodiscard]] platform::Bildgroesse SkaliertGezeichnet() const;
+    // The scaled way's drawn size: numbers and text alike.
+    void SetzeSkaliertGezeichnet(platform::Bildgroesse groesse);
     bool operator==(const tBildElement&) const = default;
 };
 

@@ -1,5 +1,7 @@
 #include "album/Elementtags.h"
 
+#include <vector>
+
 #include "platform/Textteile.h"
 
 namespace album {
@@ -15,23 +17,23 @@ std::string Trimme(std::string_view t)
     return std::string(t);
 }
 
-}  // namespace
-
-std::vector<std::string> TagFelder(std::string_view tag, std::string_view standard)
+// The fields by the plain rule, with `standard` (six fields) appended.
+std::vector<std::string> tagFelder(std::string_view tag, std::string_view standard)
 {
     std::string text(tag);
     text += standard;
     return platform::TeileString(text, {",", "(", ")"});
 }
 
-std::vector<std::string> RahmenFelder(std::string_view rahmenTag, std::string_view standard)
+// Fields 1 to 6 of a frame tag.
+std::vector<std::string> rahmenFelder(std::string_view rahmenTag, std::string_view standard)
 {
     std::vector<size_t> kommas;
     for (size_t i = 0; i < rahmenTag.size(); ++i)
         if (rahmenTag[i] == ',')
             kommas.push_back(i);
     if (kommas.size() < 6 || rahmenTag.back() != ',')
-        return TagFelder(rahmenTag, standard);
+        return tagFelder(rahmenTag, standard);
     auto stueck = [&](size_t von, size_t bis) { return Trimme(rahmenTag.substr(von, bis - von)); };
     std::vector<std::string> felder;
     size_t start = 0;
@@ -45,21 +47,23 @@ std::vector<std::string> RahmenFelder(std::string_view rahmenTag, std::string_vi
         --flagEnde;
     felder.push_back(stueck(start, kommas[flagEnde - 1]));
     felder.push_back(stueck(kommas[flagEnde - 1] + 1, kommas[flagEnde]));
-    for (auto& f : TagFelder("", standard))
-        felder.push_back(std::move(f));
     return felder;
 }
 
-bool HatRahmen(std::string_view rahmenTag)
+}  // namespace
+
+Rahmenangabe LiesRahmentag(std::string_view rahmenTag, std::string_view standard)
 {
-    const auto felder = RahmenFelder(rahmenTag);
-    return felder.size() > 5 && felder[5] == "1";
+    std::vector<std::string> f = rahmenFelder(rahmenTag, standard);
+    return {std::move(f[0]), std::move(f[1]), std::move(f[2]), std::move(f[3]), std::move(f[4]), std::move(f[5])};
 }
 
-bool HatAnimation(std::string_view effektTag)
+Effektangabe LiesEffekttag(std::string_view effektTag)
 {
-    const auto felder = TagFelder(effektTag);
-    return !felder.empty() && felder[0] != "None";
+    std::vector<std::string> f = tagFelder(effektTag, kTagStandard);
+    return {std::move(f[0]), {std::move(f[1]), std::move(f[2]), std::move(f[3]), std::move(f[4]), std::move(f[5])}};
 }
+
+bool HatRahmen(std::string_view rahmenTag) { return LiesRahmentag(rahmenTag).An(); }
 
 }  // namespace album

@@ -1,33 +1,50 @@
 #pragma once
-// The two tag strings of a picture element: the frame tag (width, light, shadow, colour,
-// background picture or "None", "1"/"0" frame on, each followed by ",") and the effect tag (the
-// effect word "AnyGif", "Lake", "Rain", "Snow", "UnderWater" or "Pano" and its parameters).
-// Readers append a default so that fields 1 to 6 always exist, split at ",", "(" and ")", and take
-// field k as entry k-1.
+// The two tag strings of a picture element, read once into a struct each: the frame tag (width,
+// light, shadow, colour, background picture or "None", "1"/"0" frame on, each followed by ",") and
+// the effect tag (the effect word "AnyGif", "Lake", "Rain", "Snow", "UnderWater" or "Pano" and its
+// parameters). The reading rule appends a default so that fields 1 to 6 always exist, splits at
+// ",", "(" and ")", and takes field k as entry k-1. Fields stay text: readers tell "None" (not
+// set) from a number, each in its own way.
 
+#include <array>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace album {
 
 inline constexpr const char* kTagStandard = "None,None,None,None,None,None";
 inline constexpr const char* kRahmenStandardSpielmodus = "0,0,0,0,0,0";
 
-// The fields of a tag by the reading rule, with `standard` appended.
-[[nodiscard]] std::vector<std::string> TagFelder(std::string_view tag, std::string_view standard = kTagStandard);
+struct Rahmenangabe {
+    std::string Dicke;     // pixels
+    std::string Licht;     // the lit edge's strength
+    std::string Schatten;  // the shaded edge's strength
+    std::string Farbe;     // colour number, red in the low byte
+    std::string Textur;    // the tiled background picture, "None" for none
+    std::string Schalter;  // "1": the frame is drawn
+    [[nodiscard]] bool An() const { return Schalter == "1"; }
+    bool operator==(const Rahmenangabe&) const = default;
+};
 
-// The fields of a frame tag. A background picture path may hold ",", "(" or ")", which would
-// shift every later field under the plain reading rule; so a stored tag in the written shape
-// (at least six commas, ending with one) is read by its commas: fields 1 to 4 are the first four
-// pieces, field 6 the last non-empty piece, and field 5 everything between them. Any other text
-// is read by the plain rule. `standard` is appended after the stored fields either way.
-[[nodiscard]] std::vector<std::string> RahmenFelder(std::string_view rahmenTag,
-                                                    std::string_view standard = kTagStandard);
+// A frame tag. A background picture path may hold ",", "(" or ")", which would shift every later
+// field under the plain reading rule; so a stored tag in the written shape (at least six commas,
+// ending with one) is read by its commas: fields 1 to 4 are the first four pieces, field 6 the
+// last non-empty piece, and field 5 everything between them. Any other text is read by the plain
+// rule, with `standard` appended.
+[[nodiscard]] Rahmenangabe LiesRahmentag(std::string_view rahmenTag, std::string_view standard = kTagStandard);
 
-// True exactly when field 6 of the frame tag (by `RahmenFelder`) is "1".
+struct Effektangabe {
+    std::string Wort;                 // "None" for no effect
+    std::array<std::string, 5> Werte;  // fields 2 to 6: the effect's parameters
+    // Compared with case, as stored: "none" is an effect word the effects do not know.
+    [[nodiscard]] bool Animiert() const { return Wort != "None"; }
+    bool operator==(const Effektangabe&) const = default;
+};
+
+// An effect tag, by the plain rule.
+[[nodiscard]] Effektangabe LiesEffekttag(std::string_view effektTag);
+
+// True exactly when the frame tag's frame is on.
 [[nodiscard]] bool HatRahmen(std::string_view rahmenTag);
-// True exactly when field 1 of the effect tag is not "None" (compared with case).
-[[nodiscard]] bool HatAnimation(std::string_view effektTag);
 
 }  // namespace album

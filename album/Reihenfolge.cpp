@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "album/Elementart.h"
 #include "album/Kern.h"
 #include "platform/Text.h"
 
@@ -18,19 +19,19 @@ template <class T> void mitPlatzhalter(std::vector<T>& liste)
 void neuAufbauen(tSeite& seite)
 {
     seite.Reihenfolge.assign(1, tReihenfolge{});
-    auto eintragen = [&](auto& liste, const char* art) {
+    auto eintragen = [&](auto& liste, Elementart art) {
         mitPlatzhalter(liste);
         for (size_t s = 1; s < liste.size(); ++s) {
             if (liste[s].Frei != 0)
                 continue;
-            seite.Reihenfolge.push_back(tReihenfolge{static_cast<int32_t>(s), art});
+            seite.Reihenfolge.push_back(tReihenfolge{static_cast<int32_t>(s), Pruefwort(art)});
             liste[s].ReihenfolgeNr() = static_cast<int32_t>(seite.Reihenfolge.size() - 1);
         }
     };
-    eintragen(seite.Texte, kArtText);
-    eintragen(seite.Bilder, kArtBild);
-    eintragen(seite.Panoramen, kArtPanoramaPruefung);
-    eintragen(seite.Suchmaschinen, kArtSuchmaschine);
+    eintragen(seite.Texte, Elementart::Text);
+    eintragen(seite.Bilder, Elementart::Bild);
+    eintragen(seite.Panoramen, Elementart::Panorama);
+    eintragen(seite.Suchmaschinen, Elementart::Suchmaschine);
 }
 
 template <class T> size_t inBenutzung(const std::vector<T>& liste)
@@ -64,20 +65,20 @@ bool pruefen(tSeite& seite)
         const std::string art = platform::KleinAscii(eintrag.Art);
         int32_t* nr = nullptr;
         bool bekannt = true;
-        if (art == kArtText) {
+        if (art == Pruefwort(Elementart::Text)) {
             auto* e = element(seite.Texte, eintrag.ElementNr);
             nr = e ? &e->ReihenfolgeNr() : nullptr;
-        } else if (art == kArtBild) {
+        } else if (art == Pruefwort(Elementart::Bild)) {
             auto* e = element(seite.Bilder, eintrag.ElementNr);
             nr = e ? &e->ReihenfolgeNr() : nullptr;
-        } else if (art == kArtPanoramaPruefung) {
+        } else if (art == Pruefwort(Elementart::Panorama)) {
             auto* e = element(seite.Panoramen, eintrag.ElementNr);
             nr = e ? &e->ReihenfolgeNr() : nullptr;
-        } else if (art == kArtSuchmaschine) {
+        } else if (art == Pruefwort(Elementart::Suchmaschine)) {
             auto* e = element(seite.Suchmaschinen, eintrag.ElementNr);
             nr = e ? &e->ReihenfolgeNr() : nullptr;
         } else {
-            bekannt = false;  // "panorama", blank entries: passed over
+            bekannt = false;  // "panorama" (the order actions' word), blank entries: passed over
         }
         if (!bekannt)
             continue;

@@ -10,12 +10,6 @@
 
 namespace album {
 
-inline constexpr const char* kArtText = "text";
-inline constexpr const char* kArtBild = "bild";
-inline constexpr const char* kArtPanoramaPruefung = "spherama";  // the check's word for panoramas
-inline constexpr const char* kArtPanorama = "panorama";          // the order actions' word
-inline constexpr const char* kArtSuchmaschine = "suchmaschine";
-
 void PruefeReihenfolge(tSeite& seite);
 
 // The check for the page record of a slot; nothing for a slot outside the tables.

@@ -65,10 +65,7 @@ bool schreibeAlbum(const std::string& ordner, const std::vector<std::string>& fo
             b.Breite = 240;
             b.Hoehe = 180;
             // As an inserted picture's record carries it: drawn at the size of its box.
-            b.Bildbreite() = 240;
-            b.Bildhoehe() = 180;
-            b.BildbreiteText() = "240";
-            b.BildhoeheText() = "180";
+            b.SetzeSkaliertGezeichnet({240, 180});
             b.OriginalBreite = 4000;
             b.OriginalHoehe = 3000;
             b.Proportional = album::kWahr;

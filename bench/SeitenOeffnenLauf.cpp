@@ -70,10 +70,7 @@ bool schreibeAlbum(const fs::path& ordner, bool bilder, int anzahl)
             b.Oben = oben;
             b.Breite = 60;
             b.Hoehe = 45;
-            b.Bildbreite() = 60;
-            b.Bildhoehe() = 45;
-            b.BildbreiteText() = "60";
-            b.BildhoeheText() = "45";
+            b.SetzeSkaliertGezeichnet({60, 45});
             b.OriginalBreite = 320;
             b.OriginalHoehe = 240;
             b.Proportional = album::kWahr;

@@ -8,6 +8,7 @@
 
 #include "album/Albumoperationen.h"
 #include "album/Elementslots.h"
+#include "album/Elementtags.h"
 #include "album/Existenz.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
@@ -27,14 +28,11 @@ using album::kern;
 
 namespace {
 
-// The thumbnail's frame: "6," and fields 1 to 5 of the source's frame, padded with "None" fields.
+// The thumbnail's frame: "6," and fields 2 to 6 of the source's frame.
 std::string rahmen(const std::string& quelle)
 {
-    const auto teile = platform::TeileString(quelle + "None,None,None,None,None,None", {",", "(", ")"});
-    std::string aus = "6";
-    for (size_t i = 1; i <= 5; ++i)
-        aus += "," + (i < teile.size() ? teile[i] : std::string());
-    return aus;
+    const album::Rahmenangabe r = album::LiesRahmentag(quelle);
+    return "6," + r.Licht + "," + r.Schatten + "," + r.Farbe + "," + r.Textur + "," + r.Schalter;
 }
 
 // The thumbnails of this index, each with the picture it shows.

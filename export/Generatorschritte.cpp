@@ -22,7 +22,7 @@ Generatordienste::Generatordienste()
           int zeichen = 0;
           for (const char c : text)
               zeichen += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-          return Textmass{zeichen * hoehe / 2, hoehe};
+          return platform::Bildgroesse{zeichen * hoehe / 2, hoehe};
       }),
       ZeigeFortschritt([](const std::string&, int, int) {}), Sanduhr([](bool) {})
 {

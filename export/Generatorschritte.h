@@ -14,20 +14,16 @@
 #include "album/Ergebnis.h"
 #include "album/Seite.h"
 #include "export/Webbild.h"
+#include "platform/Bildgroesse.h"
 
 namespace webexport {
-
-struct Textmass {
-    int breite = 0;  // pixels
-    int hoehe = 0;
-};
 
 // What the generators need around them, handed to each of them; the defaults serve runs without
 // windows (tests).
 struct Generatordienste {
     // The size of a text in a style, as an auto-sizing label shows it. The default estimates it
     // from the size in points (for runs without windows).
-    std::function<Textmass(const album::tSchrift& stil, const std::string& text)> Messe;
+    std::function<platform::Bildgroesse(const album::tSchrift& stil, const std::string& text)> Messe;
     // The main window's status text and progress bar (maximum 0 keeps the maximum).
     std::function<void(const std::string& text, int wert, int maximum)> ZeigeFortschritt;
     // The hourglass pointer on and off.

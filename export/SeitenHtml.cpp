@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "album/Dateischreiber.h"
+#include "album/Elementart.h"
 #include "album/Elementtags.h"
 #include "album/Existenz.h"
 #include "album/Haken.h"
@@ -47,11 +48,9 @@ namespace {
 
 constexpr const char* kZeile = "\r\n";
 
-enum class Art { Text, Bild, Panorama, Suche };
-
 struct Platz {
     int32_t nr;
-    Art art;
+    Elementart art;
     size_t index;
 };
 
@@ -59,15 +58,15 @@ struct Platz {
 std::vector<Platz> reihenfolge(const tSeite& seite)
 {
     std::vector<Platz> plaetze;
-    auto sammle = [&](const auto& liste, Art art) {
+    auto sammle = [&](const auto& liste, Elementart art) {
         for (size_t i = 1; i < liste.size(); ++i)
             if (liste[i].Frei == 0)
                 plaetze.push_back({liste[i].ReihenfolgeNr(), art, i});
     };
-    sammle(seite.Texte, Art::Text);
-    sammle(seite.Bilder, Art::Bild);
-    sammle(seite.Panoramen, Art::Panorama);
-    sammle(seite.Suchmaschinen, Art::Suche);
+    sammle(seite.Texte, Elementart::Text);
+    sammle(seite.Bilder, Elementart::Bild);
+    sammle(seite.Panoramen, Elementart::Panorama);
+    sammle(seite.Suchmaschinen, Elementart::Suchmaschine);
     std::stable_sort(plaetze.begin(), plaetze.end(), [](const Platz& a, const Platz& b) { return a.nr < b.nr; });
     return plaetze;
 }
@@ -182,7 +181,7 @@ public:
     std::string Html()
     {
         const auto plaetze = reihenfolge(mSeite);
-        const bool suche = std::any_of(plaetze.begin(), plaetze.end(), [](const Platz& p) { return p.art == Art::Suche; });
+        const bool suche = std::any_of(plaetze.begin(), plaetze.end(), [](const Platz& p) { return p.art == Elementart::Suchmaschine; });
         zeile("<!DOCTYPE html>");
         zeile(HtmlStart());
         zeile("<head>");
@@ -204,10 +203,11 @@ public:
         for (size_t k = 0; k < plaetze.size(); ++k) {
             const auto& p = plaetze[k];
             switch (p.art) {
-            case Art::Text: text(p.index, k + 1); break;
-            case Art::Bild: bild(p.index, k + 1); break;
-            case Art::Panorama: panorama(p.index, k + 1); break;
-            case Art::Suche: suchfeld(p.index, k + 1); break;
+            case Elementart::Text: text(p.index, k + 1); break;
+            case Elementart::Bild: bild(p.index, k + 1); break;
+            case Elementart::Panorama: panorama(p.index, k + 1); break;
+            case Elementart::Suchmaschine: suchfeld(p.index, k + 1); break;
+            case Elementart::Keine: break;
             }
         }
         seitenklang();
@@ -359,12 +359,13 @@ private:
             return plan;
         if (!MediumErlaubt(quelle, Medienart::Bild, mZustand))
             return plan;  // the reduced picture would publish the file's contents as well
-        const auto felder = TagFelder(b.EffektTag());
-        if (HatAnimation(b.EffektTag()) && (felder[0] == "AnyGif" || felder[0] == "Pano"))
+        const Effektangabe effekt = LiesEffekttag(b.EffektTag());
+        if (effekt.Animiert() && (effekt.Wort == "AnyGif" || effekt.Wort == "Pano"))
             return plan;  // the animation lives only in the original file; the scroll needs its full width
         plan.name = mName + "_b" + zahl(static_cast<int64_t>(i)) + ".jpg";
-        int32_t breite = b.Block.Zahl[2] > 0 ? b.Block.Zahl[2] : b.Breite;
-        int32_t hoehe = b.Block.Zahl[3] > 0 ? b.Block.Zahl[3] : b.Hoehe;
+        const platform::Bildgroesse gezeichnet = b.SkaliertGezeichnet();
+        int32_t breite = gezeichnet.breite > 0 ? gezeichnet.breite : b.Breite;
+        int32_t hoehe = gezeichnet.hoehe > 0 ? gezeichnet.hoehe : b.Hoehe;
         const std::string verlangt = zahl(breite) + " × " + zahl(hoehe);
         if (BegrenzeWebbildgroesse(breite, hoehe))
             plan.begrenzt = quelle + " (" + verlangt + " → " + zahl(breite) + " × " + zahl(hoehe) + ")";
@@ -378,7 +379,7 @@ private:
         std::vector<Webbildauftrag> auftraege;
         std::vector<size_t> elemente;
         for (const Platz& p : plaetze) {
-            if (p.art != Art::Bild)
+            if (p.art != Elementart::Bild)
                 continue;
             Webbildplan& plan = mWebbilder[p.index] = planeWebbild(p.index, mSeite.Bilder[p.index]);
             if (plan.auftrag) {
@@ -421,8 +422,8 @@ private:
 
         std::string bildstil = "width:100%;height:100%";
         const int32_t winkel = b.Block.Zahl[5];
-        const int16_t w = platform::Runde16(platform::Val(b.Block.Text[2]));
-        const int16_t h = platform::Runde16(platform::Val(b.Block.Text[3]));
+        const int16_t w = platform::Saettige16(b.Zeichengroesse().breite);
+        const int16_t h = platform::Saettige16(b.Zeichengroesse().hoehe);
         if (winkel != 0) {
             bildstil = w > 0 && h > 0 ? "position:absolute;left:50%;top:50%;width:" + zahl(w) + "px;height:" + zahl(h)
                                             + "px;transform:translate(-50%,-50%) rotate(" + zahl(winkel) + "deg)"

@@ -44,17 +44,17 @@ Bildformat FormatFuerZiel(const std::string& ziel)
 
 std::optional<Webrahmen> WebrahmenAusTag(const std::string& rahmenTag, webexport::Exportzustand& zustand)
 {
-    if (!HatRahmen(rahmenTag))
+    const Rahmenangabe rahmen = LiesRahmentag(rahmenTag);
+    if (!rahmen.An())
         return std::nullopt;
     // Numbers in the tag come from the page file: saturated, as the record's own numbers are.
-    const auto felder = RahmenFelder(rahmenTag);
-    const auto zahl = [&](size_t i) { return platform::Runde32(platform::Val(felder[i])); };
+    const auto zahl = [](const std::string& feld) { return platform::Runde32(platform::Val(feld)); };
     Webrahmen r;
-    r.dicke = zahl(0);
-    r.licht = zahl(1);
-    r.schatten = zahl(2);
-    r.farbe = zahl(3);
-    const std::string& textur = felder[4];
+    r.dicke = zahl(rahmen.Dicke);
+    r.licht = zahl(rahmen.Licht);
+    r.schatten = zahl(rahmen.Schatten);
+    r.farbe = zahl(rahmen.Farbe);
+    const std::string& textur = rahmen.Textur;
     // The tiled picture is published with the web picture: it must pass what a medium passes.
     if (!textur.empty() && textur != "None" && Existiert(textur, true) && MediumErlaubt(textur, Medienart::Bild, zustand))
         r.textur = textur;

@@ -33,15 +33,16 @@ const std::vector<std::string>& EffektSkripte()
 
 bool WebeffektAusTag(std::string_view effektTag, Webeffekt& effekt)
 {
-    const auto f = TagFelder(effektTag);
-    const std::string& wort = f[0];
+    const Effektangabe e = LiesEffekttag(effektTag);
+    const std::string& wort = e.Wort;
+    const auto& w = e.Werte;
     if (wort == "Lake") {
-        effekt = {"lake", "brlake.js", {{"lakewavespeed", feldwert(f[1], 60, 200)}, {"lakeheight", feldwert(f[2], 50, 100)}}};
+        effekt = {"lake", "brlake.js", {{"lakewavespeed", feldwert(w[0], 60, 200)}, {"lakeheight", feldwert(w[1], 50, 100)}}};
     } else if (wort == "Rain" || wort == "Snow") {
         effekt = {wort == "Rain" ? "rain" : "snow", "brrain.js",
-                  {{"speed", feldwert(f[1], 30, 100)}, {"dichte", feldwert(f[2], 50, 100)}}};
+                  {{"speed", feldwert(w[0], 30, 100)}, {"dichte", feldwert(w[1], 50, 100)}}};
     } else if (wort == "Pano") {
-        effekt = {"pano", "brpano.js", {{"speed", feldwert(f[1], 30, 100)}, {"startspeed", feldwert(f[2], 10, 100)}}};
+        effekt = {"pano", "brpano.js", {{"speed", feldwert(w[0], 30, 100)}, {"startspeed", feldwert(w[1], 10, 100)}}};
     } else {
         return false;
     }

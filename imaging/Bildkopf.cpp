@@ -24,14 +24,14 @@ uint32_t klein32(const uint8_t* p)
     return p[0] | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
 }
 
-Bildmass kopfmass(uint32_t breite, uint32_t hoehe, int64_t pixelJeByte)
+Kopfmass kopfmass(uint32_t breite, uint32_t hoehe, int64_t pixelJeByte)
 {
-    return Bildmass{{platform::Saettige32(breite), platform::Saettige32(hoehe)}, pixelJeByte};
+    return Kopfmass{{platform::Saettige32(breite), platform::Saettige32(hoehe)}, pixelJeByte};
 }
 
 // IFF ILBM or PBM: the BMHD chunk's width and height. A ByteRun1 packet of 2 bytes gives at most
 // 128 bytes, 8 pixels a byte in one bit plane.
-std::optional<Bildmass> iff(std::span<const uint8_t> d)
+std::optional<Kopfmass> iff(std::span<const uint8_t> d)
 {
     if (d.size() < 12 || std::memcmp(d.data(), "FORM", 4) != 0)
         return std::nullopt;
@@ -49,7 +49,7 @@ std::optional<Bildmass> iff(std::span<const uint8_t> d)
 
 // MNG: the frame size of MHDR and the size of the first embedded picture (IHDR or JHDR), the
 // larger of each. No bound on the packing: the picture may be JPEG.
-std::optional<Bildmass> mng(std::span<const uint8_t> d)
+std::optional<Kopfmass> mng(std::span<const uint8_t> d)
 {
     static const uint8_t kSignatur[8] = {0x8A, 'M', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (d.size() < 8 || std::memcmp(d.data(), kSignatur, 8) != 0)
@@ -67,7 +67,7 @@ std::optional<Bildmass> mng(std::span<const uint8_t> d)
             hoehe = std::max(hoehe, gross32(d.data() + i + 12));
             rahmen = rahmen || !kopf;
             if (kopf)
-                return rahmen ? std::optional<Bildmass>(kopfmass(breite, hoehe, 0)) : std::nullopt;
+                return rahmen ? std::optional<Kopfmass>(kopfmass(breite, hoehe, 0)) : std::nullopt;
         }
         i += 12 + uint64_t{laenge};
     }
@@ -76,7 +76,7 @@ std::optional<Bildmass> mng(std::span<const uint8_t> d)
 
 // SGI: magic 474, then storage, bytes a channel, dimension, x, y and z size. A run-length
 // packet of 2 bytes gives at most 127 samples.
-std::optional<Bildmass> sgi(std::span<const uint8_t> d)
+std::optional<Kopfmass> sgi(std::span<const uint8_t> d)
 {
     if (d.size() < 12 || gross16(d.data()) != 474)
         return std::nullopt;
@@ -85,7 +85,7 @@ std::optional<Bildmass> sgi(std::span<const uint8_t> d)
 }
 
 // DDS: "DDS ", the header size, flags, height and width. A DXT1 block of 8 bytes holds 16 pixels.
-std::optional<Bildmass> dds(std::span<const uint8_t> d)
+std::optional<Kopfmass> dds(std::span<const uint8_t> d)
 {
     if (d.size() < 20 || std::memcmp(d.data(), "DDS ", 4) != 0)
         return std::nullopt;
@@ -94,7 +94,7 @@ std::optional<Bildmass> dds(std::span<const uint8_t> d)
 
 }  // namespace
 
-std::optional<Bildmass> LiesBildmass(Kopfformat format, std::span<const uint8_t> anfang)
+std::optional<Kopfmass> LiesKopfmass(Kopfformat format, std::span<const uint8_t> anfang)
 {
     switch (format) {
     case Kopfformat::Iff:

@@ -13,7 +13,7 @@ namespace imaging {
 
 enum class Kopfformat { Iff, Mng, Sgi, Dds, Koala };
 
-struct Bildmass {
+struct Kopfmass {
     // A side beyond the 4-byte numbers is kept at the largest one, which no picture may reach.
     platform::Bildgroesse groesse;
     // The most pixels one byte of the file can give (its packing's bound); 0 when the format
@@ -23,6 +23,6 @@ struct Bildmass {
 
 // The size the header declares, as FreeImage will read it; nothing when the header is cut
 // short, is not of that format, or takes a form FreeImage might read differently.
-[[nodiscard]] std::optional<Bildmass> LiesBildmass(Kopfformat format, std::span<const uint8_t> anfang);
+[[nodiscard]] std::optional<Kopfmass> LiesKopfmass(Kopfformat format, std::span<const uint8_t> anfang);
 
 }  // namespace imaging

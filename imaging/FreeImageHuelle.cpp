@@ -192,7 +192,7 @@ std::optional<Kopfformat> kopfformat(FREE_IMAGE_FORMAT typ)
     }
 }
 
-bool massErlaubt(const Bildmass& mass, const Quelle& quelle)
+bool massErlaubt(const Kopfmass& mass, const Quelle& quelle)
 {
     const int64_t breite = mass.groesse.breite, hoehe = mass.groesse.hoehe;
     if (!leser::GroesseErlaubt(breite, hoehe))
@@ -202,24 +202,24 @@ bool massErlaubt(const Bildmass& mass, const Quelle& quelle)
     return static_cast<uintmax_t>(breite * hoehe) <= quelle.groesse() * static_cast<uintmax_t>(mass.pixelJeByte);
 }
 
-Bildmass massVon(FIBITMAP* kopf, FREE_IMAGE_FORMAT typ)
+Kopfmass massVon(FIBITMAP* kopf, FREE_IMAGE_FORMAT typ)
 {
-    return Bildmass{{platform::Saettige32(FreeImage_GetWidth(kopf)), platform::Saettige32(FreeImage_GetHeight(kopf))},
+    return Kopfmass{{platform::Saettige32(FreeImage_GetWidth(kopf)), platform::Saettige32(FreeImage_GetHeight(kopf))},
                     pixelJeByte(typ)};
 }
 
 // The size the file declares, read before FreeImage allocates for its pixels: FreeImage's load
 // without pixels, or our look at the header for the types FreeImage cannot load that way.
-std::optional<Bildmass> gelesenesMass(FREE_IMAGE_FORMAT typ, Quelle& quelle)
+std::optional<Kopfmass> gelesenesMass(FREE_IMAGE_FORMAT typ, Quelle& quelle)
 {
     if (FreeImage_FIFSupportsNoPixels(typ)) {
         const FiBitmap kopf(FreeImage_LoadFromHandle(typ, quelle.io(), quelle.vonAnfang(), FIF_LOAD_NOPIXELS));
-        return kopf ? std::optional<Bildmass>(massVon(kopf.get(), typ)) : std::nullopt;
+        return kopf ? std::optional<Kopfmass>(massVon(kopf.get(), typ)) : std::nullopt;
     }
     const auto format = kopfformat(typ);
     if (!format)
         return std::nullopt;
-    return LiesBildmass(*format, quelle.anfang(64 << 10));
+    return LiesKopfmass(*format, quelle.anfang(64 << 10));
 }
 
 // Whether FreeImage may load the file as that type: not one of ours, and of a size it can hold.

@@ -68,10 +68,7 @@ platform::PicturePtr ladeBildDatei(Vorleseablage& vorgelesen, const std::string&
 void setzeZeichengroesse(album::tBildElement& b, Bildauftrag& auftrag)
 {
     const Zeichenmass mass = ZeichenmassVon(b);
-    b.BildbreiteText() = std::to_string(mass.breite);
-    b.BildhoeheText() = std::to_string(mass.hoehe);
-    b.Bildbreite() = mass.breite;
-    b.Bildhoehe() = mass.hoehe;
+    b.SetzeSkaliertGezeichnet({mass.breite, mass.hoehe});
     auftrag.breite = mass.breite;
     auftrag.hoehe = mass.hoehe;
     auftrag.rahmen = mass.rahmen;
@@ -94,11 +91,10 @@ void stelleBoxEin(steuerung::Steuerelement& box, album::tBildElement& b)
             setze(&box, "RotateEnabled", true);
         setze(&box, "Rotation", b.Drehwinkel());
     }
-    const int32_t breite = zahl(b.BildbreiteText());
-    const int32_t hoehe = zahl(b.BildhoeheText());
-    if (breite != 0 && hoehe != 0) {
-        setze(&box, "Image_Height", hoehe);
-        setze(&box, "Image_Width", breite);
+    const platform::Bildgroesse gezeichnet = b.Zeichengroesse();
+    if (gezeichnet.breite != 0 && gezeichnet.hoehe != 0) {
+        setze(&box, "Image_Height", gezeichnet.hoehe);
+        setze(&box, "Image_Width", gezeichnet.breite);
     }
 }
 
@@ -125,8 +121,7 @@ bool istJpeg(const std::string& datei)
 Zeichenmass ZeichenmassVon(const album::tBildElement& b)
 {
     Zeichenmass m;
-    int32_t a = zahl(b.BildbreiteText());
-    int32_t h = zahl(b.BildhoeheText());
+    auto [a, h] = b.Zeichengroesse();
     if (int64_t{a} * h == 0) {
         a = b.Breite;
         h = b.Hoehe;
@@ -141,11 +136,11 @@ Zeichenmass ZeichenmassVon(const album::tBildElement& b)
     m.hoehe = h;
     // A frame at least half as wide as the picture would leave no inner rectangle: it is
     // narrowed so that one pixel of the picture stays.
-    const std::vector<std::string> T = album::RahmenFelder(b.RahmenTag());
-    m.rahmen = album::HatRahmen(b.RahmenTag()) ? std::clamp(zahl(T[0]), 0, (std::min(a, h) - 1) / 2) : 0;
+    const album::Rahmenangabe T = album::LiesRahmentag(b.RahmenTag());
+    m.rahmen = T.An() ? std::clamp(zahl(T.Dicke), 0, (std::min(a, h) - 1) / 2) : 0;
     // A JPEG is decoded no larger than it is shown. The lake's waves are measured in the picture's
     // own pixels, so a lake picture is decoded in full to keep its look.
-    if (album::TagFelder(b.EffektTag())[0] != "Lake") {
+    if (album::LiesEffekttag(b.EffektTag()).Wort != "Lake") {
         m.minBreite = a - 2 * m.rahmen;
         m.minHoehe = h - 2 * m.rahmen;
     }
@@ -213,11 +208,11 @@ namespace {
 
 // A picture placed with a click instead of a drag has an empty box: it takes the picture's own
 // size (with its frame), shrunk in proportion where it is larger than the visible page.
-void gibLeeremKastenBildgroesse(const Seitenflaeche& flaeche, album::tBildElement& b, const std::vector<std::string>& T)
+void gibLeeremKastenBildgroesse(const Seitenflaeche& flaeche, album::tBildElement& b, const album::Rahmenangabe& T)
 {
     if ((b.Breite > 0 && b.Hoehe > 0) || b.OriginalBreite <= 0 || b.OriginalHoehe <= 0)
         return;
-    const int32_t rand = album::HatRahmen(b.RahmenTag()) ? 2 * std::max(zahl(T[0]), 0) : 0;
+    const int32_t rand = T.An() ? 2 * std::max(zahl(T.Dicke), 0) : 0;
     const double massstab = flaeche.ZoomProzent() > 0 ? flaeche.ZoomProzent() / 100.0 : 1.0;
     const Sichtbereich sicht = flaeche.Sicht();
     const platform::Bildgroesse g =
@@ -239,8 +234,8 @@ bool aktiviereBild(int16_t slot, int32_t n, bool nebenher, bool neu, Vorleseabla
     steuerung::Steuerelement* box = flaeche ? flaeche->Image1(n) : nullptr;
     if (!b || !box)
         return false;
-    const std::vector<std::string> T = album::RahmenFelder(b->RahmenTag());
-    const std::vector<std::string> E = album::TagFelder(b->EffektTag());
+    const album::Rahmenangabe T = album::LiesRahmentag(b->RahmenTag());
+    const album::Effektangabe E = album::LiesEffekttag(b->EffektTag());
     gibLeeremKastenBildgroesse(*flaeche, *b, T);
 
     setze(box, "iIndex", n);
@@ -253,18 +248,18 @@ bool aktiviereBild(int16_t slot, int32_t n, bool nebenher, bool neu, Vorleseabla
         flaeche->Lader().Vergiss(n);
         const std::string endung = endung3(b->Bilddatei);
         std::optional<Bildauftrag> auftrag;
-        if (E[0] == "AnyGif" || endung == "gif") {
+        if (E.Wort == "AnyGif" || endung == "gif") {
             QVariantList argumente{datei};
             (void)steuerung::Rufe(box, QStringLiteral("LoadImage_FromFile"), argumente);
         } else if (endung == "ico" || endung == "wmf" || endung == "emf") {
             (void)steuerung::SetzeRef(box, QStringLiteral("Picture"),
                                       QVariant::fromValue(imaging::LadeBildDatei(b->Bilddatei, album::Ladeumgebung())));
-        } else if (album::HatRahmen(b->RahmenTag()) || album::kern().AlbumDaten.LadenVerkleinert != 0) {
+        } else if (T.An() || album::kern().AlbumDaten.LadenVerkleinert != 0) {
             // A picture with transparent parts and nothing drawn around it goes to the box whole,
             // which draws it over the page; JPEGs have no transparency and are decoded reduced.
             const platform::PicturePtr geladen =
                 istJpeg(b->Bilddatei) ? nullptr : ladeBildDatei(vorgelesen, b->Bilddatei);
-            if (geladen && geladen->alpha && !album::HatRahmen(b->RahmenTag()) && E[0] != "Lake") {
+            if (geladen && geladen->alpha && !T.An() && E.Wort != "Lake") {
                 (void)steuerung::SetzeRef(box, QStringLiteral("Picture"), QVariant::fromValue(geladen));
             } else {
                 auftrag.emplace();
@@ -272,8 +267,8 @@ bool aktiviereBild(int16_t slot, int32_t n, bool nebenher, bool neu, Vorleseabla
                 auftrag->geladen = geladen;
                 auftrag->T = T;
                 auftrag->E = E;
-                auftrag->gerahmt = album::HatRahmen(b->RahmenTag());
-                auftrag->textur = auftrag->gerahmt && !T[4].empty() && T[4] != "None" && album::Existiert(T[4], true);
+                auftrag->gerahmt = T.An();
+                auftrag->textur = auftrag->gerahmt && !T.Textur.empty() && T.Textur != "None" && album::Existiert(T.Textur, true);
                 setzeZeichengroesse(*b, *auftrag);
             }
         } else {
@@ -284,8 +279,8 @@ bool aktiviereBild(int16_t slot, int32_t n, bool nebenher, bool neu, Vorleseabla
             // JPEGs whose drawn size the record already holds are read on the workers: the box
             // is placed and sized as it will be, and only its picture comes later. The size texts
             // are written by now on the scaled way.
-            const bool spaeter = nebenher && istJpeg(b->Bilddatei) && zahl(b->BildbreiteText()) > 0 &&
-                                 zahl(b->BildhoeheText()) > 0;
+            const platform::Bildgroesse gezeichnet = b->Zeichengroesse();
+            const bool spaeter = nebenher && istJpeg(b->Bilddatei) && gezeichnet.breite > 0 && gezeichnet.hoehe > 0;
             if (spaeter) {
                 QPointer<steuerung::Steuerelement> ziel(box);
                 flaeche->Lader().Lade(n, *auftrag, [ziel, n, flaeche, auftrag = *auftrag](Bildergebnis ergebnis) {
@@ -321,7 +316,7 @@ bool aktiviereBild(int16_t slot, int32_t n, bool nebenher, bool neu, Vorleseabla
     flaeche->calcAutoSizeImage(n);
     flaeche->SetImageSize(n);
     if (seitenbau().Werkzeug != "Bilder" && seitenbau().Werkzeug != "Bild")
-        flaeche->SetzAnker("Bild", n, 0);
+        flaeche->SetzAnker(geometrie::kBild, n, 0);
     return true;
 }
 

@@ -17,8 +17,8 @@ Bildergebnis zeichneSkaliert(const Bildauftrag& a)
 {
     const int32_t breite = a.breite;
     const int32_t hoehe = a.hoehe;
-    const std::vector<std::string>& T = a.T;
-    const std::vector<std::string>& E = a.E;
+    const album::Rahmenangabe& T = a.T;
+    const album::Effektangabe& E = a.E;
     imaging::cDIBSection leinwand;
     if (breite < 1 || hoehe < 1 || !leinwand.Create(breite, hoehe))
         return {nullptr, true};
@@ -28,17 +28,17 @@ Bildergebnis zeichneSkaliert(const Bildauftrag& a)
     imaging::cDIBSection& bild = a.vorgelesen ? *a.vorgelesen : gelesen;
     // Transparent parts of the picture show the frame's colour under them (white without a frame).
     if (a.geladen)
-        bild.CreateFromPicture(a.geladen, gerahmt ? feldzahl(T[3]) : 0xFFFFFF);
+        bild.CreateFromPicture(a.geladen, gerahmt ? feldzahl(T.Farbe) : 0xFFFFFF);
     else if (!a.vorgelesen && !imaging::LoadJPGVerkleinert(bild, a.datei, a.minBreite, a.minHoehe))
-        bild.CreateFromPicture(imaging::LadeBildDatei(a.datei, album::Ladeumgebung()), gerahmt ? feldzahl(T[3]) : 0xFFFFFF);
+        bild.CreateFromPicture(imaging::LadeBildDatei(a.datei, album::Ladeumgebung()), gerahmt ? feldzahl(T.Farbe) : 0xFFFFFF);
     const int32_t w0 = bild.hdc() ? bild.Width() : 0;
     const int32_t h0 = bild.hdc() ? bild.Height() : 0;
     int32_t fortschritt = 0;
-    if (E[0] == "Lake" && w0 > 0 && h0 > 0) {
+    if (E.Wort == "Lake" && w0 > 0 && h0 > 0) {
         const int32_t h2 = platform::Runde32((h0 + 1) / 2.0);
         imaging::cDIBSection streifen;
         if (streifen.Create(w0, h2)) {
-            const int32_t s = platform::Runde32(2.0 * h2 * platform::Val(E[2]) / 100.0);
+            const int32_t s = platform::Runde32(2.0 * h2 * platform::Val(E.Werte[1]) / 100.0);
             bild.StretchPicture(streifen.hdc(), 0, 0, w0, h2, 0, 0, w0, s);
             streifen.PaintPicture(bild.hdc(), 0, 0);
             streifen.effectWaves(6, 1, fortschritt);
@@ -53,10 +53,10 @@ Bildergebnis zeichneSkaliert(const Bildauftrag& a)
     imaging::cDIBSection rahmen;
     if (rahmen.Create(breite, hoehe)) {
         if (a.textur)
-            imaging::ZeigeBildDurchDib(rahmen, T[4], album::Ladeumgebung());
+            imaging::ZeigeBildDurchDib(rahmen, T.Textur, album::Ladeumgebung());
         else
-            rahmen.effectFarbflaeche(feldzahl(T[3]));
-        rahmen.effectRahmen(feldzahl(T[1]), feldzahl(T[2]), t, 1, fortschritt);
+            rahmen.effectFarbflaeche(feldzahl(T.Farbe));
+        rahmen.effectRahmen(feldzahl(T.Licht), feldzahl(T.Schatten), t, 1, fortschritt);
         rahmen.PaintPicture(leinwand.hdc(), 0, 0);
     }
     if (w0 > 0 && h0 > 0)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "album/Elementtags.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Picture.h"
 
@@ -19,8 +20,8 @@ struct Bildauftrag {
     // The scaled way; else the picture is loaded whole.
     bool skaliert = false;
     // Scaled way: the drawn size, the frame's width and the least size a JPEG is decoded at (0 × 0:
-    // whole), the frame fields T and effect fields E of the record's tags, whether the frame is
-    // on and its texture file T[4] exists, and a picture already read (files other than JPEG are
+    // whole), the record's frame tag T and effect tag E, whether the frame is on and its texture
+    // file exists, and a picture already read (files other than JPEG are
     // read by the activation itself; nullptr to read `datei`). The plain way takes `geladen` as it
     // is when set.
     int32_t breite = 0;
@@ -28,8 +29,8 @@ struct Bildauftrag {
     int32_t rahmen = 0;
     int32_t minBreite = 0;
     int32_t minHoehe = 0;
-    std::vector<std::string> T;
-    std::vector<std::string> E;
+    album::Rahmenangabe T;
+    album::Effektangabe E;
     bool gerahmt = false;
     bool textur = false;
     platform::PicturePtr geladen;

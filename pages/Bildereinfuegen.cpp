@@ -62,12 +62,12 @@ Zeichenwunsch zeichenwunsch(const album::tAlbum& album, const std::string& rahme
     vorlage.Breite = album.EinfuegenBildBreite;
     vorlage.Hoehe = album.EinfuegenBildHoehe;
     vorlage.RahmenTag() = rahmen;
-    const bool skaliert = album::HatRahmen(rahmen) || album.LadenVerkleinert != 0;
+    const album::Rahmenangabe rahmenangabe = album::LiesRahmentag(rahmen);
+    const bool skaliert = rahmenangabe.An() || album.LadenVerkleinert != 0;
     const bool original = album.EinfuegenOriginalgroesse != 0;
     // The own size takes the picture's proportions too.
     const bool proportional = album.Seitenverhaeltnis != 0 || original || proportionalImmer;
-    const std::vector<std::string> felder = album::RahmenFelder(rahmen);
-    const int32_t rand = album::HatRahmen(rahmen) ? 2 * std::clamp(platform::Runde32(platform::Val(felder[0])), 0, 100) : 0;
+    const int32_t rand = rahmenangabe.An() ? 2 * std::clamp(platform::Runde32(platform::Val(rahmenangabe.Dicke)), 0, 100) : 0;
     return [=](int32_t breite, int32_t hoehe) -> std::optional<std::pair<int32_t, int32_t>> {
         if (!skaliert)
             return std::nullopt;
@@ -77,8 +77,7 @@ Zeichenwunsch zeichenwunsch(const album::tAlbum& album, const std::string& rahme
             b.OriginalHoehe = platform::Saettige16(hoehe);
             b.Proportional = proportional ? album::kWahr : album::kFalsch;
             if (original) {
-                b.BildbreiteText() = std::to_string(breite + rand);
-                b.BildhoeheText() = std::to_string(hoehe + rand);
+                b.SetzeZeichengroesse({breite + rand, hoehe + rand});
             }
         }
         const Zeichenmass mass = ZeichenmassVon(b);

@@ -21,6 +21,7 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Ladeumgebung.h"
+#include "album/Elementart.h"
 #include "album/Reihenfolge.h"
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Controls.h"
@@ -602,14 +603,13 @@ void Seitenflaeche::legeSteuerelementeAn(const album::tSeite& seite)
     // siblings, and moving every control of a page takes time with the square of their number.
     const geometrie::Stapelfolge folge = geometrie::AufbauStapelung(seite);
     const auto lade = [this](const geometrie::Elementbezug& e) {
-        if (e.Art == album::kArtText)
-            (void)LadeLabel1(e.ElementNr);
-        else if (e.Art == album::kArtBild)
-            (void)LadeImage1(e.ElementNr);
-        else if (e.Art == album::kArtPanorama)
-            (void)LadePanorbit1(e.ElementNr);
-        else
-            (void)LadeSuchMaschine(e.ElementNr);
+        switch (e.Art) {
+        case album::Elementart::Text: (void)LadeLabel1(e.ElementNr); break;
+        case album::Elementart::Bild: (void)LadeImage1(e.ElementNr); break;
+        case album::Elementart::Panorama: (void)LadePanorbit1(e.ElementNr); break;
+        case album::Elementart::Suchmaschine:
+        case album::Elementart::Keine: (void)LadeSuchMaschine(e.ElementNr); break;
+        }
     };
     for (const geometrie::Elementbezug& e : folge.hinten)
         lade(e);
@@ -1136,7 +1136,7 @@ void Seitenflaeche::SetImageSize(int32_t nr)
     if (!bild || !box)
         return;
     box->setGeometry(bild->Links, bild->Oben, std::max<int>(bild->Breite, 0), std::max<int>(bild->Hoehe, 0));
-    geometrie::SetzeBildmassText(*bild, mSteuerung->Bildgroesse(nr));
+    bild->SetzeZeichengroesse(mSteuerung->Bildgroesse(nr));
 }
 
 void Seitenflaeche::SetzeMousePointer(int16_t zeiger)

@@ -131,8 +131,7 @@ geometrie::Textmesser Seitensteuerung::Messer(int32_t nr) const
     const QFont schrift = feld ? feld->font() : QFont();
     geometrie::Textmesser messer;
     messer.MesseText = [schrift](int32_t breite, int32_t hoehe, const std::string& text) {
-        const TextMass m = MesseText(schrift, breite, hoehe, QString::fromStdString(text));
-        return geometrie::Textmessung{m.groesse, m.breite, m.hoehe};
+        return MesseText(schrift, breite, hoehe, QString::fromStdString(text));
     };
     messer.MesseTextUmbruch = [schrift](int32_t breite, int32_t hoehe, const std::string& text, bool imWort) {
         const Umbruch u = MesseTextUmbruch(schrift, breite, hoehe, QString::fromStdString(text), imWort);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "album/Elementart.h"
 #include "album/Elementtags.h"
 #include "album/Elementslots.h"
 #include "album/Kern.h"
@@ -106,9 +107,9 @@ void entferneEffekte(Seitenflaeche& f)
 // control for the caller to bring to the front, or nullptr when the picture gets none.
 QWidget* effektschritt(Seitenflaeche& f, const album::tBildElement& b, int32_t k, int32_t n)
 {
-    const std::vector<std::string> E = album::TagFelder(b.EffektTag());
-    const std::vector<std::string> T = album::RahmenFelder(b.RahmenTag(), album::kRahmenStandardSpielmodus);
-    const Effektsteuerung art = EffektsteuerungFuer(E[0]);
+    const album::Effektangabe E = album::LiesEffekttag(b.EffektTag());
+    const album::Rahmenangabe T = album::LiesRahmentag(b.RahmenTag(), album::kRahmenStandardSpielmodus);
+    const Effektsteuerung art = EffektsteuerungFuer(E.Wort);
     steuerung::Steuerelement* box = f.Image1(n);
     if (art.klasse.empty() || !box)
         return nullptr;
@@ -121,8 +122,8 @@ QWidget* effektschritt(Seitenflaeche& f, const album::tBildElement& b, int32_t k
         return nullptr;
     f.Effekte().push_back({name, n});
     QObject* s = neu->Object();
-    const std::optional<int32_t> dicke = feldzahl(T[0]);
-    const std::optional<int32_t> an = feldzahl(T[5]);
+    const std::optional<int32_t> dicke = feldzahl(T.Dicke);
+    const std::optional<int32_t> an = feldzahl(T.Schalter);
     std::optional<int32_t> r;
     if (dicke && an)
         r = platform::Runde32(static_cast<double>(*dicke) * static_cast<double>(*an));
@@ -135,7 +136,8 @@ QWidget* effektschritt(Seitenflaeche& f, const album::tBildElement& b, int32_t k
             setze(s, "InfoMerker", QString::number(n));
         neu->Move(neu->Left(), neu->Top(), neu->Width(), static_cast<float>(box->height()));
     };
-    const std::string& wort = E[0];
+    const std::string& wort = E.Wort;
+    const auto& W = E.Werte;
     if (wort == "AnyGif") {
         setze(s, "GifDatei", f.BildTag(n));
         geometrie(false);
@@ -144,25 +146,25 @@ QWidget* effektschritt(Seitenflaeche& f, const album::tBildElement& b, int32_t k
         if (r)
             setze(s, "Rahmenbreite", *r);
         geometrie(true);
-        setzeZahl(s, "LakeWaveSpeed", E[1]);
+        setzeZahl(s, "LakeWaveSpeed", W[0]);
     } else if (wort == "Snow" || wort == "Rain") {
         (void)steuerung::SetzeRef(s, QStringLiteral("Picture"), gezeigt);
         if (r)
             setze(s, "rahmenbreite", *r);
         geometrie(true);
-        setzeZahl(s, "Speed", E[1]);
+        setzeZahl(s, "Speed", W[0]);
         setze(s, "SnowMode", wort == "Snow");
-        if (feldzahl(E[2]))
-            setze(s, "tropfenAnzahl", TropfenAnzahl(platform::Val(E[2]), neu->Width(), neu->Height(), wort == "Snow"));
+        if (feldzahl(W[1]))
+            setze(s, "tropfenAnzahl", TropfenAnzahl(platform::Val(W[1]), neu->Width(), neu->Height(), wort == "Snow"));
     } else if (wort == "UnderWater") {
         (void)steuerung::SetzeRef(s, QStringLiteral("Picture"), gezeigt);
         if (r)
             setze(s, "rahmenbreite", *r);
         geometrie(true);
-        setzeZahl(s, "Speed", E[1]);
-        setzeZahl(s, "AnzahlFrames", E[2]);
-        setzeZahl(s, "wellenbreite", E[4]);
-        setzeZahl(s, "WellenHöhe", E[3]);
+        setzeZahl(s, "Speed", W[0]);
+        setzeZahl(s, "AnzahlFrames", W[1]);
+        setzeZahl(s, "wellenbreite", W[3]);
+        setzeZahl(s, "WellenHöhe", W[2]);
     } else {  // "Pano"
         if (r)
             setze(s, "rahmenbreite", *r);
@@ -172,8 +174,8 @@ QWidget* effektschritt(Seitenflaeche& f, const album::tBildElement& b, int32_t k
             panoramaBild(b, *box, gezeigt.value<platform::PicturePtr>(), gelesen.toInt());
         geometrie(true);
         (void)steuerung::SetzeRef(s, QStringLiteral("Picture"), QVariant::fromValue(bild));
-        setzeZahl(s, "Speed", E[1]);
-        setzeZahl(s, "StartSpeed", E[2]);
+        setzeZahl(s, "Speed", W[0]);
+        setzeZahl(s, "StartSpeed", W[1]);
     }
     if (wort != "AnyGif") {
         setze(s, "AnimationActiv", false);
@@ -243,20 +245,20 @@ void schalteSeite(Seitenflaeche& f, bool spiel)
     // step once the walk is done.
     std::vector<QWidget*> vorn;
     for (size_t k = 1; k < seite->Reihenfolge.size(); ++k) {
-        const std::string art = platform::KleinAscii(seite->Reihenfolge[k].Art);
+        const album::Elementart art = album::ArtAusOrdnung(seite->Reihenfolge[k].Art);
         const int32_t n = seite->Reihenfolge[k].ElementNr;
-        if (art == "bild") {
+        if (art == album::Elementart::Bild) {
             if (!album::ElementLebt(seite->Bilder, n))
                 continue;
             if (spiel)
                 vorn.push_back(effektschritt(f, seite->Bilder[static_cast<size_t>(n)], static_cast<int32_t>(k), n));
             else if (QWidget* box = f.Image1(n))
                 box->show();
-        } else if (art == "text" && album::ElementLebt(seite->Texte, n)) {
+        } else if (art == album::Elementart::Text && album::ElementLebt(seite->Texte, n)) {
             vorn.push_back(f.Label1(n));
-        } else if ((art == "panorama" || art == "spherama") && album::ElementLebt(seite->Panoramen, n)) {
+        } else if (art == album::Elementart::Panorama && album::ElementLebt(seite->Panoramen, n)) {
             vorn.push_back(f.Panorbit1(n));
-        } else if (art == "suchmaschine" && album::ElementLebt(seite->Suchmaschinen, n)) {
+        } else if (art == album::Elementart::Suchmaschine && album::ElementLebt(seite->Suchmaschinen, n)) {
             vorn.push_back(f.SuchMaschine(n));
         }
     }

@@ -77,7 +77,7 @@ QSizeF groesse(const QFont& schrift, const QString& text)
 
 }  // namespace
 
-TextMass MesseText(const QFont& schrift, int breite, int hoehe, const QString& text)
+geometrie::Textmessung MesseText(const QFont& schrift, int breite, int hoehe, const QString& text)
 {
     QFont f = schrift;
     auto passt = [&](int viertel) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "album/Elemente.h"
+#include "pages/geometrie/Textziehen.h"
 
 namespace seiten {
 
@@ -22,15 +23,9 @@ namespace seiten {
 // differ (the URW fonts) would sit several pixels higher on the web.
 [[nodiscard]] int Grundlinienversatz(const QFont& schrift, int zeilenabstand);
 
-struct TextMass {
-    double groesse = 0;  // points
-    int breite = 0;      // pixels
-    int hoehe = 0;
-};
-
 // The largest size (quarter points, at least 1 pt) at which the text, its own line breaks kept and
 // no others added, fits into breite × hoehe; with the text's size at it.
-[[nodiscard]] TextMass MesseText(const QFont& schrift, int breite, int hoehe, const QString& text);
+[[nodiscard]] geometrie::Textmessung MesseText(const QFont& schrift, int breite, int hoehe, const QString& text);
 
 struct Umbruch {
     QString text;  // lines joined with CR LF

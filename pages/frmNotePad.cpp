@@ -22,7 +22,7 @@
 #include "album/Seitenslots.h"
 #include "album/Eingabe.h"
 #include "album/Elementslots.h"
-#include "album/Reihenfolge.h"
+#include "album/Elementart.h"
 #include "controls/anwahl/Anwahlgruppe.h"
 #include "controls/host/Maustasten.h"
 #include "controls/host/Dispatch.h"
@@ -571,7 +571,7 @@ int16_t frmNotePad::FrageTextElement(int16_t x, int16_t y, const album::tSchrift
 
 void frmNotePad::nimmBildZurueck(int16_t n)
 {
-    (void)geometrie::ElementAnordnen(mSlot, n, album::kArtBild, "löschen");
+    (void)geometrie::ElementAnordnen(mSlot, n, album::Elementart::Bild, "löschen");
     if (album::tSeite* seite = album::SeiteImSlot(mSlot); seite && static_cast<size_t>(n) < seite->Bilder.size()) {
         seite->Bilder[static_cast<size_t>(n)].Frei = album::kWahr;
         mFlaeche->Auswahlzustand().EntferneFreie(*seite);
@@ -592,7 +592,7 @@ int16_t frmNotePad::zeigeNeuenText(int16_t n, int16_t x, int16_t y)
     label->raise();
     label->setGeometry(x, y, 2, 2);
     label->show();
-    (void)geometrie::ElementAnordnen(mSlot, n, album::kArtText, "neu");
+    (void)geometrie::ElementAnordnen(mSlot, n, album::Elementart::Text, "neu");
     (void)SpeichereTexte(mSlot, n);
     undo("Eingefügt", seitenfenster::kText, n);
     return n;
@@ -927,14 +927,13 @@ void frmNotePad::ordne(const char* aktion)
     // The controls follow the list: each one the action moved comes to the front in list order.
     for (const geometrie::Elementbezug& e : geometrie::AuswahlAnordnen(mSlot, auswahl, aktion)) {
         QWidget* w = nullptr;
-        if (e.Art == album::kArtText)
-            w = mFlaeche->Label1(e.ElementNr);
-        else if (e.Art == album::kArtBild)
-            w = mFlaeche->Image1(e.ElementNr);
-        else if (e.Art == album::kArtPanorama || e.Art == album::kArtPanoramaPruefung)
-            w = mFlaeche->Panorbit1(e.ElementNr);
-        else if (e.Art == album::kArtSuchmaschine)
-            w = mFlaeche->SuchMaschine(e.ElementNr);
+        switch (e.Art) {
+        case album::Elementart::Text: w = mFlaeche->Label1(e.ElementNr); break;
+        case album::Elementart::Bild: w = mFlaeche->Image1(e.ElementNr); break;
+        case album::Elementart::Panorama: w = mFlaeche->Panorbit1(e.ElementNr); break;
+        case album::Elementart::Suchmaschine: w = mFlaeche->SuchMaschine(e.ElementNr); break;
+        case album::Elementart::Keine: break;
+        }
         if (w)
             w->raise();
     }
@@ -990,13 +989,12 @@ void frmNotePad::mnuEigenschaften_Click()
 
 void frmNotePad::MnuTextEigenschaften_Click()
 {
-    const QString art = QString::fromStdString(mFlaeche->Auswahlzustand().FokusTyp).toLower();
-    if (art == QStringLiteral("text"))
-        eigenschaften(seitenfenster::kText, true);
-    else if (art == QStringLiteral("bild"))
-        eigenschaften(seitenfenster::kBild, true);
-    else if (art == QStringLiteral("panorama"))
-        eigenschaften(seitenfenster::kPanorama, true);
+    switch (album::ArtAusOrdnung(mFlaeche->Auswahlzustand().FokusTyp)) {
+    case album::Elementart::Text: eigenschaften(seitenfenster::kText, true); break;
+    case album::Elementart::Bild: eigenschaften(seitenfenster::kBild, true); break;
+    case album::Elementart::Panorama: eigenschaften(seitenfenster::kPanorama, true); break;
+    default: break;
+    }
 }
 
 void frmNotePad::MnuBildEigenschaften_Click() { eigenschaften(seitenfenster::kBild, true); }

@@ -1,6 +1,6 @@
 #pragma once
-// The size of a picture in whole pixels: its own size, the size it is drawn at, or the size it is
-// to get.
+// A size in whole pixels: a picture's own size, the size it is drawn at or is to get, or the
+// size a text takes.
 
 #include <cstdint>
 

@@ -99,7 +99,7 @@ webexport::Generatordienste GeneratorDienste()
     webexport::Generatordienste generator;
     generator.Messe = [](const album::tSchrift& stil, const std::string& text) {
         const QSize groesse = QFontMetrics(seiten::SchriftVon(stil)).size(0, QString::fromStdString(text));
-        return webexport::Textmass{groesse.width(), groesse.height()};
+        return platform::Bildgroesse{groesse.width(), groesse.height()};
     };
     generator.ZeigeFortschritt = [](const std::string& text, int wert, int maximum) {
         if (auto* fenster = frmMDI::Instanz())

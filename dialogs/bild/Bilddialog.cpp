@@ -78,20 +78,20 @@ void Bilddialog::Form_Load()
 
     // The frame string; a field reading "None" leaves its control as it is. Every value is held
     // in its control's range.
-    const std::vector<std::string> rahmen = album::RahmenFelder(b->RahmenTag());
-    if (rahmen[0] != "None")
-        mWerte.sldRahmenDicke = std::clamp(ganzzahl(rahmen[0]), 0, 100);
-    if (rahmen[1] != "None")
-        mWerte.sldRahmenLicht = geprueft(std::to_string(ganzzahl(rahmen[1])), 1, 100);
-    if (rahmen[2] != "None")
-        mWerte.sldRahmenSchatten = geprueft(std::to_string(ganzzahl(rahmen[2])), 1, 100);
-    if (rahmen[3] != "None")
-        mRahmenfarbe = geprueft(rahmen[3], 0, 16777215);
-    if (rahmen[4] != "None")
-        mRahmentextur = rahmen[4];
-    if (rahmen[5] == "None" || rahmen[5] == "0")
+    const album::Rahmenangabe rahmen = album::LiesRahmentag(b->RahmenTag());
+    if (rahmen.Dicke != "None")
+        mWerte.sldRahmenDicke = std::clamp(ganzzahl(rahmen.Dicke), 0, 100);
+    if (rahmen.Licht != "None")
+        mWerte.sldRahmenLicht = geprueft(std::to_string(ganzzahl(rahmen.Licht)), 1, 100);
+    if (rahmen.Schatten != "None")
+        mWerte.sldRahmenSchatten = geprueft(std::to_string(ganzzahl(rahmen.Schatten)), 1, 100);
+    if (rahmen.Farbe != "None")
+        mRahmenfarbe = geprueft(rahmen.Farbe, 0, 16777215);
+    if (rahmen.Textur != "None")
+        mRahmentextur = rahmen.Textur;
+    if (rahmen.Schalter == "None" || rahmen.Schalter == "0")
         mWerte.chkRahmen = false;
-    else if (rahmen[5] == "1")
+    else if (rahmen.An())
         mWerte.chkRahmen = true;
     chkRahmen_Click();
 
@@ -201,8 +201,7 @@ bool Bilddialog::OK_Click()
         b->OriginalHoehe = platform::Saettige16(platform::Runde32((mWerte.effekt.lakeGrenze + 50) * static_cast<double>(b->OriginalHoehe) / 100.0));
     if (mWerte.chkOriginalgroesse) {
         const int32_t rand = mWerte.chkRahmen ? 2 * mWerte.sldRahmenDicke : 0;
-        b->BildbreiteText() = std::to_string(mBild.breite + rand);
-        b->BildhoeheText() = std::to_string(mBild.hoehe + rand);
+        b->SetzeZeichengroesse({mBild.breite + rand, mBild.hoehe + rand});
     }
     b->Bilddatei = mBilddatei;
     b->Drehwinkel() = ganzzahl(mWerte.txtWinkel);

@@ -29,27 +29,27 @@ int tempo(const std::string& feld, int vorgabe, int maximum)
 Effektwerte LeseEffekt(const std::string& effekt, const Effektwerte& start)
 {
     Effektwerte w = start;
-    // The six appended standard fields give at least six fields.
-    const std::vector<std::string> feld = album::TagFelder(effekt);
-    const std::string& wort = feld[0];
+    const album::Effektangabe tag = album::LiesEffekttag(effekt);
+    const std::string& wort = tag.Wort;
+    const auto& feld = tag.Werte;
     if (wort == "Lake") {
         w.art = Effektart::Lake;
-        w.lakeSpeed = tempo(feld[1], 60, kLakeSpeedMaximum);
-        w.lakeGrenze = alsSchieber(feld[2], kEffektMaximum);
+        w.lakeSpeed = tempo(feld[0], 60, kLakeSpeedMaximum);
+        w.lakeGrenze = alsSchieber(feld[1], kEffektMaximum);
     } else if (wort == "Rain" || wort == "Snow") {
         w.art = wort == "Rain" ? Effektart::Rain : Effektart::Snow;
-        w.rainSnowSpeed = tempo(feld[1], 30, kEffektMaximum);
-        w.rainSnowAnzahl = alsSchieber(feld[2], kEffektMaximum);
+        w.rainSnowSpeed = tempo(feld[0], 30, kEffektMaximum);
+        w.rainSnowAnzahl = alsSchieber(feld[1], kEffektMaximum);
     } else if (wort == "UnderWater") {
         w.art = Effektart::UnderWater;
-        w.underwaterSpeedDelay = tempo(feld[1], 30, kEffektMaximum);
-        w.underwaterSpeedFrames = alsSchieber(feld[2], kEffektMaximum);
-        w.underwaterWavehigh = alsSchieber(feld[3], kEffektMaximum);
-        w.underwaterWaveWidth = alsSchieber(feld[4], kEffektMaximum);
+        w.underwaterSpeedDelay = tempo(feld[0], 30, kEffektMaximum);
+        w.underwaterSpeedFrames = alsSchieber(feld[1], kEffektMaximum);
+        w.underwaterWavehigh = alsSchieber(feld[2], kEffektMaximum);
+        w.underwaterWaveWidth = alsSchieber(feld[3], kEffektMaximum);
     } else if (wort == "Pano") {
         w.art = Effektart::Pano;
-        w.panoSpeedDelay = tempo(feld[1], 30, kEffektMaximum);
-        w.panoStartSpeed = alsSchieber(feld[2], kEffektMaximum);
+        w.panoSpeedDelay = tempo(feld[0], 30, kEffektMaximum);
+        w.panoStartSpeed = alsSchieber(feld[1], kEffektMaximum);
     } else if (wort == "AnyGif") {
         w.art = Effektart::AnimatedGif;
     } else {

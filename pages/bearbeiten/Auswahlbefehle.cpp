@@ -18,11 +18,11 @@ void mnuEDelete_Click(IBearbeitungsflaeche& flaeche)
     for (const auto& [art, nr] : auswahl) {
         if (!geometrie::ElementVorhanden(*seite, art, nr))
             continue;
-        (void)geometrie::ElementAnordnen(flaeche.Slot(), nr, Ordnungsart(art), "löschen");
+        (void)geometrie::ElementAnordnen(flaeche.Slot(), nr, album::ArtAusName(art), "löschen");
         MerkeVorher(flaeche, art, nr);
         NeuUndo(flaeche, "löschen", art, nr);
         MitElementliste(*seite, art, [&](auto& liste) { liste[static_cast<size_t>(nr)].Frei = album::kWahr; });
-        if (art == "Bild")
+        if (art == geometrie::kBild)
             seite->Bilder[static_cast<size_t>(nr)].EffektTag().clear();
         MarkiereGeaendert(flaeche);
         flaeche.EntladeElement(art, nr);
@@ -50,7 +50,7 @@ void mnuESelectAll_Click(IBearbeitungsflaeche& flaeche)
     zustand.MarkierteElemente.assign(1, geometrie::tMarkierung{});
     if (!seite)
         return;
-    for (const char* art : {"Bild", "Text", "Panorama", "Suchmaschine"}) {
+    for (const char* art : {geometrie::kBild, geometrie::kText, geometrie::kPanorama, geometrie::kSuchmaschine}) {
         size_t anzahl = 0;
         MitElementliste(*seite, art, [&](const auto& liste) { anzahl = liste.size(); });
         for (size_t i = 1; i < anzahl; ++i) {

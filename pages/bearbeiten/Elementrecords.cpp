@@ -3,16 +3,13 @@
 #include <type_traits>
 
 #include "album/Elementslots.h"
-#include "platform/Text.h"
 
 namespace bearbeiten {
 
 bool BekannteArt(const std::string& art)
 {
-    return art == "Bild" || art == "Text" || art == "Panorama" || art == "Suchmaschine";
+    return album::ArtAusName(art) != album::Elementart::Keine;
 }
-
-std::string Ordnungsart(const std::string& art) { return platform::KleinAscii(art); }
 
 std::optional<Elementrecord> HoleRecord(const album::tSeite& seite, const std::string& art, int32_t nr)
 {
@@ -46,27 +43,22 @@ bool SetzeRecord(album::tSeite& seite, int32_t nr, const Elementrecord& record)
 std::string ArtVon(const Elementrecord& record)
 {
     switch (record.index()) {
-    case 0:
-        return "Bild";
-    case 1:
-        return "Text";
-    case 2:
-        return "Panorama";
-    default:
-        return "Suchmaschine";
+    case 0: return album::Artname(album::Elementart::Bild);
+    case 1: return album::Artname(album::Elementart::Text);
+    case 2: return album::Artname(album::Elementart::Panorama);
+    default: return album::Artname(album::Elementart::Suchmaschine);
     }
 }
 
 int16_t NeuesElement(album::tSeite& seite, const std::string& art)
 {
-    if (art == "Bild")
-        return album::NeuesBildElement(seite);
-    if (art == "Text")
-        return album::NeuesTextElement(seite);
-    if (art == "Panorama")
-        return album::NeuesPanorama(seite);
-    if (art == "Suchmaschine")
-        return album::NeueSuchmaschine(seite);
+    switch (album::ArtAusName(art)) {
+    case album::Elementart::Bild: return album::NeuesBildElement(seite);
+    case album::Elementart::Text: return album::NeuesTextElement(seite);
+    case album::Elementart::Panorama: return album::NeuesPanorama(seite);
+    case album::Elementart::Suchmaschine: return album::NeueSuchmaschine(seite);
+    case album::Elementart::Keine: break;
+    }
     return 0;
 }
 

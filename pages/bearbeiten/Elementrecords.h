@@ -1,6 +1,6 @@
 #pragma once
-// The four element kinds of a page by their kind words ("Bild", "Text", "Panorama",
-// "Suchmaschine", compared exactly): a whole element record of any kind, and access to the list of
+// The four element kinds of a page by their names (`album::Artname`, compared exactly): a whole
+// element record of any kind, and access to the list of
 // a page record that holds the kind. The editing commands copy records out of and into these lists
 // as a whole.
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <variant>
 
+#include "album/Elementart.h"
 #include "album/Seite.h"
 
 namespace bearbeiten {
@@ -19,24 +20,18 @@ using Elementrecord = std::variant<album::tBildElement, album::tTextElement, alb
 template <class Seite, class F>
 bool MitElementliste(Seite& seite, const std::string& art, F&& f)
 {
-    if (art == "Bild")
-        f(seite.Bilder);
-    else if (art == "Text")
-        f(seite.Texte);
-    else if (art == "Panorama")
-        f(seite.Panoramen);
-    else if (art == "Suchmaschine")
-        f(seite.Suchmaschinen);
-    else
-        return false;
-    return true;
+    switch (album::ArtAusName(art)) {
+    case album::Elementart::Bild: f(seite.Bilder); return true;
+    case album::Elementart::Text: f(seite.Texte); return true;
+    case album::Elementart::Panorama: f(seite.Panoramen); return true;
+    case album::Elementart::Suchmaschine: f(seite.Suchmaschinen); return true;
+    case album::Elementart::Keine: break;
+    }
+    return false;
 }
 
-// True for the four kind words.
+// True for the four kind names.
 [[nodiscard]] bool BekannteArt(const std::string& art);
-
-// The kind word of the order list: the kind word in lower case.
-[[nodiscard]] std::string Ordnungsart(const std::string& art);
 
 // Record nr of that kind, in use or free; nothing for another word or a number outside the list.
 [[nodiscard]] std::optional<Elementrecord> HoleRecord(const album::tSeite& seite, const std::string& art, int32_t nr);

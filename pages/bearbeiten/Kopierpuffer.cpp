@@ -80,7 +80,7 @@ void mnuEPaste_Click(IBearbeitungsflaeche& flaeche, const tKopierpuffer& puffer)
         auswahl.FokusNr = nr;
         auswahl.FokusTyp = art;
         // The order list takes it in front; its record gets that position, not its source's.
-        Stapele(flaeche, geometrie::ElementAnordnen(flaeche.Slot(), nr, Ordnungsart(art), "neu"));
+        Stapele(flaeche, geometrie::ElementAnordnen(flaeche.Slot(), nr, album::ArtAusName(art), "neu"));
         flaeche.SetzAnker(art, nr, 0);
         NeuUndo(flaeche, "Eingefügt", art, nr);
     }

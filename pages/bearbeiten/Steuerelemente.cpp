@@ -1,25 +1,21 @@
 #include "pages/bearbeiten/Steuerelemente.h"
 
+#include "album/Elementart.h"
 #include "album/Kern.h"
 
 namespace bearbeiten {
 
 void AktiviereElement(IBearbeitungsflaeche& flaeche, const std::string& art, int32_t nr)
 {
-    if (art == "Bild")
+    if (album::ArtAusName(art) == album::Elementart::Bild)
         flaeche.VergissBild(nr);  // the box shows the record's file as it is now
     flaeche.Aktiviere(art, nr);
 }
 
 void Stapele(IBearbeitungsflaeche& flaeche, const std::vector<geometrie::Elementbezug>& elemente)
 {
-    for (const auto& e : elemente) {
-        const std::string art = e.Art == "bild"           ? "Bild"
-                                : e.Art == "text"         ? "Text"
-                                : e.Art == "suchmaschine" ? "Suchmaschine"
-                                                          : "Panorama";
-        flaeche.NachVorne(art, e.ElementNr);
-    }
+    for (const auto& e : elemente)
+        flaeche.NachVorne(album::Artname(e.Art), e.ElementNr);
 }
 
 void MarkiereGeaendert(const IBearbeitungsflaeche& flaeche)

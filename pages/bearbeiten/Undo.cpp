@@ -34,7 +34,7 @@ void entferne(IBearbeitungsflaeche& flaeche, album::tSeite& seite, const std::st
 {
     if (!lebt(seite, art, nr))
         return;
-    (void)geometrie::ElementAnordnen(flaeche.Slot(), nr, Ordnungsart(art), "löschen");
+    (void)geometrie::ElementAnordnen(flaeche.Slot(), nr, album::ArtAusName(art), "löschen");
     setzeFrei(seite, art, nr);
     flaeche.EntladeElement(art, nr);
     flaeche.PicWorkspace_Click();
@@ -62,7 +62,7 @@ void erstelle(IBearbeitungsflaeche& flaeche, album::tSeite& seite, Undoring& rin
     SetzeRecord(seite, nr, record);
     flaeche.LadeSteuerelement(art, nr);
     flaeche.NachVorne(art, nr);
-    Stapele(flaeche, geometrie::ElementAnordnen(flaeche.Slot(), nr, Ordnungsart(art), "einfügen"));
+    Stapele(flaeche, geometrie::ElementAnordnen(flaeche.Slot(), nr, album::ArtAusName(art), "einfügen"));
     AktiviereElement(flaeche, art, nr);
 }
 

@@ -8,6 +8,7 @@
 #include "album/Dateischreiber.h"
 #include "album/Albumdatei.h"
 #include "album/Codec.h"
+#include "album/Elementart.h"
 #include "album/Tempdateien.h"
 #include "platform/Dateien.h"
 
@@ -142,14 +143,13 @@ std::optional<Schnappschuss> LiesSchnappschuss(const std::string& datei, const s
         return std::nullopt;
     }
     try {
-        if (art == "Bild")
-            return undodatei::dekodierePaar<album::tBildElement>(*koerper);
-        if (art == "Text")
-            return undodatei::dekodierePaar<album::tTextElement>(*koerper);
-        if (art == "Panorama")
-            return undodatei::dekodierePaar<album::tPanoramaElement>(*koerper);
-        if (art == "Suchmaschine")
-            return undodatei::dekodierePaar<album::tSuchElement>(*koerper);
+        switch (album::ArtAusName(art)) {
+        case album::Elementart::Bild: return undodatei::dekodierePaar<album::tBildElement>(*koerper);
+        case album::Elementart::Text: return undodatei::dekodierePaar<album::tTextElement>(*koerper);
+        case album::Elementart::Panorama: return undodatei::dekodierePaar<album::tPanoramaElement>(*koerper);
+        case album::Elementart::Suchmaschine: return undodatei::dekodierePaar<album::tSuchElement>(*koerper);
+        case album::Elementart::Keine: break;
+        }
         fehler = "Unbekannte Elementart";
     } catch (const album::Codecfehler& f) {
         fehler = "Datei beschädigt (" + f.was + ")";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "album/Elementart.h"
 #include "album/Kern.h"
 #include "album/Reihenfolge.h"
 #include "platform/Text.h"
@@ -11,22 +12,7 @@ namespace geometrie {
 
 namespace {
 
-enum class Art { Keine, Text, Bild, Panorama, Suchmaschine };
-
-Art artVon(const std::string& wort)
-{
-    const std::string klein = platform::KleinAscii(wort);
-    if (klein == album::kArtText)
-        return Art::Text;
-    if (klein == album::kArtBild)
-        return Art::Bild;
-    // The check writes "spherama" for the panoramas it lists; both words name the same elements.
-    if (klein == album::kArtPanorama || klein == album::kArtPanoramaPruefung)
-        return Art::Panorama;
-    if (klein == album::kArtSuchmaschine)
-        return Art::Suchmaschine;
-    return Art::Keine;
-}
+using album::Elementart;
 
 template <class T> T* element(std::vector<T>& liste, int32_t nr)
 {
@@ -37,7 +23,7 @@ template <class T> T* element(std::vector<T>& liste, int32_t nr)
 
 // The `ReihenfolgeNr` of the element an entry names, or nullptr when it names none (blank entries,
 // numbers outside the list). `benutzt` also asks for the element to be in use.
-int32_t* positionsfeld(album::tSeite& seite, Art art, int32_t nr, bool benutzt)
+int32_t* positionsfeld(album::tSeite& seite, Elementart art, int32_t nr, bool benutzt)
 {
     auto feld = [&](auto* e) -> int32_t* {
         if (!e || (benutzt && e->Frei != 0))
@@ -45,11 +31,11 @@ int32_t* positionsfeld(album::tSeite& seite, Art art, int32_t nr, bool benutzt)
         return &e->ReihenfolgeNr();
     };
     switch (art) {
-    case Art::Text: return feld(element(seite.Texte, nr));
-    case Art::Bild: return feld(element(seite.Bilder, nr));
-    case Art::Panorama: return feld(element(seite.Panoramen, nr));
-    case Art::Suchmaschine: return feld(element(seite.Suchmaschinen, nr));
-    case Art::Keine: break;
+    case Elementart::Text: return feld(element(seite.Texte, nr));
+    case Elementart::Bild: return feld(element(seite.Bilder, nr));
+    case Elementart::Panorama: return feld(element(seite.Panoramen, nr));
+    case Elementart::Suchmaschine: return feld(element(seite.Suchmaschinen, nr));
+    case Elementart::Keine: break;
     }
     return nullptr;
 }
@@ -58,7 +44,7 @@ int32_t* positionsfeld(album::tSeite& seite, Art art, int32_t nr, bool benutzt)
 void nummeriere(album::tSeite& seite, size_t i)
 {
     const auto& eintrag = seite.Reihenfolge[i];
-    if (int32_t* nr = positionsfeld(seite, artVon(eintrag.Art), eintrag.ElementNr, false))
+    if (int32_t* nr = positionsfeld(seite, album::ArtAusOrdnung(eintrag.Art), eintrag.ElementNr, false))
         *nr = static_cast<int32_t>(i);
 }
 
@@ -69,24 +55,23 @@ std::vector<Elementbezug> stapeln(album::tSeite& seite, size_t a)
     std::vector<Elementbezug> nachVorn;
     for (size_t i = a; i < seite.Reihenfolge.size(); ++i) {
         const auto& eintrag = seite.Reihenfolge[i];
-        const Art art = artVon(eintrag.Art);
+        const Elementart art = album::ArtAusOrdnung(eintrag.Art);
         int32_t* nr = positionsfeld(seite, art, eintrag.ElementNr, true);
         if (!nr)
             continue;
         *nr = static_cast<int32_t>(i);
-        nachVorn.push_back(Elementbezug{art == Art::Panorama ? album::kArtPanorama : platform::KleinAscii(eintrag.Art),
-                                        eintrag.ElementNr});
+        nachVorn.push_back(Elementbezug{art, eintrag.ElementNr});
     }
     return nachVorn;
 }
 
 // The element's position in the list: the one its record names when that entry holds it, else the
 // entry that holds it; 0 when the list does not hold it.
-size_t position(album::tSeite& seite, Art art, int32_t elementNr)
+size_t position(album::tSeite& seite, Elementart art, int32_t elementNr)
 {
     auto haelt = [&](size_t i) {
         const auto& e = seite.Reihenfolge[i];
-        return e.ElementNr == elementNr && artVon(e.Art) == art;
+        return e.ElementNr == elementNr && album::ArtAusOrdnung(e.Art) == art;
     };
     if (const int32_t* nr = positionsfeld(seite, art, elementNr, false)) {
         if (*nr >= 1 && static_cast<size_t>(*nr) < seite.Reihenfolge.size() && haelt(static_cast<size_t>(*nr)))
@@ -101,11 +86,9 @@ size_t position(album::tSeite& seite, Art art, int32_t elementNr)
 
 }  // namespace
 
-std::vector<Elementbezug> ElementAnordnen(album::tSeite& seite, int32_t elementNr, const std::string& artWort,
+std::vector<Elementbezug> ElementAnordnen(album::tSeite& seite, int32_t elementNr, Elementart art,
                                           const std::string& aktionWort)
 {
-    const std::string artKlein = platform::KleinAscii(artWort);
-    const Art art = artVon(artKlein);
     if (seite.Reihenfolge.empty())
         seite.Reihenfolge.assign(2, album::tReihenfolge{});
     auto& liste = seite.Reihenfolge;
@@ -113,7 +96,7 @@ std::vector<Elementbezug> ElementAnordnen(album::tSeite& seite, int32_t elementN
     const std::string aktion = platform::KleinAscii(aktionWort);
 
     if (aktion == "neu") {
-        liste.push_back(album::tReihenfolge{elementNr, artKlein});
+        liste.push_back(album::tReihenfolge{elementNr, album::Ordnungswort(art)});
         nummeriere(seite, n + 1);
         return {};
     }
@@ -122,7 +105,7 @@ std::vector<Elementbezug> ElementAnordnen(album::tSeite& seite, int32_t elementN
         const int32_t* gemerkt = positionsfeld(seite, art, elementNr, false);
         size_t p = gemerkt && *gemerkt >= 1 ? static_cast<size_t>(*gemerkt) : n + 1;
         p = std::min(p, n + 1);
-        liste.insert(liste.begin() + static_cast<std::ptrdiff_t>(p), album::tReihenfolge{elementNr, artKlein});
+        liste.insert(liste.begin() + static_cast<std::ptrdiff_t>(p), album::tReihenfolge{elementNr, album::Ordnungswort(art)});
         for (size_t i = p + 1; i < liste.size(); ++i)
             nummeriere(seite, i);
         return ErneuereReihenfolge(seite, 1);
@@ -166,7 +149,7 @@ std::vector<Elementbezug> ElementAnordnen(album::tSeite& seite, int32_t elementN
     return {};
 }
 
-std::vector<Elementbezug> ElementAnordnen(int32_t slot, int32_t elementNr, const std::string& art,
+std::vector<Elementbezug> ElementAnordnen(int32_t slot, int32_t elementNr, Elementart art,
                                           const std::string& aktion)
 {
     auto& k = album::kern();
@@ -186,15 +169,15 @@ std::vector<Elementbezug> AuswahlAnordnen(int32_t slot, const std::vector<std::p
         return {};
     struct Eintrag {
         int32_t position;
-        std::string art;
+        Elementart art;
         int32_t nr;
     };
     std::vector<Eintrag> reihe;
     for (const auto& [art, nr] : auswahl) {
-        const Art a = artVon(art);
+        const Elementart a = album::ArtAusOrdnung(art);
         // Elements deleted while selected stay out: their remembered position is another's now.
         if (const int32_t* p = positionsfeld(k.SeitenDaten[static_cast<size_t>(slot)], a, nr, true))
-            reihe.push_back(Eintrag{*p, art, nr});
+            reihe.push_back(Eintrag{*p, a, nr});
     }
     const std::string wort = platform::KleinAscii(aktion);
     const bool vonVorn = wort == "ganzhinten" || wort == "nachvorn";
@@ -217,8 +200,8 @@ std::vector<Elementbezug> ErneuereReihenfolge(album::tSeite& seite, int32_t erst
     }
     for (size_t i = static_cast<size_t>(std::max(erste, 1)); i < seite.Reihenfolge.size(); ++i) {
         const auto& eintrag = seite.Reihenfolge[i];
-        const Art art = artVon(eintrag.Art);
-        if (art != Art::Keine && !positionsfeld(seite, art, eintrag.ElementNr, false)) {
+        const Elementart art = album::ArtAusOrdnung(eintrag.Art);
+        if (art != Elementart::Keine && !positionsfeld(seite, art, eintrag.ElementNr, false)) {
             // An entry naming no element: the list is inconsistent, the check repairs it.
             album::PruefeReihenfolge(seite);
             return {};

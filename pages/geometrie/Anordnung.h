@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "album/Elementart.h"
 #include "album/Seite.h"
 
 namespace geometrie {
 
-// An element the page window brings to the front: its lower-case kind word of the order list
-// ("text", "bild", "panorama", "suchmaschine") and its number.
+// An element the page window brings to the front: its kind and its number.
 struct Elementbezug {
-    std::string Art;
+    album::Elementart Art = album::Elementart::Keine;
     int32_t ElementNr = 0;
     bool operator==(const Elementbezug&) const = default;
 };
@@ -26,16 +26,16 @@ struct Elementbezug {
 // "neu" appends the element as the frontmost; "löschen" takes its entry out (before the caller
 // frees it); "einfügen" puts a restored element back at the position its record remembers;
 // "nachvorn"/"nachhinten" swap it with its neighbour in front/behind; "ganzvorn"/"ganzhinten" make
-// it the frontmost/backmost. Kind words are lower-cased too; "panorama" and "spherama" name the
-// same kind. A page without a list gets one (a blank entry at position 1). An element the list does
+// it the frontmost/backmost. A new entry takes the kind's order list word; "panorama" and
+// "spherama" entries name the same kind. A page without a list gets one (a blank entry at position 1). An element the list does
 // not hold where its record says is looked up in the list; one that is not in it at all is not
 // moved. Any other action word changes nothing.
-std::vector<Elementbezug> ElementAnordnen(album::tSeite& seite, int32_t elementNr, const std::string& art,
+std::vector<Elementbezug> ElementAnordnen(album::tSeite& seite, int32_t elementNr, album::Elementart art,
                                           const std::string& aktion);
 
 // The same for the page of a slot, which it also marks as changed, and the album with it; nothing
 // for a slot outside the tables.
-std::vector<Elementbezug> ElementAnordnen(int32_t slot, int32_t elementNr, const std::string& art,
+std::vector<Elementbezug> ElementAnordnen(int32_t slot, int32_t elementNr, album::Elementart art,
                                           const std::string& aktion);
 
 // An order command for every selected element that still exists ("ganzvorn", "nachvorn",

@@ -84,10 +84,4 @@ void calcAutoSizeImage(album::tBildElement& bild, const EckPunkteFeld& punkte)
     bild.Hoehe = platform::Saettige16(static_cast<int64_t>(unten.Y) - oben.Y);
 }
 
-void SetzeBildmassText(album::tBildElement& bild, platform::Bildgroesse bildmass)
-{
-    bild.BildhoeheText() = std::to_string(bildmass.hoehe);
-    bild.BildbreiteText() = std::to_string(bildmass.breite);
-}
-
 }  // namespace geometrie

@@ -28,7 +28,4 @@ void calcEckPointsImage(const album::tBildElement& bild, platform::Bildgroesse b
 // saturate at the 2-byte limits.
 void calcAutoSizeImage(album::tBildElement& bild, const EckPunkteFeld& punkte);
 
-// The record's texts of the drawn size, which carry it through the page file.
-void SetzeBildmassText(album::tBildElement& bild, platform::Bildgroesse bildmass);
-
 }  // namespace geometrie

@@ -34,9 +34,10 @@ bool MussNeuLaden(const album::tBildElement& bild, bool ladenVerkleinert, double
 {
     if (!album::HatRahmen(bild.RahmenTag()) && !ladenVerkleinert)
         return false;
-    if (bild.Bildbreite() == 0)
+    const platform::Bildgroesse gezeichnet = bild.SkaliertGezeichnet();
+    if (gezeichnet.breite == 0)
         return false;
-    const double w = bild.Bildbreite(), h = bild.Bildhoehe();
+    const double w = gezeichnet.breite, h = gezeichnet.hoehe;
     return h < hoehe / kNeuladeband || w < breite / kNeuladeband || h > hoehe * kNeuladeband || w > breite * kNeuladeband;
 }
 
@@ -231,7 +232,7 @@ Tastenwirkung Elementziehen::Fokus_KeyDown(int16_t keyCode, int16_t shift, std::
         calcEckPointsImage(bild, mass, mAuswahl.EckPunkte);
         calcAutoSizeImage(bild, mAuswahl.EckPunkte);
         mSteuerung.SetzeLage(kBild, nr, lageAus(bild));
-        SetzeBildmassText(bild, mass);
+        bild.SetzeZeichengroesse(mass);
         anker = BerechneAnker();
     }
     LiveMove = liveMove;

@@ -4,50 +4,51 @@
 #include <map>
 #include <utility>
 
+#include "album/Elementart.h"
 #include "album/Elementslots.h"
-#include "album/Reihenfolge.h"
-#include "platform/Text.h"
 
 namespace geometrie {
 
 namespace {
 
-// The element an order entry names when it is live: its kind word, or "" for none.
-std::string lebendeArt(const album::tSeite& seite, const album::tReihenfolge& eintrag)
+using album::Elementart;
+
+// The kind of the element an order entry names when it is live, or Keine.
+Elementart lebendeArt(const album::tSeite& seite, const album::tReihenfolge& eintrag)
 {
-    const std::string art = platform::KleinAscii(eintrag.Art);
     const int32_t n = eintrag.ElementNr;
-    if (art == album::kArtText)
-        return album::ElementLebt(seite.Texte, n) ? art : std::string();
-    if (art == album::kArtBild)
-        return album::ElementLebt(seite.Bilder, n) ? art : std::string();
-    if (art == album::kArtPanorama || art == album::kArtPanoramaPruefung)
-        return album::ElementLebt(seite.Panoramen, n) ? album::kArtPanorama : std::string();
-    if (art == album::kArtSuchmaschine)
-        return album::ElementLebt(seite.Suchmaschinen, n) ? art : std::string();
-    return {};
+    bool lebt = false;
+    const Elementart art = album::ArtAusOrdnung(eintrag.Art);
+    switch (art) {
+    case Elementart::Text: lebt = album::ElementLebt(seite.Texte, n); break;
+    case Elementart::Bild: lebt = album::ElementLebt(seite.Bilder, n); break;
+    case Elementart::Panorama: lebt = album::ElementLebt(seite.Panoramen, n); break;
+    case Elementart::Suchmaschine: lebt = album::ElementLebt(seite.Suchmaschinen, n); break;
+    case Elementart::Keine: break;
+    }
+    return lebt ? art : Elementart::Keine;
 }
 
 }  // namespace
 
 Stapelfolge AufbauStapelung(const album::tSeite& seite)
 {
-    std::map<std::pair<std::string, int32_t>, size_t> letzte;  // each listed element's last place
+    std::map<std::pair<Elementart, int32_t>, size_t> letzte;  // each listed element's last place
     for (size_t k = 1; k < seite.Reihenfolge.size(); ++k) {
-        std::string art = lebendeArt(seite, seite.Reihenfolge[k]);
-        if (!art.empty())
-            letzte[{std::move(art), seite.Reihenfolge[k].ElementNr}] = k;
+        const Elementart art = lebendeArt(seite, seite.Reihenfolge[k]);
+        if (art != Elementart::Keine)
+            letzte[{art, seite.Reihenfolge[k].ElementNr}] = k;
     }
     Stapelfolge folge;
-    const auto ungelistete = [&](const auto& liste, const char* art) {
+    const auto ungelistete = [&](const auto& liste, Elementart art) {
         for (size_t i = 1; i < liste.size(); ++i)
             if (liste[i].Frei == 0 && !letzte.count({art, static_cast<int32_t>(i)}))
                 folge.hinten.push_back({art, static_cast<int32_t>(i)});
     };
-    ungelistete(seite.Texte, album::kArtText);
-    ungelistete(seite.Suchmaschinen, album::kArtSuchmaschine);
-    ungelistete(seite.Bilder, album::kArtBild);
-    ungelistete(seite.Panoramen, album::kArtPanorama);
+    ungelistete(seite.Texte, Elementart::Text);
+    ungelistete(seite.Suchmaschinen, Elementart::Suchmaschine);
+    ungelistete(seite.Bilder, Elementart::Bild);
+    ungelistete(seite.Panoramen, Elementart::Panorama);
 
     std::vector<std::pair<size_t, Elementbezug>> gelistet;
     gelistet.reserve(letzte.size());
@@ -55,10 +56,10 @@ Stapelfolge AufbauStapelung(const album::tSeite& seite)
         gelistet.push_back({stelle, {element.first, element.second}});
     std::sort(gelistet.begin(), gelistet.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [stelle, element] : gelistet)
-        if (element.Art == album::kArtBild)
+        if (element.Art == Elementart::Bild)
             folge.hinten.push_back(element);
     for (const auto& [stelle, element] : gelistet)
-        if (element.Art != album::kArtBild)
+        if (element.Art != Elementart::Bild)
             folge.vorn.push_back(element);
     return folge;
 }

@@ -16,7 +16,7 @@ namespace geometrie {
 // and its closing mode switch brings the listed texts, panoramas and search elements to the front
 // once more. So: `hinten` holds the elements the order list does not name, in creation order,
 // then the listed pictures; `vorn`, in front of the handles, the other listed elements. A listed
-// element stands at its last place in the list. Kind words are those of `Elementbezug`.
+// element stands at its last place in the list.
 struct Stapelfolge {
     std::vector<Elementbezug> hinten;
     std::vector<Elementbezug> vorn;

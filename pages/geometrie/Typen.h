@@ -1,18 +1,20 @@
 #pragma once
 // The small value types of page geometry: workspace points, the place of an element control, and
-// the kind words by which the page window names its elements. All positions and sizes are
+// the kind names by which the page window names its elements. All positions and sizes are
 // workspace pixels.
 
 #include <array>
 #include <cstdint>
 
+#include "album/Elementart.h"
+
 namespace geometrie {
 
-// The kind words of the selection, compared exactly (the order list takes them lower-cased).
-inline constexpr const char* kBild = "Bild";
-inline constexpr const char* kText = "Text";
-inline constexpr const char* kPanorama = "Panorama";
-inline constexpr const char* kSuchmaschine = "Suchmaschine";
+// The kind names of the selection, compared exactly.
+inline constexpr const char* kBild = album::Artname(album::Elementart::Bild);
+inline constexpr const char* kText = album::Artname(album::Elementart::Text);
+inline constexpr const char* kPanorama = album::Artname(album::Elementart::Panorama);
+inline constexpr const char* kSuchmaschine = album::Artname(album::Elementart::Suchmaschine);
 
 struct tEckPunkt {
     int32_t X = 0;

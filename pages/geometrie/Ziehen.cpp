@@ -139,7 +139,7 @@ platform::Bildgroesse ZieheBildgriff(album::tBildElement& bild, EckPunkteFeld& p
     // 5. Points, automatic box and size texts for the new state.
     calcEckPointsImage(bild, neu, punkte);
     calcAutoSizeImage(bild, punkte);
-    SetzeBildmassText(bild, neu);
+    bild.SetzeZeichengroesse(neu);
     return neu;
 }
 

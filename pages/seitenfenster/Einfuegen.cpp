@@ -4,7 +4,6 @@
 
 #include "album/Elementslots.h"
 #include "album/Kern.h"
-#include "album/Reihenfolge.h"
 #include "pages/geometrie/Anordnung.h"
 #include "platform/Zahlen.h"
 
@@ -132,7 +131,7 @@ int16_t NeuesBild(int16_t slot, const platform::Pixelrechteck& r, const std::str
     markiereGeaendert(slot);
     setzeKasten(bild, r);
     bild.Bilddatei = datei;
-    (void)geometrie::ElementAnordnen(slot, n, album::kArtBild, "neu");
+    (void)geometrie::ElementAnordnen(slot, n, album::Elementart::Bild, "neu");
     return n;
 }
 
@@ -145,7 +144,7 @@ int16_t NeuesPanoramaElement(int16_t slot, const platform::Pixelrechteck& r)
     markiereGeaendert(slot);
     seite->Panoramen[static_cast<size_t>(n)] = album::tPanoramaElement{};  // a reused slot starts empty too
     setzeKasten(seite->Panoramen[static_cast<size_t>(n)], r);
-    (void)geometrie::ElementAnordnen(slot, n, album::kArtPanorama, "neu");
+    (void)geometrie::ElementAnordnen(slot, n, album::Elementart::Panorama, "neu");
     return n;
 }
 
@@ -158,7 +157,7 @@ int16_t NeuesSuchelement(int16_t slot, const platform::Pixelrechteck& r)
     markiereGeaendert(slot);
     seite->Suchmaschinen[static_cast<size_t>(n)] = album::tSuchElement{};
     setzeKasten(seite->Suchmaschinen[static_cast<size_t>(n)], r);
-    (void)geometrie::ElementAnordnen(slot, n, album::kArtSuchmaschine, "neu");
+    (void)geometrie::ElementAnordnen(slot, n, album::Elementart::Suchmaschine, "neu");
     return n;
 }
 

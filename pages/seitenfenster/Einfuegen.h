@@ -19,12 +19,13 @@ struct tSeite;
 
 namespace seitenfenster {
 
-// The insert tool words; any other word (also "") is the pointer tool.
-inline constexpr const char* kBild = "Bild";
+// The insert tool words: the kind names, and "Bilder" for many pictures at once; any other word
+// (also "") is the pointer tool.
+using geometrie::kBild;
+using geometrie::kPanorama;
+using geometrie::kSuchmaschine;
+using geometrie::kText;
 inline constexpr const char* kBilder = "Bilder";
-inline constexpr const char* kText = "Text";
-inline constexpr const char* kPanorama = "Panorama";
-inline constexpr const char* kSuchmaschine = "Suchmaschine";
 [[nodiscard]] bool IstEinfuegewerkzeug(const std::string& wort);
 
 // The band of one page window. `BandStartX/Y` is where the left button went down, `BandX/Y` the

@@ -27,9 +27,11 @@ void leereDatei(const std::string& pfad)
 
 TEST(Elementtags, LeseregelUndDieZweiTests)
 {
-    EXPECT_EQ(TagFelder(""), (Liste{"None", "None", "None", "None", "None", "None"}));
-    EXPECT_EQ(TagFelder("Lake, 200, 50,0,0,0,")[2], "50");
-    EXPECT_EQ(TagFelder("", kRahmenStandardSpielmodus)[5], "0");
+    EXPECT_EQ(LiesEffekttag(""), (Effektangabe{"None", {"None", "None", "None", "None", "None"}}));
+    EXPECT_EQ(LiesEffekttag("Lake, 200, 50,0,0,0,"), (Effektangabe{"Lake", {"200", "50", "0", "0", "0"}}));
+    EXPECT_EQ(LiesRahmentag("", kRahmenStandardSpielmodus), (Rahmenangabe{"0", "0", "0", "0", "0", "0"}));
+    // A tag without its closing comma runs into the appended default.
+    EXPECT_EQ(LiesRahmentag("5,50").Licht, "50None");
     struct Fall {
         std::string tag;
         bool rahmen, animation;
@@ -41,19 +43,19 @@ TEST(Elementtags, LeseregelUndDieZweiTests)
                           Fall{"5,50,50,255,/Urlaub, 2004/c.jpg,1,", true, true},
                           Fall{"5,50,50,255,/Urlaub, 2004/c.jpg,0,", false, true}}) {
         EXPECT_EQ(HatRahmen(f.tag), f.rahmen) << f.tag;
-        EXPECT_EQ(HatAnimation(f.tag), f.animation) << f.tag;
+        EXPECT_EQ(LiesEffekttag(f.tag).Animiert(), f.animation) << f.tag;
     }
 }
 
 // A frame background path with separators in it keeps every field in its place.
 TEST(Elementtags, RahmenpfadMitTrennzeichen)
 {
-    EXPECT_EQ(RahmenFelder("8, 60, 40, 255,/b/Program Files (x86)/a,b.jpg, 1,", kRahmenStandardSpielmodus),
-              (Liste{"8", "60", "40", "255", "/b/Program Files (x86)/a,b.jpg", "1", "0", "0", "0", "0", "0", "0"}));
-    EXPECT_EQ(RahmenFelder("8,60,40,255,None,0,"),
-              (Liste{"8", "60", "40", "255", "None", "0", "None", "None", "None", "None", "None", "None"}));
-    EXPECT_EQ(RahmenFelder("8,60,"), TagFelder("8,60,"));  // not the written shape: the plain rule
-    EXPECT_EQ(RahmenFelder(""), TagFelder(""));
+    EXPECT_EQ(LiesRahmentag("8, 60, 40, 255,/b/Program Files (x86)/a,b.jpg, 1,", kRahmenStandardSpielmodus),
+              (Rahmenangabe{"8", "60", "40", "255", "/b/Program Files (x86)/a,b.jpg", "1"}));
+    EXPECT_EQ(LiesRahmentag("8,60,40,255,None,0,"), (Rahmenangabe{"8", "60", "40", "255", "None", "0"}));
+    // Not the written shape: the plain rule, the default filling the missing fields.
+    EXPECT_EQ(LiesRahmentag("8,60,"), (Rahmenangabe{"8", "60", "None", "None", "None", "None"}));
+    EXPECT_EQ(LiesRahmentag(""), (Rahmenangabe{"None", "None", "None", "None", "None", "None"}));
 }
 
 TEST_F(AlbumTest, TeilePfadUndExistiert)
@@ -169,7 +171,7 @@ TEST(BerechneBildGroesse, ModiGrenzeUndRundung)
         int32_t bw, bh, pw, ph;
         int modus;
         bool begrenzen;
-        BildMass m;
+        Einpassung m;
     };
     for (const Fall& f : {
              Fall{200, 100, 50, 50, -1, false, {{200, 100}, 0, 0}},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "album/Elementart.h"
+
 using namespace album;
 using Ordnung = std::vector<tReihenfolge>;
 
@@ -86,4 +88,22 @@ TEST(PruefeReihenfolge, PanoramaWorteWerdenUebergangen)
     PruefeReihenfolge(s);
     EXPECT_EQ(s.Reihenfolge, (Ordnung{{}, {1, "panorama"}}));
     EXPECT_EQ(s.Panoramen[1].ReihenfolgeNr(), 9);
+}
+
+TEST(Elementart, WoerterFuehrenZurArtZurueck)
+{
+    using album::Elementart;
+    for (const auto& w : album::kElementarten) {
+        SCOPED_TRACE(w.Name);
+        EXPECT_EQ(album::ArtAusName(w.Name), w.Art);
+        EXPECT_EQ(album::ArtAusOrdnung(w.Ordnung), w.Art);
+        EXPECT_EQ(album::ArtAusOrdnung(w.Pruefung), w.Art);
+        EXPECT_EQ(album::ArtAusOrdnung(w.Name), w.Art);  // order lists ignore case
+    }
+    // Names are compared exactly; blank or unknown words name no kind, and no kind has words.
+    EXPECT_EQ(album::ArtAusName("bild"), Elementart::Keine);
+    EXPECT_EQ(album::ArtAusOrdnung("SPHERAMA"), Elementart::Panorama);
+    EXPECT_EQ(album::ArtAusOrdnung(""), Elementart::Keine);
+    EXPECT_EQ(album::ArtAusOrdnung("bilder"), Elementart::Keine);
+    EXPECT_STREQ(album::Ordnungswort(Elementart::Keine), "");
 }

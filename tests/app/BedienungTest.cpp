@@ -189,10 +189,7 @@ protected:
         b.Oben = 20;
         b.Breite = 120;
         b.Hoehe = 80;
-        b.Bildbreite() = 120;
-        b.Bildhoehe() = 80;
-        b.BildbreiteText() = "120";
-        b.BildhoeheText() = "80";
+        b.SetzeSkaliertGezeichnet({120, 80});
         b.EffektTag() = "Snow, 40, 11,0,0,0,";
         seite.Bilder.push_back(b);
         seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Bilder.size() - 1), "bild"});
@@ -775,8 +772,7 @@ TEST_F(BedienungTest, AlbumVonDerBefehlszeileZeigtJedesFotoSobaldEsGelesenIst)
             b.Oben = 10;
             b.Breite = 200;
             b.Hoehe = 150;
-            b.BildbreiteText() = "200";
-            b.BildhoeheText() = "150";
+            b.SetzeZeichengroesse({200, 150});
             seite.Bilder.push_back(b);
         }
         e.Ordner = mOrdner;
@@ -816,8 +812,8 @@ TEST_F(BedienungTest, AlbumVonDerBefehlszeileZeigtJedesFotoSobaldEsGelesenIst)
             auftrag.rahmen = mass.rahmen;
             auftrag.minBreite = mass.minBreite;
             auftrag.minHoehe = mass.minHoehe;
-            auftrag.T = album::RahmenFelder(b.RahmenTag());
-            auftrag.E = album::TagFelder(b.EffektTag());
+            auftrag.T = album::LiesRahmentag(b.RahmenTag());
+            auftrag.E = album::LiesEffekttag(b.EffektTag());
             const QImage soll = steuerung::AlsQImage(seiten::ZeichneBild(auftrag).bild);
             ASSERT_EQ(soll.size(), QSize(200, 150));
             EXPECT_TRUE(steuerung::AlsQImage(wert.value<platform::PicturePtr>()) == soll) << s->Titel() << " " << n;
@@ -1002,8 +998,7 @@ TEST_F(BedienungTest, VieleBilderAusDemMenueKommenInIhrerReihenfolgeAufDieSeite)
         EXPECT_EQ(b.OriginalBreite, hoch ? 300 : 400);
         EXPECT_EQ(b.OriginalHoehe, hoch ? 400 : 300);
         // Kept to its proportions inside the album's 500 × 300 starting box.
-        EXPECT_EQ(b.Bildbreite(), hoch ? 225 : 400);
-        EXPECT_EQ(b.Bildhoehe(), 300);
+        EXPECT_EQ(b.SkaliertGezeichnet(), (platform::Bildgroesse{hoch ? 225 : 400, 300}));
         ASSERT_NE(leer->Flaeche().Image1(static_cast<int>(i + 1)), nullptr);
         EXPECT_TRUE(leer->Flaeche().Image1(static_cast<int>(i + 1))->isVisible());
     }

@@ -519,7 +519,7 @@ TEST_P(SeitenbedienungTest, DerAssistentSetztFotosInIhrenProportionen)
         for (size_t i = 0; i < 3; ++i) {
             const album::tBildElement& b = d.Bilder[vorher + i];
             EXPECT_EQ(QSize(b.Breite, b.Hoehe), soll[i]) << i;
-            EXPECT_EQ(QSize(b.Bildbreite(), b.Bildhoehe()), soll[i]) << i;
+            EXPECT_EQ(QSize(b.SkaliertGezeichnet().breite, b.SkaliertGezeichnet().hoehe), soll[i]) << i;
             EXPECT_EQ(eins->Flaeche().Image1(static_cast<int32_t>(vorher + i))->size(), soll[i]) << i;
         }
     }

@@ -61,7 +61,7 @@ protected:
     [[nodiscard]] bool inReihenfolge(const std::string& art, int32_t nr) const
     {
         for (const auto& e : seite().Reihenfolge)
-            if (e.Art == bearbeiten::Ordnungsart(art) && e.ElementNr == nr)
+            if (e.Art == album::Ordnungswort(album::ArtAusName(art)) && e.ElementNr == nr)
                 return true;
         return false;
     }

@@ -353,10 +353,7 @@ TEST_F(BrowserTest, DasExportierteAlbumSiehtAusWieSeineSeiten)
         b.Bilddatei = datei;
         b.RahmenTag() = rahmen;
         // As an inserted picture's record carries it: drawn at the size of its box.
-        b.Bildbreite() = breite;
-        b.Bildhoehe() = hoehe;
-        b.BildbreiteText() = std::to_string(breite);
-        b.BildhoeheText() = std::to_string(hoehe);
+        b.SetzeSkaliertGezeichnet({breite, hoehe});
         bilder.Bilder.push_back(b);
     };
     bild(20, pfad("bilder/rahmen.bmp"), 160, 100, "12,70,30,255,None,1,");

@@ -572,8 +572,8 @@ TEST_F(SeitenHtmlTest, DrehungAusDemSeitenrecord)
         b.Hoehe = 50;
         b.RahmenTag() = f.rahmen;
         b.Drehwinkel() = 90;
-        b.BildbreiteText() = f.breite;
-        b.BildhoeheText() = f.hoehe;
+        b.Block.Text[2] = f.breite;  // the drawn size as the page file holds it
+        b.Block.Text[3] = f.hoehe;
         seite().Bilder.push_back(b);
         const auto html = schreibe();
         EXPECT_EQ(html.find("border:"), std::string::npos) << html;

@@ -42,7 +42,7 @@ protected:
         ExportTest::SetUp();
         // A label 10 pixels a character wide and 20 high.
         mDienste.Messe = [](const album::tSchrift&, const std::string& text) {
-            return Textmass{static_cast<int>(text.size()) * 10, 20};
+            return platform::Bildgroesse{static_cast<int>(text.size()) * 10, 20};
         };
         // Asked as the generator window asks: the messages before the question first.
         mDienste.Frage = album::FrageNachMeldungen;

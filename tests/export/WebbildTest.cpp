@@ -128,12 +128,12 @@ TEST_F(Webbild, DerRahmenIstImBildWieAufDerSeite)
         const QImage bild(QString::fromStdString(pfad("r.png")));
         ASSERT_EQ(bild.size(), QSize(20, 15));
 
-        const auto felder = album::RahmenFelder(f.tag);
+        const album::Rahmenangabe rahmenangabe = album::LiesRahmentag(f.tag);
         imaging::cDIBSection erwartet;
         ASSERT_TRUE(erwartet.Create(20, 15));
         erwartet.effectFarbflaeche(static_cast<int32_t>(qRed(f.grund) | qGreen(f.grund) << 8 | qBlue(f.grund) << 16));
         int32_t fortschritt = 0;
-        erwartet.effectRahmen(std::stoi(felder[1]), std::stoi(felder[2]), f.band, 1, fortschritt);
+        erwartet.effectRahmen(std::stoi(rahmenangabe.Licht), std::stoi(rahmenangabe.Schatten), f.band, 1, fortschritt);
         for (int y = 0; y < 15; ++y)
             for (int x = 0; x < 20; ++x) {
                 const bool innen = x >= f.band && x < 20 - f.band && y >= f.band && y < 15 - f.band;

@@ -71,7 +71,7 @@ TEST(Bildkopf, GroesseAusDemKopf)
         {"Koala: always 320 x 200", Kopfformat::Koala, {0x00, 0x60}, std::make_pair(320, 200)},
     };
     for (const auto& f : faelle) {
-        const auto mass = imaging::LiesBildmass(f.format, f.kopf);
+        const auto mass = imaging::LiesKopfmass(f.format, f.kopf);
         ASSERT_EQ(mass.has_value(), f.mass.has_value()) << f.was;
         if (mass) {
             EXPECT_EQ(mass->groesse.breite, f.mass->first) << f.was;

@@ -89,8 +89,9 @@ TEST_F(Aktivierung, SkalierterWegMitRahmen)
     seite().Bilder.push_back(b);
     steuerung::Steuerelement* box = aktiviere(1);
     album::tBildElement& r = seite().Bilder[1];
-    EXPECT_EQ(r.BildbreiteText(), "200");
-    EXPECT_EQ(r.BildhoeheText(), "150");
+    // The scaled way stores the drawn size as text and as numbers.
+    EXPECT_EQ(r.Block.Text[2], "200");
+    EXPECT_EQ(r.Block.Text[3], "150");
     EXPECT_EQ(r.Block.Zahl[2], 200);
     EXPECT_EQ(r.Block.Zahl[3], 150);
     const QImage bild = steuerung::AlsQImage(hole(box, "Picture").value<platform::PicturePtr>());

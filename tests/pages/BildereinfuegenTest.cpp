@@ -48,8 +48,7 @@ protected:
             b.Proportional = proportional ? album::kWahr : album::kFalsch;
             b.Originalgroesse() = original ? album::kWahr : album::kFalsch;
             if (original) {
-                b.BildbreiteText() = std::to_string(mass.width());
-                b.BildhoeheText() = std::to_string(mass.height());
+                b.SetzeZeichengroesse({mass.width(), mass.height()});
             }
             album::Flag flag = album::kFalsch;
             (void)seiten::AktiviereBild(static_cast<int16_t>(f.Slot()), nr, flag);

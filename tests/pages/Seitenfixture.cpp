@@ -77,10 +77,7 @@ album::tBildElement BildElement(const std::string& datei, int16_t links, int16_t
     b.Breite = breite;
     b.Hoehe = hoehe;
     // As an inserted picture's record carries it: drawn at the size of its box.
-    b.Bildbreite() = breite;
-    b.Bildhoehe() = hoehe;
-    b.BildbreiteText() = std::to_string(breite);
-    b.BildhoeheText() = std::to_string(hoehe);
+    b.SetzeSkaliertGezeichnet({breite, hoehe});
     return b;
 }
 

@@ -280,13 +280,13 @@ TEST_F(Fenster, MessenHaengtNichtVomVorigenAb)
     const auto erst = seiten::MesseText(schrift, 200, 40, "Hallo Welt");
     (void)seiten::MesseText(schrift, 20, 5, "x");
     const auto wieder = seiten::MesseText(schrift, 200, 40, "Hallo Welt");
-    EXPECT_EQ(erst.groesse, wieder.groesse);
-    EXPECT_EQ(erst.breite, wieder.breite);
-    EXPECT_LE(erst.breite, 200);
-    EXPECT_LE(erst.hoehe, 40);
-    EXPECT_GE(erst.groesse, 1.0);
+    EXPECT_EQ(erst.Schriftgroesse, wieder.Schriftgroesse);
+    EXPECT_EQ(erst.Breite, wieder.Breite);
+    EXPECT_LE(erst.Breite, 200);
+    EXPECT_LE(erst.Hoehe, 40);
+    EXPECT_GE(erst.Schriftgroesse, 1.0);
     const auto zweizeilig = seiten::MesseText(schrift, 200, 40, "Hallo\r\nWelt");
-    EXPECT_LT(zweizeilig.groesse, erst.groesse + 10);  // two lines need more height per point
+    EXPECT_LT(zweizeilig.Schriftgroesse, erst.Schriftgroesse + 10);  // two lines need more height per point
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST_F(Kopieren, EinfuegenJeArtMachtEinNeuesElementAnGleicherStelle)
         QWidget* w = mFlaeche->Steuerelement(f.art, f.neu);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->geometry(), mFlaeche->Steuerelement(f.art, f.quelle)->geometry());
-        EXPECT_TRUE(inReihenfolge(Ordnungsart(f.art), f.neu));
+        EXPECT_TRUE(inReihenfolge(album::Ordnungswort(album::ArtAusName(f.art)), f.neu));
         EXPECT_EQ(seite().Reihenfolge.back().ElementNr, f.neu);
         EXPECT_EQ(auswahl(), (std::vector<std::pair<std::string, int>>{{f.art, f.neu}}));
         EXPECT_EQ(mFlaeche->Auswahlzustand().FokusTyp, f.art);

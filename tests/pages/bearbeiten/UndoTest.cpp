@@ -117,7 +117,7 @@ TEST_F(Undo, RedoEinerGroessenaenderungZeichnetDasBildInSeinerBox)
     EXPECT_EQ(record(), gross);
     EXPECT_EQ(box->geometry(), gross);
     EXPECT_EQ(gezeichnet(), gross);
-    EXPECT_EQ(seite().Bilder[1].BildbreiteText(), std::to_string(gross.width()));
+    EXPECT_EQ(seite().Bilder[1].Zeichengroesse().breite, gross.width());
 }
 
 TEST_F(Undo, ZugMehrererElementeGibtEinenSchrittJeElement)
@@ -171,7 +171,7 @@ TEST_F(Undo, SchrittNachNeuerReihenfolgeBehaeltDieJetzigeStelle)
         seite().Texte[1].Links += 5;
         NeuUndo(*mFlaeche, aktion, "Text", 1);
         const int32_t alt = seite().Texte[1].ReihenfolgeNr();
-        (void)geometrie::ElementAnordnen(mFlaeche->Slot(), 1, "text", "ganzvorn");
+        (void)geometrie::ElementAnordnen(mFlaeche->Slot(), 1, album::Elementart::Text, "ganzvorn");
         const auto reihenfolge = seite().Reihenfolge;
         const int32_t jetzt = seite().Texte[1].ReihenfolgeNr();
         ASSERT_NE(jetzt, alt);

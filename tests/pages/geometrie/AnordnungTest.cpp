@@ -6,6 +6,7 @@
 #include "album/Reihenfolge.h"
 
 using namespace geometrie;
+using album::Elementart;
 using Ordnung = std::vector<album::tReihenfolge>;
 using Vorn = std::vector<Elementbezug>;
 
@@ -54,7 +55,7 @@ TEST(ElementAnordnen, AktionenTabelle)
         std::vector<int32_t> reihe;
         Vorn nachVorn;
     };
-    auto t = [](int32_t nr) { return Elementbezug{"text", nr}; };
+    auto t = [](int32_t nr) { return Elementbezug{Elementart::Text, nr}; };
     for (const auto& f : std::vector<Fall>{
              {"forward", 5, 3, "nachvorn", {1, 2, 4, 3, 5}, {t(4), t(3), t(5)}},
              {"forward at the front", 5, 5, "nachvorn", {1, 2, 3, 4, 5}, {}},
@@ -69,7 +70,7 @@ TEST(ElementAnordnen, AktionenTabelle)
              {"unknown action", 3, 2, "drehen", {1, 2, 3}, {}},
          }) {
         auto s = texte(f.n);
-        EXPECT_EQ(ElementAnordnen(s, f.element, "Text", f.aktion), f.nachVorn) << f.name;
+        EXPECT_EQ(ElementAnordnen(s, f.element, Elementart::Text, f.aktion), f.nachVorn) << f.name;
         EXPECT_EQ(reihe(s), f.reihe) << f.name;
         stimmig(s, f.name);
     }
@@ -80,13 +81,13 @@ TEST(ElementAnordnen, NeuUndEinfuegen)
     album::tSeite ohne;
     ohne.Reihenfolge.clear();
     ohne.Suchmaschinen.resize(2);
-    EXPECT_EQ(ElementAnordnen(ohne, 1, "Suchmaschine", "neu"), Vorn{});
+    EXPECT_EQ(ElementAnordnen(ohne, 1, Elementart::Suchmaschine, "neu"), Vorn{});
     EXPECT_EQ(ohne.Reihenfolge, (Ordnung{{}, {}, {1, "suchmaschine"}}));
     EXPECT_EQ(ohne.Suchmaschinen[1].ReihenfolgeNr(), 2);
 
     auto s = texte(3);
     s.Texte.resize(5);
-    EXPECT_EQ(ElementAnordnen(s, 4, "text", "neu"), Vorn{});
+    EXPECT_EQ(ElementAnordnen(s, 4, Elementart::Text, "neu"), Vorn{});
     EXPECT_EQ(reihe(s), (std::vector<int32_t>{1, 2, 3, 4}));
     EXPECT_EQ(s.Texte[4].ReihenfolgeNr(), 4);
 
@@ -94,16 +95,16 @@ TEST(ElementAnordnen, NeuUndEinfuegen)
     auto r = texte(3);
     r.Texte.resize(5);
     r.Texte[4].ReihenfolgeNr() = 2;
-    const auto vorn = ElementAnordnen(r, 4, "text", "einfügen");
+    const auto vorn = ElementAnordnen(r, 4, Elementart::Text, "einfügen");
     EXPECT_EQ(reihe(r), (std::vector<int32_t>{1, 4, 2, 3}));
-    EXPECT_EQ(vorn, (Vorn{{"text", 1}, {"text", 4}, {"text", 2}, {"text", 3}}));
+    EXPECT_EQ(vorn, (Vorn{{Elementart::Text, 1}, {Elementart::Text, 4}, {Elementart::Text, 2}, {Elementart::Text, 3}}));
     stimmig(r, "insert");
 
     // A remembered position beyond the list puts it in front.
     auto w = texte(2);
     w.Texte.resize(4);
     w.Texte[3].ReihenfolgeNr() = 40;
-    ElementAnordnen(w, 3, "text", "einfügen");
+    ElementAnordnen(w, 3, Elementart::Text, "einfügen");
     EXPECT_EQ(reihe(w), (std::vector<int32_t>{1, 2, 3}));
 }
 
@@ -111,7 +112,7 @@ TEST(ElementAnordnen, LoeschenAufLeererListe)
 {
     album::tSeite s;  // only the placeholder: upper bound 0
     s.Texte.resize(2);
-    ElementAnordnen(s, 1, "text", "löschen");
+    ElementAnordnen(s, 1, Elementart::Text, "löschen");
     EXPECT_EQ(s.Reihenfolge.size(), 1u);
 }
 
@@ -125,9 +126,9 @@ TEST(ElementAnordnen, GeprueftePanoramenZaehlenMit)
     s.Reihenfolge.clear();
     album::PruefeReihenfolge(s);
     ASSERT_EQ(s.Reihenfolge.back(), (album::tReihenfolge{1, "spherama"}));
-    ElementAnordnen(s, 1, "Text", "löschen");
+    ElementAnordnen(s, 1, Elementart::Text, "löschen");
     EXPECT_EQ(s.Panoramen[1].ReihenfolgeNr(), 2);
-    EXPECT_EQ(ElementAnordnen(s, 1, "Panorama", "ganzhinten"), (Vorn{{"panorama", 1}, {"text", 2}}));
+    EXPECT_EQ(ElementAnordnen(s, 1, Elementart::Panorama, "ganzhinten"), (Vorn{{Elementart::Panorama, 1}, {Elementart::Text, 2}}));
     EXPECT_EQ(s.Reihenfolge, (Ordnung{{}, {1, "spherama"}, {2, "text"}}));
     EXPECT_EQ(s.Panoramen[1].ReihenfolgeNr(), 1);
 }
@@ -136,15 +137,15 @@ TEST(ElementAnordnen, FalscheGemerktePositionSuchtDenEintrag)
 {
     auto s = texte(4);
     s.Texte[2].ReihenfolgeNr() = 9;  // stale or damaged
-    ElementAnordnen(s, 2, "text", "ganzvorn");
+    ElementAnordnen(s, 2, Elementart::Text, "ganzvorn");
     EXPECT_EQ(reihe(s), (std::vector<int32_t>{1, 3, 4, 2}));
     s.Texte[3].ReihenfolgeNr() = 0;
-    ElementAnordnen(s, 3, "text", "ganzhinten");
+    ElementAnordnen(s, 3, Elementart::Text, "ganzhinten");
     EXPECT_EQ(reihe(s), (std::vector<int32_t>{3, 1, 4, 2}));
     // An element the list does not hold at all is not moved, and nothing else is.
     s.Texte.resize(6);
-    ElementAnordnen(s, 5, "text", "ganzhinten");
-    ElementAnordnen(s, 5, "text", "löschen");
+    ElementAnordnen(s, 5, Elementart::Text, "ganzhinten");
+    ElementAnordnen(s, 5, Elementart::Text, "löschen");
     EXPECT_EQ(reihe(s), (std::vector<int32_t>{3, 1, 4, 2}));
 }
 
@@ -154,9 +155,9 @@ TEST(ElementAnordnen, SlotWirdGeaendert)
     k.Zuruecksetzen();
     k.SeitenDaten.push_back(texte(2));
     k.SeitenStatus.emplace_back();
-    ElementAnordnen(1, 2, "text", "nachvorn");  // already in front: nothing moves
+    ElementAnordnen(1, 2, Elementart::Text, "nachvorn");  // already in front: nothing moves
     EXPECT_EQ(k.SeitenStatus[1].Geaendert, album::kWahr);
-    EXPECT_EQ(ElementAnordnen(5, 1, "text", "ganzvorn"), Vorn{});
+    EXPECT_EQ(ElementAnordnen(5, 1, Elementart::Text, "ganzvorn"), Vorn{});
     k.Zuruecksetzen();
 }
 
@@ -169,7 +170,7 @@ TEST(ErneuereReihenfolge, UeberspringtFreieUndLeere)
     s.Bilder[2].ReihenfolgeNr() = 7;
     s.Panoramen.resize(2);
     s.Reihenfolge = {{}, {1, "text"}, {2, "bild"}, {0, ""}, {1, "Spherama"}};
-    EXPECT_EQ(ErneuereReihenfolge(s, 1), (Vorn{{"text", 1}, {"panorama", 1}}));
+    EXPECT_EQ(ErneuereReihenfolge(s, 1), (Vorn{{Elementart::Text, 1}, {Elementart::Panorama, 1}}));
     EXPECT_EQ(s.Texte[1].ReihenfolgeNr(), 1);
     EXPECT_EQ(s.Bilder[2].ReihenfolgeNr(), 7);
     EXPECT_EQ(s.Panoramen[1].ReihenfolgeNr(), 4);

@@ -124,9 +124,10 @@ TEST(Automatikgroesse, ZurueckgedrehtWiederDieAlteBox)
     calcEckPointsImage(b, {100, 50}, p);
     calcAutoSizeImage(b, p);
     EXPECT_EQ(box(b), (std::array<int16_t, 4>{10, 20, 100, 50}));
-    SetzeBildmassText(b, {100, 50});
-    EXPECT_EQ(b.BildbreiteText(), "100");
-    EXPECT_EQ(b.BildhoeheText(), "50");
+    b.SetzeZeichengroesse({100, 50});
+    EXPECT_EQ(b.Block.Text[2], "100");  // the page file keeps the drawn size as text
+    EXPECT_EQ(b.Block.Text[3], "50");
+    EXPECT_EQ(b.Zeichengroesse(), (platform::Bildgroesse{100, 50}));
 }
 
 TEST(Automatikgroesse, ViertelGrenzen)

@@ -149,7 +149,7 @@ TEST_F(Ziehseite, EinzelnesBildAmGegenueberliegendenGriff)
     EXPECT_EQ(modell.bildmass[1], (platform::Bildgroesse{120, 60}));
     EXPECT_EQ(box(seite().Bilder[1]), (std::array<int16_t, 4>{10, 20, 120, 60}));
     EXPECT_EQ(auswahl.EckPunkte[0], fest);
-    EXPECT_EQ(seite().Bilder[1].BildbreiteText(), "120");
+    EXPECT_EQ(seite().Bilder[1].Zeichengroesse().breite, 120);
     ASSERT_TRUE(anker);
     EXPECT_EQ(anker->Art, Ankerart::Bild);
     EXPECT_EQ(anker->Rechteck, (platform::Pixelrechteck{10, 20, 120, 60}));
@@ -273,12 +273,11 @@ TEST(MussNeuLaden, BandUmDieEingepassteGroesse)
 {
     album::tBildElement gerahmt;
     gerahmt.RahmenTag() = "5,50,50,0,None,1,";
-    gerahmt.Bildbreite() = 100;
-    gerahmt.Bildhoehe() = 100;
+    gerahmt.SetzeSkaliertGezeichnet({100, 100});
     album::tBildElement ohne = gerahmt;
     ohne.RahmenTag() = "";
     album::tBildElement ungemessen = gerahmt;
-    ungemessen.Bildbreite() = 0;
+    ungemessen.SetzeSkaliertGezeichnet({0, 100});
     struct Fall {
         const album::tBildElement* bild;
         bool verkleinert;
@@ -297,8 +296,7 @@ TEST(MussNeuLaden, BandUmDieEingepassteGroesse)
 TEST_F(Ziehseite, NeuLadenBeimLoslassen)
 {
     album::kern().AlbumDaten.LadenVerkleinert = album::kWahr;
-    seite().Bilder[1].Bildbreite() = 100;
-    seite().Bilder[1].Bildhoehe() = 50;
+    seite().Bilder[1].SetzeSkaliertGezeichnet({100, 50});
     z.SetzAnker(kBild, 1, 0);
     ziehe(3, 5, 0);
     EXPECT_TRUE(neuGeladen.empty());

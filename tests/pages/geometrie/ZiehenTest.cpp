@@ -122,7 +122,7 @@ TEST(ZieheBildgriff, GedrehteGroessenTabelle)
         EckPunkteFeld p{};
         auto b = vorbereitet(f, p);
         EXPECT_EQ(ZieheBildgriff(b, p, f.griff, -f.dx, -f.dy, f.drehwinkel, f.start), f.erwartet) << f.name;
-        EXPECT_EQ(b.BildbreiteText(), std::to_string(f.erwartet.breite)) << f.name;
+        EXPECT_EQ(b.Zeichengroesse().breite, f.erwartet.breite) << f.name;
     }
 }
 
