@@ -29,15 +29,16 @@
 
 namespace webexport {
 
+using album::Effektangabe;
+using album::Elementart;
+using album::LiesEffekttag;
 using album::CssSchriftstapel;
 using album::Existiert;
 using album::haken;
-using album::HatAnimation;
 using album::HatRahmen;
 using album::kPanoramaBilder;
 using album::Schreibfehler;
 using album::SucheDatei;
-using album::TagFelder;
 using album::tBildElement;
 using album::Text;
 using album::tSchrift;

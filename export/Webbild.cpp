@@ -14,11 +14,12 @@
 
 namespace webexport {
 
+using album::LiesRahmentag;
+using album::Rahmenangabe;
 using album::Existiert;
 using album::Fehlertext;
 using album::HatRahmen;
 using album::Nachricht;
-using album::RahmenFelder;
 using album::Text;
 
 bool BegrenzeWebbildgroesse(int32_t& breite, int32_t& hoehe)

@@ -8,7 +8,8 @@
 
 namespace webexport {
 
-using album::TagFelder;
+using album::Effektangabe;
+using album::LiesEffekttag;
 
 namespace {
 
