@@ -20,7 +20,7 @@
 
 #include <QCoreApplication>
 
-#include "Programmlauf.h"
+#include "Benchprogrammlauf.h"
 #include "Steuerbild.h"
 #include "album/Albumoperationen.h"
 #include "app/fenster/frmMDI.h"

@@ -9,7 +9,7 @@
 
 #include "Steuerbild.h"
 #include "album/Kern.h"
-#include "dialogs/bild/Bildladen.h"
+#include "dialogs/bild/Dialogbilder.h"
 #include "dialogs/bild/frmFrageBild.h"
 #include "imaging/JpegDatei.h"
 

@@ -17,7 +17,7 @@
 #include <unistd.h>
 
 
-#include "Programmlauf.h"
+#include "Benchprogrammlauf.h"
 #include "Steuerbild.h"
 #include "album/Albumoperationen.h"
 #include "album/Haken.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "bench/Testbild.h"
-#include "dialogs/bild/Bildladen.h"
+#include "dialogs/bild/Dialogbilder.h"
 #include "dialogs/bild/Effektvorschau.h"
 #include "imaging/JpegDatei.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/Baender.h"
 #include "tests/panorama/Nahtreferenz.h"
-#include "tests/panorama/Testbilder.h"
+#include "tests/panorama/Panoramatestbilder.h"
 #include "tools/panorama/Nahtsuche.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include <QApplication>
 #include <QImage>
 
-#include "Programmlauf.h"
+#include "Benchprogrammlauf.h"
 #include "Steuerbild.h"
 #include "album/Albumoperationen.h"
 #include "album/Dateischreiber.h"

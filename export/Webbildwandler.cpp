@@ -6,7 +6,7 @@
 #include <memory>
 #include <mutex>
 
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "imaging/BildDurchDib.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"

@@ -14,7 +14,7 @@
 #include "album/Elementtags.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "album/Meldung.h"
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"

@@ -1,6 +1,6 @@
 #include "pages/Bildauftrag.h"
 
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "imaging/BildDurchDib.h"
 #include "imaging/Bildladen.h"
 #include "imaging/JpegDatei.h"

@@ -11,7 +11,7 @@
 
 #include "album/Elementtags.h"
 #include "album/Kern.h"
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "album/Meldung.h"
 #include "album/Reihenfolge.h"
 #include "album/Seitenslots.h"

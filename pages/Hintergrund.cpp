@@ -4,7 +4,7 @@
 
 #include "album/Existenz.h"
 #include "album/Kern.h"
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "controls/host/Bildwerte.h"
 #include "imaging/Bildladen.h"
 #include "imaging/cDIBSection.h"

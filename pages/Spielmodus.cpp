@@ -9,7 +9,7 @@
 #include "album/Elementtags.h"
 #include "album/Elementslots.h"
 #include "album/Kern.h"
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "platform/Textteile.h"
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Controls.h"

@@ -1,6 +1,6 @@
 #include "pages/Vorgelesen.h"
 
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/JpegMassstab.h"

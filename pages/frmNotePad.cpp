@@ -29,7 +29,7 @@
 #include "controls/host/Steuerelement.h"
 #include "pages/Aktivierung.h"
 #include "pages/Elementdialoge.h"
-#include "pages/Mauszeiger.h"
+#include "pages/Seitenmauszeiger.h"
 #include "pages/Panoramen.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"

@@ -11,7 +11,7 @@
 #include "platform/Textteile.h"
 #include "app/shell/Hilfsdialoge.h"
 #include "app/fenster/Bildwerkzeuge.h"
-#include "app/fenster/Hilfe.h"
+#include "app/fenster/Hilfebrowser.h"
 #include "tools/editor/fenster/frmBildteilen.h"
 #include "tools/panorama/fenster/frmMakePano.h"
 #include "tools/print/fenster/frmAVImaker.h"

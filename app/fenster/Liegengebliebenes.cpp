@@ -5,7 +5,7 @@
 
 #include "album/Albumdatei.h"
 #include "album/Kern.h"
-#include "app/fenster/LetzteDateien.h"
+#include "app/fenster/LetzteDateienSpeicher.h"
 #include "app/shell/Lebenszyklus.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
 #include "platform/Dateien.h"

@@ -26,7 +26,7 @@
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "album/Protokoll.h"
-#include "app/shell/Layout.h"
+#include "app/shell/Panelgeometrie.h"
 #include "app/shell/Lebenszyklus.h"
 #include "app/fenster/Bilder.h"
 #include "app/shell/Hilfe.h"

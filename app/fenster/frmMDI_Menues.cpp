@@ -7,7 +7,7 @@
 #include "album/Kern.h"
 #include "app/shell/LetzteDateien.h"
 #include "app/shell/Sprache.h"
-#include "app/fenster/LetzteDateien.h"
+#include "app/fenster/LetzteDateienSpeicher.h"
 #include "app/fenster/frmMDI.h"
 
 namespace ui {

@@ -8,7 +8,7 @@
 #include <QPainter>
 
 #include "album/Kern.h"
-#include "app/shell/Layout.h"
+#include "app/shell/Panelgeometrie.h"
 #include "app/fenster/frmMDI.h"
 #include "pages/werkzeuge/mdiTools.h"
 #include "platform/Bildschirm.h"

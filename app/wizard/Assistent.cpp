@@ -14,7 +14,7 @@
 #include "album/Dialoge.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "album/Meldung.h"
 #include "album/Protokoll.h"
 #include "album/Seitenslots.h"

@@ -7,7 +7,7 @@
 #include "album/Bildempfaenger.h"
 #include "album/Dialoge.h"
 #include "album/Eingabe.h"
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "imaging/Jpegkopie.h"
 #include "album/Elementtags.h"
 #include "album/Existenz.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "dialogs/bild/Bildladen.h"
+#include "dialogs/bild/Dialogbilder.h"
 #include "dialogs/bild/Bildseiten.h"
 #include "dialogs/bild/Effektwerte.h"
 

@@ -19,7 +19,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "dialogs/bild/Bildladen.h"
+#include "dialogs/bild/Dialogbilder.h"
 #include "dialogs/bild/Effektwerte.h"
 #include "platform/Picture.h"
 

@@ -4,7 +4,7 @@
 #include "album/Dialoge.h"
 #include "album/Elemente.h"
 #include "album/Kern.h"
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "album/Meldung.h"
 #include "controls/host/Dispatch.h"
 #include "dialogs/panorama/Jpegumwandlung.h"

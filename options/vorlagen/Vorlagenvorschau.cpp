@@ -10,7 +10,7 @@
 
 #include "album/Existenz.h"
 #include "album/Kern.h"
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/DibQImage.h"
 #include "imaging/cDIBSection.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "pages/bearbeiten/Bearbeitungsflaeche.h"
-#include "pages/geometrie/Raster.h"
+#include "pages/geometrie/Fangraster.h"
 #include "pages/geometrie/Typen.h"
 #include "platform/Rechteck.h"
 

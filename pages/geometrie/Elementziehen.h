@@ -18,7 +18,7 @@
 
 #include "pages/geometrie/Auswahl.h"
 #include "pages/geometrie/Elementsteuerung.h"
-#include "pages/geometrie/Raster.h"
+#include "pages/geometrie/Fangraster.h"
 #include "pages/geometrie/Tasten.h"
 #include "platform/Rechteck.h"
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "pages/geometrie/Raster.h"
+#include "pages/geometrie/Fangraster.h"
 
 namespace geometrie {
 

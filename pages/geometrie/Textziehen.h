@@ -10,7 +10,7 @@
 
 #include "album/Elemente.h"
 #include "pages/geometrie/Auswahl.h"
-#include "pages/geometrie/Raster.h"
+#include "pages/geometrie/Fangraster.h"
 #include "pages/geometrie/Typen.h"
 
 namespace geometrie {

@@ -7,7 +7,7 @@
 
 #include "album/Elemente.h"
 #include "pages/geometrie/Auswahl.h"
-#include "pages/geometrie/Raster.h"
+#include "pages/geometrie/Fangraster.h"
 #include "pages/geometrie/Typen.h"
 #include "platform/Bildgroesse.h"
 

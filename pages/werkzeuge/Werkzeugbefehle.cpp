@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "album/Kern.h"
-#include "pages/Mauszeiger.h"
+#include "pages/Seitenmauszeiger.h"
 #include "pages/Seitenbau.h"
 #include "platform/Bildschirm.h"
 

@@ -35,7 +35,7 @@
 #include "app/Optionendatei.h"
 #include "app/shell/Werkzeugleiste.h"
 #include "ui/FrageDialog.h"
-#include "app/fenster/LetzteDateien.h"
+#include "app/fenster/LetzteDateienSpeicher.h"
 #include "app/Programmdialoge.h"
 #include "app/wizard/Assistentdaten.h"
 #include "app/wizard/frmWizzard.h"

@@ -28,7 +28,7 @@
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/frmMDI.h"
 #include "app/fenster/frmSplash.h"
-#include "app/shell/Layout.h"
+#include "app/shell/Panelgeometrie.h"
 #include "app/shell/Werkzeugleiste.h"
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"

@@ -9,7 +9,7 @@
 #include "album/Kern.h"
 #include "album/Tempdateien.h"
 #include "app/Optionendatei.h"
-#include "app/shell/Layout.h"
+#include "app/shell/Panelgeometrie.h"
 #include "app/shell/Lebenszyklus.h"
 #include "app/shell/LetzteDateien.h"
 #include "app/shell/Sprache.h"

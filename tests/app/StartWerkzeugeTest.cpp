@@ -14,7 +14,7 @@
 #include <QRadioButton>
 
 #include "album/Kern.h"
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "app/Befehlszeile.h"
 #include "app/fenster/StartWerkzeuge.h"
 #include "imaging/Bildladen.h"

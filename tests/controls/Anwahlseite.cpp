@@ -7,7 +7,7 @@
 
 #include "controls/anwahl/Anwahlgruppe.h"
 #include "pages/geometrie/Bildpunkte.h"
-#include "pages/geometrie/Raster.h"
+#include "pages/geometrie/Fangraster.h"
 
 namespace {
 

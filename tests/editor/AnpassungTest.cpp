@@ -8,7 +8,7 @@
 #include "imaging/filter/mFilterG.h"
 #include "platform/Zufall.h"
 #include "support/TestUmgebung.h"
-#include "tests/explorer/Bilder.h"
+#include "tests/explorer/Explorertestbilder.h"
 #include "tools/editor/Anpassung.h"
 #include "tools/editor/BrisEff.h"
 

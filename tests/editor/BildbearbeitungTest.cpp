@@ -11,7 +11,7 @@
 #include "imaging/Bildspeichern.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
-#include "tests/explorer/Bilder.h"
+#include "tests/explorer/Explorertestbilder.h"
 #include "tools/editor/Bildbearbeitung.h"
 
 namespace {

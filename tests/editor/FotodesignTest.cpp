@@ -7,7 +7,7 @@
 
 #include "album/Kern.h"
 #include "support/TestUmgebung.h"
-#include "tests/explorer/Bilder.h"
+#include "tests/explorer/Explorertestbilder.h"
 #include "tools/editor/Anpassung.h"
 #include "tools/editor/BrisEff.h"
 #include "tools/editor/Fotodesign.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "tests/explorer/Bilder.h"
+#include "tests/explorer/Explorertestbilder.h"
 
 namespace editortest {
 

@@ -11,14 +11,14 @@
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/ExifAufrecht.h"
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
 #include "support/TestUmgebung.h"
-#include "tests/explorer/Bilder.h"
+#include "tests/explorer/Explorertestbilder.h"
 #include "tools/editor/Groessenlauf.h"
 
 namespace {

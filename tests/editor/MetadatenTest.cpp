@@ -11,7 +11,7 @@
 #include "imaging/Bildspeichern.h"
 #include "support/Fotometadaten.h"
 #include "support/TestUmgebung.h"
-#include "tests/explorer/Bilder.h"
+#include "tests/explorer/Explorertestbilder.h"
 #include "tools/editor/Bildteilen.h"
 #include "tools/editor/Groessenlauf.h"
 #include "tools/editor/RotAugeModell.h"

@@ -7,7 +7,7 @@
 #include "album/Kern.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
-#include "tests/explorer/Bilder.h"
+#include "tests/explorer/Explorertestbilder.h"
 #include "tools/editor/Panele.h"
 
 namespace {

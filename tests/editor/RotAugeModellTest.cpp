@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "album/Dialoge.h"
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "support/SkriptDialoge.h"

@@ -11,12 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "platform/Baender.h"
 #include "support/TestUmgebung.h"
-#include "tests/explorer/Bilder.h"
+#include "tests/explorer/Explorertestbilder.h"
 #include "tools/editor/Stapellauf.h"
 
 namespace {

@@ -15,7 +15,7 @@
 
 #include "album/Dialoge.h"
 #include "album/Kern.h"
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/ExifAufrecht.h"
@@ -23,7 +23,7 @@
 #include "platform/Dateien.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
-#include "tests/explorer/Bilder.h"
+#include "tests/explorer/Explorertestbilder.h"
 #include "tests/explorer/Meldeweg.h"
 #include "tools/explorer/Drehen90.h"
 

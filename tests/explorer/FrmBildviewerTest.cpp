@@ -36,7 +36,7 @@
 #include "support/Hilfezitate.h"
 #include "support/Midinote.h"
 #include "support/TestUmgebung.h"
-#include "tests/explorer/Bilder.h"
+#include "tests/explorer/Explorertestbilder.h"
 #include "tests/explorer/Protokollspieler.h"
 #include "tools/explorer/Audiocd.h"
 #include "tools/explorer/ExplorerOptionen.h"

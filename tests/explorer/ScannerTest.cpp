@@ -12,7 +12,7 @@
 
 
 #include "album/Dialoge.h"
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/CImageInfo.h"
 #include "imaging/cDIBSection.h"

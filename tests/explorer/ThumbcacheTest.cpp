@@ -17,7 +17,7 @@
 #include "imaging/CImageInfo.h"
 #include "imaging/JpegDatei.h"
 #include "support/TestUmgebung.h"
-#include "tests/explorer/Bilder.h"
+#include "tests/explorer/Explorertestbilder.h"
 #include "tools/explorer/Thumbcache.h"
 
 namespace {

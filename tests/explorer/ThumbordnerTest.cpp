@@ -12,7 +12,7 @@
 #include "album/Kern.h"
 #include "imaging/Bildspeichern.h"
 #include "support/TestUmgebung.h"
-#include "tests/explorer/Bilder.h"
+#include "tests/explorer/Explorertestbilder.h"
 #include "tools/explorer/Thumbordner.h"
 
 namespace {

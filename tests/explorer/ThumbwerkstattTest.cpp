@@ -12,7 +12,7 @@
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
 #include "support/TestUmgebung.h"
-#include "tests/explorer/Bilder.h"
+#include "tests/explorer/Explorertestbilder.h"
 #include "tools/explorer/Thumbcache.h"
 #include "tools/explorer/Thumbwerkstatt.h"
 

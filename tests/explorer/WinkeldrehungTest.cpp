@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/explorer/Bilder.h"
+#include "tests/explorer/Explorertestbilder.h"
 #include "tools/explorer/Winkeldrehung.h"
 
 namespace {

@@ -19,7 +19,7 @@
 
 #include "ExportFixture.h"
 #include "album/Kern.h"
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "export/Exportlauf.h"
 #include "export/Generatorschritte.h"
 #include "export/Spezialseiten.h"

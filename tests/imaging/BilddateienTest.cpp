@@ -9,7 +9,7 @@
 #include "album/Dialoge.h"
 #include "album/Hinweis.h"
 #include "album/Kern.h"
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/JpegDatei.h"

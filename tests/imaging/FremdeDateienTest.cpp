@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/CImageInfo.h"
 #include "imaging/FreeImageHuelle.h"

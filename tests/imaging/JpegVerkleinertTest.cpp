@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Ausrichtung.h"
 #include "imaging/JpegDatei.h"

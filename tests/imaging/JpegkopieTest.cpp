@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "support/TestUmgebung.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "controls/anwahl/Anwahl.h"
 #include "controls/host/Steuerelement.h"
 #include "pages/Seitenbau.h"
-#include "pages/Mauszeiger.h"
+#include "pages/Seitenmauszeiger.h"
 #include "pages/Spielmodus.h"
 #include "platform/Ereignisse.h"
 #include "pages/Textfeld.h"

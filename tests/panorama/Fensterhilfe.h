@@ -8,7 +8,7 @@
 #include "imaging/Bildspeichern.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
-#include "tests/panorama/Testbilder.h"
+#include "tests/panorama/Panoramatestbilder.h"
 #include "ui/QtAnwendung.h"
 
 namespace panotest {

@@ -9,7 +9,7 @@
 #include "imaging/Bildspeichern.h"
 #include "imaging/JpegDatei.h"
 #include "support/TestUmgebung.h"
-#include "tests/panorama/Testbilder.h"
+#include "tests/panorama/Panoramatestbilder.h"
 #include "tools/panorama/Import.h"
 
 namespace {

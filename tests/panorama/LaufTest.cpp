@@ -15,7 +15,7 @@
 #include "platform/Baender.h"
 #include "platform/Ereignisse.h"
 #include "support/TestUmgebung.h"
-#include "tests/panorama/Testbilder.h"
+#include "tests/panorama/Panoramatestbilder.h"
 #include "tools/panorama/Panoramamacher.h"
 #include "tools/panorama/Zuschnitt.h"
 

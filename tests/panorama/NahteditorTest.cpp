@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/panorama/Testbilder.h"
+#include "tests/panorama/Panoramatestbilder.h"
 #include "tools/panorama/Naehte.h"
 #include "tools/panorama/Nahteditor.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/panorama/Testbilder.h"
+#include "tests/panorama/Panoramatestbilder.h"
 #include "tools/panorama/Nahtvorbereitung.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TestUmgebung.h"
-#include "tests/panorama/Testbilder.h"
+#include "tests/panorama/Panoramatestbilder.h"
 #include "tools/panorama/Zuschnitt.h"
 
 namespace {

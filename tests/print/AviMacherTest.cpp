@@ -18,7 +18,7 @@
 #include "platform/Bilddateien.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
-#include "tests/explorer/Bilder.h"
+#include "tests/explorer/Explorertestbilder.h"
 #include "tools/print/AviMacher.h"
 #include "tools/print/AviSchreiber.h"
 #include "tools/print/cDib.h"

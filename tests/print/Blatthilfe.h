@@ -10,7 +10,7 @@
 #include "imaging/cDIBSection.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
-#include "tests/explorer/Bilder.h"
+#include "tests/explorer/Explorertestbilder.h"
 #include "tools/print/Drucker.h"
 
 namespace drucktest {

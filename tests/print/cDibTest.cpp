@@ -9,7 +9,7 @@
 #include "BmpDateien.h"
 #include "imaging/Bildspeichern.h"
 #include "support/TestUmgebung.h"
-#include "tests/explorer/Bilder.h"
+#include "tests/explorer/Explorertestbilder.h"
 #include "tools/print/cDib.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "album/Kern.h"
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "imaging/BildDurchDib.h"
 #include "imaging/filter/mFilterG.h"
 #include "platform/Bitmap.h"

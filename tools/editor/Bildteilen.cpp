@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "album/Kern.h"
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildmetadaten.h"
 #include "imaging/Bildspeichern.h"

@@ -11,7 +11,7 @@
 
 #include "album/Dateischreiber.h"
 #include "album/Kern.h"
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildmetadaten.h"
 #include "imaging/Bildspeichern.h"

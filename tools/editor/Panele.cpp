@@ -7,7 +7,7 @@
 
 #include "album/Dialoge.h"
 #include "album/Kern.h"
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "album/Meldung.h"
 #include "imaging/BildDurchDib.h"
 #include "imaging/filter/mFilterG.h"

@@ -12,7 +12,7 @@
 #include "album/Dateischreiber.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "album/Protokoll.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildmetadaten.h"

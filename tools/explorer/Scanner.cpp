@@ -10,7 +10,7 @@
 
 #include "album/Dateifilter.h"
 #include "album/Kern.h"
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/cDIBSection.h"

@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "album/Kern.h"
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "album/Protokoll.h"
 #include "imaging/Bildladen.h"
 #include "imaging/CImageInfo.h"

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "album/Kern.h"
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Dateien.h"

@@ -20,7 +20,7 @@
 #include "platform/Zahlen.h"
 #include "tools/explorer/cFileDlg.h"
 #include "tools/print/AviSchreiber.h"
-#include "tools/print/Vollbild.h"
+#include "tools/print/Vollbildladen.h"
 #include "tools/print/cDib.h"
 
 namespace druck {

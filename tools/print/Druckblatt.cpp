@@ -8,7 +8,7 @@
 #include "platform/Text.h"
 #include "platform/Textteile.h"
 #include "platform/Zahlen.h"
-#include "tools/print/Vollbild.h"
+#include "tools/print/Vollbildladen.h"
 #include "tools/print/Zahlform.h"
 
 namespace druck {

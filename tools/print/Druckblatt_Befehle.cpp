@@ -8,7 +8,7 @@
 #include "album/Meldung.h"
 #include "platform/Zahlen.h"
 #include "tools/print/Druckblatt.h"
-#include "tools/print/Vollbild.h"
+#include "tools/print/Vollbildladen.h"
 
 namespace druck {
 

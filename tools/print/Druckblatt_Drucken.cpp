@@ -8,7 +8,7 @@
 #include "album/Kern.h"
 #include "tools/explorer/cFileDlg.h"
 #include "tools/print/Druckvorlage.h"
-#include "tools/print/Vollbild.h"
+#include "tools/print/Vollbildladen.h"
 #include "tools/print/Zahlform.h"
 
 namespace druck {

@@ -15,7 +15,7 @@
 #include "platform/Textteile.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
 #include "dialogs/bild/Bilddialog.h"
-#include "dialogs/bild/Bildladen.h"
+#include "dialogs/bild/Dialogbilder.h"
 #include "dialogs/bild/Seitenbilder.h"
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"

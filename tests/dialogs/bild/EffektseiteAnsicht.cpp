@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 
 #include "dialogs/bild/Effektseite.h"
-#include "tests/dialogs/bild/Bilddateien.h"
+#include "tests/dialogs/bild/Dialogtestbilder.h"
 
 int main(int argc, char** argv)
 {

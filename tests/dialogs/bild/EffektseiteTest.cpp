@@ -21,7 +21,7 @@
 #include "controls/effects/uscWaterFx.h"
 #include "support/TestUmgebung.h"
 #include "tests/controls/GifSchreiber.h"
-#include "tests/dialogs/bild/Bilddateien.h"
+#include "tests/dialogs/bild/Dialogtestbilder.h"
 #include "tests/ui/QtAnwendung.h"
 
 using namespace bilddialog;

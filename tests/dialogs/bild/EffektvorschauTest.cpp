@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "dialogs/bild/Bildladen.h"
+#include "dialogs/bild/Dialogbilder.h"
 #include "imaging/JpegDatei.h"
 #include "support/TestUmgebung.h"
-#include "tests/dialogs/bild/Bilddateien.h"
+#include "tests/dialogs/bild/Dialogtestbilder.h"
 
 using namespace bilddialog;
 using testhilfe::Pixel;

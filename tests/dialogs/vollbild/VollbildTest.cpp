@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "album/Kern.h"
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "dialogs/vollbild/frmVollbild.h"
 #include "imaging/Bildladen.h"
 #include "support/TestUmgebung.h"

@@ -4,7 +4,7 @@
 #include <QScreen>
 
 #include "album/Kern.h"
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "controls/panorama/Panorbit.h"
 #include "imaging/Bildladen.h"
 #include "platform/Pfade.h"

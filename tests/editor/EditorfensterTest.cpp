@@ -18,7 +18,7 @@
 #include "imaging/Bildspeichern.h"
 #include "support/Textplatz.h"
 #include "support/TestUmgebung.h"
-#include "tests/explorer/Bilder.h"
+#include "tests/explorer/Explorertestbilder.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
 #include "tools/editor/fenster/frmBildteilen.h"
 #include "tools/editor/fenster/frmRedEYe.h"

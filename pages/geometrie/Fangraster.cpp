@@ -1,4 +1,4 @@
-#include "pages/geometrie/Raster.h"
+#include "pages/geometrie/Fangraster.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 
 #include "album/Existenz.h"
 #include "album/Hinweis.h"

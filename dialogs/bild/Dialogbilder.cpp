@@ -1,10 +1,10 @@
-#include "dialogs/bild/Bildladen.h"
+#include "dialogs/bild/Dialogbilder.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "album/Existenz.h"
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/CImageInfo.h"
 #include "imaging/JpegDatei.h"

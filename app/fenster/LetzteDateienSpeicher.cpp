@@ -1,4 +1,4 @@
-#include "app/fenster/LetzteDateien.h"
+#include "app/fenster/LetzteDateienSpeicher.h"
 
 #include "album/Existenz.h"
 #include "album/Kern.h"

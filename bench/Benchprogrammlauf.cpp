@@ -1,4 +1,4 @@
-#include "Programmlauf.h"
+#include "Benchprogrammlauf.h"
 
 #include <cstdlib>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "app/fenster/Hilfe.h"
+#include "app/fenster/Hilfebrowser.h"
 
 #include <QDesktopServices>
 #include <QUrl>

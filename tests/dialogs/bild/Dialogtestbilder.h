@@ -7,7 +7,7 @@
 #include <QColor>
 #include <QImage>
 
-#include "dialogs/bild/Bildladen.h"
+#include "dialogs/bild/Dialogbilder.h"
 #include "imaging/cDIBSection.h"
 
 namespace testhilfe {

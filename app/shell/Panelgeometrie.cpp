@@ -1,4 +1,4 @@
-#include "app/shell/Layout.h"
+#include "app/shell/Panelgeometrie.h"
 
 #include "platform/Bildschirm.h"
 #include "platform/Zahlen.h"

@@ -1,6 +1,6 @@
-#include "tools/print/Vollbild.h"
+#include "tools/print/Vollbildladen.h"
 
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/JpegDatei.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "album/Ladeumgebung.h"
+#include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/ExifAufrecht.h"
 #include "imaging/JpegDatei.h"

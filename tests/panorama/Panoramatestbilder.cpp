@@ -1,4 +1,4 @@
-#include "tests/panorama/Testbilder.h"
+#include "tests/panorama/Panoramatestbilder.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "pages/Mauszeiger.h"
+#include "pages/Seitenmauszeiger.h"
 
 #include "album/Kern.h"
 #include "pages/Seitenbau.h"
