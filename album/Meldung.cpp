@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdio>
 
-#include "album/Kern.h"
 #include "platform/Text.h"
 
 namespace album {
@@ -13,7 +12,7 @@ namespace {
 
 class StandardMeldungen : public IMeldungsdienst {
 public:
-    std::string Zeige(const std::string& text, int stil, const std::string& titel) override
+    std::string Zeige(const std::string& text, Stil stil, const std::string& titel) override
     {
         std::fprintf(stderr, "%s: %s\n", titel.c_str(), text.c_str());
         return AbbruchAntwort(stil);
@@ -28,9 +27,9 @@ std::shared_ptr<IMeldungsdienst>& meldungsdienst()
 
 }  // namespace
 
-std::vector<std::string> KnoepfeFuerStil(int stil)
+std::vector<std::string> KnoepfeFuerStil(Stil stil)
 {
-    switch (((stil % 16) + 16) % 16) {
+    switch (((static_cast<int>(stil) % 16) + 16) % 16) {
     case 1: return {"ok", "abbrechen"};
     case 2: return {"abbruch", "wiederholen", "ignorieren"};
     case 3: return {"ja", "nein", "abbrechen"};
@@ -41,18 +40,19 @@ std::vector<std::string> KnoepfeFuerStil(int stil)
     }
 }
 
-Symbol SymbolFuerStil(int stil)
+Symbol SymbolFuerStil(Stil stil)
 {
-    if (stil >= 16 && stil < 32)
+    const int zahl = static_cast<int>(stil);
+    if (zahl >= 16 && zahl < 32)
         return Symbol::Stopp;
-    if (stil >= 32 && stil < 48)
+    if (zahl >= 32 && zahl < 48)
         return Symbol::Frage;
-    if (stil >= 48 && stil < 64)
+    if (zahl >= 48 && zahl < 64)
         return Symbol::Ausrufezeichen;
     return Symbol::Information;
 }
 
-std::string AbbruchAntwort(int stil)
+std::string AbbruchAntwort(Stil stil)
 {
     const auto knoepfe = KnoepfeFuerStil(stil);
     for (const char* wort : {"abbrechen", "abbruch", "nein"})
@@ -61,14 +61,23 @@ std::string AbbruchAntwort(int stil)
     return "ok";
 }
 
-int AntwortNummer(std::string_view wort)
+Antwort AntwortFuerWort(std::string_view wort)
 {
-    static constexpr std::array<std::string_view, 9> worte{
-        "ok", "abbrechen", "abbruch", "wiederholen", "ignorieren", "ja", "nein", "ja alle", "nein alle"};
-    for (size_t i = 0; i < worte.size(); ++i)
-        if (worte[i] == wort)
-            return static_cast<int>(i) + 1;
-    return 0;
+    static constexpr std::array<std::pair<std::string_view, Antwort>, 9> worte{{
+        {"ok", Antwort::Ok},
+        {"abbrechen", Antwort::Abbrechen},
+        {"abbruch", Antwort::Abbruch},
+        {"wiederholen", Antwort::Wiederholen},
+        {"ignorieren", Antwort::Ignorieren},
+        {"ja", Antwort::Ja},
+        {"nein", Antwort::Nein},
+        {"ja alle", Antwort::JaAlle},
+        {"nein alle", Antwort::NeinAlle},
+    }};
+    for (const auto& [w, antwort] : worte)
+        if (w == wort)
+            return antwort;
+    return Antwort::Keine;
 }
 
 void SetzeMeldungsdienst(std::shared_ptr<IMeldungsdienst> neu)
@@ -76,20 +85,17 @@ void SetzeMeldungsdienst(std::shared_ptr<IMeldungsdienst> neu)
     meldungsdienst() = neu ? std::move(neu) : std::make_shared<StandardMeldungen>();
 }
 
-int ZeigeMeldung(const std::string& text, int stil, const std::string& titel)
+Antwort ZeigeMeldung(const std::string& text, Stil stil, const std::string& titel)
 {
-    auto& antwort = kern().Antwort;
-    antwort.clear();
     std::string wort = platform::KleinAscii(meldungsdienst()->Zeige(text, stil, titel));
     const auto knoepfe = KnoepfeFuerStil(stil);
     // Closing the box (or an answer it does not offer) is the style's cancel answer.
     if (std::find(knoepfe.begin(), knoepfe.end(), wort) == knoepfe.end())
         wort = AbbruchAntwort(stil);
-    antwort = wort;
-    return AntwortNummer(antwort);
+    return AntwortFuerWort(wort);
 }
 
-int ZeigeMeldung(const Nachricht& nachricht)
+Antwort ZeigeMeldung(const Nachricht& nachricht)
 {
     return ZeigeMeldung(nachricht.text, nachricht.stil, nachricht.titel);
 }
@@ -100,7 +106,7 @@ void ZeigeMeldungen(const Nachrichten& nachrichten)
         ZeigeMeldung(n);
 }
 
-int FrageNachMeldungen(const Nachrichten& vorher, const Nachricht& frage)
+Antwort FrageNachMeldungen(const Nachrichten& vorher, const Nachricht& frage)
 {
     ZeigeMeldungen(vorher);
     return ZeigeMeldung(frage);

@@ -596,7 +596,7 @@ bool SchreibeOffeneSeiteHtml(const std::string& ziel, int16_t slot, webexport::E
     const bool geschrieben = SchreibeSeitenHtml(ziel, seite, name, slot, zustand);
     // A page written alone has no closing notice of an export run: its missing sound is said here.
     if (const std::string stumm = StummeKlaengeText(zustand); geschrieben && !stumm.empty())
-        zustand.Nachrichten.push_back({stumm.substr(2), 48, Text("Hinweis", "Note")});
+        zustand.Nachrichten.push_back({stumm.substr(2), Stil::Ausrufezeichen, Text("Hinweis", "Note")});
     return geschrieben;
 }
 
@@ -617,7 +617,7 @@ bool SchreibeSeitenHtml(const std::string& ziel, const tSeite& seite, const std:
     }
     if (const std::string hinweis = medienhinweis(zustand.UebersprungeneMedien, zustand.BegrenzteWebbilder);
         !hinweis.empty())
-        nachrichten.push_back({hinweis, 48, Text("Hinweis", "Note")});
+        nachrichten.push_back({hinweis, Stil::Ausrufezeichen, Text("Hinweis", "Note")});
     const auto kopiert = [&](const std::string& skript) { return kopiereSkript(skript, teile.ordner, zustand); };
     for (const auto& skript : SeitenSkripte(seite))
         if (!kopiert(skript))

@@ -115,7 +115,7 @@ std::optional<Nachricht> Webbildfehler(const Webbildauftrag& auftrag, IBildwandl
                                  : Text("Speichern des Bildes ", "Saving of the picture ") + auftrag.ziel
                                        + Text(" mißlungen!", " fault!")
                                        + (auftrag.schreibfehler ? "\r" + Fehlertext(*auftrag.schreibfehler) : "");
-    return Nachricht{text, 16, Text("Fehler", "Error")};
+    return Nachricht{text, Stil::Stopp, Text("Fehler", "Error")};
 }
 
 bool ErzeugeWebBild(const std::string& quelle, const std::string& ziel, int32_t& hoehe, int32_t& breite,

@@ -154,7 +154,7 @@ TEST_F(DateiablageTest, UeberschreibfrageMitAllenAntworten)
         ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
         EXPECT_EQ(mMeldungen->gezeigt[0].text, "Datei: " + pfad("b/") + "x.jpg\rexistiert bereits!\r"
                                                "Soll die vorhandene Datei überschrieben werden?");
-        EXPECT_EQ(mMeldungen->gezeigt[0].stil, 3);
+        EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::JaNeinAbbrechen);
         EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Warnung");
         EXPECT_EQ(lies("b/x.jpg"), f.zielX);
         EXPECT_EQ(fs::exists(pfad("a/x.jpg")), f.quelleXDa);
@@ -244,7 +244,7 @@ TEST_F(DateiablageTest, ZweitesEinfuegenNachVerschiebenMeldetFehlendeQuelle)
     ablage.Einfuegen(pfad("b"), explorertest::AlsMeldung());
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Error");
-    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 16);
+    EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::Stopp);
     EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("Error while copying the file: \r" + pfad("a/a.jpg") + "\r to \r", 0), 0u);
 }
 
@@ -263,7 +263,7 @@ TEST_F(DateiablageTest, LoeschenFragtUndLegtInDenPapierkorb)
     EXPECT_FALSE(LoescheDateien(pfad("a"), {"a.jpg"}, false, explorertest::AlsMeldung()));
     EXPECT_TRUE(fs::exists(pfad("a/a.jpg")));
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Wollen Sie alle ausgewählten Bilder (Dateien) löschen?");
-    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 4);
+    EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::JaNein);
 
     mMeldungen->gezeigt.clear();
     mMeldungen->antworten = {"ja"};
@@ -305,7 +305,7 @@ TEST_F(DateiablageTest, OhnePapierkorbWirdNurNachFrageEndgueltigGeloescht)
         EXPECT_EQ(frage.text.rfind("Die Datei " + pfad("a/a.jpg") + " kann nicht in den Papierkorb gelegt werden", 0), 0u)
             << frage.text;
         EXPECT_NE(frage.text.find("\rSoll sie endgültig gelöscht werden?"), std::string::npos);
-        EXPECT_EQ(frage.stil, 6 + 48);
+        EXPECT_EQ(frage.stil, album::Stil::JaJaAlleNeinNeinAlle | album::Stil::Ausrufezeichen);
         EXPECT_EQ(frage.titel, "Papierkorb");
     }
     album::kern().ProgrammOptionen.Sprache = "englisch";

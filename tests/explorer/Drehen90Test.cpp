@@ -342,7 +342,7 @@ TEST_F(Drehen90Test, VollerDatentraegerBietetAbbruchAn)
     ASSERT_EQ(mMeldungen->gezeigt.size(), 3u);
     EXPECT_EQ(mMeldungen->gezeigt[1].text, "Error while writing the file: " + pfad("a.jpg") +
                                                "\rThere is no space left on the disk.\r\rStop the run?");
-    EXPECT_EQ(mMeldungen->gezeigt[1].stil, 4 + 16);
+    EXPECT_EQ(mMeldungen->gezeigt[1].stil, album::Stil::JaNein | album::Stil::Stopp);
     EXPECT_EQ(mMeldungen->gezeigt[2].text.rfind("Error while writing the file: " + pfad("b.bmp"), 0), 0u);
     EXPECT_EQ(testhilfe::LiesBytes(pfad("a.jpg")), a);
     EXPECT_EQ(testhilfe::LiesBytes(pfad("c.jpg")), c);

@@ -613,13 +613,12 @@ TEST_F(SeitenHtmlTest, KopiereMediumFragtBeiAndererGroesse)
         EXPECT_EQ(album::KopiereMedium(quelle, pfad("web/"), album::Medienart::Klang, mZustand), "m.wav");
         EXPECT_EQ(mMeldungen->gezeigt.size(), f.antwort ? 1u : 0u);
         if (f.antwort) {
-            EXPECT_EQ(mMeldungen->gezeigt[0].stil, 6);
+            EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::JaJaAlleNeinNeinAlle);
         }
         EXPECT_EQ(fs::file_size(pfad("web/m.wav")), f.ueberschrieben ? 5u : f.groesseZiel);
         EXPECT_EQ(mZustand.Medienliste, (std::vector<std::string>{"m.wav"}));
     }
     mZustand.AlleUeberschreiben = false;
-    kern().Antwort.clear();
     mMeldungen->antworten = {"nein alle"};
     testhilfe::SchreibeBytes(pfad("web/m.wav"), {1});
     (void)album::KopiereMedium(quelle, pfad("web/"), album::Medienart::Klang, mZustand);
@@ -635,7 +634,7 @@ TEST_F(SeitenHtmlTest, SeiteBleibtWaehrendEinerFrage)
     // While the overwrite question is open, events run: another page may be loaded into a new
     // slot and the page table grow. The page being written must not change under the writer.
     struct WachsendeTabelle : album::IMeldungsdienst {
-        std::string Zeige(const std::string&, int, const std::string&) override
+        std::string Zeige(const std::string&, album::Stil, const std::string&) override
         {
             kern().SeitenDaten.resize(kern().SeitenDaten.size() + 64);
             kern().SeitenStatus.resize(kern().SeitenDaten.size());
@@ -729,7 +728,7 @@ TEST_F(SeitenHtmlTest, NurDateienDerPassendenArtAusserhalbVersteckterOrdner)
         EXPECT_NE(html.find(">" + name + "</span></div>"), std::string::npos) << html;
         EXPECT_TRUE(mZustand.Medienliste.empty());
         ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-        EXPECT_EQ(mMeldungen->gezeigt[0].stil, 48);
+        EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::Ausrufezeichen);
         EXPECT_EQ(mMeldungen->gezeigt[0].text,
                   "Diese Dateien wurden nicht in die Webseite übernommen:\r" + f.quelle + " (" + f.grund + ")");
     }

@@ -60,7 +60,7 @@ album::Nachricht kopierfehler(const std::string& quelle, const std::string& ziel
                                     "Description: " + album::Fehlertext(f)
                               : "Fehler beim kopieren der Datei: " + cr + quelle + cr + " zu " + cr + ziel + cr + cr +
                                     "Beschreibung: " + album::Fehlertext(f),
-            16, album::Text("Fehler", "Error")};
+            album::Stil::Stopp, album::Text("Fehler", "Error")};
 }
 
 album::Nachricht bewegefehler(const std::string& quelle, const platform::DateiFehler& f)
@@ -70,7 +70,7 @@ album::Nachricht bewegefehler(const std::string& quelle, const platform::DateiFe
                                     album::Fehlertext(f)
                               : "Fehler beim Kopieren / Bewegen der Datei " + quelle + " aufgetreten." + cr + cr +
                                     "Fehlerbeschreibung: " + album::Fehlertext(f),
-            16, album::Text("Fehler", "Error")};
+            album::Stil::Stopp, album::Text("Fehler", "Error")};
 }
 
 // What happens to a file the trash refuses: the user is asked, or answered for all of them.
@@ -83,18 +83,18 @@ bool endgueltigLoeschen(const std::string& pfad, const std::string& grund, OhneP
     if (ohne == OhnePapierkorb::Fragen) {
         const std::string cr(1, CR);
         const std::string warum = grund.empty() ? std::string() : " (" + grund + ")";
-        const int antwort = album::ZeigeMeldung(
+        const album::Antwort antwort = album::ZeigeMeldung(
             album::Englisch() ? "The file " + pfad + " cannot be moved to the trash" + warum + "." + cr +
                                     "Delete it for good? It cannot be restored afterwards."
                               : "Die Datei " + pfad + " kann nicht in den Papierkorb gelegt werden" + warum + "." + cr +
                                     "Soll sie endgültig gelöscht werden? Sie lässt sich danach nicht wiederherstellen.",
-            6 + 48, album::Text("Papierkorb", "Trash"));
-        if (antwort == 8)
+            album::Stil::JaJaAlleNeinNeinAlle | album::Stil::Ausrufezeichen, album::Text("Papierkorb", "Trash"));
+        if (antwort == album::Antwort::JaAlle)
             ohne = OhnePapierkorb::AlleLoeschen;
-        else if (antwort == 9)
+        else if (antwort == album::Antwort::NeinAlle)
             ohne = OhnePapierkorb::AlleBehalten;
         else
-            return antwort == 6;
+            return antwort == album::Antwort::Ja;
     }
     return ohne == OhnePapierkorb::AlleLoeschen;
 }
@@ -134,7 +134,7 @@ album::Nachricht loeschfehler(const std::string& name, const platform::DateiFehl
                 ? "Error while deleting the file: " + name + cr + cr + "Errordescription: " + album::Fehlertext(f)
                 : "Fehler beim Löschen der Datei " + name + " aufgetreten." + cr + cr + "Fehlerbeschreibung: " +
                       album::Fehlertext(f),
-            16, album::Text("Fehler", "Error")};
+            album::Stil::Stopp, album::Text("Fehler", "Error")};
 }
 
 }  // namespace
@@ -209,14 +209,14 @@ void Dateiablage::Einfuegen(const std::string& zielordner, const album::Fehlerbe
             continue;
         }
         if (vorhanden(ziel)) {
-            const int antwort = album::ZeigeMeldung(
+            const album::Antwort antwort = album::ZeigeMeldung(
                 album::Englisch() ? "File: " + ziel + cr + "allraedy exist!" + cr + "Should the existing file be overwrite?"
                                   : "Datei: " + ziel + cr + "existiert bereits!" + cr +
                                         "Soll die vorhandene Datei überschrieben werden?",
-                3, album::Text("Warnung", "Warning"));
-            if (antwort == 2)
+                album::Stil::JaNeinAbbrechen, album::Text("Warnung", "Warning"));
+            if (antwort == album::Antwort::Abbrechen)
                 break;
-            if (antwort != 6)
+            if (antwort != album::Antwort::Ja)
                 continue;
             zeige("Kopiere: " + rest);
             // Replaced in one step: the old file stays until the new one is complete.
@@ -240,14 +240,14 @@ void Dateiablage::Einfuegen(const std::string& zielordner, const album::Fehlerbe
 bool LoescheDateien(const std::string& ordner, const std::vector<std::string>& namen, bool vorlagen,
                     const album::Fehlerbericht& fehler)
 {
-    const int antwort =
+    const album::Antwort antwort =
         vorlagen ? album::ZeigeMeldung(album::Text("Wollen Sie die ausgewählte Albumvorlage löschen?",
                                                    "Would you delete the selected albumtemplate?"),
-                                       4, album::Text("Frage", "Question"))
+                                       album::Stil::JaNein, album::Text("Frage", "Question"))
                  : album::ZeigeMeldung(album::Text("Wollen Sie alle ausgewählten Bilder (Dateien) löschen?",
                                                    "Would you delete all selected Pictures (Files)?"),
-                                       4, album::Text("Frage", "Question"));
-    if (antwort != 6)
+                                       album::Stil::JaNein, album::Text("Frage", "Question"));
+    if (antwort != album::Antwort::Ja)
         return false;
     const std::string o = platform::MitTrenner(ordner);
     OhnePapierkorb ohne = OhnePapierkorb::Fragen;

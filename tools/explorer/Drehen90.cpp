@@ -30,13 +30,13 @@ album::Nachricht drehSchreibfehler(const std::string& pfad, const platform::Schr
 
 album::Nachricht drehJpegfehler()
 {
-    return {album::Text("Das rotieren der JPG ist fehlgeschlagen.", "The rotation of the JPG is fault."), 0, "Error"};
+    return {album::Text("Das rotieren der JPG ist fehlgeschlagen.", "The rotation of the JPG is fault."), album::Stil::Ok, "Error"};
 }
 
 album::Nachricht drehUnlesbar(const std::string& pfad)
 {
     return {album::Text("Die Datei kann nicht als Bild gelesen werden: ", "The file cannot be read as a picture: ") + pfad,
-            16, album::Text("Fehler", "Error")};
+            album::Stil::Stopp, album::Text("Fehler", "Error")};
 }
 
 album::Nachricht drehFormatfehler(const std::string& pfad)
@@ -46,7 +46,7 @@ album::Nachricht drehFormatfehler(const std::string& pfad)
                         "The program cannot save this picture in its format without loss; the file stays "
                         "unchanged: ") +
                 pfad,
-            16, album::Text("Fehler", "Error")};
+            album::Stil::Stopp, album::Text("Fehler", "Error")};
 }
 
 // Whether the file holds pixels that are not fully opaque: the 24-bit turn would lose them. Read
@@ -156,13 +156,13 @@ bool DreheBilder90(const std::string& ordner, const std::vector<std::string>& na
             status(text);
     };
     zeige(album::Text("Start drehen", "Turning starts"));
-    const int antwort = album::ZeigeMeldung(
+    const album::Antwort antwort = album::ZeigeMeldung(
         rechts ? album::Text("Wollen Sie alle ausgewählten Bilder um 90 Grad nach rechts drehen?",
                              "Do you want turn all selected pictures about 90 degrees to the right?")
                : album::Text("Wollen Sie alle ausgewählten Bilder um 90 Grad nach links drehen?",
                              "Do you want turn all selected pictures about 90 degrees to the left?"),
-        4, album::Text("Frage", "Question"));
-    if (antwort != 6)
+        album::Stil::JaNein, album::Text("Frage", "Question"));
+    if (antwort != album::Antwort::Ja)
         return false;
     const std::string o = platform::MitTrenner(ordner);
     for (const std::string& name : namen) {
@@ -179,7 +179,7 @@ bool DreheBilder90(const std::string& ordner, const std::vector<std::string>& na
             continue;
         // With the disk full every later picture fails the same way: the user may stop here.
         if (fang.Fehler() && platform::IstPlatzmangel(*fang.Fehler())) {
-            if (album::ZeigeMeldung(album::Abbruchfrage(*f)) == 6)
+            if (album::ZeigeMeldung(album::Abbruchfrage(*f)) == album::Antwort::Ja)
                 break;
         } else {
             fehler(*f);

@@ -201,7 +201,7 @@ void FrmBildviewer::neuerOrdner()
         album::ZeigeMeldung(album::Text("Dieser Name ist als Ordnername nicht möglich: ",
                                         "This name cannot be used for a folder: ") +
                                 name,
-                            48, "Neuer Ordner");
+                            album::Stil::Ausrufezeichen, "Neuer Ordner");
         return;
     }
     int32_t zaehler = 0;
@@ -210,12 +210,12 @@ void FrmBildviewer::neuerOrdner()
         album::ZeigeMeldung(album::Text("Verzeichnis existierte bereits! Es wurde das Verzeichnis: ",
                                         "Directory allready exist! The new directory get the name: ") +
                                 name + album::Text(" neu erstellt", ""),
-                            48, "Neuer Ordner");
+                            album::Stil::Ausrufezeichen, "Neuer Ordner");
     const std::string pfad = mPfad + PfadTrenner(mPfad) + name;
     if (!QDir().mkdir(QString::fromStdString(pfad)))
         album::ZeigeMeldung(album::Text("Der Ordner konnte nicht erstellt werden: ", "The folder could not be created: ") +
                                 pfad,
-                            16, "Neuer Ordner");
+                            album::Stil::Stopp, "Neuer Ordner");
     fuelleOrdnerliste();
 }
 
