@@ -11,7 +11,6 @@
 #include "album/Dialoge.h"
 #include "album/Kern.h"
 #include "album/Ladeumgebung.h"
-#include "album/Meldung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/JpegSchreiber.h"
@@ -149,19 +148,20 @@ std::optional<album::Nachricht> dreheAndere(const std::string& pfad, bool rechts
 }  // namespace
 
 bool DreheBilder90(const std::string& ordner, const std::vector<std::string>& namen, bool rechts, int32_t& fortschritt,
-                   const album::Fehlerbericht& fehler, const Statusanzeige& status)
+                   const album::Fehlerbericht& fehler, const album::Rueckfrage& frage, const Statusanzeige& status)
 {
     auto zeige = [&](const std::string& text) {
         if (status)
             status(text);
     };
     zeige(album::Text("Start drehen", "Turning starts"));
-    const album::Antwort antwort = album::ZeigeMeldung(
-        rechts ? album::Text("Wollen Sie alle ausgewählten Bilder um 90 Grad nach rechts drehen?",
+    const album::Antwort antwort = frage(
+        {},
+        {rechts ? album::Text("Wollen Sie alle ausgewählten Bilder um 90 Grad nach rechts drehen?",
                              "Do you want turn all selected pictures about 90 degrees to the right?")
                : album::Text("Wollen Sie alle ausgewählten Bilder um 90 Grad nach links drehen?",
                              "Do you want turn all selected pictures about 90 degrees to the left?"),
-        album::Stil::JaNein, album::Text("Frage", "Question"));
+         album::Stil::JaNein, album::Text("Frage", "Question")});
     if (antwort != album::Antwort::Ja)
         return false;
     const std::string o = platform::MitTrenner(ordner);
@@ -179,7 +179,7 @@ bool DreheBilder90(const std::string& ordner, const std::vector<std::string>& na
             continue;
         // With the disk full every later picture fails the same way: the user may stop here.
         if (fang.Fehler() && platform::IstPlatzmangel(*fang.Fehler())) {
-            if (album::ZeigeMeldung(album::Abbruchfrage(*f)) == album::Antwort::Ja)
+            if (frage({}, album::Abbruchfrage(*f)) == album::Antwort::Ja)
                 break;
         } else {
             fehler(*f);

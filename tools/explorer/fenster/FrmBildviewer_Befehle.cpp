@@ -252,7 +252,7 @@ void FrmBildviewer::drehen(bool rechts)
     mBeschaeftigt = true;
     for (QWidget* w : {static_cast<QWidget*>(Picture2), static_cast<QWidget*>(Dir1), static_cast<QWidget*>(Drive1)})
         w->setEnabled(false);
-    const bool gedreht = DreheBilder90(mPfad, AusgewaehlteNamen(), rechts, mFortschritt, ZeigeFehlschlag,
+    const bool gedreht = DreheBilder90(mPfad, AusgewaehlteNamen(), rechts, mFortschritt, ZeigeFehlschlag, album::FrageNachMeldungen,
                                        [this](const std::string& text) {
                                            lblStatus->setText(QString::fromStdString(text));
                                            lblStatus->repaint();
@@ -301,10 +301,10 @@ void FrmBildviewer::MenueGeklickt(const std::string& wort)
     } else if (wort == "drehen90rechts" || wort == "drehen90links") {
         drehen(wort == "drehen90rechts");
     } else if (wort == "Löschen") {
-        if (LoescheDateien(mPfad, AusgewaehlteNamen(), vorlagen, ZeigeFehlschlag))
+        if (LoescheDateien(mPfad, AusgewaehlteNamen(), vorlagen, ZeigeFehlschlag, album::FrageNachMeldungen))
             Dir1_Change();
     } else if (wort == "Einfügen") {
-        mAblage.Einfuegen(mPfad, ZeigeFehlschlag, status);
+        mAblage.Einfuegen(mPfad, ZeigeFehlschlag, album::FrageNachMeldungen, status);
         // Listed again, so the pasted files show at once.
         Dir1_Change();
         lblStatus->setText(QStringLiteral("Fertig Kopieren"));
