@@ -1,29 +1,16 @@
 #pragma once
 // The program's one message box. `ZeigeMeldung` has the registered service show the text and
-// returns the button pressed; closing the box answers as the style's cancel button.
+// returns the button pressed; closing the box answers as the style's cancel button. Only windows
+// and commands show messages: the engines hand theirs back (`Ergebnis.h`), and
+// `scripts/ebenen.sh` keeps this header out of their folders.
 
 #include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
-#include <vector>
 
 #include "album/Ergebnis.h"
 
 namespace album {
-
-enum class Symbol { Information, Stopp, Frage, Ausrufezeichen };
-
-// The buttons of a style, as answer words, in the order they are shown. A set the box does not
-// know shows "ok" alone, so the user can always answer.
-[[nodiscard]] std::vector<std::string> KnoepfeFuerStil(Stil stil);
-[[nodiscard]] Symbol SymbolFuerStil(Stil stil);
-// The answer when the user closes the box or presses Escape: "abbrechen" where shown, else
-// "abbruch", else "nein", else "ok".
-[[nodiscard]] std::string AbbruchAntwort(Stil stil);
-
-// The answer a button's word stands for ("ja alle" → `Antwort::JaAlle`).
-[[nodiscard]] Antwort AntwortFuerWort(std::string_view wort);
 
 // Shows a message and returns the word of the button pressed ("" or anything for closing; the
 // box maps it to the cancel answer).

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "album/Meldung.h"
+#include "album/Meldungsstil.h"
 
 namespace album {
 

@@ -2,6 +2,10 @@
 // What a message box looks like and what the user answered, as named values: every message names
 // its buttons and symbol, and every caller compares the answer with a name, never with a number.
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace album {
 
 // The buttons of a message box plus its symbol, joined with `|` (`Stil::JaNein | Stil::Frage`).
@@ -27,5 +31,18 @@ constexpr Stil operator|(Stil knoepfe, Stil symbol)
 
 // The button the user pressed; `Keine` for a word no button has.
 enum class Antwort { Keine, Ok, Abbrechen, Abbruch, Wiederholen, Ignorieren, Ja, Nein, JaAlle, NeinAlle };
+
+enum class Symbol { Information, Stopp, Frage, Ausrufezeichen };
+
+// The buttons of a style, as answer words, in the order they are shown. A set the box does not
+// know shows "ok" alone, so the user can always answer.
+[[nodiscard]] std::vector<std::string> KnoepfeFuerStil(Stil stil);
+[[nodiscard]] Symbol SymbolFuerStil(Stil stil);
+// The answer when the user closes the box or presses Escape: "abbrechen" where shown, else
+// "abbruch", else "nein", else "ok".
+[[nodiscard]] std::string AbbruchAntwort(Stil stil);
+
+// The answer a button's word stands for ("ja alle" → `Antwort::JaAlle`).
+[[nodiscard]] Antwort AntwortFuerWort(std::string_view wort);
 
 }  // namespace album

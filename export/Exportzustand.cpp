@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "album/Dateischreiber.h"
-#include "album/Meldung.h"
+#include "album/Meldungsstil.h"
 
 namespace webexport {
 
