@@ -75,7 +75,7 @@ Ergebnis<std::string> KopiereInsAlbumordner(const std::string& quelle)
                 {{Text("Das Bild konnte nicht ins Albumverzeichnis kopiert werden: ",
                        "The picture could not be copied to the album directory: ")
                       + quelle + "\r" + Fehlertext(*kopierfehler),
-                  16, Text("Fehler", "error")}}};
+                  Stil::Stopp, Text("Fehler", "error")}}};
     }
     return {ziel, {}};
 }

@@ -27,7 +27,7 @@ Nachricht SpeichernAbgebrochen()
 {
     return {Text("Sie haben das Speichern von noch nicht gespeicherten Seiten abgebrochen",
                  "You cancelled the saving of pages not yet saved."),
-            0, Text("Abbruch", "Cancelled")};
+            Stil::Ok, Text("Abbruch", "Cancelled")};
 }
 
 namespace {
@@ -385,11 +385,11 @@ Ergebnis<int16_t> SeiteLaden(int16_t pos, std::string name, bool nurDaten)
     if (ohneDatei) {
         seite = k.AlbumDaten.Seitenvorlage;
     } else if (!SucheDatei(name)) {
-        const int antwort = ZeigeMeldung(
+        const Antwort antwort = ZeigeMeldung(
             Text("Die Seitendatei ", "The page file ") + name
                 + Text(" wurde nicht gefunden.\rMöchten Sie die Datei suchen?", " was not found.\rDo you want to look for it?"),
-            36, Text("Frage", "Question"));
-        if (antwort == 6) {
+            Stil::JaNein | Stil::Frage, Text("Frage", "Question"));
+        if (antwort == Antwort::Ja) {
             const auto teile = platform::TeilePfad(name);
             name = DialogDateiOeffnen(teile.ordner, 4, teile.datei);
             if (name.empty())

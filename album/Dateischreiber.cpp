@@ -70,13 +70,13 @@ Nachricht Laufschreibfehler(const std::string& ziel, const std::optional<platfor
     std::string text = Text("Fehler beim Schreiben der Datei: ", "Error while writing the file: ") + ziel;
     if (fehler)
         text += "\r" + Fehlertext(*fehler);
-    return {text, 16, Text("Fehler", "Error")};
+    return {text, Stil::Stopp, Text("Fehler", "Error")};
 }
 
 Nachricht Abbruchfrage(Nachricht fehler)
 {
     fehler.text += Text("\r\rDen Lauf abbrechen?", "\r\rStop the run?");
-    fehler.stil = 4 + 16;
+    fehler.stil = Stil::JaNein | Stil::Stopp;
     return fehler;
 }
 

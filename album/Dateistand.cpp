@@ -107,7 +107,7 @@ Nachrichten SperreAlbum(const std::string& albumdatei)
                         "oder eine Seite, fragt dieses vor dem Überschreiben nach.",
                         " is already open in another running Brisora.\rWhen that Brisora saves the album or a page, "
                         "this one asks before overwriting it."),
-             48, Text("Album schon geöffnet", "Album already open")}};
+             Stil::Ausrufezeichen, Text("Album schon geöffnet", "Album already open")}};
 }
 
 void GibAlbumFrei()

@@ -29,14 +29,14 @@ Ergebnis<std::string> PruefeZahlEingabe(std::string text, int32_t min, int32_t m
     if (platform::Val(text) > max) {
         text = std::to_string(max);
         ergebnis.nachrichten.push_back({en ? "Max Input until " + text + " " : "Maximale Eingabe bis " + text + " möglich",
-                                        64, en ? "Input" : "Eingabe"});
+                                        Stil::Information, en ? "Input" : "Eingabe"});
     }
     // A separate test on the text as it now stands: with bounds given the wrong way round the
     // minimum wins.
     if (platform::Val(text) < min) {
         text = std::to_string(min);
         ergebnis.nachrichten.push_back({en ? "Min Input from " + text + " " : "Minimale Eingabe ab " + text + " möglich",
-                                        64, en ? "Input" : "Eingabe"});
+                                        Stil::Information, en ? "Input" : "Eingabe"});
     }
     if (text.empty())
         text = min == std::numeric_limits<int32_t>::min() ? "0" : std::to_string(min);

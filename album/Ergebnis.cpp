@@ -6,7 +6,7 @@ namespace album {
 
 Nachricht Fehlernachricht(std::string text)
 {
-    return {std::move(text), 16, Text("Fehler", "Error")};
+    return {std::move(text), Stil::Stopp, Text("Fehler", "Error")};
 }
 
 }  // namespace album

@@ -9,17 +9,19 @@
 #include <utility>
 #include <vector>
 
+#include "album/Meldungsstil.h"
+
 namespace album {
 
 // One message for the user: its text, the message box's style and its title.
 struct Nachricht {
     std::string text;
-    int stil = 16;
+    Stil stil = Stil::Stopp;
     std::string titel;
     bool operator==(const Nachricht&) const = default;
 };
 
-// A failure message: style 16 under "Fehler"/"Error".
+// A failure message: the stop symbol under "Fehler"/"Error".
 [[nodiscard]] Nachricht Fehlernachricht(std::string text);
 
 using Nachrichten = std::vector<Nachricht>;
@@ -29,6 +31,10 @@ using Nachrichten = std::vector<Nachricht>;
 // way, so its window shows the messages between the questions and the progress, in the order they
 // arise. Steps that ask nothing on the way return their messages instead.
 using Fehlerbericht = std::function<void(const Nachricht&)>;
+
+// How a run asks a question whose answer decides what it does next ("überschreiben?"): the
+// caller shows the messages that arose before it, then the question, and gives the answer.
+using Rueckfrage = std::function<Antwort(const Nachrichten& vorher, const Nachricht& frage)>;
 
 // A step that either succeeds or fails for a reason: true when it succeeded, else `grund` says why.
 class Erfolg {

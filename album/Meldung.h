@@ -1,50 +1,35 @@
 #pragma once
-// The program's one message box. `ZeigeMeldung` clears `Antwort`, has the registered service show
-// the text, leaves the word of the pressed button (lower case) in `kern().Antwort` and returns its
-// number: "ok" 1, "abbrechen" 2, "abbruch" 3, "wiederholen" 4, "ignorieren" 5, "ja" 6, "nein" 7,
-// "ja alle" 8, "nein alle" 9, anything else 0.
-// The style takes the usual message-box numbers: the buttons by `stil % 16`, the symbol by the rest.
+// The program's one message box. `ZeigeMeldung` has the registered service show the text and
+// returns the button pressed; closing the box answers as the style's cancel button. Only windows
+// and commands show messages: the engines hand theirs back (`Ergebnis.h`), and
+// `scripts/ebenen.sh` keeps this header out of their folders.
 
 #include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
-#include <vector>
 
 #include "album/Ergebnis.h"
 
 namespace album {
-
-enum class Symbol { Information, Stopp, Frage, Ausrufezeichen };
-
-// The buttons of a style, as answer words, in the order they are shown. A set the box does not
-// know shows "ok" alone, so the user can always answer.
-[[nodiscard]] std::vector<std::string> KnoepfeFuerStil(int stil);
-[[nodiscard]] Symbol SymbolFuerStil(int stil);
-// The answer when the user closes the box or presses Escape: "abbrechen" where shown, else
-// "abbruch", else "nein", else "ok".
-[[nodiscard]] std::string AbbruchAntwort(int stil);
-
-[[nodiscard]] int AntwortNummer(std::string_view wort);
 
 // Shows a message and returns the word of the button pressed ("" or anything for closing; the
 // box maps it to the cancel answer).
 class IMeldungsdienst {
 public:
     virtual ~IMeldungsdienst() = default;
-    virtual std::string Zeige(const std::string& text, int stil, const std::string& titel) = 0;
+    virtual std::string Zeige(const std::string& text, Stil stil, const std::string& titel) = 0;
 };
 
 // Registers the service that shows messages; nullptr restores the default, which writes the
 // message to standard error and answers as a closed box does.
 void SetzeMeldungsdienst(std::shared_ptr<IMeldungsdienst> dienst);
 
-int ZeigeMeldung(const std::string& text, int stil, const std::string& titel);
-int ZeigeMeldung(const Nachricht& nachricht);
+Antwort ZeigeMeldung(const std::string& text, Stil stil, const std::string& titel);
+Antwort ZeigeMeldung(const Nachricht& nachricht);
 // Shows an engine's messages one after the other.
 void ZeigeMeldungen(const Nachrichten& nachrichten);
-// Asks `frage` after showing the messages that arose before it; the answer's number.
-int FrageNachMeldungen(const Nachrichten& vorher, const Nachricht& frage);
+// Asks `frage` after showing the messages that arose before it (a `Rueckfrage`).
+Antwort FrageNachMeldungen(const Nachrichten& vorher, const Nachricht& frage);
 // Shows the reason of a failed step; true when the step succeeded.
 bool Melde(const Erfolg& erfolg);
 // Shows a step's messages and gives its value.

@@ -23,7 +23,7 @@ std::string FrageTitel()
     return Text("Frage", "Question");
 }
 
-MeldungsLayout LegeMeldungAus(const std::string& text, int stil, const std::string& titel)
+MeldungsLayout LegeMeldungAus(const std::string& text, Stil stil, const std::string& titel)
 {
     MeldungsLayout layout;
     // A zero-width space after each separator lets a long path wrap there without changing it.

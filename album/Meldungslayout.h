@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "album/Meldung.h"
+#include "album/Meldungsstil.h"
 
 namespace album {
 
@@ -40,6 +40,6 @@ struct MeldungsLayout {
 // The layout for a message. The buttons are `KnoepfeFuerStil(stil)`: the four yes/no buttons of
 // style 6 at their fixed places 150, 1560, 2970, 4380; other groups of one, two or three centred
 // as (W − n'·w)/2 with n' = 1, 2.1, 3.3 and a step of 1.1·w.
-[[nodiscard]] MeldungsLayout LegeMeldungAus(const std::string& text, int stil, const std::string& titel);
+[[nodiscard]] MeldungsLayout LegeMeldungAus(const std::string& text, Stil stil, const std::string& titel);
 
 }  // namespace album

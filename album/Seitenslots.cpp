@@ -85,7 +85,7 @@ Ergebnis<std::shared_ptr<ISeitenFenster>> MacheFenster(int16_t slot)
     return {nullptr,
             {{Text("Zu wenig Speicher um eine neue Seite zu laden!\rDetails: ", "Not enough memory to load the page!\rDetail: ")
                   + fehler,
-              16, Text("Speicher", "Memory")}}};
+              Stil::Stopp, Text("Speicher", "Memory")}}};
 }
 
 Erfolg OeffneFenster(int16_t slot, const std::string& seitenname)

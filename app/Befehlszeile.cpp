@@ -30,7 +30,7 @@ void werkzeugFehlt()
                                 + "Brisora starts normally."
                           : "Das Werkzeug für den Modus " + modus + " ist in dieser Version noch nicht enthalten."
                                 + "\r" + "Brisora startet normal.",
-        64, "Brisora");
+        album::Stil::Information, "Brisora");
     kern().Startmodus.clear();
 }
 
@@ -44,7 +44,7 @@ bool normalStarten()
                   "Would you start Brisora regular?\r(No terminate the programm)"
             : "Brisora wurde im Modus: " + modus + " gestartet.\rEs wurde jedoch kein gültiges Bild angegeben.\r"
                   "Wollen Sie Brisora normal starten?\r(Nein beendet das Programm)";
-    if (album::ZeigeMeldung(text, 4, "Brisora") != 6)
+    if (album::ZeigeMeldung(text, album::Stil::JaNein, "Brisora") != album::Antwort::Ja)
         return false;
     kern().Startmodus.clear();
     return true;

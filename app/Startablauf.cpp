@@ -42,7 +42,7 @@ void Startablauf::ladeOptionen()
     // Before the options are read the language is not known yet.
     mDienste.status(album::Text("Laden der Optionen ...", "Loading the options ..."));
     if (const auto fehler = LeseOptionen(kern().Programmpfad, optionen))
-        album::ZeigeMeldung(OptionenLesefehlerText(kern().Programmpfad, *fehler), 48, album::Text("Hinweis", "Note"));
+        album::ZeigeMeldung(OptionenLesefehlerText(kern().Programmpfad, *fehler), album::Stil::Ausrufezeichen, album::Text("Hinweis", "Note"));
     mDienste.spracheGelesen(optionen.Sprache);
     mDienste.status(album::Text("Laden der Optionen H ...", "Loading the options H ..."));
     PruefeHinweise(optionen);

@@ -32,7 +32,7 @@ album::Ergebnis<ZipErgebnis> ErstelleZipArchiv(std::vector<std::string>& dateien
         ergebnis.wert.art = ZipErgebnis::Art::NichtsZuPacken;
         ergebnis.nachrichten.push_back({album::Text("Zu viele Files zum erstellen eines Zip Archievs (> 1024)",
                                                     "To much files to create an zip archiv (> 1024)"),
-                                        64, album::Text("Achtung!", "Attention!")});
+                                        album::Stil::Information, album::Text("Achtung!", "Attention!")});
         return ergebnis;
     }
     const auto endungen = platform::TeileString(auslassen, {",", ";"});

@@ -140,7 +140,7 @@ Albumsuchergebnis SucheImAlbum(const std::string& suchtext, bool grossKlein)
     const auto& album = album::kern().AlbumDaten;
     const auto abbruch = [](std::string text, const char* titel) {
         Albumsuchergebnis ergebnis;
-        ergebnis.grund = {std::move(text), 48, titel};
+        ergebnis.grund = {std::move(text), album::Stil::Ausrufezeichen, titel};
         return ergebnis;
     };
     if (album.Albumpfad.empty())
@@ -176,7 +176,7 @@ album::Nachricht Albumsuchnachricht(const Albumsuchergebnis& ergebnis)
         for (const auto& t : ergebnis.treffer)
             text += "\r" + t.seitenname + (t.titel.empty() || t.titel == t.seitenname ? "" : " (" + t.titel + ")");
     }
-    return {text, 64, Text("Suche", "Search")};
+    return {text, album::Stil::Information, Text("Suche", "Search")};
 }
 
 }  // namespace webexport

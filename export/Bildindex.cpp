@@ -202,7 +202,7 @@ int16_t ErzeugeBildIndex(bool amAnfang, Generatordienste& d)
     if (!uebersprungen.empty())
         hinweis += (hinweis.empty() ? "" : "\r\r") + uebersprungen;
     if (!hinweis.empty())
-        d.Nachrichten.push_back({hinweis, 48, album::Text("Hinweis", "Note")});
+        d.Nachrichten.push_back({hinweis, album::Stil::Ausrufezeichen, album::Text("Hinweis", "Note")});
     return 0;
 }
 

@@ -168,7 +168,7 @@ int Exportlauf::Timer2_Timer()
             std::string text = album::Text("Diese Seiten wurden nicht exportiert:", "These pages were not exported:");
             for (size_t i = 0; i < mNichtGeschrieben.size(); ++i)
                 text += "\r\"" + mNichtGeschrieben[i] + "\" (" + mGruende[i] + ")";
-            mZustand.Nachrichten.push_back({text, 48, album::Text("Hinweis", "Note")});
+            mZustand.Nachrichten.push_back({text, album::Stil::Ausrufezeichen, album::Text("Hinweis", "Note")});
         }
         naechster = 0;
     }
@@ -287,7 +287,7 @@ album::Nachricht Exportlauf::Abschlussmeldung() const
             for (size_t i = 0; i < mNichtVersucht.size(); ++i)
                 text += (i ? ", " : "") + mNichtVersucht[i];
         }
-        return {text + StummeKlaengeText(mZustand), 16, album::Text("Export unvollständig", "Export incomplete")};
+        return {text + StummeKlaengeText(mZustand), album::Stil::Stopp, album::Text("Export unvollständig", "Export incomplete")};
     }
     std::string text;
     if (!mFuerMail) {
@@ -301,10 +301,10 @@ album::Nachricht Exportlauf::Abschlussmeldung() const
         // The archive's failure has been reported by its writer; the pages lie in the folder.
         text = album::Text("Die Seiten des Web-Albums liegen im Ordner ", "The pages of the web album are in the folder ")
                + ordner + album::Text(", das Archiv fehlt.", ", the archive is missing.");
-        return {text, 48, album::Text("Export unvollständig", "Export incomplete")};
+        return {text, album::Stil::Ausrufezeichen, album::Text("Export unvollständig", "Export incomplete")};
     }
     // The pages left out have been named in their own notice just before.
-    return {text + StummeKlaengeText(mZustand), 64, album::Text("Export fertig", "Export finished")};
+    return {text + StummeKlaengeText(mZustand), album::Stil::Information, album::Text("Export fertig", "Export finished")};
 }
 
 void Exportlauf::Form_Unload()

@@ -39,7 +39,7 @@ struct Exportdienste {
     // Opens the user's mail program with the archive attached (only after the archive was written).
     std::function<void(const std::string& archiv)> OeffneMail;
     // Asks the user whether a media file is overwritten (`Exportzustand::Rueckfrage`).
-    std::function<int(const album::Nachrichten& vorher, const album::Nachricht& frage)> Frage;
+    album::Rueckfrage Frage;
     // The converter of the web pictures.
     std::shared_ptr<IBildwandler> Bildwandler;
 };

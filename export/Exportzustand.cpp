@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "album/Dateischreiber.h"
-#include "album/Meldung.h"
+#include "album/Meldungsstil.h"
 
 namespace webexport {
 
@@ -12,10 +12,10 @@ bool Exportzustand::SeiteVerweigert(std::string_view seitenname) const
     return std::find(VerweigerteSeiten.begin(), VerweigerteSeiten.end(), seitenname) != VerweigerteSeiten.end();
 }
 
-int Exportzustand::Frage(const album::Nachricht& frage)
+album::Antwort Exportzustand::Frage(const album::Nachricht& frage)
 {
     if (!Rueckfrage)
-        return album::AntwortNummer(album::AbbruchAntwort(frage.stil));
+        return album::AntwortFuerWort(album::AbbruchAntwort(frage.stil));
     return Rueckfrage(NimmNachrichten(), frage);
 }
 

@@ -47,10 +47,10 @@ struct Exportzustand {
 
     // The converter of the web pictures; none: every web picture fails with a message.
     std::shared_ptr<IBildwandler> Bildwandler;
-    // Asks the user a question and gives the number of the answer (`ZeigeMeldung`'s numbers). It
+    // Asks the user a question and gives the answer. It
     // gets the messages that arose before the question, to be shown first. None answers as a
     // closed box does, and the messages stay collected.
-    std::function<int(const album::Nachrichten& vorher, const album::Nachricht& frage)> Rueckfrage;
+    album::Rueckfrage Rueckfrage;
     // What the user is to be told, in the order it arose.
     album::Nachrichten Nachrichten;
     // The files this export could not write, "path (reason)", in the order they failed.
@@ -69,7 +69,7 @@ struct Exportzustand {
 
     [[nodiscard]] bool SeiteVerweigert(std::string_view seitenname) const;
     // Asks through `Rueckfrage`, handing over the messages so far.
-    int Frage(const album::Nachricht& frage);
+    album::Antwort Frage(const album::Nachricht& frage);
     // The messages collected so far, handed over and forgotten.
     [[nodiscard]] album::Nachrichten NimmNachrichten();
 };

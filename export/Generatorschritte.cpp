@@ -78,8 +78,7 @@ bool FrageUeberschreiben(const char* deutsch, const char* englisch, Generatordie
 {
     const std::string text = album::Englisch() ? std::string(englisch) + "\rShould it be overwrited?"
                                                : std::string(deutsch) + "\rSoll er überschrieben werden?";
-    constexpr int kJa = 6;
-    return dienste.Frage && dienste.Frage(dienste.NimmNachrichten(), {text, 4, album::Text("Warnung", "Attention")}) == kJa;
+    return dienste.Frage && dienste.Frage(dienste.NimmNachrichten(), {text, album::Stil::JaNein, album::Text("Warnung", "Attention")}) == album::Antwort::Ja;
 }
 
 int16_t OeffneZumNeumachen(int16_t pos, bool nurDaten, Generatordienste& dienste)

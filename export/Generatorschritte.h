@@ -30,10 +30,10 @@ struct Generatordienste {
     std::function<void(bool an)> Sanduhr;
     // The converter of the picture index's thumbnails.
     std::shared_ptr<IBildwandler> Bildwandler;
-    // Asks the user a question and gives the number of the answer (`ZeigeMeldung`'s numbers). It
+    // Asks the user a question and gives the answer. It
     // gets the messages that arose before the question, to be shown first. None answers as a
     // closed box does, and the messages stay collected.
-    std::function<int(const album::Nachrichten& vorher, const album::Nachricht& frage)> Frage;
+    album::Rueckfrage Frage;
     // What the generators have to tell the user, in the order it arose; the caller shows it.
     album::Nachrichten Nachrichten;
 

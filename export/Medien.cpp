@@ -17,6 +17,8 @@
 
 namespace webexport {
 
+using album::Stil;
+using album::Antwort;
 using album::Existiert;
 using album::Fehlernachricht;
 using album::Fehlertext;
@@ -117,15 +119,15 @@ bool ueberschreiben(const std::string& name, webexport::Exportzustand& zustand)
         return true;
     if (zustand.KeineUeberschreiben)
         return false;
-    const int antwort =
+    const Antwort antwort =
         zustand.Frage({Text("Die Datei ", "The file ") + name
                            + Text(" gibt es im Zielordner bereits mit anderer Größe.\rSoll sie überschrieben werden?",
                                   " already exists in the target folder with another size.\rOverwrite it?"),
-                       6, Text("Frage", "Question")});
-    constexpr int kJa = 6, kJaAlle = 8, kNeinAlle = 9;
-    zustand.AlleUeberschreiben = zustand.AlleUeberschreiben || antwort == kJaAlle;
-    zustand.KeineUeberschreiben = zustand.KeineUeberschreiben || antwort == kNeinAlle;
-    return antwort == kJa || antwort == kJaAlle;
+                       Stil::JaJaAlleNeinNeinAlle, Text("Frage", "Question")});
+
+    zustand.AlleUeberschreiben = zustand.AlleUeberschreiben || antwort == Antwort::JaAlle;
+    zustand.KeineUeberschreiben = zustand.KeineUeberschreiben || antwort == Antwort::NeinAlle;
+    return antwort == Antwort::Ja || antwort == Antwort::JaAlle;
 }
 
 }  // namespace

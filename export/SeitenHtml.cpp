@@ -29,6 +29,7 @@
 
 namespace webexport {
 
+using album::Stil;
 using album::Effektangabe;
 using album::Elementart;
 using album::LiesEffekttag;
@@ -610,7 +611,7 @@ bool SchreibeEinzelseiteHtml(const std::string& ziel, const tSeite& seite, int16
     const bool geschrieben = SchreibeSeitenHtml(ziel, seite, name, pos, quelle, zustand);
     // A page written alone has no closing notice of an export run: its missing sound is said here.
     if (const std::string stumm = StummeKlaengeText(zustand); geschrieben && !stumm.empty())
-        zustand.Nachrichten.push_back({stumm.substr(2), 48, Text("Hinweis", "Note")});
+        zustand.Nachrichten.push_back({stumm.substr(2), Stil::Ausrufezeichen, Text("Hinweis", "Note")});
     return geschrieben;
 }
 
@@ -628,7 +629,7 @@ bool SchreibeSeitenHtml(const std::string& ziel, const tSeite& seite, const std:
     }
     if (const std::string hinweis = medienhinweis(zustand.UebersprungeneMedien, zustand.BegrenzteWebbilder);
         !hinweis.empty())
-        nachrichten.push_back({hinweis, 48, Text("Hinweis", "Note")});
+        nachrichten.push_back({hinweis, album::Stil::Ausrufezeichen, Text("Hinweis", "Note")});
     const auto kopiert = [&](const std::string& skript) { return kopiereSkript(skript, ordner, zustand); };
     for (const auto& skript : SeitenSkripte(seite))
         if (!kopiert(skript))

@@ -47,7 +47,7 @@ album::Erfolg SpezialseitenMoeglich()
                                     "Special pages could only be generated after saving the album.\r"
                                     "Please save the album.\r"
                                     "Generated files will be saved in the same directory."),
-                            64, album::Text("Hinweis", "Information")};
+                            album::Stil::Information, album::Text("Hinweis", "Information")};
 }
 
 }  // namespace webexport

@@ -14,6 +14,7 @@
 
 namespace webexport {
 
+using album::Stil;
 using album::LiesRahmentag;
 using album::Rahmenangabe;
 using album::Existiert;
@@ -123,7 +124,7 @@ std::optional<Nachricht> Webbildfehler(const Webbildauftrag& auftrag, IBildwandl
                                  : Text("Speichern des Bildes ", "Saving of the picture ") + auftrag.ziel
                                        + Text(" mißlungen!", " fault!")
                                        + (auftrag.schreibfehler ? "\r" + Fehlertext(*auftrag.schreibfehler) : "");
-    return Nachricht{text, 16, Text("Fehler", "Error")};
+    return Nachricht{text, Stil::Stopp, Text("Fehler", "Error")};
 }
 
 bool ErzeugeWebBild(const std::string& quelle, const std::string& ziel, int32_t& hoehe, int32_t& breite,

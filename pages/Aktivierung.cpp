@@ -107,7 +107,7 @@ void setzeErgebnis(steuerung::Steuerelement& box, const Bildauftrag& auftrag, co
                                         "Error while activating the Picture.") +
                                 std::string("\r\r") + album::Text("Ungültige Bildgröße ", "Invalid picture size ") +
                                 std::to_string(auftrag.breite) + " x " + std::to_string(auftrag.hoehe),
-                            16, album::Text("Fehler", "Error"));
+                            album::Stil::Stopp, album::Text("Fehler", "Error"));
 }
 
 bool istJpeg(const std::string& datei)

@@ -42,7 +42,7 @@ void meldeNichtEingefuegt(const std::string& namen)
     album::ZeigeMeldung(album::Text("Diese Dateien sind keine Bilder und wurden nicht eingefügt:",
                                     "These files are no pictures and were not inserted:")
                             + namen,
-                        64, album::Text("Hinweis", "Information"));
+                        album::Stil::Information, album::Text("Hinweis", "Information"));
 }
 
 // The height of a caption line in the album's caption font.

@@ -70,7 +70,7 @@ public:
         // Without an output the page works on, silent; nothing is made that could only fail.
         if (!mAusgang || !mAusgang->Vorhanden()) {
             if (mAusgang && mAusgang->SollMelden())
-                album::ZeigeMeldung(ui::KeinAudioausgangText(), 64, album::Text("Hinweis", "Note"));
+                album::ZeigeMeldung(ui::KeinAudioausgangText(), album::Stil::Information, album::Text("Hinweis", "Note"));
             return true;
         }
         if (geraetetyp == "sequencer") {
@@ -131,7 +131,7 @@ private:
                 album::ZeigeMeldung((wandlung.fehler ? platform::MidiFehlertext(*wandlung.fehler, englisch)
                                                      : platform::MidiGekuerztText(englisch)) +
                                         "\r\n" + datei,
-                                    64, album::Text("Hinweis", "Note"));
+                                    album::Stil::Information, album::Text("Hinweis", "Note"));
             if (wandlung.fehler)
                 return;
         }

@@ -83,11 +83,11 @@ void FolgeNavigation(Navigationsknopf knopf, int16_t slot)
         oeffne(inhalt);
         return;
     }
-    const int antwort = album::ZeigeMeldung(
+    const album::Antwort antwort = album::ZeigeMeldung(
         album::Text("Es wurde bisher kein Inhaltsverzeichnis erstellt\rMöchten Sie jetzt eins erstellen?",
                     "No table of contents has been made yet\rDo you want to make one now?"),
-        4, album::Text("Hinweis", "Note"));
-    if (antwort == 6)
+        album::Stil::JaNein, album::Text("Hinweis", "Note"));
+    if (antwort == album::Antwort::Ja)
         if (const auto& erzeuge = elementdialoge().Inhaltsverzeichnis)
             erzeuge();
 }

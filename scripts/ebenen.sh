@@ -3,6 +3,9 @@
 # own folder and of the floors below it, never of its own floor's other folders or of a floor
 # above. So no two folders can need each other, and a folder builds on what lies under it.
 #
+# The engines show no message box either: they hand their messages back for the window or command
+# that called them to show, so no file of an engine folder includes the message box's header.
+#
 #   scripts/ebenen.sh [SOURCE_FOLDER]   lists every include that breaks the floors; fails if any.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
@@ -23,6 +26,37 @@ ebenen=(
   "tests"
   "bench fuzz"
 )
+
+# The widget-free engine folders (their fenster/ subfolders and the options window excepted).
+engines=(album imaging archiv export options tools/explorer tools/editor tools/print tools/panorama
+         pages/geometrie pages/bearbeiten)
+# Files of those folders that still show their own messages, each with the reason it may.
+zeigen_selbst=(
+  "album/Meldung.cpp"                      # the message box itself
+  "album/Haken.cpp"                        # the hooks' defaults when no window is wired
+  "album/KopflosesSeitenFenster.cpp"       # the page window without widgets stands in for a window
+  "album/Albumoperationen.cpp"             # the page load asks whether to look for a missing file
+  "options/Optionsmodell.cpp"              # the options window's model, its handlers
+  "options/vorlagen/Vorlagenbefehle.cpp"   # the template commands of the options window
+  "options/vorlagen/Vorlagespeichern.cpp"  # the name questions of the template save
+  "pages/bearbeiten/Undo.cpp"              # a failed undo step
+  "tools/editor/Bildbearbeitung.cpp"       # the photo designer's window model
+  "tools/editor/Groessenwahl.cpp"          # the batch resize window's model
+  "tools/editor/Panele.cpp"                # the photo designer's panel models
+  "tools/editor/RotAugeModell.cpp"         # the red-eye window's model
+  "tools/print/Druckblatt_Befehle.cpp"     # the print sheet window's commands
+)
+meldungsfehler=0
+for ordner in "${engines[@]}"; do
+  while read -r datei; do
+    case "$datei" in */fenster/*|options/Optionsfenster*) continue ;; esac
+    for erlaubt in "${zeigen_selbst[@]}"; do [ "$datei" = "$erlaubt" ] && continue 2; done
+    if grep -q '^[[:space:]]*#[[:space:]]*include[[:space:]]*"album/Meldung\.h"' "$datei"; then
+      echo "$datei shows messages itself (includes album/Meldung.h): return them instead (album/Ergebnis.h)"
+      meldungsfehler=1
+    fi
+  done < <(git ls-files --cached --others --exclude-standard -- "$ordner/*.cpp" "$ordner/*.h")
+done
 
 tabelle=""
 for i in "${!ebenen[@]}"; do
@@ -69,3 +103,4 @@ git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' |
       if (fehler) { print fehler " include(s) against the floors"; exit 1 }
       print "includes point down only"
     }'
+[ "$meldungsfehler" = 0 ] || { echo "engines that show messages themselves"; exit 1; }

@@ -217,7 +217,7 @@ void frmFrageJaNeinAlle::resizeEvent(QResizeEvent* ereignis)
     QDialog::resizeEvent(ereignis);
 }
 
-std::string QtMeldungsdienst::Zeige(const std::string& text, int stil, const std::string& titel)
+std::string QtMeldungsdienst::Zeige(const std::string& text, album::Stil stil, const std::string& titel)
 {
     frmFrageJaNeinAlle fenster;
     fenster.Form_Load();

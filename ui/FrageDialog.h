@@ -55,7 +55,7 @@ private:
 
 class QtMeldungsdienst : public album::IMeldungsdienst {
 public:
-    std::string Zeige(const std::string& text, int stil, const std::string& titel) override;
+    std::string Zeige(const std::string& text, album::Stil stil, const std::string& titel) override;
 };
 
 }  // namespace ui

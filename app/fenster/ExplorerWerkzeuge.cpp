@@ -97,7 +97,7 @@ std::string Eigenschaftstext(const std::string& pfad)
 
 void ExplorerWerkzeuge::Eigenschaften(const std::string& pfad)
 {
-    album::ZeigeMeldung(Eigenschaftstext(pfad), 64, album::Text("Eigenschaften", "Properties"));
+    album::ZeigeMeldung(Eigenschaftstext(pfad), album::Stil::Information, album::Text("Eigenschaften", "Properties"));
 }
 
 void ExplorerWerkzeuge::Hilfe(const std::string& thema)

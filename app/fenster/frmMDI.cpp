@@ -269,7 +269,7 @@ void frmMDI::MDIForm_Load(const std::vector<std::string>& argumente, const std::
     }
     startfensterZu();
     if (!kommando.meldung.empty())
-        album::ZeigeMeldung(kommando.meldung, 48, "Brisora");
+        album::ZeigeMeldung(kommando.meldung, album::Stil::Ausrufezeichen, "Brisora");
     mWerkzeuge->SynchronisiereRaster();
     fortschritt("Recent Files ...");
     LadeLetzteDateien();
@@ -618,7 +618,7 @@ bool frmMDI::PruefeRessourcen()
             tmrSystemstatus_Timer();
             return mAnzeige;
         },
-        [] { return album::ZeigeMeldung(shell::RessourcenWarnung(), 2, shell::kRessourcenTitel); });
+        [] { return album::ZeigeMeldung(shell::RessourcenWarnung(), album::Stil::AbbruchWiederholenIgnorieren, shell::kRessourcenTitel); });
 }
 
 void frmMDI::ZeigeStatus(const QString& text)

@@ -24,7 +24,7 @@ void meldeUnsicherenNamen()
 {
     album::ZeigeMeldung(Text("Der Name darf nicht leer sein und weder \"/\" noch \"\\\" noch \"..\" enthalten.",
                              "The name must not be empty and must not contain \"/\", \"\\\" or \"..\"."),
-                        0, Text("Ungültiger Name", "Name fault"));
+                        album::Stil::Ok, Text("Ungültiger Name", "Name fault"));
 }
 
 // Renames a file in its folder; an existing target is replaced only when `ersetzen` and only when
@@ -35,12 +35,12 @@ bool benenneDateiUm(const std::string& alt, const std::string& neu, bool ersetze
     if (!fehler)
         return true;
     if (fehler->nummer == EEXIST)
-        album::ZeigeMeldung(Text("Die Datei existiert bereits: ", "The file already exists: ") + neu, 0,
+        album::ZeigeMeldung(Text("Die Datei existiert bereits: ", "The file already exists: ") + neu, album::Stil::Ok,
                             Text("Fehler", "Error"));
     else
         album::ZeigeMeldung(Text("Die Datei kann nicht umbenannt werden: ", "The file cannot be renamed: ") + alt
                                 + "\r" + album::Fehlertext(*fehler),
-                            0, Text("Fehler", "Error"));
+                            album::Stil::Ok, Text("Fehler", "Error"));
     return false;
 }
 
@@ -64,7 +64,7 @@ Umbenennung albumUmbenennen(const std::string& neu)
                                         "Soll diese Datei überschrieben werden"
                                   : "Album existiert mit dem Namen " + neu + "in dem gleichen Verzeichnis bereits\r\r"
                                         "Soll diese Datei überschrieben werden";
-            if (album::ZeigeMeldung(text, 4, "Warnung") != 6)
+            if (album::ZeigeMeldung(text, album::Stil::JaNein, "Warnung") != album::Antwort::Ja)
                 return {true, {}};
             ersetzen = true;  // one rename replaces the other file; nothing is deleted first
         }
@@ -84,7 +84,7 @@ Umbenennung seiteUmbenennen(int position, const std::string& neu)
             continue;
         if (i == position)
             return {false, neu};
-        album::ZeigeMeldung(Text("Name darf nur einmal vorkommen", "The name could be only one times "), 0,
+        album::ZeigeMeldung(Text("Name darf nur einmal vorkommen", "The name could be only one times "), album::Stil::Ok,
                             Text("Ungültiger Name", "Name fault"));
         return {true, {}};
     }
@@ -133,7 +133,7 @@ Umbenennung BenenneKnotenUm(int index, const std::string& alterText, const std::
     if (webexport::IstSpezialseite(neu) || webexport::IstSpezialseite(alterText)) {
         album::ZeigeMeldung(Text("Der Name ist reserviert und darf nicht verändert werden!",
                                  "The name ist reserved und could not be changed!"),
-                            48, Text("Hinweis", "Attention"));
+                            album::Stil::Ausrufezeichen, Text("Hinweis", "Attention"));
         return {true, {}};
     }
     if (index < 1 || index > kern().AlbumDaten.Seitenanzahl + 1)

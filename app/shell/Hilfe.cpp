@@ -36,14 +36,14 @@ void ZeigeHilfe(const std::string& programmpfad, Hilfebuch buch, const std::stri
     std::error_code fehler;
     if (!std::filesystem::is_regular_file(datei, fehler)) {
         album::ZeigeMeldung(album::Text("Die Hilfeseite wurde nicht gefunden:\r\n", "The help page was not found:\r\n") + datei,
-                            16, album::Text("Hilfe", "Help"));
+                            album::Stil::Stopp, album::Text("Hilfe", "Help"));
         return;
     }
     if (!oeffne(datei))
         album::ZeigeMeldung(album::Text("Die Hilfeseite konnte im Browser nicht geöffnet werden:\r\n",
                                         "The help page could not be opened in the browser:\r\n")
                                 + datei,
-                            16, album::Text("Hilfe", "Help"));
+                            album::Stil::Stopp, album::Text("Hilfe", "Help"));
 }
 
 }  // namespace shell

@@ -21,9 +21,9 @@ void StartSysInfo(const std::string& programm, const std::function<bool(const st
         return;
     const std::string& sprache = album::kern().ProgrammOptionen.Sprache;
     if (sprache == "deutsch")
-        album::ZeigeMeldung("Systeminformationen sind momentan nicht verfügbar", 0, "");
+        album::ZeigeMeldung("Systeminformationen sind momentan nicht verfügbar", album::Stil::Ok, "");
     else if (sprache == "englisch")
-        album::ZeigeMeldung("Systeminformationen are not available", 0, "");
+        album::ZeigeMeldung("Systeminformationen are not available", album::Stil::Ok, "");
 }
 
 std::string SucheSysteminfo(const std::function<bool(const std::string&)>& gefunden)

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "album/Meldungsstil.h"
+
 namespace shell {
 
 // Bytes, 64-bit: machines have more memory than 32 bits count.
@@ -50,7 +52,7 @@ struct Systemanzeige {
 
 // Whether a page may be made or opened: warns while a resource share is below 15 and asks abort,
 // retry or ignore; retry refreshes and asks again. `aktualisiere` returns the current figures,
-// `frage` shows the warning and returns the answer number (3 abort, 4 retry, 5 ignore).
+// `frage` shows the warning and returns the answer.
 template <typename Aktualisiere, typename Frage>
 bool PruefeRessourcen(Aktualisiere aktualisiere, Frage frage)
 {
@@ -58,9 +60,9 @@ bool PruefeRessourcen(Aktualisiere aktualisiere, Frage frage)
         const Systemanzeige a = aktualisiere();
         if (a.FreiGDI >= 15 && a.FreiSYSTEM >= 15 && a.FreiUSER >= 15)
             return true;
-        const int antwort = frage();
-        if (antwort != 4)
-            return antwort == 5;
+        const album::Antwort antwort = frage();
+        if (antwort != album::Antwort::Wiederholen)
+            return antwort == album::Antwort::Ignorieren;
     }
 }
 

@@ -30,7 +30,7 @@ bool abbruch()
     kern().AlbumDaten.Geaendert = album::kWahr;
     album::ZeigeMeldung(Text("Das Album konnte nicht vollständig erstellt werden und ist noch nicht gespeichert.",
                              "The album could not be completed and has not been saved."),
-                        16, Text("Fehler", "Error"));
+                        album::Stil::Stopp, Text("Fehler", "Error"));
     return false;
 }
 

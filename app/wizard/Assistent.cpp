@@ -79,7 +79,7 @@ std::vector<std::string> listeDesigns(const std::string& ordner)
 
 void fehler(const std::string& text)
 {
-    album::ZeigeMeldung(text, 16, Text("Fehler", "Error"));
+    album::ZeigeMeldung(text, album::Stil::Stopp, Text("Fehler", "Error"));
 }
 
 }  // namespace
@@ -270,7 +270,7 @@ void Assistent::cmdBildHinzufuegen_Click()
         album::ZeigeMeldung(Text("Diese Dateien können nicht gelesen werden und wurden nicht hinzugefügt:",
                                  "These files cannot be read and were not added:")
                                 + unlesbar,
-                            48, Text("Hinweis", "Information"));
+                            album::Stil::Ausrufezeichen, Text("Hinweis", "Information"));
 }
 
 void Assistent::cmdBildLoeschen_Click()
@@ -417,7 +417,7 @@ bool Assistent::cmdFertig_Click()
     const bool bilder = std::any_of(seiten.begin() + 1, seiten.end(), [](const tWizzardSeite& s) { return s.Bilder.size() > 1; });
     if (!bilder && album::ZeigeMeldung(Text("Sie haben noch keine Bilder ausgewählt. Soll das Album trotzdem erstellt werden?",
                                             "You have not chosen any pictures yet. Create the album anyway?"),
-                                       4 + 32, Text("Keine Bilder", "No pictures")) != 6)
+                                       album::Stil::JaNein | album::Stil::Frage, Text("Keine Bilder", "No pictures")) != album::Antwort::Ja)
         return false;
 
     // A new album, so the building never merges into the open one; its empty first page goes.

@@ -34,7 +34,7 @@ void meldeLadefehler(const std::string& datei)
     album::ZeigeMeldung(album::Text("Fehler beim laden des Bildes: ", "Error while loading the picture: ") +
                             std::string("\r") + datei + "\r" +
                             album::Text("Bitte laden Sie ein neues Bild!", "Please load another picture!"),
-                        64, album::Text("Warnung", "Warning"));
+                        album::Stil::Information, album::Text("Warnung", "Warning"));
 }
 
 }  // namespace
@@ -230,20 +230,20 @@ void Bilddialog::CmdSuchen_Click()
     mOKAktiv = true;
     if (IstUmwandelbar(mBilddatei)) {
         const std::string endung = mBilddatei.substr(mBilddatei.size() - 3);
-        const int antwort = album::ZeigeMeldung(
+        const album::Antwort antwort = album::ZeigeMeldung(
             album::Text("Der ausgewählte Dateityp: ", "The selected filetype: ") + endung +
                 album::Text(" wird nicht von allen Internetbrowsern unterstützt!", " is not provided at all internet browsers!") +
                 "\r\r" +
                 album::Text("Soll dieser Dateityp ins JPEG Format umgewandelt werden?", "Should this filetype transformed to JPEG format?"),
-            36, album::Text("Frage", "Question"));
-        if (antwort == 6) {
+            album::Stil::JaNein | album::Stil::Frage, album::Text("Frage", "Question"));
+        if (antwort == album::Antwort::Ja) {
             if (const auto jpeg = imaging::WandleInJpeg(mBilddatei, album::Ladeumgebung()))
                 mBilddatei = *jpeg;
             else
                 album::ZeigeMeldung(album::Text("Das Bild konnte nicht ins JPEG Format umgewandelt werden:",
                                                 "The picture could not be transformed to JPEG format:") +
                                         std::string("\r") + mBilddatei,
-                                    48, album::Text("Warnung", "Warning"));
+                                    album::Stil::Ausrufezeichen, album::Text("Warnung", "Warning"));
         }
     }
     if (!verarbeiteBild(mBilddatei))

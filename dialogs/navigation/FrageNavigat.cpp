@@ -94,7 +94,7 @@ void FrageNavigat::zeigeButtonBild(size_t i)
     if (!bild || bild->Breite() <= 0 || bild->Hoehe() <= 0) {
         album::ZeigeMeldung(album::Text("Das Bild zum Button: ", "The picture of the button: ") + Bild[i]
                                 + album::Text(" konnte nicht geladen werden!", " could not be loaded!"),
-                            16, album::Text("Fehler", "error"));
+                            album::Stil::Stopp, album::Text("Fehler", "error"));
         return;
     }
     VorschauPlatz[i] = PasseButtonEin(mRahmenBreite, mRahmenHoehe, bild->Breite(), bild->Hoehe());

@@ -1,5 +1,7 @@
 #include "dialogs/panorama/FragePanorbit.h"
 
+#include <optional>
+
 #include "album/Bildempfaenger.h"
 #include "album/Dialoge.h"
 #include "album/Elemente.h"
@@ -14,8 +16,8 @@ namespace panoramadialog {
 
 namespace {
 
-constexpr int kStilFrageAlle = 6 + 32;  // yes, yes to all, no, no to all; question symbol
-constexpr int kStilWarnung = 48;
+constexpr album::Stil kStilFrageAlle = album::Stil::JaJaAlleNeinNeinAlle | album::Stil::Frage;
+constexpr album::Stil kStilWarnung = album::Stil::Ausrufezeichen;
 const char* const kTitel = "Panorama";
 
 }  // namespace
@@ -57,23 +59,19 @@ void FragePanorbit::Form_Unload()
 
 void FragePanorbit::CmdSucheDatei_Click()
 {
-    auto& k = album::kern();
-    k.Antwort.clear();
     const std::vector<std::string> pfade = album::DialogMedienOeffnen().dateien;
     if (pfade.empty())
         return;
     mSeite.LadeSperre = true;
     // The answer holds for the rest of this choice once it is "to all"; a message in between does
     // not change it.
-    std::string antwort;
+    std::optional<album::Antwort> antwort;
     for (const std::string& pfad : pfade) {
         std::string datei = pfad;
         if (BrauchtJpeg(datei)) {
-            if (antwort.empty() || antwort == "ja" || antwort == "nein") {
-                (void)album::ZeigeMeldung(kFrageJpeg, kStilFrageAlle, kTitel);
-                antwort = k.Antwort;
-            }
-            if (antwort == "ja" || antwort == "ja alle") {
+            if (!antwort || antwort == album::Antwort::Ja || antwort == album::Antwort::Nein)
+                antwort = album::ZeigeMeldung(kFrageJpeg, kStilFrageAlle, kTitel);
+            if (antwort == album::Antwort::Ja || antwort == album::Antwort::JaAlle) {
                 if (const auto jpeg = imaging::WandleInJpeg(datei, album::Ladeumgebung()))
                     datei = *jpeg;
                 else

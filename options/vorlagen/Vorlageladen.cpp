@@ -75,7 +75,7 @@ album::Ergebnis<Ladeausgang> LadeAlbumvorlage(std::string pfad)
         const std::string grund = gelesen.fehler.beschreibung.empty()
                                       ? album::LesefehlerText(gelesen.fehler, pfad, album::Dateiart::Vorlage)
                                       : gelesen.fehler.beschreibung;
-        return {Ladeausgang::Fehlgeschlagen, {{LadefehlerText(pfad, grund, Anlass::Laden), 0, ""}}};
+        return {Ladeausgang::Fehlgeschlagen, {{LadefehlerText(pfad, grund, Anlass::Laden), album::Stil::Ok, ""}}};
     }
 
     // Template windows write their records back when they close: they go before the takeover.

@@ -40,7 +40,7 @@ bool VorlageImportieren()
     album::MerkeOrdner("brv", archiv);
     const auto ergebnis = ImportiereVorlage(archiv);
     if (!ergebnis.ok)
-        album::ZeigeMeldung(ergebnis.meldung, 48, album::Text("Achtung", "Attention"));
+        album::ZeigeMeldung(ergebnis.meldung, album::Stil::Ausrufezeichen, album::Text("Achtung", "Attention"));
     return ergebnis.ok;
 }
 

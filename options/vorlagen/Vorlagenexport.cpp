@@ -113,7 +113,7 @@ Exportergebnis ExportiereVorlage(const std::string& vorlage, const std::string& 
                                       ? album::LesefehlerText(gelesen.fehler, vorlage, album::Dateiart::Vorlage)
                                       : gelesen.fehler.beschreibung;
         ergebnis.meldung = LadefehlerText(vorlage, grund, Anlass::Export);
-        ergebnis.nachrichten.push_back({ergebnis.meldung, 0, ""});
+        ergebnis.nachrichten.push_back({ergebnis.meldung, album::Stil::Ok, ""});
         return ergebnis;
     }
     album::tAlbum kopie = std::move(*gelesen.wert);

@@ -42,7 +42,7 @@ std::string FrageName()
         if (name.empty())
             return {};
         if (!IstVorlagenname(name)) {
-            if (album::ZeigeMeldung(UngueltigerNameText(name), 1, album::Text("Achtung", "Attention")) != 1)
+            if (album::ZeigeMeldung(UngueltigerNameText(name), album::Stil::OkAbbrechen, album::Text("Achtung", "Attention")) != album::Antwort::Ok)
                 return {};
             continue;
         }
@@ -50,7 +50,7 @@ std::string FrageName()
             return name;
         if (album::ZeigeMeldung(album::Text("Name bereits vergeben!\r\rBitte geben Sie einen anderen Namen ein",
                                             "Name allraedy exist!\r\rPlease choose another name"),
-                                1, album::Text("Achtung", "Attention")) != 1)
+                                album::Stil::OkAbbrechen, album::Text("Achtung", "Attention")) != album::Antwort::Ok)
             return {};
     }
 }

@@ -138,7 +138,7 @@ void fuehreAus(IBearbeitungsflaeche& flaeche, album::tSeite& seite, Undoring& ri
 void meldeFehler(const std::string& fehler)
 {
     if (!fehler.empty())
-        album::ZeigeMeldung("Fehler beim bearbeiten vom UNDO: \r" + fehler, 16, album::Text("Fehler", "Error"));
+        album::ZeigeMeldung("Fehler beim bearbeiten vom UNDO: \r" + fehler, album::Stil::Stopp, album::Text("Fehler", "Error"));
 }
 
 }  // namespace undoschritt
@@ -157,7 +157,7 @@ void NeuUndo(IBearbeitungsflaeche& flaeche, const std::string& aktion, const std
     const auto meldung = flaeche.Undo().NeuUndo(*seite, aktion, art, nr, album::kern().Programmpfad + "Temp/");
     ToolUndoRedo(flaeche);
     if (meldung)
-        album::ZeigeMeldung(*meldung, 16, album::Text("Fehler", "Error"));
+        album::ZeigeMeldung(*meldung, album::Stil::Stopp, album::Text("Fehler", "Error"));
 }
 
 void ToolUndoRedo(const IBearbeitungsflaeche& flaeche)

@@ -157,18 +157,18 @@ Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const 
     if (!ohneDatei && !geaendert && !unter)
         return Speicherausgang::Unveraendert;
 
-    const int antwort =
-        fragen ? album::ZeigeMeldung(Speicherfrage(titel, ohneDatei, k.AlbumDaten.Albumdatei.empty()), 51, haupttitel)
-               : 6;
-    if (antwort == 2)
+    const album::Antwort antwort =
+        fragen ? album::ZeigeMeldung(Speicherfrage(titel, ohneDatei, k.AlbumDaten.Albumdatei.empty()), album::Stil::JaNeinAbbrechen | album::Stil::Ausrufezeichen, haupttitel)
+               : album::Antwort::Ja;
+    if (antwort == album::Antwort::Abbrechen)
         return Speicherausgang::Abgebrochen;
-    if (antwort == 7 && ohneDatei) {
+    if (antwort == album::Antwort::Nein && ohneDatei) {
         NimmSeiteAusListe(slot);
         k.AlbumDaten.Geaendert = album::kWahr;
         album::haken().AktualisiereAlbumExplorer();
         return Speicherausgang::Entfernt;
     }
-    if (antwort != 6)
+    if (antwort != album::Antwort::Ja)
         return Speicherausgang::NichtGespeichert;
 
     // The media copier's answers and placed files hold for this save: its copies into the album

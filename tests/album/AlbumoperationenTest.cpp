@@ -173,7 +173,7 @@ TEST_F(Albumoperationen, OeffnenFehlendOderBeschaedigtAendertNichts)
         EXPECT_FALSE(testhilfe::OeffneAlbum(pfad(f.datei))) << f.datei;
         ASSERT_EQ(mMeldungen->gezeigt.size(), 1u) << f.datei;
         EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind(f.anfang, 0), 0u) << mMeldungen->gezeigt[0].text;
-        EXPECT_EQ(mMeldungen->gezeigt[0].stil, 16);
+        EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::Stopp);
         EXPECT_EQ(kern().AlbumDaten, vorher);
     }
 }
@@ -353,7 +353,7 @@ TEST_F(Albumoperationen, SeiteLadenFaelle)
     mMeldungen->antworten = {"nein"};
     const int16_t leer = testhilfe::LadeSeite(0, pfad("alben/Weg.apg"), false);
     ASSERT_GT(leer, 0);
-    EXPECT_EQ(mMeldungen->gezeigt.back().stil, 36);
+    EXPECT_EQ(mMeldungen->gezeigt.back().stil, album::Stil::JaNein | album::Stil::Frage);
     EXPECT_EQ(k.SeitenDaten[static_cast<size_t>(leer)], k.AlbumDaten.Seitenvorlage);
     EXPECT_EQ(k.SeitenStatus[static_cast<size_t>(leer)].Geaendert, -1);
     EXPECT_EQ(k.AlbumDaten.Seitenliste[4].Dateiname, "");  // the file of that name is not the page's yet
@@ -371,7 +371,7 @@ TEST_F(Albumoperationen, SeiteLadenFaelle)
     EXPECT_EQ(testhilfe::LadeSeite(0, pfad("alben/Kaputt.apg"), false), 0);
     EXPECT_EQ(k.SeitenDaten.size(), tabellen);
     EXPECT_EQ(k.AlbumDaten.Seitenanzahl, anzahl);
-    EXPECT_EQ(mMeldungen->gezeigt.back().stil, 16);
+    EXPECT_EQ(mMeldungen->gezeigt.back().stil, album::Stil::Stopp);
 }
 
 TEST_F(Albumoperationen, NieGespeicherteSeiteOhneOrdnerLandetImAlbumordner)
@@ -512,7 +512,7 @@ TEST_F(Albumoperationen, SeitendateiAusserhalbDesAlbumordnersWirdAbgelehnt)
                                          : "The page file " + pfad("fremd/Geheim.apg") + " is not in the album's folder "
                                                + pfad("falle/") + " and is neither read nor written.";
         EXPECT_EQ(mMeldungen->gezeigt[0].text, erwartet);
-        EXPECT_EQ(mMeldungen->gezeigt[0].stil, 16);
+        EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::Stopp);
         EXPECT_NE(mMeldungen->gezeigt[1].text.find(pfad("falle/Verweis.apg")), std::string::npos);
 
         // Saving keeps the entries as they are and writes nothing there.

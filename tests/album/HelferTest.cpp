@@ -152,16 +152,16 @@ TEST_F(AlbumTest, PruefeZahlEingabeBereinigtUndMeldet)
 
     const auto zuGross = PruefeZahlEingabe("500", 0, 255);
     EXPECT_EQ(zuGross.wert, "255");
-    EXPECT_EQ(zuGross.nachrichten, (Nachrichten{{"Maximale Eingabe bis 255 möglich", 64, "Eingabe"}}));
+    EXPECT_EQ(zuGross.nachrichten, (Nachrichten{{"Maximale Eingabe bis 255 möglich", album::Stil::Information, "Eingabe"}}));
     kern().ProgrammOptionen.Sprache = "englisch";
     const auto zuKlein = PruefeZahlEingabe("-5", 1, 255);
     EXPECT_EQ(zuKlein.wert, "1");
-    EXPECT_EQ(zuKlein.nachrichten, (Nachrichten{{"Min Input from 1 ", 64, "Input"}}));
+    EXPECT_EQ(zuKlein.nachrichten, (Nachrichten{{"Min Input from 1 ", album::Stil::Information, "Input"}}));
 
     // The two bound tests run one after the other on the text as it stands.
     const auto verkehrt = PruefeZahlEingabe("50", 20, 10);
     EXPECT_EQ(verkehrt.wert, "20");
-    EXPECT_EQ(verkehrt.nachrichten, (Nachrichten{{"Max Input until 10 ", 64, "Input"}, {"Min Input from 20 ", 64, "Input"}}));
+    EXPECT_EQ(verkehrt.nachrichten, (Nachrichten{{"Max Input until 10 ", album::Stil::Information, "Input"}, {"Min Input from 20 ", album::Stil::Information, "Input"}}));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());  // the caller shows them
 }
 

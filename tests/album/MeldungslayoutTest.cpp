@@ -10,16 +10,17 @@
 
 namespace {
 
+using album::Stil;
 using album::Symbol;
 
 struct StilFall {
-    int stil;
+    album::Stil stil;
     std::vector<std::string> knoepfe;
     std::vector<double> links;
     Symbol symbol;
 };
 
-void PrintTo(const StilFall& f, std::ostream* os) { *os << "stil " << f.stil; }
+void PrintTo(const StilFall& f, std::ostream* os) { *os << "stil " << static_cast<int>(f.stil); }
 
 class MeldungStil : public testhilfe::AlbumTest, public ::testing::WithParamInterface<StilFall> {};
 
@@ -45,28 +46,28 @@ const std::vector<std::string> jaNeinAlle{"ja", "ja alle", "nein", "nein alle"};
 INSTANTIATE_TEST_SUITE_P(
     Stile, MeldungStil,
     ::testing::Values(
-        StilFall{0, {"ok"}, eins, Symbol::Information},
-        StilFall{16, {"ok"}, eins, Symbol::Stopp},
-        StilFall{32, {"ok"}, eins, Symbol::Frage},
-        StilFall{48, {"ok"}, eins, Symbol::Ausrufezeichen},
-        StilFall{64, {"ok"}, eins, Symbol::Information},
-        StilFall{1, {"ok", "abbrechen"}, zwei, Symbol::Information},
-        StilFall{2, {"abbruch", "wiederholen", "ignorieren"}, drei, Symbol::Information},
-        StilFall{51, {"ja", "nein", "abbrechen"}, drei, Symbol::Ausrufezeichen},
-        StilFall{36, {"ja", "nein"}, zwei, Symbol::Frage},
-        StilFall{5, {"wiederholen", "abbrechen"}, zwei, Symbol::Information},
-        StilFall{6, jaNeinAlle, vier, Symbol::Information},
+        StilFall{Stil::Ok, {"ok"}, eins, Symbol::Information},
+        StilFall{Stil::Stopp, {"ok"}, eins, Symbol::Stopp},
+        StilFall{Stil::Frage, {"ok"}, eins, Symbol::Frage},
+        StilFall{Stil::Ausrufezeichen, {"ok"}, eins, Symbol::Ausrufezeichen},
+        StilFall{Stil::Information, {"ok"}, eins, Symbol::Information},
+        StilFall{Stil::OkAbbrechen, {"ok", "abbrechen"}, zwei, Symbol::Information},
+        StilFall{Stil::AbbruchWiederholenIgnorieren, {"abbruch", "wiederholen", "ignorieren"}, drei, Symbol::Information},
+        StilFall{Stil::JaNeinAbbrechen | Stil::Ausrufezeichen, {"ja", "nein", "abbrechen"}, drei, Symbol::Ausrufezeichen},
+        StilFall{Stil::JaNein | Stil::Frage, {"ja", "nein"}, zwei, Symbol::Frage},
+        StilFall{Stil::WiederholenAbbrechen, {"wiederholen", "abbrechen"}, zwei, Symbol::Information},
+        StilFall{Stil::JaJaAlleNeinNeinAlle, jaNeinAlle, vier, Symbol::Information},
         // Sets that showed no button at all: now every style can be answered.
-        StilFall{21, {"wiederholen", "abbrechen"}, zwei, Symbol::Stopp},
-        StilFall{38, jaNeinAlle, vier, Symbol::Frage},
-        StilFall{70, jaNeinAlle, vier, Symbol::Information},
-        StilFall{7, {"ok"}, eins, Symbol::Information}));
+        StilFall{Stil::WiederholenAbbrechen | Stil::Stopp, {"wiederholen", "abbrechen"}, zwei, Symbol::Stopp},
+        StilFall{Stil::JaJaAlleNeinNeinAlle | Stil::Frage, jaNeinAlle, vier, Symbol::Frage},
+        StilFall{Stil::JaJaAlleNeinNeinAlle | Stil::Information, jaNeinAlle, vier, Symbol::Information},
+        StilFall{static_cast<Stil>(7), {"ok"}, eins, Symbol::Information}));
 
 class MeldungBox : public testhilfe::AlbumTest {};
 
 TEST_F(MeldungBox, TextUndBeschriftungen)
 {
-    const auto layout = album::LegeMeldungAus("/home/a.jpg", 0, "");
+    const auto layout = album::LegeMeldungAus("/home/a.jpg", album::Stil::Ok, "");
     EXPECT_EQ(layout.text, "\r/\u200Bhome/\u200Ba.jpg");
 
     struct { const char* wort; const char* deutsch; const char* englisch; } faelle[] = {

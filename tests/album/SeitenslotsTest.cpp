@@ -115,7 +115,7 @@ TEST_F(Seitenslots, FensterDasNichtEntstehtLaesstDasAlbumWieEsWar)
         EXPECT_EQ(album::haken().NeueSeite(""), 0);
         ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
         EXPECT_EQ(mMeldungen->gezeigt[0].text, f.text);
-        EXPECT_EQ(mMeldungen->gezeigt[0].stil, 16);
+        EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::Stopp);
         EXPECT_EQ(mMeldungen->gezeigt[0].titel, f.titel);
         EXPECT_EQ(mStartfensterZu, 1);
         EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 1);

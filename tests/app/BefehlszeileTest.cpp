@@ -151,7 +151,7 @@ TEST_F(BefehlszeileTest, FrageTexteUndFehlendeWerkzeuge)
     EXPECT_EQ(mMeldungen->gezeigt[0].text,
               "Brisora wurde im Modus: RedEye gestartet.\rEs wurde jedoch kein gültiges Bild angegeben.\r"
               "Wollen Sie Brisora normal starten?\r(Nein beendet das Programm)");
-    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 4);
+    EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::JaNein);
     EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Brisora");
 
     kern().ProgrammOptionen.Sprache = "englisch";

@@ -122,7 +122,7 @@ TEST_F(ExplorerbaumTest, AlbumUmbenennen)
     for (const char* antwort : {"nein", ""}) {
         mMeldungen->antworten = {antwort};
         EXPECT_TRUE(BenenneKnotenUm(1, "Urlaub", "Reise").abbrechen);
-        EXPECT_EQ(mMeldungen->gezeigt.back().stil, 4);
+        EXPECT_EQ(mMeldungen->gezeigt.back().stil, album::Stil::JaNein);
         EXPECT_EQ(inhalt("Reise.apr"), "andere");
         EXPECT_EQ(inhalt("Urlaub.apr"), "album");
     }

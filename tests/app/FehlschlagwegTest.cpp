@@ -149,7 +149,7 @@ TEST_P(FehlschlagwegTest, WebexportAusDemMenueAufVolleFestplatte)
 
     ASSERT_FALSE(mMeldungen->gezeigt.empty());
     const auto& ende = mMeldungen->gezeigt.back();
-    EXPECT_EQ(ende.stil, 16);
+    EXPECT_EQ(ende.stil, album::Stil::Stopp);
     EXPECT_EQ(ende.titel, en ? "Export incomplete" : "Export unvollständig");
     const std::string grund = en ? "There is no space left on the disk." : "Auf dem Datenträger ist kein Platz mehr.";
     EXPECT_NE(ende.text.find(grund), std::string::npos) << ende.text;
@@ -220,7 +220,7 @@ TEST_P(FehlschlagwegTest, BeschaedigteVorlageAusDenOptionenWirdAbgewiesen)
     EXPECT_EQ(mDialoge->dateiAnfragen.size(), 1u);
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     const auto& meldung = mMeldungen->gezeigt[0];
-    EXPECT_EQ(meldung.stil, 48);
+    EXPECT_EQ(meldung.stil, album::Stil::Ausrufezeichen);
     EXPECT_EQ(meldung.text.rfind(en ? "The template could not be imported: " : "Die Vorlage ließ sich nicht importieren: ", 0),
               0u) << meldung.text;
     EXPECT_NE(meldung.text.find("Bild.bmp"), std::string::npos) << meldung.text;
@@ -313,7 +313,7 @@ TEST_P(FehlschlagwegTest, GroessenmodusAufVolleFestplatteNenntDenGrundUndHaeltAn
     EXPECT_EQ(einstellungen, 1);
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     const auto& frage = mMeldungen->gezeigt[0];
-    EXPECT_EQ(frage.stil, 4 + 16);
+    EXPECT_EQ(frage.stil, album::Stil::JaNein | album::Stil::Stopp);
     EXPECT_NE(frage.text.find(bilder[0].substr(0, bilder[0].size() - 4)), std::string::npos) << frage.text;
     EXPECT_NE(frage.text.find(en ? "There is no space left on the disk." : "Auf dem Datenträger ist kein Platz mehr."),
               std::string::npos) << frage.text;

@@ -373,6 +373,47 @@ TEST_F(ProgrammstartTest, ExplorerStartmodusZeigtDenOrdnerUndSeinSchliessenBeend
     }
 }
 
+// The explorer's delete asks through the main program's message box, which the explorer window
+// hands to the engine: the question stands in the chosen language, and "nein" keeps the picture.
+TEST_F(ProgrammstartTest, LoeschenImExplorerFragtUeberDasMeldungsfenster)
+{
+    std::filesystem::create_directories(pfad("bilder"));
+    QImage bild(40, 30, QImage::Format_RGB32);
+    bild.fill(Qt::darkCyan);
+    ASSERT_TRUE(bild.save(QString::fromStdString(pfad("bilder/bild.jpg"))));
+    for (const auto& [sprache, text] :
+         {std::pair<std::string, std::string>{"deutsch", "Wollen Sie alle ausgewählten Bilder (Dateien) löschen?"},
+          {"englisch", "Would you delete all selected Pictures (Files)?"}}) {
+        SCOPED_TRACE(sprache);
+        fragen.clear();
+        ui::Programmstart programm({"/brisoraexplorer", pfad("bilder")}, "/usr/bin/brisora");
+        bool gefragt = false;
+        const int ergebnis = laufe(programm, [&] {
+            if (auto* dialog = frage()) {
+                fragen.push_back(dialog->Label1->text().toStdString());
+                dialog->Knopf("nein")->click();
+                return;
+            }
+            if (QApplication::activeModalWidget() || !explorer::FrmBildviewer::Geladen()
+                || !explorer::FrmBildviewer::Instanz().isVisible() || !programm.Startfenster()->Entladen())
+                return;
+            auto& fenster = explorer::FrmBildviewer::Instanz();
+            if (gefragt) {
+                fenster.close();
+                return;
+            }
+            kern().ProgrammOptionen.Sprache = sprache;
+            fenster.SetzeItemSelected(1, true);
+            fenster.checkPopup();
+            gefragt = true;
+            waehle(fenster.Menue().Aktion("mnuLöschen"));
+        });
+        EXPECT_EQ(ergebnis, 0);
+        EXPECT_EQ(fragen, std::vector<std::string>{"\n" + text});
+        EXPECT_TRUE(std::filesystem::exists(pfad("bilder/bild.jpg")));
+    }
+}
+
 // The explorer's pop-up menu opens the photo design assistant and the red-eye window in this
 // program, in the language switched to since the start (the options file still says German), and
 // the command line copy of the start stays as it was.

@@ -225,7 +225,7 @@ TEST_P(SeitenbedienungTest, NavigationsknoepfeBlaetternImSpielmodusUndOeffnenImB
     mMeldungen->antworten = {"nein"};
     klicke(seite("Drei")->Flaeche().PicInhalt());
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 4);
+    EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::JaNein);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, englisch()
                                               ? "No table of contents has been made yet\rDo you want to make one now?"
                                               : "Es wurde bisher kein Inhaltsverzeichnis erstellt\rMöchten Sie jetzt eins erstellen?");

@@ -122,16 +122,17 @@ TEST(Systemstatus, PruefeRessourcenFragtBisGenug)
 {
     struct Fall {
         std::vector<int> anteile;    // GDI share per refresh
-        std::vector<int> antworten;  // 3 abort, 4 retry, 5 ignore
+        std::vector<album::Antwort> antworten;
         bool ergebnis;
         int fragen;
     };
+    using enum album::Antwort;
     const Fall faelle[] = {
         {{100}, {}, true, 0},
-        {{14}, {3}, false, 1},
-        {{14}, {5}, true, 1},
-        {{14, 14, 15}, {4, 4}, true, 2},
-        {{14, 14}, {4, 3}, false, 2},
+        {{14}, {Abbruch}, false, 1},
+        {{14}, {Ignorieren}, true, 1},
+        {{14, 14, 15}, {Wiederholen, Wiederholen}, true, 2},
+        {{14, 14}, {Wiederholen, Abbruch}, false, 2},
     };
     for (const auto& f : faelle) {
         size_t refresh = 0, frage = 0;

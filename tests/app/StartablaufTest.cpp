@@ -122,7 +122,7 @@ TEST_F(StartablaufTest, UnlesbareOptionenWerdenGemeldetUndDerStartGehtWeiter)
     EXPECT_EQ(std::count(p.begin(), p.end(), "<Hauptfenster>"), 1);
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("Die Optionsdatei " + kern().Programmpfad + "optionen", 0), 0u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 48);
+    EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::Ausrufezeichen);
     EXPECT_TRUE(kern().OptionendateiGesperrt);
     EXPECT_EQ(kern().ProgrammOptionen.Sprache, "deutsch");
     EXPECT_TRUE(std::filesystem::is_directory(kern().Programmpfad + "optionen"));

@@ -217,7 +217,7 @@ TEST_F(AnpassungslisteDatei, FehlerMeldenUndNichtsAendern)
     EXPECT_EQ(*gross.grund(), album::Fehlernachricht("The file is no list of image adjustments: " + pfad("gross.apb")));
     EXPECT_EQ(fehlt.grund()->text.rfind("The list of image adjustments could not be read: " + pfad("fehlt.apb"), 0),
               0u);
-    EXPECT_EQ(fehlt.grund()->stil, 16);
+    EXPECT_EQ(fehlt.grund()->stil, album::Stil::Stopp);
     EXPECT_EQ(fehlt.grund()->titel, "Error");
 
     // A list file the user may not write stays as it was.

@@ -270,7 +270,7 @@ TEST_F(BildbearbeitungTest, FertigZeigtJedeMeldungImLauf)
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Das Bild konnte nicht gelesen werden: " + pfad("kaputt.jpg"));
     EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Fehler");
     EXPECT_EQ(mMeldungen->gezeigt[1].text, "Unbekannte Bildanpassung übergangen: Gibtsnicht");
-    EXPECT_EQ(mMeldungen->gezeigt[1].stil, 48);
+    EXPECT_EQ(mMeldungen->gezeigt[1].stil, album::Stil::Ausrufezeichen);
     EXPECT_EQ(mMeldungen->gezeigt[1].titel, "Hinweis");
     EXPECT_TRUE(std::filesystem::exists(pfad("bNeu.jpg")));
 }
@@ -294,7 +294,7 @@ TEST_F(BildbearbeitungTest, ListeOeffnenUndSpeichernZeigenIhrenFehler)
     EXPECT_EQ(mMeldungen->gezeigt[1].text.rfind(
                   "Die Liste der Bildanpassungen konnte nicht gespeichert werden: " + pfad("ordner.apb"), 0),
               0u);
-    EXPECT_EQ(mMeldungen->gezeigt[1].stil, 16);
+    EXPECT_EQ(mMeldungen->gezeigt[1].stil, album::Stil::Stopp);
 }
 
 }  // namespace

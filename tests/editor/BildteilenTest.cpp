@@ -168,8 +168,8 @@ TEST_F(BildteilenTest, UnlesbaresUndUnschreibbaresWirdEinmalGemeldet)
     EXPECT_TRUE(geteilt.wert);
     EXPECT_EQ(geteilt.nachrichten,
               (album::Nachrichten{
-                  {"Die Datei kann nicht als Bild gelesen werden: " + pfad("kaputt.jpg"), 16, "Fehler"},
-                  {"Fehler beim Schreiben der Datei: " + bild, 16, "Fehler"}}));
+                  {"Die Datei kann nicht als Bild gelesen werden: " + pfad("kaputt.jpg"), album::Stil::Stopp, "Fehler"},
+                  {"Fehler beim Schreiben der Datei: " + bild, album::Stil::Stopp, "Fehler"}}));
     EXPECT_TRUE(fs::is_directory(pfad("bildNr01.bmp")));
     EXPECT_TRUE(fs::exists(pfad("bildNr03.bmp")));
     EXPECT_TRUE(fs::exists(pfad("bildNr04.bmp")));

@@ -136,8 +136,8 @@ TEST_F(GroessenlaufTest, UnlesbarUndNullProzentWerdenGemeldetUndNichtsGeschriebe
     wahl.txtBreitePozent = wahl.txtHoeheProzent = "0";
     EXPECT_EQ(aendere(wahl, gut), "");
     EXPECT_EQ(mNachrichten, (album::Nachrichten{
-                                {"Das Bild konnte nicht gelesen werden: " + kaputt, 16, "Fehler"},
-                                {"Das Bild kann nicht auf diese Größe gebracht werden: " + gut, 16, "Fehler"}}));
+                                {"Das Bild konnte nicht gelesen werden: " + kaputt, album::Stil::Stopp, "Fehler"},
+                                {"Das Bild kann nicht auf diese Größe gebracht werden: " + gut, album::Stil::Stopp, "Fehler"}}));
     EXPECT_EQ(testhilfe::LiesBytes(gut), vorher);
     EXPECT_EQ(dateien(), vorherDateien + 2);  // the two written above, nothing else
 }
@@ -271,7 +271,7 @@ TEST_F(GroessenlaufTest, VollerDatentraegerNenntDenGrundUndBietetAbbruchAn)
         wahl.txtBreitePozent = wahl.txtHoeheProzent = "50";
         platform::SetzeSchreibgrenze(pfad(ordner), 0);
         std::vector<std::pair<album::Nachrichten, album::Nachricht>> fragen;
-        int antwort = 6;
+        album::Antwort antwort = album::Antwort::Ja;
         const auto frage = [&](const album::Nachrichten& vorher, const album::Nachricht& f) {
             fragen.emplace_back(vorher, f);
             return antwort;
@@ -279,7 +279,7 @@ TEST_F(GroessenlaufTest, VollerDatentraegerNenntDenGrundUndBietetAbbruchAn)
         const auto gestoppt = editor::AendereGroessen(wahl, bilder, frage);
         ASSERT_EQ(fragen.size(), 1u);
         const album::Nachricht& f = fragen[0].second;
-        EXPECT_EQ(f.stil, 4 + 16);
+        EXPECT_EQ(f.stil, album::Stil::JaNein | album::Stil::Stopp);
         EXPECT_EQ(f.titel, englisch ? "Error" : "Fehler");
         EXPECT_EQ(f.text, englisch ? "Error while writing the file: " + pfad(ordner + "a.bmp") +
                                          "\rThere is no space left on the disk.\r\rStop the run?"
@@ -290,7 +290,7 @@ TEST_F(GroessenlaufTest, VollerDatentraegerNenntDenGrundUndBietetAbbruchAn)
 
         // Going on asks at every picture; nothing was written, no temporary file stays.
         fragen.clear();
-        antwort = 7;
+        antwort = album::Antwort::Nein;
         const auto weiter = editor::AendereGroessen(wahl, bilder, frage);
         EXPECT_EQ(fragen.size(), 3u);
         EXPECT_EQ(weiter.wert, (std::vector<std::string>{"", "", ""}));
@@ -300,7 +300,7 @@ TEST_F(GroessenlaufTest, VollerDatentraegerNenntDenGrundUndBietetAbbruchAn)
         const auto still = editor::AendereGroessen(wahl, {bilder[0]});
         ASSERT_EQ(still.nachrichten.size(), 1u);
         EXPECT_NE(still.nachrichten[0].text.find(englisch ? "no space" : "kein Platz"), std::string::npos);
-        EXPECT_EQ(still.nachrichten[0].stil, 16);
+        EXPECT_EQ(still.nachrichten[0].stil, album::Stil::Stopp);
         platform::SetzeSchreibgrenze({}, 0);
     }
 }

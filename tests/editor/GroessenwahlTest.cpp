@@ -96,7 +96,7 @@ TEST_F(GroessenwahlTest, AusfuehrenFragtVorDemUeberschreibenDerOriginale)
         EXPECT_EQ(g.Tag, fall.startet ? "OK" : "");
         ASSERT_EQ(mMeldungen->gezeigt.size(), fall.ueberschreiben ? 1u : 0u);
         if (fall.ueberschreiben) {
-            EXPECT_EQ(mMeldungen->gezeigt[0].stil, 36);
+            EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::JaNein | album::Stil::Frage);
             EXPECT_NE(mMeldungen->gezeigt[0].text.find("Originale Dateien wirklich überschreiben?"), std::string::npos);
         }
     }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Meldeweg.h"
 #include "tools/explorer/Dateiablage.h"
+#include "tools/explorer/Drehen90.h"
 
 namespace {
 
@@ -83,7 +85,7 @@ TEST_F(DateiablageTest, KopieInDenselbenOrdnerBekommtKopienamen)
     EXPECT_FALSE(ablage.Leer());
     EXPECT_EQ(ablage.KopierQuelle(), pfad("a/a.jpg"));
     for (int i = 0; i < 3; ++i)
-        ablage.Einfuegen(pfad("a"), explorertest::AlsMeldung());
+        ablage.Einfuegen(pfad("a"), explorertest::AlsMeldung(), explorertest::AlsFrage());
     EXPECT_EQ(lies("a/Kopie von a.jpg"), "A");
     EXPECT_EQ(lies("a/Kopie1 von a.jpg"), "A");
     EXPECT_EQ(lies("a/Kopie2 von a.jpg"), "A");
@@ -96,7 +98,7 @@ TEST_F(DateiablageTest, AusschneidenUndEinfuegenAmSelbenOrtAendertNichts)
     Dateiablage ablage;
     ablage.Ausschneiden(pfad("a/"), {"a.jpg"});
     EXPECT_TRUE(ablage.Verschieben());
-    ablage.Einfuegen(pfad("a"), explorertest::AlsMeldung());
+    ablage.Einfuegen(pfad("a"), explorertest::AlsMeldung(), explorertest::AlsFrage());
     EXPECT_EQ(lies("a/a.jpg"), "A");
     EXPECT_EQ(std::distance(fs::directory_iterator(pfad("a")), fs::directory_iterator()), 1);
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
@@ -111,9 +113,9 @@ TEST_F(DateiablageTest, DieselbeDateiUeberEinenLinkWirdNieUeberschrieben)
     fs::create_directory_symlink(pfad("a"), pfad("link"));
     Dateiablage ablage;
     ablage.Ausschneiden(pfad("a"), {"a.jpg"});
-    ablage.Einfuegen(pfad("link"), explorertest::AlsMeldung());
+    ablage.Einfuegen(pfad("link"), explorertest::AlsMeldung(), explorertest::AlsFrage());
     EXPECT_EQ(lies("a/a.jpg"), "A");
-    ablage.Einfuegen(pfad("link"), explorertest::AlsMeldung());  // now a copy clipboard
+    ablage.Einfuegen(pfad("link"), explorertest::AlsMeldung(), explorertest::AlsFrage());  // now a copy clipboard
     EXPECT_EQ(lies("a/Kopie von a.jpg"), "A");
     EXPECT_EQ(lies("a/a.jpg"), "A");
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
@@ -150,16 +152,82 @@ TEST_F(DateiablageTest, UeberschreibfrageMitAllenAntworten)
             ablage.Ausschneiden(pfad("a"), {"x.jpg", "y.jpg"});
         else
             ablage.Kopieren(pfad("a"), {"x.jpg", "y.jpg"});
-        ablage.Einfuegen(pfad("b"), explorertest::AlsMeldung());
+        ablage.Einfuegen(pfad("b"), explorertest::AlsMeldung(), explorertest::AlsFrage());
         ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
         EXPECT_EQ(mMeldungen->gezeigt[0].text, "Datei: " + pfad("b/") + "x.jpg\rexistiert bereits!\r"
                                                "Soll die vorhandene Datei überschrieben werden?");
-        EXPECT_EQ(mMeldungen->gezeigt[0].stil, 3);
+        EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::JaNeinAbbrechen);
         EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Warnung");
         EXPECT_EQ(lies("b/x.jpg"), f.zielX);
         EXPECT_EQ(fs::exists(pfad("a/x.jpg")), f.quelleXDa);
         EXPECT_EQ(fs::exists(pfad("b/y.jpg")), f.yKopiert);
     }
+}
+
+// The engines show no box: each question comes back to the caller as a value, worded as the user
+// reads it, and the answer the caller gives decides what happens to the files.
+TEST_F(DateiablageTest, FragenKommenAlsWertBeimAufruferAn)
+{
+    int32_t fortschritt = 0;
+    struct Fall {
+        const char* name;
+        std::function<bool(const album::Rueckfrage&)> lauf;  // true when it went ahead
+        album::Nachricht frage;
+        album::Antwort antwort;
+        bool weiter;
+    } faelle[] = {
+        {"delete, no",
+         [&](const album::Rueckfrage& f) { return LoescheDateien(pfad("a"), {"x.jpg"}, false, {}, f); },
+         {"Wollen Sie alle ausgewählten Bilder (Dateien) löschen?", album::Stil::JaNein, "Frage"}, album::Antwort::Nein,
+         false},
+        {"delete a template, closed",
+         [&](const album::Rueckfrage& f) { return LoescheDateien(pfad("a"), {"x.jpg"}, true, {}, f); },
+         {"Wollen Sie die ausgewählte Albumvorlage löschen?", album::Stil::JaNein, "Frage"}, album::Antwort::Keine,
+         false},
+        {"turn right, no",
+         [&](const album::Rueckfrage& f) { return DreheBilder90(pfad("a"), {"x.jpg"}, true, fortschritt, {}, f); },
+         {"Wollen Sie alle ausgewählten Bilder um 90 Grad nach rechts drehen?", album::Stil::JaNein, "Frage"},
+         album::Antwort::Nein, false},
+        {"turn left, no",
+         [&](const album::Rueckfrage& f) { return DreheBilder90(pfad("a"), {"x.jpg"}, false, fortschritt, {}, f); },
+         {"Wollen Sie alle ausgewählten Bilder um 90 Grad nach links drehen?", album::Stil::JaNein, "Frage"},
+         album::Antwort::Nein, false},
+        {"paste over, cancel",
+         [&](const album::Rueckfrage& f) {
+             Dateiablage ablage;
+             ablage.Kopieren(pfad("a"), {"x.jpg"});
+             ablage.Einfuegen(pfad("b"), {}, f);
+             return lies("b/x.jpg") == "neu";
+         },
+         {"Datei: " + pfad("b/") + "x.jpg\rexistiert bereits!\rSoll die vorhandene Datei überschrieben werden?",
+          album::Stil::JaNeinAbbrechen, "Warnung"},
+         album::Antwort::Abbrechen, false},
+        {"paste over, yes",
+         [&](const album::Rueckfrage& f) {
+             Dateiablage ablage;
+             ablage.Kopieren(pfad("a"), {"x.jpg"});
+             ablage.Einfuegen(pfad("b"), {}, f);
+             return lies("b/x.jpg") == "neu";
+         },
+         {"Datei: " + pfad("b/") + "x.jpg\rexistiert bereits!\rSoll die vorhandene Datei überschrieben werden?",
+          album::Stil::JaNeinAbbrechen, "Warnung"},
+         album::Antwort::Ja, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        schreibe("a/x.jpg", "neu");
+        schreibe("b/x.jpg", "alt");
+        std::vector<album::Nachricht> gefragt;
+        const bool weiter = f.lauf([&](const album::Nachrichten& vorher, const album::Nachricht& frage) {
+            EXPECT_TRUE(vorher.empty());
+            gefragt.push_back(frage);
+            return f.antwort;
+        });
+        EXPECT_EQ(weiter, f.weiter);
+        EXPECT_EQ(gefragt, std::vector<album::Nachricht>{f.frage});
+        EXPECT_EQ(lies("a/x.jpg"), "neu");  // nothing deleted or turned without a yes
+    }
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
 TEST_F(DateiablageTest, FehlerErscheinenZwischenDenFragenWoSieGeschehen)
@@ -169,7 +237,7 @@ TEST_F(DateiablageTest, FehlerErscheinenZwischenDenFragenWoSieGeschehen)
     mMeldungen->antworten = {"nein"};
     Dateiablage ablage;
     ablage.Kopieren(pfad("a"), {"fehlt.jpg", "y.jpg"});
-    ablage.Einfuegen(pfad("b"), explorertest::AlsMeldung());
+    ablage.Einfuegen(pfad("b"), explorertest::AlsMeldung(), explorertest::AlsFrage());
     ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("Fehler beim kopieren der Datei: \r" + pfad("a/fehlt.jpg"), 0), 0u)
         << mMeldungen->gezeigt[0].text;
@@ -184,7 +252,7 @@ TEST_F(DateiablageTest, OrdnerDieSichNurImBuchstabenfallUnterscheiden)
     schreibe("b/a.jpg", "A");
     Dateiablage ablage;
     ablage.Kopieren(pfad("b"), {"a.jpg"});
-    ablage.Einfuegen(pfad("B"), explorertest::AlsMeldung());
+    ablage.Einfuegen(pfad("B"), explorertest::AlsMeldung(), explorertest::AlsFrage());
     EXPECT_EQ(lies("B/a.jpg"), "A");
     EXPECT_FALSE(fs::exists(pfad("b/Kopie von a.jpg")));
 }
@@ -195,7 +263,7 @@ TEST_F(DateiablageTest, NamenMitStrichpunktUndLeerzeichenBleibenGanz)
     schreibe("a/ z.jpg ", "2");
     Dateiablage ablage;
     ablage.Kopieren(pfad("a"), {"x;y.jpg", " z.jpg "});
-    ablage.Einfuegen(pfad("b"), explorertest::AlsMeldung(), status());
+    ablage.Einfuegen(pfad("b"), explorertest::AlsMeldung(), explorertest::AlsFrage(), status());
     EXPECT_EQ(lies("b/x;y.jpg"), "1");
     EXPECT_EQ(lies("b/ z.jpg "), "2");
     EXPECT_EQ(mStatus, (std::vector<std::string>{"Start Einfügen", "Kopiere:  z.jpg ", "Kopiere:  z.jpg ",
@@ -215,7 +283,7 @@ TEST_F(DateiablageTest, NamenMitPunktenUndSteuerzeichenWerdenBehandeltHinausfueh
     auto mitFremdem = namen;
     mitFremdem.push_back("../draussen.jpg");
     ablage.Kopieren(pfad("a"), mitFremdem);
-    ablage.Einfuegen(pfad("b"), explorertest::AlsMeldung());
+    ablage.Einfuegen(pfad("b"), explorertest::AlsMeldung(), explorertest::AlsFrage());
     for (const auto& name : namen)
         EXPECT_EQ(lies("b/" + name), name);
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
@@ -223,7 +291,7 @@ TEST_F(DateiablageTest, NamenMitPunktenUndSteuerzeichenWerdenBehandeltHinausfueh
 
     mMeldungen->gezeigt.clear();
     mMeldungen->antworten = {"ja"};
-    EXPECT_TRUE(LoescheDateien(pfad("b"), mitFremdem, false, explorertest::AlsMeldung()));
+    EXPECT_TRUE(LoescheDateien(pfad("b"), mitFremdem, false, explorertest::AlsMeldung(), explorertest::AlsFrage()));
     for (const auto& name : namen)
         EXPECT_FALSE(fs::exists(pfad("b/" + name))) << name;
     EXPECT_EQ(lies("draussen.jpg"), "D");
@@ -236,22 +304,22 @@ TEST_F(DateiablageTest, ZweitesEinfuegenNachVerschiebenMeldetFehlendeQuelle)
     schreibe("a/a.jpg", "A");
     Dateiablage ablage;
     ablage.Ausschneiden(pfad("a"), {"a.jpg"});
-    ablage.Einfuegen(pfad("b"), explorertest::AlsMeldung());
+    ablage.Einfuegen(pfad("b"), explorertest::AlsMeldung(), explorertest::AlsFrage());
     EXPECT_EQ(lies("b/a.jpg"), "A");
     EXPECT_FALSE(fs::exists(pfad("a/a.jpg")));
     fs::remove(pfad("b/a.jpg"));
     album::kern().ProgrammOptionen.Sprache = "englisch";
-    ablage.Einfuegen(pfad("b"), explorertest::AlsMeldung());
+    ablage.Einfuegen(pfad("b"), explorertest::AlsMeldung(), explorertest::AlsFrage());
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Error");
-    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 16);
+    EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::Stopp);
     EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("Error while copying the file: \r" + pfad("a/a.jpg") + "\r to \r", 0), 0u);
 }
 
 TEST_F(DateiablageTest, LeereAblageEndetNachDemStart)
 {
     Dateiablage ablage;
-    ablage.Einfuegen(pfad("b"), explorertest::AlsMeldung(), status());
+    ablage.Einfuegen(pfad("b"), explorertest::AlsMeldung(), explorertest::AlsFrage(), status());
     EXPECT_EQ(mStatus, (std::vector<std::string>{"Start Einfügen"}));
 }
 
@@ -260,14 +328,14 @@ TEST_F(DateiablageTest, LoeschenFragtUndLegtInDenPapierkorb)
     schreibe("a/a.jpg", "A");
     schreibe("a/b.jpg", "B");
     mMeldungen->antworten = {"nein"};
-    EXPECT_FALSE(LoescheDateien(pfad("a"), {"a.jpg"}, false, explorertest::AlsMeldung()));
+    EXPECT_FALSE(LoescheDateien(pfad("a"), {"a.jpg"}, false, explorertest::AlsMeldung(), explorertest::AlsFrage()));
     EXPECT_TRUE(fs::exists(pfad("a/a.jpg")));
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Wollen Sie alle ausgewählten Bilder (Dateien) löschen?");
-    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 4);
+    EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::JaNein);
 
     mMeldungen->gezeigt.clear();
     mMeldungen->antworten = {"ja"};
-    EXPECT_TRUE(LoescheDateien(pfad("a"), {"a.jpg", "fehlt.jpg", "b.jpg"}, false, explorertest::AlsMeldung()));
+    EXPECT_TRUE(LoescheDateien(pfad("a"), {"a.jpg", "fehlt.jpg", "b.jpg"}, false, explorertest::AlsMeldung(), explorertest::AlsFrage()));
     EXPECT_FALSE(fs::exists(pfad("a/a.jpg")));
     EXPECT_FALSE(fs::exists(pfad("a/b.jpg")));
     const auto imPapierkorb = testhilfe::LiesBytes(daten() + "/Trash/files/a.jpg");
@@ -296,7 +364,7 @@ TEST_F(DateiablageTest, OhnePapierkorbWirdNurNachFrageEndgueltigGeloescht)
             schreibe(name, "X");
         mMeldungen->gezeigt.clear();
         mMeldungen->antworten.assign(f.antworten.begin(), f.antworten.end());
-        EXPECT_TRUE(LoescheDateien(pfad("a"), {"a.jpg", "b.jpg", "c.jpg"}, false, explorertest::AlsMeldung()));
+        EXPECT_TRUE(LoescheDateien(pfad("a"), {"a.jpg", "b.jpg", "c.jpg"}, false, explorertest::AlsMeldung(), explorertest::AlsFrage()));
         EXPECT_EQ(fs::exists(pfad("a/a.jpg")), f.bleibt[0]);
         EXPECT_EQ(fs::exists(pfad("a/b.jpg")), f.bleibt[1]);
         EXPECT_EQ(fs::exists(pfad("a/c.jpg")), f.bleibt[2]);
@@ -305,14 +373,14 @@ TEST_F(DateiablageTest, OhnePapierkorbWirdNurNachFrageEndgueltigGeloescht)
         EXPECT_EQ(frage.text.rfind("Die Datei " + pfad("a/a.jpg") + " kann nicht in den Papierkorb gelegt werden", 0), 0u)
             << frage.text;
         EXPECT_NE(frage.text.find("\rSoll sie endgültig gelöscht werden?"), std::string::npos);
-        EXPECT_EQ(frage.stil, 6 + 48);
+        EXPECT_EQ(frage.stil, album::Stil::JaJaAlleNeinNeinAlle | album::Stil::Ausrufezeichen);
         EXPECT_EQ(frage.titel, "Papierkorb");
     }
     album::kern().ProgrammOptionen.Sprache = "englisch";
     schreibe("a/a.jpg", "X");
     mMeldungen->gezeigt.clear();
     mMeldungen->antworten = {"ja", "nein"};
-    EXPECT_TRUE(LoescheDateien(pfad("a"), {"a.jpg"}, false, explorertest::AlsMeldung()));
+    EXPECT_TRUE(LoescheDateien(pfad("a"), {"a.jpg"}, false, explorertest::AlsMeldung(), explorertest::AlsFrage()));
     EXPECT_TRUE(fs::exists(pfad("a/a.jpg")));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
     EXPECT_EQ(mMeldungen->gezeigt[1].text.rfind("The file " + pfad("a/a.jpg") + " cannot be moved to the trash", 0), 0u);
@@ -326,7 +394,7 @@ TEST_F(DateiablageTest, VorlageGehtMitIhremVorschaubild)
     schreibe("a/Reise.vor", "V");
     schreibe("a/Andere.vor", "W");
     mMeldungen->antworten = {"ja"};
-    EXPECT_TRUE(LoescheDateien(pfad("a"), {"Reise.jpg"}, true, explorertest::AlsMeldung()));
+    EXPECT_TRUE(LoescheDateien(pfad("a"), {"Reise.jpg"}, true, explorertest::AlsMeldung(), explorertest::AlsFrage()));
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Wollen Sie die ausgewählte Albumvorlage löschen?");
     EXPECT_FALSE(fs::exists(pfad("a/Reise.jpg")));
     EXPECT_FALSE(fs::exists(pfad("a/Reise.vor")));

@@ -68,7 +68,7 @@ protected:
     {
         mMeldungen->antworten.push_back(antwort);
         int32_t fortschritt = 0;
-        const bool ja = DreheBilder90(mOrdner, namen, rechts, fortschritt, explorertest::AlsMeldung());
+        const bool ja = DreheBilder90(mOrdner, namen, rechts, fortschritt, explorertest::AlsMeldung(), explorertest::AlsFrage());
         EXPECT_EQ(fortschritt, 0);
         return ja;
     }
@@ -312,7 +312,7 @@ TEST_F(Drehen90Test, NamenAusDemOrdnerWerdenGedrehtWasHinausfuehrtGenannt)
         fs::rename(pfad(name), pfad("unter/" + name));
     mMeldungen->antworten.push_back("ja");
     int32_t fortschritt = 0;
-    EXPECT_TRUE(DreheBilder90(pfad("unter"), alle, true, fortschritt, explorertest::AlsMeldung()));
+    EXPECT_TRUE(DreheBilder90(pfad("unter"), alle, true, fortschritt, explorertest::AlsMeldung(), explorertest::AlsFrage()));
     for (const auto& name : namen) {
         imaging::cDIBSection dib;
         dib.CreateFromPicture(imaging::LadeBildDatei(pfad("unter/" + name), album::Ladeumgebung()));
@@ -338,11 +338,11 @@ TEST_F(Drehen90Test, VollerDatentraegerBietetAbbruchAn)
     album::kern().ProgrammOptionen.Sprache = "englisch";
     mMeldungen->antworten = {"ja", "nein", "ja"};
     int32_t fortschritt = 0;
-    EXPECT_TRUE(DreheBilder90(mOrdner, {"a.jpg", "b.bmp", "c.jpg"}, true, fortschritt, explorertest::AlsMeldung()));
+    EXPECT_TRUE(DreheBilder90(mOrdner, {"a.jpg", "b.bmp", "c.jpg"}, true, fortschritt, explorertest::AlsMeldung(), explorertest::AlsFrage()));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 3u);
     EXPECT_EQ(mMeldungen->gezeigt[1].text, "Error while writing the file: " + pfad("a.jpg") +
                                                "\rThere is no space left on the disk.\r\rStop the run?");
-    EXPECT_EQ(mMeldungen->gezeigt[1].stil, 4 + 16);
+    EXPECT_EQ(mMeldungen->gezeigt[1].stil, album::Stil::JaNein | album::Stil::Stopp);
     EXPECT_EQ(mMeldungen->gezeigt[2].text.rfind("Error while writing the file: " + pfad("b.bmp"), 0), 0u);
     EXPECT_EQ(testhilfe::LiesBytes(pfad("a.jpg")), a);
     EXPECT_EQ(testhilfe::LiesBytes(pfad("c.jpg")), c);
@@ -357,7 +357,7 @@ TEST_F(Drehen90Test, NeinBeruehrtNichts)
     std::vector<std::string> status;
     int32_t fortschritt = 0;
     mMeldungen->antworten = {"nein"};
-    EXPECT_FALSE(DreheBilder90(mOrdner, {"a.jpg"}, false, fortschritt, explorertest::AlsMeldung(),
+    EXPECT_FALSE(DreheBilder90(mOrdner, {"a.jpg"}, false, fortschritt, explorertest::AlsMeldung(), explorertest::AlsFrage(),
                                [&](const std::string& s) { status.push_back(s); }));
     EXPECT_EQ(testhilfe::LiesBytes(pfad("a.jpg")), vorher);
     EXPECT_EQ(status, (std::vector<std::string>{"Start drehen"}));

@@ -397,7 +397,7 @@ TEST_F(FrmBildviewerTest, BefehleMeldenJedenFehlerEinmal)
         ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
         EXPECT_EQ(mMeldungen->gezeigt[0].text, f.frage);
         EXPECT_EQ(mMeldungen->gezeigt[1].text.rfind(f.fehler, 0), 0u) << mMeldungen->gezeigt[1].text;
-        EXPECT_EQ(mMeldungen->gezeigt[1].stil, 16);
+        EXPECT_EQ(mMeldungen->gezeigt[1].stil, album::Stil::Stopp);
         EXPECT_EQ(mMeldungen->gezeigt[1].titel, "Fehler");
     }
 }
@@ -414,7 +414,7 @@ TEST_F(FrmBildviewerTest, UmbenennenMehrererZeigtHinweisUndFehlerInDerReihenfolg
         dialog.cmdOK_Click();  // no search text: the hint, and nothing renamed
         ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
         EXPECT_EQ(mMeldungen->gezeigt[0].text, "Bitte geben Sie erst ein Suchkriterium ein");
-        EXPECT_EQ(mMeldungen->gezeigt[0].stil, 64);
+        EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::Information);
     }
     mMeldungen->gezeigt.clear();
     {

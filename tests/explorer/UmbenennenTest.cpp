@@ -66,7 +66,7 @@ TEST_F(UmbenennenTest, EinzelnErsetztNieEineAndereDatei)
     EXPECT_EQ(BenenneEinzelnUm(mOrdner, "a.jpg", "b.jpg"),
               (album::Nachricht{"Umbenennen des Bildes " + pfad("a.jpg") +
                               "mißlungen!\r\rError: Eine Datei dieses Namens gibt es schon.",
-                          16, "Error"}));
+                          album::Stil::Stopp, "Error"}));
     EXPECT_EQ(lies("a.jpg"), "A");
     EXPECT_EQ(lies("b.jpg"), "B");
 }
@@ -101,7 +101,7 @@ TEST_F(UmbenennenTest, MehrereOhneSuchtextZeigenDenHinweis)
 {
     schreibe("A.jpg", "A");
     const Umbenennregel ohneSuchtext{"", "x", false, false};
-    EXPECT_EQ(Regelhinweis(ohneSuchtext), (album::Nachricht{"Bitte geben Sie erst ein Suchkriterium ein", 64, "Hinweis"}));
+    EXPECT_EQ(Regelhinweis(ohneSuchtext), (album::Nachricht{"Bitte geben Sie erst ein Suchkriterium ein", album::Stil::Information, "Hinweis"}));
     EXPECT_TRUE(BenenneMehrereUm(mOrdner, {"A.jpg"}, ohneSuchtext).empty());
     EXPECT_EQ(lies("A.jpg"), "A");
     EXPECT_EQ(Regelhinweis({"a", "b", false, false}), std::nullopt);

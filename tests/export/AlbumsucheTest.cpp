@@ -52,7 +52,7 @@ TEST_F(AlbumsucheTest, PreconditionsEndTheSearchWithTheirMessages)
     EXPECT_EQ(gruende[1].titel, "Suche");
     EXPECT_EQ(gruende[2].text, "Die Datenbank: " + mAlbumordner + "daten.js\r konnte nicht gefunden werden!");
     for (const auto& m : gruende)
-        EXPECT_EQ(m.stil, 48);
+        EXPECT_EQ(m.stil, album::Stil::Ausrufezeichen);
 
     kern().ProgrammOptionen.Sprache = "englisch";
     sucheAbgebrochen("Strand");
@@ -121,7 +121,7 @@ TEST_F(AlbumsucheTest, TheResultIsShownInTheUsersLanguage)
     using webexport::Albumsuchnachricht;
     const album::Nachricht gefunden = Albumsuchnachricht({Art::Gesucht, {{"Zwei", ""}, {"Ann", "Ann's Café"}}, {}});
     EXPECT_EQ(gefunden.text, "Gefunden auf den Seiten:\rZwei\rAnn (Ann's Café)");
-    EXPECT_EQ(gefunden.stil, 64);
+    EXPECT_EQ(gefunden.stil, album::Stil::Information);
     EXPECT_EQ(gefunden.titel, "Suche");
     EXPECT_EQ(Albumsuchnachricht({Art::Gesucht, {}, {}}).text, "Keine Seite enthält die Suchbegriffe.");
     kern().ProgrammOptionen.Sprache = "englisch";

@@ -104,7 +104,7 @@ TEST_F(FensterTest, TheEndOfTheRunNamesTheFolderAndTheFileToOpen)
         }
         ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
         const auto& meldung = mMeldungen->gezeigt.front();
-        EXPECT_EQ(meldung.stil, 64);
+        EXPECT_EQ(meldung.stil, album::Stil::Information);
         for (const std::string& teil : f.enthalten)
             EXPECT_NE(meldung.text.find(teil), std::string::npos) << teil << " in " << meldung.text;
     }
@@ -139,7 +139,7 @@ TEST_F(FensterTest, AFullDiskEndsWithOneReportInsteadOfABoxPerPicture)
         ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);  // the pages not exported, then the closing report
         const auto& ende = mMeldungen->gezeigt.back();
         const bool en = std::string(sprache) == "englisch";
-        EXPECT_EQ(ende.stil, 16);
+        EXPECT_EQ(ende.stil, album::Stil::Stopp);
         EXPECT_EQ(ende.titel, en ? "Export incomplete" : "Export unvollständig");
         EXPECT_NE(ende.text.find(en ? "There is no space left on the disk." : "Auf dem Datenträger ist kein Platz mehr."),
                   std::string::npos) << ende.text;
@@ -175,7 +175,7 @@ protected:
         using webexport::Generatordienste;
         g.BildIndex = [this](bool anfang, Generatordienste& dienste) {
             mAufrufe.push_back(std::string("BildIndex ") + (anfang ? "Anfang" : "Ende"));
-            dienste.Nachrichten.push_back({"Ein Bild blieb draußen.", 48, "Hinweis"});
+            dienste.Nachrichten.push_back({"Ein Bild blieb draußen.", album::Stil::Ausrufezeichen, "Hinweis"});
         };
         g.Inhalt = [this](bool anfang, Generatordienste&) {
             mAufrufe.push_back(std::string("Inhalt ") + (anfang ? "Anfang" : "Ende"));
@@ -202,7 +202,7 @@ TEST_F(FrmGeneratorTest, TheDesignStatesMakeEveryPageInTheDialogsOrder)
     // What the generators had to tell is shown by the window, once.
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Ein Bild blieb draußen.");
-    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 48);
+    EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::Ausrufezeichen);
 }
 
 TEST_F(FrmGeneratorTest, TheContentsLabelDisablesThePlaceWhichStillDecidesWhereTheIndexGoes)

@@ -167,7 +167,7 @@ TEST_F(ExportlaufTest, AFolderThatCannotBeMadeIsReportedAndNothingIsWritten)
     EXPECT_EQ(lauf.Timer2_Timer(), 0);
     ASSERT_EQ(nachrichten.size(), 1u);
     EXPECT_NE(nachrichten[0].text.find(pfad("datei/web/")), std::string::npos);
-    EXPECT_EQ(nachrichten[0].stil, 16);
+    EXPECT_EQ(nachrichten[0].stil, album::Stil::Stopp);
     EXPECT_TRUE(lauf.NimmNachrichten().empty());
     EXPECT_TRUE(mMeldungen->gezeigt.empty());  // the window shows it
     EXPECT_EQ(kern().AlbumDaten.LetzterHTMLOrdner, mAlbumordner);  // the start folder adopted, nothing more
@@ -378,7 +378,7 @@ TEST_F(ExportlaufTest, ATickWhileTheLastOneStillWorksWaits)
     int innererTakt = -1;
     struct Frage : album::IMeldungsdienst {
         std::function<void()> beimFragen;
-        std::string Zeige(const std::string&, int, const std::string&) override
+        std::string Zeige(const std::string&, album::Stil, const std::string&) override
         {
             beimFragen();
             return "ja";
@@ -413,7 +413,7 @@ TEST_F(ExportlaufTest, AFullDiskStopsTheRunAndNamesWhatIsMissing)
     Exportlauf lauf(false, webexport::OffenesAlbum(), Dienste());
     EXPECT_EQ(testhilfe::LaufeZuEnde(lauf, lauf.Form_Load()), (std::vector<int>{1000, 1000, 0}));
     const album::Nachricht ende = lauf.Abschlussmeldung();
-    EXPECT_EQ(ende.stil, 16);
+    EXPECT_EQ(ende.stil, album::Stil::Stopp);
     EXPECT_EQ(ende.titel, "Export unvollständig");
     EXPECT_EQ(ende.text.find("fertig"), std::string::npos) << ende.text;
     for (const std::string& teil :
@@ -423,7 +423,7 @@ TEST_F(ExportlaufTest, AFullDiskStopsTheRunAndNamesWhatIsMissing)
         EXPECT_NE(ende.text.find(teil), std::string::npos) << teil << " in " << ende.text;
     // The one notice of the pages not written, no box for each file.
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 48);
+    EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::Ausrufezeichen);
     for (const auto& eintrag : fs::directory_iterator(mZiel))
         EXPECT_NE(eintrag.path().filename().string().rfind(".brisora-", 0), 0u) << eintrag.path();
     EXPECT_FALSE(fs::exists(mZiel + "/Urlaub.html"));

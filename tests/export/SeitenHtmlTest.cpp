@@ -653,13 +653,12 @@ TEST_F(SeitenHtmlTest, KopiereMediumFragtBeiAndererGroesse)
         EXPECT_EQ(webexport::KopiereMedium(quelle, pfad("web/"), webexport::Medienart::Klang, zustand()), "m.wav");
         EXPECT_EQ(mMeldungen->gezeigt.size(), f.antwort ? 1u : 0u);
         if (f.antwort) {
-            EXPECT_EQ(mMeldungen->gezeigt[0].stil, 6);
+            EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::JaJaAlleNeinNeinAlle);
         }
         EXPECT_EQ(fs::file_size(pfad("web/m.wav")), f.ueberschrieben ? 5u : f.groesseZiel);
         EXPECT_EQ(mZustand.Medienliste, (std::vector<std::string>{"m.wav"}));
     }
     mZustand.AlleUeberschreiben = false;
-    kern().Antwort.clear();
     mMeldungen->antworten = {"nein alle"};
     testhilfe::SchreibeBytes(pfad("web/m.wav"), {1});
     (void)webexport::KopiereMedium(quelle, pfad("web/"), webexport::Medienart::Klang, zustand());
@@ -675,7 +674,7 @@ TEST_F(SeitenHtmlTest, SeiteBleibtWaehrendEinerFrage)
     // While the overwrite question is open, events run: another page may be loaded into a new
     // slot and the page table grow. The page being written must not change under the writer.
     struct WachsendeTabelle : album::IMeldungsdienst {
-        std::string Zeige(const std::string&, int, const std::string&) override
+        std::string Zeige(const std::string&, album::Stil, const std::string&) override
         {
             kern().SeitenDaten.resize(kern().SeitenDaten.size() + 64);
             kern().SeitenStatus.resize(kern().SeitenDaten.size());
@@ -769,7 +768,7 @@ TEST_F(SeitenHtmlTest, NurDateienDerPassendenArtAusserhalbVersteckterOrdner)
         EXPECT_NE(html.find(">" + name + "</span></div>"), std::string::npos) << html;
         EXPECT_TRUE(mZustand.Medienliste.empty());
         ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-        EXPECT_EQ(mMeldungen->gezeigt[0].stil, 48);
+        EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::Ausrufezeichen);
         EXPECT_EQ(mMeldungen->gezeigt[0].text,
                   "Diese Dateien wurden nicht in die Webseite übernommen:\r" + f.quelle + " (" + f.grund + ")");
     }

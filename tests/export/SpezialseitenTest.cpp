@@ -122,7 +122,7 @@ TEST_F(SpezialseitenTest, RemakingACoverMovesItAndItsTitleLinksToTheNewSecondPag
     EXPECT_TRUE(ErzeugeUmschlagVorne(mDienste));
     EXPECT_EQ(Namen(), (std::vector<std::string>{"FrontCover", "1Seite", "2Seite"}));
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Umschlag Vorne ist bereits erstellt.\rSoll er überschrieben werden?");
-    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 4);
+    EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::JaNein);
     const auto texte = Texte(1);
     ASSERT_EQ(texte.size(), 1u);
     EXPECT_EQ(texte[0]->Hyperlink, "1Seite");
@@ -312,7 +312,7 @@ TEST_F(SpezialseitenTest, ThePictureIndexShowsNoHiddenPictureAndNoThumbnailLarge
     EXPECT_TRUE(mMeldungen->gezeigt.empty());  // told by the caller
     const auto nachrichten = mDienste.NimmNachrichten();
     ASSERT_EQ(nachrichten.size(), 1u);
-    EXPECT_EQ(nachrichten[0].stil, 48);
+    EXPECT_EQ(nachrichten[0].stil, album::Stil::Ausrufezeichen);
     EXPECT_EQ(nachrichten[0].text,
               "Die Größe der Vorschaubilder, 100000 × 50000, ist größer, als eine Seite zeigen kann; sie werden "
               "8192 × 4096 groß.\r\rDiese Dateien wurden nicht in die Webseite übernommen:\r"
@@ -385,7 +385,7 @@ TEST_F(SpezialseitenTest, SpecialPagesNeedASavedAlbum)
               "Spezialseiten können erst nach dem Speichern des Albums generiert werden.\rBitte speichern Sie einmal das "
               "Album.\rGenerierte Dateien werden in das gleiche Verzeichnis gelegt.");
     EXPECT_EQ(gruende[0].titel, "Hinweis");
-    EXPECT_EQ(gruende[0].stil, 64);
+    EXPECT_EQ(gruende[0].stil, album::Stil::Information);
     EXPECT_EQ(gruende[1].text,
               "Special pages could only be generated after saving the album.\rPlease save the album.\rGenerated files "
               "will be saved in the same directory.");

@@ -90,7 +90,7 @@ TEST_F(SuchdateiTest, ADamagedPageFileIsReportedOnceAndTheOthersAreWritten)
     EXPECT_EQ(js.find("'Zwei.htm'"), std::string::npos);
     ASSERT_FALSE(erfolg);
     EXPECT_EQ(erfolg.grund()->text.rfind("Fehler beim generieren der Suchdatei: " + mAlbumordner + "daten.js\r", 0), 0u);
-    EXPECT_EQ(erfolg.grund()->stil, 16);
+    EXPECT_EQ(erfolg.grund()->stil, album::Stil::Stopp);
     EXPECT_TRUE(mMeldungen->gezeigt.empty());  // told by the caller
 }
 

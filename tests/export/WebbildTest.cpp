@@ -152,7 +152,7 @@ TEST_F(Webbild, FehlerWerdenGemeldet)
     EXPECT_FALSE(erzeuge(pfad("q.png"), pfad("gibtsnicht/x.jpg"), 5, 5, qualitaet));
     ASSERT_EQ(mZustand.Nachrichten.size(), 2u);
     EXPECT_EQ(mZustand.Nachrichten[1].text, "Speichern des Bildes " + pfad("gibtsnicht/x.jpg") + " mißlungen!\rDie Datei oder ihr Ordner existiert nicht.");
-    EXPECT_EQ(mZustand.Nachrichten[1].stil, 16);
+    EXPECT_EQ(mZustand.Nachrichten[1].stil, album::Stil::Stopp);
     EXPECT_EQ(mZustand.Nachrichten[1].titel, "Fehler");
     EXPECT_EQ(qualitaet, 50);
 }

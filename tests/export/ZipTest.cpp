@@ -107,7 +107,7 @@ TEST_F(ZipTest, ATableOfOneThousandTwentyFourIsPackedOneMoreIsRefused)
     liste.push_back(datei("zuviel.txt"));
     const auto zuviel = ErstelleZipArchiv(liste, mWurzel + "zuviel.zip", mWurzel, "");
     EXPECT_FALSE(fs::exists(mWurzel + "zuviel.zip"));
-    EXPECT_EQ(zuviel.nachrichten, (album::Nachrichten{{"Zu viele Files zum erstellen eines Zip Archievs (> 1024)", 64,
+    EXPECT_EQ(zuviel.nachrichten, (album::Nachrichten{{"Zu viele Files zum erstellen eines Zip Archievs (> 1024)", album::Stil::Information,
                                                        "Achtung!"}}));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());  // the caller shows it
 }

@@ -85,7 +85,7 @@ TEST_F(VorlagenexportTest, UnreadableTemplateExportsNothing)
     const auto ergebnis = vorlagen::ExportiereVorlage(datei, pfad("Sommer.brv"));
     EXPECT_EQ(ergebnis.art, vorlagen::Exportergebnis::Art::Lesefehler);
     EXPECT_EQ(ergebnis.meldung.rfind("Fehler beim laden der Albumvorlage: " + datei + "\r", 0), 0u);
-    EXPECT_EQ(ergebnis.nachrichten, (album::Nachrichten{{ergebnis.meldung, 0, ""}}));
+    EXPECT_EQ(ergebnis.nachrichten, (album::Nachrichten{{ergebnis.meldung, album::Stil::Ok, ""}}));
     EXPECT_FALSE(fs::exists(pfad("Sommer.brv")));
 }
 

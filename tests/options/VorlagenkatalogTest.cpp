@@ -82,7 +82,7 @@ TEST_F(VorlagenTest, ExistingTemplateIsNeverReplaced)
     ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Name bereits vergeben!\r\rBitte geben Sie einen anderen Namen ein");
     EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Achtung");
-    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 1);
+    EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::OkAbbrechen);
     EXPECT_EQ(testhilfe::LiesBytes(KatalogOrdner() + "Sommer.vor"), (std::vector<uint8_t>{'a', 'l', 't'}));
     EXPECT_FALSE(std::filesystem::exists(KatalogOrdner() + "Sommer.jpg"));
 }
@@ -137,7 +137,7 @@ TEST_F(VorlagenTest, DamagedTemplateChangesNothing)
             EXPECT_EQ(ausgang, vorlagen::Ladeausgang::Fehlgeschlagen);
             ASSERT_EQ(nachrichten.size(), 1u);
             EXPECT_EQ(nachrichten[0].text.rfind(std::string(erwartung) + datei + "\r", 0), 0u) << nachrichten[0].text;
-            EXPECT_EQ(nachrichten[0].stil, 0);
+            EXPECT_EQ(nachrichten[0].stil, album::Stil::Ok);
             EXPECT_EQ(album::kern().AlbumDaten, vorher);
             EXPECT_EQ(album::kern().SeitenStatus[1].Frei, 0);
         }

@@ -245,7 +245,7 @@ TEST_F(AviMacherTest, ConversionTakesTheSelectedPicturesInNameOrder)
     ASSERT_EQ(nachrichten.size(), 3u);
     EXPECT_EQ(nachrichten[0].text, "This filetype is not supported." + ordner + "x.png");
     EXPECT_EQ(nachrichten[0].titel, "Error");
-    EXPECT_EQ(nachrichten[0].stil, 16);
+    EXPECT_EQ(nachrichten[0].stil, album::Stil::Stopp);
     EXPECT_EQ(nachrichten[1].text, "This filetype is not supported." + ordner + "../../weg.jpg");
     // c.jpg and d.jpeg, 20 pixels wide, are refused by the size of a.gif, the first in name order:
     // named together, once, after the conversion.
@@ -253,14 +253,14 @@ TEST_F(AviMacherTest, ConversionTakesTheSelectedPicturesInNameOrder)
                                                 "differs from the first picture's:\n"
                                                 "c.jpg: different size (20 x 8 instead of 16 x 8 pixels)\n"
                                                 "d.jpeg: different size (20 x 8 instead of 16 x 8 pixels)",
-                                                64, "Brisora"}));
+                                                album::Stil::Information, "Brisora"}));
     // One added alone (the open dialog's way) is named with its reason too.
     const auto einzeln = m.FuegeHinzu(temp + "c.bmp");
     EXPECT_FALSE(einzeln.wert);
     EXPECT_EQ(einzeln.nachrichten,
               (album::Nachrichten{{"The picture does not fit the video: " + temp +
                                        "c.bmp – different size (20 x 8 instead of 16 x 8 pixels)",
-                                   64, "Brisora"}}));
+                                   album::Stil::Information, "Brisora"}}));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());  // the window shows them
     druck::cDib b;
     ASSERT_TRUE(b.CreateFromFile(temp + "b.bmp"));
@@ -314,8 +314,8 @@ TEST_F(AviMacherTest, FailedVideosLeaveTheOldFileAndNoPartialOne)
     const auto fehlt = m.SchreibeVideo(pfad("v.avi"), druck::Kompression::Keine);
     EXPECT_FALSE(fehlt.wert);
     EXPECT_EQ(fehlt.nachrichten,
-              (album::Nachrichten{{"File does not exist:\r\n" + pfad("b.bmp"), 16, "Brisora"},
-                                  {"Beim schreiben der Datei ist ein Fehler aufgetreten.", 64, "Brisora"}}));
+              (album::Nachrichten{{"File does not exist:\r\n" + pfad("b.bmp"), album::Stil::Stopp, "Brisora"},
+                                  {"Beim schreiben der Datei ist ein Fehler aufgetreten.", album::Stil::Information, "Brisora"}}));
     nurAlt();
 
     // A later frame replaced by one of another size.
@@ -329,7 +329,7 @@ TEST_F(AviMacherTest, FailedVideosLeaveTheOldFileAndNoPartialOne)
     EXPECT_FALSE(erstes.wert);
     ASSERT_EQ(erstes.nachrichten.size(), 2u);
     EXPECT_EQ(erstes.nachrichten[1].text, "Laden es ersten Bitmaps gescheitert!");
-    EXPECT_EQ(erstes.nachrichten[1].stil, 48);
+    EXPECT_EQ(erstes.nachrichten[1].stil, album::Stil::Ausrufezeichen);
     nurAlt();
 
     // A target we may not write is refused, not replaced.

@@ -71,13 +71,13 @@ TEST_F(DruckblattTest, UnreadableEntriesAreLeftOutWithOneMessage)
                                                         "gedruckt:\r\n" +
                                                             pfad("kaputt.jpg") + "\r\n" + pfad("fehlt.png") + "\r\n" +
                                                             mOrdner,
-                                                        48, "Drucken"}}));
+                                                        album::Stil::Ausrufezeichen, "Drucken"}}));
 
     druck::Druckblatt leer(mDrucker);
     const auto keines = leer.Form_Load(pfad("fehlt.png"));
     EXPECT_FALSE(keines.wert);
     EXPECT_EQ(keines.nachrichten, (album::Nachrichten{{"Keines der Bilder kann gelesen werden:\r\n" + pfad("fehlt.png"),
-                                                       48, "Drucken"}}));
+                                                       album::Stil::Ausrufezeichen, "Drucken"}}));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());  // the window shows them
 }
 

@@ -85,7 +85,7 @@ TEST_F(DruckenTest, AnUnreadablePictureOrAPrinterFailureEndsTheDocumentUnprinted
     EXPECT_EQ(mDrucker.beendet, 0);
     EXPECT_EQ(unlesbar.nachrichten,
               (album::Nachrichten{{"Das Bild kann nicht gelesen werden, der Druck wurde abgebrochen:\r\n" + pfad("b.bmp"),
-                                   16, "Drucken"}}));
+                                   album::Stil::Stopp, "Drucken"}}));
 
     bild("b.bmp", 30, 40, kGruen);
     mDrucker.zuege.clear();
@@ -94,7 +94,7 @@ TEST_F(DruckenTest, AnUnreadablePictureOrAPrinterFailureEndsTheDocumentUnprinted
     album::Nachrichten gemeldet;
     mBlatt.cmdVorschau_Click([&](const album::Nachricht& n) { gemeldet.push_back(n); });
     EXPECT_EQ(mDrucker.abgebrochen, 2);
-    EXPECT_EQ(gemeldet, (album::Nachrichten{{"Der Drucker meldet einen Fehler, der Druck wurde abgebrochen.", 16,
+    EXPECT_EQ(gemeldet, (album::Nachrichten{{"Der Drucker meldet einen Fehler, der Druck wurde abgebrochen.", album::Stil::Stopp,
                                              "Drucken"}}));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 

@@ -96,7 +96,7 @@ TEST_F(DruckvorlageTest, AShortTemplateGivesThePicturesItHoldsWholeAndSaysSo)
         EXPECT_EQ(nachrichten, (album::Nachrichten{{"Die Druckvorlage enthält nur " + std::to_string(ganze) +
                                                         " von 2 Bildern:\r\n" + pfad("k.brp") +
                                                         "\r\nDie übrigen Bilder behalten ihren Platz.",
-                                                    48, "Druckvorlage"}}));
+                                                    album::Stil::Ausrufezeichen, "Druckvorlage"}}));
     }
 }
 
@@ -124,7 +124,7 @@ TEST_F(DruckvorlageTest, DamagedTemplatesAreReportedAndGiveNothing)
     EXPECT_EQ(bilder, std::nullopt);
     ASSERT_EQ(nachrichten.size(), 1u);
     EXPECT_EQ(nachrichten[0].text.rfind("Die Druckvorlage kann nicht gelesen werden:\r\n" + pfad("fehlt.brp"), 0), 0u);
-    EXPECT_EQ(nachrichten[0].stil, 48);
+    EXPECT_EQ(nachrichten[0].stil, album::Stil::Ausrufezeichen);
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 

@@ -111,7 +111,7 @@ TEST_F(cDibTest, RefusesForeignAndDamagedFilesWithoutReadingPastTheirEnd)
         const std::string p = datei(f.bytes);
         const album::Erfolg gelesen = dib.CreateFromFile(p);
         ASSERT_FALSE(gelesen);
-        EXPECT_EQ(*gelesen.grund(), (album::Nachricht{"File is not a supported bitmap format:\r\n" + p, 64, "Brisora"}));
+        EXPECT_EQ(*gelesen.grund(), (album::Nachricht{"File is not a supported bitmap format:\r\n" + p, album::Stil::Information, "Brisora"}));
         // Nothing of the earlier bitmap is left to be taken for this one.
         EXPECT_EQ(dib.PointerToBits(), nullptr);
         EXPECT_EQ(dib.SizeImage(), 0);
@@ -126,9 +126,9 @@ TEST_F(cDibTest, MissingFileAndFolderGiveTheirMessages)
     const album::Erfolg ordner = dib.CreateFromFile(mOrdner);
     ASSERT_FALSE(fehlt || ordner);
     EXPECT_EQ(fehlt.grund()->text, "File does not exist:\r\n" + pfad("fehlt.bmp"));
-    EXPECT_EQ(fehlt.grund()->stil, 16);
+    EXPECT_EQ(fehlt.grund()->stil, album::Stil::Stopp);
     EXPECT_FALSE(ordner.grund()->text.empty());
-    EXPECT_EQ(ordner.grund()->stil, 64);
+    EXPECT_EQ(ordner.grund()->stil, album::Stil::Information);
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 

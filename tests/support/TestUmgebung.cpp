@@ -11,7 +11,7 @@
 
 namespace testhilfe {
 
-std::string SkriptMeldungen::Zeige(const std::string& text, int stil, const std::string& titel)
+std::string SkriptMeldungen::Zeige(const std::string& text, album::Stil stil, const std::string& titel)
 {
     gezeigt.push_back({text, stil, titel});
     if (antworten.empty())

@@ -17,13 +17,13 @@ class SkriptMeldungen : public album::IMeldungsdienst {
 public:
     struct Meldung {
         std::string text;
-        int stil = 0;
+        album::Stil stil = album::Stil::Ok;
         std::string titel;
     };
     std::vector<Meldung> gezeigt;
     std::deque<std::string> antworten;  // answered in turn; "" once they run out (a closed box)
 
-    std::string Zeige(const std::string& text, int stil, const std::string& titel) override;
+    std::string Zeige(const std::string& text, album::Stil stil, const std::string& titel) override;
 };
 
 class AlbumTest : public ::testing::Test {

@@ -41,18 +41,18 @@ protected:
 TEST_F(Fenster, FragedialogZeigtKnoepfeDesStils)
 {
     struct Fall {
-        int stil;
+        album::Stil stil;
         std::vector<std::pair<const char*, int>> knoepfe;  // caption, left in pixels
         album::Symbol symbol;
     } faelle[] = {
-        {0, {{"OK", 152}}, album::Symbol::Information},
-        {36, {{"Yes", 107}, {"No", 197}}, album::Symbol::Frage},
-        {2, {{"Cancel", 59}, {"Repeat", 148}, {"Ignorieren", 237}}, album::Symbol::Information},
-        {22, {{"Yes", 10}, {"Yes All", 104}, {"No", 198}, {"No All", 292}}, album::Symbol::Stopp},
+        {album::Stil::Ok, {{"OK", 152}}, album::Symbol::Information},
+        {album::Stil::JaNein | album::Stil::Frage, {{"Yes", 107}, {"No", 197}}, album::Symbol::Frage},
+        {album::Stil::AbbruchWiederholenIgnorieren, {{"Cancel", 59}, {"Repeat", 148}, {"Ignorieren", 237}}, album::Symbol::Information},
+        {album::Stil::JaJaAlleNeinNeinAlle | album::Stil::Stopp, {{"Yes", 10}, {"Yes All", 104}, {"No", 198}, {"No All", 292}}, album::Symbol::Stopp},
     };
     kern().ProgrammOptionen.Sprache = "englisch";
     for (const auto& f : faelle) {
-        SCOPED_TRACE(f.stil);
+        SCOPED_TRACE(static_cast<int>(f.stil));
         ui::frmFrageJaNeinAlle fenster;
         fenster.Form_Load();
         EXPECT_EQ(fenster.windowTitle(), "Question");
@@ -77,7 +77,7 @@ TEST_F(Fenster, FragedialogZeigtTextMitZeilenUndOhneMarkup)
 {
     ui::frmFrageJaNeinAlle fenster;
     fenster.Form_Load();
-    fenster.LegeAus(album::LegeMeldungAus("Die Datei <img src=x>.jpg fehlt.\rSuchen?\r\nJa", 36, ""));
+    fenster.LegeAus(album::LegeMeldungAus("Die Datei <img src=x>.jpg fehlt.\rSuchen?\r\nJa", album::Stil::JaNein | album::Stil::Frage, ""));
     EXPECT_EQ(fenster.Label1->textFormat(), Qt::PlainText);
     EXPECT_EQ(fenster.Label1->text().toStdString(), "\nDie Datei <img src=x>.jpg fehlt.\nSuchen?\nJa");
 }
@@ -86,11 +86,11 @@ TEST_F(Fenster, FragedialogAntwortUndSchliessen)
 {
     ui::frmFrageJaNeinAlle fenster;
     fenster.Form_Load();
-    fenster.LegeAus(album::LegeMeldungAus("t", 6, ""));
+    fenster.LegeAus(album::LegeMeldungAus("t", album::Stil::JaJaAlleNeinNeinAlle, ""));
     EXPECT_TRUE(fenster.Knopf("ja")->isDefault());
     fenster.Knopf("nein alle")->click();
     EXPECT_EQ(fenster.Antwort(), "nein alle");
-    fenster.LegeAus(album::LegeMeldungAus("t", 4, ""));
+    fenster.LegeAus(album::LegeMeldungAus("t", album::Stil::JaNein, ""));
     EXPECT_EQ(fenster.Antwort(), "");  // nothing left from the last question
     fenster.reject();                  // close box or Escape
     EXPECT_EQ(fenster.Antwort(), "");
@@ -113,7 +113,7 @@ TEST_F(Fenster, FragedialogZeigtLangeTexteGanzUndBleibtAufDemBildschirm)
         SCOPED_TRACE(f.name);
         ui::frmFrageJaNeinAlle fenster;
         fenster.Form_Load();
-        fenster.LegeAus(album::LegeMeldungAus(f.text, 36, "Frage"));
+        fenster.LegeAus(album::LegeMeldungAus(f.text, album::Stil::JaNein | album::Stil::Frage, "Frage"));
         const QRect frei = fenster.screen()->availableGeometry();
         EXPECT_LE(fenster.width(), frei.width());
         EXPECT_LE(fenster.height(), frei.height());
@@ -133,7 +133,7 @@ TEST_F(Fenster, FragedialogZeigtLangeTexteGanzUndBleibtAufDemBildschirm)
     // A name wider than the screen wraps inside; the text itself stays as it was.
     ui::frmFrageJaNeinAlle fenster;
     fenster.Form_Load();
-    fenster.LegeAus(album::LegeMeldungAus(faelle[2].text, 0, ""));
+    fenster.LegeAus(album::LegeMeldungAus(faelle[2].text, album::Stil::Ok, ""));
     EXPECT_EQ(fenster.Label1->text().remove(QChar(0x200B)).toStdString(), "\n" + faelle[2].text);
 }
 

@@ -344,7 +344,7 @@ void Bildbearbeitung::cmdListeTest_Click()
     std::set<std::string> gemeldet;
     for (const Problem& p : WendeListeAn(anpassung, ansicht.Picture2, zeilen))
         if (gemeldet.insert(zeilen[p.zeile]).second)
-            album::ZeigeMeldung(ProblemText(p, zeilen[p.zeile]), 48, album::Text("Hinweis", "Notice"));
+            album::ZeigeMeldung(ProblemText(p, zeilen[p.zeile]), album::Stil::Ausrufezeichen, album::Text("Hinweis", "Notice"));
     mListentestLaeuft = false;
 }
 

@@ -116,7 +116,7 @@ std::vector<bool> liestGeschriebenes(const std::vector<std::string>& pfade)
 
 album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wahl,
                                                           const std::vector<std::string>& pfade,
-                                                          const Laufrueckfrage& frage)
+                                                          const album::Rueckfrage& frage)
 {
     album::Ergebnis<std::vector<std::string>> ergebnis;
     std::vector<std::string>& geschrieben = ergebnis.wert;
@@ -148,7 +148,7 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
         if (frage && abgebrochen && platzmangel)
             return;
         if (frage && platzmangel)
-            abgebrochen = frage(std::exchange(meldungen, {}), album::Abbruchfrage(std::move(fehler))) == 6;
+            abgebrochen = frage(std::exchange(meldungen, {}), album::Abbruchfrage(std::move(fehler))) == album::Antwort::Ja;
         else
             meldungen.push_back(std::move(fehler));
     };

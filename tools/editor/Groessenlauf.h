@@ -23,10 +23,6 @@
 
 namespace editor {
 
-// Asks the user, after showing the messages that arose before: the number of the answer
-// (`album::FrageNachMeldungen`).
-using Laufrueckfrage = std::function<int(const album::Nachrichten& vorher, const album::Nachricht& frage)>;
-
 // Resizes the files in their order. Gives for each file the path written, or "" for a picture that
 // cannot be read, a size that cannot be made, or a file that cannot be written, each with a message
 // naming the file (and the reason of a failed write), for the caller to show; the run goes on with
@@ -34,6 +30,6 @@ using Laufrueckfrage = std::function<int(const album::Nachrichten& vorher, const
 // messages so far, whether to stop the run: "ja" (6) ends it there, the later files untouched.
 [[nodiscard]] album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wahl,
                                                                         const std::vector<std::string>& pfade,
-                                                                        const Laufrueckfrage& frage = {});
+                                                                        const album::Rueckfrage& frage = {});
 
 }  // namespace editor

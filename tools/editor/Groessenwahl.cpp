@@ -19,7 +19,7 @@ bool Groessenwahl::cmdAusfuehren_Click()
                                            "verloren.\r\rOriginale Dateien wirklich überschreiben?",
                                            "The original files will be replaced by the new pictures and are lost "
                                            "afterwards.\r\rReally overwrite the original files?"),
-                               4 + 32, album::Text("Bildgröße", "Resize")) != 6)
+                               album::Stil::JaNein | album::Stil::Frage, album::Text("Bildgröße", "Resize")) != album::Antwort::Ja)
         return false;
     Tag = "OK";
     return true;
@@ -75,7 +75,7 @@ std::optional<platform::Bildgroesse> Groessenwahl::NeueGroesse(int32_t breite, i
         album::ZeigeMeldung(album::Text("Das Bild kann nicht auf diese Größe gebracht werden: ",
                                         "The picture cannot be brought to this size: ") +
                                 pfad,
-                            16, album::Text("Fehler", "Error"));
+                            album::Stil::Stopp, album::Text("Fehler", "Error"));
     return groesse;
 }
 

@@ -31,7 +31,7 @@ void meldeRahmenpfad(const std::string& pfad)
                                     "A frame picture whose path holds a comma or a parenthesis cannot be taken into "
                                     "the list: ") +
                             pfad,
-                        48, album::Text("Hinweis", "Notice"));
+                        album::Stil::Ausrufezeichen, album::Text("Hinweis", "Notice"));
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ bool RotAugeModell::Lade(const std::string& pfad)
     mBild.CreateFromPicture(imaging::LadeBildDatei(pfad, album::Ladeumgebung()));
     if (!mBild.hdc()) {
         album::ZeigeMeldung(album::Text("Das Bild konnte nicht gelesen werden: ", "The picture could not be read: ") + pfad,
-                            16, album::Text("Fehler", "Error"));
+                            album::Stil::Stopp, album::Text("Fehler", "Error"));
         return false;
     }
     kopiereBildlage(mBild, mZeichnung);
@@ -192,7 +192,7 @@ bool RotAugeModell::speichere(const std::string& pfad)
         mMetadaten.SchreibeIn(pfad);
         return true;
     }
-    album::ZeigeMeldung(album::Text("Fehler beim Schreiben der Datei: ", "Error while writing the file: ") + pfad, 16,
+    album::ZeigeMeldung(album::Text("Fehler beim Schreiben der Datei: ", "Error while writing the file: ") + pfad, album::Stil::Stopp,
                         album::Text("Fehler", "Error"));
     return false;
 }

@@ -164,7 +164,7 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
         album::Nachricht fehler = album::Laufschreibfehler(ziel, aus.fehler);
         // With the disk full every later picture fails the same way: the user may stop here.
         if (frage && !abbrechen && aus.fehler && platform::IstPlatzmangel(*aus.fehler)) {
-            if (frage(album::Abbruchfrage(std::move(fehler))) == 6)
+            if (frage(album::Abbruchfrage(std::move(fehler))) == album::Antwort::Ja)
                 abbrechen = true;
         } else {
             berichte(fehler);
@@ -249,7 +249,7 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
             const Ausgang a = anpassung.WendeAn(bild, e);
             if ((a == Ausgang::Unbekannt || a == Ausgang::Ungueltig) && gemeldet.insert(j).second) {
                 schliesseAlleAb();
-                berichte({ProblemText({j, a}, liste[j]), 48, album::Text("Hinweis", "Notice")});
+                berichte({ProblemText({j, a}, liste[j]), album::Stil::Ausrufezeichen, album::Text("Hinweis", "Notice")});
             }
         }
         if (abbrechen) {

@@ -70,7 +70,7 @@ public:
     album::Fehlerbericht meldung;
     // A picture that cannot be written for want of space is asked here instead, with the number of
     // the answer: "ja" (6) stops the run as `abbrechen` does. Without it, it is reported.
-    std::function<int(const album::Nachricht& frage)> frage;
+    std::function<album::Antwort(const album::Nachricht& frage)> frage;
     // Set from anywhere to stop: checked before every file and every entry; the picture being
     // worked on is then not saved.
     std::atomic<bool> abbrechen{false};

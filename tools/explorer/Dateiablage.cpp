@@ -15,7 +15,6 @@
 
 #include "album/Dateischreiber.h"
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
 
@@ -60,7 +59,7 @@ album::Nachricht kopierfehler(const std::string& quelle, const std::string& ziel
                                     "Description: " + album::Fehlertext(f)
                               : "Fehler beim kopieren der Datei: " + cr + quelle + cr + " zu " + cr + ziel + cr + cr +
                                     "Beschreibung: " + album::Fehlertext(f),
-            16, album::Text("Fehler", "Error")};
+            album::Stil::Stopp, album::Text("Fehler", "Error")};
 }
 
 album::Nachricht bewegefehler(const std::string& quelle, const platform::DateiFehler& f)
@@ -70,7 +69,7 @@ album::Nachricht bewegefehler(const std::string& quelle, const platform::DateiFe
                                     album::Fehlertext(f)
                               : "Fehler beim Kopieren / Bewegen der Datei " + quelle + " aufgetreten." + cr + cr +
                                     "Fehlerbeschreibung: " + album::Fehlertext(f),
-            16, album::Text("Fehler", "Error")};
+            album::Stil::Stopp, album::Text("Fehler", "Error")};
 }
 
 // What happens to a file the trash refuses: the user is asked, or answered for all of them.
@@ -78,23 +77,25 @@ enum class OhnePapierkorb { Fragen, AlleLoeschen, AlleBehalten };
 
 // Whether the user lets a file the trash refused be deleted for good; "ja alle" and "nein alle"
 // answer for the rest of the files too.
-bool endgueltigLoeschen(const std::string& pfad, const std::string& grund, OhnePapierkorb& ohne)
+bool endgueltigLoeschen(const std::string& pfad, const std::string& grund, OhnePapierkorb& ohne,
+                        const album::Rueckfrage& frage)
 {
     if (ohne == OhnePapierkorb::Fragen) {
         const std::string cr(1, CR);
         const std::string warum = grund.empty() ? std::string() : " (" + grund + ")";
-        const int antwort = album::ZeigeMeldung(
-            album::Englisch() ? "The file " + pfad + " cannot be moved to the trash" + warum + "." + cr +
+        const album::Antwort antwort = frage(
+            {},
+            {album::Englisch() ? "The file " + pfad + " cannot be moved to the trash" + warum + "." + cr +
                                     "Delete it for good? It cannot be restored afterwards."
                               : "Die Datei " + pfad + " kann nicht in den Papierkorb gelegt werden" + warum + "." + cr +
                                     "Soll sie endgültig gelöscht werden? Sie lässt sich danach nicht wiederherstellen.",
-            6 + 48, album::Text("Papierkorb", "Trash"));
-        if (antwort == 8)
+             album::Stil::JaJaAlleNeinNeinAlle | album::Stil::Ausrufezeichen, album::Text("Papierkorb", "Trash")});
+        if (antwort == album::Antwort::JaAlle)
             ohne = OhnePapierkorb::AlleLoeschen;
-        else if (antwort == 9)
+        else if (antwort == album::Antwort::NeinAlle)
             ohne = OhnePapierkorb::AlleBehalten;
         else
-            return antwort == 6;
+            return antwort == album::Antwort::Ja;
     }
     return ohne == OhnePapierkorb::AlleLoeschen;
 }
@@ -115,12 +116,13 @@ std::optional<std::string> inDenPapierkorb(const std::string& pfad)
     return grund;
 }
 
-std::optional<platform::DateiFehler> entferne(const std::string& pfad, OhnePapierkorb& ohne)
+std::optional<platform::DateiFehler> entferne(const std::string& pfad, OhnePapierkorb& ohne,
+                                              const album::Rueckfrage& frage)
 {
     if (!vorhanden(pfad))
         return platform::DateiFehler{std::strerror(ENOENT), ENOENT};
     const auto grund = inDenPapierkorb(pfad);
-    if (!grund || !endgueltigLoeschen(pfad, *grund, ohne))
+    if (!grund || !endgueltigLoeschen(pfad, *grund, ohne, frage))
         return std::nullopt;
     if (::unlink(pfad.c_str()) != 0)
         return platform::DateiFehler{std::strerror(errno), errno};
@@ -134,7 +136,7 @@ album::Nachricht loeschfehler(const std::string& name, const platform::DateiFehl
                 ? "Error while deleting the file: " + name + cr + cr + "Errordescription: " + album::Fehlertext(f)
                 : "Fehler beim Löschen der Datei " + name + " aufgetreten." + cr + cr + "Fehlerbeschreibung: " +
                       album::Fehlertext(f),
-            16, album::Text("Fehler", "Error")};
+            album::Stil::Stopp, album::Text("Fehler", "Error")};
 }
 
 }  // namespace
@@ -176,7 +178,8 @@ album::Nachricht FremderName(const std::string& ordner, const std::string& name)
                                   ordner + ": \"" + name + "\"");
 }
 
-void Dateiablage::Einfuegen(const std::string& zielordner, const album::Fehlerbericht& fehler, const Statusanzeige& status)
+void Dateiablage::Einfuegen(const std::string& zielordner, const album::Fehlerbericht& fehler,
+                            const album::Rueckfrage& frage, const Statusanzeige& status)
 {
     auto zeige = [&](const std::string& text) {
         if (status)
@@ -209,14 +212,15 @@ void Dateiablage::Einfuegen(const std::string& zielordner, const album::Fehlerbe
             continue;
         }
         if (vorhanden(ziel)) {
-            const int antwort = album::ZeigeMeldung(
-                album::Englisch() ? "File: " + ziel + cr + "allraedy exist!" + cr + "Should the existing file be overwrite?"
+            const album::Antwort antwort = frage(
+                {},
+                {album::Englisch() ? "File: " + ziel + cr + "allraedy exist!" + cr + "Should the existing file be overwrite?"
                                   : "Datei: " + ziel + cr + "existiert bereits!" + cr +
                                         "Soll die vorhandene Datei überschrieben werden?",
-                3, album::Text("Warnung", "Warning"));
-            if (antwort == 2)
+                 album::Stil::JaNeinAbbrechen, album::Text("Warnung", "Warning")});
+            if (antwort == album::Antwort::Abbrechen)
                 break;
-            if (antwort != 6)
+            if (antwort != album::Antwort::Ja)
                 continue;
             zeige("Kopiere: " + rest);
             // Replaced in one step: the old file stays until the new one is complete.
@@ -238,16 +242,15 @@ void Dateiablage::Einfuegen(const std::string& zielordner, const album::Fehlerbe
 }
 
 bool LoescheDateien(const std::string& ordner, const std::vector<std::string>& namen, bool vorlagen,
-                    const album::Fehlerbericht& fehler)
+                    const album::Fehlerbericht& fehler, const album::Rueckfrage& frage)
 {
-    const int antwort =
-        vorlagen ? album::ZeigeMeldung(album::Text("Wollen Sie die ausgewählte Albumvorlage löschen?",
-                                                   "Would you delete the selected albumtemplate?"),
-                                       4, album::Text("Frage", "Question"))
-                 : album::ZeigeMeldung(album::Text("Wollen Sie alle ausgewählten Bilder (Dateien) löschen?",
-                                                   "Would you delete all selected Pictures (Files)?"),
-                                       4, album::Text("Frage", "Question"));
-    if (antwort != 6)
+    const album::Antwort antwort =
+        frage({}, {vorlagen ? album::Text("Wollen Sie die ausgewählte Albumvorlage löschen?",
+                                          "Would you delete the selected albumtemplate?")
+                            : album::Text("Wollen Sie alle ausgewählten Bilder (Dateien) löschen?",
+                                          "Would you delete all selected Pictures (Files)?"),
+                   album::Stil::JaNein, album::Text("Frage", "Question")});
+    if (antwort != album::Antwort::Ja)
         return false;
     const std::string o = platform::MitTrenner(ordner);
     OhnePapierkorb ohne = OhnePapierkorb::Fragen;
@@ -256,11 +259,11 @@ bool LoescheDateien(const std::string& ordner, const std::vector<std::string>& n
             fehler(FremderName(o, name));
             continue;
         }
-        if (auto f = entferne(o + name, ohne))
+        if (auto f = entferne(o + name, ohne, frage))
             fehler(loeschfehler(name, *f));
         if (vorlagen && name.size() > 3) {
             const std::string vorlage = name.substr(0, name.size() - 3) + "vor";
-            if (auto f = entferne(o + vorlage, ohne))
+            if (auto f = entferne(o + vorlage, ohne, frage))
                 fehler(loeschfehler(vorlage, *f));
         }
     }

@@ -6,9 +6,9 @@
 // differ only in letter case are two folders. Deleted files go to the desktop's trash; none is
 // deleted for good without the user's word.
 //
-// The questions are asked here through `ZeigeMeldung`, since what happens next depends on them; each
-// failure goes to the caller's `album::Fehlerbericht` as it happens. `status` receives the texts of the
-// status line.
+// The engine shows nothing itself. What happens next depends on its questions, so it asks them through
+// the caller's `album::Rueckfrage` (no messages before them: each failure has already gone to the
+// caller's `album::Fehlerbericht` as it happened). `status` receives the texts of the status line.
 
 #include <functional>
 #include <string>
@@ -27,7 +27,8 @@ public:
 
     // Copies or moves the remembered files into `zielordner`, asking before replacing another
     // file. Afterwards the clipboard is a copy clipboard of the same names.
-    void Einfuegen(const std::string& zielordner, const album::Fehlerbericht& fehler, const Statusanzeige& status = {});
+    void Einfuegen(const std::string& zielordner, const album::Fehlerbericht& fehler, const album::Rueckfrage& frage,
+                   const Statusanzeige& status = {});
 
     // Whether a paste has anything to do (the paste command is enabled).
     [[nodiscard]] bool Leer() const { return mNamen.empty(); }
@@ -55,6 +56,6 @@ private:
 // characters replaced by "vor"). Each failure goes to `fehler` and the next file follows. True when
 // the user said yes to the first question.
 bool LoescheDateien(const std::string& ordner, const std::vector<std::string>& namen, bool vorlagen,
-                    const album::Fehlerbericht& fehler);
+                    const album::Fehlerbericht& fehler, const album::Rueckfrage& frage);
 
 }  // namespace explorer

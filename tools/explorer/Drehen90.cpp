@@ -11,7 +11,6 @@
 #include "album/Dialoge.h"
 #include "album/Kern.h"
 #include "album/Albumladeumgebung.h"
-#include "album/Meldung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/JpegSchreiber.h"
@@ -30,13 +29,13 @@ album::Nachricht drehSchreibfehler(const std::string& pfad, const platform::Schr
 
 album::Nachricht drehJpegfehler()
 {
-    return {album::Text("Das rotieren der JPG ist fehlgeschlagen.", "The rotation of the JPG is fault."), 0, "Error"};
+    return {album::Text("Das rotieren der JPG ist fehlgeschlagen.", "The rotation of the JPG is fault."), album::Stil::Ok, "Error"};
 }
 
 album::Nachricht drehUnlesbar(const std::string& pfad)
 {
     return {album::Text("Die Datei kann nicht als Bild gelesen werden: ", "The file cannot be read as a picture: ") + pfad,
-            16, album::Text("Fehler", "Error")};
+            album::Stil::Stopp, album::Text("Fehler", "Error")};
 }
 
 album::Nachricht drehFormatfehler(const std::string& pfad)
@@ -46,7 +45,7 @@ album::Nachricht drehFormatfehler(const std::string& pfad)
                         "The program cannot save this picture in its format without loss; the file stays "
                         "unchanged: ") +
                 pfad,
-            16, album::Text("Fehler", "Error")};
+            album::Stil::Stopp, album::Text("Fehler", "Error")};
 }
 
 // Whether the file holds pixels that are not fully opaque: the 24-bit turn would lose them. Read
@@ -149,20 +148,21 @@ std::optional<album::Nachricht> dreheAndere(const std::string& pfad, bool rechts
 }  // namespace
 
 bool DreheBilder90(const std::string& ordner, const std::vector<std::string>& namen, bool rechts, int32_t& fortschritt,
-                   const album::Fehlerbericht& fehler, const Statusanzeige& status)
+                   const album::Fehlerbericht& fehler, const album::Rueckfrage& frage, const Statusanzeige& status)
 {
     auto zeige = [&](const std::string& text) {
         if (status)
             status(text);
     };
     zeige(album::Text("Start drehen", "Turning starts"));
-    const int antwort = album::ZeigeMeldung(
-        rechts ? album::Text("Wollen Sie alle ausgewählten Bilder um 90 Grad nach rechts drehen?",
+    const album::Antwort antwort = frage(
+        {},
+        {rechts ? album::Text("Wollen Sie alle ausgewählten Bilder um 90 Grad nach rechts drehen?",
                              "Do you want turn all selected pictures about 90 degrees to the right?")
                : album::Text("Wollen Sie alle ausgewählten Bilder um 90 Grad nach links drehen?",
                              "Do you want turn all selected pictures about 90 degrees to the left?"),
-        4, album::Text("Frage", "Question"));
-    if (antwort != 6)
+         album::Stil::JaNein, album::Text("Frage", "Question")});
+    if (antwort != album::Antwort::Ja)
         return false;
     const std::string o = platform::MitTrenner(ordner);
     for (const std::string& name : namen) {
@@ -179,7 +179,7 @@ bool DreheBilder90(const std::string& ordner, const std::vector<std::string>& na
             continue;
         // With the disk full every later picture fails the same way: the user may stop here.
         if (fang.Fehler() && platform::IstPlatzmangel(*fang.Fehler())) {
-            if (album::ZeigeMeldung(album::Abbruchfrage(*f)) == 6)
+            if (frage({}, album::Abbruchfrage(*f)) == album::Antwort::Ja)
                 break;
         } else {
             fehler(*f);

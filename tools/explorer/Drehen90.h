@@ -21,10 +21,11 @@
 
 namespace explorer {
 
-// Asks first through `ZeigeMeldung` (no file is touched unless the answer is "ja"), then turns the
+// Asks first through `frage` (no file is touched unless the answer is "ja"), then turns the
 // named files of the folder; each failure goes to `fehler` and the next file follows. `fortschritt` follows the pixel turns (0..100) and is 0 at the
 // end. True when the user said yes.
 bool DreheBilder90(const std::string& ordner, const std::vector<std::string>& namen, bool rechts, int32_t& fortschritt,
-                   const album::Fehlerbericht& fehler, const Statusanzeige& status = {});
+                   const album::Fehlerbericht& fehler, const album::Rueckfrage& frage,
+                   const Statusanzeige& status = {});
 
 }  // namespace explorer

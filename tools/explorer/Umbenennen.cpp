@@ -28,7 +28,7 @@ album::Nachricht umbenennfehler(const std::string& altPfad, const std::string& b
     const std::string cr = "\r";
     return {album::Englisch() ? "Rename the picture " + altPfad + "fault!" + cr + cr + "Error: " + beschreibung
                               : "Umbenennen des Bildes " + altPfad + "mißlungen!" + cr + cr + "Error: " + beschreibung,
-            16, "Error"};
+            album::Stil::Stopp, "Error"};
 }
 
 bool dieselbeDatei(const std::string& a, const std::string& b)
@@ -96,7 +96,7 @@ std::optional<album::Nachricht> Regelhinweis(const Umbenennregel& regel)
 {
     if (!regel.suchen.empty() || regel.kleinschreibung)
         return std::nullopt;
-    return album::Nachricht{album::Text("Bitte geben Sie erst ein Suchkriterium ein", "Please fill in an searchstring"), 64,
+    return album::Nachricht{album::Text("Bitte geben Sie erst ein Suchkriterium ein", "Please fill in an searchstring"), album::Stil::Information,
                       album::Text("Hinweis", "Information")};
 }
 

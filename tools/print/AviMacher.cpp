@@ -32,7 +32,7 @@ namespace {
 constexpr int32_t kMjpegQualitaet = 90;
 constexpr uint32_t kBiRgb = 0;
 
-album::Nachricht avimeldung(const char* deutsch, const char* englisch, int stil)
+album::Nachricht avimeldung(const char* deutsch, const char* englisch, album::Stil stil)
 {
     return {album::Text(deutsch, englisch), stil, Anwendungstitel()};
 }
@@ -52,7 +52,7 @@ album::Nachricht abgewiesen(const std::vector<std::string>& zeilen)
                                    "first picture's:");
     for (const std::string& zeile : zeilen)
         text += "\n" + zeile;
-    return {text, 64, Anwendungstitel()};
+    return {text, album::Stil::Information, Anwendungstitel()};
 }
 
 // The bitmap's pixels as a 24-bit section, whatever its uncompressed depth; false for a
@@ -241,7 +241,7 @@ album::Ergebnis<bool> AviMacher::FuegeHinzu(const std::string& pfad)
     if (!grund.empty())
         ergebnis.nachrichten.push_back(
             {album::Text("Das Bild passt nicht ins Video: ", "The picture does not fit the video: ") + pfad + " – " + grund,
-             64, Anwendungstitel()});
+             album::Stil::Information, Anwendungstitel()});
     return ergebnis;
 }
 
@@ -339,11 +339,11 @@ album::Ergebnis<bool> AviMacher::SchreibeVideo(const std::string& ziel, Kompress
     cDib erstes;
     if (!liesBild(erstes, lstDIBList.front()))
         return gescheitert(
-            avimeldung("Laden es ersten Bitmaps gescheitert!", "Could not load first bitmap file in list!", 48));
+            avimeldung("Laden es ersten Bitmaps gescheitert!", "Could not load first bitmap file in list!", album::Stil::Ausrufezeichen));
     const bool mjpeg = kompression == Kompression::MotionJpeg;
     if (mjpeg && erstes.Compression() != static_cast<int32_t>(kBiRgb))
         return gescheitert(avimeldung("Komprimierte Bitmaps lassen sich nicht als Motion JPEG speichern.",
-                                      "Compressed bitmaps cannot be saved as Motion JPEG.", 48));
+                                      "Compressed bitmaps cannot be saved as Motion JPEG.", album::Stil::Ausrufezeichen));
     AviStrom strom;
     strom.breite = erstes.Width();
     strom.hoehe = std::abs(erstes.Height());
@@ -362,7 +362,7 @@ album::Ergebnis<bool> AviMacher::SchreibeVideo(const std::string& ziel, Kompress
                           "Bitte weniger oder kleinere Bilder wählen.",
                           "The video would be larger than 1 GB, the limit of an AVI file, and is not written. Please "
                           "choose fewer or smaller pictures.",
-                          48);
+                          album::Stil::Ausrufezeichen);
     };
     if (!mjpeg && AviSchreiber::Dateigroesse(strom.format.size(), lstDIBList.size(),
                                              static_cast<uint64_t>(erstes.SizeImage())) > AviSchreiber::kGroessteDatei)
@@ -404,7 +404,7 @@ album::Ergebnis<bool> AviMacher::SchreibeVideo(const std::string& ziel, Kompress
     if (fehler)
         return gescheitert(zuGross ? zuGrossMeldung()
                                    : avimeldung("Beim schreiben der Datei ist ein Fehler aufgetreten.",
-                                                "There was an error writing the file.", 64));
+                                                "There was an error writing the file.", album::Stil::Information));
     lblStatus = album::Text("Fertig!", "Finished!");
     zeige();
     ergebnis.wert = true;

@@ -115,7 +115,7 @@ album::Ergebnis<bool> Druckblatt::Form_Load(const std::string& druckliste)
     }
     if (Anzahl() == 0) {
         ergebnis.nachrichten.push_back(
-            {album::Text("Keines der Bilder kann gelesen werden:", "None of the pictures can be read:") + unlesbar, 48,
+            {album::Text("Keines der Bilder kann gelesen werden:", "None of the pictures can be read:") + unlesbar, album::Stil::Ausrufezeichen,
              album::Text("Drucken", "Printing")});
         status("", "", 0);
         return ergebnis;
@@ -124,7 +124,7 @@ album::Ergebnis<bool> Druckblatt::Form_Load(const std::string& druckliste)
         ergebnis.nachrichten.push_back({album::Text("Diese Bilder können nicht gelesen werden und werden nicht gedruckt:",
                                                     "These pictures cannot be read and are left out:") +
                                             unlesbar,
-                                        48, album::Text("Drucken", "Printing")});
+                                        album::Stil::Ausrufezeichen, album::Text("Drucken", "Printing")});
     status("Vorschau...", "Preview...", 100);
     ZeichneVorschau();
     status("Fertig...", "Finish...", 0);

@@ -40,7 +40,7 @@ void Druckblatt::cmdDrehen_Click()
         album::ZeigeMeldung(album::Text("Das Bild kann nicht mehr gelesen werden und wird nicht gedreht:",
                                         "The picture can no longer be read and is not rotated:") +
                                 std::string("\r\n") + BildDateien[i],
-                            48, album::Text("Drucken", "Printing"));
+                            album::Stil::Ausrufezeichen, album::Text("Drucken", "Printing"));
         return;
     }
     BildGedreht[i] = !BildGedreht[i];

@@ -17,7 +17,7 @@ namespace {
 
 album::Ergebnis<bool> druckfehler(std::string text)
 {
-    return {false, {{std::move(text), 16, album::Text("Drucken", "Printing")}}};
+    return {false, {{std::move(text), album::Stil::Stopp, album::Text("Drucken", "Printing")}}};
 }
 
 // The template dialogs: the same set-up for saving and loading, a new dialog object each time.

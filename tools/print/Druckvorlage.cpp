@@ -18,7 +18,7 @@ constexpr uint64_t kGroessteVorlage = uint64_t{16} << 20;
 
 album::Nachricht vorlagenmeldung(std::string text)
 {
-    return {std::move(text), 48, album::Text("Druckvorlage", "Print template")};
+    return {std::move(text), album::Stil::Ausrufezeichen, album::Text("Druckvorlage", "Print template")};
 }
 
 }  // namespace

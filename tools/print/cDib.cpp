@@ -57,7 +57,7 @@ struct Datei {
     }
 };
 
-album::Nachricht dibfehler(std::string text, int stil)
+album::Nachricht dibfehler(std::string text, album::Stil stil)
 {
     return {std::move(text), stil, Anwendungstitel()};
 }
@@ -79,18 +79,18 @@ album::Erfolg cDib::CreateFromFile(const std::string& dateiname)
     leere();
     struct stat st {};
     if (::stat(dateiname.c_str(), &st) != 0) {
-        return dibfehler("File does not exist:\r\n" + dateiname, 16);
+        return dibfehler("File does not exist:\r\n" + dateiname, album::Stil::Stopp);
     }
     platform::DateiFehler fehler;
     Datei datei{platform::OeffneZumLesen(dateiname, &fehler)};
     if (datei.fd < 0) {
         if (fehler.nummer == EACCES || fehler.nummer == EPERM)
-            return dibfehler("File is locked - cannot access:\r\n" + dateiname, 16);
-        return dibfehler(album::Fehlertext(fehler), 64);
+            return dibfehler("File is locked - cannot access:\r\n" + dateiname, album::Stil::Stopp);
+        return dibfehler(album::Fehlertext(fehler), album::Stil::Information);
     }
     const auto fremd = [&]() -> album::Erfolg {
         leere();
-        return dibfehler("File is not a supported bitmap format:\r\n" + dateiname, 64);
+        return dibfehler("File is not a supported bitmap format:\r\n" + dateiname, album::Stil::Information);
     };
     if (::fstat(datei.fd, &st) != 0)
         return fremd();

@@ -198,7 +198,7 @@ TEST_F(Assistent, FertigOhneBilderFragtErst)
     mMeldungen->antworten = {"nein"};
     EXPECT_FALSE(mAssistent.cmdFertig_Click());
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 36);
+    EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::JaNein | album::Stil::Frage);
     mMeldungen->antworten = {"ja"};
     EXPECT_TRUE(mAssistent.cmdFertig_Click());
     EXPECT_EQ(mGestartet, 1);

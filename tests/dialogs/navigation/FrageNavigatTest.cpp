@@ -75,7 +75,7 @@ TEST_F(Navigationsdialog, FehlendeBilderWerdenZuDenStandardbildern)
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Das Bild zum Button: " + kaputt + " konnte nicht geladen werden!");
     EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Fehler");
-    EXPECT_EQ(mMeldungen->gezeigt[0].stil, 16);
+    EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::Stopp);
     EXPECT_FALSE(fehler.Vorschau[0]);
     EXPECT_TRUE(fehler.Vorschau[2]);
 

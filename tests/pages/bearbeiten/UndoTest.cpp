@@ -223,7 +223,7 @@ TEST_F(Undo, FehlenderOderBeschaedigterSchnappschussLaesstDieSeiteUnveraendert)
         EXPECT_EQ(mFlaeche->SuchMaschine(1)->geometry(), steuer);
         ASSERT_EQ(mMeldungen->gezeigt.size(), 1U);
         EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("Fehler beim bearbeiten vom UNDO: \r", 0), 0U);
-        EXPECT_EQ(mMeldungen->gezeigt[0].stil, 16);
+        EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::Stopp);
         EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Fehler");
         // The ring moves past the step, and the buttons say so.
         EXPECT_EQ(ring.UndoAktuell, s - 1);

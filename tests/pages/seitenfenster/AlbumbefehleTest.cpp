@@ -141,7 +141,7 @@ TEST_F(Albumbefehle, OeffnenUndNeuZeigenWasSchiefging)
         (void)f.befehl();
         ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
         EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind(f.meldung, 0), 0u) << mMeldungen->gezeigt[0].text;
-        EXPECT_EQ(mMeldungen->gezeigt[0].stil, 16);
+        EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::Stopp);
     }
 }
 

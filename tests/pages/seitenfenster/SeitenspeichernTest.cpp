@@ -98,7 +98,7 @@ TEST_F(Seitenspeichern, AntwortenAufEineNieGespeicherteSeite)
         mMeldungen->antworten = {f.antwort};
         EXPECT_EQ(seitenfenster::SpeicherDieseForm(slot, "Seite2", "Brisora - Reise", true, false), f.ausgang);
         ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-        EXPECT_EQ(mMeldungen->gezeigt[0].stil, 51);
+        EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::JaNeinAbbrechen | album::Stil::Ausrufezeichen);
         EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Brisora - Reise");
         EXPECT_EQ(fs::exists(pfad("alben/Seite2.apg")), f.dateiDa);
         EXPECT_EQ(album::SucheSeite(slot, "") != 0, f.inListe);
@@ -256,7 +256,7 @@ TEST_F(Seitenspeichern, KopienAndererGroesseWerdenErfragt)
         mMeldungen->antworten.assign(f.antworten.begin(), f.antworten.end());
         EXPECT_EQ(seitenfenster::SpeicherDieseForm(slot, "Seite2", "B", false, false), Speicherausgang::Gespeichert);
         ASSERT_EQ(mMeldungen->gezeigt.size(), f.fragen);
-        EXPECT_EQ(mMeldungen->gezeigt[0].stil, 6);
+        EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::JaJaAlleNeinNeinAlle);
         const std::vector<uint8_t> erwartet = f.ueberschrieben ? std::vector<uint8_t>{1, 2, 3} : std::vector<uint8_t>{9};
         EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/a.jpg")), erwartet);
         EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/b.jpg")), erwartet);

@@ -328,7 +328,7 @@ void FrmBildviewer::Form_Load()
         if (kern().ProgrammOptionen.Sprache == "deutsch" || englisch())
             album::ZeigeMeldung(album::Text("Fehler beim speichern der Optionen: ", "Error while saving the options: ") +
                                     datei + "\r" + fehler,
-                                0, "");
+                                album::Stil::Ok, "");
         return;
     }
     // The first listing waits for the activation; the filter list and its choice are set now.
@@ -377,7 +377,7 @@ void FrmBildviewer::Form_Activate()
             album::ZeigeMeldung(album::Text("Ungültiger Startparameter:\r", "Invalid start parameter:\r") + start +
                                     album::Text("\rDas vorgewählte Verzeichnis ist nicht mehr vorhanden!",
                                                 "\rThe preselected directory does not exist any more!"),
-                                0, "");
+                                album::Stil::Ok, "");
         mPfadWirdGesetzt = false;
         if (album::Existfolder(d.ExplorerOptionen.Ordner))
             mPfad = d.ExplorerOptionen.Ordner;
@@ -714,7 +714,7 @@ void FrmBildviewer::Drive1_Change(const std::string& laufwerk)
         (void)SchreibeSpurdateien(cd->second, cd->first);
     if (::access(laufwerk.c_str(), R_OK | X_OK) != 0) {
         const std::string grund = album::Fehlertext(errno);
-        album::ZeigeMeldung(album::Text("Laufwerksfehler: ", "Driveerror: ") + grund, 48,
+        album::ZeigeMeldung(album::Text("Laufwerksfehler: ", "Driveerror: ") + grund, album::Stil::Ausrufezeichen,
                             album::Text("Laufwerk: ", "Drive: ") + laufwerk);
         const std::string zurueck = laufwerkVon(mPfad);
         Drive1->setCurrentIndex(std::max(0, Drive1->findData(q(zurueck))));
@@ -817,7 +817,7 @@ void FrmBildviewer::cmdOeffnen_Click()
         return;
     case Namenseingabe::Art::Fehlt:
         album::ZeigeMeldung(album::Text("Datei oder Ordner nicht gefunden:\r", "File or folder not found:\r") + eingabe.pfad,
-                            48, "Brisora");
+                            album::Stil::Ausrufezeichen, "Brisora");
         return;
     case Namenseingabe::Art::Auswahl:
         mDaten.ExplorerAuswahl = eingabe.wahl;

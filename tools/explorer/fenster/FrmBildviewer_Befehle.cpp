@@ -201,7 +201,7 @@ void FrmBildviewer::neuerOrdner()
         album::ZeigeMeldung(album::Text("Dieser Name ist als Ordnername nicht möglich: ",
                                         "This name cannot be used for a folder: ") +
                                 name,
-                            48, "Neuer Ordner");
+                            album::Stil::Ausrufezeichen, "Neuer Ordner");
         return;
     }
     int32_t zaehler = 0;
@@ -210,12 +210,12 @@ void FrmBildviewer::neuerOrdner()
         album::ZeigeMeldung(album::Text("Verzeichnis existierte bereits! Es wurde das Verzeichnis: ",
                                         "Directory allready exist! The new directory get the name: ") +
                                 name + album::Text(" neu erstellt", ""),
-                            48, "Neuer Ordner");
+                            album::Stil::Ausrufezeichen, "Neuer Ordner");
     const std::string pfad = mPfad + PfadTrenner(mPfad) + name;
     if (!QDir().mkdir(QString::fromStdString(pfad)))
         album::ZeigeMeldung(album::Text("Der Ordner konnte nicht erstellt werden: ", "The folder could not be created: ") +
                                 pfad,
-                            16, "Neuer Ordner");
+                            album::Stil::Stopp, "Neuer Ordner");
     fuelleOrdnerliste();
 }
 
@@ -252,7 +252,7 @@ void FrmBildviewer::drehen(bool rechts)
     mBeschaeftigt = true;
     for (QWidget* w : {static_cast<QWidget*>(Picture2), static_cast<QWidget*>(Dir1), static_cast<QWidget*>(Drive1)})
         w->setEnabled(false);
-    const bool gedreht = DreheBilder90(mPfad, AusgewaehlteNamen(), rechts, mFortschritt, ZeigeFehlschlag,
+    const bool gedreht = DreheBilder90(mPfad, AusgewaehlteNamen(), rechts, mFortschritt, ZeigeFehlschlag, album::FrageNachMeldungen,
                                        [this](const std::string& text) {
                                            lblStatus->setText(QString::fromStdString(text));
                                            lblStatus->repaint();
@@ -301,10 +301,10 @@ void FrmBildviewer::MenueGeklickt(const std::string& wort)
     } else if (wort == "drehen90rechts" || wort == "drehen90links") {
         drehen(wort == "drehen90rechts");
     } else if (wort == "Löschen") {
-        if (LoescheDateien(mPfad, AusgewaehlteNamen(), vorlagen, ZeigeFehlschlag))
+        if (LoescheDateien(mPfad, AusgewaehlteNamen(), vorlagen, ZeigeFehlschlag, album::FrageNachMeldungen))
             Dir1_Change();
     } else if (wort == "Einfügen") {
-        mAblage.Einfuegen(mPfad, ZeigeFehlschlag, status);
+        mAblage.Einfuegen(mPfad, ZeigeFehlschlag, album::FrageNachMeldungen, status);
         // Listed again, so the pasted files show at once.
         Dir1_Change();
         lblStatus->setText(QStringLiteral("Fertig Kopieren"));

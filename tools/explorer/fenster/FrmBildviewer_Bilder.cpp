@@ -158,7 +158,7 @@ void FrmBildviewer::meldeZeitstempel(bool ohneZeitstempel)
     mZeitfehlerGemeldet = true;
     album::ZeigeMeldung(album::Text("Fehler beim schreiben des Zeitstempels der Datei (Filetime) aufgetreten ",
                                     "Error while writing the filetimestamp "),
-                        16, album::Text("Fehler", "Error"));
+                        album::Stil::Stopp, album::Text("Fehler", "Error"));
 }
 
 void FrmBildviewer::holeFertige()

@@ -323,7 +323,7 @@ void frmMakePano::closeEvent(QCloseEvent* e)
     QDialog::closeEvent(e);
 }
 
-void frmMakePano::melde(const std::string& text, int stil)
+void frmMakePano::melde(const std::string& text, album::Stil stil)
 {
     if (!text.empty())
         album::ZeigeMeldung(text, stil, "Brisora Panorama");
@@ -374,7 +374,7 @@ void frmMakePano::nachLauf(const panowerk::Laufbericht& bericht)
         close();
         return;
     }
-    melde(panowerk::Meldungstext(bericht), 48);
+    melde(panowerk::Meldungstext(bericht), album::Stil::Ausrufezeichen);
 }
 
 void frmMakePano::Timer1_Timer()
@@ -403,9 +403,9 @@ void frmMakePano::Timer1_Timer()
     Form_Resize();
     cmdSchritt_Click(1);
     zeigeZustand();
-    melde(panowerk::Meldungstext(bericht), 48);
+    melde(panowerk::Meldungstext(bericht), album::Stil::Ausrufezeichen);
     if (!mMacher->ListBilder.empty() && mMacher->ListBilder.size() < 2)
-        melde(panowerk::Meldungstext(panowerk::Laufbericht{panowerk::Laufbericht::Ergebnis::ZuWenige, {}, {}, {}}), 48);
+        melde(panowerk::Meldungstext(panowerk::Laufbericht{panowerk::Laufbericht::Ergebnis::ZuWenige, {}, {}, {}}), album::Stil::Ausrufezeichen);
 }
 
 void frmMakePano::cmdSchritt_Click(int schritt)
@@ -507,7 +507,7 @@ void frmMakePano::cmdNaht_Click(int i)
         panowerk::Laufbericht b;
         b.ergebnis = panowerk::Laufbericht::Ergebnis::Arbeitskopie;
         b.datei = fehlt;
-        melde(panowerk::Meldungstext(b), 48);
+        melde(panowerk::Meldungstext(b), album::Stil::Ausrufezeichen);
         return;
     }
     frmMakePanoNaht fenster(std::move(editor), this);
@@ -533,7 +533,7 @@ void frmMakePano::cmdSpeichern_Click()
     zeigeZustand();
     if (e.geschrieben)
         mGespeichert = e.pfad;
-    melde(e.meldung, 16);
+    melde(e.meldung, album::Stil::Stopp);
     // Only a file that was written can be shown.
     if (e.geschrieben && mChkErgebnisAnzeigen->isChecked())
         ZeigeVollbild({nullptr, e.pfad, mMacher->Opt360, 0});

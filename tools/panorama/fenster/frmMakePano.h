@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QTimer>
 
+#include "album/Meldungsstil.h"
 #include "tools/panorama/Nahteditor.h"
 #include "tools/panorama/Panoramamacher.h"
 #include "tools/panorama/Streifen.h"
@@ -107,7 +108,7 @@ private:
     void zeigeZustand();
     void beschaeftigt(bool an);
     void StreifenZeichnen();
-    void melde(const std::string& text, int stil);
+    void melde(const std::string& text, album::Stil stil);
     void nachLauf(const panowerk::Laufbericht& bericht);
     void entferneNaehte();
     void legeNaehte();

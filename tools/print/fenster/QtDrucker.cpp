@@ -82,7 +82,7 @@ bool QtDrucker::Beginne()
             album::ZeigeMeldung(album::Text("Die Datei darf nicht überschrieben werden:",
                                             "The file may not be replaced:") +
                                     std::string("\r\n") + mZieldatei,
-                                16, album::Text("Drucken", "Printing"));
+                                album::Stil::Stopp, album::Text("Drucken", "Printing"));
             return false;
         }
         const auto teile = platform::TeilePfad(mZieldatei);
@@ -94,7 +94,7 @@ bool QtDrucker::Beginne()
         mMaler.reset();
         if (mPdf)
             std::remove(mTemporaer.c_str());
-        album::ZeigeMeldung(album::Text("Der Drucker kann nicht geöffnet werden.", "The printer cannot be opened."), 16,
+        album::ZeigeMeldung(album::Text("Der Drucker kann nicht geöffnet werden.", "The printer cannot be opened."), album::Stil::Stopp,
                             album::Text("Drucken", "Printing"));
         return false;
     }

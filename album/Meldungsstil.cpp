@@ -1,0 +1,62 @@
+#include "album/Meldungsstil.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace album {
+
+std::vector<std::string> KnoepfeFuerStil(Stil stil)
+{
+    switch (((static_cast<int>(stil) % 16) + 16) % 16) {
+    case 1: return {"ok", "abbrechen"};
+    case 2: return {"abbruch", "wiederholen", "ignorieren"};
+    case 3: return {"ja", "nein", "abbrechen"};
+    case 4: return {"ja", "nein"};
+    case 5: return {"wiederholen", "abbrechen"};
+    case 6: return {"ja", "ja alle", "nein", "nein alle"};
+    default: return {"ok"};
+    }
+}
+
+Symbol SymbolFuerStil(Stil stil)
+{
+    const int zahl = static_cast<int>(stil);
+    if (zahl >= 16 && zahl < 32)
+        return Symbol::Stopp;
+    if (zahl >= 32 && zahl < 48)
+        return Symbol::Frage;
+    if (zahl >= 48 && zahl < 64)
+        return Symbol::Ausrufezeichen;
+    return Symbol::Information;
+}
+
+std::string AbbruchAntwort(Stil stil)
+{
+    const auto knoepfe = KnoepfeFuerStil(stil);
+    for (const char* wort : {"abbrechen", "abbruch", "nein"})
+        if (std::find(knoepfe.begin(), knoepfe.end(), wort) != knoepfe.end())
+            return wort;
+    return "ok";
+}
+
+Antwort AntwortFuerWort(std::string_view wort)
+{
+    static constexpr std::array<std::pair<std::string_view, Antwort>, 9> worte{{
+        {"ok", Antwort::Ok},
+        {"abbrechen", Antwort::Abbrechen},
+        {"abbruch", Antwort::Abbruch},
+        {"wiederholen", Antwort::Wiederholen},
+        {"ignorieren", Antwort::Ignorieren},
+        {"ja", Antwort::Ja},
+        {"nein", Antwort::Nein},
+        {"ja alle", Antwort::JaAlle},
+        {"nein alle", Antwort::NeinAlle},
+    }};
+    for (const auto& [w, antwort] : worte)
+        if (w == wort)
+            return antwort;
+    return Antwort::Keine;
+}
+
+}  // namespace album
