@@ -169,6 +169,12 @@ TEST_F(DateiablageTest, UeberschreibfrageMitAllenAntworten)
 TEST_F(DateiablageTest, FragenKommenAlsWertBeimAufruferAn)
 {
     int32_t fortschritt = 0;
+    const auto einfuegenUeber = [&](const album::Rueckfrage& f) {
+        Dateiablage ablage;
+        ablage.Kopieren(pfad("a"), {"x.jpg"});
+        ablage.Einfuegen(pfad("b"), {}, f);
+        return lies("b/x.jpg") == "neu";
+    };
     struct Fall {
         const char* name;
         std::function<bool(const album::Rueckfrage&)> lauf;  // true when it went ahead
@@ -193,22 +199,12 @@ TEST_F(DateiablageTest, FragenKommenAlsWertBeimAufruferAn)
          {"Wollen Sie alle ausgewählten Bilder um 90 Grad nach links drehen?", album::Stil::JaNein, "Frage"},
          album::Antwort::Nein, false},
         {"paste over, cancel",
-         [&](const album::Rueckfrage& f) {
-             Dateiablage ablage;
-             ablage.Kopieren(pfad("a"), {"x.jpg"});
-             ablage.Einfuegen(pfad("b"), {}, f);
-             return lies("b/x.jpg") == "neu";
-         },
+         einfuegenUeber,
          {"Datei: " + pfad("b/") + "x.jpg\rexistiert bereits!\rSoll die vorhandene Datei überschrieben werden?",
           album::Stil::JaNeinAbbrechen, "Warnung"},
          album::Antwort::Abbrechen, false},
         {"paste over, yes",
-         [&](const album::Rueckfrage& f) {
-             Dateiablage ablage;
-             ablage.Kopieren(pfad("a"), {"x.jpg"});
-             ablage.Einfuegen(pfad("b"), {}, f);
-             return lies("b/x.jpg") == "neu";
-         },
+         einfuegenUeber,
          {"Datei: " + pfad("b/") + "x.jpg\rexistiert bereits!\rSoll die vorhandene Datei überschrieben werden?",
           album::Stil::JaNeinAbbrechen, "Warnung"},
          album::Antwort::Ja, true},

@@ -1,8 +1,6 @@
 // The explorer for a look under X, on a folder of six made-up photos with two of them selected:
 //   explorer_ansicht [deutsch|englisch]
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <filesystem>
 
@@ -14,10 +12,8 @@
 int main(int argc, char** argv)
 {
     QApplication anwendung(argc, argv);
-    // A folder name a user might have: the window shows the path.
-    QTemporaryDir arbeit(QDir::tempPath() + QStringLiteral("/Fotos-XXXXXX"));
+    testhilfe::Ansichtsordner();
     auto& k = album::kern();
-    k.Programmpfad = arbeit.path().toStdString() + "/";
     const std::string ordner = k.Programmpfad + "Urlaub";
     std::filesystem::create_directories(ordner + "/Ausflug");
     const char* namen[] = {"Berge.jpg", "Bucht.jpg", "Hütte.jpg", "Morgen.jpg", "See.jpg", "Wald.jpg"};
@@ -26,7 +22,6 @@ int main(int argc, char** argv)
     auto& o = k.ProgrammOptionen;
     o.Sprache = argc > 1 ? argv[1] : "deutsch";
     o.Startdatei = ordner;
-    o.ExplorerModus = "normal";
     explorer::FrmBildviewer fenster;
     fenster.resize(900, 620);
     fenster.show();

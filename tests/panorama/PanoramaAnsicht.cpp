@@ -2,8 +2,6 @@
 // of each in common, joined as a normal panorama:
 //   panorama_ansicht [deutsch|englisch]
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <filesystem>
@@ -15,10 +13,8 @@
 int main(int argc, char** argv)
 {
     QApplication anwendung(argc, argv);
-    // A folder name a user might have: the window shows the path.
-    QTemporaryDir arbeit(QDir::tempPath() + QStringLiteral("/Fotos-XXXXXX"));
+    testhilfe::Ansichtsordner();
     auto& k = album::kern();
-    k.Programmpfad = arbeit.path().toStdString() + "/";
     k.ProgrammOptionen.Sprache = argc > 1 ? argv[1] : "deutsch";
     const QImage szene = testhilfe::Landschaft(1000, 340, 1);
     // The strip shows a path's last 30 characters: the folder and the file's name.

@@ -1,8 +1,6 @@
 // The AVI maker for a look under X, on four made-up photos, after their conversion:
 //   print_aviansicht [deutsch|englisch]
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 
 #include "album/Kern.h"
 #include "support/Ansichtsbilder.h"
@@ -11,10 +9,8 @@
 int main(int argc, char** argv)
 {
     QApplication anwendung(argc, argv);
-    // A folder name a user might have: the window shows the path.
-    QTemporaryDir arbeit(QDir::tempPath() + QStringLiteral("/Fotos-XXXXXX"));
+    testhilfe::Ansichtsordner();
     auto& k = album::kern();
-    k.Programmpfad = arbeit.path().toStdString() + "/";
     k.ProgrammOptionen.Sprache = argc > 1 ? argv[1] : "deutsch";
     std::vector<druck::Explorereintrag> eintraege;
     for (int i = 0; i < 4; ++i) {

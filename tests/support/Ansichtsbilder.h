@@ -6,13 +6,26 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QDir>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include "album/Kern.h"
 
 namespace testhilfe {
+
+// The program folder of a look program: a fresh folder named as a user's might be (the windows
+// show the path), removed at the end.
+inline QTemporaryDir& Ansichtsordner()
+{
+    static QTemporaryDir arbeit(QDir::tempPath() + QStringLiteral("/Fotos-XXXXXX"));
+    album::kern().Programmpfad = arbeit.path().toStdString() + "/";
+    return arbeit;
+}
 
 inline QImage Landschaft(int breite, int hoehe, int motiv = 0)
 {
