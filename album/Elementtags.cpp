@@ -61,7 +61,8 @@ Rahmenangabe LiesRahmentag(std::string_view rahmenTag, std::string_view standard
 Effektangabe LiesEffekttag(std::string_view effektTag)
 {
     std::vector<std::string> f = tagFelder(effektTag, kTagStandard);
-    return {std::move(f[0]), {std::move(f[1]), std::move(f[2]), std::move(f[3]), std::move(f[4]), std::move(f[5])}};
+    const Effektart art = EffektartAusWort(f[0]);
+    return {std::move(f[0]), {std::move(f[1]), std::move(f[2]), std::move(f[3]), std::move(f[4]), std::move(f[5])}, art};
 }
 
 bool HatRahmen(std::string_view rahmenTag) { return LiesRahmentag(rahmenTag).An(); }

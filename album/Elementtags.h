@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "album/Effektart.h"
+
 namespace album {
 
 inline constexpr const char* kTagStandard = "None,None,None,None,None,None";
@@ -34,8 +36,9 @@ struct Rahmenangabe {
 [[nodiscard]] Rahmenangabe LiesRahmentag(std::string_view rahmenTag, std::string_view standard = kTagStandard);
 
 struct Effektangabe {
-    std::string Wort;                 // "None" for no effect
+    std::string Wort;                 // field 1 as read, "None" for no effect
     std::array<std::string, 5> Werte;  // fields 2 to 6: the effect's parameters
+    Effektart Art = Effektart::Keine;  // the effect the word names
     // Compared with case, as stored: "none" is an effect word the effects do not know.
     [[nodiscard]] bool Animiert() const { return Wort != "None"; }
     bool operator==(const Effektangabe&) const = default;

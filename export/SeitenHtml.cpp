@@ -362,7 +362,7 @@ private:
         if (!MediumErlaubt(quelle, Medienart::Bild, mZustand))
             return plan;  // the reduced picture would publish the file's contents as well
         const Effektangabe effekt = LiesEffekttag(b.EffektTag());
-        if (effekt.Animiert() && (effekt.Wort == "AnyGif" || effekt.Wort == "Pano"))
+        if (effekt.Art == album::Effektart::AnimatedGif || effekt.Art == album::Effektart::Pano)
             return plan;  // the animation lives only in the original file; the scroll needs its full width
         plan.name = mName + "_b" + zahl(static_cast<int64_t>(i)) + ".jpg";
         const platform::Bildgroesse gezeichnet = b.SkaliertGezeichnet();

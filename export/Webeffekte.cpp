@@ -9,6 +9,7 @@
 namespace webexport {
 
 using album::Effektangabe;
+using album::Effektart;
 using album::LiesEffekttag;
 
 namespace {
@@ -35,19 +36,25 @@ const std::vector<std::string>& EffektSkripte()
 bool WebeffektAusTag(std::string_view effektTag, Webeffekt& effekt)
 {
     const Effektangabe e = LiesEffekttag(effektTag);
-    const std::string& wort = e.Wort;
     const auto& w = e.Werte;
-    if (wort == "Lake") {
+    switch (e.Art) {
+    case Effektart::Lake:
         effekt = {"lake", "brlake.js", {{"lakewavespeed", feldwert(w[0], 60, 200)}, {"lakeheight", feldwert(w[1], 50, 100)}}};
-    } else if (wort == "Rain" || wort == "Snow") {
-        effekt = {wort == "Rain" ? "rain" : "snow", "brrain.js",
+        return true;
+    case Effektart::Rain:
+    case Effektart::Snow:
+        effekt = {e.Art == Effektart::Rain ? "rain" : "snow", "brrain.js",
                   {{"speed", feldwert(w[0], 30, 100)}, {"dichte", feldwert(w[1], 50, 100)}}};
-    } else if (wort == "Pano") {
+        return true;
+    case Effektart::Pano:
         effekt = {"pano", "brpano.js", {{"speed", feldwert(w[0], 30, 100)}, {"startspeed", feldwert(w[1], 10, 100)}}};
-    } else {
+        return true;
+    case Effektart::UnderWater:
+    case Effektart::AnimatedGif:
+    case Effektart::Keine:
         return false;
     }
-    return true;
+    return false;
 }
 
 std::string EffektAttribute(const Webeffekt& effekt)

@@ -140,7 +140,7 @@ Zeichenmass ZeichenmassVon(const album::tBildElement& b)
     m.rahmen = T.An() ? std::clamp(zahl(T.Dicke), 0, (std::min(a, h) - 1) / 2) : 0;
     // A JPEG is decoded no larger than it is shown. The lake's waves are measured in the picture's
     // own pixels, so a lake picture is decoded in full to keep its look.
-    if (album::LiesEffekttag(b.EffektTag()).Wort != "Lake") {
+    if (album::LiesEffekttag(b.EffektTag()).Art != album::Effektart::Lake) {
         m.minBreite = a - 2 * m.rahmen;
         m.minHoehe = h - 2 * m.rahmen;
     }
@@ -248,7 +248,7 @@ bool aktiviereBild(int16_t slot, int32_t n, bool nebenher, bool neu, Vorleseabla
         flaeche->Lader().Vergiss(n);
         const std::string endung = endung3(b->Bilddatei);
         std::optional<Bildauftrag> auftrag;
-        if (E.Wort == "AnyGif" || endung == "gif") {
+        if (E.Art == album::Effektart::AnimatedGif || endung == "gif") {
             QVariantList argumente{datei};
             (void)steuerung::Rufe(box, QStringLiteral("LoadImage_FromFile"), argumente);
         } else if (endung == "ico" || endung == "wmf" || endung == "emf") {
@@ -259,7 +259,7 @@ bool aktiviereBild(int16_t slot, int32_t n, bool nebenher, bool neu, Vorleseabla
             // which draws it over the page; JPEGs have no transparency and are decoded reduced.
             const platform::PicturePtr geladen =
                 istJpeg(b->Bilddatei) ? nullptr : ladeBildDatei(vorgelesen, b->Bilddatei);
-            if (geladen && geladen->alpha && !T.An() && E.Wort != "Lake") {
+            if (geladen && geladen->alpha && !T.An() && E.Art != album::Effektart::Lake) {
                 (void)steuerung::SetzeRef(box, QStringLiteral("Picture"), QVariant::fromValue(geladen));
             } else {
                 auftrag.emplace();

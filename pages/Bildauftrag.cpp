@@ -34,7 +34,7 @@ Bildergebnis zeichneSkaliert(const Bildauftrag& a)
     const int32_t w0 = bild.hdc() ? bild.Width() : 0;
     const int32_t h0 = bild.hdc() ? bild.Height() : 0;
     int32_t fortschritt = 0;
-    if (E.Wort == "Lake" && w0 > 0 && h0 > 0) {
+    if (E.Art == album::Effektart::Lake && w0 > 0 && h0 > 0) {
         const int32_t h2 = platform::Runde32((h0 + 1) / 2.0);
         imaging::cDIBSection streifen;
         if (streifen.Create(w0, h2)) {

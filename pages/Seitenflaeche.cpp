@@ -1106,7 +1106,7 @@ void Seitenflaeche::Fokus_KeyDown(int16_t /*index*/, int16_t keyCode, int16_t sh
 album::tBildElement* Seitenflaeche::bildRecord(int32_t nr) const
 {
     album::tSeite* seite = Seite();
-    return seite && geometrie::ElementVorhanden(*seite, geometrie::kBild, nr) ? &seite->Bilder[static_cast<size_t>(nr)]
+    return seite && geometrie::ElementVorhanden(*seite, album::Elementart::Bild, nr) ? &seite->Bilder[static_cast<size_t>(nr)]
                                                                               : nullptr;
 }
 

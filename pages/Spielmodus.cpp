@@ -109,7 +109,7 @@ QWidget* effektschritt(Seitenflaeche& f, const album::tBildElement& b, int32_t k
 {
     const album::Effektangabe E = album::LiesEffekttag(b.EffektTag());
     const album::Rahmenangabe T = album::LiesRahmentag(b.RahmenTag(), album::kRahmenStandardSpielmodus);
-    const Effektsteuerung art = EffektsteuerungFuer(E.Wort);
+    const Effektsteuerung art = EffektsteuerungFuer(E.Art);
     steuerung::Steuerelement* box = f.Image1(n);
     if (art.klasse.empty() || !box)
         return nullptr;
@@ -136,27 +136,27 @@ QWidget* effektschritt(Seitenflaeche& f, const album::tBildElement& b, int32_t k
             setze(s, "InfoMerker", QString::number(n));
         neu->Move(neu->Left(), neu->Top(), neu->Width(), static_cast<float>(box->height()));
     };
-    const std::string& wort = E.Wort;
     const auto& W = E.Werte;
-    if (wort == "AnyGif") {
+    const bool schnee = E.Art == album::Effektart::Snow;
+    if (E.Art == album::Effektart::AnimatedGif) {
         setze(s, "GifDatei", f.BildTag(n));
         geometrie(false);
-    } else if (wort == "Lake") {
+    } else if (E.Art == album::Effektart::Lake) {
         (void)steuerung::SetzeRef(s, QStringLiteral("Picture"), gezeigt);
         if (r)
             setze(s, "Rahmenbreite", *r);
         geometrie(true);
         setzeZahl(s, "LakeWaveSpeed", W[0]);
-    } else if (wort == "Snow" || wort == "Rain") {
+    } else if (E.Art == album::Effektart::Snow || E.Art == album::Effektart::Rain) {
         (void)steuerung::SetzeRef(s, QStringLiteral("Picture"), gezeigt);
         if (r)
             setze(s, "rahmenbreite", *r);
         geometrie(true);
         setzeZahl(s, "Speed", W[0]);
-        setze(s, "SnowMode", wort == "Snow");
+        setze(s, "SnowMode", schnee);
         if (feldzahl(W[1]))
-            setze(s, "tropfenAnzahl", TropfenAnzahl(platform::Val(W[1]), neu->Width(), neu->Height(), wort == "Snow"));
-    } else if (wort == "UnderWater") {
+            setze(s, "tropfenAnzahl", TropfenAnzahl(platform::Val(W[1]), neu->Width(), neu->Height(), schnee));
+    } else if (E.Art == album::Effektart::UnderWater) {
         (void)steuerung::SetzeRef(s, QStringLiteral("Picture"), gezeigt);
         if (r)
             setze(s, "rahmenbreite", *r);
@@ -165,7 +165,7 @@ QWidget* effektschritt(Seitenflaeche& f, const album::tBildElement& b, int32_t k
         setzeZahl(s, "AnzahlFrames", W[1]);
         setzeZahl(s, "wellenbreite", W[3]);
         setzeZahl(s, "WellenHöhe", W[2]);
-    } else {  // "Pano"
+    } else {  // Pano
         if (r)
             setze(s, "rahmenbreite", *r);
         QVariant gelesen;
@@ -177,7 +177,7 @@ QWidget* effektschritt(Seitenflaeche& f, const album::tBildElement& b, int32_t k
         setzeZahl(s, "Speed", W[0]);
         setzeZahl(s, "StartSpeed", W[1]);
     }
-    if (wort != "AnyGif") {
+    if (E.Art != album::Effektart::AnimatedGif) {
         setze(s, "AnimationActiv", false);
         setze(s, "AnimationActiv", true);
     }
@@ -267,18 +267,23 @@ void schalteSeite(Seitenflaeche& f, bool spiel)
 
 }  // namespace
 
-Effektsteuerung EffektsteuerungFuer(const std::string& effektwort)
+Effektsteuerung EffektsteuerungFuer(album::Effektart art)
 {
-    if (effektwort == "AnyGif")
+    switch (art) {
+    case album::Effektart::AnimatedGif:
         return {"uscGifFx", "GifFx.uscGifFx"};
-    if (effektwort == "Lake")
+    case album::Effektart::Lake:
         return {"uscLakeFx", "LakeFx.uscLakeFx"};
-    if (effektwort == "Snow" || effektwort == "Rain")
+    case album::Effektart::Snow:
+    case album::Effektart::Rain:
         return {"uscRainFx", "RainFx.uscRainFx"};
-    if (effektwort == "UnderWater")
+    case album::Effektart::UnderWater:
         return {"uscWaterFx", "WaterFx.uscWaterFx"};
-    if (effektwort == "Pano")
+    case album::Effektart::Pano:
         return {"uscPanoFx", "PanoFx.uscPanoFx"};
+    case album::Effektart::Keine:
+        break;
+    }
     return {};
 }
 

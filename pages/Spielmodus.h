@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "album/Effektart.h"
 #include "album/Elemente.h"
 
 namespace seiten {
@@ -17,14 +18,14 @@ class Seitenflaeche;
 // (through the event pump) is passed over.
 void SetzePlaymode(album::Flag modus);
 
-// The class word, ProgID and control name of the effect word's control at order position k;
-// an empty class word for a word that has no control ("None", unknown, other case).
+// The class word, ProgID and control name of the effect's control at order position k; an empty
+// class word for no effect.
 struct Effektsteuerung {
     std::string klasse;
     std::string progId;
     [[nodiscard]] std::string Name(int32_t k) const { return klasse + std::to_string(k); }
 };
-[[nodiscard]] Effektsteuerung EffektsteuerungFuer(const std::string& effektwort);
+[[nodiscard]] Effektsteuerung EffektsteuerungFuer(album::Effektart art);
 
 // Drops or flakes of a rain or snow picture: density × width × height / 1000, divided by 11 for
 // rain and by 1 for snow, rounded half to even.

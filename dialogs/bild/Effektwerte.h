@@ -5,9 +5,11 @@
 
 #include <string>
 
+#include "album/Effektart.h"
+
 namespace bilddialog {
 
-enum class Effektart { Keine, Lake, Rain, Snow, UnderWater, Pano, AnimatedGif };
+using album::Effektart;
 
 // The sliders of the "Animation" tab, with their start values in a new dialog.
 struct Effektwerte {

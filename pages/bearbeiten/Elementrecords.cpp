@@ -40,13 +40,13 @@ bool SetzeRecord(album::tSeite& seite, int32_t nr, const Elementrecord& record)
     return gesetzt;
 }
 
-std::string ArtVon(const Elementrecord& record)
+album::Elementart ArtVon(const Elementrecord& record)
 {
     switch (record.index()) {
-    case 0: return album::Artname(album::Elementart::Bild);
-    case 1: return album::Artname(album::Elementart::Text);
-    case 2: return album::Artname(album::Elementart::Panorama);
-    default: return album::Artname(album::Elementart::Suchmaschine);
+    case 0: return album::Elementart::Bild;
+    case 1: return album::Elementart::Text;
+    case 2: return album::Elementart::Panorama;
+    default: return album::Elementart::Suchmaschine;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "album/Elementart.h"
@@ -16,11 +17,11 @@ namespace bearbeiten {
 
 using Elementrecord = std::variant<album::tBildElement, album::tTextElement, album::tPanoramaElement, album::tSuchElement>;
 
-// Calls `f` with the page's list of that kind; false (without a call) for another word.
+// Calls `f` with the page's list of that kind; false (without a call) for Keine.
 template <class Seite, class F>
-bool MitElementliste(Seite& seite, const std::string& art, F&& f)
+bool MitElementliste(Seite& seite, album::Elementart art, F&& f)
 {
-    switch (album::ArtAusName(art)) {
+    switch (art) {
     case album::Elementart::Bild: f(seite.Bilder); return true;
     case album::Elementart::Text: f(seite.Texte); return true;
     case album::Elementart::Panorama: f(seite.Panoramen); return true;
@@ -28,6 +29,13 @@ bool MitElementliste(Seite& seite, const std::string& art, F&& f)
     case album::Elementart::Keine: break;
     }
     return false;
+}
+
+// The same for a kind name as the selection and the undo files keep it; false for another word.
+template <class Seite, class F>
+bool MitElementliste(Seite& seite, const std::string& art, F&& f)
+{
+    return MitElementliste(seite, album::ArtAusName(art), std::forward<F>(f));
 }
 
 // True for the four kind names.
@@ -40,8 +48,8 @@ bool MitElementliste(Seite& seite, const std::string& art, F&& f)
 // False, changing nothing, for a number outside the list.
 bool SetzeRecord(album::tSeite& seite, int32_t nr, const Elementrecord& record);
 
-// The kind word of a record.
-[[nodiscard]] std::string ArtVon(const Elementrecord& record);
+// The kind of a record.
+[[nodiscard]] album::Elementart ArtVon(const Elementrecord& record);
 
 // The slot allocator of the kind (lowest free number from 1, else a new last one); 0 when the list
 // is full or the word is none of the four.

@@ -16,17 +16,21 @@ template <class T> bool inBenutzung(const std::vector<T>& liste, int32_t nr)
 
 }  // namespace
 
+bool ElementVorhanden(const album::tSeite& seite, album::Elementart art, int32_t nr)
+{
+    switch (art) {
+    case album::Elementart::Bild: return inBenutzung(seite.Bilder, nr);
+    case album::Elementart::Text: return inBenutzung(seite.Texte, nr);
+    case album::Elementart::Panorama: return inBenutzung(seite.Panoramen, nr);
+    case album::Elementart::Suchmaschine: return inBenutzung(seite.Suchmaschinen, nr);
+    case album::Elementart::Keine: break;
+    }
+    return false;
+}
+
 bool ElementVorhanden(const album::tSeite& seite, const std::string& typ, int32_t nr)
 {
-    if (typ == kBild)
-        return inBenutzung(seite.Bilder, nr);
-    if (typ == kText)
-        return inBenutzung(seite.Texte, nr);
-    if (typ == kPanorama)
-        return inBenutzung(seite.Panoramen, nr);
-    if (typ == kSuchmaschine)
-        return inBenutzung(seite.Suchmaschinen, nr);
-    return false;
+    return ElementVorhanden(seite, album::ArtAusName(typ), nr);
 }
 
 bool Seitenauswahl::SetzAnker(const std::string& typ, int32_t bi, int16_t shift)

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "album/Elementart.h"
 #include "album/Seite.h"
 #include "pages/geometrie/Typen.h"
 #include "platform/Bildgroesse.h"
@@ -83,7 +84,8 @@ public:
 };
 
 // True when the selected element still exists: its number lies in its list and its record is in
-// use.
+// use. A kind name (as the selection keeps it) that names no kind gives false.
+[[nodiscard]] bool ElementVorhanden(const album::tSeite& seite, album::Elementart art, int32_t nr);
 [[nodiscard]] bool ElementVorhanden(const album::tSeite& seite, const std::string& typ, int32_t nr);
 
 // Which mouse event of an element control.

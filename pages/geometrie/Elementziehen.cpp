@@ -218,12 +218,12 @@ Tastenwirkung Elementziehen::Fokus_KeyDown(int16_t keyCode, int16_t shift, std::
         mAuswahl.PerTastatur = true;
         int16_t griff = static_cast<int16_t>(w.griff);
         Fokus_MouseDown(kGestenStart, kGestenStart, {});
-        if (w.textSkalieren && ElementVorhanden(seite(), kText, mAuswahl.FokusNr))
+        if (w.textSkalieren && ElementVorhanden(seite(), album::Elementart::Text, mAuswahl.FokusNr))
             seite().Texte[static_cast<size_t>(mAuswahl.FokusNr)].Groessenmodus() = 1;
         Fokus_MouseMove(griff, w.x, w.y, {});
         anker = Fokus_MouseUp();
         mAuswahl.PerTastatur = false;
-    } else if (w.art == Tastenwirkung::Art::Drehen && ElementVorhanden(seite(), kBild, mAuswahl.FokusNr)
+    } else if (w.art == Tastenwirkung::Art::Drehen && ElementVorhanden(seite(), album::Elementart::Bild, mAuswahl.FokusNr)
                && mSteuerung.Vorhanden(kBild, mAuswahl.FokusNr)) {
         const int32_t nr = mAuswahl.FokusNr;
         auto& bild = seite().Bilder[static_cast<size_t>(nr)];
@@ -260,7 +260,7 @@ Ankerung Elementziehen::BerechneAnker()
         return Ankerung{};
     mAuswahl.AuswahlRechteck = *rechteck;
     const Ankerart art = mAuswahl.Anker();
-    if (art == Ankerart::Bild && ElementVorhanden(s, kBild, mAuswahl.FokusNr) && mSteuerung.Vorhanden(kBild, mAuswahl.FokusNr)) {
+    if (art == Ankerart::Bild && ElementVorhanden(s, album::Elementart::Bild, mAuswahl.FokusNr) && mSteuerung.Vorhanden(kBild, mAuswahl.FokusNr)) {
         const int32_t nr = mAuswahl.FokusNr;
         calcEckPointsImage(s.Bilder[static_cast<size_t>(nr)], mSteuerung.Bildgroesse(nr), mAuswahl.EckPunkte);
         const Steuerlage l = mSteuerung.Lage(kBild, nr);

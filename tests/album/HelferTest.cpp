@@ -28,7 +28,7 @@ void leereDatei(const std::string& pfad)
 TEST(Elementtags, LeseregelUndDieZweiTests)
 {
     EXPECT_EQ(LiesEffekttag(""), (Effektangabe{"None", {"None", "None", "None", "None", "None"}}));
-    EXPECT_EQ(LiesEffekttag("Lake, 200, 50,0,0,0,"), (Effektangabe{"Lake", {"200", "50", "0", "0", "0"}}));
+    EXPECT_EQ(LiesEffekttag("Lake, 200, 50,0,0,0,"), (Effektangabe{"Lake", {"200", "50", "0", "0", "0"}, Effektart::Lake}));
     EXPECT_EQ(LiesRahmentag("", kRahmenStandardSpielmodus), (Rahmenangabe{"0", "0", "0", "0", "0", "0"}));
     // A tag without its closing comma runs into the appended default.
     EXPECT_EQ(LiesRahmentag("5,50").Licht, "50None");
@@ -45,6 +45,26 @@ TEST(Elementtags, LeseregelUndDieZweiTests)
         EXPECT_EQ(HatRahmen(f.tag), f.rahmen) << f.tag;
         EXPECT_EQ(LiesEffekttag(f.tag).Animiert(), f.animation) << f.tag;
     }
+}
+
+// Every stored effect word leads back to its effect, and the tag reader gives the same; any other
+// word, another case included, is no effect, while the reader keeps it as read.
+TEST(Effektart, WoerterFuehrenZurArtZurueck)
+{
+    for (const auto& w : kEffektarten) {
+        EXPECT_EQ(EffektartAusWort(w.Wort), w.Art) << w.Wort;
+        EXPECT_STREQ(Effektwort(w.Art), w.Wort);
+        EXPECT_EQ(LiesEffekttag(std::string(w.Wort) + ", 40, 50,").Art, w.Art) << w.Wort;
+    }
+    EXPECT_EQ(LiesEffekttag("AnyGif,").Art, Effektart::AnimatedGif);
+    EXPECT_EQ(LiesEffekttag(" Pano , 25, 3,").Art, Effektart::Pano);  // blanks around a field are dropped
+    for (const char* wort : {"", "None", "none", "lake", "LAKE", "Pano.", "Water", "Gif", "Fog"}) {
+        EXPECT_EQ(EffektartAusWort(wort), Effektart::Keine) << wort;
+        const Effektangabe e = LiesEffekttag(std::string(wort) + ",1,2,");
+        EXPECT_EQ(e.Art, Effektart::Keine) << wort;
+    }
+    EXPECT_EQ(LiesEffekttag("Pano.,1,2,").Wort, "Pano.");
+    EXPECT_STREQ(Effektwort(Effektart::Keine), "");
 }
 
 // A frame background path with separators in it keeps every field in its place.
