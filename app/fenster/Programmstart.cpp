@@ -84,7 +84,7 @@ webexport::Exportdienste ExportDienste()
     d.PfadSuchen = [](const std::string& start) { return FrageOrdner(start, frmMDI::Instanz()); };
     d.PlaymodeAn = [] { return frmMDI::Instanz() && frmMDI::Instanz()->Knopf(shell::kKnopfStop)->isEnabled(); };
     d.PlaymodeAus = [] { frmMDI::Instanz()->Toolbar1_ButtonClick(shell::kKnopfStop); };
-    d.Bildwandler = std::make_shared<imaging::Webbildwandler>();
+    d.Bildwandler = std::make_shared<webexport::Webbildwandler>();
     d.OeffneMail = [](const std::string& archiv) {
         QProcess::startDetached(QStringLiteral("xdg-email"), {QStringLiteral("--subject"), QStringLiteral("Hallo"),
                                                               QStringLiteral("--attach"), QString::fromStdString(archiv)});
@@ -111,7 +111,7 @@ webexport::Generatordienste GeneratorDienste()
         else
             QGuiApplication::restoreOverrideCursor();
     };
-    generator.Bildwandler = std::make_shared<imaging::Webbildwandler>();
+    generator.Bildwandler = std::make_shared<webexport::Webbildwandler>();
     generator.Frage = album::FrageNachMeldungen;
     return generator;
 }
