@@ -73,7 +73,7 @@
 #include "tools/print/fenster/frmDruckenMulti.h"
 #include "ui/QtDialoge.h"
 
-namespace ui {
+namespace hauptfenster {
 
 namespace {
 
@@ -509,4 +509,4 @@ void Programmstart::Zeige()
     mSplash->show();
 }
 
-}  // namespace ui
+}  // namespace hauptfenster
