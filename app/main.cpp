@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     std::vector<std::string> argumente;
     for (int i = 1; i < argc; ++i)
         argumente.emplace_back(argv[i]);
-    ui::Programmstart start(std::move(argumente), platform::EigenesProgramm());
+    hauptfenster::Programmstart start(std::move(argumente), platform::EigenesProgramm());
     start.Zeige();
     const int ergebnis = QApplication::exec();
     // Pictures still being read must not outlive what they use.

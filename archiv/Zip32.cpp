@@ -16,7 +16,7 @@
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
 
-namespace webexport {
+namespace archiv {
 
 namespace {
 
@@ -199,4 +199,4 @@ ZipErgebnis ZpArchive(const std::vector<std::string>& namen, const std::string& 
     return ergebnis;
 }
 
-}  // namespace webexport
+}  // namespace archiv

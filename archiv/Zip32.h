@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace webexport {
+namespace archiv {
 
 // Called for every entry as it is added (its name in the archive), so a caller can show progress.
 using ZipMeldung = std::function<void(const std::string& eintrag)>;
@@ -42,4 +42,4 @@ ZipErgebnis ZpArchive(const std::vector<std::string>& namen, const std::string& 
 // dropped, ".." resolved within the name; "" when the name climbs above its start or is empty.
 [[nodiscard]] std::string ZipEintragsname(const std::string& name, bool ordnerWeglassen);
 
-}  // namespace webexport
+}  // namespace archiv

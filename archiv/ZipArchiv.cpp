@@ -7,7 +7,7 @@
 #include "album/Kern.h"
 #include "platform/Textteile.h"
 
-namespace webexport {
+namespace archiv {
 
 namespace {
 
@@ -62,4 +62,4 @@ album::Ergebnis<ZipErgebnis> ErstelleZipArchiv(std::vector<std::string>& dateien
     return ergebnis;
 }
 
-}  // namespace webexport
+}  // namespace archiv

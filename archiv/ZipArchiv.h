@@ -9,7 +9,7 @@
 #include "album/Ergebnis.h"
 #include "archiv/Zip32.h"
 
-namespace webexport {
+namespace archiv {
 
 // The most names one archive takes (positions 0 .. 1023 of the list).
 inline constexpr size_t kZipHoechstzahl = 1024;
@@ -27,4 +27,4 @@ inline constexpr size_t kZipHoechstzahl = 1024;
 album::Ergebnis<ZipErgebnis> ErstelleZipArchiv(std::vector<std::string>& dateien, const std::string& archiv,
                               const std::string& wurzel, const std::string& auslassen, ZipMeldung fortschritt = {});
 
-}  // namespace webexport
+}  // namespace archiv

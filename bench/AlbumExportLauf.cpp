@@ -63,7 +63,7 @@ int main(int argc, char** argv)
 
     webexport::Exportdienste dienste;
     dienste.PfadSuchen = [&](const std::string&) { return arbeit + "web/"; };
-    dienste.Bildwandler = std::make_shared<imaging::Webbildwandler>();
+    dienste.Bildwandler = std::make_shared<webexport::Webbildwandler>();
     const auto start = std::chrono::steady_clock::now();
     webexport::Exportlauf lauf(false, webexport::OffenesAlbum(), dienste);
     for (int takt = lauf.Form_Load(); takt != 0;)

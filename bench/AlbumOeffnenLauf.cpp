@@ -149,7 +149,7 @@ int main(int argc, char** argv)
     const auto oeffne = [&] {
         seiten::seitenbau().BilderNebenher = !einzeln;
         if (spiel && !ohne)
-            ui::frmMDI::Instanz()->Toolbar1_ButtonClick(shell::kKnopfPlay);
+            hauptfenster::frmMDI::Instanz()->Toolbar1_ButtonClick(shell::kKnopfPlay);
         else if (spiel)
             seiten::seitenbau().StopAktiv = [] { return true; };
         const auto start = Uhr::now();

@@ -42,7 +42,7 @@ void LaufeImProgramm(const std::function<void()>& arbeit)
 {
     ui::RichteDiensteEin(std::make_shared<Programmdialoge>());
     platform::SetzeEreignispumpe([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
-    ui::Programmstart start({}, "/usr/bin/brisora");
+    hauptfenster::Programmstart start({}, "/usr/bin/brisora");
     QTimer takt;
     bool begonnen = false;
     int ruhig = 0;
@@ -54,7 +54,7 @@ void LaufeImProgramm(const std::function<void()>& arbeit)
                 modal->close();
             return;
         }
-        ui::frmMDI* haupt = start.Hauptfenster();
+        hauptfenster::frmMDI* haupt = start.Hauptfenster();
         // The wizard of a first start comes a moment after the main window: the work begins once
         // the main window has stood alone for a few ticks.
         ruhig = haupt && haupt->isVisible() ? ruhig + 1 : 0;

@@ -250,12 +250,12 @@ void Exportlauf::mailschritt()
         if (std::find(mDateien.begin(), mDateien.end(), ordner + name) == mDateien.end())
             mDateien.push_back(ordner + name);
     const std::string archiv = ordner + "br" + AlbumDateiname(album.Albumname) + ".zip";
-    ZipMeldung fortschritt;
+    archiv::ZipMeldung fortschritt;
     if (mDienste.Status)
         fortschritt = [this](const std::string& eintrag) { mDienste.Status(eintrag); };
     const auto ergebnis =
-        album::Sammle(ErstelleZipArchiv(mDateien, archiv, ordner, album.MailIgnorEndungen, fortschritt), mZustand.Nachrichten);
-    if (ergebnis.art != ZipErgebnis::Art::Ok)
+        album::Sammle(archiv::ErstelleZipArchiv(mDateien, archiv, ordner, album.MailIgnorEndungen, fortschritt), mZustand.Nachrichten);
+    if (ergebnis.art != archiv::ZipErgebnis::Art::Ok)
         return;
     mArchiv = archiv;
     if (album.StandardMailOeffnen != 0 && mDienste.OeffneMail)

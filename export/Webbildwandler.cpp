@@ -13,13 +13,13 @@
 #include "imaging/JpegDatei.h"
 #include "imaging/cDIBSection.h"
 
-namespace imaging {
+namespace webexport {
 
 namespace webbildwandlung {
 
 // The band of a frame on a picture of w × h: a frame at least half as wide as the picture would
 // leave no inside, so it is narrowed until one pixel of the picture stays (as the page does).
-int32_t Rahmenbreite(const std::optional<webexport::Webrahmen>& rahmen, int32_t w, int32_t h)
+int32_t Rahmenbreite(const std::optional<Webrahmen>& rahmen, int32_t w, int32_t h)
 {
     return rahmen ? std::clamp(rahmen->dicke, 0, std::max(0, (std::min(w, h) - 1) / 2)) : 0;
 }
@@ -27,11 +27,12 @@ int32_t Rahmenbreite(const std::optional<webexport::Webrahmen>& rahmen, int32_t 
 // The picture at breite × hoehe (at most its own size) in `aus`, or `aus` empty when it has that
 // size already; false when no section could be made. Each pixel is the mean of the area it stands
 // for, so detail does not alias.
-bool Verkleinere(const cDIBSection& bild, int32_t breite, int32_t hoehe, std::unique_ptr<cDIBSection>& aus)
+bool Verkleinere(const imaging::cDIBSection& bild, int32_t breite, int32_t hoehe,
+                 std::unique_ptr<imaging::cDIBSection>& aus)
 {
     if (breite == bild.Width() && hoehe == bild.Height())
         return true;
-    aus = std::make_unique<cDIBSection>();
+    aus = std::make_unique<imaging::cDIBSection>();
     // The stretch below writes every pixel: the section need not be cleared first.
     if (!aus->CreateForOverwrite(breite, hoehe))
         return false;
@@ -51,18 +52,18 @@ std::mutex& andereCodecs()
 
 }  // namespace webbildwandlung
 
-webexport::IBildwandler::Ergebnis Webbildwandler::Wandle(const std::string& quelle, const std::string& ziel,
-                                                     int32_t breite, int32_t hoehe, webexport::Bildformat format,
-                                                     int32_t qualitaet, const std::optional<webexport::Webrahmen>& rahmen)
+IBildwandler::Ergebnis Webbildwandler::Wandle(const std::string& quelle, const std::string& ziel,
+                                                     int32_t breite, int32_t hoehe, Bildformat format,
+                                                     int32_t qualitaet, const std::optional<Webrahmen>& rahmen)
 {
     using namespace webbildwandlung;
     const bool vorgegeben = breite > 0 && hoehe > 0;
-    cDIBSection bild;
+    imaging::cDIBSection bild;
     // A JPEG shown smaller is decoded by the codec at a reduced size: most of the work saved.
     const int32_t band = vorgegeben ? Rahmenbreite(rahmen, breite, hoehe) : 0;
-    if (!vorgegeben || !LoadJPGVerkleinert(bild, quelle, breite - 2 * band, hoehe - 2 * band)) {
+    if (!vorgegeben || !imaging::LoadJPGVerkleinert(bild, quelle, breite - 2 * band, hoehe - 2 * band)) {
         const std::lock_guard<std::mutex> allein(andereCodecs());
-        bild.CreateFromPicture(LadeBildDatei(quelle, album::Ladeumgebung()));
+        bild.CreateFromPicture(imaging::LadeBildDatei(quelle, album::Ladeumgebung()));
     }
     if (!bild.hdc())
         return Ergebnis::NichtLesbar;
@@ -91,19 +92,19 @@ webexport::IBildwandler::Ergebnis Webbildwandler::Wandle(const std::string& quel
         breite = std::min(breite, bild.Width());
         hoehe = std::min(hoehe, bild.Height());
     }
-    std::unique_ptr<cDIBSection> skaliert;
+    std::unique_ptr<imaging::cDIBSection> skaliert;
     if (!Verkleinere(bild, breite - 2 * t, hoehe - 2 * t, skaliert))
         return Ergebnis::NichtGeschrieben;
-    const cDIBSection& innen = skaliert ? *skaliert : bild;
+    const imaging::cDIBSection& innen = skaliert ? *skaliert : bild;
 
-    cDIBSection gerahmt;
+    imaging::cDIBSection gerahmt;
     if (rahmen) {
         // The frame as the page draws it: the ground, the bevel, then the picture inside.
         if (!gerahmt.Create(breite, hoehe))
             return Ergebnis::NichtGeschrieben;
         if (!rahmen->textur.empty()) {
             const std::lock_guard<std::mutex> allein(andereCodecs());
-            ZeigeBildDurchDib(gerahmt, rahmen->textur, album::Ladeumgebung());
+            imaging::ZeigeBildDurchDib(gerahmt, rahmen->textur, album::Ladeumgebung());
         } else {
             gerahmt.effectFarbflaeche(rahmen->farbe);
         }
@@ -111,15 +112,15 @@ webexport::IBildwandler::Ergebnis Webbildwandler::Wandle(const std::string& quel
         gerahmt.effectRahmen(rahmen->licht, rahmen->schatten, t, 1, fortschritt);
         innen.PaintPicture(gerahmt.hdc(), t, t);
     }
-    const cDIBSection& aus = rahmen ? gerahmt : innen;
+    const imaging::cDIBSection& aus = rahmen ? gerahmt : innen;
     try {
         // Any ending but ".png" and ".bmp" gets JPEG, so the JPEG writer is called directly.
         bool geschrieben = false;
-        if (format == webexport::Bildformat::Jpeg) {
-            geschrieben = SaveJPG(aus, ziel, qualitaet);
+        if (format == Bildformat::Jpeg) {
+            geschrieben = imaging::SaveJPG(aus, ziel, qualitaet);
         } else {
             const std::lock_guard<std::mutex> allein(andereCodecs());
-            geschrieben = SpeichereDIB(aus, ziel, qualitaet);
+            geschrieben = imaging::SpeichereDIB(aus, ziel, qualitaet);
         }
         return geschrieben ? Ergebnis::Ok : Ergebnis::NichtGeschrieben;
     } catch (const std::exception&) {
@@ -127,4 +128,4 @@ webexport::IBildwandler::Ergebnis Webbildwandler::Wandle(const std::string& quel
     }
 }
 
-}  // namespace imaging
+}  // namespace webexport

@@ -6,15 +6,15 @@
 
 #include "export/Webbild.h"
 
-namespace imaging {
+namespace webexport {
 
-class Webbildwandler : public webexport::IBildwandler {
+class Webbildwandler : public IBildwandler {
 public:
     Ergebnis Wandle(const std::string& quelle, const std::string& ziel, int32_t breite, int32_t hoehe,
-                    webexport::Bildformat format, int32_t qualitaet,
-                    const std::optional<webexport::Webrahmen>& rahmen) override;
+                    Bildformat format, int32_t qualitaet,
+                    const std::optional<Webrahmen>& rahmen) override;
     // Our JPEG codec runs on any thread; the other loaders and writers one at a time.
     [[nodiscard]] bool MehrereZugleich() const override { return true; }
 };
 
-}  // namespace imaging
+}  // namespace webexport

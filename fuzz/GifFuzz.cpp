@@ -9,12 +9,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {
-    gifbild::GifDatei gif;
-    gifbild::Grenzen grenzen;
+    platform::GifDatei gif;
+    platform::Grenzen grenzen;
     grenzen.screenPixel = 1 << 20;
     grenzen.gesamtPixel = 1 << 22;
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(daten), static_cast<qsizetype>(groesse));
-    if (gifbild::DekodiereGif(bytes, gif, grenzen) != gifbild::GifFehler::Keiner)
+    if (platform::DekodiereGif(bytes, gif, grenzen) != platform::GifFehler::Keiner)
         return 0;
     const int32_t frames = static_cast<int32_t>(gif.frames.size());
     gifbild::GifAnimation animation;

@@ -1,11 +1,11 @@
 #pragma once
 // What the page tools send to a page window: the element order and alignment commands of its
 // selection. The page window implements this beside `album::ISeitenFenster`; the tools find the
-// active page's target through `AktivesWerkzeugziel`.
+// active page's target through `werkzeuge::AktivesWerkzeugziel`.
 
 #include <string>
 
-namespace werkzeuge {
+namespace seiten {
 
 class Werkzeugziel {
 public:
@@ -22,8 +22,4 @@ public:
     virtual void Ausrichten(const std::string& aktion) = 0;
 };
 
-// The window of the active page slot (`seiten::seitenbau().AktiverSlot`) when it takes tool
-// commands; nullptr when no page window is active.
-[[nodiscard]] Werkzeugziel* AktivesWerkzeugziel();
-
-}  // namespace werkzeuge
+}  // namespace seiten

@@ -36,7 +36,7 @@ namespace seiten {
 
 class Seitenflaeche;
 
-class frmNotePad : public QMdiSubWindow, public album::ISeitenFenster, public werkzeuge::Werkzeugziel {
+class frmNotePad : public QMdiSubWindow, public album::ISeitenFenster, public Werkzeugziel {
     Q_OBJECT
 public:
     // The size a page window opens with, and the one cascading gives it.

@@ -94,14 +94,14 @@ HBitmap maskeAus(const QImage& bild)
 // first frame lies wholly off its screen, which would show nothing.
 QImage ersterGifFrame(const QByteArray& bytes)
 {
-    gifbild::GifDatei gif;
-    if (gifbild::DekodiereGif(bytes, gif) != gifbild::GifFehler::Keiner || gif.frames.front().pixel.empty())
+    platform::GifDatei gif;
+    if (platform::DekodiereGif(bytes, gif) != platform::GifFehler::Keiner || gif.frames.front().pixel.empty())
         return {};
     QImage bild(gif.screenBreite, gif.screenHoehe, QImage::Format_ARGB32);
     if (bild.isNull())
         return {};
     bild.fill(Qt::transparent);
-    const gifbild::GifFrame& f = gif.frames.front();
+    const platform::GifFrame& f = gif.frames.front();
     for (int y = 0; y < f.hoehe; ++y)
         std::memcpy(reinterpret_cast<QRgb*>(bild.scanLine(f.oben + y)) + f.links,
                     f.pixel.data() + static_cast<size_t>(y) * static_cast<size_t>(f.breite),

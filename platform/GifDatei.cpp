@@ -9,7 +9,7 @@
 
 #include "platform/Dateien.h"
 
-namespace gifbild {
+namespace platform {
 
 namespace {
 
@@ -203,4 +203,4 @@ GifFehler LadeGif(const std::string& pfad, GifDatei& aus, Grenzen grenzen)
                         aus, grenzen);
 }
 
-}  // namespace gifbild
+}  // namespace platform

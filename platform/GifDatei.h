@@ -11,7 +11,7 @@
 
 #include <QByteArray>
 
-namespace gifbild {
+namespace platform {
 
 struct GifFrame {
     int32_t links = 0;   // position and size within the logical screen, after clipping
@@ -51,4 +51,4 @@ struct Grenzen {
 // Reads the file (at most 256 MiB) and decodes it.
 [[nodiscard]] GifFehler LadeGif(const std::string& pfad, GifDatei& aus, Grenzen grenzen = {});
 
-}  // namespace gifbild
+}  // namespace platform

@@ -43,7 +43,7 @@ zeigen_selbst=(
   "tools/editor/Bildbearbeitung.cpp"       # the photo designer's window model
   "tools/editor/Groessenwahl.cpp"          # the batch resize window's model
   "tools/editor/Panele.cpp"                # the photo designer's panel models
-  "tools/editor/RotAugeModell.cpp"         # the red-eye window's model
+  "tools/editor/RedEYe.cpp"                # the red-eye window's model
   "tools/print/Druckblatt_Befehle.cpp"     # the print sheet window's commands
 )
 meldungsfehler=0

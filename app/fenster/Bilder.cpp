@@ -17,7 +17,7 @@ static void ladeShellRessourcen()
     Q_INIT_RESOURCE(shell);
 }
 
-namespace ui {
+namespace hauptfenster {
 
 QPixmap Splashbild()
 {
@@ -163,4 +163,4 @@ QIcon Bild(const QString& schluessel)
     return *it;
 }
 
-}  // namespace ui
+}  // namespace hauptfenster

@@ -8,7 +8,7 @@
 #include <QPixmap>
 #include <QString>
 
-namespace ui {
+namespace hauptfenster {
 
 [[nodiscard]] QIcon Bild(const QString& schluessel);
 
@@ -20,4 +20,4 @@ namespace ui {
 // program's name and subtitle, sized to fit whole, and the picture symbol, in the splash's colours.
 [[nodiscard]] QPixmap Bannerbild(int breite, int hoehe, qreal dichte);
 
-}  // namespace ui
+}  // namespace hauptfenster

@@ -6,7 +6,7 @@
 #include "tools/editor/fenster/frmBildbearbeitung.h"
 #include "tools/editor/fenster/frmRedEYe.h"
 
-namespace ui {
+namespace hauptfenster {
 
 bool ZeigeRoteAugen(const std::string& bild, const ZeigeModal& zeige, QWidget* eltern)
 {
@@ -26,4 +26,4 @@ void ZeigeBildbearbeitung(std::vector<std::string> bilder, const ZeigeModal& zei
     zeige(fenster);
 }
 
-}  // namespace ui
+}  // namespace hauptfenster

@@ -10,7 +10,7 @@
 class QDialog;
 class QWidget;
 
-namespace ui {
+namespace hauptfenster {
 
 // Shows a tool window modally and returns when it has closed (tests close it from there).
 using ZeigeModal = std::function<void(QDialog&)>;
@@ -23,4 +23,4 @@ bool ZeigeRoteAugen(const std::string& bild, const ZeigeModal& zeige, QWidget* e
 // folder chooser.
 void ZeigeBildbearbeitung(std::vector<std::string> bilder, const ZeigeModal& zeige, QWidget* eltern = nullptr);
 
-}  // namespace ui
+}  // namespace hauptfenster

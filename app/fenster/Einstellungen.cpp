@@ -6,7 +6,7 @@
 
 #include "album/Kern.h"
 
-namespace ui {
+namespace hauptfenster {
 
 namespace {
 
@@ -40,4 +40,4 @@ QSettings Benutzereinstellungen()
     return QSettings(dateiname(), QSettings::IniFormat);
 }
 
-}  // namespace ui
+}  // namespace hauptfenster

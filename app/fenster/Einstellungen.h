@@ -5,10 +5,10 @@
 
 #include <QSettings>
 
-namespace ui {
+namespace hauptfenster {
 
 // The store; on the first use in the default program folder it takes over the settings that
 // earlier versions kept in the user's configuration folder.
 [[nodiscard]] QSettings Benutzereinstellungen();
 
-}  // namespace ui
+}  // namespace hauptfenster

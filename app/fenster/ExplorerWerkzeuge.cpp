@@ -17,7 +17,7 @@
 #include "tools/print/fenster/frmAVImaker.h"
 #include "tools/print/fenster/frmDruckenMulti.h"
 
-namespace ui {
+namespace hauptfenster {
 
 void ExplorerWerkzeuge::Drucken(const std::string& druckdateien)
 {
@@ -105,4 +105,4 @@ void ExplorerWerkzeuge::Hilfe(const std::string& thema)
     ZeigeHilfeImBuch(thema);
 }
 
-}  // namespace ui
+}  // namespace hauptfenster

@@ -16,7 +16,7 @@ namespace druck {
 class IDrucker;
 }
 
-namespace ui {
+namespace hauptfenster {
 
 class ExplorerWerkzeuge : public explorer::IExplorerWerkzeuge {
 public:
@@ -43,4 +43,4 @@ private:
 // The properties text of a file: name, folder, type, size, dates and permissions.
 [[nodiscard]] std::string Eigenschaftstext(const std::string& pfad);
 
-}  // namespace ui
+}  // namespace hauptfenster

@@ -5,7 +5,7 @@
 
 #include "app/fenster/Einstellungen.h"
 
-namespace ui {
+namespace hauptfenster {
 
 namespace {
 
@@ -35,4 +35,4 @@ void SpeichereFensterlage(const QWidget& fenster)
     s.sync();
 }
 
-}  // namespace ui
+}  // namespace hauptfenster

@@ -3,7 +3,7 @@
 
 class QWidget;
 
-namespace ui {
+namespace hauptfenster {
 
 // Puts the window where it was when it was last closed, kept within the screen as it is now;
 // on a first start (or when the stored value is unreadable) most of the screen's free area,
@@ -13,4 +13,4 @@ void StelleFensterlageHer(QWidget& fenster);
 // Stores the window's size, place and maximised state.
 void SpeichereFensterlage(const QWidget& fenster);
 
-}  // namespace ui
+}  // namespace hauptfenster

@@ -5,7 +5,7 @@
 
 #include "album/Kern.h"
 
-namespace ui {
+namespace hauptfenster {
 
 void ZeigeHilfe(shell::Hilfebuch buch, const std::string& thema)
 {
@@ -25,4 +25,4 @@ void ZeigeHilfeImBuch(const std::string& thema)
     ZeigeHilfe(album::Englisch() ? shell::Hilfebuch::Englisch : shell::Hilfebuch::Deutsch, thema);
 }
 
-}  // namespace ui
+}  // namespace hauptfenster

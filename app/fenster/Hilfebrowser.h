@@ -5,7 +5,7 @@
 
 #include "app/shell/Hilfe.h"
 
-namespace ui {
+namespace hauptfenster {
 
 void ZeigeHilfe(shell::Hilfebuch buch, const std::string& thema);
 // The topic in the book of the chosen language; nothing for a language without a book.
@@ -14,4 +14,4 @@ void ZeigeHilfeDerSprache(const std::string& thema);
 // the language is English, else in the German one.
 void ZeigeHilfeImBuch(const std::string& thema);
 
-}  // namespace ui
+}  // namespace hauptfenster

@@ -6,7 +6,7 @@
 #include "app/fenster/Einstellungen.h"
 #include "app/fenster/frmMDI.h"
 
-namespace ui {
+namespace hauptfenster {
 
 namespace {
 
@@ -77,4 +77,4 @@ void EntferneVerschwundeneLetzteDateien()
     aktualisiereMenue();
 }
 
-}  // namespace ui
+}  // namespace hauptfenster

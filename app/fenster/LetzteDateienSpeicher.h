@@ -6,7 +6,7 @@
 
 #include "app/shell/LetzteDateien.h"
 
-namespace ui {
+namespace hauptfenster {
 
 [[nodiscard]] shell::Dateiliste LiesLetzteDateien();
 void SchreibeLetzteDateien(const shell::Dateiliste& werte);
@@ -20,4 +20,4 @@ void LetzteDateiUmbenannt(const std::string& alt, const std::string& neu);
 // Drops the albums that no longer exist and refreshes the main window's menu.
 void EntferneVerschwundeneLetzteDateien();
 
-}  // namespace ui
+}  // namespace hauptfenster

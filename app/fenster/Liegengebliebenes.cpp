@@ -12,7 +12,7 @@
 #include "platform/Pfade.h"
 #include "tools/print/AviMacher.h"
 
-namespace ui {
+namespace hauptfenster {
 
 void RaeumeLiegengebliebenesAuf()
 {
@@ -41,4 +41,4 @@ void RaeumeLiegengebliebenesAuf()
     shell::LeereTemp(album::kern().Programmpfad);
 }
 
-}  // namespace ui
+}  // namespace hauptfenster

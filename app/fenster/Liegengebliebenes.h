@@ -12,8 +12,8 @@
 // in "Temp" (undo snapshots, sounds made for playing) go too, as the main window's end would
 // remove them: a start in the explorer or a tool mode never reaches that end.
 
-namespace ui {
+namespace hauptfenster {
 
 void RaeumeLiegengebliebenesAuf();
 
-}  // namespace ui
+}  // namespace hauptfenster

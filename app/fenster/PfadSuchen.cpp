@@ -14,7 +14,7 @@
 #include "app/shell/Hilfsdialoge.h"
 #include "platform/Bildschirm.h"
 
-namespace ui {
+namespace hauptfenster {
 
 using platform::ZuPixel;
 
@@ -126,6 +126,6 @@ std::string FrageOrdner(const std::string& start, QWidget* eltern)
     return waehler.exec() == QDialog::Accepted ? waehler.Antwort() : std::string("cancel");
 }
 
-}  // namespace ui
+}  // namespace hauptfenster
 
 #include "moc_PfadSuchen.cpp"

@@ -13,7 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QTreeView;
 
-namespace ui {
+namespace hauptfenster {
 
 class PfadSuchen : public QDialog {
     Q_OBJECT
@@ -44,4 +44,4 @@ private:
 // it was not confirmed.
 std::string FrageOrdner(const std::string& start, QWidget* eltern);
 
-}  // namespace ui
+}  // namespace hauptfenster

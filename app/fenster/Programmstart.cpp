@@ -40,14 +40,14 @@
 #include "app/fenster/frmMDI.h"
 #include "app/fenster/frmSplash.h"
 #include "dialogs/hintergrund/frmFrageHintergrund.h"
-#include "dialogs/navigation/FrmFrageNavigat.h"
+#include "dialogs/navigation/frmFrageNavigat.h"
 #include "app/wizard/Baufenster.h"
 #include "app/wizard/frmWizzard.h"
-#include "dialogs/text/Textfenster.h"
+#include "dialogs/text/frmFrageText.h"
 #include "dialogs/vollbild/frmVollbild.h"
 #include "pages/Spielmodus.h"
 #include "controls/host/Steuerregister.h"
-#include "dialogs/panorama/FrmFragePanorbit.h"
+#include "dialogs/panorama/frmFragePanorbit.h"
 #include "dialogs/bild/frmFrageBild.h"
 #include "export/Generatorschritte.h"
 #include "export/Webbildwandler.h"
@@ -73,7 +73,7 @@
 #include "tools/print/fenster/frmDruckenMulti.h"
 #include "ui/QtDialoge.h"
 
-namespace ui {
+namespace hauptfenster {
 
 namespace {
 
@@ -84,7 +84,7 @@ webexport::Exportdienste ExportDienste()
     d.PfadSuchen = [](const std::string& start) { return FrageOrdner(start, frmMDI::Instanz()); };
     d.PlaymodeAn = [] { return frmMDI::Instanz() && frmMDI::Instanz()->Knopf(shell::kKnopfStop)->isEnabled(); };
     d.PlaymodeAus = [] { frmMDI::Instanz()->Toolbar1_ButtonClick(shell::kKnopfStop); };
-    d.Bildwandler = std::make_shared<imaging::Webbildwandler>();
+    d.Bildwandler = std::make_shared<webexport::Webbildwandler>();
     d.OeffneMail = [](const std::string& archiv) {
         QProcess::startDetached(QStringLiteral("xdg-email"), {QStringLiteral("--subject"), QStringLiteral("Hallo"),
                                                               QStringLiteral("--attach"), QString::fromStdString(archiv)});
@@ -111,7 +111,7 @@ webexport::Generatordienste GeneratorDienste()
         else
             QGuiApplication::restoreOverrideCursor();
     };
-    generator.Bildwandler = std::make_shared<imaging::Webbildwandler>();
+    generator.Bildwandler = std::make_shared<webexport::Webbildwandler>();
     generator.Frage = album::FrageNachMeldungen;
     return generator;
 }
@@ -277,7 +277,7 @@ void RichteSeitenfensterEin(const std::function<druck::IDrucker&()>& drucker, co
         dialog.exec();
     };
     seiten::elementdialoge().Navigation = [](seiten::frmNotePad& fenster) {
-        navigation::FrmFrageNavigat dialog(
+        navigation::frmFrageNavigat dialog(
             static_cast<int16_t>(fenster.Slot()), [] { ZeigeHilfeImBuch(shell::kHilfeNavigation); }, frmMDI::Instanz());
         dialog.exec();
     };
@@ -509,4 +509,4 @@ void Programmstart::Zeige()
     mSplash->show();
 }
 
-}  // namespace ui
+}  // namespace hauptfenster

@@ -19,7 +19,7 @@ class IDrucker;
 class QtDrucker;
 }
 
-namespace ui {
+namespace hauptfenster {
 
 class frmMDI;
 class frmSplash;
@@ -52,4 +52,4 @@ private:
     std::unique_ptr<frmSplash> mSplash;
 };
 
-}  // namespace ui
+}  // namespace hauptfenster

@@ -6,7 +6,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-namespace ui {
+namespace hauptfenster {
 
 void SetzeQtSprache(const std::string& sprache)
 {
@@ -26,4 +26,4 @@ void SetzeQtSprache(const std::string& sprache)
     deutsch = std::move(uebersetzung);
 }
 
-}  // namespace ui
+}  // namespace hauptfenster

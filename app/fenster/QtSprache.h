@@ -4,11 +4,11 @@
 
 #include <string>
 
-namespace ui {
+namespace hauptfenster {
 
 // Installs Qt's translation for `sprache` (or removes it for "englisch"); called at the start
 // once the options are read and after every change of the language option. Without the
 // translation files Qt's texts stay English.
 void SetzeQtSprache(const std::string& sprache);
 
-}  // namespace ui
+}  // namespace hauptfenster

@@ -8,7 +8,7 @@
 #include "tools/editor/fenster/frmRezise.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
 
-namespace ui {
+namespace hauptfenster {
 
 StartWerkzeuge::StartWerkzeuge(std::function<void()> verstecken, std::function<void(QDialog&)> zeigeModal)
     : mVerstecken(std::move(verstecken)), mZeigeModal(std::move(zeigeModal))
@@ -68,4 +68,4 @@ StartWerkzeuge::Lauf StartWerkzeuge::Bildbearbeitung(const std::string& wort, bo
     return Lauf::Beenden;
 }
 
-}  // namespace ui
+}  // namespace hauptfenster

@@ -21,7 +21,7 @@ namespace editor {
 class frmRezise;
 }
 
-namespace ui {
+namespace hauptfenster {
 
 class StartWerkzeuge : public start::IStartWerkzeuge {
 public:
@@ -42,4 +42,4 @@ private:
     std::unique_ptr<editor::frmRezise> mGroessenwahl;  // the "/g" settings, kept for the whole run
 };
 
-}  // namespace ui
+}  // namespace hauptfenster

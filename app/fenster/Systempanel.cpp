@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace ui {
+namespace hauptfenster {
 
 namespace {
 
@@ -68,6 +68,6 @@ void Systempanel::mousePressEvent(QMouseEvent* ereignis)
         ramGeklickt();
 }
 
-}  // namespace ui
+}  // namespace hauptfenster
 
 #include "moc_Systempanel.cpp"

@@ -10,7 +10,7 @@
 
 #include "app/shell/Systemstatus.h"
 
-namespace ui {
+namespace hauptfenster {
 
 class Systempanel : public QGroupBox {
     Q_OBJECT
@@ -32,4 +32,4 @@ private:
     bool mGefuellt = false;
 };
 
-}  // namespace ui
+}  // namespace hauptfenster

@@ -13,7 +13,7 @@
 #include "app/fenster/Einstellungen.h"
 #include "platform/Bildschirm.h"
 
-namespace ui {
+namespace hauptfenster {
 
 using platform::ZuPixel;
 
@@ -106,6 +106,6 @@ void frmAbout::Label2_Click()
     OeffneAdresse(QString::fromUtf8(kWebadresse));
 }
 
-}  // namespace ui
+}  // namespace hauptfenster
 
 #include "moc_frmAbout.cpp"

@@ -11,7 +11,7 @@
 class QLabel;
 class QPushButton;
 
-namespace ui {
+namespace hauptfenster {
 
 class frmAbout : public QDialog {
     Q_OBJECT
@@ -38,4 +38,4 @@ private:
 
 inline constexpr const char* kWebadresse = "https://brisora.example.org/";
 
-}  // namespace ui
+}  // namespace hauptfenster

@@ -39,7 +39,7 @@
 #include "ui/Fenstermenue.h"
 #include "ui/Qtrechteck.h"
 
-namespace ui {
+namespace hauptfenster {
 
 using album::kern;
 
@@ -729,6 +729,6 @@ void frmMDI::imgDockedXButton_Click()
     mWerkzeuge->Form_Unload();
 }
 
-}  // namespace ui
+}  // namespace hauptfenster
 
 #include "moc_frmMDI.cpp"

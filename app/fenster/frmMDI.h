@@ -42,7 +42,7 @@ namespace werkzeuge {
 class mdiTools;
 }
 
-namespace ui {
+namespace hauptfenster {
 
 class Systempanel;
 
@@ -276,4 +276,4 @@ private:
     bool mEntladen = false;
 };
 
-}  // namespace ui
+}  // namespace hauptfenster

@@ -24,7 +24,7 @@
 #include "pages/seitenfenster/Seitenleben.h"
 #include "ui/Qtrechteck.h"
 
-namespace ui {
+namespace hauptfenster {
 
 using album::kern;
 
@@ -180,7 +180,7 @@ void frmMDI::lblRAM_Click()
 {
     const auto status = Speicherquelle ? Speicherquelle() : std::nullopt;
     if (status)
-        SpeicherOptimieren(platform::Runde32(static_cast<double>(status->physischGesamt) / 1024.0 / 1024.0));
+        ui::SpeicherOptimieren(platform::Runde32(static_cast<double>(status->physischGesamt) / 1024.0 / 1024.0));
 }
 
 void frmMDI::AktualisiereAlbumExplorer()
@@ -318,4 +318,4 @@ void frmMDI::TbarAlbumExpl_ButtonClick(int knopf)
         mDienste.VerschiebeSeite(static_cast<int16_t>(zug->first), static_cast<int16_t>(zug->second));
 }
 
-}  // namespace ui
+}  // namespace hauptfenster

@@ -10,7 +10,7 @@
 #include "app/fenster/LetzteDateienSpeicher.h"
 #include "app/fenster/frmMDI.h"
 
-namespace ui {
+namespace hauptfenster {
 
 using album::kern;
 
@@ -197,4 +197,4 @@ void frmMDI::mnuHtmlAlbumForMail_Click()
     mDienste.HtmlAlbumForMail();
 }
 
-}  // namespace ui
+}  // namespace hauptfenster

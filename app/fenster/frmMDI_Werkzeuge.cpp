@@ -13,7 +13,7 @@
 #include "pages/werkzeuge/mdiTools.h"
 #include "platform/Bildschirm.h"
 
-namespace ui {
+namespace hauptfenster {
 
 namespace {
 
@@ -211,4 +211,4 @@ void frmMDI::lblDocked_MouseUp(const QPoint& bildschirm)
     MDIForm_DragDrop(platform::ZuTwips(p.x()), platform::ZuTwips(p.y()));
 }
 
-}  // namespace ui
+}  // namespace hauptfenster

@@ -8,7 +8,7 @@
 
 #include "app/fenster/Bilder.h"
 
-namespace ui {
+namespace hauptfenster {
 
 frmSplash::frmSplash(start::StartDienste dienste)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
@@ -80,6 +80,6 @@ void frmSplash::mousePressEvent(QMouseEvent*)
         windowHandle()->startSystemMove();
 }
 
-}  // namespace ui
+}  // namespace hauptfenster
 
 #include "moc_frmSplash.cpp"

@@ -14,7 +14,7 @@
 
 #include "app/Startablauf.h"
 
-namespace ui {
+namespace hauptfenster {
 
 class frmSplash : public QWidget {
     Q_OBJECT
@@ -45,4 +45,4 @@ private:
     bool mEntladen = false;
 };
 
-}  // namespace ui
+}  // namespace hauptfenster

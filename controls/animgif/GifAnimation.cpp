@@ -16,13 +16,13 @@ int32_t Intervall(int16_t delay)
 bool GifAnimation::Lade(const std::string& pfad, uint32_t maskenfarbe)
 {
     Vergiss();
-    GifDatei gif;
-    if (LadeGif(pfad, gif) != GifFehler::Keiner)
+    platform::GifDatei gif;
+    if (platform::LadeGif(pfad, gif) != platform::GifFehler::Keiner)
         return false;
     return Uebernimm(std::move(gif), maskenfarbe);
 }
 
-bool GifAnimation::Uebernimm(GifDatei gif, uint32_t maskenfarbe)
+bool GifAnimation::Uebernimm(platform::GifDatei gif, uint32_t maskenfarbe)
 {
     Vergiss();
     if (gif.frames.empty())
@@ -42,7 +42,7 @@ bool GifAnimation::Uebernimm(GifDatei gif, uint32_t maskenfarbe)
 
 void GifAnimation::Vergiss()
 {
-    mGif = GifDatei();
+    mGif = platform::GifDatei();
     mKomponiert = QImage();
     mHintergrund = QImage();
     mAktuell = 0;
@@ -58,7 +58,7 @@ int32_t GifAnimation::Schritt()
 
 void GifAnimation::FrameDraw(QImage& ziel, int32_t nummer) const
 {
-    const GifFrame& f = Frame(nummer);
+    const platform::GifFrame& f = Frame(nummer);
     // Frames are clipped to the logical screen when decoded; the target may be smaller still.
     const int32_t breite = std::min(f.breite, ziel.width() - f.links);
     const int32_t hoehe = std::min(f.hoehe, ziel.height() - f.oben);
@@ -75,7 +75,7 @@ int32_t GifAnimation::ShowFrame()
 {
     if (mGif.frames.empty() || mAktuell < 1 || mAktuell > FramesCount())
         return 0;
-    const GifFrame& f = Frame(mAktuell);
+    const platform::GifFrame& f = Frame(mAktuell);
     if (mAktuell == 1)
         mHintergrund.fill(mMaske);
     mKomponiert = mHintergrund.copy();

@@ -23,13 +23,16 @@ public:
     // when the file cannot be decoded.
     bool Lade(const std::string& pfad, uint32_t maskenfarbe);
     // The same for a file already decoded.
-    bool Uebernimm(GifDatei gif, uint32_t maskenfarbe);
+    bool Uebernimm(platform::GifDatei gif, uint32_t maskenfarbe);
     void Vergiss();
 
     [[nodiscard]] int32_t FramesCount() const { return static_cast<int32_t>(mGif.frames.size()); }
     [[nodiscard]] int32_t ScreenWidth() const { return mGif.screenBreite; }
     [[nodiscard]] int32_t ScreenHeight() const { return mGif.screenHoehe; }
-    [[nodiscard]] const GifFrame& Frame(int32_t nummer) const { return mGif.frames[static_cast<size_t>(nummer - 1)]; }
+    [[nodiscard]] const platform::GifFrame& Frame(int32_t nummer) const
+    {
+        return mGif.frames[static_cast<size_t>(nummer - 1)];
+    }
     // The frame shown last, counting from 1 (0 before the first).
     [[nodiscard]] int32_t AktuellerFrame() const { return mAktuell; }
     void SetzeAktuellenFrame(int32_t nummer) { mAktuell = nummer; }
@@ -45,7 +48,7 @@ public:
     void FrameDraw(QImage& ziel, int32_t nummer) const;
 
 private:
-    GifDatei mGif;
+    platform::GifDatei mGif;
     QImage mKomponiert;
     QImage mHintergrund;
     QRgb mMaske = 0;

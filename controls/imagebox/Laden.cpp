@@ -15,14 +15,14 @@ namespace {
 // The first frame of a GIF on its logical screen, transparent where the frame does not reach.
 QImage ersterGifFrame(const QByteArray& bytes)
 {
-    gifbild::GifDatei gif;
-    if (gifbild::DekodiereGif(bytes, gif) != gifbild::GifFehler::Keiner)
+    platform::GifDatei gif;
+    if (platform::DekodiereGif(bytes, gif) != platform::GifFehler::Keiner)
         return {};
     QImage bild(gif.screenBreite, gif.screenHoehe, QImage::Format_ARGB32);
     if (bild.isNull())
         return {};
     bild.fill(Qt::transparent);
-    const gifbild::GifFrame& f = gif.frames.front();
+    const platform::GifFrame& f = gif.frames.front();
     for (int y = 0; y < f.hoehe; ++y) {
         auto* z = reinterpret_cast<QRgb*>(bild.scanLine(f.oben + y)) + f.links;
         const uint32_t* q = f.pixel.data() + static_cast<size_t>(y) * static_cast<size_t>(f.breite);

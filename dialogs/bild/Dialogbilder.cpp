@@ -74,8 +74,8 @@ std::optional<Bildinfo> LadeBildinfo(const std::string& pfad, int32_t breite, in
         if (kopf.ImageType() == 1 && kopf.Width() > 0 && kopf.Height() > 0) {
             info.breite = kopf.Width();
             info.hoehe = kopf.Height();
-            gifbild::GifDatei gif;
-            info.animiert = gifbild::LadeGif(pfad, gif) == gifbild::GifFehler::Keiner && gif.frames.size() > 1;
+            platform::GifDatei gif;
+            info.animiert = platform::LadeGif(pfad, gif) == platform::GifFehler::Keiner && gif.frames.size() > 1;
         }
     }
     // The page loads GIF files, icons and metafiles its own ways; any other picture whole, as here.

@@ -165,7 +165,7 @@ frmFrageBild::frmFrageBild(int16_t slot, int16_t nr, std::function<void()> hilfe
     // "Rahmen": the frame switch, its sliders, texture and colour, and where the frame goes.
     auto* rahmenSeite = new QWidget(mTab);
     auto* rahmenSpalte = new QVBoxLayout(rahmenSeite);
-    auto schalter = [&](QCheckBox*& box, QLabel*& label, void (Bilddialog::*klick)()) {
+    auto schalter = [&](QCheckBox*& box, QLabel*& label, void (FrageBild::*klick)()) {
         auto* z = new QHBoxLayout;
         box = new QCheckBox(rahmenSeite);
         label = new ui::Klicklabel(rahmenSeite, [this, klick] {
@@ -176,7 +176,7 @@ frmFrageBild::frmFrageBild(int16_t slot, int16_t nr, std::function<void()> hilfe
         z->addWidget(label, 1);
         return z;
     };
-    rahmenSpalte->addLayout(schalter(mChkRahmen, mLabel17, &Bilddialog::Label17_Click));
+    rahmenSpalte->addLayout(schalter(mChkRahmen, mLabel17, &FrageBild::Label17_Click));
     mFrame4 = new QGroupBox(rahmenSeite);
     auto* regler = new QGridLayout(mFrame4);
     const std::array<std::pair<QLabel**, QSlider**>, 3> reihen{{{&mLabel38, &mSldRahmenDicke},
@@ -207,8 +207,8 @@ frmFrageBild::frmFrageBild(int16_t slot, int16_t nr, std::function<void()> hilfe
     textur->addWidget(mPicHintergrund, 1, 1);
     textur->addWidget(mCmdColor, 1, 2);
     rahmenSpalte->addWidget(mFrame5);
-    rahmenSpalte->addLayout(schalter(mChkFuerDieseSeite, mLabel16, &Bilddialog::Label16_Click));
-    rahmenSpalte->addLayout(schalter(mChkFuerAlle, mLabel1, &Bilddialog::Label1_Click));
+    rahmenSpalte->addLayout(schalter(mChkFuerDieseSeite, mLabel16, &FrageBild::Label16_Click));
+    rahmenSpalte->addLayout(schalter(mChkFuerAlle, mLabel1, &FrageBild::Label1_Click));
     rahmenSpalte->addStretch();
     mTab->addTab(rahmenSeite, QString());
 
@@ -515,7 +515,7 @@ void ZeigeBilddialog(int16_t slot, int16_t nr, std::function<void()> hilfe)
 void UebernimmBild(int16_t slot, int16_t nr, bool seitenverhaeltnis, bool originalgroesse)
 {
     Seitenbilder seiten;
-    Bilddialog logik(seiten, slot, nr, false);
+    FrageBild logik(seiten, slot, nr, false);
     logik.Form_Load();
     logik.Werte().ChkProportional = seitenverhaeltnis;
     logik.ChkProportional_Click();

@@ -1,6 +1,6 @@
 #pragma once
 // The picture dialog's window: the tabs "Bild", "Hyperlink" and "Rahmen" over the dialog's logic
-// (`Bilddialog`), and the "Animation" tab (`Effektseite`), whose values OK writes. Every signal
+// (`FrageBild`), and the "Animation" tab (`Effektseite`), whose values OK writes. Every signal
 // forwards to the handler of the same name, then the window shows the logic's state again
 // (`Aktualisiere`).
 
@@ -13,7 +13,7 @@
 #include <QDialog>
 #include <QSize>
 
-#include "dialogs/bild/Bilddialog.h"
+#include "dialogs/bild/FrageBild.h"
 #include "dialogs/bild/Seitenbilder.h"
 
 class QAbstractButton;
@@ -48,7 +48,7 @@ public:
     void SSTab1_Click(int tab);
     void cmdHilfe_Click();
 
-    [[nodiscard]] Bilddialog& Logik() { return mLogik; }
+    [[nodiscard]] FrageBild& Logik() { return mLogik; }
     [[nodiscard]] QTabWidget* SSTab1() const { return mTab; }
     [[nodiscard]] Effektseite& Animation() const { return *mEffektseite; }
     // The controls by their names, for tests and the look under X.
@@ -73,7 +73,7 @@ private:
     void verbinde(QAbstractButton* knopf, F handler);
 
     Seitenbilder mSeiten;
-    Bilddialog mLogik;
+    FrageBild mLogik;
     int32_t mBildBoxBreite = 0;
     int32_t mBildBoxHoehe = 0;
     QTabWidget* mTab = nullptr;

@@ -185,9 +185,9 @@ Exportergebnis ExportiereVorlage(const std::string& vorlage, const std::string& 
     if (fs::is_regular_file(vorschau, fehler) && !platform::KopiereAtomar(vorschau, bereit.Ordner() + name + ".jpg"))
         liste.push_back(bereit.Ordner() + name + ".jpg");
 
-    auto gepackt = webexport::ErstelleZipArchiv(liste, archiv, bereit.Ordner(), album::kern().AlbumDaten.MailIgnorEndungen);
+    auto gepackt = archiv::ErstelleZipArchiv(liste, archiv, bereit.Ordner(), album::kern().AlbumDaten.MailIgnorEndungen);
     auto zip = album::Sammle(std::move(gepackt), ergebnis.nachrichten);
-    if (zip.art != webexport::ZipErgebnis::Art::Ok) {
+    if (zip.art != archiv::ZipErgebnis::Art::Ok) {
         ergebnis.art = Exportergebnis::Art::Schreibfehler;
         ergebnis.meldung = zip.beschreibung;
         return ergebnis;

@@ -175,7 +175,7 @@ Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const 
     // folder and a web page written on the way.
     webexport::Exportzustand medien;
     medien.Album = webexport::ExportalbumAus(webexport::OffenesAlbum());
-    medien.Bildwandler = std::make_shared<imaging::Webbildwandler>();
+    medien.Bildwandler = std::make_shared<webexport::Webbildwandler>();
     medien.Rueckfrage = album::FrageNachMeldungen;
     KopiereSeitenmedien(slot, medien);
     album::ZeigeMeldungen(medien.NimmNachrichten());

@@ -32,13 +32,13 @@ const std::array<Werkzeugknopf, kKnopfAnzahl> kWerkzeugknoepfe{{
     {"setAuftVer", "Vertikal aufteilen", false},
 }};
 
-Werkzeugziel* AktivesWerkzeugziel()
+seiten::Werkzeugziel* AktivesWerkzeugziel()
 {
     const int16_t slot = seiten::seitenbau().AktiverSlot();
     const auto& k = album::kern();
     if (slot < 1 || static_cast<size_t>(slot) >= k.SeitenFenster.size() || k.SeitenStatus[static_cast<size_t>(slot)].Frei != 0)
         return nullptr;
-    return dynamic_cast<Werkzeugziel*>(k.SeitenFenster[static_cast<size_t>(slot)].get());
+    return dynamic_cast<seiten::Werkzeugziel*>(k.SeitenFenster[static_cast<size_t>(slot)].get());
 }
 
 namespace {
@@ -58,7 +58,7 @@ void baueOffeneSeitenNeu()
 
 }  // namespace
 
-void WerkzeugknopfGeklickt(const std::string& schluessel, bool gedrueckt, Werkzeugziel* ziel)
+void WerkzeugknopfGeklickt(const std::string& schluessel, bool gedrueckt, seiten::Werkzeugziel* ziel)
 {
     const std::string key = QString::fromStdString(schluessel).toLower().toStdString();
     auto& optionen = album::kern().ProgrammOptionen;

@@ -22,11 +22,15 @@ extern const std::array<Werkzeugknopf, kKnopfAnzahl> kWerkzeugknoepfe;
 inline constexpr int kKnopfShowGrid = 11;
 inline constexpr int kKnopfUseGrid = 12;
 
+// The window of the active page slot (`seiten::seitenbau().AktiverSlot`) when it takes tool
+// commands; nullptr when no page window is active.
+[[nodiscard]] seiten::Werkzeugziel* AktivesWerkzeugziel();
+
 // A click on the button with this key (compared in lower case); `gedrueckt` is the button's state
 // after the click. The insert tools arm the tool word and show the cross on every page, the
 // pointer disarms; the order and alignment commands go to `ziel` and do nothing without one; the
 // grid switches set the options, and showing the grid rebuilds every open page of the album.
-void WerkzeugknopfGeklickt(const std::string& schluessel, bool gedrueckt, Werkzeugziel* ziel);
+void WerkzeugknopfGeklickt(const std::string& schluessel, bool gedrueckt, seiten::Werkzeugziel* ziel);
 
 // Where the panel and the toolbar go, in pixels, for a side (1 top, 2 bottom, 3 left, 4 right) and
 // buttons of bw × bh. `dicke` is the panel's height (top, bottom) or width (left, right); the

@@ -55,7 +55,7 @@ public:
     void SynchronisiereRaster();
 
     // The page that receives the order and alignment commands; by default the active page window.
-    std::function<Werkzeugziel*()> Ziel = AktivesWerkzeugziel;
+    std::function<seiten::Werkzeugziel*()> Ziel = AktivesWerkzeugziel;
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;

@@ -58,7 +58,7 @@ TEST_F(AssistentWeg, AusDemMenueZumFertigenAlbumMitFortschrittUndErsterSeite)
     }
     mDialoge->bildauswahlen = {auswahl};
 
-    ui::Programmstart programm({}, "/usr/bin/brisora");
+    hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
     enum class Stand { Start, Assistent, Bau, Fertig } stand = Stand::Start;
     int hoechsterWert = 0, maximum = 0;
     bool fortschrittSichtbar = false;
@@ -71,7 +71,7 @@ TEST_F(AssistentWeg, AusDemMenueZumFertigenAlbumMitFortschrittUndErsterSeite)
             frage->Knopf("nein")->click();  // the open, empty album is given up unsaved
             return;
         }
-        ui::frmMDI* haupt = programm.Hauptfenster();
+        hauptfenster::frmMDI* haupt = programm.Hauptfenster();
         switch (stand) {
         case Stand::Start:
             if (auto* start = dynamic_cast<assistent::frmWizzard*>(modal)) {

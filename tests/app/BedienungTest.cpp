@@ -82,7 +82,7 @@ using programmlauf::Warte;
 
 // Chooses English in the options window as the user does (Language/Sprache, English, OK); false
 // when the window did not open.
-bool waehleEnglischInDenOptionen(ui::frmMDI& haupt)
+bool waehleEnglischInDenOptionen(hauptfenster::frmMDI& haupt)
 {
     haupt.Menue(QStringLiteral("mnuLanguage"))->trigger();
     options::Optionsfenster* optionen = nullptr;
@@ -230,7 +230,7 @@ protected:
 
     // Starts the program as `main` does, with the album on the command line, and waits for its
     // main window.
-    ui::frmMDI& starte(const std::string& album)
+    hauptfenster::frmMDI& starte(const std::string& album)
     {
         programmlauf::StarteProgramm(mProgramm, album);
         Warte(50);
@@ -261,7 +261,7 @@ protected:
     }
 
     std::string mSprache = "deutsch";
-    std::unique_ptr<ui::Programmstart> mProgramm;
+    std::unique_ptr<hauptfenster::Programmstart> mProgramm;
     Fensterwaechter mWaechter;
 };
 
@@ -363,7 +363,7 @@ using namespace bedienungtest;
 
 TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
 {
-    ui::frmMDI& haupt = starte(legeAlbumAn());
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
     // The page windows of the album reopened at the end are others.
     QPointer<seiten::frmNotePad> effekte = seite("Effekte");
     seiten::frmNotePad* leer = seite("Leer");
@@ -442,11 +442,11 @@ TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
         {Ort::Haupt, "mnuGenerieren", nichts, {"exportui::FrmGenerator"}},
         {Ort::Haupt, "mnuHTMLGenerieren", nichts, {"exportui::frmAuswahl"}},
         // The mail export asks for its folder at once.
-        {Ort::Haupt, "mnuHtmlAlbumForMail", nichts, {"exportui::FrmHTMLGenerator ui::PfadSuchen"}},
+        {Ort::Haupt, "mnuHtmlAlbumForMail", nichts, {"exportui::FrmHTMLGenerator hauptfenster::PfadSuchen"}},
         {Ort::Haupt, "mnuVorlagen", nichts, {"options::Optionsfenster"}},
         {Ort::Haupt, "mnuOptionen", nichts, {"options::Optionsfenster"}},
         {Ort::Haupt, "mnuLanguage", nichts, {"options::Optionsfenster"}},
-        {Ort::Haupt, "mnuInfo", nichts, {"ui::frmAbout"}},
+        {Ort::Haupt, "mnuInfo", nichts, {"hauptfenster::frmAbout"}},
         {Ort::Haupt, "Hilfe", nichts, {"", gemeldet}},
         {Ort::Haupt, "mnuWerkzeug", nichts,
          {"", [&] { return haupt.Werkzeugfenster()->isVisible() || haupt.picDocked()->isVisible(); }}},
@@ -463,7 +463,7 @@ TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
         {Ort::Seite, "mnuTextNachVorne", nurText, {"", [&] { return textStelle() == 2; }}},
         {Ort::Seite, "mnuTextGanzVorne", nurText, {"", [&] { return textStelle() == 3; }}},
         {Ort::Seite, "mnuTextNachHinten", nurText, {"", [&] { return textStelle() == 2; }}},
-        {Ort::Seite, "MnuTextEigenschaften", nurText, {"textdialog::Textfenster"}},
+        {Ort::Seite, "MnuTextEigenschaften", nurText, {"textdialog::frmFrageText"}},
         // The page window's other menus.
         {Ort::Seite, "mnuHintergrung", nichts, {"hintergrund::frmFrageHintergrund"}},
         {Ort::Seite, "mnuBild", nichts, {"", werkzeug("Bild")}},
@@ -471,7 +471,7 @@ TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
         {Ort::Seite, "mnuText", nichts, {"", werkzeug("Text")}},
         {Ort::Seite, "mnuPanorama", nichts, {"", werkzeug("Panorama")}},
         {Ort::Seite, "mnuEinfSuchmaschine", nichts, {"", werkzeug("Suchmaschine")}},
-        {Ort::Seite, "mnuEinfNavigation", nichts, {"navigation::FrmFrageNavigat"}},
+        {Ort::Seite, "mnuEinfNavigation", nichts, {"navigation::frmFrageNavigat"}},
         {Ort::Seite, "mnuNeuzeichnen", nichts, {"", [&] { return flaeche.Image1(1) && flaeche.Panorbit1(1); }}},
         {Ort::Seite, "mnuWTile", lageVorher, {"", lageGeaendert}},
         {Ort::Seite, "mnuWCascade", lageVorher, {"", lageGeaendert}},
@@ -562,7 +562,7 @@ TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
 // each element at its place.
 TEST_F(BedienungTest, KopiertAufEinerSeiteUndFuegtAufDerAnderenEin)
 {
-    ui::frmMDI& haupt = starte(legeAlbumAn());
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
     seiten::frmNotePad* effekte = seite("Effekte");
     seiten::frmNotePad* leer = seite("Leer");
     ASSERT_NE(effekte, nullptr);
@@ -625,7 +625,7 @@ void fuegeVieleBilderEin(seiten::frmNotePad& seite)
 // bar then goes into that text.
 TEST_F(BedienungTest, DieFormatleisteZeigtDenAngeklicktenTextUndGibtIhmIhreGroesse)
 {
-    ui::frmMDI& haupt = starte(legeAlbumAn());
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
     seiten::frmNotePad* effekte = seite("Effekte");
     ASSERT_NE(effekte, nullptr);
     haupt.Arbeitsflaeche()->setActiveSubWindow(effekte);
@@ -657,7 +657,7 @@ TEST_F(BedienungTest, DieFormatleisteZeigtDenAngeklicktenTextUndGibtIhmIhreGroes
 
 TEST_F(BedienungTest, SpielmodusSpieltOhneAuswahlHaeltElementeFestUndBlaettert)
 {
-    ui::frmMDI& haupt = starte(legeAlbumAn());
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
     seiten::frmNotePad* effekte = seite("Effekte");
     ASSERT_NE(effekte, nullptr);
     haupt.Arbeitsflaeche()->setActiveSubWindow(effekte);
@@ -728,7 +728,7 @@ TEST_F(BedienungTest, SpielmodusOhneAudioausgangSpieltStummWeiter)
     wav.insert(wav.end(), reinterpret_cast<const uint8_t*>(proben.data()),
                reinterpret_cast<const uint8_t*>(proben.data() + proben.size()));
     testhilfe::SchreibeBytes(pfad("ton.wav"), wav);
-    ui::frmMDI& haupt = starte(legeAlbumAn(pfad("ton.wav")));
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn(pfad("ton.wav")));
     seiten::frmNotePad* effekte = seite("Effekte");
     ASSERT_NE(effekte, nullptr);
     haupt.Arbeitsflaeche()->setActiveSubWindow(effekte);
@@ -779,7 +779,7 @@ TEST_F(BedienungTest, AlbumVonDerBefehlszeileZeigtJedesFotoSobaldEsGelesenIst)
         e.Dateiname = e.Seitenname + ".apg";
         EXPECT_TRUE(album::SpeichereDatei(e.Ordner + e.Dateiname, e.Slot));
     }
-    ui::frmMDI& haupt = starte(schreibeAlbumUndOptionen("Fotos.apr"));
+    hauptfenster::frmMDI& haupt = starte(schreibeAlbumUndOptionen("Fotos.apr"));
     EXPECT_TRUE(seiten::seitenbau().BilderNebenher);
     std::vector<seiten::frmNotePad*> seiten;
     for (QMdiSubWindow* kind : haupt.Arbeitsflaeche()->subWindowList())
@@ -823,7 +823,7 @@ TEST_F(BedienungTest, AlbumVonDerBefehlszeileZeigtJedesFotoSobaldEsGelesenIst)
 
 TEST_F(BedienungTest, QtsEigeneTexteFolgenDerSprache)
 {
-    ui::frmMDI& haupt = starte(legeAlbumAn());
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
     mWaechter.Stop();
     auto abbrechen = [] {
         const QDialogButtonBox knoepfe(QDialogButtonBox::Cancel);
@@ -843,7 +843,7 @@ TEST_F(BedienungTest, QtsEigeneTexteFolgenDerSprache)
 TEST_F(BedienungTest, ImEnglischenZeigtKeinFensterDeutscheWorte)
 {
     mSprache = "englisch";
-    ui::frmMDI& haupt = starte(legeAlbumAn());
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
     EXPECT_FALSE(istDeutsch(mProgramm->Startfenster()->Status())) << mProgramm->Startfenster()->Status().toStdString();
     seiten::frmNotePad* effekte = seite("Effekte");
     ASSERT_NE(effekte, nullptr);
@@ -928,7 +928,7 @@ TEST_F(BedienungTest, ImEnglischenZeigtKeinFensterDeutscheWorte)
     for (const auto& [wo, texte] : gefunden)
         ADD_FAILURE() << wo << ": " << texte.join(" | ").toStdString();
     for (const char* name : {"explorer::FrmBildviewer", "assistent::frmWizzard", "exportui::FrmGenerator",
-                             "hintergrund::frmFrageHintergrund", "navigation::FrmFrageNavigat", "textdialog::Textfenster"}) {
+                             "hintergrund::frmFrageHintergrund", "navigation::frmFrageNavigat", "textdialog::frmFrageText"}) {
         SCOPED_TRACE(name);
         EXPECT_NE(hilfe[name].find("Hilfe/en/"), std::string::npos) << hilfe[name];
     }
@@ -938,7 +938,7 @@ TEST_F(BedienungTest, ImEnglischenZeigtKeinFensterDeutscheWorte)
 // "Senden An" menu lists what was added to the program folder's SendTo/ meanwhile.
 TEST_F(BedienungTest, OptionenBauenDenExplorerNeu)
 {
-    ui::frmMDI& haupt = starte(legeAlbumAn());
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
     mWaechter.Stop();
     explorer::FrmBildviewer& vorher = explorer::FrmBildviewer::Instanz();
     ASSERT_EQ(vorher.cmbPattern->itemText(0), "Alle unterstützten Bilddateien");
@@ -957,7 +957,7 @@ TEST_F(BedienungTest, OptionenBauenDenExplorerNeu)
 
 TEST_F(BedienungTest, VieleBilderAusDemMenueKommenInIhrerReihenfolgeAufDieSeite)
 {
-    ui::frmMDI& haupt = starte(legeAlbumAn());
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
     seiten::frmNotePad* leer = seite("Leer");
     ASSERT_NE(leer, nullptr);
     haupt.Arbeitsflaeche()->setActiveSubWindow(leer);
@@ -1012,7 +1012,7 @@ TEST_F(BedienungTest, VieleBilderAusDemMenueKommenInIhrerReihenfolgeAufDieSeite)
 // once the user ticked it off it stays away.
 TEST_F(BedienungTest, EinMetafileAufDerSeiteZeigtDenHinweisBisErAbgeschaltetIst)
 {
-    ui::frmMDI& haupt = starte(legeAlbumAn());
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
     seiten::frmNotePad* leer = seite("Leer");
     ASSERT_NE(leer, nullptr);
     haupt.Arbeitsflaeche()->setActiveSubWindow(leer);

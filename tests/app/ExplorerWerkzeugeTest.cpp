@@ -38,7 +38,7 @@ protected:
     }
 
     std::unique_ptr<druck::QtDrucker> mDrucker;
-    ui::ExplorerWerkzeuge mWerkzeuge{[this]() -> druck::IDrucker& {
+    hauptfenster::ExplorerWerkzeuge mWerkzeuge{[this]() -> druck::IDrucker& {
         if (!mDrucker)
             mDrucker = std::make_unique<druck::QtDrucker>();
         return *mDrucker;

@@ -109,7 +109,7 @@ protected:
         return reste;
     }
 
-    std::unique_ptr<ui::Programmstart> mProgramm;
+    std::unique_ptr<hauptfenster::Programmstart> mProgramm;
 };
 
 // Extras, "HTMLAlbum generieren", "Starten", a folder on a full disk: the run stops, the closing
@@ -119,7 +119,7 @@ TEST_P(FehlschlagwegTest, WebexportAusDemMenueAufVolleFestplatte)
 {
     const std::string sprache = GetParam();
     const bool en = sprache == "englisch";
-    ui::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, legeAlbumAn(sprache));
+    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, legeAlbumAn(sprache));
     ASSERT_NE(haupt, nullptr);
     const std::string ziel = pfad("web-" + sprache);
     fs::create_directories(ziel);
@@ -136,10 +136,10 @@ TEST_P(FehlschlagwegTest, WebexportAusDemMenueAufVolleFestplatte)
                 auswahlGesehen = true;
                 QTimer::singleShot(0, auswahl->findChild<QPushButton*>(QStringLiteral("cmsStarten")),
                                    &QPushButton::click);
-            } else if (auto* wahl = dynamic_cast<ui::PfadSuchen*>(modal); wahl && !ordnerGesehen) {
+            } else if (auto* wahl = dynamic_cast<hauptfenster::PfadSuchen*>(modal); wahl && !ordnerGesehen) {
                 ordnerGesehen = true;
                 wahl->SetzePfad(ziel);
-                QTimer::singleShot(0, wahl, &ui::PfadSuchen::OK_Click);
+                QTimer::singleShot(0, wahl, &hauptfenster::PfadSuchen::OK_Click);
             }
         },
         // The menu's command returns once the export window has closed.
@@ -169,7 +169,7 @@ TEST_P(FehlschlagwegTest, WebexportAusDemMenueAufVolleFestplatte)
 TEST_P(FehlschlagwegTest, BeschaedigteVorlageAusDenOptionenWirdAbgewiesen)
 {
     const bool en = std::string(GetParam()) == "englisch";
-    ui::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, legeAlbumAn(GetParam()));
+    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, legeAlbumAn(GetParam()));
     ASSERT_NE(haupt, nullptr);
     const auto vorlage = album::AlbumAlsBytes(album::AlsVorlage(kern().AlbumDaten),
                                               album::KopfFuer(album::Dateiart::Vorlage));
@@ -242,7 +242,7 @@ TEST_P(FehlschlagwegTest, ExplorerStartmodusDrehtEinBildMitZweiPunktenImNamen)
     bild.fill(Qt::darkCyan);
     const std::string datei = pfad("bilder/Ferien..Rom.jpg");
     ASSERT_TRUE(bild.save(QString::fromStdString(datei), "JPG"));
-    ui::Programmstart programm({"/brisoraexplorer", pfad("bilder")}, "/usr/bin/brisora");
+    hauptfenster::Programmstart programm({"/brisoraexplorer", pfad("bilder")}, "/usr/bin/brisora");
     enum { Warten, Drehen, Ende } schritt = Warten;
     std::vector<std::string> gewaehlt;
     std::string status;
@@ -296,7 +296,7 @@ TEST_P(FehlschlagwegTest, GroessenmodusAufVolleFestplatteNenntDenGrundUndHaeltAn
     }
     platform::SetzeSchreibgrenze(ordner, 0);
     mMeldungen->antworten = {"ja"};
-    ui::Programmstart programm({"/g", bilder[0], bilder[1], bilder[2]}, "/usr/bin/brisora");
+    hauptfenster::Programmstart programm({"/g", bilder[0], bilder[1], bilder[2]}, "/usr/bin/brisora");
     int einstellungen = 0;
     const int ergebnis = programmlauf::Laufe(programm, [&] {
         auto* wahl = dynamic_cast<editor::frmRezise*>(QApplication::activeModalWidget());

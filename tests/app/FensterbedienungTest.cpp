@@ -30,7 +30,7 @@
 #include "app/fenster/frmMDI.h"
 #include "app/fenster/frmSplash.h"
 #include "controls/panorama/Panorbit.h"
-#include "dialogs/text/Textfenster.h"
+#include "dialogs/text/frmFrageText.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
@@ -95,7 +95,7 @@ protected:
 
     // Starts the program on an album of three pages, the first with one text, in the test's
     // language; returns the main window once the start is done.
-    ui::frmMDI& starte()
+    hauptfenster::frmMDI& starte()
     {
         EXPECT_TRUE(testhilfe::NeuesAlbum());
         auto& a = kern().AlbumDaten;
@@ -116,7 +116,7 @@ protected:
         a.Albumdatei = "Fenster.apr";
         programmlauf::SpeichereSeiten(mOrdner);
         programmlauf::StarteProgramm(mProgramm, programmlauf::SchreibeAlbumUndOptionen(mOrdner, "Fenster.apr", GetParam()));
-        ui::frmMDI& haupt = *mProgramm->Hauptfenster();
+        hauptfenster::frmMDI& haupt = *mProgramm->Hauptfenster();
         EXPECT_TRUE(warteBis([&] { return seiten().size() == 3; }));
         return haupt;
     }
@@ -139,12 +139,12 @@ protected:
         return nullptr;
     }
 
-    std::unique_ptr<ui::Programmstart> mProgramm;
+    std::unique_ptr<hauptfenster::Programmstart> mProgramm;
 };
 
 TEST_P(FensterbedienungTest, FenstermenueUndTastaturWechselnZwischenDenSeiten)
 {
-    ui::frmMDI& haupt = starte();
+    hauptfenster::frmMDI& haupt = starte();
     QMdiArea* bereich = haupt.Arbeitsflaeche();
     const auto seitenfenster = seiten();
     ASSERT_EQ(seitenfenster.size(), 3);
@@ -219,7 +219,7 @@ TEST_P(FensterbedienungTest, FenstermenueUndTastaturWechselnZwischenDenSeiten)
 
 TEST_P(FensterbedienungTest, TextdialogNimmtTippenSofortUndTabUndStrgReturnFuehrenWeiter)
 {
-    ui::frmMDI& haupt = starte();
+    hauptfenster::frmMDI& haupt = starte();
     seiten::frmNotePad* eins = nullptr;
     for (seiten::frmNotePad* s : seiten())
         if (s->Titel() == "Eins")
@@ -228,7 +228,7 @@ TEST_P(FensterbedienungTest, TextdialogNimmtTippenSofortUndTabUndStrgReturnFuehr
     haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
     eins->Flaeche().SetzAnker("Text", 1, 0);
     std::string fokusAmAnfang, nachTab;
-    const auto gelaufen = sobaldOffen<textdialog::Textfenster>([&](textdialog::Textfenster& d) {
+    const auto gelaufen = sobaldOffen<textdialog::frmFrageText>([&](textdialog::frmFrageText& d) {
         auto* eingabe = d.Steuerung<QPlainTextEdit>("txtEingabe");
         if (!QTest::qWaitForWindowActive(&d) || !eingabe)
             return d.reject();
@@ -259,7 +259,7 @@ TEST_P(FensterbedienungTest, TextdialogNimmtTippenSofortUndTabUndStrgReturnFuehr
 
 TEST_P(FensterbedienungTest, VollbildZeigtJedesBildGanzAuchNachDemWeiterschalten)
 {
-    ui::frmMDI& haupt = starte();
+    hauptfenster::frmMDI& haupt = starte();
     const std::string ordner = pfad("fotos/");
     std::filesystem::create_directories(ordner);
     ASSERT_TRUE(QImage(900, 150, QImage::Format_RGB32).save(QString::fromStdString(ordner + "a_breit.png")));

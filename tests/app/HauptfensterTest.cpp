@@ -88,9 +88,9 @@ protected:
         fenster.reset();
         ProgrammTest::TearDown();
     }
-    ui::frmMDI& lade(const std::vector<std::string>& argumente = {})
+    hauptfenster::frmMDI& lade(const std::vector<std::string>& argumente = {})
     {
-        fenster = std::make_unique<ui::frmMDI>(dienste);
+        fenster = std::make_unique<hauptfenster::frmMDI>(dienste);
         fenster->Speicherquelle = [] {
             return std::optional(shell::Speicherstatus{int64_t{1} << 30, int64_t{1} << 29, 0, 0});
         };
@@ -130,8 +130,8 @@ protected:
         return pfad("Urlaub.apr");
     }
 
-    ui::HauptfensterDienste dienste;
-    std::unique_ptr<ui::frmMDI> fenster;
+    hauptfenster::HauptfensterDienste dienste;
+    std::unique_ptr<hauptfenster::frmMDI> fenster;
     std::vector<std::string> protokoll;
     int16_t antwort = 2;
     album::Speicherergebnis speicherergebnis = album::Speicherergebnis::Gespeichert;
@@ -143,7 +143,7 @@ using namespace hauptfenstertest;
 
 TEST_F(HauptfensterTest, LadenTitelUndSprachen)
 {
-    ui::frmMDI& f = lade();
+    hauptfenster::frmMDI& f = lade();
     EXPECT_EQ(f.windowTitle(), "Brisora [Album]");
     // The offscreen screen (800 × 600) is smaller than the design size, as a full-HD screen is at
     // a scale factor of 2: the window fits it.
@@ -173,17 +173,17 @@ TEST_F(HauptfensterTest, LadenTitelUndSprachen)
 
 TEST_F(HauptfensterTest, EinNichtGesetzterDienstLaesstDasFensterNichtEntstehen)
 {
-    EXPECT_TRUE(ui::UngesetzteDienste(dienste).empty());
+    EXPECT_TRUE(hauptfenster::UngesetzteDienste(dienste).empty());
     dienste.SetzePlaymode = nullptr;
     dienste.Hilfe = nullptr;
-    EXPECT_EQ(ui::UngesetzteDienste(dienste), (std::vector<std::string>{"SetzePlaymode", "Hilfe"}));
-    EXPECT_THROW(ui::frmMDI{dienste}, std::logic_error);
-    EXPECT_EQ(ui::frmMDI::Instanz(), nullptr);
+    EXPECT_EQ(hauptfenster::UngesetzteDienste(dienste), (std::vector<std::string>{"SetzePlaymode", "Hilfe"}));
+    EXPECT_THROW(hauptfenster::frmMDI{dienste}, std::logic_error);
+    EXPECT_EQ(hauptfenster::frmMDI::Instanz(), nullptr);
 }
 
 TEST_F(HauptfensterTest, GroesseLageUndVollbildBleibenZwischenDenStarts)
 {
-    ui::frmMDI& erster = lade();
+    hauptfenster::frmMDI& erster = lade();
     const QRect frei = erster.screen()->availableGeometry();
     // A first start takes most of the screen, and all of the window lies on it.
     EXPECT_GE(erster.width(), frei.width() * 8 / 10);
@@ -193,7 +193,7 @@ TEST_F(HauptfensterTest, GroesseLageUndVollbildBleibenZwischenDenStarts)
     const QRect lage = erster.geometry();
     erster.MDIForm_Unload();
 
-    ui::frmMDI& zweiter = lade();
+    hauptfenster::frmMDI& zweiter = lade();
     EXPECT_EQ(zweiter.geometry(), lage);
     EXPECT_FALSE(zweiter.isMaximized());
     zweiter.showMaximized();
@@ -209,7 +209,7 @@ TEST_F(HauptfensterTest, GroesseLageUndVollbildBleibenZwischenDenStarts)
 
 TEST_F(HauptfensterTest, BaumFolgtDerSeitenlisteMitSpur)
 {
-    ui::frmMDI& f = lade();
+    hauptfenster::frmMDI& f = lade();
     album::haken().NeueSeite("Berge");
     EXPECT_EQ(baum().mid(0, 3), (QStringList{"Album", "Seite1", "Berge"}));
     album::haken().NeueSeite("Berge");  // a name taken twice: the second page gets the next free one
@@ -232,7 +232,7 @@ TEST_F(HauptfensterTest, SeitenwerkzeugeAngedocktUndSchwebend)
     o.WerkzeugOffen = album::kWahr;
     o.WerkzeugSchwebend = album::kFalsch;
     o.RasterZeigen = album::kWahr;
-    ui::frmMDI& f = lade();
+    hauptfenster::frmMDI& f = lade();
     werkzeuge::mdiTools* tools = f.Werkzeugfenster();
     // Docked on the right after the load, the grid button showing the option.
     EXPECT_TRUE(f.picDocked()->isVisible());
@@ -277,7 +277,7 @@ TEST_F(HauptfensterTest, SeitenwerkzeugeAngedocktUndSchwebend)
 TEST_F(HauptfensterTest, AlbumVonDerBefehlszeileUmbenennenUndVerschieben)
 {
     const std::string album = speichereAlbum();
-    ui::frmMDI& f = lade({album});
+    hauptfenster::frmMDI& f = lade({album});
     // The empty first page of the new album is given up without a question.
     EXPECT_TRUE(mDialoge->ungespeichertListen.empty());
     EXPECT_EQ(baum().mid(0, 4), (QStringList{"Urlaub", "Seite1", "Berge", "Meer"}));
@@ -305,7 +305,7 @@ TEST_F(HauptfensterTest, AlbumVonDerBefehlszeileUmbenennenUndVerschieben)
     EXPECT_EQ(baum().mid(1, 3), (QStringList{"Gipfel", "Seite1", "Meer"}));
 
     // Renaming the album with F2 renames its file; the caption and the recent albums follow.
-    ui::NeueLetzteDatei(album);
+    hauptfenster::NeueLetzteDatei(album);
     f.show();
     f.AlbumExplorer()->setFocus();
     QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
@@ -319,7 +319,7 @@ TEST_F(HauptfensterTest, AlbumVonDerBefehlszeileUmbenennenUndVerschieben)
     EXPECT_TRUE(fs::exists(pfad("Ferien.apr")));
     EXPECT_EQ(f.windowTitle(), "Brisora [Ferien]");
     EXPECT_EQ(baum().front(), "Ferien");
-    EXPECT_EQ(ui::LiesLetzteDateien()[1], pfad("Ferien.apr"));
+    EXPECT_EQ(hauptfenster::LiesLetzteDateien()[1], pfad("Ferien.apr"));
     EXPECT_EQ(f.LetzteDateiPfade()[1], pfad("Ferien.apr"));
 }
 
@@ -329,7 +329,7 @@ TEST_F(HauptfensterTest, NachDemStartOeffnenUndSeitenHinzufuegen)
     dienste.SeiteLaden = [](int16_t pos, const std::string& name, bool nurDaten) {
         return testhilfe::LadeSeite(pos, name, nurDaten);
     };
-    ui::frmMDI& f = lade();
+    hauptfenster::frmMDI& f = lade();
     // The new album's untouched first page is nothing to save: opening an album asks nothing.
     mDialoge->dateien = {album};
     f.mnuOeffneAlbum_Click();
@@ -337,7 +337,7 @@ TEST_F(HauptfensterTest, NachDemStartOeffnenUndSeitenHinzufuegen)
     EXPECT_EQ(baum().mid(0, 4), (QStringList{"Urlaub", "Seite1", "Berge", "Meer"}));
 
     // A page file added to the album shows in the tree at once.
-    ui::frmMDI& neu = lade();
+    hauptfenster::frmMDI& neu = lade();
     mDialoge->dateien = {pfad("Berge.apg")};
     neu.mnuFOpen_Click();
     EXPECT_EQ(baum().mid(0, 3), (QStringList{"Album", "Seite1", "Berge"}));
@@ -345,7 +345,7 @@ TEST_F(HauptfensterTest, NachDemStartOeffnenUndSeitenHinzufuegen)
 
 TEST_F(HauptfensterTest, FormatleisteZeigtEineSchrift)
 {
-    ui::frmMDI& f = lade();
+    hauptfenster::frmMDI& f = lade();
     album::tSchrift schrift;
     schrift.Groesse = 18;
     schrift.Schriftart = f.CmbFonts()->itemText(f.CmbFonts()->count() - 1).toStdString();
@@ -368,7 +368,7 @@ TEST_F(HauptfensterTest, FormatleisteZeigtEineSchrift)
 
 TEST_F(HauptfensterTest, Werkzeugleiste)
 {
-    ui::frmMDI& f = lade();
+    hauptfenster::frmMDI& f = lade();
     EXPECT_FALSE(f.Knopf(22)->isEnabled());
     EXPECT_FALSE(f.Knopf(8)->isEnabled());
     EXPECT_TRUE(f.Knopf(21)->isEnabled());
@@ -397,7 +397,7 @@ TEST_F(HauptfensterTest, Werkzeugleiste)
 
 TEST_F(HauptfensterTest, SchliessfrageUndBeenden)
 {
-    ui::frmMDI& f = lade();
+    hauptfenster::frmMDI& f = lade();
     f.show();
     kern().AlbumDaten.Geaendert = -1;
     kern().ProgrammOptionen.ScrollEinheitV = 777;
@@ -428,11 +428,11 @@ TEST_F(HauptfensterTest, SchliessfrageUndBeenden)
 TEST_F(HauptfensterTest, LetzteDateien)
 {
     {
-        QSettings einstellungen = ui::Benutzereinstellungen();
+        QSettings einstellungen = hauptfenster::Benutzereinstellungen();
         einstellungen.setValue("Recent Files/RecentFile1", "/home/anna/Alben/Sommer/Urlaub am Meer 2026.apr");
         einstellungen.setValue("Recent Files/RecentFile2", "/a/B&B.apr");
     }
-    ui::frmMDI& f = lade();
+    hauptfenster::frmMDI& f = lade();
     QMenu* datei = f.Menueleiste("mnuFile");
     QStringList sichtbar;
     for (QAction* a : datei->actions())
@@ -445,7 +445,7 @@ TEST_F(HauptfensterTest, LetzteDateien)
     // Neither album exists: the opening said so, and the list lets both go.
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Datei nicht vorhanden: /a/B&B.apr");
-    EXPECT_EQ(ui::LiesLetzteDateien(), shell::Dateiliste{});
+    EXPECT_EQ(hauptfenster::LiesLetzteDateien(), shell::Dateiliste{});
     for (QAction* a : datei->actions())
         if (a->objectName().startsWith("mnuRecentFile")) {
             EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
@@ -455,11 +455,11 @@ TEST_F(HauptfensterTest, LetzteDateien)
     // Recording albums: newest first, a template never, the menu follows at once.
     for (const char* name : {"Eins.apr", "Zwei.apr", "Album.vor"})
         std::ofstream(pfad(name)) << "x";
-    ui::NeueLetzteDatei(pfad("Eins.apr"));
-    ui::NeueLetzteDatei(pfad("Zwei.apr"));
-    ui::NeueLetzteDatei(pfad("Album.vor"));
-    ui::NeueLetzteDatei(pfad("Eins.apr"));
-    const auto werte = ui::LiesLetzteDateien();
+    hauptfenster::NeueLetzteDatei(pfad("Eins.apr"));
+    hauptfenster::NeueLetzteDatei(pfad("Zwei.apr"));
+    hauptfenster::NeueLetzteDatei(pfad("Album.vor"));
+    hauptfenster::NeueLetzteDatei(pfad("Eins.apr"));
+    const auto werte = hauptfenster::LiesLetzteDateien();
     EXPECT_EQ(werte[1], pfad("Eins.apr"));
     EXPECT_EQ(werte[2], pfad("Zwei.apr"));
     EXPECT_TRUE(werte[3].empty());
@@ -471,8 +471,8 @@ TEST_F(HauptfensterTest, EinstellungenWohnenImProgrammordner)
 {
     for (const char* name : {"Eins.apr", "Alt.apr"})
         std::ofstream(pfad(name)) << "x";
-    ui::frmMDI& f = lade();
-    ui::NeueLetzteDatei(pfad("Eins.apr"));
+    hauptfenster::frmMDI& f = lade();
+    hauptfenster::NeueLetzteDatei(pfad("Eins.apr"));
     f.MDIForm_Unload();
     const auto ini = kern().Programmpfad + "Brisora.ini";
     ASSERT_TRUE(fs::exists(ini));
@@ -482,7 +482,7 @@ TEST_F(HauptfensterTest, EinstellungenWohnenImProgrammordner)
     const std::string erster = kern().Programmpfad;
     kern().Programmpfad = pfad("zweiter/");
     fs::create_directories(kern().Programmpfad);
-    EXPECT_EQ(ui::LiesLetzteDateien(), shell::Dateiliste{});
+    EXPECT_EQ(hauptfenster::LiesLetzteDateien(), shell::Dateiliste{});
     EXPECT_EQ(lade().LetzteDateiPfade()[1], "");
 
     // What an earlier version kept in the configuration folder is taken over once by the default
@@ -494,16 +494,16 @@ TEST_F(HauptfensterTest, EinstellungenWohnenImProgrammordner)
     kern().Programmpfad = pfad("eigenes_heim/");
     fs::create_directories(kern().Programmpfad);
     ::setenv("BRISORA_HOME", kern().Programmpfad.c_str(), 1);
-    EXPECT_EQ(ui::LiesLetzteDateien()[1], "");
+    EXPECT_EQ(hauptfenster::LiesLetzteDateien()[1], "");
     ::unsetenv("BRISORA_HOME");
     kern().Programmpfad = pfad("dritter/");
     fs::create_directories(kern().Programmpfad);
     EXPECT_EQ(lade().LetzteDateiPfade()[1], pfad("Alt.apr"));
-    ui::NeueLetzteDatei(pfad("Eins.apr"));
-    EXPECT_EQ(ui::LiesLetzteDateien()[2], pfad("Alt.apr"));
+    hauptfenster::NeueLetzteDatei(pfad("Eins.apr"));
+    EXPECT_EQ(hauptfenster::LiesLetzteDateien()[2], pfad("Alt.apr"));
     kern().Programmpfad = erster;
-    EXPECT_EQ(ui::LiesLetzteDateien()[1], pfad("Eins.apr"));
-    EXPECT_EQ(ui::LiesLetzteDateien()[2], "");
+    EXPECT_EQ(hauptfenster::LiesLetzteDateien()[1], pfad("Eins.apr"));
+    EXPECT_EQ(hauptfenster::LiesLetzteDateien()[2], "");
     QSettings(QSettings::IniFormat, QSettings::UserScope, "Brisora", "Brisora").clear();
 }
 
@@ -523,7 +523,7 @@ TEST_F(HauptfensterTest, StartfensterTickFuerTick)
     d.zeigeHauptfenster = [&] { ereignisse.push_back("Hauptfenster"); };
     d.zeigeAssistent = [&] { ereignisse.push_back("Assistent"); };
     d.beenden = [&] { ereignisse.push_back("Ende"); };
-    ui::frmSplash splash(d);
+    hauptfenster::frmSplash splash(d);
     EXPECT_EQ(splash.size(), QSize(492, 283));
     EXPECT_EQ(splash.Bild().size(), QSize(492, 283));  // the built-in splash picture
     EXPECT_EQ(splash.Status(), " Laden ...");
@@ -548,7 +548,7 @@ TEST_F(HauptfensterTest, OptionenAusMenuesUndExplorer)
     dienste.ZeigeOptionen = [this](const std::string& panel, bool modal) {
         protokoll.push_back("optionen " + panel + (modal ? " modal" : ""));
     };
-    ui::frmMDI& f = lade();
+    hauptfenster::frmMDI& f = lade();
     for (const char* menue : {"mnuOptionen", "mnuVorlagen", "mnuLanguage"})
         f.Menue(menue)->trigger();
     f.WaehleExplorerKnoten(4);  // "Allgemein"
@@ -560,7 +560,7 @@ TEST_F(HauptfensterTest, OptionenAusMenuesUndExplorer)
 TEST_F(HauptfensterTest, SpezialseitenAusDemMenue)
 {
     dienste.ZeigeGenerator = [this] { protokoll.push_back("generator"); };
-    ui::frmMDI& f = lade();
+    hauptfenster::frmMDI& f = lade();
     f.Menue("mnuGenerieren")->trigger();
     EXPECT_EQ(protokoll, (std::vector<std::string>{"generator"}));
 }
@@ -576,7 +576,7 @@ TEST_F(HauptfensterTest, WebalbumFuerMailAusDemMenueBringtAllesMitWasSeineSeiten
         generator.Form_Load();
         testhilfe::TickeBisGeschlossen(generator);
     };
-    ui::frmMDI& f = lade();
+    hauptfenster::frmMDI& f = lade();
     // Pictures referred to where they lie in a normal export, a file name with ";" in it, and a
     // page whose name is too long for a file.
     ASSERT_TRUE(testhilfe::NeuesAlbum());
@@ -634,7 +634,7 @@ private:
 
 TEST_F(HauptfensterTest, UndoUndRedoGehenAnDasAktiveSeitenfenster)
 {
-    ui::frmMDI& f = lade();
+    hauptfenster::frmMDI& f = lade();
     protokoll.clear();
     f.Toolbar1_ButtonClick(11);  // no page window active: nothing
     f.Toolbar1_ButtonClick(12);
@@ -654,7 +654,7 @@ TEST_F(HauptfensterTest, AssistentAusMenueUndWerkzeugleisteUndSeinBautakt)
     dienste.BaueAssistentenAlbum = [this](const assistent::Uebergabe& daten) {
         protokoll.push_back("bauen " + daten.WizzardSeiten.back().Name);
     };
-    ui::frmMDI& f = lade();
+    hauptfenster::frmMDI& f = lade();
     protokoll.clear();
     f.Menue(QStringLiteral("mnuWizzard"))->trigger();
     f.Toolbar1_ButtonClick(25);
@@ -674,8 +674,8 @@ TEST_F(HauptfensterTest, AssistentAusMenueUndWerkzeugleisteUndSeinBautakt)
 TEST_F(HauptfensterTest, HilfeOeffnetDieUebersichtImBuchDerSprache)
 {
     ASSERT_EQ(platform::RichteProgrammordnerEin(kern().Programmpfad, platform::ShippedRessourcen()), std::nullopt);
-    dienste.Hilfe = ui::ZeigeHilfeDerSprache;  // as the program has it
-    ui::frmMDI& f = lade();
+    dienste.Hilfe = hauptfenster::ZeigeHilfeDerSprache;  // as the program has it
+    hauptfenster::frmMDI& f = lade();
     // The offscreen platform has no browser: the message names the page that was handed to it.
     for (const auto& [sprache, seite] : {std::pair{"deutsch", "Hilfe/de/Brisora Übersicht.htm"},
                                          std::pair{"englisch", "Hilfe/en/Brisora Übersicht.htm"}}) {

@@ -48,7 +48,7 @@ TEST_F(Hilfsdialoge, OrdnerwahlAntworten)
 {
     fs::create_directories(pfad("start/unter"));
     {
-        ui::PfadSuchen wahl(pfad("start/"));
+        hauptfenster::PfadSuchen wahl(pfad("start/"));
         EXPECT_EQ(wahl.Pfad(), pfad("start"));
         // The drive list stands on the mount point that holds the start folder.
         EXPECT_EQ(wahl.findChild<QComboBox*>()->currentText(),
@@ -69,7 +69,7 @@ TEST_F(Hilfsdialoge, OrdnerwahlAntworten)
         wahl.OK_Click();
         EXPECT_EQ(wahl.Antwort(), pfad("start/neu"));
     }
-    ui::PfadSuchen abbruch(pfad("start/"));
+    hauptfenster::PfadSuchen abbruch(pfad("start/"));
     // Closed by the close box, the chooser answers its start folder.
     EXPECT_EQ(abbruch.Antwort(), pfad("start/"));
     abbruch.Abbrechen_Click();
@@ -88,7 +88,7 @@ TEST_F(Hilfsdialoge, SysteminfoStartenOderMelden)
               "gnome-system-monitor");
     EXPECT_EQ(shell::SucheSysteminfo([](const std::string&) { return false; }), "");
 
-    ui::frmAbout info;
+    hauptfenster::frmAbout info;
     info.Starte = starte;
     info.Systeminfoprogramm = [] { return std::string("hardinfo"); };
     info.cmdSysteminfo_Click();
@@ -107,7 +107,7 @@ TEST_F(Hilfsdialoge, SysteminfoStartenOderMelden)
 
 TEST_F(Hilfsdialoge, InfoBannerZeigtNameUndUntertitelGanz)
 {
-    ui::frmAbout info;
+    hauptfenster::frmAbout info;
     const auto* banner = info.findChild<QLabel*>("Image1");
     ASSERT_NE(banner, nullptr);
     const QImage bild = banner->pixmap().toImage();

@@ -65,16 +65,16 @@ std::string SchreibeAlbumUndOptionen(const std::string& ordner, const std::strin
     return ordner + datei;
 }
 
-ui::frmMDI* StarteProgramm(std::unique_ptr<ui::Programmstart>& programm, const std::string& album)
+hauptfenster::frmMDI* StarteProgramm(std::unique_ptr<hauptfenster::Programmstart>& programm, const std::string& album)
 {
-    programm = std::make_unique<ui::Programmstart>(std::vector<std::string>{album}, "/usr/bin/brisora");
+    programm = std::make_unique<hauptfenster::Programmstart>(std::vector<std::string>{album}, "/usr/bin/brisora");
     programm->Zeige();
     const bool da = WarteBis([&] { return programm->Hauptfenster() && programm->Startfenster()->Entladen(); }, 10000);
     EXPECT_TRUE(da) << "the main window of " << album;
     return programm->Hauptfenster();
 }
 
-int Laufe(ui::Programmstart& programm, const std::function<void()>& schritt)
+int Laufe(hauptfenster::Programmstart& programm, const std::function<void()>& schritt)
 {
     QTimer takt;
     takt.setInterval(20);
@@ -89,7 +89,7 @@ int Laufe(ui::Programmstart& programm, const std::function<void()>& schritt)
     return QApplication::exec();
 }
 
-seiten::frmNotePad* Seitenfenster(const ui::frmMDI& haupt, const std::string& name)
+seiten::frmNotePad* Seitenfenster(const hauptfenster::frmMDI& haupt, const std::string& name)
 {
     for (QMdiSubWindow* kind : haupt.Arbeitsflaeche()->subWindowList())
         if (auto* s = dynamic_cast<seiten::frmNotePad*>(kind); s && s->isVisible() && s->Titel() == name)

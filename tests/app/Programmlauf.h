@@ -12,7 +12,7 @@
 namespace seiten {
 class frmNotePad;
 }
-namespace ui {
+namespace hauptfenster {
 class Programmstart;
 class frmMDI;
 }
@@ -32,12 +32,12 @@ std::string SchreibeAlbumUndOptionen(const std::string& ordner, const std::strin
 
 // Starts the program with `album` on its command line and waits until its main window is there and
 // the start-up window gone; the main window, or nullptr when it did not come.
-ui::frmMDI* StarteProgramm(std::unique_ptr<ui::Programmstart>& programm, const std::string& album);
+hauptfenster::frmMDI* StarteProgramm(std::unique_ptr<hauptfenster::Programmstart>& programm, const std::string& album);
 // Starts `programm` and runs the application's event loop until the program ends; `schritt` runs
 // every 20 ms meanwhile, also while a modal window waits. Returns the loop's exit code,
 // `kNotbremse` when the program did not end in time.
 constexpr int kNotbremse = 99;
-int Laufe(ui::Programmstart& programm, const std::function<void()>& schritt);
+int Laufe(hauptfenster::Programmstart& programm, const std::function<void()>& schritt);
 // The picture chooser as the windowed program has it (the picture explorer); every other dialog
 // scripted.
 class EchteBildauswahl : public testhilfe::SkriptDialoge {
@@ -49,6 +49,6 @@ public:
 };
 
 // The visible page window titled `name`, or nullptr.
-seiten::frmNotePad* Seitenfenster(const ui::frmMDI& haupt, const std::string& name);
+seiten::frmNotePad* Seitenfenster(const hauptfenster::frmMDI& haupt, const std::string& name);
 
 }  // namespace programmlauf

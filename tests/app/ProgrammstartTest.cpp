@@ -76,7 +76,7 @@ protected:
         album::SetzeMeldungsdienst(std::make_shared<ui::QtMeldungsdienst>());
     }
 
-    static int laufe(ui::Programmstart& programm, const std::function<void()>& schritt)
+    static int laufe(hauptfenster::Programmstart& programm, const std::function<void()>& schritt)
     {
         return programmlauf::Laufe(programm, schritt);
     }
@@ -106,7 +106,7 @@ protected:
     bool hauptfensterGezeigt = false;
 
     // Answers each question with `wort`; closes the main window once it is shown.
-    std::function<void()> antworteUndSchliesse(ui::Programmstart& programm, const std::string& wort)
+    std::function<void()> antworteUndSchliesse(hauptfenster::Programmstart& programm, const std::string& wort)
     {
         return [this, &programm, wort] {
             if (auto* dialog = frage()) {
@@ -161,7 +161,7 @@ TEST_F(ProgrammstartTest, WerkzeugmodiFragenOderMeldenUndDasProgrammLaeuftWeiter
         kern().ExplorerGestartet = false;
         fragen.clear();
         hauptfensterGezeigt = false;
-        ui::Programmstart programm(f.argumente, "/usr/bin/brisora");
+        hauptfenster::Programmstart programm(f.argumente, "/usr/bin/brisora");
         EXPECT_EQ(laufe(programm, antworteUndSchliesse(programm, f.antwort)), 0);
         EXPECT_EQ(hauptfensterGezeigt, f.hauptfenster);
         ASSERT_EQ(fragen.size(), 1u);
@@ -174,7 +174,7 @@ TEST_F(ProgrammstartTest, WebseitenSetzenIhreZeilenImAbstandDerSeitentexte)
 {
     // The distance the started program gives the web pages is the one the page's text label
     // lays its lines out at.
-    ui::Programmstart programm({}, "/usr/bin/brisora");
+    hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
     for (const album::tSchrift& stil : {album::tSchrift{0, "Nimbus Roman [UKWN]", 14, 0, 0, 0},
                                         album::tSchrift{0, "DejaVu Serif", 24, -1, 0, 0},
                                         album::tSchrift{0, "Nimbus Sans [urw]", 9, 0, 0, 0}}) {
@@ -210,7 +210,7 @@ TEST_F(ProgrammstartTest, WebseitenSetzenTexteAufDieHoeheDerSeite)
     // them that are installed here (Liberation Serif comes with fonts-liberation2).
     if (std::system("command -v node >/dev/null 2>&1 && command -v chromium >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "node or chromium is not installed";
-    ui::Programmstart programm({}, "/usr/bin/brisora");
+    hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
     const album::tSchrift stile[] = {{0, "Liberation Serif", 36, 0, 0, 0}, {0, "Nimbus Roman [UKWN]", 36, 0, 0, 0},
                                      {0, "Nimbus Roman [UKWN]", 12, 0, 0, 0}, {0, "DejaVu Serif", 24, 0, 0, 0}};
     album::tSeite seite;
@@ -258,7 +258,7 @@ TEST_F(ProgrammstartTest, WebseitenSetzenTexteAufDieHoeheDerSeite)
 
 TEST_F(ProgrammstartTest, WebseitenNennenDieSchriftInDerDieSeiteEineFehlendeSchriftZeichnet)
 {
-    ui::Programmstart programm({}, "/usr/bin/brisora");
+    hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
     const album::tSchrift fehlt{0, "Eine Schrift, die keiner hat", 16, 0, 0, 0};
     const std::string gezeichnet = album::haken().GezeichneteFamilie(fehlt);
     EXPECT_EQ(gezeichnet, QFontInfo(seiten::SchriftVon(fehlt)).family().toStdString());
@@ -274,7 +274,7 @@ TEST_F(ProgrammstartTest, BildbearbeitungsmodusZeigtDenAssistentenUndSeinSchlies
     bild.fill(Qt::darkCyan);
     ASSERT_TRUE(bild.save(QString::fromStdString(pfad("eins.jpg"))));
     ASSERT_TRUE(bild.save(QString::fromStdString(pfad("zwei.png"))));
-    ui::Programmstart programm({"/b", pfad("eins.jpg"), pfad("zwei.png")}, "/usr/bin/brisora");
+    hauptfenster::Programmstart programm({"/b", pfad("eins.jpg"), pfad("zwei.png")}, "/usr/bin/brisora");
     std::vector<std::string> gezeigt;
     bool startfensterVerborgen = false;
     int takte = 0;
@@ -304,7 +304,7 @@ TEST_F(ProgrammstartTest, GroessenmodusVerkleinertJedesBildUndBeendetDasProgramm
     for (const char* name : {"a.jpg", "b.jpg", "c.png", "d.jpg"})
         ASSERT_TRUE(bild.save(QString::fromStdString(pfad(name))));
     testhilfe::SchreibeBytes(pfad("kaputt.jpg"), {0xFF, 0xD8, 0xFF, 0x00});
-    ui::Programmstart programm({"/g", pfad("a.jpg"), pfad("kaputt.jpg"), pfad("b.jpg"), pfad("c.png"), pfad("d.jpg")},
+    hauptfenster::Programmstart programm({"/g", pfad("a.jpg"), pfad("kaputt.jpg"), pfad("b.jpg"), pfad("c.png"), pfad("d.jpg")},
                                "/usr/bin/brisora");
     int einstellungen = 0;
     const int ergebnis = laufe(programm, [&] {
@@ -348,7 +348,7 @@ TEST_F(ProgrammstartTest, ExplorerStartmodusZeigtDenOrdnerUndSeinSchliessenBeend
         kern().Startmodus.clear();
         kern().ExplorerGestartet = false;
         fragen.clear();
-        ui::Programmstart programm({"/brisoraexplorer", f.wort}, "/usr/bin/brisora");
+        hauptfenster::Programmstart programm({"/brisoraexplorer", f.wort}, "/usr/bin/brisora");
         bool gesehen = false;
         const int ergebnis = laufe(programm, [&] {
             if (auto* dialog = frage()) {
@@ -386,7 +386,7 @@ TEST_F(ProgrammstartTest, LoeschenImExplorerFragtUeberDasMeldungsfenster)
           {"englisch", "Would you delete all selected Pictures (Files)?"}}) {
         SCOPED_TRACE(sprache);
         fragen.clear();
-        ui::Programmstart programm({"/brisoraexplorer", pfad("bilder")}, "/usr/bin/brisora");
+        hauptfenster::Programmstart programm({"/brisoraexplorer", pfad("bilder")}, "/usr/bin/brisora");
         bool gefragt = false;
         const int ergebnis = laufe(programm, [&] {
             if (auto* dialog = frage()) {
@@ -423,7 +423,7 @@ TEST_F(ProgrammstartTest, WerkzeugeDesExplorersSprechenDieAktuelleSprache)
     QImage bild(40, 30, QImage::Format_RGB32);
     bild.fill(Qt::darkCyan);
     ASSERT_TRUE(bild.save(QString::fromStdString(pfad("bilder/bild.jpg"))));
-    ui::Programmstart programm({"/brisoraexplorer", pfad("bilder")}, "/usr/bin/brisora");
+    hauptfenster::Programmstart programm({"/brisoraexplorer", pfad("bilder")}, "/usr/bin/brisora");
     enum { Warten, Design, Rotaugen, Ende } schritt = Warten;
     std::string designTitel;
     std::vector<std::string> designBilder;
@@ -490,7 +490,7 @@ Explorerlayout layoutVon(const explorer::FrmBildviewer& fenster)
             fenster.cmbPattern->isEnabled(), fenster.cmbPattern->currentText().toStdString()};
 }
 
-QAction* knopfMitText(ui::frmMDI& haupt, const QString& text)
+QAction* knopfMitText(hauptfenster::frmMDI& haupt, const QString& text)
 {
     for (int i = 1; i <= shell::kKnopfAnzahl; ++i)
         if (QAction* knopf = haupt.Knopf(i); knopf && knopf->text() == text)
@@ -509,7 +509,7 @@ TEST_F(ProgrammstartTest, VorlagenwahlUndExplorerZeigenJederIhrLayout)
 {
     album::SetzeDialogdienst(std::make_shared<EchteBildauswahl>());
     std::filesystem::create_directories(pfad("bilder"));
-    ui::Programmstart programm({}, "/usr/bin/brisora");
+    hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
     enum { Start, Vorlagen, VorlagenOffen, Explorer, ExplorerOffen, Nochmal, NochmalOffen, Ende } schritt = Start;
     std::vector<Explorerlayout> gesehen;
     std::vector<std::string> ordner;
@@ -525,7 +525,7 @@ TEST_F(ProgrammstartTest, VorlagenwahlUndExplorerZeigenJederIhrLayout)
         if (beantworteStartfragen())
             return;
         QWidget* modal = QApplication::activeModalWidget();
-        ui::frmMDI* haupt = programm.Hauptfenster();
+        hauptfenster::frmMDI* haupt = programm.Hauptfenster();
         if (!haupt || !haupt->isVisible() || (modal && modal != &explorer::FrmBildviewer::Instanz()))
             return;
         const bool offen = explorer::FrmBildviewer::Geladen() && explorer::FrmBildviewer::Instanz().isVisible();
@@ -596,14 +596,14 @@ TEST_F(ProgrammstartTest, VorlagenwahlUndExplorerZeigenJederIhrLayout)
 // search file of the web album's search beside them.
 TEST_F(ProgrammstartTest, AlbumSpeichernAusDemMenueSchreibtDieSuchdatei)
 {
-    ui::Programmstart programm({}, "/usr/bin/brisora");
+    hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
     mDialoge->dateien = {pfad("Reise.apr")};
     bool gewaehlt = false;
     std::string letztesAlbum;
     const int ergebnis = laufe(programm, [&] {
         if (beantworteStartfragen())
             return;
-        ui::frmMDI* haupt = programm.Hauptfenster();
+        hauptfenster::frmMDI* haupt = programm.Hauptfenster();
         if (!haupt || !haupt->isVisible() || QApplication::activeModalWidget())
             return;
         if (!gewaehlt) {
@@ -660,13 +660,13 @@ TEST_F(ProgrammstartTest, BeendenFragtNachAlbumUndSeitenUndAbbrechenBehaeltAlles
     speichereUrlaub(*mDialoge, pfad("alben/Urlaub.apr"));
     const auto seiteVorher = testhilfe::LiesBytes(pfad("alben/Seite1.apg"));
     const Arbeitsordner start(pfad("alben"));
-    ui::Programmstart programm({"Urlaub.apr"}, "/usr/bin/brisora");
+    hauptfenster::Programmstart programm({"Urlaub.apr"}, "/usr/bin/brisora");
     enum { Offen, AlbumFrage, SeitenFrage, Speichern, Ende } schritt = Offen;
     bool schliesst = false;
     std::string letztesAlbum;
     std::vector<std::string> seitenfragen;
     std::vector<bool> offenNachAbbruch;
-    const auto schliesse = [&](ui::frmMDI* haupt) {
+    const auto schliesse = [&](hauptfenster::frmMDI* haupt) {
         schliesst = true;
         QTimer::singleShot(0, haupt, [haupt, &schliesst] {
             haupt->close();
@@ -684,7 +684,7 @@ TEST_F(ProgrammstartTest, BeendenFragtNachAlbumUndSeitenUndAbbrechenBehaeltAlles
             dialog->Knopf(schritt == SeitenFrage ? "abbrechen" : "ja")->click();
             return;
         }
-        ui::frmMDI* haupt = programm.Hauptfenster();
+        hauptfenster::frmMDI* haupt = programm.Hauptfenster();
         if (!haupt || !haupt->isVisible() || modal || schliesst)
             return;
         auto* seite = dynamic_cast<seiten::frmNotePad*>(haupt->Arbeitsflaeche()->activeSubWindow());
@@ -738,7 +738,7 @@ TEST_F(ProgrammstartTest, BeendenFragtNachAlbumUndSeitenUndAbbrechenBehaeltAlles
 TEST_F(ProgrammstartTest, EineFehlendeDateiDerBefehlszeileWirdGenannt)
 {
     const Arbeitsordner start(mOrdner);
-    ui::Programmstart programm({"Ferien.apr"}, "/usr/bin/brisora");
+    hauptfenster::Programmstart programm({"Ferien.apr"}, "/usr/bin/brisora");
     EXPECT_EQ(laufe(programm, [&] {
                   QWidget* modal = QApplication::activeModalWidget();
                   if (modal && modal->objectName() == QStringLiteral("frmWizzard"))
@@ -766,7 +766,7 @@ TEST_F(ProgrammstartTest, ExplorerAusDemMenueMachtDieThumbnailsDesOrdners)
         namen.push_back("foto" + std::to_string(i) + ".jpg");
         ASSERT_TRUE(bild.save(QString::fromStdString(pfad("fotos/" + namen.back()))));
     }
-    ui::Programmstart programm({}, "/usr/bin/brisora");
+    hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
     enum { Start, Offen, Ende } schritt = Start;
     bool alleDa = false;
     const auto thumb = [&](const std::string& name) {
@@ -777,7 +777,7 @@ TEST_F(ProgrammstartTest, ExplorerAusDemMenueMachtDieThumbnailsDesOrdners)
         if (beantworteStartfragen())
             return;
         QWidget* modal = QApplication::activeModalWidget();
-        ui::frmMDI* haupt = programm.Hauptfenster();
+        hauptfenster::frmMDI* haupt = programm.Hauptfenster();
         if (!haupt || !haupt->isVisible() || (modal && modal != &explorer::FrmBildviewer::Instanz()))
             return;
         const bool offen = explorer::FrmBildviewer::Geladen() && explorer::FrmBildviewer::Instanz().isVisible();
@@ -820,7 +820,7 @@ TEST_F(ProgrammstartTest, BildauswahlNimmtGetippteOrdnerUndDateien)
     QImage bild(40, 30, QImage::Format_RGB32);
     bild.fill(Qt::darkCyan);
     ASSERT_TRUE(bild.save(QString::fromStdString(pfad("bilder/foto.jpg"))));
-    ui::Programmstart programm({}, "/usr/bin/brisora");
+    hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
     enum { Start, Wahl, Ordner, Relativ, Datei, Ende } schritt = Start;
     std::vector<std::string> gezeigt;
     bool aufDemSchirm = false;
@@ -903,7 +903,7 @@ TEST_F(ProgrammstartTest, BildauswahlNimmtGetippteOrdnerUndDateien)
 
 TEST_F(ProgrammstartTest, EineTasteWaehrendDesStartsBeendetDasProgramm)
 {
-    ui::Programmstart programm({}, "/usr/bin/brisora");
+    hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
     bool gedrueckt = false;
     const int ergebnis = laufe(programm, [&] {
         if (gedrueckt)
@@ -941,7 +941,7 @@ TEST_F(ProgrammstartTest, RaeumtBeimStartAufWasEinAbgebrochenerLaufLiess)
     shell::Dateiliste letzte{};
     letzte[1] = pfad("alben/urlaub.alb");
     letzte[2] = pfad("alben2/Reise.apr");
-    ui::SchreibeLetzteDateien(letzte);
+    hauptfenster::SchreibeLetzteDateien(letzte);
     const std::vector<std::string> reste = {kern().Programmpfad + ".brisora-Ab12Cd", pfad("alben/.brisora-x7Yz09"),
                                             kern().Programmpfad + "AVITemp/Urlaub.bmp",
                                             kern().Programmpfad + "Temp/midi-00112233aabbccdd.tmp",
@@ -956,7 +956,7 @@ TEST_F(ProgrammstartTest, RaeumtBeimStartAufWasEinAbgebrochenerLaufLiess)
 
     fs::create_directories(pfad("bilder"));
     testhilfe::SchreibeBytes(pfad("bilder/bild.jpg"), {0xFF, 0xD8, 0xFF, 0xD9});
-    ui::Programmstart programm({"/brisoraexplorer", pfad("bilder/bild.jpg")}, "/usr/bin/brisora");
+    hauptfenster::Programmstart programm({"/brisoraexplorer", pfad("bilder/bild.jpg")}, "/usr/bin/brisora");
     const int ergebnis = laufe(programm, [&] {
         if (explorer::FrmBildviewer::Geladen() && explorer::FrmBildviewer::Instanz().isVisible() &&
             programm.Startfenster()->Entladen())
@@ -994,7 +994,7 @@ TEST_F(ProgrammstartTest, PanoramaAusDemExplorerDesHauptfensters)
         ASSERT_TRUE(szene.copy(200 * i, 0, 300, 200).save(
             QString::fromStdString(pfad("bilder/" + std::string(1, char('a' + i)) + ".jpg")), "JPG", 95));
     dialoge->dateien = {pfad("bilder/panorama.jpg")};
-    ui::Programmstart programm({}, "/usr/bin/brisora");
+    hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
     enum { Start, Explorer, Auswahl, Import, Lauf, Speichern, Zurueck, Ende } schritt = Start;
     std::vector<std::string> gewaehlt;
     size_t meldungenVorher = 0;
@@ -1003,7 +1003,7 @@ TEST_F(ProgrammstartTest, PanoramaAusDemExplorerDesHauptfensters)
         if (beantworteStartfragen())
             return;
         QWidget* modal = QApplication::activeModalWidget();
-        ui::frmMDI* haupt = programm.Hauptfenster();
+        hauptfenster::frmMDI* haupt = programm.Hauptfenster();
         if (!haupt || !haupt->isVisible())
             return;
         const bool explorerOffen = explorer::FrmBildviewer::Geladen() && explorer::FrmBildviewer::Instanz().isVisible();
@@ -1101,7 +1101,7 @@ TEST_F(ProgrammstartTest, BilddialogDrucktMitDemDruckblattDesProgramms)
     ASSERT_TRUE(bild.save(QString::fromStdString(pfad("a.bmp"))));
     std::vector<std::string> geladen;
     {
-        ui::Programmstart programm({}, "/usr/bin/brisora");
+        hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
         const auto& drucken = bilddialog::frmFrageBild::Drucken();
         ASSERT_TRUE(drucken);
         QTimer::singleShot(0, [&] {

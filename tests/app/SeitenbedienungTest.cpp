@@ -151,7 +151,7 @@ protected:
         return programmlauf::SchreibeAlbumUndOptionen(mOrdner, "Reise.apr", GetParam());
     }
 
-    ui::frmMDI& starte(const std::string& album)
+    hauptfenster::frmMDI& starte(const std::string& album)
     {
         programmlauf::StarteProgramm(mProgramm, album);
         Warte(50);
@@ -168,14 +168,14 @@ protected:
         return s ? s->Titel() : std::string();
     }
 
-    std::unique_ptr<ui::Programmstart> mProgramm;
+    std::unique_ptr<hauptfenster::Programmstart> mProgramm;
 };
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, SeitenbedienungTest, ::testing::Values("deutsch", "englisch"));
 
 TEST_P(SeitenbedienungTest, NavigationsknoepfeBlaetternImSpielmodusUndOeffnenImBearbeitenDenDialog)
 {
-    ui::frmMDI& haupt = starte(legeAlbumAn({"Eins", "Zwei", "Drei"}));
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins", "Zwei", "Drei"}));
     seiten::frmNotePad* eins = seite("Eins");
     ASSERT_NE(eins, nullptr);
     haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
@@ -200,14 +200,14 @@ TEST_P(SeitenbedienungTest, NavigationsknoepfeBlaetternImSpielmodusUndOeffnenImB
     klicke(vor);
     EXPECT_EQ(aktiveSeite(), "Eins");
     for (QLabel* k : {zurueck, inhalt, vor})
-        EXPECT_EQ(modalGeoeffnet([k] { doppelklicke(k); }), "navigation::FrmFrageNavigat");
+        EXPECT_EQ(modalGeoeffnet([k] { doppelklicke(k); }), "navigation::frmFrageNavigat");
     // The release of a double click that opened the dialog goes to the dialog; the button's next
     // click is a click all the same.
     EXPECT_EQ(modalGeoeffnet([vor] {
                   klicke(vor);
                   maus(vor, QEvent::MouseButtonDblClick, vor->rect().center(), Qt::LeftButton, Qt::LeftButton);
               }),
-              "navigation::FrmFrageNavigat");
+              "navigation::frmFrageNavigat");
 
     // Play mode: next, previous, and round the ends of the album.
     haupt.Knopf(shell::kKnopfPlay)->trigger();
@@ -246,7 +246,7 @@ TEST_P(SeitenbedienungTest, NavigationsknoepfeBlaetternImSpielmodusUndOeffnenImB
 
 TEST_P(SeitenbedienungTest, UebernommeneOptionenZeigenSichAufOffenenSeitenUndImWerkzeugfenster)
 {
-    ui::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [](const std::string&, album::tSeite& seite) {
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [](const std::string&, album::tSeite& seite) {
         album::tTextElement t;
         t.Eingabetext = "Weiter";
         t.Hyperlink = "<vor>";
@@ -302,7 +302,7 @@ TEST_P(SeitenbedienungTest, UebernommeneOptionenZeigenSichAufOffenenSeitenUndImW
 TEST_P(SeitenbedienungTest, DasGezogeneDockpanelZeigtDieZoneUnterDerMaus)
 {
     auto& o = kern().ProgrammOptionen;
-    ui::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
     o.WerkzeugSchwebend = album::kFalsch;
     haupt.PlatziereToolbar(shell::Rechts);
     ASSERT_TRUE(haupt.picDocked()->isVisible());
@@ -349,7 +349,7 @@ TEST_P(SeitenbedienungTest, DasGezogeneDockpanelZeigtDieZoneUnterDerMaus)
 
 TEST_P(SeitenbedienungTest, EinKlickMitDemBildwerkzeugSetztDasBildInSeinerGroesse)
 {
-    ui::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
     seiten::frmNotePad* eins = seite("Eins");
     ASSERT_NE(eins, nullptr);
     haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
@@ -402,7 +402,7 @@ TEST_P(SeitenbedienungTest, EinKlickMitDemBildwerkzeugSetztDasBildInSeinerGroess
 // between that read and the dialog's OK, so a second decode on the way to the page shows green.
 TEST_P(SeitenbedienungTest, EinImExplorerGewaehltesBildWirdEinmalGelesen)
 {
-    ui::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
     album::SetzeDialogdienst(std::make_shared<programmlauf::EchteBildauswahl>());
     seiten::frmNotePad* eins = seite("Eins");
     ASSERT_NE(eins, nullptr);
@@ -454,7 +454,7 @@ TEST_P(SeitenbedienungTest, EinPanoramaZiehtImSpielmodusLangsamDurchSeinBild)
                 b.setPixel(x, y, qRgb(x % 256, (x / 7) % 256, y));
         ASSERT_TRUE(b.save(QString::fromStdString(breit)));
     }
-    ui::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [&](const std::string&, album::tSeite& seite) {
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [&](const std::string&, album::tSeite& seite) {
         album::tPanoramaElement p;
         p.Links = 20;
         p.Oben = 40;
@@ -493,7 +493,7 @@ TEST_P(SeitenbedienungTest, EinPanoramaZiehtImSpielmodusLangsamDurchSeinBild)
 // orientation counts upright.
 TEST_P(SeitenbedienungTest, DerAssistentSetztFotosInIhrenProportionen)
 {
-    ui::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
     seiten::frmNotePad* eins = seite("Eins");
     ASSERT_NE(eins, nullptr);
     haupt.Arbeitsflaeche()->setActiveSubWindow(eins);

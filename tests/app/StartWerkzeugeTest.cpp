@@ -41,7 +41,7 @@ protected:
     int gezeigt = 0;
     std::function<void(editor::frmRezise&)> groessenwahl;  // what the user does in the settings
 
-    ui::StartWerkzeuge werkzeuge{[this] { ablauf.push_back("versteckt"); },
+    hauptfenster::StartWerkzeuge werkzeuge{[this] { ablauf.push_back("versteckt"); },
                                  [this](QDialog& fenster) {
                                      ++gezeigt;
                                      ablauf.push_back("gezeigt");

@@ -109,8 +109,8 @@ TEST_F(GifFxTest, FramesWerdenAufDenBildschirmBeschnitten)
     auto frames = vierFrames();
     frames.push_back({3, 1, 200, 100, std::vector<unsigned char>(20000, 2), 5, 1, -1});
     frames.push_back({60000, 60000, 2, 2, {1, 1, 1, 1}, 5, 1, -1});
-    gifbild::GifDatei gif;
-    ASSERT_EQ(gifbild::DekodiereGif(testhilfe::SchreibeGif(4, 2, frames), gif), gifbild::GifFehler::Keiner);
+    platform::GifDatei gif;
+    ASSERT_EQ(platform::DekodiereGif(testhilfe::SchreibeGif(4, 2, frames), gif), platform::GifFehler::Keiner);
     ASSERT_EQ(gif.frames.size(), 6u);
     EXPECT_EQ(gif.frames[4].breite, 1);
     EXPECT_EQ(gif.frames[4].hoehe, 1);
@@ -193,21 +193,22 @@ TEST_F(GifFxTest, UnlesbareDateienLassenDieSteuerungLeerUndGestoppt)
         EXPECT_TRUE(ctl->Pic1().isNull());
     }
     for (qsizetype n = 0; n < heil.size() - 1; ++n) {
-        gifbild::GifDatei gif;
-        EXPECT_NE(gifbild::DekodiereGif(heil.left(n), gif), gifbild::GifFehler::Keiner) << "cut at " << n;
+        platform::GifDatei gif;
+        EXPECT_NE(platform::DekodiereGif(heil.left(n), gif), platform::GifFehler::Keiner) << "cut at " << n;
         EXPECT_TRUE(gif.frames.empty());
     }
 }
 
 TEST(GifDatei, GrenzenVorDemSpeicher)
 {
-    gifbild::GifDatei gif;
+    platform::GifDatei gif;
     const QByteArray gross = testhilfe::SchreibeGif(65535, 65535, {{0, 0, 1, 1, {1}, 5, 1, -1}});
-    EXPECT_EQ(gifbild::DekodiereGif(gross, gif), gifbild::GifFehler::ZuGross);
-    gifbild::Grenzen eng;
+    EXPECT_EQ(platform::DekodiereGif(gross, gif), platform::GifFehler::ZuGross);
+    platform::Grenzen eng;
     eng.gesamtPixel = 10;
-    EXPECT_EQ(gifbild::DekodiereGif(testhilfe::SchreibeGif(4, 2, vierFrames()), gif, eng), gifbild::GifFehler::ZuGross);
-    EXPECT_EQ(gifbild::DekodiereGif(testhilfe::SchreibeGif(4, 2, {}), gif), gifbild::GifFehler::KeinBild);
+    EXPECT_EQ(platform::DekodiereGif(testhilfe::SchreibeGif(4, 2, vierFrames()), gif, eng),
+              platform::GifFehler::ZuGross);
+    EXPECT_EQ(platform::DekodiereGif(testhilfe::SchreibeGif(4, 2, {}), gif), platform::GifFehler::KeinBild);
 }
 
 TEST_F(GifFxTest, BeutelLaedtDieDateiWieder)

@@ -14,7 +14,7 @@
 #include "tests/explorer/Explorertestbilder.h"
 #include "tools/editor/Bildteilen.h"
 #include "tools/editor/Groessenlauf.h"
-#include "tools/editor/RotAugeModell.h"
+#include "tools/editor/RedEYe.h"
 #include "tools/editor/Stapellauf.h"
 
 namespace {
@@ -96,7 +96,7 @@ TEST_F(MetadatenTest, StapelgroesseAenderung)
 TEST_F(MetadatenTest, RoteAugenUndTeilen)
 {
     const std::string quelle = foto("rot/bild.jpg");
-    editor::RotAugeModell rot;
+    editor::RedEYe rot;
     ASSERT_TRUE(rot.Lade(quelle));
     ASSERT_TRUE(rot.cmdSpeichern_Click());
     pruefe(quelle);

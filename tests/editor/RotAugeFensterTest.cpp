@@ -92,7 +92,7 @@ TEST_F(RotAugeFensterTest, PaneleUndAusfuehren)
     EXPECT_FALSE(ausfuehren->isEnabled());
     element<QPushButton>(f, "Command4")->click();
     EXPECT_FALSE(ausfuehren->isEnabled());
-    f.modell().Picture1_MouseDown(editor::RotAugeModell::Links, 5.f, 5.f);
+    f.modell().Picture1_MouseDown(editor::RedEYe::Links, 5.f, 5.f);
     f.Aktualisiere();
     EXPECT_TRUE(ausfuehren->isEnabled());
     // The threshold bar runs from 255 at the left to 0 at the right.

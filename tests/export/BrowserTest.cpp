@@ -308,7 +308,7 @@ TEST_F(BrowserTest, DasExportierteAlbumSiehtAusWieSeineSeiten)
 {
     if (!BrowserDa())
         GTEST_SKIP() << "node or chromium is not installed";
-    const auto wandler = std::make_shared<imaging::Webbildwandler>();
+    const auto wandler = std::make_shared<webexport::Webbildwandler>();
     auto& a = kern().AlbumDaten;
     a.Albumname = "Ferien \"Süd\" <Nord>\u2028zwei";
     a.HTMLVerkleinern = 0;  // the originals are copied: two of one name must not share a copy

@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         AlbumTest::SetUp();
-        mZustand.Bildwandler = std::make_shared<imaging::Webbildwandler>();
+        mZustand.Bildwandler = std::make_shared<webexport::Webbildwandler>();
         QImage bild(10, 8, QImage::Format_RGB32);
         bild.fill(Qt::blue);
         ASSERT_TRUE(bild.save(QString::fromStdString(pfad("q.png"))));

@@ -120,7 +120,7 @@ TEST_F(WebseiteTest, EineSeiteMitAllemBleibtByteFuerByteGleich)
     const std::string ziel = pfad("web/");
     webexport::Exportdienste d;
     d.PfadSuchen = [&](const std::string&) { return ziel; };
-    d.Bildwandler = std::make_shared<imaging::Webbildwandler>();
+    d.Bildwandler = std::make_shared<webexport::Webbildwandler>();
     webexport::Exportlauf exportlauf(false, webexport::OffenesAlbum(), d);
     testhilfe::LaufeZuEnde(exportlauf, exportlauf.Form_Load());
     EXPECT_TRUE(mMeldungen->gezeigt.empty());

@@ -16,8 +16,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using webexport::ErstelleZipArchiv;
-using webexport::ZipErgebnis;
+using archiv::ErstelleZipArchiv;
+using archiv::ZipErgebnis;
 using album::kern;
 
 struct Eintrag {
@@ -97,7 +97,7 @@ TEST_F(ZipTest, LargeFilesOfALeftOutKindStayOutComparedWithCase)
 
 TEST_F(ZipTest, ATableOfOneThousandTwentyFourIsPackedOneMoreIsRefused)
 {
-    std::vector<std::string> liste(webexport::kZipHoechstzahl);
+    std::vector<std::string> liste(archiv::kZipHoechstzahl);
     liste[0] = datei("erste.txt");
     liste[1023] = datei("letzte.txt");
     const auto voll = ErstelleZipArchiv(liste, mWurzel + "voll.zip", mWurzel, "");
@@ -126,14 +126,14 @@ TEST_F(ZipTest, NoEntryLeavesItsFolder)
         {"", false, ""},                       {"..", false, ""},
     };
     for (const auto& f : faelle)
-        EXPECT_EQ(webexport::ZipEintragsname(f.name, f.ordnerWeg), f.erwartet) << f.name;
+        EXPECT_EQ(archiv::ZipEintragsname(f.name, f.ordnerWeg), f.erwartet) << f.name;
 
     fs::create_directories(mWurzel + "sub");
     datei("geheim.txt");
     std::vector<std::string> namen{"sub/../../web/geheim.txt", "geheim.txt"};
-    webexport::ZpInit({});
-    webexport::ZpSetOptions({mWurzel + "sub/", false, '9'});
-    const auto ergebnis = webexport::ZpArchive(namen, mWurzel + "b.zip");
+    archiv::ZpInit({});
+    archiv::ZpSetOptions({mWurzel + "sub/", false, '9'});
+    const auto ergebnis = archiv::ZpArchive(namen, mWurzel + "b.zip");
     EXPECT_EQ(ergebnis.ausgelassen.size(), 2u);  // the climbing name, and the one missing in sub/
     EXPECT_EQ(ergebnis.art, ZipErgebnis::Art::NichtsZuPacken);
     EXPECT_FALSE(fs::exists(mWurzel + "b.zip"));

@@ -515,7 +515,7 @@ TEST_F(NotePad, BearbeitenRueckgaengigUndWerkzeugbefehle)
     // The page tools reach the window's order and alignment.
     f->Flaeche().SetzAnker("Text", 1, 0);
     f->Flaeche().SetzAnker("Text", 3, 1);
-    werkzeuge::Werkzeugziel* ziel = f;
+    seiten::Werkzeugziel* ziel = f;
     ziel->Ausrichten("SetTop");
     EXPECT_EQ(texte[1].Oben, texte[3].Oben);
     gespeichert();

@@ -11,11 +11,11 @@
 #include "album/Albumoperationen.h"
 #include "album/Elementslots.h"
 #include "album/Kern.h"
-#include "dialogs/bild/Bilddialog.h"
+#include "dialogs/bild/FrageBild.h"
 #include "support/Albumschritte.h"
 #include "support/Dialogfixture.h"
 
-using bilddialog::Bilddialog;
+using bilddialog::FrageBild;
 
 namespace {
 
@@ -75,7 +75,7 @@ protected:
 TEST_F(Bildmodell, VorgelesenesBildNurOhneVorschau)
 {
     mSeiten.vorgelesen[mDatei] = {true, 40, 30};
-    Bilddialog ohne(mSeiten, mSlot, mNr, false);
+    FrageBild ohne(mSeiten, mSlot, mNr, false);
     ohne.Form_Load();
     EXPECT_FALSE(mSeiten.spielt);
     EXPECT_EQ(mSeiten.gefragt, (std::vector<std::pair<int16_t, std::string>>{{mSlot, mDatei}}));
@@ -85,7 +85,7 @@ TEST_F(Bildmodell, VorgelesenesBildNurOhneVorschau)
 
     // A preview reads the file, which is no picture: reported, and no size.
     mSeiten.gefragt.clear();
-    Bilddialog mit(mSeiten, mSlot, mNr, true);
+    FrageBild mit(mSeiten, mSlot, mNr, true);
     mit.Form_Load();
     EXPECT_TRUE(mSeiten.gefragt.empty());
     EXPECT_EQ(mit.Bild().breite, 0);
@@ -108,7 +108,7 @@ TEST_F(Bildmodell, OKErneuertDasBildAusserWennBeschaeftigt)
         SCOPED_TRACE(std::string(f.link) + (f.beschaeftigt ? " beschäftigt" : ""));
         bild().Link.clear();
         mSeiten.erneuert.clear();
-        Bilddialog d(mSeiten, mSlot, mNr, false);
+        FrageBild d(mSeiten, mSlot, mNr, false);
         d.Form_Load();
         d.Werte().txtHyperlink = f.link;
         mSeiten.beschaeftigt = f.beschaeftigt;

@@ -4,9 +4,9 @@
 
 #include "Textmodellfixture.h"
 #include "album/Kern.h"
-#include "dialogs/text/FrmFrageText.h"
+#include "dialogs/text/FrageText.h"
 
-using textdialog::FrmFrageText;
+using textdialog::FrageText;
 
 namespace {
 
@@ -55,7 +55,7 @@ TEST_F(TextdialogLaden, SteuerungenAusDemRecord)
         t.LinkVerhalten() = f.linkverhalten;
         t.Groessenmodus() = f.groessenmodus;
         t.UmbruchImWort() = f.umbruch;
-        FrmFrageText d(mSeite, nr);
+        FrageText d(mSeite, nr);
         ASSERT_TRUE(d.Form_Load());
         EXPECT_EQ(d.txtEingabe, "Hallo");
         EXPECT_EQ(d.TextBeimLaden(), "Hallo");
@@ -79,7 +79,7 @@ TEST_F(TextdialogLaden, NeuesElementUndDerOKKnopf)
     // A new element: empty text, resize mode 1.
     const int16_t nr = text("");
     record(nr).Groessenmodus() = 1;
-    FrmFrageText d(mSeite, nr);
+    FrageText d(mSeite, nr);
     ASSERT_TRUE(d.Form_Load());
     EXPECT_EQ(d.txtEingabe, "");
     EXPECT_EQ(d.OptBearbeiten, (std::array<bool, 3>{false, true, false}));
@@ -101,7 +101,7 @@ TEST_F(TextdialogLaden, UmbruchImWortNurBeiTextumbruch)
     const int16_t nr = text("Hallo");
     record(nr).Groessenmodus() = 2;
     record(nr).UmbruchImWort() = 1;
-    FrmFrageText d(mSeite, nr);
+    FrageText d(mSeite, nr);
     ASSERT_TRUE(d.Form_Load());
     EXPECT_TRUE(d.chkUmbruchImWortVisible);
     d.OptBearbeiten_Click(1);
@@ -113,7 +113,7 @@ TEST_F(TextdialogLaden, UmbruchImWortNurBeiTextumbruch)
 
 TEST_F(TextdialogLaden, TagestippUndLinkknoepfe)
 {
-    FrmFrageText d(mSeite, text("Hallo"));
+    FrageText d(mSeite, text("Hallo"));
     ASSERT_TRUE(d.Form_Load());
     d.SetzeTagestipp(1);
     EXPECT_TRUE(d.txtTippDatenbankEnabled);
@@ -129,14 +129,14 @@ TEST_F(TextdialogLaden, TagestippUndLinkknoepfe)
 
 TEST_F(TextdialogLaden, LadenBeendetDenSpielmodus)
 {
-    FrmFrageText d(mSeite, text("Hallo"));
+    FrageText d(mSeite, text("Hallo"));
     ASSERT_TRUE(d.Form_Load());
     EXPECT_EQ(mSeite.spielmodusAus, 1);
     // An element that is gone loads nothing.
     record(1).Frei = -1;
-    FrmFrageText weg(mSeite, 1);
+    FrageText weg(mSeite, 1);
     EXPECT_FALSE(weg.Form_Load());
-    FrmFrageText ausserhalb(mSeite, 9);
+    FrageText ausserhalb(mSeite, 9);
     EXPECT_FALSE(ausserhalb.Form_Load());
 }
 
@@ -144,7 +144,7 @@ TEST_F(TextdialogLaden, DateiAlsLinkziel)
 {
     namespace fs = std::filesystem;
     auto& k = album::kern();
-    FrmFrageText d(mSeite, text("Hallo"));
+    FrageText d(mSeite, text("Hallo"));
     ASSERT_TRUE(d.Form_Load());
     // A page name while no album was opened: no folder, so the dialog starts among the user's
     // pictures (never in the program folder); a cancel keeps the link.
@@ -175,7 +175,7 @@ TEST_F(TextdialogLaden, DateiAlsLinkziel)
 
 TEST_F(TextdialogLaden, LayoutInTwips)
 {
-    FrmFrageText d(mSeite, text("Hallo"));
+    FrageText d(mSeite, text("Hallo"));
     ASSERT_TRUE(d.Form_Load());
     // Smaller than at load: the size at load.
     textdialog::Textanordnung a = d.Form_Resize(3000, 2000);

@@ -5,13 +5,13 @@
 #include "album/Kern.h"
 #include "pages/Elementdialoge.h"
 #include "pages/Seitenbau.h"
-#include "dialogs/text/FrmFrageText.h"
+#include "dialogs/text/FrageText.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Textfeld.h"
 #include "pages/Textmessen.h"
 #include "pages/frmNotePad.h"
 
-using textdialog::FrmFrageText;
+using textdialog::FrageText;
 
 namespace {
 
@@ -24,7 +24,7 @@ TEST_F(TextdialogOK, LadenBeendetDenSpielmodus)
 {
     int angehalten = 0;
     seiten::seitenbau().SpielmodusAus = [&angehalten] { ++angehalten; };
-    FrmFrageText d(seite(), text("Hallo"));
+    FrageText d(seite(), text("Hallo"));
     ASSERT_TRUE(d.Form_Load());
     EXPECT_EQ(angehalten, 1);
 }
@@ -33,7 +33,7 @@ TEST_F(TextdialogOK, SchreibtDieEinstellungen)
 {
     const int16_t nr = text("Hallo");
     record(nr).Tippliste() = "";
-    FrmFrageText d(seite(), nr);
+    FrageText d(seite(), nr);
     ASSERT_TRUE(d.Form_Load());
     d.txtHyperlink = "<vor>";
     d.optLinkVerhalten_Click(2);
@@ -73,7 +73,7 @@ TEST_F(TextdialogOK, TippmodusUndLinkverhalten)
     const int16_t nr = text("Hallo");
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.chk * 10 + f.einzeilig);
-        FrmFrageText d(seite(), nr);
+        FrageText d(seite(), nr);
         ASSERT_TRUE(d.Form_Load());
         d.SetzeTagestipp(f.chk);
         d.optTagestippEinzeilig_Click(f.einzeilig);
@@ -92,7 +92,7 @@ TEST_F(TextdialogOK, NeuerTextOhneUmbruch)
     const int16_t nr = text("");
     record(nr).Groessenmodus() = 2;
     record(nr).Breite = 20;
-    FrmFrageText d(seite(), nr);
+    FrageText d(seite(), nr);
     ASSERT_TRUE(d.Form_Load());
     d.SetzeEingabe("Ein langer Text\r\nin zwei Zeilen");
     ASSERT_TRUE(d.OK_Click());
@@ -114,7 +114,7 @@ TEST_F(TextdialogOK, GeaenderterTextWirdUmbrochen)
     for (const int32_t imWort : {0, 1}) {
         SCOPED_TRACE(imWort);
         t.UmbruchImWort() = imWort;
-        FrmFrageText d(seite(), nr);
+        FrageText d(seite(), nr);
         ASSERT_TRUE(d.Form_Load());
         const std::string neu = imWort ? "Donaudampfschifffahrt und mehr" : "Donaudampfschifffahrt und so";
         d.SetzeEingabe(neu);
@@ -135,7 +135,7 @@ TEST_F(TextdialogOK, GeaenderterTextWirdUmbrochen)
 TEST_F(TextdialogOK, GeleerterTextBleibtLeer)
 {
     const int16_t nr = text("Hallo");
-    FrmFrageText d(seite(), nr);
+    FrageText d(seite(), nr);
     ASSERT_TRUE(d.Form_Load());
     d.SetzeEingabe("");
     d.OptBearbeiten_Click(1);
@@ -167,7 +167,7 @@ TEST_F(TextdialogOK, MindestensFuenfEinheitenBleibenAufDerSeite)
         record(nr).Links = f.links;
         record(nr).Oben = f.oben;
         label(nr)->move(f.links, f.oben);
-        FrmFrageText d(seite(), nr);
+        FrageText d(seite(), nr);
         ASSERT_TRUE(d.Form_Load());
         ASSERT_TRUE(d.OK_Click());
         EXPECT_EQ(record(nr).Links, f.erwartetLinks);
@@ -179,7 +179,7 @@ TEST_F(TextdialogOK, MindestensFuenfEinheitenBleibenAufDerSeite)
 TEST_F(TextdialogOK, OhneElementNichts)
 {
     const int16_t nr = text("Hallo");
-    FrmFrageText d(seite(), nr);
+    FrageText d(seite(), nr);
     ASSERT_TRUE(d.Form_Load());
     d.txtHyperlink = "x";
     record(nr).Frei = -1;
@@ -199,7 +199,7 @@ TEST_F(TextdialogOK, NeuesElementDesTextwerkzeugs)
     bool ok = true;
     seiten::elementdialoge().Text = [&](seiten::frmNotePad& f, int16_t nr) {
         textdialog::Fenstertextseite seite(f);
-        FrmFrageText d(seite, nr);
+        FrageText d(seite, nr);
         ASSERT_TRUE(d.Form_Load());
         EXPECT_EQ(d.OptBearbeiten, (std::array<bool, 3>{false, true, false}));
         d.SetzeEingabe(eingabe);

@@ -2,9 +2,9 @@
 // what it writes into the record.
 
 #include "Textmodellfixture.h"
-#include "dialogs/text/FrmFrageText.h"
+#include "dialogs/text/FrageText.h"
 
-using textdialog::FrmFrageText;
+using textdialog::FrageText;
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST_F(TextmodellOK, UmbruchNurBeiGeaendertemTextImUmbruchmodus)
         t.Breite = 70;
         t.Hoehe = 30;
         mSeite.umbrueche.clear();
-        FrmFrageText d(mSeite, nr);
+        FrageText d(mSeite, nr);
         ASSERT_TRUE(d.Form_Load());
         d.SetzeEingabe(f.neu);
         ASSERT_TRUE(d.OK_Click());
@@ -73,7 +73,7 @@ TEST_F(TextmodellOK, LabelUebernimmtUndBleibtAufDerSeite)
         SCOPED_TRACE(std::to_string(f.links) + "," + std::to_string(f.oben));
         const int16_t nr = text("Hallo", f.links, f.oben);
         mSeite.uebernommen.clear();
-        FrmFrageText d(mSeite, nr);
+        FrageText d(mSeite, nr);
         ASSERT_TRUE(d.Form_Load());
         d.txtHyperlink = "<vor>";
         ASSERT_TRUE(d.OK_Click());
@@ -91,7 +91,7 @@ TEST_F(TextmodellOK, OhneElementOderLabelNichts)
     for (const bool ohneLabel : {false, true}) {
         SCOPED_TRACE(ohneLabel);
         const int16_t nr = text("Hallo");
-        FrmFrageText d(mSeite, nr);
+        FrageText d(mSeite, nr);
         ASSERT_TRUE(d.Form_Load());
         d.txtHyperlink = "x";
         d.SetzeEingabe("anders");

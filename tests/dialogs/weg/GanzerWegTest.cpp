@@ -16,10 +16,10 @@
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
 #include "controls/anwahl/Anwahlgruppe.h"
-#include "dialogs/bild/Bilddialog.h"
+#include "dialogs/bild/FrageBild.h"
 #include "dialogs/bild/Seitenbilder.h"
 #include "dialogs/text/Fenstertextseite.h"
-#include "dialogs/text/FrmFrageText.h"
+#include "dialogs/text/FrageText.h"
 #include "pages/Elementdialoge.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
@@ -47,13 +47,13 @@ protected:
         auto& dialoge = seiten::elementdialoge();
         dialoge.Bild = [](seiten::frmNotePad& fenster, int16_t nr) {
             bilddialog::Seitenbilder seiten;
-            bilddialog::Bilddialog d(seiten, static_cast<int16_t>(fenster.Slot()), nr);
+            bilddialog::FrageBild d(seiten, static_cast<int16_t>(fenster.Slot()), nr);
             d.Form_Load();
             (void)d.OK_Click();
         };
         dialoge.Text = [](seiten::frmNotePad& fenster, int16_t nr) {
             textdialog::Fenstertextseite seite(fenster);
-            textdialog::FrmFrageText d(seite, nr);
+            textdialog::FrageText d(seite, nr);
             (void)d.Form_Load();
             d.SetzeEingabe("Am Strand");
             (void)d.OK_Click();

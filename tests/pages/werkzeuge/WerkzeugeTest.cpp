@@ -28,7 +28,7 @@ using album::kWahr;
 using werkzeuge::mdiTools;
 
 // A page window that writes down the tool commands it gets.
-class Zielseite : public album::KopflosesSeitenFenster, public werkzeuge::Werkzeugziel {
+class Zielseite : public album::KopflosesSeitenFenster, public seiten::Werkzeugziel {
 public:
     Zielseite(int16_t slot, std::vector<std::string>& protokoll) : KopflosesSeitenFenster(slot), mProtokoll(protokoll) {}
     void mnuTextGanzVorne_Click() override { mProtokoll.emplace_back("GanzVorne"); }

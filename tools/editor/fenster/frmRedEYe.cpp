@@ -22,7 +22,7 @@ constexpr int kBalken = 17;  // thickness of the scroll bars
 // `Picture1`: the drawing at full size, the lasso outline on top; mouse events go to the model.
 class Bildflaeche : public QWidget {
 public:
-    Bildflaeche(RotAugeModell& modell, std::function<void()> danach, QWidget* eltern)
+    Bildflaeche(RedEYe& modell, std::function<void()> danach, QWidget* eltern)
         : QWidget(eltern), mModell(modell), mDanach(std::move(danach))
     {
         setObjectName(QStringLiteral("Picture1"));
@@ -66,13 +66,13 @@ protected:
 private:
     static uint8_t taste(Qt::MouseButton b)
     {
-        return b == Qt::LeftButton    ? RotAugeModell::Links
-               : b == Qt::RightButton ? RotAugeModell::Rechts
-               : b == Qt::MiddleButton ? RotAugeModell::Mitte
+        return b == Qt::LeftButton    ? RedEYe::Links
+               : b == Qt::RightButton ? RedEYe::Rechts
+               : b == Qt::MiddleButton ? RedEYe::Mitte
                                       : 0;
     }
 
-    RotAugeModell& mModell;
+    RedEYe& mModell;
     std::function<void()> mDanach;
 };
 
@@ -102,7 +102,7 @@ frmRedEYe::frmRedEYe(QWidget* eltern) : QDialog(eltern)
     mHintergrund->setGeometry(0, 26, 792, 87);
 
     auto methode = [this](const QString& name, const QString& text, int links, int breite,
-                          void (RotAugeModell::*handler)()) {
+                          void (RedEYe::*handler)()) {
         QPushButton* k = knopf(this, name, text, handler);
         k->setGeometry(links, 6, breite, 29);
         k->setProperty("tag", QStringLiteral("flach"));
@@ -112,27 +112,27 @@ frmRedEYe::frmRedEYe(QWidget* eltern) : QDialog(eltern)
         return k;
     };
     mKlickmethode = methode(QStringLiteral("cmdKlickmethode"), T("1.Klicken", "1.Click"), 2, 80,
-                            &RotAugeModell::cmdKlickmethode_Click);
+                            &RedEYe::cmdKlickmethode_Click);
     mAuswahlmethode = methode(QStringLiteral("cmdAuswahlmethode"), T("2.Auswahl", "2.Selection"), 84, 85,
-                              &RotAugeModell::cmdAuswahlmethode_Click);
+                              &RedEYe::cmdAuswahlmethode_Click);
 
     // The click panel.
     mKlickPanel = new QWidget(this);
     mKlickPanel->setObjectName(QStringLiteral("picKlick"));
     fettesLabel(mKlickPanel, T("ROT Empfindlichkeit", "     RED Sensitivity"), {8, 6, 160, 20});
     regler(mKlickPanel, QStringLiteral("HScrRottolleranz"), 1, 20, 5, &mModell.HScrRottolleranz,
-           &RotAugeModell::HScrRottolleranz_Change)
+           &RedEYe::HScrRottolleranz_Change)
         ->setGeometry(170, 6, 180, 17);
     fettesLabel(mKlickPanel, T("Suchweite", "Searchwidth"), {8, 30, 160, 20});
     regler(mKlickPanel, QStringLiteral("HScrSuchweite"), 1, 20, 5, &mModell.HScrSuchweite,
-           &RotAugeModell::HScrSuchweite_Change)
+           &RedEYe::HScrSuchweite_Change)
         ->setGeometry(170, 30, 180, 17);
     fettesLabel(mKlickPanel,
                 T("In jedes Auge einmal Dopelklicken. Anschliessend justieren.",
                   "In each eye once doubleclick.      Then adjust."),
                 {370, 6, 280, 44});
     knopf(mKlickPanel, QStringLiteral("cmdOriginal1"), T("Original Bild", "Original Image"),
-          &RotAugeModell::cmdOriginal_Click)
+          &RedEYe::cmdOriginal_Click)
         ->setGeometry(660, 14, 110, 29);
 
     // The selection panel.
@@ -148,12 +148,12 @@ frmRedEYe::frmRedEYe(QWidget* eltern) : QDialog(eltern)
                   "Choose Eye, right mouse lasso draw, positioning."),
                 {8, 30, 340, 40});
     knopf(mAuswahlPanel, QStringLiteral("Command4"), T("Wähle Auge...", "Choose an eye ..."),
-          &RotAugeModell::Command4_Click)
+          &RedEYe::Command4_Click)
         ->setGeometry(370, 14, 120, 29);
-    mAusfuehren = knopf(mAuswahlPanel, QStringLiteral("Command8"), T("Ausführen", "Run"), &RotAugeModell::Command8_Click);
+    mAusfuehren = knopf(mAuswahlPanel, QStringLiteral("Command8"), T("Ausführen", "Run"), &RedEYe::Command8_Click);
     mAusfuehren->setGeometry(500, 14, 100, 29);
     knopf(mAuswahlPanel, QStringLiteral("cmdOriginal0"), T("Original Bild", "Original image"),
-          &RotAugeModell::cmdOriginal_Click)
+          &RedEYe::cmdOriginal_Click)
         ->setGeometry(660, 14, 110, 29);
 
     mKlickmethode->raise();
@@ -183,7 +183,7 @@ frmRedEYe::frmRedEYe(QWidget* eltern) : QDialog(eltern)
             Aktualisiere();
         }
     });
-    mMitte = knopf(this, QStringLiteral("Command35"), QStringLiteral(" "), &RotAugeModell::Command35_Click);
+    mMitte = knopf(this, QStringLiteral("Command35"), QStringLiteral(" "), &RedEYe::Command35_Click);
     mMitte->setToolTip(T("Center scroll", "Scroll Center"));
 
     mSpeichernUnter = new QPushButton(T("Speichern unter ...", "Save as ..."), this);
@@ -218,7 +218,7 @@ frmRedEYe::frmRedEYe(QWidget* eltern) : QDialog(eltern)
 }
 
 QPushButton* frmRedEYe::knopf(QWidget* eltern, const QString& name, const QString& text,
-                              void (RotAugeModell::*handler)())
+                              void (RedEYe::*handler)())
 {
     auto* k = new QPushButton(text, eltern);
     k->setObjectName(name);
@@ -232,7 +232,7 @@ QPushButton* frmRedEYe::knopf(QWidget* eltern, const QString& name, const QStrin
 }
 
 QScrollBar* frmRedEYe::regler(QWidget* eltern, const QString& name, int min, int max, int wert, int* ziel,
-                              void (RotAugeModell::*handler)())
+                              void (RedEYe::*handler)())
 {
     auto* r = new QScrollBar(Qt::Horizontal, eltern);
     r->setObjectName(name);
@@ -291,7 +291,7 @@ void frmRedEYe::resizeEvent(QResizeEvent* ereignis)
 void frmRedEYe::Aktualisiere()
 {
     mAktualisiert = true;
-    const RotAugeModell& m = mModell;
+    const RedEYe& m = mModell;
     // The active method's button stands 5 higher, like a tab.
     mKlickmethode->move(mKlickmethode->x(), m.klickPanel ? 1 : 6);
     mAuswahlmethode->move(mAuswahlmethode->x(), m.klickPanel ? 6 : 1);

@@ -1,5 +1,5 @@
 #pragma once
-// The red-eye window: a thin Qt face over `editor::RotAugeModell`. The picture sits at full size
+// The red-eye window: a thin Qt face over `editor::RedEYe`. The picture sits at full size
 // in a black frame with scroll bars; the two method buttons switch between the click panel
 // (double-click into each eye, then adjust tolerance and search width) and the selection panel
 // (lasso, threshold, "Ausführen"). Every click, slider move and mouse event goes to the model's
@@ -12,7 +12,7 @@
 
 #include <QDialog>
 
-#include "tools/editor/RotAugeModell.h"
+#include "tools/editor/RedEYe.h"
 
 class QFrame;
 class QPushButton;
@@ -26,7 +26,7 @@ class frmRedEYe : public QDialog {
 public:
     explicit frmRedEYe(QWidget* eltern = nullptr);
 
-    [[nodiscard]] RotAugeModell& modell() { return mModell; }
+    [[nodiscard]] RedEYe& modell() { return mModell; }
     // Loads the picture, sets the `Tag` and fits the scroll bars.
     bool Lade(const std::string& pfad);
     void UppdateScroll();
@@ -44,11 +44,11 @@ protected:
     void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
-    QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, void (RotAugeModell::*handler)());
+    QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, void (RedEYe::*handler)());
     QScrollBar* regler(QWidget* eltern, const QString& name, int min, int max, int wert, int* ziel,
-                       void (RotAugeModell::*handler)());
+                       void (RedEYe::*handler)());
 
-    RotAugeModell mModell;
+    RedEYe mModell;
     QPushButton* mKlickmethode = nullptr;
     QPushButton* mAuswahlmethode = nullptr;
     QPushButton* mHintergrund = nullptr;

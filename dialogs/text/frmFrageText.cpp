@@ -1,4 +1,4 @@
-#include "dialogs/text/Textfenster.h"
+#include "dialogs/text/frmFrageText.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -63,7 +63,7 @@ T* neu(const char* name, QWidget* eltern)
 
 }  // namespace
 
-Textfenster::Textfenster(seiten::frmNotePad& fenster, int16_t nr, std::function<void()> hilfe, QWidget* eltern)
+frmFrageText::frmFrageText(seiten::frmNotePad& fenster, int16_t nr, std::function<void()> hilfe, QWidget* eltern)
     : QDialog(eltern), mSeite(fenster), mModell(mSeite, nr), mHilfeOeffnen(std::move(hilfe))
 {
     setObjectName(QStringLiteral("FrmFrageText"));
@@ -81,7 +81,7 @@ Textfenster::Textfenster(seiten::frmNotePad& fenster, int16_t nr, std::function<
         mEingabe->setFocus(Qt::OtherFocusReason);
 }
 
-bool Textfenster::eventFilter(QObject* objekt, QEvent* ereignis)
+bool frmFrageText::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     // In the two multi-line boxes Tab moves on like everywhere in the dialog; Ctrl+Tab writes the
     // tab character and Ctrl+Return presses OK, as Return does outside them.
@@ -102,7 +102,7 @@ bool Textfenster::eventFilter(QObject* objekt, QEvent* ereignis)
     return QDialog::eventFilter(objekt, ereignis);
 }
 
-void Textfenster::baue()
+void frmFrageText::baue()
 {
     mTab = neu<QTabWidget>("SSTab1", this);
     auto* seiteText = new QWidget;
@@ -219,7 +219,7 @@ void Textfenster::baue()
     });
 }
 
-void Textfenster::beschrifte()
+void frmFrageText::beschrifte()
 {
     for (const auto& [name, text] : Beschriftungen(album::kern().ProgrammOptionen.Sprache == "englisch")) {
         const QString caption = QString::fromStdString(text);
@@ -237,7 +237,7 @@ void Textfenster::beschrifte()
     }
 }
 
-void Textfenster::zeige()
+void frmFrageText::zeige()
 {
     mZeigt = true;
     const QString eingabe = zumFeld(mModell.txtEingabe);
@@ -261,7 +261,7 @@ void Textfenster::zeige()
     mZeigt = false;
 }
 
-void Textfenster::ordne()
+void frmFrageText::ordne()
 {
     const Textanordnung a = mModell.Form_Resize(platform::ZuTwips(width()), platform::ZuTwips(height()));
     setzeGeometrie(mTab, a.SSTab1);
@@ -273,7 +273,7 @@ void Textfenster::ordne()
         setzeGeometrie(knopf, r);
 }
 
-void Textfenster::resizeEvent(QResizeEvent* ereignis)
+void frmFrageText::resizeEvent(QResizeEvent* ereignis)
 {
     QDialog::resizeEvent(ereignis);
     ordne();
@@ -281,11 +281,11 @@ void Textfenster::resizeEvent(QResizeEvent* ereignis)
 
 void ZeigeTextdialog(seiten::frmNotePad& fenster, int16_t nr, std::function<void()> hilfe)
 {
-    Textfenster dialog(fenster, nr, std::move(hilfe), fenster.window());
+    frmFrageText dialog(fenster, nr, std::move(hilfe), fenster.window());
     if (dialog.geladen())
         dialog.exec();
 }
 
 }  // namespace textdialog
 
-#include "moc_Textfenster.cpp"
+#include "moc_frmFrageText.cpp"

@@ -1,7 +1,7 @@
 #pragma once
 // The properties dialog of a text element, without its window: the state of every control, the
 // handlers a click or an edit runs, and OK, which writes the element's record and its label on the
-// page. The window (Textfenster) only forwards to it and shows its state; tests call it directly.
+// page. The window (frmFrageText) only forwards to it and shows its state; tests call it directly.
 //
 // The dialog is told its page (ITextseite) and element number. Each access looks the record and
 // the label up again; an element that has gone meanwhile makes OK write nothing.
@@ -26,9 +26,9 @@ namespace textdialog {
 // the tabs, "optLinkVerhalten0" the first option of its array). German unless `englisch`.
 [[nodiscard]] std::vector<std::pair<std::string, std::string>> Beschriftungen(bool englisch);
 
-class FrmFrageText {
+class FrageText {
 public:
-    FrmFrageText(ITextseite& seite, int16_t nr);
+    FrageText(ITextseite& seite, int16_t nr);
 
     // The controls as they stand (their design state until `Form_Load`). Options are arrays of
     // their values; a check box's value is 0 or 1.

@@ -1,4 +1,4 @@
-#include "dialogs/text/FrmFrageText.h"
+#include "dialogs/text/FrageText.h"
 
 #include <algorithm>
 
@@ -60,9 +60,9 @@ std::vector<std::pair<std::string, std::string>> Beschriftungen(bool englisch)
     };
 }
 
-FrmFrageText::FrmFrageText(ITextseite& seite, int16_t nr) : mSeite(seite), mNr(nr) {}
+FrageText::FrageText(ITextseite& seite, int16_t nr) : mSeite(seite), mNr(nr) {}
 
-album::tTextElement* FrmFrageText::element() const
+album::tTextElement* FrageText::element() const
 {
     album::tSeite* seite = album::SeiteImSlot(static_cast<int16_t>(mSeite.Slot()));
     if (!seite || mNr < 1 || static_cast<size_t>(mNr) >= seite->Texte.size())
@@ -71,7 +71,7 @@ album::tTextElement* FrmFrageText::element() const
     return t.Frei == 0 ? &t : nullptr;
 }
 
-bool FrmFrageText::Form_Load()
+bool FrageText::Form_Load()
 {
     mSeite.SpielmodusAus();
     const album::tTextElement* t = element();
@@ -101,7 +101,7 @@ bool FrmFrageText::Form_Load()
     return true;
 }
 
-void FrmFrageText::SetzeEingabe(const std::string& text)
+void FrageText::SetzeEingabe(const std::string& text)
 {
     if (text == txtEingabe)
         return;
@@ -109,9 +109,9 @@ void FrmFrageText::SetzeEingabe(const std::string& text)
     txtEingabe_Change();
 }
 
-void FrmFrageText::txtEingabe_Change() { OKEnabled = !txtEingabe.empty(); }
+void FrageText::txtEingabe_Change() { OKEnabled = !txtEingabe.empty(); }
 
-void FrmFrageText::OptBearbeiten_Click(int index)
+void FrageText::OptBearbeiten_Click(int index)
 {
     OptBearbeiten = {index == 0, index == 1, index == 2};
     OKEnabled = true;
@@ -119,7 +119,7 @@ void FrmFrageText::OptBearbeiten_Click(int index)
     chkUmbruchImWortVisible = index == 2;
 }
 
-void FrmFrageText::SetzeTagestipp(int32_t wert)
+void FrageText::SetzeTagestipp(int32_t wert)
 {
     if (wert == chkTagestipp)
         return;
@@ -127,19 +127,19 @@ void FrmFrageText::SetzeTagestipp(int32_t wert)
     chkTagestipp_Click();
 }
 
-void FrmFrageText::chkTagestipp_Click() { txtTippDatenbankEnabled = chkTagestipp != 0; }
+void FrageText::chkTagestipp_Click() { txtTippDatenbankEnabled = chkTagestipp != 0; }
 
-void FrmFrageText::optLinkVerhalten_Click(int index) { optLinkVerhalten = {index == 0, index == 1, index == 2}; }
+void FrageText::optLinkVerhalten_Click(int index) { optLinkVerhalten = {index == 0, index == 1, index == 2}; }
 
-void FrmFrageText::optTagestippEinzeilig_Click(int index) { optTagestippEinzeilig = {index == 0, index == 1}; }
+void FrageText::optTagestippEinzeilig_Click(int index) { optTagestippEinzeilig = {index == 0, index == 1}; }
 
-void FrmFrageText::cmdLinkZurueck_Click() { txtHyperlink = "<zurück>"; }
+void FrageText::cmdLinkZurueck_Click() { txtHyperlink = "<zurück>"; }
 
-void FrmFrageText::cmdLinkInhalt_Click() { txtHyperlink = "<inhalt>"; }
+void FrageText::cmdLinkInhalt_Click() { txtHyperlink = "<inhalt>"; }
 
-void FrmFrageText::CmdLinkVor_Click() { txtHyperlink = "<vor>"; }
+void FrageText::CmdLinkVor_Click() { txtHyperlink = "<vor>"; }
 
-void FrmFrageText::CmdDatei_Click()
+void FrageText::CmdDatei_Click()
 {
     const album::Kern& k = album::kern();
     std::string ordner;
@@ -156,7 +156,7 @@ void FrmFrageText::CmdDatei_Click()
     txtHyperlink = datei;
 }
 
-bool FrmFrageText::OK_Click()
+bool FrageText::OK_Click()
 {
     album::tTextElement* t = element();
     if (!t || !mSeite.HatLabel(mNr))

@@ -1,4 +1,4 @@
-#include "tools/editor/RotAugeModell.h"
+#include "tools/editor/RedEYe.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -32,7 +32,7 @@ int32_t gerundet(double wert)
 }
 
 // A bar's value after a step by `delta`; a value outside 0..max drops the step.
-void rolle(Rollbalken& balken, double delta, void (RotAugeModell::*aenderung)(int32_t), RotAugeModell& m)
+void rolle(Rollbalken& balken, double delta, void (RedEYe::*aenderung)(int32_t), RedEYe& m)
 {
     if (!balken.enabled)
         return;
@@ -43,7 +43,7 @@ void rolle(Rollbalken& balken, double delta, void (RotAugeModell::*aenderung)(in
 
 }  // namespace
 
-bool RotAugeModell::Lade(const std::string& pfad)
+bool RedEYe::Lade(const std::string& pfad)
 {
     mBild.CreateFromPicture(imaging::LadeBildDatei(pfad, album::Ladeumgebung()));
     if (!mBild.hdc()) {
@@ -57,7 +57,7 @@ bool RotAugeModell::Lade(const std::string& pfad)
     return true;
 }
 
-void RotAugeModell::UppdateScroll(int32_t rahmenInnenBreite, int32_t rahmenInnenHoehe, int32_t rahmenBreite,
+void RedEYe::UppdateScroll(int32_t rahmenInnenBreite, int32_t rahmenInnenHoehe, int32_t rahmenBreite,
                                   int32_t rahmenHoehe)
 {
     mRahmenInnenBreite = rahmenInnenBreite;
@@ -77,7 +77,7 @@ void RotAugeModell::UppdateScroll(int32_t rahmenInnenBreite, int32_t rahmenInnen
     Command35_Click();
 }
 
-void RotAugeModell::Command35_Click()
+void RedEYe::Command35_Click()
 {
     if (HScroll1.enabled)
         HScroll1_Change(gerundet(HScroll1.max / 2.0));
@@ -85,36 +85,36 @@ void RotAugeModell::Command35_Click()
         VScroll1_Change(gerundet(VScroll1.max / 2.0));
 }
 
-void RotAugeModell::HScroll1_Change(int32_t wert)
+void RedEYe::HScroll1_Change(int32_t wert)
 {
     HScroll1.value = wert;
     bildLeft = -wert;
 }
 
-void RotAugeModell::VScroll1_Change(int32_t wert)
+void RedEYe::VScroll1_Change(int32_t wert)
 {
     VScroll1.value = wert;
     bildTop = -wert;
 }
 
-void RotAugeModell::cmdKlickmethode_Click()
+void RedEYe::cmdKlickmethode_Click()
 {
     klickPanel = true;
     Shape3.visible = false;
 }
 
-void RotAugeModell::cmdAuswahlmethode_Click()
+void RedEYe::cmdAuswahlmethode_Click()
 {
     klickPanel = false;
 }
 
-void RotAugeModell::Command4_Click()
+void RedEYe::Command4_Click()
 {
     LassoModus = !LassoModus;
     Shape3.visible = LassoModus;
 }
 
-void RotAugeModell::Command8_Click()
+void RedEYe::Command8_Click()
 {
     if (!Command8Moeglich())
         return;
@@ -124,12 +124,12 @@ void RotAugeModell::Command8_Click()
     LassoModus = false;
 }
 
-void RotAugeModell::cmdOriginal_Click()
+void RedEYe::cmdOriginal_Click()
 {
     kopiereBildlage(mBild, mZeichnung);
 }
 
-void RotAugeModell::Picture1_MouseDown(uint8_t taste, float x, float y)
+void RedEYe::Picture1_MouseDown(uint8_t taste, float x, float y)
 {
     MausGedrueckt = true;
     KlickX = x;
@@ -141,7 +141,7 @@ void RotAugeModell::Picture1_MouseDown(uint8_t taste, float x, float y)
     }
 }
 
-void RotAugeModell::Picture1_MouseMove(uint8_t tasten, float x, float y)
+void RedEYe::Picture1_MouseMove(uint8_t tasten, float x, float y)
 {
     if (LassoModus) {
         if (tasten != Rechts) {
@@ -158,11 +158,11 @@ void RotAugeModell::Picture1_MouseMove(uint8_t tasten, float x, float y)
     }
     if (!MausGedrueckt)
         return;
-    rolle(HScroll1, double{KlickX} - x, &RotAugeModell::HScroll1_Change, *this);
-    rolle(VScroll1, double{KlickY} - y, &RotAugeModell::VScroll1_Change, *this);
+    rolle(HScroll1, double{KlickX} - x, &RedEYe::HScroll1_Change, *this);
+    rolle(VScroll1, double{KlickY} - y, &RedEYe::VScroll1_Change, *this);
 }
 
-void RotAugeModell::Picture1_DblClick()
+void RedEYe::Picture1_DblClick()
 {
     const int32_t x0 = gerundet(KlickX), y0 = gerundet(KlickY);
     AugeX[AugeIndex] = x0;
@@ -171,7 +171,7 @@ void RotAugeModell::Picture1_DblClick()
     KlickKorrektur(mZeichnung, x0, y0, HScrRottolleranz, HScrSuchweite);
 }
 
-void RotAugeModell::HScrRottolleranz_Change()
+void RedEYe::HScrRottolleranz_Change()
 {
     cmdOriginal_Click();
     for (int32_t slot = 0; slot < 2; ++slot) {
@@ -184,7 +184,7 @@ void RotAugeModell::HScrRottolleranz_Change()
     }
 }
 
-bool RotAugeModell::speichere(const std::string& pfad)
+bool RedEYe::speichere(const std::string& pfad)
 {
     if (pfad.empty())
         return false;
@@ -197,13 +197,13 @@ bool RotAugeModell::speichere(const std::string& pfad)
     return false;
 }
 
-bool RotAugeModell::cmdSpeichern_Click()
+bool RedEYe::cmdSpeichern_Click()
 {
     kopiereBildlage(mZeichnung, mBild);
     return speichere(Tag);
 }
 
-bool RotAugeModell::cmdSPeicher6nUnter_Click()
+bool RedEYe::cmdSPeicher6nUnter_Click()
 {
     kopiereBildlage(mZeichnung, mBild);
     return speichere(album::DialogSpeichernUnter(Tag, 11));

@@ -31,7 +31,7 @@ struct Lasso {
     bool visible = false;
 };
 
-class RotAugeModell {
+class RedEYe {
 public:
     // The file's full path: "Speichern" writes there, "Speichern unter ..." proposes it.
     std::string Tag;

@@ -10,7 +10,7 @@
 #include <QString>
 
 #include "dialogs/text/Fenstertextseite.h"
-#include "dialogs/text/FrmFrageText.h"
+#include "dialogs/text/FrageText.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -26,15 +26,15 @@ class frmNotePad;
 
 namespace textdialog {
 
-class Textfenster : public QDialog {
+class frmFrageText : public QDialog {
     Q_OBJECT
 public:
     // Loads the model; `geladen()` is false when the element is not on the page. `hilfe` opens
     // the dialog's help topic.
-    Textfenster(seiten::frmNotePad& fenster, int16_t nr, std::function<void()> hilfe, QWidget* eltern = nullptr);
+    frmFrageText(seiten::frmNotePad& fenster, int16_t nr, std::function<void()> hilfe, QWidget* eltern = nullptr);
 
     [[nodiscard]] bool geladen() const { return mGeladen; }
-    [[nodiscard]] FrmFrageText& modell() { return mModell; }
+    [[nodiscard]] FrageText& modell() { return mModell; }
     // The control of that name (as in the captions' list), for looking at.
     template <class T>
     [[nodiscard]] T* Steuerung(const char* name) const { return findChild<T*>(QString::fromUtf8(name)); }
@@ -50,7 +50,7 @@ private:
     void ordne();
 
     Fenstertextseite mSeite;
-    FrmFrageText mModell;
+    FrageText mModell;
     std::function<void()> mHilfeOeffnen;
     bool mGeladen = false;
     bool mZeigt = false;

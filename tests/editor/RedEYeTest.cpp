@@ -11,7 +11,7 @@
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
 #include "tests/editor/Gesicht.h"
-#include "tools/editor/RotAugeModell.h"
+#include "tools/editor/RedEYe.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ using editortest::inPupille;
 using editortest::kHaut;
 using editortest::kPupille;
 
-class RotAugeModellTest : public testhilfe::AlbumTest {
+class RedEYeTest : public testhilfe::AlbumTest {
 protected:
     void SetUp() override
     {
@@ -43,7 +43,7 @@ protected:
     }
     void doppelklick(float x, float y)
     {
-        m.Picture1_MouseDown(editor::RotAugeModell::Links, x, y);
+        m.Picture1_MouseDown(editor::RedEYe::Links, x, y);
         m.Picture1_MouseUp();
         m.Picture1_DblClick();
     }
@@ -51,10 +51,10 @@ protected:
     bool rot(int32_t cx) const { return Pixel(m.Zeichnung(), cx, 20) == kPupille; }
 
     std::string datei;
-    editor::RotAugeModell m;
+    editor::RedEYe m;
 };
 
-TEST_F(RotAugeModellTest, DoppelklickInJedesAugeUndSpeichernEntferntDieRotenPupillen)
+TEST_F(RedEYeTest, DoppelklickInJedesAugeUndSpeichernEntferntDieRotenPupillen)
 {
     EXPECT_EQ(m.Tag, datei);
     doppelklick(20, 20);
@@ -71,7 +71,7 @@ TEST_F(RotAugeModellTest, DoppelklickInJedesAugeUndSpeichernEntferntDieRotenPupi
         }
 }
 
-TEST_F(RotAugeModellTest, ReglerWiederholtDieLetztenZweiAugenAufDemOriginal)
+TEST_F(RedEYeTest, ReglerWiederholtDieLetztenZweiAugenAufDemOriginal)
 {
     doppelklick(20, 20);
     doppelklick(40, 20);
@@ -92,9 +92,9 @@ TEST_F(RotAugeModellTest, ReglerWiederholtDieLetztenZweiAugenAufDemOriginal)
     EXPECT_FALSE(rot(40));
 }
 
-TEST_F(RotAugeModellTest, LassoFixierenUndAusfuehren)
+TEST_F(RedEYeTest, LassoFixierenUndAusfuehren)
 {
-    using M = editor::RotAugeModell;
+    using M = editor::RedEYe;
     m.cmdAuswahlmethode_Click();
     m.Command8_Click();  // no lasso: nothing happens
     m.Command4_Click();
@@ -131,7 +131,7 @@ TEST_F(RotAugeModellTest, LassoFixierenUndAusfuehren)
     EXPECT_FALSE(m.Command8Moeglich());
 }
 
-TEST_F(RotAugeModellTest, SpeichernUnterBehaeltDenTagUndAbgebrochenWirdTrotzdemUebernommen)
+TEST_F(RedEYeTest, SpeichernUnterBehaeltDenTagUndAbgebrochenWirdTrotzdemUebernommen)
 {
     auto dialoge = std::make_shared<testhilfe::SkriptDialoge>();
     album::SetzeDialogdienst(dialoge);
@@ -151,7 +151,7 @@ TEST_F(RotAugeModellTest, SpeichernUnterBehaeltDenTagUndAbgebrochenWirdTrotzdemU
     EXPECT_FALSE(Pixel(*lies(datei), 40, 20) == kPupille);
 }
 
-TEST_F(RotAugeModellTest, NichtSchreibbaresFormatWirdGemeldetUndDieDateiBleibt)
+TEST_F(RedEYeTest, NichtSchreibbaresFormatWirdGemeldetUndDieDateiBleibt)
 {
     const std::string gif = pfad("bild.gif");
     testhilfe::SchreibeBytes(gif, {'G', 'I', 'F', '8', '9', 'a'});
@@ -162,12 +162,12 @@ TEST_F(RotAugeModellTest, NichtSchreibbaresFormatWirdGemeldetUndDieDateiBleibt)
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Fehler beim Schreiben der Datei: " + gif);
     EXPECT_EQ(testhilfe::LiesBytes(gif).size(), 6u);
 
-    editor::RotAugeModell leer;
+    editor::RedEYe leer;
     EXPECT_FALSE(leer.Lade(gif));
     EXPECT_EQ(mMeldungen->gezeigt.back().text, "Das Bild konnte nicht gelesen werden: " + gif);
 }
 
-TEST_F(RotAugeModellTest, RollbalkenPassenSichDemBildAn)
+TEST_F(RedEYeTest, RollbalkenPassenSichDemBildAn)
 {
     struct Fall {
         int32_t innenB, innenH, aussenB, aussenH;
@@ -196,14 +196,14 @@ TEST_F(RotAugeModellTest, RollbalkenPassenSichDemBildAn)
     }
 }
 
-TEST_F(RotAugeModellTest, ZiehenVerschiebtDasBildBisZumEnde)
+TEST_F(RedEYeTest, ZiehenVerschiebtDasBildBisZumEnde)
 {
     m.UppdateScroll(20, 40, 20, 40);  // 40 columns to scroll, centred at 20
-    m.Picture1_MouseDown(editor::RotAugeModell::Links, 30.f, 10.f);
-    m.Picture1_MouseMove(editor::RotAugeModell::Links, 25.f, 10.f);
+    m.Picture1_MouseDown(editor::RedEYe::Links, 30.f, 10.f);
+    m.Picture1_MouseMove(editor::RedEYe::Links, 25.f, 10.f);
     EXPECT_EQ(m.HScroll1.value, 25);
     EXPECT_EQ(m.bildLeft, -25);
-    m.Picture1_MouseMove(editor::RotAugeModell::Links, 10.f, 10.f);  // to 45: past the end, dropped
+    m.Picture1_MouseMove(editor::RedEYe::Links, 10.f, 10.f);  // to 45: past the end, dropped
     EXPECT_EQ(m.HScroll1.value, 25);
     m.Picture1_MouseUp();
     m.Picture1_MouseMove(0, 0.f, 10.f);  // no button held: no panning

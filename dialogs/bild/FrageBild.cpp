@@ -1,4 +1,4 @@
-#include "dialogs/bild/Bilddialog.h"
+#include "dialogs/bild/FrageBild.h"
 
 #include <utility>
 
@@ -39,18 +39,18 @@ void meldeLadefehler(const std::string& datei)
 
 }  // namespace
 
-Bilddialog::Bilddialog(IBildseiten& seiten, int16_t slot, int16_t nr, bool mitVorschau)
+FrageBild::FrageBild(IBildseiten& seiten, int16_t slot, int16_t nr, bool mitVorschau)
     : mSeiten(seiten), mSlot(slot), mNr(nr), mMitVorschau(mitVorschau)
 {
 }
 
-void Bilddialog::SetzeBildBox(int32_t breite, int32_t hoehe)
+void FrageBild::SetzeBildBox(int32_t breite, int32_t hoehe)
 {
     mBildBoxBreite = std::max(breite, 1);
     mBildBoxHoehe = std::max(hoehe, 1);
 }
 
-album::tBildElement* Bilddialog::element() const
+album::tBildElement* FrageBild::element() const
 {
     album::tSeite* seite = album::SeiteImSlot(mSlot);
     if (!seite || mNr < 1 || static_cast<size_t>(mNr) >= seite->Bilder.size())
@@ -58,13 +58,13 @@ album::tBildElement* Bilddialog::element() const
     return &seite->Bilder[static_cast<size_t>(mNr)];
 }
 
-void Bilddialog::melde() const
+void FrageBild::melde() const
 {
     if (Geaendert)
         Geaendert();
 }
 
-void Bilddialog::Form_Load()
+void FrageBild::Form_Load()
 {
     mSeiten.SpielmodusAus();
     const album::tBildElement* b = element();
@@ -130,7 +130,7 @@ void Bilddialog::Form_Load()
     melde();
 }
 
-bool Bilddialog::verarbeiteBild(const std::string& pfad)
+bool FrageBild::verarbeiteBild(const std::string& pfad)
 {
     std::optional<Bildinfo> info;
     const std::optional<Vorgelesen> vorgelesen = mMitVorschau ? std::nullopt : mSeiten.VorgelesenesBild(mSlot, pfad);
@@ -151,7 +151,7 @@ bool Bilddialog::verarbeiteBild(const std::string& pfad)
     return true;
 }
 
-void Bilddialog::passeVorschauAn()
+void FrageBild::passeVorschauAn()
 {
     int32_t breite = mBild.breite;
     int32_t hoehe = mBild.hoehe;
@@ -166,16 +166,16 @@ void Bilddialog::passeVorschauAn()
     mVorschauHoehe = mass.hoehe;
 }
 
-void Bilddialog::zeigeTextur(const std::string& pfad) { mTexturAnzeige = pfad; }
+void FrageBild::zeigeTextur(const std::string& pfad) { mTexturAnzeige = pfad; }
 
-std::string Bilddialog::rahmenString() const
+std::string FrageBild::rahmenString() const
 {
     return std::to_string(mWerte.sldRahmenDicke) + "," + std::to_string(mWerte.sldRahmenLicht) + "," +
            std::to_string(mWerte.sldRahmenSchatten) + "," + std::to_string(mRahmenfarbe) + "," + mRahmentextur + "," +
            (mWerte.chkRahmen ? "1" : "0") + ",";
 }
 
-bool Bilddialog::OK_Click()
+bool FrageBild::OK_Click()
 {
     if (mSeiten.Beschaeftigt())
         return false;
@@ -214,9 +214,9 @@ bool Bilddialog::OK_Click()
     return true;
 }
 
-bool Bilddialog::Abbrechen_Click() const { return !mSeiten.Beschaeftigt(); }
+bool FrageBild::Abbrechen_Click() const { return !mSeiten.Beschaeftigt(); }
 
-void Bilddialog::CmdSuchen_Click()
+void FrageBild::CmdSuchen_Click()
 {
     auto& optionen = album::kern().ProgrammOptionen;
     if (album::Existiert(mBilddatei, true))
@@ -250,9 +250,9 @@ void Bilddialog::CmdSuchen_Click()
         meldeLadefehler(mBilddatei);
 }
 
-void Bilddialog::ChkProportional_Click() { passeVorschauAn(); }
+void FrageBild::ChkProportional_Click() { passeVorschauAn(); }
 
-void Bilddialog::chkOriginalgroesse_Click()
+void FrageBild::chkOriginalgroesse_Click()
 {
     if (!mWerte.chkOriginalgroesse)
         return;
@@ -260,13 +260,13 @@ void Bilddialog::chkOriginalgroesse_Click()
     ChkProportional_Click();
 }
 
-void Bilddialog::cmdDrucken_Click()
+void FrageBild::cmdDrucken_Click()
 {
     if (Drucken && album::Existiert(mBilddatei, true))
         Drucken(mBilddatei);
 }
 
-void Bilddialog::CmdDatei_Click()
+void FrageBild::CmdDatei_Click()
 {
     const auto& k = album::kern();
     std::string ordner = platform::TeilePfad(mWerte.txtHyperlink).ordner;
@@ -281,9 +281,9 @@ void Bilddialog::CmdDatei_Click()
     mWerte.txtHyperlink = wahl;
 }
 
-void Bilddialog::chkRahmen_Click() { mRahmenAktiv = mWerte.chkRahmen; }
+void FrageBild::chkRahmen_Click() { mRahmenAktiv = mWerte.chkRahmen; }
 
-void Bilddialog::chkRahmenAusSeitenHintergrund_Click()
+void FrageBild::chkRahmenAusSeitenHintergrund_Click()
 {
     const album::tSeite* seite = album::SeiteImSlot(mSlot);
     if (!mWerte.chkRahmenAusSeitenHintergrund || !seite)
@@ -296,7 +296,7 @@ void Bilddialog::chkRahmenAusSeitenHintergrund_Click()
         mTexturAnzeige.clear();
 }
 
-void Bilddialog::cmdSuchenRahmentextur_Click()
+void FrageBild::cmdSuchenRahmentextur_Click()
 {
     const std::string wahl = album::DialogMedienOeffnen().ErsteDatei();
     if (wahl.empty())
@@ -306,7 +306,7 @@ void Bilddialog::cmdSuchenRahmentextur_Click()
     zeigeTextur(wahl);
 }
 
-void Bilddialog::CmdColor_Click()
+void FrageBild::CmdColor_Click()
 {
     // A cancelled choice keeps colour and texture.
     const std::optional<int32_t> farbe = album::dialogdienst().Farbe(mRahmenfarbe);
@@ -318,31 +318,31 @@ void Bilddialog::CmdColor_Click()
     mWerte.chkRahmenAusSeitenHintergrund = false;
 }
 
-void Bilddialog::chkFuerDieseSeite_Click()
+void FrageBild::chkFuerDieseSeite_Click()
 {
     if (mWerte.chkFuerDieseSeite)
         mWerte.chkFuerAlle = false;
 }
 
-void Bilddialog::chkFuerAlle_Click()
+void FrageBild::chkFuerAlle_Click()
 {
     if (mWerte.chkFuerAlle)
         mWerte.chkFuerDieseSeite = false;
 }
 
-void Bilddialog::Label17_Click()
+void FrageBild::Label17_Click()
 {
     mWerte.chkRahmen = !mWerte.chkRahmen;
     chkRahmen_Click();
 }
 
-void Bilddialog::Label16_Click()
+void FrageBild::Label16_Click()
 {
     mWerte.chkFuerDieseSeite = !mWerte.chkFuerDieseSeite;
     chkFuerDieseSeite_Click();
 }
 
-void Bilddialog::Label1_Click()
+void FrageBild::Label1_Click()
 {
     mWerte.chkFuerAlle = !mWerte.chkFuerAlle;
     chkFuerAlle_Click();

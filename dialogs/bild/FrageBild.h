@@ -39,12 +39,12 @@ struct Steuerwerte {
     Effektwerte effekt;
 };
 
-class Bilddialog {
+class FrageBild {
 public:
     // Picture `nr` of the page in `slot`, over the pages `seiten`. A dialog without preview (the OK
     // of many pictures inserted at once) takes the picture the page read ahead of its file when
     // there is one: its size, and whether it could be read, without reading the file again.
-    Bilddialog(IBildseiten& seiten, int16_t slot, int16_t nr, bool mitVorschau = true);
+    FrageBild(IBildseiten& seiten, int16_t slot, int16_t nr, bool mitVorschau = true);
 
     // The size of the preview box `Image1` as laid out (taken before any picture is shown).
     void SetzeBildBox(int32_t breite, int32_t hoehe);

@@ -14,7 +14,7 @@
 #include "album/Seitenslots.h"
 #include "platform/Textteile.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
-#include "dialogs/bild/Bilddialog.h"
+#include "dialogs/bild/FrageBild.h"
 #include "dialogs/bild/Dialogbilder.h"
 #include "dialogs/bild/Seitenbilder.h"
 #include "controls/host/Bildwerte.h"
@@ -63,9 +63,9 @@ protected:
     }
     album::tBildElement& bild(size_t n = 1) { return seite().Bilder[n]; }
     // The dialog on picture 1, loaded with a preview box of 200 × 150.
-    std::unique_ptr<Bilddialog> geladen()
+    std::unique_ptr<FrageBild> geladen()
     {
-        auto d = std::make_unique<Bilddialog>(mSeiten, 1, 1);
+        auto d = std::make_unique<FrageBild>(mSeiten, 1, 1);
         d->SetzeBildBox(200, 150);
         d->Form_Load();
         return d;
@@ -163,49 +163,49 @@ TEST_F(Bilddialogtest, OKSchreibtDenDatensatz)
 {
     struct Fall {
         const char* name;
-        std::function<void(Bilddialog&)> aendere;
+        std::function<void(FrageBild&)> aendere;
         std::function<void(const album::tBildElement&)> pruefe;
     } faelle[] = {
         {"Rahmen ohne Textur",
-         [](Bilddialog& d) {
+         [](FrageBild& d) {
              auto& w = d.Werte();
              w.sldRahmenDicke = 12, w.sldRahmenLicht = 50, w.sldRahmenSchatten = 40, w.chkRahmen = true;
          },
          [](const album::tBildElement& b) { EXPECT_EQ(b.RahmenTag(), "12,50,40,0,None,1,"); }},
-        {"Keine Wirkung", [](Bilddialog&) {}, [](const album::tBildElement& b) { EXPECT_EQ(b.EffektTag(), ""); }},
+        {"Keine Wirkung", [](FrageBild&) {}, [](const album::tBildElement& b) { EXPECT_EQ(b.EffektTag(), ""); }},
         {"Pano",
-         [](Bilddialog& d) { d.Werte().effekt = {Effektart::Pano}, d.Werte().effekt.panoSpeedDelay = 30, d.Werte().effekt.panoStartSpeed = 5; },
+         [](FrageBild& d) { d.Werte().effekt = {Effektart::Pano}, d.Werte().effekt.panoSpeedDelay = 30, d.Werte().effekt.panoStartSpeed = 5; },
          [](const album::tBildElement& b) { EXPECT_EQ(b.EffektTag(), "Pano, 30, 5,"); }},
-        {"Gif", [](Bilddialog& d) { d.Werte().effekt.art = Effektart::AnimatedGif; },
+        {"Gif", [](FrageBild& d) { d.Werte().effekt.art = Effektart::AnimatedGif; },
          [](const album::tBildElement& b) { EXPECT_EQ(b.EffektTag(), "AnyGif,"); }},
         {"See streckt die Hoehe",
-         [](Bilddialog& d) { d.Werte().effekt.art = Effektart::Lake, d.Werte().effekt.lakeGrenze = 30; },
+         [](FrageBild& d) { d.Werte().effekt.art = Effektart::Lake, d.Werte().effekt.lakeGrenze = 30; },
          [](const album::tBildElement& b) {
              EXPECT_EQ(b.OriginalBreite, 640);
              EXPECT_EQ(b.OriginalHoehe, 384);  // 480 × 80 %
          }},
         {"Eigene Groesse mit Rahmen",
-         [](Bilddialog& d) { d.Werte().chkOriginalgroesse = true, d.Werte().chkRahmen = true, d.Werte().sldRahmenDicke = 6; },
+         [](FrageBild& d) { d.Werte().chkOriginalgroesse = true, d.Werte().chkRahmen = true, d.Werte().sldRahmenDicke = 6; },
          [](const album::tBildElement& b) {
              EXPECT_EQ(b.Block.Text[2], "652");
              EXPECT_EQ(b.Block.Text[3], "492");
              EXPECT_EQ(b.Block.Zahl[0], -1);
          }},
-        {"Eigene Groesse ohne Rahmen", [](Bilddialog& d) { d.Werte().chkOriginalgroesse = true; },
+        {"Eigene Groesse ohne Rahmen", [](FrageBild& d) { d.Werte().chkOriginalgroesse = true; },
          [](const album::tBildElement& b) {
              EXPECT_EQ(b.Block.Text[2], "640");
              EXPECT_EQ(b.Block.Text[3], "480");
          }},
-        {"Winkel halbe zur geraden", [](Bilddialog& d) { d.Werte().txtWinkel = "12.5"; },
+        {"Winkel halbe zur geraden", [](FrageBild& d) { d.Werte().txtWinkel = "12.5"; },
          [](const album::tBildElement& b) { EXPECT_EQ(b.Block.Zahl[5], 12); }},
-        {"Winkel mit Gradzeichen", [](Bilddialog& d) { d.Werte().txtWinkel = "45°"; },
+        {"Winkel mit Gradzeichen", [](FrageBild& d) { d.Werte().txtWinkel = "45°"; },
          [](const album::tBildElement& b) { EXPECT_EQ(b.Block.Zahl[5], 45); }},
-        {"Winkel leer", [](Bilddialog& d) { d.Werte().txtWinkel = ""; },
+        {"Winkel leer", [](FrageBild& d) { d.Werte().txtWinkel = ""; },
          [](const album::tBildElement& b) { EXPECT_EQ(b.Block.Zahl[5], 0); }},
-        {"Kein Verhalten", [](Bilddialog& d) { d.Werte().optLinkVerhalten = -1; },
+        {"Kein Verhalten", [](FrageBild& d) { d.Werte().optLinkVerhalten = -1; },
          [](const album::tBildElement& b) { EXPECT_EQ(b.LinkVerhalten(), -1); }},
         {"Verhalten und Link",
-         [](Bilddialog& d) { d.Werte().optLinkVerhalten = 1, d.Werte().txtHyperlink = "<vor>"; },
+         [](FrageBild& d) { d.Werte().optLinkVerhalten = 1, d.Werte().txtHyperlink = "<vor>"; },
          [](const album::tBildElement& b) {
              EXPECT_EQ(b.LinkVerhalten(), 1);
              EXPECT_EQ(b.Link, "<vor>");
@@ -308,7 +308,7 @@ TEST_F(Bilddialogtest, NeuesElementWaehltSeinBildSofort)
     EXPECT_EQ(album::kern().ProgrammOptionen.Startdatei, pfad("zwei/"));
 
     // A cancelled choice keeps the picture.
-    Bilddialog abgebrochen(mSeiten, 1, 1);
+    FrageBild abgebrochen(mSeiten, 1, 1);
     abgebrochen.Form_Load();
     EXPECT_EQ(abgebrochen.Bilddatei(), "");
     EXPECT_FALSE(abgebrochen.OKAktiv());
@@ -480,7 +480,7 @@ TEST_F(AlleSeiten, RahmenErreichtJedeSeiteUndBeideVorlagen)
     k.AlbumDaten.Umschlagvorlage.Bilder[2].Frei = album::kWahr;
 
     Seitenbilder seiten;
-    Bilddialog d(seiten, offen, 1);
+    FrageBild d(seiten, offen, 1);
     d.Form_Load();  // a picture without a file: the cancelled choice leaves it without one
     d.Werte().chkRahmen = true;
     d.Werte().sldRahmenDicke = 6;
@@ -506,7 +506,7 @@ TEST_F(AlleSeiten, RahmenErreichtJedeSeiteUndBeideVorlagen)
     // A page whose file cannot be read is passed over; the others still change.
     const auto& dritte = k.AlbumDaten.Seitenliste[3];
     testhilfe::SchreibeBytes(dritte.Ordner + dritte.Dateiname, {1, 2, 3});
-    Bilddialog nochmal(seiten, offen, 1);
+    FrageBild nochmal(seiten, offen, 1);
     nochmal.Form_Load();
     nochmal.Werte().sldRahmenDicke = 9;
     nochmal.Werte().chkFuerAlle = true;
