@@ -10,7 +10,6 @@
 #include "album/Existenz.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "album/Protokoll.h"
 #include "album/Seitendateien.h"
 #include "album/Seitenslots.h"
@@ -57,8 +56,8 @@ bool darfAufgeben(const Albumsicherung& sichern)
     if (!AlbumUngespeichert())
         return true;
     switch (FrageUngespeichert()) {
-    case 2: return false;
-    case 7: return true;
+    case Antwort::Abbrechen: return false;
+    case Antwort::Nein: return true;
     default: return sichern() == Speicherergebnis::Gespeichert;
     }
 }
@@ -172,7 +171,8 @@ Ergebnis<bool> AlbumNeu(const Albumsicherung& sichern)
     return ergebnis;
 }
 
-Ergebnis<bool> AlbumOeffnen(std::string name, const Albumsicherung& sichern, const Seitenmelder& melde)
+Ergebnis<bool> AlbumOeffnen(std::string name, const Albumsicherung& sichern, const Seitenmelder& melde,
+                            const Rueckfrage& frage)
 {
     auto& k = kern();
     protokoll("Module 2 Album Oeffnen Start: " + name);
@@ -233,7 +233,7 @@ Ergebnis<bool> AlbumOeffnen(std::string name, const Albumsicherung& sichern, con
     MerkeStand(pfad, stand);
     melde(SperreAlbum(pfad));
     for (int16_t i = 1; i <= k.AlbumDaten.Seitenanzahl; ++i)
-        melde(SeiteLaden(i, "", false).nachrichten);
+        melde(SeiteLaden(i, "", false, frage).nachrichten);
 
     k.ProgrammOptionen.AlbumOrdner = k.AlbumDaten.Albumpfad;
     k.ProgrammOptionen.LetztesAlbum = pfad;
@@ -338,7 +338,7 @@ void AlbumGespeichert(const std::string& pfad)
     haken().AktualisiereAlbumExplorer();
 }
 
-Ergebnis<int16_t> SeiteLaden(int16_t pos, std::string name, bool nurDaten)
+Ergebnis<int16_t> SeiteLaden(int16_t pos, std::string name, bool nurDaten, const Rueckfrage& frage)
 {
     auto& k = kern();
     protokoll("Module 2 SeiteLaden " + std::to_string(pos) + " " + name);
@@ -375,7 +375,7 @@ Ergebnis<int16_t> SeiteLaden(int16_t pos, std::string name, bool nurDaten)
         for (int16_t i = 1; i <= anzahl; ++i) {
             const std::string datei = Seitendatei(k.AlbumDaten, k.AlbumDaten.Seitenliste[static_cast<size_t>(i)]);
             if (gleicheDatei(name, datei))
-                return SeiteLaden(i, "", nurDaten);
+                return SeiteLaden(i, "", nurDaten, frage);
         }
     }
 
@@ -385,10 +385,10 @@ Ergebnis<int16_t> SeiteLaden(int16_t pos, std::string name, bool nurDaten)
     if (ohneDatei) {
         seite = k.AlbumDaten.Seitenvorlage;
     } else if (!SucheDatei(name)) {
-        const Antwort antwort = ZeigeMeldung(
-            Text("Die Seitendatei ", "The page file ") + name
-                + Text(" wurde nicht gefunden.\rMöchten Sie die Datei suchen?", " was not found.\rDo you want to look for it?"),
-            Stil::JaNein | Stil::Frage, Text("Frage", "Question"));
+        const Antwort antwort = frage(
+            {}, {Text("Die Seitendatei ", "The page file ") + name
+                     + Text(" wurde nicht gefunden.\rMöchten Sie die Datei suchen?", " was not found.\rDo you want to look for it?"),
+                 Stil::JaNein | Stil::Frage, Text("Frage", "Question")});
         if (antwort == Antwort::Ja) {
             const auto teile = platform::TeilePfad(name);
             name = DialogDateiOeffnen(teile.ordner, 4, teile.datei);

@@ -39,8 +39,9 @@ using Seitenmelder = std::function<void(const Nachrichten&)>;
 // a file of that name (a moved or copied album), are redirected there. Every page is loaded into a
 // window (a page file outside the album's folder is refused, see `SeiteLaden`). A template (".vor")
 // opens as a new unsaved album made from it. True when the album was opened. What the loading of
-// each page reports goes to `melde` as it comes.
-[[nodiscard]] Ergebnis<bool> AlbumOeffnen(std::string name, const Albumsicherung& sichern, const Seitenmelder& melde);
+// each page reports goes to `melde` as it comes; the loading asks its questions through `frage`.
+[[nodiscard]] Ergebnis<bool> AlbumOeffnen(std::string name, const Albumsicherung& sichern, const Seitenmelder& melde,
+                                          const Rueckfrage& frage);
 
 // Saves the album: with `speichernUnter`, or when it has no file yet, the user chooses the file
 // (".apr" is added when the name has another ending). Page files stay inside their album's
@@ -65,14 +66,14 @@ void AlbumGespeichert(const std::string& pfad);
 // - pos 0: the file `name`, or one the user chooses; the page is added to the album under its
 //   file name (made unique), and the album is marked modified.
 // A page that has no file yet (never saved) opens as a new page from the template, marked
-// modified. A missing file is looked for: the user is asked whether to search for it (a question
-// the loading depends on, so it is asked here); when the user does not want to, the page opens
-// the same way. The page file an entry names must lie inside the album's folder: one elsewhere is
+// modified. A missing file is looked for: the user is asked through `frage` whether to search for
+// it (a question the loading depends on, so it is asked on the way); when the user does not want
+// to, the page opens the same way. The page file an entry names must lie inside the album's folder: one elsewhere is
 // refused with a message and nothing is read. A file the caller or the user chose that lies
 // elsewhere (or is no ".apg" file) is read as a copy: the page has no file of its own yet, is
 // marked modified and is saved into the album's folder. An unreadable file leaves its message.
 // With `nurDaten` the page gets no window.
-[[nodiscard]] Ergebnis<int16_t> SeiteLaden(int16_t pos, std::string name, bool nurDaten);
+[[nodiscard]] Ergebnis<int16_t> SeiteLaden(int16_t pos, std::string name, bool nurDaten, const Rueckfrage& frage);
 
 // Moves the page at position `von` to position `nach` (the pages between move by one place), with
 // its export flag; marks the album modified, rebuilds the explorer and selects the page. Nothing

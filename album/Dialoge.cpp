@@ -14,7 +14,7 @@ public:
     std::string Datei(const DateiAnfrage&) override { return {}; }
     std::optional<tSchrift> Schrift(const tSchrift&) override { return std::nullopt; }
     Bildwahl Bildauswahl(const std::string&, Explorermodus) override { return {}; }
-    std::optional<int16_t> Ungespeichert(const std::string&) override { return std::nullopt; }
+    std::optional<Antwort> Ungespeichert(const std::string&) override { return std::nullopt; }
 };
 
 std::shared_ptr<IDialogdienst>& dienst()

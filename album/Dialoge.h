@@ -13,6 +13,7 @@
 
 #include "album/Dateifilter.h"
 #include "album/Elemente.h"
+#include "album/Meldungsstil.h"
 
 namespace album {
 
@@ -64,8 +65,9 @@ public:
     virtual std::optional<tSchrift> Schrift(const tSchrift& start) = 0;
     // The picture chooser in the given mode, started at `startordner`.
     virtual Bildwahl Bildauswahl(const std::string& startordner, Explorermodus modus) = 0;
-    // The unsaved-files question with its list text: 6 save, 7 do not save, 2 cancel.
-    virtual std::optional<int16_t> Ungespeichert(const std::string& liste) = 0;
+    // The unsaved-files question with its list text: `Ja` save, `Nein` do not save, `Abbrechen`
+    // cancel; nothing when the dialog was closed.
+    virtual std::optional<Antwort> Ungespeichert(const std::string& liste) = 0;
     // A line of text asked for with a prompt, a title and a proposed text; "" when cancelled.
     virtual std::string Eingabe(const std::string& /*aufforderung*/, const std::string& /*titel*/,
                                 const std::string& /*vorgabe*/)

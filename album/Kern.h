@@ -45,7 +45,6 @@ struct Kern {
     std::map<std::string, Dateistand> Dateistaende;
     std::shared_ptr<platform::Dateisperre> Albumsperre;
 
-    int16_t SpeicherAntwort = 0;  // unsaved-files dialog: 6 save, 7 do not save, 2 cancel
     std::string DruckListe;
     // The folder last chosen in a file dialog, by kind of file ("pdf", "brv", ...), in this run.
     std::map<std::string, std::string> Dialogordner;

@@ -22,12 +22,10 @@ std::string UngespeicherteListe()
     return liste;
 }
 
-int16_t FrageUngespeichert()
+Antwort FrageUngespeichert()
 {
-    auto& antwort = kern().SpeicherAntwort;
     // Closing the dialog by its close box must not save or discard anything: it cancels.
-    antwort = dialogdienst().Ungespeichert(UngespeicherteListe()).value_or(int16_t{2});
-    return antwort;
+    return dialogdienst().Ungespeichert(UngespeicherteListe()).value_or(Antwort::Abbrechen);
 }
 
 }  // namespace album

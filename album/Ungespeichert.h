@@ -2,8 +2,9 @@
 // The question before an album is given up: which files have unsaved changes, and what the user
 // wants done with them.
 
-#include <cstdint>
 #include <string>
+
+#include "album/Meldungsstil.h"
 
 namespace album {
 
@@ -12,8 +13,8 @@ namespace album {
 // indented by four blanks; every line ends with CR.
 [[nodiscard]] std::string UngespeicherteListe();
 
-// Presets `SpeicherAntwort` to 6, shows the unsaved-files dialog and leaves its answer there
-// (6 save, 7 do not save, 2 cancel; closing the dialog cancels). Returns the answer.
-int16_t FrageUngespeichert();
+// Shows the unsaved-files dialog: `Ja` save, `Nein` do not save, `Abbrechen` cancel (also when
+// the dialog was closed).
+[[nodiscard]] Antwort FrageUngespeichert();
 
 }  // namespace album

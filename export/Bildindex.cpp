@@ -184,7 +184,7 @@ int16_t ErzeugeBildIndex(bool amAnfang, Generatordienste& d)
         int16_t quelle = album.Seitenliste[static_cast<size_t>(i)].Slot;
         const bool geladen = quelle == 0;
         if (geladen)
-            quelle = album::Sammle(album::SeiteLaden(i, "", true), d.Nachrichten);
+            quelle = album::Sammle(album::SeiteLaden(i, "", true, d.Zwischenfrage()), d.Nachrichten);
         if (quelle == 0)
             continue;
         sammle(slot, quelle, seitenname, breite, hoehe, n, daumen, zustand, d);

@@ -33,6 +33,17 @@ album::Nachrichten Generatordienste::NimmNachrichten()
     return std::exchange(Nachrichten, {});
 }
 
+album::Rueckfrage Generatordienste::Zwischenfrage()
+{
+    return [this](const album::Nachrichten& vorher, const album::Nachricht& frage) {
+        for (const auto& n : vorher)
+            Nachrichten.push_back(n);
+        if (!Frage)
+            return album::AntwortFuerWort(album::AbbruchAntwort(frage.stil));
+        return Frage(NimmNachrichten(), frage);
+    };
+}
+
 namespace {
 
 bool slotGilt(int16_t slot)
@@ -83,7 +94,7 @@ bool FrageUeberschreiben(const char* deutsch, const char* englisch, Generatordie
 
 int16_t OeffneZumNeumachen(int16_t pos, bool nurDaten, Generatordienste& dienste)
 {
-    const int16_t slot = album::Sammle(album::SeiteLaden(pos, "", nurDaten), dienste.Nachrichten);
+    const int16_t slot = album::Sammle(album::SeiteLaden(pos, "", nurDaten, dienste.Zwischenfrage()), dienste.Nachrichten);
     if (slotGilt(slot))
         Seitendaten(slot).Texte.assign(1, album::tTextElement{});
     return slotGilt(slot) ? slot : int16_t{0};

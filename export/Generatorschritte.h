@@ -41,6 +41,9 @@ struct Generatordienste {
 
     // The messages collected so far, handed over and forgotten.
     [[nodiscard]] album::Nachrichten NimmNachrichten();
+    // `Frage` for a step that collects its messages here: the messages collected so far are shown
+    // before its question. Without `Frage` it answers as a closed box does.
+    [[nodiscard]] album::Rueckfrage Zwischenfrage();
 };
 
 // The first page from position 1 whose name is one of the two; 0 for none.

@@ -388,8 +388,8 @@ void Optionsfenster::cmdVorlageLaden_Click()
     (void)album::Melde(vorlagen::LadeAlbumvorlage(""));
 }
 
-void Optionsfenster::cmdVorlageExport_Click() { vorlagen::VorlageExportieren(); }
+void Optionsfenster::cmdVorlageExport_Click() { (void)album::Melde(vorlagen::VorlageExportieren()); }
 
-void Optionsfenster::cmdVorlageImport_Click() { vorlagen::VorlageImportieren(); }
+void Optionsfenster::cmdVorlageImport_Click() { (void)album::Melde(vorlagen::VorlageImportieren()); }
 
 }  // namespace options

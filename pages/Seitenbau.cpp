@@ -32,7 +32,7 @@ Seitenbau::Seitenbau()
           if (seitenbau().Playmodus != album::kFalsch)
               SetzePlaymode(album::kFalsch);
       }),
-      OeffneSeite([](int position) { (void)album::Melde(album::SeiteLaden(static_cast<int16_t>(position), "", false)); })
+      OeffneSeite([](int position) { (void)album::Melde(album::SeiteLaden(static_cast<int16_t>(position), "", false, album::FrageNachMeldungen)); })
 {
 }
 

@@ -35,16 +35,13 @@ zeigen_selbst=(
   "album/Meldung.cpp"                      # the message box itself
   "album/Haken.cpp"                        # the hooks' defaults when no window is wired
   "album/KopflosesSeitenFenster.cpp"       # the page window without widgets stands in for a window
-  "album/Albumoperationen.cpp"             # the page load asks whether to look for a missing file
   "options/Optionsmodell.cpp"              # the options window's model, its handlers
-  "options/vorlagen/Vorlagenbefehle.cpp"   # the template commands of the options window
   "options/vorlagen/Vorlagespeichern.cpp"  # the name questions of the template save
   "pages/bearbeiten/Undo.cpp"              # a failed undo step
   "tools/editor/Bildbearbeitung.cpp"       # the photo designer's window model
   "tools/editor/Groessenwahl.cpp"          # the batch resize window's model
   "tools/editor/Panele.cpp"                # the photo designer's panel models
   "tools/editor/RedEYe.cpp"                # the red-eye window's model
-  "tools/print/Druckblatt_Befehle.cpp"     # the print sheet window's commands
 )
 meldungsfehler=0
 for ordner in "${engines[@]}"; do

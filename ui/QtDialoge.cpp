@@ -96,7 +96,7 @@ std::optional<album::tSchrift> QtDialoge::Schrift(const album::tSchrift& start)
     return ergebnis;
 }
 
-std::optional<int16_t> QtDialoge::Ungespeichert(const std::string&)
+std::optional<album::Antwort> QtDialoge::Ungespeichert(const std::string&)
 {
     FrmUngespFiles fenster;
     fenster.Form_Load();

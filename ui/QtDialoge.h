@@ -30,7 +30,7 @@ public:
     std::string Datei(const album::DateiAnfrage& anfrage) override;
     album::DateiAntwort DateiMitFilter(const album::DateiAnfrage& anfrage) override;
     std::optional<album::tSchrift> Schrift(const album::tSchrift& start) override;
-    std::optional<int16_t> Ungespeichert(const std::string& liste) override;
+    std::optional<album::Antwort> Ungespeichert(const std::string& liste) override;
     std::string Eingabe(const std::string& aufforderung, const std::string& titel, const std::string& vorgabe) override;
     std::optional<int32_t> Auswahl(const std::string& titel, const std::string& frage,
                                    const std::vector<std::string>& zeilen, int32_t start) override;

@@ -75,15 +75,15 @@ void FrmUngespFiles::passeBreiteAn()
     setFixedSize(width() + mehr, height());
 }
 
-void FrmUngespFiles::antworte(int16_t antwort)
+void FrmUngespFiles::antworte(album::Antwort antwort)
 {
     mAntwort = antwort;
     accept();
 }
 
-void FrmUngespFiles::Ja_Click() { antworte(6); }
-void FrmUngespFiles::Nein_Click() { antworte(7); }
-void FrmUngespFiles::Abbrechen_Click() { antworte(2); }
+void FrmUngespFiles::Ja_Click() { antworte(album::Antwort::Ja); }
+void FrmUngespFiles::Nein_Click() { antworte(album::Antwort::Nein); }
+void FrmUngespFiles::Abbrechen_Click() { antworte(album::Antwort::Abbrechen); }
 
 void FrmUngespFiles::keyPressEvent(QKeyEvent* ereignis)
 {

@@ -1,11 +1,12 @@
 #pragma once
 // The question before an album is given up: the album and the pages with unsaved changes, and
-// "Ja" (6), "Nein" (7), "Abbrechen" (2). Escape does nothing; the close box gives no answer.
+// "Ja", "Nein", "Abbrechen". Escape does nothing; the close box gives no answer.
 
-#include <cstdint>
 #include <optional>
 
 #include <QDialog>
+
+#include "album/Meldungsstil.h"
 
 class QLabel;
 class QPushButton;
@@ -22,7 +23,7 @@ public:
     void Nein_Click();
     void Abbrechen_Click();
 
-    [[nodiscard]] std::optional<int16_t> Antwort() const { return mAntwort; }
+    [[nodiscard]] std::optional<album::Antwort> Antwort() const { return mAntwort; }
 
     QLabel* Label1;
     QLabel* Label2;
@@ -35,9 +36,9 @@ protected:
     void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
-    void antworte(int16_t antwort);
+    void antworte(album::Antwort antwort);
     void passeBreiteAn();
-    std::optional<int16_t> mAntwort;
+    std::optional<album::Antwort> mAntwort;
 };
 
 }  // namespace ui

@@ -11,7 +11,6 @@
 #include <QFontMetrics>
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -72,6 +71,7 @@
 #include "tools/print/fenster/QtDrucker.h"
 #include "tools/print/fenster/frmDruckenMulti.h"
 #include "ui/QtDialoge.h"
+#include "ui/Sanduhr.h"
 
 namespace hauptfenster {
 
@@ -105,12 +105,7 @@ webexport::Generatordienste GeneratorDienste()
         if (auto* fenster = frmMDI::Instanz())
             fenster->ZeigeFortschritt(QString::fromStdString(text), wert, maximum);
     };
-    generator.Sanduhr = [](bool an) {
-        if (an)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QGuiApplication::restoreOverrideCursor();
-    };
+    generator.Sanduhr = ui::SetzeSanduhr;
     generator.Bildwandler = std::make_shared<webexport::Webbildwandler>();
     generator.Frage = album::FrageNachMeldungen;
     return generator;
@@ -200,7 +195,7 @@ HauptfensterDienste ProgrammDienste()
     d.AlbumOeffnen = seitenfenster::OeffneAlbum;
     d.AlbumSpeichern = seitenfenster::SpeichereAlbum;
     d.SeiteLaden = [](int16_t pos, const std::string& name, bool nurDaten) {
-        return album::Melde(album::SeiteLaden(pos, name, nurDaten));
+        return album::Melde(album::SeiteLaden(pos, name, nurDaten, album::FrageNachMeldungen));
     };
     d.VerschiebeSeite = [](int16_t von, int16_t nach) { album::VerschiebeSeite(von, nach); };
     d.NeueSeite = [](const std::string& name) { return album::haken().NeueSeite(name); };

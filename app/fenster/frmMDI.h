@@ -63,8 +63,8 @@ struct HauptfensterDienste {
     std::function<int16_t(int16_t pos, const std::string& name, bool nurDaten)> SeiteLaden;
     std::function<void(int16_t von, int16_t nach)> VerschiebeSeite;
     std::function<int16_t(const std::string& name)> NeueSeite;
-    // The unsaved-files question: 6 save, 7 do not save, 2 cancel or closed.
-    std::function<int16_t()> FrageUngespeichert;
+    // The unsaved-files question: `Ja` save, `Nein` do not save, `Abbrechen` cancel or closed.
+    std::function<album::Antwort()> FrageUngespeichert;
     std::function<void(bool an)> SetzePlaymode;
     std::function<std::optional<int32_t>(int32_t start)> Farbe;  // nothing when cancelled
     std::function<void()> ZeigeInfo;                             // the about box, modal

@@ -56,16 +56,15 @@ bool Schliessfrage(const Schliessdienste& dienste)
     auto& k = kern();
     if (k.AlbumDaten.Geaendert == 0)
         return false;
-    k.SpeicherAntwort = dienste.frageUngespeichert();
-    switch (k.SpeicherAntwort) {
-    case 2:
+    switch (dienste.frageUngespeichert()) {
+    case album::Antwort::Abbrechen:
         return true;
-    case 7:
+    case album::Antwort::Nein:
         for (size_t slot = 1; slot < k.SeitenStatus.size(); ++slot)
             if (k.SeitenStatus[slot].Frei == 0 && slot < k.SeitenFenster.size() && k.SeitenFenster[slot])
                 k.SeitenFenster[slot]->Schliesse(true);
         return false;
-    case 6:
+    case album::Antwort::Ja:
         switch (dienste.albumSpeichern(false)) {
         case album::Speicherergebnis::Gespeichert:
             return false;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "album/Meldungsstil.h"
 #include "album/SeitenFenster.h"
 
 namespace shell {
@@ -32,8 +33,9 @@ struct Kommando {
 
 // What the close question needs of the album operations.
 struct Schliessdienste {
-    // The unsaved-files question: 6 save, 7 do not save, 2 cancel (also for a closed dialog).
-    std::function<int16_t()> frageUngespeichert;
+    // The unsaved-files question: `Ja` save, `Nein` do not save, `Abbrechen` cancel (also for a
+    // closed dialog).
+    std::function<album::Antwort()> frageUngespeichert;
     std::function<album::Speicherergebnis(bool speichernUnter)> albumSpeichern;
 };
 

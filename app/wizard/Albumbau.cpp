@@ -162,7 +162,7 @@ bool BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt, webexp
     k.ProgrammOptionen.AlbumOrdner = album.Albumpfad;
     seitenfenster::AlbumGespeichert(pfad);
     // The new album shows itself: its first page open, its node chosen in the album explorer.
-    if (album.Seitenanzahl >= 1 && album::Melde(album::SeiteLaden(1, "", false)) > 0)
+    if (album.Seitenanzahl >= 1 && album::Melde(album::SeiteLaden(1, "", false, album::FrageNachMeldungen)) > 0)
         album::haken().WaehleExplorerKnoten(2);
     return true;
 }

@@ -2,28 +2,17 @@
 
 #include <utility>
 
-#include <QGuiApplication>
 #include <QProgressDialog>
 
 #include "album/Kern.h"
 #include "app/wizard/Albumbau.h"
+#include "ui/Sanduhr.h"
 
 namespace assistent {
 
-namespace baufenster {
-
-struct Sanduhr {
-    Sanduhr() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { QGuiApplication::restoreOverrideCursor(); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-};
-
-}  // namespace baufenster
-
 bool BaueAlbumMitFortschritt(QWidget* eltern, const Uebergabe& daten, webexport::Generatordienste generator)
 {
-    const baufenster::Sanduhr sanduhr;
+    const ui::Sanduhr sanduhr;
     QProgressDialog fenster(eltern);
     fenster.setObjectName(QStringLiteral("frmAlbumbau"));
     fenster.setWindowTitle(QString::fromUtf8(album::Text("Album Wizzard", "Brisora Wizzard")));

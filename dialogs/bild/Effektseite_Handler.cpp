@@ -1,6 +1,5 @@
 // The "Animation" tab's handlers: loading, the option buttons, the sliders and boxes, the lake
 // timer, the animation buttons and the preview builders.
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -15,19 +14,11 @@
 #include "dialogs/bild/Effektseite.h"
 #include "dialogs/bild/Effektvorschau.h"
 #include "pages/Spielmodus.h"
+#include "ui/Sanduhr.h"
 
 namespace bilddialog {
 
 namespace {
-
-// The hourglass while a preview is built.
-class Vorschausanduhr {
-public:
-    Vorschausanduhr() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Vorschausanduhr() { QGuiApplication::restoreOverrideCursor(); }
-    Vorschausanduhr(const Vorschausanduhr&) = delete;
-    Vorschausanduhr& operator=(const Vorschausanduhr&) = delete;
-};
 
 // A lake slider set from code, which raises none of its handlers.
 void setzeLakeSchieber(QSlider& schieber, int wert)
@@ -392,7 +383,7 @@ void Effektseite::machLake()
 {
     if (mDialogLaedt)
         return;
-    const Vorschausanduhr sanduhr;
+    const ui::Sanduhr sanduhr;
     imaging::cDIBSection leinwand;
     if (!LakeVorschau(mVorschau, sldLakeGrenze->value(), leinwand))
         return;
@@ -405,7 +396,7 @@ void Effektseite::machRainSnow()
 {
     if (mDialogLaedt)
         return;
-    const Vorschausanduhr sanduhr;
+    const ui::Sanduhr sanduhr;
     imaging::cDIBSection bild;
     if (!QuadratVorschau(mVorschau, bild))
         return;
@@ -417,7 +408,7 @@ void Effektseite::machUnderwater()
 {
     if (mDialogLaedt)
         return;
-    const Vorschausanduhr sanduhr;
+    const ui::Sanduhr sanduhr;
     imaging::cDIBSection bild;
     if (!QuadratVorschau(mVorschau, bild))
         return;
@@ -429,7 +420,7 @@ void Effektseite::machPano()
 {
     if (mDialogLaedt)
         return;
-    const Vorschausanduhr sanduhr;
+    const ui::Sanduhr sanduhr;
     imaging::cDIBSection bild;
     if (!PanoVorschau(mVorschau, uscPanoFx1->height(), bild))
         return;
@@ -443,7 +434,7 @@ void Effektseite::machAniGif()
     // The control holds the file since `SetzeBilddatei`: it is decoded again only for another one.
     const QString datei = QString::fromStdString(mBilddateiname);
     if (uscGifFx1->GifDatei() != QVariant(datei)) {
-        const Vorschausanduhr sanduhr;
+        const ui::Sanduhr sanduhr;
         uscGifFx1->SetGifDatei(datei);
     }
     passeGifAn();

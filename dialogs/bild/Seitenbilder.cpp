@@ -1,24 +1,18 @@
 #include "dialogs/bild/Seitenbilder.h"
 
-#include <QCursor>
-#include <QGuiApplication>
-
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
 #include "pages/Aktivierung.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Vorgelesen.h"
+#include "ui/Sanduhr.h"
 
 namespace bilddialog {
 
 void Seitenbilder::SpielmodusAus() { seiten::seitenbau().SpielmodusAus(); }
 
-bool Seitenbilder::Beschaeftigt() const
-{
-    const QCursor* zeiger = QGuiApplication::overrideCursor();
-    return zeiger && zeiger->shape() == Qt::WaitCursor;
-}
+bool Seitenbilder::Beschaeftigt() const { return ui::Beschaeftigt(); }
 
 std::optional<Vorgelesen> Seitenbilder::VorgelesenesBild(int16_t slot, const std::string& datei) const
 {

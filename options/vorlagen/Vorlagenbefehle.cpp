@@ -1,9 +1,10 @@
 #include "options/vorlagen/Vorlagenbefehle.h"
 
+#include <utility>
+
 #include "album/Dialoge.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "options/vorlagen/Vorlagenexport.h"
 #include "options/vorlagen/Vorlagenimport.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
@@ -11,23 +12,22 @@
 
 namespace vorlagen {
 
-bool VorlageExportieren()
+album::Ergebnis<bool> VorlageExportieren()
 {
     const std::string gewaehlt = WaehleKatalogvorlage();
     if (gewaehlt.empty() || !album::Existiert(gewaehlt))
-        return false;
+        return {};
     const auto teile = platform::TeilePfad(gewaehlt);
     const std::string name = platform::OhneEndung(teile.datei);
     const std::string ziel = album::DialogSpeichernUnter(album::Startordner("brv") + name + ".brv", album::kArtVorlagenexport);
     if (ziel.empty())
-        return false;
+        return {};
     album::MerkeOrdner("brv", ziel);
-    const auto ergebnis = ExportiereVorlage(teile.ordner + name + ".vor", ziel);
-    album::ZeigeMeldungen(ergebnis.nachrichten);
-    return ergebnis.art == Exportergebnis::Art::Ok;
+    auto ergebnis = ExportiereVorlage(teile.ordner + name + ".vor", ziel);
+    return {ergebnis.art == Exportergebnis::Art::Ok, std::move(ergebnis.nachrichten)};
 }
 
-bool VorlageImportieren()
+album::Ergebnis<bool> VorlageImportieren()
 {
     album::DateiAnfrage anfrage;
     anfrage.art = album::DateiAnfrage::Art::Oeffnen;
@@ -36,12 +36,12 @@ bool VorlageImportieren()
     anfrage.filter = album::LeseFilter(album::FilterVorlagenexport());
     const std::string archiv = album::dialogdienst().Datei(anfrage);
     if (archiv.empty())
-        return false;
+        return {};
     album::MerkeOrdner("brv", archiv);
-    const auto ergebnis = ImportiereVorlage(archiv);
+    auto ergebnis = ImportiereVorlage(archiv);
     if (!ergebnis.ok)
-        album::ZeigeMeldung(ergebnis.meldung, album::Stil::Ausrufezeichen, album::Text("Achtung", "Attention"));
-    return ergebnis.ok;
+        return {false, {{std::move(ergebnis.meldung), album::Stil::Ausrufezeichen, album::Text("Achtung", "Attention")}}};
+    return {true, {}};
 }
 
 }  // namespace vorlagen

@@ -19,7 +19,7 @@ bool NeuesAlbum() { return album::Melde(album::AlbumNeu([] { return SpeichereAlb
 
 bool OeffneAlbum(const std::string& name)
 {
-    return album::Melde(album::AlbumOeffnen(name, [] { return SpeichereAlbum(false); }, album::ZeigeMeldungen));
+    return album::Melde(album::AlbumOeffnen(name, [] { return SpeichereAlbum(false); }, album::ZeigeMeldungen, album::FrageNachMeldungen));
 }
 
 void AlbumGespeichert(const std::string& pfad)

@@ -29,7 +29,7 @@ bool AendereAlleSeiten(const std::function<void(album::tSeite&)>& aendere)
         const std::string datei = album::Seitendatei(k.AlbumDaten, eintrag);
         if (datei.empty() || !album::Existiert(datei, true))
             continue;
-        slot = album::Melde(album::SeiteLaden(pos, "", true));
+        slot = album::Melde(album::SeiteLaden(pos, "", true, album::FrageNachMeldungen));
         if (slot <= 0)
             continue;
         aendere(k.SeitenDaten[static_cast<size_t>(slot)]);

@@ -349,7 +349,7 @@ public:
     std::string Datei(const album::DateiAnfrage&) override { return {}; }
     std::optional<album::tSchrift> Schrift(const album::tSchrift&) override { return std::nullopt; }
     album::Bildwahl Bildauswahl(const std::string&, album::Explorermodus) override { return {}; }
-    std::optional<int16_t> Ungespeichert(const std::string&) override { return std::nullopt; }
+    std::optional<album::Antwort> Ungespeichert(const std::string&) override { return std::nullopt; }
     std::string Eingabe(const std::string&, const std::string&, const std::string&) override { return mName; }
 
 private:

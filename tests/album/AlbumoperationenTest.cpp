@@ -57,7 +57,7 @@ TEST_F(Albumoperationen, NeuOhneVorlageNimmtStandards)
 {
     for (const char* sprache : {"deutsch", "englisch"}) {
         kern().ProgrammOptionen.Sprache = sprache;
-        mDialoge->ungespeichert = {7};  // the first album's new page is unsaved
+        mDialoge->ungespeichert = {album::Antwort::Nein};  // the first album's new page is unsaved
         ASSERT_TRUE(testhilfe::NeuesAlbum());
         const auto& a = kern().AlbumDaten;
         EXPECT_EQ(a.Albumname, "Album");
@@ -104,22 +104,22 @@ TEST_F(Albumoperationen, UngespeichertAntworten)
 {
     struct Fall {
         const char* name;
-        std::optional<int16_t> antwort;
+        std::optional<album::Antwort> antwort;
         std::string speicherziel;  // what the save dialog answers
         bool neu;                  // a new album replaced the old one
         bool gespeichert;
     } faelle[] = {
-        {"abbrechen", 2, "", false, false},
-        {"nicht speichern", 7, "", true, false},
-        {"speichern", 6, "alben/Alt.apr", true, true},
-        {"speichern abgebrochen", 6, "", false, false},
+        {"abbrechen", album::Antwort::Abbrechen, "", false, false},
+        {"nicht speichern", album::Antwort::Nein, "", true, false},
+        {"speichern", album::Antwort::Ja, "alben/Alt.apr", true, true},
+        {"speichern abgebrochen", album::Antwort::Ja, "", false, false},
         {"geschlossen", std::nullopt, "alben/Alt.apr", false, false},  // the close box cancels
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         fs::remove_all(pfad("alben"));
         fs::create_directories(pfad("alben"));
-        mDialoge->ungespeichert = {7};
+        mDialoge->ungespeichert = {album::Antwort::Nein};
         ASSERT_TRUE(testhilfe::NeuesAlbum());
         kern().AlbumDaten.Albumname = "Alt";
         kern().AlbumDaten.Geaendert = -1;
@@ -185,7 +185,7 @@ TEST_F(Albumoperationen, SpeichernUndWiederOeffnenBehaeltNieGespeicherteSeite)
     EXPECT_EQ(mLetzte.back(), pfad("alben/Reise.apr"));
 
     ASSERT_TRUE(testhilfe::NeuesAlbum());
-    mDialoge->ungespeichert = {7};  // the new album's page is not to be saved
+    mDialoge->ungespeichert = {album::Antwort::Nein};  // the new album's page is not to be saved
     ASSERT_TRUE(testhilfe::OeffneAlbum(pfad("alben/Reise.apr")));
     const auto& a = kern().AlbumDaten;
     ASSERT_EQ(a.Seitenanzahl, 1);
@@ -204,7 +204,7 @@ TEST_F(Albumoperationen, OeffnenDesOffenenAlbumsNachSpeichernZeigtDasGespeichert
     speichereAlbum();
     album::haken().NeueSeite("Neu");
     ASSERT_EQ(kern().AlbumDaten.Geaendert, -1);
-    mDialoge->ungespeichert = {6};
+    mDialoge->ungespeichert = {album::Antwort::Ja};
     ASSERT_TRUE(testhilfe::OeffneAlbum(pfad("alben/Reise.apr")));
     const auto& a = kern().AlbumDaten;
     ASSERT_EQ(a.Seitenanzahl, 2);
@@ -374,6 +374,50 @@ TEST_F(Albumoperationen, SeiteLadenFaelle)
     EXPECT_EQ(mMeldungen->gezeigt.back().stil, album::Stil::Stopp);
 }
 
+// The question for a missing page file comes through the caller's `Rueckfrage`, in the user's
+// language, and its answer decides what is loaded; the engine shows nothing itself.
+TEST_F(Albumoperationen, FehlendeSeitendateiFragtDenAufrufer)
+{
+    speichereAlbum();
+    struct Fall {
+        const char* sprache;
+        album::Antwort antwort;
+        std::string gewaehlt;  // what the open dialog answers after "Ja"
+        std::string frage;
+        bool geladen;
+        bool ausVorlage;
+    } faelle[] = {
+        {"deutsch", album::Antwort::Nein, "",
+         "Die Seitendatei " + pfad("alben/Weg.apg") + " wurde nicht gefunden.\rMöchten Sie die Datei suchen?", true, true},
+        {"englisch", album::Antwort::Ja, "",
+         "The page file " + pfad("alben/Weg.apg") + " was not found.\rDo you want to look for it?", false, false},
+        {"englisch", album::Antwort::Ja, pfad("alben/Seite1.apg"),
+         "The page file " + pfad("alben/Weg.apg") + " was not found.\rDo you want to look for it?", true, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.sprache) + " " + f.gewaehlt);
+        kern().ProgrammOptionen.Sprache = f.sprache;
+        mDialoge->dateien = {f.gewaehlt};
+        mMeldungen->gezeigt.clear();
+        std::vector<album::Nachricht> gefragt;
+        const auto geladen = album::SeiteLaden(0, pfad("alben/Weg.apg"), true,
+                                               [&](const album::Nachrichten& vorher, const album::Nachricht& frage) {
+                                                   EXPECT_TRUE(vorher.empty());
+                                                   gefragt.push_back(frage);
+                                                   return f.antwort;
+                                               });
+        const album::Nachricht erwartet{f.frage, album::Stil::JaNein | album::Stil::Frage,
+                                        kern().ProgrammOptionen.Sprache == "deutsch" ? "Frage" : "Question"};
+        EXPECT_EQ(gefragt, std::vector{erwartet});
+        EXPECT_TRUE(geladen.nachrichten.empty());
+        EXPECT_EQ(mMeldungen->gezeigt.size(), 0u);
+        ASSERT_EQ(geladen.wert > 0, f.geladen);
+        if (f.geladen) {
+            EXPECT_EQ(kern().SeitenDaten[static_cast<size_t>(geladen.wert)] == kern().AlbumDaten.Seitenvorlage, f.ausVorlage);
+        }
+    }
+}
+
 TEST_F(Albumoperationen, NieGespeicherteSeiteOhneOrdnerLandetImAlbumordner)
 {
     // A page of a new album, closed before it was ever saved, is opened again: it has no file, and
@@ -453,7 +497,7 @@ TEST_F(Albumoperationen, ZweiAlbenInEinemOrdner)
     // Something named like the next free page file is taken too, even a link to nothing.
     fs::create_symlink(pfad("nirgends.apg"), pfad("alben/Seite2.apg"));
 
-    mDialoge->ungespeichert = {7};
+    mDialoge->ungespeichert = {album::Antwort::Nein};
     ASSERT_TRUE(testhilfe::NeuesAlbum());
     kern().AlbumDaten.Albumname = "Zweites";
     album::haken().NeueSeite("");  // "Seite2" in this album
@@ -500,7 +544,7 @@ TEST_F(Albumoperationen, SeitendateiAusserhalbDesAlbumordnersWirdAbgelehnt)
         SCOPED_TRACE(sprache);
         kern().ProgrammOptionen.Sprache = sprache;
         mMeldungen->gezeigt.clear();
-        mDialoge->ungespeichert = {7};
+        mDialoge->ungespeichert = {album::Antwort::Nein};
         ASSERT_TRUE(testhilfe::OeffneAlbum(pfad("falle/Falle.apr")));
         const auto& album = kern().AlbumDaten;
         EXPECT_EQ(album.Seitenliste[1].Slot, 0);  // neither page was read

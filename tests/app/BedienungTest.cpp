@@ -507,7 +507,7 @@ TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
         {Ort::Haupt, "mnuFExit", nichts,
          {"", [&] { return haupt.isVisible() && mDialoge->ungespeichertListen.size() == 2; }}},
         // … or is answered "do not save": the recent album opens anew.
-        {Ort::Haupt, "mnuRecentFile1", [this] { mDialoge->ungespeichert = {int16_t{7}}; },
+        {Ort::Haupt, "mnuRecentFile1", [this] { mDialoge->ungespeichert = {album::Antwort::Nein}; },
          {"", [&, vorher = effekte.data()] { return seite("Effekte") && seite("Effekte") != vorher; }}},
         {Ort::Aktiv, "mnuFClose", [&] { fensterVorher = offeneFenster(); },
          {"", [&] { return offeneFenster() == fensterVorher - 1; }}},

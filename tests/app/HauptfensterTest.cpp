@@ -133,7 +133,7 @@ protected:
     hauptfenster::HauptfensterDienste dienste;
     std::unique_ptr<hauptfenster::frmMDI> fenster;
     std::vector<std::string> protokoll;
-    int16_t antwort = 2;
+    album::Antwort antwort = album::Antwort::Abbrechen;
     album::Speicherergebnis speicherergebnis = album::Speicherergebnis::Gespeichert;
 };
 
@@ -404,19 +404,19 @@ TEST_F(HauptfensterTest, SchliessfrageUndBeenden)
     fs::create_directories(kern().Programmpfad + "Temp");
     std::ofstream(kern().Programmpfad + "Temp/x.tmp") << "x";
 
-    antwort = 2;  // cancel, also for a closed question
+    antwort = album::Antwort::Abbrechen;  // cancel, also for a closed question
     f.mnuFExit_Click();
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(fs::exists(kern().Programmpfad + "Temp/x.tmp"));
 
-    antwort = 6;
+    antwort = album::Antwort::Ja;
     speicherergebnis = album::Speicherergebnis::Abgebrochen;
     f.mnuFExit_Click();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(mMeldungen->gezeigt.back().titel, "Abbruch");
 
     // "&Beenden" takes the normal way: options written, snapshots deleted.
-    antwort = 7;
+    antwort = album::Antwort::Nein;
     f.mnuFExit_Click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_FALSE(fs::exists(kern().Programmpfad + "Temp/x.tmp"));

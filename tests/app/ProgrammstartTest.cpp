@@ -697,7 +697,7 @@ TEST_F(ProgrammstartTest, BeendenFragtNachAlbumUndSeitenUndAbbrechenBehaeltAlles
             letztesAlbum = optionen.LetztesAlbum;  // written when the album opened
             seite->Flaeche().SetzAnker("Text", 1, 0);
             haupt->Knopf(shell::kKnopfDelete)->trigger();
-            mDialoge->ungespeichert = {2};
+            mDialoge->ungespeichert = {album::Antwort::Abbrechen};
             schritt = AlbumFrage;
             schliesse(haupt);
             break;

@@ -316,21 +316,22 @@ TEST_F(LebenszyklusTest, SchriftgroessenUndKommando)
 TEST_F(LebenszyklusTest, Schliessfrage)
 {
     using E = album::Speicherergebnis;
+    using A = album::Antwort;
     struct Fall {
         album::Flag geaendert;
-        int16_t antwort;
+        A antwort;
         E ergebnis;
         bool bleibtOffen;
         int speichern;
         size_t meldungen;
     };
     const Fall faelle[] = {
-        {0, 6, E::Gespeichert, false, 0, 0},  // not modified: nothing is asked
-        {-1, 2, E::Gespeichert, true, 0, 0},
-        {-1, 7, E::Gespeichert, false, 0, 0},
-        {-1, 6, E::Gespeichert, false, 1, 0},
-        {-1, 6, E::Abgebrochen, true, 1, 1},
-        {-1, 6, E::Fehlgeschlagen, true, 1, 0},  // reported by the writer; no "cancelled" after it
+        {0, A::Ja, E::Gespeichert, false, 0, 0},  // not modified: nothing is asked
+        {-1, A::Abbrechen, E::Gespeichert, true, 0, 0},
+        {-1, A::Nein, E::Gespeichert, false, 0, 0},
+        {-1, A::Ja, E::Gespeichert, false, 1, 0},
+        {-1, A::Ja, E::Abgebrochen, true, 1, 1},
+        {-1, A::Ja, E::Fehlgeschlagen, true, 1, 0},  // reported by the writer; no "cancelled" after it
     };
     for (const auto& f : faelle) {
         kern().AlbumDaten.Geaendert = f.geaendert;

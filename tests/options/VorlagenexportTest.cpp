@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include <zip.h>
@@ -224,21 +225,33 @@ TEST_F(VorlagenexportTest, CommandsAskForTheirFiles)
 {
     mDialoge->bildauswahlen = {album::BildwahlAus(KatalogOrdner() + "Sommer.jpg")};
     mDialoge->dateien = {pfad("Sommer.brv")};
-    ASSERT_TRUE(vorlagen::VorlageExportieren());
+    const auto exportiert = vorlagen::VorlageExportieren();
+    ASSERT_TRUE(exportiert.wert);
+    EXPECT_TRUE(exportiert.nachrichten.empty());
     ASSERT_EQ(mDialoge->dateiAnfragen.size(), 1u);
     EXPECT_EQ(mDialoge->dateiAnfragen[0].name, "Sommer.brv");
     EXPECT_EQ(mDialoge->bildauswahlModi, std::vector<album::Explorermodus>{album::Explorermodus::Albumvorlagen});
 
     // Cancelled choices end quietly.
-    EXPECT_FALSE(vorlagen::VorlageExportieren());
-    EXPECT_FALSE(vorlagen::VorlageImportieren());
-    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    for (const auto& abgebrochen : {vorlagen::VorlageExportieren(), vorlagen::VorlageImportieren()}) {
+        EXPECT_FALSE(abgebrochen.wert);
+        EXPECT_TRUE(abgebrochen.nachrichten.empty());
+    }
 
-    album::kern().ProgrammOptionen.Sprache = "englisch";
-    mDialoge->dateien = {pfad("Sommer.brv")};
-    EXPECT_FALSE(vorlagen::VorlageImportieren());  // the template is in the catalogue already
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("The template could not be imported: ", 0), 0u);
+    // The template is in the catalogue already: the refusal comes back, in the user's language.
+    for (const auto& [sprache, anfang, titel] : {std::tuple{"deutsch", "Die Vorlage ließ sich nicht importieren: ", "Achtung"},
+                                                 std::tuple{"englisch", "The template could not be imported: ", "Attention"}}) {
+        SCOPED_TRACE(sprache);
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        mDialoge->dateien = {pfad("Sommer.brv")};
+        const auto importiert = vorlagen::VorlageImportieren();
+        EXPECT_FALSE(importiert.wert);
+        ASSERT_EQ(importiert.nachrichten.size(), 1u);
+        EXPECT_EQ(importiert.nachrichten[0].text.rfind(anfang, 0), 0u) << importiert.nachrichten[0].text;
+        EXPECT_EQ(importiert.nachrichten[0].stil, album::Stil::Ausrufezeichen);
+        EXPECT_EQ(importiert.nachrichten[0].titel, titel);
+    }
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     // Every dialog is cancelled, the close question answered "no"; the element dialogs below stand
     // in for the picture and text dialogs.
     auto dialoge = std::make_shared<testhilfe::SkriptDialoge>();
-    dialoge->ungespeichert.assign(8, int16_t{7});
+    dialoge->ungespeichert.assign(8, album::Antwort::Nein);
     album::SetzeDialogdienst(dialoge);
     // The picture dialog's OK takes the prepared pictures in turn; the text dialog's OK a caption.
     std::vector<std::string> bilder = {testhilfe::Verlaufsbild(ordner, "berge.png", 400, 300, QColor(40, 110, 200), QColor(90, 170, 80)),

@@ -128,7 +128,7 @@ TEST_F(PdfDruckTest, AnEditedPlacementIsWhereThePictureLands)
     blatt.SetzeFeld(druck::Feld::HoeheAbs, "6");
     blatt.UebernehmeFelder();
     // Turned, then half a centimetre to the right: 6 × 8 cm at (2.5 cm, 3 cm).
-    blatt.cmdDrehen_Click();
+    ASSERT_TRUE(blatt.cmdDrehen_Click());
     for (const auto& k : druck::kStufenknoepfe)
         if (std::string(k.name) == "cmdLinksPlus")
             blatt.Stufenknopf_Click(k);

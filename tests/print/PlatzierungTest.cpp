@@ -4,12 +4,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <tuple>
 
 #include <QLocale>
 
 #include <gtest/gtest.h>
 
 #include "Blatthilfe.h"
+#include "album/Kern.h"
 #include "tools/print/Druckblatt.h"
 
 namespace {
@@ -205,7 +207,7 @@ TEST_F(PlatzierungTest, TurningTwiceGivesBackTheLoadedOrientation)
     const double links = B().Image1[1].Left;
     bool warBeschaeftigt = false;
     B().Anzeigen = [&] { warBeschaeftigt = B().DrehenLaeuft; };
-    B().cmdDrehen_Click();
+    EXPECT_TRUE(B().cmdDrehen_Click());
     EXPECT_TRUE(warBeschaeftigt);
     EXPECT_FALSE(B().DrehenLaeuft);
     EXPECT_TRUE(B().BildGedreht[1]);
@@ -220,7 +222,7 @@ TEST_F(PlatzierungTest, TurningTwiceGivesBackTheLoadedOrientation)
     EXPECT_EQ(explorertest::Pixel(*B().Vorschaubild[1], 0, 0), kBlau);
     EXPECT_EQ(explorertest::Pixel(*B().Vorschaubild[1], 0, 39), kRot);
 
-    B().cmdDrehen_Click();
+    EXPECT_TRUE(B().cmdDrehen_Click());
     EXPECT_FALSE(B().BildGedreht[1]);
     EXPECT_EQ(B().OrgBreite[1], 40.f);
     EXPECT_EQ(B().OrgHoehe[1], 30.f);
@@ -237,7 +239,7 @@ TEST_F(PlatzierungTest, ATurnBelongsToThePictureItStartedOn)
     const float breiteB = B().PosBreite[2];
     // The user picks picture 2 while picture 1 turns.
     B().Anzeigen = [&] { B().Image1_Click(2); };
-    B().cmdDrehen_Click();
+    EXPECT_TRUE(B().cmdDrehen_Click());
     EXPECT_TRUE(B().BildGedreht[1]);
     EXPECT_FALSE(B().BildGedreht[2]);
     EXPECT_EQ(B().OrgBreite[1], 30.f);
@@ -251,12 +253,19 @@ TEST_F(PlatzierungTest, AFileGoneBeforeTheTurnTurnsNothing)
     lade(30, 20);
     const float breite = B().PosBreite[1];
     std::filesystem::remove(pfad("a.bmp"));
-    B().cmdDrehen_Click();
+    for (const auto& [sprache, text, titel] :
+         {std::tuple{"deutsch", "Das Bild kann nicht mehr gelesen werden und wird nicht gedreht:", "Drucken"},
+          std::tuple{"englisch", "The picture can no longer be read and is not rotated:", "Printing"}}) {
+        SCOPED_TRACE(sprache);
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        const auto gedreht = B().cmdDrehen_Click();
+        ASSERT_TRUE(gedreht.grund());
+        EXPECT_EQ(*gedreht.grund(),
+                  (album::Nachricht{text + std::string("\r\n") + pfad("a.bmp"), album::Stil::Ausrufezeichen, titel}));
+    }
     EXPECT_FALSE(B().BildGedreht[1]);
     EXPECT_EQ(B().PosBreite[1], breite);
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text,
-              "Das Bild kann nicht mehr gelesen werden und wird nicht gedreht:\r\n" + pfad("a.bmp"));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
     // Printing is kept out while a turn lasts.
     B().DrehenLaeuft = true;
     EXPECT_FALSE(B().cmdDrucken_Click().wert);

@@ -14,12 +14,12 @@ bool NeuesAlbum() { return album::Melde(album::AlbumNeu([] { return SpeichereAlb
 
 bool OeffneAlbum(const std::string& name)
 {
-    return album::Melde(album::AlbumOeffnen(name, [] { return SpeichereAlbum(false); }, album::ZeigeMeldungen));
+    return album::Melde(album::AlbumOeffnen(name, [] { return SpeichereAlbum(false); }, album::ZeigeMeldungen, album::FrageNachMeldungen));
 }
 
 int16_t LadeSeite(int16_t pos, const std::string& name, bool nurDaten)
 {
-    return album::Melde(album::SeiteLaden(pos, name, nurDaten));
+    return album::Melde(album::SeiteLaden(pos, name, nurDaten, album::FrageNachMeldungen));
 }
 
 }  // namespace testhilfe

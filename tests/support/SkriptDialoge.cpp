@@ -40,10 +40,10 @@ album::Bildwahl SkriptDialoge::Bildauswahl(const std::string& startordner, album
     return naechste<album::Bildwahl>(bildauswahlen, {});
 }
 
-std::optional<int16_t> SkriptDialoge::Ungespeichert(const std::string& liste)
+std::optional<album::Antwort> SkriptDialoge::Ungespeichert(const std::string& liste)
 {
     ungespeichertListen.push_back(liste);
-    return naechste<std::optional<int16_t>>(ungespeichert, std::nullopt);
+    return naechste<std::optional<album::Antwort>>(ungespeichert, std::nullopt);
 }
 
 std::string SkriptDialoge::Eingabe(const std::string&, const std::string&, const std::string& vorgabe)

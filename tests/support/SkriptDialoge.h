@@ -19,7 +19,7 @@ public:
     std::deque<std::string> dateien;
     std::deque<std::optional<album::tSchrift>> schriften;
     std::deque<album::Bildwahl> bildauswahlen;
-    std::deque<std::optional<int16_t>> ungespeichert;
+    std::deque<std::optional<album::Antwort>> ungespeichert;
     std::deque<std::string> eingaben;
     std::deque<std::optional<int32_t>> auswahlen;
     std::deque<std::optional<int32_t>> knopffragen;
@@ -38,7 +38,7 @@ public:
     std::string Datei(const album::DateiAnfrage& anfrage) override;
     std::optional<album::tSchrift> Schrift(const album::tSchrift& start) override;
     album::Bildwahl Bildauswahl(const std::string& startordner, album::Explorermodus modus) override;
-    std::optional<int16_t> Ungespeichert(const std::string& liste) override;
+    std::optional<album::Antwort> Ungespeichert(const std::string& liste) override;
     std::string Eingabe(const std::string& aufforderung, const std::string& titel, const std::string& vorgabe) override;
     std::optional<int32_t> Auswahl(const std::string& titel, const std::string& frage,
                                    const std::vector<std::string>& zeilen, int32_t start) override;

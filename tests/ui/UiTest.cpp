@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -23,6 +24,7 @@
 #include "ui/FrageDialog.h"
 #include "ui/Gestaltung.h"
 #include "ui/QtDialoge.h"
+#include "ui/Sanduhr.h"
 #include "ui/UngespeichertDialog.h"
 
 namespace {
@@ -204,13 +206,37 @@ TEST_F(Fenster, UngespeichertListeUndAntworten)
     QCoreApplication::sendEvent(&fenster, &escape);
     EXPECT_FALSE(fenster.Antwort().has_value());
 
-    struct { void (ui::FrmUngespFiles::*klick)(); int16_t antwort; } faelle[] = {
-        {&ui::FrmUngespFiles::Ja_Click, 6}, {&ui::FrmUngespFiles::Nein_Click, 7}, {&ui::FrmUngespFiles::Abbrechen_Click, 2}};
+    struct { void (ui::FrmUngespFiles::*klick)(); album::Antwort antwort; } faelle[] = {
+        {&ui::FrmUngespFiles::Ja_Click, album::Antwort::Ja},
+        {&ui::FrmUngespFiles::Nein_Click, album::Antwort::Nein},
+        {&ui::FrmUngespFiles::Abbrechen_Click, album::Antwort::Abbrechen}};
     for (const auto& f : faelle) {
         fenster.Form_Load();
         (fenster.*f.klick)();
         EXPECT_EQ(fenster.Antwort(), f.antwort);
     }
+}
+
+// Busy is the hourglass's own count, not the pointer's shape: a drag's pointer is no busy state,
+// nested hourglasses count until the last ends, and an off without its on leaves another's
+// pointer alone.
+TEST(Sanduhr, ZaehltNurDieEigenenZeiger)
+{
+    QGuiApplication::setOverrideCursor(Qt::ForbiddenCursor);  // a drag's pointer
+    EXPECT_FALSE(ui::Beschaeftigt());
+    {
+        const ui::Sanduhr aussen;
+        ui::SetzeSanduhr(true);
+        EXPECT_TRUE(ui::Beschaeftigt());
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        ui::SetzeSanduhr(false);
+        EXPECT_TRUE(ui::Beschaeftigt());
+    }
+    EXPECT_FALSE(ui::Beschaeftigt());
+    ui::SetzeSanduhr(false);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
+    QGuiApplication::restoreOverrideCursor();
 }
 
 TEST_F(Fenster, GestalteControls)

@@ -99,8 +99,8 @@ public:
     void Stufenknopf_Click(const Stufenknopf& knopf);
     // Turns the current picture by a quarter turn (counter-clockwise) from its file, or back to
     // its loaded orientation; the frame's width and height, each rounded to whole centimetres,
-    // change places. A file that cannot be read any more turns nothing, with a message.
-    void cmdDrehen_Click();
+    // change places. A file that cannot be read any more turns nothing and gives the reason.
+    [[nodiscard]] album::Erfolg cmdDrehen_Click();
     // All pictures edge to edge at one scale, overlapping by a millimetre, then centred.
     void cmdRandlos_Click();
 

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "platform/Zahlen.h"
 #include "tools/print/Druckblatt.h"
 #include "tools/print/Vollbildladen.h"
@@ -25,10 +24,10 @@ struct Beschaeftigt {
 
 }  // namespace
 
-void Druckblatt::cmdDrehen_Click()
+album::Erfolg Druckblatt::cmdDrehen_Click()
 {
     if (DrehenLaeuft || DruckLaeuft || AktBild < 1)
-        return;
+        return {};
     // The turn lets the window's events through, so another picture may become current
     // meanwhile: every result belongs to the picture the turn started on.
     const int32_t i = AktBild;
@@ -36,13 +35,11 @@ void Druckblatt::cmdDrehen_Click()
     if (Anzeigen)
         Anzeigen();
     auto bild = std::make_shared<imaging::cDIBSection>();
-    if (!LadeVollbild(*bild, BildDateien[i])) {
-        album::ZeigeMeldung(album::Text("Das Bild kann nicht mehr gelesen werden und wird nicht gedreht:",
-                                        "The picture can no longer be read and is not rotated:") +
-                                std::string("\r\n") + BildDateien[i],
-                            album::Stil::Ausrufezeichen, album::Text("Drucken", "Printing"));
-        return;
-    }
+    if (!LadeVollbild(*bild, BildDateien[i]))
+        return album::Nachricht{album::Text("Das Bild kann nicht mehr gelesen werden und wird nicht gedreht:",
+                                            "The picture can no longer be read and is not rotated:")
+                                    + std::string("\r\n") + BildDateien[i],
+                                album::Stil::Ausrufezeichen, album::Text("Drucken", "Printing")};
     BildGedreht[i] = !BildGedreht[i];
     // Always turned from the file: a second turn shows the picture as loaded again.
     if (BildGedreht[i]) {
@@ -62,6 +59,7 @@ void Druckblatt::cmdDrehen_Click()
     PosBreite[i] = static_cast<float>(hoehe);
     PosHoehe[i] = static_cast<float>(breite);
     Image1_Click(AktBild);
+    return {};
 }
 
 void Druckblatt::cmdRandlos_Click()

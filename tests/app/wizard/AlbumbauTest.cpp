@@ -64,7 +64,7 @@ TEST_F(Albumbau, DreissigBilderWerdenEinFertigesAlbum)
     mAssistent.cmdWeiter_Click();  // folder
     mAssistent.SetzeVerzeichnis(pfad("Urlaub"));
     mMeldungen->antworten = {"nein"};  // the unsaved page "Alt" is given up
-    mDialoge->ungespeichert = {int16_t{7}};
+    mDialoge->ungespeichert = {album::Antwort::Nein};
     ASSERT_TRUE(mAssistent.cmdFertig_Click());
     ASSERT_EQ(mGestartet, 1);
     const std::string rahmen = "8,50,50," + std::to_string(0x3366cc) + ",,1,";

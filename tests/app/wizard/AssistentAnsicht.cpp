@@ -27,7 +27,7 @@ public:
     std::string Datei(const album::DateiAnfrage&) override { return {}; }
     std::optional<album::tSchrift> Schrift(const album::tSchrift&) override { return std::nullopt; }
     album::Bildwahl Bildauswahl(const std::string&, album::Explorermodus) override { return std::exchange(bilder, {}); }
-    std::optional<int16_t> Ungespeichert(const std::string&) override { return int16_t{7}; }
+    std::optional<album::Antwort> Ungespeichert(const std::string&) override { return album::Antwort::Nein; }
 };
 
 }  // namespace

@@ -213,11 +213,11 @@ TEST_F(Assistent, FertigGibtDasOffeneAlbumNurMitZustimmungAuf)
     mDialoge->bildauswahlen = {album::BildwahlAus(bilddatei("A.png", 8, 8))};
     mAssistent.cmdBildHinzufuegen_Click();
     mAssistent.SetzeVerzeichnis(pfad("ziel"));
-    mDialoge->ungespeichert = {int16_t{2}};  // cancel: the album stays, the wizard stays open
+    mDialoge->ungespeichert = {album::Antwort::Abbrechen};  // cancel: the album stays, the wizard stays open
     EXPECT_FALSE(mAssistent.cmdFertig_Click());
     EXPECT_EQ(mGestartet, 0);
     EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 2);
-    mDialoge->ungespeichert = {int16_t{7}};  // do not save: a new album
+    mDialoge->ungespeichert = {album::Antwort::Nein};  // do not save: a new album
     EXPECT_TRUE(mAssistent.cmdFertig_Click());
     EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 0);
 }

@@ -3,7 +3,6 @@
 
 #include <filesystem>
 
-#include <QGuiApplication>
 
 #include "../../pages/Seitenfixture.h"
 #include "album/Dialoge.h"
@@ -25,6 +24,7 @@
 #include "support/Dialogfixture.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
+#include "ui/Sanduhr.h"
 
 namespace fs = std::filesystem;
 using namespace bilddialog;
@@ -284,10 +284,11 @@ TEST_F(Bilddialogtest, AbbrechenUndBeschaeftigtAendernNichts)
     EXPECT_TRUE(d->Abbrechen_Click());
     EXPECT_EQ(bild(), vorher);
 
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    EXPECT_FALSE(d->OK_Click());
-    EXPECT_FALSE(d->Abbrechen_Click());
-    QGuiApplication::restoreOverrideCursor();
+    {
+        const ui::Sanduhr sanduhr;
+        EXPECT_FALSE(d->OK_Click());
+        EXPECT_FALSE(d->Abbrechen_Click());
+    }
     EXPECT_EQ(bild(), vorher);
     EXPECT_EQ(album::kern().SeitenStatus[1].Geaendert, 0);
 }

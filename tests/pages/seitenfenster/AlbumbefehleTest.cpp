@@ -27,7 +27,7 @@ protected:
     // A new album whose first page holds the word "Wanderweg", a change not saved yet.
     void neuesAlbumMitText()
     {
-        mDialoge->ungespeichert = {7};  // whatever was open before is given up
+        mDialoge->ungespeichert = {album::Antwort::Nein};  // whatever was open before is given up
         ASSERT_TRUE(seitenfenster::NeuesAlbum());
         const auto slot = static_cast<size_t>(kern().AlbumDaten.Seitenliste[1].Slot);
         kern().SeitenDaten[slot].Texte.push_back(album::tTextElement{});
@@ -59,12 +59,12 @@ TEST_F(Albumbefehle, JederWegDerDasAlbumSpeichertSchreibtSeineSuchdatei)
         {"speichern unter", [] { EXPECT_EQ(seitenfenster::SpeichereAlbum(true), Speicherergebnis::Gespeichert); }},
         {"neues album, ja",
          [this] {
-             mDialoge->ungespeichert = {6};
+             mDialoge->ungespeichert = {album::Antwort::Ja};
              EXPECT_TRUE(seitenfenster::NeuesAlbum());
          }},
         {"album öffnen, ja",
          [this] {
-             mDialoge->ungespeichert = {6};
+             mDialoge->ungespeichert = {album::Antwort::Ja};
              EXPECT_TRUE(seitenfenster::OeffneAlbum(pfad("alben/Ziel.apr")));
          }},
         // A page saved before its album has a file saves the album first.
@@ -137,7 +137,7 @@ TEST_F(Albumbefehle, OeffnenUndNeuZeigenWasSchiefging)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.weg);
         mMeldungen->gezeigt.clear();
-        mDialoge->ungespeichert = {7};
+        mDialoge->ungespeichert = {album::Antwort::Nein};
         (void)f.befehl();
         ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
         EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind(f.meldung, 0), 0u) << mMeldungen->gezeigt[0].text;

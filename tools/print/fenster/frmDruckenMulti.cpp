@@ -209,7 +209,7 @@ frmDruckenMulti::frmDruckenMulti(IDrucker& drucker, QWidget* eltern) : QDialog(e
     verbinde(cmdNeuBerechnen, [this] { mBlatt.cmdNeuBerechnen_Click(); });
     verbinde(cmdZentrieren, [this] { mBlatt.cmdZentrieren_Click(); });
     verbinde(cmdRandlos, [this] { mBlatt.cmdRandlos_Click(); });
-    verbinde(cmdDrehen, [this] { mBlatt.cmdDrehen_Click(); });
+    verbinde(cmdDrehen, [this] { album::Melde(mBlatt.cmdDrehen_Click()); });
     verbinde(cmdDruckerEigenschaften, [this] { mBlatt.cmdDruckerEigenschaften_Click(); });
     verbinde(cmdSave, [this] { album::Melde(mBlatt.cmdSave_Click()); });
     verbinde(cmdLoad, [this] { album::ZeigeMeldungen(mBlatt.cmdLoad_Click()); });
