@@ -39,14 +39,14 @@
 #include "app/fenster/frmMDI.h"
 #include "app/fenster/frmSplash.h"
 #include "dialogs/hintergrund/frmFrageHintergrund.h"
-#include "dialogs/navigation/frmFrageNavigat.h"
+#include "dialogs/navigation/FrmFrageNavigat.h"
 #include "app/wizard/Baufenster.h"
 #include "app/wizard/frmWizzard.h"
-#include "dialogs/text/frmFrageText.h"
+#include "dialogs/text/FrmFrageText.h"
 #include "dialogs/vollbild/frmVollbild.h"
 #include "pages/Spielmodus.h"
 #include "controls/host/Steuerregister.h"
-#include "dialogs/panorama/frmFragePanorbit.h"
+#include "dialogs/panorama/FrmFragePanorbit.h"
 #include "dialogs/bild/frmFrageBild.h"
 #include "export/Generatorschritte.h"
 #include "export/Webbildwandler.h"
@@ -272,7 +272,7 @@ void RichteSeitenfensterEin(const std::function<druck::IDrucker&()>& drucker, co
         dialog.exec();
     };
     seiten::elementdialoge().Navigation = [](seiten::frmNotePad& fenster) {
-        navigation::frmFrageNavigat dialog(
+        navigation::FrmFrageNavigat dialog(
             static_cast<int16_t>(fenster.Slot()), [] { ZeigeHilfeImBuch(shell::kHilfeNavigation); }, frmMDI::Instanz());
         dialog.exec();
     };

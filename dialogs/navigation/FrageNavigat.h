@@ -2,7 +2,7 @@
 // The navigation bar dialog's state and handlers, without a window: the three button pictures
 // (previous page, contents, next page) of the page in one slot, their previews, "no buttons" with
 // the pictures set aside in the program options, the copy into the album folder and "all pages
-// including the templates". The window (`frmFrageNavigat`) forwards its controls' events here and
+// including the templates". The window (`FrmFrageNavigat`) forwards its controls' events here and
 // shows the state after each; tests call the handlers directly.
 
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 // The properties dialog of a text element, without its window: the state of every control, the
 // handlers a click or an edit runs, and OK, which writes the element's record and its label on the
-// page. The window (frmFrageText) only forwards to it and shows its state; tests call it directly.
+// page. The window (FrmFrageText) only forwards to it and shows its state; tests call it directly.
 //
 // The dialog is told its page (ITextseite) and element number. Each access looks the record and
 // the label up again; an element that has gone meanwhile makes OK write nothing.

@@ -463,7 +463,7 @@ TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
         {Ort::Seite, "mnuTextNachVorne", nurText, {"", [&] { return textStelle() == 2; }}},
         {Ort::Seite, "mnuTextGanzVorne", nurText, {"", [&] { return textStelle() == 3; }}},
         {Ort::Seite, "mnuTextNachHinten", nurText, {"", [&] { return textStelle() == 2; }}},
-        {Ort::Seite, "MnuTextEigenschaften", nurText, {"textdialog::frmFrageText"}},
+        {Ort::Seite, "MnuTextEigenschaften", nurText, {"textdialog::FrmFrageText"}},
         // The page window's other menus.
         {Ort::Seite, "mnuHintergrung", nichts, {"hintergrund::frmFrageHintergrund"}},
         {Ort::Seite, "mnuBild", nichts, {"", werkzeug("Bild")}},
@@ -471,7 +471,7 @@ TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
         {Ort::Seite, "mnuText", nichts, {"", werkzeug("Text")}},
         {Ort::Seite, "mnuPanorama", nichts, {"", werkzeug("Panorama")}},
         {Ort::Seite, "mnuEinfSuchmaschine", nichts, {"", werkzeug("Suchmaschine")}},
-        {Ort::Seite, "mnuEinfNavigation", nichts, {"navigation::frmFrageNavigat"}},
+        {Ort::Seite, "mnuEinfNavigation", nichts, {"navigation::FrmFrageNavigat"}},
         {Ort::Seite, "mnuNeuzeichnen", nichts, {"", [&] { return flaeche.Image1(1) && flaeche.Panorbit1(1); }}},
         {Ort::Seite, "mnuWTile", lageVorher, {"", lageGeaendert}},
         {Ort::Seite, "mnuWCascade", lageVorher, {"", lageGeaendert}},
@@ -928,7 +928,7 @@ TEST_F(BedienungTest, ImEnglischenZeigtKeinFensterDeutscheWorte)
     for (const auto& [wo, texte] : gefunden)
         ADD_FAILURE() << wo << ": " << texte.join(" | ").toStdString();
     for (const char* name : {"explorer::FrmBildviewer", "assistent::frmWizzard", "exportui::FrmGenerator",
-                             "hintergrund::frmFrageHintergrund", "navigation::frmFrageNavigat", "textdialog::frmFrageText"}) {
+                             "hintergrund::frmFrageHintergrund", "navigation::FrmFrageNavigat", "textdialog::FrmFrageText"}) {
         SCOPED_TRACE(name);
         EXPECT_NE(hilfe[name].find("Hilfe/en/"), std::string::npos) << hilfe[name];
     }

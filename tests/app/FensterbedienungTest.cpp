@@ -30,7 +30,7 @@
 #include "app/fenster/frmMDI.h"
 #include "app/fenster/frmSplash.h"
 #include "controls/panorama/Panorbit.h"
-#include "dialogs/text/frmFrageText.h"
+#include "dialogs/text/FrmFrageText.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
@@ -228,7 +228,7 @@ TEST_P(FensterbedienungTest, TextdialogNimmtTippenSofortUndTabUndStrgReturnFuehr
     haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
     eins->Flaeche().SetzAnker("Text", 1, 0);
     std::string fokusAmAnfang, nachTab;
-    const auto gelaufen = sobaldOffen<textdialog::frmFrageText>([&](textdialog::frmFrageText& d) {
+    const auto gelaufen = sobaldOffen<textdialog::FrmFrageText>([&](textdialog::FrmFrageText& d) {
         auto* eingabe = d.Steuerung<QPlainTextEdit>("txtEingabe");
         if (!QTest::qWaitForWindowActive(&d) || !eingabe)
             return d.reject();

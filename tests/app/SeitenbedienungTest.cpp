@@ -200,14 +200,14 @@ TEST_P(SeitenbedienungTest, NavigationsknoepfeBlaetternImSpielmodusUndOeffnenImB
     klicke(vor);
     EXPECT_EQ(aktiveSeite(), "Eins");
     for (QLabel* k : {zurueck, inhalt, vor})
-        EXPECT_EQ(modalGeoeffnet([k] { doppelklicke(k); }), "navigation::frmFrageNavigat");
+        EXPECT_EQ(modalGeoeffnet([k] { doppelklicke(k); }), "navigation::FrmFrageNavigat");
     // The release of a double click that opened the dialog goes to the dialog; the button's next
     // click is a click all the same.
     EXPECT_EQ(modalGeoeffnet([vor] {
                   klicke(vor);
                   maus(vor, QEvent::MouseButtonDblClick, vor->rect().center(), Qt::LeftButton, Qt::LeftButton);
               }),
-              "navigation::frmFrageNavigat");
+              "navigation::FrmFrageNavigat");
 
     // Play mode: next, previous, and round the ends of the album.
     haupt.Knopf(shell::kKnopfPlay)->trigger();

@@ -7,7 +7,7 @@
 
 #include "album/Albumoperationen.h"
 #include "album/Kern.h"
-#include "dialogs/navigation/frmFrageNavigat.h"
+#include "dialogs/navigation/FrmFrageNavigat.h"
 #include "pages/seitenfenster/Albumbefehle.h"
 
 int main(int argc, char** argv)
@@ -31,7 +31,7 @@ int main(int argc, char** argv)
     nav.BildZurueck = bild("zurueck.png", 60, 30, QColor(200, 80, 60));
     nav.BildInhalt = bild("inhalt.png", 40, 40, QColor(60, 160, 80));
     nav.BildVor = bild("vor.png", 200, 40, QColor(60, 80, 200));
-    navigation::frmFrageNavigat dialog(slot, {});
+    navigation::FrmFrageNavigat dialog(slot, {});
     dialog.show();
     return anwendung.exec();
 }

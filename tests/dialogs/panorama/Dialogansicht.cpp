@@ -5,7 +5,7 @@
 #include "album/Kern.h"
 #include "controls/host/Dispatch.h"
 #include "controls/panorama/Panorbit.h"
-#include "dialogs/panorama/frmFragePanorbit.h"
+#include "dialogs/panorama/FrmFragePanorbit.h"
 
 int main(int argc, char** argv)
 {
@@ -19,7 +19,7 @@ int main(int argc, char** argv)
         (void)steuerung::Setze(&panorama, QStringLiteral("PictureFromURL"), argumente[i]);
     }
     (void)steuerung::Setze(&panorama, QStringLiteral("URL_Index"), 0);
-    panoramadialog::frmFragePanorbit dialog(&panorama, {});
+    panoramadialog::FrmFragePanorbit dialog(&panorama, {});
     dialog.show();
     return app.exec();
 }

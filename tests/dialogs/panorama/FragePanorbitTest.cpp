@@ -8,7 +8,7 @@
 #include "Panoramafixture.h"
 #include "album/Meldung.h"
 #include "dialogs/panorama/FragePanorbit.h"
-#include "dialogs/panorama/frmFragePanorbit.h"
+#include "dialogs/panorama/FrmFragePanorbit.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ TEST_F(FragePanorbitTest, OpeningEndsPlayMode)
     tabelle({bild("p0.bmp", 200, 100)});
     int aus = 0;
     seiten::seitenbau().SpielmodusAus = [&aus] { ++aus; };
-    panoramadialog::frmFragePanorbit fenster(mPanorama.get(), {});
+    panoramadialog::FrmFragePanorbit fenster(mPanorama.get(), {});
     EXPECT_EQ(aus, 1);
 }
 

@@ -12,7 +12,7 @@
 #include "album/Albumoperationen.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
-#include "dialogs/text/frmFrageText.h"
+#include "dialogs/text/FrmFrageText.h"
 #include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Albumbefehle.h"
 
@@ -36,7 +36,7 @@ int main(int argc, char** argv)
     auto* seite = dynamic_cast<seiten::frmNotePad*>(album::kern().SeitenFenster[1].get());
     const int16_t nr = seite->ErzeugeTextElement(40, 40, "Ein Text\r\nauf der Seite", {0, "Liberation Sans", 14, 0, 0, 0});
     album::kern().SeitenDaten[1].Texte[static_cast<size_t>(nr)].Groessenmodus() = 2;
-    textdialog::frmFrageText dialog(*seite, nr, {}, &haupt);
+    textdialog::FrmFrageText dialog(*seite, nr, {}, &haupt);
     if (argc > 2)
         dialog.Steuerung<QTabWidget>("SSTab1")->setCurrentIndex(std::atoi(argv[2]));
     dialog.show();

@@ -1,4 +1,4 @@
-#include "dialogs/text/frmFrageText.h"
+#include "dialogs/text/FrmFrageText.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -63,7 +63,7 @@ T* neu(const char* name, QWidget* eltern)
 
 }  // namespace
 
-frmFrageText::frmFrageText(seiten::frmNotePad& fenster, int16_t nr, std::function<void()> hilfe, QWidget* eltern)
+FrmFrageText::FrmFrageText(seiten::frmNotePad& fenster, int16_t nr, std::function<void()> hilfe, QWidget* eltern)
     : QDialog(eltern), mSeite(fenster), mModell(mSeite, nr), mHilfeOeffnen(std::move(hilfe))
 {
     setObjectName(QStringLiteral("FrmFrageText"));
@@ -81,7 +81,7 @@ frmFrageText::frmFrageText(seiten::frmNotePad& fenster, int16_t nr, std::functio
         mEingabe->setFocus(Qt::OtherFocusReason);
 }
 
-bool frmFrageText::eventFilter(QObject* objekt, QEvent* ereignis)
+bool FrmFrageText::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     // In the two multi-line boxes Tab moves on like everywhere in the dialog; Ctrl+Tab writes the
     // tab character and Ctrl+Return presses OK, as Return does outside them.
@@ -102,7 +102,7 @@ bool frmFrageText::eventFilter(QObject* objekt, QEvent* ereignis)
     return QDialog::eventFilter(objekt, ereignis);
 }
 
-void frmFrageText::baue()
+void FrmFrageText::baue()
 {
     mTab = neu<QTabWidget>("SSTab1", this);
     auto* seiteText = new QWidget;
@@ -219,7 +219,7 @@ void frmFrageText::baue()
     });
 }
 
-void frmFrageText::beschrifte()
+void FrmFrageText::beschrifte()
 {
     for (const auto& [name, text] : Beschriftungen(album::kern().ProgrammOptionen.Sprache == "englisch")) {
         const QString caption = QString::fromStdString(text);
@@ -237,7 +237,7 @@ void frmFrageText::beschrifte()
     }
 }
 
-void frmFrageText::zeige()
+void FrmFrageText::zeige()
 {
     mZeigt = true;
     const QString eingabe = zumFeld(mModell.txtEingabe);
@@ -261,7 +261,7 @@ void frmFrageText::zeige()
     mZeigt = false;
 }
 
-void frmFrageText::ordne()
+void FrmFrageText::ordne()
 {
     const Textanordnung a = mModell.Form_Resize(platform::ZuTwips(width()), platform::ZuTwips(height()));
     setzeGeometrie(mTab, a.SSTab1);
@@ -273,7 +273,7 @@ void frmFrageText::ordne()
         setzeGeometrie(knopf, r);
 }
 
-void frmFrageText::resizeEvent(QResizeEvent* ereignis)
+void FrmFrageText::resizeEvent(QResizeEvent* ereignis)
 {
     QDialog::resizeEvent(ereignis);
     ordne();
@@ -281,11 +281,11 @@ void frmFrageText::resizeEvent(QResizeEvent* ereignis)
 
 void ZeigeTextdialog(seiten::frmNotePad& fenster, int16_t nr, std::function<void()> hilfe)
 {
-    frmFrageText dialog(fenster, nr, std::move(hilfe), fenster.window());
+    FrmFrageText dialog(fenster, nr, std::move(hilfe), fenster.window());
     if (dialog.geladen())
         dialog.exec();
 }
 
 }  // namespace textdialog
 
-#include "moc_frmFrageText.cpp"
+#include "moc_FrmFrageText.cpp"

@@ -26,12 +26,12 @@ class frmNotePad;
 
 namespace textdialog {
 
-class frmFrageText : public QDialog {
+class FrmFrageText : public QDialog {
     Q_OBJECT
 public:
     // Loads the model; `geladen()` is false when the element is not on the page. `hilfe` opens
     // the dialog's help topic.
-    frmFrageText(seiten::frmNotePad& fenster, int16_t nr, std::function<void()> hilfe, QWidget* eltern = nullptr);
+    FrmFrageText(seiten::frmNotePad& fenster, int16_t nr, std::function<void()> hilfe, QWidget* eltern = nullptr);
 
     [[nodiscard]] bool geladen() const { return mGeladen; }
     [[nodiscard]] FrageText& modell() { return mModell; }

@@ -5,16 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "Panoramafixture.h"
-#include "dialogs/panorama/frmFragePanorbit.h"
+#include "dialogs/panorama/FrmFragePanorbit.h"
 #include "support/Hilfezitate.h"
 
 namespace {
 
-using panoramadialog::frmFragePanorbit;
+using panoramadialog::FrmFragePanorbit;
 
-class frmFragePanorbitTest : public testhilfe::PanoramaTest {};
+class FrmFragePanorbitTest : public testhilfe::PanoramaTest {};
 
-TEST_F(frmFragePanorbitTest, CaptionsInBothLanguages)
+TEST_F(FrmFragePanorbitTest, CaptionsInBothLanguages)
 {
     tabelle({bild("p0.bmp", 200, 100)});
     struct Fall {
@@ -30,7 +30,7 @@ TEST_F(frmFragePanorbitTest, CaptionsInBothLanguages)
           Fall{"englisch", "Properties to panorama control", "View", "Image zoom, kliner (left mouse button)", "Close"}}) {
         SCOPED_TRACE(f.sprache);
         album::kern().ProgrammOptionen.Sprache = f.sprache;
-        frmFragePanorbit dialog(mPanorama.get(), {});
+        FrmFragePanorbit dialog(mPanorama.get(), {});
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(f.titel));
         ASSERT_TRUE(dialog.Seite().Beschriftung("Ansicht"));
         EXPECT_EQ(dialog.Seite().Beschriftung("Ansicht")->text(), QString::fromUtf8(f.ansicht));
@@ -40,11 +40,11 @@ TEST_F(frmFragePanorbitTest, CaptionsInBothLanguages)
     }
 }
 
-TEST_F(frmFragePanorbitTest, FileChoiceHelpAndClosing)
+TEST_F(FrmFragePanorbitTest, FileChoiceHelpAndClosing)
 {
     tabelle({bild("p0.bmp", 200, 100)});
     int hilfe = 0;
-    frmFragePanorbit dialog(mPanorama.get(), [&hilfe] { ++hilfe; });
+    FrmFragePanorbit dialog(mPanorama.get(), [&hilfe] { ++hilfe; });
     dialog.show();
 
     mDialoge->bildauswahlen = {album::BildwahlAus(pfad("neu.bmp"))};
@@ -62,11 +62,11 @@ TEST_F(frmFragePanorbitTest, FileChoiceHelpAndClosing)
     EXPECT_TRUE(mPanorama->NoEdit());
 }
 
-TEST_F(frmFragePanorbitTest, DraggingTheHotspotToolStoresTheRectangleInPicturePixels)
+TEST_F(FrmFragePanorbitTest, DraggingTheHotspotToolStoresTheRectangleInPicturePixels)
 {
     // Twice the preview's size: the whole picture shows at 50 %.
     tabelle({bild("p0.bmp", 660, 460)});
-    frmFragePanorbit dialog(mPanorama.get(), {});
+    FrmFragePanorbit dialog(mPanorama.get(), {});
     dialog.show();
     panorama::PropertyPage& s = dialog.Seite();
     ASSERT_EQ(s.Picture1.size(), QSize(330, 230));
@@ -85,12 +85,12 @@ TEST_F(frmFragePanorbitTest, DraggingTheHotspotToolStoresTheRectangleInPicturePi
 
 // The help topic quotes the dialog's captions and tips as the dialog writes them, in each book's
 // language.
-TEST_F(frmFragePanorbitTest, TheHelpQuotesItsCaptions)
+TEST_F(FrmFragePanorbitTest, TheHelpQuotesItsCaptions)
 {
     tabelle({bild("p0.bmp", 200, 100)});
     for (const auto& [buch, sprache] : {std::pair{"de", "deutsch"}, std::pair{"en", "englisch"}}) {
         album::kern().ProgrammOptionen.Sprache = sprache;
-        frmFragePanorbit dialog(mPanorama.get(), {});
+        FrmFragePanorbit dialog(mPanorama.get(), {});
         testhilfe::PruefeHilfezitate(buch, "Panorama einfügen.htm", dialog);
     }
 }

@@ -21,7 +21,7 @@ class frmNotePad;
 
 namespace panoramadialog {
 
-class frmFragePanorbit : public QDialog {
+class FrmFragePanorbit : public QDialog {
     // First: the dialog's logic drives the page's.
     panorama::PropertyPage Seite1;
     FragePanorbit mLogik;
@@ -29,9 +29,9 @@ class frmFragePanorbit : public QDialog {
 public:
     // The dialog on the panorama control; `Form_Load` runs here, so the window shows it filled.
     // `hilfe` opens the dialog's help topic.
-    frmFragePanorbit(QObject* panorama, std::function<void()> hilfe, QWidget* eltern = nullptr);
-    frmFragePanorbit(const frmFragePanorbit&) = delete;
-    frmFragePanorbit& operator=(const frmFragePanorbit&) = delete;
+    FrmFragePanorbit(QObject* panorama, std::function<void()> hilfe, QWidget* eltern = nullptr);
+    FrmFragePanorbit(const FrmFragePanorbit&) = delete;
+    FrmFragePanorbit& operator=(const FrmFragePanorbit&) = delete;
 
     [[nodiscard]] FragePanorbit& Logik() { return mLogik; }
     [[nodiscard]] panorama::PropertyPage& Seite() { return Seite1; }

@@ -1,4 +1,4 @@
-#include "dialogs/navigation/frmFrageNavigat.h"
+#include "dialogs/navigation/FrmFrageNavigat.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -30,7 +30,7 @@ QString txt(const char* deutsch, const char* englisch)
 
 }  // namespace
 
-frmFrageNavigat::frmFrageNavigat(int16_t slot, std::function<void()> hilfe, QWidget* eltern)
+FrmFrageNavigat::FrmFrageNavigat(int16_t slot, std::function<void()> hilfe, QWidget* eltern)
     : QDialog(eltern), mModell(slot, kRahmenBreite, kRahmenHoehe), mHilfe(std::move(hilfe))
 {
     setObjectName(QStringLiteral("FrmFrageNavigat"));
@@ -140,7 +140,7 @@ frmFrageNavigat::frmFrageNavigat(int16_t slot, std::function<void()> hilfe, QWid
     Zeige();
 }
 
-void frmFrageNavigat::Zeige()
+void FrmFrageNavigat::Zeige()
 {
     mZeigt = true;
     for (size_t i = 0; i < 3; ++i) {
@@ -164,4 +164,4 @@ void frmFrageNavigat::Zeige()
 
 }  // namespace navigation
 
-#include "moc_frmFrageNavigat.cpp"
+#include "moc_FrmFrageNavigat.cpp"

@@ -1,4 +1,4 @@
-#include "dialogs/panorama/frmFragePanorbit.h"
+#include "dialogs/panorama/FrmFragePanorbit.h"
 
 #include <QCloseEvent>
 
@@ -40,7 +40,7 @@ QString T(const char* deutsch, const char* englisch) { return QString::fromUtf8(
 
 }  // namespace
 
-frmFragePanorbit::frmFragePanorbit(QObject* panorama, std::function<void()> hilfe, QWidget* eltern)
+FrmFragePanorbit::FrmFragePanorbit(QObject* panorama, std::function<void()> hilfe, QWidget* eltern)
     : QDialog(eltern), Seite1(panorama::Seitenart::PropertyPage1, this), mLogik(Seite1.Logik(), [] { seiten::seitenbau().SpielmodusAus(); }),
       Label12(this), cmdHilfe(this), CmdSchliessen(this), mHilfe(std::move(hilfe))
 {
@@ -70,7 +70,7 @@ frmFragePanorbit::frmFragePanorbit(QObject* panorama, std::function<void()> hilf
     Seite1.Aktualisiere();
 }
 
-void frmFragePanorbit::Beschrifte()
+void FrmFragePanorbit::Beschrifte()
 {
     setWindowTitle(T("Eigenschaften zum Panorama- Steuerelement", "Properties to panorama control"));
     Seite1.cmdDieseAnsicht.setText(T("Diese Ansicht", "This view"));
@@ -96,13 +96,13 @@ void frmFragePanorbit::Beschrifte()
     }
 }
 
-void frmFragePanorbit::cmdHilfe_Click()
+void FrmFragePanorbit::cmdHilfe_Click()
 {
     if (mHilfe)
         mHilfe();
 }
 
-void frmFragePanorbit::Entlade()
+void FrmFragePanorbit::Entlade()
 {
     if (mEntladen)
         return;
@@ -111,13 +111,13 @@ void frmFragePanorbit::Entlade()
     mLogik.Form_Unload();
 }
 
-void frmFragePanorbit::closeEvent(QCloseEvent* ereignis)
+void FrmFragePanorbit::closeEvent(QCloseEvent* ereignis)
 {
     Entlade();
     QDialog::closeEvent(ereignis);
 }
 
-void frmFragePanorbit::done(int ergebnis)
+void FrmFragePanorbit::done(int ergebnis)
 {
     Entlade();
     QDialog::done(ergebnis);
@@ -128,7 +128,7 @@ void ZeigeFragePanorbit(seiten::frmNotePad& fenster, int16_t nr, std::function<v
     QObject* panorama = fenster.Flaeche().Panorbit1(nr);
     if (!panorama)
         return;
-    frmFragePanorbit dialog(panorama, std::move(hilfe), &fenster);
+    FrmFragePanorbit dialog(panorama, std::move(hilfe), &fenster);
     dialog.exec();
 }
 

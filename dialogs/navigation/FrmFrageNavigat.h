@@ -17,13 +17,13 @@ class QLabel;
 
 namespace navigation {
 
-class frmFrageNavigat : public QDialog {
+class FrmFrageNavigat : public QDialog {
     Q_OBJECT
 public:
     // The dialog on the page in `slot`; `hilfe` opens the help topic "Navigations Button.htm".
     // The captions follow the language; play mode ends and the working copy is filled from the
     // page (`Form_Load`).
-    frmFrageNavigat(int16_t slot, std::function<void()> hilfe, QWidget* eltern = nullptr);
+    FrmFrageNavigat(int16_t slot, std::function<void()> hilfe, QWidget* eltern = nullptr);
 
     [[nodiscard]] FrageNavigat& Modell() { return mModell; }
     // Shows the model's state in the controls (without running their handlers).

@@ -12,18 +12,18 @@
 
 #include "Textfixture.h"
 #include "album/Kern.h"
-#include "dialogs/text/frmFrageText.h"
+#include "dialogs/text/FrmFrageText.h"
 #include "pages/Textfeld.h"
 #include "pages/frmNotePad.h"
 #include "support/Hilfezitate.h"
 
-using textdialog::frmFrageText;
+using textdialog::FrmFrageText;
 
 namespace {
 
-class frmFrageTextTest : public testhilfe::TextdialogTest {};
+class FrmFrageTextTest : public testhilfe::TextdialogTest {};
 
-QString beschriftung(const frmFrageText& f, const std::string& name)
+QString beschriftung(const FrmFrageText& f, const std::string& name)
 {
     if (name == "FrmFrageText")
         return f.windowTitle();
@@ -38,13 +38,13 @@ QString beschriftung(const frmFrageText& f, const std::string& name)
     return QStringLiteral("<fehlt>");
 }
 
-TEST_F(frmFrageTextTest, BeschriftungenInBeidenSprachen)
+TEST_F(FrmFrageTextTest, BeschriftungenInBeidenSprachen)
 {
     const int16_t nr = text("Hallo");
     for (const char* sprache : {"deutsch", "englisch", "französisch"}) {
         SCOPED_TRACE(sprache);
         album::kern().ProgrammOptionen.Sprache = sprache;
-        frmFrageText f(fenster(), nr, {});
+        FrmFrageText f(fenster(), nr, {});
         const bool englisch = std::string(sprache) == "englisch";
         for (const auto& [name, text] : textdialog::Beschriftungen(englisch))
             EXPECT_EQ(beschriftung(f, name).toStdString(), text) << name;
@@ -53,13 +53,13 @@ TEST_F(frmFrageTextTest, BeschriftungenInBeidenSprachen)
     }
 }
 
-TEST_F(frmFrageTextTest, NichtsIstAbgeschnitten)
+TEST_F(FrmFrageTextTest, NichtsIstAbgeschnitten)
 {
     const int16_t nr = text("Hallo");
     for (const char* sprache : {"deutsch", "englisch"}) {
         SCOPED_TRACE(sprache);
         album::kern().ProgrammOptionen.Sprache = sprache;
-        frmFrageText f(fenster(), nr, {});
+        FrmFrageText f(fenster(), nr, {});
         f.show();
         auto* tab = f.Steuerung<QTabWidget>("SSTab1");
         for (int i = 0; i < tab->count(); ++i) {
@@ -85,7 +85,7 @@ TEST_F(frmFrageTextTest, NichtsIstAbgeschnitten)
     }
 }
 
-TEST_F(frmFrageTextTest, SteuerungenZeigenDasModell)
+TEST_F(FrmFrageTextTest, SteuerungenZeigenDasModell)
 {
     const int16_t nr = text("");
     album::tTextElement& t = record(nr);
@@ -93,7 +93,7 @@ TEST_F(frmFrageTextTest, SteuerungenZeigenDasModell)
     t.Hyperlink = "Seite2";
     t.Groessenmodus() = 2;
     t.Tippmodus() = 2;
-    frmFrageText f(fenster(), nr, {});
+    FrmFrageText f(fenster(), nr, {});
     ASSERT_TRUE(f.geladen());
     EXPECT_EQ(f.Steuerung<QPlainTextEdit>("txtEingabe")->toPlainText(), "Zeile 1\nZeile 2");
     EXPECT_EQ(f.Steuerung<QLineEdit>("txtHyperlink")->text(), "Seite2");
@@ -127,11 +127,11 @@ TEST_F(frmFrageTextTest, SteuerungenZeigenDasModell)
     EXPECT_EQ(t.Tippmodus(), 0);
 }
 
-TEST_F(frmFrageTextTest, AbbrechenAendertNichts)
+TEST_F(FrmFrageTextTest, AbbrechenAendertNichts)
 {
     const int16_t nr = text("Hallo");
     const album::tTextElement vorher = record(nr);
-    frmFrageText f(fenster(), nr, {});
+    FrmFrageText f(fenster(), nr, {});
     f.Steuerung<QPlainTextEdit>("txtEingabe")->setPlainText("Anders");
     f.Steuerung<QRadioButton>("OptBearbeiten2")->click();
     f.Steuerung<QPushButton>("CmdLinkVor")->click();
@@ -146,21 +146,21 @@ TEST_F(frmFrageTextTest, AbbrechenAendertNichts)
 
 namespace {
 
-TEST_F(frmFrageTextTest, HilfeOeffnetDasThemaDesAufrufers)
+TEST_F(FrmFrageTextTest, HilfeOeffnetDasThemaDesAufrufers)
 {
     const int16_t nr = text("Hallo");
     int hilfe = 0;
-    frmFrageText f(fenster(), nr, [&hilfe] { ++hilfe; });
+    FrmFrageText f(fenster(), nr, [&hilfe] { ++hilfe; });
     f.Steuerung<QPushButton>("cmdHilfe")->click();
     EXPECT_EQ(hilfe, 1);
 }
 
 // The help topic quotes the dialog's captions as the dialog writes them, in each book's language.
-TEST_F(frmFrageTextTest, DieHilfeZitiertSeineBeschriftungen)
+TEST_F(FrmFrageTextTest, DieHilfeZitiertSeineBeschriftungen)
 {
     for (const auto& [buch, sprache] : {std::pair{"de", "deutsch"}, std::pair{"en", "englisch"}}) {
         album::kern().ProgrammOptionen.Sprache = sprache;
-        frmFrageText f(fenster(), text("Hallo"), {});
+        FrmFrageText f(fenster(), text("Hallo"), {});
         testhilfe::PruefeHilfezitate(buch, "text einfügen.htm", f);
     }
 }

@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "Navigationsfixture.h"
-#include "dialogs/navigation/frmFrageNavigat.h"
+#include "dialogs/navigation/FrmFrageNavigat.h"
 #include "pages/Seitenbau.h"
 #include "support/Hilfezitate.h"
 #include "ui/QtAnwendung.h"
@@ -23,7 +23,7 @@ protected:
 TEST_F(Navigationsfenster, OeffnenBeendetDenSpielmodus)
 {
     seiten::seitenbau().Playmodus = album::kWahr;
-    navigation::frmFrageNavigat fenster(mSlot, {});
+    navigation::FrmFrageNavigat fenster(mSlot, {});
     EXPECT_EQ(seiten::seitenbau().Playmodus, album::kFalsch);
     seiten::seitenbau().Zuruecksetzen();
 }
@@ -34,7 +34,7 @@ TEST_F(Navigationsfenster, ZeigtDasModell)
     nav().BildZurueck = bild("bilder/z.png");
     nav().BildInhalt = bild("bilder/i.png");
     nav().BildVor = bild("bilder/v.png", 200, 40);
-    navigation::frmFrageNavigat fenster(mSlot, {});
+    navigation::FrmFrageNavigat fenster(mSlot, {});
     auto* keine = fenster.findChild<QCheckBox*>(QStringLiteral("chkKeineButton"));
     auto* alle = fenster.findChild<QCheckBox*>(QStringLiteral("chkFürAlle"));
     auto* vor = fenster.findChild<QLabel*>(QStringLiteral("ImgZurück2"));
@@ -54,7 +54,7 @@ TEST_F(Navigationsfenster, DieHilfeZitiertSeineBeschriftungen)
 {
     for (const auto& [buch, sprache] : {std::pair{"de", "deutsch"}, std::pair{"en", "englisch"}}) {
         album::kern().ProgrammOptionen.Sprache = sprache;
-        navigation::frmFrageNavigat fenster(mSlot, {});
+        navigation::FrmFrageNavigat fenster(mSlot, {});
         testhilfe::PruefeHilfezitate(buch, "Navigations Button.htm", fenster);
     }
 }
