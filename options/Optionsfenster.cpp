@@ -376,7 +376,7 @@ void Optionsfenster::cmdNeueVorlage_Click()
     // The handler outlives the window, which may delete itself when it closes.
     auto fortschritt = zeigeFortschritt;
     close();
-    (void)album::Melde(vorlagen::SpeichereVorlage(fortschritt));
+    (void)album::Melde(vorlagen::SpeichereVorlage(album::FrageNachMeldungen, fortschritt));
 }
 
 void Optionsfenster::cmdVorlageLaden_Click()

@@ -9,7 +9,6 @@
 #include "album/Existenz.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/cDIBSection.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
@@ -33,7 +32,7 @@ bool InSektion(const QImage& bild, imaging::cDIBSection& dib)
 }
 
 // The name the user gives, checked; "" when the user gives none or gives up.
-std::string FrageName()
+std::string FrageName(const album::Rueckfrage& frage)
 {
     const std::string ordner = KatalogOrdner();
     for (;;) {
@@ -42,22 +41,24 @@ std::string FrageName()
         if (name.empty())
             return {};
         if (!IstVorlagenname(name)) {
-            if (album::ZeigeMeldung(UngueltigerNameText(name), album::Stil::OkAbbrechen, album::Text("Achtung", "Attention")) != album::Antwort::Ok)
+            if (frage({}, {UngueltigerNameText(name), album::Stil::OkAbbrechen, album::Text("Achtung", "Attention")})
+                != album::Antwort::Ok)
                 return {};
             continue;
         }
         if (!album::Existiert(ordner + name + ".vor", true))
             return name;
-        if (album::ZeigeMeldung(album::Text("Name bereits vergeben!\r\rBitte geben Sie einen anderen Namen ein",
-                                            "Name allraedy exist!\r\rPlease choose another name"),
-                                album::Stil::OkAbbrechen, album::Text("Achtung", "Attention")) != album::Antwort::Ok)
+        if (frage({}, {album::Text("Name bereits vergeben!\r\rBitte geben Sie einen anderen Namen ein",
+                                   "Name allraedy exist!\r\rPlease choose another name"),
+                       album::Stil::OkAbbrechen, album::Text("Achtung", "Attention")})
+            != album::Antwort::Ok)
             return {};
     }
 }
 
 }  // namespace
 
-album::Ergebnis<Speicherausgang> SpeichereVorlage(const Fortschritt& fortschritt)
+album::Ergebnis<Speicherausgang> SpeichereVorlage(const album::Rueckfrage& frage, const Fortschritt& fortschritt)
 {
     album::Ergebnis<Speicherausgang> ergebnis{Speicherausgang::Gespeichert, {}};
     auto melde = [&](const char* deutsch, const char* englisch, int wert, int maximum) {
@@ -66,7 +67,7 @@ album::Ergebnis<Speicherausgang> SpeichereVorlage(const Fortschritt& fortschritt
     };
     std::error_code fehler;
     std::filesystem::create_directories(KatalogOrdner(), fehler);
-    const std::string name = FrageName();
+    const std::string name = FrageName(frage);
     if (name.empty())
         return {Speicherausgang::Abgebrochen, {}};
     const std::string basis = KatalogOrdner() + name;

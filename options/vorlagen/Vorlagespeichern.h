@@ -16,7 +16,8 @@ enum class Speicherausgang { Gespeichert, Abgebrochen, Fehlgeschlagen };
 // leave the catalogue, or one whose template exists, is refused with a message; "ok" asks again,
 // anything else ends. An empty name ends without a message. Edits of open template windows are
 // taken into the album first. Reports its stages 1 to 7 and at the end "Fertig ..." / "Ready ...".
-// The questions are asked here; a failed write comes back with its message for the caller to show.
-[[nodiscard]] album::Ergebnis<Speicherausgang> SpeichereVorlage(const Fortschritt& fortschritt = {});
+// The name questions go to `frage`; a failed write comes back with its message for the caller to show.
+[[nodiscard]] album::Ergebnis<Speicherausgang> SpeichereVorlage(const album::Rueckfrage& frage,
+                                                              const Fortschritt& fortschritt = {});
 
 }  // namespace vorlagen

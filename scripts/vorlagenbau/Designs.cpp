@@ -393,7 +393,7 @@ bool SchreibeDesign(const Design& d, unsigned saat, const std::string& arbeit)
     k.AlbumDaten = vorlage;
     MitBeispielen(k.AlbumDaten, d, fotos);
     album::SetzeDialogdienst(std::make_shared<Namensgeber>(d.name));
-    const bool gespeichert = album::Melde(vorlagen::SpeichereVorlage()) == vorlagen::Speicherausgang::Gespeichert;
+    const bool gespeichert = album::Melde(vorlagen::SpeichereVorlage(album::FrageNachMeldungen)) == vorlagen::Speicherausgang::Gespeichert;
     album::SetzeDialogdienst(nullptr);
     // The preview shows the samples; the template is the design alone.
     k.AlbumDaten = vorlage;

@@ -11,6 +11,7 @@
 #include "album/Albumdatei.h"
 #include "album/Dateischreiber.h"
 #include "album/Kern.h"
+#include "album/Meldung.h"
 #include "options/vorlagen/Vorlagenbefehle.h"
 #include "options/vorlagen/Vorlagenexport.h"
 #include "options/vorlagen/Vorlagenimport.h"
@@ -32,7 +33,7 @@ protected:
         VorlagenTest::SetUp();
         BaueAlbum();
         mDialoge->eingaben = {"Sommer"};
-        ASSERT_EQ(vorlagen::SpeichereVorlage().wert, vorlagen::Speicherausgang::Gespeichert);
+        ASSERT_EQ(vorlagen::SpeichereVorlage(album::FrageNachMeldungen).wert, vorlagen::Speicherausgang::Gespeichert);
     }
 
     // Every file below the test's folder, for checking that nothing appeared elsewhere.
