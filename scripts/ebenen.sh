@@ -40,7 +40,6 @@ zeigen_selbst=(
   "tools/editor/Bildbearbeitung.cpp"       # the photo designer's window model
   "tools/editor/Groessenwahl.cpp"          # the batch resize window's model
   "tools/editor/Panele.cpp"                # the photo designer's panel models
-  "tools/editor/RedEYe.cpp"                # the red-eye window's model
 )
 meldungsfehler=0
 for ordner in "${engines[@]}"; do

@@ -97,8 +97,8 @@ TEST_F(MetadatenTest, RoteAugenUndTeilen)
 {
     const std::string quelle = foto("rot/bild.jpg");
     editor::RedEYe rot;
-    ASSERT_TRUE(rot.Lade(quelle));
-    ASSERT_TRUE(rot.cmdSpeichern_Click());
+    ASSERT_TRUE(rot.Lade(quelle).wert);
+    ASSERT_TRUE(rot.cmdSpeichern_Click().wert);
     pruefe(quelle);
 
     const std::string teil = foto("teile/bild.jpg");

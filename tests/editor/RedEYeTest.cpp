@@ -28,7 +28,7 @@ protected:
         AlbumTest::SetUp();
         datei = pfad("gesicht.bmp");
         ASSERT_TRUE(imaging::SpeichereDIB(*editortest::gesicht(), datei, 90));
-        ASSERT_TRUE(m.Lade(datei));
+        ASSERT_TRUE(m.Lade(datei).wert);
     }
     void TearDown() override
     {
@@ -62,7 +62,7 @@ TEST_F(RedEYeTest, DoppelklickInJedesAugeUndSpeichernEntferntDieRotenPupillen)
     doppelklick(41.4f, 18.6f);  // rounded to (41, 19)
     EXPECT_EQ(m.AugeX, (std::array<int32_t, 2>{20, 41}));
     EXPECT_EQ(m.AugeY, (std::array<int32_t, 2>{20, 19}));
-    ASSERT_TRUE(m.cmdSpeichern_Click());
+    ASSERT_TRUE(m.cmdSpeichern_Click().wert);
     const auto gespeichert = lies(datei);
     for (int32_t y = 0; y < 40; ++y)
         for (int32_t x = 0; x < 60; ++x) {
@@ -138,16 +138,18 @@ TEST_F(RedEYeTest, SpeichernUnterBehaeltDenTagUndAbgebrochenWirdTrotzdemUebernom
     const std::string kopie = pfad("kopie.png");
     dialoge->dateien = {kopie, ""};
     doppelklick(20, 20);
-    ASSERT_TRUE(m.cmdSPeicher6nUnter_Click());
+    ASSERT_TRUE(m.cmdSPeicher6nUnter_Click().wert);
     EXPECT_EQ(m.Tag, datei);
     EXPECT_EQ(Pixel(*lies(kopie), 20, 20), (Farbe{40, 30, 35}));
     EXPECT_EQ(Pixel(*lies(datei), 20, 20), kPupille);  // the opened file is not touched
 
     doppelklick(40, 20);
-    EXPECT_FALSE(m.cmdSPeicher6nUnter_Click());  // cancelled: nothing written
+    const auto abgebrochen = m.cmdSPeicher6nUnter_Click();  // cancelled: nothing written, nothing said
+    EXPECT_FALSE(abgebrochen.wert);
+    EXPECT_TRUE(abgebrochen.nachrichten.empty());
     m.cmdOriginal_Click();
     EXPECT_FALSE(rot(40));  // but the correction was committed
-    ASSERT_TRUE(m.cmdSpeichern_Click());
+    ASSERT_TRUE(m.cmdSpeichern_Click().wert);
     EXPECT_FALSE(Pixel(*lies(datei), 40, 20) == kPupille);
 }
 
@@ -157,14 +159,19 @@ TEST_F(RedEYeTest, NichtSchreibbaresFormatWirdGemeldetUndDieDateiBleibt)
     testhilfe::SchreibeBytes(gif, {'G', 'I', 'F', '8', '9', 'a'});
     m.Tag = gif;
     doppelklick(20, 20);
-    EXPECT_FALSE(m.cmdSpeichern_Click());
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Fehler beim Schreiben der Datei: " + gif);
+    // The model shows nothing itself: the messages come back for the window to show.
+    const auto gespeichert = m.cmdSpeichern_Click();
+    EXPECT_FALSE(gespeichert.wert);
+    ASSERT_EQ(gespeichert.nachrichten.size(), 1u);
+    EXPECT_EQ(gespeichert.nachrichten[0].text, "Fehler beim Schreiben der Datei: " + gif);
     EXPECT_EQ(testhilfe::LiesBytes(gif).size(), 6u);
 
     editor::RedEYe leer;
-    EXPECT_FALSE(leer.Lade(gif));
-    EXPECT_EQ(mMeldungen->gezeigt.back().text, "Das Bild konnte nicht gelesen werden: " + gif);
+    const auto geladen = leer.Lade(gif);
+    EXPECT_FALSE(geladen.wert);
+    ASSERT_EQ(geladen.nachrichten.size(), 1u);
+    EXPECT_EQ(geladen.nachrichten[0].text, "Das Bild konnte nicht gelesen werden: " + gif);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
 TEST_F(RedEYeTest, RollbalkenPassenSichDemBildAn)

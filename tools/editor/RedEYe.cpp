@@ -3,10 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "album/Albumladeumgebung.h"
 #include "album/Dialoge.h"
 #include "album/Kern.h"
-#include "album/Albumladeumgebung.h"
-#include "album/Meldung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "tools/editor/RotAuge.h"
@@ -43,18 +42,17 @@ void rolle(Rollbalken& balken, double delta, void (RedEYe::*aenderung)(int32_t),
 
 }  // namespace
 
-bool RedEYe::Lade(const std::string& pfad)
+album::Ergebnis<bool> RedEYe::Lade(const std::string& pfad)
 {
     mBild.CreateFromPicture(imaging::LadeBildDatei(pfad, album::Ladeumgebung()));
-    if (!mBild.hdc()) {
-        album::ZeigeMeldung(album::Text("Das Bild konnte nicht gelesen werden: ", "The picture could not be read: ") + pfad,
-                            album::Stil::Stopp, album::Text("Fehler", "Error"));
-        return false;
-    }
+    if (!mBild.hdc())
+        return {false,
+                {{album::Text("Das Bild konnte nicht gelesen werden: ", "The picture could not be read: ") + pfad,
+                  album::Stil::Stopp, album::Text("Fehler", "Error")}}};
     kopiereBildlage(mBild, mZeichnung);
     mMetadaten = imaging::Bildmetadaten::AusDatei(pfad);
     Tag = pfad;
-    return true;
+    return {true, {}};
 }
 
 void RedEYe::UppdateScroll(int32_t rahmenInnenBreite, int32_t rahmenInnenHoehe, int32_t rahmenBreite,
@@ -184,26 +182,26 @@ void RedEYe::HScrRottolleranz_Change()
     }
 }
 
-bool RedEYe::speichere(const std::string& pfad)
+album::Ergebnis<bool> RedEYe::speichere(const std::string& pfad)
 {
     if (pfad.empty())
-        return false;
+        return {false, {}};
     if (imaging::SpeichereDIB(mBild, pfad, 90)) {
         mMetadaten.SchreibeIn(pfad);
-        return true;
+        return {true, {}};
     }
-    album::ZeigeMeldung(album::Text("Fehler beim Schreiben der Datei: ", "Error while writing the file: ") + pfad, album::Stil::Stopp,
-                        album::Text("Fehler", "Error"));
-    return false;
+    return {false,
+            {{album::Text("Fehler beim Schreiben der Datei: ", "Error while writing the file: ") + pfad, album::Stil::Stopp,
+              album::Text("Fehler", "Error")}}};
 }
 
-bool RedEYe::cmdSpeichern_Click()
+album::Ergebnis<bool> RedEYe::cmdSpeichern_Click()
 {
     kopiereBildlage(mZeichnung, mBild);
     return speichere(Tag);
 }
 
-bool RedEYe::cmdSPeicher6nUnter_Click()
+album::Ergebnis<bool> RedEYe::cmdSPeicher6nUnter_Click()
 {
     kopiereBildlage(mZeichnung, mBild);
     return speichere(album::DialogSpeichernUnter(Tag, 11));

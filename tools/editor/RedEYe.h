@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "album/Ergebnis.h"
 #include "imaging/Bildmetadaten.h"
 #include "imaging/cDIBSection.h"
 
@@ -58,9 +59,9 @@ public:
     int32_t bildLeft = 0;  // the picture's place inside the frame
     int32_t bildTop = 0;
 
-    // The opener: loads the file as the committed picture. False, with a message naming the file,
-    // when it cannot be read as a picture.
-    bool Lade(const std::string& pfad);
+    // The opener: loads the file as the committed picture. False, with a message naming the file
+    // for the caller to show, when it cannot be read as a picture.
+    [[nodiscard]] album::Ergebnis<bool> Lade(const std::string& pfad);
     // The drawing: what the window shows and the methods change.
     [[nodiscard]] const imaging::cDIBSection& Zeichnung() const { return mZeichnung; }
     [[nodiscard]] int32_t Breite() const { return mZeichnung.hdc() ? mZeichnung.Width() : 0; }
@@ -95,15 +96,15 @@ public:
     void HScrRottolleranz_Change();
     void HScrSuchweite_Change() { HScrRottolleranz_Change(); }
 
-    // Commit, then write the picture (JPEG quality 90 by the ending). A failed write is reported,
-    // naming the file; false then. The window stays open.
-    bool cmdSpeichern_Click();
+    // Commit, then write the picture (JPEG quality 90 by the ending). A failed write gives false
+    // and a message naming the file. The window stays open.
+    album::Ergebnis<bool> cmdSpeichern_Click();
     // Commit, then ask for a name (the picture filters) and write there; the `Tag` stays. False
-    // when cancelled or not written.
-    bool cmdSPeicher6nUnter_Click();
+    // when cancelled (without a message) or not written.
+    album::Ergebnis<bool> cmdSPeicher6nUnter_Click();
 
 private:
-    bool speichere(const std::string& pfad);
+    album::Ergebnis<bool> speichere(const std::string& pfad);
 
     imaging::cDIBSection mBild;
     imaging::Bildmetadaten mMetadaten;  // the loaded photo's, for the file it is saved to

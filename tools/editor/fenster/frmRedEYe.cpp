@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include "album/Meldung.h"
 #include "imaging/DibQImage.h"
 #include "tools/editor/fenster/Texte.h"
 #include "ui/Gestaltung.h"
@@ -189,13 +190,13 @@ frmRedEYe::frmRedEYe(QWidget* eltern) : QDialog(eltern)
     mSpeichernUnter = new QPushButton(T("Speichern unter ...", "Save as ..."), this);
     mSpeichernUnter->setObjectName(QStringLiteral("cmdSPeicher6nUnter"));
     connect(mSpeichernUnter, &QPushButton::clicked, this, [this] {
-        mModell.cmdSPeicher6nUnter_Click();
+        (void)album::Melde(mModell.cmdSPeicher6nUnter_Click());
         Aktualisiere();
     });
     mSpeichern = new QPushButton(T("Speichern", "Save"), this);
     mSpeichern->setObjectName(QStringLiteral("cmdSpeichern"));
     connect(mSpeichern, &QPushButton::clicked, this, [this] {
-        mModell.cmdSpeichern_Click();
+        (void)album::Melde(mModell.cmdSpeichern_Click());
         Aktualisiere();
     });
     mCancel = new QPushButton(T("Abbrechen", "Cancel"), this);
@@ -249,7 +250,7 @@ QScrollBar* frmRedEYe::regler(QWidget* eltern, const QString& name, int min, int
 
 bool frmRedEYe::Lade(const std::string& pfad)
 {
-    if (!mModell.Lade(pfad))
+    if (!album::Melde(mModell.Lade(pfad)))
         return false;
     UppdateScroll();
     Aktualisiere();
