@@ -212,7 +212,7 @@ QWidget* Optionsfenster::BaueSteuerung(const std::string& name)
     case Steuerungsart::Text: {
         auto* feld = new QLineEdit;
         connect(feld, &QLineEdit::textEdited, this, [this, name](const QString& t) {
-            mModell.Change(name, t.toStdString());
+            album::ZeigeMeldungen(mModell.Change(name, t.toStdString()));
             Aktualisiere();
         });
         w = feld;
@@ -267,7 +267,9 @@ QWidget* Optionsfenster::BaueSteuerung(const std::string& name)
 
 void Optionsfenster::Timer1_Timer()
 {
-    mModell.Timer1_Timer(mSchriftarten);
+    // A stored number outside its box's bounds is reported as the fill reaches it, before the
+    // window shows the filled boxes.
+    album::ZeigeMeldungen(mModell.Timer1_Timer(mSchriftarten));
     Aktualisiere();
 }
 

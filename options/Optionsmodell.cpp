@@ -7,7 +7,6 @@
 #include "album/Dialoge.h"
 #include "album/Eingabe.h"
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "options/Beschriftungen.h"
 #include "options/Optionsbaum.h"
 #include "options/Zahlenfelder.h"
@@ -273,22 +272,24 @@ void Optionsmodell::StilKlick(const std::string& gruppe, int i)
         mOKAktiv = true;
 }
 
-void Optionsmodell::Change(const std::string& name, const std::string& text)
+album::Nachrichten Optionsmodell::Change(const std::string& name, const std::string& text)
 {
     if (Art(name) != Steuerungsart::Text)
-        return;
-    SetzeText(name, text);
+        return {};
+    return SetzeText(name, text);
 }
 
-void Optionsmodell::SetzeText(const std::string& name, const std::string& text)
+album::Nachrichten Optionsmodell::SetzeText(const std::string& name, const std::string& text)
 {
+    album::Nachrichten meldungen;
     mTexte[name] = text;
     // The folder box has no change handler: changing it does not enable the apply button.
     if (name == "txtRelPfad")
-        return;
+        return meldungen;
     if (const Zahlenfeld* feld = FindeZahlenfeld(name))
-        mTexte[name] = album::Melde(album::PruefeZahlEingabe(text, feld->min, feld->max));
+        mTexte[name] = album::Sammle(album::PruefeZahlEingabe(text, feld->min, feld->max), meldungen);
     mOKAktiv = true;
+    return meldungen;
 }
 
 bool Optionsmodell::WaehleSchrift(int i, const std::string& schriftart)
@@ -360,10 +361,11 @@ void Optionsmodell::PicFontColor_Click(int i)
     mOKAktiv = true;
 }
 
-void Optionsmodell::Timer1_Timer(const std::vector<std::string>& schriftarten)
+album::Nachrichten Optionsmodell::Timer1_Timer(const std::vector<std::string>& schriftarten)
 {
+    album::Nachrichten meldungen;
     if (mGefuellt)
-        return;
+        return meldungen;
     mGefuellt = true;
     mFuellungLaeuft = true;
     const album::tAlbum& a = album::kern().AlbumDaten;
@@ -371,28 +373,32 @@ void Optionsmodell::Timer1_Timer(const std::vector<std::string>& schriftarten)
     mSchriftenKopie = a.Schriften;
     const auto haken = [this](const char* name, bool an) { SetzeWert(name, an ? 1 : 0); };
     const auto wahl = [this](const char* name, Flag f) { SetzeWert(name, f ? 1 : 0); };
+    const auto text = [this, &meldungen](const char* name, const std::string& wert) {
+        for (album::Nachricht& n : SetzeText(name, wert))
+            meldungen.push_back(std::move(n));
+    };
 
     haken("chkLiveMove", o.LiveMove);
     haken("chkLadenVerkleinert", a.LadenVerkleinert);
     haken("chkBildereinfuegenNameunten", a.EinfuegenNameUnten);
     wahl("optBilderEinfuegenWieAnsicht", a.EinfuegenWieAnsicht);
-    SetzeText("txtBildereinfuegenAbstandX", Dezimal(a.EinfuegenAbstandX));
-    SetzeText("txtBildereinfuegenAbstandY", Dezimal(a.EinfuegenAbstandY));
-    SetzeText("txtBildereinfuegenBildBreite", Dezimal(a.EinfuegenBildBreite));
-    SetzeText("txtBildereinfuegenBildHoehe", Dezimal(a.EinfuegenBildHoehe));
-    SetzeText("txtBildereinfuegenReihen", Dezimal(a.EinfuegenProReihe));
+    text("txtBildereinfuegenAbstandX", Dezimal(a.EinfuegenAbstandX));
+    text("txtBildereinfuegenAbstandY", Dezimal(a.EinfuegenAbstandY));
+    text("txtBildereinfuegenBildBreite", Dezimal(a.EinfuegenBildBreite));
+    text("txtBildereinfuegenBildHoehe", Dezimal(a.EinfuegenBildHoehe));
+    text("txtBildereinfuegenReihen", Dezimal(a.EinfuegenProReihe));
     haken("chkOriginalgroesse", a.EinfuegenOriginalgroesse != 0);
-    SetzeText("txtBildereinfuegenMaxBreite", Dezimal(a.EinfuegenMaxBreite));
+    text("txtBildereinfuegenMaxBreite", Dezimal(a.EinfuegenMaxBreite));
     wahl("optBilderEinfuegenInReihen", a.EinfuegenInReihen);
     wahl("optBilderEinfuegenMaxBreite", a.EinfuegenMaxBreiteAn);
     haken("chkHTMLverkleinern", a.HTMLVerkleinern);
     haken("chkLinkAufVerkleinertesBildHTML", a.LinkAufVerkleinertesBild);
-    SetzeText("txtHTMLjpegQualitaet", Dezimal(a.HTMLJpegQualitaet));
-    SetzeText("txtHTMLmailJpegQualitaet", Dezimal(a.HTMLMailJpegQualitaet));
-    SetzeText("txtBildindexJpegQualitaet", Dezimal(a.BildIndexJpegQualitaet));
+    text("txtHTMLjpegQualitaet", Dezimal(a.HTMLJpegQualitaet));
+    text("txtHTMLmailJpegQualitaet", Dezimal(a.HTMLMailJpegQualitaet));
+    text("txtBildindexJpegQualitaet", Dezimal(a.BildIndexJpegQualitaet));
     haken("chkStandardMailoeffnen", a.StandardMailOeffnen);
-    SetzeText("txtHTMLMailDateiIgnorEnd", a.MailIgnorEndungen);
-    SetzeText("txtHTMLMailDateiIgnorSize", Dezimal(a.MailIgnorGroesse));
+    text("txtHTMLMailDateiIgnorEnd", a.MailIgnorEndungen);
+    text("txtHTMLMailDateiIgnorSize", Dezimal(a.MailIgnorGroesse));
     haken("chkSeitenverhaeltnis", a.Seitenverhaeltnis);
     haken("chkMemoryBeimStart", o.SpeicherFreigeben);
     haken("chkStartFensterNichtMehr", o.AssistentNichtZeigen);
@@ -400,10 +406,10 @@ void Optionsmodell::Timer1_Timer(const std::vector<std::string>& schriftarten)
     // After the relative-reference box, whose handler clears it: the dialog shows (and an apply
     // keeps) what the album stores.
     haken("chkVollbildImNeuemFenster", a.VollbildImNeuenFenster);
-    SetzeText("txtRelPfad", a.RelPfad);
-    SetzeText("txtBildindexBreite", Dezimal(a.BildIndexBreite));
-    SetzeText("txtBildindexHoehe", Dezimal(a.BildIndexHoehe));
-    SetzeText("txtBildIndexSpalten", Dezimal(a.BildIndexSpalten));
+    text("txtRelPfad", a.RelPfad);
+    text("txtBildindexBreite", Dezimal(a.BildIndexBreite));
+    text("txtBildindexHoehe", Dezimal(a.BildIndexHoehe));
+    text("txtBildIndexSpalten", Dezimal(a.BildIndexSpalten));
     haken("ChkLinkformatAktiv", mSchriftenKopie.LinkformatAktiv);
     mFarben[2] = mSchriftenKopie.LinkNeu.Farbe;
     mFarben[3] = mSchriftenKopie.LinkBesucht.Farbe;
@@ -413,8 +419,8 @@ void Optionsmodell::Timer1_Timer(const std::vector<std::string>& schriftarten)
     mFarben[7] = a.MenueHover;
     haken("chkGridShow", o.RasterZeigen);
     haken("chkGridUse", o.RasterBenutzen);
-    SetzeText("txtGridBreite", Dezimal(o.RasterBreite));
-    SetzeText("txtGridHoehe", Dezimal(o.RasterHoehe));
+    text("txtGridBreite", Dezimal(o.RasterBreite));
+    text("txtGridHoehe", Dezimal(o.RasterHoehe));
 
     for (int i = 0; i < 2; ++i) {
         mSchriftliste[i] = schriftarten;
@@ -447,6 +453,7 @@ void Optionsmodell::Timer1_Timer(const std::vector<std::string>& schriftarten)
         SetzeWert("optLaguageGerman", 1);
     mFuellungLaeuft = false;
     mOKAktiv = false;
+    return meldungen;
 }
 
 Uebernahmefolgen Optionsmodell::cmdOK_Click()

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "album/Ergebnis.h"
 #include "album/Seite.h"
 
 namespace options {
@@ -43,8 +44,10 @@ public:
     // Load: builds the tree, sets the captions for the current language and shows `picBezug`.
     void Form_Load();
     // The fill from the album, its text styles and the program options; `schriftarten` is the
-    // program's font list. Runs once per load; a second call does nothing.
-    void Timer1_Timer(const std::vector<std::string>& schriftarten);
+    // program's font list. Runs once per load; a second call does nothing. A stored number outside
+    // its box's bounds is corrected as a typed one is; the messages that say so come back, in
+    // the order of the boxes, for the window to show.
+    [[nodiscard]] album::Nachrichten Timer1_Timer(const std::vector<std::string>& schriftarten);
 
     // Hides every panel.
     void noPic();
@@ -56,8 +59,9 @@ public:
 
     // The user clicks a check box, an option button or a label that stands for one.
     void Klick(const std::string& name);
-    // The user changes a text box's text; numeric boxes check and correct it.
-    void Change(const std::string& name, const std::string& text);
+    // The user changes a text box's text; numeric boxes check and correct it, and the correction's
+    // message ("Maximale Eingabe bis …") comes back for the window to show.
+    [[nodiscard]] album::Nachrichten Change(const std::string& name, const std::string& text);
     // Selecting an entry of a font or size box of row i; false (and nothing changes) when the box
     // does not list it.
     bool WaehleSchrift(int i, const std::string& schriftart);
@@ -97,7 +101,7 @@ private:
     void SetzeWert(const std::string& name, int wert);  // runs the handler like a user's change
     void Handler(const std::string& name);
     void StilKlick(const std::string& gruppe, int i);
-    void SetzeText(const std::string& name, const std::string& text);
+    [[nodiscard]] album::Nachrichten SetzeText(const std::string& name, const std::string& text);
     album::tSchrift& Stil(int i) { return i == 0 ? mSchriftenKopie.Ueberschrift : mSchriftenKopie.NormalerText; }
     [[nodiscard]] bool Haken(const std::string& name) const { return Wert(name) != 0; }
 

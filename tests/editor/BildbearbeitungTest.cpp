@@ -179,16 +179,19 @@ TEST_F(BildbearbeitungTest, ListentestUndUebernehmen)
     f.cmdOriginalEinpassen_Click();
     f.List1.FuegeEin("Negativ(1,0, 0)");
     f.List1.FuegeEin("Gibtsnicht");
-    f.cmdListeTest_Click();
+    f.List1.FuegeEin("Gibtsnicht");
+    // Once per line in each run, given back for the window to show.
+    const album::Nachrichten unbekannt{
+        {"Unbekannte Bildanpassung übergangen: Gibtsnicht", album::Stil::Ausrufezeichen, "Hinweis"}};
+    EXPECT_EQ(f.cmdListeTest_Click(), unbekannt);
     EXPECT_TRUE(f.ansicht.chkTestAnzeigen);
     const Farbe q = Pixel(f.ansicht.Picture1, 7, 9);
     EXPECT_EQ(Pixel(f.ansicht.Picture2, 7, 9), (Farbe{uint8_t(255 - q[0]), uint8_t(255 - q[1]), uint8_t(255 - q[2])}));
-    f.cmdListeTest_Click();
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);  // once in each run
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Unbekannte Bildanpassung übergangen: Gibtsnicht");
+    EXPECT_EQ(f.cmdListeTest_Click(), unbekannt);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
     // Taken over, the next test inverts back.
     f.cmduebernehmen_Click();
-    f.cmdListeTest_Click();
+    (void)f.cmdListeTest_Click();
     EXPECT_EQ(Pixel(f.ansicht.Picture2, 7, 9), q);
 }
 
@@ -227,7 +230,7 @@ TEST_F(BildbearbeitungTest, FertigLaeuftUndSchliesst)
     f.List1.FuegeEin("Größe(100,100,50,50,True)");
     std::vector<std::string> status;
     f.neuZeichnen = [&] { status.push_back(f.lblStatus); };
-    f.cmdFertig_Click();
+    f.cmdFertig_Click({}, {});
     EXPECT_TRUE(f.entladen);
     EXPECT_EQ(f.antwort, 1);
     EXPECT_EQ(f.vorneSeite, 5);
@@ -245,13 +248,14 @@ TEST_F(BildbearbeitungTest, FertigLaeuftUndSchliesst)
         if (g.lblStatus == pfad("a.png"))
             g.cmdAbbrechen_Click();
     };
-    g.cmdFertig_Click();
+    g.cmdFertig_Click({}, {});
     EXPECT_EQ(g.antwort, 2);
     EXPECT_FALSE(std::filesystem::exists(pfad("aZwei.jpg")));
     EXPECT_FALSE(std::filesystem::exists(pfad("bZwei.jpg")));
 }
 
-// The run's failures and notices are shown while it goes on: each before the next file's status.
+// The run's failures and notices go to the caller while it goes on: each before the next file's
+// status. The model shows none itself.
 TEST_F(BildbearbeitungTest, FertigZeigtJedeMeldungImLauf)
 {
     f.Form_Load();
@@ -259,23 +263,25 @@ TEST_F(BildbearbeitungTest, FertigZeigtJedeMeldungImLauf)
     f.listeAlleBilder = {pfad("kaputt.jpg"), bild("a.png", 8, 8), bild("b.png", 8, 8)};
     f.txtSpeichernNameAnhaengen = "Neu";
     f.List1.FuegeEin("Gibtsnicht");
-    size_t gezeigtVorB = 0;
+    album::Nachrichten gemeldet;
+    size_t gemeldetVorB = 0;
     f.neuZeichnen = [&] {
         if (f.lblStatus == pfad("b.png"))
-            gezeigtVorB = mMeldungen->gezeigt.size();
+            gemeldetVorB = gemeldet.size();
     };
-    f.cmdFertig_Click();
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
-    EXPECT_EQ(gezeigtVorB, 2u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Das Bild konnte nicht gelesen werden: " + pfad("kaputt.jpg"));
-    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Fehler");
-    EXPECT_EQ(mMeldungen->gezeigt[1].text, "Unbekannte Bildanpassung übergangen: Gibtsnicht");
-    EXPECT_EQ(mMeldungen->gezeigt[1].stil, album::Stil::Ausrufezeichen);
-    EXPECT_EQ(mMeldungen->gezeigt[1].titel, "Hinweis");
+    f.cmdFertig_Click([&](const album::Nachricht& n) { gemeldet.push_back(n); }, {});
+    ASSERT_EQ(gemeldet.size(), 2u);
+    EXPECT_EQ(gemeldetVorB, 2u);
+    EXPECT_EQ(gemeldet[0].text, "Das Bild konnte nicht gelesen werden: " + pfad("kaputt.jpg"));
+    EXPECT_EQ(gemeldet[0].titel, "Fehler");
+    EXPECT_EQ(gemeldet[1].text, "Unbekannte Bildanpassung übergangen: Gibtsnicht");
+    EXPECT_EQ(gemeldet[1].stil, album::Stil::Ausrufezeichen);
+    EXPECT_EQ(gemeldet[1].titel, "Hinweis");
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
     EXPECT_TRUE(std::filesystem::exists(pfad("bNeu.jpg")));
 }
 
-// "Öffnen" and "Speichern" of the list show a failure once and keep the list.
+// "Öffnen" and "Speichern" of the list give back a failure for the window to show and keep the list.
 TEST_F(BildbearbeitungTest, ListeOeffnenUndSpeichernZeigenIhrenFehler)
 {
     auto dialoge = std::make_shared<testhilfe::SkriptDialoge>();
@@ -285,16 +291,19 @@ TEST_F(BildbearbeitungTest, ListeOeffnenUndSpeichernZeigenIhrenFehler)
     testhilfe::SchreibeBytes(pfad("kaputt.apb"), {'A', 0, 'B'});
     std::filesystem::create_directory(pfad("ordner.apb"));
     dialoge->dateien = {pfad("kaputt.apb"), pfad("ordner.apb")};
-    f.cmdoeffnen_Click();
-    f.cmdSpeichern_Click();
+    const album::Erfolg geladen = f.cmdoeffnen_Click();
+    const album::Erfolg gespeichert = f.cmdSpeichern_Click();
+    EXPECT_TRUE(f.cmdoeffnen_Click());  // cancelled: no failure
     album::SetzeDialogdienst(nullptr);
     EXPECT_EQ(f.List1.Zeilen(), (Zeilen{"SW-Photo", ""}));
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Die Datei ist keine Liste von Bildanpassungen: " + pfad("kaputt.apb"));
-    EXPECT_EQ(mMeldungen->gezeigt[1].text.rfind(
+    ASSERT_TRUE(geladen.grund());
+    EXPECT_EQ(geladen.grund()->text, "Die Datei ist keine Liste von Bildanpassungen: " + pfad("kaputt.apb"));
+    ASSERT_TRUE(gespeichert.grund());
+    EXPECT_EQ(gespeichert.grund()->text.rfind(
                   "Die Liste der Bildanpassungen konnte nicht gespeichert werden: " + pfad("ordner.apb"), 0),
               0u);
-    EXPECT_EQ(mMeldungen->gezeigt[1].stil, album::Stil::Stopp);
+    EXPECT_EQ(gespeichert.grund()->stil, album::Stil::Stopp);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
 }  // namespace

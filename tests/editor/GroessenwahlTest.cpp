@@ -1,8 +1,10 @@
 // The batch resize settings: corrected entries, the linked height percentage, the two size
-// modes, the result word and the new sizes.
+// modes, the result word and the new sizes. The model shows nothing itself: its messages and its
+// question come back to the caller.
 
 #include <gtest/gtest.h>
 
+#include "album/Kern.h"
 #include "support/TestUmgebung.h"
 #include "tools/editor/Groessenwahl.h"
 
@@ -13,15 +15,38 @@ using editor::Groessenwahl;
 
 class GroessenwahlTest : public testhilfe::AlbumTest {};
 
-TEST_F(GroessenwahlTest, BreitenprozentMeldetUndZiehtDieHoeheMit)
+TEST_F(GroessenwahlTest, BreitenprozentGibtSeineMeldungZurueck)
+{
+    struct Fall {
+        const char* sprache;
+        const char* eingabe;
+        const char* ergebnis;
+        album::Nachrichten meldungen;
+    };
+    const Fall faelle[] = {
+        {"deutsch", "1500", "1000", {{"Maximale Eingabe bis 1000 möglich", album::Stil::Information, "Eingabe"}}},
+        {"englisch", "1500", "1000", {{"Max Input until 1000 ", album::Stil::Information, "Input"}}},
+        {"deutsch", "-5", "0", {{"Minimale Eingabe ab 0 möglich", album::Stil::Information, "Eingabe"}}},
+        {"englisch", "-5", "0", {{"Min Input from 0 ", album::Stil::Information, "Input"}}},
+        {"deutsch", "50", "50", {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.sprache) + " " + f.eingabe);
+        album::kern().ProgrammOptionen.Sprache = f.sprache;
+        Groessenwahl g;
+        g.txtBreitePozent = f.eingabe;
+        EXPECT_EQ(g.txtBreitePozent_Change(), f.meldungen);
+        EXPECT_EQ(g.txtBreitePozent, f.ergebnis);
+        EXPECT_EQ(g.txtHoeheProzent, f.ergebnis);  // the height follows
+    }
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+TEST_F(GroessenwahlTest, HoeheFolgtDerBreiteOderWirdStillKorrigiert)
 {
     Groessenwahl g;
-    g.txtBreitePozent = "1500";
-    g.txtBreitePozent_Change();
-    EXPECT_EQ(g.txtBreitePozent, "1000");
-    EXPECT_EQ(g.txtHoeheProzent, "1000");
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Maximale Eingabe bis 1000 möglich");
+    g.txtBreitePozent = "1000";
+    EXPECT_TRUE(g.txtBreitePozent_Change().empty());
 
     // With the link on, an edit of the height is undone at once.
     g.txtHoeheProzent = "70";
@@ -37,11 +62,11 @@ TEST_F(GroessenwahlTest, BreitenprozentMeldetUndZiehtDieHoeheMit)
     g.txtHoeheProzent = "-5";
     g.txtHoeheProzent_Change();
     EXPECT_EQ(g.txtHoeheProzent, "0");
-    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
 
     // Ticking the link copies the width's value.
     g.txtBreitePozent = "40";
-    g.txtBreitePozent_Change();
+    EXPECT_TRUE(g.txtBreitePozent_Change().empty());
     g.chkProzgleich = true;
     g.chkProzgleich_Click();
     EXPECT_EQ(g.txtHoeheProzent, "40");
@@ -77,29 +102,47 @@ TEST_F(GroessenwahlTest, GruppenUndErgebniswort)
 }
 
 // Overwriting the originals is ticked when the window opens: a run over them is asked for once,
-// and only a "yes" starts it. Unticked, the run starts without a question.
+// through the caller's question, and only a "yes" starts it. Unticked, the run starts without a
+// question.
 TEST_F(GroessenwahlTest, AusfuehrenFragtVorDemUeberschreibenDerOriginale)
 {
     struct Fall {
+        const char* sprache;
         bool ueberschreiben;
-        const char* antwort;  // "" for a box closed
+        album::Antwort antwort;
         bool startet;
     };
-    for (const Fall fall : {Fall{true, "ja", true}, Fall{true, "nein", false}, Fall{true, "", false},
-                            Fall{false, "", true}}) {
-        SCOPED_TRACE(std::string(fall.antwort) + (fall.ueberschreiben ? " über" : " neben"));
-        mMeldungen->gezeigt.clear();
-        mMeldungen->antworten = {fall.antwort};
+    const Fall faelle[] = {{"deutsch", true, album::Antwort::Ja, true},
+                           {"englisch", true, album::Antwort::Ja, true},
+                           {"deutsch", true, album::Antwort::Nein, false},
+                           {"englisch", true, album::Antwort::Nein, false},
+                           {"deutsch", false, album::Antwort::Nein, true}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.sprache) + (fall.ueberschreiben ? " über" : " neben"));
+        album::kern().ProgrammOptionen.Sprache = fall.sprache;
+        std::vector<album::Nachricht> fragen;
+        const album::Rueckfrage frage = [&](const album::Nachrichten& vorher, const album::Nachricht& f) {
+            EXPECT_TRUE(vorher.empty());
+            fragen.push_back(f);
+            return fall.antwort;
+        };
         Groessenwahl g;
         g.chkOriginaleUeberschreiben = fall.ueberschreiben;
-        EXPECT_EQ(g.cmdAusfuehren_Click(), fall.startet);
+        EXPECT_EQ(g.cmdAusfuehren_Click(frage), fall.startet);
         EXPECT_EQ(g.Tag, fall.startet ? "OK" : "");
-        ASSERT_EQ(mMeldungen->gezeigt.size(), fall.ueberschreiben ? 1u : 0u);
+        ASSERT_EQ(fragen.size(), fall.ueberschreiben ? 1u : 0u);
         if (fall.ueberschreiben) {
-            EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::JaNein | album::Stil::Frage);
-            EXPECT_NE(mMeldungen->gezeigt[0].text.find("Originale Dateien wirklich überschreiben?"), std::string::npos);
+            const bool en = std::string(fall.sprache) == "englisch";
+            EXPECT_EQ(fragen[0].stil, album::Stil::JaNein | album::Stil::Frage);
+            EXPECT_EQ(fragen[0].titel, en ? "Resize" : "Bildgröße");
+            EXPECT_EQ(fragen[0].text,
+                      en ? "The original files will be replaced by the new pictures and are lost afterwards.\r\r"
+                           "Really overwrite the original files?"
+                         : "Die Originaldateien werden durch die neuen Bilder ersetzt und sind danach verloren.\r\r"
+                           "Originale Dateien wirklich überschreiben?");
         }
     }
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
     Groessenwahl standard;
     EXPECT_TRUE(standard.chkOriginaleUeberschreiben);
 }
@@ -108,16 +151,16 @@ TEST_F(GroessenwahlTest, NeueGroesse)
 {
     Groessenwahl g;
     g.txtBreitePozent = "50";
-    g.txtBreitePozent_Change();
-    EXPECT_EQ(g.NeueGroesse(101, 103, "a.jpg"), (Bildgroesse{50, 52}));  // 50.5 to the even 50
+    EXPECT_TRUE(g.txtBreitePozent_Change().empty());
+    EXPECT_EQ(g.Groesse(101, 103), (Bildgroesse{50, 52}));  // 50.5 to the even 50
     g.prozentual = false;
     g.txtBreitePixel = "640";
     g.txtHoehePixel = "480";
-    EXPECT_EQ(g.NeueGroesse(3000, 2000, "a.jpg"), (Bildgroesse{640, 480}));
-    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    EXPECT_EQ(g.Groesse(3000, 2000), (Bildgroesse{640, 480}));
 }
 
-TEST_F(GroessenwahlTest, UnmoeglicheGroesseWirdGemeldet)
+// The run names the file of a size that cannot be made (GroessenlaufTest); here only that there is none.
+TEST_F(GroessenwahlTest, UnmoeglicheGroesseGibtKeine)
 {
     struct Fall {
         const char* prozent;
@@ -127,13 +170,11 @@ TEST_F(GroessenwahlTest, UnmoeglicheGroesseWirdGemeldet)
     // is more than a picture can hold.
     const Fall faelle[] = {{"0", 800, 600}, {"-", 800, 600}, {"1", 40, 3000}, {"1000", 20000, 15000}};
     for (const auto& f : faelle) {
-        mMeldungen->gezeigt.clear();
         Groessenwahl g;
         g.txtBreitePozent = f.prozent;
-        EXPECT_EQ(g.NeueGroesse(f.breite, f.hoehe, "/fotos/b.jpg"), std::nullopt) << f.prozent;
-        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-        EXPECT_EQ(mMeldungen->gezeigt[0].text, "Das Bild kann nicht auf diese Größe gebracht werden: /fotos/b.jpg");
+        EXPECT_EQ(g.Groesse(f.breite, f.hoehe), std::nullopt) << f.prozent;
     }
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
 }  // namespace

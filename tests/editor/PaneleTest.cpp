@@ -200,12 +200,48 @@ TEST_F(PaneleTest, RahmenfarbeUndTextur)
     EXPECT_EQ(p.RahmenFarbe, 255);
     EXPECT_TRUE(p.RahmenTextur.empty());
 
-    // A texture path the list could not carry is refused when chosen.
+    album::SetzeDialogdienst(nullptr);
+}
+
+// A texture path the list could not carry is refused when chosen and when added; the panel shows
+// nothing itself: the message comes back for the window to show.
+TEST_F(PaneleTest, RahmenpfadMitKommaOderKlammerWirdAbgewiesen)
+{
+    struct Fall {
+        const char* sprache;
+        const char* pfad;
+        const char* meldung;  // "" when taken
+    };
+    const Fall faelle[] = {
+        {"deutsch", "/bilder/foto (1).jpg",
+         "Ein Rahmenbild, dessen Pfad ein Komma oder eine Klammer enthält, kann nicht in die Liste übernommen "
+         "werden: /bilder/foto (1).jpg"},
+        {"englisch", "/bilder/a,b.jpg",
+         "A frame picture whose path holds a comma or a parenthesis cannot be taken into the list: /bilder/a,b.jpg"},
+        {"deutsch", "/bilder/holz.jpg", ""},
+    };
+    auto dialoge = std::make_shared<testhilfe::SkriptDialoge>();
+    album::SetzeDialogdienst(dialoge);
     album::kern().ProgrammOptionen.StandardDateidialog = -1;
-    dialoge->dateien.push_back("/bilder/foto (1).jpg");
-    p.CmdSuchen_Click();
-    EXPECT_TRUE(p.RahmenTextur.empty());
-    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.pfad);
+        album::kern().ProgrammOptionen.Sprache = f.sprache;
+        const bool en = std::string(f.sprache) == "englisch";
+        const album::Nachricht erwartet{f.meldung, album::Stil::Ausrufezeichen, en ? "Notice" : "Hinweis"};
+        p.RahmenTextur.clear();
+        dialoge->dateien.push_back(f.pfad);
+        const album::Erfolg gewaehlt = p.CmdSuchen_Click();
+        EXPECT_EQ(p.RahmenTextur, *f.meldung ? "" : f.pfad);
+        EXPECT_EQ(gewaehlt.grund(), *f.meldung ? std::optional(erwartet) : std::nullopt);
+
+        // The add button refuses such a path likewise and leaves the list as it was.
+        p.RahmenTextur = f.pfad;
+        const std::vector<std::string> vorher = liste.Zeilen();
+        const album::Erfolg hinzu = p.cmdRahmenUebern_Click();
+        EXPECT_EQ(hinzu.grund(), *f.meldung ? std::optional(erwartet) : std::nullopt);
+        EXPECT_EQ(liste.Zeilen().size(), vorher.size() + (*f.meldung ? 0 : 1));
+    }
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
     album::SetzeDialogdienst(nullptr);
 }
 
@@ -221,7 +257,7 @@ TEST_F(PaneleTest, EintraegeDerHinzufuegenKnoepfe)
     p.cmdSpiegelnUebern_Click();
     p.cmdDrehenUebern_Click();
     p.cmdKachelUebern_Click();
-    p.cmdRahmenUebern_Click();
+    EXPECT_TRUE(p.cmdRahmenUebern_Click());
     p.cmdSWUebern_Click();
     EXPECT_EQ(liste.Zeilen(), (Zeilen{"Kontrast(5)", "Color(20, 1)", "RedNoise(5,2,20, 0)", "Button(5,10,15)",
                                      "Helligkeit(0, 1)", "Größe(100,100,100,100,True)", "Wave( 10, 0)",

@@ -100,7 +100,7 @@ TEST_F(OptionsfensterTest, TemplateButtonsApplyOrCloseFirst)
     f.modell().ZeigeNurPanel("picVorlagen");
     f.Aktualisiere();
     f.show();
-    f.modell().Change("txtHTMLjpegQualitaet", "55");
+    (void)f.modell().Change("txtHTMLjpegQualitaet", "55");
     finde<QPushButton>(f, "cmdNeuerStandard")->click();
     EXPECT_TRUE(f.isVisible());
     auto standard = album::LeseAlbumDatei(album::kern().Programmpfad + "album.vor");
@@ -109,7 +109,7 @@ TEST_F(OptionsfensterTest, TemplateButtonsApplyOrCloseFirst)
 
     std::vector<std::string> fortschritt;
     f.zeigeFortschritt = [&](const std::string& text, int, int) { fortschritt.push_back(text); };
-    f.modell().Change("txtHTMLjpegQualitaet", "66");
+    (void)f.modell().Change("txtHTMLjpegQualitaet", "66");
     dialoge->eingaben = {"Neu"};
     finde<QPushButton>(f, "cmdNeueVorlage")->click();
     EXPECT_FALSE(f.isVisible());

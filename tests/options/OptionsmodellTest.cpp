@@ -37,12 +37,13 @@ protected:
     Optionsmodell& geladen()
     {
         mModell.Form_Load();
-        mModell.Timer1_Timer({"Arial", "Courier", "Times"});
+        mFuellmeldungen = mModell.Timer1_Timer({"Arial", "Courier", "Times"});
         return mModell;
     }
 
     std::shared_ptr<testhilfe::SkriptDialoge> mDialoge;
     Optionsmodell mModell;
+    album::Nachrichten mFuellmeldungen;  // what the fill gave back for the window to show
 };
 
 TEST_F(OptionsmodellTest, GroupNodesShowNoPanelAndLeavesShowTheirOwn)
@@ -82,6 +83,7 @@ TEST_F(OptionsmodellTest, CaptionsFollowTheLanguageWordExactly)
 }
 
 struct Zahlfall {
+    const char* sprache;
     const char* box;
     const char* eingabe;
     const char* ergebnis;
@@ -90,32 +92,38 @@ struct Zahlfall {
 
 class ZahlfeldTest : public OptionsmodellTest, public ::testing::WithParamInterface<Zahlfall> {};
 
-TEST_P(ZahlfeldTest, CorrectsTheTypedText)
+// The model shows nothing itself: the correction's message comes back for the window to show.
+TEST_P(ZahlfeldTest, CorrectsTheTypedTextAndGivesBackTheMessage)
 {
-    Optionsmodell& m = geladen();
-    mMeldungen->gezeigt.clear();
     const Zahlfall& f = GetParam();
-    m.Change(f.box, f.eingabe);
+    album::kern().ProgrammOptionen.Sprache = f.sprache;
+    Optionsmodell& m = geladen();
+    const album::Nachrichten meldungen = m.Change(f.box, f.eingabe);
     EXPECT_EQ(m.Text(f.box), f.ergebnis);
     EXPECT_TRUE(m.cmdOKAktiv());
     if (*f.meldung) {
-        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-        EXPECT_EQ(mMeldungen->gezeigt[0].text, f.meldung);
+        const bool en = std::string(f.sprache) == "englisch";
+        EXPECT_EQ(meldungen, (album::Nachrichten{{f.meldung, album::Stil::Information, en ? "Input" : "Eingabe"}}));
     } else {
-        EXPECT_TRUE(mMeldungen->gezeigt.empty());
+        EXPECT_TRUE(meldungen.empty());
     }
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, ZahlfeldTest,
-    ::testing::Values(Zahlfall{"txtBildindexJpegQualitaet", "0", "1", "Minimale Eingabe ab 1 möglich"},
-                      Zahlfall{"txtGridBreite", "0", "0", ""},
-                      Zahlfall{"txtGridBreite", "5000", "1024", "Maximale Eingabe bis 1024 möglich"},
-                      Zahlfall{"txtBildindexBreite", "-5", "0", "Minimale Eingabe ab 0 möglich"},
-                      Zahlfall{"txtBildIndexSpalten", "a07", "07", ""},
-                      Zahlfall{"txtHTMLjpegQualitaet", "12abc", "12", ""},
+    ::testing::Values(Zahlfall{"deutsch", "txtBildindexJpegQualitaet", "0", "1", "Minimale Eingabe ab 1 möglich"},
+                      Zahlfall{"englisch", "txtBildindexJpegQualitaet", "0", "1", "Min Input from 1 "},
+                      Zahlfall{"deutsch", "txtGridBreite", "0", "0", ""},
+                      Zahlfall{"deutsch", "txtGridBreite", "5000", "1024", "Maximale Eingabe bis 1024 möglich"},
+                      Zahlfall{"englisch", "txtGridBreite", "5000", "1024", "Max Input until 1024 "},
+                      Zahlfall{"deutsch", "txtBildindexBreite", "-5", "0", "Minimale Eingabe ab 0 möglich"},
+                      Zahlfall{"deutsch", "txtBildIndexSpalten", "a07", "07", ""},
+                      Zahlfall{"deutsch", "txtHTMLjpegQualitaet", "12abc", "12", ""},
+                      // The endings box is no number box: it takes any text and says nothing.
+                      Zahlfall{"deutsch", "txtHTMLMailDateiIgnorEnd", "avi;-5000", "avi;-5000", ""},
                       // The maximum-width box checks itself and keeps its default.
-                      Zahlfall{"txtBildereinfuegenMaxBreite", "800", "800", ""}));
+                      Zahlfall{"deutsch", "txtBildereinfuegenMaxBreite", "800", "800", ""}));
 
 TEST_F(OptionsmodellTest, FillShowsTheRecordsAndLeavesApplyDisabled)
 {
@@ -126,9 +134,15 @@ TEST_F(OptionsmodellTest, FillShowsTheRecordsAndLeavesApplyDisabled)
     a.EinfuegenOriginalgroesse = -1;
     a.MenueHintergrund = 0xA00000;
     a.Schriften.LinkBesucht.Farbe = 0x123456;
-    album::kern().ProgrammOptionen.RasterBreite = 5000;  // out of range: corrected with a message
+    // Out of range: corrected with a message each, given back in the order of the boxes.
+    album::kern().ProgrammOptionen.RasterBreite = 5000;
+    a.BildIndexJpegQualitaet = 0;
 
     Optionsmodell& m = geladen();
+    EXPECT_EQ(mFuellmeldungen,
+              (album::Nachrichten{{"Minimale Eingabe ab 1 möglich", album::Stil::Information, "Eingabe"},
+                                  {"Maximale Eingabe bis 1024 möglich", album::Stil::Information, "Eingabe"}}));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
     EXPECT_FALSE(m.cmdOKAktiv());
     EXPECT_FALSE(m.FuellungLaeuft());
     EXPECT_EQ(m.Wert("chkVollbildImNeuemFenster"), 1);
@@ -156,7 +170,7 @@ TEST_F(OptionsmodellTest, FontMissingFromTheListAndOddSizeKeepTheDefaults)
 
     Optionsmodell ohneArial;
     ohneArial.Form_Load();
-    ohneArial.Timer1_Timer({});
+    EXPECT_TRUE(ohneArial.Timer1_Timer({}).empty());
     EXPECT_EQ(ohneArial.GewaehlteSchrift(0), "");
     EXPECT_EQ(ohneArial.GewaehlteGroesse(0), "24");
 }
@@ -200,7 +214,7 @@ TEST_F(OptionsmodellTest, ApplyConvertsTheControls)
     Optionsmodell& m = geladen();
     m.Klick("chkOriginalgroesse");
     m.Klick("lblWieAnsicht");  // clears the selected arrangement: none is left
-    m.Change("txtHTMLjpegQualitaet", "12abc");
+    EXPECT_TRUE(m.Change("txtHTMLjpegQualitaet", "12abc").empty());
     m.Klick("lblEnglisch");
     m.Klick("chkGridShow");
     m.Klick("ChkFett(1)");

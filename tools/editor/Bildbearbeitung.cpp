@@ -7,7 +7,6 @@
 #include "album/Eingabe.h"
 #include "album/Kern.h"
 #include "album/Albumladeumgebung.h"
-#include "album/Meldung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Textteile.h"
@@ -125,12 +124,13 @@ void Bildbearbeitung::Form_QueryUnload()
 
 // ---- Pages ----------------------------------------------------------------------------------------
 
-void Bildbearbeitung::cmdWeiter_Click()
+album::Erfolg Bildbearbeitung::cmdWeiter_Click()
 {
+    album::Erfolg hinzugefuegt;
     cmdZurueckAn = true;
     if (seite == 1) {
         if (!List1.HatEintraege())
-            fuegeAusgewaehltesHinzu();
+            hinzugefuegt = fuegeAusgewaehltesHinzu();  // refused or not, the page turns
         ansicht.chkTestAnzeigen = false;
     }
     if (++seite > 4) {
@@ -138,6 +138,7 @@ void Bildbearbeitung::cmdWeiter_Click()
         cmdWeiterAn = false;
     }
     vorneSeite = seite;
+    return hinzugefuegt;
 }
 
 void Bildbearbeitung::cmdZurueck_Click()
@@ -152,7 +153,7 @@ void Bildbearbeitung::cmdZurueck_Click()
     cmdWeiterAn = true;
 }
 
-void Bildbearbeitung::fuegeAusgewaehltesHinzu()
+album::Erfolg Bildbearbeitung::fuegeAusgewaehltesHinzu()
 {
     using Knopf = void (Panele::*)();
     static const std::pair<const char*, Knopf> kKnoepfe[] = {
@@ -173,16 +174,19 @@ void Bildbearbeitung::fuegeAusgewaehltesHinzu()
         {"Rauschen", &Panele::cmdZufallUebern_Click},
         {"Sättigung", &Panele::cmdColorUebern_Click},
         {"SchwarzWeiss", &Panele::cmdSWUebern_Click},
-        {"Rahmen", &Panele::cmdRahmenUebern_Click},
     };
     if (ausgewaehlt.empty())
-        return;
+        return {};
+    // The frame is the one entry that can be refused.
+    if (ausgewaehlt == "Rahmen")
+        return panele.cmdRahmenUebern_Click();
     for (const auto& [schluessel, knopf] : kKnoepfe)
         if (ausgewaehlt == schluessel) {
             (panele.*knopf)();
-            return;
+            return {};
         }
     cmdAllgemeinHinzufuegen_Click();
+    return {};
 }
 
 // ---- Previews -------------------------------------------------------------------------------------
@@ -314,28 +318,29 @@ void Bildbearbeitung::cmdFarbewaehlen_Click()
 
 // ---- Adjustment list ------------------------------------------------------------------------------
 
-void Bildbearbeitung::cmdSpeichern_Click()
+album::Erfolg Bildbearbeitung::cmdSpeichern_Click()
 {
     const std::string pfad = album::DialogSpeichernUnter(album::Startordner("apb"), 6);
     if (pfad.empty())
-        return;
+        return {};
     album::MerkeOrdner("apb", pfad);
-    album::Melde(List1.Speichere(pfad));
+    return List1.Speichere(pfad);
 }
 
-void Bildbearbeitung::cmdoeffnen_Click()
+album::Erfolg Bildbearbeitung::cmdoeffnen_Click()
 {
     const std::string pfad = album::DialogDateiOeffnen(album::Startordner("apb"), 6, "");
     if (pfad.empty())
-        return;
+        return {};
     album::MerkeOrdner("apb", pfad);
-    album::Melde(List1.Lade(pfad));
+    return List1.Lade(pfad);
 }
 
-void Bildbearbeitung::cmdListeTest_Click()
+album::Nachrichten Bildbearbeitung::cmdListeTest_Click()
 {
+    album::Nachrichten meldungen;
     if (mListentestLaeuft)
-        return;
+        return meldungen;
     mListentestLaeuft = true;
     ansicht.chkTestAnzeigen = true;
     ansicht.ZeigeUnskaliert(ansicht.Picture1);
@@ -344,8 +349,10 @@ void Bildbearbeitung::cmdListeTest_Click()
     std::set<std::string> gemeldet;
     for (const Problem& p : WendeListeAn(anpassung, ansicht.Picture2, zeilen))
         if (gemeldet.insert(zeilen[p.zeile]).second)
-            album::ZeigeMeldung(ProblemText(p, zeilen[p.zeile]), album::Stil::Ausrufezeichen, album::Text("Hinweis", "Notice"));
+            meldungen.push_back(
+                {ProblemText(p, zeilen[p.zeile]), album::Stil::Ausrufezeichen, album::Text("Hinweis", "Notice")});
     mListentestLaeuft = false;
+    return meldungen;
 }
 
 // ---- Size filter, save options --------------------------------------------------------------------
@@ -378,7 +385,7 @@ void Bildbearbeitung::CmdDatei_Click()
 
 // ---- Batch run ------------------------------------------------------------------------------------
 
-void Bildbearbeitung::cmdFertig_Click()
+void Bildbearbeitung::cmdFertig_Click(const album::Fehlerbericht& meldung, const album::Rueckfrage& frage)
 {
     if (laeuft)
         return;
@@ -405,8 +412,10 @@ void Bildbearbeitung::cmdFertig_Click()
         if (neuZeichnen)
             neuZeichnen();
     };
-    lauf.meldung = [](const album::Nachricht& nachricht) { album::ZeigeMeldung(nachricht); };
-    lauf.frage = [](const album::Nachricht& frage) { return album::ZeigeMeldung(frage); };
+    lauf.meldung = meldung;
+    // Every earlier message has already gone to `meldung`.
+    if (frage)
+        lauf.frage = [&frage](const album::Nachricht& f) { return frage({}, f); };
     mLauf = &lauf;
     lauf.Starte(listeAlleBilder, List1.Zeilen(), o);
     mLauf = nullptr;

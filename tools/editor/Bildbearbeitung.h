@@ -50,7 +50,9 @@ public:
     int32_t vorneSeite = 0;  // the page in front; 5 (progress) during the batch run
     bool cmdZurueckAn = false;
     bool cmdWeiterAn = true;
-    void cmdWeiter_Click();
+    // Leaving the design page with an empty list adds the selected design's entry; a frame whose
+    // picture path the list cannot hold is refused, and why comes back for the window to show.
+    album::Erfolg cmdWeiter_Click();
     void cmdZurueck_Click();
 
     // ---- Test view, previews --------------------------------------------------------------------
@@ -81,11 +83,13 @@ public:
 
     // ---- Adjustment list ------------------------------------------------------------------------
     Anpassungsliste List1;
-    void cmdSpeichern_Click();
-    void cmdoeffnen_Click();
-    // Applies the list to the source preview into the result preview; unknown and damaged lines are
-    // reported once each. A second start while one runs is ignored.
-    void cmdListeTest_Click();
+    // Save and load the list through the file dialogs; what failed comes back for the window to
+    // show (a cancelled dialog is no failure).
+    album::Erfolg cmdSpeichern_Click();
+    album::Erfolg cmdoeffnen_Click();
+    // Applies the list to the source preview into the result preview; unknown and damaged lines
+    // come back once each, for the window to show. A second start while one runs is ignored.
+    [[nodiscard]] album::Nachrichten cmdListeTest_Click();
 
     // ---- Size filter and save options -------------------------------------------------------------
     bool chkPixelGroesse = false;
@@ -117,12 +121,14 @@ public:
     // Called whenever the status line changed, so the window can show it and let a cancel through.
     std::function<void()> neuZeichnen;
     // Runs the list over every file, then closes the window. The inputs stay locked while it runs
-    // (the window asks `laeuft`), except cancelling.
-    void cmdFertig_Click();
+    // (the window asks `laeuft`), except cancelling. Each failure goes to `meldung` the moment it
+    // arises, and a full disk asks `frage` whether to stop, so the window shows them while the
+    // run goes on.
+    void cmdFertig_Click(const album::Fehlerbericht& meldung, const album::Rueckfrage& frage);
     void tmrProgress_Timer() { ProgressBar1 = ansicht.Fortschritt; }
 
 private:
-    void fuegeAusgewaehltesHinzu();
+    album::Erfolg fuegeAusgewaehltesHinzu();
     bool mListentestLaeuft = false;
     Stapellauf* mLauf = nullptr;
     imaging::cDIBSection mVollbild;

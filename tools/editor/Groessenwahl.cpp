@@ -4,32 +4,33 @@
 
 #include "album/Eingabe.h"
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "platform/Bitmap.h"
 #include "platform/Zahlen.h"
 
 namespace editor {
 
-bool Groessenwahl::cmdAusfuehren_Click()
+bool Groessenwahl::cmdAusfuehren_Click(const album::Rueckfrage& frage)
 {
     // Overwriting is ticked when the window opens; reduced copies must never replace full-size
     // originals by a click that did not mean it.
     if (chkOriginaleUeberschreiben
-        && album::ZeigeMeldung(album::Text("Die Originaldateien werden durch die neuen Bilder ersetzt und sind danach "
-                                           "verloren.\r\rOriginale Dateien wirklich überschreiben?",
-                                           "The original files will be replaced by the new pictures and are lost "
-                                           "afterwards.\r\rReally overwrite the original files?"),
-                               album::Stil::JaNein | album::Stil::Frage, album::Text("Bildgröße", "Resize")) != album::Antwort::Ja)
+        && frage({}, {album::Text("Die Originaldateien werden durch die neuen Bilder ersetzt und sind danach "
+                                  "verloren.\r\rOriginale Dateien wirklich überschreiben?",
+                                  "The original files will be replaced by the new pictures and are lost "
+                                  "afterwards.\r\rReally overwrite the original files?"),
+                      album::Stil::JaNein | album::Stil::Frage, album::Text("Bildgröße", "Resize")}) != album::Antwort::Ja)
         return false;
     Tag = "OK";
     return true;
 }
 
-void Groessenwahl::txtBreitePozent_Change()
+album::Nachrichten Groessenwahl::txtBreitePozent_Change()
 {
-    txtBreitePozent = album::Melde(album::PruefeZahlEingabe(txtBreitePozent, 0, 1000));
+    album::Nachrichten meldungen;
+    txtBreitePozent = album::Sammle(album::PruefeZahlEingabe(txtBreitePozent, 0, 1000), meldungen);
     if (chkProzgleich)
         txtHoeheProzent = txtBreitePozent;
+    return meldungen;
 }
 
 void Groessenwahl::txtHoeheProzent_Change()
@@ -65,18 +66,6 @@ std::optional<platform::Bildgroesse> Groessenwahl::Groesse(int32_t breite, int32
           zeile * nh <= static_cast<double>(platform::kGroessteBitmap)))
         return std::nullopt;
     return platform::Bildgroesse{static_cast<int32_t>(nb), static_cast<int32_t>(nh)};
-}
-
-std::optional<platform::Bildgroesse> Groessenwahl::NeueGroesse(int32_t breite, int32_t hoehe,
-                                                               const std::string& pfad) const
-{
-    const auto groesse = Groesse(breite, hoehe);
-    if (!groesse)
-        album::ZeigeMeldung(album::Text("Das Bild kann nicht auf diese Größe gebracht werden: ",
-                                        "The picture cannot be brought to this size: ") +
-                                pfad,
-                            album::Stil::Stopp, album::Text("Fehler", "Error"));
-    return groesse;
 }
 
 }  // namespace editor

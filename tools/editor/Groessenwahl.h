@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "album/Ergebnis.h"
 #include "platform/Bildgroesse.h"
 
 namespace editor {
@@ -25,8 +26,9 @@ public:
     // "" until the window is closed, then "OK" or "Cancel".
     std::string Tag;
 
-    // Percentages 0 to 1000; only the width's corrections are reported.
-    void txtBreitePozent_Change();
+    // Percentages 0 to 1000; only the width's corrections are reported: their message comes back
+    // for the window to show.
+    [[nodiscard]] album::Nachrichten txtBreitePozent_Change();
     void txtHoeheProzent_Change();
     void chkProzgleich_Click();
     // Pixel sizes 1 to 10000, corrected silently.
@@ -37,19 +39,16 @@ public:
     [[nodiscard]] bool PixelfelderAn() const { return !prozentual; }
 
     // "Ausführen": "OK" in `Tag` and true, so the window closes and the run starts. A run that
-    // would write over the original files asks first (yes/no); a "no" leaves `Tag` empty and
-    // returns false, and the window stays open for another choice.
-    bool cmdAusfuehren_Click();
+    // would write over the original files asks `frage` first (yes/no); a "no" leaves `Tag` empty
+    // and returns false, and the window stays open for another choice.
+    bool cmdAusfuehren_Click(const album::Rueckfrage& frage);
     void cmdCancel_Click() { Tag = "Cancel"; }
     // The close box cancels, like "Abbrechen": no file is resized at values nobody confirmed.
     void Form_QueryUnload() { cmdCancel_Click(); }
 
     // The new size of a picture of the given size, each side rounded half to even; nothing for a
-    // size below one pixel or too large to hold.
+    // size below one pixel or too large to hold (the run reports that, naming the file).
     [[nodiscard]] std::optional<platform::Bildgroesse> Groesse(int32_t breite, int32_t hoehe) const;
-    // `Groesse`, with a size it cannot give reported, naming the file.
-    [[nodiscard]] std::optional<platform::Bildgroesse> NeueGroesse(int32_t breite, int32_t hoehe,
-                                                                   const std::string& pfad) const;
 };
 
 }  // namespace editor

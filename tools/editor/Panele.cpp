@@ -8,7 +8,6 @@
 #include "album/Dialoge.h"
 #include "album/Kern.h"
 #include "album/Albumladeumgebung.h"
-#include "album/Meldung.h"
 #include "imaging/BildDurchDib.h"
 #include "imaging/filter/mFilterG.h"
 #include "platform/Zahlen.h"
@@ -24,14 +23,14 @@ std::string zahl(int32_t wert)
 }
 
 // A frame picture path would be cut apart where the entry is split.
-void meldeRahmenpfad(const std::string& pfad)
+album::Nachricht rahmenpfadNachricht(const std::string& pfad)
 {
-    album::ZeigeMeldung(album::Text("Ein Rahmenbild, dessen Pfad ein Komma oder eine Klammer enthält, kann nicht in "
-                                    "die Liste übernommen werden: ",
-                                    "A frame picture whose path holds a comma or a parenthesis cannot be taken into "
-                                    "the list: ") +
-                            pfad,
-                        album::Stil::Ausrufezeichen, album::Text("Hinweis", "Notice"));
+    return {album::Text("Ein Rahmenbild, dessen Pfad ein Komma oder eine Klammer enthält, kann nicht in "
+                        "die Liste übernommen werden: ",
+                        "A frame picture whose path holds a comma or a parenthesis cannot be taken into "
+                        "the list: ") +
+                pfad,
+            album::Stil::Ausrufezeichen, album::Text("Hinweis", "Notice")};
 }
 
 }  // namespace
@@ -418,17 +417,16 @@ void Panele::CmdColor_Click()
     RahmenTextur.clear();
 }
 
-void Panele::CmdSuchen_Click()
+album::Erfolg Panele::CmdSuchen_Click()
 {
     // The picture chooser may answer with several files: the first counts.
     const std::string pfad = album::DialogMedienOeffnen().ErsteDatei();
     if (pfad.empty())
-        return;
-    if (!eintrag::Rahmen("0", "0", "0", 0, pfad)) {
-        meldeRahmenpfad(pfad);
-        return;
-    }
+        return {};
+    if (!eintrag::Rahmen("0", "0", "0", 0, pfad))
+        return rahmenpfadNachricht(pfad);
     RahmenTextur = pfad;
+    return {};
 }
 
 void Panele::sldButton_Change()
@@ -611,15 +609,14 @@ void Panele::cmdKachelUebern_Click()
     mListe.FuegeEin(eintrag::Kachel(optKachelMethode, chkKachelGroesseBeibehalten));
 }
 
-void Panele::cmdRahmenUebern_Click()
+album::Erfolg Panele::cmdRahmenUebern_Click()
 {
     const std::optional<std::string> e =
         eintrag::Rahmen(lblRahmenLicht, lblRahmenSchatten, lblRahmenDicke, RahmenFarbe, RahmenTextur);
-    if (!e) {
-        meldeRahmenpfad(RahmenTextur);
-        return;
-    }
+    if (!e)
+        return rahmenpfadNachricht(RahmenTextur);
     mListe.FuegeEin(*e);
+    return {};
 }
 
 }  // namespace editor

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "album/Ergebnis.h"
 #include "imaging/cDIBSection.h"
 #include "tools/editor/Anpassungsliste.h"
 #include "tools/editor/Groessenwahl.h"
@@ -123,8 +124,8 @@ public:
     // and drops the texture, a cancel changes nothing.
     void CmdColor_Click();
     // "Suchen": a picture file as texture. A path the list could not store (",", "(" or ")") is
-    // refused with a message; the add button refuses such a path likewise.
-    void CmdSuchen_Click();
+    // refused, with the message for the window to show; the add button refuses such a path likewise.
+    album::Erfolg CmdSuchen_Click();
 
     Regler sldButtonDicke{0, 100, 15}, SldButtonLicht{0, 100, 5}, sldButtonSchatten{0, 100, 10};
     std::string lblButtonDicke = "15", lblButtonLicht = "5", lblButtonSchatten = "10";
@@ -168,7 +169,7 @@ public:
     void cmdDrehenUebern_Click();
     void cmdWaveUebern_Click();
     void cmdKachelUebern_Click();
-    void cmdRahmenUebern_Click();
+    album::Erfolg cmdRahmenUebern_Click();
 
     // For tests: how many panel tests have run.
     int32_t testlaeufe = 0;

@@ -24,6 +24,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include "album/Kern.h"
+#include "album/Meldung.h"
 #include "imaging/DibQImage.h"
 #include "tools/editor/fenster/Texte.h"
 #include "ui/Gestaltung.h"
@@ -333,10 +334,10 @@ void frmBildbearbeitung::baueSeiten()
     knopf(frame3, QStringLiteral("cmdLöschen"), T("Entfernen", "Remove"), 254, 18, 88, 21,
           [&m] { m.List1.cmdLoeschen_Click(); });
     knopf(frame3, QStringLiteral("cmdListeTest"), T("Test Liste", "Test List"), 254, 40, 88, 21,
-          [&m] { m.cmdListeTest_Click(); });
-    knopf(frame3, QStringLiteral("cmdöffnen"), T("Laden", "Load"), 254, 62, 88, 21, [&m] { m.cmdoeffnen_Click(); });
+          [&m] { album::ZeigeMeldungen(m.cmdListeTest_Click()); });
+    knopf(frame3, QStringLiteral("cmdöffnen"), T("Laden", "Load"), 254, 62, 88, 21, [&m] { album::Melde(m.cmdoeffnen_Click()); });
     knopf(frame3, QStringLiteral("cmdSpeichern"), T("Speichern", "Save"), 254, 84, 88, 21,
-          [&m] { m.cmdSpeichern_Click(); });
+          [&m] { album::Melde(m.cmdSpeichern_Click()); });
 
     // 2 size filter
     auto* filter = new QWidget;
@@ -432,7 +433,7 @@ void frmBildbearbeitung::baueSeiten()
     for (QPushButton* k : {knopf(leiste, QStringLiteral("cmdZurück"), T("< Zurück", "< Back"), 14, 14, 81, 29,
                                  [&m] { m.cmdZurueck_Click(); }),
                            knopf(leiste, QStringLiteral("cmdWeiter"), T("Weiter >", "Next >"), 98, 14, 81, 29,
-                                 [&m] { m.cmdWeiter_Click(); }),
+                                 [&m] { album::Melde(m.cmdWeiter_Click()); }),
                            knopf(leiste, QStringLiteral("cmdAbbrechen"), T("Abbrechen", "Cancel"), 296, 14, 81, 29,
                                  [&m] { m.cmdAbbrechen_Click(); }),
                            knopf(leiste, QStringLiteral("cmdFertig"), T("Fertig", "Finished"), 384, 14, 81, 29,
@@ -566,7 +567,8 @@ void frmBildbearbeitung::starteStapel()
         Aktualisiere();
         QApplication::processEvents();
     };
-    m.cmdFertig_Click();
+    m.cmdFertig_Click([](const album::Nachricht& nachricht) { album::ZeigeMeldung(nachricht); },
+                      album::FrageNachMeldungen);
     m.neuZeichnen = nullptr;
 }
 

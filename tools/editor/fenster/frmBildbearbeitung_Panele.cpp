@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 
+#include "album/Meldung.h"
 #include "tools/editor/fenster/Texte.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
 
@@ -263,7 +264,7 @@ void frmBildbearbeitung::bauePaneleGeometrie()
     // The second option sits below the percent fields.
     Steuerelement(QStringLiteral("optGröße1"))->move(12, 72);
     beschriftung(frame7, T("Breite", "Width"), 30, 42, 45, 21);
-    feld(frame7, QStringLiteral("txtBreitePozent"), 76, 42, 50, g.txtBreitePozent, [&g] { g.txtBreitePozent_Change(); });
+    feld(frame7, QStringLiteral("txtBreitePozent"), 76, 42, 50, g.txtBreitePozent, [&g] { album::ZeigeMeldungen(g.txtBreitePozent_Change()); });
     beschriftung(frame7, QStringLiteral("%"), 128, 42, 14, 21);
     beschriftung(frame7, T("Höhe", "Height"), 146, 42, 45, 21);
     feld(frame7, QStringLiteral("txtHöheProzent"), 192, 42, 50, g.txtHoeheProzent, [&g] { g.txtHoeheProzent_Change(); });
@@ -364,12 +365,12 @@ void frmBildbearbeitung::bauePaneleGeometrie()
     mRahmenbild->setFrameShape(QFrame::Box);
     knopf(rahmen, QStringLiteral("CmdColor"), QStringLiteral("Color"), 240, 90, 60, kKnopfH, [&p] { p.CmdColor_Click(); })
         ->setProperty("tag", QStringLiteral("ichnicht"));
-    knopf(rahmen, QStringLiteral("CmdSuchen"), T("Suchen", "Search"), 240, 116, 60, kKnopfH, [&p] { p.CmdSuchen_Click(); })
+    knopf(rahmen, QStringLiteral("CmdSuchen"), T("Suchen", "Search"), 240, 116, 60, kKnopfH, [&p] { album::Melde(p.CmdSuchen_Click()); })
         ->setProperty("tag", QStringLiteral("ichnicht"));
     knopf(rahmen, QStringLiteral("cmdTestRahmen"), QStringLiteral("Test"), kTestX, kKnopfY, kKnopfB, kKnopfH,
           [&p] { p.cmdTestRahmen_Click(); });
     knopf(rahmen, QStringLiteral("cmdRahmenÜbern"), hinzu, kHinzuX, kKnopfY, kKnopfB, kKnopfH,
-          [&p] { p.cmdRahmenUebern_Click(); });
+          [&p] { album::Melde(p.cmdRahmenUebern_Click()); });
 
     auto* button = panel(QStringLiteral("frmButton"), QStringLiteral("2) Parameter auswählen (Button)"),
                          QStringLiteral("2) Select a parameter (Button)"));

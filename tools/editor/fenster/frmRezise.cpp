@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "album/Meldung.h"
 #include "tools/editor/fenster/Texte.h"
 #include "ui/Gestaltung.h"
 
@@ -32,12 +33,12 @@ frmRezise::frmRezise(QWidget* eltern) : QDialog(eltern)
     raster->addWidget(optGroesse[0], 0, 0, 1, 3);
     raster->addWidget(new QLabel(T("Breite", "Width"), this), 1, 0);
     txtBreitePozent = feld(QStringLiteral("txtBreitePozent"), &Groessenwahl::txtBreitePozent,
-                           &Groessenwahl::txtBreitePozent_Change);
+                           [this] { album::ZeigeMeldungen(mModell.txtBreitePozent_Change()); });
     raster->addWidget(txtBreitePozent, 1, 1);
     raster->addWidget(new QLabel(QStringLiteral("%"), this), 1, 2);
     raster->addWidget(new QLabel(T("Höhe", "Height"), this), 2, 0);
     txtHoeheProzent = feld(QStringLiteral("txtHöheProzent"), &Groessenwahl::txtHoeheProzent,
-                           &Groessenwahl::txtHoeheProzent_Change);
+                           [this] { mModell.txtHoeheProzent_Change(); });
     raster->addWidget(txtHoeheProzent, 2, 1);
     raster->addWidget(new QLabel(QStringLiteral("%"), this), 2, 2);
     chkProzgleich = new QCheckBox(T("Gleich", "Equal"), this);
@@ -52,12 +53,12 @@ frmRezise::frmRezise(QWidget* eltern) : QDialog(eltern)
     raster->addWidget(optGroesse[1], 3, 0, 1, 3);
     raster->addWidget(new QLabel(T("Breite", "Width"), this), 4, 0);
     txtBreitePixel = feld(QStringLiteral("txtBreitePixel"), &Groessenwahl::txtBreitePixel,
-                          &Groessenwahl::txtBreitePixel_Change);
+                          [this] { mModell.txtBreitePixel_Change(); });
     raster->addWidget(txtBreitePixel, 4, 1);
     raster->addWidget(new QLabel(T("Pixel", "Pixels"), this), 4, 2);
     raster->addWidget(new QLabel(T("Höhe", "Height"), this), 5, 0);
     txtHoehePixel = feld(QStringLiteral("txtHöhePixel"), &Groessenwahl::txtHoehePixel,
-                         &Groessenwahl::txtHoehePixel_Change);
+                         [this] { mModell.txtHoehePixel_Change(); });
     raster->addWidget(txtHoehePixel, 5, 1);
     raster->addWidget(new QLabel(T("Pixel", "Pixels"), this), 5, 2);
 
@@ -81,13 +82,13 @@ frmRezise::frmRezise(QWidget* eltern) : QDialog(eltern)
     ui::KachelFormHintergrund(*this, ui::FrmDummy::PicBackround1());
 }
 
-QLineEdit* frmRezise::feld(const QString& name, std::string Groessenwahl::*text, void (Groessenwahl::*handler)())
+QLineEdit* frmRezise::feld(const QString& name, std::string Groessenwahl::*text, std::function<void()> handler)
 {
     auto* f = new QLineEdit(this);
     f->setObjectName(name);
-    connect(f, &QLineEdit::textEdited, this, [this, text, handler](const QString& neu) {
+    connect(f, &QLineEdit::textEdited, this, [this, text, handler = std::move(handler)](const QString& neu) {
         mModell.*text = neu.toStdString();
-        (mModell.*handler)();
+        handler();
         Aktualisiere();
     });
     return f;
@@ -114,7 +115,7 @@ void frmRezise::Aktualisiere()
 
 void frmRezise::cmdAusfuehren_Click()
 {
-    if (mModell.cmdAusfuehren_Click())
+    if (mModell.cmdAusfuehren_Click(album::FrageNachMeldungen))
         accept();
 }
 

@@ -6,6 +6,8 @@
 // overwritten; a "no" keeps the window open), "Abbrechen", Escape and the close box leave "Cancel";
 // the opener reads the model afterwards.
 
+#include <functional>
+
 #include <QDialog>
 
 #include "tools/editor/Groessenwahl.h"
@@ -38,7 +40,8 @@ public:
     QCheckBox* chkOriginaleUeberschreiben;
 
 private:
-    QLineEdit* feld(const QString& name, std::string Groessenwahl::*text, void (Groessenwahl::*handler)());
+    // A field whose typed text goes into the model's `text`, then through `handler`.
+    QLineEdit* feld(const QString& name, std::string Groessenwahl::*text, std::function<void()> handler);
 
     Groessenwahl mModell;
 };
