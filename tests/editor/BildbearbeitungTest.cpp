@@ -86,6 +86,21 @@ TEST_F(BildbearbeitungTest, WeiterVonDerDesignseiteFuegtDieAuswahlHinzu)
     g.cmdWeiter_Click();
     g.cmdWeiter_Click();
     EXPECT_EQ(g.List1.Zeilen(), (Zeilen{"Color(20, 1)", ""}));
+
+    // A frame whose picture path the list cannot hold is not added; the page turns all the same,
+    // and why comes back for the window to show.
+    editor::Bildbearbeitung h;
+    h.Form_Load();
+    h.TrvFotoDesign_NodeClick("Rahmen");
+    h.panele.RahmenTextur = "/bilder/foto (1).jpg";
+    EXPECT_TRUE(h.cmdWeiter_Click());
+    const album::Erfolg weiter = h.cmdWeiter_Click();
+    ASSERT_TRUE(weiter.grund());
+    EXPECT_EQ(weiter.grund()->text, "Ein Rahmenbild, dessen Pfad ein Komma oder eine Klammer enthält, kann nicht in "
+                                    "die Liste übernommen werden: /bilder/foto (1).jpg");
+    EXPECT_EQ(h.seite, 2);
+    EXPECT_FALSE(h.List1.HatEintraege());
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
 TEST_F(BildbearbeitungTest, BaumUndPanele)

@@ -147,7 +147,7 @@ TEST_F(GroessenwahlTest, AusfuehrenFragtVorDemUeberschreibenDerOriginale)
     EXPECT_TRUE(standard.chkOriginaleUeberschreiben);
 }
 
-TEST_F(GroessenwahlTest, NeueGroesse)
+TEST_F(GroessenwahlTest, GroesseRundetHalbZurGeraden)
 {
     Groessenwahl g;
     g.txtBreitePozent = "50";
