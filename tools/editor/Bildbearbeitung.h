@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include "album/Ergebnis.h"
 #include "imaging/cDIBSection.h"
 #include "tools/editor/Anpassungsliste.h"
 #include "tools/editor/Fotodesign.h"
