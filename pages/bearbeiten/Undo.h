@@ -18,12 +18,12 @@ namespace bearbeiten {
 
 // Copies the element's record into the before-image of its kind; a command calls it before it
 // changes the element.
-void MerkeVorher(IBearbeitungsflaeche& flaeche, const std::string& art, int32_t nr);
+void MerkeVorher(IBearbeitungsflaeche& flaeche, album::Elementart art, int32_t nr);
 
 // Records one step ("Eingefügt", "löschen", "ändern", "Größenänderung") of element nr after the
 // change, with the snapshot in the program folder's "Temp/"; a snapshot that cannot be written is
 // reported once. Then the toolbar buttons follow the ring.
-void NeuUndo(IBearbeitungsflaeche& flaeche, const std::string& aktion, const std::string& art, int32_t nr);
+void NeuUndo(IBearbeitungsflaeche& flaeche, const std::string& aktion, album::Elementart art, int32_t nr);
 
 // Undo enabled exactly while there is a step to take back, redo while one was taken back.
 void ToolUndoRedo(const IBearbeitungsflaeche& flaeche);
