@@ -21,6 +21,7 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Albumladeumgebung.h"
+#include "album/Meldung.h"
 #include "album/Elementart.h"
 #include "album/Reihenfolge.h"
 #include "controls/host/Bildwerte.h"
@@ -375,6 +376,8 @@ void Seitenflaeche::Aktiviere(album::Elementart typ, int32_t nr)
 }
 
 void Seitenflaeche::VergissBild(int32_t nr) { SetzeBildTag(nr, {}); }
+
+void Seitenflaeche::MeldeFehler(const album::Nachricht& nachricht) { album::ZeigeMeldung(nachricht); }
 
 void Seitenflaeche::VersteckeGriffe() { mGriffe->Zeige(false); }
 

@@ -146,6 +146,8 @@ public:
     bool LadeSteuerelement(album::Elementart typ, int32_t nr) override;
     void Aktiviere(album::Elementart typ, int32_t nr) override;
     void VergissBild(int32_t nr) override;
+    // A command's failure, shown in the program's message box at once.
+    void MeldeFehler(const album::Nachricht& nachricht) override;
 
     // The handles' events. Mouse positions are the handle's own pixels; the drag works in the
     // workspace's (page pixels at any zoom), so the handles may move under the pointer. Without a

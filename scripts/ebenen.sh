@@ -36,7 +36,6 @@ zeigen_selbst=(
   "album/Haken.cpp"                        # the hooks' defaults when no window is wired
   "album/KopflosesSeitenFenster.cpp"       # the page window without widgets stands in for a window
   "options/Optionsmodell.cpp"              # the options window's model, its handlers
-  "pages/bearbeiten/Undo.cpp"              # a failed undo step
   "tools/editor/Bildbearbeitung.cpp"       # the photo designer's window model
   "tools/editor/Groessenwahl.cpp"          # the batch resize window's model
   "tools/editor/Panele.cpp"                # the photo designer's panel models

@@ -1,14 +1,16 @@
 #pragma once
 // What the editing commands (undo, copy buffer, delete, alignment) need of a page surface: its
-// slot and page record, its selection, its undo ring, and its element controls as far as a command
-// places, stacks, loads, drops or shows them. The commands work on the records and geometry; the
-// page surface carries the live controls and implements this over them.
+// slot and page record, its selection, its undo ring, its element controls as far as a command
+// places, stacks, loads, drops or shows them, and where a command's failure goes for the user. The
+// commands work on the records and geometry and show nothing themselves; the page surface carries
+// the live controls and implements this over them.
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "album/Elementart.h"
+#include "album/Ergebnis.h"
 #include "pages/geometrie/Auswahl.h"
 #include "pages/geometrie/Typen.h"
 #include "platform/Rechteck.h"
@@ -66,6 +68,10 @@ public:
     // drawn, unless `VergissBild` made it read its file anew.
     virtual void Aktiviere(album::Elementart typ, int32_t nr) = 0;
     virtual void VergissBild(int32_t nr) = 0;
+
+    // A failure of a command for the user, handed over the moment it arises, so it comes between
+    // the steps of a command that goes on (a paste of several elements); the page window shows it.
+    virtual void MeldeFehler(const album::Nachricht& nachricht) = 0;
 };
 
 }  // namespace bearbeiten

@@ -4,7 +4,6 @@
 #include "album/Elementtags.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "pages/bearbeiten/Steuerelemente.h"
 #include "pages/bearbeiten/Undoring.h"
 #include "pages/geometrie/Anordnung.h"
@@ -135,10 +134,10 @@ void fuehreAus(IBearbeitungsflaeche& flaeche, album::tSeite& seite, Undoring& ri
     MarkiereGeaendert(flaeche);
 }
 
-void meldeFehler(const std::string& fehler)
+void meldeFehler(IBearbeitungsflaeche& flaeche, const std::string& fehler)
 {
     if (!fehler.empty())
-        album::ZeigeMeldung("Fehler beim bearbeiten vom UNDO: \r" + fehler, album::Stil::Stopp, album::Text("Fehler", "Error"));
+        flaeche.MeldeFehler(album::Fehlernachricht("Fehler beim bearbeiten vom UNDO: \r" + fehler));
 }
 
 }  // namespace undoschritt
@@ -157,7 +156,7 @@ void NeuUndo(IBearbeitungsflaeche& flaeche, const std::string& aktion, album::El
     const auto meldung = flaeche.Undo().NeuUndo(*seite, aktion, art, nr, album::kern().Programmpfad + "Temp/");
     ToolUndoRedo(flaeche);
     if (meldung)
-        album::ZeigeMeldung(*meldung, album::Stil::Stopp, album::Text("Fehler", "Error"));
+        flaeche.MeldeFehler(album::Fehlernachricht(*meldung));
 }
 
 void ToolUndoRedo(const IBearbeitungsflaeche& flaeche)
@@ -178,7 +177,7 @@ void MachUndo(IBearbeitungsflaeche& flaeche)
         undoschritt::fuehreAus(flaeche, *seite, ring, s, undoschritt::Richtung::Zurueck, fehler);
     ring.Zurueck();
     ToolUndoRedo(flaeche);
-    undoschritt::meldeFehler(fehler);
+    undoschritt::meldeFehler(flaeche, fehler);
 }
 
 void MachRedo(IBearbeitungsflaeche& flaeche)
@@ -192,7 +191,7 @@ void MachRedo(IBearbeitungsflaeche& flaeche)
     if (album::tSeite* seite = flaeche.Seite())
         undoschritt::fuehreAus(flaeche, *seite, ring, ring.UndoAktuell, undoschritt::Richtung::Vor, fehler);
     ToolUndoRedo(flaeche);
-    undoschritt::meldeFehler(fehler);
+    undoschritt::meldeFehler(flaeche, fehler);
 }
 
 }  // namespace bearbeiten

@@ -1,5 +1,7 @@
 // The editing commands over a page surface of plain records: paste, delete, alignment and a size
 // change with their undo and redo, as the records, the controls' places and the stacking show them.
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
@@ -141,6 +143,47 @@ TEST_F(Befehle, GeloeschtesElementKommtUnterNeuerNummerZurueckWennSeineVergebenI
     EXPECT_FALSE(mFlaeche->Steuerlage(Elementart::Text, 2));
     EXPECT_TRUE(lebt(Elementart::Text, 1));
     EXPECT_TRUE(mFlaeche->Steuerlage(Elementart::Text, 1));
+}
+
+// A snapshot that cannot be written or read comes back to the surface as a message in the user's
+// language while the command goes on; the commands show nothing themselves.
+TEST_F(Befehle, FehlerDerSchnappschuesseKommenAlsNachrichtZurFlaeche)
+{
+    const std::string temp = album::kern().Programmpfad + "Temp";
+    struct Fall {
+        const char* sprache;
+        const char* titel;
+        Elementart art;
+    };
+    const Fall faelle[] = {{"deutsch", "Fehler", Elementart::Text}, {"englisch", "Error", Elementart::Suchmaschine}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sprache);
+        album::kern().ProgrammOptionen.Sprache = f.sprache;
+        mFlaeche->Fehler.clear();
+        // "Temp" is a file, so no snapshot folder can be made there.
+        testhilfe::SchreibeBytes(temp, {'x'});
+        mFlaeche->SetzAnker(f.art, 1, 0);
+        bearbeiten::mnuEDelete_Click(*mFlaeche);
+        EXPECT_FALSE(lebt(f.art, 1));
+        const bearbeiten::Undoring& ring = mFlaeche->Undo();
+        const std::string datei = ring.UndoDatei[static_cast<size_t>(ring.UndoAktuell)];
+        ASSERT_EQ(mFlaeche->Fehler.size(), 1U);
+        EXPECT_EQ(mFlaeche->Fehler[0].text.rfind("Fehler beim speichern der Datei: " + datei + "\r", 0), 0U)
+            << mFlaeche->Fehler[0].text;
+        EXPECT_EQ(mFlaeche->Fehler[0].stil, album::Stil::Stopp);
+        EXPECT_EQ(mFlaeche->Fehler[0].titel, f.titel);
+        EXPECT_TRUE(mKnoepfe[11]);  // the step is entered all the same
+
+        // Its undo finds no snapshot: the element stays deleted, and the reason comes back.
+        std::filesystem::remove(temp);
+        bearbeiten::MachUndo(*mFlaeche);
+        EXPECT_FALSE(lebt(f.art, 1));
+        ASSERT_EQ(mFlaeche->Fehler.size(), 2U);
+        EXPECT_EQ(mFlaeche->Fehler[1].text.rfind("Fehler beim bearbeiten vom UNDO: \r", 0), 0U);
+        EXPECT_EQ(mFlaeche->Fehler[1].stil, album::Stil::Stopp);
+        EXPECT_EQ(mFlaeche->Fehler[1].titel, f.titel);
+    }
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
 TEST_F(Befehle, AusrichtenSetztRecordsUndSteuerelementeUndUndoNimmtEsZurueck)

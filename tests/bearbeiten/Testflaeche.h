@@ -37,6 +37,7 @@ public:
     bool EntladeElement(album::Elementart typ, int32_t nr) override;
     void Aktiviere(album::Elementart typ, int32_t nr) override;
     void VergissBild(int32_t nr) override { VergesseneBilder.push_back(nr); }
+    void MeldeFehler(const album::Nachricht& nachricht) override { Fehler.push_back(nachricht); }
 
     // A control for every element of the page in use, placed from its record (a page rebuild).
     void BaueAuf();
@@ -44,6 +45,7 @@ public:
     bool GriffeSichtbar = true;
     std::vector<bearbeiten::Auswahl> Stapel;  // the loaded controls, back to front
     std::vector<int32_t> VergesseneBilder;
+    std::vector<album::Nachricht> Fehler;  // the failures the commands reported, in order
 
 private:
     geometrie::Seitenauswahl mAuswahl;
