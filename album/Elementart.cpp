@@ -6,14 +6,6 @@
 
 namespace album {
 
-Elementart ArtAusName(std::string_view name)
-{
-    for (const auto& w : kElementarten)
-        if (name == w.Name)
-            return w.Art;
-    return Elementart::Keine;
-}
-
 Elementart ArtAusOrdnung(std::string_view wort)
 {
     const std::string klein = platform::KleinAscii(wort);

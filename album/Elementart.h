@@ -1,9 +1,10 @@
 #pragma once
 // The four kinds of page element and the words that name them. Each kind has one enum value and
-// one row in the table below, which holds every word the program stores or compares for it: the
-// name the page window, the selection, the undo snapshots and the insert tools use ("Bild"), the
-// word of a page's order list ("bild"), and the word the order check writes when it rebuilds that
-// list (the same, but "spherama" for panoramas, which page files keep).
+// one row in the table below, which holds every word the program stores or compares for it: its
+// name, which is also the word of its insert tool ("Bild"), the word of a page's order list
+// ("bild"), and the word the order check writes when it rebuilds that list (the same, but
+// "spherama" for panoramas, which page files keep). The selection, the edit commands and the undo
+// ring hold the enum; the words stand only in order lists and in the insert tools' words.
 
 #include <array>
 #include <string_view>
@@ -14,7 +15,7 @@ enum class Elementart { Keine, Text, Bild, Panorama, Suchmaschine };
 
 struct Elementartwoerter {
     Elementart Art;
-    const char* Name;      // compared exactly
+    const char* Name;
     const char* Ordnung;   // compared without case
     const char* Pruefung;  // the order check's word
 };
@@ -38,9 +39,6 @@ inline constexpr std::array<Elementartwoerter, 4> kElementarten{{
 [[nodiscard]] constexpr const char* Artname(Elementart art) { return Woerter(art).Name; }
 [[nodiscard]] constexpr const char* Ordnungswort(Elementart art) { return Woerter(art).Ordnung; }
 [[nodiscard]] constexpr const char* Pruefwort(Elementart art) { return Woerter(art).Pruefung; }
-
-// The kind a name stands for (exactly as in the table); Keine for any other word.
-[[nodiscard]] Elementart ArtAusName(std::string_view name);
 
 // The kind an order list word stands for, compared without case; both panorama words count.
 // Keine for blank entries and any other word.

@@ -13,6 +13,7 @@ namespace {
 void ZugMitHundertElementen(benchmark::State& state)
 {
     using namespace geometrie;
+    using album::Elementart;
     auto& k = album::kern();
     k.Zuruecksetzen();
     k.SeitenDaten.resize(2);
@@ -28,18 +29,18 @@ void ZugMitHundertElementen(benchmark::State& state)
     s.Panoramen.resize(11);
     s.Suchmaschinen.resize(11);
     for (int i = 1; i <= 40; ++i) {
-        modell.Setze(kBild, i, lage(i));
+        modell.Setze(Elementart::Bild, i, lage(i));
         modell.bildmass[i] = {80, 30};
-        modell.Setze(kText, i, lage(i + 40));
+        modell.Setze(Elementart::Text, i, lage(i + 40));
         modell.labels[i] = Textlabel{lage(i + 40), 10, "Text"};
-        z.SetzAnker(kBild, i, 1);
-        z.SetzAnker(kText, i, 1);
+        z.SetzAnker(Elementart::Bild, i, 1);
+        z.SetzAnker(Elementart::Text, i, 1);
     }
     for (int i = 1; i <= 10; ++i) {
-        modell.Setze(kPanorama, i, lage(i + 80));
-        modell.Setze(kSuchmaschine, i, lage(i + 90));
-        z.SetzAnker(kPanorama, i, 1);
-        z.SetzAnker(kSuchmaschine, i, 1);
+        modell.Setze(Elementart::Panorama, i, lage(i + 80));
+        modell.Setze(Elementart::Suchmaschine, i, lage(i + 90));
+        z.SetzAnker(Elementart::Panorama, i, 1);
+        z.SetzAnker(Elementart::Suchmaschine, i, 1);
     }
     z.Fokus_MouseDown(0, 0, {500, 500});
     int schritt = 0;

@@ -38,19 +38,20 @@ album::tSeite seiteMit200Elementen()
 }
 
 struct Schritt {
-    std::string art;
+    album::Elementart art;
     int32_t nr;
     std::string datei;
 };
 
-const char* const kArten[] = {"Bild", "Text", "Panorama", "Suchmaschine"};
+constexpr album::Elementart kArten[] = {album::Elementart::Bild, album::Elementart::Text, album::Elementart::Panorama,
+                                        album::Elementart::Suchmaschine};
 
 // Records one step per element of the page into fresh rings (a ring holds 99), returning them.
 std::vector<Schritt> schreibeAlle(const album::tSeite& seite, const std::string& ordner)
 {
     std::vector<Schritt> schritte;
     bearbeiten::Undoring ring;
-    for (const char* art : kArten) {
+    for (const album::Elementart art : kArten) {
         for (int32_t nr = 1; nr <= 50; ++nr) {
             ring.MerkeVorher(seite, art, nr);
             if (ring.NeuUndo(seite, "Größenänderung", art, nr, ordner))

@@ -200,7 +200,7 @@ bool AktiviereText(int16_t slot, int32_t n)
     if (t->Anzeigetext().empty())
         t->Anzeigetext() = t->Eingabetext;
     SpeichereTexte(slot, n);
-    flaeche->SetzAnker("Text", n, 0);
+    flaeche->SetzAnker(album::Elementart::Text, n, 0);
     return true;
 }
 
@@ -316,7 +316,7 @@ bool aktiviereBild(int16_t slot, int32_t n, bool nebenher, bool neu, Vorleseabla
     flaeche->calcAutoSizeImage(n);
     flaeche->SetImageSize(n);
     if (seitenbau().Werkzeug != "Bilder" && seitenbau().Werkzeug != "Bild")
-        flaeche->SetzAnker(geometrie::kBild, n, 0);
+        flaeche->SetzAnker(album::Elementart::Bild, n, 0);
     return true;
 }
 
@@ -366,7 +366,7 @@ bool AktiviereSuchmaschine(int16_t slot, int32_t n)
     // No event pump between place and size: a rebuild it let in would unload this very field.
     feld->show();
     feld->setGeometry(e->Links, e->Oben, std::max<int>(e->Breite, 0), std::max<int>(e->Hoehe, 0));
-    flaeche->SetzAnker("Suchmaschine", n, 0);
+    flaeche->SetzAnker(album::Elementart::Suchmaschine, n, 0);
     setze(feld, "Playmode", seitenbau().Playmodus != 0);
     setze(feld, "Sprache", q(album::kern().ProgrammOptionen.Sprache));
     return true;

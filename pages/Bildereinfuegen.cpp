@@ -173,7 +173,7 @@ void frmNotePad::tmrBilderEinfuegen_Timer()
         };
         bild().Link = "<vollbild>";
         bild().RahmenTag() = album::SeiteImSlot(mSlot)->Navigation.Rahmen();
-        auswahl.FokusTyp = seitenfenster::kBild;
+        auswahl.FokusTyp = album::Elementart::Bild;
         auswahl.FokusNr = n;
         // The picture dialog's OK takes the picture's size and shows it; without a dialog it is
         // shown in its starting box.
@@ -217,8 +217,8 @@ void frmNotePad::tmrBilderEinfuegen_Timer()
         steuerung::Steuerelement* box = mFlaeche->Image1(n);
         box->raise();
         (void)steuerung::Setze(box, QStringLiteral("MousePointer"), bild().Link.empty() ? 1 : 99);
-        bearbeiten::MerkeVorher(*mFlaeche, seitenfenster::kBild, n);
-        undo("Eingefügt", seitenfenster::kBild, n);
+        bearbeiten::MerkeVorher(*mFlaeche, album::Elementart::Bild, n);
+        undo("Eingefügt", album::Elementart::Bild, n);
         if (album.EinfuegenNameUnten != 0) {
             const album::tBildElement& b = bild();
             (void)ErzeugeTextElement(b.Links, platform::Saettige16(int32_t{b.Oben} + b.Hoehe + 2), dateiname(b.Bilddatei),

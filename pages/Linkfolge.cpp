@@ -33,7 +33,7 @@ void GeheZuSeite(const std::string& name, int versatz)
     oeffne(geometrie::ZielSeite(album::kern().AlbumDaten, name, versatz));
 }
 
-void FolgeLink(const std::string& link, const std::string& typ, int16_t slot, int16_t nr)
+void FolgeLink(const std::string& link, album::Elementart typ, int16_t slot, int16_t nr)
 {
     const album::tAlbum& album = album::kern().AlbumDaten;
     switch (geometrie::Linkziel(link, typ)) {

@@ -9,14 +9,16 @@
 #include <cstdint>
 #include <string>
 
+#include "album/Elementart.h"
+
 namespace seiten {
 
 // Opens the page `versatz` places after the page named `name` (letter case ignored), the page list
 // taken as a ring; nothing when no page has that name.
 void GeheZuSeite(const std::string& name, int versatz);
 
-// Follows the link of element nr of kind `typ` ("Bild" or "Text") on the page of `slot`.
-void FolgeLink(const std::string& link, const std::string& typ, int16_t slot, int16_t nr);
+// Follows the link of element nr of kind `typ` (a picture or a text) on the page of `slot`.
+void FolgeLink(const std::string& link, album::Elementart typ, int16_t slot, int16_t nr);
 
 // The three navigation buttons of a page, clicked in play mode on the page of `slot`: the page
 // before, the contents page, the page after (the page list taken as a ring). With no contents page

@@ -83,7 +83,7 @@ bool AktivierePanorama(int16_t slot, int32_t n)
     setze(p, QStringLiteral("NoEdit"), seitenbau().Playmodus == 0);
     setze(p, QStringLiteral("Autopan"), seitenbau().Playmodus != 0);
     setze(p, QStringLiteral("URL_Index"), std::clamp<int32_t>(e.AktuellesBild, 0, letztes));
-    z.flaeche->SetzAnker("Panorama", n, 0);
+    z.flaeche->SetzAnker(album::Elementart::Panorama, n, 0);
     return true;
 }
 

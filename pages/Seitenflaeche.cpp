@@ -21,6 +21,7 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Albumladeumgebung.h"
+#include "album/Meldung.h"
 #include "album/Elementart.h"
 #include "album/Reihenfolge.h"
 #include "controls/host/Bildwerte.h"
@@ -182,10 +183,10 @@ void Seitenflaeche::SetzeSlot(int16_t slot)
         mZiehen = std::make_unique<geometrie::Elementziehen>(slot, mAuswahl, *mSteuerung);
         // A picture drawn for its old size is drawn anew for the size a drag gave it.
         mZiehen->Haken.AktiviereBild = [this](int32_t nr) { (void)LadeBildNeu(mSlot, nr); };
-        mZiehen->Haken.VorherMerken = [this](const std::string& typ, int32_t nr, const album::tSeite& vorher) {
+        mZiehen->Haken.VorherMerken = [this](album::Elementart typ, int32_t nr, const album::tSeite& vorher) {
             mUndo->MerkeVorher(vorher, typ, nr);
         };
-        mZiehen->Haken.NeuUndo = [this](const std::string& typ, int32_t nr) {
+        mZiehen->Haken.NeuUndo = [this](album::Elementart typ, int32_t nr) {
             bearbeiten::NeuUndo(*this, "Größenänderung", typ, nr);
         };
     }
@@ -213,7 +214,7 @@ bool Seitenflaeche::LadeSuchMaschine(int32_t n)
     auto* feld = new Suchfeld(mWorkspace);
     feld->setObjectName(QStringLiteral("SuchMaschine_%1").arg(n));
     feld->hide();
-    connect(feld, &Suchfeld::Auswahl, this, [this, n] { SetzAnker("Suchmaschine", n, 0); });
+    connect(feld, &Suchfeld::Auswahl, this, [this, n] { SetzAnker(album::Elementart::Suchmaschine, n, 0); });
     // The field has no case option: the album search compares without case.
     connect(feld, &Suchfeld::Suche, this, [feld] { album::haken().SucheImAlbum(feld->Suchbegriff().toStdString(), false); });
     mSuchMaschine[n] = feld;
@@ -232,7 +233,7 @@ bool Seitenflaeche::LadeLabel1(int32_t n)
     connect(label, &Textfeld::MouseUp, this, [this, n](qint16 b, qint16 s, float x, float y) { Label1_MouseUp(n, b, s, x, y); });
     connect(label, &Textfeld::DblClick, this, [this, n] {
         if (seitenbau().Playmodus == 0 && ElementEigenschaften)
-            ElementEigenschaften(geometrie::kText, n);
+            ElementEigenschaften(album::Elementart::Text, n);
     });
     return true;
 }
@@ -270,7 +271,7 @@ bool Seitenflaeche::LadeImage1(int32_t n)
     if (!ladeSteuerelement(kProgIdBild, mWorkspace, this, n, QStringLiteral("Image1"), mImage1))
         return false;
     mBildTag.erase(n);
-    verbindeElement(geometrie::kBild, n, *mImage1[n]);
+    verbindeElement(album::Elementart::Bild, n, *mImage1[n]);
     return true;
 }
 
@@ -278,14 +279,14 @@ bool Seitenflaeche::LadePanorbit1(int32_t n)
 {
     if (!ladeSteuerelement(kProgIdPanorama, mWorkspace, this, n, QStringLiteral("Panorbit1"), mPanorbit1))
         return false;
-    verbindeElement(geometrie::kPanorama, n, *mPanorbit1[n]);
+    verbindeElement(album::Elementart::Panorama, n, *mPanorbit1[n]);
     return true;
 }
 
-void Seitenflaeche::verbindeElement(const std::string& typ, int32_t n, steuerung::Steuerelement& element)
+void Seitenflaeche::verbindeElement(album::Elementart typ, int32_t n, steuerung::Steuerelement& element)
 {
     using Handler = void (Seitenflaeche::*)(int32_t, int16_t, int16_t, float, float);
-    const bool bild = typ == geometrie::kBild;
+    const bool bild = typ == album::Elementart::Bild;
     auto& verbindungen = mElementereignisse[element.objectName()];
     verbindungen.clear();
     verbindungen.resize(3);
@@ -315,20 +316,19 @@ void Seitenflaeche::EntladeElemente()
     entlade(mSuchMaschine);
 }
 
-QWidget* Seitenflaeche::Steuerelement(const std::string& typ, int32_t n) const
+QWidget* Seitenflaeche::Steuerelement(album::Elementart typ, int32_t n) const
 {
-    if (typ == geometrie::kText)
-        return Label1(n);
-    if (typ == geometrie::kBild)
-        return Image1(n);
-    if (typ == geometrie::kPanorama)
-        return Panorbit1(n);
-    if (typ == geometrie::kSuchmaschine)
-        return SuchMaschine(n);
+    switch (typ) {
+    case album::Elementart::Text: return Label1(n);
+    case album::Elementart::Bild: return Image1(n);
+    case album::Elementart::Panorama: return Panorbit1(n);
+    case album::Elementart::Suchmaschine: return SuchMaschine(n);
+    case album::Elementart::Keine: break;
+    }
     return nullptr;
 }
 
-std::optional<platform::Pixelrechteck> Seitenflaeche::Steuerlage(const std::string& typ, int32_t nr) const
+std::optional<platform::Pixelrechteck> Seitenflaeche::Steuerlage(album::Elementart typ, int32_t nr) const
 {
     const QWidget* w = Steuerelement(typ, nr);
     if (!w)
@@ -336,56 +336,58 @@ std::optional<platform::Pixelrechteck> Seitenflaeche::Steuerlage(const std::stri
     return ui::AusQRect(w->geometry());
 }
 
-void Seitenflaeche::Verschiebe(const std::string& typ, int32_t nr, int32_t links, int32_t oben)
+void Seitenflaeche::Verschiebe(album::Elementart typ, int32_t nr, int32_t links, int32_t oben)
 {
     if (QWidget* w = Steuerelement(typ, nr))
         w->move(links, oben);
 }
 
-void Seitenflaeche::NachVorne(const std::string& typ, int32_t nr)
+void Seitenflaeche::NachVorne(album::Elementart typ, int32_t nr)
 {
     if (QWidget* w = Steuerelement(typ, nr))
         w->raise();
 }
 
-bool Seitenflaeche::LadeSteuerelement(const std::string& typ, int32_t nr)
+bool Seitenflaeche::LadeSteuerelement(album::Elementart typ, int32_t nr)
 {
-    if (typ == geometrie::kBild)
-        return LadeImage1(nr);
-    if (typ == geometrie::kText)
-        return LadeLabel1(nr);
-    if (typ == geometrie::kPanorama)
-        return LadePanorbit1(nr);
-    if (typ == geometrie::kSuchmaschine)
-        return LadeSuchMaschine(nr);
+    switch (typ) {
+    case album::Elementart::Bild: return LadeImage1(nr);
+    case album::Elementart::Text: return LadeLabel1(nr);
+    case album::Elementart::Panorama: return LadePanorbit1(nr);
+    case album::Elementart::Suchmaschine: return LadeSuchMaschine(nr);
+    case album::Elementart::Keine: break;
+    }
     return false;
 }
 
-void Seitenflaeche::Aktiviere(const std::string& typ, int32_t nr)
+void Seitenflaeche::Aktiviere(album::Elementart typ, int32_t nr)
 {
-    if (typ == geometrie::kBild) {
+    switch (typ) {
+    case album::Elementart::Bild: {
         album::Flag flag = album::kFalsch;
         (void)AktiviereBild(mSlot, nr, flag);
-    } else if (typ == geometrie::kText) {
-        (void)AktiviereText(mSlot, nr);
-    } else if (typ == geometrie::kPanorama) {
-        (void)AktivierePanorama(mSlot, nr);
-    } else if (typ == geometrie::kSuchmaschine) {
-        (void)AktiviereSuchmaschine(mSlot, nr);
+        break;
+    }
+    case album::Elementart::Text: (void)AktiviereText(mSlot, nr); break;
+    case album::Elementart::Panorama: (void)AktivierePanorama(mSlot, nr); break;
+    case album::Elementart::Suchmaschine: (void)AktiviereSuchmaschine(mSlot, nr); break;
+    case album::Elementart::Keine: break;
     }
 }
 
 void Seitenflaeche::VergissBild(int32_t nr) { SetzeBildTag(nr, {}); }
 
+void Seitenflaeche::MeldeFehler(const album::Nachricht& nachricht) { album::ZeigeMeldung(nachricht); }
+
 void Seitenflaeche::VersteckeGriffe() { mGriffe->Zeige(false); }
 
-bool Seitenflaeche::EntladeElement(const std::string& typ, int32_t n)
+bool Seitenflaeche::EntladeElement(album::Elementart typ, int32_t n)
 {
     QWidget* w = Steuerelement(typ, n);
     if (!w)
         return false;
     delete w;  // the array's entry follows it to null, so the number can be loaded again
-    if (typ == geometrie::kBild)
+    if (typ == album::Elementart::Bild)
         mBildTag.erase(n);
     return true;
 }
@@ -783,7 +785,7 @@ void Seitenflaeche::sammleAuswahl(bool an)
         AuswahlGeaendert();
 }
 
-void Seitenflaeche::SetzAnker(const std::string& typ, int32_t nr, int16_t modus)
+void Seitenflaeche::SetzAnker(album::Elementart typ, int32_t nr, int16_t modus)
 {
     seitenbau().Werkzeug.clear();
     if (mZiehen && Seite()) {
@@ -874,35 +876,35 @@ bool Seitenflaeche::beginneZiehen(int16_t griff, const QPointF& p)
 
 void Seitenflaeche::Label1_MouseDown(int32_t n, int16_t button, int16_t, float x, float y)
 {
-    elementDruck(geometrie::kText, n, Label1(n), button, x, y);
+    elementDruck(album::Elementart::Text, n, Label1(n), button, x, y);
 }
 
 void Seitenflaeche::Label1_MouseUp(int32_t n, int16_t button, int16_t shift, float, float)
 {
-    elementLos(geometrie::kText, n, button, shift);
+    elementLos(album::Elementart::Text, n, button, shift);
 }
 
 void Seitenflaeche::Image1_MouseDown(int32_t n, int16_t button, int16_t, float x, float y)
 {
-    elementDruck(geometrie::kBild, n, Image1(n), button, x, y);
+    elementDruck(album::Elementart::Bild, n, Image1(n), button, x, y);
 }
 
 void Seitenflaeche::Image1_MouseUp(int32_t n, int16_t button, int16_t shift, float, float)
 {
-    elementLos(geometrie::kBild, n, button, shift);
+    elementLos(album::Elementart::Bild, n, button, shift);
 }
 
 void Seitenflaeche::Panorbit1_MouseDown(int32_t n, int16_t button, int16_t, float x, float y)
 {
-    elementDruck(geometrie::kPanorama, n, Panorbit1(n), button, x, y);
+    elementDruck(album::Elementart::Panorama, n, Panorbit1(n), button, x, y);
 }
 
 void Seitenflaeche::Panorbit1_MouseUp(int32_t n, int16_t button, int16_t shift, float, float)
 {
-    elementLos(geometrie::kPanorama, n, button, shift);
+    elementLos(album::Elementart::Panorama, n, button, shift);
 }
 
-void Seitenflaeche::elementDruck(const std::string& typ, int32_t n, const QWidget* element, int16_t button, float x,
+void Seitenflaeche::elementDruck(album::Elementart typ, int32_t n, const QWidget* element, int16_t button, float x,
                                  float y)
 {
     // Only the focused element drags; a press on another one waits for its release to select it.
@@ -913,7 +915,7 @@ void Seitenflaeche::elementDruck(const std::string& typ, int32_t n, const QWidge
         mZiehElement = {typ, n};
 }
 
-void Seitenflaeche::elementLos(const std::string& typ, int32_t n, int16_t button, int16_t shift)
+void Seitenflaeche::elementLos(album::Elementart typ, int32_t n, int16_t button, int16_t shift)
 {
     if (!Seite())
         return;
@@ -923,7 +925,7 @@ void Seitenflaeche::elementLos(const std::string& typ, int32_t n, int16_t button
     }
     const bool fokussiert = mAuswahl.FokusTyp == typ && mAuswahl.FokusNr == n;
     mZiehElement = {};
-    if (typ == geometrie::kBild) {
+    if (typ == album::Elementart::Bild) {
         // A picture keeps the selection it was dragged with and is re-anchored on its corners.
         calcEckPointsImage(n);
         if (fokussiert)
@@ -940,13 +942,13 @@ void Seitenflaeche::elementLos(const std::string& typ, int32_t n, int16_t button
         ElementMenue(typ, n);
 }
 
-void Seitenflaeche::folgeLink(const std::string& typ, int32_t n)
+void Seitenflaeche::folgeLink(album::Elementart typ, int32_t n)
 {
     const album::tSeite* seite = Seite();
     std::string link;
-    if (typ == geometrie::kText && n >= 1 && static_cast<size_t>(n) < seite->Texte.size())
+    if (typ == album::Elementart::Text && n >= 1 && static_cast<size_t>(n) < seite->Texte.size())
         link = seite->Texte[static_cast<size_t>(n)].Hyperlink;
-    else if (typ == geometrie::kBild && n >= 1 && static_cast<size_t>(n) < seite->Bilder.size())
+    else if (typ == album::Elementart::Bild && n >= 1 && static_cast<size_t>(n) < seite->Bilder.size())
         link = seite->Bilder[static_cast<size_t>(n)].Link;
     else
         return;
@@ -980,7 +982,7 @@ void Seitenflaeche::PicNavigation_DblClick()
 void Seitenflaeche::rainclick(qint16 n)
 {
     if (Seite())
-        folgeLink(geometrie::kBild, n);
+        folgeLink(album::Elementart::Bild, n);
 }
 
 void Seitenflaeche::underwaterclick(qint16 n) { rainclick(n); }
@@ -1007,7 +1009,7 @@ void Seitenflaeche::mouseReleaseEvent(QMouseEvent* ereignis)
     const int16_t button = steuerung::Maustasten(ereignis->button());
     const int16_t shift = steuerung::Umschalttasten(ereignis->modifiers());
     // A drag an element started ends with that element's release.
-    if (const Auswahl element = mZiehElement; !element.Typ.empty())
+    if (const Auswahl element = mZiehElement; element.Typ != album::Elementart::Keine)
         elementLos(element.Typ, element.Nr, button, shift);
     else
         Fokus_MouseUp(mHaltenderGriff, button, shift, static_cast<float>(ereignis->position().x()),

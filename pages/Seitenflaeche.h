@@ -100,11 +100,10 @@ public:
     bool LadeSuchMaschine(int32_t n);
     // Unloads every member from 1 up of every array.
     void EntladeElemente();
-    // Unloads member n of the array of that kind word; false when it is not loaded.
-    bool EntladeElement(const std::string& typ, int32_t n) override;
-    // Member n of the array of that kind word, or nullptr when it is not loaded (or the word is
-    // none of the four).
-    [[nodiscard]] QWidget* Steuerelement(const std::string& typ, int32_t n) const;
+    // Unloads member n of the array of that kind; false when it is not loaded.
+    bool EntladeElement(album::Elementart typ, int32_t n) override;
+    // Member n of the array of that kind, or nullptr when it is not loaded (or the kind is Keine).
+    [[nodiscard]] QWidget* Steuerelement(album::Elementart typ, int32_t n) const;
     // The image box's container `Tag`: the file last loaded into member n.
     [[nodiscard]] QString BildTag(int32_t n) const;
     void SetzeBildTag(int32_t n, const QString& datei);
@@ -129,7 +128,7 @@ public:
     void PicWorkspace_Click() override;
     // Selects an element: mode 0 makes it the only selected one, mode 1 adds it, any other mode
     // only moves the focus to it. The handles are then placed around the selection.
-    void SetzAnker(const std::string& typ, int32_t nr, int16_t modus) override;
+    void SetzAnker(album::Elementart typ, int32_t nr, int16_t modus) override;
     // The selected elements in the order they were selected.
     [[nodiscard]] std::vector<Auswahl> AuswahlListe() const override;
     [[nodiscard]] geometrie::Seitenauswahl& Auswahlzustand() override { return mAuswahl; }
@@ -141,12 +140,14 @@ public:
     [[nodiscard]] bearbeiten::Undoring& Undo() const override { return *mUndo; }
 
     // The element controls as the editing commands place, stack, load and show them.
-    [[nodiscard]] std::optional<platform::Pixelrechteck> Steuerlage(const std::string& typ, int32_t nr) const override;
-    void Verschiebe(const std::string& typ, int32_t nr, int32_t links, int32_t oben) override;
-    void NachVorne(const std::string& typ, int32_t nr) override;
-    bool LadeSteuerelement(const std::string& typ, int32_t nr) override;
-    void Aktiviere(const std::string& typ, int32_t nr) override;
+    [[nodiscard]] std::optional<platform::Pixelrechteck> Steuerlage(album::Elementart typ, int32_t nr) const override;
+    void Verschiebe(album::Elementart typ, int32_t nr, int32_t links, int32_t oben) override;
+    void NachVorne(album::Elementart typ, int32_t nr) override;
+    bool LadeSteuerelement(album::Elementart typ, int32_t nr) override;
+    void Aktiviere(album::Elementart typ, int32_t nr) override;
     void VergissBild(int32_t nr) override;
+    // A command's failure, shown in the program's message box at once.
+    void MeldeFehler(const album::Nachricht& nachricht) override;
 
     // The handles' events. Mouse positions are the handle's own pixels; the drag works in the
     // workspace's (page pixels at any zoom), so the handles may move under the pointer. Without a
@@ -168,9 +169,9 @@ public:
     void Panorbit1_MouseDown(int32_t n, int16_t button, int16_t shift, float x, float y);
     void Panorbit1_MouseUp(int32_t n, int16_t button, int16_t shift, float x, float y);
     // The element pop-up after a right-button release, and the double click that opens the
-    // element's properties (edit mode; kind word and number).
-    std::function<void(const std::string& typ, int32_t n)> ElementMenue;
-    std::function<void(const std::string& typ, int32_t n)> ElementEigenschaften;
+    // element's properties (edit mode; kind and number).
+    std::function<void(album::Elementart typ, int32_t n)> ElementMenue;
+    std::function<void(album::Elementart typ, int32_t n)> ElementEigenschaften;
     // The navigation buttons: in play mode a click goes to the page before, the contents page or
     // the page after; in edit mode a double click on any of them opens the navigation dialog
     // (`NavigationEigenschaften`). Neither does anything in the other mode.
@@ -235,10 +236,10 @@ private:
     void rolle(QWheelEvent& ereignis);
     void zieheNach(int16_t griff, const QPointF& p);
     bool beginneZiehen(int16_t griff, const QPointF& p);
-    void elementDruck(const std::string& typ, int32_t n, const QWidget* element, int16_t button, float x, float y);
-    void elementLos(const std::string& typ, int32_t n, int16_t button, int16_t shift);
-    void folgeLink(const std::string& typ, int32_t n);
-    void verbindeElement(const std::string& typ, int32_t n, steuerung::Steuerelement& element);
+    void elementDruck(album::Elementart typ, int32_t n, const QWidget* element, int16_t button, float x, float y);
+    void elementLos(album::Elementart typ, int32_t n, int16_t button, int16_t shift);
+    void folgeLink(album::Elementart typ, int32_t n);
+    void verbindeElement(album::Elementart typ, int32_t n, steuerung::Steuerelement& element);
     void zeigeAnker(const geometrie::Ankerung& anker);
     // Shows the handles as anchored, and the selection's size and place in the status line.
     void ankere(const geometrie::Ankerung& anker);

@@ -33,24 +33,14 @@ int auf(double wert) { return platform::Runde32(wert); }
 
 }  // namespace
 
-QWidget* Seitensteuerung::steuerelement(const std::string& typ, int32_t nr) const
+bool Seitensteuerung::Vorhanden(album::Elementart typ, int32_t nr) const
 {
-    if (typ == geometrie::kBild)
-        return mFlaeche.Image1(nr);
-    if (typ == geometrie::kText)
-        return mFlaeche.Label1(nr);
-    if (typ == geometrie::kPanorama)
-        return mFlaeche.Panorbit1(nr);
-    if (typ == geometrie::kSuchmaschine)
-        return mFlaeche.SuchMaschine(nr);
-    return nullptr;
+    return mFlaeche.Steuerelement(typ, nr) != nullptr;
 }
 
-bool Seitensteuerung::Vorhanden(const std::string& typ, int32_t nr) const { return steuerelement(typ, nr) != nullptr; }
-
-geometrie::Steuerlage Seitensteuerung::Lage(const std::string& typ, int32_t nr) const
+geometrie::Steuerlage Seitensteuerung::Lage(album::Elementart typ, int32_t nr) const
 {
-    const QWidget* w = steuerelement(typ, nr);
+    const QWidget* w = mFlaeche.Steuerelement(typ, nr);
     if (!w)
         return {};
     const QRect r = w->geometry();
@@ -58,15 +48,15 @@ geometrie::Steuerlage Seitensteuerung::Lage(const std::string& typ, int32_t nr) 
             static_cast<double>(r.height())};
 }
 
-void Seitensteuerung::SetzeLage(const std::string& typ, int32_t nr, const geometrie::Steuerlage& lage)
+void Seitensteuerung::SetzeLage(album::Elementart typ, int32_t nr, const geometrie::Steuerlage& lage)
 {
-    if (QWidget* w = steuerelement(typ, nr))
+    if (QWidget* w = mFlaeche.Steuerelement(typ, nr))
         w->setGeometry(auf(lage.Left), auf(lage.Top), std::max(auf(lage.Width), 0), std::max(auf(lage.Height), 0));
 }
 
-void Seitensteuerung::SetzeSichtbar(const std::string& typ, int32_t nr, bool sichtbar)
+void Seitensteuerung::SetzeSichtbar(album::Elementart typ, int32_t nr, bool sichtbar)
 {
-    if (QWidget* w = steuerelement(typ, nr))
+    if (QWidget* w = mFlaeche.Steuerelement(typ, nr))
         w->setVisible(sichtbar);
 }
 
@@ -108,7 +98,7 @@ geometrie::Textlabel Seitensteuerung::Label(int32_t nr) const
     const Textfeld* label = mFlaeche.Label1(nr);
     if (!label)
         return {};
-    return {Lage(geometrie::kText, nr), label->font().pointSizeF(), label->Caption().toStdString()};
+    return {Lage(album::Elementart::Text, nr), label->font().pointSizeF(), label->Caption().toStdString()};
 }
 
 void Seitensteuerung::SetzeLabel(int32_t nr, const geometrie::Textlabel& label)
@@ -122,7 +112,7 @@ void Seitensteuerung::SetzeLabel(int32_t nr, const geometrie::Textlabel& label)
         feld->setFont(schrift);
     }
     feld->SetzeCaption(QString::fromStdString(label.Text));
-    SetzeLage(geometrie::kText, nr, label.Lage);
+    SetzeLage(album::Elementart::Text, nr, label.Lage);
 }
 
 geometrie::Textmesser Seitensteuerung::Messer(int32_t nr) const

@@ -5,8 +5,6 @@
 
 #include "pages/geometrie/Elementsteuerung.h"
 
-class QWidget;
-
 namespace seiten {
 
 class Seitenflaeche;
@@ -15,10 +13,10 @@ class Seitensteuerung : public geometrie::IElementsteuerung {
 public:
     explicit Seitensteuerung(Seitenflaeche& flaeche) : mFlaeche(flaeche) {}
 
-    [[nodiscard]] bool Vorhanden(const std::string& typ, int32_t nr) const override;
-    [[nodiscard]] geometrie::Steuerlage Lage(const std::string& typ, int32_t nr) const override;
-    void SetzeLage(const std::string& typ, int32_t nr, const geometrie::Steuerlage& lage) override;
-    void SetzeSichtbar(const std::string& typ, int32_t nr, bool sichtbar) override;
+    [[nodiscard]] bool Vorhanden(album::Elementart typ, int32_t nr) const override;
+    [[nodiscard]] geometrie::Steuerlage Lage(album::Elementart typ, int32_t nr) const override;
+    void SetzeLage(album::Elementart typ, int32_t nr, const geometrie::Steuerlage& lage) override;
+    void SetzeSichtbar(album::Elementart typ, int32_t nr, bool sichtbar) override;
 
     [[nodiscard]] platform::Bildgroesse Bildgroesse(int32_t nr) const override;
     void SetzeBildgroesse(int32_t nr, platform::Bildgroesse mass) override;
@@ -30,8 +28,6 @@ public:
     [[nodiscard]] geometrie::Textmesser Messer(int32_t nr) const override;
 
 private:
-    [[nodiscard]] QWidget* steuerelement(const std::string& typ, int32_t nr) const;
-
     Seitenflaeche& mFlaeche;
 };
 

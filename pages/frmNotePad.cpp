@@ -74,16 +74,16 @@ frmNotePad::frmNotePad(int16_t slot, Seitenfensterteile teile, QWidget* eltern)
     mTmrBilderEinfuegen.setSingleShot(true);
     mTmrBilderEinfuegen.setInterval(200);
     connect(&mTmrBilderEinfuegen, &QTimer::timeout, this, &frmNotePad::tmrBilderEinfuegen_Timer);
-    NeuUndo = [this](const std::string& aktion, const std::string& art, int32_t nr) {
+    NeuUndo = [this](const std::string& aktion, album::Elementart art, int32_t nr) {
         bearbeiten::NeuUndo(*mFlaeche, aktion, art, nr);
     };
     mFlaeche->AuswahlGeaendert = [this] { setzeAuswahlbefehle(); };
-    mFlaeche->ElementMenue = [this](const std::string&, int32_t) { mTextChapter->popup(QCursor::pos()); };
+    mFlaeche->ElementMenue = [this](album::Elementart, int32_t) { mTextChapter->popup(QCursor::pos()); };
     // A double click comes after the release that focused the element.
-    mFlaeche->ElementEigenschaften = [this](const std::string& typ, int32_t) {
-        if (typ == seitenfenster::kBild)
+    mFlaeche->ElementEigenschaften = [this](album::Elementart typ, int32_t) {
+        if (typ == album::Elementart::Bild)
             MnuBildEigenschaften_Click();
-        else if (typ == seitenfenster::kPanorama)
+        else if (typ == album::Elementart::Panorama)
             MnuPanorbitEigenschaften_Click();
         else
             MnuTextEigenschaften_Click();
@@ -155,7 +155,7 @@ void frmNotePad::setzeAuswahlbefehle()
     geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
     const album::tSeite* seite = album::SeiteImSlot(mSlot);
     for (auto a = auswahl.MarkierteElemente.rbegin(); seite && a + 1 != auswahl.MarkierteElemente.rend(); ++a) {
-        if (a->ElementTyp != geometrie::kText || !album::ElementLebt(seite->Texte, a->ElementNr))
+        if (a->ElementTyp != album::Elementart::Text || !album::ElementLebt(seite->Texte, a->ElementNr))
             continue;
         auswahl.AnkerGesperrt = true;
         mTeile.Formatleiste->Zeige(seite->Texte[static_cast<size_t>(a->ElementNr)].Schrift);
@@ -438,7 +438,7 @@ void frmNotePad::ButtonInDenVordergrund()
         knopf->raise();
 }
 
-void frmNotePad::undo(const char* aktion, const std::string& art, int32_t nr)
+void frmNotePad::undo(const char* aktion, album::Elementart art, int32_t nr)
 {
     if (NeuUndo)
         NeuUndo(aktion, art, nr);
@@ -459,7 +459,7 @@ bool frmNotePad::ErzeugeElement(const std::string& werkzeug, const platform::Pix
         if (n == 0 || !mFlaeche->LadeImage1(n))
             return false;
         platziere(mFlaeche->Image1(n));
-        auswahl.FokusTyp = seitenfenster::kBild;
+        auswahl.FokusTyp = album::Elementart::Bild;
         auswahl.FokusNr = n;
         auto& optionen = kern().ProgrammOptionen;
         if (!seitenbau().LetzterBildordner.empty())
@@ -477,8 +477,8 @@ bool frmNotePad::ErzeugeElement(const std::string& werkzeug, const platform::Pix
         }
         (void)steuerung::Setze(mFlaeche->Image1(n), QStringLiteral("MousePointer"),
                                seite->Bilder[static_cast<size_t>(n)].Link.empty() ? 1 : 99);
-        bearbeiten::MerkeVorher(*mFlaeche, werkzeug, n);
-        undo("Eingefügt", werkzeug, n);
+        bearbeiten::MerkeVorher(*mFlaeche, album::Elementart::Bild, n);
+        undo("Eingefügt", album::Elementart::Bild, n);
         return true;
     }
     if (werkzeug == seitenfenster::kBilder) {
@@ -509,14 +509,14 @@ bool frmNotePad::ErzeugeElement(const std::string& werkzeug, const platform::Pix
         if (n == 0 || !mFlaeche->LadePanorbit1(n))
             return false;
         platform::DoEvents();
-        auswahl.FokusTyp = seitenfenster::kPanorama;
+        auswahl.FokusTyp = album::Elementart::Panorama;
         auswahl.FokusNr = n;
         // The new panorama is filled in its dialog before it is placed; it stays whatever the outcome.
         if (const auto& dialog = elementdialoge().Panorama)
             dialog(*this, n);
         platziere(mFlaeche->Panorbit1(n));
         (void)SpeicherePanoramen(mSlot, n);
-        undo("Eingefügt", werkzeug, n);
+        undo("Eingefügt", album::Elementart::Panorama, n);
         return true;
     }
     if (werkzeug == seitenfenster::kSuchmaschine) {
@@ -524,10 +524,10 @@ bool frmNotePad::ErzeugeElement(const std::string& werkzeug, const platform::Pix
         if (n == 0 || !mFlaeche->LadeSuchMaschine(n))
             return false;
         platform::DoEvents();
-        auswahl.FokusTyp = seitenfenster::kSuchmaschine;
+        auswahl.FokusTyp = album::Elementart::Suchmaschine;
         auswahl.FokusNr = n;
         platziere(mFlaeche->SuchMaschine(n));
-        undo("Eingefügt", werkzeug, n);
+        undo("Eingefügt", album::Elementart::Suchmaschine, n);
         return true;
     }
     return false;
@@ -544,7 +544,7 @@ int16_t frmNotePad::ErzeugeTextElement(int16_t x, int16_t y, const std::string& 
     }
     geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
     auswahl.FokusNr = n;
-    auswahl.FokusTyp = seitenfenster::kText;
+    auswahl.FokusTyp = album::Elementart::Text;
     return zeigeNeuenText(n, x, y);
 }
 
@@ -555,7 +555,7 @@ int16_t frmNotePad::FrageTextElement(int16_t x, int16_t y, const album::tSchrift
         return 0;
     geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
     auswahl.FokusNr = n;
-    auswahl.FokusTyp = seitenfenster::kText;
+    auswahl.FokusTyp = album::Elementart::Text;
     if (mFlaeche->LadeLabel1(n))
         if (const auto& dialog = elementdialoge().Text)
             dialog(*this, n);
@@ -576,12 +576,12 @@ void frmNotePad::nimmBildZurueck(int16_t n)
         seite->Bilder[static_cast<size_t>(n)].Frei = album::kWahr;
         mFlaeche->Auswahlzustand().EntferneFreie(*seite);
     }
-    (void)mFlaeche->EntladeElement(seitenfenster::kBild, n);
+    (void)mFlaeche->EntladeElement(album::Elementart::Bild, n);
 }
 
 void frmNotePad::nimmTextZurueck(int16_t n)
 {
-    (void)mFlaeche->EntladeElement(seitenfenster::kText, n);
+    (void)mFlaeche->EntladeElement(album::Elementart::Text, n);
     if (album::tSeite* seite = album::SeiteImSlot(mSlot); seite && static_cast<size_t>(n) < seite->Texte.size())
         seite->Texte[static_cast<size_t>(n)].Frei = album::kWahr;
 }
@@ -594,7 +594,7 @@ int16_t frmNotePad::zeigeNeuenText(int16_t n, int16_t x, int16_t y)
     label->show();
     (void)geometrie::ElementAnordnen(mSlot, n, album::Elementart::Text, "neu");
     (void)SpeichereTexte(mSlot, n);
-    undo("Eingefügt", seitenfenster::kText, n);
+    undo("Eingefügt", album::Elementart::Text, n);
     return n;
 }
 
@@ -921,7 +921,7 @@ void frmNotePad::PicWorkspace_OLEDragDrop(const QMimeData* daten, float x, float
 
 void frmNotePad::ordne(const char* aktion)
 {
-    std::vector<std::pair<std::string, int32_t>> auswahl;
+    std::vector<std::pair<album::Elementart, int32_t>> auswahl;
     for (const Auswahl& a : mFlaeche->AuswahlListe())
         auswahl.emplace_back(a.Typ, a.Nr);
     // The controls follow the list: each one the action moved comes to the front in list order.
@@ -979,36 +979,32 @@ void frmNotePad::mnuEigenschaften_Click()
     const geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
     if (auswahl.FokusNr == 0)
         return;
-    if (auswahl.FokusTyp == seitenfenster::kPanorama)
+    if (auswahl.FokusTyp == album::Elementart::Panorama)
         MnuPanorbitEigenschaften_Click();
-    else if (auswahl.FokusTyp == seitenfenster::kText)
+    else if (auswahl.FokusTyp == album::Elementart::Text)
         MnuTextEigenschaften_Click();
-    else if (auswahl.FokusTyp == seitenfenster::kBild)
+    else if (auswahl.FokusTyp == album::Elementart::Bild)
         MnuBildEigenschaften_Click();
 }
 
 void frmNotePad::MnuTextEigenschaften_Click()
 {
-    switch (album::ArtAusOrdnung(mFlaeche->Auswahlzustand().FokusTyp)) {
-    case album::Elementart::Text: eigenschaften(seitenfenster::kText, true); break;
-    case album::Elementart::Bild: eigenschaften(seitenfenster::kBild, true); break;
-    case album::Elementart::Panorama: eigenschaften(seitenfenster::kPanorama, true); break;
-    default: break;
-    }
+    const album::Elementart typ = mFlaeche->Auswahlzustand().FokusTyp;
+    if (typ == album::Elementart::Text || typ == album::Elementart::Bild || typ == album::Elementart::Panorama)
+        eigenschaften(typ, true);
 }
 
-void frmNotePad::MnuBildEigenschaften_Click() { eigenschaften(seitenfenster::kBild, true); }
+void frmNotePad::MnuBildEigenschaften_Click() { eigenschaften(album::Elementart::Bild, true); }
 
-void frmNotePad::MnuPanorbitEigenschaften_Click() { eigenschaften(seitenfenster::kPanorama, false); }
+void frmNotePad::MnuPanorbitEigenschaften_Click() { eigenschaften(album::Elementart::Panorama, false); }
 
-void frmNotePad::eigenschaften(const char* art, bool ankern)
+void frmNotePad::eigenschaften(album::Elementart typ, bool ankern)
 {
     const int16_t nr = mFlaeche->Auswahlzustand().FokusNr;
-    const std::string typ = art;
     const Elementdialoge& dialoge = elementdialoge();
-    const auto& dialog = typ == seitenfenster::kText ? dialoge.Text
-                         : typ == seitenfenster::kBild ? dialoge.Bild
-                                                       : dialoge.Panorama;
+    const auto& dialog = typ == album::Elementart::Text ? dialoge.Text
+                         : typ == album::Elementart::Bild ? dialoge.Bild
+                                                          : dialoge.Panorama;
     // Only an element that is on the page: a focus left on a deleted one opens nothing.
     const album::tSeite* seite = album::SeiteImSlot(mSlot);
     if (!dialog || !seite || !geometrie::ElementVorhanden(*seite, typ, nr))
@@ -1016,9 +1012,9 @@ void frmNotePad::eigenschaften(const char* art, bool ankern)
     bearbeiten::MerkeVorher(*mFlaeche, typ, nr);
     dialog(*this, nr);
     bearbeiten::MarkiereGeaendert(*mFlaeche);
-    if (typ == seitenfenster::kText)
+    if (typ == album::Elementart::Text)
         (void)SpeichereTexte(mSlot, nr);
-    else if (typ == seitenfenster::kPanorama)
+    else if (typ == album::Elementart::Panorama)
         (void)SpeicherePanoramen(mSlot, nr);
     if (ankern)
         mFlaeche->SetzAnker(typ, nr, 0);
@@ -1071,16 +1067,16 @@ void frmNotePad::Font_Change()
         return;
     for (const Auswahl& a : mFlaeche->AuswahlListe()) {
         // A text deleted since it was selected keeps its free record as it is.
-        if (a.Typ != seitenfenster::kText || !album::ElementLebt(seite->Texte, a.Nr))
+        if (a.Typ != album::Elementart::Text || !album::ElementLebt(seite->Texte, a.Nr))
             continue;
         album::tTextElement& text = seite->Texte[static_cast<size_t>(a.Nr)];
         if (!seitenfenster::UebernimmFormatleiste(text, *mTeile.Formatleiste))
             mTeile.Formatleiste->SetzeGroesse(std::to_string(text.Schrift.Groesse));
         (void)SpeichereTexte(mSlot, a.Nr);
         seitenfenster::HalteAufSeite(text);
-        undo("ändern", seitenfenster::kText, a.Nr);
+        undo("ändern", album::Elementart::Text, a.Nr);
     }
-    mFlaeche->SetzAnker("", 0, -1);
+    mFlaeche->SetzAnker(album::Elementart::Keine, 0, -1);
 }
 
 std::string frmNotePad::haupttitel() const

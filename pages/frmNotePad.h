@@ -129,9 +129,9 @@ public:
     // The property commands of the focused element (its kind in `FokusTyp`): the element's record
     // is kept as the before-image, the dialog runs, then the page and the album count as changed
     // (also after a cancel), a text or panorama is copied back from its control, a text or picture
-    // is selected alone, and the step "ändern" is recorded. `mnuEigenschaften_Click` dispatches by
-    // the exact kind word and only with an element focused; the pop-up entry by the kind in lower
-    // case. A search element has no dialog.
+    // is selected alone, and the step "ändern" is recorded. `mnuEigenschaften_Click` dispatches
+    // only with an element focused and leaves a panorama unselected; the pop-up entry dispatches by
+    // the kind alone. A search element has no dialog.
     void mnuEigenschaften_Click();
     void MnuTextEigenschaften_Click();
     void MnuBildEigenschaften_Click();
@@ -210,9 +210,9 @@ public:
     void mnuWTile_Click();
     void mnuWArrange_Click();
 
-    // Records an editing step of an element (action word, kind word, number); by default into the
+    // Records an editing step of an element (action word, kind, number); by default into the
     // surface's undo ring.
-    std::function<void(const std::string& aktion, const std::string& art, int32_t nr)> NeuUndo;
+    std::function<void(const std::string& aktion, album::Elementart art, int32_t nr)> NeuUndo;
 
     // album::ISeitenFenster
     [[nodiscard]] int Slot() const override { return mSlot; }
@@ -238,7 +238,7 @@ private:
     void zeigeBand();
     void bandAuswahl(int16_t shift);
     void gemeinsamesEnde();
-    void undo(const char* aktion, const std::string& art, int32_t nr);
+    void undo(const char* aktion, album::Elementart art, int32_t nr);
     int16_t zeigeNeuenText(int16_t n, int16_t x, int16_t y);
     // A new picture or text the user left empty goes again: record freed, control unloaded (a
     // picture also leaves the order and the selection).
@@ -246,7 +246,7 @@ private:
     void nimmTextZurueck(int16_t n);
     void baueElementmenue();
     void ordne(const char* aktion);
-    void eigenschaften(const char* art, bool ankern);
+    void eigenschaften(album::Elementart typ, bool ankern);
     void setzeAuswahlbefehle();
     void baueRollknoepfe();
     void baueMenues();

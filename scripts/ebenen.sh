@@ -35,7 +35,6 @@ zeigen_selbst=(
   "album/Meldung.cpp"                      # the message box itself
   "album/Haken.cpp"                        # the hooks' defaults when no window is wired
   "album/KopflosesSeitenFenster.cpp"       # the page window without widgets stands in for a window
-  "pages/bearbeiten/Undo.cpp"              # a failed undo step
 )
 meldungsfehler=0
 for ordner in "${engines[@]}"; do

@@ -128,7 +128,7 @@ void Ausrichten(IBearbeitungsflaeche& flaeche, const std::string& aktion)
         NeuUndo(flaeche, "Größenänderung", art, nr);
     }
     const geometrie::Seitenauswahl& zustand = flaeche.Auswahlzustand();
-    const std::string fokus = zustand.FokusTyp;
+    const album::Elementart fokus = zustand.FokusTyp;
     flaeche.SetzAnker(fokus, zustand.FokusNr, -1);
 }
 

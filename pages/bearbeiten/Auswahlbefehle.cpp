@@ -18,11 +18,11 @@ void mnuEDelete_Click(IBearbeitungsflaeche& flaeche)
     for (const auto& [art, nr] : auswahl) {
         if (!geometrie::ElementVorhanden(*seite, art, nr))
             continue;
-        (void)geometrie::ElementAnordnen(flaeche.Slot(), nr, album::ArtAusName(art), "löschen");
+        (void)geometrie::ElementAnordnen(flaeche.Slot(), nr, art, "löschen");
         MerkeVorher(flaeche, art, nr);
         NeuUndo(flaeche, "löschen", art, nr);
         MitElementliste(*seite, art, [&](auto& liste) { liste[static_cast<size_t>(nr)].Frei = album::kWahr; });
-        if (art == geometrie::kBild)
+        if (art == album::Elementart::Bild)
             seite->Bilder[static_cast<size_t>(nr)].EffektTag().clear();
         MarkiereGeaendert(flaeche);
         flaeche.EntladeElement(art, nr);
@@ -50,7 +50,8 @@ void mnuESelectAll_Click(IBearbeitungsflaeche& flaeche)
     zustand.MarkierteElemente.assign(1, geometrie::tMarkierung{});
     if (!seite)
         return;
-    for (const char* art : {geometrie::kBild, geometrie::kText, geometrie::kPanorama, geometrie::kSuchmaschine}) {
+    for (const album::Elementart art : {album::Elementart::Bild, album::Elementart::Text, album::Elementart::Panorama,
+                                        album::Elementart::Suchmaschine}) {
         size_t anzahl = 0;
         MitElementliste(*seite, art, [&](const auto& liste) { anzahl = liste.size(); });
         for (size_t i = 1; i < anzahl; ++i) {

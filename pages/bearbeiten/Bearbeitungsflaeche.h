@@ -1,14 +1,16 @@
 #pragma once
 // What the editing commands (undo, copy buffer, delete, alignment) need of a page surface: its
-// slot and page record, its selection, its undo ring, and its element controls as far as a command
-// places, stacks, loads, drops or shows them. The commands work on the records and geometry; the
-// page surface carries the live controls and implements this over them.
+// slot and page record, its selection, its undo ring, its element controls as far as a command
+// places, stacks, loads, drops or shows them, and where a command's failure goes for the user. The
+// commands work on the records and geometry and show nothing themselves; the page surface carries
+// the live controls and implements this over them.
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
+#include "album/Elementart.h"
+#include "album/Ergebnis.h"
 #include "pages/geometrie/Auswahl.h"
 #include "pages/geometrie/Typen.h"
 #include "platform/Rechteck.h"
@@ -21,10 +23,9 @@ namespace bearbeiten {
 
 class Undoring;
 
-// One entry of the selection: the element's kind word ("Bild", "Text", "Panorama",
-// "Suchmaschine") and number.
+// One entry of the selection: the element's kind and number.
 struct Auswahl {
-    std::string Typ;
+    album::Elementart Typ = album::Elementart::Keine;
     int32_t Nr = 0;
     bool operator==(const Auswahl&) const = default;
 };
@@ -46,28 +47,31 @@ public:
     virtual void PicWorkspace_Click() = 0;
     // Selects an element: mode 0 alone, mode 1 added, any other mode only the focus; the handles
     // follow the selection.
-    virtual void SetzAnker(const std::string& typ, int32_t nr, int16_t modus) = 0;
+    virtual void SetzAnker(album::Elementart typ, int32_t nr, int16_t modus) = 0;
     virtual void VersteckeGriffe() = 0;
 
     // The page window's undo ring.
     [[nodiscard]] virtual Undoring& Undo() const = 0;
 
-    // The place and size of control nr of that kind, nothing while it is not loaded (or the word
-    // is none of the four).
-    [[nodiscard]] virtual std::optional<platform::Pixelrechteck> Steuerlage(const std::string& typ,
-                                                                         int32_t nr) const = 0;
+    // The place and size of control nr of that kind, nothing while it is not loaded (or the kind
+    // is Keine).
+    [[nodiscard]] virtual std::optional<platform::Pixelrechteck> Steuerlage(album::Elementart typ, int32_t nr) const = 0;
     // Moves the loaded control to (links, oben) of the workspace.
-    virtual void Verschiebe(const std::string& typ, int32_t nr, int32_t links, int32_t oben) = 0;
+    virtual void Verschiebe(album::Elementart typ, int32_t nr, int32_t links, int32_t oben) = 0;
     // Brings the loaded control in front of the others.
-    virtual void NachVorne(const std::string& typ, int32_t nr) = 0;
+    virtual void NachVorne(album::Elementart typ, int32_t nr) = 0;
     // Loads control nr of that kind, hidden; false when it is loaded already or cannot be made.
-    virtual bool LadeSteuerelement(const std::string& typ, int32_t nr) = 0;
+    virtual bool LadeSteuerelement(album::Elementart typ, int32_t nr) = 0;
     // Unloads control nr of that kind; false when it is not loaded.
-    virtual bool EntladeElement(const std::string& typ, int32_t nr) = 0;
+    virtual bool EntladeElement(album::Elementart typ, int32_t nr) = 0;
     // Shows element nr from its record (the kind's activation); a picture box shows what it has
     // drawn, unless `VergissBild` made it read its file anew.
-    virtual void Aktiviere(const std::string& typ, int32_t nr) = 0;
+    virtual void Aktiviere(album::Elementart typ, int32_t nr) = 0;
     virtual void VergissBild(int32_t nr) = 0;
+
+    // A failure of a command for the user, handed over the moment it arises, so it comes between
+    // the steps of a command that goes on (a paste of several elements); the page window shows it.
+    virtual void MeldeFehler(const album::Nachricht& nachricht) = 0;
 };
 
 }  // namespace bearbeiten

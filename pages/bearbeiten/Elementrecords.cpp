@@ -6,12 +6,7 @@
 
 namespace bearbeiten {
 
-bool BekannteArt(const std::string& art)
-{
-    return album::ArtAusName(art) != album::Elementart::Keine;
-}
-
-std::optional<Elementrecord> HoleRecord(const album::tSeite& seite, const std::string& art, int32_t nr)
+std::optional<Elementrecord> HoleRecord(const album::tSeite& seite, album::Elementart art, int32_t nr)
 {
     std::optional<Elementrecord> record;
     MitElementliste(seite, art, [&](const auto& liste) {
@@ -50,9 +45,9 @@ album::Elementart ArtVon(const Elementrecord& record)
     }
 }
 
-int16_t NeuesElement(album::tSeite& seite, const std::string& art)
+int16_t NeuesElement(album::tSeite& seite, album::Elementart art)
 {
-    switch (album::ArtAusName(art)) {
+    switch (art) {
     case album::Elementart::Bild: return album::NeuesBildElement(seite);
     case album::Elementart::Text: return album::NeuesTextElement(seite);
     case album::Elementart::Panorama: return album::NeuesPanorama(seite);

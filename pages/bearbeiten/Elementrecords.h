@@ -1,13 +1,10 @@
 #pragma once
-// The four element kinds of a page by their names (`album::Artname`, compared exactly): a whole
-// element record of any kind, and access to the list of
-// a page record that holds the kind. The editing commands copy records out of and into these lists
-// as a whole.
+// The four element kinds of a page (`album::Elementart`): a whole element record of any kind, and
+// access to the list of a page record that holds the kind. The editing commands copy records out
+// of and into these lists as a whole.
 
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <utility>
 #include <variant>
 
 #include "album/Elementart.h"
@@ -31,18 +28,8 @@ bool MitElementliste(Seite& seite, album::Elementart art, F&& f)
     return false;
 }
 
-// The same for a kind name as the selection and the undo files keep it; false for another word.
-template <class Seite, class F>
-bool MitElementliste(Seite& seite, const std::string& art, F&& f)
-{
-    return MitElementliste(seite, album::ArtAusName(art), std::forward<F>(f));
-}
-
-// True for the four kind names.
-[[nodiscard]] bool BekannteArt(const std::string& art);
-
-// Record nr of that kind, in use or free; nothing for another word or a number outside the list.
-[[nodiscard]] std::optional<Elementrecord> HoleRecord(const album::tSeite& seite, const std::string& art, int32_t nr);
+// Record nr of that kind, in use or free; nothing for Keine or a number outside the list.
+[[nodiscard]] std::optional<Elementrecord> HoleRecord(const album::tSeite& seite, album::Elementart art, int32_t nr);
 
 // Replaces record nr (which must lie in the list of the record's kind) by the whole record.
 // False, changing nothing, for a number outside the list.
@@ -52,7 +39,7 @@ bool SetzeRecord(album::tSeite& seite, int32_t nr, const Elementrecord& record);
 [[nodiscard]] album::Elementart ArtVon(const Elementrecord& record);
 
 // The slot allocator of the kind (lowest free number from 1, else a new last one); 0 when the list
-// is full or the word is none of the four.
-[[nodiscard]] int16_t NeuesElement(album::tSeite& seite, const std::string& art);
+// is full or the kind is Keine.
+[[nodiscard]] int16_t NeuesElement(album::tSeite& seite, album::Elementart art);
 
 }  // namespace bearbeiten

@@ -11,7 +11,7 @@ namespace bearbeiten {
 bool EinfuegenMoeglich(const tKopierpuffer& p)
 {
     for (size_t k = 1; k < p.Arten.size(); ++k)
-        if (BekannteArt(p.Arten[k]))
+        if (p.Arten[k] != album::Elementart::Keine)
             return true;
     return false;
 }
@@ -21,7 +21,7 @@ void mnuECopy_Click(const IBearbeitungsflaeche& flaeche, tKopierpuffer& puffer)
     const auto auswahl = flaeche.AuswahlListe();
     tKopierpuffer neu;
     neu.Gefuellt = true;
-    neu.Arten.assign(auswahl.size() + 1, std::string());
+    neu.Arten.assign(auswahl.size() + 1, album::Elementart::Keine);
     neu.Nummern.assign(auswahl.size() + 1, 0);
     if (const album::tSeite* seite = flaeche.Seite()) {
         for (size_t k = 1; k <= auswahl.size(); ++k) {
@@ -63,7 +63,7 @@ void mnuEPaste_Click(IBearbeitungsflaeche& flaeche, const tKopierpuffer& puffer)
     if (!puffer.Gefuellt || !seite)
         return;
     for (size_t k = 1; k < puffer.Arten.size() && k < puffer.Nummern.size(); ++k) {
-        const std::string art = puffer.Arten[k];
+        const album::Elementart art = puffer.Arten[k];
         const auto record = kopieren::gepuffert(puffer, k);
         if (!record)
             continue;
@@ -80,7 +80,7 @@ void mnuEPaste_Click(IBearbeitungsflaeche& flaeche, const tKopierpuffer& puffer)
         auswahl.FokusNr = nr;
         auswahl.FokusTyp = art;
         // The order list takes it in front; its record gets that position, not its source's.
-        Stapele(flaeche, geometrie::ElementAnordnen(flaeche.Slot(), nr, album::ArtAusName(art), "neu"));
+        Stapele(flaeche, geometrie::ElementAnordnen(flaeche.Slot(), nr, art, "neu"));
         flaeche.SetzAnker(art, nr, 0);
         NeuUndo(flaeche, "Eingefügt", art, nr);
     }

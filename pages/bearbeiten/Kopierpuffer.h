@@ -6,9 +6,9 @@
 // it, so the same content pastes any number of times.
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
+#include "album/Elementart.h"
 #include "album/Seite.h"
 #include "pages/bearbeiten/Bearbeitungsflaeche.h"
 
@@ -16,10 +16,10 @@ namespace bearbeiten {
 
 struct tKopierpuffer {
     bool Gefuellt = false;  // false until the first copy of the program's run
-    // Entry k (1 … n) for selection entry k of the copy: its kind word ("" when it named none of
-    // the four kinds) and the position of its record in the list of that kind (0 where the word
-    // is ""). Entry 0 is never used.
-    std::vector<std::string> Arten{1};
+    // Entry k (1 … n) for selection entry k of the copy: its kind (Keine when its record could not
+    // be taken) and the position of its record in the list of that kind (0 where the kind is
+    // Keine). Entry 0 is never used.
+    std::vector<album::Elementart> Arten{1};
     std::vector<int32_t> Nummern{1};
     std::vector<album::tPanoramaElement> Panoramen;
     std::vector<album::tBildElement> Bilder;

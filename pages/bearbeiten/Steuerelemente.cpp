@@ -5,9 +5,9 @@
 
 namespace bearbeiten {
 
-void AktiviereElement(IBearbeitungsflaeche& flaeche, const std::string& art, int32_t nr)
+void AktiviereElement(IBearbeitungsflaeche& flaeche, album::Elementart art, int32_t nr)
 {
-    if (album::ArtAusName(art) == album::Elementart::Bild)
+    if (art == album::Elementart::Bild)
         flaeche.VergissBild(nr);  // the box shows the record's file as it is now
     flaeche.Aktiviere(art, nr);
 }
@@ -15,7 +15,7 @@ void AktiviereElement(IBearbeitungsflaeche& flaeche, const std::string& art, int
 void Stapele(IBearbeitungsflaeche& flaeche, const std::vector<geometrie::Elementbezug>& elemente)
 {
     for (const auto& e : elemente)
-        flaeche.NachVorne(album::Artname(e.Art), e.ElementNr);
+        flaeche.NachVorne(e.Art, e.ElementNr);
 }
 
 void MarkiereGeaendert(const IBearbeitungsflaeche& flaeche)

@@ -3,7 +3,6 @@
 // its record, the stacking that an order action asks for, and the changed marks.
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "pages/bearbeiten/Bearbeitungsflaeche.h"
@@ -12,7 +11,7 @@
 namespace bearbeiten {
 
 // Shows element nr from its record (the kind's activation); a picture is drawn anew from its file.
-void AktiviereElement(IBearbeitungsflaeche& flaeche, const std::string& art, int32_t nr);
+void AktiviereElement(IBearbeitungsflaeche& flaeche, album::Elementart art, int32_t nr);
 
 // Brings the controls an order action returned to the front, in that order.
 void Stapele(IBearbeitungsflaeche& flaeche, const std::vector<geometrie::Elementbezug>& elemente);

@@ -4,7 +4,6 @@
 #include "album/Elementtags.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
-#include "album/Meldung.h"
 #include "pages/bearbeiten/Steuerelemente.h"
 #include "pages/bearbeiten/Undoring.h"
 #include "pages/geometrie/Anordnung.h"
@@ -16,25 +15,25 @@ namespace undoschritt {
 
 enum class Richtung { Zurueck, Vor };
 
-bool lebt(const album::tSeite& seite, const std::string& art, int32_t nr)
+bool lebt(const album::tSeite& seite, album::Elementart art, int32_t nr)
 {
     bool ja = false;
     MitElementliste(seite, art, [&](const auto& liste) { ja = album::ElementLebt(liste, nr); });
     return ja;
 }
 
-void setzeFrei(album::tSeite& seite, const std::string& art, int32_t nr)
+void setzeFrei(album::tSeite& seite, album::Elementart art, int32_t nr)
 {
     MitElementliste(seite, art, [&](auto& liste) { liste[static_cast<size_t>(nr)].Frei = album::kWahr; });
 }
 
 // Takes an element off the page: out of the order list (which holds one entry per element in use),
 // its record free, its control gone.
-void entferne(IBearbeitungsflaeche& flaeche, album::tSeite& seite, const std::string& art, int32_t nr)
+void entferne(IBearbeitungsflaeche& flaeche, album::tSeite& seite, album::Elementart art, int32_t nr)
 {
     if (!lebt(seite, art, nr))
         return;
-    (void)geometrie::ElementAnordnen(flaeche.Slot(), nr, album::ArtAusName(art), "löschen");
+    (void)geometrie::ElementAnordnen(flaeche.Slot(), nr, art, "löschen");
     setzeFrei(seite, art, nr);
     flaeche.EntladeElement(art, nr);
     flaeche.PicWorkspace_Click();
@@ -44,7 +43,7 @@ void entferne(IBearbeitungsflaeche& flaeche, album::tSeite& seite, const std::st
 // under a new one, which the ring's steps of the element then name.
 void erstelle(IBearbeitungsflaeche& flaeche, album::tSeite& seite, Undoring& ring, int32_t s, Elementrecord record)
 {
-    const std::string art = ring.UndoArt[static_cast<size_t>(s)];
+    const album::Elementart art = ring.UndoArt[static_cast<size_t>(s)];
     const int32_t alt = ring.UndoIndex[static_cast<size_t>(s)];
     int32_t nr = 0;
     MitElementliste(seite, art, [&](const auto& liste) {
@@ -62,12 +61,12 @@ void erstelle(IBearbeitungsflaeche& flaeche, album::tSeite& seite, Undoring& rin
     SetzeRecord(seite, nr, record);
     flaeche.LadeSteuerelement(art, nr);
     flaeche.NachVorne(art, nr);
-    Stapele(flaeche, geometrie::ElementAnordnen(flaeche.Slot(), nr, album::ArtAusName(art), "einfügen"));
+    Stapele(flaeche, geometrie::ElementAnordnen(flaeche.Slot(), nr, art, "einfügen"));
     AktiviereElement(flaeche, art, nr);
 }
 
 // The record of a change or a move back in its slot; the element keeps its place in the order.
-void stelleHer(IBearbeitungsflaeche& flaeche, album::tSeite& seite, const std::string& art, int32_t nr,
+void stelleHer(IBearbeitungsflaeche& flaeche, album::tSeite& seite, album::Elementart art, int32_t nr,
                Elementrecord record, bool nurLage)
 {
     const auto jetzt = HoleRecord(seite, art, nr);
@@ -107,9 +106,9 @@ void fuehreAus(IBearbeitungsflaeche& flaeche, album::tSeite& seite, Undoring& ri
 {
     const auto i = static_cast<size_t>(s);
     const std::string aktion = platform::KleinAscii(ring.UndoAktion[i]);
-    const std::string& art = ring.UndoArt[i];
+    const album::Elementart art = ring.UndoArt[i];
     const int32_t nr = ring.UndoIndex[i];
-    if (!BekannteArt(art))
+    if (art == album::Elementart::Keine)
         return;
     const bool zurueck = richtung == Richtung::Zurueck;
     if ((zurueck && aktion == "eingefügt") || (!zurueck && aktion == "löschen")) {
@@ -135,21 +134,21 @@ void fuehreAus(IBearbeitungsflaeche& flaeche, album::tSeite& seite, Undoring& ri
     MarkiereGeaendert(flaeche);
 }
 
-void meldeFehler(const std::string& fehler)
+void meldeFehler(IBearbeitungsflaeche& flaeche, const std::string& fehler)
 {
     if (!fehler.empty())
-        album::ZeigeMeldung("Fehler beim bearbeiten vom UNDO: \r" + fehler, album::Stil::Stopp, album::Text("Fehler", "Error"));
+        flaeche.MeldeFehler(album::Fehlernachricht("Fehler beim bearbeiten vom UNDO: \r" + fehler));
 }
 
 }  // namespace undoschritt
 
-void MerkeVorher(IBearbeitungsflaeche& flaeche, const std::string& art, int32_t nr)
+void MerkeVorher(IBearbeitungsflaeche& flaeche, album::Elementart art, int32_t nr)
 {
     if (const album::tSeite* seite = flaeche.Seite())
         flaeche.Undo().MerkeVorher(*seite, art, nr);
 }
 
-void NeuUndo(IBearbeitungsflaeche& flaeche, const std::string& aktion, const std::string& art, int32_t nr)
+void NeuUndo(IBearbeitungsflaeche& flaeche, const std::string& aktion, album::Elementart art, int32_t nr)
 {
     const album::tSeite* seite = flaeche.Seite();
     if (!seite)
@@ -157,7 +156,7 @@ void NeuUndo(IBearbeitungsflaeche& flaeche, const std::string& aktion, const std
     const auto meldung = flaeche.Undo().NeuUndo(*seite, aktion, art, nr, album::kern().Programmpfad + "Temp/");
     ToolUndoRedo(flaeche);
     if (meldung)
-        album::ZeigeMeldung(*meldung, album::Stil::Stopp, album::Text("Fehler", "Error"));
+        flaeche.MeldeFehler(album::Fehlernachricht(*meldung));
 }
 
 void ToolUndoRedo(const IBearbeitungsflaeche& flaeche)
@@ -178,7 +177,7 @@ void MachUndo(IBearbeitungsflaeche& flaeche)
         undoschritt::fuehreAus(flaeche, *seite, ring, s, undoschritt::Richtung::Zurueck, fehler);
     ring.Zurueck();
     ToolUndoRedo(flaeche);
-    undoschritt::meldeFehler(fehler);
+    undoschritt::meldeFehler(flaeche, fehler);
 }
 
 void MachRedo(IBearbeitungsflaeche& flaeche)
@@ -192,7 +191,7 @@ void MachRedo(IBearbeitungsflaeche& flaeche)
     if (album::tSeite* seite = flaeche.Seite())
         undoschritt::fuehreAus(flaeche, *seite, ring, ring.UndoAktuell, undoschritt::Richtung::Vor, fehler);
     ToolUndoRedo(flaeche);
-    undoschritt::meldeFehler(fehler);
+    undoschritt::meldeFehler(flaeche, fehler);
 }
 
 }  // namespace bearbeiten

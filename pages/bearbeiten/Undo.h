@@ -5,9 +5,10 @@
 // ring of the window that calls it.
 //
 // Undo and redo check a step's snapshot before they change anything: a missing or damaged file
-// leaves the page as it is and shows "Fehler beim bearbeiten vom UNDO: " with the reason; the ring
-// still moves, so the next undo reaches the step before. A step of an element that is no longer on
-// the page changes nothing. Every applied step marks the page and the album changed.
+// leaves the page as it is and reports "Fehler beim bearbeiten vom UNDO: " with the reason to the
+// surface (`MeldeFehler`); the ring still moves, so the next undo reaches the step before. A step
+// of an element that is no longer on the page changes nothing. Every applied step marks the page
+// and the album changed. Nothing here shows a message itself.
 
 #include <cstdint>
 #include <string>
@@ -18,12 +19,13 @@ namespace bearbeiten {
 
 // Copies the element's record into the before-image of its kind; a command calls it before it
 // changes the element.
-void MerkeVorher(IBearbeitungsflaeche& flaeche, const std::string& art, int32_t nr);
+void MerkeVorher(IBearbeitungsflaeche& flaeche, album::Elementart art, int32_t nr);
 
 // Records one step ("Eingefügt", "löschen", "ändern", "Größenänderung") of element nr after the
 // change, with the snapshot in the program folder's "Temp/"; a snapshot that cannot be written is
-// reported once. Then the toolbar buttons follow the ring.
-void NeuUndo(IBearbeitungsflaeche& flaeche, const std::string& aktion, const std::string& art, int32_t nr);
+// reported to the surface ("Fehler beim speichern der Datei: " path, CR, reason) after the toolbar
+// buttons have followed the ring.
+void NeuUndo(IBearbeitungsflaeche& flaeche, const std::string& aktion, album::Elementart art, int32_t nr);
 
 // Undo enabled exactly while there is a step to take back, redo while one was taken back.
 void ToolUndoRedo(const IBearbeitungsflaeche& flaeche);

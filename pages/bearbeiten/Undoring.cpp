@@ -51,7 +51,7 @@ Undoring::Undoring()
 {
 }
 
-bool Undoring::MerkeVorher(const album::tSeite& seite, const std::string& art, int32_t nr)
+bool Undoring::MerkeVorher(const album::tSeite& seite, album::Elementart art, int32_t nr)
 {
     const auto record = HoleRecord(seite, art, nr);
     if (!record)
@@ -73,7 +73,7 @@ bool Undoring::MerkeVorher(const album::tSeite& seite, const std::string& art, i
 }
 
 std::optional<std::string> Undoring::NeuUndo(const album::tSeite& seite, const std::string& aktion,
-                                             const std::string& art, int32_t nr, const std::string& ordner)
+                                             album::Elementart art, int32_t nr, const std::string& ordner)
 {
     UndoAktuell = UndoAktuell + 1 > kUndoSchritte ? 1 : UndoAktuell + 1;
     UndoNeuester = UndoAktuell;
@@ -119,7 +119,7 @@ void Undoring::Zurueck() { UndoAktuell = UndoAktuell - 1 <= 0 ? 0 : UndoAktuell 
 
 void Undoring::Vor() { UndoAktuell = UndoAktuell + 1 > kUndoSchritte ? 1 : UndoAktuell + 1; }
 
-void Undoring::Umnummerieren(const std::string& art, int32_t alt, int32_t neu)
+void Undoring::Umnummerieren(album::Elementart art, int32_t alt, int32_t neu)
 {
     for (int32_t s = 1; s <= kUndoSchritte; ++s) {
         const auto i = static_cast<size_t>(s);
@@ -128,7 +128,7 @@ void Undoring::Umnummerieren(const std::string& art, int32_t alt, int32_t neu)
     }
 }
 
-std::optional<Schnappschuss> LiesSchnappschuss(const std::string& datei, const std::string& art, std::string& fehler)
+std::optional<Schnappschuss> LiesSchnappschuss(const std::string& datei, album::Elementart art, std::string& fehler)
 {
     platform::DateiFehler dateifehler;
     const auto inhalt = platform::LeseDatei(datei, &dateifehler);
@@ -143,7 +143,7 @@ std::optional<Schnappschuss> LiesSchnappschuss(const std::string& datei, const s
         return std::nullopt;
     }
     try {
-        switch (album::ArtAusName(art)) {
+        switch (art) {
         case album::Elementart::Bild: return undodatei::dekodierePaar<album::tBildElement>(*koerper);
         case album::Elementart::Text: return undodatei::dekodierePaar<album::tTextElement>(*koerper);
         case album::Elementart::Panorama: return undodatei::dekodierePaar<album::tPanoramaElement>(*koerper);

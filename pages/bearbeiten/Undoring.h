@@ -1,6 +1,6 @@
 #pragma once
 // The undo ring of one page window: steps in slots 1 … 99 (slot 0 never holds one), each with its
-// action word ("Eingefügt", "löschen", "ändern", "Größenänderung"), kind word, element number and
+// action word ("Eingefügt", "löschen", "ändern", "Größenänderung"), element kind and number and
 // snapshot file. The ring does not slide: the step after slot 99 goes to slot 1 again, and from
 // then on undo reaches only the steps recorded since. A new step after undos ends redo there.
 //
@@ -33,7 +33,7 @@ class Undoring {
 public:
     Undoring();
 
-    std::array<std::string, kUndoSchritte + 1> UndoArt;
+    std::array<album::Elementart, kUndoSchritte + 1> UndoArt{};
     std::array<std::string, kUndoSchritte + 1> UndoAktion;
     std::array<std::string, kUndoSchritte + 1> UndoDatei;
     std::array<int16_t, kUndoSchritte + 1> UndoIndex{};
@@ -48,16 +48,16 @@ public:
     album::tSuchElement VorherSuchmaschine;
 
     // Copies record nr of that kind into the before-image of its kind; false (nothing copied) for
-    // another word or a number outside the list.
-    bool MerkeVorher(const album::tSeite& seite, const std::string& art, int32_t nr);
+    // Keine or a number outside the list.
+    bool MerkeVorher(const album::tSeite& seite, album::Elementart art, int32_t nr);
 
     // Records a step: the next slot (99 is followed by 1) becomes current and newest and takes the
-    // words, the number and a new file name; the snapshot of record nr and the before-image is
-    // written into the folder `ordner` (made when missing). The step stays entered whatever
-    // happens to the file. Returns the message for the user when the file could not be written
-    // ("Fehler beim speichern der Datei: " path, CR, reason). A kind word other than the four or a
-    // number outside the list writes no file.
-    std::optional<std::string> NeuUndo(const album::tSeite& seite, const std::string& aktion, const std::string& art,
+    // action word, the kind, the number and a new file name; the snapshot of record nr and the
+    // before-image is written into the folder `ordner` (made when missing). The step stays entered
+    // whatever happens to the file. Returns the message for the user when the file could not be
+    // written ("Fehler beim speichern der Datei: " path, CR, reason). Keine as the kind or a number
+    // outside the list writes no file.
+    std::optional<std::string> NeuUndo(const album::tSeite& seite, const std::string& aktion, album::Elementart art,
                                        int32_t nr, const std::string& ordner);
 
     [[nodiscard]] bool UndoMoeglich() const { return UndoAktuell != UndoAeltester; }
@@ -69,7 +69,7 @@ public:
 
     // Re-creating an element under another number: every step of that kind that names `alt`
     // names `neu` from then on.
-    void Umnummerieren(const std::string& art, int32_t alt, int32_t neu);
+    void Umnummerieren(album::Elementart art, int32_t alt, int32_t neu);
 
 private:
     uint32_t mRing;  // the ring's part of its file names
@@ -78,7 +78,7 @@ private:
 
 // The step's snapshot, read and checked: nothing, with the reason in `fehler`, when the file is
 // missing or unreadable, not a snapshot, damaged, or does not hold two records of that kind.
-[[nodiscard]] std::optional<Schnappschuss> LiesSchnappschuss(const std::string& datei, const std::string& art,
+[[nodiscard]] std::optional<Schnappschuss> LiesSchnappschuss(const std::string& datei, album::Elementart art,
                                                              std::string& fehler);
 
 }  // namespace bearbeiten

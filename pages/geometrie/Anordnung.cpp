@@ -161,7 +161,7 @@ std::vector<Elementbezug> ElementAnordnen(int32_t slot, int32_t elementNr, Eleme
     return ElementAnordnen(k.SeitenDaten[static_cast<size_t>(slot)], elementNr, art, aktion);
 }
 
-std::vector<Elementbezug> AuswahlAnordnen(int32_t slot, const std::vector<std::pair<std::string, int32_t>>& auswahl,
+std::vector<Elementbezug> AuswahlAnordnen(int32_t slot, const std::vector<std::pair<Elementart, int32_t>>& auswahl,
                                           const std::string& aktion)
 {
     auto& k = album::kern();
@@ -174,10 +174,9 @@ std::vector<Elementbezug> AuswahlAnordnen(int32_t slot, const std::vector<std::p
     };
     std::vector<Eintrag> reihe;
     for (const auto& [art, nr] : auswahl) {
-        const Elementart a = album::ArtAusOrdnung(art);
         // Elements deleted while selected stay out: their remembered position is another's now.
-        if (const int32_t* p = positionsfeld(k.SeitenDaten[static_cast<size_t>(slot)], a, nr, true))
-            reihe.push_back(Eintrag{*p, a, nr});
+        if (const int32_t* p = positionsfeld(k.SeitenDaten[static_cast<size_t>(slot)], art, nr, true))
+            reihe.push_back(Eintrag{*p, art, nr});
     }
     const std::string wort = platform::KleinAscii(aktion);
     const bool vonVorn = wort == "ganzhinten" || wort == "nachvorn";

@@ -41,8 +41,9 @@ std::vector<Elementbezug> ElementAnordnen(int32_t slot, int32_t elementNr, album
 // An order command for every selected element that still exists ("ganzvorn", "nachvorn",
 // "nachhinten", "ganzhinten"): the elements are taken by their positions, from the front for
 // "ganzhinten" and "nachvorn" and from the back for the other two, so the selected elements keep
-// their order among themselves. `auswahl` holds (kind word of the selection, number) pairs.
-std::vector<Elementbezug> AuswahlAnordnen(int32_t slot, const std::vector<std::pair<std::string, int32_t>>& auswahl,
+// their order among themselves. `auswahl` holds (kind, number) pairs.
+std::vector<Elementbezug> AuswahlAnordnen(int32_t slot,
+                                          const std::vector<std::pair<album::Elementart, int32_t>>& auswahl,
                                           const std::string& aktion);
 
 // The renewal: every listed element in use from position `erste` to the end gets its position as

@@ -7,6 +7,8 @@
 
 namespace geometrie {
 
+using album::Elementart;
+
 namespace {
 
 template <class T> bool inBenutzung(const std::vector<T>& liste, int32_t nr)
@@ -16,24 +18,19 @@ template <class T> bool inBenutzung(const std::vector<T>& liste, int32_t nr)
 
 }  // namespace
 
-bool ElementVorhanden(const album::tSeite& seite, album::Elementart art, int32_t nr)
+bool ElementVorhanden(const album::tSeite& seite, Elementart art, int32_t nr)
 {
     switch (art) {
-    case album::Elementart::Bild: return inBenutzung(seite.Bilder, nr);
-    case album::Elementart::Text: return inBenutzung(seite.Texte, nr);
-    case album::Elementart::Panorama: return inBenutzung(seite.Panoramen, nr);
-    case album::Elementart::Suchmaschine: return inBenutzung(seite.Suchmaschinen, nr);
-    case album::Elementart::Keine: break;
+    case Elementart::Bild: return inBenutzung(seite.Bilder, nr);
+    case Elementart::Text: return inBenutzung(seite.Texte, nr);
+    case Elementart::Panorama: return inBenutzung(seite.Panoramen, nr);
+    case Elementart::Suchmaschine: return inBenutzung(seite.Suchmaschinen, nr);
+    case Elementart::Keine: break;
     }
     return false;
 }
 
-bool ElementVorhanden(const album::tSeite& seite, const std::string& typ, int32_t nr)
-{
-    return ElementVorhanden(seite, album::ArtAusName(typ), nr);
-}
-
-bool Seitenauswahl::SetzAnker(const std::string& typ, int32_t bi, int16_t shift)
+bool Seitenauswahl::SetzAnker(Elementart typ, int32_t bi, int16_t shift)
 {
     if (AnkerGesperrt)
         return false;
@@ -50,7 +47,7 @@ Ankerart Seitenauswahl::Anker() const
 {
     if (Anzahl() == 0)
         return Ankerart::Keine;
-    if (Anzahl() == 1 && FokusTyp == kBild)
+    if (Anzahl() == 1 && FokusTyp == Elementart::Bild)
         return Ankerart::Bild;
     return Ankerart::Rechteck;
 }
@@ -75,12 +72,12 @@ void Seitenauswahl::EntferneFreie(const album::tSeite& seite)
     MarkierteElemente = std::move(bleiben);
 }
 
-bool AnGriffWeiterleiten(Mausereignis ereignis, const std::string& typ, int32_t nr, const Seitenauswahl& auswahl,
+bool AnGriffWeiterleiten(Mausereignis ereignis, Elementart typ, int32_t nr, const Seitenauswahl& auswahl,
                          bool playmode, int16_t button)
 {
     if (playmode || auswahl.FokusTyp != typ || auswahl.FokusNr != nr)
         return false;
-    return ereignis != Mausereignis::Druck || button == 1 || typ == kSuchmaschine;
+    return ereignis != Mausereignis::Druck || button == 1 || typ == Elementart::Suchmaschine;
 }
 
 Ausrichtung AusrichtungFuer(int anzahl)

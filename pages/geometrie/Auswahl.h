@@ -23,7 +23,7 @@ namespace geometrie {
 // One selected element, with the place of its control when the last drag began.
 struct tMarkierung {
     int32_t ElementNr = 0;
-    std::string ElementTyp;  // "Bild", "Text", "Panorama" or "Suchmaschine"
+    album::Elementart ElementTyp = album::Elementart::Keine;
     int32_t StartLeft = 0;
     int32_t StartTop = 0;
     int32_t StartWidth = 0;
@@ -43,7 +43,7 @@ public:
     // Entry 0 is never used; entries 1.. are the selected elements in the order they were added,
     // neither sorted nor unique.
     std::vector<tMarkierung> MarkierteElemente{1};
-    std::string FokusTyp;
+    album::Elementart FokusTyp = album::Elementart::Keine;
     int16_t FokusNr = 0;  // 0: no element has the focus
     platform::Pixelrechteck AuswahlRechteck;
     platform::Pixelrechteck ZiehRahmen;
@@ -68,7 +68,7 @@ public:
     // with 1 it is appended (also when it is selected already), with any other value the list stays.
     // The focus becomes the element in every case. Returns false, changing nothing, while
     // `AnkerGesperrt` is set.
-    bool SetzAnker(const std::string& typ, int32_t bi, int16_t shift);
+    bool SetzAnker(album::Elementart typ, int32_t bi, int16_t shift);
 
     // Where an anchoring puts the handles now.
     [[nodiscard]] Ankerart Anker() const;
@@ -84,9 +84,8 @@ public:
 };
 
 // True when the selected element still exists: its number lies in its list and its record is in
-// use. A kind name (as the selection keeps it) that names no kind gives false.
+// use. Keine gives false.
 [[nodiscard]] bool ElementVorhanden(const album::tSeite& seite, album::Elementart art, int32_t nr);
-[[nodiscard]] bool ElementVorhanden(const album::tSeite& seite, const std::string& typ, int32_t nr);
 
 // Which mouse event of an element control.
 enum class Mausereignis { Druck, Zug, Loslassen };
@@ -94,7 +93,7 @@ enum class Mausereignis { Druck, Zug, Loslassen };
 // True when an element's mouse event goes on to the handles as an event of the centre handle 8:
 // only for the focused element and only in edit mode; a press only with the left button, except on
 // a search element, whose press with any button starts a drag.
-[[nodiscard]] bool AnGriffWeiterleiten(Mausereignis ereignis, const std::string& typ, int32_t nr,
+[[nodiscard]] bool AnGriffWeiterleiten(Mausereignis ereignis, album::Elementart typ, int32_t nr,
                                        const Seitenauswahl& auswahl, bool playmode, int16_t button);
 
 // The alignment commands of the tool window by the number of selected elements: aligning needs two,

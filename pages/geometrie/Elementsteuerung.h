@@ -1,12 +1,12 @@
 #pragma once
 // What the drag needs of a page's element controls: their place, visibility, a picture's drawn size
 // and rotation, a text label's font size and caption, and the measuring of texts. The page window
-// implements it over its widgets; tests and benchmarks over plain values. Kind words are those of
-// the selection ("Bild", "Text", "Panorama", "Suchmaschine").
+// implements it over its widgets; tests and benchmarks over plain values. Elements are named by
+// kind and number, as the selection names them.
 
 #include <cstdint>
-#include <string>
 
+#include "album/Elementart.h"
 #include "pages/geometrie/Textziehen.h"
 #include "pages/geometrie/Typen.h"
 #include "platform/Bildgroesse.h"
@@ -18,10 +18,10 @@ public:
     virtual ~IElementsteuerung() = default;
 
     // True when the page has the control of that element loaded.
-    [[nodiscard]] virtual bool Vorhanden(const std::string& typ, int32_t nr) const = 0;
-    [[nodiscard]] virtual Steuerlage Lage(const std::string& typ, int32_t nr) const = 0;
-    virtual void SetzeLage(const std::string& typ, int32_t nr, const Steuerlage& lage) = 0;
-    virtual void SetzeSichtbar(const std::string& typ, int32_t nr, bool sichtbar) = 0;
+    [[nodiscard]] virtual bool Vorhanden(album::Elementart typ, int32_t nr) const = 0;
+    [[nodiscard]] virtual Steuerlage Lage(album::Elementart typ, int32_t nr) const = 0;
+    virtual void SetzeLage(album::Elementart typ, int32_t nr, const Steuerlage& lage) = 0;
+    virtual void SetzeSichtbar(album::Elementart typ, int32_t nr, bool sichtbar) = 0;
 
     // A picture's image box: its drawn size before turning, and its rotation in degrees.
     [[nodiscard]] virtual platform::Bildgroesse Bildgroesse(int32_t nr) const = 0;

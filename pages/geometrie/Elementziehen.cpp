@@ -10,6 +10,8 @@
 
 namespace geometrie {
 
+using album::Elementart;
+
 namespace {
 
 constexpr double kNeuladeband = 1.1;
@@ -75,7 +77,7 @@ bool Elementziehen::Fokus_MouseDown(float x, float y, tEckPunkt zeiger)
         e.StartTop = platform::Runde32(l.Top);
         e.StartWidth = platform::Runde32(l.Width);
         e.StartHeight = platform::Runde32(l.Height);
-        if (e.ElementTyp == kBild) {
+        if (e.ElementTyp == Elementart::Bild) {
             mAuswahl.StartBild = mSteuerung.Bildgroesse(e.ElementNr);
             // The resize keeps the opposite handle where these points put it.
             calcEckPointsImage(s.Bilder[static_cast<size_t>(e.ElementNr)], mAuswahl.StartBild, mAuswahl.EckPunkte);
@@ -114,11 +116,11 @@ std::optional<Ankerung> Elementziehen::Fokus_MouseMove(int16_t& index, float x, 
         const tMarkierung e = mAuswahl.MarkierteElemente[k];
         if (!ElementVorhanden(s, e.ElementTyp, e.ElementNr) || !mSteuerung.Vorhanden(e.ElementTyp, e.ElementNr))
             continue;
-        if (e.ElementTyp == kBild) {
+        if (e.ElementTyp == Elementart::Bild) {
             zieheBild(e, index, dX, dY);
-        } else if (e.ElementTyp == kText) {
+        } else if (e.ElementTyp == Elementart::Text) {
             zieheText(e, index, dX, dY, ausgleich);
-        } else if (e.ElementTyp == kPanorama || e.ElementTyp == kSuchmaschine) {
+        } else if (e.ElementTyp == Elementart::Panorama || e.ElementTyp == Elementart::Suchmaschine) {
             const Steuerlage jetzt = mSteuerung.Lage(e.ElementTyp, e.ElementNr);
             mSteuerung.SetzeLage(e.ElementTyp, e.ElementNr, ZieheRechteck(e, index, dX, dY, jetzt, Raster));
         }
@@ -135,10 +137,10 @@ void Elementziehen::zieheBild(const tMarkierung& e, int griff, int32_t dX, int32
     if (griff == kMittelgriff) {
         VerschiebeBild(bild, e, dX, dY, Raster);
         calcEckPointsImage(bild, mSteuerung.Bildgroesse(e.ElementNr), mAuswahl.EckPunkte);
-        Steuerlage l = mSteuerung.Lage(kBild, e.ElementNr);
+        Steuerlage l = mSteuerung.Lage(Elementart::Bild, e.ElementNr);
         l.Left = bild.Links;
         l.Top = bild.Oben;
-        mSteuerung.SetzeLage(kBild, e.ElementNr, l);
+        mSteuerung.SetzeLage(Elementart::Bild, e.ElementNr, l);
         return;
     }
     if (griff < 0 || griff > 7)
@@ -148,7 +150,7 @@ void Elementziehen::zieheBild(const tMarkierung& e, int griff, int32_t dX, int32
     const platform::Bildgroesse neu = ZieheBildgriff(bild, mAuswahl.EckPunkte, griff, sx, sy,
                                                      mSteuerung.Drehung(e.ElementNr), mAuswahl.StartBild);
     mSteuerung.SetzeBildgroesse(e.ElementNr, neu);
-    mSteuerung.SetzeLage(kBild, e.ElementNr, lageAus(bild));
+    mSteuerung.SetzeLage(Elementart::Bild, e.ElementNr, lageAus(bild));
 }
 
 void Elementziehen::zieheText(const tMarkierung& e, int griff, int32_t dX, int32_t dY, bool& ausgleich)
@@ -182,24 +184,24 @@ void Elementziehen::loslassen(const tMarkierung& e)
         Haken.VorherMerken(e.ElementTyp, e.ElementNr, mSeiteVorher);
     const auto nr = static_cast<size_t>(e.ElementNr);
     const Steuerlage l = mSteuerung.Lage(e.ElementTyp, e.ElementNr);
-    if (e.ElementTyp == kBild) {
+    if (e.ElementTyp == Elementart::Bild) {
         auto& bild = s.Bilder[nr];
         schreibeLage(bild, l);
         if (MussNeuLaden(bild, album::kern().AlbumDaten.LadenVerkleinert != 0, l.Width, l.Height) && Haken.AktiviereBild)
             Haken.AktiviereBild(e.ElementNr);
-        mSteuerung.SetzeSichtbar(kBild, e.ElementNr, true);
+        mSteuerung.SetzeSichtbar(Elementart::Bild, e.ElementNr, true);
         calcEckPointsImage(seite().Bilder[nr], mSteuerung.Bildgroesse(e.ElementNr), mAuswahl.EckPunkte);
-    } else if (e.ElementTyp == kText) {
+    } else if (e.ElementTyp == Elementart::Text) {
         auto& text = s.Texte[nr];
         schreibeLage(text, l);
         text.Schrift.Groesse = platform::Runde32(mSteuerung.Label(e.ElementNr).Schriftgroesse);
-        mSteuerung.SetzeSichtbar(kText, e.ElementNr, true);
-    } else if (e.ElementTyp == kPanorama) {
+        mSteuerung.SetzeSichtbar(Elementart::Text, e.ElementNr, true);
+    } else if (e.ElementTyp == Elementart::Panorama) {
         schreibeLage(s.Panoramen[nr], l);
-        mSteuerung.SetzeSichtbar(kPanorama, e.ElementNr, true);
+        mSteuerung.SetzeSichtbar(Elementart::Panorama, e.ElementNr, true);
     } else {
         schreibeLage(s.Suchmaschinen[nr], l);
-        mSteuerung.SetzeSichtbar(kSuchmaschine, e.ElementNr, true);
+        mSteuerung.SetzeSichtbar(Elementart::Suchmaschine, e.ElementNr, true);
     }
     auto& k = album::kern();
     if (static_cast<size_t>(mSlot) < k.SeitenStatus.size())
@@ -218,20 +220,20 @@ Tastenwirkung Elementziehen::Fokus_KeyDown(int16_t keyCode, int16_t shift, std::
         mAuswahl.PerTastatur = true;
         int16_t griff = static_cast<int16_t>(w.griff);
         Fokus_MouseDown(kGestenStart, kGestenStart, {});
-        if (w.textSkalieren && ElementVorhanden(seite(), album::Elementart::Text, mAuswahl.FokusNr))
+        if (w.textSkalieren && ElementVorhanden(seite(), Elementart::Text, mAuswahl.FokusNr))
             seite().Texte[static_cast<size_t>(mAuswahl.FokusNr)].Groessenmodus() = 1;
         Fokus_MouseMove(griff, w.x, w.y, {});
         anker = Fokus_MouseUp();
         mAuswahl.PerTastatur = false;
-    } else if (w.art == Tastenwirkung::Art::Drehen && ElementVorhanden(seite(), album::Elementart::Bild, mAuswahl.FokusNr)
-               && mSteuerung.Vorhanden(kBild, mAuswahl.FokusNr)) {
+    } else if (w.art == Tastenwirkung::Art::Drehen && ElementVorhanden(seite(), Elementart::Bild, mAuswahl.FokusNr)
+               && mSteuerung.Vorhanden(Elementart::Bild, mAuswahl.FokusNr)) {
         const int32_t nr = mAuswahl.FokusNr;
         auto& bild = seite().Bilder[static_cast<size_t>(nr)];
         bild.Drehwinkel() = mSteuerung.SetzeDrehung(nr, platform::Saettige32(int64_t{bild.Drehwinkel()} + w.grad));
         const platform::Bildgroesse mass = mSteuerung.Bildgroesse(nr);
         calcEckPointsImage(bild, mass, mAuswahl.EckPunkte);
         calcAutoSizeImage(bild, mAuswahl.EckPunkte);
-        mSteuerung.SetzeLage(kBild, nr, lageAus(bild));
+        mSteuerung.SetzeLage(Elementart::Bild, nr, lageAus(bild));
         bild.SetzeZeichengroesse(mass);
         anker = BerechneAnker();
     }
@@ -239,7 +241,7 @@ Tastenwirkung Elementziehen::Fokus_KeyDown(int16_t keyCode, int16_t shift, std::
     return w;
 }
 
-std::optional<Ankerung> Elementziehen::SetzAnker(const std::string& typ, int32_t bi, int16_t shift)
+std::optional<Ankerung> Elementziehen::SetzAnker(Elementart typ, int32_t bi, int16_t shift)
 {
     if (!mAuswahl.SetzAnker(typ, bi, shift))
         return std::nullopt;
@@ -260,10 +262,11 @@ Ankerung Elementziehen::BerechneAnker()
         return Ankerung{};
     mAuswahl.AuswahlRechteck = *rechteck;
     const Ankerart art = mAuswahl.Anker();
-    if (art == Ankerart::Bild && ElementVorhanden(s, album::Elementart::Bild, mAuswahl.FokusNr) && mSteuerung.Vorhanden(kBild, mAuswahl.FokusNr)) {
+    if (art == Ankerart::Bild && ElementVorhanden(s, Elementart::Bild, mAuswahl.FokusNr)
+        && mSteuerung.Vorhanden(Elementart::Bild, mAuswahl.FokusNr)) {
         const int32_t nr = mAuswahl.FokusNr;
         calcEckPointsImage(s.Bilder[static_cast<size_t>(nr)], mSteuerung.Bildgroesse(nr), mAuswahl.EckPunkte);
-        const Steuerlage l = mSteuerung.Lage(kBild, nr);
+        const Steuerlage l = mSteuerung.Lage(Elementart::Bild, nr);
         return Ankerung{Ankerart::Bild, platform::Pixelrechteck{platform::Runde32(l.Left), platform::Runde32(l.Top),
                                                            platform::Runde32(l.Width), platform::Runde32(l.Height)}};
     }

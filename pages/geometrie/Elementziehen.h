@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <string>
 
 #include "pages/geometrie/Auswahl.h"
 #include "pages/geometrie/Elementsteuerung.h"
@@ -38,9 +37,9 @@ struct Ziehhaken {
     // At the release, before the step is recorded: keep the element's record from the page as it
     // was when the drag began (a picture's record follows the pointer while it is dragged) as the
     // before-image of the undo step.
-    std::function<void(const std::string& typ, int32_t nr, const album::tSeite& vorher)> VorherMerken;
+    std::function<void(album::Elementart typ, int32_t nr, const album::tSeite& vorher)> VorherMerken;
     // After the release changed it: record the step ("Größenänderung") from the before-image.
-    std::function<void(const std::string& typ, int32_t nr)> NeuUndo;
+    std::function<void(album::Elementart typ, int32_t nr)> NeuUndo;
     // Load a picture again at its new size (its size left the band it was loaded for).
     std::function<void(int32_t nr)> AktiviereBild;
 };
@@ -76,7 +75,7 @@ public:
 
     // Anchoring of an element (selection rule of `Seitenauswahl::SetzAnker`), and where the handles
     // go for the selection as it stands. Nothing while `AnkerGesperrt` is set.
-    std::optional<Ankerung> SetzAnker(const std::string& typ, int32_t bi, int16_t shift);
+    std::optional<Ankerung> SetzAnker(album::Elementart typ, int32_t bi, int16_t shift);
     [[nodiscard]] Ankerung BerechneAnker();
 
 private:

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "pages/geometrie/Typen.h"
 #include "platform/Pfade.h"
 #include "platform/Text.h"
 
 namespace geometrie {
+
+using album::Elementart;
 
 namespace {
 
@@ -17,7 +18,7 @@ int seitenanzahl(const album::tAlbum& album)
 
 }  // namespace
 
-Linkart Linkziel(const std::string& link, const std::string& typ)
+Linkart Linkziel(const std::string& link, Elementart typ)
 {
     if (link.empty())
         return Linkart::Keiner;
@@ -28,11 +29,11 @@ Linkart Linkziel(const std::string& link, const std::string& typ)
     if (link == "<zurück>")
         return Linkart::Zurueck;
     if (link == "<vollbild>")
-        return typ == kBild ? Linkart::Vollbild : Linkart::Keiner;
+        return typ == Elementart::Bild ? Linkart::Vollbild : Linkart::Keiner;
     // Files come with a drive letter from albums made elsewhere, or as absolute paths here; a page
     // name holds neither.
     if (link.find(':') != std::string::npos || platform::IstAbsoluterPfad(link))
-        return typ == kBild ? Linkart::Datei : Linkart::Keiner;
+        return typ == Elementart::Bild ? Linkart::Datei : Linkart::Keiner;
     return Linkart::Seite;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "album/Elementart.h"
 #include "album/Seite.h"
 
 namespace geometrie {
@@ -21,8 +22,8 @@ enum class Linkart {
 };
 
 // The keywords count only as written; anything else with a ':' or an absolute path is a file, and
-// any other text a page name. `typ` is the element's kind word ("Bild" or "Text").
-[[nodiscard]] Linkart Linkziel(const std::string& link, const std::string& typ);
+// any other text a page name. `typ` is the element's kind (a picture or a text).
+[[nodiscard]] Linkart Linkziel(const std::string& link, album::Elementart typ);
 
 // The position in the page list of the page `versatz` places after the page named `name` (letter
 // case ignored), the list taken as a ring; 0 when no page has that name.

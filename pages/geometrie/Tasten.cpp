@@ -5,7 +5,9 @@
 
 namespace geometrie {
 
-Tastenwirkung Fokus_KeyDown(int16_t keyCode, int16_t shift, const std::string& fokusTyp, const tRaster& raster)
+using album::Elementart;
+
+Tastenwirkung Fokus_KeyDown(int16_t keyCode, int16_t shift, Elementart fokusTyp, const tRaster& raster)
 {
     using Art = Tastenwirkung::Art;
     Tastenwirkung w;
@@ -20,7 +22,7 @@ Tastenwirkung Fokus_KeyDown(int16_t keyCode, int16_t shift, const std::string& f
     const int richtung = keyCode == kTasteLinks || keyCode == kTasteOben ? -1 : 1;
 
     if (waagrecht && (shift == kAlt || shift == (kAlt | kUmschalt))) {
-        if (fokusTyp == kBild) {
+        if (fokusTyp == Elementart::Bild) {
             w.art = Art::Drehen;
             w.grad = richtung * (shift == kAlt ? 1 : 5);
         }
@@ -31,7 +33,7 @@ Tastenwirkung Fokus_KeyDown(int16_t keyCode, int16_t shift, const std::string& f
 
     const bool groesse = (shift & kUmschalt) != 0;
     const bool fuenf = (shift & kStrg) != 0;
-    const bool text = groesse && fokusTyp == kText;
+    const bool text = groesse && fokusTyp == Elementart::Text;
     const int schritte = text ? (fuenf ? 20 : 10) : (fuenf ? 5 : 1);
     const int32_t schritt = waagrecht ? SchrittX(raster) : SchrittY(raster);
     w.art = Art::Geste;

@@ -8,8 +8,8 @@
 // snapping is on.
 
 #include <cstdint>
-#include <string>
 
+#include "album/Elementart.h"
 #include "pages/geometrie/Fangraster.h"
 
 namespace geometrie {
@@ -38,7 +38,7 @@ struct Tastenwirkung {
     bool operator==(const Tastenwirkung&) const = default;
 };
 
-[[nodiscard]] Tastenwirkung Fokus_KeyDown(int16_t keyCode, int16_t shift, const std::string& fokusTyp,
+[[nodiscard]] Tastenwirkung Fokus_KeyDown(int16_t keyCode, int16_t shift, album::Elementart fokusTyp,
                                           const tRaster& raster);
 
 }  // namespace geometrie

@@ -1,20 +1,12 @@
 #pragma once
-// The small value types of page geometry: workspace points, the place of an element control, and
-// the kind names by which the page window names its elements. All positions and sizes are
-// workspace pixels.
+// The small value types of page geometry: workspace points and the place of an element control.
+// All positions and sizes are workspace pixels. Elements are named by their kind
+// (`album::Elementart`) and number.
 
 #include <array>
 #include <cstdint>
 
-#include "album/Elementart.h"
-
 namespace geometrie {
-
-// The kind names of the selection, compared exactly.
-inline constexpr const char* kBild = album::Artname(album::Elementart::Bild);
-inline constexpr const char* kText = album::Artname(album::Elementart::Text);
-inline constexpr const char* kPanorama = album::Artname(album::Elementart::Panorama);
-inline constexpr const char* kSuchmaschine = album::Artname(album::Elementart::Suchmaschine);
 
 struct tEckPunkt {
     int32_t X = 0;

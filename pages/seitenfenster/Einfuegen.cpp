@@ -72,7 +72,7 @@ bool getroffen(int32_t t, int32_t l, int32_t w, int32_t h, const Gummiband& b)
 }
 
 template <typename Liste>
-void sammle(const Liste& liste, const char* art, const Gummiband& band, Bandtreffer& treffer)
+void sammle(const Liste& liste, album::Elementart art, const Gummiband& band, Bandtreffer& treffer)
 {
     for (size_t i = 1; i < liste.size(); ++i) {
         const auto& e = liste[i];
@@ -113,10 +113,10 @@ Bandtreffer ImBand(const album::tSeite& seite, const Gummiband& band)
     treffer.gross = std::abs(band.BandStartY - band.BandY) + std::abs(band.BandX - band.BandStartX) >= 10;
     if (!treffer.gross)
         return treffer;
-    sammle(seite.Bilder, kBild, band, treffer);
-    sammle(seite.Texte, kText, band, treffer);
-    sammle(seite.Panoramen, kPanorama, band, treffer);
-    sammle(seite.Suchmaschinen, kSuchmaschine, band, treffer);
+    sammle(seite.Bilder, album::Elementart::Bild, band, treffer);
+    sammle(seite.Texte, album::Elementart::Text, band, treffer);
+    sammle(seite.Panoramen, album::Elementart::Panorama, band, treffer);
+    sammle(seite.Suchmaschinen, album::Elementart::Suchmaschine, band, treffer);
     return treffer;
 }
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "album/Elemente.h"
+#include "album/Elementart.h"
 #include "pages/geometrie/Fangraster.h"
-#include "pages/geometrie/Typen.h"
 #include "platform/Rechteck.h"
 
 namespace album {
@@ -19,12 +19,12 @@ struct tSeite;
 
 namespace seitenfenster {
 
-// The insert tool words: the kind names, and "Bilder" for many pictures at once; any other word
-// (also "") is the pointer tool.
-using geometrie::kBild;
-using geometrie::kPanorama;
-using geometrie::kSuchmaschine;
-using geometrie::kText;
+// The insert tool words: the kind names (`album::Artname`), and "Bilder" for many pictures at once;
+// any other word (also "") is the pointer tool.
+inline constexpr const char* kBild = album::Artname(album::Elementart::Bild);
+inline constexpr const char* kText = album::Artname(album::Elementart::Text);
+inline constexpr const char* kPanorama = album::Artname(album::Elementart::Panorama);
+inline constexpr const char* kSuchmaschine = album::Artname(album::Elementart::Suchmaschine);
 inline constexpr const char* kBilder = "Bilder";
 [[nodiscard]] bool IstEinfuegewerkzeug(const std::string& wort);
 
@@ -49,12 +49,12 @@ bool BandBewegung(Gummiband& band, bool einfuegen, const geometrie::tRaster& ras
 // The band as a rectangle of positive size, for drawing.
 [[nodiscard]] platform::Pixelrechteck Bandrechteck(const Gummiband& band);
 
-// The elements a pointer-tool band catches, as (kind word, number): pictures, texts, panoramas,
+// The elements a pointer-tool band catches, as (kind, number): pictures, texts, panoramas,
 // search elements, each by number; elements of free slots never. A band whose width plus height
 // is below 10 pixels catches nothing (`std::nullopt`-like: `gross` false) and leaves the selection.
 struct Bandtreffer {
     bool gross = false;
-    std::vector<std::pair<std::string, int32_t>> elemente;
+    std::vector<std::pair<album::Elementart, int32_t>> elemente;
 };
 [[nodiscard]] Bandtreffer ImBand(const album::tSeite& seite, const Gummiband& band);
 

@@ -95,13 +95,11 @@ TEST(Elementart, WoerterFuehrenZurArtZurueck)
     using album::Elementart;
     for (const auto& w : album::kElementarten) {
         SCOPED_TRACE(w.Name);
-        EXPECT_EQ(album::ArtAusName(w.Name), w.Art);
         EXPECT_EQ(album::ArtAusOrdnung(w.Ordnung), w.Art);
         EXPECT_EQ(album::ArtAusOrdnung(w.Pruefung), w.Art);
         EXPECT_EQ(album::ArtAusOrdnung(w.Name), w.Art);  // order lists ignore case
     }
-    // Names are compared exactly; blank or unknown words name no kind, and no kind has words.
-    EXPECT_EQ(album::ArtAusName("bild"), Elementart::Keine);
+    // Blank or unknown words name no kind, and no kind has words.
     EXPECT_EQ(album::ArtAusOrdnung("SPHERAMA"), Elementart::Panorama);
     EXPECT_EQ(album::ArtAusOrdnung(""), Elementart::Keine);
     EXPECT_EQ(album::ArtAusOrdnung("bilder"), Elementart::Keine);

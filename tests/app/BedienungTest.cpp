@@ -401,7 +401,7 @@ TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
     };
     const int seitenVorher = kern().AlbumDaten.Seitenanzahl;
     auto alles = [effekte] { effekte->Menue(QStringLiteral("mnuESelectAll"))->trigger(); };
-    auto nurText = [&flaeche] { flaeche.SetzAnker("Text", 1, 0); };
+    auto nurText = [&flaeche] { flaeche.SetzAnker(album::Elementart::Text, 1, 0); };
     QList<QRect> fensterlage;
     auto lageVorher = [&] {
         fensterlage.clear();
@@ -910,7 +910,7 @@ TEST_F(BedienungTest, ImEnglischenZeigtKeinFensterDeutscheWorte)
                              Eintrag{true, "mnuHintergrung"}, Eintrag{true, "mnuEinfNavigation"},
                              Eintrag{true, "MnuTextEigenschaften"}}) {
         SCOPED_TRACE(e.name);
-        effekte->Flaeche().SetzAnker("Text", 1, 0);
+        effekte->Flaeche().SetzAnker(album::Elementart::Text, 1, 0);
         QAction* aktion = e.seite ? effekte->Menue(QString::fromUtf8(e.name))
                                   : haupt.findChild<QAction*>(QString::fromUtf8(e.name));
         ASSERT_NE(aktion, nullptr);

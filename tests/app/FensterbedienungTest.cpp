@@ -226,7 +226,7 @@ TEST_P(FensterbedienungTest, TextdialogNimmtTippenSofortUndTabUndStrgReturnFuehr
             eins = s;
     ASSERT_NE(eins, nullptr);
     haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
-    eins->Flaeche().SetzAnker("Text", 1, 0);
+    eins->Flaeche().SetzAnker(album::Elementart::Text, 1, 0);
     std::string fokusAmAnfang, nachTab;
     const auto gelaufen = sobaldOffen<textdialog::FrmFrageText>([&](textdialog::FrmFrageText& d) {
         auto* eingabe = d.Steuerung<QPlainTextEdit>("txtEingabe");

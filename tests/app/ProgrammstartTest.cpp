@@ -695,7 +695,7 @@ TEST_F(ProgrammstartTest, BeendenFragtNachAlbumUndSeitenUndAbbrechenBehaeltAlles
             album::tOptionen optionen;
             (void)start::LeseOptionen(kern().Programmpfad, optionen);
             letztesAlbum = optionen.LetztesAlbum;  // written when the album opened
-            seite->Flaeche().SetzAnker("Text", 1, 0);
+            seite->Flaeche().SetzAnker(album::Elementart::Text, 1, 0);
             haupt->Knopf(shell::kKnopfDelete)->trigger();
             mDialoge->ungespeichert = {album::Antwort::Abbrechen};
             schritt = AlbumFrage;

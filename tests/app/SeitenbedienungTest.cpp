@@ -2,6 +2,7 @@
 // the options applied to open pages, the docking panel's drag, a picture placed with one click and
 // a panorama in play mode. In German and in English where the program says something.
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -395,6 +396,53 @@ TEST_P(SeitenbedienungTest, EinKlickMitDemBildwerkzeugSetztDasBildInSeinerGroess
     EXPECT_GE(d.Bilder[2].Breite, sicht.skalaBreite - 10);
     EXPECT_NEAR(static_cast<double>(d.Bilder[2].Breite) / d.Bilder[2].Hoehe, 3.0, 0.03);
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+// A step whose snapshot cannot be written is done and entered all the same, and the page window
+// says why; its undo then finds no snapshot, leaves the page as it is and says so. The toolbar's
+// buttons, on a text selected by a click.
+TEST_P(SeitenbedienungTest, EinSchrittOhneSchnappschussMeldetSichUeberDasSeitenfenster)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [](const std::string&, album::tSeite& seite) {
+        album::tTextElement t;
+        t.Eingabetext = "Weg";
+        t.Links = 20;
+        t.Oben = 60;
+        t.Schrift.Schriftart = "Liberation Sans";
+        t.Schrift.Groesse = 12;
+        seite.Texte.push_back(t);
+        seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Texte.size() - 1), "text"});
+    }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    Warte(20);
+    // "Temp" in the program folder, made at the start, becomes a file: no snapshot can go there.
+    const std::string temp = kern().Programmpfad + "Temp";
+    std::filesystem::remove_all(temp);
+    testhilfe::SchreibeBytes(temp, {'x'});
+    ASSERT_NE(eins->Flaeche().Label1(1), nullptr);
+    klicke(eins->Flaeche().Label1(1));
+    ASSERT_TRUE(haupt.Knopf(shell::kKnopfDelete)->isEnabled());
+    mMeldungen->gezeigt.clear();
+    haupt.Knopf(shell::kKnopfDelete)->trigger();
+    const album::tSeite& d = kern().SeitenDaten[static_cast<size_t>(eins->Slot())];
+    EXPECT_NE(d.Texte[1].Frei, 0);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("Fehler beim speichern der Datei: " + temp + "/", 0), 0u)
+        << mMeldungen->gezeigt[0].text;
+    EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::Stopp);
+    EXPECT_EQ(mMeldungen->gezeigt[0].titel, englisch() ? "Error" : "Fehler");
+
+    ASSERT_TRUE(haupt.Knopf(shell::kKnopfUndo)->isEnabled());
+    std::filesystem::remove(temp);
+    haupt.Knopf(shell::kKnopfUndo)->trigger();
+    EXPECT_NE(d.Texte[1].Frei, 0);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
+    EXPECT_EQ(mMeldungen->gezeigt[1].text.rfind("Fehler beim bearbeiten vom UNDO: \r", 0), 0u)
+        << mMeldungen->gezeigt[1].text;
+    EXPECT_EQ(mMeldungen->gezeigt[1].stil, album::Stil::Stopp);
+    EXPECT_EQ(mMeldungen->gezeigt[1].titel, englisch() ? "Error" : "Fehler");
 }
 
 // A picture placed with the picture tool and chosen in the picture explorer by its typed name: the

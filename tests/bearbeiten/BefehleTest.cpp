@@ -1,5 +1,7 @@
 // The editing commands over a page surface of plain records: paste, delete, alignment and a size
 // change with their undo and redo, as the records, the controls' places and the stacking show them.
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
@@ -11,6 +13,7 @@
 #include "pages/bearbeiten/Undo.h"
 #include "Testflaeche.h"
 
+using album::Elementart;
 using bearbeiten::Auswahl;
 using Rechteck = platform::Pixelrechteck;
 
@@ -50,24 +53,24 @@ protected:
     }
     bearbeiten::tKopierpuffer mPuffer;
 
-    [[nodiscard]] Rechteck lage(const std::string& art, int32_t nr) const
+    [[nodiscard]] Rechteck lage(Elementart art, int32_t nr) const
     {
         return lageVon(*bearbeiten::HoleRecord(seite(), art, nr));
     }
-    [[nodiscard]] bool lebt(const std::string& art, int32_t nr) const
+    [[nodiscard]] bool lebt(Elementart art, int32_t nr) const
     {
         return geometrie::ElementVorhanden(seite(), art, nr);
     }
-    [[nodiscard]] bool inReihenfolge(const std::string& art, int32_t nr) const
+    [[nodiscard]] bool inReihenfolge(Elementart art, int32_t nr) const
     {
         for (const auto& e : seite().Reihenfolge)
-            if (e.Art == album::Ordnungswort(album::ArtAusName(art)) && e.ElementNr == nr)
+            if (e.Art == album::Ordnungswort(art) && e.ElementNr == nr)
                 return true;
         return false;
     }
 };
 
-class EinfuegenJeArt : public Befehle, public ::testing::WithParamInterface<const char*> {};
+class EinfuegenJeArt : public Befehle, public ::testing::WithParamInterface<Elementart> {};
 
 }  // namespace befehletest
 
@@ -75,7 +78,7 @@ using namespace befehletest;
 
 TEST_P(EinfuegenJeArt, EingefuegtesElementGehtMitUndoUndKommtMitRedo)
 {
-    const std::string art = GetParam();
+    const Elementart art = GetParam();
     const Rechteck quelle = lage(art, 1);
     mFlaeche->SetzAnker(art, 1, 0);
     bearbeiten::mnuECopy_Click(*mFlaeche, mPuffer);
@@ -105,56 +108,102 @@ TEST_P(EinfuegenJeArt, EingefuegtesElementGehtMitUndoUndKommtMitRedo)
     EXPECT_EQ(mKnoepfe, (std::map<int, bool>{{8, true}, {11, true}, {12, false}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Arten, EinfuegenJeArt, ::testing::Values("Bild", "Text", "Panorama", "Suchmaschine"));
+INSTANTIATE_TEST_SUITE_P(Arten, EinfuegenJeArt,
+                         ::testing::Values(Elementart::Bild, Elementart::Text, Elementart::Panorama,
+                                           Elementart::Suchmaschine),
+                         [](const ::testing::TestParamInfo<Elementart>& fall) {
+                             return std::string(album::Artname(fall.param));
+                         });
 
 TEST_F(Befehle, GeloeschtesElementKommtUnterNeuerNummerZurueckWennSeineVergebenIst)
 {
-    mFlaeche->SetzAnker("Text", 1, 0);
+    mFlaeche->SetzAnker(Elementart::Text, 1, 0);
     bearbeiten::mnuEDelete_Click(*mFlaeche);
-    EXPECT_FALSE(lebt("Text", 1));
-    EXPECT_FALSE(mFlaeche->Steuerlage("Text", 1));
+    EXPECT_FALSE(lebt(Elementart::Text, 1));
+    EXPECT_FALSE(mFlaeche->Steuerlage(Elementart::Text, 1));
     EXPECT_FALSE(mFlaeche->GriffeSichtbar);
     EXPECT_TRUE(mFlaeche->AuswahlListe().empty());
 
     // Another text takes the number meanwhile.
-    ASSERT_EQ(bearbeiten::NeuesElement(seite(), "Text"), 1);
+    ASSERT_EQ(bearbeiten::NeuesElement(seite(), Elementart::Text), 1);
     seite().Texte[1] = element<album::tTextElement>(0, 0, 30, 10);
     seite().Texte[1].Eingabetext = "Neu";
-    ASSERT_TRUE(mFlaeche->LadeSteuerelement("Text", 1));
+    ASSERT_TRUE(mFlaeche->LadeSteuerelement(Elementart::Text, 1));
 
     bearbeiten::MachUndo(*mFlaeche);
-    ASSERT_TRUE(lebt("Text", 2));
+    ASSERT_TRUE(lebt(Elementart::Text, 2));
     EXPECT_EQ(seite().Texte[2].Eingabetext, "Eins");
-    EXPECT_EQ(mFlaeche->Steuerlage("Text", 2), (Rechteck{10, 300, 50, 20}));
+    EXPECT_EQ(mFlaeche->Steuerlage(Elementart::Text, 2), (Rechteck{10, 300, 50, 20}));
     EXPECT_EQ(seite().Texte[1].Eingabetext, "Neu");
     EXPECT_EQ(mFlaeche->Undo().UndoIndex[1], 2);
 
     // Redo deletes it under its new number; the other text stays.
     bearbeiten::MachRedo(*mFlaeche);
-    EXPECT_FALSE(lebt("Text", 2));
-    EXPECT_FALSE(mFlaeche->Steuerlage("Text", 2));
-    EXPECT_TRUE(lebt("Text", 1));
-    EXPECT_TRUE(mFlaeche->Steuerlage("Text", 1));
+    EXPECT_FALSE(lebt(Elementart::Text, 2));
+    EXPECT_FALSE(mFlaeche->Steuerlage(Elementart::Text, 2));
+    EXPECT_TRUE(lebt(Elementart::Text, 1));
+    EXPECT_TRUE(mFlaeche->Steuerlage(Elementart::Text, 1));
+}
+
+// A snapshot that cannot be written or read comes back to the surface as a message in the user's
+// language while the command goes on; the commands show nothing themselves.
+TEST_F(Befehle, FehlerDerSchnappschuesseKommenAlsNachrichtZurFlaeche)
+{
+    const std::string temp = album::kern().Programmpfad + "Temp";
+    struct Fall {
+        const char* sprache;
+        const char* titel;
+        Elementart art;
+    };
+    const Fall faelle[] = {{"deutsch", "Fehler", Elementart::Text}, {"englisch", "Error", Elementart::Suchmaschine}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sprache);
+        album::kern().ProgrammOptionen.Sprache = f.sprache;
+        mFlaeche->Fehler.clear();
+        // "Temp" is a file, so no snapshot folder can be made there.
+        testhilfe::SchreibeBytes(temp, {'x'});
+        mFlaeche->SetzAnker(f.art, 1, 0);
+        bearbeiten::mnuEDelete_Click(*mFlaeche);
+        EXPECT_FALSE(lebt(f.art, 1));
+        const bearbeiten::Undoring& ring = mFlaeche->Undo();
+        const std::string datei = ring.UndoDatei[static_cast<size_t>(ring.UndoAktuell)];
+        ASSERT_EQ(mFlaeche->Fehler.size(), 1U);
+        EXPECT_EQ(mFlaeche->Fehler[0].text.rfind("Fehler beim speichern der Datei: " + datei + "\r", 0), 0U)
+            << mFlaeche->Fehler[0].text;
+        EXPECT_EQ(mFlaeche->Fehler[0].stil, album::Stil::Stopp);
+        EXPECT_EQ(mFlaeche->Fehler[0].titel, f.titel);
+        EXPECT_TRUE(mKnoepfe[11]);  // the step is entered all the same
+
+        // Its undo finds no snapshot: the element stays deleted, and the reason comes back.
+        std::filesystem::remove(temp);
+        bearbeiten::MachUndo(*mFlaeche);
+        EXPECT_FALSE(lebt(f.art, 1));
+        ASSERT_EQ(mFlaeche->Fehler.size(), 2U);
+        EXPECT_EQ(mFlaeche->Fehler[1].text.rfind("Fehler beim bearbeiten vom UNDO: \r", 0), 0U);
+        EXPECT_EQ(mFlaeche->Fehler[1].stil, album::Stil::Stopp);
+        EXPECT_EQ(mFlaeche->Fehler[1].titel, f.titel);
+    }
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
 TEST_F(Befehle, AusrichtenSetztRecordsUndSteuerelementeUndUndoNimmtEsZurueck)
 {
-    mFlaeche->SetzAnker("Text", 1, 0);
-    mFlaeche->SetzAnker("Suchmaschine", 1, 1);
+    mFlaeche->SetzAnker(Elementart::Text, 1, 0);
+    mFlaeche->SetzAnker(Elementart::Suchmaschine, 1, 1);
     bearbeiten::Ausrichten(*mFlaeche, "setleft");
-    EXPECT_EQ(lage("Suchmaschine", 1), (Rechteck{10, 300, 120, 40}));
-    EXPECT_EQ(mFlaeche->Steuerlage("Suchmaschine", 1), (Rechteck{10, 300, 120, 40}));
-    EXPECT_EQ(lage("Text", 1), (Rechteck{10, 300, 50, 20}));
+    EXPECT_EQ(lage(Elementart::Suchmaschine, 1), (Rechteck{10, 300, 120, 40}));
+    EXPECT_EQ(mFlaeche->Steuerlage(Elementart::Suchmaschine, 1), (Rechteck{10, 300, 120, 40}));
+    EXPECT_EQ(lage(Elementart::Text, 1), (Rechteck{10, 300, 50, 20}));
     // Only the element that moved has a step.
     const bearbeiten::Undoring& ring = mFlaeche->Undo();
     EXPECT_EQ(ring.UndoAktuell, 1);
-    EXPECT_EQ(ring.UndoArt[1], "Suchmaschine");
+    EXPECT_EQ(ring.UndoArt[1], Elementart::Suchmaschine);
     EXPECT_EQ(ring.UndoAktion[1], "Größenänderung");
     EXPECT_EQ(album::kern().SeitenStatus[1].Geaendert, album::kWahr);
 
     bearbeiten::MachUndo(*mFlaeche);
-    EXPECT_EQ(lage("Suchmaschine", 1), (Rechteck{400, 300, 120, 40}));
-    EXPECT_EQ(mFlaeche->Steuerlage("Suchmaschine", 1), (Rechteck{400, 300, 120, 40}));
+    EXPECT_EQ(lage(Elementart::Suchmaschine, 1), (Rechteck{400, 300, 120, 40}));
+    EXPECT_EQ(mFlaeche->Steuerlage(Elementart::Suchmaschine, 1), (Rechteck{400, 300, 120, 40}));
     EXPECT_TRUE(mFlaeche->AuswahlListe().empty());
 }
 
@@ -175,14 +224,14 @@ TEST_P(GroesseZurueck, LiestDasBildNurNeuWennEsGezeichnetUndAndersGrossIst)
 {
     const Bildfall& f = GetParam();
     seite().Bilder[1].RahmenTag() = f.rahmen;
-    bearbeiten::MerkeVorher(*mFlaeche, "Bild", 1);
+    bearbeiten::MerkeVorher(*mFlaeche, Elementart::Bild, 1);
     seite().Bilder[1].Breite = f.neueBreite;
-    mFlaeche->Aktiviere("Bild", 1);
-    bearbeiten::NeuUndo(*mFlaeche, "Größenänderung", "Bild", 1);
+    mFlaeche->Aktiviere(Elementart::Bild, 1);
+    bearbeiten::NeuUndo(*mFlaeche, "Größenänderung", Elementart::Bild, 1);
 
     bearbeiten::MachUndo(*mFlaeche);
-    EXPECT_EQ(lage("Bild", 1), (Rechteck{20, 30, 80, 60}));
-    EXPECT_EQ(mFlaeche->Steuerlage("Bild", 1), (Rechteck{20, 30, 80, 60}));
+    EXPECT_EQ(lage(Elementart::Bild, 1), (Rechteck{20, 30, 80, 60}));
+    EXPECT_EQ(mFlaeche->Steuerlage(Elementart::Bild, 1), (Rechteck{20, 30, 80, 60}));
     EXPECT_EQ(mFlaeche->VergesseneBilder, f.neuGelesen ? std::vector<int32_t>{1} : std::vector<int32_t>{});
 }
 

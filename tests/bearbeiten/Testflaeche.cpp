@@ -6,6 +6,8 @@
 #include "album/Kern.h"
 #include "pages/bearbeiten/Elementrecords.h"
 
+using album::Elementart;
+
 namespace testhilfe {
 
 Testflaeche::Testflaeche() : mUndo(std::make_unique<bearbeiten::Undoring>()) {}
@@ -28,13 +30,13 @@ void Testflaeche::PicWorkspace_Click()
     GriffeSichtbar = false;
 }
 
-void Testflaeche::SetzAnker(const std::string& typ, int32_t nr, int16_t modus)
+void Testflaeche::SetzAnker(Elementart typ, int32_t nr, int16_t modus)
 {
     if (mAuswahl.SetzAnker(typ, nr, modus))
         GriffeSichtbar = true;
 }
 
-std::optional<platform::Pixelrechteck> Testflaeche::Steuerlage(const std::string& typ, int32_t nr) const
+std::optional<platform::Pixelrechteck> Testflaeche::Steuerlage(Elementart typ, int32_t nr) const
 {
     const auto it = mSteuerelemente.find({typ, nr});
     if (it == mSteuerelemente.end())
@@ -42,7 +44,7 @@ std::optional<platform::Pixelrechteck> Testflaeche::Steuerlage(const std::string
     return it->second;
 }
 
-void Testflaeche::Verschiebe(const std::string& typ, int32_t nr, int32_t links, int32_t oben)
+void Testflaeche::Verschiebe(Elementart typ, int32_t nr, int32_t links, int32_t oben)
 {
     if (const auto it = mSteuerelemente.find({typ, nr}); it != mSteuerelemente.end()) {
         it->second.Left = links;
@@ -50,7 +52,7 @@ void Testflaeche::Verschiebe(const std::string& typ, int32_t nr, int32_t links, 
     }
 }
 
-void Testflaeche::NachVorne(const std::string& typ, int32_t nr)
+void Testflaeche::NachVorne(Elementart typ, int32_t nr)
 {
     const bearbeiten::Auswahl element{typ, nr};
     const auto it = std::find(Stapel.begin(), Stapel.end(), element);
@@ -60,15 +62,15 @@ void Testflaeche::NachVorne(const std::string& typ, int32_t nr)
     Stapel.push_back(element);
 }
 
-bool Testflaeche::LadeSteuerelement(const std::string& typ, int32_t nr)
+bool Testflaeche::LadeSteuerelement(Elementart typ, int32_t nr)
 {
-    if (!bearbeiten::BekannteArt(typ) || nr < 1 || !mSteuerelemente.try_emplace({typ, nr}).second)
+    if (typ == Elementart::Keine || nr < 1 || !mSteuerelemente.try_emplace({typ, nr}).second)
         return false;
     Stapel.push_back({typ, nr});
     return true;
 }
 
-bool Testflaeche::EntladeElement(const std::string& typ, int32_t nr)
+bool Testflaeche::EntladeElement(Elementart typ, int32_t nr)
 {
     if (mSteuerelemente.erase({typ, nr}) == 0)
         return false;
@@ -76,7 +78,7 @@ bool Testflaeche::EntladeElement(const std::string& typ, int32_t nr)
     return true;
 }
 
-void Testflaeche::Aktiviere(const std::string& typ, int32_t nr)
+void Testflaeche::Aktiviere(Elementart typ, int32_t nr)
 {
     const auto it = mSteuerelemente.find({typ, nr});
     const auto record = bearbeiten::HoleRecord(*Seite(), typ, nr);
@@ -87,7 +89,7 @@ void Testflaeche::Aktiviere(const std::string& typ, int32_t nr)
 
 void Testflaeche::BaueAuf()
 {
-    for (const char* art : {"Bild", "Text", "Panorama", "Suchmaschine"})
+    for (const Elementart art : {Elementart::Bild, Elementart::Text, Elementart::Panorama, Elementart::Suchmaschine})
         bearbeiten::MitElementliste(*Seite(), art, [&](const auto& liste) {
             for (size_t i = 1; i < liste.size(); ++i)
                 if (liste[i].Frei == 0 && LadeSteuerelement(art, static_cast<int32_t>(i)))

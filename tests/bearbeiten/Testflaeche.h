@@ -27,16 +27,17 @@ public:
     [[nodiscard]] geometrie::Seitenauswahl& Auswahlzustand() override { return mAuswahl; }
     [[nodiscard]] const geometrie::Seitenauswahl& Auswahlzustand() const override { return mAuswahl; }
     void PicWorkspace_Click() override;
-    void SetzAnker(const std::string& typ, int32_t nr, int16_t modus) override;
+    void SetzAnker(album::Elementart typ, int32_t nr, int16_t modus) override;
     void VersteckeGriffe() override { GriffeSichtbar = false; }
     [[nodiscard]] bearbeiten::Undoring& Undo() const override { return *mUndo; }
-    [[nodiscard]] std::optional<platform::Pixelrechteck> Steuerlage(const std::string& typ, int32_t nr) const override;
-    void Verschiebe(const std::string& typ, int32_t nr, int32_t links, int32_t oben) override;
-    void NachVorne(const std::string& typ, int32_t nr) override;
-    bool LadeSteuerelement(const std::string& typ, int32_t nr) override;
-    bool EntladeElement(const std::string& typ, int32_t nr) override;
-    void Aktiviere(const std::string& typ, int32_t nr) override;
+    [[nodiscard]] std::optional<platform::Pixelrechteck> Steuerlage(album::Elementart typ, int32_t nr) const override;
+    void Verschiebe(album::Elementart typ, int32_t nr, int32_t links, int32_t oben) override;
+    void NachVorne(album::Elementart typ, int32_t nr) override;
+    bool LadeSteuerelement(album::Elementart typ, int32_t nr) override;
+    bool EntladeElement(album::Elementart typ, int32_t nr) override;
+    void Aktiviere(album::Elementart typ, int32_t nr) override;
     void VergissBild(int32_t nr) override { VergesseneBilder.push_back(nr); }
+    void MeldeFehler(const album::Nachricht& nachricht) override { Fehler.push_back(nachricht); }
 
     // A control for every element of the page in use, placed from its record (a page rebuild).
     void BaueAuf();
@@ -44,11 +45,12 @@ public:
     bool GriffeSichtbar = true;
     std::vector<bearbeiten::Auswahl> Stapel;  // the loaded controls, back to front
     std::vector<int32_t> VergesseneBilder;
+    std::vector<album::Nachricht> Fehler;  // the failures the commands reported, in order
 
 private:
     geometrie::Seitenauswahl mAuswahl;
     std::unique_ptr<bearbeiten::Undoring> mUndo;
-    std::map<std::pair<std::string, int32_t>, platform::Pixelrechteck> mSteuerelemente;
+    std::map<std::pair<album::Elementart, int32_t>, platform::Pixelrechteck> mSteuerelemente;
 };
 
 // A fresh album state with an empty page in slot 1 and the surface over it; the toolbar's button

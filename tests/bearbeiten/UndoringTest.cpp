@@ -9,6 +9,7 @@
 #include "pages/bearbeiten/Undoring.h"
 #include "support/TestUmgebung.h"
 
+using album::Elementart;
 using bearbeiten::Undoring;
 
 namespace undoringtest {
@@ -46,7 +47,7 @@ TEST_P(Ringzaehler, FolgtDenSchritten)
     const Ringfall& f = GetParam();
     const album::tSeite seite = seiteMitText();
     Undoring ring;
-    const auto schritt = [&] { EXPECT_FALSE(ring.NeuUndo(seite, "ändern", "Text", 1, pfad("Temp/"))); };
+    const auto schritt = [&] { EXPECT_FALSE(ring.NeuUndo(seite, "ändern", Elementart::Text, 1, pfad("Temp/"))); };
     for (int i = 0; i < f.schritte; ++i)
         schritt();
     for (int i = 0; i < f.undos; ++i)
@@ -81,18 +82,18 @@ TEST_F(Schnappschuesse, HaltenDenRecordUndDasVorherBild)
 {
     album::tSeite seite = seiteMitText();
     Undoring ring;
-    ASSERT_TRUE(ring.MerkeVorher(seite, "Text", 1));
+    ASSERT_TRUE(ring.MerkeVorher(seite, Elementart::Text, 1));
     seite.Texte[1].Eingabetext = "Welt";
     seite.Texte[1].Links = 99;
-    ASSERT_FALSE(ring.NeuUndo(seite, "ändern", "Text", 1, pfad("Temp/")));
+    ASSERT_FALSE(ring.NeuUndo(seite, "ändern", Elementart::Text, 1, pfad("Temp/")));
     std::string fehler;
-    const auto s = bearbeiten::LiesSchnappschuss(ring.UndoDatei[1], "Text", fehler);
+    const auto s = bearbeiten::LiesSchnappschuss(ring.UndoDatei[1], Elementart::Text, fehler);
     ASSERT_TRUE(s) << fehler;
     EXPECT_EQ(std::get<album::tTextElement>(s->Nachher), seite.Texte[1]);
     EXPECT_EQ(std::get<album::tTextElement>(s->Vorher).Eingabetext, "Hallo");
     EXPECT_EQ(std::get<album::tTextElement>(s->Vorher), ring.VorherText);
     // The file is read for the kind it was written for only.
-    EXPECT_FALSE(bearbeiten::LiesSchnappschuss(ring.UndoDatei[1], "Bild", fehler));
+    EXPECT_FALSE(bearbeiten::LiesSchnappschuss(ring.UndoDatei[1], Elementart::Bild, fehler));
 }
 
 // A step for an element number the list does not hold has nothing to keep: it writes no file, and
@@ -102,11 +103,11 @@ TEST_F(Schnappschuesse, ElementAusserhalbDerListeSchreibtKeineDatei)
     const album::tSeite seite = seiteMitText();
     for (const int32_t nr : {2, 500}) {
         Undoring ring;
-        EXPECT_FALSE(ring.NeuUndo(seite, "ändern", "Text", nr, pfad("Temp/"))) << nr;
+        EXPECT_FALSE(ring.NeuUndo(seite, "ändern", Elementart::Text, nr, pfad("Temp/"))) << nr;
         EXPECT_EQ(ring.UndoAktuell, 1);
         EXPECT_FALSE(std::filesystem::exists(ring.UndoDatei[1])) << nr;
         std::string fehler;
-        EXPECT_FALSE(bearbeiten::LiesSchnappschuss(ring.UndoDatei[1], "Text", fehler));
+        EXPECT_FALSE(bearbeiten::LiesSchnappschuss(ring.UndoDatei[1], Elementart::Text, fehler));
         EXPECT_FALSE(fehler.empty());
     }
 }
@@ -117,8 +118,8 @@ TEST_F(Schnappschuesse, NamenBleibenVerschiedenUeberRingeUndUmlauf)
     Undoring a, b;
     std::set<std::string> namen;
     for (int i = 0; i < 120; ++i) {
-        EXPECT_FALSE(a.NeuUndo(seite, "ändern", "Text", 1, pfad("Temp/")));
-        EXPECT_FALSE(b.NeuUndo(seite, "ändern", "Text", 1, pfad("Temp/")));
+        EXPECT_FALSE(a.NeuUndo(seite, "ändern", Elementart::Text, 1, pfad("Temp/")));
+        EXPECT_FALSE(b.NeuUndo(seite, "ändern", Elementart::Text, 1, pfad("Temp/")));
         // The same slot in two windows at the same moment gets two files.
         EXPECT_NE(a.UndoDatei[static_cast<size_t>(a.UndoAktuell)], b.UndoDatei[static_cast<size_t>(b.UndoAktuell)]);
         namen.insert(a.UndoDatei[static_cast<size_t>(a.UndoAktuell)]);
@@ -159,10 +160,10 @@ TEST_F(Schnappschuesse, BeschaedigteOderFehlendeDateiWirdErkannt)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Undoring ring;
-        ASSERT_FALSE(ring.NeuUndo(seite, "ändern", "Text", 1, pfad("Temp/")));
+        ASSERT_FALSE(ring.NeuUndo(seite, "ändern", Elementart::Text, 1, pfad("Temp/")));
         f.verderbe(ring.UndoDatei[1]);
         std::string fehler;
-        EXPECT_FALSE(bearbeiten::LiesSchnappschuss(ring.UndoDatei[1], "Text", fehler));
+        EXPECT_FALSE(bearbeiten::LiesSchnappschuss(ring.UndoDatei[1], Elementart::Text, fehler));
         EXPECT_FALSE(fehler.empty());
     }
 }
@@ -172,7 +173,7 @@ TEST_F(Schnappschuesse, UnbeschreibbarerOrdnerGibtEineMeldungUndDerSchrittBleibt
     const album::tSeite seite = seiteMitText();
     testhilfe::SchreibeBytes(pfad("Temp"), {'x'});  // a file where the folder should be
     Undoring ring;
-    const auto meldung = ring.NeuUndo(seite, "ändern", "Text", 1, pfad("Temp/"));
+    const auto meldung = ring.NeuUndo(seite, "ändern", Elementart::Text, 1, pfad("Temp/"));
     ASSERT_TRUE(meldung);
     EXPECT_EQ(meldung->rfind("Fehler beim speichern der Datei: " + ring.UndoDatei[1] + "\r", 0), 0U) << *meldung;
     EXPECT_EQ(ring.UndoAktuell, 1);

@@ -16,6 +16,7 @@
 #include "pages/Textfeld.h"
 #include "Seitenfixture.h"
 
+using album::Elementart;
 using namespace seiten;
 using testhilfe::BildElement;
 using testhilfe::TextElement;
@@ -55,7 +56,7 @@ TEST_F(Aktivierung, BildTraegtDieWerteDesDatensatzes)
     EXPECT_TRUE(box->isVisibleTo(mFlaeche->PicWorkspace()));
     EXPECT_EQ(mFlaeche->BildTag(1).toStdString(), seite().Bilder[1].Bilddatei);
     EXPECT_EQ(steuerung::AlsQImage(hole(box, "Picture").value<platform::PicturePtr>()).size(), QSize(40, 30));
-    EXPECT_EQ(mFlaeche->AuswahlListe(), (std::vector<Auswahl>{{"Bild", 1}}));
+    EXPECT_EQ(mFlaeche->AuswahlListe(), (std::vector<Auswahl>{{Elementart::Bild, 1}}));
 
     // The same file again loads nothing: a picture put into the box meanwhile stays.
     QImage anders(5, 5, QImage::Format_RGB32);
@@ -193,7 +194,7 @@ TEST_F(Aktivierung, TextZeigtSeinenDatensatz)
     EXPECT_LT(t.Breite, 999);
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(label->MousePointer(), 1);
-    EXPECT_EQ(mFlaeche->AuswahlListe(), (std::vector<Auswahl>{{"Text", 1}}));
+    EXPECT_EQ(mFlaeche->AuswahlListe(), (std::vector<Auswahl>{{Elementart::Text, 1}}));
 
     // A larger font makes a larger label, in the same place.
     const int16_t breite = t.Breite;

@@ -10,6 +10,8 @@
 #include "controls/anwahl/Anwahlgruppe.h"
 #include "pages/Seitenbau.h"
 
+using album::Elementart;
+
 namespace {
 
 void sendeAnGriff(QWidget* w, QEvent::Type art, QPointF lokal)
@@ -39,8 +41,8 @@ TEST_F(Auswahlstatus, RechteckUndJederSchrittDesZiehens)
         seite().Suchmaschinen.push_back(testhilfe::SuchElement(200, 100, 50, 20));
         mFlaeche->NeuZeichnen();
         mStatus.clear();
-        mFlaeche->SetzAnker("Suchmaschine", 1, 0);
-        mFlaeche->SetzAnker("Suchmaschine", 2, 1);
+        mFlaeche->SetzAnker(Elementart::Suchmaschine, 1, 0);
+        mFlaeche->SetzAnker(Elementart::Suchmaschine, 2, 1);
         EXPECT_EQ(mStatus, (std::vector<std::string>{"B:100 H:40   L:10 T:10", "B:240 H:110   L:10 T:10"}));
 
         // The middle handle dragged by (-4, 6) in two steps: each step shows where the box is.
@@ -67,7 +69,7 @@ TEST_F(Auswahlstatus, EinBildAllein)
     seite().Bilder.push_back(testhilfe::BildElement(bilddatei("a.png", 8, 6), 20, 30, 80, 60));
     mFlaeche->NeuZeichnen();
     mStatus.clear();
-    mFlaeche->SetzAnker("Bild", 1, 0);
+    mFlaeche->SetzAnker(Elementart::Bild, 1, 0);
     EXPECT_EQ(mStatus, std::vector<std::string>{"B:80 H:60   L:20 T:30"});
     mFlaeche->PicWorkspace_Click();
     EXPECT_EQ(mStatus.back(), "");

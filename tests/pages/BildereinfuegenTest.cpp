@@ -22,6 +22,7 @@
 #include "pages/frmNotePad.h"
 #include "support/SkriptDialoge.h"
 
+using album::Elementart;
 using album::kern;
 
 namespace {
@@ -58,8 +59,8 @@ protected:
     // Records the window's undo steps as "action kind number".
     void protokolliere(seiten::frmNotePad* f)
     {
-        f->NeuUndo = [this](const std::string& a, const std::string& art, int32_t nr) {
-            mSchritte.push_back(a + " " + art + " " + std::to_string(nr));
+        f->NeuUndo = [this](const std::string& a, Elementart art, int32_t nr) {
+            mSchritte.push_back(a + " " + album::Artname(art) + " " + std::to_string(nr));
         };
     }
     // Rows of five, pictures 100 × 80 to start with.
@@ -174,7 +175,7 @@ TEST_F(Bildereinfuegen, FuenfzigBilderInReihenMitNamenUndSchritten)
         erwartet.push_back("Eingefügt Text " + std::to_string(i));
     }
     EXPECT_EQ(mSchritte, erwartet);
-    EXPECT_EQ(f->Flaeche().Auswahlzustand().FokusTyp, "Text");
+    EXPECT_EQ(f->Flaeche().Auswahlzustand().FokusTyp, Elementart::Text);
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
     // From the second picture on the pause window was loaded; no tick ran meanwhile.
     EXPECT_TRUE(mTeile.Pausenfenster->Geladen());

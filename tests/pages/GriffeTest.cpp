@@ -12,6 +12,7 @@
 #include "pages/Suchfeld.h"
 #include "Seitenfixture.h"
 
+using album::Elementart;
 using namespace seiten;
 using testhilfe::BildElement;
 
@@ -57,7 +58,7 @@ TEST_F(Griffe, ZiehenAmMittelgriffVerschiebtDatensatzUndSteuerelement)
         seite().Bilder.assign(1, {});
         seite().Bilder.push_back(BildElement(bilddatei("a.png", 8, 6), 20, 30, 80, 60));
         mFlaeche->NeuZeichnen();
-        mFlaeche->SetzAnker("Bild", 1, 0);
+        mFlaeche->SetzAnker(Elementart::Bild, 1, 0);
         ASSERT_TRUE(mFlaeche->Griffe().Sichtbar());
         ziehe(8, 15, 10);
         const auto& b = seite().Bilder[1];
@@ -77,14 +78,14 @@ TEST_F(Griffe, EckgriffVergroessertUndMehrfachauswahlZiehtAlle)
     seite().Suchmaschinen.push_back(testhilfe::SuchElement(10, 10, 100, 40));
     seite().Suchmaschinen.push_back(testhilfe::SuchElement(200, 100, 50, 20));
     mFlaeche->NeuZeichnen();
-    mFlaeche->SetzAnker("Suchmaschine", 1, 0);
+    mFlaeche->SetzAnker(Elementart::Suchmaschine, 1, 0);
     ziehe(4, 20, 10);  // bottom right corner
     EXPECT_EQ(mFlaeche->SuchMaschine(1)->geometry(), QRect(10, 10, 120, 50));
     const auto& e1 = seite().Suchmaschinen[1];
     EXPECT_EQ((std::array<int, 4>{e1.Links, e1.Oben, e1.Breite, e1.Hoehe}), (std::array<int, 4>{10, 10, 120, 50}));
 
     // With two selected, any handle moves the whole selection.
-    mFlaeche->SetzAnker("Suchmaschine", 2, 1);
+    mFlaeche->SetzAnker(Elementart::Suchmaschine, 2, 1);
     ziehe(0, -5, 7);
     EXPECT_EQ(mFlaeche->SuchMaschine(1)->geometry(), QRect(5, 17, 120, 50));
     EXPECT_EQ(mFlaeche->SuchMaschine(2)->geometry(), QRect(195, 107, 50, 20));
@@ -100,7 +101,7 @@ TEST_F(Griffe, PfeiltastenBewegenUmDasRaster)
     o.RasterHoehe = 8;
     seite().Suchmaschinen.push_back(testhilfe::SuchElement(20, 16, 100, 40));
     mFlaeche->NeuZeichnen();
-    mFlaeche->SetzAnker("Suchmaschine", 1, 0);
+    mFlaeche->SetzAnker(Elementart::Suchmaschine, 1, 0);
     QWidget* mitte = mFlaeche->Griffe().Griff(8);
     struct Fall {
         int key;
@@ -125,7 +126,7 @@ TEST_F(Griffe, GriffeFolgenDerAuswahlUndVerschwindenBeimKlickDaneben)
 {
     seite().Suchmaschinen.push_back(testhilfe::SuchElement(10, 20, 100, 40));
     mFlaeche->NeuZeichnen();
-    mFlaeche->SetzAnker("Suchmaschine", 1, 0);
+    mFlaeche->SetzAnker(Elementart::Suchmaschine, 1, 0);
     EXPECT_TRUE(mFlaeche->Griffe().Sichtbar());
     EXPECT_EQ(mFlaeche->Griffe().Griff(8)->geometry().center(), QPoint(60, 40));
     mFlaeche->PicWorkspace_Click();

@@ -10,6 +10,8 @@
 #include "pages/Linkfolge.h"
 #include "pages/Seitenbau.h"
 
+using album::Elementart;
+
 namespace {
 
 class Linkfolge : public testhilfe::SeitenTest {
@@ -38,7 +40,7 @@ protected:
         album.Seitenanzahl = static_cast<int16_t>(namen.size());
         album.Seitenliste[std::min<size_t>(2, namen.size())].Slot = 1;
     }
-    void folge(const std::string& link, const char* typ = "Bild") { seiten::FolgeLink(link, typ, 1, 1); }
+    void folge(const std::string& link, Elementart typ = Elementart::Bild) { seiten::FolgeLink(link, typ, 1, 1); }
 
     std::vector<int> geoeffnet;
     std::vector<std::string> gezeigt;
@@ -47,7 +49,7 @@ protected:
 TEST_F(Linkfolge, Seiten)
 {
     folge("<vor>");
-    folge("<zurück>", "Text");
+    folge("<zurück>", Elementart::Text);
     folge("ende");    // letter case ignored
     folge("<inhalt>");
     folge("<Vor>");   // keywords count only as written: a page name, and no page has it
@@ -76,9 +78,9 @@ TEST_F(Linkfolge, BilderUndDateien)
     seite().Bilder.assign(1, {});
     seite().Bilder.push_back(testhilfe::BildElement(datei, 0, 0, 40, 10));
     folge("<vollbild>");
-    folge("<vollbild>", "Text");
+    folge("<vollbild>", Elementart::Text);
     folge(datei);
-    folge(datei, "Text");
+    folge(datei, Elementart::Text);
     folge(pfad("fehlt.png"));
     folge("C:\\Bilder\\alt.jpg");
     // A folder counts as existing.
@@ -87,8 +89,8 @@ TEST_F(Linkfolge, BilderUndDateien)
     EXPECT_TRUE(geoeffnet.empty());
     // "<vollbild>" on a picture that is gone shows nothing.
     seite().Bilder[1].Frei = -1;
-    seiten::FolgeLink("<vollbild>", "Bild", 1, 1);
-    seiten::FolgeLink("<vollbild>", "Bild", 1, 7);
+    seiten::FolgeLink("<vollbild>", Elementart::Bild, 1, 1);
+    seiten::FolgeLink("<vollbild>", Elementart::Bild, 1, 7);
     EXPECT_EQ(gezeigt.size(), 3u);
 }
 
@@ -104,7 +106,7 @@ TEST_F(Linkfolge, LoslassenImSpielmodus)
     // Edit mode selects and follows nothing.
     mFlaeche->Label1_MouseUp(1, 1, 0, 0, 0);
     EXPECT_TRUE(geoeffnet.empty());
-    EXPECT_EQ(mFlaeche->Auswahlzustand().FokusTyp, "Text");
+    EXPECT_EQ(mFlaeche->Auswahlzustand().FokusTyp, Elementart::Text);
     // Play mode follows the links of texts, pictures and the effects that cover pictures.
     mFlaeche->PicWorkspace_Click();
     seiten::seitenbau().Playmodus = album::kWahr;

@@ -37,6 +37,8 @@
 #include "support/Midinote.h"
 #include "support/SkriptDialoge.h"
 
+using album::Elementart;
+
 namespace fs = std::filesystem;
 using album::kern;
 
@@ -171,8 +173,8 @@ TEST_F(NotePad, BildUndTextMitDenEinfuegewerkzeugen)
     speichereAlbum();
     seiten::frmNotePad* f = fenster(1);
     std::vector<std::string> schritte;
-    f->NeuUndo = [&](const std::string& a, const std::string& art, int32_t nr) {
-        schritte.push_back(a + " " + art + " " + std::to_string(nr));
+    f->NeuUndo = [&](const std::string& a, Elementart art, int32_t nr) {
+        schritte.push_back(a + " " + album::Artname(art) + " " + std::to_string(nr));
     };
     const std::string foto = bilddatei("foto.png", 64, 48, Qt::blue);
 
@@ -348,7 +350,8 @@ TEST_F(NotePad, BandAuswahlMitDemZeiger)
     f->PicWorkspace_MouseDown(1, 0, 0.f, 0.f);
     f->PicWorkspace_MouseMove(1, 0, 400.f, 100.f);
     f->PicWorkspace_MouseUp(1, 0, 400.f, 100.f);
-    EXPECT_EQ(f->Flaeche().AuswahlListe(), (std::vector<seiten::Auswahl>{{"Text", 1}, {"Text", 2}}));
+    EXPECT_EQ(f->Flaeche().AuswahlListe(),
+              (std::vector<seiten::Auswahl>{{Elementart::Text, 1}, {Elementart::Text, 2}}));
     EXPECT_TRUE(auswahl.KlickIgnorieren);
     f->Flaeche().PicWorkspace_Click();  // the click after the release keeps the selection
     EXPECT_EQ(f->Flaeche().AuswahlListe().size(), 2u);
@@ -360,11 +363,12 @@ TEST_F(NotePad, BandAuswahlMitDemZeiger)
     EXPECT_TRUE(f->Flaeche().AuswahlListe().empty());
     EXPECT_FALSE(auswahl.KlickIgnorieren);
     // With Shift the caught one is added.
-    f->Flaeche().SetzAnker("Text", 1, 0);
+    f->Flaeche().SetzAnker(Elementart::Text, 1, 0);
     f->PicWorkspace_MouseDown(1, 1, 150.f, 0.f);
     f->PicWorkspace_MouseMove(1, 1, 400.f, 100.f);
     f->PicWorkspace_MouseUp(1, 1, 400.f, 100.f);
-    EXPECT_EQ(f->Flaeche().AuswahlListe(), (std::vector<seiten::Auswahl>{{"Text", 1}, {"Text", 2}}));
+    EXPECT_EQ(f->Flaeche().AuswahlListe(),
+              (std::vector<seiten::Auswahl>{{Elementart::Text, 1}, {Elementart::Text, 2}}));
 }
 
 // Three texts made with the text tool at the given x, numbered 1, 2, 3.
@@ -394,8 +398,8 @@ TEST_F(NotePad, AnordnenAlsBlock)
     dreiTexte(f);
     ASSERT_EQ(reihenfolge(), (std::vector<std::string>{"text1", "text2", "text3"}));
     // Texts 1 and 2 selected (in that order) to the very front keep their order.
-    f->Flaeche().SetzAnker("Text", 2, 0);
-    f->Flaeche().SetzAnker("Text", 1, 1);
+    f->Flaeche().SetzAnker(Elementart::Text, 2, 0);
+    f->Flaeche().SetzAnker(Elementart::Text, 1, 1);
     f->mnuTextGanzVorne_Click();
     EXPECT_EQ(reihenfolge(), (std::vector<std::string>{"text3", "text1", "text2"}));
     f->mnuTextGanzHinten_Click();
@@ -418,8 +422,8 @@ TEST_F(NotePad, EigenschaftenDesFokussiertenElements)
     seiten::frmNotePad* f = fenster(1);
     dreiTexte(f);
     std::vector<std::string> schritte;
-    f->NeuUndo = [&](const std::string& a, const std::string& art, int32_t nr) {
-        schritte.push_back(a + " " + art + " " + std::to_string(nr));
+    f->NeuUndo = [&](const std::string& a, Elementart art, int32_t nr) {
+        schritte.push_back(a + " " + album::Artname(art) + " " + std::to_string(nr));
     };
     std::vector<std::string> geoeffnet;
     auto& dialoge = seiten::elementdialoge();
@@ -439,8 +443,8 @@ TEST_F(NotePad, EigenschaftenDesFokussiertenElements)
     EXPECT_TRUE(geoeffnet.empty());
 
     // Text 2 focused among two selected: the dialog, the label from the record, text 2 alone, one step.
-    f->Flaeche().SetzAnker("Text", 1, 0);
-    f->Flaeche().SetzAnker("Text", 2, 1);
+    f->Flaeche().SetzAnker(Elementart::Text, 1, 0);
+    f->Flaeche().SetzAnker(Elementart::Text, 2, 1);
     kern().SeitenStatus[1].Geaendert = 0;
     kern().AlbumDaten.Geaendert = 0;
     const int hoeheVorher = kern().SeitenDaten[1].Texte[2].Hoehe;
@@ -452,15 +456,14 @@ TEST_F(NotePad, EigenschaftenDesFokussiertenElements)
     EXPECT_EQ(f->Flaeche().AuswahlListe().size(), 1u);
     EXPECT_EQ(schritte, (std::vector<std::string>{"ändern Text 2"}));
 
-    // The kind word decides: exact for the menu, any case for the pop-up entry; a search element
-    // and a deleted element open nothing.
+    // The pop-up entry goes by the focused kind; a search element and a deleted element open
+    // nothing.
     auto& auswahl = f->Flaeche().Auswahlzustand();
-    auswahl.FokusTyp = "text";
+    f->MnuTextEigenschaften_Click();
+    auswahl.FokusTyp = Elementart::Suchmaschine;
     f->mnuEigenschaften_Click();
     f->MnuTextEigenschaften_Click();
-    auswahl.FokusTyp = "Suchmaschine";
-    f->MnuTextEigenschaften_Click();
-    auswahl.FokusTyp = "Text";
+    auswahl.FokusTyp = Elementart::Text;
     kern().SeitenDaten[1].Texte[2].Frei = -1;
     f->MnuTextEigenschaften_Click();
     EXPECT_EQ(geoeffnet, (std::vector<std::string>{"Text 2", "Text 2"}));
@@ -480,7 +483,7 @@ TEST_F(NotePad, BearbeitenRueckgaengigUndWerkzeugbefehle)
     EXPECT_FALSE(aktiv("mnuEDelete"));
 
     // Anchoring switches the selection commands on; a copy makes pasting possible.
-    f->Flaeche().SetzAnker("Text", 2, 0);
+    f->Flaeche().SetzAnker(Elementart::Text, 2, 0);
     EXPECT_TRUE(aktiv("mnuECut"));
     EXPECT_TRUE(aktiv("mnuECopy"));
     EXPECT_TRUE(aktiv("mnuEDelete"));
@@ -504,7 +507,7 @@ TEST_F(NotePad, BearbeitenRueckgaengigUndWerkzeugbefehle)
     const auto geaendert = [] { return std::make_pair(kern().SeitenStatus[1].Geaendert != 0, kern().AlbumDaten.Geaendert != 0); };
     const auto gespeichert = [] { kern().SeitenStatus[1].Geaendert = kern().AlbumDaten.Geaendert = album::kFalsch; };
     gespeichert();
-    f->Flaeche().SetzAnker("Text", 1, 0);
+    f->Flaeche().SetzAnker(Elementart::Text, 1, 0);
     f->mnuEDelete_Click();
     EXPECT_EQ(geaendert(), std::make_pair(true, true));
     EXPECT_NE(texte[1].Frei, 0);
@@ -513,8 +516,8 @@ TEST_F(NotePad, BearbeitenRueckgaengigUndWerkzeugbefehle)
     EXPECT_EQ(texte[1].Frei, 0);
 
     // The page tools reach the window's order and alignment.
-    f->Flaeche().SetzAnker("Text", 1, 0);
-    f->Flaeche().SetzAnker("Text", 3, 1);
+    f->Flaeche().SetzAnker(Elementart::Text, 1, 0);
+    f->Flaeche().SetzAnker(Elementart::Text, 3, 1);
     seiten::Werkzeugziel* ziel = f;
     ziel->Ausrichten("SetTop");
     EXPECT_EQ(texte[1].Oben, texte[3].Oben);
@@ -529,7 +532,7 @@ TEST_F(NotePad, ZiehenMitDemMittelgriffFolgtDerMausAuchWennDieGriffeVerschwinden
     seiten::frmNotePad* f = fenster(1);
     dreiTexte(f);
     seiten::Seitenflaeche& flaeche = f->Flaeche();
-    flaeche.SetzAnker("Text", 1, 0);
+    flaeche.SetzAnker(Elementart::Text, 1, 0);
     const auto& text = kern().SeitenDaten[1].Texte[1];
     const int16_t links = text.Links;
     const int16_t oben = text.Oben;
@@ -558,7 +561,9 @@ TEST_F(NotePad, ElementeWaehlenSichBeimLoslassenUndZiehenSichAlsFokus)
     seiten::Seitenflaeche& flaeche = f->Flaeche();
     flaeche.PicWorkspace_Click();
     std::vector<std::string> menues;
-    flaeche.ElementMenue = [&](const std::string& typ, int32_t n) { menues.push_back(typ + std::to_string(n)); };
+    flaeche.ElementMenue = [&](Elementart typ, int32_t n) {
+        menues.push_back(album::Artname(typ) + std::to_string(n));
+    };
     const auto auswahl = [&flaeche] {
         std::vector<int32_t> nummern;
         for (const auto& a : flaeche.AuswahlListe())
@@ -611,8 +616,8 @@ TEST_F(NotePad, DieFormatleisteZeigtDenZuletztGewaehltenText)
         gezeigt.push_back(s.Groesse);
         gesperrt = f->Flaeche().Auswahlzustand().AnkerGesperrt;
     };
-    f->Flaeche().SetzAnker("Text", 3, 0);
-    f->Flaeche().SetzAnker("Text", 1, 1);
+    f->Flaeche().SetzAnker(Elementart::Text, 3, 0);
+    f->Flaeche().SetzAnker(Elementart::Text, 1, 1);
     mTeile.Formatleiste->Zuruecksetzen();
     EXPECT_EQ(gezeigt, (std::vector<int32_t>{22, 14}));
     EXPECT_TRUE(gesperrt);  // the bar's change events leave the texts alone
@@ -624,8 +629,8 @@ TEST_F(NotePad, SchriftwechselFuerDieAusgewaehltenTexte)
     seiten::frmNotePad* f = fenster(1);
     dreiTexte(f);
     std::vector<std::string> schritte;
-    f->NeuUndo = [&](const std::string& a, const std::string& art, int32_t nr) {
-        schritte.push_back(a + " " + art + " " + std::to_string(nr));
+    f->NeuUndo = [&](const std::string& a, Elementart art, int32_t nr) {
+        schritte.push_back(a + " " + album::Artname(art) + " " + std::to_string(nr));
     };
     auto& seite = kern().SeitenDaten[1];
     seite.Texte[3].Schrift.Kursiv = -1;
@@ -636,8 +641,8 @@ TEST_F(NotePad, SchriftwechselFuerDieAusgewaehltenTexte)
     leiste.Fett = [] { return true; };
     leiste.Kursiv = [] { return false; };
     const album::tSchrift unberuehrt = seite.Texte[2].Schrift;
-    f->Flaeche().SetzAnker("Text", 1, 0);
-    f->Flaeche().SetzAnker("Text", 3, 1);
+    f->Flaeche().SetzAnker(Elementart::Text, 1, 0);
+    f->Flaeche().SetzAnker(Elementart::Text, 3, 1);
     const int16_t altBreite = seite.Texte[1].Breite;
     f->Font_Change();
     EXPECT_EQ(schritte, (std::vector<std::string>{"ändern Text 1", "ändern Text 3"}));
@@ -805,7 +810,7 @@ TEST_F(NotePad, ZoomAufHalbeGroesseUndZurueck)
     EXPECT_EQ(seite.Bilder[1].Oben, 400);
 
     // A drag moves the text by the pointer's way in page pixels: twice the screen's.
-    flaeche.SetzAnker("Text", 1, 0);
+    flaeche.SetzAnker(Elementart::Text, 1, 0);
     const int16_t links = text.Links;
     const int16_t oben = text.Oben;
     QWidget* griff = flaeche.Griffe().Griff(8);
@@ -888,7 +893,7 @@ TEST_F(NotePad, StatuszeileFolgtPfeiltastenUndUndo)
     seite.Bilder.push_back(testhilfe::BildElement(bilddatei("a.png", 8, 6), 20, 30, 80, 60));
     f->NeuZeichnen();
     seiten::Seitenflaeche& flaeche = f->Flaeche();
-    flaeche.SetzAnker("Bild", 1, 0);
+    flaeche.SetzAnker(Elementart::Bild, 1, 0);
     ASSERT_FALSE(status.empty());
     EXPECT_EQ(status.back(), "B:80 H:60   L:20 T:30");
     QWidget* griff = flaeche.Griffe().Griff(8);

@@ -11,6 +11,7 @@
 #include "pages/Suchfeld.h"
 #include "Seitenfixture.h"
 
+using album::Elementart;
 using namespace seiten;
 
 namespace {
@@ -160,7 +161,7 @@ TEST_F(PanoramaSuche, SuchelementBekommtPlatzModusUndSprache)
     EXPECT_EQ(feld->Sprache(), "englisch");
     EXPECT_FALSE(feld->Playmode());
     EXPECT_TRUE(feld->Suchbegriff().isEmpty());
-    EXPECT_EQ(mFlaeche->AuswahlListe().back(), (Auswahl{"Suchmaschine", 1}));
+    EXPECT_EQ(mFlaeche->AuswahlListe().back(), (Auswahl{Elementart::Suchmaschine, 1}));
 
     SetzePlaymode(album::kWahr);
     EXPECT_TRUE(feld->Playmode());

@@ -10,6 +10,7 @@
 #include "pages/Textfeld.h"
 #include "Seitenfixture.h"
 
+using album::Elementart;
 using namespace seiten;
 using testhilfe::BildElement;
 using testhilfe::TextElement;
@@ -164,7 +165,7 @@ TEST_F(Spielmodus, SpielmodusLoeschtDieAuswahlUndOhneAktiveSeiteKeinKlang)
 {
     seite().Texte.push_back(TextElement("T", 0, 0));
     mFlaeche->NeuZeichnen();
-    mFlaeche->SetzAnker("Text", 1, 0);
+    mFlaeche->SetzAnker(Elementart::Text, 1, 0);
     SetzePlaymode(album::kFalsch);
     EXPECT_FALSE(mFlaeche->AuswahlListe().empty());  // edit mode leaves the selection
     seitenbau().AktiverSlot = []() -> int16_t { return 0; };

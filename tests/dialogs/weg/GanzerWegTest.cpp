@@ -111,8 +111,8 @@ TEST_F(GanzerWeg, NeuesAlbumBildTextBewegenRueckgaengigSpeichernUndWiederOeffnen
     seiten::seitenbau().Werkzeug.clear();
 
     // Both selected and moved together.
-    f.Flaeche().SetzAnker("Bild", 1, 0);
-    f.Flaeche().SetzAnker("Text", 1, 1);
+    f.Flaeche().SetzAnker(album::Elementart::Bild, 1, 0);
+    f.Flaeche().SetzAnker(album::Elementart::Text, 1, 1);
     zieheAuswahl(QPointF(50, 40));
     const int16_t bildLinks = seite.Bilder[1].Links;
     const int16_t textLinks = seite.Texte[1].Links;

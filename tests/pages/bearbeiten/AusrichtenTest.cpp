@@ -10,6 +10,8 @@
 #include "pages/bearbeiten/Undoring.h"
 #include "Bearbeitungsfixture.h"
 
+using album::Elementart;
+
 class Ausrichten : public testhilfe::BearbeitungsTest {};
 
 TEST_F(Ausrichten, SchreibtRecordsUndEinenSchrittJeBewegtesElement)
@@ -17,9 +19,9 @@ TEST_F(Ausrichten, SchreibtRecordsUndEinenSchrittJeBewegtesElement)
     fuelleSeite();
     seite().Suchmaschinen.push_back(testhilfe::SuchElement(380, 500, 60, 30));
     mFlaeche->NeuZeichnen();
-    mFlaeche->SetzAnker("Suchmaschine", 1, 0);
-    mFlaeche->SetzAnker("Suchmaschine", 2, 1);
-    mFlaeche->SetzAnker("Suchmaschine", 3, 1);
+    mFlaeche->SetzAnker(Elementart::Suchmaschine, 1, 0);
+    mFlaeche->SetzAnker(Elementart::Suchmaschine, 2, 1);
+    mFlaeche->SetzAnker(Elementart::Suchmaschine, 3, 1);
     album::kern().AlbumDaten.Geaendert = album::kFalsch;
     bearbeiten::Ausrichten(*mFlaeche, "setRight");
     // Right edges 520, 500 and 440: all on 520.

@@ -9,6 +9,7 @@
 #include "pages/bearbeiten/Undoring.h"
 #include "Bearbeitungsfixture.h"
 
+using album::Elementart;
 using namespace bearbeiten;
 
 namespace kopierentest {
@@ -21,15 +22,15 @@ protected:
         fuelleSeite();
         album::kern().AlbumDaten.Geaendert = album::kFalsch;
     }
-    void waehle(const std::vector<std::pair<std::string, int>>& elemente)
+    void waehle(const std::vector<std::pair<Elementart, int>>& elemente)
     {
         mFlaeche->PicWorkspace_Click();
         for (const auto& [art, nr] : elemente)
             mFlaeche->SetzAnker(art, nr, 1);
     }
-    [[nodiscard]] std::vector<std::pair<std::string, int>> auswahl() const
+    [[nodiscard]] std::vector<std::pair<Elementart, int>> auswahl() const
     {
-        std::vector<std::pair<std::string, int>> liste;
+        std::vector<std::pair<Elementart, int>> liste;
         for (const auto& a : mFlaeche->AuswahlListe())
             liste.emplace_back(a.Typ, a.Nr);
         return liste;
@@ -37,10 +38,10 @@ protected:
     // The program's one buffer, shared by the page windows.
     tKopierpuffer mPuffer;
 
-    [[nodiscard]] bool inReihenfolge(const std::string& art, int nr) const
+    [[nodiscard]] bool inReihenfolge(const std::string& wort, int nr) const
     {
         for (const auto& e : album::kern().SeitenDaten[1].Reihenfolge)
-            if (e.Art == art && e.ElementNr == nr)
+            if (e.Art == wort && e.ElementNr == nr)
                 return true;
         return false;
     }
@@ -59,10 +60,11 @@ using namespace kopierentest;
 
 TEST_F(Kopieren, PufferHaeltDieAuswahlNachArtenGeordnet)
 {
-    waehle({{"Bild", 1}, {"Text", 1}, {"Bild", 2}});
+    waehle({{Elementart::Bild, 1}, {Elementart::Text, 1}, {Elementart::Bild, 2}});
     mnuECopy_Click(*mFlaeche, mPuffer);
     const tKopierpuffer& p = mPuffer;
-    EXPECT_EQ(p.Arten, (std::vector<std::string>{"", "Bild", "Text", "Bild"}));
+    EXPECT_EQ(p.Arten,
+              (std::vector<Elementart>{Elementart::Keine, Elementart::Bild, Elementart::Text, Elementart::Bild}));
     EXPECT_EQ(p.Nummern, (std::vector<int32_t>{0, 0, 0, 1}));
     ASSERT_EQ(p.Bilder.size(), 2U);
     EXPECT_EQ(p.Bilder[1], seite().Bilder[2]);
@@ -74,16 +76,16 @@ TEST_F(Kopieren, PufferHaeltDieAuswahlNachArtenGeordnet)
     // Later changes to the element do not reach the buffer; a second copy replaces the first.
     seite().Bilder[2].Links = 1;
     EXPECT_NE(p.Bilder[1].Links, 1);
-    waehle({{"Panorama", 1}});
+    waehle({{Elementart::Panorama, 1}});
     mnuECopy_Click(*mFlaeche, mPuffer);
-    EXPECT_EQ(p.Arten, (std::vector<std::string>{"", "Panorama"}));
+    EXPECT_EQ(p.Arten, (std::vector<Elementart>{Elementart::Keine, Elementart::Panorama}));
     EXPECT_TRUE(p.Bilder.empty());
     EXPECT_EQ(p.Panoramen[0].Panoramabilder[3].HotX1[2], 17);
 
     // An empty selection fills the buffer with nothing to paste.
     mFlaeche->PicWorkspace_Click();
     mnuECopy_Click(*mFlaeche, mPuffer);
-    EXPECT_EQ(p.Arten, (std::vector<std::string>{""}));
+    EXPECT_EQ(p.Arten, (std::vector<Elementart>{Elementart::Keine}));
     EXPECT_TRUE(p.Gefuellt);
     EXPECT_FALSE(EinfuegenMoeglich(mPuffer));
 }
@@ -91,13 +93,16 @@ TEST_F(Kopieren, PufferHaeltDieAuswahlNachArtenGeordnet)
 TEST_F(Kopieren, EinfuegenJeArtMachtEinNeuesElementAnGleicherStelle)
 {
     struct Fall {
-        std::string art;
+        Elementart art;
         int quelle;
         int neu;  // the next number of the kind: no slot is free
     };
-    const Fall faelle[] = {{"Bild", 2, 3}, {"Text", 1, 3}, {"Panorama", 1, 2}, {"Suchmaschine", 2, 3}};
+    const Fall faelle[] = {{Elementart::Bild, 2, 3},
+                           {Elementart::Text, 1, 3},
+                           {Elementart::Panorama, 1, 2},
+                           {Elementart::Suchmaschine, 2, 3}};
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.art);
+        SCOPED_TRACE(album::Artname(f.art));
         waehle({{f.art, f.quelle}});
         mnuECopy_Click(*mFlaeche, mPuffer);
         const int32_t schritte = mFlaeche->Undo().UndoAktuell;
@@ -115,9 +120,9 @@ TEST_F(Kopieren, EinfuegenJeArtMachtEinNeuesElementAnGleicherStelle)
         QWidget* w = mFlaeche->Steuerelement(f.art, f.neu);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->geometry(), mFlaeche->Steuerelement(f.art, f.quelle)->geometry());
-        EXPECT_TRUE(inReihenfolge(album::Ordnungswort(album::ArtAusName(f.art)), f.neu));
+        EXPECT_TRUE(inReihenfolge(album::Ordnungswort(f.art), f.neu));
         EXPECT_EQ(seite().Reihenfolge.back().ElementNr, f.neu);
-        EXPECT_EQ(auswahl(), (std::vector<std::pair<std::string, int>>{{f.art, f.neu}}));
+        EXPECT_EQ(auswahl(), (std::vector<std::pair<Elementart, int>>{{f.art, f.neu}}));
         EXPECT_EQ(mFlaeche->Auswahlzustand().FokusTyp, f.art);
         EXPECT_EQ(album::kern().AlbumDaten.Geaendert, album::kWahr);
         EXPECT_EQ(album::kern().SeitenStatus[1].Geaendert, album::kWahr);
@@ -131,14 +136,14 @@ TEST_F(Kopieren, EinfuegenJeArtMachtEinNeuesElementAnGleicherStelle)
 
 TEST_F(Kopieren, MehrereEintraegeInPufferreihenfolgeNurDerLetzteAusgewaehlt)
 {
-    waehle({{"Bild", 1}, {"Text", 2}});
+    waehle({{Elementart::Bild, 1}, {Elementart::Text, 2}});
     mnuECopy_Click(*mFlaeche, mPuffer);
     mnuEPaste_Click(*mFlaeche, mPuffer);
     mnuEPaste_Click(*mFlaeche, mPuffer);  // a second, independent set
     EXPECT_EQ(seite().Bilder.size(), 5U);
     EXPECT_EQ(seite().Texte.size(), 5U);
     EXPECT_EQ(seite().Texte[4].Eingabetext, "Zwei");
-    EXPECT_EQ(auswahl(), (std::vector<std::pair<std::string, int>>{{"Text", 4}}));
+    EXPECT_EQ(auswahl(), (std::vector<std::pair<Elementart, int>>{{Elementart::Text, 4}}));
     EXPECT_EQ(mFlaeche->Undo().UndoAktuell, 4);
 }
 
@@ -157,7 +162,7 @@ TEST_F(Kopieren, NichtsZuEinfuegenAendertNichts)
 TEST_F(Kopieren, LoeschenGibtSchritteFreieSlotsUndDieNaechsteNummerKommtWieder)
 {
     seite().Bilder[2].EffektTag() = "Lake, 3";
-    waehle({{"Bild", 2}, {"Text", 1}});
+    waehle({{Elementart::Bild, 2}, {Elementart::Text, 1}});
     mnuEDelete_Click(*mFlaeche);
     EXPECT_NE(seite().Bilder[2].Frei, 0);
     EXPECT_EQ(seite().Bilder[2].EffektTag(), "");
@@ -180,12 +185,12 @@ TEST_F(Kopieren, LoeschenGibtSchritteFreieSlotsUndDieNaechsteNummerKommtWieder)
     EXPECT_FALSE(mFlaeche->Griffe().Sichtbar());
 
     // Deleting again finds nothing: no step.
-    waehle({{"Bild", 2}});
+    waehle({{Elementart::Bild, 2}});
     mnuEDelete_Click(*mFlaeche);
     EXPECT_EQ(ring.UndoAktuell, 2);
 
     // The next picture, pasted, takes the freed number 2 with its control.
-    waehle({{"Bild", 1}});
+    waehle({{Elementart::Bild, 1}});
     mnuECopy_Click(*mFlaeche, mPuffer);
     mnuEPaste_Click(*mFlaeche, mPuffer);
     EXPECT_EQ(seite().Bilder.size(), 3U);
@@ -197,7 +202,7 @@ TEST_F(Kopieren, LoeschenGibtSchritteFreieSlotsUndDieNaechsteNummerKommtWieder)
 TEST_F(Kopieren, UndoBringtGeloeschtesZurueckUndRedoNimmtEsWieder)
 {
     const album::tTextElement text = seite().Texte[2];
-    waehle({{"Text", 2}});
+    waehle({{Elementart::Text, 2}});
     mnuEDelete_Click(*mFlaeche);
     MachUndo(*mFlaeche);
     EXPECT_EQ(ohneOrdnung(seite().Texte[2]), ohneOrdnung(text));
@@ -209,7 +214,7 @@ TEST_F(Kopieren, UndoBringtGeloeschtesZurueckUndRedoNimmtEsWieder)
     EXPECT_FALSE(inReihenfolge("text", 2));
 
     // An insertion: undo takes it away, redo brings it back under the same number.
-    waehle({{"Suchmaschine", 1}});
+    waehle({{Elementart::Suchmaschine, 1}});
     mnuECopy_Click(*mFlaeche, mPuffer);
     mnuEPaste_Click(*mFlaeche, mPuffer);
     ASSERT_NE(mFlaeche->SuchMaschine(3), nullptr);
@@ -227,7 +232,7 @@ TEST_F(Kopieren, UndoBringtGeloeschtesZurueckUndRedoNimmtEsWieder)
 TEST_F(Kopieren, AusschneidenUndAufAndererSeiteEinfuegen)
 {
     const album::tTextElement text = seite().Texte[1];
-    waehle({{"Text", 1}});
+    waehle({{Elementart::Text, 1}});
     mnuECut_Click(*mFlaeche, mPuffer);
     EXPECT_EQ(mPuffer.Texte.at(0), text);
     EXPECT_NE(seite().Texte[1].Frei, 0);
@@ -250,17 +255,17 @@ TEST_F(Kopieren, AusschneidenUndAufAndererSeiteEinfuegen)
 
 TEST_F(Kopieren, AllesAuswaehlenNachArtenUndDerErsteKlickBehaeltEs)
 {
-    waehle({{"Bild", 1}});
+    waehle({{Elementart::Bild, 1}});
     mnuEDelete_Click(*mFlaeche);
-    waehle({{"Text", 2}});  // dropped, not extended
+    waehle({{Elementart::Text, 2}});  // dropped, not extended
     mnuESelectAll_Click(*mFlaeche);
-    EXPECT_EQ(auswahl(), (std::vector<std::pair<std::string, int>>{{"Bild", 2},
-                                                                   {"Text", 1},
-                                                                   {"Text", 2},
-                                                                   {"Panorama", 1},
-                                                                   {"Suchmaschine", 1},
-                                                                   {"Suchmaschine", 2}}));
-    EXPECT_EQ(mFlaeche->Auswahlzustand().FokusTyp, "Suchmaschine");
+    EXPECT_EQ(auswahl(), (std::vector<std::pair<Elementart, int>>{{Elementart::Bild, 2},
+                                                                   {Elementart::Text, 1},
+                                                                   {Elementart::Text, 2},
+                                                                   {Elementart::Panorama, 1},
+                                                                   {Elementart::Suchmaschine, 1},
+                                                                   {Elementart::Suchmaschine, 2}}));
+    EXPECT_EQ(mFlaeche->Auswahlzustand().FokusTyp, Elementart::Suchmaschine);
     EXPECT_EQ(mFlaeche->Auswahlzustand().FokusNr, 2);
     const int32_t schritte = mFlaeche->Undo().UndoAktuell;
     mFlaeche->PicWorkspace_Click();

@@ -13,6 +13,7 @@
 #include "pages/geometrie/Anordnung.h"
 #include "Bearbeitungsfixture.h"
 
+using album::Elementart;
 using namespace bearbeiten;
 
 namespace {
@@ -29,7 +30,7 @@ class Undo : public testhilfe::BearbeitungsTest {};
 TEST_F(Undo, PfeiltasteZeichnetSchrittAufUndUndoRedoFuehrenHinUndHer)
 {
     fuelleSeite();
-    mFlaeche->SetzAnker("Suchmaschine", 1, 0);
+    mFlaeche->SetzAnker(Elementart::Suchmaschine, 1, 0);
     EXPECT_TRUE(mKnoepfe.empty());
     mFlaeche->Fokus_KeyDown(8, kRechts, 0);
     const QRect bewegt(401, 300, 120, 40);
@@ -37,7 +38,7 @@ TEST_F(Undo, PfeiltasteZeichnetSchrittAufUndUndoRedoFuehrenHinUndHer)
     Undoring& ring = mFlaeche->Undo();
     ASSERT_EQ(ring.UndoAktuell, 1);
     EXPECT_EQ(ring.UndoAktion[1], "Größenänderung");
-    EXPECT_EQ(ring.UndoArt[1], "Suchmaschine");
+    EXPECT_EQ(ring.UndoArt[1], Elementart::Suchmaschine);
     EXPECT_EQ(ring.UndoIndex[1], 1);
     EXPECT_EQ(mKnoepfe, (std::map<int, bool>{{11, true}, {12, false}}));
 
@@ -64,7 +65,7 @@ TEST_F(Undo, PfeiltasteZeichnetSchrittAufUndUndoRedoFuehrenHinUndHer)
 TEST_F(Undo, GroessenaenderungEinesTextesZeigtSeineSchriftWieder)
 {
     fuelleSeite();
-    mFlaeche->SetzAnker("Text", 1, 0);
+    mFlaeche->SetzAnker(Elementart::Text, 1, 0);
     const double vorher = mFlaeche->Label1(1)->font().pointSizeF();
     const QRect feld = mFlaeche->Label1(1)->geometry();
     mFlaeche->Fokus_KeyDown(6, kRechts, 1);  // Shift: the right edge scales the text
@@ -92,7 +93,7 @@ TEST_F(Undo, RedoEinerGroessenaenderungZeichnetDasBildInSeinerBox)
         const album::tBildElement& b = seite().Bilder[1];
         return QRect(b.Links, b.Oben, b.Breite, b.Hoehe);
     };
-    mFlaeche->SetzAnker("Bild", 1, 0);
+    mFlaeche->SetzAnker(Elementart::Bild, 1, 0);
     mFlaeche->Fokus_KeyDown(8, kRechts, 0);  // the move
     const QRect bewegt = record();
     ASSERT_EQ(bewegt, QRect(21, 30, 80, 60));
@@ -123,8 +124,8 @@ TEST_F(Undo, RedoEinerGroessenaenderungZeichnetDasBildInSeinerBox)
 TEST_F(Undo, ZugMehrererElementeGibtEinenSchrittJeElement)
 {
     fuelleSeite();
-    mFlaeche->SetzAnker("Suchmaschine", 1, 0);
-    mFlaeche->SetzAnker("Suchmaschine", 2, 1);
+    mFlaeche->SetzAnker(Elementart::Suchmaschine, 1, 0);
+    mFlaeche->SetzAnker(Elementart::Suchmaschine, 2, 1);
     mFlaeche->Fokus_KeyDown(8, kRunter, 0);
     Undoring& ring = mFlaeche->Undo();
     ASSERT_EQ(ring.UndoAktuell, 2);
@@ -143,11 +144,11 @@ TEST_F(Undo, ZugMehrererElementeGibtEinenSchrittJeElement)
 TEST_F(Undo, AendernStelltDenVorigenRecordHerUndZeigtIhn)
 {
     fuelleSeite();
-    MerkeVorher(*mFlaeche, "Text", 2);
+    MerkeVorher(*mFlaeche, Elementart::Text, 2);
     seite().Texte[2].Eingabetext = "Drei";
     seite().Texte[2].Anzeigetext() = "Drei";
     seite().Texte[2].Schrift.Groesse = 20;
-    NeuUndo(*mFlaeche, "ändern", "Text", 2);
+    NeuUndo(*mFlaeche, "ändern", Elementart::Text, 2);
     MachUndo(*mFlaeche);
     EXPECT_EQ(seite().Texte[2].Eingabetext, "Zwei");
     EXPECT_EQ(seite().Texte[2].Schrift.Groesse, 12);
@@ -166,12 +167,12 @@ TEST_F(Undo, SchrittNachNeuerReihenfolgeBehaeltDieJetzigeStelle)
         SCOPED_TRACE(aktion);
         seite() = leer;
         fuelleSeite();
-        MerkeVorher(*mFlaeche, "Text", 1);
+        MerkeVorher(*mFlaeche, Elementart::Text, 1);
         seite().Texte[1].Eingabetext = "Neu";
         seite().Texte[1].Links += 5;
-        NeuUndo(*mFlaeche, aktion, "Text", 1);
+        NeuUndo(*mFlaeche, aktion, Elementart::Text, 1);
         const int32_t alt = seite().Texte[1].ReihenfolgeNr();
-        (void)geometrie::ElementAnordnen(mFlaeche->Slot(), 1, album::Elementart::Text, "ganzvorn");
+        (void)geometrie::ElementAnordnen(mFlaeche->Slot(), 1, Elementart::Text, "ganzvorn");
         const auto reihenfolge = seite().Reihenfolge;
         const int32_t jetzt = seite().Texte[1].ReihenfolgeNr();
         ASSERT_NE(jetzt, alt);
@@ -211,7 +212,7 @@ TEST_F(Undo, FehlenderOderBeschaedigterSchnappschussLaesstDieSeiteUnveraendert)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         mMeldungen->gezeigt.clear();
-        mFlaeche->SetzAnker("Suchmaschine", 1, 0);
+        mFlaeche->SetzAnker(Elementart::Suchmaschine, 1, 0);
         mFlaeche->Fokus_KeyDown(8, kRechts, 0);
         Undoring& ring = mFlaeche->Undo();
         const int32_t s = ring.UndoAktuell;
@@ -239,7 +240,7 @@ TEST_F(Undo, FehlenderOderBeschaedigterSchnappschussLaesstDieSeiteUnveraendert)
 TEST_F(Undo, NachHundertSchrittenReichtUndoNurBisZumUmlauf)
 {
     fuelleSeite();
-    mFlaeche->SetzAnker("Suchmaschine", 1, 0);
+    mFlaeche->SetzAnker(Elementart::Suchmaschine, 1, 0);
     for (int i = 0; i < 100; ++i)
         mFlaeche->Fokus_KeyDown(8, kRechts, 0);
     EXPECT_EQ(seite().Suchmaschinen[1].Links, 500);

@@ -208,7 +208,7 @@ TEST(AuswahlAnordnen, AusgewaehlteBehaltenIhreReihenfolge)
         k.SeitenStatus.emplace_back();
         // Texts 4 and 2 selected (in that order), and text 6, deleted while selected.
         k.SeitenDaten[1].Texte[6].Frei = album::kWahr;
-        AuswahlAnordnen(1, {{"Text", 4}, {"Text", 2}, {"Text", 6}}, f.aktion);
+        AuswahlAnordnen(1, {{Elementart::Text, 4}, {Elementart::Text, 2}, {Elementart::Text, 6}}, f.aktion);
         EXPECT_EQ(reihe(k.SeitenDaten[1]), f.reihe) << f.aktion;
     }
     k.Zuruecksetzen();

@@ -3,18 +3,19 @@
 #include <gtest/gtest.h>
 
 using namespace geometrie;
+using album::Elementart;
 
 namespace {
 
-std::vector<std::pair<std::string, int32_t>> liste(const Seitenauswahl& a)
+std::vector<std::pair<Elementart, int32_t>> liste(const Seitenauswahl& a)
 {
-    std::vector<std::pair<std::string, int32_t>> l;
+    std::vector<std::pair<Elementart, int32_t>> l;
     for (size_t i = 1; i < a.MarkierteElemente.size(); ++i)
         l.emplace_back(a.MarkierteElemente[i].ElementTyp, a.MarkierteElemente[i].ElementNr);
     return l;
 }
 
-using Liste = std::vector<std::pair<std::string, int32_t>>;
+using Liste = std::vector<std::pair<Elementart, int32_t>>;
 
 }  // namespace
 
@@ -23,50 +24,50 @@ TEST(Seitenauswahl, SetzAnkerErsetztHaengtAnOderBehaelt)
     Seitenauswahl a;
     EXPECT_EQ(a.Anzahl(), 0);
     EXPECT_EQ(a.Anker(), Ankerart::Keine);
-    a.SetzAnker(kBild, 1, 1);
-    a.SetzAnker(kText, 2, 1);
-    a.SetzAnker(kText, 2, 1);  // no test for an element already there
-    EXPECT_EQ(liste(a), (Liste{{kBild, 1}, {kText, 2}, {kText, 2}}));
+    a.SetzAnker(Elementart::Bild, 1, 1);
+    a.SetzAnker(Elementart::Text, 2, 1);
+    a.SetzAnker(Elementart::Text, 2, 1);  // no test for an element already there
+    EXPECT_EQ(liste(a), (Liste{{Elementart::Bild, 1}, {Elementart::Text, 2}, {Elementart::Text, 2}}));
     EXPECT_EQ(a.Anker(), Ankerart::Rechteck);
 
-    a.SetzAnker(kPanorama, 3, -1);  // only the focus moves (Ctrl or a re-anchoring)
+    a.SetzAnker(Elementart::Panorama, 3, -1);  // only the focus moves (Ctrl or a re-anchoring)
     EXPECT_EQ(a.Anzahl(), 3);
-    EXPECT_EQ(a.FokusTyp, kPanorama);
+    EXPECT_EQ(a.FokusTyp, Elementart::Panorama);
     EXPECT_EQ(a.FokusNr, 3);
 
-    a.SetzAnker(kBild, 4, 0);
-    EXPECT_EQ(liste(a), (Liste{{kBild, 4}}));
+    a.SetzAnker(Elementart::Bild, 4, 0);
+    EXPECT_EQ(liste(a), (Liste{{Elementart::Bild, 4}}));
     EXPECT_EQ(a.Anker(), Ankerart::Bild);
 
     a.AnkerGesperrt = true;
-    EXPECT_FALSE(a.SetzAnker(kText, 9, 0));
-    EXPECT_EQ(liste(a), (Liste{{kBild, 4}}));
+    EXPECT_FALSE(a.SetzAnker(Elementart::Text, 9, 0));
+    EXPECT_EQ(liste(a), (Liste{{Elementart::Bild, 4}}));
     EXPECT_EQ(a.FokusNr, 4);
 }
 
 TEST(Seitenauswahl, ZweiBilderUndEinzelnerTextAmRechteck)
 {
     Seitenauswahl a;
-    a.SetzAnker(kBild, 1, 0);
-    a.SetzAnker(kBild, 2, 1);
+    a.SetzAnker(Elementart::Bild, 1, 0);
+    a.SetzAnker(Elementart::Bild, 2, 1);
     EXPECT_EQ(a.Anker(), Ankerart::Rechteck);
-    a.SetzAnker(kText, 1, 0);
+    a.SetzAnker(Elementart::Text, 1, 0);
     EXPECT_EQ(a.Anker(), Ankerart::Rechteck);
 }
 
 TEST(Seitenauswahl, ArbeitsflaechenklickBehaeltDieListe)
 {
     Seitenauswahl a;
-    a.SetzAnker(kBild, 1, 1);
-    a.SetzAnker(kText, 1, 1);
+    a.SetzAnker(Elementart::Bild, 1, 1);
+    a.SetzAnker(Elementart::Text, 1, 1);
     a.KlickIgnorieren = true;  // select all just ran
     EXPECT_FALSE(a.PicWorkspace_Click());
     EXPECT_EQ(a.FokusNr, 1);
     EXPECT_TRUE(a.PicWorkspace_Click());
     EXPECT_EQ(a.FokusNr, 0);
-    EXPECT_EQ(a.FokusTyp, kText);
-    a.SetzAnker(kPanorama, 2, 1);
-    EXPECT_EQ(liste(a), (Liste{{kBild, 1}, {kText, 1}, {kPanorama, 2}}));
+    EXPECT_EQ(a.FokusTyp, Elementart::Text);
+    a.SetzAnker(Elementart::Panorama, 2, 1);
+    EXPECT_EQ(liste(a), (Liste{{Elementart::Bild, 1}, {Elementart::Text, 1}, {Elementart::Panorama, 2}}));
 }
 
 TEST(Seitenauswahl, GeloeschteElementeFallenHeraus)
@@ -76,10 +77,15 @@ TEST(Seitenauswahl, GeloeschteElementeFallenHeraus)
     seite.Texte.resize(2);
     seite.Bilder[2].Frei = album::kWahr;
     Seitenauswahl a;
-    for (auto [typ, nr] : Liste{{kBild, 1}, {kBild, 2}, {kText, 1}, {kText, 5}, {"bild", 1}, {kSuchmaschine, 1}})
+    for (auto [typ, nr] : Liste{{Elementart::Bild, 1},
+                                {Elementart::Bild, 2},
+                                {Elementart::Text, 1},
+                                {Elementart::Text, 5},
+                                {Elementart::Keine, 1},
+                                {Elementart::Suchmaschine, 1}})
         a.SetzAnker(typ, nr, 1);
     a.EntferneFreie(seite);
-    EXPECT_EQ(liste(a), (Liste{{kBild, 1}, {kText, 1}}));
+    EXPECT_EQ(liste(a), (Liste{{Elementart::Bild, 1}, {Elementart::Text, 1}}));
 }
 
 TEST(Seitenauswahl, AusrichtenBrauchtZweiVerteilenDrei)
@@ -112,26 +118,26 @@ TEST(Auswahlrechteck, Statuszeile)
 TEST(Seitenauswahl, WeiterleitungAnDenMittelgriff)
 {
     Seitenauswahl a;
-    a.SetzAnker(kText, 2, 0);
+    a.SetzAnker(Elementart::Text, 2, 0);
     struct Fall {
         Mausereignis ereignis;
-        const char* typ;
+        Elementart typ;
         int32_t nr;
         bool playmode;
         int16_t button;
         bool weiter;
     };
     for (const auto& f : std::initializer_list<Fall>{
-             {Mausereignis::Druck, kText, 2, false, 1, true},
-             {Mausereignis::Druck, kText, 2, false, 2, false},   // a right press on the focused text
-             {Mausereignis::Zug, kText, 2, false, 0, true},      // a move with no button down
-             {Mausereignis::Loslassen, kText, 2, false, 2, true},
-             {Mausereignis::Druck, kText, 1, false, 1, false},   // not the focused element
-             {Mausereignis::Druck, kBild, 2, false, 1, false},   // same number, other kind
-             {Mausereignis::Zug, kText, 2, true, 1, false},      // play mode
+             {Mausereignis::Druck, Elementart::Text, 2, false, 1, true},
+             {Mausereignis::Druck, Elementart::Text, 2, false, 2, false},   // a right press on the focused text
+             {Mausereignis::Zug, Elementart::Text, 2, false, 0, true},      // a move with no button down
+             {Mausereignis::Loslassen, Elementart::Text, 2, false, 2, true},
+             {Mausereignis::Druck, Elementart::Text, 1, false, 1, false},   // not the focused element
+             {Mausereignis::Druck, Elementart::Bild, 2, false, 1, false},   // same number, other kind
+             {Mausereignis::Zug, Elementart::Text, 2, true, 1, false},      // play mode
          })
         EXPECT_EQ(AnGriffWeiterleiten(f.ereignis, f.typ, f.nr, a, f.playmode, f.button), f.weiter)
-            << static_cast<int>(f.ereignis) << f.typ << f.nr << f.button;
-    a.SetzAnker(kSuchmaschine, 1, 0);
-    EXPECT_TRUE(AnGriffWeiterleiten(Mausereignis::Druck, kSuchmaschine, 1, a, false, 2));
+            << static_cast<int>(f.ereignis) << album::Artname(f.typ) << f.nr << f.button;
+    a.SetzAnker(Elementart::Suchmaschine, 1, 0);
+    EXPECT_TRUE(AnGriffWeiterleiten(Mausereignis::Druck, Elementart::Suchmaschine, 1, a, false, 2));
 }

@@ -7,7 +7,8 @@
 #include "tests/pages/geometrie/Modellsteuerung.h"
 
 using namespace geometrie;
-using Schritte = std::vector<std::pair<std::string, int32_t>>;
+using album::Elementart;
+using Schritte = std::vector<std::pair<Elementart, int32_t>>;
 
 namespace elementziehentest {
 
@@ -30,16 +31,16 @@ protected:
         bild(2, 300, 300, 120, 80, 90);
         text(1, 50, 200, 60, 20, 0);
         text(2, 50, 300, 60, 20, 1);
-        rechteck(kPanorama, 1, 400, 10, 200, 100);
-        rechteck(kSuchmaschine, 1, 10, 400, 150, 40);
-        z.Haken.VorherMerken = [this](const std::string& typ, int32_t nr, const album::tSeite& alt) {
+        rechteck(Elementart::Panorama, 1, 400, 10, 200, 100);
+        rechteck(Elementart::Suchmaschine, 1, 10, 400, 150, 40);
+        z.Haken.VorherMerken = [this](Elementart typ, int32_t nr, const album::tSeite& alt) {
             vorher.emplace_back(typ, nr);
-            if (typ == kBild)
+            if (typ == Elementart::Bild)
                 vorherLinks.push_back(alt.Bilder[static_cast<size_t>(nr)].Links);
-            else if (typ == kText)
+            else if (typ == Elementart::Text)
                 vorherLinks.push_back(alt.Texte[static_cast<size_t>(nr)].Links);
         };
-        z.Haken.NeuUndo = [this](const std::string& typ, int32_t nr) { undo.emplace_back(typ, nr); };
+        z.Haken.NeuUndo = [this](Elementart typ, int32_t nr) { undo.emplace_back(typ, nr); };
         z.Haken.AktiviereBild = [this](int32_t nr) { neuGeladen.push_back(nr); };
     }
     void TearDown() override { album::kern().Zuruecksetzen(); }
@@ -59,8 +60,9 @@ protected:
         EckPunkteFeld p{};
         calcEckPointsImage(b, {w, h}, p);
         calcAutoSizeImage(b, p);
-        modell.Setze(kBild, nr, {static_cast<double>(b.Links), static_cast<double>(b.Oben), static_cast<double>(b.Breite),
-                                 static_cast<double>(b.Hoehe)});
+        modell.Setze(Elementart::Bild, nr,
+                     {static_cast<double>(b.Links), static_cast<double>(b.Oben), static_cast<double>(b.Breite),
+                      static_cast<double>(b.Hoehe)});
     }
     void text(int32_t nr, int16_t l, int16_t t, int16_t w, int16_t h, int32_t modus)
     {
@@ -72,10 +74,10 @@ protected:
         e.Eingabetext = "Hallo";
         e.Groessenmodus() = modus;
         const Steuerlage lage{static_cast<double>(l), static_cast<double>(t), static_cast<double>(w), static_cast<double>(h)};
-        modell.Setze(kText, nr, lage);
+        modell.Setze(Elementart::Text, nr, lage);
         modell.labels[nr] = Textlabel{lage, 10, "Hallo"};
     }
-    void rechteck(const char* typ, int32_t nr, int16_t l, int16_t t, int16_t w, int16_t h)
+    void rechteck(Elementart typ, int32_t nr, int16_t l, int16_t t, int16_t w, int16_t h)
     {
         modell.Setze(typ, nr, {static_cast<double>(l), static_cast<double>(t), static_cast<double>(w), static_cast<double>(h)});
     }
@@ -89,7 +91,7 @@ protected:
         return z.Fokus_MouseUp();
     }
     int ereignis = 0;
-    bool sichtbar(const char* typ, int32_t nr) const { return modell.steuer.at({typ, nr}).sichtbar; }
+    bool sichtbar(Elementart typ, int32_t nr) const { return modell.steuer.at({typ, nr}).sichtbar; }
     std::array<int16_t, 4> box(const auto& r) { return {r.Links, r.Oben, r.Breite, r.Hoehe}; }
 
     testhilfe::Modellsteuerung modell;
@@ -106,7 +108,9 @@ using namespace elementziehentest;
 
 TEST_F(Ziehseite, MehrereElementeBewegenSichGemeinsam)
 {
-    for (auto [typ, nr] : Schritte{{kBild, 1}, {kText, 1}, {kPanorama, 1}, {kSuchmaschine, 1}})
+    const Schritte alle{
+        {Elementart::Bild, 1}, {Elementart::Text, 1}, {Elementart::Panorama, 1}, {Elementart::Suchmaschine, 1}};
+    for (auto [typ, nr] : alle)
         z.SetzAnker(typ, nr, 1);
     const auto anker = ziehe(2, 30, -5);  // a corner handle, but several elements only move
     EXPECT_EQ(box(seite().Bilder[1]), (std::array<int16_t, 4>{40, 15, 100, 50}));
@@ -117,7 +121,7 @@ TEST_F(Ziehseite, MehrereElementeBewegenSichGemeinsam)
     EXPECT_EQ(anker->Art, Ankerart::Rechteck);
     EXPECT_EQ(anker->Rechteck, (platform::Pixelrechteck{40, 5, 590, 430}));
     // One step per element, in selection order, each with its before-image; page and album changed.
-    EXPECT_EQ(undo, (Schritte{{kBild, 1}, {kText, 1}, {kPanorama, 1}, {kSuchmaschine, 1}}));
+    EXPECT_EQ(undo, alle);
     EXPECT_EQ(vorher, undo);
     EXPECT_EQ(vorherLinks, (std::vector<int16_t>{10, 50}));  // a picture's record follows the pointer
     EXPECT_EQ(album::kern().SeitenStatus[1].Geaendert, album::kWahr);
@@ -127,14 +131,14 @@ TEST_F(Ziehseite, MehrereElementeBewegenSichGemeinsam)
 TEST_F(Ziehseite, RasterBeimVerschieben)
 {
     z.Raster = {true, 10, 10};
-    z.SetzAnker(kSuchmaschine, 1, 0);
+    z.SetzAnker(Elementart::Suchmaschine, 1, 0);
     ziehe(8, 14, 16);
     EXPECT_EQ(box(seite().Suchmaschinen[1]), (std::array<int16_t, 4>{20, 420, 150, 40}));
 }
 
 TEST_F(Ziehseite, PanoramaKantenUndMindestgroesse)
 {
-    z.SetzAnker(kPanorama, 1, 0);
+    z.SetzAnker(Elementart::Panorama, 1, 0);
     ziehe(7, 195, 0);
     EXPECT_EQ(box(seite().Panoramen[1]), (std::array<int16_t, 4>{590, 10, 10, 100}));
     ziehe(4, -50, 30);
@@ -143,7 +147,7 @@ TEST_F(Ziehseite, PanoramaKantenUndMindestgroesse)
 
 TEST_F(Ziehseite, EinzelnesBildAmGegenueberliegendenGriff)
 {
-    z.SetzAnker(kBild, 1, 0);
+    z.SetzAnker(Elementart::Bild, 1, 0);
     const tEckPunkt fest = auswahl.EckPunkte[0];
     const auto anker = ziehe(4, 20, 10);
     EXPECT_EQ(modell.bildmass[1], (platform::Bildgroesse{120, 60}));
@@ -157,7 +161,7 @@ TEST_F(Ziehseite, EinzelnesBildAmGegenueberliegendenGriff)
 
 TEST_F(Ziehseite, GedrehtesBildWirdEntlangSeinerAchsenGroesser)
 {
-    z.SetzAnker(kBild, 2, 0);
+    z.SetzAnker(Elementart::Bild, 2, 0);
     ziehe(3, 0, 10);  // turned by 90 degrees: the right edge handle now points down
     EXPECT_EQ(modell.bildmass[2], (platform::Bildgroesse{130, 80}));
     EXPECT_EQ(seite().Bilder[2].Breite, 80);
@@ -166,7 +170,7 @@ TEST_F(Ziehseite, GedrehtesBildWirdEntlangSeinerAchsenGroesser)
 
 TEST_F(Ziehseite, TextSkaliertSeineSchrift)
 {
-    z.SetzAnker(kText, 2, 0);
+    z.SetzAnker(Elementart::Text, 2, 0);
     ziehe(4, 40, 20);
     // Box 100 × 40: five characters of size 20 (100 wide, 40 high).
     EXPECT_EQ(box(seite().Texte[2]), (std::array<int16_t, 4>{50, 300, 100, 40}));
@@ -175,9 +179,9 @@ TEST_F(Ziehseite, TextSkaliertSeineSchrift)
 
 TEST_F(Ziehseite, LoslassenRundetGeradeUndWiederholtNichts)
 {
-    z.SetzAnker(kSuchmaschine, 1, 0);
+    z.SetzAnker(Elementart::Suchmaschine, 1, 0);
     z.Fokus_MouseDown(0, 0, {0, 0});
-    modell.steuer[{kSuchmaschine, 1}].lage = {10.5, 11.5, 20.5, 21.5};
+    modell.steuer[{Elementart::Suchmaschine, 1}].lage = {10.5, 11.5, 20.5, 21.5};
     ASSERT_TRUE(z.Fokus_MouseUp());
     EXPECT_EQ(box(seite().Suchmaschinen[1]), (std::array<int16_t, 4>{10, 12, 20, 22}));
     EXPECT_FALSE(z.Fokus_MouseUp());
@@ -187,11 +191,11 @@ TEST_F(Ziehseite, LoslassenRundetGeradeUndWiederholtNichts)
 TEST_F(Ziehseite, OhneLiveMoveVerstecktUndZeigtWieder)
 {
     z.LiveMove = false;
-    z.SetzAnker(kBild, 1, 1);
-    z.SetzAnker(kText, 1, 1);
+    z.SetzAnker(Elementart::Bild, 1, 1);
+    z.SetzAnker(Elementart::Text, 1, 1);
     EXPECT_TRUE(z.Fokus_MouseDown(0, 0, {0, 0}));
-    EXPECT_FALSE(sichtbar(kBild, 1));
-    EXPECT_FALSE(sichtbar(kText, 1));
+    EXPECT_FALSE(sichtbar(Elementart::Bild, 1));
+    EXPECT_FALSE(sichtbar(Elementart::Text, 1));
     EXPECT_EQ(auswahl.ZiehRahmen, auswahl.AuswahlRechteck);
     int16_t griff = 8;
     z.Fokus_MouseMove(griff, 1, 1, {5, 7});
@@ -199,14 +203,14 @@ TEST_F(Ziehseite, OhneLiveMoveVerstecktUndZeigtWieder)
     EXPECT_FALSE(z.Fokus_MouseDown(0, 0, {9, 9}));  // a second press changes nothing
     EXPECT_EQ(auswahl.StartX, 0);
     z.Fokus_MouseUp();
-    EXPECT_TRUE(sichtbar(kBild, 1));
-    EXPECT_TRUE(sichtbar(kText, 1));
+    EXPECT_TRUE(sichtbar(Elementart::Bild, 1));
+    EXPECT_TRUE(sichtbar(Elementart::Text, 1));
 }
 
 TEST_F(Ziehseite, WiederholterMauspunktUndZugOhneDruck)
 {
-    z.SetzAnker(kBild, 1, 1);
-    z.SetzAnker(kText, 1, 1);
+    z.SetzAnker(Elementart::Bild, 1, 1);
+    z.SetzAnker(Elementart::Text, 1, 1);
     int16_t griff = 4;
     EXPECT_FALSE(z.Fokus_MouseMove(griff, 3, 3, {50, 50}));  // no press: nothing placed
     EXPECT_EQ(griff, 8);
@@ -218,21 +222,21 @@ TEST_F(Ziehseite, WiederholterMauspunktUndZugOhneDruck)
 
 TEST_F(Ziehseite, GeloeschteElementeInDerAuswahl)
 {
-    z.SetzAnker(kBild, 1, 1);
-    z.SetzAnker(kText, 2, 1);
+    z.SetzAnker(Elementart::Bild, 1, 1);
+    z.SetzAnker(Elementart::Text, 2, 1);
     seite().Texte[2].Frei = album::kWahr;  // deleted while selected
-    modell.steuer.erase({kText, 2});
+    modell.steuer.erase({Elementart::Text, 2});
     const auto textVorher = seite().Texte[2];
     ziehe(8, 10, 10);
     EXPECT_EQ(seite().Texte[2], textVorher);
-    EXPECT_EQ(undo, (Schritte{{kBild, 1}}));
+    EXPECT_EQ(undo, (Schritte{{Elementart::Bild, 1}}));
     EXPECT_EQ(seite().Bilder[1].Links, 20);
 }
 
 TEST_F(Ziehseite, WeitAusserhalbDerSeiteBleibtImZahlbereich)
 {
-    z.SetzAnker(kBild, 1, 1);
-    z.SetzAnker(kPanorama, 1, 1);
+    z.SetzAnker(Elementart::Bild, 1, 1);
+    z.SetzAnker(Elementart::Panorama, 1, 1);
     ziehe(8, 100000, -100000);
     EXPECT_EQ(seite().Bilder[1].Links, 32767);
     EXPECT_EQ(seite().Bilder[1].Oben, -32768);
@@ -244,22 +248,22 @@ TEST_F(Ziehseite, TastenVerschiebenVergroessernDrehen)
 {
     z.Raster = {true, 10, 10};
     z.LiveMove = false;
-    z.SetzAnker(kSuchmaschine, 1, 0);
+    z.SetzAnker(Elementart::Suchmaschine, 1, 0);
     std::optional<Ankerung> anker;
     z.Fokus_KeyDown(kTasteRechts, kStrg, anker);
     EXPECT_EQ(seite().Suchmaschinen[1].Links, 60);
     EXPECT_FALSE(z.LiveMove);  // restored
-    EXPECT_TRUE(sichtbar(kSuchmaschine, 1));
+    EXPECT_TRUE(sichtbar(Elementart::Suchmaschine, 1));
     z.Fokus_KeyDown(kTasteUnten, kUmschalt, anker);
     EXPECT_EQ(seite().Suchmaschinen[1].Hoehe, 50);
     ASSERT_TRUE(anker);
     EXPECT_EQ(anker->Rechteck, (platform::Pixelrechteck{60, 400, 150, 50}));
 
-    z.SetzAnker(kText, 1, 0);
+    z.SetzAnker(Elementart::Text, 1, 0);
     z.Fokus_KeyDown(kTasteRechts, kUmschalt, anker);
     EXPECT_EQ(seite().Texte[1].Groessenmodus(), 1);
 
-    z.SetzAnker(kBild, 1, 0);
+    z.SetzAnker(Elementart::Bild, 1, 0);
     EXPECT_EQ(z.Fokus_KeyDown(kTasteRechts, kAlt | kUmschalt, anker).art, Tastenwirkung::Art::Drehen);
     EXPECT_EQ(seite().Bilder[1].Drehwinkel(), 5);
     EXPECT_EQ(anker->Art, Ankerart::Bild);
@@ -297,7 +301,7 @@ TEST_F(Ziehseite, NeuLadenBeimLoslassen)
 {
     album::kern().AlbumDaten.LadenVerkleinert = album::kWahr;
     seite().Bilder[1].SetzeSkaliertGezeichnet({100, 50});
-    z.SetzAnker(kBild, 1, 0);
+    z.SetzAnker(Elementart::Bild, 1, 0);
     ziehe(3, 5, 0);
     EXPECT_TRUE(neuGeladen.empty());
     ziehe(3, 50, 0);

@@ -5,28 +5,29 @@
 #include "pages/geometrie/Typen.h"
 
 using namespace geometrie;
+using album::Elementart;
 
 TEST(Links, ZielTabelle)
 {
     struct Fall {
         const char* link;
-        const char* typ;
+        Elementart typ;
         Linkart art;
     };
     for (const auto& f : std::initializer_list<Fall>{
-             {"", kBild, Linkart::Keiner},
-             {"<inhalt>", kText, Linkart::Inhalt},
-             {"<vor>", kBild, Linkart::Vor},
-             {"<zurück>", kText, Linkart::Zurueck},
-             {"<Vor>", kText, Linkart::Seite},  // keywords count only as written
-             {"<vollbild>", kBild, Linkart::Vollbild},
-             {"<vollbild>", kText, Linkart::Keiner},
-             {"C:\\Bilder\\a.jpg", kBild, Linkart::Datei},
-             {"/home/anna/a.jpg", kBild, Linkart::Datei},
-             {"/home/anna/a.jpg", kText, Linkart::Keiner},
-             {"Urlaub", kText, Linkart::Seite},
+             {"", Elementart::Bild, Linkart::Keiner},
+             {"<inhalt>", Elementart::Text, Linkart::Inhalt},
+             {"<vor>", Elementart::Bild, Linkart::Vor},
+             {"<zurück>", Elementart::Text, Linkart::Zurueck},
+             {"<Vor>", Elementart::Text, Linkart::Seite},  // keywords count only as written
+             {"<vollbild>", Elementart::Bild, Linkart::Vollbild},
+             {"<vollbild>", Elementart::Text, Linkart::Keiner},
+             {"C:\\Bilder\\a.jpg", Elementart::Bild, Linkart::Datei},
+             {"/home/anna/a.jpg", Elementart::Bild, Linkart::Datei},
+             {"/home/anna/a.jpg", Elementart::Text, Linkart::Keiner},
+             {"Urlaub", Elementart::Text, Linkart::Seite},
          })
-        EXPECT_EQ(Linkziel(f.link, f.typ), f.art) << f.link << " " << f.typ;
+        EXPECT_EQ(Linkziel(f.link, f.typ), f.art) << f.link << " " << album::Artname(f.typ);
 }
 
 TEST(Links, SeitenringUndInhalt)

@@ -16,28 +16,31 @@ public:
         geometrie::Steuerlage lage;
         bool sichtbar = true;
     };
-    std::map<std::pair<std::string, int32_t>, Steuer> steuer;
+    std::map<std::pair<album::Elementart, int32_t>, Steuer> steuer;
     std::map<int32_t, platform::Bildgroesse> bildmass;
     std::map<int32_t, int32_t> drehung;
     std::map<int32_t, geometrie::Textlabel> labels;
     int32_t hoechsteDrehung = 360;  // the box refuses larger turns and keeps this one
 
-    void Setze(const std::string& typ, int32_t nr, geometrie::Steuerlage lage) { steuer[{typ, nr}] = Steuer{lage, true}; }
+    void Setze(album::Elementart typ, int32_t nr, geometrie::Steuerlage lage) { steuer[{typ, nr}] = Steuer{lage, true}; }
 
-    bool Vorhanden(const std::string& typ, int32_t nr) const override { return steuer.count({typ, nr}) != 0; }
-    geometrie::Steuerlage Lage(const std::string& typ, int32_t nr) const override
+    bool Vorhanden(album::Elementart typ, int32_t nr) const override { return steuer.count({typ, nr}) != 0; }
+    geometrie::Steuerlage Lage(album::Elementart typ, int32_t nr) const override
     {
-        if (typ == geometrie::kText)
+        if (typ == album::Elementart::Text)
             return labels.at(nr).Lage;
         return steuer.at({typ, nr}).lage;
     }
-    void SetzeLage(const std::string& typ, int32_t nr, const geometrie::Steuerlage& lage) override
+    void SetzeLage(album::Elementart typ, int32_t nr, const geometrie::Steuerlage& lage) override
     {
         steuer.at({typ, nr}).lage = lage;
-        if (typ == geometrie::kText)
+        if (typ == album::Elementart::Text)
             labels[nr].Lage = lage;
     }
-    void SetzeSichtbar(const std::string& typ, int32_t nr, bool sichtbar) override { steuer.at({typ, nr}).sichtbar = sichtbar; }
+    void SetzeSichtbar(album::Elementart typ, int32_t nr, bool sichtbar) override
+    {
+        steuer.at({typ, nr}).sichtbar = sichtbar;
+    }
     platform::Bildgroesse Bildgroesse(int32_t nr) const override { return bildmass.at(nr); }
     void SetzeBildgroesse(int32_t nr, platform::Bildgroesse mass) override { bildmass[nr] = mass; }
     int32_t Drehung(int32_t nr) const override { return drehung.count(nr) ? drehung.at(nr) : 0; }
@@ -50,7 +53,7 @@ public:
     void SetzeLabel(int32_t nr, const geometrie::Textlabel& label) override
     {
         labels[nr] = label;
-        steuer.at({geometrie::kText, nr}).lage = label.Lage;
+        steuer.at({album::Elementart::Text, nr}).lage = label.Lage;
     }
     geometrie::Textmesser Messer(int32_t) const override
     {

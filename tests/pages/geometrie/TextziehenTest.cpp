@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 using namespace geometrie;
+using album::Elementart;
 
 namespace {
 
@@ -39,7 +40,7 @@ struct Fall {
     bool ausgleich;
 };
 
-const tMarkierung kSchnappschuss{1, kText, 20, 100, 90, 30};
+const tMarkierung kSchnappschuss{1, Elementart::Text, 20, 100, 90, 30};
 
 }  // namespace
 
@@ -109,7 +110,7 @@ TEST(ZieheText, RasterMitAusgleich)
 {
     // A text from left 20 and 34 wide: with the bias the right edge 54 + 3.33 snaps to 60, without
     // it to 50.
-    const tMarkierung e{1, kText, 20, 100, 34, 30};
+    const tMarkierung e{1, Elementart::Text, 20, 100, 34, 30};
     const tRaster raster{true, 10, 10};
     album::tTextElement t;
     Messprotokoll p;

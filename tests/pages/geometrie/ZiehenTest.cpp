@@ -5,12 +5,13 @@
 #include "pages/geometrie/Bildpunkte.h"
 
 using namespace geometrie;
+using album::Elementart;
 
 namespace {
 
 tMarkierung schnappschuss(int32_t l, int32_t t, int32_t w, int32_t h)
 {
-    return tMarkierung{1, kPanorama, l, t, w, h};
+    return tMarkierung{1, Elementart::Panorama, l, t, w, h};
 }
 
 const tRaster aus{};

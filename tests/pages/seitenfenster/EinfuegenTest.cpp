@@ -6,6 +6,7 @@
 #include "pages/seitenfenster/Formatleiste.h"
 #include "support/TestUmgebung.h"
 
+using album::Elementart;
 using album::kern;
 using Rechteck = platform::Pixelrechteck;
 using seitenfenster::Gummiband;
@@ -72,7 +73,7 @@ TEST(Gummiband, WasDasBandFaengt)
     seite.Suchmaschinen[1].Oben = 140, seite.Suchmaschinen[1].Links = 140, seite.Suchmaschinen[1].Breite = 5;
     seite.Suchmaschinen[1].Hoehe = 5;
 
-    using Liste = std::vector<std::pair<std::string, int32_t>>;
+    using Liste = std::vector<std::pair<Elementart, int32_t>>;
     struct Fall {
         const char* name;
         Gummiband band;
@@ -80,14 +81,14 @@ TEST(Gummiband, WasDasBandFaengt)
         Liste treffer;
     } faelle[] = {
         {"alle Arten, Bilder zuerst", {80, 80, 200, 200, false}, true,
-         {{"Bild", 1}, {"Text", 1}, {"Panorama", 1}, {"Suchmaschine", 1}}},
+         {{Elementart::Bild, 1}, {Elementart::Text, 1}, {Elementart::Panorama, 1}, {Elementart::Suchmaschine, 1}}},
         {"nach links oben gezogen", {200, 200, 80, 80, false}, true,
-         {{"Bild", 1}, {"Text", 1}, {"Panorama", 1}, {"Suchmaschine", 1}}},
+         {{Elementart::Bild, 1}, {Elementart::Text, 1}, {Elementart::Panorama, 1}, {Elementart::Suchmaschine, 1}}},
         {"9 Pixel sind zu klein", {100, 100, 105, 104, false}, false, {}},
-        {"10 Pixel reichen", {95, 95, 100, 100, false}, true, {{"Panorama", 1}}},
+        {"10 Pixel reichen", {95, 95, 100, 100, false}, true, {{Elementart::Panorama, 1}}},
         // Downwards from the picture's top edge: its top lies on the start row and does not count.
         {"Oberkante auf der Startzeile", {130, 100, 135, 125, false}, true, {}},
-        {"Oberkante auf der Startzeile, nach oben", {135, 125, 130, 100, false}, true, {{"Bild", 1}}},
+        {"Oberkante auf der Startzeile, nach oben", {135, 125, 130, 100, false}, true, {{Elementart::Bild, 1}}},
         {"nichts getroffen", {0, 0, 50, 50, false}, true, {}},
     };
     for (const auto& f : faelle) {
@@ -97,7 +98,8 @@ TEST(Gummiband, WasDasBandFaengt)
     }
     // A box whose far edge lies past the 2-byte limit still reaches into the band.
     seite.Bilder[1].Oben = 32700, seite.Bilder[1].Links = 32700, seite.Bilder[1].Hoehe = 100, seite.Bilder[1].Breite = 100;
-    EXPECT_EQ(seitenfenster::ImBand(seite, {32750, 32750, 32760, 32760, false}).elemente, (Liste{{"Bild", 1}}));
+    EXPECT_EQ(seitenfenster::ImBand(seite, {32750, 32750, 32760, 32760, false}).elemente,
+              (Liste{{Elementart::Bild, 1}}));
 }
 
 class NeueElemente : public testhilfe::AlbumTest {
