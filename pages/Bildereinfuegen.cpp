@@ -196,19 +196,6 @@ void frmNotePad::tmrBilderEinfuegen_Timer()
             return Schritt::Weiter;
         }
         const seitenfenster::Bildplatz platz = reihe.Platziere(bild().Breite, bild().Hoehe);
-        // The box's size comes from centring the drawn picture in the starting box, rounded where
-        // the box stands, so the same picture may come out a pixel or two higher at another place.
-        // Taken at the end of the row so far and put elsewhere (along the row or into the next
-        // one), the picture is sized anew from the starting box at its own place; where it goes
-        // stays as placed.
-        if (platz != start) {
-            bild().Links = platform::Saettige16(platz.Left);
-            bild().Oben = platform::Saettige16(platz.Top);
-            bild().Breite = platform::Saettige16(kasten.Width);
-            bild().Hoehe = platform::Saettige16(kasten.Height);
-            album::Flag flag = album::kFalsch;
-            (void)AktiviereBild(mSlot, n, flag);
-        }
         bild().Links = platform::Saettige16(platz.Left);
         bild().Oben = platform::Saettige16(platz.Top);
         // Shown again at its place (the file stays loaded), so its handles follow it too.

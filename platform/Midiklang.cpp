@@ -229,9 +229,10 @@ Midiwandlung RendereMidi(const std::string& midi, const std::string& klangschrif
     return Midisynth(klangschrift).Rendere(*bytes, ziel, grenzeSekunden, fortschritt);
 }
 
-Midiwandlung MidiAlsWav(const std::string& midi, const std::string& ordner, const Klangfortschritt& fortschritt)
+Midiwandlung MidiAlsWav(const std::string& midi, const std::string& ordner, const Klangfortschritt& fortschritt,
+                        long prozess)
 {
-    const std::string ziel = Zwischenwav(midi, ordner, "midi");
+    const std::string ziel = Zwischenwav(midi, ordner, "midi", prozess);
     std::error_code fehler;
     if (ziel.empty()) {
         Midiwandlung ergebnis;

@@ -73,10 +73,10 @@ private:
                                        const std::string& ziel, double grenzeSekunden = kMidiGrenzeSekunden,
                                        const Klangfortschritt& fortschritt = {});
 
-// The WAV of a MIDI file in the working folder `ordner` (ending with '/'), named after the file's
-// path, size and time and ending in ".tmp", so the program's clean-up of its working folder
-// removes it; rendered only when it is not there yet (a file found there tells whether it was cut).
+// The WAV of a MIDI file in the working folder `ordner` (ending with '/'), the process
+// `prozess`'s own, named after the file's path, size and time (`Zwischenwav`); rendered only when
+// it is not there yet (a file found there tells whether it was cut).
 [[nodiscard]] Midiwandlung MidiAlsWav(const std::string& midi, const std::string& ordner,
-                                      const Klangfortschritt& fortschritt = {});
+                                      const Klangfortschritt& fortschritt = {}, long prozess = EigenerProzess());
 
 }  // namespace platform

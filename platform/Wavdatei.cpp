@@ -47,7 +47,7 @@ bool SchreibeAlles(int fd, const void* daten, size_t laenge)
     return true;
 }
 
-std::string Zwischenwav(const std::string& quelle, const std::string& ordner, const std::string& art)
+std::string Zwischenwav(const std::string& quelle, const std::string& ordner, const std::string& art, long prozess)
 {
     struct stat info {};
     if (::stat(quelle.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
@@ -56,8 +56,8 @@ std::string Zwischenwav(const std::string& quelle, const std::string& ordner, co
                                                        std::to_string(info.st_mtim.tv_sec) + '.' +
                                                        std::to_string(info.st_mtim.tv_nsec));
     char name[24];
-    std::snprintf(name, sizeof name, "-%016zx.tmp", schluessel);
-    return ordner + art + name;
+    std::snprintf(name, sizeof name, "%016zx.tmp", schluessel);
+    return ordner + Prozessdateiname(art, name, prozess);
 }
 
 }  // namespace platform

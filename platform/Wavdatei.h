@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/Prozessdateien.h"
+
 namespace platform {
 
 // Told the share of a sound made so far, in percent (0 to 100), after every few milliseconds of
@@ -21,8 +23,11 @@ using Klangfortschritt = std::function<bool(int prozent)>;
 [[nodiscard]] bool SchreibeAlles(int fd, const void* daten, size_t laenge);
 
 // A name in the working folder `ordner` (ending with '/') for a wave file made from `quelle`:
-// it follows the source's path, size and time, starts with `art` and ends in ".tmp", so the
-// program's clean-up of its working folder removes it. "" when the source is not a regular file.
-[[nodiscard]] std::string Zwischenwav(const std::string& quelle, const std::string& ordner, const std::string& art);
+// it follows the source's path, size and time, is one of the process `prozess`'s files of the
+// kind `art` (`Prozessdateiname`) and ends in ".tmp", so the program's clean-up of its working
+// folder removes it, and not while it plays in another program running on the same folder.
+// "" when the source is not a regular file.
+[[nodiscard]] std::string Zwischenwav(const std::string& quelle, const std::string& ordner, const std::string& art,
+                                      long prozess = EigenerProzess());
 
 }  // namespace platform

@@ -6,9 +6,9 @@
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
-#include "album/Tempdateien.h"
 #include "app/Befehlszeile.h"
 #include "app/Optionendatei.h"
+#include "platform/Prozessdateien.h"
 #include "platform/Text.h"
 
 namespace shell {
@@ -108,7 +108,7 @@ void LeereTemp(const std::string& programmpfad)
         const fs::path& pfad = it->path();
         // Another program running on the same folder keeps its snapshots.
         if (pfad.extension() == ".tmp" && it->is_regular_file(fehler)
-            && !album::GehoertAnderemLaufendenProgramm(pfad.filename().string()))
+            && !platform::GehoertAnderemLaufendenProzess(pfad.filename().string()))
             fs::remove(pfad, fehler);
     }
 }

@@ -16,14 +16,25 @@ int32_t mitte(int32_t a, int32_t b)
     return platform::Runde32(a + static_cast<double>(static_cast<int64_t>(b) - a) / 2);
 }
 
+// A corner's place: its half pixels go the same way wherever the picture stands. Rounded to even,
+// a 75-pixel picture would span 76 pixels at one height and 74 at the next.
+int32_t ecke(double wert)
+{
+    return platform::Runde32(platform::Int(wert + 0.5));
+}
+
 }  // namespace
 
 void calcEckPointsImage(const album::tBildElement& bild, platform::Bildgroesse bildmass, EckPunkteFeld& punkte)
 {
     const double theta = bild.Drehwinkel() * kPi / 180;
+    // The corners lie about the box's exact centre: from the rounded one, a box and a picture of
+    // different evenness would lose half a pixel on one side only.
+    const double cx = bild.Links + static_cast<double>(bild.Breite) / 2;
+    const double cy = bild.Oben + static_cast<double>(bild.Hoehe) / 2;
     auto& c = punkte[8];
-    c.X = platform::Runde32(bild.Links + static_cast<double>(bild.Breite) / 2);
-    c.Y = platform::Runde32(bild.Oben + static_cast<double>(bild.Hoehe) / 2);
+    c.X = platform::Runde32(cx);
+    c.Y = platform::Runde32(cy);
 
     if (bildmass.breite <= 0 || bildmass.hoehe <= 0) {
         // No diagonal to turn: every handle point falls on the centre.
@@ -35,14 +46,14 @@ void calcEckPointsImage(const album::tBildElement& bild, platform::Bildgroesse b
     const double h = bildmass.hoehe;
     const double alpha = std::atan(h / w);
     const double r = std::sqrt(h * h / 4 + w * w / 4);
-    auto ecke = [&](size_t k, double vorzeichen, double winkel) {
-        punkte[k].Y = platform::Runde32(c.Y + vorzeichen * r * std::sin(winkel));
-        punkte[k].X = platform::Runde32(c.X + vorzeichen * r * std::cos(winkel));
+    auto setzeEcke = [&](size_t k, double vorzeichen, double winkel) {
+        punkte[k].Y = ecke(cy + vorzeichen * r * std::sin(winkel));
+        punkte[k].X = ecke(cx + vorzeichen * r * std::cos(winkel));
     };
-    ecke(6, -1, theta - alpha);
-    ecke(0, -1, theta + alpha);
-    ecke(4, +1, theta + alpha);
-    ecke(2, +1, theta - alpha);
+    setzeEcke(6, -1, theta - alpha);
+    setzeEcke(0, -1, theta + alpha);
+    setzeEcke(4, +1, theta + alpha);
+    setzeEcke(2, +1, theta - alpha);
     auto kante = [&](size_t k, size_t a, size_t b) {
         punkte[k].Y = mitte(punkte[a].Y, punkte[b].Y);
         punkte[k].X = mitte(punkte[a].X, punkte[b].X);

@@ -16,7 +16,9 @@ namespace geometrie {
 // middles 1, 3, 5, 7 of the image of `bild` × its drawn size, turned by the record's `Drehwinkel`
 // (positive = clockwise) about the centre of the record's box, and that centre in entry 8. The
 // opposite of entry k is entry (k + 4) mod 8. An image without area (a side of 0 or less) has all
-// eight points on the centre. Every value is rounded half to even.
+// eight points on the centre. The corners are placed about the box's exact centre and rounded half
+// up, so the box through them has the same size wherever the picture stands; the centre and the
+// edge middles are rounded half to even.
 void calcEckPointsImage(const album::tBildElement& bild, platform::Bildgroesse bildmass, EckPunkteFeld& punkte);
 
 // Which quarter of a turn the rotation lies in: 0 for 0..90 (and -360..-270), 1 for 91..180, 2 for

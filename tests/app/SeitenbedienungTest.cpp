@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QImageWriter>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -31,6 +32,7 @@
 #include "app/fenster/frmSplash.h"
 #include "app/shell/Panelgeometrie.h"
 #include "app/shell/Werkzeugleiste.h"
+#include "controls/anwahl/Anwahlgruppe.h"
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"
 #include "dialogs/bild/frmFrageBild.h"
@@ -570,6 +572,44 @@ TEST_P(SeitenbedienungTest, DerAssistentSetztFotosInIhrenProportionen)
             EXPECT_EQ(QSize(b.SkaliertGezeichnet().breite, b.SkaliertGezeichnet().hoehe), soll[i]) << i;
             EXPECT_EQ(eins->Flaeche().Image1(static_cast<int32_t>(vorher + i))->size(), soll[i]) << i;
         }
+    }
+}
+
+// A photo kept to its proportions in a taller box keeps its height as the arrow keys move it a
+// pixel at a time: at odd and even heights alike it stays 75 pixels high.
+TEST_P(SeitenbedienungTest, EinMittigGesetztesBildBehaeltBeimVerschiebenSeineHoehe)
+{
+    const std::string foto = bild("foto.png", 400, 300);
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [&](const std::string&, album::tSeite& s) {
+        album::tBildElement b;
+        b.Bilddatei = foto;
+        b.Links = 40;
+        b.Oben = 41;
+        b.Breite = 100;
+        b.Hoehe = 80;
+        b.Proportional = album::kWahr;
+        b.OriginalBreite = 400;
+        b.OriginalHoehe = 300;
+        s.Bilder.push_back(b);
+        s.Reihenfolge.push_back({static_cast<int32_t>(s.Bilder.size() - 1), "bild"});
+    }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    const album::tBildElement& b = kern().SeitenDaten[static_cast<size_t>(eins->Slot())].Bilder[1];
+    // 4:3 in 100 × 80 is 100 × 75, centred: 2.5 pixels above and below, rounded to 3 and 2.
+    EXPECT_EQ(QRect(b.Links, b.Oben, b.Breite, b.Hoehe), QRect(40, 44, 100, 75));
+    steuerung::Steuerelement* box = eins->Flaeche().Image1(1);
+    ASSERT_NE(box, nullptr);
+    klicke(box);
+    QWidget* griff = eins->Flaeche().Griffe().Griff(8);
+    ASSERT_TRUE(griff && griff->isVisible());
+    for (int schritt = 1; schritt <= 4; ++schritt) {
+        QKeyEvent runter(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(griff, &runter);
+        SCOPED_TRACE(schritt);
+        EXPECT_EQ(QRect(b.Links, b.Oben, b.Breite, b.Hoehe), QRect(40, 44 + schritt, 100, 75));
+        EXPECT_EQ(box->geometry(), QRect(40, 44 + schritt, 100, 75));
     }
 }
 

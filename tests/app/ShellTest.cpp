@@ -15,6 +15,7 @@
 #include "app/shell/Sprache.h"
 #include "app/shell/Systemstatus.h"
 #include "app/shell/Werkzeugleiste.h"
+#include "platform/Wavdatei.h"
 #include "support/TestUmgebung.h"
 
 using namespace shell;
@@ -353,20 +354,29 @@ TEST_F(LebenszyklusTest, EntladenSchreibtOptionenUndLoeschtSchnappschuesse)
 {
     const std::string programm = kern().Programmpfad;
     LegeTempAn(programm);
-    // Our own snapshots and those of ended programs go; another running program's stay.
-    const std::string eigene = "Temp/" + album::Tempdateiname(13, "1-1-1.tmp");
-    const std::string andere = "Temp/bris13-" + std::to_string(::getppid()) + "-1-1-1.tmp";
-    const std::string beendete = "Temp/bris13-2147483646-1-1-1.tmp";
-    for (const std::string& name : {std::string("Temp/a.tmp"), std::string("Temp/b.tmp"), std::string("Temp/bleibt.txt"),
-                                   eigene, andere, beendete})
-        std::ofstream(programm + name) << "x";
+    // Our own snapshots and sounds made for playing, and those of ended programs go; another
+    // running program's stay (the parent process stands for it).
+    std::ofstream(pfad("lied.mid")) << "MThd";
+    const auto klang = [&](long prozess) { return platform::Zwischenwav(pfad("lied.mid"), "Temp/", "midi", prozess); };
+    const std::string andererProzess = std::to_string(::getppid());
+    const std::vector<std::string> weg = {"Temp/a.tmp",
+                                          "Temp/b.tmp",
+                                          "Temp/" + album::Tempdateiname(13, "1-1-1.tmp"),
+                                          "Temp/bris13-2147483646-1-1-1.tmp",
+                                          klang(platform::EigenerProzess()),
+                                          klang(2147483646)};
+    const std::vector<std::string> bleibt = {"Temp/bleibt.txt", "Temp/bris13-" + andererProzess + "-1-1-1.tmp",
+                                             klang(::getppid())};
+    for (const auto& liste : {weg, bleibt})
+        for (const std::string& name : liste)
+            std::ofstream(programm + name) << "x";
     kern().ProgrammOptionen.Sprache = "englisch";
     kern().ProgrammOptionen.ScrollEinheitH = 321;
     EntladeHauptfenster(programm);
-    for (const std::string& weg : {std::string("Temp/a.tmp"), std::string("Temp/b.tmp"), eigene, beendete})
-        EXPECT_FALSE(std::filesystem::exists(programm + weg)) << weg;
-    EXPECT_TRUE(std::filesystem::exists(programm + "Temp/bleibt.txt"));
-    EXPECT_TRUE(std::filesystem::exists(programm + andere));
+    for (const std::string& name : weg)
+        EXPECT_FALSE(std::filesystem::exists(programm + name)) << name;
+    for (const std::string& name : bleibt)
+        EXPECT_TRUE(std::filesystem::exists(programm + name)) << name;
     album::tOptionen gelesen;
     ASSERT_FALSE(start::LeseOptionen(programm, gelesen));
     EXPECT_EQ(gelesen.Sprache, "englisch");

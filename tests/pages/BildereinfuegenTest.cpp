@@ -78,10 +78,9 @@ protected:
     std::vector<album::ISeitenFenster*> mUebernommen;
 };
 
-// A picture's box is sized by centring the drawn picture in the starting box, with a rounding that
-// depends on the place; the first picture of a row, taken at the end of the row above, comes out
-// as its neighbours in the row do. Rows without names 9 pixels apart put the second row at an odd
-// height, where that rounding differs from the first row's.
+// A picture's box is sized by centring the drawn picture in the starting box; the first picture of
+// a row, taken at the end of the row above, comes out as its neighbours in the row do. Rows without
+// names 9 pixels apart put the second row at an odd height, where a rounding to even would differ.
 TEST_F(Bildereinfuegen, DasErsteBildEinerReiheIstWieSeineNachbarn)
 {
     seiten::frmNotePad* f = fenster(1);
@@ -112,8 +111,8 @@ TEST_F(Bildereinfuegen, DasErsteBildEinerReiheIstWieSeineNachbarn)
             EXPECT_EQ(f->Flaeche().Image1(i)->geometry(), QRect(b.Links, b.Oben, b.Breite, b.Hoehe));
         }
     }
-    // The second row starts below the first one's pictures and the gap, whatever the rounding.
-    EXPECT_NEAR(seite.Bilder[6].Oben, seite.Bilder[1].Oben + seite.Bilder[1].Hoehe + 9, 1);
+    // The second row starts below the first one's pictures and the gap.
+    EXPECT_EQ(seite.Bilder[6].Oben, seite.Bilder[1].Oben + seite.Bilder[1].Hoehe + 9);
 }
 
 TEST_F(Bildereinfuegen, FuenfzigBilderInReihenMitNamenUndSchritten)
@@ -140,11 +139,10 @@ TEST_F(Bildereinfuegen, FuenfzigBilderInReihenMitNamenUndSchritten)
     const album::tSeite& seite = kern().SeitenDaten[1];
     ASSERT_EQ(seite.Bilder.size(), 51u);
     ASSERT_EQ(seite.Texte.size(), 51u);
-    // Kept to its aspect inside the starting box: 4:3 in 100 × 80 is 100 × 75 (the image box
-    // draws it a pixel higher with its frame).
+    // Kept to its aspect inside the starting box: 4:3 in 100 × 80 is 100 × 75, at every row.
     const int32_t zeile = seite.Texte[1].Hoehe;
     const int32_t hoehe = seite.Bilder[1].Hoehe;
-    EXPECT_NEAR(hoehe, 75, 1);
+    EXPECT_EQ(hoehe, 75);
     EXPECT_GT(zeile, 5);
     std::vector<std::string> erwartet;
     for (int i = 1; i <= 50; ++i) {
@@ -159,8 +157,7 @@ TEST_F(Bildereinfuegen, FuenfzigBilderInReihenMitNamenUndSchritten)
         EXPECT_EQ(b.Breite, 100);
         EXPECT_EQ(b.Hoehe, hoehe);
         EXPECT_EQ(b.Links, 10 + spalte * 109);
-        // On the row's line; the box's rounding may set a whole row a pixel off it (at odd heights).
-        EXPECT_NEAR(b.Oben, 20 + reihe * (hoehe + 9 + zeile), 1);
+        EXPECT_EQ(b.Oben, 20 + reihe * (hoehe + 9 + zeile));  // on the row's line
         EXPECT_EQ(b.Oben, seite.Bilder[static_cast<size_t>(5 * reihe + 1)].Oben);
         EXPECT_EQ(b.ReihenfolgeNr(), 2 * i - 1);  // each picture, then its name in front of it
         ASSERT_NE(f->Flaeche().Image1(i), nullptr);

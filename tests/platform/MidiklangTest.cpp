@@ -118,6 +118,30 @@ TEST_F(Midiklang, EinGewandelterKlangWirdWiederverwendetBisSichDieDateiAendert)
     EXPECT_GT(liesWav(neu.wav).proben.size(), liesWav(erst.wav).proben.size());
 }
 
+// Two programs running on the same program folder render the same song, each into a file of its
+// own: neither writes over the other's while it plays, and each file names its program.
+TEST_F(Midiklang, ZweiProgrammeRendernDenselbenKlangInIhreEigenenDateien)
+{
+    testhilfe::SchreibeBytes(pfad("lied.mid"), testhilfe::MidiNote(1));
+    const auto eins = MidiAlsWav(pfad("lied.mid"), pfad("Temp/"), {}, 4711);
+    ASSERT_FALSE(eins.fehler);
+    const auto zeit = fs::last_write_time(eins.wav);
+    const auto bytes = testhilfe::LiesBytes(eins.wav);
+    const auto zwei = MidiAlsWav(pfad("lied.mid"), pfad("Temp/"), {}, 4712);
+    ASSERT_FALSE(zwei.fehler);
+    EXPECT_NE(zwei.wav, eins.wav);
+    EXPECT_EQ(fs::path(eins.wav).filename().string().rfind("brismidi-4711-", 0), 0u) << eins.wav;
+    EXPECT_EQ(fs::path(zwei.wav).filename().string().rfind("brismidi-4712-", 0), 0u) << zwei.wav;
+    EXPECT_EQ(fs::last_write_time(eins.wav), zeit);
+    EXPECT_EQ(testhilfe::LiesBytes(eins.wav), bytes);
+    EXPECT_EQ(testhilfe::LiesBytes(zwei.wav), bytes);
+    // Without a number given, the song is this program's.
+    const auto eigen = MidiAlsWav(pfad("lied.mid"), pfad("Temp/"));
+    ASSERT_FALSE(eigen.fehler);
+    EXPECT_EQ(fs::path(eigen.wav).filename().string().rfind("brismidi-" + std::to_string(EigenerProzess()) + "-", 0), 0u)
+        << eigen.wav;
+}
+
 TEST_F(Midiklang, EinGewandelterKlangWirdAlsOggVorbisGleicherLaengeGeschrieben)
 {
     testhilfe::SchreibeBytes(pfad("lied.mid"), testhilfe::MidiNote(2));

@@ -114,6 +114,42 @@ TEST(Automatikgroesse, ViertelTabelle)
     }
 }
 
+// A picture keeps its size wherever it stands: at odd and even places alike its box comes out the
+// same, only moved with it, and a second pass leaves the box as the first one made it.
+TEST(Automatikgroesse, GleicheGroesseAnGeradenUndUngeradenStellen)
+{
+    struct Fall {
+        const char* name;
+        int16_t kastenBreite, kastenHoehe;
+        Bildgroesse mass;
+        int32_t drehwinkel;
+        std::array<int16_t, 4> beiNull;  // the box at place (0, 0): left, top, width, height
+    };
+    for (const auto& f : std::initializer_list<Fall>{
+             {"75 high, centred in 80", 100, 80, {100, 75}, 0, {0, 3, 100, 75}},
+             {"in its own box", 100, 75, {100, 75}, 0, {0, 0, 100, 75}},
+             {"a pixel higher than its box", 101, 76, {99, 75}, 0, {1, 1, 99, 75}},
+             {"odd width and height", 81, 61, {75, 55}, 0, {3, 3, 75, 55}},
+             {"turned", 80, 60, {75, 55}, 30, {-6, -13, 92, 86}},
+             {"turned, odd box", 81, 61, {75, 55}, 30, {-6, -12, 93, 85}},
+         }) {
+        for (int16_t x = 10; x <= 13; ++x)
+            for (int16_t y = 20; y <= 23; ++y) {
+                SCOPED_TRACE(std::string(f.name) + " at " + std::to_string(x) + "," + std::to_string(y));
+                auto b = bild(x, y, f.kastenBreite, f.kastenHoehe, f.drehwinkel);
+                EckPunkteFeld p{};
+                calcEckPointsImage(b, f.mass, p);
+                calcAutoSizeImage(b, p);
+                const std::array<int16_t, 4> erwartet{static_cast<int16_t>(f.beiNull[0] + x),
+                                                      static_cast<int16_t>(f.beiNull[1] + y), f.beiNull[2], f.beiNull[3]};
+                EXPECT_EQ(box(b), erwartet);
+                calcEckPointsImage(b, f.mass, p);
+                calcAutoSizeImage(b, p);
+                EXPECT_EQ(box(b), erwartet);
+            }
+    }
+}
+
 TEST(Automatikgroesse, ZurueckgedrehtWiederDieAlteBox)
 {
     auto b = bild(10, 20, 100, 50, 90);
