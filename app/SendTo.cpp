@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 #include "album/Existenz.h"
 #include "platform/Dateien.h"
@@ -151,15 +152,30 @@ void LegeStartEintraegeAn(const std::string& programm, const std::function<void(
     const std::string hauptEintrag = anwendungen + "/brisora.desktop";
     if (!album::Existiert(hauptEintrag)) {
         fs::create_directories(anwendungen, fehler);
-        const std::string mime = datenOrdner() + "/mime";
-        fs::create_directories(mime + "/packages", fehler);
-        const bool neueTypen = schreibeText(mime + "/packages/brisora.xml", kMimePaket);
-        // Let the desktop learn the album types; a missing tool is no error. The applications
-        // folder's cache is left alone: built from our entries, it would make the tools the
-        // default for every picture type whose default the user never chose.
-        if (ErzeugeVerknuepfung(hauptEintrag, "Brisora", programm, ordner, "", programm, kAlbumTypen, false) && neueTypen)
-            platform::FuehreAus("update-mime-database", {mime});
+        ErzeugeVerknuepfung(hauptEintrag, "Brisora", programm, ordner, "", programm, kAlbumTypen, false);
     }
+    RegistriereDateitypen(datenOrdner() + "/mime");
+}
+
+bool RegistriereDateitypen(const std::string& mime)
+{
+    // The desktop's database is rebuilt only when our definition is new or changed (a first start,
+    // an update) or the database lacks our type: rebuilding it takes a noticeable part of a start.
+    const std::string paket = mime + "/packages/brisora.xml";
+    const std::string_view definition = kMimePaket;
+    const auto vorhanden = platform::LeseDatei(paket);
+    const bool gleich = vorhanden && std::string_view(reinterpret_cast<const char*>(vorhanden->data()), vorhanden->size()) == definition;
+    if (gleich && album::Existiert(mime + "/application/x-brisora-album.xml"))
+        return false;
+    std::error_code fehler;
+    fs::create_directories(mime + "/packages", fehler);
+    if (!gleich && !schreibeText(paket, kMimePaket))
+        return false;
+    // Let the desktop learn the album types; a missing tool is no error. The applications folder's
+    // cache is left alone: built from our entries, it would make the tools the default for every
+    // picture type whose default the user never chose.
+    platform::FuehreAus("update-mime-database", {mime});
+    return true;
 }
 
 }  // namespace start

@@ -25,8 +25,16 @@ bool ErzeugeVerknuepfung(const std::string& datei, const std::string& name, cons
 [[nodiscard]] std::string ExecArgument(const std::string& argument);
 
 // Creates the sub-folder with the three tool entries when the sub-folder is missing (an existing
-// one is left as it is; `vorDemAnlegen` runs just before it is created), and the program's own
-// entry with its file types when that is missing. Every failure is silent.
+// one is left as it is; `vorDemAnlegen` runs just before it is created), the program's own entry
+// with its file types when that is missing, and registers the file types (`RegistriereDateitypen`
+// in the user's "mime" data folder). Every failure is silent.
 void LegeStartEintraegeAn(const std::string& programm, const std::function<void()>& vorDemAnlegen = {});
+
+// Puts the definition of the album and page types into `mime`/packages/brisora.xml and has the
+// desktop's type database in `mime` rebuilt (update-mime-database), but only when the file there
+// differs from the definition (a first start, an update that changed it) or the database lacks the
+// album type: a start with everything in place runs nothing. True when the database was rebuilt
+// (or its tool started and was missing).
+bool RegistriereDateitypen(const std::string& mime);
 
 }  // namespace start

@@ -28,7 +28,9 @@ bool RichteProgrammEin(const std::filesystem::path& ordner)
 {
     std::filesystem::create_directories(ordner / "programm");
     ::setenv("XDG_CONFIG_HOME", (ordner / "config").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (ordner / "daten").c_str(), 1);
+    // The desktop entries and file types stay from run to run, as on the user's machine: only the
+    // first run registers them, every later one times the start the user meets each day.
+    ::setenv("XDG_DATA_HOME", (std::filesystem::temp_directory_path() / "brisora-bench-daten").c_str(), 1);
     // The start-up window's steps at a short tick; the start itself is not timed.
     ::setenv("BRISORA_STARTTAKT", "5", 1);
     Anwendung();

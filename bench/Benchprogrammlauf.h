@@ -2,7 +2,7 @@
 // The program started as the user starts it, offscreen, for the drivers that time what the user
 // waits for: start-up window, main window with its status line and progress bar, page windows in
 // its MDI area, the element controls from the control libraries. Settings and program folder stay
-// in the run's own folder.
+// in the run's own folder; the desktop entries and file types in one folder that every run shares.
 
 #include <filesystem>
 #include <functional>

@@ -13,9 +13,11 @@
 # renamed and its folder flushed, as ours. Same cores (BRISORA_BENCH_CPUS, default 4-7), same clock
 # (the whole process). What still differs: our save command holds the whole picture in memory, as
 # the program does (read from the PPM first: its pages are faulted in, system time), where cjpeg
-# streams the rows; our turn holds the file, the turned file and its copy with the metadata in
-# memory, reads and writes the metadata through exiv2 and loads its libraries (the toolkit among
-# them) at start; cjpeg and jpegtran are started by a small shell script that does the flushing.
+# streams the rows; our turn holds the file and the turned file in memory (the turned file goes
+# from the transformer's buffer to the disk; only its markers pass through exiv2, and a thumbnail
+# is made anew where the source has one, which this photo has not) and loads its libraries (the
+# toolkit and exiv2 among them) at start; cjpeg and jpegtran are started by a small shell script
+# that does the flushing.
 # Usage:
 #   bench/jpeg_peers.sh BUILD_DIR [WORK_DIR]
 # Each row: our command, then the tool, each the median of several runs (see peers_lib.sh); the
@@ -64,6 +66,6 @@ row "lossless quarter turn, 24 MP"
 measure ours "$build/bench/brisora_jpegdrehen" . ours-turn.jpg
 measure lib bash geflusht.sh jpegtran theirs-turn.jpg -rotate 90 -perfect -copy all theirs-turn.jpg
 echo "Goal: SaveJPG and the turn <= 1.05 x cjpeg and jpegtran. Still differs: ours holds the whole"
-echo "picture (save) or file (turn) in memory where the tools stream; the turn also rewrites the"
-echo "metadata through exiv2 and loads the toolkit at start. Both sides flush their output to disk."
+echo "picture (save) or file (turn) in memory where the tools stream; the turn also loads the toolkit"
+echo "and exiv2 at start. Both sides flush their output to disk."
 table "lib:ours/djpeg,cjpeg,jpegtran"

@@ -54,7 +54,7 @@ void loesche(Exiv2::ExifData& exif, const char* schluessel)
 }
 
 // A small JPEG of the written picture, decoded at a reduced size; empty when it cannot be made.
-QByteArray vorschau(const platform::Bytes& jpeg, int breite, int hoehe)
+QByteArray vorschau(std::span<const uint8_t> jpeg, int breite, int hoehe)
 {
     QByteArray roh = QByteArray::fromRawData(reinterpret_cast<const char*>(jpeg.data()), qsizetype(jpeg.size()));
     QBuffer ein(&roh);
@@ -74,7 +74,7 @@ QByteArray vorschau(const platform::Bytes& jpeg, int breite, int hoehe)
 
 // The EXIF of the source as the written picture needs it: upright, its own pixel sizes, a thumbnail of
 // the written pixels where the source had one.
-Exiv2::ExifData angepasst(Exiv2::ExifData exif, const platform::Bytes& jpeg, int breite, int hoehe)
+Exiv2::ExifData angepasst(Exiv2::ExifData exif, std::span<const uint8_t> jpeg, int breite, int hoehe)
 {
     for (const char* k : kBildaufbau)
         loesche(exif, k);
@@ -106,6 +106,38 @@ Exiv2::XmpData angepasst(Exiv2::XmpData xmp, int breite, int hoehe)
     return xmp;
 }
 
+// Where the picture data of a JPEG stream begin: just after the marker of its first scan. The
+// whole stream's length when no scan marker is found by the markers' lengths (a damaged or odd
+// stream then passes through exiv2 whole, which judges it).
+size_t bildanfang(std::span<const uint8_t> jpeg)
+{
+    if (jpeg.size() < 4 || jpeg[0] != 0xFF || jpeg[1] != 0xD8)
+        return jpeg.size();
+    size_t pos = 2;
+    while (pos + 2 <= jpeg.size()) {
+        if (jpeg[pos] != 0xFF)
+            return jpeg.size();
+        const uint8_t marker = jpeg[pos + 1];
+        if (marker == 0xFF) {  // a fill byte
+            ++pos;
+            continue;
+        }
+        if (marker == 0xDA)
+            return pos + 2;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // markers without a length
+            pos += 2;
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0x00 || pos + 4 > jpeg.size())
+            return jpeg.size();
+        const size_t laenge = size_t{jpeg[pos + 2]} << 8 | jpeg[pos + 3];
+        if (laenge < 2)
+            return jpeg.size();
+        pos += 2 + laenge;
+    }
+    return jpeg.size();
+}
+
 }  // namespace
 
 Bildmetadaten Bildmetadaten::AusDatei(const std::string& pfad)
@@ -114,7 +146,7 @@ Bildmetadaten Bildmetadaten::AusDatei(const std::string& pfad)
     return bytes ? AusBytes(*bytes) : Bildmetadaten();
 }
 
-Bildmetadaten Bildmetadaten::AusBytes(const platform::Bytes& bild)
+Bildmetadaten Bildmetadaten::AusBytes(std::span<const uint8_t> bild)
 {
     Bildmetadaten m;
     if (bild.empty())
@@ -141,16 +173,29 @@ Bildmetadaten Bildmetadaten::AusBytes(const platform::Bytes& bild)
 
 std::optional<platform::Bytes> Bildmetadaten::In(const platform::Bytes& jpeg) const
 {
+    auto neu = KopfFuer(jpeg);
+    if (!neu)
+        return std::nullopt;
+    neu->kopf.insert(neu->kopf.end(), jpeg.begin() + static_cast<ptrdiff_t>(neu->rest), jpeg.end());
+    return std::move(neu->kopf);
+}
+
+std::optional<Bildmetadaten::Kopf> Bildmetadaten::KopfFuer(std::span<const uint8_t> jpeg) const
+{
     if (jpeg.empty())
         return std::nullopt;
+    // exiv2 reads and writes the markers before the picture data and copies whatever follows them
+    // as it is, so it gets the head alone and the rest is never copied.
+    const size_t rest = bildanfang(jpeg);
+    const std::span<const uint8_t> kopf = jpeg.first(rest);
     richteEin();
     try {
-        auto bild = Exiv2::ImageFactory::open(jpeg.data(), long(jpeg.size()));
+        auto bild = Exiv2::ImageFactory::open(kopf.data(), long(kopf.size()));
         if (bild->imageType() != Exiv2::ImageType::jpeg)
             return std::nullopt;
         bild->readMetadata();
         if (!mDaten)
-            return jpeg;
+            return Kopf{platform::Bytes(kopf.begin(), kopf.end()), rest};
         const int breite = bild->pixelWidth();
         const int hoehe = bild->pixelHeight();
         if (breite <= 0 || hoehe <= 0)
@@ -166,12 +211,12 @@ std::optional<platform::Bytes> Bildmetadaten::In(const platform::Bytes& jpeg) co
         Exiv2::BasicIo& io = bild->io();
         if (io.open() != 0)
             return std::nullopt;
-        platform::Bytes aus(size_t(io.size()));
-        const long gelesen = io.read(aus.data(), long(aus.size()));
+        Kopf neu{platform::Bytes(size_t(io.size())), rest};
+        const long gelesen = io.read(neu.kopf.data(), long(neu.kopf.size()));
         io.close();
-        if (gelesen != long(aus.size()))
+        if (gelesen != long(neu.kopf.size()))
             return std::nullopt;
-        return aus;
+        return neu;
     } catch (const std::exception&) {
         return std::nullopt;
     }

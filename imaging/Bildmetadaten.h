@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/Dateien.h"
@@ -19,13 +20,22 @@ class Bildmetadaten {
 public:
     // The file's metadata; none for a file without any or one that cannot be read.
     [[nodiscard]] static Bildmetadaten AusDatei(const std::string& pfad);
-    [[nodiscard]] static Bildmetadaten AusBytes(const platform::Bytes& bild);
+    [[nodiscard]] static Bildmetadaten AusBytes(std::span<const uint8_t> bild);
 
     [[nodiscard]] bool Leer() const { return !mDaten; }
 
     // The JPEG stream with these metadata in place of its own; none for a stream that is no JPEG
     // or that exiv2 cannot write.
     [[nodiscard]] std::optional<platform::Bytes> In(const platform::Bytes& jpeg) const;
+    // The same without a copy of the picture data: the stream's head (its markers up to the start of
+    // the picture data) with these metadata in place of its own, and where in `jpeg` the bytes begin
+    // that follow that head unchanged. Only the head passes through exiv2; the thumbnail is made
+    // from the whole stream.
+    struct Kopf {
+        platform::Bytes kopf;
+        size_t rest = 0;
+    };
+    [[nodiscard]] std::optional<Kopf> KopfFuer(std::span<const uint8_t> jpeg) const;
     // Puts them into the JPEG file the program has just written, through a temporary file. True
     // when written; also true with nothing to write or for a file that is no JPEG (PNG, TIFF, BMP
     // keep what their writer gave them). False when the file could not be read or written: the

@@ -46,7 +46,7 @@ int32_t wertAn(const uint8_t* b, const Stelle& s)
 }
 
 // The first APP1 block with EXIF data before the picture data: its start and end in the stream.
-std::optional<std::pair<size_t, size_t>> exifBlock(const platform::Bytes& jpeg)
+std::optional<std::pair<size_t, size_t>> exifBlock(std::span<const uint8_t> jpeg)
 {
     // The markers before the picture data: SOI, then segments of FF xx and a 2-byte big-endian length.
     if (jpeg.size() < 4 || jpeg[0] != 0xFF || jpeg[1] != 0xD8)
@@ -75,13 +75,13 @@ int32_t ExifAusrichtungImBlock(const uint8_t* block, size_t laenge)
     return stelle ? exifaufrecht::wertAn(block, *stelle) : 1;
 }
 
-int32_t ExifAusrichtung(const platform::Bytes& jpeg)
+int32_t ExifAusrichtung(std::span<const uint8_t> jpeg)
 {
     const auto block = exifaufrecht::exifBlock(jpeg);
     return block ? ExifAusrichtungImBlock(jpeg.data() + block->first, block->second - block->first) : 1;
 }
 
-bool SetzeExifAufrecht(platform::Bytes& jpeg)
+bool SetzeExifAufrecht(std::span<uint8_t> jpeg)
 {
     const auto block = exifaufrecht::exifBlock(jpeg);
     if (!block)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 
 #include "imaging/Bildmetadaten.h"
 #include "imaging/ExifAufrecht.h"
@@ -87,9 +88,16 @@ int nacheinander(int erst, int dann)
     return TJXOP_NONE;
 }
 
+// A stream the transformer wrote, in its own memory.
+struct Jpegstrom {
+    std::unique_ptr<unsigned char, decltype(&tjFree)> daten{nullptr, &tjFree};
+    size_t groesse = 0;
+    [[nodiscard]] std::span<uint8_t> Bytes() const { return {daten.get(), groesse}; }
+};
+
 // The stream transformed by the operation without decoding, markers kept; nothing when the
 // transformer refuses it (with `TJXOPT_PERFECT`: also for partial blocks that would move inside).
-std::optional<platform::Bytes> transformiere(const platform::Bytes& jpeg, int op, int optionen)
+std::optional<Jpegstrom> transformiere(std::span<const uint8_t> jpeg, int op, int optionen)
 {
     Drehinstanz tj(tjInitTransform());
     if (!tj.h || jpeg.empty())
@@ -97,18 +105,27 @@ std::optional<platform::Bytes> transformiere(const platform::Bytes& jpeg, int op
     tjtransform t{};
     t.op = op;
     t.options = optionen;
-    unsigned char* puffer = nullptr;
-    unsigned long groesse = 0;
+    // Room for the whole result from the start, so the transformer does not grow its buffer by
+    // copying: the blocks are the source's, so the result is about its size, and pages of the
+    // reserve that are never written cost nothing. Past it the transformer still grows the buffer.
+    unsigned long groesse = jpeg.size() + jpeg.size() / 4 + (uint64_t{1} << 16);
+    unsigned char* vorab = tjAlloc(static_cast<int>(groesse));
+    unsigned char* puffer = vorab;
+    if (!vorab)
+        groesse = 0;
     const int r = tjTransform(tj.h, jpeg.data(), static_cast<unsigned long>(jpeg.size()), 1, &puffer, &groesse, &t, 0);
-    std::optional<platform::Bytes> ergebnis;
-    if (r == 0)
-        ergebnis.emplace(puffer, puffer + groesse);
-    tjFree(puffer);
-    return ergebnis;
+    Jpegstrom strom;
+    strom.daten.reset(puffer);
+    if (puffer != vorab)
+        tjFree(vorab);  // outgrown: the transformer frees only buffers of its own
+    if (r != 0)
+        return std::nullopt;
+    strom.groesse = groesse;
+    return strom;
 }
 
 // Whether the stream is a JPEG whose width or height is not a whole number of its blocks.
-bool angeschnitteneBloecke(const platform::Bytes& jpeg)
+bool angeschnitteneBloecke(std::span<const uint8_t> jpeg)
 {
     Drehinstanz tj(tjInitDecompress());
     int b = 0, h = 0, sub = 0, farbraum = 0;
@@ -171,7 +188,10 @@ Drehergebnis dreheNeuKodiert(const std::string& pfad, int32_t wert)
 std::optional<platform::Bytes> TransformJpg(const platform::Bytes& jpeg, int32_t wert)
 {
     const int op = transformation(wert);
-    return op < 0 ? std::nullopt : transformiere(jpeg, op, TJXOPT_PERFECT);
+    if (op < 0)
+        return std::nullopt;
+    const auto strom = transformiere(jpeg, op, TJXOPT_PERFECT);
+    return strom ? std::optional(platform::Bytes(strom->Bytes().begin(), strom->Bytes().end())) : std::nullopt;
 }
 
 int32_t frmGDIPlusRotateJPGLoosless::Transformationswert(const std::string& wort)
@@ -210,7 +230,7 @@ Drehergebnis frmGDIPlusRotateJPGLoosless::SaveAsRotatedJpgLossless(const std::st
     // The user turns the picture as shown, upright by its EXIF orientation: the blocks are put
     // upright and turned in one transformation, and the tag then says upright.
     const int op = nacheinander(aufrichtung(ExifAusrichtung(*bytes)), transformation(wert));
-    std::optional<platform::Bytes> neu = transformiere(*bytes, op, TJXOPT_PERFECT);
+    std::optional<Jpegstrom> neu = transformiere(*bytes, op, TJXOPT_PERFECT);
     if (!neu && angeschnitteneBloecke(*bytes)) {
         // Partial blocks at an edge cannot move losslessly: the caller chooses the loss.
         switch (randbloecke ? randbloecke(pfad) : Randbloecke::Abbrechen) {
@@ -225,11 +245,14 @@ Drehergebnis frmGDIPlusRotateJPGLoosless::SaveAsRotatedJpgLossless(const std::st
     }
     if (!neu)
         return Drehergebnis::Drehfehler;
-    SetzeExifAufrecht(*neu);
+    SetzeExifAufrecht(neu->Bytes());
+    const std::span<const uint8_t> strom = neu->Bytes();
     // The markers moved along with the blocks; the pixel sizes and the thumbnail follow the turn.
-    if (auto mitMetadaten = Bildmetadaten::AusBytes(*bytes).In(*neu))
-        neu = std::move(mitMetadaten);
-    return platform::SchreibeAtomar(pfad, *neu) ? Drehergebnis::Schreibfehler : Drehergebnis::Gedreht;
+    // Only the head is made anew: the picture data go from the transformer's buffer to the file.
+    const auto kopf = Bildmetadaten::AusBytes(*bytes).KopfFuer(strom);
+    const auto fehler = kopf ? platform::SchreibeAtomarInStuecken(pfad, {kopf->kopf, strom.subspan(kopf->rest)})
+                             : platform::SchreibeAtomarInStuecken(pfad, {strom});
+    return fehler ? Drehergebnis::Schreibfehler : Drehergebnis::Gedreht;
 }
 
 }  // namespace imaging

@@ -171,6 +171,15 @@ std::optional<DateiFehler> SchreibeAtomar(const std::string& pfad, const Bytes& 
     return SchreibeAtomarDurch(pfad, [&](int fd) { return schreibeAlles(fd, inhalt.data(), inhalt.size()); });
 }
 
+std::optional<DateiFehler> SchreibeAtomarInStuecken(const std::string& pfad,
+                                                    std::initializer_list<std::span<const uint8_t>> stuecke)
+{
+    return SchreibeAtomarDurch(pfad, [&](int fd) {
+        return std::all_of(stuecke.begin(), stuecke.end(),
+                           [fd](std::span<const uint8_t> s) { return schreibeAlles(fd, s.data(), s.size()); });
+    });
+}
+
 namespace {
 
 thread_local Schreibfehlerfang* tFang = nullptr;

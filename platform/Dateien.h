@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +49,10 @@ enum class Lesbar { Datei, DateiOderBlockgeraet };
 // a new one gets the usual default (0666 less the umask). On failure the temporary file is
 // removed, the old file stays byte for byte, and the description is returned.
 [[nodiscard]] std::optional<DateiFehler> SchreibeAtomar(const std::string& pfad, const Bytes& inhalt);
+// The same for contents held in pieces (a header made anew and the untouched rest of a stream),
+// written one after the other without being joined in memory first.
+[[nodiscard]] std::optional<DateiFehler> SchreibeAtomarInStuecken(const std::string& pfad,
+                                                                  std::initializer_list<std::span<const uint8_t>> stuecke);
 
 // Keeps, while it lives, why the atomic writes of this thread failed, for the callers of writers
 // that say only whether they succeeded (the picture encoders): after a failed write, `Fehler`

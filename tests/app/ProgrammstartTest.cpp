@@ -969,6 +969,44 @@ TEST_F(ProgrammstartTest, RaeumtBeimStartAufWasEinAbgebrochenerLaufLiess)
         EXPECT_TRUE(fs::exists(datei)) << datei;
 }
 
+// The desktop's type database is rebuilt by the start that brings a new definition of the album
+// types (here an update over an older version's entries), and not by the start after it.
+TEST_F(ProgrammstartTest, NurDerStartMitNeuerTypdefinitionBautDieTypdatenbank)
+{
+    namespace fs = std::filesystem;
+    const std::string werkzeuge = pfad("werkzeuge");
+    fs::create_directories(werkzeuge);
+    const std::string protokoll = pfad("laeufe.txt");
+    const std::string skript = werkzeuge + "/update-mime-database";
+    const std::string text = "#!/bin/sh\necho \"$1\" >>'" + protokoll +
+                             "'\nmkdir -p \"$1/application\" && : >\"$1/application/x-brisora-album.xml\"\n";
+    testhilfe::SchreibeBytes(skript, {text.begin(), text.end()});
+    fs::permissions(skript, fs::perms::owner_all);
+    const std::string suchpfad = std::getenv("PATH");
+    ::setenv("PATH", (werkzeuge + ":" + suchpfad).c_str(), 1);
+    // An earlier version's entries and definition are in place.
+    const std::string daten = std::getenv("XDG_DATA_HOME");
+    const std::string paket = daten + "/mime/packages/brisora.xml";
+    fs::create_directories(fs::path(paket).parent_path());
+    testhilfe::SchreibeBytes(paket, {'<', '/', '>'});
+    fs::create_directories(daten + "/applications/Brisora");
+    testhilfe::SchreibeBytes(daten + "/applications/brisora.desktop", {'[', ']'});
+    const auto laeufe = [&] { return std::ranges::count(liesText(protokoll), '\n'); };
+    for (const int erwartet : {1, 1}) {
+        hauptfensterGezeigt = false;
+        hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
+        const auto schliesse = antworteUndSchliesse(programm, "nein");
+        EXPECT_EQ(laufe(programm, [&] {
+                      if (!beantworteStartfragen())
+                          schliesse();
+                  }), 0);
+        EXPECT_TRUE(hauptfensterGezeigt);
+        EXPECT_EQ(laeufe(), erwartet);
+    }
+    ::setenv("PATH", suchpfad.c_str(), 1);
+    EXPECT_NE(liesText(paket).find("<glob pattern=\"*.apr\"/>"), std::string::npos);
+}
+
 // From the main window to a saved panorama as a user gets there: the toolbar's explorer, three
 // pictures selected, "Panorama erstellen ..." from its menu; in the maker, once the import is done,
 // a normal panorama, "Start" joins them and "Speichern" writes the chosen file, which holds the

@@ -1,5 +1,6 @@
 #include "app/SendTo.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -145,4 +146,43 @@ TEST_F(SendToTest, ErsterStartMachtSichNichtZumStandardFuerBilder)
         EXPECT_EQ(ausgabe(std::string("xdg-mime query default ") + typ), "betrachter.desktop") << typ;
     EXPECT_EQ(lies(heim + "/.config/mimeapps.list"), gewaehlt);
     EXPECT_FALSE(fs::exists(heim + "/.local/share/applications/mimeapps.list"));
+}
+
+TEST_F(SendToTest, DateitypenNurBeiNeuerOderGeaenderterDefinitionRegistrieren)
+{
+    // A stand-in for the desktop's tool, first in the search path: it notes each run and builds a
+    // database of one type, as the real one does for our definition.
+    const std::string werkzeuge = pfad("werkzeuge");
+    fs::create_directories(werkzeuge);
+    const std::string protokoll = pfad("laeufe.txt");
+    const std::string skript = werkzeuge + "/update-mime-database";
+    std::ofstream(skript) << "#!/bin/sh\necho \"$1\" >>'" << protokoll
+                          << "'\nmkdir -p \"$1/application\" && : >\"$1/application/x-brisora-album.xml\"\n";
+    fs::permissions(skript, fs::perms::owner_all);
+    Umgebung umgebung;
+    umgebung.setze("PATH", werkzeuge + ":" + std::getenv("PATH"));
+    const std::string daten = pfad("daten");
+    umgebung.setze("XDG_DATA_HOME", daten);
+    const std::string mime = daten + "/mime";
+    const auto laeufe = [&] { return std::ranges::count(lies(protokoll), '\n'); };
+
+    LegeStartEintraegeAn("/usr/bin/brisora");  // a first start
+    EXPECT_EQ(laeufe(), 1);
+    EXPECT_EQ(lies(protokoll), mime + "\n");
+    const std::string definition = lies(mime + "/packages/brisora.xml");
+    EXPECT_NE(definition.find("<glob pattern=\"*.apg\"/>"), std::string::npos);
+    LegeStartEintraegeAn("/usr/bin/brisora");  // every later start with all in place
+    EXPECT_FALSE(RegistriereDateitypen(mime));
+    EXPECT_EQ(laeufe(), 1);
+
+    // An update brings another definition; a database that lost our type is built again too.
+    testhilfe::SchreibeBytes(mime + "/packages/brisora.xml", {'<', '/', '>'});
+    LegeStartEintraegeAn("/usr/bin/brisora");
+    EXPECT_EQ(laeufe(), 2);
+    EXPECT_EQ(lies(mime + "/packages/brisora.xml"), definition);
+    fs::remove(mime + "/application/x-brisora-album.xml");
+    EXPECT_TRUE(RegistriereDateitypen(mime));
+    EXPECT_EQ(laeufe(), 3);
+    EXPECT_FALSE(RegistriereDateitypen(mime));
+    EXPECT_EQ(laeufe(), 3);
 }
