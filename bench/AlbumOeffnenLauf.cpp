@@ -6,8 +6,8 @@
 // "einzeln" reads the pictures during each page's build, as a page does with workers off. The album
 // opens in the started program (main window offscreen, its status line and progress bar), as the
 // user waits for it; "ohne" builds the pages in a bare MDI area without the main window. "spiel"
-// opens it in play mode, as after a click on the play button (the stop button enabled): each page
-// waits for its pictures before its effects start.
+// opens it in play mode, as after a click on the play button (the stop button enabled): the open
+// returns once every page is in play mode with all its pictures.
 // albumoeffnen_peers.sh sets the bare decoder (brisora_jpegboden) and djpeg over the same files beside it.
 //   brisora_albumoeffnen PHOTO_FOLDER [PAGES] [PER_PAGE] [einzeln] [ohne] [spiel]
 #include <chrono>
@@ -36,11 +36,11 @@
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
 #include "controls/host/Steuerregister.h"
+#include "pages/Albumoeffnen.h"
 #include "pages/Bildlader.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
-#include "pages/seitenfenster/Albumbefehle.h"
 
 namespace fs = std::filesystem;
 using Uhr = std::chrono::steady_clock;
@@ -153,7 +153,7 @@ int main(int argc, char** argv)
         else if (spiel)
             seiten::seitenbau().StopAktiv = [] { return true; };
         const auto start = Uhr::now();
-        geoeffnet = seitenfenster::OeffneAlbum((arbeit / "Messung.apr").string());
+        geoeffnet = seiten::OeffneAlbum((arbeit / "Messung.apr").string());
         frei = Uhr::now() - start;
         while (laedtNoch())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -30,11 +30,11 @@
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerregister.h"
+#include "pages/Albumoeffnen.h"
 #include "pages/Bildlader.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
-#include "pages/seitenfenster/Albumbefehle.h"
 
 namespace fs = std::filesystem;
 using Uhr = std::chrono::steady_clock;
@@ -135,7 +135,7 @@ Ergebnis oeffne(const fs::path& album)
 {
     Ergebnis e;
     const auto start = Uhr::now();
-    if (!seitenfenster::OeffneAlbum(album.string()))
+    if (!seiten::OeffneAlbum(album.string()))
         return e;
     while (laedtNoch())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

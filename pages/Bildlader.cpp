@@ -130,13 +130,19 @@ void Bildlader::leere()
 
 void Bildlader::WarteAufAlle()
 {
-    while (!mOffen.empty()) {
-        {
-            std::unique_lock sperre(mPost->lock);
-            mPost->eingetroffen.wait(sperre, [&] { return !mPost->fertig.empty(); });
-        }
-        leere();
+    while (!mOffen.empty())
+        WarteAufEines();
+}
+
+void Bildlader::WarteAufEines()
+{
+    if (mOffen.empty())
+        return;
+    {
+        std::unique_lock sperre(mPost->lock);
+        mPost->eingetroffen.wait(sperre, [&] { return !mPost->fertig.empty(); });
     }
+    leere();
 }
 
 void Bildlader::BeendeArbeiter()

@@ -32,6 +32,9 @@ public:
     [[nodiscard]] bool Laedt() const { return !mOffen.empty(); }
     // Waits for every open order and runs its completion, for a caller that needs the pictures now.
     void WarteAufAlle();
+    // Waits until at least one open order's result is in and runs the completions of those in;
+    // nothing when no order is open.
+    void WarteAufEines();
     // The end of the program: orders of any loader that have not started are dropped (their loaders
     // stay loading), and the running ones are waited for.
     static void BeendeArbeiter();

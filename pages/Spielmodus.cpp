@@ -24,6 +24,7 @@
 #include "pages/Stapelung.h"
 #include "pages/Suchfeld.h"
 #include "pages/Textfeld.h"
+#include "platform/Ereignisse.h"
 #include "platform/Text.h"
 #include "platform/Zahlen.h"
 
@@ -265,6 +266,38 @@ void schalteSeite(Seitenflaeche& f, bool spiel)
     BringeNachVorne(vorn);
 }
 
+// The switches held back (`SpielmoduswechselAmEnde`): how many holders live, and the last mode asked for.
+struct Aufschub {
+    int halter = 0;
+    std::optional<album::Flag> modus;
+};
+
+Aufschub& aufschub()
+{
+    static Aufschub a;
+    return a;
+}
+
+// Waits until no open page reads pictures any more. Between two pictures the event pump runs,
+// so the window draws what came in; a page is looked up anew after each pump.
+void warteAufAlleBilder()
+{
+    for (;;) {
+        Seitenflaeche* laedt = nullptr;
+        const auto& status = album::kern().SeitenStatus;
+        // The page opened last reads first: waiting on it from the back wakes up soonest.
+        for (size_t i = status.size(); i-- > 1 && !laedt;) {
+            Seitenflaeche* f = status[i].Frei == 0 ? FlaecheVon(static_cast<int32_t>(i)) : nullptr;
+            if (f && f->Lader().Laedt())
+                laedt = f;
+        }
+        if (!laedt)
+            return;
+        laedt->Lader().WarteAufEines();
+        platform::DoEvents();
+    }
+}
+
 }  // namespace
 
 Effektsteuerung EffektsteuerungFuer(album::Effektart art)
@@ -308,6 +341,10 @@ bool TippDesTages(const std::string& tippliste, int tag, std::string& tipp)
 
 void SetzePlaymode(album::Flag modus)
 {
+    if (aufschub().halter > 0) {
+        aufschub().modus = modus;
+        return;
+    }
     static bool laeuft = false;
     if (laeuft)
         return;
@@ -332,6 +369,20 @@ void SetzePlaymode(album::Flag modus)
             (void)SpieleSeitenklang(daten[static_cast<size_t>(aktiv)].Seitenklang);
     }
     laeuft = false;
+}
+
+SpielmoduswechselAmEnde::SpielmoduswechselAmEnde() { ++aufschub().halter; }
+
+SpielmoduswechselAmEnde::~SpielmoduswechselAmEnde()
+{
+    Aufschub& a = aufschub();
+    if (--a.halter > 0 || !a.modus)
+        return;
+    const album::Flag modus = *a.modus;
+    a.modus.reset();
+    if (modus != 0)
+        warteAufAlleBilder();
+    SetzePlaymode(modus);
 }
 
 }  // namespace seiten

@@ -15,8 +15,22 @@ namespace seiten {
 class Seitenflaeche;
 
 // Switches every open page; `modus` True (-1) plays, False (0) edits. A switch while one runs
-// (through the event pump) is passed over.
+// (through the event pump) is passed over; one while a `SpielmoduswechselAmEnde` lives is held back.
 void SetzePlaymode(album::Flag modus);
+
+// While one lives, switches are held back; the last one asked for runs once, over every open page,
+// when the last one goes. Pages built one after another (an album that opens) each end with a
+// switch of every open page, which in play mode waits for the page's pictures: held back, the
+// pictures of the pages built so far are read on the workers while the next pages are built. A
+// held-back switch to play mode first waits for the pictures of every open page, letting the
+// window draw each one as it comes in.
+class SpielmoduswechselAmEnde {
+public:
+    SpielmoduswechselAmEnde();
+    ~SpielmoduswechselAmEnde();
+    SpielmoduswechselAmEnde(const SpielmoduswechselAmEnde&) = delete;
+    SpielmoduswechselAmEnde& operator=(const SpielmoduswechselAmEnde&) = delete;
+};
 
 // The class word, ProgID and control name of the effect's control at order position k; an empty
 // class word for no effect.

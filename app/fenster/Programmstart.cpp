@@ -44,6 +44,7 @@
 #include "app/wizard/frmWizzard.h"
 #include "dialogs/text/FrmFrageText.h"
 #include "dialogs/vollbild/frmVollbild.h"
+#include "pages/Albumoeffnen.h"
 #include "pages/Spielmodus.h"
 #include "controls/host/Steuerregister.h"
 #include "dialogs/panorama/FrmFragePanorbit.h"
@@ -192,7 +193,7 @@ HauptfensterDienste ProgrammDienste()
         (void)assistent::BaueAlbumMitFortschritt(frmMDI::Instanz(), daten, GeneratorDienste());
     };
     d.AlbumNeu = seitenfenster::NeuesAlbum;
-    d.AlbumOeffnen = seitenfenster::OeffneAlbum;
+    d.AlbumOeffnen = seiten::OeffneAlbum;
     d.AlbumSpeichern = seitenfenster::SpeichereAlbum;
     d.SeiteLaden = [](int16_t pos, const std::string& name, bool nurDaten) {
         return album::Melde(album::SeiteLaden(pos, name, nurDaten, album::FrageNachMeldungen));

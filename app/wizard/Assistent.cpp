@@ -84,7 +84,7 @@ void fehler(const std::string& text)
 
 }  // namespace
 
-Assistent::Assistent() : AlbumNeu(seitenfenster::NeuesAlbum) {}
+Assistent::Assistent() : AlbumNeu(seitenfenster::NeuesAlbum), AlbumOeffnen(seitenfenster::OeffneAlbum) {}
 
 void Assistent::Form_Load()
 {
@@ -172,7 +172,7 @@ void Assistent::Command2_Click()
 {
     const std::string letztes = kern().ProgrammOptionen.LetztesAlbum;
     if (album::Existiert(letztes))
-        (void)seitenfenster::OeffneAlbum(letztes);
+        (void)AlbumOeffnen(letztes);
 }
 
 // ---- design ------------------------------------------------------------------------------------

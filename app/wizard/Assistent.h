@@ -37,6 +37,8 @@ public:
     // Gives up the open album for a new, empty one, with the save offer; false when the user kept
     // it. By default the album command `seitenfenster::NeuesAlbum`.
     std::function<bool()> AlbumNeu;
+    // Opens an album file; by default the album command `seitenfenster::OeffneAlbum`.
+    std::function<bool(const std::string& name)> AlbumOeffnen;
 
     Assistent();
 

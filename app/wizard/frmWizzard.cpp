@@ -18,6 +18,7 @@
 #include "album/Kern.h"
 #include "controls/effects/uscLakeFx.h"
 #include "imaging/DibQImage.h"
+#include "pages/Albumoeffnen.h"
 #include "pages/Seitenbau.h"
 #include "platform/Bildschirm.h"
 #include "platform/Farbwert.h"
@@ -92,6 +93,7 @@ frmWizzard::frmWizzard(Dienste dienste, bool mitStartfeld, QWidget* eltern) : QD
     auto* image1 = setze(new QLabel(this), 0, 0, 1365, 5415);
     image1->setPixmap(banner(ZuPixelGerundet(1365), ZuPixelGerundet(5415)));
     mLogik.StarteAlbumbau = mDienste.StarteAlbumbau;
+    mLogik.AlbumOeffnen = seiten::OeffneAlbum;
 
     baueSchritte();
     baueStartfeld();

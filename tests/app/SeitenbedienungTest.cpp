@@ -1,7 +1,9 @@
 // The program as `main` starts it, used on its pages the way a hand does: the navigation buttons,
 // the options applied to open pages, the docking panel's drag, a picture placed with one click and
-// a panorama in play mode. In German and in English where the program says something.
+// a panorama in play mode, an album opened in play mode. In German and in English where the program
+// says something.
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -536,6 +539,75 @@ TEST_P(SeitenbedienungTest, EinPanoramaZiehtImSpielmodusLangsamDurchSeinBild)
     const QImage halt = panorama->grab().toImage();
     Warte(300);
     EXPECT_EQ(panorama->grab().toImage(), halt);
+}
+
+// An album opened while play mode runs comes back playing on every page, made from its pictures:
+// each picture is in its box, each effect covers a copy of it, the stop button stays on and stops.
+TEST_P(SeitenbedienungTest, EinImSpielmodusGeoeffnetesAlbumSpieltAufJederSeiteMitAllenBildern)
+{
+    const std::vector<std::string> namen = {"Eins", "Zwei", "Drei"};
+    std::vector<std::string> fotos;
+    for (int i = 0; i < 6; ++i)
+        fotos.push_back(bild("foto" + std::to_string(i) + ".jpg", 1600, 1200, QColor(40 * i, 120, 200 - 30 * i)));
+    size_t naechstes = 0;
+    const std::string album = legeAlbumAn(namen, [&](const std::string&, album::tSeite& seite) {
+        for (int i = 0; i < 2; ++i) {
+            album::tBildElement b;
+            b.Links = static_cast<int16_t>(20 + 260 * i);
+            b.Oben = 60;
+            b.Breite = 240;
+            b.Hoehe = 180;
+            b.Bilddatei = fotos[naechstes++];
+            if (i == 0)
+                b.EffektTag() = "Snow, 40, 11,0,0,0,";
+            seite.Bilder.push_back(b);
+            seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Bilder.size() - 1), "bild"});
+        }
+    });
+    hauptfenster::frmMDI& haupt = starte(album);
+    haupt.Knopf(shell::kKnopfPlay)->trigger();
+    mDialoge->dateien.push_back(album);
+    QAction* oeffnen = haupt.findChild<QAction*>(QStringLiteral("mnuOeffneAlbum"));
+    ASSERT_NE(oeffnen, nullptr);
+    oeffnen->trigger();
+
+    // As the command returns, before the event loop ran again.
+    EXPECT_EQ(seiten::seitenbau().Playmodus, album::kWahr);
+    EXPECT_FALSE(haupt.Knopf(shell::kKnopfPlay)->isEnabled());
+    EXPECT_TRUE(haupt.Knopf(shell::kKnopfStop)->isEnabled());
+    naechstes = 0;
+    for (const std::string& name : namen) {
+        SCOPED_TRACE(name);
+        seiten::frmNotePad* s = seite(name);
+        ASSERT_NE(s, nullptr);
+        seiten::Seitenflaeche& f = s->Flaeche();
+        EXPECT_FALSE(f.Lader().Laedt());
+        for (int32_t n = 1; n <= 2; ++n) {
+            QVariant wert;
+            ASSERT_FALSE(steuerung::Hole(f.Image1(n), QStringLiteral("Picture"), wert));
+            const QImage gezeigt = steuerung::AlsQImage(wert.value<platform::PicturePtr>());
+            ASSERT_FALSE(gezeigt.isNull()) << n;
+            const QColor soll(40 * static_cast<int>(naechstes), 120, 200 - 30 * static_cast<int>(naechstes));
+            ++naechstes;
+            const QColor mitte = gezeigt.pixelColor(gezeigt.width() / 2, gezeigt.height() / 2);
+            EXPECT_LE(std::abs(mitte.red() - soll.red()) + std::abs(mitte.blue() - soll.blue()), 12) << n;
+        }
+        steuerung::Extender* schnee = f.Controls().Item(QStringLiteral("uscRainFx1"));
+        ASSERT_NE(schnee, nullptr);
+        EXPECT_TRUE(schnee->Visible());
+        EXPECT_FALSE(f.Image1(1)->isVisibleTo(f.PicWorkspace()));
+        QVariant kopie;
+        ASSERT_FALSE(steuerung::Hole(schnee->Object(), QStringLiteral("Picture"), kopie));
+        EXPECT_FALSE(steuerung::AlsQImage(kopie.value<platform::PicturePtr>()).isNull());
+    }
+
+    haupt.Knopf(shell::kKnopfStop)->trigger();
+    EXPECT_EQ(seiten::seitenbau().Playmodus, album::kFalsch);
+    for (const std::string& name : namen) {
+        seiten::Seitenflaeche& f = seite(name)->Flaeche();
+        EXPECT_EQ(f.Controls().Item(QStringLiteral("uscRainFx1")), nullptr) << name;
+        EXPECT_TRUE(f.Image1(1)->isVisibleTo(f.PicWorkspace())) << name;
+    }
 }
 
 // The wizard fills its pages through this: every photo keeps its proportions inside the starting

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QImage>
@@ -208,4 +209,39 @@ TEST_F(BilderNebenher, EineSeiteImSpielmodusLiestNebenherUndStehtFertigDa)
     EXPECT_NE(mFlaeche->Controls().Item("uscRainFx1"), nullptr);
     seitenbau().StopAktiv = [] { return false; };
     SetzePlaymode(album::kFalsch);
+}
+
+TEST_F(BilderNebenher, ZurueckgehalteneWechselLaufenEinmalAmEndeMitAllenBildern)
+{
+    // Pages built one after another (an album that opens) each ask for the switch at their end.
+    // Held back, nothing is switched and nothing waited for until the last holder goes; then the
+    // last mode asked for runs once, with every picture in.
+    fuelleSeite();
+    album::kern().AlbumDaten.LadenVerkleinert = album::kWahr;
+    seite().Bilder[1].EffektTag() = "Snow, 40, 11,0,0,0,";
+    seite().Reihenfolge.push_back({1, "bild"});
+    seitenbau().BilderNebenher = true;
+    std::vector<bool> weiter;
+    seitenbau().Seitenweiterschaltung = [&weiter](bool an) { weiter.push_back(an); };
+    {
+        const SpielmoduswechselAmEnde aussen;
+        {
+            const SpielmoduswechselAmEnde innen;
+            SetzePlaymode(album::kFalsch);  // asked for first, then replaced by the rebuild's
+            seitenbau().StopAktiv = [] { return true; };
+            mFlaeche->NeuZeichnen();
+        }
+        EXPECT_EQ(seitenbau().Playmodus, album::kFalsch);
+        EXPECT_EQ(mFlaeche->Controls().Item("uscRainFx1"), nullptr);
+        EXPECT_TRUE(weiter.empty());
+    }
+    EXPECT_EQ(seitenbau().Playmodus, album::kWahr);
+    EXPECT_EQ(weiter, std::vector<bool>{true});
+    EXPECT_FALSE(mFlaeche->Lader().Laedt());
+    EXPECT_EQ(gezeigt(mFlaeche->Image1(1)).size(), QSize(200, 150));
+    EXPECT_FALSE(gezeigt(mFlaeche->Image1(5)).isNull());
+    EXPECT_NE(mFlaeche->Controls().Item("uscRainFx1"), nullptr);
+    seitenbau().StopAktiv = [] { return false; };
+    SetzePlaymode(album::kFalsch);
+    EXPECT_EQ(mFlaeche->Controls().Item("uscRainFx1"), nullptr);
 }

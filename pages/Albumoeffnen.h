@@ -1,0 +1,16 @@
+#pragma once
+// Opening an album as the program's commands do: its pages are built one after another, and the
+// play-mode switch that ends each page's build is held back until the last page is in, then runs
+// once over all of them. In play mode that switch waits for the page's pictures, which are read on
+// the workers; held back, the pictures of the pages built so far are read while the next pages are
+// built, and every page is switched once, not once for each page built after it.
+
+#include <string>
+
+namespace seiten {
+
+// Opens an album file, "" = one the user chooses (`seitenfenster::OeffneAlbum`); true when it was
+// opened. In play mode it returns with every page in play mode and every picture in.
+bool OeffneAlbum(const std::string& name);
+
+}  // namespace seiten
