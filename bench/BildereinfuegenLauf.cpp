@@ -2,8 +2,8 @@
 // 4000 × 3000 (default 100, made once in the folder), queued and inserted with the album's default
 // options. The picture dialog's OK is stood in for as the real one works: it decodes the whole
 // file to take the picture's size, then the picture is shown from its record (the page loads it
-// reduced to its box, the album's default). Prints the run's time and the parts spent in the OK's
-// decoding and in showing the pictures. bildereinfuegen_peers.sh sets djpeg over the same files
+// reduced to its box, the album's default). Prints the run's time, the part spent in the OKs and
+// the processor time of the window's thread in the run (what it adds to the decoding). bildereinfuegen_peers.sh sets djpeg over the same files
 // beside it. The pictures go onto a new album's page in the started program (main window offscreen,
 // its status line and progress bar), as the user waits for them; "ohne" uses a bare MDI area.
 //   brisora_bildereinfuegen FOLDER [N] [ohne]
