@@ -2,8 +2,8 @@
 // 4000 × 3000 (default 100, made once in the folder), queued and inserted with the album's default
 // options. The picture dialog's OK is stood in for as the real one works: it decodes the whole
 // file to take the picture's size, then the picture is shown from its record (the page loads it
-// reduced to its box, the album's default). Prints the run's time and the parts spent in the OK's
-// decoding and in showing the pictures. bildereinfuegen_peers.sh sets djpeg over the same files
+// reduced to its box, the album's default). Prints the run's time, the part spent in the OKs and
+// the processor time of the window's thread in the run (what it adds to the decoding). bildereinfuegen_peers.sh sets djpeg over the same files
 // beside it. The pictures go onto a new album's page in the started program (main window offscreen,
 // its status line and progress bar), as the user waits for them; "ohne" uses a bare MDI area.
 //   brisora_bildereinfuegen FOLDER [N] [ohne]
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 
@@ -38,6 +39,14 @@ namespace {
 
 double sekunden(Uhr::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// The processor time of the calling thread: what the insertion costs the window's thread.
+double fadenzeit()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -59,6 +68,7 @@ int main(int argc, char** argv)
     Uhr::duration ok{};
     Uhr::duration pruefung{};
     Uhr::duration lauf{};
+    double hauptfaden = 0;
     size_t eingefuegt = 0;
     // A new album's page, as the new-album command opens it, and the pictures queued and inserted.
     const auto fuegeEin = [&] {
@@ -74,7 +84,9 @@ int main(int argc, char** argv)
         const auto start = Uhr::now();
         fenster->BilderEinreihen(pfade, 10, 10);
         const auto gereiht = Uhr::now();
+        const double faden = fadenzeit();
         fenster->tmrBilderEinfuegen_Timer();
+        hauptfaden = fadenzeit() - faden;
         const auto ende = Uhr::now();
         pruefung = gereiht - start;
         lauf = ende - gereiht;
@@ -95,6 +107,8 @@ int main(int argc, char** argv)
     std::printf("run            %8.3f s  (%.1f ms a picture)\n", sekunden(lauf), 1000.0 * sekunden(lauf) / n);
     std::printf("OKs            %8.3f s  (%.0f %% of the run: size, record, the picture drawn from what was read ahead)\n",
                 sekunden(ok), 100.0 * sekunden(ok) / sekunden(lauf));
+    std::printf("window thread  %8.3f s  processor time in the run (%.1f ms a picture)\n", hauptfaden,
+                1000.0 * hauptfaden / n);
     std::error_code fehler;
     fs::remove_all(programm, fehler);
     return eingefuegt == pfade.size() ? 0 : 1;

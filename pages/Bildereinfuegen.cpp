@@ -214,35 +214,36 @@ void frmNotePad::tmrBilderEinfuegen_Timer()
         return Schritt::Weiter;
     };
 
-    // The files are read on the worker threads a block at a time, each as the page will ask for
-    // it, while this thread inserts them in the chosen order as soon as they are read. A block
-    // bounds what waits in memory.
+    // The files are read on the worker threads, each as the page will ask for it, while this
+    // thread inserts them in the chosen order as soon as they are read. The reading stays a few
+    // pictures a thread ahead, which bounds what waits in memory, and goes on while this thread
+    // inserts, so no thread waits for the others at the end of a group.
     const Zeichenwunsch wunsch = zeichenwunsch(album, album::SeiteImSlot(mSlot)->Navigation.Rahmen(),
                                                static_cast<bool>(elementdialoge().BildUebernehmen), mImmerProportional);
-    const size_t block = static_cast<size_t>(std::max(4, 3 * platform::Faeden()));
+    const size_t vorlauf = static_cast<size_t>(std::max(4, 3 * platform::Faeden()));
+    std::vector<std::optional<VorgelesenesBild>> gelesen(pfade.size());
+    std::vector<platform::Band> einzeln;
+    for (size_t k = 0; k < pfade.size(); ++k)
+        einzeln.push_back({static_cast<int32_t>(k), static_cast<int32_t>(k + 1)});
+    std::atomic<bool> vorbei{false};
     Schritt stand = Schritt::Weiter;
-    for (size_t anfang = 0; stand == Schritt::Weiter && anfang < pfade.size(); anfang += block) {
-        const size_t anzahl = std::min(block, pfade.size() - anfang);
-        std::vector<std::optional<VorgelesenesBild>> gelesen(anzahl);
-        std::vector<platform::Band> einzeln;
-        for (size_t k = 0; k < anzahl; ++k)
-            einzeln.push_back({static_cast<int32_t>(k), static_cast<int32_t>(k + 1)});
-        std::atomic<bool> vorbei{false};
-        platform::Verteile(
-            einzeln,
-            [&](const platform::Band& b) {
-                if (!vorbei)
-                    gelesen[static_cast<size_t>(b.von)] = LiesVoraus(pfade[anfang + static_cast<size_t>(b.von)], wunsch);
-            },
-            [&](const platform::Band& b) {
-                if (stand != Schritt::Weiter)
-                    return;
-                const VorgelesenGesetzt gesetzt(mFlaeche->Vorgelesenes(),
-                                                std::move(gelesen[static_cast<size_t>(b.von)]));
-                stand = fuegeEin(anfang + static_cast<size_t>(b.von));
-                vorbei = stand != Schritt::Weiter;
-            });
-    }
+    platform::VerteileVoraus(
+        einzeln, vorlauf,
+        [&](const platform::Band& b) {
+            if (!vorbei)
+                gelesen[static_cast<size_t>(b.von)] = LiesVoraus(pfade[static_cast<size_t>(b.von)], wunsch);
+        },
+        [&](const platform::Band& b) {
+            const auto i = static_cast<size_t>(b.von);
+            if (stand != Schritt::Weiter) {
+                gelesen[i].reset();
+                return;
+            }
+            const VorgelesenGesetzt gesetzt(mFlaeche->Vorgelesenes(), std::move(gelesen[i]));
+            gelesen[i].reset();
+            stand = fuegeEin(i);
+            vorbei = stand != Schritt::Weiter;
+        });
     if (stand == Schritt::SeiteFort)
         return;
     ButtonInDenVordergrund();

@@ -32,13 +32,17 @@ int Prozessoren()
 // One call of `Verteile`: the bands, which are handed out and which are done. Guarded by the
 // pool's lock.
 struct Auftrag {
-    Auftrag(const std::vector<Band>& b, const std::function<void(const Band&)>& a)
-        : baender(b), arbeit(a), fertig(b.size(), false)
+    Auftrag(const std::vector<Band>& b, size_t v, const std::function<void(const Band&)>& a)
+        : baender(b), vorlauf(v), arbeit(a), fertig(b.size(), false)
     {
     }
+    // Whether its next band may start: it lies within the lead over the bands followed up.
+    [[nodiscard]] bool Bereit() const { return naechstes < gemeldet + vorlauf; }
     const std::vector<Band>& baender;
+    const size_t vorlauf;
     const std::function<void(const Band&)>& arbeit;
     size_t naechstes = 0;
+    size_t gemeldet = 0;  // the bands through the caller's follow-up
     size_t laufend = 0;
     std::vector<bool> fertig;
     bool abgebrochen = false;
@@ -63,10 +67,10 @@ public:
         mAnzahl = anzahl > 0 ? anzahl : Prozessoren();
     }
 
-    void Fuehre(const std::vector<Band>& baender, const std::function<void(const Band&)>& arbeit,
+    void Fuehre(const std::vector<Band>& baender, size_t vorlauf, const std::function<void(const Band&)>& arbeit,
                 const std::function<void(const Band&)>& danach)
     {
-        Auftrag a(baender, arbeit);
+        Auftrag a(baender, vorlauf, arbeit);
         {
             std::lock_guard lock(mLock);
             Starte();
@@ -88,8 +92,16 @@ public:
                     if (danach)
                         danach(baender[gemeldet]);
                     ++gemeldet;
-                    std::lock_guard lock(mLock);
-                    if (gemeldet == baender.size() || !a.fertig[gemeldet])
+                    bool weiter = false;
+                    {
+                        std::lock_guard lock(mLock);
+                        a.gemeldet = gemeldet;
+                        weiter = gemeldet < baender.size() && a.fertig[gemeldet];
+                    }
+                    // A band held back by the lead may start now.
+                    if (vorlauf < baender.size())
+                        mArbeitDa.notify_all();
+                    if (!weiter)
                         break;
                 }
             }
@@ -143,13 +155,21 @@ private:
         tImPool = true;
         std::unique_lock lock(mLock);
         for (;;) {
-            mArbeitDa.wait(lock, [this] { return mEnde || !mWarteschlange.empty(); });
+            // The oldest call with a band that may start; a call held back by its lead lets
+            // later ones (band work its follow-up started) go first.
+            Auftrag* bereit = nullptr;
+            mArbeitDa.wait(lock, [&] {
+                const auto it = std::find_if(mWarteschlange.begin(), mWarteschlange.end(),
+                                             [](const Auftrag* x) { return x->Bereit(); });
+                bereit = it != mWarteschlange.end() ? *it : nullptr;
+                return mEnde || bereit;
+            });
             if (mEnde)
                 return;
-            Auftrag& a = *mWarteschlange.front();
+            Auftrag& a = *bereit;
             const size_t i = a.naechstes++;
             if (a.naechstes == a.baender.size())
-                mWarteschlange.pop_front();
+                std::erase(mWarteschlange, &a);
             ++a.laufend;
             lock.unlock();
             std::exception_ptr fehler;
@@ -216,8 +236,14 @@ std::vector<Band> Baender(int32_t anzahl)
 void Verteile(const std::vector<Band>& baender, const std::function<void(const Band&)>& arbeit,
               const std::function<void(const Band&)>& danach)
 {
+    VerteileVoraus(baender, baender.size(), arbeit, danach);
+}
+
+void VerteileVoraus(const std::vector<Band>& baender, size_t vorlauf, const std::function<void(const Band&)>& arbeit,
+                    const std::function<void(const Band&)>& danach)
+{
     if (baender.size() > 1 && !tImPool && Faeden() > 1) {
-        pool().Fuehre(baender, arbeit, danach);
+        pool().Fuehre(baender, std::max<size_t>(vorlauf, 1), arbeit, danach);
         return;
     }
     for (const Band& b : baender) {

@@ -7,6 +7,7 @@
 // A band may only write its own units and read what no other band writes during the same call,
 // so the result is the same however the units are split and however many threads there are.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -48,6 +49,13 @@ void SetzeBildspeicher(uint64_t bytes);
 // running ones and then reaches the caller; `danach` does not run again after it.
 void Verteile(const std::vector<Band>& baender, const std::function<void(const Band&)>& arbeit,
               const std::function<void(const Band&)>& danach = {});
+
+// `Verteile` for work whose results wait in memory for `danach`: a band starts only while fewer
+// than `vorlauf` (at least 1) bands are started and not yet through `danach`. The threads so stay
+// at most that far ahead of the follow-up and go on as it goes on, with no stop after each group
+// of bands; band work started from `danach` meanwhile runs on the threads the lead leaves free.
+void VerteileVoraus(const std::vector<Band>& baender, size_t vorlauf, const std::function<void(const Band&)>& arbeit,
+                    const std::function<void(const Band&)>& danach);
 
 // `Verteile` over `Baender(anzahl)`, with `danach` called for every unit of each finished band in
 // order: for row work, the place to report a row's progress.

@@ -158,6 +158,13 @@ std::optional<Bytes> LeseDatei(const std::string& pfad, DateiFehler* fehlerAus, 
     return inhalt;
 }
 
+namespace {
+
+std::optional<DateiFehler> schreibeAtomarGemeldet(const std::string& pfad, const std::function<bool(int fd)>& schreibe,
+                                                  Sicherung sicherung);
+
+}  // namespace
+
 std::optional<DateiFehler> PruefeSchreibziel(const std::string& pfad)
 {
     struct stat info {};
@@ -166,9 +173,10 @@ std::optional<DateiFehler> PruefeSchreibziel(const std::string& pfad)
     return pruefe(info);
 }
 
-std::optional<DateiFehler> SchreibeAtomar(const std::string& pfad, const Bytes& inhalt)
+std::optional<DateiFehler> SchreibeAtomar(const std::string& pfad, const Bytes& inhalt, Sicherung sicherung)
 {
-    return SchreibeAtomarDurch(pfad, [&](int fd) { return schreibeAlles(fd, inhalt.data(), inhalt.size()); });
+    return schreibeAtomarGemeldet(pfad, [&](int fd) { return schreibeAlles(fd, inhalt.data(), inhalt.size()); },
+                                  sicherung);
 }
 
 std::optional<DateiFehler> SchreibeAtomarInStuecken(const std::string& pfad,
@@ -210,7 +218,8 @@ bool passtUnterGrenze(const std::string& ordner, uint64_t bytes)
     return true;
 }
 
-std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const std::function<bool(int fd)>& schreibe);
+std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const std::function<bool(int fd)>& schreibe,
+                                               Sicherung sicherung);
 
 }  // namespace
 
@@ -244,15 +253,22 @@ bool IstPlatzmangel(const DateiFehler& fehler)
 
 std::optional<DateiFehler> SchreibeAtomarDurch(const std::string& pfad, const std::function<bool(int fd)>& schreibe)
 {
-    auto ergebnis = schreibeAtomarDurch(pfad, schreibe);
+    return schreibeAtomarGemeldet(pfad, schreibe, Sicherung::Platte);
+}
+
+namespace {
+
+std::optional<DateiFehler> schreibeAtomarGemeldet(const std::string& pfad, const std::function<bool(int fd)>& schreibe,
+                                                  Sicherung sicherung)
+{
+    auto ergebnis = schreibeAtomarDurch(pfad, schreibe, sicherung);
     if (ergebnis)
         Schreibfehlerfang::Melde(*ergebnis);
     return ergebnis;
 }
 
-namespace {
-
-std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const std::function<bool(int fd)>& schreibe)
+std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const std::function<bool(int fd)>& schreibe,
+                                               Sicherung sicherung)
 {
     DateiFehler f;
     const auto ziel = aufgeloest(pfad, f);
@@ -300,7 +316,8 @@ std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const st
         return scheitern(errno);
     if (!passtUnterGrenze(ordner, static_cast<uint64_t>(geschrieben.st_size)))
         return scheitern(ENOSPC);
-    if (::fsync(d.fd) != 0)
+    const bool aufDiePlatte = sicherung == Sicherung::Platte;
+    if (aufDiePlatte && ::fsync(d.fd) != 0)
         return scheitern(errno);
     const int fd = d.fd;
     d.fd = -1;
@@ -310,7 +327,7 @@ std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const st
         return scheitern(errno);
     if (::rename(vorlage.c_str(), ziel->c_str()) != 0)
         return scheitern(errno);
-    return synchronisiereOrdner(ordner);
+    return aufDiePlatte ? synchronisiereOrdner(ordner) : std::nullopt;
 }
 
 }  // namespace

@@ -48,7 +48,14 @@ enum class Lesbar { Datei, DateiOderBlockgeraet };
 // `PruefeSchreibziel` refuses is not touched. A replaced file keeps its permission bits and group;
 // a new one gets the usual default (0666 less the umask). On failure the temporary file is
 // removed, the old file stays byte for byte, and the description is returned.
-[[nodiscard]] std::optional<DateiFehler> SchreibeAtomar(const std::string& pfad, const Bytes& inhalt);
+// How far a write is carried before it counts as done: to the disk, so that it survives a power
+// cut, or only into the system's cache, for scratch files that the program deletes at its end and
+// never reads after a restart (the undo snapshots). Readers see the old or the new file whole
+// either way; the cache alone spares waiting for the disk twice for every file.
+enum class Sicherung { Platte, Zwischenstand };
+
+[[nodiscard]] std::optional<DateiFehler> SchreibeAtomar(const std::string& pfad, const Bytes& inhalt,
+                                                        Sicherung sicherung = Sicherung::Platte);
 // The same for contents held in pieces (a header made anew and the untouched rest of a stream),
 // written one after the other without being joined in memory first.
 [[nodiscard]] std::optional<DateiFehler> SchreibeAtomarInStuecken(const std::string& pfad,

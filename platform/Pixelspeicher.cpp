@@ -1,6 +1,7 @@
 #include "platform/Pixelspeicher.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <utility>
@@ -50,6 +51,22 @@ Pixelspeicher Pixelspeicher::Anfordern(size_t groesse, Anfang anfang)
         s.mDaten = static_cast<uint8_t*>(anfang == Anfang::Null ? std::calloc(groesse, 1) : std::malloc(groesse));
     }
     s.mGroesse = s.mDaten ? groesse : 0;
+    return s;
+}
+
+Pixelspeicher Pixelspeicher::Bleibend(size_t groesse)
+{
+    if (groesse < kBleibenderBlock || groesse >= kGrosserBlock)
+        return Anfordern(groesse, Anfang::Null);
+    Pixelspeicher s;
+    const long seite = ::sysconf(_SC_PAGESIZE);
+    const size_t laenge = aufgerundet(groesse, seite > 0 ? static_cast<size_t>(seite) : size_t{4096});
+    void* block = ::mmap(nullptr, laenge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (block == MAP_FAILED)
+        return s;
+    s.mDaten = static_cast<uint8_t*>(block);
+    s.mGroesse = groesse;
+    s.mAbgebildet = laenge;
     return s;
 }
 

@@ -12,6 +12,7 @@
 namespace platform {
 
 inline constexpr size_t kGrosserBlock = size_t{2} << 20;
+inline constexpr size_t kBleibenderBlock = size_t{64} << 10;
 
 class Pixelspeicher {
 public:
@@ -21,6 +22,13 @@ public:
 
     // `groesse` bytes; an empty object when the system cannot give that much (or for 0 bytes).
     [[nodiscard]] static Pixelspeicher Anfordern(size_t groesse, Anfang anfang);
+
+    // `groesse` zeroed bytes for a picture that is kept (shown) rather than passed on, which the
+    // heap cannot take from memory it freed before. From `kBleibenderBlock` bytes up to
+    // `kGrosserBlock` they are mapped with all their pages present at once: on some machines a
+    // page fault costs more than the pass that fills the page, so touching a new block page by
+    // page can cost more than drawing the picture. Larger blocks are those of `Anfordern`.
+    [[nodiscard]] static Pixelspeicher Bleibend(size_t groesse);
 
     Pixelspeicher() = default;
     ~Pixelspeicher();

@@ -6,34 +6,69 @@
 #include <vector>
 
 #include "platform/Bitmap.h"
+#include "platform/Pixelspeicher.h"
 
 namespace steuerung {
 
-QImage AlsQImage(const platform::PicturePtr& picture)
+namespace {
+
+// Copies the picture's pixels into `bild` (of its size): opaque, transparent where an icon's mask
+// is set, with the alpha channel's opacity where it has one; `deckend` makes every pixel opaque
+// (a masked one black).
+void uebertrage(const platform::Picture& picture, QImage& bild, bool deckend)
 {
-    if (!picture || !picture->bitmap)
-        return {};
-    platform::Bitmap& bitmap = *picture->bitmap;
+    platform::Bitmap& bitmap = *picture.bitmap;
     const platform::DibAnsicht quelle = bitmap.Ansicht();
-    QImage bild(bitmap.Breite(), bitmap.Hoehe(), QImage::Format_ARGB32);
-    if (bild.isNull())
-        return {};
     std::vector<platform::RgbQuad> zeile(static_cast<size_t>(bitmap.Breite()));
     platform::DibAnsicht maske;
-    if (picture->maske && picture->maske->Breite() == bitmap.Breite() && picture->maske->Hoehe() == bitmap.Hoehe())
-        maske = picture->maske->Ansicht();
+    if (picture.maske && picture.maske->Breite() == bitmap.Breite() && picture.maske->Hoehe() == bitmap.Hoehe())
+        maske = picture.maske->Ansicht();
     for (int y = 0; y < bild.height(); ++y) {
         platform::LeseZeile(quelle, y, 0, bitmap.Breite(), zeile.data());
         auto* ziel = reinterpret_cast<QRgb*>(bild.scanLine(y));
         const uint8_t* m = maske.daten ? maske.Zeile(y) : nullptr;
         // The opacity of a picture with an alpha channel: the fourth byte of each 32-bit pixel.
-        const uint8_t* alpha = picture->alpha && quelle.bits == 32 ? quelle.Zeile(y) + 3 : nullptr;
+        const uint8_t* alpha = picture.alpha && quelle.bits == 32 ? quelle.Zeile(y) + 3 : nullptr;
         for (int x = 0; x < bild.width(); ++x) {
             const bool durchsichtig = m && (m[x >> 3] & (0x80 >> (x & 7)));
             const int deckung = alpha ? alpha[4 * x] : 255;
-            ziel[x] = durchsichtig ? 0u : qRgba(zeile[x].rot, zeile[x].gruen, zeile[x].blau, deckung);
+            if (deckend)
+                ziel[x] = durchsichtig ? qRgb(0, 0, 0) : qRgb(zeile[x].rot, zeile[x].gruen, zeile[x].blau);
+            else
+                ziel[x] = durchsichtig ? 0u : qRgba(zeile[x].rot, zeile[x].gruen, zeile[x].blau, deckung);
         }
     }
+}
+
+}  // namespace
+
+QImage AlsQImage(const platform::PicturePtr& picture)
+{
+    if (!picture || !picture->bitmap)
+        return {};
+    QImage bild(picture->bitmap->Breite(), picture->bitmap->Hoehe(), QImage::Format_ARGB32);
+    if (bild.isNull())
+        return {};
+    uebertrage(*picture, bild, false);
+    return bild;
+}
+
+QImage AlsDeckendesQImage(const platform::PicturePtr& picture)
+{
+    if (!picture || !picture->bitmap || picture->bitmap->Breite() <= 0 || picture->bitmap->Hoehe() <= 0)
+        return {};
+    const int breite = picture->bitmap->Breite();
+    const int hoehe = picture->bitmap->Hoehe();
+    auto* speicher = new platform::Pixelspeicher(
+        platform::Pixelspeicher::Bleibend(size_t{4} * static_cast<size_t>(breite) * static_cast<size_t>(hoehe)));
+    if (speicher->empty()) {
+        delete speicher;
+        return {};
+    }
+    QImage bild(
+        speicher->data(), breite, hoehe, qsizetype{4} * breite, QImage::Format_ARGB32_Premultiplied,
+        [](void* s) { delete static_cast<platform::Pixelspeicher*>(s); }, speicher);
+    uebertrage(*picture, bild, true);
     return bild;
 }
 

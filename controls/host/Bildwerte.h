@@ -17,6 +17,11 @@ namespace steuerung {
 // its mask is set. A null image for no picture or one without pixels.
 [[nodiscard]] QImage AlsQImage(const platform::PicturePtr& picture);
 
+// The picture as a box keeps one without transparency: every pixel opaque (a masked one black),
+// in the premultiplied form the box draws with (for opaque pixels the same bytes), in memory made
+// for keeping (`platform::Pixelspeicher::Bleibend`). A null image as `AlsQImage` gives one.
+[[nodiscard]] QImage AlsDeckendesQImage(const platform::PicturePtr& picture);
+
 // A new bitmap picture that owns a 24-bit copy of the image's colour channels (alpha dropped,
 // channels taken as stored); nullptr for a null image or one too large for a bitmap.
 [[nodiscard]] platform::PicturePtr AlsPicture(const QImage& bild);

@@ -114,15 +114,16 @@ void BRimage::nachLaden(bool kopieBehalten)
 
 bool BRimage::LoadImage_FromStdPicture(platform::PicturePtr stdPic)
 {
-    const QImage bild = steuerung::AlsQImage(stdPic);
-    if (bild.isNull() || int64_t{bild.width()} * bild.height() >= kGroesstePixelzahl)
+    if (!stdPic)
         return false;
     // Icons and pictures with an alpha channel keep their transparency and are drawn over what
-    // lies under the box.
+    // lies under the box; any other picture is made opaque as it is copied, with no further pass.
     const bool icon = stdPic->art == platform::Picture::Art::Icon;
     const bool durchsichtig = icon || stdPic->alpha;
-    mBild.Setze(durchsichtig ? bild : bild.convertToFormat(QImage::Format_RGB32),
-                icon ? img_IconARGB : stdPic->alpha ? img_BmpARGB : img_Bitmap);
+    const QImage bild = durchsichtig ? steuerung::AlsQImage(stdPic) : steuerung::AlsDeckendesQImage(stdPic);
+    if (bild.isNull() || int64_t{bild.width()} * bild.height() >= kGroesstePixelzahl)
+        return false;
+    mBild.Setze(bild, icon ? img_IconARGB : stdPic->alpha ? img_BmpARGB : img_Bitmap);
     nachLaden(true);
     return true;
 }

@@ -110,7 +110,7 @@ std::optional<std::string> Undoring::NeuUndo(const album::tSeite& seite, const s
     }
     std::error_code ordnerfehler;
     std::filesystem::create_directories(ordner, ordnerfehler);
-    if (const auto fehler = platform::SchreibeAtomar(UndoDatei[s], bytes))
+    if (const auto fehler = platform::SchreibeAtomar(UndoDatei[s], bytes, platform::Sicherung::Zwischenstand))
         return "Fehler beim speichern der Datei: " + UndoDatei[s] + "\r" + album::Fehlertext(*fehler);
     return std::nullopt;
 }

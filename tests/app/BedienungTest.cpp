@@ -1006,6 +1006,29 @@ TEST_F(BedienungTest, VieleBilderAusDemMenueKommenInIhrerReihenfolgeAufDieSeite)
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_NE(mMeldungen->gezeigt[0].text.find("Fehler beim laden des Bildes"), std::string::npos);
     EXPECT_NE(mMeldungen->gezeigt[0].text.find(pfad("kurz.png")), std::string::npos);
+
+    // Each box shows its photo opaque in the photo's colour.
+    for (const int i : {1, 2, 31}) {
+        SCOPED_TRACE(i);
+        const std::string& name = namen[static_cast<size_t>(i - 1)];
+        const int n = std::stoi(name.substr(4));
+        const QImage gezeigt = leer->Flaeche().Image1(i)->grab().toImage();
+        const QColor mitte = gezeigt.pixelColor(gezeigt.width() / 2, gezeigt.height() / 2);
+        EXPECT_EQ(mitte.alpha(), 255);
+        EXPECT_NEAR(mitte.red(), 20 + 7 * n, 6);
+        EXPECT_NEAR(mitte.green(), 200 - 5 * n, 6);
+        EXPECT_NEAR(mitte.blue(), 90, 6);
+    }
+    // The toolbar's undo takes the last photo off the page again, as one of the insertion's steps.
+    const int letzte = static_cast<int>(namen.size());
+    QAction* undo = haupt.Knopf(shell::kKnopfUndo);
+    ASSERT_TRUE(undo->isEnabled());
+    undo->trigger();
+    EXPECT_NE(d.Bilder[static_cast<size_t>(letzte)].Frei, 0);
+    EXPECT_EQ(leer->Flaeche().Image1(letzte), nullptr);
+    EXPECT_EQ(d.Bilder[static_cast<size_t>(letzte - 1)].Frei, 0);
+    ASSERT_NE(leer->Flaeche().Image1(letzte - 1), nullptr);
+    EXPECT_TRUE(mMeldungen->gezeigt.size() == 1u);
 }
 
 // A metafile's notice comes from the program's dialog service while the page reads the picture;

@@ -132,6 +132,39 @@ TEST_P(BaenderTest, AusnahmeDerArbeitErreichtDenRuferWennNichtsMehrLaeuft)
     EXPECT_EQ(einheiten.load(), 300);
 }
 
+TEST_P(BaenderTest, VorlaufHaeltDieArbeitNahAnDerFolge)
+{
+    // Work whose results wait for the follow-up runs at most `vorlauf` bands ahead of it, also
+    // while the follow-up is slow and itself starts band work (which must not wait for the held
+    // threads).
+    const size_t vorlauf = 3;
+    std::vector<Band> einzeln;
+    for (int32_t i = 0; i < 40; ++i)
+        einzeln.push_back({i, i + 1});
+    std::atomic<int32_t> gemeldet{0};
+    std::atomic<int32_t> weitester{0};
+    std::vector<int32_t> folge;
+    platform::VerteileVoraus(
+        einzeln, vorlauf,
+        [&](const Band& b) {
+            EXPECT_LT(b.von, gemeldet.load() + static_cast<int32_t>(vorlauf)) << b.von;
+            int32_t w = weitester.load();
+            while (b.von > w && !weitester.compare_exchange_weak(w, b.von)) {
+            }
+        },
+        [&](const Band& b) {
+            std::atomic<int> innen{0};
+            platform::VerteileZeilen(64, [&](const Band& c) { innen += c.bis - c.von; });
+            EXPECT_EQ(innen.load(), 64);
+            folge.push_back(b.von);
+            ++gemeldet;
+        });
+    std::vector<int32_t> erwartet(40);
+    std::iota(erwartet.begin(), erwartet.end(), 0);
+    EXPECT_EQ(folge, erwartet);
+    EXPECT_EQ(weitester.load(), 39);
+}
+
 INSTANTIATE_TEST_SUITE_P(Faeden, BaenderTest, ::testing::Values(1, 2, 7));
 
 TEST(BaenderFaeden, OhneVorgabeSovieleWieProzessoren)

@@ -49,6 +49,13 @@ TEST_F(DateienTest, ErsetztDateiUndBehaeltIhreRechte)
     ASSERT_EQ(::stat(ziel.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
     EXPECT_EQ(eintraege(), 1u);
+
+    // A scratch file carried only into the cache is replaced the same way.
+    ASSERT_FALSE(SchreibeAtomar(ziel, Bytes{8, 8}, Sicherung::Zwischenstand));
+    EXPECT_EQ(LeseDatei(ziel), (Bytes{8, 8}));
+    ASSERT_EQ(::stat(ziel.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(eintraege(), 1u);
 }
 
 TEST_F(DateienTest, FehlgeschlagenesSchreibenLaesstAlteDateiUndKeinenRest)

@@ -50,6 +50,27 @@ TEST(PixelspeicherTest, GroesseNullenUndAusrichtung)
     }
 }
 
+TEST(PixelspeicherTest, BleibendeBloeckeSindGenulltUndGanzDa)
+{
+    const size_t groessen[] = {100, platform::kBleibenderBlock - 1, platform::kBleibenderBlock, 3 * 4096 * 37 + 5,
+                               kGrosserBlock - 1, kGrosserBlock + 7};
+    for (const size_t groesse : groessen) {
+        SCOPED_TRACE(groesse);
+        Pixelspeicher s = Pixelspeicher::Bleibend(groesse);
+        ASSERT_FALSE(s.empty());
+        EXPECT_EQ(s.size(), groesse);
+        for (size_t i = 0; i < groesse; i += 997)
+            ASSERT_EQ(s.data()[i], 0) << i;
+        EXPECT_EQ(s.data()[groesse - 1], 0);
+        s.data()[0] = 1;
+        s.data()[groesse - 1] = 2;
+        const uint8_t* const adresse = s.data();
+        const Pixelspeicher b = std::move(s);
+        EXPECT_EQ(b.data(), adresse);
+        EXPECT_EQ(b.data()[groesse - 1], 2);
+    }
+}
+
 TEST(PixelspeicherTest, GrosseBloeckeSindFuerHugePagesMarkiert)
 {
     if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage/enabled"))
