@@ -157,6 +157,23 @@ protected:
         return programmlauf::SchreibeAlbumUndOptionen(mOrdner, "Reise.apr", GetParam());
     }
 
+    // A page filler that puts one text, `text` with the link `link`, at 20, 60.
+    static std::function<void(const std::string&, album::tSeite&)> mitText(const std::string& text,
+                                                                           const std::string& link = {})
+    {
+        return [text, link](const std::string&, album::tSeite& seite) {
+            album::tTextElement t;
+            t.Eingabetext = text;
+            t.Hyperlink = link;
+            t.Links = 20;
+            t.Oben = 60;
+            t.Schrift.Schriftart = "Liberation Sans";
+            t.Schrift.Groesse = 12;
+            seite.Texte.push_back(t);
+            seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Texte.size() - 1), "text"});
+        };
+    }
+
     hauptfenster::frmMDI& starte(const std::string& album)
     {
         programmlauf::StarteProgramm(mProgramm, album);
@@ -252,17 +269,7 @@ TEST_P(SeitenbedienungTest, NavigationsknoepfeBlaetternImSpielmodusUndOeffnenImB
 
 TEST_P(SeitenbedienungTest, UebernommeneOptionenZeigenSichAufOffenenSeitenUndImWerkzeugfenster)
 {
-    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [](const std::string&, album::tSeite& seite) {
-        album::tTextElement t;
-        t.Eingabetext = "Weiter";
-        t.Hyperlink = "<vor>";
-        t.Links = 20;
-        t.Oben = 60;
-        t.Schrift.Schriftart = "Liberation Sans";
-        t.Schrift.Groesse = 12;
-        seite.Texte.push_back(t);
-        seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Texte.size() - 1), "text"});
-    }));
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, mitText("Weiter", "<vor>")));
     seiten::frmNotePad* eins = seite("Eins");
     ASSERT_NE(eins, nullptr);
     // Looked up anew each time: switching the grid rebuilds the page.
@@ -408,16 +415,7 @@ TEST_P(SeitenbedienungTest, EinKlickMitDemBildwerkzeugSetztDasBildInSeinerGroess
 // buttons, on a text selected by a click.
 TEST_P(SeitenbedienungTest, EinSchrittOhneSchnappschussMeldetSichUeberDasSeitenfenster)
 {
-    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [](const std::string&, album::tSeite& seite) {
-        album::tTextElement t;
-        t.Eingabetext = "Weg";
-        t.Links = 20;
-        t.Oben = 60;
-        t.Schrift.Schriftart = "Liberation Sans";
-        t.Schrift.Groesse = 12;
-        seite.Texte.push_back(t);
-        seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Texte.size() - 1), "text"});
-    }));
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, mitText("Weg")));
     seiten::frmNotePad* eins = seite("Eins");
     ASSERT_NE(eins, nullptr);
     haupt.Arbeitsflaeche()->setActiveSubWindow(eins);

@@ -56,6 +56,17 @@ protected:
 
     // Pictures on each way: reduced, framed, with the lake, turned, keeping proportions, loaded
     // whole, a truncated file and a missing one.
+    // The page below with snow over its second picture, read reduced on the workers: play mode
+    // needs that picture in before it can lay the effect over it.
+    void fuelleSeiteMitSchnee()
+    {
+        fuelleSeite();
+        album::kern().AlbumDaten.LadenVerkleinert = album::kWahr;
+        seite().Bilder[1].EffektTag() = "Snow, 40, 11,0,0,0,";
+        seite().Reihenfolge.push_back({1, "bild"});
+        seitenbau().BilderNebenher = true;
+    }
+
     void fuelleSeite()
     {
         const std::string a = foto("a.jpg", 800, 600);
@@ -179,11 +190,7 @@ TEST_F(BilderNebenher, SchliessenWaehrendDieBilderGelesenWerden)
 TEST_F(BilderNebenher, DerSpielmodusWartetAufDieBilder)
 {
     // The effect covers the picture with a copy of what the box shows: the box must have it.
-    fuelleSeite();
-    album::kern().AlbumDaten.LadenVerkleinert = album::kWahr;
-    seite().Bilder[1].EffektTag() = "Snow, 40, 11,0,0,0,";
-    seite().Reihenfolge.push_back({1, "bild"});
-    seitenbau().BilderNebenher = true;
+    fuelleSeiteMitSchnee();
     mFlaeche->NeuZeichnen();
     SetzePlaymode(album::kWahr);
     EXPECT_FALSE(mFlaeche->Lader().Laedt());
@@ -196,11 +203,7 @@ TEST_F(BilderNebenher, EineSeiteImSpielmodusLiestNebenherUndStehtFertigDa)
 {
     // A page built while play mode is on reads its pictures on the workers as well; it returns
     // with every picture in and the effects made from them.
-    fuelleSeite();
-    album::kern().AlbumDaten.LadenVerkleinert = album::kWahr;
-    seite().Bilder[1].EffektTag() = "Snow, 40, 11,0,0,0,";
-    seite().Reihenfolge.push_back({1, "bild"});
-    seitenbau().BilderNebenher = true;
+    fuelleSeiteMitSchnee();
     seitenbau().StopAktiv = [] { return true; };
     mFlaeche->NeuZeichnen();
     EXPECT_FALSE(mFlaeche->Lader().Laedt());
@@ -216,11 +219,7 @@ TEST_F(BilderNebenher, ZurueckgehalteneWechselLaufenEinmalAmEndeMitAllenBildern)
     // Pages built one after another (an album that opens) each ask for the switch at their end.
     // Held back, nothing is switched and nothing waited for until the last holder goes; then the
     // last mode asked for runs once, with every picture in.
-    fuelleSeite();
-    album::kern().AlbumDaten.LadenVerkleinert = album::kWahr;
-    seite().Bilder[1].EffektTag() = "Snow, 40, 11,0,0,0,";
-    seite().Reihenfolge.push_back({1, "bild"});
-    seitenbau().BilderNebenher = true;
+    fuelleSeiteMitSchnee();
     std::vector<bool> weiter;
     seitenbau().Seitenweiterschaltung = [&weiter](bool an) { weiter.push_back(an); };
     {
