@@ -228,6 +228,9 @@ Ergebnis<bool> AlbumOeffnen(std::string name, const Albumsicherung& sichern, con
     }
     SchliesseAlleSeiten();
     k.AlbumDaten = std::move(album);
+    // The tree names this album's pages before their loading asks anything, never the pages of the
+    // album given up.
+    haken().AktualisiereAlbumExplorer();
     const std::string pfad = k.AlbumDaten.Albumpfad + k.AlbumDaten.Albumdatei;
     VergissStaende();
     MerkeStand(pfad, stand);
@@ -239,7 +242,6 @@ Ergebnis<bool> AlbumOeffnen(std::string name, const Albumsicherung& sichern, con
     k.ProgrammOptionen.LetztesAlbum = pfad;
     haken().NeueLetzteDatei(pfad);
     haken().SchliesseStartfenster();
-    haken().AktualisiereAlbumExplorer();
     k.AlbumDaten.Geaendert = kFalsch;
     return ergebnis;
 }

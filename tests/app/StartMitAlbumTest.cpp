@@ -1,0 +1,127 @@
+// The program started on an album file, as a double click on the album starts it, with the start
+// wizard left switched on: the album opens with its questions, the album tree names the album's
+// own pages while they are asked, and the wizard's start panel follows over the open album, which
+// "start normally" leaves as it is. In German and in English.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "app/Optionendatei.h"
+#include "app/fenster/Programmstart.h"
+#include "app/fenster/frmMDI.h"
+#include "app/wizard/frmWizzard.h"
+#include "support/Albumschritte.h"
+#include "support/Programmfixture.h"
+#include "tests/app/Programmlauf.h"
+#include "ui/FrageDialog.h"
+
+namespace {
+
+using album::kern;
+
+class StartMitAlbumTest : public testhilfe::ProgrammTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        ProgrammTest::SetUp();
+        album::SetzeMeldungsdienst(std::make_shared<ui::QtMeldungsdienst>());
+    }
+
+    void TearDown() override
+    {
+        mProgramm.reset();
+        ProgrammTest::TearDown();
+    }
+
+    // An album "Reise" of the pages "Strand" and "Berg" on disk, the file of "Berg" gone so that
+    // opening the album asks for it; the options leave the start wizard on.
+    std::string legeAlbumAn()
+    {
+        EXPECT_TRUE(testhilfe::NeuesAlbum());
+        auto& a = kern().AlbumDaten;
+        a.Seitenliste[1].Seitenname = "Strand";
+        album::haken().NeueSeite("Berg");
+        a.Albumname = "Reise";
+        a.Albumpfad = mOrdner;
+        a.Albumdatei = "Reise.apr";
+        programmlauf::SpeichereSeiten(mOrdner);
+        const std::string album = programmlauf::SchreibeAlbumUndOptionen(mOrdner, "Reise.apr", GetParam());
+        album::tOptionen o;
+        EXPECT_FALSE(start::LeseOptionen(kern().Programmpfad, o));
+        o.AssistentNichtZeigen = album::kFalsch;
+        EXPECT_TRUE(start::SchreibeOptionen(kern().Programmpfad, o));
+        EXPECT_TRUE(std::filesystem::remove(pfad("Berg.apg")));
+        return album;
+    }
+
+    // The page nodes of the main window's album tree, as the user sees them now.
+    static std::vector<std::string> seitenImBaum(const hauptfenster::frmMDI* haupt)
+    {
+        std::vector<std::string> seiten;
+        const QTreeWidgetItem* wurzel = haupt ? haupt->AlbumExplorer()->topLevelItem(0) : nullptr;
+        for (int i = 0; wurzel && i < wurzel->childCount(); ++i)
+            seiten.push_back(wurzel->child(i)->text(0).toStdString());
+        return seiten;
+    }
+
+    std::unique_ptr<hauptfenster::Programmstart> mProgramm;
+};
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, StartMitAlbumTest, ::testing::Values("deutsch", "englisch"));
+
+TEST_P(StartMitAlbumTest, DerBaumZeigtBeiDenFragenDasAlbumUndDerAssistentFolgtDarueber)
+{
+    const std::string album = legeAlbumAn();
+    const std::vector<std::string> albumseiten{"Strand", "Berg"};
+
+    // Every modal window is answered from a timer, which runs inside their own loops as well.
+    std::vector<std::string> ablauf;
+    std::vector<std::string> baumBeiFrage, baumBeimAssistenten;
+    bool seitenBeimAssistenten = false;
+    QTimer takt;
+    takt.setInterval(20);
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        hauptfenster::frmMDI* haupt = mProgramm ? mProgramm->Hauptfenster() : nullptr;
+        if (auto* frage = dynamic_cast<ui::frmFrageJaNeinAlle*>(modal)) {
+            ablauf.push_back("Frage");
+            baumBeiFrage = seitenImBaum(haupt);
+            frage->Knopf("nein")->click();
+        } else if (auto* assistent = dynamic_cast<assistent::frmWizzard*>(modal)) {
+            ablauf.push_back("Assistent");
+            baumBeimAssistenten = seitenImBaum(haupt);
+            seitenBeimAssistenten = haupt && programmlauf::Seitenfenster(*haupt, "Strand") &&
+                                    programmlauf::Seitenfenster(*haupt, "Berg");
+            assistent->Command3_Click();  // "start normally"
+        }
+    });
+    takt.start();
+    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
+    ASSERT_NE(haupt, nullptr);
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return ablauf.size() == 2 && !QApplication::activeModalWidget(); }));
+
+    EXPECT_EQ(ablauf, (std::vector<std::string>{"Frage", "Assistent"}));
+    EXPECT_EQ(baumBeiFrage, albumseiten);  // never the new album's empty first page
+    EXPECT_EQ(baumBeimAssistenten, albumseiten);
+    EXPECT_TRUE(seitenBeimAssistenten);
+
+    // "Start normally" leaves the album from the command line open.
+    EXPECT_EQ(kern().AlbumDaten.Albumname, "Reise");
+    EXPECT_EQ(seitenImBaum(haupt), albumseiten);
+    EXPECT_NE(programmlauf::Seitenfenster(*haupt, "Strand"), nullptr);
+    EXPECT_NE(programmlauf::Seitenfenster(*haupt, "Berg"), nullptr);
+    EXPECT_EQ(haupt->windowTitle().toStdString(), "Brisora [Reise]");
+}
+
+}  // namespace
