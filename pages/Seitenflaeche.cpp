@@ -69,7 +69,13 @@ protected:
     void paintEvent(QPaintEvent* ereignis) override
     {
         QPainter maler(this);
-        maler.drawImage(ereignis->rect().topLeft(), mFlaeche->PicWorkspace_Paint(ereignis->rect()));
+        // A plain page is filled straight into the window: a picture of the exposed area would be
+        // made, filled and copied at every painting, which while pictures are inserted or a page
+        // is built covers most of the page each time.
+        if (const auto farbe = mFlaeche->Einfarbig())
+            maler.fillRect(ereignis->rect(), *farbe);
+        else
+            maler.drawImage(ereignis->rect().topLeft(), mFlaeche->PicWorkspace_Paint(ereignis->rect()));
         // Without live moving the dragged elements are hidden and their outline follows the pointer.
         const geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
         if (auswahl.ZiehenAktiv && album::kern().ProgrammOptionen.LiveMove == 0) {
@@ -700,6 +706,18 @@ void Seitenflaeche::SetzeHintergrund(const std::string& datei)
         return;
     mFlaechenfarbe = platform::AlsQColor(seite->Hintergrundfarbe);
     mWorkspace->update();
+}
+
+std::optional<QColor> Seitenflaeche::Einfarbig() const
+{
+    if (album::kern().ProgrammOptionen.RasterZeigen != 0)
+        return std::nullopt;
+    const album::tSeite* seite = Seite();
+    if (!seite)
+        return mFlaechenfarbe;
+    if (!seite->Hintergrundbild.empty())
+        return std::nullopt;
+    return platform::AlsQColor(seite->Hintergrundfarbe);
 }
 
 QImage Seitenflaeche::PicWorkspace_Paint(const QRect& bereich)
