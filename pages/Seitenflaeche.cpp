@@ -69,11 +69,12 @@ protected:
     void paintEvent(QPaintEvent* ereignis) override
     {
         QPainter maler(this);
-        // A plain page is filled straight into the window: a picture of the exposed area would be
-        // made, filled and copied at every painting, which while pictures are inserted or a page
-        // is built covers most of the page each time.
-        if (const auto farbe = mFlaeche->Einfarbig())
-            maler.fillRect(ereignis->rect(), *farbe);
+        // Colour and tiles go straight into the window; only the grid, which inverts the pixels
+        // under it, needs a picture of the exposed area first. Making, filling and copying that
+        // picture at every painting cost most of the painting while pictures are inserted or a
+        // page is built, when the exposed area covers most of the page each time.
+        if (album::kern().ProgrammOptionen.RasterZeigen == 0)
+            mFlaeche->MaleFlaeche(maler, ereignis->rect());
         else
             maler.drawImage(ereignis->rect().topLeft(), mFlaeche->PicWorkspace_Paint(ereignis->rect()));
         // Without live moving the dragged elements are hidden and their outline follows the pointer.
@@ -708,43 +709,35 @@ void Seitenflaeche::SetzeHintergrund(const std::string& datei)
     mWorkspace->update();
 }
 
-std::optional<QColor> Seitenflaeche::Einfarbig() const
+void Seitenflaeche::MaleFlaeche(QPainter& maler, const QRect& bereich)
 {
-    if (album::kern().ProgrammOptionen.RasterZeigen != 0)
-        return std::nullopt;
     const album::tSeite* seite = Seite();
-    if (!seite)
-        return mFlaechenfarbe;
-    if (!seite->Hintergrundbild.empty())
-        return std::nullopt;
-    return platform::AlsQColor(seite->Hintergrundfarbe);
+    if (seite && seite->Hintergrundbild.empty())
+        mFlaechenfarbe = platform::AlsQColor(seite->Hintergrundfarbe);
+    maler.fillRect(bereich, mFlaechenfarbe);
+    if (!seite || seite->Hintergrundbild.empty())
+        return;
+    if (mHintergrundDib.isNull() || mKachelName != seite->Hintergrundbild || mKachelFarbe != seite->Hintergrundfarbe) {
+        mHintergrundDib = BaueKachel(seite->Hintergrundbild, seite->Hintergrundfarbe);
+        mKachelName = seite->Hintergrundbild;
+        mKachelFarbe = seite->Hintergrundfarbe;
+    }
+    if (mHintergrundDib.isNull())
+        return;
+    for (const QPoint& p : KachelPositionen(mHintergrundDib.width(), mHintergrundDib.height(), arbeitssicht())) {
+        if (QRect(p, mHintergrundDib.size()).intersects(bereich))
+            maler.drawImage(p, mHintergrundDib);
+    }
 }
 
 QImage Seitenflaeche::PicWorkspace_Paint(const QRect& bereich)
 {
     QImage bild(bereich.size(), QImage::Format_RGB32);
-    bild.fill(mFlaechenfarbe);
-    const album::tSeite* seite = Seite();
-    if (!seite || bild.isNull())
+    if (bild.isNull())
         return bild;
     QPainter maler(&bild);
     maler.translate(-bereich.topLeft());
-    if (seite->Hintergrundbild.empty()) {
-        mFlaechenfarbe = platform::AlsQColor(seite->Hintergrundfarbe);
-        maler.fillRect(bereich, mFlaechenfarbe);
-    } else {
-        if (mHintergrundDib.isNull() || mKachelName != seite->Hintergrundbild || mKachelFarbe != seite->Hintergrundfarbe) {
-            mHintergrundDib = BaueKachel(seite->Hintergrundbild, seite->Hintergrundfarbe);
-            mKachelName = seite->Hintergrundbild;
-            mKachelFarbe = seite->Hintergrundfarbe;
-        }
-        if (mHintergrundDib.isNull())
-            return bild;
-        for (const QPoint& p : KachelPositionen(mHintergrundDib.width(), mHintergrundDib.height(), arbeitssicht())) {
-            if (QRect(p, mHintergrundDib.size()).intersects(bereich))
-                maler.drawImage(p, mHintergrundDib);
-        }
-    }
+    MaleFlaeche(maler, bereich);
     maler.end();
     const album::tOptionen& optionen = album::kern().ProgrammOptionen;
     if (optionen.RasterZeigen != 0) {

@@ -15,10 +15,11 @@
 #include <string>
 #include <vector>
 
-#include <QColor>
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
+
+class QPainter;
 
 #include "controls/host/Ereignisverbindung.h"
 #include "pages/Hintergrund.h"
@@ -124,9 +125,8 @@ public:
     void SetzeHintergrund(const std::string& datei);
     // The workspace's picture of the area: background colour, tiled picture and grid dots.
     [[nodiscard]] QImage PicWorkspace_Paint(const QRect& bereich);
-    // The one colour the workspace shows wherever no element lies, when that is all it shows (no
-    // background picture, no grid): the window fills its exposed area with it at once.
-    [[nodiscard]] std::optional<QColor> Einfarbig() const;
+    // Background colour and tiled picture of the area, painted with `maler` (the grid not).
+    void MaleFlaeche(QPainter& maler, const QRect& bereich);
     // A click on the empty workspace: the selection is cleared, the handles hidden and the status
     // line emptied (a click the selection state is told to ignore changes nothing).
     void PicWorkspace_Click() override;
