@@ -69,7 +69,14 @@ protected:
     void paintEvent(QPaintEvent* ereignis) override
     {
         QPainter maler(this);
-        maler.drawImage(ereignis->rect().topLeft(), mFlaeche->PicWorkspace_Paint(ereignis->rect()));
+        // Colour and tiles go straight into the window; only the grid, which inverts the pixels
+        // under it, needs a picture of the exposed area first. Making, filling and copying that
+        // picture at every painting cost most of the painting while pictures are inserted or a
+        // page is built, when the exposed area covers most of the page each time.
+        if (album::kern().ProgrammOptionen.RasterZeigen == 0)
+            mFlaeche->MaleFlaeche(maler, ereignis->rect());
+        else
+            maler.drawImage(ereignis->rect().topLeft(), mFlaeche->PicWorkspace_Paint(ereignis->rect()));
         // Without live moving the dragged elements are hidden and their outline follows the pointer.
         const geometrie::Seitenauswahl& auswahl = mFlaeche->Auswahlzustand();
         if (auswahl.ZiehenAktiv && album::kern().ProgrammOptionen.LiveMove == 0) {
@@ -702,31 +709,35 @@ void Seitenflaeche::SetzeHintergrund(const std::string& datei)
     mWorkspace->update();
 }
 
+void Seitenflaeche::MaleFlaeche(QPainter& maler, const QRect& bereich)
+{
+    const album::tSeite* seite = Seite();
+    if (seite && seite->Hintergrundbild.empty())
+        mFlaechenfarbe = platform::AlsQColor(seite->Hintergrundfarbe);
+    maler.fillRect(bereich, mFlaechenfarbe);
+    if (!seite || seite->Hintergrundbild.empty())
+        return;
+    if (mHintergrundDib.isNull() || mKachelName != seite->Hintergrundbild || mKachelFarbe != seite->Hintergrundfarbe) {
+        mHintergrundDib = BaueKachel(seite->Hintergrundbild, seite->Hintergrundfarbe);
+        mKachelName = seite->Hintergrundbild;
+        mKachelFarbe = seite->Hintergrundfarbe;
+    }
+    if (mHintergrundDib.isNull())
+        return;
+    for (const QPoint& p : KachelPositionen(mHintergrundDib.width(), mHintergrundDib.height(), arbeitssicht())) {
+        if (QRect(p, mHintergrundDib.size()).intersects(bereich))
+            maler.drawImage(p, mHintergrundDib);
+    }
+}
+
 QImage Seitenflaeche::PicWorkspace_Paint(const QRect& bereich)
 {
     QImage bild(bereich.size(), QImage::Format_RGB32);
-    bild.fill(mFlaechenfarbe);
-    const album::tSeite* seite = Seite();
-    if (!seite || bild.isNull())
+    if (bild.isNull())
         return bild;
     QPainter maler(&bild);
     maler.translate(-bereich.topLeft());
-    if (seite->Hintergrundbild.empty()) {
-        mFlaechenfarbe = platform::AlsQColor(seite->Hintergrundfarbe);
-        maler.fillRect(bereich, mFlaechenfarbe);
-    } else {
-        if (mHintergrundDib.isNull() || mKachelName != seite->Hintergrundbild || mKachelFarbe != seite->Hintergrundfarbe) {
-            mHintergrundDib = BaueKachel(seite->Hintergrundbild, seite->Hintergrundfarbe);
-            mKachelName = seite->Hintergrundbild;
-            mKachelFarbe = seite->Hintergrundfarbe;
-        }
-        if (mHintergrundDib.isNull())
-            return bild;
-        for (const QPoint& p : KachelPositionen(mHintergrundDib.width(), mHintergrundDib.height(), arbeitssicht())) {
-            if (QRect(p, mHintergrundDib.size()).intersects(bereich))
-                maler.drawImage(p, mHintergrundDib);
-        }
-    }
+    MaleFlaeche(maler, bereich);
     maler.end();
     const album::tOptionen& optionen = album::kern().ProgrammOptionen;
     if (optionen.RasterZeigen != 0) {

@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QPainter;
+
 #include "controls/host/Ereignisverbindung.h"
 #include "pages/Hintergrund.h"
 #include "pages/Vorgelesen.h"
@@ -123,6 +125,8 @@ public:
     void SetzeHintergrund(const std::string& datei);
     // The workspace's picture of the area: background colour, tiled picture and grid dots.
     [[nodiscard]] QImage PicWorkspace_Paint(const QRect& bereich);
+    // Background colour and tiled picture of the area, painted with `maler` (the grid not).
+    void MaleFlaeche(QPainter& maler, const QRect& bereich);
     // A click on the empty workspace: the selection is cleared, the handles hidden and the status
     // line emptied (a click the selection state is told to ignore changes nothing).
     void PicWorkspace_Click() override;

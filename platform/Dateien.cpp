@@ -90,17 +90,25 @@ std::optional<DateiFehler> synchronisiereOrdner(const std::string& ordner)
 }
 
 // The file a path names: a symbolic link is followed to its file, since replacing the link itself
-// would cut it off. A link to nothing names no file we may create.
-std::optional<std::string> aufgeloest(const std::string& pfad, DateiFehler& f)
+// would cut it off. A link to nothing names no file we may create. `info` gets that file's status,
+// or `nummer` the reason there is none (ENOENT: no such file yet); the one look at a plain path
+// serves both.
+std::optional<std::string> aufgeloest(const std::string& pfad, DateiFehler& f, struct stat& info, int& nummer)
 {
-    struct stat info {};
-    if (::lstat(pfad.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+    nummer = 0;
+    if (::lstat(pfad.c_str(), &info) != 0) {
+        nummer = errno;
+        return pfad;
+    }
+    if (!S_ISLNK(info.st_mode))
         return pfad;
     const std::unique_ptr<char, decltype(&std::free)> echt(::realpath(pfad.c_str(), nullptr), &std::free);
     if (!echt) {
         f = fehler(errno);
         return std::nullopt;
     }
+    if (::stat(echt.get(), &info) != 0)
+        nummer = errno;
     return std::string(echt.get());
 }
 
@@ -271,13 +279,14 @@ std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const st
                                                Sicherung sicherung)
 {
     DateiFehler f;
-    const auto ziel = aufgeloest(pfad, f);
+    struct stat alt {};
+    int statfehler = 0;
+    const auto ziel = aufgeloest(pfad, f, alt, statfehler);
     if (!ziel)
         return f;
-    struct stat alt {};
-    const bool vorhanden = ::stat(ziel->c_str(), &alt) == 0;
-    if (!vorhanden && errno != ENOENT)
-        return fehler(errno);
+    const bool vorhanden = statfehler == 0;
+    if (!vorhanden && statfehler != ENOENT)
+        return fehler(statfehler);
     if (vorhanden)
         if (auto nein = pruefe(alt))
             return nein;

@@ -1,6 +1,7 @@
 #include "pages/bearbeiten/Undoring.h"
 
 #include <atomic>
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -108,9 +109,21 @@ std::optional<std::string> Undoring::NeuUndo(const album::tSeite& seite, const s
     } catch (const album::Codecfehler& fehler) {
         return "Fehler beim speichern der Datei: " + UndoDatei[s] + "\r" + fehler.was;
     }
-    std::error_code ordnerfehler;
-    std::filesystem::create_directories(ordner, ordnerfehler);
-    if (const auto fehler = platform::SchreibeAtomar(UndoDatei[s], bytes, platform::Sicherung::Zwischenstand))
+    // The folder is made once; every snapshot after that is written straight into it, and only a
+    // folder removed meanwhile is made again.
+    const auto legeOrdnerAn = [&] {
+        std::error_code ordnerfehler;
+        std::filesystem::create_directories(ordner, ordnerfehler);
+        mAngelegterOrdner = ordnerfehler ? std::string() : ordner;
+    };
+    if (ordner != mAngelegterOrdner)
+        legeOrdnerAn();
+    auto fehler = platform::SchreibeAtomar(UndoDatei[s], bytes, platform::Sicherung::Zwischenstand);
+    if (fehler && fehler->nummer == ENOENT) {
+        legeOrdnerAn();
+        fehler = platform::SchreibeAtomar(UndoDatei[s], bytes, platform::Sicherung::Zwischenstand);
+    }
+    if (fehler)
         return "Fehler beim speichern der Datei: " + UndoDatei[s] + "\r" + album::Fehlertext(*fehler);
     return std::nullopt;
 }

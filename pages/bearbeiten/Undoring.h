@@ -74,6 +74,7 @@ public:
 private:
     uint32_t mRing;  // the ring's part of its file names
     uint32_t mDateien = 0;
+    std::string mAngelegterOrdner;  // the folder made for the last snapshot, not looked at again
 };
 
 // The step's snapshot, read and checked: nothing, with the reason in `fehler`, when the file is

@@ -179,3 +179,18 @@ TEST_F(Schnappschuesse, UnbeschreibbarerOrdnerGibtEineMeldungUndDerSchrittBleibt
     EXPECT_EQ(ring.UndoAktuell, 1);
     EXPECT_EQ(ring.UndoAktion[1], "ändern");
 }
+
+// The folder is made for the first snapshot only; one removed meanwhile (a clean-up of the
+// temporary folder) is made again, and the step is kept whole.
+TEST_F(Schnappschuesse, EntfernterOrdnerWirdNeuAngelegt)
+{
+    const album::tSeite seite = seiteMitText();
+    Undoring ring;
+    ASSERT_FALSE(ring.NeuUndo(seite, "ändern", Elementart::Text, 1, pfad("Temp/")));
+    std::filesystem::remove_all(pfad("Temp"));
+    ASSERT_FALSE(ring.NeuUndo(seite, "ändern", Elementart::Text, 1, pfad("Temp/")));
+    std::string fehler;
+    const auto s = bearbeiten::LiesSchnappschuss(ring.UndoDatei[2], Elementart::Text, fehler);
+    ASSERT_TRUE(s) << fehler;
+    EXPECT_EQ(std::get<album::tTextElement>(s->Nachher), seite.Texte[1]);
+}

@@ -254,6 +254,8 @@ TEST_F(Seitenflaeche_, HintergrundfarbeKachelnUndGitter)
     mFlaeche->NeuZeichnen();
     QImage bild = mFlaeche->PicWorkspace_Paint(QRect(0, 0, 20, 20));
     EXPECT_EQ(bild.pixelColor(5, 5), QColor(0, 255, 0));
+    // The window paints the same, straight into itself.
+    EXPECT_EQ(mFlaeche->PicWorkspace()->grab(QRect(0, 0, 20, 20)).toImage().pixelColor(5, 5), QColor(0, 255, 0));
 
     album::kern().ProgrammOptionen.RasterZeigen = album::kWahr;
     album::kern().ProgrammOptionen.RasterBreite = 3;
@@ -262,6 +264,7 @@ TEST_F(Seitenflaeche_, HintergrundfarbeKachelnUndGitter)
     EXPECT_EQ(bild.pixelColor(3, 4), QColor(255, 0, 255));  // inverted
     EXPECT_EQ(bild.pixelColor(3, 3), QColor(0, 255, 0));
     EXPECT_EQ(bild.pixelColor(4, 4), QColor(0, 255, 0));
+    EXPECT_EQ(mFlaeche->PicWorkspace()->grab(QRect(0, 0, 20, 20)).toImage().pixelColor(3, 4), QColor(255, 0, 255));
 
     // A picture: tiled, and a changed background shows at the next paint.
     album::kern().ProgrammOptionen.RasterZeigen = 0;
@@ -273,8 +276,10 @@ TEST_F(Seitenflaeche_, HintergrundfarbeKachelnUndGitter)
     bild = mFlaeche->PicWorkspace_Paint(QRect(240, 0, 20, 20));
     EXPECT_EQ(bild.pixelColor(9, 0), QColor(Qt::blue));  // x = 249: the second tile starts there
     EXPECT_EQ(bild.pixelColor(8, 0), QColor(Qt::blue));
+    EXPECT_EQ(mFlaeche->PicWorkspace()->grab(QRect(240, 0, 20, 20)).toImage().pixelColor(9, 0), QColor(Qt::blue));
     seite().Hintergrundbild = bilddatei("rot.png", 300, 300, Qt::red);
     EXPECT_EQ(mFlaeche->PicWorkspace_Paint(QRect(0, 0, 4, 4)).pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(mFlaeche->PicWorkspace()->grab(QRect(0, 0, 4, 4)).toImage().pixelColor(0, 0), QColor(Qt::red));
 }
 
 // The event pump runs inside a rebuild; a rebuild it sets off there is passed over.
