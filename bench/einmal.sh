@@ -63,5 +63,7 @@ fahre brisora_jpegboden 1 voll "$fotos"/*.jpg
 mkdir -p "$fotos/drehen"
 { printf 'P6\n64 48\n255\n'; head -c $((64 * 48 * 3)) /dev/urandom; } >"$fotos/drehen/bild.ppm"
 cjpeg -outfile "$fotos/drehen/bild.jpg" "$fotos/drehen/bild.ppm"
+cp "$fotos/drehen/bild.jpg" "$fotos/drehen/zwei.jpg"
 fahre brisora_jpegdrehen "$fotos/drehen" bild.jpg
+fahre brisora_jpegdrehen "$fotos/drehen" bild.jpg zwei.jpg
 exit "$fehler"

@@ -1,23 +1,31 @@
 #!/usr/bin/env bash
 # Times LoadJPG, SaveJPG and the lossless quarter turn as whole commands beside libjpeg-turbo's own
-# tools on one 6000 × 4000 photo-like picture:
+# tools on 6000 × 4000 photo-like pictures:
 #   load   brisora_jpeg_cli load (blue, green, red rows) beside djpeg decoding to nowhere;
 #   save   brisora_jpeg_cli save from a binary PPM beside cjpeg from the same PPM, at the same
 #          quality, 4:2:0 and the same transform: below quality 96 our encoder uses the fast
 #          integer one, so cjpeg gets -dct fast; from 96 on both use the accurate one;
-#   turn   brisora_jpegdrehen (the explorer's turn: the file replaced in place, markers and
-#          metadata kept, the orientation set upright) beside jpegtran -rotate 90 -perfect
-#          -copy all.
+#   turn   brisora_jpegdrehen (the explorer's turn of its selection: each file replaced in place,
+#          markers and metadata kept, the orientation set upright) beside jpegtran -rotate 90
+#          -perfect -copy all: one photo per process start, and a selection of BRISORA_DREH_N
+#          (default 10) photos turned in one process as the running explorer turns them, beside
+#          jpegtran looped over the same files by one shell. Each once on photos without metadata
+#          (cjpeg's JFIF header) and once on camera photos (EXIF with make, model, orientation,
+#          date, pixel sizes and a 160 × 107 thumbnail; made by kamera_exif.py).
 # Same flushing: ours writes through the atomic writer (a temporary file flushed to disk, renamed,
 # the folder flushed); the tools' output goes to a temporary file that is flushed with sync,
-# renamed and its folder flushed, as ours. Same cores (BRISORA_BENCH_CPUS, default 4-7), same clock
-# (the whole process). What still differs: our save command holds the whole picture in memory, as
-# the program does (read from the PPM first: its pages are faulted in, system time), where cjpeg
-# streams the rows; our turn holds the file and the turned file in memory (the turned file goes
-# from the transformer's buffer to the disk; only its markers pass through exiv2, and a thumbnail
-# is made anew where the source has one, which this photo has not) and loads its libraries (the
-# toolkit and exiv2 among them) at start; cjpeg and jpegtran are started by a small shell script
-# that does the flushing.
+# renamed and its folder flushed, as ours, file by file. Same cores (BRISORA_BENCH_CPUS, default
+# 4-7), same clock (the whole process); the selection row also shows our own clock (the turns alone,
+# without the process start). What still differs: our save command holds the whole picture in
+# memory, as the program does (read from the PPM first: its pages are faulted in, system time),
+# where cjpeg streams the rows; our turn holds the file and the turned file in memory (the turned
+# file goes from the transformer's buffer to the disk; only its markers pass through exiv2) and
+# loads its libraries (the toolkit and exiv2 among them) once per process start; on a camera photo
+# ours also makes the thumbnail anew from a reduced decode of the turned picture and sets the pixel
+# sizes and orientation, where jpegtran copies the EXIF block unchanged (its thumbnail and sizes
+# then no longer match the picture); jpegtran is started once per file (as a loop in a shell does),
+# ours once per selection; cjpeg and jpegtran are started by a small shell script that does the
+# flushing.
 # Usage:
 #   bench/jpeg_peers.sh BUILD_DIR [WORK_DIR]
 # Each row: our command, then the tool, each the median of several runs (see peers_lib.sh); the
@@ -26,6 +34,7 @@ set -euo pipefail
 build=$(realpath "${1:?build folder}")
 work=${2:-/tmp/brisora-jpeg-peers}
 ours="$build/bench/brisora_jpeg_cli"
+hier=$(cd "$(dirname "$0")" && pwd)
 export BRISORA_BENCH_CPUS=${BRISORA_BENCH_CPUS:-4-7}
 export BRISORA_BENCH_RUNS=${BRISORA_BENCH_RUNS:-3}
 # shellcheck source=bench/peers_lib.sh
@@ -40,8 +49,19 @@ fi
 if [ ! -f foto.jpg ]; then
   cjpeg -quality 90 -outfile foto.jpg in.ppm
 fi
-cp foto.jpg ours-turn.jpg
-cp foto.jpg theirs-turn.jpg
+if [ ! -f kamera.jpg ]; then
+  /usr/bin/convert foto.jpg -resize 160x120 -quality 80 daumen.jpg
+  python3 "$hier/kamera_exif.py" foto.jpg daumen.jpg kamera.jpg
+fi
+n=${BRISORA_DREH_N:-10}
+ohne=() mit=()
+for ((i = 0; i < n; i++)); do
+  for seite in ours theirs; do
+    cp foto.jpg "$seite-ohne$i.jpg"
+    cp kamera.jpg "$seite-mit$i.jpg"
+  done
+  ohne+=("ohne$i.jpg") mit+=("mit$i.jpg")
+done
 # TOOL OUT ARGS...: runs the tool into a temporary file beside OUT and puts it in place flushed.
 cat >geflusht.sh <<'EOS'
 set -e
@@ -51,6 +71,16 @@ shift 2
 sync "$out.tmp"
 mv "$out.tmp" "$out"
 sync "$(dirname "$out")"
+EOS
+# FILE...: jpegtran's quarter turn of each file in turn, each flushed as geflusht.sh does it.
+cat >geflusht_alle.sh <<'EOS'
+set -e
+for f; do
+  jpegtran -outfile "$f.tmp" -rotate 90 -perfect -copy all "$f"
+  sync "$f.tmp"
+  mv "$f.tmp" "$f"
+  sync "$(dirname "$f")"
+done
 EOS
 
 row "LoadJPG, 24 MP"
@@ -62,10 +92,20 @@ measure lib bash geflusht.sh cjpeg theirs.jpg -quality 90 -dct fast -sample 2x2 
 row "SaveJPG, 24 MP, quality 98 (accurate DCT)"
 measure ours "$ours" save in.ppm ours.jpg 98
 measure lib bash geflusht.sh cjpeg theirs.jpg -quality 98 -dct int -sample 2x2 in.ppm
-row "lossless quarter turn, 24 MP"
-measure ours "$build/bench/brisora_jpegdrehen" . ours-turn.jpg
-measure lib bash geflusht.sh jpegtran theirs-turn.jpg -rotate 90 -perfect -copy all theirs-turn.jpg
+drehen="$build/bench/brisora_jpegdrehen"
+for art in ohne mit; do
+  if [ $art = ohne ]; then was="no metadata"; namen=("${ohne[@]}"); else was="camera EXIF + thumbnail"; namen=("${mit[@]}"); fi
+  row "quarter turn, 1 photo, $was"
+  measure ours "$drehen" . "ours-${namen[0]}"
+  measure lib bash geflusht.sh jpegtran "theirs-${namen[0]}" -rotate 90 -perfect -copy all "theirs-${namen[0]}"
+  row "quarter turn, $n photos at once, $was"
+  inner=$boden_uhr
+  measure ours "$drehen" . "${namen[@]/#/ours-}"
+  measure lib bash geflusht_alle.sh "${namen[@]/#/theirs-}"
+done
 echo "Goal: SaveJPG and the turn <= 1.05 x cjpeg and jpegtran. Still differs: ours holds the whole"
-echo "picture (save) or file (turn) in memory where the tools stream; the turn also loads the toolkit"
-echo "and exiv2 at start. Both sides flush their output to disk."
+echo "picture (save) or file (turn) in memory where the tools stream; the turn loads the toolkit and"
+echo "exiv2 once per start (the selection rows: once for all photos, jpegtran starts per photo); on"
+echo "camera photos ours makes the thumbnail anew and sets the sizes, jpegtran copies the EXIF"
+echo "unchanged. Both sides flush each output to disk."
 table "lib:ours/djpeg,cjpeg,jpegtran"
