@@ -15,12 +15,10 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "album/Haken.h"
 #include "album/Kern.h"
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/frmMDI.h"
 #include "pages/frmNotePad.h"
-#include "support/Albumschritte.h"
 #include "support/Programmfixture.h"
 #include "tests/app/Programmlauf.h"
 #include "ui/FrageDialog.h"
@@ -43,29 +41,7 @@ protected:
         ProgrammTest::TearDown();
     }
 
-    // An album "Reise" of the pages "Strand" and "Berg", each with one text of its own, written to
-    // disk with the options for a start; then the file of "Berg" is deleted.
-    std::string legeAlbumOhneBergAn()
-    {
-        EXPECT_TRUE(testhilfe::NeuesAlbum());
-        auto& a = kern().AlbumDaten;
-        a.Seitenliste[1].Seitenname = "Strand";
-        album::haken().NeueSeite("Berg");
-        for (const auto& [seite, text] : {std::pair<int, const char*>{1, "Sand"}, {2, "Gipfel"}}) {
-            auto& texte = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[static_cast<size_t>(seite)].Slot)].Texte;
-            texte.push_back(album::tTextElement{});
-            texte.back().Eingabetext = text;
-            texte.back().Breite = 200;
-            texte.back().Hoehe = 40;
-        }
-        a.Albumname = "Reise";
-        a.Albumpfad = mOrdner;
-        a.Albumdatei = "Reise.apr";
-        programmlauf::SpeichereSeiten(mOrdner);
-        const std::string album = programmlauf::SchreibeAlbumUndOptionen(mOrdner, "Reise.apr", GetParam());
-        EXPECT_TRUE(std::filesystem::remove(pfad("Berg.apg")));
-        return album;
-    }
+    std::string legeAlbumOhneBergAn() { return programmlauf::SchreibeAlbumOhneBerg(mOrdner, GetParam()); }
 
     // The record shown by the page window titled `name`, or nullptr.
     album::tSeite* seitendaten(const std::string& name) const

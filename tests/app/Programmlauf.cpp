@@ -1,5 +1,7 @@
 #include "tests/app/Programmlauf.h"
 
+#include <filesystem>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,12 +14,14 @@
 #include <QTimer>
 
 #include "album/Albumdatei.h"
+#include "album/Haken.h"
 #include "album/Kern.h"
 #include "app/Optionendatei.h"
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/frmMDI.h"
 #include "app/fenster/frmSplash.h"
 #include "pages/frmNotePad.h"
+#include "support/Albumschritte.h"
 
 namespace programmlauf {
 
@@ -63,6 +67,28 @@ std::string SchreibeAlbumUndOptionen(const std::string& ordner, const std::strin
     o.Sprache = sprache;
     EXPECT_TRUE(start::SchreibeOptionen(kern().Programmpfad, o));
     return ordner + datei;
+}
+
+std::string SchreibeAlbumOhneBerg(const std::string& ordner, const std::string& sprache)
+{
+    EXPECT_TRUE(testhilfe::NeuesAlbum());
+    auto& a = kern().AlbumDaten;
+    a.Seitenliste[1].Seitenname = "Strand";
+    album::haken().NeueSeite("Berg");
+    for (const auto& [seite, text] : {std::pair<int, const char*>{1, "Sand"}, {2, "Gipfel"}}) {
+        auto& texte = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[static_cast<size_t>(seite)].Slot)].Texte;
+        texte.push_back(album::tTextElement{});
+        texte.back().Eingabetext = text;
+        texte.back().Breite = 200;
+        texte.back().Hoehe = 40;
+    }
+    a.Albumname = "Reise";
+    a.Albumpfad = ordner;
+    a.Albumdatei = "Reise.apr";
+    SpeichereSeiten(ordner);
+    const std::string album = SchreibeAlbumUndOptionen(ordner, "Reise.apr", sprache);
+    EXPECT_TRUE(std::filesystem::remove(ordner + "Berg.apg"));
+    return album;
 }
 
 hauptfenster::frmMDI* StarteProgramm(std::unique_ptr<hauptfenster::Programmstart>& programm, const std::string& album)

@@ -30,6 +30,11 @@ void SpeichereSeiten(const std::string& ordner);
 // writes the options (no wizard, the language `sprache`). Returns the album file's path.
 std::string SchreibeAlbumUndOptionen(const std::string& ordner, const std::string& datei, const std::string& sprache);
 
+// The album "Reise" of the pages "Strand" (a text "Sand") and "Berg" (a text "Gipfel") written as
+// above into `ordner`, which must end in "/"; then the file of "Berg" is deleted, so that opening
+// the album asks for it. Returns the album file's path.
+std::string SchreibeAlbumOhneBerg(const std::string& ordner, const std::string& sprache);
+
 // Starts the program with `album` on its command line and waits until its main window is there and
 // the start-up window gone; the main window, or nullptr when it did not come.
 hauptfenster::frmMDI* StarteProgramm(std::unique_ptr<hauptfenster::Programmstart>& programm, const std::string& album);

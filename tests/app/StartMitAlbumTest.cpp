@@ -3,7 +3,6 @@
 // own pages while they are asked, and the wizard's start panel follows over the open album, which
 // "start normally" leaves as it is. In German and in English.
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,13 +14,11 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "album/Haken.h"
 #include "album/Kern.h"
 #include "app/Optionendatei.h"
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/frmMDI.h"
 #include "app/wizard/frmWizzard.h"
-#include "support/Albumschritte.h"
 #include "support/Programmfixture.h"
 #include "tests/app/Programmlauf.h"
 #include "ui/FrageDialog.h"
@@ -48,20 +45,11 @@ protected:
     // opening the album asks for it; the options leave the start wizard on.
     std::string legeAlbumAn()
     {
-        EXPECT_TRUE(testhilfe::NeuesAlbum());
-        auto& a = kern().AlbumDaten;
-        a.Seitenliste[1].Seitenname = "Strand";
-        album::haken().NeueSeite("Berg");
-        a.Albumname = "Reise";
-        a.Albumpfad = mOrdner;
-        a.Albumdatei = "Reise.apr";
-        programmlauf::SpeichereSeiten(mOrdner);
-        const std::string album = programmlauf::SchreibeAlbumUndOptionen(mOrdner, "Reise.apr", GetParam());
+        const std::string album = programmlauf::SchreibeAlbumOhneBerg(mOrdner, GetParam());
         album::tOptionen o;
         EXPECT_FALSE(start::LeseOptionen(kern().Programmpfad, o));
         o.AssistentNichtZeigen = album::kFalsch;
         EXPECT_TRUE(start::SchreibeOptionen(kern().Programmpfad, o));
-        EXPECT_TRUE(std::filesystem::remove(pfad("Berg.apg")));
         return album;
     }
 
