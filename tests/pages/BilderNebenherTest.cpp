@@ -67,6 +67,16 @@ protected:
         seitenbau().BilderNebenher = true;
     }
 
+    // The snowy page stands ready to play: nothing is loading, its pictures are in and the snow
+    // lies over the second one.
+    void pruefeSpieltMitAllenBildern()
+    {
+        EXPECT_FALSE(mFlaeche->Lader().Laedt());
+        EXPECT_EQ(gezeigt(mFlaeche->Image1(1)).size(), QSize(200, 150));
+        EXPECT_FALSE(gezeigt(mFlaeche->Image1(5)).isNull());
+        EXPECT_NE(mFlaeche->Controls().Item("uscRainFx1"), nullptr);
+    }
+
     void fuelleSeite()
     {
         const std::string a = foto("a.jpg", 800, 600);
@@ -206,10 +216,7 @@ TEST_F(BilderNebenher, EineSeiteImSpielmodusLiestNebenherUndStehtFertigDa)
     fuelleSeiteMitSchnee();
     seitenbau().StopAktiv = [] { return true; };
     mFlaeche->NeuZeichnen();
-    EXPECT_FALSE(mFlaeche->Lader().Laedt());
-    EXPECT_EQ(gezeigt(mFlaeche->Image1(1)).size(), QSize(200, 150));
-    EXPECT_FALSE(gezeigt(mFlaeche->Image1(5)).isNull());
-    EXPECT_NE(mFlaeche->Controls().Item("uscRainFx1"), nullptr);
+    pruefeSpieltMitAllenBildern();
     seitenbau().StopAktiv = [] { return false; };
     SetzePlaymode(album::kFalsch);
 }
@@ -236,10 +243,7 @@ TEST_F(BilderNebenher, ZurueckgehalteneWechselLaufenEinmalAmEndeMitAllenBildern)
     }
     EXPECT_EQ(seitenbau().Playmodus, album::kWahr);
     EXPECT_EQ(weiter, std::vector<bool>{true});
-    EXPECT_FALSE(mFlaeche->Lader().Laedt());
-    EXPECT_EQ(gezeigt(mFlaeche->Image1(1)).size(), QSize(200, 150));
-    EXPECT_FALSE(gezeigt(mFlaeche->Image1(5)).isNull());
-    EXPECT_NE(mFlaeche->Controls().Item("uscRainFx1"), nullptr);
+    pruefeSpieltMitAllenBildern();
     seitenbau().StopAktiv = [] { return false; };
     SetzePlaymode(album::kFalsch);
     EXPECT_EQ(mFlaeche->Controls().Item("uscRainFx1"), nullptr);
