@@ -16,10 +16,12 @@
 #include "platform/Programmordner.h"
 #include "platform/Prozess.h"
 #include "platform/Signalton.h"
+#include "platform/Speicher.h"
 #include "ui/QtDialoge.h"
 
 int main(int argc, char** argv)
 {
+    platform::BehalteBildspeicher();
     // Qt's FFmpeg media backend plays WAV, MP3, MPEG, AVI and WMV without further system plug-ins.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");

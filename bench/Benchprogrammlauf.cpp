@@ -19,6 +19,7 @@
 #include "pages/frmNotePad.h"
 #include "platform/Ereignisse.h"
 #include "platform/Programmordner.h"
+#include "platform/Speicher.h"
 #include "ui/FrageDialog.h"
 #include "ui/QtDialoge.h"
 
@@ -26,6 +27,7 @@ namespace bench {
 
 bool RichteProgrammEin(const std::filesystem::path& ordner)
 {
+    platform::BehalteBildspeicher();
     std::filesystem::create_directories(ordner / "programm");
     ::setenv("XDG_CONFIG_HOME", (ordner / "config").c_str(), 1);
     // The desktop entries and file types stay from run to run, as on the user's machine: only the

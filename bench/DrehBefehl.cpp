@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Speicher.h"
 #include "tools/explorer/Drehen90.h"
 
 int main(int argc, char** argv)
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
         std::cerr << "usage: brisora_jpegdrehen FOLDER FILE...\n";
         return 2;
     }
+    platform::BehalteBildspeicher();
     const std::vector<std::string> namen(argv + 2, argv + argc);
     int fehler = 0;
     int32_t fortschritt = 0;
