@@ -25,6 +25,7 @@ packages=(
   xdg-utils desktop-file-utils  # the desktop's own tools, which the start entries are tested against
   nodejs chromium unzip  # the exported web album is read back by node, a headless browser and unzip
   tidy  # the HTML the web album export writes is checked with it
+  fonts-urw-base35 fonts-liberation2 fonts-dejavu-core  # fonts whose metrics the web pages' text placement is checked against in the browser
 )
 if [ "${BRISORA_BENCH_DEPS:-0}" = 1 ]; then
   packages+=(libvips-tools libvips-dev imagemagick gifsicle)  # the tools the picture benchmarks are compared with
