@@ -329,7 +329,7 @@ void frmFrageBild::setzeBeschriftungen()
     mOptLinkVerhalten[2]->setText(t("Link im neuem Fenster öffnen", "Open link in a new window"));
     mOptLinkVerhalten[1]->setText(t("Link neu im Browser öffnen", "Open link in the new browser"));
     mOptLinkVerhalten[0]->setText(t("Link im gleichen Frame öffnen", "Open link in the same frame"));
-    mLabel17->setText(t("     Zu diesem Bild einen Rahmen dynamisch erstellen dynamisch erstellen",
+    mLabel17->setText(t("     Zu diesem Bild einen Rahmen dynamisch erstellen",
                         "   Create to this picture a frame dynamically"));
     mFrame4->setTitle(t("Rahmen Licht und Breite", "Frame light and width"));
     mLabel38->setText(t("Breite", "Width"));
