@@ -185,6 +185,7 @@ void frmWizzard::baueSchritte()
     connect(mCmdAbbrechen, &QPushButton::clicked, this, &frmWizzard::Command3_Click);
     connect(mCmdFertig, &QPushButton::clicked, this, &frmWizzard::cmdFertig_Click);
     auto* hilfe = knopf(this, "?", 8490, 210, 330, 285);
+    hilfe->setObjectName(QStringLiteral("cmdHilfe"));  // F1 clicks it
     connect(hilfe, &QPushButton::clicked, this, [this] {
         if (mDienste.Hilfe)
             mDienste.Hilfe();

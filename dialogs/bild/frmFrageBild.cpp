@@ -221,6 +221,7 @@ frmFrageBild::frmFrageBild(int16_t slot, int16_t nr, std::function<void()> hilfe
     mOK->setDefault(true);
     mAbbrechen = knopf(this);
     mCmdHilfe = knopf(this);
+    mCmdHilfe->setObjectName(QStringLiteral("cmdHilfe"));  // F1 clicks it
     knoepfe->addStretch();
     for (QPushButton* k : {mOK, mAbbrechen, mCmdHilfe})
         knoepfe->addWidget(k);

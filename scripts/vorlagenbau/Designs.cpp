@@ -431,8 +431,8 @@ QImage Umbeschriftet(const QImage& deutsch, const QString& wort)
     p.setRenderHint(QPainter::TextAntialiasing);
     QFont schriftart(QStringLiteral("DejaVu Sans"));
     schriftart.setStyleHint(QFont::SansSerif);
-    // The German words have no descender: their height is the capitals' height.
-    schriftart.setPixelSize(std::max(6, (unten - oben + 1) * 10 / 7));
+    // The words stand on the baseline the German word stood on, its letters as high as the German ones.
+    schriftart.setPixelSize(std::max(6, (unten - oben + 1) * 5 / 4));
     p.setFont(schriftart);
     p.setPen(QColor(schrift));
     const QFontMetrics mass(schriftart);
