@@ -495,6 +495,31 @@ TEST_P(SeitenbedienungTest, EinImExplorerGewaehltesBildWirdEinmalGelesen)
     EXPECT_EQ(gezeigt.pixelColor(gezeigt.width() / 2, gezeigt.height() / 2), QColor(Qt::blue));
 }
 
+// A new album's navigation buttons carry their words in the program's language: the words are
+// drawn in the stock pictures, so each language has its own.
+TEST_P(SeitenbedienungTest, EinNeuesAlbumBekommtKnoepfeInDerSpracheDesProgramms)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
+    haupt.Menue(QStringLiteral("mnuNeuAlbum"))->trigger();
+    Warte(20);
+    const auto& a = kern().AlbumDaten;
+    ASSERT_EQ(a.Seitenanzahl, 1);
+    const album::tNavigation& nav = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)].Navigation;
+    const std::vector<std::string> erwartet = englisch()
+                                                  ? std::vector<std::string>{"ButtonBack.jpg", "ButtonContents.jpg", "ButtonNext.jpg"}
+                                                  : std::vector<std::string>{"ButtonZurück.jpg", "ButtonInhalt.jpg", "ButtonVor.jpg"};
+    const std::vector<std::string> bilder{nav.BildZurueck, nav.BildInhalt, nav.BildVor};
+    for (size_t i = 0; i < bilder.size(); ++i) {
+        EXPECT_EQ(std::filesystem::path(bilder[i]).filename().string(), erwartet[i]);
+        EXPECT_TRUE(std::filesystem::is_regular_file(bilder[i])) << bilder[i];
+    }
+    const auto* unter = haupt.Arbeitsflaeche()->currentSubWindow();
+    const auto* neu = dynamic_cast<const seiten::frmNotePad*>(unter);
+    ASSERT_NE(neu, nullptr);
+    for (const QLabel* knopf : {neu->Flaeche().PicZurueck(), neu->Flaeche().PicInhalt(), neu->Flaeche().PicVor()})
+        EXPECT_EQ(knopf->pixmap().size(), QSize(88, 33));
+}
+
 TEST_P(SeitenbedienungTest, EinPanoramaZiehtImSpielmodusLangsamDurchSeinBild)
 {
     const std::string breit = bild("breit.png", 1600, 200);
