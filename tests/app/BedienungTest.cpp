@@ -947,7 +947,7 @@ TEST_F(BedienungTest, ImEnglischenZeigtKeinFensterDeutscheWorte)
     }
     // F1 in the main window (also over a page) opens the overview, as the "?" menu's "Hilfe" does.
     merkeHilfe("F1", [&] { druecke(*effekte, Qt::Key_F1); });
-    EXPECT_NE(hilfe["F1"].find("Hilfe/en/Brisora \xC3\x9Cbersicht.htm"), std::string::npos) << hilfe["F1"];
+    EXPECT_NE(hilfe["F1"].find("Hilfe/en/Brisora \xC3\x9C" "bersicht.htm"), std::string::npos) << hilfe["F1"];
 }
 
 // Applying the options builds the explorer anew: it speaks the language just chosen and its

@@ -47,6 +47,7 @@
 #include "pages/frmNotePad.h"
 #include "pages/werkzeuge/mdiTools.h"
 #include "platform/Bildschirm.h"
+#include "platform/Programmordner.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
 #include "tests/app/Programmlauf.h"
 #include "support/Albumschritte.h"
@@ -500,6 +501,8 @@ TEST_P(SeitenbedienungTest, EinImExplorerGewaehltesBildWirdEinmalGelesen)
 TEST_P(SeitenbedienungTest, EinNeuesAlbumBekommtKnoepfeInDerSpracheDesProgramms)
 {
     hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
+    // The program folder holds what the program ships, as every user's does.
+    ASSERT_FALSE(platform::RichteProgrammordnerEin(kern().Programmpfad, platform::ShippedRessourcen()));
     haupt.Menue(QStringLiteral("mnuNeuAlbum"))->trigger();
     Warte(20);
     const auto& a = kern().AlbumDaten;
