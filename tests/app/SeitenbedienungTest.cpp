@@ -673,6 +673,43 @@ TEST_P(SeitenbedienungTest, DerAssistentSetztFotosInIhrenProportionen)
     }
 }
 
+// An album just opened shows no selection on any page; a double click on a picture whose dialog is
+// left without a change leaves nothing to undo and the page unchanged.
+TEST_P(SeitenbedienungTest, NachDemOeffnenIstNichtsGewaehltUndEinDoppelklickOhneAenderungIstKeinSchritt)
+{
+    const std::string foto = bild("foto.png", 160, 120);
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins", "Zwei"}, [&](const std::string&, album::tSeite& s) {
+        album::tBildElement b;
+        b.Bilddatei = foto;
+        b.Links = 40;
+        b.Oben = 60;
+        b.Breite = 160;
+        b.Hoehe = 120;
+        s.Bilder.push_back(b);
+        s.Reihenfolge.push_back({static_cast<int32_t>(s.Bilder.size() - 1), "bild"});
+    }));
+    for (const char* name : {"Eins", "Zwei"}) {
+        seiten::frmNotePad* fenster = seite(name);
+        ASSERT_NE(fenster, nullptr);
+        EXPECT_TRUE(fenster->Flaeche().AuswahlListe().empty()) << name;
+        EXPECT_FALSE(fenster->Flaeche().Griffe().Sichtbar()) << name;
+    }
+    seiten::frmNotePad* eins = seite("Eins");
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    ASSERT_FALSE(haupt.Knopf(shell::kKnopfUndo)->isEnabled());
+    const album::tSeite vorher = kern().SeitenDaten[static_cast<size_t>(eins->Slot())];
+    // The second click of the double click lands on the selected picture and moves nothing; the
+    // dialog it opens is cancelled.
+    const std::string dialog = mitDialog([&] { doppelklicke(eins->Flaeche().Image1(1)); }, [](QDialog& d) {
+        auto& bilddialog = dynamic_cast<bilddialog::frmFrageBild&>(d);
+        static_cast<QAbstractButton*>(bilddialog.Steuerung(QStringLiteral("Abbrechen")))->click();
+    });
+    EXPECT_FALSE(dialog.empty());
+    EXPECT_FALSE(haupt.Knopf(shell::kKnopfUndo)->isEnabled());
+    EXPECT_EQ(kern().SeitenStatus[static_cast<size_t>(eins->Slot())].Geaendert, 0);
+    EXPECT_EQ(kern().SeitenDaten[static_cast<size_t>(eins->Slot())], vorher);
+}
+
 // A photo kept to its proportions in a taller box keeps its height as the arrow keys move it a
 // pixel at a time: at odd and even heights alike it stays 75 pixels high.
 TEST_P(SeitenbedienungTest, EinMittigGesetztesBildBehaeltBeimVerschiebenSeineHoehe)
