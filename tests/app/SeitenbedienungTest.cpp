@@ -175,6 +175,20 @@ protected:
         };
     }
 
+    // The picture element at the box with the file, listed at the end of the page's order.
+    static album::tBildElement& mitBild(album::tSeite& seite, const std::string& datei, QRect box)
+    {
+        album::tBildElement b;
+        b.Bilddatei = datei;
+        b.Links = static_cast<int16_t>(box.x());
+        b.Oben = static_cast<int16_t>(box.y());
+        b.Breite = static_cast<int16_t>(box.width());
+        b.Hoehe = static_cast<int16_t>(box.height());
+        seite.Bilder.push_back(b);
+        seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Bilder.size() - 1), "bild"});
+        return seite.Bilder.back();
+    }
+
     hauptfenster::frmMDI& starte(const std::string& album)
     {
         programmlauf::StarteProgramm(mProgramm, album);
@@ -678,16 +692,8 @@ TEST_P(SeitenbedienungTest, DerAssistentSetztFotosInIhrenProportionen)
 TEST_P(SeitenbedienungTest, NachDemOeffnenIstNichtsGewaehltUndEinDoppelklickOhneAenderungIstKeinSchritt)
 {
     const std::string foto = bild("foto.png", 160, 120);
-    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins", "Zwei"}, [&](const std::string&, album::tSeite& s) {
-        album::tBildElement b;
-        b.Bilddatei = foto;
-        b.Links = 40;
-        b.Oben = 60;
-        b.Breite = 160;
-        b.Hoehe = 120;
-        s.Bilder.push_back(b);
-        s.Reihenfolge.push_back({static_cast<int32_t>(s.Bilder.size() - 1), "bild"});
-    }));
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn(
+        {"Eins", "Zwei"}, [&](const std::string&, album::tSeite& s) { mitBild(s, foto, QRect(40, 60, 160, 120)); }));
     for (const char* name : {"Eins", "Zwei"}) {
         seiten::frmNotePad* fenster = seite(name);
         ASSERT_NE(fenster, nullptr);
@@ -716,17 +722,10 @@ TEST_P(SeitenbedienungTest, EinMittigGesetztesBildBehaeltBeimVerschiebenSeineHoe
 {
     const std::string foto = bild("foto.png", 400, 300);
     hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [&](const std::string&, album::tSeite& s) {
-        album::tBildElement b;
-        b.Bilddatei = foto;
-        b.Links = 40;
-        b.Oben = 41;
-        b.Breite = 100;
-        b.Hoehe = 80;
+        album::tBildElement& b = mitBild(s, foto, QRect(40, 41, 100, 80));
         b.Proportional = album::kWahr;
         b.OriginalBreite = 400;
         b.OriginalHoehe = 300;
-        s.Bilder.push_back(b);
-        s.Reihenfolge.push_back({static_cast<int32_t>(s.Bilder.size() - 1), "bild"});
     }));
     seiten::frmNotePad* eins = seite("Eins");
     ASSERT_NE(eins, nullptr);
