@@ -32,8 +32,8 @@ const char* FilterMedien()
 
 const char* FilterMusik()
 {
-    return Text("Alle Dateien (*.*)|*.*|Musik (*.mid;*.wav)|*.mid;*.wav",
-                "All files (*.*)|*.*|Music (*.mid;*.wav)|*.mid;*.wav");
+    return Text("Alle Dateien (*.*)|*.*|Musik (*.mid;*.wav;*.mp3)|*.mid;*.wav;*.mp3",
+                "All files (*.*)|*.*|Music (*.mid;*.wav;*.mp3)|*.mid;*.wav;*.mp3");
 }
 
 const char* FilterAlleDateien()

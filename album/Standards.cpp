@@ -17,13 +17,21 @@ tSeite standardSeite()
     tSeite seite;  // element lists hold only their placeholder
     seite.Hintergrundbild = programm + "Standard-Papier.jpg";
     seite.Hintergrundfarbe = 0xFFFFFF;
-    seite.Navigation.BildZurueck = programm + "ButtonZurück.jpg";
-    seite.Navigation.BildInhalt = programm + "ButtonInhalt.jpg";
-    seite.Navigation.BildVor = programm + "ButtonVor.jpg";
+    const Standardknoepfe knoepfe = StandardKnopfbilder(Englisch());
+    seite.Navigation.BildZurueck = programm + knoepfe.Zurueck;
+    seite.Navigation.BildInhalt = programm + knoepfe.Inhalt;
+    seite.Navigation.BildVor = programm + knoepfe.Vor;
     return seite;
 }
 
 }  // namespace
+
+Standardknoepfe StandardKnopfbilder(bool englisch)
+{
+    if (englisch)
+        return {"ButtonBack.jpg", "ButtonContents.jpg", "ButtonNext.jpg"};
+    return {"ButtonZurück.jpg", "ButtonInhalt.jpg", "ButtonVor.jpg"};
+}
 
 void LadeStandards(tAlbum& album)
 {

@@ -13,6 +13,7 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Schriftstapel.h"
+#include "album/Tagestipp.h"
 #include "export/Maskierung.h"
 #include "export/Medien.h"
 #include "export/Navigation.h"
@@ -150,25 +151,6 @@ std::string schriftStil(const tSchrift& s)
     if (s.Unterstrichen != 0)
         stil += ";text-decoration:underline";
     return stil;
-}
-
-// The tips of a text element, one per day of the month; CR and LF are dropped.
-std::vector<std::string> tipps(const std::string& liste)
-{
-    std::string ohne;
-    for (char c : liste)
-        if (c != '\r' && c != '\n')
-            ohne += c;
-    std::vector<std::string> teile;
-    size_t start = 0;
-    for (;;) {
-        const size_t ende = ohne.find(';', start);
-        teile.push_back(ohne.substr(start, ende == std::string::npos ? std::string::npos : ende - start));
-        if (ende == std::string::npos)
-            break;
-        start = ende + 1;
-    }
-    return teile;
 }
 
 class Schreiber {
@@ -319,7 +301,7 @@ private:
         if (t.Tippmodus() > 0) {
             const std::string id = "tipp" + zahl(static_cast<int64_t>(i));
             std::string liste;
-            for (const auto& tipp : tipps(t.Tippliste()))
+            for (const auto& tipp : album::Tipps(t.Tippliste()))
                 liste += (liste.empty() ? "\"" : ",\"") + JsText(tipp) + "\"";
             inhalt = "<span id=\"" + id + "\">" + inhalt + "</span><script>(function(){var t=[" + liste
                      + "];var s=t[new Date().getDate()-1];if(s)document.getElementById(\"" + id

@@ -497,6 +497,8 @@ void Seitenflaeche::NeuZeichnen()
             AktivierePanorama(p, i);
             erweitere(Panorbit1(i), rechts, unten);
         }
+        // Each activation anchored its element in turn; a page built anew shows none selected.
+        PicWorkspace_Click();
         sammleAuswahl(false);
     }
 

@@ -10,7 +10,7 @@
 #include "album/Elementslots.h"
 #include "album/Kern.h"
 #include "album/Albumladeumgebung.h"
-#include "platform/Textteile.h"
+#include "album/Tagestipp.h"
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Controls.h"
 #include "controls/host/Dispatch.h"
@@ -198,7 +198,7 @@ void tippeDesTages(Seitenflaeche& f, const album::tSeite& seite, bool spiel)
         if (t.Tippmodus() == 0)
             continue;
         std::string tipp;
-        const bool hatTipp = TippDesTages(t.Tippliste(), tag, tipp);
+        const bool hatTipp = album::TippDesTages(t.Tippliste(), tag, tipp);
         if (spiel && t.Tippmodus() > 1) {
             if (hatTipp)
                 label->SetzeCaption(QString::fromStdString(tipp));
@@ -323,20 +323,6 @@ Effektsteuerung EffektsteuerungFuer(album::Effektart art)
 int32_t TropfenAnzahl(double dichte, float breite, float hoehe, bool schnee)
 {
     return platform::Runde32(dichte * double{breite} * double{hoehe} / 1000.0 / (schnee ? 1.0 : 11.0));
-}
-
-bool TippDesTages(const std::string& tippliste, int tag, std::string& tipp)
-{
-    std::string liste;
-    for (char z : tippliste) {
-        if (z != '\n' && z != '\r')
-            liste += z;
-    }
-    const std::vector<std::string> tipps = platform::TeileString(liste, {";"});
-    if (tag < 1 || static_cast<size_t>(tag) > tipps.size())
-        return false;
-    tipp = tipps[static_cast<size_t>(tag - 1)];
-    return true;
 }
 
 void SetzePlaymode(album::Flag modus)

@@ -45,8 +45,4 @@ struct Effektsteuerung {
 // rain and by 1 for snow, rounded half to even.
 [[nodiscard]] int32_t TropfenAnzahl(double dichte, float breite, float hoehe, bool schnee);
 
-// The caption of a text in play mode: tip number `tag` of the ";"-separated list (line breaks
-// removed first); nothing when the list holds fewer tips.
-[[nodiscard]] bool TippDesTages(const std::string& tippliste, int tag, std::string& tipp);
-
 }  // namespace seiten

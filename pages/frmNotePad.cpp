@@ -1010,15 +1010,21 @@ void frmNotePad::eigenschaften(album::Elementart typ, bool ankern)
     if (!dialog || !seite || !geometrie::ElementVorhanden(*seite, typ, nr))
         return;
     bearbeiten::MerkeVorher(*mFlaeche, typ, nr);
+    const album::tSeite vorher = *seite;
     dialog(*this, nr);
-    bearbeiten::MarkiereGeaendert(*mFlaeche);
     if (typ == album::Elementart::Text)
         (void)SpeichereTexte(mSlot, nr);
     else if (typ == album::Elementart::Panorama)
         (void)SpeicherePanoramen(mSlot, nr);
+    // A dialog left without a change (Cancel, or OK on the same values) is no step to undo.
+    const album::tSeite* nachher = album::SeiteImSlot(mSlot);
+    const bool geaendert = !nachher || !(*nachher == vorher);
+    if (geaendert)
+        bearbeiten::MarkiereGeaendert(*mFlaeche);
     if (ankern)
         mFlaeche->SetzAnker(typ, nr, 0);
-    undo("ändern", typ, nr);
+    if (geaendert)
+        undo("ändern", typ, nr);
 }
 
 void frmNotePad::mnuEinfNavigation_Click()

@@ -109,6 +109,9 @@ void FensterwechselPerTastatur(QWidget& fenster, QMdiArea& bereich)
     };
     taste(QKeySequence(Qt::CTRL | Qt::Key_Tab), vor);
     taste(QKeySequence(Qt::CTRL | Qt::Key_F6), vor);
+    // Shift turns Tab into Backtab on most keyboards; the shortcut matching then also tries
+    // Shift+Tab, which is what X's keyboard maps report for Ctrl+Shift+Tab.
+    taste(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), zurueck);
     taste(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), zurueck);
     taste(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), zurueck);
 }

@@ -71,6 +71,7 @@
 #include "tools/panorama/fenster/Vollbildansicht.h"
 #include "tools/print/fenster/QtDrucker.h"
 #include "tools/print/fenster/frmDruckenMulti.h"
+#include "ui/Hilfetaste.h"
 #include "ui/QtDialoge.h"
 #include "ui/Sanduhr.h"
 
@@ -441,6 +442,13 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
                 knopf->setEnabled(aktiv);
     };
     haken.NeueLetzteDatei = NeueLetzteDatei;
+    // F1: a dialog's own Help button; the explorer its topic; every other window the overview.
+    ui::F1OeffnetHilfe([](QWidget& fenster) {
+        if (dynamic_cast<explorer::FrmBildviewer*>(&fenster))
+            ZeigeHilfeImBuch(shell::kHilfeExplorer);
+        else if (frmMDI* haupt = frmMDI::Instanz())
+            haupt->Hilfe_Click();
+    });
     const auto programmdrucker = [this]() -> druck::IDrucker& { return drucker(); };
     RichteSeitenfensterEin(programmdrucker, mSeitenfensterteile);
 

@@ -177,7 +177,7 @@ void frmWizzard::baueSchritte()
 {
     auto* frame1 = setze(new QWidget(this), 1440, 4440, 7455, 855);
     mCmdZurueck = knopf(frame1, Text("< Zurück", "< Back"), 210, 300, 1215, 435);
-    mCmdWeiter = knopf(frame1, Text("Weiter >", "Next >;"), 1500, 300, 1215, 435);
+    mCmdWeiter = knopf(frame1, Text("Weiter >", "Next >"), 1500, 300, 1215, 435);
     mCmdAbbrechen = knopf(frame1, Text("Abbrechen", "Cancel"), 4440, 300, 1215, 435);
     mCmdFertig = knopf(frame1, Text("Fertig", "Ready"), 5760, 300, 1215, 435);
     connect(mCmdZurueck, &QPushButton::clicked, this, &frmWizzard::cmdZurueck_Click);
@@ -185,6 +185,7 @@ void frmWizzard::baueSchritte()
     connect(mCmdAbbrechen, &QPushButton::clicked, this, &frmWizzard::Command3_Click);
     connect(mCmdFertig, &QPushButton::clicked, this, &frmWizzard::cmdFertig_Click);
     auto* hilfe = knopf(this, "?", 8490, 210, 330, 285);
+    hilfe->setObjectName(QStringLiteral("cmdHilfe"));  // F1 clicks it
     connect(hilfe, &QPushButton::clicked, this, [this] {
         if (mDienste.Hilfe)
             mDienste.Hilfe();

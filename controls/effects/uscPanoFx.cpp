@@ -150,12 +150,11 @@ void uscPanoFx::tmrPano_Timer()
                 std::memmove(zeile - schritt, zeile, bytes);
         }
     }
+    // The band lies at the edge of the part in view, which is the window's own edge only when all
+    // of it shows; window column c shows strip column `mPosition` + c.
     const int64_t x0 = mPicture1.left(), y0 = mPicture1.top();
-    if (schritt >= 0)
-        KopiereBlock(mArbeit, x0 + mSichtbreite - schritt, y0, schritt, mStreifenhoehe,
-                     int64_t{mSichtbreite} - schritt + mPosition, 0, feld);
-    else
-        KopiereBlock(mArbeit, x0, y0, -schritt, mStreifenhoehe, mPosition, 0, feld);
+    const int64_t band = schritt >= 0 ? int64_t{feld.right()} + 1 - schritt : feld.left();
+    KopiereBlock(mArbeit, band, y0, std::abs(schritt), mStreifenhoehe, band - x0 + mPosition, 0, feld);
     ZeigeFlaeche();
 }
 

@@ -221,6 +221,7 @@ frmFrageBild::frmFrageBild(int16_t slot, int16_t nr, std::function<void()> hilfe
     mOK->setDefault(true);
     mAbbrechen = knopf(this);
     mCmdHilfe = knopf(this);
+    mCmdHilfe->setObjectName(QStringLiteral("cmdHilfe"));  // F1 clicks it
     knoepfe->addStretch();
     for (QPushButton* k : {mOK, mAbbrechen, mCmdHilfe})
         knoepfe->addWidget(k);
@@ -329,7 +330,7 @@ void frmFrageBild::setzeBeschriftungen()
     mOptLinkVerhalten[2]->setText(t("Link im neuem Fenster öffnen", "Open link in a new window"));
     mOptLinkVerhalten[1]->setText(t("Link neu im Browser öffnen", "Open link in the new browser"));
     mOptLinkVerhalten[0]->setText(t("Link im gleichen Frame öffnen", "Open link in the same frame"));
-    mLabel17->setText(t("     Zu diesem Bild einen Rahmen dynamisch erstellen dynamisch erstellen",
+    mLabel17->setText(t("     Zu diesem Bild einen Rahmen dynamisch erstellen",
                         "   Create to this picture a frame dynamically"));
     mFrame4->setTitle(t("Rahmen Licht und Breite", "Frame light and width"));
     mLabel38->setText(t("Breite", "Width"));

@@ -60,6 +60,7 @@ FrmFragePanorbit::FrmFragePanorbit(QObject* panorama, std::function<void()> hilf
         mLogik.CmdSucheDatei_Click();
         Seite1.Aktualisiere();
     });
+    cmdHilfe.setObjectName(QStringLiteral("cmdHilfe"));  // F1 clicks it
     connect(&cmdHilfe, &QPushButton::clicked, this, [this] { cmdHilfe_Click(); });
     connect(&CmdSchliessen, &QPushButton::clicked, this, [this] { CmdSchliessen_Click(); });
 

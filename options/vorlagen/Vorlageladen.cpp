@@ -6,6 +6,7 @@
 #include "album/Existenz.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Standards.h"
 #include "options/vorlagen/Vorlagenexport.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
 
@@ -88,10 +89,11 @@ album::Ergebnis<Ladeausgang> LadeAlbumvorlage(std::string pfad)
     MachePfadeVoll(a.Umschlagvorlage);
     Repariere(a.Seitenvorlage.Hintergrundbild, "Standard-Papier.jpg");
     Repariere(a.Umschlagvorlage.Hintergrundbild, "Standard-Papier.jpg");
+    const album::Standardknoepfe knoepfe = album::StandardKnopfbilder(album::Englisch());
     for (auto* nav : {&a.Umschlagvorlage.Navigation, &a.Seitenvorlage.Navigation}) {
-        Repariere(nav->BildInhalt, "ButtonInhalt.jpg");
-        Repariere(nav->BildZurueck, "ButtonZurück.jpg");
-        Repariere(nav->BildVor, "ButtonVor.jpg");
+        Repariere(nav->BildInhalt, knoepfe.Inhalt);
+        Repariere(nav->BildZurueck, knoepfe.Zurueck);
+        Repariere(nav->BildVor, knoepfe.Vor);
     }
     // The album's templates changed: unsaved until the album is saved again.
     a.Geaendert = album::kWahr;

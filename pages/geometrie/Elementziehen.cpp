@@ -14,6 +14,25 @@ using album::Elementart;
 
 namespace {
 
+// Whether element nr of that kind is the same record in both pages (false when either lacks it).
+bool gleichesElement(const album::tSeite& a, const album::tSeite& b, Elementart art, size_t nr)
+{
+    const auto gleich = [nr](const auto& x, const auto& y) { return nr < x.size() && nr < y.size() && x[nr] == y[nr]; };
+    switch (art) {
+    case Elementart::Bild:
+        return gleich(a.Bilder, b.Bilder);
+    case Elementart::Text:
+        return gleich(a.Texte, b.Texte);
+    case Elementart::Panorama:
+        return gleich(a.Panoramen, b.Panoramen);
+    case Elementart::Suchmaschine:
+        return gleich(a.Suchmaschinen, b.Suchmaschinen);
+    case Elementart::Keine:
+        break;
+    }
+    return false;
+}
+
 constexpr double kNeuladeband = 1.1;
 
 Steuerlage lageAus(const album::tBildElement& b)
@@ -203,6 +222,10 @@ void Elementziehen::loslassen(const tMarkierung& e)
         schreibeLage(s.Suchmaschinen[nr], l);
         mSteuerung.SetzeSichtbar(Elementart::Suchmaschine, e.ElementNr, true);
     }
+    // A press and release that moved nothing (a click on the selected element, the second click
+    // of a double click) changes nothing and is no step to undo.
+    if (gleichesElement(s, mSeiteVorher, e.ElementTyp, nr))
+        return;
     auto& k = album::kern();
     if (static_cast<size_t>(mSlot) < k.SeitenStatus.size())
         k.SeitenStatus[static_cast<size_t>(mSlot)].Geaendert = album::kWahr;

@@ -13,6 +13,7 @@
 #include "pages/werkzeuge/Werkzeugbilder.h"
 #include "platform/Bildschirm.h"
 #include "ui/Qtrechteck.h"
+#include "ui/Schirmlage.h"
 
 namespace werkzeuge {
 
@@ -137,6 +138,8 @@ void mdiTools::moveEvent(QMoveEvent*)
     // Only a window the user sees moves by the user's hand; loading moves it to the stored place.
     if (!isVisible())
         return;
+    // Dropped partly beyond the screen's edge, its buttons would be out of reach.
+    ui::HalteAufDemSchirm(*this);
     optionen().WerkzeugLinks = platform::ZuTwips(x());
     optionen().WerkzeugOben = platform::ZuTwips(y());
 }
@@ -231,6 +234,7 @@ void mdiTools::PlatziereToolbar(int seite, int x, int y)
     mPanel->hide();
     show();
     raise();
+    ui::HalteAufDemSchirm(*this);
 }
 
 void mdiTools::ToolbarInFenster(int seite)

@@ -10,6 +10,7 @@
 #include <random>
 #include <system_error>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -26,6 +27,7 @@
 #include "imaging/cDIBSection.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
 #include "options/vorlagen/Vorlagespeichern.h"
+#include "platform/Dateien.h"
 
 namespace fs = std::filesystem;
 
@@ -400,6 +402,45 @@ bool SchreibeDesign(const Design& d, unsigned saat, const std::string& arbeit)
     return gespeichert && album::Melde(album::SpeichereDatei(katalog + d.name + ".vor", 0));
 }
 
+// The German stock button `deutsch` with its word taken off and `wort` written in its place: the
+// face's colour row by row from a column left of the word, the frame line kept, the word centred
+// in the word's colour (the darkest inner pixel) at the German word's height.
+QImage Umbeschriftet(const QImage& deutsch, const QString& wort)
+{
+    QImage bild = deutsch.convertToFormat(QImage::Format_RGB32);
+    const int w = bild.width(), h = bild.height();
+    constexpr int kFlaechenspalte = 5;
+    QRgb schrift = qRgb(255, 255, 255);
+    int oben = h, unten = -1;
+    for (int y = 1; y < h - 1; ++y)
+        for (int x = 1; x < w - 1; ++x) {
+            const QRgb p = bild.pixel(x, y);
+            if (qGray(p) < qGray(schrift))
+                schrift = p;
+            if (qGray(p) < qGray(bild.pixel(kFlaechenspalte, y)) - 60) {
+                oben = std::min(oben, y);
+                unten = std::max(unten, y);
+            }
+        }
+    for (int y = 1; y < h - 1; ++y)
+        for (int x = 1; x < w - 1; ++x)
+            bild.setPixel(x, y, bild.pixel(kFlaechenspalte, y));
+    if (unten < oben)
+        return bild;
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont schriftart(QStringLiteral("DejaVu Sans"));
+    schriftart.setStyleHint(QFont::SansSerif);
+    // The words stand on the baseline the German word stood on, its letters as high as the German ones.
+    schriftart.setPixelSize(std::max(6, (unten - oben + 1) * 5 / 4));
+    p.setFont(schriftart);
+    p.setPen(QColor(schrift));
+    const QFontMetrics mass(schriftart);
+    const int grundlinie = unten + 1;
+    p.drawText(QPointF((w - mass.horizontalAdvance(wort)) / 2.0, grundlinie), wort);
+    return bild;
+}
+
 }  // namespace
 
 std::vector<std::string> Designnamen()
@@ -427,6 +468,21 @@ bool SchreibeDesigns(const std::string& programmordner)
     }
     fs::remove_all(muster, fehler);
     return ok;
+}
+
+bool SchreibeEnglischeKnoepfe(const std::string& ordner)
+{
+    const album::Standardknoepfe de = album::StandardKnopfbilder(false);
+    const album::Standardknoepfe en = album::StandardKnopfbilder(true);
+    const std::pair<const char*, const char*> paare[] = {{de.Zurueck, en.Zurueck}, {de.Inhalt, en.Inhalt}, {de.Vor, en.Vor}};
+    const char* woerter[] = {"Back", "Contents", "Next"};
+    for (size_t i = 0; i < std::size(paare); ++i) {
+        const auto inhalt = platform::LeseDatei(ordner + paare[i].first);
+        const QImage deutsch = inhalt ? QImage::fromData(inhalt->data(), static_cast<int>(inhalt->size())) : QImage();
+        if (deutsch.isNull() || !SpeichereBild(Umbeschriftet(deutsch, QString::fromUtf8(woerter[i])), ordner + paare[i].second))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace designs

@@ -23,4 +23,8 @@ namespace designs {
 // (the writer has said which).
 bool SchreibeDesigns(const std::string& programmordner);
 
+// Writes the English stock navigation buttons beside the German ones in `ordner` (ending with
+// '/'): the same faces with "Back", "Contents" and "Next" in place of the German words.
+bool SchreibeEnglischeKnoepfe(const std::string& ordner);
+
 }  // namespace designs

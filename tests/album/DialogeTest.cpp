@@ -33,7 +33,7 @@ TEST(Dateifilter, KlassischeFilterWerdenQtFilter)
         {album::FilterMedien(),
          "Alle Dateien (*);;Medien Dateien (*.bmp *.gif *.jpg *.jpeg *.BMP *.GIF *.JPG *.JPEG)"},
         {album::FilterVorlagenexport(), "Vorlagenexport (*.brv *.BRV)"},  // trailing "|" dropped
-        {album::FilterMusik(), "Alle Dateien (*);;Musik (*.mid *.wav *.MID *.WAV)"},
+        {album::FilterMusik(), "Alle Dateien (*);;Musik (*.mid *.wav *.mp3 *.MID *.WAV *.MP3)"},
         {"Ohne Klammer|*.Apg", "Ohne Klammer (*.apg *.APG)"},
         {"", ""},
     };
@@ -65,7 +65,7 @@ TEST(Dateifilter, ArtWaehltFilterUndEintrag)
         const auto wahl = album::FilterFuerArt(f.art);
         EXPECT_EQ(wahl.filter[static_cast<size_t>(wahl.index - 1)].beschreibung, f.gewaehlt) << f.art;
     }
-    EXPECT_EQ(album::QtFilter(album::LeseFilter(album::FilterMusik())), "All files (*);;Music (*.mid *.wav *.MID *.WAV)");
+    EXPECT_EQ(album::QtFilter(album::LeseFilter(album::FilterMusik())), "All files (*);;Music (*.mid *.wav *.mp3 *.MID *.WAV *.MP3)");
     album::kern().ProgrammOptionen.Sprache.clear();
 }
 

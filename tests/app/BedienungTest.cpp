@@ -37,6 +37,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -94,6 +95,15 @@ bool waehleEnglischInDenOptionen(hauptfenster::frmMDI& haupt)
     optionen->findChild<QAbstractButton*>(QStringLiteral("optLanguageEnglish"))->click();
     optionen->findChild<QAbstractButton*>(QStringLiteral("cmdTotalOK"))->click();
     return true;
+}
+
+// A key pressed and released in the window, without modifiers, as the system delivers it.
+void druecke(QWidget& w, Qt::Key taste)
+{
+    QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier);
+    QApplication::sendEvent(&w, &druck);
+    QKeyEvent los(QEvent::KeyRelease, taste, Qt::NoModifier);
+    QApplication::sendEvent(&w, &los);
 }
 
 // The class of a window as the code names it.
@@ -893,12 +903,14 @@ TEST_F(BedienungTest, ImEnglischenZeigtKeinFensterDeutscheWorte)
             for (QAction* a : explorer->tbToolBar->actions())
                 if (a->toolTip() == "Help")
                     merkeHilfe(name, [a] { a->trigger(); });
+            merkeHilfe(name + " F1", [&w] { druecke(w, Qt::Key_F1); });
             return;
         }
         pruefe(name, w);
         for (QAbstractButton* k : w.findChildren<QAbstractButton*>())
             if (k->objectName() == "cmdHilfe" || k->text() == "?")
                 merkeHilfe(name, [k] { k->click(); });
+        merkeHilfe(name + " F1", [&w] { druecke(w, Qt::Key_F1); });
     };
     struct Eintrag {
         bool seite;
@@ -931,7 +943,11 @@ TEST_F(BedienungTest, ImEnglischenZeigtKeinFensterDeutscheWorte)
                              "hintergrund::frmFrageHintergrund", "navigation::FrmFrageNavigat", "textdialog::FrmFrageText"}) {
         SCOPED_TRACE(name);
         EXPECT_NE(hilfe[name].find("Hilfe/en/"), std::string::npos) << hilfe[name];
+        EXPECT_EQ(hilfe[std::string(name) + " F1"], hilfe[name]) << "F1 opens what the Help button opens";
     }
+    // F1 in the main window (also over a page) opens the overview, as the "?" menu's "Hilfe" does.
+    merkeHilfe("F1", [&] { druecke(*effekte, Qt::Key_F1); });
+    EXPECT_NE(hilfe["F1"].find("Hilfe/en/Brisora \xC3\x9C" "bersicht.htm"), std::string::npos) << hilfe["F1"];
 }
 
 // Applying the options builds the explorer anew: it speaks the language just chosen and its

@@ -198,6 +198,11 @@ TEST_P(FensterbedienungTest, FenstermenueUndTastaturWechselnZwischenDenSeiten)
     EXPECT_NE(naechstes, seitenfenster[2]);
     QTest::keyClick(naechstes->widget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(bereich->activeSubWindow(), seitenfenster[2]);
+    // X hands Ctrl+Shift+Tab to the shortcuts as Tab with Ctrl and Shift.
+    QTest::keyClick(ziel, Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(bereich->activeSubWindow(), naechstes);
+    QTest::keyClick(naechstes->widget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(bereich->activeSubWindow(), seitenfenster[2]);
     QTest::keyClick(ziel, Qt::Key_F6, Qt::ControlModifier);
     EXPECT_EQ(bereich->activeSubWindow(), naechstes);
     QTest::keyClick(naechstes->widget(), Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);

@@ -47,6 +47,7 @@
 #include "pages/frmNotePad.h"
 #include "pages/werkzeuge/mdiTools.h"
 #include "platform/Bildschirm.h"
+#include "platform/Programmordner.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
 #include "tests/app/Programmlauf.h"
 #include "support/Albumschritte.h"
@@ -172,6 +173,20 @@ protected:
             seite.Texte.push_back(t);
             seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Texte.size() - 1), "text"});
         };
+    }
+
+    // The picture element at the box with the file, listed at the end of the page's order.
+    static album::tBildElement& mitBild(album::tSeite& seite, const std::string& datei, QRect box)
+    {
+        album::tBildElement b;
+        b.Bilddatei = datei;
+        b.Links = static_cast<int16_t>(box.x());
+        b.Oben = static_cast<int16_t>(box.y());
+        b.Breite = static_cast<int16_t>(box.width());
+        b.Hoehe = static_cast<int16_t>(box.height());
+        seite.Bilder.push_back(b);
+        seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Bilder.size() - 1), "bild"});
+        return seite.Bilder.back();
     }
 
     hauptfenster::frmMDI& starte(const std::string& album)
@@ -495,6 +510,33 @@ TEST_P(SeitenbedienungTest, EinImExplorerGewaehltesBildWirdEinmalGelesen)
     EXPECT_EQ(gezeigt.pixelColor(gezeigt.width() / 2, gezeigt.height() / 2), QColor(Qt::blue));
 }
 
+// A new album's navigation buttons carry their words in the program's language: the words are
+// drawn in the stock pictures, so each language has its own.
+TEST_P(SeitenbedienungTest, EinNeuesAlbumBekommtKnoepfeInDerSpracheDesProgramms)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
+    // The program folder holds what the program ships, as every user's does.
+    ASSERT_FALSE(platform::RichteProgrammordnerEin(kern().Programmpfad, platform::ShippedRessourcen()));
+    haupt.Menue(QStringLiteral("mnuNeuAlbum"))->trigger();
+    Warte(20);
+    const auto& a = kern().AlbumDaten;
+    ASSERT_EQ(a.Seitenanzahl, 1);
+    const album::tNavigation& nav = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)].Navigation;
+    const std::vector<std::string> erwartet = englisch()
+                                                  ? std::vector<std::string>{"ButtonBack.jpg", "ButtonContents.jpg", "ButtonNext.jpg"}
+                                                  : std::vector<std::string>{"ButtonZurück.jpg", "ButtonInhalt.jpg", "ButtonVor.jpg"};
+    const std::vector<std::string> bilder{nav.BildZurueck, nav.BildInhalt, nav.BildVor};
+    for (size_t i = 0; i < bilder.size(); ++i) {
+        EXPECT_EQ(std::filesystem::path(bilder[i]).filename().string(), erwartet[i]);
+        EXPECT_TRUE(std::filesystem::is_regular_file(bilder[i])) << bilder[i];
+    }
+    const auto* unter = haupt.Arbeitsflaeche()->currentSubWindow();
+    const auto* neu = dynamic_cast<const seiten::frmNotePad*>(unter);
+    ASSERT_NE(neu, nullptr);
+    for (const QLabel* knopf : {neu->Flaeche().PicZurueck(), neu->Flaeche().PicInhalt(), neu->Flaeche().PicVor()})
+        EXPECT_EQ(knopf->pixmap().size(), QSize(88, 33));
+}
+
 TEST_P(SeitenbedienungTest, EinPanoramaZiehtImSpielmodusLangsamDurchSeinBild)
 {
     const std::string breit = bild("breit.png", 1600, 200);
@@ -645,23 +687,45 @@ TEST_P(SeitenbedienungTest, DerAssistentSetztFotosInIhrenProportionen)
     }
 }
 
+// An album just opened shows no selection on any page; a double click on a picture whose dialog is
+// left without a change leaves nothing to undo and the page unchanged.
+TEST_P(SeitenbedienungTest, NachDemOeffnenIstNichtsGewaehltUndEinDoppelklickOhneAenderungIstKeinSchritt)
+{
+    const std::string foto = bild("foto.png", 160, 120);
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn(
+        {"Eins", "Zwei"}, [&](const std::string&, album::tSeite& s) { mitBild(s, foto, QRect(40, 60, 160, 120)); }));
+    for (const char* name : {"Eins", "Zwei"}) {
+        seiten::frmNotePad* fenster = seite(name);
+        ASSERT_NE(fenster, nullptr);
+        EXPECT_TRUE(fenster->Flaeche().AuswahlListe().empty()) << name;
+        EXPECT_FALSE(fenster->Flaeche().Griffe().Sichtbar()) << name;
+    }
+    seiten::frmNotePad* eins = seite("Eins");
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    ASSERT_FALSE(haupt.Knopf(shell::kKnopfUndo)->isEnabled());
+    const album::tSeite vorher = kern().SeitenDaten[static_cast<size_t>(eins->Slot())];
+    // The second click of the double click lands on the selected picture and moves nothing; the
+    // dialog it opens is cancelled.
+    const std::string dialog = mitDialog([&] { doppelklicke(eins->Flaeche().Image1(1)); }, [](QDialog& d) {
+        auto& bilddialog = dynamic_cast<bilddialog::frmFrageBild&>(d);
+        static_cast<QAbstractButton*>(bilddialog.Steuerung(QStringLiteral("Abbrechen")))->click();
+    });
+    EXPECT_FALSE(dialog.empty());
+    EXPECT_FALSE(haupt.Knopf(shell::kKnopfUndo)->isEnabled());
+    EXPECT_EQ(kern().SeitenStatus[static_cast<size_t>(eins->Slot())].Geaendert, 0);
+    EXPECT_EQ(kern().SeitenDaten[static_cast<size_t>(eins->Slot())], vorher);
+}
+
 // A photo kept to its proportions in a taller box keeps its height as the arrow keys move it a
 // pixel at a time: at odd and even heights alike it stays 75 pixels high.
 TEST_P(SeitenbedienungTest, EinMittigGesetztesBildBehaeltBeimVerschiebenSeineHoehe)
 {
     const std::string foto = bild("foto.png", 400, 300);
     hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [&](const std::string&, album::tSeite& s) {
-        album::tBildElement b;
-        b.Bilddatei = foto;
-        b.Links = 40;
-        b.Oben = 41;
-        b.Breite = 100;
-        b.Hoehe = 80;
+        album::tBildElement& b = mitBild(s, foto, QRect(40, 41, 100, 80));
         b.Proportional = album::kWahr;
         b.OriginalBreite = 400;
         b.OriginalHoehe = 300;
-        s.Bilder.push_back(b);
-        s.Reihenfolge.push_back({static_cast<int32_t>(s.Bilder.size() - 1), "bild"});
     }));
     seiten::frmNotePad* eins = seite("Eins");
     ASSERT_NE(eins, nullptr);

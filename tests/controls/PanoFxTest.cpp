@@ -96,6 +96,39 @@ TEST_F(PanoFxTest, FensterMitRahmen)
     EXPECT_EQ(ctl->Flaeche().pixel(39, 25), testhilfe::Musterfarbe(39, 25));
 }
 
+// A window its page cuts off on the right, then scrolled: the part in view keeps showing the strip
+// at the position, step after step, both ways.
+TEST_F(PanoFxTest, TeilweiseVerdecktesFensterZiehtMit)
+{
+    seite.resize(25, 20);
+    seite.show();
+    ctl->SetPicture(testhilfe::Musterpicture(100, 20));
+    const auto pruefeSichtbares = [&](const char* wann) {
+        const QRect feld = ctl->Flaechenfeld();
+        ASSERT_FALSE(feld.isEmpty()) << wann;
+        for (int y = feld.top(); y <= feld.bottom(); ++y)
+            for (int x = feld.left(); x <= feld.right(); ++x)
+                ASSERT_EQ(ctl->Flaeche().pixel(x - feld.left(), y - feld.top()),
+                          testhilfe::Musterfarbe((ctl->Position() + x) % 100, y))
+                    << wann << ": position " << ctl->Position() << " x " << x << " y " << y;
+    };
+    struct Fall {
+        const char* wann;
+        QPoint ort;  // the control's place in the page: negative once the page is scrolled
+        int32_t schritt;
+    };
+    for (const Fall f : {Fall{"right part hidden", {0, 0}, 7}, Fall{"scrolled sideways", {-9, 0}, 7},
+                         Fall{"scrolled down", {-9, -6}, -5}, Fall{"step wider than the part", {0, 0}, 30}}) {
+        ctl->move(f.ort);
+        ctl->repaint();  // the expose a scroll brings
+        ctl->SetzeSchritt(f.schritt);
+        for (int i = 0; i < 12; ++i)
+            ctl->tmrPano_Timer();
+        EXPECT_NE(ctl->Flaechenfeld(), ctl->rect()) << f.wann;
+        pruefeSichtbares(f.wann);
+    }
+}
+
 TEST_F(PanoFxTest, StreifenAlsPicture)
 {
     EXPECT_EQ(ctl->Picture(), nullptr);

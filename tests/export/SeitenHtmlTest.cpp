@@ -196,14 +196,24 @@ TEST_F(SeitenHtmlTest, LinksFolgenDerUebergebenenSeitenliste)
     }
 }
 
-TEST_F(SeitenHtmlTest, TippsOhneZeilenumbruchUndMaskiert)
+// The web page lists the tips the page shows in play mode, day by day
+// (tests/pages/SpielmodusTest.cpp): a ";" at the start of a tip stays text, blanks around go.
+TEST_F(SeitenHtmlTest, TippsWieAufDerSeite)
 {
-    auto& t = neuerText("Start");
-    t.Tippmodus() = 1;
-    t.Tippliste() = "erster \"Tipp\";zwei\r\nter;</script>";
-    const auto html = schreibe();
-    EXPECT_NE(html.find("var t=[\"erster \\x22Tipp\\x22\",\"zweiter\",\"\\x3C/script\\x3E\"]"), std::string::npos)
-        << html;
+    struct Fall {
+        const char* liste;
+        const char* skript;
+    };
+    for (const Fall f : {Fall{"erster \"Tipp\";zwei\r\nter;</script>",
+                              "var t=[\"erster \\x22Tipp\\x22\",\"zweiter\",\"\\x3C/script\\x3E\"]"},
+                         Fall{"Mo;;Mi", "var t=[\"Mo\",\";Mi\"]"}, Fall{" Mo ; Di ;", "var t=[\"Mo\",\"Di\"]"}}) {
+        seite() = album::tSeite{};
+        auto& t = neuerText("Start");
+        t.Tippmodus() = 1;
+        t.Tippliste() = f.liste;
+        const auto html = schreibe();
+        EXPECT_NE(html.find(f.skript), std::string::npos) << f.liste << "\n" << html;
+    }
 }
 
 TEST_F(SeitenHtmlTest, TexteWachsenMitIhremTextUndBrechenUmWieAufDerSeite)

@@ -161,6 +161,9 @@ TEST_F(PanoramaSuche, SuchelementBekommtPlatzModusUndSprache)
     EXPECT_EQ(feld->Sprache(), "englisch");
     EXPECT_FALSE(feld->Playmode());
     EXPECT_TRUE(feld->Suchbegriff().isEmpty());
+    EXPECT_TRUE(mFlaeche->AuswahlListe().empty()) << "a page built anew shows none selected";
+    ASSERT_TRUE(AktiviereSuchmaschine(1, 1));
+    ASSERT_FALSE(mFlaeche->AuswahlListe().empty());
     EXPECT_EQ(mFlaeche->AuswahlListe().back(), (Auswahl{Elementart::Suchmaschine, 1}));
 
     SetzePlaymode(album::kWahr);

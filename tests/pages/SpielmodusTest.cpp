@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
+#include "album/Tagestipp.h"
 #include "controls/host/Controls.h"
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
@@ -141,24 +142,32 @@ TEST_F(Spielmodus, RahmenbreiteAusFeldEinsMalFeldSechs)
 TEST_F(Spielmodus, TippDesTages)
 {
     std::string tipp;
-    EXPECT_TRUE(TippDesTages("a;b;c;d;\r\ne;f", 5, tipp));
+    EXPECT_TRUE(album::TippDesTages("a;b;c;d;\r\ne;f", 5, tipp));
     EXPECT_EQ(tipp, "e");
-    EXPECT_FALSE(TippDesTages("a;b;c;d;e;f", 31, tipp));
-    EXPECT_FALSE(TippDesTages("", 1, tipp));
-    EXPECT_TRUE(TippDesTages("a;;b", 2, tipp));
-    EXPECT_EQ(tipp, ";b");  // two in a row make no empty tip
+    EXPECT_FALSE(album::TippDesTages("a;b;c;d;e;f", 31, tipp));
+    EXPECT_FALSE(album::TippDesTages("", 1, tipp));
 
     seite().Texte.push_back(TextElement("Eigen", 0, 0));
     seite().Texte[1].Tippmodus() = 1;
-    seite().Texte[1].Tippliste() = "a;b;c;d;e;f";
     seite().Texte.push_back(TextElement("Ohne", 0, 40));
     seite().Texte[2].Tippliste() = "a;b;c;d;e;f";  // tip mode 0: never changed
-    mFlaeche->NeuZeichnen();
-    SetzePlaymode(album::kWahr);
-    EXPECT_EQ(mFlaeche->Label1(1)->Caption(), "e");
-    EXPECT_EQ(mFlaeche->Label1(2)->Caption(), "Ohne");
-    SetzePlaymode(album::kFalsch);
-    EXPECT_EQ(mFlaeche->Label1(1)->Caption(), "Eigen");
+    // The web page shows the same tips on the same days (tests/export/SeitenHtmlTest.cpp).
+    struct Fall {
+        const char* liste;
+        int tag;
+        const char* caption;
+    };
+    for (const Fall f : {Fall{"a;b;c;d;e;f", 5, "e"}, Fall{"Mo;;Mi", 1, "Mo"}, Fall{"Mo;;Mi", 2, ";Mi"},
+                         Fall{"Mo;;Mi", 3, "Eigen"}, Fall{" Mo ; Di ;", 2, "Di"}, Fall{"Mo;Di", 0, "Eigen"}}) {
+        seite().Texte[1].Tippliste() = f.liste;
+        seitenbau().Tag = [&f] { return f.tag; };
+        mFlaeche->NeuZeichnen();
+        SetzePlaymode(album::kWahr);
+        EXPECT_EQ(mFlaeche->Label1(1)->Caption(), f.caption) << f.liste << " day " << f.tag;
+        EXPECT_EQ(mFlaeche->Label1(2)->Caption(), "Ohne");
+        SetzePlaymode(album::kFalsch);
+        EXPECT_EQ(mFlaeche->Label1(1)->Caption(), "Eigen");
+    }
 }
 
 TEST_F(Spielmodus, SpielmodusLoeschtDieAuswahlUndOhneAktiveSeiteKeinKlang)

@@ -72,7 +72,7 @@ TEST_F(WizzardFenster, EnglischeBeschriftungen)
     assistent::frmWizzard f({}, false);
     EXPECT_EQ(f.windowTitle(), "Brisora Wizzard");
     EXPECT_TRUE(f.picStarter()->isHidden());
-    for (const char* text : {"< Back", "Next >;", "Cancel", "Ready", "Add Page", "Add Picture", "Delete Picture", "Search",
+    for (const char* text : {"< Back", "Next >", "Cancel", "Ready", "Add Page", "Add Picture", "Delete Picture", "Search",
                              "Change ..."})
         EXPECT_NE(knopf(f, QString::fromUtf8(text)), nullptr) << text;
 }

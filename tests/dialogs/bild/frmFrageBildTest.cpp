@@ -131,6 +131,17 @@ TEST_F(FensterTest, EnglischeBeschriftungen)
     EXPECT_EQ(s<QCheckBox>(f, "chkOriginalgröße")->text(), "Originalgröße");
 }
 
+TEST_F(FensterTest, DerRahmenschalterSagtEsEinmal)
+{
+    for (const auto& [sprache, text] : {std::pair{"deutsch", "Zu diesem Bild einen Rahmen dynamisch erstellen"},
+                                        std::pair{"englisch", "Create to this picture a frame dynamically"}}) {
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        frmFrageBild f(1, 1);
+        f.Form_Load();
+        EXPECT_EQ(s<QLabel>(f, "Label17")->text().trimmed(), QString::fromUtf8(text)) << sprache;
+    }
+}
+
 TEST_F(FensterTest, AnimationstabLiefertDieWirkung)
 {
     seite().Bilder[1].EffektTag() = "Lake,0,40,0,0,0";

@@ -3,6 +3,7 @@
 
 #include "dialogs/hintergrund/FrageHintergrund.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <QCheckBox>
@@ -422,6 +423,23 @@ TEST_F(Hintergrunddialog, Fenster)
     EXPECT_EQ(seite().Titel, "neu");
     EXPECT_EQ(seite().Navigation.Weiterschaltzeit(), 5);
     EXPECT_TRUE(fenster.Modell().Geschlossen());
+}
+
+// The sound chooser offers every kind of page sound the page plays, in both languages.
+TEST_F(Hintergrunddialog, KlangwahlBietetJedeSpielbareArt)
+{
+    for (const char* sprache : {"deutsch", "englisch"}) {
+        kern().ProgrammOptionen.Sprache = sprache;
+        mDialoge->dateiAnfragen.clear();
+        hintergrund::frmFrageHintergrund fenster(mSlot, {});
+        fenster.findChild<QPushButton*>(QStringLiteral("cmdSuchMusik"))->click();
+        ASSERT_EQ(mDialoge->dateiAnfragen.size(), 1u) << sprache;
+        const album::DateiAnfrage& anfrage = mDialoge->dateiAnfragen[0];
+        ASSERT_GE(anfrage.filter.size(), static_cast<size_t>(anfrage.filterIndex));
+        const auto& muster = anfrage.filter[static_cast<size_t>(anfrage.filterIndex - 1)].muster;
+        for (const char* art : {"*.wav", "*.mid", "*.mp3"})
+            EXPECT_NE(std::find(muster.begin(), muster.end(), art), muster.end()) << sprache << " " << art;
+    }
 }
 
 // The preview reads its picture when the picture, its use or the colour changed, not on every key.

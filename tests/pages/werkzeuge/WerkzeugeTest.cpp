@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QScreen>
 #include <QToolButton>
 
 #include "album/Haken.h"
@@ -219,6 +220,30 @@ TEST_F(Werkzeuge, AndockenUndSchweben)
     EXPECT_FALSE(mTools->isVisible());
     EXPECT_EQ(o.WerkzeugSeite, 2);
     EXPECT_EQ(mTools->tbrToolBar()->parentWidget(), mPanel);
+}
+
+// Dropped or moved near a screen edge, the floating window comes back whole onto the screen.
+TEST_F(Werkzeuge, SchwebendBleibtGanzAufDemSchirm)
+{
+    mHaupt->show();
+    mTools->PlatziereToolbar(0, 300, 200);
+    const QRect frei = mTools->screen()->availableGeometry();
+    const QSize groesse = mTools->frameGeometry().size();
+    ASSERT_LT(groesse.height(), frei.height());
+    struct Fall {
+        const char* wo;
+        QPoint fallen;  // the drop point; the window's corner lies 17 and 13 pixels before it
+    };
+    for (const Fall f : {Fall{"bottom", {300, frei.bottom() - 20}}, Fall{"right", {frei.right() - 5, 200}},
+                         Fall{"bottom right", {frei.right(), frei.bottom()}}}) {
+        mTools->PlatziereToolbar(0, f.fallen.x(), f.fallen.y());
+        EXPECT_TRUE(frei.contains(mTools->frameGeometry())) << f.wo << " " << mTools->frameGeometry().y();
+        EXPECT_EQ(mTools->frameGeometry().size(), groesse) << f.wo;
+    }
+    // Moved by hand beyond the bottom edge, it comes back too, and the stored place with it.
+    mTools->move(100, frei.bottom() - 10);
+    EXPECT_TRUE(frei.contains(mTools->frameGeometry())) << mTools->frameGeometry().y();
+    EXPECT_EQ(kern().ProgrammOptionen.WerkzeugOben, mTools->y() * 15);
 }
 
 TEST_F(Werkzeuge, FensterLadenSchliessenUndTitel)

@@ -1,0 +1,59 @@
+#include "ui/Hilfetaste.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QWidget>
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace ui {
+
+namespace {
+
+class Hilfetaste : public QObject {
+public:
+    explicit Hilfetaste(QObject& anwendung) : QObject(&anwendung) {}
+    void SetzeSonst(std::function<void(QWidget&)> sonst) { mSonst = std::move(sonst); }
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override
+    {
+        if (ereignis->type() != QEvent::KeyPress)
+            return false;
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        auto* empfaenger = qobject_cast<QWidget*>(ziel);
+        if (taste->key() != Qt::Key_F1 || taste->modifiers() != Qt::NoModifier || !empfaenger)
+            return false;
+        // The key goes to the window in front: the one that holds the keyboard focus.
+        QWidget& fenster = *empfaenger->window();
+        for (QAbstractButton* knopf : fenster.findChildren<QAbstractButton*>(QString::fromLatin1(kHilfeknopf))) {
+            if (knopf->window() == &fenster && knopf->isEnabled()) {
+                knopf->click();
+                return true;
+            }
+        }
+        if (mSonst)
+            mSonst(fenster);
+        return true;
+    }
+
+private:
+    std::function<void(QWidget&)> mSonst;
+};
+
+}  // namespace
+
+void F1OeffnetHilfe(std::function<void(QWidget& fenster)> sonst)
+{
+    QCoreApplication* anwendung = QCoreApplication::instance();
+    if (!anwendung)
+        return;
+    static QPointer<Hilfetaste> taste;  // one filter for the application, whoever sets it up
+    if (!taste || taste->parent() != anwendung) {
+        taste = new Hilfetaste(*anwendung);
+        anwendung->installEventFilter(taste);
+    }
+    taste->SetzeSonst(std::move(sonst));
+}
+
+}  // namespace ui
