@@ -179,9 +179,15 @@ bool FrageBild::OK_Click()
 {
     if (mSeiten.Beschaeftigt())
         return false;
+    Uebernimm();
+    return true;
+}
+
+void FrageBild::Uebernimm()
+{
     album::tBildElement* b = element();
     if (!b)
-        return true;
+        return;
     auto& k = album::kern();
     k.SeitenStatus[static_cast<size_t>(mSlot)].Geaendert = album::kWahr;
     b->Link = mWerte.txtHyperlink;
@@ -211,7 +217,6 @@ bool FrageBild::OK_Click()
         RahmenFuerAlleSeiten(rahmen);
     if (mWerte.chkFuerDieseSeite)
         RahmenFuerDieseSeite(mSlot, rahmen);
-    return true;
 }
 
 bool FrageBild::Abbrechen_Click() const { return !mSeiten.Beschaeftigt(); }
