@@ -78,7 +78,7 @@ void FrageBild::Form_Load()
 
     // The frame string; a field reading "None" leaves its control as it is. Every value is held
     // in its control's range.
-    const album::Rahmenangabe rahmen = album::LiesRahmentag(b->RahmenTag());
+    const album::Rahmenangabe& rahmen = b->Rahmenangaben();
     if (rahmen.Dicke != "None")
         mWerte.sldRahmenDicke = std::clamp(ganzzahl(rahmen.Dicke), 0, 100);
     if (rahmen.Licht != "None")
@@ -123,7 +123,7 @@ void FrageBild::Form_Load()
     // for an animated GIF).
     const Effektart bisher = mWerte.effekt.art;
     if (const album::tBildElement* e = element()) {
-        mWerte.effekt = LeseEffekt(e->EffektTag(), mWerte.effekt);
+        mWerte.effekt = LeseEffekt(e->Effektangaben(), mWerte.effekt);
         if (mWerte.effekt.art == Effektart::Keine)
             mWerte.effekt.art = bisher;
     }
