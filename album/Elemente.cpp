@@ -15,6 +15,13 @@ void tBildElement::SetzeZeichengroesse(platform::Bildgroesse groesse)
     Block.Text[3] = std::to_string(groesse.hoehe);
 }
 
+const Rahmenangabe& tBildElement::Rahmenangaben() const
+{
+    return GelesenerRahmen.Von(RahmenTag(), [](std::string_view tag) { return LiesRahmentag(tag); });
+}
+
+const Effektangabe& tBildElement::Effektangaben() const { return GelesenerEffekt.Von(EffektTag(), LiesEffekttag); }
+
 platform::Bildgroesse tBildElement::SkaliertGezeichnet() const { return {Block.Zahl[2], Block.Zahl[3]}; }
 
 void tBildElement::SetzeSkaliertGezeichnet(platform::Bildgroesse groesse)

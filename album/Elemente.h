@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "album/Elementtags.h"
 #include "platform/Bildgroesse.h"
 
 namespace album {
@@ -62,6 +63,31 @@ struct tNavigation {
     bool operator==(const tNavigation&) const = default;
 };
 
+// A tag's fields, kept with the text they were read from: the steps that show a picture ask for
+// them again and again, and the text is read again only once it changed. The stored text stays
+// the one record of the tag, so a file is written back byte for byte; these fields are derived
+// from it, never stored and never compared. Not for one element used by several threads at once.
+template <class Angabe>
+class Tagfelder {
+public:
+    template <class Leser>
+    const Angabe& Von(const std::string& text, Leser lies) const
+    {
+        if (!mGelesen || mQuelle != text) {
+            mAngabe = lies(text);
+            mQuelle = text;
+            mGelesen = true;
+        }
+        return mAngabe;
+    }
+    bool operator==(const Tagfelder&) const { return true; }
+
+private:
+    mutable std::string mQuelle;
+    mutable Angabe mAngabe{};
+    mutable bool mGelesen = false;
+};
+
 struct tBildElement {
     int16_t Oben = 0;
     int16_t Links = 0;
@@ -86,6 +112,9 @@ struct tBildElement {
     const std::string& RahmenTag() const { return Block.Text[0]; }
     std::string& EffektTag() { return Block.Text[1]; }
     const std::string& EffektTag() const { return Block.Text[1]; }
+    // The two tags read into their fields (`LiesRahmentag`, `LiesEffekttag`).
+    [[nodiscard]] const Rahmenangabe& Rahmenangaben() const;
+    [[nodiscard]] const Effektangabe& Effektangaben() const;
 
     // The size the picture is drawn at. The record keeps it twice: as decimal text (3rd and 4th
     // strings), which the dialog, the handles, the insertion and the activation write and every
@@ -97,6 +126,9 @@ struct tBildElement {
     // The scaled way's drawn size: numbers and text alike.
     void SetzeSkaliertGezeichnet(platform::Bildgroesse groesse);
     bool operator==(const tBildElement&) const = default;
+
+    Tagfelder<Rahmenangabe> GelesenerRahmen;
+    Tagfelder<Effektangabe> GelesenerEffekt;
 };
 
 struct tTextElement {

@@ -74,7 +74,7 @@ const std::map<std::string, Zeilen>& Panelinhalte()
           {"", "Label71", "txtBildereinfuegenBildBreite", "Label29"},
           {"", "Label70", "txtBildereinfuegenBildHoehe", "Label14"},
           {"Label19", "chkBildereinfuegenNameunten"}}},
-        {"picgrößeändern", {{"chkLadenVerkleinert"}, {"Label31"}, {"chkLiveMove"}, {"Label30"}}},
+        {"picgrößeändern", {{"chkLadenVerkleinert"}, {"lblBildKleinImAlbum"}, {"Label31"}, {"chkLiveMove"}, {"Label30"}}},
         {"picRaster",
          {{"chkGridShow"}, {"chkGridUse"}, {"Label86", "txtGridBreite", "Label84"},
           {"Label87", "txtGridHoehe", "Label85"}}},

@@ -64,16 +64,25 @@ platform::PicturePtr ladeBildDatei(Vorleseablage& vorgelesen, const std::string&
     return imaging::LadeBildDatei(datei, album::Ladeumgebung());
 }
 
-// The scaled way's sizes, the drawn size written back into the record.
-void setzeZeichengroesse(album::tBildElement& b, Bildauftrag& auftrag)
+// The scaled way's order for picture b; `geladen` is the picture already read, nullptr to read the file.
+Bildauftrag skalierterAuftrag(const album::tBildElement& b, const album::Rahmenangabe& T,
+                              const album::Effektangabe& E, platform::PicturePtr geladen)
 {
     const Zeichenmass mass = ZeichenmassVon(b);
-    b.SetzeSkaliertGezeichnet({mass.breite, mass.hoehe});
+    Bildauftrag auftrag;
+    auftrag.datei = b.Bilddatei;
+    auftrag.skaliert = true;
+    auftrag.geladen = std::move(geladen);
+    auftrag.T = T;
+    auftrag.E = E;
+    auftrag.gerahmt = T.An();
+    auftrag.textur = auftrag.gerahmt && !T.Textur.empty() && T.Textur != "None" && album::Existiert(T.Textur, true);
     auftrag.breite = mass.breite;
     auftrag.hoehe = mass.hoehe;
     auftrag.rahmen = mass.rahmen;
     auftrag.minBreite = mass.minBreite;
     auftrag.minHoehe = mass.minHoehe;
+    return auftrag;
 }
 
 // How the box draws the record's picture: scale method, aspect, rotation and drawn size.
@@ -136,15 +145,25 @@ Zeichenmass ZeichenmassVon(const album::tBildElement& b)
     m.hoehe = h;
     // A frame at least half as wide as the picture would leave no inner rectangle: it is
     // narrowed so that one pixel of the picture stays.
-    const album::Rahmenangabe T = album::LiesRahmentag(b.RahmenTag());
+    const album::Rahmenangabe& T = b.Rahmenangaben();
     m.rahmen = T.An() ? std::clamp(zahl(T.Dicke), 0, (std::min(a, h) - 1) / 2) : 0;
     // A JPEG is decoded no larger than it is shown. The lake's waves are measured in the picture's
     // own pixels, so a lake picture is decoded in full to keep its look.
-    if (album::LiesEffekttag(b.EffektTag()).Art != album::Effektart::Lake) {
+    if (b.Effektangaben().Art != album::Effektart::Lake) {
         m.minBreite = a - 2 * m.rahmen;
         m.minHoehe = h - 2 * m.rahmen;
     }
     return m;
+}
+
+bool ZeichnetSkaliert(const album::tBildElement& b)
+{
+    return b.Rahmenangaben().An() || album::kern().AlbumDaten.LadenVerkleinert != 0;
+}
+
+platform::PicturePtr ZeichneAusGanzemBild(const album::tBildElement& b, const platform::PicturePtr& ganz)
+{
+    return ZeichneBild(skalierterAuftrag(b, b.Rahmenangaben(), b.Effektangaben(), ganz)).bild;
 }
 
 namespace {
@@ -234,8 +253,8 @@ bool aktiviereBild(int16_t slot, int32_t n, bool nebenher, bool neu, Vorleseabla
     steuerung::Steuerelement* box = flaeche ? flaeche->Image1(n) : nullptr;
     if (!b || !box)
         return false;
-    const album::Rahmenangabe T = album::LiesRahmentag(b->RahmenTag());
-    const album::Effektangabe E = album::LiesEffekttag(b->EffektTag());
+    const album::Rahmenangabe T = b->Rahmenangaben();
+    const album::Effektangabe E = b->Effektangaben();
     gibLeeremKastenBildgroesse(*flaeche, *b, T);
 
     setze(box, "iIndex", n);
@@ -254,7 +273,7 @@ bool aktiviereBild(int16_t slot, int32_t n, bool nebenher, bool neu, Vorleseabla
         } else if (endung == "ico" || endung == "wmf" || endung == "emf") {
             (void)steuerung::SetzeRef(box, QStringLiteral("Picture"),
                                       QVariant::fromValue(imaging::LadeBildDatei(b->Bilddatei, album::Ladeumgebung())));
-        } else if (T.An() || album::kern().AlbumDaten.LadenVerkleinert != 0) {
+        } else if (ZeichnetSkaliert(*b)) {
             // A picture with transparent parts and nothing drawn around it goes to the box whole,
             // which draws it over the page; JPEGs have no transparency and are decoded reduced.
             const platform::PicturePtr geladen =
@@ -262,14 +281,8 @@ bool aktiviereBild(int16_t slot, int32_t n, bool nebenher, bool neu, Vorleseabla
             if (geladen && geladen->alpha && !T.An() && E.Art != album::Effektart::Lake) {
                 (void)steuerung::SetzeRef(box, QStringLiteral("Picture"), QVariant::fromValue(geladen));
             } else {
-                auftrag.emplace();
-                auftrag->skaliert = true;
-                auftrag->geladen = geladen;
-                auftrag->T = T;
-                auftrag->E = E;
-                auftrag->gerahmt = T.An();
-                auftrag->textur = auftrag->gerahmt && !T.Textur.empty() && T.Textur != "None" && album::Existiert(T.Textur, true);
-                setzeZeichengroesse(*b, *auftrag);
+                auftrag = skalierterAuftrag(*b, T, E, geladen);
+                b->SetzeSkaliertGezeichnet({auftrag->breite, auftrag->hoehe});
             }
         } else {
             auftrag.emplace();

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "album/Elemente.h"
+#include "platform/Picture.h"
 #include "pages/Vorgelesen.h"
 
 namespace seiten {
@@ -31,6 +32,13 @@ struct Zeichenmass {
     int32_t minHoehe = 0;
 };
 [[nodiscard]] Zeichenmass ZeichenmassVon(const album::tBildElement& b);
+
+// True when the activation draws picture b at its display size (the scaled way: framed, or the
+// album loads pictures reduced); else the box gets the whole file and scales it as it paints.
+[[nodiscard]] bool ZeichnetSkaliert(const album::tBildElement& b);
+// Picture b drawn the scaled way (its display size, lake reflection, frame) from `ganz`, the whole
+// picture a box of the plain way holds, without reading the file again.
+[[nodiscard]] platform::PicturePtr ZeichneAusGanzemBild(const album::tBildElement& b, const platform::PicturePtr& ganz);
 
 // Shows picture n in its image box: a box left empty (a click with the picture tool) first takes
 // the picture's own size, shrunk in proportion to the visible page where larger. Then it places

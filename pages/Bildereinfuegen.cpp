@@ -62,7 +62,9 @@ Zeichenwunsch zeichenwunsch(const album::tAlbum& album, const std::string& rahme
     vorlage.Breite = album.EinfuegenBildBreite;
     vorlage.Hoehe = album.EinfuegenBildHoehe;
     vorlage.RahmenTag() = rahmen;
-    const album::Rahmenangabe rahmenangabe = album::LiesRahmentag(rahmen);
+    // The tags are read here once; every copy of the record below carries their fields.
+    const album::Rahmenangabe& rahmenangabe = vorlage.Rahmenangaben();
+    (void)vorlage.Effektangaben();
     const bool skaliert = rahmenangabe.An() || album.LadenVerkleinert != 0;
     const bool original = album.EinfuegenOriginalgroesse != 0;
     // The own size takes the picture's proportions too.

@@ -17,6 +17,7 @@
 #include "controls/host/Steuerelement.h"
 #include "imaging/Bildladen.h"
 #include "imaging/cDIBSection.h"
+#include "pages/Aktivierung.h"
 #include "pages/Bildlader.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
@@ -94,6 +95,20 @@ platform::PicturePtr panoramaBild(const album::tBildElement& b, const QWidget& b
     return leinwand.GibAlsPicture();
 }
 
+// The picture an effect works on. A box of the plain way holds the whole file and scales it only
+// as it paints, but the effects work on the pixels they are given: they get it drawn the scaled
+// way, at the box's size and with a lake's reflection, as a box of the scaled way holds it.
+platform::PicturePtr effektbild(const album::tBildElement& b, const platform::PicturePtr& gezeigt)
+{
+    if (!gezeigt || !gezeigt->bitmap)
+        return gezeigt;
+    const Zeichenmass mass = ZeichenmassVon(b);
+    if (ZeichnetSkaliert(b) && gezeigt->Breite() == mass.breite && gezeigt->Hoehe() == mass.hoehe)
+        return gezeigt;
+    platform::PicturePtr gezeichnet = ZeichneAusGanzemBild(b, gezeigt);
+    return gezeichnet ? gezeichnet : gezeigt;
+}
+
 void entferneEffekte(Seitenflaeche& f)
 {
     for (const Seitenflaeche::Effekt& e : f.Effekte()) {
@@ -108,7 +123,7 @@ void entferneEffekte(Seitenflaeche& f)
 // control for the caller to bring to the front, or nullptr when the picture gets none.
 QWidget* effektschritt(Seitenflaeche& f, const album::tBildElement& b, int32_t k, int32_t n)
 {
-    const album::Effektangabe E = album::LiesEffekttag(b.EffektTag());
+    const album::Effektangabe& E = b.Effektangaben();
     const album::Rahmenangabe T = album::LiesRahmentag(b.RahmenTag(), album::kRahmenStandardSpielmodus);
     const Effektsteuerung art = EffektsteuerungFuer(E.Art);
     steuerung::Steuerelement* box = f.Image1(n);
@@ -130,6 +145,10 @@ QWidget* effektschritt(Seitenflaeche& f, const album::tBildElement& b, int32_t k
         r = platform::Runde32(static_cast<double>(*dicke) * static_cast<double>(*an));
     QVariant gezeigt;
     (void)steuerung::Hole(box, QStringLiteral("Picture"), gezeigt);
+    const bool mitBild = E.Art == album::Effektart::Lake || E.Art == album::Effektart::Snow ||
+                         E.Art == album::Effektart::Rain || E.Art == album::Effektart::UnderWater;
+    if (mitBild)
+        gezeigt = QVariant::fromValue(effektbild(b, gezeigt.value<platform::PicturePtr>()));
     auto geometrie = [&](bool infoMerker) {
         neu->Move(static_cast<float>(box->x()), static_cast<float>(box->y()), static_cast<float>(box->width()),
                   neu->Height());

@@ -26,10 +26,9 @@ int tempo(const std::string& feld, int vorgabe, int maximum)
 
 }  // namespace
 
-Effektwerte LeseEffekt(const std::string& effekt, const Effektwerte& start)
+Effektwerte LeseEffekt(const album::Effektangabe& tag, const Effektwerte& start)
 {
     Effektwerte w = start;
-    const album::Effektangabe tag = album::LiesEffekttag(effekt);
     const auto& feld = tag.Werte;
     w.art = tag.Art;
     switch (tag.Art) {

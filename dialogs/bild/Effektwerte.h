@@ -6,6 +6,7 @@
 #include <string>
 
 #include "album/Effektart.h"
+#include "album/Elementtags.h"
 
 namespace bilddialog {
 
@@ -32,11 +33,11 @@ inline constexpr int kEffektMinimum = 1;
 inline constexpr int kLakeSpeedMaximum = 200;
 inline constexpr int kEffektMaximum = 100;
 
-// Reads an effect string over `start` (the values a field does not name keep theirs): the effect
+// Reads an effect tag's fields over `start` (the values a field does not name keep theirs): the effect
 // word chooses the effect (an unknown word or "" none), its fields set that effect's sliders, each
 // clamped to its range as a slider takes it. A speed or delay field (the first) that is 0 or less
 // or no number stands for 60 with the lake and 30 with the others.
-[[nodiscard]] Effektwerte LeseEffekt(const std::string& effekt, const Effektwerte& start = {});
+[[nodiscard]] Effektwerte LeseEffekt(const album::Effektangabe& effekt, const Effektwerte& start = {});
 
 // The effect string the dialog's OK writes, each value after one blank: "" for none;
 // "Lake, " speed ", " water line ",0,0,0"; "Rain, " / "Snow, " speed ", " density ",0,0,0";

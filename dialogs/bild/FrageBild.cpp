@@ -78,7 +78,7 @@ void FrageBild::Form_Load()
 
     // The frame string; a field reading "None" leaves its control as it is. Every value is held
     // in its control's range.
-    const album::Rahmenangabe rahmen = album::LiesRahmentag(b->RahmenTag());
+    const album::Rahmenangabe& rahmen = b->Rahmenangaben();
     if (rahmen.Dicke != "None")
         mWerte.sldRahmenDicke = std::clamp(ganzzahl(rahmen.Dicke), 0, 100);
     if (rahmen.Licht != "None")
@@ -123,7 +123,7 @@ void FrageBild::Form_Load()
     // for an animated GIF).
     const Effektart bisher = mWerte.effekt.art;
     if (const album::tBildElement* e = element()) {
-        mWerte.effekt = LeseEffekt(e->EffektTag(), mWerte.effekt);
+        mWerte.effekt = LeseEffekt(e->Effektangaben(), mWerte.effekt);
         if (mWerte.effekt.art == Effektart::Keine)
             mWerte.effekt.art = bisher;
     }
@@ -179,9 +179,15 @@ bool FrageBild::OK_Click()
 {
     if (mSeiten.Beschaeftigt())
         return false;
+    Uebernimm();
+    return true;
+}
+
+void FrageBild::Uebernimm()
+{
     album::tBildElement* b = element();
     if (!b)
-        return true;
+        return;
     auto& k = album::kern();
     k.SeitenStatus[static_cast<size_t>(mSlot)].Geaendert = album::kWahr;
     b->Link = mWerte.txtHyperlink;
@@ -211,7 +217,6 @@ bool FrageBild::OK_Click()
         RahmenFuerAlleSeiten(rahmen);
     if (mWerte.chkFuerDieseSeite)
         RahmenFuerDieseSeite(mSlot, rahmen);
-    return true;
 }
 
 bool FrageBild::Abbrechen_Click() const { return !mSeiten.Beschaeftigt(); }

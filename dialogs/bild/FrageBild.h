@@ -59,9 +59,12 @@ public:
     // changed, for a file that cannot be read.
     bool verarbeiteBild(const std::string& pfad);
 
-    // OK: writes the record, rebuilds the element's control and spreads the frame when asked.
-    // Returns false and does nothing while the program is busy (`IBildseiten::Beschaeftigt`).
+    // OK pressed: writes the record, rebuilds the element's control and spreads the frame when
+    // asked. Returns false and does nothing while the program is busy (`IBildseiten::Beschaeftigt`).
     bool OK_Click();
+    // The same without the busy guard, for a dialog that is never shown (the insertion of many
+    // pictures): its caller is the busy step itself, such as the wizard's build under its hourglass.
+    void Uebernimm();
     // Cancel: true when the dialog may close (not while the program is busy); nothing is written.
     [[nodiscard]] bool Abbrechen_Click() const;
 

@@ -522,7 +522,7 @@ void UebernimmBild(int16_t slot, int16_t nr, bool seitenverhaeltnis, bool origin
     logik.ChkProportional_Click();
     logik.Werte().chkOriginalgroesse = originalgroesse;
     logik.chkOriginalgroesse_Click();
-    (void)logik.OK_Click();
+    logik.Uebernimm();
 }
 
 }  // namespace bilddialog

@@ -85,7 +85,7 @@ void stelleHer(IBearbeitungsflaeche& flaeche, album::tSeite& seite, album::Eleme
         // A picture drawn for its box (framed or loaded reduced) is drawn anew only when the step
         // changed its size; a move alone keeps the drawn picture.
         const auto box = flaeche.Steuerlage(art, nr);
-        const bool gezeichnet = album::HatRahmen(bild->RahmenTag()) || album::kern().AlbumDaten.LadenVerkleinert != 0;
+        const bool gezeichnet = bild->Rahmenangaben().An() || album::kern().AlbumDaten.LadenVerkleinert != 0;
         SetzeRecord(seite, nr, record);
         if (gezeichnet && box && (box->Width != bild->Breite || box->Height != bild->Hoehe))
             flaeche.VergissBild(nr);

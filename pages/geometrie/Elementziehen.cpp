@@ -53,7 +53,7 @@ template <class T> void schreibeLage(T& record, const Steuerlage& l)
 
 bool MussNeuLaden(const album::tBildElement& bild, bool ladenVerkleinert, double breite, double hoehe)
 {
-    if (!album::HatRahmen(bild.RahmenTag()) && !ladenVerkleinert)
+    if (!bild.Rahmenangaben().An() && !ladenVerkleinert)
         return false;
     const platform::Bildgroesse gezeichnet = bild.SkaliertGezeichnet();
     if (gezeichnet.breite == 0)

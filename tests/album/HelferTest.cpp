@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "album/Codec.h"
 #include "album/Eingabe.h"
 #include "album/Elementtags.h"
 #include "album/Existenz.h"
@@ -76,6 +77,48 @@ TEST(Elementtags, RahmenpfadMitTrennzeichen)
     // Not the written shape: the plain rule, the default filling the missing fields.
     EXPECT_EQ(LiesRahmentag("8,60,"), (Rahmenangabe{"8", "60", "None", "None", "None", "None"}));
     EXPECT_EQ(LiesRahmentag(""), (Rahmenangabe{"None", "None", "None", "None", "None", "None"}));
+}
+
+// A picture record holds its tags' fields as read from its texts: they follow every change of a
+// text, and a record whose fields were asked for is stored byte for byte as it was read, also
+// where the reading normalises (blanks, empty fields after the flag, fields the default fills).
+TEST(Elementtags, FelderImBildelementFolgenDemTextUndAendernKeinByte)
+{
+    struct Fall {
+        const char* rahmen;
+        const char* effekt;
+    };
+    const std::vector<Fall> faelle{
+        {"8, 60, 40, 255,/b/Program Files (x86)/a,b.jpg, 1,,,", " Lake , 80, 50"},
+        {"", ""},
+        {"5,50", "Snow,40,11,0,0,0,"},
+        {"6,1,1,0,None,0,", "lake,1,2,"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.rahmen);
+        tBildElement b;
+        b.RahmenTag() = f.rahmen;
+        b.EffektTag() = f.effekt;
+        const auto vorher = Kodiere(b);
+        EXPECT_EQ(b.Rahmenangaben(), LiesRahmentag(f.rahmen));
+        EXPECT_EQ(b.Effektangaben(), LiesEffekttag(f.effekt));
+        EXPECT_EQ(Kodiere(b), vorher);
+        Leser leser(vorher);
+        const tBildElement gelesen = Dekodiere<tBildElement>(leser);
+        EXPECT_EQ(gelesen.Rahmenangaben(), LiesRahmentag(f.rahmen));
+        EXPECT_EQ(Kodiere(gelesen), vorher);
+    }
+    // A copy carries the fields; a changed text is read anew.
+    tBildElement b;
+    b.RahmenTag() = "6,1,1,0,None,1,";
+    ASSERT_TRUE(b.Rahmenangaben().An());
+    tBildElement kopie = b;
+    kopie.RahmenTag() = "6,1,1,0,None,0,";
+    kopie.EffektTag() = "Rain,1,2,";
+    EXPECT_FALSE(kopie.Rahmenangaben().An());
+    EXPECT_EQ(kopie.Effektangaben().Art, Effektart::Rain);
+    EXPECT_TRUE(b.Rahmenangaben().An());
+    EXPECT_EQ(b.Effektangaben().Art, Effektart::Keine);
 }
 
 TEST_F(AlbumTest, TeilePfadUndExistiert)

@@ -2,8 +2,12 @@
 // program, finished with pictures and a shipped design, built under a progress window that shows
 // every step, and ending with the album's first page open.
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
@@ -17,12 +21,20 @@
 #include "album/Dialoge.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Seitenslots.h"
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/frmMDI.h"
 #include "app/fenster/frmSplash.h"
 #include "app/wizard/frmWizzard.h"
+#include "controls/host/Bildwerte.h"
+#include "controls/host/Dispatch.h"
+#include "controls/host/Steuerelement.h"
+#include "pages/Bildlader.h"
+#include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
 #include "platform/Programmordner.h"
+#include "support/Fotometadaten.h"
+#include "tests/app/Programmlauf.h"
 #include "support/Programmfixture.h"
 #include "ui/FrageDialog.h"
 #include "support/Testordner.h"
@@ -44,25 +56,23 @@ protected:
     }
 };
 
-TEST_F(AssistentWeg, AusDemMenueZumFertigenAlbumMitFortschrittUndErsterSeite)
-{
-    constexpr int kBilder = 9;
-    std::filesystem::create_directories(pfad("fotos"));
-    album::Bildwahl auswahl{pfad("fotos/"), {}};
-    for (int i = 1; i <= kBilder; ++i) {
-        QImage bild(160, 120, QImage::Format_RGB32);
-        bild.fill(QColor::fromHsv(i * 20, 180, 200));
-        const std::string name = "foto" + std::to_string(i) + ".jpg";
-        ASSERT_TRUE(bild.save(QString::fromStdString(pfad("fotos/" + name))));
-        auswahl.dateien.push_back(pfad("fotos/" + name));
-    }
-    mDialoge->bildauswahlen = {auswahl};
+// What the wizard's run leaves: how far its progress window went and the page open at its end.
+struct Baulauf {
+    bool fertig = false;
+    bool fortschrittSichtbar = false;
+    int hoechsterWert = 0;
+    int maximum = 0;
+    seiten::frmNotePad* ersteSeite = nullptr;
+};
 
+// Runs the program from its start, opens the wizard from the menu, takes the first design and the
+// chosen pictures through its steps and builds the album with "Ready"; `amEnde` looks at the
+// open program before its main window closes.
+Baulauf baueUeberDenAssistenten(const std::function<void(hauptfenster::frmMDI&, Baulauf&)>& amEnde)
+{
     hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
     enum class Stand { Start, Assistent, Bau, Fertig } stand = Stand::Start;
-    int hoechsterWert = 0, maximum = 0;
-    bool fortschrittSichtbar = false;
-    QString ersteSeite;
+    Baulauf lauf;
     QTimer takt;
     takt.setInterval(20);
     QObject::connect(&takt, &QTimer::timeout, [&] {
@@ -95,14 +105,16 @@ TEST_F(AssistentWeg, AusDemMenueZumFertigenAlbumMitFortschrittUndErsterSeite)
             return;
         case Stand::Bau:
             if (auto* fortschritt = dynamic_cast<QProgressDialog*>(modal)) {
-                fortschrittSichtbar = fortschrittSichtbar || fortschritt->isVisible();
-                hoechsterWert = std::max(hoechsterWert, fortschritt->value());
-                maximum = fortschritt->maximum();
+                lauf.fortschrittSichtbar = lauf.fortschrittSichtbar || fortschritt->isVisible();
+                lauf.hoechsterWert = std::max(lauf.hoechsterWert, fortschritt->value());
+                lauf.maximum = fortschritt->maximum();
             } else if (!modal && !kern().AlbumDaten.Albumdatei.empty() &&
                        std::filesystem::exists(kern().AlbumDaten.Albumpfad + kern().AlbumDaten.Albumdatei)) {
                 if (QMdiSubWindow* aktiv = haupt->Arbeitsflaeche()->activeSubWindow())
-                    ersteSeite = aktiv->windowTitle();
+                    lauf.ersteSeite = dynamic_cast<seiten::frmNotePad*>(aktiv);
                 stand = Stand::Fertig;
+                lauf.fertig = true;
+                amEnde(*haupt, lauf);
                 haupt->close();
             }
             return;
@@ -118,14 +130,105 @@ TEST_F(AssistentWeg, AusDemMenueZumFertigenAlbumMitFortschrittUndErsterSeite)
     notbremse.start(20000);
     programm.Zeige();
     EXPECT_EQ(QApplication::exec(), 0);
+    return lauf;
+}
 
-    ASSERT_EQ(stand, Stand::Fertig);
-    EXPECT_TRUE(fortschrittSichtbar);
+TEST_F(AssistentWeg, AusDemMenueZumFertigenAlbumMitFortschrittUndErsterSeite)
+{
+    constexpr int kBilder = 9;
+    std::filesystem::create_directories(pfad("fotos"));
+    album::Bildwahl auswahl{pfad("fotos/"), {}};
+    for (int i = 1; i <= kBilder; ++i) {
+        QImage bild(160, 120, QImage::Format_RGB32);
+        bild.fill(QColor::fromHsv(i * 20, 180, 200));
+        const std::string name = "foto" + std::to_string(i) + ".jpg";
+        ASSERT_TRUE(bild.save(QString::fromStdString(pfad("fotos/" + name))));
+        auswahl.dateien.push_back(pfad("fotos/" + name));
+    }
+    mDialoge->bildauswahlen = {auswahl};
+
+    std::string ersteSeite;
+    const Baulauf lauf = baueUeberDenAssistenten([&](hauptfenster::frmMDI&, Baulauf& l) {
+        if (l.ersteSeite)
+            ersteSeite = l.ersteSeite->windowTitle().toStdString();
+    });
+
+    ASSERT_TRUE(lauf.fertig);
+    EXPECT_TRUE(lauf.fortschrittSichtbar);
     // Every picture, the page, the special pages and the album file: the window went all the way.
-    EXPECT_EQ(maximum, kBilder + 1 + 2);
-    EXPECT_EQ(hoechsterWert, maximum);
+    EXPECT_EQ(lauf.maximum, kBilder + 1 + 2);
+    EXPECT_EQ(lauf.hoechsterWert, lauf.maximum);
     ASSERT_GE(kern().AlbumDaten.Seitenanzahl, 1);
-    EXPECT_EQ(ersteSeite.toStdString(), kern().AlbumDaten.Seitenliste[1].Seitenname);
+    EXPECT_EQ(ersteSeite, kern().AlbumDaten.Seitenliste[1].Seitenname);
+}
+
+// The wizard's pictures keep their upright proportions inside the album's starting box: a portrait
+// photo stored on its side with its EXIF turn, and a 3:2 landscape one.
+TEST_F(AssistentWeg, BilderBehaltenIhreAufrechtenProportionen)
+{
+    struct Foto {
+        const char* name;
+        int breite, hoehe;  // as stored
+        int ausrichtung;    // EXIF orientation, 0 for none
+        double aufrecht;    // width / height as shown
+    };
+    const std::vector<Foto> fotos{{"hoch.jpg", 1600, 1200, 6, 1200.0 / 1600.0}, {"quer.jpg", 900, 600, 0, 1.5}};
+    std::filesystem::create_directories(pfad("fotos"));
+    album::Bildwahl auswahl{pfad("fotos/"), {}};
+    for (const Foto& f : fotos) {
+        QImage bild(f.breite, f.hoehe, QImage::Format_RGB32);
+        bild.fill(Qt::darkGreen);
+        const std::string datei = pfad("fotos/") + f.name;
+        ASSERT_TRUE(bild.save(QString::fromStdString(datei)));
+        if (f.ausrichtung != 0)
+            testhilfe::SchreibeKamerametadaten(datei, f.ausrichtung);
+        auswahl.dateien.push_back(datei);
+    }
+    mDialoge->bildauswahlen = {auswahl};
+
+    struct Gezeigt {
+        std::string datei;
+        QSize box, bild;
+        bool proportional = false;
+    };
+    std::vector<Gezeigt> gezeigt;
+    // The wizard's page among the special pages (the picture index shows the photos too, as
+    // thumbnails of its own), opened from the album explorer as a user does.
+    const Baulauf lauf = baueUeberDenAssistenten([&](hauptfenster::frmMDI& haupt, Baulauf&) {
+        for (int pos = 1; pos <= kern().AlbumDaten.Seitenanzahl && gezeigt.empty(); ++pos) {
+            haupt.WaehleExplorerKnoten(pos + 1);
+            haupt.AlbumExplorer_DblClick();
+            auto* seite = dynamic_cast<seiten::frmNotePad*>(haupt.Arbeitsflaeche()->activeSubWindow());
+            const album::tSeite* daten = seite ? album::SeiteImSlot(static_cast<int16_t>(seite->Slot())) : nullptr;
+            if (!daten || daten->Bilder.size() < 2 || !daten->Bilder[1].Bilddatei.starts_with(pfad("fotos/")))
+                continue;
+            EXPECT_TRUE(programmlauf::WarteBis([&] { return !seite->Flaeche().Lader().Laedt(); }));
+            for (size_t n = 1; n < daten->Bilder.size(); ++n) {
+                QWidget* box = seite->Flaeche().Image1(static_cast<int32_t>(n));
+                QVariant wert;
+                if (!box || steuerung::Hole(box, QStringLiteral("Picture"), wert))
+                    continue;
+                const QImage bild = steuerung::AlsQImage(wert.value<platform::PicturePtr>());
+                gezeigt.push_back({daten->Bilder[n].Bilddatei, box->size(), bild.size(), daten->Bilder[n].Proportional != 0});
+            }
+        }
+    });
+
+    ASSERT_TRUE(lauf.fertig);
+    ASSERT_EQ(gezeigt.size(), fotos.size());
+    for (const Foto& f : fotos) {
+        const auto g = std::find_if(gezeigt.begin(), gezeigt.end(),
+                                    [&](const Gezeigt& x) { return x.datei.ends_with(f.name); });
+        ASSERT_NE(g, gezeigt.end()) << f.name;
+        EXPECT_TRUE(g->proportional) << f.name;
+        // Inside the starting box, and as wide for its height as the photo stands.
+        EXPECT_LE(g->box.width(), kern().AlbumDaten.EinfuegenBildBreite) << f.name;
+        EXPECT_LE(g->box.height(), kern().AlbumDaten.EinfuegenBildHoehe) << f.name;
+        for (const QSize s : {g->box, g->bild}) {
+            ASSERT_GT(s.height(), 0) << f.name;
+            EXPECT_NEAR(s.width() / static_cast<double>(s.height()) / f.aufrecht, 1.0, 0.01) << f.name;
+        }
+    }
 }
 
 }  // namespace

@@ -3,7 +3,12 @@
 // a panorama in play mode, an album opened in play mode. In German and in English where the program
 // says something.
 
+#include <array>
 #include <cstdlib>
+#include <map>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -647,6 +652,135 @@ TEST_P(SeitenbedienungTest, EinImSpielmodusGeoeffnetesAlbumSpieltAufJederSeiteMi
         seiten::Seitenflaeche& f = seite(name)->Flaeche();
         EXPECT_EQ(f.Controls().Item(QStringLiteral("uscRainFx1")), nullptr) << name;
         EXPECT_TRUE(f.Image1(1)->isVisibleTo(f.PicWorkspace())) << name;
+    }
+}
+
+// Counts, while it lives, how often each file of a folder is opened (the kernel's file events):
+// a picture file opened once is decoded once.
+class Oeffnungen {
+public:
+    explicit Oeffnungen(const std::string& ordner) : mFd(inotify_init1(IN_NONBLOCK))
+    {
+        EXPECT_GE(inotify_add_watch(mFd, ordner.c_str(), IN_OPEN), 0);
+    }
+    ~Oeffnungen() { close(mFd); }
+    Oeffnungen(const Oeffnungen&) = delete;
+    Oeffnungen& operator=(const Oeffnungen&) = delete;
+
+    // The opens so far, by file name.
+    std::map<std::string, int> Zaehle()
+    {
+        alignas(inotify_event) char puffer[8192];
+        for (ssize_t n; (n = read(mFd, puffer, sizeof puffer)) > 0;)
+            for (char* p = puffer; p < puffer + n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(p);
+                if (e->len > 0)
+                    ++mGezaehlt[e->name];
+                p += sizeof(inotify_event) + e->len;
+            }
+        return mGezaehlt;
+    }
+
+private:
+    int mFd;
+    std::map<std::string, int> mGezaehlt;
+};
+
+// A new page from the toolbar reads its background, its three buttons and its picture once each.
+TEST_P(SeitenbedienungTest, EineNeueSeiteLiestJedesBildEinmal)
+{
+    std::filesystem::create_directories(pfad("bilder"));
+    const std::string album = legeAlbumAn({"Eins"});
+    hauptfenster::frmMDI& haupt = starte(album);
+    auto& vorlage = kern().AlbumDaten.Seitenvorlage;
+    const std::vector<std::pair<std::string*, QColor>> bilder{{&vorlage.Hintergrundbild, Qt::gray},
+                                                             {&vorlage.Navigation.BildZurueck, Qt::red},
+                                                             {&vorlage.Navigation.BildInhalt, Qt::green},
+                                                             {&vorlage.Navigation.BildVor, Qt::blue}};
+    int nr = 0;
+    for (const auto& [feld, farbe] : bilder)
+        *feld = bild("bilder/b" + std::to_string(++nr) + ".jpg", 40, 30, farbe);
+    // And a framed picture, shown the scaled way.
+    album::tBildElement foto;
+    foto.Links = 20;
+    foto.Oben = 60;
+    foto.Breite = 200;
+    foto.Hoehe = 150;
+    foto.Bilddatei = bild("bilder/b" + std::to_string(++nr) + ".jpg", 800, 600, Qt::darkCyan);
+    foto.RahmenTag() = "6,1,1,0,None,1,";
+    foto.EffektTag() = "Snow, 40, 11,0,0,0,";
+    vorlage.Bilder.push_back(foto);
+    vorlage.Reihenfolge.push_back({static_cast<int32_t>(vorlage.Bilder.size() - 1), "bild"});
+    Oeffnungen oeffnungen(pfad("bilder"));
+    haupt.Knopf(shell::kKnopfNeueSeite)->trigger();
+    Warte(300);
+    const auto gezaehlt = oeffnungen.Zaehle();
+    for (int i = 1; i <= nr; ++i) {
+        const std::string name = "b" + std::to_string(i) + ".jpg";
+        const auto it = gezaehlt.find(name);
+        EXPECT_EQ(it == gezaehlt.end() ? 0 : it->second, 1) << name;
+    }
+}
+
+// Lake, rain and snow in play mode work on the whole photo at its box's size, whether the album
+// loads its pictures reduced or whole (the box then scales the photo only as it paints).
+TEST_P(SeitenbedienungTest, EffekteImSpielmodusZeigenDasGanzeFotoImKasten)
+{
+    // Four quarters of their own colour: a corner at 1:1 shows only the top-left one.
+    QImage foto(800, 600, QImage::Format_RGB32);
+    const std::array<QColor, 4> viertel{QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue), QColor(Qt::yellow)};
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            foto.setPixelColor(x, y, viertel[static_cast<size_t>((y >= 300 ? 2 : 0) + (x >= 400 ? 1 : 0))]);
+    ASSERT_TRUE(foto.save(QString::fromStdString(pfad("viertel.jpg")), nullptr, 95));
+    struct Fall {
+        const char* effekt;
+        const char* steuerelement;
+        QPointF stelle;  // where in the box, as parts of its size
+        QColor farbe;    // the quarter seen there
+    };
+    // The lake's lower half is its reflection: its upper right is the photo's upper right.
+    const std::vector<Fall> faelle{{"Snow, 40, 11,0,0,0,", "uscRainFx1", {0.8, 0.8}, Qt::yellow},
+                                   {"Rain, 40, 11,0,0,0,", "uscRainFx2", {0.8, 0.8}, Qt::yellow},
+                                   {"Lake, 80, 50,0,0,0,", "uscLakeFx3", {0.8, 0.2}, Qt::green}};
+    for (const bool verkleinert : {true, false}) {
+        SCOPED_TRACE(verkleinert ? "reduced" : "whole");
+        mProgramm.reset();
+        const std::string album = legeAlbumAn({"Eins"}, [&](const std::string&, album::tSeite& seite) {
+            kern().AlbumDaten.LadenVerkleinert = verkleinert ? album::kWahr : album::kFalsch;
+            for (size_t i = 0; i < faelle.size(); ++i) {
+                album::tBildElement b;
+                b.Links = static_cast<int16_t>(20 + 260 * i);
+                b.Oben = 60;
+                b.Breite = 240;
+                b.Hoehe = 180;
+                b.Bilddatei = pfad("viertel.jpg");
+                b.EffektTag() = faelle[i].effekt;
+                seite.Bilder.push_back(b);
+                seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Bilder.size() - 1), "bild"});
+            }
+        });
+        hauptfenster::frmMDI& haupt = starte(album);
+        seiten::frmNotePad* eins = seite("Eins");
+        ASSERT_NE(eins, nullptr);
+        ASSERT_TRUE(WarteBis([&] { return !eins->Flaeche().Lader().Laedt(); }));
+        haupt.Knopf(shell::kKnopfPlay)->trigger();
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(fall.effekt);
+            steuerung::Extender* effekt = eins->Flaeche().Controls().Item(QString::fromUtf8(fall.steuerelement));
+            ASSERT_NE(effekt, nullptr);
+            QVariant wert;
+            ASSERT_FALSE(steuerung::Hole(effekt->Object(), QStringLiteral("Picture"), wert));
+            const QImage bild = steuerung::AlsQImage(wert.value<platform::PicturePtr>());
+            EXPECT_EQ(bild.size(), QSize(240, 180));
+            const QColor gesehen = bild.pixelColor(static_cast<int>(fall.stelle.x() * bild.width()),
+                                                   static_cast<int>(fall.stelle.y() * bild.height()));
+            EXPECT_LE(std::abs(gesehen.red() - fall.farbe.red()) + std::abs(gesehen.green() - fall.farbe.green()) +
+                          std::abs(gesehen.blue() - fall.farbe.blue()),
+                      40)
+                << gesehen.name().toStdString();
+        }
+        haupt.Knopf(shell::kKnopfStop)->trigger();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -75,6 +76,26 @@ TEST_F(OptionsfensterTest, ShowsTheModelAndForwardsActions)
     finde<QPushButton>(f, "cmdOK")->click();
     EXPECT_EQ(album::kern().ProgrammOptionen.RasterZeigen, album::kWahr);
     EXPECT_FALSE(finde<QPushButton>(f, "cmdOK")->isEnabled());
+}
+
+// "Bilder verkleinern" is the album's own setting, which a new album sets back on: the panel says
+// so right under the box, in the user's language.
+TEST_F(OptionsfensterTest, ReducingPicturesSaysItBelongsToTheAlbum)
+{
+    for (const auto& [sprache, wort] : {std::pair{"deutsch", "Album"}, std::pair{"englisch", "album"}}) {
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        options::Optionsfenster f({"Arial"});
+        f.modell().TreeView1_Click("größeändern");
+        f.Aktualisiere();
+        auto* panels = f.findChild<QStackedWidget*>();
+        ASSERT_NE(panels, nullptr);
+        auto* box = finde<QCheckBox>(f, "chkLadenVerkleinert");
+        auto* hinweis = finde<QLabel>(f, "lblBildKleinImAlbum");
+        ASSERT_TRUE(box && hinweis);
+        EXPECT_EQ(hinweis->parentWidget(), panels->currentWidget()) << sprache;
+        EXPECT_EQ(box->parentWidget(), hinweis->parentWidget()) << sprache;
+        EXPECT_TRUE(hinweis->text().contains(QString::fromUtf8(wort))) << sprache;
+    }
 }
 
 TEST_F(OptionsfensterTest, TypedNumbersAreCorrectedInTheBox)

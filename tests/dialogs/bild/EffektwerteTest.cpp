@@ -32,7 +32,7 @@ TEST(Effektwerte, LesenUndSchreiben)
         {"AnyGif,", Effektart::AnimatedGif, {}, "AnyGif,"},
     };
     for (const auto& f : faelle) {
-        const Effektwerte w = LeseEffekt(f.effekt);
+        const Effektwerte w = LeseEffekt(album::LiesEffekttag(f.effekt));
         EXPECT_EQ(w.art, f.art) << f.effekt;
         std::vector<int> eigene;
         switch (w.art) {
@@ -54,7 +54,7 @@ TEST(Effektwerte, AndereEffekteBehaltenIhreWerte)
 {
     Effektwerte start;
     start.rainSnowAnzahl = 77;
-    const Effektwerte w = LeseEffekt("Lake,20,30", start);
+    const Effektwerte w = LeseEffekt(album::LiesEffekttag("Lake,20,30"), start);
     EXPECT_EQ(w.rainSnowAnzahl, 77);
     EXPECT_EQ(w.panoSpeedDelay, 10);
 }
