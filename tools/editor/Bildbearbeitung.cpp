@@ -321,7 +321,7 @@ void Bildbearbeitung::cmdFarbewaehlen_Click()
 
 album::Erfolg Bildbearbeitung::cmdSpeichern_Click()
 {
-    const std::string pfad = album::DialogSpeichernUnter(album::Startordner("apb"), 6);
+    const std::string pfad = album::DialogSpeichernUnter(album::Startordner("apb"), album::kArtAnpassungsliste);
     if (pfad.empty())
         return {};
     album::MerkeOrdner("apb", pfad);
@@ -330,7 +330,7 @@ album::Erfolg Bildbearbeitung::cmdSpeichern_Click()
 
 album::Erfolg Bildbearbeitung::cmdoeffnen_Click()
 {
-    const std::string pfad = album::DialogDateiOeffnen(album::Startordner("apb"), 6, "");
+    const std::string pfad = album::DialogDateiOeffnen(album::Startordner("apb"), album::kArtAnpassungsliste, "");
     if (pfad.empty())
         return {};
     album::MerkeOrdner("apb", pfad);
