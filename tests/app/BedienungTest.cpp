@@ -837,6 +837,26 @@ TEST_F(BedienungTest, QtsEigeneTexteFolgenDerSprache)
     EXPECT_EQ(haupt.Menueleiste(QStringLiteral("mnuFile"))->title(), "&File");
 }
 
+// The options apply at OK and are in the options file at once: a program killed afterwards starts
+// in the language chosen.
+TEST_F(BedienungTest, UebernommeneOptionenSindSofortGespeichert)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
+    mWaechter.Stop();
+    haupt.Menue(QStringLiteral("mnuLanguage"))->trigger();
+    options::Optionsfenster* optionen = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* o = dynamic_cast<options::Optionsfenster*>(w); o && o->isVisible())
+            optionen = o;
+    ASSERT_NE(optionen, nullptr);
+    optionen->findChild<QAbstractButton*>(QStringLiteral("optLanguageEnglish"))->click();
+    optionen->findChild<QAbstractButton*>(QStringLiteral("cmdOK"))->click();
+    album::tOptionen gespeichert;
+    ASSERT_EQ(start::LeseOptionen(kern().Programmpfad, gespeichert), std::nullopt);
+    EXPECT_EQ(gespeichert.Sprache, "englisch");
+    optionen->close();
+}
+
 // In English no window shows a German word of the program's own texts. The texts that stay German
 // in both languages are allowed: the toolbar's tips, the picture dialog's fixed captions, the
 // explorer's folder type name and its three German tool tips, the names of the album's pages.
