@@ -66,6 +66,7 @@
 #include "pages/Textfeld.h"
 #include "pages/frmNotePad.h"
 #include "pages/werkzeuge/mdiTools.h"
+#include "platform/Programmordner.h"
 #include "platform/Wavdatei.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
 #include "tools/explorer/fenster/frmMenue.h"
@@ -364,6 +365,8 @@ using namespace bedienungtest;
 TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
 {
     hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
+    // A desktop whose opener finds no browser: the help shows in the program's own window.
+    const testhilfe::Oeffnerattrappe ohneBrowser(3);
     // The page windows of the album reopened at the end are others.
     QPointer<seiten::frmNotePad> effekte = seite("Effekte");
     seiten::frmNotePad* leer = seite("Leer");
@@ -387,7 +390,6 @@ TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
     auto fragtNachDatei = [&] { return mDialoge->dateiAnfragen.size() > anfragenVorher; };
     auto mehr = [&] { return elemente(*effekte) > elementeVorher; };
     auto weniger = [&] { return elemente(*effekte) < elementeVorher; };
-    auto gemeldet = [this] { return !mMeldungen->gezeigt.empty(); };
     auto aktiv = [&haupt](int knopf) { return [&haupt, knopf] { return haupt.Knopf(knopf)->isEnabled(); }; };
     auto werkzeug = [](const char* wort) { return [wort] { return seiten::seitenbau().Werkzeug == wort; }; };
     auto text = [&] { return daten(*effekte).Texte[1]; };
@@ -447,7 +449,12 @@ TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
         {Ort::Haupt, "mnuOptionen", nichts, {"options::Optionsfenster"}},
         {Ort::Haupt, "mnuLanguage", nichts, {"options::Optionsfenster"}},
         {Ort::Haupt, "mnuInfo", nichts, {"hauptfenster::frmAbout"}},
-        {Ort::Haupt, "Hilfe", nichts, {"", gemeldet}},
+        {Ort::Haupt, "Hilfe",
+         [] {
+             std::filesystem::copy(std::filesystem::path(platform::ShippedRessourcen()) / "Hilfe",
+                                   kern().Programmpfad + "Hilfe", std::filesystem::copy_options::recursive);
+         },
+         {"hauptfenster::Hilfefenster"}},
         {Ort::Haupt, "mnuWerkzeug", nichts,
          {"", [&] { return haupt.Werkzeugfenster()->isVisible() || haupt.picDocked()->isVisible(); }}},
         {Ort::Haupt, "Toolbar1_3", nichts, {"", fragtNachDatei}},
@@ -898,6 +905,8 @@ TEST_F(BedienungTest, ImEnglischenZeigtKeinFensterDeutscheWorte)
     // The help buttons open the English book; without a browser the message names the page.
     std::map<std::string, std::string> hilfe;
     auto merkeHilfe = [&](const std::string& name, const std::function<void()>& klick) {
+        // With no opener on the system the message names the page of the book.
+        const testhilfe::Oeffnerattrappe keiner(std::nullopt);
         mMeldungen->gezeigt.clear();
         klick();
         hilfe[name] = mMeldungen->gezeigt.empty() ? "" : mMeldungen->gezeigt.back().text;
