@@ -81,9 +81,9 @@ namespace bedienungtest {
 
 using programmlauf::Warte;
 
-// Chooses English in the options window as the user does (Language/Sprache, English, OK); false
-// when the window did not open.
-bool waehleEnglischInDenOptionen(hauptfenster::frmMDI& haupt)
+// Chooses English in the options window as the user does (Language/Sprache, English, OK, or the
+// apply button `knopf`); false when the window did not open.
+bool waehleEnglischInDenOptionen(hauptfenster::frmMDI& haupt, const char* knopf = "cmdTotalOK")
 {
     haupt.Menue(QStringLiteral("mnuLanguage"))->trigger();
     options::Optionsfenster* optionen = nullptr;
@@ -93,7 +93,7 @@ bool waehleEnglischInDenOptionen(hauptfenster::frmMDI& haupt)
     if (!optionen)
         return false;
     optionen->findChild<QAbstractButton*>(QStringLiteral("optLanguageEnglish"))->click();
-    optionen->findChild<QAbstractButton*>(QStringLiteral("cmdTotalOK"))->click();
+    optionen->findChild<QAbstractButton*>(QString::fromUtf8(knopf))->click();
     return true;
 }
 
@@ -850,18 +850,10 @@ TEST_F(BedienungTest, UebernommeneOptionenSindSofortGespeichert)
 {
     hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
     mWaechter.Stop();
-    haupt.Menue(QStringLiteral("mnuLanguage"))->trigger();
-    options::Optionsfenster* optionen = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* o = dynamic_cast<options::Optionsfenster*>(w); o && o->isVisible())
-            optionen = o;
-    ASSERT_NE(optionen, nullptr);
-    optionen->findChild<QAbstractButton*>(QStringLiteral("optLanguageEnglish"))->click();
-    optionen->findChild<QAbstractButton*>(QStringLiteral("cmdOK"))->click();
+    ASSERT_TRUE(waehleEnglischInDenOptionen(haupt, "cmdOK"));
     album::tOptionen gespeichert;
     ASSERT_EQ(start::LeseOptionen(kern().Programmpfad, gespeichert), std::nullopt);
     EXPECT_EQ(gespeichert.Sprache, "englisch");
-    optionen->close();
 }
 
 // In English no window shows a German word of the program's own texts. The texts that stay German
@@ -926,8 +918,13 @@ TEST_F(BedienungTest, ImEnglischenZeigtKeinFensterDeutscheWorte)
         }
         pruefe(name, w);
         for (QAbstractButton* k : w.findChildren<QAbstractButton*>())
-            if (k->objectName() == "cmdHilfe" || k->text() == "?")
+            if (k->objectName() == "cmdHilfe" || k->text() == "?") {
+                // Nothing lies over a shown help button: a click on it reaches it.
+                if (k->isVisible()) {
+                    EXPECT_EQ(w.childAt(k->mapTo(&w, k->rect().center())), k) << name;
+                }
                 merkeHilfe(name, [k] { k->click(); });
+            }
     };
     struct Eintrag {
         bool seite;
