@@ -182,7 +182,7 @@ Ergebnis<bool> AlbumOeffnen(std::string name, const Albumsicherung& sichern, con
         return ergebnis;
     };
     if (name.empty()) {
-        name = DialogDateiOeffnen(k.ProgrammOptionen.AlbumOrdner, 5, "");
+        name = DialogDateiOeffnen(k.ProgrammOptionen.AlbumOrdner, kArtAlbum, "");
         if (name.empty())
             return ergebnis;
     }
@@ -274,7 +274,7 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
     if (unter) {
         const std::string vorschlag =
             album.Albumpfad + (album.Albumdatei.empty() ? album.Albumname + ".apr" : album.Albumdatei);
-        pfad = DialogSpeichernUnter(vorschlag, 5);
+        pfad = DialogSpeichernUnter(vorschlag, kArtAlbum);
         if (pfad.empty())
             return {Speicherergebnis::Abgebrochen, {}};
         if (platform::Endung(pfad) != ".apr")
@@ -367,7 +367,7 @@ Ergebnis<int16_t> SeiteLaden(int16_t pos, std::string name, bool nurDaten, const
         }
     } else if (name.empty()) {
         const std::string ordner = k.AlbumDaten.Albumpfad.empty() ? k.ProgrammOptionen.AlbumOrdner : k.AlbumDaten.Albumpfad;
-        name = DialogDateiOeffnen(ordner, 4, "");
+        name = DialogDateiOeffnen(ordner, kArtSeite, "");
         if (name.empty())
             return {0, {}};
     }
@@ -393,7 +393,7 @@ Ergebnis<int16_t> SeiteLaden(int16_t pos, std::string name, bool nurDaten, const
                  Stil::JaNein | Stil::Frage, Text("Frage", "Question")});
         if (antwort == Antwort::Ja) {
             const auto teile = platform::TeilePfad(name);
-            name = DialogDateiOeffnen(teile.ordner, 4, teile.datei);
+            name = DialogDateiOeffnen(teile.ordner, kArtSeite, teile.datei);
             if (name.empty())
                 return {0, {}};
             ausEintrag = false;

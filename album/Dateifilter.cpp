@@ -119,9 +119,9 @@ std::string QtFilter(const std::vector<Dateifilter>& filter)
 FilterWahl FilterFuerArt(int16_t art)
 {
     if (art >= 0 && art < 10)
-        return {LeseFilter(FilterDokumente()), art == 0 ? 1 : art};
-    if (art >= 11 && art <= 13)
-        return {LeseFilter(FilterBilder()), art - 10};
+        return {LeseFilter(FilterDokumente()), art == 0 ? kArtAlleDateien : art};
+    if (art >= kArtBildAlleDateien && art <= kArtBildBitmap)
+        return {LeseFilter(FilterBilder()), art - kArtBildAlleDateien + 1};
     if (art == kArtVorlagenexport)
         return {LeseFilter(FilterVorlagenexport()), 1};
     return {LeseFilter(FilterAlleDateien()), 1};

@@ -41,10 +41,19 @@ struct FilterWahl {
     bool operator==(const FilterWahl&) const = default;
 };
 
-// The filters of the save-as dialog for a kind: below 10 the document types with the kind's entry
-// (4 page, 5 album; 0 counts as 1); 11 to 13 the picture types, entry kind − 10; 14 the template
-// export; every other kind all files.
-[[nodiscard]] FilterWahl FilterFuerArt(int16_t art);
+// The kinds of the file dialogs. Below 10 an entry of the document types (0 counts as 1), 11 to 13
+// an entry of the picture types (entry kind − 10), then the template export.
+inline constexpr int16_t kArtAlleDateien = 1;
+inline constexpr int16_t kArtSeite = 4;
+inline constexpr int16_t kArtAlbum = 5;
+inline constexpr int16_t kArtAnpassungsliste = 6;
+inline constexpr int16_t kArtBildAlleDateien = 11;
+inline constexpr int16_t kArtBildJpeg = 12;
+inline constexpr int16_t kArtBildBitmap = 13;
 inline constexpr int16_t kArtVorlagenexport = 14;
+
+// The filters of the save-as dialog for a kind, the kind's entry chosen; every kind not named above
+// all files.
+[[nodiscard]] FilterWahl FilterFuerArt(int16_t art);
 
 }  // namespace album

@@ -1,5 +1,7 @@
 #include "album/Kern.h"
 
+#include "platform/Sprachwort.h"
+
 namespace album {
 
 tSeite* SeiteImSlot(int32_t slot)
@@ -16,7 +18,7 @@ Kern& kern()
 
 bool Englisch()
 {
-    return kern().ProgrammOptionen.Sprache == "englisch";
+    return platform::IstEnglisch(kern().ProgrammOptionen.Sprache);
 }
 
 }  // namespace album

@@ -49,7 +49,7 @@ Ergebnis<Speicherergebnis> SpeichereSeite(int16_t slot, bool speichernUnter, con
     if (!platform::IstSichererName(platform::TeilePfad(ziel).datei))
         return fehlgeschlagen(Text("Ungültiger Dateiname: ", "Invalid file name: ") + ziel);
     if (speichernUnter) {
-        ziel = DialogSpeichernUnter(ziel, 4);
+        ziel = DialogSpeichernUnter(ziel, kArtSeite);
         if (ziel.empty())
             return {Speicherergebnis::Abgebrochen, {}};
     } else if (!ImAlbumordner(album, ziel)) {
@@ -60,7 +60,7 @@ Ergebnis<Speicherergebnis> SpeichereSeite(int16_t slot, bool speichernUnter, con
         case Ueberschreibwahl::Ueberschreiben:
             break;
         case Ueberschreibwahl::AndererName:
-            ziel = DialogSpeichernUnter(ziel, 4);
+            ziel = DialogSpeichernUnter(ziel, kArtSeite);
             if (ziel.empty())
                 return {Speicherergebnis::Abgebrochen, {}};
             break;

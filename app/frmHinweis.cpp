@@ -73,7 +73,7 @@ frmHinweis::~frmHinweis()
 
 void frmHinweis::Form_Load()
 {
-    if (album::kern().ProgrammOptionen.Sprache == "englisch")
+    if (album::Englisch())
         Label1->setText("This notice will no longer report");
     ui::GestalteControls(*this);
     if (mGeladen)

@@ -16,7 +16,7 @@
 #include "platform/Programmordner.h"
 #include "platform/Prozess.h"
 #include "platform/Signalton.h"
-#include "platform/Speicher.h"
+#include "platform/Bildspeicher.h"
 #include "ui/QtDialoge.h"
 
 int main(int argc, char** argv)

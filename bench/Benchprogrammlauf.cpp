@@ -19,7 +19,7 @@
 #include "pages/frmNotePad.h"
 #include "platform/Ereignisse.h"
 #include "platform/Programmordner.h"
-#include "platform/Speicher.h"
+#include "platform/Bildspeicher.h"
 #include "ui/FrageDialog.h"
 #include "ui/QtDialoge.h"
 

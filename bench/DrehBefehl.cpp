@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Speicher.h"
+#include "platform/Bildspeicher.h"
 #include "tools/explorer/Drehen90.h"
 
 int main(int argc, char** argv)

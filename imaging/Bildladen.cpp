@@ -14,6 +14,7 @@
 #include "platform/Bildschirm.h"
 #include "platform/Laufzeitfehler.h"
 #include "platform/Pfade.h"
+#include "platform/Sprachwort.h"
 
 namespace imaging {
 
@@ -154,9 +155,9 @@ std::string programmname()
 std::string boxfehlertext(const std::string& pfad, const platform::Laufzeitfehler& f, const std::string& sprache)
 {
     const std::string quelle = f.Quelle.empty() ? programmname() : f.Quelle;
-    if (sprache == "deutsch")
+    if (platform::IstDeutsch(sprache))
         return "Laden des Bildes " + pfad + " mißlungen! \r\rBeschreibung: " + f.Beschreibung + "\r\rQuelle: " + quelle;
-    if (sprache == "englisch")
+    if (platform::IstEnglisch(sprache))
         return "Loading of the picture " + pfad + " fault! \r\rDescription: " + f.Beschreibung + "\r\rSource: " + quelle;
     return {};
 }

@@ -1,6 +1,7 @@
 #include "options/Beschriftungen.h"
 
 #include "options/Optionsbaum.h"
+#include "platform/Sprachwort.h"
 
 namespace options {
 
@@ -149,8 +150,8 @@ const std::vector<Beschriftung>& Beschriftungen()
 
 std::optional<Beschriftungssatz> BeschriftungssatzFuer(const std::string& sprache)
 {
-    const bool deutsch = sprache == "deutsch";
-    if (!deutsch && sprache != "englisch")
+    const bool deutsch = platform::IstDeutsch(sprache);
+    if (!deutsch && !platform::IstEnglisch(sprache))
         return std::nullopt;
     Beschriftungssatz satz;
     satz.titel = deutsch ? "Brisora Optionen" : "Brisora options";

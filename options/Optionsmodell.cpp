@@ -10,6 +10,7 @@
 #include "options/Beschriftungen.h"
 #include "options/Optionsbaum.h"
 #include "options/Zahlenfelder.h"
+#include "platform/Sprachwort.h"
 #include "platform/Zahlen.h"
 
 namespace options {
@@ -447,9 +448,9 @@ album::Nachrichten Optionsmodell::Timer1_Timer(const std::vector<std::string>& s
         mFarben[i] = Stil(i).Farbe;
         mVorschau[i].farbe = Stil(i).Farbe;
     }
-    if (o.Sprache == "englisch")
+    if (platform::IstEnglisch(o.Sprache))
         SetzeWert("optLanguageEnglish", 1);
-    if (o.Sprache == "deutsch")
+    if (platform::IstDeutsch(o.Sprache))
         SetzeWert("optLaguageGerman", 1);
     mFuellungLaeuft = false;
     mOKAktiv = false;
@@ -461,9 +462,9 @@ Uebernahmefolgen Optionsmodell::cmdOK_Click()
     album::Kern& k = album::kern();
     album::tAlbum& a = k.AlbumDaten;
     album::tOptionen& o = k.ProgrammOptionen;
-    if (Haken("optLanguageEnglish") && o.Sprache != "englisch")
+    if (Haken("optLanguageEnglish") && !platform::IstEnglisch(o.Sprache))
         o.Sprache = "englisch";
-    else if (Haken("optLaguageGerman") && o.Sprache != "deutsch")
+    else if (Haken("optLaguageGerman") && !platform::IstDeutsch(o.Sprache))
         o.Sprache = "deutsch";
     mOKAktiv = false;
     a.Schriften = mSchriftenKopie;

@@ -28,6 +28,7 @@
 #include "pages/Textfeld.h"
 #include "pages/Textmessen.h"
 #include "pages/Vorgelesen.h"
+#include "pages/seitenfenster/Einfuegen.h"
 #include "platform/Farbwert.h"
 #include "platform/Pfade.h"
 #include "platform/Zahlen.h"
@@ -328,7 +329,7 @@ bool aktiviereBild(int16_t slot, int32_t n, bool nebenher, bool neu, Vorleseabla
     flaeche->calcEckPointsImage(n);
     flaeche->calcAutoSizeImage(n);
     flaeche->SetImageSize(n);
-    if (seitenbau().Werkzeug != "Bilder" && seitenbau().Werkzeug != "Bild")
+    if (seitenbau().Werkzeug != seitenfenster::kBilder && seitenbau().Werkzeug != seitenfenster::kBild)
         flaeche->SetzAnker(album::Elementart::Bild, n, 0);
     return true;
 }

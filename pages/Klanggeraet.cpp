@@ -123,7 +123,7 @@ private:
 
     void nachWandlung(const std::string& datei, const platform::Midiwandlung& wandlung, uint64_t auftrag)
     {
-        const bool englisch = album::kern().ProgrammOptionen.Sprache == "englisch";
+        const bool englisch = album::Englisch();
         if (wandlung.fehler == platform::Midifehler::Abgebrochen)
             return;
         if (wandlung.fehler || wandlung.gekuerzt) {

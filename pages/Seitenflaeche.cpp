@@ -50,6 +50,7 @@
 #include "pages/Textfeld.h"
 #include "platform/Ereignisse.h"
 #include "platform/Farbwert.h"
+#include "platform/Sprachwort.h"
 #include "platform/Text.h"
 #include "platform/Zahlen.h"
 #include "ui/Qtrechteck.h"
@@ -411,9 +412,9 @@ void Seitenflaeche::fortschritt(const char* deutsch, const char* englisch, doubl
 {
     const std::string& sprache = album::kern().ProgrammOptionen.Sprache;
     const int32_t w = platform::Runde32(wert);
-    if (sprache == "deutsch")
+    if (platform::IstDeutsch(sprache))
         seitenbau().ZeigeFortschritt(QString::fromUtf8(deutsch), w, maximum);
-    if (sprache == "englisch")
+    if (platform::IstEnglisch(sprache))
         seitenbau().ZeigeFortschritt(QString::fromUtf8(englisch), w, maximum);
 }
 

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "platform/Sprachwort.h"
+
 namespace seiten {
 
 Suchfeld::Suchfeld(QWidget* eltern) : QWidget(eltern), mEingabe(new QLineEdit(this)), mKnopf(new QPushButton(this))
@@ -32,7 +34,7 @@ void Suchfeld::SetPlaymode(bool an)
 void Suchfeld::SetSprache(const QString& wort)
 {
     mSprache = wort;
-    const bool englisch = wort == QLatin1String("englisch");
+    const bool englisch = platform::IstEnglisch(wort.toStdString());
     mKnopf->setText(englisch ? QStringLiteral("Search") : QStringLiteral("Suchen"));
     mEingabe->setPlaceholderText(englisch ? QStringLiteral("Search words") : QStringLiteral("Suchbegriffe"));
 }

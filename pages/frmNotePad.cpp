@@ -49,6 +49,7 @@
 #include "pages/seitenfenster/Schriftwechsel.h"
 #include "pages/seitenfenster/Seitenleben.h"
 #include "platform/Ereignisse.h"
+#include "platform/Sprachwort.h"
 #include "platform/Zahlen.h"
 #include "ui/Fenstermenue.h"
 #include "ui/Qtrechteck.h"
@@ -749,11 +750,11 @@ QList<QAction*> frmNotePad::Menueleiste() const
 void frmNotePad::Sprachumschaltung()
 {
     const std::string& sprache = kern().ProgrammOptionen.Sprache;
-    if (sprache != "deutsch" && sprache != "englisch")
+    if (!platform::IstDeutsch(sprache) && !platform::IstEnglisch(sprache))
         return;
     for (const auto& e : kMenues)
         if (QAction* aktion = Menue(QString::fromUtf8(e.name)); aktion && !aktion->isSeparator())
-            aktion->setText(QString::fromUtf8(sprache == "englisch" ? e.englisch : e.deutsch));
+            aktion->setText(QString::fromUtf8(platform::IstEnglisch(sprache) ? e.englisch : e.deutsch));
     setzeEntfernenText();
 }
 
@@ -761,11 +762,11 @@ void frmNotePad::setzeEntfernenText()
 {
     // Once the page has a name the removal entry names it.
     const std::string& sprache = kern().ProgrammOptionen.Sprache;
-    if (mTitel.empty() || (sprache != "deutsch" && sprache != "englisch"))
+    if (mTitel.empty() || (!platform::IstDeutsch(sprache) && !platform::IstEnglisch(sprache)))
         return;
     const QString name = QString::fromStdString(mTitel).replace(QLatin1Char('&'), QStringLiteral("&&"));
     Menue(QStringLiteral("mnuSeiteEntfernen"))
-        ->setText(sprache == "englisch" ? QStringLiteral("Delete ") + name : name + QStringLiteral(" entfernen"));
+        ->setText(platform::IstEnglisch(sprache) ? QStringLiteral("Delete ") + name : name + QStringLiteral(" entfernen"));
 }
 
 void frmNotePad::mnuFClose_Click() { close(); }

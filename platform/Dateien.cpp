@@ -275,6 +275,25 @@ std::optional<DateiFehler> schreibeAtomarGemeldet(const std::string& pfad, const
     return ergebnis;
 }
 
+// The process's file mode mask, read without changing it (umask() would change it for a moment,
+// for every thread); 022 where the system does not tell.
+mode_t dateimaske()
+{
+    const int fd = OeffneZumLesen("/proc/self/status");
+    if (fd < 0)
+        return 022;
+    std::string text;
+    char puffer[4096];
+    for (ssize_t n; (n = ::read(fd, puffer, sizeof puffer)) > 0 || (n < 0 && errno == EINTR);)
+        if (n > 0)
+            text.append(puffer, static_cast<size_t>(n));
+    ::close(fd);
+    const size_t stelle = text.find("\nUmask:");
+    if (stelle == std::string::npos)
+        return 022;
+    return static_cast<mode_t>(std::strtoul(text.c_str() + stelle + 7, nullptr, 8) & 0777);
+}
+
 std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const std::function<bool(int fd)>& schreibe,
                                                Sicherung sicherung)
 {
@@ -311,9 +330,7 @@ std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const st
         if (alt.st_gid != ::getegid())
             (void)::fchown(d.fd, static_cast<uid_t>(-1), alt.st_gid);  // a group we are not in stays ours
     } else {
-        const mode_t maske = ::umask(0);
-        ::umask(maske);
-        modus = 0666 & ~maske;
+        modus = 0666 & ~dateimaske();
     }
     if (::fchmod(d.fd, modus) != 0)
         return scheitern(errno);
@@ -436,29 +453,6 @@ EigenerOrdner::EigenerOrdner(std::string muster)
     if (::mkdtemp(muster.data()))
         mOrdner = muster + "/";
 }
-
-namespace {
-
-// The process's file mode mask, read without changing it (umask() would change it for a moment,
-// for every thread); 022 where the system does not tell.
-mode_t dateimaske()
-{
-    const int fd = OeffneZumLesen("/proc/self/status");
-    if (fd < 0)
-        return 022;
-    std::string text;
-    char puffer[4096];
-    for (ssize_t n; (n = ::read(fd, puffer, sizeof puffer)) > 0 || (n < 0 && errno == EINTR);)
-        if (n > 0)
-            text.append(puffer, static_cast<size_t>(n));
-    ::close(fd);
-    const size_t stelle = text.find("\nUmask:");
-    if (stelle == std::string::npos)
-        return 022;
-    return static_cast<mode_t>(std::strtoul(text.c_str() + stelle + 7, nullptr, 8) & 0777);
-}
-
-}  // namespace
 
 std::optional<DateiFehler> EigenerOrdner::GibUeblicheRechte() const
 {

@@ -6,7 +6,14 @@
 # The engines show no message box either: they hand their messages back for the window or command
 # that called them to show, so no file of an engine folder includes the message box's header.
 #
-#   scripts/ebenen.sh [SOURCE_FOLDER]   lists every include that breaks the floors; fails if any.
+# Two more rules keep one way for one idea: no two product files share a base name (the control
+# libraries' `Bibliothek` and `Plugin`, one pair per library, excepted), and no code compares a
+# literal element-kind word: the kinds are `album::Elementart`, their words stand once in
+# album/Elementart.h and are reached by name (`album::ArtAusOrdnung`, `album::Artname`, the insert
+# tools' `seitenfenster::kBild` …).
+#
+#   scripts/ebenen.sh [SOURCE_FOLDER]   lists every include that breaks the floors and every file
+#                                       against the two rules; fails if any.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
@@ -37,6 +44,35 @@ zeigen_selbst=(
   "album/KopflosesSeitenFenster.cpp"       # the page window without widgets stands in for a window
 )
 meldungsfehler=0
+
+# The product's files: everything but the tests, benchmarks, fuzz targets and scripts.
+produkt() {
+  git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' |
+    grep -v -E '^(tests|bench|fuzz|scripts)/' |
+    while read -r datei; do [ -f "$datei" ] && printf '%s\n' "$datei"; done
+}
+
+namensfehler=0
+while read -r anzahl name; do
+  case "$name" in Bibliothek|Plugin) continue ;; esac
+  echo "$anzahl product files are named $name: $(produkt | grep -E "(^|/)$name\.(cpp|h)\$" | tr '\n' ' ')(give each its own name)"
+  namensfehler=1
+done < <(produkt | sed -E 's/\.(cpp|h)$//' | sort -u | awk -F/ '{ print $NF }' | sort | uniq -c | awk '$1 > 1')
+
+# Element-kind words compared as literals; a file may only where the word means something else.
+artwortfehler=0
+kein_artwort=(
+  "app/fenster/Bilder.cpp"                 # "Bild" is the album tree's picture key
+)
+artwort='"(Text|Bild|Panorama|Suchmaschine|text|bild|panorama|spherama|suchmaschine)"'
+while IFS= read -r treffer; do
+  datei="${treffer%%:*}"
+  for erlaubt in "${kein_artwort[@]}"; do [ "$datei" = "$erlaubt" ] && continue 2; done
+  echo "$treffer: an element-kind word compared as a literal (use album::Elementart and its words)"
+  artwortfehler=1
+done < <(produkt | xargs grep -n -E "([!=]=[[:space:]]*(QStringLiteral\(|QLatin1String\()?$artwort|$artwort\)?[[:space:]]*[!=]=)" |
+           grep -v -E '^[^:]*:[0-9]+:[[:space:]]*//' || true)
+
 for ordner in "${engines[@]}"; do
   while read -r datei; do
     case "$datei" in */fenster/*|options/Optionsfenster*) continue ;; esac
@@ -94,3 +130,5 @@ git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' |
       print "includes point down only"
     }'
 [ "$meldungsfehler" = 0 ] || { echo "engines that show messages themselves"; exit 1; }
+[ "$namensfehler" = 0 ] || { echo "product files that share a base name"; exit 1; }
+[ "$artwortfehler" = 0 ] || { echo "element-kind words compared as literals"; exit 1; }

@@ -1,5 +1,6 @@
 #pragma once
-// Opens a help topic in the user's web browser.
+// Opens a help topic in the user's web browser, or in the program's own help window where no
+// browser takes it.
 
 #include <string>
 

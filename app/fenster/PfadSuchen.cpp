@@ -22,7 +22,7 @@ using album::kern;
 
 PfadSuchen::PfadSuchen(const std::string& start, QWidget* eltern) : QDialog(eltern), mAntwort(start)
 {
-    const bool englisch = kern().ProgrammOptionen.Sprache == "englisch";
+    const bool englisch = album::Englisch();
     setObjectName(QStringLiteral("PfadSuchen"));
     setWindowTitle(englisch ? QStringLiteral("Brisora Choose an Directory") : QStringLiteral("Brisora Pfad wählen"));
     setFixedSize(ZuPixel(4440), ZuPixel(6960));

@@ -140,6 +140,8 @@ void ZeigeOptionsfenster(const std::string& panel, bool modal)
         offen = new options::Optionsfenster(std::move(schriften), haupt);
         offen->setAttribute(Qt::WA_DeleteOnClose);
         offen->nachUebernahme = [](const options::Uebernahmefolgen&) {
+            // What was applied holds from now on, even when the program does not end cleanly.
+            (void)start::SchreibeOptionen(album::kern().Programmpfad, album::kern().ProgrammOptionen);
             SetzeQtSprache(album::kern().ProgrammOptionen.Sprache);
             // The open pages show the link colour and language just applied, and the tool
             // window's grid buttons stand as the grid options now are.

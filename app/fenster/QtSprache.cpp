@@ -1,5 +1,7 @@
 #include "app/fenster/QtSprache.h"
 
+#include "platform/Sprachwort.h"
+
 #include <memory>
 
 #include <QCoreApplication>
@@ -11,7 +13,7 @@ namespace hauptfenster {
 void SetzeQtSprache(const std::string& sprache)
 {
     static std::unique_ptr<QTranslator> deutsch;
-    const bool englisch = sprache == "englisch";
+    const bool englisch = platform::IstEnglisch(sprache);
     if (englisch == !deutsch)
         return;
     if (englisch) {

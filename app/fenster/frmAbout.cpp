@@ -38,7 +38,7 @@ QLabel* beschriftung(QWidget* eltern, const QString& text, int x, int y, int b, 
 
 frmAbout::frmAbout(QWidget* eltern) : QDialog(eltern)
 {
-    const bool englisch = album::kern().ProgrammOptionen.Sprache == "englisch";
+    const bool englisch = album::Englisch();
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(englisch ? QStringLiteral("About Brisora") : QStringLiteral("Info zu Brisora"));
     setFixedSize(ZuPixel(6225), ZuPixel(4275));

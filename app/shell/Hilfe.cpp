@@ -4,6 +4,7 @@
 
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "platform/Sprachwort.h"
 
 namespace shell {
 
@@ -17,9 +18,9 @@ const std::vector<std::string>& Hilfethemen()
 
 std::optional<Hilfebuch> BuchFuerSprache(const std::string& sprache)
 {
-    if (sprache == "deutsch")
+    if (platform::IstDeutsch(sprache))
         return Hilfebuch::Deutsch;
-    if (sprache == "englisch")
+    if (platform::IstEnglisch(sprache))
         return Hilfebuch::Englisch;
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "platform/Pfade.h"
+#include "platform/Sprachwort.h"
 
 namespace shell {
 
@@ -20,9 +21,9 @@ void StartSysInfo(const std::string& programm, const std::function<bool(const st
     if (!programm.empty() && starte(programm))
         return;
     const std::string& sprache = album::kern().ProgrammOptionen.Sprache;
-    if (sprache == "deutsch")
+    if (platform::IstDeutsch(sprache))
         album::ZeigeMeldung("Systeminformationen sind momentan nicht verfügbar", album::Stil::Ok, "");
-    else if (sprache == "englisch")
+    else if (platform::IstEnglisch(sprache))
         album::ZeigeMeldung("Systeminformationen are not available", album::Stil::Ok, "");
 }
 

@@ -1,5 +1,7 @@
 #include "app/shell/Sprache.h"
 
+#include "platform/Sprachwort.h"
+
 namespace shell {
 
 const std::vector<Menueeintrag>& Menuetabelle()
@@ -37,8 +39,8 @@ const std::vector<Menueeintrag>& Menuetabelle()
 
 std::optional<Sprachstand> SprachstandFuer(const std::string& sprache)
 {
-    const bool deutsch = sprache == "deutsch";
-    if (!deutsch && sprache != "englisch")
+    const bool deutsch = platform::IstDeutsch(sprache);
+    if (!deutsch && !platform::IstEnglisch(sprache))
         return std::nullopt;
     Sprachstand stand;
     stand.knoten = deutsch ? Knotentexte{"Vorlagen", "Allgemein", "Seitenvorlage", "Umschlagvorlage"}

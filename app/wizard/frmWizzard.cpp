@@ -197,6 +197,7 @@ void frmWizzard::baueSchritte()
         f->hide();
         mFrame2.push_back(f);
     }
+    hilfe->raise();  // above the step frames, which cover its corner
     // Step 1: welcome.
     auto* willkommen = beschriftung(mFrame2[0], Text("Dieser Assistent hilft Ihnen bei der Erstellung eines digitalen Fotoalbums.",
                                                      "This wizard helps you to create a digital photo album."),

@@ -314,8 +314,7 @@ int32_t Ansicht::HotspotUnter(float x, float y, const Hotspots& hotspots, int32_
     if (!(x > 10 && x < DrawWidth - 10 && y > 10 && y < DrawHeight - 10))
         return 0;
     for (int32_t n = 1; n <= 9; ++n) {
-        const Hotspotrechteck& r = hotspots[static_cast<size_t>(n - 1)];
-        if (r.X1 < px && px < r.X2 && r.Y1 < py && py < r.Y2)
+        if (hotspots[static_cast<size_t>(n - 1)].Contains<int64_t>(px, py))
             return n;
     }
     return 0;
@@ -326,20 +325,18 @@ void Ansicht::ZeichneHotspot(platform::Bitmap& flaeche, const Hotspotrechteck& r
     if (ViewWidth <= 0 || ViewHeight <= 0)
         return;
     const int32_t verschiebung = Naechste(static_cast<double>(mPW) * ZoomPercent / 100.0 * k);
-    int32_t x1 = Naechste((static_cast<double>(r.X1) - ViewX) / ViewWidth * DrawWidth + BandLeft);
-    int32_t y1 = Naechste((static_cast<double>(r.Y1) - ViewY) / ViewHeight * DrawHeight + BandTop);
-    int32_t x2 = Naechste((static_cast<double>(r.X2) - ViewX) / ViewWidth * DrawWidth + BandLeft);
-    int32_t y2 = Naechste((static_cast<double>(r.Y2) - ViewY) / ViewHeight * DrawHeight + BandTop);
-    x1 = platform::Saettige32(int64_t{x1} + verschiebung);
-    x2 = platform::Saettige32(int64_t{x2} + verschiebung);
-    x1 = std::max(x1, 10);
-    y1 = std::max(y1, 10);
-    x2 = std::min(x2, DrawWidth - 10);
-    y2 = std::min(y2, DrawHeight - 10);
-    // A rectangle that lies wholly outside the view has turned over by the clamps: no frame.
-    if (x2 < x1 || y2 < y1)
+    const int32_t x1 = Naechste((static_cast<double>(r.Left) - ViewX) / ViewWidth * DrawWidth + BandLeft);
+    const int32_t y1 = Naechste((static_cast<double>(r.Top) - ViewY) / ViewHeight * DrawHeight + BandTop);
+    const int32_t x2 = Naechste((static_cast<double>(r.Right()) - ViewX) / ViewWidth * DrawWidth + BandLeft);
+    const int32_t y2 = Naechste((static_cast<double>(r.Bottom()) - ViewY) / ViewHeight * DrawHeight + BandTop);
+    const auto rahmen = Hotspotrechteck::AusKanten(platform::Saettige32(int64_t{x1} + verschiebung), y1,
+                                                   platform::Saettige32(int64_t{x2} + verschiebung), y2);
+    // Drawn 10 pixels inside the view's edges; a rectangle wholly outside them gets no frame.
+    const auto sichtbar = rahmen.Intersect(Hotspotrechteck::AusKanten(10, 10, DrawWidth - 10, DrawHeight - 10));
+    if (!sichtbar)
         return;
-    ZeichneRahmen(flaeche, x1, y1, x2, y2);
+    ZeichneRahmen(flaeche, static_cast<int32_t>(sichtbar->Left), static_cast<int32_t>(sichtbar->Top),
+                  static_cast<int32_t>(sichtbar->Right()), static_cast<int32_t>(sichtbar->Bottom()));
 }
 
 void ZeichneRahmen(platform::Bitmap& flaeche, int32_t x1, int32_t y1, int32_t x2, int32_t y2)

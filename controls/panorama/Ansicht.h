@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/Bitmap.h"
+#include "platform/Rechteck.h"
 
 namespace panorama {
 
@@ -25,10 +26,9 @@ inline constexpr uint32_t kWeiss = 0xFFFFFF;
     return reinterpret_cast<uint32_t*>(b.Ansicht().Zeile(y)) + x;
 }
 
-// One hotspot rectangle in picture pixels.
-struct Hotspotrechteck {
-    int32_t X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;
-};
+// One hotspot rectangle in picture pixels, made from its stored edges X1, Y1, X2, Y2 (wide enough
+// that any two stored edges give its size).
+using Hotspotrechteck = platform::Rechteck<platform::Pixel, int64_t>;
 using Hotspots = std::array<Hotspotrechteck, 9>;
 
 struct Ansichtseintrag {

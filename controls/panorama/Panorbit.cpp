@@ -978,7 +978,7 @@ Hotspots Panorbit::Rechtecke() const
 {
     Hotspots h{};
     for (size_t j = 0; j < kHotspots; ++j)
-        h[j] = {mKoord[j][0], mKoord[j][1], mKoord[j][2], mKoord[j][3]};
+        h[j] = Hotspotrechteck::AusKanten(mKoord[j][0], mKoord[j][2], mKoord[j][1], mKoord[j][3]);
     return h;
 }
 

@@ -279,7 +279,7 @@ void FrageBild::CmdDatei_Click()
         ordner = album::Startordner("link");
     if (ordner.empty())
         ordner = k.ProgrammOptionen.AlbumOrdner;
-    const std::string wahl = album::DialogDateiOeffnen(ordner, 1, "");
+    const std::string wahl = album::DialogDateiOeffnen(ordner, album::kArtAlleDateien, "");
     if (wahl.empty())
         return;
     album::MerkeOrdner("link", wahl);

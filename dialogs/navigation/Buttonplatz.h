@@ -4,14 +4,13 @@
 
 #include <cstdint>
 
+#include "platform/Rechteck.h"
+
 namespace navigation {
 
 struct Buttonplatz {
-    int32_t breite = 0;
-    int32_t hoehe = 0;
-    int32_t oben = 0;
-    int32_t links = 0;
-    bool gestreckt = false;  // the picture is drawn at this size rather than its own
+    platform::Pixelrechteck platz;  // in the preview frame
+    bool gestreckt = false;         // the picture is drawn at this size rather than its own
     bool operator==(const Buttonplatz&) const = default;
 };
 

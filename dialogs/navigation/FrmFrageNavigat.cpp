@@ -152,7 +152,7 @@ void FrmFrageNavigat::Zeige()
         }
         const Buttonplatz& p = mModell.VorschauPlatz[i];
         bild->setPixmap(QPixmap::fromImage(steuerung::AlsQImage(vorschau)));
-        bild->setGeometry(p.links, p.oben, p.breite, p.hoehe);
+        bild->setGeometry(p.platz.Left, p.platz.Top, p.platz.Width, p.platz.Height);
     }
     mKopieren->setChecked(mModell.chkKopieren);
     mKopieren->setEnabled(mModell.chkKopierenAktiv);

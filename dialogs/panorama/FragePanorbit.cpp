@@ -32,7 +32,7 @@ FragePanorbit::FragePanorbit(panorama::Seitenlogik& seite, std::function<void()>
 
 void FragePanorbit::Form_Load()
 {
-    mSeite.SetzeEnglisch(album::kern().ProgrammOptionen.Sprache == "englisch");
+    mSeite.SetzeEnglisch(album::Englisch());
     // The page record keeps pictures 0 to 20 of a panorama: the copy back must find all of them.
     mSeite.LetztesBild = album::kPanoramaBilder - 1;
     mSeite.OptLeftMouse = panorama::kVerschieben;

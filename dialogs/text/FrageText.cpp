@@ -149,7 +149,7 @@ void FrageText::CmdDatei_Click()
         ordner = album::Startordner("link");
     if (ordner.empty())
         ordner = k.ProgrammOptionen.AlbumOrdner;
-    const std::string datei = album::DialogDateiOeffnen(ordner, 1, "");
+    const std::string datei = album::DialogDateiOeffnen(ordner, album::kArtAlleDateien, "");
     if (datei.empty())
         return;
     album::MerkeOrdner("link", datei);

@@ -221,7 +221,7 @@ void FrmFrageText::baue()
 
 void FrmFrageText::beschrifte()
 {
-    for (const auto& [name, text] : Beschriftungen(album::kern().ProgrammOptionen.Sprache == "englisch")) {
+    for (const auto& [name, text] : Beschriftungen(album::Englisch())) {
         const QString caption = QString::fromStdString(text);
         if (name == "FrmFrageText") {
             setWindowTitle(caption);

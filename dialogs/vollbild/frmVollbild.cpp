@@ -26,7 +26,7 @@ frmVollbild::frmVollbild(QWidget* eltern) : QDialog(eltern)
 
 void frmVollbild::Form_Load()
 {
-    if (album::kern().ProgrammOptionen.Sprache == "englisch")
+    if (album::Englisch())
         setWindowTitle(QStringLiteral("Brisora Fullscreen"));
     Image1->setScaledContents(true);
     Form_Resize();

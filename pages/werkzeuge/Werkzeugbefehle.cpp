@@ -5,6 +5,7 @@
 #include "album/Kern.h"
 #include "pages/Seitenmauszeiger.h"
 #include "pages/Seitenbau.h"
+#include "pages/seitenfenster/Einfuegen.h"
 #include "platform/Bildschirm.h"
 
 namespace werkzeuge {
@@ -63,7 +64,8 @@ void WerkzeugknopfGeklickt(const std::string& schluessel, bool gedrueckt, seiten
     const std::string key = QString::fromStdString(schluessel).toLower().toStdString();
     auto& optionen = album::kern().ProgrammOptionen;
     const auto flag = [&] { return gedrueckt ? album::kWahr : album::kFalsch; };
-    for (const char* werkzeug : {"Text", "Bild", "Bilder", "Suchmaschine", "Panorama"}) {
+    for (const char* werkzeug : {seitenfenster::kText, seitenfenster::kBild, seitenfenster::kBilder,
+                                 seitenfenster::kSuchmaschine, seitenfenster::kPanorama}) {
         if (key == QString::fromUtf8(werkzeug).toLower().toStdString()) {
             seiten::SetzeMauszeigerAlleSeiten(2);
             seiten::seitenbau().Werkzeug = werkzeug;

@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include "pages/seitenfenster/Einfuegen.h"
+
 namespace werkzeuge {
 
 namespace {
@@ -88,23 +90,23 @@ void male(QPainter& m, const QString& s)
         m.setPen(kTinte);
         m.setBrush(Qt::white);
         m.drawPath(p);
-    } else if (s == "Bild") {
+    } else if (s == seitenfenster::kBild) {
         landschaft(m, QRect(1, 3, 14, 10));
-    } else if (s == "Bilder") {
+    } else if (s == seitenfenster::kBilder) {
         landschaft(m, QRect(4, 1, 11, 8));
         landschaft(m, QRect(1, 6, 11, 8));
-    } else if (s == "Text") {
+    } else if (s == seitenfenster::kText) {
         QFont f = m.font();
         f.setPixelSize(14);
         f.setBold(true);
         m.setFont(f);
         m.setPen(kTinte);
         m.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("A"));
-    } else if (s == "Panorama") {
+    } else if (s == seitenfenster::kPanorama) {
         landschaft(m, QRect(0, 5, 15, 6));
         pfeil(m, QPointF(5, 13), QPointF(1, 13));
         pfeil(m, QPointF(10, 13), QPointF(14, 13));
-    } else if (s == "Suchmaschine") {
+    } else if (s == seitenfenster::kSuchmaschine) {
         m.setPen(QPen(kTinte, 2));
         m.setBrush(Qt::white);
         m.drawEllipse(QRectF(2, 2, 8, 8));

@@ -1,6 +1,9 @@
 // The layout of the message box: buttons, symbol and places by style, the text as shown, and
 // the captions in both languages. (Answers and the closed box are tested with the message box.)
 
+#include <set>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
@@ -65,24 +68,38 @@ INSTANTIATE_TEST_SUITE_P(
 
 class MeldungBox : public testhilfe::AlbumTest {};
 
-TEST_F(MeldungBox, TextUndBeschriftungen)
+// The text shows the message unchanged after a line break, a long path free to wrap after each
+// separator; every box's buttons carry captions that tell them apart, in the chosen language.
+TEST_F(MeldungBox, TextUnveraendertUndKnoepfeUnterscheidbar)
 {
-    const auto layout = album::LegeMeldungAus("/home/a.jpg", album::Stil::Ok, "");
-    EXPECT_EQ(layout.text, "\r/\u200Bhome/\u200Ba.jpg");
-
-    struct { const char* wort; const char* deutsch; const char* englisch; } faelle[] = {
-        {"ja", "Ja", "Yes"}, {"ja alle", "Ja Alle", "Yes All"}, {"nein", "Nein", "No"},
-        {"nein alle", "Nein Alle", "No All"}, {"ok", "OK", "OK"}, {"abbrechen", "Abbrechen", "Cancel"},
-        {"abbruch", "Abbruch", "Cancel"}, {"wiederholen", "Wiederholen", "Repeat"},
-        {"ignorieren", "Ignorieren", "Ignorieren"},
-    };
-    for (const auto& f : faelle) {
-        album::kern().ProgrammOptionen.Sprache = "deutsch";
-        EXPECT_EQ(album::KnopfBeschriftung(f.wort), f.deutsch);
-        album::kern().ProgrammOptionen.Sprache = "englisch";
-        EXPECT_EQ(album::KnopfBeschriftung(f.wort), f.englisch);
+    for (const std::string text : {"/home/anna/Bilder/Urlaub 2024/IMG_0001.jpg", "Kein Pfad", "a/", "//x"}) {
+        std::string gezeigt = album::LegeMeldungAus(text, album::Stil::Ok, "").text;
+        for (size_t stelle = 0; (stelle = gezeigt.find('/', stelle)) != std::string::npos; ++stelle)
+            EXPECT_EQ(gezeigt.compare(stelle + 1, 3, "\u200B"), 0) << text << " at " << stelle;
+        for (size_t stelle = gezeigt.find("\u200B"); stelle != std::string::npos; stelle = gezeigt.find("\u200B"))
+            gezeigt.erase(stelle, 3);
+        EXPECT_EQ(gezeigt, "\r" + text);
     }
-    EXPECT_EQ(album::FrageTitel(), "Question");
+
+    const album::Stil stile[] = {album::Stil::Ok, album::Stil::OkAbbrechen, album::Stil::AbbruchWiederholenIgnorieren,
+                                 album::Stil::JaNeinAbbrechen, album::Stil::JaNein, album::Stil::WiederholenAbbrechen,
+                                 album::Stil::JaJaAlleNeinNeinAlle};
+    const struct { const char* sprache; std::set<std::string> fremd; } sprachen[] = {
+        {"deutsch", {"Yes", "Yes All", "No", "No All", "Cancel", "Repeat", "Question"}},
+        {"englisch", {"Ja", "Ja Alle", "Nein", "Nein Alle", "Abbrechen", "Abbruch", "Wiederholen", "Frage"}},
+    };
+    for (const auto& s : sprachen) {
+        album::kern().ProgrammOptionen.Sprache = s.sprache;
+        EXPECT_FALSE(s.fremd.count(album::FrageTitel())) << s.sprache;
+        for (const album::Stil stil : stile) {
+            std::set<std::string> beschriftungen;
+            for (const auto& knopf : album::LegeMeldungAus("x", stil, "").knoepfe) {
+                EXPECT_FALSE(knopf.beschriftung.empty()) << s.sprache << " " << knopf.wort;
+                EXPECT_FALSE(s.fremd.count(knopf.beschriftung)) << s.sprache << " " << knopf.beschriftung;
+                EXPECT_TRUE(beschriftungen.insert(knopf.beschriftung).second) << s.sprache << " " << knopf.beschriftung;
+            }
+        }
+    }
 }
 
 }  // namespace

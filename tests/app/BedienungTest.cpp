@@ -67,6 +67,7 @@
 #include "pages/Textfeld.h"
 #include "pages/frmNotePad.h"
 #include "pages/werkzeuge/mdiTools.h"
+#include "platform/Programmordner.h"
 #include "platform/Wavdatei.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
 #include "tools/explorer/fenster/frmMenue.h"
@@ -81,9 +82,9 @@ namespace bedienungtest {
 
 using programmlauf::Warte;
 
-// Chooses English in the options window as the user does (Language/Sprache, English, OK); false
-// when the window did not open.
-bool waehleEnglischInDenOptionen(hauptfenster::frmMDI& haupt)
+// Chooses English in the options window as the user does (Language/Sprache, English, OK, or the
+// apply button `knopf`); false when the window did not open.
+bool waehleEnglischInDenOptionen(hauptfenster::frmMDI& haupt, const char* knopf = "cmdTotalOK")
 {
     haupt.Menue(QStringLiteral("mnuLanguage"))->trigger();
     options::Optionsfenster* optionen = nullptr;
@@ -93,7 +94,7 @@ bool waehleEnglischInDenOptionen(hauptfenster::frmMDI& haupt)
     if (!optionen)
         return false;
     optionen->findChild<QAbstractButton*>(QStringLiteral("optLanguageEnglish"))->click();
-    optionen->findChild<QAbstractButton*>(QStringLiteral("cmdTotalOK"))->click();
+    optionen->findChild<QAbstractButton*>(QString::fromUtf8(knopf))->click();
     return true;
 }
 
@@ -374,6 +375,8 @@ using namespace bedienungtest;
 TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
 {
     hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
+    // A desktop whose opener finds no browser: the help shows in the program's own window.
+    const testhilfe::Oeffnerattrappe ohneBrowser(3);
     // The page windows of the album reopened at the end are others.
     QPointer<seiten::frmNotePad> effekte = seite("Effekte");
     seiten::frmNotePad* leer = seite("Leer");
@@ -397,7 +400,6 @@ TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
     auto fragtNachDatei = [&] { return mDialoge->dateiAnfragen.size() > anfragenVorher; };
     auto mehr = [&] { return elemente(*effekte) > elementeVorher; };
     auto weniger = [&] { return elemente(*effekte) < elementeVorher; };
-    auto gemeldet = [this] { return !mMeldungen->gezeigt.empty(); };
     auto aktiv = [&haupt](int knopf) { return [&haupt, knopf] { return haupt.Knopf(knopf)->isEnabled(); }; };
     auto werkzeug = [](const char* wort) { return [wort] { return seiten::seitenbau().Werkzeug == wort; }; };
     auto text = [&] { return daten(*effekte).Texte[1]; };
@@ -457,7 +459,12 @@ TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
         {Ort::Haupt, "mnuOptionen", nichts, {"options::Optionsfenster"}},
         {Ort::Haupt, "mnuLanguage", nichts, {"options::Optionsfenster"}},
         {Ort::Haupt, "mnuInfo", nichts, {"hauptfenster::frmAbout"}},
-        {Ort::Haupt, "Hilfe", nichts, {"", gemeldet}},
+        {Ort::Haupt, "Hilfe",
+         [] {
+             std::filesystem::copy(std::filesystem::path(platform::ShippedRessourcen()) / "Hilfe",
+                                   kern().Programmpfad + "Hilfe", std::filesystem::copy_options::recursive);
+         },
+         {"hauptfenster::Hilfefenster"}},
         {Ort::Haupt, "mnuWerkzeug", nichts,
          {"", [&] { return haupt.Werkzeugfenster()->isVisible() || haupt.picDocked()->isVisible(); }}},
         {Ort::Haupt, "Toolbar1_3", nichts, {"", fragtNachDatei}},
@@ -847,6 +854,18 @@ TEST_F(BedienungTest, QtsEigeneTexteFolgenDerSprache)
     EXPECT_EQ(haupt.Menueleiste(QStringLiteral("mnuFile"))->title(), "&File");
 }
 
+// The options apply at OK and are in the options file at once: a program killed afterwards starts
+// in the language chosen.
+TEST_F(BedienungTest, UebernommeneOptionenSindSofortGespeichert)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
+    mWaechter.Stop();
+    ASSERT_TRUE(waehleEnglischInDenOptionen(haupt, "cmdOK"));
+    album::tOptionen gespeichert;
+    ASSERT_EQ(start::LeseOptionen(kern().Programmpfad, gespeichert), std::nullopt);
+    EXPECT_EQ(gespeichert.Sprache, "englisch");
+}
+
 // In English no window shows a German word of the program's own texts. The texts that stay German
 // in both languages are allowed: the toolbar's tips, the picture dialog's fixed captions, the
 // explorer's folder type name and its three German tool tips, the names of the album's pages.
@@ -888,6 +907,8 @@ TEST_F(BedienungTest, ImEnglischenZeigtKeinFensterDeutscheWorte)
     // The help buttons open the English book; without a browser the message names the page.
     std::map<std::string, std::string> hilfe;
     auto merkeHilfe = [&](const std::string& name, const std::function<void()>& klick) {
+        // With no opener on the system the message names the page of the book.
+        const testhilfe::Oeffnerattrappe keiner(std::nullopt);
         mMeldungen->gezeigt.clear();
         klick();
         hilfe[name] = mMeldungen->gezeigt.empty() ? "" : mMeldungen->gezeigt.back().text;
@@ -908,8 +929,13 @@ TEST_F(BedienungTest, ImEnglischenZeigtKeinFensterDeutscheWorte)
         }
         pruefe(name, w);
         for (QAbstractButton* k : w.findChildren<QAbstractButton*>())
-            if (k->objectName() == "cmdHilfe" || k->text() == "?")
+            if (k->objectName() == "cmdHilfe" || k->text() == "?") {
+                // Nothing lies over a shown help button: a click on it reaches it.
+                if (k->isVisible()) {
+                    EXPECT_EQ(w.childAt(k->mapTo(&w, k->rect().center())), k) << name;
+                }
                 merkeHilfe(name, [k] { k->click(); });
+            }
         merkeHilfe(name + " F1", [&w] { druecke(w, Qt::Key_F1); });
     };
     struct Eintrag {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <tuple>
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include <QMenu>
 #include <QScreen>
 #include <QSettings>
+#include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -29,6 +32,7 @@
 #include "app/Optionendatei.h"
 #include "app/fenster/Einstellungen.h"
 #include "app/fenster/Hilfebrowser.h"
+#include "app/fenster/Hilfefenster.h"
 #include "app/fenster/LetzteDateienSpeicher.h"
 #include "app/fenster/frmMDI.h"
 #include "app/fenster/frmSplash.h"
@@ -38,6 +42,8 @@
 #include "support/Albumschritte.h"
 #include "support/Exporttakte.h"
 #include "support/Programmfixture.h"
+#include "support/TestUmgebung.h"
+#include "tests/app/Programmlauf.h"
 
 using album::kern;
 namespace fs = std::filesystem;
@@ -671,12 +677,58 @@ TEST_F(HauptfensterTest, AssistentAusMenueUndWerkzeugleisteUndSeinBautakt)
     EXPECT_EQ(protokoll.back(), "bauen WSeite1");
 }
 
+// An opener that finds no browser (or whose browser refuses) says so only by its exit: the page
+// then shows in the program's own help window, whose links lead through the book.
+TEST_F(HauptfensterTest, HilfeOhneBrowserZeigtDieSeiteImEigenenFenster)
+{
+    ASSERT_EQ(platform::RichteProgrammordnerEin(kern().Programmpfad, platform::ShippedRessourcen()), std::nullopt);
+    dienste.Hilfe = hauptfenster::ZeigeHilfeDerSprache;
+    hauptfenster::frmMDI& f = lade();
+    const testhilfe::Oeffnerattrappe ohneBrowser(3);
+    for (const auto& [sprache, buch, zurueck] : {std::tuple{"deutsch", "Hilfe/de/", "Zurück"},
+                                                 std::tuple{"englisch", "Hilfe/en/", "Back"}}) {
+        SCOPED_TRACE(sprache);
+        kern().ProgrammOptionen.Sprache = sprache;
+        mMeldungen->gezeigt.clear();
+        f.Menue("Hilfe")->trigger();
+        hauptfenster::Hilfefenster* hilfe = nullptr;
+        ASSERT_TRUE(programmlauf::WarteBis([&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* h = qobject_cast<hauptfenster::Hilfefenster*>(w); h && h->isVisible())
+                    hilfe = h;
+            return hilfe != nullptr;
+        }));
+        EXPECT_TRUE(mMeldungen->gezeigt.empty());
+        QTextBrowser& seite = hilfe->Browser();
+        const std::string uebersicht = kern().Programmpfad + buch + shell::kHilfeUebersicht;
+        EXPECT_EQ(seite.source().toLocalFile().toStdString(), uebersicht);
+        EXPECT_FALSE(seite.toPlainText().isEmpty());
+        EXPECT_EQ(hilfe->findChild<QToolButton*>("cmdZurueck")->text(), zurueck);
+        // The first link, followed by the keyboard as a user does, opens another page of the book;
+        // back returns, the contents button opens the contents page.
+        seite.setFocus();
+        QTest::keyClick(&seite, Qt::Key_Tab);
+        QTest::keyClick(&seite, Qt::Key_Return);
+        const std::string verlinkt = seite.source().toLocalFile().toStdString();
+        EXPECT_NE(verlinkt, uebersicht);
+        EXPECT_EQ(verlinkt.rfind(kern().Programmpfad + buch, 0), 0u) << verlinkt;
+        EXPECT_TRUE(fs::is_regular_file(verlinkt)) << verlinkt;
+        hilfe->findChild<QToolButton*>("cmdZurueck")->click();
+        EXPECT_EQ(seite.source().toLocalFile().toStdString(), uebersicht);
+        hilfe->findChild<QToolButton*>("cmdInhalt")->click();
+        EXPECT_EQ(seite.source().toLocalFile().toStdString(), kern().Programmpfad + buch + "index.htm");
+        hilfe->close();
+        programmlauf::Warte(0);
+    }
+}
+
 TEST_F(HauptfensterTest, HilfeOeffnetDieUebersichtImBuchDerSprache)
 {
     ASSERT_EQ(platform::RichteProgrammordnerEin(kern().Programmpfad, platform::ShippedRessourcen()), std::nullopt);
     dienste.Hilfe = hauptfenster::ZeigeHilfeDerSprache;  // as the program has it
     hauptfenster::frmMDI& f = lade();
-    // The offscreen platform has no browser: the message names the page that was handed to it.
+    // With no opener on the system the message names the page that was to be opened.
+    const testhilfe::Oeffnerattrappe keiner(std::nullopt);
     for (const auto& [sprache, seite] : {std::pair{"deutsch", "Hilfe/de/Brisora Übersicht.htm"},
                                          std::pair{"englisch", "Hilfe/en/Brisora Übersicht.htm"}}) {
         kern().ProgrammOptionen.Sprache = sprache;

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCursor>
+#include <QMouseEvent>
 
 #include "album/Hinweis.h"
 #include "album/Kern.h"
@@ -29,18 +30,32 @@ TEST_F(HinweisTest, OkSchreibtDasKaestchenInDenHinweis)
     }
 }
 
-TEST_F(HinweisTest, TextZumKaestchenUndSprache)
+// A click on the text beside the box ticks and unticks it as a click on the box does, in either
+// language, and OK switches off the notice ticked that way; the text speaks the chosen language.
+TEST_F(HinweisTest, KlickAufDenTextKreuztDasKaestchenAn)
 {
-    frmHinweis deutsch;
-    EXPECT_EQ(deutsch.Label1->text().toStdString(), "   Diesen Hinweis nicht mehr melden");
-    EXPECT_EQ(deutsch.windowTitle().toStdString(), "Hinweis");
-    deutsch.Label1_Click();
-    EXPECT_TRUE(deutsch.chkNichtMehr->isChecked());
-    deutsch.Label1_Click();
-    EXPECT_FALSE(deutsch.chkNichtMehr->isChecked());
-    album::kern().ProgrammOptionen.Sprache = "englisch";
-    frmHinweis englisch;
-    EXPECT_EQ(englisch.Label1->text().toStdString(), "This notice will no longer report");
+    QString texte[2];
+    for (int i = 0; i < 2; ++i) {
+        album::kern().ProgrammOptionen.Sprache = i == 0 ? "deutsch" : "englisch";
+        frmHinweis fenster;
+        FuelleHinweis(fenster, 4, "Text");
+        texte[i] = fenster.Label1->text();
+        auto klicke = [&] {
+            const QPointF mitte(fenster.Label1->rect().center());
+            QMouseEvent los(QEvent::MouseButtonRelease, mitte, fenster.Label1->mapToGlobal(mitte), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(fenster.Label1, &los);
+        };
+        klicke();
+        klicke();
+        EXPECT_FALSE(fenster.chkNichtMehr->isChecked());
+        klicke();
+        EXPECT_TRUE(fenster.chkNichtMehr->isChecked());
+        fenster.cmdOK_Click();
+        EXPECT_TRUE(album::HinweisAus(4));
+        album::SetzeHinweisAus(4, false);
+    }
+    EXPECT_NE(texte[0], texte[1]);
 }
 
 TEST_F(HinweisTest, TextZeilenUndNummerVomAufrufer)

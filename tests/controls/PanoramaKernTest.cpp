@@ -225,15 +225,15 @@ TEST(PanoramaAnsicht, HotspotHoverAndFrame)
     const auto bild = Spaltenbild(2000, 1000);
     a.Zeichne(flaeche, bild);
     panorama::Hotspots h{};
-    h[2] = {100, 200, 50, 150};
+    h[2] = panorama::Hotspotrechteck::AusKanten(100, 50, 200, 150);
     int32_t k = 7;
     EXPECT_EQ(a.HotspotUnter(150, 100, h, k), 3);
     EXPECT_EQ(k, 0);
     EXPECT_EQ(a.HotspotUnter(100, 100, h, k), 0) << "edges do not count";
-    h[2] = {0, 300, 0, 300};
+    h[2] = panorama::Hotspotrechteck::AusKanten(0, 0, 300, 300);
     EXPECT_EQ(a.HotspotUnter(5, 100, h, k), 0) << "10-pixel margin";
 
-    h[2] = {100, 200, 50, 150};
+    h[2] = panorama::Hotspotrechteck::AusKanten(100, 50, 200, 150);
     a.ZeichneHotspot(*flaeche, h[2], 0);
     EXPECT_EQ(Pixel(flaeche, 150, 50), 0xFFFFFFu);
     EXPECT_EQ(Pixel(flaeche, 100, 100), 0xFFFFFFu);
@@ -244,7 +244,7 @@ TEST(PanoramaAnsicht, HotspotHoverAndFrame)
     EXPECT_EQ(Pixel(flaeche, 150, 100), 150u | (100u << 16)) << "a redraw wipes the frame";
 
     // Partly outside: clamped 10 pixels from the edges.
-    a.ZeichneHotspot(*flaeche, {-50, 1000, -50, 1000}, 0);
+    a.ZeichneHotspot(*flaeche, panorama::Hotspotrechteck::AusKanten(-50, -50, 1000, 1000), 0);
     EXPECT_EQ(Pixel(flaeche, 10, 100), 0xFFFFFFu);
     EXPECT_EQ(Pixel(flaeche, 100, 10), 0xFFFFFFu);
     EXPECT_EQ(Pixel(flaeche, 390, 100), 0u);

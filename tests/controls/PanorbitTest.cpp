@@ -70,17 +70,21 @@ TEST_F(PanorbitTest, ContractTableAndDispatchIds)
     EXPECT_STREQ(t.SucheEreignis(1)->name, "HotSpotClick");
 }
 
-TEST_F(PanorbitTest, NewControlThenStartUp)
+// The start-up tick shows the current picture's record in the mirror properties: what a page set
+// before it stays, and the first hotspot's target, blank in a new control, becomes the record's.
+TEST_F(PanorbitTest, StartUpShowsTheRecordInTheMirrors)
 {
-    EXPECT_EQ(hole(p, QString("URL_Count")).toInt(), 0);
+    ASSERT_FALSE(setze(p, "Hotspot3_X1", 12));
+    ASSERT_FALSE(setze(p, "Hotspot2_URLName", "4"));
     EXPECT_EQ(hole(p, QString("Hotspot1_URLName")).toString(), "-1");
-    EXPECT_EQ(hole(p, QString("Hotspot5_URLName")).toString(), "0");
-    EXPECT_EQ(hole(p, 0x6803002B).toString(), "0");
-    EXPECT_EQ(hole(p, QString("Ex_Im_port_File")).toString(), "C:\\ExImSpherama.txt");
+    EXPECT_FALSE(p.StartupDone());
     gestartet();
     EXPECT_TRUE(p.StartupDone());
+    EXPECT_EQ(hole(p, QString("Hotspot3_X1")).toInt(), 12);
+    EXPECT_EQ(hole(p, QString("Hotspot2_URLName")).toString(), "4");
     EXPECT_EQ(hole(p, QString("Hotspot1_URLName")).toString(), "0");
-    EXPECT_EQ(hole(p, QString("Zoom_Startwert")).toString(), "");
+    EXPECT_EQ(p.Liste().URLs[0].X1[2], 12);
+    EXPECT_EQ(p.Liste().URLs[0].HotName[1], 4);
 }
 
 TEST_F(PanorbitTest, HotspotTargetsReadBackByTheirKind)

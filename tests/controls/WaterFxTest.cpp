@@ -30,10 +30,11 @@ protected:
     uscWaterFx* ctl = nullptr;
 };
 
-TEST_F(WaterFxTest, TabelleStimmtMitDerKlasse) { testhilfe::PruefeTabelle(*ctl); }
-
-TEST_F(WaterFxTest, SetzerBegrenzen)
+// The setters keep their limits when a page calls them late-bound, by the dispatch id its table
+// gives for the property, and the value reads back by name.
+TEST_F(WaterFxTest, SetzerBegrenzenUeberDieTabelle)
 {
+    testhilfe::PruefeTabelle(*ctl);
     struct Fall {
         const char* name;
         qint32 wert, gespeichert;
@@ -42,9 +43,12 @@ TEST_F(WaterFxTest, SetzerBegrenzen)
                            {"WellenHöhe", 101, 100},   {"AnzahlFrames", -3, 1},    {"AnzahlFrames", 0, 1},
                            {"AnzahlFrames", 2147483647, 2147483647}};
     for (const Fall& f : faelle) {
-        ASSERT_FALSE(steuerung::Setze(ctl, QString::fromUtf8(f.name), f.wert));
+        const QString name = QString::fromUtf8(f.name);
+        const steuerung::MitgliedEintrag* zeile = ctl->Tabelle().Suche(name, steuerung::Art::Let);
+        ASSERT_NE(zeile, nullptr) << f.name;
+        ASSERT_FALSE(steuerung::Setze(ctl, zeile->id, f.wert)) << f.name;
         QVariant w;
-        ASSERT_FALSE(steuerung::Hole(ctl, QString::fromUtf8(f.name), w));
+        ASSERT_FALSE(steuerung::Hole(ctl, name, w));
         EXPECT_EQ(w.toInt(), f.gespeichert) << f.name << " " << f.wert;
     }
 }

@@ -1,10 +1,12 @@
 #include "platform/Dateien.h"
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -232,6 +234,39 @@ TEST_F(DateienTest, NeueDateiBekommtDieUeblichenRechte)
     struct stat info {};
     ASSERT_EQ(::stat((mOrdner + "neu.png").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+// The mask belongs to the process: writers on many threads (the batch tools, the thumbnail
+// workers) must read it without changing it even for a moment, or one thread's file and the mask
+// itself end up open to everyone.
+TEST_F(DateienTest, ParalleleNeueDateienBehaltenDieMaske)
+{
+    const mode_t alt = ::umask(022);
+    constexpr int kFaeden = 16;
+    constexpr int kJeFaden = 500;
+    std::atomic<int> bereit{0};
+    std::vector<std::thread> faeden;
+    for (int t = 0; t < kFaeden; ++t)
+        faeden.emplace_back([&, t] {
+            ++bereit;
+            while (bereit < kFaeden) {
+            }
+            for (int i = 0; i < kJeFaden; ++i)
+                (void)SchreibeAtomar(mOrdner + std::to_string(t) + "-" + std::to_string(i), Bytes{1},
+                                     Sicherung::Zwischenstand);
+        });
+    for (auto& f : faeden)
+        f.join();
+    const mode_t danach = ::umask(alt);
+    EXPECT_EQ(danach, 022u);
+    int offen = 0;
+    for (const auto& eintrag : fs::directory_iterator(mOrdner)) {
+        struct stat info {};
+        ASSERT_EQ(::stat(eintrag.path().c_str(), &info), 0);
+        offen += (info.st_mode & 07777) != 0644;
+    }
+    EXPECT_EQ(offen, 0);
+    EXPECT_EQ(eintraege(), size_t{kFaeden * kJeFaden});
 }
 
 TEST_F(DateienTest, UmbenennenErsetztNurErlaubt)

@@ -23,6 +23,14 @@ std::string SkriptMeldungen::Zeige(const std::string& text, album::Stil stil, co
 
 namespace {
 
+// An executable `xdg-open` in `ordner` that exits with `status`.
+void schreibeOeffner(const std::string& ordner, int status)
+{
+    const std::string datei = ordner + "/xdg-open";
+    std::ofstream(datei) << "#!/bin/sh\nexit " << status << "\n";
+    std::filesystem::permissions(datei, std::filesystem::perms::owner_all);
+}
+
 // The user's configuration folder of a test process is a folder of its own: what Qt keeps there
 // and the settings store of earlier versions, which the program takes over, are never the user's
 // real ones nor those of a test running beside it. Qt reads the folder once per process, so it is
@@ -43,6 +51,13 @@ void eigeneEinstellungen()
         return;
     }
     ::setenv("XDG_CONFIG_HOME", ordner, 1);
+    // The help's opener: a stand-in that takes the page, so no test starts the desktop's browser
+    // (nor a text browser on the terminal).
+    const std::string bin = std::string(ordner) + "/bin";
+    std::filesystem::create_directory(bin);
+    schreibeOeffner(bin, 0);
+    const char* pfad = std::getenv("PATH");
+    ::setenv("PATH", (bin + ":" + (pfad ? pfad : "")).c_str(), 1);
     std::atexit([] {
         std::error_code fehler;
         std::filesystem::remove_all(ordner, fehler);
@@ -71,6 +86,25 @@ void AlbumTest::TearDown()
     platform::SetzeSchreibgrenze({}, 0);  // a full disk a test made ends with it
     std::error_code fehler;
     std::filesystem::permissions(mOrdner, std::filesystem::perms::owner_all, fehler);
+    std::filesystem::remove_all(mOrdner, fehler);
+}
+
+Oeffnerattrappe::Oeffnerattrappe(std::optional<int> status)
+{
+    const char* pfad = std::getenv("PATH");
+    mPfadVorher = pfad ? pfad : "";
+    std::string vorlage = (std::filesystem::temp_directory_path() / "brisora-oeffner-XXXXXX").string();
+    if (::mkdtemp(vorlage.data()))
+        mOrdner = vorlage;
+    if (status)
+        schreibeOeffner(mOrdner, *status);
+    ::setenv("PATH", (status ? mOrdner + ":" + mPfadVorher : mOrdner).c_str(), 1);
+}
+
+Oeffnerattrappe::~Oeffnerattrappe()
+{
+    ::setenv("PATH", mPfadVorher.c_str(), 1);
+    std::error_code fehler;
     std::filesystem::remove_all(mOrdner, fehler);
 }
 

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,22 @@ protected:
 
     std::string mOrdner;  // ends with '/'
     std::shared_ptr<SkriptMeldungen> mMeldungen;
+};
+
+// The desktop's opener (xdg-open) the help hands its pages to, for as long as this object lives.
+// A test never starts the real one: every test process finds a stand-in first on PATH that takes
+// the page and does nothing, as a browser would. This one exits with `status`; without a status
+// no opener is on PATH at all.
+class Oeffnerattrappe {
+public:
+    explicit Oeffnerattrappe(std::optional<int> status);
+    ~Oeffnerattrappe();
+    Oeffnerattrappe(const Oeffnerattrappe&) = delete;
+    Oeffnerattrappe& operator=(const Oeffnerattrappe&) = delete;
+
+private:
+    std::string mPfadVorher;
+    std::string mOrdner;
 };
 
 std::vector<uint8_t> LiesBytes(const std::string& pfad);

@@ -9,6 +9,7 @@
 #include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/JpegDatei.h"
+#include "platform/Sprachwort.h"
 #include "platform/Textteile.h"
 #include "platform/Zahlen.h"
 #include "tools/editor/Anpassung.h"
@@ -95,9 +96,9 @@ void Bildbearbeitung::Form_Load(const QDateTime& jetzt, const QLocale& ort)
     seite = vorneSeite = 0;
     TrvFotoDesign.clear();
     const std::string& sprache = album::kern().ProgrammOptionen.Sprache;
-    if (sprache == "deutsch" || sprache == "englisch")
+    if (platform::IstDeutsch(sprache) || platform::IstEnglisch(sprache))
         for (const Knotenzeile& k : kBaum)
-            TrvFotoDesign.push_back({k.schluessel, sprache == "deutsch" ? k.deutsch : k.englisch, k.panel == nullptr});
+            TrvFotoDesign.push_back({k.schluessel, platform::IstDeutsch(sprache) ? k.deutsch : k.englisch, k.panel == nullptr});
     ausgewaehlt = TrvFotoDesign.empty() ? std::string() : TrvFotoDesign.front().schluessel;
     cmbDateityp = 1;
     txtSpeichernNameAnhaengen = NamensAnhang(jetzt, ort);
@@ -320,7 +321,7 @@ void Bildbearbeitung::cmdFarbewaehlen_Click()
 
 album::Erfolg Bildbearbeitung::cmdSpeichern_Click()
 {
-    const std::string pfad = album::DialogSpeichernUnter(album::Startordner("apb"), 6);
+    const std::string pfad = album::DialogSpeichernUnter(album::Startordner("apb"), album::kArtAnpassungsliste);
     if (pfad.empty())
         return {};
     album::MerkeOrdner("apb", pfad);
@@ -329,7 +330,7 @@ album::Erfolg Bildbearbeitung::cmdSpeichern_Click()
 
 album::Erfolg Bildbearbeitung::cmdoeffnen_Click()
 {
-    const std::string pfad = album::DialogDateiOeffnen(album::Startordner("apb"), 6, "");
+    const std::string pfad = album::DialogDateiOeffnen(album::Startordner("apb"), album::kArtAnpassungsliste, "");
     if (pfad.empty())
         return {};
     album::MerkeOrdner("apb", pfad);

@@ -204,7 +204,7 @@ album::Ergebnis<bool> RedEYe::cmdSpeichern_Click()
 album::Ergebnis<bool> RedEYe::cmdSPeicher6nUnter_Click()
 {
     kopiereBildlage(mZeichnung, mBild);
-    return speichere(album::DialogSpeichernUnter(Tag, 11));
+    return speichere(album::DialogSpeichernUnter(Tag, album::kArtBildAlleDateien));
 }
 
 }  // namespace editor

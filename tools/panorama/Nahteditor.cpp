@@ -198,8 +198,7 @@ void Nahteditor::cmdUebernehmeAlt_Click()
 
 bool Nahteditor::UeberRechtemBild(float x, float y) const
 {
-    const platform::Pixelrechteck& r = BildRahmen[1];
-    return r.Left < x && x < r.Left + r.Width && r.Top < y && y < r.Top + r.Height;
+    return BildRahmen[1].Contains(x, y);
 }
 
 bool Nahteditor::Picture1_MouseDown(float x, float y)
@@ -235,10 +234,10 @@ bool Nahteditor::Picture1_MouseMove(float x, float y)
     platform::Pixelrechteck& r1 = BildRahmen[1];
     r1.Left = MausX - GreifX;
     r1.Top = MausY - GreifY;
-    if (r1.Left < r0.Left + r0.Width) {
+    if (r1.Left < r0.Right()) {
         mLetztesX = r1.Left - r0.Left;
         mLetztesY = r1.Top - r0.Top;
-        UeberlappBreite = r0.Left + r0.Width - r1.Left;
+        UeberlappBreite = r0.Right() - r1.Left;
     } else {
         mLetztesX = 0;
         mLetztesY = 0;
@@ -248,7 +247,7 @@ bool Nahteditor::Picture1_MouseMove(float x, float y)
     txtY = std::to_string(mLetztesY);
     mRechts->PaintPicture(mLeinwand.hdc(), r1.Left, r1.Top);
     mLinks->PaintPicture(mLeinwand.hdc(), kRand, kRand);
-    if (r1.Top + r1.Height > 0)
+    if (r1.Bottom() > 0)
         Mische(UeberlappBreite);
     return gehalten;
 }

@@ -170,15 +170,15 @@ void Druckblatt::AnordneBilder()
             Rahmen& r = Image1[i];
             r.Width = OrgBreite[i] * 4.0 / (d + 3);
             r.Height = OrgHoehe[i] * 4.0 / (d + 3);
-            if (s.Left + s.Width - 0.5 < x + r.Width) {
+            if (s.Right() - 0.5 < x + r.Width) {
                 x = s.Left + 0.5;
                 y = unten + 0.5;
             }
             r.Left = x;
             r.Top = y;
-            unten = std::max(unten, r.Top + r.Height);
-            x = r.Left + r.Width + 0.5;
-            passt = !(s.Left + s.Width - 0.5 < r.Left + r.Width || s.Top + s.Height < unten);
+            unten = std::max(unten, r.Bottom());
+            x = r.Right() + 0.5;
+            passt = !(s.Right() - 0.5 < r.Right() || s.Bottom() < unten);
         }
         if (passt || versuche > 11240)
             break;
@@ -192,16 +192,11 @@ void Druckblatt::AnordneBilder()
 
 void Druckblatt::cmdZentrieren_Click()
 {
-    double links = Image1[1].Left, oben = Image1[1].Top;
-    double rechts = links + Image1[1].Width, unten = oben + Image1[1].Height;
-    for (int32_t i = 2; i <= Anzahl(); ++i) {
-        links = std::min(links, Image1[i].Left);
-        oben = std::min(oben, Image1[i].Top);
-        rechts = std::max(rechts, Image1[i].Left + Image1[i].Width);
-        unten = std::max(unten, Image1[i].Top + Image1[i].Height);
-    }
-    const double dx = (ScaleWidth - (rechts - links)) / 2 - links;
-    const double dy = (ScaleHeight - (unten - oben)) / 2 - oben;
+    Rahmen alle = Image1[1];
+    for (int32_t i = 2; i <= Anzahl(); ++i)
+        alle = alle.United(Image1[i]);
+    const double dx = (ScaleWidth - alle.Width) / 2 - alle.Left;
+    const double dy = (ScaleHeight - alle.Height) / 2 - alle.Top;
     for (int32_t i = 1; i <= Anzahl(); ++i) {
         Image1[i].Left += dx;
         Image1[i].Top += dy;

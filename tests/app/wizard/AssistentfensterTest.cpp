@@ -66,6 +66,24 @@ TEST_F(WizzardFenster, StartfeldUndSchritte)
     EXPECT_NE(kern().ProgrammOptionen.AssistentNichtZeigen, 0);
 }
 
+// The help button lies above every step's frame, so a click on it reaches it at each step.
+TEST_F(WizzardFenster, DerHilfeknopfIstAnJedemSchrittZuErreichen)
+{
+    int hilfe = 0;
+    assistent::frmWizzard::Dienste d;
+    d.Hilfe = [&] { ++hilfe; };
+    assistent::frmWizzard f(std::move(d), true);
+    f.show();
+    f.Command1_Click();
+    QPushButton* knopfHilfe = knopf(f, QStringLiteral("?"));
+    ASSERT_NE(knopfHilfe, nullptr);
+    for (int schritt = 0; schritt < 5; ++schritt) {
+        const QPoint mitte = knopfHilfe->mapTo(&f, knopfHilfe->rect().center());
+        EXPECT_EQ(f.childAt(mitte), knopfHilfe) << schritt;
+        f.cmdWeiter_Click();
+    }
+}
+
 TEST_F(WizzardFenster, EnglischeBeschriftungen)
 {
     kern().ProgrammOptionen.Sprache = "englisch";

@@ -28,15 +28,15 @@ TEST(Buttonplatz, DerTeilerPasstDasBildEin)
         int32_t w, h;
         Buttonplatz platz;
     } faelle[] = {
-        {50, 30, {50, 30, 28, 25, false}},    // fits: centred, 4 % lower
-        {200, 40, {67, 13, 37, 16, true}},    // twice as wide: n = 3.4 → 3
-        {40, 200, {8, 40, 23, 46, true}},     // too high: n = 1 + 4
-        {200, 200, {13, 13, 37, 44, true}},   // both: n = 3, then 3 + 2
-        {80, 64, {80, 64, 11, 10, false}},    // exactly 80 % fits
+        {50, 30, {{25, 28, 50, 30}, false}},    // fits: centred, 4 % lower
+        {200, 40, {{16, 37, 67, 13}, true}},    // twice as wide: n = 3.4 → 3
+        {40, 200, {{46, 23, 8, 40}, true}},     // too high: n = 1 + 4
+        {200, 200, {{44, 37, 13, 13}, true}},   // both: n = 3, then 3 + 2
+        {80, 64, {{10, 11, 80, 64}, false}},    // exactly 80 % fits
     };
     for (const auto& f : faelle)
         EXPECT_EQ(navigation::PasseButtonEin(100, 80, f.w, f.h), f.platz) << f.w << "x" << f.h;
-    EXPECT_EQ(navigation::PasseButtonEin(0, 80, 200, 40), (Buttonplatz{200, 40, 0, 0, false}));
+    EXPECT_EQ(navigation::PasseButtonEin(0, 80, 200, 40), (Buttonplatz{{0, 0, 200, 40}, false}));
 }
 
 using Navigationsdialog = testhilfe::Navigationsdialog;
@@ -53,7 +53,7 @@ TEST_F(Navigationsdialog, FehlendeBilderWerdenZuDenStandardbildern)
     EXPECT_EQ(d.Bild, (std::array<std::string, 3>{prog + "ButtonZurück.jpg", prog + "ButtonInhalt.jpg", vor}));
     EXPECT_FALSE(d.chkKeineButton());
     ASSERT_TRUE(d.Vorschau[2]);
-    EXPECT_EQ(d.VorschauPlatz[2], (Buttonplatz{67, 13, 37, 16, true}));
+    EXPECT_EQ(d.VorschauPlatz[2], (Buttonplatz{{16, 37, 67, 13}, true}));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 
     // Without the default pictures the page opens without buttons, "no buttons" ticked.
@@ -152,7 +152,7 @@ TEST_F(Navigationsdialog, SuchenUndOKFuerDieseSeite)
     d.Command1_Click(navigation::kVor);
     EXPECT_EQ(d.Bild[2], neu);
     EXPECT_EQ(kern().ProgrammOptionen.Startdatei, pfad("neu/"));
-    EXPECT_EQ(d.VorschauPlatz[2], (Buttonplatz{8, 40, 23, 46, true}));
+    EXPECT_EQ(d.VorschauPlatz[2], (Buttonplatz{{46, 23, 8, 40}, true}));
 
     d.OK_Click();
     EXPECT_EQ(nav().BildVor, neu);

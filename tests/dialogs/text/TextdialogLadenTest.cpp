@@ -5,6 +5,7 @@
 #include "Textmodellfixture.h"
 #include "album/Kern.h"
 #include "dialogs/text/FrageText.h"
+#include "pages/geometrie/Links.h"
 
 using textdialog::FrageText;
 
@@ -111,20 +112,30 @@ TEST_F(TextdialogLaden, UmbruchImWortNurBeiTextumbruch)
     EXPECT_TRUE(d.chkUmbruchImWortVisible);
 }
 
+// The tip box opens the tip list for typing; the link buttons write, at OK, the words the played
+// page follows to the previous page, the contents and the next page.
 TEST_F(TextdialogLaden, TagestippUndLinkknoepfe)
 {
-    FrageText d(mSeite, text("Hallo"));
-    ASSERT_TRUE(d.Form_Load());
-    d.SetzeTagestipp(1);
-    EXPECT_TRUE(d.txtTippDatenbankEnabled);
-    d.SetzeTagestipp(0);
-    EXPECT_FALSE(d.txtTippDatenbankEnabled);
-    d.cmdLinkZurueck_Click();
-    EXPECT_EQ(d.txtHyperlink, "<zurück>");
-    d.cmdLinkInhalt_Click();
-    EXPECT_EQ(d.txtHyperlink, "<inhalt>");
-    d.CmdLinkVor_Click();
-    EXPECT_EQ(d.txtHyperlink, "<vor>");
+    FrageText tipp(mSeite, text("Hallo"));
+    ASSERT_TRUE(tipp.Form_Load());
+    tipp.SetzeTagestipp(1);
+    EXPECT_TRUE(tipp.txtTippDatenbankEnabled);
+    tipp.SetzeTagestipp(0);
+    EXPECT_FALSE(tipp.txtTippDatenbankEnabled);
+
+    const struct { void (FrageText::*knopf)(); geometrie::Linkart ziel; } faelle[] = {
+        {&FrageText::cmdLinkZurueck_Click, geometrie::Linkart::Zurueck},
+        {&FrageText::cmdLinkInhalt_Click, geometrie::Linkart::Inhalt},
+        {&FrageText::CmdLinkVor_Click, geometrie::Linkart::Vor},
+    };
+    for (const auto& f : faelle) {
+        const int16_t nr = text("Hallo");
+        FrageText d(mSeite, nr);
+        ASSERT_TRUE(d.Form_Load());
+        (d.*f.knopf)();
+        ASSERT_TRUE(d.OK_Click());
+        EXPECT_EQ(geometrie::Linkziel(record(nr).Hyperlink, album::Elementart::Text), f.ziel) << record(nr).Hyperlink;
+    }
 }
 
 TEST_F(TextdialogLaden, LadenBeendetDenSpielmodus)

@@ -12,7 +12,7 @@ namespace editor {
 
 inline QString T(const std::string& deutsch, const std::string& englisch)
 {
-    return QString::fromStdString(album::kern().ProgrammOptionen.Sprache == "englisch" ? englisch : deutsch);
+    return QString::fromStdString(album::Englisch() ? englisch : deutsch);
 }
 
 }  // namespace editor

@@ -3,6 +3,7 @@
 #include "album/Dateischreiber.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
 
+#include "platform/Sprachwort.h"
 #include "tools/explorer/Audiocd.h"
 
 #include <QApplication>
@@ -84,7 +85,7 @@ constexpr int kLinksBreite = 160;
 
 bool englisch()
 {
-    return kern().ProgrammOptionen.Sprache == "englisch";
+    return album::Englisch();
 }
 
 QString q(const std::string& s)
@@ -325,7 +326,7 @@ void FrmBildviewer::Form_Load()
     mDaten.ExplorerOptionen = LeseExplorerOptionen(datei, &fehler);
     if (!fehler.empty()) {
         mLaedtFehlgeschlagen = true;
-        if (kern().ProgrammOptionen.Sprache == "deutsch" || englisch())
+        if (platform::IstDeutsch(kern().ProgrammOptionen.Sprache) || englisch())
             album::ZeigeMeldung(album::Text("Fehler beim speichern der Optionen: ", "Error while saving the options: ") +
                                     datei + "\r" + fehler,
                                 album::Stil::Ok, "");

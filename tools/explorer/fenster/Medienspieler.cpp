@@ -187,7 +187,7 @@ private:
     {
         QPointer<QWidget> streifen = mStreifen;
         const std::string ordner = album::kern().Programmpfad + "Temp/";
-        const bool englisch = album::kern().ProgrammOptionen.Sprache == "englisch";
+        const bool englisch = album::Englisch();
         mVorbereitung->store(0);
         meldeStatus();
         QThreadPool::globalInstance()->start([=, this, stand = mStand, vorbereitung = mVorbereitung] {

@@ -42,7 +42,7 @@ const Eintrag kEintraege[] = {
 
 frmMenue::frmMenue(FrmBildviewer& explorer) : QObject(&explorer), mExplorer(explorer)
 {
-    const bool en = album::kern().ProgrammOptionen.Sprache == "englisch";
+    const bool en = album::Englisch();
     const auto text = [en](const char* d, const char* e) { return QString::fromUtf8(en ? e : d); };
     mBild = new QMenu(text("Bild", "Image"), &explorer);
     mBild->setObjectName(QStringLiteral("Bild"));

@@ -37,7 +37,7 @@ frmPicView::~frmPicView() = default;
 
 void frmPicView::Form_Load(const std::string& pfad)
 {
-    if (album::kern().ProgrammOptionen.Sprache == "englisch")
+    if (album::Englisch())
         setWindowTitle(QStringLiteral("Brisora: Picture in fullscreen"));
     Image1->SetZoom_Startwert(QStringLiteral("Full"));
     const std::string e = platform::Endung(pfad, 4);

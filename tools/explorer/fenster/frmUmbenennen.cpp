@@ -19,7 +19,7 @@ namespace {
 
 bool englisch()
 {
-    return album::kern().ProgrammOptionen.Sprache == "englisch";
+    return album::Englisch();
 }
 
 // Twips of the design to pixels.

@@ -1,4 +1,4 @@
-#include "Speicher.h"
+#include "platform/Bildspeicher.h"
 
 #include <malloc.h>
 
