@@ -650,8 +650,9 @@ TEST_F(SeitenHtmlTest, KopiereMediumErsetztNieEineAndereDatei)
         EXPECT_EQ(webexport::KopiereMedium(quelle, pfad("web/"), webexport::Medienart::Klang, zustand()), f.erwartet);
         EXPECT_TRUE(mMeldungen->gezeigt.empty());
         EXPECT_EQ(testhilfe::LiesBytes(pfad("web/") + f.erwartet), std::vector<uint8_t>(5, 7));
-        if (f.imZiel)
+        if (f.imZiel) {
             EXPECT_EQ(testhilfe::LiesBytes(pfad("web/m.wav")), *f.imZiel);
+        }
         EXPECT_EQ(mZustand.Medienliste, (std::vector<std::string>{f.erwartet}));
     }
     EXPECT_EQ(webexport::KopiereMedium(pfad("quelle/fehlt.jpg"), pfad("web/"), webexport::Medienart::Bild, zustand()), "");
