@@ -83,8 +83,8 @@ Ergebnis<Speicherergebnis> SpeichereSeite(int16_t slot, bool speichernUnter, con
         }
         k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = kFalsch;
         // The program that held the album's lock when it was opened here may have ended (or died)
-        // since: then this one takes it, so a third is told. Still held, it was said at opening.
-        (void)SperreAlbum(album.Albumpfad + album.Albumdatei);
+        // since: then this one takes it, so a third is told.
+        NimmFreiGewordeneSperre(album.Albumpfad + album.Albumdatei);
     }
     return {Speicherergebnis::Gespeichert, {}};
 }
