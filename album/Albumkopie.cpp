@@ -1,14 +1,15 @@
 #include "album/Albumkopie.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
+#include <vector>
+
+#include <unistd.h>
 
 #include "album/Dateischreiber.h"
-#include "album/Existenz.h"
 #include "album/Kern.h"
-#include "platform/Dateien.h"
 #include "platform/Textteile.h"
 
 namespace album {
@@ -17,37 +18,119 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// An open source or target that closes on every path.
+struct Lesedatei {
+    int fd;
+    explicit Lesedatei(const std::string& pfad) : fd(platform::OeffneZumLesen(pfad)) {}
+    ~Lesedatei()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Lesedatei(const Lesedatei&) = delete;
+    Lesedatei& operator=(const Lesedatei&) = delete;
+
+    // Reads up to `n` bytes; -1 on a failure.
+    ssize_t lies(uint8_t* ziel, size_t n) const
+    {
+        size_t gelesen = 0;
+        while (gelesen < n) {
+            const ssize_t r = ::read(fd, ziel + gelesen, n - gelesen);
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r < 0)
+                return -1;
+            if (r == 0)
+                break;
+            gelesen += static_cast<size_t>(r);
+        }
+        return static_cast<ssize_t>(gelesen);
+    }
+};
+
 bool gleicherInhalt(const std::string& a, const std::string& b)
 {
     std::error_code fehler;
     if (!fs::is_regular_file(a, fehler) || !fs::is_regular_file(b, fehler)
         || fs::file_size(a, fehler) != fs::file_size(b, fehler) || fehler)
         return false;
-    std::ifstream ea(a, std::ios::binary);
-    std::ifstream eb(b, std::ios::binary);
-    char pa[65536];
-    char pb[65536];
-    while (ea && eb) {
-        ea.read(pa, sizeof pa);
-        eb.read(pb, sizeof pb);
-        if (ea.gcount() != eb.gcount() || !std::equal(pa, pa + ea.gcount(), pb))
+    const Lesedatei ea(a);
+    const Lesedatei eb(b);
+    if (ea.fd < 0 || eb.fd < 0)
+        return false;
+    std::vector<uint8_t> pa(size_t{1} << 16), pb(pa.size());
+    for (;;) {
+        const ssize_t na = ea.lies(pa.data(), pa.size());
+        const ssize_t nb = eb.lies(pb.data(), pb.size());
+        if (na < 0 || na != nb || !std::equal(pa.begin(), pa.begin() + na, pb.begin()))
             return false;
-    }
-    return ea.eof() && eb.eof();
-}
-
-std::string freierName(const std::string& ordner, const std::string& name)
-{
-    const std::string stamm = platform::OhneEndung(name);
-    const std::string endung = name.substr(stamm.size());
-    for (int n = 1;; ++n) {
-        std::string kandidat = ordner + stamm + std::to_string(n) + endung;
-        if (!Existiert(kandidat))
-            return kandidat;
+        if (na == 0)
+            return true;
     }
 }
 
 }  // namespace
+
+std::string ErsterFreierName(const std::string& name, const std::function<bool(const std::string&)>& frei)
+{
+    const std::string stamm = platform::OhneEndung(name);
+    const std::string endung = name.substr(stamm.size());
+    std::string kandidat = name;
+    for (int n = 2; !frei(kandidat); ++n)
+        kandidat = stamm + "_" + std::to_string(n) + endung;
+    return kandidat;
+}
+
+Ablage LegeAb(const std::string& quelle, const std::string& ordner, const std::string& wunschname,
+              const std::function<bool(const std::string&)>& vergeben)
+{
+    bool kopieren = false;
+    const std::string name = ErsterFreierName(wunschname, [&](const std::string& kandidat) {
+        if (vergeben && vergeben(kandidat))
+            return false;
+        const std::string ziel = ordner + kandidat;
+        std::error_code fehler;
+        const auto art = fs::symlink_status(ziel, fehler).type();
+        // Nothing there, or a folder that cannot be looked into (the copy then says why).
+        if (art == fs::file_type::not_found || art == fs::file_type::none) {
+            kopieren = true;
+            return true;
+        }
+        return fs::equivalent(quelle, ziel, fehler) || gleicherInhalt(quelle, ziel);
+    });
+    if (!kopieren)
+        return {name, std::nullopt};
+    if (auto fehler = platform::KopiereAtomar(quelle, ordner + name))
+        return {name, std::move(fehler), Lesedatei(quelle).fd < 0};
+    return {name, std::nullopt};
+}
+
+Nachricht Kopierfehler(const std::string& quelle, const platform::DateiFehler& fehler)
+{
+    return {Text("Das Bild konnte nicht ins Albumverzeichnis kopiert werden: ",
+                 "The picture could not be copied to the album directory: ")
+                + quelle + "\r" + Fehlertext(fehler),
+            Stil::Stopp, Text("Fehler", "error")};
+}
+
+void FuerJedesMedium(tSeite& seite, const std::function<void(std::string& pfad)>& tue)
+{
+    for (size_t i = 1; i < seite.Bilder.size(); ++i)
+        if (seite.Bilder[i].Frei == 0)
+            tue(seite.Bilder[i].Bilddatei);
+    // A panorama's pictures are the page's pictures too: a moved album folder must keep them.
+    for (size_t i = 1; i < seite.Panoramen.size(); ++i) {
+        auto& panorama = seite.Panoramen[i];
+        if (panorama.Frei != 0)
+            continue;
+        const auto letztes = static_cast<size_t>(std::clamp<int16_t>(panorama.MaxBild, 0, kPanoramaBilder - 1));
+        for (size_t k = 0; k <= letztes; ++k) {
+            tue(panorama.Panoramabilder[k].BildURL);
+            tue(panorama.Panoramabilder[k].AltBild);
+        }
+    }
+    tue(seite.Seitenklang);
+}
 
 bool HatAlbumordner()
 {
@@ -61,23 +144,10 @@ Ergebnis<std::string> KopiereInsAlbumordner(const std::string& quelle)
     const std::string name = platform::TeilePfad(quelle).datei;
     if (quelle.empty() || ordner.empty() || name.empty())
         return {quelle, {}};
-    std::string ziel = ordner + name;
-    std::error_code fehler;
-    if (fs::equivalent(quelle, ziel, fehler))
-        return {ziel, {}};
-    if (Existiert(ziel)) {
-        if (gleicherInhalt(quelle, ziel))
-            return {ziel, {}};
-        ziel = freierName(ordner, name);
-    }
-    if (const auto kopierfehler = platform::KopiereAtomar(quelle, ziel)) {
-        return {quelle,
-                {{Text("Das Bild konnte nicht ins Albumverzeichnis kopiert werden: ",
-                       "The picture could not be copied to the album directory: ")
-                      + quelle + "\r" + Fehlertext(*kopierfehler),
-                  Stil::Stopp, Text("Fehler", "error")}}};
-    }
-    return {ziel, {}};
+    const Ablage ablage = LegeAb(quelle, ordner, name);
+    if (ablage.fehler)
+        return {quelle, {Kopierfehler(quelle, *ablage.fehler)}};
+    return {ordner + ablage.name, {}};
 }
 
 }  // namespace album

@@ -1,24 +1,54 @@
 #pragma once
-// Copying a picture into the album's folder, as the page background and the navigation buttons
-// offer it, so that an album moved as a folder keeps its pictures.
+// The one copier of files into a folder the album owns: the album's folder (page saves, the page
+// background, the navigation buttons) and the folder of a web album. Photos from different
+// cameras or cards often share a name (IMG_0001.jpg), so a file of that name already there is
+// never replaced and never taken for another one: only the same bytes are shared.
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "album/Ergebnis.h"
+#include "album/Seite.h"
+#include "platform/Dateien.h"
 
 namespace album {
 
-// Returns the path an element uses after copying `quelle` into the album's folder under its file
-// name:
-// - unchanged when `quelle` is empty, the album has no folder yet (never saved), or the file lies
-//   there already;
-// - the file of that name in the album folder when it holds the same bytes (nothing is copied);
-// - when something else of that name is there (another picture, a folder), a free name
-//   (name1.jpg, name2.jpg, …) gets the copy, so no picture silently stands in for another;
+// The first of `name`, "stem_2.ext", "stem_3.ext", … for which `frei` is true.
+[[nodiscard]] std::string ErsterFreierName(const std::string& name, const std::function<bool(const std::string&)>& frei);
+
+// Where `LegeAb` put a file: its name in the folder (after a failure: the name the copy was to
+// get) and why the copy failed.
+struct Ablage {
+    std::string name;
+    std::optional<platform::DateiFehler> fehler;
+    bool quelleUnlesbar = false;                // the failure was reading the source, not writing the copy
+};
+
+// Places the file `quelle` in `ordner` (ending in '/') under `wunschname` or, when that is taken,
+// the first free name after it (`ErsterFreierName`). For each name in turn:
+// - `quelle` itself lies there, or a regular file with the same bytes: that file is used and
+//   nothing is copied;
+// - nothing of that name is there: the copy goes there;
+// - anything else (a file with other bytes, a folder) takes the name: the next one is tried.
+// A name for which `vergeben` (optional) is true is skipped: another file holds it in this run.
+// An existing file is never replaced.
+[[nodiscard]] Ablage LegeAb(const std::string& quelle, const std::string& ordner, const std::string& wunschname,
+                            const std::function<bool(const std::string&)>& vergeben = {});
+
+// "Das Bild konnte nicht ins Albumverzeichnis kopiert werden: " with the source and the reason.
+[[nodiscard]] Nachricht Kopierfehler(const std::string& quelle, const platform::DateiFehler& fehler);
+
+// Returns the path an element uses after copying `quelle` into the album's folder (`LegeAb`
+// under its file name):
+// - unchanged when `quelle` is empty or the album has no folder yet (never saved);
 // - unchanged, with a message in the user's language, when the copy fails (source missing,
 //   folder not writable).
-// An existing file is never replaced.
 [[nodiscard]] Ergebnis<std::string> KopiereInsAlbumordner(const std::string& quelle);
+
+// Calls `tue` with every path of a media file the page keeps in the album's folder: its pictures,
+// its panoramas' pictures and their still pictures, and its sound. Deleted elements are skipped.
+void FuerJedesMedium(tSeite& seite, const std::function<void(std::string& pfad)>& tue);
 
 // Whether the album has a folder to copy into: it was saved (it has a file and a folder).
 [[nodiscard]] bool HatAlbumordner();

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "album/Albumdatei.h"
+#include "album/Albumkopie.h"
 #include "album/Dateischreiber.h"
 #include "album/Dateistand.h"
 #include "album/Dialoge.h"
@@ -154,6 +156,41 @@ Erfolg nimmSeitenMit(const std::string& ordner)
     return {};
 }
 
+// The names a folder holds (not those in its sub-folders).
+std::set<std::string> ordnerinhalt(const std::string& ordner)
+{
+    std::set<std::string> namen;
+    std::error_code fehler;
+    for (std::filesystem::directory_iterator it(ordner, fehler), ende; !fehler && it != ende; it.increment(fehler))
+        namen.insert(it->path().filename().string());
+    return namen;
+}
+
+// After a save-as into `ordner` that did not finish: removes the files there that the page list
+// and the open pages now name and that the folder did not hold before (`vorher`): the page files
+// and media copies written on the way. Nothing half-done stays, and the next save finds the
+// names free.
+void entferneNeuanlagen(const std::string& ordner, const std::set<std::string>& vorher)
+{
+    auto& k = kern();
+    std::set<std::string> neu;
+    const auto merke = [&](const std::string& pfad) {
+        const auto name = pfad.empty() ? std::nullopt : platform::RelativImOrdner(pfad, ordner);
+        if (name && name->find('/') == std::string::npos && !vorher.contains(*name))
+            neu.insert(*name);
+    };
+    for (int i = 1; i <= k.AlbumDaten.Seitenanzahl && static_cast<size_t>(i) < k.AlbumDaten.Seitenliste.size(); ++i)
+        merke(Seitendatei(k.AlbumDaten, k.AlbumDaten.Seitenliste[static_cast<size_t>(i)]));
+    for (size_t s = 1; s < k.SeitenDaten.size() && s < k.SeitenStatus.size(); ++s)
+        if (k.SeitenStatus[s].Frei == 0)
+            FuerJedesMedium(k.SeitenDaten[s], [&](std::string& pfad) { merke(pfad); });
+    for (const auto& name : neu) {
+        std::error_code fehler;
+        if (std::filesystem::is_regular_file(std::filesystem::symlink_status(ordner + name, fehler)))
+            std::filesystem::remove(ordner + name, fehler);
+    }
+}
+
 }  // namespace
 
 Ergebnis<bool> AlbumNeu(const Albumsicherung& sichern)
@@ -257,16 +294,28 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
     for (const auto& status : k.SeitenStatus)
         geaendertVorher.push_back(status.Geaendert);
     const bool unter = speichernUnter || album.Albumdatei.empty();
+    // A save-as that does not finish takes back what it wrote into the new folder and where the
+    // pages pointed before (their media copies there are gone again).
+    std::string neuerOrdner;
+    std::set<std::string> schonImOrdner;
+    std::vector<tSeite> seitenVorher;
     auto scheitern = [&](Speicherergebnis ausgang, Nachrichten nachrichten = {}) {
         if (unter && album.Seitenliste.size() == vorher.Seitenliste.size()) {
+            if (!neuerOrdner.empty())
+                entferneNeuanlagen(neuerOrdner, schonImOrdner);
             album.Albumpfad = vorher.Albumpfad;
             album.Albumdatei = vorher.Albumdatei;
             album.Seitenliste = vorher.Seitenliste;
             for (size_t s = 0; s < geaendertVorher.size() && s < k.SeitenStatus.size(); ++s)
                 k.SeitenStatus[s].Geaendert = geaendertVorher[s];
+            for (size_t s = 0; s < seitenVorher.size() && s < k.SeitenDaten.size(); ++s)
+                k.SeitenDaten[s] = std::move(seitenVorher[s]);
         } else if (album.Seitenliste != vorher.Seitenliste) {
             album.Geaendert = kWahr;  // the album file on disk does not list what the pages now are
         }
+        // What failed is not saved: closing still asks.
+        if (ausgang == Speicherergebnis::Fehlgeschlagen)
+            album.Geaendert = kWahr;
         return Ergebnis<Speicherergebnis>{ausgang, std::move(nachrichten)};
     };
 
@@ -298,6 +347,9 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
     }
     if (unter) {
         const auto teile = platform::TeilePfad(pfad);
+        neuerOrdner = teile.ordner;
+        schonImOrdner = ordnerinhalt(neuerOrdner);
+        seitenVorher = k.SeitenDaten;
         if (const auto mitgenommen = nimmSeitenMit(teile.ordner); !mitgenommen)
             return scheitern(Speicherergebnis::Fehlgeschlagen, {*mitgenommen.grund()});
         album.Albumpfad = teile.ordner;

@@ -110,6 +110,15 @@ Nachrichten SperreAlbum(const std::string& albumdatei)
              Stil::Ausrufezeichen, Text("Album schon geöffnet", "Album already open")}};
 }
 
+void NimmFreiGewordeneSperre(const std::string& albumdatei)
+{
+    auto& sperre = kern().Albumsperre;
+    if (!sperre || sperre->Zustand() != platform::Dateisperre::Stand::Anderswo
+        || sperre->Pfad() != Sperrdatei(schluessel(albumdatei)))
+        return;
+    sperre = std::make_shared<platform::Dateisperre>(sperre->Pfad());
+}
+
 void GibAlbumFrei()
 {
     kern().Albumsperre.reset();

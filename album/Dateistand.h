@@ -43,6 +43,10 @@ enum class Ueberschreibwahl { Ueberschreiben, AndererName, Abbrechen };
 // same file keeps its lock). When another running program holds it, the notice that says so comes
 // back; a folder where no lock can be made (read-only) gives nothing.
 [[nodiscard]] Nachrichten SperreAlbum(const std::string& albumdatei);
+// Takes the lock of the album file `albumdatei` when another program held it as the album was
+// opened here (the notice said so) and has let it go or died since. A lock of another file (the
+// one held while a save-as has not finished) stays as it is.
+void NimmFreiGewordeneSperre(const std::string& albumdatei);
 // Lets the held lock go (a new album has no file yet).
 void GibAlbumFrei();
 

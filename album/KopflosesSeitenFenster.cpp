@@ -82,6 +82,9 @@ Ergebnis<Speicherergebnis> SpeichereSeite(int16_t slot, bool speichernUnter, con
             e.Dateiname = teile.datei;
         }
         k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = kFalsch;
+        // The program that held the album's lock when it was opened here may have ended (or died)
+        // since: then this one takes it, so a third is told.
+        NimmFreiGewordeneSperre(album.Albumpfad + album.Albumdatei);
     }
     return {Speicherergebnis::Gespeichert, {}};
 }

@@ -42,7 +42,8 @@ private:
 // refused with its message. With `speichernUnter` the user chooses the file; a page file chosen
 // inside the album's folder becomes the page's file, one elsewhere is a copy and the page keeps
 // its own. An album never saved is saved first through `sichern` (which saves this page with it).
-// On success the entry names the file and the page is no longer modified.
+// On success the entry names the file, the page is no longer modified, and the album's lock is
+// taken when it has become free.
 // `schreibe` writes the file and reports its own failure (the window's `SpeichereDatei`, or more
 // file types, such as a web page).
 using Seitenschreiber = std::function<bool(const std::string& ziel, int16_t slot)>;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "album/Albumkopie.h"
 #include "album/Albumoperationen.h"
 #include "album/Elementslots.h"
 #include "album/Elementtags.h"
@@ -46,18 +47,12 @@ std::string daumenname(const std::string& ordner, const std::string& bild, Daume
     for (const auto& [name, quelle] : daumen)
         if (quelle == bild)
             return name;
-    const auto teile = platform::TeilePfad(bild);
-    const std::string datei = "BRIndex" + teile.datei;
-    const size_t punkt = datei.rfind('.');
-    const std::string stamm = punkt == std::string::npos ? datei : datei.substr(0, punkt);
-    const std::string endung = punkt == std::string::npos ? "" : datei.substr(punkt);
-    std::string name = ordner + datei;
-    auto vergeben = [&](const std::string& kandidat) {
-        return std::any_of(daumen.begin(), daumen.end(),
-                           [&](const auto& d) { return platform::KleinAscii(d.first) == platform::KleinAscii(kandidat); });
-    };
-    for (int nr = 2; vergeben(name); ++nr)
-        name = ordner + stamm + "_" + std::to_string(nr) + endung;
+    const std::string name = ordner + album::ErsterFreierName("BRIndex" + platform::TeilePfad(bild).datei,
+                                                              [&](const std::string& kandidat) {
+        const std::string klein = platform::KleinAscii(ordner + kandidat);
+        return std::none_of(daumen.begin(), daumen.end(),
+                            [&](const auto& d) { return platform::KleinAscii(d.first) == klein; });
+    });
     daumen.emplace_back(name, bild);
     return name;
 }

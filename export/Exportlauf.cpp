@@ -45,7 +45,6 @@ Exportlauf::Exportlauf(bool fuerMail, Exportquelle quelle, Exportdienste dienste
     : mFuerMail(fuerMail), mQuelle(std::move(quelle)), mDienste(std::move(dienste))
 {
     mZustand.Bildwandler = mDienste.Bildwandler;
-    mZustand.Rueckfrage = mDienste.Frage;
     // A full disk would otherwise show a box for every picture: the files not written are named
     // once, at the end of the run.
     mZustand.DateifehlerAmEnde = true;
@@ -139,9 +138,6 @@ int Exportlauf::Timer2_Timer()
 {
     if (mAbgebrochen)
         return 0;
-    if (mBeschaeftigt)
-        return kSchrittMs;
-    mBeschaeftigt = true;
     auto& album = mQuelle.Album;
     const int16_t c = album.Seitenanzahl;
     if (album.ExportAuslassen.empty())
@@ -172,7 +168,6 @@ int Exportlauf::Timer2_Timer()
         }
         naechster = 0;
     }
-    mBeschaeftigt = false;
     return naechster;
 }
 

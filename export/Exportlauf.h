@@ -38,8 +38,6 @@ struct Exportdienste {
     std::function<void(const std::string& text)> Status;
     // Opens the user's mail program with the archive attached (only after the archive was written).
     std::function<void(const std::string& archiv)> OeffneMail;
-    // Asks the user whether a media file is overwritten (`Exportzustand::Rueckfrage`).
-    album::Rueckfrage Frage;
     // The converter of the web pictures.
     std::shared_ptr<IBildwandler> Bildwandler;
 };
@@ -57,8 +55,7 @@ public:
     // reported) the first tick closes the window.
     int Form_Load();
     // One tick of the step timer. Returns the interval of the next tick, or 0 when the window is
-    // to close now. A tick that arrives while the previous one still works (a question of the page
-    // writer lets events run) does nothing and asks to be called again.
+    // to close now.
     int Timer2_Timer();
     // The end of the run, however it ends (also after "Abbrechen"): the temporary files a run
     // killed in the middle left in the export folder are removed.
@@ -96,7 +93,6 @@ private:
     Exportzustand mZustand;
     bool mAbgebrochen = false;
     bool mFertig = false;
-    bool mBeschaeftigt = false;
     int16_t mSchritt = 0;
     std::vector<std::string> mDateien;
     std::vector<std::string> mNichtGeschrieben;

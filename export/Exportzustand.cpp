@@ -12,13 +12,6 @@ bool Exportzustand::SeiteVerweigert(std::string_view seitenname) const
     return std::find(VerweigerteSeiten.begin(), VerweigerteSeiten.end(), seitenname) != VerweigerteSeiten.end();
 }
 
-album::Antwort Exportzustand::Frage(const album::Nachricht& frage)
-{
-    if (!Rueckfrage)
-        return album::AntwortFuerWort(album::AbbruchAntwort(frage.stil));
-    return Rueckfrage(NimmNachrichten(), frage);
-}
-
 void Exportzustand::DateiNichtGeschrieben(const std::string& pfad, const std::optional<platform::DateiFehler>& grund,
                                           album::Nachricht nachricht)
 {

@@ -2,8 +2,7 @@
 // What one web export keeps from page to page, made fresh for every export (the export run, a page
 // saved as HTML, the picture index) and handed to the page writer, the media copier, the link
 // resolver and the menu files, with the album's page list and options it works from. It also
-// holds the services the export uses: the picture converter and the question the media copier
-// asks. Nothing here is shown: the messages of the export are collected in order, and whoever
+// holds the service the export uses, the picture converter. Nothing here is shown: the messages of the export are collected in order, and whoever
 // started it shows them.
 
 #include <functional>
@@ -38,19 +37,12 @@ struct Exportzustand {
     std::vector<std::pair<std::string, std::string>> StummeKlaenge;
     // The pages this export does not write, by name: no link, menu or button leads to them.
     std::vector<std::string> VerweigerteSeiten;
-    // The answers "ja alle" and "nein alle" to the question whether a media file is overwritten.
-    bool AlleUeberschreiben = false;
-    bool KeineUeberschreiben = false;
     // The files the media copier placed: the target path and the source copied there, so that two
     // files of one name from different folders each keep their own copy.
     std::vector<std::pair<std::string, std::string>> PlatzierteMedien;
 
     // The converter of the web pictures; none: every web picture fails with a message.
     std::shared_ptr<IBildwandler> Bildwandler;
-    // Asks the user a question and gives the answer. It
-    // gets the messages that arose before the question, to be shown first. None answers as a
-    // closed box does, and the messages stay collected.
-    album::Rueckfrage Rueckfrage;
     // What the user is to be told, in the order it arose.
     album::Nachrichten Nachrichten;
     // The files this export could not write, "path (reason)", in the order they failed.
@@ -68,8 +60,6 @@ struct Exportzustand {
                                album::Nachricht nachricht);
 
     [[nodiscard]] bool SeiteVerweigert(std::string_view seitenname) const;
-    // Asks through `Rueckfrage`, handing over the messages so far.
-    album::Antwort Frage(const album::Nachricht& frage);
     // The messages collected so far, handed over and forgotten.
     [[nodiscard]] album::Nachrichten NimmNachrichten();
 };

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
+#include "album/Albumkopie.h"
 #include "album/Dateischreiber.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
@@ -17,9 +19,6 @@
 
 namespace webexport {
 
-using album::Stil;
-using album::Antwort;
-using album::Existiert;
 using album::Fehlernachricht;
 using album::Fehlertext;
 using album::SchreibeLog;
@@ -89,45 +88,14 @@ std::string darunter(const std::string& datei, const std::string& ordner)
     return platform::RelativImOrdner(datei, ordner).value_or(std::string());
 }
 
-// The name the file from `herkunft` gets in `ordner`: the one it got earlier in this run, else
-// `name` unless another file of this run took it (names compared without case, as an archive
-// unpacked elsewhere would), else the first free "stem_2.ext", "stem_3.ext", ….
-std::string freierName(const std::string& herkunft, const fs::path& name, const std::string& ordner,
-                       const webexport::Exportzustand& zustand)
+// The name the file from `herkunft` got in `ordner` earlier in this run, if it did.
+std::optional<std::string> frueherPlatziert(const std::string& herkunft, const std::string& ordner,
+                                            const webexport::Exportzustand& zustand)
 {
-    const auto& platziert = zustand.PlatzierteMedien;
-    auto vergeben = [&](const std::string& kandidat) {
-        const std::string klein = platform::KleinAscii(ordner + kandidat);
-        return std::any_of(platziert.begin(), platziert.end(), [&](const auto& p) {
-            return platform::KleinAscii(p.first) == klein && p.second != herkunft;
-        });
-    };
-    for (const auto& [ziel, quelle] : platziert)
+    for (const auto& [ziel, quelle] : zustand.PlatzierteMedien)
         if (quelle == herkunft && ziel.rfind(ordner, 0) == 0 && ziel.find('/', ordner.size()) == std::string::npos)
             return ziel.substr(ordner.size());
-    std::string frei = name.string();
-    const std::string stamm = name.stem().string();
-    const std::string endung = name.extension().string();
-    for (int n = 2; vergeben(frei); ++n)
-        frei = stamm + "_" + std::to_string(n) + endung;
-    return frei;
-}
-
-bool ueberschreiben(const std::string& name, webexport::Exportzustand& zustand)
-{
-    if (zustand.AlleUeberschreiben)
-        return true;
-    if (zustand.KeineUeberschreiben)
-        return false;
-    const Antwort antwort =
-        zustand.Frage({Text("Die Datei ", "The file ") + name
-                           + Text(" gibt es im Zielordner bereits mit anderer Größe.\rSoll sie überschrieben werden?",
-                                  " already exists in the target folder with another size.\rOverwrite it?"),
-                       Stil::JaJaAlleNeinNeinAlle, Text("Frage", "Question")});
-
-    zustand.AlleUeberschreiben = zustand.AlleUeberschreiben || antwort == Antwort::JaAlle;
-    zustand.KeineUeberschreiben = zustand.KeineUeberschreiben || antwort == Antwort::NeinAlle;
-    return antwort == Antwort::Ja || antwort == Antwort::JaAlle;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -201,35 +169,32 @@ std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdn
 std::string PlatziereDatei(const std::string& datei, const std::string& herkunft, const std::string& wunschname,
                            const std::string& zielOrdner, webexport::Exportzustand& zustand)
 {
-    std::error_code f;
     const std::string ordner = platform::MitTrenner(zielOrdner);
-    const std::string name = freierName(herkunft, fs::path(wunschname), ordner, zustand);
-    const std::string ziel = ordner + name;
-    bool kopieren = true;
-    if (Existiert(ziel, true)) {
-        const auto groesseQuelle = fs::file_size(datei, f);
-        const auto groesseZiel = fs::file_size(ziel, f);
-        kopieren = !f && groesseQuelle != groesseZiel && ueberschreiben(name, zustand);
+    if (auto name = frueherPlatziert(herkunft, ordner, zustand)) {
+        zustand.Medienliste.push_back(*name);
+        return *name;
     }
-    if (kopieren) {
-        platform::DateiFehler fehler;
-        const auto inhalt = platform::LeseDatei(datei, &fehler);
-        const auto schreibfehler = inhalt ? platform::SchreibeAtomar(ziel, *inhalt) : std::optional(fehler);
-        if (schreibfehler) {
-            auto nachricht = Fehlernachricht(Text("Fehler beim Kopieren der Datei ", "Error while copying the file ")
-                                             + herkunft + "\r" + Fehlertext(*schreibfehler));
-            if (inhalt)
-                zustand.DateiNichtGeschrieben(ziel, *schreibfehler, std::move(nachricht));
-            else
-                zustand.Nachrichten.push_back(std::move(nachricht));
-            return {};
-        }
+    // A name another file took in this run is not shared, compared without case as an archive
+    // unpacked elsewhere would.
+    const auto& platziert = zustand.PlatzierteMedien;
+    const auto vergeben = [&](const std::string& kandidat) {
+        const std::string klein = platform::KleinAscii(ordner + kandidat);
+        return std::any_of(platziert.begin(), platziert.end(),
+                           [&](const auto& p) { return platform::KleinAscii(p.first) == klein; });
+    };
+    const album::Ablage ablage = album::LegeAb(datei, ordner, wunschname, vergeben);
+    if (ablage.fehler) {
+        auto nachricht = Fehlernachricht(Text("Fehler beim Kopieren der Datei ", "Error while copying the file ")
+                                         + herkunft + "\r" + Fehlertext(*ablage.fehler));
+        if (ablage.quelleUnlesbar)
+            zustand.Nachrichten.push_back(std::move(nachricht));
+        else
+            zustand.DateiNichtGeschrieben(ordner + ablage.name, *ablage.fehler, std::move(nachricht));
+        return {};
     }
-    auto& platziert = zustand.PlatzierteMedien;
-    if (std::find(platziert.begin(), platziert.end(), std::pair(ziel, herkunft)) == platziert.end())
-        platziert.emplace_back(ziel, herkunft);
-    zustand.Medienliste.push_back(name);
-    return name;
+    zustand.PlatzierteMedien.emplace_back(ordner + ablage.name, herkunft);
+    zustand.Medienliste.push_back(ablage.name);
+    return ablage.name;
 }
 
 }  // namespace webexport

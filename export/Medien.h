@@ -28,14 +28,13 @@ bool MediumErlaubt(const std::string& pfad, Medienart art, webexport::Exportzust
 // - A missing file is first looked for (`SucheDatei`); a found file must pass `MediumErlaubt`.
 // - With the album option `RelBezugErlaubt`, a file that lies below the target folder, or below
 //   `RelPfad` when that is set, is referred to where it is.
-// - Otherwise it is copied (file name only) into the target folder. A name another file took in
-//   this export (`PlatzierteMedien`, compared without case) is not shared: the file gets the first
-//   free "name_2.ext", "name_3.ext", …, and keeps that name for the rest of the export. When a file
-//   of that name is there with the same size nothing is copied; with another size the user is
-//   asked (style 6, through the export's `Frage`) unless `AlleUeberschreiben` or
-//   `KeineUeberschreiben` already holds the answer; "ja alle" and "nein alle" set them. Every file
-//   placed into the folder is appended to `Medienliste` under the name it got. A copy that fails
-//   adds its message to the export's messages and gives "".
+// - Otherwise it is copied (file name only) into the target folder by the album's copier
+//   (`album::LegeAb`): a file of that name already there is used when it holds the same bytes and
+//   is never replaced; otherwise the file gets the first free "name_2.ext", "name_3.ext", …. A
+//   name another file took in this export (`PlatzierteMedien`, compared without case) is not
+//   shared, and a file keeps its name for the rest of the export. Every file placed into the
+//   folder is appended to `Medienliste` under the name it got. A copy that fails adds its message
+//   to the export's messages and gives "".
 // The frame and effect tags are those of the picture the file belongs to (kept for the web
 // picture renderer; a plain copy does not use them).
 std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdner, Medienart art,

@@ -45,8 +45,6 @@ FrmHTMLGenerator::FrmHTMLGenerator(bool makeItForMail, webexport::Exportquelle q
         if (status)
             status(text);
     };
-    if (!dienste.Frage)
-        dienste.Frage = album::FrageNachMeldungen;
     mLauf = std::make_unique<webexport::Exportlauf>(makeItForMail, std::move(quelle), std::move(dienste));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "album/Albumkopie.h"
 #include "album/Dateischreiber.h"
 #include "album/Existenz.h"
 #include "album/Haken.h"
@@ -11,8 +12,8 @@
 #include "album/Reihenfolge.h"
 #include "album/Seitendateien.h"
 #include "album/Seitentabellen.h"
-#include "export/Medien.h"
 #include "pages/seitenfenster/Albumbefehle.h"
+#include "export/Exportzustand.h"
 #include "export/SeitenHtml.h"
 #include "export/Webbildwandler.h"
 #include "platform/Pfade.h"
@@ -72,7 +73,7 @@ bool schreibeWebseite(const std::string& ziel, int16_t slot, webexport::Exportzu
     }
     album::PruefeReihenfolge(static_cast<int32_t>(slot));
     medien.Album = webexport::ExportalbumAus(quelle);
-    // A copy: while a question about a media file is open, events run and may grow the page table.
+    // A copy: the page as it was when the save began, whatever the writer does to the page table.
     const album::tSeite seite = *offen;
     return webexport::SchreibeEinzelseiteHtml(ziel, seite, album::SucheSeite(slot, ""), quelle, medien);
 }
@@ -86,40 +87,44 @@ bool schreibeSeite(const std::string& ziel, int16_t slot, webexport::Exportzusta
     return album::Melde(album::SpeichereDatei(ziel, slot));
 }
 
-std::string kopiereInsAlbum(const std::string& pfad, webexport::Medienart art, webexport::Exportzustand& medien)
+// The path of `pfad`'s copy in the album folder; a copy that fails keeps the path and adds
+// "path (reason)" to `draussen`.
+std::string kopiereInsAlbum(const std::string& pfad, std::vector<std::string>& draussen)
 {
     const auto& album = kern().AlbumDaten;
     if (pfad.empty() || album::ImAlbumordner(album, pfad) || !album::Existiert(pfad, true))
         return pfad;
-    const std::string bezug = webexport::KopiereMedium(pfad, album.Albumpfad, art, medien);
-    return bezug.empty() ? pfad : album.Albumpfad + bezug;
+    const album::Ablage ablage = album::LegeAb(pfad, album.Albumpfad, platform::TeilePfad(pfad).datei);
+    if (ablage.fehler) {
+        draussen.push_back(pfad + " (" + album::Fehlertext(*ablage.fehler) + ")");
+        return pfad;
+    }
+    return album.Albumpfad + ablage.name;
+}
+
+// The notice for the files of a page that stay outside the album folder.
+album::Nachricht draussenMeldung(const std::string& titel, const std::vector<std::string>& draussen)
+{
+    std::string text = album::Text("Diese Dateien der Seite [", "These files of the page [") + titel
+                       + album::Text("] konnten nicht ins Albumverzeichnis kopiert werden; die Seite verweist weiter "
+                                     "auf sie außerhalb davon und ist nicht vollständig gespeichert:",
+                                     "] could not be copied to the album directory; the page still refers to them "
+                                     "outside it and is not completely saved:");
+    for (const auto& datei : draussen)
+        text += "\r" + datei;
+    return album::Fehlernachricht(std::move(text));
 }
 
 }  // namespace
 
-void KopiereSeitenmedien(int16_t slot, webexport::Exportzustand& medien)
+std::vector<std::string> KopiereSeitenmedien(int16_t slot)
 {
+    std::vector<std::string> draussen;
     album::tSeite* seite = album::SeiteImSlot(slot);
     if (!seite || slot < 1 || kern().AlbumDaten.Albumpfad.empty())
-        return;
-    for (size_t i = 1; i < seite->Bilder.size(); ++i) {
-        auto& bild = seite->Bilder[i];
-        if (bild.Frei == 0)
-            bild.Bilddatei = kopiereInsAlbum(bild.Bilddatei, webexport::Medienart::Bild, medien);
-    }
-    // A panorama's pictures are the page's pictures too: a moved album folder must keep them.
-    for (size_t i = 1; i < seite->Panoramen.size(); ++i) {
-        auto& panorama = seite->Panoramen[i];
-        if (panorama.Frei != 0)
-            continue;
-        const size_t letztes = static_cast<size_t>(std::clamp<int16_t>(panorama.MaxBild, 0, album::kPanoramaBilder - 1));
-        for (size_t k = 0; k <= letztes; ++k) {
-            auto& bild = panorama.Panoramabilder[k];
-            bild.BildURL = kopiereInsAlbum(bild.BildURL, webexport::Medienart::Bild, medien);
-            bild.AltBild = kopiereInsAlbum(bild.AltBild, webexport::Medienart::Bild, medien);
-        }
-    }
-    seite->Seitenklang = kopiereInsAlbum(seite->Seitenklang, webexport::Medienart::Klang, medien);
+        return draussen;
+    album::FuerJedesMedium(*seite, [&draussen](std::string& pfad) { pfad = kopiereInsAlbum(pfad, draussen); });
+    return draussen;
 }
 
 bool NimmSeiteAusListe(int16_t slot)
@@ -171,14 +176,13 @@ Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const 
     if (antwort != album::Antwort::Ja)
         return Speicherausgang::NichtGespeichert;
 
-    // The media copier's answers and placed files hold for this save: its copies into the album
-    // folder and a web page written on the way.
+    const std::vector<std::string> draussen = KopiereSeitenmedien(slot);
+    if (!draussen.empty())
+        album::ZeigeMeldung(draussenMeldung(titel, draussen));
+    // A web page written instead of the page file.
     webexport::Exportzustand medien;
     medien.Album = webexport::ExportalbumAus(webexport::OffenesAlbum());
     medien.Bildwandler = std::make_shared<webexport::Webbildwandler>();
-    medien.Rueckfrage = album::FrageNachMeldungen;
-    KopiereSeitenmedien(slot, medien);
-    album::ZeigeMeldungen(medien.NimmNachrichten());
     const auto schreibe = [&medien](const std::string& ziel, int16_t s) {
         const bool geschrieben = schreibeSeite(ziel, s, medien);
         album::ZeigeMeldungen(medien.NimmNachrichten());
@@ -197,6 +201,12 @@ Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const 
     if (unter)
         benenneNachDatei(slot);
     album::haken().AktualisiereAlbumExplorer();
+    if (!draussen.empty()) {
+        // Written, but not as the album keeps its pages: the next save tries the copies again.
+        k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = album::kWahr;
+        k.AlbumDaten.Geaendert = album::kWahr;
+        return Speicherausgang::Fehlgeschlagen;
+    }
     return Speicherausgang::Gespeichert;
 }
 

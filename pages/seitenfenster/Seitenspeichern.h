@@ -5,8 +5,7 @@
 
 #include <cstdint>
 #include <string>
-
-#include "export/Exportzustand.h"
+#include <vector>
 
 namespace seitenfenster {
 
@@ -30,7 +29,9 @@ enum class Speicherausgang {
 // page never saved (when the album has a file) or for an album never saved.
 [[nodiscard]] std::string Speicherfrage(const std::string& titel, bool seiteOhneDatei, bool albumOhneDatei);
 
-// Saves the page of a slot. With `fragen` the question is shown (buttons ja / nein / abbrechen,
+// Saves the page of a slot. Its media files are copied into the album folder first; a file that
+// cannot be copied is named in a message, and the page, though written, stays modified and the
+// album changed: the save counts as failed. With `fragen` the question is shown (buttons ja / nein / abbrechen,
 // `haupttitel` as its title); without it the answer is "ja". `unter` saves even an unchanged page
 // and lets the user choose the file; a page file chosen in the album's folder renames the page
 // after it (unless another page has that name). "nein" for a page never saved takes it out of the
@@ -40,11 +41,12 @@ Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const 
                                   bool unter);
 
 // Copies the media files of a slot's page (its pictures, its panoramas' pictures and its sound)
-// that lie outside the album's folder into it (as the web
-// export copies them: same-named files of another size are asked about) and points the record at
-// the copies, so the album keeps every file it names. Nothing while the album has no folder. A file
-// that is missing or cannot be copied keeps its path; the copier's messages stay in `medien`.
-void KopiereSeitenmedien(int16_t slot, webexport::Exportzustand& medien);
+// that lie outside the album's folder into it (`album::LegeAb`: a file of the same name with
+// other bytes is never replaced nor shared, the copy takes a free name) and points the record at
+// the copies, so the album keeps every file it names. Nothing while the album has no folder. A
+// file that is missing keeps its path; one that cannot be copied keeps it too and is returned as
+// "path (reason)".
+std::vector<std::string> KopiereSeitenmedien(int16_t slot);
 
 // Takes every page list entry that names the slot out of the list (the later ones move up) and
 // returns whether one was there. Slot 0 names no page: nothing happens for it.

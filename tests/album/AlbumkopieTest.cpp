@@ -44,14 +44,14 @@ TEST_F(Albumkopie, KopiertNurWasFehltUndErsetztNie)
     // Already there, as itself or as the same bytes from elsewhere.
     EXPECT_EQ(album::KopiereInsAlbumordner(ziel).wert, ziel);
     EXPECT_EQ(album::KopiereInsAlbumordner(datei("anderswo/wand.jpg", "wand")).wert, ziel);
-    EXPECT_FALSE(fs::exists(pfad("album/wand1.jpg")));
+    EXPECT_FALSE(fs::exists(pfad("album/wand_2.jpg")));
 
     // Another picture of that name, or a folder of that name: a free name, the old file untouched.
-    EXPECT_EQ(album::KopiereInsAlbumordner(datei("fremd/wand.jpg", "andere")).wert, pfad("album/wand1.jpg"));
+    EXPECT_EQ(album::KopiereInsAlbumordner(datei("fremd/wand.jpg", "andere")).wert, pfad("album/wand_2.jpg"));
     EXPECT_EQ(inhalt(ziel), "wand");
-    EXPECT_EQ(inhalt(pfad("album/wand1.jpg")), "andere");
+    EXPECT_EQ(inhalt(pfad("album/wand_2.jpg")), "andere");
     fs::create_directories(pfad("album/tor.png"));
-    EXPECT_EQ(album::KopiereInsAlbumordner(datei("bilder/tor.png", "tor")).wert, pfad("album/tor1.png"));
+    EXPECT_EQ(album::KopiereInsAlbumordner(datei("bilder/tor.png", "tor")).wert, pfad("album/tor_2.png"));
 
     // A source that is gone: the path stays, with one message naming it.
     const auto weg = album::KopiereInsAlbumordner(pfad("bilder/weg.jpg"));

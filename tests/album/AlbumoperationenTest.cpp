@@ -15,6 +15,8 @@
 #include "album/Seitenslots.h"
 #include "album/Standards.h"
 #include "album/Ungespeichert.h"
+#include "platform/Dateien.h"
+#include "platform/Dateisperre.h"
 #include "support/Albumschritte.h"
 #include "support/Dialogfixture.h"
 
@@ -649,6 +651,30 @@ TEST_F(Albumoperationen, GescheitertesSpeichernUnterBehaeltDasAlteAlbum)
     // The album saves where it was.
     ASSERT_EQ(testhilfe::SpeichereAlbum(false), kGespeichert);
     EXPECT_TRUE(fs::exists(pfad("alben/Neu.apg")));
+}
+
+// A save-as whose second page no longer fits on the disk: the first page's file written on the way
+// goes again, the lock stays with the album where it is, and a later save-as names the pages as
+// if nothing had happened.
+TEST_F(Albumoperationen, HalbesSpeichernUnterLaesstImNeuenOrdnerNichts)
+{
+    speichereAlbum();
+    album::haken().NeueSeite("Neu");
+    fs::create_directories(pfad("neu"));
+    platform::SetzeSchreibgrenze(pfad("neu"), fs::file_size(pfad("alben/Seite1.apg")) + 16);
+    mDialoge->dateien = {pfad("neu/Reise.apr")};
+    EXPECT_EQ(testhilfe::SpeichereAlbum(true), album::Speicherergebnis::Fehlgeschlagen);
+    platform::SetzeSchreibgrenze({}, 0);
+    EXPECT_TRUE(fs::is_empty(pfad("neu")));
+    EXPECT_EQ(kern().AlbumDaten.Albumpfad + kern().AlbumDaten.Albumdatei, pfad("alben/Reise.apr"));
+    EXPECT_NE(kern().AlbumDaten.Geaendert, 0);
+    EXPECT_EQ(platform::Dateisperre(album::Sperrdatei(pfad("alben/Reise.apr"))).Zustand(),
+              platform::Dateisperre::Stand::Anderswo);
+
+    mDialoge->dateien = {pfad("neu/Reise.apr")};
+    ASSERT_EQ(testhilfe::SpeichereAlbum(true), kGespeichert);
+    EXPECT_EQ(kern().AlbumDaten.Seitenliste[1].Dateiname, "Seite1.apg");
+    EXPECT_EQ(kern().AlbumDaten.Seitenliste[2].Dateiname, "Neu.apg");
 }
 
 TEST_F(Albumoperationen, SpeichernUnterInEinenAnderenOrdnerNimmtDieSeitenMit)

@@ -2,7 +2,14 @@
 // save asks before it replaces an album or page file that the other one saved in between. The
 // other program is this process's state as it stood before, brought back after it saved.
 
+#include <csignal>
 #include <filesystem>
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -191,4 +198,54 @@ TEST_F(ZweiProgramme, DasZweiteProgrammErfaehrtDassDasAlbumOffenIst)
     mMeldungen->gezeigt.clear();
     ASSERT_TRUE(testhilfe::OeffneAlbum(album()));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+// The program that held the lock when the album was opened here is killed: the next save here,
+// of a page or of the album, takes the lock, so a third program is told the album is open.
+TEST_F(ZweiProgramme, DieSperreEinesGestorbenenProgrammsNimmtDasNaechsteSpeichern)
+{
+    struct Fall {
+        const char* name;
+        std::function<void()> speichere;
+    } faelle[] = {
+        {"Seite", [] {
+             const auto slot = static_cast<size_t>(kern().AlbumDaten.Seitenliste[1].Slot);
+             EXPECT_EQ(kern().SeitenFenster[slot]->SpeicherDieseForm(false, true), E::Gespeichert);
+         }},
+        {"Album", [] { EXPECT_EQ(testhilfe::SpeichereAlbum(false), E::Gespeichert); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        kern().AlbumDaten.Geaendert = album::kFalsch;  // a page saved alone leaves the album changed
+        ASSERT_TRUE(testhilfe::NeuesAlbum());
+        const std::string sperre = album::Sperrdatei(album());
+        int kanal[2];
+        ASSERT_EQ(::pipe(kanal), 0);
+        const pid_t anderes = ::fork();
+        ASSERT_GE(anderes, 0);
+        if (anderes == 0) {
+            // Only what is safe after a fork: hold the lock until killed.
+            const int fd = ::open(sperre.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+            const bool gehalten = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+            (void)!::write(kanal[1], gehalten ? "j" : "n", 1);
+            for (;;)
+                ::pause();
+        }
+        ::close(kanal[1]);
+        char gehalten = 0;
+        ASSERT_EQ(::read(kanal[0], &gehalten, 1), 1);
+        ::close(kanal[0]);
+        ASSERT_EQ(gehalten, 'j');
+        mMeldungen->gezeigt.clear();
+        ASSERT_TRUE(testhilfe::OeffneAlbum(album()));
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+        EXPECT_NE(mMeldungen->gezeigt[0].text.find("schon in einem anderen laufenden Brisora"), std::string::npos);
+
+        ::kill(anderes, SIGKILL);
+        ASSERT_EQ(::waitpid(anderes, nullptr, 0), anderes);
+        EXPECT_TRUE(fs::exists(sperre));  // a killed program leaves its file behind
+        aendereText(f.name);
+        f.speichere();
+        EXPECT_EQ(platform::Dateisperre(sperre).Zustand(), platform::Dateisperre::Stand::Anderswo);
+    }
 }

@@ -325,6 +325,79 @@ TEST_P(FehlschlagwegTest, GroessenmodusAufVolleFestplatteNenntDenGrundUndHaeltAn
     EXPECT_EQ(programm.Hauptfenster(), nullptr);
 }
 
+// "Album speichern unter ..." into a folder on a full disk, from the main window's menu: nothing the
+// failed save wrote stays there (so the next save names its files as before), the album stays
+// where it was, still changed. Then "Album speichern" in the new folder with a picture whose copy
+// does not fit: the page is written, but the album stays changed, and the message names the
+// picture left outside the folder, in the user's language.
+TEST_P(FehlschlagwegTest, AlbumSpeichernAufVolleFestplatteHinterlaesstNichtsHalbes)
+{
+    const bool en = std::string(GetParam()) == "englisch";
+    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, legeAlbumAn(GetParam()));
+    ASSERT_NE(haupt, nullptr);
+    auto& a = kern().AlbumDaten;
+    const auto slot = static_cast<size_t>(a.Seitenliste[1].Slot);
+    ASSERT_GT(slot, 0u);
+    const std::string ziel = pfad("neu/");
+    fs::create_directories(ziel);
+    testhilfe::SchreibeBytes(ziel + "schon-da.txt", {1});
+    const std::string grund = en ? "There is no space left on the disk." : "Auf dem Datenträger ist kein Platz mehr.";
+    const auto inhalt = [&] {
+        std::set<std::string> namen;
+        for (const auto& e : fs::directory_iterator(ziel))
+            namen.insert(e.path().filename().string());
+        return namen;
+    };
+
+    // Nothing fits; the picture fits but not its page.
+    for (const uint64_t platz : {uint64_t{0}, fs::file_size(pfad("bild.png"))}) {
+        SCOPED_TRACE(platz);
+        a.Geaendert = album::kFalsch;
+        mMeldungen->gezeigt.clear();
+        mDialoge->dateien = {ziel + "Ferien.apr"};
+        platform::SetzeSchreibgrenze(pfad("neu"), platz);
+        haupt->Menue(QStringLiteral("mnuSpeichernUnterAlbum"))->trigger();
+        platform::SetzeSchreibgrenze({}, 0);
+        EXPECT_EQ(inhalt(), std::set<std::string>{"schon-da.txt"});
+        EXPECT_EQ(a.Albumpfad + a.Albumdatei, pfad("Urlaub.apr"));
+        EXPECT_EQ(a.Seitenliste[1].Dateiname, "Strand.apg");
+        EXPECT_EQ(kern().SeitenDaten[slot].Bilder[1].Bilddatei, pfad("bild.png"));
+        EXPECT_NE(a.Geaendert, 0);
+        ASSERT_FALSE(mMeldungen->gezeigt.empty());
+        EXPECT_NE(mMeldungen->gezeigt.back().text.find(grund), std::string::npos) << mMeldungen->gezeigt.back().text;
+    }
+    mDialoge->dateien = {ziel + "Ferien.apr"};
+    haupt->Menue(QStringLiteral("mnuSpeichernUnterAlbum"))->trigger();
+    EXPECT_EQ(inhalt(), (std::set<std::string>{"schon-da.txt", "Ferien.apr", ".Ferien.apr.lock", "Strand.apg", "bild.png", "daten.js"}));
+    EXPECT_EQ(a.Seitenliste[1].Dateiname, "Strand.apg");
+    EXPECT_EQ(a.Geaendert, 0);
+
+    // A large photo from outside whose copy does not fit, while the page and album files do.
+    const std::string gross = pfad("karte/IMG_0001.jpg");
+    fs::create_directories(pfad("karte"));
+    testhilfe::SchreibeBytes(gross, std::vector<uint8_t>(size_t{1} << 18, 5));
+    auto& seite = kern().SeitenDaten[slot];
+    seite.Bilder[1].Bilddatei = gross;
+    kern().SeitenStatus[slot].Geaendert = album::kWahr;
+    mMeldungen->gezeigt.clear();
+    platform::SetzeSchreibgrenze(pfad("neu"), fs::file_size(gross) - 1);
+    haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    platform::SetzeSchreibgrenze({}, 0);
+    EXPECT_FALSE(fs::exists(ziel + "IMG_0001.jpg"));
+    EXPECT_EQ(seite.Bilder[1].Bilddatei, gross);
+    EXPECT_NE(a.Geaendert, 0);
+    EXPECT_NE(kern().SeitenStatus[slot].Geaendert, 0);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    const std::string& text = mMeldungen->gezeigt[0].text;
+    EXPECT_NE(text.find(en ? "could not be copied to the album directory" : "konnten nicht ins Albumverzeichnis kopiert werden"),
+              std::string::npos) << text;
+    EXPECT_NE(text.find(gross + " (" + grund + ")"), std::string::npos) << text;
+    // With room again the next save copies it and the album is saved.
+    haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    EXPECT_EQ(seite.Bilder[1].Bilddatei, ziel + "IMG_0001.jpg");
+    EXPECT_EQ(a.Geaendert, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sprachen, FehlschlagwegTest, ::testing::Values("deutsch", "englisch"));
 
 }  // namespace

@@ -45,8 +45,6 @@ protected:
         };
         d.Status = [this](const std::string& text) { mStatus.push_back(text); };
         d.OeffneMail = [this](const std::string& archiv) { mMail.push_back(archiv); };
-        // Asked as the export window asks: the messages before the question first.
-        d.Frage = album::FrageNachMeldungen;
         return d;
     }
 
@@ -368,38 +366,6 @@ TEST_F(ExportlaufTest, AMidiSoundGoesToTheWebAsOneOggFileAndAFailedOneIsNamedAtT
             zip_close(za);
         }
     }
-}
-
-TEST_F(ExportlaufTest, ATickWhileTheLastOneStillWorksWaits)
-{
-    // The page writer asks before replacing a medium of the same name; the question lets events
-    // run, and a tick arriving then must not start a second step.
-    Exportlauf* laufend = nullptr;
-    int innererTakt = -1;
-    struct Frage : album::IMeldungsdienst {
-        std::function<void()> beimFragen;
-        std::string Zeige(const std::string&, album::Stil, const std::string&) override
-        {
-            beimFragen();
-            return "ja";
-        }
-    };
-    auto frage = std::make_shared<Frage>();
-    frage->beimFragen = [&] { innererTakt = laufend->Timer2_Timer(); };
-    album::SetzeMeldungsdienst(frage);
-    const std::string bild = pfad("b.jpg");
-    testhilfe::SchreibeBytes(bild, {1, 2});
-    fs::create_directories(mZiel);
-    testhilfe::SchreibeBytes(mZiel + "/b.jpg", {1, 2, 3});
-    album::tSeite seite;
-    seite.Hintergrundbild = bild;
-    kern().SeitenDaten[1] = seite;
-    Exportlauf lauf(false, webexport::OffenesAlbum(), Dienste());
-    laufend = &lauf;
-    lauf.Form_Load();
-    lauf.Timer2_Timer();
-    EXPECT_EQ(innererTakt, Exportlauf::kSchrittMs);
-    EXPECT_EQ(lauf.Schrittzaehler(), 1);
 }
 
 // A full disk: the first page that cannot be written stops the run; nothing is called ready, the

@@ -57,8 +57,6 @@ protected:
         a.Seitenliste[1].Slot = 1;
         fs::create_directories(pfad("web"));
         fs::create_directories(pfad("quelle"));
-        // Asked as the page-save command asks: the messages before the question first.
-        mZustand.Rueckfrage = album::FrageNachMeldungen;
     }
     void TearDown() override
     {
@@ -633,76 +631,41 @@ TEST_F(SeitenHtmlTest, EinGerahmtesBildTraegtSeinenRahmenImWebbild)
     }
 }
 
-TEST_F(SeitenHtmlTest, KopiereMediumFragtBeiAndererGroesse)
+TEST_F(SeitenHtmlTest, KopiereMediumErsetztNieEineAndereDatei)
 {
+    // The export folder may be the album's own: a file of that name is another page's photo.
     struct Fall {
         const char* name;
-        bool vorhanden;
-        size_t groesseZiel;
-        const char* antwort;  // nullptr: no question expected
-        bool ueberschrieben;
+        std::optional<std::vector<uint8_t>> imZiel;  // nothing: no file of that name
+        bool ordner;                                  // a folder of that name
+        const char* erwartet;
     } faelle[] = {
-        {"fehlt im Ziel", false, 0, nullptr, true},
-        {"gleiche Größe", true, 5, nullptr, false},
-        {"ja", true, 3, "ja", true},
-        {"nein", true, 3, "nein", false},
-        {"geschlossen", true, 3, "", false},
-        {"ja alle", true, 3, "ja alle", true},
-        {"danach ohne Frage", true, 3, nullptr, true},
+        {"fehlt im Ziel", std::nullopt, false, "m.wav"},
+        {"dieselben Bytes", std::vector<uint8_t>(5, 7), false, "m.wav"},
+        {"gleiche Größe, andere Bytes", std::vector<uint8_t>(5, 1), false, "m_2.wav"},
+        {"andere Größe", std::vector<uint8_t>(3, 1), false, "m_2.wav"},
+        {"ein Ordner", std::nullopt, true, "m_2.wav"},
     };
     const std::string quelle = quelldatei("m.wav", 5);
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        fs::remove(pfad("web/m.wav"));
-        if (f.vorhanden)
-            testhilfe::SchreibeBytes(pfad("web/m.wav"), std::vector<uint8_t>(f.groesseZiel, 1));
+        fs::remove_all(pfad("web"));
+        fs::create_directories(pfad("web"));
+        if (f.imZiel)
+            testhilfe::SchreibeBytes(pfad("web/m.wav"), *f.imZiel);
+        if (f.ordner)
+            fs::create_directories(pfad("web/m.wav"));
+        mZustand = {};
         mMeldungen->gezeigt.clear();
-        mZustand.Medienliste.clear();
-        if (f.antwort)
-            mMeldungen->antworten = {f.antwort};
-        EXPECT_EQ(webexport::KopiereMedium(quelle, pfad("web/"), webexport::Medienart::Klang, zustand()), "m.wav");
-        EXPECT_EQ(mMeldungen->gezeigt.size(), f.antwort ? 1u : 0u);
-        if (f.antwort) {
-            EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::JaJaAlleNeinNeinAlle);
+        EXPECT_EQ(webexport::KopiereMedium(quelle, pfad("web/"), webexport::Medienart::Klang, zustand()), f.erwartet);
+        EXPECT_TRUE(mMeldungen->gezeigt.empty());
+        EXPECT_EQ(testhilfe::LiesBytes(pfad("web/") + f.erwartet), std::vector<uint8_t>(5, 7));
+        if (f.imZiel) {
+            EXPECT_EQ(testhilfe::LiesBytes(pfad("web/m.wav")), *f.imZiel);
         }
-        EXPECT_EQ(fs::file_size(pfad("web/m.wav")), f.ueberschrieben ? 5u : f.groesseZiel);
-        EXPECT_EQ(mZustand.Medienliste, (std::vector<std::string>{"m.wav"}));
+        EXPECT_EQ(mZustand.Medienliste, (std::vector<std::string>{f.erwartet}));
     }
-    mZustand.AlleUeberschreiben = false;
-    mMeldungen->antworten = {"nein alle"};
-    testhilfe::SchreibeBytes(pfad("web/m.wav"), {1});
-    (void)webexport::KopiereMedium(quelle, pfad("web/"), webexport::Medienart::Klang, zustand());
-    testhilfe::SchreibeBytes(pfad("web/m.wav"), {1});
-    (void)webexport::KopiereMedium(quelle, pfad("web/"), webexport::Medienart::Klang, zustand());
-    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);  // "nein alle" is remembered
-    EXPECT_EQ(fs::file_size(pfad("web/m.wav")), 1u);
     EXPECT_EQ(webexport::KopiereMedium(pfad("quelle/fehlt.jpg"), pfad("web/"), webexport::Medienart::Bild, zustand()), "");
-}
-
-TEST_F(SeitenHtmlTest, SeiteBleibtWaehrendEinerFrage)
-{
-    // While the overwrite question is open, events run: another page may be loaded into a new
-    // slot and the page table grow. The page being written must not change under the writer.
-    struct WachsendeTabelle : album::IMeldungsdienst {
-        std::string Zeige(const std::string&, album::Stil, const std::string&) override
-        {
-            kern().SeitenDaten.resize(kern().SeitenDaten.size() + 64);
-            kern().SeitenStatus.resize(kern().SeitenDaten.size());
-            return "ja";
-        }
-    };
-    album::SetzeMeldungsdienst(std::make_shared<WachsendeTabelle>());
-    testhilfe::SchreibeBytes(pfad("web/alt.jpg"), {1});
-    album::tBildElement b;
-    b.Bilddatei = quelldatei("alt.jpg", 4);
-    b.ReihenfolgeNr() = 1;
-    seite().Bilder.push_back(b);
-    neuerText(std::string(200, 'z')).ReihenfolgeNr() = 2;
-    seite().Reihenfolge = {{}, {1, "bild"}, {1, "text"}};
-    const auto html = schreibe();
-    album::SetzeMeldungsdienst(mMeldungen);
-    EXPECT_EQ(elemente(html), (std::vector<std::string>{"bild1", "text1"}));
-    EXPECT_NE(html.find(std::string(200, 'z')), std::string::npos);
 }
 
 TEST_F(SeitenHtmlTest, RelativerBezugUnterhalbDesZielordners)

@@ -75,6 +75,7 @@ protected:
     }
 
     int mKnoten = 0;
+    album::Nachrichten mNachrichten;
 };
 
 TEST_F(NotePad, ErsteSeiteOeffnetAlsAktivesKind)
@@ -1030,6 +1031,60 @@ TEST_F(NotePad, SeitenbefehleDesMenues)
     EXPECT_EQ(f->Menue(QStringLiteral("mnuSeiteEntfernen"))->text(), "Titel entfernen");
     f->mnuFClose_Click();
     EXPECT_EQ(kern().SeitenStatus[1].Frei, -1);
+}
+
+// Camera numbering starts anew on every card: photos from two cards share a name. Each page
+// saved through its window keeps its own photo, after the album is opened again too; nothing is
+// asked and no photo replaces another.
+TEST_F(NotePad, FotosGleichenNamensBehaltenBeimSpeichernIhrBild)
+{
+    struct Karte {
+        const char* ordner;
+        std::vector<uint8_t> bytes;
+        const char* imAlbum;
+    };
+    const Karte karten[] = {
+        {"karte1", {1, 1, 1, 1}, "IMG_0001.jpg"},
+        {"karte2", {2, 2, 2, 2}, "IMG_0001_2.jpg"},        // the same size, other bytes
+        {"karte3", {3, 3, 3, 3, 3, 3}, "IMG_0001_3.jpg"},  // another size
+        {"karte4", {1, 1, 1, 1}, "IMG_0001.jpg"},          // the first photo again: shared
+    };
+    speichereAlbum();
+    for (size_t i = 0; i < std::size(karten); ++i) {
+        const int16_t slot = i == 0 ? int16_t{1} : album::haken().NeueSeite("");
+        const std::string quelle = pfad(std::string(karten[i].ordner) + "/IMG_0001.jpg");
+        fs::create_directories(fs::path(quelle).parent_path());
+        testhilfe::SchreibeBytes(quelle, karten[i].bytes);
+        auto& seite = kern().SeitenDaten[static_cast<size_t>(slot)];
+        album::tBildElement b;
+        b.Bilddatei = quelle;
+        b.Breite = b.Hoehe = 10;
+        seite.Bilder.push_back(b);
+        seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Bilder.size() - 1), "bild"});
+        kern().SeitenStatus[static_cast<size_t>(slot)].Geaendert = album::kWahr;
+        mMeldungen->antworten = {"ja"};  // whoever would be asked to overwrite says yes
+        fenster(slot)->Menue(QStringLiteral("mnuFSave"))->trigger();
+        EXPECT_EQ(kern().SeitenStatus[static_cast<size_t>(slot)].Geaendert, 0) << karten[i].ordner;
+    }
+    EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
+    speichereAlbum();
+
+    ASSERT_TRUE(testhilfe::NeuesAlbum());
+    ASSERT_TRUE(testhilfe::OeffneAlbum(pfad("alben/Reise.apr")));
+    const auto& album = kern().AlbumDaten;
+    ASSERT_EQ(album.Seitenanzahl, static_cast<int16_t>(std::size(karten)));
+    for (size_t i = 0; i < std::size(karten); ++i) {
+        SCOPED_TRACE(karten[i].ordner);
+        const int16_t slot = album::Sammle(
+            album::SeiteLaden(static_cast<int16_t>(i + 1), "", false,
+                              [](const album::Nachrichten&, const album::Nachricht&) { return album::Antwort::Nein; }),
+            mNachrichten);
+        ASSERT_GT(slot, 0);
+        const std::string bild = kern().SeitenDaten[static_cast<size_t>(slot)].Bilder.back().Bilddatei;
+        EXPECT_EQ(bild, pfad("alben/") + karten[i].imAlbum);
+        EXPECT_EQ(testhilfe::LiesBytes(bild), karten[i].bytes);
+    }
+    EXPECT_TRUE(mNachrichten.empty());
 }
 
 TEST_F(NotePad, SeiteAlsWebseiteSpeichernUnter)

@@ -312,13 +312,13 @@ TEST_F(Hintergrunddialog, KopieInsAlbumverzeichnis)
     // The same picture from elsewhere uses the copy there.
     const std::string gleich = datei("anderswo/wand.jpg", "wand");
     EXPECT_EQ(okMitKopie(gleich), albumordner + "wand.jpg");
-    EXPECT_FALSE(fs::exists(albumordner + "wand1.jpg"));
+    EXPECT_FALSE(fs::exists(albumordner + "wand_2.jpg"));
 
     // Another picture of the same name never stands in for this one: it gets a free name.
     const std::string anders = datei("fremd/wand.jpg", "eine andere wand");
-    EXPECT_EQ(okMitKopie(anders), albumordner + "wand1.jpg");
+    EXPECT_EQ(okMitKopie(anders), albumordner + "wand_2.jpg");
     EXPECT_EQ(testhilfe::LiesBytes(albumordner + "wand.jpg"), testhilfe::LiesBytes(bild));
-    EXPECT_EQ(testhilfe::LiesBytes(albumordner + "wand1.jpg"), testhilfe::LiesBytes(anders));
+    EXPECT_EQ(testhilfe::LiesBytes(albumordner + "wand_2.jpg"), testhilfe::LiesBytes(anders));
 
     // A picture that cannot be copied keeps its path, with a message.
     mMeldungen->gezeigt.clear();

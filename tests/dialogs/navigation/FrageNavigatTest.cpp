@@ -183,7 +183,7 @@ TEST_F(Navigationsdialog, KopieInsAlbumverzeichnis)
     EXPECT_EQ(nav().BildInhalt, ordner + "inhalt.png");
     EXPECT_EQ(nav().BildVor, ordner + "vor.png");
     EXPECT_EQ(testhilfe::LiesBytes(ordner + "vor.png"), testhilfe::LiesBytes(vor));
-    EXPECT_FALSE(fs::exists(ordner + "inhalt1.png"));
+    EXPECT_FALSE(fs::exists(ordner + "inhalt_2.png"));
 }
 
 // Three saved pages, the second open: the bar reaches every page and both templates; closed

@@ -226,41 +226,30 @@ TEST_F(Seitenspeichern, MedienKommenInDenAlbumordner)
     EXPECT_EQ(gelesen.wert->Panoramen[1].Panoramabilder[0].BildURL, pfad("alben/rund.jpg"));
 }
 
-TEST_F(Seitenspeichern, KopienAndererGroesseWerdenErfragt)
+TEST_F(Seitenspeichern, DateienGleichenNamensImAlbumordnerBleibenUnberuehrt)
 {
-    // Two pictures whose names the album folder already holds with other sizes: "… alle" answers
-    // the rest of this save too.
-    struct Fall {
-        std::vector<std::string> antworten;
-        size_t fragen;
-        bool ueberschrieben;
-    } faelle[] = {
-        {{"ja alle"}, 1, true},
-        {{"nein alle"}, 1, false},
-        {{"ja", "ja"}, 2, true},
-    };
+    // The album folder holds other pictures of these names (another page's): the copies take free
+    // names, nothing is asked, and a second save finds its copies again.
     const int16_t slot = albumMitNeuerSeite();
     fs::create_directories(pfad("bilder"));
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.antworten.front());
-        auto& seite = kern().SeitenDaten[static_cast<size_t>(slot)];
-        seite.Bilder.resize(3);
-        status(slot).Geaendert = album::kWahr;
-        for (const char* name : {"a.jpg", "b.jpg"}) {
-            testhilfe::SchreibeBytes(pfad("bilder/") + name, {1, 2, 3});
-            testhilfe::SchreibeBytes(pfad("alben/") + name, {9});
-        }
-        seite.Bilder[1].Bilddatei = pfad("bilder/a.jpg");
-        seite.Bilder[2].Bilddatei = pfad("bilder/b.jpg");
-        mMeldungen->gezeigt.clear();
-        mMeldungen->antworten.assign(f.antworten.begin(), f.antworten.end());
-        EXPECT_EQ(seitenfenster::SpeicherDieseForm(slot, "Seite2", "B", false, false), Speicherausgang::Gespeichert);
-        ASSERT_EQ(mMeldungen->gezeigt.size(), f.fragen);
-        EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::JaJaAlleNeinNeinAlle);
-        const std::vector<uint8_t> erwartet = f.ueberschrieben ? std::vector<uint8_t>{1, 2, 3} : std::vector<uint8_t>{9};
-        EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/a.jpg")), erwartet);
-        EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/b.jpg")), erwartet);
+    auto& seite = kern().SeitenDaten[static_cast<size_t>(slot)];
+    seite.Bilder.resize(3);
+    for (const char* name : {"a.jpg", "b.jpg"}) {
+        testhilfe::SchreibeBytes(pfad("bilder/") + name, {1, 2, 3});
+        testhilfe::SchreibeBytes(pfad("alben/") + name, {9});
     }
+    seite.Bilder[1].Bilddatei = pfad("bilder/a.jpg");
+    seite.Bilder[2].Bilddatei = pfad("bilder/b.jpg");
+    for (int mal = 0; mal < 2; ++mal) {
+        status(slot).Geaendert = album::kWahr;
+        EXPECT_EQ(seitenfenster::SpeicherDieseForm(slot, "Seite2", "B", false, false), Speicherausgang::Gespeichert);
+        EXPECT_EQ(seite.Bilder[1].Bilddatei, pfad("alben/a_2.jpg"));
+        EXPECT_EQ(seite.Bilder[2].Bilddatei, pfad("alben/b_2.jpg"));
+    }
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/a.jpg")), std::vector<uint8_t>{9});
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/b_2.jpg")), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_FALSE(fs::exists(pfad("alben/a_3.jpg")));
 }
 
 TEST_F(Seitenspeichern, SchliessfrageVorlageUndOhneFrage)
