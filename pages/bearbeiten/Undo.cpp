@@ -188,12 +188,21 @@ void NeuUndo(IBearbeitungsflaeche& flaeche, const std::string& aktion, album::El
         flaeche.MeldeFehler(album::Fehlernachricht(*meldung));
 }
 
-Undoschritt::Undoschritt(IBearbeitungsflaeche& flaeche) : mFlaeche(flaeche) { mFlaeche.Undo().BeginneSchritt(); }
+Undoschritt::Undoschritt(IBearbeitungsflaeche& flaeche)
+    : mFlaeche(flaeche)
+    , mNeuesterVorher(flaeche.Undo().UndoNeuester)
+    , mAktuellVorher(flaeche.Undo().UndoAktuell)
+{
+    mFlaeche.Undo().BeginneSchritt();
+}
 
 Undoschritt::~Undoschritt()
 {
-    const auto meldung = mFlaeche.Undo().BeendeSchritt();
-    ToolUndoRedo(mFlaeche);
+    Undoring& ring = mFlaeche.Undo();
+    const auto meldung = ring.BeendeSchritt();
+    // A command that recorded nothing leaves the buttons to the window they belong to.
+    if (ring.UndoNeuester != mNeuesterVorher || ring.UndoAktuell != mAktuellVorher)
+        ToolUndoRedo(mFlaeche);
     if (meldung)
         mFlaeche.MeldeFehler(album::Fehlernachricht(*meldung));
 }

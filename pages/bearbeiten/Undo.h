@@ -38,6 +38,8 @@ public:
 
 private:
     IBearbeitungsflaeche& mFlaeche;
+    int32_t mNeuesterVorher;
+    int32_t mAktuellVorher;
 };
 
 // Undo enabled exactly while there is a step to take back, redo while one was taken back.
