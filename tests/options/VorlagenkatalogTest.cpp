@@ -85,19 +85,6 @@ TEST_F(VorlagenTest, VorlageNimmtDasOffeneVorlagenfensterUndDieVorschauStehtAufr
 {
     BaueAlbum();
     auto& album = album::kern().AlbumDaten;
-    album.Seitenvorlage.Bilder.clear();
-    album.Seitenvorlage.Panoramen.clear();
-    album.Seitenvorlage.Texte.clear();
-    album.Umschlagvorlage = album.Seitenvorlage;
-    // Red above, blue below: a preview upside down shows blue at the top.
-    Bild(pfad("oben.bmp"), 4, 4, Qt::red);
-    album::tBildElement oben;
-    oben.Links = 0;
-    oben.Oben = 0;
-    oben.Breite = 800;
-    oben.Hoehe = 300;
-    oben.Bilddatei = pfad("oben.bmp");
-    album.Seitenvorlage.Bilder.push_back(oben);
     album::haken().UebernimmVorlagenfenster = [] { album::kern().AlbumDaten.Schriften.NormalerText.Groesse = 33; };
     const QImage erwartet = vorlagen::ZeichneVorlagenvorschau(album);
     mDialoge->eingaben = {"Aufrecht"};
@@ -108,7 +95,9 @@ TEST_F(VorlagenTest, VorlageNimmtDasOffeneVorlagenfensterUndDieVorschauStehtAufr
     const auto nah = [](QColor a, QColor b) {
         return std::abs(a.red() - b.red()) < 60 && std::abs(a.green() - b.green()) < 60 && std::abs(a.blue() - b.blue()) < 60;
     };
-    for (const QPoint p : {QPoint(420, 30), QPoint(420, erwartet.height() - 30), QPoint(20, 30)})
+    // The page template's photo (magenta, 50 to 250 across and 100 to 200 down) is drawn at 0.4 of
+    // its size in the area that begins at (414, 20); a preview upside down shows it near the bottom.
+    for (const QPoint p : {QPoint(474, 80), QPoint(474, erwartet.height() - 80)})
         EXPECT_TRUE(nah(vorschau.pixelColor(p), erwartet.pixelColor(p)))
             << p.x() << "," << p.y() << ": " << vorschau.pixelColor(p).name().toStdString() << " statt "
             << erwartet.pixelColor(p).name().toStdString();
