@@ -92,6 +92,13 @@ std::string Fehlertext(int nummer)
     return Fehlertext(platform::DateiFehler{{}, nummer});
 }
 
+std::string Fehlertext(const Codecfehler& fehler)
+{
+    return fehler.art == Codecfehler::Art::ZuLang
+               ? Text("Ein Text ist länger als 65535 Bytes.", "A text is longer than 65535 bytes.")
+               : Text("Eine Liste hat zu viele Einträge.", "A list has too many entries.");
+}
+
 namespace {
 
 // Encodes and writes; an album or page file's stand is remembered (`merken`), so that a later save
@@ -102,9 +109,7 @@ Erfolg schreibe(const std::string& ziel, const std::function<std::vector<uint8_t
     try {
         bytes = kodiere();
     } catch (const Codecfehler& c) {
-        return Schreibfehler(ziel, c.art == Codecfehler::Art::ZuLang
-                                       ? Text("Ein Text ist länger als 65535 Bytes.", "A text is longer than 65535 bytes.")
-                                       : Text("Eine Liste hat zu viele Einträge.", "A list has too many entries."));
+        return Schreibfehler(ziel, Fehlertext(c));
     }
     if (const auto fehler = platform::SchreibeAtomar(ziel, bytes))
         return Schreibfehler(ziel, *fehler);

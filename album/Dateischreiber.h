@@ -20,6 +20,8 @@
 
 namespace album {
 
+struct Codecfehler;
+
 [[nodiscard]] Erfolg SpeichereDatei(const std::string& ziel, int16_t slot);
 
 // The message for a file that could not be written, with the reason.
@@ -33,6 +35,8 @@ namespace album {
 [[nodiscard]] std::string Fehlertext(const std::error_code& fehler);
 // Only the error number (errno).
 [[nodiscard]] std::string Fehlertext(int nummer);
+// Why the record codec could not encode (a text too long, a list with too many entries).
+[[nodiscard]] std::string Fehlertext(const Codecfehler& fehler);
 
 // A file of a run over many files that could not be written: "Fehler beim Schreiben der Datei: "
 // and the path, then the reason when it is known (style 16, "Fehler"/"Error").

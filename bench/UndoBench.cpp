@@ -88,8 +88,8 @@ void BM_Schnappschuesse_Wiederherstellen(benchmark::State& state)
     for (auto _ : state) {
         for (const Schritt& s : schritte) {
             std::string fehler;
-            const auto schnappschuss = bearbeiten::LiesSchnappschuss(s.datei, s.art, fehler);
-            if (!schnappschuss || !bearbeiten::SetzeRecord(seite, s.nr, schnappschuss->Vorher))
+            const auto schnappschuss = bearbeiten::LiesSchnappschuss(s.datei, {s.art}, fehler);
+            if (!schnappschuss || !bearbeiten::SetzeRecord(seite, s.nr, schnappschuss->front().Vorher))
                 state.SkipWithError(fehler.c_str());
         }
     }

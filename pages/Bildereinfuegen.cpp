@@ -151,6 +151,8 @@ void frmNotePad::tmrBilderEinfuegen_Timer()
     if (!album::SeiteImSlot(mSlot))
         return;
     bearbeiten::MarkiereGeaendert(*mFlaeche);
+    // The whole run is one step: one undo takes all its pictures (and their names) away again.
+    const bearbeiten::Undoschritt schritt(*mFlaeche);
 
     seitenfenster::Bilderreihe reihe(
         mEinfuegePunktX, mEinfuegePunktY,

@@ -1103,6 +1103,7 @@ void Seitenflaeche::Fokus_MouseUp(int16_t /*index*/, int16_t /*button*/, int16_t
     }
     if (!mZiehen || !Seite())
         return;
+    const bearbeiten::Undoschritt schritt(*this);
     if (const auto anker = mZiehen->Fokus_MouseUp())
         ankere(*anker);
     mWorkspace->update();
@@ -1114,6 +1115,7 @@ void Seitenflaeche::Fokus_KeyDown(int16_t /*index*/, int16_t keyCode, int16_t sh
         return;
     mZiehen->Raster = geometrie::Editierraster();
     std::optional<geometrie::Ankerung> anker;
+    const bearbeiten::Undoschritt schritt(*this);
     (void)mZiehen->Fokus_KeyDown(keyCode, shift, anker);
     if (anker)
         ankere(*anker);

@@ -1072,6 +1072,7 @@ void frmNotePad::Font_Change()
     album::tSeite* seite = album::SeiteImSlot(mSlot);
     if (auswahl.AnkerGesperrt || !seite)
         return;
+    const bearbeiten::Undoschritt schritt(*mFlaeche);
     for (const Auswahl& a : mFlaeche->AuswahlListe()) {
         // A text deleted since it was selected keeps its free record as it is.
         if (a.Typ != album::Elementart::Text || !album::ElementLebt(seite->Texte, a.Nr))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "album/Codec.h"
 #include "album/Dialoge.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
@@ -156,31 +157,65 @@ void FrageText::CmdDatei_Click()
     txtHyperlink = datei;
 }
 
+namespace {
+
+// Whether the page file can hold the record: it keeps each string with a 16-bit count of its
+// encoded bytes (line breaks as CR LF, UTF-8), so the encoding itself is what is measured.
+bool passtInDieSeite(const album::tTextElement& t)
+{
+    try {
+        (void)album::Kodiere(t);
+        return true;
+    } catch (const album::Codecfehler&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+album::Nachricht TextZuLangNachricht()
+{
+    const std::string grenze = std::to_string(album::kMaxStringBytes);
+    return album::Fehlernachricht(
+        album::Englisch()
+            ? "The text is too long for a page: a page holds a text of at most " + grenze + " bytes. Please shorten it."
+            : "Der Text ist zu lang für eine Seite: eine Seite nimmt einen Text mit höchstens " + grenze
+                  + " Bytes auf. Bitte kürzen Sie ihn.");
+}
+
 bool FrageText::OK_Click()
 {
+    mZuLang = false;
     album::tTextElement* t = element();
     if (!t || !mSeite.HatLabel(mNr))
         return false;
+    // Written into a copy first: a text the page cannot hold leaves the element as it was.
+    album::tTextElement neu = *t;
     // An option's value is -1 when selected.
     const auto wert = [](bool an) { return an ? -1 : 0; };
-    t->Hyperlink = txtHyperlink;
+    neu.Hyperlink = txtHyperlink;
     // The checked option's index, -1 for none.
     const auto link = std::find(optLinkVerhalten.begin(), optLinkVerhalten.end(), true);
-    t->LinkVerhalten() = link == optLinkVerhalten.end() ? -1 : static_cast<int32_t>(link - optLinkVerhalten.begin());
-    t->Groessenmodus() = mGroessenmodus;
-    t->UmbruchImWort() = chkUmbruchImWort;
+    neu.LinkVerhalten() = link == optLinkVerhalten.end() ? -1 : static_cast<int32_t>(link - optLinkVerhalten.begin());
+    neu.Groessenmodus() = mGroessenmodus;
+    neu.UmbruchImWort() = chkUmbruchImWort;
     if (txtEingabe != mTextBeimLaden) {
-        t->Eingabetext = txtEingabe;
+        neu.Eingabetext = txtEingabe;
         // A new element (no text before) takes the text as typed; a changed one that re-wraps on
         // resizing is wrapped at its width in its label's font.
         if (!mTextBeimLaden.empty() && mGroessenmodus == 2)
-            t->Anzeigetext() = mSeite.Umbreche(mNr, t->Breite, t->Hoehe, txtEingabe, t->UmbruchImWort() == 1);
+            neu.Anzeigetext() = mSeite.Umbreche(mNr, neu.Breite, neu.Hoehe, txtEingabe, neu.UmbruchImWort() == 1);
         else
-            t->Anzeigetext() = txtEingabe;
+            neu.Anzeigetext() = txtEingabe;
     }
-    t->Tippliste() = txtTippDatenbank;
+    neu.Tippliste() = txtTippDatenbank;
     const int32_t c = chkTagestipp;
-    t->Tippmodus() = platform::Saettige16((c - wert(optTagestippEinzeilig[1])) * c);
+    neu.Tippmodus() = platform::Saettige16((c - wert(optTagestippEinzeilig[1])) * c);
+    if (!passtInDieSeite(neu)) {
+        mZuLang = true;
+        return false;
+    }
+    *t = std::move(neu);
     // The label takes the record's caption and link look and is fitted; the record its new size.
     mSeite.UebernimmText(mNr);
     // At least the last 5 units stay on the page at its left and top edges.

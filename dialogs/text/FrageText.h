@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "album/Elemente.h"
+#include "album/Ergebnis.h"
 #include "dialogs/text/Textlayout.h"
 #include "dialogs/text/Textseite.h"
 
@@ -68,8 +69,10 @@ public:
     // Writes the dialog into the record (a changed text re-wrapped at the element's width when it
     // had a text and re-wraps on resizing), then applies it to the label (`SpeichereTexte`: caption,
     // link look, fitted size back into the record); keeps at least 5 units of the element on the
-    // page at the left and the top. False when the element is gone (nothing written).
+    // page at the left and the top. False when the element is gone, or when the record would hold
+    // a text longer than a page file can (`TextZuLang`): nothing written.
     bool OK_Click();
+    [[nodiscard]] bool TextZuLang() const { return mZuLang; }
 
     // The layout for a window size (twips); the window never gets smaller than its design.
     [[nodiscard]] static Textanordnung Form_Resize(int32_t breite, int32_t hoehe)
@@ -87,6 +90,10 @@ private:
     int16_t mNr;
     std::string mTextBeimLaden;
     int32_t mGroessenmodus = 0;
+    bool mZuLang = false;
 };
+
+// What the user is told when OK found the text too long for a page.
+[[nodiscard]] album::Nachricht TextZuLangNachricht();
 
 }  // namespace textdialog

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 
 #include "album/Kern.h"
+#include "album/Meldung.h"
 #include "pages/frmNotePad.h"
 #include "platform/Bildschirm.h"
 #include "ui/Gestaltung.h"
@@ -209,7 +210,11 @@ void FrmFrageText::baue()
     mAbbrechen = neu<QPushButton>("Abbrechen", this);
     mHilfe = neu<QPushButton>("cmdHilfe", this);
     connect(mOK, &QPushButton::clicked, this, [this] {
-        mModell.OK_Click();
+        // A text too long for a page is said at once; the dialog stays open with it to be shortened.
+        if (!mModell.OK_Click() && mModell.TextZuLang()) {
+            album::ZeigeMeldung(TextZuLangNachricht());
+            return;
+        }
         accept();
     });
     connect(mAbbrechen, &QPushButton::clicked, this, &QDialog::reject);

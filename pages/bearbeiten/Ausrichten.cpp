@@ -112,6 +112,7 @@ void Ausrichten(IBearbeitungsflaeche& flaeche, const std::string& aktion)
     const auto neu = Ausrichtung(aktion, lagen, rahmen.value_or(platform::Pixelrechteck{}), geometrie::Editierraster());
     if (!neu)
         return;
+    const Undoschritt schritt(flaeche);
     for (size_t k = 0; k < elemente.size(); ++k) {
         const auto& [art, nr] = elemente[k];
         const platform::Pixelrechteck& l = (*neu)[k];

@@ -15,6 +15,7 @@ void mnuEDelete_Click(IBearbeitungsflaeche& flaeche)
         return;
     // Taken once: every workspace click below may clear the selection.
     const auto auswahl = flaeche.AuswahlListe();
+    const Undoschritt schritt(flaeche);
     for (const auto& [art, nr] : auswahl) {
         if (!geometrie::ElementVorhanden(*seite, art, nr))
             continue;

@@ -62,6 +62,7 @@ void mnuEPaste_Click(IBearbeitungsflaeche& flaeche, const tKopierpuffer& puffer)
     album::tSeite* seite = flaeche.Seite();
     if (!puffer.Gefuellt || !seite)
         return;
+    const Undoschritt schritt(flaeche);
     for (size_t k = 1; k < puffer.Arten.size() && k < puffer.Nummern.size(); ++k) {
         const album::Elementart art = puffer.Arten[k];
         const auto record = kopieren::gepuffert(puffer, k);

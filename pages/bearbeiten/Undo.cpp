@@ -1,5 +1,9 @@
 #include "pages/bearbeiten/Undo.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "album/Elementslots.h"
 #include "album/Elementtags.h"
 #include "album/Haken.h"
@@ -41,10 +45,9 @@ void entferne(IBearbeitungsflaeche& flaeche, album::tSeite& seite, album::Elemen
 
 // Puts an element back from its record: under its old number while that slot is free, else
 // under a new one, which the ring's steps of the element then name.
-void erstelle(IBearbeitungsflaeche& flaeche, album::tSeite& seite, Undoring& ring, int32_t s, Elementrecord record)
+void erstelle(IBearbeitungsflaeche& flaeche, album::tSeite& seite, Undoring& ring, album::Elementart art, int32_t alt,
+              Elementrecord record)
 {
-    const album::Elementart art = ring.UndoArt[static_cast<size_t>(s)];
-    const int32_t alt = ring.UndoIndex[static_cast<size_t>(s)];
     int32_t nr = 0;
     MitElementliste(seite, art, [&](const auto& liste) {
         if (alt >= 1 && static_cast<size_t>(alt) < liste.size() && liste[static_cast<size_t>(alt)].Frei != 0
@@ -100,44 +103,67 @@ void stelleHer(IBearbeitungsflaeche& flaeche, album::tSeite& seite, album::Eleme
         flaeche.PicWorkspace_Click();
 }
 
-// The work of step s in one direction; a reason in `fehler` when its snapshot is unusable.
+// The work of step s in one direction, on each of its elements (backwards from the last one for an
+// undo); a reason in `fehler` when its snapshot is unusable, and then nothing is changed.
 void fuehreAus(IBearbeitungsflaeche& flaeche, album::tSeite& seite, Undoring& ring, int32_t s, Richtung richtung,
                std::string& fehler)
 {
     const auto i = static_cast<size_t>(s);
     const std::string aktion = platform::KleinAscii(ring.UndoAktion[i]);
-    const album::Elementart art = ring.UndoArt[i];
-    const int32_t nr = ring.UndoIndex[i];
-    if (art == album::Elementart::Keine)
-        return;
     const bool zurueck = richtung == Richtung::Zurueck;
-    if ((zurueck && aktion == "eingefügt") || (!zurueck && aktion == "löschen")) {
-        entferne(flaeche, seite, art, nr);
-        MarkiereGeaendert(flaeche);
-        return;
-    }
+    const bool weg = (zurueck && aktion == "eingefügt") || (!zurueck && aktion == "löschen");
     const bool neu = (zurueck && aktion == "löschen") || (!zurueck && aktion == "eingefügt");
     const bool aendern = aktion == "ändern";
     const bool lage = aktion == "größenänderung";
-    if (!neu && !aendern && !lage)
+    if (!weg && !neu && !aendern && !lage)
         return;
-    if (!neu && (!lebt(seite, art, nr) || !flaeche.Steuerlage(art, nr)))
-        return;
-    auto schnappschuss = LiesSchnappschuss(ring.UndoDatei[i], art, fehler);
-    if (!schnappschuss)
-        return;
-    Elementrecord& record = zurueck && !neu ? schnappschuss->Vorher : schnappschuss->Nachher;
-    if (neu)
-        erstelle(flaeche, seite, ring, s, std::move(record));
-    else
-        stelleHer(flaeche, seite, art, nr, std::move(record), lage);
-    MarkiereGeaendert(flaeche);
+    // The records of the elements in the file, by their place in the step.
+    const std::vector<Undoelement>& elemente = ring.UndoElemente[i];
+    std::vector<std::optional<Schnappschuss>> paare(elemente.size());
+    // An element no longer on the page is left as it is, and needs no file.
+    const bool brauchtDatei = std::ranges::any_of(elemente, [&](const Undoelement& e) {
+        return e.ImSchnappschuss && (neu || (lebt(seite, e.Art, e.Index) && flaeche.Steuerlage(e.Art, e.Index)));
+    });
+    if (!weg && brauchtDatei) {
+        auto gelesen = LiesSchnappschuss(ring.UndoDatei[i], ArtenImSchnappschuss(elemente), fehler);
+        if (!gelesen)
+            return;
+        size_t j = 0;
+        for (size_t k = 0; k < paare.size(); ++k)
+            if (elemente[k].ImSchnappschuss)
+                paare[k] = std::move((*gelesen)[j++]);
+    }
+    const size_t anzahl = paare.size();
+    for (size_t n = 0; n < anzahl; ++n) {
+        const size_t k = zurueck ? anzahl - 1 - n : n;
+        // Read afresh: re-creating an element under a new number renumbers the ring.
+        const Undoelement element = ring.UndoElemente[i][k];
+        const album::Elementart art = element.Art;
+        const int32_t nr = element.Index;
+        if (art == album::Elementart::Keine)
+            continue;
+        if (weg) {
+            entferne(flaeche, seite, art, nr);
+            MarkiereGeaendert(flaeche);
+            continue;
+        }
+        if (!paare[k] || (!neu && (!lebt(seite, art, nr) || !flaeche.Steuerlage(art, nr))))
+            continue;
+        Elementrecord& record = zurueck && !neu ? paare[k]->Vorher : paare[k]->Nachher;
+        if (neu)
+            erstelle(flaeche, seite, ring, art, nr, std::move(record));
+        else
+            stelleHer(flaeche, seite, art, nr, std::move(record), lage);
+        MarkiereGeaendert(flaeche);
+    }
 }
 
 void meldeFehler(IBearbeitungsflaeche& flaeche, const std::string& fehler)
 {
     if (!fehler.empty())
-        flaeche.MeldeFehler(album::Fehlernachricht("Fehler beim bearbeiten vom UNDO: \r" + fehler));
+        flaeche.MeldeFehler(album::Fehlernachricht(
+            album::Text("Fehler beim bearbeiten vom UNDO: ", "Error while editing the UNDO: ") + std::string("\r")
+            + fehler));
 }
 
 }  // namespace undoschritt
@@ -153,10 +179,32 @@ void NeuUndo(IBearbeitungsflaeche& flaeche, const std::string& aktion, album::El
     const album::tSeite* seite = flaeche.Seite();
     if (!seite)
         return;
-    const auto meldung = flaeche.Undo().NeuUndo(*seite, aktion, art, nr, album::kern().Programmpfad + "Temp/");
-    ToolUndoRedo(flaeche);
+    Undoring& ring = flaeche.Undo();
+    const auto meldung = ring.NeuUndo(*seite, aktion, art, nr, album::kern().Programmpfad + "Temp/");
+    // A command on a selection sets the buttons once, at the end of its step.
+    if (!ring.Sammelt())
+        ToolUndoRedo(flaeche);
     if (meldung)
         flaeche.MeldeFehler(album::Fehlernachricht(*meldung));
+}
+
+Undoschritt::Undoschritt(IBearbeitungsflaeche& flaeche)
+    : mFlaeche(flaeche)
+    , mNeuesterVorher(flaeche.Undo().UndoNeuester)
+    , mAktuellVorher(flaeche.Undo().UndoAktuell)
+{
+    mFlaeche.Undo().BeginneSchritt();
+}
+
+Undoschritt::~Undoschritt()
+{
+    Undoring& ring = mFlaeche.Undo();
+    const auto meldung = ring.BeendeSchritt();
+    // A command that recorded nothing leaves the buttons to the window they belong to.
+    if (ring.UndoNeuester != mNeuesterVorher || ring.UndoAktuell != mAktuellVorher)
+        ToolUndoRedo(mFlaeche);
+    if (meldung)
+        mFlaeche.MeldeFehler(album::Fehlernachricht(*meldung));
 }
 
 void ToolUndoRedo(const IBearbeitungsflaeche& flaeche)

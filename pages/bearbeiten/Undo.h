@@ -27,12 +27,27 @@ void MerkeVorher(IBearbeitungsflaeche& flaeche, album::Elementart art, int32_t n
 // buttons have followed the ring.
 void NeuUndo(IBearbeitungsflaeche& flaeche, const std::string& aktion, album::Elementart art, int32_t nr);
 
+// One command on a selection, one step: every element `NeuUndo` records while it lives joins one
+// undo step with one snapshot, written when it ends (and its failure reported then).
+class Undoschritt {
+public:
+    explicit Undoschritt(IBearbeitungsflaeche& flaeche);
+    ~Undoschritt();
+    Undoschritt(const Undoschritt&) = delete;
+    Undoschritt& operator=(const Undoschritt&) = delete;
+
+private:
+    IBearbeitungsflaeche& mFlaeche;
+    int32_t mNeuesterVorher;
+    int32_t mAktuellVorher;
+};
+
 // Undo enabled exactly while there is a step to take back, redo while one was taken back.
 void ToolUndoRedo(const IBearbeitungsflaeche& flaeche);
 
-// Takes back the current step: an insertion is removed, a deletion re-created (under its old
-// number while that is free), a change or a move restores the record from before. The selection
-// is cleared first.
+// Takes back the current step, for each of its elements: an insertion is removed, a deletion
+// re-created (under its old number while that is free), a change or a move restores the record
+// from before. The selection is cleared first.
 void MachUndo(IBearbeitungsflaeche& flaeche);
 
 // Does the next taken-back step again; nothing while there is none.

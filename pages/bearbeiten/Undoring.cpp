@@ -5,11 +5,13 @@
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "album/Dateischreiber.h"
 #include "album/Albumdatei.h"
 #include "album/Codec.h"
 #include "album/Elementart.h"
+#include "album/Kern.h"
 #include "album/Tempdateien.h"
 #include "platform/Dateien.h"
 
@@ -27,22 +29,24 @@ int tagDesMonats()
     return zeit.tm_mday;
 }
 
-template <class T> std::vector<uint8_t> kodierePaar(const T& nachher, const T& vorher)
+template <class T> void kodierePaar(std::vector<uint8_t>& bytes, const T& nachher, const T& vorher)
 {
-    auto bytes = album::Kodiere(nachher);
-    const auto zweiter = album::Kodiere(vorher);
-    bytes.insert(bytes.end(), zweiter.begin(), zweiter.end());
-    return album::MitTrailer(std::move(bytes));
+    for (const T* r : {&nachher, &vorher}) {
+        const auto kodiert = album::Kodiere(*r);
+        bytes.insert(bytes.end(), kodiert.begin(), kodiert.end());
+    }
 }
 
-template <class T> Schnappschuss dekodierePaar(std::span<const uint8_t> koerper)
+template <class T> Schnappschuss dekodierePaar(album::Leser& leser)
 {
-    album::Leser leser(koerper);
     T nachher = album::Dekodiere<T>(leser);
     T vorher = album::Dekodiere<T>(leser);
-    if (!leser.AmEnde())
-        throw album::Codecfehler{album::Codecfehler::Art::Beschaedigt, "Daten nach den Records"};
     return Schnappschuss{std::move(nachher), std::move(vorher)};
+}
+
+std::string speicherfehler(const std::string& datei, const std::string& grund)
+{
+    return album::Text("Fehler beim speichern der Datei: ", "Error while saving the file: ") + datei + "\r" + grund;
 }
 
 }  // namespace undodatei
@@ -76,6 +80,28 @@ bool Undoring::MerkeVorher(const album::tSeite& seite, album::Elementart art, in
 std::optional<std::string> Undoring::NeuUndo(const album::tSeite& seite, const std::string& aktion,
                                              album::Elementart art, int32_t nr, const std::string& ordner)
 {
+    std::optional<std::string> meldung;
+    if (mOffen && aktion != UndoAktion[static_cast<size_t>(UndoAktuell)])
+        meldung = schliesse();
+    if (!mOffen)
+        oeffne(aktion, ordner);
+    nimmAuf(seite, art, nr);
+    if (!Sammelt())
+        return schliesse();
+    return meldung;
+}
+
+void Undoring::BeginneSchritt() { ++mSammeltiefe; }
+
+std::optional<std::string> Undoring::BeendeSchritt()
+{
+    if (mSammeltiefe > 0 && --mSammeltiefe == 0 && mOffen)
+        return schliesse();
+    return std::nullopt;
+}
+
+void Undoring::oeffne(const std::string& aktion, const std::string& ordner)
+{
     UndoAktuell = UndoAktuell + 1 > kUndoSchritte ? 1 : UndoAktuell + 1;
     UndoNeuester = UndoAktuell;
     const auto s = static_cast<size_t>(UndoAktuell);
@@ -84,47 +110,74 @@ std::optional<std::string> Undoring::NeuUndo(const album::tSeite& seite, const s
     UndoDatei[s] = ordner + album::Tempdateiname(undodatei::tagDesMonats(), std::to_string(mRing) + "-"
                                                         + std::to_string(++mDateien) + "-"
                                                         + std::to_string(UndoAktuell) + ".tmp");
-    UndoArt[s] = art;
     UndoAktion[s] = aktion;
-    UndoIndex[s] = static_cast<int16_t>(nr);
+    UndoElemente[s].clear();
+    mOffen = true;
+    mBytes.clear();
+    mOrdner = ordner;
+    mKodierfehler.clear();
+}
 
+void Undoring::nimmAuf(const album::tSeite& seite, album::Elementart art, int32_t nr)
+{
+    Undoelement element{art, static_cast<int16_t>(nr), false};
     const auto record = HoleRecord(seite, art, nr);
-    if (!record)
-        return std::nullopt;
-    std::vector<uint8_t> bytes;
-    try {
-        std::visit(
-            [&](const auto& r) {
-                using T = std::decay_t<decltype(r)>;
-                if constexpr (std::is_same_v<T, album::tBildElement>)
-                    bytes = undodatei::kodierePaar(r, VorherBild);
-                else if constexpr (std::is_same_v<T, album::tTextElement>)
-                    bytes = undodatei::kodierePaar(r, VorherText);
-                else if constexpr (std::is_same_v<T, album::tPanoramaElement>)
-                    bytes = undodatei::kodierePaar(r, VorherPanorama);
-                else
-                    bytes = undodatei::kodierePaar(r, VorherSuchmaschine);
-            },
-            *record);
-    } catch (const album::Codecfehler& fehler) {
-        return "Fehler beim speichern der Datei: " + UndoDatei[s] + "\r" + fehler.was;
+    if (record && mKodierfehler.empty()) {
+        const size_t bisher = mBytes.size();
+        try {
+            std::visit(
+                [&](const auto& r) {
+                    using T = std::decay_t<decltype(r)>;
+                    if constexpr (std::is_same_v<T, album::tBildElement>)
+                        undodatei::kodierePaar(mBytes, r, VorherBild);
+                    else if constexpr (std::is_same_v<T, album::tTextElement>)
+                        undodatei::kodierePaar(mBytes, r, VorherText);
+                    else if constexpr (std::is_same_v<T, album::tPanoramaElement>)
+                        undodatei::kodierePaar(mBytes, r, VorherPanorama);
+                    else
+                        undodatei::kodierePaar(mBytes, r, VorherSuchmaschine);
+                },
+                *record);
+            element.ImSchnappschuss = true;
+        } catch (const album::Codecfehler& fehler) {
+            mBytes.resize(bisher);
+            mKodierfehler = album::Fehlertext(fehler);
+        }
     }
+    UndoElemente[static_cast<size_t>(UndoAktuell)].push_back(element);
+}
+
+std::optional<std::string> Undoring::schliesse()
+{
+    mOffen = false;
+    const std::string& datei = UndoDatei[static_cast<size_t>(UndoAktuell)];
+    // A step whose records could not all be encoded keeps no file: an undo of it changes nothing
+    // rather than half of it.
+    if (!mKodierfehler.empty()) {
+        mBytes.clear();
+        for (Undoelement& e : UndoElemente[static_cast<size_t>(UndoAktuell)])
+            e.ImSchnappschuss = false;
+        return undodatei::speicherfehler(datei, mKodierfehler);
+    }
+    if (mBytes.empty())
+        return std::nullopt;
+    const auto bytes = album::MitTrailer(std::exchange(mBytes, {}));
     // The folder is made once; every snapshot after that is written straight into it, and only a
     // folder removed meanwhile is made again.
     const auto legeOrdnerAn = [&] {
         std::error_code ordnerfehler;
-        std::filesystem::create_directories(ordner, ordnerfehler);
-        mAngelegterOrdner = ordnerfehler ? std::string() : ordner;
+        std::filesystem::create_directories(mOrdner, ordnerfehler);
+        mAngelegterOrdner = ordnerfehler ? std::string() : mOrdner;
     };
-    if (ordner != mAngelegterOrdner)
+    if (mOrdner != mAngelegterOrdner)
         legeOrdnerAn();
-    auto fehler = platform::SchreibeAtomar(UndoDatei[s], bytes, platform::Sicherung::Zwischenstand);
+    auto fehler = platform::SchreibeAtomar(datei, bytes, platform::Sicherung::Zwischenstand);
     if (fehler && fehler->nummer == ENOENT) {
         legeOrdnerAn();
-        fehler = platform::SchreibeAtomar(UndoDatei[s], bytes, platform::Sicherung::Zwischenstand);
+        fehler = platform::SchreibeAtomar(datei, bytes, platform::Sicherung::Zwischenstand);
     }
     if (fehler)
-        return "Fehler beim speichern der Datei: " + UndoDatei[s] + "\r" + album::Fehlertext(*fehler);
+        return undodatei::speicherfehler(datei, album::Fehlertext(*fehler));
     return std::nullopt;
 }
 
@@ -134,14 +187,24 @@ void Undoring::Vor() { UndoAktuell = UndoAktuell + 1 > kUndoSchritte ? 1 : UndoA
 
 void Undoring::Umnummerieren(album::Elementart art, int32_t alt, int32_t neu)
 {
-    for (int32_t s = 1; s <= kUndoSchritte; ++s) {
-        const auto i = static_cast<size_t>(s);
-        if (UndoArt[i] == art && UndoIndex[i] == alt)
-            UndoIndex[i] = static_cast<int16_t>(neu);
-    }
+    for (int32_t s = 1; s <= kUndoSchritte; ++s)
+        for (Undoelement& e : UndoElemente[static_cast<size_t>(s)])
+            if (e.Art == art && e.Index == alt)
+                e.Index = static_cast<int16_t>(neu);
 }
 
-std::optional<Schnappschuss> LiesSchnappschuss(const std::string& datei, album::Elementart art, std::string& fehler)
+std::vector<album::Elementart> ArtenImSchnappschuss(const std::vector<Undoelement>& elemente)
+{
+    std::vector<album::Elementart> arten;
+    for (const Undoelement& e : elemente)
+        if (e.ImSchnappschuss)
+            arten.push_back(e.Art);
+    return arten;
+}
+
+std::optional<std::vector<Schnappschuss>> LiesSchnappschuss(const std::string& datei,
+                                                            const std::vector<album::Elementart>& arten,
+                                                            std::string& fehler)
 {
     platform::DateiFehler dateifehler;
     const auto inhalt = platform::LeseDatei(datei, &dateifehler);
@@ -149,25 +212,37 @@ std::optional<Schnappschuss> LiesSchnappschuss(const std::string& datei, album::
         fehler = album::Fehlertext(dateifehler);
         return std::nullopt;
     }
+    const std::string beschaedigt = album::Text("Datei beschädigt", "File damaged");
     album::Lesefehler lesefehler;
     const auto koerper = album::OhneTrailer(*inhalt, lesefehler);
     if (!koerper) {
-        fehler = lesefehler.beschreibung.empty() ? "Datei beschädigt" : lesefehler.beschreibung;
+        fehler = lesefehler.beschreibung.empty() ? beschaedigt : lesefehler.beschreibung;
         return std::nullopt;
     }
+    std::vector<Schnappschuss> paare;
+    paare.reserve(arten.size());
     try {
-        switch (art) {
-        case album::Elementart::Bild: return undodatei::dekodierePaar<album::tBildElement>(*koerper);
-        case album::Elementart::Text: return undodatei::dekodierePaar<album::tTextElement>(*koerper);
-        case album::Elementart::Panorama: return undodatei::dekodierePaar<album::tPanoramaElement>(*koerper);
-        case album::Elementart::Suchmaschine: return undodatei::dekodierePaar<album::tSuchElement>(*koerper);
-        case album::Elementart::Keine: break;
+        album::Leser leser(*koerper);
+        for (const album::Elementart art : arten) {
+            switch (art) {
+            case album::Elementart::Bild: paare.push_back(undodatei::dekodierePaar<album::tBildElement>(leser)); break;
+            case album::Elementart::Text: paare.push_back(undodatei::dekodierePaar<album::tTextElement>(leser)); break;
+            case album::Elementart::Panorama:
+                paare.push_back(undodatei::dekodierePaar<album::tPanoramaElement>(leser));
+                break;
+            case album::Elementart::Suchmaschine:
+                paare.push_back(undodatei::dekodierePaar<album::tSuchElement>(leser));
+                break;
+            case album::Elementart::Keine: fehler = album::Text("Unbekannte Elementart", "Unknown element kind"); return std::nullopt;
+            }
         }
-        fehler = "Unbekannte Elementart";
+        if (!leser.AmEnde())
+            throw album::Codecfehler{album::Codecfehler::Art::Beschaedigt, "Daten nach den Records"};
     } catch (const album::Codecfehler& f) {
-        fehler = "Datei beschädigt (" + f.was + ")";
+        fehler = beschaedigt + " (" + f.was + ")";
+        return std::nullopt;
     }
-    return std::nullopt;
+    return paare;
 }
 
 }  // namespace bearbeiten

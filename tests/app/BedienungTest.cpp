@@ -1061,15 +1061,22 @@ TEST_F(BedienungTest, VieleBilderAusDemMenueKommenInIhrerReihenfolgeAufDieSeite)
         EXPECT_NEAR(mitte.green(), 200 - 5 * n, 6);
         EXPECT_NEAR(mitte.blue(), 90, 6);
     }
-    // The toolbar's undo takes the last photo off the page again, as one of the insertion's steps.
+    // The insertion is one step: the toolbar's undo takes every photo off the page again, its redo
+    // puts them back.
     const int letzte = static_cast<int>(namen.size());
     QAction* undo = haupt.Knopf(shell::kKnopfUndo);
     ASSERT_TRUE(undo->isEnabled());
     undo->trigger();
-    EXPECT_NE(d.Bilder[static_cast<size_t>(letzte)].Frei, 0);
-    EXPECT_EQ(leer->Flaeche().Image1(letzte), nullptr);
-    EXPECT_EQ(d.Bilder[static_cast<size_t>(letzte - 1)].Frei, 0);
-    ASSERT_NE(leer->Flaeche().Image1(letzte - 1), nullptr);
+    for (const int i : {1, letzte}) {
+        EXPECT_NE(d.Bilder[static_cast<size_t>(i)].Frei, 0) << i;
+        EXPECT_EQ(leer->Flaeche().Image1(i), nullptr) << i;
+    }
+    EXPECT_FALSE(undo->isEnabled());
+    haupt.Knopf(shell::kKnopfRedo)->trigger();
+    for (const int i : {1, letzte}) {
+        EXPECT_EQ(d.Bilder[static_cast<size_t>(i)].Frei, 0) << i;
+        EXPECT_NE(leer->Flaeche().Image1(i), nullptr) << i;
+    }
     EXPECT_TRUE(mMeldungen->gezeigt.size() == 1u);
 }
 

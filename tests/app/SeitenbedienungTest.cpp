@@ -452,7 +452,8 @@ TEST_P(SeitenbedienungTest, EinSchrittOhneSchnappschussMeldetSichUeberDasSeitenf
     const album::tSeite& d = kern().SeitenDaten[static_cast<size_t>(eins->Slot())];
     EXPECT_NE(d.Texte[1].Frei, 0);
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("Fehler beim speichern der Datei: " + temp + "/", 0), 0u)
+    const std::string speichern = englisch() ? "Error while saving the file: " : "Fehler beim speichern der Datei: ";
+    EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind(speichern + temp + "/", 0), 0u)
         << mMeldungen->gezeigt[0].text;
     EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::Stopp);
     EXPECT_EQ(mMeldungen->gezeigt[0].titel, englisch() ? "Error" : "Fehler");
@@ -462,7 +463,8 @@ TEST_P(SeitenbedienungTest, EinSchrittOhneSchnappschussMeldetSichUeberDasSeitenf
     haupt.Knopf(shell::kKnopfUndo)->trigger();
     EXPECT_NE(d.Texte[1].Frei, 0);
     ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
-    EXPECT_EQ(mMeldungen->gezeigt[1].text.rfind("Fehler beim bearbeiten vom UNDO: \r", 0), 0u)
+    const std::string undo = englisch() ? "Error while editing the UNDO: \r" : "Fehler beim bearbeiten vom UNDO: \r";
+    EXPECT_EQ(mMeldungen->gezeigt[1].text.rfind(undo, 0), 0u)
         << mMeldungen->gezeigt[1].text;
     EXPECT_EQ(mMeldungen->gezeigt[1].stil, album::Stil::Stopp);
     EXPECT_EQ(mMeldungen->gezeigt[1].titel, englisch() ? "Error" : "Fehler");

@@ -59,6 +59,15 @@ INSTANTIATE_TEST_SUITE_P(
         Ausrichtfall{"VerteilenUngeradeAmRand", "setaufthor",
                      {{0, 0, 11, 5}, {0, 0, 21, 5}, {0, 0, 69, 5}, {90, 0, 11, 5}}, {0, 0, 101, 5}, kAus,
                      {{0, 0, 11, 5}, {24, 0, 21, 5}, {32, 0, 69, 5}, {90, 0, 11, 5}}},
+        // A wide element whose centre would put its left edge before the near edge starts there.
+        Ausrichtfall{"VerteilenBreitesBleibtAmAnfang", "setaufthor",
+                     {{50, 0, 10, 5}, {50, 0, 80, 5}, {50, 0, 10, 5}, {50, 0, 10, 5}}, {0, 0, 90, 5}, kAus,
+                     {{0, 0, 10, 5}, {0, 0, 80, 5}, {55, 0, 10, 5}, {80, 0, 10, 5}}},
+        // The last element ends on the far edge even where the rounded steps (10 / 4 gives 2) fall
+        // short of it.
+        Ausrichtfall{"VerteilenLetztesAmFernenRand", "setaufthor",
+                     {{0, 0, 1, 5}, {0, 0, 1, 5}, {0, 0, 1, 5}, {0, 0, 1, 5}, {0, 0, 1, 5}}, {0, 0, 10, 5}, kAus,
+                     {{0, 0, 1, 5}, {2, 0, 1, 5}, {4, 0, 1, 5}, {6, 0, 1, 5}, {9, 0, 1, 5}}},
         Ausrichtfall{"VerteilenEinzelnBewegtNichts", "setauftver", {{7, 9, 5, 10}}, {7, 9, 5, 10}, kAus, {{7, 9, 5, 10}}},
         Ausrichtfall{"LinksBuendig", "SETLEFT", {{30, 1, 5, 5}, {10, 2, 5, 5}, {20, 3, 5, 5}}, {10, 1, 25, 7}, kAus,
                      {{10, 1, 5, 5}, {10, 2, 5, 5}, {10, 3, 5, 5}}},

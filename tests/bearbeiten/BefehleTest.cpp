@@ -135,7 +135,7 @@ TEST_F(Befehle, GeloeschtesElementKommtUnterNeuerNummerZurueckWennSeineVergebenI
     EXPECT_EQ(seite().Texte[2].Eingabetext, "Eins");
     EXPECT_EQ(mFlaeche->Steuerlage(Elementart::Text, 2), (Rechteck{10, 300, 50, 20}));
     EXPECT_EQ(seite().Texte[1].Eingabetext, "Neu");
-    EXPECT_EQ(mFlaeche->Undo().UndoIndex[1], 2);
+    EXPECT_EQ(mFlaeche->Undo().UndoElemente[1].front().Index, 2);
 
     // Redo deletes it under its new number; the other text stays.
     bearbeiten::MachRedo(*mFlaeche);
@@ -154,8 +154,12 @@ TEST_F(Befehle, FehlerDerSchnappschuesseKommenAlsNachrichtZurFlaeche)
         const char* sprache;
         const char* titel;
         Elementart art;
+        const char* speichern;
+        const char* undo;
     };
-    const Fall faelle[] = {{"deutsch", "Fehler", Elementart::Text}, {"englisch", "Error", Elementart::Suchmaschine}};
+    const Fall faelle[] = {
+        {"deutsch", "Fehler", Elementart::Text, "Fehler beim speichern der Datei: ", "Fehler beim bearbeiten vom UNDO: \r"},
+        {"englisch", "Error", Elementart::Suchmaschine, "Error while saving the file: ", "Error while editing the UNDO: \r"}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.sprache);
         album::kern().ProgrammOptionen.Sprache = f.sprache;
@@ -168,7 +172,7 @@ TEST_F(Befehle, FehlerDerSchnappschuesseKommenAlsNachrichtZurFlaeche)
         const bearbeiten::Undoring& ring = mFlaeche->Undo();
         const std::string datei = ring.UndoDatei[static_cast<size_t>(ring.UndoAktuell)];
         ASSERT_EQ(mFlaeche->Fehler.size(), 1U);
-        EXPECT_EQ(mFlaeche->Fehler[0].text.rfind("Fehler beim speichern der Datei: " + datei + "\r", 0), 0U)
+        EXPECT_EQ(mFlaeche->Fehler[0].text.rfind(f.speichern + datei + "\r", 0), 0U)
             << mFlaeche->Fehler[0].text;
         EXPECT_EQ(mFlaeche->Fehler[0].stil, album::Stil::Stopp);
         EXPECT_EQ(mFlaeche->Fehler[0].titel, f.titel);
@@ -179,7 +183,7 @@ TEST_F(Befehle, FehlerDerSchnappschuesseKommenAlsNachrichtZurFlaeche)
         bearbeiten::MachUndo(*mFlaeche);
         EXPECT_FALSE(lebt(f.art, 1));
         ASSERT_EQ(mFlaeche->Fehler.size(), 2U);
-        EXPECT_EQ(mFlaeche->Fehler[1].text.rfind("Fehler beim bearbeiten vom UNDO: \r", 0), 0U);
+        EXPECT_EQ(mFlaeche->Fehler[1].text.rfind(f.undo, 0), 0U) << mFlaeche->Fehler[1].text;
         EXPECT_EQ(mFlaeche->Fehler[1].stil, album::Stil::Stopp);
         EXPECT_EQ(mFlaeche->Fehler[1].titel, f.titel);
     }
@@ -197,7 +201,7 @@ TEST_F(Befehle, AusrichtenSetztRecordsUndSteuerelementeUndUndoNimmtEsZurueck)
     // Only the element that moved has a step.
     const bearbeiten::Undoring& ring = mFlaeche->Undo();
     EXPECT_EQ(ring.UndoAktuell, 1);
-    EXPECT_EQ(ring.UndoArt[1], Elementart::Suchmaschine);
+    EXPECT_EQ(ring.UndoElemente[1], (std::vector<bearbeiten::Undoelement>{{Elementart::Suchmaschine, 1, true}}));
     EXPECT_EQ(ring.UndoAktion[1], "Größenänderung");
     EXPECT_EQ(album::kern().SeitenStatus[1].Geaendert, album::kWahr);
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "album/Codec.h"
+#include "album/Dateischreiber.h"
+#include "album/Kern.h"
 #include "album/Seite.h"
 #include "pages/bearbeiten/Undoring.h"
 #include "support/TestUmgebung.h"
@@ -87,13 +90,15 @@ TEST_F(Schnappschuesse, HaltenDenRecordUndDasVorherBild)
     seite.Texte[1].Links = 99;
     ASSERT_FALSE(ring.NeuUndo(seite, "ändern", Elementart::Text, 1, pfad("Temp/")));
     std::string fehler;
-    const auto s = bearbeiten::LiesSchnappschuss(ring.UndoDatei[1], Elementart::Text, fehler);
+    const auto s = bearbeiten::LiesSchnappschuss(ring.UndoDatei[1], {Elementart::Text}, fehler);
     ASSERT_TRUE(s) << fehler;
-    EXPECT_EQ(std::get<album::tTextElement>(s->Nachher), seite.Texte[1]);
-    EXPECT_EQ(std::get<album::tTextElement>(s->Vorher).Eingabetext, "Hallo");
-    EXPECT_EQ(std::get<album::tTextElement>(s->Vorher), ring.VorherText);
-    // The file is read for the kind it was written for only.
-    EXPECT_FALSE(bearbeiten::LiesSchnappschuss(ring.UndoDatei[1], Elementart::Bild, fehler));
+    ASSERT_EQ(s->size(), 1U);
+    EXPECT_EQ(std::get<album::tTextElement>(s->front().Nachher), seite.Texte[1]);
+    EXPECT_EQ(std::get<album::tTextElement>(s->front().Vorher).Eingabetext, "Hallo");
+    EXPECT_EQ(std::get<album::tTextElement>(s->front().Vorher), ring.VorherText);
+    // The file is read for the kinds it was written for only.
+    EXPECT_FALSE(bearbeiten::LiesSchnappschuss(ring.UndoDatei[1], {Elementart::Bild}, fehler));
+    EXPECT_FALSE(bearbeiten::LiesSchnappschuss(ring.UndoDatei[1], {Elementart::Text, Elementart::Text}, fehler));
 }
 
 // A step for an element number the list does not hold has nothing to keep: it writes no file, and
@@ -107,8 +112,9 @@ TEST_F(Schnappschuesse, ElementAusserhalbDerListeSchreibtKeineDatei)
         EXPECT_EQ(ring.UndoAktuell, 1);
         EXPECT_FALSE(std::filesystem::exists(ring.UndoDatei[1])) << nr;
         std::string fehler;
-        EXPECT_FALSE(bearbeiten::LiesSchnappschuss(ring.UndoDatei[1], Elementart::Text, fehler));
+        EXPECT_FALSE(bearbeiten::LiesSchnappschuss(ring.UndoDatei[1], {Elementart::Text}, fehler));
         EXPECT_FALSE(fehler.empty());
+        EXPECT_EQ(ring.UndoElemente[1], (std::vector<bearbeiten::Undoelement>{{Elementart::Text, static_cast<int16_t>(nr), false}}));
     }
 }
 
@@ -163,7 +169,7 @@ TEST_F(Schnappschuesse, BeschaedigteOderFehlendeDateiWirdErkannt)
         ASSERT_FALSE(ring.NeuUndo(seite, "ändern", Elementart::Text, 1, pfad("Temp/")));
         f.verderbe(ring.UndoDatei[1]);
         std::string fehler;
-        EXPECT_FALSE(bearbeiten::LiesSchnappschuss(ring.UndoDatei[1], Elementart::Text, fehler));
+        EXPECT_FALSE(bearbeiten::LiesSchnappschuss(ring.UndoDatei[1], {Elementart::Text}, fehler));
         EXPECT_FALSE(fehler.empty());
     }
 }
@@ -180,6 +186,29 @@ TEST_F(Schnappschuesse, UnbeschreibbarerOrdnerGibtEineMeldungUndDerSchrittBleibt
     EXPECT_EQ(ring.UndoAktion[1], "ändern");
 }
 
+// A record the codec cannot write gives its reason in the user's language, never the text itself;
+// the step is kept, without a file.
+TEST_F(Schnappschuesse, ZuLangerTextNenntDenGrund)
+{
+    album::tSeite seite = seiteMitText();
+    seite.Texte[1].Eingabetext = "Lorem ipsum " + std::string(album::kMaxStringBytes, 'x');
+    struct Fall {
+        const char* sprache;
+        const char* erwartet;
+    };
+    for (const Fall& f : {Fall{"deutsch", "Fehler beim speichern der Datei: "}, Fall{"englisch", "Error while saving the file: "}}) {
+        SCOPED_TRACE(f.sprache);
+        album::kern().ProgrammOptionen.Sprache = f.sprache;
+        Undoring ring;
+        const auto meldung = ring.NeuUndo(seite, "ändern", Elementart::Text, 1, pfad("Temp/"));
+        ASSERT_TRUE(meldung);
+        EXPECT_EQ(*meldung, f.erwartet + ring.UndoDatei[1] + "\r" + album::Fehlertext(album::Codecfehler{album::Codecfehler::Art::ZuLang, ""}));
+        EXPECT_EQ(meldung->find("Lorem"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(ring.UndoDatei[1]));
+        EXPECT_EQ(ring.UndoElemente[1], (std::vector<bearbeiten::Undoelement>{{Elementart::Text, 1, false}}));
+    }
+}
+
 // The folder is made for the first snapshot only; one removed meanwhile (a clean-up of the
 // temporary folder) is made again, and the step is kept whole.
 TEST_F(Schnappschuesse, EntfernterOrdnerWirdNeuAngelegt)
@@ -190,7 +219,104 @@ TEST_F(Schnappschuesse, EntfernterOrdnerWirdNeuAngelegt)
     std::filesystem::remove_all(pfad("Temp"));
     ASSERT_FALSE(ring.NeuUndo(seite, "ändern", Elementart::Text, 1, pfad("Temp/")));
     std::string fehler;
-    const auto s = bearbeiten::LiesSchnappschuss(ring.UndoDatei[2], Elementart::Text, fehler);
+    const auto s = bearbeiten::LiesSchnappschuss(ring.UndoDatei[2], {Elementart::Text}, fehler);
     ASSERT_TRUE(s) << fehler;
-    EXPECT_EQ(std::get<album::tTextElement>(s->Nachher), seite.Texte[1]);
+    EXPECT_EQ(std::get<album::tTextElement>(s->front().Nachher), seite.Texte[1]);
+}
+
+namespace undoringtest {
+
+album::tSeite seiteMitTexten(int anzahl)
+{
+    album::tSeite seite;
+    for (int i = 1; i <= anzahl; ++i) {
+        album::tTextElement t;
+        t.Eingabetext = "Text " + std::to_string(i);
+        t.Links = static_cast<int16_t>(i);
+        seite.Texte.push_back(t);
+    }
+    seite.Bilder.push_back(album::tBildElement{});
+    return seite;
+}
+
+size_t dateienIn(const std::string& ordner)
+{
+    std::error_code fehler;
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(ordner, fehler),
+                                             std::filesystem::directory_iterator()));
+}
+
+}  // namespace undoringtest
+
+// Everything recorded between the begin and the end of a command is one step with one file, which
+// holds each element's pair in order; nested begins write at the outermost end only, and another
+// action word inside opens the next step.
+TEST_F(Schnappschuesse, EinBefehlIstEinSchrittMitEinerDatei)
+{
+    album::tSeite seite = seiteMitTexten(300);
+    Undoring ring;
+    ring.BeginneSchritt();
+    ring.BeginneSchritt();
+    for (int32_t nr = 1; nr <= 300; ++nr) {
+        ASSERT_TRUE(ring.MerkeVorher(seite, Elementart::Text, nr));
+        seite.Texte[static_cast<size_t>(nr)].Links = static_cast<int16_t>(nr + 1000);
+        ASSERT_FALSE(ring.NeuUndo(seite, "Größenänderung", Elementart::Text, nr, pfad("Temp/")));
+    }
+    ASSERT_FALSE(ring.NeuUndo(seite, "Größenänderung", Elementart::Text, 301, pfad("Temp/")));  // not on the page
+    EXPECT_FALSE(ring.BeendeSchritt());
+    EXPECT_EQ(dateienIn(pfad("Temp")), 0U);
+    EXPECT_FALSE(ring.BeendeSchritt());
+    EXPECT_FALSE(ring.Sammelt());
+    EXPECT_EQ(ring.UndoAktuell, 1);
+    EXPECT_EQ(ring.UndoNeuester, 1);
+    EXPECT_EQ(dateienIn(pfad("Temp")), 1U);
+    const auto& elemente = ring.UndoElemente[1];
+    ASSERT_EQ(elemente.size(), 301U);
+    EXPECT_EQ(elemente.back(), (bearbeiten::Undoelement{Elementart::Text, 301, false}));
+    std::string fehler;
+    const auto paare = bearbeiten::LiesSchnappschuss(ring.UndoDatei[1], bearbeiten::ArtenImSchnappschuss(elemente), fehler);
+    ASSERT_TRUE(paare) << fehler;
+    ASSERT_EQ(paare->size(), 300U);
+    for (size_t i = 0; i < paare->size(); i += 99) {
+        EXPECT_EQ(std::get<album::tTextElement>((*paare)[i].Nachher).Links, static_cast<int16_t>(i + 1001)) << i;
+        EXPECT_EQ(std::get<album::tTextElement>((*paare)[i].Vorher).Links, static_cast<int16_t>(i + 1)) << i;
+    }
+
+    // A new action word in the same command: the next step.
+    ring.BeginneSchritt();
+    ASSERT_FALSE(ring.NeuUndo(seite, "löschen", Elementart::Text, 1, pfad("Temp/")));
+    ASSERT_FALSE(ring.NeuUndo(seite, "löschen", Elementart::Bild, 1, pfad("Temp/")));
+    ASSERT_FALSE(ring.NeuUndo(seite, "Eingefügt", Elementart::Text, 2, pfad("Temp/")));
+    ASSERT_FALSE(ring.BeendeSchritt());
+    EXPECT_EQ(ring.UndoAktuell, 3);
+    EXPECT_EQ(ring.UndoAktion[2], "löschen");
+    EXPECT_EQ(ring.UndoElemente[2].size(), 2U);
+    EXPECT_EQ(ring.UndoAktion[3], "Eingefügt");
+    EXPECT_EQ(dateienIn(pfad("Temp")), 3U);
+    // An end with nothing begun changes nothing.
+    EXPECT_FALSE(ring.BeendeSchritt());
+    EXPECT_EQ(ring.UndoAktuell, 3);
+}
+
+// Re-creating an element under a new number renames it in every step of every slot, the first and
+// the last of the ring too, and nothing of another kind or number.
+TEST_F(Schnappschuesse, UmnummerierenErreichtJedenSchrittUndNurDasElement)
+{
+    const album::tSeite seite = seiteMitTexten(3);
+    Undoring ring;
+    for (int s = 1; s <= bearbeiten::kUndoSchritte; ++s) {
+        ring.BeginneSchritt();
+        ASSERT_FALSE(ring.NeuUndo(seite, "löschen", Elementart::Text, 1 + s % 3, pfad("Temp/")));
+        ASSERT_FALSE(ring.NeuUndo(seite, "löschen", Elementart::Bild, 1 + s % 3, pfad("Temp/")));
+        ASSERT_FALSE(ring.NeuUndo(seite, "löschen", Elementart::Text, 2, pfad("Temp/")));
+        ASSERT_FALSE(ring.BeendeSchritt());
+    }
+    ring.Umnummerieren(Elementart::Text, 2, 7);
+    for (int s = 1; s <= bearbeiten::kUndoSchritte; ++s) {
+        const int16_t erster = static_cast<int16_t>(1 + s % 3);
+        const std::vector<bearbeiten::Undoelement> erwartet{{Elementart::Text, erster == 2 ? int16_t{7} : erster, true},
+                                                            {Elementart::Bild, erster, erster == 1},
+                                                            {Elementart::Text, 7, true}};
+        EXPECT_EQ(ring.UndoElemente[static_cast<size_t>(s)], erwartet) << s;
+    }
 }

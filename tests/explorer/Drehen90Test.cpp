@@ -62,6 +62,32 @@ std::vector<uint8_t> pixel(const std::string& pfad, int32_t* b = nullptr, int32_
     return aus;
 }
 
+// A 32-bit bitmap (version 4 header) of one colour whose alpha channel holds `alpha`.
+std::vector<uint8_t> bitmapMitAlpha(uint32_t b, uint32_t h, uint8_t alpha)
+{
+    std::vector<uint8_t> d;
+    const auto u16 = [&d](uint32_t v) { d.insert(d.end(), {uint8_t(v), uint8_t(v >> 8)}); };
+    const auto u32 = [&](uint32_t v) {
+        u16(v & 0xFFFF);
+        u16(v >> 16);
+    };
+    const uint32_t pixel = b * h * 4;
+    d.insert(d.end(), {'B', 'M'});
+    u32(14 + 108 + pixel);
+    u32(0);
+    u32(14 + 108);
+    for (const uint32_t v : {108u, b, h})
+        u32(v);
+    u16(1);
+    u16(32);
+    for (const uint32_t v : {3u, pixel, 2835u, 2835u, 0u, 0u, 0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u, 0x73524742u})
+        u32(v);
+    d.resize(d.size() + 48);  // end points and gamma
+    for (uint32_t i = 0; i < b * h; ++i)
+        d.insert(d.end(), {30, 20, 10, alpha});
+    return d;
+}
+
 class Drehen90Test : public testhilfe::AlbumTest {
 protected:
     bool drehe(const std::vector<std::string>& namen, bool rechts, const char* antwort = "ja")
@@ -206,10 +232,12 @@ TEST_F(Drehen90Test, JpegMitAngeschnittenemBlockFragtVorDemVerlust)
     EXPECT_EQ(testhilfe::LiesBytes(pfad("r.jpg")), vorher);
     ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);  // the question, then the failure
     EXPECT_EQ(mMeldungen->gezeigt[1].text, "Das rotieren der JPG ist fehlgeschlagen.");
-    // Encoded again by the user's choice: every row and column stays.
+    // Encoded again by the user's choice: every row and column stays, and it is a new picture.
     dialoge->auswahlen.push_back(0);
+    alt(pfad("r.jpg"));
     EXPECT_TRUE(drehe({"r.jpg"}, true));
     album::SetzeDialogdienst(nullptr);
+    EXPECT_NE(mtime(pfad("r.jpg")), 1500000000);
     int32_t b = 0, h = 0;
     pixel(pfad("r.jpg"), &b, &h);
     EXPECT_EQ(b, 30);
@@ -240,7 +268,9 @@ TEST_F(Drehen90Test, BitmapUndPngBleibenInIhremFormat)
         SCOPED_TRACE(name);
         ASSERT_TRUE(imaging::SpeichereDIB(*quelle, pfad(name), 100));
         const auto kopfVorher = testhilfe::LiesBytes(pfad(name));
+        alt(pfad(name));
         EXPECT_TRUE(drehe({name}, true));
+        EXPECT_NE(mtime(pfad(name)), 1500000000);  // a new picture, so its thumbnail is made again
         const auto kopfNachher = testhilfe::LiesBytes(pfad(name));
         ASSERT_GE(kopfNachher.size(), 4u);
         EXPECT_TRUE(std::equal(kopfVorher.begin(), kopfVorher.begin() + 2, kopfNachher.begin()));  // same signature
@@ -265,7 +295,12 @@ TEST_F(Drehen90Test, BitmapUndPngBleibenInIhremFormat)
             for (int32_t x = 0; x < 3; ++x)
                 EXPECT_EQ(Pixel(zurueck, x, y), Pixel(*quelle, x, y));
     }
-    EXPECT_EQ(mMeldungen->gezeigt.size(), 12u);  // questions only
+    // A bitmap's alpha channel is no reason to refuse it: a bitmap is turned as its pixels.
+    testhilfe::SchreibeBytes(pfad("halb.bmp"), bitmapMitAlpha(3, 2, 128));
+    ASSERT_TRUE(QImage(QString::fromStdString(pfad("halb.bmp"))).hasAlphaChannel());
+    EXPECT_TRUE(drehe({"halb.bmp"}, true));
+    EXPECT_EQ(QImage(QString::fromStdString(pfad("halb.bmp"))).size(), QSize(2, 3));
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 13u);  // questions only
 }
 
 TEST_F(Drehen90Test, AbgelehnteDateienBleibenUnveraendert)

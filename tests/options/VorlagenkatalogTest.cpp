@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "album/KopflosesSeitenFenster.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
 #include "options/vorlagen/Vorlageladen.h"
+#include "options/vorlagen/Vorlagenvorschau.h"
 #include "options/vorlagen/Vorlagespeichern.h"
 #include "VorlagenFixture.h"
 
@@ -70,6 +72,39 @@ TEST_F(VorlagenTest, NamesWithSeparatorsAreRefused)
     EXPECT_TRUE(vorlagen::ListeVorlagen().empty());
     for (const auto& e : std::filesystem::recursive_directory_iterator(mOrdner))
         EXPECT_NE(e.path().extension(), ".vor") << e.path();
+    // After "ok" the next name given is taken.
+    mDialoge->eingaben = {"a/b", "Gut"};
+    mMeldungen->antworten = {"ok"};
+    EXPECT_EQ(vorlagen::SpeichereVorlage(album::FrageNachMeldungen).wert, vorlagen::Speicherausgang::Gespeichert);
+    EXPECT_EQ(vorlagen::ListeVorlagen(), std::vector<std::string>{"Gut"});
+}
+
+// The template takes what an open template window holds, and its preview is the drawing the right
+// way up, as the catalogue shows it.
+TEST_F(VorlagenTest, VorlageNimmtDasOffeneVorlagenfensterUndDieVorschauStehtAufrecht)
+{
+    BaueAlbum();
+    auto& album = album::kern().AlbumDaten;
+    album::haken().UebernimmVorlagenfenster = [] { album::kern().AlbumDaten.Schriften.NormalerText.Groesse = 33; };
+    const QImage erwartet = vorlagen::ZeichneVorlagenvorschau(album);
+    mDialoge->eingaben = {"Aufrecht"};
+    ASSERT_EQ(vorlagen::SpeichereVorlage(album::FrageNachMeldungen).wert, vorlagen::Speicherausgang::Gespeichert);
+
+    const QImage vorschau(QString::fromStdString(KatalogOrdner() + "Aufrecht.jpg"));
+    ASSERT_EQ(vorschau.size(), erwartet.size());
+    const auto nah = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) < 60 && std::abs(a.green() - b.green()) < 60 && std::abs(a.blue() - b.blue()) < 60;
+    };
+    // The page template's photo (magenta, 50 to 250 across and 100 to 200 down) is drawn at 0.4 of
+    // its size in the area that begins at (414, 20); a preview upside down shows it near the bottom.
+    for (const QPoint p : {QPoint(474, 80), QPoint(474, erwartet.height() - 80)})
+        EXPECT_TRUE(nah(vorschau.pixelColor(p), erwartet.pixelColor(p)))
+            << p.x() << "," << p.y() << ": " << vorschau.pixelColor(p).name().toStdString() << " statt "
+            << erwartet.pixelColor(p).name().toStdString();
+
+    album.Schriften.NormalerText.Groesse = 5;
+    ASSERT_EQ(vorlagen::LadeAlbumvorlage(KatalogOrdner() + "Aufrecht.jpg").wert, vorlagen::Ladeausgang::Geladen);
+    EXPECT_EQ(album.Schriften.NormalerText.Groesse, 33);
 }
 
 TEST_F(VorlagenTest, ExistingTemplateIsNeverReplaced)

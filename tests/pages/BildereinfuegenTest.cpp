@@ -1,6 +1,7 @@
 // Many pictures inserted in one run on a page window, offscreen, with a picture dialog whose OK
 // takes each picture's size as the real one does.
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "pages/Aktivierung.h"
 #include "pages/Elementdialoge.h"
 #include "pages/Seitenbau.h"
+#include "pages/Seitenflaeche.h"
+#include "pages/bearbeiten/Undoring.h"
 #include "pages/frmNotePad.h"
 #include "support/SkriptDialoge.h"
 
@@ -314,6 +317,13 @@ TEST_F(Bildereinfuegen, VieleBilderMitDemEinfuegewerkzeug)
     ASSERT_EQ(bilder.size(), 4u);
     EXPECT_EQ(std::vector<int>({bilder[1].Links, bilder[1].Oben, bilder[3].Links}), std::vector<int>({30, 40, 248}));
     EXPECT_EQ(seiten::seitenbau().Werkzeug, "Bilder");  // the tool stays armed
+    // The run is one step: one undo takes the three away.
+    const bearbeiten::Undoring& ring = f->Flaeche().Undo();
+    EXPECT_EQ(ring.UndoAktuell, 1);
+    EXPECT_EQ(ring.UndoElemente[1].size(), 3u);
+    static_cast<album::ISeitenFenster*>(f)->MachUndo();
+    EXPECT_TRUE(std::all_of(bilder.begin() + 1, bilder.end(), [](const album::tBildElement& e) { return e.Frei != 0; }));
+    static_cast<album::ISeitenFenster*>(f)->MachRedo();
     // A cancelled choice queues nothing.
     f->PicWorkspace_MouseDown(1, 0, 30.f, 40.f);
     f->PicWorkspace_MouseUp(1, 0, 90.f, 80.f);

@@ -26,6 +26,7 @@
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Textfeld.h"
+#include "pages/bearbeiten/Undoring.h"
 #include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Formatleiste.h"
 #include "pages/seitenfenster/Seitenleben.h"
@@ -553,6 +554,68 @@ TEST_F(NotePad, ZiehenMitDemMittelgriffFolgtDerMausAuchWennDieGriffeVerschwinden
     EXPECT_NEAR(text.Links, links + 60, 5);
     EXPECT_NEAR(text.Oben, oben + 40, 5);
     EXPECT_TRUE(griff->isVisible());
+}
+
+// A move of many selected elements, by an arrow key or by dragging the focus, is one undo step
+// with one snapshot file; one undo puts every element back.
+TEST_F(NotePad, VieleElementeBewegtSindEinSchrittMitEinerDatei)
+{
+    seiten::frmNotePad* f = fenster(1);
+    auto& texte = kern().SeitenDaten[1].Texte;
+    constexpr int kAnzahl = 200;
+    for (int i = 0; i < kAnzahl; ++i)
+        texte.push_back(testhilfe::TextElement("T", static_cast<int16_t>(10 + i % 20 * 30), static_cast<int16_t>(10 + i / 20 * 30)));
+    f->NeuZeichnen();
+    seiten::Seitenflaeche& flaeche = f->Flaeche();
+    const std::string temp = kern().Programmpfad + "Temp";
+    const auto schnappschuesse = [&temp] {
+        std::error_code fehler;
+        return std::distance(fs::directory_iterator(temp, fehler), fs::directory_iterator());
+    };
+    const auto lagen = [&texte] {
+        std::vector<std::pair<int, int>> l;
+        for (size_t i = 1; i < texte.size(); ++i)
+            l.emplace_back(texte[i].Links, texte[i].Oben);
+        return l;
+    };
+    const auto vorher = lagen();
+    album::ISeitenFenster* seite = f;
+    const bearbeiten::Undoring& ring = flaeche.Undo();
+
+    f->Menue(QStringLiteral("mnuESelectAll"))->trigger();
+    ASSERT_EQ(flaeche.AuswahlListe().size(), static_cast<size_t>(kAnzahl));
+    QWidget* griff = flaeche.Griffe().Griff(8);
+    ASSERT_NE(griff, nullptr);
+    QKeyEvent rechts(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QCoreApplication::sendEvent(griff, &rechts);
+    EXPECT_EQ(texte[kAnzahl].Links, vorher.back().first + 1);
+    EXPECT_EQ(ring.UndoAktuell, 1);
+    EXPECT_EQ(ring.UndoElemente[1].size(), static_cast<size_t>(kAnzahl));
+    EXPECT_EQ(schnappschuesse(), 1);
+    seite->MachUndo();
+    EXPECT_EQ(lagen(), vorher);
+    seite->MachRedo();
+    EXPECT_EQ(texte[1].Links, vorher.front().first + 1);
+    seite->MachUndo();
+
+    // The same by a drag of the focused text, the whole selection following it.
+    f->Menue(QStringLiteral("mnuESelectAll"))->trigger();
+    const int32_t fokus = flaeche.Auswahlzustand().FokusNr;
+    ASSERT_GE(fokus, 1);
+    flaeche.Label1_MouseDown(fokus, 1, 0, 3.f, 3.f);
+    const QPointF start = flaeche.Label1(fokus)->mapTo(&flaeche, QPointF(3, 3));
+    const QPointF ziel = start + QPointF(0, 40);
+    QMouseEvent bewegung(QEvent::MouseMove, ziel, flaeche.mapToGlobal(ziel), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&flaeche, &bewegung);
+    QMouseEvent los(QEvent::MouseButtonRelease, ziel, flaeche.mapToGlobal(ziel), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&flaeche, &los);
+    EXPECT_NEAR(texte[1].Oben, vorher.front().second + 40, 5);
+    EXPECT_EQ(ring.UndoAktuell, 1);  // the step after the one taken back
+    EXPECT_EQ(ring.UndoElemente[1].size(), static_cast<size_t>(kAnzahl));
+    EXPECT_EQ(schnappschuesse(), 2);
+    seite->MachUndo();
+    EXPECT_EQ(lagen(), vorher);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
 TEST_F(NotePad, ElementeWaehlenSichBeimLoslassenUndZiehenSichAlsFokus)

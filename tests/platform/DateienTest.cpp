@@ -338,3 +338,49 @@ TEST_F(DateienTest, ZwischendateiEinesAbgebrochenenSpeichernsGehtBeimNaechstenSt
     EXPECT_EQ(eintraege(), fremde.size() + 2);
     EXPECT_EQ(RaeumeZwischendateienAuf(mOrdner + "fehlt"), 0);
 }
+
+// The simulated small disk the tests use: it counts what is written into its folder and the
+// folders below, refuses the write that no longer fits as a full disk would (the old file and no
+// rest left), and leaves folders beside it alone, even those whose names begin with its name.
+TEST_F(DateienTest, SchreibgrenzeZaehltDieBytesIhresOrdners)
+{
+    const std::string voll = mOrdner + "voll";
+    for (const std::string& o : {voll, voll + "/unter", voll + "2"})
+        fs::create_directories(o);
+    struct Fall {
+        const char* name;
+        std::string grenzordner;
+        uint64_t bytes;
+        std::vector<std::pair<std::string, size_t>> schreibe;  // file below mOrdner, its size
+        std::vector<bool> gelingt;
+    };
+    const Fall faelle[] = {
+        {"passt genau", voll, 10, {{"voll/a", 10}, {"voll/b", 1}}, {true, false}},
+        {"ein Byte zu viel", voll, 10, {{"voll/a", 11}}, {false}},
+        {"der Rest wird weniger", voll, 10, {{"voll/a", 6}, {"voll/b", 4}, {"voll/c", 1}}, {true, true, false}},
+        {"eine leere Datei passt immer", voll, 0, {{"voll/a", 0}, {"voll/b", 1}}, {true, false}},
+        {"Unterordner zaehlen mit", voll, 5, {{"voll/unter/a", 5}, {"voll/b", 1}}, {true, false}},
+        {"Nachbar mit gleichem Anfang nicht", voll, 0, {{"voll2/a", 100}}, {true}},
+        {"Schraegstriche am Ende", voll + "//", 3, {{"voll/a", 4}, {"voll2/a", 4}}, {false, true}},
+        {"leerer Ordner hebt sie auf", "", 0, {{"voll/a", 100}}, {true}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        SetzeSchreibgrenze(f.grenzordner, f.bytes);
+        for (size_t i = 0; i < f.schreibe.size(); ++i) {
+            const auto& [datei, groesse] = f.schreibe[i];
+            const std::string ziel = mOrdner + datei;
+            fs::remove(ziel);
+            const auto fehler = SchreibeAtomar(ziel, Bytes(groesse, 7));
+            EXPECT_EQ(!fehler, f.gelingt[i]) << datei;
+            if (fehler) {
+                EXPECT_TRUE(IstPlatzmangel(*fehler)) << datei;
+            }
+            EXPECT_EQ(fs::exists(ziel), f.gelingt[i]) << datei;
+        }
+        SetzeSchreibgrenze({}, 0);
+    }
+    // Nothing of a refused write is left behind.
+    for (const auto& e : fs::recursive_directory_iterator(mOrdner))
+        EXPECT_EQ(e.path().filename().string().rfind(".brisora-", 0), std::string::npos) << e.path();
+}

@@ -142,6 +142,60 @@ TEST_F(FrmFrageTextTest, AbbrechenAendertNichts)
     EXPECT_EQ(fenster().Flaeche().Label1(nr)->Caption(), "Hallo");
 }
 
+// A text the page file cannot hold is refused at OK in the user's language: the dialog stays open
+// with the text, and the element keeps its old one. The limit is on the bytes written, where a line
+// break is CR LF and a letter beyond ASCII takes two bytes or more.
+TEST_F(FrmFrageTextTest, ZuLangerTextBleibtImOffenenDialog)
+{
+    const QChar ae(0x00E4);
+    struct Fall {
+        const char* name;
+        QString text;
+        bool passt;
+    };
+    const Fall faelle[] = {
+        {"genau die Grenze", QString(65535, u'a'), true},
+        {"Umbruch als CR LF", QString(65534, u'a') + u'\n', false},
+        {"Umlaute an der Grenze", QString(32767, ae) + u'a', true},
+        {"Umlaute ueber der Grenze", QString(32768, ae), false},
+        {"weit darueber", QString(100000, u'x'), false},
+    };
+    for (const char* sprache : {"deutsch", "englisch"}) {
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(std::string(sprache) + ": " + fall.name);
+            const int16_t nr = text("Hallo");
+            const album::tTextElement vorher = record(nr);
+            mMeldungen->gezeigt.clear();
+            FrmFrageText f(fenster(), nr, {});
+            f.show();
+            auto* eingabe = f.Steuerung<QPlainTextEdit>("txtEingabe");
+            eingabe->setPlainText(fall.text);
+            f.Steuerung<QPushButton>("OK")->click();
+            if (fall.passt) {
+                EXPECT_EQ(f.result(), QDialog::Accepted);
+                EXPECT_EQ(record(nr).Eingabetext, fall.text.toStdString());
+                EXPECT_TRUE(mMeldungen->gezeigt.empty());
+                continue;
+            }
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_NE(f.result(), QDialog::Accepted);
+            EXPECT_EQ(eingabe->toPlainText(), fall.text);
+            EXPECT_EQ(record(nr), vorher);
+            ASSERT_EQ(mMeldungen->gezeigt.size(), 1U);
+            const album::Nachricht erwartet = textdialog::TextZuLangNachricht();
+            EXPECT_EQ(mMeldungen->gezeigt[0].text, erwartet.text);
+            EXPECT_EQ(mMeldungen->gezeigt[0].titel, erwartet.titel);
+            EXPECT_NE(erwartet.text.find(std::string(sprache) == "englisch" ? "too long" : "zu lang"), std::string::npos);
+            // Shortened, it is taken.
+            eingabe->setPlainText(QStringLiteral("kurz"));
+            f.Steuerung<QPushButton>("OK")->click();
+            EXPECT_EQ(f.result(), QDialog::Accepted);
+            EXPECT_EQ(record(nr).Eingabetext, "kurz");
+        }
+    }
+}
+
 }  // namespace
 
 namespace {

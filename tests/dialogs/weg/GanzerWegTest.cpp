@@ -119,9 +119,9 @@ TEST_F(GanzerWeg, NeuesAlbumBildTextBewegenRueckgaengigSpeichernUndWiederOeffnen
     EXPECT_NEAR(bildLinks, 70, 5);
     EXPECT_NEAR(textLinks, 450, 5);
 
-    // The move taken back and done again; the text's insertion taken back and done again.
+    // The move of both, one step, taken back and done again; the text's insertion taken back and
+    // done again.
     album::ISeitenFenster& undo = f;
-    undo.MachUndo();
     undo.MachUndo();
     EXPECT_EQ(seite.Bilder[1].Links, 20);
     EXPECT_EQ(seite.Texte[1].Links, 400);
@@ -129,7 +129,6 @@ TEST_F(GanzerWeg, NeuesAlbumBildTextBewegenRueckgaengigSpeichernUndWiederOeffnen
     EXPECT_NE(seite.Texte[1].Frei, 0);
     undo.MachRedo();
     EXPECT_EQ(seite.Texte[1].Frei, 0);
-    undo.MachRedo();
     undo.MachRedo();
     EXPECT_EQ(seite.Bilder[1].Links, bildLinks);
     EXPECT_EQ(seite.Texte[1].Links, textLinks);

@@ -14,7 +14,7 @@ using album::Elementart;
 
 class Ausrichten : public testhilfe::BearbeitungsTest {};
 
-TEST_F(Ausrichten, SchreibtRecordsUndEinenSchrittJeBewegtesElement)
+TEST_F(Ausrichten, SchreibtRecordsUndEinenSchrittMitDenBewegtenElementen)
 {
     fuelleSeite();
     seite().Suchmaschinen.push_back(testhilfe::SuchElement(380, 500, 60, 30));
@@ -30,15 +30,17 @@ TEST_F(Ausrichten, SchreibtRecordsUndEinenSchrittJeBewegtesElement)
         EXPECT_EQ(e.Links + e.Breite, 520) << nr;
         EXPECT_EQ(mFlaeche->SuchMaschine(nr)->geometry().right() + 1, 520) << nr;
     }
-    // Element 1 was there already: two steps.
+    // Element 1 was there already: one step with the other two.
     const bearbeiten::Undoring& ring = mFlaeche->Undo();
-    ASSERT_EQ(ring.UndoAktuell, 2);
+    ASSERT_EQ(ring.UndoAktuell, 1);
     EXPECT_EQ(ring.UndoAktion[1], "Größenänderung");
-    EXPECT_EQ((std::array<int, 2>{ring.UndoIndex[1], ring.UndoIndex[2]}), (std::array<int, 2>{2, 3}));
+    EXPECT_EQ(ring.UndoElemente[1], (std::vector<bearbeiten::Undoelement>{{Elementart::Suchmaschine, 2, true},
+                                                                          {Elementart::Suchmaschine, 3, true}}));
     EXPECT_EQ(album::kern().AlbumDaten.Geaendert, album::kWahr);
     EXPECT_EQ(mFlaeche->AuswahlListe().size(), 3U);
 
     bearbeiten::MachUndo(*mFlaeche);
+    EXPECT_EQ(seite().Suchmaschinen[2].Links + seite().Suchmaschinen[2].Breite, 500);
     EXPECT_EQ(seite().Suchmaschinen[3].Links, 380);
     EXPECT_EQ(mFlaeche->SuchMaschine(3)->x(), 380);
 }

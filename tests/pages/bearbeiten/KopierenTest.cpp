@@ -129,7 +129,8 @@ TEST_F(Kopieren, EinfuegenJeArtMachtEinNeuesElementAnGleicherStelle)
         const Undoring& ring = mFlaeche->Undo();
         ASSERT_EQ(ring.UndoAktuell, schritte + 1);
         EXPECT_EQ(ring.UndoAktion[static_cast<size_t>(ring.UndoAktuell)], "Eingefügt");
-        EXPECT_EQ(ring.UndoIndex[static_cast<size_t>(ring.UndoAktuell)], f.neu);
+        EXPECT_EQ(ring.UndoElemente[static_cast<size_t>(ring.UndoAktuell)],
+                  (std::vector<bearbeiten::Undoelement>{{f.art, static_cast<int16_t>(f.neu), true}}));
     }
     EXPECT_EQ(seite().Panoramen[2].Panoramabilder[20].BildURL, "letztes.jpg");
 }
@@ -144,7 +145,8 @@ TEST_F(Kopieren, MehrereEintraegeInPufferreihenfolgeNurDerLetzteAusgewaehlt)
     EXPECT_EQ(seite().Texte.size(), 5U);
     EXPECT_EQ(seite().Texte[4].Eingabetext, "Zwei");
     EXPECT_EQ(auswahl(), (std::vector<std::pair<Elementart, int>>{{Elementart::Text, 4}}));
-    EXPECT_EQ(mFlaeche->Undo().UndoAktuell, 4);
+    // One step per paste, whatever it holds.
+    EXPECT_EQ(mFlaeche->Undo().UndoAktuell, 2);
 }
 
 TEST_F(Kopieren, NichtsZuEinfuegenAendertNichts)
@@ -174,10 +176,11 @@ TEST_F(Kopieren, LoeschenGibtSchritteFreieSlotsUndDieNaechsteNummerKommtWieder)
     EXPECT_FALSE(inReihenfolge("text", 1));
     EXPECT_TRUE(inReihenfolge("bild", 1));
     const Undoring& ring = mFlaeche->Undo();
-    ASSERT_EQ(ring.UndoAktuell, 2);
-    EXPECT_EQ((std::array<std::string, 2>{ring.UndoAktion[1], ring.UndoAktion[2]}),
-              (std::array<std::string, 2>{"löschen", "löschen"}));
-    EXPECT_EQ((std::array<int, 2>{ring.UndoIndex[1], ring.UndoIndex[2]}), (std::array<int, 2>{2, 1}));
+    // The deletion of the selection is one step.
+    ASSERT_EQ(ring.UndoAktuell, 1);
+    EXPECT_EQ(ring.UndoAktion[1], "löschen");
+    EXPECT_EQ(ring.UndoElemente[1],
+              (std::vector<bearbeiten::Undoelement>{{Elementart::Bild, 2, true}, {Elementart::Text, 1, true}}));
     // As every edit, the page and the album are left to be saved: closing the program asks.
     EXPECT_EQ(album::kern().SeitenStatus[1].Geaendert, album::kWahr);
     EXPECT_EQ(album::kern().AlbumDaten.Geaendert, album::kWahr);
@@ -187,7 +190,7 @@ TEST_F(Kopieren, LoeschenGibtSchritteFreieSlotsUndDieNaechsteNummerKommtWieder)
     // Deleting again finds nothing: no step.
     waehle({{Elementart::Bild, 2}});
     mnuEDelete_Click(*mFlaeche);
-    EXPECT_EQ(ring.UndoAktuell, 2);
+    EXPECT_EQ(ring.UndoAktuell, 1);
 
     // The next picture, pasted, takes the freed number 2 with its control.
     waehle({{Elementart::Bild, 1}});

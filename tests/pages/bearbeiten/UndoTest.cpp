@@ -38,8 +38,7 @@ TEST_F(Undo, PfeiltasteZeichnetSchrittAufUndUndoRedoFuehrenHinUndHer)
     Undoring& ring = mFlaeche->Undo();
     ASSERT_EQ(ring.UndoAktuell, 1);
     EXPECT_EQ(ring.UndoAktion[1], "Größenänderung");
-    EXPECT_EQ(ring.UndoArt[1], Elementart::Suchmaschine);
-    EXPECT_EQ(ring.UndoIndex[1], 1);
+    EXPECT_EQ(ring.UndoElemente[1], (std::vector<Undoelement>{{Elementart::Suchmaschine, 1, true}}));
     EXPECT_EQ(mKnoepfe, (std::map<int, bool>{{11, true}, {12, false}}));
 
     seite().Suchmaschinen[1].Eingabetext = "bleibt";  // not part of the move
@@ -121,23 +120,35 @@ TEST_F(Undo, RedoEinerGroessenaenderungZeichnetDasBildInSeinerBox)
     EXPECT_EQ(seite().Bilder[1].Zeichengroesse().breite, gross.width());
 }
 
-TEST_F(Undo, ZugMehrererElementeGibtEinenSchrittJeElement)
+// A move of several elements is one step: one undo takes all of them back, one redo moves them
+// again, and the next undo finds nothing left.
+TEST_F(Undo, ZugMehrererElementeIstEinSchritt)
 {
     fuelleSeite();
     mFlaeche->SetzAnker(Elementart::Suchmaschine, 1, 0);
     mFlaeche->SetzAnker(Elementart::Suchmaschine, 2, 1);
+    mFlaeche->SetzAnker(Elementart::Text, 1, 1);
     mFlaeche->Fokus_KeyDown(8, kRunter, 0);
     Undoring& ring = mFlaeche->Undo();
-    ASSERT_EQ(ring.UndoAktuell, 2);
-    EXPECT_EQ(ring.UndoIndex[1], 1);
-    EXPECT_EQ(ring.UndoIndex[2], 2);
-    MachUndo(*mFlaeche);
+    ASSERT_EQ(ring.UndoAktuell, 1);
+    EXPECT_EQ(ring.UndoElemente[1], (std::vector<Undoelement>{{Elementart::Suchmaschine, 1, true},
+                                                              {Elementart::Suchmaschine, 2, true},
+                                                              {Elementart::Text, 1, true}}));
+    EXPECT_EQ(mKnoepfe, (std::map<int, bool>{{11, true}, {12, false}}));
+    const album::tSeite bewegt = seite();
     MachUndo(*mFlaeche);
     EXPECT_EQ(lage(seite().Suchmaschinen[1]), QRect(400, 300, 120, 40));
     EXPECT_EQ(lage(seite().Suchmaschinen[2]), QRect(400, 400, 100, 30));
+    EXPECT_EQ(mFlaeche->SuchMaschine(2)->geometry(), QRect(400, 400, 100, 30));
+    EXPECT_EQ(seite().Texte[1].Oben, bewegt.Texte[1].Oben - 1);
+    EXPECT_EQ(mKnoepfe, (std::map<int, bool>{{11, false}, {12, true}}));
+    MachRedo(*mFlaeche);
+    EXPECT_EQ(seite(), bewegt);
+    MachUndo(*mFlaeche);
     // Nothing left: the selection is cleared and nothing else happens.
     MachUndo(*mFlaeche);
     EXPECT_EQ(ring.UndoAktuell, 0);
+    EXPECT_EQ(lage(seite().Suchmaschinen[1]), QRect(400, 300, 120, 40));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 

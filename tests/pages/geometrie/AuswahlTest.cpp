@@ -88,6 +88,25 @@ TEST(Seitenauswahl, GeloeschteElementeFallenHeraus)
     EXPECT_EQ(liste(a), (Liste{{Elementart::Bild, 1}, {Elementart::Text, 1}}));
 }
 
+// An element is on the page only in a slot from 1 to the end of its list whose record is in use;
+// slot 0 holds no element, whatever its record says.
+TEST(Seitenauswahl, ElementVorhandenNurInBelegtenSlots)
+{
+    album::tSeite seite;
+    seite.Bilder.resize(3);
+    seite.Texte.resize(3);
+    seite.Panoramen.resize(3);
+    seite.Suchmaschinen.resize(3);
+    seite.Bilder[0].Frei = seite.Texte[0].Frei = seite.Panoramen[0].Frei = seite.Suchmaschinen[0].Frei = album::kFalsch;
+    seite.Bilder[2].Frei = seite.Texte[2].Frei = seite.Panoramen[2].Frei = seite.Suchmaschinen[2].Frei = album::kWahr;
+    for (const Elementart art : {Elementart::Bild, Elementart::Text, Elementart::Panorama, Elementart::Suchmaschine}) {
+        for (const auto& [nr, vorhanden] : std::initializer_list<std::pair<int32_t, bool>>{
+                 {-1, false}, {0, false}, {1, true}, {2, false}, {3, false}})
+            EXPECT_EQ(ElementVorhanden(seite, art, nr), vorhanden) << album::Artname(art) << " " << nr;
+    }
+    EXPECT_FALSE(ElementVorhanden(seite, Elementart::Keine, 1));
+}
+
 TEST(Seitenauswahl, AusrichtenBrauchtZweiVerteilenDrei)
 {
     for (auto [n, ausrichten, verteilen] : std::initializer_list<std::tuple<int, bool, bool>>{
