@@ -382,7 +382,7 @@ TEST_F(FrmBildviewerTest, DateiinfoFolgtDrehenUmbenennenUndOrdnerwechsel)
         dialog.Text1->setText(QStringLiteral("neu.jpg"));
         dialog.cmdOK_Click();
     }
-    EXPECT_NE(info().find("Name: neu.jpg\r"), std::string::npos) << info();
+    EXPECT_NE(info().find("Name: neu.jpg\n"), std::string::npos) << info();
     EXPECT_NE(info().find(" 300  x  400 Pixel"), std::string::npos) << info();
 
     fenster->SetzeDir1Path(ordner + "/Sub");

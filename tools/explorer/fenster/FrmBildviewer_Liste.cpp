@@ -127,17 +127,18 @@ void FrmBildviewer::zeigeDateiinfo(const std::string& name)
     }
     mInfoOrdner = mPfad;
     mInfoName = name;
-    // The size its thumbnail noted, while that is fresh; a JPEG's own header otherwise (a turned
-    // picture). Others show theirs once the thumbnail is made anew.
+    // A JPEG's header gives its size as it is now (a turned picture, whose thumbnail may still
+    // look fresh within the second); other pictures show the size their fresh thumbnail noted,
+    // a changed one once its thumbnail is made anew.
     int32_t breite = 0, hoehe = 0;
-    if (mThumbs && ThumbAktuell(mThumbs->ThumbPfad(name), pfad, {mZellen.thumbBreite, mZellen.thumbHoehe})) {
-        if (const auto datei = platform::LeseDatei(mThumbs->ThumbPfad(name)))
-            if (const auto g = LeseThumbTrailer(*datei)) {
-                breite = g->breite;
-                hoehe = g->hoehe;
-            }
-    } else if (istJpeg(name) && !imaging::LiesJpegGroesse(pfad, breite, hoehe)) {
+    if (!(istJpeg(name) && imaging::LiesJpegGroesse(pfad, breite, hoehe))) {
         breite = hoehe = 0;
+        if (mThumbs && ThumbAktuell(mThumbs->ThumbPfad(name), pfad, {mZellen.thumbBreite, mZellen.thumbHoehe}))
+            if (const auto datei = platform::LeseDatei(mThumbs->ThumbPfad(name)))
+                if (const auto g = LeseThumbTrailer(*datei)) {
+                    breite = g->breite;
+                    hoehe = g->hoehe;
+                }
     }
     // A sound or video has no picture size (its thumbnail is an icon): the sound's own data, or nothing.
     const std::optional<std::string> klang =
