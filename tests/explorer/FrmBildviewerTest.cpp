@@ -845,6 +845,8 @@ TEST_F(FrmBildviewerTest, AuswaehlerGibtDieGewaehltenDateienUnterIhremEchtenName
             for (size_t i = 0; i < gewaehlt.size(); ++i)
                 klickAuf(auswahl, gewaehlt[i], i == 0 ? 0 : kStrg);
             auswahl.cmdOeffnen->click();
+            if (auswahl.isVisible())
+                auswahl.cmdAbbrechen->click();  // a name not found keeps the chooser open
         });
         std::vector<std::string> zurueck = FrmBildviewer::Bildauswahl(album::Explorermodus::Normal).dateien;
         std::vector<std::string> erwartet;
