@@ -17,8 +17,9 @@ QRect AufDemSchirm(QRect rahmen, const QRect& frei)
 QMargins Fensterrand(const QWidget& fenster)
 {
     const QRect innen = fenster.geometry(), aussen = fenster.frameGeometry();
+    // Allowed generously: a window placed by the guess lands a little further in, never out.
     if (!fenster.isVisible() || innen == aussen)
-        return {4, 30, 4, 4};
+        return {8, 48, 8, 8};
     return {innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
             aussen.bottom() - innen.bottom()};
 }

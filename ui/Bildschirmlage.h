@@ -15,7 +15,7 @@ namespace ui {
 [[nodiscard]] QRect AufDemSchirm(QRect rahmen, const QRect& frei);
 
 // The room the window manager's frame takes around a window: measured once the window was
-// shown, before that a title bar's height and thin edges.
+// shown, before that a tall title bar's height and edges.
 [[nodiscard]] QMargins Fensterrand(const QWidget& fenster);
 
 // Shows a top-level window centred over `bezug`'s window, on that window's screen, kept on it.
