@@ -302,8 +302,8 @@ private:
     bool mBeschaeftigt = false;  // a rotation runs: commands wait
     bool mImLayout = false;
     bool mPlatziert = false;
-    bool mNameGetippt = false;
-    std::string mInfoOrdner, mInfoName;  // the file the information box describes ("" none)  // the file name box holds typing, not the selection's names
+    bool mNameGetippt = false;  // the file name box holds typing, not the selection's names
+    std::string mInfoOrdner, mInfoName;  // the file the information box describes ("" none)
     bool mVorlagenLayout = false;       // the layout last applied is the template catalogue's
     int mMusterAusserhalbVorlagen = 0;  // the explorer's filter entry while the catalogue's is shown
     std::string mOrdnerAusserhalbVorlagen;  // and its folder
