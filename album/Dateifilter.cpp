@@ -8,9 +8,9 @@ namespace album {
 const char* FilterDokumente()
 {
     return Text("Alle Dateien (*.*)|*.*|HTML Datei (*.htm;*.html)|*.htm;*.html|Text Dateien (*.txt)|*.txt|"
-                "Album Seite (*.apg)|*.apg|Album Projekt (*.apr)|*.apr|Album Projekt (*.apb)|*.apb",
+                "Album Seite (*.apg)|*.apg|Album Projekt (*.apr)|*.apr|Bildanpassungsliste (*.apb)|*.apb",
                 "All files (*.*)|*.*|HTML file (*.htm;*.html)|*.htm;*.html|Text files (*.txt)|*.txt|"
-                "Album page (*.apg)|*.apg|Album project (*.apr)|*.apr|Album project (*.apb)|*.apb");
+                "Album page (*.apg)|*.apg|Album project (*.apr)|*.apr|Image adjustment list (*.apb)|*.apb");
 }
 
 const char* FilterBilder()

@@ -19,9 +19,9 @@
 
 namespace hauptfenster {
 
-void ExplorerWerkzeuge::Drucken(const std::string& druckdateien)
+void ExplorerWerkzeuge::Drucken(const std::vector<std::string>& pfade)
 {
-    druck::frmDruckenMulti::Oeffne(mDrucker(), druckdateien, QApplication::activeWindow(), ZeigeModal);
+    druck::frmDruckenMulti::Oeffne(mDrucker(), pfade, QApplication::activeWindow(), ZeigeModal);
 }
 
 void ExplorerWerkzeuge::MakeAVI(const std::vector<std::string>& pfade)

@@ -23,7 +23,7 @@ public:
     // `drucker` gives the program's printer, made when it is first needed.
     explicit ExplorerWerkzeuge(std::function<druck::IDrucker&()> drucker) : mDrucker(std::move(drucker)) {}
 
-    void Drucken(const std::string& druckdateien) override;
+    void Drucken(const std::vector<std::string>& pfade) override;
     void MakeAVI(const std::vector<std::string>& pfade) override;
     void RoteAugen(const std::string& pfad) override;
     void Panorama(const std::vector<std::string>& pfade) override;

@@ -294,8 +294,8 @@ void RichteSeitenfensterEin(const std::function<druck::IDrucker&()>& drucker, co
         bilddialog::ZeigeBilddialog(static_cast<int16_t>(fenster.Slot()), nr,
                                     [] { ZeigeHilfeImBuch(shell::kHilfeBild); });
     };
-    bilddialog::frmFrageBild::Drucken() = [drucker](const std::string& dateien, QWidget* eltern) {
-        druck::frmDruckenMulti::Oeffne(drucker(), dateien, eltern);
+    bilddialog::frmFrageBild::Drucken() = [drucker](const std::string& datei, QWidget* eltern) {
+        druck::frmDruckenMulti::Oeffne(drucker(), {datei}, eltern);
     };
     seiten::elementdialoge().BildUebernehmen = [](album::ISeitenFenster& fenster, int16_t nr, bool seitenverhaeltnis, bool originalgroesse) {
         bilddialog::UebernimmBild(static_cast<int16_t>(fenster.Slot()), nr, seitenverhaeltnis, originalgroesse);

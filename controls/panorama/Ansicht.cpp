@@ -54,7 +54,7 @@ void Ansicht::checkZoom(std::string_view modus)
     BandTop = 0;
     const double pw = std::max(mPW, 1), ph = std::max(mPH, 1);
     const int32_t fitW = Naechste(mW * 100.0 / pw), fitH = Naechste(mH * 100.0 / ph);
-    ZoomMin = Naechste(static_cast<double>(std::min(fitW, fitH)) + 2);
+    ZoomMin = Naechste(static_cast<double>(std::min(fitW, fitH)) + (GanzesBild ? 0 : 2));
     ZoomFull = std::max(fitW, fitH);
     // Never below 1, so a surface of no size still has a zoom to divide by.
     ZoomMax = std::max(std::min(Naechste(mW * 100.0 / 3), Naechste(mH * 100.0 / 3)), 1);
@@ -71,6 +71,13 @@ void Ansicht::checkZoom(std::string_view modus)
         klemme(ZoomFull);
     else if (m == "max" && ZoomPercent > ZoomMax)
         ZoomPercent = ZoomMax;
+}
+
+double Ansicht::Faktor() const
+{
+    if (GanzesBild && ZoomPercent <= ZoomMin && mW > 0 && mH > 0)
+        return std::min(static_cast<double>(mW) / std::max(mPW, 1), static_cast<double>(mH) / std::max(mPH, 1));
+    return ZoomPercent / 100.0;
 }
 
 void Ansicht::Startzoom(std::string_view text)
@@ -97,7 +104,7 @@ void Ansicht::Startansicht(int32_t xs, int32_t ys)
     ViewY = ys;
     if (ZoomPercent <= 0)
         return;
-    const double z = ZoomPercent / 100.0;
+    const double z = Faktor();
     ViewWidth = std::max(Naechste(mW / z), 1);
     ViewHeight = std::max(Naechste(mH / z), 1);
 }
@@ -136,7 +143,7 @@ bool Ansicht::Zeichne(const platform::HBitmap& flaecheBitmap, const platform::HB
     }
     if (ZoomPercent <= 0)
         return gezoomt;
-    const double z = ZoomPercent / 100.0;
+    const double z = Faktor();
     DrawWidth = Naechste(z * mPW);
     DrawHeight = Naechste(z * mPH);
 
@@ -295,7 +302,7 @@ void Ansicht::ZoomeAufRechteck(float x, float y, int32_t downX, int32_t downY)
     ViewHeight = std::max(Naechste(std::abs(y - static_cast<double>(downY)) * ViewHeight / mH), 1);
     ZoomPercent = std::min(Naechste(mW / (ViewWidth / 100.0)), Naechste(mH / (ViewHeight / 100.0)));
     checkZoom("min");
-    const double z = ZoomPercent / 100.0;
+    const double z = Faktor();
     ViewX = Naechste((ViewWidth - DrawWidth / z) / 2 + ViewX);
     ViewY = Naechste((ViewHeight - DrawHeight / z) / 2 + ViewY);
 }
@@ -324,7 +331,7 @@ void Ansicht::ZeichneHotspot(platform::Bitmap& flaeche, const Hotspotrechteck& r
 {
     if (ViewWidth <= 0 || ViewHeight <= 0)
         return;
-    const int32_t verschiebung = Naechste(static_cast<double>(mPW) * ZoomPercent / 100.0 * k);
+    const int32_t verschiebung = Naechste(static_cast<double>(mPW) * Faktor() * k);
     const int32_t x1 = Naechste((static_cast<double>(r.Left) - ViewX) / ViewWidth * DrawWidth + BandLeft);
     const int32_t y1 = Naechste((static_cast<double>(r.Top) - ViewY) / ViewHeight * DrawHeight + BandTop);
     const int32_t x2 = Naechste((static_cast<double>(r.Right()) - ViewX) / ViewWidth * DrawWidth + BandLeft);

@@ -47,6 +47,9 @@ public:
     bool ZoomPlus = false;   // `ChkZoomPlus` on
     bool ZoomMinus = false;  // `ChkZoomMinus` on
     bool X360 = false;
+    // The smallest zoom shows the whole picture, centred, at exactly the scale that fits it (a
+    // photo); otherwise it is two percent over the fit, so a panorama fills the surface.
+    bool GanzesBild = false;
 
     // Zoom history.
     std::array<Ansichtseintrag, 21> ViewRing{};
@@ -98,6 +101,10 @@ public:
     // `ZeichneHotspot`: the white and black frame of the rectangle on the surface, its inside
     // brightened (each pixel ORed with 404040), for wrap copy k.
     void ZeichneHotspot(platform::Bitmap& flaeche, const Hotspotrechteck& r, int32_t k) const;
+
+    // The scale the view draws at: `ZoomPercent` / 100, or at the smallest zoom of a whole
+    // picture the scale that fits it to the surface.
+    [[nodiscard]] double Faktor() const;
 
 private:
     void Push();

@@ -110,7 +110,7 @@ public:
     [[nodiscard]] bool AnimatedGifAktiv() const { return mAnimatedGifAktiv; }
 
     // Printing the picture file; the window hands it to the print sheet. Not set: no printing.
-    std::function<void(const std::string& druckdateien)> Drucken;
+    std::function<void(const std::string& bilddatei)> Drucken;
     // Told whenever the state shown by the window changed outside a handler it called itself
     // (loading, a picture chosen while loading).
     std::function<void()> Geaendert;

@@ -56,9 +56,9 @@ public:
 
     // Shows the dialog modally; tests replace it to look at the loaded window instead.
     static std::function<void(QDialog&)>& Zeige();
-    // Opens the print sheet for the picture files of the "Drucken" button over `eltern`; the program
+    // Opens the print sheet for the picture file of the "Drucken" button over `eltern`; the program
     // sets it at its start (none: the button prints nothing).
-    using Druckfenster = std::function<void(const std::string& druckdateien, QWidget* eltern)>;
+    using Druckfenster = std::function<void(const std::string& bilddatei, QWidget* eltern)>;
     static Druckfenster& Drucken();
 
 protected:

@@ -59,19 +59,19 @@ TEST_F(ExplorerWerkzeugeTest, DruckenOeffnetDasBlattMitDerAuswahl)
         ASSERT_NE(blatt, nullptr);
         geladen.assign(blatt->blatt().BildDateien.begin() + 1, blatt->blatt().BildDateien.end());
     };
-    mWerkzeuge.Drucken(pfad("a.bmp") + ";b.bmp");
+    mWerkzeuge.Drucken({pfad("a.bmp"), pfad("b.bmp")});
     ASSERT_EQ(mGezeigt, 1U);
     EXPECT_EQ(geladen, (std::vector<std::string>{pfad("a.bmp"), pfad("b.bmp")}));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 
     // An unreadable entry is named in one message as the sheet opens; none readable: no sheet.
-    mWerkzeuge.Drucken(pfad("a.bmp") + ";fehlt.bmp");
+    mWerkzeuge.Drucken({pfad("a.bmp"), pfad("fehlt.bmp")});
     EXPECT_EQ(mGezeigt, 2U);
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1U);
     EXPECT_EQ(mMeldungen->gezeigt[0].text,
               "Diese Bilder können nicht gelesen werden und werden nicht gedruckt:\r\n" + pfad("fehlt.bmp"));
     kern().ProgrammOptionen.Sprache = "englisch";
-    mWerkzeuge.Drucken(pfad("fehlt.bmp"));
+    mWerkzeuge.Drucken({pfad("fehlt.bmp")});
     EXPECT_EQ(mGezeigt, 2U);
     ASSERT_EQ(mMeldungen->gezeigt.size(), 2U);
     EXPECT_EQ(mMeldungen->gezeigt[1].text, "None of the pictures can be read:\r\n" + pfad("fehlt.bmp"));

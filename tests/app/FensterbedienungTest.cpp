@@ -1,11 +1,12 @@
 // The running program by keyboard and window menu: the page windows' window menu (cascade, arrange
 // icons, the list of open windows) and switching windows with Ctrl+Tab and Ctrl+F6, in both
 // languages; the text dialog taking typing at once; the explorer's full view stepping through
-// pictures shown whole.
+// pictures shown whole and centred.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -262,18 +263,31 @@ TEST_P(FensterbedienungTest, TextdialogNimmtTippenSofortUndTabUndStrgReturnFuehr
     EXPECT_EQ(kern().SeitenDaten[static_cast<size_t>(eins->Slot())].Texte.at(1).Eingabetext, "Neu Hallo\tx");
 }
 
-TEST_P(FensterbedienungTest, VollbildZeigtJedesBildGanzAuchNachDemWeiterschalten)
+// Each picture is drawn whole at the scale that fits it, centred, the first one opened from the
+// tool bar, and the steps go on from it.
+TEST_P(FensterbedienungTest, VollbildZeigtJedesBildGanzUndMittigUndSchaltetVomGezeigtenWeiter)
 {
     hauptfenster::frmMDI& haupt = starte();
     const std::string ordner = pfad("fotos/");
     std::filesystem::create_directories(ordner);
-    ASSERT_TRUE(QImage(900, 150, QImage::Format_RGB32).save(QString::fromStdString(ordner + "a_breit.png")));
-    ASSERT_TRUE(QImage(150, 900, QImage::Format_RGB32).save(QString::fromStdString(ordner + "b_hoch.png")));
-    std::vector<std::pair<int, int>> zoom;  // shown zoom and the whole-picture zoom, per picture
+    const std::map<std::string, QSize> bilder{
+        {"a_foto.png", {800, 600}}, {"b_hoch.png", {150, 900}}, {"c_breit.png", {900, 150}}};
+    for (const auto& [name, groesse] : bilder) {
+        QImage bild(groesse, QImage::Format_RGB32);
+        bild.fill(Qt::darkGreen);
+        ASSERT_TRUE(bild.save(QString::fromStdString(ordner + name)));
+    }
+    struct Gezeigt {
+        std::string name;     // the list entry that should show
+        QSize bild;           // the picture the view holds
+        QSize flaeche;        // the view's surface
+        QRect gezeichnet;     // where the picture lands on it
+    };
+    std::vector<Gezeigt> gezeigt;
     // The explorer runs modally; the steps run inside its loop, the full view's inside that one.
     const auto imExplorer = sobaldOffen<explorer::FrmBildviewer>([&](explorer::FrmBildviewer& explorer) {
         explorer.SetzeDir1Path(ordner);
-        if (!warteBis([&] { return explorer.ItemAnzahl() == 2; }))
+        if (!warteBis([&] { return explorer.ItemAnzahl() == 3; }))
             return (void)explorer.close();
         explorer.SetzeItemSelected(1, true);
         int vollbild = 0;
@@ -282,26 +296,42 @@ TEST_P(FensterbedienungTest, VollbildZeigtJedesBildGanzAuchNachDemWeiterschalten
             if (explorer::AktionFuerBeschreibung(knoepfe[i].beschreibung).befehl == explorer::Leistenbefehl::Vollbild)
                 vollbild = static_cast<int>(i + 1);
         (void)sobaldOffen<explorer::frmPicView>([&](explorer::frmPicView& v) {
-            auto merke = [&] { zoom.emplace_back(v.Image1->Sicht().ZoomPercent, v.Image1->Sicht().ZoomMin); };
-            // The first picture is fitted once the window has its size.
-            warteBis([&] { return v.isMaximized() && v.Image1->Sicht().ZoomPercent == v.Image1->Sicht().ZoomMin; });
-            merke();
-            for (int i = 0; i < 2; ++i) {
-                v.cmdNext->click();
-                merke();
-            }
+            auto merke = [&](int32_t eintrag) {
+                const panorama::Ansicht& s = v.Image1->Sicht();
+                gezeigt.push_back({explorer.ItemText(eintrag), {s.PW(), s.PH()}, {s.W(), s.H()},
+                                   {s.BandLeft, s.BandTop, s.DrawWidth, s.DrawHeight}});
+            };
+            // The first picture is fitted once the window has its size and the picture is in.
+            const QSize erstes = bilder.at(explorer.ItemText(1));
+            warteBis([&] {
+                const panorama::Ansicht& s = v.Image1->Sicht();
+                return v.isMaximized() && s.PW() == erstes.width() && s.ZoomPercent == s.ZoomMin;
+            });
+            merke(1);
+            v.cmdNext->click();
+            merke(2);
+            v.cmdNext->click();
+            merke(3);
             v.cmdBack->click();
-            merke();
+            merke(2);
             v.reject();
         });
         explorer.tbToolBar_ButtonClick(vollbild);
         explorer.close();
     });
     haupt.Menue(QStringLiteral("mnuBrisoraExplorer"))->trigger();
-    warteBis([&] { return *imExplorer && zoom.size() == 4; });
-    ASSERT_EQ(zoom.size(), 4u);
-    for (const auto& [gezeigt, ganz] : zoom)
-        EXPECT_EQ(gezeigt, ganz);
+    warteBis([&] { return *imExplorer && gezeigt.size() == 4; });
+    ASSERT_EQ(gezeigt.size(), 4u);
+    for (const Gezeigt& g : gezeigt) {
+        SCOPED_TRACE(g.name);
+        EXPECT_EQ(g.bild, bilder.at(g.name));
+        const double f = std::min(static_cast<double>(g.flaeche.width()) / g.bild.width(),
+                                  static_cast<double>(g.flaeche.height()) / g.bild.height());
+        EXPECT_NEAR(g.gezeichnet.width(), g.bild.width() * f, 1.0);
+        EXPECT_NEAR(g.gezeichnet.height(), g.bild.height() * f, 1.0);
+        EXPECT_NEAR(g.gezeichnet.left(), (g.flaeche.width() - g.gezeichnet.width()) / 2.0, 1.0);
+        EXPECT_NEAR(g.gezeichnet.top(), (g.flaeche.height() - g.gezeichnet.height()) / 2.0, 1.0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, FensterbedienungTest, ::testing::Values("deutsch", "englisch"),

@@ -828,6 +828,7 @@ TEST_F(ProgrammstartTest, BildauswahlNimmtGetippteOrdnerUndDateien)
     int gewartet = 0;
     const auto tippe = [](explorer::FrmBildviewer& fenster, const std::string& text) {
         fenster.txtDateiname->setText(QString::fromStdString(text));
+        emit fenster.txtDateiname->textEdited(fenster.txtDateiname->text());  // as typed
         QTimer::singleShot(0, fenster.txtDateiname, [feld = fenster.txtDateiname] {
             QKeyEvent eingabe(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
             QApplication::sendEvent(feld, &eingabe);

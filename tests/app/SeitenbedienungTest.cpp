@@ -491,6 +491,7 @@ TEST_P(SeitenbedienungTest, EinImExplorerGewaehltesBildWirdEinmalGelesen)
         auto& fenster = explorer::FrmBildviewer::Instanz();
         gewaehlt = true;
         fenster.txtDateiname->setText(QStringLiteral("strand.png"));
+        emit fenster.txtDateiname->textEdited(fenster.txtDateiname->text());  // as typed
         fenster.cmdOeffnen_Click();
     });
     explorer.start();

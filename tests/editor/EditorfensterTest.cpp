@@ -2,6 +2,8 @@
 // front, sliders and text boxes following the model, the test view's height, the batch button.
 
 #include <filesystem>
+#include <memory>
+#include <utility>
 
 #include <QLabel>
 #include <QLayout>
@@ -16,6 +18,7 @@
 
 #include "album/Kern.h"
 #include "imaging/Bildspeichern.h"
+#include "support/SkriptDialoge.h"
 #include "support/Textplatz.h"
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Explorertestbilder.h"
@@ -67,6 +70,26 @@ TEST_F(FensterTest, EnglischeBeschriftungenUndBaum)
     f.modell().TrvFotoDesign_NodeClick("SchwarzWeiss");
     f.Aktualisiere();
     EXPECT_EQ(f.PanelStapel()->currentWidget()->objectName(), "frmSchwarzWeiss");
+}
+
+// "Laden" and "Speichern" of the adjustment list offer their file type under its own name.
+TEST_F(FensterTest, ListendialogeNennenDieBildanpassungsliste)
+{
+    const auto dialoge = std::make_shared<testhilfe::SkriptDialoge>();
+    album::SetzeDialogdienst(dialoge);
+    for (const auto& [sprache, typ] : {std::pair{"deutsch", "Bildanpassungsliste (*.apb)"},
+                                       std::pair{"englisch", "Image adjustment list (*.apb)"}}) {
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        editor::frmBildbearbeitung f;
+        f.Form_Load();
+        dialoge->dateiAnfragen.clear();
+        element<QPushButton>(f, "cmdöffnen")->click();
+        element<QPushButton>(f, "cmdSpeichern")->click();
+        ASSERT_EQ(dialoge->dateiAnfragen.size(), 2u) << sprache;
+        for (const album::DateiAnfrage& a : dialoge->dateiAnfragen)
+            EXPECT_EQ(a.filter.at(static_cast<size_t>(a.filterIndex - 1)).beschreibung, typ) << sprache;
+    }
+    album::SetzeDialogdienst(nullptr);
 }
 
 TEST_F(FensterTest, ReglerTextfelderUndTestansicht)

@@ -184,7 +184,7 @@ TEST(TexteTest, DateiinfoUndAuswahl)
     EXPECT_NE(Dateiinfo("b", 0, 0, 0, 0).find("Bildgröße:  0  x  0 Pixel"), std::string::npos);
 
     EXPECT_EQ(Auswahltext({"a.jpg", "b.jpg", "c.jpg"}), "a.jpg;b.jpg;c.jpg");
-    EXPECT_EQ(Auswahltext({"a;b.jpg", "c.jpg"}), "c.jpg");  // cannot be told apart in the text
+    EXPECT_EQ(Auswahltext({"a;b.jpg", "c.jpg"}), "a;b.jpg;c.jpg");  // shown; the selection goes back as data
     using V = std::vector<std::string>;
     struct Fall {
         std::string ordner, text;

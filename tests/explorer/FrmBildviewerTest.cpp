@@ -18,8 +18,10 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -60,7 +62,13 @@ namespace fs = std::filesystem;
 // Records what the commands hand over.
 struct Werkzeugprotokoll : IExplorerWerkzeuge {
     std::vector<std::string> aufrufe;
-    void Drucken(const std::string& d) override { aufrufe.push_back("Drucken " + d); }
+    void Drucken(const std::vector<std::string>& p) override
+    {
+        std::string text = "Drucken";
+        for (const std::string& pfad : p)
+            text += " " + pfad;
+        aufrufe.push_back(text);
+    }
     void MakeAVI(const std::vector<std::string>& p) override { aufrufe.push_back("AVI " + std::to_string(p.size())); }
     void RoteAugen(const std::string& p) override { aufrufe.push_back("Rot " + p); }
     void Panorama(const std::vector<std::string>& p) override { aufrufe.push_back("Pano " + std::to_string(p.size())); }
@@ -117,6 +125,21 @@ protected:
         const int32_t i = n - 1 - fenster->VScrollWert() * r.bilderProZeile;
         fenster->Picture2_MouseDown(knopf, shift, (i % r.bilderProZeile) * z.zellenBreite + z.zellenBreite / 2,
                                     (i / r.bilderProZeile) * z.zellenHoehe + z.zellenHoehe / 2);
+    }
+    // A click on the thumbnail of `name` in window `w`, as the mouse gives it.
+    static void klickAuf(FrmBildviewer& w, const std::string& name, int shift)
+    {
+        for (int32_t n = 1; n <= w.ItemAnzahl(); ++n) {
+            if (w.ItemText(n) != name)
+                continue;
+            const auto& r = w.RasterDaten();
+            const auto& z = w.Geometrie();
+            const int32_t i = n - 1 - w.VScrollWert() * r.bilderProZeile;
+            w.Picture2_MouseDown(kLinks, shift, (i % r.bilderProZeile) * z.zellenBreite + z.zellenBreite / 2,
+                                 (i / r.bilderProZeile) * z.zellenHoehe + z.zellenHoehe / 2);
+            return;
+        }
+        ADD_FAILURE() << "not listed: " << name;
     }
     int32_t item(const std::string& name)
     {
@@ -290,7 +313,7 @@ TEST_F(FrmBildviewerTest, BefehlswoerterGebenDieAuswahlWeiter)
     fenster->MenueGeklickt("unbekannt");
     EXPECT_EQ(werkzeuge->aufrufe,
               (std::vector<std::string>{"Rot " + ordner + "/a.jpg", "Rot " + ordner + "/b.jpg",
-                                        "Drucken " + ordner + "/a.jpg;b.jpg", "Pano 2", "Eig " + ordner + "/a.jpg",
+                                        "Drucken " + ordner + "/a.jpg " + ordner + "/b.jpg", "Pano 2", "Eig " + ordner + "/a.jpg",
                                         "Bearb 2"}));
     EXPECT_FALSE(fenster->AktivierungUeberspringen);  // used by the return from the panorama maker
     fenster->tbToolBar_ButtonClick(11);
@@ -336,6 +359,62 @@ TEST_F(FrmBildviewerTest, DrehenUeberDasMenueFragtUndMeldetFehler)
     ASSERT_FALSE(mMeldungen->gezeigt.empty());
     EXPECT_EQ(mMeldungen->gezeigt.back().text, "Das rotieren der JPG ist fehlgeschlagen.");
     EXPECT_EQ(fs::file_size(ordner + "/kaputt.jpg"), 10u);
+}
+
+// The file information follows its file: a quarter turn, a rename and a folder change each leave
+// it describing what is there now.
+TEST_F(FrmBildviewerTest, DateiinfoFolgtDrehenUmbenennenUndOrdnerwechsel)
+{
+    const auto info = [this] { return fenster->TxtFileinfo->toPlainText().toStdString(); };
+    klick(item("a.jpg"), kLinks, 0);
+    EXPECT_NE(info().find(" 400  x  300 Pixel"), std::string::npos) << info();
+
+    mMeldungen->antworten = {"ja"};
+    dialoge->auswahlen.push_back(0);  // encode again
+    fenster->Menue().Aktion("mnuDrehen90rechts")->trigger();
+    EXPECT_NE(info().find(" 300  x  400 Pixel"), std::string::npos) << info();
+    fenster->WarteAufThumbnails();
+    EXPECT_NE(info().find(" 300  x  400 Pixel"), std::string::npos) << info();
+
+    klick(item("a.jpg"), kLinks, 0);
+    {
+        frmUmbenennen dialog(*fenster);
+        dialog.Text1->setText(QStringLiteral("neu.jpg"));
+        dialog.cmdOK_Click();
+    }
+    EXPECT_NE(info().find("Name: neu.jpg\n"), std::string::npos) << info();
+    EXPECT_NE(info().find(" 300  x  400 Pixel"), std::string::npos) << info();
+
+    fenster->SetzeDir1Path(ordner + "/Sub");
+    EXPECT_EQ(info(), "");
+    fenster->SetzeDir1Path(ordner);
+    EXPECT_EQ(info(), "");  // nothing chosen here since
+}
+
+// The media filter lists MP4 videos; the list and the file information write dates in the
+// language's form.
+TEST_F(FrmBildviewerTest, MedienfilterUndDatumsformJeSprache)
+{
+    std::ofstream(ordner + "/film.mp4") << "x";
+    fenster->cmbPattern->setCurrentIndex(fenster->cmbPattern->findText(QStringLiteral("Alle unterstützten Mediadateien")));
+    fenster->cmbPattern_Click();
+    EXPECT_NE(item("film.mp4"), 0);
+
+    struct Fall {
+        const char* sprache;
+        QRegularExpression datum;
+    };
+    for (const Fall& f : {Fall{"deutsch", QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} "))},
+                          Fall{"englisch", QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} "))}}) {
+        album::kern().ProgrammOptionen.Sprache = f.sprache;
+        fenster->FuelleDateiliste(ordner, "*.jpg");
+        const QString spalte = QString::fromStdString(fenster->SpaltenText(item("a.jpg"), 3));
+        EXPECT_TRUE(f.datum.match(spalte).hasMatch()) << f.sprache << " " << spalte.toStdString();
+        fenster->ListView1_ItemClick(item("a.jpg"));
+        const QString info = fenster->TxtFileinfo->toPlainText();
+        const QString datum = info.mid(info.lastIndexOf(QStringLiteral(": ")) + 2);
+        EXPECT_TRUE(f.datum.match(datum).hasMatch()) << f.sprache << " " << datum.toStdString();
+    }
 }
 
 TEST_F(FrmBildviewerTest, KopierenUndEinfuegenInEinenUnterordner)
@@ -742,6 +821,55 @@ TEST_F(FrmBildviewerTest, BildauswahlGibtDieGewaehltenBilderZurueck)
     QTimer::singleShot(0, [] { FrmBildviewer::Instanz().close(); });
     EXPECT_TRUE(FrmBildviewer::Bildauswahl(album::Explorermodus::Normal).Leer());  // the close box hands back nothing
     FrmBildviewer::Entlade();
+}
+
+// Names the box cannot carry: one holding ";", one that is no UTF-8, one with a leading blank.
+// Clicked in the chooser and handed back by "Öffnen", each comes back as the folder holds it, and
+// the print command gets the same files.
+TEST_F(FrmBildviewerTest, AuswaehlerGibtDieGewaehltenDateienUnterIhremEchtenNamenZurueck)
+{
+    const std::vector<std::string> namen{"a;b.jpg", "J\xfcrgen.jpg", " vorn.jpg"};
+    for (const std::string& name : namen)
+        fs::copy_file(ordner + "/a.jpg", ordner + "/" + name);
+    album::kern().ProgrammOptionen.Startdatei = ordner;
+    std::vector<std::vector<std::string>> faelle;
+    for (const std::string& name : namen)
+        faelle.push_back({name});
+    faelle.push_back(namen);
+    faelle.push_back({"c.jpg", namen[1]});
+    for (const auto& gewaehlt : faelle) {
+        SCOPED_TRACE(gewaehlt.front());
+        QTimer::singleShot(0, [&] {
+            auto& auswahl = FrmBildviewer::Instanz();
+            auswahl.WarteAufThumbnails();
+            for (size_t i = 0; i < gewaehlt.size(); ++i)
+                klickAuf(auswahl, gewaehlt[i], i == 0 ? 0 : kStrg);
+            auswahl.cmdOeffnen->click();
+            if (auswahl.isVisible())
+                auswahl.cmdAbbrechen->click();  // a name not found keeps the chooser open
+        });
+        std::vector<std::string> zurueck = FrmBildviewer::Bildauswahl(album::Explorermodus::Normal).dateien;
+        std::vector<std::string> erwartet;
+        for (const std::string& name : gewaehlt)
+            erwartet.push_back(ordner + "/" + name);
+        std::sort(zurueck.begin(), zurueck.end());
+        std::sort(erwartet.begin(), erwartet.end());
+        EXPECT_EQ(zurueck, erwartet);
+        EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    }
+    FrmBildviewer::Entlade();
+
+    fenster->Dir1_Change();
+    fenster->WarteAufThumbnails();
+    for (size_t i = 0; i < namen.size(); ++i)
+        klickAuf(*fenster, namen[i], i == 0 ? 0 : kStrg);
+    fenster->Menue().Aktion("mnuDrucken")->trigger();
+    std::vector<std::string> gedruckt;
+    for (int32_t n = 1; n <= fenster->ItemAnzahl(); ++n)
+        if (fenster->ItemSelected(n))
+            gedruckt.push_back(" " + ordner + "/" + fenster->ItemText(n));
+    ASSERT_EQ(gedruckt.size(), namen.size());
+    EXPECT_EQ(werkzeuge->aufrufe, std::vector<std::string>{"Drucken" + gedruckt[0] + gedruckt[1] + gedruckt[2]});
 }
 
 }  // namespace

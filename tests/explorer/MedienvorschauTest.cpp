@@ -25,9 +25,9 @@ protected:
 TEST(Mediendateien, EndungenUndCdSpuren)
 {
     for (const char* n : {"a.wav", "A.MID", "x.avi", "x.wmv", "film.mpeg", "x.mp3", "x.mpg", "x.mp2", "x.mp1",
-                          "Track05.cda"})
+                          "Film.MP4", "Track05.cda"})
         EXPECT_TRUE(IstMediendatei(n)) << n;
-    for (const char* n : {"a.jpg", "a.mp4", "wav", "", "x.mpeg.txt"})
+    for (const char* n : {"a.jpg", "a.mp4.txt", "wav", "", "x.mpeg.txt"})
         EXPECT_FALSE(IstMediendatei(n)) << n;
 
     const std::pair<const char*, int> spuren[] = {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "album/Kern.h"
 #include "support/TestUmgebung.h"
 #include "tools/explorer/Dateityp.h"
 #include "tools/explorer/Ordnerliste.h"
@@ -147,6 +148,10 @@ TEST(Texthelfer, DatumInOrtszeit)
     // 31.12.2023 23:30 UTC
     EXPECT_EQ(DatumText(1704065400, &schluessel), "01.01.2024 00:30:00");
     EXPECT_EQ(schluessel, "20240101003000");
+    album::kern().ProgrammOptionen.Sprache = "englisch";
+    EXPECT_EQ(DatumText(1734274800 - 3600, &schluessel), "12/15/2024 15:00:00");  // 14:00 UTC
+    EXPECT_EQ(schluessel, "20241215150000");
+    album::kern().ProgrammOptionen.Sprache.clear();
     if (alt)
         ::setenv("TZ", altWert.c_str(), 1);
     else

@@ -1,4 +1,4 @@
-// The print sheet to look at under X (not a test): print_blattansicht [englisch] "ORDNER/BILD;BILD;..."
+// The print sheet to look at under X (not a test): print_blattansicht [englisch] BILD [BILD ...]
 #include <QApplication>
 
 #include "album/Kern.h"
@@ -17,6 +17,6 @@ int main(int argc, char** argv)
     if (i >= argc)
         return 1;
     druck::QtDrucker drucker;
-    druck::frmDruckenMulti::Oeffne(drucker, argv[i]);
+    druck::frmDruckenMulti::Oeffne(drucker, std::vector<std::string>(argv + i, argv + argc));
     return 0;
 }

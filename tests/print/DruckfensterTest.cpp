@@ -66,7 +66,7 @@ TEST_F(FensterTest, ClicksAndDragsInThePreviewReachTheSheet)
     bild("a.bmp", 40, 30, kRot);
     bild("b.bmp", 30, 40, kGruen);
     druck::frmDruckenMulti fenster(mDrucker);
-    ASSERT_TRUE(fenster.Form_Load(pfad("a.bmp") + ";b.bmp"));
+    ASSERT_TRUE(fenster.Form_Load({pfad("a.bmp"), pfad("b.bmp")}));
     fenster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
     druck::Druckblatt& blatt = fenster.blatt();
@@ -114,7 +114,7 @@ TEST_F(FensterTest, ButtonsShowTheSheetsMessages)
     album::kern().ProgrammOptionen.Sprache = "englisch";
     bild("a.bmp", 40, 30, kRot);
     druck::frmDruckenMulti fenster(mDrucker);
-    ASSERT_TRUE(fenster.Form_Load(pfad("a.bmp")));
+    ASSERT_TRUE(fenster.Form_Load({pfad("a.bmp")}));
     testhilfe::SchreibeBytes(pfad("kaputt.brp"), {'x'});
     mDialoge->dateien = {pfad("kaputt.brp")};
     knopf(fenster, "Load")->click();
@@ -137,7 +137,7 @@ TEST_F(FensterTest, TypedPlacementsAndStepButtonsReachTheSheetAndThePreview)
 {
     bild("a.bmp", 40, 30, kRot);
     druck::frmDruckenMulti fenster(mDrucker);
-    ASSERT_TRUE(fenster.Form_Load(pfad("a.bmp")));
+    ASSERT_TRUE(fenster.Form_Load({pfad("a.bmp")}));
     druck::Druckblatt& blatt = fenster.blatt();
     QLineEdit& links = fenster.Feldbox(druck::Feld::Links);
     EXPECT_FALSE(links.isReadOnly());
@@ -193,7 +193,7 @@ TEST_F(FensterTest, ReturnInAFieldAppliesTheWholeTypedValue)
 {
     bild("a.bmp", 400, 300, kRot);
     druck::frmDruckenMulti fenster(mDrucker);
-    ASSERT_TRUE(fenster.Form_Load(pfad("a.bmp")));
+    ASSERT_TRUE(fenster.Form_Load({pfad("a.bmp")}));
     druck::Druckblatt& blatt = fenster.blatt();
     bool geschlossen = false;
     QObject::connect(&fenster, &QDialog::finished, [&] { geschlossen = true; });
@@ -230,7 +230,7 @@ TEST_F(FensterTest, TypedPlaceStaysAfterAHandleDrag)
 {
     bild("a.bmp", 400, 300, kRot);
     druck::frmDruckenMulti fenster(mDrucker);
-    ASSERT_TRUE(fenster.Form_Load(pfad("a.bmp")));
+    ASSERT_TRUE(fenster.Form_Load({pfad("a.bmp")}));
     druck::Druckblatt& blatt = fenster.blatt();
     fenster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
@@ -285,7 +285,7 @@ TEST_F(FensterTest, ResizingLaysThePreviewOutAgainAndATinyWindowShowsNoError)
 {
     bild("a.bmp", 40, 30, kRot);
     druck::frmDruckenMulti fenster(mDrucker);
-    ASSERT_TRUE(fenster.Form_Load(pfad("a.bmp")));
+    ASSERT_TRUE(fenster.Form_Load({pfad("a.bmp")}));
     fenster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
     fenster.resize(900, 600);

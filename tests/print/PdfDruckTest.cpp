@@ -62,7 +62,7 @@ TEST_F(PdfDruckTest, ThreePicturesLandOnOnePageWhereTheirPlacementsSay)
     bild("b.bmp", 30, 40, kGruen);
     zweifarbig("c.bmp", 40, 20, kRot, kBlau);
     druck::Druckblatt blatt(mDrucker);
-    ASSERT_TRUE(blatt.Form_Load(pfad("a.bmp") + ";b.bmp;c.bmp").wert);
+    ASSERT_TRUE(blatt.Form_Load({pfad("a.bmp"), pfad("b.bmp"), pfad("c.bmp")}).wert);
     EXPECT_EQ(blatt.lblAktiverDrucker, "PDF");
     EXPECT_DOUBLE_EQ(blatt.shpSeitenrahmen.Width, 19);
     EXPECT_NEAR(blatt.shpSeitenrahmen.Height, 27.7, 1e-9);
@@ -105,7 +105,7 @@ TEST_F(PdfDruckTest, AWidthOfTwelveCommaFiveIsPrintedTwelveAndAHalfCentimetresWi
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     bild("a.bmp", 40, 30, kGruen);
     druck::Druckblatt blatt(mDrucker);
-    ASSERT_TRUE(blatt.Form_Load(pfad("a.bmp")).wert);
+    ASSERT_TRUE(blatt.Form_Load({pfad("a.bmp")}).wert);
     blatt.UebernimmVorlage({{2, 2, 12.5f, 3}});
     EXPECT_EQ(blatt.txtBreiteAbs, "12,5");
     ASSERT_TRUE(blatt.cmdDrucken_Click().wert);
@@ -120,7 +120,7 @@ TEST_F(PdfDruckTest, AnEditedPlacementIsWhereThePictureLands)
 {
     zweifarbig("a.bmp", 40, 30, kRot, kBlau);
     druck::Druckblatt blatt(mDrucker);
-    ASSERT_TRUE(blatt.Form_Load(pfad("a.bmp")).wert);
+    ASSERT_TRUE(blatt.Form_Load({pfad("a.bmp")}).wert);
     blatt.Label16_Click();  // distortion allowed
     blatt.SetzeFeld(druck::Feld::Links, "2");
     blatt.SetzeFeld(druck::Feld::Oben, "3");
@@ -153,7 +153,7 @@ TEST_F(PdfDruckTest, AFileWeMayNotWriteIsRefusedAndKeptAsItWas)
     testhilfe::SchreibeBytes(pfad("blatt.pdf"), {'a', 'l', 't'});
     std::filesystem::permissions(pfad("blatt.pdf"), std::filesystem::perms::owner_read);
     druck::Druckblatt blatt(mDrucker);
-    ASSERT_TRUE(blatt.Form_Load(pfad("a.bmp")).wert);
+    ASSERT_TRUE(blatt.Form_Load({pfad("a.bmp")}).wert);
     EXPECT_FALSE(blatt.cmdDrucken_Click().wert);
     EXPECT_EQ(testhilfe::LiesBytes(pfad("blatt.pdf")), (std::vector<uint8_t>{'a', 'l', 't'}));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
@@ -165,7 +165,7 @@ TEST_F(PdfDruckTest, WithoutAFileNameThePdfNameIsAskedForAndACancelPrintsNothing
     bild("a.bmp", 40, 30, kGruen);
     mDrucker.SetzePdf("");
     druck::Druckblatt blatt(mDrucker);
-    ASSERT_TRUE(blatt.Form_Load(pfad("a.bmp")).wert);
+    ASSERT_TRUE(blatt.Form_Load({pfad("a.bmp")}).wert);
     EXPECT_FALSE(blatt.cmdDrucken_Click().wert);
     mDialoge->dateien = {pfad("gewaehlt.pdf")};
     EXPECT_TRUE(blatt.cmdDrucken_Click().wert);

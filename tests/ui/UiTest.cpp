@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "pages/Textmessen.h"
 #include "support/TestUmgebung.h"
 #include "tests/ui/QtAnwendung.h"
+#include "ui/Bildschirmlage.h"
 #include "ui/FrageDialog.h"
 #include "ui/Gestaltung.h"
 #include "ui/QtDialoge.h"
@@ -96,6 +98,36 @@ TEST_F(Fenster, FragedialogAntwortUndSchliessen)
     EXPECT_EQ(fenster.Antwort(), "");  // nothing left from the last question
     fenster.reject();                  // close box or Escape
     EXPECT_EQ(fenster.Antwort(), "");
+}
+
+TEST(Bildschirmlage, RahmenWirdInDieFreieFlaecheGeschoben)
+{
+    const QRect frei(0, 30, 1000, 770);
+    struct Fall {
+        QRect rahmen, erwartet;
+    } faelle[] = {
+        {{100, 100, 400, 300}, {100, 100, 400, 300}},   // inside: stays
+        {{800, 650, 400, 300}, {600, 500, 400, 300}},   // over the bottom right edge
+        {{-50, 0, 400, 300}, {0, 30, 400, 300}},        // over the top left edge, under the panel
+        {{300, 300, 1200, 900}, {0, 30, 1200, 900}},    // larger than the area: its corner in it
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(ui::AufDemSchirm(f.rahmen, frei), f.erwartet) << f.rahmen.x() << "," << f.rahmen.y();
+}
+
+// A window shown over one that lies in the screen's corner opens whole on the screen.
+TEST_F(Fenster, ZeigeUeberHaeltDasFensterAufDemBildschirm)
+{
+    QWidget bezug;
+    const QRect frei = bezug.screen()->availableGeometry();
+    bezug.setGeometry(frei.right() - 200, frei.bottom() - 150, 300, 250);
+    bezug.show();
+    QWidget fenster;
+    fenster.resize(480, 360);
+    ui::ZeigeUeber(fenster, bezug);
+    EXPECT_TRUE(fenster.isVisible());
+    EXPECT_TRUE(frei.contains(QRect(fenster.pos(), fenster.size().grownBy(ui::Fensterrand(fenster)))))
+        << fenster.pos().x() << "," << fenster.pos().y();
 }
 
 TEST_F(Fenster, FragedialogZeigtLangeTexteGanzUndBleibtAufDemBildschirm)

@@ -12,10 +12,10 @@ namespace explorer {
 inline constexpr const char* kMusterBilder =
     "*.bmp;*.ico;*.gif;*.jpg;*.jpeg;*.png;*.pcx;*.tga;*.wmf;*.emf;*.wbmp;*.pbm;*.pgm;*.ppm;*.pbmraw;*.pgmraw;"
     "*.ppmraw;*.psd;*.jbig;*.jbg;*.ras;*.iff;*.lbm;*.cut;*.pcd;*.koala";
-inline constexpr const char* kMusterMedien = "*.mid;*.wav;*.avi;*.wmv;*.mpeg;*.mp3;*.mpg;*.mp2;*.mp1;*.cda";
+inline constexpr const char* kMusterMedien = "*.mid;*.wav;*.avi;*.wmv;*.mpeg;*.mp3;*.mpg;*.mp2;*.mp1;*.mp4;*.cda";
 inline constexpr const char* kMusterAlle =
     "*.bmp;*.ico;*.gif;*.jpg;*.jpeg;*.png;*.pcx;*.tga;*.wmf;*.emf;*.mid;*.wav;*.avi;*.wmv;*.mpeg;*.mp3;*.mpg;"
-    "*.mp2;*.mp1;*.cda;*.wbmp;*.pbm;*.pgm;*.ppm;*.pbmraw;*.pgmraw;*.ppmraw;*.psd;*.jbig;*.jbg;*.ras;*.iff;*.lbm;"
+    "*.mp2;*.mp1;*.mp4;*.cda;*.wbmp;*.pbm;*.pgm;*.ppm;*.pbmraw;*.pgmraw;*.ppmraw;*.psd;*.jbig;*.jbg;*.ras;*.iff;*.lbm;"
     "*.cut;*.pcd;*.koala";
 // The entry of the template catalogue view, in the chosen language.
 [[nodiscard]] std::string EintragVorlagen();

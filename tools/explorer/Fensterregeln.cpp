@@ -168,8 +168,6 @@ std::string Auswahltext(const std::vector<std::string>& namen)
 {
     std::string text, trenner;
     for (const std::string& name : namen) {
-        if (name.find(';') != std::string::npos)
-            continue;
         text += trenner + name;
         trenner = ";";
     }
@@ -214,8 +212,9 @@ Namenseingabe DeuteNamenseingabe(const std::string& ordner, const std::string& t
         return {Art::Fehlt, pfad, {}};
     if (S_ISDIR(st.st_mode))
         return {Art::Ordner, pfad, {}};
+    // The file as it was found: its name is not split or trimmed again.
     const size_t schnitt = pfad.rfind('/');
-    return {Art::Auswahl, {}, ExplorerAuswahlFuer(pfad.substr(0, std::max<size_t>(schnitt, 1)), pfad.substr(schnitt + 1))};
+    return {Art::Auswahl, {}, {pfad.substr(0, std::max<size_t>(schnitt, 1)), {pfad}}};
 }
 
 std::string VorgeschlagenerOrdnername(const std::string& ordner)

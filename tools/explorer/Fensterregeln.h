@@ -65,15 +65,15 @@ struct Freigaben {
 // The separator between a folder and a name: "" when the folder ends with '/', else "/".
 [[nodiscard]] std::string PfadTrenner(std::string_view ordner);
 
-// The text of the chooser's file name box for the selected names: joined with ";". Names holding
-// ";" cannot be told apart in this text and are left out.
+// The text of the chooser's file name box for the selected names: joined with ";". It only shows
+// them; the selection itself goes back as the files' own names.
 [[nodiscard]] std::string Auswahltext(const std::vector<std::string>& namen);
 // The chooser's hand-back (`ExplorerAuswahl`) for the names of such a text in `ordner`: blanks
 // around a name are dropped (a typed list may join them with "; "), empty names skipped.
 [[nodiscard]] album::Bildwahl ExplorerAuswahlFuer(const std::string& ordner, const std::string& auswahltext);
 
-// What the chooser's "Öffnen" makes of the text of its file name box, as any file dialog does: the
-// names the selection wrote (joined with ";") are handed back from the folder shown; a single
+// What the chooser's "Öffnen" makes of the text the user typed into its file name box, as any file
+// dialog does: names joined with ";" are handed back from the folder shown; a single
 // typed path, absolute, beginning with "~" (the home folder) or relative to the folder shown, is
 // handed back when it names a file and shown when it names a folder. An empty box hands back the
 // folder alone.

@@ -11,8 +11,8 @@ namespace explorer {
 
 namespace {
 
-constexpr std::array<std::string_view, 9> kSpielendungen = {".wav", ".mid", ".avi", ".wmv", ".mpg",
-                                                           ".mp1", ".mp2", ".mp3", "mpeg"};
+constexpr std::array<std::string_view, 10> kSpielendungen = {".wav", ".mid", ".avi", ".wmv", ".mpg",
+                                                            ".mp1", ".mp2", ".mp3", ".mp4", "mpeg"};
 
 bool istSpielendung(const std::string& endung)
 {

@@ -17,6 +17,7 @@
 #include <QMimeDatabase>
 
 #include "album/Dateischreiber.h"
+#include "album/Kern.h"
 #include "platform/Pfade.h"
 #include "platform/Text.h"
 #include "platform/Textteile.h"
@@ -202,8 +203,12 @@ std::string DatumText(std::time_t zeit, std::string* sortschluessel)
     std::tm t{};
     ::localtime_r(&zeit, &t);
     char anzeige[40], schluessel[40];
-    std::snprintf(anzeige, sizeof anzeige, "%02d.%02d.%04d %02d:%02d:%02d", t.tm_mday, t.tm_mon + 1, t.tm_year + 1900,
-                  t.tm_hour, t.tm_min, t.tm_sec);
+    if (album::Englisch())
+        std::snprintf(anzeige, sizeof anzeige, "%02d/%02d/%04d %02d:%02d:%02d", t.tm_mon + 1, t.tm_mday,
+                      t.tm_year + 1900, t.tm_hour, t.tm_min, t.tm_sec);
+    else
+        std::snprintf(anzeige, sizeof anzeige, "%02d.%02d.%04d %02d:%02d:%02d", t.tm_mday, t.tm_mon + 1,
+                      t.tm_year + 1900, t.tm_hour, t.tm_min, t.tm_sec);
     std::snprintf(schluessel, sizeof schluessel, "%04d%02d%02d%02d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
                   t.tm_hour, t.tm_min, t.tm_sec);
     if (sortschluessel)

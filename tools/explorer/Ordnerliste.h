@@ -57,7 +57,8 @@ void SortiereEintraege(std::vector<tDateiEintrag>& eintraege);
 [[nodiscard]] std::string HoleEndung(std::string_view name);
 // The letters T R H S N C A for the set bits, in this order.
 [[nodiscard]] std::string AttributText(int32_t attribute);
-// "DD.MM.YYYY HH:MM:SS" in local time; the sort key "YYYYMMDDHHMMSS" goes to `sortschluessel`.
+// "DD.MM.YYYY HH:MM:SS" in local time, in English "MM/DD/YYYY HH:MM:SS"; the sort key
+// "YYYYMMDDHHMMSS" goes to `sortschluessel`.
 [[nodiscard]] std::string DatumText(std::time_t zeit, std::string* sortschluessel = nullptr);
 // "[H:]MM:SS" from milliseconds, the seconds rounded half to even.
 [[nodiscard]] std::string FormatiereDauer(int64_t millisekunden);

@@ -5,8 +5,6 @@
 
 #include "album/Eingabe.h"
 #include "album/Kern.h"
-#include "platform/Text.h"
-#include "platform/Textteile.h"
 #include "platform/Zahlen.h"
 #include "tools/print/Vollbildladen.h"
 #include "tools/print/Zahlform.h"
@@ -42,27 +40,6 @@ double Runde2(double wert)
     return platform::RundeHalbGerade(wert * 100) / 100;
 }
 
-std::vector<std::string> LeseDruckliste(const std::string& druckliste)
-{
-    std::vector<std::string> pfade;
-    std::string_view rest = druckliste;
-    std::string ordner;
-    for (;;) {
-        const size_t trenner = rest.find(';');
-        const std::string eintrag(platform::Trimme(rest.substr(0, trenner)));
-        if (pfade.empty()) {
-            pfade.push_back(eintrag);
-            ordner = platform::TeilePfad(eintrag).ordner;
-        } else {
-            pfade.push_back(ordner + eintrag);
-        }
-        if (trenner == std::string_view::npos)
-            break;
-        rest.remove_prefix(trenner + 1);
-    }
-    return pfade;
-}
-
 Druckblatt::Druckblatt(IDrucker& drucker) : mDrucker(drucker) {}
 
 void Druckblatt::status(const char* deutsch, const char* englisch, int32_t wert)
@@ -83,13 +60,13 @@ Rahmen Druckblatt::InCm(const Pixelrahmen& r) const
     return {r.Left / k, r.Top / k, r.Width / k, r.Height / k};
 }
 
-album::Ergebnis<bool> Druckblatt::Form_Load(const std::string& druckliste)
+album::Ergebnis<bool> Druckblatt::Form_Load(const std::vector<std::string>& liste)
 {
     album::Ergebnis<bool> ergebnis;
     status("Bitte warten ...", "Please wait ...", 10);
-    const std::vector<std::string> liste = LeseDruckliste(druckliste);
     status("Laden der Bilder...", "Loading Pictures...", 20);
-    const auto schritt = static_cast<int32_t>(platform::RundeHalbGerade(70.0 / static_cast<double>(liste.size())));
+    const auto schritt =
+        static_cast<int32_t>(platform::RundeHalbGerade(70.0 / static_cast<double>(std::max<size_t>(liste.size(), 1))));
     std::string unlesbar;
     for (size_t n = 0; n < liste.size(); ++n) {
         status("Laden der Bilder...", "Loading Pictures...", schritt * static_cast<int32_t>(n + 1) + 20);

@@ -62,10 +62,11 @@ public:
     explicit Druckblatt(IDrucker& drucker);
 
     // ---- Load, preview and layout -----------------------------------------------------------
-    // Reads the print list, loads every picture's preview copy, draws the preview and arranges
-    // the pictures. Entries that cannot be read as pictures are left out with one message that
-    // names them; false when none is left, and the window then closes. The message comes back.
-    [[nodiscard]] album::Ergebnis<bool> Form_Load(const std::string& druckliste);
+    // Loads the preview copy of every picture of the list (full paths, as the files are named),
+    // draws the preview and arranges the pictures. Entries that cannot be read as pictures are
+    // left out with one message that names them; false when none is left, and the window then
+    // closes. The message comes back.
+    [[nodiscard]] album::Ergebnis<bool> Form_Load(const std::vector<std::string>& liste);
     // The preview box got a new size in pixels: lays the preview out again and puts every frame
     // back on its stored placement. A box too small to draw in is passed over.
     void Form_Resize(int32_t boxBreite, int32_t boxHoehe);
@@ -179,9 +180,6 @@ private:
     void positionGeaendert(Feld feld, double wert);
     IDrucker& mDrucker;
 };
-
-// The print list's entries: the first a full path, every later one a name in its folder.
-[[nodiscard]] std::vector<std::string> LeseDruckliste(const std::string& druckliste);
 
 // Shrinks a picture as loaded to the preview copy the sheet shows: 800 pixels wide at most, its
 // height by its proportions; a smaller picture keeps its size.

@@ -46,6 +46,7 @@
 #include "tools/explorer/fenster/Dateiliste.h"
 #include "tools/explorer/fenster/Thumbflaeche.h"
 #include "tools/explorer/fenster/frmMenue.h"
+#include "ui/Bildschirmlage.h"
 
 namespace explorer {
 
@@ -250,6 +251,7 @@ void FrmBildviewer::baueSteuerelemente()
     cmdAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), Frame1);
     connect(cmdOeffnen, &QPushButton::clicked, this, [this] { cmdOeffnen_Click(); });
     connect(txtDateiname, &QLineEdit::returnPressed, this, [this] { cmdOeffnen_Click(); });
+    connect(txtDateiname, &QLineEdit::textEdited, this, [this] { mNameGetippt = true; });
     connect(cmdAbbrechen, &QPushButton::clicked, this, [this] { cmdAbbrechen_Click(); });
 
     picStatus = new QWidget(this);
@@ -476,13 +478,7 @@ void FrmBildviewer::bleibeAufDemBildschirm()
     if (!schirm)
         return;
     const QRect frei = schirm->availableGeometry();
-    // The frame is known once the window was shown; before, a title bar's height is allowed for.
-    const QMargins rand = isVisible() && frameGeometry() != geometry()
-                              ? QMargins(geometry().left() - frameGeometry().left(),
-                                         geometry().top() - frameGeometry().top(),
-                                         frameGeometry().right() - geometry().right(),
-                                         frameGeometry().bottom() - geometry().bottom())
-                              : QMargins(4, 30, 4, 4);
+    const QMargins rand = ui::Fensterrand(*this);
     resize(size().boundedTo(frei.size().shrunkBy(rand)));
     QRect rahmen(pos(), size().grownBy(rand));  // pos() is the frame's corner
     if (!mPlatziert) {
@@ -490,9 +486,7 @@ void FrmBildviewer::bleibeAufDemBildschirm()
         rahmen.moveCenter(bezug ? bezug->frameGeometry().center() : frei.center());
         mPlatziert = true;
     }
-    rahmen.moveLeft(std::clamp(rahmen.left(), frei.left(), std::max(frei.left(), frei.right() - rahmen.width() + 1)));
-    rahmen.moveTop(std::clamp(rahmen.top(), frei.top(), std::max(frei.top(), frei.bottom() - rahmen.height() + 1)));
-    move(rahmen.topLeft());
+    move(ui::AufDemSchirm(rahmen, frei).topLeft());
 }
 
 void FrmBildviewer::setzeZellen(bool gross)
@@ -687,6 +681,7 @@ void FrmBildviewer::Dir1_Change()
     setzeThumbOrdner();
     stoppeVorschau();
     txtDateiname->clear();
+    mNameGetippt = false;
     lblStatus->setText(fehler.empty() ? QStringLiteral("OK") : q(fehler));
     ProgressBar1->setValue(0);
     mPfadTrenner = PfadTrenner(mPfad);
@@ -700,6 +695,7 @@ void FrmBildviewer::Dir1_Change()
     Picture2->update();
     fuelleOrdnerliste();
     beobachteOrdner();
+    erneuereDateiinfo();
     if (ItemAnzahl() == 0)
         return;
     BerechneRaster();
@@ -804,17 +800,27 @@ void FrmBildviewer::showAuswahl()
     for (const std::string& name : AusgewaehlteNamen())
         namen.push_back(Anzeigename(name));
     txtDateiname->setText(q(Auswahltext(namen)));
+    mNameGetippt = false;
     starteVorschau();
+}
+
+Namenseingabe FrmBildviewer::namenseingabe() const
+{
+    // The shown names may not be the files' own (a name that is no UTF-8, one holding ";" or
+    // blanks at its ends): what was selected goes back by the names the folder holds.
+    if (!mNameGetippt)
+        return {Namenseingabe::Art::Auswahl, {}, {mPfad, ausgewaehltePfade()}};
+    return DeuteNamenseingabe(mPfad, txtDateiname->text().toStdString(), QDir::homePath().toStdString());
 }
 
 void FrmBildviewer::cmdOeffnen_Click()
 {
-    const Namenseingabe eingabe =
-        DeuteNamenseingabe(mPfad, txtDateiname->text().toStdString(), QDir::homePath().toStdString());
+    const Namenseingabe eingabe = namenseingabe();
     switch (eingabe.art) {
     case Namenseingabe::Art::Ordner:
         SetzeDir1Path(eingabe.pfad);
         txtDateiname->clear();  // also when the folder typed is the one shown
+        mNameGetippt = false;
         return;
     case Namenseingabe::Art::Fehlt:
         album::ZeigeMeldung(album::Text("Datei oder Ordner nicht gefunden:\r", "File or folder not found:\r") + eingabe.pfad,

@@ -111,7 +111,8 @@ public:
     void FuelleDateiliste(const std::string& ordner, const std::string& muster);
     void cmbPattern_Click();
 
-    // Chooser.
+    // Chooser. The file name box shows the selected names; the selection itself is handed back as
+    // the files' own names. Only what the user typed into the box is read from its text.
     void showAuswahl();
     // "Öffnen" (and Return in the file name box): hands back the selection or a typed file and
     // closes; a typed folder is shown instead; a typed path that names nothing is reported.
@@ -162,8 +163,9 @@ public:
     void tbToolBar_ButtonClick(int nummer);
     void MenueGeklickt(const std::string& wort);
     [[nodiscard]] QAction* Knopf(int nummer) const;  // 1..27
-    // After a rename: the folder is listed again and the thumbnails drawn anew.
-    void AktualisiereNachUmbenennen();
+    // After a rename: the folder is listed again and the thumbnails drawn anew. Given the names
+    // of a file just renamed, the file information follows it to its new name.
+    void AktualisiereNachUmbenennen(const std::string& alt = {}, const std::string& neu = {});
 
     // State the other windows and the tests read.
     [[nodiscard]] const std::string& PfadTrennerText() const { return mPfadTrenner; }
@@ -249,7 +251,11 @@ private:
     void zeigeMeldung(const std::string& meldung);
     void loescheMeldung();
     void setzeStil(int stil, bool sichtbar);
-    void zeigeDateiinfo(int32_t item);
+    // The file information box describes one file of the folder shown, by its name.
+    void zeigeDateiinfo(const std::string& name);
+    // After a listing: the box describes its file as it is now, or is emptied when the folder
+    // changed or the file is gone.
+    void erneuereDateiinfo();
     [[nodiscard]] std::string vollerPfad(const std::string& name) const;
     [[nodiscard]] std::vector<std::string> ausgewaehltePfade() const;
     [[nodiscard]] std::vector<bool> auswahl() const;
@@ -259,6 +265,9 @@ private:
     void neuerOrdner();
     void cacheLeeren();
     void vollbild(int32_t listenIndex, const std::string& pfad);
+    // The selection, or what the user typed into the file name box.
+    [[nodiscard]] Namenseingabe namenseingabe() const;
+    void drucken();
     void malZelle(const Zelle& zelle);
     void malThumbnail(const std::string& name, const imaging::cDIBSection& bild);
     void verteileFehlende(const std::vector<Zelle>& zellen);
@@ -293,6 +302,8 @@ private:
     bool mBeschaeftigt = false;  // a rotation runs: commands wait
     bool mImLayout = false;
     bool mPlatziert = false;
+    bool mNameGetippt = false;  // the file name box holds typing, not the selection's names
+    std::string mInfoOrdner, mInfoName;  // the file the information box describes ("" none)
     bool mVorlagenLayout = false;       // the layout last applied is the template catalogue's
     int mMusterAusserhalbVorlagen = 0;  // the explorer's filter entry while the catalogue's is shown
     std::string mOrdnerAusserhalbVorlagen;  // and its folder

@@ -166,6 +166,8 @@ void FrmBildviewer::tbToolBar_ButtonClick(int nummer)
     case Leistenbefehl::Vollbild:
         for (int32_t i = 1; i <= ItemAnzahl(); ++i)
             if (ItemSelected(i)) {
+                // The steps go on from the picture shown, not from the one shown last time.
+                VollbildIndex = i;
                 vollbild(0, mPfad + mPfadTrenner + ItemText(i));
                 break;
             }
@@ -183,8 +185,7 @@ void FrmBildviewer::tbToolBar_ButtonClick(int nummer)
         Dir1_Change();
         break;
     case Leistenbefehl::Drucken:
-        if (mWerkzeuge)
-            mWerkzeuge->Drucken(mPfad + mPfadTrenner + txtDateiname->text().toStdString());
+        drucken();
         break;
     }
     checkPopup();
@@ -235,6 +236,16 @@ void FrmBildviewer::vollbild(int32_t listenIndex, const std::string& pfad)
     ansicht.ZeigeModal();
 }
 
+void FrmBildviewer::drucken()
+{
+    if (!mWerkzeuge)
+        return;
+    // A typed path that names no file goes to the print sheet too, which says it cannot read it.
+    const Namenseingabe eingabe = namenseingabe();
+    mWerkzeuge->Drucken(eingabe.art == Namenseingabe::Art::Auswahl ? eingabe.wahl.dateien
+                                                                 : std::vector<std::string>{eingabe.pfad});
+}
+
 void FrmBildviewer::zeigePopup()
 {
     if (PopupAnzeige)
@@ -279,8 +290,7 @@ void FrmBildviewer::MenueGeklickt(const std::string& wort)
     };
     const bool vorlagen = vorlagenmodus();
     if (wort == "Drucken") {
-        if (w)
-            w->Drucken(mPfad + mPfadTrenner + txtDateiname->text().toStdString());
+        drucken();
     } else if (wort == "MakeAVI") {
         if (w)
             w->MakeAVI(ausgewaehltePfade());
@@ -339,8 +349,10 @@ void FrmBildviewer::MenueGeklickt(const std::string& wort)
     checkPopup();
 }
 
-void FrmBildviewer::AktualisiereNachUmbenennen()
+void FrmBildviewer::AktualisiereNachUmbenennen(const std::string& alt, const std::string& neu)
 {
+    if (!alt.empty() && mInfoName == alt)
+        mInfoName = neu;
     Dir1_Change();
 }
 

@@ -102,6 +102,9 @@ void FrmBildviewer::malThumbnail(const std::string& name, const imaging::cDIBSec
         if (ItemText(z.item) == name)
             p.drawImage(z.x + mZellen.randLinks, z.y + mZellen.randOben, q);
     Picture2->update();
+    // A thumbnail made anew notes the picture's size as it is now.
+    if (name == mInfoName)
+        zeigeDateiinfo(name);
 }
 
 void FrmBildviewer::ZeigeBilder()
@@ -260,7 +263,7 @@ void FrmBildviewer::Picture2_MouseDown(int knopf, int shift, int x, int y)
     const int32_t n = Treffer(x, y, mRaster, mZellen, VScrollWert(), anzahl);
     if (n == 0)
         return;
-    zeigeDateiinfo(n);
+    zeigeDateiinfo(ItemText(n));
     std::vector<bool> a = auswahl();
     if (knopf == kRechts) {
         const bool warGewaehlt = a[n - 1];

@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "album/Kern.h"
+#include "imaging/JpegDatei.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
 #include "tools/explorer/Klanginfo.h"
@@ -114,20 +115,31 @@ void FrmBildviewer::ListView1_ColumnClick(int spalte)
     mModell->sort(schluessel, mSortierung);
 }
 
-void FrmBildviewer::zeigeDateiinfo(int32_t item)
+void FrmBildviewer::zeigeDateiinfo(const std::string& name)
 {
-    const std::string name = ItemText(item);
-    int32_t breite = 0, hoehe = 0;
-    if (mThumbs)
-        if (const auto datei = platform::LeseDatei(mThumbs->ThumbPfad(name)))
-            if (const auto g = LeseThumbTrailer(*datei)) {
-                breite = g->breite;
-                hoehe = g->hoehe;
-            }
     mPfadTrenner = PfadTrenner(mPfad);
+    const std::string pfad = vollerPfad(name);
     struct stat s {};
-    if (::stat(vollerPfad(name).c_str(), &s) != 0)
-        return;  // the box keeps its text
+    if (name.empty() || ::stat(pfad.c_str(), &s) != 0) {
+        TxtFileinfo->clear();
+        mInfoName.clear();
+        return;
+    }
+    mInfoOrdner = mPfad;
+    mInfoName = name;
+    // A JPEG's header gives its size as it is now (a turned picture, whose thumbnail may still
+    // look fresh within the second); other pictures show the size their fresh thumbnail noted,
+    // a changed one once its thumbnail is made anew.
+    int32_t breite = 0, hoehe = 0;
+    if (!(istJpeg(name) && imaging::LiesJpegGroesse(pfad, breite, hoehe))) {
+        breite = hoehe = 0;
+        if (mThumbs && ThumbAktuell(mThumbs->ThumbPfad(name), pfad, {mZellen.thumbBreite, mZellen.thumbHoehe}))
+            if (const auto datei = platform::LeseDatei(mThumbs->ThumbPfad(name)))
+                if (const auto g = LeseThumbTrailer(*datei)) {
+                    breite = g->breite;
+                    hoehe = g->hoehe;
+                }
+    }
     // A sound or video has no picture size (its thumbnail is an icon): the sound's own data, or nothing.
     const std::optional<std::string> klang =
         IstMediendatei(name) ? std::optional(Klangzeilen(LiesKlangangaben(vollerPfad(name)))) : std::nullopt;
@@ -137,7 +149,14 @@ void FrmBildviewer::zeigeDateiinfo(int32_t item)
 
 void FrmBildviewer::ListView1_ItemClick(int32_t item)
 {
-    zeigeDateiinfo(item);
+    zeigeDateiinfo(ItemText(item));
+}
+
+void FrmBildviewer::erneuereDateiinfo()
+{
+    if (mInfoOrdner != mPfad)
+        mInfoName.clear();
+    zeigeDateiinfo(mInfoName);
 }
 
 void FrmBildviewer::ListView1_MouseUp(int knopf)

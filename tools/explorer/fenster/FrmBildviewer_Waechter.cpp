@@ -69,6 +69,7 @@ void FrmBildviewer::OrdnerAufPlatteGeaendert()
             SetzeItemSelected(i, true);
     fuelleOrdnerliste();
     beobachteOrdner();
+    erneuereDateiinfo();
     ++mGeneration;
     mFensterfaden.clear();
     mWerkstatt->Ersetze({});

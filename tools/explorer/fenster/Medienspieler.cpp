@@ -21,6 +21,7 @@
 #include "platform/Pfade.h"
 #include "tools/explorer/Audiocd.h"
 #include "ui/Audioausgang.h"
+#include "ui/Bildschirmlage.h"
 
 namespace explorer {
 
@@ -266,8 +267,9 @@ private:
         QObject::connect(mSpieler, &QMediaPlayer::positionChanged, mStreifen, [this] { meldeStatus(); });
         QObject::connect(mSpieler, &QMediaPlayer::durationChanged, mStreifen, [this] { meldeStatus(); });
         QObject::connect(mSpieler, &QMediaPlayer::hasVideoChanged, mStreifen, [this](bool video) {
-            if (video && mOffen)
-                video_().show();
+            // Over the explorer and on its screen, whatever the window manager would choose.
+            if (video && mOffen && !video_().isVisible())
+                ui::ZeigeUeber(video_(), *mStreifen);
         });
         QObject::connect(mSpieler, &QMediaPlayer::errorOccurred, mStreifen,
                          [this](QMediaPlayer::Error fehler, const QString& text) {

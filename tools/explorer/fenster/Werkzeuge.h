@@ -12,8 +12,7 @@ namespace explorer {
 class IExplorerWerkzeuge {
 public:
     virtual ~IExplorerWerkzeuge() = default;
-    // `Druckdateien`: the first entry a full path, the others names in the same folder, ";"-joined.
-    virtual void Drucken(const std::string& druckdateien) = 0;
+    virtual void Drucken(const std::vector<std::string>& pfade) = 0;
     virtual void MakeAVI(const std::vector<std::string>& pfade) = 0;
     virtual void RoteAugen(const std::string& pfad) = 0;  // one picture; called once per selected file
     virtual void Panorama(const std::vector<std::string>& pfade) = 0;

@@ -18,6 +18,8 @@ frmPicView::frmPicView(FrmBildviewer& explorer, const std::string& pfad) : QDial
     setWindowTitle(QStringLiteral("Brisora  Vollbild"));
     Image1 = new panorama::Panorbit(this);
     Image1->setObjectName(QStringLiteral("Image1"));
+    // A photo viewer shows the whole photo; the panorama maker turns this off for its panoramas.
+    Image1->Sicht().GanzesBild = true;
     QFont schrift = font();
     schrift.setBold(true);
     schrift.setPointSizeF(13.5);

@@ -63,10 +63,14 @@ void frmUmbenennen::cmdOK_Click()
 {
     const std::string neu = Text1->text().toStdString();
     // A name that is not valid UTF-8 shows in a readable form; unchanged, it stays as it is.
-    if (!mListenname.empty() && neu != Anzeigename(mListenname))
-        if (const auto fehler = BenenneEinzelnUm(mExplorer.Dir1Path(), mListenname, neu))
+    bool umbenannt = false;
+    if (!mListenname.empty() && neu != Anzeigename(mListenname)) {
+        const auto fehler = BenenneEinzelnUm(mExplorer.Dir1Path(), mListenname, neu);
+        if (fehler)
             ZeigeFehlschlag(*fehler);
-    mExplorer.AktualisiereNachUmbenennen();
+        umbenannt = !fehler;
+    }
+    mExplorer.AktualisiereNachUmbenennen(umbenannt ? mListenname : std::string(), neu);
     accept();
 }
 

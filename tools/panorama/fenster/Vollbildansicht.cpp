@@ -14,6 +14,7 @@ void ZeigeImVollbild(const Vollbildauftrag& auftrag)
     explorer::frmPicView ansicht(explorer::FrmBildviewer::Instanz(), auftrag.bild ? std::string() : auftrag.datei);
     if (auftrag.bild)
         ansicht.Image1->PictureLet(auftrag.bild);
+    ansicht.Image1->Sicht().GanzesBild = !auftrag.panorama;
     ansicht.Image1->SetX360(auftrag.X360);
     if (auftrag.bild)
         ansicht.Image1->SetZoom_Startwert(QStringLiteral("Full"));

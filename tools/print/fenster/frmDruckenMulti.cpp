@@ -271,11 +271,11 @@ void frmDruckenMulti::setzeTexte()
     Label6->setText(t("Vorschau:", "Preview: "));
 }
 
-bool frmDruckenMulti::Form_Load(const std::string& druckliste)
+bool frmDruckenMulti::Form_Load(const std::vector<std::string>& liste)
 {
     mBlatt.BoxBreite = mPicture1->width();
     mBlatt.BoxHoehe = mPicture1->height();
-    if (!album::Melde(mBlatt.Form_Load(druckliste)))
+    if (!album::Melde(mBlatt.Form_Load(liste)))
         return false;
     Zeige();
     return true;
@@ -321,11 +321,11 @@ void frmDruckenMulti::resizeEvent(QResizeEvent* e)
     Zeige();
 }
 
-void frmDruckenMulti::Oeffne(IDrucker& drucker, const std::string& druckliste, QWidget* eltern,
+void frmDruckenMulti::Oeffne(IDrucker& drucker, const std::vector<std::string>& liste, QWidget* eltern,
                             const std::function<void(QDialog&)>& zeige)
 {
     frmDruckenMulti fenster(drucker, eltern);
-    if (!fenster.Form_Load(druckliste))
+    if (!fenster.Form_Load(liste))
         return;
     if (zeige)
         zeige(fenster);

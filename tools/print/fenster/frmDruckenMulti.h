@@ -29,8 +29,8 @@ class frmDruckenMulti : public QDialog {
 public:
     frmDruckenMulti(IDrucker& drucker, QWidget* eltern = nullptr);
 
-    // Loads the pictures of the print list; false (after a message) when none can be read.
-    bool Form_Load(const std::string& druckliste);
+    // Loads the pictures of the list (full paths); false (after a message) when none can be read.
+    bool Form_Load(const std::vector<std::string>& liste);
     // Shows the state of the sheet: printer name, fields, check boxes, the preview.
     void Zeige();
 
@@ -41,9 +41,9 @@ public:
     // The apply timer fired: the typed placement reaches the preview.
     void Timer2_Timer();
 
-    // Shows the window modally for the print list, as the explorer and the picture dialog do;
+    // Shows the window modally for the pictures (full paths), as the explorer and the picture dialog do;
     // `zeige` shows it (tests look at the loaded window instead of running it), default exec().
-    static void Oeffne(IDrucker& drucker, const std::string& druckliste, QWidget* eltern = nullptr,
+    static void Oeffne(IDrucker& drucker, const std::vector<std::string>& liste, QWidget* eltern = nullptr,
                        const std::function<void(QDialog&)>& zeige = {});
 
 protected:
