@@ -12,11 +12,13 @@
 #include <QPointer>
 #include <QThreadPool>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVideoWidget>
 
 #include "album/Kern.h"
+#include "platform/Klangausgabe.h"
 #include "platform/Midiklang.h"
 #include "platform/Pfade.h"
 #include "tools/explorer/Audiocd.h"
@@ -26,25 +28,45 @@ namespace explorer {
 
 namespace {
 
+// Video plays through Qt's media player, with its own window; every other file is a sound for the
+// program's own sound output.
+bool istVideo(const std::string& endung)
+{
+    return endung == ".avi" || endung == ".wmv" || endung == ".mpg" || endung == "mpeg";
+}
+
 class QtMedienspieler : public IMedienspieler {
 public:
-    explicit QtMedienspieler(QWidget* eltern) : mStreifen(new QWidget(eltern))
+    QtMedienspieler(QWidget* eltern, platform::Klangstromfabrik fabrik)
+        : mStreifen(new QWidget(eltern)), mFabrik(std::move(fabrik)), mTakt(new QTimer(mStreifen))
     {
         mStreifen->setObjectName(QStringLiteral("MMControl1"));
         auto* reihe = new QHBoxLayout(mStreifen);
         reihe->setContentsMargins(0, 0, 0, 0);
         reihe->setSpacing(2);
         knopf(reihe, QStyle::SP_MediaPlay, "Abspielen", "Play", [this] {
-            if (mSpieler)
+            if (mKlang)
+                spieleKlang(mKlang->PositionMs() < mKlang->LaengeMs() ? mKlang->PositionMs() : 0);
+            else if (mSpieler)
                 mSpieler->play();
         });
         knopf(reihe, QStyle::SP_MediaPause, "Pause", "Pause", [this] {
-            if (mSpieler)
+            if (mKlang)
+                mKlang->Pause();
+            else if (mSpieler)
                 mSpieler->pause();
+            meldeStatus();
         });
         knopf(reihe, QStyle::SP_MediaStop, "Stopp", "Stop", [this] { Stoppe(); });
         reihe->addStretch();
         mStreifen->hide();
+        // A playing sound tells its position as often as a media player would.
+        mTakt->setInterval(250);
+        QObject::connect(mTakt, &QTimer::timeout, mStreifen, [this] {
+            if (!mKlang || !mKlang->Spielt())
+                mTakt->stop();
+            meldeStatus();
+        });
         mAusgang = new ui::Audioausgang(mStreifen);
         mAusgang->Geaendert = [this] { folgeAusgang(); };
         // A sound still being made when the program ends is not waited for.
@@ -78,33 +100,43 @@ public:
                   datei.fileName().toStdString());
             return;
         }
-        // Open before the source is set: the backend may report a failure from within setSource.
-        QMediaPlayer& p = spieler();
         mOffen = true;
         const uint64_t auftrag = ++*mStand;
-        if (mAusgang->SollMelden())
-            melde(ui::KeinAudioausgangText());
+        mKlang.reset();  // the file before reports nothing while this one is made
         mCdSpur = endung == ".cda" ? CdSpur(datei.fileName().toStdString()) : 0;
         if (endung == ".mid" || endung == ".cda") {
-            p.setSource({});  // the file before reports nothing while this one is made
             oeffneUeberWav(pfad, endung == ".cda", auftrag);
             return;
         }
+        if (!istVideo(endung)) {
+            oeffneKlang(pfad);
+            return;
+        }
+        // Open before the source is set: the backend may report a failure from within setSource.
+        QMediaPlayer& p = spieler();
+        if (mAusgang->SollMelden())
+            melde(ui::KeinAudioausgangText());
         p.setSource(QUrl::fromLocalFile(datei.absoluteFilePath()));
     }
 
     void Stoppe() override
     {
+        if (mKlang)
+            mKlang->Stoppe();
         if (mSpieler)
             mSpieler->stop();
     }
 
+    // A sound ends at once: its thread lets go of the sound server by itself, however long the
+    // server keeps it waiting.
     void Schliesse() override
     {
         mOffen = false;
         ++*mStand;  // a sound still being made for the file stops
         mVorbereitung->store(-1);
-        if (mSpieler)
+        mKlang.reset();
+        mTakt->stop();
+        if (mSpieler && !mSpieler->source().isEmpty())
             mSpieler->setSource({});
         if (mVideo)
             mVideo->hide();
@@ -114,6 +146,12 @@ public:
     {
         if (!mOffen)
             return;
+        if (mKlang) {
+            spieleKlang(abMs);
+            return;
+        }
+        if (!mSpieler)
+            return;  // a sound still being made
         if (mAusgang->SollMelden())  // the output may have gone since the file was opened
             melde(ui::KeinAudioausgangText());
         mSpieler->setPosition(abMs);
@@ -125,6 +163,8 @@ public:
 
     std::optional<int64_t> Position() const override
     {
+        if (mOffen && mKlang)
+            return mKlang->PositionMs();
         if (!bereit())
             return std::nullopt;
         return mSpieler->position();
@@ -132,6 +172,8 @@ public:
 
     std::optional<int64_t> Laenge() const override
     {
+        if (mOffen && mKlang)
+            return mKlang->LaengeMs();
         if (!bereit())
             return std::nullopt;
         return mSpieler->duration();
@@ -139,9 +181,11 @@ public:
 
     std::optional<Cdspur> Spur() const override
     {
-        if (!bereit() || mCdSpur == 0)
+        if (mCdSpur == 0)
             return std::nullopt;
-        return Cdspur{mCdSpur, 0, mSpieler->duration()};
+        if (const std::optional<int64_t> laenge = Laenge())
+            return Cdspur{mCdSpur, 0, *laenge};
+        return std::nullopt;
     }
 
     std::optional<int> Vorbereitung() const override
@@ -164,7 +208,7 @@ private:
 
     bool bereit() const
     {
-        if (!mOffen || !mSpieler)
+        if (!mOffen || !mSpieler || mSpieler->source().isEmpty())
             return false;
         const auto s = mSpieler->mediaStatus();
         return s != QMediaPlayer::NoMedia && s != QMediaPlayer::LoadingMedia && s != QMediaPlayer::InvalidMedia;
@@ -218,6 +262,8 @@ private:
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [=, this] {
+                    if (streifen && !wav.empty())
+                        mGemacht.Gemacht(wav);
                     if (!streifen || !mOffen || auftrag != *stand)
                         return;
                     mVorbereitung->store(-1);
@@ -227,10 +273,50 @@ private:
                     }
                     if (!hinweis.empty())
                         melde(hinweis);
-                    spieler().setSource(QUrl::fromLocalFile(QString::fromStdString(wav)));
+                    oeffneKlang(wav);
                 },
                 Qt::QueuedConnection);
         });
+    }
+
+    void oeffneKlang(const std::string& datei)
+    {
+        std::string grund;
+        mKlang = platform::Klangwiedergabe::Oeffne(datei, grund);
+        if (!mKlang) {
+            scheitere(QString::fromStdString(grund));
+            return;
+        }
+        mGemacht.Spielt(datei);
+        meldeStatus();
+    }
+
+    // Without an output the sound ends, silent: the user hears once why, until a sound found an
+    // output again.
+    void spieleKlang(int64_t abMs)
+    {
+        const uint64_t auftrag = *mStand;
+        QPointer<QWidget> streifen = mStreifen;
+        mKlang->Spiele(abMs, mFabrik, [=, this, stand = mStand](platform::Klangereignis ereignis) {
+            if (!QCoreApplication::instance())
+                return;
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [=, this] {
+                    if (!streifen || auftrag != *stand)
+                        return;
+                    if (ereignis == platform::Klangereignis::Verbunden)
+                        mStummGemeldet = false;
+                    else if (ereignis == platform::Klangereignis::KeinAusgang && !mStummGemeldet) {
+                        mStummGemeldet = true;
+                        melde(ui::KeinAudioausgangText());
+                    }
+                    meldeStatus();
+                },
+                Qt::QueuedConnection);
+        });
+        mTakt->start();
+        meldeStatus();
     }
 
     // The player plays on the default output while there is one, and without any (silent, with
@@ -302,7 +388,12 @@ private:
     QPointer<QWidget> mStreifen;
     QPointer<QMediaPlayer> mSpieler;
     QPointer<QVideoWidget> mVideo;
-    QPointer<ui::Audioausgang> mAusgang;
+    QPointer<ui::Audioausgang> mAusgang;  // the video's output
+    platform::Klangstromfabrik mFabrik;
+    std::unique_ptr<platform::Klangwiedergabe> mKlang;  // the open sound
+    QTimer* mTakt;
+    bool mStummGemeldet = false;
+    platform::EigeneZwischenwavs mGemacht;
     bool mOffen = false;
     // Counts the opens: a sound being made for an older one stops and is dropped. Shared with the
     // working threads, which may outlive the device, as is the share of the sound made so far
@@ -314,7 +405,10 @@ private:
 
 }  // namespace
 
-std::unique_ptr<IMedienspieler> NeuerMedienspieler(QWidget* eltern) { return std::make_unique<QtMedienspieler>(eltern); }
+std::unique_ptr<IMedienspieler> NeuerMedienspieler(QWidget* eltern, platform::Klangstromfabrik fabrik)
+{
+    return std::make_unique<QtMedienspieler>(eltern, std::move(fabrik));
+}
 
 QWidget* MedienStreifen(IMedienspieler& spieler)
 {
