@@ -6,9 +6,7 @@
 #include <sys/stat.h>
 
 #include <QAction>
-#include <QAudioDevice>
 #include <QAudioOutput>
-#include <QMediaDevices>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QCheckBox>
@@ -624,7 +622,7 @@ TEST_F(FrmBildviewerTest, FehlenderSterbenderOderHaengenderServerHaeltDieVorscha
         waehle("noch.wav");  // returns while the server still holds the first sound
         EXPECT_EQ(hinweis(), "");
         spiele();
-        if (f.art != Art::Fehlt) {
+        if (f.art == Art::Haengt) {
             EXPECT_TRUE(warteBis([&] { return server.back()->Verbindungen() == 2; }));
         }
         QCoreApplication::processEvents();

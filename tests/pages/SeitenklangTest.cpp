@@ -85,7 +85,7 @@ TEST_F(SeitenklangGeraet, EinFehlenderSterbenderOderHaengenderServerHaeltDasFens
             ASSERT_TRUE(warteBis([&] { return !mMeldungen->gezeigt.empty(); }));
         EXPECT_TRUE(SpieleSeitenklang(""));  // returns while the server still holds the first sound
         EXPECT_TRUE(SpieleSeitenklang(wav, &fehler)) << fehler;
-        if (f.art != Art::Fehlt) {
+        if (f.art == Art::Haengt) {
             EXPECT_TRUE(warteBis([&] { return server.Verbindungen() == 2; }));
         }
         QCoreApplication::processEvents();

@@ -1,7 +1,7 @@
 #pragma once
 // A sound server for tests, in place of the system's: it takes sounds without playing them, and
-// can refuse every connection (no server), go away after the first block (killed while a sound
-// plays) or keep a write waiting until it is let go (a server that hangs).
+// can refuse every connection (no server), go away for good after the first block (killed while a
+// sound plays) or keep a write waiting until it is let go (a server that hangs).
 
 #include <condition_variable>
 #include <fstream>
@@ -68,8 +68,10 @@ private:
         bool Schreibe(const int16_t*, size_t) override
         {
             std::unique_lock sperre(mZ->m);
-            if (mZ->art == Art::Stirbt && mBloecke++ > 0)
+            if (mZ->art == Art::Stirbt && mBloecke++ > 0) {
+                mZ->art = Art::Fehlt;  // gone for good
                 return false;
+            }
             if (mZ->art == Art::Haengt) {
                 mZ->haelt = true;
                 mZ->cv.wait(sperre, [this] { return mZ->losgelassen; });
