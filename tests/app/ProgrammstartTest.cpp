@@ -988,14 +988,19 @@ TEST_F(ProgrammstartTest, ExplorerStartmodusLaesstKeineVorschauklaengeZurueck)
     const std::string render =
         kern().Programmpfad + "Temp/" + platform::Prozessdateiname("midi", "0011223344556677.tmp");
     hauptfenster::Programmstart programm({"/brisoraexplorer", pfad("bilder")}, "/usr/bin/brisora");
+    bool gemacht = false;
     const int ergebnis = laufe(programm, [&] {
         if (!explorer::FrmBildviewer::Geladen() || !explorer::FrmBildviewer::Instanz().isVisible() ||
             !programm.Startfenster()->Entladen())
             return;
-        testhilfe::SchreibeBytes(render, {'w'});  // what a MIDI preview renders while the explorer runs
+        // What a MIDI preview renders while the explorer runs.
+        fs::create_directories(kern().Programmpfad + "Temp");
+        testhilfe::SchreibeBytes(render, {'w'});
+        gemacht = fs::exists(render);
         explorer::FrmBildviewer::Instanz().close();
     });
     EXPECT_EQ(ergebnis, 0);
+    EXPECT_TRUE(gemacht);
     EXPECT_FALSE(fs::exists(render));
 }
 
