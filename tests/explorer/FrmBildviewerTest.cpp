@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QMediaPlayer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -552,14 +554,27 @@ bool warteBis(F fertig)
     return fertig();
 }
 
+// Three seconds of a test picture with a tone, made by ffmpeg; false where it is not installed.
+bool SchreibeTonfilm(const std::string& pfad)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=duration=3:size=64x48:rate=10",
+                                       "-f", "lavfi", "-i", "sine=frequency=440:duration=3", "-c:v", "mpeg4", "-c:a",
+                                       "pcm_s16le", "-shortest", QString::fromStdString(pfad)});
+    return p.waitForFinished(20'000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
 // The real device in the window with a sound server that is missing, goes away while the sound
-// plays, or hangs in a write: choosing the next file never waits on it, the sound ends, and where
-// there is no output the user hears once why; the file stays open with its length.
+// plays, or hangs in a write, for a sound file and for a video's sound: choosing the next file
+// never waits on it, the sound ends, and where there is no output the user hears once why; the
+// file stays open with its length. Qt's player never gets an audio output of its own.
 TEST_F(FrmBildviewerTest, FehlenderSterbenderOderHaengenderServerHaeltDieVorschauNichtAuf)
 {
     using Art = testhilfe::Klangserver::Art;
+    WaehleMedienbackend();
     testhilfe::SchreibeStilleWav(ordner + "/stille.wav");
     testhilfe::SchreibeStilleWav(ordner + "/noch.wav");
+    const bool mitFilm = SchreibeTonfilm(ordner + "/film.avi");
     fenster->FuelleDateiliste(ordner, "*.*");
     const auto waehle = [&](const char* name) {
         for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
@@ -579,7 +594,8 @@ TEST_F(FrmBildviewerTest, FehlenderSterbenderOderHaengenderServerHaeltDieVorscha
         return meldung && !meldung->isHidden() ? meldung->text().toStdString() : "";
     };
     struct Fall {
-        const char* name;
+        const char* datei;
+        int64_t laenge;
         Art art;
         bool hinweis;
     };
@@ -601,18 +617,22 @@ TEST_F(FrmBildviewerTest, FehlenderSterbenderOderHaengenderServerHaeltDieVorscha
         });
     };
     std::vector<std::unique_ptr<testhilfe::Klangserver>> server;
-    for (const Fall& f : {Fall{"kein Server", Art::Fehlt, true}, Fall{"Server stirbt", Art::Stirbt, true},
-                          Fall{"Server haengt", Art::Haengt, false}}) {
-        SCOPED_TRACE(f.name);
+    for (const Fall& f : {Fall{"stille.wav", 2000, Art::Fehlt, true}, Fall{"stille.wav", 2000, Art::Stirbt, true},
+                          Fall{"stille.wav", 2000, Art::Haengt, false}, Fall{"film.avi", 3000, Art::Stirbt, true},
+                          Fall{"film.avi", 3000, Art::Haengt, false}}) {
+        SCOPED_TRACE(std::string(f.datei) + " " + std::to_string(static_cast<int>(f.art)));
+        if (std::string(f.datei) == "film.avi" && !mitFilm)
+            continue;  // ffmpeg is not installed
         server.push_back(std::make_unique<testhilfe::Klangserver>(f.art));
         {
             const std::lock_guard sperre(aktuell->m);
             aktuell->fabrik = server.back()->Fabrik();
         }
-        waehle("stille.wav");
+        waehle(f.datei);
         IMedienspieler* spieler = fenster->Vorschau().Spieler();
         ASSERT_NE(spieler, nullptr);
-        EXPECT_EQ(spieler->Laenge(), 2000);
+        ASSERT_TRUE(warteBis([&] { return spieler->Laenge().value_or(0) > 0; }));
+        EXPECT_NEAR(static_cast<double>(*spieler->Laenge()), static_cast<double>(f.laenge), 100.0);
         spiele();
         if (f.art == Art::Haengt)
             ASSERT_TRUE(warteBis([&] { return server.back()->Haelt(); }));
@@ -628,7 +648,41 @@ TEST_F(FrmBildviewerTest, FehlenderSterbenderOderHaengenderServerHaeltDieVorscha
         QCoreApplication::processEvents();
         EXPECT_EQ(hinweis(), "") << "said once";
         EXPECT_TRUE(fenster->findChildren<QAudioOutput*>().isEmpty());
+        for (const QMediaPlayer* p : fenster->findChildren<QMediaPlayer*>())
+            EXPECT_EQ(p->audioOutput(), nullptr);
         waehle("a.jpg");
+    }
+}
+
+// The playing position is what the server has played of what it took: it follows each block the
+// server takes, less what it still has to play, and the status line with it.
+TEST_F(FrmBildviewerTest, DiePositionFolgtDemGespieltenKlang)
+{
+    testhilfe::Klangserver server(testhilfe::Klangserver::Art::Schrittweise);
+    fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), server.Fabrik()); };
+    testhilfe::SchreibeStilleWav(ordner + "/stille.wav");  // 2 s at 8 kHz: blocks of 128 ms
+    fenster->FuelleDateiliste(ordner, "*.*");
+    for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
+        fenster->SetzeItemSelected(i, fenster->ItemText(i) == "stille.wav");
+    fenster->showAuswahl();
+    IMedienspieler* spieler = fenster->Vorschau().Spieler();
+    ASSERT_NE(spieler, nullptr);
+    spieler->Spiele(0);
+    struct Schritt {
+        int bloecke;         // taken by the server so far
+        int64_t ausstehend;  // frames of them not heard yet
+        int64_t positionMs;
+        int prozent;
+    };
+    int genommen = 0;
+    for (const Schritt& s : {Schritt{1, 1024, 0, 0}, Schritt{4, 1024, 384, 19}, Schritt{8, 2048, 768, 38},
+                             Schritt{9, 0, 1152, 58}}) {
+        SCOPED_TRACE(s.bloecke);
+        server.Nimm(s.bloecke - genommen, s.ausstehend);
+        genommen = s.bloecke;
+        ASSERT_TRUE(warteBis([&] { return server.Genommen() == s.bloecke * 1024 && spieler->Position() == s.positionMs; }))
+            << spieler->Position().value_or(-1);
+        EXPECT_EQ(fenster->Vorschau().Status().prozent, s.prozent);
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // A sound server for tests, in place of the system's: it takes sounds without playing them, and
 // can refuse every connection (no server), go away for good after the first block (killed while a
-// sound plays) or keep a write waiting until it is let go (a server that hangs).
+// sound plays), keep a write waiting until it is let go (a server that hangs) or take the blocks
+// one by one as the test hands them on, with a number of frames still to be heard (a server that
+// plays them).
 
 #include <condition_variable>
 #include <fstream>
@@ -15,7 +17,7 @@ namespace testhilfe {
 
 class Klangserver {
 public:
-    enum class Art { Laeuft, Fehlt, Stirbt, Haengt };
+    enum class Art { Laeuft, Fehlt, Stirbt, Haengt, Schrittweise };
 
     explicit Klangserver(Art art) : mZustand(std::make_shared<Zustand>()) { mZustand->art = art; }
     ~Klangserver() { LasseLos(); }
@@ -44,6 +46,21 @@ public:
         const std::lock_guard sperre(mZustand->m);
         return mZustand->haelt;
     }
+    // The stepping server takes `bloecke` more blocks, with `ausstehend` frames of what it took
+    // not heard yet.
+    void Nimm(int bloecke, int64_t ausstehend)
+    {
+        const std::lock_guard sperre(mZustand->m);
+        mZustand->frei += bloecke;
+        mZustand->ausstehend = ausstehend;
+        mZustand->cv.notify_all();
+    }
+    // The frames the stepping server took.
+    [[nodiscard]] int64_t Genommen() const
+    {
+        const std::lock_guard sperre(mZustand->m);
+        return mZustand->genommen;
+    }
     // A waiting write fails, as it would when the hanging server is finally killed.
     void LasseLos()
     {
@@ -60,14 +77,25 @@ private:
         int verbindungen = 0;
         bool haelt = false;
         bool losgelassen = false;
+        int frei = 0;
+        int64_t genommen = 0;
+        int64_t ausstehend = 0;
     };
 
     class Strom : public platform::IKlangstrom {
     public:
         explicit Strom(std::shared_ptr<Zustand> z) : mZ(std::move(z)) {}
-        bool Schreibe(const int16_t*, size_t) override
+        bool Schreibe(const int16_t*, size_t frames) override
         {
             std::unique_lock sperre(mZ->m);
+            if (mZ->art == Art::Schrittweise) {
+                mZ->cv.wait(sperre, [this] { return mZ->frei > 0 || mZ->losgelassen; });
+                if (mZ->frei == 0)
+                    return false;
+                --mZ->frei;
+                mZ->genommen += static_cast<int64_t>(frames);
+                return true;
+            }
             if (mZ->art == Art::Stirbt && mBloecke++ > 0) {
                 mZ->art = Art::Fehlt;  // gone for good
                 return false;
@@ -79,7 +107,11 @@ private:
             }
             return true;
         }
-        int64_t Ausstehend() override { return 0; }
+        int64_t Ausstehend() override
+        {
+            const std::lock_guard sperre(mZ->m);
+            return mZ->ausstehend;
+        }
         bool LeereAus() override { return true; }
 
     private:

@@ -1,11 +1,13 @@
 #include "tools/explorer/fenster/Medienspieler.h"
 
+#include <algorithm>
 #include <atomic>
+#include <filesystem>
+#include <vector>
 
-#include <QAudioDevice>
-#include <QAudioOutput>
+#include <QAudioBuffer>
+#include <QAudioDecoder>
 #include <QCoreApplication>
-#include <QMediaDevices>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMediaPlayer>
@@ -19,8 +21,10 @@
 
 #include "album/Kern.h"
 #include "platform/Klangausgabe.h"
+#include "platform/Dateien.h"
 #include "platform/Midiklang.h"
 #include "platform/Pfade.h"
+#include "platform/Wavdatei.h"
 #include "tools/explorer/Audiocd.h"
 #include "ui/Audioausgang.h"
 
@@ -32,8 +36,52 @@ namespace {
 // program's own sound output.
 bool istVideo(const std::string& endung)
 {
-    return endung == ".avi" || endung == ".wmv" || endung == ".mpg" || endung == "mpeg";
+    return endung == ".avi" || endung == ".wmv" || endung == ".mpg" || endung == "mpeg" || endung == ".mp4";
 }
+
+// A video's sound past this stays silent in the preview: its wave file stays bounded.
+constexpr int64_t kFilmtonGrenzeSekunden = 1200;
+
+// A video's sound as it is decoded, in 16-bit samples for its wave file.
+struct Filmton {
+    int rate = 0;
+    int kanaele = 0;
+    std::vector<int16_t> proben;
+
+    void Fuege(const QAudioBuffer& puffer)
+    {
+        const QAudioFormat f = puffer.format();
+        if (rate == 0) {
+            rate = f.sampleRate();
+            kanaele = f.channelCount();
+        }
+        if (f.sampleRate() != rate || f.channelCount() != kanaele || rate <= 0 || kanaele <= 0 ||
+            proben.size() >= static_cast<size_t>(kFilmtonGrenzeSekunden * rate * kanaele))
+            return;
+        const auto n = static_cast<size_t>(puffer.sampleCount());
+        const auto wandle = [&](const auto* q, auto probe) {
+            for (size_t i = 0; i < n; ++i)
+                proben.push_back(probe(q[i]));
+        };
+        switch (f.sampleFormat()) {
+        case QAudioFormat::UInt8:
+            wandle(puffer.constData<uint8_t>(), [](uint8_t v) { return static_cast<int16_t>((v - 128) * 256); });
+            break;
+        case QAudioFormat::Int16:
+            wandle(puffer.constData<int16_t>(), [](int16_t v) { return v; });
+            break;
+        case QAudioFormat::Int32:
+            wandle(puffer.constData<int32_t>(), [](int32_t v) { return static_cast<int16_t>(v >> 16); });
+            break;
+        case QAudioFormat::Float:
+            wandle(puffer.constData<float>(),
+                   [](float v) { return static_cast<int16_t>(std::clamp(v, -1.0f, 1.0f) * 32767.0f); });
+            break;
+        default:
+            break;
+        }
+    }
+};
 
 class QtMedienspieler : public IMedienspieler {
 public:
@@ -46,15 +94,17 @@ public:
         reihe->setSpacing(2);
         knopf(reihe, QStyle::SP_MediaPlay, "Abspielen", "Play", [this] {
             if (mKlang)
-                spieleKlang(mKlang->PositionMs() < mKlang->LaengeMs() ? mKlang->PositionMs() : 0);
+                spieleKlang(*mKlang, mKlang->PositionMs() < mKlang->LaengeMs() ? mKlang->PositionMs() : 0);
             else if (mSpieler)
-                mSpieler->play();
+                spieleFilm(std::nullopt);
         });
         knopf(reihe, QStyle::SP_MediaPause, "Pause", "Pause", [this] {
             if (mKlang)
                 mKlang->Pause();
-            else if (mSpieler)
+            if (mSpieler)
                 mSpieler->pause();
+            if (mFilmton)
+                mFilmton->Pause();
             meldeStatus();
         });
         knopf(reihe, QStyle::SP_MediaStop, "Stopp", "Stop", [this] { Stoppe(); });
@@ -67,8 +117,6 @@ public:
                 mTakt->stop();
             meldeStatus();
         });
-        mAusgang = new ui::Audioausgang(mStreifen);
-        mAusgang->Geaendert = [this] { folgeAusgang(); };
         // A sound still being made when the program ends is not waited for.
         if (QCoreApplication::instance())
             QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, mStreifen,
@@ -114,9 +162,8 @@ public:
         }
         // Open before the source is set: the backend may report a failure from within setSource.
         QMediaPlayer& p = spieler();
-        if (mAusgang->SollMelden())
-            melde(ui::KeinAudioausgangText());
         p.setSource(QUrl::fromLocalFile(datei.absoluteFilePath()));
+        oeffneFilmton(pfad, auftrag);
     }
 
     void Stoppe() override
@@ -125,6 +172,8 @@ public:
             mKlang->Stoppe();
         if (mSpieler)
             mSpieler->stop();
+        if (mFilmton)
+            mFilmton->Stoppe();
     }
 
     // A sound ends at once: its thread lets go of the sound server by itself, however long the
@@ -135,7 +184,10 @@ public:
         ++*mStand;  // a sound still being made for the file stops
         mVorbereitung->store(-1);
         mKlang.reset();
+        mFilmton.reset();
+        delete mDecoder.data();
         mTakt->stop();
+        // The player has no audio output, so nothing here waits on the sound server.
         if (mSpieler && !mSpieler->source().isEmpty())
             mSpieler->setSource({});
         if (mVideo)
@@ -146,16 +198,10 @@ public:
     {
         if (!mOffen)
             return;
-        if (mKlang) {
-            spieleKlang(abMs);
-            return;
-        }
-        if (!mSpieler)
-            return;  // a sound still being made
-        if (mAusgang->SollMelden())  // the output may have gone since the file was opened
-            melde(ui::KeinAudioausgangText());
-        mSpieler->setPosition(abMs);
-        mSpieler->play();
+        if (mKlang)
+            spieleKlang(*mKlang, abMs);
+        else if (mSpieler)  // not while a sound is still being made
+            spieleFilm(abMs);
     }
 
     // Every track file plays its own track: there is no other track to step to.
@@ -293,11 +339,11 @@ private:
 
     // Without an output the sound ends, silent: the user hears once why, until a sound found an
     // output again.
-    void spieleKlang(int64_t abMs)
+    void spieleKlang(platform::Klangwiedergabe& klang, int64_t abMs)
     {
         const uint64_t auftrag = *mStand;
         QPointer<QWidget> streifen = mStreifen;
-        mKlang->Spiele(abMs, mFabrik, [=, this, stand = mStand](platform::Klangereignis ereignis) {
+        klang.Spiele(abMs, mFabrik, [=, this, stand = mStand](platform::Klangereignis ereignis) {
             if (!QCoreApplication::instance())
                 return;
             QMetaObject::invokeMethod(
@@ -315,25 +361,87 @@ private:
                 },
                 Qt::QueuedConnection);
         });
-        mTakt->start();
+        if (&klang == mKlang.get())
+            mTakt->start();  // a video tells its position itself
         meldeStatus();
     }
 
-    // The player plays on the default output while there is one, and without any (silent, with
-    // its length and picture) while there is none: an output the system lacks takes the process down.
-    void folgeAusgang()
+    // The picture from the player, the sound from the program's own output, started together.
+    void spieleFilm(std::optional<int64_t> abMs)
     {
-        if (!mSpieler)
+        if (abMs)
+            mSpieler->setPosition(*abMs);
+        mSpieler->play();
+        if (mFilmton)
+            spieleKlang(*mFilmton, abMs.value_or(mSpieler->position()));
+    }
+
+    // Qt's player keeps a video's sound to itself, and its audio output waits on a sound server
+    // that went away, deadlocked for good, in its teardown and at the program's exit: the player
+    // shows the picture only. The sound is decoded into a wave file (a second for a minute of
+    // film) and plays through the program's own output, which never keeps the window waiting; a
+    // video without sound plays silent.
+    void oeffneFilmton(const std::string& pfad, uint64_t auftrag)
+    {
+        const std::string ordner = album::kern().Programmpfad + "Temp/";
+        const std::string wav = platform::Zwischenwav(pfad, ordner, "film");
+        std::error_code fehler;
+        if (wav.empty() || std::filesystem::is_regular_file(wav, fehler)) {
+            nimmFilmton(wav, auftrag);
             return;
-        if (!mAusgang->Vorhanden()) {
-            QAudioOutput* weg = mSpieler->audioOutput();
-            mSpieler->setAudioOutput(nullptr);
-            delete weg;
-        } else if (QAudioOutput* ausgang = mSpieler->audioOutput()) {
-            ausgang->setDevice(QMediaDevices::defaultAudioOutput());
-        } else {
-            mSpieler->setAudioOutput(new QAudioOutput(QMediaDevices::defaultAudioOutput(), mSpieler));
         }
+        auto* decoder = new QAudioDecoder(mStreifen);
+        mDecoder = decoder;
+        auto ton = std::make_shared<Filmton>();
+        QObject::connect(decoder, &QAudioDecoder::bufferReady, decoder, [decoder, ton] { ton->Fuege(decoder->read()); });
+        QObject::connect(decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), decoder,
+                         [decoder] { decoder->deleteLater(); });
+        QObject::connect(decoder, &QAudioDecoder::finished, decoder, [=, this, stand = mStand] {
+            decoder->deleteLater();
+            if (ton->proben.empty() || auftrag != *stand)
+                return;
+            QPointer<QWidget> streifen = mStreifen;
+            QThreadPool::globalInstance()->start([=, this] {
+                std::error_code ordnerfehler;
+                std::filesystem::create_directories(ordner, ordnerfehler);
+                const auto schreibfehler = platform::SchreibeAtomarDurch(wav, [&](int fd) {
+                    const auto bytes = static_cast<uint32_t>(ton->proben.size() * sizeof(int16_t));
+                    return platform::SchreibeAlles(fd,
+                                                   platform::WavKopf(bytes, static_cast<uint32_t>(ton->rate),
+                                                                     static_cast<uint16_t>(ton->kanaele))
+                                                       .data(),
+                                                   44) &&
+                           platform::SchreibeAlles(fd, ton->proben.data(), bytes);
+                });
+                if (schreibfehler || !QCoreApplication::instance())
+                    return;
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(),
+                    [=, this] {
+                        if (!streifen)
+                            return;
+                        mGemacht.Gemacht(wav);
+                        nimmFilmton(wav, auftrag);
+                    },
+                    Qt::QueuedConnection);
+            });
+        });
+        decoder->setSource(QUrl::fromLocalFile(QString::fromStdString(pfad)));
+        decoder->start();
+    }
+
+    // The video's sound is ready: it joins a video already playing where the picture stands.
+    void nimmFilmton(const std::string& wav, uint64_t auftrag)
+    {
+        if (wav.empty() || !mOffen || auftrag != *mStand)
+            return;
+        std::string grund;
+        mFilmton = platform::Klangwiedergabe::Oeffne(wav, grund);
+        if (!mFilmton)
+            return;  // the video plays silent
+        mGemacht.Spielt(wav);
+        if (mSpieler && mSpieler->playbackState() == QMediaPlayer::PlayingState)
+            spieleKlang(*mFilmton, mSpieler->position());
     }
 
     void melde(const std::string& meldung)
@@ -348,7 +456,6 @@ private:
             return *mSpieler;
         // Owned by the strip, so the window's end takes it along.
         mSpieler = new QMediaPlayer(mStreifen);
-        folgeAusgang();
         QObject::connect(mSpieler, &QMediaPlayer::positionChanged, mStreifen, [this] { meldeStatus(); });
         QObject::connect(mSpieler, &QMediaPlayer::durationChanged, mStreifen, [this] { meldeStatus(); });
         QObject::connect(mSpieler, &QMediaPlayer::hasVideoChanged, mStreifen, [this](bool video) {
@@ -388,9 +495,10 @@ private:
     QPointer<QWidget> mStreifen;
     QPointer<QMediaPlayer> mSpieler;
     QPointer<QVideoWidget> mVideo;
-    QPointer<ui::Audioausgang> mAusgang;  // the video's output
     platform::Klangstromfabrik mFabrik;
     std::unique_ptr<platform::Klangwiedergabe> mKlang;  // the open sound
+    std::unique_ptr<platform::Klangwiedergabe> mFilmton;  // the open video's sound
+    QPointer<QAudioDecoder> mDecoder;                      // decodes it
     QTimer* mTakt;
     bool mStummGemeldet = false;
     platform::EigeneZwischenwavs mGemacht;

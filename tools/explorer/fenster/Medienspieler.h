@@ -1,9 +1,10 @@
 #pragma once
 // The explorer's multimedia device: a strip of play, pause and stop buttons. Sounds play through
 // the program's own sound output (`platform::Klangwiedergabe`), which never keeps the window
-// waiting on the sound server; where there is no output they end, silent (said once). Video plays
-// through Qt Multimedia and shows in a window of its own. MIDI sounds are rendered and CD tracks
-// read into wave files first, with their progress in the status line; only the one playing stays.
+// waiting on the sound server; where there is no output they end, silent (said once). A video's
+// picture plays through Qt Multimedia in a window of its own, its sound through the same output as
+// the sounds. MIDI sounds are rendered, CD tracks read and a video's sound decoded into wave files
+// first, the first two with their progress in the status line; only the one playing stays.
 
 #include <memory>
 
