@@ -3,15 +3,9 @@
 #include <atomic>
 #include <set>
 
-#include <QAudioDevice>
-#include <QAudioOutput>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QPointer>
 #include <QThreadPool>
-#include <QUrl>
 
 #include "album/Kern.h"
 #include "album/Meldung.h"
@@ -24,79 +18,77 @@ namespace {
 
 class QtKlanggeraet : public IKlanggeraet, public std::enable_shared_from_this<QtKlanggeraet> {
 public:
-    QtKlanggeraet()
+    explicit QtKlanggeraet(platform::Klangstromfabrik fabrik) : mFabrik(std::move(fabrik))
     {
-        // The application owns the watcher, so it goes before the application does.
-        mAusgang = new ui::Audioausgang(QCoreApplication::instance());
-        // A player made for an output that went away would write into nothing: it goes, and the
-        // next sound asks again.
-        mAusgang->Geaendert = [this] {
-            if (!mAusgang->Vorhanden()) {
-                delete mSpieler.data();
-            } else if (mSpieler && mSpieler->audioOutput()) {
-                mSpieler->audioOutput()->setDevice(QMediaDevices::defaultAudioOutput());
-            }
-        };
         // A sound still being rendered when the program ends is not waited for.
         if (QCoreApplication::instance())
-            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, mAusgang,
+            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &mKontext,
                              [stand = mStand] { ++*stand; });
     }
     QtKlanggeraet(const QtKlanggeraet&) = delete;
     QtKlanggeraet& operator=(const QtKlanggeraet&) = delete;
-    ~QtKlanggeraet() override
-    {
-        ++*mStand;
-        delete mSpieler.data();
-        delete mAusgang.data();
-    }
+    ~QtKlanggeraet() override { ++*mStand; }
 
+    // Ends the sound at once: its thread lets go of the sound server by itself, however long
+    // the server keeps it waiting.
     void Schliesse() override
     {
-        if (mSpieler) {
-            mSpieler->stop();
-            mSpieler->setSource({});
-        }
+        mWiedergabe.reset();
         ++*mStand;  // a MIDI sound still being rendered is not played any more: its rendering stops
     }
 
     bool Spiele(const std::string& geraetetyp, const std::string& datei, std::string& fehler) override
     {
-        const QString pfad = QString::fromStdString(datei);
-        if (!QFileInfo(pfad).isFile()) {
+        if (!QFileInfo(QString::fromStdString(datei)).isFile()) {
             fehler = album::Text("Die Klangdatei wurde nicht gefunden: ", "The sound file was not found: ") + datei;
             return false;
-        }
-        // Without an output the page works on, silent; nothing is made that could only fail.
-        if (!mAusgang || !mAusgang->Vorhanden()) {
-            if (mAusgang && mAusgang->SollMelden())
-                album::ZeigeMeldung(ui::KeinAudioausgangText(), album::Stil::Information, album::Text("Hinweis", "Note"));
-            return true;
         }
         if (geraetetyp == "sequencer") {
             spieleMidi(datei);
             return true;
         }
-        QMediaPlayer& p = spieler();
-        p.setSource(QUrl::fromLocalFile(QFileInfo(pfad).absoluteFilePath()));
-        p.play();
-        if (p.error() != QMediaPlayer::NoError) {
-            fehler = album::Text("Die Klangdatei kann nicht abgespielt werden: ", "The sound file cannot be played: ") +
-                     mSpieler->errorString().toStdString();
-            return false;
-        }
-        return true;
+        return spieleDatei(datei, fehler);
     }
 
 private:
-    QMediaPlayer& spieler()
+    bool spieleDatei(const std::string& datei, std::string& fehler)
     {
-        if (!mSpieler) {
-            // The application owns the player, so it goes before the application does.
-            mSpieler = new QMediaPlayer(QCoreApplication::instance());
-            mSpieler->setAudioOutput(new QAudioOutput(QMediaDevices::defaultAudioOutput(), mSpieler));
+        std::string grund;
+        std::unique_ptr<platform::Klangwiedergabe> wiedergabe = platform::Klangwiedergabe::Oeffne(datei, grund);
+        if (!wiedergabe) {
+            fehler = album::Text("Die Klangdatei kann nicht abgespielt werden: ", "The sound file cannot be played: ") + grund;
+            return false;
         }
-        return *mSpieler;
+        mRender.Spielt(datei);
+        mWiedergabe = std::move(wiedergabe);
+        const uint64_t auftrag = *mStand;
+        std::weak_ptr<QtKlanggeraet> geraet = weak_from_this();
+        mWiedergabe->Spiele(0, mFabrik, [geraet, auftrag](platform::Klangereignis ereignis) {
+            if (ereignis == platform::Klangereignis::Gespielt || !QCoreApplication::instance())
+                return;
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [=] {
+                    if (const auto g = geraet.lock())
+                        g->nachAusgang(ereignis, auftrag);
+                },
+                Qt::QueuedConnection);
+        });
+        return true;
+    }
+
+    // Without an output the page works on, silent: the user hears once why, until a sound found
+    // an output again.
+    void nachAusgang(platform::Klangereignis ereignis, uint64_t auftrag)
+    {
+        if (ereignis == platform::Klangereignis::Verbunden) {
+            mStummGemeldet = false;
+            return;
+        }
+        if (auftrag != *mStand || mStummGemeldet)
+            return;
+        mStummGemeldet = true;
+        album::ZeigeMeldung(ui::KeinAudioausgangText(), album::Stil::Information, album::Text("Hinweis", "Note"));
     }
 
     // A MIDI sound is rendered into a wave file on a worker thread (a song takes a second or
@@ -126,6 +118,8 @@ private:
         const bool englisch = album::Englisch();
         if (wandlung.fehler == platform::Midifehler::Abgebrochen)
             return;
+        if (!wandlung.fehler)
+            mRender.Gemacht(wandlung.wav);
         if (wandlung.fehler || wandlung.gekuerzt) {
             if (mMidiGemeldet.insert(datei).second)
                 album::ZeigeMeldung((wandlung.fehler ? platform::MidiFehlertext(*wandlung.fehler, englisch)
@@ -135,23 +129,29 @@ private:
             if (wandlung.fehler)
                 return;
         }
-        if (*mStand != auftrag || !mAusgang || !mAusgang->Vorhanden())
+        if (*mStand != auftrag)
             return;
-        QMediaPlayer& p = spieler();
-        p.setSource(QUrl::fromLocalFile(QString::fromStdString(wandlung.wav)));
-        p.play();
+        std::string fehler;
+        if (!spieleDatei(wandlung.wav, fehler))
+            album::ZeigeMeldung(fehler + "\r\n" + datei, album::Stil::Information, album::Text("Hinweis", "Note"));
     }
 
-    QPointer<QMediaPlayer> mSpieler;
-    QPointer<ui::Audioausgang> mAusgang;
+    platform::Klangstromfabrik mFabrik;
+    std::unique_ptr<platform::Klangwiedergabe> mWiedergabe;
+    QObject mKontext;  // ends the device's connections with it
+    bool mStummGemeldet = false;
     // Counts the requests: a MIDI sound rendered for an older one stops and is dropped. Shared
     // with the rendering threads, which may outlive the device.
     std::shared_ptr<std::atomic<uint64_t>> mStand = std::make_shared<std::atomic<uint64_t>>(0);
     std::set<std::string> mMidiGemeldet;
+    platform::EigeneZwischenwavs mRender;
 };
 
 }  // namespace
 
-std::shared_ptr<IKlanggeraet> NeuesKlanggeraet() { return std::make_shared<QtKlanggeraet>(); }
+std::shared_ptr<IKlanggeraet> NeuesKlanggeraet(platform::Klangstromfabrik fabrik)
+{
+    return std::make_shared<QtKlanggeraet>(std::move(fabrik));
+}
 
 }  // namespace seiten

@@ -1,13 +1,16 @@
 #pragma once
-// The program's sound device: wave and compressed sounds through Qt Multimedia; MIDI sounds are
-// rendered by the synthesiser into a wave file first, which then plays the same way.
+// The program's sound device: wave and compressed sounds play through the program's own sound
+// output (`platform::Klangwiedergabe`); MIDI sounds are rendered by the synthesiser into a wave
+// file first, which then plays the same way.
 
 #include <memory>
 
 #include "pages/Seitenklang.h"
+#include "platform/Klangausgabe.h"
 
 namespace seiten {
 
-[[nodiscard]] std::shared_ptr<IKlanggeraet> NeuesKlanggeraet();
+// `fabrik` connects each sound to the sound server (tests hand in a server of their own).
+[[nodiscard]] std::shared_ptr<IKlanggeraet> NeuesKlanggeraet(platform::Klangstromfabrik fabrik = platform::Soundserver());
 
 }  // namespace seiten

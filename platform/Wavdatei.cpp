@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 
 #include <sys/stat.h>
@@ -58,6 +59,18 @@ std::string Zwischenwav(const std::string& quelle, const std::string& ordner, co
     char name[24];
     std::snprintf(name, sizeof name, "%016zx.tmp", schluessel);
     return ordner + Prozessdateiname(art, name, prozess);
+}
+
+void EigeneZwischenwavs::Spielt(const std::string& datei)
+{
+    std::error_code fehler;
+    for (const std::string& wav : mDateien)
+        if (wav != datei)
+            std::filesystem::remove(wav, fehler);
+    const bool eigene = mDateien.count(datei) != 0;
+    mDateien.clear();
+    if (eigene)
+        mDateien.insert(datei);
 }
 
 }  // namespace platform

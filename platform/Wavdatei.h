@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "platform/Prozessdateien.h"
@@ -29,5 +30,21 @@ using Klangfortschritt = std::function<bool(int prozent)>;
 // "" when the source is not a regular file.
 [[nodiscard]] std::string Zwischenwav(const std::string& quelle, const std::string& ordner, const std::string& art,
                                       long prozess = EigenerProzess());
+
+// The wave files a player made for its sounds (rendered MIDI songs, CD tracks read), up to a few
+// hundred megabytes each: only the one it plays stays, the others go as soon as it plays another.
+class EigeneZwischenwavs {
+public:
+    EigeneZwischenwavs() = default;
+    EigeneZwischenwavs(const EigeneZwischenwavs&) = delete;
+    EigeneZwischenwavs& operator=(const EigeneZwischenwavs&) = delete;
+    // A file the player made, whether it plays it or not (it was made for a sound no longer wanted).
+    void Gemacht(const std::string& wav) { mDateien.insert(wav); }
+    // The player plays `datei` now: every other file it made is removed.
+    void Spielt(const std::string& datei);
+
+private:
+    std::set<std::string> mDateien;
+};
 
 }  // namespace platform

@@ -11,6 +11,7 @@ packages=(
   qt6-multimedia-dev  # the page sound and the explorer's sound and video preview
   libfluidsynth-dev timgm6mb-soundfont  # MIDI page sounds and previews: the synthesiser and a General MIDI sound font
   libsndfile1-dev  # MIDI page sounds in the web album, encoded as Ogg Vorbis
+  libpulse-dev  # page sounds and sound previews go to the sound server (PulseAudio or PipeWire's) directly
   qt6-translations-l10n  # Qt's own dialogs (file, print, colour) in the user's language
   libfreeimage-dev libtiff-dev libturbojpeg0-dev libjpeg62-turbo-dev libpng-dev libgif-dev
   libzip-dev zlib1g-dev libsane-dev

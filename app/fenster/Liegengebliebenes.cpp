@@ -16,7 +16,9 @@ namespace hauptfenster {
 
 void RaeumeLiegengebliebenesAuf()
 {
-    std::set<std::string> ordner{album::kern().Programmpfad, vorlagen::KatalogOrdner()};
+    // "Temp" holds the sounds made for playing: a rendering cut off leaves its unfinished file there.
+    std::set<std::string> ordner{album::kern().Programmpfad, album::kern().Programmpfad + "Temp/",
+                                 vorlagen::KatalogOrdner()};
     for (const std::string& album : LiesLetzteDateien()) {
         const size_t schnitt = album.rfind('/');
         if (schnitt != std::string::npos)

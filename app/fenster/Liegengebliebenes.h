@@ -2,8 +2,9 @@
 // What an earlier run left behind when it was ended during its work, removed at the next start.
 //
 // A save cut off leaves its temporary file beside its target. At the start the program knows only
-// the folders it keeps writing to itself: the program folder and its template catalogue (options,
-// command line, templates), the folders of the recent albums (album and page files, which are
+// the folders it keeps writing to itself: the program folder, its "Temp" (a sound being rendered
+// for playing) and its template catalogue (options, command line, templates), the folders of the
+// recent albums (album and page files, which are
 // written beside the album) and the folders those albums were last exported to as web albums (with
 // their menu pictures). Folders picked anew each time (a picture saved from a tool) are not known
 // then; a leftover there stays, a hidden file. Of each folder only

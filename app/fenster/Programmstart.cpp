@@ -26,6 +26,7 @@
 #include "album/Meldung.h"
 #include "album/Ungespeichert.h"
 #include "app/Optionendatei.h"
+#include "app/shell/Lebenszyklus.h"
 #include "app/shell/LetzteDateien.h"
 #include "app/shell/Werkzeugleiste.h"
 #include "app/fenster/ExplorerWerkzeuge.h"
@@ -455,11 +456,13 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     RichteSeitenfensterEin(programmdrucker, mSeitenfensterteile);
 
     explorer::FrmBildviewer::SetzeWerkzeuge(std::make_shared<ExplorerWerkzeuge>(programmdrucker));
-    // Closing the explorer of the explorer start mode ends the program with its options saved.
+    // Closing the explorer of the explorer start mode ends the program with its options saved
+    // and its working files (the sounds it made for its previews) removed, as the main window's end does.
     explorer::FrmBildviewer::SetzeProgrammende([] {
         const auto& k = album::kern();
         if (!k.OptionendateiGesperrt)
             start::SchreibeOptionen(k.Programmpfad, k.ProgrammOptionen);
+        shell::LeereTemp(k.Programmpfad);
         QCoreApplication::exit(0);
     });
 

@@ -32,8 +32,6 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
@@ -64,15 +62,16 @@
 #include "pages/Aktivierung.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
+#include "pages/Klanggeraet.h"
 #include "pages/Textfeld.h"
 #include "pages/frmNotePad.h"
 #include "pages/werkzeuge/mdiTools.h"
 #include "platform/Programmordner.h"
-#include "platform/Wavdatei.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
 #include "tools/explorer/fenster/frmMenue.h"
 #include "tests/app/Programmlauf.h"
 #include "support/Albumschritte.h"
+#include "support/Klangserver.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
 
@@ -730,38 +729,46 @@ TEST_F(BedienungTest, SpielmodusSpieltOhneAuswahlHaeltElementeFestUndBlaettert)
     haupt.Knopf(shell::kKnopfStop)->trigger();
 }
 
-// "Play" on a page with a wave sound, with the program's real sound device, where the system has
-// no audio output (no sound server, as on a CI machine): the program says so once and plays the
-// page on, silent; no media player is made that would take the process down.
-TEST_F(BedienungTest, SpielmodusOhneAudioausgangSpieltStummWeiter)
+// "Play" and "Stop" on a page with a wave sound, with the program's real sound device and a sound
+// server that is missing, goes away while the sound plays, or hangs: the window never waits on it
+// and plays the page on; where there is no output the program says so once.
+TEST_F(BedienungTest, SpielmodusMitFehlendemSterbendemOderHaengendemServerLebtWeiter)
 {
-    if (!QMediaDevices::defaultAudioOutput().isNull())
-        GTEST_SKIP() << "this machine has an audio output";
-    std::vector<int16_t> proben(44100 * 2);
-    for (size_t i = 0; i < proben.size(); ++i)
-        proben[i] = static_cast<int16_t>(i % 100 < 50 ? 6000 : -6000);
-    const auto kopf = platform::WavKopf(static_cast<uint32_t>(proben.size() * 2), 44100, 1);
-    std::vector<uint8_t> wav(kopf.begin(), kopf.end());
-    wav.insert(wav.end(), reinterpret_cast<const uint8_t*>(proben.data()),
-               reinterpret_cast<const uint8_t*>(proben.data() + proben.size()));
-    testhilfe::SchreibeBytes(pfad("ton.wav"), wav);
+    using Art = testhilfe::Klangserver::Art;
+    testhilfe::SchreibeStilleWav(pfad("ton.wav"));
     hauptfenster::frmMDI& haupt = starte(legeAlbumAn(pfad("ton.wav")));
     seiten::frmNotePad* effekte = seite("Effekte");
     ASSERT_NE(effekte, nullptr);
     haupt.Arbeitsflaeche()->setActiveSubWindow(effekte);
-    mMeldungen->gezeigt.clear();
-
-    haupt.Knopf(shell::kKnopfPlay)->trigger();
-    for (int i = 0; i < 100 && mMeldungen->gezeigt.empty(); ++i)
+    struct Fall {
+        const char* name;
+        Art art;
+        size_t hinweise;
+    };
+    for (const Fall& f : {Fall{"kein Server", Art::Fehlt, 1}, Fall{"Server stirbt", Art::Stirbt, 1},
+                          Fall{"Server haengt", Art::Haengt, 0}}) {
+        SCOPED_TRACE(f.name);
+        testhilfe::Klangserver server(f.art);
+        seiten::SetzeKlanggeraet(seiten::NeuesKlanggeraet(server.Fabrik()));
+        mMeldungen->gezeigt.clear();
+        haupt.Knopf(shell::kKnopfPlay)->trigger();
+        for (int i = 0; i < 250 && (f.art == Art::Haengt ? !server.Haelt() : mMeldungen->gezeigt.empty()); ++i)
+            Warte(20);
+        EXPECT_TRUE(haupt.TmrAnimation().isActive());
+        haupt.Knopf(shell::kKnopfStop)->trigger();  // returns while the server still holds the sound
+        EXPECT_FALSE(haupt.TmrAnimation().isActive());
+        haupt.Knopf(shell::kKnopfPlay)->trigger();
+        for (int i = 0; i < 250 && f.art == Art::Haengt && server.Verbindungen() < 2; ++i)
+            Warte(20);
         Warte(20);
-    EXPECT_TRUE(haupt.TmrAnimation().isActive());
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Es gibt kein Audio-Ausgabegerät: Klänge bleiben stumm.");
-    EXPECT_TRUE(QCoreApplication::instance()->findChildren<QMediaPlayer*>().isEmpty());
-    haupt.Knopf(shell::kKnopfStop)->trigger();
-    haupt.Knopf(shell::kKnopfPlay)->trigger();
-    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u) << "said once";
-    haupt.Knopf(shell::kKnopfStop)->trigger();
+        ASSERT_EQ(mMeldungen->gezeigt.size(), f.hinweise) << "said once";
+        if (f.hinweise) {
+            EXPECT_EQ(mMeldungen->gezeigt[0].text, "Es gibt kein Audio-Ausgabegerät: Klänge bleiben stumm.");
+        }
+        EXPECT_EQ(server.Verbindungen(), f.art == Art::Haengt ? 2 : f.art == Art::Stirbt ? 1 : 0);
+        haupt.Knopf(shell::kKnopfStop)->trigger();
+    }
+    seiten::SetzeKlanggeraet(nullptr);
 }
 
 TEST_F(BedienungTest, AlbumVonDerBefehlszeileZeigtJedesFotoSobaldEsGelesenIst)

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <functional>
 #include <memory>
@@ -47,6 +49,7 @@
 #include "app/fenster/frmMDI.h"
 #include "app/fenster/frmSplash.h"
 #include "pages/Textfeld.h"
+#include "platform/Prozessdateien.h"
 #include "pages/frmNotePad.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Textmessen.h"
@@ -946,14 +949,20 @@ TEST_F(ProgrammstartTest, RaeumtBeimStartAufWasEinAbgebrochenerLaufLiess)
     const std::vector<std::string> reste = {kern().Programmpfad + ".brisora-Ab12Cd", pfad("alben/.brisora-x7Yz09"),
                                             kern().Programmpfad + "AVITemp/Urlaub.bmp",
                                             kern().Programmpfad + "Temp/midi-00112233aabbccdd.tmp",
+                                            kern().Programmpfad + "Temp/.brisora-R3nd3r",
                                             pfad("web/.brisora-w3b000"), pfad("web/menu-images/.brisora-m3nu00")};
     const std::vector<std::string> bleiben = {
         pfad("fremd/.brisora-x7Yz09"), pfad("alben/.brisora-notiz"), kern().Programmpfad + "AVITemp/liesmich.txt",
-        kern().Programmpfad + "Temp/bris13-" + std::to_string(::getppid()) + "-1-1-1.tmp"};
+        kern().Programmpfad + "Temp/bris13-" + std::to_string(::getppid()) + "-1-1-1.tmp",
+        kern().Programmpfad + "Temp/.brisora-L4uft0"};
     for (const std::string& datei : reste)
         testhilfe::SchreibeBytes(datei, {'r'});
     for (const std::string& datei : bleiben)
         testhilfe::SchreibeBytes(datei, {'b'});
+    // A sound another program on the same folder is still rendering: its write holds the lock.
+    const int laufend = ::open((kern().Programmpfad + "Temp/.brisora-L4uft0").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(laufend, 0);
+    ASSERT_EQ(::flock(laufend, LOCK_EX | LOCK_NB), 0);
 
     fs::create_directories(pfad("bilder"));
     testhilfe::SchreibeBytes(pfad("bilder/bild.jpg"), {0xFF, 0xD8, 0xFF, 0xD9});
@@ -968,6 +977,32 @@ TEST_F(ProgrammstartTest, RaeumtBeimStartAufWasEinAbgebrochenerLaufLiess)
         EXPECT_FALSE(fs::exists(datei)) << datei;
     for (const std::string& datei : bleiben)
         EXPECT_TRUE(fs::exists(datei)) << datei;
+    ::close(laufend);
+}
+
+// The explorer start mode's end removes the sounds its previews made, as the main window's end does.
+TEST_F(ProgrammstartTest, ExplorerStartmodusLaesstKeineVorschauklaengeZurueck)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(pfad("bilder"));
+    testhilfe::SchreibeBytes(pfad("bilder/bild.jpg"), {0xFF, 0xD8, 0xFF, 0xD9});
+    const std::string render =
+        kern().Programmpfad + "Temp/" + platform::Prozessdateiname("midi", "0011223344556677.tmp");
+    hauptfenster::Programmstart programm({"/brisoraexplorer", pfad("bilder")}, "/usr/bin/brisora");
+    bool gemacht = false;
+    const int ergebnis = laufe(programm, [&] {
+        if (!explorer::FrmBildviewer::Geladen() || !explorer::FrmBildviewer::Instanz().isVisible() ||
+            !programm.Startfenster()->Entladen())
+            return;
+        // What a MIDI preview renders while the explorer runs.
+        fs::create_directories(kern().Programmpfad + "Temp");
+        testhilfe::SchreibeBytes(render, {'w'});
+        gemacht = fs::exists(render);
+        explorer::FrmBildviewer::Instanz().close();
+    });
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_TRUE(gemacht);
+    EXPECT_FALSE(fs::exists(render));
 }
 
 // The desktop's type database is rebuilt by the start that brings a new definition of the album

@@ -1,21 +1,24 @@
 // The explorer window offscreen: activation and listing, thumbnails made and drawn, selection by
 // pointer and keys, the chooser's hand-back and close, tool bar and command words, renames.
 
+#include <mutex>
+
 #include <sys/stat.h>
 
 #include <QAction>
-#include <QAudioDevice>
 #include <QAudioOutput>
-#include <QMediaDevices>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QMediaPlayer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -36,6 +39,7 @@
 #include "support/SkriptDialoge.h"
 #include "support/Cdabbild.h"
 #include "support/Hilfezitate.h"
+#include "support/Klangserver.h"
 #include "support/Midinote.h"
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Explorertestbilder.h"
@@ -609,8 +613,6 @@ void WaehleMedienbackend()
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
 }
 
-void schreibeStilleWav(const std::string& pfad);
-
 // The real device's messages; the note that the machine has no audio output (as a CI machine)
 // is left out, it is looked at on its own below.
 std::function<void(const std::string&)> ohneAusgangsnotiz(std::vector<std::string>& meldungen)
@@ -621,37 +623,182 @@ std::function<void(const std::string&)> ohneAusgangsnotiz(std::vector<std::strin
     };
 }
 
-// The real device in the window, where the system has no audio output: choosing a sound says so
-// once, whole, and nothing is made that would play into the missing output (Qt's backend takes
-// the process down there); the file opens silent, with its length.
-TEST_F(FrmBildviewerTest, OhneAudioausgangSagtDieVorschauEsUndLebtWeiter)
+// Waits, handling the window's events, until `fertig` holds or twenty seconds are past.
+template <typename F>
+bool warteBis(F fertig)
 {
-    if (!QMediaDevices::defaultAudioOutput().isNull())
-        GTEST_SKIP() << "this machine has an audio output";
+    QDeadlineTimer frist(20'000);
+    while (!fertig() && !frist.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return fertig();
+}
+
+// Three seconds of a test picture with a tone, made by ffmpeg; false where it is not installed.
+bool SchreibeTonfilm(const std::string& pfad)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=duration=3:size=64x48:rate=10",
+                                       "-f", "lavfi", "-i", "sine=frequency=440:duration=3", "-c:v", "mpeg4", "-c:a",
+                                       "pcm_s16le", "-shortest", QString::fromStdString(pfad)});
+    return p.waitForFinished(20'000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// The real device in the window with a sound server that is missing, goes away while the sound
+// plays, or hangs in a write, for a sound file and for a video's sound: choosing the next file
+// never waits on it, the sound ends, and where there is no output the user hears once why; the
+// file stays open with its length. Qt's player never gets an audio output of its own.
+TEST_F(FrmBildviewerTest, FehlenderSterbenderOderHaengenderServerHaeltDieVorschauNichtAuf)
+{
+    using Art = testhilfe::Klangserver::Art;
     WaehleMedienbackend();
-    schreibeStilleWav(ordner + "/stille.wav");
-    schreibeStilleWav(ordner + "/noch.wav");
+    testhilfe::SchreibeStilleWav(ordner + "/stille.wav");
+    testhilfe::SchreibeStilleWav(ordner + "/noch.wav");
+    const bool mitFilm = SchreibeTonfilm(ordner + "/film.avi");
     fenster->FuelleDateiliste(ordner, "*.*");
     const auto waehle = [&](const char* name) {
         for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
             fenster->SetzeItemSelected(i, fenster->ItemText(i) == name);
         fenster->showAuswahl();
     };
-    waehle("stille.wav");
-    QLabel* meldung = fenster->findChild<QLabel*>(QStringLiteral("lblMeldung"));
-    ASSERT_NE(meldung, nullptr);
-    EXPECT_EQ(meldung->text().toStdString(), ui::KeinAudioausgangText());
+    const auto spiele = [&] {
+        QWidget* streifen = MedienStreifen(*fenster->Vorschau().Spieler());
+        ASSERT_NE(streifen, nullptr);
+        const auto knoepfe = streifen->findChildren<QToolButton*>();
+        ASSERT_EQ(knoepfe.size(), 3);
+        knoepfe[0]->click();
+    };
+    // The message line is made with the first message.
+    const auto hinweis = [&]() -> std::string {
+        const QLabel* meldung = fenster->findChild<QLabel*>(QStringLiteral("lblMeldung"));
+        return meldung && !meldung->isHidden() ? meldung->text().toStdString() : "";
+    };
+    struct Fall {
+        const char* datei;
+        int64_t laenge;
+        Art art;
+        bool hinweis;
+    };
+    // The window makes its device once: it connects to the server of the case, also from a
+    // sound's thread that outlives the case.
+    struct Aktuell {
+        std::mutex m;
+        platform::Klangstromfabrik fabrik;
+    };
+    const auto aktuell = std::make_shared<Aktuell>();
+    fenster->MedienspielerFabrik = [&] {
+        return NeuerMedienspieler(fenster.get(), [aktuell](int rate, int kanaele) {
+            platform::Klangstromfabrik fabrik;
+            {
+                const std::lock_guard sperre(aktuell->m);
+                fabrik = aktuell->fabrik;
+            }
+            return fabrik(rate, kanaele);
+        });
+    };
+    std::vector<std::unique_ptr<testhilfe::Klangserver>> server;
+    for (const Fall& f : {Fall{"stille.wav", 2000, Art::Fehlt, true}, Fall{"stille.wav", 2000, Art::Stirbt, true},
+                          Fall{"stille.wav", 2000, Art::Haengt, false}, Fall{"film.avi", 3000, Art::Stirbt, true},
+                          Fall{"film.avi", 3000, Art::Haengt, false}}) {
+        SCOPED_TRACE(std::string(f.datei) + " " + std::to_string(static_cast<int>(f.art)));
+        if (std::string(f.datei) == "film.avi" && !mitFilm)
+            continue;  // ffmpeg is not installed
+        server.push_back(std::make_unique<testhilfe::Klangserver>(f.art));
+        {
+            const std::lock_guard sperre(aktuell->m);
+            aktuell->fabrik = server.back()->Fabrik();
+        }
+        waehle(f.datei);
+        IMedienspieler* spieler = fenster->Vorschau().Spieler();
+        ASSERT_NE(spieler, nullptr);
+        ASSERT_TRUE(warteBis([&] { return spieler->Laenge().value_or(0) > 0; }));
+        EXPECT_NEAR(static_cast<double>(*spieler->Laenge()), static_cast<double>(f.laenge), 100.0);
+        spiele();
+        if (f.art == Art::Haengt)
+            ASSERT_TRUE(warteBis([&] { return server.back()->Haelt(); }));
+        else
+            ASSERT_TRUE(warteBis([&] { return !hinweis().empty(); }));
+        EXPECT_EQ(hinweis(), f.hinweis ? ui::KeinAudioausgangText() : "");
+        waehle("noch.wav");  // returns while the server still holds the first sound
+        EXPECT_EQ(hinweis(), "");
+        spiele();
+        if (f.art == Art::Haengt) {
+            EXPECT_TRUE(warteBis([&] { return server.back()->Verbindungen() == 2; }));
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(hinweis(), "") << "said once";
+        EXPECT_TRUE(fenster->findChildren<QAudioOutput*>().isEmpty());
+        for (const QMediaPlayer* p : fenster->findChildren<QMediaPlayer*>())
+            EXPECT_EQ(p->audioOutput(), nullptr);
+        waehle("a.jpg");
+    }
+}
+
+// The playing position is what the server has played of what it took: it follows each block the
+// server takes, less what it still has to play, and the status line with it.
+TEST_F(FrmBildviewerTest, DiePositionFolgtDemGespieltenKlang)
+{
+    testhilfe::Klangserver server(testhilfe::Klangserver::Art::Schrittweise);
+    fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), server.Fabrik()); };
+    testhilfe::SchreibeStilleWav(ordner + "/stille.wav");  // 2 s at 8 kHz: blocks of 128 ms
+    fenster->FuelleDateiliste(ordner, "*.*");
+    for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
+        fenster->SetzeItemSelected(i, fenster->ItemText(i) == "stille.wav");
+    fenster->showAuswahl();
     IMedienspieler* spieler = fenster->Vorschau().Spieler();
     ASSERT_NE(spieler, nullptr);
     spieler->Spiele(0);
-    QDeadlineTimer frist(10'000);
-    while (!spieler->Laenge().value_or(0) && !frist.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    EXPECT_NEAR(static_cast<double>(spieler->Laenge().value_or(0)), 2000.0, 50.0);
-    EXPECT_TRUE(fenster->findChildren<QAudioOutput*>().isEmpty());
-    waehle("noch.wav");
-    EXPECT_TRUE(meldung->isHidden()) << "said once";
-    EXPECT_TRUE(fenster->findChildren<QAudioOutput*>().isEmpty());
+    struct Schritt {
+        int bloecke;         // taken by the server so far
+        int64_t ausstehend;  // frames of them not heard yet
+        int64_t positionMs;
+        int prozent;
+    };
+    int genommen = 0;
+    for (const Schritt& s : {Schritt{1, 1024, 0, 0}, Schritt{4, 1024, 384, 19}, Schritt{8, 2048, 768, 38},
+                             Schritt{9, 0, 1152, 58}}) {
+        SCOPED_TRACE(s.bloecke);
+        server.Nimm(s.bloecke - genommen, s.ausstehend);
+        genommen = s.bloecke;
+        ASSERT_TRUE(warteBis([&] { return server.Genommen() == s.bloecke * 1024 && spieler->Position() == s.positionMs; }))
+            << spieler->Position().value_or(-1);
+        EXPECT_EQ(fenster->Vorschau().Status().prozent, s.prozent);
+    }
+}
+
+// A rendered MIDI song takes up to a few hundred megabytes: the preview keeps the one it plays only.
+TEST_F(FrmBildviewerTest, NurDasGewaehlteMidiBleibtGerendert)
+{
+    testhilfe::Klangserver server(testhilfe::Klangserver::Art::Laeuft);
+    fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), server.Fabrik()); };
+    testhilfe::SchreibeBytes(ordner + "/a.mid", testhilfe::MidiNote(1));
+    testhilfe::SchreibeBytes(ordner + "/b.mid", testhilfe::MidiNote(2));
+    testhilfe::SchreibeStilleWav(ordner + "/stille.wav");
+    fenster->FuelleDateiliste(ordner, "*.*");
+    const std::string temp = album::kern().Programmpfad + "Temp/";
+    const auto renders = [&] {
+        std::vector<std::string> namen;
+        std::error_code fehler;
+        for (fs::directory_iterator it(temp, fehler), ende; !fehler && it != ende; it.increment(fehler))
+            if (it->path().filename().string().rfind("brismidi-", 0) == 0)
+                namen.push_back(it->path().string());
+        return namen;
+    };
+    std::vector<std::string> vorher;
+    for (const char* name : {"a.mid", "b.mid", "a.mid"}) {
+        SCOPED_TRACE(name);
+        for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
+            fenster->SetzeItemSelected(i, fenster->ItemText(i) == name);
+        fenster->showAuswahl();
+        ASSERT_TRUE(warteBis([&] { return fenster->Vorschau().Spieler()->Laenge().value_or(0) > 0; }));
+        const std::vector<std::string> jetzt = renders();
+        ASSERT_EQ(jetzt.size(), 1u);
+        EXPECT_NE(jetzt, vorher);
+        vorher = jetzt;
+    }
+    for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
+        fenster->SetzeItemSelected(i, fenster->ItemText(i) == "stille.wav");
+    fenster->showAuswahl();
+    EXPECT_TRUE(renders().empty());
 }
 
 TEST_F(FrmBildviewerTest, EchterSpielerLehntUnspielbaresAbOhneAbsturz)
@@ -685,34 +832,6 @@ TEST_F(FrmBildviewerTest, EchterSpielerLehntUnspielbaresAbOhneAbsturz)
     EXPECT_FALSE(spieler->Position());
     spieler->Stoppe();
     spieler->Schliesse();
-}
-
-// Two seconds of silence, 8 kHz mono, 16 bits.
-void schreibeStilleWav(const std::string& pfad)
-{
-    const uint32_t daten = 2 * 8000 * 2;
-    std::string w = "RIFF";
-    const auto u32 = [&w](uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            w.push_back(static_cast<char>(v >> (8 * i)));
-    };
-    const auto u16 = [&w](uint16_t v) {
-        w.push_back(static_cast<char>(v));
-        w.push_back(static_cast<char>(v >> 8));
-    };
-    u32(36 + daten);
-    w += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(8000);
-    u32(16000);
-    u16(2);
-    u16(16);
-    w += "data";
-    u32(daten);
-    w.append(daten, '\0');
-    std::ofstream(pfad, std::ios::binary) << w;
 }
 
 TEST_F(FrmBildviewerTest, EchterSpielerSpieltMidiUndCdSpuren)
@@ -761,7 +880,7 @@ TEST_F(FrmBildviewerTest, EchterSpielerKenntDieLaengeEinerWavDatei)
     std::unique_ptr<IMedienspieler> spieler = NeuerMedienspieler(&eltern);
     std::vector<std::string> meldungen;
     spieler->Fehler = ohneAusgangsnotiz(meldungen);
-    schreibeStilleWav(ordner + "/stille.wav");
+    testhilfe::SchreibeStilleWav(ordner + "/stille.wav");
     spieler->Oeffne(ordner + "/stille.wav");
     QDeadlineTimer frist(10'000);
     while (!spieler->Laenge().value_or(0) && meldungen.empty() && !frist.hasExpired())

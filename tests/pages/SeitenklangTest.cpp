@@ -1,17 +1,17 @@
+#include <filesystem>
 #include <fstream>
 
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
 
+#include "album/Kern.h"
 #include "pages/Klanggeraet.h"
 #include "pages/Seitenklang.h"
 #include "Seitenfixture.h"
+#include "support/Klangserver.h"
 #include "support/Midinote.h"
 #include "ui/Audioausgang.h"
 
@@ -47,39 +47,96 @@ TEST_F(SeitenklangGeraet, ErstSchliessenDannSpielen)
     EXPECT_EQ(fehler, "kaputt");
 }
 
-// The real device where the system has no audio output (no sound server, as on a CI machine):
-// nothing is made that could take the process down; the page works on, silent, and the user
-// hears once why.
-TEST_F(SeitenklangGeraet, OhneAudioausgangBleibtDieSeiteStummUndSagtEsEinmal)
+// Waits, handling the window's events, until `fertig` holds or ten seconds are past.
+template <typename F>
+bool warteBis(F fertig)
 {
-    if (!QMediaDevices::defaultAudioOutput().isNull())
-        GTEST_SKIP() << "this machine has an audio output";
-    SetzeKlanggeraet(NeuesKlanggeraet());
-    std::string fehler;
-    EXPECT_FALSE(SpieleSeitenklang(pfad("fehlt.wav"), &fehler));
-    EXPECT_NE(fehler.find("nicht gefunden"), std::string::npos);
-    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    QDeadlineTimer frist(10'000);
+    while (!fertig() && !frist.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return fertig();
+}
 
-    const std::string wav = pfad("ton.wav"), midi = pfad("lied.mid");
-    testhilfe::SchreibeBytes(wav, {'R', 'I', 'F', 'F'});
-    testhilfe::SchreibeBytes(midi, testhilfe::MidiNote(2));
-    for (const std::string& datei : {wav, midi, wav}) {
-        EXPECT_TRUE(SpieleSeitenklang(datei, &fehler)) << datei;
+// The real device with a sound server that is missing, goes away while the sound plays, or hangs
+// in a write: the window's thread never waits on it, the page works on, and where there is no
+// output the user hears once why. A hanging server keeps only its own sound; the next one
+// connects anew.
+TEST_F(SeitenklangGeraet, EinFehlenderSterbenderOderHaengenderServerHaeltDasFensterNichtAuf)
+{
+    using Art = testhilfe::Klangserver::Art;
+    struct Fall {
+        const char* name;
+        Art art;
+        size_t hinweise;
+    };
+    const std::string wav = pfad("ton.wav");
+    testhilfe::SchreibeStilleWav(wav);
+    for (const Fall& f : {Fall{"kein Server", Art::Fehlt, 1}, Fall{"Server stirbt", Art::Stirbt, 1},
+                          Fall{"Server haengt", Art::Haengt, 0}}) {
+        SCOPED_TRACE(f.name);
+        testhilfe::Klangserver server(f.art);
+        SetzeKlanggeraet(NeuesKlanggeraet(server.Fabrik()));
+        mMeldungen->gezeigt.clear();
+        std::string fehler;
+        EXPECT_TRUE(SpieleSeitenklang(wav, &fehler)) << fehler;
+        if (f.art == Art::Haengt)
+            ASSERT_TRUE(warteBis([&] { return server.Haelt(); }));
+        else
+            ASSERT_TRUE(warteBis([&] { return !mMeldungen->gezeigt.empty(); }));
+        EXPECT_TRUE(SpieleSeitenklang(""));  // returns while the server still holds the first sound
+        EXPECT_TRUE(SpieleSeitenklang(wav, &fehler)) << fehler;
+        if (f.art == Art::Haengt) {
+            EXPECT_TRUE(warteBis([&] { return server.Verbindungen() == 2; }));
+        }
+        QCoreApplication::processEvents();
+        ASSERT_EQ(mMeldungen->gezeigt.size(), f.hinweise);
+        if (f.hinweise) {
+            EXPECT_EQ(mMeldungen->gezeigt[0].text, ui::KeinAudioausgangText());
+            EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Hinweis");
+        }
+        SetzeKlanggeraet(std::make_shared<testhilfe::Klangprotokoll>());
     }
+}
+
+// A rendered MIDI song takes up to a few hundred megabytes: the device keeps the one it plays only.
+TEST_F(SeitenklangGeraet, NurDasGespielteMidiBleibtGerendert)
+{
+    testhilfe::Klangserver server(testhilfe::Klangserver::Art::Laeuft);
+    SetzeKlanggeraet(NeuesKlanggeraet(server.Fabrik()));
+    const std::string temp = album::kern().Programmpfad + "Temp/";
+    const auto renders = [&] {
+        std::vector<std::string> namen;
+        std::error_code fehler;
+        for (std::filesystem::directory_iterator it(temp, fehler), ende; !fehler && it != ende; it.increment(fehler))
+            if (it->path().filename().string().rfind("brismidi-", 0) == 0)
+                namen.push_back(it->path().string());
+        return namen;
+    };
+    const std::string a = pfad("a.mid"), b = pfad("b.mid"), wav = pfad("ton.wav");
+    testhilfe::SchreibeBytes(a, testhilfe::MidiNote(1));
+    testhilfe::SchreibeBytes(b, testhilfe::MidiNote(2));
+    testhilfe::SchreibeStilleWav(wav);
+    std::vector<std::string> vorher;
+    for (const std::string& midi : {a, b, a}) {
+        SCOPED_TRACE(midi);
+        const int verbindungen = server.Verbindungen();
+        EXPECT_TRUE(SpieleSeitenklang(midi));
+        ASSERT_TRUE(warteBis([&] { return server.Verbindungen() > verbindungen; }));
+        const std::vector<std::string> jetzt = renders();
+        ASSERT_EQ(jetzt.size(), 1u);
+        EXPECT_NE(jetzt, vorher);
+        vorher = jetzt;
+    }
+    EXPECT_TRUE(SpieleSeitenklang(wav));
+    EXPECT_TRUE(renders().empty());
     QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::processEvents();
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1U);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, ui::KeinAudioausgangText());
-    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Hinweis");
-    EXPECT_TRUE(QCoreApplication::instance()->findChildren<QMediaPlayer*>().isEmpty());
-    SetzeKlanggeraet(nullptr);
+    SetzeKlanggeraet(std::make_shared<testhilfe::Klangprotokoll>());
 }
 
 TEST_F(SeitenklangGeraet, FehlendeDateiUndBeschaedigtesMidiMelden)
 {
-    if (QMediaDevices::defaultAudioOutput().isNull())
-        GTEST_SKIP() << "no audio output: nothing is played or rendered";
-    SetzeKlanggeraet(NeuesKlanggeraet());
+    testhilfe::Klangserver server(testhilfe::Klangserver::Art::Laeuft);
+    SetzeKlanggeraet(NeuesKlanggeraet(server.Fabrik()));
     std::string fehler;
     EXPECT_FALSE(SpieleSeitenklang(pfad("fehlt.wav"), &fehler));
     EXPECT_NE(fehler.find("nicht gefunden"), std::string::npos);
@@ -99,5 +156,5 @@ TEST_F(SeitenklangGeraet, FehlendeDateiUndBeschaedigtesMidiMelden)
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1U);
     EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Hinweis");
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Die MIDI-Datei ist beschädigt oder enthält keinen Klang.\r\n" + midi);
-    SetzeKlanggeraet(nullptr);
+    SetzeKlanggeraet(std::make_shared<testhilfe::Klangprotokoll>());
 }

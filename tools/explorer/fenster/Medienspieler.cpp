@@ -1,24 +1,30 @@
 #include "tools/explorer/fenster/Medienspieler.h"
 
+#include <algorithm>
 #include <atomic>
+#include <filesystem>
+#include <vector>
 
-#include <QAudioDevice>
-#include <QAudioOutput>
+#include <QAudioBuffer>
+#include <QAudioDecoder>
 #include <QCoreApplication>
-#include <QMediaDevices>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QThreadPool>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVideoWidget>
 
 #include "album/Kern.h"
+#include "platform/Klangausgabe.h"
+#include "platform/Dateien.h"
 #include "platform/Midiklang.h"
 #include "platform/Pfade.h"
+#include "platform/Wavdatei.h"
 #include "tools/explorer/Audiocd.h"
 #include "ui/Audioausgang.h"
 #include "ui/Bildschirmlage.h"
@@ -27,27 +33,91 @@ namespace explorer {
 
 namespace {
 
+// Video plays through Qt's media player, with its own window; every other file is a sound for the
+// program's own sound output.
+bool istVideo(const std::string& endung)
+{
+    return endung == ".avi" || endung == ".wmv" || endung == ".mpg" || endung == "mpeg" || endung == ".mp4";
+}
+
+// A video's sound past this stays silent in the preview: its wave file stays bounded.
+constexpr int64_t kFilmtonGrenzeSekunden = 1200;
+
+// A video's sound as it is decoded, in 16-bit samples for its wave file.
+struct Filmton {
+    int rate = 0;
+    int kanaele = 0;
+    std::vector<int16_t> proben;
+
+    void Fuege(const QAudioBuffer& puffer)
+    {
+        const QAudioFormat f = puffer.format();
+        if (rate == 0) {
+            rate = f.sampleRate();
+            kanaele = f.channelCount();
+        }
+        if (f.sampleRate() != rate || f.channelCount() != kanaele || rate <= 0 || kanaele <= 0 ||
+            proben.size() >= static_cast<size_t>(kFilmtonGrenzeSekunden * rate * kanaele))
+            return;
+        const auto n = static_cast<size_t>(puffer.sampleCount());
+        const auto wandle = [&](const auto* q, auto probe) {
+            for (size_t i = 0; i < n; ++i)
+                proben.push_back(probe(q[i]));
+        };
+        switch (f.sampleFormat()) {
+        case QAudioFormat::UInt8:
+            wandle(puffer.constData<uint8_t>(), [](uint8_t v) { return static_cast<int16_t>((v - 128) * 256); });
+            break;
+        case QAudioFormat::Int16:
+            wandle(puffer.constData<int16_t>(), [](int16_t v) { return v; });
+            break;
+        case QAudioFormat::Int32:
+            wandle(puffer.constData<int32_t>(), [](int32_t v) { return static_cast<int16_t>(v >> 16); });
+            break;
+        case QAudioFormat::Float:
+            wandle(puffer.constData<float>(),
+                   [](float v) { return static_cast<int16_t>(std::clamp(v, -1.0f, 1.0f) * 32767.0f); });
+            break;
+        default:
+            break;
+        }
+    }
+};
+
 class QtMedienspieler : public IMedienspieler {
 public:
-    explicit QtMedienspieler(QWidget* eltern) : mStreifen(new QWidget(eltern))
+    QtMedienspieler(QWidget* eltern, platform::Klangstromfabrik fabrik)
+        : mStreifen(new QWidget(eltern)), mFabrik(std::move(fabrik)), mTakt(new QTimer(mStreifen))
     {
         mStreifen->setObjectName(QStringLiteral("MMControl1"));
         auto* reihe = new QHBoxLayout(mStreifen);
         reihe->setContentsMargins(0, 0, 0, 0);
         reihe->setSpacing(2);
         knopf(reihe, QStyle::SP_MediaPlay, "Abspielen", "Play", [this] {
-            if (mSpieler)
-                mSpieler->play();
+            if (mKlang)
+                spieleKlang(*mKlang, mKlang->PositionMs() < mKlang->LaengeMs() ? mKlang->PositionMs() : 0);
+            else if (mSpieler)
+                spieleFilm(std::nullopt);
         });
         knopf(reihe, QStyle::SP_MediaPause, "Pause", "Pause", [this] {
+            if (mKlang)
+                mKlang->Pause();
             if (mSpieler)
                 mSpieler->pause();
+            if (mFilmton)
+                mFilmton->Pause();
+            meldeStatus();
         });
         knopf(reihe, QStyle::SP_MediaStop, "Stopp", "Stop", [this] { Stoppe(); });
         reihe->addStretch();
         mStreifen->hide();
-        mAusgang = new ui::Audioausgang(mStreifen);
-        mAusgang->Geaendert = [this] { folgeAusgang(); };
+        // A playing sound tells its position as often as a media player would.
+        mTakt->setInterval(250);
+        QObject::connect(mTakt, &QTimer::timeout, mStreifen, [this] {
+            if (!mKlang || !mKlang->Spielt())
+                mTakt->stop();
+            meldeStatus();
+        });
         // A sound still being made when the program ends is not waited for.
         if (QCoreApplication::instance())
             QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, mStreifen,
@@ -79,33 +149,47 @@ public:
                   datei.fileName().toStdString());
             return;
         }
-        // Open before the source is set: the backend may report a failure from within setSource.
-        QMediaPlayer& p = spieler();
         mOffen = true;
         const uint64_t auftrag = ++*mStand;
-        if (mAusgang->SollMelden())
-            melde(ui::KeinAudioausgangText());
+        mKlang.reset();  // the file before reports nothing while this one is made
         mCdSpur = endung == ".cda" ? CdSpur(datei.fileName().toStdString()) : 0;
         if (endung == ".mid" || endung == ".cda") {
-            p.setSource({});  // the file before reports nothing while this one is made
             oeffneUeberWav(pfad, endung == ".cda", auftrag);
             return;
         }
+        if (!istVideo(endung)) {
+            oeffneKlang(pfad);
+            return;
+        }
+        // Open before the source is set: the backend may report a failure from within setSource.
+        QMediaPlayer& p = spieler();
         p.setSource(QUrl::fromLocalFile(datei.absoluteFilePath()));
+        oeffneFilmton(pfad, auftrag);
     }
 
     void Stoppe() override
     {
+        if (mKlang)
+            mKlang->Stoppe();
         if (mSpieler)
             mSpieler->stop();
+        if (mFilmton)
+            mFilmton->Stoppe();
     }
 
+    // A sound ends at once: its thread lets go of the sound server by itself, however long the
+    // server keeps it waiting.
     void Schliesse() override
     {
         mOffen = false;
         ++*mStand;  // a sound still being made for the file stops
         mVorbereitung->store(-1);
-        if (mSpieler)
+        mKlang.reset();
+        mFilmton.reset();
+        delete mDecoder.data();
+        mTakt->stop();
+        // The player has no audio output, so nothing here waits on the sound server.
+        if (mSpieler && !mSpieler->source().isEmpty())
             mSpieler->setSource({});
         if (mVideo)
             mVideo->hide();
@@ -115,10 +199,10 @@ public:
     {
         if (!mOffen)
             return;
-        if (mAusgang->SollMelden())  // the output may have gone since the file was opened
-            melde(ui::KeinAudioausgangText());
-        mSpieler->setPosition(abMs);
-        mSpieler->play();
+        if (mKlang)
+            spieleKlang(*mKlang, abMs);
+        else if (mSpieler)  // not while a sound is still being made
+            spieleFilm(abMs);
     }
 
     // Every track file plays its own track: there is no other track to step to.
@@ -126,6 +210,8 @@ public:
 
     std::optional<int64_t> Position() const override
     {
+        if (mOffen && mKlang)
+            return mKlang->PositionMs();
         if (!bereit())
             return std::nullopt;
         return mSpieler->position();
@@ -133,6 +219,8 @@ public:
 
     std::optional<int64_t> Laenge() const override
     {
+        if (mOffen && mKlang)
+            return mKlang->LaengeMs();
         if (!bereit())
             return std::nullopt;
         return mSpieler->duration();
@@ -140,9 +228,11 @@ public:
 
     std::optional<Cdspur> Spur() const override
     {
-        if (!bereit() || mCdSpur == 0)
+        if (mCdSpur == 0)
             return std::nullopt;
-        return Cdspur{mCdSpur, 0, mSpieler->duration()};
+        if (const std::optional<int64_t> laenge = Laenge())
+            return Cdspur{mCdSpur, 0, *laenge};
+        return std::nullopt;
     }
 
     std::optional<int> Vorbereitung() const override
@@ -165,7 +255,7 @@ private:
 
     bool bereit() const
     {
-        if (!mOffen || !mSpieler)
+        if (!mOffen || !mSpieler || mSpieler->source().isEmpty())
             return false;
         const auto s = mSpieler->mediaStatus();
         return s != QMediaPlayer::NoMedia && s != QMediaPlayer::LoadingMedia && s != QMediaPlayer::InvalidMedia;
@@ -219,6 +309,8 @@ private:
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [=, this] {
+                    if (streifen && !wav.empty())
+                        mGemacht.Gemacht(wav);
                     if (!streifen || !mOffen || auftrag != *stand)
                         return;
                     mVorbereitung->store(-1);
@@ -228,27 +320,129 @@ private:
                     }
                     if (!hinweis.empty())
                         melde(hinweis);
-                    spieler().setSource(QUrl::fromLocalFile(QString::fromStdString(wav)));
+                    oeffneKlang(wav);
                 },
                 Qt::QueuedConnection);
         });
     }
 
-    // The player plays on the default output while there is one, and without any (silent, with
-    // its length and picture) while there is none: an output the system lacks takes the process down.
-    void folgeAusgang()
+    void oeffneKlang(const std::string& datei)
     {
-        if (!mSpieler)
+        std::string grund;
+        mKlang = platform::Klangwiedergabe::Oeffne(datei, grund);
+        if (!mKlang) {
+            scheitere(QString::fromStdString(grund));
             return;
-        if (!mAusgang->Vorhanden()) {
-            QAudioOutput* weg = mSpieler->audioOutput();
-            mSpieler->setAudioOutput(nullptr);
-            delete weg;
-        } else if (QAudioOutput* ausgang = mSpieler->audioOutput()) {
-            ausgang->setDevice(QMediaDevices::defaultAudioOutput());
-        } else {
-            mSpieler->setAudioOutput(new QAudioOutput(QMediaDevices::defaultAudioOutput(), mSpieler));
         }
+        mGemacht.Spielt(datei);
+        meldeStatus();
+    }
+
+    // Without an output the sound ends, silent: the user hears once why, until a sound found an
+    // output again.
+    void spieleKlang(platform::Klangwiedergabe& klang, int64_t abMs)
+    {
+        const uint64_t auftrag = *mStand;
+        QPointer<QWidget> streifen = mStreifen;
+        klang.Spiele(abMs, mFabrik, [=, this, stand = mStand](platform::Klangereignis ereignis) {
+            if (!QCoreApplication::instance())
+                return;
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [=, this] {
+                    if (!streifen || auftrag != *stand)
+                        return;
+                    if (ereignis == platform::Klangereignis::Verbunden)
+                        mStummGemeldet = false;
+                    else if (ereignis == platform::Klangereignis::KeinAusgang && !mStummGemeldet) {
+                        mStummGemeldet = true;
+                        melde(ui::KeinAudioausgangText());
+                    }
+                    meldeStatus();
+                },
+                Qt::QueuedConnection);
+        });
+        if (&klang == mKlang.get())
+            mTakt->start();  // a video tells its position itself
+        meldeStatus();
+    }
+
+    // The picture from the player, the sound from the program's own output, started together.
+    void spieleFilm(std::optional<int64_t> abMs)
+    {
+        if (abMs)
+            mSpieler->setPosition(*abMs);
+        mSpieler->play();
+        if (mFilmton)
+            spieleKlang(*mFilmton, abMs.value_or(mSpieler->position()));
+    }
+
+    // Qt's player keeps a video's sound to itself, and its audio output waits on a sound server
+    // that went away, deadlocked for good, in its teardown and at the program's exit: the player
+    // shows the picture only. The sound is decoded into a wave file (a second for a minute of
+    // film) and plays through the program's own output, which never keeps the window waiting; a
+    // video without sound plays silent.
+    void oeffneFilmton(const std::string& pfad, uint64_t auftrag)
+    {
+        const std::string ordner = album::kern().Programmpfad + "Temp/";
+        const std::string wav = platform::Zwischenwav(pfad, ordner, "film");
+        std::error_code fehler;
+        if (wav.empty() || std::filesystem::is_regular_file(wav, fehler)) {
+            nimmFilmton(wav, auftrag);
+            return;
+        }
+        auto* decoder = new QAudioDecoder(mStreifen);
+        mDecoder = decoder;
+        auto ton = std::make_shared<Filmton>();
+        QObject::connect(decoder, &QAudioDecoder::bufferReady, decoder, [decoder, ton] { ton->Fuege(decoder->read()); });
+        QObject::connect(decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), decoder,
+                         [decoder] { decoder->deleteLater(); });
+        QObject::connect(decoder, &QAudioDecoder::finished, decoder, [=, this, stand = mStand] {
+            decoder->deleteLater();
+            if (ton->proben.empty() || auftrag != *stand)
+                return;
+            QPointer<QWidget> streifen = mStreifen;
+            QThreadPool::globalInstance()->start([=, this] {
+                std::error_code ordnerfehler;
+                std::filesystem::create_directories(ordner, ordnerfehler);
+                const auto schreibfehler = platform::SchreibeAtomarDurch(wav, [&](int fd) {
+                    const auto bytes = static_cast<uint32_t>(ton->proben.size() * sizeof(int16_t));
+                    return platform::SchreibeAlles(fd,
+                                                   platform::WavKopf(bytes, static_cast<uint32_t>(ton->rate),
+                                                                     static_cast<uint16_t>(ton->kanaele))
+                                                       .data(),
+                                                   44) &&
+                           platform::SchreibeAlles(fd, ton->proben.data(), bytes);
+                });
+                if (schreibfehler || !QCoreApplication::instance())
+                    return;
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(),
+                    [=, this] {
+                        if (!streifen)
+                            return;
+                        mGemacht.Gemacht(wav);
+                        nimmFilmton(wav, auftrag);
+                    },
+                    Qt::QueuedConnection);
+            });
+        });
+        decoder->setSource(QUrl::fromLocalFile(QString::fromStdString(pfad)));
+        decoder->start();
+    }
+
+    // The video's sound is ready: it joins a video already playing where the picture stands.
+    void nimmFilmton(const std::string& wav, uint64_t auftrag)
+    {
+        if (wav.empty() || !mOffen || auftrag != *mStand)
+            return;
+        std::string grund;
+        mFilmton = platform::Klangwiedergabe::Oeffne(wav, grund);
+        if (!mFilmton)
+            return;  // the video plays silent
+        mGemacht.Spielt(wav);
+        if (mSpieler && mSpieler->playbackState() == QMediaPlayer::PlayingState)
+            spieleKlang(*mFilmton, mSpieler->position());
     }
 
     void melde(const std::string& meldung)
@@ -263,7 +457,6 @@ private:
             return *mSpieler;
         // Owned by the strip, so the window's end takes it along.
         mSpieler = new QMediaPlayer(mStreifen);
-        folgeAusgang();
         QObject::connect(mSpieler, &QMediaPlayer::positionChanged, mStreifen, [this] { meldeStatus(); });
         QObject::connect(mSpieler, &QMediaPlayer::durationChanged, mStreifen, [this] { meldeStatus(); });
         QObject::connect(mSpieler, &QMediaPlayer::hasVideoChanged, mStreifen, [this](bool video) {
@@ -304,7 +497,13 @@ private:
     QPointer<QWidget> mStreifen;
     QPointer<QMediaPlayer> mSpieler;
     QPointer<QVideoWidget> mVideo;
-    QPointer<ui::Audioausgang> mAusgang;
+    platform::Klangstromfabrik mFabrik;
+    std::unique_ptr<platform::Klangwiedergabe> mKlang;  // the open sound
+    std::unique_ptr<platform::Klangwiedergabe> mFilmton;  // the open video's sound
+    QPointer<QAudioDecoder> mDecoder;                      // decodes it
+    QTimer* mTakt;
+    bool mStummGemeldet = false;
+    platform::EigeneZwischenwavs mGemacht;
     bool mOffen = false;
     // Counts the opens: a sound being made for an older one stops and is dropped. Shared with the
     // working threads, which may outlive the device, as is the share of the sound made so far
@@ -316,7 +515,10 @@ private:
 
 }  // namespace
 
-std::unique_ptr<IMedienspieler> NeuerMedienspieler(QWidget* eltern) { return std::make_unique<QtMedienspieler>(eltern); }
+std::unique_ptr<IMedienspieler> NeuerMedienspieler(QWidget* eltern, platform::Klangstromfabrik fabrik)
+{
+    return std::make_unique<QtMedienspieler>(eltern, std::move(fabrik));
+}
 
 QWidget* MedienStreifen(IMedienspieler& spieler)
 {

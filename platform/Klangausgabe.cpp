@@ -1,0 +1,220 @@
+#include "platform/Klangausgabe.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sndfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/Dateien.h"
+
+namespace platform {
+
+namespace {
+
+constexpr sf_count_t kBlock = 1024;  // frames read and written at a time: about 23 ms at 44.1 kHz
+
+// libsndfile reads the one open file through a position of its own per reader: the thread of an
+// earlier start may still be reading while the next one begins, and a file removed meanwhile
+// (a rendered MIDI sound the next one replaces) still plays.
+struct Leser {
+    int fd;
+    sf_count_t stelle = 0;
+};
+
+sf_count_t laenge(void* daten)
+{
+    struct stat info {};
+    return ::fstat(static_cast<Leser*>(daten)->fd, &info) == 0 ? info.st_size : 0;
+}
+
+sf_count_t suche(sf_count_t versatz, int woher, void* daten)
+{
+    auto* l = static_cast<Leser*>(daten);
+    const sf_count_t basis = woher == SEEK_CUR ? l->stelle : woher == SEEK_END ? laenge(daten) : 0;
+    l->stelle = std::max<sf_count_t>(0, basis + versatz);
+    return l->stelle;
+}
+
+sf_count_t lies(void* ziel, sf_count_t anzahl, void* daten)
+{
+    auto* l = static_cast<Leser*>(daten);
+    const ssize_t n = ::pread(l->fd, ziel, static_cast<size_t>(anzahl), l->stelle);
+    if (n <= 0)
+        return 0;
+    l->stelle += n;
+    return n;
+}
+
+sf_count_t schreibe(const void*, sf_count_t, void*) { return 0; }
+
+sf_count_t stelle(void* daten) { return static_cast<Leser*>(daten)->stelle; }
+
+SF_VIRTUAL_IO gLeseweg{laenge, suche, lies, schreibe, stelle};
+
+struct Sndfile {
+    Leser leser;
+    SF_INFO info{};
+    SNDFILE* datei;
+    explicit Sndfile(int fd) : leser{fd}, datei(sf_open_virtual(&gLeseweg, SFM_READ, &info, &leser)) {}
+    ~Sndfile()
+    {
+        if (datei)
+            sf_close(datei);
+    }
+    Sndfile(const Sndfile&) = delete;
+    Sndfile& operator=(const Sndfile&) = delete;
+};
+
+}  // namespace
+
+struct Klangwiedergabe::Zustand {
+    int fd = -1;
+    int rate = 0;
+    int kanaele = 0;
+    int64_t frames = 0;
+    // Every command counts up; a playing thread started before it ends at its next block and
+    // reports nothing more.
+    std::atomic<uint64_t> lauf{0};
+    std::mutex stand;  // guards the two below; never held while the server is waited for
+    int64_t position = 0;
+    bool spielt = false;
+
+    ~Zustand()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    // Under the lock, and only while `mein` is the latest command.
+    template <typename F>
+    bool wennAktuell(uint64_t mein, F f)
+    {
+        const std::lock_guard sperre(stand);
+        if (lauf.load() != mein)
+            return false;
+        f();
+        return true;
+    }
+
+    uint64_t neuerBefehl(int64_t neuePosition, bool spielen)
+    {
+        const std::lock_guard sperre(stand);
+        position = std::clamp<int64_t>(neuePosition, 0, frames);
+        spielt = spielen;
+        return ++lauf;
+    }
+};
+
+namespace {
+
+void spiele(const std::shared_ptr<Klangwiedergabe::Zustand>& z, uint64_t mein, int64_t ab,
+            const Klangstromfabrik& fabrik, const std::function<void(Klangereignis)>& melde)
+{
+    const auto ende = [&](Klangereignis ereignis, int64_t position) {
+        if (z->wennAktuell(mein, [&] {
+                z->spielt = false;
+                z->position = position;
+            }) && melde)
+            melde(ereignis);
+    };
+    Sndfile datei(z->fd);
+    std::unique_ptr<IKlangstrom> strom = fabrik ? fabrik(z->rate, z->kanaele) : nullptr;
+    if (!strom) {
+        ende(Klangereignis::KeinAusgang, ab);
+        return;
+    }
+    if (z->lauf.load() == mein && melde)
+        melde(Klangereignis::Verbunden);
+    if (!datei.datei || (ab > 0 && sf_seek(datei.datei, ab, SEEK_SET) < 0)) {
+        ende(Klangereignis::Gespielt, z->frames);
+        return;
+    }
+    std::vector<int16_t> block(static_cast<size_t>(kBlock * z->kanaele));
+    int64_t geschrieben = 0;
+    while (z->lauf.load() == mein) {
+        const sf_count_t n = sf_readf_short(datei.datei, block.data(), kBlock);
+        if (n <= 0) {
+            if (!strom->LeereAus())
+                ende(Klangereignis::KeinAusgang, ab + geschrieben);
+            else
+                ende(Klangereignis::Gespielt, z->frames);
+            return;
+        }
+        if (!strom->Schreibe(block.data(), static_cast<size_t>(n))) {
+            ende(Klangereignis::KeinAusgang, ab + std::max<int64_t>(0, geschrieben - strom->Ausstehend()));
+            return;
+        }
+        geschrieben += n;
+        const int64_t gehoert = ab + std::max<int64_t>(0, geschrieben - strom->Ausstehend());
+        z->wennAktuell(mein, [&] { z->position = std::min(gehoert, z->frames); });
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Klangwiedergabe> Klangwiedergabe::Oeffne(const std::string& datei, std::string& fehler)
+{
+    DateiFehler lesefehler;
+    const int fd = OeffneZumLesen(datei, &lesefehler);
+    if (fd < 0) {
+        fehler = lesefehler.beschreibung;
+        return nullptr;
+    }
+    auto z = std::make_shared<Zustand>();
+    z->fd = fd;
+    const Sndfile probe(fd);
+    if (!probe.datei || probe.info.channels <= 0 || probe.info.samplerate <= 0) {
+        fehler = sf_strerror(probe.datei);
+        return nullptr;
+    }
+    z->rate = probe.info.samplerate;
+    z->kanaele = probe.info.channels;
+    z->frames = probe.info.frames;
+    return std::unique_ptr<Klangwiedergabe>(new Klangwiedergabe(std::move(z)));
+}
+
+Klangwiedergabe::Klangwiedergabe(std::shared_ptr<Zustand> zustand) : mZustand(std::move(zustand)) {}
+
+Klangwiedergabe::~Klangwiedergabe() { Pause(); }
+
+int64_t Klangwiedergabe::LaengeMs() const { return mZustand->frames * 1000 / mZustand->rate; }
+
+int64_t Klangwiedergabe::PositionMs() const
+{
+    const std::lock_guard sperre(mZustand->stand);
+    return mZustand->position * 1000 / mZustand->rate;
+}
+
+bool Klangwiedergabe::Spielt() const
+{
+    const std::lock_guard sperre(mZustand->stand);
+    return mZustand->spielt;
+}
+
+void Klangwiedergabe::Spiele(int64_t abMs, Klangstromfabrik fabrik, std::function<void(Klangereignis)> melde)
+{
+    const int64_t ab = std::clamp<int64_t>(abMs * mZustand->rate / 1000, 0, mZustand->frames);
+    const uint64_t mein = mZustand->neuerBefehl(ab, true);
+    std::thread([z = mZustand, mein, ab, fabrik = std::move(fabrik), melde = std::move(melde)] {
+        spiele(z, mein, ab, fabrik, melde);
+    }).detach();
+}
+
+void Klangwiedergabe::Pause()
+{
+    const int64_t hier = [this] {
+        const std::lock_guard sperre(mZustand->stand);
+        return mZustand->position;
+    }();
+    (void)mZustand->neuerBefehl(hier, false);
+}
+
+void Klangwiedergabe::Stoppe() { (void)mZustand->neuerBefehl(0, false); }
+
+}  // namespace platform

@@ -1,0 +1,73 @@
+#pragma once
+// Sounds the program plays itself: a sound file that libsndfile reads (WAV, MP3 and the other
+// formats it knows) is written to the system's sound server by a thread of its own. The caller
+// only opens the file and hands over commands; it never waits on the sound server, so a server
+// that hangs or goes away cannot stop the window. Every start connects anew: a server that
+// started or restarted since the last sound is used, one that went away ends the sound.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// One sound's connection to the sound server, used by the playing thread only.
+class IKlangstrom {
+public:
+    virtual ~IKlangstrom() = default;
+    // Writes interleaved 16-bit frames and returns once the server took them; false when the
+    // output went away.
+    virtual bool Schreibe(const int16_t* daten, size_t frames) = 0;
+    // The frames written that have not been heard yet.
+    [[nodiscard]] virtual int64_t Ausstehend() = 0;
+    // Returns once everything written has been heard; false when the output went away.
+    virtual bool LeereAus() = 0;
+};
+
+// Connects to the sound server for a sound of `rate` frames a second and `kanaele` channels;
+// nullptr where there is none.
+using Klangstromfabrik = std::function<std::unique_ptr<IKlangstrom>(int rate, int kanaele)>;
+
+// The system's sound server: PulseAudio, or PipeWire through its PulseAudio service.
+[[nodiscard]] Klangstromfabrik Soundserver();
+
+// What a playing sound reports, on its playing thread.
+enum class Klangereignis {
+    Verbunden,    // the sound server took the sound: there is an output
+    Gespielt,     // the sound played to its end
+    KeinAusgang,  // there is no sound server, or it went away while the sound played
+};
+
+class Klangwiedergabe {
+public:
+    // Opens `datei` for playing: nullptr with libsndfile's reason in `fehler` when it holds no
+    // sound the library reads.
+    [[nodiscard]] static std::unique_ptr<Klangwiedergabe> Oeffne(const std::string& datei, std::string& fehler);
+    // Ends the sound without waiting for its thread.
+    ~Klangwiedergabe();
+    Klangwiedergabe(const Klangwiedergabe&) = delete;
+    Klangwiedergabe& operator=(const Klangwiedergabe&) = delete;
+
+    [[nodiscard]] int64_t LaengeMs() const;
+    // The point heard last (while playing), where it stopped or paused, or the end.
+    [[nodiscard]] int64_t PositionMs() const;
+    [[nodiscard]] bool Spielt() const;
+
+    // Plays from `abMs` through a new connection of `fabrik`. `melde` hears what happens to this
+    // start, on the playing thread; nothing more after the next command.
+    void Spiele(int64_t abMs, Klangstromfabrik fabrik, std::function<void(Klangereignis)> melde = {});
+    // Stops where it is; `Spiele` goes on from there.
+    void Pause();
+    // Stops and goes back to the start.
+    void Stoppe();
+
+    struct Zustand;
+
+private:
+    explicit Klangwiedergabe(std::shared_ptr<Zustand> zustand);
+    std::shared_ptr<Zustand> mZustand;
+};
+
+}  // namespace platform
