@@ -1,5 +1,6 @@
 #include "ui/Bildschirmlage.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
@@ -22,6 +23,19 @@ QMargins Fensterrand(const QWidget& fenster)
         return {8, 48, 8, 8};
     return {innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
             aussen.bottom() - innen.bottom()};
+}
+
+void HalteAufDemSchirm(QWidget& fenster)
+{
+    const QRect rahmen = fenster.frameGeometry();
+    const QScreen* schirm = QGuiApplication::screenAt(rahmen.center());
+    if (!schirm)
+        schirm = fenster.screen();
+    if (!schirm)
+        return;
+    const QRect ziel = AufDemSchirm(rahmen, schirm->availableGeometry());
+    if (ziel.topLeft() != rahmen.topLeft())
+        fenster.move(fenster.pos() + (ziel.topLeft() - rahmen.topLeft()));
 }
 
 void ZeigeUeber(QWidget& fenster, const QWidget& bezug)

@@ -18,6 +18,10 @@ namespace ui {
 // shown, before that a tall title bar's height and edges.
 [[nodiscard]] QMargins Fensterrand(const QWidget& fenster);
 
+// Moves a top-level window so that all of its frame lies in the free area of the screen it is on
+// (or its own); a window partly beyond the screen's edge comes back.
+void HalteAufDemSchirm(QWidget& fenster);
+
 // Shows a top-level window centred over `bezug`'s window, on that window's screen, kept on it.
 void ZeigeUeber(QWidget& fenster, const QWidget& bezug);
 

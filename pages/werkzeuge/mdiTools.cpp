@@ -13,7 +13,7 @@
 #include "pages/werkzeuge/Werkzeugbilder.h"
 #include "platform/Bildschirm.h"
 #include "ui/Qtrechteck.h"
-#include "ui/Schirmlage.h"
+#include "ui/Bildschirmlage.h"
 
 namespace werkzeuge {
 
