@@ -4,7 +4,8 @@
 // status line and progress bar, page windows in its MDI area; the album is opened through the
 // main window's open service once the main window is up. "ohne" builds the same page in process
 // without the main window (page windows in a bare MDI area, status and progress going nowhere):
-// the work itself. The pictures are 20 photos of 320 × 240 drawn at 60 × 45, each used many times; the texts are one line each.
+// the work itself. The pictures are 20 photos of 320 × 240 drawn at 60 × 45, each used many
+// times; the texts are one line each.
 //   brisora_seitenoeffnen bilder|texte [COUNT] [programm|ohne]
 #include <chrono>
 #include <cstdio>
