@@ -1,6 +1,8 @@
 // An album opened in the running program: its pages' elements are repainted through their page
-// rather than each on its own. In German and in English.
+// rather than each on its own; between its pages the window answers, and the open can be stopped
+// there. In German and in English.
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -8,10 +10,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QHash>
 #include <QImage>
+#include <QAction>
 #include <QLoggingCategory>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
 
 #include "album/Haken.h"
 #include "album/Kern.h"
@@ -137,6 +144,39 @@ protected:
         return programmlauf::SchreibeAlbumUndOptionen(mOrdner, "Reise.apr", GetParam());
     }
 
+    // Opens `album` with the main window's open command; `jeTakt` runs on every tick of a timer
+    // meanwhile, with the page windows open so far.
+    void oeffneMitTakt(const std::string& album, const std::function<void(int seiten)>& jeTakt)
+    {
+        hauptfenster::frmMDI& haupt = *mProgramm->Hauptfenster();
+        QTimer takt;
+        takt.setInterval(0);
+        QObject::connect(&takt, &QTimer::timeout, [&] { jeTakt(seitenfenster()); });
+        mDialoge->dateien.push_back(album);
+        QAction* oeffnen = haupt.findChild<QAction*>(QStringLiteral("mnuOeffneAlbum"));
+        ASSERT_NE(oeffnen, nullptr);
+        takt.start();
+        oeffnen->trigger();
+    }
+
+    // The page windows shown in the main window.
+    [[nodiscard]] int seitenfenster() const
+    {
+        int n = 0;
+        for (QMdiSubWindow* w : mProgramm->Hauptfenster()->Arbeitsflaeche()->subWindowList())
+            n += dynamic_cast<seiten::frmNotePad*>(w) && w->isVisible();
+        return n;
+    }
+
+    // The "Abbrechen" button of the window the pages open under, while it is shown.
+    static QPushButton* abbrechen()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Albumoeffnen") && w->isVisible())
+                return w->findChild<QPushButton*>(QStringLiteral("Abbrechen"));
+        return nullptr;
+    }
+
     [[nodiscard]] seiten::frmNotePad* seite(const std::string& name) const
     {
         return programmlauf::Seitenfenster(*mProgramm->Hauptfenster(), name);
@@ -165,6 +205,65 @@ TEST_P(AlbumoeffnenTest, DieElementeLassenSichVonIhrerSeiteMalen)
         EXPECT_EQ(protokoll.Zeilen(name, " dirty with "), 0U);
         EXPECT_GT(protokoll.Gemalt(QString::fromLatin1(name)), 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The event loop runs between two pages: the tree and each page show as they come and a timer
+// fires. "Abbrechen" after the second page leaves the album open with those two; the others stay
+// in its page list, closed, and nothing is taken for a change.
+TEST_P(AlbumoeffnenTest, ZwischenDenSeitenAntwortetDasFensterUndAbbrechenHaeltDasOeffnenAn)
+{
+    const bool en = std::string(GetParam()) == "englisch";
+    const std::string album = legeAlbumAn(4, 1, 0);
+    ASSERT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
+    ASSERT_EQ(seitenfenster(), 4);
+
+    std::vector<int> gesehen;
+    QString knopf;
+    oeffneMitTakt(album, [&](int seiten) {
+        if (gesehen.empty() || gesehen.back() != seiten)
+            gesehen.push_back(seiten);
+        if (QPushButton* b = abbrechen(); seiten == 2 && b && knopf.isEmpty()) {
+            knopf = b->text();
+            b->click();
+        }
+    });
+
+    EXPECT_EQ(knopf, en ? "Cancel" : "Abbrechen");
+    EXPECT_EQ(gesehen, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(abbrechen(), nullptr);
+    const auto& a = kern().AlbumDaten;
+    EXPECT_EQ(a.Albumdatei, "Reise.apr");
+    ASSERT_EQ(a.Seitenanzahl, 4);
+    EXPECT_EQ(a.Geaendert, album::kFalsch);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(seite("Seite" + std::to_string(i)) != nullptr, i <= 2) << i;
+    EXPECT_EQ(seitenfenster(), 2);
+}
+
+// Closing the main window while an album opens stops the open after the page being built; the
+// window closes once the open has stopped.
+TEST_P(AlbumoeffnenTest, DasHauptfensterSchliesstNachDemAngehaltenenOeffnen)
+{
+    const std::string album = legeAlbumAn(4, 1, 0);
+    ASSERT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
+    hauptfenster::frmMDI& haupt = *mProgramm->Hauptfenster();
+
+    bool geschlossen = false;
+    oeffneMitTakt(album, [&](int seiten) {
+        if (seiten == 1 && !geschlossen) {
+            geschlossen = true;
+            haupt.close();
+        }
+    });
+
+    EXPECT_TRUE(geschlossen);
+    EXPECT_EQ(seitenfenster(), 1);
+    EXPECT_TRUE(haupt.isVisible());
+    EXPECT_TRUE(programmlauf::WarteBis([&] { return !haupt.isVisible(); }));
 }
 
 }  // namespace
