@@ -58,6 +58,9 @@ Oeffnungslauf::Oeffnungslauf()
 Oeffnungslauf::~Oeffnungslauf()
 {
     qApp->removeEventFilter(this);
+    // A stopped open leaves no page of it in the status line.
+    if (mAbgebrochen && seitenbau().ZeigeFortschritt)
+        seitenbau().ZeigeFortschritt(text("Fertig ...", "Ready ..."), 0, -1);
     if (mZuSchliessen)
         QTimer::singleShot(0, mZuSchliessen.data(), &QWidget::close);
 }

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QImage>
 #include <QAction>
+#include <QLabel>
 #include <QLoggingCategory>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -242,6 +243,7 @@ TEST_P(AlbumoeffnenTest, ZwischenDenSeitenAntwortetDasFensterUndAbbrechenHaeltDa
     for (int i = 1; i <= 4; ++i)
         EXPECT_EQ(seite("Seite" + std::to_string(i)) != nullptr, i <= 2) << i;
     EXPECT_EQ(seitenfenster(), 2);
+    EXPECT_EQ(mProgramm->Hauptfenster()->StatusText()->text(), en ? "Ready ..." : "Fertig ...");
 }
 
 // Closing the main window while an album opens stops the open after the page being built; the
