@@ -209,7 +209,7 @@ Ergebnis<bool> AlbumNeu(const Albumsicherung& sichern)
 }
 
 Ergebnis<bool> AlbumOeffnen(std::string name, const Albumsicherung& sichern, const Seitenmelder& melde,
-                            const Rueckfrage& frage)
+                            const Rueckfrage& frage, const Seitenfortgang& weiter)
 {
     auto& k = kern();
     protokoll("Module 2 Album Oeffnen Start: " + name);
@@ -272,8 +272,11 @@ Ergebnis<bool> AlbumOeffnen(std::string name, const Albumsicherung& sichern, con
     VergissStaende();
     MerkeStand(pfad, stand);
     melde(SperreAlbum(pfad));
-    for (int16_t i = 1; i <= k.AlbumDaten.Seitenanzahl; ++i)
+    for (int16_t i = 1; i <= k.AlbumDaten.Seitenanzahl; ++i) {
+        if (weiter && !weiter(i - 1, k.AlbumDaten.Seitenanzahl))
+            break;
         melde(SeiteLaden(i, "", false, frage).nachrichten);
+    }
 
     k.ProgrammOptionen.AlbumOrdner = k.AlbumDaten.Albumpfad;
     k.ProgrammOptionen.LetztesAlbum = pfad;

@@ -23,6 +23,9 @@ using Albumsicherung = std::function<Speicherergebnis()>;
 // Shows what the loading of one page of an opened album reported, before the next page is loaded
 // (which may ask the user where a missing page file went).
 using Seitenmelder = std::function<void(const Nachrichten&)>;
+// Runs before each page of an opened album is loaded, with the pages loaded so far and their
+// number; false stops the loading there.
+using Seitenfortgang = std::function<bool(int geladen, int anzahl)>;
 
 // A new album: offers to save unsaved changes through `sichern` (cancel keeps everything; a failed
 // save keeps the album), closes every page, takes the standard template ("album.vor", then
@@ -40,8 +43,10 @@ using Seitenmelder = std::function<void(const Nachrichten&)>;
 // window (a page file outside the album's folder is refused, see `SeiteLaden`). A template (".vor")
 // opens as a new unsaved album made from it. True when the album was opened. What the loading of
 // each page reports goes to `melde` as it comes; the loading asks its questions through `frage`.
+// When `weiter` stops the loading, the album is open with the pages loaded so far; the others
+// stay in its page list, closed, as pages the user closed.
 [[nodiscard]] Ergebnis<bool> AlbumOeffnen(std::string name, const Albumsicherung& sichern, const Seitenmelder& melde,
-                                          const Rueckfrage& frage);
+                                          const Rueckfrage& frage, const Seitenfortgang& weiter = {});
 
 // Saves the album: with `speichernUnter`, or when it has no file yet, the user chooses the file
 // (".apr" is added when the name has another ending). Page files stay inside their album's

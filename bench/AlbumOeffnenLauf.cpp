@@ -2,7 +2,9 @@
 // (default 50) of PER_PAGE pictures (default 10) of 4000 × 3000, each shown at 240 × 180 on a grid,
 // with the album's default options. The photos are made once in PHOTO_FOLDER (shared with
 // brisora_bildereinfuegen); the album and its pages are written with the program's writer into a
-// fresh folder. Prints when the main thread was free again and when the last picture was drawn;
+// fresh folder. Prints when the main thread was free again and when the last picture was drawn, and
+// the longest stretch the window's thread ran without its event loop (between two ticks of a
+// timer of 1 ms) until then;
 // "einzeln" reads the pictures during each page's build, as a page does with workers off. The album
 // opens in the started program (main window offscreen, its status line and progress bar), as the
 // user waits for it; "ohne" builds the pages in a bare MDI area without the main window. "spiel"
@@ -19,6 +21,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include "Benchprogrammlauf.h"
 #include "Steuerbild.h"
@@ -142,6 +145,7 @@ int main(int argc, char** argv)
         return 1;
 
     Uhr::duration frei{};
+    Uhr::duration laengste{};
     Uhr::duration alleGezeigt{};
     size_t gezeigt = 0;
     bool geoeffnet = false;
@@ -153,11 +157,20 @@ int main(int argc, char** argv)
         else if (spiel)
             seiten::seitenbau().StopAktiv = [] { return true; };
         const auto start = Uhr::now();
+        auto letzterTakt = start;
+        QTimer takt;
+        QObject::connect(&takt, &QTimer::timeout, [&] {
+            const auto jetzt = Uhr::now();
+            laengste = std::max(laengste, jetzt - letzterTakt);
+            letzterTakt = jetzt;
+        });
+        takt.start(1);
         geoeffnet = seiten::OeffneAlbum((arbeit / "Messung.apr").string());
         frei = Uhr::now() - start;
         while (laedtNoch())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         alleGezeigt = Uhr::now() - start;
+        laengste = std::max(laengste, alleGezeigt + start - letzterTakt);
         gezeigt = gezeigteBilder();
         album::SchliesseAlleSeiten();
     };
@@ -172,6 +185,7 @@ int main(int argc, char** argv)
                 einzeln ? "read during each page's build" : "read on the workers", spiel ? ", in play mode" : "",
                 ohne ? "without the main window" : "in the started program");
     std::printf("main thread free %8.3f s\n", sekunden(frei));
+    std::printf("longest stretch  %8.3f s  without the event loop\n", sekunden(laengste));
     std::printf("all drawn        %8.3f s  (%.1f ms a picture)\n", sekunden(alleGezeigt),
                 1000.0 * sekunden(alleGezeigt) / static_cast<double>(alle));
     std::error_code fehler;

@@ -1,10 +1,11 @@
 // Opens an album of one page of COUNT pictures or texts (default 1000 pictures) and prints how long
-// the page took until it stood built with every picture drawn. "programm" (the default) starts the
-// program as the user does, offscreen: its start-up window, main window, status line and progress
-// bar, page windows in its MDI area; the album is opened through the main window's open service
-// once the main window is up. "ohne" builds the same page in process without the main window (page
-// windows in a bare MDI area, status and progress going nowhere): the work itself. The pictures
-// are 20 photos of 320 × 240 drawn at 60 × 45, each used many times; the texts are one line each.
+// the page took until it stood built with every picture in and its window was painted. "programm"
+// (the default) starts the program as the user does, offscreen: its start-up window, main window,
+// status line and progress bar, page windows in its MDI area; the album is opened through the
+// main window's open service once the main window is up. "ohne" builds the same page in process
+// without the main window (page windows in a bare MDI area, status and progress going nowhere):
+// the work itself. The pictures are 20 photos of 320 × 240 drawn at 60 × 45, each used many
+// times; the texts are one line each.
 //   brisora_seitenoeffnen bilder|texte [COUNT] [programm|ohne]
 #include <chrono>
 #include <cstdio>
@@ -130,7 +131,7 @@ struct Ergebnis {
     size_t gezeigt = 0;
 };
 
-// Opens the album and waits until every picture is drawn.
+// Opens the album and waits until every picture is in and the window was painted with them.
 Ergebnis oeffne(const fs::path& album)
 {
     Ergebnis e;
@@ -139,6 +140,11 @@ Ergebnis oeffne(const fs::path& album)
         return e;
     while (laedtNoch())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // What is still posted (the repaints Qt asks for the controls it showed), then the window
+    // painted with everything in, as the user sees it.
+    QCoreApplication::processEvents();
+    if (seiten::Seitenflaeche* f = seiten::FlaecheVon(1))
+        f->window()->repaint();
     e.sekunden = std::chrono::duration<double>(Uhr::now() - start).count();
     e.gezeigt = gezeigteElemente();
     album::SchliesseAlleSeiten();

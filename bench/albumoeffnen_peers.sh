@@ -57,6 +57,8 @@ ours_clock
 measure ours "$build/bench/brisora_albumoeffnen" "$fotos" "$seiten" 10 einzeln
 floor_clock
 measure boden "$boden" 1 240x180 "${dateien[@]}"
+echo "The longest stretch (in each run's first lines) is how long the window's thread ran at most without"
+echo "its event loop, from the open command until every picture is drawn; goal: below 0.1 s."
 echo "Goal: ours <= 1.2 x the floor. Own clock: ours from the open command until every picture is"
 echo "drawn, the floor from its first decode to its last; the wall times add the program's start"
 echo "and the writing of the album to ours. Still differs: ours builds the page windows and draws"

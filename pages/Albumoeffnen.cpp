@@ -1,5 +1,6 @@
 #include "pages/Albumoeffnen.h"
 
+#include "pages/Oeffnungslauf.h"
 #include "pages/Spielmodus.h"
 #include "pages/seitenfenster/Albumbefehle.h"
 
@@ -8,7 +9,8 @@ namespace seiten {
 bool OeffneAlbum(const std::string& name)
 {
     const SpielmoduswechselAmEnde einmal;
-    return seitenfenster::OeffneAlbum(name);
+    Oeffnungslauf lauf;
+    return seitenfenster::OeffneAlbumSeitenweise(name, [&lauf](int geladen, int anzahl) { return lauf.Weiter(geladen, anzahl); });
 }
 
 }  // namespace seiten

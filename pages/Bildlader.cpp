@@ -7,6 +7,7 @@
 #include <utility>
 
 #include <QThreadPool>
+#include <QTimer>
 
 #include "platform/Baender.h"
 
@@ -37,9 +38,18 @@ QThreadPool& bildpool()
 
 }  // namespace
 
+// How long the completions may keep the window's thread at a stretch.
+constexpr std::chrono::milliseconds kRunde{20};
+
 Bildlader::Bildlader(QObject* eltern) : QObject(eltern), mPost(std::make_shared<Postfach>())
 {
     mPost->empfaenger = this;
+    // The completions posted by the workers all run in one pass over the posted events; what is
+    // left after a round waits for this timer, which fires in the loop's next round.
+    mNaechsteRunde = new QTimer(this);
+    mNaechsteRunde->setSingleShot(true);
+    mNaechsteRunde->setInterval(0);
+    connect(mNaechsteRunde, &QTimer::timeout, this, [this] { leere(kRunde); });
 }
 
 Bildlader::~Bildlader()
@@ -81,7 +91,7 @@ void Bildlader::Lade(int32_t nr, Bildauftrag auftrag, std::function<void(Bilderg
         post->fertig.emplace_back(nummer, std::move(ergebnis));
         post->eingetroffen.notify_all();
         QMetaObject::invokeMethod(
-            post->empfaenger, [empfaenger = post->empfaenger] { static_cast<Bildlader*>(empfaenger)->leere(); },
+            post->empfaenger, [empfaenger = post->empfaenger] { static_cast<Bildlader*>(empfaenger)->leere(kRunde); },
             Qt::QueuedConnection);
     }, mVorrang);
 }
@@ -104,9 +114,18 @@ void Bildlader::VergissAlle()
     mOffen.clear();
 }
 
-void Bildlader::leere()
+void Bildlader::leere() { leere(std::chrono::steady_clock::duration::max()); }
+
+void Bildlader::leere(std::chrono::steady_clock::duration zeit)
 {
+    if (zeit != std::chrono::steady_clock::duration::max() && mNaechsteRunde->isActive())
+        return;  // this round's time is used up
+    const auto start = std::chrono::steady_clock::now();
     for (;;) {
+        if (std::chrono::steady_clock::now() - start >= zeit) {
+            mNaechsteRunde->start();
+            return;
+        }
         std::pair<uint64_t, Bildergebnis> eintrag;
         {
             std::lock_guard sperre(mPost->lock);

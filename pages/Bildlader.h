@@ -5,12 +5,15 @@
 // completion there. An order that is forgotten (its element is loaded anew, the page is rebuilt or
 // closed) never reaches its completion; one not yet started is not run at all.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 
 #include <QObject>
+
+class QTimer;
 
 #include "pages/Bildauftrag.h"
 
@@ -42,8 +45,11 @@ public:
     struct Postfach;
 
 private:
-    // Runs the completions of the results that are in.
+    // Runs the completions of the results that are in; with a time limit it stops once that has
+    // passed and runs the rest in the event loop's next round, so that a burst of pictures come in
+    // never keeps the window from answering for long.
     void leere();
+    void leere(std::chrono::steady_clock::duration zeit);
 
     struct Offen {
         uint64_t nummer = 0;
@@ -53,6 +59,7 @@ private:
     std::map<int32_t, Offen> mOffen;
     uint64_t mNaechste = 1;
     int mVorrang = 0;
+    QTimer* mNaechsteRunde = nullptr;
 };
 
 }  // namespace seiten

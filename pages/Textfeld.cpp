@@ -5,6 +5,7 @@
 
 #include "controls/host/Maustasten.h"
 #include "controls/host/Mauszeiger.h"
+#include "controls/host/Nachzeichnen.h"
 
 namespace seiten {
 
@@ -40,6 +41,8 @@ void Textfeld::SetzeMousePointer(int16_t zeiger)
     else if (!steuerung::SetzeStandardzeiger(*this, zeiger))
         unsetCursor();
 }
+
+bool Textfeld::event(QEvent* e) { return steuerung::NimmNachzeichnung(*this, *e) || QLabel::event(e); }
 
 void Textfeld::mousePressEvent(QMouseEvent* e)
 {

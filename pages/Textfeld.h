@@ -31,6 +31,8 @@ signals:
     void DblClick();
 
 protected:
+    // Shown by Qt, the label has its container repaint it (`steuerung::ZeichneNeu`).
+    bool event(QEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
     void mouseDoubleClickEvent(QMouseEvent* ereignis) override;

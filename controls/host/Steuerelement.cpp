@@ -1,5 +1,6 @@
 #include "controls/host/Steuerelement.h"
 
+#include "controls/host/Nachzeichnen.h"
 #include "controls/host/Wertwandlung.h"
 
 namespace steuerung {
@@ -19,6 +20,8 @@ int16_t Steuerelement::containerScaleMode() const
         return 9;
     return modus.value<int16_t>();
 }
+
+bool Steuerelement::event(QEvent* ereignis) { return NimmNachzeichnung(*this, *ereignis) || QWidget::event(ereignis); }
 
 std::optional<DispatchError> Steuerelement::nimmFehler()
 {

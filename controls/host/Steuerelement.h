@@ -52,6 +52,10 @@ public:
     void raiseError(DispatchError fehler) { mFehler = std::move(fehler); }
     [[nodiscard]] std::optional<DispatchError> nimmFehler() override;
 
+protected:
+    // A control that Qt shows has its container repaint it (`ZeichneNeu`).
+    bool event(QEvent* ereignis) override;
+
 signals:
     // The property-change notice to the container, with the property's reported name.
     void propertyChanged(const QString& name);

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "controls/host/Maustasten.h"
+#include "controls/host/Nachzeichnen.h"
 #include "controls/host/Mauszeiger.h"
 #include "platform/Bildschirm.h"
 #include "platform/Zahlen.h"
@@ -155,7 +156,7 @@ void BRimage::SetInversedImage(bool wert)
     mBild.MakeImageInverse();
     melde("InversedImage");
     RenderToBuffer(false, false);
-    update();
+    steuerung::ZeichneNeu(*this);
 }
 
 void BRimage::SetScaleMethod(qint32 wert)
@@ -173,7 +174,7 @@ void BRimage::SetStretchQuality(bool wert)
         return;
     mFlags ^= kStretchQuality;
     mHq = wert;
-    update();
+    steuerung::ZeichneNeu(*this);
     melde("StretchQuality");
 }
 
@@ -186,7 +187,7 @@ void BRimage::SetOpacity(qint32 wert)
     }
     mOpacity = wert;
     melde("Opacity");
-    update();
+    steuerung::ZeichneNeu(*this);
 }
 
 void BRimage::SetMirror(qint32 wert)
@@ -212,7 +213,7 @@ void BRimage::SetGrayScale(qint32 wert)
     if (wert < 0 || wert > 8 || wert - 1 == mGrauformel)
         return;
     mGrauformel = wert - 1;
-    update();
+    steuerung::ZeichneNeu(*this);
     melde("GrayScale");
 }
 
@@ -235,7 +236,7 @@ void BRimage::SetRotation(qint32 wert)
                 UpdateHitArea();
             if (ShadowEnabled())
                 UpdateShadow();
-            update();
+            steuerung::ZeichneNeu(*this);
             melde("Rotation");
         }
     }
@@ -263,7 +264,7 @@ void BRimage::SetShadowEnabled(bool wert)
     mFlags ^= kShadowEnabled;
     UpdateShadow();
     melde("ShadowEnabled");
-    update();
+    steuerung::ZeichneNeu(*this);
 }
 
 void BRimage::SetShadowColor(qint32 wert)
@@ -273,7 +274,7 @@ void BRimage::SetShadowColor(qint32 wert)
     mShadowColor = wert;
     UpdateShadow();
     melde("ShadowColor");
-    update();
+    steuerung::ZeichneNeu(*this);
 }
 
 void BRimage::SetShadowOffsetX(qint32 wert)
@@ -282,7 +283,7 @@ void BRimage::SetShadowOffsetX(qint32 wert)
         return;
     mShadowX = wert;
     if (ShadowEnabled())
-        update();
+        steuerung::ZeichneNeu(*this);
     melde("ShadowOffsetX");
 }
 
@@ -292,7 +293,7 @@ void BRimage::SetShadowOffsetY(qint32 wert)
         return;
     mShadowY = wert;
     if (ShadowEnabled())
-        update();
+        steuerung::ZeichneNeu(*this);
     melde("ShadowOffsetY");
 }
 
@@ -303,7 +304,7 @@ void BRimage::SetShadowDepth(qint32 wert)
     mShadowDepth = wert;
     UpdateShadow();
     melde("ShadowDepth");
-    update();
+    steuerung::ZeichneNeu(*this);
 }
 
 void BRimage::SetShadowOpacity(qint32 wert)
@@ -312,7 +313,7 @@ void BRimage::SetShadowOpacity(qint32 wert)
         return;
     mShadowOpacity = wert;
     if (ShadowEnabled())
-        update();
+        steuerung::ZeichneNeu(*this);
     melde("ShadowOpacity");
 }
 
@@ -347,7 +348,7 @@ void BRimage::SetIntensityOffset(float wert)
         return;
     mIntensity = wert;
     melde("Intensity");
-    update();
+    steuerung::ZeichneNeu(*this);
 }
 
 void BRimage::SetPicture(platform::PicturePtr wert)
@@ -371,7 +372,7 @@ qint32 BRimage::ImageType() const
 void BRimage::Refresh()
 {
     mScaleModeContainer = containerScaleMode();
-    update();
+    steuerung::ZeichneNeu(*this);
 }
 
 void BRimage::GetImageScales(qint32& Width, qint32& Height, qint32 methode, qint32 desiredWidth, qint32 desiredHeight,
@@ -394,7 +395,7 @@ void BRimage::OffsetShadow(qint32 X, qint32 Y)
     mShadowX = X;
     mShadowY = Y;
     if (ShadowEnabled())
-        update();
+        steuerung::ZeichneNeu(*this);
 }
 
 void BRimage::OffsetImage(bool SetOffsets, qint32& X, qint32& Y)
@@ -425,7 +426,7 @@ void BRimage::OffsetImage(bool SetOffsets, qint32& X, qint32& Y, qint32& ShadowX
         mTrefferrechteck.moveTopLeft(QPoint(X, Y));
     if (mTrefferstil != 0 && laufzeit())
         setMask(mTrefferregion.isEmpty() ? QRegion(mTrefferrechteck) : mTrefferregion);
-    update();
+    steuerung::ZeichneNeu(*this);
 }
 
 QVariant BRimage::ImageSize2(qint32 iWidth, qint32 iHeight)
@@ -454,7 +455,7 @@ void BRimage::Layout(platform::Bildgroesse b)
 void BRimage::ReLayout()
 {
     Layout(box());
-    update();
+    steuerung::ZeichneNeu(*this);
 }
 
 void BRimage::SetImage_Width(qint32 wert)
@@ -476,7 +477,7 @@ void BRimage::Platziere()
     mPlatz = Lage(mGezeichnet, {mBild.Width(), mBild.Height()}, box(), RotateEnabled(), mScaleMethod);
     if (!RenderToBuffer(true, true))
         UpdateHitArea();
-    update();
+    steuerung::ZeichneNeu(*this);
 }
 
 bool BRimage::RenderToBuffer(bool erzwingen, bool mitTrefferflaeche)
@@ -591,7 +592,7 @@ void BRimage::Aktualisiere()
         UpdateHitArea();
     if (ShadowEnabled())
         UpdateShadow();
-    update();
+    steuerung::ZeichneNeu(*this);
 }
 
 void BRimage::ApplyMirror(int32_t neu)

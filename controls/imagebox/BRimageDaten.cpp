@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "controls/host/Eigenschaftsbeutel.h"
+#include "controls/host/Nachzeichnen.h"
 #include "controls/imagebox/Laden.h"
 #include "controls/imagebox/Png.h"
 #include "platform/Dateien.h"
@@ -173,7 +174,7 @@ void BRimage::ClearImage()
     mBild.DestroyDIB();
     mSchatten.DestroyDIB();
     if (laufzeit()) {
-        update();
+        steuerung::ZeichneNeu(*this);
     } else {
         mBild.CreateCheckerBoard(mGezeichnet.breite, mGezeichnet.hoehe, 12, 0xFFFFFF, 0xC0C0C0);
         ReLayout();

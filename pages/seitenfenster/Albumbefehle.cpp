@@ -17,9 +17,12 @@ album::Speicherergebnis SpeichereAlbum(bool speichernUnter)
 
 bool NeuesAlbum() { return album::Melde(album::AlbumNeu([] { return SpeichereAlbum(false); })); }
 
-bool OeffneAlbum(const std::string& name)
+bool OeffneAlbum(const std::string& name) { return OeffneAlbumSeitenweise(name, {}); }
+
+bool OeffneAlbumSeitenweise(const std::string& name, const album::Seitenfortgang& weiter)
 {
-    return album::Melde(album::AlbumOeffnen(name, [] { return SpeichereAlbum(false); }, album::ZeigeMeldungen, album::FrageNachMeldungen));
+    return album::Melde(album::AlbumOeffnen(name, [] { return SpeichereAlbum(false); }, album::ZeigeMeldungen,
+                                            album::FrageNachMeldungen, weiter));
 }
 
 void AlbumGespeichert(const std::string& pfad)

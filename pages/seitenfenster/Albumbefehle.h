@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "album/Albumoperationen.h"
 #include "album/SeitenFenster.h"
 
 namespace seitenfenster {
@@ -18,6 +19,8 @@ bool NeuesAlbum();
 
 // Opens an album file, "" = one the user chooses (`album::AlbumOeffnen`); true when it was opened.
 bool OeffneAlbum(const std::string& name);
+// The same, `weiter` asked before each page is loaded.
+bool OeffneAlbumSeitenweise(const std::string& name, const album::Seitenfortgang& weiter);
 
 // What follows an album file written at `pfad` outside `SpeichereAlbum` (the wizard writes its
 // album itself): `album::AlbumGespeichert`, then the search file.

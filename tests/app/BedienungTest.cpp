@@ -523,8 +523,9 @@ TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
         {Ort::Haupt, "mnuFExit", nichts,
          {"", [&] { return haupt.isVisible() && mDialoge->ungespeichertListen.size() == 2; }}},
         // … or is answered "do not save": the recent album opens anew.
+        // Its pages open under the window that shows how far the open got.
         {Ort::Haupt, "mnuRecentFile1", [this] { mDialoge->ungespeichert = {album::Antwort::Nein}; },
-         {"", [&, vorher = effekte.data()] { return seite("Effekte") && seite("Effekte") != vorher; }}},
+         {"seiten::Oeffnungslauf", [&, vorher = effekte.data()] { return seite("Effekte") && seite("Effekte") != vorher; }}},
         {Ort::Aktiv, "mnuFClose", [&] { fensterVorher = offeneFenster(); },
          {"", [&] { return offeneFenster() == fensterVorher - 1; }}},
     };

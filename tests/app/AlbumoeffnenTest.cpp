@@ -1,0 +1,271 @@
+// An album opened in the running program: its pages' elements are repainted through their page
+// rather than each on its own; between its pages the window answers, and the open can be stopped
+// there. In German and in English.
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHash>
+#include <QImage>
+#include <QAction>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
+
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "app/fenster/Programmstart.h"
+#include "app/fenster/frmMDI.h"
+#include "pages/Bildlader.h"
+#include "pages/Seitenflaeche.h"
+#include "pages/frmNotePad.h"
+#include "support/Albumschritte.h"
+#include "support/Programmfixture.h"
+#include "support/Testordner.h"
+#include "tests/app/Programmlauf.h"
+
+namespace {
+
+using album::kern;
+
+// What Qt's painting log says while it lives (each widget asked to repaint), and the paint
+// events of the widgets.
+class Malprotokoll : public QObject {
+public:
+    Malprotokoll()
+    {
+        sAktiv = this;
+        QCoreApplication::instance()->installEventFilter(this);
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.widgets.painting.info=true"));
+        mVorher = qInstallMessageHandler(&Malprotokoll::nimm);
+    }
+    ~Malprotokoll() override
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        qInstallMessageHandler(mVorher);
+        QLoggingCategory::setFilterRules(QString());
+        sAktiv = nullptr;
+    }
+    Malprotokoll(const Malprotokoll&) = delete;
+    Malprotokoll& operator=(const Malprotokoll&) = delete;
+
+    // How often the widget named `name` was painted.
+    [[nodiscard]] int Gemalt(const QString& name) const { return mGemalt.value(name); }
+    // The lines about the widget named `name` that hold `was`.
+    [[nodiscard]] size_t Zeilen(const std::string& name, const std::string& was) const
+    {
+        const std::lock_guard sperre(mSperre);
+        size_t n = 0;
+        for (const std::string& z : mZeilen)
+            n += z.find("name=\"" + name + "\"") != std::string::npos && z.find(was) != std::string::npos;
+        return n;
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::Paint)
+            ++mGemalt[objekt->objectName()];
+        return false;
+    }
+
+private:
+    static void nimm(QtMsgType, const QMessageLogContext& kontext, const QString& text)
+    {
+        if (sAktiv && kontext.category && std::string(kontext.category) == "qt.widgets.painting") {
+            const std::lock_guard sperre(sAktiv->mSperre);
+            sAktiv->mZeilen.push_back(text.toStdString());
+        }
+    }
+
+    static inline Malprotokoll* sAktiv = nullptr;
+    QtMessageHandler mVorher = nullptr;
+    mutable std::mutex mSperre;
+    std::vector<std::string> mZeilen;
+    QHash<QString, int> mGemalt;
+};
+
+class AlbumoeffnenTest : public testhilfe::ProgrammTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    AlbumoeffnenTest() : ProgrammTest(testhilfe::kSteuerelementeOrdner) {}
+
+    void TearDown() override
+    {
+        mProgramm.reset();
+        ProgrammTest::TearDown();
+    }
+
+    // An album "Reise" of `seiten` pages "Seite1" … each with `texte` texts and `bilder` pictures in
+    // a row, written into the test's folder; its file's path.
+    std::string legeAlbumAn(int seiten, int texte, int bilder)
+    {
+        const std::string foto = pfad("foto.png");
+        QImage b(160, 120, QImage::Format_RGB32);
+        b.fill(QColor(30, 90, 160));
+        EXPECT_TRUE(b.save(QString::fromStdString(foto)));
+        EXPECT_TRUE(testhilfe::NeuesAlbum());
+        auto& a = kern().AlbumDaten;
+        a.Seitenliste[1].Seitenname = "Seite1";
+        for (int i = 2; i <= seiten; ++i)
+            album::haken().NeueSeite("Seite" + std::to_string(i));
+        a.Albumname = "Reise";
+        a.Albumpfad = mOrdner;
+        a.Albumdatei = "Reise.apr";
+        for (int s = 1; s <= a.Seitenanzahl; ++s) {
+            auto& seite = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[static_cast<size_t>(s)].Slot)];
+            for (int i = 0; i < texte; ++i) {
+                album::tTextElement t;
+                t.Eingabetext = "Text " + std::to_string(i + 1);
+                t.Links = static_cast<int16_t>(200 + 90 * i);
+                t.Oben = 100;
+                t.Schrift.Schriftart = "Liberation Sans";
+                t.Schrift.Groesse = 12;
+                seite.Texte.push_back(t);
+            }
+            for (int i = 0; i < bilder; ++i) {
+                album::tBildElement bild;
+                bild.Links = static_cast<int16_t>(200 + 90 * i);
+                bild.Oben = 140;
+                bild.Breite = 80;
+                bild.Hoehe = 60;
+                bild.Bilddatei = foto;
+                seite.Bilder.push_back(bild);
+            }
+        }
+        programmlauf::SpeichereSeiten(mOrdner);
+        return programmlauf::SchreibeAlbumUndOptionen(mOrdner, "Reise.apr", GetParam());
+    }
+
+    // Opens `album` with the main window's open command; `jeTakt` runs on every tick of a timer
+    // meanwhile, with the page windows open so far.
+    void oeffneMitTakt(const std::string& album, const std::function<void(int seiten)>& jeTakt)
+    {
+        hauptfenster::frmMDI& haupt = *mProgramm->Hauptfenster();
+        QTimer takt;
+        takt.setInterval(0);
+        QObject::connect(&takt, &QTimer::timeout, [&] { jeTakt(seitenfenster()); });
+        mDialoge->dateien.push_back(album);
+        QAction* oeffnen = haupt.findChild<QAction*>(QStringLiteral("mnuOeffneAlbum"));
+        ASSERT_NE(oeffnen, nullptr);
+        takt.start();
+        oeffnen->trigger();
+    }
+
+    // The page windows shown in the main window.
+    [[nodiscard]] int seitenfenster() const
+    {
+        int n = 0;
+        for (QMdiSubWindow* w : mProgramm->Hauptfenster()->Arbeitsflaeche()->subWindowList())
+            n += dynamic_cast<seiten::frmNotePad*>(w) && w->isVisible();
+        return n;
+    }
+
+    // The "Abbrechen" button of the window the pages open under, while it is shown.
+    static QPushButton* abbrechen()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Albumoeffnen") && w->isVisible())
+                return w->findChild<QPushButton*>(QStringLiteral("Abbrechen"));
+        return nullptr;
+    }
+
+    [[nodiscard]] seiten::frmNotePad* seite(const std::string& name) const
+    {
+        return programmlauf::Seitenfenster(*mProgramm->Hauptfenster(), name);
+    }
+
+    std::unique_ptr<hauptfenster::Programmstart> mProgramm;
+};
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, AlbumoeffnenTest, ::testing::Values("deutsch", "englisch"));
+
+// Qt clips each widget that asks for its own repaint against all its siblings above it, so a page
+// of thousands of elements that each asked painted in time with the square of their number. Shown,
+// and with its picture come in, an element has its page repaint it, and it is painted all the same.
+TEST_P(AlbumoeffnenTest, DieElementeLassenSichVonIhrerSeiteMalen)
+{
+    const std::string album = legeAlbumAn(1, 3, 3);
+    const Malprotokoll protokoll;
+    ASSERT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
+    seiten::frmNotePad* s = seite("Seite1");
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return !s->Flaeche().Lader().Laedt(); }));
+    programmlauf::Warte(100);
+
+    for (const char* name : {"Label1_1", "Label1_2", "Label1_3", "Image1_1", "Image1_2", "Image1_3"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(protokoll.Zeilen(name, " dirty with "), 0U);
+        EXPECT_GT(protokoll.Gemalt(QString::fromLatin1(name)), 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The event loop runs between two pages: the tree and each page show as they come and a timer
+// fires. "Abbrechen" after the second page leaves the album open with those two; the others stay
+// in its page list, closed, and nothing is taken for a change.
+TEST_P(AlbumoeffnenTest, ZwischenDenSeitenAntwortetDasFensterUndAbbrechenHaeltDasOeffnenAn)
+{
+    const bool en = std::string(GetParam()) == "englisch";
+    const std::string album = legeAlbumAn(4, 1, 0);
+    ASSERT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
+    ASSERT_EQ(seitenfenster(), 4);
+
+    std::vector<int> gesehen;
+    QString knopf;
+    oeffneMitTakt(album, [&](int seiten) {
+        if (gesehen.empty() || gesehen.back() != seiten)
+            gesehen.push_back(seiten);
+        if (QPushButton* b = abbrechen(); seiten == 2 && b && knopf.isEmpty()) {
+            knopf = b->text();
+            b->click();
+        }
+    });
+
+    EXPECT_EQ(knopf, en ? "Cancel" : "Abbrechen");
+    EXPECT_EQ(gesehen, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(abbrechen(), nullptr);
+    const auto& a = kern().AlbumDaten;
+    EXPECT_EQ(a.Albumdatei, "Reise.apr");
+    ASSERT_EQ(a.Seitenanzahl, 4);
+    EXPECT_EQ(a.Geaendert, album::kFalsch);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(seite("Seite" + std::to_string(i)) != nullptr, i <= 2) << i;
+    EXPECT_EQ(seitenfenster(), 2);
+    EXPECT_EQ(mProgramm->Hauptfenster()->StatusText()->text(), en ? "Ready ..." : "Fertig ...");
+}
+
+// Closing the main window while an album opens stops the open after the page being built; the
+// window closes once the open has stopped.
+TEST_P(AlbumoeffnenTest, DasHauptfensterSchliesstNachDemAngehaltenenOeffnen)
+{
+    const std::string album = legeAlbumAn(4, 1, 0);
+    ASSERT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
+    hauptfenster::frmMDI& haupt = *mProgramm->Hauptfenster();
+
+    bool geschlossen = false;
+    oeffneMitTakt(album, [&](int seiten) {
+        if (seiten == 1 && !geschlossen) {
+            geschlossen = true;
+            haupt.close();
+        }
+    });
+
+    EXPECT_TRUE(geschlossen);
+    EXPECT_EQ(seitenfenster(), 1);
+    EXPECT_TRUE(haupt.isVisible());
+    EXPECT_TRUE(programmlauf::WarteBis([&] { return !haupt.isVisible(); }));
+}
+
+}  // namespace
