@@ -21,6 +21,8 @@
 
 namespace webexport {
 
+class Webbildvorlauf;
+
 struct Exportzustand {
     // The album's page list and page options, as the export was handed them.
     Exportalbum Album;
@@ -47,6 +49,8 @@ struct Exportzustand {
 
     // The converter of the web pictures; none: every web picture fails with a message.
     std::shared_ptr<IBildwandler> Bildwandler;
+    // The web pictures an export run makes ahead of their pages; none: each page makes its own.
+    std::shared_ptr<Webbildvorlauf> Vorlauf;
     // Asks the user a question and gives the answer. It
     // gets the messages that arose before the question, to be shown first. None answers as a
     // closed box does, and the messages stay collected.
