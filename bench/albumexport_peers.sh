@@ -3,7 +3,8 @@
 # a page, each shown at 400 × 300), against its floor and libvips.
 #   ours   brisora_albumexport: every page's HTML, its reduced pictures (each decoded reduced by 8,
 #          scaled to 400 × 300, written at quality 90 through the atomic writer, flushed to disk;
-#          a page's pictures on as many threads as there are cores), the frameset and menus.
+#          on as many threads as there are cores, the next pages' pictures made while a page is
+#          written, two pictures a thread ahead at most), the frameset and menus.
 #   floor  brisora_jpegboden: libjpeg-turbo's decoder alone on the same files at the same
 #          reduction (the same rule picks 1/8), on as many threads, in one process.
 #   vips   vipsthumbnail -s 400x300! at quality 90 (its loader also shrinks by 8), the files split
@@ -11,9 +12,8 @@
 #          disk with sync, as ours are.
 # Same cores for every command (BRISORA_BENCH_CPUS, default 4-7), same clock (the whole process).
 # What still differs: ours and vipsthumbnail also scale, encode and write 200 JPEGs of 400 × 300
-# (the floor only decodes); ours works page by page (four pictures, then the next page, so the
-# threads wait at each page's end), writes the HTML, frameset and menus and flushes each file as
-# it is written, vips's files are flushed in one sync at the end.
+# (the floor only decodes); ours writes the HTML, frameset and menus and flushes each file as it
+# is written, vips's files are flushed in one sync at the end.
 # BRISORA_BENCH_RUNS (default 3) sets the runs per command; vipsthumbnail and ImageMagick come
 # with BRISORA_BENCH_DEPS=1 bash scripts/deps.sh. Usage:
 #   bench/albumexport_peers.sh BUILD_DIR [WORK_DIR]
@@ -47,7 +47,7 @@ inner=$boden_uhr
 measure boden "$build/bench/brisora_jpegboden" "$cores" 400x300 fotos/*.jpg
 measure vips bash vips.sh
 echo "Own clock: ours from the export's start to its end, the floor from its first decode to its last."
-echo "Still differs: ours and vipsthumbnail also scale, encode and write (ours page by page, with the"
-echo "HTML, each file flushed as written; vips's in one sync at the end); the floor only decodes."
+echo "Still differs: ours and vipsthumbnail also scale, encode and write (ours with the HTML, each"
+echo "file flushed as written; vips's in one sync at the end); the floor only decodes."
 table_inner boden:"floor"
 table boden:"floor" vips:"vipsthumbnail"

@@ -15,8 +15,10 @@
 #include "export/Exportnamen.h"
 #include "export/Rahmendateien.h"
 #include "export/SeitenHtml.h"
+#include "export/Webbildvorlauf.h"
 #include "export/Webeffekte.h"
 #include "export/Webklang.h"
+#include "platform/Baender.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
 #include "platform/Textteile.h"
@@ -96,6 +98,13 @@ int Exportlauf::Form_Load()
     }
     letzter = ordner;
     verweigereSeiten();
+    if (const auto& wandler = mDienste.Bildwandler; wandler && wandler->MehrereZugleich() && platform::Faeden() > 1) {
+        mZustand.Vorlauf = std::make_shared<Webbildvorlauf>(wandler);
+        mPlanzustand.Album = mZustand.Album;
+        mPlanzustand.Exportordner = mZustand.Exportordner;
+        mPlanzustand.Bildwandler = wandler;
+        mPlanzustand.Vorlauf = mZustand.Vorlauf;
+    }
     return kSchrittMs;
 }
 
@@ -110,9 +119,7 @@ void Exportlauf::verweigereSeiten()
         if (!SeitennameExportierbar(eintrag.Seitenname)) {
             grund = album::Text("kein Name, unter dem sie als Datei geschrieben werden kann",
                                 "no name under which it can be written as a file");
-        } else if (const bool ausgelassen = static_cast<size_t>(pos) < album.ExportAuslassen.size()
-                                            && album.ExportAuslassen[static_cast<size_t>(pos)] != 0;
-                   eintrag.Slot == 0 && (mFuerMail || !ausgelassen)) {
+        } else if (eintrag.Slot == 0 && !ausgelassen(static_cast<size_t>(pos))) {
             // A page that is not open is exported from its file; without one it would come out as
             // the empty template. (A page left out by the choice may be there from an earlier export.)
             grund = LeseSeite(mQuelle, eintrag).grund;
@@ -148,12 +155,15 @@ int Exportlauf::Timer2_Timer()
     const int16_t n = ++mSchritt;
     int naechster = kSchrittMs;
     if (n <= c) {
-        const auto pos = static_cast<size_t>(n);
-        const bool ausgelassen = pos < album.ExportAuslassen.size() && album.ExportAuslassen[pos] != 0;
-        if (ausgelassen && !mFuerMail)
+        if (ausgelassen(static_cast<size_t>(n))) {
             naechster = kAusgelassenMs;
-        else
+        } else {
+            planeVoraus(n);
             seitenschritt(n);
+            // A picture started for this page that it no longer asked for (it changed meanwhile).
+            if (mZustand.Vorlauf)
+                mZustand.Vorlauf->Verwirf(n);
+        }
     } else if (n == c + 1) {
         rahmenschritt();
     } else {
@@ -171,13 +181,47 @@ int Exportlauf::Timer2_Timer()
     return naechster;
 }
 
+bool Exportlauf::ausgelassen(size_t pos) const
+{
+    const auto& album = mQuelle.Album;
+    return !mFuerMail && pos < album.ExportAuslassen.size() && album.ExportAuslassen[pos] != 0;
+}
+
+// Starts the web pictures of the page at `pos` and of the pages after it, while fewer than two
+// pictures a thread are started and not taken: the threads always find the next page's pictures,
+// and what waits in memory stays a few pictures however long the album is.
+void Exportlauf::planeVoraus(int16_t pos)
+{
+    if (!mZustand.Vorlauf)
+        return;
+    const auto& album = mQuelle.Album;
+    const size_t hoechstens = 2 * static_cast<size_t>(platform::Faeden());
+    for (int16_t p = std::max<int16_t>(pos, static_cast<int16_t>(mGeplantBis + 1)); p <= album.Seitenanzahl; ++p) {
+        if (p > pos && mZustand.Vorlauf->Offen() >= hoechstens)
+            break;
+        mGeplantBis = p;
+        const auto i = static_cast<size_t>(p);
+        if (i >= album.Seitenliste.size() || ausgelassen(i) || (i < mVerweigert.size() && !mVerweigert[i].empty()))
+            continue;
+        const auto& eintrag = album.Seitenliste[i];
+        Seitenlesung gelesen = LeseSeite(mQuelle, eintrag);
+        if (!gelesen.seite)
+            continue;
+        album::PruefeReihenfolge(*gelesen.seite);
+        const std::string ordner = Seitenordner(mZustand.Exportordner + eintrag.Seitenname + ".htm");
+        StarteWebBilder(Webbildauftraege(*gelesen.seite, eintrag.Seitenname, ordner, mPlanzustand), mPlanzustand, p);
+        mPlanzustand.UebersprungeneMedien.clear();
+    }
+}
+
 void Exportlauf::halteAn(int16_t c)
 {
     const auto& album = mQuelle.Album;
+    if (mZustand.Vorlauf)
+        mZustand.Vorlauf->Verwirf();
     for (int16_t pos = static_cast<int16_t>(mSchritt + 1); pos <= c; ++pos) {
         const auto p = static_cast<size_t>(pos);
-        const bool ausgelassen = p < album.ExportAuslassen.size() && album.ExportAuslassen[p] != 0;
-        if (p < album.Seitenliste.size() && (!ausgelassen || mFuerMail))
+        if (p < album.Seitenliste.size() && !ausgelassen(p))
             mNichtVersucht.push_back(album.Seitenliste[p].Seitenname + ".htm");
     }
     mNichtVersucht.push_back(album::Text("die Menü- und Rahmendateien", "the menu and frame files"));
@@ -306,6 +350,8 @@ void Exportlauf::Form_Unload()
 {
     // A write cut off removes its own temporary file; what an earlier run killed in the middle
     // left in this folder goes now, before the user uploads the folder.
+    if (mZustand.Vorlauf)
+        mZustand.Vorlauf->Verwirf();
     if (!mZustand.Exportordner.empty() && !mAbgebrochen) {
         (void)platform::RaeumeZwischendateienAuf(mZustand.Exportordner);
         (void)platform::RaeumeZwischendateienAuf(mZustand.Exportordner + "menu-images/");

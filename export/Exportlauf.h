@@ -14,6 +14,8 @@
 // the files that could not be written in the closing notice (no box for each). A write that fails
 // for want of space stops the run: the later pages, the menu files and the archive are not tried.
 // The run shows nothing itself: its messages are collected in order for the window to show.
+// The web pictures of the pages after the one being written are started ahead of it on the band
+// work's threads (`Webbildvorlauf`), a few pages' worth, when the converter allows several at once.
 
 #include <cstdint>
 #include <functional>
@@ -83,6 +85,8 @@ private:
     void verweigereSeiten();
     void halteAn(int16_t seitenanzahl);
     void seitenschritt(int16_t pos);
+    [[nodiscard]] bool ausgelassen(size_t pos) const;
+    void planeVoraus(int16_t pos);
     void rahmenschritt();
     void mailschritt();
     void nichtGeschrieben(const std::string& name, const std::string& grund);
@@ -91,6 +95,10 @@ private:
     Exportquelle mQuelle;
     Exportdienste mDienste;
     Exportzustand mZustand;
+    // For the pages planned ahead: what the page writer reads of the state, so that planning
+    // leaves the run's own state alone.
+    Exportzustand mPlanzustand;
+    int16_t mGeplantBis = 0;
     bool mAbgebrochen = false;
     bool mFertig = false;
     int16_t mSchritt = 0;

@@ -20,6 +20,8 @@
 
 namespace webexport {
 
+class Webbildvorlauf;
+
 struct Exportzustand {
     // The album's page list and page options, as the export was handed them.
     Exportalbum Album;
@@ -43,6 +45,8 @@ struct Exportzustand {
 
     // The converter of the web pictures; none: every web picture fails with a message.
     std::shared_ptr<IBildwandler> Bildwandler;
+    // The web pictures an export run makes ahead of their pages; none: each page makes its own.
+    std::shared_ptr<Webbildvorlauf> Vorlauf;
     // What the user is to be told, in the order it arose.
     album::Nachrichten Nachrichten;
     // The files this export could not write, "path (reason)", in the order they failed.

@@ -183,7 +183,7 @@ public:
         zeile("</head>");
         zeile(koerper());
         navigation();
-        macheWebbilder(plaetze);
+        macheWebbilder();
         for (size_t k = 0; k < plaetze.size(); ++k) {
             const auto& p = plaetze[k];
             switch (p.art) {
@@ -358,19 +358,29 @@ private:
         return plan;
     }
 
-    void macheWebbilder(const std::vector<Platz>& plaetze)
+public:
+    // The web pictures of the page, in the page's order, by picture element.
+    std::vector<Webbildauftrag> PlaneWebbilder(std::vector<size_t>* elemente = nullptr)
     {
         std::vector<Webbildauftrag> auftraege;
-        std::vector<size_t> elemente;
-        for (const Platz& p : plaetze) {
+        for (const Platz& p : reihenfolge(mSeite)) {
             if (p.art != Elementart::Bild)
                 continue;
             Webbildplan& plan = mWebbilder[p.index] = planeWebbild(p.index, mSeite.Bilder[p.index]);
             if (plan.auftrag) {
                 auftraege.push_back(*plan.auftrag);
-                elemente.push_back(p.index);
+                if (elemente)
+                    elemente->push_back(p.index);
             }
         }
+        return auftraege;
+    }
+
+private:
+    void macheWebbilder()
+    {
+        std::vector<size_t> elemente;
+        std::vector<Webbildauftrag> auftraege = PlaneWebbilder(&elemente);
         const auto ergebnisse = WandleWebBilder(auftraege, mZustand);
         for (size_t k = 0; k < elemente.size(); ++k) {
             Webbildplan& plan = mWebbilder[elemente[k]];
@@ -574,6 +584,12 @@ std::string SeitenHtml(const tSeite& seite, const std::string& seitenname, int16
                        webexport::Exportzustand& zustand)
 {
     return Schreiber(seite, seitenname, pos, zielOrdner, zustand).Html();
+}
+
+std::vector<Webbildauftrag> Webbildauftraege(const tSeite& seite, const std::string& seitenname,
+                                             const std::string& zielOrdner, webexport::Exportzustand& zustand)
+{
+    return Schreiber(seite, seitenname, 0, zielOrdner, zustand).PlaneWebbilder();
 }
 
 std::string Seitenordner(const std::string& ziel)

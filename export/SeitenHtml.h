@@ -36,6 +36,12 @@ namespace webexport {
 [[nodiscard]] std::string SeitenHtml(const album::tSeite& seite, const std::string& seitenname, int16_t pos,
                                      const std::string& zielOrdner, webexport::Exportzustand& zustand);
 
+// The web pictures `SeitenHtml` makes for the page, as it plans them before writing (the files
+// refused by `MediumErlaubt` are recorded in the state on the way).
+[[nodiscard]] std::vector<Webbildauftrag> Webbildauftraege(const album::tSeite& seite, const std::string& seitenname,
+                                                           const std::string& zielOrdner,
+                                                           webexport::Exportzustand& zustand);
+
 // The effect scripts the page loads and gets beside it (a subset of `EffektSkripte`, in its order).
 [[nodiscard]] std::vector<std::string> SeitenSkripte(const album::tSeite& seite);
 

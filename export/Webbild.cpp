@@ -8,6 +8,7 @@
 #include "album/Kern.h"
 #include "export/Exportzustand.h"
 #include "export/Medien.h"
+#include "export/Webbildvorlauf.h"
 #include "platform/Baender.h"
 #include "platform/Pfade.h"
 #include "platform/Zahlen.h"
@@ -63,22 +64,58 @@ std::optional<Webrahmen> WebrahmenAusTag(const std::string& rahmenTag, webexport
     return r;
 }
 
-std::vector<IBildwandler::Ergebnis> WandleWebBilder(std::vector<Webbildauftrag>& auftraege,
-                                                    webexport::Exportzustand& zustand)
+namespace {
+
+// What reads the album's state is settled on the calling thread; only the pixels move. The
+// orders to convert, by index, with their frames.
+std::vector<size_t> richteEin(std::vector<Webbildauftrag>& auftraege, std::vector<std::optional<Webrahmen>>& rahmen,
+                              webexport::Exportzustand& zustand)
 {
-    IBildwandler* wandler = zustand.Bildwandler.get();
-    std::vector<IBildwandler::Ergebnis> ergebnisse(auftraege.size(), IBildwandler::Ergebnis::NichtLesbar);
-    // What reads the album's state is settled here, on the calling thread; only the pixels move.
-    std::vector<std::optional<Webrahmen>> rahmen(auftraege.size());
+    rahmen.assign(auftraege.size(), std::nullopt);
     std::vector<size_t> zuWandeln;
     for (size_t i = 0; i < auftraege.size(); ++i) {
         Webbildauftrag& a = auftraege[i];
         if (a.qualitaet == 0)
             a.qualitaet = 90;
-        if (!Existiert(a.quelle, true) || !wandler)
+        if (!Existiert(a.quelle, true) || !zustand.Bildwandler)
             continue;
         rahmen[i] = WebrahmenAusTag(a.rahmenTag, zustand);
         zuWandeln.push_back(i);
+    }
+    return zuWandeln;
+}
+
+}  // namespace
+
+void StarteWebBilder(std::vector<Webbildauftrag> auftraege, webexport::Exportzustand& zustand, int16_t seite)
+{
+    if (!zustand.Vorlauf)
+        return;
+    std::vector<std::optional<Webrahmen>> rahmen;
+    for (const size_t i : richteEin(auftraege, rahmen, zustand))
+        zustand.Vorlauf->Starte(auftraege[i], rahmen[i], seite);
+}
+
+std::vector<IBildwandler::Ergebnis> WandleWebBilder(std::vector<Webbildauftrag>& auftraege,
+                                                    webexport::Exportzustand& zustand)
+{
+    IBildwandler* wandler = zustand.Bildwandler.get();
+    std::vector<IBildwandler::Ergebnis> ergebnisse(auftraege.size(), IBildwandler::Ergebnis::NichtLesbar);
+    std::vector<std::optional<Webrahmen>> rahmen;
+    std::vector<size_t> zuWandeln = richteEin(auftraege, rahmen, zustand);
+    if (zustand.Vorlauf) {
+        // Started together, so the threads never wait for this page's slowest picture alone.
+        Webbildvorlauf& vorlauf = *zustand.Vorlauf;
+        for (const size_t i : zuWandeln)
+            vorlauf.Starte(auftraege[i], rahmen[i], 0);
+        std::vector<size_t> selbst;
+        for (const size_t i : zuWandeln) {
+            if (const auto ergebnis = vorlauf.Nimm(auftraege[i], rahmen[i]))
+                ergebnisse[i] = *ergebnis;
+            else
+                selbst.push_back(i);
+        }
+        zuWandeln = std::move(selbst);
     }
     const auto wandle = [&](size_t i) {
         Webbildauftrag& a = auftraege[i];

@@ -28,6 +28,7 @@ struct Webrahmen {
     int32_t schatten = 50;
     int32_t farbe = 0;
     std::string textur;
+    bool operator==(const Webrahmen&) const = default;
 };
 
 // The frame a frame tag asks for (fields: thickness, light, shadow, colour, background picture or
@@ -77,9 +78,15 @@ struct Webbildauftrag {
 
 // Makes the web pictures of all orders with the export's converter, at the same time over band
 // work's threads when the converter allows it, each exactly as alone: the results in the order of
-// the orders, to be told by `Webbildfehler` where the picture is used.
+// the orders, to be told by `Webbildfehler` where the picture is used. A picture the state's
+// `Vorlauf` made ahead for the same order is taken from there.
 std::vector<IBildwandler::Ergebnis> WandleWebBilder(std::vector<Webbildauftrag>& auftraege,
                                                     webexport::Exportzustand& zustand);
+
+// Starts the web pictures of the orders of the page at `seite` on the state's `Vorlauf`, settled
+// as `WandleWebBilder` settles them; for a page ahead of the one being written, so the state
+// should be one made for planning (reading a frame may record a file left out).
+void StarteWebBilder(std::vector<Webbildauftrag> auftraege, webexport::Exportzustand& zustand, int16_t seite);
 
 // The message of a failed order ("Speichern des Bildes … mißlungen!", or that the picture cannot be
 // read); none when it was made.

@@ -29,10 +29,12 @@ int Prozessoren()
     return n > 0 ? static_cast<int>(n) : 1;
 }
 
+}  // namespace
+
 // One call of `Verteile`: the bands, which are handed out and which are done. Guarded by the
-// pool's lock.
-struct Auftrag {
-    Auftrag(const std::vector<Band>& b, size_t v, const std::function<void(const Band&)>& a)
+// pool's lock. (Outside the unnamed namespace: a `Nebenarbeit` holds one.)
+struct Bandauftrag {
+    Bandauftrag(const std::vector<Band>& b, size_t v, const std::function<void(const Band&)>& a)
         : baender(b), vorlauf(v), arbeit(a), fertig(b.size(), false)
     {
     }
@@ -49,6 +51,8 @@ struct Auftrag {
     std::exception_ptr fehler;
     std::condition_variable bandFertig;
 };
+
+namespace {
 
 class Pool {
 public:
@@ -70,7 +74,7 @@ public:
     void Fuehre(const std::vector<Band>& baender, size_t vorlauf, const std::function<void(const Band&)>& arbeit,
                 const std::function<void(const Band&)>& danach)
     {
-        Auftrag a(baender, vorlauf, arbeit);
+        Bandauftrag a(baender, vorlauf, arbeit);
         {
             std::lock_guard lock(mLock);
             Starte();
@@ -114,6 +118,35 @@ public:
             std::rethrow_exception(a.fehler);
     }
 
+    // Puts a call in line without waiting for it (`Nebenarbeit`).
+    void Reihe(Bandauftrag& a)
+    {
+        {
+            std::lock_guard lock(mLock);
+            Starte();
+            mWarteschlange.push_back(&a);
+        }
+        mArbeitDa.notify_all();
+    }
+
+    // Waits until every band of a call put in line has run.
+    void Warte(Bandauftrag& a)
+    {
+        std::unique_lock lock(mLock);
+        a.bandFertig.wait(lock, [&] {
+            return std::all_of(a.fertig.begin(), a.fertig.end(), [](bool f) { return f; }) && a.laufend == 0;
+        });
+    }
+
+    // Takes no further band of `a` and waits until none of its bands runs any more.
+    void Beende(Bandauftrag& a)
+    {
+        std::unique_lock lock(mLock);
+        a.abgebrochen = true;
+        std::erase(mWarteschlange, &a);
+        a.bandFertig.wait(lock, [&] { return a.laufend == 0; });
+    }
+
 private:
     // Starts the threads when none run; called with the lock held.
     void Starte()
@@ -141,14 +174,6 @@ private:
             t.join();
     }
 
-    // Takes no further band of `a` and waits until none of its bands runs any more.
-    void Beende(Auftrag& a)
-    {
-        std::unique_lock lock(mLock);
-        a.abgebrochen = true;
-        std::erase(mWarteschlange, &a);
-        a.bandFertig.wait(lock, [&] { return a.laufend == 0; });
-    }
 
     void Schleife()
     {
@@ -157,16 +182,16 @@ private:
         for (;;) {
             // The oldest call with a band that may start; a call held back by its lead lets
             // later ones (band work its follow-up started) go first.
-            Auftrag* bereit = nullptr;
+            Bandauftrag* bereit = nullptr;
             mArbeitDa.wait(lock, [&] {
                 const auto it = std::find_if(mWarteschlange.begin(), mWarteschlange.end(),
-                                             [](const Auftrag* x) { return x->Bereit(); });
+                                             [](const Bandauftrag* x) { return x->Bereit(); });
                 bereit = it != mWarteschlange.end() ? *it : nullptr;
                 return mEnde || bereit;
             });
             if (mEnde)
                 return;
-            Auftrag& a = *bereit;
+            Bandauftrag& a = *bereit;
             const size_t i = a.naechstes++;
             if (a.naechstes == a.baender.size())
                 std::erase(mWarteschlange, &a);
@@ -192,7 +217,7 @@ private:
 
     std::mutex mLock;
     std::condition_variable mArbeitDa;
-    std::deque<Auftrag*> mWarteschlange;
+    std::deque<Bandauftrag*> mWarteschlange;
     std::vector<std::thread> mFaeden;
     int mAnzahl = 0;
     bool mEnde = false;
@@ -251,6 +276,59 @@ void VerteileVoraus(const std::vector<Band>& baender, size_t vorlauf, const std:
         if (danach)
             danach(b);
     }
+}
+
+struct Nebenarbeit::Daten {
+    std::vector<Band> baender{{0, 1}};
+    std::function<void(const Band&)> arbeit;
+    std::unique_ptr<Bandauftrag> auftrag;  // none when the work ran at once
+    std::exception_ptr fehler;
+    bool gewartet = false;
+};
+
+Nebenarbeit::Nebenarbeit(std::function<void()> arbeit) : mDaten(std::make_unique<Daten>())
+{
+    Daten& d = *mDaten;
+    if (tImPool || Faeden() < 2) {
+        try {
+            arbeit();
+        } catch (...) {
+            d.fehler = std::current_exception();
+        }
+        return;
+    }
+    d.arbeit = [a = std::move(arbeit)](const Band&) { a(); };
+    d.auftrag = std::make_unique<Bandauftrag>(d.baender, 1, d.arbeit);
+    pool().Reihe(*d.auftrag);
+}
+
+Nebenarbeit::~Nebenarbeit()
+{
+    (void)Lass();
+}
+
+bool Nebenarbeit::Lass()
+{
+    Daten& d = *mDaten;
+    if (!d.auftrag)
+        return true;
+    pool().Beende(*d.auftrag);
+    return d.auftrag->fertig[0];
+}
+
+void Nebenarbeit::Warte()
+{
+    Daten& d = *mDaten;
+    if (d.auftrag) {
+        pool().Warte(*d.auftrag);
+        if (!d.fehler)
+            d.fehler = d.auftrag->fehler;
+    }
+    if (d.gewartet)
+        return;
+    d.gewartet = true;
+    if (d.fehler)
+        std::rethrow_exception(d.fehler);
 }
 
 void VerteileZeilen(int32_t anzahl, const std::function<void(const Band&)>& arbeit,

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -56,6 +57,26 @@ void Verteile(const std::vector<Band>& baender, const std::function<void(const B
 // of bands; band work started from `danach` meanwhile runs on the threads the lead leaves free.
 void VerteileVoraus(const std::vector<Band>& baender, size_t vorlauf, const std::function<void(const Band&)>& arbeit,
                     const std::function<void(const Band&)>& danach);
+
+// One piece of work handed to the pool's threads now and waited for later: the calling thread goes
+// on meanwhile (a step machine's next step while the pool works ahead for it). Pieces start in the
+// order they were made, before band work asked for after them. Made in band work itself, or with
+// one thread, the work runs at once on the calling thread. Destroying it is `Lass`.
+class Nebenarbeit {
+public:
+    explicit Nebenarbeit(std::function<void()> arbeit);
+    ~Nebenarbeit();
+    Nebenarbeit(const Nebenarbeit&) = delete;
+    Nebenarbeit& operator=(const Nebenarbeit&) = delete;
+    // Waits until the work is done; an exception it threw reaches the caller (once).
+    void Warte();
+    // Drops the work when no thread has taken it yet, else waits for it; true when it ran.
+    bool Lass();
+
+private:
+    struct Daten;
+    std::unique_ptr<Daten> mDaten;
+};
 
 // `Verteile` over `Baender(anzahl)`, with `danach` called for every unit of each finished band in
 // order: for row work, the place to report a row's progress.

@@ -1,5 +1,6 @@
 // The export window and the page choice over the run: what their handlers do, without a screen.
 
+#include <algorithm>
 #include <filesystem>
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include "export/fenster/FrmGenerator.h"
 #include "export/fenster/FrmHTMLGenerator.h"
 #include "export/fenster/frmAuswahl.h"
+#include "platform/Baender.h"
 #include "platform/Dateien.h"
 #include "support/Exporttakte.h"
 #include "support/Hilfezitate.h"
@@ -108,6 +110,52 @@ TEST_F(FensterTest, TheEndOfTheRunNamesTheFolderAndTheFileToOpen)
         for (const std::string& teil : f.enthalten)
             EXPECT_NE(meldung.text.find(teil), std::string::npos) << teil << " in " << meldung.text;
     }
+}
+
+// "Abbrechen" after the first page: the pictures of the pages after it, started ahead of them
+// while the first was written, are not left in the folder; only the first page's files are.
+TEST_F(FensterTest, CancellingAfterTheFirstPageLeavesNoPictureOfTheNextPages)
+{
+    struct Schreibend : webexport::IBildwandler {
+        bool MehrereZugleich() const override { return true; }
+        Ergebnis Wandle(const std::string&, const std::string& ziel, int32_t, int32_t, webexport::Bildformat, int32_t,
+                        const std::optional<webexport::Webrahmen>&) override
+        {
+            return platform::SchreibeAtomar(ziel, {7}) ? Ergebnis::NichtGeschrieben : Ergebnis::Ok;
+        }
+    };
+    platform::SetzeFaeden(3);
+    auto& a = kern().AlbumDaten;
+    a.HTMLVerkleinern = album::kWahr;
+    album::tBildElement bild;
+    bild.Bilddatei = mAlbumordner + "bild.jpg";
+    bild.Breite = 40;
+    bild.Hoehe = 30;
+    bild.LinkVerhalten() = -1;
+    testhilfe::SchreibeBytes(bild.Bilddatei, {1, 2, 3});
+    for (const auto& eintrag : a.Seitenliste)
+        if (eintrag.Slot > 0)
+            kern().SeitenDaten[static_cast<size_t>(eintrag.Slot)].Bilder.push_back(bild);
+    album::tSeite drei;
+    drei.Bilder.push_back(bild);
+    drei.Bilder.push_back(bild);
+    Seite("Drei", drei);
+    const std::string ziel = pfad("web");
+    webexport::Exportdienste d;
+    d.PfadSuchen = [&](const std::string&) { return ziel; };
+    d.Bildwandler = std::make_shared<Schreibend>();
+    exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
+    fenster.show();
+    fenster.Form_Load();
+    fenster.Timer2_Timer();
+    fenster.Abbrechen_Click();
+    platform::SetzeFaeden(0);
+    ASSERT_FALSE(fenster.isVisible());
+    std::vector<std::string> dateien;
+    for (const auto& e : std::filesystem::directory_iterator(ziel))
+        dateien.push_back(e.path().filename().string());
+    std::sort(dateien.begin(), dateien.end());
+    EXPECT_EQ(dateien, (std::vector<std::string>{"Eins.htm", "Eins_b1.jpg"}));
 }
 
 // Through the export window onto a full disk: the pictures that cannot be copied give no box each;

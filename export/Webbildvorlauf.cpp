@@ -1,0 +1,76 @@
+#include "export/Webbildvorlauf.h"
+
+#include <filesystem>
+
+namespace webexport {
+
+Webbildvorlauf::Webbildvorlauf(std::shared_ptr<IBildwandler> wandler) : mWandler(std::move(wandler)) {}
+
+Webbildvorlauf::~Webbildvorlauf()
+{
+    Verwirf();
+}
+
+void Webbildvorlauf::Starte(const Webbildauftrag& auftrag, const std::optional<Webrahmen>& rahmen, int16_t seite)
+{
+    if (!mWandler || Gestartet(auftrag.ziel))
+        return;
+    auto lauf = std::make_unique<Lauf>();
+    lauf->auftrag = auftrag;
+    lauf->rahmen = rahmen;
+    lauf->seite = seite;
+    Lauf* l = lauf.get();
+    IBildwandler* wandler = mWandler.get();
+    // A picture that fails is made again by the page writer, which tells the failure where the
+    // picture is used.
+    l->arbeit = std::make_unique<platform::Nebenarbeit>([l, wandler] {
+        const Webbildauftrag& a = l->auftrag;
+        l->ergebnis = wandler->Wandle(a.quelle, a.ziel, a.breite, a.hoehe, FormatFuerZiel(a.ziel), a.qualitaet, l->rahmen);
+    });
+    mLaeufe.emplace(auftrag.ziel, std::move(lauf));
+}
+
+bool Webbildvorlauf::warte(Lauf& lauf)
+{
+    try {
+        lauf.arbeit->Warte();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+std::optional<IBildwandler::Ergebnis> Webbildvorlauf::Nimm(const Webbildauftrag& auftrag,
+                                                           const std::optional<Webrahmen>& rahmen)
+{
+    const auto it = mLaeufe.find(auftrag.ziel);
+    if (it == mLaeufe.end())
+        return std::nullopt;
+    const std::unique_ptr<Lauf> lauf = std::move(it->second);
+    mLaeufe.erase(it);
+    const Webbildauftrag& a = lauf->auftrag;
+    const bool gleich = a.quelle == auftrag.quelle && a.breite == auftrag.breite && a.hoehe == auftrag.hoehe
+                        && a.qualitaet == auftrag.qualitaet && lauf->rahmen == rahmen;
+    if (!warte(*lauf) || !gleich || lauf->ergebnis != IBildwandler::Ergebnis::Ok)
+        return std::nullopt;
+    return IBildwandler::Ergebnis::Ok;
+}
+
+void Webbildvorlauf::Verwirf(int16_t bisSeite)
+{
+    for (auto it = mLaeufe.begin(); it != mLaeufe.end();) {
+        Lauf& lauf = *it->second;
+        if (lauf.seite > bisSeite) {
+            ++it;
+            continue;
+        }
+        // One no thread has taken yet is dropped; one being made is waited for and removed.
+        if (lauf.arbeit->Lass() && lauf.ergebnis == IBildwandler::Ergebnis::Ok) {
+            std::error_code fehler;
+            std::filesystem::remove(lauf.auftrag.ziel, fehler);
+        }
+        it = mLaeufe.erase(it);
+    }
+}
+
+}  // namespace webexport

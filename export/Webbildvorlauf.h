@@ -1,0 +1,59 @@
+#pragma once
+// The web pictures of the next pages, made on the band work's threads while the export run writes
+// the page before them: the threads do not wait at every page's end for its slowest picture. The
+// run starts the orders of a page ahead of it (as the page writer will settle them); the page
+// writer takes each result when it asks for the same picture, and makes itself what was not
+// started, was started with other values or failed, so a page's files and messages are the same
+// as without it. A picture started and never asked for is removed again, nothing is left in the
+// folder that no page asked for.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "export/Webbild.h"
+#include "platform/Baender.h"
+
+namespace webexport {
+
+class Webbildvorlauf {
+public:
+    explicit Webbildvorlauf(std::shared_ptr<IBildwandler> wandler);
+    // Waits for what is still being made, and removes it (`Verwirf`).
+    ~Webbildvorlauf();
+    Webbildvorlauf(const Webbildvorlauf&) = delete;
+    Webbildvorlauf& operator=(const Webbildvorlauf&) = delete;
+
+    // Starts making the picture of a settled order (its quality set, its frame read) for the page
+    // at `seite`, unless a picture for its target is started already.
+    void Starte(const Webbildauftrag& auftrag, const std::optional<Webrahmen>& rahmen, int16_t seite);
+    // The pictures started and not yet taken or removed.
+    [[nodiscard]] size_t Offen() const { return mLaeufe.size(); }
+    // Whether a picture for this target is started.
+    [[nodiscard]] bool Gestartet(const std::string& ziel) const { return mLaeufe.count(ziel) != 0; }
+    // Waits for the picture started for this order's target and hands it over: Ok when it was
+    // started with these very values and made; nothing when it was not started, made otherwise
+    // or failed (the caller makes it itself, with its messages).
+    std::optional<IBildwandler::Ergebnis> Nimm(const Webbildauftrag& auftrag, const std::optional<Webrahmen>& rahmen);
+    // Drops the pictures of the pages up to `bisSeite` that no page took: those not begun are not
+    // made, the others are waited for and their files removed.
+    void Verwirf(int16_t bisSeite = INT16_MAX);
+
+private:
+    struct Lauf {
+        Webbildauftrag auftrag;
+        std::optional<Webrahmen> rahmen;
+        int16_t seite = 0;
+        IBildwandler::Ergebnis ergebnis = IBildwandler::Ergebnis::NichtLesbar;
+        std::unique_ptr<platform::Nebenarbeit> arbeit;
+    };
+    // Waits for a picture; false when its work threw.
+    static bool warte(Lauf& lauf);
+
+    std::shared_ptr<IBildwandler> mWandler;
+    std::map<std::string, std::unique_ptr<Lauf>> mLaeufe;  // by target
+};
+
+}  // namespace webexport
