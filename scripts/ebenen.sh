@@ -73,16 +73,16 @@ while IFS= read -r treffer; do
 done < <(produkt | xargs grep -n -E "([!=]=[[:space:]]*(QStringLiteral\(|QLatin1String\()?$artwort|$artwort\)?[[:space:]]*[!=]=)" |
            grep -v -E '^[^:]*:[0-9]+:[[:space:]]*//' || true)
 
-for ordner in "${engines[@]}"; do
-  while read -r datei; do
-    case "$datei" in */fenster/*|options/Optionsfenster*) continue ;; esac
-    for erlaubt in "${zeigen_selbst[@]}"; do [ "$datei" = "$erlaubt" ] && continue 2; done
-    if grep -q '^[[:space:]]*#[[:space:]]*include[[:space:]]*"album/Meldung\.h"' "$datei"; then
-      echo "$datei shows messages itself (includes album/Meldung.h): return them instead (album/Ergebnis.h)"
-      meldungsfehler=1
-    fi
-  done < <(git ls-files --cached --others --exclude-standard -- "$ordner/*.cpp" "$ordner/*.h")
-done
+# One grep over all engine files: a grep per file cost seconds of process starts.
+engine_muster=()
+for ordner in "${engines[@]}"; do engine_muster+=("$ordner/*.cpp" "$ordner/*.h"); done
+while read -r datei; do
+  case "$datei" in */fenster/*|options/Optionsfenster*) continue ;; esac
+  for erlaubt in "${zeigen_selbst[@]}"; do [ "$datei" = "$erlaubt" ] && continue 2; done
+  echo "$datei shows messages itself (includes album/Meldung.h): return them instead (album/Ergebnis.h)"
+  meldungsfehler=1
+done < <(git ls-files --cached --others --exclude-standard -z -- "${engine_muster[@]}" |
+           xargs -0 grep -l -s '^[[:space:]]*#[[:space:]]*include[[:space:]]*"album/Meldung\.h"' || true)
 
 tabelle=""
 for i in "${!ebenen[@]}"; do
