@@ -63,6 +63,7 @@
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Klanggeraet.h"
+#include "pages/Oeffnungslauf.h"
 #include "pages/Textfeld.h"
 #include "pages/frmNotePad.h"
 #include "pages/werkzeuge/mdiTools.h"
@@ -117,7 +118,8 @@ std::string klasse(const QWidget& w)
 }
 
 // Closes every window that comes up beside the program's own and writes down its class: modal
-// ones while their own event loop runs, modeless ones when asked.
+// ones while their own event loop runs, modeless ones when asked; the window an album opens under
+// is written down and left to close by itself.
 class Fensterwaechter {
 public:
     Fensterwaechter()
@@ -150,6 +152,12 @@ private:
             if (!w->isVisible() || bekannt(w) || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
                 continue;
             mGeoeffnet.push_back(klasse(*w));
+            // The window an album opens under goes by itself once the open is done; closing it
+            // would stop the open halfway, whenever a tick falls between two pages.
+            if (qobject_cast<seiten::Oeffnungslauf*>(w)) {
+                mBekannt.emplace_back(w);
+                continue;
+            }
             if (VorDemSchliessen)
                 VorDemSchliessen(*w);
             if (auto* dialog = qobject_cast<QDialog*>(w))

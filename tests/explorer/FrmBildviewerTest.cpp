@@ -721,8 +721,11 @@ TEST_F(FrmBildviewerTest, FehlenderSterbenderOderHaengenderServerHaeltDieVorscha
         waehle("noch.wav");  // returns while the server still holds the first sound
         EXPECT_EQ(hinweis(), "");
         spiele();
+        // Both starts have asked this case's server before the next case replaces it: a start's
+        // thread that asked later would reach the next case's server.
+        EXPECT_TRUE(warteBis([&] { return server.back()->Versuche() == 2; })) << server.back()->Versuche();
         if (f.art == Art::Haengt) {
-            EXPECT_TRUE(warteBis([&] { return server.back()->Verbindungen() == 2; }));
+            EXPECT_EQ(server.back()->Verbindungen(), 2);
         }
         QCoreApplication::processEvents();
         EXPECT_EQ(hinweis(), "") << "said once";

@@ -28,11 +28,18 @@ public:
     {
         return [z = mZustand](int, int) -> std::unique_ptr<platform::IKlangstrom> {
             const std::lock_guard sperre(z->m);
+            ++z->versuche;
             if (z->art == Art::Fehlt)
                 return nullptr;
             ++z->verbindungen;
             return std::make_unique<Strom>(z);
         };
+    }
+    // The connections asked for so far, refused ones too.
+    [[nodiscard]] int Versuche() const
+    {
+        const std::lock_guard sperre(mZustand->m);
+        return mZustand->versuche;
     }
     // The connections made so far.
     [[nodiscard]] int Verbindungen() const
@@ -74,6 +81,7 @@ private:
         std::mutex m;
         std::condition_variable cv;
         Art art = Art::Laeuft;
+        int versuche = 0;
         int verbindungen = 0;
         bool haelt = false;
         bool losgelassen = false;
