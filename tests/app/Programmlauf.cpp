@@ -36,15 +36,6 @@ void Warte(int ms)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool WarteBis(const std::function<bool()>& bedingung, int ms)
-{
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!bedingung() && uhr.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return bedingung();
-}
-
 void SpeichereSeiten(const std::string& ordner)
 {
     auto& a = kern().AlbumDaten;

@@ -8,6 +8,7 @@
 
 #include "app/Programmdialoge.h"
 #include "support/SkriptDialoge.h"
+#include "support/WarteBis.h"
 
 namespace seiten {
 class frmNotePad;
@@ -21,8 +22,7 @@ namespace programmlauf {
 
 // Lets the event loop run for `ms` milliseconds; windows closed for good are deleted.
 void Warte(int ms);
-// Lets the event loop run until `bedingung` holds, at most `ms` milliseconds; whether it holds.
-bool WarteBis(const std::function<bool()>& bedingung, int ms = 5000);
+using testhilfe::WarteBis;
 
 // Writes every page of the album in the core into `ordner` as "<page name>.apg".
 void SpeichereSeiten(const std::string& ordner);

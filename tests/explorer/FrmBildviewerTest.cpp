@@ -42,6 +42,7 @@
 #include "support/Klangserver.h"
 #include "support/Midinote.h"
 #include "support/TestUmgebung.h"
+#include "support/WarteBis.h"
 #include "tests/explorer/Explorertestbilder.h"
 #include "tests/explorer/Protokollspieler.h"
 #include "tools/explorer/Audiocd.h"
@@ -624,13 +625,9 @@ std::function<void(const std::string&)> ohneAusgangsnotiz(std::vector<std::strin
 }
 
 // Waits, handling the window's events, until `fertig` holds or twenty seconds are past.
-template <typename F>
-bool warteBis(F fertig)
+bool warteBis(const std::function<bool()>& fertig)
 {
-    QDeadlineTimer frist(20'000);
-    while (!fertig() && !frist.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return fertig();
+    return testhilfe::WarteBis(fertig, 20'000);
 }
 
 // Three seconds of a test picture with a tone, made by ffmpeg; false where it is not installed.
@@ -1043,12 +1040,6 @@ TEST_F(FrmBildviewerTest, OrdnerwachtZeigtNeueUndVerschwundeneDateien)
     fenster->show();
     fenster->WarteAufThumbnails();
     fenster->SetzeItemSelected(item("b.jpg"), true);
-    const auto warteBis = [this](const std::function<bool()>& bedingung) {
-        QDeadlineTimer frist(20'000);
-        while (!bedingung() && !frist.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        return bedingung();
-    };
     const auto b = Bild(64, 48, [](int32_t x, int32_t) { return Farbe{static_cast<uint8_t>(x), 0, 0}; });
     ASSERT_TRUE(imaging::SaveJPG(*b, ordner + "/neu.jpg", 90));
     ASSERT_TRUE(warteBis([&] { return item("neu.jpg") != 0; }));

@@ -13,6 +13,7 @@
 #include "Seitenfixture.h"
 #include "support/Klangserver.h"
 #include "support/Midinote.h"
+#include "support/WarteBis.h"
 #include "ui/Audioausgang.h"
 
 using namespace seiten;
@@ -48,13 +49,9 @@ TEST_F(SeitenklangGeraet, ErstSchliessenDannSpielen)
 }
 
 // Waits, handling the window's events, until `fertig` holds or ten seconds are past.
-template <typename F>
-bool warteBis(F fertig)
+bool warteBis(const std::function<bool()>& fertig)
 {
-    QDeadlineTimer frist(10'000);
-    while (!fertig() && !frist.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return fertig();
+    return testhilfe::WarteBis(fertig, 10'000);
 }
 
 // The real device with a sound server that is missing, goes away while the sound plays, or hangs
