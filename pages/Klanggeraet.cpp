@@ -82,12 +82,11 @@ private:
     void nachAusgang(platform::Klangereignis ereignis, uint64_t auftrag)
     {
         if (ereignis == platform::Klangereignis::Verbunden) {
-            mStummGemeldet = false;
+            mStumm.Verbunden();
             return;
         }
-        if (auftrag != *mStand || mStummGemeldet)
+        if (auftrag != *mStand || !mStumm.Faellig())
             return;
-        mStummGemeldet = true;
         album::ZeigeMeldung(ui::KeinAudioausgangText(), album::Stil::Information, album::Text("Hinweis", "Note"));
     }
 
@@ -139,7 +138,7 @@ private:
     platform::Klangstromfabrik mFabrik;
     std::unique_ptr<platform::Klangwiedergabe> mWiedergabe;
     QObject mKontext;  // ends the device's connections with it
-    bool mStummGemeldet = false;
+    ui::Stummhinweis mStumm;
     // Counts the requests: a MIDI sound rendered for an older one stops and is dropped. Shared
     // with the rendering threads, which may outlive the device.
     std::shared_ptr<std::atomic<uint64_t>> mStand = std::make_shared<std::atomic<uint64_t>>(0);

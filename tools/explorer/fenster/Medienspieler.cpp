@@ -353,11 +353,9 @@ private:
                     if (!streifen || auftrag != *stand)
                         return;
                     if (ereignis == platform::Klangereignis::Verbunden)
-                        mStummGemeldet = false;
-                    else if (ereignis == platform::Klangereignis::KeinAusgang && !mStummGemeldet) {
-                        mStummGemeldet = true;
+                        mStumm.Verbunden();
+                    else if (ereignis == platform::Klangereignis::KeinAusgang && mStumm.Faellig())
                         melde(ui::KeinAudioausgangText());
-                    }
                     meldeStatus();
                 },
                 Qt::QueuedConnection);
@@ -502,7 +500,7 @@ private:
     std::unique_ptr<platform::Klangwiedergabe> mFilmton;  // the open video's sound
     QPointer<QAudioDecoder> mDecoder;                      // decodes it
     QTimer* mTakt;
-    bool mStummGemeldet = false;
+    ui::Stummhinweis mStumm;
     platform::EigeneZwischenwavs mGemacht;
     bool mOffen = false;
     // Counts the opens: a sound being made for an older one stops and is dropped. Shared with the
