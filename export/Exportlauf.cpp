@@ -242,8 +242,7 @@ void Exportlauf::seitenschritt(int16_t pos)
         return;
     }
     const std::string ziel = mZustand.Exportordner + name + ".htm";
-    // A copy of an open page, or the page read from its file: while a question about a media file
-    // is open, events run and may change the open pages.
+    // A copy of an open page, or the page read from its file.
     Seitenlesung gelesen = LeseSeite(mQuelle, album.Seitenliste[static_cast<size_t>(pos)]);
     bool geschrieben = false;
     const size_t fehlendVorher = mZustand.NichtGeschriebeneDateien.size();

@@ -19,6 +19,8 @@ void Webbildvorlauf::Starte(const Webbildauftrag& auftrag, const std::optional<W
     lauf->auftrag = auftrag;
     lauf->rahmen = rahmen;
     lauf->seite = seite;
+    std::error_code fehler;
+    lauf->warDa = std::filesystem::exists(auftrag.ziel, fehler);
     Lauf* l = lauf.get();
     IBildwandler* wandler = mWandler.get();
     // A picture that fails is made again by the page writer, which tells the failure where the
@@ -65,7 +67,7 @@ void Webbildvorlauf::Verwirf(int16_t bisSeite)
             continue;
         }
         // One no thread has taken yet is dropped; one being made is waited for and removed.
-        if (lauf.arbeit->Lass() && lauf.ergebnis == IBildwandler::Ergebnis::Ok) {
+        if (lauf.arbeit->Lass() && lauf.ergebnis == IBildwandler::Ergebnis::Ok && !lauf.warDa) {
             std::error_code fehler;
             std::filesystem::remove(lauf.auftrag.ziel, fehler);
         }

@@ -38,7 +38,7 @@ public:
     // or failed (the caller makes it itself, with its messages).
     std::optional<IBildwandler::Ergebnis> Nimm(const Webbildauftrag& auftrag, const std::optional<Webrahmen>& rahmen);
     // Drops the pictures of the pages up to `bisSeite` that no page took: those not begun are not
-    // made, the others are waited for and their files removed.
+    // made, the others are waited for and the files they made anew removed.
     void Verwirf(int16_t bisSeite = INT16_MAX);
 
 private:
@@ -46,6 +46,7 @@ private:
         Webbildauftrag auftrag;
         std::optional<Webrahmen> rahmen;
         int16_t seite = 0;
+        bool warDa = false;  // a file of an earlier export was there: replaced when made, never removed
         IBildwandler::Ergebnis ergebnis = IBildwandler::Ergebnis::NichtLesbar;
         std::unique_ptr<platform::Nebenarbeit> arbeit;
     };

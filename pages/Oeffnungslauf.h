@@ -27,8 +27,6 @@ public:
     // Before page `geladen` + 1 of `anzahl`: shows how far the open got, lets the event loop run and
     // tells whether to go on (`album::Seitenfortgang`).
     bool Weiter(int geladen, int anzahl);
-    [[nodiscard]] bool Abgebrochen() const { return mAbgebrochen; }
-    [[nodiscard]] QPushButton* Abbrechen() const { return mAbbrechen; }
 
     void reject() override;
 

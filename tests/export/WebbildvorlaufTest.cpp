@@ -232,15 +232,19 @@ TEST_F(Vorlauf, APictureMadeAheadIsTakenOnlyForTheSameOrderAndRemovedWhenNoPageT
     for (const Fall& f : faelle)
         vorlauf.Starte(f.gestartet, ohne, 1);
     vorlauf.Starte(auftrag("a.jpg", "seite2.jpg", 40), ohne, 2);
+    // An earlier export's picture of page 3 in the folder: made anew, it stays after a cancel.
+    testhilfe::SchreibeBytes(pfad("seite3.jpg"), {1, 2, 3});
+    vorlauf.Starte(auftrag("a.jpg", "seite3.jpg", 40), ohne, 3);
     for (const Fall& f : faelle)
         EXPECT_EQ(vorlauf.Nimm(f.verlangt, f.rahmenVerlangt).has_value(), f.genommen) << f.name;
     EXPECT_TRUE(fs::exists(pfad("a1.jpg")));
     // The pictures of page 1 not taken ("none started") go with the page, page 2's stays.
     vorlauf.Verwirf(1);
     EXPECT_FALSE(fs::exists(pfad("a6.jpg")));
-    EXPECT_EQ(vorlauf.Offen(), 1u);
+    EXPECT_EQ(vorlauf.Offen(), 2u);
     vorlauf.Verwirf();
     EXPECT_FALSE(fs::exists(pfad("seite2.jpg")));
+    EXPECT_TRUE(fs::exists(pfad("seite3.jpg")));
     EXPECT_EQ(vorlauf.Offen(), 0u);
 }
 
