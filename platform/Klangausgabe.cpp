@@ -81,6 +81,9 @@ struct Klangwiedergabe::Zustand {
     // Every command counts up; a playing thread started before it ends at its next block and
     // reports nothing more.
     std::atomic<uint64_t> lauf{0};
+    // Held while a playing thread tells of an event: a command waits for the telling, so nothing
+    // of an earlier start is told once the command has returned.
+    std::mutex meldung;
     std::mutex stand;  // guards the two below; never held while the server is waited for
     int64_t position = 0;
     bool spielt = false;
@@ -104,6 +107,7 @@ struct Klangwiedergabe::Zustand {
 
     uint64_t neuerBefehl(int64_t neuePosition, bool spielen)
     {
+        const std::lock_guard melden(meldung);
         const std::lock_guard sperre(stand);
         position = std::clamp<int64_t>(neuePosition, 0, frames);
         spielt = spielen;
@@ -117,6 +121,7 @@ void spiele(const std::shared_ptr<Klangwiedergabe::Zustand>& z, uint64_t mein, i
             const Klangstromfabrik& fabrik, const std::function<void(Klangereignis)>& melde)
 {
     const auto ende = [&](Klangereignis ereignis, int64_t position) {
+        const std::lock_guard melden(z->meldung);
         if (z->wennAktuell(mein, [&] {
                 z->spielt = false;
                 z->position = position;
@@ -129,8 +134,11 @@ void spiele(const std::shared_ptr<Klangwiedergabe::Zustand>& z, uint64_t mein, i
         ende(Klangereignis::KeinAusgang, ab);
         return;
     }
-    if (z->lauf.load() == mein && melde)
-        melde(Klangereignis::Verbunden);
+    {
+        const std::lock_guard melden(z->meldung);
+        if (z->lauf.load() == mein && melde)
+            melde(Klangereignis::Verbunden);
+    }
     if (!datei.datei || (ab > 0 && sf_seek(datei.datei, ab, SEEK_SET) < 0)) {
         ende(Klangereignis::Gespielt, z->frames);
         return;

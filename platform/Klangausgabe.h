@@ -56,7 +56,8 @@ public:
     [[nodiscard]] bool Spielt() const;
 
     // Plays from `abMs` through a new connection of `fabrik`. `melde` hears what happens to this
-    // start, on the playing thread; nothing more after the next command.
+    // start, on the playing thread; nothing more once the next command has returned (a command
+    // waits for a telling under way, so `melde` gives this sound no command itself).
     void Spiele(int64_t abMs, Klangstromfabrik fabrik, std::function<void(Klangereignis)> melde = {});
     // Stops where it is; `Spiele` goes on from there.
     void Pause();
