@@ -13,6 +13,7 @@
 #include "app/fenster/Programmstart.h"
 #include "pages/Bildlader.h"
 #include "platform/Ereignisse.h"
+#include "platform/Klangdecoder.h"
 #include "platform/Programmordner.h"
 #include "platform/Prozess.h"
 #include "platform/Signalton.h"
@@ -22,9 +23,7 @@
 int main(int argc, char** argv)
 {
     platform::BehalteBildspeicher();
-    // Qt's FFmpeg media backend plays WAV, MP3, MPEG, AVI and WMV without further system plug-ins.
-    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    platform::WaehleMedienbackend();
     QApplication anwendung(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brisora"));
     QApplication::setApplicationVersion(QStringLiteral(BRISORA_VERSION));

@@ -5,10 +5,12 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <QThreadPool>
 
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "platform/Klangdecoder.h"
 #include "platform/Midiklang.h"
 #include "ui/Audioausgang.h"
 
@@ -35,6 +37,7 @@ public:
     {
         mWiedergabe.reset();
         ++*mStand;  // a MIDI sound still being rendered is not played any more: its rendering stops
+        delete mDecoder.data();
     }
 
     bool Spiele(const std::string& geraetetyp, const std::string& datei, std::string& fehler) override
@@ -47,10 +50,13 @@ public:
             spieleMidi(datei);
             return true;
         }
-        return spieleDatei(datei, fehler);
+        if (!spieleDatei(datei, fehler))
+            dekodiere(datei);
+        return true;
     }
 
 private:
+    // False, with the message in `fehler`, when libsndfile does not read the file.
     bool spieleDatei(const std::string& datei, std::string& fehler)
     {
         std::string grund;
@@ -90,6 +96,39 @@ private:
         album::ZeigeMeldung(ui::KeinAudioausgangText(), album::Stil::Information, album::Text("Hinweis", "Note"));
     }
 
+    // A sound libsndfile does not read (WMA, AAC, ...) is decoded into a wave file first, which
+    // then plays. Another sound asked for meanwhile stops the decoding. A file that cannot be
+    // decoded is reported once a run: the page works on without its sound.
+    void dekodiere(const std::string& datei)
+    {
+        const uint64_t auftrag = ++*mStand;
+        mDecoder = platform::DekodiereAlsWav(datei, album::kern().Programmpfad + "Temp/", "klang", mKontext,
+                                             [this, datei, auftrag](const platform::Dekodierung& d) {
+                                                 nachDekodierung(datei, d, auftrag);
+                                             });
+    }
+
+    void nachDekodierung(const std::string& datei, const platform::Dekodierung& dekodierung, uint64_t auftrag)
+    {
+        if (!dekodierung.wav.empty())
+            mRender.Gemacht(dekodierung.wav);
+        if (*mStand != auftrag)
+            return;
+        std::string fehler;
+        if (dekodierung.fehler)
+            fehler = platform::DekodierFehlertext(dekodierung, album::Englisch());
+        else if (spieleDatei(dekodierung.wav, fehler))
+            return;
+        meldeEinmal(datei, fehler);
+    }
+
+    // A file's failure is told once a run, however often its page becomes active.
+    void meldeEinmal(const std::string& datei, const std::string& fehler)
+    {
+        if (mGemeldet.insert(datei).second)
+            album::ZeigeMeldung(fehler + "\r\n" + datei, album::Stil::Information, album::Text("Hinweis", "Note"));
+    }
+
     // A MIDI sound is rendered into a wave file on a worker thread (a song takes a second or
     // two), then played like a wave sound. Another sound asked for meanwhile, or the program's
     // end, stops the rendering. A file that cannot be played, or was cut at the bound, is
@@ -120,11 +159,8 @@ private:
         if (!wandlung.fehler)
             mRender.Gemacht(wandlung.wav);
         if (wandlung.fehler || wandlung.gekuerzt) {
-            if (mMidiGemeldet.insert(datei).second)
-                album::ZeigeMeldung((wandlung.fehler ? platform::MidiFehlertext(*wandlung.fehler, englisch)
-                                                     : platform::MidiGekuerztText(englisch)) +
-                                        "\r\n" + datei,
-                                    album::Stil::Information, album::Text("Hinweis", "Note"));
+            meldeEinmal(datei, wandlung.fehler ? platform::MidiFehlertext(*wandlung.fehler, englisch)
+                                               : platform::MidiGekuerztText(englisch));
             if (wandlung.fehler)
                 return;
         }
@@ -142,7 +178,8 @@ private:
     // Counts the requests: a MIDI sound rendered for an older one stops and is dropped. Shared
     // with the rendering threads, which may outlive the device.
     std::shared_ptr<std::atomic<uint64_t>> mStand = std::make_shared<std::atomic<uint64_t>>(0);
-    std::set<std::string> mMidiGemeldet;
+    std::set<std::string> mGemeldet;  // the files whose failure was told
+    QPointer<QObject> mDecoder;       // decodes the sound asked for last
     platform::EigeneZwischenwavs mRender;
 };
 

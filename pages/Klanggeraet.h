@@ -1,7 +1,8 @@
 #pragma once
 // The program's sound device: wave and compressed sounds play through the program's own sound
-// output (`platform::Klangwiedergabe`); MIDI sounds are rendered by the synthesiser into a wave
-// file first, which then plays the same way.
+// output (`platform::Klangwiedergabe`); MIDI sounds are rendered by the synthesiser, and sounds
+// libsndfile does not read (WMA, AAC, ...) decoded by Qt's media backend, into a wave file first,
+// which then plays the same way.
 
 #include <memory>
 

@@ -10,6 +10,7 @@
 #include "album/Kern.h"
 #include "pages/Klanggeraet.h"
 #include "pages/Seitenklang.h"
+#include "platform/Klangdecoder.h"
 #include "Seitenfixture.h"
 #include "support/Klangserver.h"
 #include "support/Midinote.h"
@@ -57,7 +58,7 @@ bool warteBis(const std::function<bool()>& fertig)
 // The real device with a sound server that is missing, goes away while the sound plays, or hangs
 // in a write: the window's thread never waits on it, the page works on, and where there is no
 // output the user hears once why. A hanging server keeps only its own sound; the next one
-// connects anew.
+// connects anew. A sound decoded first behaves the same.
 TEST_F(SeitenklangGeraet, EinFehlenderSterbenderOderHaengenderServerHaeltDasFensterNichtAuf)
 {
     using Art = testhilfe::Klangserver::Art;
@@ -66,11 +67,15 @@ TEST_F(SeitenklangGeraet, EinFehlenderSterbenderOderHaengenderServerHaeltDasFens
         Art art;
         size_t hinweise;
     };
-    const std::string wav = pfad("ton.wav");
-    testhilfe::SchreibeStilleWav(wav);
+    platform::WaehleMedienbackend();
+    std::vector<std::string> dateien{pfad("ton.wav")};
+    testhilfe::SchreibeStilleWav(dateien[0]);
+    if (testhilfe::SchreibeTon(pfad("ton.wma")))
+        dateien.push_back(pfad("ton.wma"));
+    for (const std::string& wav : dateien)
     for (const Fall& f : {Fall{"kein Server", Art::Fehlt, 1}, Fall{"Server stirbt", Art::Stirbt, 1},
                           Fall{"Server haengt", Art::Haengt, 0}}) {
-        SCOPED_TRACE(f.name);
+        SCOPED_TRACE(wav + " " + f.name);
         testhilfe::Klangserver server(f.art);
         SetzeKlanggeraet(NeuesKlanggeraet(server.Fabrik()));
         mMeldungen->gezeigt.clear();
@@ -128,6 +133,50 @@ TEST_F(SeitenklangGeraet, NurDasGespielteMidiBleibtGerendert)
     EXPECT_TRUE(renders().empty());
     QThreadPool::globalInstance()->waitForDone();
     SetzeKlanggeraet(std::make_shared<testhilfe::Klangprotokoll>());
+}
+
+// A sound libsndfile does not read (as WMA, which a page sound may be) is decoded by Qt's media
+// backend and plays; a file that holds no sound is told once a run, in the user's language, and
+// the page works on.
+TEST_F(SeitenklangGeraet, AndereFormateWerdenDekodiert)
+{
+    platform::WaehleMedienbackend();
+    const std::string kaputt = pfad("kaputt.wma");
+    { std::ofstream(kaputt) << "kein Klang"; }
+    struct Fall {
+        std::string datei;
+        const char* sprache;
+        std::string hinweis;  // "" when it plays
+    };
+    std::vector<Fall> faelle{
+        {kaputt, "deutsch", "Die Klangdatei kann nicht gelesen werden"},
+        {kaputt, "englisch", "The sound file cannot be read"},
+    };
+    for (const char* name : {"ton.wma", "ton.m4a"})
+        if (testhilfe::SchreibeTon(pfad(name)))
+            faelle.push_back({pfad(name), "deutsch", ""});
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei + " " + f.sprache);
+        album::kern().ProgrammOptionen.Sprache = f.sprache;
+        testhilfe::Klangserver server(testhilfe::Klangserver::Art::Laeuft);
+        SetzeKlanggeraet(NeuesKlanggeraet(server.Fabrik()));
+        mMeldungen->gezeigt.clear();
+        std::string fehler;
+        for (int mal = 0; mal < 2; ++mal)
+            EXPECT_TRUE(SpieleSeitenklang(f.datei, &fehler)) << fehler;
+        if (f.hinweis.empty()) {
+            EXPECT_TRUE(warteBis([&] { return server.Verbindungen() == 1; }));
+        } else {
+            ASSERT_TRUE(warteBis([&] { return !mMeldungen->gezeigt.empty(); }));
+            QThreadPool::globalInstance()->waitForDone();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+            EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind(f.hinweis, 0), 0u) << mMeldungen->gezeigt[0].text;
+            EXPECT_NE(mMeldungen->gezeigt[0].text.find("\r\n" + f.datei), std::string::npos);
+            EXPECT_EQ(server.Verbindungen(), 0);
+        }
+        SetzeKlanggeraet(std::make_shared<testhilfe::Klangprotokoll>());
+    }
 }
 
 TEST_F(SeitenklangGeraet, FehlendeDateiUndBeschaedigtesMidiMelden)

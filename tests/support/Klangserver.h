@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/Klangausgabe.h"
+#include "platform/Prozess.h"
 
 namespace testhilfe {
 
@@ -156,6 +157,14 @@ inline void SchreibeStilleWav(const std::string& pfad)
     u32(daten);
     w.append(daten, '\0');
     std::ofstream(pfad, std::ios::binary) << w;
+}
+
+// A second of a tone in the format the name's ending chooses (".wma", ".m4a", ...), made by
+// ffmpeg; false where it is not installed.
+inline bool SchreibeTon(const std::string& pfad)
+{
+    return platform::FuehreAus("ffmpeg", {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=440:duration=1",
+                                          pfad}) == 0;
 }
 
 }  // namespace testhilfe

@@ -1,12 +1,7 @@
 #include "tools/explorer/fenster/Medienspieler.h"
 
-#include <algorithm>
 #include <atomic>
-#include <filesystem>
-#include <vector>
 
-#include <QAudioBuffer>
-#include <QAudioDecoder>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -21,10 +16,9 @@
 
 #include "album/Kern.h"
 #include "platform/Klangausgabe.h"
-#include "platform/Dateien.h"
+#include "platform/Klangdecoder.h"
 #include "platform/Midiklang.h"
 #include "platform/Pfade.h"
-#include "platform/Wavdatei.h"
 #include "tools/explorer/Audiocd.h"
 #include "ui/Audioausgang.h"
 #include "ui/Bildschirmlage.h"
@@ -39,50 +33,6 @@ bool istVideo(const std::string& endung)
 {
     return endung == ".avi" || endung == ".wmv" || endung == ".mpg" || endung == "mpeg" || endung == ".mp4";
 }
-
-// A video's sound past this stays silent in the preview: its wave file stays bounded.
-constexpr int64_t kFilmtonGrenzeSekunden = 1200;
-
-// A video's sound as it is decoded, in 16-bit samples for its wave file.
-struct Filmton {
-    int rate = 0;
-    int kanaele = 0;
-    std::vector<int16_t> proben;
-
-    void Fuege(const QAudioBuffer& puffer)
-    {
-        const QAudioFormat f = puffer.format();
-        if (rate == 0) {
-            rate = f.sampleRate();
-            kanaele = f.channelCount();
-        }
-        if (f.sampleRate() != rate || f.channelCount() != kanaele || rate <= 0 || kanaele <= 0 ||
-            proben.size() >= static_cast<size_t>(kFilmtonGrenzeSekunden * rate * kanaele))
-            return;
-        const auto n = static_cast<size_t>(puffer.sampleCount());
-        const auto wandle = [&](const auto* q, auto probe) {
-            for (size_t i = 0; i < n; ++i)
-                proben.push_back(probe(q[i]));
-        };
-        switch (f.sampleFormat()) {
-        case QAudioFormat::UInt8:
-            wandle(puffer.constData<uint8_t>(), [](uint8_t v) { return static_cast<int16_t>((v - 128) * 256); });
-            break;
-        case QAudioFormat::Int16:
-            wandle(puffer.constData<int16_t>(), [](int16_t v) { return v; });
-            break;
-        case QAudioFormat::Int32:
-            wandle(puffer.constData<int32_t>(), [](int32_t v) { return static_cast<int16_t>(v >> 16); });
-            break;
-        case QAudioFormat::Float:
-            wandle(puffer.constData<float>(),
-                   [](float v) { return static_cast<int16_t>(std::clamp(v, -1.0f, 1.0f) * 32767.0f); });
-            break;
-        default:
-            break;
-        }
-    }
-};
 
 class QtMedienspieler : public IMedienspieler {
 public:
@@ -382,51 +332,12 @@ private:
     // video without sound plays silent.
     void oeffneFilmton(const std::string& pfad, uint64_t auftrag)
     {
-        const std::string ordner = album::kern().Programmpfad + "Temp/";
-        const std::string wav = platform::Zwischenwav(pfad, ordner, "film");
-        std::error_code fehler;
-        if (wav.empty() || std::filesystem::is_regular_file(wav, fehler)) {
-            nimmFilmton(wav, auftrag);
-            return;
-        }
-        auto* decoder = new QAudioDecoder(mStreifen);
-        mDecoder = decoder;
-        auto ton = std::make_shared<Filmton>();
-        QObject::connect(decoder, &QAudioDecoder::bufferReady, decoder, [decoder, ton] { ton->Fuege(decoder->read()); });
-        QObject::connect(decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), decoder,
-                         [decoder] { decoder->deleteLater(); });
-        QObject::connect(decoder, &QAudioDecoder::finished, decoder, [=, this, stand = mStand] {
-            decoder->deleteLater();
-            if (ton->proben.empty() || auftrag != *stand)
-                return;
-            QPointer<QWidget> streifen = mStreifen;
-            QThreadPool::globalInstance()->start([=, this] {
-                std::error_code ordnerfehler;
-                std::filesystem::create_directories(ordner, ordnerfehler);
-                const auto schreibfehler = platform::SchreibeAtomarDurch(wav, [&](int fd) {
-                    const auto bytes = static_cast<uint32_t>(ton->proben.size() * sizeof(int16_t));
-                    return platform::SchreibeAlles(fd,
-                                                   platform::WavKopf(bytes, static_cast<uint32_t>(ton->rate),
-                                                                     static_cast<uint16_t>(ton->kanaele))
-                                                       .data(),
-                                                   44) &&
-                           platform::SchreibeAlles(fd, ton->proben.data(), bytes);
-                });
-                if (schreibfehler || !QCoreApplication::instance())
-                    return;
-                QMetaObject::invokeMethod(
-                    QCoreApplication::instance(),
-                    [=, this] {
-                        if (!streifen)
-                            return;
-                        mGemacht.Gemacht(wav);
-                        nimmFilmton(wav, auftrag);
-                    },
-                    Qt::QueuedConnection);
-            });
-        });
-        decoder->setSource(QUrl::fromLocalFile(QString::fromStdString(pfad)));
-        decoder->start();
+        mDecoder = platform::DekodiereAlsWav(pfad, album::kern().Programmpfad + "Temp/", "film", *mStreifen,
+                                             [this, auftrag](const platform::Dekodierung& d) {
+                                                 if (!d.wav.empty())
+                                                     mGemacht.Gemacht(d.wav);
+                                                 nimmFilmton(d.wav, auftrag);
+                                             });
     }
 
     // The video's sound is ready: it joins a video already playing where the picture stands.
@@ -498,7 +409,7 @@ private:
     platform::Klangstromfabrik mFabrik;
     std::unique_ptr<platform::Klangwiedergabe> mKlang;  // the open sound
     std::unique_ptr<platform::Klangwiedergabe> mFilmton;  // the open video's sound
-    QPointer<QAudioDecoder> mDecoder;                      // decodes it
+    QPointer<QObject> mDecoder;                            // decodes it
     QTimer* mTakt;
     ui::Stummhinweis mStumm;
     platform::EigeneZwischenwavs mGemacht;
