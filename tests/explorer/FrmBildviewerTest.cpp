@@ -607,13 +607,6 @@ TEST_F(FrmBildviewerTest, MedienvorschauFolgtDerAuswahl)
     EXPECT_EQ(fenster->Vorschau().Datei(), "");
 }
 
-// The backend the program chooses at its start; set before the first player is made.
-void WaehleMedienbackend()
-{
-    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-}
-
 // The real device's messages; the note that the machine has no audio output (as a CI machine)
 // is left out, it is looked at on its own below.
 std::function<void(const std::string&)> ohneAusgangsnotiz(std::vector<std::string>& meldungen)
@@ -647,7 +640,7 @@ bool SchreibeTonfilm(const std::string& pfad)
 TEST_F(FrmBildviewerTest, FehlenderSterbenderOderHaengenderServerHaeltDieVorschauNichtAuf)
 {
     using Art = testhilfe::Klangserver::Art;
-    WaehleMedienbackend();
+    platform::WaehleMedienbackend();
     testhilfe::SchreibeStilleWav(ordner + "/stille.wav");
     testhilfe::SchreibeStilleWav(ordner + "/noch.wav");
     const bool mitFilm = SchreibeTonfilm(ordner + "/film.avi");
@@ -803,7 +796,7 @@ TEST_F(FrmBildviewerTest, NurDasGewaehlteMidiBleibtGerendert)
 
 TEST_F(FrmBildviewerTest, EchterSpielerLehntUnspielbaresAbOhneAbsturz)
 {
-    WaehleMedienbackend();
+    platform::WaehleMedienbackend();
     QWidget eltern;
     std::unique_ptr<IMedienspieler> spieler = NeuerMedienspieler(&eltern);
     std::vector<std::string> meldungen;
@@ -836,7 +829,7 @@ TEST_F(FrmBildviewerTest, EchterSpielerLehntUnspielbaresAbOhneAbsturz)
 
 TEST_F(FrmBildviewerTest, EchterSpielerSpieltMidiUndCdSpuren)
 {
-    WaehleMedienbackend();
+    platform::WaehleMedienbackend();
     QWidget eltern;
     std::unique_ptr<IMedienspieler> spieler = NeuerMedienspieler(&eltern);
     std::vector<std::string> meldungen;
@@ -875,7 +868,7 @@ TEST_F(FrmBildviewerTest, EchterSpielerSpieltMidiUndCdSpuren)
 
 TEST_F(FrmBildviewerTest, EchterSpielerKenntDieLaengeEinerWavDatei)
 {
-    WaehleMedienbackend();
+    platform::WaehleMedienbackend();
     QWidget eltern;
     std::unique_ptr<IMedienspieler> spieler = NeuerMedienspieler(&eltern);
     std::vector<std::string> meldungen;

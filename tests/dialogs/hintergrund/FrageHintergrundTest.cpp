@@ -19,14 +19,18 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
+#include "platform/Klangdecoder.h"
 #include "dialogs/hintergrund/Seitenhintergrund.h"
 #include "dialogs/hintergrund/frmFrageHintergrund.h"
 #include "pages/Seitenbau.h"
+#include "pages/Klanggeraet.h"
 #include "pages/Seitenklang.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
 #include "support/Albumschritte.h"
 #include "support/Dialogfixture.h"
 #include "support/Hilfezitate.h"
+#include "support/Klangserver.h"
+#include "support/WarteBis.h"
 #include "ui/QtAnwendung.h"
 
 namespace fs = std::filesystem;
@@ -440,6 +444,25 @@ TEST_F(Hintergrunddialog, KlangwahlBietetJedeSpielbareArt)
         for (const char* art : {"*.wav", "*.mid", "*.mp3"})
             EXPECT_NE(std::find(muster.begin(), muster.end(), art), muster.end()) << sprache << " " << art;
     }
+}
+
+// A page sound of a format libsndfile does not read (WMA, which the chooser's "all files" offers),
+// chosen and tried in the dialog, plays.
+TEST_F(Hintergrunddialog, TestSpieltEinenGewaehltenWmaKlang)
+{
+    platform::WaehleMedienbackend();
+    const std::string ton = pfad("ton.wma");
+    if (!testhilfe::SchreibeTon(ton))
+        GTEST_SKIP() << "ffmpeg is not installed";
+    testhilfe::Klangserver server(testhilfe::Klangserver::Art::Laeuft);
+    seiten::SetzeKlanggeraet(seiten::NeuesKlanggeraet(server.Fabrik()));
+    hintergrund::frmFrageHintergrund fenster(mSlot, {});
+    mDialoge->dateien = {ton};
+    fenster.findChild<QPushButton*>(QStringLiteral("cmdSuchMusik"))->click();
+    fenster.findChild<QPushButton*>(QStringLiteral("cmdTest"))->click();
+    EXPECT_TRUE(testhilfe::WarteBis([&] { return server.Verbindungen() == 1; }, 10'000));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    seiten::SetzeKlanggeraet(mTon);
 }
 
 // The preview reads its picture when the picture, its use or the colour changed, not on every key.
