@@ -1,14 +1,16 @@
 #include "platform/Prozess.h"
 
 #include <filesystem>
+#include <fcntl.h>
 #include <spawn.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 extern char** environ;
 
 namespace platform {
 
-int FuehreAus(const std::string& programm, const std::vector<std::string>& argumente)
+long Starte(const std::string& programm, const std::vector<std::string>& argumente, bool still)
 {
     std::vector<std::string> alle{programm};
     alle.insert(alle.end(), argumente.begin(), argumente.end());
@@ -17,13 +19,29 @@ int FuehreAus(const std::string& programm, const std::vector<std::string>& argum
         argv.push_back(a.data());
     argv.push_back(nullptr);
 
+    posix_spawn_file_actions_t aktionen;
+    ::posix_spawn_file_actions_init(&aktionen);
+    if (still) {
+        ::posix_spawn_file_actions_addopen(&aktionen, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        ::posix_spawn_file_actions_addopen(&aktionen, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    }
     pid_t pid = 0;
-    if (::posix_spawnp(&pid, programm.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
-        return -1;
+    const int fehler = ::posix_spawnp(&pid, programm.c_str(), &aktionen, nullptr, argv.data(), environ);
+    ::posix_spawn_file_actions_destroy(&aktionen);
+    return fehler == 0 ? static_cast<long>(pid) : -1;
+}
+
+int WarteAuf(long prozess)
+{
     int status = 0;
-    if (::waitpid(pid, &status, 0) < 0)
+    if (prozess < 0 || ::waitpid(static_cast<pid_t>(prozess), &status, 0) < 0)
         return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int FuehreAus(const std::string& programm, const std::vector<std::string>& argumente)
+{
+    return WarteAuf(Starte(programm, argumente));
 }
 
 std::string EigenesProgramm()

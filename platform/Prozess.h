@@ -11,6 +11,12 @@ namespace platform {
 // or -1 when it could not be started.
 int FuehreAus(const std::string& programm, const std::vector<std::string>& argumente);
 
+// Starts `programm` the same way without waiting: its process id, or -1 when it could not be
+// started. `still`: what it writes goes nowhere.
+[[nodiscard]] long Starte(const std::string& programm, const std::vector<std::string>& argumente, bool still = false);
+// Waits for a process `Starte` started (from any thread): its exit code, or -1.
+int WarteAuf(long prozess);
+
 // The absolute path of the running program.
 [[nodiscard]] std::string EigenesProgramm();
 

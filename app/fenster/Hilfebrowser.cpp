@@ -1,44 +1,37 @@
 #include "app/fenster/Hilfebrowser.h"
 
+#include <thread>
+
 #include <QCoreApplication>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QUrl>
 
 #include "album/Kern.h"
 #include "app/fenster/Hilfefenster.h"
+#include "platform/Prozess.h"
 
 namespace hauptfenster {
 
 namespace {
 
-// Hands the page to the desktop's opener, without waiting for it; false when there is none. The
-// opener's exit says whether a browser took the page: one that found none, or whose browser
-// refused, leaves the page to the program's own help window.
-bool oeffneImBrowser(const std::string& datei)
+// Hands the page to the desktop's opener, without waiting for it. The opener's exit says whether
+// a browser took the page: no opener, one that found no browser, or one whose browser refused
+// leaves the page to the program's own help window. The opener is not the program's child object:
+// a browser it keeps in the foreground lives on after the program ends, and only a thread of its
+// own waits for it.
+void oeffneImBrowser(const std::string& datei)
 {
-    const QString oeffner = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (oeffner.isEmpty())
-        return false;
-    auto* prozess = new QProcess(QCoreApplication::instance());
-    prozess->setStandardOutputFile(QProcess::nullDevice());
-    prozess->setStandardErrorFile(QProcess::nullDevice());
-    const auto selbstZeigen = [prozess, datei] {
-        prozess->deleteLater();
+    const long oeffner =
+        platform::Starte("xdg-open", {QUrl::fromLocalFile(QString::fromStdString(datei)).toString().toStdString()}, true);
+    if (oeffner < 0) {
         Hilfefenster::Zeige(datei);
-    };
-    QObject::connect(prozess, &QProcess::finished, prozess, [prozess, selbstZeigen](int code, QProcess::ExitStatus art) {
-        if (art == QProcess::NormalExit && code == 0)
-            prozess->deleteLater();
-        else
-            selbstZeigen();
-    });
-    QObject::connect(prozess, &QProcess::errorOccurred, prozess, [selbstZeigen](QProcess::ProcessError fehler) {
-        if (fehler == QProcess::FailedToStart)
-            selbstZeigen();
-    });
-    prozess->start(oeffner, {QUrl::fromLocalFile(QString::fromStdString(datei)).toString()});
-    return true;
+        return;
+    }
+    std::thread([datei, oeffner] {
+        if (platform::WarteAuf(oeffner) == 0 || !QCoreApplication::instance())
+            return;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [datei] { Hilfefenster::Zeige(datei); }, Qt::QueuedConnection);
+    }).detach();
 }
 
 }  // namespace

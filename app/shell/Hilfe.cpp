@@ -31,7 +31,7 @@ std::string Hilfeseite(const std::string& programmpfad, Hilfebuch buch, const st
 }
 
 void ZeigeHilfe(const std::string& programmpfad, Hilfebuch buch, const std::string& thema,
-                const std::function<bool(const std::string& datei)>& oeffne)
+                const std::function<void(const std::string& datei)>& oeffne)
 {
     const std::string datei = Hilfeseite(programmpfad, buch, thema);
     std::error_code fehler;
@@ -40,11 +40,7 @@ void ZeigeHilfe(const std::string& programmpfad, Hilfebuch buch, const std::stri
                             album::Stil::Stopp, album::Text("Hilfe", "Help"));
         return;
     }
-    if (!oeffne(datei))
-        album::ZeigeMeldung(album::Text("Die Hilfeseite konnte im Browser nicht geöffnet werden:\r\n",
-                                        "The help page could not be opened in the browser:\r\n")
-                                + datei,
-                            album::Stil::Stopp, album::Text("Hilfe", "Help"));
+    oeffne(datei);
 }
 
 }  // namespace shell

@@ -32,9 +32,9 @@ inline constexpr const char* kHilfeExplorer = "Brisora Explorer.htm";
 // The file of a topic in a book below the program folder (which ends with '/').
 [[nodiscard]] std::string Hilfeseite(const std::string& programmpfad, Hilfebuch buch, const std::string& thema);
 
-// Opens a topic through `oeffne` (hands it to the desktop's opener; false when there is none). A
-// missing page or a missing opener is reported in the user's language.
+// Opens a topic's page through `oeffne` (the desktop's browser, or the program's own help window).
+// A missing page is reported in the user's language.
 void ZeigeHilfe(const std::string& programmpfad, Hilfebuch buch, const std::string& thema,
-                const std::function<bool(const std::string& datei)>& oeffne);
+                const std::function<void(const std::string& datei)>& oeffne);
 
 }  // namespace shell

@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QTextBrowser>
 
 #include "album/Albumoperationen.h"
 #include "album/Dateischreiber.h"
@@ -48,6 +49,7 @@
 #include "album/Kern.h"
 #include "app/Optionendatei.h"
 #include "app/shell/Werkzeugleiste.h"
+#include "app/fenster/Hilfefenster.h"
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/frmMDI.h"
 #include "app/fenster/frmSplash.h"
@@ -920,14 +922,21 @@ TEST_F(BedienungTest, ImEnglischenZeigtKeinFensterDeutscheWorte)
     pruefe("Hauptfenster", haupt);
     pruefe("Seite", *effekte);
 
-    // The help buttons open the English book; without a browser the message names the page.
+    // The help buttons open the English book; without a browser the page shows in the program's
+    // own help window.
     std::map<std::string, std::string> hilfe;
     auto merkeHilfe = [&](const std::string& name, const std::function<void()>& klick) {
-        // With no opener on the system the message names the page of the book.
+        // With no opener on the system the help window shows the page; a missing page's message
+        // names it.
         const testhilfe::Oeffnerattrappe keiner(std::nullopt);
         mMeldungen->gezeigt.clear();
         klick();
         hilfe[name] = mMeldungen->gezeigt.empty() ? "" : mMeldungen->gezeigt.back().text;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* fenster = qobject_cast<hauptfenster::Hilfefenster*>(w); fenster && fenster->isVisible()) {
+                hilfe[name] = fenster->Browser().source().toLocalFile().toStdString();
+                fenster->close();
+            }
     };
     mWaechter.VorDemSchliessen = [&](QWidget& w) {
         const std::string name = klasse(w);

@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QProcess>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
@@ -722,22 +723,49 @@ TEST_F(HauptfensterTest, HilfeOhneBrowserZeigtDieSeiteImEigenenFenster)
     }
 }
 
+// A browser the opener keeps in the foreground is not tied to the program: no process object of
+// the program waits for it (which would end the browser with the program).
+TEST_F(HauptfensterTest, EinBrowserImVordergrundGehoertNichtZumProgramm)
+{
+    ASSERT_EQ(platform::RichteProgrammordnerEin(kern().Programmpfad, platform::ShippedRessourcen()), std::nullopt);
+    dienste.Hilfe = hauptfenster::ZeigeHilfeDerSprache;
+    hauptfenster::frmMDI& f = lade();
+    const std::string ordner = pfad("oeffner"), marke = pfad("oeffner/offen");
+    fs::create_directories(ordner);
+    std::ofstream(ordner + "/xdg-open") << "#!/bin/sh\ntouch '" << marke << "'\nwhile [ -e '" << marke
+                                        << "' ]; do sleep 0.05; done\n";
+    fs::permissions(ordner + "/xdg-open", fs::perms::owner_all);
+    const char* pfadVorher = std::getenv("PATH");
+    const std::string vorher = pfadVorher ? pfadVorher : "";
+    ::setenv("PATH", (ordner + ":" + vorher).c_str(), 1);
+    f.Menue("Hilfe")->trigger();
+    ::setenv("PATH", vorher.c_str(), 1);
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return fs::exists(marke); }));
+    EXPECT_TRUE(QCoreApplication::instance()->findChildren<QProcess*>().isEmpty());
+    fs::remove(marke);  // the browser ends
+}
+
 TEST_F(HauptfensterTest, HilfeOeffnetDieUebersichtImBuchDerSprache)
 {
     ASSERT_EQ(platform::RichteProgrammordnerEin(kern().Programmpfad, platform::ShippedRessourcen()), std::nullopt);
     dienste.Hilfe = hauptfenster::ZeigeHilfeDerSprache;  // as the program has it
     hauptfenster::frmMDI& f = lade();
-    // With no opener on the system the message names the page that was to be opened.
+    // With no opener on the system at all the page shows in the program's own help window.
     const testhilfe::Oeffnerattrappe keiner(std::nullopt);
     for (const auto& [sprache, seite] : {std::pair{"deutsch", "Hilfe/de/Brisora Übersicht.htm"},
                                          std::pair{"englisch", "Hilfe/en/Brisora Übersicht.htm"}}) {
+        SCOPED_TRACE(sprache);
         kern().ProgrammOptionen.Sprache = sprache;
         mMeldungen->gezeigt.clear();
         f.Menue("Hilfe")->trigger();
-        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u) << sprache;
-        EXPECT_NE(mMeldungen->gezeigt[0].text.find(kern().Programmpfad + seite), std::string::npos)
-            << mMeldungen->gezeigt[0].text;
-        EXPECT_EQ(mMeldungen->gezeigt[0].text.find("not found"), std::string::npos);
-        EXPECT_EQ(mMeldungen->gezeigt[0].text.find("nicht gefunden"), std::string::npos);
+        EXPECT_TRUE(mMeldungen->gezeigt.empty());
+        hauptfenster::Hilfefenster* hilfe = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* h = qobject_cast<hauptfenster::Hilfefenster*>(w); h && h->isVisible())
+                hilfe = h;
+        ASSERT_NE(hilfe, nullptr);
+        EXPECT_EQ(hilfe->Browser().source().toLocalFile().toStdString(), kern().Programmpfad + seite);
+        hilfe->close();
+        programmlauf::Warte(0);
     }
 }

@@ -229,10 +229,7 @@ TEST_F(HilfeOeffnen, EinVorhandenesThemaGehtAnDenBrowserEinFehlendesWirdGemeldet
     fs::create_directories(pfad("Hilfe/de"));
     std::ofstream(pfad("Hilfe/de/") + kHilfeText) << "<html></html>";
     std::vector<std::string> geoeffnet;
-    auto browser = [&](const std::string& datei) {
-        geoeffnet.push_back(datei);
-        return true;
-    };
+    auto browser = [&](const std::string& datei) { geoeffnet.push_back(datei); };
 
     ZeigeHilfe(mOrdner, Hilfebuch::Deutsch, kHilfeText, browser);
     ASSERT_EQ(geoeffnet, std::vector<std::string>{pfad("Hilfe/de/text einfügen.htm")});
@@ -243,8 +240,4 @@ TEST_F(HilfeOeffnen, EinVorhandenesThemaGehtAnDenBrowserEinFehlendesWirdGemeldet
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_NE(mMeldungen->gezeigt[0].text.find("The help page was not found"), std::string::npos);
     EXPECT_NE(mMeldungen->gezeigt[0].text.find("Hilfe/en/text einfügen.htm"), std::string::npos);
-
-    ZeigeHilfe(mOrdner, Hilfebuch::Deutsch, kHilfeText, [](const std::string&) { return false; });
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);
-    EXPECT_NE(mMeldungen->gezeigt[1].text.find("could not be opened in the browser"), std::string::npos);
 }
