@@ -38,14 +38,23 @@ void HalteAufDemSchirm(QWidget& fenster)
         fenster.move(fenster.pos() + (ziel.topLeft() - rahmen.topLeft()));
 }
 
+void SetzeUeber(QWidget& fenster, const QWidget* bezug)
+{
+    const QWidget* oben = bezug ? bezug->window() : nullptr;
+    QScreen* schirm = oben ? oben->screen() : fenster.screen();
+    if (!schirm)
+        return;
+    const QRect frei = schirm->availableGeometry();
+    const QMargins rand = Fensterrand(fenster);
+    fenster.resize(fenster.size().boundedTo(frei.size().shrunkBy(rand)));
+    QRect rahmen({}, fenster.size().grownBy(rand));
+    rahmen.moveCenter(oben ? oben->frameGeometry().center() : frei.center());
+    fenster.move(AufDemSchirm(rahmen, frei).topLeft());  // pos() is the frame's corner
+}
+
 void ZeigeUeber(QWidget& fenster, const QWidget& bezug)
 {
-    const QWidget& oben = *bezug.window();
-    if (QScreen* schirm = oben.screen()) {
-        QRect rahmen({}, fenster.size().grownBy(Fensterrand(fenster)));
-        rahmen.moveCenter(oben.frameGeometry().center());
-        fenster.move(AufDemSchirm(rahmen, schirm->availableGeometry()).topLeft());  // pos() is the frame's corner
-    }
+    SetzeUeber(fenster, &bezug);
     fenster.show();
 }
 

@@ -22,7 +22,11 @@ namespace ui {
 // (or its own); a window partly beyond the screen's edge comes back.
 void HalteAufDemSchirm(QWidget& fenster);
 
-// Shows a top-level window centred over `bezug`'s window, on that window's screen, kept on it.
+// Places a top-level window centred over `bezug`'s window, on that window's screen (without
+// `bezug` in the middle of its own screen), no larger than the screen's free area and kept in it.
+void SetzeUeber(QWidget& fenster, const QWidget* bezug);
+
+// Shows a top-level window placed by `SetzeUeber`.
 void ZeigeUeber(QWidget& fenster, const QWidget& bezug);
 
 }  // namespace ui

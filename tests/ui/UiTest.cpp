@@ -115,19 +115,34 @@ TEST(Bildschirmlage, RahmenWirdInDieFreieFlaecheGeschoben)
         EXPECT_EQ(ui::AufDemSchirm(f.rahmen, frei), f.erwartet) << f.rahmen.x() << "," << f.rahmen.y();
 }
 
-// A window shown over one that lies in the screen's corner opens whole on the screen.
+// A window shown over one that lies in the screen's corner, or larger than the screen, opens whole
+// on the screen; without a window to show it over it opens in the middle of the screen.
 TEST_F(Fenster, ZeigeUeberHaeltDasFensterAufDemBildschirm)
 {
     QWidget bezug;
     const QRect frei = bezug.screen()->availableGeometry();
     bezug.setGeometry(frei.right() - 200, frei.bottom() - 150, 300, 250);
     bezug.show();
-    QWidget fenster;
-    fenster.resize(480, 360);
-    ui::ZeigeUeber(fenster, bezug);
-    EXPECT_TRUE(fenster.isVisible());
-    EXPECT_TRUE(frei.contains(QRect(fenster.pos(), fenster.size().grownBy(ui::Fensterrand(fenster)))))
-        << fenster.pos().x() << "," << fenster.pos().y();
+    struct Fall {
+        const char* name;
+        QSize groesse;
+        bool mitBezug;
+    };
+    for (const Fall& f : {Fall{"in der Ecke", {480, 360}, true}, Fall{"groesser als der Schirm", frei.size() * 2, true},
+                          Fall{"ohne Bezug", {480, 360}, false}}) {
+        SCOPED_TRACE(f.name);
+        QWidget fenster;
+        fenster.resize(f.groesse);
+        if (f.mitBezug)
+            ui::ZeigeUeber(fenster, bezug);
+        else
+            ui::SetzeUeber(fenster, nullptr);
+        const QRect rahmen(fenster.pos(), fenster.size().grownBy(ui::Fensterrand(fenster)));
+        EXPECT_TRUE(frei.contains(rahmen)) << rahmen.x() << "," << rahmen.y() << " " << rahmen.width() << "x" << rahmen.height();
+        if (!f.mitBezug) {
+            EXPECT_LE((rahmen.center() - frei.center()).manhattanLength(), 2);
+        }
+    }
 }
 
 TEST_F(Fenster, FragedialogZeigtLangeTexteGanzUndBleibtAufDemBildschirm)

@@ -19,7 +19,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStorageInfo>
@@ -471,22 +470,14 @@ void FrmBildviewer::showEvent(QShowEvent* e)
 
 void FrmBildviewer::bleibeAufDemBildschirm()
 {
-    const QWidget* bezug = QApplication::activeWindow();
-    if (bezug == this)
-        bezug = nullptr;
-    QScreen* schirm = bezug ? bezug->screen() : screen();
-    if (!schirm)
+    // First shown: over the window that opened it, else in the middle of the screen; later where
+    // it was, on the screen.
+    if (std::exchange(mPlatziert, true)) {
+        ui::HalteAufDemSchirm(*this);
         return;
-    const QRect frei = schirm->availableGeometry();
-    const QMargins rand = ui::Fensterrand(*this);
-    resize(size().boundedTo(frei.size().shrunkBy(rand)));
-    QRect rahmen(pos(), size().grownBy(rand));  // pos() is the frame's corner
-    if (!mPlatziert) {
-        // First shown: over the window that opened it, else in the middle of the screen.
-        rahmen.moveCenter(bezug ? bezug->frameGeometry().center() : frei.center());
-        mPlatziert = true;
     }
-    move(ui::AufDemSchirm(rahmen, frei).topLeft());
+    const QWidget* bezug = QApplication::activeWindow();
+    ui::SetzeUeber(*this, bezug == this ? nullptr : bezug);
 }
 
 void FrmBildviewer::setzeZellen(bool gross)
