@@ -6,21 +6,16 @@
 
 namespace steuerung {
 
-void ZeichneNeu(QWidget& w, const QRect& bereich)
+void ZeichneNeu(QWidget& w)
 {
     QWidget* container = w.parentWidget();
     if (!container || w.isWindow()) {
-        w.update(bereich);
+        w.update();
         return;
     }
-    if (!w.isVisible() || !w.updatesEnabled())
-        return;
-    const QRect teil = bereich & w.rect();
-    if (!teil.isEmpty())
-        container->update(teil.translated(w.pos()));
+    if (w.isVisible() && w.updatesEnabled())
+        container->update(w.geometry());
 }
-
-void ZeichneNeu(QWidget& w) { ZeichneNeu(w, w.rect()); }
 
 bool NimmNachzeichnung(QWidget& w, const QEvent& ereignis)
 {

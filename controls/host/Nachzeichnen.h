@@ -7,15 +7,12 @@
 // the area from the container down anyway, so what shows is the same.
 
 class QEvent;
-class QRect;
 class QWidget;
 
 namespace steuerung {
 
-// Repaints `bereich` (the widget's own pixels; all of it when empty) of `w` through its
-// container; a window, or a widget without one, repaints itself. Nothing while `w` is hidden or
-// its updates are off.
-void ZeichneNeu(QWidget& w, const QRect& bereich);
+// Repaints all of `w` through its container; a window, or a widget without one, repaints
+// itself. Nothing while `w` is hidden or its updates are off.
 void ZeichneNeu(QWidget& w);
 
 // For a control's `event`: the repaint Qt posts to a widget it shows (or that asked for one while
