@@ -151,15 +151,21 @@ TEST_F(ProgrammstartTest, WerkzeugmodiFragenOderMeldenUndDasProgrammLaeuftWeiter
         std::string antwort;
         bool hauptfenster;
         const char* frageEnthaelt;
+        const char* sprache = "deutsch";
     };
     const Fall faelle[] = {
         {"Modus ohne Bild, ja", {"/r"}, "ja", true, "Wollen Sie Brisora normal starten?"},
         {"Modus ohne Bild, nein", {"/g"}, "nein", false, "Modus: Rezise"},
+        // An English question names every mode in English.
+        {"Modus ohne Bild, englisch", {"/b"}, "nein", false, "Brisora start by mode: workplace of images", "englisch"},
         // The red-eye tool reports a picture it cannot read; after the last word the program ends.
         {"Bild unlesbar", {"/r", pfad("bild.jpg")}, "ok", false, "Das Bild konnte nicht gelesen werden: "},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
+        album::tOptionen optionen;
+        optionen.Sprache = f.sprache;
+        ASSERT_TRUE(start::SchreibeOptionen(kern().Programmpfad, optionen));
         kern().Startmodus.clear();
         kern().ExplorerGestartet = false;
         fragen.clear();
