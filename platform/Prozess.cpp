@@ -21,6 +21,8 @@ long Starte(const std::string& programm, const std::vector<std::string>& argumen
 
     posix_spawn_file_actions_t aktionen;
     ::posix_spawn_file_actions_init(&aktionen);
+    // Nothing the program has open goes along: a browser that outlives it keeps none of its pipes.
+    ::posix_spawn_file_actions_addclosefrom_np(&aktionen, STDERR_FILENO + 1);
     if (still) {
         ::posix_spawn_file_actions_addopen(&aktionen, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         ::posix_spawn_file_actions_addopen(&aktionen, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
