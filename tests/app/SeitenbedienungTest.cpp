@@ -12,12 +12,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
@@ -46,6 +48,7 @@
 #include "controls/host/Dispatch.h"
 #include "dialogs/bild/frmFrageBild.h"
 #include "controls/host/Steuerelement.h"
+#include "export/fenster/FrmGenerator.h"
 #include "options/Optionsfenster.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
@@ -474,9 +477,9 @@ TEST_P(SeitenbedienungTest, EinSchrittOhneSchnappschussMeldetSichUeberDasSeitenf
 }
 
 // Texts deleted together (the page's delete command, the toolbar's cut) come back under the
-// toolbar's undo each with its own number, also when a text came to the open page meanwhile without
-// a step (as a page remade while open gets its texts) and took the number of one of them; the
-// toolbar's redo takes exactly them away again, and the next undo brings them back alike.
+// toolbar's undo each with its own number, also when another part of the program put a text on the
+// open page meanwhile, without a step, and it took the number of one of them; the toolbar's redo
+// takes exactly them away again, and the next undo brings them back alike.
 TEST_P(SeitenbedienungTest, GemeinsamGeloeschteTexteKommenJederUnterEigenerNummerZurueck)
 {
     const auto fuenfTexte = [](const std::string& name, album::tSeite& seite) {
@@ -537,6 +540,51 @@ TEST_P(SeitenbedienungTest, GemeinsamGeloeschteTexteKommenJederUnterEigenerNumme
         EXPECT_EQ(texte(), r.danach);
     }
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+// A contents page remade while its window is open (the special pages' dialog, "yes" to
+// overwriting it) holds none of the texts its window's steps name: nothing is left to take back,
+// and an undo called all the same brings no text of the page before back onto the new one.
+TEST_P(SeitenbedienungTest, EinNeuGemachtesInhaltsverzeichnisNimmtNichtsMehrZurueck)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins", "Zwei", "Drei"}));
+    const auto nurInhalt = [&haupt] {
+        (void)mitDialog([&haupt] { haupt.Menue(QStringLiteral("mnuGenerieren"))->trigger(); },
+                        [](QDialog& d) {
+                            auto& generator = dynamic_cast<exportui::FrmGenerator&>(d);
+                            for (QCheckBox* box : generator.findChildren<QCheckBox*>())
+                                box->setChecked(box == generator.ChkInhalt());
+                            generator.OK_Click();
+                        });
+    };
+    nurInhalt();
+    const std::string titel = englisch() ? "AlbumDirectory" : "Inhalt";
+    seiten::frmNotePad* inhalt = seite(titel);
+    ASSERT_NE(inhalt, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(inhalt);
+    Warte(20);
+    const album::tSeite& d = kern().SeitenDaten[static_cast<size_t>(inhalt->Slot())];
+    const auto texte = [&d] {
+        std::multiset<std::string> da;
+        for (size_t n = 1; n < d.Texte.size(); ++n)
+            if (d.Texte[n].Frei == 0)
+                da.insert(d.Texte[n].Eingabetext);
+        return da;
+    };
+    ASSERT_EQ(texte(), (std::multiset<std::string>{titel, "Eins", "Zwei", "Drei"}));
+    klicke(inhalt->Flaeche().Label1(4));
+    haupt.Knopf(shell::kKnopfDelete)->trigger();
+    ASSERT_EQ(texte().count("Drei"), 0u);
+    ASSERT_TRUE(haupt.Knopf(shell::kKnopfUndo)->isEnabled());
+
+    mMeldungen->antworten = {"ja"};
+    nurInhalt();
+    ASSERT_EQ(seite(titel), inhalt);
+    const auto neu = texte();
+    EXPECT_EQ(neu, (std::multiset<std::string>{titel, "Eins", "Zwei", "Drei"}));
+    EXPECT_FALSE(haupt.Knopf(shell::kKnopfUndo)->isEnabled());
+    static_cast<album::ISeitenFenster*>(inhalt)->MachUndo();
+    EXPECT_EQ(texte(), neu);
 }
 
 // A picture placed with the picture tool and chosen in the picture explorer by its typed name: the

@@ -273,8 +273,8 @@ TEST_F(Undo, NachHundertSchrittenReichtUndoNurBisZumUmlauf)
 
 // Texts deleted in one step come back each under its old number while that is free, the others
 // under free numbers none of them keeps, whatever order they were selected in and whatever took
-// their numbers meanwhile without a step (a page remade while it is open). Redo takes away exactly
-// them, the text that came meanwhile stays, and the next undo puts them where the first did.
+// their numbers meanwhile without a step. Redo takes away exactly them, the texts that came
+// meanwhile stay, and the next undo puts them where the first did.
 TEST_F(Undo, GeloeschteTexteKommenUnterNummernZurueckDieKeinerDerAnderenBraucht)
 {
     struct Fall {
