@@ -348,8 +348,9 @@ TEST_F(Undo, GeloeschteTexteKommenUnterNummernZurueckDieKeinerDerAnderenBraucht)
             EXPECT_EQ(texte(), erwartet);
             EXPECT_EQ(ring.UndoElemente[static_cast<size_t>(s)], schritt);
             EXPECT_TRUE(geordnet());
-            if (f.fremde == 0)
+            if (f.fremde == 0) {
                 EXPECT_EQ(seite().Reihenfolge, reihenfolge);
+            }
             MachRedo(*mFlaeche);
             for (const int32_t nr : f.zurueck)
                 EXPECT_NE(seite().Texte[static_cast<size_t>(nr)].Frei, 0) << nr;
