@@ -28,7 +28,8 @@ bool lebt(const album::tSeite& seite, album::Elementart art, int32_t nr)
 
 void setzeFrei(album::tSeite& seite, album::Elementart art, int32_t nr, bool frei)
 {
-    MitElementliste(seite, art, [&](auto& liste) { liste[static_cast<size_t>(nr)].Frei = frei ? album::kWahr : album::kFalsch; });
+    MitElementliste(seite, art,
+                    [&](auto& liste) { liste[static_cast<size_t>(nr)].Frei = frei ? album::kWahr : album::kFalsch; });
 }
 
 // Takes an element off the page: out of the order list (which holds one entry per element in use),
