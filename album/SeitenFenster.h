@@ -36,6 +36,9 @@ public:
     // element controls records no steps, so has none to take back.
     virtual void MachUndo() {}
     virtual void MachRedo() {}
+    // The slot's page was made anew from nothing (a special page remade while open): the window's
+    // steps name elements the page no longer holds, so none is left to take back or do again.
+    virtual void VergissSchritte() {}
 
     // What the new-album wizard needs of a page window while it fills the pages.
     //

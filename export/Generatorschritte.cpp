@@ -95,8 +95,11 @@ bool FrageUeberschreiben(const char* deutsch, const char* englisch, Generatordie
 int16_t OeffneZumNeumachen(int16_t pos, bool nurDaten, Generatordienste& dienste)
 {
     const int16_t slot = album::Sammle(album::SeiteLaden(pos, "", nurDaten, dienste.Zwischenfrage()), dienste.Nachrichten);
-    if (slotGilt(slot))
+    if (slotGilt(slot)) {
         Seitendaten(slot).Texte.assign(1, album::tTextElement{});
+        if (const auto fenster = album::FensterHolen(slot))
+            fenster->VergissSchritte();
+    }
     return slotGilt(slot) ? slot : int16_t{0};
 }
 

@@ -43,6 +43,7 @@
 #include "pages/bearbeiten/Kopierpuffer.h"
 #include "pages/bearbeiten/Steuerelemente.h"
 #include "pages/bearbeiten/Undo.h"
+#include "pages/bearbeiten/Undoring.h"
 #include "pages/geometrie/Griffe.h"
 #include "pages/seitenfenster/Formatleiste.h"
 #include "pages/seitenfenster/Rollbereich.h"
@@ -969,6 +970,12 @@ void frmNotePad::mnuESelectAll_Click() { bearbeiten::mnuESelectAll_Click(*mFlaec
 void frmNotePad::MachUndo() { bearbeiten::MachUndo(*mFlaeche); }
 
 void frmNotePad::MachRedo() { bearbeiten::MachRedo(*mFlaeche); }
+
+void frmNotePad::VergissSchritte()
+{
+    mFlaeche->Undo() = bearbeiten::Undoring();
+    bearbeiten::ToolUndoRedo(*mFlaeche);
+}
 
 void frmNotePad::mnuTextGanzVorne_Click() { ordne("ganzvorn"); }
 void frmNotePad::mnuTextNachVorne_Click() { ordne("nachvorn"); }

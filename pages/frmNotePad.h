@@ -225,6 +225,7 @@ public:
     void NeuZeichnen() override;
     void MachUndo() override;
     void MachRedo() override;
+    void VergissSchritte() override;
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;

@@ -26,9 +26,10 @@ bool lebt(const album::tSeite& seite, album::Elementart art, int32_t nr)
     return ja;
 }
 
-void setzeFrei(album::tSeite& seite, album::Elementart art, int32_t nr)
+void setzeFrei(album::tSeite& seite, album::Elementart art, int32_t nr, bool frei)
 {
-    MitElementliste(seite, art, [&](auto& liste) { liste[static_cast<size_t>(nr)].Frei = album::kWahr; });
+    MitElementliste(seite, art,
+                    [&](auto& liste) { liste[static_cast<size_t>(nr)].Frei = frei ? album::kWahr : album::kFalsch; });
 }
 
 // Takes an element off the page: out of the order list (which holds one entry per element in use),
@@ -38,28 +39,55 @@ void entferne(IBearbeitungsflaeche& flaeche, album::tSeite& seite, album::Elemen
     if (!lebt(seite, art, nr))
         return;
     (void)geometrie::ElementAnordnen(flaeche.Slot(), nr, art, "löschen");
-    setzeFrei(seite, art, nr);
+    setzeFrei(seite, art, nr, true);
     flaeche.EntladeElement(art, nr);
     flaeche.PicWorkspace_Click();
 }
 
-// Puts an element back from its record: under its old number while that slot is free, else
-// under a new one, which the ring's steps of the element then name.
-void erstelle(IBearbeitungsflaeche& flaeche, album::tSeite& seite, Undoring& ring, album::Elementart art, int32_t alt,
-              Elementrecord record)
+bool nummerFrei(const IBearbeitungsflaeche& flaeche, const album::tSeite& seite, album::Elementart art, int32_t nr)
 {
-    int32_t nr = 0;
+    bool frei = false;
     MitElementliste(seite, art, [&](const auto& liste) {
-        if (alt >= 1 && static_cast<size_t>(alt) < liste.size() && liste[static_cast<size_t>(alt)].Frei != 0
-            && !flaeche.Steuerlage(art, alt))
-            nr = alt;
+        frei = nr >= 1 && static_cast<size_t>(nr) < liste.size() && liste[static_cast<size_t>(nr)].Frei != 0;
     });
-    if (nr == 0) {
-        nr = NeuesElement(seite, art);
-        if (nr == 0)
-            return;
-        ring.Umnummerieren(art, alt, nr);
+    return frei && !flaeche.Steuerlage(art, nr);
+}
+
+// The numbers the elements of a step come back under (0: it cannot come back), decided for all of
+// them before the first comes back: first each element whose old number is free keeps it, then the
+// others, in `reihe` (the order they come back in), take free numbers, so none takes a number
+// another of them needs. `zurueck[k]`: element k comes back.
+std::vector<int32_t> planeNummern(const IBearbeitungsflaeche& flaeche, album::tSeite& seite,
+                                  const std::vector<Undoelement>& elemente, const std::vector<bool>& zurueck,
+                                  const std::vector<size_t>& reihe)
+{
+    std::vector<int32_t> nummern(elemente.size(), 0);
+    for (const size_t k : reihe) {
+        const Undoelement& e = elemente[k];
+        if (zurueck[k] && nummerFrei(flaeche, seite, e.Art, e.Index)) {
+            nummern[k] = e.Index;
+            setzeFrei(seite, e.Art, e.Index, false);
+        }
     }
+    for (const size_t k : reihe)
+        if (zurueck[k] && nummern[k] == 0)
+            nummern[k] = NeuesElement(seite, elemente[k].Art);
+    // Held only while planning: each slot is taken when its element comes back.
+    for (size_t k = 0; k < elemente.size(); ++k)
+        if (nummern[k] != 0)
+            setzeFrei(seite, elemente[k].Art, nummern[k], true);
+    return nummern;
+}
+
+// Puts an element back from its record under the number planned for it; under another than its
+// old one, the ring's steps of the element name that from then on.
+void erstelle(IBearbeitungsflaeche& flaeche, album::tSeite& seite, Undoring& ring, album::Elementart art, int32_t alt,
+              int32_t nr, Elementrecord record)
+{
+    if (nr == 0)
+        return;
+    if (nr != alt)
+        ring.Umnummerieren(art, alt, nr);
     std::visit([](auto& r) { r.Frei = album::kFalsch; }, record);
     SetzeRecord(seite, nr, record);
     flaeche.LadeSteuerelement(art, nr);
@@ -117,8 +145,10 @@ void fuehreAus(IBearbeitungsflaeche& flaeche, album::tSeite& seite, Undoring& ri
     const bool lage = aktion == "größenänderung";
     if (!weg && !neu && !aendern && !lage)
         return;
+    // The step's elements as it names them now: re-creating one under a new number renumbers the
+    // ring, and the plan below already knows where each goes.
+    const std::vector<Undoelement> elemente = ring.UndoElemente[i];
     // The records of the elements in the file, by their place in the step.
-    const std::vector<Undoelement>& elemente = ring.UndoElemente[i];
     std::vector<std::optional<Schnappschuss>> paare(elemente.size());
     // An element no longer on the page is left as it is, and needs no file.
     const bool brauchtDatei = std::ranges::any_of(elemente, [&](const Undoelement& e) {
@@ -133,13 +163,22 @@ void fuehreAus(IBearbeitungsflaeche& flaeche, album::tSeite& seite, Undoring& ri
             if (elemente[k].ImSchnappschuss)
                 paare[k] = std::move((*gelesen)[j++]);
     }
+    // They come back in the step's order (an undo from its last element): each goes back into the
+    // order list at the place its record kept, which holds only in that order.
     const size_t anzahl = paare.size();
-    for (size_t n = 0; n < anzahl; ++n) {
-        const size_t k = zurueck ? anzahl - 1 - n : n;
-        // Read afresh: re-creating an element under a new number renumbers the ring.
-        const Undoelement element = ring.UndoElemente[i][k];
-        const album::Elementart art = element.Art;
-        const int32_t nr = element.Index;
+    std::vector<size_t> reihe(anzahl);
+    for (size_t n = 0; n < anzahl; ++n)
+        reihe[n] = zurueck ? anzahl - 1 - n : n;
+    std::vector<int32_t> nummern;
+    if (neu) {
+        std::vector<bool> kommtZurueck(anzahl);
+        for (size_t k = 0; k < anzahl; ++k)
+            kommtZurueck[k] = paare[k].has_value() && elemente[k].Art != album::Elementart::Keine;
+        nummern = planeNummern(flaeche, seite, elemente, kommtZurueck, reihe);
+    }
+    for (const size_t k : reihe) {
+        const album::Elementart art = elemente[k].Art;
+        const int32_t nr = elemente[k].Index;
         if (art == album::Elementart::Keine)
             continue;
         if (weg) {
@@ -151,7 +190,7 @@ void fuehreAus(IBearbeitungsflaeche& flaeche, album::tSeite& seite, Undoring& ri
             continue;
         Elementrecord& record = zurueck && !neu ? paare[k]->Vorher : paare[k]->Nachher;
         if (neu)
-            erstelle(flaeche, seite, ring, art, nr, std::move(record));
+            erstelle(flaeche, seite, ring, art, nr, nummern[k], std::move(record));
         else
             stelleHer(flaeche, seite, art, nr, std::move(record), lage);
         MarkiereGeaendert(flaeche);

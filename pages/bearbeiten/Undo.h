@@ -46,8 +46,9 @@ private:
 void ToolUndoRedo(const IBearbeitungsflaeche& flaeche);
 
 // Takes back the current step, for each of its elements: an insertion is removed, a deletion
-// re-created (under its old number while that is free), a change or a move restores the record
-// from before. The selection is cleared first.
+// re-created (under its old number while that is free, else under a free number that none of the
+// step's other elements keeps), a change or a move restores the record from before. The selection
+// is cleared first.
 void MachUndo(IBearbeitungsflaeche& flaeche);
 
 // Does the next taken-back step again; nothing while there is none.

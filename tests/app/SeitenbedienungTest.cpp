@@ -12,12 +12,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
@@ -32,6 +34,7 @@
 
 #include "album/Dateischreiber.h"
 #include "album/Dialoge.h"
+#include "album/Elementslots.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "app/Optionendatei.h"
@@ -45,11 +48,13 @@
 #include "controls/host/Dispatch.h"
 #include "dialogs/bild/frmFrageBild.h"
 #include "controls/host/Steuerelement.h"
+#include "export/fenster/FrmGenerator.h"
 #include "options/Optionsfenster.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Textfeld.h"
 #include "pages/frmNotePad.h"
+#include "pages/geometrie/Anordnung.h"
 #include "pages/werkzeuge/mdiTools.h"
 #include "platform/Bildschirm.h"
 #include "platform/Programmordner.h"
@@ -66,18 +71,19 @@ namespace {
 using programmlauf::Warte;
 using programmlauf::WarteBis;
 
-void maus(QWidget* w, QEvent::Type art, QPoint p, Qt::MouseButton knopf, Qt::MouseButtons knoepfe)
+void maus(QWidget* w, QEvent::Type art, QPoint p, Qt::MouseButton knopf, Qt::MouseButtons knoepfe,
+          Qt::KeyboardModifiers tasten = Qt::NoModifier)
 {
-    QMouseEvent e(art, QPointF(p), w->mapToGlobal(QPointF(p)), knopf, knoepfe, Qt::NoModifier);
+    QMouseEvent e(art, QPointF(p), w->mapToGlobal(QPointF(p)), knopf, knoepfe, tasten);
     QApplication::sendEvent(w, &e);
 }
 
 // A click as the system delivers it: press and release.
-void klicke(QWidget* w)
+void klicke(QWidget* w, Qt::KeyboardModifiers tasten = Qt::NoModifier)
 {
     const QPoint mitte = w->rect().center();
-    maus(w, QEvent::MouseButtonPress, mitte, Qt::LeftButton, Qt::LeftButton);
-    maus(w, QEvent::MouseButtonRelease, mitte, Qt::LeftButton, Qt::NoButton);
+    maus(w, QEvent::MouseButtonPress, mitte, Qt::LeftButton, Qt::LeftButton, tasten);
+    maus(w, QEvent::MouseButtonRelease, mitte, Qt::LeftButton, Qt::NoButton, tasten);
 }
 
 // A double click as the system delivers it: press, release, double click, release.
@@ -468,6 +474,117 @@ TEST_P(SeitenbedienungTest, EinSchrittOhneSchnappschussMeldetSichUeberDasSeitenf
         << mMeldungen->gezeigt[1].text;
     EXPECT_EQ(mMeldungen->gezeigt[1].stil, album::Stil::Stopp);
     EXPECT_EQ(mMeldungen->gezeigt[1].titel, englisch() ? "Error" : "Fehler");
+}
+
+// Texts deleted together (the page's delete command, the toolbar's cut) come back under the
+// toolbar's undo each with its own number, also when another part of the program put a text on the
+// open page meanwhile, without a step, and it took the number of one of them; the toolbar's redo
+// takes exactly them away again, and the next undo brings them back alike.
+TEST_P(SeitenbedienungTest, GemeinsamGeloeschteTexteKommenJederUnterEigenerNummerZurueck)
+{
+    const auto fuenfTexte = [](const std::string& name, album::tSeite& seite) {
+        for (int t = 1; t <= 5; ++t) {
+            mitText("T" + std::to_string(t))(name, seite);
+            seite.Texte.back().Anzeigetext() = "T" + std::to_string(t);
+            seite.Texte.back().Oben = static_cast<int16_t>(40 * t);
+        }
+    };
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, fuenfTexte));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    Warte(20);
+    const int16_t slot = static_cast<int16_t>(eins->Slot());
+    const album::tSeite& d = kern().SeitenDaten[static_cast<size_t>(slot)];
+    // The texts on the page by number, as their labels show them.
+    const auto texte = [&] {
+        std::map<int32_t, std::string> da;
+        for (size_t n = 1; n < d.Texte.size(); ++n)
+            if (d.Texte[n].Frei == 0) {
+                const seiten::Textfeld* label = eins->Flaeche().Label1(static_cast<int32_t>(n));
+                da[static_cast<int32_t>(n)] = label ? label->Caption().toStdString() : "?";
+            }
+        return da;
+    };
+    struct Runde {
+        std::function<void()> loesche;
+        int32_t erster, zweiter;  // selected by a click, then by a click with Shift
+        const char* fremd;        // the text that takes the lowest free number before the undo
+        std::map<int32_t, std::string> danach;
+    };
+    const Runde runden[] = {
+        {[eins] { eins->Menue(QStringLiteral("mnuEDelete"))->trigger(); }, 5, 3, "Neu1",
+         {{1, "T1"}, {2, "T2"}, {3, "Neu1"}, {4, "T4"}, {5, "T5"}, {6, "T3"}}},
+        {[&haupt] { haupt.Knopf(shell::kKnopfCut)->trigger(); }, 6, 5, "Neu2",
+         {{1, "T1"}, {2, "T2"}, {3, "Neu1"}, {4, "T4"}, {5, "Neu2"}, {6, "T3"}, {7, "T5"}}},
+    };
+    for (const Runde& r : runden) {
+        SCOPED_TRACE(r.fremd);
+        klicke(eins->Flaeche().Label1(r.erster));
+        klicke(eins->Flaeche().Label1(r.zweiter), Qt::ShiftModifier);
+        r.loesche();
+        ASSERT_NE(d.Texte[static_cast<size_t>(r.erster)].Frei, 0);
+        ASSERT_NE(d.Texte[static_cast<size_t>(r.zweiter)].Frei, 0);
+        const int16_t nr = album::NeuesTextElement(slot);
+        kern().SeitenDaten[static_cast<size_t>(slot)].Texte[static_cast<size_t>(nr)].Eingabetext = r.fremd;
+        kern().SeitenDaten[static_cast<size_t>(slot)].Texte[static_cast<size_t>(nr)].Anzeigetext() = r.fremd;
+        (void)geometrie::ElementAnordnen(slot, nr, album::Elementart::Text, "neu");
+        eins->NeuZeichnen();
+        const auto ohne = texte();
+
+        haupt.Knopf(shell::kKnopfUndo)->trigger();
+        EXPECT_EQ(texte(), r.danach);
+        haupt.Knopf(shell::kKnopfRedo)->trigger();
+        EXPECT_EQ(texte(), ohne);
+        haupt.Knopf(shell::kKnopfUndo)->trigger();
+        EXPECT_EQ(texte(), r.danach);
+    }
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+// A contents page remade while its window is open (the special pages' dialog, "yes" to
+// overwriting it) holds none of the texts its window's steps name: nothing is left to take back,
+// and an undo called all the same brings no text of the page before back onto the new one.
+TEST_P(SeitenbedienungTest, EinNeuGemachtesInhaltsverzeichnisNimmtNichtsMehrZurueck)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins", "Zwei", "Drei"}));
+    const auto nurInhalt = [&haupt] {
+        (void)mitDialog([&haupt] { haupt.Menue(QStringLiteral("mnuGenerieren"))->trigger(); },
+                        [](QDialog& d) {
+                            auto& generator = dynamic_cast<exportui::FrmGenerator&>(d);
+                            for (QCheckBox* box : generator.findChildren<QCheckBox*>())
+                                box->setChecked(box == generator.ChkInhalt());
+                            generator.OK_Click();
+                        });
+    };
+    nurInhalt();
+    const std::string titel = englisch() ? "AlbumDirectory" : "Inhalt";
+    seiten::frmNotePad* inhalt = seite(titel);
+    ASSERT_NE(inhalt, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(inhalt);
+    Warte(20);
+    const album::tSeite& d = kern().SeitenDaten[static_cast<size_t>(inhalt->Slot())];
+    const auto texte = [&d] {
+        std::multiset<std::string> da;
+        for (size_t n = 1; n < d.Texte.size(); ++n)
+            if (d.Texte[n].Frei == 0)
+                da.insert(d.Texte[n].Eingabetext);
+        return da;
+    };
+    ASSERT_EQ(texte(), (std::multiset<std::string>{titel, "Eins", "Zwei", "Drei"}));
+    klicke(inhalt->Flaeche().Label1(4));
+    haupt.Knopf(shell::kKnopfDelete)->trigger();
+    ASSERT_EQ(texte().count("Drei"), 0u);
+    ASSERT_TRUE(haupt.Knopf(shell::kKnopfUndo)->isEnabled());
+
+    mMeldungen->antworten = {"ja"};
+    nurInhalt();
+    ASSERT_EQ(seite(titel), inhalt);
+    const auto neu = texte();
+    EXPECT_EQ(neu, (std::multiset<std::string>{titel, "Eins", "Zwei", "Drei"}));
+    EXPECT_FALSE(haupt.Knopf(shell::kKnopfUndo)->isEnabled());
+    static_cast<album::ISeitenFenster*>(inhalt)->MachUndo();
+    EXPECT_EQ(texte(), neu);
 }
 
 // A picture placed with the picture tool and chosen in the picture explorer by its typed name: the

@@ -1,13 +1,18 @@
 // Undo and redo on a page surface: the steps the end of a move records, changes of an element's
 // properties, the toolbar's buttons, and snapshots that are gone or damaged.
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
+#include "album/Elementslots.h"
 #include "album/Kern.h"
+#include "album/Reihenfolge.h"
 #include "controls/imagebox/BRimage.h"
 #include "pages/Suchfeld.h"
 #include "pages/Textfeld.h"
+#include "pages/bearbeiten/Auswahlbefehle.h"
 #include "pages/bearbeiten/Undo.h"
 #include "pages/bearbeiten/Undoring.h"
 #include "pages/geometrie/Anordnung.h"
@@ -264,4 +269,94 @@ TEST_F(Undo, NachHundertSchrittenReichtUndoNurBisZumUmlauf)
     EXPECT_EQ(seite().Suchmaschinen[1].Links, 499);
     MachRedo(*mFlaeche);
     EXPECT_EQ(seite().Suchmaschinen[1].Links, 500);
+}
+
+// Texts deleted in one step come back each under its old number while that is free, the others
+// under free numbers none of them keeps, whatever order they were selected in and whatever took
+// their numbers meanwhile without a step. Redo takes away exactly them, the texts that came
+// meanwhile stay, and the next undo puts them where the first did.
+TEST_F(Undo, GeloeschteTexteKommenUnterNummernZurueckDieKeinerDerAnderenBraucht)
+{
+    struct Fall {
+        const char* name;
+        std::vector<int32_t> auswahl;  // the texts deleted, in the order selected
+        int fremde;                    // texts that take the lowest free numbers before the undo
+        std::vector<int32_t> zurueck;  // where the deleted ones come back, in the order selected
+    };
+    const Fall faelle[] = {
+        {"beide frei", {5, 3}, 0, {5, 3}},
+        {"eine belegt, die hintere zuerst gewählt", {5, 3}, 1, {5, 6}},
+        {"eine belegt, die vordere zuerst gewählt", {3, 5}, 1, {6, 5}},
+        {"beide belegt", {3, 5}, 2, {7, 6}},
+        {"eine allein", {3}, 1, {6}},
+    };
+    const album::tSeite leer = seite();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        seite() = leer;
+        for (int16_t t = 1; t <= 5; ++t)
+            seite().Texte.push_back(testhilfe::TextElement("T" + std::to_string(t), 10, static_cast<int16_t>(40 * t)));
+        album::PruefeReihenfolge(seite());
+        mFlaeche->NeuZeichnen();
+        const auto reihenfolge = seite().Reihenfolge;
+        mFlaeche->SetzAnker(Elementart::Text, f.auswahl[0], 0);
+        for (size_t k = 1; k < f.auswahl.size(); ++k)
+            mFlaeche->SetzAnker(Elementart::Text, f.auswahl[k], 1);
+        mnuEDelete_Click(*mFlaeche);
+        Undoring& ring = mFlaeche->Undo();
+        const int32_t s = ring.UndoAktuell;
+        for (int i = 0; i < f.fremde; ++i) {
+            const int16_t nr = album::NeuesTextElement(seite());
+            seite().Texte[static_cast<size_t>(nr)] = testhilfe::TextElement("Fremd", 300, static_cast<int16_t>(40 * nr));
+            (void)geometrie::ElementAnordnen(mFlaeche->Slot(), nr, Elementart::Text, "neu");
+        }
+        mFlaeche->NeuZeichnen();
+
+        // The texts on the page, number and caption, as the records and the labels show them.
+        const auto texte = [&] {
+            std::map<int32_t, std::string> da;
+            for (size_t n = 1; n < seite().Texte.size(); ++n)
+                if (seite().Texte[n].Frei == 0) {
+                    const auto* label = mFlaeche->Label1(static_cast<int32_t>(n));
+                    da[static_cast<int32_t>(n)] = seite().Texte[n].Eingabetext + "|"
+                                                  + (label ? label->Caption().toStdString() : "kein Label");
+                }
+            return da;
+        };
+        std::map<int32_t, std::string> erwartet = texte();
+        for (size_t k = 0; k < f.auswahl.size(); ++k) {
+            const std::string t = "T" + std::to_string(f.auswahl[k]);
+            erwartet[f.zurueck[k]] = t + "|" + t;
+        }
+        std::vector<Undoelement> schritt;
+        for (const int32_t nr : f.zurueck)
+            schritt.push_back({Elementart::Text, static_cast<int16_t>(nr), true});
+        // The order list holds every text on the page once.
+        const auto geordnet = [&] {
+            std::multiset<int32_t> nummern;
+            for (size_t i = 1; i < seite().Reihenfolge.size(); ++i)
+                nummern.insert(seite().Reihenfolge[i].ElementNr);
+            std::multiset<int32_t> da;
+            for (const auto& [nr, text] : texte())
+                da.insert(nr);
+            return nummern == da;
+        };
+
+        for (int runde = 0; runde < 2; ++runde) {
+            SCOPED_TRACE(runde);
+            MachUndo(*mFlaeche);
+            EXPECT_EQ(texte(), erwartet);
+            EXPECT_EQ(ring.UndoElemente[static_cast<size_t>(s)], schritt);
+            EXPECT_TRUE(geordnet());
+            if (f.fremde == 0) {
+                EXPECT_EQ(seite().Reihenfolge, reihenfolge);
+            }
+            MachRedo(*mFlaeche);
+            for (const int32_t nr : f.zurueck)
+                EXPECT_NE(seite().Texte[static_cast<size_t>(nr)].Frei, 0) << nr;
+            EXPECT_EQ(texte().size(), erwartet.size() - f.zurueck.size());
+            EXPECT_TRUE(geordnet());
+        }
+        EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    }
 }
