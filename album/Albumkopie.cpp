@@ -113,6 +113,21 @@ Nachricht Kopierfehler(const std::string& quelle, const platform::DateiFehler& f
             Stil::Stopp, Text("Fehler", "error")};
 }
 
+Nachricht DraussenNachricht(const std::vector<Draussen>& seiten)
+{
+    std::string text = Text("Diese Dateien konnten nicht ins Albumverzeichnis kopiert werden. Ihre Seiten verweisen "
+                            "weiter auf sie außerhalb davon und bleiben als geändert markiert; das nächste Speichern "
+                            "versucht es erneut:",
+                            "These files could not be copied to the album directory. Their pages still refer to them "
+                            "outside it and stay marked as changed; the next save tries again:");
+    for (const auto& seite : seiten) {
+        text += "\r\r[" + seite.seite + "]";
+        for (const auto& datei : seite.dateien)
+            text += "\r" + datei;
+    }
+    return Fehlernachricht(std::move(text));
+}
+
 void FuerJedesMedium(tSeite& seite, const std::function<void(std::string& pfad)>& tue)
 {
     for (size_t i = 1; i < seite.Bilder.size(); ++i)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "album/Ergebnis.h"
 #include "album/Seite.h"
@@ -38,6 +39,16 @@ struct Ablage {
 
 // "Das Bild konnte nicht ins Albumverzeichnis kopiert werden: " with the source and the reason.
 [[nodiscard]] Nachricht Kopierfehler(const std::string& quelle, const platform::DateiFehler& fehler);
+
+// The media files of a page (`seite`, its name) that a save could not copy into the album's folder,
+// each as "path (reason)".
+struct Draussen {
+    std::string seite;
+    std::vector<std::string> dateien;
+};
+// One notice for all pages of a save: which files stayed outside the album's folder, that their
+// pages still refer to them there, and that the next save tries again.
+[[nodiscard]] Nachricht DraussenNachricht(const std::vector<Draussen>& seiten);
 
 // Returns the path an element uses after copying `quelle` into the album's folder (`LegeAb`
 // under its file name):
