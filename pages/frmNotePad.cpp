@@ -212,7 +212,8 @@ void frmNotePad::Form_Unload()
 seitenfenster::Speicherausgang frmNotePad::Speichere(bool fragen, bool unter, std::vector<std::string>* draussen)
 {
     const auto ausgang = seitenfenster::SpeicherDieseForm(mSlot, mTitel, haupttitel(), fragen, unter, draussen);
-    if (ausgang == seitenfenster::Speicherausgang::Gespeichert) {
+    // Written, though pictures stayed outside: the page may have taken the chosen file's name.
+    if (ausgang == seitenfenster::Speicherausgang::Gespeichert || ausgang == seitenfenster::Speicherausgang::Unvollstaendig) {
         if (const int knoten = seitenfenster::ExplorerKnoten(mSlot); knoten > 0)
             SetzeTitel(kern().AlbumDaten.Seitenliste[static_cast<size_t>(knoten - 1)].Seitenname);
     }

@@ -34,6 +34,7 @@
 #include "app/fenster/frmSplash.h"
 #include "export/fenster/frmAuswahl.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
+#include "pages/frmNotePad.h"
 #include "platform/Dateien.h"
 #include "support/Albumschritte.h"
 #include "support/Programmfixture.h"
@@ -402,7 +403,8 @@ TEST_P(FehlschlagwegTest, AlbumSpeichernAufVolleFestplatteHinterlaesstNichtsHalb
 // A picture on the first of three pages that cannot be copied into the album's folder stops
 // neither "Album speichern unter ..." (the save is not undone) nor "Album speichern": the other pages
 // and the album file are written, the first page refers to the picture where it is and stays
-// changed, and one message names the picture, in the user's language.
+// changed, and one message names the picture, in the user's language. The page saved alone under
+// a new name takes that name all the same.
 TEST_P(FehlschlagwegTest, BildDraussenHaeltAlbumspeichernNichtAuf)
 {
     const bool en = std::string(GetParam()) == "englisch";
@@ -456,6 +458,19 @@ TEST_P(FehlschlagwegTest, BildDraussenHaeltAlbumspeichernNichtAuf)
         EXPECT_NE(text.find("[Strand]"), std::string::npos) << text;
         EXPECT_NE(text.find(gross + " (" + grund + ")"), std::string::npos) << text;
     }
+
+    // Saved alone under another name, the page takes that name in its window and the album.
+    seiten::frmNotePad* strand = programmlauf::Seitenfenster(*haupt, "Strand");
+    ASSERT_NE(strand, nullptr);
+    mDialoge->dateien = {neu + "Meer.apg"};
+    mMeldungen->gezeigt.clear();
+    platform::SetzeSchreibgrenze(neu, fs::file_size(gross) - 1);
+    strand->Menue(QStringLiteral("mnuFSaveAs"))->trigger();
+    platform::SetzeSchreibgrenze({}, 0);
+    EXPECT_TRUE(fs::exists(neu + "Meer.apg"));
+    EXPECT_EQ(a.Seitenliste[1].Seitenname, "Meer");
+    EXPECT_EQ(strand->windowTitle().toStdString(), "Meer");
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, FehlschlagwegTest, ::testing::Values("deutsch", "englisch"));
