@@ -10,6 +10,7 @@
 
 #include "album/Dateischreiber.h"
 #include "album/Kern.h"
+#include "album/Seitendateien.h"
 #include "platform/Textteile.h"
 
 namespace album {
@@ -153,16 +154,24 @@ bool HatAlbumordner()
     return !a.Albumdatei.empty() && !a.Albumpfad.empty();
 }
 
+Albumablage LegeInsAlbum(const std::string& quelle)
+{
+    const auto& album = kern().AlbumDaten;
+    const std::string name = platform::TeilePfad(quelle).datei;
+    if (quelle.empty() || album.Albumpfad.empty() || name.empty() || ImAlbumordner(album, quelle))
+        return {quelle, std::nullopt};
+    Ablage ablage = LegeAb(quelle, album.Albumpfad, name);
+    if (ablage.fehler)
+        return {quelle, std::move(ablage.fehler)};
+    return {album.Albumpfad + ablage.name, std::nullopt};
+}
+
 Ergebnis<std::string> KopiereInsAlbumordner(const std::string& quelle)
 {
-    const std::string& ordner = kern().AlbumDaten.Albumpfad;
-    const std::string name = platform::TeilePfad(quelle).datei;
-    if (quelle.empty() || ordner.empty() || name.empty())
-        return {quelle, {}};
-    const Ablage ablage = LegeAb(quelle, ordner, name);
+    Albumablage ablage = LegeInsAlbum(quelle);
     if (ablage.fehler)
-        return {quelle, {Kopierfehler(quelle, *ablage.fehler)}};
-    return {ordner + ablage.name, {}};
+        return {std::move(ablage.pfad), {Kopierfehler(quelle, *ablage.fehler)}};
+    return {std::move(ablage.pfad), {}};
 }
 
 }  // namespace album

@@ -50,11 +50,17 @@ struct Draussen {
 // pages still refer to them there, and that the next save tries again.
 [[nodiscard]] Nachricht DraussenNachricht(const std::vector<Draussen>& seiten);
 
-// Returns the path an element uses after copying `quelle` into the album's folder (`LegeAb`
-// under its file name):
-// - unchanged when `quelle` is empty or the album has no folder yet (never saved);
-// - unchanged, with a message in the user's language, when the copy fails (source missing,
-//   folder not writable).
+// Where a media file lies for the album once `LegeAb` has placed it in the album's folder under
+// its file name: unchanged when it is empty, when the album has no folder yet (never saved) or when
+// it lies in that folder (or below it) already; unchanged too when the copy fails (source missing,
+// folder not writable), with the reason.
+struct Albumablage {
+    std::string pfad;
+    std::optional<platform::DateiFehler> fehler;
+};
+[[nodiscard]] Albumablage LegeInsAlbum(const std::string& quelle);
+
+// `LegeInsAlbum`, a failed copy told in a message in the user's language.
 [[nodiscard]] Ergebnis<std::string> KopiereInsAlbumordner(const std::string& quelle);
 
 // Calls `tue` with every path of a media file the page keeps in the album's folder: its pictures,

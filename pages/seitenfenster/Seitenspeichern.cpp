@@ -1,6 +1,7 @@
 #include "pages/seitenfenster/Seitenspeichern.h"
 
 #include <algorithm>
+#include <map>
 
 #include "album/Albumkopie.h"
 #include "album/Dateischreiber.h"
@@ -87,21 +88,6 @@ bool schreibeSeite(const std::string& ziel, int16_t slot, webexport::Exportzusta
     return album::Melde(album::SpeichereDatei(ziel, slot));
 }
 
-// The path of `pfad`'s copy in the album folder; a copy that fails keeps the path and adds
-// "path (reason)" to `draussen`.
-std::string kopiereInsAlbum(const std::string& pfad, std::vector<std::string>& draussen)
-{
-    const auto& album = kern().AlbumDaten;
-    if (pfad.empty() || album::ImAlbumordner(album, pfad) || !album::Existiert(pfad, true))
-        return pfad;
-    const album::Ablage ablage = album::LegeAb(pfad, album.Albumpfad, platform::TeilePfad(pfad).datei);
-    if (ablage.fehler) {
-        draussen.push_back(pfad + " (" + album::Fehlertext(*ablage.fehler) + ")");
-        return pfad;
-    }
-    return album.Albumpfad + ablage.name;
-}
-
 }  // namespace
 
 std::vector<std::string> KopiereSeitenmedien(int16_t slot)
@@ -110,7 +96,21 @@ std::vector<std::string> KopiereSeitenmedien(int16_t slot)
     album::tSeite* seite = album::SeiteImSlot(slot);
     if (!seite || slot < 1 || kern().AlbumDaten.Albumpfad.empty())
         return draussen;
-    album::FuerJedesMedium(*seite, [&draussen](std::string& pfad) { pfad = kopiereInsAlbum(pfad, draussen); });
+    // Each source is placed (and named when it stays outside) once, however many elements show it.
+    std::map<std::string, std::string> gelegt;
+    album::FuerJedesMedium(*seite, [&](std::string& pfad) {
+        if (pfad.empty())
+            return;
+        const auto [eintrag, neu] = gelegt.try_emplace(pfad, pfad);
+        // A file that is missing keeps its path: there is nothing to copy.
+        if (neu && album::Existiert(pfad, true)) {
+            album::Albumablage ablage = album::LegeInsAlbum(pfad);
+            if (ablage.fehler)
+                draussen.push_back(pfad + " (" + album::Fehlertext(*ablage.fehler) + ")");
+            eintrag->second = std::move(ablage.pfad);
+        }
+        pfad = eintrag->second;
+    });
     return draussen;
 }
 

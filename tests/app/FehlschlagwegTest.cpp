@@ -416,7 +416,12 @@ TEST_P(FehlschlagwegTest, BildDraussenHaeltAlbumspeichernNichtAuf)
     testhilfe::SchreibeBytes(gross, std::vector<uint8_t>(size_t{1} << 18, 5));
     auto& a = kern().AlbumDaten;
     const auto slot = static_cast<size_t>(a.Seitenliste[1].Slot);
-    kern().SeitenDaten[slot].Bilder[1].Bilddatei = gross;
+    // The photo twice on the page: it is tried, and named, once.
+    auto& seite = kern().SeitenDaten[slot];
+    seite.Bilder[1].Bilddatei = gross;
+    seite.Bilder.push_back(seite.Bilder[1]);
+    seite.Reihenfolge.push_back({2, "bild"});
+    const auto bilddatei = [slot](size_t i) { return kern().SeitenDaten[slot].Bilder[i].Bilddatei; };
     for (int i = 0; i < 2; ++i)
         haupt->Menue(QStringLiteral("mnuFNew"))->trigger();
     ASSERT_EQ(a.Seitenanzahl, 3);
@@ -440,23 +445,26 @@ TEST_P(FehlschlagwegTest, BildDraussenHaeltAlbumspeichernNichtAuf)
         platform::SetzeSchreibgrenze({}, 0);
 
         EXPECT_EQ(a.Albumpfad + a.Albumdatei, neu + "Ferien.apr");
-        const auto gelesen = album::LeseAlbumDatei(neu + "Ferien.apr");
-        ASSERT_TRUE(gelesen);
-        EXPECT_EQ(gelesen.wert->Albumname, menue);
-        ASSERT_EQ(gelesen.wert->Seitenanzahl, 3);
+        const auto albumdatei = album::LeseAlbumDatei(neu + "Ferien.apr");
+        ASSERT_TRUE(albumdatei);
+        EXPECT_EQ(albumdatei.wert->Albumname, menue);
+        ASSERT_EQ(albumdatei.wert->Seitenanzahl, 3);
         for (int i = 1; i <= 3; ++i) {
-            const auto& eintrag = gelesen.wert->Seitenliste[static_cast<size_t>(i)];
-            const auto seite = album::LeseSeitenDatei(neu + eintrag.Dateiname);
-            ASSERT_TRUE(!eintrag.Dateiname.empty() && seite) << eintrag.Seitenname;
-            EXPECT_EQ(seite.wert->Hintergrundfarbe, farbe) << eintrag.Seitenname;
+            const auto& eintrag = albumdatei.wert->Seitenliste[static_cast<size_t>(i)];
+            const auto seitendatei = album::LeseSeitenDatei(neu + eintrag.Dateiname);
+            ASSERT_TRUE(!eintrag.Dateiname.empty() && seitendatei) << eintrag.Seitenname;
+            EXPECT_EQ(seitendatei.wert->Hintergrundfarbe, farbe) << eintrag.Seitenname;
         }
         EXPECT_FALSE(fs::exists(neu + "IMG_0001.jpg"));
-        EXPECT_EQ(kern().SeitenDaten[slot].Bilder[1].Bilddatei, gross);
+        EXPECT_EQ(bilddatei(1), gross);
+        EXPECT_EQ(bilddatei(2), gross);
         EXPECT_NE(kern().SeitenStatus[slot].Geaendert, 0);
         ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
         const std::string& text = mMeldungen->gezeigt[0].text;
         EXPECT_NE(text.find("[Strand]"), std::string::npos) << text;
-        EXPECT_NE(text.find(gross + " (" + grund + ")"), std::string::npos) << text;
+        const size_t genannt = text.find(gross + " (" + grund + ")");
+        EXPECT_NE(genannt, std::string::npos) << text;
+        EXPECT_EQ(text.find(gross, genannt + 1), std::string::npos) << text;
     }
 
     // Saved alone under another name, the page takes that name in its window and the album.
