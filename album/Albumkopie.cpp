@@ -1,12 +1,8 @@
 #include "album/Albumkopie.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 #include <system_error>
-#include <vector>
-
-#include <unistd.h>
 
 #include "album/Dateischreiber.h"
 #include "album/Kern.h"
@@ -16,61 +12,6 @@
 namespace album {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// An open source or target that closes on every path.
-struct Lesedatei {
-    int fd;
-    explicit Lesedatei(const std::string& pfad) : fd(platform::OeffneZumLesen(pfad)) {}
-    ~Lesedatei()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    Lesedatei(const Lesedatei&) = delete;
-    Lesedatei& operator=(const Lesedatei&) = delete;
-
-    // Reads up to `n` bytes; -1 on a failure.
-    ssize_t lies(uint8_t* ziel, size_t n) const
-    {
-        size_t gelesen = 0;
-        while (gelesen < n) {
-            const ssize_t r = ::read(fd, ziel + gelesen, n - gelesen);
-            if (r < 0 && errno == EINTR)
-                continue;
-            if (r < 0)
-                return -1;
-            if (r == 0)
-                break;
-            gelesen += static_cast<size_t>(r);
-        }
-        return static_cast<ssize_t>(gelesen);
-    }
-};
-
-bool gleicherInhalt(const std::string& a, const std::string& b)
-{
-    std::error_code fehler;
-    if (!fs::is_regular_file(a, fehler) || !fs::is_regular_file(b, fehler)
-        || fs::file_size(a, fehler) != fs::file_size(b, fehler) || fehler)
-        return false;
-    const Lesedatei ea(a);
-    const Lesedatei eb(b);
-    if (ea.fd < 0 || eb.fd < 0)
-        return false;
-    std::vector<uint8_t> pa(size_t{1} << 16), pb(pa.size());
-    for (;;) {
-        const ssize_t na = ea.lies(pa.data(), pa.size());
-        const ssize_t nb = eb.lies(pb.data(), pb.size());
-        if (na < 0 || na != nb || !std::equal(pa.begin(), pa.begin() + na, pb.begin()))
-            return false;
-        if (na == 0)
-            return true;
-    }
-}
-
-}  // namespace
 
 std::string ErsterFreierName(const std::string& name, const std::function<bool(const std::string&)>& frei)
 {
@@ -97,12 +38,13 @@ Ablage LegeAb(const std::string& quelle, const std::string& ordner, const std::s
             kopieren = true;
             return true;
         }
-        return fs::equivalent(quelle, ziel, fehler) || gleicherInhalt(quelle, ziel);
+        return fs::equivalent(quelle, ziel, fehler) || platform::GleicherInhalt(quelle, ziel);
     });
     if (!kopieren)
         return {name, std::nullopt};
-    if (auto fehler = platform::KopiereAtomar(quelle, ordner + name))
-        return {name, std::move(fehler), Lesedatei(quelle).fd < 0};
+    bool anDerQuelle = false;
+    if (auto fehler = platform::KopiereAtomar(quelle, ordner + name, &anDerQuelle))
+        return {name, std::move(fehler), anDerQuelle};
     return {name, std::nullopt};
 }
 

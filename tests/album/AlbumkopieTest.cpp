@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
+#include "platform/Dateien.h"
 #include "support/TestUmgebung.h"
 
 namespace fs = std::filesystem;
@@ -60,6 +61,30 @@ TEST_F(Albumkopie, KopiertNurWasFehltUndErsetztNie)
     EXPECT_NE(weg.nachrichten[0].text.find(pfad("bilder/weg.jpg")), std::string::npos);
     EXPECT_FALSE(fs::exists(pfad("album/weg.jpg")));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());  // the caller shows it
+}
+
+TEST_F(Albumkopie, FehlschlagNenntSeineSeite)
+{
+    fs::create_directories(pfad("album"));
+    struct Fall {
+        const char* name;
+        std::string quelle;
+        uint64_t platz;  // bytes the album folder takes
+        bool quelleUnlesbar;
+    } faelle[] = {
+        {"Quelle fehlt", pfad("weg.jpg"), 1 << 20, true},
+        // Opens as a regular file, and its first read fails.
+        {"Quelle bricht beim Lesen ab", "/proc/self/mem", 1 << 20, true},
+        {"Ordner voll", datei("bilder/voll.jpg", "voll"), 0, false},
+    };
+    for (const auto& f : faelle) {
+        platform::SetzeSchreibgrenze(pfad("album"), f.platz);
+        const album::Ablage ablage = album::LegeAb(f.quelle, pfad("album/"), "ziel.jpg");
+        platform::SetzeSchreibgrenze({}, 0);
+        EXPECT_TRUE(ablage.fehler) << f.name;
+        EXPECT_EQ(ablage.quelleUnlesbar, f.quelleUnlesbar) << f.name;
+        EXPECT_FALSE(fs::exists(pfad("album/ziel.jpg"))) << f.name;
+    }
 }
 
 }  // namespace
