@@ -48,11 +48,18 @@ Ablage LegeAb(const std::string& quelle, const std::string& ordner, const std::s
     return {name, std::nullopt};
 }
 
-Nachricht Kopierfehler(const std::string& quelle, const platform::DateiFehler& fehler)
+std::string Ablagegrund(const Ablage& ablage)
+{
+    if (!ablage.fehler)
+        return {};
+    return ablage.quelleUnlesbar ? Lesefehlertext(*ablage.fehler) : Fehlertext(*ablage.fehler);
+}
+
+Nachricht Kopierfehler(const std::string& quelle, const std::string& grund)
 {
     return {Text("Das Bild konnte nicht ins Albumverzeichnis kopiert werden: ",
                  "The picture could not be copied to the album directory: ")
-                + quelle + "\r" + Fehlertext(fehler),
+                + quelle + "\r" + grund,
             Stil::Stopp, Text("Fehler", "error")};
 }
 
@@ -102,17 +109,17 @@ Albumablage LegeInsAlbum(const std::string& quelle)
     const std::string name = platform::TeilePfad(quelle).datei;
     if (quelle.empty() || album.Albumpfad.empty() || name.empty() || ImAlbumordner(album, quelle))
         return {quelle, std::nullopt};
-    Ablage ablage = LegeAb(quelle, album.Albumpfad, name);
+    const Ablage ablage = LegeAb(quelle, album.Albumpfad, name);
     if (ablage.fehler)
-        return {quelle, std::move(ablage.fehler)};
+        return {quelle, Ablagegrund(ablage)};
     return {album.Albumpfad + ablage.name, std::nullopt};
 }
 
 Ergebnis<std::string> KopiereInsAlbumordner(const std::string& quelle)
 {
     Albumablage ablage = LegeInsAlbum(quelle);
-    if (ablage.fehler)
-        return {std::move(ablage.pfad), {Kopierfehler(quelle, *ablage.fehler)}};
+    if (ablage.grund)
+        return {std::move(ablage.pfad), {Kopierfehler(quelle, *ablage.grund)}};
     return {std::move(ablage.pfad), {}};
 }
 

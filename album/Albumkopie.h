@@ -37,8 +37,11 @@ struct Ablage {
 [[nodiscard]] Ablage LegeAb(const std::string& quelle, const std::string& ordner, const std::string& wunschname,
                             const std::function<bool(const std::string&)>& vergeben = {});
 
+// Why `LegeAb` failed, in the user's language, worded for the source or the copy.
+[[nodiscard]] std::string Ablagegrund(const Ablage& ablage);
+
 // "Das Bild konnte nicht ins Albumverzeichnis kopiert werden: " with the source and the reason.
-[[nodiscard]] Nachricht Kopierfehler(const std::string& quelle, const platform::DateiFehler& fehler);
+[[nodiscard]] Nachricht Kopierfehler(const std::string& quelle, const std::string& grund);
 
 // The media files of a page (`seite`, its name) that a save could not copy into the album's folder,
 // each as "path (reason)".
@@ -53,10 +56,10 @@ struct Draussen {
 // Where a media file lies for the album once `LegeAb` has placed it in the album's folder under
 // its file name: unchanged when it is empty, when the album has no folder yet (never saved) or when
 // it lies in that folder (or below it) already; unchanged too when the copy fails (source missing,
-// folder not writable), with the reason.
+// folder not writable), with the reason (`Ablagegrund`).
 struct Albumablage {
     std::string pfad;
-    std::optional<platform::DateiFehler> fehler;
+    std::optional<std::string> grund;
 };
 [[nodiscard]] Albumablage LegeInsAlbum(const std::string& quelle);
 

@@ -105,8 +105,8 @@ std::vector<std::string> KopiereSeitenmedien(int16_t slot)
         // A file that is missing keeps its path: there is nothing to copy.
         if (neu && album::Existiert(pfad, true)) {
             album::Albumablage ablage = album::LegeInsAlbum(pfad);
-            if (ablage.fehler)
-                draussen.push_back(pfad + " (" + album::Fehlertext(*ablage.fehler) + ")");
+            if (ablage.grund)
+                draussen.push_back(pfad + " (" + *ablage.grund + ")");
             eintrag->second = std::move(ablage.pfad);
         }
         pfad = eintrag->second;

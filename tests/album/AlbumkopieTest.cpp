@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
@@ -54,12 +56,24 @@ TEST_F(Albumkopie, KopiertNurWasFehltUndErsetztNie)
     fs::create_directories(pfad("album/tor.png"));
     EXPECT_EQ(album::KopiereInsAlbumordner(datei("bilder/tor.png", "tor")).wert, pfad("album/tor_2.png"));
 
-    // A source that is gone: the path stays, with one message naming it.
-    const auto weg = album::KopiereInsAlbumordner(pfad("bilder/weg.jpg"));
-    EXPECT_EQ(weg.wert, pfad("bilder/weg.jpg"));
-    ASSERT_EQ(weg.nachrichten.size(), 1u);
-    EXPECT_NE(weg.nachrichten[0].text.find(pfad("bilder/weg.jpg")), std::string::npos);
+    // A source that is gone, or no file to read: the path stays, with one message naming it and
+    // saying what is wrong with the source (not calling it a target).
+    ASSERT_EQ(::mkfifo(pfad("bilder/rohr.jpg").c_str(), 0644), 0);
+    struct Fall {
+        std::string quelle;
+        std::string grund;
+    } faelle[] = {
+        {pfad("bilder/weg.jpg"), "Die Datei oder ihr Ordner existiert nicht."},
+        {pfad("bilder/rohr.jpg"), "Die Datei ist keine gewöhnliche Datei."},
+    };
+    for (const auto& f : faelle) {
+        const auto weg = album::KopiereInsAlbumordner(f.quelle);
+        EXPECT_EQ(weg.wert, f.quelle);
+        ASSERT_EQ(weg.nachrichten.size(), 1u);
+        EXPECT_NE(weg.nachrichten[0].text.find(f.quelle + "\r" + f.grund), std::string::npos) << weg.nachrichten[0].text;
+    }
     EXPECT_FALSE(fs::exists(pfad("album/weg.jpg")));
+    EXPECT_FALSE(fs::exists(pfad("album/rohr.jpg")));
     EXPECT_TRUE(mMeldungen->gezeigt.empty());  // the caller shows it
 }
 
