@@ -1,75 +1,17 @@
 #include "album/Albumkopie.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 #include <system_error>
-#include <vector>
-
-#include <unistd.h>
 
 #include "album/Dateischreiber.h"
 #include "album/Kern.h"
+#include "album/Seitendateien.h"
 #include "platform/Textteile.h"
 
 namespace album {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// An open source or target that closes on every path.
-struct Lesedatei {
-    int fd;
-    explicit Lesedatei(const std::string& pfad) : fd(platform::OeffneZumLesen(pfad)) {}
-    ~Lesedatei()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    Lesedatei(const Lesedatei&) = delete;
-    Lesedatei& operator=(const Lesedatei&) = delete;
-
-    // Reads up to `n` bytes; -1 on a failure.
-    ssize_t lies(uint8_t* ziel, size_t n) const
-    {
-        size_t gelesen = 0;
-        while (gelesen < n) {
-            const ssize_t r = ::read(fd, ziel + gelesen, n - gelesen);
-            if (r < 0 && errno == EINTR)
-                continue;
-            if (r < 0)
-                return -1;
-            if (r == 0)
-                break;
-            gelesen += static_cast<size_t>(r);
-        }
-        return static_cast<ssize_t>(gelesen);
-    }
-};
-
-bool gleicherInhalt(const std::string& a, const std::string& b)
-{
-    std::error_code fehler;
-    if (!fs::is_regular_file(a, fehler) || !fs::is_regular_file(b, fehler)
-        || fs::file_size(a, fehler) != fs::file_size(b, fehler) || fehler)
-        return false;
-    const Lesedatei ea(a);
-    const Lesedatei eb(b);
-    if (ea.fd < 0 || eb.fd < 0)
-        return false;
-    std::vector<uint8_t> pa(size_t{1} << 16), pb(pa.size());
-    for (;;) {
-        const ssize_t na = ea.lies(pa.data(), pa.size());
-        const ssize_t nb = eb.lies(pb.data(), pb.size());
-        if (na < 0 || na != nb || !std::equal(pa.begin(), pa.begin() + na, pb.begin()))
-            return false;
-        if (na == 0)
-            return true;
-    }
-}
-
-}  // namespace
 
 std::string ErsterFreierName(const std::string& name, const std::function<bool(const std::string&)>& frei)
 {
@@ -96,21 +38,44 @@ Ablage LegeAb(const std::string& quelle, const std::string& ordner, const std::s
             kopieren = true;
             return true;
         }
-        return fs::equivalent(quelle, ziel, fehler) || gleicherInhalt(quelle, ziel);
+        return fs::equivalent(quelle, ziel, fehler) || platform::GleicherInhalt(quelle, ziel);
     });
     if (!kopieren)
         return {name, std::nullopt};
-    if (auto fehler = platform::KopiereAtomar(quelle, ordner + name))
-        return {name, std::move(fehler), Lesedatei(quelle).fd < 0};
+    bool anDerQuelle = false;
+    if (auto fehler = platform::KopiereAtomar(quelle, ordner + name, &anDerQuelle))
+        return {name, std::move(fehler), anDerQuelle};
     return {name, std::nullopt};
 }
 
-Nachricht Kopierfehler(const std::string& quelle, const platform::DateiFehler& fehler)
+std::string Ablagegrund(const Ablage& ablage)
+{
+    if (!ablage.fehler)
+        return {};
+    return ablage.quelleUnlesbar ? Lesefehlertext(*ablage.fehler) : Fehlertext(*ablage.fehler);
+}
+
+Nachricht Kopierfehler(const std::string& quelle, const std::string& grund)
 {
     return {Text("Das Bild konnte nicht ins Albumverzeichnis kopiert werden: ",
                  "The picture could not be copied to the album directory: ")
-                + quelle + "\r" + Fehlertext(fehler),
+                + quelle + "\r" + grund,
             Stil::Stopp, Text("Fehler", "error")};
+}
+
+Nachricht DraussenNachricht(const std::vector<Draussen>& seiten)
+{
+    std::string text = Text("Diese Dateien konnten nicht ins Albumverzeichnis kopiert werden. Ihre Seiten verweisen "
+                            "weiter auf sie außerhalb davon und bleiben als geändert markiert; das nächste Speichern "
+                            "versucht es erneut:",
+                            "These files could not be copied to the album directory. Their pages still refer to them "
+                            "outside it and stay marked as changed; the next save tries again:");
+    for (const auto& seite : seiten) {
+        text += "\r\r[" + seite.seite + "]";
+        for (const auto& datei : seite.dateien)
+            text += "\r" + datei;
+    }
+    return Fehlernachricht(std::move(text));
 }
 
 void FuerJedesMedium(tSeite& seite, const std::function<void(std::string& pfad)>& tue)
@@ -138,16 +103,24 @@ bool HatAlbumordner()
     return !a.Albumdatei.empty() && !a.Albumpfad.empty();
 }
 
+Albumablage LegeInsAlbum(const std::string& quelle)
+{
+    const auto& album = kern().AlbumDaten;
+    const std::string name = platform::TeilePfad(quelle).datei;
+    if (quelle.empty() || album.Albumpfad.empty() || name.empty() || ImAlbumordner(album, quelle))
+        return {quelle, std::nullopt};
+    const Ablage ablage = LegeAb(quelle, album.Albumpfad, name);
+    if (ablage.fehler)
+        return {quelle, Ablagegrund(ablage)};
+    return {album.Albumpfad + ablage.name, std::nullopt};
+}
+
 Ergebnis<std::string> KopiereInsAlbumordner(const std::string& quelle)
 {
-    const std::string& ordner = kern().AlbumDaten.Albumpfad;
-    const std::string name = platform::TeilePfad(quelle).datei;
-    if (quelle.empty() || ordner.empty() || name.empty())
-        return {quelle, {}};
-    const Ablage ablage = LegeAb(quelle, ordner, name);
-    if (ablage.fehler)
-        return {quelle, {Kopierfehler(quelle, *ablage.fehler)}};
-    return {ordner + ablage.name, {}};
+    Albumablage ablage = LegeInsAlbum(quelle);
+    if (ablage.grund)
+        return {std::move(ablage.pfad), {Kopierfehler(quelle, *ablage.grund)}};
+    return {std::move(ablage.pfad), {}};
 }
 
 }  // namespace album

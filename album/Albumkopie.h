@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "album/Ergebnis.h"
 #include "album/Seite.h"
@@ -36,14 +37,33 @@ struct Ablage {
 [[nodiscard]] Ablage LegeAb(const std::string& quelle, const std::string& ordner, const std::string& wunschname,
                             const std::function<bool(const std::string&)>& vergeben = {});
 
-// "Das Bild konnte nicht ins Albumverzeichnis kopiert werden: " with the source and the reason.
-[[nodiscard]] Nachricht Kopierfehler(const std::string& quelle, const platform::DateiFehler& fehler);
+// Why `LegeAb` failed, in the user's language, worded for the source or the copy.
+[[nodiscard]] std::string Ablagegrund(const Ablage& ablage);
 
-// Returns the path an element uses after copying `quelle` into the album's folder (`LegeAb`
-// under its file name):
-// - unchanged when `quelle` is empty or the album has no folder yet (never saved);
-// - unchanged, with a message in the user's language, when the copy fails (source missing,
-//   folder not writable).
+// "Das Bild konnte nicht ins Albumverzeichnis kopiert werden: " with the source and the reason.
+[[nodiscard]] Nachricht Kopierfehler(const std::string& quelle, const std::string& grund);
+
+// The media files of a page (`seite`, its name) that a save could not copy into the album's folder,
+// each as "path (reason)".
+struct Draussen {
+    std::string seite;
+    std::vector<std::string> dateien;
+};
+// One notice for all pages of a save: which files stayed outside the album's folder, that their
+// pages still refer to them there, and that the next save tries again.
+[[nodiscard]] Nachricht DraussenNachricht(const std::vector<Draussen>& seiten);
+
+// Where a media file lies for the album once `LegeAb` has placed it in the album's folder under
+// its file name: unchanged when it is empty, when the album has no folder yet (never saved) or when
+// it lies in that folder (or below it) already; unchanged too when the copy fails (source missing,
+// folder not writable), with the reason (`Ablagegrund`).
+struct Albumablage {
+    std::string pfad;
+    std::optional<std::string> grund;
+};
+[[nodiscard]] Albumablage LegeInsAlbum(const std::string& quelle);
+
+// `LegeInsAlbum`, a failed copy told in a message in the user's language.
 [[nodiscard]] Ergebnis<std::string> KopiereInsAlbumordner(const std::string& quelle);
 
 // Calls `tue` with every path of a media file the page keeps in the album's folder: its pictures,

@@ -302,8 +302,11 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
     std::string neuerOrdner;
     std::set<std::string> schonImOrdner;
     std::vector<tSeite> seitenVorher;
+    // Media files of saved pages that stayed outside the album's folder: told once, at the end.
+    std::vector<Draussen> draussen;
     auto scheitern = [&](Speicherergebnis ausgang, Nachrichten nachrichten = {}) {
-        if (unter && album.Seitenliste.size() == vorher.Seitenliste.size()) {
+        const bool zurueck = unter && album.Seitenliste.size() == vorher.Seitenliste.size();
+        if (zurueck) {
             if (!neuerOrdner.empty())
                 entferneNeuanlagen(neuerOrdner, schonImOrdner);
             album.Albumpfad = vorher.Albumpfad;
@@ -319,6 +322,9 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
         // What failed is not saved: closing still asks.
         if (ausgang == Speicherergebnis::Fehlgeschlagen)
             album.Geaendert = kWahr;
+        // Pages written before stay written, pointing outside: the user learns of it all the same.
+        if (!zurueck && !draussen.empty())
+            nachrichten.insert(nachrichten.begin(), DraussenNachricht(draussen));
         return Ergebnis<Speicherergebnis>{ausgang, std::move(nachrichten)};
     };
 
@@ -371,17 +377,23 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
         if (k.SeitenStatus[static_cast<size_t>(slot)].Geaendert == 0 && !eintrag.Dateiname.empty())
             continue;
         const auto fenster = FensterHolen(slot);
-        const auto ausgang = fenster ? fenster->SpeicherDieseForm(false, true) : Speicherergebnis::Fehlgeschlagen;
-        if (ausgang == Speicherergebnis::Abgebrochen)
-            return scheitern(ausgang, {SpeichernAbgebrochen()});
-        if (ausgang != Speicherergebnis::Gespeichert)
-            return scheitern(ausgang);
+        auto gesichert = fenster ? fenster->SpeicherDieseForm(false, true) : Seitensicherung{Speicherergebnis::Fehlgeschlagen, {}};
+        if (gesichert.ergebnis == Speicherergebnis::Abgebrochen)
+            return scheitern(gesichert.ergebnis, {SpeichernAbgebrochen()});
+        if (gesichert.ergebnis != Speicherergebnis::Gespeichert)
+            return scheitern(gesichert.ergebnis);
+        // A picture that stayed outside loses nothing: the page refers to it there and stays
+        // modified, and the album goes on with its other pages.
+        if (!gesichert.draussen.empty())
+            draussen.push_back({fenster->Titel(), std::move(gesichert.draussen)});
     }
 
     if (const auto geschrieben = SpeichereDatei(pfad, 0); !geschrieben)
         return scheitern(Speicherergebnis::Fehlgeschlagen, {*geschrieben.grund()});
     AlbumGespeichert(pfad);
-    return {Speicherergebnis::Gespeichert, {}};
+    if (draussen.empty())
+        return {Speicherergebnis::Gespeichert, {}};
+    return {Speicherergebnis::Gespeichert, {DraussenNachricht(draussen)}};
 }
 
 void AlbumGespeichert(const std::string& pfad)

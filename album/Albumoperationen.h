@@ -54,7 +54,8 @@ using Seitenfortgang = std::function<bool(int geladen, int anzahl)>;
 // there, under free names. Every page that is modified or has no file yet is saved first, then the
 // album file that lists them. A cancel of a page save leaves the message that the saving of pages
 // was cancelled; a page that failed has been reported by its window; the album's own failures
-// leave their message. When a save-as does not finish, the album keeps its old file, folder, page
+// leave their message. Media files that pages could not copy into the folder do not stop the save:
+// one message names them all (`DraussenNachricht`). When a save-as does not finish, the album keeps its old file, folder, page
 // files and modified pages; when a save does not finish, the album stays modified if its page
 // list changed on the way. The search file beside the album is the caller's to write.
 [[nodiscard]] Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter);

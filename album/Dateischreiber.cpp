@@ -87,6 +87,18 @@ std::string Fehlertext(const std::error_code& fehler)
     return fehler.message();
 }
 
+std::string Lesefehlertext(const platform::DateiFehler& fehler)
+{
+    switch (fehler.nummer) {
+    case EACCES:
+        return Text("Die Datei darf nicht gelesen werden.", "The file may not be read.");
+    case EINVAL:
+        return Text("Die Datei ist keine gewöhnliche Datei.", "The file is not a regular file.");
+    default:
+        return Fehlertext(fehler);
+    }
+}
+
 std::string Fehlertext(int nummer)
 {
     return Fehlertext(platform::DateiFehler{{}, nummer});

@@ -35,6 +35,9 @@ struct Codecfehler;
 [[nodiscard]] std::string Fehlertext(const std::error_code& fehler);
 // Only the error number (errno).
 [[nodiscard]] std::string Fehlertext(int nummer);
+// The same for a file that could not be read: one the user may not read is not called read-only,
+// and it is no target.
+[[nodiscard]] std::string Lesefehlertext(const platform::DateiFehler& fehler);
 // Why the record codec could not encode (a text too long, a list with too many entries).
 [[nodiscard]] std::string Fehlertext(const Codecfehler& fehler);
 

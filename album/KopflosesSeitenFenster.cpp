@@ -21,11 +21,11 @@ void KopflosesSeitenFenster::Schliesse(bool)
     GibSlotFrei(mSlot);
 }
 
-Speicherergebnis KopflosesSeitenFenster::SpeicherDieseForm(bool speichernUnter, bool)
+Seitensicherung KopflosesSeitenFenster::SpeicherDieseForm(bool speichernUnter, bool)
 {
     const auto schreibe = [](const std::string& ziel, int16_t slot) { return Melde(SpeichereDatei(ziel, slot)); };
     const auto sichern = [] { return Melde(AlbumSpeichern(false)); };
-    return Melde(SpeichereSeite(mSlot, speichernUnter, schreibe, sichern));
+    return {Melde(SpeichereSeite(mSlot, speichernUnter, schreibe, sichern)), {}};
 }
 
 Ergebnis<Speicherergebnis> SpeichereSeite(int16_t slot, bool speichernUnter, const Seitenschreiber& schreibe,

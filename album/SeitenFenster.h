@@ -13,6 +13,15 @@ namespace album {
 // been reported where it happened (a write error by the writer) and is never called a cancel.
 enum class Speicherergebnis { Gespeichert, Abgebrochen, Fehlgeschlagen };
 
+// A page save asked of a window: how it ended and, for a page file written, the media files it
+// names that could not be copied into the album's folder ("path (reason)"). The page refers to
+// them where they are and stays modified, so the next save tries the copies again; nothing is
+// lost, so the save counts as done. The caller tells the user (an album save once for all pages).
+struct Seitensicherung {
+    Speicherergebnis ergebnis = Speicherergebnis::Gespeichert;
+    std::vector<std::string> draussen;
+};
+
 class ISeitenFenster {
 public:
     virtual ~ISeitenFenster() = default;
@@ -29,7 +38,7 @@ public:
     virtual bool Schliessfrage() { return false; }
     // Saves the page; with `ohneFrage` as if the user had agreed. A "no" to the question (the
     // page keeps its changes unsaved, or a page never saved leaves the album) counts as done.
-    virtual Speicherergebnis SpeicherDieseForm(bool speichernUnter, bool ohneFrage) = 0;
+    virtual Seitensicherung SpeicherDieseForm(bool speichernUnter, bool ohneFrage) = 0;
     // Rebuilds the window's controls from the slot's page record.
     virtual void NeuZeichnen() = 0;
     // Undo and redo of the window's element steps (the main toolbar's buttons). A window without

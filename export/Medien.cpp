@@ -20,7 +20,6 @@
 namespace webexport {
 
 using album::Fehlernachricht;
-using album::Fehlertext;
 using album::SchreibeLog;
 using album::SucheDatei;
 using album::Text;
@@ -185,7 +184,7 @@ std::string PlatziereDatei(const std::string& datei, const std::string& herkunft
     const album::Ablage ablage = album::LegeAb(datei, ordner, wunschname, vergeben);
     if (ablage.fehler) {
         auto nachricht = Fehlernachricht(Text("Fehler beim Kopieren der Datei ", "Error while copying the file ")
-                                         + herkunft + "\r" + Fehlertext(*ablage.fehler));
+                                         + herkunft + "\r" + album::Ablagegrund(ablage));
         if (ablage.quelleUnlesbar)
             zustand.Nachrichten.push_back(std::move(nachricht));
         else

@@ -210,10 +210,11 @@ void frmNotePad::Form_Unload()
     album::GibSlotFrei(mSlot);
 }
 
-seitenfenster::Speicherausgang frmNotePad::Speichere(bool fragen, bool unter)
+seitenfenster::Speicherausgang frmNotePad::Speichere(bool fragen, bool unter, std::vector<std::string>* draussen)
 {
-    const auto ausgang = seitenfenster::SpeicherDieseForm(mSlot, mTitel, haupttitel(), fragen, unter);
-    if (ausgang == seitenfenster::Speicherausgang::Gespeichert) {
+    const auto ausgang = seitenfenster::SpeicherDieseForm(mSlot, mTitel, haupttitel(), fragen, unter, draussen);
+    // Written, though pictures stayed outside: the page may have taken the chosen file's name.
+    if (ausgang == seitenfenster::Speicherausgang::Gespeichert || ausgang == seitenfenster::Speicherausgang::Unvollstaendig) {
         if (const int knoten = seitenfenster::ExplorerKnoten(mSlot); knoten > 0)
             SetzeTitel(kern().AlbumDaten.Seitenliste[static_cast<size_t>(knoten - 1)].Seitenname);
     }
@@ -262,21 +263,25 @@ bool frmNotePad::Schliessfrage()
     return bleibt;
 }
 
-album::Speicherergebnis frmNotePad::SpeicherDieseForm(bool speichernUnter, bool ohneFrage)
+album::Seitensicherung frmNotePad::SpeicherDieseForm(bool speichernUnter, bool ohneFrage)
 {
     using A = seitenfenster::Speicherausgang;
-    switch (Speichere(!ohneFrage, speichernUnter)) {
+    album::Seitensicherung gesichert;
+    switch (Speichere(!ohneFrage, speichernUnter, &gesichert.draussen)) {
     case A::Abgebrochen:
-        return album::Speicherergebnis::Abgebrochen;
+        gesichert.ergebnis = album::Speicherergebnis::Abgebrochen;
+        break;
     case A::Fehlgeschlagen:
-        return album::Speicherergebnis::Fehlgeschlagen;
+        gesichert.ergebnis = album::Speicherergebnis::Fehlgeschlagen;
+        break;
     case A::Gespeichert:
+    case A::Unvollstaendig:
     case A::Unveraendert:
     case A::NichtGespeichert:
     case A::Entfernt:
         break;
     }
-    return album::Speicherergebnis::Gespeichert;
+    return gesichert;
 }
 
 void frmNotePad::NeuZeichnen()
@@ -1058,6 +1063,7 @@ void frmNotePad::mnuSeiteEntfernen_Click()
         album::ZeigeMeldung(album::SpeichernAbgebrochen());
         return;
     case seitenfenster::Speicherausgang::Fehlgeschlagen:
+    case seitenfenster::Speicherausgang::Unvollstaendig:
     case seitenfenster::Speicherausgang::Entfernt:  // it left the album with the answer; the window is gone
         return;
     case seitenfenster::Speicherausgang::Gespeichert:

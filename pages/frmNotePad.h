@@ -72,8 +72,9 @@ public:
     void Form_Unload();
 
     // `SpeicherDieseForm` with its whole outcome: with the question when `fragen`, under a chosen
-    // name when `unter`. A page that left the album closes its window.
-    seitenfenster::Speicherausgang Speichere(bool fragen, bool unter);
+    // name when `unter`; media files that stayed outside go to `draussen` when it is given. A page
+    // that left the album closes its window.
+    seitenfenster::Speicherausgang Speichere(bool fragen, bool unter, std::vector<std::string>* draussen = nullptr);
 
     // Insert tools: arming puts the tool word where every page reads it and shows the cross on
     // every page; the next rectangle drawn on any page becomes that element.
@@ -221,7 +222,7 @@ public:
     void Aktiviere() override;
     void Schliesse(bool ohneFrage) override;
     bool Schliessfrage() override;
-    album::Speicherergebnis SpeicherDieseForm(bool speichernUnter, bool ohneFrage) override;
+    album::Seitensicherung SpeicherDieseForm(bool speichernUnter, bool ohneFrage) override;
     void NeuZeichnen() override;
     void MachUndo() override;
     void MachRedo() override;

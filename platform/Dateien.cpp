@@ -40,6 +40,23 @@ struct SchliesseOrdnerliste {
     void operator()(DIR* liste) const { ::closedir(liste); }
 };
 
+// Reads until `laenge` bytes are in or the file ends; the count read, -1 on a failure (errno set).
+ssize_t liesVoll(int fd, uint8_t* ziel, size_t laenge)
+{
+    size_t gelesen = 0;
+    while (gelesen < laenge) {
+        const ssize_t n = ::read(fd, ziel + gelesen, laenge - gelesen);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        gelesen += static_cast<size_t>(n);
+    }
+    return static_cast<ssize_t>(gelesen);
+}
+
 bool schreibeAlles(int fd, const uint8_t* daten, size_t laenge)
 {
     while (laenge > 0) {
@@ -150,19 +167,10 @@ std::optional<Bytes> LeseDatei(const std::string& pfad, DateiFehler* fehlerAus, 
     if (static_cast<uint64_t>(info.st_size) > grenze)
         return scheitern(EFBIG);
     Bytes inhalt(static_cast<size_t>(info.st_size));
-    size_t gelesen = 0;
-    while (gelesen < inhalt.size()) {
-        const ssize_t n = ::read(d.fd, inhalt.data() + gelesen, inhalt.size() - gelesen);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return scheitern(errno);
-        }
-        if (n == 0)
-            break;  // the file shrank while we read it
-        gelesen += static_cast<size_t>(n);
-    }
-    inhalt.resize(gelesen);
+    const ssize_t gelesen = liesVoll(d.fd, inhalt.data(), inhalt.size());
+    if (gelesen < 0)
+        return scheitern(errno);
+    inhalt.resize(static_cast<size_t>(gelesen));  // the file may have shrunk while we read it
     return inhalt;
 }
 
@@ -388,24 +396,30 @@ int RaeumeZwischendateienAuf(const std::string& ordner)
     return entfernt;
 }
 
-std::optional<DateiFehler> KopiereAtomar(const std::string& quelle, const std::string& ziel)
+std::optional<DateiFehler> KopiereAtomar(const std::string& quelle, const std::string& ziel, bool* anDerQuelle)
 {
+    bool lesefehler = true;
+    const auto melde = [&](std::optional<DateiFehler> ergebnis) {
+        if (anDerQuelle)
+            *anDerQuelle = ergebnis && lesefehler;
+        return ergebnis;
+    };
     DateiFehler f;
     Deskriptor q{OeffneZumLesen(quelle, &f)};
     if (q.fd < 0)
-        return f;
+        return melde(f);
     struct stat info {};
     if (::fstat(q.fd, &info) != 0)
-        return fehler(errno);
+        return melde(fehler(errno));
+    lesefehler = false;
     struct stat zielInfo {};
     if (::stat(ziel.c_str(), &zielInfo) == 0 && zielInfo.st_dev == info.st_dev && zielInfo.st_ino == info.st_ino)
-        return fehler(EINVAL);  // a file copied onto itself would be lost
+        return melde(fehler(EINVAL));  // a file copied onto itself would be lost
     auto ergebnis = SchreibeAtomarDurch(ziel, [&](int fd) {
         std::vector<uint8_t> puffer(size_t{1} << 20);
         for (;;) {
-            const ssize_t n = ::read(q.fd, puffer.data(), puffer.size());
-            if (n < 0 && errno == EINTR)
-                continue;
+            const ssize_t n = liesVoll(q.fd, puffer.data(), puffer.size());
+            lesefehler = n < 0;
             if (n <= 0)
                 return n == 0;
             if (!schreibeAlles(fd, puffer.data(), static_cast<size_t>(n)))
@@ -416,7 +430,25 @@ std::optional<DateiFehler> KopiereAtomar(const std::string& quelle, const std::s
         const timespec zeiten[2] = {info.st_atim, info.st_mtim};
         (void)::utimensat(AT_FDCWD, ziel.c_str(), zeiten, 0);
     }
-    return ergebnis;
+    return melde(ergebnis);
+}
+
+bool GleicherInhalt(const std::string& a, const std::string& b)
+{
+    const Deskriptor da{OeffneZumLesen(a)};
+    const Deskriptor db{OeffneZumLesen(b)};
+    struct stat ia {}, ib {};
+    if (da.fd < 0 || db.fd < 0 || ::fstat(da.fd, &ia) != 0 || ::fstat(db.fd, &ib) != 0 || ia.st_size != ib.st_size)
+        return false;
+    std::vector<uint8_t> pa(size_t{1} << 16), pb(pa.size());
+    for (;;) {
+        const ssize_t na = liesVoll(da.fd, pa.data(), pa.size());
+        const ssize_t nb = liesVoll(db.fd, pb.data(), pb.size());
+        if (na < 0 || na != nb || !std::equal(pa.begin(), pa.begin() + na, pb.begin()))
+            return false;
+        if (na == 0)
+            return true;
+    }
 }
 
 std::optional<DateiFehler> BenenneUm(const std::string& alt, const std::string& neu, bool ersetzen)

@@ -103,8 +103,14 @@ int RaeumeZwischendateienAuf(const std::string& ordner);
                                                              const std::function<bool(int fd)>& schreibe);
 
 // Copies a file the same safe way, read and written in pieces (any size), to `ziel`, which gets the
-// source's modification time. A file is never copied onto itself (EINVAL).
-[[nodiscard]] std::optional<DateiFehler> KopiereAtomar(const std::string& quelle, const std::string& ziel);
+// source's modification time. A file is never copied onto itself (EINVAL). After a failure,
+// `anDerQuelle` (when given) tells whether it was opening or reading `quelle` rather than writing.
+[[nodiscard]] std::optional<DateiFehler> KopiereAtomar(const std::string& quelle, const std::string& ziel,
+                                                       bool* anDerQuelle = nullptr);
+
+// Whether two regular files hold the same bytes, compared in pieces (any size); false when either
+// cannot be read.
+[[nodiscard]] bool GleicherInhalt(const std::string& a, const std::string& b);
 
 // Renames a file; an existing `neu` is replaced only with `ersetzen` and only when
 // `PruefeSchreibziel` allows it (EEXIST otherwise). The folder is flushed afterwards.

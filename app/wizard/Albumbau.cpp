@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "album/Albumkopie.h"
 #include "album/Albumoperationen.h"
 #include "album/Dateischreiber.h"
 #include "album/Existenz.h"
@@ -140,6 +141,8 @@ bool BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt, webexp
     webexport::ErzeugeSpezialseiten(webexport::Spezialseitenwahl{}, generator);
     album::ZeigeMeldungen(generator.NimmNachrichten());
 
+    // Pictures that could not be copied into the album's folder are named once, after all pages.
+    std::vector<album::Draussen> draussen;
     for (size_t slot = 1; slot < k.SeitenFenster.size(); ++slot) {
         const auto s = static_cast<int16_t>(slot);
         auto fenster = k.SeitenStatus[slot].Frei == 0 ? album::FensterHolen(s) : nullptr;
@@ -147,11 +150,16 @@ bool BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt, webexp
             continue;
         if (seitenfenster::VorlageVonTitel(fenster->Titel()) == seitenfenster::Vorlagenart::Keine) {
             fenster->Aktiviere();
-            if (fenster->SpeicherDieseForm(false, true) != album::Speicherergebnis::Gespeichert)
+            auto gesichert = fenster->SpeicherDieseForm(false, true);
+            if (gesichert.ergebnis != album::Speicherergebnis::Gespeichert)
                 return abbruch();
+            if (!gesichert.draussen.empty())
+                draussen.push_back({fenster->Titel(), std::move(gesichert.draussen)});
         }
         schliesse(s);
     }
+    if (!draussen.empty())
+        album::ZeigeMeldung(album::DraussenNachricht(draussen));
 
     if (album.Albumdatei.empty())
         album.Albumdatei = album.Albumname + ".apr";

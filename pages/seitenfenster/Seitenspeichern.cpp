@@ -1,6 +1,7 @@
 #include "pages/seitenfenster/Seitenspeichern.h"
 
 #include <algorithm>
+#include <map>
 
 #include "album/Albumkopie.h"
 #include "album/Dateischreiber.h"
@@ -87,34 +88,6 @@ bool schreibeSeite(const std::string& ziel, int16_t slot, webexport::Exportzusta
     return album::Melde(album::SpeichereDatei(ziel, slot));
 }
 
-// The path of `pfad`'s copy in the album folder; a copy that fails keeps the path and adds
-// "path (reason)" to `draussen`.
-std::string kopiereInsAlbum(const std::string& pfad, std::vector<std::string>& draussen)
-{
-    const auto& album = kern().AlbumDaten;
-    if (pfad.empty() || album::ImAlbumordner(album, pfad) || !album::Existiert(pfad, true))
-        return pfad;
-    const album::Ablage ablage = album::LegeAb(pfad, album.Albumpfad, platform::TeilePfad(pfad).datei);
-    if (ablage.fehler) {
-        draussen.push_back(pfad + " (" + album::Fehlertext(*ablage.fehler) + ")");
-        return pfad;
-    }
-    return album.Albumpfad + ablage.name;
-}
-
-// The notice for the files of a page that stay outside the album folder.
-album::Nachricht draussenMeldung(const std::string& titel, const std::vector<std::string>& draussen)
-{
-    std::string text = album::Text("Diese Dateien der Seite [", "These files of the page [") + titel
-                       + album::Text("] konnten nicht ins Albumverzeichnis kopiert werden; die Seite verweist weiter "
-                                     "auf sie außerhalb davon und ist nicht vollständig gespeichert:",
-                                     "] could not be copied to the album directory; the page still refers to them "
-                                     "outside it and is not completely saved:");
-    for (const auto& datei : draussen)
-        text += "\r" + datei;
-    return album::Fehlernachricht(std::move(text));
-}
-
 }  // namespace
 
 std::vector<std::string> KopiereSeitenmedien(int16_t slot)
@@ -123,7 +96,21 @@ std::vector<std::string> KopiereSeitenmedien(int16_t slot)
     album::tSeite* seite = album::SeiteImSlot(slot);
     if (!seite || slot < 1 || kern().AlbumDaten.Albumpfad.empty())
         return draussen;
-    album::FuerJedesMedium(*seite, [&draussen](std::string& pfad) { pfad = kopiereInsAlbum(pfad, draussen); });
+    // Each source is placed (and named when it stays outside) once, however many elements show it.
+    std::map<std::string, std::string> gelegt;
+    album::FuerJedesMedium(*seite, [&](std::string& pfad) {
+        if (pfad.empty())
+            return;
+        const auto [eintrag, neu] = gelegt.try_emplace(pfad, pfad);
+        // A file that is missing keeps its path: there is nothing to copy.
+        if (neu && album::Existiert(pfad, true)) {
+            album::Albumablage ablage = album::LegeInsAlbum(pfad);
+            if (ablage.grund)
+                draussen.push_back(pfad + " (" + *ablage.grund + ")");
+            eintrag->second = std::move(ablage.pfad);
+        }
+        pfad = eintrag->second;
+    });
     return draussen;
 }
 
@@ -149,7 +136,7 @@ bool NimmSeiteAusListe(int16_t slot)
 }
 
 Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const std::string& haupttitel, bool fragen,
-                                  bool unter)
+                                  bool unter, std::vector<std::string>* draussenAus)
 {
     auto& k = kern();
     if (slot < 1 || static_cast<size_t>(slot) >= k.SeitenStatus.size())
@@ -176,9 +163,7 @@ Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const 
     if (antwort != album::Antwort::Ja)
         return Speicherausgang::NichtGespeichert;
 
-    const std::vector<std::string> draussen = KopiereSeitenmedien(slot);
-    if (!draussen.empty())
-        album::ZeigeMeldung(draussenMeldung(titel, draussen));
+    std::vector<std::string> draussen = KopiereSeitenmedien(slot);
     // A web page written instead of the page file.
     webexport::Exportzustand medien;
     medien.Album = webexport::ExportalbumAus(webexport::OffenesAlbum());
@@ -201,13 +186,16 @@ Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const 
     if (unter)
         benenneNachDatei(slot);
     album::haken().AktualisiereAlbumExplorer();
-    if (!draussen.empty()) {
-        // Written, but not as the album keeps its pages: the next save tries the copies again.
-        k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = album::kWahr;
-        k.AlbumDaten.Geaendert = album::kWahr;
-        return Speicherausgang::Fehlgeschlagen;
-    }
-    return Speicherausgang::Gespeichert;
+    if (draussen.empty())
+        return Speicherausgang::Gespeichert;
+    // Written, but not as the album keeps its pages: the next save tries the copies again.
+    k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = album::kWahr;
+    k.AlbumDaten.Geaendert = album::kWahr;
+    if (draussenAus)
+        draussenAus->insert(draussenAus->end(), draussen.begin(), draussen.end());
+    else
+        album::ZeigeMeldung(album::DraussenNachricht({{titel, std::move(draussen)}}));
+    return Speicherausgang::Unvollstaendig;
 }
 
 }  // namespace seitenfenster

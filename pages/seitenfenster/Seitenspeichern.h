@@ -17,12 +17,15 @@ enum class Speicherausgang {
     Entfernt,          // "nein" for a page never saved: it left the album; its window is to close
     Abgebrochen,       // the user cancelled the question or a file dialog
     Fehlgeschlagen,    // a write failed; it has been reported
+    Unvollstaendig,    // the page file was written, but media files it names stayed outside the album folder
 };
 
-// Whether a closing window stays open after this outcome.
+// Whether a closing window stays open after this outcome: also when files stayed outside, so the
+// page's next save can still copy them.
 [[nodiscard]] constexpr bool HaeltFensterOffen(Speicherausgang a)
 {
-    return a == Speicherausgang::Abgebrochen || a == Speicherausgang::Fehlgeschlagen;
+    return a == Speicherausgang::Abgebrochen || a == Speicherausgang::Fehlgeschlagen
+           || a == Speicherausgang::Unvollstaendig;
 }
 
 // The question for the page with caption `titel`, in the user's language, with the note for a
@@ -30,15 +33,16 @@ enum class Speicherausgang {
 [[nodiscard]] std::string Speicherfrage(const std::string& titel, bool seiteOhneDatei, bool albumOhneDatei);
 
 // Saves the page of a slot. Its media files are copied into the album folder first; a file that
-// cannot be copied is named in a message, and the page, though written, stays modified and the
-// album changed: the save counts as failed. With `fragen` the question is shown (buttons ja / nein / abbrechen,
+// cannot be copied keeps its path, and the page, though written, stays modified and the album
+// changed (`Unvollstaendig`). Such files ("path (reason)") go to `draussen` when it is given, for
+// the caller to tell once for a whole save; otherwise a message names them. With `fragen` the question is shown (buttons ja / nein / abbrechen,
 // `haupttitel` as its title); without it the answer is "ja". `unter` saves even an unchanged page
 // and lets the user choose the file; a page file chosen in the album's folder renames the page
 // after it (unless another page has that name). "nein" for a page never saved takes it out of the
 // page list and marks the album changed; the caller closes its window. A write that fails leaves
 // the page modified. A slot without a page list entry (a template) has nothing to save here.
 Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const std::string& haupttitel, bool fragen,
-                                  bool unter);
+                                  bool unter, std::vector<std::string>* draussen = nullptr);
 
 // Copies the media files of a slot's page (its pictures, its panoramas' pictures and its sound)
 // that lie outside the album's folder into it (`album::LegeAb`: a file of the same name with

@@ -257,7 +257,7 @@ TEST_F(Albumoperationen, AbbruchBeimSeitenspeichernLaesstAlbumGeaendert)
 {
     struct VerweigerndesFenster : album::KopflosesSeitenFenster {
         using KopflosesSeitenFenster::KopflosesSeitenFenster;
-        album::Speicherergebnis SpeicherDieseForm(bool, bool) override { return album::Speicherergebnis::Abgebrochen; }
+        album::Seitensicherung SpeicherDieseForm(bool, bool) override { return {album::Speicherergebnis::Abgebrochen, {}}; }
     };
     album::haken().SeitenFensterFabrik = [](int16_t s) { return std::make_shared<VerweigerndesFenster>(s); };
     ASSERT_TRUE(testhilfe::NeuesAlbum());

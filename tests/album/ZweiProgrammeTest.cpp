@@ -155,7 +155,7 @@ TEST_F(ZweiProgramme, EineSeiteDieDasAndereGespeichertHatWirdErstNachDerFrageErs
     // The page saved alone asks for its own file.
     mDialoge->knopffragen = {Ueberschreiben};
     const auto slot = static_cast<size_t>(kern().AlbumDaten.Seitenliste[1].Slot);
-    EXPECT_EQ(kern().SeitenFenster[slot]->SpeicherDieseForm(false, true), E::Gespeichert);
+    EXPECT_EQ(kern().SeitenFenster[slot]->SpeicherDieseForm(false, true).ergebnis, E::Gespeichert);
     EXPECT_EQ(mDialoge->knopffrageTexte.size(), 3u);
     EXPECT_EQ(text(), "Von diesem");
 }
@@ -210,7 +210,7 @@ TEST_F(ZweiProgramme, DieSperreEinesGestorbenenProgrammsNimmtDasNaechsteSpeicher
     } faelle[] = {
         {"Seite", [] {
              const auto slot = static_cast<size_t>(kern().AlbumDaten.Seitenliste[1].Slot);
-             EXPECT_EQ(kern().SeitenFenster[slot]->SpeicherDieseForm(false, true), E::Gespeichert);
+             EXPECT_EQ(kern().SeitenFenster[slot]->SpeicherDieseForm(false, true).ergebnis, E::Gespeichert);
          }},
         {"Album", [] { EXPECT_EQ(testhilfe::SpeichereAlbum(false), E::Gespeichert); }},
     };

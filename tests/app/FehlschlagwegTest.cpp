@@ -26,6 +26,7 @@
 #include "album/Dateischreiber.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Seitenslots.h"
 #include "app/Optionendatei.h"
 #include "app/fenster/PfadSuchen.h"
 #include "app/fenster/Programmstart.h"
@@ -33,6 +34,7 @@
 #include "app/fenster/frmSplash.h"
 #include "export/fenster/frmAuswahl.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
+#include "pages/frmNotePad.h"
 #include "platform/Dateien.h"
 #include "support/Albumschritte.h"
 #include "support/Programmfixture.h"
@@ -328,8 +330,8 @@ TEST_P(FehlschlagwegTest, GroessenmodusAufVolleFestplatteNenntDenGrundUndHaeltAn
 // "Album speichern unter ..." into a folder on a full disk, from the main window's menu: nothing the
 // failed save wrote stays there (so the next save names its files as before), the album stays
 // where it was, still changed. Then "Album speichern" in the new folder with a picture whose copy
-// does not fit: the page is written, but the album stays changed, and the message names the
-// picture left outside the folder, in the user's language.
+// does not fit: the page is written, but it stays changed, and the message names the picture left
+// outside the folder, in the user's language.
 TEST_P(FehlschlagwegTest, AlbumSpeichernAufVolleFestplatteHinterlaesstNichtsHalbes)
 {
     const bool en = std::string(GetParam()) == "englisch";
@@ -385,8 +387,8 @@ TEST_P(FehlschlagwegTest, AlbumSpeichernAufVolleFestplatteHinterlaesstNichtsHalb
     platform::SetzeSchreibgrenze({}, 0);
     EXPECT_FALSE(fs::exists(ziel + "IMG_0001.jpg"));
     EXPECT_EQ(seite.Bilder[1].Bilddatei, gross);
-    EXPECT_NE(a.Geaendert, 0);
     EXPECT_NE(kern().SeitenStatus[slot].Geaendert, 0);
+    EXPECT_TRUE(album::AlbumUngespeichert());
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     const std::string& text = mMeldungen->gezeigt[0].text;
     EXPECT_NE(text.find(en ? "could not be copied to the album directory" : "konnten nicht ins Albumverzeichnis kopiert werden"),
@@ -396,6 +398,87 @@ TEST_P(FehlschlagwegTest, AlbumSpeichernAufVolleFestplatteHinterlaesstNichtsHalb
     haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
     EXPECT_EQ(seite.Bilder[1].Bilddatei, ziel + "IMG_0001.jpg");
     EXPECT_EQ(a.Geaendert, 0);
+}
+
+// A picture on the first of three pages that cannot be copied into the album's folder stops
+// neither "Album speichern unter ..." (the save is not undone) nor "Album speichern": the other pages
+// and the album file are written, the first page refers to the picture where it is and stays
+// changed, and one message names the picture, in the user's language. The page saved alone under
+// a new name takes that name all the same.
+TEST_P(FehlschlagwegTest, BildDraussenHaeltAlbumspeichernNichtAuf)
+{
+    const bool en = std::string(GetParam()) == "englisch";
+    const std::string grund = en ? "There is no space left on the disk." : "Auf dem Datenträger ist kein Platz mehr.";
+    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, legeAlbumAn(GetParam()));
+    ASSERT_NE(haupt, nullptr);
+    const std::string gross = pfad("karte/IMG_0001.jpg");
+    fs::create_directories(pfad("karte"));
+    testhilfe::SchreibeBytes(gross, std::vector<uint8_t>(size_t{1} << 18, 5));
+    auto& a = kern().AlbumDaten;
+    const auto slot = static_cast<size_t>(a.Seitenliste[1].Slot);
+    // The photo twice on the page: it is tried, and named, once.
+    auto& seite = kern().SeitenDaten[slot];
+    seite.Bilder[1].Bilddatei = gross;
+    seite.Bilder.push_back(seite.Bilder[1]);
+    seite.Reihenfolge.push_back({2, "bild"});
+    const auto bilddatei = [slot](size_t i) { return kern().SeitenDaten[slot].Bilder[i].Bilddatei; };
+    for (int i = 0; i < 2; ++i)
+        haupt->Menue(QStringLiteral("mnuFNew"))->trigger();
+    ASSERT_EQ(a.Seitenanzahl, 3);
+
+    const std::string neu = pfad("neu/");
+    fs::create_directories(neu);
+    int32_t farbe = 0x102030;
+    for (const char* menue : {"mnuSpeichernUnterAlbum", "mnuSpeicherAlbum"}) {
+        SCOPED_TRACE(menue);
+        ++farbe;
+        for (int i = 1; i <= 3; ++i) {
+            const auto s = static_cast<size_t>(a.Seitenliste[static_cast<size_t>(i)].Slot);
+            kern().SeitenDaten[s].Hintergrundfarbe = farbe;
+            kern().SeitenStatus[s].Geaendert = album::kWahr;
+        }
+        a.Albumname = menue;
+        mDialoge->dateien = {neu + "Ferien.apr"};
+        mMeldungen->gezeigt.clear();
+        platform::SetzeSchreibgrenze(neu, fs::file_size(gross) - 1);
+        haupt->Menue(QString::fromLatin1(menue))->trigger();
+        platform::SetzeSchreibgrenze({}, 0);
+
+        EXPECT_EQ(a.Albumpfad + a.Albumdatei, neu + "Ferien.apr");
+        const auto albumdatei = album::LeseAlbumDatei(neu + "Ferien.apr");
+        ASSERT_TRUE(albumdatei);
+        EXPECT_EQ(albumdatei.wert->Albumname, menue);
+        ASSERT_EQ(albumdatei.wert->Seitenanzahl, 3);
+        for (int i = 1; i <= 3; ++i) {
+            const auto& eintrag = albumdatei.wert->Seitenliste[static_cast<size_t>(i)];
+            const auto seitendatei = album::LeseSeitenDatei(neu + eintrag.Dateiname);
+            ASSERT_TRUE(!eintrag.Dateiname.empty() && seitendatei) << eintrag.Seitenname;
+            EXPECT_EQ(seitendatei.wert->Hintergrundfarbe, farbe) << eintrag.Seitenname;
+        }
+        EXPECT_FALSE(fs::exists(neu + "IMG_0001.jpg"));
+        EXPECT_EQ(bilddatei(1), gross);
+        EXPECT_EQ(bilddatei(2), gross);
+        EXPECT_NE(kern().SeitenStatus[slot].Geaendert, 0);
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+        const std::string& text = mMeldungen->gezeigt[0].text;
+        EXPECT_NE(text.find("[Strand]"), std::string::npos) << text;
+        const size_t genannt = text.find(gross + " (" + grund + ")");
+        EXPECT_NE(genannt, std::string::npos) << text;
+        EXPECT_EQ(text.find(gross, genannt + 1), std::string::npos) << text;
+    }
+
+    // Saved alone under another name, the page takes that name in its window and the album.
+    seiten::frmNotePad* strand = programmlauf::Seitenfenster(*haupt, "Strand");
+    ASSERT_NE(strand, nullptr);
+    mDialoge->dateien = {neu + "Meer.apg"};
+    mMeldungen->gezeigt.clear();
+    platform::SetzeSchreibgrenze(neu, fs::file_size(gross) - 1);
+    strand->Menue(QStringLiteral("mnuFSaveAs"))->trigger();
+    platform::SetzeSchreibgrenze({}, 0);
+    EXPECT_TRUE(fs::exists(neu + "Meer.apg"));
+    EXPECT_EQ(a.Seitenliste[1].Seitenname, "Meer");
+    EXPECT_EQ(strand->windowTitle().toStdString(), "Meer");
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, FehlschlagwegTest, ::testing::Values("deutsch", "englisch"));

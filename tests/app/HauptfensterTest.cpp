@@ -628,7 +628,7 @@ public:
     [[nodiscard]] std::string Titel() const override { return {}; }
     void Aktiviere() override {}
     void Schliesse(bool) override {}
-    album::Speicherergebnis SpeicherDieseForm(bool, bool) override { return album::Speicherergebnis::Gespeichert; }
+    album::Seitensicherung SpeicherDieseForm(bool, bool) override { return {}; }
     void NeuZeichnen() override {}
     void MachUndo() override { mProtokoll.emplace_back("undo"); }
     void MachRedo() override { mProtokoll.emplace_back("redo"); }

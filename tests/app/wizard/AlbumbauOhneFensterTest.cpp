@@ -115,3 +115,26 @@ TEST_F(AlbumbauOhneFenster, SeitenfensterOhneBilderHaeltDenBauAn)
     EXPECT_EQ(mMeldungen->gezeigt.back().text,
               "Das Album konnte nicht vollständig erstellt werden und ist noch nicht gespeichert.");
 }
+
+TEST_F(AlbumbauOhneFenster, BilderDraussenNenntEineMeldungUndDasAlbumEntsteht)
+{
+    // Page windows each of whose saves leaves a picture outside the album's folder: the special
+    // pages are saved all the same, and one message names what stayed outside.
+    struct Draussenseite : Bilderseite {
+        using Bilderseite::Bilderseite;
+        album::Seitensicherung SpeicherDieseForm(bool speichernUnter, bool ohneFrage) override
+        {
+            auto gesichert = Bilderseite::SpeicherDieseForm(speichernUnter, ohneFrage);
+            gesichert.draussen.push_back("/fremd/" + Titel() + ".jpg (Grund)");
+            return gesichert;
+        }
+    };
+    album::haken().SeitenFensterFabrik = [](int16_t slot) { return std::make_shared<Draussenseite>(slot); };
+    ASSERT_TRUE(assistent::BaueAlbum(mDaten));
+    EXPECT_TRUE(fs::is_regular_file(pfad("Album/Album.apr")));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    const std::string& text = mMeldungen->gezeigt[0].text;
+    EXPECT_NE(text.find("konnten nicht ins Albumverzeichnis kopiert werden"), std::string::npos) << text;
+    for (const char* seite : {"Inhalt", "Umschlag Vorne"})
+        EXPECT_NE(text.find("[" + std::string(seite) + "]\r/fremd/" + seite + ".jpg (Grund)"), std::string::npos) << text;
+}
