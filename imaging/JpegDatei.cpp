@@ -236,13 +236,18 @@ bool liesKopf(Dekodierer& dek, std::FILE* datei, int32_t& breite, int32_t& hoehe
     return breite > 0 && hoehe > 0;
 }
 
-// The file opened by the one opener as a stdio stream; null when it cannot be read.
+// The file opened by the one opener as a stdio stream; null when it cannot be read. The decoder
+// asks for 4 KiB at a time: the stream reads ahead in larger pieces, so that a camera's picture
+// costs a few dozen reads from the system instead of hundreds.
 Strom oeffne(const std::string& dateiname)
 {
+    constexpr size_t kLesestueck = size_t{64} << 10;
     const int fd = platform::OeffneZumLesen(dateiname);
     Strom datei(fd >= 0 ? ::fdopen(fd, "rb") : nullptr);
     if (!datei.f && fd >= 0)
         ::close(fd);
+    if (datei.f)
+        (void)std::setvbuf(datei.f, nullptr, _IOFBF, kLesestueck);
     return datei;
 }
 

@@ -36,27 +36,24 @@ void Zeilenmittel::Addiere(const uint8_t* zeile)
 
 void Zeilenmittel::Schreibe(uint8_t* ziel, int32_t zeilen)
 {
+    // The blocks' sizes repeat: the rounded quotient (s + a/2) / a is taken as a multiplication
+    // by ceil(2^40 / a) and a shift, exact while (s + a/2) · a < 2^40, which holds for every block
+    // below 2^16 pixels (s ≤ 255 · a); larger blocks divide.
+    constexpr int kStellen = 40;
+    constexpr uint64_t kKlein = uint64_t{1} << 16;
     uint64_t* s = mSumme.data();
     int32_t letzteBreite = 0;
-    uint64_t anzahl = 0, halb = 0;
-    double kehrwert = 0;
+    uint64_t anzahl = 0, halb = 0, kehrwert = 0;
     for (const auto& [von, bis] : mBereiche) {
-        // The blocks' sizes repeat: the division is a multiplication by the reciprocal, corrected
-        // to the exact rounded quotient (the sums stay far below 2^53).
         if (bis - von != letzteBreite) {
             letzteBreite = bis - von;
             anzahl = static_cast<uint64_t>(zeilen) * static_cast<uint64_t>(letzteBreite);
             halb = anzahl / 2;
-            kehrwert = 1.0 / static_cast<double>(anzahl);
+            kehrwert = anzahl < kKlein ? ((uint64_t{1} << kStellen) + anzahl - 1) / anzahl : 0;
         }
         for (size_t k = 0; k < 3; ++k) {
             const uint64_t zaehler = s[k] + halb;
-            auto q = static_cast<uint64_t>(static_cast<double>(zaehler) * kehrwert);
-            if (q * anzahl > zaehler)
-                --q;
-            else if ((q + 1) * anzahl <= zaehler)
-                ++q;
-            ziel[k] = static_cast<uint8_t>(q);
+            ziel[k] = static_cast<uint8_t>(kehrwert ? (zaehler * kehrwert) >> kStellen : zaehler / anzahl);
             s[k] = 0;
         }
         s += 3;
