@@ -21,7 +21,12 @@ namespace {
 
 using imaging::cDIBSection;
 
-class JpegVerkleinertTest : public testhilfe::AlbumTest {};
+class JpegVerkleinertTest : public testhilfe::AlbumTest {
+protected:
+    // Beside "foto.jpg": the files a reader row by row leaves alone, a photo turned by its EXIF
+    // orientation, a damaged file, another name and a missing file.
+    std::vector<std::string> ohneZeilenweg();
+};
 
 // A smooth picture (top row first, BGR): gradients across and down and a slow wave, the kind of
 // picture a photo is at the scale of a decoding block.
@@ -60,6 +65,16 @@ void schreibeAlsJpeg(const std::string& pfad, const std::vector<uint8_t>& pixel,
         datei.insert(datei.begin() + 2, block.begin(), block.end());
     }
     testhilfe::SchreibeBytes(pfad, datei);
+}
+
+std::vector<std::string> JpegVerkleinertTest::ohneZeilenweg()
+{
+    schreibeAlsJpeg(pfad("exif.jpg"), sanftesBild(40, 30), 40, 30, TJPF_BGR, TJSAMP_420, true);
+    auto kurz = testhilfe::LiesBytes(pfad("foto.jpg"));
+    kurz.resize(kurz.size() / 2);
+    testhilfe::SchreibeBytes(pfad("kurz.jpg"), kurz);
+    std::filesystem::copy_file(pfad("foto.jpg"), pfad("foto.png"));
+    return {"exif.jpg", "kurz.jpg", "foto.png", "fehlt.jpg"};
 }
 
 // The section stretched onto a canvas of w × h, as a page draws it.
@@ -222,12 +237,7 @@ TEST_F(JpegVerkleinertTest, GestrecktWieGanzGeladenUndGestreckt)
         }
     }
 
-    schreibeAlsJpeg(pfad("exif.jpg"), sanftesBild(40, 30), 40, 30, TJPF_BGR, TJSAMP_420, true);
-    auto kurz = testhilfe::LiesBytes(pfad("foto.jpg"));
-    kurz.resize(kurz.size() / 2);
-    testhilfe::SchreibeBytes(pfad("kurz.jpg"), kurz);
-    std::filesystem::copy_file(pfad("foto.jpg"), pfad("foto.png"));
-    for (const char* datei : {"exif.jpg", "kurz.jpg", "foto.png", "fehlt.jpg"}) {
+    for (const std::string& datei : ohneZeilenweg()) {
         cDIBSection dib;
         EXPECT_FALSE(imaging::LoadJPGGestreckt(dib, pfad(datei), 20, 10)) << datei;
         EXPECT_EQ(dib.hdc(), nullptr) << datei;
@@ -263,12 +273,7 @@ TEST_F(JpegVerkleinertTest, InEinemGangWieGeladenGemitteltUndGespeichert)
         EXPECT_EQ(testhilfe::LiesBytes(pfad("ein_gang.jpg")), testhilfe::LiesBytes(pfad("einzeln.jpg")));
     }
 
-    schreibeAlsJpeg(pfad("exif.jpg"), sanftesBild(40, 30), 40, 30, TJPF_BGR, TJSAMP_420, true);
-    auto kurz = testhilfe::LiesBytes(pfad("foto.jpg"));
-    kurz.resize(kurz.size() / 2);
-    testhilfe::SchreibeBytes(pfad("kurz.jpg"), kurz);
-    std::filesystem::copy_file(pfad("grau.jpg"), pfad("grau.png"));
-    for (const char* datei : {"exif.jpg", "kurz.jpg", "grau.png", "fehlt.jpg"}) {
+    for (const std::string& datei : ohneZeilenweg()) {
         EXPECT_EQ(imaging::SpeichereJPGVerkleinert(pfad(datei), pfad("nichts.jpg"), 20, 10, 90),
                   imaging::JpegVerkleinerung::AndererWeg)
             << datei;
