@@ -2,7 +2,8 @@
 # The web album export of an album of 50 pages with 200 camera pictures (4000 × 3000 JPEGs, four
 # a page, each shown at 400 × 300), against its floor and libvips.
 #   ours   brisora_albumexport: every page's HTML, its reduced pictures (each decoded reduced by 8,
-#          scaled to 400 × 300, written at quality 90 through the atomic writer, flushed to disk;
+#          shrunk by area to 400 × 300 and encoded at quality 90 in one pass, row by row, into
+#          the atomic writer's file, flushed to disk;
 #          on as many threads as there are cores, the next pages' pictures made while a page is
 #          written, two pictures a thread ahead at most), the frameset and menus.
 #   floor  brisora_jpegboden: libjpeg-turbo's decoder alone on the same files at the same

@@ -187,9 +187,11 @@ bool Exportlauf::ausgelassen(size_t pos) const
     return !mFuerMail && pos < album.ExportAuslassen.size() && album.ExportAuslassen[pos] != 0;
 }
 
-// Starts the web pictures of the page at `pos` and of the pages after it, while fewer than two
-// pictures a thread are started and not taken: the threads always find the next page's pictures,
-// and what waits in memory stays a few pictures however long the album is.
+// Starts the web pictures of the pages after the one at `pos`, while fewer than two pictures a
+// thread are started and not taken and fewer pages than that wait read: the threads always find
+// the next page's pictures, and what waits in memory stays a few pictures and pages however long
+// the album is. The page at `pos` itself comes first when it was not planned yet (the first
+// page), so that the threads make its pictures before those of the pages after it.
 void Exportlauf::planeVoraus(int16_t pos)
 {
     if (!mZustand.Vorlauf)
@@ -197,7 +199,7 @@ void Exportlauf::planeVoraus(int16_t pos)
     const auto& album = mQuelle.Album;
     const size_t hoechstens = 2 * static_cast<size_t>(platform::Faeden());
     for (int16_t p = std::max<int16_t>(pos, static_cast<int16_t>(mGeplantBis + 1)); p <= album.Seitenanzahl; ++p) {
-        if (p > pos && mZustand.Vorlauf->Offen() >= hoechstens)
+        if (p > pos && (mZustand.Vorlauf->Offen() >= hoechstens || mVorgelesen.size() >= hoechstens))
             break;
         mGeplantBis = p;
         const auto i = static_cast<size_t>(p);
@@ -205,13 +207,28 @@ void Exportlauf::planeVoraus(int16_t pos)
             continue;
         const auto& eintrag = album.Seitenliste[i];
         Seitenlesung gelesen = LeseSeite(mQuelle, eintrag);
-        if (!gelesen.seite)
-            continue;
-        album::PruefeReihenfolge(*gelesen.seite);
-        const std::string ordner = Seitenordner(mZustand.Exportordner + eintrag.Seitenname + ".htm");
-        StarteWebBilder(Webbildauftraege(*gelesen.seite, eintrag.Seitenname, ordner, mPlanzustand), mPlanzustand, p);
-        mPlanzustand.UebersprungeneMedien.clear();
+        if (gelesen.seite) {
+            album::PruefeReihenfolge(*gelesen.seite);
+            const std::string ordner = Seitenordner(mZustand.Exportordner + eintrag.Seitenname + ".htm");
+            StarteWebBilder(Webbildauftraege(*gelesen.seite, eintrag.Seitenname, ordner, mPlanzustand), mPlanzustand, p);
+            mPlanzustand.UebersprungeneMedien.clear();
+        }
+        if (gelesen.art != Seitenlesung::Art::Offen)
+            mVorgelesen.emplace(p, std::move(gelesen));
     }
+}
+
+Seitenlesung Exportlauf::lies(int16_t pos)
+{
+    if (const auto it = mVorgelesen.find(pos); it != mVorgelesen.end()) {
+        Seitenlesung gelesen = std::move(it->second);
+        mVorgelesen.erase(it);
+        return gelesen;
+    }
+    Seitenlesung gelesen = LeseSeite(mQuelle, mQuelle.Album.Seitenliste[static_cast<size_t>(pos)]);
+    if (gelesen.seite)
+        album::PruefeReihenfolge(*gelesen.seite);
+    return gelesen;
 }
 
 void Exportlauf::halteAn(int16_t c)
@@ -219,6 +236,7 @@ void Exportlauf::halteAn(int16_t c)
     const auto& album = mQuelle.Album;
     if (mZustand.Vorlauf)
         mZustand.Vorlauf->Verwirf();
+    mVorgelesen.clear();
     for (int16_t pos = static_cast<int16_t>(mSchritt + 1); pos <= c; ++pos) {
         const auto p = static_cast<size_t>(pos);
         if (p < album.Seitenliste.size() && !ausgelassen(p))
@@ -243,11 +261,10 @@ void Exportlauf::seitenschritt(int16_t pos)
     }
     const std::string ziel = mZustand.Exportordner + name + ".htm";
     // A copy of an open page, or the page read from its file.
-    Seitenlesung gelesen = LeseSeite(mQuelle, album.Seitenliste[static_cast<size_t>(pos)]);
+    Seitenlesung gelesen = lies(pos);
     bool geschrieben = false;
     const size_t fehlendVorher = mZustand.NichtGeschriebeneDateien.size();
     if (gelesen.seite) {
-        album::PruefeReihenfolge(*gelesen.seite);
         album.LetzterHTMLOrdner = Seitenordner(ziel);
         geschrieben = SchreibeSeitenHtml(ziel, *gelesen.seite, name, pos, mQuelle, mZustand);
     } else {  // a page file it cannot read is reported

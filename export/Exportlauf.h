@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +88,8 @@ private:
     void seitenschritt(int16_t pos);
     [[nodiscard]] bool ausgelassen(size_t pos) const;
     void planeVoraus(int16_t pos);
+    // The page at `pos` as planned, or read now, its elements in order.
+    [[nodiscard]] Seitenlesung lies(int16_t pos);
     void rahmenschritt();
     void mailschritt();
     void nichtGeschrieben(const std::string& name, const std::string& grund);
@@ -99,6 +102,9 @@ private:
     // leaves the run's own state alone.
     Exportzustand mPlanzustand;
     int16_t mGeplantBis = 0;
+    // The page files read for planning, by position, until their pages are written: each page
+    // file is read once. (An open page is copied afresh when it is written: it may change meanwhile.)
+    std::map<int16_t, Seitenlesung> mVorgelesen;
     bool mAbgebrochen = false;
     bool mFertig = false;
     int16_t mSchritt = 0;

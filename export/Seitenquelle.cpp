@@ -23,7 +23,7 @@ Seitenlesung LeseSeite(const Exportquelle& quelle, const album::tSeitenEintrag& 
 {
     if (eintrag.Slot > 0 && quelle.OffeneSeite)
         if (const album::tSeite* offen = quelle.OffeneSeite(eintrag.Slot))
-            return {Seitenlesung::Art::Gelesen, *offen, {}};
+            return {Seitenlesung::Art::Offen, *offen, {}};
     const auto& album = quelle.Album;
     const std::string datei = album::Seitendatei(album, eintrag);
     if (datei.empty() || !album::Existiert(datei, true))

@@ -29,13 +29,14 @@ struct Exportquelle {
 
 // A page record for the export, or why there is none.
 struct Seitenlesung {
-    enum class Art { Gelesen, Fehlt, Ausserhalb, Unlesbar };
+    // `Offen`: a copy of an open page's record, which goes on changing while the page is edited.
+    enum class Art { Gelesen, Offen, Fehlt, Ausserhalb, Unlesbar };
     Art art = Art::Fehlt;
     std::optional<album::tSeite> seite;
     std::string grund;  // in the user's language, for every art but `Gelesen`
 };
 
-// The page of a page-list entry: an open page's record (a copy), else its page file in the album's
+// The page of a page-list entry: an open page's record (a copy, `Offen`), else its page file in the album's
 // folder read without a slot. A page never saved or whose file is missing `Fehlt`, a file outside
 // the album's folder is `Ausserhalb`, one that cannot be read `Unlesbar`.
 [[nodiscard]] Seitenlesung LeseSeite(const Exportquelle& quelle, const album::tSeitenEintrag& eintrag);

@@ -110,8 +110,8 @@ std::vector<IBildwandler::Ergebnis> WandleWebBilder(std::vector<Webbildauftrag>&
             vorlauf.Starte(auftraege[i], rahmen[i], 0);
         std::vector<size_t> selbst;
         for (const size_t i : zuWandeln) {
-            if (const auto ergebnis = vorlauf.Nimm(auftraege[i], rahmen[i]))
-                ergebnisse[i] = *ergebnis;
+            if (vorlauf.Nimm(auftraege[i], rahmen[i]))
+                ergebnisse[i] = IBildwandler::Ergebnis::Ok;
             else
                 selbst.push_back(i);
         }

@@ -13,7 +13,7 @@ Webbildvorlauf::~Webbildvorlauf()
 
 void Webbildvorlauf::Starte(const Webbildauftrag& auftrag, const std::optional<Webrahmen>& rahmen, int16_t seite)
 {
-    if (!mWandler || Gestartet(auftrag.ziel))
+    if (!mWandler || mLaeufe.count(auftrag.ziel) != 0)
         return;
     auto lauf = std::make_unique<Lauf>();
     lauf->auftrag = auftrag;
@@ -42,20 +42,17 @@ bool Webbildvorlauf::warte(Lauf& lauf)
     }
 }
 
-std::optional<IBildwandler::Ergebnis> Webbildvorlauf::Nimm(const Webbildauftrag& auftrag,
-                                                           const std::optional<Webrahmen>& rahmen)
+bool Webbildvorlauf::Nimm(const Webbildauftrag& auftrag, const std::optional<Webrahmen>& rahmen)
 {
     const auto it = mLaeufe.find(auftrag.ziel);
     if (it == mLaeufe.end())
-        return std::nullopt;
+        return false;
     const std::unique_ptr<Lauf> lauf = std::move(it->second);
     mLaeufe.erase(it);
     const Webbildauftrag& a = lauf->auftrag;
     const bool gleich = a.quelle == auftrag.quelle && a.breite == auftrag.breite && a.hoehe == auftrag.hoehe
                         && a.qualitaet == auftrag.qualitaet && lauf->rahmen == rahmen;
-    if (!warte(*lauf) || !gleich || lauf->ergebnis != IBildwandler::Ergebnis::Ok)
-        return std::nullopt;
-    return IBildwandler::Ergebnis::Ok;
+    return warte(*lauf) && gleich && lauf->ergebnis == IBildwandler::Ergebnis::Ok;
 }
 
 void Webbildvorlauf::Verwirf(int16_t bisSeite)

@@ -31,12 +31,10 @@ public:
     void Starte(const Webbildauftrag& auftrag, const std::optional<Webrahmen>& rahmen, int16_t seite);
     // The pictures started and not yet taken or removed.
     [[nodiscard]] size_t Offen() const { return mLaeufe.size(); }
-    // Whether a picture for this target is started.
-    [[nodiscard]] bool Gestartet(const std::string& ziel) const { return mLaeufe.count(ziel) != 0; }
-    // Waits for the picture started for this order's target and hands it over: Ok when it was
-    // started with these very values and made; nothing when it was not started, made otherwise
-    // or failed (the caller makes it itself, with its messages).
-    std::optional<IBildwandler::Ergebnis> Nimm(const Webbildauftrag& auftrag, const std::optional<Webrahmen>& rahmen);
+    // Waits for the picture started for this order's target and hands it over: true when it was
+    // started with these very values and made; false when it was not started, made otherwise or
+    // failed (the caller makes it itself, with its messages).
+    [[nodiscard]] bool Nimm(const Webbildauftrag& auftrag, const std::optional<Webrahmen>& rahmen);
     // Drops the pictures of the pages up to `bisSeite` that no page took: those not begun are not
     // made, the others are waited for and the files they made anew removed.
     void Verwirf(int16_t bisSeite = INT16_MAX);

@@ -58,6 +58,22 @@ IBildwandler::Ergebnis Webbildwandler::Wandle(const std::string& quelle, const s
 {
     using namespace webbildwandlung;
     const bool vorgegeben = breite > 0 && hoehe > 0;
+    // A plain photo shown smaller, the common case, is reduced in one pass: the same file as
+    // below, without a picture held whole.
+    if (vorgegeben && !rahmen && format == Bildformat::Jpeg) {
+        try {
+            switch (imaging::SpeichereJPGVerkleinert(quelle, ziel, breite, hoehe, qualitaet)) {
+            case imaging::JpegVerkleinerung::Geschrieben:
+                return Ergebnis::Ok;
+            case imaging::JpegVerkleinerung::NichtGeschrieben:
+                return Ergebnis::NichtGeschrieben;
+            case imaging::JpegVerkleinerung::AndererWeg:
+                break;
+            }
+        } catch (const std::exception&) {
+            return Ergebnis::NichtGeschrieben;
+        }
+    }
     imaging::cDIBSection bild;
     // A JPEG shown smaller is decoded by the codec at a reduced size: most of the work saved.
     const int32_t band = vorgegeben ? Rahmenbreite(rahmen, breite, hoehe) : 0;

@@ -5,7 +5,9 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -18,6 +20,7 @@
 #include "imaging/ExifAufrecht.h"
 #include "imaging/JpegMassstab.h"
 #include "platform/Dateien.h"
+#include "platform/Flaechenmittel.h"
 #include "platform/Laufzeitfehler.h"
 #include "platform/Pfade.h"
 
@@ -233,13 +236,18 @@ bool liesKopf(Dekodierer& dek, std::FILE* datei, int32_t& breite, int32_t& hoehe
     return breite > 0 && hoehe > 0;
 }
 
-// The file opened by the one opener as a stdio stream; null when it cannot be read.
+// The file opened by the one opener as a stdio stream; null when it cannot be read. The decoder
+// asks for 4 KiB at a time: the stream reads ahead in larger pieces, so that a camera's picture
+// costs a few dozen reads from the system instead of hundreds.
 Strom oeffne(const std::string& dateiname)
 {
+    constexpr size_t kLesestueck = size_t{64} << 10;
     const int fd = platform::OeffneZumLesen(dateiname);
     Strom datei(fd >= 0 ? ::fdopen(fd, "rb") : nullptr);
     if (!datei.f && fd >= 0)
         ::close(fd);
+    if (datei.f)
+        (void)std::setvbuf(datei.f, nullptr, _IOFBF, kLesestueck);
     return datei;
 }
 
@@ -311,20 +319,19 @@ void ausgabeEndet(j_compress_ptr c)
     a.schreibe(c, Ausgabe::kStueck - a.mgr.free_in_buffer);
 }
 
-// Encodes the section into the file: blue, green, red rows bottom-up, YCbCr with 4:2:0
-// subsampling, the quality's tables, and the fast integer transform below quality 96 (the
-// accurate one from 96 on), the same bytes as TurboJPEG makes with those settings.
-bool kodiere(Kodierer& kod, Ausgabe& ausgabe, const cDIBSection& dib, int32_t qualitaet)
+// Starts encoding a picture of breite × hoehe into the output: blue, green, red rows, YCbCr with
+// 4:2:0 subsampling, the quality's tables, and the fast integer transform below quality 96 (the
+// accurate one from 96 on), the same bytes as TurboJPEG makes with those settings. A failure
+// jumps to the caller's `setjmp`.
+void beginneKodieren(Kodierer& kod, Ausgabe& ausgabe, int32_t breite, int32_t hoehe, int32_t qualitaet)
 {
     jpeg_compress_struct& c = kod.info;
-    if (setjmp(kod.fehler.sprung))
-        return false;
     ausgabe.mgr.init_destination = ausgabeBeginnt;
     ausgabe.mgr.empty_output_buffer = ausgabeVoll;
     ausgabe.mgr.term_destination = ausgabeEndet;
     c.dest = &ausgabe.mgr;
-    c.image_width = static_cast<JDIMENSION>(dib.Width());
-    c.image_height = static_cast<JDIMENSION>(dib.Height());
+    c.image_width = static_cast<JDIMENSION>(breite);
+    c.image_height = static_cast<JDIMENSION>(hoehe);
     c.input_components = 3;
     c.in_color_space = JCS_EXT_BGR;
     jpeg_set_defaults(&c);
@@ -338,6 +345,15 @@ bool kodiere(Kodierer& kod, Ausgabe& ausgabe, const cDIBSection& dib, int32_t qu
         c.comp_info[k].v_samp_factor = 1;
     }
     jpeg_start_compress(&c, TRUE);
+}
+
+// Encodes the section (rows bottom-up) into the output.
+bool kodiere(Kodierer& kod, Ausgabe& ausgabe, const cDIBSection& dib, int32_t qualitaet)
+{
+    jpeg_compress_struct& c = kod.info;
+    if (setjmp(kod.fehler.sprung))
+        return false;
+    beginneKodieren(kod, ausgabe, dib.Width(), dib.Height(), qualitaet);
     JSAMPROW zeilen[kZeilenJeAufruf];
     while (c.next_scanline < c.image_height) {
         const JDIMENSION anzahl = std::min<JDIMENSION>(kZeilenJeAufruf, c.image_height - c.next_scanline);
@@ -349,18 +365,133 @@ bool kodiere(Kodierer& kod, Ausgabe& ausgabe, const cDIBSection& dib, int32_t qu
     return true;
 }
 
-// Encodes into the atomic writer's temporary file. False with errno set when the encoder or a
-// write failed.
-bool kodiereInDatei(Kodierer& kod, int fd, const cDIBSection& dib, int32_t qualitaet)
+// The rows of a reduction in one pass, kept by the caller of `verkleinere` so that its locals stay
+// trivial.
+struct Verkleinerungspuffer {
+    std::vector<uint8_t> zeilen;  // decoded rows
+    std::vector<uint8_t> ziel;    // one destination row
+    std::unique_ptr<platform::Zeilenmittel> mittel;
+};
+
+// Reads the header of a picture to be reduced to breite × hoehe and sets the decoder's reduction
+// as `dekodiere` does; brings breite × hoehe within the decoded size. False for a picture its EXIF
+// orientation turns (its upright rows are not the decoder's) and for a failure.
+bool kopfZumVerkleinern(Dekodierer& dek, std::FILE* datei, int32_t& breite, int32_t& hoehe)
+{
+    jpeg_decompress_struct& d = dek.info;
+    if (setjmp(dek.fehler.sprung))
+        return false;
+    if (starteUndLiesKopf(dek, datei) != 1)
+        return false;
+    d.out_color_space = JCS_EXT_BGR;
+    d.scale_num = 1;
+    d.scale_denom = static_cast<unsigned>(JpegTeiler(static_cast<int32_t>(d.image_width),
+                                                     static_cast<int32_t>(d.image_height), breite, hoehe));
+    jpeg_calc_output_dimensions(&d);
+    breite = std::min(breite, static_cast<int32_t>(d.output_width));
+    hoehe = std::min(hoehe, static_cast<int32_t>(d.output_height));
+    return true;
+}
+
+// Decodes the stream whose header `kopfZumVerkleinern` read and encodes it at breite × hoehe into
+// the output, each destination row shrunk by area from its block of decoded rows as they come.
+// False when either failed; `lesefehler` says it was the decoder.
+bool verkleinere(Dekodierer& dek, Kodierer& kod, Ausgabe& ausgabe, int32_t breite, int32_t hoehe, int32_t qualitaet,
+                 Verkleinerungspuffer& puffer, bool& lesefehler)
+{
+    jpeg_decompress_struct& d = dek.info;
+    jpeg_compress_struct& c = kod.info;
+    if (setjmp(dek.fehler.sprung)) {
+        lesefehler = true;
+        return false;
+    }
+    if (setjmp(kod.fehler.sprung))
+        return false;
+    jpeg_start_decompress(&d);
+    const auto qBreite = static_cast<int32_t>(d.output_width);
+    const auto qHoehe = static_cast<int32_t>(d.output_height);
+    const bool gleich = breite == qBreite && hoehe == qHoehe;
+    if (!gleich) {
+        std::vector<std::pair<int32_t, int32_t>> bereiche;
+        for (int32_t x = 0; x < breite; ++x)
+            bereiche.push_back(platform::Flaechenblock(x, 0, qBreite, breite, qBreite));
+        puffer.mittel = std::make_unique<platform::Zeilenmittel>(std::move(bereiche), 3);
+        puffer.ziel.resize(3 * static_cast<size_t>(breite));
+    }
+    beginneKodieren(kod, ausgabe, breite, hoehe, qualitaet);
+    const size_t zeilenlaenge = 3 * static_cast<size_t>(qBreite);
+    puffer.zeilen.resize(zeilenlaenge * kZeilenJeAufruf);
+    JSAMPROW zeilen[kZeilenJeAufruf];
+    for (int i = 0; i < kZeilenJeAufruf; ++i)
+        zeilen[i] = puffer.zeilen.data() + zeilenlaenge * static_cast<size_t>(i);
+    int32_t y = 0;  // the next destination row, and its block of decoded rows
+    std::pair<int32_t, int32_t> block = platform::Flaechenblock(0, 0, qHoehe, hoehe, qHoehe);
+    while (d.output_scanline < d.output_height) {
+        const auto erste = static_cast<int32_t>(d.output_scanline);
+        const auto anzahl = static_cast<int32_t>(jpeg_read_scanlines(&d, zeilen, kZeilenJeAufruf));
+        for (int32_t i = 0; i < anzahl && y < hoehe; ++i) {
+            JSAMPROW zeile = zeilen[i];
+            if (!gleich) {
+                puffer.mittel->Addiere(zeile);
+                if (erste + i + 1 < block.second)
+                    continue;
+                puffer.mittel->Schreibe(puffer.ziel.data(), block.second - block.first);
+                zeile = puffer.ziel.data();
+                if (++y < hoehe)
+                    block = platform::Flaechenblock(y, 0, qHoehe, hoehe, qHoehe);
+            } else {
+                ++y;
+            }
+            jpeg_write_scanlines(&c, &zeile, 1);
+        }
+    }
+    jpeg_finish_decompress(&d);
+    jpeg_finish_compress(&c);
+    return true;
+}
+
+// Runs `kodiere(ausgabe)` on the output into the atomic writer's temporary file. False with errno
+// set when the encoder or a write failed.
+template <class Kodieren>
+bool kodiereAus(int fd, Kodieren&& kodiere)
 {
     Ausgabe ausgabe;
     ausgabe.fd = fd;
     const off_t anfang = ::lseek(fd, 0, SEEK_CUR);
     ausgabe.geschrieben = anfang > 0 ? anfang : 0;
-    if (kodiere(kod, ausgabe, dib, qualitaet))
+    if (kodiere(ausgabe))
         return true;
     errno = ausgabe.fehler != 0 ? ausgabe.fehler : EIO;
     return false;
+}
+
+bool kodiereInDatei(Kodierer& kod, int fd, const cDIBSection& dib, int32_t qualitaet)
+{
+    return kodiereAus(fd, [&](Ausgabe& ausgabe) { return kodiere(kod, ausgabe, dib, qualitaet); });
+}
+
+// The encoder started, or `Laufzeitfehler` 26001 as the library that cannot start raises it.
+void starteOderWirf(Kodierer& kod)
+{
+    if (!starte(kod))
+        throw platform::Laufzeitfehler(26001, "Failed to initialise the IJL library: -1",
+                                       std::string(program_invocation_short_name) + ".mIntelJPEGLibrary");
+}
+
+// Writes the file through the atomic writer; a replaced file's times and mode go to the new file
+// (failures there are not reported).
+bool speichereWieZuvor(const std::string& dateiname, const std::function<bool(int fd)>& schreibe)
+{
+    struct stat alt {};
+    const bool warDa = ::stat(dateiname.c_str(), &alt) == 0;
+    if (platform::SchreibeAtomarDurch(dateiname, schreibe))
+        return false;
+    if (warDa) {
+        const timespec zeiten[2] = {alt.st_atim, alt.st_mtim};
+        (void)::utimensat(AT_FDCWD, dateiname.c_str(), zeiten, 0);
+        (void)::chmod(dateiname.c_str(), alt.st_mode & 07777);
+    }
+    return true;
 }
 
 }  // namespace
@@ -415,22 +546,35 @@ bool LiesJpegGroesse(const std::string& dateiname, int32_t& breite, int32_t& hoe
 bool SaveJPG(const cDIBSection& dib, const std::string& dateiname, int32_t qualitaet)
 {
     Kodierer kod;
-    if (!starte(kod))
-        throw platform::Laufzeitfehler(26001, "Failed to initialise the IJL library: -1",
-                                       std::string(program_invocation_short_name) + ".mIntelJPEGLibrary");
+    starteOderWirf(kod);
     if (!dib.hdc() || qualitaet < 1 || qualitaet > 100)
         return false;
-    struct stat alt {};
-    const bool warDa = ::stat(dateiname.c_str(), &alt) == 0;
-    if (platform::SchreibeAtomarDurch(dateiname, [&](int fd) { return kodiereInDatei(kod, fd, dib, qualitaet); }))
-        return false;
-    if (warDa) {
-        // The replaced file's times and mode go to the new file; failures here are not reported.
-        const timespec zeiten[2] = {alt.st_atim, alt.st_mtim};
-        (void)::utimensat(AT_FDCWD, dateiname.c_str(), zeiten, 0);
-        (void)::chmod(dateiname.c_str(), alt.st_mode & 07777);
-    }
-    return true;
+    return speichereWieZuvor(dateiname, [&](int fd) { return kodiereInDatei(kod, fd, dib, qualitaet); });
+}
+
+JpegVerkleinerung SpeichereJPGVerkleinert(const std::string& quelle, const std::string& ziel, int32_t breite,
+                                          int32_t hoehe, int32_t qualitaet)
+{
+    if (platform::Endung(quelle, 3) != "jpg" && platform::Endung(quelle, 4) != "jpeg")
+        return JpegVerkleinerung::AndererWeg;
+    if (breite < 1 || hoehe < 1 || qualitaet < 1 || qualitaet > 100)
+        return JpegVerkleinerung::AndererWeg;
+    const Strom datei = oeffne(quelle);
+    Dekodierer dek;
+    if (!datei.f || !kopfZumVerkleinern(dek, datei.f, breite, hoehe))
+        return JpegVerkleinerung::AndererWeg;
+    Kodierer kod;
+    starteOderWirf(kod);
+    Verkleinerungspuffer puffer;
+    bool lesefehler = false;
+    const bool geschrieben = speichereWieZuvor(ziel, [&](int fd) {
+        return kodiereAus(fd, [&](Ausgabe& ausgabe) {
+            return verkleinere(dek, kod, ausgabe, breite, hoehe, qualitaet, puffer, lesefehler);
+        });
+    });
+    if (geschrieben)
+        return JpegVerkleinerung::Geschrieben;
+    return lesefehler ? JpegVerkleinerung::AndererWeg : JpegVerkleinerung::NichtGeschrieben;
 }
 
 }  // namespace imaging

@@ -43,6 +43,21 @@ bool LiesJpegGroesse(const std::string& dateiname, int32_t& breite, int32_t& hoe
 // Raises `Laufzeitfehler` 26001 when the encoder cannot be started.
 bool SaveJPG(const cDIBSection& dib, const std::string& dateiname, int32_t qualitaet);
 
+// What `SpeichereJPGVerkleinert` did: wrote the file, left it to the other way (nothing written),
+// or could not write it.
+enum class JpegVerkleinerung { Geschrieben, AndererWeg, NichtGeschrieben };
+
+// The JPEG `quelle` reduced to breite × hoehe and written to `ziel` at the quality, in one pass:
+// the same file as `LoadJPGVerkleinert(bild, quelle, breite, hoehe)`, the section shrunk to
+// breite × hoehe (each at most its decoded side) by the stretch mode HALFTONE and `SaveJPG`,
+// without either picture held whole: the decoded rows are averaged into each destination row as
+// they come and encoded at once. `AndererWeg`, with nothing written, where that way is needed:
+// for a name `LoadJPG` refuses, a picture its EXIF orientation turns, a file the decoder cannot
+// read whole (which other loaders may read), and for a size or quality out of range.
+// Raises `Laufzeitfehler` 26001 as `SaveJPG` does.
+JpegVerkleinerung SpeichereJPGVerkleinert(const std::string& quelle, const std::string& ziel, int32_t breite,
+                                          int32_t hoehe, int32_t qualitaet);
+
 // Encodes the section as SaveJPG does into an open file, from its current position on, for a
 // writer that puts JPEG streams into a container of its own; the descriptor stays the caller's
 // and ends after the stream. False with errno set when the encoder cannot start or a write fails.

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/Flaechenmittel.h"
+
 namespace platform {
 
 namespace {
@@ -112,17 +114,8 @@ bool BitBlt(HDC ziel, int32_t zx, int32_t zy, int32_t breite, int32_t hoehe, HDC
 
 namespace {
 
-// The source pixels [von, bis) that destination pixel d covers when n source pixels starting at
-// `start` go onto m destination pixels (m <= n), clipped to the source's `grenze` pixels.
-std::pair<int32_t, int32_t> block(int64_t d, int64_t start, int64_t n, int64_t m, int32_t grenze)
-{
-    const int64_t von = std::clamp<int64_t>(start + d * n / m, 0, grenze - 1);
-    const int64_t bis = std::clamp<int64_t>(start + (d + 1) * n / m, von + 1, grenze);
-    return {static_cast<int32_t>(von), static_cast<int32_t>(bis)};
-}
-
-// Shrinking by area: every destination pixel of the clipped pairs becomes the rounded mean of the
-// source block it covers, so fine detail is averaged instead of dropped. Extents are positive.
+// Shrinking by area (`Zeilenmittel`) of the clipped pairs. Extents are positive; the destination
+// columns of the pairs follow one another.
 void MittleFlaechen(const DibAnsicht& za, int32_t zx, int32_t zy, int32_t zBreite, int32_t zHoehe,
                     const std::vector<std::pair<int32_t, int32_t>>& spalten,
                     const std::vector<std::pair<int32_t, int32_t>>& zeilen, const DibAnsicht& qa, int32_t qx,
@@ -130,30 +123,15 @@ void MittleFlaechen(const DibAnsicht& za, int32_t zx, int32_t zy, int32_t zBreit
 {
     const size_t px = static_cast<size_t>(za.bits / 8);
     std::vector<std::pair<int32_t, int32_t>> bereiche;
+    bereiche.reserve(spalten.size());
     for (const auto& spalte : spalten)
-        bereiche.push_back(block(spalte.first - zx, qx, qBreite, zBreite, qa.breite));
-    std::vector<uint64_t> summe(spalten.size() * 3);
+        bereiche.push_back(Flaechenblock(spalte.first - zx, qx, qBreite, zBreite, qa.breite));
+    Zeilenmittel mittel(std::move(bereiche), px);
     for (const auto& zeile : zeilen) {
-        const auto [von, bis] = block(zeile.first - zy, qy, qHoehe, zHoehe, qa.hoehe);
-        std::fill(summe.begin(), summe.end(), 0u);
-        for (int32_t y = von; y < bis; ++y) {
-            const uint8_t* qz = qa.Zeile(y);
-            for (size_t i = 0; i < bereiche.size(); ++i) {
-                const uint8_t* p = qz + px * static_cast<size_t>(bereiche[i].first);
-                for (int32_t x = bereiche[i].first; x < bereiche[i].second; ++x, p += px) {
-                    summe[3 * i] += p[0];
-                    summe[3 * i + 1] += p[1];
-                    summe[3 * i + 2] += p[2];
-                }
-            }
-        }
-        uint8_t* zz = za.Zeile(zeile.first);
-        for (size_t i = 0; i < spalten.size(); ++i) {
-            const uint64_t anzahl = uint64_t(bis - von) * uint64_t(bereiche[i].second - bereiche[i].first);
-            uint8_t* p = zz + px * static_cast<size_t>(spalten[i].first);
-            for (size_t k = 0; k < 3; ++k)
-                p[k] = static_cast<uint8_t>((summe[3 * i + k] + anzahl / 2) / anzahl);
-        }
+        const auto [von, bis] = Flaechenblock(zeile.first - zy, qy, qHoehe, zHoehe, qa.hoehe);
+        for (int32_t y = von; y < bis; ++y)
+            mittel.Addiere(qa.Zeile(y));
+        mittel.Schreibe(za.Zeile(zeile.first) + px * static_cast<size_t>(spalten.front().first), bis - von);
     }
 }
 

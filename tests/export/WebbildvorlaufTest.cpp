@@ -236,7 +236,7 @@ TEST_F(Vorlauf, APictureMadeAheadIsTakenOnlyForTheSameOrderAndRemovedWhenNoPageT
     testhilfe::SchreibeBytes(pfad("seite3.jpg"), {1, 2, 3});
     vorlauf.Starte(auftrag("a.jpg", "seite3.jpg", 40), ohne, 3);
     for (const Fall& f : faelle)
-        EXPECT_EQ(vorlauf.Nimm(f.verlangt, f.rahmenVerlangt).has_value(), f.genommen) << f.name;
+        EXPECT_EQ(vorlauf.Nimm(f.verlangt, f.rahmenVerlangt), f.genommen) << f.name;
     EXPECT_TRUE(fs::exists(pfad("a1.jpg")));
     // The pictures of page 1 not taken ("none started") go with the page, page 2's stays.
     vorlauf.Verwirf(1);

@@ -14,13 +14,19 @@
 #include "imaging/JpegMassstab.h"
 #include "imaging/Testbilder.h"
 #include "imaging/cDIBSection.h"
+#include "platform/Geraetekontext.h"
 #include "support/TestUmgebung.h"
 
 namespace {
 
 using imaging::cDIBSection;
 
-class JpegVerkleinertTest : public testhilfe::AlbumTest {};
+class JpegVerkleinertTest : public testhilfe::AlbumTest {
+protected:
+    // Beside "foto.jpg": the files a reader row by row leaves alone, a photo turned by its EXIF
+    // orientation, a damaged file, another name and a missing file.
+    std::vector<std::string> ohneZeilenweg();
+};
 
 // A smooth picture (top row first, BGR): gradients across and down and a slow wave, the kind of
 // picture a photo is at the scale of a decoding block.
@@ -59,6 +65,16 @@ void schreibeAlsJpeg(const std::string& pfad, const std::vector<uint8_t>& pixel,
         datei.insert(datei.begin() + 2, block.begin(), block.end());
     }
     testhilfe::SchreibeBytes(pfad, datei);
+}
+
+std::vector<std::string> JpegVerkleinertTest::ohneZeilenweg()
+{
+    schreibeAlsJpeg(pfad("exif.jpg"), sanftesBild(40, 30), 40, 30, TJPF_BGR, TJSAMP_420, true);
+    auto kurz = testhilfe::LiesBytes(pfad("foto.jpg"));
+    kurz.resize(kurz.size() / 2);
+    testhilfe::SchreibeBytes(pfad("kurz.jpg"), kurz);
+    std::filesystem::copy_file(pfad("foto.jpg"), pfad("foto.png"));
+    return {"exif.jpg", "kurz.jpg", "foto.png", "fehlt.jpg"};
 }
 
 // The section stretched onto a canvas of w × h, as a page draws it.
@@ -221,16 +237,50 @@ TEST_F(JpegVerkleinertTest, GestrecktWieGanzGeladenUndGestreckt)
         }
     }
 
-    schreibeAlsJpeg(pfad("exif.jpg"), sanftesBild(40, 30), 40, 30, TJPF_BGR, TJSAMP_420, true);
-    auto kurz = testhilfe::LiesBytes(pfad("foto.jpg"));
-    kurz.resize(kurz.size() / 2);
-    testhilfe::SchreibeBytes(pfad("kurz.jpg"), kurz);
-    std::filesystem::copy_file(pfad("foto.jpg"), pfad("foto.png"));
-    for (const char* datei : {"exif.jpg", "kurz.jpg", "foto.png", "fehlt.jpg"}) {
+    for (const std::string& datei : ohneZeilenweg()) {
         cDIBSection dib;
         EXPECT_FALSE(imaging::LoadJPGGestreckt(dib, pfad(datei), 20, 10)) << datei;
         EXPECT_EQ(dib.hdc(), nullptr) << datei;
     }
+}
+
+// Reduced in one pass: the very file of the picture decoded reduced, shrunk by area (HALFTONE)
+// and saved, for a reduction by 8, 4 and none, odd sizes, a side asked larger than the picture
+// and a grey picture; the other way for a turned photo, a damaged file and another name, which
+// leave nothing behind.
+TEST_F(JpegVerkleinertTest, InEinemGangWieGeladenGemitteltUndGespeichert)
+{
+    schreibeAlsJpeg(pfad("foto.jpg"), sanftesBild(1601, 1203), 1601, 1203, TJPF_BGR, TJSAMP_420);
+    schreibeAlsJpeg(pfad("grau.jpg"), sanftesBild(97, 61), 97, 61, TJPF_BGR, TJSAMP_444);
+    struct Fall {
+        const char* datei;
+        int32_t breite, hoehe;
+    };
+    for (const Fall f : {Fall{"foto.jpg", 160, 120}, Fall{"foto.jpg", 199, 101}, Fall{"foto.jpg", 333, 250},
+                         Fall{"foto.jpg", 1601, 1203}, Fall{"foto.jpg", 2000, 90}, Fall{"foto.jpg", 1, 1},
+                         Fall{"grau.jpg", 30, 20}, Fall{"grau.jpg", 97, 61}}) {
+        SCOPED_TRACE(std::string(f.datei) + " " + std::to_string(f.breite) + "x" + std::to_string(f.hoehe));
+        cDIBSection bild;
+        ASSERT_TRUE(imaging::LoadJPGVerkleinert(bild, pfad(f.datei), f.breite, f.hoehe));
+        const int32_t w = std::min(f.breite, bild.Width()), h = std::min(f.hoehe, bild.Height());
+        cDIBSection klein;
+        ASSERT_TRUE(klein.Create(w, h));
+        klein.hdc()->SetzeStretchModus(platform::HALFTONE);
+        platform::StretchBlt(klein.hdc(), 0, 0, w, h, bild.hdc(), 0, 0, bild.Width(), bild.Height(), platform::SRCCOPY);
+        ASSERT_TRUE(imaging::SaveJPG(klein, pfad("einzeln.jpg"), 90));
+        ASSERT_EQ(imaging::SpeichereJPGVerkleinert(pfad(f.datei), pfad("ein_gang.jpg"), f.breite, f.hoehe, 90),
+                  imaging::JpegVerkleinerung::Geschrieben);
+        EXPECT_EQ(testhilfe::LiesBytes(pfad("ein_gang.jpg")), testhilfe::LiesBytes(pfad("einzeln.jpg")));
+    }
+
+    for (const std::string& datei : ohneZeilenweg()) {
+        EXPECT_EQ(imaging::SpeichereJPGVerkleinert(pfad(datei), pfad("nichts.jpg"), 20, 10, 90),
+                  imaging::JpegVerkleinerung::AndererWeg)
+            << datei;
+        EXPECT_FALSE(std::filesystem::exists(pfad("nichts.jpg"))) << datei;
+    }
+    for (const auto& e : std::filesystem::directory_iterator(mOrdner))
+        EXPECT_NE(e.path().filename().string().rfind(".brisora-", 0), 0U) << e.path();
 }
 
 }  // namespace
