@@ -1,6 +1,7 @@
 // An album opened in the running program: its pages' elements are repainted through their page
-// rather than each on its own; between its pages the window answers, and the open can be stopped
-// there. In German and in English.
+// rather than each on its own; between its pages, and inside a page before its elements are shown,
+// the window answers, and the open can be stopped there; the user's input reaches only the window
+// the album opens under. In German and in English.
 
 #include <functional>
 #include <memory>
