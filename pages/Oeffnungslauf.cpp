@@ -18,6 +18,15 @@ namespace {
 
 QString text(const char* deutsch, const char* englisch) { return QString::fromUtf8(album::Text(deutsch, englisch)); }
 
+QString seitentext(int seite, int anzahl)
+{
+    return text("Seite %1 von %2 wird geöffnet ...", "Opening page %1 of %2 ...").arg(seite).arg(anzahl);
+}
+
+// The longest the window thread works on a page before the event loop runs again: the window then
+// repaints and answers several times a tenth of a second, even on a busy machine.
+constexpr qint64 kTaktMs = 10;
+
 bool istEingabe(QEvent::Type art)
 {
     switch (art) {
@@ -51,13 +60,21 @@ Oeffnungslauf::Oeffnungslauf()
     spalte->addWidget(mText);
     spalte->addWidget(mBalken);
     spalte->addWidget(mAbbrechen, 0, Qt::AlignRight);
+    // Never smaller than its text and "Abbrechen" need, whatever the window manager or the user asks.
+    spalte->setSizeConstraint(QLayout::SetMinimumSize);
     connect(mAbbrechen, &QPushButton::clicked, this, &Oeffnungslauf::reject);
     qApp->installEventFilter(this);
+    seitenbau().Zwischenschritt = [this](bool abschnitt) {
+        if (abschnitt || mSeitRunde.hasExpired(kTaktMs))
+            runde();
+    };
+    mSeitRunde.start();
 }
 
 Oeffnungslauf::~Oeffnungslauf()
 {
     qApp->removeEventFilter(this);
+    seitenbau().Zwischenschritt = nullptr;
     // A stopped open leaves no page of it in the status line.
     if (mAbgebrochen && seitenbau().ZeigeFortschritt)
         seitenbau().ZeigeFortschritt(text("Fertig ...", "Ready ..."), 0, -1);
@@ -75,18 +92,32 @@ bool Oeffnungslauf::Weiter(int geladen, int anzahl)
 {
     if (mAbgebrochen)
         return false;
-    const QString stand = QString::fromUtf8(album::Text("Seite %1 von %2 wird geöffnet ...", "Opening page %1 of %2 ..."))
-                              .arg(geladen + 1)
-                              .arg(anzahl);
+    const QString stand = seitentext(geladen + 1, anzahl);
     mText->setText(stand);
+    // As wide as the last page's text, so that the window neither cuts a text nor grows on the way.
+    mText->setMinimumWidth(mText->fontMetrics().horizontalAdvance(seitentext(anzahl, anzahl)));
     mBalken->setRange(0, anzahl);
     mBalken->setValue(geladen);
     if (seitenbau().ZeigeFortschritt)
         seitenbau().ZeigeFortschritt(stand, geladen, anzahl);
     if (anzahl > 1 && !isVisible())
         show();
-    QCoreApplication::processEvents();
+    runde();
     return !mAbgebrochen;
+}
+
+void Oeffnungslauf::runde()
+{
+    QCoreApplication::processEvents();
+    mSeitRunde.start();
+}
+
+bool Oeffnungslauf::nimmtEingabe(const QWidget& fenster) const
+{
+    if (&fenster == this || fenster.isModal())
+        return true;
+    // A menu or a list that pops up from a window that takes input.
+    return fenster.windowType() == Qt::Popup && fenster.parentWidget() && nimmtEingabe(*fenster.parentWidget()->window());
 }
 
 bool Oeffnungslauf::eventFilter(QObject* objekt, QEvent* ereignis)
@@ -94,9 +125,8 @@ bool Oeffnungslauf::eventFilter(QObject* objekt, QEvent* ereignis)
     if (!objekt->isWidgetType())
         return false;
     auto* w = static_cast<QWidget*>(objekt);
-    const QWidget* fenster = w->window();
-    if (fenster == this || fenster->isModal() || qobject_cast<const QDialog*>(fenster))
-        return false;  // this window, and the questions and messages of the loading
+    if (nimmtEingabe(*w->window()))
+        return false;
     if (ereignis->type() == QEvent::Close && qobject_cast<QMainWindow*>(w)) {
         // Closing the main window stops the open; the window closes once it has stopped.
         mZuSchliessen = w;

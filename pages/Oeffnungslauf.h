@@ -1,13 +1,16 @@
 #pragma once
-// The window that an album's pages open under, one page after another: between two pages the
-// event loop runs, so the album tree and each page show as they are built and the windows repaint.
+// The window that an album's pages open under, one page after another: between two pages, once a
+// page's element controls are made, and while its elements are shown whenever a share of time has
+// gone by, the event loop runs, so the album tree and each page show as they are built, the windows
+// repaint and the pictures read on the workers are drawn.
 // A small window shows how far the open got, with "Abbrechen"; that button, closing that window
 // or closing the main window stops the open before the next page. Meanwhile the user's clicks
-// and keys reach only that window and the questions the loading asks, never the commands of the
-// windows behind it, which could change the album while it opens. A main window closed during
+// and keys reach only that window and the modal questions the loading asks (with their popups),
+// never the commands of the other windows, which could change the album while it opens. A main window closed during
 // the open closes once the open has stopped.
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
 
 class QLabel;
@@ -34,10 +37,16 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // Lets the event loop run once.
+    void runde();
+    [[nodiscard]] bool nimmtEingabe(const QWidget& fenster) const;
+
     QLabel* mText = nullptr;
     QProgressBar* mBalken = nullptr;
     QPushButton* mAbbrechen = nullptr;
     bool mAbgebrochen = false;
+    // Since the event loop last ran.
+    QElapsedTimer mSeitRunde;
     // The main window whose closing waited for the open to stop.
     QPointer<QWidget> mZuSchliessen;
 };

@@ -47,6 +47,10 @@ struct Seitenbau {
     std::function<void()> SpielmodusAus;
     // Opens (or brings forward) the page at this position of the page list.
     std::function<void(int position)> OeffneSeite;
+    // Runs while a page is built, where its window may answer: with true once the page's element
+    // controls are made, with false after each element is shown. An album that opens lets the
+    // event loop run there (`Oeffnungslauf`); nothing by default.
+    std::function<void(bool abschnitt)> Zwischenschritt;
 
     Seitenbau();
     void Zuruecksetzen() { *this = Seitenbau(); }

@@ -59,6 +59,13 @@ namespace seiten {
 
 namespace {
 
+// Lets the window answer while a page is built (`Seitenbau::Zwischenschritt`).
+void zwischenschritt(bool abschnitt)
+{
+    if (seitenbau().Zwischenschritt)
+        seitenbau().Zwischenschritt(abschnitt);
+}
+
 constexpr int kLeistenbreite = 16;
 
 // The workspace: paints what the surface draws for the exposed area and reports clicks.
@@ -457,12 +464,14 @@ void Seitenflaeche::NeuZeichnen()
         // anchoring counts: it is passed on once, when the elements are in.
         sammleAuswahl(true);
         legeSteuerelementeAn(*seite);
+        zwischenschritt(true);
         fortschritt("Texte werden geladen ...", "Text will be loaded ...", 2);
         for (int32_t i = 1; i <= letzterIndex(seite->Texte); ++i) {
             if (seite->Texte[static_cast<size_t>(i)].Frei != 0 || !Label1(i))
                 continue;
             AktiviereText(p, i);
             erweitere(Label1(i), rechts, unten);
+            zwischenschritt(false);
         }
         fortschritt("Suchmaschinen werden geladen ...", "Searchmachine will be loaded...", 3);
         for (int32_t i = 1; i <= letzterIndex(seite->Suchmaschinen); ++i) {
@@ -470,6 +479,7 @@ void Seitenflaeche::NeuZeichnen()
                 continue;
             AktiviereSuchmaschine(p, i);
             erweitere(SuchMaschine(i), rechts, unten);
+            zwischenschritt(false);
         }
         fortschritt("Bilder werden geladen ...", "Picture will be loaded ...", 4);
         // A page that opens in play mode reads its pictures on the workers too: switching it to
@@ -485,6 +495,7 @@ void Seitenflaeche::NeuZeichnen()
             album::Flag flag = album::kFalsch;
             AktiviereBild(p, i, flag, nebenher);
             erweitere(Image1(i), rechts, unten);
+            zwischenschritt(false);
         }
         c += 1.0F;
         fortschritt("Panoramen werden geladen ...", "Panorama will be loaded ...", 4);
@@ -497,6 +508,7 @@ void Seitenflaeche::NeuZeichnen()
                 continue;
             AktivierePanorama(p, i);
             erweitere(Panorbit1(i), rechts, unten);
+            zwischenschritt(false);
         }
         // Each activation anchored its element in turn; a page built anew shows none selected.
         PicWorkspace_Click();
@@ -622,6 +634,7 @@ void Seitenflaeche::legeSteuerelementeAn(const album::tSeite& seite)
         case album::Elementart::Suchmaschine:
         case album::Elementart::Keine: (void)LadeSuchMaschine(e.ElementNr); break;
         }
+        zwischenschritt(false);
     };
     for (const geometrie::Elementbezug& e : folge.hinten)
         lade(e);

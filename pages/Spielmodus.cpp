@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include <QCoreApplication>
+
 #include "album/Elementart.h"
 #include "album/Elementtags.h"
 #include "album/Elementslots.h"
@@ -25,7 +27,6 @@
 #include "pages/Stapelung.h"
 #include "pages/Suchfeld.h"
 #include "pages/Textfeld.h"
-#include "platform/Ereignisse.h"
 #include "platform/Text.h"
 #include "platform/Zahlen.h"
 
@@ -297,24 +298,21 @@ Aufschub& aufschub()
     return a;
 }
 
-// Waits until no open page reads pictures any more. Between two pictures the event pump runs,
-// so the window draws what came in; a page is looked up anew after each pump.
+// Waits until no open page reads pictures any more, in the event loop: each result comes in as an
+// event and is drawn at once, the window repaints meanwhile, and the user's input waits, as in the
+// event pump.
 void warteAufAlleBilder()
 {
-    for (;;) {
-        Seitenflaeche* laedt = nullptr;
+    const auto laedtNoch = [] {
         const auto& status = album::kern().SeitenStatus;
-        // The page opened last reads first: waiting on it from the back wakes up soonest.
-        for (size_t i = status.size(); i-- > 1 && !laedt;) {
-            Seitenflaeche* f = status[i].Frei == 0 ? FlaecheVon(static_cast<int32_t>(i)) : nullptr;
-            if (f && f->Lader().Laedt())
-                laedt = f;
-        }
-        if (!laedt)
-            return;
-        laedt->Lader().WarteAufEines();
-        platform::DoEvents();
-    }
+        for (size_t i = 1; i < status.size(); ++i)
+            if (const Seitenflaeche* f = status[i].Frei == 0 ? FlaecheVon(static_cast<int32_t>(i)) : nullptr;
+                f && f->Lader().Laedt())
+                return true;
+        return false;
+    };
+    while (laedtNoch())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace

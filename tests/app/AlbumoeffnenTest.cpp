@@ -1,6 +1,7 @@
 // An album opened in the running program: its pages' elements are repainted through their page
-// rather than each on its own; between its pages the window answers, and the open can be stopped
-// there. In German and in English.
+// rather than each on its own; between its pages, and inside a page before its elements are shown,
+// the window answers, and the open can be stopped there; the user's input reaches only the window
+// the album opens under. In German and in English.
 
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QHash>
 #include <QImage>
 #include <QAction>
@@ -19,7 +21,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "album/Haken.h"
 #include "album/Kern.h"
@@ -27,6 +31,7 @@
 #include "app/fenster/frmMDI.h"
 #include "pages/Bildlader.h"
 #include "pages/Seitenflaeche.h"
+#include "pages/Textfeld.h"
 #include "pages/frmNotePad.h"
 #include "support/Albumschritte.h"
 #include "support/Programmfixture.h"
@@ -169,13 +174,20 @@ protected:
         return n;
     }
 
-    // The "Abbrechen" button of the window the pages open under, while it is shown.
-    static QPushButton* abbrechen()
+    // The window the pages open under, while it is shown.
+    static QWidget* oeffnungsfenster()
     {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("Albumoeffnen") && w->isVisible())
-                return w->findChild<QPushButton*>(QStringLiteral("Abbrechen"));
+                return w;
         return nullptr;
+    }
+
+    // Its "Abbrechen" button.
+    static QPushButton* abbrechen()
+    {
+        QWidget* w = oeffnungsfenster();
+        return w ? w->findChild<QPushButton*>(QStringLiteral("Abbrechen")) : nullptr;
     }
 
     [[nodiscard]] seiten::frmNotePad* seite(const std::string& name) const
@@ -266,6 +278,77 @@ TEST_P(AlbumoeffnenTest, DasHauptfensterSchliesstNachDemAngehaltenenOeffnen)
     EXPECT_EQ(seitenfenster(), 1);
     EXPECT_TRUE(haupt.isVisible());
     EXPECT_TRUE(programmlauf::WarteBis([&] { return !haupt.isVisible(); }));
+}
+
+}  // namespace
+
+namespace {
+
+// A page of many elements holds the window's thread long: once its controls are made, and before
+// its elements are shown, the event loop runs. Each page of the album is seen in that state.
+TEST_P(AlbumoeffnenTest, InnerhalbEinerSeiteAntwortetDasFensterVorIhrenElementen)
+{
+    const std::string album = legeAlbumAn(3, 4, 0);
+    ASSERT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
+
+    std::vector<int> angelegtUndVerborgen;  // the pages seen with every text made and none shown
+    oeffneMitTakt(album, [&](int) {
+        const auto& a = kern().AlbumDaten;
+        for (int i = 1; i <= a.Seitenanzahl; ++i) {
+            const seiten::Seitenflaeche* f = seiten::FlaecheVon(a.Seitenliste[static_cast<size_t>(i)].Slot);
+            if (!f || f->ObergrenzeLabel1() < 4)
+                continue;
+            bool verborgen = true;
+            for (int32_t t = 1; t <= 4; ++t)
+                verborgen = verborgen && f->Label1(t) && f->Label1(t)->isHidden();
+            if (verborgen && (angelegtUndVerborgen.empty() || angelegtUndVerborgen.back() != i))
+                angelegtUndVerborgen.push_back(i);
+        }
+    });
+
+    EXPECT_EQ(angelegtUndVerborgen, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(seitenfenster(), 3);
+}
+
+// While an album opens, the user's input reaches the window it opens under, not a window beside
+// it that stays open without modality; and that window is never narrower than the longest text it
+// will show, nor too small for "Abbrechen".
+TEST_P(AlbumoeffnenTest, EingabenErreichenNurDasOeffnungsfenster)
+{
+    const std::string album = legeAlbumAn(12, 1, 0);
+    ASSERT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
+
+    QDialog daneben(mProgramm->Hauptfenster());
+    auto* knopf = new QPushButton(QStringLiteral("OK"), &daneben);
+    (new QVBoxLayout(&daneben))->addWidget(knopf);
+    daneben.show();
+    int geklickt = 0;
+    QObject::connect(knopf, &QPushButton::clicked, [&] { ++geklickt; });
+
+    bool geprueft = false;
+    oeffneMitTakt(album, [&](int seiten) {
+        QWidget* fenster = oeffnungsfenster();
+        if (seiten != 1 || !fenster || geprueft)
+            return;
+        geprueft = true;
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        fenster->resize(1, 1);
+        const auto* text = fenster->findChild<QLabel*>();
+        ASSERT_NE(text, nullptr);
+        const QString letzte = std::string(GetParam()) == "englisch" ? QStringLiteral("Opening page 12 of 12 ...")
+                                                                     : QStringLiteral("Seite 12 von 12 wird geöffnet ...");
+        EXPECT_GE(text->contentsRect().width(), text->fontMetrics().horizontalAdvance(letzte));
+        const QPushButton* b = abbrechen();
+        ASSERT_NE(b, nullptr);
+        EXPECT_GE(b->width(), b->sizeHint().width());
+        EXPECT_TRUE(fenster->rect().contains(b->geometry()));
+    });
+
+    EXPECT_TRUE(geprueft);
+    EXPECT_EQ(geklickt, 0);
+    EXPECT_EQ(seitenfenster(), 12);
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    EXPECT_EQ(geklickt, 1);
 }
 
 }  // namespace
