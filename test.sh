@@ -63,7 +63,7 @@ LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
 
 # Every core program that the normal build left out ran in the sanitizer build.
 fehlend=$(comm -23 <(sort build/ausgelassene_tests.txt) \
-  <(ctest --test-dir build-sanitize -N | sed -n 's/^ *Test *#[0-9]*: //p' | sort))
+  <(ctest --test-dir build-sanitize -N | sed -n 's/^ *Test *#[0-9]*: //p' | sed 's/\.[0-9]*$//' | sort -u))
 if [ -n "$fehlend" ]; then
   echo "-- left out of the normal build but not run under the sanitizers:" $fehlend
   status=1

@@ -104,12 +104,6 @@ void normalisierePfade(tNavigation& n)
     n.BildVor = ausPfad(n.BildVor);
 }
 
-template <class T> void mitPlatzhalter(std::vector<T>& liste)
-{
-    if (liste.empty())
-        liste.resize(1);
-}
-
 template <class T>
 Gelesen<T> scheitern(Lesefehler f)
 {
@@ -173,11 +167,11 @@ std::vector<uint8_t> SeiteAlsBytes(const tSeite& seite, const tKopfdaten& kopf)
 
 void Normalisiere(tSeite& seite)
 {
-    mitPlatzhalter(seite.Panoramen);
-    mitPlatzhalter(seite.Bilder);
-    mitPlatzhalter(seite.Texte);
-    mitPlatzhalter(seite.Reihenfolge);
-    mitPlatzhalter(seite.Suchmaschinen);
+    MitPlatzhalter(seite.Panoramen);
+    MitPlatzhalter(seite.Bilder);
+    MitPlatzhalter(seite.Texte);
+    MitPlatzhalter(seite.Reihenfolge);
+    MitPlatzhalter(seite.Suchmaschinen);
     seite.Hintergrundbild = ausPfad(seite.Hintergrundbild);
     seite.Seitenklang = ausPfad(seite.Seitenklang);
     normalisierePfade(seite.Navigation);
@@ -194,7 +188,7 @@ void Normalisiere(tSeite& seite)
 
 void Normalisiere(tAlbum& album)
 {
-    mitPlatzhalter(album.Seitenliste);
+    MitPlatzhalter(album.Seitenliste);
     album.Seitenanzahl = static_cast<int16_t>(
         std::clamp<int>(album.Seitenanzahl, 0, static_cast<int>(album.Seitenliste.size()) - 1));
     for (auto& eintrag : album.Seitenliste) {

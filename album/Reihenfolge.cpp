@@ -10,17 +10,11 @@ namespace album {
 
 namespace {
 
-template <class T> void mitPlatzhalter(std::vector<T>& liste)
-{
-    if (liste.empty())
-        liste.resize(1);
-}
-
 void neuAufbauen(tSeite& seite)
 {
     seite.Reihenfolge.assign(1, tReihenfolge{});
     auto eintragen = [&](auto& liste, Elementart art) {
-        mitPlatzhalter(liste);
+        MitPlatzhalter(liste);
         for (size_t s = 1; s < liste.size(); ++s) {
             if (liste[s].Frei != 0)
                 continue;
@@ -94,7 +88,7 @@ bool pruefen(tSeite& seite)
 
 void PruefeReihenfolge(tSeite& seite)
 {
-    mitPlatzhalter(seite.Suchmaschinen);
+    MitPlatzhalter(seite.Suchmaschinen);
     if (!pruefen(seite))
         neuAufbauen(seite);
 }

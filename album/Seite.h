@@ -15,6 +15,13 @@ namespace album {
 // Element numbers and list bounds stop here.
 inline constexpr int32_t kMaxElementNr = 32767;
 
+// Gives a list read without even its placeholder that placeholder.
+template <class T> void MitPlatzhalter(std::vector<T>& liste)
+{
+    if (liste.empty())
+        liste.resize(1);
+}
+
 struct tSeite {
     std::string Hintergrundbild;  // a path, or a bare name taken from the program folder; "" = colour
     int32_t Hintergrundfarbe = 0;

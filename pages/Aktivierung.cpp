@@ -45,9 +45,6 @@ auto* elementVon(Liste& liste, int32_t n)
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
-// Late-bound writes whose failure the activation passes over, as the control reports it itself.
-void setze(QObject* o, const char* name, const QVariant& wert) { (void)steuerung::Setze(o, QString::fromLatin1(name), wert); }
-
 std::string endung3(const std::string& datei)
 {
     std::string e = datei.size() >= 3 ? datei.substr(datei.size() - 3) : datei;
@@ -89,22 +86,22 @@ Bildauftrag skalierterAuftrag(const album::tBildElement& b, const album::Rahmena
 // How the box draws the record's picture: scale method, aspect, rotation and drawn size.
 void stelleBoxEin(steuerung::Steuerelement& box, album::tBildElement& b)
 {
-    setze(&box, "ScaleMethod", 4);
-    setze(&box, "AutoRedraw", false);
-    setze(&box, "Aspectratio", b.Proportional != 0);
+    steuerung::SetzeStill(&box, "ScaleMethod", 4);
+    steuerung::SetzeStill(&box, "AutoRedraw", false);
+    steuerung::SetzeStill(&box, "Aspectratio", b.Proportional != 0);
     if (b.Drehwinkel() == 0) {
-        setze(&box, "RotateEnabled", false);
-        setze(&box, "Rotation", 0);
+        steuerung::SetzeStill(&box, "RotateEnabled", false);
+        steuerung::SetzeStill(&box, "Rotation", 0);
     } else {
         QVariant an;
         if (steuerung::Hole(&box, QStringLiteral("RotateEnabled"), an) || !an.toBool())
-            setze(&box, "RotateEnabled", true);
-        setze(&box, "Rotation", b.Drehwinkel());
+            steuerung::SetzeStill(&box, "RotateEnabled", true);
+        steuerung::SetzeStill(&box, "Rotation", b.Drehwinkel());
     }
     const platform::Bildgroesse gezeichnet = b.Zeichengroesse();
     if (gezeichnet.breite != 0 && gezeichnet.hoehe != 0) {
-        setze(&box, "Image_Height", gezeichnet.hoehe);
-        setze(&box, "Image_Width", gezeichnet.breite);
+        steuerung::SetzeStill(&box, "Image_Height", gezeichnet.hoehe);
+        steuerung::SetzeStill(&box, "Image_Width", gezeichnet.breite);
     }
 }
 
@@ -258,7 +255,7 @@ bool aktiviereBild(int16_t slot, int32_t n, bool nebenher, bool neu, Vorleseabla
     const album::Effektangabe E = b->Effektangaben();
     gibLeeremKastenBildgroesse(*flaeche, *b, T);
 
-    setze(box, "iIndex", n);
+    steuerung::SetzeStill(box, "iIndex", n);
     box->show();
     box->setGeometry(b->Links, b->Oben, std::max<int>(b->Breite, 0), std::max<int>(b->Hoehe, 0));
 
@@ -366,7 +363,7 @@ void PasseAnOptionenAn(int16_t slot)
     }
     for (size_t n = 1; n < seite->Suchmaschinen.size(); ++n)
         if (Suchfeld* feld = flaeche->SuchMaschine(static_cast<int32_t>(n)); feld && seite->Suchmaschinen[n].Frei == 0)
-            setze(feld, "Sprache", q(album::kern().ProgrammOptionen.Sprache));
+            steuerung::SetzeStill(feld, "Sprache", q(album::kern().ProgrammOptionen.Sprache));
 }
 
 bool AktiviereSuchmaschine(int16_t slot, int32_t n)
@@ -381,8 +378,8 @@ bool AktiviereSuchmaschine(int16_t slot, int32_t n)
     feld->show();
     feld->setGeometry(e->Links, e->Oben, std::max<int>(e->Breite, 0), std::max<int>(e->Hoehe, 0));
     flaeche->SetzAnker(album::Elementart::Suchmaschine, n, 0);
-    setze(feld, "Playmode", seitenbau().Playmodus != 0);
-    setze(feld, "Sprache", q(album::kern().ProgrammOptionen.Sprache));
+    steuerung::SetzeStill(feld, "Playmode", seitenbau().Playmodus != 0);
+    steuerung::SetzeStill(feld, "Sprache", q(album::kern().ProgrammOptionen.Sprache));
     return true;
 }
 

@@ -36,9 +36,6 @@ Ziel finde(int16_t slot, int32_t n)
     return z.steuer ? z : Ziel{};
 }
 
-// Writes that the control refuses (an index outside its table) leave its value; the rest goes on.
-void setze(QObject* o, const QString& name, const QVariant& wert) { (void)steuerung::Setze(o, name, wert); }
-
 QVariant hole(QObject* o, const QString& name)
 {
     QVariant wert;
@@ -60,29 +57,29 @@ bool AktivierePanorama(int16_t slot, int32_t n)
     z.steuer->show();
     z.steuer->setGeometry(e.Links, e.Oben, std::max<int>(e.Breite, 0), std::max<int>(e.Hoehe, 0));
     const int32_t letztes = std::clamp<int32_t>(e.MaxBild, 0, kLetztesBild);
-    setze(p, QStringLiteral("URL_Count"), letztes);
+    steuerung::SetzeStill(p, QStringLiteral("URL_Count"), letztes);
     for (int32_t i = 0; i <= letztes; ++i) {
         const album::tPanoramaBild& b = e.Panoramabilder[static_cast<size_t>(i)];
-        setze(p, QStringLiteral("URL_Index"), i);
-        setze(p, QStringLiteral("X360"), b.Rundum != 0);
-        setze(p, QStringLiteral("PictureFromURL"), QString::fromStdString(b.BildURL));
-        setze(p, QStringLiteral("Zoom_Startwert"), QString::fromStdString(b.ZoomStart));
-        setze(p, QStringLiteral("X_Startwert"), b.XStart);
-        setze(p, QStringLiteral("Y_Startwert"), b.YStart);
-        setze(p, QStringLiteral("Next_URLName"), b.NextBild);
-        setze(p, QStringLiteral("Next_Time"), b.NextZeit);
+        steuerung::SetzeStill(p, QStringLiteral("URL_Index"), i);
+        steuerung::SetzeStill(p, QStringLiteral("X360"), b.Rundum != 0);
+        steuerung::SetzeStill(p, QStringLiteral("PictureFromURL"), QString::fromStdString(b.BildURL));
+        steuerung::SetzeStill(p, QStringLiteral("Zoom_Startwert"), QString::fromStdString(b.ZoomStart));
+        steuerung::SetzeStill(p, QStringLiteral("X_Startwert"), b.XStart);
+        steuerung::SetzeStill(p, QStringLiteral("Y_Startwert"), b.YStart);
+        steuerung::SetzeStill(p, QStringLiteral("Next_URLName"), b.NextBild);
+        steuerung::SetzeStill(p, QStringLiteral("Next_Time"), b.NextZeit);
         for (int k = 1; k <= 9; ++k) {
             const auto s = static_cast<size_t>(k - 1);
-            setze(p, hotspot(k, "URLName"), QString::number(b.HotZiel[s]));
-            setze(p, hotspot(k, "X1"), int32_t{b.HotX1[s]});
-            setze(p, hotspot(k, "X2"), int32_t{b.HotX2[s]});
-            setze(p, hotspot(k, "Y1"), int32_t{b.HotY1[s]});
-            setze(p, hotspot(k, "Y2"), int32_t{b.HotY2[s]});
+            steuerung::SetzeStill(p, hotspot(k, "URLName"), QString::number(b.HotZiel[s]));
+            steuerung::SetzeStill(p, hotspot(k, "X1"), int32_t{b.HotX1[s]});
+            steuerung::SetzeStill(p, hotspot(k, "X2"), int32_t{b.HotX2[s]});
+            steuerung::SetzeStill(p, hotspot(k, "Y1"), int32_t{b.HotY1[s]});
+            steuerung::SetzeStill(p, hotspot(k, "Y2"), int32_t{b.HotY2[s]});
         }
     }
-    setze(p, QStringLiteral("NoEdit"), seitenbau().Playmodus == 0);
-    setze(p, QStringLiteral("Autopan"), seitenbau().Playmodus != 0);
-    setze(p, QStringLiteral("URL_Index"), std::clamp<int32_t>(e.AktuellesBild, 0, letztes));
+    steuerung::SetzeStill(p, QStringLiteral("NoEdit"), seitenbau().Playmodus == 0);
+    steuerung::SetzeStill(p, QStringLiteral("Autopan"), seitenbau().Playmodus != 0);
+    steuerung::SetzeStill(p, QStringLiteral("URL_Index"), std::clamp<int32_t>(e.AktuellesBild, 0, letztes));
     z.flaeche->SetzAnker(album::Elementart::Panorama, n, 0);
     return true;
 }
@@ -103,7 +100,7 @@ bool SpeicherePanoramen(int16_t slot, int32_t n)
     const int32_t letztes = std::clamp(hole(p, QStringLiteral("URL_Count")).toInt(), 0, kLetztesBild);
     for (int32_t i = 0; i <= letztes; ++i) {
         album::tPanoramaBild& b = e.Panoramabilder[static_cast<size_t>(i)];
-        setze(p, QStringLiteral("URL_Index"), i);
+        steuerung::SetzeStill(p, QStringLiteral("URL_Index"), i);
         b.BildURL = hole(p, QStringLiteral("PictureFromURL")).toString().toStdString();
         b.AltBild.clear();
         b.ZoomStart = hole(p, QStringLiteral("Zoom_Startwert")).toString().toStdString();
@@ -122,7 +119,7 @@ bool SpeicherePanoramen(int16_t slot, int32_t n)
         }
     }
     e.MaxBild = platform::Saettige16(letztes);
-    setze(p, QStringLiteral("URL_Index"), aktuell);
+    steuerung::SetzeStill(p, QStringLiteral("URL_Index"), aktuell);
     return true;
 }
 

@@ -37,14 +37,9 @@ namespace {
 // The widest panorama strip the scrolling effect is given: wider ones are scaled to fit.
 constexpr int32_t kPanoramaBreiteMax = 32768;
 
-void setze(QObject* o, const char* name, const QVariant& wert)
-{
-    (void)steuerung::Setze(o, QString::fromUtf8(name), wert);
-}
-
 // A field as a whole number; nothing for a field that holds no number ("None"), so the control
 // keeps its own value, as an assignment that fails would.
-std::optional<int32_t> feldzahl(const std::string& feld)
+std::optional<int32_t> feldzahlOderNichts(const std::string& feld)
 {
     const auto start = feld.find_first_not_of(' ');
     if (start == std::string::npos)
@@ -57,8 +52,8 @@ std::optional<int32_t> feldzahl(const std::string& feld)
 
 void setzeZahl(QObject* o, const char* name, const std::string& feld)
 {
-    if (const auto wert = feldzahl(feld))
-        setze(o, name, *wert);
+    if (const auto wert = feldzahlOderNichts(feld))
+        steuerung::SetzeStill(o, name, *wert);
 }
 
 // The scrolling panorama's picture: the file fitted to the picture's height, or, for a framed
@@ -139,8 +134,8 @@ QWidget* effektschritt(Seitenflaeche& f, const album::tBildElement& b, int32_t k
         return nullptr;
     f.Effekte().push_back({name, n});
     QObject* s = neu->Object();
-    const std::optional<int32_t> dicke = feldzahl(T.Dicke);
-    const std::optional<int32_t> an = feldzahl(T.Schalter);
+    const std::optional<int32_t> dicke = feldzahlOderNichts(T.Dicke);
+    const std::optional<int32_t> an = feldzahlOderNichts(T.Schalter);
     std::optional<int32_t> r;
     if (dicke && an)
         r = platform::Runde32(static_cast<double>(*dicke) * static_cast<double>(*an));
@@ -154,33 +149,33 @@ QWidget* effektschritt(Seitenflaeche& f, const album::tBildElement& b, int32_t k
         neu->Move(static_cast<float>(box->x()), static_cast<float>(box->y()), static_cast<float>(box->width()),
                   neu->Height());
         if (infoMerker)
-            setze(s, "InfoMerker", QString::number(n));
+            steuerung::SetzeStill(s, "InfoMerker", QString::number(n));
         neu->Move(neu->Left(), neu->Top(), neu->Width(), static_cast<float>(box->height()));
     };
     const auto& W = E.Werte;
     const bool schnee = E.Art == album::Effektart::Snow;
     if (E.Art == album::Effektart::AnimatedGif) {
-        setze(s, "GifDatei", f.BildTag(n));
+        steuerung::SetzeStill(s, "GifDatei", f.BildTag(n));
         geometrie(false);
     } else if (E.Art == album::Effektart::Lake) {
         (void)steuerung::SetzeRef(s, QStringLiteral("Picture"), gezeigt);
         if (r)
-            setze(s, "Rahmenbreite", *r);
+            steuerung::SetzeStill(s, "Rahmenbreite", *r);
         geometrie(true);
         setzeZahl(s, "LakeWaveSpeed", W[0]);
     } else if (E.Art == album::Effektart::Snow || E.Art == album::Effektart::Rain) {
         (void)steuerung::SetzeRef(s, QStringLiteral("Picture"), gezeigt);
         if (r)
-            setze(s, "rahmenbreite", *r);
+            steuerung::SetzeStill(s, "rahmenbreite", *r);
         geometrie(true);
         setzeZahl(s, "Speed", W[0]);
-        setze(s, "SnowMode", schnee);
-        if (feldzahl(W[1]))
-            setze(s, "tropfenAnzahl", TropfenAnzahl(platform::Val(W[1]), neu->Width(), neu->Height(), schnee));
+        steuerung::SetzeStill(s, "SnowMode", schnee);
+        if (feldzahlOderNichts(W[1]))
+            steuerung::SetzeStill(s, "tropfenAnzahl", TropfenAnzahl(platform::Val(W[1]), neu->Width(), neu->Height(), schnee));
     } else if (E.Art == album::Effektart::UnderWater) {
         (void)steuerung::SetzeRef(s, QStringLiteral("Picture"), gezeigt);
         if (r)
-            setze(s, "rahmenbreite", *r);
+            steuerung::SetzeStill(s, "rahmenbreite", *r);
         geometrie(true);
         setzeZahl(s, "Speed", W[0]);
         setzeZahl(s, "AnzahlFrames", W[1]);
@@ -188,7 +183,7 @@ QWidget* effektschritt(Seitenflaeche& f, const album::tBildElement& b, int32_t k
         setzeZahl(s, "WellenHöhe", W[2]);
     } else {  // Pano
         if (r)
-            setze(s, "rahmenbreite", *r);
+            steuerung::SetzeStill(s, "rahmenbreite", *r);
         QVariant gelesen;
         (void)steuerung::Hole(s, QStringLiteral("rahmenbreite"), gelesen);
         const platform::PicturePtr bild =
@@ -199,8 +194,8 @@ QWidget* effektschritt(Seitenflaeche& f, const album::tBildElement& b, int32_t k
         setzeZahl(s, "StartSpeed", W[1]);
     }
     if (E.Art != album::Effektart::AnimatedGif) {
-        setze(s, "AnimationActiv", false);
-        setze(s, "AnimationActiv", true);
+        steuerung::SetzeStill(s, "AnimationActiv", false);
+        steuerung::SetzeStill(s, "AnimationActiv", true);
     }
     neu->SetVisible(true);
     box->hide();
@@ -251,13 +246,13 @@ void schalteSeite(Seitenflaeche& f, bool spiel)
     }
     for (int32_t j = 1; j <= f.ObergrenzePanorbit1(); ++j) {
         if (QObject* p = f.Panorbit1(j)) {
-            setze(p, "NoEdit", !spiel);
-            setze(p, "Autopan", spiel);
+            steuerung::SetzeStill(p, "NoEdit", !spiel);
+            steuerung::SetzeStill(p, "Autopan", spiel);
         }
     }
     for (int32_t j = 1; j <= f.ObergrenzeSuchMaschine(); ++j) {
         if (QObject* s = f.SuchMaschine(j))
-            setze(s, "Playmode", spiel);
+            steuerung::SetzeStill(s, "Playmode", spiel);
     }
     tippeDesTages(f, *seite, spiel);
     if (!spiel)

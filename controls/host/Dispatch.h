@@ -74,6 +74,8 @@ using Mitglied = std::variant<int32_t, QString>;
 // Writes a value (let) or an object reference (set).
 [[nodiscard]] std::optional<DispatchError> Setze(QObject* objekt, const Mitglied& mitglied, const QVariant& wert);
 [[nodiscard]] std::optional<DispatchError> SetzeRef(QObject* objekt, const Mitglied& mitglied, const QVariant& wert);
+// Writes a value whose failure the caller passes over, as the control reports it itself.
+inline void SetzeStill(QObject* objekt, const QString& name, const QVariant& wert) { (void)Setze(objekt, name, wert); }
 // Calls a method. `argumente` are converted to the parameter types; parameters the method takes
 // by reference are written back into them. An optional trailing parameter may be left out.
 [[nodiscard]] std::optional<DispatchError> Rufe(QObject* objekt, const Mitglied& mitglied, QVariantList& argumente,
