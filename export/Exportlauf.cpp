@@ -220,12 +220,16 @@ void Exportlauf::planeVoraus(int16_t pos)
 
 Seitenlesung Exportlauf::lies(int16_t pos)
 {
+    const auto& eintrag = mQuelle.Album.Seitenliste[static_cast<size_t>(pos)];
     if (const auto it = mVorgelesen.find(pos); it != mVorgelesen.end()) {
         Seitenlesung gelesen = std::move(it->second);
         mVorgelesen.erase(it);
-        return gelesen;
+        // A page opened since it was read ahead is written as its window holds it now.
+        const bool jetztOffen = eintrag.Slot > 0 && mQuelle.OffeneSeite && mQuelle.OffeneSeite(eintrag.Slot);
+        if (!jetztOffen)
+            return gelesen;
     }
-    Seitenlesung gelesen = LeseSeite(mQuelle, mQuelle.Album.Seitenliste[static_cast<size_t>(pos)]);
+    Seitenlesung gelesen = LeseSeite(mQuelle, eintrag);
     if (gelesen.seite)
         album::PruefeReihenfolge(*gelesen.seite);
     return gelesen;

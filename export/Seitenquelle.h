@@ -33,7 +33,7 @@ struct Seitenlesung {
     enum class Art { Gelesen, Offen, Fehlt, Ausserhalb, Unlesbar };
     Art art = Art::Fehlt;
     std::optional<album::tSeite> seite;
-    std::string grund;  // in the user's language, for every art but `Gelesen`
+    std::string grund;  // in the user's language, for `Fehlt`, `Ausserhalb` and `Unlesbar`
 };
 
 // The page of a page-list entry: an open page's record (a copy, `Offen`), else its page file in the album's

@@ -248,4 +248,33 @@ TEST_F(Vorlauf, APictureMadeAheadIsTakenOnlyForTheSameOrderAndRemovedWhenNoPageT
     EXPECT_EQ(vorlauf.Offen(), 0u);
 }
 
+// A page read ahead from its file that the user opens and edits before its turn (the export window
+// does not hold the program) is written as its window holds it then.
+TEST_F(Vorlauf, APageOpenedAfterItWasReadAheadIsWrittenAsItsWindowHoldsIt)
+{
+    const Bandfaeden faeden(2);
+    album::tSeite erste;
+    erste.Texte.push_back(Text("Eins"));
+    Seite("S1", erste);
+    album::tSeite zweite;
+    zweite.Texte.push_back(Text("Alt"));
+    SeiteAufPlatte("S2", zweite);
+    webexport::Exportlauf lauf(false, webexport::OffenesAlbum(), Dienste(std::make_shared<webexport::Webbildwandler>()));
+    const int takt = lauf.Form_Load();
+    ASSERT_NE(lauf.Timer2_Timer(), 0);  // writes S1 and reads S2 ahead
+
+    auto& k = kern();
+    const int16_t slot = album::FreierSeitenIndex();
+    album::tSeite geoeffnet;
+    geoeffnet.Texte.push_back(Text("Neu"));
+    k.SeitenDaten[static_cast<size_t>(slot)] = geoeffnet;
+    k.AlbumDaten.Seitenliste[2].Slot = slot;
+    testhilfe::LaufeZuEnde(lauf, takt);
+
+    const auto bytes = testhilfe::LiesBytes(mZiel + "/S2.htm");
+    const std::string html(bytes.begin(), bytes.end());
+    EXPECT_NE(html.find("Neu"), std::string::npos);
+    EXPECT_EQ(html.find("Alt"), std::string::npos);
+}
+
 }  // namespace
