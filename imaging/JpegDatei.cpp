@@ -236,18 +236,13 @@ bool liesKopf(Dekodierer& dek, std::FILE* datei, int32_t& breite, int32_t& hoehe
     return breite > 0 && hoehe > 0;
 }
 
-// The file opened by the one opener as a stdio stream; null when it cannot be read. The decoder
-// asks for 4 KiB at a time: the stream reads ahead in larger pieces, so that a camera's picture
-// costs a few dozen reads from the system instead of hundreds.
+// The file opened by the one opener as a stdio stream; null when it cannot be read.
 Strom oeffne(const std::string& dateiname)
 {
-    constexpr size_t kLesestueck = size_t{64} << 10;
     const int fd = platform::OeffneZumLesen(dateiname);
     Strom datei(fd >= 0 ? ::fdopen(fd, "rb") : nullptr);
     if (!datei.f && fd >= 0)
         ::close(fd);
-    if (datei.f)
-        (void)std::setvbuf(datei.f, nullptr, _IOFBF, kLesestueck);
     return datei;
 }
 
@@ -373,9 +368,9 @@ struct Verkleinerungspuffer {
     std::unique_ptr<platform::Zeilenmittel> mittel;
 };
 
-// Reads the header of a picture to be reduced to breite × hoehe and sets the decoder's reduction
-// as `dekodiere` does; brings breite × hoehe within the decoded size. False for a picture its EXIF
-// orientation turns (its upright rows are not the decoder's) and for a failure.
+// Reads the header of a picture to be reduced to breite × hoehe, sets the decoder's reduction as
+// `dekodiere` does and starts decoding; brings breite × hoehe within the decoded size. False for a
+// picture its EXIF orientation turns (its upright rows are not the decoder's) and for a failure.
 bool kopfZumVerkleinern(Dekodierer& dek, std::FILE* datei, int32_t& breite, int32_t& hoehe)
 {
     jpeg_decompress_struct& d = dek.info;
@@ -387,13 +382,15 @@ bool kopfZumVerkleinern(Dekodierer& dek, std::FILE* datei, int32_t& breite, int3
     d.scale_num = 1;
     d.scale_denom = static_cast<unsigned>(JpegTeiler(static_cast<int32_t>(d.image_width),
                                                      static_cast<int32_t>(d.image_height), breite, hoehe));
-    jpeg_calc_output_dimensions(&d);
+    // Started here, before any target file is made: a colour space the decoder refuses (CMYK)
+    // fails without touching the target, and the caller takes the other way.
+    jpeg_start_decompress(&d);
     breite = std::min(breite, static_cast<int32_t>(d.output_width));
     hoehe = std::min(hoehe, static_cast<int32_t>(d.output_height));
     return true;
 }
 
-// Decodes the stream whose header `kopfZumVerkleinern` read and encodes it at breite × hoehe into
+// Decodes the stream `kopfZumVerkleinern` started and encodes it at breite × hoehe into
 // the output, each destination row shrunk by area from its block of decoded rows as they come.
 // False when either failed; `lesefehler` says it was the decoder.
 bool verkleinere(Dekodierer& dek, Kodierer& kod, Ausgabe& ausgabe, int32_t breite, int32_t hoehe, int32_t qualitaet,
@@ -407,7 +404,6 @@ bool verkleinere(Dekodierer& dek, Kodierer& kod, Ausgabe& ausgabe, int32_t breit
     }
     if (setjmp(kod.fehler.sprung))
         return false;
-    jpeg_start_decompress(&d);
     const auto qBreite = static_cast<int32_t>(d.output_width);
     const auto qHoehe = static_cast<int32_t>(d.output_height);
     const bool gleich = breite == qBreite && hoehe == qHoehe;
