@@ -50,7 +50,8 @@ public:
             spieleMidi(datei);
             return true;
         }
-        if (!spieleDatei(datei, fehler))
+        // What libsndfile does not read goes to Qt's decoder, which tells its own failure.
+        if (std::string nichtGelesen; !spieleDatei(datei, nichtGelesen))
             dekodiere(datei);
         return true;
     }
@@ -168,7 +169,7 @@ private:
             return;
         std::string fehler;
         if (!spieleDatei(wandlung.wav, fehler))
-            album::ZeigeMeldung(fehler + "\r\n" + datei, album::Stil::Information, album::Text("Hinweis", "Note"));
+            meldeEinmal(datei, fehler);
     }
 
     platform::Klangstromfabrik mFabrik;

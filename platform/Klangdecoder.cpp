@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -147,6 +148,8 @@ QObject* DekodiereAlsWav(const std::string& quelle, const std::string& ordner, c
             ende(fehlschlag(Dekodierfehler::Lesen, decoder->errorString().toStdString()));
         });
         QObject::connect(decoder, &QAudioDecoder::finished, decoder, [=] {
+            if (*erledigt)
+                return;  // an error was told already
             if (ton->proben.empty()) {
                 ende(fehlschlag(Dekodierfehler::KeinKlang));
                 return;
@@ -157,14 +160,10 @@ QObject* DekodiereAlsWav(const std::string& quelle, const std::string& ordner, c
                 std::error_code ordnerfehler;
                 std::filesystem::create_directories(ordner, ordnerfehler);
                 const auto bytes = static_cast<uint32_t>(ton->proben.size() * sizeof(int16_t));
-                const auto schreibfehler = SchreibeAtomarDurch(wav, [&](int fd) {
-                    return SchreibeAlles(fd,
-                                         WavKopf(bytes, static_cast<uint32_t>(ton->rate),
-                                                 static_cast<uint16_t>(ton->kanaele))
-                                             .data(),
-                                         44) &&
-                           SchreibeAlles(fd, ton->proben.data(), bytes);
-                });
+                const auto kopf =
+                    WavKopf(bytes, static_cast<uint32_t>(ton->rate), static_cast<uint16_t>(ton->kanaele));
+                const auto* proben = reinterpret_cast<const uint8_t*>(ton->proben.data());
+                const auto schreibfehler = SchreibeAtomarInStuecken(wav, {kopf, std::span(proben, bytes)});
                 if (schreibfehler) {
                     melde(ziel, fertig, fehlschlag(Dekodierfehler::Schreiben, schreibfehler->beschreibung));
                     return;

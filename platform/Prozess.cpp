@@ -1,5 +1,6 @@
 #include "platform/Prozess.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fcntl.h>
 #include <spawn.h>
@@ -36,8 +37,11 @@ long Starte(const std::string& programm, const std::vector<std::string>& argumen
 int WarteAuf(long prozess)
 {
     int status = 0;
-    if (prozess < 0 || ::waitpid(static_cast<pid_t>(prozess), &status, 0) < 0)
+    if (prozess < 0)
         return -1;
+    while (::waitpid(static_cast<pid_t>(prozess), &status, 0) < 0)
+        if (errno != EINTR)
+            return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
