@@ -1,13 +1,13 @@
 #pragma once
 // The window that an album's pages open under, one page after another: between two pages, once a
 // page's element controls are made, and while its elements are shown whenever a share of time has
-// gone by, the event loop runs, so the album tree and each page show as they are built, the windows
-// repaint and the pictures read on the workers are drawn.
-// A small window shows how far the open got, with "Abbrechen"; that button, closing that window
-// or closing the main window stops the open before the next page. Meanwhile the user's clicks
-// and keys reach only that window and the modal questions the loading asks (with their popups),
-// never the commands of the other windows, which could change the album while it opens. A main window closed during
-// the open closes once the open has stopped.
+// gone by, the event loop runs, so the album tree and each finished page show, the other windows
+// repaint and the pictures read on the workers are drawn; the page being built shows once it is
+// done. A small window shows how far the open got, with "Abbrechen"; that button, closing that
+// window or closing the main window stops the open before the next page. Meanwhile the user's
+// clicks and keys reach only that window and the modal questions the loading asks (with their
+// popups), never the commands of the other windows, which could change the album while it opens.
+// A main window closed during the open closes once the open has stopped.
 
 #include <QDialog>
 #include <QElapsedTimer>
