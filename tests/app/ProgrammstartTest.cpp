@@ -913,6 +913,9 @@ TEST_F(ProgrammstartTest, BildauswahlNimmtGetippteOrdnerUndDateien)
 
 TEST_F(ProgrammstartTest, EineTasteWaehrendDesStartsBeendetDasProgramm)
 {
+    // The start's own tick: at the tests' short one its four steps can all pass before the first
+    // step of this test, on a busy machine, and the key then comes after the start.
+    ::setenv("BRISORA_STARTTAKT", "200", 1);
     hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
     bool gedrueckt = false;
     const int ergebnis = laufe(programm, [&] {
