@@ -759,6 +759,40 @@ TEST_F(FrmBildviewerTest, DiePositionFolgtDemGespieltenKlang)
     }
 }
 
+// A sound sampled at 768 kHz, more than the sound server takes (its library would end the program
+// over it): choosing it tells why, in the user's language; ▶ plays nothing and nothing reaches
+// the server.
+TEST_F(FrmBildviewerTest, EinKlangDenDieAusgabeNichtNimmtWirdGemeldet)
+{
+    testhilfe::Klangserver server(testhilfe::Klangserver::Art::Laeuft);
+    fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), server.Fabrik()); };
+    testhilfe::SchreibeBytes(ordner + "/hoch.wav", testhilfe::WavBytes(768'000, 2, 16, 76'800));
+    fenster->FuelleDateiliste(ordner, "*.*");
+    const auto waehle = [&](const char* name) {
+        for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
+            fenster->SetzeItemSelected(i, fenster->ItemText(i) == name);
+        fenster->showAuswahl();
+    };
+    for (const auto& [sprache, text] :
+         {std::pair{"deutsch", "Die Mediendatei kann nicht abgespielt werden: Die Klangausgabe nimmt Abtastraten von 1 "
+                               "bis 384000 Hz, die Datei hat 768000 Hz."},
+          std::pair{"englisch", "The media file cannot be played: The sound output takes sample rates of 1 to 384000 "
+                                "Hz; the file has 768000 Hz."}}) {
+        SCOPED_TRACE(sprache);
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        waehle("hoch.wav");
+        QWidget* streifen = MedienStreifen(*fenster->Vorschau().Spieler());
+        ASSERT_NE(streifen, nullptr);
+        streifen->findChildren<QToolButton*>().at(0)->click();
+        QCoreApplication::processEvents();
+        const QLabel* meldung = fenster->findChild<QLabel*>(QStringLiteral("lblMeldung"));
+        ASSERT_NE(meldung, nullptr);
+        EXPECT_EQ(meldung->isHidden() ? "" : meldung->text().toStdString(), text);
+        EXPECT_EQ(server.Versuche(), 0);
+        waehle("a.jpg");
+    }
+}
+
 // A rendered MIDI song takes up to a few hundred megabytes: the preview keeps the one it plays only.
 TEST_F(FrmBildviewerTest, NurDasGewaehlteMidiBleibtGerendert)
 {

@@ -1,6 +1,7 @@
 #include "tools/explorer/fenster/Medienspieler.h"
 
 #include <atomic>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -44,10 +45,13 @@ public:
         reihe->setContentsMargins(0, 0, 0, 0);
         reihe->setSpacing(2);
         knopf(reihe, QStyle::SP_MediaPlay, "Abspielen", "Play", [this] {
-            if (mKlang)
-                spieleKlang(*mKlang, mKlang->PositionMs() < mKlang->LaengeMs() ? mKlang->PositionMs() : 0);
-            else if (mSpieler)
+            if (mKlang) {
+                const std::optional<int64_t> laenge = mKlang->LaengeMs();
+                const int64_t hier = mKlang->PositionMs();
+                spieleKlang(*mKlang, laenge && hier >= *laenge ? 0 : hier);
+            } else if (mSpieler) {
                 spieleFilm(std::nullopt);
+            }
         });
         knopf(reihe, QStyle::SP_MediaPause, "Pause", "Pause", [this] {
             if (mKlang)
@@ -278,10 +282,10 @@ private:
 
     void oeffneKlang(const std::string& datei)
     {
-        std::string grund;
+        platform::Klangfehler grund;
         mKlang = platform::Klangwiedergabe::Oeffne(datei, grund);
         if (!mKlang) {
-            scheitere(QString::fromStdString(grund));
+            scheitere(QString::fromStdString(platform::KlangfehlerText(grund, album::Englisch())));
             return;
         }
         mGemacht.Spielt(datei);
@@ -345,7 +349,7 @@ private:
     {
         if (wav.empty() || !mOffen || auftrag != *mStand)
             return;
-        std::string grund;
+        platform::Klangfehler grund;
         mFilmton = platform::Klangwiedergabe::Oeffne(wav, grund);
         if (!mFilmton)
             return;  // the video plays silent
