@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <optional>
-#include <utility>
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -321,7 +320,7 @@ private:
             melde(hinweis);
         oeffneKlang(wav);
         if (mKlang && mSpielwunsch)
-            spieleKlang(*mKlang, *std::exchange(mSpielwunsch, std::nullopt));
+            spieleKlang(*mKlang, *mSpielwunsch);
         mSpielwunsch.reset();
     }
 
