@@ -25,5 +25,6 @@ mkdir -p "$corpus" fuzz/artifacts
 if [ -d "fuzz/seeds/$target" ]; then
   cp -n fuzz/seeds/"$target"/* "$corpus"/ 2>/dev/null || true
 fi
+export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 exec "$build/fuzz/$target" -max_total_time="$seconds" -artifact_prefix=fuzz/artifacts/ \
   -print_final_stats=1 -rss_limit_mb=512 -malloc_limit_mb=512 "$@" "$corpus"

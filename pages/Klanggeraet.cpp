@@ -50,20 +50,27 @@ public:
             spieleMidi(datei);
             return true;
         }
-        // What libsndfile does not read goes to Qt's decoder, which tells its own failure.
-        if (std::string nichtGelesen; !spieleDatei(datei, nichtGelesen))
-            dekodiere(datei);
+        // What libsndfile does not read goes to Qt's decoder, which tells its own failure. A sound
+        // the output cannot take is told as the others are, once the caller's work is done.
+        platform::Klangfehler grund;
+        if (std::string fehlertext; !spieleDatei(datei, fehlertext, grund)) {
+            if (grund.art == platform::Klangfehler::Art::Format)
+                QMetaObject::invokeMethod(
+                    &mKontext, [this, datei, fehlertext] { meldeEinmal(datei, fehlertext); }, Qt::QueuedConnection);
+            else
+                dekodiere(datei);
+        }
         return true;
     }
 
 private:
-    // False, with the message in `fehler`, when libsndfile does not read the file.
-    bool spieleDatei(const std::string& datei, std::string& fehler)
+    // False, with the message in `fehler` and its reason in `grund`, when the file does not play.
+    bool spieleDatei(const std::string& datei, std::string& fehler, platform::Klangfehler& grund)
     {
-        std::string grund;
         std::unique_ptr<platform::Klangwiedergabe> wiedergabe = platform::Klangwiedergabe::Oeffne(datei, grund);
         if (!wiedergabe) {
-            fehler = album::Text("Die Klangdatei kann nicht abgespielt werden: ", "The sound file cannot be played: ") + grund;
+            fehler = album::Text("Die Klangdatei kann nicht abgespielt werden: ", "The sound file cannot be played: ") +
+                     platform::KlangfehlerText(grund, album::Englisch());
             return false;
         }
         mRender.Spielt(datei);
@@ -116,9 +123,10 @@ private:
         if (*mStand != auftrag)
             return;
         std::string fehler;
+        platform::Klangfehler grund;
         if (dekodierung.fehler)
             fehler = platform::DekodierFehlertext(dekodierung, album::Englisch());
-        else if (spieleDatei(dekodierung.wav, fehler))
+        else if (spieleDatei(dekodierung.wav, fehler, grund))
             return;
         meldeEinmal(datei, fehler);
     }
@@ -168,7 +176,7 @@ private:
         if (*mStand != auftrag)
             return;
         std::string fehler;
-        if (!spieleDatei(wandlung.wav, fehler))
+        if (platform::Klangfehler grund; !spieleDatei(wandlung.wav, fehler, grund))
             meldeEinmal(datei, fehler);
     }
 

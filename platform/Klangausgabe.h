@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -26,8 +27,13 @@ public:
     virtual bool LeereAus() = 0;
 };
 
-// Connects to the sound server for a sound of `rate` frames a second and `kanaele` channels;
-// nullptr where there is none.
+// What the sound output takes: the sound server's bounds. A sound outside them cannot be played.
+inline constexpr int kHoechsteRate = 384'000;
+inline constexpr int kHoechsteKanaele = 32;
+
+// Connects to the sound server for a sound of `rate` frames a second and `kanaele` channels, both
+// within the output's bounds (1 to `kHoechsteRate`, 1 to `kHoechsteKanaele`); nullptr where there
+// is no server.
 using Klangstromfabrik = std::function<std::unique_ptr<IKlangstrom>(int rate, int kanaele)>;
 
 // The system's sound server: PulseAudio, or PipeWire through its PulseAudio service.
@@ -40,17 +46,33 @@ enum class Klangereignis {
     KeinAusgang,  // there is no sound server, or it went away while the sound played
 };
 
+// Why a sound does not open.
+struct Klangfehler {
+    enum class Art {
+        Lesen,   // the file holds no sound libsndfile reads, or cannot be read: `detail` says why
+        Format,  // a sound whose rate or channel count the output cannot take
+    };
+    Art art = Art::Lesen;
+    std::string detail;
+    int rate = 0;
+    int kanaele = 0;
+};
+
+// The reason in German or English (libsndfile's own words for a file it does not read).
+[[nodiscard]] std::string KlangfehlerText(const Klangfehler& fehler, bool englisch);
+
 class Klangwiedergabe {
 public:
-    // Opens `datei` for playing: nullptr with libsndfile's reason in `fehler` when it holds no
-    // sound the library reads.
-    [[nodiscard]] static std::unique_ptr<Klangwiedergabe> Oeffne(const std::string& datei, std::string& fehler);
+    // Opens `datei` for playing: nullptr with the reason in `fehler` when it holds no sound
+    // libsndfile reads, or one the output cannot take.
+    [[nodiscard]] static std::unique_ptr<Klangwiedergabe> Oeffne(const std::string& datei, Klangfehler& fehler);
     // Ends the sound without waiting for its thread.
     ~Klangwiedergabe();
     Klangwiedergabe(const Klangwiedergabe&) = delete;
     Klangwiedergabe& operator=(const Klangwiedergabe&) = delete;
 
-    [[nodiscard]] int64_t LaengeMs() const;
+    // None while the file does not tell (a truncated Ogg file), until the sound played to its end.
+    [[nodiscard]] std::optional<int64_t> LaengeMs() const;
     // The point heard last (while playing), where it stopped or paused, or the end.
     [[nodiscard]] int64_t PositionMs() const;
     [[nodiscard]] bool Spielt() const;

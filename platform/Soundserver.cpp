@@ -1,8 +1,12 @@
 #include "platform/Klangausgabe.h"
 
+#include <pulse/channelmap.h>
 #include <pulse/simple.h>
 
 namespace platform {
+
+static_assert(kHoechsteRate == PA_RATE_MAX && kHoechsteKanaele == PA_CHANNELS_MAX,
+              "the output's bounds are the sound server's");
 
 namespace {
 
@@ -47,15 +51,23 @@ private:
 Klangstromfabrik Soundserver()
 {
     return [](int rate, int kanaele) -> std::unique_ptr<IKlangstrom> {
-        if (rate <= 0 || kanaele <= 0 || kanaele > static_cast<int>(PA_CHANNELS_MAX))
+        // The library aborts the program on a format or channel map it does not take, before it
+        // even connects: nothing reaches it unchecked.
+        if (rate < 1 || rate > kHoechsteRate || kanaele < 1 || kanaele > kHoechsteKanaele)
             return nullptr;
         const pa_sample_spec art{PA_SAMPLE_S16NE, static_cast<uint32_t>(rate), static_cast<uint8_t>(kanaele)};
+        // Its own choice of channel map knows no more than six channels; the rest are auxiliary.
+        pa_channel_map kanalplan{};
+        if (!pa_sample_spec_valid(&art) ||
+            !pa_channel_map_init_extend(&kanalplan, static_cast<unsigned>(kanaele), PA_CHANNEL_MAP_DEFAULT) ||
+            !pa_channel_map_valid(&kanalplan))
+            return nullptr;
         const auto ziel = static_cast<uint32_t>(pa_usec_to_bytes(kPuffer, &art));
         const auto offen = static_cast<uint32_t>(-1);
         const pa_buffer_attr puffer{offen, ziel, offen, offen, offen};
         int fehler = 0;
-        pa_simple* strom =
-            pa_simple_new(nullptr, "Brisora", PA_STREAM_PLAYBACK, nullptr, "Klang", &art, nullptr, &puffer, &fehler);
+        pa_simple* strom = pa_simple_new(nullptr, "Brisora", PA_STREAM_PLAYBACK, nullptr, "Klang", &art, &kanalplan,
+                                         &puffer, &fehler);
         if (!strom)
             return nullptr;
         return std::make_unique<Pulsestrom>(strom, rate, kanaele);

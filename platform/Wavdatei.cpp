@@ -48,16 +48,22 @@ bool SchreibeAlles(int fd, const void* daten, size_t laenge)
     return true;
 }
 
-std::string Zwischenwav(const std::string& quelle, const std::string& ordner, const std::string& art, long prozess)
+std::string Quellschluessel(const std::string& quelle)
 {
     struct stat info {};
     if (::stat(quelle.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return {};
-    const size_t schluessel = std::hash<std::string>{}(quelle + '\n' + std::to_string(info.st_size) + '\n' +
-                                                       std::to_string(info.st_mtim.tv_sec) + '.' +
-                                                       std::to_string(info.st_mtim.tv_nsec));
+    return quelle + '\n' + std::to_string(info.st_size) + '\n' + std::to_string(info.st_mtim.tv_sec) + '.' +
+           std::to_string(info.st_mtim.tv_nsec);
+}
+
+std::string Zwischenwav(const std::string& quelle, const std::string& ordner, const std::string& art, long prozess)
+{
+    const std::string schluessel = Quellschluessel(quelle);
+    if (schluessel.empty())
+        return {};
     char name[24];
-    std::snprintf(name, sizeof name, "%016zx.tmp", schluessel);
+    std::snprintf(name, sizeof name, "%016zx.tmp", std::hash<std::string>{}(schluessel));
     return ordner + Prozessdateiname(art, name, prozess);
 }
 

@@ -23,6 +23,10 @@ using Klangfortschritt = std::function<bool(int prozent)>;
 // Writes all bytes to the descriptor; false with errno set on failure.
 [[nodiscard]] bool SchreibeAlles(int fd, const void* daten, size_t laenge);
 
+// What tells one state of a source file from another: its path, size and time of change; "" when
+// it is not a regular file. Two equal keys name the same, unchanged file.
+[[nodiscard]] std::string Quellschluessel(const std::string& quelle);
+
 // A name in the working folder `ordner` (ending with '/') for a wave file made from `quelle`:
 // it follows the source's path, size and time, is one of the process `prozess`'s files of the
 // kind `art` (`Prozessdateiname`) and ends in ".tmp", so the program's clean-up of its working

@@ -782,6 +782,36 @@ TEST_F(BedienungTest, SpielmodusMitFehlendemSterbendemOderHaengendemServerLebtWe
     seiten::SetzeKlanggeraet(nullptr);
 }
 
+// "Play" on a page whose sound is sampled at 768 kHz, more than the sound server takes (its library
+// would end the program over it): the program says once why it stays silent, nothing reaches the
+// server, and the page plays on.
+TEST_F(BedienungTest, SpielmodusMeldetEinenKlangDenDieAusgabeNichtNimmt)
+{
+    testhilfe::SchreibeBytes(pfad("hoch.wav"), testhilfe::WavBytes(768'000, 2, 16, 76'800));
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn(pfad("hoch.wav")));
+    seiten::frmNotePad* effekte = seite("Effekte");
+    ASSERT_NE(effekte, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(effekte);
+    testhilfe::Klangserver server(testhilfe::Klangserver::Art::Laeuft);
+    seiten::SetzeKlanggeraet(seiten::NeuesKlanggeraet(server.Fabrik()));
+    mMeldungen->gezeigt.clear();
+    for (int mal = 0; mal < 2; ++mal) {
+        haupt.Knopf(shell::kKnopfPlay)->trigger();
+        for (int i = 0; i < 250 && mMeldungen->gezeigt.empty(); ++i)
+            Warte(20);
+        EXPECT_TRUE(haupt.TmrAnimation().isActive());
+        haupt.Knopf(shell::kKnopfStop)->trigger();
+    }
+    Warte(20);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u) << "said once";
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Die Klangdatei kann nicht abgespielt werden: Die Klangausgabe nimmt "
+                                           "Abtastraten von 1 bis 384000 Hz, die Datei hat 768000 Hz.\r\n" +
+                                               pfad("hoch.wav"));
+    EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Hinweis");
+    EXPECT_EQ(server.Versuche(), 0);
+    seiten::SetzeKlanggeraet(nullptr);
+}
+
 TEST_F(BedienungTest, AlbumVonDerBefehlszeileZeigtJedesFotoSobaldEsGelesenIst)
 {
     // Two pages of photos, drawn reduced to their boxes (the album's default).

@@ -759,6 +759,40 @@ TEST_F(FrmBildviewerTest, DiePositionFolgtDemGespieltenKlang)
     }
 }
 
+// A sound sampled at 768 kHz, more than the sound server takes (its library would end the program
+// over it): choosing it tells why, in the user's language; ▶ plays nothing and nothing reaches
+// the server.
+TEST_F(FrmBildviewerTest, EinKlangDenDieAusgabeNichtNimmtWirdGemeldet)
+{
+    testhilfe::Klangserver server(testhilfe::Klangserver::Art::Laeuft);
+    fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), server.Fabrik()); };
+    testhilfe::SchreibeBytes(ordner + "/hoch.wav", testhilfe::WavBytes(768'000, 2, 16, 76'800));
+    fenster->FuelleDateiliste(ordner, "*.*");
+    const auto waehle = [&](const char* name) {
+        for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
+            fenster->SetzeItemSelected(i, fenster->ItemText(i) == name);
+        fenster->showAuswahl();
+    };
+    for (const auto& [sprache, text] :
+         {std::pair{"deutsch", "Die Mediendatei kann nicht abgespielt werden: Die Klangausgabe nimmt Abtastraten von 1 "
+                               "bis 384000 Hz, die Datei hat 768000 Hz."},
+          std::pair{"englisch", "The media file cannot be played: The sound output takes sample rates of 1 to 384000 "
+                                "Hz; the file has 768000 Hz."}}) {
+        SCOPED_TRACE(sprache);
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        waehle("hoch.wav");
+        QWidget* streifen = MedienStreifen(*fenster->Vorschau().Spieler());
+        ASSERT_NE(streifen, nullptr);
+        streifen->findChildren<QToolButton*>().at(0)->click();
+        QCoreApplication::processEvents();
+        const QLabel* meldung = fenster->findChild<QLabel*>(QStringLiteral("lblMeldung"));
+        ASSERT_NE(meldung, nullptr);
+        EXPECT_EQ(meldung->isHidden() ? "" : meldung->text().toStdString(), text);
+        EXPECT_EQ(server.Versuche(), 0);
+        waehle("a.jpg");
+    }
+}
+
 // A rendered MIDI song takes up to a few hundred megabytes: the preview keeps the one it plays only.
 TEST_F(FrmBildviewerTest, NurDasGewaehlteMidiBleibtGerendert)
 {
@@ -793,6 +827,98 @@ TEST_F(FrmBildviewerTest, NurDasGewaehlteMidiBleibtGerendert)
         fenster->SetzeItemSelected(i, fenster->ItemText(i) == "stille.wav");
     fenster->showAuswahl();
     EXPECT_TRUE(renders().empty());
+}
+
+// ▶ pressed while a MIDI file is still being rendered plays it once it is ready, unless Stop or
+// Pause was pressed or another file chosen meanwhile.
+TEST_F(FrmBildviewerTest, PlayWaehrendDesRendernsSpieltDasLiedWennEsFertigIst)
+{
+    testhilfe::Klangserver server(testhilfe::Klangserver::Art::Laeuft);
+    fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), server.Fabrik()); };
+    enum Knopf { Abspielen, Pause, Stopp };
+    struct Fall {
+        const char* name;
+        std::vector<Knopf> knoepfe;  // pressed while it renders
+        bool andereWahl;             // a picture chosen after them
+        int verbindungen;            // the sound plays
+    };
+    const std::vector<Fall> faelle{{"▶", {Abspielen}, false, 1},
+                                   {"▶ Stopp", {Abspielen, Stopp}, false, 0},
+                                   {"▶ Pause", {Abspielen, Pause}, false, 0},
+                                   {"▶ andere Wahl", {Abspielen}, true, 0},
+                                   {"Stopp ▶", {Stopp, Abspielen}, false, 1}};
+    for (size_t i = 0; i < faelle.size(); ++i)
+        testhilfe::SchreibeBytes(ordner + "/lied" + std::to_string(i) + ".mid", testhilfe::MidiNote(2));
+    fenster->FuelleDateiliste(ordner, "*.*");
+    const auto waehle = [&](const std::string& name) {
+        for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
+            fenster->SetzeItemSelected(i, fenster->ItemText(i) == name);
+        fenster->showAuswahl();
+    };
+    const std::string temp = album::kern().Programmpfad + "Temp/";
+    for (size_t i = 0; i < faelle.size(); ++i) {
+        const Fall& f = faelle[i];
+        SCOPED_TRACE(f.name);
+        const std::string lied = "lied" + std::to_string(i) + ".mid";
+        const int vorher = server.Verbindungen();
+        waehle(lied);
+        IMedienspieler* spieler = fenster->Vorschau().Spieler();
+        ASSERT_NE(spieler, nullptr);
+        ASSERT_TRUE(spieler->Vorbereitung()) << "rendering";
+        const auto knoepfe = MedienStreifen(*spieler)->findChildren<QToolButton*>();
+        ASSERT_EQ(knoepfe.size(), 3);
+        for (const Knopf k : f.knoepfe)
+            knoepfe[k]->click();
+        if (f.andereWahl)
+            waehle("a.jpg");
+        // Rendered: its wave file stands in the working folder and the preview took it.
+        const std::string wav = platform::Zwischenwav(ordner + "/" + lied, temp, "midi");
+        ASSERT_TRUE(warteBis([&] { return fs::exists(wav) && !spieler->Vorbereitung(); }));
+        warteBis([&] { return server.Verbindungen() == vorher + f.verbindungen; });
+        QCoreApplication::processEvents();
+        EXPECT_EQ(server.Verbindungen(), vorher + f.verbindungen);
+        waehle("a.jpg");
+    }
+}
+
+// Chosen again while it is still being rendered, the same MIDI file (same path, size and time)
+// takes the render under way; one written anew meanwhile is rendered anew. Either plays once.
+TEST_F(FrmBildviewerTest, DieselbeMidiDateiWirdNurEinmalGerendert)
+{
+    testhilfe::Klangserver server(testhilfe::Klangserver::Art::Laeuft);
+    fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), server.Fabrik()); };
+    // A note held for minutes at a slow tempo: its rendering takes a while.
+    const auto lang = testhilfe::MidiNote(34, 0x400000);
+    fenster->FuelleDateiliste(ordner, "*.*");
+    const auto waehle = [&](const std::string& name) {
+        for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
+            fenster->SetzeItemSelected(i, fenster->ItemText(i) == name);
+        fenster->showAuswahl();
+    };
+    for (const bool neuGeschrieben : {false, true}) {
+        SCOPED_TRACE(neuGeschrieben ? "neu geschrieben" : "unveraendert");
+        const std::string lied = neuGeschrieben ? "neu.mid" : "lang.mid";
+        testhilfe::SchreibeBytes(ordner + "/" + lied, lang);
+        fenster->FuelleDateiliste(ordner, "*.*");
+        const int vorher = server.Verbindungen();
+        waehle(lied);
+        IMedienspieler* spieler = fenster->Vorschau().Spieler();
+        ASSERT_TRUE(warteBis([&] { return spieler->Vorbereitung().value_or(0) >= 10; }));
+        const int anteil = *spieler->Vorbereitung();
+        waehle("a.jpg");
+        if (neuGeschrieben)
+            testhilfe::SchreibeBytes(ordner + "/" + lied, testhilfe::MidiNote(33, 0x400000));
+        waehle(lied);
+        ASSERT_TRUE(spieler->Vorbereitung());
+        if (neuGeschrieben) {
+            EXPECT_LT(*spieler->Vorbereitung(), anteil);
+        } else {
+            EXPECT_GE(*spieler->Vorbereitung(), anteil);
+        }
+        MedienStreifen(*spieler)->findChildren<QToolButton*>().at(0)->click();
+        EXPECT_TRUE(warteBis([&] { return server.Verbindungen() == vorher + 1; }));
+        waehle("a.jpg");
+    }
 }
 
 TEST_F(FrmBildviewerTest, EchterSpielerLehntUnspielbaresAbOhneAbsturz)

@@ -3,13 +3,16 @@
 // can refuse every connection (no server), go away for good after the first block (killed while a
 // sound plays), keep a write waiting until it is let go (a server that hangs) or take the blocks
 // one by one as the test hands them on, with a number of frames still to be heard (a server that
-// plays them).
+// plays them). It keeps the formats it was asked for.
 
 #include <condition_variable>
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Klangausgabe.h"
 #include "platform/Prozess.h"
@@ -27,9 +30,10 @@ public:
 
     [[nodiscard]] platform::Klangstromfabrik Fabrik() const
     {
-        return [z = mZustand](int, int) -> std::unique_ptr<platform::IKlangstrom> {
+        return [z = mZustand](int rate, int kanaele) -> std::unique_ptr<platform::IKlangstrom> {
             const std::lock_guard sperre(z->m);
             ++z->versuche;
+            z->formate.emplace_back(rate, kanaele);
             if (z->art == Art::Fehlt)
                 return nullptr;
             ++z->verbindungen;
@@ -41,6 +45,12 @@ public:
     {
         const std::lock_guard sperre(mZustand->m);
         return mZustand->versuche;
+    }
+    // The rates and channel counts of the connections asked for, in order.
+    [[nodiscard]] std::vector<std::pair<int, int>> Formate() const
+    {
+        const std::lock_guard sperre(mZustand->m);
+        return mZustand->formate;
     }
     // The connections made so far.
     [[nodiscard]] int Verbindungen() const
@@ -83,6 +93,7 @@ private:
         std::condition_variable cv;
         Art art = Art::Laeuft;
         int versuche = 0;
+        std::vector<std::pair<int, int>> formate;
         int verbindungen = 0;
         bool haelt = false;
         bool losgelassen = false;
@@ -131,32 +142,40 @@ private:
     std::shared_ptr<Zustand> mZustand;
 };
 
+// A PCM wave file of `frames` frames of silence whose header says `rate`, `kanaele` and `bits`,
+// whatever they are.
+inline std::vector<uint8_t> WavBytes(uint32_t rate, uint16_t kanaele, uint16_t bits, uint32_t frames)
+{
+    const uint32_t block = kanaele * bits / 8u;
+    const uint32_t daten = frames * block;
+    std::vector<uint8_t> w;
+    const auto text = [&w](const char* t) { w.insert(w.end(), t, t + 4); };
+    const auto zahl = [&w](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            w.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    text("RIFF");
+    zahl(36 + daten, 4);
+    text("WAVE");
+    text("fmt ");
+    zahl(16, 4);
+    zahl(1, 2);  // PCM
+    zahl(kanaele, 2);
+    zahl(rate, 4);
+    zahl(rate * block, 4);
+    zahl(block, 2);
+    zahl(bits, 2);
+    text("data");
+    zahl(daten, 4);
+    w.resize(w.size() + daten, bits == 8 ? 0x80 : 0);
+    return w;
+}
+
 // Two seconds of silence, 8 kHz mono, 16 bits.
 inline void SchreibeStilleWav(const std::string& pfad)
 {
-    const uint32_t daten = 2 * 8000 * 2;
-    std::string w = "RIFF";
-    const auto u32 = [&w](uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            w.push_back(static_cast<char>(v >> (8 * i)));
-    };
-    const auto u16 = [&w](uint16_t v) {
-        w.push_back(static_cast<char>(v));
-        w.push_back(static_cast<char>(v >> 8));
-    };
-    u32(36 + daten);
-    w += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(8000);
-    u32(16000);
-    u16(2);
-    u16(16);
-    w += "data";
-    u32(daten);
-    w.append(daten, '\0');
-    std::ofstream(pfad, std::ios::binary) << w;
+    const std::vector<uint8_t> w = WavBytes(8000, 1, 16, 2 * 8000);
+    std::ofstream(pfad, std::ios::binary).write(reinterpret_cast<const char*>(w.data()), static_cast<std::streamsize>(w.size()));
 }
 
 // A second of a tone in the format the name's ending chooses (".wma", ".m4a", ...), made by

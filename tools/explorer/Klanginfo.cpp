@@ -9,6 +9,7 @@
 
 #include "album/Kern.h"
 #include "platform/Dateien.h"
+#include "platform/Klanglaenge.h"
 
 namespace explorer {
 
@@ -88,8 +89,9 @@ std::optional<Klangangaben> LiesKlangangaben(const std::string& pfad)
     if (format.empty() || info.samplerate <= 0 || info.channels <= 0)
         return std::nullopt;
     Klangangaben a;
+    // A file that does not tell its length (or says nothing but its largest count) shows none.
     if (info.frames > 0)
-        a.laengeMs = int64_t(info.frames) * 1000 / info.samplerate;
+        a.laengeMs = platform::KlanglaengeMs(info.frames, info.samplerate);
     a.format = format + ", " + std::to_string(info.samplerate) + " Hz" + bittiefe(info.format) + ", " + kanaele(info.channels);
     return a;
 }

@@ -1,6 +1,7 @@
 #include "tools/explorer/fenster/Medienspieler.h"
 
 #include <atomic>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include "platform/Klangausgabe.h"
 #include "platform/Klangdecoder.h"
 #include "platform/Midiklang.h"
+#include "platform/Wavdatei.h"
 #include "platform/Pfade.h"
 #include "tools/explorer/Audiocd.h"
 #include "ui/Audioausgang.h"
@@ -34,6 +36,15 @@ bool istVideo(const std::string& endung)
     return endung == ".avi" || endung == ".wmv" || endung == ".mpg" || endung == "mpeg" || endung == ".mp4";
 }
 
+// A MIDI song rendered or a CD track read into a wave file, on a worker thread that may outlive
+// the device.
+struct Wavauftrag {
+    std::string schluessel;           // the source's path, size and time
+    std::atomic<bool> gewollt{true};  // false stops the work
+    std::atomic<bool> fertig{false};
+    std::atomic<int> anteil{0};       // the share made so far, in percent
+};
+
 class QtMedienspieler : public IMedienspieler {
 public:
     QtMedienspieler(QWidget* eltern, platform::Klangstromfabrik fabrik)
@@ -44,12 +55,18 @@ public:
         reihe->setContentsMargins(0, 0, 0, 0);
         reihe->setSpacing(2);
         knopf(reihe, QStyle::SP_MediaPlay, "Abspielen", "Play", [this] {
-            if (mKlang)
-                spieleKlang(*mKlang, mKlang->PositionMs() < mKlang->LaengeMs() ? mKlang->PositionMs() : 0);
-            else if (mSpieler)
+            if (mKlang) {
+                const std::optional<int64_t> laenge = mKlang->LaengeMs();
+                const int64_t hier = mKlang->PositionMs();
+                spieleKlang(*mKlang, laenge && hier >= *laenge ? 0 : hier);
+            } else if (mWartetAuf) {
+                mSpielwunsch = 0;  // plays once it is made
+            } else if (mSpieler) {
                 spieleFilm(std::nullopt);
+            }
         });
         knopf(reihe, QStyle::SP_MediaPause, "Pause", "Pause", [this] {
+            mSpielwunsch.reset();
             if (mKlang)
                 mKlang->Pause();
             if (mSpieler)
@@ -71,13 +88,14 @@ public:
         // A sound still being made when the program ends is not waited for.
         if (QCoreApplication::instance())
             QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, mStreifen,
-                             [stand = mStand] { ++*stand; });
+                             [this] { gibAuftragAuf(); });
     }
     QtMedienspieler(const QtMedienspieler&) = delete;
     QtMedienspieler& operator=(const QtMedienspieler&) = delete;
     ~QtMedienspieler() override
     {
         ++*mStand;
+        gibAuftragAuf();
         delete mVideo.data();
         delete mStreifen.data();
     }
@@ -102,11 +120,13 @@ public:
         mOffen = true;
         const uint64_t auftrag = ++*mStand;
         mKlang.reset();  // the file before reports nothing while this one is made
+        mSpielwunsch.reset();
         mCdSpur = endung == ".cda" ? CdSpur(datei.fileName().toStdString()) : 0;
         if (endung == ".mid" || endung == ".cda") {
-            oeffneUeberWav(pfad, endung == ".cda", auftrag);
+            oeffneUeberWav(pfad, endung == ".cda");
             return;
         }
+        gibAuftragAuf();  // nobody waits for a sound still being made any more
         if (!istVideo(endung)) {
             oeffneKlang(pfad);
             return;
@@ -119,6 +139,7 @@ public:
 
     void Stoppe() override
     {
+        mSpielwunsch.reset();
         if (mKlang)
             mKlang->Stoppe();
         if (mSpieler)
@@ -128,12 +149,14 @@ public:
     }
 
     // A sound ends at once: its thread lets go of the sound server by itself, however long the
-    // server keeps it waiting.
+    // server keeps it waiting. A sound still being made goes on: the same file chosen again takes
+    // it, another one stops it.
     void Schliesse() override
     {
         mOffen = false;
-        ++*mStand;  // a sound still being made for the file stops
-        mVorbereitung->store(-1);
+        ++*mStand;
+        mWartetAuf.reset();
+        mSpielwunsch.reset();
         mKlang.reset();
         mFilmton.reset();
         delete mDecoder.data();
@@ -151,7 +174,9 @@ public:
             return;
         if (mKlang)
             spieleKlang(*mKlang, abMs);
-        else if (mSpieler)  // not while a sound is still being made
+        else if (mWartetAuf)
+            mSpielwunsch = abMs;
+        else if (mSpieler)
             spieleFilm(abMs);
     }
 
@@ -187,8 +212,7 @@ public:
 
     std::optional<int> Vorbereitung() const override
     {
-        const int anteil = mVorbereitung->load();
-        return mOffen && anteil >= 0 ? std::optional<int>(anteil) : std::nullopt;
+        return mOffen && mWartetAuf ? std::optional<int>(mWartetAuf->anteil.load()) : std::nullopt;
     }
 
 private:
@@ -222,24 +246,34 @@ private:
     }
 
     // A MIDI sound is rendered, a CD track read into a wave file on a worker thread first, its
-    // progress in the status line; the preview opens that file unless another one was chosen
-    // meanwhile. Another choice, the window's close or the program's end stops the work.
-    void oeffneUeberWav(const std::string& pfad, bool cd, uint64_t auftrag)
+    // progress in the status line; the preview opens that file if it still waits for it, and plays
+    // it if ▶ was pressed meanwhile. The same file (same path, size and time) chosen again while
+    // it is made waits for that work; another choice, the device's end or the program's end stops it.
+    void oeffneUeberWav(const std::string& pfad, bool cd)
     {
+        const std::string schluessel = platform::Quellschluessel(pfad);
+        if (mAuftrag && !mAuftrag->fertig && mAuftrag->schluessel == schluessel) {
+            mWartetAuf = mAuftrag;
+            meldeStatus();
+            return;
+        }
+        gibAuftragAuf();
+        auto auftrag = std::make_shared<Wavauftrag>();
+        auftrag->schluessel = schluessel;
+        mAuftrag = mWartetAuf = auftrag;
         QPointer<QWidget> streifen = mStreifen;
         const std::string ordner = album::kern().Programmpfad + "Temp/";
         const bool englisch = album::Englisch();
-        mVorbereitung->store(0);
         meldeStatus();
-        QThreadPool::globalInstance()->start([=, this, stand = mStand, vorbereitung = mVorbereitung] {
+        QThreadPool::globalInstance()->start([=, this] {
             const platform::Klangfortschritt fortschritt = [&](int prozent) {
-                if (stand->load() != auftrag)
+                if (!auftrag->gewollt)
                     return false;
-                if (vorbereitung->exchange(prozent) != prozent)
+                if (auftrag->anteil.exchange(prozent) != prozent)
                     QMetaObject::invokeMethod(
                         QCoreApplication::instance(),
                         [=, this] {
-                            if (streifen && auftrag == *stand)
+                            if (streifen && mWartetAuf == auftrag)
                                 meldeStatus();
                         },
                         Qt::QueuedConnection);
@@ -256,32 +290,55 @@ private:
                 fehler = w.fehler ? platform::MidiFehlertext(*w.fehler, englisch) : "";
                 hinweis = w.gekuerzt ? platform::MidiGekuerztText(englisch) : "";
             }
+            auftrag->fertig = true;
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [=, this] {
-                    if (streifen && !wav.empty())
-                        mGemacht.Gemacht(wav);
-                    if (!streifen || !mOffen || auftrag != *stand)
-                        return;
-                    mVorbereitung->store(-1);
-                    if (!fehler.empty()) {
-                        scheitere(QString::fromStdString(fehler));
-                        return;
-                    }
-                    if (!hinweis.empty())
-                        melde(hinweis);
-                    oeffneKlang(wav);
+                    if (streifen)
+                        nachAuftrag(auftrag, wav, fehler, hinweis);
                 },
                 Qt::QueuedConnection);
         });
     }
 
+    void nachAuftrag(const std::shared_ptr<Wavauftrag>& auftrag, const std::string& wav, const std::string& fehler,
+                     const std::string& hinweis)
+    {
+        if (!wav.empty())
+            mGemacht.Gemacht(wav);
+        if (mAuftrag == auftrag)
+            mAuftrag.reset();
+        if (!mOffen || mWartetAuf != auftrag)
+            return;
+        mWartetAuf.reset();
+        if (!fehler.empty()) {
+            mSpielwunsch.reset();
+            scheitere(QString::fromStdString(fehler));
+            return;
+        }
+        if (!hinweis.empty())
+            melde(hinweis);
+        oeffneKlang(wav);
+        if (mKlang && mSpielwunsch)
+            spieleKlang(*mKlang, *mSpielwunsch);
+        mSpielwunsch.reset();
+    }
+
+    // The sound being made is not wanted any more: its work stops.
+    void gibAuftragAuf()
+    {
+        if (mAuftrag)
+            mAuftrag->gewollt = false;
+        mAuftrag.reset();
+        mWartetAuf.reset();
+    }
+
     void oeffneKlang(const std::string& datei)
     {
-        std::string grund;
+        platform::Klangfehler grund;
         mKlang = platform::Klangwiedergabe::Oeffne(datei, grund);
         if (!mKlang) {
-            scheitere(QString::fromStdString(grund));
+            scheitere(QString::fromStdString(platform::KlangfehlerText(grund, album::Englisch())));
             return;
         }
         mGemacht.Spielt(datei);
@@ -345,7 +402,7 @@ private:
     {
         if (wav.empty() || !mOffen || auftrag != *mStand)
             return;
-        std::string grund;
+        platform::Klangfehler grund;
         mFilmton = platform::Klangwiedergabe::Oeffne(wav, grund);
         if (!mFilmton)
             return;  // the video plays silent
@@ -414,11 +471,12 @@ private:
     ui::Stummhinweis mStumm;
     platform::EigeneZwischenwavs mGemacht;
     bool mOffen = false;
-    // Counts the opens: a sound being made for an older one stops and is dropped. Shared with the
-    // working threads, which may outlive the device, as is the share of the sound made so far
-    // (-1 while nothing is being made).
+    // Counts the opens: what a sound of an older one tells is dropped. Shared with the sounds'
+    // threads, which may outlive the device.
     std::shared_ptr<std::atomic<uint64_t>> mStand = std::make_shared<std::atomic<uint64_t>>(0);
-    std::shared_ptr<std::atomic<int>> mVorbereitung = std::make_shared<std::atomic<int>>(-1);
+    std::shared_ptr<Wavauftrag> mAuftrag;    // the one under way
+    std::shared_ptr<Wavauftrag> mWartetAuf;  // the one the open file waits for
+    std::optional<int64_t> mSpielwunsch;     // ▶ pressed while it is made: where to play from
     int mCdSpur = 0;        // the open CD track's number, 0 for any other file
 };
 

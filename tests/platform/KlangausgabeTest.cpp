@@ -1,0 +1,127 @@
+// The program's own sound output: what a sound file's header claims never reaches the sound server
+// unchecked, and a length the file does not tell is none, not a number.
+
+#include <chrono>
+#include <limits>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/Klangausgabe.h"
+#include "platform/Oggklang.h"
+#include "support/Klangserver.h"
+#include "support/TestUmgebung.h"
+
+using namespace platform;
+
+namespace klangausgabetest {
+
+// Waits until the sound's thread has ended it, ten seconds at most.
+bool endet(const Klangwiedergabe& klang)
+{
+    for (int i = 0; i < 1000 && klang.Spielt(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return !klang.Spielt();
+}
+
+class Klangausgabe : public testhilfe::AlbumTest {};
+
+}  // namespace klangausgabetest
+
+using namespace klangausgabetest;
+
+// The sound server's library aborts the program on a format it does not take, before it even
+// connects: asked for one, the output says there is none.
+TEST_F(Klangausgabe, DerServerBekommtKeinFormatDasErNichtNimmt)
+{
+    const Klangstromfabrik server = Soundserver();
+    for (const auto& [rate, kanaele] : std::vector<std::pair<int, int>>{
+             {768'000, 2}, {kHoechsteRate + 1, 1}, {0, 1}, {-44'100, 2}, {44'100, 0}, {44'100, kHoechsteKanaele + 1}}) {
+        SCOPED_TRACE(std::to_string(rate) + " Hz, " + std::to_string(kanaele));
+        EXPECT_EQ(server(rate, kanaele), nullptr);
+    }
+}
+
+// Every header through the sound entry: what the output takes plays through it in its own format
+// and length; a rate or channel count beyond it is refused before anything connects, with the
+// reason in the user's language; a header libsndfile refuses is no sound.
+TEST_F(Klangausgabe, JederKopfEndetImRichtigenAusgang)
+{
+    struct Fall {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        std::optional<Klangfehler::Art> fehler;
+        std::pair<int, int> format;  // what reaches the output
+        int64_t laengeMs;
+        const char* deutsch;
+        const char* englisch;
+    };
+    const std::vector<Fall> faelle{
+        {"768 kHz", testhilfe::WavBytes(768'000, 2, 16, 1000), Klangfehler::Art::Format, {}, 0,
+         "Die Klangausgabe nimmt Abtastraten von 1 bis 384000 Hz, die Datei hat 768000 Hz.",
+         "The sound output takes sample rates of 1 to 384000 Hz; the file has 768000 Hz."},
+        {"40 Kanäle", testhilfe::WavBytes(8000, 40, 16, 100), Klangfehler::Art::Format, {}, 0,
+         "Die Klangausgabe nimmt 1 bis 32 Kanäle, die Datei hat 40.",
+         "The sound output takes 1 to 32 channels; the file has 40."},
+        {"0 Hz", testhilfe::WavBytes(0, 1, 16, 1000), Klangfehler::Art::Lesen, {}, 0, nullptr, nullptr},
+        {"0 Kanäle", testhilfe::WavBytes(8000, 0, 16, 0), Klangfehler::Art::Lesen, {}, 0, nullptr, nullptr},
+        {"8 Bit, mono, 7777 Hz", testhilfe::WavBytes(7777, 1, 8, 7777), std::nullopt, {7777, 1}, 1000, nullptr, nullptr},
+        {"384 kHz", testhilfe::WavBytes(384'000, 2, 16, 3840), std::nullopt, {384'000, 2}, 10, nullptr, nullptr},
+        {"32 Kanäle", testhilfe::WavBytes(8000, 32, 16, 800), std::nullopt, {8000, 32}, 100, nullptr, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        testhilfe::SchreibeBytes(pfad("ton.wav"), f.bytes);
+        Klangfehler fehler;
+        const std::unique_ptr<Klangwiedergabe> klang = Klangwiedergabe::Oeffne(pfad("ton.wav"), fehler);
+        if (f.fehler) {
+            ASSERT_EQ(klang, nullptr);
+            EXPECT_EQ(fehler.art, *f.fehler);
+            EXPECT_FALSE(KlangfehlerText(fehler, false).empty());
+            if (f.deutsch) {
+                EXPECT_EQ(KlangfehlerText(fehler, false), f.deutsch);
+                EXPECT_EQ(KlangfehlerText(fehler, true), f.englisch);
+            }
+            continue;
+        }
+        ASSERT_NE(klang, nullptr) << KlangfehlerText(fehler, false);
+        EXPECT_EQ(klang->LaengeMs(), f.laengeMs);
+        testhilfe::Klangserver server(testhilfe::Klangserver::Art::Laeuft);
+        klang->Spiele(0, server.Fabrik());
+        ASSERT_TRUE(endet(*klang));
+        EXPECT_EQ(server.Formate(), (std::vector{f.format}));
+        EXPECT_EQ(klang->PositionMs(), f.laengeMs);
+    }
+}
+
+// A truncated Ogg file does not tell its length (libsndfile says its largest count): the length is
+// none until the sound has played to its end, and then it is what played. Any point asked for
+// stays a point in the sound.
+TEST_F(Klangausgabe, EineUnbekannteLaengeIstKeineZahl)
+{
+    auto ton = testhilfe::WavBytes(8000, 1, 16, 8000 * 10);  // ten seconds of a 400 Hz square wave
+    for (size_t i = 44; i + 1 < ton.size(); i += 2)
+        ton[i + 1] = (i / 2) % 20 < 10 ? 0x20 : 0xE0;
+    testhilfe::SchreibeBytes(pfad("ganz.wav"), ton);
+    ASSERT_EQ(WavAlsOgg(pfad("ganz.wav"), pfad("ganz.ogg")), std::nullopt);
+    auto ogg = testhilfe::LiesBytes(pfad("ganz.ogg"));
+    ogg.resize(ogg.size() * 2 / 3);
+    testhilfe::SchreibeBytes(pfad("kurz.ogg"), ogg);
+
+    Klangfehler fehler;
+    const std::unique_ptr<Klangwiedergabe> klang = Klangwiedergabe::Oeffne(pfad("kurz.ogg"), fehler);
+    ASSERT_NE(klang, nullptr) << KlangfehlerText(fehler, false);
+    EXPECT_EQ(klang->LaengeMs(), std::nullopt);
+    testhilfe::Klangserver server(testhilfe::Klangserver::Art::Laeuft);
+    klang->Spiele(std::numeric_limits<int64_t>::max(), server.Fabrik());
+    ASSERT_TRUE(endet(*klang));
+    EXPECT_GE(klang->PositionMs(), 0);
+    klang->Spiele(0, server.Fabrik());
+    ASSERT_TRUE(endet(*klang));
+    ASSERT_TRUE(klang->LaengeMs());
+    EXPECT_GT(*klang->LaengeMs(), 0);
+    EXPECT_LT(*klang->LaengeMs(), 10'000);
+    EXPECT_EQ(klang->PositionMs(), *klang->LaengeMs());
+}
