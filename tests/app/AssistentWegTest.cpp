@@ -200,7 +200,7 @@ TEST_F(AssistentWeg, BilderBehaltenIhreAufrechtenProportionen)
             haupt.AlbumExplorer_DblClick();
             auto* seite = dynamic_cast<seiten::frmNotePad*>(haupt.Arbeitsflaeche()->activeSubWindow());
             const album::tSeite* daten = seite ? album::SeiteImSlot(static_cast<int16_t>(seite->Slot())) : nullptr;
-            if (!daten || daten->Bilder.size() < 2 || !daten->Bilder[1].Bilddatei.starts_with(pfad("fotos/")))
+            if (!daten || daten->Bilder.size() < 2 || !seite->Titel().starts_with("WSeite"))
                 continue;
             EXPECT_TRUE(programmlauf::WarteBis([&] { return !seite->Flaeche().Lader().Laedt(); }));
             for (size_t n = 1; n < daten->Bilder.size(); ++n) {
