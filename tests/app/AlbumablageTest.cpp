@@ -153,8 +153,8 @@ protected:
 
 // "Album speichern unter ..." into a new folder with one page open and one closed, then the old
 // folder deleted and the album opened from the new one: every picture, the file a picture links
-// to, every background, button and sound lies in the new folder, and each page shows its picture
-// and its button.
+// to, every background (the page template's too), button and sound lies in the new folder, and
+// each page shows its picture and its button.
 TEST_P(AlbumablageTest, NachSpeichernUnterLebtNichtsImAltenOrdner)
 {
     const std::string alt = pfad("alt/");
@@ -170,6 +170,7 @@ TEST_P(AlbumablageTest, NachSpeichernUnterLebtNichtsImAltenOrdner)
             seite.Navigation.BildInhalt.clear();
             seite.Seitenklang = alt + "lied.wav";
             seite.Bilder[1].Link = gross;
+            kern().AlbumDaten.Seitenvorlage.Hintergrundbild = wand;  // new pages' background too
         });
     hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
     ASSERT_NE(haupt, nullptr);
@@ -198,6 +199,8 @@ TEST_P(AlbumablageTest, NachSpeichernUnterLebtNichtsImAltenOrdner)
         });
         EXPECT_EQ(medien, 5);  // picture, its link, sound, background, button
     }
+    const std::string& vorlage = kern().AlbumDaten.Seitenvorlage.Hintergrundbild;
+    EXPECT_TRUE(vorlage.starts_with(neu) && fs::is_regular_file(vorlage)) << vorlage;
     EXPECT_EQ(gezeigt(*haupt, "Strand"), QColor(Qt::darkBlue));
     EXPECT_EQ(gezeigt(*haupt, "Berg"), QColor(Qt::darkGreen));
     for (const char* name : {"Strand", "Berg"}) {
