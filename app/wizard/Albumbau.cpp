@@ -178,6 +178,9 @@ bool BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt, webexp
         return abbruch();
     k.ProgrammOptionen.AlbumOrdner = album.Albumpfad;
     seitenfenster::AlbumGespeichert(pfad);
+    // Saved, but not all it shows lies in its folder yet: closing asks, and saving tries again.
+    if (!draussen.empty())
+        album.Geaendert = album::kWahr;
     // The new album shows itself: its first page open, its node chosen in the album explorer.
     if (album.Seitenanzahl >= 1 && album::Melde(album::SeiteLaden(1, "", false, album::FrageNachMeldungen)) > 0)
         album::haken().WaehleExplorerKnoten(2);
