@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <system_error>
 
 #include "album/Dateischreiber.h"
+#include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Seitendateien.h"
+#include "platform/Pfade.h"
+#include "platform/Programmordner.h"
 #include "platform/Textteile.h"
 
 namespace album {
@@ -78,11 +82,21 @@ Nachricht DraussenNachricht(const std::vector<Draussen>& seiten)
     return Fehlernachricht(std::move(text));
 }
 
-void FuerJedesMedium(tSeite& seite, const std::function<void(std::string& pfad)>& tue)
+namespace {
+
+// `FuerJedesMedium` for a page record that may be read only (`Seite` const) or changed.
+template <class Seite, class Tue> void jedesMedium(Seite& seite, const Tue& tue)
 {
-    for (size_t i = 1; i < seite.Bilder.size(); ++i)
-        if (seite.Bilder[i].Frei == 0)
-            tue(seite.Bilder[i].Bilddatei);
+    for (size_t i = 1; i < seite.Bilder.size(); ++i) {
+        auto& bild = seite.Bilder[i];
+        if (bild.Frei != 0)
+            continue;
+        tue(bild.Bilddatei);
+        // A file the picture links to is shown in the full-window view (the picture index links
+        // each thumbnail to its photo); page names and web addresses are no paths.
+        if (bild.Link.starts_with('/'))
+            tue(bild.Link);
+    }
     // A panorama's pictures are the page's pictures too: a moved album folder must keep them.
     for (size_t i = 1; i < seite.Panoramen.size(); ++i) {
         auto& panorama = seite.Panoramen[i];
@@ -95,6 +109,59 @@ void FuerJedesMedium(tSeite& seite, const std::function<void(std::string& pfad)>
         }
     }
     tue(seite.Seitenklang);
+    if (seite.Hintergrundbild.find('/') != std::string::npos)
+        tue(seite.Hintergrundbild);
+    tue(seite.Navigation.BildZurueck);
+    tue(seite.Navigation.BildInhalt);
+    tue(seite.Navigation.BildVor);
+}
+
+// Whether `LegeSeitenmedienAb` copies the file.
+bool mussInsAlbum(const std::string& pfad)
+{
+    return !pfad.empty() && !ImAlbumordner(kern().AlbumDaten, pfad) && Existiert(pfad, true) && !IstMitgeliefert(pfad);
+}
+
+}  // namespace
+
+void FuerJedesMedium(tSeite& seite, const std::function<void(std::string& pfad)>& tue)
+{
+    jedesMedium(seite, tue);
+}
+
+bool IstMitgeliefert(const std::string& pfad)
+{
+    const std::string& programm = kern().Programmpfad;
+    const auto unten = programm.empty() ? std::nullopt : platform::RelativImOrdner(pfad, programm);
+    return unten && Existiert(platform::ShippedRessourcen() + *unten, true);
+}
+
+std::vector<std::string> LegeSeitenmedienAb(tSeite& seite)
+{
+    std::vector<std::string> draussen;
+    if (kern().AlbumDaten.Albumpfad.empty())
+        return draussen;
+    // Each source is placed (and named when it stays outside) once, however many elements show it.
+    std::map<std::string, std::string> gelegt;
+    jedesMedium(seite, [&](std::string& pfad) {
+        const auto [eintrag, neu] = gelegt.try_emplace(pfad, pfad);
+        if (neu && mussInsAlbum(pfad)) {
+            Albumablage ablage = LegeInsAlbum(pfad);
+            if (ablage.grund)
+                draussen.push_back(pfad + " (" + *ablage.grund + ")");
+            eintrag->second = std::move(ablage.pfad);
+        }
+        pfad = eintrag->second;
+    });
+    return draussen;
+}
+
+bool HatMedienDraussen(const tSeite& seite)
+{
+    bool draussen = false;
+    if (!kern().AlbumDaten.Albumpfad.empty())
+        jedesMedium(seite, [&](const std::string& pfad) { draussen = draussen || mussInsAlbum(pfad); });
+    return draussen;
 }
 
 bool HatAlbumordner()

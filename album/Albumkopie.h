@@ -66,9 +66,26 @@ struct Albumablage {
 // `LegeInsAlbum`, a failed copy told in a message in the user's language.
 [[nodiscard]] Ergebnis<std::string> KopiereInsAlbumordner(const std::string& quelle);
 
-// Calls `tue` with every path of a media file the page keeps in the album's folder: its pictures,
-// its panoramas' pictures and their still pictures, and its sound. Deleted elements are skipped.
+// Calls `tue` with every path of a media file the page keeps in the album's folder: its pictures
+// and the files they link to (a link that is an absolute path), its panoramas' pictures and their
+// still pictures, its sound, its background (unless a bare name: a stock picture of the program
+// folder) and its navigation buttons' pictures. Deleted elements are skipped.
 void FuerJedesMedium(tSeite& seite, const std::function<void(std::string& pfad)>& tue);
+
+// Whether the file is one the program ships and every installation has in its program folder at
+// the same place (a design's or the standard template's pictures): albums leave it there.
+[[nodiscard]] bool IstMitgeliefert(const std::string& pfad);
+
+// Places the media files of a page record (`FuerJedesMedium`) that lie outside the album's folder
+// into it (`LegeInsAlbum`: a file of the same name with other bytes is never replaced nor shared,
+// the copy takes a free name) and points the record at the copies, so the album keeps every file
+// it shows. Left as they are: files in the album's folder, missing files and those the program
+// ships (`IstMitgeliefert`). A file that cannot be copied keeps its path and is returned as
+// "path (reason)", each source once. Nothing while the album has no folder.
+std::vector<std::string> LegeSeitenmedienAb(tSeite& seite);
+
+// Whether `LegeSeitenmedienAb` has a file to copy for the page.
+[[nodiscard]] bool HatMedienDraussen(const tSeite& seite);
 
 // Whether the album has a folder to copy into: it was saved (it has a file and a folder).
 [[nodiscard]] bool HatAlbumordner();

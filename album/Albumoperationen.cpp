@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "album/Albumdatei.h"
 #include "album/Albumkopie.h"
@@ -166,11 +169,12 @@ std::set<std::string> ordnerinhalt(const std::string& ordner)
     return namen;
 }
 
-// After a save-as into `ordner` that did not finish: removes the files there that the page list
-// and the open pages now name and that the folder did not hold before (`vorher`): the page files
-// and media copies written on the way. Nothing half-done stays, and the next save finds the
-// names free.
-void entferneNeuanlagen(const std::string& ordner, const std::set<std::string>& vorher)
+// After a save-as into `ordner` that did not finish: removes the files there that the page list,
+// the open pages and `gelegt` (the media of closed pages and templates) now name and that the
+// folder did not hold before (`vorher`): the page files and media copies written on the way.
+// Nothing half-done stays, and the next save finds the names free.
+void entferneNeuanlagen(const std::string& ordner, const std::set<std::string>& vorher,
+                        const std::vector<std::string>& gelegt)
 {
     auto& k = kern();
     std::set<std::string> neu;
@@ -184,11 +188,45 @@ void entferneNeuanlagen(const std::string& ordner, const std::set<std::string>& 
     for (size_t s = 1; s < k.SeitenDaten.size() && s < k.SeitenStatus.size(); ++s)
         if (k.SeitenStatus[s].Frei == 0)
             FuerJedesMedium(k.SeitenDaten[s], [&](std::string& pfad) { merke(pfad); });
+    for (const auto& pfad : gelegt)
+        merke(pfad);
     for (const auto& name : neu) {
         std::error_code fehler;
         if (std::filesystem::is_regular_file(std::filesystem::symlink_status(ordner + name, fehler)))
             std::filesystem::remove(ordner + name, fehler);
     }
+}
+
+// The pages that are not open keep their media in the album's folder too: each page file there
+// is read, its media placed (`LegeSeitenmedienAb`) and written back when a path changed. What
+// stays outside goes to `draussen` under the page's name, and the paths the pages now name to
+// `gelegt`. A page file that cannot be read is left to its opening, which says why; one that
+// cannot be written stops the save with its message.
+Erfolg legeGeschlosseneSeitenAb(std::vector<Draussen>& draussen, std::vector<std::string>& gelegt)
+{
+    auto& k = kern();
+    const auto& album = k.AlbumDaten;
+    for (int i = 1; i <= album.Seitenanzahl && static_cast<size_t>(i) < album.Seitenliste.size(); ++i) {
+        const auto& eintrag = album.Seitenliste[static_cast<size_t>(i)];
+        const auto slot = static_cast<size_t>(eintrag.Slot);
+        if (slot >= 1 && slot < k.SeitenStatus.size() && k.SeitenStatus[slot].Frei == 0)
+            continue;
+        const std::string datei = Seitendatei(album, eintrag);
+        if (datei.empty() || !ImAlbumordner(album, datei) || !Existiert(datei, true))
+            continue;
+        const auto gelesen = LeseSeitenDatei(datei);
+        if (!gelesen || !HatMedienDraussen(*gelesen.wert))
+            continue;
+        tSeite seite = *gelesen.wert;
+        if (auto dateien = LegeSeitenmedienAb(seite); !dateien.empty())
+            draussen.push_back({eintrag.Seitenname, std::move(dateien)});
+        FuerJedesMedium(seite, [&](const std::string& pfad) { gelegt.push_back(pfad); });
+        if (seite == *gelesen.wert)
+            continue;
+        if (auto geschrieben = SpeichereSeitendatei(datei, seite); !geschrieben)
+            return geschrieben;
+    }
+    return {};
 }
 
 }  // namespace
@@ -302,13 +340,17 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
     std::string neuerOrdner;
     std::set<std::string> schonImOrdner;
     std::vector<tSeite> seitenVorher;
+    std::optional<std::pair<tSeite, tSeite>> vorlagenVorher;
+    std::vector<std::string> gelegt;  // media of closed pages and templates, maybe copied into the new folder
     // Media files of saved pages that stayed outside the album's folder: told once, at the end.
     std::vector<Draussen> draussen;
     auto scheitern = [&](Speicherergebnis ausgang, Nachrichten nachrichten = {}) {
         const bool zurueck = unter && album.Seitenliste.size() == vorher.Seitenliste.size();
         if (zurueck) {
             if (!neuerOrdner.empty())
-                entferneNeuanlagen(neuerOrdner, schonImOrdner);
+                entferneNeuanlagen(neuerOrdner, schonImOrdner, gelegt);
+            if (vorlagenVorher)
+                std::tie(album.Seitenvorlage, album.Umschlagvorlage) = std::move(*vorlagenVorher);
             album.Albumpfad = vorher.Albumpfad;
             album.Albumdatei = vorher.Albumdatei;
             album.Seitenliste = vorher.Seitenliste;
@@ -374,8 +416,13 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
         if (slot < 1 || static_cast<size_t>(slot) >= k.SeitenStatus.size()
             || k.SeitenStatus[static_cast<size_t>(slot)].Frei != 0)
             continue;
-        if (k.SeitenStatus[static_cast<size_t>(slot)].Geaendert == 0 && !eintrag.Dateiname.empty())
-            continue;
+        if (k.SeitenStatus[static_cast<size_t>(slot)].Geaendert == 0 && !eintrag.Dateiname.empty()) {
+            // Media that still lie outside the album's folder (a copy that failed before, also in
+            // an earlier run of the program) are placed by saving the page again.
+            if (!HatMedienDraussen(k.SeitenDaten[static_cast<size_t>(slot)]))
+                continue;
+            k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = kWahr;
+        }
         const auto fenster = FensterHolen(slot);
         auto gesichert = fenster ? fenster->SpeicherDieseForm(false, true) : Seitensicherung{Speicherergebnis::Fehlgeschlagen, {}};
         if (gesichert.ergebnis == Speicherergebnis::Abgebrochen)
@@ -388,11 +435,25 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
             draussen.push_back({fenster->Titel(), std::move(gesichert.draussen)});
     }
 
+    if (const auto geschlossen = legeGeschlosseneSeitenAb(draussen, gelegt); !geschlossen)
+        return scheitern(Speicherergebnis::Fehlgeschlagen, {*geschlossen.grund()});
+    // New pages start from the templates: what they show travels with the album file.
+    vorlagenVorher.emplace(album.Seitenvorlage, album.Umschlagvorlage);
+    for (auto [vorlage, name] : {std::pair{&album.Seitenvorlage, Text("Seitenvorlage", "Page template")},
+                                 std::pair{&album.Umschlagvorlage, Text("Umschlagvorlage", "Cover template")}}) {
+        if (auto dateien = LegeSeitenmedienAb(*vorlage); !dateien.empty())
+            draussen.push_back({std::move(name), std::move(dateien)});
+        FuerJedesMedium(*vorlage, [&](const std::string& p) { gelegt.push_back(p); });
+    }
+
     if (const auto geschrieben = SpeichereDatei(pfad, 0); !geschrieben)
         return scheitern(Speicherergebnis::Fehlgeschlagen, {*geschrieben.grund()});
     AlbumGespeichert(pfad);
     if (draussen.empty())
         return {Speicherergebnis::Gespeichert, {}};
+    // Saved, but not all it shows lies in its folder yet: closing still asks, and saving again
+    // tries the copies again.
+    album.Geaendert = kWahr;
     return {Speicherergebnis::Gespeichert, {DraussenNachricht(draussen)}};
 }
 

@@ -51,13 +51,18 @@ using Seitenfortgang = std::function<bool(int geladen, int anzahl)>;
 // Saves the album: with `speichernUnter`, or when it has no file yet, the user chooses the file
 // (".apr" is added when the name has another ending). Page files stay inside their album's
 // folder: in a new folder, open pages are saved there anew and the files of the others are copied
-// there, under free names. Every page that is modified or has no file yet is saved first, then the
-// album file that lists them. A cancel of a page save leaves the message that the saving of pages
-// was cancelled; a page that failed has been reported by its window; the album's own failures
-// leave their message. Media files that pages could not copy into the folder do not stop the save:
-// one message names them all (`DraussenNachricht`). When a save-as does not finish, the album keeps its old file, folder, page
-// files and modified pages; when a save does not finish, the album stays modified if its page
-// list changed on the way. The search file beside the album is the caller's to write.
+// there, under free names. Every page that is modified, has no file yet or shows media outside the
+// album's folder is saved first; the pages that are not open get their media placed in their
+// files (`LegeSeitenmedienAb`), and so do the page and cover templates; then the album file that
+// lists them is written. After a save-as nothing the album shows lies in its old folder, and a
+// copy that failed is tried again by every later save, also in a later run of the program. A
+// cancel of a page save leaves the message that the saving of pages was cancelled; a page that
+// failed has been reported by its window; the album's own failures (a page file that cannot be
+// written) leave their message. Media files that could not be copied into the folder do not stop
+// the save: one message names them all (`DraussenNachricht`), and the album stays modified. When a
+// save-as does not finish, the album keeps its old file, folder, page files, templates and
+// modified pages; when a save does not finish, the album stays modified if its page list changed
+// on the way. The search file beside the album is the caller's to write.
 [[nodiscard]] Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter);
 
 // What follows a written album file `pfad`, wherever the album was saved: the album counts as

@@ -23,6 +23,8 @@ namespace album {
 struct Codecfehler;
 
 [[nodiscard]] Erfolg SpeichereDatei(const std::string& ziel, int16_t slot);
+// The page file of a page record that no slot holds (a page that is not open), as ".apg" writes it.
+[[nodiscard]] Erfolg SpeichereSeitendatei(const std::string& ziel, const tSeite& seite);
 
 // The message for a file that could not be written, with the reason.
 [[nodiscard]] Nachricht Schreibfehler(const std::string& ziel, const std::string& beschreibung);

@@ -61,8 +61,10 @@ private:
     int mGetan = 0;
 };
 
-// One wizard page: made from the page template, its pictures inserted, written and closed.
-bool baueSeite(const tWizzardSeite& wseite, const std::string& rahmen, Schritte& schritte)
+// One wizard page: made from the page template, its pictures inserted, placed into the album's
+// folder as a page save places them (what stays outside goes to `draussen`), written and closed.
+bool baueSeite(const tWizzardSeite& wseite, const std::string& rahmen, Schritte& schritte,
+               std::vector<album::Draussen>& draussen)
 {
     auto& k = kern();
     const int16_t slot = album::haken().NeueSeite(wseite.Name);
@@ -96,6 +98,13 @@ bool baueSeite(const tWizzardSeite& wseite, const std::string& rahmen, Schritte&
     eintrag.Dateiname = eintrag.Seitenname + ".apg";
     eintrag.Ordner = k.AlbumDaten.Albumpfad;
     schritte.weiter(Text("Seite wird gespeichert: ", "Saving page: ") + wseite.Name);
+    // The album must not depend on the card the photos came from, nor the picture index made from
+    // these pages link to it.
+    album::tSeite* seite = album::SeiteImSlot(slot);
+    if (!seite)
+        return false;
+    if (auto dateien = album::LegeSeitenmedienAb(*seite); !dateien.empty())
+        draussen.push_back({wseite.Name, std::move(dateien)});
     if (!album::Melde(album::SpeichereDatei(eintrag.Ordner + eintrag.Dateiname, slot)))
         return false;
     schliesse(slot);
@@ -132,8 +141,10 @@ bool BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt, webexp
         (void)album::Melde(vorlagen::LadeAlbumvorlage(design));
     platform::DoEvents();
 
+    // Pictures that could not be copied into the album's folder are named once, after all pages.
+    std::vector<album::Draussen> draussen;
     for (size_t i = 1; i < daten.WizzardSeiten.size(); ++i)
-        if (!baueSeite(daten.WizzardSeiten[i], daten.WizzardRahmen, schritte))
+        if (!baueSeite(daten.WizzardSeiten[i], daten.WizzardRahmen, schritte, draussen))
             return abbruch();
 
     schritte.weiter(Text("Die Spezialseiten werden erstellt ...", "Making the special pages ..."));
@@ -141,8 +152,6 @@ bool BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt, webexp
     webexport::ErzeugeSpezialseiten(webexport::Spezialseitenwahl{}, generator);
     album::ZeigeMeldungen(generator.NimmNachrichten());
 
-    // Pictures that could not be copied into the album's folder are named once, after all pages.
-    std::vector<album::Draussen> draussen;
     for (size_t slot = 1; slot < k.SeitenFenster.size(); ++slot) {
         const auto s = static_cast<int16_t>(slot);
         auto fenster = k.SeitenStatus[slot].Frei == 0 ? album::FensterHolen(s) : nullptr;
@@ -169,6 +178,9 @@ bool BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt, webexp
         return abbruch();
     k.ProgrammOptionen.AlbumOrdner = album.Albumpfad;
     seitenfenster::AlbumGespeichert(pfad);
+    // Saved, but not all it shows lies in its folder yet: closing asks, and saving tries again.
+    if (!draussen.empty())
+        album.Geaendert = album::kWahr;
     // The new album shows itself: its first page open, its node chosen in the album explorer.
     if (album.Seitenanzahl >= 1 && album::Melde(album::SeiteLaden(1, "", false, album::FrageNachMeldungen)) > 0)
         album::haken().WaehleExplorerKnoten(2);

@@ -2,7 +2,8 @@
 // Building the album the new-album wizard describes (its `Uebergabe`, the album folder in the album
 // record, the design in `AssistentVorlage`), in one pass: the design's template, one page per
 // wizard page with its pictures inserted in bulk (each picture carrying the frame setting), each
-// page written and closed, then the special pages (covers, contents, picture index, search page)
+// page's pictures copied into the album's folder as a page save copies them (so the album does not
+// depend on the card they came from), each page written and closed, then the special pages (covers, contents, picture index, search page)
 // with the generator's presets, those pages written and closed (template windows are closed
 // unsaved), and the album file. The main window's one-shot timer runs it after the wizard closed.
 //

@@ -1,11 +1,9 @@
 #include "pages/seitenfenster/Seitenspeichern.h"
 
 #include <algorithm>
-#include <map>
 
 #include "album/Albumkopie.h"
 #include "album/Dateischreiber.h"
-#include "album/Existenz.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/KopflosesSeitenFenster.h"
@@ -90,30 +88,6 @@ bool schreibeSeite(const std::string& ziel, int16_t slot, webexport::Exportzusta
 
 }  // namespace
 
-std::vector<std::string> KopiereSeitenmedien(int16_t slot)
-{
-    std::vector<std::string> draussen;
-    album::tSeite* seite = album::SeiteImSlot(slot);
-    if (!seite || slot < 1 || kern().AlbumDaten.Albumpfad.empty())
-        return draussen;
-    // Each source is placed (and named when it stays outside) once, however many elements show it.
-    std::map<std::string, std::string> gelegt;
-    album::FuerJedesMedium(*seite, [&](std::string& pfad) {
-        if (pfad.empty())
-            return;
-        const auto [eintrag, neu] = gelegt.try_emplace(pfad, pfad);
-        // A file that is missing keeps its path: there is nothing to copy.
-        if (neu && album::Existiert(pfad, true)) {
-            album::Albumablage ablage = album::LegeInsAlbum(pfad);
-            if (ablage.grund)
-                draussen.push_back(pfad + " (" + *ablage.grund + ")");
-            eintrag->second = std::move(ablage.pfad);
-        }
-        pfad = eintrag->second;
-    });
-    return draussen;
-}
-
 bool NimmSeiteAusListe(int16_t slot)
 {
     if (slot < 1)
@@ -163,7 +137,9 @@ Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const 
     if (antwort != album::Antwort::Ja)
         return Speicherausgang::NichtGespeichert;
 
-    std::vector<std::string> draussen = KopiereSeitenmedien(slot);
+    std::vector<std::string> draussen;
+    if (album::tSeite* seite = album::SeiteImSlot(slot))
+        draussen = album::LegeSeitenmedienAb(*seite);
     // A web page written instead of the page file.
     webexport::Exportzustand medien;
     medien.Album = webexport::ExportalbumAus(webexport::OffenesAlbum());

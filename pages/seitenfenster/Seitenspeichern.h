@@ -32,7 +32,8 @@ enum class Speicherausgang {
 // page never saved (when the album has a file) or for an album never saved.
 [[nodiscard]] std::string Speicherfrage(const std::string& titel, bool seiteOhneDatei, bool albumOhneDatei);
 
-// Saves the page of a slot. Its media files are copied into the album folder first; a file that
+// Saves the page of a slot. Its media files are copied into the album folder first
+// (`album::LegeSeitenmedienAb`); a file that
 // cannot be copied keeps its path, and the page, though written, stays modified and the album
 // changed (`Unvollstaendig`). Such files ("path (reason)") go to `draussen` when it is given, for
 // the caller to tell once for a whole save; otherwise a message names them. With `fragen` the question is shown (buttons ja / nein / abbrechen,
@@ -43,14 +44,6 @@ enum class Speicherausgang {
 // the page modified. A slot without a page list entry (a template) has nothing to save here.
 Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const std::string& haupttitel, bool fragen,
                                   bool unter, std::vector<std::string>* draussen = nullptr);
-
-// Copies the media files of a slot's page (its pictures, its panoramas' pictures and its sound)
-// that lie outside the album's folder into it (`album::LegeAb`: a file of the same name with
-// other bytes is never replaced nor shared, the copy takes a free name) and points the record at
-// the copies, so the album keeps every file it names. Nothing while the album has no folder. A
-// file that is missing keeps its path; one that cannot be copied keeps it too and is returned as
-// "path (reason)".
-std::vector<std::string> KopiereSeitenmedien(int16_t slot);
 
 // Takes every page list entry that names the slot out of the list (the later ones move up) and
 // returns whether one was there. Slot 0 names no page: nothing happens for it.

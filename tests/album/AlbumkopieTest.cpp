@@ -9,6 +9,7 @@
 
 #include "album/Kern.h"
 #include "platform/Dateien.h"
+#include "platform/Programmordner.h"
 #include "support/TestUmgebung.h"
 
 namespace fs = std::filesystem;
@@ -99,6 +100,79 @@ TEST_F(Albumkopie, FehlschlagNenntSeineSeite)
         EXPECT_EQ(ablage.quelleUnlesbar, f.quelleUnlesbar) << f.name;
         EXPECT_FALSE(fs::exists(pfad("album/ziel.jpg"))) << f.name;
     }
+}
+
+// A page's media go into the album's folder: its pictures and the files they link to, its
+// panoramas' pictures, its sound, its own background and button pictures, also a picture from the
+// program's working folder. What the program ships stays in the program folder; what lies in the
+// album's folder, what is missing, what a deleted element names and what is no path stay as they
+// are. A source that cannot be copied is named once, however often the page shows it.
+TEST_F(Albumkopie, SeitenmedienKommenInsAlbum)
+{
+    using album::tSeite;
+    const std::string programm = kern().Programmpfad;
+    ASSERT_FALSE(platform::RichteProgrammordnerEin(programm, platform::ShippedRessourcen()));
+    ASSERT_TRUE(fs::is_regular_file(programm + "Vorlagen/Marina/Vor.jpg"));
+    fs::create_directories(pfad("album"));
+    tSeite seite;
+    seite.Bilder.resize(4);
+    seite.Panoramen.resize(2);
+    seite.Panoramen[1].MaxBild = 1;
+    seite.Bilder[3].Frei = -1;
+    struct Fall {
+        const char* name;
+        std::string& feld;
+        std::string vorher;
+        std::string nachher;
+    };
+    const Fall faelle[] = {
+        {"Bild", seite.Bilder[1].Bilddatei, datei("karte/IMG_1.jpg", "eins"), pfad("album/IMG_1.jpg")},
+        {"Link auf eine Datei", seite.Bilder[1].Link, datei("karte/gross.jpg", "gross"), pfad("album/gross.jpg")},
+        {"Link auf eine Seite", seite.Bilder[2].Link, "Strand", "Strand"},
+        {"Bild im Album", seite.Bilder[2].Bilddatei, datei("album/da.jpg", "da"), pfad("album/da.jpg")},
+        {"geloeschtes Bild", seite.Bilder[3].Bilddatei, datei("karte/weg.jpg", "weg"), pfad("karte/weg.jpg")},
+        {"Panoramabild", seite.Panoramen[1].Panoramabilder[1].BildURL, datei("karte/pano.jpg", "pano"),
+         pfad("album/pano.jpg")},
+        {"Standbild", seite.Panoramen[1].Panoramabilder[0].AltBild, datei("karte/still.jpg", "still"),
+         pfad("album/still.jpg")},
+        {"Klang", seite.Seitenklang, datei("karte/lied.mid", "lied"), pfad("album/lied.mid")},
+        {"eigener Hintergrund", seite.Hintergrundbild, datei("karte/wand.jpg", "wand"), pfad("album/wand.jpg")},
+        {"Knopf des Designs", seite.Navigation.BildVor, programm + "Vorlagen/Marina/Vor.jpg",
+         programm + "Vorlagen/Marina/Vor.jpg"},
+        {"Knopf aus dem Arbeitsordner", seite.Navigation.BildZurueck, datei("programm/Temp/knopf.jpg", "knopf"),
+         pfad("album/knopf.jpg")},
+        {"fehlender Knopf", seite.Navigation.BildInhalt, pfad("karte/fehlt.jpg"), pfad("karte/fehlt.jpg")},
+    };
+    for (const auto& f : faelle)
+        f.feld = f.vorher;
+    // Without an album folder nothing is copied.
+    tSeite ohneOrdner = seite;
+    EXPECT_FALSE(album::HatMedienDraussen(seite));
+    EXPECT_TRUE(album::LegeSeitenmedienAb(ohneOrdner).empty());
+    EXPECT_EQ(ohneOrdner, seite);
+    kern().AlbumDaten.Albumpfad = pfad("album/");
+
+    EXPECT_TRUE(album::HatMedienDraussen(seite));
+    EXPECT_TRUE(album::LegeSeitenmedienAb(seite).empty());
+    for (const auto& f : faelle) {
+        EXPECT_EQ(f.feld, f.nachher) << f.name;
+        if (f.nachher != f.vorher) {
+            EXPECT_EQ(inhalt(f.nachher), inhalt(f.vorher)) << f.name;
+        }
+    }
+    EXPECT_FALSE(album::HatMedienDraussen(seite));
+
+    // A full album folder: the photo stays where it is, named once for its two pictures.
+    tSeite voll;
+    voll.Bilder.resize(3);
+    voll.Bilder[1].Bilddatei = voll.Bilder[2].Bilddatei = datei("karte/IMG_2.jpg", "zwei");
+    platform::SetzeSchreibgrenze(pfad("album"), 0);
+    const auto draussen = album::LegeSeitenmedienAb(voll);
+    platform::SetzeSchreibgrenze({}, 0);
+    ASSERT_EQ(draussen.size(), 1u);
+    EXPECT_EQ(draussen[0].rfind(pfad("karte/IMG_2.jpg") + " (", 0), 0u) << draussen[0];
+    EXPECT_EQ(voll.Bilder[2].Bilddatei, pfad("karte/IMG_2.jpg"));
+    EXPECT_TRUE(album::HatMedienDraussen(voll));
 }
 
 }  // namespace

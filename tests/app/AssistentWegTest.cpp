@@ -3,6 +3,7 @@
 // every step, and ending with the album's first page open.
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -18,10 +19,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "album/Albumdatei.h"
 #include "album/Dialoge.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
+#include "app/Optionendatei.h"
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/frmMDI.h"
 #include "app/fenster/frmSplash.h"
@@ -162,6 +165,83 @@ TEST_F(AssistentWeg, AusDemMenueZumFertigenAlbumMitFortschrittUndErsterSeite)
     EXPECT_EQ(ersteSeite, kern().AlbumDaten.Seitenliste[1].Seitenname);
 }
 
+// Photos from a card (a folder standing in for it) through the wizard: every wizard page and the
+// picture index name copies in the album's folder, and with the card taken out the album, opened
+// again in a new start, shows every photo and tells of nothing missing.
+TEST_F(AssistentWeg, KartenfotosLiegenImAlbumUndBleibenOhneKarteLesbar)
+{
+    namespace fs = std::filesystem;
+    const std::vector<QColor> farben{Qt::darkBlue, Qt::darkGreen, Qt::darkRed};
+    fs::create_directories(pfad("karte/DCIM"));
+    album::Bildwahl auswahl{pfad("karte/DCIM/"), {}};
+    for (size_t i = 0; i < farben.size(); ++i) {
+        QImage bild(160, 120, QImage::Format_RGB32);
+        bild.fill(farben[i]);
+        auswahl.dateien.push_back(pfad("karte/DCIM/IMG_000" + std::to_string(i + 1) + ".JPG"));
+        ASSERT_TRUE(bild.save(QString::fromStdString(auswahl.dateien.back()), "JPG"));
+    }
+    mDialoge->bildauswahlen = {auswahl};
+    std::string albumdatei;
+    const Baulauf lauf = baueUeberDenAssistenten([&](hauptfenster::frmMDI&, Baulauf&) {
+        albumdatei = kern().AlbumDaten.Albumpfad + kern().AlbumDaten.Albumdatei;
+    });
+    ASSERT_TRUE(lauf.fertig);
+    const std::string ordner = kern().AlbumDaten.Albumpfad;
+    const auto gelesen = album::LeseAlbumDatei(albumdatei);
+    ASSERT_TRUE(gelesen);
+    int fotos = 0, links = 0;
+    for (int i = 1; i <= gelesen.wert->Seitenanzahl; ++i) {
+        const auto& eintrag = gelesen.wert->Seitenliste[static_cast<size_t>(i)];
+        const auto seite = album::LeseSeitenDatei(ordner + eintrag.Dateiname);
+        ASSERT_TRUE(seite);
+        for (size_t n = 1; n < seite.wert->Bilder.size(); ++n) {
+            const auto& b = seite.wert->Bilder[n];
+            fotos += eintrag.Seitenname.starts_with("WSeite");
+            links += b.Link.starts_with('/');
+            for (const std::string* datei : {&b.Bilddatei, &b.Link}) {
+                if (datei->starts_with('/')) {
+                    EXPECT_TRUE(datei->starts_with(ordner) && fs::is_regular_file(*datei)) << *datei;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(fotos, 3);
+    EXPECT_EQ(links, 3);  // the picture index's thumbnails link to the photos
+
+    fs::rename(pfad("karte"), pfad("karte-draussen"));
+    const std::string programmpfad = kern().Programmpfad;
+    kern().Zuruecksetzen();
+    kern().Programmpfad = programmpfad;
+    album::tOptionen optionen;
+    optionen.AssistentNichtZeigen = album::kWahr;
+    ASSERT_TRUE(start::SchreibeOptionen(programmpfad, optionen));
+    album::SetzeMeldungsdienst(mMeldungen);
+    std::unique_ptr<hauptfenster::Programmstart> programm;
+    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(programm, albumdatei);
+    ASSERT_NE(haupt, nullptr);
+    seiten::frmNotePad* seite = programmlauf::Seitenfenster(*haupt, "WSeite1");
+    ASSERT_NE(seite, nullptr);
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return !seite->Flaeche().Lader().Laedt(); }));
+    const album::tSeite* daten = album::SeiteImSlot(static_cast<int16_t>(seite->Slot()));
+    ASSERT_TRUE(daten && daten->Bilder.size() == farben.size() + 1);
+    for (size_t n = 1; n < daten->Bilder.size(); ++n) {
+        const std::string& datei = daten->Bilder[n].Bilddatei;
+        const size_t nr = static_cast<size_t>(datei[datei.size() - 5] - '1');
+        ASSERT_LT(nr, farben.size()) << datei;
+        QVariant wert;
+        QWidget* box = seite->Flaeche().Image1(static_cast<int32_t>(n));
+        ASSERT_TRUE(box && !steuerung::Hole(box, QStringLiteral("Picture"), wert)) << datei;
+        const QImage bild = steuerung::AlsQImage(wert.value<platform::PicturePtr>());
+        ASSERT_FALSE(bild.isNull()) << datei;
+        const QColor mitte = bild.pixelColor(bild.width() / 2, bild.height() / 2);
+        EXPECT_LE(std::abs(mitte.red() - farben[nr].red()) + std::abs(mitte.green() - farben[nr].green())
+                      + std::abs(mitte.blue() - farben[nr].blue()),
+                  12)
+            << datei;
+    }
+    EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
+}
+
 // The wizard's pictures keep their upright proportions inside the album's starting box: a portrait
 // photo stored on its side with its EXIF turn, and a 3:2 landscape one.
 TEST_F(AssistentWeg, BilderBehaltenIhreAufrechtenProportionen)
@@ -200,7 +280,7 @@ TEST_F(AssistentWeg, BilderBehaltenIhreAufrechtenProportionen)
             haupt.AlbumExplorer_DblClick();
             auto* seite = dynamic_cast<seiten::frmNotePad*>(haupt.Arbeitsflaeche()->activeSubWindow());
             const album::tSeite* daten = seite ? album::SeiteImSlot(static_cast<int16_t>(seite->Slot())) : nullptr;
-            if (!daten || daten->Bilder.size() < 2 || !daten->Bilder[1].Bilddatei.starts_with(pfad("fotos/")))
+            if (!daten || daten->Bilder.size() < 2 || !seite->Titel().starts_with("WSeite"))
                 continue;
             EXPECT_TRUE(programmlauf::WarteBis([&] { return !seite->Flaeche().Lader().Laedt(); }));
             for (size_t n = 1; n < daten->Bilder.size(); ++n) {

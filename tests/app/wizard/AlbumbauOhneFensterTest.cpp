@@ -119,7 +119,8 @@ TEST_F(AlbumbauOhneFenster, SeitenfensterOhneBilderHaeltDenBauAn)
 TEST_F(AlbumbauOhneFenster, BilderDraussenNenntEineMeldungUndDasAlbumEntsteht)
 {
     // Page windows each of whose saves leaves a picture outside the album's folder: the special
-    // pages are saved all the same, and one message names what stayed outside.
+    // pages are saved all the same, one message names what stayed outside, and the album stays
+    // changed, so that closing it asks to save it again.
     struct Draussenseite : Bilderseite {
         using Bilderseite::Bilderseite;
         album::Seitensicherung SpeicherDieseForm(bool speichernUnter, bool ohneFrage) override
@@ -137,4 +138,5 @@ TEST_F(AlbumbauOhneFenster, BilderDraussenNenntEineMeldungUndDasAlbumEntsteht)
     EXPECT_NE(text.find("konnten nicht ins Albumverzeichnis kopiert werden"), std::string::npos) << text;
     for (const char* seite : {"Inhalt", "Umschlag Vorne"})
         EXPECT_NE(text.find("[" + std::string(seite) + "]\r/fremd/" + seite + ".jpg (Grund)"), std::string::npos) << text;
+    EXPECT_NE(kern().AlbumDaten.Geaendert, 0);
 }

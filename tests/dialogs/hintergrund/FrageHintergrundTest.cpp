@@ -332,7 +332,8 @@ TEST_F(Hintergrunddialog, KopieInsAlbumverzeichnis)
 }
 
 // Three saved pages, the second open: the background and the forwarding time reach every page
-// and the page template; closed pages are written and stay closed.
+// and the page template; closed pages are written, with the picture placed in the album's folder
+// as every page save places it, and stay closed.
 TEST_F(Hintergrunddialog, AlleSeiten)
 {
     speichereAlbum();
@@ -367,12 +368,14 @@ TEST_F(Hintergrunddialog, AlleSeiten)
     EXPECT_EQ(seite().Hintergrundbild, bild);
     EXPECT_EQ(seite().Navigation.Weiterschaltzeit(), 25);
     EXPECT_EQ(kern().SeitenStatus[static_cast<size_t>(mSlot)].Geaendert, album::kWahr);
+    const std::string kopie = kern().AlbumDaten.Albumpfad + "wand.jpg";
+    EXPECT_EQ(testhilfe::LiesBytes(kopie), testhilfe::LiesBytes(bild));
     for (int16_t pos : {1, 3}) {
         const auto& eintrag = kern().AlbumDaten.Seitenliste[static_cast<size_t>(pos)];
         EXPECT_EQ(eintrag.Slot, 0) << pos;
         const auto gelesen = album::LeseSeitenDatei(eintrag.Ordner + eintrag.Dateiname);
         ASSERT_TRUE(gelesen) << pos;
-        EXPECT_EQ(gelesen.wert->Hintergrundbild, bild);
+        EXPECT_EQ(gelesen.wert->Hintergrundbild, kopie);
         EXPECT_EQ(gelesen.wert->Navigation.Weiterschaltzeit(), 25);
         EXPECT_EQ(gelesen.wert->Titel, "Seite " + std::to_string(pos));
     }
@@ -391,7 +394,7 @@ TEST_F(Hintergrunddialog, AlleSeiten)
     const auto& erste = kern().AlbumDaten.Seitenliste[1];
     const auto gelesen = album::LeseSeitenDatei(erste.Ordner + erste.Dateiname);
     ASSERT_TRUE(gelesen);
-    EXPECT_EQ(gelesen.wert->Hintergrundbild, bild);
+    EXPECT_EQ(gelesen.wert->Hintergrundbild, kopie);
     EXPECT_EQ(gelesen.wert->Navigation.Weiterschaltzeit(), 40);
     EXPECT_EQ(vorlage.Hintergrundbild, bild);
     EXPECT_EQ(seite().Hintergrundbild, "");

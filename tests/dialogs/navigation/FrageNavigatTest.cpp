@@ -187,7 +187,8 @@ TEST_F(Navigationsdialog, KopieInsAlbumverzeichnis)
 }
 
 // Three saved pages, the second open: the bar reaches every page and both templates; closed
-// pages are written and stay closed; each page keeps its own frame and forwarding time.
+// pages are written, with the pictures placed in the album's folder as every page save places
+// them, and stay closed; each page keeps its own frame and forwarding time.
 TEST_F(Navigationsdialog, AlleSeitenUndVorlagen)
 {
     speichereAlbum();
@@ -226,9 +227,10 @@ TEST_F(Navigationsdialog, AlleSeitenUndVorlagen)
         EXPECT_EQ(eintrag.Slot, 0) << pos;
         const auto gelesen = album::LeseSeitenDatei(eintrag.Ordner + eintrag.Dateiname);
         ASSERT_TRUE(gelesen) << pos;
-        EXPECT_EQ(gelesen.wert->Navigation.BildZurueck, bilder[0]);
-        EXPECT_EQ(gelesen.wert->Navigation.BildInhalt, bilder[1]);
-        EXPECT_EQ(gelesen.wert->Navigation.BildVor, bilder[2]);
+        const auto& knoepfe = gelesen.wert->Navigation;
+        EXPECT_EQ(knoepfe.BildZurueck, kern().AlbumDaten.Albumpfad + "z.png");
+        EXPECT_EQ(knoepfe.BildInhalt, kern().AlbumDaten.Albumpfad + "i.png");
+        EXPECT_EQ(knoepfe.BildVor, kern().AlbumDaten.Albumpfad + "v.png");
         EXPECT_EQ(gelesen.wert->Navigation.Weiterschaltzeit(), pos * 10);
     }
 }

@@ -1,0 +1,273 @@
+// An album travels with its folder, the user's way: after "Album speichern unter ..." every file
+// the album shows lies in the new folder, also those of a page whose window was closed, so the old
+// folder can go; and a photo whose copy failed is copied by the next "Album speichern", also after
+// the program was started again, whether its page is open or not. In German and in English.
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+
+#include "album/Albumdatei.h"
+#include "album/Albumkopie.h"
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "album/Ungespeichert.h"
+#include "app/fenster/Programmstart.h"
+#include "app/fenster/frmMDI.h"
+#include "controls/host/Bildwerte.h"
+#include "controls/host/Dispatch.h"
+#include "controls/host/Steuerelement.h"
+#include "pages/Bildlader.h"
+#include "pages/Seitenflaeche.h"
+#include "pages/frmNotePad.h"
+#include "platform/Dateien.h"
+#include "support/Albumschritte.h"
+#include "support/Programmfixture.h"
+#include "support/Testordner.h"
+#include "tests/app/Programmlauf.h"
+
+namespace {
+
+using album::kern;
+namespace fs = std::filesystem;
+
+class AlbumablageTest : public testhilfe::ProgrammTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    AlbumablageTest() : ProgrammTest(testhilfe::kSteuerelementeOrdner) {}
+
+    void TearDown() override
+    {
+        mProgramm.reset();
+        ProgrammTest::TearDown();
+    }
+
+    [[nodiscard]] bool englisch() const { return std::string(GetParam()) == "englisch"; }
+
+    // A picture file of one colour.
+    std::string bild(const std::string& name, QColor farbe)
+    {
+        const std::string p = pfad(name);
+        fs::create_directories(fs::path(p).parent_path());
+        QImage b(60, 40, QImage::Format_RGB32);
+        b.fill(farbe);
+        EXPECT_TRUE(b.save(QString::fromStdString(p)));
+        return p;
+    }
+
+    // The album "Urlaub" in `ordner` with a page per picture, each showing it, written to disk with
+    // the options for a start; `jede` fills in more of each page. Returns the album file's path.
+    std::string legeAlbumAn(const std::string& ordner, const std::vector<std::string>& bilder,
+                            const std::function<void(album::tSeite&)>& jede = {})
+    {
+        EXPECT_TRUE(testhilfe::NeuesAlbum());
+        auto& a = kern().AlbumDaten;
+        for (size_t i = 1; i < bilder.size(); ++i)
+            (void)album::haken().NeueSeite("");
+        const std::vector<std::string> namen{"Strand", "Berg", "Wald"};
+        for (size_t i = 0; i < bilder.size(); ++i) {
+            auto& eintrag = a.Seitenliste[i + 1];
+            eintrag.Seitenname = namen.at(i);
+            auto& seite = kern().SeitenDaten[static_cast<size_t>(eintrag.Slot)];
+            album::tBildElement b;
+            b.Bilddatei = bilder[i];
+            b.Links = b.Oben = 10;
+            b.Breite = 60;
+            b.Hoehe = 40;
+            seite.Bilder.push_back(b);
+            seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Bilder.size() - 1), "bild"});
+            if (jede)
+                jede(seite);
+        }
+        a.Albumname = "Urlaub";
+        a.Albumpfad = ordner;
+        a.Albumdatei = "Urlaub.apr";
+        programmlauf::SpeichereSeiten(ordner);
+        return programmlauf::SchreibeAlbumUndOptionen(ordner, "Urlaub.apr", GetParam());
+    }
+
+    // Ends the running program, as the user's next start finds it, and starts it on `album`.
+    hauptfenster::frmMDI* starteNeu(const std::string& album)
+    {
+        mProgramm.reset();
+        const std::string programm = kern().Programmpfad;
+        kern().Zuruecksetzen();
+        kern().Programmpfad = programm;
+        return programmlauf::StarteProgramm(mProgramm, album);
+    }
+
+    // Closes the page window titled `name`, which then is a page of the album without a window.
+    static void schliesse(const hauptfenster::frmMDI& haupt, const std::string& name)
+    {
+        seiten::frmNotePad* seite = programmlauf::Seitenfenster(haupt, name);
+        ASSERT_NE(seite, nullptr) << name;
+        seite->close();
+        programmlauf::Warte(20);
+        ASSERT_EQ(programmlauf::Seitenfenster(haupt, name), nullptr) << name;
+    }
+
+    // The colour in the middle of what the page window titled `name` shows of its first picture.
+    static QColor gezeigt(const hauptfenster::frmMDI& haupt, const std::string& name)
+    {
+        seiten::frmNotePad* seite = programmlauf::Seitenfenster(haupt, name);
+        if (!seite)
+            return {};
+        EXPECT_TRUE(programmlauf::WarteBis([&] { return !seite->Flaeche().Lader().Laedt(); }));
+        QVariant wert;
+        QWidget* box = seite->Flaeche().Image1(1);
+        if (!box || steuerung::Hole(box, QStringLiteral("Picture"), wert))
+            return {};
+        const QImage b = steuerung::AlsQImage(wert.value<platform::PicturePtr>());
+        return b.isNull() ? QColor() : b.pixelColor(b.width() / 2, b.height() / 2);
+    }
+
+    // The page file of each page of the album file `album`, read.
+    static std::vector<album::tSeite> seitendateien(const std::string& album)
+    {
+        std::vector<album::tSeite> seiten;
+        const auto a = album::LeseAlbumDatei(album);
+        EXPECT_TRUE(a);
+        if (!a)
+            return seiten;
+        for (int i = 1; i <= a.wert->Seitenanzahl; ++i) {
+            const auto& e = a.wert->Seitenliste[static_cast<size_t>(i)];
+            auto s = album::LeseSeitenDatei(fs::path(album).parent_path().string() + "/" + e.Dateiname);
+            EXPECT_TRUE(s) << e.Dateiname;
+            if (s)
+                seiten.push_back(*s.wert);
+        }
+        return seiten;
+    }
+
+    std::unique_ptr<hauptfenster::Programmstart> mProgramm;
+};
+
+// "Album speichern unter ..." into a new folder with one page open and one closed, then the old
+// folder deleted and the album opened from the new one: every picture, the file a picture links
+// to, every background (the page template's too), button and sound lies in the new folder, and
+// each page shows its picture and its button.
+TEST_P(AlbumablageTest, NachSpeichernUnterLebtNichtsImAltenOrdner)
+{
+    const std::string alt = pfad("alt/");
+    const std::string wand = bild("alt/wand.png", Qt::darkYellow);
+    const std::string vor = bild("alt/vor.png", Qt::darkMagenta);
+    const std::string gross = bild("alt/gross.png", Qt::darkGray);
+    testhilfe::SchreibeBytes(alt + "lied.wav", {'R', 'I', 'F', 'F'});
+    const std::string album = legeAlbumAn(
+        alt, {bild("alt/strand.png", Qt::darkBlue), bild("alt/berg.png", Qt::darkGreen)}, [&](album::tSeite& seite) {
+            seite.Hintergrundbild = wand;
+            seite.Navigation.BildVor = vor;
+            seite.Navigation.BildZurueck.clear();
+            seite.Navigation.BildInhalt.clear();
+            seite.Seitenklang = alt + "lied.wav";
+            seite.Bilder[1].Link = gross;
+            kern().AlbumDaten.Seitenvorlage.Hintergrundbild = wand;  // new pages' background too
+        });
+    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
+    ASSERT_NE(haupt, nullptr);
+    schliesse(*haupt, "Berg");
+
+    const std::string neu = pfad("neu/");
+    fs::create_directories(neu);
+    mDialoge->dateien = {neu + "Ferien.apr"};
+    haupt->Menue(QStringLiteral("mnuSpeichernUnterAlbum"))->trigger();
+    EXPECT_EQ(kern().AlbumDaten.Albumpfad + kern().AlbumDaten.Albumdatei, neu + "Ferien.apr");
+    EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
+
+    fs::remove_all(alt);
+    haupt = starteNeu(neu + "Ferien.apr");
+    ASSERT_NE(haupt, nullptr);
+    auto seiten = seitendateien(neu + "Ferien.apr");
+    ASSERT_EQ(seiten.size(), 2u);
+    for (auto& seite : seiten) {
+        int medien = 0;
+        album::FuerJedesMedium(seite, [&](std::string& p) {
+            if (p.empty())
+                return;
+            ++medien;
+            EXPECT_EQ(p.rfind(neu, 0), 0u) << p;
+            EXPECT_TRUE(fs::is_regular_file(p)) << p;
+        });
+        EXPECT_EQ(medien, 5);  // picture, its link, sound, background, button
+    }
+    const std::string& vorlage = kern().AlbumDaten.Seitenvorlage.Hintergrundbild;
+    EXPECT_TRUE(vorlage.starts_with(neu) && fs::is_regular_file(vorlage)) << vorlage;
+    EXPECT_EQ(gezeigt(*haupt, "Strand"), QColor(Qt::darkBlue));
+    EXPECT_EQ(gezeigt(*haupt, "Berg"), QColor(Qt::darkGreen));
+    for (const char* name : {"Strand", "Berg"}) {
+        seiten::frmNotePad* seite = programmlauf::Seitenfenster(*haupt, name);
+        ASSERT_NE(seite, nullptr) << name;
+        const QImage knopf = seite->Flaeche().PicVor()->pixmap().toImage();
+        ASSERT_FALSE(knopf.isNull()) << name;
+        EXPECT_EQ(knopf.pixelColor(knopf.width() / 2, knopf.height() / 2), QColor(Qt::darkMagenta)) << name;
+    }
+    EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
+}
+
+// Two photos from a card whose copies do not fit into the album's folder: "Album speichern" names
+// them, in the user's language, and the pages keep them on the card. The program is started
+// again, one page left open and one closed, and with room again "Album speichern" copies both, and
+// the page files name the copies.
+TEST_P(AlbumablageTest, EinFehlgeschlagenesKopierenHoltDasNaechsteSpeichernNachAuchNachNeustart)
+{
+    const std::string alben = pfad("alben/");
+    fs::create_directories(alben);
+    // Photos of noise: their files are far larger than the pages'.
+    std::vector<std::string> fotos;
+    uint32_t zufall = 1;
+    for (const char* name : {"karte/IMG_0001.png", "karte/IMG_0002.png"}) {
+        QImage b(300, 300, QImage::Format_RGB32);
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                b.setPixel(x, y, zufall = zufall * 1664525u + 1013904223u);
+        fotos.push_back(pfad(name));
+        fs::create_directories(pfad("karte"));
+        ASSERT_TRUE(b.save(QString::fromStdString(fotos.back())));
+    }
+    const std::string album = legeAlbumAn(alben, fotos);
+    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
+    ASSERT_NE(haupt, nullptr);
+    mMeldungen->gezeigt.clear();
+    platform::SetzeSchreibgrenze(pfad("alben"), std::min(fs::file_size(fotos[0]), fs::file_size(fotos[1])) - 1);
+    haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    platform::SetzeSchreibgrenze({}, 0);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    const std::string& text = mMeldungen->gezeigt[0].text;
+    EXPECT_NE(text.find(englisch() ? "could not be copied to the album directory"
+                                   : "konnten nicht ins Albumverzeichnis kopiert werden"),
+              std::string::npos) << text;
+    const std::string grund = englisch() ? "There is no space left on the disk." : "Auf dem Datenträger ist kein Platz mehr.";
+    for (const auto& foto : fotos)
+        EXPECT_NE(text.find(foto + " (" + grund + ")"), std::string::npos) << text;
+    EXPECT_TRUE(album::AlbumUngespeichert());
+    for (const auto& seite : seitendateien(album))
+        EXPECT_EQ(seite.Bilder[1].Bilddatei.rfind(pfad("karte/"), 0), 0u) << seite.Bilder[1].Bilddatei;
+
+    haupt = starteNeu(album);
+    ASSERT_NE(haupt, nullptr);
+    schliesse(*haupt, "Berg");
+    mMeldungen->gezeigt.clear();
+    haupt->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
+    const auto seiten = seitendateien(album);
+    ASSERT_EQ(seiten.size(), 2u);
+    for (size_t i = 0; i < seiten.size(); ++i) {
+        const std::string kopie = alben + fs::path(fotos[i]).filename().string();
+        EXPECT_EQ(seiten[i].Bilder[1].Bilddatei, kopie);
+        EXPECT_EQ(testhilfe::LiesBytes(kopie), testhilfe::LiesBytes(fotos[i]));
+    }
+    EXPECT_FALSE(album::AlbumUngespeichert());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, AlbumablageTest, ::testing::Values("deutsch", "englisch"));
+
+}  // namespace
