@@ -39,6 +39,7 @@
 #include "platform/Wavdatei.h"
 #include "support/SkriptDialoge.h"
 #include "support/Cdabbild.h"
+#include "support/Fensterverwalter.h"
 #include "support/Hilfezitate.h"
 #include "support/Klangserver.h"
 #include "support/Midinote.h"
@@ -933,6 +934,43 @@ TEST_F(FrmBildviewerTest, BildauswahlGibtDieGewaehltenBilderZurueck)
     EXPECT_FALSE(FrmBildviewer::Instanz().isVisible());
     QTimer::singleShot(0, [] { FrmBildviewer::Instanz().close(); });
     EXPECT_TRUE(FrmBildviewer::Bildauswahl(album::Explorermodus::Normal).Leer());  // the close box hands back nothing
+    FrmBildviewer::Entlade();
+}
+
+// The chooser minimised and brought back, as a window manager does it, goes on choosing: only the
+// answer given afterwards ends it, and it leaves no window modal behind.
+TEST_F(FrmBildviewerTest, MinimierenUndWiederherstellenBeendetDieAuswahlNicht)
+{
+    struct Fall {
+        const char* name;
+        std::function<void(FrmBildviewer&)> antworte;
+        std::vector<std::string> erwartet;
+    };
+    const Fall faelle[] = {
+        {"Öffnen",
+         [](FrmBildviewer& w) {
+             for (int32_t n = 1; n <= w.ItemAnzahl(); ++n)
+                 w.SetzeItemSelected(n, w.ItemText(n) == "c.jpg");
+             w.showAuswahl();
+             w.cmdOeffnen->click();
+         },
+         {ordner + "/c.jpg"}},
+        {"Abbrechen", [](FrmBildviewer& w) { w.cmdAbbrechen->click(); }, {}},
+        {"Schließfeld", [](FrmBildviewer& w) { w.close(); }, {}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        album::kern().ProgrammOptionen.Startdatei = ordner;
+        const auto lauf = testhilfe::MinimiereUndAntworte(
+            [] { return FrmBildviewer::Geladen() ? &FrmBildviewer::Instanz() : nullptr; },
+            [&fall](QWidget& w) { fall.antworte(dynamic_cast<FrmBildviewer&>(w)); });
+        const album::Bildwahl wahl = FrmBildviewer::Bildauswahl(album::Explorermodus::Normal);
+        EXPECT_EQ(lauf->schritte, 3);  // back only once answered
+        EXPECT_TRUE(lauf->modalWiederhergestellt);
+        EXPECT_EQ(wahl.dateien, fall.erwartet);
+        EXPECT_FALSE(FrmBildviewer::Instanz().isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
     FrmBildviewer::Entlade();
 }
 
