@@ -40,6 +40,7 @@
 #include "support/SkriptDialoge.h"
 #include "support/Cdabbild.h"
 #include "support/Fensterverwalter.h"
+#include "support/Ordnersperre.h"
 #include "support/Hilfezitate.h"
 #include "support/Klangserver.h"
 #include "support/Midinote.h"
@@ -434,6 +435,61 @@ TEST_F(FrmBildviewerTest, KopierenUndEinfuegenInEinenUnterordner)
     fenster->MenueGeklickt("Einfügen");
     EXPECT_TRUE(fs::exists(ordner + "/Sub/b.jpg"));
     EXPECT_EQ(fenster->ItemAnzahl(), 1);
+}
+
+// In a folder the user may not write, pasting, renaming, a new folder and a quarter turn each name
+// the folder as the reason (not a read-only file, not another user's), in the user's language;
+// nothing there changes.
+TEST_F(FrmBildviewerTest, GesperrterOrdnerWirdAlsGrundGenannt)
+{
+    const std::string gesperrt = ordner + "/Sub";
+    fs::copy_file(ordner + "/d.bmp", gesperrt + "/d.bmp");
+    const testhilfe::Ordnersperre sperre(gesperrt);
+    if (!sperre.Gesperrt())
+        GTEST_SKIP() << "the folder cannot be locked here";
+    klick(item("b.jpg"), kLinks, 0);
+    fenster->MenueGeklickt("Kopieren");
+    fenster->SetzeDir1Path(gesperrt);
+    const auto waehleBild = [this] { fenster->SetzeItemSelected(item("d.bmp"), true); };
+    const int neuerOrdner = 22;
+    struct Fall {
+        const char* name;
+        std::function<void()> befehl;
+    };
+    const Fall faelle[] = {
+        {"Einfügen", [this] { fenster->MenueGeklickt("Einfügen"); }},
+        {"Umbenennen",
+         [&] {
+             waehleBild();
+             frmUmbenennen dialog(*fenster);
+             dialog.Text1->setText(QStringLiteral("e.bmp"));
+             dialog.cmdOK_Click();
+         }},
+        {"Neuer Ordner",
+         [&] {
+             dialoge->eingaben = {"Neu"};
+             fenster->tbToolBar_ButtonClick(neuerOrdner);
+         }},
+        {"Drehen",
+         [&] {
+             waehleBild();
+             mMeldungen->antworten = {"ja"};
+             fenster->MenueGeklickt("drehen90rechts");
+         }},
+    };
+    for (const auto& [sprache, grund] : {std::pair{"deutsch", "In den Ordner darf nicht geschrieben werden."},
+                                         std::pair{"englisch", "The folder may not be written to."}}) {
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(std::string(sprache) + " " + fall.name);
+            mMeldungen->gezeigt.clear();
+            fall.befehl();
+            ASSERT_FALSE(mMeldungen->gezeigt.empty());
+            const std::string& text = mMeldungen->gezeigt.back().text;
+            EXPECT_NE(text.find(grund), std::string::npos) << text;
+        }
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(gesperrt), {}), 1);
 }
 
 TEST_F(FrmBildviewerTest, UmbenennenEinzelnUndErsetztNichts)
