@@ -15,6 +15,7 @@
 #include <QDeadlineTimer>
 #include <QToolButton>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -1136,6 +1137,56 @@ TEST_F(FrmBildviewerTest, OrdnerwachtZeigtNeueUndVerschwundeneDateien)
     EXPECT_EQ(fenster->AusgewaehlteNamen(), std::vector<std::string>{"b.jpg"});
     fenster->WarteAufThumbnails();
     EXPECT_NE(item("a.jpg"), 0);
+}
+
+// A folder deleted or moved away while shown (itself or one above it) leaves the folder list, the
+// nearest folder still there is shown, and the file name box loses the name it held from it. A
+// hidden window opened again after such a loss shows that folder too.
+TEST_F(FrmBildviewerTest, GeloeschterOrdnerWeichtDemNaechstenVorhandenen)
+{
+    fenster->show();
+    const auto gelistet = [this](const std::string& pfad) {
+        for (int i = 0; i < fenster->Dir1->count(); ++i)
+            if (fenster->Dir1->item(i)->data(Qt::UserRole).toString().toStdString() == pfad)
+                return true;
+        return false;
+    };
+    struct Fall {
+        const char* name;
+        std::string gezeigt;                 // the folder shown before
+        std::function<void()> entferne;
+    };
+    const Fall faelle[] = {
+        {"gelöscht", ordner + "/Sub/Tief", [this] { fs::remove_all(ordner + "/Sub/Tief"); }},
+        {"darüber gelöscht", ordner + "/Sub/Tief", [this] { fs::remove_all(ordner + "/Sub"); }},
+        {"darüber verschoben", ordner + "/Sub/Tief", [this] { fs::rename(ordner + "/Sub", mOrdner + "weg"); }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fs::create_directories(fall.gezeigt);
+        fs::copy_file(ordner + "/a.jpg", fall.gezeigt + "/x.jpg", fs::copy_options::overwrite_existing);
+        fenster->SetzeDir1Path(fall.gezeigt);
+        ASSERT_EQ(fenster->ItemAnzahl(), 1);
+        fenster->SetzeItemSelected(1, true);
+        fenster->showAuswahl();
+        ASSERT_EQ(fenster->txtDateiname->text(), QStringLiteral("x.jpg"));
+        fall.entferne();
+        const std::string bleibt = fs::exists(ordner + "/Sub") ? ordner + "/Sub" : ordner;
+        EXPECT_TRUE(warteBis([&] { return fenster->Dir1Path() == bleibt; })) << fenster->Dir1Path();
+        EXPECT_FALSE(gelistet(fall.gezeigt));
+        EXPECT_TRUE(fenster->txtDateiname->text().isEmpty());
+        EXPECT_TRUE(mMeldungen->gezeigt.empty());
+        fs::remove_all(mOrdner + "weg");
+    }
+
+    fs::create_directories(ordner + "/Sub/Tief");
+    fenster->SetzeDir1Path(ordner + "/Sub/Tief");
+    fenster->hide();
+    fenster->Form_QueryUnload();  // closed: its folder is the next start folder
+    fs::remove_all(ordner + "/Sub");
+    fenster->show();
+    EXPECT_EQ(fenster->Dir1Path(), ordner);
+    EXPECT_FALSE(gelistet(ordner + "/Sub"));
 }
 
 // The help topic quotes the window's captions and button tips as the window writes them, in each

@@ -374,6 +374,8 @@ void FrmBildviewer::Form_Activate()
         mPfadWirdGesetzt = false;
         if (album::Existfolder(d.ExplorerOptionen.Ordner))
             mPfad = d.ExplorerOptionen.Ordner;
+        else
+            mPfad = NaechsterVorhandenerOrdner(mPfad);  // deleted while the window was hidden
     }
     mPfadWirdGesetzt = false;
     album::haken().SchliesseStartfenster();
