@@ -29,6 +29,8 @@ Nachricht Schreibfehler(const std::string& ziel, const platform::DateiFehler& fe
 
 std::string Fehlertext(const platform::DateiFehler& fehler)
 {
+    if (fehler.imOrdner && (fehler.nummer == EACCES || fehler.nummer == EPERM))
+        return Text("In den Ordner darf nicht geschrieben werden.", "The folder may not be written to.");
     switch (fehler.nummer) {
     case EACCES:
         return Text("Die Datei oder ihr Ordner ist schreibgeschützt.", "The file or its folder is read-only.");

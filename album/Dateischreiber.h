@@ -30,9 +30,10 @@ struct Codecfehler;
 [[nodiscard]] Nachricht Schreibfehler(const std::string& ziel, const std::string& beschreibung);
 [[nodiscard]] Nachricht Schreibfehler(const std::string& ziel, const platform::DateiFehler& fehler);
 
-// The reason of a file error in the user's language where we know it (a read-only target, another
-// user's file, a full disk, no permission, not found, …), else the system's description. The one
-// place that words system errors: every reason from the system that reaches the user passes here.
+// The reason of a file error in the user's language where we know it (a read-only target, a folder
+// the user may not write, another user's file, a full disk, not found, …), else the system's
+// description. The one place that words system errors: every reason from the system that reaches
+// the user passes here.
 [[nodiscard]] std::string Fehlertext(const platform::DateiFehler& fehler);
 [[nodiscard]] std::string Fehlertext(const std::error_code& fehler);
 // Only the error number (errno).

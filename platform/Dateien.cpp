@@ -181,6 +181,14 @@ std::optional<DateiFehler> schreibeAtomarGemeldet(const std::string& pfad, const
 
 }  // namespace
 
+DateiFehler Eintragsfehler(int nummer, const std::string& datei)
+{
+    DateiFehler f = fehler(nummer);
+    struct stat info {};
+    f.imOrdner = !(nummer == EPERM && ::lstat(datei.c_str(), &info) == 0 && info.st_uid != ::geteuid());
+    return f;
+}
+
 std::optional<DateiFehler> PruefeSchreibziel(const std::string& pfad)
 {
     struct stat info {};
@@ -323,7 +331,7 @@ std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const st
     std::string vorlage = ordner + "/.brisora-XXXXXX";
     Deskriptor d{::mkostemp(vorlage.data(), O_CLOEXEC)};
     if (d.fd < 0)
-        return fehler(errno);
+        return Eintragsfehler(errno, vorlage);
     // The lock tells a clean-up at another start that this file is still being written.
     (void)::flock(d.fd, LOCK_EX | LOCK_NB);
     auto scheitern = [&](int nummer) {
@@ -359,8 +367,11 @@ std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const st
     const Deskriptor halt{::fcntl(fd, F_DUPFD_CLOEXEC, 0)};
     if (::close(fd) != 0)
         return scheitern(errno);
-    if (::rename(vorlage.c_str(), ziel->c_str()) != 0)
-        return scheitern(errno);
+    if (::rename(vorlage.c_str(), ziel->c_str()) != 0) {
+        DateiFehler verweigert = Eintragsfehler(errno, *ziel);
+        ::unlink(vorlage.c_str());
+        return verweigert;
+    }
     return aufDiePlatte ? synchronisiereOrdner(ordner) : std::nullopt;
 }
 
@@ -463,7 +474,7 @@ std::optional<DateiFehler> BenenneUm(const std::string& alt, const std::string& 
         return fehler(errno);
     }
     if (::rename(alt.c_str(), neu.c_str()) != 0)
-        return fehler(errno);
+        return Eintragsfehler(errno, alt);
     return synchronisiereOrdner(ordnerVon(neu));
 }
 

@@ -19,7 +19,15 @@ using Bytes = std::vector<uint8_t>;
 struct DateiFehler {
     std::string beschreibung;  // the system's description of the failure
     int nummer = 0;            // errno; EACCES for a read-only target, EPERM for one owned by another user
+    // The folder refused the change of its entries (a file made, renamed or removed in it): with
+    // EACCES or EPERM the folder may not be written, whoever owns the file.
+    bool imOrdner = false;
 };
+
+// The failure `nummer` of making, renaming or removing `datei` in its folder: the folder's, unless
+// the system refused because `datei` belongs to another user (EPERM in a folder shared with the
+// sticky bit, such as /tmp).
+[[nodiscard]] DateiFehler Eintragsfehler(int nummer, const std::string& datei);
 
 // What a reader may open: regular files only, or a disc drive's block device too.
 enum class Lesbar { Datei, DateiOderBlockgeraet };

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStorageInfo>
@@ -120,10 +121,20 @@ void PfadSuchen::Abbrechen_Click()
     reject();
 }
 
+void PfadSuchen::keyPressEvent(QKeyEvent* taste)
+{
+    // Escape is "Abbrechen"; only the close box leaves the start folder.
+    if (taste->key() == Qt::Key_Escape && taste->modifiers() == Qt::NoModifier)
+        Abbrechen_Click();
+    else
+        QDialog::keyPressEvent(taste);
+}
+
 std::string FrageOrdner(const std::string& start, QWidget* eltern)
 {
     PfadSuchen waehler(start, eltern);
-    return waehler.exec() == QDialog::Accepted ? waehler.Antwort() : std::string("cancel");
+    waehler.exec();
+    return waehler.Antwort();
 }
 
 }  // namespace hauptfenster

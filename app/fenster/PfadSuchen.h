@@ -1,7 +1,8 @@
 #pragma once
 // The folder chooser: mount points in place of drives, the folder tree, a field and button for a
 // new folder, "OK" and "Abbrechen". It starts on the folder it is given and answers the chosen
-// folder (no trailing '/'), "cancel", or the start folder unchanged when closed by the close box.
+// folder (no trailing '/'), "cancel" ("Abbrechen", Escape), or the start folder unchanged when
+// closed by the close box.
 
 #include <string>
 
@@ -31,6 +32,9 @@ public:
     // The answer so far (see above).
     [[nodiscard]] const std::string& Antwort() const { return mAntwort; }
 
+protected:
+    void keyPressEvent(QKeyEvent* taste) override;
+
 private:
     QComboBox* Drive1;
     QTreeView* Dir1;
@@ -40,8 +44,8 @@ private:
     std::string mAntwort;
 };
 
-// Shows the chooser modally at `start` and gives its answer: the chosen folder, or "cancel" when
-// it was not confirmed.
+// Shows the chooser modally at `start` and gives its answer: the chosen folder, "cancel", or
+// `start` when it was closed by its close box.
 std::string FrageOrdner(const std::string& start, QWidget* eltern);
 
 }  // namespace hauptfenster

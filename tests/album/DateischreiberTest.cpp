@@ -1,10 +1,13 @@
 #include "album/Dateischreiber.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <utility>
 
 #include "AlbumFixture.h"
 #include "album/Albumdatei.h"
 #include "album/Kern.h"
+#include "support/Ordnersperre.h"
 #include "support/TestUmgebung.h"
 
 using namespace album;
@@ -102,4 +105,43 @@ TEST_F(DateischreiberTest, SchreibfehlerInBeidenSprachen)
         EXPECT_FALSE(std::filesystem::exists(ziel)) << slot;
     }
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+// The reason names what refused: a folder the user may not write (by its write bits, EACCES, or
+// as root by an unchangeable folder, EPERM) is not called a read-only file or another user's.
+TEST_F(DateischreiberTest, DerGrundNenntDenGesperrtenOrdner)
+{
+    struct Fall {
+        platform::DateiFehler fehler;
+        const char* deutsch;
+        const char* englisch;
+    };
+    const Fall faelle[] = {
+        {{"", EACCES, true}, "In den Ordner darf nicht geschrieben werden.", "The folder may not be written to."},
+        {{"", EPERM, true}, "In den Ordner darf nicht geschrieben werden.", "The folder may not be written to."},
+        {{"", EACCES, false}, "Die Datei oder ihr Ordner ist schreibgeschützt.", "The file or its folder is read-only."},
+        {{"", EPERM, false}, "Die Datei gehört einem anderen Benutzer.", "The file belongs to another user."},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.fehler.nummer);
+        SCOPED_TRACE(fall.fehler.imOrdner);
+        kern().ProgrammOptionen.Sprache = "deutsch";
+        EXPECT_EQ(Fehlertext(fall.fehler), fall.deutsch);
+        kern().ProgrammOptionen.Sprache = "englisch";
+        EXPECT_EQ(Fehlertext(fall.fehler), fall.englisch);
+    }
+
+    // An album saved into such a folder says so.
+    std::filesystem::create_directory(pfad("gesperrt"));
+    const testhilfe::Ordnersperre sperre(pfad("gesperrt"));
+    if (!sperre.Gesperrt())
+        GTEST_SKIP() << "the folder cannot be locked here";
+    for (const auto& [sprache, grund] : {std::pair{"deutsch", "In den Ordner darf nicht geschrieben werden."},
+                                         std::pair{"englisch", "The folder may not be written to."}}) {
+        kern().ProgrammOptionen.Sprache = sprache;
+        const Erfolg erfolg = SpeichereDatei(pfad("gesperrt/a.apr"), 0);
+        ASSERT_TRUE(erfolg.grund());
+        EXPECT_EQ(erfolg.grund()->text, Schreibfehler(pfad("gesperrt/a.apr"), grund).text);
+    }
+    EXPECT_FALSE(std::filesystem::exists(pfad("gesperrt/a.apr")));
 }

@@ -1,7 +1,7 @@
 // The running program by keyboard and window menu: the page windows' window menu (cascade, arrange
 // icons, the list of open windows) and switching windows with Ctrl+Tab and Ctrl+F6, in both
 // languages; the text dialog taking typing at once; the explorer's full view stepping through
-// pictures shown whole and centred.
+// pictures shown whole and centred; the explorer minimised and brought back while modal.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,14 +22,17 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include "album/Dateischreiber.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "app/Optionendatei.h"
+#include "app/Programmdialoge.h"
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/frmMDI.h"
 #include "app/fenster/frmSplash.h"
+#include "app/shell/Werkzeugleiste.h"
 #include "controls/panorama/Panorbit.h"
 #include "dialogs/text/FrmFrageText.h"
 #include "pages/Seitenbau.h"
@@ -37,6 +40,7 @@
 #include "pages/frmNotePad.h"
 #include "tests/app/Programmlauf.h"
 #include "support/Albumschritte.h"
+#include "support/Fensterverwalter.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
 #include "tools/explorer/Fensterregeln.h"
@@ -331,6 +335,73 @@ TEST_P(FensterbedienungTest, VollbildZeigtJedesBildGanzUndMittigUndSchaltetVomGe
         EXPECT_NEAR(g.gezeichnet.height(), g.bild.height() * f, 1.0);
         EXPECT_NEAR(g.gezeichnet.left(), (g.flaeche.width() - g.gezeichnet.width()) / 2.0, 1.0);
         EXPECT_NEAR(g.gezeichnet.top(), (g.flaeche.height() - g.gezeichnet.height()) / 2.0, 1.0);
+    }
+}
+
+// The explorer of the tool bar's "Expl" and the picture chooser, minimised and brought back as a
+// window manager does it, stay modal until answered; then the main window takes a click again, as
+// the window system delivers it (a window left modal would swallow it).
+TEST_P(FensterbedienungTest, MinimierterExplorerBeendetNichtsUndDasHauptfensterNimmtDanachKlicks)
+{
+    hauptfenster::frmMDI& haupt = starte();
+    const std::string ordner = pfad("fotos");
+    std::filesystem::create_directories(ordner);
+    QImage bild(40, 30, QImage::Format_RGB32);
+    bild.fill(Qt::darkCyan);
+    ASSERT_TRUE(bild.save(QString::fromStdString(ordner + "/foto.png")));
+    // Wide enough for every tool bar button to show.
+    haupt.resize(1400, haupt.height());
+    QWidget* expl = nullptr;
+    warteBis([&] {
+        for (int i = 1; i <= shell::kKnopfAnzahl; ++i)
+            if (QAction* knopf = haupt.Knopf(i); knopf && knopf->text() == QStringLiteral("Expl"))
+                for (QToolBar* leiste : haupt.findChildren<QToolBar*>())
+                    if (QWidget* w = leiste->widgetForAction(knopf); w && w->isVisible())
+                        expl = w;
+        return expl != nullptr;
+    });
+    ASSERT_NE(expl, nullptr);
+    const auto klickeExpl = [&] {
+        QTest::mouseClick(haupt.windowHandle(), Qt::LeftButton, {}, expl->mapTo(&haupt, expl->rect().center()));
+    };
+    const auto explorerFenster = []() -> QWidget* {
+        return explorer::FrmBildviewer::Geladen() ? &explorer::FrmBildviewer::Instanz() : nullptr;
+    };
+    const auto alsExplorer = [](QWidget& w) -> explorer::FrmBildviewer& { return dynamic_cast<explorer::FrmBildviewer&>(w); };
+    album::Bildwahl gewaehlt;
+    struct Fall {
+        const char* name;
+        std::function<void()> oeffne;
+        std::function<void(QWidget&)> antworte;
+        std::vector<std::string> erwartet;
+    };
+    const Fall faelle[] = {
+        {"Expl, Abbrechen", klickeExpl, [&](QWidget& w) { alsExplorer(w).cmdAbbrechen->click(); }, {}},
+        {"Expl, Schließfeld", klickeExpl, [](QWidget& w) { w.close(); }, {}},
+        {"Bildauswahl, Öffnen",
+         [&] { gewaehlt = Programmdialoge().Bildauswahl(ordner, album::Explorermodus::Normal); },
+         [&](QWidget& w) {
+             explorer::FrmBildviewer& e = alsExplorer(w);
+             e.SetzeItemSelected(1, true);
+             e.showAuswahl();
+             e.cmdOeffnen->click();
+         },
+         {ordner + "/foto.png"}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        kern().ProgrammOptionen.Startdatei = ordner;
+        gewaehlt = {};
+        const auto lauf = testhilfe::MinimiereUndAntworte(explorerFenster, fall.antworte);
+        fall.oeffne();
+        EXPECT_EQ(lauf->schritte, 3);  // back only once answered
+        EXPECT_TRUE(lauf->modalWiederhergestellt);
+        EXPECT_EQ(gewaehlt.dateien, fall.erwartet);
+        // The main window hears: a click on "Expl" opens the explorer again.
+        const auto wiederOffen = sobaldOffen<explorer::FrmBildviewer>(
+            [](explorer::FrmBildviewer& e) { e.cmdAbbrechen->click(); });
+        klickeExpl();
+        EXPECT_TRUE(warteBis([&] { return *wiederOffen; }));
     }
 }
 

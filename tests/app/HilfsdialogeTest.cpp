@@ -2,20 +2,27 @@
 // about box's banner and system-information launcher.
 
 #include <filesystem>
+#include <functional>
 
 #include "album/Kern.h"
 #include "app/shell/Hilfsdialoge.h"
+#include "app/fenster/Bildwerkzeuge.h"
 #include "app/fenster/PfadSuchen.h"
 #include "app/fenster/frmAbout.h"
 #include "support/TestUmgebung.h"
+#include "tools/editor/fenster/frmBildbearbeitung.h"
 #include "ui/QtAnwendung.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QFileSystemModel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStorageInfo>
+#include <QTimer>
 #include <QTreeView>
 
 using album::kern;
@@ -74,6 +81,57 @@ TEST_F(Hilfsdialoge, OrdnerwahlAntworten)
     EXPECT_EQ(abbruch.Antwort(), pfad("start/"));
     abbruch.Abbrechen_Click();
     EXPECT_EQ(abbruch.Antwort(), "cancel");
+}
+
+// The folder chooser behind the photo design assistant's "...": its close box leaves the start
+// folder (the first picture's), "Abbrechen" and Escape leave the target field as it was, OK gives
+// the folder chosen.
+TEST_F(Hilfsdialoge, OrdnerwahlDesBildassistentenNachJedemSchliessen)
+{
+    fs::create_directories(pfad("bilder/unter"));
+    struct Fall {
+        const char* name;
+        std::function<void(hauptfenster::PfadSuchen&)> antworte;
+        std::string feld;
+    };
+    const Fall faelle[] = {
+        {"Schließfeld", [](hauptfenster::PfadSuchen& w) { w.close(); }, pfad("bilder/")},
+        {"Abbrechen",
+         [](hauptfenster::PfadSuchen& w) {
+             for (QPushButton* knopf : w.findChildren<QPushButton*>())
+                 if (knopf->text() == QStringLiteral("Abbrechen"))
+                     knopf->click();
+         },
+         "vorher"},
+        {"Escape",
+         [](hauptfenster::PfadSuchen& w) {
+             QKeyEvent taste(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(&w, &taste);
+         },
+         "vorher"},
+        {"OK",
+         [this](hauptfenster::PfadSuchen& w) {
+             w.SetzePfad(pfad("bilder/unter"));
+             w.OK_Click();
+         },
+         pfad("bilder/unter")},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        std::string feld;
+        hauptfenster::ZeigeBildbearbeitung({pfad("bilder/a.jpg")}, [&](QDialog& fenster) {
+            auto& assistent = dynamic_cast<editor::frmBildbearbeitung&>(fenster);
+            assistent.modell().txtSpeichernVerzeichnis = "vorher";
+            QTimer::singleShot(0, [&] {
+                auto* wahl = dynamic_cast<hauptfenster::PfadSuchen*>(QApplication::activeModalWidget());
+                ASSERT_NE(wahl, nullptr);
+                fall.antworte(*wahl);
+            });
+            assistent.findChild<QPushButton*>("CmdDatei")->click();
+            feld = assistent.modell().txtSpeichernVerzeichnis;
+        });
+        EXPECT_EQ(feld, fall.feld);
+    }
 }
 
 TEST_F(Hilfsdialoge, SysteminfoStartenOderMelden)

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
+#include "support/Ordnersperre.h"
 #include "support/TestUmgebung.h"
 #include "tests/explorer/Meldeweg.h"
 #include "tools/explorer/Dateiablage.h"
@@ -382,6 +383,23 @@ TEST_F(DateiablageTest, OhnePapierkorbWirdNurNachFrageEndgueltigGeloescht)
     EXPECT_EQ(mMeldungen->gezeigt[1].text.rfind("The file " + pfad("a/a.jpg") + " cannot be moved to the trash", 0), 0u);
     EXPECT_NE(mMeldungen->gezeigt[1].text.find("\rDelete it for good?"), std::string::npos);
     EXPECT_EQ(mMeldungen->gezeigt[1].titel, "Trash");
+}
+
+// A file deleted for good in a folder the user may not write stays, and the folder is named as
+// the reason.
+TEST_F(DateiablageTest, EndgueltigLoeschenImGesperrtenOrdnerNenntDenOrdner)
+{
+    std::ofstream(daten()) << "";  // no trash
+    schreibe("a/a.jpg", "X");
+    const testhilfe::Ordnersperre sperre(pfad("a"));
+    if (!sperre.Gesperrt())
+        GTEST_SKIP() << "the folder cannot be locked here";
+    mMeldungen->antworten = {"ja", "ja"};
+    EXPECT_TRUE(LoescheDateien(pfad("a"), {"a.jpg"}, false, explorertest::AlsMeldung(), explorertest::AlsFrage()));
+    EXPECT_TRUE(fs::exists(pfad("a/a.jpg")));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 3u);
+    EXPECT_EQ(mMeldungen->gezeigt[2].text, "Fehler beim Löschen der Datei a.jpg aufgetreten.\r\r"
+                                           "Fehlerbeschreibung: In den Ordner darf nicht geschrieben werden.");
 }
 
 TEST_F(DateiablageTest, VorlageGehtMitIhremVorschaubild)

@@ -15,6 +15,7 @@
 #include <QDeadlineTimer>
 #include <QToolButton>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -39,6 +40,8 @@
 #include "platform/Wavdatei.h"
 #include "support/SkriptDialoge.h"
 #include "support/Cdabbild.h"
+#include "support/Fensterverwalter.h"
+#include "support/Ordnersperre.h"
 #include "support/Hilfezitate.h"
 #include "support/Klangserver.h"
 #include "support/Midinote.h"
@@ -433,6 +436,61 @@ TEST_F(FrmBildviewerTest, KopierenUndEinfuegenInEinenUnterordner)
     fenster->MenueGeklickt("Einfügen");
     EXPECT_TRUE(fs::exists(ordner + "/Sub/b.jpg"));
     EXPECT_EQ(fenster->ItemAnzahl(), 1);
+}
+
+// In a folder the user may not write, pasting, renaming, a new folder and a quarter turn each name
+// the folder as the reason (not a read-only file, not another user's), in the user's language;
+// nothing there changes.
+TEST_F(FrmBildviewerTest, GesperrterOrdnerWirdAlsGrundGenannt)
+{
+    const std::string gesperrt = ordner + "/Sub";
+    fs::copy_file(ordner + "/d.bmp", gesperrt + "/d.bmp");
+    const testhilfe::Ordnersperre sperre(gesperrt);
+    if (!sperre.Gesperrt())
+        GTEST_SKIP() << "the folder cannot be locked here";
+    klick(item("b.jpg"), kLinks, 0);
+    fenster->MenueGeklickt("Kopieren");
+    fenster->SetzeDir1Path(gesperrt);
+    const auto waehleBild = [this] { fenster->SetzeItemSelected(item("d.bmp"), true); };
+    const int neuerOrdner = 22;
+    struct Fall {
+        const char* name;
+        std::function<void()> befehl;
+    };
+    const Fall faelle[] = {
+        {"Einfügen", [this] { fenster->MenueGeklickt("Einfügen"); }},
+        {"Umbenennen",
+         [&] {
+             waehleBild();
+             frmUmbenennen dialog(*fenster);
+             dialog.Text1->setText(QStringLiteral("e.bmp"));
+             dialog.cmdOK_Click();
+         }},
+        {"Neuer Ordner",
+         [&] {
+             dialoge->eingaben = {"Neu"};
+             fenster->tbToolBar_ButtonClick(neuerOrdner);
+         }},
+        {"Drehen",
+         [&] {
+             waehleBild();
+             mMeldungen->antworten = {"ja"};
+             fenster->MenueGeklickt("drehen90rechts");
+         }},
+    };
+    for (const auto& [sprache, grund] : {std::pair{"deutsch", "In den Ordner darf nicht geschrieben werden."},
+                                         std::pair{"englisch", "The folder may not be written to."}}) {
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(std::string(sprache) + " " + fall.name);
+            mMeldungen->gezeigt.clear();
+            fall.befehl();
+            ASSERT_FALSE(mMeldungen->gezeigt.empty());
+            const std::string& text = mMeldungen->gezeigt.back().text;
+            EXPECT_NE(text.find(grund), std::string::npos) << text;
+        }
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(gesperrt), {}), 1);
 }
 
 TEST_F(FrmBildviewerTest, UmbenennenEinzelnUndErsetztNichts)
@@ -1062,6 +1120,43 @@ TEST_F(FrmBildviewerTest, BildauswahlGibtDieGewaehltenBilderZurueck)
     FrmBildviewer::Entlade();
 }
 
+// The chooser minimised and brought back, as a window manager does it, goes on choosing: only the
+// answer given afterwards ends it, and it leaves no window modal behind.
+TEST_F(FrmBildviewerTest, MinimierenUndWiederherstellenBeendetDieAuswahlNicht)
+{
+    struct Fall {
+        const char* name;
+        std::function<void(FrmBildviewer&)> antworte;
+        std::vector<std::string> erwartet;
+    };
+    const Fall faelle[] = {
+        {"Öffnen",
+         [](FrmBildviewer& w) {
+             for (int32_t n = 1; n <= w.ItemAnzahl(); ++n)
+                 w.SetzeItemSelected(n, w.ItemText(n) == "c.jpg");
+             w.showAuswahl();
+             w.cmdOeffnen->click();
+         },
+         {ordner + "/c.jpg"}},
+        {"Abbrechen", [](FrmBildviewer& w) { w.cmdAbbrechen->click(); }, {}},
+        {"Schließfeld", [](FrmBildviewer& w) { w.close(); }, {}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        album::kern().ProgrammOptionen.Startdatei = ordner;
+        const auto lauf = testhilfe::MinimiereUndAntworte(
+            [] { return FrmBildviewer::Geladen() ? &FrmBildviewer::Instanz() : nullptr; },
+            [&fall](QWidget& w) { fall.antworte(dynamic_cast<FrmBildviewer&>(w)); });
+        const album::Bildwahl wahl = FrmBildviewer::Bildauswahl(album::Explorermodus::Normal);
+        EXPECT_EQ(lauf->schritte, 3);  // back only once answered
+        EXPECT_TRUE(lauf->modalWiederhergestellt);
+        EXPECT_EQ(wahl.dateien, fall.erwartet);
+        EXPECT_FALSE(FrmBildviewer::Instanz().isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    FrmBildviewer::Entlade();
+}
+
 // Names the box cannot carry: one holding ";", one that is no UTF-8, one with a leading blank.
 // Clicked in the chooser and handed back by "Öffnen", each comes back as the folder holds it, and
 // the print command gets the same files.
@@ -1168,6 +1263,56 @@ TEST_F(FrmBildviewerTest, OrdnerwachtZeigtNeueUndVerschwundeneDateien)
     EXPECT_EQ(fenster->AusgewaehlteNamen(), std::vector<std::string>{"b.jpg"});
     fenster->WarteAufThumbnails();
     EXPECT_NE(item("a.jpg"), 0);
+}
+
+// A folder deleted or moved away while shown (itself or one above it) leaves the folder list, the
+// nearest folder still there is shown, and the file name box loses the name it held from it. A
+// hidden window opened again after such a loss shows that folder too.
+TEST_F(FrmBildviewerTest, GeloeschterOrdnerWeichtDemNaechstenVorhandenen)
+{
+    fenster->show();
+    const auto gelistet = [this](const std::string& pfad) {
+        for (int i = 0; i < fenster->Dir1->count(); ++i)
+            if (fenster->Dir1->item(i)->data(Qt::UserRole).toString().toStdString() == pfad)
+                return true;
+        return false;
+    };
+    struct Fall {
+        const char* name;
+        std::string gezeigt;                 // the folder shown before
+        std::function<void()> entferne;
+    };
+    const Fall faelle[] = {
+        {"gelöscht", ordner + "/Sub/Tief", [this] { fs::remove_all(ordner + "/Sub/Tief"); }},
+        {"darüber gelöscht", ordner + "/Sub/Tief", [this] { fs::remove_all(ordner + "/Sub"); }},
+        {"darüber verschoben", ordner + "/Sub/Tief", [this] { fs::rename(ordner + "/Sub", mOrdner + "weg"); }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fs::create_directories(fall.gezeigt);
+        fs::copy_file(ordner + "/a.jpg", fall.gezeigt + "/x.jpg", fs::copy_options::overwrite_existing);
+        fenster->SetzeDir1Path(fall.gezeigt);
+        ASSERT_EQ(fenster->ItemAnzahl(), 1);
+        fenster->SetzeItemSelected(1, true);
+        fenster->showAuswahl();
+        ASSERT_EQ(fenster->txtDateiname->text(), QStringLiteral("x.jpg"));
+        fall.entferne();
+        const std::string bleibt = fs::exists(ordner + "/Sub") ? ordner + "/Sub" : ordner;
+        EXPECT_TRUE(warteBis([&] { return fenster->Dir1Path() == bleibt; })) << fenster->Dir1Path();
+        EXPECT_FALSE(gelistet(fall.gezeigt));
+        EXPECT_TRUE(fenster->txtDateiname->text().isEmpty());
+        EXPECT_TRUE(mMeldungen->gezeigt.empty());
+        fs::remove_all(mOrdner + "weg");
+    }
+
+    fs::create_directories(ordner + "/Sub/Tief");
+    fenster->SetzeDir1Path(ordner + "/Sub/Tief");
+    fenster->hide();
+    fenster->Form_QueryUnload();  // closed: its folder is the next start folder
+    fs::remove_all(ordner + "/Sub");
+    fenster->show();
+    EXPECT_EQ(fenster->Dir1Path(), ordner);
+    EXPECT_FALSE(gelistet(ordner + "/Sub"));
 }
 
 // The help topic quotes the window's captions and button tips as the window writes them, in each

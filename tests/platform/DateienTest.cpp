@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Ordnersperre.h"
+
 namespace fs = std::filesystem;
 using namespace platform;
 
@@ -194,6 +196,38 @@ TEST_F(DateienTest, GeschuetzteZieleBleibenUnberuehrt)
         fs::remove(ziel);
         EXPECT_EQ(eintraege(), 0u);
     }
+}
+
+// In a folder the user may not write, a new file, a replacement, a copy and a rename are refused
+// as the folder's failure, whether the system says EACCES (its write bits) or EPERM (an
+// unchangeable folder, which stops root too); the old file stays.
+TEST_F(DateienTest, GesperrterOrdnerIstDerGrund)
+{
+    const std::string ordner = mOrdner + "gesperrt/";
+    ASSERT_TRUE(fs::create_directory(ordner));
+    ASSERT_FALSE(SchreibeAtomar(ordner + "alt.apr", Bytes{1}));
+    const testhilfe::Ordnersperre sperre(ordner);
+    if (!sperre.Gesperrt())
+        GTEST_SKIP() << "the folder cannot be locked here";
+    struct Fall {
+        const char* name;
+        std::function<std::optional<DateiFehler>()> aendere;
+    };
+    const Fall faelle[] = {
+        {"neu", [&] { return SchreibeAtomar(ordner + "neu.apr", Bytes{2}); }},
+        {"ersetzt", [&] { return SchreibeAtomar(ordner + "alt.apr", Bytes{2}); }},
+        {"kopiert", [&] { return KopiereAtomar(ordner + "alt.apr", ordner + "kopie.apr"); }},
+        {"umbenannt", [&] { return BenenneUm(ordner + "alt.apr", ordner + "neu.apr", false); }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const auto fehler = fall.aendere();
+        ASSERT_TRUE(fehler);
+        EXPECT_TRUE(fehler->nummer == EACCES || fehler->nummer == EPERM) << fehler->nummer;
+        EXPECT_TRUE(fehler->imOrdner);
+    }
+    EXPECT_EQ(LeseDatei(ordner + "alt.apr"), Bytes{1});
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner), {}), 1);
 }
 
 TEST_F(DateienTest, KeineDateiAlsZiel)

@@ -1,7 +1,8 @@
 // The question dialog, the unsaved-files window, the common look and text measuring, driven
-// through their handlers without showing a window.
+// through their handlers without showing a window; the modal show of a window that is no dialog.
 
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +12,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
@@ -20,11 +22,13 @@
 #include "album/Kern.h"
 #include "album/Meldungslayout.h"
 #include "pages/Textmessen.h"
+#include "support/Fensterverwalter.h"
 #include "support/TestUmgebung.h"
 #include "tests/ui/QtAnwendung.h"
 #include "ui/Bildschirmlage.h"
 #include "ui/FrageDialog.h"
 #include "ui/Gestaltung.h"
+#include "ui/Modalanzeige.h"
 #include "ui/QtDialoge.h"
 #include "ui/Sanduhr.h"
 #include "ui/UngespeichertDialog.h"
@@ -284,6 +288,35 @@ TEST(Sanduhr, ZaehltNurDieEigenenZeiger)
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
     QGuiApplication::restoreOverrideCursor();
+}
+
+// A window shown modal by hand waits through minimising and restoring, ends with any way the
+// window goes (closed, hidden by its code, deleted), and leaves nothing modal behind.
+TEST(Modalanzeige, EndetErstWennDasFensterWirklichGehtUndHinterlaesstNichtsModales)
+{
+    testhilfe::Anwendung();
+    struct Fall {
+        const char* name;
+        std::function<void(QWidget&)> beende;
+    };
+    const Fall faelle[] = {
+        {"geschlossen", [](QWidget& w) { w.close(); }},
+        {"verborgen", [](QWidget& w) { w.hide(); }},
+        {"geloescht", [](QWidget& w) { w.deleteLater(); }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QPointer<QWidget> fenster = new QWidget;
+        const auto lauf = testhilfe::MinimiereUndAntworte([fenster] { return fenster.data(); }, fall.beende);
+        ui::ZeigeModalBisVerborgen(*fenster);
+        EXPECT_EQ(lauf->schritte, 3);
+        EXPECT_TRUE(lauf->modalWiederhergestellt);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        if (fenster) {
+            EXPECT_EQ(fenster->windowModality(), Qt::NonModal);
+            delete fenster;
+        }
+    }
 }
 
 TEST_F(Fenster, GestalteControls)

@@ -48,7 +48,7 @@ std::optional<platform::DateiFehler> verschiebe(const std::string& quelle, const
     if (auto k = platform::KopiereAtomar(quelle, ziel))
         return k;
     if (::unlink(quelle.c_str()) != 0)
-        return platform::DateiFehler{std::strerror(errno), errno};
+        return platform::Eintragsfehler(errno, quelle);
     return std::nullopt;
 }
 
@@ -125,7 +125,7 @@ std::optional<platform::DateiFehler> entferne(const std::string& pfad, OhnePapie
     if (!grund || !endgueltigLoeschen(pfad, *grund, ohne, frage))
         return std::nullopt;
     if (::unlink(pfad.c_str()) != 0)
-        return platform::DateiFehler{std::strerror(errno), errno};
+        return platform::Eintragsfehler(errno, pfad);
     return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "album/Existenz.h"
 #include "album/Kern.h"
 #include "tools/explorer/Ordnerliste.h"
 
@@ -251,6 +252,17 @@ std::string Elternordner(std::string ordner)
     if (p == std::string::npos)
         return ordner;
     return p == 0 ? "/" : ordner.substr(0, p);
+}
+
+std::string NaechsterVorhandenerOrdner(std::string ordner)
+{
+    while (!album::Existfolder(ordner)) {
+        std::string eltern = Elternordner(ordner);
+        if (eltern == ordner)
+            return "/";
+        ordner = std::move(eltern);
+    }
+    return ordner;
 }
 
 }  // namespace explorer

@@ -96,5 +96,8 @@ struct Namenseingabe {
 
 // The parent folder: the path cut back to its last '/', the root stays the root.
 [[nodiscard]] std::string Elternordner(std::string ordner);
+// The folder itself while it exists, else the nearest folder above it that does (a folder
+// deleted or moved away while shown); the root at the last.
+[[nodiscard]] std::string NaechsterVorhandenerOrdner(std::string ordner);
 
 }  // namespace explorer

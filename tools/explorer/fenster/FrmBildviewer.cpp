@@ -10,7 +10,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QEventLoop>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +45,7 @@
 #include "tools/explorer/fenster/Thumbflaeche.h"
 #include "tools/explorer/fenster/frmMenue.h"
 #include "ui/Bildschirmlage.h"
+#include "ui/Modalanzeige.h"
 
 namespace explorer {
 
@@ -162,16 +162,7 @@ void FrmBildviewer::SetzeProgrammende(std::function<void()> ende)
 void FrmBildviewer::ZeigeModal(album::Explorermodus modus)
 {
     mModus = modus;
-    setWindowModality(Qt::ApplicationModal);
-    QEventLoop schleife;
-    const auto verbindung = connect(this, &FrmBildviewer::Verborgen, &schleife, &QEventLoop::quit);
-    show();
-    raise();
-    activateWindow();
-    if (isVisible())
-        schleife.exec();
-    disconnect(verbindung);
-    setWindowModality(Qt::NonModal);
+    ui::ZeigeModalBisVerborgen(*this);
 }
 
 album::Bildwahl FrmBildviewer::Bildauswahl(album::Explorermodus modus)
@@ -383,6 +374,8 @@ void FrmBildviewer::Form_Activate()
         mPfadWirdGesetzt = false;
         if (album::Existfolder(d.ExplorerOptionen.Ordner))
             mPfad = d.ExplorerOptionen.Ordner;
+        else
+            mPfad = NaechsterVorhandenerOrdner(mPfad);  // deleted while the window was hidden
     }
     mPfadWirdGesetzt = false;
     album::haken().SchliesseStartfenster();
@@ -451,12 +444,6 @@ void FrmBildviewer::closeEvent(QCloseEvent* e)
     } else {
         e->ignore();
     }
-}
-
-void FrmBildviewer::hideEvent(QHideEvent* e)
-{
-    QWidget::hideEvent(e);
-    emit Verborgen();
 }
 
 void FrmBildviewer::showEvent(QShowEvent* e)

@@ -83,7 +83,8 @@ public:
     // Runs when the window unloads in the explorer start mode (writes the options, ends the program).
     static void SetzeProgrammende(std::function<void()> ende);
 
-    // Shows the window modally in `modus`: returns when it was hidden or unloaded.
+    // Shows the window modally in `modus`: returns when it was hidden or unloaded (minimising and
+    // restoring it end nothing).
     void ZeigeModal(album::Explorermodus modus);
 
     // The picture chooser: shows the default instance modally in `modus` (a second window while
@@ -214,13 +215,9 @@ public:
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
 
-signals:
-    void Verborgen();
-
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
-    void hideEvent(QHideEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 

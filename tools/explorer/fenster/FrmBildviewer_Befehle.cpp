@@ -1,11 +1,14 @@
 // The explorer window's commands: the tool bar, `MenueGeklickt` with its frame, new folder, the
 // full-window view and the pop-up menu.
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,10 +20,12 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include "album/Dateischreiber.h"
 #include "album/Dialoge.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "platform/Dateien.h"
 #include "tools/explorer/Drehen90.h"
 #include "tools/explorer/Scanner.h"
 #include "tools/explorer/fenster/Fehlschlagmeldung.h"
@@ -213,10 +218,12 @@ void FrmBildviewer::neuerOrdner()
                                 name + album::Text(" neu erstellt", ""),
                             album::Stil::Ausrufezeichen, "Neuer Ordner");
     const std::string pfad = mPfad + PfadTrenner(mPfad) + name;
-    if (!QDir().mkdir(QString::fromStdString(pfad)))
+    if (::mkdir(pfad.c_str(), 0777) != 0) {
+        const platform::DateiFehler grund = platform::Eintragsfehler(errno, pfad);
         album::ZeigeMeldung(album::Text("Der Ordner konnte nicht erstellt werden: ", "The folder could not be created: ") +
-                                pfad,
+                                pfad + "\r" + album::Fehlertext(grund),
                             album::Stil::Stopp, "Neuer Ordner");
+    }
     fuelleOrdnerliste();
 }
 

@@ -1,5 +1,6 @@
 // The explorer's watch on the shown folder: what a tool of the program or any other program
-// writes, replaces or removes there shows without a manual refresh.
+// writes, replaces or removes there shows without a manual refresh, and a folder deleted while
+// shown gives way to the nearest folder still there.
 
 #include <QFileSystemWatcher>
 #include <QScrollBar>
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <set>
 
+#include "album/Existenz.h"
+#include "tools/explorer/Fensterregeln.h"
 #include "tools/explorer/Thumbwerkstatt.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
 #include "tools/explorer/fenster/Thumbflaeche.h"
@@ -37,7 +40,12 @@ void FrmBildviewer::richteOrdnerwachtEin()
         if (!mWaechterTakt->isActive())
             mWaechterTakt->start();
     };
-    connect(mWaechter, &QFileSystemWatcher::directoryChanged, this, sammle);
+    // The folders above the shown one are watched only for the shown folder's going away with one
+    // of them: their other changes list nothing anew.
+    connect(mWaechter, &QFileSystemWatcher::directoryChanged, this, [this, sammle](const QString& ordner) {
+        if (ordner == QString::fromStdString(mPfad) || !album::Existfolder(mPfad))
+            sammle();
+    });
     connect(mWaechter, &QFileSystemWatcher::fileChanged, this, sammle);
 }
 
@@ -48,6 +56,8 @@ void FrmBildviewer::beobachteOrdner()
     if (mPfad.empty())
         return;
     QStringList pfade{QString::fromStdString(mPfad)};
+    for (std::string oben = Elternordner(mPfad); oben != pfade.back().toStdString(); oben = Elternordner(oben))
+        pfade.push_back(QString::fromStdString(oben));
     const std::string trenner = PfadTrenner(mPfad);
     for (int32_t i = 1; i <= std::min(ItemAnzahl(), kEinzelnBeobachtet); ++i)
         pfade.push_back(QString::fromStdString(mPfad + trenner + ItemText(i)));
@@ -60,6 +70,12 @@ void FrmBildviewer::OrdnerAufPlatteGeaendert()
     // A hidden window lists its folder anew when it is shown again.
     if (mPfadWirdGesetzt || mPfad.empty() || !isVisible())
         return;
+    // The folder (or one above it) was deleted or moved away: the nearest one still there is shown,
+    // as any change of folder shows it, so no name of the old folder stays in the file name box.
+    if (const std::string bleibt = NaechsterVorhandenerOrdner(mPfad); bleibt != mPfad) {
+        SetzeDir1Path(bleibt);
+        return;
+    }
     const std::vector<std::string> namen = AusgewaehlteNamen();
     const std::set<std::string> gewaehlt(namen.begin(), namen.end());
     const int32_t zeile = VScrollWert();

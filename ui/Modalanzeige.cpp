@@ -1,0 +1,55 @@
+#include "ui/Modalanzeige.h"
+
+#include <QEvent>
+#include <QEventLoop>
+#include <QPointer>
+#include <QWidget>
+
+namespace ui {
+
+namespace {
+
+// Ends the wait when the window is hidden for good. A minimised window gets a hide event too, but
+// stays visible to Qt: only a hide after which the window is no longer visible counts.
+class Verbergwache : public QObject {
+public:
+    Verbergwache(QWidget& fenster, QEventLoop& schleife) : mFenster(fenster), mSchleife(schleife)
+    {
+        mFenster.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (objekt == &mFenster && ereignis->type() == QEvent::Hide && !mFenster.isVisible())
+            mSchleife.quit();
+        return false;
+    }
+
+private:
+    QWidget& mFenster;
+    QEventLoop& mSchleife;
+};
+
+}  // namespace
+
+void ZeigeModalBisVerborgen(QWidget& fenster)
+{
+    const QPointer<QWidget> lebt(&fenster);
+    // Modality changes only while hidden take effect: set before the show, taken back after the hide.
+    fenster.setWindowModality(Qt::ApplicationModal);
+    {
+        QEventLoop schleife;
+        const Verbergwache wache(fenster, schleife);
+        QObject::connect(&fenster, &QObject::destroyed, &schleife, &QEventLoop::quit);
+        fenster.show();
+        fenster.raise();
+        fenster.activateWindow();
+        if (fenster.isVisible())
+            schleife.exec(QEventLoop::DialogExec);
+    }
+    if (lebt && !lebt->isVisible())
+        lebt->setWindowModality(Qt::NonModal);
+}
+
+}  // namespace ui

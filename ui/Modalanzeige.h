@@ -1,0 +1,16 @@
+#pragma once
+// A window that is no dialog shown modally, as a dialog's own modal show does it: the rest of the
+// program waits until the window is closed or hidden. A window manager reports minimising as a
+// hide and restoring as a show; neither ends the wait, so a restored window still answers for
+// the program and every way of closing it lets the program go on.
+
+class QWidget;
+
+namespace ui {
+
+// Shows the top-level `fenster` modal for the whole program and runs the events until it is
+// really hidden (its close, its own hide, or its end); it is no longer modal afterwards.
+// Returns at once when it cannot be shown.
+void ZeigeModalBisVerborgen(QWidget& fenster);
+
+}  // namespace ui
