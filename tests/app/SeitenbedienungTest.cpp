@@ -1001,4 +1001,58 @@ TEST_P(SeitenbedienungTest, EinMittigGesetztesBildBehaeltBeimVerschiebenSeineHoe
     }
 }
 
+// After STOP every picture shows exactly what it showed before "Play": the page looks the same,
+// whatever its effects drew meanwhile, with "Bilder verkleinern" on and off.
+TEST_P(SeitenbedienungTest, NachStopZeigtDieSeiteWasSieVorPlayZeigte)
+{
+    QImage foto(320, 240, QImage::Format_RGB32);
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x)
+            foto.setPixelColor(x, y, QColor(x * 255 / 319, y * 255 / 239, (x ^ y) & 0xFF));
+    ASSERT_TRUE(foto.save(QString::fromStdString(pfad("verlauf.png"))));
+    const std::vector<std::string> effekte{"Lake, 80, 50,0,0,0,", "Rain, 40, 11,0,0,0,", "Snow, 40, 11,0,0,0,",
+                                           "UnderWater, 30, 12, 4, 20,0,0,0,", "Pano, 25, 3,"};
+    for (const bool verkleinert : {true, false}) {
+        SCOPED_TRACE(verkleinert ? "reduced" : "whole");
+        mProgramm.reset();
+        const std::string album = legeAlbumAn({"Eins"}, [&](const std::string&, album::tSeite& seite) {
+            kern().AlbumDaten.LadenVerkleinert = verkleinert ? album::kWahr : album::kFalsch;
+            // A row without a frame, a row with one.
+            for (const char* rahmen : {"", "8,50,50,255,None,1,"})
+                for (size_t i = 0; i < effekte.size(); ++i) {
+                    const int zeile = *rahmen ? 1 : 0;
+                    album::tBildElement& b = mitBild(
+                        seite, pfad("verlauf.png"), QRect(10 + 130 * static_cast<int>(i), 40 + 110 * zeile, 120, 90));
+                    b.EffektTag() = effekte[i];
+                    b.RahmenTag() = rahmen;
+                }
+        });
+        hauptfenster::frmMDI& haupt = starte(album);
+        seiten::frmNotePad* eins = seite("Eins");
+        ASSERT_NE(eins, nullptr);
+        haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+        eins->move(0, 0);  // every picture in view, where the effects draw
+        ASSERT_TRUE(WarteBis([&] { return !eins->Flaeche().Lader().Laedt(); }));
+        Warte(20);
+        QWidget& flaeche = *eins->Flaeche().PicWorkspace();
+        const QImage vorher = flaeche.grab().toImage();
+
+        haupt.Knopf(shell::kKnopfPlay)->trigger();
+        ASSERT_EQ(eins->Flaeche().Controls().Count(), static_cast<int>(2 * effekte.size()));
+        Warte(300);  // the effects draw frames
+        EXPECT_NE(flaeche.grab().toImage(), vorher);
+        haupt.Knopf(shell::kKnopfStop)->trigger();
+        Warte(20);
+
+        const QImage nachher = flaeche.grab().toImage();
+        ASSERT_EQ(nachher.size(), vorher.size());
+        for (size_t i = 0; i < 2 * effekte.size(); ++i) {
+            const QRect kasten = eins->Flaeche().Image1(static_cast<int32_t>(i + 1))->geometry();
+            EXPECT_EQ(nachher.copy(kasten), vorher.copy(kasten))
+                << effekte[i % effekte.size()] << (i < effekte.size() ? "" : ", framed");
+        }
+        EXPECT_EQ(nachher, vorher);
+    }
+}
+
 }  // namespace
