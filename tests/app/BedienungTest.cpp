@@ -88,11 +88,7 @@ using programmlauf::Warte;
 // apply button `knopf`); false when the window did not open.
 bool waehleEnglischInDenOptionen(hauptfenster::frmMDI& haupt, const char* knopf = "cmdTotalOK")
 {
-    haupt.Menue(QStringLiteral("mnuLanguage"))->trigger();
-    options::Optionsfenster* optionen = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* o = dynamic_cast<options::Optionsfenster*>(w); o && o->isVisible())
-            optionen = o;
+    options::Optionsfenster* optionen = programmlauf::OeffneOptionen(haupt, "mnuLanguage");
     if (!optionen)
         return false;
     optionen->findChild<QAbstractButton*>(QStringLiteral("optLanguageEnglish"))->click();

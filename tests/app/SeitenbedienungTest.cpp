@@ -37,6 +37,7 @@
 #include "album/Elementslots.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Seitenslots.h"
 #include "app/Optionendatei.h"
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/frmMDI.h"
@@ -310,11 +311,7 @@ TEST_P(SeitenbedienungTest, UebernommeneOptionenZeigenSichAufOffenenSeitenUndImW
     EXPECT_FALSE(rasterZeigen->isChecked());
     EXPECT_FALSE(rasterNutzen->isChecked());
 
-    haupt.Menue(QStringLiteral("mnuOptionen"))->trigger();
-    options::Optionsfenster* optionen = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* o = dynamic_cast<options::Optionsfenster*>(w); o && o->isVisible())
-            optionen = o;
+    options::Optionsfenster* optionen = programmlauf::OeffneOptionen(haupt, "mnuOptionen");
     ASSERT_NE(optionen, nullptr);
     auto knopf = [optionen](const char* name) { return optionen->findChild<QAbstractButton*>(QString::fromLatin1(name)); };
     // The link format on, its colour red (chosen in the colour dialog), the grid shown and used.
@@ -1053,6 +1050,59 @@ TEST_P(SeitenbedienungTest, NachStopZeigtDieSeiteWasSieVorPlayZeigte)
         }
         EXPECT_EQ(nachher, vorher);
     }
+}
+
+// Commands that change nothing the user made leave the album and its pages as they were, so that
+// "Album öffnen" asks nothing: the language switched in the options window, the options applied as
+// they were filled, the tool window and the album explorer shown and hidden. A change the options
+// do make is still offered for saving.
+TEST_P(SeitenbedienungTest, WasNichtsAmAlbumAendertMachtEsNichtUngespeichert)
+{
+    const std::string album = legeAlbumAn({"Eins", "Zwei"}, mitText("Hallo"));
+    hauptfenster::frmMDI& haupt = starte(album);
+    const auto optionen = [&](const char* menue, const std::vector<const char*>& knoepfe) {
+        options::Optionsfenster* fenster = programmlauf::OeffneOptionen(haupt, menue);
+        ASSERT_NE(fenster, nullptr);
+        for (const char* name : knoepfe) {
+            auto* knopf = fenster->findChild<QAbstractButton*>(QString::fromLatin1(name));
+            ASSERT_NE(knopf, nullptr) << name;
+            knopf->click();
+        }
+    };
+    const char* andereSprache = englisch() ? "optLaguageGerman" : "optLanguageEnglish";
+    const struct {
+        const char* name;
+        std::function<void()> befehl;
+    } befehle[] = {
+        {"language", [&] { optionen("mnuLanguage", {andereSprache, "cmdTotalOK"}); }},
+        {"options applied unchanged", [&] { optionen("mnuOptionen", {"cmdOK", "cmdTotalOK"}); }},
+        {"tool window", [&] { for (int i = 0; i < 2; ++i) haupt.Menue(QStringLiteral("mnuWerkzeug"))->trigger(); }},
+        {"album explorer",
+         [&] { for (int i = 0; i < 2; ++i) haupt.Menue(QStringLiteral("mnuAlbumExplorer"))->trigger(); }},
+    };
+    for (const auto& b : befehle) {
+        SCOPED_TRACE(b.name);
+        b.befehl();
+        Warte(20);
+        EXPECT_FALSE(album::AlbumUngespeichert());
+        EXPECT_FALSE(haupt.Knopf(shell::kKnopfUndo)->isEnabled());
+    }
+    EXPECT_EQ(kern().ProgrammOptionen.Sprache, englisch() ? "deutsch" : "englisch");
+    mDialoge->dateien = {album};
+    haupt.Menue(QStringLiteral("mnuOeffneAlbum"))->trigger();
+    Warte(20);
+    EXPECT_TRUE(mDialoge->ungespeichertListen.empty());
+    EXPECT_NE(seite("Eins"), nullptr);
+
+    // A setting of the album changed in the options: opening asks whether to save it.
+    optionen("mnuOptionen", {"chkLadenVerkleinert", "cmdTotalOK"});
+    EXPECT_TRUE(album::AlbumUngespeichert());
+    mDialoge->dateien = {album};
+    mDialoge->ungespeichert = {album::Antwort::Nein};
+    haupt.Menue(QStringLiteral("mnuOeffneAlbum"))->trigger();
+    Warte(20);
+    ASSERT_EQ(mDialoge->ungespeichertListen.size(), 1u);
+    EXPECT_NE(mDialoge->ungespeichertListen[0].find("Reise"), std::string::npos);
 }
 
 }  // namespace
