@@ -31,6 +31,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include "album/Dateischreiber.h"
 #include "album/Dialoge.h"
@@ -114,6 +115,21 @@ std::string mitDialog(const std::function<void()>& tue, const std::function<void
     takt.start();
     tue();
     return name;
+}
+
+// A double click at `punkt` of `flaeche` as the system delivers it: each press goes to the widget
+// under the pointer at that moment, so the second one reaches what the first click put there.
+void doppelklickeAn(QWidget* flaeche, QPoint punkt)
+{
+    QWidget* erstes = flaeche->childAt(punkt) ? flaeche->childAt(punkt) : flaeche;
+    const QPoint p1 = erstes->mapFrom(flaeche, punkt);
+    maus(erstes, QEvent::MouseButtonPress, p1, Qt::LeftButton, Qt::LeftButton);
+    maus(erstes, QEvent::MouseButtonRelease, p1, Qt::LeftButton, Qt::NoButton);
+    QWidget* zweites = flaeche->childAt(punkt) ? flaeche->childAt(punkt) : flaeche;
+    const QPoint p2 = zweites->mapFrom(flaeche, punkt);
+    maus(zweites, QEvent::MouseButtonPress, p2, Qt::LeftButton, Qt::LeftButton);
+    maus(zweites, QEvent::MouseButtonDblClick, p2, Qt::LeftButton, Qt::LeftButton);
+    maus(zweites, QEvent::MouseButtonRelease, p2, Qt::LeftButton, Qt::NoButton);
 }
 
 std::string modalGeoeffnet(const std::function<void()>& tue)
@@ -1103,6 +1119,46 @@ TEST_P(SeitenbedienungTest, WasNichtsAmAlbumAendertMachtEsNichtUngespeichert)
     Warte(20);
     ASSERT_EQ(mDialoge->ungespeichertListen.size(), 1u);
     EXPECT_NE(mDialoge->ungespeichertListen[0].find("Reise"), std::string::npos);
+}
+
+// A page opened from the album explorer: a double click in the middle of a picture opens its
+// dialog, though its second click lands on the centre handle the first one showed; Enter on the
+// selected picture opens it too.
+TEST_P(SeitenbedienungTest, EinDoppelklickInDieBildmitteOeffnetDenBilddialog)
+{
+    const std::string foto = bild("foto.png", 160, 120);
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn(
+        {"Eins", "Zwei"}, [&](const std::string&, album::tSeite& s) { mitBild(s, foto, QRect(40, 60, 160, 120)); }));
+    ASSERT_NE(seite("Zwei"), nullptr);
+    seite("Zwei")->close();
+    Warte(20);
+    ASSERT_EQ(seite("Zwei"), nullptr);
+    QTreeWidget* baum = haupt.AlbumExplorer();
+    const QList<QTreeWidgetItem*> knoten = baum->findItems(QStringLiteral("Zwei"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(knoten.size(), 1);
+    baum->scrollToItem(knoten[0]);
+    doppelklickeAn(baum->viewport(), baum->visualItemRect(knoten[0]).center());
+    Warte(20);
+    seiten::frmNotePad* zwei = seite("Zwei");
+    ASSERT_NE(zwei, nullptr);
+    ASSERT_TRUE(WarteBis([&] { return !zwei->Flaeche().Lader().Laedt(); }));
+    QWidget* flaeche = zwei->Flaeche().PicWorkspace();
+    const QPoint mitte = zwei->Flaeche().Image1(1)->geometry().center();
+    const auto abbrechen = [](QDialog& d) {
+        static_cast<QAbstractButton*>(dynamic_cast<bilddialog::frmFrageBild&>(d).Steuerung(QStringLiteral("Abbrechen")))
+            ->click();
+    };
+    EXPECT_NE(mitDialog([&] { doppelklickeAn(flaeche, mitte); }, abbrechen), "");
+    EXPECT_EQ(zwei->Flaeche().AuswahlListe().size(), 1u);
+
+    QWidget* griff = zwei->Flaeche().Griffe().Griff(8);
+    ASSERT_TRUE(griff && griff->isVisible());
+    EXPECT_NE(mitDialog([griff] {
+                  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                  QApplication::sendEvent(griff, &enter);
+              },
+                        abbrechen),
+              "");
 }
 
 }  // namespace
