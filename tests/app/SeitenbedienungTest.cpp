@@ -1161,4 +1161,35 @@ TEST_P(SeitenbedienungTest, EinDoppelklickInDieBildmitteOeffnetDenBilddialog)
               "");
 }
 
+// "viele Bilder", from the page's Insert menu or the tool window, says in the status line what to do
+// on the page, whole and in the user's language; another tool puts the ready text back.
+TEST_P(SeitenbedienungTest, VieleBilderSagenInDerStatuszeileWasZuTunIst)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    const QString hinweis = englisch() ? QStringLiteral("Many pictures: click on the page where the pictures are to "
+                                                        "begin, then choose the pictures.")
+                                       : QStringLiteral("Viele Bilder: Klicken Sie auf der Seite dorthin, wo die Bilder "
+                                                        "beginnen sollen, und wählen Sie dann die Bilder aus.");
+    const QString fertig = englisch() ? QStringLiteral("Ready ...") : QStringLiteral("Fertig ...");
+    QLabel* status = haupt.StatusText();
+    QToolButton* bilder = haupt.Werkzeugfenster()->tbrToolBar()->Knopf(3);
+    QToolButton* bild = haupt.Werkzeugfenster()->tbrToolBar()->Knopf(2);
+    const struct {
+        const char* name;
+        std::function<void()> waehle;
+    } wege[] = {{"menu", [&] { eins->Menue(QStringLiteral("mnuVieleBilder"))->trigger(); }},
+                {"tool window", [&] { bilder->click(); }}};
+    for (const auto& weg : wege) {
+        SCOPED_TRACE(weg.name);
+        weg.waehle();
+        EXPECT_EQ(status->text(), hinweis);
+        EXPECT_GE(status->contentsRect().width(), status->fontMetrics().horizontalAdvance(hinweis));
+        bild->click();
+        EXPECT_EQ(status->text(), fertig);
+    }
+}
+
 }  // namespace
