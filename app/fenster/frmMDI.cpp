@@ -527,6 +527,7 @@ void frmMDI::baueStatusleiste()
     mLblStatus0->setObjectName(QStringLiteral("lblStatus0"));
     mLblStatus0->setFrameShape(QFrame::StyledPanel);
     mLblStatus0->setFrameShadow(QFrame::Sunken);
+    mLblStatus0->setAutoFillBackground(true);  // a long text covers the field beside it
     mLblStatus1 = new QLabel(mPicStatusbar);
     mLblStatus1->setFrameShape(QFrame::StyledPanel);
     mLblStatus1->setFrameShadow(QFrame::Sunken);
