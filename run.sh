@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and starts it.
+# Installs what building and running the program need when it is missing (./test.sh adds the test
+# tools), builds the program in the build folder ./test.sh uses too, and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/deps.sh

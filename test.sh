@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test program once with ctest: the
-# programs that show windows in the normal build, the widget-free core's programs in a core-only
-# build under AddressSanitizer and UndefinedBehaviorSanitizer. A compiler warning fails the run
-# too, after the tests have run.
+# Installs what is missing (what building and running need, and the test tools), builds everything
+# and runs every test program once with ctest: the programs that show windows in the normal build
+# (the folder ./run.sh builds the program in), the widget-free core's programs in a core-only build
+# under AddressSanitizer and UndefinedBehaviorSanitizer. A compiler warning fails the run too,
+# after the tests have run.
 set -uo pipefail
 cd "$(dirname "$0")"
-bash scripts/deps.sh || exit 1
+bash scripts/deps.sh --tests || exit 1
 
 export QT_QPA_PLATFORM=offscreen
 jobs=${BRISORA_JOBS:-$(nproc 2>/dev/null || echo 2)}  # BRISORA_JOBS: fewer jobs where several builds share the machine
@@ -33,7 +34,8 @@ run_suite() {
   cmake --build "$dir" -j "$jobs" 2>&1 | tee "$dir/build.log"
   [ "${PIPESTATUS[0]}" -eq 0 ] || return 1
   local log="$dir/ctest.log"
-  ctest --test-dir "$dir" -j "$jobs" --output-on-failure >"$log" 2>&1
+  # A build configured without the test tools has no tests: that is a failure, not a pass.
+  ctest --test-dir "$dir" -j "$jobs" --output-on-failure --no-tests=error >"$log" 2>&1
   local rc=$?
   if [ "$rc" -ne 0 ]; then
     echo "-- what failed (all output in $log):"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Effekte.h"
-#include "Testbild.h"
+#include "tests/support/Ppmdatei.h"
 
 int main(int argc, char** argv)
 {
@@ -15,7 +15,7 @@ int main(int argc, char** argv)
         return 2;
     }
     imaging::cDIBSection dib;
-    if (!bench::LiesPpm(argv[2], dib)) {
+    if (!testhilfe::LiesPpm(argv[2], dib)) {
         std::fprintf(stderr, "cannot read %s\n", argv[2]);
         return 1;
     }
@@ -31,7 +31,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "unknown effect %s\n", argv[1]);
         return 2;
     }
-    if (!bench::SchreibePpm(argv[3], ziel ? *ziel : dib)) {
+    if (!testhilfe::SchreibePpm(argv[3], ziel ? *ziel : dib)) {
         std::fprintf(stderr, "cannot write %s\n", argv[3]);
         return 1;
     }

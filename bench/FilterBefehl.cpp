@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "Testbild.h"
+#include "tests/support/Ppmdatei.h"
 #include "imaging/filter/mFilterG.h"
 
 int main(int argc, char** argv)
@@ -15,13 +15,13 @@ int main(int argc, char** argv)
         return 2;
     }
     imaging::cDIBSection bild;
-    if (!bench::LiesPpm(argv[3], bild)) {
+    if (!testhilfe::LiesPpm(argv[3], bild)) {
         std::cerr << "cannot read " << argv[3] << " as an 8-bit binary PPM\n";
         return 1;
     }
     int32_t progress = 0;
     imaging::WendeFilterAn(std::atoi(argv[1]), bild.hDib(), std::atoi(argv[2]), progress);
-    if (!bench::SchreibePpm(argv[4], bild)) {
+    if (!testhilfe::SchreibePpm(argv[4], bild)) {
         std::cerr << "cannot write " << argv[4] << "\n";
         return 1;
     }

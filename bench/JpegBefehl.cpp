@@ -6,7 +6,7 @@
 #include <iostream>
 #include <string>
 
-#include "Testbild.h"
+#include "tests/support/Ppmdatei.h"
 #include "imaging/JpegDatei.h"
 
 int main(int argc, char** argv)
@@ -16,7 +16,7 @@ int main(int argc, char** argv)
     if (was == "load" && argc == 3)
         return imaging::LoadJPG(bild, argv[2]) ? 0 : 1;
     if (was == "save" && argc == 5) {
-        if (!bench::LiesPpm(argv[2], bild)) {
+        if (!testhilfe::LiesPpm(argv[2], bild)) {
             std::cerr << "cannot read " << argv[2] << " as an 8-bit binary PPM\n";
             return 1;
         }

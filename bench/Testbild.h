@@ -1,6 +1,6 @@
 #pragma once
 // Pictures for the benchmarks: a photo-like 24-bit section (smooth gradients with grain), and
-// binary PPM files read into and written from a section.
+// camera photos made of it. Binary PPM files are read and written by tests/support/Ppmdatei.h.
 
 #include <string>
 #include <vector>
@@ -15,9 +15,5 @@ bool Testbild(imaging::cDIBSection& dib, int w, int h);
 // N camera photos of 4000 × 3000 in the folder, foto000.jpg … (one picture, copied), made the first
 // time; the paths in order, none when they cannot be written.
 std::vector<std::string> Kamerafotos(const std::string& ordner, int n);
-
-// Reads a binary PPM (P6, 8 bits) into the section; writes the section as one. False on failure.
-bool LiesPpm(const std::string& pfad, imaging::cDIBSection& dib);
-bool SchreibePpm(const std::string& pfad, const imaging::cDIBSection& dib);
 
 }  // namespace bench

@@ -338,6 +338,8 @@ void Optionsfenster::Aktualisiere()
 
 void Optionsfenster::cmdOK_Click()
 {
+    // An apply before the fill's tick would write the unfilled boxes over the album's settings.
+    Timer1_Timer();
     const Uebernahmefolgen folgen = mModell.cmdOK_Click();
     Aktualisiere();
     if (nachUebernahme)

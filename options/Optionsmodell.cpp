@@ -345,7 +345,6 @@ void Optionsmodell::cmdUeberschriftFont_Click(int i)
 
 void Optionsmodell::PicFontColor_Click(int i)
 {
-    album::kern().AlbumDaten.Geaendert = album::kWahr;
     if (i == 0 || i == 1) {
         album::tSchrift& stil = Stil(i);
         album::DialogFarbe(stil.Farbe);
@@ -462,13 +461,15 @@ Uebernahmefolgen Optionsmodell::cmdOK_Click()
     album::Kern& k = album::kern();
     album::tAlbum& a = k.AlbumDaten;
     album::tOptionen& o = k.ProgrammOptionen;
+    // The album counts as changed only when the apply changes its record: a language switch, or an
+    // apply of what the dialog was filled with, leaves nothing of the user's to save.
+    const album::tAlbum vorher = a;
     if (Haken("optLanguageEnglish") && !platform::IstEnglisch(o.Sprache))
         o.Sprache = "englisch";
     else if (Haken("optLaguageGerman") && !platform::IstDeutsch(o.Sprache))
         o.Sprache = "deutsch";
     mOKAktiv = false;
     a.Schriften = mSchriftenKopie;
-    a.Geaendert = album::kWahr;
 
     const auto flag = [this](const char* name) { return AlsFlag(Haken(name)); };
     const auto zahl = [this](const char* name, int32_t& ziel) {
@@ -509,6 +510,8 @@ Uebernahmefolgen Optionsmodell::cmdOK_Click()
     a.EinfuegenInReihen = flag("optBilderEinfuegenInReihen");
     a.EinfuegenMaxBreiteAn = flag("optBilderEinfuegenMaxBreite");
     a.EinfuegenWieAnsicht = flag("optBilderEinfuegenWieAnsicht");
+    if (!(a == vorher))
+        a.Geaendert = album::kWahr;
 
     Uebernahmefolgen folgen;
     if (flag("chkGridShow") != o.RasterZeigen) {

@@ -74,7 +74,7 @@ public:
 
     // Apply: writes every control into the album, its text styles and the program options, redraws
     // the open pages when the grid display changed, sets the captions anew and disables the apply
-    // button. The album counts as changed.
+    // button. The album counts as changed when its record did change.
     Uebernahmefolgen cmdOK_Click();
     // The captions for the current language; any other word than "deutsch" or "englisch" keeps
     // every caption as it is.

@@ -178,6 +178,7 @@ Seitenflaeche::Seitenflaeche(QWidget* eltern)
             [this](int i, qint16 b, qint16 s, float x, float y) { Fokus_MouseUp(static_cast<int16_t>(i), b, s, x, y); });
     connect(mGriffe, &anwahl::Anwahlgruppe::KeyDown, this,
             [this](int i, qint16 k, qint16 s) { Fokus_KeyDown(static_cast<int16_t>(i), k, s); });
+    connect(mGriffe, &anwahl::Anwahlgruppe::DblClick, this, [this](int i) { Fokus_DblClick(static_cast<int16_t>(i)); });
 }
 
 Seitenflaeche::~Seitenflaeche()
@@ -246,10 +247,7 @@ bool Seitenflaeche::LadeLabel1(int32_t n)
     mLabel1[n] = label;
     connect(label, &Textfeld::MouseDown, this, [this, n](qint16 b, qint16 s, float x, float y) { Label1_MouseDown(n, b, s, x, y); });
     connect(label, &Textfeld::MouseUp, this, [this, n](qint16 b, qint16 s, float x, float y) { Label1_MouseUp(n, b, s, x, y); });
-    connect(label, &Textfeld::DblClick, this, [this, n] {
-        if (seitenbau().Playmodus == 0 && ElementEigenschaften)
-            ElementEigenschaften(album::Elementart::Text, n);
-    });
+    connect(label, &Textfeld::DblClick, this, [this, n] { elementDoppelklick(album::Elementart::Text, n); });
     return true;
 }
 
@@ -314,10 +312,14 @@ void Seitenflaeche::verbindeElement(album::Elementart typ, int32_t n, steuerung:
     };
     verbinde("MouseDown", bild ? &Seitenflaeche::Image1_MouseDown : &Seitenflaeche::Panorbit1_MouseDown, verbindungen[0]);
     verbinde("MouseUp", bild ? &Seitenflaeche::Image1_MouseUp : &Seitenflaeche::Panorbit1_MouseUp, verbindungen[1]);
-    (void)steuerung::VerbindeEreignis(element, QStringLiteral("DblClick"), [this, n, typ](QVariantList&) {
-        if (seitenbau().Playmodus == 0 && ElementEigenschaften)
-            ElementEigenschaften(typ, n);
-    }, verbindungen[2]);
+    (void)steuerung::VerbindeEreignis(element, QStringLiteral("DblClick"),
+                                      [this, n, typ](QVariantList&) { elementDoppelklick(typ, n); }, verbindungen[2]);
+}
+
+void Seitenflaeche::elementDoppelklick(album::Elementart typ, int32_t n)
+{
+    if (seitenbau().Playmodus == 0 && ElementEigenschaften)
+        ElementEigenschaften(typ, n);
 }
 
 void Seitenflaeche::EntladeElemente()
@@ -1127,11 +1129,24 @@ void Seitenflaeche::Fokus_KeyDown(int16_t /*index*/, int16_t keyCode, int16_t sh
     if (!mZiehen || !Seite())
         return;
     mZiehen->Raster = geometrie::Editierraster();
-    std::optional<geometrie::Ankerung> anker;
-    const bearbeiten::Undoschritt schritt(*this);
-    (void)mZiehen->Fokus_KeyDown(keyCode, shift, anker);
-    if (anker)
-        ankere(*anker);
+    geometrie::Tastenwirkung wirkung;
+    {
+        std::optional<geometrie::Ankerung> anker;
+        const bearbeiten::Undoschritt schritt(*this);
+        wirkung = mZiehen->Fokus_KeyDown(keyCode, shift, anker);
+        if (anker)
+            ankere(*anker);
+    }
+    // The dialog comes after the key's own step, which it does not belong to.
+    if (wirkung.art == geometrie::Tastenwirkung::Art::Eigenschaften)
+        Fokus_DblClick(1);
+}
+
+void Seitenflaeche::Fokus_DblClick(int16_t /*index*/)
+{
+    const album::Elementart typ = mAuswahl.FokusTyp;
+    if (typ == album::Elementart::Bild || typ == album::Elementart::Text || typ == album::Elementart::Panorama)
+        elementDoppelklick(typ, mAuswahl.FokusNr);
 }
 
 album::tBildElement* Seitenflaeche::bildRecord(int32_t nr) const

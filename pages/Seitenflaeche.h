@@ -159,7 +159,12 @@ public:
     void Fokus_MouseDown(int16_t index, int16_t button, int16_t shift, float x, float y);
     void Fokus_MouseMove(int16_t index, int16_t button, int16_t shift, float x, float y);
     void Fokus_MouseUp(int16_t index, int16_t button, int16_t shift, float x, float y);
+    // Enter on the handles opens the focused element's properties, as `Fokus_DblClick` does.
     void Fokus_KeyDown(int16_t index, int16_t keyCode, int16_t shift);
+    // A double click on the handles (its second click lands on the handle the first one's
+    // selection put under the pointer) opens the properties of the focused picture, text or
+    // panorama in edit mode; the index is ignored.
+    void Fokus_DblClick(int16_t index);
 
     // The elements' mouse events in edit mode (element number n, positions in the element's
     // pixels). A press on the focused element with the left button starts a drag of the selection
@@ -234,6 +239,8 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // The double click on element n: its properties, in edit mode.
+    void elementDoppelklick(album::Elementart typ, int32_t n);
     // Creates the controls of the page's live elements, hidden, in the stacking the rebuild ends
     // with (`geometrie::AufbauStapelung`).
     void legeSteuerelementeAn(const album::tSeite& seite);

@@ -37,6 +37,7 @@
 #include "pages/Spielmodus.h"
 #include "pages/Suchfeld.h"
 #include "pages/Textfeld.h"
+#include "pages/Werkzeugwahl.h"
 #include "pages/geometrie/Anordnung.h"
 #include "pages/bearbeiten/Ausrichten.h"
 #include "pages/bearbeiten/Auswahlbefehle.h"
@@ -320,11 +321,7 @@ geometrie::tRaster editierRaster()
 
 }  // namespace
 
-void frmNotePad::armiere(const char* werkzeug)
-{
-    SetzeMauszeigerAlleSeiten(2);
-    seitenbau().Werkzeug = werkzeug;
-}
+void frmNotePad::armiere(const char* werkzeug) { WaehleWerkzeug(werkzeug); }
 
 void frmNotePad::mnuBild_Click() { armiere(seitenfenster::kBild); }
 void frmNotePad::mnuVieleBilder_Click() { armiere(seitenfenster::kBilder); }

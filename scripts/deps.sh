@@ -1,33 +1,47 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, and the German locale the number
-# tests run under, once. Idempotent: checks first and touches the system only when something is missing.
+# Installs the Debian packages that building and running the program need (./run.sh); with
+# --tests also the tools the tests need and the German locale the number tests run under
+# (./test.sh). Idempotent: checks first and touches the system only when something is missing.
+#
+#   scripts/deps.sh [--tests]
 set -euo pipefail
+
+tests=0
+case "${1:-}" in
+  "") ;;
+  --tests) tests=1 ;;
+  *) echo "usage: scripts/deps.sh [--tests]" >&2; exit 2 ;;
+esac
 
 packages=(
   build-essential cmake ninja-build pkg-config ccache
-  lld  # the linker: the test programs link in half the time
-  locales  # de_DE.UTF-8: numbers are read the same under a German locale
+  lld  # the linker: the program and the test programs link in half the time
   qt6-base-dev
   qt6-multimedia-dev  # the page sound and the explorer's sound and video preview
   libfluidsynth-dev timgm6mb-soundfont  # MIDI page sounds and previews: the synthesiser and a General MIDI sound font
-  libsndfile1-dev  # MIDI page sounds in the web album, encoded as Ogg Vorbis
+  libsndfile1-dev  # MIDI page sounds in the web album, encoded as Ogg Vorbis; the explorer's information on sound files
   libpulse-dev  # page sounds and sound previews go to the sound server (PulseAudio or PipeWire's) directly
   qt6-translations-l10n  # Qt's own dialogs (file, print, colour) in the user's language
   libfreeimage-dev libtiff-dev libturbojpeg0-dev libjpeg62-turbo-dev libpng-dev libgif-dev
   libzip-dev zlib1g-dev libsane-dev
   libexiv2-dev  # the photo tools carry a picture's EXIF, ICC, IPTC and XMP into what they write
-  libsndfile1-dev  # the explorer's information on sound files: length and format
   libcdio-dev  # audio CD tracks in the explorer (drives and CUE/BIN images)
   libglib2.0-dev  # GIO: the explorer deletes to the desktop's trash
-  libjpeg-turbo-progs  # jpegtran: the lossless turns are checked against it
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
-  ffmpeg poppler-utils  # ffprobe, ffmpeg, pdfinfo, pdftoppm: written videos and printed sheets are checked with them
-  xdg-utils desktop-file-utils  # the desktop's own tools, which the start entries are tested against
-  nodejs chromium unzip  # the exported web album is read back by node, a headless browser and unzip
-  tidy  # the HTML the web album export writes is checked with it
-  fonts-urw-base35 fonts-liberation2 fonts-dejavu-core  # fonts whose metrics the web pages' text placement is checked against in the browser
+  xdg-utils  # xdg-open shows the help in the desktop's browser
+  fonts-dejavu-core fonts-liberation2  # the format bar draws its letters in DejaVu Serif; Liberation stands in for the albums' Arial
 )
+if [ "$tests" = 1 ]; then
+  packages+=(
+    locales  # de_DE.UTF-8: numbers are read the same under a German locale
+    libgtest-dev libgmock-dev libbenchmark-dev
+    libjpeg-turbo-progs  # jpegtran: the lossless turns are checked against it
+    ffmpeg poppler-utils  # ffprobe, ffmpeg, pdfinfo, pdftoppm: written videos, sounds and printed sheets are checked with them
+    nodejs chromium unzip  # the exported web album is read back by node, a headless browser and unzip
+    tidy  # the HTML the web album export writes is checked with it
+    fonts-urw-base35  # fonts whose metrics the web pages' text placement is checked against in the browser
+    xvfb xauth  # a virtual X display to try the windows on by hand
+  )
+fi
 if [ "${BRISORA_BENCH_DEPS:-0}" = 1 ]; then
   packages+=(libvips-tools libvips-dev imagemagick gifsicle)  # the tools the picture benchmarks are compared with
 fi
@@ -41,7 +55,7 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-german_locale_missing() { ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; }
+german_locale_missing() { [ "$tests" = 1 ] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; }
 if [ ${#missing[@]} -eq 0 ] && ! german_locale_missing; then exit 0; fi
 
 sudo_cmd=()

@@ -4,11 +4,22 @@
 #include <QCoreApplication>
 #include <QWidget>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QPointer>
 
 namespace ui {
 
 namespace {
+
+// The window a user sees in front around `w`: a window inside the main window's work area (an
+// MDI child) is one of its own.
+QWidget& fensterVon(QWidget& w)
+{
+    for (QWidget* v = &w; v && !v->isWindow(); v = v->parentWidget())
+        if (auto* kind = qobject_cast<QMdiSubWindow*>(v))
+            return *kind;
+    return *w.window();
+}
 
 class Hilfetaste : public QObject {
 public:
@@ -25,9 +36,9 @@ protected:
         if (taste->key() != Qt::Key_F1 || taste->modifiers() != Qt::NoModifier || !empfaenger)
             return false;
         // The key goes to the window in front: the one that holds the keyboard focus.
-        QWidget& fenster = *empfaenger->window();
+        QWidget& fenster = fensterVon(*empfaenger);
         for (QAbstractButton* knopf : fenster.findChildren<QAbstractButton*>(QString::fromLatin1(kHilfeknopf))) {
-            if (knopf->window() == &fenster && knopf->isEnabled()) {
+            if (&fensterVon(*knopf) == &fenster && knopf->isEnabled()) {
                 knopf->click();
                 return true;
             }

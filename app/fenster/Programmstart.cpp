@@ -445,10 +445,13 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
                 knopf->setEnabled(aktiv);
     };
     haken.NeueLetzteDatei = NeueLetzteDatei;
-    // F1: a dialog's own Help button; the explorer its topic; every other window the overview.
+    // F1: a dialog's own Help button; the explorer its topic; a page window the topic of page
+    // editing, in the book of the chosen language as its menu's help; every other window the overview.
     ui::F1OeffnetHilfe([](QWidget& fenster) {
         if (dynamic_cast<explorer::FrmBildviewer*>(&fenster))
             ZeigeHilfeImBuch(shell::kHilfeExplorer);
+        else if (dynamic_cast<seiten::frmNotePad*>(&fenster))
+            ZeigeHilfeDerSprache(shell::kHilfeSeite);
         else if (frmMDI* haupt = frmMDI::Instanz())
             haupt->Hilfe_Click();
     });

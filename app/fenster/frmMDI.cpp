@@ -1,5 +1,6 @@
 #include "app/fenster/frmMDI.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <utility>
@@ -526,6 +527,7 @@ void frmMDI::baueStatusleiste()
     mLblStatus0->setObjectName(QStringLiteral("lblStatus0"));
     mLblStatus0->setFrameShape(QFrame::StyledPanel);
     mLblStatus0->setFrameShadow(QFrame::Sunken);
+    mLblStatus0->setAutoFillBackground(true);  // a long text covers the field beside it
     mLblStatus1 = new QLabel(mPicStatusbar);
     mLblStatus1->setFrameShape(QFrame::StyledPanel);
     mLblStatus1->setFrameShadow(QFrame::Sunken);
@@ -544,7 +546,16 @@ void frmMDI::PicStatusbar_Resize()
     const int sw = mPicStatusbar->width();
     const int hoehe = mPicStatusbar->height() - 2;
     const shell::StatusLayout l = shell::LayoutStatus(sw, 0, mPicStatusEcke->width());
-    mLblStatus0->setGeometry(l.text.Left, 1, l.text.Width, hoehe);
+    // A status text longer than its field (a tool's hint) reaches over the progress field, which
+    // shows nothing then; progress texts keep to the field beside their bar.
+    int textbreite = l.text.Width;
+    if (mStatusUeberFortschritt) {
+        const int noetig =
+            mLblStatus0->fontMetrics().horizontalAdvance(mLblStatus0->text()) + 2 * mLblStatus0->frameWidth() + 6;
+        textbreite = std::clamp(noetig, l.text.Width, std::max(l.text.Width, l.eckeLinks - l.text.Left));
+    }
+    mLblStatus0->setGeometry(l.text.Left, 1, textbreite, hoehe);
+    mLblStatus0->raise();
     mLblStatus1->setGeometry(l.feld.Left, 1, l.feld.Width - mPicStatusEcke->width(), hoehe);
     mProgressBar1->setGeometry(mLblStatus1->geometry().adjusted(1, 2, -1, -2));
     mPicStatusEcke->move(l.eckeLinks, mPicStatusbar->height() - mPicStatusEcke->height());
@@ -624,12 +635,16 @@ bool frmMDI::PruefeRessourcen()
 void frmMDI::ZeigeStatus(const QString& text)
 {
     mLblStatus0->setText(text);
+    mStatusUeberFortschritt = true;
+    PicStatusbar_Resize();
     zeichneStatusleiste();
 }
 
 void frmMDI::ZeigeFortschritt(const QString& text, int wert, int maximum)
 {
     mLblStatus0->setText(text);
+    if (std::exchange(mStatusUeberFortschritt, false))
+        PicStatusbar_Resize();
     if (maximum > 0)
         mProgressBar1->setMaximum(maximum);
     if (wert >= mProgressBar1->minimum() && wert <= mProgressBar1->maximum())

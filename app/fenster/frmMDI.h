@@ -175,7 +175,8 @@ public:
     void tmrSystemstatus_Timer();
     bool PruefeRessourcen();
     void ZeigeFortschritt(const QString& text, int wert, int maximum);
-    // The status text alone; painted at once at most a few times a second.
+    // The status text alone; painted at once at most a few times a second. A text longer than its
+    // field reaches over the progress field, as far as the strip goes.
     void ZeigeStatus(const QString& text);
     void PicStatusbar_Resize();
     [[nodiscard]] QLabel* StatusText() const { return mLblStatus0; }
@@ -254,6 +255,7 @@ private:
     QLabel* mLblStatus1 = nullptr;
     QProgressBar* mProgressBar1 = nullptr;
     QElapsedTimer mStatusGezeichnet;  // when status and progress were last painted at once
+    bool mStatusUeberFortschritt = false;  // the status text alone (no progress) may reach over the bar
     QSizeGrip* mPicStatusEcke = nullptr;
     QWidget* mPicDocked = nullptr;
     QLabel* mLblDocked = nullptr;

@@ -12,7 +12,8 @@ const std::vector<std::string>& Hilfethemen()
 {
     static const std::vector<std::string> themen{kHilfeUebersicht,  kHilfeAssistent,     kHilfeText,
                                                  kHilfeBild,        kHilfePanorama,      kHilfeNavigation,
-                                                 kHilfeHintergrund, kHilfeSpezialseiten, kHilfeExplorer};
+                                                 kHilfeHintergrund, kHilfeSpezialseiten, kHilfeExplorer,
+                                                 kHilfeSeite};
     return themen;
 }
 

@@ -22,6 +22,7 @@ inline constexpr const char* kHilfeNavigation = "Navigations Button.htm";
 inline constexpr const char* kHilfeHintergrund = "hintergrund.htm";
 inline constexpr const char* kHilfeSpezialseiten = "Spezialseiten generieren.htm";
 inline constexpr const char* kHilfeExplorer = "Brisora Explorer.htm";
+inline constexpr const char* kHilfeSeite = "Seite bearbeiten.htm";
 
 // Every topic the program opens.
 [[nodiscard]] const std::vector<std::string>& Hilfethemen();

@@ -118,6 +118,8 @@ void uscRainFx::SnowVorbereiten()
         tmrSnow_Timer();
         return;
     }
+    // The picture shows at once, as in snow mode, not only from the first drops on.
+    Cls();
     const double sw = width(), sh = height();
     mTropfenlaenge = gerundet(sh / 50 + 4);
     mRegenbreite = gerundet(sw - 2.0 * mRahmenbreite);

@@ -53,7 +53,8 @@ public:
     void SetSnowMode(bool wert);
 
     // The preparation: in snow mode the working picture and its flakes (and one snow tick), in
-    // rain mode the drop length and the area the lines start in.
+    // rain mode the drop length and the area the lines start in; in both the surface shows the
+    // picture at once.
     Q_INVOKABLE void SnowVorbereiten();
     void tmrRain_Timer();
     void tmrSnow_Timer();

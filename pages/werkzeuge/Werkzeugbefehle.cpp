@@ -3,8 +3,8 @@
 #include <QString>
 
 #include "album/Kern.h"
-#include "pages/Seitenmauszeiger.h"
 #include "pages/Seitenbau.h"
+#include "pages/Werkzeugwahl.h"
 #include "pages/seitenfenster/Einfuegen.h"
 #include "platform/Bildschirm.h"
 
@@ -67,14 +67,12 @@ void WerkzeugknopfGeklickt(const std::string& schluessel, bool gedrueckt, seiten
     for (const char* werkzeug : {seitenfenster::kText, seitenfenster::kBild, seitenfenster::kBilder,
                                  seitenfenster::kSuchmaschine, seitenfenster::kPanorama}) {
         if (key == QString::fromUtf8(werkzeug).toLower().toStdString()) {
-            seiten::SetzeMauszeigerAlleSeiten(2);
-            seiten::seitenbau().Werkzeug = werkzeug;
+            seiten::WaehleWerkzeug(werkzeug);
             return;
         }
     }
     if (key == "zeiger") {
-        seiten::SetzeMauszeigerAlleSeiten(0);
-        seiten::seitenbau().Werkzeug.clear();
+        seiten::WaehleWerkzeug({});
     } else if (key == "usegrid") {
         optionen.RasterBenutzen = flag();
     } else if (key == "showgrid") {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -29,6 +30,7 @@
 #include "app/fenster/frmMDI.h"
 #include "app/fenster/frmSplash.h"
 #include "app/wizard/frmWizzard.h"
+#include "options/Optionsfenster.h"
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
@@ -69,9 +71,10 @@ struct Baulauf {
 };
 
 // Runs the program from its start, opens the wizard from the menu, takes the first design and the
-// chosen pictures through its steps and builds the album with "Ready"; `amEnde` looks at the
-// open program before its main window closes.
-Baulauf baueUeberDenAssistenten(const std::function<void(hauptfenster::frmMDI&, Baulauf&)>& amEnde)
+// chosen pictures through its steps and builds the album with "Ready"; `vorher` uses the main
+// window before the wizard opens, `amEnde` looks at the open program before its main window closes.
+Baulauf baueUeberDenAssistenten(const std::function<void(hauptfenster::frmMDI&, Baulauf&)>& amEnde,
+                                const std::function<void(hauptfenster::frmMDI&)>& vorher = {})
 {
     hauptfenster::Programmstart programm({}, "/usr/bin/brisora");
     enum class Stand { Start, Assistent, Bau, Fertig } stand = Stand::Start;
@@ -92,6 +95,8 @@ Baulauf baueUeberDenAssistenten(const std::function<void(hauptfenster::frmMDI&, 
                 return;
             }
             if (haupt && haupt->isVisible() && programm.Startfenster()->Entladen() && !modal) {
+                if (vorher)
+                    vorher(*haupt);
                 stand = Stand::Assistent;
                 // Outside this tick: the wizard's modal loop lets the ticks go on.
                 QTimer::singleShot(0, haupt->Menue(QStringLiteral("mnuWizzard")), &QAction::trigger);
@@ -240,6 +245,30 @@ TEST_F(AssistentWeg, KartenfotosLiegenImAlbumUndBleibenOhneKarteLesbar)
             << datei;
     }
     EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
+}
+
+// A language switched in the options window before the wizard changes nothing of the album the
+// wizard replaces: it builds its album without asking to save the one that is open.
+TEST_F(AssistentWeg, NachEinemSprachwechselBautErOhneNachDemSpeichernZuFragen)
+{
+    std::filesystem::create_directories(pfad("fotos"));
+    QImage bild(160, 120, QImage::Format_RGB32);
+    bild.fill(Qt::darkCyan);
+    ASSERT_TRUE(bild.save(QString::fromStdString(pfad("fotos/foto.jpg"))));
+    mDialoge->bildauswahlen = {album::Bildwahl{pfad("fotos/"), {pfad("fotos/foto.jpg")}}};
+
+    const Baulauf lauf = baueUeberDenAssistenten([](hauptfenster::frmMDI&, Baulauf&) {},
+                                                 [](hauptfenster::frmMDI& haupt) {
+                                                     options::Optionsfenster* optionen =
+                                                         programmlauf::OeffneOptionen(haupt, "mnuLanguage");
+                                                     ASSERT_NE(optionen, nullptr);
+                                                     for (const char* knopf : {"optLanguageEnglish", "cmdTotalOK"})
+                                                         optionen->findChild<QAbstractButton*>(knopf)->click();
+                                                 });
+
+    ASSERT_TRUE(lauf.fertig);
+    EXPECT_EQ(kern().ProgrammOptionen.Sprache, "englisch");
+    EXPECT_TRUE(mDialoge->ungespeichertListen.empty());
 }
 
 // The wizard's pictures keep their upright proportions inside the album's starting box: a portrait

@@ -88,11 +88,7 @@ using programmlauf::Warte;
 // apply button `knopf`); false when the window did not open.
 bool waehleEnglischInDenOptionen(hauptfenster::frmMDI& haupt, const char* knopf = "cmdTotalOK")
 {
-    haupt.Menue(QStringLiteral("mnuLanguage"))->trigger();
-    options::Optionsfenster* optionen = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* o = dynamic_cast<options::Optionsfenster*>(w); o && o->isVisible())
-            optionen = o;
+    options::Optionsfenster* optionen = programmlauf::OeffneOptionen(haupt, "mnuLanguage");
     if (!optionen)
         return false;
     optionen->findChild<QAbstractButton*>(QStringLiteral("optLanguageEnglish"))->click();
@@ -261,6 +257,21 @@ protected:
     [[nodiscard]] seiten::frmNotePad* seite(const std::string& name) const
     {
         return programmlauf::Seitenfenster(*mProgramm->Hauptfenster(), name);
+    }
+    // What a help command shows: with no opener on the system, the file of the page the program's
+    // own help window shows; a missing page's message, which names it.
+    std::string gezeigteHilfe(const std::function<void()>& klick)
+    {
+        const testhilfe::Oeffnerattrappe keiner(std::nullopt);
+        mMeldungen->gezeigt.clear();
+        klick();
+        std::string gezeigt = mMeldungen->gezeigt.empty() ? "" : mMeldungen->gezeigt.back().text;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* fenster = qobject_cast<hauptfenster::Hilfefenster*>(w); fenster && fenster->isVisible()) {
+                gezeigt = fenster->Browser().source().toLocalFile().toStdString();
+                fenster->close();
+            }
+        return gezeigt;
     }
     [[nodiscard]] album::tSeite& daten(const seiten::frmNotePad& s) const
     {
@@ -956,17 +967,7 @@ TEST_F(BedienungTest, ImEnglischenZeigtKeinFensterDeutscheWorte)
     // own help window.
     std::map<std::string, std::string> hilfe;
     auto merkeHilfe = [&](const std::string& name, const std::function<void()>& klick) {
-        // With no opener on the system the help window shows the page; a missing page's message
-        // names it.
-        const testhilfe::Oeffnerattrappe keiner(std::nullopt);
-        mMeldungen->gezeigt.clear();
-        klick();
-        hilfe[name] = mMeldungen->gezeigt.empty() ? "" : mMeldungen->gezeigt.back().text;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* fenster = qobject_cast<hauptfenster::Hilfefenster*>(w); fenster && fenster->isVisible()) {
-                hilfe[name] = fenster->Browser().source().toLocalFile().toStdString();
-                fenster->close();
-            }
+        hilfe[name] = gezeigteHilfe(klick);
     };
     mWaechter.VorDemSchliessen = [&](QWidget& w) {
         const std::string name = klasse(w);
@@ -1026,9 +1027,29 @@ TEST_F(BedienungTest, ImEnglischenZeigtKeinFensterDeutscheWorte)
         EXPECT_NE(hilfe[name].find("Hilfe/en/"), std::string::npos) << hilfe[name];
         EXPECT_EQ(hilfe[std::string(name) + " F1"], hilfe[name]) << "F1 opens what the Help button opens";
     }
-    // F1 in the main window (also over a page) opens the overview, as the "?" menu's "Hilfe" does.
-    merkeHilfe("F1", [&] { druecke(*effekte, Qt::Key_F1); });
-    EXPECT_NE(hilfe["F1"].find("Hilfe/en/Brisora \xC3\x9C" "bersicht.htm"), std::string::npos) << hilfe["F1"];
+}
+
+// F1 in a page window opens the help's topic of page editing, in the book of the chosen language;
+// F1 elsewhere in the main window opens the overview, as the "?" menu's "Hilfe" does.
+TEST_F(BedienungTest, F1ImSeitenfensterZeigtDasThemaDerSeitenbearbeitung)
+{
+    for (const char* sprache : {"deutsch", "englisch"}) {
+        SCOPED_TRACE(sprache);
+        const std::string buch = std::string("Hilfe/") + (sprache == std::string("englisch") ? "en/" : "de/");
+        mProgramm.reset();
+        mSprache = sprache;
+        hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
+        mWaechter.Stop();
+        seiten::frmNotePad* effekte = seite("Effekte");
+        ASSERT_NE(effekte, nullptr);
+        haupt.Arbeitsflaeche()->setActiveSubWindow(effekte);
+        for (QWidget* ziel : {static_cast<QWidget*>(effekte), effekte->Flaeche().PicWorkspace()}) {
+            const std::string gezeigt = gezeigteHilfe([ziel] { druecke(*ziel, Qt::Key_F1); });
+            EXPECT_NE(gezeigt.find(buch + "Seite bearbeiten.htm"), std::string::npos) << gezeigt;
+        }
+        const std::string gezeigt = gezeigteHilfe([&haupt] { druecke(*haupt.AlbumExplorer(), Qt::Key_F1); });
+        EXPECT_NE(gezeigt.find(buch + "Brisora \xC3\x9C" "bersicht.htm"), std::string::npos) << gezeigt;
+    }
 }
 
 // Applying the options builds the explorer anew: it speaks the language just chosen and its

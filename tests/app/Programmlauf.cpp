@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,6 +21,7 @@
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/frmMDI.h"
 #include "app/fenster/frmSplash.h"
+#include "options/Optionsfenster.h"
 #include "pages/frmNotePad.h"
 #include "support/Albumschritte.h"
 
@@ -104,6 +106,17 @@ int Laufe(hauptfenster::Programmstart& programm, const std::function<void()>& sc
     notbremse.start(60000);  // far above a normal run, for busy machines
     programm.Zeige();
     return QApplication::exec();
+}
+
+options::Optionsfenster* OeffneOptionen(hauptfenster::frmMDI& haupt, const char* menue)
+{
+    haupt.Menue(QString::fromLatin1(menue))->trigger();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* o = dynamic_cast<options::Optionsfenster*>(w); o && o->isVisible()) {
+            o->Timer1_Timer();  // the fill's tick has passed, as before any hand reaches the window
+            return o;
+        }
+    return nullptr;
 }
 
 seiten::frmNotePad* Seitenfenster(const hauptfenster::frmMDI& haupt, const std::string& name)

@@ -17,6 +17,9 @@ namespace hauptfenster {
 class Programmstart;
 class frmMDI;
 }
+namespace options {
+class Optionsfenster;
+}
 
 namespace programmlauf {
 
@@ -52,6 +55,10 @@ public:
         return Programmdialoge().Bildauswahl(start, modus);
     }
 };
+
+// The options window as the main window's menu entry `menue` ("mnuOptionen", "mnuLanguage")
+// opens it, filled, or nullptr when none came up.
+options::Optionsfenster* OeffneOptionen(hauptfenster::frmMDI& haupt, const char* menue);
 
 // The visible page window titled `name`, or nullptr.
 seiten::frmNotePad* Seitenfenster(const hauptfenster::frmMDI& haupt, const std::string& name);

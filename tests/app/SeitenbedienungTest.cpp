@@ -31,12 +31,14 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include "album/Dateischreiber.h"
 #include "album/Dialoge.h"
 #include "album/Elementslots.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Seitenslots.h"
 #include "app/Optionendatei.h"
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/frmMDI.h"
@@ -113,6 +115,21 @@ std::string mitDialog(const std::function<void()>& tue, const std::function<void
     takt.start();
     tue();
     return name;
+}
+
+// A double click at `punkt` of `flaeche` as the system delivers it: each press goes to the widget
+// under the pointer at that moment, so the second one reaches what the first click put there.
+void doppelklickeAn(QWidget* flaeche, QPoint punkt)
+{
+    QWidget* erstes = flaeche->childAt(punkt) ? flaeche->childAt(punkt) : flaeche;
+    const QPoint p1 = erstes->mapFrom(flaeche, punkt);
+    maus(erstes, QEvent::MouseButtonPress, p1, Qt::LeftButton, Qt::LeftButton);
+    maus(erstes, QEvent::MouseButtonRelease, p1, Qt::LeftButton, Qt::NoButton);
+    QWidget* zweites = flaeche->childAt(punkt) ? flaeche->childAt(punkt) : flaeche;
+    const QPoint p2 = zweites->mapFrom(flaeche, punkt);
+    maus(zweites, QEvent::MouseButtonPress, p2, Qt::LeftButton, Qt::LeftButton);
+    maus(zweites, QEvent::MouseButtonDblClick, p2, Qt::LeftButton, Qt::LeftButton);
+    maus(zweites, QEvent::MouseButtonRelease, p2, Qt::LeftButton, Qt::NoButton);
 }
 
 std::string modalGeoeffnet(const std::function<void()>& tue)
@@ -310,11 +327,7 @@ TEST_P(SeitenbedienungTest, UebernommeneOptionenZeigenSichAufOffenenSeitenUndImW
     EXPECT_FALSE(rasterZeigen->isChecked());
     EXPECT_FALSE(rasterNutzen->isChecked());
 
-    haupt.Menue(QStringLiteral("mnuOptionen"))->trigger();
-    options::Optionsfenster* optionen = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* o = dynamic_cast<options::Optionsfenster*>(w); o && o->isVisible())
-            optionen = o;
+    options::Optionsfenster* optionen = programmlauf::OeffneOptionen(haupt, "mnuOptionen");
     ASSERT_NE(optionen, nullptr);
     auto knopf = [optionen](const char* name) { return optionen->findChild<QAbstractButton*>(QString::fromLatin1(name)); };
     // The link format on, its colour red (chosen in the colour dialog), the grid shown and used.
@@ -998,6 +1011,184 @@ TEST_P(SeitenbedienungTest, EinMittigGesetztesBildBehaeltBeimVerschiebenSeineHoe
         SCOPED_TRACE(schritt);
         EXPECT_EQ(QRect(b.Links, b.Oben, b.Breite, b.Hoehe), QRect(40, 44 + schritt, 100, 75));
         EXPECT_EQ(box->geometry(), QRect(40, 44 + schritt, 100, 75));
+    }
+}
+
+// After STOP every picture shows exactly what it showed before "Play": the page looks the same,
+// whatever its effects drew meanwhile, with "Bilder verkleinern" on and off.
+TEST_P(SeitenbedienungTest, NachStopZeigtDieSeiteWasSieVorPlayZeigte)
+{
+    QImage foto(320, 240, QImage::Format_RGB32);
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x)
+            foto.setPixelColor(x, y, QColor(x * 255 / 319, y * 255 / 239, (x ^ y) & 0xFF));
+    ASSERT_TRUE(foto.save(QString::fromStdString(pfad("verlauf.png"))));
+    const std::vector<std::string> effekte{"Lake, 80, 50,0,0,0,", "Rain, 40, 11,0,0,0,", "Snow, 40, 11,0,0,0,",
+                                           "UnderWater, 30, 12, 4, 20,0,0,0,", "Pano, 25, 3,"};
+    for (const bool verkleinert : {true, false}) {
+        SCOPED_TRACE(verkleinert ? "reduced" : "whole");
+        mProgramm.reset();
+        const std::string album = legeAlbumAn({"Eins"}, [&](const std::string&, album::tSeite& seite) {
+            kern().AlbumDaten.LadenVerkleinert = verkleinert ? album::kWahr : album::kFalsch;
+            // A row without a frame, a row with one.
+            for (const char* rahmen : {"", "8,50,50,255,None,1,"})
+                for (size_t i = 0; i < effekte.size(); ++i) {
+                    const int zeile = *rahmen ? 1 : 0;
+                    album::tBildElement& b = mitBild(
+                        seite, pfad("verlauf.png"), QRect(10 + 130 * static_cast<int>(i), 40 + 110 * zeile, 120, 90));
+                    b.EffektTag() = effekte[i];
+                    b.RahmenTag() = rahmen;
+                }
+        });
+        hauptfenster::frmMDI& haupt = starte(album);
+        seiten::frmNotePad* eins = seite("Eins");
+        ASSERT_NE(eins, nullptr);
+        haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+        eins->move(0, 0);  // every picture in view, where the effects draw
+        ASSERT_TRUE(WarteBis([&] { return !eins->Flaeche().Lader().Laedt(); }));
+        Warte(20);
+        QWidget& flaeche = *eins->Flaeche().PicWorkspace();
+        const QImage vorher = flaeche.grab().toImage();
+
+        haupt.Knopf(shell::kKnopfPlay)->trigger();
+        ASSERT_EQ(eins->Flaeche().Controls().Count(), static_cast<int>(2 * effekte.size()));
+        Warte(300);  // the effects draw frames
+        EXPECT_NE(flaeche.grab().toImage(), vorher);
+        haupt.Knopf(shell::kKnopfStop)->trigger();
+        Warte(20);
+
+        const QImage nachher = flaeche.grab().toImage();
+        ASSERT_EQ(nachher.size(), vorher.size());
+        for (size_t i = 0; i < 2 * effekte.size(); ++i) {
+            const QRect kasten = eins->Flaeche().Image1(static_cast<int32_t>(i + 1))->geometry();
+            EXPECT_EQ(nachher.copy(kasten), vorher.copy(kasten))
+                << effekte[i % effekte.size()] << (i < effekte.size() ? "" : ", framed");
+        }
+        EXPECT_EQ(nachher, vorher);
+    }
+}
+
+// Commands that change nothing the user made leave the album and its pages as they were, so that
+// "Album öffnen" asks nothing: the language switched in the options window, the options applied as
+// they were filled, the tool window and the album explorer shown and hidden. A change the options
+// do make is still offered for saving.
+TEST_P(SeitenbedienungTest, WasNichtsAmAlbumAendertMachtEsNichtUngespeichert)
+{
+    const std::string album = legeAlbumAn({"Eins", "Zwei"}, mitText("Hallo"));
+    hauptfenster::frmMDI& haupt = starte(album);
+    const auto optionen = [&](const char* menue, const std::vector<const char*>& knoepfe) {
+        options::Optionsfenster* fenster = programmlauf::OeffneOptionen(haupt, menue);
+        ASSERT_NE(fenster, nullptr);
+        for (const char* name : knoepfe) {
+            auto* knopf = fenster->findChild<QAbstractButton*>(QString::fromLatin1(name));
+            ASSERT_NE(knopf, nullptr) << name;
+            knopf->click();
+        }
+    };
+    const char* andereSprache = englisch() ? "optLaguageGerman" : "optLanguageEnglish";
+    const struct {
+        const char* name;
+        std::function<void()> befehl;
+    } befehle[] = {
+        {"language", [&] { optionen("mnuLanguage", {andereSprache, "cmdTotalOK"}); }},
+        {"options applied unchanged", [&] { optionen("mnuOptionen", {"cmdOK", "cmdTotalOK"}); }},
+        {"tool window", [&] { for (int i = 0; i < 2; ++i) haupt.Menue(QStringLiteral("mnuWerkzeug"))->trigger(); }},
+        {"album explorer",
+         [&] { for (int i = 0; i < 2; ++i) haupt.Menue(QStringLiteral("mnuAlbumExplorer"))->trigger(); }},
+    };
+    for (const auto& b : befehle) {
+        SCOPED_TRACE(b.name);
+        b.befehl();
+        Warte(20);
+        EXPECT_FALSE(album::AlbumUngespeichert());
+        EXPECT_FALSE(haupt.Knopf(shell::kKnopfUndo)->isEnabled());
+    }
+    EXPECT_EQ(kern().ProgrammOptionen.Sprache, englisch() ? "deutsch" : "englisch");
+    mDialoge->dateien = {album};
+    haupt.Menue(QStringLiteral("mnuOeffneAlbum"))->trigger();
+    Warte(20);
+    EXPECT_TRUE(mDialoge->ungespeichertListen.empty());
+    EXPECT_NE(seite("Eins"), nullptr);
+
+    // A setting of the album changed in the options: opening asks whether to save it.
+    optionen("mnuOptionen", {"chkLadenVerkleinert", "cmdTotalOK"});
+    EXPECT_TRUE(album::AlbumUngespeichert());
+    mDialoge->dateien = {album};
+    mDialoge->ungespeichert = {album::Antwort::Nein};
+    haupt.Menue(QStringLiteral("mnuOeffneAlbum"))->trigger();
+    Warte(20);
+    ASSERT_EQ(mDialoge->ungespeichertListen.size(), 1u);
+    EXPECT_NE(mDialoge->ungespeichertListen[0].find("Reise"), std::string::npos);
+}
+
+// A page opened from the album explorer: a double click in the middle of a picture opens its
+// dialog, though its second click lands on the centre handle the first one showed; Enter on the
+// selected picture opens it too.
+TEST_P(SeitenbedienungTest, EinDoppelklickInDieBildmitteOeffnetDenBilddialog)
+{
+    const std::string foto = bild("foto.png", 160, 120);
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn(
+        {"Eins", "Zwei"}, [&](const std::string&, album::tSeite& s) { mitBild(s, foto, QRect(40, 60, 160, 120)); }));
+    ASSERT_NE(seite("Zwei"), nullptr);
+    seite("Zwei")->close();
+    Warte(20);
+    ASSERT_EQ(seite("Zwei"), nullptr);
+    QTreeWidget* baum = haupt.AlbumExplorer();
+    const QList<QTreeWidgetItem*> knoten = baum->findItems(QStringLiteral("Zwei"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(knoten.size(), 1);
+    baum->scrollToItem(knoten[0]);
+    doppelklickeAn(baum->viewport(), baum->visualItemRect(knoten[0]).center());
+    Warte(20);
+    seiten::frmNotePad* zwei = seite("Zwei");
+    ASSERT_NE(zwei, nullptr);
+    ASSERT_TRUE(WarteBis([&] { return !zwei->Flaeche().Lader().Laedt(); }));
+    QWidget* flaeche = zwei->Flaeche().PicWorkspace();
+    const QPoint mitte = zwei->Flaeche().Image1(1)->geometry().center();
+    const auto abbrechen = [](QDialog& d) {
+        static_cast<QAbstractButton*>(dynamic_cast<bilddialog::frmFrageBild&>(d).Steuerung(QStringLiteral("Abbrechen")))
+            ->click();
+    };
+    EXPECT_NE(mitDialog([&] { doppelklickeAn(flaeche, mitte); }, abbrechen), "");
+    EXPECT_EQ(zwei->Flaeche().AuswahlListe().size(), 1u);
+
+    QWidget* griff = zwei->Flaeche().Griffe().Griff(8);
+    ASSERT_TRUE(griff && griff->isVisible());
+    EXPECT_NE(mitDialog([griff] {
+                  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                  QApplication::sendEvent(griff, &enter);
+              },
+                        abbrechen),
+              "");
+}
+
+// "viele Bilder", from the page's Insert menu or the tool window, says in the status line what to do
+// on the page, whole and in the user's language; another tool puts the ready text back.
+TEST_P(SeitenbedienungTest, VieleBilderSagenInDerStatuszeileWasZuTunIst)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    const QString hinweis = englisch() ? QStringLiteral("Many pictures: click on the page where the pictures are to "
+                                                        "begin, then choose the pictures.")
+                                       : QStringLiteral("Viele Bilder: Klicken Sie auf der Seite dorthin, wo die Bilder "
+                                                        "beginnen sollen, und wählen Sie dann die Bilder aus.");
+    const QString fertig = englisch() ? QStringLiteral("Ready ...") : QStringLiteral("Fertig ...");
+    QLabel* status = haupt.StatusText();
+    QToolButton* bilder = haupt.Werkzeugfenster()->tbrToolBar()->Knopf(3);
+    QToolButton* bild = haupt.Werkzeugfenster()->tbrToolBar()->Knopf(2);
+    const struct {
+        const char* name;
+        std::function<void()> waehle;
+    } wege[] = {{"menu", [&] { eins->Menue(QStringLiteral("mnuVieleBilder"))->trigger(); }},
+                {"tool window", [&] { bilder->click(); }}};
+    for (const auto& weg : wege) {
+        SCOPED_TRACE(weg.name);
+        weg.waehle();
+        EXPECT_EQ(status->text(), hinweis);
+        EXPECT_GE(status->contentsRect().width(), status->fontMetrics().horizontalAdvance(hinweis));
+        bild->click();
+        EXPECT_EQ(status->text(), fertig);
     }
 }
 

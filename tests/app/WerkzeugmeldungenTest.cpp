@@ -116,11 +116,7 @@ TEST_P(WerkzeugmeldungenTest, OptionenMeldenZahlenAusserhalbDerGrenzen)
     ASSERT_NE(haupt, nullptr);
     mMeldungen->gezeigt.clear();
 
-    haupt->Menue(QStringLiteral("mnuOptionen"))->trigger();
-    options::Optionsfenster* optionen = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* o = dynamic_cast<options::Optionsfenster*>(w); o && o->isVisible())
-            optionen = o;
+    options::Optionsfenster* optionen = programmlauf::OeffneOptionen(*haupt, "mnuOptionen");
     ASSERT_NE(optionen, nullptr);
     auto* raster = optionen->findChild<QLineEdit*>(QStringLiteral("txtGridBreite"));
     ASSERT_NE(raster, nullptr);

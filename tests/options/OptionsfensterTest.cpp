@@ -78,6 +78,22 @@ TEST_F(OptionsfensterTest, ShowsTheModelAndForwardsActions)
     EXPECT_FALSE(finde<QPushButton>(f, "cmdOK")->isEnabled());
 }
 
+// OK pressed before the fill's tick, as a key press queued while the window opened may be, applies
+// what the album holds: its text styles and settings are not replaced by empty boxes.
+TEST_F(OptionsfensterTest, OkBeforeTheFillKeepsTheAlbumsSettings)
+{
+    auto& a = album::kern().AlbumDaten;
+    a.Schriften.Ueberschrift = {0x123456, "Arial", 24, album::kWahr, 0, 0};
+    a.Schriften.NormalerText = {0x654321, "Arial", 12, 0, album::kWahr, 0};
+    a.EinfuegenProReihe = 4;
+    const album::tAlbum vorher = a;
+    options::Optionsfenster f({"Arial"});
+    finde<QPushButton>(f, "cmdTotalOK")->click();
+    EXPECT_EQ(a.Schriften, vorher.Schriften);
+    EXPECT_EQ(a.HTMLJpegQualitaet, 90);
+    EXPECT_EQ(a.EinfuegenProReihe, 4);
+}
+
 // "Bilder verkleinern" is the album's own setting, which a new album sets back on: the panel says
 // so right under the box, in the user's language.
 TEST_F(OptionsfensterTest, ReducingPicturesSaysItBelongsToTheAlbum)

@@ -201,11 +201,15 @@ TEST_F(OptionsmodellTest, FillAndApplyKeepEveryOption)
     const auto folgen = m.cmdOK_Click();
     EXPECT_FALSE(folgen.rasterGeaendert);
     EXPECT_FALSE(m.cmdOKAktiv());
-    EXPECT_EQ(a.Geaendert, album::kWahr);
-    album::tAlbum erwartet = vorher;
-    erwartet.Geaendert = album::kWahr;
-    EXPECT_EQ(a, erwartet);
+    // What the dialog was filled with, applied, changes nothing: the album is not to be saved.
+    EXPECT_EQ(a, vorher);
+    EXPECT_EQ(a.Geaendert, 0);
     EXPECT_EQ(o, optionenVorher);
+    // Nor does a language switch: it is the program's, not the album's.
+    m.Klick("lblEnglisch");
+    m.cmdOK_Click();
+    EXPECT_EQ(o.Sprache, "englisch");
+    EXPECT_EQ(a, vorher);
 }
 
 TEST_F(OptionsmodellTest, ApplyConvertsTheControls)
@@ -230,6 +234,7 @@ TEST_F(OptionsmodellTest, ApplyConvertsTheControls)
     EXPECT_EQ(a.Schriften.Ueberschrift.Fett, album::kWahr);  // the other row as it was
     EXPECT_TRUE(folgen.rasterGeaendert);
     EXPECT_EQ(album::kern().ProgrammOptionen.Sprache, "englisch");
+    EXPECT_EQ(a.Geaendert, album::kWahr);
     EXPECT_EQ(m.Titel(), "Brisora options");
     EXPECT_EQ(m.Beschriftung("cmdOK"), "Apply");
 }
@@ -271,7 +276,7 @@ TEST_F(OptionsmodellTest, ColourBoxesEditTheirStyleAndCancelKeepsTheColour)
     mDialoge->farben = {std::nullopt, 0x0000FF, 0x00FF00};
     m.PicFontColor_Click(0);  // cancelled
     EXPECT_EQ(m.PicFontColor(0), 255);
-    EXPECT_EQ(album::kern().AlbumDaten.Geaendert, album::kWahr);
+    EXPECT_EQ(album::kern().AlbumDaten.Geaendert, 0);  // nothing of the album changed
     EXPECT_TRUE(m.cmdOKAktiv());
     m.PicFontColor_Click(3);
     EXPECT_EQ(m.SchriftenKopie().LinkBesucht.Farbe, 0x0000FF);

@@ -136,3 +136,37 @@ TEST_F(Griffe, GriffeFolgenDerAuswahlUndVerschwindenBeimKlickDaneben)
     ziehe(8, 30, 30);
     EXPECT_EQ(mFlaeche->SuchMaschine(1)->geometry(), QRect(10, 20, 100, 40));
 }
+
+// A double click on the handles and Enter on them open the properties of the focused picture or
+// text, in edit mode only; a search element has none.
+TEST_F(Griffe, DoppelklickUndEnterAufDenGriffenOeffnenDieEigenschaften)
+{
+    seite().Bilder.push_back(BildElement(bilddatei("a.png", 8, 6), 20, 30, 80, 60));
+    seite().Texte.push_back(testhilfe::TextElement("Hallo", 200, 30));
+    seite().Suchmaschinen.push_back(testhilfe::SuchElement(20, 200, 100, 40));
+    mFlaeche->NeuZeichnen();
+    std::vector<std::pair<Elementart, int32_t>> geoeffnet;
+    mFlaeche->ElementEigenschaften = [&](Elementart typ, int32_t n) { geoeffnet.emplace_back(typ, n); };
+    struct Fall {
+        Elementart typ;
+        bool spiel;
+        bool oeffnet;
+    };
+    for (const Fall f : {Fall{Elementart::Bild, false, true}, Fall{Elementart::Text, false, true},
+                         Fall{Elementart::Suchmaschine, false, false}, Fall{Elementart::Bild, true, false}}) {
+        SCOPED_TRACE(static_cast<int>(f.typ));
+        seitenbau().Playmodus = f.spiel ? album::kWahr : album::kFalsch;
+        mFlaeche->SetzAnker(f.typ, 1, 0);
+        QWidget* griff = mFlaeche->Griffe().Griff(8);
+        geoeffnet.clear();
+        maus(griff, QEvent::MouseButtonPress, {4, 4}, Qt::LeftButton);
+        maus(griff, QEvent::MouseButtonRelease, {4, 4}, Qt::NoButton);
+        maus(griff, QEvent::MouseButtonDblClick, {4, 4}, Qt::LeftButton);
+        maus(griff, QEvent::MouseButtonRelease, {4, 4}, Qt::NoButton);
+        taste(griff, Qt::Key_Return, Qt::NoModifier);
+        const std::vector<std::pair<Elementart, int32_t>> erwartet =
+            f.oeffnet ? std::vector<std::pair<Elementart, int32_t>>(2, {f.typ, 1})
+                      : std::vector<std::pair<Elementart, int32_t>>{};
+        EXPECT_EQ(geoeffnet, erwartet);
+    }
+}

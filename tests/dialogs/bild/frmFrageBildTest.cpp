@@ -2,6 +2,7 @@
 // a change made through them, OK and Cancel.
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -14,6 +15,9 @@
 #include "../../pages/Seitenfixture.h"
 #include "album/Dialoge.h"
 #include "album/Kern.h"
+#include "controls/effects/uscLakeFx.h"
+#include "controls/effects/uscRainFx.h"
+#include "controls/effects/uscWaterFx.h"
 #include "dialogs/bild/Effektseite.h"
 #include "dialogs/bild/frmFrageBild.h"
 #include "support/SkriptDialoge.h"
@@ -162,6 +166,37 @@ TEST_F(FensterTest, AnimationstabLiefertDieWirkung)
     s<QPushButton>(f, "OK")->click();
     EXPECT_EQ(seite().Bilder[1].EffektTag(), "Pano, 10, 5,");
     EXPECT_EQ(seite().Bilder[1].OriginalHoehe, 48);  // no lake stretch any more
+}
+
+// Each preview of the "Animation" tab shows the picture as soon as its effect is chosen, before
+// any animation runs: rain as lake, snow and water do.
+TEST_F(FensterTest, JedeEffektvorschauZeigtDasBildSofort)
+{
+    seite().Bilder[1].RahmenTag() = "0,50,50,0,None,0,";
+    frmFrageBild f(1, 1);
+    f.Form_Load();
+    f.show();
+    f.SSTab1()->setCurrentIndex(3);
+    QCoreApplication::processEvents();
+    Effektseite& tab = f.Animation();
+    struct Fall {
+        const char* name;
+        QRadioButton* option;
+        QWidget* vorschau;
+    };
+    for (const Fall& fall : {Fall{"rain", tab.optRain, tab.uscRainFx1}, Fall{"lake", tab.optLake, tab.uscLakeFx1},
+                             Fall{"snow", tab.optSnow, tab.uscRainFx1},
+                             Fall{"water", tab.optUnderWater, tab.uscWaterFx1}}) {
+        SCOPED_TRACE(fall.name);
+        fall.option->click();
+        QCoreApplication::processEvents();
+        const QImage gezeigt = fall.vorschau->grab().toImage();
+        int blau = 0;
+        for (int y = 0; y < gezeigt.height(); ++y)
+            for (int x = 0; x < gezeigt.width(); ++x)
+                blau += gezeigt.pixelColor(x, y) == QColor(Qt::blue);
+        EXPECT_GT(blau, gezeigt.width() * gezeigt.height() / 2);
+    }
 }
 
 // The help topics on the dialog and its effects quote its captions as the dialog writes them, in
