@@ -1,6 +1,7 @@
 // The explorer window offscreen: activation and listing, thumbnails made and drawn, selection by
 // pointer and keys, the chooser's hand-back and close, tool bar and command words, renames.
 
+#include <memory>
 #include <mutex>
 
 #include <sys/stat.h>
@@ -634,6 +635,35 @@ bool SchreibeTonfilm(const std::string& pfad)
     return p.waitForFinished(20'000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
+// The sound server a sound connects to when it starts: the test sets the next one before a start;
+// a sound's thread that outlives the test still finds one.
+class Serverwahl {
+public:
+    void Setze(platform::Klangstromfabrik fabrik)
+    {
+        const std::lock_guard sperre(mZustand->m);
+        mZustand->fabrik = std::move(fabrik);
+    }
+    [[nodiscard]] platform::Klangstromfabrik Fabrik() const
+    {
+        return [z = mZustand](int rate, int kanaele) {
+            platform::Klangstromfabrik fabrik;
+            {
+                const std::lock_guard sperre(z->m);
+                fabrik = z->fabrik;
+            }
+            return fabrik(rate, kanaele);
+        };
+    }
+
+private:
+    struct Zustand {
+        std::mutex m;
+        platform::Klangstromfabrik fabrik;
+    };
+    std::shared_ptr<Zustand> mZustand = std::make_shared<Zustand>();
+};
+
 // The real device in the window with a sound server that is missing, goes away while the sound
 // plays, or hangs in a write, for a sound file and for a video's sound: choosing the next file
 // never waits on it, the sound ends, and where there is no output the user hears once why; the
@@ -671,21 +701,8 @@ TEST_F(FrmBildviewerTest, FehlenderSterbenderOderHaengenderServerHaeltDieVorscha
     };
     // The window makes its device once: it connects to the server of the case, also from a
     // sound's thread that outlives the case.
-    struct Aktuell {
-        std::mutex m;
-        platform::Klangstromfabrik fabrik;
-    };
-    const auto aktuell = std::make_shared<Aktuell>();
-    fenster->MedienspielerFabrik = [&] {
-        return NeuerMedienspieler(fenster.get(), [aktuell](int rate, int kanaele) {
-            platform::Klangstromfabrik fabrik;
-            {
-                const std::lock_guard sperre(aktuell->m);
-                fabrik = aktuell->fabrik;
-            }
-            return fabrik(rate, kanaele);
-        });
-    };
+    Serverwahl wahl;
+    fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), wahl.Fabrik()); };
     std::vector<std::unique_ptr<testhilfe::Klangserver>> server;
     for (const Fall& f : {Fall{"stille.wav", 2000, Art::Fehlt, true}, Fall{"stille.wav", 2000, Art::Stirbt, true},
                           Fall{"stille.wav", 2000, Art::Haengt, false}, Fall{"film.avi", 3000, Art::Stirbt, true},
@@ -694,10 +711,7 @@ TEST_F(FrmBildviewerTest, FehlenderSterbenderOderHaengenderServerHaeltDieVorscha
         if (std::string(f.datei) == "film.avi" && !mitFilm)
             continue;  // ffmpeg is not installed
         server.push_back(std::make_unique<testhilfe::Klangserver>(f.art));
-        {
-            const std::lock_guard sperre(aktuell->m);
-            aktuell->fabrik = server.back()->Fabrik();
-        }
+        wahl.Setze(server.back()->Fabrik());
         waehle(f.datei);
         IMedienspieler* spieler = fenster->Vorschau().Spieler();
         ASSERT_NE(spieler, nullptr);
@@ -757,6 +771,82 @@ TEST_F(FrmBildviewerTest, DiePositionFolgtDemGespieltenKlang)
             << spieler->Position().value_or(-1);
         EXPECT_EQ(fenster->Vorschau().Status().prozent, s.prozent);
     }
+}
+
+// The strip's buttons on a sound, clicked as the user does: "Pause" keeps the place and
+// "Abspielen" goes on from there; "Stopp" goes back to the start, and "Abspielen" after the end
+// starts the sound again. Each start connects to a stepping server of its own, which takes the
+// blocks (128 ms each) the step hands it; the status line follows every click at once.
+TEST_F(FrmBildviewerTest, AbspielenPauseUndStoppAmStreifen)
+{
+    platform::WaehleMedienbackend();
+    Serverwahl wahl;
+    fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), wahl.Fabrik()); };
+    testhilfe::SchreibeStilleWav(ordner + "/stille.wav");  // 2 s at 8 kHz: 16 blocks
+    fenster->FuelleDateiliste(ordner, "*.*");
+    for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
+        fenster->SetzeItemSelected(i, fenster->ItemText(i) == "stille.wav");
+    fenster->showAuswahl();
+    IMedienspieler* spieler = fenster->Vorschau().Spieler();
+    ASSERT_NE(spieler, nullptr);
+    ASSERT_NE(MedienStreifen(*spieler), nullptr);
+    const auto knopf = [&](const char* tipp) -> QToolButton* {
+        for (QToolButton* k : MedienStreifen(*spieler)->findChildren<QToolButton*>())
+            if (k->toolTip() == QLatin1String(tipp))
+                return k;
+        return nullptr;
+    };
+    struct Schritt {
+        const char* knopf;
+        int64_t sofortMs;  // the place right after the click
+        int bloecke;       // then taken by the server of the last start
+        int64_t positionMs;
+        int prozent;
+    };
+    std::vector<std::unique_ptr<testhilfe::Klangserver>> server;
+    for (const Schritt& s : {Schritt{"Abspielen", 0, 4, 512, 26}, Schritt{"Pause", 512, 0, 512, 26},
+                             Schritt{"Abspielen", 512, 0, 512, 26}, Schritt{"Stopp", 0, 0, 0, 0},
+                             Schritt{"Abspielen", 0, 16, 2000, 100}, Schritt{"Abspielen", 0, 16, 2000, 100},
+                             Schritt{"Stopp", 0, 0, 0, 0}}) {
+        SCOPED_TRACE(std::string(s.knopf) + " " + std::to_string(s.sofortMs));
+        QToolButton* k = knopf(s.knopf);
+        ASSERT_NE(k, nullptr);
+        const bool start = std::string(s.knopf) == "Abspielen";
+        if (start) {
+            server.push_back(std::make_unique<testhilfe::Klangserver>(testhilfe::Klangserver::Art::Schrittweise));
+            wahl.Setze(server.back()->Fabrik());
+        }
+        k->click();
+        EXPECT_EQ(spieler->Position(), s.sofortMs);
+        if (s.bloecke == 0) {
+            EXPECT_EQ(fenster->ProgressBar1->value(), s.prozent);
+        }
+        // The start has its server before the next one is set.
+        if (start) {
+            ASSERT_TRUE(warteBis([&] { return server.back()->Versuche() == 1; }));
+        }
+        if (s.bloecke > 0) {
+            server.back()->Nimm(s.bloecke, 0);
+            EXPECT_TRUE(warteBis([&] {
+                return spieler->Position() == s.positionMs && fenster->ProgressBar1->value() == s.prozent;
+            })) << spieler->Position().value_or(-1) << " " << fenster->ProgressBar1->value();
+        }
+    }
+
+    // A video's picture goes back to the start too.
+    if (!SchreibeTonfilm(ordner + "/film.avi"))
+        return;  // ffmpeg is not installed
+    wahl.Setze(testhilfe::Klangserver(testhilfe::Klangserver::Art::Laeuft).Fabrik());
+    fenster->FuelleDateiliste(ordner, "*.*");
+    for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
+        fenster->SetzeItemSelected(i, fenster->ItemText(i) == "film.avi");
+    fenster->showAuswahl();
+    ASSERT_TRUE(warteBis([&] { return spieler->Laenge().value_or(0) > 0; }));
+    knopf("Abspielen")->click();
+    ASSERT_TRUE(warteBis([&] { return spieler->Position().value_or(0) > 300; }));
+    knopf("Stopp")->click();
+    EXPECT_EQ(spieler->Position(), 0);
+    EXPECT_EQ(fenster->ProgressBar1->value(), 0);
 }
 
 // A rendered MIDI song takes up to a few hundred megabytes: the preview keeps the one it plays only.
