@@ -155,6 +155,13 @@ protected:
                 return i;
         return 0;
     }
+    // Selects the file `name` alone, which the preview then opens.
+    void waehleNur(const std::string& name)
+    {
+        for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
+            fenster->SetzeItemSelected(i, fenster->ItemText(i) == name);
+        fenster->showAuswahl();
+    }
 
     std::shared_ptr<testhilfe::SkriptDialoge> dialoge;
     std::shared_ptr<Werkzeugprotokoll> werkzeuge;
@@ -676,11 +683,6 @@ TEST_F(FrmBildviewerTest, FehlenderSterbenderOderHaengenderServerHaeltDieVorscha
     testhilfe::SchreibeStilleWav(ordner + "/noch.wav");
     const bool mitFilm = SchreibeTonfilm(ordner + "/film.avi");
     fenster->FuelleDateiliste(ordner, "*.*");
-    const auto waehle = [&](const char* name) {
-        for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
-            fenster->SetzeItemSelected(i, fenster->ItemText(i) == name);
-        fenster->showAuswahl();
-    };
     const auto spiele = [&] {
         QWidget* streifen = MedienStreifen(*fenster->Vorschau().Spieler());
         ASSERT_NE(streifen, nullptr);
@@ -712,7 +714,7 @@ TEST_F(FrmBildviewerTest, FehlenderSterbenderOderHaengenderServerHaeltDieVorscha
             continue;  // ffmpeg is not installed
         server.push_back(std::make_unique<testhilfe::Klangserver>(f.art));
         wahl.Setze(server.back()->Fabrik());
-        waehle(f.datei);
+        waehleNur(f.datei);
         IMedienspieler* spieler = fenster->Vorschau().Spieler();
         ASSERT_NE(spieler, nullptr);
         ASSERT_TRUE(warteBis([&] { return spieler->Laenge().value_or(0) > 0; }));
@@ -723,7 +725,7 @@ TEST_F(FrmBildviewerTest, FehlenderSterbenderOderHaengenderServerHaeltDieVorscha
         else
             ASSERT_TRUE(warteBis([&] { return !hinweis().empty(); }));
         EXPECT_EQ(hinweis(), f.hinweis ? ui::KeinAudioausgangText() : "");
-        waehle("noch.wav");  // returns while the server still holds the first sound
+        waehleNur("noch.wav");  // returns while the server still holds the first sound
         EXPECT_EQ(hinweis(), "");
         spiele();
         // Both starts have asked this case's server before the next case replaces it: a start's
@@ -737,7 +739,7 @@ TEST_F(FrmBildviewerTest, FehlenderSterbenderOderHaengenderServerHaeltDieVorscha
         EXPECT_TRUE(fenster->findChildren<QAudioOutput*>().isEmpty());
         for (const QMediaPlayer* p : fenster->findChildren<QMediaPlayer*>())
             EXPECT_EQ(p->audioOutput(), nullptr);
-        waehle("a.jpg");
+        waehleNur("a.jpg");
     }
 }
 
@@ -749,9 +751,7 @@ TEST_F(FrmBildviewerTest, DiePositionFolgtDemGespieltenKlang)
     fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), server.Fabrik()); };
     testhilfe::SchreibeStilleWav(ordner + "/stille.wav");  // 2 s at 8 kHz: blocks of 128 ms
     fenster->FuelleDateiliste(ordner, "*.*");
-    for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
-        fenster->SetzeItemSelected(i, fenster->ItemText(i) == "stille.wav");
-    fenster->showAuswahl();
+    waehleNur("stille.wav");
     IMedienspieler* spieler = fenster->Vorschau().Spieler();
     ASSERT_NE(spieler, nullptr);
     spieler->Spiele(0);
@@ -784,9 +784,7 @@ TEST_F(FrmBildviewerTest, AbspielenPauseUndStoppAmStreifen)
     fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), wahl.Fabrik()); };
     testhilfe::SchreibeStilleWav(ordner + "/stille.wav");  // 2 s at 8 kHz: 16 blocks
     fenster->FuelleDateiliste(ordner, "*.*");
-    for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
-        fenster->SetzeItemSelected(i, fenster->ItemText(i) == "stille.wav");
-    fenster->showAuswahl();
+    waehleNur("stille.wav");
     IMedienspieler* spieler = fenster->Vorschau().Spieler();
     ASSERT_NE(spieler, nullptr);
     ASSERT_NE(MedienStreifen(*spieler), nullptr);
@@ -838,9 +836,7 @@ TEST_F(FrmBildviewerTest, AbspielenPauseUndStoppAmStreifen)
         return;  // ffmpeg is not installed
     wahl.Setze(testhilfe::Klangserver(testhilfe::Klangserver::Art::Laeuft).Fabrik());
     fenster->FuelleDateiliste(ordner, "*.*");
-    for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
-        fenster->SetzeItemSelected(i, fenster->ItemText(i) == "film.avi");
-    fenster->showAuswahl();
+    waehleNur("film.avi");
     ASSERT_TRUE(warteBis([&] { return spieler->Laenge().value_or(0) > 0; }));
     knopf("Abspielen")->click();
     ASSERT_TRUE(warteBis([&] { return spieler->Position().value_or(0) > 300; }));
@@ -870,18 +866,14 @@ TEST_F(FrmBildviewerTest, NurDasGewaehlteMidiBleibtGerendert)
     std::vector<std::string> vorher;
     for (const char* name : {"a.mid", "b.mid", "a.mid"}) {
         SCOPED_TRACE(name);
-        for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
-            fenster->SetzeItemSelected(i, fenster->ItemText(i) == name);
-        fenster->showAuswahl();
+        waehleNur(name);
         ASSERT_TRUE(warteBis([&] { return fenster->Vorschau().Spieler()->Laenge().value_or(0) > 0; }));
         const std::vector<std::string> jetzt = renders();
         ASSERT_EQ(jetzt.size(), 1u);
         EXPECT_NE(jetzt, vorher);
         vorher = jetzt;
     }
-    for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
-        fenster->SetzeItemSelected(i, fenster->ItemText(i) == "stille.wav");
-    fenster->showAuswahl();
+    waehleNur("stille.wav");
     EXPECT_TRUE(renders().empty());
 }
 
