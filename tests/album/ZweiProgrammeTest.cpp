@@ -201,18 +201,23 @@ TEST_F(ZweiProgramme, DasZweiteProgrammErfaehrtDassDasAlbumOffenIst)
 }
 
 // The program that held the lock when the album was opened here is killed: the next save here,
-// of a page or of the album, takes the lock, so a third program is told the album is open.
+// of a page or of the album, takes the lock, so a third program is told the album is open, and the
+// save after it keeps the lock. An album opened through a linked folder is the same album.
 TEST_F(ZweiProgramme, DieSperreEinesGestorbenenProgrammsNimmtDasNaechsteSpeichern)
 {
+    fs::create_directory_symlink(pfad("alben"), pfad("verweis"));
+    const auto seite = [] {
+        const auto slot = static_cast<size_t>(kern().AlbumDaten.Seitenliste[1].Slot);
+        EXPECT_EQ(kern().SeitenFenster[slot]->SpeicherDieseForm(false, true).ergebnis, E::Gespeichert);
+    };
     struct Fall {
         const char* name;
+        const char* datei;
         std::function<void()> speichere;
     } faelle[] = {
-        {"Seite", [] {
-             const auto slot = static_cast<size_t>(kern().AlbumDaten.Seitenliste[1].Slot);
-             EXPECT_EQ(kern().SeitenFenster[slot]->SpeicherDieseForm(false, true).ergebnis, E::Gespeichert);
-         }},
-        {"Album", [] { EXPECT_EQ(testhilfe::SpeichereAlbum(false), E::Gespeichert); }},
+        {"Seite", "alben/Reise.apr", seite},
+        {"Album", "alben/Reise.apr", [] { EXPECT_EQ(testhilfe::SpeichereAlbum(false), E::Gespeichert); }},
+        {"Seite im verwiesenen Ordner", "verweis/Reise.apr", seite},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -237,15 +242,35 @@ TEST_F(ZweiProgramme, DieSperreEinesGestorbenenProgrammsNimmtDasNaechsteSpeicher
         ::close(kanal[0]);
         ASSERT_EQ(gehalten, 'j');
         mMeldungen->gezeigt.clear();
-        ASSERT_TRUE(testhilfe::OeffneAlbum(album()));
+        ASSERT_TRUE(testhilfe::OeffneAlbum(pfad(f.datei)));
         ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
         EXPECT_NE(mMeldungen->gezeigt[0].text.find("schon in einem anderen laufenden Brisora"), std::string::npos);
 
         ::kill(anderes, SIGKILL);
         ASSERT_EQ(::waitpid(anderes, nullptr, 0), anderes);
         EXPECT_TRUE(fs::exists(sperre));  // a killed program leaves its file behind
-        aendereText(f.name);
-        f.speichere();
-        EXPECT_EQ(platform::Dateisperre(sperre).Zustand(), platform::Dateisperre::Stand::Anderswo);
+        for (const char* text : {f.name, "Nochmal"}) {
+            aendereText(text);
+            f.speichere();
+            EXPECT_EQ(platform::Dateisperre(sperre).Zustand(), platform::Dateisperre::Stand::Anderswo) << text;
+        }
     }
+}
+
+// Only the lock of the album's own file is taken when it has come free: a lock of another file, as
+// held while a save under another name has not finished, stays as it is.
+TEST_F(ZweiProgramme, NurDieFreiGewordeneSperreDerEigenenDateiWirdGenommen)
+{
+    ASSERT_TRUE(testhilfe::NeuesAlbum());
+    const std::string sperre = album::Sperrdatei(album());
+    {
+        const platform::Dateisperre anderes(sperre);
+        ASSERT_TRUE(testhilfe::OeffneAlbum(album()));
+    }
+    const auto vorher = kern().Albumsperre;
+    album::NimmFreiGewordeneSperre(pfad("andere/Reise.apr"));
+    EXPECT_EQ(kern().Albumsperre, vorher);
+    EXPECT_EQ(platform::Dateisperre(sperre).Zustand(), platform::Dateisperre::Stand::Gehalten);
+    album::NimmFreiGewordeneSperre(album());
+    EXPECT_EQ(platform::Dateisperre(sperre).Zustand(), platform::Dateisperre::Stand::Anderswo);
 }

@@ -3,6 +3,7 @@
 // the window answers, and the open can be stopped there; the user's input reaches only the window
 // the album opens under. In German and in English.
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -20,6 +21,7 @@
 #include <QLoggingCategory>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -256,6 +258,51 @@ TEST_P(AlbumoeffnenTest, ZwischenDenSeitenAntwortetDasFensterUndAbbrechenHaeltDa
         EXPECT_EQ(seite("Seite" + std::to_string(i)) != nullptr, i <= 2) << i;
     EXPECT_EQ(seitenfenster(), 2);
     EXPECT_EQ(mProgramm->Hauptfenster()->StatusText()->text(), en ? "Ready ..." : "Fertig ...");
+}
+
+// An album of two pages opens under the window: it names each page of the two as it comes, its bar
+// and the status line's say how many are in; an album of one page opens without it.
+TEST_P(AlbumoeffnenTest, ZweiSeitenOeffnenUnterDemFensterEineOhne)
+{
+    const bool en = std::string(GetParam()) == "englisch";
+    const std::string eine = mOrdner + "Eine.apr";
+    std::filesystem::rename(legeAlbumAn(1, 1, 0), eine);
+    const std::string zwei = legeAlbumAn(2, 1, 0);
+    ASSERT_NE(programmlauf::StarteProgramm(mProgramm, zwei), nullptr);
+    hauptfenster::frmMDI& haupt = *mProgramm->Hauptfenster();
+
+    // The window's text and bar, then the status line's, as "text value/maximum".
+    const auto stand = [en](int seite) {
+        const QString text = (en ? QStringLiteral("Opening page %1 of 2 ...") : QStringLiteral("Seite %1 von 2 wird geöffnet ..."))
+                                 .arg(seite);
+        const std::string teil = text.toStdString() + " " + std::to_string(seite - 1) + "/2";
+        return teil + " | " + teil;
+    };
+    struct Fall {
+        std::string album;
+        int seiten;
+        std::vector<std::string> erwartet;
+    };
+    for (const Fall& f : {Fall{eine, 1, {}}, Fall{zwei, 2, {stand(1), stand(2)}}}) {
+        SCOPED_TRACE(f.seiten);
+        std::vector<std::string> gesehen;
+        QString zuletzt;
+        oeffneMitTakt(f.album, [&](int) {
+            QWidget* w = oeffnungsfenster();
+            const auto* text = w ? w->findChild<QLabel*>() : nullptr;
+            const auto* balken = w ? w->findChild<QProgressBar*>() : nullptr;
+            if (!text || !balken || text->text() == zuletzt)
+                return;
+            zuletzt = text->text();
+            const auto teil = [](const QString& t, const QProgressBar& b) {
+                return t.toStdString() + " " + std::to_string(b.value()) + "/" + std::to_string(b.maximum());
+            };
+            gesehen.push_back(teil(text->text(), *balken) + " | " + teil(haupt.StatusText()->text(), *haupt.Fortschritt()));
+        });
+        EXPECT_EQ(gesehen, f.erwartet);
+        EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, f.seiten);
+        EXPECT_EQ(seitenfenster(), f.seiten);
+    }
 }
 
 // Closing the main window while an album opens stops the open after the page being built; the

@@ -82,6 +82,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Halves round to even: 101 / 2 gives 50, 31 / 2 gives 16.
         Ausrichtfall{"MitteSenkrecht", "setcenterver", {{0, 0, 31, 5}, {70, 0, 31, 5}, {20, 0, 40, 5}}, {0, 0, 101, 5},
                      kAus, {{34, 0, 31, 5}, {34, 0, 31, 5}, {30, 0, 40, 5}}},
+        // Odd sizes on both centre lines: 115 / 2 gives 58 and 113 / 2 gives 56, 31 / 2 gives 16 and
+        // 53 / 2 gives 26 (truncating gives 57 or 15, rounding halves up 57 or 27).
+        Ausrichtfall{"MitteSenkrechtUngerade", "setcenterver", {{0, 0, 31, 5}, {62, 0, 53, 5}}, {0, 0, 115, 5}, kAus,
+                     {{42, 0, 31, 5}, {32, 0, 53, 5}}},
+        Ausrichtfall{"MitteWaagerechtUngerade", "setcenterhor", {{0, 0, 5, 31}, {0, 60, 5, 53}}, {0, 0, 5, 113}, kAus,
+                     {{0, 40, 5, 31}, {0, 30, 5, 53}}},
+        Ausrichtfall{"MitteWaagerechtUngeraderRahmen", "setcenterhor", {{0, 0, 5, 31}, {0, 62, 5, 53}}, {0, 0, 5, 115},
+                     kAus, {{0, 42, 5, 31}, {0, 32, 5, 53}}},
         // Each edge snapped by itself: the middles need not meet.
         Ausrichtfall{"MitteWaagerechtMitRaster", "setcenterhor", {{0, 0, 5, 20}, {0, 60, 5, 30}}, {0, 0, 5, 90},
                      {true, 4, 4}, {{0, 36, 5, 20}, {0, 28, 5, 30}}},

@@ -1,6 +1,7 @@
 // The explorer window offscreen: activation and listing, thumbnails made and drawn, selection by
 // pointer and keys, the chooser's hand-back and close, tool bar and command words, renames.
 
+#include <memory>
 #include <mutex>
 
 #include <sys/stat.h>
@@ -156,6 +157,13 @@ protected:
             if (fenster->ItemText(i) == name)
                 return i;
         return 0;
+    }
+    // Selects the file `name` alone, which the preview then opens.
+    void waehleNur(const std::string& name)
+    {
+        for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
+            fenster->SetzeItemSelected(i, fenster->ItemText(i) == name);
+        fenster->showAuswahl();
     }
 
     std::shared_ptr<testhilfe::SkriptDialoge> dialoge;
@@ -692,6 +700,35 @@ bool SchreibeTonfilm(const std::string& pfad)
     return p.waitForFinished(20'000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
+// The sound server a sound connects to when it starts: the test sets the next one before a start;
+// a sound's thread that outlives the test still finds one.
+class Serverwahl {
+public:
+    void Setze(platform::Klangstromfabrik fabrik)
+    {
+        const std::lock_guard sperre(mZustand->m);
+        mZustand->fabrik = std::move(fabrik);
+    }
+    [[nodiscard]] platform::Klangstromfabrik Fabrik() const
+    {
+        return [z = mZustand](int rate, int kanaele) {
+            platform::Klangstromfabrik fabrik;
+            {
+                const std::lock_guard sperre(z->m);
+                fabrik = z->fabrik;
+            }
+            return fabrik(rate, kanaele);
+        };
+    }
+
+private:
+    struct Zustand {
+        std::mutex m;
+        platform::Klangstromfabrik fabrik;
+    };
+    std::shared_ptr<Zustand> mZustand = std::make_shared<Zustand>();
+};
+
 // The real device in the window with a sound server that is missing, goes away while the sound
 // plays, or hangs in a write, for a sound file and for a video's sound: choosing the next file
 // never waits on it, the sound ends, and where there is no output the user hears once why; the
@@ -704,11 +741,6 @@ TEST_F(FrmBildviewerTest, FehlenderSterbenderOderHaengenderServerHaeltDieVorscha
     testhilfe::SchreibeStilleWav(ordner + "/noch.wav");
     const bool mitFilm = SchreibeTonfilm(ordner + "/film.avi");
     fenster->FuelleDateiliste(ordner, "*.*");
-    const auto waehle = [&](const char* name) {
-        for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
-            fenster->SetzeItemSelected(i, fenster->ItemText(i) == name);
-        fenster->showAuswahl();
-    };
     const auto spiele = [&] {
         QWidget* streifen = MedienStreifen(*fenster->Vorschau().Spieler());
         ASSERT_NE(streifen, nullptr);
@@ -729,21 +761,8 @@ TEST_F(FrmBildviewerTest, FehlenderSterbenderOderHaengenderServerHaeltDieVorscha
     };
     // The window makes its device once: it connects to the server of the case, also from a
     // sound's thread that outlives the case.
-    struct Aktuell {
-        std::mutex m;
-        platform::Klangstromfabrik fabrik;
-    };
-    const auto aktuell = std::make_shared<Aktuell>();
-    fenster->MedienspielerFabrik = [&] {
-        return NeuerMedienspieler(fenster.get(), [aktuell](int rate, int kanaele) {
-            platform::Klangstromfabrik fabrik;
-            {
-                const std::lock_guard sperre(aktuell->m);
-                fabrik = aktuell->fabrik;
-            }
-            return fabrik(rate, kanaele);
-        });
-    };
+    Serverwahl wahl;
+    fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), wahl.Fabrik()); };
     std::vector<std::unique_ptr<testhilfe::Klangserver>> server;
     for (const Fall& f : {Fall{"stille.wav", 2000, Art::Fehlt, true}, Fall{"stille.wav", 2000, Art::Stirbt, true},
                           Fall{"stille.wav", 2000, Art::Haengt, false}, Fall{"film.avi", 3000, Art::Stirbt, true},
@@ -752,11 +771,8 @@ TEST_F(FrmBildviewerTest, FehlenderSterbenderOderHaengenderServerHaeltDieVorscha
         if (std::string(f.datei) == "film.avi" && !mitFilm)
             continue;  // ffmpeg is not installed
         server.push_back(std::make_unique<testhilfe::Klangserver>(f.art));
-        {
-            const std::lock_guard sperre(aktuell->m);
-            aktuell->fabrik = server.back()->Fabrik();
-        }
-        waehle(f.datei);
+        wahl.Setze(server.back()->Fabrik());
+        waehleNur(f.datei);
         IMedienspieler* spieler = fenster->Vorschau().Spieler();
         ASSERT_NE(spieler, nullptr);
         ASSERT_TRUE(warteBis([&] { return spieler->Laenge().value_or(0) > 0; }));
@@ -767,7 +783,7 @@ TEST_F(FrmBildviewerTest, FehlenderSterbenderOderHaengenderServerHaeltDieVorscha
         else
             ASSERT_TRUE(warteBis([&] { return !hinweis().empty(); }));
         EXPECT_EQ(hinweis(), f.hinweis ? ui::KeinAudioausgangText() : "");
-        waehle("noch.wav");  // returns while the server still holds the first sound
+        waehleNur("noch.wav");  // returns while the server still holds the first sound
         EXPECT_EQ(hinweis(), "");
         spiele();
         // Both starts have asked this case's server before the next case replaces it: a start's
@@ -781,7 +797,7 @@ TEST_F(FrmBildviewerTest, FehlenderSterbenderOderHaengenderServerHaeltDieVorscha
         EXPECT_TRUE(fenster->findChildren<QAudioOutput*>().isEmpty());
         for (const QMediaPlayer* p : fenster->findChildren<QMediaPlayer*>())
             EXPECT_EQ(p->audioOutput(), nullptr);
-        waehle("a.jpg");
+        waehleNur("a.jpg");
     }
 }
 
@@ -793,9 +809,7 @@ TEST_F(FrmBildviewerTest, DiePositionFolgtDemGespieltenKlang)
     fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), server.Fabrik()); };
     testhilfe::SchreibeStilleWav(ordner + "/stille.wav");  // 2 s at 8 kHz: blocks of 128 ms
     fenster->FuelleDateiliste(ordner, "*.*");
-    for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
-        fenster->SetzeItemSelected(i, fenster->ItemText(i) == "stille.wav");
-    fenster->showAuswahl();
+    waehleNur("stille.wav");
     IMedienspieler* spieler = fenster->Vorschau().Spieler();
     ASSERT_NE(spieler, nullptr);
     spieler->Spiele(0);
@@ -826,11 +840,6 @@ TEST_F(FrmBildviewerTest, EinKlangDenDieAusgabeNichtNimmtWirdGemeldet)
     fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), server.Fabrik()); };
     testhilfe::SchreibeBytes(ordner + "/hoch.wav", testhilfe::WavBytes(768'000, 2, 16, 76'800));
     fenster->FuelleDateiliste(ordner, "*.*");
-    const auto waehle = [&](const char* name) {
-        for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
-            fenster->SetzeItemSelected(i, fenster->ItemText(i) == name);
-        fenster->showAuswahl();
-    };
     for (const auto& [sprache, text] :
          {std::pair{"deutsch", "Die Mediendatei kann nicht abgespielt werden: Die Klangausgabe nimmt Abtastraten von 1 "
                                "bis 384000 Hz, die Datei hat 768000 Hz."},
@@ -838,7 +847,7 @@ TEST_F(FrmBildviewerTest, EinKlangDenDieAusgabeNichtNimmtWirdGemeldet)
                                 "Hz; the file has 768000 Hz."}}) {
         SCOPED_TRACE(sprache);
         album::kern().ProgrammOptionen.Sprache = sprache;
-        waehle("hoch.wav");
+        waehleNur("hoch.wav");
         QWidget* streifen = MedienStreifen(*fenster->Vorschau().Spieler());
         ASSERT_NE(streifen, nullptr);
         streifen->findChildren<QToolButton*>().at(0)->click();
@@ -847,8 +856,80 @@ TEST_F(FrmBildviewerTest, EinKlangDenDieAusgabeNichtNimmtWirdGemeldet)
         ASSERT_NE(meldung, nullptr);
         EXPECT_EQ(meldung->isHidden() ? "" : meldung->text().toStdString(), text);
         EXPECT_EQ(server.Versuche(), 0);
-        waehle("a.jpg");
+        waehleNur("a.jpg");
     }
+}
+
+// The strip's buttons on a sound, clicked as the user does: "Pause" keeps the place and
+// "Abspielen" goes on from there; "Stopp" goes back to the start, and "Abspielen" after the end
+// starts the sound again. Each start connects to a stepping server of its own, which takes the
+// blocks (128 ms each) the step hands it; the status line follows every click at once.
+TEST_F(FrmBildviewerTest, AbspielenPauseUndStoppAmStreifen)
+{
+    platform::WaehleMedienbackend();
+    Serverwahl wahl;
+    fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), wahl.Fabrik()); };
+    testhilfe::SchreibeStilleWav(ordner + "/stille.wav");  // 2 s at 8 kHz: 16 blocks
+    fenster->FuelleDateiliste(ordner, "*.*");
+    waehleNur("stille.wav");
+    IMedienspieler* spieler = fenster->Vorschau().Spieler();
+    ASSERT_NE(spieler, nullptr);
+    ASSERT_NE(MedienStreifen(*spieler), nullptr);
+    const auto knopf = [&](const char* tipp) -> QToolButton* {
+        for (QToolButton* k : MedienStreifen(*spieler)->findChildren<QToolButton*>())
+            if (k->toolTip() == QLatin1String(tipp))
+                return k;
+        return nullptr;
+    };
+    struct Schritt {
+        const char* knopf;
+        int64_t sofortMs;  // the place right after the click
+        int bloecke;       // then taken by the server of the last start
+        int64_t positionMs;
+        int prozent;
+    };
+    std::vector<std::unique_ptr<testhilfe::Klangserver>> server;
+    for (const Schritt& s : {Schritt{"Abspielen", 0, 4, 512, 26}, Schritt{"Pause", 512, 0, 512, 26},
+                             Schritt{"Abspielen", 512, 0, 512, 26}, Schritt{"Stopp", 0, 0, 0, 0},
+                             Schritt{"Abspielen", 0, 16, 2000, 100}, Schritt{"Abspielen", 0, 16, 2000, 100},
+                             Schritt{"Stopp", 0, 0, 0, 0}}) {
+        SCOPED_TRACE(std::string(s.knopf) + " " + std::to_string(s.sofortMs));
+        QToolButton* k = knopf(s.knopf);
+        ASSERT_NE(k, nullptr);
+        const bool start = std::string(s.knopf) == "Abspielen";
+        if (start) {
+            server.push_back(std::make_unique<testhilfe::Klangserver>(testhilfe::Klangserver::Art::Schrittweise));
+            wahl.Setze(server.back()->Fabrik());
+        }
+        k->click();
+        EXPECT_EQ(spieler->Position(), s.sofortMs);
+        if (s.bloecke == 0) {
+            EXPECT_EQ(fenster->ProgressBar1->value(), s.prozent);
+        }
+        // The start has its server before the next one is set.
+        if (start) {
+            ASSERT_TRUE(warteBis([&] { return server.back()->Versuche() == 1; }));
+        }
+        if (s.bloecke > 0) {
+            server.back()->Nimm(s.bloecke, 0);
+            EXPECT_TRUE(warteBis([&] {
+                return spieler->Position() == s.positionMs && fenster->ProgressBar1->value() == s.prozent;
+            })) << spieler->Position().value_or(-1) << " " << fenster->ProgressBar1->value();
+        }
+    }
+
+    // A video's picture goes back to the start too.
+    if (!SchreibeTonfilm(ordner + "/film.avi"))
+        return;  // ffmpeg is not installed
+    wahl.Setze(testhilfe::Klangserver(testhilfe::Klangserver::Art::Laeuft).Fabrik());
+    fenster->FuelleDateiliste(ordner, "*.*");
+    waehleNur("film.avi");
+    ASSERT_TRUE(warteBis([&] { return spieler->Laenge().value_or(0) > 0; }));
+    knopf("Abspielen")->click();
+    ASSERT_TRUE(warteBis([&] { return spieler->Position().value_or(0) > 300; }));
+    knopf("Stopp")->click();
+    EXPECT_EQ(spieler->Position(), 0);
+    EXPECT_EQ(fenster->ProgressBar1->value(), 0);
 }
 
 // A rendered MIDI song takes up to a few hundred megabytes: the preview keeps the one it plays only.
@@ -872,18 +953,14 @@ TEST_F(FrmBildviewerTest, NurDasGewaehlteMidiBleibtGerendert)
     std::vector<std::string> vorher;
     for (const char* name : {"a.mid", "b.mid", "a.mid"}) {
         SCOPED_TRACE(name);
-        for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
-            fenster->SetzeItemSelected(i, fenster->ItemText(i) == name);
-        fenster->showAuswahl();
+        waehleNur(name);
         ASSERT_TRUE(warteBis([&] { return fenster->Vorschau().Spieler()->Laenge().value_or(0) > 0; }));
         const std::vector<std::string> jetzt = renders();
         ASSERT_EQ(jetzt.size(), 1u);
         EXPECT_NE(jetzt, vorher);
         vorher = jetzt;
     }
-    for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
-        fenster->SetzeItemSelected(i, fenster->ItemText(i) == "stille.wav");
-    fenster->showAuswahl();
+    waehleNur("stille.wav");
     EXPECT_TRUE(renders().empty());
 }
 
@@ -908,18 +985,13 @@ TEST_F(FrmBildviewerTest, PlayWaehrendDesRendernsSpieltDasLiedWennEsFertigIst)
     for (size_t i = 0; i < faelle.size(); ++i)
         testhilfe::SchreibeBytes(ordner + "/lied" + std::to_string(i) + ".mid", testhilfe::MidiNote(2));
     fenster->FuelleDateiliste(ordner, "*.*");
-    const auto waehle = [&](const std::string& name) {
-        for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
-            fenster->SetzeItemSelected(i, fenster->ItemText(i) == name);
-        fenster->showAuswahl();
-    };
     const std::string temp = album::kern().Programmpfad + "Temp/";
     for (size_t i = 0; i < faelle.size(); ++i) {
         const Fall& f = faelle[i];
         SCOPED_TRACE(f.name);
         const std::string lied = "lied" + std::to_string(i) + ".mid";
         const int vorher = server.Verbindungen();
-        waehle(lied);
+        waehleNur(lied);
         IMedienspieler* spieler = fenster->Vorschau().Spieler();
         ASSERT_NE(spieler, nullptr);
         ASSERT_TRUE(spieler->Vorbereitung()) << "rendering";
@@ -928,14 +1000,14 @@ TEST_F(FrmBildviewerTest, PlayWaehrendDesRendernsSpieltDasLiedWennEsFertigIst)
         for (const Knopf k : f.knoepfe)
             knoepfe[k]->click();
         if (f.andereWahl)
-            waehle("a.jpg");
+            waehleNur("a.jpg");
         // Rendered: its wave file stands in the working folder and the preview took it.
         const std::string wav = platform::Zwischenwav(ordner + "/" + lied, temp, "midi");
         ASSERT_TRUE(warteBis([&] { return fs::exists(wav) && !spieler->Vorbereitung(); }));
         warteBis([&] { return server.Verbindungen() == vorher + f.verbindungen; });
         QCoreApplication::processEvents();
         EXPECT_EQ(server.Verbindungen(), vorher + f.verbindungen);
-        waehle("a.jpg");
+        waehleNur("a.jpg");
     }
 }
 
@@ -948,25 +1020,20 @@ TEST_F(FrmBildviewerTest, DieselbeMidiDateiWirdNurEinmalGerendert)
     // A note held for minutes at a slow tempo: its rendering takes a while.
     const auto lang = testhilfe::MidiNote(34, 0x400000);
     fenster->FuelleDateiliste(ordner, "*.*");
-    const auto waehle = [&](const std::string& name) {
-        for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
-            fenster->SetzeItemSelected(i, fenster->ItemText(i) == name);
-        fenster->showAuswahl();
-    };
     for (const bool neuGeschrieben : {false, true}) {
         SCOPED_TRACE(neuGeschrieben ? "neu geschrieben" : "unveraendert");
         const std::string lied = neuGeschrieben ? "neu.mid" : "lang.mid";
         testhilfe::SchreibeBytes(ordner + "/" + lied, lang);
         fenster->FuelleDateiliste(ordner, "*.*");
         const int vorher = server.Verbindungen();
-        waehle(lied);
+        waehleNur(lied);
         IMedienspieler* spieler = fenster->Vorschau().Spieler();
         ASSERT_TRUE(warteBis([&] { return spieler->Vorbereitung().value_or(0) >= 10; }));
         const int anteil = *spieler->Vorbereitung();
-        waehle("a.jpg");
+        waehleNur("a.jpg");
         if (neuGeschrieben)
             testhilfe::SchreibeBytes(ordner + "/" + lied, testhilfe::MidiNote(33, 0x400000));
-        waehle(lied);
+        waehleNur(lied);
         ASSERT_TRUE(spieler->Vorbereitung());
         if (neuGeschrieben) {
             EXPECT_LT(*spieler->Vorbereitung(), anteil);
@@ -975,7 +1042,7 @@ TEST_F(FrmBildviewerTest, DieselbeMidiDateiWirdNurEinmalGerendert)
         }
         MedienStreifen(*spieler)->findChildren<QToolButton*>().at(0)->click();
         EXPECT_TRUE(warteBis([&] { return server.Verbindungen() == vorher + 1; }));
-        waehle("a.jpg");
+        waehleNur("a.jpg");
     }
 }
 

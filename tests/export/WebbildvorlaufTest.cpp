@@ -210,8 +210,9 @@ TEST_F(Vorlauf, APictureMadeAheadIsTakenOnlyForTheSameOrderAndRemovedWhenNoPageT
         }
     };
     const Bandfaeden faeden(2);
-    const auto auftrag = [&](const std::string& quelle, const std::string& ziel, int32_t breite) {
-        return webexport::Webbildauftrag{pfad(quelle), pfad(ziel), breite, 30, 90, "", std::nullopt};
+    const auto auftrag = [&](const std::string& quelle, const std::string& ziel, int32_t breite, int32_t hoehe = 30,
+                             int32_t qualitaet = 90) {
+        return webexport::Webbildauftrag{pfad(quelle), pfad(ziel), breite, hoehe, qualitaet, "", std::nullopt};
     };
     const std::optional<webexport::Webrahmen> ohne, rot = webexport::Webrahmen{2, 50, 50, 255, ""};
     struct Fall {
@@ -223,6 +224,8 @@ TEST_F(Vorlauf, APictureMadeAheadIsTakenOnlyForTheSameOrderAndRemovedWhenNoPageT
     const Fall faelle[] = {
         {"the same order", auftrag("a.jpg", "a1.jpg", 40), auftrag("a.jpg", "a1.jpg", 40), ohne, true},
         {"another size", auftrag("a.jpg", "a2.jpg", 40), auftrag("a.jpg", "a2.jpg", 41), ohne, false},
+        {"another height", auftrag("a.jpg", "a7.jpg", 40), auftrag("a.jpg", "a7.jpg", 40, 31), ohne, false},
+        {"another quality", auftrag("a.jpg", "a8.jpg", 40), auftrag("a.jpg", "a8.jpg", 40, 30, 75), ohne, false},
         {"another picture", auftrag("a.jpg", "a3.jpg", 40), auftrag("b.jpg", "a3.jpg", 40), ohne, false},
         {"another frame", auftrag("a.jpg", "a4.jpg", 40), auftrag("a.jpg", "a4.jpg", 40), rot, false},
         {"a failed one", auftrag("kaputt.jpg", "a5.jpg", 40), auftrag("kaputt.jpg", "a5.jpg", 40), ohne, false},

@@ -1,10 +1,17 @@
 #include "platform/Dateisperre.h"
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+
+#include <dlfcn.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,7 +35,23 @@ protected:
     std::string mOrdner;
 };
 
+// Run once by the test program's `flock` before the system's: what another program may do between
+// a program's opening of the lock file and its lock. It gives the error the lock then fails with,
+// 0 for none.
+std::function<int()> vorDemSperren;
+
 }  // namespace dateisperretest
+
+extern "C" int flock(int fd, int art) noexcept
+{
+    if (const auto zwischendurch = std::exchange(dateisperretest::vorDemSperren, nullptr))
+        if (const int fehler = zwischendurch()) {
+            errno = fehler;
+            return -1;
+        }
+    static const auto systemeigen = reinterpret_cast<int (*)(int, int) noexcept>(::dlsym(RTLD_NEXT, "flock"));
+    return systemeigen(fd, art);
+}
 
 using namespace dateisperretest;
 
@@ -81,7 +104,8 @@ TEST_F(DateisperreTest, EinLinkOderOrdnerStattDerSperrdateiWirdNichtAngeruehrt)
     std::ofstream(mOrdner + "ziel") << "bleibt";
     fs::create_symlink(mOrdner + "ziel", mOrdner + "link.lock");
     fs::create_directory(mOrdner + "ordner.lock");
-    for (const char* name : {"link.lock", "ordner.lock", "fehlt/x.lock"}) {
+    ASSERT_EQ(::mkfifo((mOrdner + "rohr.lock").c_str(), 0644), 0);
+    for (const char* name : {"link.lock", "ordner.lock", "rohr.lock", "fehlt/x.lock"}) {
         SCOPED_TRACE(name);
         const Dateisperre sperre(mOrdner + name);
         EXPECT_EQ(sperre.Zustand(), Dateisperre::Stand::Unmoeglich);
@@ -89,4 +113,45 @@ TEST_F(DateisperreTest, EinLinkOderOrdnerStattDerSperrdateiWirdNichtAngeruehrt)
     EXPECT_TRUE(fs::is_symlink(mOrdner + "link.lock"));
     EXPECT_EQ(fs::file_size(mOrdner + "ziel"), 6u);
     EXPECT_TRUE(fs::is_directory(mOrdner + "ordner.lock"));
+    EXPECT_TRUE(fs::is_fifo(mOrdner + "rohr.lock"));
+}
+
+// A lock the system does not give (out of locks, or a file system without them) is no other
+// program's: nobody is told the album is open elsewhere.
+TEST_F(DateisperreTest, EineSperreDieDasSystemNichtGibtHaeltKeinAnderer)
+{
+    vorDemSperren = [] { return ENOLCK; };
+    EXPECT_EQ(Dateisperre(mOrdner + ".Urlaub.apr.lock").Zustand(), Dateisperre::Stand::Unmoeglich);
+}
+
+// The holder lets go (and removes its file) after this program opened the file and before it locks
+// it; a third program may take the name with a file of its own meanwhile. The lock on the file
+// opened holds nothing any more: the lock goes to the file the name now gives, so there is never
+// more than one holder.
+TEST_F(DateisperreTest, NachDerFreigabeZwischenOeffnenUndSperrenZaehltDieDateiDesNamens)
+{
+    const std::string datei = mOrdner + ".Urlaub.apr.lock";
+    struct Fall {
+        const char* name;
+        bool dritterNimmt;
+        Dateisperre::Stand stand;
+    };
+    for (const Fall& f : {Fall{"let go", false, Dateisperre::Stand::Gehalten},
+                          Fall{"taken by a third", true, Dateisperre::Stand::Anderswo}}) {
+        SCOPED_TRACE(f.name);
+        std::optional<Dateisperre> halter(std::in_place, datei);
+        ASSERT_EQ(halter->Zustand(), Dateisperre::Stand::Gehalten);
+        std::optional<Dateisperre> dritter;
+        vorDemSperren = [&] {
+            halter.reset();
+            if (f.dritterNimmt)
+                dritter.emplace(datei);
+            return 0;
+        };
+        const Dateisperre sperre(datei);
+        EXPECT_EQ(sperre.Zustand(), f.stand);
+        EXPECT_EQ(Dateisperre(datei).Zustand(), Dateisperre::Stand::Anderswo);
+        EXPECT_EQ(dritter && dritter->Zustand() == Dateisperre::Stand::Gehalten, f.dritterNimmt);
+    }
+    EXPECT_FALSE(fs::exists(datei));
 }

@@ -75,7 +75,10 @@ public:
                 mFilmton->Pause();
             meldeStatus();
         });
-        knopf(reihe, QStyle::SP_MediaStop, "Stopp", "Stop", [this] { Stoppe(); });
+        knopf(reihe, QStyle::SP_MediaStop, "Stopp", "Stop", [this] {
+            Stoppe();
+            meldeStatus();  // back at the start, also when the sound had ended and its timer with it
+        });
         reihe->addStretch();
         mStreifen->hide();
         // A playing sound tells its position as often as a media player would.
