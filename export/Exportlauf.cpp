@@ -119,9 +119,13 @@ void Exportlauf::verweigereSeiten()
         if (!SeitennameExportierbar(eintrag.Seitenname)) {
             grund = album::Text("kein Name, unter dem sie als Datei geschrieben werden kann",
                                 "no name under which it can be written as a file");
-        } else if (eintrag.Slot == 0 && !ausgelassen(static_cast<size_t>(pos))) {
+        } else if (ausgelassen(static_cast<size_t>(pos))) {
+            // A page left out stays as an earlier export wrote it; without one, nothing may lead to it.
+            if (!album::Existiert(mZustand.Exportordner + eintrag.Seitenname + ".htm", true))
+                grund = album::Text("ausgelassen und nicht im Ordner", "left out and not in the folder");
+        } else if (eintrag.Slot == 0) {
             // A page that is not open is exported from its file; without one it would come out as
-            // the empty template. (A page left out by the choice may be there from an earlier export.)
+            // the empty template.
             grund = LeseSeite(mQuelle, eintrag).grund;
             std::replace(grund.begin(), grund.end(), '\r', ' ');
         }

@@ -10,6 +10,7 @@
 // A page whose name cannot be a file, or that is not open and has no readable page file, is
 // refused from the start: no menu entry, contents entry, link or forward/back button leads to it
 // (the run's `VerweigerteSeiten`); a page that fails while it is written is left out of the menus.
+// A page the choice leaves out is led to only when its web page lies in the folder from before.
 // The pages not written are named, with their reasons, in one notice at the end of the run, and
 // the files that could not be written in the closing notice (no box for each). A write that fails
 // for want of space stops the run: the later pages, the menu files and the archive are not tried.

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 
 #include "album/Dateischreiber.h"
 #include "album/Haken.h"
@@ -68,6 +69,53 @@ album::tTextElement ExportTest::Text(const std::string& text, const std::string&
     t.Breite = 200;
     t.Hoehe = 30;
     return t;
+}
+
+namespace {
+
+// A reference as the browser reads it: entities and percent escapes undone.
+std::string entschluesselt(std::string text)
+{
+    for (const auto& [entitaet, zeichen] : {std::pair{"&amp;", "&"}, std::pair{"&quot;", "\""}, std::pair{"&#39;", "'"},
+                                            std::pair{"&lt;", "<"}, std::pair{"&gt;", ">"}})
+        for (size_t p; (p = text.find(entitaet)) != std::string::npos;)
+            text.replace(p, std::string(entitaet).size(), zeichen);
+    std::string aus;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            aus += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            aus += text[i];
+        }
+    }
+    return aus;
+}
+
+}  // namespace
+
+std::vector<std::string> ExportTest::VerweiseInsLeere(const std::string& ordner)
+{
+    namespace fs = std::filesystem;
+    static const std::regex verweis(R"re((?:href|src|background)="([^"]*)"|http-equiv="refresh" content="[^;"]*; url=([^"]*)"|new MTMenuItem\("(?:[^"\\]|\\.)*","((?:[^"\\]|\\.)*)")re");
+    static const std::regex schema("^[a-zA-Z][a-zA-Z0-9+.-]*:");
+    std::vector<std::string> insLeere;
+    for (const auto& e : fs::directory_iterator(ordner)) {
+        const std::string endung = e.path().extension().string();
+        if (endung != ".htm" && endung != ".html")
+            continue;
+        const auto bytes = LiesBytes(e.path().string());
+        const std::string html(bytes.begin(), bytes.end());
+        for (std::sregex_iterator it(html.begin(), html.end(), verweis), ende; it != ende; ++it) {
+            const std::string roh = (*it)[1].matched ? (*it)[1].str() : (*it)[2].matched ? (*it)[2].str() : (*it)[3].str();
+            if (roh.empty() || roh[0] == '#' || std::regex_search(roh, schema))
+                continue;
+            const std::string ziel = entschluesselt(roh.substr(0, roh.find_first_of("#?")));
+            if (!fs::exists(fs::path(ordner) / ziel))
+                insLeere.push_back(e.path().filename().string() + " → " + ziel);
+        }
+    }
+    return insLeere;
 }
 
 bool ExportTest::NodeDa()

@@ -3,6 +3,7 @@
 // their page files and given back (not open), as the export meets them.
 
 #include <string>
+#include <vector>
 
 #include "album/Seite.h"
 #include "support/TestUmgebung.h"
@@ -20,6 +21,10 @@ protected:
     void SeiteAufPlatte(const std::string& name, const album::tSeite& seite = {});
 
     static album::tTextElement Text(const std::string& text, const std::string& link = {});
+
+    // Every reference of the web pages in `ordner` (links, sources, backgrounds, forwardings and
+    // the tree menu's entries) that leads to a file not in the folder, as "page → target".
+    static std::vector<std::string> VerweiseInsLeere(const std::string& ordner);
 
     // Whether node is installed (tests that need it skip without).
     static bool NodeDa();

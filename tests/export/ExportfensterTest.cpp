@@ -19,6 +19,7 @@
 #include "export/fenster/frmAuswahl.h"
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
+#include "support/Albumschritte.h"
 #include "support/Exporttakte.h"
 #include "support/Hilfezitate.h"
 #include "tests/ui/QtAnwendung.h"
@@ -65,6 +66,33 @@ TEST_F(FensterTest, TheExportWindowRunsTheStepsOnItsTimerAndClosesAfterTheLast)
     EXPECT_FALSE(fenster.isVisible());
     EXPECT_TRUE(std::filesystem::exists(ziel + "/Zwei.htm"));
     EXPECT_TRUE(std::filesystem::exists(ziel + "/code.html"));
+}
+
+// A new album without special pages, a second page left out and never exported: no page of the
+// web album leads to a page or file that was not written (the template's contents button among
+// them), in either language.
+TEST_F(FensterTest, NoWrittenPageLeadsToAFileThatWasNotWritten)
+{
+    for (const char* sprache : {"deutsch", "englisch"}) {
+        SCOPED_TRACE(sprache);
+        kern().ProgrammOptionen.Sprache = sprache;
+        ASSERT_TRUE(testhilfe::NeuesAlbum());
+        auto& a = kern().AlbumDaten;
+        const std::string erste = a.Seitenliste[1].Seitenname;
+        Seite("Zwei", a.Seitenvorlage);
+        a.ExportAuslassen = {0, 0, album::kWahr};
+        const std::string ziel = pfad(std::string("web-") + sprache);
+        webexport::Exportdienste d;
+        d.PfadSuchen = [&](const std::string&) { return ziel; };
+        exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
+        fenster.show();
+        fenster.Form_Load();
+        testhilfe::TickeBisGeschlossen(fenster);
+        ASSERT_FALSE(fenster.isVisible());
+        EXPECT_TRUE(std::filesystem::exists(ziel + "/" + erste + ".htm"));
+        EXPECT_FALSE(std::filesystem::exists(ziel + "/Zwei.htm"));
+        EXPECT_EQ(VerweiseInsLeere(ziel), std::vector<std::string>{});
+    }
 }
 
 // The run that went through says so and where, in the user's language; a cancelled one does not.

@@ -130,16 +130,25 @@ TEST_F(ExportlaufTest, PagesAreWrittenFromTheirRecordsWithoutASlotAndOpenPagesSt
     EXPECT_TRUE(fs::exists(mZiel + "/Strand.htm"));
 }
 
+// Pages left out stay as an earlier export wrote them: the menus lead to those in the folder, and
+// to none that is not there.
 TEST_F(ExportlaufTest, EveryPageLeftOutStillGivesTheFramesetAndMenusOfAllPages)
 {
+    Exportlauf erster(false, webexport::OffenesAlbum(), Dienste());
+    testhilfe::LaufeZuEnde(erster, erster.Form_Load());
+    fs::remove(mZiel + "/Berge.htm");
+    const auto vorher = testhilfe::LiesBytes(mZiel + "/Start.htm");
     kern().AlbumDaten.ExportAuslassen = {0, album::kWahr, album::kWahr, album::kWahr};
     Exportlauf lauf(false, webexport::OffenesAlbum(), Dienste());
     testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
-    EXPECT_FALSE(fs::exists(mZiel + "/Start.htm"));
+    EXPECT_EQ(testhilfe::LiesBytes(mZiel + "/Start.htm"), vorher);
+    EXPECT_FALSE(fs::exists(mZiel + "/Berge.htm"));
     const auto menue = testhilfe::LiesBytes(mZiel + "/menu.html");
     const std::string text(menue.begin(), menue.end());
-    for (const char* seite : {"Start.htm", "Strand%20%26%20Meer.htm", "Berge.htm"})
+    for (const char* seite : {"Start.htm", "Strand%20%26%20Meer.htm"})
         EXPECT_NE(text.find(seite), std::string::npos) << seite;
+    EXPECT_EQ(text.find("Berge"), std::string::npos);
+    EXPECT_EQ(VerweiseInsLeere(mZiel), std::vector<std::string>{});
 }
 
 TEST_F(ExportlaufTest, CancellingOrNoFolderWritesNothingAndClosesAtTheFirstTick)

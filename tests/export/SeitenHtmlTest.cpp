@@ -150,7 +150,6 @@ TEST_F(SeitenHtmlTest, LinkZieleUndVerbotenes)
         {"seite3.htm", 2, "<a href=\"Seite3.htm\" target=\"_blank\""},
         {"<vor>", 0, "<a href=\"Seite2.htm\" style"},
         {"<zurück>", 0, "<a href=\"Seite3.htm\" style"},  // the page list is a ring
-        {"<inhalt>", 0, "<a href=\"Inhalt.htm\" style"},
     };
     for (const auto& f : faelle) {
         seite() = album::tSeite{};
@@ -159,7 +158,8 @@ TEST_F(SeitenHtmlTest, LinkZieleUndVerbotenes)
         t.LinkVerhalten() = f.verhalten;
         EXPECT_NE(schreibe().find(f.erwartet), std::string::npos) << f.link;
     }
-    for (const char* boese : {"javascript:alert(1)", "data:text/html,x", "Unbekannt"}) {
+    // "<inhalt>": the album has no contents page.
+    for (const char* boese : {"javascript:alert(1)", "data:text/html,x", "Unbekannt", "<inhalt>"}) {
         seite() = album::tSeite{};
         neuerText("x").Hyperlink = boese;
         EXPECT_EQ(schreibe().find("<a "), std::string::npos) << boese;

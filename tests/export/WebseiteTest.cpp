@@ -116,6 +116,7 @@ TEST_F(WebseiteTest, EineSeiteMitAllemBleibtByteFuerByteGleich)
     Seite("Start", {});
     SeiteAufPlatte("See", seite);
     Seite("Berge", {});
+    Seite("Inhalt", {});
 
     const std::string ziel = pfad("web/");
     webexport::Exportdienste d;
