@@ -13,6 +13,7 @@
 #include "album/Reihenfolge.h"
 #include "archiv/ZipArchiv.h"
 #include "export/Exportnamen.h"
+#include "export/Medien.h"
 #include "export/Rahmendateien.h"
 #include "export/SeitenHtml.h"
 #include "export/Webbildvorlauf.h"
@@ -350,24 +351,41 @@ album::Nachricht Exportlauf::Abschlussmeldung() const
             for (size_t i = 0; i < mNichtVersucht.size(); ++i)
                 text += (i ? ", " : "") + mNichtVersucht[i];
         }
-        return {text + StummeKlaengeText(mZustand), album::Stil::Stopp, album::Text("Export unvollständig", "Export incomplete")};
+        return {text + FehlendeBilderText(mZustand) + StummeKlaengeText(mZustand), album::Stil::Stopp,
+                album::Text("Export unvollständig", "Export incomplete")};
     }
+    // What is missing from the album goes after the folder: the pictures, then the sounds.
+    const std::string fehlt = FehlendeBilderText(mZustand) + StummeKlaengeText(mZustand);
     std::string text;
     if (!mFuerMail) {
-        text = album::Text("Das Web-Album ist fertig.\r\rOrdner: ", "The web album is ready.\r\rFolder: ") + ordner
-               + album::Text("\rZum Ansehen öffnen Sie: ", "\rTo view it, open: ")
+        text = fertig(album::Text("Das Web-Album ist fertig", "The web album is ready")) + album::Text("\r\rOrdner: ", "\r\rFolder: ")
+               + ordner + album::Text("\rZum Ansehen öffnen Sie: ", "\rTo view it, open: ")
                + AlbumDateiname(mQuelle.Album.Albumname) + ".html";
     } else if (!mArchiv.empty()) {
-        text = album::Text("Das Web-Album für die Mail ist fertig.\r\rOrdner: ", "The web album for the mail is ready.\r\rFolder: ")
-               + ordner + album::Text("\rArchiv: ", "\rArchive: ") + platform::TeilePfad(mArchiv).datei;
+        text = fertig(album::Text("Das Web-Album für die Mail ist fertig", "The web album for the mail is ready"))
+               + album::Text("\r\rOrdner: ", "\r\rFolder: ") + ordner + album::Text("\rArchiv: ", "\rArchive: ")
+               + platform::TeilePfad(mArchiv).datei;
     } else {
         // The archive's failure has been reported by its writer; the pages lie in the folder.
         text = album::Text("Die Seiten des Web-Albums liegen im Ordner ", "The pages of the web album are in the folder ")
                + ordner + album::Text(", das Archiv fehlt.", ", the archive is missing.");
-        return {text, album::Stil::Ausrufezeichen, album::Text("Export unvollständig", "Export incomplete")};
+        return {text + FehlendeBilderText(mZustand), album::Stil::Ausrufezeichen,
+                album::Text("Export unvollständig", "Export incomplete")};
     }
     // The pages left out have been named in their own notice just before.
-    return {text + StummeKlaengeText(mZustand), album::Stil::Information, album::Text("Export fertig", "Export finished")};
+    const auto stil = mZustand.FehlendeBilder.empty() ? album::Stil::Information : album::Stil::Ausrufezeichen;
+    return {text + fehlt, stil, album::Text("Export fertig", "Export finished")};
+}
+
+std::string Exportlauf::fertig(const std::string& satz) const
+{
+    const size_t n = mZustand.FehlendeBilder.size();
+    if (n == 0)
+        return satz + ".";
+    const std::string zahl = std::to_string(n);
+    if (n == 1)
+        return satz + album::Text(", doch es fehlt 1 Bild.", ", with 1 picture missing.");
+    return satz + album::Text(", doch es fehlen ", ", with ") + zahl + album::Text(" Bilder.", " pictures missing.");
 }
 
 void Exportlauf::Form_Unload()

@@ -73,7 +73,8 @@ public:
     // Pages that were not written (left out by the choice not counted), by name.
     [[nodiscard]] const std::vector<std::string>& NichtGeschrieben() const { return mNichtGeschrieben; }
     // The notice for the user once the run has gone through to its end, in the user's language:
-    // the export folder and the file to open there (the frameset, or the mail archive), and each
+    // the export folder and the file to open there (the frameset, or the mail archive), how many
+    // pictures are missing from the album, each with the reason (a warning then), and each
     // MIDI page sound that could not be made into a web sound, with the reason. The pages that
     // were not written have their own notice at the end of the run. When a file could not be
     // written it says instead, as an error, which files are missing and why, and what the run no
@@ -94,6 +95,8 @@ private:
     void rahmenschritt();
     void mailschritt();
     void nichtGeschrieben(const std::string& name, const std::string& grund);
+    // The first sentence of the closing notice, `satz` with the number of pictures missing.
+    [[nodiscard]] std::string fertig(const std::string& satz) const;
 
     bool mFuerMail;
     Exportquelle mQuelle;

@@ -37,6 +37,9 @@ struct Exportzustand {
     std::vector<std::string> BegrenzteWebbilder;
     // MIDI page sounds that could not be made into a web sound: the file and why, once each.
     std::vector<std::pair<std::string, std::string>> StummeKlaenge;
+    // The pictures the pages show that are not in the web album, each once: the file and why
+    // (missing, or it cannot be read as a picture). None of them is copied.
+    std::vector<std::pair<std::string, std::string>> FehlendeBilder;
     // The pages this export does not write, by name: no link, menu or button leads to them.
     std::vector<std::string> VerweigerteSeiten;
     // The files the media copier placed: the target path and the source copied there, so that two
@@ -64,6 +67,9 @@ struct Exportzustand {
                                album::Nachricht nachricht);
 
     [[nodiscard]] bool SeiteVerweigert(std::string_view seitenname) const;
+    // Records a picture missing from the web album, unless it is recorded already.
+    void BildFehlt(const std::string& pfad, bool unlesbar);
+    [[nodiscard]] bool BildFehltSchon(const std::string& pfad) const;
     // The messages collected so far, handed over and forgotten.
     [[nodiscard]] album::Nachrichten NimmNachrichten();
 };

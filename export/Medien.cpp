@@ -11,6 +11,7 @@
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Protokoll.h"
+#include "imaging/Bildpruefung.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
 #include "platform/Programmordner.h"
@@ -41,6 +42,13 @@ bool enthaelt(const std::array<std::string_view, N>& liste, const std::string& e
 
 // True when a part of the path begins with "."; below one of the program's own folders only the
 // part below it counts.
+// Whether the file reads as a whole picture: a page shows nothing of it otherwise, and a browser
+// would show it broken or half grey.
+bool lesbaresBild(const std::string& pfad)
+{
+    return imaging::IstBilddatei(pfad, platform::Ladeumgebung{}) && !imaging::JpegEndetVorzeitig(pfad);
+}
+
 bool versteckt(const fs::path& pfad, const std::vector<fs::path>& eigene)
 {
     fs::path rest = pfad;
@@ -122,6 +130,16 @@ bool MediumErlaubt(const std::string& pfad, Medienart art, webexport::Exportzust
     return true;
 }
 
+std::string FehlendeBilderText(const webexport::Exportzustand& zustand)
+{
+    if (zustand.FehlendeBilder.empty())
+        return {};
+    std::string text = Text("\r\rDiese Bilder fehlen im Web-Album:", "\r\rThese pictures are missing from the web album:");
+    for (const auto& [datei, grund] : zustand.FehlendeBilder)
+        text += "\r" + datei + " (" + grund + ")";
+    return text;
+}
+
 std::string UebersprungenText(const std::vector<std::string>& uebersprungen)
 {
     if (uebersprungen.empty())
@@ -138,13 +156,26 @@ std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdn
 {
     const auto& album = zustand.Album;
     std::string pfad = quelle;
+    // A picture of the program's own (a template's button or paper) missing from its folder is
+    // the one shipped with the program, which a start puts back there.
+    if (const auto eigen = album.Programmpfad.empty() || quelle.empty() ? std::nullopt
+                                                                        : platform::RelativImOrdner(quelle, album.Programmpfad);
+        eigen && !album::Existiert(quelle, true))
+        if (const std::string mitgeliefert = platform::ShippedRessourcen() + *eigen; album::Existiert(mitgeliefert, true))
+            pfad = mitgeliefert;
     if (pfad.empty() || !SucheDatei(pfad)) {
         if (album.Testmodus)
             SchreibeLog("Module 2 KopiereMedium fehlt: " + quelle);
+        if (art == Medienart::Bild && enthaelt(kBildendungen, platform::Endung(quelle)))
+            zustand.BildFehlt(quelle, false);
         return {};
     }
     if (!MediumErlaubt(pfad, art, zustand))
         return {};
+    if (art == Medienart::Bild && (zustand.BildFehltSchon(pfad) || !lesbaresBild(pfad))) {
+        zustand.BildFehlt(pfad, true);
+        return {};
+    }
     std::error_code f;
     const fs::path datei = fs::weakly_canonical(fs::path(pfad), f);
     const std::string ordner = platform::MitTrenner(zielOrdner);

@@ -26,6 +26,9 @@ bool MediumErlaubt(const std::string& pfad, Medienart art, webexport::Exportzust
 // Makes `quelle` reachable from an HTML file in `zielOrdner` and returns the reference to write
 // (a path relative to that folder, not yet URL-encoded), or "" when the file is missing or refused.
 // - A missing file is first looked for (`SucheDatei`); a found file must pass `MediumErlaubt`.
+//   One missing from the program folder is taken from the shipped resources when it is there.
+// - A picture (by its ending) that is missing, or that does not read as a whole picture (its
+//   header, or a JPEG cut short), is recorded in the export's `FehlendeBilder` and not placed.
 // - With the album option `RelBezugErlaubt`, a file that lies below the target folder, or below
 //   `RelPfad` when that is set, is referred to where it is.
 // - Otherwise it is copied (file name only) into the target folder by the album's copier
@@ -47,6 +50,10 @@ std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdn
 // as `KopiereMedium` does; the name placed, or "" after a failure.
 std::string PlatziereDatei(const std::string& datei, const std::string& herkunft, const std::string& wunschname,
                            const std::string& zielOrdner, webexport::Exportzustand& zustand);
+
+// The lines naming the pictures of `FehlendeBilder` and why each is missing, in the user's
+// language, beginning with a line break ("" for none).
+[[nodiscard]] std::string FehlendeBilderText(const webexport::Exportzustand& zustand);
 
 // The message listing the files of `UebersprungeneMedien`, in the user's language ("" for none).
 [[nodiscard]] std::string UebersprungenText(const std::vector<std::string>& uebersprungen);

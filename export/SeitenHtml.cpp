@@ -389,6 +389,15 @@ private:
         }
     }
 
+    // Whether the converter could not read the element's picture for its web picture: it is named
+    // once at the end, and its file is not published in its place. (Without a converter nothing
+    // was read.)
+    bool unlesbar(size_t i)
+    {
+        const Webbildplan& plan = mWebbilder[i];
+        return plan.auftrag && plan.ergebnis == IBildwandler::Ergebnis::NichtLesbar && mZustand.Bildwandler;
+    }
+
     // The web picture's name, "" when the element has none.
     std::string verkleinert(size_t i)
     {
@@ -397,6 +406,10 @@ private:
             return {};
         if (!plan.begrenzt.empty())
             mZustand.BegrenzteWebbilder.push_back(plan.begrenzt);
+        if (unlesbar(i)) {
+            mZustand.BildFehlt(plan.auftrag->quelle, true);
+            return {};
+        }
         if (auto fehler = Webbildfehler(*plan.auftrag, plan.ergebnis)) {
             MeldeWebbildfehler(*plan.auftrag, plan.ergebnis, std::move(*fehler), mZustand);
             return {};
@@ -411,7 +424,9 @@ private:
         const std::string stil = box(b.Links, b.Oben, b.Breite, b.Hoehe, ebene);
         const std::string klein = verkleinert(i);
         const std::string quelle = platform::VonFremdemPfad(b.Bilddatei);
-        const std::string original = klein.empty() ? medium(quelle, Medienart::Bild, b.RahmenTag(), b.EffektTag()) : std::string();
+        const bool ohneBild = unlesbar(i);
+        const std::string original = klein.empty() && !ohneBild ? medium(quelle, Medienart::Bild, b.RahmenTag(), b.EffektTag())
+                                                                : std::string();
         const std::string src = klein.empty() ? original : klein;
 
         std::string bildstil = "width:100%;height:100%";
@@ -436,7 +451,8 @@ private:
         if (platform::KleinAscii(b.Link) == "<vollbild>") {
             ziel = mAlbum.LinkAufVerkleinertesBild != 0 && !klein.empty()
                        ? klein
-                       : (original.empty() ? medium(quelle, Medienart::Bild, b.RahmenTag(), b.EffektTag()) : original);
+                       : (original.empty() && !ohneBild ? medium(quelle, Medienart::Bild, b.RahmenTag(), b.EffektTag())
+                                                        : original);
             if (mAlbum.VollbildImNeuenFenster != 0)
                 fenster = " target=\"_blank\"";
         } else if (b.LinkVerhalten() != -1) {
@@ -606,10 +622,12 @@ bool SchreibeEinzelseiteHtml(const std::string& ziel, const tSeite& seite, int16
         pos > 0 ? zustand.Album.Seitenname(pos) : platform::OhneEndung(platform::TeilePfad(ziel).datei);
     quelle.Album.LetzterHTMLOrdner = Seitenordner(ziel);
     zustand.StummeKlaenge.clear();
+    zustand.FehlendeBilder.clear();
     const bool geschrieben = SchreibeSeitenHtml(ziel, seite, name, pos, quelle, zustand);
-    // A page written alone has no closing notice of an export run: its missing sound is said here.
-    if (const std::string stumm = StummeKlaengeText(zustand); geschrieben && !stumm.empty())
-        zustand.Nachrichten.push_back({stumm.substr(2), Stil::Ausrufezeichen, Text("Hinweis", "Note")});
+    // A page written alone has no closing notice of an export run: its missing sound and
+    // pictures are said here.
+    if (const std::string fehlt = FehlendeBilderText(zustand) + StummeKlaengeText(zustand); geschrieben && !fehlt.empty())
+        zustand.Nachrichten.push_back({fehlt.substr(2), Stil::Ausrufezeichen, Text("Hinweis", "Note")});
     return geschrieben;
 }
 

@@ -1,5 +1,6 @@
 #include "ExportFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -69,6 +70,28 @@ album::tTextElement ExportTest::Text(const std::string& text, const std::string&
     t.Breite = 200;
     t.Hoehe = 30;
     return t;
+}
+
+std::vector<uint8_t> Bmpbild(int breite, int hoehe, uint8_t wert)
+{
+    const size_t zeile = (static_cast<size_t>(breite) * 3 + 3) / 4 * 4;
+    std::vector<uint8_t> b(54 + zeile * static_cast<size_t>(hoehe), 0);
+    const auto setze32 = [&](size_t bei, uint32_t v) {
+        for (size_t i = 0; i < 4; ++i)
+            b[bei + i] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    setze32(2, static_cast<uint32_t>(b.size()));
+    setze32(10, 54);
+    setze32(14, 40);
+    setze32(18, static_cast<uint32_t>(breite));
+    setze32(22, static_cast<uint32_t>(hoehe));
+    b[26] = 1;
+    b[28] = 24;
+    for (size_t y = 0; y < static_cast<size_t>(hoehe); ++y)
+        std::fill_n(b.begin() + static_cast<std::ptrdiff_t>(54 + y * zeile), static_cast<size_t>(breite) * 3, wert);
+    return b;
 }
 
 namespace {

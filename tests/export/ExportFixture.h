@@ -10,6 +10,10 @@
 
 namespace testhilfe {
 
+// The bytes of a 24-bit BMP of breite × hoehe whose every byte of colour is `wert`: a picture any
+// reader takes, under any name; pictures of other sizes or values have other bytes.
+std::vector<uint8_t> Bmpbild(int breite = 2, int hoehe = 1, uint8_t wert = 7);
+
 class ExportTest : public AlbumTest {
 protected:
     void SetUp() override;

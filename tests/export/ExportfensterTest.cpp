@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +18,7 @@
 #include "export/fenster/FrmGenerator.h"
 #include "export/fenster/FrmHTMLGenerator.h"
 #include "export/fenster/frmAuswahl.h"
+#include "export/Webbildwandler.h"
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
 #include "support/Albumschritte.h"
@@ -92,6 +94,83 @@ TEST_F(FensterTest, NoWrittenPageLeadsToAFileThatWasNotWritten)
         EXPECT_TRUE(std::filesystem::exists(ziel + "/" + erste + ".htm"));
         EXPECT_FALSE(std::filesystem::exists(ziel + "/Zwei.htm"));
         EXPECT_EQ(VerweiseInsLeere(ziel), std::vector<std::string>{});
+    }
+}
+
+// A picture that is garbage, one cut short and one missing, each on two pages: the run names each
+// once, in its closing notice, which says how many are missing; none of them reaches the folder,
+// neither copied nor as a web picture, whether the album reduces its pictures or not.
+TEST_F(FensterTest, PicturesThatCannotBeReadAreNamedOnceAndNotPublished)
+{
+    QImage foto(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x)
+            foto.setPixel(x, y, qRgb((x * 7 + y * 3) % 256, (x * y) % 256, (x ^ y) % 256));
+    const std::string gut = mAlbumordner + "gut.jpg", muell = mAlbumordner + "muell.jpg",
+                      halb = mAlbumordner + "halb.jpg", fehlt = mAlbumordner + "fehlt.jpg";
+    ASSERT_TRUE(foto.save(QString::fromStdString(gut)));
+    auto bytes = testhilfe::LiesBytes(gut);
+    bytes.resize(bytes.size() * 3 / 5);
+    testhilfe::SchreibeBytes(halb, bytes);
+    testhilfe::SchreibeBytes(muell, {'n', 'i', 'c', 'h', 't', 's', 0xFF, 0xD9});
+    auto& a = kern().AlbumDaten;
+    for (const auto& eintrag : a.Seitenliste)
+        if (eintrag.Slot > 0)
+            for (const std::string& datei : {gut, muell, halb, fehlt}) {
+                album::tBildElement b;
+                b.Bilddatei = datei;
+                b.Breite = 80;
+                b.Hoehe = 60;
+                b.LinkVerhalten() = -1;
+                kern().SeitenDaten[static_cast<size_t>(eintrag.Slot)].Bilder.push_back(b);
+            }
+    struct Fall {
+        const char* sprache;
+        bool verkleinern;
+        std::vector<std::string> bilder;  // the pictures in the folder
+        std::string anfang;
+        std::string gruende[2];
+    };
+    const Fall faelle[] = {
+        {"deutsch", true, {"Eins_b1.jpg", "Zwei_b1.jpg"}, "Das Web-Album ist fertig, doch es fehlen 3 Bilder.",
+         {"Datei fehlt", "nicht lesbar oder beschädigt"}},
+        {"englisch", false, {"gut.jpg"}, "The web album is ready, with 3 pictures missing.",
+         {"file missing", "cannot be read or is damaged"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sprache);
+        kern().ProgrammOptionen.Sprache = f.sprache;
+        a.HTMLVerkleinern = f.verkleinern ? album::kWahr : 0;
+        mMeldungen->gezeigt.clear();
+        const std::string ziel = pfad(std::string("web-") + f.sprache);
+        webexport::Exportdienste d;
+        d.PfadSuchen = [&](const std::string&) { return ziel; };
+        d.Bildwandler = std::make_shared<webexport::Webbildwandler>();
+        exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
+        fenster.show();
+        fenster.Form_Load();
+        testhilfe::TickeBisGeschlossen(fenster);
+        ASSERT_FALSE(fenster.isVisible());
+
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+        const auto& ende = mMeldungen->gezeigt[0];
+        EXPECT_EQ(ende.stil, album::Stil::Ausrufezeichen);
+        EXPECT_EQ(ende.text.rfind(f.anfang, 0), 0u) << ende.text;
+        for (const auto& [datei, grund] : {std::pair{fehlt, f.gruende[0]}, std::pair{muell, f.gruende[1]},
+                                          std::pair{halb, f.gruende[1]}}) {
+            const std::string zeile = "\r" + datei + " (" + grund + ")";
+            const size_t stelle = ende.text.find(zeile);
+            EXPECT_NE(stelle, std::string::npos) << zeile << " in " << ende.text;
+            EXPECT_EQ(ende.text.find(datei, stelle + zeile.size()), std::string::npos) << datei << " twice in " << ende.text;
+        }
+        std::vector<std::string> bilder;
+        for (const auto& e : std::filesystem::directory_iterator(ziel))
+            if (e.path().extension() == ".jpg")
+                bilder.push_back(e.path().filename().string());
+        std::sort(bilder.begin(), bilder.end());
+        EXPECT_EQ(bilder, f.bilder);
+        const auto html = testhilfe::LiesBytes(ziel + "/Zwei.htm");
+        EXPECT_NE(std::string(html.begin(), html.end()).find(">halb.jpg</span>"), std::string::npos);
     }
 }
 

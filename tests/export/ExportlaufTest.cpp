@@ -191,7 +191,7 @@ TEST_F(ExportlaufTest, TheMailRunWritesEveryPageZipsEverythingAndLeavesTheAlbums
     // A lake on the last page: its scripts travel in the archive, before the search's.
     album::tBildElement see;
     see.Bilddatei = pfad("see.png");
-    testhilfe::SchreibeBytes(see.Bilddatei, {1, 2, 3});
+    testhilfe::SchreibeBytes(see.Bilddatei, testhilfe::Bmpbild());
     see.EffektTag() = "Lake,40,50,0,0,0";
     kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[3].Slot)].Bilder.push_back(see);
     Exportlauf lauf(true, webexport::OffenesAlbum(), Dienste());
@@ -285,7 +285,7 @@ TEST_F(ExportlaufTest, TheMailArchiveHoldsEveryFileItsPagesUseWhateverTheReferen
     fs::create_directories(mAlbumordner + "bilder");
     const std::string grund = mAlbumordner + "bilder/grund;1.png";
     const std::string lied = mAlbumordner + "bilder/lied.wav";
-    testhilfe::SchreibeBytes(grund, {1, 2, 3});
+    testhilfe::SchreibeBytes(grund, testhilfe::Bmpbild());
     testhilfe::SchreibeBytes(lied, {4, 5});
     auto& start = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)];
     start.Hintergrundbild = grund;
