@@ -304,9 +304,10 @@ void Exportlauf::mailschritt()
     const std::string& ordner = mZustand.Exportordner;
     if (mDienste.Status)
         mDienste.Status(album.Albumname + ".zip");
-    // The scripts the pages got beside them in place of the old applets, then the search.
+    // The scripts the pages got beside them in place of the old applets, the sound button's
+    // pictures, then the search.
     std::vector<std::string> skripte = EffektSkripte();
-    skripte.insert(skripte.end(), {"daten.js", "suchscr.js"});
+    skripte.insert(skripte.end(), {kKlangBildAus, kKlangBildAn, "daten.js", "suchscr.js"});
     for (const auto& name : skripte)
         if (album::Existiert(ordner + name, true))
             mDateien.push_back(ordner + name);

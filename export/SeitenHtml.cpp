@@ -226,10 +226,14 @@ private:
         if (klang.empty())
             return;
         const std::string wort = HtmlText(Text("Ton an oder aus", "Sound on or off"));
+        const std::string an = HtmlText(Text("Ton an", "Sound on"));
+        const std::string aus = HtmlText(Text("Ton aus", "Sound off"));
         zeile("<audio id=\"brklang\" src=\"" + href(klang) + "\" loop autoplay preload=\"auto\"></audio>");
         zeile("<button type=\"button\" id=\"brklangknopf\" hidden title=\"" + wort + "\" aria-label=\"" + wort
-              + "\" style=\"position:absolute;left:4px;top:0;width:32px;height:32px;padding:0;font-size:18px;"
-                "line-height:1;z-index:32767\">&#128263;</button>");
+              + "\" data-an=\"" + an + "\" data-aus=\"" + aus
+              + "\" style=\"position:absolute;left:4px;top:0;width:32px;height:32px;padding:0;line-height:0;"
+                "z-index:32767\"><img src=\"" + kKlangBildAus + "\" alt=\"" + aus
+              + "\" width=\"24\" height=\"24\" style=\"vertical-align:middle\"></button>");
     }
 
     std::string link(const std::string& ziel) { return LoeseNavigation(ziel, mPos, mOrdner, mZustand); }
@@ -553,8 +557,9 @@ std::string medienhinweis(const std::vector<std::string>& uebersprungen, const s
     return text;
 }
 
-// Places one of our scripts beside the page; false when it could not, recorded in the export's state.
-bool kopiereSkript(const std::string& name, const std::string& ordner, webexport::Exportzustand& zustand)
+// Places one of our files (a script, the sound button's pictures) beside the page; false when it
+// could not, recorded in the export's state.
+bool kopiereBeigabe(const std::string& name, const std::string& ordner, webexport::Exportzustand& zustand)
 {
     std::string quelle = zustand.Album.Programmpfad + name;
     if (!Existiert(quelle, true))
@@ -646,9 +651,12 @@ bool SchreibeSeitenHtml(const std::string& ziel, const tSeite& seite, const std:
     if (const std::string hinweis = medienhinweis(zustand.UebersprungeneMedien, zustand.BegrenzteWebbilder);
         !hinweis.empty())
         nachrichten.push_back({hinweis, album::Stil::Ausrufezeichen, Text("Hinweis", "Note")});
-    const auto kopiert = [&](const std::string& skript) { return kopiereSkript(skript, ordner, zustand); };
-    for (const auto& skript : SeitenSkripte(seite))
-        if (!kopiert(skript))
+    const auto kopiert = [&](const std::string& beigabe) { return kopiereBeigabe(beigabe, ordner, zustand); };
+    std::vector<std::string> beigaben = SeitenSkripte(seite);
+    if (!seite.Seitenklang.empty())
+        beigaben.insert(beigaben.end(), {kKlangBildAus, kKlangBildAn});
+    for (const auto& beigabe : beigaben)
+        if (!kopiert(beigabe))
             return false;
     if (hatSuchfeld(seite)) {
         if (!kopiert("suchscr.js"))

@@ -441,7 +441,7 @@ TEST_F(BrowserTest, DerSeitenklangSpieltNachDemErstenKlickUndSeinKnopfVerdecktNi
     const std::string ziel = Exportiere();
     ASSERT_TRUE(mMeldungen->gezeigt.empty());
     PruefeHtml(ziel);
-    PruefeImBrowser("pruefe_klang.js", {ziel + "Klang.htm", "Lied.ogg"});
+    PruefeImBrowser("pruefe_klang.js", {ziel + "Klang.htm", "Lied.ogg"}, {"knopfbild: brklang_aus.png Ton aus"});
 }
 
 }  // namespace

@@ -174,6 +174,37 @@ TEST_F(FensterTest, PicturesThatCannotBeReadAreNamedOnceAndNotPublished)
     }
 }
 
+// The sound button shows a picture shipped beside the page, not a character that needs a font of
+// its own, with its words in the user's language; the mail archive takes the pictures along.
+TEST_F(FensterTest, TheSoundButtonIsAPictureBesideThePage)
+{
+    testhilfe::SchreibeBytes(mAlbumordner + "lied.wav", {'R', 'I', 'F', 'F'});
+    kern().SeitenDaten[static_cast<size_t>(kern().AlbumDaten.Seitenliste[2].Slot)].Seitenklang = mAlbumordner + "lied.wav";
+    for (const auto& [sprache, aus] : {std::pair{"deutsch", "Ton aus"}, std::pair{"englisch", "Sound off"}}) {
+        SCOPED_TRACE(sprache);
+        kern().ProgrammOptionen.Sprache = sprache;
+        const std::string ziel = pfad(std::string("web-") + sprache);
+        webexport::Exportdienste d;
+        d.PfadSuchen = [&](const std::string&) { return ziel; };
+        exportui::FrmHTMLGenerator fenster(true, webexport::OffenesAlbum(), d);
+        fenster.show();
+        fenster.Form_Load();
+        testhilfe::TickeBisGeschlossen(fenster);
+        ASSERT_FALSE(fenster.isVisible());
+        const auto bytes = testhilfe::LiesBytes(ziel + "/Zwei.htm");
+        const std::string html(bytes.begin(), bytes.end());
+        EXPECT_NE(html.find(std::string("<img src=\"brklang_aus.png\" alt=\"") + aus + "\" width=\"24\" height=\"24\""),
+                  std::string::npos) << html;
+        EXPECT_EQ(html.find("&#128"), std::string::npos) << html;
+        for (const char* bild : {"brklang_aus.png", "brklang_an.png"}) {
+            const QImage gelesen(QString::fromStdString(ziel + "/" + bild));
+            EXPECT_EQ(gelesen.size(), QSize(24, 24)) << bild;
+        }
+        const auto archiv = testhilfe::LiesBytes(ziel + "/brUrlaub.zip");
+        EXPECT_NE(std::string(archiv.begin(), archiv.end()).find("brklang_an.png"), std::string::npos);
+    }
+}
+
 // The run that went through says so and where, in the user's language; a cancelled one does not.
 TEST_F(FensterTest, TheEndOfTheRunNamesTheFolderAndTheFileToOpen)
 {
