@@ -6,13 +6,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "album/Dateischreiber.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Reihenfolge.h"
 #include "archiv/ZipArchiv.h"
+#include "export/Exportbestand.h"
 #include "export/Exportnamen.h"
+#include "export/Indexbilder.h"
 #include "export/Medien.h"
 #include "export/Rahmendateien.h"
 #include "export/SeitenHtml.h"
@@ -98,6 +101,7 @@ int Exportlauf::Form_Load()
         werte.RelBezugErlaubt = album::kFalsch;  // a reference out of the folder would miss in the archive
     }
     letzter = ordner;
+    mZustand.Bestand = std::make_shared<Exportbestand>(ordner);
     verweigereSeiten();
     if (const auto& wandler = mDienste.Bildwandler; wandler && wandler->MehrereZugleich() && platform::Faeden() > 1) {
         mZustand.Vorlauf = std::make_shared<Webbildvorlauf>(wandler);
@@ -174,6 +178,7 @@ int Exportlauf::Timer2_Timer()
     } else {
         if (mFuerMail && !mZustand.KeinPlatz)
             mailschritt();
+        schliesseBestand();
         mFertig = true;
         if (!mNichtGeschrieben.empty()) {
             std::string text = album::Text("Diese Seiten wurden nicht exportiert:", "These pages were not exported:");
@@ -214,6 +219,7 @@ void Exportlauf::planeVoraus(int16_t pos)
         Seitenlesung gelesen = LeseSeite(mQuelle, eintrag);
         if (gelesen.seite) {
             album::PruefeReihenfolge(*gelesen.seite);
+            ErneuereIndexbilder(*gelesen.seite, mZustand);
             const std::string ordner = Seitenordner(mZustand.Exportordner + eintrag.Seitenname + ".htm");
             StarteWebBilder(Webbildauftraege(*gelesen.seite, eintrag.Seitenname, ordner, mPlanzustand), mPlanzustand, p);
             mPlanzustand.UebersprungeneMedien.clear();
@@ -235,8 +241,10 @@ Seitenlesung Exportlauf::lies(int16_t pos)
             return gelesen;
     }
     Seitenlesung gelesen = LeseSeite(mQuelle, eintrag);
-    if (gelesen.seite)
+    if (gelesen.seite) {
         album::PruefeReihenfolge(*gelesen.seite);
+        ErneuereIndexbilder(*gelesen.seite, mZustand);
+    }
     return gelesen;
 }
 
@@ -271,6 +279,8 @@ void Exportlauf::seitenschritt(int16_t pos)
     const std::string ziel = mZustand.Exportordner + name + ".htm";
     // A copy of an open page, or the page read from its file.
     Seitenlesung gelesen = lies(pos);
+    if (mZustand.Bestand)
+        mZustand.Bestand->SetzeSeite(name);
     bool geschrieben = false;
     const size_t fehlendVorher = mZustand.NichtGeschriebeneDateien.size();
     if (gelesen.seite) {
@@ -279,8 +289,10 @@ void Exportlauf::seitenschritt(int16_t pos)
     } else {  // a page file it cannot read is reported
         mZustand.Nachrichten.push_back(album::Fehlernachricht(gelesen.grund));
     }
-    if (geschrieben)
+    if (geschrieben) {
         mDateien[static_cast<size_t>(pos)] = ziel;
+        mGeschrieben.push_back(name);
+    }
     else if (mZustand.NichtGeschriebeneDateien.size() > fehlendVorher)
         nichtGeschrieben(name, album::Text("eine ihrer Dateien ließ sich nicht schreiben", "a file of it could not be written"));
     else
@@ -291,6 +303,8 @@ void Exportlauf::rahmenschritt()
 {
     if (mDienste.Status)
         mDienste.Status("Menü.htm");
+    if (mZustand.Bestand)
+        mZustand.Bestand->SetzeSeite({});
     const auto ergebnis = SchreibeRahmendateien(mZustand.Exportordner, mQuelle.Album, mZustand);
     const size_t c = static_cast<size_t>(mQuelle.Album.Seitenanzahl);
     mDateien.resize(c + 1);
@@ -322,9 +336,28 @@ void Exportlauf::mailschritt()
         album::Sammle(archiv::ErstelleZipArchiv(mDateien, archiv, ordner, album.MailIgnorEndungen, fortschritt), mZustand.Nachrichten);
     if (ergebnis.art != archiv::ZipErgebnis::Art::Ok)
         return;
+    mZustand.Platziere(archiv);
     mArchiv = archiv;
     if (album.StandardMailOeffnen != 0 && mDienste.OeffneMail)
         mDienste.OeffneMail(archiv);
+}
+
+void Exportlauf::schliesseBestand()
+{
+    const std::shared_ptr<Exportbestand> bestand = std::exchange(mZustand.Bestand, nullptr);
+    if (!bestand)
+        return;
+    // Only a run that wrote everything it tried knows which earlier files no page uses any more.
+    const bool vollstaendig = mSchritt > mQuelle.Album.Seitenanzahl + 1 && mZustand.NichtGeschriebeneDateien.empty();
+    std::vector<std::string> behalten;
+    for (const auto& name : mZustand.Album.Seitennamen)
+        if (std::find(mGeschrieben.begin(), mGeschrieben.end(), name) == mGeschrieben.end())
+            behalten.push_back(name);
+    const auto fehler = bestand->Schliesse(vollstaendig, behalten);
+    if (fehler && vollstaendig) {
+        const std::string pfad = mZustand.Exportordner + Exportbestand::kDatei;
+        mZustand.DateiNichtGeschrieben(pfad, *fehler, album::Schreibfehler(pfad, *fehler));
+    }
 }
 
 album::Nachricht Exportlauf::Abschlussmeldung() const
@@ -395,6 +428,8 @@ void Exportlauf::Form_Unload()
     // left in this folder goes now, before the user uploads the folder.
     if (mZustand.Vorlauf)
         mZustand.Vorlauf->Verwirf();
+    // A run stopped early keeps the record of what it and the earlier export placed.
+    schliesseBestand();
     if (!mZustand.Exportordner.empty() && !mAbgebrochen) {
         (void)platform::RaeumeZwischendateienAuf(mZustand.Exportordner);
         (void)platform::RaeumeZwischendateienAuf(mZustand.Exportordner + "menu-images/");

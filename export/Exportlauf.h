@@ -14,6 +14,9 @@
 // The pages not written are named, with their reasons, in one notice at the end of the run, and
 // the files that could not be written in the closing notice (no box for each). A write that fails
 // for want of space stops the run: the later pages, the menu files and the archive are not tried.
+// The run keeps a record of the files it places in the folder (`Exportbestand`): an export into
+// the same folder again replaces its own earlier files and removes those no page uses any more,
+// never a file it did not place; a run stopped early removes nothing.
 // The run shows nothing itself: its messages are collected in order for the window to show.
 // The web pictures of the pages after the one being written are started ahead of it on the band
 // work's threads (`Webbildvorlauf`), a few pages' worth, when the converter allows several at once.
@@ -94,6 +97,8 @@ private:
     [[nodiscard]] Seitenlesung lies(int16_t pos);
     void rahmenschritt();
     void mailschritt();
+    // Ends the record of the files placed in the folder (`Exportbestand`), once.
+    void schliesseBestand();
     void nichtGeschrieben(const std::string& name, const std::string& grund);
     // The first sentence of the closing notice, `satz` with the number of pictures missing.
     [[nodiscard]] std::string fertig(const std::string& satz) const;
@@ -114,6 +119,7 @@ private:
     int16_t mSchritt = 0;
     std::vector<std::string> mDateien;
     std::vector<std::string> mNichtGeschrieben;
+    std::vector<std::string> mGeschrieben;  // the pages written, by name
     std::vector<std::string> mGruende;      // of the pages not written, in the same order
     std::vector<std::string> mVerweigert;   // why a page is refused from the start, by position
     std::vector<std::string> mNichtVersucht;  // what a run stopped by a full disk no longer wrote

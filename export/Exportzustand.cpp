@@ -5,12 +5,19 @@
 #include "album/Dateischreiber.h"
 #include "album/Kern.h"
 #include "album/Meldungsstil.h"
+#include "export/Exportbestand.h"
 
 namespace webexport {
 
 bool Exportzustand::SeiteVerweigert(std::string_view seitenname) const
 {
     return std::find(VerweigerteSeiten.begin(), VerweigerteSeiten.end(), seitenname) != VerweigerteSeiten.end();
+}
+
+void Exportzustand::Platziere(const std::string& pfad, const std::string& quelle)
+{
+    if (Bestand)
+        Bestand->Platziert(pfad, quelle);
 }
 
 bool Exportzustand::BildFehltSchon(const std::string& pfad) const

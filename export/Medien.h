@@ -35,9 +35,12 @@ bool MediumErlaubt(const std::string& pfad, Medienart art, webexport::Exportzust
 //   (`album::LegeAb`): a file of that name already there is used when it holds the same bytes and
 //   is never replaced; otherwise the file gets the first free "name_2.ext", "name_3.ext", …. A
 //   name another file took in this export (`PlatzierteMedien`, compared without case) is not
-//   shared, and a file keeps its name for the rest of the export. Every file placed into the
-//   folder is appended to `Medienliste` under the name it got. A copy that fails adds its message
-//   to the export's messages and gives "".
+//   shared, and a file keeps its name for the rest of the export; so does the same photo reached
+//   by another path (the same file or the same bytes). The copy an earlier export made of the
+//   same source (the export's `Bestand`) is the one exception to "never replaced": while it is as
+//   that export left it, it is updated in place. Every file placed into the folder is appended to
+//   `Medienliste` under the name it got, and recorded in the `Bestand` when the export made it. A
+//   copy that fails adds its message to the export's messages and gives "".
 // The frame and effect tags are those of the picture the file belongs to (kept for the web
 // picture renderer; a plain copy does not use them).
 std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdner, Medienart art,

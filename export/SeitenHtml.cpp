@@ -418,6 +418,7 @@ private:
             MeldeWebbildfehler(*plan.auftrag, plan.ergebnis, std::move(*fehler), mZustand);
             return {};
         }
+        mZustand.Platziere(plan.auftrag->ziel);
         mZustand.Medienliste.push_back(plan.name);
         return plan.name;
     }
@@ -569,6 +570,8 @@ bool kopiereBeigabe(const std::string& name, const std::string& ordner, webexpor
     const auto schreibfehler = inhalt ? platform::SchreibeAtomar(ordner + name, *inhalt) : std::optional(fehler);
     if (schreibfehler)
         zustand.DateiNichtGeschrieben(ordner + name, *schreibfehler, Schreibfehler(ordner + name, *schreibfehler));
+    else
+        zustand.Platziere(ordner + name);
     return !schreibfehler;
 }
 
@@ -648,6 +651,7 @@ bool SchreibeSeitenHtml(const std::string& ziel, const tSeite& seite, const std:
         zustand.DateiNichtGeschrieben(ziel, *fehler, Schreibfehler(ziel, *fehler));
         return false;
     }
+    zustand.Platziere(ziel);
     if (const std::string hinweis = medienhinweis(zustand.UebersprungeneMedien, zustand.BegrenzteWebbilder);
         !hinweis.empty())
         nachrichten.push_back({hinweis, album::Stil::Ausrufezeichen, Text("Hinweis", "Note")});
@@ -663,10 +667,14 @@ bool SchreibeSeitenHtml(const std::string& ziel, const tSeite& seite, const std:
             return false;
         const platform::Schreibfehlerfang fang;
         const auto suchdatei = webexport::ErzeugeSuchdatei(ordner, quelle, zustand.VerweigerteSeiten);
-        if (suchdatei.grund() && fang.Fehler())
+        if (suchdatei.grund() && fang.Fehler()) {
             zustand.DateiNichtGeschrieben(ordner + "daten.js", fang.Fehler(), *suchdatei.grund());
-        else if (suchdatei.grund())
-            nachrichten.push_back(*suchdatei.grund());
+        } else {
+            // Written also when a page could not be read for it (said in its message).
+            if (suchdatei.grund())
+                nachrichten.push_back(*suchdatei.grund());
+            zustand.Platziere(ordner + "daten.js");
+        }
     }
     return true;
 }

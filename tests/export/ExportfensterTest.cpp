@@ -18,6 +18,7 @@
 #include "export/fenster/FrmGenerator.h"
 #include "export/fenster/FrmHTMLGenerator.h"
 #include "export/fenster/frmAuswahl.h"
+#include "export/Spezialseiten.h"
 #include "export/Webbildwandler.h"
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
@@ -174,6 +175,100 @@ TEST_F(FensterTest, PicturesThatCannotBeReadAreNamedOnceAndNotPublished)
     }
 }
 
+// Exported twice into one folder, between them a photo replaced by another of the same name, one
+// taken off its page and a file of the user's put into the folder under the name the next photo
+// wants: the export's own copy is replaced in place (no "_2") and the picture index shows the new
+// photo, what no page uses any more is gone, and the user's file is left as it was; whether the
+// album reduces its pictures or not.
+TEST_F(FensterTest, AnExportAgainReplacesItsOwnFilesAndNoOneElses)
+{
+    const std::string karte = mAlbumordner + "karte/";
+    std::filesystem::create_directories(karte);
+    const auto foto = [&](const std::string& name, QColor farbe) {
+        QImage bild(64, 48, QImage::Format_RGB32);
+        bild.fill(farbe);
+        ASSERT_TRUE(bild.save(QString::fromStdString(karte + name)));
+    };
+    const auto farbe = [](const std::string& datei) { return QImage(QString::fromStdString(datei)).pixelColor(32, 24); };
+    const auto gruen = [&](const std::string& datei) {
+        const QColor f = farbe(datei);
+        return f.green() > 150 && f.red() < 100 && f.blue() < 100;
+    };
+    foto("IMG_01.jpg", Qt::red);
+    foto("IMG_02.jpg", Qt::blue);
+    foto("IMG_03.jpg", Qt::yellow);
+    foto("IMG_04.jpg", Qt::magenta);
+    auto& a = kern().AlbumDaten;
+    const auto seite = [&](int pos) -> album::tSeite& {
+        return kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[static_cast<size_t>(pos)].Slot)];
+    };
+    const auto bild = [&](const std::string& name, const char* link = "") {
+        album::tBildElement b;
+        b.Bilddatei = karte + name;
+        b.Breite = 64;
+        b.Hoehe = 48;
+        b.Link = link;
+        b.LinkVerhalten() = *link ? 0 : -1;
+        return b;
+    };
+    seite(1).Bilder = {{}, bild("IMG_01.jpg"), bild("IMG_02.jpg")};
+    webexport::Generatordienste generator;
+    generator.Bildwandler = std::make_shared<webexport::Webbildwandler>();
+    a.BildIndexBreite = 40;
+    a.BildIndexHoehe = 30;
+    a.BildIndexSpalten = 5;
+    webexport::ErzeugeBildIndex(false, generator);
+    ASSERT_EQ(a.Seitenliste[3].Seitenname, "BildIndex");
+    const std::string daumen = mAlbumordner + "BildIndexThumps/BRIndexIMG_01.jpg";
+
+    for (const bool verkleinern : {false, true}) {
+        SCOPED_TRACE(verkleinern ? "web pictures" : "originals");
+        a.HTMLVerkleinern = verkleinern ? album::kWahr : 0;
+        const std::string ziel = pfad(verkleinern ? "web-klein/" : "web/");
+        const auto exportiere = [&] {
+            mMeldungen->gezeigt.clear();
+            webexport::Exportdienste d;
+            d.PfadSuchen = [&](const std::string&) { return ziel; };
+            d.Bildwandler = std::make_shared<webexport::Webbildwandler>();
+            exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
+            fenster.show();
+            fenster.Form_Load();
+            testhilfe::TickeBisGeschlossen(fenster);
+            ASSERT_FALSE(fenster.isVisible());
+            ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+            EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::Information) << mMeldungen->gezeigt[0].text;
+        };
+        foto("IMG_01.jpg", Qt::red);
+        seite(2).Bilder = {{}, bild("IMG_04.jpg")};
+        exportiere();
+        ASSERT_TRUE(std::filesystem::exists(ziel + "IMG_01.jpg"));  // the index links to the photo
+
+        foto("IMG_01.jpg", Qt::green);
+        seite(2).Bilder[1].Frei = -1;
+        seite(2).Bilder.push_back(bild("IMG_03.jpg", "<vollbild>"));
+        const auto fremd = testhilfe::Bmpbild(3, 3, 99);
+        testhilfe::SchreibeBytes(ziel + "IMG_03.jpg", fremd);
+        exportiere();
+
+        EXPECT_EQ(testhilfe::LiesBytes(ziel + "IMG_01.jpg"), testhilfe::LiesBytes(karte + "IMG_01.jpg"));
+        EXPECT_TRUE(gruen(daumen));
+        EXPECT_TRUE(gruen(ziel + (verkleinern ? "BildIndex_b1.jpg" : "BRIndexIMG_01.jpg")));
+        EXPECT_EQ(testhilfe::LiesBytes(ziel + "IMG_03.jpg"), fremd);
+        EXPECT_EQ(testhilfe::LiesBytes(ziel + "IMG_03_2.jpg"), testhilfe::LiesBytes(karte + "IMG_03.jpg"));
+        std::vector<std::string> bilder;
+        for (const auto& e : std::filesystem::directory_iterator(ziel))
+            if (e.path().extension() == ".jpg")
+                bilder.push_back(e.path().filename().string());
+        std::sort(bilder.begin(), bilder.end());
+        const std::vector<std::string> erwartet =
+            verkleinern ? std::vector<std::string>{"BildIndex_b1.jpg", "BildIndex_b2.jpg", "Eins_b1.jpg", "Eins_b2.jpg",
+                                                   "IMG_01.jpg", "IMG_02.jpg", "IMG_03.jpg", "IMG_03_2.jpg", "Zwei_b2.jpg"}
+                        : std::vector<std::string>{"BRIndexIMG_01.jpg", "BRIndexIMG_02.jpg", "IMG_01.jpg", "IMG_02.jpg",
+                                                   "IMG_03.jpg", "IMG_03_2.jpg"};
+        EXPECT_EQ(bilder, erwartet);
+    }
+}
+
 // The sound button shows a picture shipped beside the page, not a character that needs a font of
 // its own, with its words in the user's language; the mail archive takes the pictures along.
 TEST_F(FensterTest, TheSoundButtonIsAPictureBesideThePage)
@@ -293,7 +388,7 @@ TEST_F(FensterTest, CancellingAfterTheFirstPageLeavesNoPictureOfTheNextPages)
     for (const auto& e : std::filesystem::directory_iterator(ziel))
         dateien.push_back(e.path().filename().string());
     std::sort(dateien.begin(), dateien.end());
-    EXPECT_EQ(dateien, (std::vector<std::string>{"Eins.htm", "Eins_b1.jpg"}));
+    EXPECT_EQ(dateien, (std::vector<std::string>{".webalbum-dateien", "Eins.htm", "Eins_b1.jpg"}));
 }
 
 // Through the export window onto a full disk: the pictures that cannot be copied give no box each;

@@ -354,7 +354,8 @@ TEST_F(ExportlaufTest, AMidiSoundGoesToTheWebAsOneOggFileAndAFailedOneIsNamedAtT
         std::vector<std::string> klaenge;
         for (const auto& e : fs::directory_iterator(mZiel))
             if (e.path().extension() != ".htm" && e.path().extension() != ".html" && e.path().extension() != ".js"
-                && e.is_regular_file() && e.path().extension() != ".zip" && e.path().extension() != ".png")
+                && e.is_regular_file() && e.path().extension() != ".zip" && e.path().extension() != ".png"
+                && e.path().filename().string()[0] != '.')
                 klaenge.push_back(e.path().filename().string());
         EXPECT_EQ(klaenge, std::vector<std::string>{"Unser Lied.ogg"});
         const auto ogg = testhilfe::LiesBytes(mZiel + "/Unser Lied.ogg");

@@ -108,12 +108,16 @@ protected:
         return ids;
     }
 
-    // A file in quelle/: a picture `groesse` pixels wide for a picture's name, else that many bytes.
+    // A file in quelle/: for a picture's name a picture `groesse` pixels wide in a colour of its
+    // name (pictures of other names differ), else that many bytes.
     std::string quelldatei(const std::string& name, size_t groesse)
     {
         const std::string endung = name.substr(name.rfind('.'));
         const bool bild = endung == ".jpg" || endung == ".gif" || endung == ".bmp" || endung == ".png";
-        testhilfe::SchreibeBytes(pfad("quelle/" + name), bild ? testhilfe::Bmpbild(static_cast<int>(groesse))
+        uint8_t farbe = 7;
+        for (const char c : name)
+            farbe = static_cast<uint8_t>(farbe * 31 + static_cast<uint8_t>(c));
+        testhilfe::SchreibeBytes(pfad("quelle/" + name), bild ? testhilfe::Bmpbild(static_cast<int>(groesse), 1, farbe)
                                                               : std::vector<uint8_t>(groesse, 7));
         return pfad("quelle/" + name);
     }
@@ -559,7 +563,7 @@ TEST_F(SeitenHtmlTest, ZweiBilderGleichenNamensAusVerschiedenenOrdnernBehaltenIh
               std::string::npos) << html;
     EXPECT_NE(html.find("z-index:2\"><img src=\"Foto_2.jpg\""), std::string::npos) << html;
     EXPECT_NE(html.find("z-index:3\"><img src=\"foto.jpg\""), std::string::npos) << html;
-    EXPECT_EQ(testhilfe::LiesBytes(pfad("web/foto.jpg")), testhilfe::Bmpbild(10));
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("web/foto.jpg")), testhilfe::LiesBytes(erstes));
     EXPECT_EQ(testhilfe::LiesBytes(pfad("web/Foto_2.jpg")), testhilfe::Bmpbild(10, 1, 9));
 
     // Written again in the same run the page keeps the names; no question about sizes is asked.
