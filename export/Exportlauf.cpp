@@ -219,7 +219,7 @@ void Exportlauf::planeVoraus(int16_t pos)
         Seitenlesung gelesen = LeseSeite(mQuelle, eintrag);
         if (gelesen.seite) {
             album::PruefeReihenfolge(*gelesen.seite);
-            ErneuereIndexbilder(*gelesen.seite, mZustand);
+            ErneuereIndexbilder(*gelesen.seite, mPlanzustand);
             const std::string ordner = Seitenordner(mZustand.Exportordner + eintrag.Seitenname + ".htm");
             StarteWebBilder(Webbildauftraege(*gelesen.seite, eintrag.Seitenname, ordner, mPlanzustand), mPlanzustand, p);
             mPlanzustand.UebersprungeneMedien.clear();
