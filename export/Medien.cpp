@@ -169,14 +169,20 @@ bool MediumErlaubt(const std::string& pfad, Medienart art, webexport::Exportzust
     return true;
 }
 
-std::string FehlendeBilderText(const webexport::Exportzustand& zustand)
+std::string DateienMitGrund(const std::string& ueberschrift, const std::vector<std::pair<std::string, std::string>>& dateien)
 {
-    if (zustand.FehlendeBilder.empty())
+    if (dateien.empty())
         return {};
-    std::string text = Text("\r\rDiese Bilder fehlen im Web-Album:", "\r\rThese pictures are missing from the web album:");
-    for (const auto& [datei, grund] : zustand.FehlendeBilder)
+    std::string text = "\r\r" + ueberschrift;
+    for (const auto& [datei, grund] : dateien)
         text += "\r" + datei + " (" + grund + ")";
     return text;
+}
+
+std::string FehlendeBilderText(const webexport::Exportzustand& zustand)
+{
+    return DateienMitGrund(Text("Diese Bilder fehlen im Web-Album:", "These pictures are missing from the web album:"),
+                           zustand.FehlendeBilder);
 }
 
 std::string UebersprungenText(const std::vector<std::string>& uebersprungen)

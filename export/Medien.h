@@ -5,6 +5,7 @@
 // folder, so an album file cannot make a user publish a key or a private file.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "export/Exportzustand.h"
@@ -53,6 +54,11 @@ std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdn
 // as `KopiereMedium` does; the name placed, or "" after a failure.
 std::string PlatziereDatei(const std::string& datei, const std::string& herkunft, const std::string& wunschname,
                            const std::string& zielOrdner, webexport::Exportzustand& zustand);
+
+// A paragraph of the closing notice: an empty line, `ueberschrift` and a line "file (reason)" for
+// each of `dateien` ("" for none).
+[[nodiscard]] std::string DateienMitGrund(const std::string& ueberschrift,
+                                          const std::vector<std::pair<std::string, std::string>>& dateien);
 
 // The lines naming the pictures of `FehlendeBilder` and why each is missing, in the user's
 // language, beginning with a line break ("" for none).

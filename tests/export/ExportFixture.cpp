@@ -72,7 +72,7 @@ album::tTextElement ExportTest::Text(const std::string& text, const std::string&
     return t;
 }
 
-std::vector<uint8_t> Bmpbild(int breite, int hoehe, uint8_t wert)
+std::vector<uint8_t> Bmpbild(int breite, int hoehe, const std::function<void(int x, int y, uint8_t* bgr)>& farbe)
 {
     const size_t zeile = (static_cast<size_t>(breite) * 3 + 3) / 4 * 4;
     std::vector<uint8_t> b(54 + zeile * static_cast<size_t>(hoehe), 0);
@@ -89,9 +89,15 @@ std::vector<uint8_t> Bmpbild(int breite, int hoehe, uint8_t wert)
     setze32(22, static_cast<uint32_t>(hoehe));
     b[26] = 1;
     b[28] = 24;
-    for (size_t y = 0; y < static_cast<size_t>(hoehe); ++y)
-        std::fill_n(b.begin() + static_cast<std::ptrdiff_t>(54 + y * zeile), static_cast<size_t>(breite) * 3, wert);
+    for (int y = 0; y < hoehe; ++y)
+        for (int x = 0; x < breite; ++x)
+            farbe(x, y, &b[54 + static_cast<size_t>(y) * zeile + static_cast<size_t>(x) * 3]);
     return b;
+}
+
+std::vector<uint8_t> Bmpbild(int breite, int hoehe, uint8_t wert)
+{
+    return Bmpbild(breite, hoehe, [wert](int, int, uint8_t* bgr) { std::fill_n(bgr, 3, wert); });
 }
 
 namespace {
@@ -103,16 +109,7 @@ std::string entschluesselt(std::string text)
                                             std::pair{"&lt;", "<"}, std::pair{"&gt;", ">"}})
         for (size_t p; (p = text.find(entitaet)) != std::string::npos;)
             text.replace(p, std::string(entitaet).size(), zeichen);
-    std::string aus;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            aus += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            aus += text[i];
-        }
-    }
-    return aus;
+    return UrlDekodiert(text);
 }
 
 }  // namespace

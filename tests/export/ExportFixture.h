@@ -2,6 +2,8 @@
 // An album in a test folder for the export tests: pages are made in memory (open) or written to
 // their page files and given back (not open), as the export meets them.
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,8 +12,10 @@
 
 namespace testhilfe {
 
-// The bytes of a 24-bit BMP of breite × hoehe whose every byte of colour is `wert`: a picture any
-// reader takes, under any name; pictures of other sizes or values have other bytes.
+// The bytes of a 24-bit BMP of breite × hoehe, a picture any reader takes under any name: each
+// pixel (x, y counted from the bottom row) coloured by `farbe` (blue, green, red, all 0 before).
+std::vector<uint8_t> Bmpbild(int breite, int hoehe, const std::function<void(int x, int y, uint8_t* bgr)>& farbe);
+// The same with every byte of colour `wert`: pictures of other sizes or values have other bytes.
 std::vector<uint8_t> Bmpbild(int breite = 2, int hoehe = 1, uint8_t wert = 7);
 
 class ExportTest : public AlbumTest {

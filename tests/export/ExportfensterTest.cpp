@@ -40,6 +40,20 @@ protected:
         Seite("Eins");
         Seite("Zwei");
     }
+
+    // Runs the export window into `ziel` to its end, its timer's ticks called in turn, with the
+    // program's picture converter; the window has closed by then.
+    static void Exportiere(const std::string& ziel, bool mail = false)
+    {
+        webexport::Exportdienste d;
+        d.PfadSuchen = [ziel](const std::string&) { return ziel; };
+        d.Bildwandler = std::make_shared<webexport::Webbildwandler>();
+        exportui::FrmHTMLGenerator fenster(mail, webexport::OffenesAlbum(), d);
+        fenster.show();
+        fenster.Form_Load();
+        testhilfe::TickeBisGeschlossen(fenster);
+        EXPECT_FALSE(fenster.isVisible());
+    }
 };
 
 TEST_F(FensterTest, ThePageChoiceTicksWithTheAlbumBoxAndStoresTheChoiceBeforeTheExport)
@@ -85,13 +99,7 @@ TEST_F(FensterTest, NoWrittenPageLeadsToAFileThatWasNotWritten)
         Seite("Zwei", a.Seitenvorlage);
         a.ExportAuslassen = {0, 0, album::kWahr};
         const std::string ziel = pfad(std::string("web-") + sprache);
-        webexport::Exportdienste d;
-        d.PfadSuchen = [&](const std::string&) { return ziel; };
-        exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
-        fenster.show();
-        fenster.Form_Load();
-        testhilfe::TickeBisGeschlossen(fenster);
-        ASSERT_FALSE(fenster.isVisible());
+        Exportiere(ziel);
         EXPECT_TRUE(std::filesystem::exists(ziel + "/" + erste + ".htm"));
         EXPECT_FALSE(std::filesystem::exists(ziel + "/Zwei.htm"));
         EXPECT_EQ(VerweiseInsLeere(ziel), std::vector<std::string>{});
@@ -144,15 +152,7 @@ TEST_F(FensterTest, PicturesThatCannotBeReadAreNamedOnceAndNotPublished)
         a.HTMLVerkleinern = f.verkleinern ? album::kWahr : 0;
         mMeldungen->gezeigt.clear();
         const std::string ziel = pfad(std::string("web-") + f.sprache);
-        webexport::Exportdienste d;
-        d.PfadSuchen = [&](const std::string&) { return ziel; };
-        d.Bildwandler = std::make_shared<webexport::Webbildwandler>();
-        exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
-        fenster.show();
-        fenster.Form_Load();
-        testhilfe::TickeBisGeschlossen(fenster);
-        ASSERT_FALSE(fenster.isVisible());
-
+        Exportiere(ziel);
         ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
         const auto& ende = mMeldungen->gezeigt[0];
         EXPECT_EQ(ende.stil, album::Stil::Ausrufezeichen);
@@ -227,14 +227,7 @@ TEST_F(FensterTest, AnExportAgainReplacesItsOwnFilesAndNoOneElses)
         const std::string ziel = pfad(verkleinern ? "web-klein/" : "web/");
         const auto exportiere = [&] {
             mMeldungen->gezeigt.clear();
-            webexport::Exportdienste d;
-            d.PfadSuchen = [&](const std::string&) { return ziel; };
-            d.Bildwandler = std::make_shared<webexport::Webbildwandler>();
-            exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
-            fenster.show();
-            fenster.Form_Load();
-            testhilfe::TickeBisGeschlossen(fenster);
-            ASSERT_FALSE(fenster.isVisible());
+            Exportiere(ziel);
             ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
             EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::Information) << mMeldungen->gezeigt[0].text;
         };
@@ -279,13 +272,7 @@ TEST_F(FensterTest, TheSoundButtonIsAPictureBesideThePage)
         SCOPED_TRACE(sprache);
         kern().ProgrammOptionen.Sprache = sprache;
         const std::string ziel = pfad(std::string("web-") + sprache);
-        webexport::Exportdienste d;
-        d.PfadSuchen = [&](const std::string&) { return ziel; };
-        exportui::FrmHTMLGenerator fenster(true, webexport::OffenesAlbum(), d);
-        fenster.show();
-        fenster.Form_Load();
-        testhilfe::TickeBisGeschlossen(fenster);
-        ASSERT_FALSE(fenster.isVisible());
+        Exportiere(ziel, true);
         const auto bytes = testhilfe::LiesBytes(ziel + "/Zwei.htm");
         const std::string html(bytes.begin(), bytes.end());
         EXPECT_NE(html.find(std::string("<img src=\"brklang_aus.png\" alt=\"") + aus + "\" width=\"24\" height=\"24\""),
@@ -399,7 +386,7 @@ TEST_F(FensterTest, AFullDiskEndsWithOneReportInsteadOfABoxPerPicture)
     for (int i = 0; i < 5; ++i) {
         album::tBildElement bild;
         bild.Bilddatei = mAlbumordner + "bild" + std::to_string(i) + ".png";
-        testhilfe::SchreibeBytes(bild.Bilddatei, {1, 2, 3, static_cast<uint8_t>(i)});
+        testhilfe::SchreibeBytes(bild.Bilddatei, testhilfe::Bmpbild(2, 1, static_cast<uint8_t>(i)));
         seite.Bilder.push_back(bild);
     }
     kern().AlbumDaten.HTMLVerkleinern = 0;
@@ -410,13 +397,7 @@ TEST_F(FensterTest, AFullDiskEndsWithOneReportInsteadOfABoxPerPicture)
         mMeldungen->gezeigt.clear();
         const std::string ziel = pfad(std::string("voll-") + sprache);
         platform::SetzeSchreibgrenze(ziel, 0);
-        webexport::Exportdienste d;
-        d.PfadSuchen = [&](const std::string&) { return ziel; };
-        exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
-        fenster.show();
-        fenster.Form_Load();
-        testhilfe::TickeBisGeschlossen(fenster);
-        ASSERT_FALSE(fenster.isVisible());
+        Exportiere(ziel);
         ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);  // the pages not exported, then the closing report
         const auto& ende = mMeldungen->gezeigt.back();
         const bool en = std::string(sprache) == "englisch";
