@@ -42,8 +42,6 @@ bool enthaelt(const std::array<std::string_view, N>& liste, const std::string& e
     return std::find(liste.begin(), liste.end(), endung) != liste.end();
 }
 
-// True when a part of the path begins with "."; below one of the program's own folders only the
-// part below it counts.
 // Whether the file reads as a whole picture: a page shows nothing of it otherwise, and a browser
 // would show it broken or half grey.
 bool lesbaresBild(const std::string& pfad)
@@ -51,6 +49,8 @@ bool lesbaresBild(const std::string& pfad)
     return imaging::IstBilddatei(pfad, platform::Ladeumgebung{}) && !imaging::JpegEndetVorzeitig(pfad);
 }
 
+// True when a part of the path begins with "."; below one of the program's own folders only the
+// part below it counts.
 bool versteckt(const fs::path& pfad, const std::vector<fs::path>& eigene)
 {
     fs::path rest = pfad;
