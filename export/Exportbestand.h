@@ -36,6 +36,9 @@ struct Bestandseintrag {
 class Exportbestand {
 public:
     static constexpr const char* kDatei = ".webalbum-dateien";
+    // The page the mail archive is recorded for, a name no page can have: only the next mail run
+    // replaces or removes the archive.
+    static constexpr const char* kArchivseite = "/archiv";
 
     // The record the export folder `ordner` holds from an earlier export (none when there is none).
     explicit Exportbestand(const std::string& ordner);

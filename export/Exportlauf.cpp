@@ -336,6 +336,8 @@ void Exportlauf::mailschritt()
         album::Sammle(archiv::ErstelleZipArchiv(mDateien, archiv, ordner, album.MailIgnorEndungen, fortschritt), mZustand.Nachrichten);
     if (ergebnis.art != archiv::ZipErgebnis::Art::Ok)
         return;
+    if (mZustand.Bestand)
+        mZustand.Bestand->SetzeSeite(Exportbestand::kArchivseite);
     mZustand.Platziere(archiv);
     mArchiv = archiv;
     if (album.StandardMailOeffnen != 0 && mDienste.OeffneMail)
@@ -348,11 +350,14 @@ void Exportlauf::schliesseBestand()
     if (!bestand)
         return;
     // Only a run that wrote everything it tried knows which earlier files no page uses any more.
-    const bool vollstaendig = mSchritt > mQuelle.Album.Seitenanzahl + 1 && mZustand.NichtGeschriebeneDateien.empty();
+    const bool vollstaendig = mSchritt > mQuelle.Album.Seitenanzahl + 1 && mZustand.NichtGeschriebeneDateien.empty()
+                              && (!mFuerMail || !mArchiv.empty());
     std::vector<std::string> behalten;
     for (const auto& name : mZustand.Album.Seitennamen)
         if (std::find(mGeschrieben.begin(), mGeschrieben.end(), name) == mGeschrieben.end())
             behalten.push_back(name);
+    if (!mFuerMail)  // the archive of an earlier mail run stays
+        behalten.push_back(Exportbestand::kArchivseite);
     const auto fehler = bestand->Schliesse(vollstaendig, behalten);
     if (fehler && vollstaendig) {
         const std::string pfad = mZustand.Exportordner + Exportbestand::kDatei;

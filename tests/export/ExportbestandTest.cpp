@@ -73,11 +73,11 @@ protected:
         Seite("Zwei", eins);
     }
 
-    void Exportiere()
+    void Exportiere(bool mail = false)
     {
         webexport::Exportdienste d;
         d.PfadSuchen = [this](const std::string&) { return mZiel; };
-        webexport::Exportlauf lauf(false, webexport::OffenesAlbum(), d);
+        webexport::Exportlauf lauf(mail, webexport::OffenesAlbum(), d);
         testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
     }
 
@@ -161,6 +161,22 @@ TEST_F(BestandTest, APageLeftOutKeepsItsFilesAndAPageGoneLosesThem)
     EXPECT_FALSE(fs::exists(mZiel + "DREI.jpg"));
     EXPECT_TRUE(fs::exists(mZiel + "Eins.htm"));
     EXPECT_TRUE(fs::exists(mZiel + "IMG.jpg"));
+}
+
+// The mail archive stays through a normal export into the folder; the next mail run replaces it,
+// and the files of the album's earlier name go (its frameset, its archive).
+TEST_F(BestandTest, TheMailArchiveStaysUntilTheNextMailRun)
+{
+    Exportiere(true);
+    ASSERT_TRUE(fs::exists(mZiel + "brUrlaub.zip"));
+    Exportiere();
+    EXPECT_TRUE(fs::exists(mZiel + "brUrlaub.zip"));
+    kern().AlbumDaten.Albumname = "Ferien";
+    Exportiere(true);
+    EXPECT_TRUE(fs::exists(mZiel + "brFerien.zip"));
+    EXPECT_TRUE(fs::exists(mZiel + "Ferien.html"));
+    EXPECT_FALSE(fs::exists(mZiel + "brUrlaub.zip"));
+    EXPECT_FALSE(fs::exists(mZiel + "Urlaub.html"));
 }
 
 // The same photo reached by two paths (a card's and its copy in the album folder) is one file in
