@@ -208,9 +208,11 @@ std::optional<platform::DateiFehler> Exportbestand::Schliesse(bool vollstaendig,
         for (const auto& e : mAlt)
             if (neu.count(e.datei) == 0 && bleibend.count(e.datei) == 0 && Eigen(mOrdner + e.datei))
                 weg.insert(e.datei);
+        // A file the user may not write (made read-only since) is kept like one changed.
         for (const auto& datei : weg) {
             std::error_code egal;
-            fs::remove(mOrdner + datei, egal);
+            if (!platform::PruefeSchreibziel(mOrdner + datei))
+                fs::remove(mOrdner + datei, egal);
         }
     }
     // The files of this run as they are now; an earlier entry of the same file takes that too.

@@ -3,8 +3,8 @@
 // the next export into the folder tells its own files from the user's: it replaces its own copy of
 // a photo that changed under the same name instead of adding "_2", and removes its files that no
 // page uses any more. It touches only files the record names, and those only while they are as
-// the export left them (size and modification time); a file the user changed or put there is
-// left alone. A record that is damaged or not ours reads as none, so nothing is removed.
+// the export left them (size and modification time) and the user may write them; a file the user
+// changed, made read-only or put there is left alone. A record that is damaged or not ours reads as none, so nothing is removed.
 // Owned by one export run; the page writer and the media copier record into it as they write.
 
 #include <cstdint>

@@ -113,7 +113,7 @@ TEST_F(BestandTest, ARecordNotOfOursOrLeadingOutRemovesNothing)
 }
 
 // A file the export placed and the user changed since is the user's: it is neither replaced when
-// its photo changes nor removed when no page uses it any more.
+// its photo changes nor removed when no page uses it any more; nor is one made read-only.
 TEST_F(BestandTest, AFileChangedSinceItWasPlacedIsLeftAlone)
 {
     Exportiere();
@@ -125,12 +125,16 @@ TEST_F(BestandTest, AFileChangedSinceItWasPlacedIsLeftAlone)
     EXPECT_EQ(testhilfe::LiesBytes(mZiel + "IMG.jpg"), bearbeitet);
     EXPECT_EQ(testhilfe::LiesBytes(mZiel + "IMG_2.jpg"), testhilfe::Bmpbild(4, 2, 30));
 
+    fs::permissions(mZiel + "Eins.htm", fs::perms::owner_write, fs::perm_options::remove);
     for (const auto& eintrag : kern().AlbumDaten.Seitenliste)
         if (eintrag.Slot > 0)
             kern().SeitenDaten[static_cast<size_t>(eintrag.Slot)].Bilder[1].Frei = -1;
+    kern().AlbumDaten.Seitenliste[1].Seitenname = "Anfang";
     Exportiere();
     EXPECT_EQ(testhilfe::LiesBytes(mZiel + "IMG.jpg"), bearbeitet);
     EXPECT_FALSE(fs::exists(mZiel + "IMG_2.jpg"));
+    EXPECT_TRUE(fs::exists(mZiel + "Eins.htm"));  // read-only since: kept
+    EXPECT_TRUE(fs::exists(mZiel + "Anfang.htm"));
 }
 
 // A page left out keeps its earlier web page and the files it uses; a page the album no longer
