@@ -49,7 +49,7 @@ Ablage LegeAb(const std::string& quelle, const std::string& ordner, const std::s
     bool anDerQuelle = false;
     if (auto fehler = platform::KopiereAtomar(quelle, ordner + name, &anDerQuelle))
         return {name, std::move(fehler), anDerQuelle};
-    return {name, std::nullopt};
+    return {name, std::nullopt, false, true};
 }
 
 std::string Ablagegrund(const Ablage& ablage)

@@ -24,6 +24,7 @@ struct Ablage {
     std::string name;
     std::optional<platform::DateiFehler> fehler;
     bool quelleUnlesbar = false;                // the failure was reading the source, not writing the copy
+    bool kopiert = false;                       // the copy was made (not a file found there used)
 };
 
 // Places the file `quelle` in `ordner` (ending in '/') under `wunschname` or, when that is taken,

@@ -15,6 +15,7 @@
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
 #include "export/Generatorschritte.h"
+#include "export/Indexbilder.h"
 #include "export/Medien.h"
 #include "export/Spezialseiten.h"
 #include "export/Spezialseitennamen.h"
@@ -47,7 +48,7 @@ std::string daumenname(const std::string& ordner, const std::string& bild, Daume
     for (const auto& [name, quelle] : daumen)
         if (quelle == bild)
             return name;
-    const std::string name = ordner + album::ErsterFreierName("BRIndex" + platform::TeilePfad(bild).datei,
+    const std::string name = ordner + album::ErsterFreierName(kIndexbildAnfang + platform::TeilePfad(bild).datei,
                                                               [&](const std::string& kandidat) {
         const std::string klein = platform::KleinAscii(ordner + kandidat);
         return std::none_of(daumen.begin(), daumen.end(),
@@ -72,7 +73,7 @@ void sammle(int16_t indexSlot, int16_t quellSlot, const std::string& seitenname,
         if (quelle.Frei != 0 || !album::Existiert(quelle.Bilddatei) || quelle.Bilddatei.find("Mamor") != std::string::npos
             || !MediumErlaubt(quelle.Bilddatei, Medienart::Bild, zustand))
             continue;
-        const std::string daumenbild = daumenname(album.Albumpfad + "BildIndexThumps/", quelle.Bilddatei, daumen);
+        const std::string daumenbild = daumenname(album.Albumpfad + kIndexbildOrdner, quelle.Bilddatei, daumen);
         std::string leer1, leer2;
         int32_t g1 = 0, g2 = 0, w = daumenBreite, h = daumenHoehe;
         ErzeugeWebBild(quelle.Bilddatei, daumenbild, h, w, album.BildIndexJpegQualitaet, 0, leer1, leer2, false,
@@ -152,7 +153,7 @@ int16_t ErzeugeBildIndex(bool amAnfang, Generatordienste& d)
         album.BildIndexJpegQualitaet = 90;
     std::error_code egal;
     if (!album.Albumpfad.empty())
-        std::filesystem::create_directory(album.Albumpfad + "BildIndexThumps", egal);
+        std::filesystem::create_directory(album.Albumpfad + kIndexbildOrdner, egal);
     SetzeHtmlTitel(slot);
 
     // The album's thumbnail size, within what a page can show (the album keeps its own value).

@@ -19,6 +19,8 @@ Exportalbum ExportalbumAus(const Exportquelle& quelle)
     werte.LinkAufVerkleinertesBild = album.LinkAufVerkleinertesBild;
     werte.VollbildImNeuenFenster = album.VollbildImNeuenFenster;
     werte.HTMLJpegQualitaet = album.HTMLJpegQualitaet;
+    werte.Albumpfad = album.Albumpfad;
+    werte.BildIndexJpegQualitaet = album.BildIndexJpegQualitaet;
     werte.RelBezugErlaubt = album.RelBezugErlaubt;
     werte.RelPfad = album.RelPfad;
     werte.Programmpfad = quelle.Programmpfad;

@@ -23,6 +23,10 @@ struct Exportalbum {
     album::Flag LinkAufVerkleinertesBild = 0;
     album::Flag VollbildImNeuenFenster = 0;
     int32_t HTMLJpegQualitaet = 0;
+    // The album's folder (ending in '/'; "" before it is saved): its picture index's thumbnails.
+    std::string Albumpfad;
+    // The JPEG quality of the picture index's thumbnails (0: 90).
+    int32_t BildIndexJpegQualitaet = 0;
     album::Flag RelBezugErlaubt = 0;
     std::string RelPfad;
     // The program's folder: shipped backgrounds, our scripts and menu files, the working folder "Temp/".

@@ -6,13 +6,17 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "album/Dateischreiber.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Reihenfolge.h"
 #include "archiv/ZipArchiv.h"
+#include "export/Exportbestand.h"
 #include "export/Exportnamen.h"
+#include "export/Indexbilder.h"
+#include "export/Medien.h"
 #include "export/Rahmendateien.h"
 #include "export/SeitenHtml.h"
 #include "export/Webbildvorlauf.h"
@@ -97,6 +101,7 @@ int Exportlauf::Form_Load()
         werte.RelBezugErlaubt = album::kFalsch;  // a reference out of the folder would miss in the archive
     }
     letzter = ordner;
+    mZustand.Bestand = std::make_shared<Exportbestand>(ordner);
     verweigereSeiten();
     if (const auto& wandler = mDienste.Bildwandler; wandler && wandler->MehrereZugleich() && platform::Faeden() > 1) {
         mZustand.Vorlauf = std::make_shared<Webbildvorlauf>(wandler);
@@ -119,9 +124,13 @@ void Exportlauf::verweigereSeiten()
         if (!SeitennameExportierbar(eintrag.Seitenname)) {
             grund = album::Text("kein Name, unter dem sie als Datei geschrieben werden kann",
                                 "no name under which it can be written as a file");
-        } else if (eintrag.Slot == 0 && !ausgelassen(static_cast<size_t>(pos))) {
+        } else if (ausgelassen(static_cast<size_t>(pos))) {
+            // A page left out stays as an earlier export wrote it; without one, nothing may lead to it.
+            if (!album::Existiert(mZustand.Exportordner + eintrag.Seitenname + ".htm", true))
+                grund = album::Text("ausgelassen und nicht im Ordner", "left out and not in the folder");
+        } else if (eintrag.Slot == 0) {
             // A page that is not open is exported from its file; without one it would come out as
-            // the empty template. (A page left out by the choice may be there from an earlier export.)
+            // the empty template.
             grund = LeseSeite(mQuelle, eintrag).grund;
             std::replace(grund.begin(), grund.end(), '\r', ' ');
         }
@@ -169,6 +178,7 @@ int Exportlauf::Timer2_Timer()
     } else {
         if (mFuerMail && !mZustand.KeinPlatz)
             mailschritt();
+        schliesseBestand();
         mFertig = true;
         if (!mNichtGeschrieben.empty()) {
             std::string text = album::Text("Diese Seiten wurden nicht exportiert:", "These pages were not exported:");
@@ -209,6 +219,7 @@ void Exportlauf::planeVoraus(int16_t pos)
         Seitenlesung gelesen = LeseSeite(mQuelle, eintrag);
         if (gelesen.seite) {
             album::PruefeReihenfolge(*gelesen.seite);
+            ErneuereIndexbilder(*gelesen.seite, mPlanzustand);
             const std::string ordner = Seitenordner(mZustand.Exportordner + eintrag.Seitenname + ".htm");
             StarteWebBilder(Webbildauftraege(*gelesen.seite, eintrag.Seitenname, ordner, mPlanzustand), mPlanzustand, p);
             mPlanzustand.UebersprungeneMedien.clear();
@@ -230,8 +241,10 @@ Seitenlesung Exportlauf::lies(int16_t pos)
             return gelesen;
     }
     Seitenlesung gelesen = LeseSeite(mQuelle, eintrag);
-    if (gelesen.seite)
+    if (gelesen.seite) {
         album::PruefeReihenfolge(*gelesen.seite);
+        ErneuereIndexbilder(*gelesen.seite, mZustand);
+    }
     return gelesen;
 }
 
@@ -266,6 +279,8 @@ void Exportlauf::seitenschritt(int16_t pos)
     const std::string ziel = mZustand.Exportordner + name + ".htm";
     // A copy of an open page, or the page read from its file.
     Seitenlesung gelesen = lies(pos);
+    if (mZustand.Bestand)
+        mZustand.Bestand->SetzeSeite(name);
     bool geschrieben = false;
     const size_t fehlendVorher = mZustand.NichtGeschriebeneDateien.size();
     if (gelesen.seite) {
@@ -274,8 +289,10 @@ void Exportlauf::seitenschritt(int16_t pos)
     } else {  // a page file it cannot read is reported
         mZustand.Nachrichten.push_back(album::Fehlernachricht(gelesen.grund));
     }
-    if (geschrieben)
+    if (geschrieben) {
         mDateien[static_cast<size_t>(pos)] = ziel;
+        mGeschrieben.push_back(name);
+    }
     else if (mZustand.NichtGeschriebeneDateien.size() > fehlendVorher)
         nichtGeschrieben(name, album::Text("eine ihrer Dateien ließ sich nicht schreiben", "a file of it could not be written"));
     else
@@ -286,6 +303,8 @@ void Exportlauf::rahmenschritt()
 {
     if (mDienste.Status)
         mDienste.Status("Menü.htm");
+    if (mZustand.Bestand)
+        mZustand.Bestand->SetzeSeite({});
     const auto ergebnis = SchreibeRahmendateien(mZustand.Exportordner, mQuelle.Album, mZustand);
     const size_t c = static_cast<size_t>(mQuelle.Album.Seitenanzahl);
     mDateien.resize(c + 1);
@@ -299,9 +318,10 @@ void Exportlauf::mailschritt()
     const std::string& ordner = mZustand.Exportordner;
     if (mDienste.Status)
         mDienste.Status(album.Albumname + ".zip");
-    // The scripts the pages got beside them in place of the old applets, then the search.
+    // The scripts the pages got beside them in place of the old applets, the sound button's
+    // pictures, then the search.
     std::vector<std::string> skripte = EffektSkripte();
-    skripte.insert(skripte.end(), {"daten.js", "suchscr.js"});
+    skripte.insert(skripte.end(), {kKlangBildAus, kKlangBildAn, "daten.js", "suchscr.js"});
     for (const auto& name : skripte)
         if (album::Existiert(ordner + name, true))
             mDateien.push_back(ordner + name);
@@ -316,9 +336,33 @@ void Exportlauf::mailschritt()
         album::Sammle(archiv::ErstelleZipArchiv(mDateien, archiv, ordner, album.MailIgnorEndungen, fortschritt), mZustand.Nachrichten);
     if (ergebnis.art != archiv::ZipErgebnis::Art::Ok)
         return;
+    if (mZustand.Bestand)
+        mZustand.Bestand->SetzeSeite(Exportbestand::kArchivseite);
+    mZustand.Platziere(archiv);
     mArchiv = archiv;
     if (album.StandardMailOeffnen != 0 && mDienste.OeffneMail)
         mDienste.OeffneMail(archiv);
+}
+
+void Exportlauf::schliesseBestand()
+{
+    const std::shared_ptr<Exportbestand> bestand = std::exchange(mZustand.Bestand, nullptr);
+    if (!bestand)
+        return;
+    // Only a run that wrote everything it tried knows which earlier files no page uses any more.
+    const bool vollstaendig = mSchritt > mQuelle.Album.Seitenanzahl + 1 && mZustand.NichtGeschriebeneDateien.empty()
+                              && (!mFuerMail || !mArchiv.empty());
+    std::vector<std::string> behalten;
+    for (const auto& name : mZustand.Album.Seitennamen)
+        if (std::find(mGeschrieben.begin(), mGeschrieben.end(), name) == mGeschrieben.end())
+            behalten.push_back(name);
+    if (!mFuerMail)  // the archive of an earlier mail run stays
+        behalten.push_back(Exportbestand::kArchivseite);
+    const auto fehler = bestand->Schliesse(vollstaendig, behalten);
+    if (fehler && vollstaendig) {
+        const std::string pfad = mZustand.Exportordner + Exportbestand::kDatei;
+        mZustand.DateiNichtGeschrieben(pfad, *fehler, album::Schreibfehler(pfad, *fehler));
+    }
 }
 
 album::Nachricht Exportlauf::Abschlussmeldung() const
@@ -346,24 +390,41 @@ album::Nachricht Exportlauf::Abschlussmeldung() const
             for (size_t i = 0; i < mNichtVersucht.size(); ++i)
                 text += (i ? ", " : "") + mNichtVersucht[i];
         }
-        return {text + StummeKlaengeText(mZustand), album::Stil::Stopp, album::Text("Export unvollständig", "Export incomplete")};
+        return {text + FehlendeBilderText(mZustand) + StummeKlaengeText(mZustand), album::Stil::Stopp,
+                album::Text("Export unvollständig", "Export incomplete")};
     }
+    // What is missing from the album goes after the folder: the pictures, then the sounds.
+    const std::string fehlt = FehlendeBilderText(mZustand) + StummeKlaengeText(mZustand);
     std::string text;
     if (!mFuerMail) {
-        text = album::Text("Das Web-Album ist fertig.\r\rOrdner: ", "The web album is ready.\r\rFolder: ") + ordner
-               + album::Text("\rZum Ansehen öffnen Sie: ", "\rTo view it, open: ")
+        text = fertig(album::Text("Das Web-Album ist fertig", "The web album is ready")) + album::Text("\r\rOrdner: ", "\r\rFolder: ")
+               + ordner + album::Text("\rZum Ansehen öffnen Sie: ", "\rTo view it, open: ")
                + AlbumDateiname(mQuelle.Album.Albumname) + ".html";
     } else if (!mArchiv.empty()) {
-        text = album::Text("Das Web-Album für die Mail ist fertig.\r\rOrdner: ", "The web album for the mail is ready.\r\rFolder: ")
-               + ordner + album::Text("\rArchiv: ", "\rArchive: ") + platform::TeilePfad(mArchiv).datei;
+        text = fertig(album::Text("Das Web-Album für die Mail ist fertig", "The web album for the mail is ready"))
+               + album::Text("\r\rOrdner: ", "\r\rFolder: ") + ordner + album::Text("\rArchiv: ", "\rArchive: ")
+               + platform::TeilePfad(mArchiv).datei;
     } else {
         // The archive's failure has been reported by its writer; the pages lie in the folder.
         text = album::Text("Die Seiten des Web-Albums liegen im Ordner ", "The pages of the web album are in the folder ")
                + ordner + album::Text(", das Archiv fehlt.", ", the archive is missing.");
-        return {text, album::Stil::Ausrufezeichen, album::Text("Export unvollständig", "Export incomplete")};
+        return {text + FehlendeBilderText(mZustand), album::Stil::Ausrufezeichen,
+                album::Text("Export unvollständig", "Export incomplete")};
     }
     // The pages left out have been named in their own notice just before.
-    return {text + StummeKlaengeText(mZustand), album::Stil::Information, album::Text("Export fertig", "Export finished")};
+    const auto stil = mZustand.FehlendeBilder.empty() ? album::Stil::Information : album::Stil::Ausrufezeichen;
+    return {text + fehlt, stil, album::Text("Export fertig", "Export finished")};
+}
+
+std::string Exportlauf::fertig(const std::string& satz) const
+{
+    const size_t n = mZustand.FehlendeBilder.size();
+    if (n == 0)
+        return satz + ".";
+    const std::string zahl = std::to_string(n);
+    if (n == 1)
+        return satz + album::Text(", doch es fehlt 1 Bild.", ", with 1 picture missing.");
+    return satz + album::Text(", doch es fehlen ", ", with ") + zahl + album::Text(" Bilder.", " pictures missing.");
 }
 
 void Exportlauf::Form_Unload()
@@ -372,6 +433,8 @@ void Exportlauf::Form_Unload()
     // left in this folder goes now, before the user uploads the folder.
     if (mZustand.Vorlauf)
         mZustand.Vorlauf->Verwirf();
+    // A run stopped early keeps the record of what it and the earlier export placed.
+    schliesseBestand();
     if (!mZustand.Exportordner.empty() && !mAbgebrochen) {
         (void)platform::RaeumeZwischendateienAuf(mZustand.Exportordner);
         (void)platform::RaeumeZwischendateienAuf(mZustand.Exportordner + "menu-images/");

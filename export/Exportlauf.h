@@ -10,9 +10,13 @@
 // A page whose name cannot be a file, or that is not open and has no readable page file, is
 // refused from the start: no menu entry, contents entry, link or forward/back button leads to it
 // (the run's `VerweigerteSeiten`); a page that fails while it is written is left out of the menus.
+// A page the choice leaves out is led to only when its web page lies in the folder from before.
 // The pages not written are named, with their reasons, in one notice at the end of the run, and
 // the files that could not be written in the closing notice (no box for each). A write that fails
 // for want of space stops the run: the later pages, the menu files and the archive are not tried.
+// The run keeps a record of the files it places in the folder (`Exportbestand`): an export into
+// the same folder again replaces its own earlier files and removes those no page uses any more,
+// never a file it did not place; a run stopped early removes nothing.
 // The run shows nothing itself: its messages are collected in order for the window to show.
 // The web pictures of the pages after the one being written are started ahead of it on the band
 // work's threads (`Webbildvorlauf`), a few pages' worth, when the converter allows several at once.
@@ -72,7 +76,8 @@ public:
     // Pages that were not written (left out by the choice not counted), by name.
     [[nodiscard]] const std::vector<std::string>& NichtGeschrieben() const { return mNichtGeschrieben; }
     // The notice for the user once the run has gone through to its end, in the user's language:
-    // the export folder and the file to open there (the frameset, or the mail archive), and each
+    // the export folder and the file to open there (the frameset, or the mail archive), how many
+    // pictures are missing from the album, each with the reason (a warning then), and each
     // MIDI page sound that could not be made into a web sound, with the reason. The pages that
     // were not written have their own notice at the end of the run. When a file could not be
     // written it says instead, as an error, which files are missing and why, and what the run no
@@ -92,7 +97,11 @@ private:
     [[nodiscard]] Seitenlesung lies(int16_t pos);
     void rahmenschritt();
     void mailschritt();
+    // Ends the record of the files placed in the folder (`Exportbestand`), once.
+    void schliesseBestand();
     void nichtGeschrieben(const std::string& name, const std::string& grund);
+    // The first sentence of the closing notice, `satz` with the number of pictures missing.
+    [[nodiscard]] std::string fertig(const std::string& satz) const;
 
     bool mFuerMail;
     Exportquelle mQuelle;
@@ -110,6 +119,7 @@ private:
     int16_t mSchritt = 0;
     std::vector<std::string> mDateien;
     std::vector<std::string> mNichtGeschrieben;
+    std::vector<std::string> mGeschrieben;  // the pages written, by name
     std::vector<std::string> mGruende;      // of the pages not written, in the same order
     std::vector<std::string> mVerweigert;   // why a page is refused from the start, by position
     std::vector<std::string> mNichtVersucht;  // what a run stopped by a full disk no longer wrote

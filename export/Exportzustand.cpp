@@ -3,13 +3,33 @@
 #include <algorithm>
 
 #include "album/Dateischreiber.h"
+#include "album/Kern.h"
 #include "album/Meldungsstil.h"
+#include "export/Exportbestand.h"
 
 namespace webexport {
 
 bool Exportzustand::SeiteVerweigert(std::string_view seitenname) const
 {
     return std::find(VerweigerteSeiten.begin(), VerweigerteSeiten.end(), seitenname) != VerweigerteSeiten.end();
+}
+
+void Exportzustand::Platziere(const std::string& pfad, const std::string& quelle)
+{
+    if (Bestand)
+        Bestand->Platziert(pfad, quelle);
+}
+
+bool Exportzustand::BildFehltSchon(const std::string& pfad) const
+{
+    return std::any_of(FehlendeBilder.begin(), FehlendeBilder.end(), [&](const auto& e) { return e.first == pfad; });
+}
+
+void Exportzustand::BildFehlt(const std::string& pfad, bool unlesbar)
+{
+    if (!BildFehltSchon(pfad))
+        FehlendeBilder.emplace_back(pfad, unlesbar ? album::Text("nicht lesbar oder beschädigt", "cannot be read or is damaged")
+                                                   : album::Text("Datei fehlt", "file missing"));
 }
 
 void Exportzustand::DateiNichtGeschrieben(const std::string& pfad, const std::optional<platform::DateiFehler>& grund,

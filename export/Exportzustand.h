@@ -5,6 +5,7 @@
 // holds the service the export uses, the picture converter. Nothing here is shown: the messages of the export are collected in order, and whoever
 // started it shows them.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@
 
 namespace webexport {
 
+class Exportbestand;
 class Webbildvorlauf;
 
 struct Exportzustand {
@@ -37,11 +39,22 @@ struct Exportzustand {
     std::vector<std::string> BegrenzteWebbilder;
     // MIDI page sounds that could not be made into a web sound: the file and why, once each.
     std::vector<std::pair<std::string, std::string>> StummeKlaenge;
+    // The pictures the pages show that are not in the web album, each once: the file and why
+    // (missing, or it cannot be read as a picture). None of them is copied.
+    std::vector<std::pair<std::string, std::string>> FehlendeBilder;
     // The pages this export does not write, by name: no link, menu or button leads to them.
     std::vector<std::string> VerweigerteSeiten;
-    // The files the media copier placed: the target path and the source copied there, so that two
-    // files of one name from different folders each keep their own copy.
-    std::vector<std::pair<std::string, std::string>> PlatzierteMedien;
+    // The files the media copier placed: the target path, the source copied there and its size,
+    // so that two files of one name from different folders each keep their own copy, and one
+    // file reached by two paths is placed once.
+    struct Platziert {
+        std::string ziel;
+        std::string quelle;
+        uint64_t groesse = 0;
+    };
+    std::vector<Platziert> PlatzierteMedien;
+    // The record of the files an export run places in its folder; none for other exports.
+    std::shared_ptr<Exportbestand> Bestand;
 
     // The converter of the web pictures; none: every web picture fails with a message.
     std::shared_ptr<IBildwandler> Bildwandler;
@@ -63,7 +76,13 @@ struct Exportzustand {
     void DateiNichtGeschrieben(const std::string& pfad, const std::optional<platform::DateiFehler>& grund,
                                album::Nachricht nachricht);
 
+    // A file at `pfad` this export placed (a copy of `quelle`), for the record of its folder.
+    void Platziere(const std::string& pfad, const std::string& quelle = {});
+
     [[nodiscard]] bool SeiteVerweigert(std::string_view seitenname) const;
+    // Records a picture missing from the web album, unless it is recorded already.
+    void BildFehlt(const std::string& pfad, bool unlesbar);
+    [[nodiscard]] bool BildFehltSchon(const std::string& pfad) const;
     // The messages collected so far, handed over and forgotten.
     [[nodiscard]] album::Nachrichten NimmNachrichten();
 };

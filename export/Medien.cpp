@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -11,6 +12,8 @@
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Protokoll.h"
+#include "export/Exportbestand.h"
+#include "imaging/Bildpruefung.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
 #include "platform/Programmordner.h"
@@ -37,6 +40,13 @@ template <size_t N>
 bool enthaelt(const std::array<std::string_view, N>& liste, const std::string& endung)
 {
     return std::find(liste.begin(), liste.end(), endung) != liste.end();
+}
+
+// Whether the file reads as a whole picture: a page shows nothing of it otherwise, and a browser
+// would show it broken or half grey.
+bool lesbaresBild(const std::string& pfad)
+{
+    return imaging::IstBilddatei(pfad, platform::Ladeumgebung{}) && !imaging::JpegEndetVorzeitig(pfad);
 }
 
 // True when a part of the path begins with "."; below one of the program's own folders only the
@@ -87,14 +97,51 @@ std::string darunter(const std::string& datei, const std::string& ordner)
     return platform::RelativImOrdner(datei, ordner).value_or(std::string());
 }
 
-// The name the file from `herkunft` got in `ordner` earlier in this run, if it did.
-std::optional<std::string> frueherPlatziert(const std::string& herkunft, const std::string& ordner,
-                                            const webexport::Exportzustand& zustand)
+uint64_t groesse(const std::string& datei)
 {
-    for (const auto& [ziel, quelle] : zustand.PlatzierteMedien)
-        if (quelle == herkunft && ziel.rfind(ordner, 0) == 0 && ziel.find('/', ordner.size()) == std::string::npos)
-            return ziel.substr(ordner.size());
+    std::error_code fehler;
+    const auto n = fs::file_size(datei, fehler);
+    return fehler ? 0 : n;
+}
+
+// The name the file from `herkunft` (its bytes in `datei`) got in `ordner` earlier in this run, if
+// it did: from the same source, or the same photo reached by another path (the same file, or the
+// same bytes, as a card's photo and its copy in the album folder).
+std::optional<std::string> frueherPlatziert(const std::string& datei, const std::string& herkunft,
+                                            const std::string& ordner, const webexport::Exportzustand& zustand)
+{
+    const auto hier = [&](const Exportzustand::Platziert& p) {
+        return p.ziel.rfind(ordner, 0) == 0 && p.ziel.find('/', ordner.size()) == std::string::npos;
+    };
+    for (const auto& p : zustand.PlatzierteMedien)
+        if (p.quelle == herkunft && hier(p))
+            return p.ziel.substr(ordner.size());
+    const uint64_t n = groesse(datei);
+    for (const auto& p : zustand.PlatzierteMedien) {
+        std::error_code fehler;
+        if (hier(p) && p.groesse == n && (fs::equivalent(datei, p.quelle, fehler) || platform::GleicherInhalt(datei, p.ziel)))
+            return p.ziel.substr(ordner.size());
+    }
     return std::nullopt;
+}
+
+// The earlier export's copy of `herkunft` in `ordner`, replaced in place when the file changed: a
+// photo replaced by another of the same name keeps its name in the web album. None when there is
+// no such copy, or its name is taken in this run.
+std::optional<album::Ablage> ersetzeEigeneKopie(const std::string& datei, const std::string& herkunft,
+                                                const std::string& ordner,
+                                                const std::function<bool(const std::string&)>& vergeben,
+                                                const webexport::Exportzustand& zustand)
+{
+    const auto name = zustand.Bestand ? zustand.Bestand->EigeneKopie(herkunft, ordner) : std::nullopt;
+    if (!name || vergeben(*name))
+        return std::nullopt;
+    album::Ablage ablage{*name, std::nullopt};
+    if (!platform::GleicherInhalt(datei, ordner + *name)) {
+        ablage.fehler = platform::KopiereAtomar(datei, ordner + *name, &ablage.quelleUnlesbar);
+        ablage.kopiert = !ablage.fehler;
+    }
+    return ablage;
 }
 
 }  // namespace
@@ -122,6 +169,22 @@ bool MediumErlaubt(const std::string& pfad, Medienart art, webexport::Exportzust
     return true;
 }
 
+std::string DateienMitGrund(const std::string& ueberschrift, const std::vector<std::pair<std::string, std::string>>& dateien)
+{
+    if (dateien.empty())
+        return {};
+    std::string text = "\r\r" + ueberschrift;
+    for (const auto& [datei, grund] : dateien)
+        text += "\r" + datei + " (" + grund + ")";
+    return text;
+}
+
+std::string FehlendeBilderText(const webexport::Exportzustand& zustand)
+{
+    return DateienMitGrund(Text("Diese Bilder fehlen im Web-Album:", "These pictures are missing from the web album:"),
+                           zustand.FehlendeBilder);
+}
+
 std::string UebersprungenText(const std::vector<std::string>& uebersprungen)
 {
     if (uebersprungen.empty())
@@ -138,13 +201,26 @@ std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdn
 {
     const auto& album = zustand.Album;
     std::string pfad = quelle;
+    // A picture of the program's own (a template's button or paper) missing from its folder is
+    // the one shipped with the program, which a start puts back there.
+    if (const auto eigen = album.Programmpfad.empty() || quelle.empty() ? std::nullopt
+                                                                        : platform::RelativImOrdner(quelle, album.Programmpfad);
+        eigen && !album::Existiert(quelle, true))
+        if (const std::string mitgeliefert = platform::ShippedRessourcen() + *eigen; album::Existiert(mitgeliefert, true))
+            pfad = mitgeliefert;
     if (pfad.empty() || !SucheDatei(pfad)) {
         if (album.Testmodus)
             SchreibeLog("Module 2 KopiereMedium fehlt: " + quelle);
+        if (art == Medienart::Bild && enthaelt(kBildendungen, platform::Endung(quelle)))
+            zustand.BildFehlt(quelle, false);
         return {};
     }
     if (!MediumErlaubt(pfad, art, zustand))
         return {};
+    if (art == Medienart::Bild && (zustand.BildFehltSchon(pfad) || !lesbaresBild(pfad))) {
+        zustand.BildFehlt(pfad, true);
+        return {};
+    }
     std::error_code f;
     const fs::path datei = fs::weakly_canonical(fs::path(pfad), f);
     const std::string ordner = platform::MitTrenner(zielOrdner);
@@ -169,7 +245,7 @@ std::string PlatziereDatei(const std::string& datei, const std::string& herkunft
                            const std::string& zielOrdner, webexport::Exportzustand& zustand)
 {
     const std::string ordner = platform::MitTrenner(zielOrdner);
-    if (auto name = frueherPlatziert(herkunft, ordner, zustand)) {
+    if (auto name = frueherPlatziert(datei, herkunft, ordner, zustand)) {
         zustand.Medienliste.push_back(*name);
         return *name;
     }
@@ -179,9 +255,10 @@ std::string PlatziereDatei(const std::string& datei, const std::string& herkunft
     const auto vergeben = [&](const std::string& kandidat) {
         const std::string klein = platform::KleinAscii(ordner + kandidat);
         return std::any_of(platziert.begin(), platziert.end(),
-                           [&](const auto& p) { return platform::KleinAscii(p.first) == klein; });
+                           [&](const auto& p) { return platform::KleinAscii(p.ziel) == klein; });
     };
-    const album::Ablage ablage = album::LegeAb(datei, ordner, wunschname, vergeben);
+    auto eigene = ersetzeEigeneKopie(datei, herkunft, ordner, vergeben, zustand);
+    const album::Ablage ablage = eigene ? std::move(*eigene) : album::LegeAb(datei, ordner, wunschname, vergeben);
     if (ablage.fehler) {
         auto nachricht = Fehlernachricht(Text("Fehler beim Kopieren der Datei ", "Error while copying the file ")
                                          + herkunft + "\r" + album::Ablagegrund(ablage));
@@ -191,7 +268,10 @@ std::string PlatziereDatei(const std::string& datei, const std::string& herkunft
             zustand.DateiNichtGeschrieben(ordner + ablage.name, *ablage.fehler, std::move(nachricht));
         return {};
     }
-    zustand.PlatzierteMedien.emplace_back(ordner + ablage.name, herkunft);
+    // A file of that name found there is the export's only when an earlier export placed it.
+    if (ablage.kopiert || (zustand.Bestand && zustand.Bestand->Eigen(ordner + ablage.name)))
+        zustand.Platziere(ordner + ablage.name, herkunft);
+    zustand.PlatzierteMedien.push_back({ordner + ablage.name, herkunft, groesse(ordner + ablage.name)});
     zustand.Medienliste.push_back(ablage.name);
     return ablage.name;
 }

@@ -5,6 +5,7 @@
 // folder, so an album file cannot make a user publish a key or a private file.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "export/Exportzustand.h"
@@ -26,15 +27,21 @@ bool MediumErlaubt(const std::string& pfad, Medienart art, webexport::Exportzust
 // Makes `quelle` reachable from an HTML file in `zielOrdner` and returns the reference to write
 // (a path relative to that folder, not yet URL-encoded), or "" when the file is missing or refused.
 // - A missing file is first looked for (`SucheDatei`); a found file must pass `MediumErlaubt`.
+//   One missing from the program folder is taken from the shipped resources when it is there.
+// - A picture (by its ending) that is missing, or that does not read as a whole picture (its
+//   header, or a JPEG cut short), is recorded in the export's `FehlendeBilder` and not placed.
 // - With the album option `RelBezugErlaubt`, a file that lies below the target folder, or below
 //   `RelPfad` when that is set, is referred to where it is.
 // - Otherwise it is copied (file name only) into the target folder by the album's copier
 //   (`album::LegeAb`): a file of that name already there is used when it holds the same bytes and
 //   is never replaced; otherwise the file gets the first free "name_2.ext", "name_3.ext", …. A
 //   name another file took in this export (`PlatzierteMedien`, compared without case) is not
-//   shared, and a file keeps its name for the rest of the export. Every file placed into the
-//   folder is appended to `Medienliste` under the name it got. A copy that fails adds its message
-//   to the export's messages and gives "".
+//   shared, and a file keeps its name for the rest of the export; so does the same photo reached
+//   by another path (the same file or the same bytes). The copy an earlier export made of the
+//   same source (the export's `Bestand`) is the one exception to "never replaced": while it is as
+//   that export left it, it is updated in place. Every file placed into the folder is appended to
+//   `Medienliste` under the name it got, and recorded in the `Bestand` when the export made it. A
+//   copy that fails adds its message to the export's messages and gives "".
 // The frame and effect tags are those of the picture the file belongs to (kept for the web
 // picture renderer; a plain copy does not use them).
 std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdner, Medienart art,
@@ -47,6 +54,15 @@ std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdn
 // as `KopiereMedium` does; the name placed, or "" after a failure.
 std::string PlatziereDatei(const std::string& datei, const std::string& herkunft, const std::string& wunschname,
                            const std::string& zielOrdner, webexport::Exportzustand& zustand);
+
+// A paragraph of the closing notice: an empty line, `ueberschrift` and a line "file (reason)" for
+// each of `dateien` ("" for none).
+[[nodiscard]] std::string DateienMitGrund(const std::string& ueberschrift,
+                                          const std::vector<std::pair<std::string, std::string>>& dateien);
+
+// The lines naming the pictures of `FehlendeBilder` and why each is missing, in the user's
+// language, beginning with a line break ("" for none).
+[[nodiscard]] std::string FehlendeBilderText(const webexport::Exportzustand& zustand);
 
 // The message listing the files of `UebersprungeneMedien`, in the user's language ("" for none).
 [[nodiscard]] std::string UebersprungenText(const std::vector<std::string>& uebersprungen);

@@ -1,5 +1,7 @@
 #include "export/Navigation.h"
 
+#include <algorithm>
+
 #include "export/Medien.h"
 #include "export/Spezialseitennamen.h"
 #include "platform/Pfade.h"
@@ -40,8 +42,11 @@ std::string LoeseNavigation(const std::string& link, int16_t pos, const std::str
         return {};
     const std::string klein = platform::KleinAscii(link);
     if (klein == "<inhalt>") {
-        const std::string inhalt = NameInhalt(zustand.Album.Seitennamen);
-        return zustand.SeiteVerweigert(inhalt) ? std::string() : inhalt + ".htm";
+        // An album without a contents page has no page to lead to.
+        const auto& seiten = zustand.Album.Seitennamen;
+        const std::string inhalt = NameInhalt(seiten);
+        const bool da = std::find(seiten.begin(), seiten.end(), inhalt) != seiten.end();
+        return !da || zustand.SeiteVerweigert(inhalt) ? std::string() : inhalt + ".htm";
     }
     if (klein == "<vor>")
         return nachbar(pos, 1, zustand);

@@ -11,7 +11,7 @@ namespace webexport {
 // What a link of an element on the page at position `pos` of the export's page list
 // (`Exportzustand::Album`; 0 for a page outside it) leads to on a web page written into
 // `zielOrdner`; "" for no link. Not yet URL-encoded.
-// - "<inhalt>": the contents page, `NameInhalt` + ".htm";
+// - "<inhalt>": the contents page, `NameInhalt` + ".htm", when the album has one;
 // - "<vor>", "<zurück>": the next or previous page of the page list (the list is a ring; none for
 //   a page outside it);
 // - a page name of the album (compared without case), also followed by ".htm": that page + ".htm";

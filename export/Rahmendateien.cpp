@@ -204,6 +204,8 @@ Rahmenergebnis SchreibeRahmendateien(const std::string& ordner, const album::tAl
         ergebnis.dateien.push_back(pfad);
         if (fehler)
             fehlt(pfad, *fehler);
+        else
+            zustand.Platziere(pfad);
     };
 
     const std::string frameset = ordner + AlbumDateiname(album.Albumname) + ".html";
@@ -218,9 +220,12 @@ Rahmenergebnis SchreibeRahmendateien(const std::string& ordner, const album::tAl
         const std::string ziel = ordner + "menu-images/" + bild;
         ergebnis.dateien.push_back(ziel);
         const std::string quelle = menuequelle("menu-images/" + bild, programmpfad);
-        if (album::Existiert(quelle, true))
+        if (album::Existiert(quelle, true)) {
             if (const auto fehler = platform::KopiereAtomar(quelle, ziel))
                 fehlt(ziel, *fehler);
+            else
+                zustand.Platziere(ziel);
+        }
     }
 
     const std::string menue = ordner + "menu.html";

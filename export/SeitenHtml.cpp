@@ -226,10 +226,14 @@ private:
         if (klang.empty())
             return;
         const std::string wort = HtmlText(Text("Ton an oder aus", "Sound on or off"));
+        const std::string an = HtmlText(Text("Ton an", "Sound on"));
+        const std::string aus = HtmlText(Text("Ton aus", "Sound off"));
         zeile("<audio id=\"brklang\" src=\"" + href(klang) + "\" loop autoplay preload=\"auto\"></audio>");
         zeile("<button type=\"button\" id=\"brklangknopf\" hidden title=\"" + wort + "\" aria-label=\"" + wort
-              + "\" style=\"position:absolute;left:4px;top:0;width:32px;height:32px;padding:0;font-size:18px;"
-                "line-height:1;z-index:32767\">&#128263;</button>");
+              + "\" data-an=\"" + an + "\" data-aus=\"" + aus
+              + "\" style=\"position:absolute;left:4px;top:0;width:32px;height:32px;padding:0;line-height:0;"
+                "z-index:32767\"><img src=\"" + kKlangBildAus + "\" alt=\"" + aus
+              + "\" width=\"24\" height=\"24\" style=\"vertical-align:middle\"></button>");
     }
 
     std::string link(const std::string& ziel) { return LoeseNavigation(ziel, mPos, mOrdner, mZustand); }
@@ -389,6 +393,15 @@ private:
         }
     }
 
+    // Whether the converter could not read the element's picture for its web picture: it is named
+    // once at the end, and its file is not published in its place. (Without a converter nothing
+    // was read.)
+    bool unlesbar(size_t i)
+    {
+        const Webbildplan& plan = mWebbilder[i];
+        return plan.auftrag && plan.ergebnis == IBildwandler::Ergebnis::NichtLesbar && mZustand.Bildwandler;
+    }
+
     // The web picture's name, "" when the element has none.
     std::string verkleinert(size_t i)
     {
@@ -397,10 +410,15 @@ private:
             return {};
         if (!plan.begrenzt.empty())
             mZustand.BegrenzteWebbilder.push_back(plan.begrenzt);
+        if (unlesbar(i)) {
+            mZustand.BildFehlt(plan.auftrag->quelle, true);
+            return {};
+        }
         if (auto fehler = Webbildfehler(*plan.auftrag, plan.ergebnis)) {
             MeldeWebbildfehler(*plan.auftrag, plan.ergebnis, std::move(*fehler), mZustand);
             return {};
         }
+        mZustand.Platziere(plan.auftrag->ziel);
         mZustand.Medienliste.push_back(plan.name);
         return plan.name;
     }
@@ -411,7 +429,9 @@ private:
         const std::string stil = box(b.Links, b.Oben, b.Breite, b.Hoehe, ebene);
         const std::string klein = verkleinert(i);
         const std::string quelle = platform::VonFremdemPfad(b.Bilddatei);
-        const std::string original = klein.empty() ? medium(quelle, Medienart::Bild, b.RahmenTag(), b.EffektTag()) : std::string();
+        const bool ohneBild = unlesbar(i);
+        const std::string original = klein.empty() && !ohneBild ? medium(quelle, Medienart::Bild, b.RahmenTag(), b.EffektTag())
+                                                                : std::string();
         const std::string src = klein.empty() ? original : klein;
 
         std::string bildstil = "width:100%;height:100%";
@@ -436,7 +456,8 @@ private:
         if (platform::KleinAscii(b.Link) == "<vollbild>") {
             ziel = mAlbum.LinkAufVerkleinertesBild != 0 && !klein.empty()
                        ? klein
-                       : (original.empty() ? medium(quelle, Medienart::Bild, b.RahmenTag(), b.EffektTag()) : original);
+                       : (original.empty() && !ohneBild ? medium(quelle, Medienart::Bild, b.RahmenTag(), b.EffektTag())
+                                                        : original);
             if (mAlbum.VollbildImNeuenFenster != 0)
                 fenster = " target=\"_blank\"";
         } else if (b.LinkVerhalten() != -1) {
@@ -537,8 +558,9 @@ std::string medienhinweis(const std::vector<std::string>& uebersprungen, const s
     return text;
 }
 
-// Places one of our scripts beside the page; false when it could not, recorded in the export's state.
-bool kopiereSkript(const std::string& name, const std::string& ordner, webexport::Exportzustand& zustand)
+// Places one of our files (a script, the sound button's pictures) beside the page; false when it
+// could not, recorded in the export's state.
+bool kopiereBeigabe(const std::string& name, const std::string& ordner, webexport::Exportzustand& zustand)
 {
     std::string quelle = zustand.Album.Programmpfad + name;
     if (!Existiert(quelle, true))
@@ -548,6 +570,8 @@ bool kopiereSkript(const std::string& name, const std::string& ordner, webexport
     const auto schreibfehler = inhalt ? platform::SchreibeAtomar(ordner + name, *inhalt) : std::optional(fehler);
     if (schreibfehler)
         zustand.DateiNichtGeschrieben(ordner + name, *schreibfehler, Schreibfehler(ordner + name, *schreibfehler));
+    else
+        zustand.Platziere(ordner + name);
     return !schreibfehler;
 }
 
@@ -606,10 +630,12 @@ bool SchreibeEinzelseiteHtml(const std::string& ziel, const tSeite& seite, int16
         pos > 0 ? zustand.Album.Seitenname(pos) : platform::OhneEndung(platform::TeilePfad(ziel).datei);
     quelle.Album.LetzterHTMLOrdner = Seitenordner(ziel);
     zustand.StummeKlaenge.clear();
+    zustand.FehlendeBilder.clear();
     const bool geschrieben = SchreibeSeitenHtml(ziel, seite, name, pos, quelle, zustand);
-    // A page written alone has no closing notice of an export run: its missing sound is said here.
-    if (const std::string stumm = StummeKlaengeText(zustand); geschrieben && !stumm.empty())
-        zustand.Nachrichten.push_back({stumm.substr(2), Stil::Ausrufezeichen, Text("Hinweis", "Note")});
+    // A page written alone has no closing notice of an export run: its missing sound and
+    // pictures are said here.
+    if (const std::string fehlt = FehlendeBilderText(zustand) + StummeKlaengeText(zustand); geschrieben && !fehlt.empty())
+        zustand.Nachrichten.push_back({fehlt.substr(2), Stil::Ausrufezeichen, Text("Hinweis", "Note")});
     return geschrieben;
 }
 
@@ -625,22 +651,30 @@ bool SchreibeSeitenHtml(const std::string& ziel, const tSeite& seite, const std:
         zustand.DateiNichtGeschrieben(ziel, *fehler, Schreibfehler(ziel, *fehler));
         return false;
     }
+    zustand.Platziere(ziel);
     if (const std::string hinweis = medienhinweis(zustand.UebersprungeneMedien, zustand.BegrenzteWebbilder);
         !hinweis.empty())
         nachrichten.push_back({hinweis, album::Stil::Ausrufezeichen, Text("Hinweis", "Note")});
-    const auto kopiert = [&](const std::string& skript) { return kopiereSkript(skript, ordner, zustand); };
-    for (const auto& skript : SeitenSkripte(seite))
-        if (!kopiert(skript))
+    const auto kopiert = [&](const std::string& beigabe) { return kopiereBeigabe(beigabe, ordner, zustand); };
+    std::vector<std::string> beigaben = SeitenSkripte(seite);
+    if (!seite.Seitenklang.empty())
+        beigaben.insert(beigaben.end(), {kKlangBildAus, kKlangBildAn});
+    for (const auto& beigabe : beigaben)
+        if (!kopiert(beigabe))
             return false;
     if (hatSuchfeld(seite)) {
         if (!kopiert("suchscr.js"))
             return false;
         const platform::Schreibfehlerfang fang;
         const auto suchdatei = webexport::ErzeugeSuchdatei(ordner, quelle, zustand.VerweigerteSeiten);
-        if (suchdatei.grund() && fang.Fehler())
+        if (suchdatei.grund() && fang.Fehler()) {
             zustand.DateiNichtGeschrieben(ordner + "daten.js", fang.Fehler(), *suchdatei.grund());
-        else if (suchdatei.grund())
-            nachrichten.push_back(*suchdatei.grund());
+        } else {
+            // Written also when a page could not be read for it (said in its message).
+            if (suchdatei.grund())
+                nachrichten.push_back(*suchdatei.grund());
+            zustand.Platziere(ordner + "daten.js");
+        }
     }
     return true;
 }

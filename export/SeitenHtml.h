@@ -11,7 +11,8 @@
 // folders; a MIDI page sound becomes an Ogg file (`PlatziereSeitenklang`), and the page sound
 // starts at the reader's first act, with a speaker button that covers no element; a framed
 // picture always gets a web picture with its frame painted in; a picture that is not placed
-// leaves a grey box with its file name. Texts look as on the page: their box grows with
+// leaves a grey box with its file name (one missing or unreadable is recorded in the export's
+// `FehlendeBilder`, and its file is never published). Texts look as on the page: their box grows with
 // the text (the page's size is the least), lines break where the page breaks them and stand at the
 // page's line distance (`Zeilenabstand` hook), the first one at the page's height (`Grundlinienversatz`
 // hook), and fonts are CSS stacks (`CssSchriftstapel`). A
@@ -60,8 +61,8 @@ bool SchreibeSeitenHtml(const std::string& ziel, const album::tSeite& seite, con
 
 // One page written alone (a page saved as HTML): under its name at `pos` in the page list, or the
 // file's name for a page without an entry (`pos` 0), written as above; its folder becomes the
-// album's `LetzterHTMLOrdner`. A MIDI sound that could not be made into a web sound is named in a
-// notice of its own.
+// album's `LetzterHTMLOrdner`. The pictures missing from it and a MIDI sound that could not be
+// made into a web sound are named in one notice of their own.
 bool SchreibeEinzelseiteHtml(const std::string& ziel, const album::tSeite& seite, int16_t pos,
                              const Exportquelle& quelle, webexport::Exportzustand& zustand);
 

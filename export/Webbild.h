@@ -41,7 +41,8 @@ struct Webrahmen {
 // larger keeps the picture's own length (the page stretches the picture to its element). With a
 // frame the picture is stretched into the rectangle inside the frame (a band narrowed so that one
 // pixel of the picture stays); when the inside would be larger than the picture, picture and frame
-// are made smaller together, so the page shows the frame as thick as asked.
+// are made smaller together, so the page shows the frame as thick as asked. A picture that cannot
+// be read whole (a JPEG cut short among them) is `NichtLesbar`.
 class IBildwandler {
 public:
     enum class Ergebnis { Ok, NichtLesbar, NichtGeschrieben };

@@ -8,6 +8,7 @@
 
 #include "album/Albumladeumgebung.h"
 #include "imaging/BildDurchDib.h"
+#include "imaging/Bildpruefung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
 #include "imaging/JpegDatei.h"
@@ -78,6 +79,9 @@ IBildwandler::Ergebnis Webbildwandler::Wandle(const std::string& quelle, const s
     // A JPEG shown smaller is decoded by the codec at a reduced size: most of the work saved.
     const int32_t band = vorgegeben ? Rahmenbreite(rahmen, breite, hoehe) : 0;
     if (!vorgegeben || !imaging::LoadJPGVerkleinert(bild, quelle, breite - 2 * band, hoehe - 2 * band)) {
+        // The other loaders would fill the missing part of a JPEG cut short with grey.
+        if (imaging::JpegEndetVorzeitig(quelle))
+            return Ergebnis::NichtLesbar;
         const std::lock_guard<std::mutex> allein(andereCodecs());
         bild.CreateFromPicture(imaging::LadeBildDatei(quelle, album::Ladeumgebung()));
     }

@@ -21,6 +21,10 @@ inline constexpr const char* kPanoramaBilderSkript = "panorbitbilder.js";
 
 // The script that starts the page sound at the reader's first act and places its button.
 inline constexpr const char* kKlangSkript = "brklang.js";
+// The pictures of that button, sound off and sound on, shipped beside the scripts: a picture shows
+// in every browser, a character only where a font has it.
+inline constexpr const char* kKlangBildAus = "brklang_aus.png";
+inline constexpr const char* kKlangBildAn = "brklang_an.png";
 
 // Every script file a web page may get beside it for its effects and its sound, in the order a
 // page loads them.

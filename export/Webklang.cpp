@@ -57,12 +57,8 @@ std::string oggDerMidi(const std::string& midi, const std::string& programmpfad,
 
 std::string StummeKlaengeText(const webexport::Exportzustand& zustand)
 {
-    if (zustand.StummeKlaenge.empty())
-        return {};
-    std::string text = Text("\r\rDiese Seitenklänge fehlen im Web-Album:", "\r\rThese page sounds are missing from the web album:");
-    for (const auto& [datei, grund] : zustand.StummeKlaenge)
-        text += "\r" + datei + " (" + grund + ")";
-    return text;
+    return DateienMitGrund(Text("Diese Seitenklänge fehlen im Web-Album:", "These page sounds are missing from the web album:"),
+                           zustand.StummeKlaenge);
 }
 
 bool IstMidi(const std::string& pfad)

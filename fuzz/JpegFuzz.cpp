@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the JPEG reader through a file, as the program reads one: in full (put
-// upright by an EXIF orientation the bytes may carry), reduced, and its header alone.
+// upright by an EXIF orientation the bytes may carry), reduced, its header alone, and the test
+// whether it was cut short.
 #include <unistd.h>
 
 #include <cstddef>
@@ -7,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "imaging/Bildpruefung.h"
 #include "imaging/JpegDatei.h"
 
 namespace {
@@ -31,5 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     (void)imaging::LoadJPGVerkleinert(klein, pfad, 16, 16);
     int32_t breite = 0, hoehe = 0;
     (void)imaging::LiesJpegGroesse(pfad, breite, hoehe);
+    (void)imaging::JpegEndetVorzeitig(pfad);
     return 0;
 }

@@ -1,10 +1,17 @@
 #include "imaging/Bildpruefung.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "imaging/Bildladen.h"
 #include "imaging/CImageInfo.h"
+#include "platform/Dateien.h"
 
 namespace imaging {
 
@@ -20,6 +27,94 @@ bool IstBilddatei(const std::string& pfad, const platform::Ladeumgebung& umgebun
         return info.Width() > 0 && info.Height() > 0;
     const platform::PicturePtr bild = LadeBildDatei(pfad, umgebung);
     return bild && bild->Breite() > 0 && bild->Hoehe() > 0;
+}
+
+namespace {
+
+// Reads `n` bytes at `stelle`; false when the file has fewer there.
+bool liesBei(int fd, off_t stelle, uint8_t* ziel, size_t n)
+{
+    while (n > 0) {
+        const ssize_t gelesen = ::pread(fd, ziel, n, stelle);
+        if (gelesen <= 0)
+            return false;
+        ziel += gelesen;
+        stelle += gelesen;
+        n -= static_cast<size_t>(gelesen);
+    }
+    return true;
+}
+
+// Where the picture data of the JPEG start (past its first start-of-scan segment); -1 for a file
+// cut within the segments before them, -2 for one that is no JPEG or has no picture.
+off_t datenbeginn(int fd, off_t groesse)
+{
+    uint8_t m[2];
+    if (!liesBei(fd, 0, m, 2) || m[0] != 0xFF || m[1] != 0xD8)
+        return -2;
+    off_t stelle = 2;
+    for (;;) {
+        if (!liesBei(fd, stelle, m, 2))
+            return -1;
+        if (m[0] != 0xFF)
+            return -2;
+        if (m[1] == 0xFF) {  // a fill byte before a marker
+            ++stelle;
+            continue;
+        }
+        stelle += 2;
+        if (m[1] == 0xD9)
+            return -2;
+        if (m[1] == 0x01 || (m[1] >= 0xD0 && m[1] <= 0xD7))
+            continue;
+        uint8_t laenge[2];
+        if (!liesBei(fd, stelle, laenge, 2))
+            return -1;
+        const off_t n = (off_t{laenge[0]} << 8) | laenge[1];
+        if (n < 2)
+            return -2;
+        stelle += n;
+        if (stelle > groesse)
+            return -1;
+        if (m[1] == 0xDA)
+            return stelle;
+    }
+}
+
+}  // namespace
+
+bool JpegEndetVorzeitig(const std::string& pfad)
+{
+    const int fd = platform::OeffneZumLesen(pfad);
+    if (fd < 0)
+        return false;
+    struct Schliesser {
+        int fd;
+        ~Schliesser() { ::close(fd); }
+    } schliesser{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return false;
+    const off_t groesse = info.st_size;
+    const off_t beginn = datenbeginn(fd, groesse);
+    if (beginn < 0)
+        return beginn == -1;
+    // In the picture data a byte 0xFF is always followed by 0 or a restart marker, so 0xFF 0xD9
+    // there is the end marker. Looked for from the end, in pieces that overlap by one byte: a whole
+    // file has it in its last bytes.
+    constexpr off_t kStueck = off_t{1} << 16;
+    std::vector<uint8_t> puffer(static_cast<size_t>(kStueck) + 1);
+    for (off_t ende = groesse; ende > beginn;) {
+        const off_t anfang = std::max(beginn, ende - kStueck);
+        const size_t n = static_cast<size_t>(std::min(groesse, ende + 1) - anfang);
+        if (!liesBei(fd, anfang, puffer.data(), n))
+            return false;
+        for (size_t i = 0; i + 1 < n; ++i)
+            if (puffer[i] == 0xFF && puffer[i + 1] == 0xD9)
+                return false;
+        ende = anfang;
+    }
+    return true;
 }
 
 }  // namespace imaging

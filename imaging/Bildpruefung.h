@@ -12,4 +12,10 @@ namespace imaging {
 // folder, a missing file and anything else.
 [[nodiscard]] bool IstBilddatei(const std::string& pfad, const platform::Ladeumgebung& umgebung);
 
+// True for a JPEG file (one that starts with its start marker) cut short: it ends within its
+// header, or its picture data have no end marker after them. Decoders other than ours read such a
+// file and fill its missing part with grey. Data a camera appends after the end marker are no
+// fault. False for a whole JPEG, for any other file and for one that cannot be read.
+[[nodiscard]] bool JpegEndetVorzeitig(const std::string& pfad);
+
 }  // namespace imaging

@@ -15,9 +15,14 @@
       var versuch = klang.play();
       if (versuch && typeof versuch.catch === "function") versuch.catch(function () {});
     }
+    // The button's picture shows the sound's state: a speaker crossed out while it is off.
     function zeige() {
       if (!knopf) return;
-      knopf.textContent = klang.paused ? "\uD83D\uDD07" : "\uD83D\uDD0A";
+      var bild = knopf.querySelector("img");
+      if (bild) {
+        bild.src = klang.paused ? "brklang_aus.png" : "brklang_an.png";
+        bild.alt = knopf.getAttribute(klang.paused ? "data-aus" : "data-an") || "";
+      }
       knopf.setAttribute("aria-pressed", klang.paused ? "false" : "true");
     }
     // The first act of the reader starts the sound; the button's own click decides for itself.

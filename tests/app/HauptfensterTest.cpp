@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include <QAction>
+#include <QImage>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -593,7 +594,9 @@ TEST_F(HauptfensterTest, WebalbumFuerMailAusDemMenueBringtAllesMitWasSeineSeiten
     a.RelBezugErlaubt = album::kWahr;
     a.RelPfad = mOrdner;
     std::filesystem::create_directories(pfad("bilder"));
-    testhilfe::SchreibeBytes(pfad("bilder/grund;1.png"), {1, 2, 3});
+    QImage grund(4, 4, QImage::Format_RGB32);
+    grund.fill(Qt::darkGreen);
+    ASSERT_TRUE(grund.save(QString::fromStdString(pfad("bilder/grund;1.png")), "PNG"));
     const int16_t berge = album::haken().NeueSeite("Berge");
     ASSERT_GT(berge, 0);
     kern().SeitenDaten[static_cast<size_t>(berge)].Hintergrundbild = pfad("bilder/grund;1.png");

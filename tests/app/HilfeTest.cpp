@@ -30,21 +30,6 @@ std::string liesDatei(const fs::path& datei)
     return {std::istreambuf_iterator<char>(ein), {}};
 }
 
-// "%C3%9Cbersicht" → "Übersicht".
-std::string urlDekodiert(const std::string& url)
-{
-    std::string aus;
-    for (size_t i = 0; i < url.size(); ++i) {
-        if (url[i] == '%' && i + 2 < url.size()) {
-            aus += static_cast<char>(std::stoi(url.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            aus += url[i];
-        }
-    }
-    return aus;
-}
-
 std::string ohneMarkup(const std::string& html)
 {
     return std::regex_replace(html, std::regex("<[^>]*>|\\s+"), "");
@@ -73,7 +58,7 @@ std::set<std::string> verweiseAufSeiten(const std::string& html)
     const std::regex link("href=\"([^\"#]+\\.htm)\"");
     for (auto it = std::sregex_iterator(html.begin(), html.end(), link); it != std::sregex_iterator(); ++it)
         if ((*it)[1].str().find('/') == std::string::npos)
-            ziele.insert(urlDekodiert((*it)[1]));
+            ziele.insert(testhilfe::UrlDekodiert((*it)[1]));
     return ziele;
 }
 
@@ -99,7 +84,7 @@ TEST(Hilfebuecher, JedesThemaStehtInBeidenBuechernUndDerInhaltVerweistAufJedes)
             std::set<std::string> ziele;
             const std::regex link("href=\"([^\"]+)\"");
             for (auto it = std::sregex_iterator(inhalt.begin(), inhalt.end(), link); it != std::sregex_iterator(); ++it)
-                ziele.insert(urlDekodiert((*it)[1]));
+                ziele.insert(testhilfe::UrlDekodiert((*it)[1]));
             EXPECT_TRUE(ziele.count(thema)) << buch << "/index.htm links no " << thema;
         }
     }
@@ -120,7 +105,7 @@ TEST(Hilfebuecher, SeitenHabenTitelUndTextUndIhreVerweiseFuehrenZuDateien)
         EXPECT_GT(ohneMarkup(koerper[1]).size(), 200u) << name;
         const std::regex verweis("(?:href|src)=\"([^\"#]+)");
         for (auto it = std::sregex_iterator(html.begin(), html.end(), verweis); it != std::sregex_iterator(); ++it) {
-            const std::string ziel = urlDekodiert((*it)[1]);
+            const std::string ziel = testhilfe::UrlDekodiert((*it)[1]);
             if (ziel.rfind("http", 0) == 0)
                 continue;
             EXPECT_TRUE(fs::exists(eintrag.path().parent_path() / ziel)) << name << " → " << ziel;

@@ -145,31 +145,12 @@ protected:
 // A 24-bit BMP of w × h with coloured stripes and a gradient, so that every move shows.
 void SchreibeStreifenbild(const std::string& pfad, int w, int h)
 {
-    const int zeile = (w * 3 + 3) / 4 * 4;
-    const uint32_t groesse = 54 + static_cast<uint32_t>(zeile * h);
-    std::vector<uint8_t> b(groesse, 0);
-    auto setze32 = [&](size_t at, uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            b[at + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
-    };
-    b[0] = 'B';
-    b[1] = 'M';
-    setze32(2, groesse);
-    setze32(10, 54);
-    setze32(14, 40);
-    setze32(18, static_cast<uint32_t>(w));
-    setze32(22, static_cast<uint32_t>(h));
-    b[26] = 1;
-    b[28] = 24;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint8_t* p = &b[54 + static_cast<size_t>(y * zeile + x * 3)];
-            const bool streifen = (x / 16) % 2 == 0;
-            p[0] = static_cast<uint8_t>(streifen ? 255 * y / h : 40);
-            p[1] = static_cast<uint8_t>(255 * x / w);
-            p[2] = static_cast<uint8_t>(streifen ? 60 : 230);
-        }
-    testhilfe::SchreibeBytes(pfad, b);
+    testhilfe::SchreibeBytes(pfad, testhilfe::Bmpbild(w, h, [w, h](int x, int y, uint8_t* p) {
+        const bool streifen = (x / 16) % 2 == 0;
+        p[0] = static_cast<uint8_t>(streifen ? 255 * y / h : 40);
+        p[1] = static_cast<uint8_t>(255 * x / w);
+        p[2] = static_cast<uint8_t>(streifen ? 60 : 230);
+    }));
 }
 
 TEST_F(BrowserTest, TheAlbumOpenedFromDiskShowsItsMenuOpensAPageAndFindsAWord)
@@ -441,7 +422,7 @@ TEST_F(BrowserTest, DerSeitenklangSpieltNachDemErstenKlickUndSeinKnopfVerdecktNi
     const std::string ziel = Exportiere();
     ASSERT_TRUE(mMeldungen->gezeigt.empty());
     PruefeHtml(ziel);
-    PruefeImBrowser("pruefe_klang.js", {ziel + "Klang.htm", "Lied.ogg"});
+    PruefeImBrowser("pruefe_klang.js", {ziel + "Klang.htm", "Lied.ogg"}, {"knopfbild: brklang_aus.png Ton aus"});
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "ExportFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 
 #include "album/Dateischreiber.h"
 #include "album/Haken.h"
@@ -68,6 +70,72 @@ album::tTextElement ExportTest::Text(const std::string& text, const std::string&
     t.Breite = 200;
     t.Hoehe = 30;
     return t;
+}
+
+std::vector<uint8_t> Bmpbild(int breite, int hoehe, const std::function<void(int x, int y, uint8_t* bgr)>& farbe)
+{
+    const size_t zeile = (static_cast<size_t>(breite) * 3 + 3) / 4 * 4;
+    std::vector<uint8_t> b(54 + zeile * static_cast<size_t>(hoehe), 0);
+    const auto setze32 = [&](size_t bei, uint32_t v) {
+        for (size_t i = 0; i < 4; ++i)
+            b[bei + i] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    setze32(2, static_cast<uint32_t>(b.size()));
+    setze32(10, 54);
+    setze32(14, 40);
+    setze32(18, static_cast<uint32_t>(breite));
+    setze32(22, static_cast<uint32_t>(hoehe));
+    b[26] = 1;
+    b[28] = 24;
+    for (int y = 0; y < hoehe; ++y)
+        for (int x = 0; x < breite; ++x)
+            farbe(x, y, &b[54 + static_cast<size_t>(y) * zeile + static_cast<size_t>(x) * 3]);
+    return b;
+}
+
+std::vector<uint8_t> Bmpbild(int breite, int hoehe, uint8_t wert)
+{
+    return Bmpbild(breite, hoehe, [wert](int, int, uint8_t* bgr) { std::fill_n(bgr, 3, wert); });
+}
+
+namespace {
+
+// A reference as the browser reads it: entities and percent escapes undone.
+std::string entschluesselt(std::string text)
+{
+    for (const auto& [entitaet, zeichen] : {std::pair{"&amp;", "&"}, std::pair{"&quot;", "\""}, std::pair{"&#39;", "'"},
+                                            std::pair{"&lt;", "<"}, std::pair{"&gt;", ">"}})
+        for (size_t p; (p = text.find(entitaet)) != std::string::npos;)
+            text.replace(p, std::string(entitaet).size(), zeichen);
+    return UrlDekodiert(text);
+}
+
+}  // namespace
+
+std::vector<std::string> ExportTest::VerweiseInsLeere(const std::string& ordner)
+{
+    namespace fs = std::filesystem;
+    static const std::regex verweis(R"re((?:href|src|background)="([^"]*)"|http-equiv="refresh" content="[^;"]*; url=([^"]*)"|new MTMenuItem\("(?:[^"\\]|\\.)*","((?:[^"\\]|\\.)*)")re");
+    static const std::regex schema("^[a-zA-Z][a-zA-Z0-9+.-]*:");
+    std::vector<std::string> insLeere;
+    for (const auto& e : fs::directory_iterator(ordner)) {
+        const std::string endung = e.path().extension().string();
+        if (endung != ".htm" && endung != ".html")
+            continue;
+        const auto bytes = LiesBytes(e.path().string());
+        const std::string html(bytes.begin(), bytes.end());
+        for (std::sregex_iterator it(html.begin(), html.end(), verweis), ende; it != ende; ++it) {
+            const std::string roh = (*it)[1].matched ? (*it)[1].str() : (*it)[2].matched ? (*it)[2].str() : (*it)[3].str();
+            if (roh.empty() || roh[0] == '#' || std::regex_search(roh, schema))
+                continue;
+            const std::string ziel = entschluesselt(roh.substr(0, roh.find_first_of("#?")));
+            if (!fs::exists(fs::path(ordner) / ziel))
+                insLeere.push_back(e.path().filename().string() + " → " + ziel);
+        }
+    }
+    return insLeere;
 }
 
 bool ExportTest::NodeDa()

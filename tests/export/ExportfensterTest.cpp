@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,8 +18,11 @@
 #include "export/fenster/FrmGenerator.h"
 #include "export/fenster/FrmHTMLGenerator.h"
 #include "export/fenster/frmAuswahl.h"
+#include "export/Spezialseiten.h"
+#include "export/Webbildwandler.h"
 #include "platform/Baender.h"
 #include "platform/Dateien.h"
+#include "support/Albumschritte.h"
 #include "support/Exporttakte.h"
 #include "support/Hilfezitate.h"
 #include "tests/ui/QtAnwendung.h"
@@ -35,6 +39,20 @@ protected:
         ExportTest::SetUp();
         Seite("Eins");
         Seite("Zwei");
+    }
+
+    // Runs the export window into `ziel` to its end, its timer's ticks called in turn, with the
+    // program's picture converter; the window has closed by then.
+    static void Exportiere(const std::string& ziel, bool mail = false)
+    {
+        webexport::Exportdienste d;
+        d.PfadSuchen = [ziel](const std::string&) { return ziel; };
+        d.Bildwandler = std::make_shared<webexport::Webbildwandler>();
+        exportui::FrmHTMLGenerator fenster(mail, webexport::OffenesAlbum(), d);
+        fenster.show();
+        fenster.Form_Load();
+        testhilfe::TickeBisGeschlossen(fenster);
+        EXPECT_FALSE(fenster.isVisible());
     }
 };
 
@@ -65,6 +83,208 @@ TEST_F(FensterTest, TheExportWindowRunsTheStepsOnItsTimerAndClosesAfterTheLast)
     EXPECT_FALSE(fenster.isVisible());
     EXPECT_TRUE(std::filesystem::exists(ziel + "/Zwei.htm"));
     EXPECT_TRUE(std::filesystem::exists(ziel + "/code.html"));
+}
+
+// A new album without special pages, a second page left out and never exported: no page of the
+// web album leads to a page or file that was not written (the template's contents button among
+// them), in either language.
+TEST_F(FensterTest, NoWrittenPageLeadsToAFileThatWasNotWritten)
+{
+    for (const char* sprache : {"deutsch", "englisch"}) {
+        SCOPED_TRACE(sprache);
+        kern().ProgrammOptionen.Sprache = sprache;
+        ASSERT_TRUE(testhilfe::NeuesAlbum());
+        auto& a = kern().AlbumDaten;
+        const std::string erste = a.Seitenliste[1].Seitenname;
+        Seite("Zwei", a.Seitenvorlage);
+        a.ExportAuslassen = {0, 0, album::kWahr};
+        const std::string ziel = pfad(std::string("web-") + sprache);
+        Exportiere(ziel);
+        EXPECT_TRUE(std::filesystem::exists(ziel + "/" + erste + ".htm"));
+        EXPECT_FALSE(std::filesystem::exists(ziel + "/Zwei.htm"));
+        EXPECT_EQ(VerweiseInsLeere(ziel), std::vector<std::string>{});
+    }
+}
+
+// A picture that is garbage, one cut short and one missing, each on two pages: the run names each
+// once, in its closing notice, which says how many are missing; none of them reaches the folder,
+// neither copied nor as a web picture, whether the album reduces its pictures or not.
+TEST_F(FensterTest, PicturesThatCannotBeReadAreNamedOnceAndNotPublished)
+{
+    QImage foto(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x)
+            foto.setPixel(x, y, qRgb((x * 7 + y * 3) % 256, (x * y) % 256, (x ^ y) % 256));
+    const std::string gut = mAlbumordner + "gut.jpg", muell = mAlbumordner + "muell.jpg",
+                      halb = mAlbumordner + "halb.jpg", fehlt = mAlbumordner + "fehlt.jpg";
+    ASSERT_TRUE(foto.save(QString::fromStdString(gut)));
+    auto bytes = testhilfe::LiesBytes(gut);
+    bytes.resize(bytes.size() * 3 / 5);
+    testhilfe::SchreibeBytes(halb, bytes);
+    testhilfe::SchreibeBytes(muell, {'n', 'i', 'c', 'h', 't', 's', 0xFF, 0xD9});
+    auto& a = kern().AlbumDaten;
+    for (const auto& eintrag : a.Seitenliste)
+        if (eintrag.Slot > 0)
+            for (const std::string& datei : {gut, muell, halb, fehlt}) {
+                album::tBildElement b;
+                b.Bilddatei = datei;
+                b.Breite = 80;
+                b.Hoehe = 60;
+                b.LinkVerhalten() = -1;
+                kern().SeitenDaten[static_cast<size_t>(eintrag.Slot)].Bilder.push_back(b);
+            }
+    struct Fall {
+        const char* sprache;
+        bool verkleinern;
+        std::vector<std::string> bilder;  // the pictures in the folder
+        std::string anfang;
+        std::string gruende[2];
+    };
+    const Fall faelle[] = {
+        {"deutsch", true, {"Eins_b1.jpg", "Zwei_b1.jpg"}, "Das Web-Album ist fertig, doch es fehlen 3 Bilder.",
+         {"Datei fehlt", "nicht lesbar oder beschädigt"}},
+        {"englisch", false, {"gut.jpg"}, "The web album is ready, with 3 pictures missing.",
+         {"file missing", "cannot be read or is damaged"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sprache);
+        kern().ProgrammOptionen.Sprache = f.sprache;
+        a.HTMLVerkleinern = f.verkleinern ? album::kWahr : 0;
+        mMeldungen->gezeigt.clear();
+        const std::string ziel = pfad(std::string("web-") + f.sprache);
+        Exportiere(ziel);
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+        const auto& ende = mMeldungen->gezeigt[0];
+        EXPECT_EQ(ende.stil, album::Stil::Ausrufezeichen);
+        EXPECT_EQ(ende.text.rfind(f.anfang, 0), 0u) << ende.text;
+        for (const auto& [datei, grund] : {std::pair{fehlt, f.gruende[0]}, std::pair{muell, f.gruende[1]},
+                                          std::pair{halb, f.gruende[1]}}) {
+            const std::string zeile = "\r" + datei + " (" + grund + ")";
+            const size_t stelle = ende.text.find(zeile);
+            EXPECT_NE(stelle, std::string::npos) << zeile << " in " << ende.text;
+            EXPECT_EQ(ende.text.find(datei, stelle + zeile.size()), std::string::npos) << datei << " twice in " << ende.text;
+        }
+        std::vector<std::string> bilder;
+        for (const auto& e : std::filesystem::directory_iterator(ziel))
+            if (e.path().extension() == ".jpg")
+                bilder.push_back(e.path().filename().string());
+        std::sort(bilder.begin(), bilder.end());
+        EXPECT_EQ(bilder, f.bilder);
+        const auto html = testhilfe::LiesBytes(ziel + "/Zwei.htm");
+        EXPECT_NE(std::string(html.begin(), html.end()).find(">halb.jpg</span>"), std::string::npos);
+    }
+}
+
+// Exported twice into one folder, between them a photo replaced by another of the same name, one
+// taken off its page and a file of the user's put into the folder under the name the next photo
+// wants: the export's own copy is replaced in place (no "_2") and the picture index shows the new
+// photo, what no page uses any more is gone, and the user's file is left as it was; whether the
+// album reduces its pictures or not.
+TEST_F(FensterTest, AnExportAgainReplacesItsOwnFilesAndNoOneElses)
+{
+    const std::string karte = mAlbumordner + "karte/";
+    std::filesystem::create_directories(karte);
+    const auto foto = [&](const std::string& name, QColor farbe) {
+        QImage bild(64, 48, QImage::Format_RGB32);
+        bild.fill(farbe);
+        ASSERT_TRUE(bild.save(QString::fromStdString(karte + name)));
+    };
+    const auto farbe = [](const std::string& datei) { return QImage(QString::fromStdString(datei)).pixelColor(32, 24); };
+    const auto gruen = [&](const std::string& datei) {
+        const QColor f = farbe(datei);
+        return f.green() > 150 && f.red() < 100 && f.blue() < 100;
+    };
+    foto("IMG_01.jpg", Qt::red);
+    foto("IMG_02.jpg", Qt::blue);
+    foto("IMG_03.jpg", Qt::yellow);
+    foto("IMG_04.jpg", Qt::magenta);
+    auto& a = kern().AlbumDaten;
+    const auto seite = [&](int pos) -> album::tSeite& {
+        return kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[static_cast<size_t>(pos)].Slot)];
+    };
+    const auto bild = [&](const std::string& name, const char* link = "") {
+        album::tBildElement b;
+        b.Bilddatei = karte + name;
+        b.Breite = 64;
+        b.Hoehe = 48;
+        b.Link = link;
+        b.LinkVerhalten() = *link ? 0 : -1;
+        return b;
+    };
+    seite(1).Bilder = {{}, bild("IMG_01.jpg"), bild("IMG_02.jpg")};
+    webexport::Generatordienste generator;
+    generator.Bildwandler = std::make_shared<webexport::Webbildwandler>();
+    a.BildIndexBreite = 40;
+    a.BildIndexHoehe = 30;
+    a.BildIndexSpalten = 5;
+    webexport::ErzeugeBildIndex(false, generator);
+    ASSERT_EQ(a.Seitenliste[3].Seitenname, "BildIndex");
+    const std::string daumen = mAlbumordner + "BildIndexThumps/BRIndexIMG_01.jpg";
+
+    for (const bool verkleinern : {false, true}) {
+        SCOPED_TRACE(verkleinern ? "web pictures" : "originals");
+        a.HTMLVerkleinern = verkleinern ? album::kWahr : 0;
+        const std::string ziel = pfad(verkleinern ? "web-klein/" : "web/");
+        const auto exportiere = [&] {
+            mMeldungen->gezeigt.clear();
+            Exportiere(ziel);
+            ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+            EXPECT_EQ(mMeldungen->gezeigt[0].stil, album::Stil::Information) << mMeldungen->gezeigt[0].text;
+        };
+        foto("IMG_01.jpg", Qt::red);
+        seite(2).Bilder = {{}, bild("IMG_04.jpg")};
+        exportiere();
+        ASSERT_TRUE(std::filesystem::exists(ziel + "IMG_01.jpg"));  // the index links to the photo
+
+        foto("IMG_01.jpg", Qt::green);
+        seite(2).Bilder[1].Frei = -1;
+        seite(2).Bilder.push_back(bild("IMG_03.jpg", "<vollbild>"));
+        const auto fremd = testhilfe::Bmpbild(3, 3, 99);
+        testhilfe::SchreibeBytes(ziel + "IMG_03.jpg", fremd);
+        exportiere();
+
+        EXPECT_EQ(testhilfe::LiesBytes(ziel + "IMG_01.jpg"), testhilfe::LiesBytes(karte + "IMG_01.jpg"));
+        EXPECT_TRUE(gruen(daumen));
+        EXPECT_TRUE(gruen(ziel + (verkleinern ? "BildIndex_b1.jpg" : "BRIndexIMG_01.jpg")));
+        EXPECT_EQ(testhilfe::LiesBytes(ziel + "IMG_03.jpg"), fremd);
+        EXPECT_EQ(testhilfe::LiesBytes(ziel + "IMG_03_2.jpg"), testhilfe::LiesBytes(karte + "IMG_03.jpg"));
+        std::vector<std::string> bilder;
+        for (const auto& e : std::filesystem::directory_iterator(ziel))
+            if (e.path().extension() == ".jpg")
+                bilder.push_back(e.path().filename().string());
+        std::sort(bilder.begin(), bilder.end());
+        const std::vector<std::string> erwartet =
+            verkleinern ? std::vector<std::string>{"BildIndex_b1.jpg", "BildIndex_b2.jpg", "Eins_b1.jpg", "Eins_b2.jpg",
+                                                   "IMG_01.jpg", "IMG_02.jpg", "IMG_03.jpg", "IMG_03_2.jpg", "Zwei_b2.jpg"}
+                        : std::vector<std::string>{"BRIndexIMG_01.jpg", "BRIndexIMG_02.jpg", "IMG_01.jpg", "IMG_02.jpg",
+                                                   "IMG_03.jpg", "IMG_03_2.jpg"};
+        EXPECT_EQ(bilder, erwartet);
+    }
+}
+
+// The sound button shows a picture shipped beside the page, not a character that needs a font of
+// its own, with its words in the user's language; the mail archive takes the pictures along.
+TEST_F(FensterTest, TheSoundButtonIsAPictureBesideThePage)
+{
+    testhilfe::SchreibeBytes(mAlbumordner + "lied.wav", {'R', 'I', 'F', 'F'});
+    kern().SeitenDaten[static_cast<size_t>(kern().AlbumDaten.Seitenliste[2].Slot)].Seitenklang = mAlbumordner + "lied.wav";
+    for (const auto& [sprache, aus] : {std::pair{"deutsch", "Ton aus"}, std::pair{"englisch", "Sound off"}}) {
+        SCOPED_TRACE(sprache);
+        kern().ProgrammOptionen.Sprache = sprache;
+        const std::string ziel = pfad(std::string("web-") + sprache);
+        Exportiere(ziel, true);
+        const auto bytes = testhilfe::LiesBytes(ziel + "/Zwei.htm");
+        const std::string html(bytes.begin(), bytes.end());
+        EXPECT_NE(html.find(std::string("<img src=\"brklang_aus.png\" alt=\"") + aus + "\" width=\"24\" height=\"24\""),
+                  std::string::npos) << html;
+        EXPECT_EQ(html.find("&#128"), std::string::npos) << html;
+        for (const char* bild : {"brklang_aus.png", "brklang_an.png"}) {
+            const QImage gelesen(QString::fromStdString(ziel + "/" + bild));
+            EXPECT_EQ(gelesen.size(), QSize(24, 24)) << bild;
+        }
+        const auto archiv = testhilfe::LiesBytes(ziel + "/brUrlaub.zip");
+        EXPECT_NE(std::string(archiv.begin(), archiv.end()).find("brklang_an.png"), std::string::npos);
+    }
 }
 
 // The run that went through says so and where, in the user's language; a cancelled one does not.
@@ -155,7 +375,7 @@ TEST_F(FensterTest, CancellingAfterTheFirstPageLeavesNoPictureOfTheNextPages)
     for (const auto& e : std::filesystem::directory_iterator(ziel))
         dateien.push_back(e.path().filename().string());
     std::sort(dateien.begin(), dateien.end());
-    EXPECT_EQ(dateien, (std::vector<std::string>{"Eins.htm", "Eins_b1.jpg"}));
+    EXPECT_EQ(dateien, (std::vector<std::string>{".webalbum-dateien", "Eins.htm", "Eins_b1.jpg"}));
 }
 
 // Through the export window onto a full disk: the pictures that cannot be copied give no box each;
@@ -166,7 +386,7 @@ TEST_F(FensterTest, AFullDiskEndsWithOneReportInsteadOfABoxPerPicture)
     for (int i = 0; i < 5; ++i) {
         album::tBildElement bild;
         bild.Bilddatei = mAlbumordner + "bild" + std::to_string(i) + ".png";
-        testhilfe::SchreibeBytes(bild.Bilddatei, {1, 2, 3, static_cast<uint8_t>(i)});
+        testhilfe::SchreibeBytes(bild.Bilddatei, testhilfe::Bmpbild(2, 1, static_cast<uint8_t>(i)));
         seite.Bilder.push_back(bild);
     }
     kern().AlbumDaten.HTMLVerkleinern = 0;
@@ -177,13 +397,7 @@ TEST_F(FensterTest, AFullDiskEndsWithOneReportInsteadOfABoxPerPicture)
         mMeldungen->gezeigt.clear();
         const std::string ziel = pfad(std::string("voll-") + sprache);
         platform::SetzeSchreibgrenze(ziel, 0);
-        webexport::Exportdienste d;
-        d.PfadSuchen = [&](const std::string&) { return ziel; };
-        exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
-        fenster.show();
-        fenster.Form_Load();
-        testhilfe::TickeBisGeschlossen(fenster);
-        ASSERT_FALSE(fenster.isVisible());
+        Exportiere(ziel);
         ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);  // the pages not exported, then the closing report
         const auto& ende = mMeldungen->gezeigt.back();
         const bool en = std::string(sprache) == "englisch";

@@ -130,16 +130,25 @@ TEST_F(ExportlaufTest, PagesAreWrittenFromTheirRecordsWithoutASlotAndOpenPagesSt
     EXPECT_TRUE(fs::exists(mZiel + "/Strand.htm"));
 }
 
+// Pages left out stay as an earlier export wrote them: the menus lead to those in the folder, and
+// to none that is not there.
 TEST_F(ExportlaufTest, EveryPageLeftOutStillGivesTheFramesetAndMenusOfAllPages)
 {
+    Exportlauf erster(false, webexport::OffenesAlbum(), Dienste());
+    testhilfe::LaufeZuEnde(erster, erster.Form_Load());
+    fs::remove(mZiel + "/Berge.htm");
+    const auto vorher = testhilfe::LiesBytes(mZiel + "/Start.htm");
     kern().AlbumDaten.ExportAuslassen = {0, album::kWahr, album::kWahr, album::kWahr};
     Exportlauf lauf(false, webexport::OffenesAlbum(), Dienste());
     testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
-    EXPECT_FALSE(fs::exists(mZiel + "/Start.htm"));
+    EXPECT_EQ(testhilfe::LiesBytes(mZiel + "/Start.htm"), vorher);
+    EXPECT_FALSE(fs::exists(mZiel + "/Berge.htm"));
     const auto menue = testhilfe::LiesBytes(mZiel + "/menu.html");
     const std::string text(menue.begin(), menue.end());
-    for (const char* seite : {"Start.htm", "Strand%20%26%20Meer.htm", "Berge.htm"})
+    for (const char* seite : {"Start.htm", "Strand%20%26%20Meer.htm"})
         EXPECT_NE(text.find(seite), std::string::npos) << seite;
+    EXPECT_EQ(text.find("Berge"), std::string::npos);
+    EXPECT_EQ(VerweiseInsLeere(mZiel), std::vector<std::string>{});
 }
 
 TEST_F(ExportlaufTest, CancellingOrNoFolderWritesNothingAndClosesAtTheFirstTick)
@@ -182,7 +191,7 @@ TEST_F(ExportlaufTest, TheMailRunWritesEveryPageZipsEverythingAndLeavesTheAlbums
     // A lake on the last page: its scripts travel in the archive, before the search's.
     album::tBildElement see;
     see.Bilddatei = pfad("see.png");
-    testhilfe::SchreibeBytes(see.Bilddatei, {1, 2, 3});
+    testhilfe::SchreibeBytes(see.Bilddatei, testhilfe::Bmpbild());
     see.EffektTag() = "Lake,40,50,0,0,0";
     kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[3].Slot)].Bilder.push_back(see);
     Exportlauf lauf(true, webexport::OffenesAlbum(), Dienste());
@@ -276,7 +285,7 @@ TEST_F(ExportlaufTest, TheMailArchiveHoldsEveryFileItsPagesUseWhateverTheReferen
     fs::create_directories(mAlbumordner + "bilder");
     const std::string grund = mAlbumordner + "bilder/grund;1.png";
     const std::string lied = mAlbumordner + "bilder/lied.wav";
-    testhilfe::SchreibeBytes(grund, {1, 2, 3});
+    testhilfe::SchreibeBytes(grund, testhilfe::Bmpbild());
     testhilfe::SchreibeBytes(lied, {4, 5});
     auto& start = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)];
     start.Hintergrundbild = grund;
@@ -345,7 +354,8 @@ TEST_F(ExportlaufTest, AMidiSoundGoesToTheWebAsOneOggFileAndAFailedOneIsNamedAtT
         std::vector<std::string> klaenge;
         for (const auto& e : fs::directory_iterator(mZiel))
             if (e.path().extension() != ".htm" && e.path().extension() != ".html" && e.path().extension() != ".js"
-                && e.is_regular_file() && e.path().extension() != ".zip")
+                && e.is_regular_file() && e.path().extension() != ".zip" && e.path().extension() != ".png"
+                && e.path().filename().string()[0] != '.')
                 klaenge.push_back(e.path().filename().string());
         EXPECT_EQ(klaenge, std::vector<std::string>{"Unser Lied.ogg"});
         const auto ogg = testhilfe::LiesBytes(mZiel + "/Unser Lied.ogg");

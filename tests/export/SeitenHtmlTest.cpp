@@ -18,6 +18,7 @@
 #include "export/SeitenHtml.h"
 #include "export/Webbild.h"
 #include "export/Webeffekte.h"
+#include "ExportFixture.h"
 #include "support/TestUmgebung.h"
 
 namespace {
@@ -107,9 +108,17 @@ protected:
         return ids;
     }
 
+    // A file in quelle/: for a picture's name a picture `groesse` pixels wide in a colour of its
+    // name (pictures of other names differ), else that many bytes.
     std::string quelldatei(const std::string& name, size_t groesse)
     {
-        testhilfe::SchreibeBytes(pfad("quelle/" + name), std::vector<uint8_t>(groesse, 7));
+        const std::string endung = name.substr(name.rfind('.'));
+        const bool bild = endung == ".jpg" || endung == ".gif" || endung == ".bmp" || endung == ".png";
+        uint8_t farbe = 7;
+        for (const char c : name)
+            farbe = static_cast<uint8_t>(farbe * 31 + static_cast<uint8_t>(c));
+        testhilfe::SchreibeBytes(pfad("quelle/" + name), bild ? testhilfe::Bmpbild(static_cast<int>(groesse), 1, farbe)
+                                                              : std::vector<uint8_t>(groesse, 7));
         return pfad("quelle/" + name);
     }
 };
@@ -150,7 +159,6 @@ TEST_F(SeitenHtmlTest, LinkZieleUndVerbotenes)
         {"seite3.htm", 2, "<a href=\"Seite3.htm\" target=\"_blank\""},
         {"<vor>", 0, "<a href=\"Seite2.htm\" style"},
         {"<zurück>", 0, "<a href=\"Seite3.htm\" style"},  // the page list is a ring
-        {"<inhalt>", 0, "<a href=\"Inhalt.htm\" style"},
     };
     for (const auto& f : faelle) {
         seite() = album::tSeite{};
@@ -159,7 +167,8 @@ TEST_F(SeitenHtmlTest, LinkZieleUndVerbotenes)
         t.LinkVerhalten() = f.verhalten;
         EXPECT_NE(schreibe().find(f.erwartet), std::string::npos) << f.link;
     }
-    for (const char* boese : {"javascript:alert(1)", "data:text/html,x", "Unbekannt"}) {
+    // "<inhalt>": the album has no contents page.
+    for (const char* boese : {"javascript:alert(1)", "data:text/html,x", "Unbekannt", "<inhalt>"}) {
         seite() = album::tSeite{};
         neuerText("x").Hyperlink = boese;
         EXPECT_EQ(schreibe().find("<a "), std::string::npos) << boese;
@@ -537,7 +546,7 @@ TEST_F(SeitenHtmlTest, ZweiBilderGleichenNamensAusVerschiedenenOrdnernBehaltenIh
     fs::create_directories(pfad("quelle/zwei"));
     const std::string erstes = quelldatei("foto.jpg", 10);
     const std::string zweites = pfad("quelle/zwei/Foto.jpg");
-    testhilfe::SchreibeBytes(zweites, std::vector<uint8_t>(10, 9));
+    testhilfe::SchreibeBytes(zweites, testhilfe::Bmpbild(10, 1, 9));
     for (const auto& datei : {erstes, zweites, erstes}) {
         album::tBildElement b;
         b.Bilddatei = datei;
@@ -554,8 +563,8 @@ TEST_F(SeitenHtmlTest, ZweiBilderGleichenNamensAusVerschiedenenOrdnernBehaltenIh
               std::string::npos) << html;
     EXPECT_NE(html.find("z-index:2\"><img src=\"Foto_2.jpg\""), std::string::npos) << html;
     EXPECT_NE(html.find("z-index:3\"><img src=\"foto.jpg\""), std::string::npos) << html;
-    EXPECT_EQ(testhilfe::LiesBytes(pfad("web/foto.jpg")), std::vector<uint8_t>(10, 7));
-    EXPECT_EQ(testhilfe::LiesBytes(pfad("web/Foto_2.jpg")), std::vector<uint8_t>(10, 9));
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("web/foto.jpg")), testhilfe::LiesBytes(erstes));
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("web/Foto_2.jpg")), testhilfe::Bmpbild(10, 1, 9));
 
     // Written again in the same run the page keeps the names; no question about sizes is asked.
     EXPECT_NE(schreibe().find("<img src=\"Foto_2.jpg\""), std::string::npos);
@@ -672,7 +681,7 @@ TEST_F(SeitenHtmlTest, RelativerBezugUnterhalbDesZielordners)
 {
     kern().AlbumDaten.RelBezugErlaubt = -1;
     fs::create_directories(pfad("web/bilder"));
-    testhilfe::SchreibeBytes(pfad("web/bilder/a.jpg"), {1});
+    testhilfe::SchreibeBytes(pfad("web/bilder/a.jpg"), testhilfe::Bmpbild());
     EXPECT_EQ(webexport::KopiereMedium(pfad("web/bilder/a.jpg"), pfad("web/"), webexport::Medienart::Bild, zustand()), "bilder/a.jpg");
     EXPECT_TRUE(mZustand.Medienliste.empty());
     // Outside the folder it is copied.
@@ -781,7 +790,7 @@ TEST_F(SeitenHtmlTest, DasProgrammLiegtSelbstInEinemVerstecktenOrdner)
     // The program folder is ~/.local/share/brisora by default: its own backgrounds still go.
     kern().Programmpfad = pfad(".local/brisora/");
     fs::create_directories(kern().Programmpfad);
-    testhilfe::SchreibeBytes(kern().Programmpfad + "Papier.jpg", {5});
+    testhilfe::SchreibeBytes(kern().Programmpfad + "Papier.jpg", testhilfe::Bmpbild());
     seite().Hintergrundbild = "Papier.jpg";
     EXPECT_NE(schreibe().find("background=\"Papier.jpg\""), std::string::npos);
     EXPECT_TRUE(mMeldungen->gezeigt.empty());

@@ -16,6 +16,7 @@
 #include "ExportFixture.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "export/Exportbestand.h"
 #include "export/Exportlauf.h"
 #include "export/Webbildvorlauf.h"
 #include "export/Webbildwandler.h"
@@ -36,11 +37,12 @@ struct Bandfaeden {
 };
 
 // Every file of a folder by name, with its bytes.
+// Every file of the folder but the record of the export's files, which holds their times.
 std::map<std::string, std::vector<uint8_t>> Ordnerinhalt(const std::string& ordner)
 {
     std::map<std::string, std::vector<uint8_t>> dateien;
     for (const auto& e : fs::recursive_directory_iterator(ordner))
-        if (e.is_regular_file())
+        if (e.is_regular_file() && e.path().filename() != webexport::Exportbestand::kDatei)
             dateien[fs::relative(e.path(), ordner).string()] = testhilfe::LiesBytes(e.path().string());
     return dateien;
 }

@@ -31,25 +31,9 @@ protected:
     // A small BMP of w × h in two colours.
     void Bild(const std::string& datei, int w, int h)
     {
-        const int zeile = (w * 3 + 3) / 4 * 4;
-        std::vector<uint8_t> b(54 + static_cast<size_t>(zeile * h), 0);
-        auto setze32 = [&](size_t at, uint32_t v) {
-            for (int i = 0; i < 4; ++i)
-                b[at + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
-        };
-        b[0] = 'B';
-        b[1] = 'M';
-        setze32(2, static_cast<uint32_t>(b.size()));
-        setze32(10, 54);
-        setze32(14, 40);
-        setze32(18, static_cast<uint32_t>(w));
-        setze32(22, static_cast<uint32_t>(h));
-        b[26] = 1;
-        b[28] = 24;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                b[54 + static_cast<size_t>(y * zeile + x * 3)] = static_cast<uint8_t>((x / 8) % 2 ? 200 : 30);
-        testhilfe::SchreibeBytes(datei, b);
+        testhilfe::SchreibeBytes(datei, testhilfe::Bmpbild(w, h, [](int x, int, uint8_t* bgr) {
+            bgr[0] = static_cast<uint8_t>((x / 8) % 2 ? 200 : 30);
+        }));
     }
 };
 
@@ -116,6 +100,7 @@ TEST_F(WebseiteTest, EineSeiteMitAllemBleibtByteFuerByteGleich)
     Seite("Start", {});
     SeiteAufPlatte("See", seite);
     Seite("Berge", {});
+    Seite("Inhalt", {});
 
     const std::string ziel = pfad("web/");
     webexport::Exportdienste d;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <random>
 
+#include "imaging/Bildpruefung.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/Testbilder.h"
 #include "imaging/cDIBSection.h"
@@ -127,6 +128,40 @@ TEST_F(JpegTest, AbgeschnitteneDateiLaesstKeinenHalbenAbschnitt)
     EXPECT_FALSE(LoadJPG(dib, pfad("kopf.jpg")));
     EXPECT_EQ(dib.m_lPtr(), vorher);
     EXPECT_EQ(dib.Width(), 5);
+}
+
+// A file cut short is told from a whole one without decoding it, also when the cut lies farther
+// back than the pieces it is read in, and when data follow the end marker.
+TEST_F(JpegTest, EineAbgeschnitteneDateiWirdErkannt)
+{
+    const int w = 400, h = 300;
+    const auto bild = zufallsbild(w, h, 7);
+    const auto ganz = tjKodiert(bild.data(), w, h, TJSAMP_444, 95, 0);
+    const auto progressiv = tjKodiert(bild.data(), w, h, TJSAMP_420, 90, TJFLAG_PROGRESSIVE);
+    ASSERT_GT(ganz.size(), 3u << 16);
+    const auto teil = [](const std::vector<uint8_t>& b, size_t n) { return std::vector<uint8_t>(b.begin(), b.begin() + n); };
+    auto mitAnhang = ganz;
+    mitAnhang.resize(ganz.size() + 65535, 0);  // the end marker across two pieces
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool abgeschnitten;
+    } faelle[] = {
+        {"ganz", ganz, false},
+        {"progressiv", progressiv, false},
+        {"mit Anhang", mitAnhang, false},
+        {"ohne Endmarke", teil(ganz, ganz.size() - 2), true},
+        {"in den Daten", teil(ganz, ganz.size() * 3 / 5), true},
+        {"progressiv in den Daten", teil(progressiv, progressiv.size() / 2), true},
+        {"im Kopf", teil(ganz, 40), true},
+        {"kein JPEG", {'h', 'a', 'l', 'l', 'o'}, false},
+        {"leer", {}, false},
+    };
+    for (const auto& f : faelle) {
+        testhilfe::SchreibeBytes(pfad("f.jpg"), f.bytes);
+        EXPECT_EQ(imaging::JpegEndetVorzeitig(pfad("f.jpg")), f.abgeschnitten) << f.name;
+    }
+    EXPECT_FALSE(imaging::JpegEndetVorzeitig(pfad("fehlt.jpg")));
 }
 
 TEST_F(JpegTest, EndungenEntscheidenObGelesenWird)

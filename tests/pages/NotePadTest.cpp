@@ -1205,6 +1205,26 @@ TEST_F(NotePad, SeiteAlsWebseiteSpeichernUnter)
         << mMeldungen->gezeigt[0].text;
 }
 
+// A picture of the page that is missing leaves a grey box in the web page, and the notice names it.
+TEST_F(NotePad, SeiteAlsWebseiteNenntEinFehlendesBild)
+{
+    seiten::frmNotePad* f = fenster(1);
+    mDialoge->dateien = {pfad("alben/Reise.apr")};
+    f->mnuFSave_Click();
+    album::tBildElement bild;
+    bild.Bilddatei = pfad("fehlt.jpg");
+    bild.Breite = 40;
+    bild.Hoehe = 30;
+    kern().SeitenDaten[1].Bilder.push_back(bild);
+    fs::create_directories(pfad("web"));
+    mDialoge->dateien = {pfad("web/Seite1.htm")};
+    f->Menue(QStringLiteral("mnuFSaveAs"))->trigger();
+    const auto bytes = testhilfe::LiesBytes(pfad("web/Seite1.htm"));
+    EXPECT_NE(std::string(bytes.begin(), bytes.end()).find(">fehlt.jpg</span>"), std::string::npos);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Diese Bilder fehlen im Web-Album:\r" + pfad("fehlt.jpg") + " (Datei fehlt)");
+}
+
 TEST_F(NotePad, VorlagenImSeitenfenster)
 {
     const int16_t slot = seitenfenster::OeffneVorlage(seitenfenster::Vorlagenart::Seite);

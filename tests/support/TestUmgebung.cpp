@@ -120,4 +120,18 @@ void SchreibeBytes(const std::string& pfad, const std::vector<uint8_t>& bytes)
     datei.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+std::string UrlDekodiert(const std::string& url)
+{
+    std::string aus;
+    for (size_t i = 0; i < url.size(); ++i) {
+        if (url[i] == '%' && i + 2 < url.size()) {
+            aus += static_cast<char>(std::stoi(url.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            aus += url[i];
+        }
+    }
+    return aus;
+}
+
 }  // namespace testhilfe

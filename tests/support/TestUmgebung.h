@@ -57,5 +57,7 @@ private:
 
 std::vector<uint8_t> LiesBytes(const std::string& pfad);
 void SchreibeBytes(const std::string& pfad, const std::vector<uint8_t>& bytes);
+// A URL's percent escapes undone: "%C3%9Cbersicht" gives "Übersicht".
+std::string UrlDekodiert(const std::string& url);
 
 }  // namespace testhilfe

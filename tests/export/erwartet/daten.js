@@ -17,6 +17,11 @@ p[p.length-1].kw     = 'Brisora,';
 p[p.length-1].url    = 'Berge.htm';
 p[p.length-1].Bilder = ''
 
+p[p.length]          = new Eintrag();
+p[p.length-1].kw     = 'Brisora,';
+p[p.length-1].url    = 'Inhalt.htm';
+p[p.length-1].Bilder = ''
+
 for (var i=0; i < p.length; i++)
   p[i].kw = splitter(p[i].kw);
 function Eintrag(kw, url, title, Bilder, desc)

@@ -1,0 +1,242 @@
+#include "export/Exportbestand.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <set>
+
+#include "export/SeitenHtml.h"
+#include "platform/Pfade.h"
+
+namespace webexport {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kKopf = "Brisora Webalbum-Dateien 1";
+constexpr uint64_t kHoechstens = uint64_t{16} << 20;  // far more than any album's list of files
+
+// A field with its tabs, line ends and backslashes escaped.
+std::string feld(std::string_view text)
+{
+    std::string aus;
+    for (const char c : text) {
+        switch (c) {
+        case '\\': aus += "\\\\"; break;
+        case '\t': aus += "\\t"; break;
+        case '\n': aus += "\\n"; break;
+        case '\r': aus += "\\r"; break;
+        default: aus += c;
+        }
+    }
+    return aus;
+}
+
+std::optional<std::string> entschluesselt(std::string_view text)
+{
+    std::string aus;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            aus += text[i];
+            continue;
+        }
+        if (++i == text.size())
+            return std::nullopt;
+        switch (text[i]) {
+        case '\\': aus += '\\'; break;
+        case 't': aus += '\t'; break;
+        case 'n': aus += '\n'; break;
+        case 'r': aus += '\r'; break;
+        default: return std::nullopt;
+        }
+    }
+    return aus;
+}
+
+template <class Zahl>
+std::optional<Zahl> zahl(std::string_view text)
+{
+    Zahl wert{};
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+    if (fehler != std::errc() || ende != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return wert;
+}
+
+// A name of a file in the folder: relative, never leaving it, never the record itself.
+bool imOrdner(std::string_view datei)
+{
+    if (datei.empty() || datei.front() == '/' || datei.find('\0') != std::string_view::npos || datei == Exportbestand::kDatei)
+        return false;
+    for (size_t anfang = 0; anfang <= datei.size();) {
+        const size_t ende = std::min(datei.find('/', anfang), datei.size());
+        const std::string_view teil = datei.substr(anfang, ende - anfang);
+        if (teil.empty() || teil == "." || teil == "..")
+            return false;
+        anfang = ende + 1;
+    }
+    return true;
+}
+
+struct Stand {
+    uint64_t groesse = 0;
+    int64_t zeit = 0;
+};
+
+// The size and modification time of a regular file (not of a link in its place).
+std::optional<Stand> stand(const std::string& pfad)
+{
+    struct stat info {};
+    if (::lstat(pfad.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return Stand{static_cast<uint64_t>(info.st_size), int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+}  // namespace
+
+std::vector<Bestandseintrag> LiesBestand(std::string_view text)
+{
+    std::vector<Bestandseintrag> eintraege;
+    size_t zeile = 0;
+    for (size_t anfang = 0; anfang < text.size(); ++zeile) {
+        const size_t ende = std::min(text.find('\n', anfang), text.size());
+        const std::string_view z = text.substr(anfang, ende - anfang);
+        anfang = ende + 1;
+        if (zeile == 0) {
+            if (z != kKopf)
+                return {};
+            continue;
+        }
+        std::vector<std::string_view> felder;
+        for (size_t a = 0; a <= z.size();) {
+            const size_t e = std::min(z.find('\t', a), z.size());
+            felder.push_back(z.substr(a, e - a));
+            a = e + 1;
+        }
+        if (felder.size() != 5)
+            return {};
+        auto datei = entschluesselt(felder[0]);
+        auto seite = entschluesselt(felder[1]);
+        const auto groesse = zahl<uint64_t>(felder[2]);
+        const auto zeit = zahl<int64_t>(felder[3]);
+        auto quelle = entschluesselt(felder[4]);
+        if (!datei || !seite || !groesse || !zeit || !quelle || !imOrdner(*datei))
+            return {};
+        eintraege.push_back({std::move(*datei), std::move(*seite), *groesse, *zeit, std::move(*quelle)});
+    }
+    return zeile == 0 ? std::vector<Bestandseintrag>{} : eintraege;
+}
+
+std::string BestandText(const std::vector<Bestandseintrag>& eintraege)
+{
+    std::string text = std::string(kKopf) + "\n";
+    for (const auto& e : eintraege)
+        text += feld(e.datei) + "\t" + feld(e.seite) + "\t" + std::to_string(e.groesse) + "\t" + std::to_string(e.zeit)
+                + "\t" + feld(e.quelle) + "\n";
+    return text;
+}
+
+Exportbestand::Exportbestand(const std::string& ordner)
+    : mOrdner(Seitenordner(platform::MitTrenner(ordner) + kDatei))
+{
+    if (const auto bytes = platform::LeseDatei(mOrdner + kDatei, nullptr, kHoechstens))
+        mAlt = LiesBestand(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
+std::optional<std::string> Exportbestand::relativ(const std::string& pfad) const
+{
+    auto name = platform::RelativImOrdner(pfad, mOrdner);
+    if (name && !imOrdner(*name))
+        return std::nullopt;
+    return name;
+}
+
+bool Exportbestand::Eigen(const std::string& pfad) const
+{
+    const auto name = relativ(pfad);
+    if (!name)
+        return false;
+    const auto eintrag = std::find_if(mAlt.begin(), mAlt.end(), [&](const auto& e) { return e.datei == *name; });
+    const auto jetzt = stand(mOrdner + *name);
+    return eintrag != mAlt.end() && jetzt && jetzt->groesse == eintrag->groesse && jetzt->zeit == eintrag->zeit;
+}
+
+std::optional<std::string> Exportbestand::EigeneKopie(const std::string& quelle, const std::string& ordner) const
+{
+    if (quelle.empty() || Seitenordner(platform::MitTrenner(ordner) + kDatei) != mOrdner)
+        return std::nullopt;
+    for (const auto& e : mAlt) {
+        if (e.quelle != quelle || e.datei.find('/') != std::string::npos)
+            continue;
+        std::error_code fehler;
+        if (Eigen(mOrdner + e.datei) || fs::symlink_status(mOrdner + e.datei, fehler).type() == fs::file_type::not_found)
+            return e.datei;
+    }
+    return std::nullopt;
+}
+
+void Exportbestand::Platziert(const std::string& pfad, const std::string& quelle)
+{
+    const auto name = relativ(pfad);
+    if (!name)
+        return;
+    const bool schon = std::any_of(mNeu.begin(), mNeu.end(), [&](const auto& e) { return e.datei == *name && e.seite == mSeite; });
+    if (!schon)
+        mNeu.push_back({*name, mSeite, 0, 0, quelle});
+}
+
+std::optional<platform::DateiFehler> Exportbestand::Schliesse(bool vollstaendig, const std::vector<std::string>& behalten)
+{
+    std::set<std::string> neu;
+    for (const auto& e : mNeu)
+        neu.insert(e.datei);
+    const std::set<std::string> seiten(behalten.begin(), behalten.end());
+    std::vector<Bestandseintrag> bleiben;
+    std::set<std::string> bleibend;
+    for (const auto& e : mAlt) {
+        const bool behaltenerSeite = !e.seite.empty() && seiten.count(e.seite) != 0;
+        if ((behaltenerSeite || !vollstaendig) && stand(mOrdner + e.datei)) {
+            bleiben.push_back(e);
+            bleibend.insert(e.datei);
+        }
+    }
+    if (vollstaendig) {
+        std::set<std::string> weg;
+        for (const auto& e : mAlt)
+            if (neu.count(e.datei) == 0 && bleibend.count(e.datei) == 0 && Eigen(mOrdner + e.datei))
+                weg.insert(e.datei);
+        // A file the user may not write (made read-only since) is kept like one changed.
+        for (const auto& datei : weg) {
+            std::error_code egal;
+            if (!platform::PruefeSchreibziel(mOrdner + datei))
+                fs::remove(mOrdner + datei, egal);
+        }
+    }
+    // The files of this run as they are now; an earlier entry of the same file takes that too.
+    std::vector<Bestandseintrag> eintraege;
+    for (auto e : mNeu) {
+        const auto jetzt = stand(mOrdner + e.datei);
+        if (!jetzt)
+            continue;
+        e.groesse = jetzt->groesse;
+        e.zeit = jetzt->zeit;
+        eintraege.push_back(std::move(e));
+    }
+    for (auto e : bleiben) {
+        const auto gleich = std::find_if(eintraege.begin(), eintraege.end(), [&](const auto& n) { return n.datei == e.datei; });
+        if (gleich != eintraege.end()) {
+            if (gleich->seite == e.seite)
+                continue;
+            e.groesse = gleich->groesse;
+            e.zeit = gleich->zeit;
+        }
+        eintraege.push_back(std::move(e));
+    }
+    const std::string text = BestandText(eintraege);
+    return platform::SchreibeAtomar(mOrdner + kDatei, platform::Bytes(text.begin(), text.end()));
+}
+
+}  // namespace webexport

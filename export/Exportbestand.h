@@ -1,0 +1,73 @@
+#pragma once
+// The record of what a web export placed in its folder, kept there as ".webalbum-dateien", so that
+// the next export into the folder tells its own files from the user's: it replaces its own copy of
+// a photo that changed under the same name instead of adding "_2", and removes its files that no
+// page uses any more. It touches only files the record names, and those only while they are as
+// the export left them (size and modification time) and the user may write them; a file the user
+// changed, made read-only or put there is left alone. A record that is damaged or not ours reads as none, so nothing is removed.
+// Owned by one export run; the page writer and the media copier record into it as they write.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Dateien.h"
+
+namespace webexport {
+
+// One file of the record, once for each page it was placed for.
+struct Bestandseintrag {
+    std::string datei;     // relative to the export folder, '/' between folders; never absolute, never ".."
+    std::string seite;     // the page it was placed for; "" for the album's own files (menus, archive)
+    uint64_t groesse = 0;  // the size and modification time (ns) the export left it with
+    int64_t zeit = 0;
+    std::string quelle;    // the file a copy was made from (absolute); "" for a file the export made
+    bool operator==(const Bestandseintrag&) const = default;
+};
+
+// The entries of a record's text; none when any line is not one of ours (a damaged or foreign
+// record counts as no record).
+[[nodiscard]] std::vector<Bestandseintrag> LiesBestand(std::string_view text);
+// The text of a record, as `LiesBestand` reads it back.
+[[nodiscard]] std::string BestandText(const std::vector<Bestandseintrag>& eintraege);
+
+class Exportbestand {
+public:
+    static constexpr const char* kDatei = ".webalbum-dateien";
+    // The page the mail archive is recorded for, a name no page can have: only the next mail run
+    // replaces or removes the archive.
+    static constexpr const char* kArchivseite = "/archiv";
+
+    // The record the export folder `ordner` holds from an earlier export (none when there is none).
+    explicit Exportbestand(const std::string& ordner);
+
+    // Whether the file at `pfad` is one the earlier export placed and nobody changed since.
+    [[nodiscard]] bool Eigen(const std::string& pfad) const;
+    // The name of the copy of `quelle` the earlier export placed in `ordner` (the export folder),
+    // while that file is still its own or gone: the copy to replace when the source changed.
+    [[nodiscard]] std::optional<std::string> EigeneKopie(const std::string& quelle, const std::string& ordner) const;
+
+    // The page the files placed from now on belong to ("" for the album's own files).
+    void SetzeSeite(std::string seite) { mSeite = std::move(seite); }
+    // Records a file at `pfad` in the folder that this export placed; `quelle` for a copy.
+    void Platziert(const std::string& pfad, const std::string& quelle = {});
+
+    // Ends the record and writes it. After a whole run (`vollstaendig`) the earlier files that this
+    // run did not place again are removed while they are its own, except those of the pages in
+    // `behalten` (pages of the album this run did not write: their earlier web pages stay, with
+    // their files). After a run that stopped early nothing is removed and the earlier entries stay.
+    // The failure to write the record, if any.
+    [[nodiscard]] std::optional<platform::DateiFehler> Schliesse(bool vollstaendig, const std::vector<std::string>& behalten);
+
+private:
+    [[nodiscard]] std::optional<std::string> relativ(const std::string& pfad) const;
+
+    std::string mOrdner;  // absolute, ending in '/'
+    std::vector<Bestandseintrag> mAlt;
+    std::vector<Bestandseintrag> mNeu;  // sizes and times taken when the record is written
+    std::string mSeite;
+};
+
+}  // namespace webexport

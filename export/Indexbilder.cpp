@@ -1,0 +1,55 @@
+#include "export/Indexbilder.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "export/Medien.h"
+#include "export/Webbild.h"
+#include "platform/Pfade.h"
+
+namespace webexport {
+
+namespace {
+
+// When the file was last written or put in place (its modification or change time, the later).
+std::optional<int64_t> zuletzt(const std::string& pfad)
+{
+    struct stat info {};
+    if (::stat(pfad.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    const auto ns = [](const timespec& t) { return int64_t{t.tv_sec} * 1000000000 + t.tv_nsec; };
+    return std::max(ns(info.st_mtim), ns(info.st_ctim));
+}
+
+}  // namespace
+
+void ErneuereIndexbilder(const album::tSeite& seite, Exportzustand& zustand)
+{
+    const auto& album = zustand.Album;
+    if (!zustand.Bildwandler || album.Albumpfad.empty())
+        return;
+    const std::string ordner = album.Albumpfad + kIndexbildOrdner;
+    for (size_t i = 1; i < seite.Bilder.size(); ++i) {
+        const album::tBildElement& b = seite.Bilder[i];
+        const std::string daumen = platform::VonFremdemPfad(b.Bilddatei);
+        const std::string bild = platform::VonFremdemPfad(b.Link);
+        const auto name = platform::RelativImOrdner(daumen, ordner);
+        if (b.Frei != 0 || !name || name->find('/') != std::string::npos || name->rfind(kIndexbildAnfang, 0) != 0)
+            continue;
+        const auto bildZeit = zuletzt(bild);
+        if (!bildZeit || !MediumErlaubt(bild, Medienart::Bild, zustand))
+            continue;
+        // A thumbnail written in the same tick of the clock as its picture is made again: harmless.
+        if (const auto daumenZeit = zuletzt(daumen); daumenZeit && *daumenZeit > *bildZeit)
+            continue;
+        const int32_t breite = b.OriginalBreite > 0 ? b.OriginalBreite : b.Breite;
+        const int32_t hoehe = b.OriginalHoehe > 0 ? b.OriginalHoehe : b.Hoehe;
+        const int32_t qualitaet = album.BildIndexJpegQualitaet > 0 ? album.BildIndexJpegQualitaet : 90;
+        (void)zustand.Bildwandler->Wandle(bild, daumen, breite, hoehe, FormatFuerZiel(daumen), qualitaet, std::nullopt);
+    }
+}
+
+}  // namespace webexport

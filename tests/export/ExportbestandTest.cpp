@@ -1,0 +1,200 @@
+// The record of the files a web export placed in its folder: what is read as a record, and what
+// an export into the same folder again does with files the record names or does not name.
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ExportFixture.h"
+#include "album/Kern.h"
+#include "export/Exportbestand.h"
+#include "export/Exportlauf.h"
+#include "support/Exporttakte.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using album::kern;
+using webexport::Bestandseintrag;
+
+TEST(Exportbestand, OnlyARecordOfOursIsReadAndNoneLeadsOutOfTheFolder)
+{
+    const std::string kopf = "Brisora Webalbum-Dateien 1\n";
+    const struct {
+        const char* name;
+        std::string text;
+        size_t eintraege;
+    } faelle[] = {
+        {"ours", kopf + "Eins.htm\tEins\t12\t1700000000000000001\t\nmenu-images/a.gif\t\t3\t-4\t/p/a.gif\n", 2},
+        {"no entries", kopf, 0},
+        {"empty", "", 0},
+        {"another header", "Brisora Webalbum-Dateien 2\nEins.htm\tEins\t12\t1\t\n", 0},
+        {"a line too short", kopf + "Eins.htm\tEins\t12\t1\n", 0},
+        {"a size no number", kopf + "Eins.htm\tEins\t12k\t1\t\n", 0},
+        {"a size below 0", kopf + "Eins.htm\tEins\t-1\t1\t\n", 0},
+        {"up out of the folder", kopf + "../Eins.htm\tEins\t12\t1\t\n", 0},
+        {"up inside a path", kopf + "a/../../b.jpg\tEins\t12\t1\t\n", 0},
+        {"absolute", kopf + "/etc/passwd\t\t12\t1\t\n", 0},
+        {"an empty part", kopf + "a//b.jpg\t\t12\t1\t\n", 0},
+        {"the record itself", kopf + ".webalbum-dateien\t\t12\t1\t\n", 0},
+        {"a broken escape", kopf + "a\\x.jpg\t\t12\t1\t\n", 0},
+        {"a null byte", kopf + std::string("a\0b.jpg\t\t12\t1\t\n", 15), 0},
+        {"one good, one bad", kopf + "Eins.htm\tEins\t12\t1\t\n../x\t\t1\t1\t\n", 0},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(webexport::LiesBestand(f.text).size(), f.eintraege) << f.name;
+
+    const std::vector<Bestandseintrag> eintraege{{"Strand\tund Meer.htm", "Strand\tund\\Meer\r\n", 7, -1, ""},
+                                                 {"..Punkte.jpg", "", 0, 0, "/a\\b/c.jpg"}};
+    EXPECT_EQ(webexport::LiesBestand(webexport::BestandText(eintraege)), eintraege);
+}
+
+class BestandTest : public testhilfe::ExportTest {
+protected:
+    void SetUp() override
+    {
+        ExportTest::SetUp();
+        mZiel = pfad("web/");
+        fs::create_directories(mZiel);
+        fs::create_directories(mAlbumordner + "karte");
+        testhilfe::SchreibeBytes(mAlbumordner + "karte/IMG.jpg", testhilfe::Bmpbild(4, 2, 10));
+        album::tSeite eins;
+        album::tBildElement b;
+        b.Bilddatei = mAlbumordner + "karte/IMG.jpg";
+        b.Breite = 40;
+        b.Hoehe = 20;
+        b.LinkVerhalten() = -1;
+        eins.Bilder.push_back(b);
+        Seite("Eins", eins);
+        Seite("Zwei", eins);
+    }
+
+    void Exportiere(bool mail = false)
+    {
+        webexport::Exportdienste d;
+        d.PfadSuchen = [this](const std::string&) { return mZiel; };
+        webexport::Exportlauf lauf(mail, webexport::OffenesAlbum(), d);
+        testhilfe::LaufeZuEnde(lauf, lauf.Form_Load());
+    }
+
+    // The record's line for a file as it is now.
+    static std::string Zeile(const std::string& name, const std::string& pfad)
+    {
+        struct stat info {};
+        EXPECT_EQ(::lstat(pfad.c_str(), &info), 0) << pfad;
+        const int64_t zeit = int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec;
+        return name + "\tEins\t" + std::to_string(info.st_size) + "\t" + std::to_string(zeit) + "\t\n";
+    }
+
+    std::string mZiel;
+};
+
+// A record that is damaged, or that names files outside the folder, removes nothing: not the
+// files it names with their very size and time, inside the folder or beside it.
+TEST_F(BestandTest, ARecordNotOfOursOrLeadingOutRemovesNothing)
+{
+    const std::string urlaub = mZiel + "urlaub.jpg";
+    const std::string draussen = pfad("draussen.jpg");
+    testhilfe::SchreibeBytes(urlaub, {1, 2, 3});
+    testhilfe::SchreibeBytes(draussen, {4, 5, 6});
+    for (const std::string& text :
+         {"Brisora Webalbum-Dateien 1\n" + Zeile("urlaub.jpg", urlaub) + "kaputt\n",
+          "Brisora Webalbum-Dateien 1\n" + Zeile("../draussen.jpg", draussen),
+          "Fremd 1\n" + Zeile("urlaub.jpg", urlaub)}) {
+        testhilfe::SchreibeBytes(mZiel + webexport::Exportbestand::kDatei, std::vector<uint8_t>(text.begin(), text.end()));
+        Exportiere();
+        EXPECT_TRUE(fs::exists(urlaub)) << text;
+        EXPECT_TRUE(fs::exists(draussen)) << text;
+    }
+}
+
+// A file the export placed and the user changed since is the user's: it is neither replaced when
+// its photo changes nor removed when no page uses it any more; nor is one made read-only.
+TEST_F(BestandTest, AFileChangedSinceItWasPlacedIsLeftAlone)
+{
+    Exportiere();
+    ASSERT_TRUE(fs::exists(mZiel + "IMG.jpg"));
+    const auto bearbeitet = testhilfe::Bmpbild(4, 2, 200);
+    testhilfe::SchreibeBytes(mZiel + "IMG.jpg", bearbeitet);
+    testhilfe::SchreibeBytes(mAlbumordner + "karte/IMG.jpg", testhilfe::Bmpbild(4, 2, 30));
+    Exportiere();
+    EXPECT_EQ(testhilfe::LiesBytes(mZiel + "IMG.jpg"), bearbeitet);
+    EXPECT_EQ(testhilfe::LiesBytes(mZiel + "IMG_2.jpg"), testhilfe::Bmpbild(4, 2, 30));
+
+    fs::permissions(mZiel + "Eins.htm", fs::perms::owner_write, fs::perm_options::remove);
+    for (const auto& eintrag : kern().AlbumDaten.Seitenliste)
+        if (eintrag.Slot > 0)
+            kern().SeitenDaten[static_cast<size_t>(eintrag.Slot)].Bilder[1].Frei = -1;
+    kern().AlbumDaten.Seitenliste[1].Seitenname = "Anfang";
+    Exportiere();
+    EXPECT_EQ(testhilfe::LiesBytes(mZiel + "IMG.jpg"), bearbeitet);
+    EXPECT_FALSE(fs::exists(mZiel + "IMG_2.jpg"));
+    EXPECT_TRUE(fs::exists(mZiel + "Eins.htm"));  // read-only since: kept
+    EXPECT_TRUE(fs::exists(mZiel + "Anfang.htm"));
+}
+
+// A page left out keeps its earlier web page and the files it uses; a page the album no longer
+// has loses them.
+TEST_F(BestandTest, APageLeftOutKeepsItsFilesAndAPageGoneLosesThem)
+{
+    album::tSeite drei;
+    testhilfe::SchreibeBytes(mAlbumordner + "karte/DREI.jpg", testhilfe::Bmpbild(4, 2, 90));
+    album::tBildElement b;
+    b.Bilddatei = mAlbumordner + "karte/DREI.jpg";
+    b.LinkVerhalten() = -1;
+    drei.Bilder.push_back(b);
+    Seite("Drei", drei);
+    Exportiere();
+    ASSERT_TRUE(fs::exists(mZiel + "DREI.jpg"));
+
+    auto& a = kern().AlbumDaten;
+    a.ExportAuslassen = {0, 0, 0, album::kWahr};
+    Exportiere();
+    EXPECT_TRUE(fs::exists(mZiel + "Drei.htm"));
+    EXPECT_TRUE(fs::exists(mZiel + "DREI.jpg"));
+
+    a.Seitenliste.pop_back();
+    a.Seitenanzahl = 2;
+    a.ExportAuslassen.clear();
+    Exportiere();
+    EXPECT_FALSE(fs::exists(mZiel + "Drei.htm"));
+    EXPECT_FALSE(fs::exists(mZiel + "DREI.jpg"));
+    EXPECT_TRUE(fs::exists(mZiel + "Eins.htm"));
+    EXPECT_TRUE(fs::exists(mZiel + "IMG.jpg"));
+}
+
+// The mail archive stays through a normal export into the folder; the next mail run replaces it,
+// and the files of the album's earlier name go (its frameset, its archive).
+TEST_F(BestandTest, TheMailArchiveStaysUntilTheNextMailRun)
+{
+    Exportiere(true);
+    ASSERT_TRUE(fs::exists(mZiel + "brUrlaub.zip"));
+    Exportiere();
+    EXPECT_TRUE(fs::exists(mZiel + "brUrlaub.zip"));
+    kern().AlbumDaten.Albumname = "Ferien";
+    Exportiere(true);
+    EXPECT_TRUE(fs::exists(mZiel + "brFerien.zip"));
+    EXPECT_TRUE(fs::exists(mZiel + "Ferien.html"));
+    EXPECT_FALSE(fs::exists(mZiel + "brUrlaub.zip"));
+    EXPECT_FALSE(fs::exists(mZiel + "Urlaub.html"));
+}
+
+// The same photo reached by two paths (a card's and its copy in the album folder) is one file in
+// the web album, shown by both elements.
+TEST_F(BestandTest, TheSamePhotoByTwoPathsIsPlacedOnce)
+{
+    fs::copy_file(mAlbumordner + "karte/IMG.jpg", mAlbumordner + "IMG.jpg");
+    auto& zwei = kern().SeitenDaten[static_cast<size_t>(kern().AlbumDaten.Seitenliste[2].Slot)];
+    zwei.Bilder[1].Bilddatei = mAlbumordner + "IMG.jpg";
+    Exportiere();
+    EXPECT_TRUE(fs::exists(mZiel + "IMG.jpg"));
+    EXPECT_FALSE(fs::exists(mZiel + "IMG_2.jpg"));
+    const auto html = testhilfe::LiesBytes(mZiel + "Zwei.htm");
+    EXPECT_NE(std::string(html.begin(), html.end()).find("<img src=\"IMG.jpg\""), std::string::npos);
+}
+
+}  // namespace
