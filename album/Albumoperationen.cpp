@@ -12,6 +12,7 @@
 #include "album/Existenz.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Medienorte.h"
 #include "album/Protokoll.h"
 #include "album/Seitendateien.h"
 #include "album/Seitenslots.h"
@@ -108,6 +109,7 @@ void beginneMit(tAlbum album, Nachrichten& nachrichten)
 {
     SchliesseAlleSeiten();
     kern().AlbumDaten = std::move(album);
+    kern().Umzug = {};
     VergissStaende();
     GibAlbumFrei();
     auto neu = NeueSeiteAusVorlage("");
@@ -253,6 +255,8 @@ Ergebnis<bool> AlbumOeffnen(std::string name, const Albumsicherung& sichern, con
     }
 
     const auto teile = platform::TeilePfad(absolut(name));
+    // The folder the file says the album was saved in: its pages' media there are read here.
+    const Albumumzug umzug = UmzugVon(album.Albumpfad, teile.ordner);
     album.Albumpfad = teile.ordner;
     album.Albumdatei = teile.datei;
     for (int i = 1; i <= album.Seitenanzahl; ++i) {
@@ -265,6 +269,11 @@ Ergebnis<bool> AlbumOeffnen(std::string name, const Albumsicherung& sichern, con
     }
     SchliesseAlleSeiten();
     k.AlbumDaten = std::move(album);
+    k.Umzug = umzug;
+    // New pages take the templates' background and buttons: they are looked for as the pages' are.
+    // The album file is written from these records at every save, so nothing needs marking.
+    (void)VerorteMedien(k.AlbumDaten.Seitenvorlage);
+    (void)VerorteMedien(k.AlbumDaten.Umschlagvorlage);
     // The tree names this album's pages before their loading asks anything, never the pages of the
     // album given up.
     haken().AktualisiereAlbumExplorer();
@@ -451,6 +460,7 @@ Ergebnis<int16_t> SeiteLaden(int16_t pos, std::string name, bool nurDaten, const
     tSeite seite;
     std::optional<Dateistand> stand;  // of the file read, taken before reading
     bool neu = ohneDatei;
+    bool verortet = false;  // the page's media were found elsewhere than its file says
     if (ohneDatei) {
         seite = k.AlbumDaten.Seitenvorlage;
     } else if (!SucheDatei(name)) {
@@ -477,6 +487,9 @@ Ergebnis<int16_t> SeiteLaden(int16_t pos, std::string name, bool nurDaten, const
         if (!gelesen)
             return {0, {Fehlernachricht(LesefehlerText(gelesen.fehler, name, Dateiart::Seite))}};
         seite = std::move(*gelesen.wert);
+        // A page whose paths now name other files is saved with the album, so that its file never
+        // names the old folder while the album file names the new one.
+        verortet = VerorteMedien(seite);
     }
 
     const auto teile = platform::TeilePfad(absolut(name));
@@ -504,7 +517,7 @@ Ergebnis<int16_t> SeiteLaden(int16_t pos, std::string name, bool nurDaten, const
 
     const int16_t slot = FreierSeitenIndex();
     k.SeitenDaten[static_cast<size_t>(slot)] = std::move(seite);
-    k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = eigeneDatei ? kFalsch : kWahr;
+    k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = eigeneDatei && !verortet ? kFalsch : kWahr;
     auto& eintrag = album.Seitenliste[static_cast<size_t>(pos)];
     eintrag.Slot = slot;
     eintrag.Ordner = eigeneDatei ? teile.ordner : std::string();

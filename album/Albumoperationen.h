@@ -39,8 +39,10 @@ using Seitenfortgang = std::function<bool(int geladen, int anzahl)>;
 // before the open album is given up (unsaved changes are offered to `sichern`); a missing or
 // unreadable file leaves its message and changes nothing.
 // Page entries whose file is missing or outside the album's folder, while the album's folder holds
-// a file of that name (a moved or copied album), are redirected there. Every page is loaded into a
-// window (a page file outside the album's folder is refused, see `SeiteLaden`). A template (".vor")
+// a file of that name (a moved or copied album), are redirected there. When the album was saved in
+// another folder than it is opened from, the media of its pages and templates below that folder
+// are read below this one (`kern().Umzug`, `VerorteMedien`). Every page is loaded into a window (a
+// page file outside the album's folder is refused, see `SeiteLaden`). A template (".vor")
 // opens as a new unsaved album made from it. True when the album was opened. What the loading of
 // each page reports goes to `melde` as it comes; the loading asks its questions through `frage`.
 // When `weiter` stops the loading, the album is open with the pages loaded so far; the others
@@ -78,6 +80,9 @@ void AlbumGespeichert(const std::string& pfad);
 // refused with a message and nothing is read. A file the caller or the user chose that lies
 // elsewhere (or is no ".apg" file) is read as a copy: the page has no file of its own yet, is
 // marked modified and is saved into the album's folder. An unreadable file leaves its message.
+// The media of a page read from a file are looked for where the album is now (`VerorteMedien`);
+// a page whose paths changed that way is marked modified, so that its file is written with the
+// album's and never names the old folder while the album file names the new one.
 // With `nurDaten` the page gets no window.
 [[nodiscard]] Ergebnis<int16_t> SeiteLaden(int16_t pos, std::string name, bool nurDaten, const Rueckfrage& frage);
 
