@@ -518,6 +518,7 @@ Ergebnis<int16_t> SeiteLaden(int16_t pos, std::string name, bool nurDaten, const
     const int16_t slot = FreierSeitenIndex();
     k.SeitenDaten[static_cast<size_t>(slot)] = std::move(seite);
     k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = eigeneDatei && !verortet ? kFalsch : kWahr;
+    k.SeitenStatus[static_cast<size_t>(slot)].AusDatei = !neu;
     auto& eintrag = album.Seitenliste[static_cast<size_t>(pos)];
     eintrag.Slot = slot;
     eintrag.Ordner = eigeneDatei ? teile.ordner : std::string();

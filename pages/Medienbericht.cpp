@@ -1,0 +1,104 @@
+#include "pages/Medienbericht.h"
+
+#include <algorithm>
+
+#include "album/Albumladeumgebung.h"
+#include "album/Existenz.h"
+#include "album/Meldung.h"
+#include "imaging/Bildpruefung.h"
+#include "pages/Hintergrund.h"
+#include "pages/Seitenbau.h"
+
+namespace seiten {
+
+namespace {
+
+void zeige(const std::vector<album::Seitenbefund>& seiten)
+{
+    const bool etwas = std::any_of(seiten.begin(), seiten.end(), [](const auto& s) { return !s.dateien.empty(); });
+    if (etwas)
+        album::ZeigeMeldung(album::BefundNachricht(seiten));
+}
+
+}  // namespace
+
+Medienbericht& medienbericht() { return seitenbau().Medien; }
+
+void Medienbericht::Beginne(int16_t slot, const std::string& seite, const album::tSeite& record)
+{
+    mOffen[slot] = {{seite, {}}, mAlbumoeffnungen > 0};
+    const auto bild = [&](const std::string& pfad) {
+        if (!pfad.empty() && !imaging::IstBilddatei(pfad, album::Ladeumgebung()))
+            Unlesbar(slot, pfad);
+    };
+    if (!record.Hintergrundbild.empty())
+        bild(HintergrundPfad(record.Hintergrundbild));
+    for (size_t i = 1; i < record.Panoramen.size(); ++i) {
+        const auto& panorama = record.Panoramen[i];
+        if (panorama.Frei != 0)
+            continue;
+        for (int32_t k = 0; k <= std::clamp<int32_t>(panorama.MaxBild, 0, album::kPanoramaBilder - 1); ++k) {
+            bild(panorama.Panoramabilder[static_cast<size_t>(k)].BildURL);
+            bild(panorama.Panoramabilder[static_cast<size_t>(k)].AltBild);
+        }
+    }
+    if (!record.Seitenklang.empty() && !album::Existiert(record.Seitenklang, true))
+        Unlesbar(slot, record.Seitenklang);
+}
+
+void Medienbericht::Unlesbar(int16_t slot, const std::string& datei)
+{
+    const auto it = mOffen.find(slot);
+    if (it == mOffen.end())
+        return;
+    auto& dateien = it->second.befund.dateien;
+    if (std::find(dateien.begin(), dateien.end(), datei) == dateien.end())
+        dateien.push_back(datei);
+}
+
+void Medienbericht::Fertig(int16_t slot)
+{
+    const auto it = mOffen.find(slot);
+    if (it == mOffen.end())
+        return;
+    Liste liste = std::move(it->second);
+    mOffen.erase(it);
+    if (!liste.imAlbum) {
+        zeige({liste.befund});
+        return;
+    }
+    if (!liste.befund.dateien.empty())
+        mAlbum.push_back(std::move(liste.befund));
+    albumFertig();
+}
+
+void Medienbericht::Verwirf(int16_t slot)
+{
+    const auto it = mOffen.find(slot);
+    if (it == mOffen.end())
+        return;
+    const bool imAlbum = it->second.imAlbum;
+    mOffen.erase(it);
+    if (imAlbum)
+        albumFertig();
+}
+
+void Medienbericht::BeginneAlbum() { ++mAlbumoeffnungen; }
+
+void Medienbericht::EndeAlbum()
+{
+    mAlbumoeffnungen = std::max(mAlbumoeffnungen - 1, 0);
+    albumFertig();
+}
+
+void Medienbericht::albumFertig()
+{
+    if (mAlbumoeffnungen > 0 || std::any_of(mOffen.begin(), mOffen.end(), [](const auto& e) { return e.second.imAlbum; }))
+        return;
+    // Taken out first: showing the message runs the event loop, where the next page may finish.
+    const std::vector<album::Seitenbefund> seiten = std::move(mAlbum);
+    mAlbum.clear();
+    zeige(seiten);
+}
+
+}  // namespace seiten
