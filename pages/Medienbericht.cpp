@@ -4,6 +4,7 @@
 
 #include "album/Albumladeumgebung.h"
 #include "album/Existenz.h"
+#include "album/Kern.h"
 #include "album/Meldung.h"
 #include "imaging/Bildpruefung.h"
 #include "pages/Hintergrund.h"
@@ -24,9 +25,16 @@ void zeige(const std::vector<album::Seitenbefund>& seiten)
 
 Medienbericht& medienbericht() { return seitenbau().Medien; }
 
-void Medienbericht::Beginne(int16_t slot, const std::string& seite, const album::tSeite& record)
+void Medienbericht::Beginne(int16_t slot, const album::tSeite& record)
 {
-    mOffen[slot] = {{seite, {}}, mAlbumoeffnungen > 0};
+    Liste& liste = mOffen[slot] = {};
+    liste.imAlbum = mAlbumoeffnungen > 0;
+    const auto& seiten = album::kern().AlbumDaten.Seitenliste;
+    for (size_t i = 1; i < seiten.size() && liste.position == 0; ++i)
+        if (seiten[i].Slot == slot) {
+            liste.position = i;
+            liste.befund.seite = seiten[i].Seitenname;
+        }
     const auto bild = [&](const std::string& pfad) {
         if (!pfad.empty() && !imaging::IstBilddatei(pfad, album::Ladeumgebung()))
             Unlesbar(slot, pfad);
@@ -63,12 +71,14 @@ void Medienbericht::Fertig(int16_t slot)
         return;
     Liste liste = std::move(it->second);
     mOffen.erase(it);
+    // The pictures read on the workers come in in any order; the message names them by path.
+    std::sort(liste.befund.dateien.begin(), liste.befund.dateien.end());
     if (!liste.imAlbum) {
         zeige({liste.befund});
         return;
     }
     if (!liste.befund.dateien.empty())
-        mAlbum.push_back(std::move(liste.befund));
+        mAlbum.push_back(std::move(liste));
     albumFertig();
 }
 
@@ -96,8 +106,13 @@ void Medienbericht::albumFertig()
     if (mAlbumoeffnungen > 0 || std::any_of(mOffen.begin(), mOffen.end(), [](const auto& e) { return e.second.imAlbum; }))
         return;
     // Taken out first: showing the message runs the event loop, where the next page may finish.
-    const std::vector<album::Seitenbefund> seiten = std::move(mAlbum);
+    std::vector<Liste> listen = std::move(mAlbum);
     mAlbum.clear();
+    // The pages finish as their pictures come in; the message follows the album's order.
+    std::stable_sort(listen.begin(), listen.end(), [](const Liste& a, const Liste& b) { return a.position < b.position; });
+    std::vector<album::Seitenbefund> seiten;
+    for (Liste& liste : listen)
+        seiten.push_back(std::move(liste.befund));
     zeige(seiten);
 }
 

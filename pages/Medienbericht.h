@@ -19,14 +19,13 @@ namespace seiten {
 
 class Medienbericht {
 public:
-    // Begins the list of the page in `slot` (named `seite`) and checks at once what the page's
-    // pictures do not load themselves: its background, its panoramas' pictures and still pictures
-    // and its sound.
-    void Beginne(int16_t slot, const std::string& seite, const album::tSeite& record);
+    // Begins the list of the page in `slot` and checks at once what the page's pictures do not
+    // load themselves: its background, its panoramas' pictures and still pictures and its sound.
+    void Beginne(int16_t slot, const album::tSeite& record);
     // A file of the page in `slot` that gave no whole picture; nothing while no list is open.
     void Unlesbar(int16_t slot, const std::string& datei);
     // The page in `slot` is built and nothing of it is still being read: its list is complete and
-    // told (or waits for its album's).
+    // told, its files in the order of their paths (or it waits for its album's).
     void Fertig(int16_t slot);
     // The page's window went before its list was complete: the list is dropped.
     void Verwirf(int16_t slot);
@@ -39,13 +38,14 @@ public:
 private:
     struct Liste {
         album::Seitenbefund befund;
+        size_t position = 0;  // in the album's page list; 0 for a page outside it (a template)
         bool imAlbum = false;
     };
     // Tells the album's lists once the open is over and none of them is open any more.
     void albumFertig();
 
     std::map<int16_t, Liste> mOffen;
-    std::vector<album::Seitenbefund> mAlbum;
+    std::vector<Liste> mAlbum;
     int mAlbumoeffnungen = 0;
 };
 

@@ -71,14 +71,6 @@ constexpr int kLeistenbreite = 16;
 // The room around the word of a navigation button without its picture.
 constexpr int kKnopfrand = 6;
 
-// The name of the page open in `slot`; "" for a window that is no page of the list (a template).
-std::string seitenname(int16_t slot)
-{
-    const auto& liste = album::kern().AlbumDaten.Seitenliste;
-    const auto eintrag = std::find_if(liste.begin(), liste.end(), [slot](const auto& e) { return e.Slot == slot; });
-    return eintrag == liste.end() ? std::string() : eintrag->Seitenname;
-}
-
 // The workspace: paints what the surface draws for the exposed area and reports clicks.
 class Arbeitsflaeche : public QWidget {
 public:
@@ -181,7 +173,7 @@ Seitenflaeche::Seitenflaeche(QWidget* eltern)
     }
     // The last picture of a page being opened came in: its list of pictures not read is complete.
     mLader->Leer = [this] {
-        if (!mBautNeu)
+        if (!mBautNeu && FlaecheVon(mSlot) == this)
             medienbericht().Fertig(mSlot);
     };
     connect(mHScroll, &QScrollBar::valueChanged, this, [this](int wert) { ScrolleZu(-wert, mWorkspaceOben); });
@@ -201,14 +193,15 @@ Seitenflaeche::~Seitenflaeche()
     // The effect controls and element controls go with the workspace; the collection first.
     mControls.reset();
     delete mAnsicht;  // at half size the view holds the workspace
-    if (mGeoeffnet)
+    // A window closed goes later: its slot may hold the next page by then, and that page's list.
+    if (mGeoeffnet && FlaecheVon(mSlot) == this)
         medienbericht().Verwirf(mSlot);
     MeldeFlaecheAb(mSlot, this);
 }
 
 void Seitenflaeche::SetzeSlot(int16_t slot)
 {
-    if (std::exchange(mGeoeffnet, false))
+    if (std::exchange(mGeoeffnet, false) && FlaecheVon(mSlot) == this)
         medienbericht().Verwirf(mSlot);
     MeldeFlaecheAb(mSlot, this);
     mSlot = slot;
@@ -481,7 +474,7 @@ void Seitenflaeche::baueNeu()
     const auto& status = album::kern().SeitenStatus;
     if (seite && !std::exchange(mGeoeffnet, true) && static_cast<size_t>(p) < status.size()
         && status[static_cast<size_t>(p)].AusDatei)
-        medienbericht().Beginne(p, seitenname(p), *seite);
+        medienbericht().Beginne(p, *seite);
     float c = 11.0F;
     if (seite)
         c += static_cast<float>(letzterIndex(seite->Bilder) + letzterIndex(seite->Panoramen));
