@@ -374,6 +374,8 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
         album.Albumdatei = teile.datei;
     }
     haken().UebernimmVorlagenfenster();
+    if (const auto verortet = SchreibeVerorteteSeiten(); !verortet)
+        return scheitern(Speicherergebnis::Fehlgeschlagen, {*verortet.grund()});
 
     // Pages first: a page saved for the first time gets its file name only now, and the album file
     // must list it.
@@ -411,6 +413,8 @@ void AlbumGespeichert(const std::string& pfad)
     // The lock follows the album to a new file; the save dialog asked before that file was replaced.
     (void)SperreAlbum(pfad);
     k.AlbumDaten.Geaendert = kFalsch;
+    // Its files now name where its media are.
+    k.Umzug = {};
     k.ProgrammOptionen.LetztesAlbum = pfad;
     haken().NeueLetzteDatei(pfad);
     haken().AktualisiereAlbumExplorer();
@@ -460,7 +464,6 @@ Ergebnis<int16_t> SeiteLaden(int16_t pos, std::string name, bool nurDaten, const
     tSeite seite;
     std::optional<Dateistand> stand;  // of the file read, taken before reading
     bool neu = ohneDatei;
-    bool verortet = false;  // the page's media were found elsewhere than its file says
     if (ohneDatei) {
         seite = k.AlbumDaten.Seitenvorlage;
     } else if (!SucheDatei(name)) {
@@ -487,9 +490,10 @@ Ergebnis<int16_t> SeiteLaden(int16_t pos, std::string name, bool nurDaten, const
         if (!gelesen)
             return {0, {Fehlernachricht(LesefehlerText(gelesen.fehler, name, Dateiart::Seite))}};
         seite = std::move(*gelesen.wert);
-        // A page whose paths now name other files is saved with the album, so that its file never
-        // names the old folder while the album file names the new one.
-        verortet = VerorteMedien(seite);
+        // The page shows its media where they are now; its file follows at the next album save
+        // (`SchreibeVerorteteSeiten`), so opening a moved album changes nothing the user made.
+        if (VerorteMedien(seite))
+            k.Umzug.gefunden = true;
     }
 
     const auto teile = platform::TeilePfad(absolut(name));
@@ -517,7 +521,7 @@ Ergebnis<int16_t> SeiteLaden(int16_t pos, std::string name, bool nurDaten, const
 
     const int16_t slot = FreierSeitenIndex();
     k.SeitenDaten[static_cast<size_t>(slot)] = std::move(seite);
-    k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = eigeneDatei && !verortet ? kFalsch : kWahr;
+    k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = eigeneDatei ? kFalsch : kWahr;
     k.SeitenStatus[static_cast<size_t>(slot)].AusDatei = !neu;
     auto& eintrag = album.Seitenliste[static_cast<size_t>(pos)];
     eintrag.Slot = slot;

@@ -56,7 +56,9 @@ using Seitenfortgang = std::function<bool(int geladen, int anzahl)>;
 // there, under free names. Every page that is modified or has no file yet is saved first, then the
 // album file that lists them. A cancel of a page save leaves the message that the saving of pages
 // was cancelled; a page that failed has been reported by its window; the album's own failures
-// leave their message. Media files that pages could not copy into the folder do not stop the save:
+// leave their message. The page files of an album opened from another folder than it was saved in
+// are written with the paths where their media are now (`SchreibeVerorteteSeiten`) before the
+// album file that names the new folder. Media files that pages could not copy into the folder do not stop the save:
 // one message names them all (`DraussenNachricht`). When a save-as does not finish, the album keeps its old file, folder, page
 // files and modified pages; when a save does not finish, the album stays modified if its page
 // list changed on the way. The search file beside the album is the caller's to write.
@@ -81,8 +83,7 @@ void AlbumGespeichert(const std::string& pfad);
 // elsewhere (or is no ".apg" file) is read as a copy: the page has no file of its own yet, is
 // marked modified and is saved into the album's folder. An unreadable file leaves its message.
 // The media of a page read from a file are looked for where the album is now (`VerorteMedien`);
-// a page whose paths changed that way is marked modified, so that its file is written with the
-// album's and never names the old folder while the album file names the new one.
+// that does not mark the page modified: its file is written anew at the next album save.
 // With `nurDaten` the page gets no window.
 [[nodiscard]] Ergebnis<int16_t> SeiteLaden(int16_t pos, std::string name, bool nurDaten, const Rueckfrage& frage);
 

@@ -156,6 +156,15 @@ tAlbum AlsVorlage(const tAlbum& album)
     return vorlage;
 }
 
+Erfolg SchreibeSeitendatei(const std::string& ziel, const tSeite& seite)
+{
+    const tKopfdaten kopf = KopfFuer(Dateiart::Seite);
+    auto ok = schreibe(ziel, [&] { return SeiteAlsBytes(seite, kopf); });
+    if (ok)
+        kern().DateiKopf = kopf;
+    return ok;
+}
+
 Erfolg SpeichereDatei(const std::string& ziel, int16_t slot)
 {
     auto& k = kern();
@@ -166,11 +175,7 @@ Erfolg SpeichereDatei(const std::string& ziel, int16_t slot)
     if (endung == ".apg") {
         if (!slotInBenutzung(slot))
             return Schreibfehler(ziel, Text("Die Seite ist nicht geöffnet.", "The page is not open."));
-        const tKopfdaten kopf = KopfFuer(Dateiart::Seite);
-        auto ok = schreibe(ziel, [&] { return SeiteAlsBytes(k.SeitenDaten[static_cast<size_t>(slot)], kopf); });
-        if (ok)
-            k.DateiKopf = kopf;
-        return ok;
+        return SchreibeSeitendatei(ziel, k.SeitenDaten[static_cast<size_t>(slot)]);
     }
     if (endung == ".apr") {
         const tKopfdaten kopf = KopfFuer(Dateiart::Album);

@@ -23,6 +23,9 @@ namespace album {
 struct Codecfehler;
 
 [[nodiscard]] Erfolg SpeichereDatei(const std::string& ziel, int16_t slot);
+// The page file of a record that no slot holds (a page not open), written as `SpeichereDatei`
+// writes a page.
+[[nodiscard]] Erfolg SchreibeSeitendatei(const std::string& ziel, const tSeite& seite);
 
 // The message for a file that could not be written, with the reason.
 [[nodiscard]] Nachricht Schreibfehler(const std::string& ziel, const std::string& beschreibung);

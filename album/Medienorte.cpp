@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <optional>
 
+#include "album/Albumdatei.h"
 #include "album/Albumkopie.h"
+#include "album/Dateischreiber.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
+#include "album/Seitendateien.h"
 #include "platform/Pfade.h"
 
 namespace album {
@@ -60,5 +63,29 @@ bool VerorteMedien(tSeite& seite, const Albumumzug& umzug)
 }
 
 bool VerorteMedien(tSeite& seite) { return VerorteMedien(seite, kern().Umzug); }
+
+Erfolg SchreibeVerorteteSeiten()
+{
+    auto& k = kern();
+    if (k.Umzug.von.empty() && !k.Umzug.gefunden)
+        return {};
+    const auto& album = k.AlbumDaten;
+    for (int i = 1; i <= album.Seitenanzahl && static_cast<size_t>(i) < album.Seitenliste.size(); ++i) {
+        const auto& eintrag = album.Seitenliste[static_cast<size_t>(i)];
+        const auto slot = static_cast<size_t>(eintrag.Slot);
+        if (slot >= 1 && slot < k.SeitenStatus.size() && k.SeitenStatus[slot].Frei == 0 && k.SeitenStatus[slot].Geaendert != 0)
+            continue;
+        const std::string datei = Seitendatei(album, eintrag);
+        if (datei.empty() || !ImAlbumordner(album, datei) || !Existiert(datei, true))
+            continue;
+        // The file as it is now, not the open page's record: only its paths change.
+        auto gelesen = LeseSeitenDatei(datei);
+        if (!gelesen || !VerorteMedien(*gelesen.wert))
+            continue;
+        if (auto geschrieben = SchreibeSeitendatei(datei, *gelesen.wert); !geschrieben)
+            return geschrieben;
+    }
+    return {};
+}
 
 }  // namespace album

@@ -8,16 +8,19 @@
 
 #include <string>
 
+#include "album/Ergebnis.h"
 #include "album/Seite.h"
 
 namespace album {
 
 // The open album's move: the folder its file says it was saved in (`von`) and the folder it was
 // opened from (`nach`), both ending in '/'; both "" while they are the same folder or the album
-// was not opened from a file.
+// was not opened from a file. `gefunden`: a page read since the album was opened or saved found a
+// medium elsewhere than its file says.
 struct Albumumzug {
     std::string von;
     std::string nach;
+    bool gefunden = false;
     bool operator==(const Albumumzug&) const = default;
 };
 
@@ -36,5 +39,13 @@ bool VerorteMedien(tSeite& seite, const Albumumzug& umzug);
 
 // The same for a page of the open album, with its move (`kern().Umzug`).
 bool VerorteMedien(tSeite& seite);
+
+// Before the open album's file is written, while it moved or its pages found media elsewhere
+// (`kern().Umzug`): every page file of the album (inside its folder) that still names media below
+// the old folder, or misses media found elsewhere, is written anew with the paths where they are
+// now; open pages that are modified are left to their own save. So the album file never names the new folder while a page file names
+// the old one (a copy would read the original's pictures). Fails with the message for a page file
+// that cannot be written; a page file that cannot be read is left as it is (its page reports it).
+[[nodiscard]] Erfolg SchreibeVerorteteSeiten();
 
 }  // namespace album

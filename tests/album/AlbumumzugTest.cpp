@@ -9,7 +9,9 @@
 
 #include "album/Albumdatei.h"
 #include "album/Albumkopie.h"
+#include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Seitenslots.h"
 #include "support/Albumschritte.h"
 #include "support/Dialogfixture.h"
 
@@ -58,6 +60,10 @@ protected:
         seite.Seitenklang = klang;
         seite.Hintergrundbild = hintergrund;
         seite.Navigation = {knopf, knopf, knopf, {}};
+        // A second page with the same media, which will be closed.
+        const album::tSeite erste = seite;  // the table grows with the new page
+        album::haken().NeueSeite("Zwei");
+        kern().SeitenDaten[static_cast<size_t>(kern().AlbumDaten.Seitenliste[2].Slot)] = erste;
         kern().AlbumDaten.Albumname = "Reise";
         mDialoge->dateien = {pfad("alben/Reise.apr")};
         ASSERT_EQ(testhilfe::SpeichereAlbum(false), kUmzugGespeichert);
@@ -69,8 +75,9 @@ protected:
 
 // Photos, a panorama picture in a sub-folder with its still picture, the sound, the background and
 // the buttons, all in the album's folder: a moved (renamed) and a copied folder each read their
-// own, the copy even while the original is there; the pages are marked, and the save writes the
-// new paths into their files (the original's stay as they were).
+// own, the copy even while the original is there. Opening changes nothing the user made (no page
+// is modified); the album's save writes the new paths into the files of its pages, open or closed
+// (the original's stay as they were), and the album opens from there as it was saved.
 TEST_F(Reisealbum, VerschobenUndKopiertLiestDerOrdnerSeineEigenenMedien)
 {
     for (const bool kopiert : {false, true}) {
@@ -84,6 +91,7 @@ TEST_F(Reisealbum, VerschobenUndKopiertLiestDerOrdnerSeineEigenenMedien)
         speichere(pfad("alben/foto.jpg"), pfad("alben/papier.jpg"), pfad("alben/knopf.jpg"), pfad("alben/pano/rund.jpg"),
                   pfad("alben/klang.wav"));
         const auto original = testhilfe::LiesBytes(pfad("alben/Seite1.apg"));
+        const auto originalZwei = testhilfe::LiesBytes(pfad("alben/Zwei.apg"));
         if (kopiert)
             fs::copy(pfad("alben"), pfad("neu"), fs::copy_options::recursive);
         else
@@ -94,24 +102,29 @@ TEST_F(Reisealbum, VerschobenUndKopiertLiestDerOrdnerSeineEigenenMedien)
         for (const auto& name : namen)
             erwartet.push_back(pfad("neu/" + name));
         EXPECT_EQ(medienpfade(ersteSeite()), erwartet);
-        EXPECT_EQ(kern().SeitenStatus[static_cast<size_t>(slot())].Geaendert, album::kWahr);
-        EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kFalsch);
+        EXPECT_FALSE(album::AlbumUngespeichert());
+        album::GibSlotFrei(kern().AlbumDaten.Seitenliste[2].Slot);  // page 2 closed
 
         ASSERT_EQ(testhilfe::SpeichereAlbum(false), kUmzugGespeichert);
-        const auto gelesen = album::LeseSeitenDatei(pfad("neu/Seite1.apg"));
-        ASSERT_TRUE(gelesen);
-        EXPECT_EQ(medienpfade(*gelesen.wert), erwartet);
+        for (const char* seite : {"neu/Seite1.apg", "neu/Zwei.apg"}) {
+            const auto gelesen = album::LeseSeitenDatei(pfad(seite));
+            ASSERT_TRUE(gelesen) << seite;
+            EXPECT_EQ(medienpfade(*gelesen.wert), erwartet) << seite;
+        }
         if (kopiert) {
             EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/Seite1.apg")), original);
+            EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/Zwei.apg")), originalZwei);
         }
+        ASSERT_TRUE(testhilfe::OeffneAlbum(pfad("neu/Reise.apr")));
+        EXPECT_EQ(medienpfade(ersteSeite()), erwartet);
         EXPECT_TRUE(mMeldungen->gezeigt.empty());
     }
 }
 
 // Files looked for where they are now: a photo that lay elsewhere and whose name the album's
 // folder holds; design pictures of a program folder that is another today (another user or
-// machine), found in today's by their path below it; the templates' too. A file found nowhere keeps
-// its path, and a page whose files all stayed where they were is not marked.
+// machine), found in today's by their path below it; the templates' too. The album's save stores
+// the paths found.
 TEST_F(Reisealbum, FehlendeDateienFindenSichImAlbumordnerUndImHeutigenProgrammordner)
 {
     const std::string alt = pfad("alt/brisora/");
@@ -136,15 +149,13 @@ TEST_F(Reisealbum, FehlendeDateienFindenSichImAlbumordnerUndImHeutigenProgrammor
     EXPECT_EQ(seite.Hintergrundbild, heute + "Vorlagen/Botanik/Papier.jpg");
     EXPECT_EQ(seite.Navigation.BildVor, heute + "ButtonVor.jpg");
     EXPECT_EQ(kern().AlbumDaten.Seitenvorlage.Hintergrundbild, heute + "Vorlagen/Botanik/Papier.jpg");
-    EXPECT_EQ(kern().SeitenStatus[static_cast<size_t>(slot())].Geaendert, album::kWahr);
 
-    // Saved again: nothing moved since, nothing is found elsewhere, nothing is marked.
+    // Saved, its files name where the files were found: a photo gone since keeps that path.
     ASSERT_EQ(testhilfe::SpeichereAlbum(false), kUmzugGespeichert);
     fs::remove(pfad("alben/urlaub.jpg"));
     ASSERT_TRUE(testhilfe::OeffneAlbum(pfad("alben/Reise.apr")));
     EXPECT_EQ(ersteSeite().Bilder[1].Bilddatei, pfad("alben/urlaub.jpg"));
     EXPECT_EQ(ersteSeite().Hintergrundbild, heute + "Vorlagen/Botanik/Papier.jpg");
-    EXPECT_EQ(kern().SeitenStatus[static_cast<size_t>(slot())].Geaendert, album::kFalsch);
 }
 
 }  // namespace

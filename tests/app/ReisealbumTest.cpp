@@ -149,8 +149,9 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Sprachen, ReisealbumTest, ::testing::Values("deutsch", "englisch"));
 
 // Saved with its media in its folder, the folder moved (`mv Alt Neu`), and other media written where
-// it was: the album started from its new place shows the new place's, names nothing missing, and
-// its "Album speichern" writes those paths into its page file.
+// it was: the album started from its new place shows the new place's, names nothing missing, takes
+// nothing for a change of the user's, and its "Album speichern" writes those paths into its page
+// file.
 TEST_P(ReisealbumTest, EinVerschobenerOrdnerZeigtSeineMedien)
 {
     const std::string alt = pfad("Alt/");
@@ -169,6 +170,7 @@ TEST_P(ReisealbumTest, EinVerschobenerOrdnerZeigtSeineMedien)
     const album::tSeite* daten = album::SeiteImSlot(static_cast<int16_t>(seite->Slot()));
     ASSERT_NE(daten, nullptr);
     EXPECT_EQ(daten->Seitenklang, neu + "klang.wav");
+    EXPECT_EQ(kern().SeitenStatus[static_cast<size_t>(seite->Slot())].Geaendert, album::kFalsch);
     programmlauf::Warte(50);
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 
