@@ -2,6 +2,7 @@
 // The one message that names the media files the pages of an open could not find or read, page
 // by page, so that a page does not just show an empty box where its picture was.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,13 @@ struct Seitenbefund {
     bool operator==(const Seitenbefund&) const = default;
 };
 
-// The message in the user's language: each file with "(nicht gefunden)" when nothing is at its
-// path, else "(nicht lesbar)", under its page's name; pages without files are left out.
+// How many files the message names at most; the rest are counted.
+inline constexpr size_t kBefundZeilen = 20;
+
+// The message in the user's language: each file once, with "(nicht gefunden)" when nothing is at
+// its path, else "(nicht lesbar)". The files of one page come under its name; those of several
+// pages each with the names of the pages that miss it. Past `kBefundZeilen` files the rest are
+// counted ("… und 3 weitere").
 [[nodiscard]] Nachricht BefundNachricht(const std::vector<Seitenbefund>& seiten);
 
 }  // namespace album

@@ -11,6 +11,7 @@
 #include "album/Albumkopie.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Medienbefund.h"
 #include "album/Seitenslots.h"
 #include "support/Albumschritte.h"
 #include "support/Dialogfixture.h"
@@ -156,6 +157,50 @@ TEST_F(Reisealbum, FehlendeDateienFindenSichImAlbumordnerUndImHeutigenProgrammor
     ASSERT_TRUE(testhilfe::OeffneAlbum(pfad("alben/Reise.apr")));
     EXPECT_EQ(ersteSeite().Bilder[1].Bilddatei, pfad("alben/urlaub.jpg"));
     EXPECT_EQ(ersteSeite().Hintergrundbild, heute + "Vorlagen/Botanik/Papier.jpg");
+}
+
+// The message of files not found or read: one page's under its name; several pages' each file
+// once with the pages that miss it; past twenty files the rest counted. In German and English.
+TEST_F(Reisealbum, DieMeldungNenntJedeDateiEinmal)
+{
+    datei(pfad("kaputt.jpg"));
+    const std::string weg = pfad("weg.jpg");
+    const std::string kaputt = pfad("kaputt.jpg");
+    std::vector<std::string> viele;
+    for (int i = 10; i < 32; ++i)
+        viele.push_back(pfad("f" + std::to_string(i) + ".jpg"));
+    struct Fall {
+        std::vector<album::Seitenbefund> seiten;
+        std::string deutsch, englisch;
+    };
+    const Fall faelle[] = {
+        {{{"Eins", {weg, kaputt}}},
+         "\r\r[Eins]\r" + weg + " (nicht gefunden)\r" + kaputt + " (nicht lesbar)",
+         "\r\r[Eins]\r" + weg + " (not found)\r" + kaputt + " (cannot be read)"},
+        {{{"Eins", {weg}}, {"Zwei", {}}, {"Drei", {kaputt, weg}}},
+         "\r\r" + weg + " (nicht gefunden)\r[Eins, Drei]\r" + kaputt + " (nicht lesbar)\r[Drei]",
+         "\r\r" + weg + " (not found)\r[Eins, Drei]\r" + kaputt + " (cannot be read)\r[Drei]"},
+        {{{"", viele}}, "", ""},
+    };
+    for (const Fall& f : faelle) {
+        for (const char* sprache : {"deutsch", "englisch"}) {
+            kern().ProgrammOptionen.Sprache = sprache;
+            const bool en = std::string(sprache) == "englisch";
+            const album::Nachricht n = album::BefundNachricht(f.seiten);
+            EXPECT_EQ(n.titel, en ? "Attention" : "Warnung");
+            EXPECT_EQ(n.stil, album::Stil::Ok | album::Stil::Ausrufezeichen);
+            const std::string einleitung = en ? "These files could not be found or read; their pages do not show them:"
+                                              : "Diese Dateien konnten nicht gefunden oder nicht gelesen werden; ihre "
+                                                "Seiten zeigen sie nicht:";
+            if (!f.deutsch.empty()) {
+                EXPECT_EQ(n.text, einleitung + (en ? f.englisch : f.deutsch));
+                continue;
+            }
+            EXPECT_NE(n.text.find(viele[19]), std::string::npos);
+            EXPECT_EQ(n.text.find(viele[20]), std::string::npos);
+            EXPECT_TRUE(n.text.ends_with(en ? "\r… and 2 more" : "\r… und 2 weitere")) << n.text;
+        }
+    }
 }
 
 }  // namespace

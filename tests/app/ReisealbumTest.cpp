@@ -265,10 +265,11 @@ TEST_P(ReisealbumTest, WasDieSeitenNichtLesenKoennenNenntEineMeldung)
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     const auto& meldung = mMeldungen->gezeigt[0];
     EXPECT_EQ(meldung.titel, en ? "Attention" : "Warnung");
-    // Each page's files in the order of their paths: the pictures read on the workers come in in any.
-    EXPECT_EQ(meldung.text, einleitung + "\r\r[Seite1]\r" + fehlt + nichtDa + "\r" + ordner + "halb.jpg" + unlesbar + "\r"
-                                + knopf + "\r" + ordner + "muell.jpg" + unlesbar + "\r\r[Seite2]\r" + knopf + "\r" + ordner
-                                + "weg.png" + nichtDa)
+    // Each file once, with the pages that miss it; a page's files in the order of their paths (the
+    // pictures read on the workers come in in any), the pages in the album's.
+    EXPECT_EQ(meldung.text, einleitung + "\r\r" + fehlt + nichtDa + "\r[Seite1]\r" + ordner + "halb.jpg" + unlesbar
+                                + "\r[Seite1]\r" + knopf + "\r[Seite1, Seite2]\r" + ordner + "muell.jpg" + unlesbar
+                                + "\r[Seite1]\r" + ordner + "weg.png" + nichtDa + "\r[Seite2]")
         << meldung.text;
 
     // Page 2 closed and opened again from the album explorer: its own, once.
