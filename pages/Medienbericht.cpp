@@ -12,17 +12,6 @@
 
 namespace seiten {
 
-namespace {
-
-void zeige(const std::vector<album::Seitenbefund>& seiten)
-{
-    const bool etwas = std::any_of(seiten.begin(), seiten.end(), [](const auto& s) { return !s.dateien.empty(); });
-    if (etwas)
-        album::ZeigeMeldung(album::BefundNachricht(seiten));
-}
-
-}  // namespace
-
 Medienbericht& medienbericht() { return seitenbau().Medien; }
 
 void Medienbericht::Beginne(int16_t slot, const album::tSeite& record)
@@ -74,7 +63,7 @@ void Medienbericht::Fertig(int16_t slot)
     // The pictures read on the workers come in in any order; the message names them by path.
     std::sort(liste.befund.dateien.begin(), liste.befund.dateien.end());
     if (!liste.imAlbum) {
-        zeige({liste.befund});
+        zeige({std::move(liste.befund)});
         return;
     }
     if (!liste.befund.dateien.empty())
@@ -93,7 +82,11 @@ void Medienbericht::Verwirf(int16_t slot)
         albumFertig();
 }
 
-void Medienbericht::BeginneAlbum() { ++mAlbumoeffnungen; }
+void Medienbericht::BeginneAlbum()
+{
+    ++mAlbumoeffnungen;
+    mGenannt.clear();
+}
 
 void Medienbericht::EndeAlbum()
 {
@@ -113,7 +106,26 @@ void Medienbericht::albumFertig()
     std::vector<album::Seitenbefund> seiten;
     for (Liste& liste : listen)
         seiten.push_back(std::move(liste.befund));
-    zeige(seiten);
+    zeige(std::move(seiten));
+}
+
+void Medienbericht::zeige(std::vector<album::Seitenbefund> seiten)
+{
+    const auto& album = album::kern().AlbumDaten;
+    if (const std::string datei = album.Albumpfad + album.Albumdatei; datei != mGenanntIn) {
+        mGenannt.clear();
+        mGenanntIn = datei;
+    }
+    bool etwas = false;
+    for (auto& seite : seiten) {
+        std::erase_if(seite.dateien, [this](const std::string& d) { return mGenannt.contains(d); });
+        etwas = etwas || !seite.dateien.empty();
+    }
+    if (!etwas)
+        return;
+    for (const auto& seite : seiten)
+        mGenannt.insert(seite.dateien.begin(), seite.dateien.end());
+    album::ZeigeMeldung(album::BefundNachricht(seiten));
 }
 
 }  // namespace seiten

@@ -4,11 +4,13 @@
 // pictures read on the workers as they come in), and once the build is done and the last picture
 // is in, one message names them (`album::BefundNachricht`). While an album opens its pages' lists
 // wait and are told in one message for the whole album, once the open is over and every page is
-// in: an album of many pages with missing pictures asks for one click, not one per page. Later
-// rebuilds of a page (zoom, a dialog's OK) tell nothing again.
+// in: an album of many pages with missing pictures asks for one click, not one per page. A file is
+// told once while its album is open (the pages play mode turns to open anew, and a slide show must
+// not stop at each); later rebuilds of a page (zoom, a dialog's OK) tell nothing.
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,8 @@ public:
     void Verwirf(int16_t slot);
     [[nodiscard]] bool Offen(int16_t slot) const { return mOffen.contains(slot); }
 
-    // An album opens: the lists begun until `EndeAlbum` are told together.
+    // An album opens: the lists begun until `EndeAlbum` are told together, and its files are told
+    // again.
     void BeginneAlbum();
     void EndeAlbum();
 
@@ -43,10 +46,15 @@ private:
     };
     // Tells the album's lists once the open is over and none of them is open any more.
     void albumFertig();
+    // Tells the files of the lists not told yet for the open album.
+    void zeige(std::vector<album::Seitenbefund> seiten);
 
     std::map<int16_t, Liste> mOffen;
     std::vector<Liste> mAlbum;
     int mAlbumoeffnungen = 0;
+    // The files told, and the album file they were told for.
+    std::set<std::string> mGenannt;
+    std::string mGenanntIn;
 };
 
 // The program's one, kept with the page building's state (`seitenbau().Medien`).

@@ -234,12 +234,13 @@ TEST_P(ReisealbumTest, EinAndererProgrammordnerFindetDieBilderDerGestaltung)
 }
 
 // A missing, a garbage and a truncated photo on one page and a missing one on another: opening the
-// album names them all in one message, page by page, once the pictures are in; a page opened again
-// from the album explorer names its own once more.
+// album names them all in one message once the pictures are in; a page opened again from the album
+// explorer names only what was not told before.
 TEST_P(ReisealbumTest, WasDieSeitenNichtLesenKoennenNenntEineMeldung)
 {
     const std::string ordner = pfad("Album/");
     bild(ordner + "gut.jpg", QColor(40, 160, 60));
+    bild(ordner + "spaeter.jpg", QColor(40, 160, 60));
     bild(ordner + "halb.jpg", QColor(40, 160, 60), 400, 300);
     auto bytes = testhilfe::LiesBytes(ordner + "halb.jpg");
     bytes.resize(bytes.size() / 2);
@@ -247,7 +248,7 @@ TEST_P(ReisealbumTest, WasDieSeitenNichtLesenKoennenNenntEineMeldung)
     testhilfe::SchreibeBytes(ordner + "muell.jpg", {'k', 'e', 'i', 'n', ' ', 'B', 'i', 'l', 'd'});
     const std::string fehlt = ordner + "fehlt.jpg";
     const std::string album =
-        schreibeAlbum(ordner, {{ordner + "gut.jpg", fehlt, ordner + "muell.jpg", ordner + "halb.jpg"}, {ordner + "weg.png"}},
+        schreibeAlbum(ordner, {{ordner + "gut.jpg", fehlt, ordner + "muell.jpg", ordner + "halb.jpg"}, {ordner + "weg.png", ordner + "spaeter.jpg"}},
                       {}, ordner + "knopf.png");
 
     ASSERT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
@@ -272,8 +273,10 @@ TEST_P(ReisealbumTest, WasDieSeitenNichtLesenKoennenNenntEineMeldung)
                                 + "\r[Seite1]\r" + ordner + "weg.png" + nichtDa + "\r[Seite2]")
         << meldung.text;
 
-    // Page 2 closed and opened again from the album explorer: its own, once.
+    // A photo of page 2 gone since, the page closed and opened again from the album explorer: that
+    // photo alone, the files told before are not told again.
     mMeldungen->gezeigt.clear();
+    std::filesystem::remove(ordner + "spaeter.jpg");
     hauptfenster::frmMDI& haupt = *mProgramm->Hauptfenster();
     programmlauf::Seitenfenster(haupt, "Seite2")->close();
     ASSERT_TRUE(programmlauf::WarteBis([&] { return !programmlauf::Seitenfenster(haupt, "Seite2"); }));
@@ -282,7 +285,7 @@ TEST_P(ReisealbumTest, WasDieSeitenNichtLesenKoennenNenntEineMeldung)
     ASSERT_TRUE(programmlauf::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
     programmlauf::Warte(100);
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text, einleitung + "\r\r[Seite2]\r" + knopf + "\r" + ordner + "weg.png" + nichtDa);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, einleitung + "\r\r[Seite2]\r" + ordner + "spaeter.jpg" + nichtDa);
 }
 
 }  // namespace

@@ -295,7 +295,7 @@ TEST_P(SeitenbedienungTest, NavigationsknoepfeBlaetternImSpielmodusUndOeffnenImB
 
 // Buttons whose pictures are gone (the album came from another machine) show their words as plain
 // buttons, each wide enough for its word; the open names the missing pictures once; and in play
-// mode the buttons turn the pages as their pictures did.
+// mode the buttons turn the pages as their pictures did, the pages opened so telling nothing again.
 TEST_P(SeitenbedienungTest, KnoepfeOhneBildZeigenIhrWortUndBlaettern)
 {
     const std::string album = legeAlbumAn({"Eins", "Zwei"});
@@ -325,6 +325,9 @@ TEST_P(SeitenbedienungTest, KnoepfeOhneBildZeigenIhrWortUndBlaettern)
     ASSERT_TRUE(WarteBis([this] { return aktiveSeite() == "Zwei"; })) << aktiveSeite();
     klicke(seite("Zwei")->Flaeche().PicZurueck());
     ASSERT_TRUE(WarteBis([this] { return aktiveSeite() == "Eins"; })) << aktiveSeite();
+    // The pages play mode opened anew tell nothing again.
+    Warte(50);
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
     haupt.Knopf(shell::kKnopfStop)->trigger();
 }
 
