@@ -19,6 +19,7 @@
 #include "album/Albumdatei.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Seitenslots.h"
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/frmMDI.h"
 #include "controls/host/Bildwerte.h"
@@ -143,6 +144,18 @@ protected:
         EXPECT_EQ(knopf.isNull() ? QColor() : knopf.pixelColor(3, 3), farbe) << "button";
     }
 
+    // Starts the program on `album`; the record of its page "Seite1" once that shows its pictures,
+    // background and button in `farbe` (nullptr when it did not come).
+    const album::tSeite* starteUndSieh(const std::string& album, QColor farbe, int bilder)
+    {
+        EXPECT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
+        seiten::frmNotePad* seite = mProgramm->Hauptfenster() ? geladen("Seite1") : nullptr;
+        if (!seite)
+            return nullptr;
+        zeigt(seite->Flaeche(), farbe, bilder);
+        return album::SeiteImSlot(static_cast<int16_t>(seite->Slot()));
+    }
+
     std::unique_ptr<hauptfenster::Programmstart> mProgramm;
 };
 
@@ -163,14 +176,10 @@ TEST_P(ReisealbumTest, EinVerschobenerOrdnerZeigtSeineMedien)
     fs::rename(alt, neu);
     medien(alt, QColor(200, 30, 30));
 
-    ASSERT_NE(programmlauf::StarteProgramm(mProgramm, neu + "Reise.apr"), nullptr);
-    seiten::frmNotePad* seite = geladen("Seite1");
-    ASSERT_NE(seite, nullptr);
-    zeigt(seite->Flaeche(), farbe, 2);
-    const album::tSeite* daten = album::SeiteImSlot(static_cast<int16_t>(seite->Slot()));
+    const album::tSeite* daten = starteUndSieh(neu + "Reise.apr", farbe, 2);
     ASSERT_NE(daten, nullptr);
     EXPECT_EQ(daten->Seitenklang, neu + "klang.wav");
-    EXPECT_EQ(kern().SeitenStatus[static_cast<size_t>(seite->Slot())].Geaendert, album::kFalsch);
+    EXPECT_FALSE(album::AlbumUngespeichert());
     programmlauf::Warte(50);
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 
@@ -221,11 +230,7 @@ TEST_P(ReisealbumTest, EinAndererProgrammordnerFindetDieBilderDerGestaltung)
     const std::string album = schreibeAlbum(ordner, {{"/anderswo/fotos/urlaub.jpg"}}, frueher + "Vorlagen/Botanik/Papier.png",
                                             frueher + "Vorlagen/Botanik/Vor.png");
 
-    ASSERT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
-    seiten::frmNotePad* seite = geladen("Seite1");
-    ASSERT_NE(seite, nullptr);
-    zeigt(seite->Flaeche(), farbe, 1);
-    const album::tSeite* daten = album::SeiteImSlot(static_cast<int16_t>(seite->Slot()));
+    const album::tSeite* daten = starteUndSieh(album, farbe, 1);
     ASSERT_NE(daten, nullptr);
     EXPECT_EQ(daten->Hintergrundbild, heute + "Vorlagen/Botanik/Papier.png");
     EXPECT_EQ(daten->Bilder[1].Bilddatei, ordner + "urlaub.jpg");
