@@ -15,6 +15,7 @@
 #include "album/Existenz.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Medienorte.h"
 #include "album/Protokoll.h"
 #include "album/Seitendateien.h"
 #include "album/Seitenslots.h"
@@ -111,6 +112,7 @@ void beginneMit(tAlbum album, Nachrichten& nachrichten)
 {
     SchliesseAlleSeiten();
     kern().AlbumDaten = std::move(album);
+    kern().Umzug = {};
     VergissStaende();
     GibAlbumFrei();
     auto neu = NeueSeiteAusVorlage("");
@@ -197,11 +199,14 @@ void entferneNeuanlagen(const std::string& ordner, const std::set<std::string>& 
     }
 }
 
-// The pages that are not open keep their media in the album's folder too: each page file there
-// is read, its media placed (`LegeSeitenmedienAb`) and written back when a path changed. What
-// stays outside goes to `draussen` under the page's name, and the paths the pages now name to
-// `gelegt`. A page file that cannot be read is left to its opening, which says why; one that
-// cannot be written stops the save with its message.
+// The page files that no window is saving keep their media in the album's folder too, and name
+// them where they are now: each page file there (of a page not open, or open and unchanged) is
+// read, its media pointed at the files to read (`VerorteMedien`: an album opened from another
+// folder than it was saved in, a file found elsewhere) and placed (`LegeSeitenmedienAb`), and the
+// file is written back when a path changed; so the album file never names a new folder while a
+// page file names the old one. What stays outside goes to `draussen` under the page's name, and
+// the paths the pages now name to `gelegt`. A page file that cannot be read is left to its
+// opening, which says why; one that cannot be written stops the save with its message.
 Erfolg legeGeschlosseneSeitenAb(std::vector<Draussen>& draussen, std::vector<std::string>& gelegt)
 {
     auto& k = kern();
@@ -209,15 +214,19 @@ Erfolg legeGeschlosseneSeitenAb(std::vector<Draussen>& draussen, std::vector<std
     for (int i = 1; i <= album.Seitenanzahl && static_cast<size_t>(i) < album.Seitenliste.size(); ++i) {
         const auto& eintrag = album.Seitenliste[static_cast<size_t>(i)];
         const auto slot = static_cast<size_t>(eintrag.Slot);
-        if (slot >= 1 && slot < k.SeitenStatus.size() && k.SeitenStatus[slot].Frei == 0)
+        // A changed open page is its window's to save; one whose save left media outside stays
+        // changed and keeps its file as its window wrote it.
+        if (slot >= 1 && slot < k.SeitenStatus.size() && k.SeitenStatus[slot].Frei == 0
+            && k.SeitenStatus[slot].Geaendert != 0)
             continue;
         const std::string datei = Seitendatei(album, eintrag);
         if (datei.empty() || !ImAlbumordner(album, datei) || !Existiert(datei, true))
             continue;
         const auto gelesen = LeseSeitenDatei(datei);
-        if (!gelesen || !HatMedienDraussen(*gelesen.wert))
+        if (!gelesen)
             continue;
         tSeite seite = *gelesen.wert;
+        (void)VerorteMedien(seite);
         if (auto dateien = LegeSeitenmedienAb(seite); !dateien.empty())
             draussen.push_back({eintrag.Seitenname, std::move(dateien)});
         FuerJedesMedium(seite, [&](const std::string& pfad) { gelegt.push_back(pfad); });
@@ -291,6 +300,8 @@ Ergebnis<bool> AlbumOeffnen(std::string name, const Albumsicherung& sichern, con
     }
 
     const auto teile = platform::TeilePfad(absolut(name));
+    // The folder the file says the album was saved in: its pages' media there are read here.
+    const Albumumzug umzug = UmzugVon(album.Albumpfad, teile.ordner);
     album.Albumpfad = teile.ordner;
     album.Albumdatei = teile.datei;
     for (int i = 1; i <= album.Seitenanzahl; ++i) {
@@ -303,6 +314,11 @@ Ergebnis<bool> AlbumOeffnen(std::string name, const Albumsicherung& sichern, con
     }
     SchliesseAlleSeiten();
     k.AlbumDaten = std::move(album);
+    k.Umzug = umzug;
+    // New pages take the templates' background and buttons: they are looked for as the pages' are.
+    // The album file is written from these records at every save, so nothing needs marking.
+    (void)VerorteMedien(k.AlbumDaten.Seitenvorlage);
+    (void)VerorteMedien(k.AlbumDaten.Umschlagvorlage);
     // The tree names this album's pages before their loading asks anything, never the pages of the
     // album given up.
     haken().AktualisiereAlbumExplorer();
@@ -463,6 +479,8 @@ void AlbumGespeichert(const std::string& pfad)
     // The lock follows the album to a new file; the save dialog asked before that file was replaced.
     (void)SperreAlbum(pfad);
     k.AlbumDaten.Geaendert = kFalsch;
+    // Its files now name where its media are.
+    k.Umzug = {};
     k.ProgrammOptionen.LetztesAlbum = pfad;
     haken().NeueLetzteDatei(pfad);
     haken().AktualisiereAlbumExplorer();
@@ -538,6 +556,9 @@ Ergebnis<int16_t> SeiteLaden(int16_t pos, std::string name, bool nurDaten, const
         if (!gelesen)
             return {0, {Fehlernachricht(LesefehlerText(gelesen.fehler, name, Dateiart::Seite))}};
         seite = std::move(*gelesen.wert);
+        // The page shows its media where they are now; its file follows at the next album save,
+        // so opening a moved album changes nothing the user made.
+        (void)VerorteMedien(seite);
     }
 
     const auto teile = platform::TeilePfad(absolut(name));
@@ -566,6 +587,7 @@ Ergebnis<int16_t> SeiteLaden(int16_t pos, std::string name, bool nurDaten, const
     const int16_t slot = FreierSeitenIndex();
     k.SeitenDaten[static_cast<size_t>(slot)] = std::move(seite);
     k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = eigeneDatei ? kFalsch : kWahr;
+    k.SeitenStatus[static_cast<size_t>(slot)].AusDatei = !neu;
     auto& eintrag = album.Seitenliste[static_cast<size_t>(pos)];
     eintrag.Slot = slot;
     eintrag.Ordner = eigeneDatei ? teile.ordner : std::string();

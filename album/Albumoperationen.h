@@ -39,8 +39,10 @@ using Seitenfortgang = std::function<bool(int geladen, int anzahl)>;
 // before the open album is given up (unsaved changes are offered to `sichern`); a missing or
 // unreadable file leaves its message and changes nothing.
 // Page entries whose file is missing or outside the album's folder, while the album's folder holds
-// a file of that name (a moved or copied album), are redirected there. Every page is loaded into a
-// window (a page file outside the album's folder is refused, see `SeiteLaden`). A template (".vor")
+// a file of that name (a moved or copied album), are redirected there. When the album was saved in
+// another folder than it is opened from, the media of its pages and templates below that folder
+// are read below this one (`kern().Umzug`, `VerorteMedien`). Every page is loaded into a window (a
+// page file outside the album's folder is refused, see `SeiteLaden`). A template (".vor")
 // opens as a new unsaved album made from it. True when the album was opened. What the loading of
 // each page reports goes to `melde` as it comes; the loading asks its questions through `frage`.
 // When `weiter` stops the loading, the album is open with the pages loaded so far; the others
@@ -52,9 +54,10 @@ using Seitenfortgang = std::function<bool(int geladen, int anzahl)>;
 // (".apr" is added when the name has another ending). Page files stay inside their album's
 // folder: in a new folder, open pages are saved there anew and the files of the others are copied
 // there, under free names. Every page that is modified, has no file yet or shows media outside the
-// album's folder is saved first; the pages that are not open get their media placed in their
-// files (`LegeSeitenmedienAb`), and so do the page and cover templates; then the album file that
-// lists them is written. After a save-as nothing the album shows lies in its old folder, and a
+// album's folder is saved first; the files of the pages that no window saves get their media
+// pointed at where they are now (`VerorteMedien`: an album opened from another folder than it was
+// saved in) and placed (`LegeSeitenmedienAb`), and so do the page and cover templates; then the
+// album file that lists them is written. After a save-as nothing the album shows lies in its old folder, and a
 // copy that failed is tried again by every later save, also in a later run of the program. A
 // cancel of a page save leaves the message that the saving of pages was cancelled; a page that
 // failed has been reported by its window; the album's own failures (a page file that cannot be
@@ -83,6 +86,8 @@ void AlbumGespeichert(const std::string& pfad);
 // refused with a message and nothing is read. A file the caller or the user chose that lies
 // elsewhere (or is no ".apg" file) is read as a copy: the page has no file of its own yet, is
 // marked modified and is saved into the album's folder. An unreadable file leaves its message.
+// The media of a page read from a file are looked for where the album is now (`VerorteMedien`);
+// that does not mark the page modified: its file is written anew at the next album save.
 // With `nurDaten` the page gets no window.
 [[nodiscard]] Ergebnis<int16_t> SeiteLaden(int16_t pos, std::string name, bool nurDaten, const Rueckfrage& frage);
 

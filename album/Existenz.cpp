@@ -1,13 +1,16 @@
 #include "album/Existenz.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <sys/stat.h>
 #include <vector>
 
 #include "album/Kern.h"
 #include "album/Protokoll.h"
 #include "platform/Pfade.h"
+#include "platform/Programmordner.h"
 #include "platform/Text.h"
 #include "platform/Textteile.h"
 
@@ -26,6 +29,30 @@ std::string ersetzeAlle(std::string text, std::string_view alt, std::string_view
     for (size_t pos = text.find(alt); pos != std::string::npos; pos = text.find(alt, pos + neu.size()))
         text.replace(pos, alt.size(), neu);
     return text;
+}
+
+// Where a file the program ships lies in this program folder when its path was stored in another
+// one (another user, another machine): the program folder followed by the path from a part that
+// names one of the shipped top entries ("Vorlagen", "Menü", "Standard-Papier.jpg", ...) on. The
+// longest such rest comes first; a rest that climbs out with ".." is left out.
+std::vector<std::string> imProgrammordner(const std::string& pfad)
+{
+    std::vector<std::string> orte;
+    const std::string& programm = kern().Programmpfad;
+    const std::string ressourcen = platform::ShippedRessourcen();
+    if (programm.empty() || ressourcen.empty())
+        return orte;
+    const auto klettert = [](std::string_view rest) { return rest.ends_with("/..") || rest.find("/../") != std::string_view::npos; };
+    for (size_t anfang = 0; anfang < pfad.size();) {
+        const size_t ende = std::min(pfad.find(platform::kTrenner, anfang), pfad.size());
+        const std::string teil = pfad.substr(anfang, ende - anfang);
+        std::error_code fehler;
+        if (!teil.empty() && teil != "." && teil != ".." && std::filesystem::exists(ressourcen + teil, fehler)
+            && !klettert(std::string_view(pfad).substr(anfang)))
+            orte.push_back(programm + pfad.substr(anfang));
+        anfang = ende + 1;
+    }
+    return orte;
 }
 
 }  // namespace
@@ -62,8 +89,10 @@ bool SucheDatei(std::string& pfad)
 {
     if (istDatei(pfad))
         return true;
-    std::vector<std::string> kandidaten;
-    kandidaten.push_back(kern().Programmpfad + (pfad.size() > 36 ? pfad.substr(36) : std::string()));
+    std::vector<std::string> kandidaten = imProgrammordner(pfad);
+    const std::string& albumordner = kern().AlbumDaten.Albumpfad;
+    if (const std::string name = platform::TeilePfad(pfad).datei; !albumordner.empty() && !name.empty())
+        kandidaten.push_back(albumordner + name);
     if (pfad.size() >= 2 && pfad[1] == ':' && platform::IstAbsoluterPfad(pfad))
         for (const char* laufwerk : {"c:", "d:", "e:", "f:"})
             kandidaten.push_back(laufwerk + pfad.substr(2));

@@ -14,9 +14,12 @@ namespace album {
 [[nodiscard]] bool Existfolder(std::string_view pfad);
 
 // True when a file exists at the path. Otherwise tries, in order: the program folder followed by
-// the path from its 37th character on; the path on the drives c: to f: (only for paths with a
-// drive letter); every "DSC" as "DSD"; every "IMG" as "IMF". The path is rewritten to the first
-// candidate where a file exists; the result is whether the final path names a file.
+// the path from a part on that names a top entry of the shipped resources ("Vorlagen/…",
+// "Standard-Papier.jpg": a shipped picture stored from another program folder); the open album's
+// folder followed by the file name (a file moved into the album's folder); the path on the drives
+// c: to f: (only for paths with a drive letter); every "DSC" as "DSD"; every "IMG" as "IMF". The
+// path is rewritten to the first candidate where a file exists; the result is whether the final
+// path names a file.
 [[nodiscard]] bool SucheDatei(std::string& pfad);
 
 // Repairs a stored path whose file is missing: "ü" written as "ue", ".jpg" and ".jpeg" exchanged,

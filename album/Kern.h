@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "album/Dateistand.h"
+#include "album/Medienorte.h"
 #include "album/Optionen.h"
 #include "album/Seite.h"
 #include "album/SeitenFenster.h"
@@ -33,6 +34,9 @@ struct Kern {
     bool OptionendateiGesperrt = false;
     tAlbum AlbumDaten;
     tKopfdaten DateiKopf;
+    // Where the open album was saved and where it was opened from, while they differ: its pages'
+    // media below the first are read below the second (`VerorteMedien`).
+    Albumumzug Umzug;
 
     // The three page tables share their bounds; element 0 is spare, slots count from 1. A slot in
     // use may have no window (a page loaded as data only).

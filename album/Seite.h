@@ -137,6 +137,9 @@ inline constexpr const char* kKontakt = "Brisora Album";
 struct tSeitenStatus {
     Flag Frei = 0;  // -1 free, 0 in use
     Flag Geaendert = 0;
+    // The page was read from a page file (not made new from a template): its window's first
+    // build tells what of it could not be found or read.
+    bool AusDatei = false;
     bool operator==(const tSeitenStatus&) const = default;
 };
 

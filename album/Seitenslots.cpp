@@ -105,6 +105,7 @@ void GibSlotFrei(int16_t slot)
     const auto s = static_cast<size_t>(slot);
     k.SeitenStatus[s].Frei = kWahr;
     k.SeitenStatus[s].Geaendert = kFalsch;
+    k.SeitenStatus[s].AusDatei = false;
     k.SeitenDaten[s].Hintergrundbild.clear();
     // The window may be the caller; keep it alive until the caller returns.
     const auto fenster = std::move(k.SeitenFenster[s]);

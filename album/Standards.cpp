@@ -33,6 +33,13 @@ Standardknoepfe StandardKnopfbilder(bool englisch)
     return {"ButtonZurück.jpg", "ButtonInhalt.jpg", "ButtonVor.jpg"};
 }
 
+Standardknoepfe KnopfWoerter(bool englisch)
+{
+    if (englisch)
+        return {"Back", "Contents", "Next"};
+    return {"Zurück", "Inhalt", "Vor"};
+}
+
 void LadeStandards(tAlbum& album)
 {
     album.RelBezugErlaubt = kWahr;

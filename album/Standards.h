@@ -13,6 +13,8 @@ struct Standardknoepfe {
     const char* Vor;
 };
 [[nodiscard]] Standardknoepfe StandardKnopfbilder(bool englisch);
+// Those words themselves, for a button shown without its picture.
+[[nodiscard]] Standardknoepfe KnopfWoerter(bool englisch);
 
 // Sets the album options, the text styles and both page templates (stock background and
 // navigation buttons of the program's language from the program folder, white background) to

@@ -3,6 +3,7 @@
 #include "album/Albumdatei.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
+#include "album/Medienorte.h"
 #include "album/Seitendateien.h"
 
 namespace webexport {
@@ -35,6 +36,9 @@ Seitenlesung LeseSeite(const Exportquelle& quelle, const album::tSeitenEintrag& 
     if (!gelesen)
         return {Seitenlesung::Art::Unlesbar, std::nullopt,
                 album::LesefehlerText(gelesen.fehler, datei, album::Dateiart::Seite)};
+    // A page of an album opened from another folder than it was saved in reads its media there,
+    // as the page opened in a window does.
+    (void)album::VerorteMedien(*gelesen.wert);
     return {Seitenlesung::Art::Gelesen, std::move(*gelesen.wert), {}};
 }
 

@@ -38,7 +38,8 @@ struct Seitenlesung {
 
 // The page of a page-list entry: an open page's record (a copy, `Offen`), else its page file in the album's
 // folder read without a slot. A page never saved or whose file is missing `Fehlt`, a file outside
-// the album's folder is `Ausserhalb`, one that cannot be read `Unlesbar`.
+// the album's folder is `Ausserhalb`, one that cannot be read `Unlesbar`. A page read from its file
+// has its media looked for where the album is now (`album::VerorteMedien`).
 [[nodiscard]] Seitenlesung LeseSeite(const Exportquelle& quelle, const album::tSeitenEintrag& eintrag);
 
 }  // namespace webexport

@@ -171,10 +171,16 @@ bool gefunden(std::string& pfad, const platform::Ladeumgebung& umgebung)
 
 }  // namespace
 
-platform::PicturePtr LadeBildDatei(std::string pfad, const platform::Ladeumgebung& umgebung)
+platform::PicturePtr LadeBildDatei(std::string pfad, const platform::Ladeumgebung& umgebung, bool* ganz)
 {
+    bool beschaedigt = false;  // the file's own decoder stopped past its header
+    const auto ergebnisMit = [&](platform::PicturePtr bild) {
+        if (ganz)
+            *ganz = bild && bild->Handle() != 0 && !beschaedigt;
+        return bild;
+    };
     if (!gefunden(pfad, umgebung))
-        return nullptr;
+        return ergebnisMit(nullptr);
     const FreeImageSpur spur(umgebung.spur);
     platform::PicturePtr ergebnis;
     bool erkannt = false;
@@ -185,7 +191,12 @@ platform::PicturePtr LadeBildDatei(std::string pfad, const platform::Ladeumgebun
         break;
     case Gruppe::Jpeg: {
         cDIBSection dib;
-        ergebnis = LoadJPG(dib, pfad) ? dib.GibAlsPicture() : plattformLader(pfad);
+        if (LoadJPG(dib, pfad)) {
+            ergebnis = dib.GibAlsPicture();
+        } else {
+            beschaedigt = dib.Width() > 0 && dib.Height() > 0;
+            ergebnis = plattformLader(pfad);
+        }
         break;
     }
     case Gruppe::FreeImage:
@@ -214,7 +225,7 @@ platform::PicturePtr LadeBildDatei(std::string pfad, const platform::Ladeumgebun
         if (platform::PicturePtr gelesen = nachInhalt(pfad, gruppe))
             ergebnis = std::move(gelesen);
     }
-    return ergebnis;
+    return ergebnisMit(std::move(ergebnis));
 }
 
 Boxladung Loadpicture(platform::PictureBox& box, std::string pfad, const platform::Ladeumgebung& umgebung, int32_t,

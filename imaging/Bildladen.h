@@ -28,7 +28,11 @@ namespace imaging {
 // with transparent pixels with its alpha channel (`Picture::alpha`). Every file is opened by
 // `platform::OeffneZumLesen`, so a named pipe under a picture's name is refused, never waited on.
 // Shows nothing; a WMF or EMF file asks the environment for its notice.
-[[nodiscard]] platform::PicturePtr LadeBildDatei(std::string pfad, const platform::Ladeumgebung& umgebung);
+// `ganz` (optional) tells whether the file gave its whole picture: false for nullptr, and for a JPEG
+// that the codec found damaged or cut short past its header, of which the platform loader may
+// still give the part it could read.
+[[nodiscard]] platform::PicturePtr LadeBildDatei(std::string pfad, const platform::Ladeumgebung& umgebung,
+                                                 bool* ganz = nullptr);
 
 // What `Loadpicture` did: whether a picture was placed in the box, and for a JPEG that could not
 // be put into the box the failure message in the environment's language ("deutsch" or

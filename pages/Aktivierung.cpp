@@ -22,6 +22,7 @@
 #include "imaging/Bildladen.h"
 #include "pages/Bildauftrag.h"
 #include "pages/Bildlader.h"
+#include "pages/Medienbericht.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Suchfeld.h"
@@ -267,10 +268,15 @@ bool aktiviereBild(int16_t slot, int32_t n, bool nebenher, bool neu, Vorleseabla
         std::optional<Bildauftrag> auftrag;
         if (E.Art == album::Effektart::AnimatedGif || endung == "gif") {
             QVariantList argumente{datei};
-            (void)steuerung::Rufe(box, QStringLiteral("LoadImage_FromFile"), argumente);
+            QVariant geladen;
+            if (steuerung::Rufe(box, QStringLiteral("LoadImage_FromFile"), argumente, &geladen) || !geladen.toBool())
+                medienbericht().Unlesbar(slot, b->Bilddatei);
         } else if (endung == "ico" || endung == "wmf" || endung == "emf") {
+            bool ganz = true;
             (void)steuerung::SetzeRef(box, QStringLiteral("Picture"),
-                                      QVariant::fromValue(imaging::LadeBildDatei(b->Bilddatei, album::Ladeumgebung())));
+                                      QVariant::fromValue(imaging::LadeBildDatei(b->Bilddatei, album::Ladeumgebung(), &ganz)));
+            if (!ganz)
+                medienbericht().Unlesbar(slot, b->Bilddatei);
         } else if (ZeichnetSkaliert(*b)) {
             // A picture with transparent parts and nothing drawn around it goes to the box whole,
             // which draws it over the page; JPEGs have no transparency and are decoded reduced.
@@ -301,6 +307,8 @@ bool aktiviereBild(int16_t slot, int32_t n, bool nebenher, bool neu, Vorleseabla
                         return;
                     setzeErgebnis(*ziel, auftrag, ergebnis);
                     stelleBoxEin(*ziel, *bild);
+                    if (!ergebnis.ganz)
+                        medienbericht().Unlesbar(flaeche->Slot(), auftrag.datei);
                 });
             } else {
                 // What was read of this file before (for the picture dialog, or ahead by the
@@ -310,7 +318,10 @@ bool aktiviereBild(int16_t slot, int32_t n, bool nebenher, bool neu, Vorleseabla
                 else if (!auftrag->geladen)
                     auftrag->vorgelesen =
                         vorgelesen.NimmVorgelesenesJpeg(auftrag->datei, auftrag->minBreite, auftrag->minHoehe);
-                setzeErgebnis(*box, *auftrag, ZeichneBild(*auftrag));
+                const Bildergebnis ergebnis = ZeichneBild(*auftrag);
+                setzeErgebnis(*box, *auftrag, ergebnis);
+                if (!ergebnis.ganz)
+                    medienbericht().Unlesbar(slot, auftrag->datei);
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "pages/Albumoeffnen.h"
 
+#include "pages/Medienbericht.h"
 #include "pages/Oeffnungslauf.h"
 #include "pages/Spielmodus.h"
 #include "pages/seitenfenster/Albumbefehle.h"
@@ -8,6 +9,9 @@ namespace seiten {
 
 bool OeffneAlbum(const std::string& name)
 {
+    // Ends last: the album's pictures not found or read are told once, after the play-mode switch
+    // (which waits for them in play mode) or once the last of them came in.
+    const Albumbericht bericht;
     const SpielmoduswechselAmEnde einmal;
     Oeffnungslauf lauf;
     return seitenfenster::OeffneAlbumSeitenweise(name, [&lauf](int geladen, int anzahl) { return lauf.Weiter(geladen, anzahl); });

@@ -26,13 +26,16 @@ Bildergebnis zeichneSkaliert(const Bildauftrag& a)
     const int32_t t = a.rahmen;
     imaging::cDIBSection gelesen;
     imaging::cDIBSection& bild = a.vorgelesen ? *a.vorgelesen : gelesen;
+    bool ganz = true;
     // Transparent parts of the picture show the frame's colour under them (white without a frame).
     if (a.geladen)
         bild.CreateFromPicture(a.geladen, gerahmt ? feldzahl(T.Farbe) : 0xFFFFFF);
     else if (!a.vorgelesen && !imaging::LoadJPGVerkleinert(bild, a.datei, a.minBreite, a.minHoehe))
-        bild.CreateFromPicture(imaging::LadeBildDatei(a.datei, album::Ladeumgebung()), gerahmt ? feldzahl(T.Farbe) : 0xFFFFFF);
+        bild.CreateFromPicture(imaging::LadeBildDatei(a.datei, album::Ladeumgebung(), &ganz),
+                               gerahmt ? feldzahl(T.Farbe) : 0xFFFFFF);
     const int32_t w0 = bild.hdc() ? bild.Width() : 0;
     const int32_t h0 = bild.hdc() ? bild.Height() : 0;
+    ganz = ganz && w0 > 0 && h0 > 0;
     int32_t fortschritt = 0;
     if (E.Art == album::Effektart::Lake && w0 > 0 && h0 > 0) {
         const int32_t h2 = platform::Runde32((h0 + 1) / 2.0);
@@ -48,7 +51,7 @@ Bildergebnis zeichneSkaliert(const Bildauftrag& a)
     if (!gerahmt) {
         if (w0 > 0 && h0 > 0)
             bild.StretchPicture(leinwand.hdc(), 0, 0, breite, hoehe, 0, 0, w0, h0);
-        return {leinwand.GibAlsPicture()};
+        return {leinwand.GibAlsPicture(), false, ganz};
     }
     imaging::cDIBSection rahmen;
     if (rahmen.Create(breite, hoehe)) {
@@ -61,15 +64,20 @@ Bildergebnis zeichneSkaliert(const Bildauftrag& a)
     }
     if (w0 > 0 && h0 > 0)
         bild.StretchPicture(leinwand.hdc(), t, t, breite - 2 * t, hoehe - 2 * t, 0, 0, w0, h0);
-    return {leinwand.GibAlsPicture()};
+    return {leinwand.GibAlsPicture(), false, ganz};
 }
 
 }  // namespace
 
 Bildergebnis ZeichneBild(const Bildauftrag& auftrag)
 {
-    if (!auftrag.skaliert)
-        return {auftrag.geladen ? auftrag.geladen : imaging::LadeBildDatei(auftrag.datei, album::Ladeumgebung())};
+    if (!auftrag.skaliert && auftrag.geladen)
+        return {auftrag.geladen};
+    if (!auftrag.skaliert) {
+        Bildergebnis ergebnis;
+        ergebnis.bild = imaging::LadeBildDatei(auftrag.datei, album::Ladeumgebung(), &ergebnis.ganz);
+        return ergebnis;
+    }
     return zeichneSkaliert(auftrag);
 }
 

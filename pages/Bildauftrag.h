@@ -42,10 +42,12 @@ struct Bildergebnis {
     platform::PicturePtr bild;
     // Scaled way: the canvas of the drawn size could not be made; `bild` is then empty.
     bool ungueltigeGroesse = false;
+    // The file gave its whole picture; false for a file missing, foreign, damaged or cut short.
+    bool ganz = true;
 };
 
 // Runs the order. A file that cannot be read gives an empty picture (the plain way) or a canvas
-// without it (the scaled way).
+// without it (the scaled way); a JPEG cut short may give what the platform loader read of it.
 [[nodiscard]] Bildergebnis ZeichneBild(const Bildauftrag& auftrag);
 
 }  // namespace seiten

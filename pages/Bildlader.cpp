@@ -83,7 +83,7 @@ void Bildlader::Lade(int32_t nr, Bildauftrag auftrag, std::function<void(Bilderg
         try {
             ergebnis = ZeichneBild(auftrag);
         } catch (...) {
-            ergebnis = {};  // as a file that cannot be read: the box stays empty
+            ergebnis = {nullptr, false, false};  // as a file that cannot be read: the box stays empty
         }
         std::lock_guard sperre(post->lock);
         if (!post->offen || !post->gewollt.count(nummer))
@@ -101,17 +101,39 @@ void Bildlader::Vergiss(int32_t nr)
     const auto it = mOffen.find(nr);
     if (it == mOffen.end())
         return;
-    std::lock_guard sperre(mPost->lock);
-    mPost->gewollt.erase(it->second.nummer);
+    {
+        std::lock_guard sperre(mPost->lock);
+        mPost->gewollt.erase(it->second.nummer);
+    }
     mOffen.erase(it);
+    pruefeLeer();
 }
 
 void Bildlader::VergissAlle()
 {
-    std::lock_guard sperre(mPost->lock);
-    mPost->gewollt.clear();
-    mPost->fertig.clear();
-    mOffen.clear();
+    {
+        std::lock_guard sperre(mPost->lock);
+        mPost->gewollt.clear();
+        mPost->fertig.clear();
+    }
+    if (!mOffen.empty()) {
+        mOffen.clear();
+        pruefeLeer();
+    }
+}
+
+void Bildlader::pruefeLeer()
+{
+    if (!Leer)
+        return;
+    // Queued: a caller that forgets an order to start it anew has done so by then.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (mOffen.empty() && Leer)
+                Leer();
+        },
+        Qt::QueuedConnection);
 }
 
 void Bildlader::leere() { leere(std::chrono::steady_clock::duration::max()); }
@@ -142,6 +164,8 @@ void Bildlader::leere(std::chrono::steady_clock::duration zeit)
             auto fertig = std::move(it->second.fertig);
             mOffen.erase(it);
             fertig(std::move(eintrag.second));
+            if (mOffen.empty())
+                pruefeLeer();
             break;
         }
     }

@@ -41,6 +41,9 @@ public:
     // The end of the program: orders of any loader that have not started are dropped (their loaders
     // stay loading), and the running ones are waited for.
     static void BeendeArbeiter();
+    // Runs in the event loop's next round after the last open order was done (its completion run)
+    // or forgotten, when by then no order is open.
+    std::function<void()> Leer;
 
     struct Postfach;
 
@@ -50,6 +53,8 @@ private:
     // never keeps the window from answering for long.
     void leere();
     void leere(std::chrono::steady_clock::duration zeit);
+    // Has `Leer` run in the next round when no order is open then.
+    void pruefeLeer();
 
     struct Offen {
         uint64_t nummer = 0;

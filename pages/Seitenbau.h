@@ -14,6 +14,7 @@
 #include <QString>
 
 #include "album/Elemente.h"
+#include "pages/Medienbericht.h"
 
 namespace seiten {
 
@@ -51,6 +52,9 @@ struct Seitenbau {
     // controls are made, with false after each element is shown. An album that opens lets the
     // event loop run there (`Oeffnungslauf`); nothing by default.
     std::function<void(bool abschnitt)> Zwischenschritt;
+
+    // The pictures that pages being opened could not find or read, told once per open.
+    Medienbericht Medien;
 
     Seitenbau();
     void Zuruecksetzen() { *this = Seitenbau(); }

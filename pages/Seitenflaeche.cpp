@@ -24,6 +24,7 @@
 #include "album/Meldung.h"
 #include "album/Elementart.h"
 #include "album/Reihenfolge.h"
+#include "album/Standards.h"
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Controls.h"
 #include "controls/host/Steuerelement.h"
@@ -67,6 +68,8 @@ void zwischenschritt(bool abschnitt)
 }
 
 constexpr int kLeistenbreite = 16;
+// The room around the word of a navigation button without its picture.
+constexpr int kKnopfrand = 6;
 
 // The workspace: paints what the surface draws for the exposed area and reports clicks.
 class Arbeitsflaeche : public QWidget {
@@ -168,6 +171,11 @@ Seitenflaeche::Seitenflaeche(QWidget* eltern)
         knopf->setScaledContents(true);  // a button shrinks with the page's zoom
         knopf->installEventFilter(this);
     }
+    // The last picture of a page being opened came in: its list of pictures not read is complete.
+    mLader->Leer = [this] {
+        if (!mBautNeu && FlaecheVon(mSlot) == this)
+            medienbericht().Fertig(mSlot);
+    };
     connect(mHScroll, &QScrollBar::valueChanged, this, [this](int wert) { ScrolleZu(-wert, mWorkspaceOben); });
     connect(mVScroll, &QScrollBar::valueChanged, this, [this](int wert) { ScrolleZu(mWorkspaceLinks, -wert); });
     connect(mGriffe, &anwahl::Anwahlgruppe::MouseDown, this,
@@ -186,11 +194,16 @@ Seitenflaeche::~Seitenflaeche()
     // The effect controls and element controls go with the workspace; the collection first.
     mControls.reset();
     delete mAnsicht;  // at half size the view holds the workspace
+    // A window closed goes later: its slot may hold the next page by then, and that page's list.
+    if (mGeoeffnet && FlaecheVon(mSlot) == this)
+        medienbericht().Verwirf(mSlot);
     MeldeFlaecheAb(mSlot, this);
 }
 
 void Seitenflaeche::SetzeSlot(int16_t slot)
 {
+    if (std::exchange(mGeoeffnet, false) && FlaecheVon(mSlot) == this)
+        medienbericht().Verwirf(mSlot);
     MeldeFlaecheAb(mSlot, this);
     mSlot = slot;
     mZiehen.reset();
@@ -429,6 +442,16 @@ void Seitenflaeche::fortschritt(const char* deutsch, const char* englisch, doubl
 
 void Seitenflaeche::NeuZeichnen()
 {
+    if (mBautNeu)
+        return;
+    baueNeu();
+    // Told once the build is over: the message's event loop may lead to another rebuild.
+    if (!mLader->Laedt())
+        medienbericht().Fertig(mSlot);
+}
+
+void Seitenflaeche::baueNeu()
+{
     // Activations and the event pump may lead back here; a rebuild never runs inside another.
     if (mBautNeu)
         return;
@@ -448,6 +471,12 @@ void Seitenflaeche::NeuZeichnen()
 
     const int16_t p = mSlot;
     const album::tSeite* seite = Seite();
+    // The first build of a page read from its file is its open: what it cannot show is told once
+    // it is done.
+    const auto& status = album::kern().SeitenStatus;
+    if (seite && !std::exchange(mGeoeffnet, true) && static_cast<size_t>(p) < status.size()
+        && status[static_cast<size_t>(p)].AusDatei)
+        medienbericht().Beginne(p, *seite);
     float c = 11.0F;
     if (seite)
         c += static_cast<float>(letzterIndex(seite->Bilder) + letzterIndex(seite->Panoramen));
@@ -519,9 +548,10 @@ void Seitenflaeche::NeuZeichnen()
 
     c += 1.0F;
     fortschritt("Button werden geladen ...", "Button will be loaded ...", c);
-    ladeNavigationsknopf(mPicInhalt, seite ? seite->Navigation.BildInhalt : std::string());
-    ladeNavigationsknopf(mPicVor, seite ? seite->Navigation.BildVor : std::string());
-    ladeNavigationsknopf(mPicZurueck, seite ? seite->Navigation.BildZurueck : std::string());
+    const album::Standardknoepfe woerter = album::KnopfWoerter(album::Englisch());
+    ladeNavigationsknopf(mPicInhalt, seite ? seite->Navigation.BildInhalt : std::string(), woerter.Inhalt);
+    ladeNavigationsknopf(mPicVor, seite ? seite->Navigation.BildVor : std::string(), woerter.Vor);
+    ladeNavigationsknopf(mPicZurueck, seite ? seite->Navigation.BildZurueck : std::string(), woerter.Zurueck);
 
     c += 1.0F;
     fortschritt("Scrollleisten werden geladen ...", "Scroll wil be loaded ...", c);
@@ -554,16 +584,26 @@ void Seitenflaeche::NeuZeichnen()
     seitenbau().ZeigeFortschritt(QString::fromUtf8(album::Text("Fertig ...", "Ready ...")), 0, -1);
 }
 
-void Seitenflaeche::ladeNavigationsknopf(QLabel* knopf, const std::string& pfad)
+void Seitenflaeche::ladeNavigationsknopf(QLabel* knopf, const std::string& pfad, const char* wort)
 {
     if (pfad.empty()) {
         knopf->hide();
         return;
     }
-    // A picture that cannot be loaded leaves the button its old one; it is shown either way.
+    // A picture that cannot be loaded leaves the button its old one; it is shown either way. One
+    // that never had a picture shows its word as a plain button, so play mode can turn the page.
     const QImage bild = steuerung::AlsQImage(imaging::LadeBildDatei(pfad, album::Ladeumgebung()));
-    if (!bild.isNull())
+    if (!bild.isNull()) {
+        knopf->setFrameStyle(QFrame::NoFrame);
         knopf->setPixmap(QPixmap::fromImage(bild));
+    } else {
+        medienbericht().Unlesbar(mSlot, pfad);
+        if (knopf->pixmap().isNull()) {
+            knopf->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            knopf->setAlignment(Qt::AlignCenter);
+            knopf->setText(QString::fromUtf8(wort));
+        }
+    }
     passeKnopfAn(knopf);
     knopf->show();
 }
@@ -571,8 +611,8 @@ void Seitenflaeche::ladeNavigationsknopf(QLabel* knopf, const std::string& pfad)
 void Seitenflaeche::passeKnopfAn(QLabel* knopf) const
 {
     const QPixmap bild = knopf->pixmap();
-    if (!bild.isNull())
-        knopf->resize(platform::Runde32(bild.width() * massstab()), platform::Runde32(bild.height() * massstab()));
+    const QSize groesse = bild.isNull() ? knopf->sizeHint() + QSize(2 * kKnopfrand, kKnopfrand) : bild.size();
+    knopf->resize(platform::Runde32(groesse.width() * massstab()), platform::Runde32(groesse.height() * massstab()));
 }
 
 double Seitenflaeche::massstab() const { return mZoomProzent > 0 ? mZoomProzent / 100.0 : 1.0; }

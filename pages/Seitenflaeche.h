@@ -268,7 +268,10 @@ private:
     void passeKnopfAn(QLabel* knopf) const;
     void zeigeVerkleinert(bool an);
     [[nodiscard]] album::tBildElement* bildRecord(int32_t nr) const;
-    void ladeNavigationsknopf(QLabel* knopf, const std::string& pfad);
+    // Shows the button's picture, or `wort` where it never had one that loads.
+    void ladeNavigationsknopf(QLabel* knopf, const std::string& pfad, const char* wort);
+    // The rebuild itself (`NeuZeichnen` tells what the page's open could not show after it).
+    void baueNeu();
     void fortschritt(const char* deutsch, const char* englisch, double wert, int32_t maximum = -1) const;
 
     int16_t mSlot = 0;
@@ -303,6 +306,8 @@ private:
     std::map<QString, std::vector<steuerung::Ereignisverbindung>> mElementereignisse;
     bool mHintergrundGesetzt = false;
     bool mBautNeu = false;
+    // The page of the slot was built once: its open began its list of pictures not read.
+    bool mGeoeffnet = false;
     bool mAuswahlSammeln = false;
     bool mAuswahlOffen = false;
     std::optional<QString> mOffenerStatus;

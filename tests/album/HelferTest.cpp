@@ -154,17 +154,26 @@ TEST_F(AlbumTest, SucheDateiFindetVerschobeneDateien)
 {
     const std::string programm = kern().Programmpfad;
     leereDatei(programm + "Bilder/a.jpg");
+    leereDatei(programm + "Vorlagen/Botanik/Papier.jpg");
+    leereDatei(programm + "Standard-Papier.jpg");
     leereDatei(pfad("DSD_0001.jpg"));
     leereDatei(pfad("IMF_7.jpg"));
+    leereDatei(pfad("alben/foto.jpg"));
     std::filesystem::create_directories(pfad("DSD_ordner"));
+    kern().AlbumDaten.Albumpfad = pfad("alben/");
 
     struct Fall {
         std::string pfad, gefunden;
         bool erwartet;
     };
-    const std::string lang(36, 'x');  // a 36-character developer folder prefix
+    // Another program folder: a path below one of the shipped top entries is found below today's.
+    const std::string anderer = "/home/jemand/.local/share/brisora/";
     for (const Fall& f : {Fall{programm + "Bilder/a.jpg", programm + "Bilder/a.jpg", true},
-                          Fall{lang + "Bilder/a.jpg", programm + "Bilder/a.jpg", true},
+                          Fall{anderer + "Vorlagen/Botanik/Papier.jpg", programm + "Vorlagen/Botanik/Papier.jpg", true},
+                          Fall{"c:/Programme/Brisora/Standard-Papier.jpg", programm + "Standard-Papier.jpg", true},
+                          Fall{anderer + "Bilder/a.jpg", anderer + "Bilder/a.jpg", false},  // not shipped
+                          Fall{anderer + "Vorlagen/../Bilder/a.jpg", anderer + "Vorlagen/../Bilder/a.jpg", false},
+                          Fall{"/weg/foto.jpg", pfad("alben/foto.jpg"), true},  // its name in the album's folder
                           Fall{pfad("DSC_0001.jpg"), pfad("DSD_0001.jpg"), true},
                           Fall{pfad("IMG_7.jpg"), pfad("IMF_7.jpg"), true},
                           Fall{pfad("DSC_ordner"), pfad("DSC_ordner"), false},  // a folder is no file

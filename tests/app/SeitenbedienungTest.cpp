@@ -310,6 +310,44 @@ TEST_P(SeitenbedienungTest, NavigationsknoepfeBlaetternImSpielmodusUndOeffnenImB
     haupt.Knopf(shell::kKnopfStop)->trigger();
 }
 
+// Buttons whose pictures are gone (the album came from another machine) show their words as plain
+// buttons, each wide enough for its word; the open names the missing pictures once; and in play
+// mode the buttons turn the pages as their pictures did, the pages opened so telling nothing again.
+TEST_P(SeitenbedienungTest, KnoepfeOhneBildZeigenIhrWortUndBlaettern)
+{
+    const std::string album = legeAlbumAn({"Eins", "Zwei"});
+    for (const char* name : {"zurueck.png", "inhalt.png", "vor.png"})
+        std::filesystem::remove(pfad(name));
+    hauptfenster::frmMDI& haupt = starte(album);
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    seiten::Seitenflaeche& f = eins->Flaeche();
+    const bool en = englisch();
+    for (const auto& [knopf, wort] : {std::pair{f.PicZurueck(), en ? "Back" : "Zurück"},
+                                     std::pair{f.PicInhalt(), en ? "Contents" : "Inhalt"},
+                                     std::pair{f.PicVor(), en ? "Next" : "Vor"}}) {
+        EXPECT_TRUE(knopf->isVisible()) << wort;
+        EXPECT_EQ(knopf->text().toStdString(), wort);
+        EXPECT_GE(knopf->width(), knopf->fontMetrics().horizontalAdvance(QString::fromUtf8(wort))) << wort;
+        EXPECT_GT(knopf->height(), knopf->fontMetrics().height() / 2) << wort;
+    }
+    ASSERT_TRUE(WarteBis([this] { return !mMeldungen->gezeigt.empty(); }));
+    Warte(50);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_NE(mMeldungen->gezeigt[0].text.find(pfad("vor.png")), std::string::npos);
+
+    haupt.Knopf(shell::kKnopfPlay)->trigger();
+    klicke(f.PicVor());
+    ASSERT_TRUE(WarteBis([this] { return aktiveSeite() == "Zwei"; })) << aktiveSeite();
+    klicke(seite("Zwei")->Flaeche().PicZurueck());
+    ASSERT_TRUE(WarteBis([this] { return aktiveSeite() == "Eins"; })) << aktiveSeite();
+    // The pages play mode opened anew tell nothing again.
+    Warte(50);
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
+    haupt.Knopf(shell::kKnopfStop)->trigger();
+}
+
 TEST_P(SeitenbedienungTest, UebernommeneOptionenZeigenSichAufOffenenSeitenUndImWerkzeugfenster)
 {
     hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, mitText("Weiter", "<vor>")));

@@ -107,6 +107,27 @@ TEST_F(BilddateienTest, FehlendeOderUnlesbareDateiGibtNichts)
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
+// Whether the file gave its whole picture: not for a missing or foreign file, nor for a JPEG cut
+// short, of which the platform loader may still give the upper part.
+TEST_F(BilddateienTest, LadeBildDateiSagtObDasGanzeBildKam)
+{
+    testbilder::SchreibeJpeg(pfad("ganz.jpg"), 64, 48);
+    auto bytes = testhilfe::LiesBytes(pfad("ganz.jpg"));
+    bytes.resize(bytes.size() * 2 / 3);
+    testhilfe::SchreibeBytes(pfad("halb.jpg"), bytes);
+    testhilfe::SchreibeBytes(pfad("muell.jpg"), {1, 2, 3, 4, 5, 6, 7, 8});
+    schreibePng(pfad("a.png"), 9, 4);
+    for (const auto& [name, erwartet] : {std::pair{"ganz.jpg", true}, std::pair{"a.png", true}, std::pair{"halb.jpg", false},
+                                         std::pair{"muell.jpg", false}, std::pair{"fehlt.jpg", false}}) {
+        bool ganz = !erwartet;
+        const auto bild = imaging::LadeBildDatei(pfad(name), album::Ladeumgebung(), &ganz);
+        EXPECT_EQ(ganz, erwartet) << name;
+        if (erwartet) {
+            EXPECT_NE(bild, nullptr) << name;
+        }
+    }
+}
+
 // A PCX header of 8 bits in one plane, width × height, as many bytes a line as pixels.
 std::vector<uint8_t> pcx8(int breite, int hoehe, bool rle)
 {

@@ -1,7 +1,8 @@
 #pragma once
 // Ground for tests that run the program's windows: the application object, the user's data
-// folder inside the test's own folder, fresh hooks and a scripted dialog service; and,
-// when named, the folder the element controls are loaded from.
+// folder inside the test's own folder, the stock pictures of the built-in page template in the
+// program folder, fresh hooks and a scripted dialog service; and, when named, the folder the
+// element controls are loaded from.
 
 #include <memory>
 

@@ -1,0 +1,30 @@
+#pragma once
+// The one message that names the media files the pages of an open could not find or read, page
+// by page, so that a page does not just show an empty box where its picture was.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "album/Ergebnis.h"
+
+namespace album {
+
+// The files of one page (`seite`, its name; "" for a page without one) that could not be found or
+// read.
+struct Seitenbefund {
+    std::string seite;
+    std::vector<std::string> dateien;
+    bool operator==(const Seitenbefund&) const = default;
+};
+
+// How many files the message names at most; the rest are counted.
+inline constexpr size_t kBefundZeilen = 20;
+
+// The message in the user's language: each file once, with "(nicht gefunden)" when nothing is at
+// its path, else "(nicht lesbar)". The files of one page come under its name; those of several
+// pages each with the names of the pages that miss it. Past `kBefundZeilen` files the rest are
+// counted ("… und 3 weitere").
+[[nodiscard]] Nachricht BefundNachricht(const std::vector<Seitenbefund>& seiten);
+
+}  // namespace album

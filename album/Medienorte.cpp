@@ -1,0 +1,60 @@
+#include "album/Medienorte.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "album/Albumkopie.h"
+#include "album/Existenz.h"
+#include "album/Kern.h"
+#include "platform/Pfade.h"
+
+namespace album {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The path of `pfad` below `ordner`, compared as written (the old folder may be gone); nullopt when
+// it lies elsewhere or is the folder itself.
+std::optional<std::string> darunter(const std::string& pfad, const std::string& ordner)
+{
+    if (ordner.empty())
+        return std::nullopt;
+    const fs::path relativ = fs::path(pfad).lexically_normal().lexically_relative(fs::path(ordner).lexically_normal());
+    if (relativ.empty() || relativ == "." || *relativ.begin() == "..")
+        return std::nullopt;
+    return relativ.generic_string();
+}
+
+}  // namespace
+
+Albumumzug UmzugVon(const std::string& gespeichertIn, const std::string& geoeffnetAus)
+{
+    if (gespeichertIn.empty() || geoeffnetAus.empty()
+        || fs::path(gespeichertIn).lexically_normal() == fs::path(geoeffnetAus).lexically_normal())
+        return {};
+    return {platform::MitTrenner(gespeichertIn), platform::MitTrenner(geoeffnetAus)};
+}
+
+bool VerorteMedien(tSeite& seite, const Albumumzug& umzug)
+{
+    bool geaendert = false;
+    const auto verorte = [&](std::string& pfad) {
+        if (pfad.empty() || !platform::IstAbsoluterPfad(pfad))
+            return;
+        std::string ort = pfad;
+        if (const auto rest = darunter(ort, umzug.von))
+            ort = umzug.nach + *rest;
+        (void)SucheDatei(ort);
+        if (ort != pfad) {
+            pfad = std::move(ort);
+            geaendert = true;
+        }
+    };
+    FuerJedesMedium(seite, verorte);
+    return geaendert;
+}
+
+bool VerorteMedien(tSeite& seite) { return VerorteMedien(seite, kern().Umzug); }
+
+}  // namespace album

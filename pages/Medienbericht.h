@@ -1,0 +1,72 @@
+#pragma once
+// The pictures a page open could not find or read, told once. A page window's first build begins
+// its page's list: what the page shows that is missing, is no picture or is cut short (the
+// pictures read on the workers as they come in), and once the build is done and the last picture
+// is in, one message names them (`album::BefundNachricht`). While an album opens its pages' lists
+// wait and are told in one message for the whole album, once the open is over and every page is
+// in: an album of many pages with missing pictures asks for one click, not one per page. A file is
+// told once while its album is open (the pages play mode turns to open anew, and a slide show must
+// not stop at each); later rebuilds of a page (zoom, a dialog's OK) tell nothing.
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "album/Medienbefund.h"
+#include "album/Seite.h"
+
+namespace seiten {
+
+class Medienbericht {
+public:
+    // Begins the list of the page in `slot` and checks at once what the page's pictures do not
+    // load themselves: its background, its panoramas' pictures and still pictures and its sound.
+    void Beginne(int16_t slot, const album::tSeite& record);
+    // A file of the page in `slot` that gave no whole picture; nothing while no list is open.
+    void Unlesbar(int16_t slot, const std::string& datei);
+    // The page in `slot` is built and nothing of it is still being read: its list is complete and
+    // told, its files in the order of their paths (or it waits for its album's).
+    void Fertig(int16_t slot);
+    // The page's window went before its list was complete: the list is dropped.
+    void Verwirf(int16_t slot);
+    [[nodiscard]] bool Offen(int16_t slot) const { return mOffen.contains(slot); }
+
+    // An album opens: the lists begun until `EndeAlbum` are told together, and its files are told
+    // again.
+    void BeginneAlbum();
+    void EndeAlbum();
+
+private:
+    struct Liste {
+        album::Seitenbefund befund;
+        size_t position = 0;  // in the album's page list; 0 for a page outside it (a template)
+        bool imAlbum = false;
+    };
+    // Tells the album's lists once the open is over and none of them is open any more.
+    void albumFertig();
+    // Tells the files of the lists not told yet for the open album.
+    void zeige(std::vector<album::Seitenbefund> seiten);
+
+    std::map<int16_t, Liste> mOffen;
+    std::vector<Liste> mAlbum;
+    int mAlbumoeffnungen = 0;
+    // The files told, and the album file they were told for.
+    std::set<std::string> mGenannt;
+    std::string mGenanntIn;
+};
+
+// The program's one, kept with the page building's state (`seitenbau().Medien`).
+[[nodiscard]] Medienbericht& medienbericht();
+
+// While it lives an album opens (`Medienbericht::BeginneAlbum`, `EndeAlbum`).
+class Albumbericht {
+public:
+    Albumbericht() { medienbericht().BeginneAlbum(); }
+    ~Albumbericht() { medienbericht().EndeAlbum(); }
+    Albumbericht(const Albumbericht&) = delete;
+    Albumbericht& operator=(const Albumbericht&) = delete;
+};
+
+}  // namespace seiten

@@ -1,0 +1,296 @@
+// An album folder that travels, opened in the running program: moved, copied, or opened where the
+// program folder is another, every page shows the pictures, background and buttons of the folder
+// it is opened from; and what a page cannot find or read is named in one message. In German and
+// in English.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QColor>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+
+#include "album/Albumdatei.h"
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "album/Seitenslots.h"
+#include "app/fenster/Programmstart.h"
+#include "app/fenster/frmMDI.h"
+#include "controls/host/Bildwerte.h"
+#include "controls/host/Dispatch.h"
+#include "pages/Bildlader.h"
+#include "pages/Seitenflaeche.h"
+#include "pages/frmNotePad.h"
+#include "platform/Picture.h"
+#include "support/Albumschritte.h"
+#include "support/Programmfixture.h"
+#include "support/Testordner.h"
+#include "tests/app/Programmlauf.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using album::kern;
+
+// Colours far enough apart that a JPEG's drift never takes one for another.
+bool aehnlich(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24 && std::abs(a.blue() - b.blue()) < 24;
+}
+
+class ReisealbumTest : public testhilfe::ProgrammTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    ReisealbumTest() : ProgrammTest(testhilfe::kSteuerelementeOrdner) {}
+
+    void TearDown() override
+    {
+        mProgramm.reset();
+        ProgrammTest::TearDown();
+    }
+
+    [[nodiscard]] bool englisch() const { return std::string(GetParam()) == "englisch"; }
+
+    // A picture of one colour; the ending picks the format.
+    static void bild(const std::string& datei, QColor farbe, int breite = 64, int hoehe = 48)
+    {
+        fs::create_directories(fs::path(datei).parent_path());
+        QImage b(breite, hoehe, QImage::Format_RGB32);
+        b.fill(farbe);
+        ASSERT_TRUE(b.save(QString::fromStdString(datei)));
+    }
+
+    // The media of an album folder, each in `farbe` (the sound is any file).
+    static void medien(const std::string& ordner, QColor farbe)
+    {
+        bild(ordner + "foto.jpg", farbe);
+        bild(ordner + "fotos/zwei.png", farbe);
+        bild(ordner + "papier.png", farbe);
+        bild(ordner + "knopf.png", farbe, 30, 20);
+        testhilfe::SchreibeBytes(ordner + "klang.wav", {1, 2, 3});
+    }
+
+    // The album "Reise" with one page per entry of `seiten`, written into `ordner`: the page's
+    // pictures (a box each), background, buttons and sound as given. Its file's path.
+    std::string schreibeAlbum(const std::string& ordner, const std::vector<std::vector<std::string>>& seiten,
+                              const std::string& hintergrund = {}, const std::string& knopf = {},
+                              const std::string& klang = {})
+    {
+        fs::create_directories(ordner);
+        EXPECT_TRUE(testhilfe::NeuesAlbum());
+        auto& a = kern().AlbumDaten;
+        for (size_t i = 2; i <= seiten.size(); ++i)
+            album::haken().NeueSeite("Seite" + std::to_string(i));
+        a.Albumname = "Reise";
+        a.Albumpfad = ordner;
+        a.Albumdatei = "Reise.apr";
+        for (int s = 1; s <= a.Seitenanzahl; ++s) {
+            auto& seite = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[static_cast<size_t>(s)].Slot)];
+            int16_t links = 20;
+            for (const std::string& datei : seiten[static_cast<size_t>(s - 1)]) {
+                album::tBildElement b;
+                b.Bilddatei = datei;
+                b.Links = links;
+                b.Oben = 100;
+                b.Breite = 80;
+                b.Hoehe = 60;
+                seite.Bilder.push_back(b);
+                links = static_cast<int16_t>(links + 100);
+            }
+            seite.Hintergrundbild = hintergrund;
+            seite.Navigation.BildZurueck = seite.Navigation.BildInhalt = seite.Navigation.BildVor = knopf;
+            seite.Seitenklang = klang;
+        }
+        programmlauf::SpeichereSeiten(ordner);
+        return programmlauf::SchreibeAlbumUndOptionen(ordner, "Reise.apr", GetParam());
+    }
+
+    // The page window titled `name` once its pictures are in.
+    seiten::frmNotePad* geladen(const std::string& name)
+    {
+        seiten::frmNotePad* s = nullptr;
+        EXPECT_TRUE(programmlauf::WarteBis([&] {
+            s = programmlauf::Seitenfenster(*mProgramm->Hauptfenster(), name);
+            return s && !s->Flaeche().Lader().Laedt();
+        }));
+        return s;
+    }
+
+    // The colour the image box of picture n shows in its middle.
+    static QColor bildfarbe(const seiten::Seitenflaeche& f, int32_t n)
+    {
+        QVariant wert;
+        QWidget* box = f.Image1(n);
+        if (!box || steuerung::Hole(box, QStringLiteral("Picture"), wert))
+            return {};
+        const QImage b = steuerung::AlsQImage(wert.value<platform::PicturePtr>());
+        return b.isNull() ? QColor() : b.pixelColor(b.width() / 2, b.height() / 2);
+    }
+
+    // What a page shows: its pictures, its background and its next button, each as its colour.
+    static void zeigt(seiten::Seitenflaeche& f, QColor farbe, int bilder)
+    {
+        for (int32_t n = 1; n <= bilder; ++n)
+            EXPECT_TRUE(aehnlich(bildfarbe(f, n), farbe)) << "picture " << n << ": " << bildfarbe(f, n).name().toStdString();
+        const QImage flaeche = f.PicWorkspace_Paint(QRect(0, 0, 40, 40));
+        EXPECT_EQ(flaeche.pixelColor(5, 5), farbe) << "background";
+        const QImage knopf = f.PicVor()->pixmap().toImage();
+        EXPECT_FALSE(knopf.isNull());
+        EXPECT_EQ(knopf.isNull() ? QColor() : knopf.pixelColor(3, 3), farbe) << "button";
+    }
+
+    // Starts the program on `album`; the record of its page "Seite1" once that shows its pictures,
+    // background and button in `farbe` (nullptr when it did not come).
+    const album::tSeite* starteUndSieh(const std::string& album, QColor farbe, int bilder)
+    {
+        EXPECT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
+        seiten::frmNotePad* seite = mProgramm->Hauptfenster() ? geladen("Seite1") : nullptr;
+        if (!seite)
+            return nullptr;
+        zeigt(seite->Flaeche(), farbe, bilder);
+        return album::SeiteImSlot(static_cast<int16_t>(seite->Slot()));
+    }
+
+    std::unique_ptr<hauptfenster::Programmstart> mProgramm;
+};
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, ReisealbumTest, ::testing::Values("deutsch", "englisch"));
+
+// Saved with its media in its folder, the folder moved (`mv Alt Neu`), and other media written where
+// it was: the album started from its new place shows the new place's, names nothing missing, takes
+// nothing for a change of the user's, and its "Album speichern" writes those paths into its page
+// file.
+TEST_P(ReisealbumTest, EinVerschobenerOrdnerZeigtSeineMedien)
+{
+    const std::string alt = pfad("Alt/");
+    const std::string neu = pfad("Neu/");
+    const QColor farbe(40, 160, 60);
+    medien(alt, farbe);
+    schreibeAlbum(alt, {{alt + "foto.jpg", alt + "fotos/zwei.png"}}, alt + "papier.png", alt + "knopf.png",
+                  alt + "klang.wav");
+    fs::rename(alt, neu);
+    medien(alt, QColor(200, 30, 30));
+
+    const album::tSeite* daten = starteUndSieh(neu + "Reise.apr", farbe, 2);
+    ASSERT_NE(daten, nullptr);
+    EXPECT_EQ(daten->Seitenklang, neu + "klang.wav");
+    EXPECT_FALSE(album::AlbumUngespeichert());
+    programmlauf::Warte(50);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+
+    mProgramm->Hauptfenster()->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    const auto gespeichert = album::LeseSeitenDatei(neu + "Seite1.apg");
+    ASSERT_TRUE(gespeichert);
+    EXPECT_EQ(gespeichert.wert->Bilder[2].Bilddatei, neu + "fotos/zwei.png");
+    EXPECT_EQ(gespeichert.wert->Navigation.BildVor, neu + "knopf.png");
+}
+
+// A copy (`cp -r Alt Kopie`) with media of its own, opened with "Album öffnen" while the original
+// is open and still there: it shows its own, never the original's.
+TEST_P(ReisealbumTest, EineKopieZeigtIhreEigenenMedienNebenDemOriginal)
+{
+    const std::string alt = pfad("Alt/");
+    const std::string kopie = pfad("Kopie/");
+    const QColor farbe(30, 60, 190);
+    medien(alt, QColor(200, 30, 30));
+    const std::string album = schreibeAlbum(alt, {{alt + "foto.jpg", alt + "fotos/zwei.png"}}, alt + "papier.png",
+                                            alt + "knopf.png");
+    fs::copy(alt, kopie, fs::copy_options::recursive);
+    medien(kopie, farbe);
+    ASSERT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
+    ASSERT_NE(geladen("Seite1"), nullptr);
+
+    mDialoge->dateien.push_back(kopie + "Reise.apr");
+    mProgramm->Hauptfenster()->Menue(QStringLiteral("mnuOeffneAlbum"))->trigger();
+    ASSERT_EQ(kern().AlbumDaten.Albumpfad, kopie);
+    seiten::frmNotePad* seite = geladen("Seite1");
+    ASSERT_NE(seite, nullptr);
+    zeigt(seite->Flaeche(), farbe, 2);
+    programmlauf::Warte(50);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+// Saved where the program folder was another (another user, another machine): the design's
+// background and buttons are found in today's program folder by their path below it, and a photo
+// that lay elsewhere by its name in the album's folder.
+TEST_P(ReisealbumTest, EinAndererProgrammordnerFindetDieBilderDerGestaltung)
+{
+    const std::string ordner = pfad("Album/");
+    const std::string frueher = "/home/jemand/.local/share/brisora/";
+    const std::string heute = kern().Programmpfad;
+    const QColor farbe(150, 90, 20);
+    bild(heute + "Vorlagen/Botanik/Papier.png", farbe);
+    bild(heute + "Vorlagen/Botanik/Vor.png", farbe, 30, 20);
+    bild(ordner + "urlaub.jpg", farbe);
+    const std::string album = schreibeAlbum(ordner, {{"/anderswo/fotos/urlaub.jpg"}}, frueher + "Vorlagen/Botanik/Papier.png",
+                                            frueher + "Vorlagen/Botanik/Vor.png");
+
+    const album::tSeite* daten = starteUndSieh(album, farbe, 1);
+    ASSERT_NE(daten, nullptr);
+    EXPECT_EQ(daten->Hintergrundbild, heute + "Vorlagen/Botanik/Papier.png");
+    EXPECT_EQ(daten->Bilder[1].Bilddatei, ordner + "urlaub.jpg");
+    programmlauf::Warte(50);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+// A missing, a garbage and a truncated photo on one page and a missing one on another: opening the
+// album names them all in one message once the pictures are in; a page opened again from the album
+// explorer names only what was not told before.
+TEST_P(ReisealbumTest, WasDieSeitenNichtLesenKoennenNenntEineMeldung)
+{
+    const std::string ordner = pfad("Album/");
+    bild(ordner + "gut.jpg", QColor(40, 160, 60));
+    bild(ordner + "spaeter.jpg", QColor(40, 160, 60));
+    bild(ordner + "halb.jpg", QColor(40, 160, 60), 400, 300);
+    auto bytes = testhilfe::LiesBytes(ordner + "halb.jpg");
+    bytes.resize(bytes.size() / 2);
+    testhilfe::SchreibeBytes(ordner + "halb.jpg", bytes);
+    testhilfe::SchreibeBytes(ordner + "muell.jpg", {'k', 'e', 'i', 'n', ' ', 'B', 'i', 'l', 'd'});
+    const std::string fehlt = ordner + "fehlt.jpg";
+    const std::string album =
+        schreibeAlbum(ordner, {{ordner + "gut.jpg", fehlt, ordner + "muell.jpg", ordner + "halb.jpg"}, {ordner + "weg.png", ordner + "spaeter.jpg"}},
+                      {}, ordner + "knopf.png");
+
+    ASSERT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
+    ASSERT_NE(geladen("Seite1"), nullptr);
+    ASSERT_NE(geladen("Seite2"), nullptr);
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
+    programmlauf::Warte(100);
+    const bool en = englisch();
+    const std::string nichtDa = en ? " (not found)" : " (nicht gefunden)";
+    const std::string knopf = ordner + "knopf.png" + nichtDa;
+    const std::string einleitung = en ? "These files could not be found or read; their pages do not show them:"
+                                      : "Diese Dateien konnten nicht gefunden oder nicht gelesen werden; ihre Seiten "
+                                        "zeigen sie nicht:";
+    const std::string unlesbar = en ? " (cannot be read)" : " (nicht lesbar)";
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    const auto& meldung = mMeldungen->gezeigt[0];
+    EXPECT_EQ(meldung.titel, en ? "Attention" : "Warnung");
+    // Each file once, with the pages that miss it; a page's files in the order of their paths (the
+    // pictures read on the workers come in in any), the pages in the album's.
+    EXPECT_EQ(meldung.text, einleitung + "\r\r" + fehlt + nichtDa + "\r[Seite1]\r" + ordner + "halb.jpg" + unlesbar
+                                + "\r[Seite1]\r" + knopf + "\r[Seite1, Seite2]\r" + ordner + "muell.jpg" + unlesbar
+                                + "\r[Seite1]\r" + ordner + "weg.png" + nichtDa + "\r[Seite2]")
+        << meldung.text;
+
+    // A photo of page 2 gone since, the page closed and opened again from the album explorer: that
+    // photo alone, the files told before are not told again.
+    mMeldungen->gezeigt.clear();
+    std::filesystem::remove(ordner + "spaeter.jpg");
+    hauptfenster::frmMDI& haupt = *mProgramm->Hauptfenster();
+    programmlauf::Seitenfenster(haupt, "Seite2")->close();
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return !programmlauf::Seitenfenster(haupt, "Seite2"); }));
+    haupt.WaehleExplorerKnoten(3);
+    haupt.AlbumExplorer_DblClick();
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
+    programmlauf::Warte(100);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, einleitung + "\r\r[Seite2]\r" + ordner + "spaeter.jpg" + nichtDa);
+}
+
+}  // namespace
