@@ -41,7 +41,6 @@
 #include "album/Seitentabellen.h"
 #include "album/Meldung.h"
 #include "album/Standards.h"
-#include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
 #include "controls/host/Steuerregister.h"
@@ -98,7 +97,8 @@ bool schreibeAlbum(const std::string& ordner, const std::vector<std::string>& fo
     return geschrieben;
 }
 
-// The pictures drawn so far on every open page.
+// The pictures drawn so far on every open page: the boxes that hold a picture. Asked by its type,
+// which costs nothing, where a copy of each picture would add to the run's time.
 size_t gezeigteBilder()
 {
     size_t n = 0;
@@ -106,9 +106,8 @@ size_t gezeigteBilder()
     for (size_t s = 1; s < status.size(); ++s) {
         const seiten::Seitenflaeche* f = seiten::FlaecheVon(static_cast<int32_t>(s));
         for (int32_t i = 1; f && i <= f->ObergrenzeImage1(); ++i) {
-            QVariant bild;
-            if (f->Image1(i) && !steuerung::Hole(f->Image1(i), QStringLiteral("Picture"), bild) &&
-                !steuerung::AlsQImage(bild.value<platform::PicturePtr>()).isNull())
+            QVariant typ;
+            if (f->Image1(i) && !steuerung::Hole(f->Image1(i), QStringLiteral("ImageType"), typ) && typ.toInt() != 0)
                 ++n;
         }
     }
