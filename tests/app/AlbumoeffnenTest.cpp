@@ -33,12 +33,10 @@
 #include "album/Kern.h"
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/frmMDI.h"
-#include "album/Elementtags.h"
 #include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"
 #include "imaging/JpegMassstab.h"
 #include "imaging/cDIBSection.h"
-#include "pages/Aktivierung.h"
 #include "pages/Bildauftrag.h"
 #include "pages/Bildlader.h"
 #include "pages/Seitenflaeche.h"
@@ -416,14 +414,7 @@ TEST_P(AlbumoeffnenTest, FotosKommenWieImSpeicherDekodiertAn)
             fotos[datei] = rauschfoto(breite, hoehe, static_cast<uint32_t>(10 * s + i));
             ASSERT_GT(fotos[datei].size(), size_t{256} << 10);
             testhilfe::SchreibeBytes(datei, fotos[datei]);
-            album::tBildElement b;
-            b.Bilddatei = datei;
-            b.Links = static_cast<int16_t>(10 + 110 * i);
-            b.Oben = 10;
-            b.Breite = 100;
-            b.Hoehe = 75;
-            b.SetzeZeichengroesse({100, 75});
-            seite.Bilder.push_back(b);
+            seite.Bilder.push_back(programmlauf::Fotoelement(datei, static_cast<int16_t>(10 + 110 * i), 100, 75));
         }
     });
     ASSERT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
@@ -447,18 +438,8 @@ TEST_P(AlbumoeffnenTest, FotosKommenWieImSpeicherDekodiertAn)
             SCOPED_TRACE(testing::Message() << "page " << s << ", picture " << n);
             const album::tBildElement& b = kern().SeitenDaten[static_cast<size_t>(slot)].Bilder[static_cast<size_t>(n)];
             ASSERT_TRUE(fotos.count(b.Bilddatei));
-            seiten::Bildauftrag auftrag;
-            auftrag.datei = b.Bilddatei;
-            auftrag.skaliert = true;
-            const seiten::Zeichenmass mass = seiten::ZeichenmassVon(b);
-            auftrag.breite = mass.breite;
-            auftrag.hoehe = mass.hoehe;
-            auftrag.rahmen = mass.rahmen;
-            auftrag.minBreite = mass.minBreite;
-            auftrag.minHoehe = mass.minHoehe;
-            auftrag.T = album::LiesRahmentag(b.RahmenTag());
-            auftrag.E = album::LiesEffekttag(b.EffektTag());
-            auftrag.vorgelesen = imSpeicherDekodiert(fotos[b.Bilddatei], breite, hoehe, mass.minBreite, mass.minHoehe);
+            seiten::Bildauftrag auftrag = programmlauf::GezeichneterAuftrag(b);
+            auftrag.vorgelesen = imSpeicherDekodiert(fotos[b.Bilddatei], breite, hoehe, auftrag.minBreite, auftrag.minHoehe);
             const QImage soll = steuerung::AlsQImage(seiten::ZeichneBild(auftrag).bild);
             ASSERT_EQ(soll.size(), QSize(100, 75));
             QVariant wert;
