@@ -2,9 +2,14 @@
 // (default 50) of PER_PAGE pictures (default 10) of 4000 × 3000, each shown at 240 × 180 on a grid,
 // with the album's default options. The photos are made once in PHOTO_FOLDER (shared with
 // brisora_bildereinfuegen); the album and its pages are written with the program's writer into a
-// fresh folder. Prints when the main thread was free again and when the last picture was drawn, and
-// the longest stretch the window's thread ran without its event loop (between two ticks of a
-// timer of 1 ms) until then;
+// fresh folder, removed at the end. With BRISORA_BENCH_ALBUM=FOLDER the album (one for each PAGES ×
+// PER_PAGE) and the program's folder stay in FOLDER: the first run writes them, every later one
+// opens that album with the program folder of the run before, as the user opens an album that is
+// there with a program started before; its process then holds only the program's start, the open
+// and the closing of the pages. Prints when the main thread was free again and when the last
+// picture was drawn, and the longest stretch the window's thread ran without its event loop
+// (between two ticks of a timer of 1 ms) until then; then how long the process ran before the
+// open command and how long closing every page took;
 // "einzeln" reads the pictures during each page's build, as a page does with workers off. The album
 // opens in the started program (main window offscreen, its status line and progress bar), as the
 // user waits for it; "ohne" builds the pages in a bare MDI area without the main window. "spiel"
@@ -14,6 +19,7 @@
 //   brisora_albumoeffnen PHOTO_FOLDER [PAGES] [PER_PAGE] [einzeln] [ohne] [spiel]
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -35,7 +41,6 @@
 #include "album/Seitentabellen.h"
 #include "album/Meldung.h"
 #include "album/Standards.h"
-#include "controls/host/Bildwerte.h"
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
 #include "controls/host/Steuerregister.h"
@@ -51,6 +56,9 @@ using Uhr = std::chrono::steady_clock;
 namespace {
 
 double sekunden(Uhr::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The process's start, as near as a program can take it.
+const Uhr::time_point gProzessstart = Uhr::now();
 
 // Writes the album and its page files into `ordner`; the core is left without an album.
 bool schreibeAlbum(const std::string& ordner, const std::vector<std::string>& fotos, int seiten, int jeSeite)
@@ -89,7 +97,8 @@ bool schreibeAlbum(const std::string& ordner, const std::vector<std::string>& fo
     return geschrieben;
 }
 
-// The pictures drawn so far on every open page.
+// The pictures drawn so far on every open page: the boxes that hold a picture. Asked by its type,
+// which costs nothing, where a copy of each picture would add to the run's time.
 size_t gezeigteBilder()
 {
     size_t n = 0;
@@ -97,9 +106,8 @@ size_t gezeigteBilder()
     for (size_t s = 1; s < status.size(); ++s) {
         const seiten::Seitenflaeche* f = seiten::FlaecheVon(static_cast<int32_t>(s));
         for (int32_t i = 1; f && i <= f->ObergrenzeImage1(); ++i) {
-            QVariant bild;
-            if (f->Image1(i) && !steuerung::Hole(f->Image1(i), QStringLiteral("Picture"), bild) &&
-                !steuerung::AlsQImage(bild.value<platform::PicturePtr>()).isNull())
+            QVariant typ;
+            if (f->Image1(i) && !steuerung::Hole(f->Image1(i), QStringLiteral("ImageType"), typ) && typ.toInt() != 0)
                 ++n;
         }
     }
@@ -138,15 +146,24 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot write the pictures\n");
         return 1;
     }
-    const fs::path arbeit = fs::temp_directory_path() / ("brisora-albumoeffnen-" + std::to_string(::getpid()));
+    const char* bleibend = std::getenv("BRISORA_BENCH_ALBUM");
+    const bool behalten = bleibend && *bleibend;
+    const fs::path arbeit =
+        behalten ? fs::path(bleibend) : fs::temp_directory_path() / ("brisora-albumoeffnen-" + std::to_string(::getpid()));
+    const fs::path albumordner = arbeit / ("album-" + std::to_string(seiten) + "x" + std::to_string(jeSeite));
+    const bool geschrieben = behalten && fs::exists(albumordner / "Messung.apr");
     if (!bench::RichteProgrammEin(arbeit))
         return 1;
-    if (!schreibeAlbum(arbeit.string() + "/", fotos, seiten, jeSeite))
+    std::error_code fehler;
+    fs::create_directories(albumordner, fehler);
+    if (!geschrieben && (fehler || !schreibeAlbum(albumordner.string() + "/", fotos, seiten, jeSeite)))
         return 1;
 
     Uhr::duration frei{};
     Uhr::duration laengste{};
     Uhr::duration alleGezeigt{};
+    Uhr::duration vorher{};
+    Uhr::duration schliessen{};
     size_t gezeigt = 0;
     bool geoeffnet = false;
     // Opens the album as the open command does and waits until every picture is drawn.
@@ -157,6 +174,7 @@ int main(int argc, char** argv)
         else if (spiel)
             seiten::seitenbau().StopAktiv = [] { return true; };
         const auto start = Uhr::now();
+        vorher = start - gProzessstart;
         auto letzterTakt = start;
         QTimer takt;
         QObject::connect(&takt, &QTimer::timeout, [&] {
@@ -165,14 +183,16 @@ int main(int argc, char** argv)
             letzterTakt = jetzt;
         });
         takt.start(1);
-        geoeffnet = seiten::OeffneAlbum((arbeit / "Messung.apr").string());
+        geoeffnet = seiten::OeffneAlbum((albumordner / "Messung.apr").string());
         frei = Uhr::now() - start;
         while (laedtNoch())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         alleGezeigt = Uhr::now() - start;
         laengste = std::max(laengste, alleGezeigt + start - letzterTakt);
         gezeigt = gezeigteBilder();
+        const auto geschlossen = Uhr::now();
         album::SchliesseAlleSeiten();
+        schliessen = Uhr::now() - geschlossen;
     };
     if (!ohne)
         bench::LaufeImProgramm(oeffne);
@@ -188,7 +208,10 @@ int main(int argc, char** argv)
     std::printf("longest stretch  %8.3f s  without the event loop\n", sekunden(laengste));
     std::printf("all drawn        %8.3f s  (%.1f ms a picture)\n", sekunden(alleGezeigt),
                 1000.0 * sekunden(alleGezeigt) / static_cast<double>(alle));
-    std::error_code fehler;
-    fs::remove_all(arbeit, fehler);
+    std::printf("before the open  %8.3f s  from the process's start%s\n", sekunden(vorher),
+                geschrieben ? "" : " (the album written in it)");
+    std::printf("closing          %8.3f s  every page closed\n", sekunden(schliessen));
+    if (!behalten)
+        fs::remove_all(arbeit, fehler);
     return geoeffnet && gezeigt == alle ? 0 : 1;
 }

@@ -4,6 +4,8 @@
 // same rule, imaging::JpegTeiler: 1/8, 1/4, 1/2 or whole; "voll" decodes whole). Blue, green, red
 // rows as our reader asks for them, the decoder's default (accurate) transform as ours; each thread
 // decodes into one buffer of its own, so no picture is kept, drawn, scaled further or written.
+// Each file is read whole into a buffer of the thread's own with as few reads from the system as
+// its size allows and decoded from memory: no reader does less to get the bytes to the decoder.
 //   brisora_jpegboden THREADS MIN_WxH|voll FILE...
 // Prints the files, the reductions used and the wall time; exit status 0 only when every file was
 // decoded. The peer scripts time the whole process, as they time ours.
@@ -18,6 +20,10 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <jpeglib.h>
 
@@ -35,11 +41,37 @@ struct Fehler {
     std::longjmp(reinterpret_cast<Fehler*>(info->err)->sprung, 1);
 }
 
-// Decodes one file into `zeilen` (grown as needed); the reduction used, 0 when the file failed.
-unsigned dekodiere(const std::string& pfad, int32_t minBreite, int32_t minHoehe, std::vector<JSAMPLE>& zeilen)
+// Reads the file whole into `bytes` (grown as needed); its length, or 0 when it cannot be read.
+size_t liesGanz(const std::string& pfad, std::vector<unsigned char>& bytes)
 {
-    std::FILE* datei = std::fopen(pfad.c_str(), "rb");
-    if (!datei)
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0 || info.st_size <= 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return 0;
+    }
+    const auto laenge = static_cast<size_t>(info.st_size);
+    if (bytes.size() < laenge)
+        bytes.resize(laenge);
+    size_t gelesen = 0;
+    while (gelesen < laenge) {
+        const ssize_t n = ::read(fd, bytes.data() + gelesen, laenge - gelesen);
+        if (n <= 0)
+            break;
+        gelesen += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    return gelesen == laenge ? laenge : 0;
+}
+
+// Decodes one file into `zeilen` (grown as needed), read through `bytes`; the reduction used, 0
+// when the file failed.
+unsigned dekodiere(const std::string& pfad, int32_t minBreite, int32_t minHoehe, std::vector<unsigned char>& bytes,
+                   std::vector<JSAMPLE>& zeilen)
+{
+    const size_t laenge = liesGanz(pfad, bytes);
+    if (laenge == 0)
         return 0;
     jpeg_decompress_struct d{};
     Fehler fehler;
@@ -48,7 +80,7 @@ unsigned dekodiere(const std::string& pfad, int32_t minBreite, int32_t minHoehe,
     volatile unsigned teiler = 0;
     if (setjmp(fehler.sprung) == 0) {
         jpeg_create_decompress(&d);
-        jpeg_stdio_src(&d, datei);
+        jpeg_mem_src(&d, bytes.data(), static_cast<unsigned long>(laenge));
         jpeg_read_header(&d, TRUE);
         d.out_color_space = JCS_EXT_BGR;
         d.scale_num = 1;
@@ -72,7 +104,6 @@ unsigned dekodiere(const std::string& pfad, int32_t minBreite, int32_t minHoehe,
         teiler = d.scale_denom;
     }
     jpeg_destroy_decompress(&d);
-    std::fclose(datei);
     return teiler;
 }
 
@@ -98,10 +129,11 @@ int main(int argc, char** argv)
     std::vector<std::thread> threads;
     for (int t = 0; t < faeden; ++t)
         threads.emplace_back([&] {
+            std::vector<unsigned char> bytes;
             std::vector<JSAMPLE> zeilen;
             std::map<unsigned, size_t> eigene;
             for (size_t i; (i = naechste++) < dateien.size();)
-                ++eigene[dekodiere(dateien[i], minBreite, minHoehe, zeilen)];
+                ++eigene[dekodiere(dateien[i], minBreite, minHoehe, bytes, zeilen)];
             const std::lock_guard<std::mutex> g(lock);
             for (const auto& [d, n] : eigene)
                 teiler[d] += n;

@@ -9,10 +9,13 @@
 #          reduction, on as many threads as ours uses (one for the row read during the build).
 #   djpeg  djpeg -scale 1/8, one process a file, as many at a time as there are cores (first row).
 # Same cores for every command (BRISORA_BENCH_CPUS, default 4-7), same clock (the whole process).
-# What still differs, and is ours to carry: our process starts the program (main window, control
-# libraries, start-up window), writes the album and its pages before it opens them, builds the page
-# windows and draws the pictures; the floor only decodes. A second table sets the driver's own
-# time from the open command until every picture is drawn beside the floor's decoding by its own clock.
+# The album and its pages are written once before the timed runs, as the photos are, together with
+# the program's folder (BRISORA_BENCH_ALBUM): a timed run starts the program on the folder of the
+# run before and opens the album that is there, as the user does. What still differs, and is ours
+# to carry: our process starts the program (main window, control libraries, start-up window),
+# builds the page windows and draws the pictures; the floor only decodes. A second table sets the
+# driver's own time from the open command until every picture is drawn beside the floor's decoding
+# by its own clock.
 # BRISORA_BENCH_RUNS (default 3) sets the runs per command. Usage:
 #   bench/albumoeffnen_peers.sh BUILD_DIR [PAGES]
 set -euo pipefail
@@ -27,7 +30,9 @@ export BRISORA_BENCH_RUNS=${BRISORA_BENCH_RUNS:-3}
 source "$(dirname "$0")/peers_lib.sh"
 
 "$build/bench/brisora_albumoeffnen" "$fotos" 1 1 >/dev/null 2>&1  # makes the first photo once
-"$build/bench/brisora_albumoeffnen" "$fotos" "$seiten" 10 2>/dev/null  # the copies; shows the run
+export BRISORA_BENCH_ALBUM=$scratch_dir
+# The copies, the album and the program's folder; shows the run.
+"$build/bench/brisora_albumoeffnen" "$fotos" "$seiten" 10 2>/dev/null
 mapfile -t dateien < <(seq -f "$fotos/foto%03g.jpg" 0 $((n - 1)))
 cat "${dateien[@]}" >/dev/null  # every command starts from a warm page cache
 export dateien_liste="${dateien[*]}" cores
@@ -61,7 +66,8 @@ echo "The longest stretch (in each run's first lines) is how long the window's t
 echo "its event loop, from the open command until every picture is drawn; goal: below 0.1 s."
 echo "Goal: ours <= 1.2 x the floor. Own clock: ours from the open command until every picture is"
 echo "drawn, the floor from its first decode to its last; the wall times add the program's start"
-echo "and the writing of the album to ours. Still differs: ours builds the page windows and draws"
-echo "every picture; in play mode the open also waits for them; the floor only decodes."
+echo "and its end to ours (the album was written before the timed runs). Still differs: ours builds"
+echo "the page windows and draws every picture; in play mode the open also waits for them; the"
+echo "floor only decodes."
 table_inner boden:"floor"
 table boden:"floor" djpeg:"djpeg/file"

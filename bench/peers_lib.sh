@@ -14,6 +14,8 @@
 # such as 0-3) gives every program the same cores, and $cores is their number (the threads a
 # peer is given to match ours, which uses every core it may run on). Every command is timed the
 # same way: the wall time of its whole process, from before its start to after its end.
+# $scratch_dir is a folder of the script's own for inputs made once before the timed runs; it is
+# removed at the end.
 export LC_ALL=C
 runs=${BRISORA_BENCH_RUNS:-5}
 pin=()
@@ -32,7 +34,8 @@ failed=0
 time_file=$(mktemp)
 err_file=$(mktemp)
 out_dir=$(mktemp -d)
-trap 'rm -f "$time_file" "$err_file"; rm -rf "$out_dir"' EXIT
+scratch_dir=$(mktemp -d)
+trap 'rm -f "$time_file" "$err_file"; rm -rf "$out_dir" "$scratch_dir"' EXIT
 # The current row's commands, waiting for their turns.
 q_keys=() q_cmds=() q_inner=()
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include "imaging/Ausrichtung.h"
 #include "imaging/ExifAufrecht.h"
@@ -116,6 +118,70 @@ int32_t ausrichtungDerMarker(const jpeg_decompress_struct& d)
     return 1;
 }
 
+// The decoder's source: the stream read in pieces of 64 KiB. The library's own stdio source asks
+// for 4 KiB at a time, which the stream hands on as a read from the system each: a camera's
+// picture took hundreds of them, and their cost showed beside the decoding on every core. The end
+// of the stream is met as by that source: an empty stream is an error, a stream ending early a
+// warning (ours ends the work) with the end marker put in.
+struct Lesequelle {
+    jpeg_source_mgr mgr{};
+    std::FILE* datei = nullptr;
+    JOCTET* puffer = nullptr;
+    bool amAnfang = true;
+};
+
+constexpr size_t kLesestueck = size_t{64} << 10;
+
+void quelleBeginnt(j_decompress_ptr d) { reinterpret_cast<Lesequelle*>(d->src)->amAnfang = true; }
+
+boolean quelleFuellt(j_decompress_ptr d)
+{
+    auto* q = reinterpret_cast<Lesequelle*>(d->src);
+    size_t gelesen = std::fread(q->puffer, 1, kLesestueck, q->datei);
+    if (gelesen == 0) {
+        if (q->amAnfang)
+            ERREXIT(d, JERR_INPUT_EMPTY);
+        WARNMS(d, JWRN_JPEG_EOF);
+        q->puffer[0] = 0xFF;
+        q->puffer[1] = JPEG_EOI;
+        gelesen = 2;
+    }
+    q->mgr.next_input_byte = q->puffer;
+    q->mgr.bytes_in_buffer = gelesen;
+    q->amAnfang = false;
+    return TRUE;
+}
+
+void quelleUeberspringt(j_decompress_ptr d, long anzahl)
+{
+    jpeg_source_mgr* q = d->src;
+    if (anzahl <= 0)
+        return;
+    while (static_cast<size_t>(anzahl) > q->bytes_in_buffer) {
+        anzahl -= static_cast<long>(q->bytes_in_buffer);
+        (void)quelleFuellt(d);
+    }
+    q->next_input_byte += anzahl;
+    q->bytes_in_buffer -= static_cast<size_t>(anzahl);
+}
+
+void quelleEndet(j_decompress_ptr) {}
+
+// Sets the stream as the decoder's source; its memory belongs to the decoder and goes with it.
+void setzeQuelle(jpeg_decompress_struct& d, std::FILE* datei)
+{
+    auto* q = new ((*d.mem->alloc_small)(reinterpret_cast<j_common_ptr>(&d), JPOOL_PERMANENT, sizeof(Lesequelle)))
+        Lesequelle{};
+    q->puffer = static_cast<JOCTET*>((*d.mem->alloc_large)(reinterpret_cast<j_common_ptr>(&d), JPOOL_PERMANENT, kLesestueck));
+    q->datei = datei;
+    q->mgr.init_source = quelleBeginnt;
+    q->mgr.fill_input_buffer = quelleFuellt;
+    q->mgr.skip_input_data = quelleUeberspringt;
+    q->mgr.resync_to_restart = jpeg_resync_to_restart;
+    q->mgr.term_source = quelleEndet;
+    d.src = &q->mgr;
+}
+
 // Starts the decoder on the stream and reads the header with the EXIF block; returns the EXIF
 // orientation. A failure jumps to the caller's `setjmp`, which each caller keeps in its own frame.
 int32_t starteUndLiesKopf(Dekodierer& dek, std::FILE* datei)
@@ -125,7 +191,7 @@ int32_t starteUndLiesKopf(Dekodierer& dek, std::FILE* datei)
     d.err = &dek.fehler.mgr;
     jpeg_create_decompress(&d);
     dek.da = true;
-    jpeg_stdio_src(&d, datei);
+    setzeQuelle(d, datei);
     jpeg_save_markers(&d, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&d, TRUE);
     return ausrichtungDerMarker(d);

@@ -14,22 +14,33 @@ namespace {
 
 // Copies the picture's pixels into `bild` (of its size): opaque, transparent where an icon's mask
 // is set, with the alpha channel's opacity where it has one; `deckend` makes every pixel opaque
-// (a masked one black).
+// (a masked one black). A row without mask or opacity (every photo) takes a plain copy: these
+// pictures come in on the window's thread, hundreds when an album opens.
 void uebertrage(const platform::Picture& picture, QImage& bild, bool deckend)
 {
     platform::Bitmap& bitmap = *picture.bitmap;
     const platform::DibAnsicht quelle = bitmap.Ansicht();
-    std::vector<platform::RgbQuad> zeile(static_cast<size_t>(bitmap.Breite()));
+    const int breite = bild.width();
+    const int hoehe = bild.height();
+    std::vector<platform::RgbQuad> zeile(static_cast<size_t>(breite));
     platform::DibAnsicht maske;
     if (picture.maske && picture.maske->Breite() == bitmap.Breite() && picture.maske->Hoehe() == bitmap.Hoehe())
         maske = picture.maske->Ansicht();
-    for (int y = 0; y < bild.height(); ++y) {
-        platform::LeseZeile(quelle, y, 0, bitmap.Breite(), zeile.data());
+    // The opacity of a picture with an alpha channel: the fourth byte of each 32-bit pixel.
+    const bool mitDeckung = picture.alpha && quelle.bits == 32 && !deckend;
+    const size_t schritt = quelle.bits == 24 || quelle.bits == 32 ? static_cast<size_t>(quelle.bits / 8) : 0;
+    for (int y = 0; y < hoehe; ++y) {
         auto* ziel = reinterpret_cast<QRgb*>(bild.scanLine(y));
         const uint8_t* m = maske.daten ? maske.Zeile(y) : nullptr;
-        // The opacity of a picture with an alpha channel: the fourth byte of each 32-bit pixel.
-        const uint8_t* alpha = picture.alpha && quelle.bits == 32 ? quelle.Zeile(y) + 3 : nullptr;
-        for (int x = 0; x < bild.width(); ++x) {
+        if (!m && !mitDeckung && schritt) {
+            const uint8_t* p = quelle.Zeile(y);
+            for (int x = 0; x < breite; ++x, p += schritt)
+                ziel[x] = qRgb(p[2], p[1], p[0]);
+            continue;
+        }
+        platform::LeseZeile(quelle, y, 0, breite, zeile.data());
+        const uint8_t* alpha = mitDeckung ? quelle.Zeile(y) + 3 : nullptr;
+        for (int x = 0; x < breite; ++x) {
             const bool durchsichtig = m && (m[x >> 3] & (0x80 >> (x & 7)));
             const int deckung = alpha ? alpha[4 * x] : 255;
             if (deckend)

@@ -17,9 +17,10 @@ void c32bppDIB::Setze(QImage bild, int32_t typ, QByteArray original)
     mBild = bild.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     // The mark says whether any pixel is not opaque, whatever the format could hold.
     mAlpha = false;
+    const int breite = mBild.width();
     for (int y = 0; y < mBild.height() && !mAlpha && bild.hasAlphaChannel(); ++y) {
         const auto* zeile = reinterpret_cast<const QRgb*>(mBild.constScanLine(y));
-        for (int x = 0; x < mBild.width(); ++x)
+        for (int x = 0; x < breite; ++x)
             if (qAlpha(zeile[x]) != 255) {
                 mAlpha = true;
                 break;

@@ -1,10 +1,12 @@
 // An album opened in the running program: its pages' elements are repainted through their page
 // rather than each on its own; between its pages, and inside a page before its elements are shown,
 // the window answers, and the open can be stopped there; the user's input reaches only the window
-// the album opens under. In German and in English.
+// the album opens under; its photos come in as the codec decodes them. In German and in English.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -27,16 +29,24 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <turbojpeg.h>
+
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/frmMDI.h"
+#include "controls/host/Bildwerte.h"
+#include "controls/host/Dispatch.h"
+#include "imaging/JpegMassstab.h"
+#include "imaging/cDIBSection.h"
+#include "pages/Bildauftrag.h"
 #include "pages/Bildlader.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Textfeld.h"
 #include "pages/frmNotePad.h"
 #include "support/Albumschritte.h"
 #include "support/Programmfixture.h"
+#include "support/TestUmgebung.h"
 #include "support/Testordner.h"
 #include "tests/app/Programmlauf.h"
 
@@ -112,8 +122,9 @@ protected:
     }
 
     // An album "Reise" of `seiten` pages "Seite1" … each with `texte` texts and `bilder` pictures in
-    // a row, written into the test's folder; its file's path.
-    std::string legeAlbumAn(int seiten, int texte, int bilder)
+    // a row, and what `dazu` adds to page s, written into the test's folder; its file's path.
+    std::string legeAlbumAn(int seiten, int texte, int bilder,
+                            const std::function<void(int s, album::tSeite& seite)>& dazu = {})
     {
         const std::string foto = pfad("foto.png");
         QImage b(160, 120, QImage::Format_RGB32);
@@ -147,6 +158,8 @@ protected:
                 bild.Bilddatei = foto;
                 seite.Bilder.push_back(bild);
             }
+            if (dazu)
+                dazu(s, seite);
         }
         programmlauf::SpeichereSeiten(mOrdner);
         return programmlauf::SchreibeAlbumUndOptionen(mOrdner, "Reise.apr", GetParam());
@@ -396,6 +409,92 @@ TEST_P(AlbumoeffnenTest, EingabenErreichenNurDasOeffnungsfenster)
     EXPECT_EQ(seitenfenster(), 12);
     QTest::mouseClick(knopf, Qt::LeftButton);
     EXPECT_EQ(geklickt, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A photo of noise: far larger than a piece the reader takes from the file at a time.
+std::vector<uint8_t> rauschfoto(int breite, int hoehe, uint32_t saat)
+{
+    std::vector<uint8_t> bgr(3 * static_cast<size_t>(breite) * static_cast<size_t>(hoehe));
+    for (uint8_t& b : bgr)
+        b = static_cast<uint8_t>((saat = saat * 1103515245u + 12345u) >> 16);
+    tjhandle tj = tjInitCompress();
+    unsigned char* jpeg = nullptr;
+    unsigned long laenge = 0;
+    EXPECT_EQ(tjCompress2(tj, bgr.data(), breite, 0, hoehe, TJPF_BGR, &jpeg, &laenge, TJSAMP_420, 98, 0), 0);
+    std::vector<uint8_t> datei(jpeg, jpeg + laenge);
+    tjFree(jpeg);
+    tjDestroy(tj);
+    return datei;
+}
+
+// The photo as the codec's one-call decoder gives it in memory, reduced by the factor the page's
+// reader takes for a drawing of at least minBreite × minHoehe.
+std::shared_ptr<imaging::cDIBSection> imSpeicherDekodiert(const std::vector<uint8_t>& jpeg, int breite, int hoehe,
+                                                          int32_t minBreite, int32_t minHoehe)
+{
+    const int teiler = imaging::JpegTeiler(breite, hoehe, minBreite, minHoehe);
+    const int w = (breite + teiler - 1) / teiler;
+    const int h = (hoehe + teiler - 1) / teiler;
+    auto dib = std::make_shared<imaging::cDIBSection>();
+    EXPECT_TRUE(dib->Create(w, h));
+    tjhandle tj = tjInitDecompress();
+    EXPECT_EQ(tjDecompress2(tj, jpeg.data(), jpeg.size(), dib->DIBSectionBitsPtr(), w, dib->BytesPerScanLine(), h,
+                            TJPF_BGR, TJFLAG_BOTTOMUP | TJFLAG_STOPONWARNING),
+              0);
+    tjDestroy(tj);
+    return dib;
+}
+
+// Photos larger than the pieces their files are read in, opened with the open command: each box
+// shows its photo drawn from exactly what the codec decodes from the whole file in memory.
+TEST_P(AlbumoeffnenTest, FotosKommenWieImSpeicherDekodiertAn)
+{
+    const int breite = 640, hoehe = 480;
+    std::map<std::string, std::vector<uint8_t>> fotos;
+    const std::string album = legeAlbumAn(2, 0, 0, [&](int s, album::tSeite& seite) {
+        for (int i = 0; i < 2; ++i) {
+            const std::string datei = pfad("foto" + std::to_string(s) + std::to_string(i) + ".jpg");
+            fotos[datei] = rauschfoto(breite, hoehe, static_cast<uint32_t>(10 * s + i));
+            ASSERT_GT(fotos[datei].size(), size_t{256} << 10);
+            testhilfe::SchreibeBytes(datei, fotos[datei]);
+            seite.Bilder.push_back(programmlauf::Fotoelement(datei, static_cast<int16_t>(10 + 110 * i), 100, 75));
+        }
+    });
+    ASSERT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
+    oeffneMitTakt(album, [](int) {});
+    ASSERT_EQ(seitenfenster(), 2);
+    const auto& a = kern().AlbumDaten;
+    const auto laedt = [&] {
+        for (int s = 1; s <= a.Seitenanzahl; ++s)
+            if (const seiten::Seitenflaeche* f = seiten::FlaecheVon(a.Seitenliste[static_cast<size_t>(s)].Slot);
+                f && f->Lader().Laedt())
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return !laedt(); }));
+
+    for (int s = 1; s <= a.Seitenanzahl; ++s) {
+        const int16_t slot = a.Seitenliste[static_cast<size_t>(s)].Slot;
+        const seiten::Seitenflaeche* f = seiten::FlaecheVon(slot);
+        ASSERT_NE(f, nullptr);
+        for (int32_t n = 1; n <= 2; ++n) {
+            SCOPED_TRACE(testing::Message() << "page " << s << ", picture " << n);
+            const album::tBildElement& b = kern().SeitenDaten[static_cast<size_t>(slot)].Bilder[static_cast<size_t>(n)];
+            ASSERT_TRUE(fotos.count(b.Bilddatei));
+            seiten::Bildauftrag auftrag = programmlauf::GezeichneterAuftrag(b);
+            auftrag.vorgelesen = imSpeicherDekodiert(fotos[b.Bilddatei], breite, hoehe, auftrag.minBreite, auftrag.minHoehe);
+            const QImage soll = steuerung::AlsQImage(seiten::ZeichneBild(auftrag).bild);
+            ASSERT_EQ(soll.size(), QSize(100, 75));
+            QVariant wert;
+            ASSERT_NE(f->Image1(n), nullptr);
+            ASSERT_FALSE(steuerung::Hole(f->Image1(n), QStringLiteral("Picture"), wert));
+            EXPECT_TRUE(steuerung::AlsQImage(wert.value<platform::PicturePtr>()) == soll);
+        }
+    }
 }
 
 }  // namespace

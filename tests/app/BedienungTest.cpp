@@ -58,10 +58,8 @@
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
 #include "options/Optionsfenster.h"
-#include "album/Elementtags.h"
 #include "pages/Bildauftrag.h"
 #include "pages/Bildlader.h"
-#include "pages/Aktivierung.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Klanggeraet.h"
@@ -842,14 +840,7 @@ TEST_F(BedienungTest, AlbumVonDerBefehlszeileZeigtJedesFotoSobaldEsGelesenIst)
         for (int i = 0; i < 4; ++i) {
             const std::string datei = pfad("foto" + std::to_string(s) + std::to_string(i) + ".jpg");
             EXPECT_TRUE(foto.save(QString::fromStdString(datei), "JPG", 90));
-            album::tBildElement b;
-            b.Bilddatei = datei;
-            b.Links = static_cast<int16_t>(10 + 210 * i);
-            b.Oben = 10;
-            b.Breite = 200;
-            b.Hoehe = 150;
-            b.SetzeZeichengroesse({200, 150});
-            seite.Bilder.push_back(b);
+            seite.Bilder.push_back(programmlauf::Fotoelement(datei, static_cast<int16_t>(10 + 210 * i), 200, 150));
         }
         e.Ordner = mOrdner;
         e.Dateiname = e.Seitenname + ".apg";
@@ -878,19 +869,8 @@ TEST_F(BedienungTest, AlbumVonDerBefehlszeileZeigtJedesFotoSobaldEsGelesenIst)
             ASSERT_NE(box, nullptr);
             QVariant wert;
             ASSERT_FALSE(steuerung::Hole(box, QStringLiteral("Picture"), wert));
-            album::tBildElement& b = daten(*s).Bilder[static_cast<size_t>(n)];
-            seiten::Bildauftrag auftrag;
-            auftrag.datei = b.Bilddatei;
-            auftrag.skaliert = true;
-            const seiten::Zeichenmass mass = seiten::ZeichenmassVon(b);
-            auftrag.breite = mass.breite;
-            auftrag.hoehe = mass.hoehe;
-            auftrag.rahmen = mass.rahmen;
-            auftrag.minBreite = mass.minBreite;
-            auftrag.minHoehe = mass.minHoehe;
-            auftrag.T = album::LiesRahmentag(b.RahmenTag());
-            auftrag.E = album::LiesEffekttag(b.EffektTag());
-            const QImage soll = steuerung::AlsQImage(seiten::ZeichneBild(auftrag).bild);
+            const album::tBildElement& b = daten(*s).Bilder[static_cast<size_t>(n)];
+            const QImage soll = steuerung::AlsQImage(seiten::ZeichneBild(programmlauf::GezeichneterAuftrag(b)).bild);
             ASSERT_EQ(soll.size(), QSize(200, 150));
             EXPECT_TRUE(steuerung::AlsQImage(wert.value<platform::PicturePtr>()) == soll) << s->Titel() << " " << n;
         }

@@ -21,6 +21,8 @@
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/frmMDI.h"
 #include "app/fenster/frmSplash.h"
+#include "album/Elementtags.h"
+#include "pages/Aktivierung.h"
 #include "options/Optionsfenster.h"
 #include "pages/frmNotePad.h"
 #include "support/Albumschritte.h"
@@ -125,6 +127,34 @@ seiten::frmNotePad* Seitenfenster(const hauptfenster::frmMDI& haupt, const std::
         if (auto* s = dynamic_cast<seiten::frmNotePad*>(kind); s && s->isVisible() && s->Titel() == name)
             return s;
     return nullptr;
+}
+
+album::tBildElement Fotoelement(const std::string& datei, int16_t links, int16_t breite, int16_t hoehe)
+{
+    album::tBildElement b;
+    b.Bilddatei = datei;
+    b.Links = links;
+    b.Oben = 10;
+    b.Breite = breite;
+    b.Hoehe = hoehe;
+    b.SetzeZeichengroesse({breite, hoehe});
+    return b;
+}
+
+seiten::Bildauftrag GezeichneterAuftrag(const album::tBildElement& b)
+{
+    seiten::Bildauftrag auftrag;
+    auftrag.datei = b.Bilddatei;
+    auftrag.skaliert = true;
+    const seiten::Zeichenmass mass = seiten::ZeichenmassVon(b);
+    auftrag.breite = mass.breite;
+    auftrag.hoehe = mass.hoehe;
+    auftrag.rahmen = mass.rahmen;
+    auftrag.minBreite = mass.minBreite;
+    auftrag.minHoehe = mass.minHoehe;
+    auftrag.T = album::LiesRahmentag(b.RahmenTag());
+    auftrag.E = album::LiesEffekttag(b.EffektTag());
+    return auftrag;
 }
 
 }  // namespace programmlauf

@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "album/Elemente.h"
 #include "app/Programmdialoge.h"
+#include "pages/Bildauftrag.h"
 #include "support/SkriptDialoge.h"
 #include "support/WarteBis.h"
 
@@ -59,6 +61,13 @@ public:
 // The options window as the main window's menu entry `menue` ("mnuOptionen", "mnuLanguage")
 // opens it, filled, or nullptr when none came up.
 options::Optionsfenster* OeffneOptionen(hauptfenster::frmMDI& haupt, const char* menue);
+
+// A photo element of `datei` at (links, 10), breite × hoehe, drawn at the size of its box.
+album::tBildElement Fotoelement(const std::string& datei, int16_t links, int16_t breite, int16_t hoehe);
+
+// The order that draws the record's picture, read from its file, at its drawn size with the frame
+// and effect its tags give: what a page shows for it.
+seiten::Bildauftrag GezeichneterAuftrag(const album::tBildElement& b);
 
 // The visible page window titled `name`, or nullptr.
 seiten::frmNotePad* Seitenfenster(const hauptfenster::frmMDI& haupt, const std::string& name);

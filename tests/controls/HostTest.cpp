@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "controls/host/Bildwerte.h"
 #include "controls/host/Controls.h"
 #include "controls/host/Ereignisverbindung.h"
 #include "controls/host/Rueckruf.h"
@@ -141,6 +142,63 @@ TEST_F(HostTest, BilderAlsObjektreferenz)
     QVariant w;
     ASSERT_FALSE(steuerung::Hole(&p, QString("bild"), w));
     EXPECT_EQ(w.value<platform::PicturePtr>(), bild);
+}
+
+// Every kind of picture object comes to the boxes as an image: each pixel as the bitmap holds it,
+// an icon's masked pixels transparent (black when opaque is asked for), a 32-bit picture with
+// opacity by its fourth byte; widths 1 to 5 cover every row padding, both row orders.
+TEST_F(HostTest, BilderAlsImageJederPunktWieGelesen)
+{
+    struct Fall {
+        int bits;
+        bool alpha;
+        bool maske;
+        bool obenZuerst;
+    };
+    const Fall faelle[] = {{1, false, false, false}, {4, false, false, true},  {8, false, false, false},
+                           {16, false, false, true}, {24, false, false, false}, {24, false, false, true},
+                           {32, false, false, false}, {32, true, false, true},  {32, true, true, false},
+                           {24, false, true, true}};
+    uint32_t zufall = 12345;
+    const auto naechstes = [&] { return static_cast<uint8_t>((zufall = zufall * 1103515245u + 12345u) >> 16); };
+    for (const Fall& f : faelle) {
+        for (int breite = 1; breite <= 5; ++breite) {
+            SCOPED_TRACE(testing::Message() << f.bits << " bits" << (f.alpha ? " alpha" : "") << (f.maske ? " mask" : "")
+                                            << (f.obenZuerst ? " top-down" : "") << ", width " << breite);
+            const int hoehe = 3;
+            std::vector<platform::RgbQuad> farben;
+            for (int i = 0; f.bits <= 8 && i < (1 << f.bits); ++i)
+                farben.push_back({naechstes(), naechstes(), naechstes(), 0});
+            auto bild = std::make_shared<platform::Picture>();
+            bild->art = f.maske ? platform::Picture::Art::Icon : platform::Picture::Art::Bitmap;
+            bild->alpha = f.alpha;
+            bild->bitmap = platform::Bitmap::Erzeuge(breite, hoehe, f.bits, f.obenZuerst, farben);
+            ASSERT_TRUE(bild->bitmap);
+            for (size_t i = 0; i < bild->bitmap->Groesse(); ++i)
+                bild->bitmap->Daten()[i] = naechstes();
+            if (f.maske) {
+                bild->maske = platform::Bitmap::Erzeuge(breite, hoehe, 1);
+                for (size_t i = 0; i < bild->maske->Groesse(); ++i)
+                    bild->maske->Daten()[i] = naechstes();
+            }
+            const QImage bunt = steuerung::AlsQImage(bild);
+            const QImage deckend = steuerung::AlsDeckendesQImage(bild);
+            ASSERT_EQ(bunt.size(), QSize(breite, hoehe));
+            ASSERT_EQ(deckend.size(), QSize(breite, hoehe));
+            const platform::DibAnsicht quelle = bild->bitmap->Ansicht();
+            for (int y = 0; y < hoehe; ++y) {
+                std::vector<platform::RgbQuad> zeile(static_cast<size_t>(breite));
+                platform::LeseZeile(quelle, y, 0, breite, zeile.data());
+                for (int x = 0; x < breite; ++x) {
+                    const platform::RgbQuad q = zeile[static_cast<size_t>(x)];
+                    const bool weg = f.maske && (bild->maske->Ansicht().Zeile(y)[x >> 3] & (0x80 >> (x & 7)));
+                    const int deckung = f.alpha ? quelle.Zeile(y)[4 * x + 3] : 255;
+                    EXPECT_EQ(bunt.pixel(x, y), weg ? 0u : qRgba(q.rot, q.gruen, q.blau, deckung)) << x << "," << y;
+                    EXPECT_EQ(deckend.pixel(x, y), weg ? qRgb(0, 0, 0) : qRgb(q.rot, q.gruen, q.blau)) << x << "," << y;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(HostTest, EreignisseNachNameUndIdMitRueckgabe)

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <string>
 
 #include "imaging/Bildpruefung.h"
 #include "imaging/JpegDatei.h"
@@ -106,6 +108,37 @@ TEST_F(JpegTest, SchreibtDieselbenBytesWieTurboJpeg)
             ASSERT_TRUE(SaveJPG(dib, pfad("s.jpg"), qualitaet));
             EXPECT_EQ(testhilfe::LiesBytes(pfad("s.jpg")), tjKodiert(bild.data(), g.w, g.h, TJSAMP_420, qualitaet, 0));
         }
+}
+
+// The reads from the system the process has made so far; -1 where the system does not count them.
+long leseaufrufe()
+{
+    std::ifstream io("/proc/self/io");
+    std::string wort;
+    long wert = -1;
+    while (io >> wort)
+        if (wort == "syscr:" && io >> wert)
+            return wert;
+    return -1;
+}
+
+// A photo is read from the system in large pieces, not in the decoder's own 4 KiB ones (hundreds
+// of reads for a camera's picture, whose cost showed beside the decoding), and gives the same
+// pixels as the codec's one-call decoder across every piece's end.
+TEST_F(JpegTest, FotoWirdInGrossenStueckenGelesen)
+{
+    const int w = 1000, h = 750;
+    const auto jpeg = tjKodiert(zufallsbild(w, h, 7).data(), w, h, TJSAMP_444, 98, 0);
+    ASSERT_GT(jpeg.size(), size_t{1} << 20);
+    testhilfe::SchreibeBytes(pfad("foto.jpg"), jpeg);
+    cDIBSection dib;
+    const long vorher = leseaufrufe();
+    if (vorher < 0)
+        GTEST_SKIP() << "the system counts no reads";
+    ASSERT_TRUE(LoadJPG(dib, pfad("foto.jpg")));
+    const long reads = leseaufrufe() - vorher;
+    EXPECT_LE(reads, static_cast<long>(jpeg.size() >> 15) + 4) << jpeg.size() << " bytes";
+    EXPECT_EQ(inhalt(dib), tjDekodiert(jpeg, w, h));
 }
 
 // A file cut short fails after the section was made: it keeps no half-written memory, only the size.
