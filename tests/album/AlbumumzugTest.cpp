@@ -28,9 +28,6 @@ std::vector<std::string> medienpfade(album::tSeite seite)
 {
     std::vector<std::string> pfade;
     album::FuerJedesMedium(seite, [&](std::string& p) { pfade.push_back(p); });
-    for (const std::string* p : {&seite.Hintergrundbild, &seite.Navigation.BildZurueck, &seite.Navigation.BildInhalt,
-                                 &seite.Navigation.BildVor})
-        pfade.push_back(*p);
     return pfade;
 }
 
