@@ -299,14 +299,9 @@ void Optionsfenster::Aktualisiere()
                 feld->setText(Q(mModell.Text(name)));
         } else if (auto* liste = qobject_cast<QComboBox*>(w)) {
             const bool groesse = name.starts_with("CmbFontSize");
-            if (liste->count() == 0) {
-                if (groesse)
-                    for (const char* g : Optionsmodell::Schriftgroessen())
-                        liste->addItem(g);
-                else
-                    for (const std::string& s : mModell.Schriftliste(i))
-                        liste->addItem(Q(s));
-            }
+            if (liste->count() == 0)
+                for (const std::string& s : groesse ? mModell.Schriftgroessen(i) : mModell.Schriftliste(i))
+                    liste->addItem(Q(s));
             liste->setCurrentIndex(
                 liste->findText(Q(groesse ? mModell.GewaehlteGroesse(i) : mModell.GewaehlteSchrift(i))));
         } else if (name.starts_with("PicFontColor")) {

@@ -119,14 +119,21 @@ std::optional<int32_t> GanzeZahl(const std::string& text, int32_t bisher)
     return platform::Saettige32(wert);
 }
 
-}  // namespace
-
-const std::array<const char*, 16>& Optionsmodell::Schriftgroessen()
+// The sizes of both size boxes, and `eigene` among them in order when it is none of them: a
+// template's headline in 40 points keeps its 40 through an apply.
+std::vector<std::string> groessenMit(int32_t eigene)
 {
-    static const std::array<const char*, 16> groessen{"8",  "9",  "10", "11", "12", "14", "16", "18",
-                                                      "20", "22", "24", "26", "28", "36", "48", "72"};
-    return groessen;
+    static constexpr std::array<int32_t, 16> kGroessen{8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+    std::vector<int32_t> zahlen(kGroessen.begin(), kGroessen.end());
+    if (eigene > 0 && std::find(zahlen.begin(), zahlen.end(), eigene) == zahlen.end())
+        zahlen.insert(std::upper_bound(zahlen.begin(), zahlen.end(), eigene), eigene);
+    std::vector<std::string> texte;
+    for (const int32_t z : zahlen)
+        texte.push_back(Dezimal(z));
+    return texte;
 }
+
+}  // namespace
 
 void Optionsmodell::Form_Load()
 {
@@ -307,7 +314,7 @@ bool Optionsmodell::WaehleSchrift(int i, const std::string& schriftart)
 
 bool Optionsmodell::WaehleGroesse(int i, const std::string& groesse)
 {
-    const auto& liste = Schriftgroessen();
+    const auto& liste = Schriftgroessen(i);
     if (std::find(liste.begin(), liste.end(), groesse) == liste.end())
         return false;
     if (mGroesseWahl.at(i) != groesse) {
@@ -424,6 +431,7 @@ album::Nachrichten Optionsmodell::Timer1_Timer(const std::vector<std::string>& s
 
     for (int i = 0; i < 2; ++i) {
         mSchriftliste[i] = schriftarten;
+        mGroessenliste[i] = groessenMit(Stil(i).Groesse);
         WaehleSchrift(i, "Arial");
         WaehleGroesse(i, "10");
     }

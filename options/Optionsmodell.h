@@ -38,8 +38,10 @@ enum class Steuerungsart { Keine, Haken, Wahl, Text, Beschriftung };
 
 class Optionsmodell {
 public:
-    // The font sizes offered by both size boxes.
-    static const std::array<const char*, 16>& Schriftgroessen();
+    // The font sizes size box `i` offers: the standard sizes and, once filled, the album's own size
+    // for that style when it is none of them, in order, so that the box shows it and an apply
+    // keeps it.
+    [[nodiscard]] const std::vector<std::string>& Schriftgroessen(int i) const { return mGroessenliste.at(i); }
 
     // Load: builds the tree, sets the captions for the current language and shows `picBezug`.
     void Form_Load();
@@ -114,6 +116,7 @@ private:
     std::array<std::vector<std::string>, 2> mSchriftliste;
     std::array<std::string, 2> mSchriftWahl;
     std::array<std::string, 2> mGroesseWahl;
+    std::array<std::vector<std::string>, 2> mGroessenliste;
     std::array<Vorschau, 2> mVorschau;
     std::array<int32_t, 8> mFarben{};
     album::tAlbumSchriften mSchriftenKopie;

@@ -1112,7 +1112,11 @@ TEST_P(SeitenbedienungTest, NachStopZeigtDieSeiteWasSieVorPlayZeigte)
 // do make is still offered for saving.
 TEST_P(SeitenbedienungTest, WasNichtsAmAlbumAendertMachtEsNichtUngespeichert)
 {
-    const std::string album = legeAlbumAn({"Eins", "Zwei"}, mitText("Hallo"));
+    // Headlines in 40 points, as the shipped designs set them: a size the size boxes do not list.
+    const std::string album = legeAlbumAn({"Eins", "Zwei"}, [](const std::string& name, album::tSeite& s) {
+        mitText("Hallo")(name, s);
+        kern().AlbumDaten.Schriften.Ueberschrift.Groesse = 40;
+    });
     hauptfenster::frmMDI& haupt = starte(album);
     const auto optionen = [&](const char* menue, const std::vector<const char*>& knoepfe) {
         options::Optionsfenster* fenster = programmlauf::OeffneOptionen(haupt, menue);
@@ -1142,6 +1146,7 @@ TEST_P(SeitenbedienungTest, WasNichtsAmAlbumAendertMachtEsNichtUngespeichert)
         EXPECT_FALSE(haupt.Knopf(shell::kKnopfUndo)->isEnabled());
     }
     EXPECT_EQ(kern().ProgrammOptionen.Sprache, englisch() ? "deutsch" : "englisch");
+    EXPECT_EQ(kern().AlbumDaten.Schriften.Ueberschrift.Groesse, 40);
     mDialoge->dateien = {album};
     haupt.Menue(QStringLiteral("mnuOeffneAlbum"))->trigger();
     Warte(20);

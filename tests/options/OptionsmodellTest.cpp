@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -160,19 +161,33 @@ TEST_F(OptionsmodellTest, FillShowsTheRecordsAndLeavesApplyDisabled)
     EXPECT_EQ(m.SchriftenKopie(), a.Schriften);
 }
 
-TEST_F(OptionsmodellTest, FontMissingFromTheListAndOddSizeKeepTheDefaults)
+// A font the list lacks shows the default in its box and stays the style's font; a size the boxes
+// do not list (a design's 40-point headline) joins its box in order and stays the style's size, so
+// an apply of the unchanged dialog changes nothing.
+TEST_F(OptionsmodellTest, FontMissingFromTheListShowsTheDefaultAndAnOddSizeKeepsItself)
 {
-    album::kern().AlbumDaten.Schriften.NormalerText = {0, "Nirgendwo Sans", 13, 0, 0, 0};
+    auto& a = album::kern().AlbumDaten;
+    a.Schriften.Ueberschrift.Groesse = 40;
+    a.Schriften.NormalerText = {0, "Nirgendwo Sans", 13, 0, 0, 0};
+    const album::tAlbum vorher = a;
     Optionsmodell& m = geladen();
     EXPECT_EQ(m.GewaehlteSchrift(1), "Arial");
-    EXPECT_EQ(m.GewaehlteGroesse(1), "10");
-    EXPECT_EQ(m.SchriftenKopie().NormalerText.Groesse, 10);
+    EXPECT_EQ(m.SchriftenKopie().NormalerText.Schriftart, "Nirgendwo Sans");
+    using Liste = std::vector<std::string>;
+    EXPECT_EQ(m.Schriftgroessen(0), (Liste{"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28",
+                                           "36", "40", "48", "72"}));
+    EXPECT_EQ(m.Schriftgroessen(1), (Liste{"8", "9", "10", "11", "12", "13", "14", "16", "18", "20", "22", "24", "26",
+                                           "28", "36", "48", "72"}));
+    EXPECT_EQ(m.GewaehlteGroesse(0), "40");
+    EXPECT_EQ(m.GewaehlteGroesse(1), "13");
+    m.cmdOK_Click();
+    EXPECT_EQ(a, vorher);
 
     Optionsmodell ohneArial;
     ohneArial.Form_Load();
     EXPECT_TRUE(ohneArial.Timer1_Timer({}).empty());
     EXPECT_EQ(ohneArial.GewaehlteSchrift(0), "");
-    EXPECT_EQ(ohneArial.GewaehlteGroesse(0), "24");
+    EXPECT_EQ(ohneArial.GewaehlteGroesse(0), "40");
 }
 
 TEST_F(OptionsmodellTest, FillAndApplyKeepEveryOption)
