@@ -45,7 +45,10 @@ bool VerorteMedien(tSeite& seite, const Albumumzug& umzug)
         std::string ort = pfad;
         if (const auto rest = darunter(ort, umzug.von))
             ort = umzug.nach + *rest;
-        (void)SucheDatei(ort);
+        // Only the album's files may have left the folder: one found nowhere new is read where it
+        // still is (the next save places it into the album's folder).
+        if (!SucheDatei(ort) && Existiert(pfad, true))
+            ort = pfad;
         if (ort != pfad) {
             pfad = std::move(ort);
             geaendert = true;
