@@ -36,8 +36,9 @@ Albumumzug UmzugVon(const std::string& gespeichertIn, const std::string& geoeffn
     return {platform::MitTrenner(gespeichertIn), platform::MitTrenner(geoeffnetAus)};
 }
 
-bool VerorteMedien(tSeite& seite, const Albumumzug& umzug)
+bool VerorteMedien(tSeite& seite)
 {
+    const Albumumzug& umzug = kern().Umzug;
     bool geaendert = false;
     const auto verorte = [&](std::string& pfad) {
         if (pfad.empty() || !platform::IstAbsoluterPfad(pfad))
@@ -57,7 +58,5 @@ bool VerorteMedien(tSeite& seite, const Albumumzug& umzug)
     FuerJedesMedium(seite, verorte);
     return geaendert;
 }
-
-bool VerorteMedien(tSeite& seite) { return VerorteMedien(seite, kern().Umzug); }
 
 }  // namespace album
