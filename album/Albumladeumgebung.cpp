@@ -10,7 +10,9 @@ namespace album {
 platform::Ladeumgebung Ladeumgebung()
 {
     platform::Ladeumgebung umgebung;
-    umgebung.sucheDatei = [](std::string& pfad) { return SucheDatei(pfad); };
+    umgebung.sucheDatei = [albumordner = kern().AlbumDaten.Albumpfad](std::string& pfad) {
+        return SucheDatei(pfad, albumordner);
+    };
     umgebung.spur = [](const std::string& zeile) {
         if (kern().Testmodus)
             SchreibeLog(zeile);

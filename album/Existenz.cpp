@@ -85,12 +85,13 @@ bool Existfolder(std::string_view pfad)
     return S_ISDIR(info.st_mode);
 }
 
-bool SucheDatei(std::string& pfad)
+bool SucheDatei(std::string& pfad) { return SucheDatei(pfad, kern().AlbumDaten.Albumpfad); }
+
+bool SucheDatei(std::string& pfad, const std::string& albumordner)
 {
     if (istDatei(pfad))
         return true;
     std::vector<std::string> kandidaten = imProgrammordner(pfad);
-    const std::string& albumordner = kern().AlbumDaten.Albumpfad;
     if (const std::string name = platform::TeilePfad(pfad).datei; !albumordner.empty() && !name.empty())
         kandidaten.push_back(albumordner + name);
     if (pfad.size() >= 2 && pfad[1] == ':' && platform::IstAbsoluterPfad(pfad))

@@ -21,6 +21,9 @@ namespace album {
 // path is rewritten to the first candidate where a file exists; the result is whether the final
 // path names a file.
 [[nodiscard]] bool SucheDatei(std::string& pfad);
+// The same with `albumordner` for the open album's folder: for a search away from the window's
+// thread, which must not read the album's record while that thread changes it.
+[[nodiscard]] bool SucheDatei(std::string& pfad, const std::string& albumordner);
 
 // Repairs a stored path whose file is missing: "ü" written as "ue", ".jpg" and ".jpeg" exchanged,
 // and the file looked for in the program folder and its "Vorlagen/" folder. Rewrites the path

@@ -36,8 +36,9 @@ Albumumzug UmzugVon(const std::string& gespeichertIn, const std::string& geoeffn
     return {platform::MitTrenner(gespeichertIn), platform::MitTrenner(geoeffnetAus)};
 }
 
-bool VerorteMedien(tSeite& seite, const Albumumzug& umzug)
+bool VerorteMedien(tSeite& seite)
 {
+    const Albumumzug& umzug = kern().Umzug;
     bool geaendert = false;
     const auto verorte = [&](std::string& pfad) {
         if (pfad.empty() || !platform::IstAbsoluterPfad(pfad))
@@ -45,7 +46,10 @@ bool VerorteMedien(tSeite& seite, const Albumumzug& umzug)
         std::string ort = pfad;
         if (const auto rest = darunter(ort, umzug.von))
             ort = umzug.nach + *rest;
-        (void)SucheDatei(ort);
+        // Only the album's files may have left the folder: one found nowhere new is read where it
+        // still is (the next save places it into the album's folder).
+        if (!SucheDatei(ort) && Existiert(pfad, true))
+            ort = pfad;
         if (ort != pfad) {
             pfad = std::move(ort);
             geaendert = true;
@@ -54,7 +58,5 @@ bool VerorteMedien(tSeite& seite, const Albumumzug& umzug)
     FuerJedesMedium(seite, verorte);
     return geaendert;
 }
-
-bool VerorteMedien(tSeite& seite) { return VerorteMedien(seite, kern().Umzug); }
 
 }  // namespace album

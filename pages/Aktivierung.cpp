@@ -81,6 +81,7 @@ Bildauftrag skalierterAuftrag(const album::tBildElement& b, const album::Rahmena
     auftrag.rahmen = mass.rahmen;
     auftrag.minBreite = mass.minBreite;
     auftrag.minHoehe = mass.minHoehe;
+    auftrag.umgebung = album::Ladeumgebung();
     return auftrag;
 }
 
@@ -290,6 +291,7 @@ bool aktiviereBild(int16_t slot, int32_t n, bool nebenher, bool neu, Vorleseabla
             }
         } else {
             auftrag.emplace();
+            auftrag->umgebung = album::Ladeumgebung();
         }
         if (auftrag) {
             auftrag->datei = b->Bilddatei;

@@ -1,6 +1,5 @@
 #include "pages/Bildauftrag.h"
 
-#include "album/Albumladeumgebung.h"
 #include "imaging/BildDurchDib.h"
 #include "imaging/Bildladen.h"
 #include "imaging/JpegDatei.h"
@@ -31,7 +30,7 @@ Bildergebnis zeichneSkaliert(const Bildauftrag& a)
     if (a.geladen)
         bild.CreateFromPicture(a.geladen, gerahmt ? feldzahl(T.Farbe) : 0xFFFFFF);
     else if (!a.vorgelesen && !imaging::LoadJPGVerkleinert(bild, a.datei, a.minBreite, a.minHoehe))
-        bild.CreateFromPicture(imaging::LadeBildDatei(a.datei, album::Ladeumgebung(), &ganz),
+        bild.CreateFromPicture(imaging::LadeBildDatei(a.datei, a.umgebung, &ganz),
                                gerahmt ? feldzahl(T.Farbe) : 0xFFFFFF);
     const int32_t w0 = bild.hdc() ? bild.Width() : 0;
     const int32_t h0 = bild.hdc() ? bild.Height() : 0;
@@ -56,7 +55,7 @@ Bildergebnis zeichneSkaliert(const Bildauftrag& a)
     imaging::cDIBSection rahmen;
     if (rahmen.Create(breite, hoehe)) {
         if (a.textur)
-            imaging::ZeigeBildDurchDib(rahmen, T.Textur, album::Ladeumgebung());
+            imaging::ZeigeBildDurchDib(rahmen, T.Textur, a.umgebung);
         else
             rahmen.effectFarbflaeche(feldzahl(T.Farbe));
         rahmen.effectRahmen(feldzahl(T.Licht), feldzahl(T.Schatten), t, 1, fortschritt);
@@ -75,7 +74,7 @@ Bildergebnis ZeichneBild(const Bildauftrag& auftrag)
         return {auftrag.geladen};
     if (!auftrag.skaliert) {
         Bildergebnis ergebnis;
-        ergebnis.bild = imaging::LadeBildDatei(auftrag.datei, album::Ladeumgebung(), &ergebnis.ganz);
+        ergebnis.bild = imaging::LadeBildDatei(auftrag.datei, auftrag.umgebung, &ergebnis.ganz);
         return ergebnis;
     }
     return zeichneSkaliert(auftrag);

@@ -11,6 +11,7 @@
 
 #include "album/Elementtags.h"
 #include "imaging/cDIBSection.h"
+#include "platform/Ladeumgebung.h"
 #include "platform/Picture.h"
 
 namespace seiten {
@@ -36,6 +37,9 @@ struct Bildauftrag {
     platform::PicturePtr geladen;
     // Scaled way: the JPEG already decoded at the reduction `minBreite` × `minHoehe` asks for.
     std::shared_ptr<imaging::cDIBSection> vorgelesen;
+    // What the reads take from the program (`album::Ladeumgebung`), made with the order on the
+    // window's thread: a worker running the order reads nothing of the album.
+    platform::Ladeumgebung umgebung;
 };
 
 struct Bildergebnis {

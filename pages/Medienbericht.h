@@ -31,7 +31,6 @@ public:
     void Fertig(int16_t slot);
     // The page's window went before its list was complete: the list is dropped.
     void Verwirf(int16_t slot);
-    [[nodiscard]] bool Offen(int16_t slot) const { return mOffen.contains(slot); }
 
     // An album opens: the lists begun until `EndeAlbum` are told together, and its files are told
     // again.

@@ -3,9 +3,9 @@
 // record, the design in `AssistentVorlage`), in one pass: the design's template, one page per
 // wizard page with its pictures inserted in bulk (each picture carrying the frame setting), each
 // page's pictures copied into the album's folder as a page save copies them (so the album does not
-// depend on the card they came from), each page written and closed, then the special pages (covers, contents, picture index, search page)
-// with the generator's presets, those pages written and closed (template windows are closed
-// unsaved), and the album file. The main window's one-shot timer runs it after the wizard closed.
+// depend on the card they came from), each page written and closed, then the special pages
+// (covers, contents, picture index, search page) with the generator's presets, those pages written
+// and closed (template windows are closed unsaved), and the album file. The main window's one-shot timer runs it after the wizard closed.
 //
 // The album file is written only when every page was: a page that cannot be made or written
 // stops the building with a message, and the album stays open, marked modified and without an

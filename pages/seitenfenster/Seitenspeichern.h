@@ -33,10 +33,10 @@ enum class Speicherausgang {
 [[nodiscard]] std::string Speicherfrage(const std::string& titel, bool seiteOhneDatei, bool albumOhneDatei);
 
 // Saves the page of a slot. Its media files are copied into the album folder first
-// (`album::LegeSeitenmedienAb`); a file that
-// cannot be copied keeps its path, and the page, though written, stays modified and the album
-// changed (`Unvollstaendig`). Such files ("path (reason)") go to `draussen` when it is given, for
-// the caller to tell once for a whole save; otherwise a message names them. With `fragen` the question is shown (buttons ja / nein / abbrechen,
+// (`album::LegeSeitenmedienAb`); a file that cannot be copied keeps its path, and the page, though
+// written, stays modified and the album changed (`Unvollstaendig`). Such files ("path (reason)")
+// go to `draussen` when it is given, for the caller to tell once for a whole save; otherwise a
+// message names them. With `fragen` the question is shown (buttons ja / nein / abbrechen,
 // `haupttitel` as its title); without it the answer is "ja". `unter` saves even an unchanged page
 // and lets the user choose the file; a page file chosen in the album's folder renames the page
 // after it (unless another page has that name). "nein" for a page never saved takes it out of the

@@ -119,6 +119,30 @@ TEST_F(Reisealbum, VerschobenUndKopiertLiestDerOrdnerSeineEigenenMedien)
     }
 }
 
+// Only the album's files moved, out of a folder whose sub-folder keeps its photos: a photo the new
+// folder does not hold is read where it still is, never taken for missing, and the save places it
+// into the album's folder, so that no page file names a file that is not there.
+TEST_F(Reisealbum, NurDieAlbumdateienVerschobenLesenDieFotosWoSieNochSind)
+{
+    const std::string foto = pfad("alben/fotos/strand.jpg");
+    datei(foto);
+    speichere(foto, {}, {});
+    fs::create_directories(pfad("alben/neu"));
+    for (const std::string name : {"Reise.apr", "Seite1.apg", "Zwei.apg"})
+        fs::rename(pfad("alben/" + name), pfad("alben/neu/" + name));
+
+    ASSERT_TRUE(testhilfe::OeffneAlbum(pfad("alben/neu/Reise.apr")));
+    EXPECT_EQ(ersteSeite().Bilder[1].Bilddatei, foto);
+    album::GibSlotFrei(kern().AlbumDaten.Seitenliste[2].Slot);  // page 2 closed
+    ASSERT_EQ(testhilfe::SpeichereAlbum(false), kUmzugGespeichert);
+    for (const char* seite : {"alben/neu/Seite1.apg", "alben/neu/Zwei.apg"}) {
+        const auto gelesen = album::LeseSeitenDatei(pfad(seite));
+        ASSERT_TRUE(gelesen) << seite;
+        EXPECT_EQ(gelesen.wert->Bilder[1].Bilddatei, pfad("alben/neu/strand.jpg")) << seite;
+    }
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/neu/strand.jpg")), testhilfe::LiesBytes(foto));
+}
+
 // Files looked for where they are now: a photo that lay elsewhere and whose name the album's
 // folder holds; design pictures of a program folder that is another today (another user or
 // machine), found in today's by their path below it; the templates' too. The album's save stores

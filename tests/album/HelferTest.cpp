@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "album/Albumladeumgebung.h"
 #include "album/Codec.h"
 #include "album/Eingabe.h"
 #include "album/Elementtags.h"
@@ -182,6 +183,20 @@ TEST_F(AlbumTest, SucheDateiFindetVerschobeneDateien)
         EXPECT_EQ(SucheDatei(p), f.erwartet) << f.pfad;
         EXPECT_EQ(p, f.gefunden) << f.pfad;
     }
+}
+
+// The picture readers' environment searches the album's folder it was made with, even once the
+// album has another: the page's pictures are read on workers with an environment made on the
+// window's thread, and a worker never reads the album's record while that thread changes it.
+TEST_F(AlbumTest, DieLadeumgebungSuchtImAlbumordnerIhresAuftrags)
+{
+    leereDatei(pfad("alben/foto.jpg"));
+    kern().AlbumDaten.Albumpfad = pfad("alben/");
+    const platform::Ladeumgebung umgebung = Ladeumgebung();
+    kern().AlbumDaten.Albumpfad = pfad("anderswo/");
+    std::string p = "/weg/foto.jpg";
+    EXPECT_TRUE(umgebung.sucheDatei(p));
+    EXPECT_EQ(p, pfad("alben/foto.jpg"));
 }
 
 TEST_F(AlbumTest, KorrigierePfadRepariertAlteNamen)

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "album/Albumdatei.h"
+#include "album/Albumladeumgebung.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "app/Optionendatei.h"
@@ -154,6 +155,7 @@ seiten::Bildauftrag GezeichneterAuftrag(const album::tBildElement& b)
     auftrag.minHoehe = mass.minHoehe;
     auftrag.T = album::LiesRahmentag(b.RahmenTag());
     auftrag.E = album::LiesEffekttag(b.EffektTag());
+    auftrag.umgebung = album::Ladeumgebung();
     return auftrag;
 }
 

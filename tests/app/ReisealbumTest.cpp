@@ -190,6 +190,32 @@ TEST_P(ReisealbumTest, EinVerschobenerOrdnerZeigtSeineMedien)
     EXPECT_EQ(gespeichert.wert->Navigation.BildVor, neu + "knopf.png");
 }
 
+// Only the album's files moved (`mv Reise.apr Seite1.apg Alt/Neu/`), out of the folder that keeps
+// the media, a photo among them in a sub-folder: the page shows them where they still are and names
+// nothing missing, and "Album speichern" places them into the album's folder.
+TEST_P(ReisealbumTest, NurDieAlbumdateienVerschobenZeigenDieMedienWoSieNochSind)
+{
+    const std::string alt = pfad("Alt/");
+    const std::string neu = alt + "Neu/";
+    const QColor farbe(40, 160, 60);
+    medien(alt, farbe);
+    schreibeAlbum(alt, {{alt + "fotos/zwei.png"}}, alt + "papier.png", alt + "knopf.png");
+    fs::create_directories(neu);
+    for (const std::string name : {"Reise.apr", "Seite1.apg"})
+        fs::rename(alt + name, neu + name);
+
+    ASSERT_NE(starteUndSieh(neu + "Reise.apr", farbe, 1), nullptr);
+    programmlauf::Warte(50);
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+
+    mProgramm->Hauptfenster()->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    const auto gespeichert = album::LeseSeitenDatei(neu + "Seite1.apg");
+    ASSERT_TRUE(gespeichert);
+    EXPECT_EQ(gespeichert.wert->Bilder[1].Bilddatei, neu + "zwei.png");
+    EXPECT_EQ(gespeichert.wert->Hintergrundbild, neu + "papier.png");
+    EXPECT_EQ(testhilfe::LiesBytes(neu + "zwei.png"), testhilfe::LiesBytes(alt + "fotos/zwei.png"));
+}
+
 // A copy (`cp -r Alt Kopie`) with media of its own, opened with "Album öffnen" while the original
 // is open and still there: it shows its own, never the original's.
 TEST_P(ReisealbumTest, EineKopieZeigtIhreEigenenMedienNebenDemOriginal)
