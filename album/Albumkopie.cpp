@@ -92,9 +92,11 @@ template <class Seite, class Tue> void jedesMedium(Seite& seite, const Tue& tue)
         if (bild.Frei != 0)
             continue;
         tue(bild.Bilddatei);
-        // A file the picture links to is shown in the full-window view (the picture index links
-        // each thumbnail to its photo); page names and web addresses are no paths.
-        if (bild.Link.starts_with('/'))
+        // A picture the picture links to is shown in the full-window view (the picture index links
+        // each thumbnail to its photo); page names and web addresses are no paths, and a link to
+        // any other kind of file is not the album's to carry (a received album's link to a private
+        // file must not have it copied into a folder the user passes on).
+        if (bild.Link.starts_with('/') && platform::IstBilddateiname(bild.Link))
             tue(bild.Link);
     }
     // A panorama's pictures are the page's pictures too: a moved album folder must keep them.

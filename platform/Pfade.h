@@ -36,6 +36,11 @@ inline constexpr size_t kLaengsterDateiname = 255;
 // The lower-cased last `n` characters (bytes) of a name, as the ending tests compare them.
 [[nodiscard]] std::string Endung(std::string_view name, size_t n = 4);
 
+// Whether the file is one of the picture kinds the program reads, by its ending (`Endung`), both
+// as named and as the file it leads to once symbolic links are resolved: a link named like a
+// photo that leads to another kind of file is none.
+[[nodiscard]] bool IstBilddateiname(const std::string& pfad);
+
 // Where `pfad` lies below `ordner` once symbolic links and "." and ".." are resolved on disk (the
 // part of a path that does not exist yet is taken as written): the relative path from the folder,
 // or nullopt when the path lies elsewhere or is the folder itself. Relative paths count from the

@@ -102,11 +102,11 @@ TEST_F(Albumkopie, FehlschlagNenntSeineSeite)
     }
 }
 
-// A page's media go into the album's folder: its pictures and the files they link to, its
+// A page's media go into the album's folder: its pictures and the pictures they link to, its
 // panoramas' pictures, its sound, its own background and button pictures, also a picture from the
 // program's working folder. What the program ships stays in the program folder; what lies in the
-// album's folder, what is missing, what a deleted element names and what is no path stay as they
-// are. A source that cannot be copied is named once, however often the page shows it.
+// album's folder, what is missing, what a deleted element names, what is no path and a link to
+// another kind of file (also through a symbolic link named like a photo) stay as they are. A source that cannot be copied is named once, however often the page shows it.
 TEST_F(Albumkopie, SeitenmedienKommenInsAlbum)
 {
     using album::tSeite;
@@ -115,8 +115,10 @@ TEST_F(Albumkopie, SeitenmedienKommenInsAlbum)
     ASSERT_TRUE(fs::is_regular_file(programm + "Vorlagen/Marina/Vor.jpg"));
     fs::create_directories(pfad("album"));
     tSeite seite;
-    seite.Bilder.resize(4);
+    seite.Bilder.resize(6);
     seite.Panoramen.resize(2);
+    const std::string geheim = datei("karte/schluessel.key", "geheim");
+    fs::create_symlink(geheim, pfad("karte/foto.jpg"));
     seite.Panoramen[1].MaxBild = 1;
     seite.Bilder[3].Frei = -1;
     struct Fall {
@@ -129,6 +131,8 @@ TEST_F(Albumkopie, SeitenmedienKommenInsAlbum)
         {"Bild", seite.Bilder[1].Bilddatei, datei("karte/IMG_1.jpg", "eins"), pfad("album/IMG_1.jpg")},
         {"Link auf eine Datei", seite.Bilder[1].Link, datei("karte/gross.jpg", "gross"), pfad("album/gross.jpg")},
         {"Link auf eine Seite", seite.Bilder[2].Link, "Strand", "Strand"},
+        {"Link auf eine andere Datei", seite.Bilder[4].Link, geheim, geheim},
+        {"Link mit Fotonamen auf eine andere Datei", seite.Bilder[5].Link, pfad("karte/foto.jpg"), pfad("karte/foto.jpg")},
         {"Bild im Album", seite.Bilder[2].Bilddatei, datei("album/da.jpg", "da"), pfad("album/da.jpg")},
         {"geloeschtes Bild", seite.Bilder[3].Bilddatei, datei("karte/weg.jpg", "weg"), pfad("karte/weg.jpg")},
         {"Panoramabild", seite.Panoramen[1].Panoramabilder[1].BildURL, datei("karte/pano.jpg", "pano"),
