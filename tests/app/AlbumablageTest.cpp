@@ -35,24 +35,15 @@
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
 #include "tests/app/Programmlauf.h"
+#include "tests/app/Sprachentest.h"
 
 namespace {
 
 using album::kern;
 namespace fs = std::filesystem;
 
-class AlbumablageTest : public testhilfe::ProgrammTest, public ::testing::WithParamInterface<const char*> {
+class AlbumablageTest : public programmlauf::Sprachentest {
 protected:
-    AlbumablageTest() : ProgrammTest(testhilfe::kSteuerelementeOrdner) {}
-
-    void TearDown() override
-    {
-        mProgramm.reset();
-        ProgrammTest::TearDown();
-    }
-
-    [[nodiscard]] bool englisch() const { return std::string(GetParam()) == "englisch"; }
-
     // A picture file of one colour.
     std::string bild(const std::string& name, QColor farbe)
     {
@@ -148,7 +139,6 @@ protected:
         return seiten;
     }
 
-    std::unique_ptr<hauptfenster::Programmstart> mProgramm;
 };
 
 // "Album speichern unter ..." into a new folder with one page open and one closed, then the old

@@ -49,6 +49,7 @@
 #include "support/TestUmgebung.h"
 #include "support/Testordner.h"
 #include "tests/app/Programmlauf.h"
+#include "tests/app/Sprachentest.h"
 
 namespace {
 
@@ -111,16 +112,8 @@ private:
     QHash<QString, int> mGemalt;
 };
 
-class AlbumoeffnenTest : public testhilfe::ProgrammTest, public ::testing::WithParamInterface<const char*> {
+class AlbumoeffnenTest : public programmlauf::Sprachentest {
 protected:
-    AlbumoeffnenTest() : ProgrammTest(testhilfe::kSteuerelementeOrdner) {}
-
-    void TearDown() override
-    {
-        mProgramm.reset();
-        ProgrammTest::TearDown();
-    }
-
     // An album "Reise" of `seiten` pages "Seite1" … each with `texte` texts and `bilder` pictures in
     // a row, and what `dazu` adds to page s, written into the test's folder; its file's path.
     std::string legeAlbumAn(int seiten, int texte, int bilder,
@@ -210,7 +203,6 @@ protected:
         return programmlauf::Seitenfenster(*mProgramm->Hauptfenster(), name);
     }
 
-    std::unique_ptr<hauptfenster::Programmstart> mProgramm;
 };
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, AlbumoeffnenTest, ::testing::Values("deutsch", "englisch"));
@@ -244,7 +236,7 @@ namespace {
 // in its page list, closed, and nothing is taken for a change.
 TEST_P(AlbumoeffnenTest, ZwischenDenSeitenAntwortetDasFensterUndAbbrechenHaeltDasOeffnenAn)
 {
-    const bool en = std::string(GetParam()) == "englisch";
+    const bool en = englisch();
     const std::string album = legeAlbumAn(4, 1, 0);
     ASSERT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
     ASSERT_EQ(seitenfenster(), 4);
@@ -277,7 +269,7 @@ TEST_P(AlbumoeffnenTest, ZwischenDenSeitenAntwortetDasFensterUndAbbrechenHaeltDa
 // and the status line's say how many are in; an album of one page opens without it.
 TEST_P(AlbumoeffnenTest, ZweiSeitenOeffnenUnterDemFensterEineOhne)
 {
-    const bool en = std::string(GetParam()) == "englisch";
+    const bool en = englisch();
     const std::string eine = mOrdner + "Eine.apr";
     std::filesystem::rename(legeAlbumAn(1, 1, 0), eine);
     const std::string zwei = legeAlbumAn(2, 1, 0);

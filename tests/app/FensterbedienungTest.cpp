@@ -39,6 +39,7 @@
 #include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
 #include "tests/app/Programmlauf.h"
+#include "tests/app/Sprachentest.h"
 #include "support/Albumschritte.h"
 #include "support/Fensterverwalter.h"
 #include "support/Programmfixture.h"
@@ -79,24 +80,14 @@ std::shared_ptr<bool> sobaldOffen(std::function<void(T&)> schritt)
     return gelaufen;
 }
 
-class FensterbedienungTest : public testhilfe::ProgrammTest, public ::testing::WithParamInterface<const char*> {
+class FensterbedienungTest : public programmlauf::Sprachentest {
 protected:
-    FensterbedienungTest() : ProgrammTest(testhilfe::kSteuerelementeOrdner) {}
-
     void SetUp() override
     {
         ProgrammTest::SetUp();
         // Edit mode and no armed tool, whatever a program run before this one left.
         seiten::seitenbau().Zuruecksetzen();
     }
-
-    void TearDown() override
-    {
-        mProgramm.reset();
-        ProgrammTest::TearDown();
-    }
-
-    [[nodiscard]] bool englisch() const { return std::string(GetParam()) == "englisch"; }
 
     // Starts the program on an album of three pages, the first with one text, in the test's
     // language; returns the main window once the start is done.
@@ -144,7 +135,6 @@ protected:
         return nullptr;
     }
 
-    std::unique_ptr<hauptfenster::Programmstart> mProgramm;
 };
 
 TEST_P(FensterbedienungTest, FenstermenueUndTastaturWechselnZwischenDenSeiten)

@@ -16,15 +16,15 @@
 
 #include "album/Albumdatei.h"
 #include "album/Albumladeumgebung.h"
+#include "album/Elementtags.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "app/Optionendatei.h"
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/frmMDI.h"
 #include "app/fenster/frmSplash.h"
-#include "album/Elementtags.h"
-#include "pages/Aktivierung.h"
 #include "options/Optionsfenster.h"
+#include "pages/Aktivierung.h"
 #include "pages/frmNotePad.h"
 #include "support/Albumschritte.h"
 

@@ -32,6 +32,7 @@
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
 #include "tests/app/Programmlauf.h"
+#include "tests/app/Sprachentest.h"
 
 namespace {
 
@@ -44,18 +45,8 @@ bool aehnlich(QColor a, QColor b)
     return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24 && std::abs(a.blue() - b.blue()) < 24;
 }
 
-class ReisealbumTest : public testhilfe::ProgrammTest, public ::testing::WithParamInterface<const char*> {
+class ReisealbumTest : public programmlauf::Sprachentest {
 protected:
-    ReisealbumTest() : ProgrammTest(testhilfe::kSteuerelementeOrdner) {}
-
-    void TearDown() override
-    {
-        mProgramm.reset();
-        ProgrammTest::TearDown();
-    }
-
-    [[nodiscard]] bool englisch() const { return std::string(GetParam()) == "englisch"; }
-
     // A picture of one colour; the ending picks the format.
     static void bild(const std::string& datei, QColor farbe, int breite = 64, int hoehe = 48)
     {
@@ -156,7 +147,6 @@ protected:
         return album::SeiteImSlot(static_cast<int16_t>(seite->Slot()));
     }
 
-    std::unique_ptr<hauptfenster::Programmstart> mProgramm;
 };
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, ReisealbumTest, ::testing::Values("deutsch", "englisch"));

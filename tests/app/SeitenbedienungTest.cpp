@@ -62,6 +62,7 @@
 #include "platform/Programmordner.h"
 #include "tools/explorer/fenster/FrmBildviewer.h"
 #include "tests/app/Programmlauf.h"
+#include "tests/app/Sprachentest.h"
 #include "support/Albumschritte.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
@@ -137,18 +138,8 @@ std::string modalGeoeffnet(const std::function<void()>& tue)
     return mitDialog(tue, [](QDialog& d) { d.reject(); });
 }
 
-class SeitenbedienungTest : public testhilfe::ProgrammTest, public ::testing::WithParamInterface<const char*> {
+class SeitenbedienungTest : public programmlauf::Sprachentest {
 protected:
-    SeitenbedienungTest() : ProgrammTest(testhilfe::kSteuerelementeOrdner) {}
-
-    void TearDown() override
-    {
-        mProgramm.reset();
-        ProgrammTest::TearDown();
-    }
-
-    [[nodiscard]] bool englisch() const { return std::string(GetParam()) == "englisch"; }
-
     std::string bild(const std::string& name, int breite, int hoehe, QColor farbe = QColor(30, 90, 160))
     {
         QImage b(breite, hoehe, QImage::Format_RGB32);
@@ -234,7 +225,6 @@ protected:
         return s ? s->Titel() : std::string();
     }
 
-    std::unique_ptr<hauptfenster::Programmstart> mProgramm;
 };
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, SeitenbedienungTest, ::testing::Values("deutsch", "englisch"));

@@ -27,6 +27,7 @@
 #include "support/Programmfixture.h"
 #include "support/TestUmgebung.h"
 #include "tests/app/Programmlauf.h"
+#include "tests/app/Sprachentest.h"
 #include "tools/editor/fenster/frmBildbearbeitung.h"
 #include "tools/editor/fenster/frmRezise.h"
 #include "ui/FrageDialog.h"
@@ -35,15 +36,10 @@ using album::kern;
 
 namespace {
 
-class WerkzeugmeldungenTest : public testhilfe::ProgrammTest, public ::testing::WithParamInterface<const char*> {
+class WerkzeugmeldungenTest : public programmlauf::Sprachentest {
 protected:
-    void TearDown() override
-    {
-        mProgramm.reset();
-        ProgrammTest::TearDown();
-    }
+    WerkzeugmeldungenTest() : Sprachentest(nullptr) {}
 
-    [[nodiscard]] bool englisch() const { return std::string(GetParam()) == "englisch"; }
     [[nodiscard]] std::string T(const char* deutsch, const char* englischerText) const
     {
         return englisch() ? englischerText : deutsch;
@@ -89,7 +85,6 @@ protected:
         QTimer::singleShot(0, knopf, [knopf] { knopf->click(); });
     }
 
-    std::unique_ptr<hauptfenster::Programmstart> mProgramm;
     std::vector<std::string> mTexte;  // the texts of the boxes the user answered, in order
 };
 
