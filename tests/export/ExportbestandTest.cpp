@@ -94,16 +94,19 @@ protected:
 };
 
 // A record that is damaged, or that names files outside the folder, removes nothing: not the
-// files it names with their very size and time, inside the folder or beside it.
+// files it names with their very size and time, inside the folder or beside it, nor one reached
+// through a link in the folder that stands in for a folder.
 TEST_F(BestandTest, ARecordNotOfOursOrLeadingOutRemovesNothing)
 {
     const std::string urlaub = mZiel + "urlaub.jpg";
     const std::string draussen = pfad("draussen.jpg");
     testhilfe::SchreibeBytes(urlaub, {1, 2, 3});
     testhilfe::SchreibeBytes(draussen, {4, 5, 6});
+    fs::create_directory_symlink(pfad(""), mZiel + "verweis");
     for (const std::string& text :
          {"Brisora Webalbum-Dateien 1\n" + Zeile("urlaub.jpg", urlaub) + "kaputt\n",
           "Brisora Webalbum-Dateien 1\n" + Zeile("../draussen.jpg", draussen),
+          "Brisora Webalbum-Dateien 1\n" + Zeile("verweis/draussen.jpg", draussen),
           "Fremd 1\n" + Zeile("urlaub.jpg", urlaub)}) {
         testhilfe::SchreibeBytes(mZiel + webexport::Exportbestand::kDatei, std::vector<uint8_t>(text.begin(), text.end()));
         Exportiere();
