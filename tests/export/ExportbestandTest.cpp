@@ -170,6 +170,21 @@ TEST_F(BestandTest, APageLeftOutKeepsItsFilesAndAPageGoneLosesThem)
     EXPECT_TRUE(fs::exists(mZiel + "IMG.jpg"));
 }
 
+// A photo two pages show is the file of each: left out, a page keeps the photo that the other
+// page, written, shows no more.
+TEST_F(BestandTest, APhotoOfTwoPagesStaysWithThePageLeftOut)
+{
+    Exportiere();
+    ASSERT_TRUE(fs::exists(mZiel + "IMG.jpg"));
+    auto& a = kern().AlbumDaten;
+    kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)].Bilder[1].Frei = -1;
+    a.ExportAuslassen = {0, 0, album::kWahr};
+    Exportiere();
+    EXPECT_TRUE(fs::exists(mZiel + "Zwei.htm"));
+    EXPECT_TRUE(fs::exists(mZiel + "IMG.jpg"));
+    EXPECT_EQ(VerweiseInsLeere(mZiel), std::vector<std::string>{});
+}
+
 // The mail archive stays through a normal export into the folder; the next mail run replaces it,
 // and the files of the album's earlier name go (its frameset, its archive).
 TEST_F(BestandTest, TheMailArchiveStaysUntilTheNextMailRun)
