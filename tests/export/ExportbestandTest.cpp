@@ -140,6 +140,24 @@ TEST_F(BestandTest, AFileChangedSinceItWasPlacedIsLeftAlone)
     EXPECT_TRUE(fs::exists(mZiel + "Anfang.htm"));
 }
 
+// The export's own copy of a photo that the user made read-only since stays as it is: the photo,
+// changed, gets a copy of its own beside it, which the pages show.
+TEST_F(BestandTest, AReadOnlyCopyOfAChangedPhotoGetsANewOneBeside)
+{
+    Exportiere();
+    const auto alt = testhilfe::LiesBytes(mZiel + "IMG.jpg");
+    fs::permissions(mZiel + "IMG.jpg", fs::perms::owner_write, fs::perm_options::remove);
+    const auto neu = testhilfe::Bmpbild(4, 2, 30);
+    testhilfe::SchreibeBytes(mAlbumordner + "karte/IMG.jpg", neu);
+    Exportiere();
+    EXPECT_EQ(testhilfe::LiesBytes(mZiel + "IMG.jpg"), alt);
+    EXPECT_EQ(testhilfe::LiesBytes(mZiel + "IMG_2.jpg"), neu);
+    for (const char* seite : {"Eins.htm", "Zwei.htm"}) {
+        const auto html = testhilfe::LiesBytes(mZiel + seite);
+        EXPECT_NE(std::string(html.begin(), html.end()).find("<img src=\"IMG_2.jpg\""), std::string::npos) << seite;
+    }
+}
+
 // A page left out keeps its earlier web page and the files it uses; a page the album no longer
 // has loses them.
 TEST_F(BestandTest, APageLeftOutKeepsItsFilesAndAPageGoneLosesThem)
