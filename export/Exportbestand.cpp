@@ -171,8 +171,11 @@ std::optional<std::string> Exportbestand::EigeneKopie(const std::string& quelle,
     for (const auto& e : mAlt) {
         if (e.quelle != quelle || e.datei.find('/') != std::string::npos)
             continue;
+        // One the user made read-only since is left as it is, like one changed.
+        const std::string pfad = mOrdner + e.datei;
         std::error_code fehler;
-        if (Eigen(mOrdner + e.datei) || fs::symlink_status(mOrdner + e.datei, fehler).type() == fs::file_type::not_found)
+        if ((Eigen(pfad) && !platform::PruefeSchreibziel(pfad))
+            || fs::symlink_status(pfad, fehler).type() == fs::file_type::not_found)
             return e.datei;
     }
     return std::nullopt;

@@ -46,7 +46,8 @@ public:
     // Whether the file at `pfad` is one the earlier export placed and nobody changed since.
     [[nodiscard]] bool Eigen(const std::string& pfad) const;
     // The name of the copy of `quelle` the earlier export placed in `ordner` (the export folder),
-    // while that file is still its own or gone: the copy to replace when the source changed.
+    // while that file is still its own and the user may write it, or is gone: the copy to replace
+    // when the source changed.
     [[nodiscard]] std::optional<std::string> EigeneKopie(const std::string& quelle, const std::string& ordner) const;
 
     // The page the files placed from now on belong to ("" for the album's own files).

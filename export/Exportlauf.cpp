@@ -289,10 +289,8 @@ void Exportlauf::seitenschritt(int16_t pos)
     } else {  // a page file it cannot read is reported
         mZustand.Nachrichten.push_back(album::Fehlernachricht(gelesen.grund));
     }
-    if (geschrieben) {
+    if (geschrieben)
         mDateien[static_cast<size_t>(pos)] = ziel;
-        mGeschrieben.push_back(name);
-    }
     else if (mZustand.NichtGeschriebeneDateien.size() > fehlendVorher)
         nichtGeschrieben(name, album::Text("eine ihrer Dateien ließ sich nicht schreiben", "a file of it could not be written"));
     else
@@ -352,10 +350,12 @@ void Exportlauf::schliesseBestand()
     // Only a run that wrote everything it tried knows which earlier files no page uses any more.
     const bool vollstaendig = mSchritt > mQuelle.Album.Seitenanzahl + 1 && mZustand.NichtGeschriebeneDateien.empty()
                               && (!mFuerMail || !mArchiv.empty());
+    // The pages this run did not write: their place in the files written is empty.
     std::vector<std::string> behalten;
-    for (const auto& name : mZustand.Album.Seitennamen)
-        if (std::find(mGeschrieben.begin(), mGeschrieben.end(), name) == mGeschrieben.end())
-            behalten.push_back(name);
+    const auto& seiten = mZustand.Album.Seitennamen;
+    for (size_t pos = 1; pos <= seiten.size(); ++pos)
+        if (pos >= mDateien.size() || mDateien[pos].empty())
+            behalten.push_back(seiten[pos - 1]);
     if (!mFuerMail)  // the archive of an earlier mail run stays
         behalten.push_back(Exportbestand::kArchivseite);
     const auto fehler = bestand->Schliesse(vollstaendig, behalten);

@@ -117,9 +117,9 @@ private:
     bool mAbgebrochen = false;
     bool mFertig = false;
     int16_t mSchritt = 0;
+    // The files written: each page's at its position ("" for one not written), then the rest.
     std::vector<std::string> mDateien;
     std::vector<std::string> mNichtGeschrieben;
-    std::vector<std::string> mGeschrieben;  // the pages written, by name
     std::vector<std::string> mGruende;      // of the pages not written, in the same order
     std::vector<std::string> mVerweigert;   // why a page is refused from the start, by position
     std::vector<std::string> mNichtVersucht;  // what a run stopped by a full disk no longer wrote

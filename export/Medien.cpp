@@ -104,25 +104,25 @@ uint64_t groesse(const std::string& datei)
     return fehler ? 0 : n;
 }
 
-// The name the file from `herkunft` (its bytes in `datei`) got in `ordner` earlier in this run, if
-// it did: from the same source, or the same photo reached by another path (the same file, or the
+// The file from `herkunft` (its bytes in `datei`) placed in `ordner` earlier in this run, if it
+// was: from the same source, or the same photo reached by another path (the same file, or the
 // same bytes, as a card's photo and its copy in the album folder).
-std::optional<std::string> frueherPlatziert(const std::string& datei, const std::string& herkunft,
-                                            const std::string& ordner, const webexport::Exportzustand& zustand)
+const Exportzustand::Platziert* frueherPlatziert(const std::string& datei, const std::string& herkunft,
+                                                 const std::string& ordner, const webexport::Exportzustand& zustand)
 {
     const auto hier = [&](const Exportzustand::Platziert& p) {
         return p.ziel.rfind(ordner, 0) == 0 && p.ziel.find('/', ordner.size()) == std::string::npos;
     };
     for (const auto& p : zustand.PlatzierteMedien)
         if (p.quelle == herkunft && hier(p))
-            return p.ziel.substr(ordner.size());
+            return &p;
     const uint64_t n = groesse(datei);
     for (const auto& p : zustand.PlatzierteMedien) {
         std::error_code fehler;
         if (hier(p) && p.groesse == n && (fs::equivalent(datei, p.quelle, fehler) || platform::GleicherInhalt(datei, p.ziel)))
-            return p.ziel.substr(ordner.size());
+            return &p;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 // The earlier export's copy of `herkunft` in `ordner`, replaced in place when the file changed: a
@@ -245,9 +245,13 @@ std::string PlatziereDatei(const std::string& datei, const std::string& herkunft
                            const std::string& zielOrdner, webexport::Exportzustand& zustand)
 {
     const std::string ordner = platform::MitTrenner(zielOrdner);
-    if (auto name = frueherPlatziert(datei, herkunft, ordner, zustand)) {
-        zustand.Medienliste.push_back(*name);
-        return *name;
+    if (const auto* frueher = frueherPlatziert(datei, herkunft, ordner, zustand)) {
+        // The file is this page's too: a later export that leaves the page out keeps it.
+        if (frueher->eigen)
+            zustand.Platziere(frueher->ziel, frueher->quelle);
+        std::string name = frueher->ziel.substr(ordner.size());
+        zustand.Medienliste.push_back(name);
+        return name;
     }
     // A name another file took in this run is not shared, compared without case as an archive
     // unpacked elsewhere would.
@@ -269,9 +273,10 @@ std::string PlatziereDatei(const std::string& datei, const std::string& herkunft
         return {};
     }
     // A file of that name found there is the export's only when an earlier export placed it.
-    if (ablage.kopiert || (zustand.Bestand && zustand.Bestand->Eigen(ordner + ablage.name)))
+    const bool eigen = ablage.kopiert || (zustand.Bestand && zustand.Bestand->Eigen(ordner + ablage.name));
+    if (eigen)
         zustand.Platziere(ordner + ablage.name, herkunft);
-    zustand.PlatzierteMedien.push_back({ordner + ablage.name, herkunft, groesse(ordner + ablage.name)});
+    zustand.PlatzierteMedien.push_back({ordner + ablage.name, herkunft, groesse(ordner + ablage.name), eigen});
     zustand.Medienliste.push_back(ablage.name);
     return ablage.name;
 }

@@ -40,8 +40,9 @@ bool MediumErlaubt(const std::string& pfad, Medienart art, webexport::Exportzust
 //   by another path (the same file or the same bytes). The copy an earlier export made of the
 //   same source (the export's `Bestand`) is the one exception to "never replaced": while it is as
 //   that export left it, it is updated in place. Every file placed into the folder is appended to
-//   `Medienliste` under the name it got, and recorded in the `Bestand` when the export made it. A
-//   copy that fails adds its message to the export's messages and gives "".
+//   `Medienliste` under the name it got, and recorded in the `Bestand` when the export made it,
+//   for every page that shows it. A copy that fails adds its message to the export's messages and
+//   gives "".
 // The frame and effect tags are those of the picture the file belongs to (kept for the web
 // picture renderer; a plain copy does not use them).
 std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdner, Medienart art,

@@ -67,8 +67,14 @@ public:
     void Setze(int anzahl)
     {
         Anhalten();
-        std::lock_guard lock(mLock);
-        mAnzahl = anzahl > 0 ? anzahl : Prozessoren();
+        {
+            std::lock_guard lock(mLock);
+            mAnzahl = anzahl > 0 ? anzahl : Prozessoren();
+            // Bands the stopped threads left in line run on the new ones: their callers wait for them.
+            if (!mWarteschlange.empty())
+                Starte();
+        }
+        mArbeitDa.notify_all();
     }
 
     void Fuehre(const std::vector<Band>& baender, size_t vorlauf, const std::function<void(const Band&)>& arbeit,
@@ -155,18 +161,18 @@ private:
             return;
         if (mAnzahl < 1)
             mAnzahl = Prozessoren();
-        mEnde = false;
         for (int i = 0; i < mAnzahl; ++i)
-            mFaeden.emplace_back([this] { Schleife(); });
+            mFaeden.emplace_back([this, generation = mGeneration] { Schleife(generation); });
     }
 
-    // Stops and joins the threads (before the number changes).
+    // Stops and joins the threads (before the number changes). Threads that band work started
+    // meanwhile belong to the next generation and go on.
     void Anhalten()
     {
         std::vector<std::thread> faeden;
         {
             std::lock_guard lock(mLock);
-            mEnde = true;
+            ++mGeneration;
             faeden.swap(mFaeden);
         }
         mArbeitDa.notify_all();
@@ -175,7 +181,7 @@ private:
     }
 
 
-    void Schleife()
+    void Schleife(uint64_t generation)
     {
         tImPool = true;
         std::unique_lock lock(mLock);
@@ -187,9 +193,9 @@ private:
                 const auto it = std::find_if(mWarteschlange.begin(), mWarteschlange.end(),
                                              [](const Bandauftrag* x) { return x->Bereit(); });
                 bereit = it != mWarteschlange.end() ? *it : nullptr;
-                return mEnde || bereit;
+                return mGeneration != generation || bereit;
             });
-            if (mEnde)
+            if (mGeneration != generation)
                 return;
             Bandauftrag& a = *bereit;
             const size_t i = a.naechstes++;
@@ -220,7 +226,7 @@ private:
     std::deque<Bandauftrag*> mWarteschlange;
     std::vector<std::thread> mFaeden;
     int mAnzahl = 0;
-    bool mEnde = false;
+    uint64_t mGeneration = 0;  // the threads of an earlier one end
 };
 
 // Never destroyed: its threads wait for work until the process ends.

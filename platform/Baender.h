@@ -25,8 +25,9 @@ struct Band {
 // The number of threads band work uses: the processors this process may run on, unless set.
 [[nodiscard]] int Faeden();
 
-// Sets that number (tests use 1, 2 and 7); 0 or less goes back to the processors. Must not be
-// called while band work runs.
+// Sets that number (tests use 1, 2 and 7); 0 or less goes back to the processors. Band work under
+// way goes on to its end on the threads of the new number. Not from `arbeit` itself (a band
+// cannot wait for the thread that runs it).
 void SetzeFaeden(int anzahl);
 
 // The bytes of pixels that work on several pictures at once (a batch decoding ahead and writing

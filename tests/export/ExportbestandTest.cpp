@@ -94,16 +94,19 @@ protected:
 };
 
 // A record that is damaged, or that names files outside the folder, removes nothing: not the
-// files it names with their very size and time, inside the folder or beside it.
+// files it names with their very size and time, inside the folder or beside it, nor one reached
+// through a link in the folder that stands in for a folder.
 TEST_F(BestandTest, ARecordNotOfOursOrLeadingOutRemovesNothing)
 {
     const std::string urlaub = mZiel + "urlaub.jpg";
     const std::string draussen = pfad("draussen.jpg");
     testhilfe::SchreibeBytes(urlaub, {1, 2, 3});
     testhilfe::SchreibeBytes(draussen, {4, 5, 6});
+    fs::create_directory_symlink(pfad(""), mZiel + "verweis");
     for (const std::string& text :
          {"Brisora Webalbum-Dateien 1\n" + Zeile("urlaub.jpg", urlaub) + "kaputt\n",
           "Brisora Webalbum-Dateien 1\n" + Zeile("../draussen.jpg", draussen),
+          "Brisora Webalbum-Dateien 1\n" + Zeile("verweis/draussen.jpg", draussen),
           "Fremd 1\n" + Zeile("urlaub.jpg", urlaub)}) {
         testhilfe::SchreibeBytes(mZiel + webexport::Exportbestand::kDatei, std::vector<uint8_t>(text.begin(), text.end()));
         Exportiere();
@@ -137,6 +140,24 @@ TEST_F(BestandTest, AFileChangedSinceItWasPlacedIsLeftAlone)
     EXPECT_TRUE(fs::exists(mZiel + "Anfang.htm"));
 }
 
+// The export's own copy of a photo that the user made read-only since stays as it is: the photo,
+// changed, gets a copy of its own beside it, which the pages show.
+TEST_F(BestandTest, AReadOnlyCopyOfAChangedPhotoGetsANewOneBeside)
+{
+    Exportiere();
+    const auto alt = testhilfe::LiesBytes(mZiel + "IMG.jpg");
+    fs::permissions(mZiel + "IMG.jpg", fs::perms::owner_write, fs::perm_options::remove);
+    const auto neu = testhilfe::Bmpbild(4, 2, 30);
+    testhilfe::SchreibeBytes(mAlbumordner + "karte/IMG.jpg", neu);
+    Exportiere();
+    EXPECT_EQ(testhilfe::LiesBytes(mZiel + "IMG.jpg"), alt);
+    EXPECT_EQ(testhilfe::LiesBytes(mZiel + "IMG_2.jpg"), neu);
+    for (const char* seite : {"Eins.htm", "Zwei.htm"}) {
+        const auto html = testhilfe::LiesBytes(mZiel + seite);
+        EXPECT_NE(std::string(html.begin(), html.end()).find("<img src=\"IMG_2.jpg\""), std::string::npos) << seite;
+    }
+}
+
 // A page left out keeps its earlier web page and the files it uses; a page the album no longer
 // has loses them.
 TEST_F(BestandTest, APageLeftOutKeepsItsFilesAndAPageGoneLosesThem)
@@ -165,6 +186,21 @@ TEST_F(BestandTest, APageLeftOutKeepsItsFilesAndAPageGoneLosesThem)
     EXPECT_FALSE(fs::exists(mZiel + "DREI.jpg"));
     EXPECT_TRUE(fs::exists(mZiel + "Eins.htm"));
     EXPECT_TRUE(fs::exists(mZiel + "IMG.jpg"));
+}
+
+// A photo two pages show is the file of each: left out, a page keeps the photo that the other
+// page, written, shows no more.
+TEST_F(BestandTest, APhotoOfTwoPagesStaysWithThePageLeftOut)
+{
+    Exportiere();
+    ASSERT_TRUE(fs::exists(mZiel + "IMG.jpg"));
+    auto& a = kern().AlbumDaten;
+    kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)].Bilder[1].Frei = -1;
+    a.ExportAuslassen = {0, 0, album::kWahr};
+    Exportiere();
+    EXPECT_TRUE(fs::exists(mZiel + "Zwei.htm"));
+    EXPECT_TRUE(fs::exists(mZiel + "IMG.jpg"));
+    EXPECT_EQ(VerweiseInsLeere(mZiel), std::vector<std::string>{});
 }
 
 // The mail archive stays through a normal export into the folder; the next mail run replaces it,

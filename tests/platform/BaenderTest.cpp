@@ -3,6 +3,9 @@
 // exceptions from either side.
 
 #include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
 #include <numeric>
 #include <stdexcept>
 #include <thread>
@@ -166,6 +169,76 @@ TEST_P(BaenderTest, VorlaufHaeltDieArbeitNahAnDerFolge)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faeden, BaenderTest, ::testing::Values(1, 2, 7));
+
+// Whether the work of another thread that sets `ende` comes to its end; bounded only so that a
+// fault fails the test instead of holding it for ever.
+bool endet(std::future<void>& ende)
+{
+    return ende.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+}
+
+// The number changes while band work still has bands to start (as when work a page no longer
+// waits for still runs): the work goes on to its end on the threads of the new number.
+TEST(BaenderFaeden, ArbeitLaeuftZuEndeWennSichDieZahlAendert)
+{
+    platform::SetzeFaeden(2);
+    struct Lauf {
+        std::vector<Band> baender;
+        std::vector<int32_t> folge;
+        std::promise<void> fertig;
+    };
+    auto lauf = std::make_shared<Lauf>();
+    for (int32_t i = 0; i < 8; ++i)
+        lauf->baender.push_back({i, i + 1});
+    std::future<void> ende = lauf->fertig.get_future();
+    // Held one band ahead, the bands after the first wait in line while its follow-up sets the number.
+    std::thread([lauf] {
+        platform::VerteileVoraus(lauf->baender, 1, [](const Band&) {}, [&](const Band& b) {
+            if (b.von == 0)
+                platform::SetzeFaeden(3);
+            lauf->folge.push_back(b.von);
+        });
+        lauf->fertig.set_value();
+    }).detach();
+    ASSERT_TRUE(endet(ende)) << "the band work never ended";
+    EXPECT_EQ(lauf->folge, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(platform::Faeden(), 3);
+    platform::SetzeFaeden(0);
+}
+
+// The number changes again and again while another thread starts band work after band work: each
+// change and each piece of work comes to its end.
+TEST(BaenderFaeden, DieZahlAendertSichWaehrendAndereArbeitBeginnt)
+{
+    struct Lauf {
+        std::atomic<bool> aus{false};
+        std::atomic<int> stuecke{0};
+        std::promise<void> arbeitFertig;
+        std::promise<void> wechselFertig;
+    };
+    auto lauf = std::make_shared<Lauf>();
+    std::future<void> arbeit = lauf->arbeitFertig.get_future();
+    std::future<void> wechsel = lauf->wechselFertig.get_future();
+    platform::SetzeFaeden(2);
+    std::thread([lauf] {
+        while (!lauf->aus) {
+            platform::Verteile(platform::Baender(16), [](const Band&) {});
+            ++lauf->stuecke;
+        }
+        lauf->arbeitFertig.set_value();
+    }).detach();
+    std::thread([lauf] {
+        for (int i = 0; lauf->stuecke < 300 && i < 100000; ++i)
+            platform::SetzeFaeden(2 + i % 3);
+        lauf->wechselFertig.set_value();
+    }).detach();
+    const bool gewechselt = endet(wechsel);
+    lauf->aus = true;
+    const bool gearbeitet = endet(arbeit);
+    ASSERT_TRUE(gewechselt) << "a change of the number never ended";
+    ASSERT_TRUE(gearbeitet) << "the band work never ended";
+    platform::SetzeFaeden(0);
+}
 
 TEST(BaenderFaeden, OhneVorgabeSovieleWieProzessoren)
 {
