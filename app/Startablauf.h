@@ -36,6 +36,8 @@ public:
     void Tick();
     [[nodiscard]] float Zaehler() const { return mZaehler; }
     [[nodiscard]] bool Fertig() const { return mFertig; }
+    // Whether a step runs, waiting in a modal window it showed included.
+    [[nodiscard]] bool ImSchritt() const { return mImSchritt; }
 
 private:
     void ladeOptionen();

@@ -9,7 +9,8 @@
 // and the closing of the pages. Prints when the main thread was free again and when the last
 // picture was drawn, and the longest stretch the window's thread ran without its event loop
 // (between two ticks of a timer of 1 ms) until then; then how long the process ran before the
-// open command and how long closing every page took;
+// open command and how long closing every page took, and the processor time of the window's
+// thread and of the whole process before the open, in it and closing;
 // "einzeln" reads the pictures during each page's build, as a page does with workers off. The album
 // opens in the started program (main window offscreen, its status line and progress bar), as the
 // user waits for it; "ohne" builds the pages in a bare MDI area without the main window. "spiel"
@@ -30,6 +31,7 @@
 #include <QTimer>
 
 #include "Benchprogrammlauf.h"
+#include "Fadenzeit.h"
 #include "Steuerbild.h"
 #include "album/Albumoperationen.h"
 #include "app/fenster/frmMDI.h"
@@ -166,6 +168,9 @@ int main(int argc, char** argv)
     Uhr::duration schliessen{};
     size_t gezeigt = 0;
     bool geoeffnet = false;
+    // Processor time: the window's thread before the open, in it and closing the pages; the
+    // whole process (every thread) before the open and until every picture is drawn.
+    double fadenVorher = 0, fadenOffen = 0, fadenSchliessen = 0, prozessVorher = 0, prozessOffen = 0;
     // Opens the album as the open command does and waits until every picture is drawn.
     const auto oeffne = [&] {
         seiten::seitenbau().BilderNebenher = !einzeln;
@@ -173,6 +178,8 @@ int main(int argc, char** argv)
             hauptfenster::frmMDI::Instanz()->Toolbar1_ButtonClick(shell::kKnopfPlay);
         else if (spiel)
             seiten::seitenbau().StopAktiv = [] { return true; };
+        fadenVorher = bench::Fadenzeit();
+        prozessVorher = bench::Prozesszeit();
         const auto start = Uhr::now();
         vorher = start - gProzessstart;
         auto letzterTakt = start;
@@ -188,17 +195,23 @@ int main(int argc, char** argv)
         while (laedtNoch())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         alleGezeigt = Uhr::now() - start;
+        fadenOffen = bench::Fadenzeit() - fadenVorher;
+        prozessOffen = bench::Prozesszeit() - prozessVorher;
         laengste = std::max(laengste, alleGezeigt + start - letzterTakt);
         gezeigt = gezeigteBilder();
         const auto geschlossen = Uhr::now();
+        const double faden = bench::Fadenzeit();
         album::SchliesseAlleSeiten();
         schliessen = Uhr::now() - geschlossen;
+        fadenSchliessen = bench::Fadenzeit() - faden;
     };
     if (!ohne)
         bench::LaufeImProgramm(oeffne);
     else
         bench::LaufeOhneHauptfenster(oeffne);
     seiten::Bildlader::BeendeArbeiter();
+    const double prozessEnde = bench::Prozesszeit();
+    const Uhr::duration ende = Uhr::now() - gProzessstart;
 
     const size_t alle = static_cast<size_t>(seiten) * static_cast<size_t>(jeSeite);
     std::printf("%zu of %zu pictures 4000x3000 drawn on %d pages (%s%s, %s)\n", gezeigt, alle, seiten,
@@ -211,6 +224,11 @@ int main(int argc, char** argv)
     std::printf("before the open  %8.3f s  from the process's start%s\n", sekunden(vorher),
                 geschrieben ? "" : " (the album written in it)");
     std::printf("closing          %8.3f s  every page closed\n", sekunden(schliessen));
+    std::printf("processor time   %8.3f s  window thread before the open, %.3f s in it, %.3f s closing\n", fadenVorher,
+                fadenOffen, fadenSchliessen);
+    std::printf("                 %8.3f s  every thread before the open, %.3f s in it, %.3f s in all until here\n",
+                prozessVorher, prozessOffen, prozessEnde);
+    std::printf("here             %8.3f s  from the process's start\n", sekunden(ende));
     if (!behalten)
         fs::remove_all(arbeit, fehler);
     return geoeffnet && gezeigt == alle ? 0 : 1;

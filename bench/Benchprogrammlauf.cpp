@@ -14,6 +14,7 @@
 #include "album/Kern.h"
 #include "app/Programmdialoge.h"
 #include "app/fenster/Programmstart.h"
+#include "app/fenster/frmSplash.h"
 #include "app/fenster/frmMDI.h"
 #include "controls/host/Steuerregister.h"
 #include "pages/frmNotePad.h"
@@ -49,7 +50,6 @@ void LaufeImProgramm(const std::function<void()>& arbeit)
     hauptfenster::Programmstart start({}, "/usr/bin/brisora");
     QTimer takt;
     bool begonnen = false;
-    int ruhig = 0;
     QObject::connect(&takt, &QTimer::timeout, [&] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
             if (auto* frage = dynamic_cast<ui::frmFrageJaNeinAlle*>(modal))
@@ -59,10 +59,11 @@ void LaufeImProgramm(const std::function<void()>& arbeit)
             return;
         }
         hauptfenster::frmMDI* haupt = start.Hauptfenster();
-        // The wizard of a first start comes a moment after the main window: the work begins once
-        // the main window has stood alone for a few ticks.
-        ruhig = haupt && haupt->isVisible() ? ruhig + 1 : 0;
-        if (begonnen || ruhig < 5)
+        // The wizard comes after the main window, in the same start step: the work begins as soon
+        // as the main window stands alone with the start's steps through, as the user's first
+        // command can.
+        const start::Startablauf& ablauf = start.Startfenster()->Ablauf();
+        if (begonnen || !haupt || !haupt->isVisible() || ablauf.Zaehler() < 4 || ablauf.ImSchritt())
             return;
         begonnen = true;
         // From the event loop, as a menu command runs: this timer goes on answering questions.

@@ -14,11 +14,10 @@
 #include <string>
 #include <vector>
 
-#include <time.h>
 #include <unistd.h>
 
-
 #include "Benchprogrammlauf.h"
+#include "Fadenzeit.h"
 #include "Steuerbild.h"
 #include "album/Albumoperationen.h"
 #include "album/Haken.h"
@@ -38,14 +37,6 @@ using Uhr = std::chrono::steady_clock;
 namespace {
 
 double sekunden(Uhr::duration d) { return std::chrono::duration<double>(d).count(); }
-
-// The processor time of the calling thread: what the insertion costs the window's thread.
-double fadenzeit()
-{
-    timespec t{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
 
 }  // namespace
 
@@ -84,9 +75,9 @@ int main(int argc, char** argv)
         const auto start = Uhr::now();
         fenster->BilderEinreihen(pfade, 10, 10);
         const auto gereiht = Uhr::now();
-        const double faden = fadenzeit();
+        const double faden = bench::Fadenzeit();
         fenster->tmrBilderEinfuegen_Timer();
-        hauptfaden = fadenzeit() - faden;
+        hauptfaden = bench::Fadenzeit() - faden;
         const auto ende = Uhr::now();
         pruefung = gereiht - start;
         lauf = ende - gereiht;

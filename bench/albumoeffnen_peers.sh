@@ -13,9 +13,9 @@
 # the program's folder (BRISORA_BENCH_ALBUM): a timed run starts the program on the folder of the
 # run before and opens the album that is there, as the user does. What still differs, and is ours
 # to carry: our process starts the program (main window, control libraries, start-up window),
-# builds the page windows and draws the pictures; the floor only decodes. A second table sets the
-# driver's own time from the open command until every picture is drawn beside the floor's decoding
-# by its own clock.
+# builds the page windows and draws the pictures, each kept in memory of its own; the floor only
+# decodes. A second table sets the driver's own time from the open command until every picture is
+# drawn beside the floor's decoding by its own clock.
 # BRISORA_BENCH_RUNS (default 3) sets the runs per command. Usage:
 #   bench/albumoeffnen_peers.sh BUILD_DIR [PAGES]
 set -euo pipefail
@@ -67,7 +67,8 @@ echo "its event loop, from the open command until every picture is drawn; goal: 
 echo "Goal: ours <= 1.2 x the floor. Own clock: ours from the open command until every picture is"
 echo "drawn, the floor from its first decode to its last; the wall times add the program's start"
 echo "and its end to ours (the album was written before the timed runs). Still differs: ours builds"
-echo "the page windows and draws every picture; in play mode the open also waits for them; the"
-echo "floor only decodes."
+echo "the page windows and draws every picture, each kept in memory new to the process (its pages"
+echo "faulted in); in play mode the open also waits for them; the floor only decodes, into one"
+echo "buffer a thread."
 table_inner boden:"floor"
 table boden:"floor" djpeg:"djpeg/file"

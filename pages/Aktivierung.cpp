@@ -295,6 +295,7 @@ bool aktiviereBild(int16_t slot, int32_t n, bool nebenher, bool neu, Vorleseabla
         }
         if (auftrag) {
             auftrag->datei = b->Bilddatei;
+            auftrag->fuerBox = true;
             // JPEGs whose drawn size the record already holds are read on the workers: the box
             // is placed and sized as it will be, and only its picture comes later. The size texts
             // are written by now on the scaled way.

@@ -4,6 +4,7 @@
 #include "imaging/Bildladen.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/cDIBSection.h"
+#include "platform/DeckendesBild.h"
 #include "platform/Zahlen.h"
 
 namespace seiten {
@@ -66,9 +67,7 @@ Bildergebnis zeichneSkaliert(const Bildauftrag& a)
     return {leinwand.GibAlsPicture(), false, ganz};
 }
 
-}  // namespace
-
-Bildergebnis ZeichneBild(const Bildauftrag& auftrag)
+Bildergebnis zeichne(const Bildauftrag& auftrag)
 {
     if (!auftrag.skaliert && auftrag.geladen)
         return {auftrag.geladen};
@@ -78,6 +77,18 @@ Bildergebnis ZeichneBild(const Bildauftrag& auftrag)
         return ergebnis;
     }
     return zeichneSkaliert(auftrag);
+}
+
+}  // namespace
+
+Bildergebnis ZeichneBild(const Bildauftrag& auftrag)
+{
+    Bildergebnis ergebnis = zeichne(auftrag);
+    // A transparent picture goes to the box as it is, which keeps its transparency.
+    if (auftrag.fuerBox && ergebnis.bild && ergebnis.bild->art == platform::Picture::Art::Bitmap && !ergebnis.bild->alpha)
+        if (platform::PicturePtr form = platform::DeckendesBild(ergebnis.bild))
+            ergebnis.bild = std::move(form);
+    return ergebnis;
 }
 
 }  // namespace seiten

@@ -40,6 +40,9 @@ struct Bildauftrag {
     // What the reads take from the program (`album::Ladeumgebung`), made with the order on the
     // window's thread: a worker running the order reads nothing of the album.
     platform::Ladeumgebung umgebung;
+    // The result goes to an image box: an opaque picture comes in the form the box keeps
+    // (`platform::DeckendesBild`), made by the thread that runs the order.
+    bool fuerBox = false;
 };
 
 struct Bildergebnis {

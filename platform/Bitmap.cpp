@@ -135,12 +135,12 @@ bool DibAnsicht::Passt() const
 std::shared_ptr<Bitmap> Bitmap::Erzeuge(int32_t breite, int32_t hoehe, int bits, bool obenZuerst,
                                         std::vector<RgbQuad> farbtabelle)
 {
-    return lege(breite, hoehe, bits, obenZuerst, std::move(farbtabelle), Pixelspeicher::Anfang::Null);
+    return lege(breite, hoehe, bits, obenZuerst, std::move(farbtabelle), Speicher::Null);
 }
 
 std::shared_ptr<Bitmap> Bitmap::ErzeugeZumUeberschreiben(int32_t breite, int32_t hoehe, int bits, bool obenZuerst)
 {
-    std::shared_ptr<Bitmap> b = lege(breite, hoehe, bits, obenZuerst, {}, Pixelspeicher::Anfang::Unbestimmt);
+    std::shared_ptr<Bitmap> b = lege(breite, hoehe, bits, obenZuerst, {}, Speicher::Unbestimmt);
     if (!b)
         return b;
     const size_t stride = b->Stride();
@@ -151,15 +151,26 @@ std::shared_ptr<Bitmap> Bitmap::ErzeugeZumUeberschreiben(int32_t breite, int32_t
     return b;
 }
 
+std::shared_ptr<Bitmap> Bitmap::ErzeugeBleibend(int32_t breite, int32_t hoehe, int bits, bool obenZuerst)
+{
+    if (bits <= 8)
+        return nullptr;
+    return lege(breite, hoehe, bits, obenZuerst, {}, Speicher::Bleibend);
+}
+
 std::shared_ptr<Bitmap> Bitmap::lege(int32_t breite, int32_t hoehe, int bits, bool obenZuerst,
-                                     std::vector<RgbQuad> farbtabelle, Pixelspeicher::Anfang anfang)
+                                     std::vector<RgbQuad> farbtabelle, Speicher art)
 {
     if (breite < 1 || hoehe < 1 || breite > kGroessteSeite || hoehe > kGroessteSeite || !istTiefe(bits))
         return nullptr;
     const size_t stride = ZeilenBytes(breite, bits);
     if (static_cast<size_t>(hoehe) > kGroessteBitmap / stride)
         return nullptr;
-    Pixelspeicher speicher = Pixelspeicher::Anfordern(stride * static_cast<size_t>(hoehe), anfang);
+    const size_t groesse = stride * static_cast<size_t>(hoehe);
+    Pixelspeicher speicher =
+        art == Speicher::Bleibend
+            ? Pixelspeicher::Bleibend(groesse)
+            : Pixelspeicher::Anfordern(groesse, art == Speicher::Null ? Pixelspeicher::Anfang::Null : Pixelspeicher::Anfang::Unbestimmt);
     if (speicher.empty())
         return nullptr;
     std::shared_ptr<Bitmap> b(new Bitmap());

@@ -89,6 +89,11 @@ public:
     // as the memory came, only the fill bytes at the row ends are zeroed. A colour table is black.
     [[nodiscard]] static std::shared_ptr<Bitmap> ErzeugeZumUeberschreiben(int32_t breite, int32_t hoehe, int bits,
                                                                           bool obenZuerst = false);
+    // A zeroed bitmap in memory made for keeping (`Pixelspeicher::Bleibend`): for a picture that
+    // is shown for as long as it lives; its pages are present when it is made, on the thread that
+    // makes it. No colour table (depths above 8 only).
+    [[nodiscard]] static std::shared_ptr<Bitmap> ErzeugeBleibend(int32_t breite, int32_t hoehe, int bits,
+                                                                 bool obenZuerst = false);
 
     [[nodiscard]] int32_t Breite() const { return mBreite; }
     [[nodiscard]] int32_t Hoehe() const { return mHoehe; }
@@ -106,8 +111,10 @@ public:
 
 private:
     Bitmap() = default;
+    // How `lege` gets the pixel memory.
+    enum class Speicher { Null, Unbestimmt, Bleibend };
     [[nodiscard]] static std::shared_ptr<Bitmap> lege(int32_t breite, int32_t hoehe, int bits, bool obenZuerst,
-                                                      std::vector<RgbQuad> farbtabelle, Pixelspeicher::Anfang anfang);
+                                                      std::vector<RgbQuad> farbtabelle, Speicher art);
     int32_t mBreite = 0;
     int32_t mHoehe = 0;
     int mBits = 0;

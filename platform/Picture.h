@@ -22,6 +22,9 @@ struct Picture {
     // (0 transparent to 255 opaque, colours not premultiplied); the picture is drawn over what
     // lies under it. False: the fourth byte means nothing.
     bool alpha = false;
+    // Bitmaps only: in the form an image box keeps (`DeckendesBild`): 32 bits a pixel, top-down,
+    // every fourth byte 255, `alpha` false. Only `DeckendesBild` sets it.
+    bool deckend = false;
 
     [[nodiscard]] int32_t Breite() const { return bitmap ? bitmap->Breite() : 0; }
     [[nodiscard]] int32_t Hoehe() const { return bitmap ? bitmap->Hoehe() : 0; }

@@ -647,8 +647,12 @@ void frmMDI::ZeigeFortschritt(const QString& text, int wert, int maximum)
         PicStatusbar_Resize();
     if (maximum > 0)
         mProgressBar1->setMaximum(maximum);
-    if (wert >= mProgressBar1->minimum() && wert <= mProgressBar1->maximum())
+    if (wert >= mProgressBar1->minimum() && wert <= mProgressBar1->maximum()) {
+        // The bar paints itself at once on each visible step; the status line below decides when.
+        mProgressBar1->setUpdatesEnabled(false);
         mProgressBar1->setValue(wert);
+        mProgressBar1->setUpdatesEnabled(true);
+    }
     zeichneStatusleiste();
 }
 

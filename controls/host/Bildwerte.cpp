@@ -2,21 +2,18 @@
 
 #include <QBuffer>
 
-#include <cstring>
 #include <vector>
 
 #include "platform/Bitmap.h"
-#include "platform/Pixelspeicher.h"
+#include "platform/DeckendesBild.h"
 
 namespace steuerung {
 
 namespace {
 
-// Copies the picture's pixels into `bild` (of its size): opaque, transparent where an icon's mask
-// is set, with the alpha channel's opacity where it has one; `deckend` makes every pixel opaque
-// (a masked one black). A row without mask or opacity (every photo) takes a plain copy: these
-// pictures come in on the window's thread, hundreds when an album opens.
-void uebertrage(const platform::Picture& picture, QImage& bild, bool deckend)
+// Copies the picture's pixels into `bild` (of its size, ARGB32): transparent where an icon's mask
+// is set, with the alpha channel's opacity where it has one, else opaque.
+void uebertrage(const platform::Picture& picture, QImage& bild)
 {
     platform::Bitmap& bitmap = *picture.bitmap;
     const platform::DibAnsicht quelle = bitmap.Ansicht();
@@ -27,7 +24,7 @@ void uebertrage(const platform::Picture& picture, QImage& bild, bool deckend)
     if (picture.maske && picture.maske->Breite() == bitmap.Breite() && picture.maske->Hoehe() == bitmap.Hoehe())
         maske = picture.maske->Ansicht();
     // The opacity of a picture with an alpha channel: the fourth byte of each 32-bit pixel.
-    const bool mitDeckung = picture.alpha && quelle.bits == 32 && !deckend;
+    const bool mitDeckung = picture.alpha && quelle.bits == 32;
     const size_t schritt = quelle.bits == 24 || quelle.bits == 32 ? static_cast<size_t>(quelle.bits / 8) : 0;
     for (int y = 0; y < hoehe; ++y) {
         auto* ziel = reinterpret_cast<QRgb*>(bild.scanLine(y));
@@ -43,10 +40,7 @@ void uebertrage(const platform::Picture& picture, QImage& bild, bool deckend)
         for (int x = 0; x < breite; ++x) {
             const bool durchsichtig = m && (m[x >> 3] & (0x80 >> (x & 7)));
             const int deckung = alpha ? alpha[4 * x] : 255;
-            if (deckend)
-                ziel[x] = durchsichtig ? qRgb(0, 0, 0) : qRgb(zeile[x].rot, zeile[x].gruen, zeile[x].blau);
-            else
-                ziel[x] = durchsichtig ? 0u : qRgba(zeile[x].rot, zeile[x].gruen, zeile[x].blau, deckung);
+            ziel[x] = durchsichtig ? 0u : qRgba(zeile[x].rot, zeile[x].gruen, zeile[x].blau, deckung);
         }
     }
 }
@@ -60,7 +54,7 @@ QImage AlsQImage(const platform::PicturePtr& picture)
     QImage bild(picture->bitmap->Breite(), picture->bitmap->Hoehe(), QImage::Format_ARGB32);
     if (bild.isNull())
         return {};
-    uebertrage(*picture, bild, false);
+    uebertrage(*picture, bild);
     return bild;
 }
 
@@ -68,19 +62,15 @@ QImage AlsDeckendesQImage(const platform::PicturePtr& picture)
 {
     if (!picture || !picture->bitmap || picture->bitmap->Breite() <= 0 || picture->bitmap->Hoehe() <= 0)
         return {};
-    const int breite = picture->bitmap->Breite();
-    const int hoehe = picture->bitmap->Hoehe();
-    auto* speicher = new platform::Pixelspeicher(
-        platform::Pixelspeicher::Bleibend(size_t{4} * static_cast<size_t>(breite) * static_cast<size_t>(hoehe)));
-    if (speicher->empty()) {
-        delete speicher;
+    const platform::PicturePtr form = platform::DeckendesBild(picture);
+    if (!form)
         return {};
-    }
-    QImage bild(
-        speicher->data(), breite, hoehe, qsizetype{4} * breite, QImage::Format_ARGB32_Premultiplied,
-        [](void* s) { delete static_cast<platform::Pixelspeicher*>(s); }, speicher);
-    uebertrage(*picture, bild, true);
-    return bild;
+    const platform::Bitmap& bitmap = *form->bitmap;
+    // Read-only to the image: a change to its pixels copies them first, the picture may be shared.
+    return QImage(
+        bitmap.Daten(), bitmap.Breite(), bitmap.Hoehe(), static_cast<qsizetype>(bitmap.Stride()),
+        QImage::Format_ARGB32_Premultiplied, [](void* p) { delete static_cast<platform::PicturePtr*>(p); },
+        new platform::PicturePtr(form));
 }
 
 platform::PicturePtr AlsPicture(const QImage& bild)

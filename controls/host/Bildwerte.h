@@ -19,7 +19,9 @@ namespace steuerung {
 
 // The picture as a box keeps one without transparency: every pixel opaque (a masked one black),
 // in the premultiplied form the box draws with (for opaque pixels the same bytes), in memory made
-// for keeping (`platform::Pixelspeicher::Bleibend`). A null image as `AlsQImage` gives one.
+// for keeping: the pixels of `platform::DeckendesBild`, which the image holds with the picture, so
+// a picture in that form already is taken without a copy. Read-only to the image: a change to its
+// pixels copies them first. A null image as `AlsQImage` gives one.
 [[nodiscard]] QImage AlsDeckendesQImage(const platform::PicturePtr& picture);
 
 // A new bitmap picture that owns a 24-bit copy of the image's colour channels (alpha dropped,

@@ -41,6 +41,7 @@
 #include "imaging/cDIBSection.h"
 #include "pages/Bildauftrag.h"
 #include "pages/Bildlader.h"
+#include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Textfeld.h"
 #include "pages/frmNotePad.h"
@@ -225,6 +226,24 @@ TEST_P(AlbumoeffnenTest, DieElementeLassenSichVonIhrerSeiteMalen)
         EXPECT_EQ(protokoll.Zeilen(name, " dirty with "), 0U);
         EXPECT_GT(protokoll.Gemalt(QString::fromLatin1(name)), 0);
     }
+}
+
+// The status line's bar follows every picture of a page being built; painting itself at each of
+// those steps, it kept the window's thread and the painting threads busy while the workers decode.
+// Steps in a row paint it once, and the event loop paints the last.
+TEST_P(AlbumoeffnenTest, DerBalkenDerStatusleisteMaltNichtJedenSchritt)
+{
+    const std::string album = legeAlbumAn(1, 1, 0);
+    ASSERT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
+    const QProgressBar& balken = *mProgramm->Hauptfenster()->Fortschritt();
+    programmlauf::Warte(150);
+    const Malprotokoll protokoll;
+    for (int i = 1; i <= 20; ++i)
+        seiten::seitenbau().ZeigeFortschritt(QStringLiteral("Bild %1").arg(i), i, 20);
+    EXPECT_EQ(balken.value(), 20);
+    EXPECT_LE(protokoll.Gemalt(balken.objectName()), 2);
+    const int vorher = protokoll.Gemalt(balken.objectName());
+    EXPECT_TRUE(programmlauf::WarteBis([&] { return protokoll.Gemalt(balken.objectName()) > vorher; }));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "controls/host/Steuerregister.h"
 #include "controls/host/Wertwandlung.h"
 #include "platform/Bitmap.h"
+#include "platform/DeckendesBild.h"
 #include "tests/controls/Probe.h"
 #include "tests/ui/QtAnwendung.h"
 
@@ -146,7 +147,9 @@ TEST_F(HostTest, BilderAlsObjektreferenz)
 
 // Every kind of picture object comes to the boxes as an image: each pixel as the bitmap holds it,
 // an icon's masked pixels transparent (black when opaque is asked for), a 32-bit picture with
-// opacity by its fourth byte; widths 1 to 5 cover every row padding, both row orders.
+// opacity by its fourth byte; widths 1 to 5 cover every row padding, both row orders. A picture
+// made in the opaque form a box keeps (as a worker makes it) comes to the box without a copy; a
+// change to the box's image copies the pixels first, the picture stays as it was.
 TEST_F(HostTest, BilderAlsImageJederPunktWieGelesen)
 {
     struct Fall {
@@ -197,6 +200,16 @@ TEST_F(HostTest, BilderAlsImageJederPunktWieGelesen)
                     EXPECT_EQ(deckend.pixel(x, y), weg ? qRgb(0, 0, 0) : qRgb(q.rot, q.gruen, q.blau)) << x << "," << y;
                 }
             }
+            const platform::PicturePtr form = platform::DeckendesBild(bild);
+            ASSERT_TRUE(form && form->deckend);
+            EXPECT_EQ(platform::DeckendesBild(form), form);
+            QImage genommen = steuerung::AlsDeckendesQImage(form);
+            EXPECT_EQ(genommen.constBits(), form->bitmap->Daten());
+            EXPECT_TRUE(genommen == deckend);
+            const std::vector<uint8_t> vorher(form->bitmap->Daten(), form->bitmap->Daten() + form->bitmap->Groesse());
+            genommen.setPixel(0, 0, qRgb(1, 2, 3));
+            EXPECT_NE(genommen.constBits(), form->bitmap->Daten());
+            EXPECT_EQ(std::vector<uint8_t>(form->bitmap->Daten(), form->bitmap->Daten() + form->bitmap->Groesse()), vorher);
         }
     }
 }

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <string_view>
 #include <vector>
 
 #include <QCoreApplication>
@@ -11,6 +12,9 @@
 #include "controls/host/Controls.h"
 #include "controls/host/Dispatch.h"
 #include "controls/host/Steuerelement.h"
+#include "controls/host/Steuerregister.h"
+#include "controls/imagebox/BRimage.h"
+#include "controls/imagebox/Bibliothek.h"
 #include "pages/Bildlader.h"
 #include "pages/Seitenbau.h"
 #include "pages/Spielmodus.h"
@@ -29,6 +33,34 @@ QImage gezeigt(QObject* box)
     (void)steuerung::Hole(box, QStringLiteral("Picture"), wert);
     return steuerung::AlsQImage(wert.value<platform::PicturePtr>());
 }
+
+// An image box that keeps every picture the page sets, as it was given: its table sends the
+// setting of "Picture" through a property of its own.
+class Empfangsbox : public bildbox::BRimage {
+    Q_OBJECT
+    Q_PROPERTY(platform::PicturePtr Empfangen READ Picture WRITE SetzeUndBehalte)
+public:
+    using BRimage::BRimage;
+    const steuerung::DispatchTabelle& Tabelle() const override
+    {
+        const steuerung::DispatchTabelle& box = BRimage::Tabelle();
+        static const std::vector<steuerung::MitgliedEintrag> zeilen = [&box] {
+            std::vector<steuerung::MitgliedEintrag> z(box.mitglieder.begin(), box.mitglieder.end());
+            for (steuerung::MitgliedEintrag& e : z)
+                if (std::string_view(e.name) == "Picture" && e.art == steuerung::Art::Set)
+                    e.member = "Empfangen";
+            return z;
+        }();
+        static const steuerung::DispatchTabelle tabelle{box.klasse, zeilen, box.ereignisse};
+        return tabelle;
+    }
+    void SetzeUndBehalte(platform::PicturePtr bild)
+    {
+        empfangen.push_back(bild);
+        SetPicture(std::move(bild));
+    }
+    std::vector<platform::PicturePtr> empfangen;
+};
 
 }  // namespace
 
@@ -158,6 +190,34 @@ TEST_F(BilderNebenher, ZeigtDieSeiteWieDerAufbauDerSelbstLiest)
     }
 }
 
+// The photos read on the workers come to their boxes in the opaque form a box keeps, made on the
+// worker: each box takes the pixels as they came, with nothing left to convert on the window's
+// thread. Reduced or whole, framed, with the lake, turned, cut short or missing alike.
+TEST_F(BilderNebenher, DieFotosKommenInDerFormDesKastensAn)
+{
+    steuerung::Register().Registriere(QString::fromLatin1(bildbox::kProgId), [](QWidget* c) { return new Empfangsbox(c); });
+    fuelleSeite();
+    seitenbau().BilderNebenher = true;
+    for (const bool verkleinert : {true, false}) {
+        album::kern().AlbumDaten.LadenVerkleinert = verkleinert ? album::kWahr : album::kFalsch;
+        mFlaeche->NeuZeichnen();
+        warte();
+        for (int32_t n = 1; n <= static_cast<int32_t>(seite().Bilder.size()) - 1; ++n) {
+            SCOPED_TRACE(testing::Message() << "verkleinert " << verkleinert << ", picture " << n);
+            auto* box = dynamic_cast<Empfangsbox*>(mFlaeche->Image1(n));
+            ASSERT_NE(box, nullptr);
+            ASSERT_FALSE(box->empfangen.empty());
+            const platform::PicturePtr& bild = box->empfangen.back();
+            if (!bild) {
+                EXPECT_EQ(seite().Bilder[static_cast<size_t>(n)].Bilddatei, pfad("fehlt.jpg"));  // nothing to show
+                continue;
+            }
+            EXPECT_TRUE(bild->deckend);
+            EXPECT_EQ(box->Bild().Bild().constBits(), bild->bitmap->Daten());
+        }
+    }
+}
+
 TEST_F(BilderNebenher, DasFensterAntwortetBevorDieBilderDaSind)
 {
     fuelleSeite();
@@ -248,3 +308,5 @@ TEST_F(BilderNebenher, ZurueckgehalteneWechselLaufenEinmalAmEndeMitAllenBildern)
     SetzePlaymode(album::kFalsch);
     EXPECT_EQ(mFlaeche->Controls().Item("uscRainFx1"), nullptr);
 }
+
+#include "BilderNebenherTest.moc"

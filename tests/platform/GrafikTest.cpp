@@ -85,6 +85,27 @@ TEST(BitmapTest, ZumUeberschreibenSindNurDieFuellbytesNull)
     EXPECT_EQ(Bitmap::ErzeugeZumUeberschreiben(65535, 65535, 32), nullptr);
 }
 
+// Made for keeping, a bitmap is zeroed and laid out as any other, from small to beyond the mapped
+// blocks; palette depths have no table there and are refused.
+TEST(BitmapTest, BleibendeSindGenullt)
+{
+    const struct {
+        int b, h, bits;
+        bool obenZuerst;
+    } faelle[] = {{3, 2, 24, false}, {240, 180, 32, true}, {1200, 700, 24, false}, {1200, 700, 32, true}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.b) + "x" + std::to_string(f.h) + " " + std::to_string(f.bits));
+        HBitmap b = Bitmap::ErzeugeBleibend(f.b, f.h, f.bits, f.obenZuerst);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->Groesse(), b->Stride() * static_cast<size_t>(f.h));
+        EXPECT_EQ(b->ObenZuerst(), f.obenZuerst);
+        EXPECT_EQ(std::count(b->Daten(), b->Daten() + b->Groesse(), uint8_t{0}), static_cast<std::ptrdiff_t>(b->Groesse()));
+    }
+    EXPECT_EQ(Bitmap::ErzeugeBleibend(4, 4, 8), nullptr);
+    EXPECT_EQ(Bitmap::ErzeugeBleibend(0, 1, 24), nullptr);
+    EXPECT_EQ(Bitmap::ErzeugeBleibend(65535, 65535, 32), nullptr);
+}
+
 TEST(BitBltTest, RasterOperationen)
 {
     HBitmap quelle = muster(4, 3);
