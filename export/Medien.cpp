@@ -31,15 +31,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::array<std::string_view, 25> kBildendungen{
-    ".jpg", "jpeg", ".png", ".gif", ".bmp", ".ico", ".tif", "tiff", ".tga", ".pcx", ".wmf", ".emf", ".psd",
-    ".mng", "wbmp", ".pbm", ".pgm", ".ppm", "mraw", ".ras", ".iff", ".lbm", ".cut", "jbig", ".jbg"};
-constexpr std::array<std::string_view, 5> kKlangendungen{".wav", ".mid", "midi", ".mp3", ".ogg"};
-
-template <size_t N>
-bool enthaelt(const std::array<std::string_view, N>& liste, const std::string& endung)
+// Whether the name ends as a sound file the web album plays.
+bool istKlangname(const std::string& name)
 {
-    return std::find(liste.begin(), liste.end(), endung) != liste.end();
+    static constexpr std::array<std::string_view, 5> kKlangendungen{".wav", ".mid", "midi", ".mp3", ".ogg"};
+    return std::find(kKlangendungen.begin(), kKlangendungen.end(), platform::Endung(name)) != kKlangendungen.end();
 }
 
 // Whether the file reads as a whole picture: a page shows nothing of it otherwise, and a browser
@@ -149,16 +145,13 @@ std::optional<album::Ablage> ersetzeEigeneKopie(const std::string& datei, const 
 bool MediumErlaubt(const std::string& pfad, Medienart art, webexport::Exportzustand& zustand)
 {
     // A link is judged by its own name and by the name of the file it leads to.
-    std::error_code f;
-    const std::string echt = fs::weakly_canonical(fs::absolute(pfad, f), f).string();
-    auto passt = [&](const auto& endungen) {
-        return enthaelt(endungen, platform::Endung(pfad)) && enthaelt(endungen, platform::Endung(echt));
-    };
-    if (art == Medienart::Bild && !passt(kBildendungen)) {
+    if (art == Medienart::Bild && !platform::IstBilddateiname(pfad)) {
         merke(pfad, Text("keine Bilddatei", "not a picture file"), zustand);
         return false;
     }
-    if (art == Medienart::Klang && !passt(kKlangendungen)) {
+    std::error_code f;
+    if (art == Medienart::Klang
+        && !(istKlangname(pfad) && istKlangname(fs::weakly_canonical(fs::absolute(pfad, f), f).string()))) {
         merke(pfad, Text("keine Klangdatei", "not a sound file"), zustand);
         return false;
     }
@@ -211,7 +204,7 @@ std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdn
     if (pfad.empty() || !SucheDatei(pfad)) {
         if (album.Testmodus)
             SchreibeLog("Module 2 KopiereMedium fehlt: " + quelle);
-        if (art == Medienart::Bild && enthaelt(kBildendungen, platform::Endung(quelle)))
+        if (art == Medienart::Bild && platform::IstBilddateiname(quelle))
             zustand.BildFehlt(quelle, false);
         return {};
     }
