@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <map>
 #include <system_error>
+#include <type_traits>
 
 #include "album/Dateischreiber.h"
+#include "album/Elementtags.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Seitendateien.h"
@@ -92,6 +94,16 @@ template <class Seite, class Tue> void jedesMedium(Seite& seite, const Tue& tue)
         if (bild.Frei != 0)
             continue;
         tue(bild.Bilddatei);
+        // The frame's texture (a design's background, or any picture the user chose) is drawn with
+        // the picture; the tag keeps it among its other fields.
+        Rahmenangabe rahmen = LiesRahmentag(bild.RahmenTag());
+        if (!rahmen.Textur.empty() && rahmen.Textur != "None") {
+            const std::string vorher = rahmen.Textur;
+            tue(rahmen.Textur);
+            if constexpr (!std::is_const_v<Seite>)
+                if (rahmen.Textur != vorher)
+                    bild.RahmenTag() = SchreibeRahmentag(rahmen);
+        }
         // A picture the picture links to is shown in the full-window view (the picture index links
         // each thumbnail to its photo); page names and web addresses are no paths, and a link to
         // any other kind of file is not the album's to carry (a received album's link to a private

@@ -67,11 +67,12 @@ struct Albumablage {
 // `LegeInsAlbum`, a failed copy told in a message in the user's language.
 [[nodiscard]] Ergebnis<std::string> KopiereInsAlbumordner(const std::string& quelle);
 
-// Calls `tue` with every path of a media file the page keeps in the album's folder: its pictures
-// and the pictures they link to (a link that is an absolute path to a picture file, `IstBilddateiname`),
-// its panoramas' pictures and their still pictures, its sound, its background (unless a bare name:
-// a stock picture of the program folder) and its navigation buttons' pictures. Deleted elements
-// are skipped.
+// Calls `tue` with every path of a media file the page keeps in the album's folder: its pictures,
+// their frames' textures (a changed path is written back into the frame tag) and the pictures they
+// link to (a link that is an absolute path to a picture file, `IstBilddateiname`), its panoramas'
+// pictures and their still pictures, its sound, its background (unless a bare name: a stock
+// picture of the program folder) and its navigation buttons' pictures. Deleted elements are
+// skipped.
 void FuerJedesMedium(tSeite& seite, const std::function<void(std::string& pfad)>& tue);
 
 // Whether the file is one the program ships and every installation has in its program folder at

@@ -58,6 +58,12 @@ Rahmenangabe LiesRahmentag(std::string_view rahmenTag, std::string_view standard
     return {std::move(f[0]), std::move(f[1]), std::move(f[2]), std::move(f[3]), std::move(f[4]), std::move(f[5])};
 }
 
+std::string SchreibeRahmentag(const Rahmenangabe& rahmen)
+{
+    return rahmen.Dicke + "," + rahmen.Licht + "," + rahmen.Schatten + "," + rahmen.Farbe + "," + rahmen.Textur + "," +
+           rahmen.Schalter + ",";
+}
+
 Effektangabe LiesEffekttag(std::string_view effektTag)
 {
     std::vector<std::string> f = tagFelder(effektTag, kTagStandard);

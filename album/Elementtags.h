@@ -35,6 +35,9 @@ struct Rahmenangabe {
 // rule, with `standard` appended.
 [[nodiscard]] Rahmenangabe LiesRahmentag(std::string_view rahmenTag, std::string_view standard = kTagStandard);
 
+// The frame tag in the written shape: the six fields, each followed by ",".
+[[nodiscard]] std::string SchreibeRahmentag(const Rahmenangabe& rahmen);
+
 struct Effektangabe {
     std::string Wort;                 // field 1 as read, "None" for no effect
     std::array<std::string, 5> Werte;  // fields 2 to 6: the effect's parameters

@@ -12,6 +12,7 @@
 #include "album/Albumoperationen.h"
 #include "album/Bildempfaenger.h"
 #include "album/Dialoge.h"
+#include "album/Elementtags.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Albumladeumgebung.h"
@@ -385,8 +386,9 @@ void Assistent::cmdSuchenRahmentextur_Click()
 
 std::string Assistent::RahmenText() const
 {
-    return std::to_string(mRahmen.breite) + "," + std::to_string(mRahmen.licht) + "," + std::to_string(mRahmen.schatten) +
-           "," + std::to_string(mRahmen.farbe) + "," + mRahmen.textur + "," + (mRahmenJa ? "1" : "0") + ",";
+    return album::SchreibeRahmentag({std::to_string(mRahmen.breite), std::to_string(mRahmen.licht),
+                                     std::to_string(mRahmen.schatten), std::to_string(mRahmen.farbe), mRahmen.textur,
+                                     mRahmenJa ? "1" : "0"});
 }
 
 // ---- finish ------------------------------------------------------------------------------------

@@ -170,9 +170,9 @@ void FrageBild::zeigeTextur(const std::string& pfad) { mTexturAnzeige = pfad; }
 
 std::string FrageBild::rahmenString() const
 {
-    return std::to_string(mWerte.sldRahmenDicke) + "," + std::to_string(mWerte.sldRahmenLicht) + "," +
-           std::to_string(mWerte.sldRahmenSchatten) + "," + std::to_string(mRahmenfarbe) + "," + mRahmentextur + "," +
-           (mWerte.chkRahmen ? "1" : "0") + ",";
+    return album::SchreibeRahmentag({std::to_string(mWerte.sldRahmenDicke), std::to_string(mWerte.sldRahmenLicht),
+                                     std::to_string(mWerte.sldRahmenSchatten), std::to_string(mRahmenfarbe),
+                                     mRahmentextur, mWerte.chkRahmen ? "1" : "0"});
 }
 
 bool FrageBild::OK_Click()

@@ -103,10 +103,11 @@ TEST_F(Albumkopie, FehlschlagNenntSeineSeite)
 }
 
 // A page's media go into the album's folder: its pictures and the pictures they link to, its
-// panoramas' pictures, its sound, its own background and button pictures, also a picture from the
-// program's working folder. What the program ships stays in the program folder; what lies in the
-// album's folder, what is missing, what a deleted element names, what is no path and a link to
-// another kind of file (also through a symbolic link named like a photo) stay as they are. A source that cannot be copied is named once, however often the page shows it.
+// frames' textures, its panoramas' pictures, its sound, its own background and button pictures,
+// also a picture from the program's working folder. What the program ships stays in the program
+// folder; what lies in the album's folder, what is missing, what a deleted element names, what is
+// no path and a link to another kind of file (also through a symbolic link named like a photo)
+// stay as they are. A source that cannot be copied is named once, however often the page shows it.
 TEST_F(Albumkopie, SeitenmedienKommenInsAlbum)
 {
     using album::tSeite;
@@ -149,6 +150,11 @@ TEST_F(Albumkopie, SeitenmedienKommenInsAlbum)
     };
     for (const auto& f : faelle)
         f.feld = f.vorher;
+    // Frame textures: the user's own picture comes along inside the tag, the design's stays.
+    const std::string textur = datei("karte/leinen (hell),1.jpg", "leinen");
+    seite.Bilder[1].RahmenTag() = "6,1,1,0," + textur + ",1,";
+    seite.Bilder[2].RahmenTag() = "6,1,1,0," + programm + "Vorlagen/Marina/Vor.jpg,1,";
+    seite.Bilder[4].RahmenTag() = "6,1,1,0,None,1,";
     // Without an album folder nothing is copied.
     tSeite ohneOrdner = seite;
     EXPECT_FALSE(album::HatMedienDraussen(seite));
@@ -164,6 +170,10 @@ TEST_F(Albumkopie, SeitenmedienKommenInsAlbum)
             EXPECT_EQ(inhalt(f.nachher), inhalt(f.vorher)) << f.name;
         }
     }
+    EXPECT_EQ(seite.Bilder[1].RahmenTag(), "6,1,1,0," + pfad("album/leinen (hell),1.jpg") + ",1,");
+    EXPECT_EQ(inhalt(pfad("album/leinen (hell),1.jpg")), "leinen");
+    EXPECT_EQ(seite.Bilder[2].RahmenTag(), "6,1,1,0," + programm + "Vorlagen/Marina/Vor.jpg,1,");
+    EXPECT_EQ(seite.Bilder[4].RahmenTag(), "6,1,1,0,None,1,");
     EXPECT_FALSE(album::HatMedienDraussen(seite));
 
     // A full album folder: the photo stays where it is, named once for its two pictures.

@@ -145,7 +145,8 @@ TEST_F(Reisealbum, NurDieAlbumdateienVerschobenLesenDieFotosWoSieNochSind)
 
 // Files looked for where they are now: a photo that lay elsewhere and whose name the album's
 // folder holds; design pictures of a program folder that is another today (another user or
-// machine), found in today's by their path below it; the templates' too. The album's save stores
+// machine), found in today's by their path below it, a frame's texture among them; the templates'
+// too. The album's save stores
 // the paths found.
 TEST_F(Reisealbum, FehlendeDateienFindenSichImAlbumordnerUndImHeutigenProgrammordner)
 {
@@ -156,6 +157,10 @@ TEST_F(Reisealbum, FehlendeDateienFindenSichImAlbumordnerUndImHeutigenProgrammor
     kern().Programmpfad = alt;
     speichere(pfad("draussen/urlaub.jpg"), alt + "Vorlagen/Botanik/Papier.jpg", alt + "ButtonVor.jpg");
     kern().AlbumDaten.Seitenvorlage.Hintergrundbild = alt + "Vorlagen/Botanik/Papier.jpg";
+    // The photo framed with the design's paper, as the wizard frames it.
+    const std::string rahmen = "15,50,50,-1,";
+    kern().SeitenDaten[static_cast<size_t>(slot())].Bilder[1].RahmenTag() = rahmen + alt + "Vorlagen/Botanik/Papier.jpg,1,";
+    kern().SeitenStatus[static_cast<size_t>(slot())].Geaendert = album::kWahr;
     ASSERT_EQ(testhilfe::SpeichereAlbum(false), kUmzugGespeichert);
 
     const std::string heute = pfad("heute/brisora/");
@@ -170,6 +175,7 @@ TEST_F(Reisealbum, FehlendeDateienFindenSichImAlbumordnerUndImHeutigenProgrammor
     EXPECT_EQ(seite.Bilder[1].Bilddatei, pfad("alben/urlaub.jpg"));
     EXPECT_EQ(seite.Hintergrundbild, heute + "Vorlagen/Botanik/Papier.jpg");
     EXPECT_EQ(seite.Navigation.BildVor, heute + "ButtonVor.jpg");
+    EXPECT_EQ(seite.Bilder[1].RahmenTag(), rahmen + heute + "Vorlagen/Botanik/Papier.jpg,1,");
     EXPECT_EQ(kern().AlbumDaten.Seitenvorlage.Hintergrundbild, heute + "Vorlagen/Botanik/Papier.jpg");
 
     // Saved, its files name where the files were found: a photo gone since keeps that path.
