@@ -101,6 +101,9 @@ void frmMDI::Sprachumschaltung()
     for (const auto& b : stand->menues)
         if (QAction* aktion = Menue(QString::fromUtf8(b.steuerelement)))
             aktion->setText(QString::fromUtf8(b.text));
+    // The idle status line, which the switch finds in the old language.
+    if (const QString status = mLblStatus0->text(); status == QLatin1String("Fertig ...") || status == QLatin1String("Ready ..."))
+        mLblStatus0->setText(QString::fromUtf8(album::Text("Fertig ...", "Ready ...")));
 }
 
 void frmMDI::LadeLetzteDateien()

@@ -1136,6 +1136,8 @@ TEST_P(SeitenbedienungTest, WasNichtsAmAlbumAendertMachtEsNichtUngespeichert)
         EXPECT_FALSE(haupt.Knopf(shell::kKnopfUndo)->isEnabled());
     }
     EXPECT_EQ(kern().ProgrammOptionen.Sprache, englisch() ? "deutsch" : "englisch");
+    // The idle status line speaks the new language too.
+    EXPECT_EQ(haupt.StatusText()->text(), englisch() ? "Fertig ..." : "Ready ...");
     EXPECT_EQ(kern().AlbumDaten.Schriften.Ueberschrift.Groesse, 40);
     mDialoge->dateien = {album};
     haupt.Menue(QStringLiteral("mnuOeffneAlbum"))->trigger();
