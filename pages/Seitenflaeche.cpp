@@ -151,9 +151,10 @@ Seitenflaeche::Seitenflaeche(QWidget* eltern)
       mWorkspace(new Arbeitsflaeche(this)),
       mHScroll(new QScrollBar(Qt::Horizontal, this)),
       mVScroll(new QScrollBar(Qt::Vertical, this)),
-      mPicInhalt(new QLabel(this)),
-      mPicVor(new QLabel(this)),
-      mPicZurueck(new QLabel(this)),
+      // The navigation buttons lie on the page like its elements: they scroll and zoom with it.
+      mPicInhalt(new QLabel(mWorkspace)),
+      mPicVor(new QLabel(mWorkspace)),
+      mPicZurueck(new QLabel(mWorkspace)),
       mControls(std::make_unique<steuerung::Controls>(steuerung::Register(), mWorkspace, this)),
       mUndo(std::make_unique<bearbeiten::Undoring>()),
       mSteuerung(std::make_unique<Seitensteuerung>(*this)),
@@ -168,7 +169,6 @@ Seitenflaeche::Seitenflaeche(QWidget* eltern)
     mPicZurueck->setObjectName(QStringLiteral("PicZurück"));
     for (QLabel* knopf : {mPicInhalt, mPicVor, mPicZurueck}) {
         knopf->hide();
-        knopf->setScaledContents(true);  // a button shrinks with the page's zoom
         knopf->installEventFilter(this);
     }
     // The last picture of a page being opened came in: its list of pictures not read is complete.
@@ -611,8 +611,7 @@ void Seitenflaeche::ladeNavigationsknopf(QLabel* knopf, const std::string& pfad,
 void Seitenflaeche::passeKnopfAn(QLabel* knopf) const
 {
     const QPixmap bild = knopf->pixmap();
-    const QSize groesse = bild.isNull() ? knopf->sizeHint() + QSize(2 * kKnopfrand, kKnopfrand) : bild.size();
-    knopf->resize(platform::Runde32(groesse.width() * massstab()), platform::Runde32(groesse.height() * massstab()));
+    knopf->resize(bild.isNull() ? knopf->sizeHint() + QSize(2 * kKnopfrand, kKnopfrand) : bild.size());
 }
 
 double Seitenflaeche::massstab() const { return mZoomProzent > 0 ? mZoomProzent / 100.0 : 1.0; }
@@ -623,8 +622,6 @@ void Seitenflaeche::SetzeZoomProzent(int32_t prozent)
     zeigeVerkleinert(massstab() < 1.0);
     if (mAnsicht)
         mAnsicht->setTransform(QTransform::fromScale(massstab(), massstab()));
-    for (QLabel* knopf : {mPicInhalt, mPicVor, mPicZurueck})
-        passeKnopfAn(knopf);
     Form_Resize();
 }
 
@@ -729,13 +726,14 @@ void Seitenflaeche::Form_Resize()
     const Sichtbereich s = Sicht();
     mVScroll->setGeometry(s.skalaBreite, 0, kLeistenbreite, s.skalaHoehe);
     mHScroll->setGeometry(0, s.skalaHoehe, s.skalaBreite, kLeistenbreite);
-    // The navigation buttons sit side by side, 2 pixels from the top, centred as a group over the
-    // window's width, where the web album puts them too. A page without one of them closes the gap.
+    // The navigation buttons sit side by side at the page's top, 2 pixels down, centred as a group
+    // over the window's width (in page pixels at any zoom), where the web album puts them too. A
+    // page without one of them closes the gap.
     int32_t gruppe = 0;
     for (const QLabel* knopf : {mPicZurueck, mPicInhalt, mPicVor})
         if (!knopf->isHidden())
             gruppe += knopf->width();
-    int32_t x = (width() - gruppe) / 2;
+    int32_t x = (platform::Runde32(width() / massstab()) - gruppe) / 2;
     for (QLabel* knopf : {mPicZurueck, mPicInhalt, mPicVor}) {
         if (knopf->isHidden())
             continue;

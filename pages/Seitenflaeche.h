@@ -1,11 +1,12 @@
 #pragma once
 // The page surface: what a page window shows of its page. It holds the workspace `PicWorkspace`
-// (the box the element controls live in, painted with the page background), the element control
-// arrays `Label1` (texts), `Image1` (image boxes), `Panorbit1` (panoramas) and `SuchMaschine`
-// (search fields), each indexed by element number from 1, the collection `Controls` that play mode
-// adds its effect controls to, the scroll bars and the three navigation buttons. The page window
-// wraps it and hands it its slot (its `Tag`). Handlers are plain public methods named as the page
-// window's procedures, so tests call them without showing anything.
+// (the box the element controls and the three navigation buttons live in, painted with the page
+// background; scrolling moves it as a whole), the element control arrays `Label1` (texts),
+// `Image1` (image boxes), `Panorbit1` (panoramas) and `SuchMaschine` (search fields), each indexed
+// by element number from 1, the collection `Controls` that play mode adds its effect controls to,
+// and the scroll bars. The page window wraps it and hands it its slot (its `Tag`). Handlers are
+// plain public methods named as the page window's procedures, so tests call them without showing
+// anything.
 
 #include <cstdint>
 #include <functional>
@@ -202,9 +203,9 @@ public:
     void ScrolleZu(int32_t links, int32_t oben);
     [[nodiscard]] Sichtbereich Sicht() const;
     // The page's zoom: 0 until it is first chosen, then 100 or 50. Below 100 the workspace is
-    // shown shrunk: elements, handles, background and grid keep their page pixels and a scaled
-    // view draws them, so every record, mouse point and drop point stays in page pixels. The
-    // navigation buttons shrink with it; the next rebuild sets the scroll ranges for it.
+    // shown shrunk: elements, navigation buttons, handles, background and grid keep their page
+    // pixels and a scaled view draws them, so every record, mouse point and drop point stays in
+    // page pixels. The next rebuild sets the scroll ranges for it.
     [[nodiscard]] int32_t ZoomProzent() const { return mZoomProzent; }
     void SetzeZoomProzent(int32_t prozent);
     // The view that draws the shrunk workspace; nullptr at full size.

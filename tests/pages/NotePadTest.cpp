@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include <QCoreApplication>
 #include <QGraphicsProxyWidget>
@@ -838,11 +839,12 @@ TEST_F(NotePad, ZoomAufHalbeGroesseUndZurueck)
     EXPECT_EQ(flaeche.Label1(1)->geometry(), textfeld);
     EXPECT_EQ(flaeche.PicWorkspace()->width(), 2 * flaeche.Sicht().skalaBreite);
     EXPECT_EQ(ansicht->mapFromScene(QPointF(200, 100)), QPoint(100, 50));
-    EXPECT_EQ(flaeche.PicInhalt()->size(), QSize(20, 10));
+    const auto gezeigt = [&](const QWidget* w) { return ansicht->transform().mapRect(QRectF(w->geometry())).size(); };
+    EXPECT_EQ(gezeigt(flaeche.PicInhalt()), QSizeF(20, 10));
     EXPECT_NEAR(flaeche.HScroll1()->maximum(), reichweite / 2.0, 0.5);  // the page's reach, shown halved
     f->NeuZeichnen();
     EXPECT_EQ(flaeche.ZoomProzent(), 50);
-    EXPECT_EQ(flaeche.PicInhalt()->size(), QSize(20, 10));
+    EXPECT_EQ(gezeigt(flaeche.PicInhalt()), QSizeF(20, 10));
 
     // The rubber band drawn on the view selects by page pixels.
     flaeche.PicWorkspace_Click();
@@ -902,6 +904,71 @@ TEST_F(NotePad, ZoomAufHalbeGroesseUndZurueck)
     EXPECT_EQ(flaeche.Label1(1)->x(), text.Links);
     f->cmdZoom_Click();
     EXPECT_NE(flaeche.Zoomansicht(), nullptr);
+}
+
+// Scrolling moves the whole page under the window: what the page window shows after a scroll by
+// `weg` is what it showed `weg` further on before, its background, navigation buttons and
+// elements alike. Only the bars and the window's own buttons stay put, so the pixels compared are
+// those of the page area right of the zoom button.
+TEST_F(NotePad, RollenVerschiebtDieGanzeSeite)
+{
+    seiten::frmNotePad* f = fenster(1);
+    seiten::Seitenflaeche& flaeche = f->Flaeche();
+    auto& seite = kern().SeitenDaten[1];
+    // A background whose every pixel differs from its neighbours', so any shift shows.
+    QImage papier(97, 89, QImage::Format_RGB32);
+    for (int y = 0; y < papier.height(); ++y)
+        for (int x = 0; x < papier.width(); ++x)
+            papier.setPixel(x, y, qRgb(x * 2, y * 2, (x * 7 + y * 13) % 256));
+    ASSERT_TRUE(papier.save(QString::fromStdString(pfad("papier.png"))));
+    seite.Hintergrundbild = pfad("papier.png");
+    seite.Navigation.BildZurueck = bilddatei("zurueck.png", 30, 20, Qt::blue);
+    seite.Navigation.BildInhalt = bilddatei("inhalt.png", 40, 20, Qt::green);
+    seite.Navigation.BildVor = bilddatei("vor.png", 30, 20, Qt::yellow);
+    seite.Bilder.push_back(testhilfe::BildElement(bilddatei("foto.png", 80, 60, Qt::magenta), 150, 120, 80, 60));
+    dreiTexte(f);
+    f->resize(420, 320);
+    f->NeuZeichnen();
+    QScrollBar* h = flaeche.HScroll1();
+    QScrollBar* v = flaeche.VScroll1();
+    const QPoint innen = flaeche.mapTo(f, QPoint(0, 0));
+
+    const auto pruefe = [&](const char* schritt, QPoint weg, const std::function<void()>& rolle) {
+        const QImage vorher = f->grab().toImage();
+        rolle();
+        const QImage nachher = f->grab().toImage();
+        const seiten::Sichtbereich s = flaeche.Sicht();
+        // Right of the zoom button, inside the page area before and after the shift.
+        const QRect seitenbereich(90, 0, s.skalaBreite - 90, s.skalaHoehe);
+        const QRect bereich = seitenbereich & seitenbereich.translated(-weg);
+        ASSERT_FALSE(bereich.isEmpty()) << schritt;
+        int anders = 0;
+        for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+            for (int x = bereich.left(); x <= bereich.right(); ++x)
+                anders += nachher.pixel(innen + QPoint(x, y)) != vorher.pixel(innen + QPoint(x, y) + weg);
+        EXPECT_EQ(anders, 0) << schritt;
+    };
+    // The navigation buttons lie in the compared area; the check below sees them moved.
+    ASSERT_TRUE(flaeche.PicInhalt()->isVisible());
+
+    pruefe("across", {40, 0}, [&] { h->setValue(40); });
+    pruefe("arrow", {1, 0}, [&] { h->triggerAction(QAbstractSlider::SliderSingleStepAdd); });
+    pruefe("down", {0, 10}, [&] { v->setValue(10); });
+    // A narrower range pulls the value back: the page comes back with it.
+    h->setValue(h->maximum());
+    const int ganzRechts = h->value();
+    pruefe("narrower range", {-std::min(ganzRechts, 200), 0}, [&] { f->cmdHminus_Click(); });
+    // After a resize, and at half size.
+    f->resize(460, 300);
+    h->setValue(20);
+    pruefe("after a resize", {15, 0}, [&] { h->setValue(35); });
+    f->cmdZoom_Click();
+    f->cmdZoom_Click();
+    ASSERT_NE(flaeche.Zoomansicht(), nullptr);
+    h->setValue(0);
+    v->setValue(0);
+    pruefe("half size across", {25, 0}, [&] { h->setValue(25); });
+    pruefe("half size down", {0, 12}, [&] { v->setValue(12); });
 }
 
 // The wheel scrolls the page window the way its bars do, across with Shift, and at half size over

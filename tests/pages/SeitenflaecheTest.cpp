@@ -140,14 +140,15 @@ TEST_F(Seitenflaeche_, StapelungNachDerReihenfolge)
 
 namespace {
 
-// The stacking the rebuild's steps describe, one raise at a time, from back to front: each control
+// The stacking the rebuild's steps describe, one raise at a time, from back to front: the page's
+// navigation buttons, hidden without pictures, stay at the back where they were made; each control
 // created and brought to the front (texts, search elements, pictures, panoramas, by number), every
 // listed live one brought to the front in list order, the selection handles ("G"), and the mode
 // switch's walk: in play mode a picture whose effect word is "Lake" gets its effect control,
 // brought to the front; texts, panoramas and search elements come to the front again.
 std::vector<std::string> stapelmodell(const album::tSeite& s, bool spiel)
 {
-    std::vector<std::string> folge{"G"};
+    std::vector<std::string> folge{"PicInhalt", "PicVor", "PicZurück", "G"};
     const auto nachVorne = [&](const std::string& name) {
         std::erase(folge, name);
         folge.push_back(name);
