@@ -47,6 +47,7 @@
 #include "pages/geometrie/Griffe.h"
 #include "pages/geometrie/Stapelfolge.h"
 #include "pages/Spielmodus.h"
+#include "pages/Stapelung.h"
 #include "pages/Suchfeld.h"
 #include "pages/Textfeld.h"
 #include "platform/Ereignisse.h"
@@ -729,18 +730,16 @@ void Seitenflaeche::Form_Resize()
     // The navigation buttons sit side by side at the page's top, 2 pixels down, centred as a group
     // over the window's width (in page pixels at any zoom), where the web album puts them too. A
     // page without one of them closes the gap.
+    const std::vector<QWidget*> knoepfe = GezeigteNavigation();
     int32_t gruppe = 0;
-    for (const QLabel* knopf : {mPicZurueck, mPicInhalt, mPicVor})
-        if (!knopf->isHidden())
-            gruppe += knopf->width();
+    for (const QWidget* knopf : knoepfe)
+        gruppe += knopf->width();
     int32_t x = (platform::Runde32(width() / massstab()) - gruppe) / 2;
-    for (QLabel* knopf : {mPicZurueck, mPicInhalt, mPicVor}) {
-        if (knopf->isHidden())
-            continue;
+    for (QWidget* knopf : knoepfe) {
         knopf->move(x, 2);
-        knopf->raise();
         x += knopf->width();
     }
+    BringeNachVorne(knoepfe);
     ScrolleZu(mWorkspaceLinks, mWorkspaceOben);
     if (!mHintergrundGesetzt) {
         mHintergrundGesetzt = true;
@@ -751,6 +750,15 @@ void Seitenflaeche::Form_Resize()
 }
 
 void Seitenflaeche::resizeEvent(QResizeEvent*) { Form_Resize(); }
+
+std::vector<QWidget*> Seitenflaeche::GezeigteNavigation() const
+{
+    std::vector<QWidget*> knoepfe;
+    for (QLabel* knopf : {mPicZurueck, mPicInhalt, mPicVor})
+        if (!knopf->isHidden())
+            knoepfe.push_back(knopf);
+    return knoepfe;
+}
 
 void Seitenflaeche::SetzeHintergrund(const std::string& datei)
 {

@@ -79,6 +79,9 @@ public:
     [[nodiscard]] QLabel* PicInhalt() const { return mPicInhalt; }
     [[nodiscard]] QLabel* PicVor() const { return mPicVor; }
     [[nodiscard]] QLabel* PicZurueck() const { return mPicZurueck; }
+    // The navigation buttons the page shows, left to right. They lie on the workspace among the
+    // elements and are kept in front of them.
+    [[nodiscard]] std::vector<QWidget*> GezeigteNavigation() const;
     [[nodiscard]] steuerung::Controls& Controls() const { return *mControls; }
     // The effect controls play mode made on this page: the control's name and its picture.
     struct Effekt {

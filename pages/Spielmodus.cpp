@@ -278,6 +278,9 @@ void schalteSeite(Seitenflaeche& f, bool spiel)
             vorn.push_back(f.SuchMaschine(n));
         }
     }
+    // The navigation buttons stay in front of the elements, where every layout puts them.
+    const std::vector<QWidget*> knoepfe = f.GezeigteNavigation();
+    vorn.insert(vorn.end(), knoepfe.begin(), knoepfe.end());
     BringeNachVorne(vorn);
 }
 

@@ -26,6 +26,7 @@
 #include "pages/Elementdialoge.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
+#include "pages/Spielmodus.h"
 #include "pages/Textfeld.h"
 #include "pages/bearbeiten/Undoring.h"
 #include "pages/frmNotePad.h"
@@ -969,6 +970,29 @@ TEST_F(NotePad, RollenVerschiebtDieGanzeSeite)
     v->setValue(0);
     pruefe("half size across", {25, 0}, [&] { h->setValue(25); });
     pruefe("half size down", {0, 12}, [&] { v->setValue(12); });
+}
+
+// The navigation buttons share the workspace with the elements and stay in front of them after a
+// rebuild and after the play and stop buttons switched the mode, so a title under them never
+// hides them from the pointer.
+TEST_F(NotePad, NavigationsknoepfeBleibenVorDenElementen)
+{
+    seiten::frmNotePad* f = fenster(1);
+    seiten::Seitenflaeche& flaeche = f->Flaeche();
+    auto& seite = kern().SeitenDaten[1];
+    seite.Navigation.BildInhalt = bilddatei("inhalt.png", 40, 20, Qt::green);
+    f->NeuZeichnen();
+    QLabel* inhalt = flaeche.PicInhalt();
+    seite.Texte.push_back(testhilfe::TextElement("Titel", static_cast<int16_t>(inhalt->x() - 5), 0));
+    seite.Reihenfolge.push_back({1, "text"});
+    f->NeuZeichnen();
+    ASSERT_TRUE(flaeche.Label1(1)->geometry().intersects(inhalt->geometry())) << "the title lies under the button";
+    const auto vorn = [&] { return flaeche.PicWorkspace()->childAt(inhalt->geometry().center()) == inhalt; };
+    EXPECT_TRUE(vorn()) << "rebuilt";
+    seiten::SetzePlaymode(album::kWahr);
+    EXPECT_TRUE(vorn()) << "play mode";
+    seiten::SetzePlaymode(album::kFalsch);
+    EXPECT_TRUE(vorn()) << "edit mode";
 }
 
 // The wheel scrolls the page window the way its bars do, across with Shift, and at half size over
