@@ -89,21 +89,24 @@ namespace {
 // `FuerJedesMedium` for a page record that may be read only (`Seite` const) or changed.
 template <class Seite, class Tue> void jedesMedium(Seite& seite, const Tue& tue)
 {
+    // A frame's texture (a design's background, or any picture the user chose) is drawn with the
+    // picture; the frame tag keeps it among its other fields.
+    const auto textur = [&](auto& tag) {
+        Rahmenangabe rahmen = LiesRahmentag(tag);
+        if (rahmen.Textur.empty() || rahmen.Textur == "None")
+            return;
+        const std::string vorher = rahmen.Textur;
+        tue(rahmen.Textur);
+        if constexpr (!std::is_const_v<Seite>)
+            if (rahmen.Textur != vorher)
+                tag = SchreibeRahmentag(rahmen);
+    };
     for (size_t i = 1; i < seite.Bilder.size(); ++i) {
         auto& bild = seite.Bilder[i];
         if (bild.Frei != 0)
             continue;
         tue(bild.Bilddatei);
-        // The frame's texture (a design's background, or any picture the user chose) is drawn with
-        // the picture; the tag keeps it among its other fields.
-        Rahmenangabe rahmen = LiesRahmentag(bild.RahmenTag());
-        if (!rahmen.Textur.empty() && rahmen.Textur != "None") {
-            const std::string vorher = rahmen.Textur;
-            tue(rahmen.Textur);
-            if constexpr (!std::is_const_v<Seite>)
-                if (rahmen.Textur != vorher)
-                    bild.RahmenTag() = SchreibeRahmentag(rahmen);
-        }
+        textur(bild.RahmenTag());
         // A picture the picture links to is shown in the full-window view (the picture index links
         // each thumbnail to its photo); page names and web addresses are no paths, and a link to
         // any other kind of file is not the album's to carry (a received album's link to a private
@@ -128,6 +131,7 @@ template <class Seite, class Tue> void jedesMedium(Seite& seite, const Tue& tue)
     tue(seite.Navigation.BildZurueck);
     tue(seite.Navigation.BildInhalt);
     tue(seite.Navigation.BildVor);
+    textur(seite.Navigation.Rahmen());  // the frame new pictures of the page get
 }
 
 // Whether `LegeSeitenmedienAb` copies the file.

@@ -71,8 +71,8 @@ struct Albumablage {
 // their frames' textures (a changed path is written back into the frame tag) and the pictures they
 // link to (a link that is an absolute path to a picture file, `IstBilddateiname`), its panoramas'
 // pictures and their still pictures, its sound, its background (unless a bare name: a stock
-// picture of the program folder) and its navigation buttons' pictures. Deleted elements are
-// skipped.
+// picture of the program folder), its navigation buttons' pictures and the texture of the frame
+// its new pictures get. Deleted elements are skipped.
 void FuerJedesMedium(tSeite& seite, const std::function<void(std::string& pfad)>& tue);
 
 // Whether the file is one the program ships and every installation has in its program folder at

@@ -160,6 +160,7 @@ TEST_F(Reisealbum, FehlendeDateienFindenSichImAlbumordnerUndImHeutigenProgrammor
     // The photo framed with the design's paper, as the wizard frames it.
     const std::string rahmen = "15,50,50,-1,";
     kern().SeitenDaten[static_cast<size_t>(slot())].Bilder[1].RahmenTag() = rahmen + alt + "Vorlagen/Botanik/Papier.jpg,1,";
+    kern().SeitenDaten[static_cast<size_t>(slot())].Navigation.Rahmen() = rahmen + alt + "Vorlagen/Botanik/Papier.jpg,1,";
     kern().SeitenStatus[static_cast<size_t>(slot())].Geaendert = album::kWahr;
     ASSERT_EQ(testhilfe::SpeichereAlbum(false), kUmzugGespeichert);
 
@@ -176,6 +177,7 @@ TEST_F(Reisealbum, FehlendeDateienFindenSichImAlbumordnerUndImHeutigenProgrammor
     EXPECT_EQ(seite.Hintergrundbild, heute + "Vorlagen/Botanik/Papier.jpg");
     EXPECT_EQ(seite.Navigation.BildVor, heute + "ButtonVor.jpg");
     EXPECT_EQ(seite.Bilder[1].RahmenTag(), rahmen + heute + "Vorlagen/Botanik/Papier.jpg,1,");
+    EXPECT_EQ(seite.Navigation.Rahmen(), rahmen + heute + "Vorlagen/Botanik/Papier.jpg,1,");
     EXPECT_EQ(kern().AlbumDaten.Seitenvorlage.Hintergrundbild, heute + "Vorlagen/Botanik/Papier.jpg");
 
     // Saved, its files name where the files were found: a photo gone since keeps that path.
