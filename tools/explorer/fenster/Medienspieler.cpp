@@ -41,7 +41,6 @@ bool istVideo(const std::string& endung)
 struct Wavauftrag {
     std::string schluessel;           // the source's path, size and time
     std::atomic<bool> gewollt{true};  // false stops the work
-    std::atomic<bool> fertig{false};
     std::atomic<int> anteil{0};       // the share made so far, in percent
 };
 
@@ -255,7 +254,8 @@ private:
     void oeffneUeberWav(const std::string& pfad, bool cd)
     {
         const std::string schluessel = platform::Quellschluessel(pfad);
-        if (mAuftrag && !mAuftrag->fertig && mAuftrag->schluessel == schluessel) {
+        // `mAuftrag` stays until its result is handed over: a work just finished is taken too.
+        if (mAuftrag && mAuftrag->schluessel == schluessel) {
             mWartetAuf = mAuftrag;
             meldeStatus();
             return;
@@ -293,7 +293,6 @@ private:
                 fehler = w.fehler ? platform::MidiFehlertext(*w.fehler, englisch) : "";
                 hinweis = w.gekuerzt ? platform::MidiGekuerztText(englisch) : "";
             }
-            auftrag->fertig = true;
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [=, this] {
