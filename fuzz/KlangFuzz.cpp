@@ -94,5 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t laenge)
         std::abort();
     klang->Spiele(0, ausgang);
     klang.reset();
+    // Each start's thread holds the output's counter until it has closed the file: waited for, so
+    // what those threads do (and any leak in the decoders) belongs to this input, and none of them
+    // reads the next input's bytes as the rest of this one.
+    while (frames.use_count() > 2)  // this function's and its output's
+        std::this_thread::yield();
     return 0;
 }
