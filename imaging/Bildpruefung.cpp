@@ -31,30 +31,16 @@ bool IstBilddatei(const std::string& pfad, const platform::Ladeumgebung& umgebun
 
 namespace {
 
-// Reads `n` bytes at `stelle`; false when the file has fewer there.
-bool liesBei(int fd, off_t stelle, uint8_t* ziel, size_t n)
-{
-    while (n > 0) {
-        const ssize_t gelesen = ::pread(fd, ziel, n, stelle);
-        if (gelesen <= 0)
-            return false;
-        ziel += gelesen;
-        stelle += gelesen;
-        n -= static_cast<size_t>(gelesen);
-    }
-    return true;
-}
-
 // Where the picture data of the JPEG start (past its first start-of-scan segment); -1 for a file
 // cut within the segments before them, -2 for one that is no JPEG or has no picture.
 off_t datenbeginn(int fd, off_t groesse)
 {
     uint8_t m[2];
-    if (!liesBei(fd, 0, m, 2) || m[0] != 0xFF || m[1] != 0xD8)
+    if (!platform::LiesBei(fd, 0, m, 2) || m[0] != 0xFF || m[1] != 0xD8)
         return -2;
     off_t stelle = 2;
     for (;;) {
-        if (!liesBei(fd, stelle, m, 2))
+        if (!platform::LiesBei(fd, stelle, m, 2))
             return -1;
         if (m[0] != 0xFF)
             return -2;
@@ -68,7 +54,7 @@ off_t datenbeginn(int fd, off_t groesse)
         if (m[1] == 0x01 || (m[1] >= 0xD0 && m[1] <= 0xD7))
             continue;
         uint8_t laenge[2];
-        if (!liesBei(fd, stelle, laenge, 2))
+        if (!platform::LiesBei(fd, stelle, laenge, 2))
             return -1;
         const off_t n = (off_t{laenge[0]} << 8) | laenge[1];
         if (n < 2)
@@ -107,7 +93,7 @@ bool JpegEndetVorzeitig(const std::string& pfad)
     for (off_t ende = groesse; ende > beginn;) {
         const off_t anfang = std::max(beginn, ende - kStueck);
         const size_t n = static_cast<size_t>(std::min(groesse, ende + 1) - anfang);
-        if (!liesBei(fd, anfang, puffer.data(), n))
+        if (!platform::LiesBei(fd, anfang, puffer.data(), n))
             return false;
         for (size_t i = 0; i + 1 < n; ++i)
             if (puffer[i] == 0xFF && puffer[i + 1] == 0xD9)

@@ -151,6 +151,21 @@ int OeffneZumLesen(const std::string& pfad, DateiFehler* fehlerAus, Lesbar art)
     return std::exchange(d.fd, -1);
 }
 
+bool LiesBei(int fd, uint64_t stelle, uint8_t* ziel, size_t laenge)
+{
+    while (laenge > 0) {
+        const ssize_t n = ::pread(fd, ziel, laenge, static_cast<off_t>(stelle));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        ziel += n;
+        stelle += static_cast<uint64_t>(n);
+        laenge -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
 std::optional<Bytes> LeseDatei(const std::string& pfad, DateiFehler* fehlerAus, uint64_t grenze)
 {
     auto scheitern = [&](int nummer) -> std::optional<Bytes> {

@@ -37,6 +37,10 @@ enum class Lesbar { Datei, DateiOderBlockgeraet };
 // character device of that name is refused.
 [[nodiscard]] int OeffneZumLesen(const std::string& pfad, DateiFehler* fehler = nullptr, Lesbar art = Lesbar::Datei);
 
+// Reads exactly `laenge` bytes at `stelle` of the open file `fd` into `ziel` (an interrupted read
+// goes on); false when the file holds fewer there or the read fails.
+[[nodiscard]] bool LiesBei(int fd, uint64_t stelle, uint8_t* ziel, size_t laenge);
+
 // Reads the whole file; only regular files are read, and files above `grenze` bytes are refused
 // (so a reader never allocates for a huge foreign file).
 [[nodiscard]] std::optional<Bytes> LeseDatei(const std::string& pfad, DateiFehler* fehler = nullptr,

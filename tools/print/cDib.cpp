@@ -32,22 +32,6 @@ uint32_t u32(const uint8_t* p)
            (static_cast<uint32_t>(p[3]) << 24);
 }
 
-// Reads exactly `laenge` bytes at `offset`; false on a short read or an error.
-bool lies(int fd, uint64_t offset, uint8_t* ziel, size_t laenge)
-{
-    while (laenge > 0) {
-        const ssize_t n = ::pread(fd, ziel, laenge, static_cast<off_t>(offset));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        ziel += n;
-        offset += static_cast<uint64_t>(n);
-        laenge -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 struct Datei {
     int fd = -1;
     ~Datei()
@@ -97,9 +81,9 @@ album::Erfolg cDib::CreateFromFile(const std::string& dateiname)
     const uint64_t dateilaenge = static_cast<uint64_t>(st.st_size);
 
     uint8_t kopf[kDateikopf + kInfokopf];
-    if (!lies(datei.fd, 0, kopf, kDateikopf) || u16(kopf) != kSignatur)
+    if (!platform::LiesBei(datei.fd, 0, kopf, kDateikopf) || u16(kopf) != kSignatur)
         return fremd();
-    if (!lies(datei.fd, kDateikopf, kopf + kDateikopf, kInfokopf))
+    if (!platform::LiesBei(datei.fd, kDateikopf, kopf + kDateikopf, kInfokopf))
         return fremd();
     mTyp = u16(kopf);
     mDateigroesse = u32(kopf + 2);
@@ -141,8 +125,8 @@ album::Erfolg cDib::CreateFromFile(const std::string& dateiname)
 
     mBitmapInfo.resize(mPixelOffset - kDateikopf);
     mPixel.resize(static_cast<size_t>(pixelbytes));
-    if (!lies(datei.fd, kDateikopf, mBitmapInfo.data(), mBitmapInfo.size()) ||
-        !lies(datei.fd, mPixelOffset, mPixel.data(), mPixel.size()))
+    if (!platform::LiesBei(datei.fd, kDateikopf, mBitmapInfo.data(), mBitmapInfo.size()) ||
+        !platform::LiesBei(datei.fd, mPixelOffset, mPixel.data(), mPixel.size()))
         return fremd();
     return {};
 }
