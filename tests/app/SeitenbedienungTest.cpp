@@ -26,9 +26,11 @@
 #include <QImageWriter>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -54,6 +56,7 @@
 #include "options/Optionsfenster.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
+#include "pages/Suchfeld.h"
 #include "pages/Textfeld.h"
 #include "pages/frmNotePad.h"
 #include "pages/geometrie/Anordnung.h"
@@ -1225,6 +1228,28 @@ TEST_P(SeitenbedienungTest, VieleBilderSagenInDerStatuszeileWasZuTunIst)
         bild->click();
         EXPECT_EQ(status->text(), fertig);
     }
+}
+
+// A search field drawn with the tool of the page's Insert menu speaks the program's language at
+// once, as the one a page builds when it opens does.
+TEST_P(SeitenbedienungTest, EinEingefuegtesSuchfeldSprichtDieSpracheDesProgramms)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    QWidget* flaeche = eins->Flaeche().PicWorkspace();
+    eins->Menue(QStringLiteral("mnuEinfSuchmaschine"))->trigger();
+    maus(flaeche, QEvent::MouseButtonPress, QPoint(40, 60), Qt::LeftButton, Qt::LeftButton);
+    maus(flaeche, QEvent::MouseMove, QPoint(240, 90), Qt::NoButton, Qt::LeftButton);
+    maus(flaeche, QEvent::MouseButtonRelease, QPoint(240, 90), Qt::LeftButton, Qt::NoButton);
+    const seiten::Suchfeld* feld = eins->Flaeche().SuchMaschine(1);
+    ASSERT_NE(feld, nullptr);
+    EXPECT_EQ(feld->geometry(), QRect(40, 60, 200, 30));
+    ASSERT_NE(feld->findChild<QPushButton*>(), nullptr);
+    ASSERT_NE(feld->findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(feld->findChild<QPushButton*>()->text().toStdString(), englisch() ? "Search" : "Suchen");
+    EXPECT_EQ(feld->findChild<QLineEdit*>()->placeholderText().toStdString(), englisch() ? "Search words" : "Suchbegriffe");
 }
 
 }  // namespace
