@@ -1252,4 +1252,30 @@ TEST_P(SeitenbedienungTest, EinEingefuegtesSuchfeldSprichtDieSpracheDesProgramms
     EXPECT_EQ(feld->findChild<QLineEdit*>()->placeholderText().toStdString(), englisch() ? "Search words" : "Suchbegriffe");
 }
 
+// In play mode a double click on a picture linked to a photo that is gone (the thumbnail of a
+// picture index whose photo was deleted) opens no view and says which photo is missing.
+TEST_P(SeitenbedienungTest, EinFehlendesFotoImSpielmodusWirdGenannt)
+{
+    const std::string daumen = bild("daumen.png", 100, 80);
+    const std::string foto = bild("foto.png", 400, 300);
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [&](const std::string&, album::tSeite& s) {
+        mitBild(s, daumen, QRect(50, 100, 100, 80)).Link = foto;
+    }));
+    std::filesystem::remove(foto);
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    ASSERT_TRUE(WarteBis([&] { return !eins->Flaeche().Lader().Laedt(); }));
+    haupt.Knopf(shell::kKnopfPlay)->trigger();
+    mMeldungen->gezeigt.clear();
+    const QPoint mitte = eins->Flaeche().Image1(1)->geometry().center();
+    EXPECT_EQ(modalGeoeffnet([&] { doppelklickeAn(eins->Flaeche().PicWorkspace(), mitte); }), "");
+    ASSERT_FALSE(mMeldungen->gezeigt.empty());
+    for (const auto& meldung : mMeldungen->gezeigt) {
+        EXPECT_EQ(meldung.text, (englisch() ? "The picture was not found:\r\r" : "Das Bild wurde nicht gefunden:\r\r") + foto);
+        EXPECT_EQ(meldung.titel, englisch() ? "Attention" : "Warnung");
+    }
+    haupt.Knopf(shell::kKnopfStop)->trigger();
+}
+
 }  // namespace
