@@ -1278,4 +1278,28 @@ TEST_P(SeitenbedienungTest, EinFehlendesFotoImSpielmodusWirdGenannt)
     haupt.Knopf(shell::kKnopfStop)->trigger();
 }
 
+// Play mode closes the page it leaves: the page ▶ opens keeps the state the user gave the page
+// window, maximised on every later ▶ too, and back to its size once the user restores it.
+TEST_P(SeitenbedienungTest, DerSpielmodusBehaeltEinMaximiertesSeitenfenster)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins", "Zwei", "Drei"}));
+    ASSERT_NE(seite("Eins"), nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(seite("Eins"));
+    seite("Eins")->showMaximized();
+    Warte(20);
+    haupt.Knopf(shell::kKnopfPlay)->trigger();
+    for (const char* naechste : {"Zwei", "Drei"}) {
+        klicke(seite(aktiveSeite())->Flaeche().PicVor());
+        ASSERT_TRUE(WarteBis([&] { return aktiveSeite() == naechste; })) << aktiveSeite();
+        EXPECT_TRUE(seite(naechste)->isMaximized()) << naechste;
+        EXPECT_EQ(seite(naechste)->size(), haupt.Arbeitsflaeche()->viewport()->size()) << naechste;
+    }
+    seite("Drei")->showNormal();
+    Warte(20);
+    klicke(seite("Drei")->Flaeche().PicVor());
+    ASSERT_TRUE(WarteBis([this] { return aktiveSeite() == "Eins"; })) << aktiveSeite();
+    EXPECT_FALSE(seite("Eins")->isMaximized());
+    haupt.Knopf(shell::kKnopfStop)->trigger();
+}
+
 }  // namespace
