@@ -392,9 +392,14 @@ bool AktiviereSuchmaschine(int16_t slot, int32_t n)
     feld->show();
     feld->setGeometry(e->Links, e->Oben, std::max<int>(e->Breite, 0), std::max<int>(e->Hoehe, 0));
     flaeche->SetzAnker(album::Elementart::Suchmaschine, n, 0);
-    steuerung::SetzeStill(feld, "Playmode", seitenbau().Playmodus != 0);
-    steuerung::SetzeStill(feld, "Sprache", q(album::kern().ProgrammOptionen.Sprache));
+    GibSpielUndSprache(*feld);
     return true;
+}
+
+void GibSpielUndSprache(Suchfeld& feld)
+{
+    steuerung::SetzeStill(&feld, "Playmode", seitenbau().Playmodus != 0);
+    steuerung::SetzeStill(&feld, "Sprache", q(album::kern().ProgrammOptionen.Sprache));
 }
 
 }  // namespace seiten

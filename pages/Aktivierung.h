@@ -14,6 +14,8 @@
 
 namespace seiten {
 
+class Suchfeld;
+
 // Shows text n: places its label at the record's place, fills an empty display text from the
 // typed text (the record keeps that copy), applies `SpeichereTexte` and selects the text alone.
 bool AktiviereText(int16_t slot, int32_t n);
@@ -66,5 +68,8 @@ void PasseAnOptionenAn(int16_t slot);
 // Shows search element n: places and sizes its field at the record's box, selects it alone and
 // hands it the play flag and the language word. Nothing else of the record reaches the field.
 bool AktiviereSuchmaschine(int16_t slot, int32_t n);
+// Hands search field `feld` the program's play flag and language word, as every activation does;
+// a field inserted by hand takes them so too, or it would speak German in an English album.
+void GibSpielUndSprache(Suchfeld& feld);
 
 }  // namespace seiten

@@ -1,5 +1,8 @@
 #include "pages/Linkfolge.h"
 
+#include <functional>
+#include <string>
+
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
@@ -24,6 +27,20 @@ void oeffne(int position)
 {
     if (position > 0)
         seitenbau().OeffneSeite(position);
+}
+
+// Shows photo `datei` in a full-screen view; one that is gone (deleted or moved since the link was
+// made) is named instead of an empty view or none.
+void zeigeFoto(const std::string& datei, const std::function<void(const std::string&)>& zeige)
+{
+    if (!album::Existiert(datei)) {
+        album::ZeigeMeldung(album::Text("Das Bild wurde nicht gefunden:", "The picture was not found:") + std::string("\r\r")
+                                + datei,
+                            album::Stil::Ok | album::Stil::Ausrufezeichen, album::Text("Warnung", "Attention"));
+        return;
+    }
+    if (zeige)
+        zeige(datei);
 }
 
 }  // namespace
@@ -54,14 +71,11 @@ void FolgeLink(const std::string& link, album::Elementart typ, int16_t slot, int
         const album::tSeite* seite = album::SeiteImSlot(slot);
         if (!seite || nr < 1 || static_cast<size_t>(nr) >= seite->Bilder.size() || seite->Bilder[static_cast<size_t>(nr)].Frei != 0)
             return;
-        if (const auto& zeige = elementdialoge().Bildbetrachter)
-            zeige(seite->Bilder[static_cast<size_t>(nr)].Bilddatei);
+        zeigeFoto(seite->Bilder[static_cast<size_t>(nr)].Bilddatei, elementdialoge().Bildbetrachter);
         return;
     }
     case geometrie::Linkart::Datei:
-        if (album::Existiert(link))
-            if (const auto& zeige = elementdialoge().Vollbild)
-                zeige(link);
+        zeigeFoto(link, elementdialoge().Vollbild);
         return;
     case geometrie::Linkart::Seite:
         GeheZuSeite(link, 0);

@@ -1,8 +1,9 @@
 #pragma once
 // Following the link of a picture or a text clicked in play mode: another page of the album (by its
 // name, the contents page, the page after or before the clicked one), the picture's own file in the
-// picture viewer ("<vollbild>"), or a picture file in the full-screen view. A link that leads
-// nowhere (an unknown page, a missing file, a file or "<vollbild>" on a text) does nothing and says
+// picture viewer ("<vollbild>"), or a picture file in the full-screen view; a photo either view
+// should show that is not there (deleted or moved since) is named in a message instead. Any other
+// link that leads nowhere (an unknown page, a file or "<vollbild>" on a text) does nothing and says
 // nothing. Pages open through `seitenbau().OeffneSeite`; the two views are the program's
 // (`elementdialoge().Bildbetrachter`, `.Vollbild`), and nothing shows while it registered none.
 

@@ -531,6 +531,7 @@ bool frmNotePad::ErzeugeElement(const std::string& werkzeug, const platform::Pix
         auswahl.FokusTyp = album::Elementart::Suchmaschine;
         auswahl.FokusNr = n;
         platziere(mFlaeche->SuchMaschine(n));
+        GibSpielUndSprache(*mFlaeche->SuchMaschine(n));
         undo("Eingefügt", album::Elementart::Suchmaschine, n);
         return true;
     }

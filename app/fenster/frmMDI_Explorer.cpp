@@ -3,6 +3,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <QToolBar>
@@ -278,13 +280,22 @@ void frmMDI::AlbumExplorer_DblClick()
     }
     CheckExplorerMenu();
     auto& k = kern();
+    bool maximiert = false;
     if (Knopf(shell::kKnopfStop)->isEnabled()) {
-        // In play mode every unmodified page closes before the page shows.
+        // In play mode every unmodified page closes before the page shows. The page shown keeps
+        // the state the user gave the page it follows: with none left open to take it from, a
+        // maximised page would come up small.
+        const QMdiSubWindow* vorher = mMdi->currentSubWindow();
+        maximiert = vorher && vorher->isVisible() && vorher->isMaximized();
         for (size_t slot = 1; slot < k.SeitenStatus.size() && slot < k.SeitenFenster.size(); ++slot)
             if (k.SeitenStatus[slot].Frei == 0 && k.SeitenStatus[slot].Geaendert == 0 && k.SeitenFenster[slot])
                 k.SeitenFenster[slot]->Schliesse(false);
     }
-    mDienste.SeiteLaden(static_cast<int16_t>(index - 1), "", false);
+    const int16_t slot = mDienste.SeiteLaden(static_cast<int16_t>(index - 1), "", false);
+    if (maximiert && slot >= 1 && static_cast<size_t>(slot) < k.SeitenFenster.size())
+        if (auto* seite = dynamic_cast<QMdiSubWindow*>(k.SeitenFenster[static_cast<size_t>(slot)].get());
+            seite && !seite->isMaximized())
+            seite->showMaximized();
 }
 
 bool frmMDI::AlbumExplorer_AfterLabelEdit(QString& neuerText)

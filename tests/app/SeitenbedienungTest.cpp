@@ -26,9 +26,11 @@
 #include <QImageWriter>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -54,6 +56,7 @@
 #include "options/Optionsfenster.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
+#include "pages/Suchfeld.h"
 #include "pages/Textfeld.h"
 #include "pages/frmNotePad.h"
 #include "pages/geometrie/Anordnung.h"
@@ -1225,6 +1228,78 @@ TEST_P(SeitenbedienungTest, VieleBilderSagenInDerStatuszeileWasZuTunIst)
         bild->click();
         EXPECT_EQ(status->text(), fertig);
     }
+}
+
+// A search field drawn with the tool of the page's Insert menu speaks the program's language at
+// once, as the one a page builds when it opens does.
+TEST_P(SeitenbedienungTest, EinEingefuegtesSuchfeldSprichtDieSpracheDesProgramms)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    QWidget* flaeche = eins->Flaeche().PicWorkspace();
+    eins->Menue(QStringLiteral("mnuEinfSuchmaschine"))->trigger();
+    maus(flaeche, QEvent::MouseButtonPress, QPoint(40, 60), Qt::LeftButton, Qt::LeftButton);
+    maus(flaeche, QEvent::MouseMove, QPoint(240, 90), Qt::NoButton, Qt::LeftButton);
+    maus(flaeche, QEvent::MouseButtonRelease, QPoint(240, 90), Qt::LeftButton, Qt::NoButton);
+    const seiten::Suchfeld* feld = eins->Flaeche().SuchMaschine(1);
+    ASSERT_NE(feld, nullptr);
+    EXPECT_EQ(feld->geometry(), QRect(40, 60, 200, 30));
+    ASSERT_NE(feld->findChild<QPushButton*>(), nullptr);
+    ASSERT_NE(feld->findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(feld->findChild<QPushButton*>()->text().toStdString(), englisch() ? "Search" : "Suchen");
+    EXPECT_EQ(feld->findChild<QLineEdit*>()->placeholderText().toStdString(), englisch() ? "Search words" : "Suchbegriffe");
+}
+
+// In play mode a double click on a picture linked to a photo that is gone (the thumbnail of a
+// picture index whose photo was deleted) opens no view and says which photo is missing.
+TEST_P(SeitenbedienungTest, EinFehlendesFotoImSpielmodusWirdGenannt)
+{
+    const std::string daumen = bild("daumen.png", 100, 80);
+    const std::string foto = bild("foto.png", 400, 300);
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [&](const std::string&, album::tSeite& s) {
+        mitBild(s, daumen, QRect(50, 100, 100, 80)).Link = foto;
+    }));
+    std::filesystem::remove(foto);
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    ASSERT_TRUE(WarteBis([&] { return !eins->Flaeche().Lader().Laedt(); }));
+    haupt.Knopf(shell::kKnopfPlay)->trigger();
+    mMeldungen->gezeigt.clear();
+    const QPoint mitte = eins->Flaeche().Image1(1)->geometry().center();
+    EXPECT_EQ(modalGeoeffnet([&] { doppelklickeAn(eins->Flaeche().PicWorkspace(), mitte); }), "");
+    ASSERT_FALSE(mMeldungen->gezeigt.empty());
+    for (const auto& meldung : mMeldungen->gezeigt) {
+        EXPECT_EQ(meldung.text, (englisch() ? "The picture was not found:\r\r" : "Das Bild wurde nicht gefunden:\r\r") + foto);
+        EXPECT_EQ(meldung.titel, englisch() ? "Attention" : "Warnung");
+    }
+    haupt.Knopf(shell::kKnopfStop)->trigger();
+}
+
+// Play mode closes the page it leaves: the page ▶ opens keeps the state the user gave the page
+// window, maximised on every later ▶ too, and back to its size once the user restores it.
+TEST_P(SeitenbedienungTest, DerSpielmodusBehaeltEinMaximiertesSeitenfenster)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins", "Zwei", "Drei"}));
+    ASSERT_NE(seite("Eins"), nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(seite("Eins"));
+    seite("Eins")->showMaximized();
+    Warte(20);
+    haupt.Knopf(shell::kKnopfPlay)->trigger();
+    for (const char* naechste : {"Zwei", "Drei"}) {
+        klicke(seite(aktiveSeite())->Flaeche().PicVor());
+        ASSERT_TRUE(WarteBis([&] { return aktiveSeite() == naechste; })) << aktiveSeite();
+        EXPECT_TRUE(seite(naechste)->isMaximized()) << naechste;
+        EXPECT_EQ(seite(naechste)->size(), haupt.Arbeitsflaeche()->viewport()->size()) << naechste;
+    }
+    seite("Drei")->showNormal();
+    Warte(20);
+    klicke(seite("Drei")->Flaeche().PicVor());
+    ASSERT_TRUE(WarteBis([this] { return aktiveSeite() == "Eins"; })) << aktiveSeite();
+    EXPECT_FALSE(seite("Eins")->isMaximized());
+    haupt.Knopf(shell::kKnopfStop)->trigger();
 }
 
 }  // namespace

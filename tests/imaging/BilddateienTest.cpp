@@ -95,6 +95,35 @@ TEST_F(BilddateienTest, LadeBildDateiNachEndung)
     EXPECT_EQ(pixel(imaging::LadeBildDatei(pfad("g.gif"), album::Ladeumgebung()), 0, 0), (RgbQuad{3, 2, 1, 0}));
 }
 
+// TGA types whose pixels are not stored plain: a grey picture of type 11 is run-length encoded and
+// gives its picture (read as plain pixels its packets would be noise); the Huffman and quadtree
+// types 32 and 33 have no decoder and give no picture, under their ending or another, without a
+// second reader trying them.
+TEST_F(BilddateienTest, TgaGrauLauflaengenkodiertUndOhneDecoder)
+{
+    const auto kopf = [](uint8_t typ, uint8_t tiefe) {
+        std::vector<uint8_t> k(18, 0);
+        k[2] = typ, k[12] = 4, k[14] = 1, k[16] = tiefe;
+        return k;
+    };
+    // A run of two pixels of 200, then two stored pixels, 100 and 50.
+    testhilfe::SchreibeBytes(pfad("grau.tga"), kopf(11, 8) + std::vector<uint8_t>{0x81, 200, 0x01, 100, 50});
+    const platform::PicturePtr grau = imaging::LadeBildDatei(pfad("grau.tga"), album::Ladeumgebung());
+    ASSERT_NE(grau, nullptr);
+    EXPECT_EQ(grau->Breite(), 4);
+    for (const auto& [x, wert] : {std::pair{0, 200}, std::pair{1, 200}, std::pair{2, 100}, std::pair{3, 50}}) {
+        const auto w = static_cast<uint8_t>(wert);
+        EXPECT_EQ(pixel(grau, x, 0), (RgbQuad{w, w, w, 0})) << x;
+    }
+    for (const uint8_t typ : {uint8_t{32}, uint8_t{33}}) {
+        for (const std::string name : {"huffman.tga", "huffman.dat"}) {
+            testhilfe::SchreibeBytes(pfad(name), kopf(typ, 24) + std::vector<uint8_t>(12, 90));
+            EXPECT_EQ(imaging::LadeBildDatei(pfad(name), album::Ladeumgebung()), nullptr) << int{typ} << " " << name;
+        }
+    }
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
 TEST_F(BilddateienTest, FehlendeOderUnlesbareDateiGibtNichts)
 {
     testhilfe::SchreibeBytes(pfad("kaputt.png"), {137, 'P', 'N', 'G', 1, 2});

@@ -403,6 +403,7 @@ TEST_F(LeserTest, TgaDefektGibtKeinBildUndKeinAltesBild)
         {"colour-mapped 16-bit indexes", mitKarte(tgaKopf(1, 16, 1, 1), 1, 24) + std::vector<uint8_t>(5, 0),
          F::OhneDecoder},
         {"Huffman type 32", mitKarte(tgaKopf(32, 8, 1, 1), 1, 24) + std::vector<uint8_t>(4, 0), F::OhneDecoder},
+        {"Huffman and quadtree type 33", tgaKopf(33, 24, 1, 1) + std::vector<uint8_t>(3, 0), F::OhneDecoder},
     };
     for (const auto& f : faelle) {
         LoadTGA leser;

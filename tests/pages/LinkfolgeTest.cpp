@@ -87,6 +87,16 @@ TEST_F(Linkfolge, BilderUndDateien)
     folge(mOrdner);
     EXPECT_EQ(gezeigt, (std::vector<std::string>{"Betrachter " + datei, "Vollbild " + datei, "Vollbild " + mOrdner}));
     EXPECT_TRUE(geoeffnet.empty());
+    // A photo that is not there is named instead of shown, for a file link and for "<vollbild>".
+    seite().Bilder.push_back(testhilfe::BildElement(pfad("weg.png"), 0, 0, 40, 10));
+    seiten::FolgeLink("<vollbild>", Elementart::Bild, 1, 2);
+    std::vector<std::string> texte;
+    for (const auto& m : mMeldungen->gezeigt)
+        texte.push_back(m.text);
+    EXPECT_EQ(texte, (std::vector<std::string>{"Das Bild wurde nicht gefunden:\r\r" + pfad("fehlt.png"),
+                                               "Das Bild wurde nicht gefunden:\r\rC:\\Bilder\\alt.jpg",
+                                               "Das Bild wurde nicht gefunden:\r\r" + pfad("weg.png")}));
+    EXPECT_EQ(gezeigt.size(), 3u);
     // "<vollbild>" on a picture that is gone shows nothing.
     seite().Bilder[1].Frei = -1;
     seiten::FolgeLink("<vollbild>", Elementart::Bild, 1, 1);

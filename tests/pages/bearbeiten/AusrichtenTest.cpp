@@ -44,3 +44,24 @@ TEST_F(Ausrichten, SchreibtRecordsUndEinenSchrittMitDenBewegtenElementen)
     EXPECT_EQ(seite().Suchmaschinen[3].Links, 380);
     EXPECT_EQ(mFlaeche->SuchMaschine(3)->x(), 380);
 }
+
+// Spreading on the page: each element's middle goes on its division point, the half of an odd
+// size rounded to even: 51 / 2 gives 26 and 53 / 2 gives 26 (truncating gives 25 for 51, rounding
+// halves up 27 for 53), across and down.
+TEST_F(Ausrichten, VerteiltUngeradeGrosseElementeMitIhrerGeradeGerundetenMitte)
+{
+    for (const auto& [l, g] : {std::pair{0, 100}, std::pair{150, 51}, std::pair{300, 53}, std::pair{500, 100}})
+        seite().Suchmaschinen.push_back(testhilfe::SuchElement(static_cast<int16_t>(l), static_cast<int16_t>(l),
+                                                               static_cast<int16_t>(g), static_cast<int16_t>(g)));
+    mFlaeche->NeuZeichnen();
+    for (int32_t nr = 1; nr <= 4; ++nr)
+        mFlaeche->SetzAnker(Elementart::Suchmaschine, nr, nr == 1 ? 0 : 1);
+    bearbeiten::Ausrichten(*mFlaeche, "setAuftHor");
+    bearbeiten::Ausrichten(*mFlaeche, "setAuftVer");
+    const std::array<int, 4> erwartet{0, 174, 374, 500};
+    for (int32_t nr = 1; nr <= 4; ++nr) {
+        const auto& e = seite().Suchmaschinen[static_cast<size_t>(nr)];
+        EXPECT_EQ(std::pair(int{e.Links}, int{e.Oben}), std::pair(erwartet[nr - 1], erwartet[nr - 1])) << nr;
+        EXPECT_EQ(mFlaeche->SuchMaschine(nr)->pos(), QPoint(erwartet[nr - 1], erwartet[nr - 1])) << nr;
+    }
+}
