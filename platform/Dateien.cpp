@@ -249,6 +249,7 @@ std::optional<DateiFehler> findeZiel(const std::string& pfad, Zielort& ort)
 
 // Makes a temporary file in the open folder under a fresh name, `.brisora-` and six letters or
 // digits (`RaeumeZwischendateienAuf` knows them by it), for us alone; its descriptor, -1 on failure.
+// A name of fixed length: the target's own name may already use the whole name limit.
 int legeZwischendateiAn(int ordner, std::string& name)
 {
     static constexpr std::string_view kZeichen = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
