@@ -53,6 +53,9 @@ std::string Fehlertext(const platform::DateiFehler& fehler)
         return Text("Eine Datei dieses Namens gibt es schon.", "A file of that name exists already.");
     case ENOTDIR:
         return Text("Ein Teil des Pfades ist kein Ordner.", "A part of the path is not a folder.");
+    case ELOOP:
+        return Text("Ein Ordner auf dem Weg ist ein symbolischer Verweis, durch den nicht geschrieben wird.",
+                    "A folder on the way is a symbolic link, which nothing is written through.");
     case EFBIG:
         return Text("Die Datei ist zu groß.", "The file is too large.");
     case EIO:

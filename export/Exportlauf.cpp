@@ -154,6 +154,8 @@ int Exportlauf::Timer2_Timer()
 {
     if (mAbgebrochen)
         return 0;
+    // Whatever a step writes into the folder stays in it: a link found there is never followed.
+    const platform::Schreibbereich imOrdner(mZustand.Exportordner);
     auto& album = mQuelle.Album;
     const int16_t c = album.Seitenanzahl;
     if (album.ExportAuslassen.empty())
@@ -433,6 +435,7 @@ void Exportlauf::Form_Unload()
     // left in this folder goes now, before the user uploads the folder.
     if (mZustand.Vorlauf)
         mZustand.Vorlauf->Verwirf();
+    const platform::Schreibbereich imOrdner(mZustand.Exportordner);
     // A run stopped early keeps the record of what it and the earlier export placed.
     schliesseBestand();
     if (!mZustand.Exportordner.empty() && !mAbgebrochen) {

@@ -1,7 +1,5 @@
 #include "export/Rahmendateien.h"
 
-#include <filesystem>
-
 #include "album/Dateischreiber.h"
 #include "album/Existenz.h"
 #include "album/Schriftstapel.h"
@@ -214,8 +212,8 @@ Rahmenergebnis SchreibeRahmendateien(const std::string& ordner, const album::tAl
     const std::string skript = ordner + "mtmcode.js";
     merke(skript, platform::KopiereAtomar(menuequelle("mtmcode.js", programmpfad), skript));
 
-    std::error_code egal;
-    std::filesystem::create_directory(ordner + "menu-images", egal);
+    // A link in its place gives way to a folder of our own; a failure shows at the images.
+    (void)platform::LegeOrdnerAn(ordner + "menu-images");
     for (const auto& bild : Menuebilder()) {
         const std::string ziel = ordner + "menu-images/" + bild;
         ergebnis.dateien.push_back(ziel);

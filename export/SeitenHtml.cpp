@@ -629,6 +629,8 @@ bool SchreibeEinzelseiteHtml(const std::string& ziel, const tSeite& seite, int16
     const std::string name =
         pos > 0 ? zustand.Album.Seitenname(pos) : platform::OhneEndung(platform::TeilePfad(ziel).datei);
     quelle.Album.LetzterHTMLOrdner = Seitenordner(ziel);
+    // The page and what it brings along stay in the chosen folder: a link there is never followed.
+    const platform::Schreibbereich imOrdner(quelle.Album.LetzterHTMLOrdner);
     zustand.StummeKlaenge.clear();
     zustand.FehlendeBilder.clear();
     const bool geschrieben = SchreibeSeitenHtml(ziel, seite, name, pos, quelle, zustand);

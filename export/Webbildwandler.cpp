@@ -13,6 +13,8 @@
 #include "imaging/Bildspeichern.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/cDIBSection.h"
+#include "platform/Dateien.h"
+#include "platform/Textteile.h"
 
 namespace webexport {
 
@@ -58,6 +60,8 @@ IBildwandler::Ergebnis Webbildwandler::Wandle(const std::string& quelle, const s
                                                      int32_t qualitaet, const std::optional<Webrahmen>& rahmen)
 {
     using namespace webbildwandlung;
+    // The picture lands in the folder it is made for, never where a link there leads.
+    const platform::Schreibbereich imOrdner(platform::TeilePfad(ziel).ordner);
     const bool vorgegeben = breite > 0 && hoehe > 0;
     // A plain photo shown smaller, the common case, is reduced in one pass: the same file as
     // below, without a picture held whole.

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <dirent.h>
 #include <string_view>
 #include <sys/file.h>
@@ -94,17 +95,96 @@ std::string ordnerVon(const std::string& pfad)
     return schnitt == 0 ? "/" : pfad.substr(0, schnitt);
 }
 
-// Flushes a folder's entries (a rename in it) to disk. File systems that cannot flush a folder
-// say so with EINVAL; that is no failure of ours.
-std::optional<DateiFehler> synchronisiereOrdner(const std::string& ordner)
+// Flushes the entries (a rename) of the folder open as `ordner` (also a path-only descriptor) to
+// disk. File systems that cannot flush a folder say so with EINVAL; that is no failure of ours.
+std::optional<DateiFehler> synchronisiere(int ordner)
 {
-    Deskriptor d{::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    Deskriptor d{::openat(ordner, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (d.fd < 0)
         return fehler(errno);
     if (::fsync(d.fd) != 0 && errno != EINVAL && errno != ENOTSUP)
         return fehler(errno);
     return std::nullopt;
 }
+
+std::optional<DateiFehler> synchronisiereOrdner(const std::string& ordner)
+{
+    const Deskriptor d{::open(ordner.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)};
+    return d.fd < 0 ? fehler(errno) : synchronisiere(d.fd);
+}
+
+thread_local Schreibbereich* tBereich = nullptr;
+
+// `pfad` made absolute, with "." and ".." resolved by name.
+std::filesystem::path normalerPfad(const std::string& pfad)
+{
+    std::error_code f;
+    const auto absolut = std::filesystem::absolute(pfad.empty() ? "." : pfad, f);
+    return (f ? std::filesystem::path(pfad) : absolut).lexically_normal();
+}
+
+// The names from an area's folder down to `pfad`, when the area holds it (none for the folder itself).
+std::optional<std::vector<std::string>> unterBereich(const std::filesystem::path& pfad, const std::string& ordner)
+{
+    const auto rest = pfad.lexically_relative(ordner);
+    if (rest.empty() || *rest.begin() == "..")
+        return std::nullopt;
+    std::vector<std::string> teile;
+    for (const auto& teil : rest)
+        if (!teil.empty() && teil != ".")
+            teile.push_back(teil.string());
+    return teile;
+}
+
+// The area of this thread that holds `pfad`, and the names below its folder.
+struct ImBereich {
+    std::string ordner;
+    std::vector<std::string> teile;
+};
+
+std::optional<ImBereich> imBereich(const std::string& pfad)
+{
+    const Schreibbereich* bereich = Schreibbereich::Fuer(pfad);
+    if (!bereich)
+        return std::nullopt;
+    return ImBereich{bereich->Ordner(), *unterBereich(normalerPfad(pfad), bereich->Ordner())};
+}
+
+// Opens (path only) the folder that `teile` name below `basis`, never through a symbolic link: a
+// link on the way refuses with ELOOP. -1 with `f` set otherwise.
+int oeffneUnten(const std::string& basis, std::span<const std::string> teile, DateiFehler& f)
+{
+    Deskriptor d{::open(basis.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)};
+    for (const auto& teil : teile) {
+        if (d.fd < 0)
+            break;
+        Deskriptor unten{::openat(d.fd, teil.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
+        if (unten.fd < 0) {
+            // A link opened as a folder without following it says "not a folder".
+            struct stat info {};
+            const int nummer = errno;
+            f = fehler(nummer == ENOTDIR && ::fstatat(d.fd, teil.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                               S_ISLNK(info.st_mode)
+                           ? ELOOP
+                           : nummer);
+            return -1;
+        }
+        std::swap(d.fd, unten.fd);
+    }
+    if (d.fd < 0)
+        f = fehler(errno);
+    return std::exchange(d.fd, -1);
+}
+
+// Where a write goes: its folder, open (path only), the file's name in it and what stands there.
+struct Zielort {
+    Deskriptor ordner;
+    std::string ordnerpfad;
+    std::string name;
+    bool vorhanden = false;  // a file (not a link we replace) stands there; `alt` is its status
+    struct stat alt {};
+    [[nodiscard]] std::string pfad() const { return ordnerpfad + "/" + name; }
+};
 
 // The file a path names: a symbolic link is followed to its file, since replacing the link itself
 // would cut it off. A link to nothing names no file we may create. `info` gets that file's status,
@@ -127,6 +207,63 @@ std::optional<std::string> aufgeloest(const std::string& pfad, DateiFehler& f, s
     if (::stat(echt.get(), &info) != 0)
         nummer = errno;
     return std::string(echt.get());
+}
+
+// The place of the file `pfad` names: inside a `Schreibbereich` the entry itself, reached without
+// following a link; elsewhere the file a link leads to (`aufgeloest`).
+std::optional<DateiFehler> findeZiel(const std::string& pfad, Zielort& ort)
+{
+    DateiFehler f;
+    if (const auto bereich = imBereich(pfad)) {
+        if (bereich->teile.empty())
+            return fehler(EISDIR);
+        const std::span<const std::string> teile(bereich->teile);
+        ort.ordner.fd = oeffneUnten(bereich->ordner, teile.first(teile.size() - 1), f);
+        if (ort.ordner.fd < 0)
+            return f;
+        ort.ordnerpfad = bereich->ordner == "/" ? std::string() : bereich->ordner;
+        for (const auto& teil : teile.first(teile.size() - 1))
+            ort.ordnerpfad += "/" + teil;
+        ort.name = teile.back();
+        if (::fstatat(ort.ordner.fd, ort.name.c_str(), &ort.alt, AT_SYMLINK_NOFOLLOW) == 0)
+            ort.vorhanden = !S_ISLNK(ort.alt.st_mode);
+        else if (errno != ENOENT)
+            return fehler(errno);
+        return std::nullopt;
+    }
+    int nummer = 0;
+    const auto ziel = aufgeloest(pfad, f, ort.alt, nummer);
+    if (!ziel)
+        return f;
+    ort.vorhanden = nummer == 0;
+    if (!ort.vorhanden && nummer != ENOENT)
+        return fehler(nummer);
+    ort.ordnerpfad = ordnerVon(*ziel);
+    const size_t schnitt = ziel->rfind('/');
+    ort.name = schnitt == std::string::npos ? *ziel : ziel->substr(schnitt + 1);
+    ort.ordner.fd = ::open(ort.ordnerpfad.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (ort.ordner.fd < 0)
+        return Eintragsfehler(errno, ort.pfad());
+    return std::nullopt;
+}
+
+// Makes a temporary file in the open folder under a fresh name, `.brisora-` and six letters or
+// digits (`RaeumeZwischendateienAuf` knows them by it), for us alone; its descriptor, -1 on failure.
+// A name of fixed length: the target's own name may already use the whole name limit.
+int legeZwischendateiAn(int ordner, std::string& name)
+{
+    static constexpr std::string_view kZeichen = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 zufall{std::random_device{}()};
+    std::uniform_int_distribution<size_t> wahl(0, kZeichen.size() - 1);
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        name = ".brisora-";
+        for (int i = 0; i < 6; ++i)
+            name += kZeichen[wahl(zufall)];
+        const int fd = ::openat(ordner, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -328,38 +465,30 @@ mode_t dateimaske()
 std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const std::function<bool(int fd)>& schreibe,
                                                Sicherung sicherung)
 {
-    DateiFehler f;
-    struct stat alt {};
-    int statfehler = 0;
-    const auto ziel = aufgeloest(pfad, f, alt, statfehler);
-    if (!ziel)
-        return f;
-    const bool vorhanden = statfehler == 0;
-    if (!vorhanden && statfehler != ENOENT)
-        return fehler(statfehler);
-    if (vorhanden)
-        if (auto nein = pruefe(alt))
+    Zielort ort;
+    if (auto nein = findeZiel(pfad, ort))
+        return nein;
+    if (ort.vorhanden)
+        if (auto nein = pruefe(ort.alt))
             return nein;
 
-    // A name of fixed length: the target's own name may already use the whole name limit.
-    const std::string ordner = ordnerVon(*ziel);
-    std::string vorlage = ordner + "/.brisora-XXXXXX";
-    Deskriptor d{::mkostemp(vorlage.data(), O_CLOEXEC)};
+    std::string zwischen;
+    Deskriptor d{legeZwischendateiAn(ort.ordner.fd, zwischen)};
     if (d.fd < 0)
-        return Eintragsfehler(errno, vorlage);
+        return Eintragsfehler(errno, ort.ordnerpfad + "/" + zwischen);
     // The lock tells a clean-up at another start that this file is still being written.
     (void)::flock(d.fd, LOCK_EX | LOCK_NB);
     auto scheitern = [&](int nummer) {
-        ::unlink(vorlage.c_str());
+        ::unlinkat(ort.ordner.fd, zwischen.c_str(), 0);
         return fehler(nummer);
     };
 
-    // mkstemp creates the file private; give it the old file's bits or the usual default.
+    // The temporary file is made private; give it the old file's bits or the usual default.
     mode_t modus = 0;
-    if (vorhanden) {
-        modus = alt.st_mode & 07777;
-        if (alt.st_gid != ::getegid())
-            (void)::fchown(d.fd, static_cast<uid_t>(-1), alt.st_gid);  // a group we are not in stays ours
+    if (ort.vorhanden) {
+        modus = ort.alt.st_mode & 07777;
+        if (ort.alt.st_gid != ::getegid())
+            (void)::fchown(d.fd, static_cast<uid_t>(-1), ort.alt.st_gid);  // a group we are not in stays ours
     } else {
         modus = 0666 & ~dateimaske();
     }
@@ -371,7 +500,7 @@ std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const st
     struct stat geschrieben {};
     if (::fstat(d.fd, &geschrieben) != 0)
         return scheitern(errno);
-    if (!passtUnterGrenze(ordner, static_cast<uint64_t>(geschrieben.st_size)))
+    if (!passtUnterGrenze(ort.ordnerpfad, static_cast<uint64_t>(geschrieben.st_size)))
         return scheitern(ENOSPC);
     const bool aufDiePlatte = sicherung == Sicherung::Platte;
     if (aufDiePlatte && ::fsync(d.fd) != 0)
@@ -382,19 +511,87 @@ std::optional<DateiFehler> schreibeAtomarDurch(const std::string& pfad, const st
     const Deskriptor halt{::fcntl(fd, F_DUPFD_CLOEXEC, 0)};
     if (::close(fd) != 0)
         return scheitern(errno);
-    if (::rename(vorlage.c_str(), ziel->c_str()) != 0) {
-        DateiFehler verweigert = Eintragsfehler(errno, *ziel);
-        ::unlink(vorlage.c_str());
+    // The rename replaces whatever entry has the name, a link itself too, never what it leads to.
+    if (::renameat(ort.ordner.fd, zwischen.c_str(), ort.ordner.fd, ort.name.c_str()) != 0) {
+        DateiFehler verweigert = Eintragsfehler(errno, ort.pfad());
+        ::unlinkat(ort.ordner.fd, zwischen.c_str(), 0);
         return verweigert;
     }
-    return aufDiePlatte ? synchronisiereOrdner(ordner) : std::nullopt;
+    return aufDiePlatte ? synchronisiere(ort.ordner.fd) : std::nullopt;
 }
 
 }  // namespace
 
+Schreibbereich::Schreibbereich(const std::string& ordner)
+    : mAussen(std::exchange(tBereich, this)), mOrdner(normalerPfad(ordner).string())
+{
+    while (mOrdner.size() > 1 && mOrdner.back() == '/')
+        mOrdner.pop_back();
+}
+
+Schreibbereich::~Schreibbereich()
+{
+    tBereich = mAussen;
+}
+
+const Schreibbereich* Schreibbereich::Fuer(const std::string& pfad)
+{
+    if (!tBereich)
+        return nullptr;
+    const auto normal = normalerPfad(pfad);
+    for (const Schreibbereich* b = tBereich; b; b = b->mAussen)
+        if (unterBereich(normal, b->mOrdner))
+            return b;
+    return nullptr;
+}
+
+std::optional<DateiFehler> LegeOrdnerAn(const std::string& pfad)
+{
+    const auto bereich = imBereich(pfad);
+    if (!bereich || bereich->teile.empty()) {
+        if (::mkdir(pfad.c_str(), 0777) == 0)
+            return std::nullopt;
+        const int nummer = errno;
+        struct stat info {};
+        if (nummer == EEXIST && ::stat(pfad.c_str(), &info) == 0)
+            return S_ISDIR(info.st_mode) ? std::nullopt : std::optional(fehler(ENOTDIR));
+        return Eintragsfehler(nummer, pfad);
+    }
+    DateiFehler f;
+    const std::span<const std::string> teile(bereich->teile);
+    const Deskriptor oben{oeffneUnten(bereich->ordner, teile.first(teile.size() - 1), f)};
+    if (oben.fd < 0)
+        return f;
+    const char* name = teile.back().c_str();
+    struct stat info {};
+    if (::fstatat(oben.fd, name, &info, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (S_ISDIR(info.st_mode))
+            return std::nullopt;
+        if (!S_ISLNK(info.st_mode))
+            return fehler(ENOTDIR);
+        // Only the link goes; what it leads to stays as it is.
+        if (::unlinkat(oben.fd, name, 0) != 0)
+            return Eintragsfehler(errno, pfad);
+    }
+    if (::mkdirat(oben.fd, name, 0777) != 0)
+        return Eintragsfehler(errno, pfad);
+    return std::nullopt;
+}
+
 int RaeumeZwischendateienAuf(const std::string& ordner)
 {
-    const std::unique_ptr<DIR, SchliesseOrdnerliste> liste(::opendir(ordner.c_str()));
+    DIR* offen = nullptr;
+    if (const auto bereich = imBereich(ordner)) {
+        DateiFehler egal;
+        const Deskriptor pfad{oeffneUnten(bereich->ordner, bereich->teile, egal)};
+        const int lesbar = pfad.fd < 0 ? -1 : ::openat(pfad.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        offen = lesbar < 0 ? nullptr : ::fdopendir(lesbar);
+        if (lesbar >= 0 && !offen)
+            ::close(lesbar);
+    } else {
+        offen = ::opendir(ordner.c_str());
+    }
+    const std::unique_ptr<DIR, SchliesseOrdnerliste> liste(offen);
     if (!liste)
         return 0;
     const int ordnerFd = ::dirfd(liste.get());
@@ -438,25 +635,27 @@ std::optional<DateiFehler> KopiereAtomar(const std::string& quelle, const std::s
     if (::fstat(q.fd, &info) != 0)
         return melde(fehler(errno));
     lesefehler = false;
+    // The file the copy would replace: the entry itself where a link there is replaced, not followed.
     struct stat zielInfo {};
-    if (::stat(ziel.c_str(), &zielInfo) == 0 && zielInfo.st_dev == info.st_dev && zielInfo.st_ino == info.st_ino)
+    const int gefunden = Schreibbereich::Fuer(ziel) ? ::lstat(ziel.c_str(), &zielInfo) : ::stat(ziel.c_str(), &zielInfo);
+    if (gefunden == 0 && zielInfo.st_dev == info.st_dev && zielInfo.st_ino == info.st_ino)
         return melde(fehler(EINVAL));  // a file copied onto itself would be lost
-    auto ergebnis = SchreibeAtomarDurch(ziel, [&](int fd) {
+    return melde(SchreibeAtomarDurch(ziel, [&](int fd) {
         std::vector<uint8_t> puffer(size_t{1} << 20);
         for (;;) {
             const ssize_t n = liesVoll(q.fd, puffer.data(), puffer.size());
             lesefehler = n < 0;
-            if (n <= 0)
-                return n == 0;
+            if (n < 0)
+                return false;
+            if (n == 0)
+                break;
             if (!schreibeAlles(fd, puffer.data(), static_cast<size_t>(n)))
                 return false;
         }
-    });
-    if (!ergebnis) {
         const timespec zeiten[2] = {info.st_atim, info.st_mtim};
-        (void)::utimensat(AT_FDCWD, ziel.c_str(), zeiten, 0);
-    }
-    return melde(ergebnis);
+        (void)::futimens(fd, zeiten);
+        return true;
+    }));
 }
 
 bool GleicherInhalt(const std::string& a, const std::string& b)

@@ -56,7 +56,8 @@ enum class Lesbar { Datei, DateiOderBlockgeraet };
 // Writes `inhalt` to a temporary file beside `pfad` (a short hidden name, so targets up to the
 // longest file name fit), flushes it to disk, renames it over `pfad` and flushes the folder, so
 // that after success the new contents survive a power cut and before it the old ones do.
-// A symbolic link is followed: the file it names is replaced and the link stays. A target that
+// A symbolic link is followed: the file it names is replaced and the link stays (a user's album
+// file that is a link keeps its link), except inside a `Schreibbereich` of the thread. A target that
 // `PruefeSchreibziel` refuses is not touched. A replaced file keeps its permission bits and group;
 // a new one gets the usual default (0666 less the umask). On failure the temporary file is
 // removed, the old file stays byte for byte, and the description is returned.
@@ -92,6 +93,37 @@ private:
     std::optional<DateiFehler> mFehler;
 };
 
+// Keeps, while it lives, the atomic writes of this thread (`SchreibeAtomar` and its siblings,
+// `KopiereAtomar`, and the picture encoders through them) that lead into `ordner` or a folder below
+// it inside that folder: for the writers into a folder the user chose whose file names the program
+// makes (a web album, the tiles or copies a tool writes beside pictures). There a symbolic link is
+// never followed: a link in the target's place is replaced by the file (it counts as no file, so the
+// new one gets the usual rights, and what it led to stays as it was), and a link standing for a
+// folder between `ordner` and the target refuses the write with ELOOP (`LegeOrdnerAn` replaces it by
+// a folder of its own). `ordner` itself is taken as it is, also when it is a link the user chose.
+// Paths are compared as written, made absolute and with "." and ".." resolved by name. Writes
+// elsewhere are unchanged. Areas nest; the innermost that holds a path rules it.
+class Schreibbereich {
+public:
+    explicit Schreibbereich(const std::string& ordner);
+    ~Schreibbereich();
+    Schreibbereich(const Schreibbereich&) = delete;
+    Schreibbereich& operator=(const Schreibbereich&) = delete;
+    // The innermost area of this thread that holds `pfad`, null when none does.
+    [[nodiscard]] static const Schreibbereich* Fuer(const std::string& pfad);
+    // Absolute, without a trailing '/' (but for the root).
+    [[nodiscard]] const std::string& Ordner() const { return mOrdner; }
+
+private:
+    Schreibbereich* mAussen;
+    std::string mOrdner;
+};
+
+// Makes the folder `pfad` (its parent must exist); one already there is no failure. Inside a
+// `Schreibbereich` a symbolic link in its place is removed (not what it leads to) and a folder of
+// our own is made instead; a file of that name stays and refuses (ENOTDIR).
+[[nodiscard]] std::optional<DateiFehler> LegeOrdnerAn(const std::string& pfad);
+
 // True for a failure for want of space (a full disk, a full quota): every later write there fails too.
 [[nodiscard]] bool IstPlatzmangel(const DateiFehler& fehler);
 
@@ -105,7 +137,8 @@ void SetzeSchreibgrenze(const std::string& ordner, uint64_t bytes);
 // `.brisora-` and six letters or digits. Each write holds a lock on its temporary file until the
 // file has the target's name; this removes from `ordner` (not its sub-folders) every regular file
 // of that name that belongs to the user, has no other name, and that no running write holds.
-// Returns how many were removed; a folder that cannot be read removes nothing.
+// Returns how many were removed; a folder that cannot be read removes nothing, nor one reached
+// through a link inside a `Schreibbereich`.
 int RaeumeZwischendateienAuf(const std::string& ordner);
 
 // The same for a writer that streams its content (an encoder) instead of holding it whole:
@@ -115,7 +148,8 @@ int RaeumeZwischendateienAuf(const std::string& ordner);
                                                              const std::function<bool(int fd)>& schreibe);
 
 // Copies a file the same safe way, read and written in pieces (any size), to `ziel`, which gets the
-// source's modification time. A file is never copied onto itself (EINVAL). After a failure,
+// source's modification time. A file is never copied onto itself (EINVAL); inside a `Schreibbereich`
+// a link at `ziel` to the source is no such case, it is replaced. After a failure,
 // `anDerQuelle` (when given) tells whether it was opening or reading `quelle` rather than writing.
 [[nodiscard]] std::optional<DateiFehler> KopiereAtomar(const std::string& quelle, const std::string& ziel,
                                                        bool* anDerQuelle = nullptr);

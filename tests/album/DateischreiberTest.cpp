@@ -108,7 +108,8 @@ TEST_F(DateischreiberTest, SchreibfehlerInBeidenSprachen)
 }
 
 // The reason names what refused: a folder the user may not write (by its write bits, EACCES, or
-// as root by an unchangeable folder, EPERM) is not called a read-only file or another user's.
+// as root by an unchangeable folder, EPERM) is not called a read-only file or another user's, and
+// a link standing for a folder in a folder the program writes into only is named as such.
 TEST_F(DateischreiberTest, DerGrundNenntDenGesperrtenOrdner)
 {
     struct Fall {
@@ -121,6 +122,8 @@ TEST_F(DateischreiberTest, DerGrundNenntDenGesperrtenOrdner)
         {{"", EPERM, true}, "In den Ordner darf nicht geschrieben werden.", "The folder may not be written to."},
         {{"", EACCES, false}, "Die Datei oder ihr Ordner ist schreibgeschützt.", "The file or its folder is read-only."},
         {{"", EPERM, false}, "Die Datei gehört einem anderen Benutzer.", "The file belongs to another user."},
+        {{"", ELOOP, false}, "Ein Ordner auf dem Weg ist ein symbolischer Verweis, durch den nicht geschrieben wird.",
+         "A folder on the way is a symbolic link, which nothing is written through."},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.fehler.nummer);

@@ -171,3 +171,28 @@ TEST_F(ExplorerWerkzeugeTest, TeilenZerlegtDieAuswahlUndSchliesst)
     mWerkzeuge.Teilen({pfad("b.bmp")});
     EXPECT_FALSE(fs::exists(pfad("bNr01.bmp")));
 }
+
+// The tiles lie beside the picture in its folder: where a link of a tile's name stands, to a file
+// elsewhere or to nothing, the tile replaces the link, and what it led to stays as it was.
+TEST_F(ExplorerWerkzeugeTest, TeilenErsetztVerweiseUndLaesstIhrZielInRuhe)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(pfad("draussen"));
+    testhilfe::SchreibeBytes(pfad("draussen/fremd.bmp"), {'f'});
+    fs::create_symlink(pfad("draussen/fremd.bmp"), pfad("aNr01.bmp"));
+    fs::create_symlink(pfad("draussen/nirgends.bmp"), pfad("aNr02.bmp"));
+    pruefe = [](QDialog& fenster) {
+        auto& teilen = dynamic_cast<editor::frmBildteilen&>(fenster);
+        teilen.txtZeilen->setText("2");
+        teilen.txtSpalten->setText("1");
+        teilen.cmdSpeichern_Click();
+    };
+    mWerkzeuge.Teilen({pfad("a.bmp")});
+    for (const char* kachel : {"aNr01.bmp", "aNr02.bmp"}) {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(pfad(kachel)))) << kachel;
+        EXPECT_EQ(QImage(QString::fromStdString(pfad(kachel))).size(), QSize(20, 30)) << kachel;
+    }
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("draussen/fremd.bmp")), std::vector<uint8_t>{'f'});
+    EXPECT_FALSE(fs::exists(pfad("draussen/nirgends.bmp")));
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}

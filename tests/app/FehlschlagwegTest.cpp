@@ -4,7 +4,6 @@
 // why, never "ready" after a failed write, and leaves nothing half-done behind.
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -90,17 +89,6 @@ protected:
         return std::string(GetParam()) == "englisch";
     }
 
-    // Runs the event loop until `fertig` holds; `schritt` runs every 20 ms meanwhile, also while a
-    // modal window waits. Whether `fertig` came to hold.
-    static bool laufeBis(const std::function<void()>& schritt, const std::function<bool()>& fertig)
-    {
-        QTimer takt;
-        takt.setInterval(20);
-        QObject::connect(&takt, &QTimer::timeout, schritt);
-        takt.start();
-        return programmlauf::WarteBis(fertig, 30000);
-    }
-
     // The names in `ordner` that start with the atomic writes' temporary prefix.
     static std::vector<std::string> zwischendateien(const std::string& ordner)
     {
@@ -131,7 +119,7 @@ TEST_P(FehlschlagwegTest, WebexportAusDemMenueAufVolleFestplatte)
 
     bool auswahlGesehen = false, ordnerGesehen = false;
     QTimer::singleShot(0, haupt->Menue(QStringLiteral("mnuHTMLGenerieren")), &QAction::trigger);
-    const bool fertig = laufeBis(
+    const bool fertig = programmlauf::LaufeBis(
         [&] {
             QWidget* modal = QApplication::activeModalWidget();
             if (auto* auswahl = dynamic_cast<exportui::frmAuswahl*>(modal); auswahl && !auswahlGesehen) {

@@ -111,6 +111,15 @@ int Laufe(hauptfenster::Programmstart& programm, const std::function<void()>& sc
     return QApplication::exec();
 }
 
+bool LaufeBis(const std::function<void()>& schritt, const std::function<bool()>& fertig)
+{
+    QTimer takt;
+    takt.setInterval(20);
+    QObject::connect(&takt, &QTimer::timeout, schritt);
+    takt.start();
+    return WarteBis(fertig, 30000);
+}
+
 options::Optionsfenster* OeffneOptionen(hauptfenster::frmMDI& haupt, const char* menue)
 {
     haupt.Menue(QString::fromLatin1(menue))->trigger();

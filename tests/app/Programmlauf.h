@@ -48,6 +48,9 @@ hauptfenster::frmMDI* StarteProgramm(std::unique_ptr<hauptfenster::Programmstart
 // `kNotbremse` when the program did not end in time.
 constexpr int kNotbremse = 99;
 int Laufe(hauptfenster::Programmstart& programm, const std::function<void()>& schritt);
+// Runs the event loop until `fertig` holds, at most 30 s; `schritt` runs every 20 ms meanwhile,
+// also while a modal window waits. Whether `fertig` came to hold.
+bool LaufeBis(const std::function<void()>& schritt, const std::function<bool()>& fertig);
 // The picture chooser as the windowed program has it (the picture explorer); every other dialog
 // scripted.
 class EchteBildauswahl : public testhilfe::SkriptDialoge {

@@ -92,6 +92,31 @@ TEST_F(GroessenlaufTest, NamenUndGroessen)
     EXPECT_TRUE(mNachrichten.empty());
 }
 
+// A photo that is a link is the user's own: resized over itself, the file it names changes and
+// the link stays. A new file beside it replaces a link of its name that leads nowhere, never
+// creates the file that link names.
+TEST_F(GroessenlaufTest, VerweiseNebenDerQuelle)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(pfad("draussen"));
+    const std::string foto = bild("draussen/foto.bmp", 20, 10);
+    fs::create_symlink(foto, pfad("foto.bmp"));
+    fs::create_symlink(pfad("draussen/nirgends.bmp"), pfad("foto_10x5.bmp"));
+    editor::Groessenwahl wahl;
+    wahl.txtBreitePozent = wahl.txtHoeheProzent = "50";
+    wahl.chkOriginaleUeberschreiben = false;
+    EXPECT_EQ(aendere(wahl, pfad("foto.bmp")), pfad("foto_10x5.bmp"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(pfad("foto_10x5.bmp"))));
+    EXPECT_EQ(groesse(pfad("foto_10x5.bmp")), (std::pair{10, 5}));
+    EXPECT_FALSE(fs::exists(pfad("draussen/nirgends.bmp")));
+
+    wahl.chkOriginaleUeberschreiben = true;
+    EXPECT_EQ(aendere(wahl, pfad("foto.bmp")), pfad("foto.bmp"));
+    EXPECT_TRUE(fs::is_symlink(pfad("foto.bmp")));
+    EXPECT_EQ(groesse(foto), (std::pair{10, 5}));
+    EXPECT_TRUE(mNachrichten.empty());
+}
+
 TEST_F(GroessenlaufTest, NaechsteSpalteOhneMitteln)
 {
     // Half of 8 columns: columns 0, 2, 4, 6, unblended.

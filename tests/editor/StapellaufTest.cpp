@@ -161,6 +161,35 @@ TEST_F(StapellaufTest, UeberschreibenAmOrtUndJpegDaneben)
     EXPECT_TRUE(mNachrichten.empty());
 }
 
+// A source that is a link is the user's own photo: written over, the file it names changes and the
+// link stays. A new file replaces a link of its name that leads nowhere, as JPEG and in any other
+// format, and never creates the file that link names.
+TEST_F(StapellaufTest, VerweiseAmZiel)
+{
+    const std::string foto = bild("draussen/foto.png", 40, 30);
+    fs::create_symlink(foto, pfad("foto.png"));
+    for (const char* neu : {"fotoNeu.jpg", "fotoNeu.png"})
+        fs::create_symlink(pfad("draussen/nirgends"), pfad(neu));
+    editor::Stapeloptionen o;
+    o.verzeichnis = mOrdner;
+    o.nameAnhaengen = "Neu";
+    for (const char* typ : {"*.jpg JPEG Format", "*.png portable network grafix"}) {
+        o.dateityp = typ;
+        lauf({pfad("foto.png")}, {"Größe(100,100,50,50,True)"}, o);
+    }
+    for (const char* neu : {"fotoNeu.jpg", "fotoNeu.png"}) {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(pfad(neu)))) << neu;
+        EXPECT_EQ(groesse(pfad(neu)), std::make_pair(20, 15)) << neu;
+    }
+    EXPECT_FALSE(fs::exists(pfad("draussen/nirgends")));
+
+    o.ueberschreiben = true;
+    EXPECT_EQ(lauf({pfad("foto.png")}, {"Größe(100,100,50,50,True)"}, o).geschrieben, Namen{pfad("foto.png")});
+    EXPECT_TRUE(fs::is_symlink(pfad("foto.png")));
+    EXPECT_EQ(groesse(foto), std::make_pair(20, 15));
+    EXPECT_TRUE(mNachrichten.empty());
+}
+
 TEST_F(StapellaufTest, FehlerJeEinmalMeldenUndWeitermachen)
 {
     album::kern().ProgrammOptionen.Sprache = "englisch";

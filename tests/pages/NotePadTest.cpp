@@ -1296,6 +1296,27 @@ TEST_F(NotePad, SeiteAlsWebseiteSpeichernUnter)
         << mMeldungen->gezeigt[0].text;
 }
 
+// The files a web page brings along into the chosen folder replace links of their names there;
+// what the links lead to stays as it was.
+TEST_F(NotePad, SeiteAlsWebseiteSchreibtNichtDurchVerweise)
+{
+    seiten::frmNotePad* f = fenster(1);
+    mDialoge->dateien = {pfad("alben/Reise.apr")};
+    f->mnuFSave_Click();
+    kern().SeitenDaten[1].Suchmaschinen.push_back(album::tSuchElement{});
+    fs::create_directories(pfad("web"));
+    fs::create_directories(pfad("draussen"));
+    testhilfe::SchreibeBytes(pfad("draussen/fremd"), {'f'});
+    for (const char* name : {"suchscr.js", "daten.js"})
+        fs::create_symlink(pfad("draussen/fremd"), pfad("web/") + name);
+    mDialoge->dateien = {pfad("web/Seite1.htm")};
+    f->Menue(QStringLiteral("mnuFSaveAs"))->trigger();
+    for (const char* name : {"suchscr.js", "daten.js"})
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(pfad("web/") + name))) << name;
+    EXPECT_EQ(testhilfe::LiesBytes(pfad("draussen/fremd")), std::vector<uint8_t>{'f'});
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
 // A picture of the page that is missing leaves a grey box in the web page, and the notice names it.
 TEST_F(NotePad, SeiteAlsWebseiteNenntEinFehlendesBild)
 {

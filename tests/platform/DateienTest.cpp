@@ -259,6 +259,99 @@ TEST_F(DateienTest, VerknuepfungBleibtUndIhreDateiWirdErsetzt)
     EXPECT_EQ(fs::status(datei).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+// A folder the user chose for files whose names the program makes (a web album): no writer
+// follows a link there, at the target or on the way to it, and nothing outside the folder changes.
+// The chosen folder may itself be a link, and writes elsewhere follow links as always.
+TEST_F(DateienTest, ImSchreibbereichFuehrtKeinVerweisHinaus)
+{
+    const std::string web = mOrdner + "web/", draussen = mOrdner + "draussen/";
+    fs::create_directories(web);
+    fs::create_directories(draussen + "bilder");
+    const Bytes fremd{'f', 'r', 'e', 'm', 'd'};
+    ASSERT_FALSE(SchreibeAtomar(draussen + "fremd.htm", fremd));
+    ASSERT_FALSE(SchreibeAtomar(mOrdner + "quelle.jpg", Bytes{'q'}));
+    fs::create_symlink(web, mOrdner + "gewaehlt");
+    fs::create_symlink(draussen + "fremd.htm", mOrdner + "neben.htm");
+    // The links in the chosen folder, made again before each write (a write replaces one).
+    const std::pair<std::string, std::string> verweise[] = {{draussen + "fremd.htm", web + "seite.htm"},
+                                                            {draussen + "nirgends", web + "tot.htm"},
+                                                            {draussen + "bilder", web + "menu-images"},
+                                                            {mOrdner + "quelle.jpg", web + "quelle.jpg"}};
+
+    using Schreiber = std::function<std::optional<DateiFehler>(const std::string& ziel)>;
+    const std::pair<const char*, Schreiber> schreiber[] = {
+        {"ganz", [](const std::string& z) { return SchreibeAtomar(z, Bytes{'q'}); }},
+        {"gestroemt", [](const std::string& z) { return SchreibeAtomarDurch(z, [](int fd) { return ::write(fd, "q", 1) == 1; }); }},
+        {"kopiert", [this](const std::string& z) { return KopiereAtomar(mOrdner + "quelle.jpg", z); }},
+    };
+    struct Fall {
+        const char* name;
+        std::string bereich, ziel;
+        int nummer;          // 0: written
+        std::string datei;   // where the bytes land, a file of its own
+    };
+    const Fall faelle[] = {
+        {"Verweis auf eine Datei draussen", web, web + "seite.htm", 0, web + "seite.htm"},
+        {"Verweis ins Leere", web, web + "tot.htm", 0, web + "tot.htm"},
+        {"Verweis auf die Quelle", web, web + "quelle.jpg", 0, web + "quelle.jpg"},
+        {"Ordner als Verweis", web, web + "menu-images/menu_bar.gif", ELOOP, {}},
+        {"Punkte im Pfad", web, web + "menu-images/../neu.htm", 0, web + "neu.htm"},
+        {"gewaehlter Ordner als Verweis", mOrdner + "gewaehlt", mOrdner + "gewaehlt/code.html", 0, web + "code.html"},
+    };
+    for (const auto& [wie, schreibe] : schreiber)
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string(wie) + ", " + f.name);
+            for (const auto& [wohin, verweis] : verweise)
+                if (!fs::is_symlink(verweis))
+                    fs::create_symlink(wohin, verweis);
+            {
+                const Schreibbereich bereich(f.bereich);
+                const auto fehler = schreibe(f.ziel);
+                EXPECT_EQ(fehler ? fehler->nummer : 0, f.nummer);
+            }
+            if (!f.datei.empty()) {
+                EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(f.datei)));
+                EXPECT_EQ(LeseDatei(f.datei), Bytes{'q'});
+                fs::remove(f.datei);
+            }
+            EXPECT_EQ(LeseDatei(draussen + "fremd.htm"), fremd);
+            EXPECT_TRUE(fs::is_empty(draussen + "bilder"));
+            EXPECT_FALSE(fs::exists(draussen + "nirgends"));
+            EXPECT_EQ(LeseDatei(mOrdner + "quelle.jpg"), Bytes{'q'});
+        }
+
+    // Outside the area a link is followed, as for a user's own file.
+    const Schreibbereich bereich(web);
+    ASSERT_FALSE(SchreibeAtomar(mOrdner + "neben.htm", Bytes{'n'}));
+    EXPECT_TRUE(fs::is_symlink(mOrdner + "neben.htm"));
+    EXPECT_EQ(LeseDatei(draussen + "fremd.htm"), Bytes{'n'});
+}
+
+// The one folder the export makes in its folder: a link standing for it gives way to a folder of
+// our own, what it led to stays; a file of that name is no folder. Leftovers of a killed write are
+// not looked for through the link either.
+TEST_F(DateienTest, ImSchreibbereichWirdEinOrdnerVerweisZumEigenenOrdner)
+{
+    const std::string web = mOrdner + "web/", draussen = mOrdner + "draussen/";
+    fs::create_directories(web);
+    fs::create_directories(draussen);
+    ASSERT_FALSE(SchreibeAtomar(draussen + ".brisora-Ab12Cd", Bytes{1}));
+    ASSERT_FALSE(SchreibeAtomar(web + "datei", Bytes{2}));
+    fs::create_symlink(draussen, web + "menu-images");
+
+    const Schreibbereich bereich(web);
+    EXPECT_EQ(RaeumeZwischendateienAuf(web + "menu-images/"), 0);
+    EXPECT_FALSE(LegeOrdnerAn(web + "menu-images"));
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(web + "menu-images")));
+    EXPECT_TRUE(fs::is_empty(web + "menu-images"));
+    EXPECT_EQ(LeseDatei(draussen + ".brisora-Ab12Cd"), Bytes{1});
+    EXPECT_FALSE(LegeOrdnerAn(web + "menu-images"));  // there already
+    const auto datei = LegeOrdnerAn(web + "datei");
+    ASSERT_TRUE(datei);
+    EXPECT_EQ(datei->nummer, ENOTDIR);
+    EXPECT_EQ(LeseDatei(web + "datei"), Bytes{2});
+}
+
 TEST_F(DateienTest, NeueDateiBekommtDieUeblichenRechte)
 {
     const mode_t alt = ::umask(027);

@@ -35,9 +35,14 @@ album::Nachricht groessenfehler(const char* deutsch, const char* englisch, const
     return album::Fehlernachricht(album::Text(deutsch, englisch) + pfad);
 }
 
-// Writes the picture and puts the source's metadata into it; the reason of a failed write.
-Schreibausgang speichere(const imaging::cDIBSection& bild, const std::string& ziel, const imaging::Bildmetadaten& metadaten)
+// Writes the picture and puts the source's metadata into it; the reason of a failed write. A new
+// file beside the source (not the source itself) replaces a link of its name, never writes through it.
+Schreibausgang speichere(const imaging::cDIBSection& bild, const std::string& ziel, bool neu,
+                         const imaging::Bildmetadaten& metadaten)
 {
+    std::optional<platform::Schreibbereich> nebenDerQuelle;
+    if (neu)
+        nebenDerQuelle.emplace(platform::TeilePfad(ziel).ordner);
     const platform::Schreibfehlerfang fang;
     const bool ok = imaging::SpeichereDIB(bild, ziel, 90);
     if (ok)
@@ -228,6 +233,7 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
                 ziel = teile.ordner + FreierName(teile.ordner, name);
             }
         }
+        const bool neu = ziel != pfad;
         const std::string format = platform::Endung(ziel);
         // Read before the picture is written, which may be over its source.
         auto metadaten = imaging::Bildmetadaten::AusDatei(pfad);
@@ -237,12 +243,12 @@ album::Ergebnis<std::vector<std::string>> AendereGroessen(const Groessenwahl& wa
             vergeben.insert(ziel);
             schreibend.push_back({i, ziel,
                                   std::async(std::launch::async,
-                                             [b = std::move(geladen.bild), ziel, m = std::move(metadaten)] {
-                                                 return speichere(*b, ziel, m);
+                                             [b = std::move(geladen.bild), ziel, neu, m = std::move(metadaten)] {
+                                                 return speichere(*b, ziel, neu, m);
                                              })});
         } else {
             schliesseAlleAb();
-            gespeichert(i, ziel, speichere(bild, ziel, metadaten));
+            gespeichert(i, ziel, speichere(bild, ziel, neu, metadaten));
         }
     }
     schliesseAlleAb();

@@ -279,14 +279,19 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
             const std::string name = NeuerDateiname(platform::TeilePfad(f).datei, o.nameAnhaengen, endung);
             ziel = zielordner + FreierName(zielordner, name, vergeben);
         }
+        // A new file (not the source itself) replaces a link of its name, never writes through it.
+        const bool neu = ziel != f;
         if (endung == ".jpg") {
             vergeben.insert(ziel);
             // Read before the picture is written, which may be over its source.
             auto metadaten = imaging::Bildmetadaten::AusDatei(f);
             schreibBytes += aktuellBytes;
             speichernd.push_back({ziel, aktuellBytes,
-                                  std::async(std::launch::async, [b = std::move(geladen), ziel, qualitaet,
+                                  std::async(std::launch::async, [b = std::move(geladen), ziel, qualitaet, neu,
                                                                   m = std::move(metadaten)] {
+                                      std::optional<platform::Schreibbereich> nebenDerQuelle;
+                                      if (neu)
+                                          nebenDerQuelle.emplace(platform::TeilePfad(ziel).ordner);
                                       const platform::Schreibfehlerfang fang;
                                       const bool ok = imaging::SaveJPG(*b, ziel, qualitaet);
                                       if (ok)
@@ -295,6 +300,9 @@ Stapelergebnis Stapellauf::Starte(const std::vector<std::string>& bilder, const 
                                   })});
             aktuellBytes = 0;
         } else {
+            std::optional<platform::Schreibbereich> nebenDerQuelle;
+            if (neu)
+                nebenDerQuelle.emplace(platform::TeilePfad(ziel).ordner);
             const platform::Schreibfehlerfang fang;
             const bool ok = imaging::SpeichereDIB(bild, ziel, 90);  // the quality PNG and TIFF are given
             const Schreibausgang aus{ok, fang.Fehler()};
