@@ -18,6 +18,7 @@
 #include "album/Medienorte.h"
 #include "album/Protokoll.h"
 #include "album/Seitendateien.h"
+#include "album/Seitenmedien.h"
 #include "album/Seitenslots.h"
 #include "album/Seitentabellen.h"
 #include "album/Standards.h"
@@ -226,7 +227,7 @@ Erfolg legeGeschlosseneSeitenAb(std::vector<Draussen>& draussen, std::vector<std
         if (!gelesen)
             continue;
         tSeite seite = *gelesen.wert;
-        (void)VerorteMedien(seite);
+        (void)VerorteMedien(seite, k.Umzug, k.AlbumDaten.Albumpfad);
         if (auto dateien = LegeSeitenmedienAb(seite); !dateien.empty())
             draussen.push_back({eintrag.Seitenname, std::move(dateien)});
         FuerJedesMedium(seite, [&](const std::string& pfad) { gelegt.push_back(pfad); });
@@ -317,8 +318,8 @@ Ergebnis<bool> AlbumOeffnen(std::string name, const Albumsicherung& sichern, con
     k.Umzug = umzug;
     // New pages take the templates' background and buttons: they are looked for as the pages' are.
     // The album file is written from these records at every save, so nothing needs marking.
-    (void)VerorteMedien(k.AlbumDaten.Seitenvorlage);
-    (void)VerorteMedien(k.AlbumDaten.Umschlagvorlage);
+    (void)VerorteMedien(k.AlbumDaten.Seitenvorlage, k.Umzug, k.AlbumDaten.Albumpfad);
+    (void)VerorteMedien(k.AlbumDaten.Umschlagvorlage, k.Umzug, k.AlbumDaten.Albumpfad);
     // The tree names this album's pages before their loading asks anything, never the pages of the
     // album given up.
     haken().AktualisiereAlbumExplorer();
@@ -558,7 +559,7 @@ Ergebnis<int16_t> SeiteLaden(int16_t pos, std::string name, bool nurDaten, const
         seite = std::move(*gelesen.wert);
         // The page shows its media where they are now; its file follows at the next album save,
         // so opening a moved album changes nothing the user made.
-        (void)VerorteMedien(seite);
+        (void)VerorteMedien(seite, k.Umzug, k.AlbumDaten.Albumpfad);
     }
 
     const auto teile = platform::TeilePfad(absolut(name));

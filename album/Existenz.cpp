@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <vector>
 
@@ -106,6 +107,13 @@ bool SucheDatei(std::string& pfad, const std::string& albumordner)
         }
     }
     return false;
+}
+
+bool IstMitgeliefert(const std::string& pfad)
+{
+    const std::string& programm = kern().Programmpfad;
+    const auto unten = programm.empty() ? std::nullopt : platform::RelativImOrdner(pfad, programm);
+    return unten && Existiert(platform::ShippedRessourcen() + *unten, true);
 }
 
 bool korrigierePfad(std::string& pfad)

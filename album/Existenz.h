@@ -25,6 +25,10 @@ namespace album {
 // thread, which must not read the album's record while that thread changes it.
 [[nodiscard]] bool SucheDatei(std::string& pfad, const std::string& albumordner);
 
+// Whether the file is one the program ships and every installation has in its program folder at
+// the same place (a design's or the standard template's pictures): albums leave it there.
+[[nodiscard]] bool IstMitgeliefert(const std::string& pfad);
+
 // Repairs a stored path whose file is missing: "ü" written as "ue", ".jpg" and ".jpeg" exchanged,
 // and the file looked for in the program folder and its "Vorlagen/" folder. Rewrites the path
 // when it finds the file; the result is whether the (possibly repaired) path names a file.

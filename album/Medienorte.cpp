@@ -3,9 +3,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "album/Albumkopie.h"
 #include "album/Existenz.h"
-#include "album/Kern.h"
+#include "album/Seitenmedien.h"
 #include "platform/Pfade.h"
 
 namespace album {
@@ -36,9 +35,8 @@ Albumumzug UmzugVon(const std::string& gespeichertIn, const std::string& geoeffn
     return {platform::MitTrenner(gespeichertIn), platform::MitTrenner(geoeffnetAus)};
 }
 
-bool VerorteMedien(tSeite& seite)
+bool VerorteMedien(tSeite& seite, const Albumumzug& umzug, const std::string& albumordner)
 {
-    const Albumumzug& umzug = kern().Umzug;
     bool geaendert = false;
     const auto verorte = [&](std::string& pfad) {
         if (pfad.empty() || !platform::IstAbsoluterPfad(pfad))
@@ -48,7 +46,7 @@ bool VerorteMedien(tSeite& seite)
             ort = umzug.nach + *rest;
         // Only the album's files may have left the folder: one found nowhere new is read where it
         // still is (the next save places it into the album's folder).
-        if (!SucheDatei(ort) && Existiert(pfad, true))
+        if (!SucheDatei(ort, albumordner) && Existiert(pfad, true))
             ort = pfad;
         if (ort != pfad) {
             pfad = std::move(ort);

@@ -24,14 +24,14 @@ struct Albumumzug {
 // The move of an album whose file says `gespeichertIn` and that was opened from `geoeffnetAus`.
 [[nodiscard]] Albumumzug UmzugVon(const std::string& gespeichertIn, const std::string& geoeffnetAus);
 
-// Points every media path of a page of the open album (`FuerJedesMedium`) at the file to read for
-// it. With the album's move (`kern().Umzug`), a path below `von` stands for the same path below
-// `nach`, whether its old file is still there or not (a copied album reads its own files, never
-// the original's). A file missing there is then looked for by `SucheDatei` (a shipped picture in
-// today's program folder, a file of its name in the open album's folder, ...); one found nowhere
-// keeps its old path, where it may still be (only the album's files left a folder that keeps its
-// photos below it). Relative paths stay as they are (a background's bare name stands for the
-// program folder's picture). True when a path changed.
-bool VerorteMedien(tSeite& seite);
+// Points every media path of a page of an album (`FuerJedesMedium`) at the file to read for it.
+// With the album's move (`umzug`), a path below `von` stands for the same path below `nach`,
+// whether its old file is still there or not (a copied album reads its own files, never the
+// original's). A file missing there is then looked for by `SucheDatei` (a shipped picture in
+// today's program folder, a file of its name in the album's folder `albumordner`, ...); one found
+// nowhere keeps its old path, where it may still be (only the album's files left a folder that
+// keeps its photos below it). Relative paths stay as they are (a background's bare name stands for
+// the program folder's picture). True when a path changed.
+bool VerorteMedien(tSeite& seite, const Albumumzug& umzug, const std::string& albumordner);
 
 }  // namespace album

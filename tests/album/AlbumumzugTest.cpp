@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "album/Albumdatei.h"
-#include "album/Albumkopie.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Medienbefund.h"
+#include "album/Seitenmedien.h"
 #include "album/Seitenslots.h"
 #include "support/Albumschritte.h"
 #include "support/Dialogfixture.h"

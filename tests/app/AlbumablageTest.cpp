@@ -18,9 +18,9 @@
 #include <QPixmap>
 
 #include "album/Albumdatei.h"
-#include "album/Albumkopie.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Seitenmedien.h"
 #include "album/Ungespeichert.h"
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/frmMDI.h"
