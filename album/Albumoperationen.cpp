@@ -302,7 +302,7 @@ Ergebnis<bool> AlbumOeffnen(std::string name, const Albumsicherung& sichern, con
 
     const auto teile = platform::TeilePfad(absolut(name));
     // The folder the file says the album was saved in: its pages' media there are read here.
-    const Albumumzug umzug = UmzugVon(album.Albumpfad, teile.ordner);
+    const Albumumzug umzug = UmzugVon(album.Albumpfad, album.Albumdatei, teile.ordner);
     album.Albumpfad = teile.ordner;
     album.Albumdatei = teile.datei;
     for (int i = 1; i <= album.Seitenanzahl; ++i) {

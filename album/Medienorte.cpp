@@ -27,12 +27,13 @@ std::optional<std::string> darunter(const std::string& pfad, const std::string& 
 
 }  // namespace
 
-Albumumzug UmzugVon(const std::string& gespeichertIn, const std::string& geoeffnetAus)
+Albumumzug UmzugVon(const std::string& gespeichertIn, const std::string& albumdatei, const std::string& geoeffnetAus)
 {
     if (gespeichertIn.empty() || geoeffnetAus.empty()
         || fs::path(gespeichertIn).lexically_normal() == fs::path(geoeffnetAus).lexically_normal())
         return {};
-    return {platform::MitTrenner(gespeichertIn), platform::MitTrenner(geoeffnetAus)};
+    const std::string von = platform::MitTrenner(gespeichertIn);
+    return {von, platform::MitTrenner(geoeffnetAus), Existiert(von + albumdatei, true)};
 }
 
 bool VerorteMedien(tSeite& seite, const Albumumzug& umzug, const std::string& albumordner)
@@ -45,8 +46,9 @@ bool VerorteMedien(tSeite& seite, const Albumumzug& umzug, const std::string& al
         if (const auto rest = darunter(ort, umzug.von))
             ort = umzug.nach + *rest;
         // Only the album's files may have left the folder: one found nowhere new is read where it
-        // still is (the next save places it into the album's folder).
-        if (!SucheDatei(ort, albumordner) && Existiert(pfad, true))
+        // still is (the next save places it into the album's folder). A copy beside its original
+        // never reads the original's: what the copy lacks is missing.
+        if (!SucheDatei(ort, albumordner) && !umzug.kopie && Existiert(pfad, true))
             ort = pfad;
         if (ort != pfad) {
             pfad = std::move(ort);

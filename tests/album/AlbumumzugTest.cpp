@@ -119,6 +119,43 @@ TEST_F(Reisealbum, VerschobenUndKopiertLiestDerOrdnerSeineEigenenMedien)
     }
 }
 
+// Where a path of a page points once the album left "alt/" for "neu/", moved (its file left "alt/")
+// or copied (its file is still there): below the old folder it is read below the new one, also
+// when the file is missing in both; a file only the old folder holds is read there after a move
+// and is missing after a copy. A folder beside the old one whose name begins alike, the old folder
+// itself, a path elsewhere and a relative one stay, as does every path when the folder the album
+// was saved in is no absolute path.
+TEST_F(Reisealbum, JederPfadZeigtNachDemUmzugAufSeineDatei)
+{
+    const std::string alt = pfad("alt/");
+    const std::string neu = pfad("neu/");
+    for (const char* name : {"alt/beide.jpg", "neu/beide.jpg", "alt/nuralt.jpg", "alt2/daneben.jpg", "anders/bild.jpg"})
+        datei(pfad(name));
+    struct Fall {
+        std::string von, pfad, verschoben, kopiert;
+    };
+    const Fall faelle[] = {
+        {alt, alt + "beide.jpg", neu + "beide.jpg", neu + "beide.jpg"},
+        {alt, alt + "nuralt.jpg", alt + "nuralt.jpg", neu + "nuralt.jpg"},
+        {alt, alt + "keins.jpg", neu + "keins.jpg", neu + "keins.jpg"},
+        {alt, pfad("alt2/daneben.jpg"), pfad("alt2/daneben.jpg"), pfad("alt2/daneben.jpg")},
+        {alt, pfad("alt"), pfad("alt"), pfad("alt")},
+        {alt, pfad("anders/bild.jpg"), pfad("anders/bild.jpg"), pfad("anders/bild.jpg")},
+        {"alt/", pfad("weg.jpg"), pfad("weg.jpg"), pfad("weg.jpg")},
+        {alt, "beide.jpg", "beide.jpg", "beide.jpg"},
+    };
+    for (const bool kopie : {false, true}) {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.pfad + (kopie ? " kopiert" : " verschoben"));
+            album::tSeite seite;
+            seite.Bilder.emplace_back().Bilddatei = f.pfad;
+            const std::string& erwartet = kopie ? f.kopiert : f.verschoben;
+            EXPECT_EQ(album::VerorteMedien(seite, {f.von, neu, kopie}, neu), erwartet != f.pfad);
+            EXPECT_EQ(seite.Bilder[1].Bilddatei, erwartet);
+        }
+    }
+}
+
 // Only the album's files moved, out of a folder whose sub-folder keeps its photos: a photo the new
 // folder does not hold is read where it still is, never taken for missing, and the save places it
 // into the album's folder, so that no page file names a file that is not there.

@@ -231,6 +231,39 @@ TEST_P(ReisealbumTest, EineKopieZeigtIhreEigenenMedienNebenDemOriginal)
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
+// A copy (`cp -r Alt Kopie`) that lacks one of its photos, the original still there: started on the
+// copy, the page never shows the original's photo but names it missing at the copy's place, and
+// "Album speichern" brings nothing of the original's into the copy.
+TEST_P(ReisealbumTest, EinerKopieFehltEinFotoDasDasOriginalHat)
+{
+    const std::string alt = pfad("Alt/");
+    const std::string kopie = pfad("Kopie/");
+    const QColor farbe(40, 160, 60);
+    medien(alt, farbe);
+    schreibeAlbum(alt, {{alt + "foto.jpg", alt + "fotos/zwei.png"}}, alt + "papier.png", alt + "knopf.png");
+    fs::copy(alt, kopie, fs::copy_options::recursive);
+    fs::remove(kopie + "fotos/zwei.png");
+
+    ASSERT_NE(programmlauf::StarteProgramm(mProgramm, kopie + "Reise.apr"), nullptr);
+    seiten::frmNotePad* seite = geladen("Seite1");
+    ASSERT_NE(seite, nullptr);
+    EXPECT_TRUE(aehnlich(bildfarbe(seite->Flaeche(), 1), farbe));
+    EXPECT_FALSE(aehnlich(bildfarbe(seite->Flaeche(), 2), farbe));
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
+    programmlauf::Warte(50);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    const std::string text = mMeldungen->gezeigt[0].text;
+    EXPECT_TRUE(text.ends_with("\r\r[Seite1]\r" + kopie + "fotos/zwei.png" + (englisch() ? " (not found)" : " (nicht gefunden)")))
+        << text;
+
+    mProgramm->Hauptfenster()->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    const auto gespeichert = album::LeseSeitenDatei(kopie + "Seite1.apg");
+    ASSERT_TRUE(gespeichert);
+    EXPECT_EQ(gespeichert.wert->Bilder[2].Bilddatei, kopie + "fotos/zwei.png");
+    EXPECT_FALSE(fs::exists(kopie + "zwei.png"));
+    EXPECT_FALSE(fs::exists(kopie + "fotos/zwei.png"));
+}
+
 // Saved where the program folder was another (another user, another machine): the design's
 // background and buttons are found in today's program folder by their path below it, and a photo
 // that lay elsewhere by its name in the album's folder.
