@@ -9,6 +9,7 @@
 #include "album/Kern.h"
 #include "album/Seitendateien.h"
 #include "album/Seitenmedien.h"
+#include "platform/Pfade.h"
 #include "platform/Textteile.h"
 
 namespace album {
@@ -124,16 +125,44 @@ bool HatAlbumordner()
     return !a.Albumdatei.empty() && !a.Albumpfad.empty();
 }
 
+namespace {
+
+// The sub-folder (ending in '/') of the album's folder that a file below the folder a save-as
+// leaves (`VorigerAlbumordner`) keeps there, made where missing: the picture index's thumbnails
+// stay in theirs, where the export remakes them. "" for any other file, and where a part of it is
+// anything but a folder of its own there (a link that leads elsewhere).
+std::string unterordner(const std::string& quelle)
+{
+    const auto& k = kern();
+    const auto unten = k.VorigerAlbumordner.empty() ? std::nullopt : platform::RelativImOrdner(quelle, k.VorigerAlbumordner);
+    if (!unten)
+        return {};
+    std::string ordner;
+    fs::path ziel = k.AlbumDaten.Albumpfad;
+    for (const auto& teil : fs::path(*unten).parent_path()) {
+        ziel /= teil;
+        std::error_code fehler;
+        fs::create_directory(ziel, fehler);
+        if (!fs::is_directory(fs::symlink_status(ziel, fehler)))
+            return {};
+        ordner += teil.string() + "/";
+    }
+    return ordner;
+}
+
+}  // namespace
+
 Albumablage LegeInsAlbum(const std::string& quelle)
 {
     const auto& album = kern().AlbumDaten;
     const std::string name = platform::TeilePfad(quelle).datei;
     if (quelle.empty() || album.Albumpfad.empty() || name.empty() || ImAlbumordner(album, quelle))
         return {quelle, std::nullopt};
-    const Ablage ablage = LegeAb(quelle, album.Albumpfad, name);
+    const std::string ordner = album.Albumpfad + unterordner(quelle);
+    const Ablage ablage = LegeAb(quelle, ordner, name);
     if (ablage.fehler)
         return {quelle, Ablagegrund(ablage)};
-    return {album.Albumpfad + ablage.name, std::nullopt};
+    return {ordner + ablage.name, std::nullopt};
 }
 
 Ergebnis<std::string> KopiereInsAlbumordner(const std::string& quelle)

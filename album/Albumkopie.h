@@ -55,9 +55,10 @@ struct Draussen {
 [[nodiscard]] Nachricht DraussenNachricht(const std::vector<Draussen>& seiten);
 
 // Where a media file lies for the album once `LegeAb` has placed it in the album's folder under
-// its file name: unchanged when it is empty, when the album has no folder yet (never saved) or when
-// it lies in that folder (or below it) already; unchanged too when the copy fails (source missing,
-// folder not writable), with the reason (`Ablagegrund`).
+// its file name (a file below the folder a save-as leaves, `VorigerAlbumordner`, in the same
+// sub-folder there): unchanged when it is empty, when the album has no folder yet (never saved) or
+// when it lies in that folder (or below it) already; unchanged too when the copy fails (source
+// missing, folder not writable), with the reason (`Ablagegrund`).
 struct Albumablage {
     std::string pfad;
     std::optional<std::string> grund;

@@ -181,9 +181,10 @@ void entferneNeuanlagen(const std::string& ordner, const std::set<std::string>& 
 {
     auto& k = kern();
     std::set<std::string> neu;
+    // A file in a sub-folder is new where that whole sub-folder is.
     const auto merke = [&](const std::string& pfad) {
         const auto name = pfad.empty() ? std::nullopt : platform::RelativImOrdner(pfad, ordner);
-        if (name && name->find('/') == std::string::npos && !vorher.contains(*name))
+        if (name && !vorher.contains(name->substr(0, name->find('/'))))
             neu.insert(*name);
     };
     for (int i = 1; i <= k.AlbumDaten.Seitenanzahl && static_cast<size_t>(i) < k.AlbumDaten.Seitenliste.size(); ++i)
@@ -197,6 +198,9 @@ void entferneNeuanlagen(const std::string& ordner, const std::set<std::string>& 
         std::error_code fehler;
         if (std::filesystem::is_regular_file(std::filesystem::symlink_status(ordner + name, fehler)))
             std::filesystem::remove(ordner + name, fehler);
+        // Its sub-folders go once empty.
+        for (auto teil = std::filesystem::path(name).parent_path(); !teil.empty(); teil = teil.parent_path())
+            std::filesystem::remove(std::filesystem::path(ordner) / teil, fehler);
     }
 }
 
@@ -413,8 +417,13 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
             return {Speicherergebnis::Abgebrochen, {}};
         }
     }
+    // Only while this save-as runs do the media it places keep the sub-folders of the folder it leaves.
+    struct Ablageherkunft {
+        ~Ablageherkunft() { kern().VorigerAlbumordner.clear(); }
+    } herkunft;
     if (unter) {
         const auto teile = platform::TeilePfad(pfad);
+        k.VorigerAlbumordner = album.Albumpfad;
         neuerOrdner = teile.ordner;
         schonImOrdner = ordnerinhalt(neuerOrdner);
         seitenVorher = k.SeitenDaten;

@@ -45,6 +45,12 @@ bool VerorteMedien(tSeite& seite, const Albumumzug& umzug, const std::string& al
         std::string ort = pfad;
         if (const auto rest = darunter(ort, umzug.von))
             ort = umzug.nach + *rest;
+        // A design picture stored from another program folder that is still there (another
+        // account's) is read in today's, which ships the same: the save leaves it there instead of
+        // carrying a copy of it in the album.
+        if (!darunter(ort, albumordner))
+            if (const auto heute = GleichMitgeliefert(ort))
+                ort = *heute;
         // Only the album's files may have left the folder: one found nowhere new is read where it
         // still is (the next save places it into the album's folder). A copy beside its original
         // never reads the original's: what the copy lacks is missing.

@@ -31,12 +31,13 @@ struct Albumumzug {
 // Points every media path of a page of an album (`FuerJedesMedium`) at the file to read for it.
 // With the album's move (`umzug`), a path below `von` stands for the same path below `nach`,
 // whether its old file is still there or not (a copied album reads its own files, never the
-// original's). A file missing there is then looked for by `SucheDatei` (a shipped picture in
-// today's program folder, a file of its name in the album's folder `albumordner`, ...). One found
-// nowhere keeps its old path where the album moved and its file is still there (only the album's
-// files left a folder that keeps its photos below it); otherwise, a copy's among them, it is
-// missing at its new path. Relative paths stay as they are (a background's bare name stands for
-// the program folder's picture). True when a path changed.
+// original's). A design picture of another program folder, outside the album's folder
+// `albumordner`, is read in today's when that ships the same (`GleichMitgeliefert`), even while
+// the other folder is still there. A file missing is then looked for by `SucheDatei` (a shipped
+// picture in today's program folder, a file of its name in `albumordner`, ...). One found nowhere
+// is read at its old path while it is there and the album was moved, not copied (only the album's
+// files left a folder that keeps its photos below it); otherwise it is missing at its new path. Relative paths stay as they are (a background's bare name stands for the program
+// folder's picture). True when a path changed.
 bool VerorteMedien(tSeite& seite, const Albumumzug& umzug, const std::string& albumordner);
 
 }  // namespace album

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "album/Medienbefund.h"
 #include "album/Seitenmedien.h"
 #include "album/Seitenslots.h"
+#include "platform/Programmordner.h"
 #include "support/Albumschritte.h"
 #include "support/Dialogfixture.h"
 
@@ -153,6 +155,33 @@ TEST_F(Reisealbum, JederPfadZeigtNachDemUmzugAufSeineDatei)
             EXPECT_EQ(album::VerorteMedien(seite, {f.von, neu, kopie}, neu), erwartet != f.pfad);
             EXPECT_EQ(seite.Bilder[1].Bilddatei, erwartet);
         }
+    }
+}
+
+// A shipped design picture stored from another program folder that is still there is read in
+// today's when it has the same bytes there; one changed there, one in the album's own folder and
+// one of today's program folder stay where they are.
+TEST_F(Reisealbum, EinGestaltungsbildLiestDerHeutigeProgrammordnerWennErEsGleichMitliefert)
+{
+    const std::string papier = "Vorlagen/Botanik/Papier.jpg";
+    const std::string heute = kern().Programmpfad;
+    const std::string album = pfad("album/");
+    for (const std::string& ordner : {heute, pfad("frueher/"), album}) {
+        fs::create_directories(fs::path(ordner + papier).parent_path());
+        fs::copy_file(platform::ShippedRessourcen() + papier, ordner + papier);
+    }
+    datei(pfad("geaendert/") + papier);
+    const std::pair<std::string, std::string> faelle[] = {
+        {pfad("frueher/") + papier, heute + papier},
+        {pfad("geaendert/") + papier, pfad("geaendert/") + papier},
+        {album + papier, album + papier},
+        {heute + papier, heute + papier},
+    };
+    for (const auto& [ort, erwartet] : faelle) {
+        album::tSeite seite;
+        seite.Hintergrundbild = ort;
+        EXPECT_EQ(album::VerorteMedien(seite, {}, album), erwartet != ort);
+        EXPECT_EQ(seite.Hintergrundbild, erwartet);
     }
 }
 

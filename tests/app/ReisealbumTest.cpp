@@ -28,6 +28,7 @@
 #include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
 #include "platform/Picture.h"
+#include "platform/Programmordner.h"
 #include "support/Albumschritte.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
@@ -285,6 +286,44 @@ TEST_P(ReisealbumTest, EinAndererProgrammordnerFindetDieBilderDerGestaltung)
     EXPECT_EQ(daten->Bilder[1].Bilddatei, ordner + "urlaub.jpg");
     programmlauf::Warte(50);
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+// Saved with design pictures of another program folder that is still there (another account's,
+// readable): the background, which today's program folder ships with the same bytes, is read in
+// today's and "Album speichern" leaves it there; the button, changed there, stays that folder's
+// and is carried into the album's.
+TEST_P(ReisealbumTest, EinNochVorhandenerProgrammordnerLiefertDieGestaltungNichtMit)
+{
+    const std::string ordner = pfad("Album/");
+    const std::string frueher = pfad("frueher/brisora/");
+    const std::string heute = kern().Programmpfad;
+    const std::string papier = "Vorlagen/Botanik/Papier.jpg";
+    const std::string knopf = "Vorlagen/Botanik/Vor.jpg";
+    for (const std::string& programm : {frueher, heute})
+        for (const std::string& name : {papier, knopf}) {
+            fs::create_directories(fs::path(programm + name).parent_path());
+            fs::copy_file(platform::ShippedRessourcen() + name, programm + name);
+        }
+    bild(frueher + knopf + ".png", QColor(150, 90, 20), 30, 20);
+    fs::rename(frueher + knopf + ".png", frueher + knopf);
+    bild(ordner + "urlaub.jpg", QColor(150, 90, 20));
+    const std::string album = schreibeAlbum(ordner, {{ordner + "urlaub.jpg"}}, frueher + papier, frueher + knopf);
+
+    ASSERT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
+    seiten::frmNotePad* seite = geladen("Seite1");
+    ASSERT_NE(seite, nullptr);
+    const album::tSeite* daten = album::SeiteImSlot(static_cast<int16_t>(seite->Slot()));
+    ASSERT_NE(daten, nullptr);
+    EXPECT_EQ(daten->Hintergrundbild, heute + papier);
+    EXPECT_EQ(daten->Navigation.BildVor, frueher + knopf);
+
+    mProgramm->Hauptfenster()->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    const auto gespeichert = album::LeseSeitenDatei(ordner + "Seite1.apg");
+    ASSERT_TRUE(gespeichert);
+    EXPECT_EQ(gespeichert.wert->Hintergrundbild, heute + papier);
+    EXPECT_FALSE(fs::exists(ordner + "Papier.jpg"));
+    EXPECT_EQ(gespeichert.wert->Navigation.BildVor, ordner + "Vor.jpg");
+    EXPECT_EQ(testhilfe::LiesBytes(ordner + "Vor.jpg"), testhilfe::LiesBytes(frueher + knopf));
 }
 
 // A missing, a garbage and a truncated photo on one page and a missing one on another: opening the
