@@ -1,18 +1,15 @@
 #include "album/Albumkopie.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <system_error>
-#include <type_traits>
 
 #include "album/Dateischreiber.h"
-#include "album/Elementtags.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Seitendateien.h"
+#include "album/Seitenmedien.h"
 #include "platform/Pfade.h"
-#include "platform/Programmordner.h"
 #include "platform/Textteile.h"
 
 namespace album {
@@ -86,54 +83,6 @@ Nachricht DraussenNachricht(const std::vector<Draussen>& seiten)
 
 namespace {
 
-// `FuerJedesMedium` for a page record that may be read only (`Seite` const) or changed.
-template <class Seite, class Tue> void jedesMedium(Seite& seite, const Tue& tue)
-{
-    // A frame's texture (a design's background, or any picture the user chose) is drawn with the
-    // picture; the frame tag keeps it among its other fields.
-    const auto textur = [&](auto& tag) {
-        Rahmenangabe rahmen = LiesRahmentag(tag);
-        if (rahmen.Textur.empty() || rahmen.Textur == "None")
-            return;
-        const std::string vorher = rahmen.Textur;
-        tue(rahmen.Textur);
-        if constexpr (!std::is_const_v<Seite>)
-            if (rahmen.Textur != vorher)
-                tag = SchreibeRahmentag(rahmen);
-    };
-    for (size_t i = 1; i < seite.Bilder.size(); ++i) {
-        auto& bild = seite.Bilder[i];
-        if (bild.Frei != 0)
-            continue;
-        tue(bild.Bilddatei);
-        textur(bild.RahmenTag());
-        // A picture the picture links to is shown in the full-window view (the picture index links
-        // each thumbnail to its photo); page names and web addresses are no paths, and a link to
-        // any other kind of file is not the album's to carry (a received album's link to a private
-        // file must not have it copied into a folder the user passes on).
-        if (bild.Link.starts_with('/') && platform::IstBilddateiname(bild.Link))
-            tue(bild.Link);
-    }
-    // A panorama's pictures are the page's pictures too: a moved album folder must keep them.
-    for (size_t i = 1; i < seite.Panoramen.size(); ++i) {
-        auto& panorama = seite.Panoramen[i];
-        if (panorama.Frei != 0)
-            continue;
-        const auto letztes = static_cast<size_t>(std::clamp<int16_t>(panorama.MaxBild, 0, kPanoramaBilder - 1));
-        for (size_t k = 0; k <= letztes; ++k) {
-            tue(panorama.Panoramabilder[k].BildURL);
-            tue(panorama.Panoramabilder[k].AltBild);
-        }
-    }
-    tue(seite.Seitenklang);
-    if (seite.Hintergrundbild.find('/') != std::string::npos)
-        tue(seite.Hintergrundbild);
-    tue(seite.Navigation.BildZurueck);
-    tue(seite.Navigation.BildInhalt);
-    tue(seite.Navigation.BildVor);
-    textur(seite.Navigation.Rahmen());  // the frame new pictures of the page get
-}
-
 // Whether `LegeSeitenmedienAb` copies the file.
 bool mussInsAlbum(const std::string& pfad)
 {
@@ -142,18 +91,6 @@ bool mussInsAlbum(const std::string& pfad)
 
 }  // namespace
 
-void FuerJedesMedium(tSeite& seite, const std::function<void(std::string& pfad)>& tue)
-{
-    jedesMedium(seite, tue);
-}
-
-bool IstMitgeliefert(const std::string& pfad)
-{
-    const std::string& programm = kern().Programmpfad;
-    const auto unten = programm.empty() ? std::nullopt : platform::RelativImOrdner(pfad, programm);
-    return unten && Existiert(platform::ShippedRessourcen() + *unten, true);
-}
-
 std::vector<std::string> LegeSeitenmedienAb(tSeite& seite)
 {
     std::vector<std::string> draussen;
@@ -161,7 +98,7 @@ std::vector<std::string> LegeSeitenmedienAb(tSeite& seite)
         return draussen;
     // Each source is placed (and named when it stays outside) once, however many elements show it.
     std::map<std::string, std::string> gelegt;
-    jedesMedium(seite, [&](std::string& pfad) {
+    FuerJedesMedium(seite, [&](std::string& pfad) {
         const auto [eintrag, neu] = gelegt.try_emplace(pfad, pfad);
         if (neu && mussInsAlbum(pfad)) {
             Albumablage ablage = LegeInsAlbum(pfad);
@@ -178,7 +115,7 @@ bool HatMedienDraussen(const tSeite& seite)
 {
     bool draussen = false;
     if (!kern().AlbumDaten.Albumpfad.empty())
-        jedesMedium(seite, [&](const std::string& pfad) { draussen = draussen || mussInsAlbum(pfad); });
+        FuerJedesMedium(seite, [&](const std::string& pfad) { draussen = draussen || mussInsAlbum(pfad); });
     return draussen;
 }
 
@@ -188,16 +125,44 @@ bool HatAlbumordner()
     return !a.Albumdatei.empty() && !a.Albumpfad.empty();
 }
 
+namespace {
+
+// The sub-folder (ending in '/') of the album's folder that a file below the folder a save-as
+// leaves (`VorigerAlbumordner`) keeps there, made where missing: the picture index's thumbnails
+// stay in theirs, where the export remakes them. "" for any other file, and where a part of it is
+// anything but a folder of its own there (a link that leads elsewhere).
+std::string unterordner(const std::string& quelle)
+{
+    const auto& k = kern();
+    const auto unten = k.VorigerAlbumordner.empty() ? std::nullopt : platform::RelativImOrdner(quelle, k.VorigerAlbumordner);
+    if (!unten)
+        return {};
+    std::string ordner;
+    fs::path ziel = k.AlbumDaten.Albumpfad;
+    for (const auto& teil : fs::path(*unten).parent_path()) {
+        ziel /= teil;
+        std::error_code fehler;
+        fs::create_directory(ziel, fehler);
+        if (!fs::is_directory(fs::symlink_status(ziel, fehler)))
+            return {};
+        ordner += teil.string() + "/";
+    }
+    return ordner;
+}
+
+}  // namespace
+
 Albumablage LegeInsAlbum(const std::string& quelle)
 {
     const auto& album = kern().AlbumDaten;
     const std::string name = platform::TeilePfad(quelle).datei;
     if (quelle.empty() || album.Albumpfad.empty() || name.empty() || ImAlbumordner(album, quelle))
         return {quelle, std::nullopt};
-    const Ablage ablage = LegeAb(quelle, album.Albumpfad, name);
+    const std::string ordner = album.Albumpfad + unterordner(quelle);
+    const Ablage ablage = LegeAb(quelle, ordner, name);
     if (ablage.fehler)
         return {quelle, Ablagegrund(ablage)};
-    return {album.Albumpfad + ablage.name, std::nullopt};
+    return {ordner + ablage.name, std::nullopt};
 }
 
 Ergebnis<std::string> KopiereInsAlbumordner(const std::string& quelle)

@@ -55,9 +55,10 @@ struct Draussen {
 [[nodiscard]] Nachricht DraussenNachricht(const std::vector<Draussen>& seiten);
 
 // Where a media file lies for the album once `LegeAb` has placed it in the album's folder under
-// its file name: unchanged when it is empty, when the album has no folder yet (never saved) or when
-// it lies in that folder (or below it) already; unchanged too when the copy fails (source missing,
-// folder not writable), with the reason (`Ablagegrund`).
+// its file name (a file below the folder a save-as leaves, `VorigerAlbumordner`, in the same
+// sub-folder there): unchanged when it is empty, when the album has no folder yet (never saved) or
+// when it lies in that folder (or below it) already; unchanged too when the copy fails (source
+// missing, folder not writable), with the reason (`Ablagegrund`).
 struct Albumablage {
     std::string pfad;
     std::optional<std::string> grund;
@@ -66,18 +67,6 @@ struct Albumablage {
 
 // `LegeInsAlbum`, a failed copy told in a message in the user's language.
 [[nodiscard]] Ergebnis<std::string> KopiereInsAlbumordner(const std::string& quelle);
-
-// Calls `tue` with every path of a media file the page keeps in the album's folder: its pictures,
-// their frames' textures (a changed path is written back into the frame tag) and the pictures they
-// link to (a link that is an absolute path to a picture file, `IstBilddateiname`), its panoramas'
-// pictures and their still pictures, its sound, its background (unless a bare name: a stock
-// picture of the program folder), its navigation buttons' pictures and the texture of the frame
-// its new pictures get. Deleted elements are skipped.
-void FuerJedesMedium(tSeite& seite, const std::function<void(std::string& pfad)>& tue);
-
-// Whether the file is one the program ships and every installation has in its program folder at
-// the same place (a design's or the standard template's pictures): albums leave it there.
-[[nodiscard]] bool IstMitgeliefert(const std::string& pfad);
 
 // Places the media files of a page record (`FuerJedesMedium`) that lie outside the album's folder
 // into it (`LegeInsAlbum`: a file of the same name with other bytes is never replaced nor shared,

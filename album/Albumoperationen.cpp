@@ -18,6 +18,7 @@
 #include "album/Medienorte.h"
 #include "album/Protokoll.h"
 #include "album/Seitendateien.h"
+#include "album/Seitenmedien.h"
 #include "album/Seitenslots.h"
 #include "album/Seitentabellen.h"
 #include "album/Standards.h"
@@ -180,9 +181,10 @@ void entferneNeuanlagen(const std::string& ordner, const std::set<std::string>& 
 {
     auto& k = kern();
     std::set<std::string> neu;
+    // A file in a sub-folder is new where that whole sub-folder is.
     const auto merke = [&](const std::string& pfad) {
         const auto name = pfad.empty() ? std::nullopt : platform::RelativImOrdner(pfad, ordner);
-        if (name && name->find('/') == std::string::npos && !vorher.contains(*name))
+        if (name && !vorher.contains(name->substr(0, name->find('/'))))
             neu.insert(*name);
     };
     for (int i = 1; i <= k.AlbumDaten.Seitenanzahl && static_cast<size_t>(i) < k.AlbumDaten.Seitenliste.size(); ++i)
@@ -196,6 +198,9 @@ void entferneNeuanlagen(const std::string& ordner, const std::set<std::string>& 
         std::error_code fehler;
         if (std::filesystem::is_regular_file(std::filesystem::symlink_status(ordner + name, fehler)))
             std::filesystem::remove(ordner + name, fehler);
+        // Its sub-folders go once empty.
+        for (auto teil = std::filesystem::path(name).parent_path(); !teil.empty(); teil = teil.parent_path())
+            std::filesystem::remove(std::filesystem::path(ordner) / teil, fehler);
     }
 }
 
@@ -226,7 +231,7 @@ Erfolg legeGeschlosseneSeitenAb(std::vector<Draussen>& draussen, std::vector<std
         if (!gelesen)
             continue;
         tSeite seite = *gelesen.wert;
-        (void)VerorteMedien(seite);
+        (void)VerorteMedien(seite, k.Umzug, k.AlbumDaten.Albumpfad);
         if (auto dateien = LegeSeitenmedienAb(seite); !dateien.empty())
             draussen.push_back({eintrag.Seitenname, std::move(dateien)});
         FuerJedesMedium(seite, [&](const std::string& pfad) { gelegt.push_back(pfad); });
@@ -301,7 +306,7 @@ Ergebnis<bool> AlbumOeffnen(std::string name, const Albumsicherung& sichern, con
 
     const auto teile = platform::TeilePfad(absolut(name));
     // The folder the file says the album was saved in: its pages' media there are read here.
-    const Albumumzug umzug = UmzugVon(album.Albumpfad, teile.ordner);
+    const Albumumzug umzug = UmzugVon(album.Albumpfad, album.Albumdatei, teile.ordner);
     album.Albumpfad = teile.ordner;
     album.Albumdatei = teile.datei;
     for (int i = 1; i <= album.Seitenanzahl; ++i) {
@@ -317,8 +322,8 @@ Ergebnis<bool> AlbumOeffnen(std::string name, const Albumsicherung& sichern, con
     k.Umzug = umzug;
     // New pages take the templates' background and buttons: they are looked for as the pages' are.
     // The album file is written from these records at every save, so nothing needs marking.
-    (void)VerorteMedien(k.AlbumDaten.Seitenvorlage);
-    (void)VerorteMedien(k.AlbumDaten.Umschlagvorlage);
+    (void)VerorteMedien(k.AlbumDaten.Seitenvorlage, k.Umzug, k.AlbumDaten.Albumpfad);
+    (void)VerorteMedien(k.AlbumDaten.Umschlagvorlage, k.Umzug, k.AlbumDaten.Albumpfad);
     // The tree names this album's pages before their loading asks anything, never the pages of the
     // album given up.
     haken().AktualisiereAlbumExplorer();
@@ -412,8 +417,13 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
             return {Speicherergebnis::Abgebrochen, {}};
         }
     }
+    // Only while this save-as runs do the media it places keep the sub-folders of the folder it leaves.
+    struct Ablageherkunft {
+        ~Ablageherkunft() { kern().VorigerAlbumordner.clear(); }
+    } herkunft;
     if (unter) {
         const auto teile = platform::TeilePfad(pfad);
+        k.VorigerAlbumordner = album.Albumpfad;
         neuerOrdner = teile.ordner;
         schonImOrdner = ordnerinhalt(neuerOrdner);
         seitenVorher = k.SeitenDaten;
@@ -558,7 +568,7 @@ Ergebnis<int16_t> SeiteLaden(int16_t pos, std::string name, bool nurDaten, const
         seite = std::move(*gelesen.wert);
         // The page shows its media where they are now; its file follows at the next album save,
         // so opening a moved album changes nothing the user made.
-        (void)VerorteMedien(seite);
+        (void)VerorteMedien(seite, k.Umzug, k.AlbumDaten.Albumpfad);
     }
 
     const auto teile = platform::TeilePfad(absolut(name));

@@ -4,11 +4,13 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <vector>
 
 #include "album/Kern.h"
 #include "album/Protokoll.h"
+#include "platform/Dateien.h"
 #include "platform/Pfade.h"
 #include "platform/Programmordner.h"
 #include "platform/Text.h"
@@ -106,6 +108,24 @@ bool SucheDatei(std::string& pfad, const std::string& albumordner)
         }
     }
     return false;
+}
+
+bool IstMitgeliefert(const std::string& pfad)
+{
+    const std::string& programm = kern().Programmpfad;
+    const auto unten = programm.empty() ? std::nullopt : platform::RelativImOrdner(pfad, programm);
+    return unten && Existiert(platform::ShippedRessourcen() + *unten, true);
+}
+
+std::optional<std::string> GleichMitgeliefert(const std::string& pfad)
+{
+    // A file of today's program folder is read where it is, without comparing it with itself.
+    if (platform::RelativImOrdner(pfad, kern().Programmpfad))
+        return std::nullopt;
+    for (const auto& ort : imProgrammordner(pfad))
+        if (IstMitgeliefert(ort) && platform::GleicherInhalt(pfad, ort))
+            return ort;
+    return std::nullopt;
 }
 
 bool korrigierePfad(std::string& pfad)

@@ -1,6 +1,7 @@
 #pragma once
 // Existence tests and the search for moved files. None of them ever fails or shows anything.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,15 @@ namespace album {
 // The same with `albumordner` for the open album's folder: for a search away from the window's
 // thread, which must not read the album's record while that thread changes it.
 [[nodiscard]] bool SucheDatei(std::string& pfad, const std::string& albumordner);
+
+// Whether the file is one the program ships and every installation has in its program folder at
+// the same place (a design's or the standard template's pictures): albums leave it there.
+[[nodiscard]] bool IstMitgeliefert(const std::string& pfad);
+
+// The file of today's program folder that the program ships (`IstMitgeliefert`) at the place
+// `pfad` names below another program folder (another account's, an older one), when it holds the
+// same bytes: this installation has what the album shows from there. nullopt for any other path.
+[[nodiscard]] std::optional<std::string> GleichMitgeliefert(const std::string& pfad);
 
 // Repairs a stored path whose file is missing: "ü" written as "ue", ".jpg" and ".jpeg" exchanged,
 // and the file looked for in the program folder and its "Vorlagen/" folder. Rewrites the path

@@ -37,6 +37,9 @@ struct Kern {
     // Where the open album was saved and where it was opened from, while they differ: its pages'
     // media below the first are read below the second (`VerorteMedien`).
     Albumumzug Umzug;
+    // While "Album speichern unter" moves the album into another folder: the folder it leaves
+    // (ending in '/'), whose sub-folders its media keep in the new one (`LegeInsAlbum`); "" else.
+    std::string VorigerAlbumordner;
 
     // The three page tables share their bounds; element 0 is spare, slots count from 1. A slot in
     // use may have no window (a page loaded as data only).

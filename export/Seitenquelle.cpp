@@ -3,7 +3,6 @@
 #include "album/Albumdatei.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
-#include "album/Medienorte.h"
 #include "album/Seitendateien.h"
 
 namespace webexport {
@@ -17,7 +16,7 @@ Exportquelle OffenesAlbum()
                    ? &k.SeitenDaten[s]
                    : nullptr;
     };
-    return {k.AlbumDaten, offen, k.Programmpfad, k.Testmodus};
+    return {k.AlbumDaten, offen, k.Programmpfad, k.Testmodus, k.Umzug};
 }
 
 Seitenlesung LeseSeite(const Exportquelle& quelle, const album::tSeitenEintrag& eintrag)
@@ -38,7 +37,7 @@ Seitenlesung LeseSeite(const Exportquelle& quelle, const album::tSeitenEintrag& 
                 album::LesefehlerText(gelesen.fehler, datei, album::Dateiart::Seite)};
     // A page of an album opened from another folder than it was saved in reads its media there,
     // as the page opened in a window does.
-    (void)album::VerorteMedien(*gelesen.wert);
+    (void)album::VerorteMedien(*gelesen.wert, quelle.Umzug, album.Albumpfad);
     return {Seitenlesung::Art::Gelesen, std::move(*gelesen.wert), {}};
 }
 

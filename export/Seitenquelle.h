@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "album/Medienorte.h"
 #include "album/Seite.h"
 
 namespace webexport {
@@ -22,6 +23,8 @@ struct Exportquelle {
     // The program's folder and test mode (see `Exportalbum`).
     std::string Programmpfad;
     bool Testmodus = false;
+    // Where the album was saved and where it was opened from (`album::VerorteMedien`).
+    const album::Albumumzug& Umzug;
 };
 
 // The album open in the program: the one place the export takes the album from the program's core.

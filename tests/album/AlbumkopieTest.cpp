@@ -78,6 +78,39 @@ TEST_F(Albumkopie, KopiertNurWasFehltUndErsetztNie)
     EXPECT_TRUE(mMeldungen->gezeigt.empty());  // the caller shows it
 }
 
+// While a save-as leaves the folder "alt/" for "neu/": a file below it keeps its sub-folder in the
+// new one, made there, and a file of the old folder itself or from elsewhere lies in the new one.
+// Where a part of the sub-folder is a link to another folder or a file in the new one, the copy
+// lies in the new folder itself, and nothing is written through the link.
+TEST_F(Albumkopie, SpeichernUnterBehaeltDieUnterordnerDesAltenOrdners)
+{
+    kern().AlbumDaten.Albumpfad = pfad("neu/");
+    kern().VorigerAlbumordner = pfad("alt/");
+    fs::create_directories(pfad("neu"));
+    fs::create_directories(pfad("fremd"));
+    fs::create_directory_symlink(pfad("fremd"), pfad("neu/verlinkt"));
+    datei("neu/belegt", "kein Ordner");
+    struct Fall {
+        std::string quelle, ziel;
+    } faelle[] = {
+        {"alt/BildIndexThumps/BRIndexa.jpg", "neu/BildIndexThumps/BRIndexa.jpg"},
+        {"alt/fotos/2024/b.jpg", "neu/fotos/2024/b.jpg"},
+        {"alt/c.jpg", "neu/c.jpg"},
+        {"karte/d.jpg", "neu/d.jpg"},
+        {"alt/verlinkt/e.jpg", "neu/e.jpg"},
+        {"alt/belegt/f.jpg", "neu/f.jpg"},
+    };
+    for (const Fall& f : faelle) {
+        const std::string quelle = datei(f.quelle, f.quelle);
+        const auto ablage = album::KopiereInsAlbumordner(quelle);
+        EXPECT_EQ(ablage.wert, pfad(f.ziel));
+        EXPECT_TRUE(ablage.nachrichten.empty());
+        EXPECT_EQ(inhalt(pfad(f.ziel)), f.quelle);
+    }
+    EXPECT_TRUE(fs::is_empty(pfad("fremd")));
+    EXPECT_EQ(inhalt(pfad("neu/belegt")), "kein Ordner");
+}
+
 TEST_F(Albumkopie, FehlschlagNenntSeineSeite)
 {
     fs::create_directories(pfad("album"));

@@ -51,6 +51,38 @@ protected:
         ASSERT_EQ(testhilfe::SpeichereAlbum(false), kGespeichert);
     }
 
+    // A save-as that copies a closed page's file and its picture (`name`, below the album's folder)
+    // into the new folder, and then cannot write that page's file naming the copy: the save stops
+    // with the message, the new folder keeps neither file, and the album stays where it was.
+    void speichereHalbUnter(const std::string& name)
+    {
+        speichereAlbum();
+        auto& k = kern();
+        const std::string foto = pfad(name);
+        fs::create_directories(fs::path(foto).parent_path());
+        testhilfe::SchreibeBytes(foto, std::vector<uint8_t>(4096, 7));
+        const int16_t slot = k.AlbumDaten.Seitenliste[1].Slot;
+        k.SeitenDaten[static_cast<size_t>(slot)].Bilder.push_back(album::tBildElement{});
+        k.SeitenDaten[static_cast<size_t>(slot)].Bilder[1].Bilddatei = foto;
+        k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = album::kWahr;
+        ASSERT_EQ(testhilfe::SpeichereAlbum(false), kGespeichert);
+        album::GibSlotFrei(slot);
+        const auto vorher = k.AlbumDaten.Seitenliste;
+        const auto seite = testhilfe::LiesBytes(pfad("alben/Seite1.apg"));
+        fs::create_directories(pfad("neu"));
+        platform::SetzeSchreibgrenze(pfad("neu"), seite.size() + fs::file_size(foto) + 8);
+        mDialoge->dateien = {pfad("neu/Reise.apr")};
+        EXPECT_EQ(testhilfe::SpeichereAlbum(true), album::Speicherergebnis::Fehlgeschlagen);
+        platform::SetzeSchreibgrenze({}, 0);
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+        EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("Fehler beim schreiben der Datei: " + pfad("neu/Seite1.apg"), 0), 0u)
+            << mMeldungen->gezeigt[0].text;
+        EXPECT_TRUE(fs::is_empty(pfad("neu")));
+        EXPECT_EQ(k.AlbumDaten.Albumpfad + k.AlbumDaten.Albumdatei, pfad("alben/Reise.apr"));
+        EXPECT_EQ(k.AlbumDaten.Seitenliste, vorher);
+        EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/Seite1.apg")), seite);
+    }
+
     std::vector<std::string> mLetzte;
     int mKnoten = 0;
 };
@@ -677,35 +709,15 @@ TEST_F(Albumoperationen, HalbesSpeichernUnterLaesstImNeuenOrdnerNichts)
     EXPECT_EQ(kern().AlbumDaten.Seitenliste[2].Dateiname, "Neu.apg");
 }
 
-// A save-as that copies a closed page's file and its picture into the new folder, and then cannot
-// write that page's file naming the copy: the save stops with the message, the new folder keeps
-// neither file, and the album stays where it was.
 TEST_F(Albumoperationen, HalbesSpeichernUnterNimmtDieKopienGeschlossenerSeitenZurueck)
 {
-    speichereAlbum();
-    auto& k = kern();
-    const std::string foto = pfad("alben/foto.jpg");
-    testhilfe::SchreibeBytes(foto, std::vector<uint8_t>(4096, 7));
-    const int16_t slot = k.AlbumDaten.Seitenliste[1].Slot;
-    k.SeitenDaten[static_cast<size_t>(slot)].Bilder.push_back(album::tBildElement{});
-    k.SeitenDaten[static_cast<size_t>(slot)].Bilder[1].Bilddatei = foto;
-    k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = album::kWahr;
-    ASSERT_EQ(testhilfe::SpeichereAlbum(false), kGespeichert);
-    album::GibSlotFrei(slot);
-    const auto vorher = k.AlbumDaten.Seitenliste;
-    const auto seite = testhilfe::LiesBytes(pfad("alben/Seite1.apg"));
-    fs::create_directories(pfad("neu"));
-    platform::SetzeSchreibgrenze(pfad("neu"), seite.size() + fs::file_size(foto) + 8);
-    mDialoge->dateien = {pfad("neu/Reise.apr")};
-    EXPECT_EQ(testhilfe::SpeichereAlbum(true), album::Speicherergebnis::Fehlgeschlagen);
-    platform::SetzeSchreibgrenze({}, 0);
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-    EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("Fehler beim schreiben der Datei: " + pfad("neu/Seite1.apg"), 0), 0u)
-        << mMeldungen->gezeigt[0].text;
-    EXPECT_TRUE(fs::is_empty(pfad("neu")));
-    EXPECT_EQ(k.AlbumDaten.Albumpfad + k.AlbumDaten.Albumdatei, pfad("alben/Reise.apr"));
-    EXPECT_EQ(k.AlbumDaten.Seitenliste, vorher);
-    EXPECT_EQ(testhilfe::LiesBytes(pfad("alben/Seite1.apg")), seite);
+    speichereHalbUnter("alben/foto.jpg");
+}
+
+// The same with the picture in a sub-folder, which its copy keeps: that sub-folder goes too.
+TEST_F(Albumoperationen, HalbesSpeichernUnterNimmtAuchDieUnterordnerZurueck)
+{
+    speichereHalbUnter("alben/BildIndexThumps/BRIndexfoto.jpg");
 }
 
 TEST_F(Albumoperationen, SpeichernUnterInEinenAnderenOrdnerNimmtDieSeitenMit)

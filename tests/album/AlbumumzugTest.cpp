@@ -3,16 +3,18 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "album/Albumdatei.h"
-#include "album/Albumkopie.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Medienbefund.h"
+#include "album/Seitenmedien.h"
 #include "album/Seitenslots.h"
+#include "platform/Programmordner.h"
 #include "support/Albumschritte.h"
 #include "support/Dialogfixture.h"
 
@@ -116,6 +118,70 @@ TEST_F(Reisealbum, VerschobenUndKopiertLiestDerOrdnerSeineEigenenMedien)
         ASSERT_TRUE(testhilfe::OeffneAlbum(pfad("neu/Reise.apr")));
         EXPECT_EQ(medienpfade(ersteSeite()), erwartet);
         EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    }
+}
+
+// Where a path of a page points once the album left "alt/" for "neu/", moved (its file left "alt/")
+// or copied (its file is still there): below the old folder it is read below the new one, also
+// when the file is missing in both; a file only the old folder holds is read there after a move
+// and is missing after a copy. A folder beside the old one whose name begins alike, the old folder
+// itself, a path elsewhere and a relative one stay, as does every path when the folder the album
+// was saved in is no absolute path.
+TEST_F(Reisealbum, JederPfadZeigtNachDemUmzugAufSeineDatei)
+{
+    const std::string alt = pfad("alt/");
+    const std::string neu = pfad("neu/");
+    for (const char* name : {"alt/beide.jpg", "neu/beide.jpg", "alt/nuralt.jpg", "alt2/daneben.jpg", "anders/bild.jpg"})
+        datei(pfad(name));
+    struct Fall {
+        std::string von, pfad, verschoben, kopiert;
+    };
+    const Fall faelle[] = {
+        {alt, alt + "beide.jpg", neu + "beide.jpg", neu + "beide.jpg"},
+        {alt, alt + "nuralt.jpg", alt + "nuralt.jpg", neu + "nuralt.jpg"},
+        {alt, alt + "keins.jpg", neu + "keins.jpg", neu + "keins.jpg"},
+        {alt, pfad("alt2/daneben.jpg"), pfad("alt2/daneben.jpg"), pfad("alt2/daneben.jpg")},
+        {alt, pfad("alt"), pfad("alt"), pfad("alt")},
+        {alt, pfad("anders/bild.jpg"), pfad("anders/bild.jpg"), pfad("anders/bild.jpg")},
+        {"alt/", pfad("weg.jpg"), pfad("weg.jpg"), pfad("weg.jpg")},
+        {alt, "beide.jpg", "beide.jpg", "beide.jpg"},
+    };
+    for (const bool kopie : {false, true}) {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.pfad + (kopie ? " kopiert" : " verschoben"));
+            album::tSeite seite;
+            seite.Bilder.emplace_back().Bilddatei = f.pfad;
+            const std::string& erwartet = kopie ? f.kopiert : f.verschoben;
+            EXPECT_EQ(album::VerorteMedien(seite, {f.von, neu, kopie}, neu), erwartet != f.pfad);
+            EXPECT_EQ(seite.Bilder[1].Bilddatei, erwartet);
+        }
+    }
+}
+
+// A shipped design picture stored from another program folder that is still there is read in
+// today's when it has the same bytes there; one changed there, one in the album's own folder and
+// one of today's program folder stay where they are.
+TEST_F(Reisealbum, EinGestaltungsbildLiestDerHeutigeProgrammordnerWennErEsGleichMitliefert)
+{
+    const std::string papier = "Vorlagen/Botanik/Papier.jpg";
+    const std::string heute = kern().Programmpfad;
+    const std::string album = pfad("album/");
+    for (const std::string& ordner : {heute, pfad("frueher/"), album}) {
+        fs::create_directories(fs::path(ordner + papier).parent_path());
+        fs::copy_file(platform::ShippedRessourcen() + papier, ordner + papier);
+    }
+    datei(pfad("geaendert/") + papier);
+    const std::pair<std::string, std::string> faelle[] = {
+        {pfad("frueher/") + papier, heute + papier},
+        {pfad("geaendert/") + papier, pfad("geaendert/") + papier},
+        {album + papier, album + papier},
+        {heute + papier, heute + papier},
+    };
+    for (const auto& [ort, erwartet] : faelle) {
+        album::tSeite seite;
+        seite.Hintergrundbild = ort;
+        EXPECT_EQ(album::VerorteMedien(seite, {}, album), erwartet != ort);
+        EXPECT_EQ(seite.Hintergrundbild, erwartet);
     }
 }
 

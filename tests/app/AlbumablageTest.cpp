@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,9 +19,9 @@
 #include <QPixmap>
 
 #include "album/Albumdatei.h"
-#include "album/Albumkopie.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
+#include "album/Seitenmedien.h"
 #include "album/Ungespeichert.h"
 #include "app/fenster/Programmstart.h"
 #include "app/fenster/frmMDI.h"
@@ -201,6 +202,39 @@ TEST_P(AlbumablageTest, NachSpeichernUnterLebtNichtsImAltenOrdner)
         EXPECT_EQ(knopf.pixelColor(knopf.width() / 2, knopf.height() / 2), QColor(Qt::darkMagenta)) << name;
     }
     EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
+}
+
+// "Album speichern unter ..." of an album whose pictures lie in sub-folders of its folder, the
+// picture index's thumbnail linked to its photo among them, with one page open and one closed: in
+// the new folder each picture keeps its sub-folder (the export remakes the thumbnails it finds in
+// theirs), and the page files name them there.
+TEST_P(AlbumablageTest, SpeichernUnterBehaeltDieUnterordner)
+{
+    const std::string foto = bild("alt/strand.png", Qt::darkBlue);
+    const std::string daumen = bild("alt/BildIndexThumps/BRIndexstrand.png", Qt::darkBlue);
+    const std::string berg = bild("alt/fotos/2024/berg.png", Qt::darkGreen);
+    const std::string album = legeAlbumAn(pfad("alt/"), {daumen, berg}, [&](album::tSeite& seite) {
+        if (seite.Bilder[1].Bilddatei == daumen)
+            seite.Bilder[1].Link = foto;
+    });
+    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
+    ASSERT_NE(haupt, nullptr);
+    schliesse(*haupt, "Berg");
+
+    const std::string neu = pfad("neu/");
+    fs::create_directories(neu);
+    mDialoge->dateien = {neu + "Ferien.apr"};
+    haupt->Menue(QStringLiteral("mnuSpeichernUnterAlbum"))->trigger();
+    EXPECT_TRUE(mMeldungen->gezeigt.empty()) << mMeldungen->gezeigt.front().text;
+    const auto seiten = seitendateien(neu + "Ferien.apr");
+    ASSERT_EQ(seiten.size(), 2u);
+    const std::pair<std::string, std::string> erwartet[] = {{seiten[0].Bilder[1].Bilddatei, daumen},
+                                                            {seiten[0].Bilder[1].Link, foto},
+                                                            {seiten[1].Bilder[1].Bilddatei, berg}};
+    for (const auto& [kopie, quelle] : erwartet) {
+        EXPECT_EQ(kopie, neu + quelle.substr(pfad("alt/").size()));
+        EXPECT_EQ(testhilfe::LiesBytes(kopie), testhilfe::LiesBytes(quelle)) << kopie;
+    }
 }
 
 // Two photos from a card whose copies do not fit into the album's folder: "Album speichern" names

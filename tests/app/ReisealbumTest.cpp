@@ -28,6 +28,7 @@
 #include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
 #include "platform/Picture.h"
+#include "platform/Programmordner.h"
 #include "support/Albumschritte.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
@@ -231,6 +232,39 @@ TEST_P(ReisealbumTest, EineKopieZeigtIhreEigenenMedienNebenDemOriginal)
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
+// A copy (`cp -r Alt Kopie`) that lacks one of its photos, the original still there: started on the
+// copy, the page never shows the original's photo but names it missing at the copy's place, and
+// "Album speichern" brings nothing of the original's into the copy.
+TEST_P(ReisealbumTest, EinerKopieFehltEinFotoDasDasOriginalHat)
+{
+    const std::string alt = pfad("Alt/");
+    const std::string kopie = pfad("Kopie/");
+    const QColor farbe(40, 160, 60);
+    medien(alt, farbe);
+    schreibeAlbum(alt, {{alt + "foto.jpg", alt + "fotos/zwei.png"}}, alt + "papier.png", alt + "knopf.png");
+    fs::copy(alt, kopie, fs::copy_options::recursive);
+    fs::remove(kopie + "fotos/zwei.png");
+
+    ASSERT_NE(programmlauf::StarteProgramm(mProgramm, kopie + "Reise.apr"), nullptr);
+    seiten::frmNotePad* seite = geladen("Seite1");
+    ASSERT_NE(seite, nullptr);
+    EXPECT_TRUE(aehnlich(bildfarbe(seite->Flaeche(), 1), farbe));
+    EXPECT_FALSE(aehnlich(bildfarbe(seite->Flaeche(), 2), farbe));
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
+    programmlauf::Warte(50);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    const std::string text = mMeldungen->gezeigt[0].text;
+    EXPECT_TRUE(text.ends_with("\r\r[Seite1]\r" + kopie + "fotos/zwei.png" + (englisch() ? " (not found)" : " (nicht gefunden)")))
+        << text;
+
+    mProgramm->Hauptfenster()->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    const auto gespeichert = album::LeseSeitenDatei(kopie + "Seite1.apg");
+    ASSERT_TRUE(gespeichert);
+    EXPECT_EQ(gespeichert.wert->Bilder[2].Bilddatei, kopie + "fotos/zwei.png");
+    EXPECT_FALSE(fs::exists(kopie + "zwei.png"));
+    EXPECT_FALSE(fs::exists(kopie + "fotos/zwei.png"));
+}
+
 // Saved where the program folder was another (another user, another machine): the design's
 // background and buttons are found in today's program folder by their path below it, and a photo
 // that lay elsewhere by its name in the album's folder.
@@ -252,6 +286,44 @@ TEST_P(ReisealbumTest, EinAndererProgrammordnerFindetDieBilderDerGestaltung)
     EXPECT_EQ(daten->Bilder[1].Bilddatei, ordner + "urlaub.jpg");
     programmlauf::Warte(50);
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
+}
+
+// Saved with design pictures of another program folder that is still there (another account's,
+// readable): the background, which today's program folder ships with the same bytes, is read in
+// today's and "Album speichern" leaves it there; the button, changed there, stays that folder's
+// and is carried into the album's.
+TEST_P(ReisealbumTest, EinNochVorhandenerProgrammordnerLiefertDieGestaltungNichtMit)
+{
+    const std::string ordner = pfad("Album/");
+    const std::string frueher = pfad("frueher/brisora/");
+    const std::string heute = kern().Programmpfad;
+    const std::string papier = "Vorlagen/Botanik/Papier.jpg";
+    const std::string knopf = "Vorlagen/Botanik/Vor.jpg";
+    for (const std::string& programm : {frueher, heute})
+        for (const std::string& name : {papier, knopf}) {
+            fs::create_directories(fs::path(programm + name).parent_path());
+            fs::copy_file(platform::ShippedRessourcen() + name, programm + name);
+        }
+    bild(frueher + knopf + ".png", QColor(150, 90, 20), 30, 20);
+    fs::rename(frueher + knopf + ".png", frueher + knopf);
+    bild(ordner + "urlaub.jpg", QColor(150, 90, 20));
+    const std::string album = schreibeAlbum(ordner, {{ordner + "urlaub.jpg"}}, frueher + papier, frueher + knopf);
+
+    ASSERT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
+    seiten::frmNotePad* seite = geladen("Seite1");
+    ASSERT_NE(seite, nullptr);
+    const album::tSeite* daten = album::SeiteImSlot(static_cast<int16_t>(seite->Slot()));
+    ASSERT_NE(daten, nullptr);
+    EXPECT_EQ(daten->Hintergrundbild, heute + papier);
+    EXPECT_EQ(daten->Navigation.BildVor, frueher + knopf);
+
+    mProgramm->Hauptfenster()->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
+    const auto gespeichert = album::LeseSeitenDatei(ordner + "Seite1.apg");
+    ASSERT_TRUE(gespeichert);
+    EXPECT_EQ(gespeichert.wert->Hintergrundbild, heute + papier);
+    EXPECT_FALSE(fs::exists(ordner + "Papier.jpg"));
+    EXPECT_EQ(gespeichert.wert->Navigation.BildVor, ordner + "Vor.jpg");
+    EXPECT_EQ(testhilfe::LiesBytes(ordner + "Vor.jpg"), testhilfe::LiesBytes(frueher + knopf));
 }
 
 // A missing, a garbage and a truncated photo on one page and a missing one on another: opening the

@@ -29,7 +29,7 @@ TEST_F(Seitenquelle, EineGeschlosseneSeiteLiestIhreMedienImHeutigenAlbumordner)
     strand.Bilder.push_back(b);
     strand.Seitenklang = "/anderswo/wellen.wav";
     SeiteAufPlatte("Strand", strand);
-    kern().Umzug = album::UmzugVon(alt, mAlbumordner);
+    kern().Umzug = album::UmzugVon(alt, kern().AlbumDaten.Albumdatei, mAlbumordner);
 
     const webexport::Seitenlesung gelesen = webexport::LeseSeite(webexport::OffenesAlbum(), kern().AlbumDaten.Seitenliste[1]);
     ASSERT_EQ(gelesen.art, webexport::Seitenlesung::Art::Gelesen);
