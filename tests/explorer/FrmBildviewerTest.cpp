@@ -807,7 +807,7 @@ TEST_F(FrmBildviewerTest, DiePositionFolgtDemGespieltenKlang)
 {
     testhilfe::Klangserver server(testhilfe::Klangserver::Art::Schrittweise);
     fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), server.Fabrik()); };
-    testhilfe::SchreibeStilleWav(ordner + "/stille.wav");  // 2 s at 8 kHz: blocks of 128 ms
+    testhilfe::SchreibeStilleWav(ordner + "/stille.wav");  // 2 s at 8 kHz: blocks of 50 ms
     fenster->FuelleDateiliste(ordner, "*.*");
     waehleNur("stille.wav");
     IMedienspieler* spieler = fenster->Vorschau().Spieler();
@@ -820,12 +820,12 @@ TEST_F(FrmBildviewerTest, DiePositionFolgtDemGespieltenKlang)
         int prozent;
     };
     int genommen = 0;
-    for (const Schritt& s : {Schritt{1, 1024, 0, 0}, Schritt{4, 1024, 384, 19}, Schritt{8, 2048, 768, 38},
-                             Schritt{9, 0, 1152, 58}}) {
+    for (const Schritt& s : {Schritt{1, 400, 0, 0}, Schritt{4, 800, 100, 5}, Schritt{8, 800, 300, 15},
+                             Schritt{10, 0, 500, 25}}) {
         SCOPED_TRACE(s.bloecke);
         server.Nimm(s.bloecke - genommen, s.ausstehend);
         genommen = s.bloecke;
-        ASSERT_TRUE(warteBis([&] { return server.Genommen() == s.bloecke * 1024 && spieler->Position() == s.positionMs; }))
+        ASSERT_TRUE(warteBis([&] { return server.Genommen() == s.bloecke * 400 && spieler->Position() == s.positionMs; }))
             << spieler->Position().value_or(-1);
         EXPECT_EQ(fenster->Vorschau().Status().prozent, s.prozent);
     }
@@ -863,13 +863,13 @@ TEST_F(FrmBildviewerTest, EinKlangDenDieAusgabeNichtNimmtWirdGemeldet)
 // The strip's buttons on a sound, clicked as the user does: "Pause" keeps the place and
 // "Abspielen" goes on from there; "Stopp" goes back to the start, and "Abspielen" after the end
 // starts the sound again. Each start connects to a stepping server of its own, which takes the
-// blocks (128 ms each) the step hands it; the status line follows every click at once.
+// blocks (50 ms each) the step hands it; the status line follows every click at once.
 TEST_F(FrmBildviewerTest, AbspielenPauseUndStoppAmStreifen)
 {
     platform::WaehleMedienbackend();
     Serverwahl wahl;
     fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), wahl.Fabrik()); };
-    testhilfe::SchreibeStilleWav(ordner + "/stille.wav");  // 2 s at 8 kHz: 16 blocks
+    testhilfe::SchreibeStilleWav(ordner + "/stille.wav");  // 2 s at 8 kHz: 40 blocks
     fenster->FuelleDateiliste(ordner, "*.*");
     waehleNur("stille.wav");
     IMedienspieler* spieler = fenster->Vorschau().Spieler();
@@ -889,9 +889,9 @@ TEST_F(FrmBildviewerTest, AbspielenPauseUndStoppAmStreifen)
         int prozent;
     };
     std::vector<std::unique_ptr<testhilfe::Klangserver>> server;
-    for (const Schritt& s : {Schritt{"Abspielen", 0, 4, 512, 26}, Schritt{"Pause", 512, 0, 512, 26},
-                             Schritt{"Abspielen", 512, 0, 512, 26}, Schritt{"Stopp", 0, 0, 0, 0},
-                             Schritt{"Abspielen", 0, 16, 2000, 100}, Schritt{"Abspielen", 0, 16, 2000, 100},
+    for (const Schritt& s : {Schritt{"Abspielen", 0, 4, 200, 10}, Schritt{"Pause", 200, 0, 200, 10},
+                             Schritt{"Abspielen", 200, 0, 200, 10}, Schritt{"Stopp", 0, 0, 0, 0},
+                             Schritt{"Abspielen", 0, 40, 2000, 100}, Schritt{"Abspielen", 0, 40, 2000, 100},
                              Schritt{"Stopp", 0, 0, 0, 0}}) {
         SCOPED_TRACE(std::string(s.knopf) + " " + std::to_string(s.sofortMs));
         QToolButton* k = knopf(s.knopf);
