@@ -38,6 +38,7 @@
 #include "imaging/Bildspeichern.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Klangdecoder.h"
+#include "platform/Oggklang.h"
 #include "platform/Wavdatei.h"
 #include "support/SkriptDialoge.h"
 #include "support/Cdabbild.h"
@@ -1133,6 +1134,49 @@ TEST_F(FrmBildviewerTest, EchterSpielerKenntDieLaengeEinerWavDatei)
     EXPECT_TRUE(meldungen.empty()) << meldungen.front();
     EXPECT_NEAR(static_cast<double>(spieler->Laenge().value_or(0)), 2000.0, 50.0);
     spieler->Schliesse();
+}
+
+// Every sound a page plays is a sound here too: the media filter lists it, its file information
+// tells its format where a picture tells its size, and the preview plays it, through libsndfile or,
+// what that does not read, decoded by Qt's media backend first (where ffmpeg can make the file).
+TEST_F(FrmBildviewerTest, JederSeitenklangIstHierEinKlang)
+{
+    platform::WaehleMedienbackend();
+    testhilfe::Klangserver server(testhilfe::Klangserver::Art::Laeuft);
+    fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), server.Fabrik()); };
+    testhilfe::SchreibeStilleWav(ordner + "/stille.wav");
+    ASSERT_EQ(platform::WavAlsOgg(ordner + "/stille.wav", ordner + "/lied.ogg"), std::nullopt);
+    struct Fall {
+        std::string name;
+        const char* format;  // what the file information names, "" for nothing
+        int64_t laengeMs;
+    };
+    std::vector<Fall> faelle{{"lied.ogg", "Format: Ogg Vorbis, 8000 Hz, Mono", 2000}};
+    for (const Fall& f : {Fall{"ton.flac", "Format: FLAC, ", 1000}, Fall{"ton.aiff", "Format: AIFF, ", 1000},
+                          Fall{"ton.m4a", "", 1000}, Fall{"ton.wma", "", 1000}})
+        if (testhilfe::SchreibeTon(ordner + "/" + f.name))
+            faelle.push_back(f);
+    fenster->cmbPattern->setCurrentIndex(fenster->cmbPattern->findText(QStringLiteral("Alle unterstützten Mediadateien")));
+    fenster->cmbPattern_Click();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_NE(item(f.name), 0);
+        fenster->ListView1_ItemClick(item(f.name));
+        const std::string info = fenster->TxtFileinfo->toPlainText().toStdString();
+        EXPECT_EQ(info.find("Bildgröße"), std::string::npos) << info;
+        if (*f.format) {
+            EXPECT_NE(info.find(f.format), std::string::npos) << info;
+        }
+        const int vorher = server.Verbindungen();
+        waehleNur(f.name);
+        IMedienspieler* spieler = fenster->Vorschau().Spieler();
+        ASSERT_NE(spieler, nullptr);
+        ASSERT_TRUE(warteBis([&] { return spieler->Laenge().value_or(0) > 0; }));
+        EXPECT_NEAR(static_cast<double>(*spieler->Laenge()), static_cast<double>(f.laengeMs), 100.0);
+        MedienStreifen(*spieler)->findChildren<QToolButton*>().at(0)->click();
+        EXPECT_TRUE(warteBis([&] { return server.Verbindungen() == vorher + 1; }));
+        waehleNur("");
+    }
 }
 
 TEST_F(FrmBildviewerTest, VorlagenmodusSperrtAuswahlbefehle)
