@@ -24,6 +24,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -1045,6 +1047,118 @@ TEST_F(FrmBildviewerTest, DieselbeMidiDateiWirdNurEinmalGerendert)
         EXPECT_TRUE(warteBis([&] { return server.Verbindungen() == vorher + 1; }));
         waehleNur("a.jpg");
     }
+}
+
+// The status line tells of the chosen file only: after a sound played to its end, a file that
+// cannot be played (33 channels, 10 MHz, no rate, a damaged MIDI song, one gone from disk) puts it
+// at rest beside the message why, and a sound whose length is unknown shows where it is.
+TEST_F(FrmBildviewerTest, DieZeitanzeigeZeigtNieDieDesKlangsDavor)
+{
+    platform::WaehleMedienbackend();
+    testhilfe::Klangserver server(testhilfe::Klangserver::Art::Laeuft);
+    fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), server.Fabrik()); };
+    testhilfe::SchreibeStilleWav(ordner + "/stille.wav");
+    testhilfe::SchreibeStilleWav(ordner + "/weg.wav");
+    testhilfe::SchreibeBytes(ordner + "/kanaele.wav", testhilfe::WavBytes(8000, 33, 16, 800));
+    testhilfe::SchreibeBytes(ordner + "/zehn.wav", testhilfe::WavBytes(10'000'000, 1, 16, 1000));
+    testhilfe::SchreibeBytes(ordner + "/ohne.wav", testhilfe::WavBytes(0, 1, 16, 1000));
+    auto stumm = testhilfe::MidiNote(2);
+    stumm[testhilfe::kMidiAnschlag] = 0;
+    testhilfe::SchreibeBytes(ordner + "/stumm.mid", stumm);
+    // An Ogg file cut short does not tell its length (ten seconds of a 400 Hz square wave).
+    auto ton = testhilfe::WavBytes(8000, 1, 16, 8000 * 10);
+    for (size_t i = 44; i + 1 < ton.size(); i += 2)
+        ton[i + 1] = (i / 2) % 20 < 10 ? 0x20 : 0xE0;
+    testhilfe::SchreibeBytes(mOrdner + "ganz.wav", ton);
+    ASSERT_EQ(platform::WavAlsOgg(mOrdner + "ganz.wav", mOrdner + "ganz.ogg"), std::nullopt);
+    auto ogg = testhilfe::LiesBytes(mOrdner + "ganz.ogg");
+    ogg.resize(ogg.size() * 2 / 3);
+    testhilfe::SchreibeBytes(ordner + "/kurz.ogg", ogg);
+    fenster->FuelleDateiliste(ordner, "*.*");
+    const auto meldung = [&] {
+        const QLabel* l = fenster->findChild<QLabel*>(QStringLiteral("lblMeldung"));
+        return l && !l->isHidden() && !l->text().isEmpty();
+    };
+    struct Fall {
+        std::string datei;
+        const char* status;
+        bool gemeldet;
+    };
+    for (const Fall& f : {Fall{"kanaele.wav", "OK", true}, Fall{"zehn.wav", "OK", true}, Fall{"ohne.wav", "OK", true},
+                          Fall{"stumm.mid", "OK", true}, Fall{"weg.wav", "OK", true}, Fall{"kurz.ogg", " 00:00", false}}) {
+        SCOPED_TRACE(f.datei);
+        waehleNur("stille.wav");
+        IMedienspieler* spieler = fenster->Vorschau().Spieler();
+        ASSERT_NE(spieler, nullptr);
+        MedienStreifen(*spieler)->findChildren<QToolButton*>().at(0)->click();
+        ASSERT_TRUE(warteBis([&] { return fenster->ProgressBar1->value() == 100; }));
+        EXPECT_EQ(fenster->lblStatus->text(), QStringLiteral(" 00:02 von 00:02"));
+        if (f.datei == "weg.wav")
+            fs::remove(ordner + "/weg.wav");  // still listed: the folder's watch has not told yet
+        waehleNur(f.datei);
+        if (f.gemeldet) {
+            ASSERT_TRUE(warteBis(meldung));
+        } else {
+            ASSERT_TRUE(spieler->Position());
+            EXPECT_FALSE(meldung());
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(fenster->lblStatus->text().toStdString(), f.status);
+        EXPECT_EQ(fenster->ProgressBar1->value(), 0);
+    }
+}
+
+// A chosen file that cannot be opened ends what the file before was doing: a MIDI song still
+// being rendered stops, is never written and never plays, though ▶ was pressed for it.
+TEST_F(FrmBildviewerTest, EineUnlesbareWahlBeendetDasLiedDavor)
+{
+    testhilfe::Klangserver server(testhilfe::Klangserver::Art::Laeuft);
+    fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), server.Fabrik()); };
+    testhilfe::SchreibeBytes(ordner + "/lang.mid", testhilfe::MidiNote(34, 0x400000));  // renders for a while
+    testhilfe::SchreibeStilleWav(ordner + "/weg.wav");
+    fenster->FuelleDateiliste(ordner, "*.*");
+    waehleNur("lang.mid");
+    IMedienspieler* spieler = fenster->Vorschau().Spieler();
+    ASSERT_TRUE(warteBis([&] { return spieler->Vorbereitung().value_or(0) >= 1; }));
+    MedienStreifen(*spieler)->findChildren<QToolButton*>().at(0)->click();
+    fs::remove(ordner + "/weg.wav");
+    waehleNur("weg.wav");
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(fs::exists(platform::Zwischenwav(ordner + "/lang.mid", album::kern().Programmpfad + "Temp/", "midi")));
+    EXPECT_EQ(server.Verbindungen(), 0);
+}
+
+// A rendered MIDI song is handed over once to the song chosen: chosen again after another choice,
+// it plays at once from its wave file; chosen again while the finished render's result is still on
+// its way to the window, it takes that render instead of starting anew.
+TEST_F(FrmBildviewerTest, EinFertigGerendertesLiedWirdUebergeben)
+{
+    testhilfe::Klangserver server(testhilfe::Klangserver::Art::Laeuft);
+    fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), server.Fabrik()); };
+    testhilfe::SchreibeBytes(ordner + "/lied.mid", testhilfe::MidiNote(2));
+    fenster->FuelleDateiliste(ordner, "*.*");
+    const std::string wav = platform::Zwischenwav(ordner + "/lied.mid", album::kern().Programmpfad + "Temp/", "midi");
+    waehleNur("lied.mid");
+    IMedienspieler* spieler = fenster->Vorschau().Spieler();
+    ASSERT_TRUE(warteBis([&] { return spieler->Laenge().value_or(0) > 0; }));
+    waehleNur("a.jpg");
+    waehleNur("lied.mid");
+    EXPECT_TRUE(warteBis([&] { return spieler->Laenge().value_or(0) > 0; })) << "waits for a render handed over before";
+
+    waehleNur("a.jpg");
+    fs::remove(wav);
+    waehleNur("lied.mid");
+    // The window's events wait meanwhile: the render's result stays on its way.
+    for (QDeadlineTimer frist(20'000); !fs::exists(wav) && !frist.hasExpired();)
+        QThread::msleep(10);
+    ASSERT_TRUE(fs::exists(wav));
+    waehleNur("a.jpg");
+    waehleNur("lied.mid");
+    EXPECT_EQ(spieler->Vorbereitung(), 100) << "the render made, not a new one";
+    const int vorher = server.Verbindungen();
+    MedienStreifen(*spieler)->findChildren<QToolButton*>().at(0)->click();
+    EXPECT_TRUE(warteBis([&] { return server.Verbindungen() == vorher + 1; }));
 }
 
 TEST_F(FrmBildviewerTest, EchterSpielerLehntUnspielbaresAbOhneAbsturz)
