@@ -32,6 +32,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -449,9 +450,9 @@ TEST_F(FrmBildviewerTest, KopierenUndEinfuegenInEinenUnterordner)
     EXPECT_EQ(fenster->ItemAnzahl(), 1);
 }
 
-// In a folder the user may not write, pasting, renaming, a new folder and a quarter turn each name
-// the folder as the reason (not a read-only file, not another user's), in the user's language;
-// nothing there changes.
+// In a folder the user may not write, pasting, renaming, a new folder, a quarter turn and a delete
+// each name the folder as the reason (not a read-only file, not another user's), in the user's
+// language, the delete by its path; nothing there changes.
 TEST_F(FrmBildviewerTest, GesperrterOrdnerWirdAlsGrundGenannt)
 {
     const std::string gesperrt = ordner + "/Sub";
@@ -467,6 +468,7 @@ TEST_F(FrmBildviewerTest, GesperrterOrdnerWirdAlsGrundGenannt)
     struct Fall {
         const char* name;
         std::function<void()> befehl;
+        bool nenntDenOrdner = false;  // by its path
     };
     const Fall faelle[] = {
         {"Einfügen", [this] { fenster->MenueGeklickt("Einfügen"); }},
@@ -488,9 +490,16 @@ TEST_F(FrmBildviewerTest, GesperrterOrdnerWirdAlsGrundGenannt)
              mMeldungen->antworten = {"ja"};
              fenster->MenueGeklickt("drehen90rechts");
          }},
+        {"Löschen",
+         [&] {
+             waehleBild();
+             mMeldungen->antworten = {"ja", "ja"};
+             fenster->MenueGeklickt("Löschen");
+         },
+         true},
     };
-    for (const auto& [sprache, grund] : {std::pair{"deutsch", "In den Ordner darf nicht geschrieben werden."},
-                                         std::pair{"englisch", "The folder may not be written to."}}) {
+    for (const auto& [sprache, vorn, hinten] : {std::tuple{"deutsch", "In den Ordner", " darf nicht geschrieben werden."},
+                                                std::tuple{"englisch", "The folder", " may not be written to."}}) {
         album::kern().ProgrammOptionen.Sprache = sprache;
         for (const Fall& fall : faelle) {
             SCOPED_TRACE(std::string(sprache) + " " + fall.name);
@@ -498,6 +507,7 @@ TEST_F(FrmBildviewerTest, GesperrterOrdnerWirdAlsGrundGenannt)
             fall.befehl();
             ASSERT_FALSE(mMeldungen->gezeigt.empty());
             const std::string& text = mMeldungen->gezeigt.back().text;
+            const std::string grund = std::string(vorn) + (fall.nenntDenOrdner ? " " + gesperrt : "") + hinten;
             EXPECT_NE(text.find(grund), std::string::npos) << text;
         }
     }
