@@ -373,16 +373,21 @@ private:
             return;
         }
         mWirdDekodiert = true;
-        mDecoder = platform::DekodiereAlsWav(pfad, album::kern().Programmpfad + "Temp/", "vorschau", *mStreifen,
-                                             [this, auftrag](const platform::Dekodierung& d) {
-                                                 if (!d.wav.empty())
-                                                     mGemacht.Gemacht(d.wav);
-                                                 if (!mOffen || auftrag != *mStand)
-                                                     return;
-                                                 mWirdDekodiert = false;
-                                                 oeffneGemacht(d.wav, d.fehler ? platform::DekodierFehlertext(d, album::Englisch()) : "");
-                                             });
+        mDecoder = platform::DekodiereAlsWav(
+            pfad, album::kern().Programmpfad + "Temp/", "vorschau", *mStreifen,
+            [this, auftrag](const platform::Dekodierung& d) { nachDekodierung(d, auftrag); });
         meldeStatus();
+    }
+
+    void nachDekodierung(const platform::Dekodierung& dekodierung, uint64_t auftrag)
+    {
+        if (!dekodierung.wav.empty())
+            mGemacht.Gemacht(dekodierung.wav);
+        if (!mOffen || auftrag != *mStand)
+            return;
+        mWirdDekodiert = false;
+        oeffneGemacht(dekodierung.wav,
+                      dekodierung.fehler ? platform::DekodierFehlertext(dekodierung, album::Englisch()) : "");
     }
 
     // Without an output the sound ends, silent: the user hears once why, until a sound found an
@@ -516,7 +521,7 @@ private:
     std::shared_ptr<std::atomic<uint64_t>> mStand = std::make_shared<std::atomic<uint64_t>>(0);
     std::shared_ptr<Wavauftrag> mAuftrag;    // the one under way
     std::shared_ptr<Wavauftrag> mWartetAuf;  // the one the open file waits for
-    bool mWirdDekodiert = false;                 // the open file waits for its sound to be decoded
+    bool mWirdDekodiert = false;             // the open file waits for its sound to be decoded
     std::optional<int64_t> mSpielwunsch;     // ▶ pressed while it is made: where to play from
     int mCdSpur = 0;        // the open CD track's number, 0 for any other file
 };
