@@ -27,10 +27,12 @@ Nachricht Schreibfehler(const std::string& ziel, const platform::DateiFehler& fe
     return Schreibfehler(ziel, Fehlertext(fehler));
 }
 
-std::string Fehlertext(const platform::DateiFehler& fehler)
+std::string Fehlertext(const platform::DateiFehler& fehler, const std::string& ordner)
 {
     if (fehler.imOrdner && (fehler.nummer == EACCES || fehler.nummer == EPERM))
-        return Text("In den Ordner darf nicht geschrieben werden.", "The folder may not be written to.");
+        return ordner.empty() ? Text("In den Ordner darf nicht geschrieben werden.", "The folder may not be written to.")
+                              : Text("In den Ordner ", "The folder ") + ordner +
+                                    Text(" darf nicht geschrieben werden.", " may not be written to.");
     switch (fehler.nummer) {
     case EACCES:
         return Text("Die Datei oder ihr Ordner ist schreibgeschützt.", "The file or its folder is read-only.");

@@ -33,8 +33,8 @@ struct Codecfehler;
 // The reason of a file error in the user's language where we know it (a read-only target, a folder
 // the user may not write, another user's file, a full disk, not found, …), else the system's
 // description. The one place that words system errors: every reason from the system that reaches
-// the user passes here.
-[[nodiscard]] std::string Fehlertext(const platform::DateiFehler& fehler);
+// the user passes here. A folder that refused the change is named where `ordner` is given.
+[[nodiscard]] std::string Fehlertext(const platform::DateiFehler& fehler, const std::string& ordner = {});
 [[nodiscard]] std::string Fehlertext(const std::error_code& fehler);
 // Only the error number (errno).
 [[nodiscard]] std::string Fehlertext(int nummer);

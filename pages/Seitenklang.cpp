@@ -1,9 +1,8 @@
 #include "pages/Seitenklang.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "pages/Klanggeraet.h"
+#include "platform/Klangnamen.h"
+#include "platform/Pfade.h"
 
 namespace seiten {
 
@@ -19,10 +18,9 @@ std::shared_ptr<IKlanggeraet>& geraet()
 
 std::string Geraetetyp(const std::string& datei)
 {
-    std::string ende = datei.size() > 4 ? datei.substr(datei.size() - 4) : datei;
-    std::transform(ende.begin(), ende.end(), ende.begin(), [](unsigned char z) { return std::tolower(z); });
-    if (ende == ".mid" || ende == "midi")
+    if (platform::IstMidiname(datei))
         return "sequencer";
+    const std::string ende = platform::Endung(datei, 4);
     if (ende == ".wav" || ende == "wave")
         return "WaveAudio";
     return {};

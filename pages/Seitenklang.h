@@ -1,9 +1,9 @@
 #pragma once
 // The page sound. One sound device plays at a time: every call first closes what plays, and an
 // empty name only does that. The device type follows the last four characters of the name,
-// compared in lower case: ".mid" and "midi" a MIDI sequence, ".wav" and "wave" a wave sound,
-// anything else (".mp3") is left to the device to recognise. Playing never blocks: the sound plays
-// on until the next call.
+// compared in lower case: ".mid" and "midi" a MIDI sequence (`platform::IstMidiname`, the whole
+// program's decision), ".wav" and "wave" a wave sound, anything else (".mp3") is left to the
+// device to recognise. Playing never blocks: the sound plays on until the next call.
 
 #include <memory>
 #include <string>

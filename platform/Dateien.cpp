@@ -333,12 +333,36 @@ std::optional<DateiFehler> schreibeAtomarGemeldet(const std::string& pfad, const
 
 }  // namespace
 
+namespace {
+
+// Whether the system keeps `datei` in its folder for its owner: the folder carries the sticky bit
+// (as /tmp does) and neither it nor the file is the user's, who is no administrator (they may
+// change any folder's entries).
+bool fremdImKlebrigenOrdner(const std::string& datei)
+{
+    const uid_t ich = ::geteuid();
+    struct stat ordner {}, eintrag {};
+    return ich != 0 && ::stat(ordnerVon(datei).c_str(), &ordner) == 0 && (ordner.st_mode & S_ISVTX) != 0 &&
+           ordner.st_uid != ich && ::lstat(datei.c_str(), &eintrag) == 0 && eintrag.st_uid != ich;
+}
+
+}  // namespace
+
 DateiFehler Eintragsfehler(int nummer, const std::string& datei)
 {
     DateiFehler f = fehler(nummer);
-    struct stat info {};
-    f.imOrdner = !(nummer == EPERM && ::lstat(datei.c_str(), &info) == 0 && info.st_uid != ::geteuid());
+    // Anywhere else EPERM is the folder's: one marked unchangeable refuses also its owner and root.
+    f.imOrdner = !(nummer == EPERM && fremdImKlebrigenOrdner(datei));
     return f;
+}
+
+std::optional<DateiFehler> PruefeEntfernen(const std::string& datei)
+{
+    if (::faccessat(AT_FDCWD, ordnerVon(datei).c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        return Eintragsfehler(errno, datei);
+    if (fremdImKlebrigenOrdner(datei))
+        return Eintragsfehler(EPERM, datei);
+    return std::nullopt;
 }
 
 std::optional<DateiFehler> PruefeSchreibziel(const std::string& pfad)

@@ -29,6 +29,11 @@ struct DateiFehler {
 // sticky bit, such as /tmp).
 [[nodiscard]] DateiFehler Eintragsfehler(int nummer, const std::string& datei);
 
+// Why `datei` cannot be removed from its folder (nor moved out of it), as the system would refuse
+// it, before anything is tried: the folder may not be written, or the file belongs to another
+// user in a folder with the sticky bit. None where the folder lets it go.
+[[nodiscard]] std::optional<DateiFehler> PruefeEntfernen(const std::string& datei);
+
 // What a reader may open: regular files only, or a disc drive's block device too.
 enum class Lesbar { Datei, DateiOderBlockgeraet };
 

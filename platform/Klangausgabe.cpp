@@ -1,9 +1,12 @@
 #include "platform/Klangausgabe.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <charconv>
 #include <limits>
 #include <mutex>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -19,7 +22,28 @@ namespace platform {
 
 namespace {
 
-constexpr sf_count_t kBlock = 1024;  // frames read and written at a time: about 23 ms at 44.1 kHz
+// Sound goes to the server in blocks of 50 ms at most, whatever the rate: the playing thread looks
+// for a stop or a pause between two blocks, so either acts within a tenth of a second.
+constexpr int kBlockMs = 50;
+// A sound slower than this (a frame of it longer than a block) goes to the server with each frame
+// repeated as often as it takes to reach it: it sounds the same and lasts as long.
+constexpr int kMindestrate = 1000 / kBlockMs;
+
+// How a sound of `rate` frames a second goes to the server.
+struct Blockmass {
+    int faktor;        // each frame of the file is written so many times
+    int stromrate;     // the rate the server plays: rate × faktor
+    sf_count_t lesen;  // frames of the file read at a time
+    size_t schreiben;  // frames written at a time, at most
+};
+
+Blockmass blockmass(int rate)
+{
+    const int faktor = rate < kMindestrate ? (kMindestrate + rate - 1) / rate : 1;
+    const int stromrate = rate * faktor;
+    return {faktor, stromrate, std::max<sf_count_t>(1, sf_count_t{rate} * kBlockMs / 1000),
+            static_cast<size_t>(std::max(1, stromrate * kBlockMs / 1000))};
+}
 
 // libsndfile reads the one open file through a position of its own per reader: the thread of an
 // earlier start may still be reading while the next one begins, and a file removed meanwhile
@@ -72,6 +96,34 @@ struct Sndfile {
     Sndfile(const Sndfile&) = delete;
     Sndfile& operator=(const Sndfile&) = delete;
 };
+
+// libsndfile refuses a header without a rate (0, or 2³¹ Hz and more, which it keeps as a negative
+// number) in its own words; the log of the refused open, which ends with what the header held,
+// still tells the rate and channels for the output's words. None for any other refusal.
+std::optional<Klangfehler> ohneRate()
+{
+    std::array<char, 4096> protokoll{};
+    sf_command(nullptr, SFC_GET_LOG_INFO, protokoll.data(), static_cast<int>(protokoll.size() - 1));
+    const std::string_view text(protokoll.data());
+    const auto wert = [&](std::string_view zeile) -> std::optional<int64_t> {
+        const size_t stelle = text.rfind(zeile);
+        const size_t anfang = stelle == std::string_view::npos ? stelle : text.find_first_not_of(' ', stelle + zeile.size());
+        if (anfang == std::string_view::npos)
+            return std::nullopt;
+        int64_t zahl = 0;
+        const auto [ende, fehler] = std::from_chars(text.data() + anfang, text.data() + text.size(), zahl);
+        return fehler == std::errc() ? std::optional(zahl) : std::nullopt;
+    };
+    const std::optional<int64_t> rate = wert("\n Sample rate :");
+    const std::optional<int64_t> kanaele = wert("\n Channels    :");
+    if (!rate || *rate >= 1 || !kanaele)
+        return std::nullopt;
+    Klangfehler f;
+    f.art = Klangfehler::Art::Format;
+    f.rate = *rate < 0 ? *rate + (int64_t{1} << 32) : *rate;  // the header's 32 bits
+    f.kanaele = static_cast<int>(std::clamp<int64_t>(*kanaele, 0, std::numeric_limits<int>::max()));
+    return f;
+}
 
 }  // namespace
 
@@ -143,7 +195,8 @@ void spiele(const std::shared_ptr<Klangwiedergabe::Zustand>& z, uint64_t mein, i
             melde(ereignis);
     };
     Sndfile datei(z->fd);
-    std::unique_ptr<IKlangstrom> strom = fabrik ? fabrik(z->rate, z->kanaele) : nullptr;
+    const Blockmass mass = blockmass(z->rate);
+    std::unique_ptr<IKlangstrom> strom = fabrik ? fabrik(mass.stromrate, z->kanaele) : nullptr;
     if (!strom) {
         ende(Klangereignis::KeinAusgang, Schluss::Bei, ab);
         return;
@@ -161,24 +214,40 @@ void spiele(const std::shared_ptr<Klangwiedergabe::Zustand>& z, uint64_t mein, i
         ende(Klangereignis::Gespielt, Schluss::AmEnde, ab);
         return;
     }
-    std::vector<int16_t> block(static_cast<size_t>(kBlock * z->kanaele));
-    int64_t geschrieben = 0;
+    const auto kanaele = static_cast<size_t>(z->kanaele);
+    std::vector<int16_t> block(static_cast<size_t>(mass.lesen) * kanaele);
+    std::vector<int16_t> gedehnt(mass.faktor > 1 ? block.size() * static_cast<size_t>(mass.faktor) : 0);
+    int64_t geschrieben = 0;  // frames at the server's rate
+    // The frames of the file heard so far: what the server took, less what it has still to play.
+    const auto gehoert = [&] { return ab + std::max<int64_t>(0, geschrieben - strom->Ausstehend()) / mass.faktor; };
     while (z->lauf.load() == mein) {
-        const sf_count_t n = sf_readf_short(datei.datei, block.data(), kBlock);
+        const sf_count_t n = sf_readf_short(datei.datei, block.data(), mass.lesen);
         if (n <= 0) {
             if (!strom->LeereAus())
-                ende(Klangereignis::KeinAusgang, Schluss::Bei, ab + geschrieben);
+                ende(Klangereignis::KeinAusgang, Schluss::Bei, ab + geschrieben / mass.faktor);
             else
-                ende(Klangereignis::Gespielt, Schluss::AmEnde, ab + geschrieben);
+                ende(Klangereignis::Gespielt, Schluss::AmEnde, ab + geschrieben / mass.faktor);
             return;
         }
-        if (!strom->Schreibe(block.data(), static_cast<size_t>(n))) {
-            ende(Klangereignis::KeinAusgang, Schluss::Bei, ab + std::max<int64_t>(0, geschrieben - strom->Ausstehend()));
-            return;
+        const int16_t* daten = block.data();
+        auto frames = static_cast<size_t>(n);
+        if (mass.faktor > 1) {
+            for (size_t i = 0; i < frames * static_cast<size_t>(mass.faktor); ++i)
+                std::copy_n(block.begin() + static_cast<ptrdiff_t>(i / static_cast<size_t>(mass.faktor) * kanaele),
+                            kanaele, gedehnt.begin() + static_cast<ptrdiff_t>(i * kanaele));
+            daten = gedehnt.data();
+            frames *= static_cast<size_t>(mass.faktor);
         }
-        geschrieben += n;
-        const int64_t gehoert = ab + std::max<int64_t>(0, geschrieben - strom->Ausstehend());
-        z->wennAktuell(mein, [&] { z->position = z->imKlang(gehoert); });
+        for (size_t erster = 0; erster < frames && z->lauf.load() == mein; erster += mass.schreiben) {
+            const size_t stueck = std::min(mass.schreiben, frames - erster);
+            if (!strom->Schreibe(daten + erster * kanaele, stueck)) {
+                ende(Klangereignis::KeinAusgang, Schluss::Bei, gehoert());
+                return;
+            }
+            geschrieben += static_cast<int64_t>(stueck);
+            const int64_t hier = gehoert();
+            z->wennAktuell(mein, [&] { z->position = z->imKlang(hier); });
+        }
     }
 }
 
@@ -212,7 +281,11 @@ std::unique_ptr<Klangwiedergabe> Klangwiedergabe::Oeffne(const std::string& date
     z->fd = fd;
     const Sndfile probe(fd);
     if (!probe.datei) {
-        fehler.detail = sf_strerror(nullptr);
+        const std::string grund = sf_strerror(nullptr);
+        if (const std::optional<Klangfehler> kopf = ohneRate())
+            fehler = *kopf;
+        else
+            fehler.detail = grund;
         return nullptr;
     }
     // The sound server takes no other; asked for one it would abort the program.

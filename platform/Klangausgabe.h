@@ -54,7 +54,7 @@ struct Klangfehler {
     };
     Art art = Art::Lesen;
     std::string detail;
-    int rate = 0;
+    int64_t rate = 0;  // as the header has it (a 32-bit field, more than an `int` takes)
     int kanaele = 0;
 };
 

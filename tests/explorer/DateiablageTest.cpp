@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "album/Kern.h"
@@ -367,9 +369,9 @@ TEST_F(DateiablageTest, OhnePapierkorbWirdNurNachFrageEndgueltigGeloescht)
         EXPECT_EQ(fs::exists(pfad("a/c.jpg")), f.bleibt[2]);
         ASSERT_EQ(mMeldungen->gezeigt.size(), f.fragen);  // no failure reported for a kept file
         const auto& frage = mMeldungen->gezeigt[1];
-        EXPECT_EQ(frage.text.rfind("Die Datei " + pfad("a/a.jpg") + " kann nicht in den Papierkorb gelegt werden", 0), 0u)
-            << frage.text;
-        EXPECT_NE(frage.text.find("\rSoll sie endgültig gelöscht werden?"), std::string::npos);
+        // In the user's language only: the desktop's reason is English.
+        EXPECT_EQ(frage.text, "Die Datei " + pfad("a/a.jpg") + " kann nicht in den Papierkorb gelegt werden.\r"
+                              "Soll sie endgültig gelöscht werden? Sie lässt sich danach nicht wiederherstellen.");
         EXPECT_EQ(frage.stil, album::Stil::JaJaAlleNeinNeinAlle | album::Stil::Ausrufezeichen);
         EXPECT_EQ(frage.titel, "Papierkorb");
     }
@@ -385,21 +387,46 @@ TEST_F(DateiablageTest, OhnePapierkorbWirdNurNachFrageEndgueltigGeloescht)
     EXPECT_EQ(mMeldungen->gezeigt[1].titel, "Trash");
 }
 
-// A file deleted for good in a folder the user may not write stays, and the folder is named as
-// the reason.
+// A delete changes the folder: in a folder the user may not write, a file stays whether there is a
+// trash or not, nothing asks to delete it for good (which would fail the same way), and the one
+// message names the folder as the reason, in the user's language, also for a file that belongs to
+// another user (where the tests may give it one).
 TEST_F(DateiablageTest, EndgueltigLoeschenImGesperrtenOrdnerNenntDenOrdner)
 {
-    std::ofstream(daten()) << "";  // no trash
     schreibe("a/a.jpg", "X");
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(pfad("a/a.jpg").c_str(), 4711, 4711), 0);
+    }
     const testhilfe::Ordnersperre sperre(pfad("a"));
     if (!sperre.Gesperrt())
         GTEST_SKIP() << "the folder cannot be locked here";
-    mMeldungen->antworten = {"ja", "ja"};
-    EXPECT_TRUE(LoescheDateien(pfad("a"), {"a.jpg"}, false, explorertest::AlsMeldung(), explorertest::AlsFrage()));
-    EXPECT_TRUE(fs::exists(pfad("a/a.jpg")));
-    ASSERT_EQ(mMeldungen->gezeigt.size(), 3u);
-    EXPECT_EQ(mMeldungen->gezeigt[2].text, "Fehler beim Löschen der Datei a.jpg aufgetreten.\r\r"
-                                           "Fehlerbeschreibung: In den Ordner darf nicht geschrieben werden.");
+    struct Fall {
+        bool papierkorb;
+        const char* sprache;
+        std::string meldung;
+    };
+    const std::string ordner = pfad("a");
+    for (const Fall& f : {Fall{true, "deutsch",
+                               "Fehler beim Löschen der Datei a.jpg aufgetreten.\r\rFehlerbeschreibung: In den Ordner " +
+                                   ordner + " darf nicht geschrieben werden."},
+                          Fall{false, "deutsch",
+                               "Fehler beim Löschen der Datei a.jpg aufgetreten.\r\rFehlerbeschreibung: In den Ordner " +
+                                   ordner + " darf nicht geschrieben werden."},
+                          Fall{true, "englisch",
+                               "Error while deleting the file: a.jpg\r\rErrordescription: The folder " + ordner +
+                                   " may not be written to."}}) {
+        SCOPED_TRACE(std::string(f.sprache) + (f.papierkorb ? " mit Papierkorb" : " ohne Papierkorb"));
+        album::kern().ProgrammOptionen.Sprache = f.sprache;
+        fs::remove_all(daten());
+        if (!f.papierkorb)
+            std::ofstream(daten()) << "";
+        mMeldungen->gezeigt.clear();
+        mMeldungen->antworten = {"ja", "ja"};
+        EXPECT_TRUE(LoescheDateien(ordner, {"a.jpg"}, false, explorertest::AlsMeldung(), explorertest::AlsFrage()));
+        EXPECT_TRUE(fs::exists(pfad("a/a.jpg")));
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 2u);  // the delete question and the failure
+        EXPECT_EQ(mMeldungen->gezeigt[1].text, f.meldung);
+    }
 }
 
 TEST_F(DateiablageTest, VorlageGehtMitIhremVorschaubild)

@@ -24,12 +24,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +41,7 @@
 #include "imaging/Bildspeichern.h"
 #include "imaging/JpegDatei.h"
 #include "platform/Klangdecoder.h"
+#include "platform/Oggklang.h"
 #include "platform/Wavdatei.h"
 #include "support/SkriptDialoge.h"
 #include "support/Cdabbild.h"
@@ -446,9 +450,9 @@ TEST_F(FrmBildviewerTest, KopierenUndEinfuegenInEinenUnterordner)
     EXPECT_EQ(fenster->ItemAnzahl(), 1);
 }
 
-// In a folder the user may not write, pasting, renaming, a new folder and a quarter turn each name
-// the folder as the reason (not a read-only file, not another user's), in the user's language;
-// nothing there changes.
+// In a folder the user may not write, pasting, renaming, a new folder, a quarter turn and a delete
+// each name the folder as the reason (not a read-only file, not another user's), in the user's
+// language, the delete by its path; nothing there changes.
 TEST_F(FrmBildviewerTest, GesperrterOrdnerWirdAlsGrundGenannt)
 {
     const std::string gesperrt = ordner + "/Sub";
@@ -464,6 +468,7 @@ TEST_F(FrmBildviewerTest, GesperrterOrdnerWirdAlsGrundGenannt)
     struct Fall {
         const char* name;
         std::function<void()> befehl;
+        bool nenntDenOrdner = false;  // by its path
     };
     const Fall faelle[] = {
         {"Einfügen", [this] { fenster->MenueGeklickt("Einfügen"); }},
@@ -485,9 +490,16 @@ TEST_F(FrmBildviewerTest, GesperrterOrdnerWirdAlsGrundGenannt)
              mMeldungen->antworten = {"ja"};
              fenster->MenueGeklickt("drehen90rechts");
          }},
+        {"Löschen",
+         [&] {
+             waehleBild();
+             mMeldungen->antworten = {"ja", "ja"};
+             fenster->MenueGeklickt("Löschen");
+         },
+         true},
     };
-    for (const auto& [sprache, grund] : {std::pair{"deutsch", "In den Ordner darf nicht geschrieben werden."},
-                                         std::pair{"englisch", "The folder may not be written to."}}) {
+    for (const auto& [sprache, vorn, hinten] : {std::tuple{"deutsch", "In den Ordner", " darf nicht geschrieben werden."},
+                                                std::tuple{"englisch", "The folder", " may not be written to."}}) {
         album::kern().ProgrammOptionen.Sprache = sprache;
         for (const Fall& fall : faelle) {
             SCOPED_TRACE(std::string(sprache) + " " + fall.name);
@@ -495,6 +507,7 @@ TEST_F(FrmBildviewerTest, GesperrterOrdnerWirdAlsGrundGenannt)
             fall.befehl();
             ASSERT_FALSE(mMeldungen->gezeigt.empty());
             const std::string& text = mMeldungen->gezeigt.back().text;
+            const std::string grund = std::string(vorn) + (fall.nenntDenOrdner ? " " + gesperrt : "") + hinten;
             EXPECT_NE(text.find(grund), std::string::npos) << text;
         }
     }
@@ -807,7 +820,7 @@ TEST_F(FrmBildviewerTest, DiePositionFolgtDemGespieltenKlang)
 {
     testhilfe::Klangserver server(testhilfe::Klangserver::Art::Schrittweise);
     fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), server.Fabrik()); };
-    testhilfe::SchreibeStilleWav(ordner + "/stille.wav");  // 2 s at 8 kHz: blocks of 128 ms
+    testhilfe::SchreibeStilleWav(ordner + "/stille.wav");  // 2 s at 8 kHz: blocks of 50 ms
     fenster->FuelleDateiliste(ordner, "*.*");
     waehleNur("stille.wav");
     IMedienspieler* spieler = fenster->Vorschau().Spieler();
@@ -820,12 +833,12 @@ TEST_F(FrmBildviewerTest, DiePositionFolgtDemGespieltenKlang)
         int prozent;
     };
     int genommen = 0;
-    for (const Schritt& s : {Schritt{1, 1024, 0, 0}, Schritt{4, 1024, 384, 19}, Schritt{8, 2048, 768, 38},
-                             Schritt{9, 0, 1152, 58}}) {
+    for (const Schritt& s : {Schritt{1, 400, 0, 0}, Schritt{4, 800, 100, 5}, Schritt{8, 800, 300, 15},
+                             Schritt{10, 0, 500, 25}}) {
         SCOPED_TRACE(s.bloecke);
         server.Nimm(s.bloecke - genommen, s.ausstehend);
         genommen = s.bloecke;
-        ASSERT_TRUE(warteBis([&] { return server.Genommen() == s.bloecke * 1024 && spieler->Position() == s.positionMs; }))
+        ASSERT_TRUE(warteBis([&] { return server.Genommen() == s.bloecke * 400 && spieler->Position() == s.positionMs; }))
             << spieler->Position().value_or(-1);
         EXPECT_EQ(fenster->Vorschau().Status().prozent, s.prozent);
     }
@@ -863,13 +876,13 @@ TEST_F(FrmBildviewerTest, EinKlangDenDieAusgabeNichtNimmtWirdGemeldet)
 // The strip's buttons on a sound, clicked as the user does: "Pause" keeps the place and
 // "Abspielen" goes on from there; "Stopp" goes back to the start, and "Abspielen" after the end
 // starts the sound again. Each start connects to a stepping server of its own, which takes the
-// blocks (128 ms each) the step hands it; the status line follows every click at once.
+// blocks (50 ms each) the step hands it; the status line follows every click at once.
 TEST_F(FrmBildviewerTest, AbspielenPauseUndStoppAmStreifen)
 {
     platform::WaehleMedienbackend();
     Serverwahl wahl;
     fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), wahl.Fabrik()); };
-    testhilfe::SchreibeStilleWav(ordner + "/stille.wav");  // 2 s at 8 kHz: 16 blocks
+    testhilfe::SchreibeStilleWav(ordner + "/stille.wav");  // 2 s at 8 kHz: 40 blocks
     fenster->FuelleDateiliste(ordner, "*.*");
     waehleNur("stille.wav");
     IMedienspieler* spieler = fenster->Vorschau().Spieler();
@@ -889,9 +902,9 @@ TEST_F(FrmBildviewerTest, AbspielenPauseUndStoppAmStreifen)
         int prozent;
     };
     std::vector<std::unique_ptr<testhilfe::Klangserver>> server;
-    for (const Schritt& s : {Schritt{"Abspielen", 0, 4, 512, 26}, Schritt{"Pause", 512, 0, 512, 26},
-                             Schritt{"Abspielen", 512, 0, 512, 26}, Schritt{"Stopp", 0, 0, 0, 0},
-                             Schritt{"Abspielen", 0, 16, 2000, 100}, Schritt{"Abspielen", 0, 16, 2000, 100},
+    for (const Schritt& s : {Schritt{"Abspielen", 0, 4, 200, 10}, Schritt{"Pause", 200, 0, 200, 10},
+                             Schritt{"Abspielen", 200, 0, 200, 10}, Schritt{"Stopp", 0, 0, 0, 0},
+                             Schritt{"Abspielen", 0, 40, 2000, 100}, Schritt{"Abspielen", 0, 40, 2000, 100},
                              Schritt{"Stopp", 0, 0, 0, 0}}) {
         SCOPED_TRACE(std::string(s.knopf) + " " + std::to_string(s.sofortMs));
         QToolButton* k = knopf(s.knopf);
@@ -1046,6 +1059,118 @@ TEST_F(FrmBildviewerTest, DieselbeMidiDateiWirdNurEinmalGerendert)
     }
 }
 
+// The status line tells of the chosen file only: after a sound played to its end, a file that
+// cannot be played (33 channels, 10 MHz, no rate, a damaged MIDI song, one gone from disk) puts it
+// at rest beside the message why, and a sound whose length is unknown shows where it is.
+TEST_F(FrmBildviewerTest, DieZeitanzeigeZeigtNieDieDesKlangsDavor)
+{
+    platform::WaehleMedienbackend();
+    testhilfe::Klangserver server(testhilfe::Klangserver::Art::Laeuft);
+    fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), server.Fabrik()); };
+    testhilfe::SchreibeStilleWav(ordner + "/stille.wav");
+    testhilfe::SchreibeStilleWav(ordner + "/weg.wav");
+    testhilfe::SchreibeBytes(ordner + "/kanaele.wav", testhilfe::WavBytes(8000, 33, 16, 800));
+    testhilfe::SchreibeBytes(ordner + "/zehn.wav", testhilfe::WavBytes(10'000'000, 1, 16, 1000));
+    testhilfe::SchreibeBytes(ordner + "/ohne.wav", testhilfe::WavBytes(0, 1, 16, 1000));
+    auto stumm = testhilfe::MidiNote(2);
+    stumm[testhilfe::kMidiAnschlag] = 0;
+    testhilfe::SchreibeBytes(ordner + "/stumm.mid", stumm);
+    // An Ogg file cut short does not tell its length (ten seconds of a 400 Hz square wave).
+    auto ton = testhilfe::WavBytes(8000, 1, 16, 8000 * 10);
+    for (size_t i = 44; i + 1 < ton.size(); i += 2)
+        ton[i + 1] = (i / 2) % 20 < 10 ? 0x20 : 0xE0;
+    testhilfe::SchreibeBytes(mOrdner + "ganz.wav", ton);
+    ASSERT_EQ(platform::WavAlsOgg(mOrdner + "ganz.wav", mOrdner + "ganz.ogg"), std::nullopt);
+    auto ogg = testhilfe::LiesBytes(mOrdner + "ganz.ogg");
+    ogg.resize(ogg.size() * 2 / 3);
+    testhilfe::SchreibeBytes(ordner + "/kurz.ogg", ogg);
+    fenster->FuelleDateiliste(ordner, "*.*");
+    const auto meldung = [&] {
+        const QLabel* l = fenster->findChild<QLabel*>(QStringLiteral("lblMeldung"));
+        return l && !l->isHidden() && !l->text().isEmpty();
+    };
+    struct Fall {
+        std::string datei;
+        const char* status;
+        bool gemeldet;
+    };
+    for (const Fall& f : {Fall{"kanaele.wav", "OK", true}, Fall{"zehn.wav", "OK", true}, Fall{"ohne.wav", "OK", true},
+                          Fall{"stumm.mid", "OK", true}, Fall{"weg.wav", "OK", true}, Fall{"kurz.ogg", " 00:00", false}}) {
+        SCOPED_TRACE(f.datei);
+        waehleNur("stille.wav");
+        IMedienspieler* spieler = fenster->Vorschau().Spieler();
+        ASSERT_NE(spieler, nullptr);
+        MedienStreifen(*spieler)->findChildren<QToolButton*>().at(0)->click();
+        ASSERT_TRUE(warteBis([&] { return fenster->ProgressBar1->value() == 100; }));
+        EXPECT_EQ(fenster->lblStatus->text(), QStringLiteral(" 00:02 von 00:02"));
+        if (f.datei == "weg.wav")
+            fs::remove(ordner + "/weg.wav");  // still listed: the folder's watch has not told yet
+        waehleNur(f.datei);
+        if (f.gemeldet) {
+            ASSERT_TRUE(warteBis(meldung));
+        } else {
+            ASSERT_TRUE(spieler->Position());
+            EXPECT_FALSE(meldung());
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(fenster->lblStatus->text().toStdString(), f.status);
+        EXPECT_EQ(fenster->ProgressBar1->value(), 0);
+    }
+}
+
+// A chosen file that cannot be opened ends what the file before was doing: a MIDI song still
+// being rendered stops, is never written and never plays, though ▶ was pressed for it.
+TEST_F(FrmBildviewerTest, EineUnlesbareWahlBeendetDasLiedDavor)
+{
+    testhilfe::Klangserver server(testhilfe::Klangserver::Art::Laeuft);
+    fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), server.Fabrik()); };
+    testhilfe::SchreibeBytes(ordner + "/lang.mid", testhilfe::MidiNote(34, 0x400000));  // renders for a while
+    testhilfe::SchreibeStilleWav(ordner + "/weg.wav");
+    fenster->FuelleDateiliste(ordner, "*.*");
+    waehleNur("lang.mid");
+    IMedienspieler* spieler = fenster->Vorschau().Spieler();
+    ASSERT_TRUE(warteBis([&] { return spieler->Vorbereitung().value_or(0) >= 1; }));
+    MedienStreifen(*spieler)->findChildren<QToolButton*>().at(0)->click();
+    fs::remove(ordner + "/weg.wav");
+    waehleNur("weg.wav");
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(fs::exists(platform::Zwischenwav(ordner + "/lang.mid", album::kern().Programmpfad + "Temp/", "midi")));
+    EXPECT_EQ(server.Verbindungen(), 0);
+}
+
+// A rendered MIDI song is handed over once to the song chosen: chosen again after another choice,
+// it plays at once from its wave file; chosen again while the finished render's result is still on
+// its way to the window, it takes that render instead of starting anew.
+TEST_F(FrmBildviewerTest, EinFertigGerendertesLiedWirdUebergeben)
+{
+    testhilfe::Klangserver server(testhilfe::Klangserver::Art::Laeuft);
+    fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), server.Fabrik()); };
+    testhilfe::SchreibeBytes(ordner + "/lied.mid", testhilfe::MidiNote(2));
+    fenster->FuelleDateiliste(ordner, "*.*");
+    const std::string wav = platform::Zwischenwav(ordner + "/lied.mid", album::kern().Programmpfad + "Temp/", "midi");
+    waehleNur("lied.mid");
+    IMedienspieler* spieler = fenster->Vorschau().Spieler();
+    ASSERT_TRUE(warteBis([&] { return spieler->Laenge().value_or(0) > 0; }));
+    waehleNur("a.jpg");
+    waehleNur("lied.mid");
+    EXPECT_TRUE(warteBis([&] { return spieler->Laenge().value_or(0) > 0; })) << "waits for a render handed over before";
+
+    waehleNur("a.jpg");
+    fs::remove(wav);
+    waehleNur("lied.mid");
+    // The window's events wait meanwhile: the render's result stays on its way.
+    for (QDeadlineTimer frist(20'000); !fs::exists(wav) && !frist.hasExpired();)
+        QThread::msleep(10);
+    ASSERT_TRUE(fs::exists(wav));
+    waehleNur("a.jpg");
+    waehleNur("lied.mid");
+    EXPECT_EQ(spieler->Vorbereitung(), 100) << "the render made, not a new one";
+    const int vorher = server.Verbindungen();
+    MedienStreifen(*spieler)->findChildren<QToolButton*>().at(0)->click();
+    EXPECT_TRUE(warteBis([&] { return server.Verbindungen() == vorher + 1; }));
+}
+
 TEST_F(FrmBildviewerTest, EchterSpielerLehntUnspielbaresAbOhneAbsturz)
 {
     platform::WaehleMedienbackend();
@@ -1133,6 +1258,49 @@ TEST_F(FrmBildviewerTest, EchterSpielerKenntDieLaengeEinerWavDatei)
     EXPECT_TRUE(meldungen.empty()) << meldungen.front();
     EXPECT_NEAR(static_cast<double>(spieler->Laenge().value_or(0)), 2000.0, 50.0);
     spieler->Schliesse();
+}
+
+// Every sound a page plays is a sound here too: the media filter lists it, its file information
+// tells its format where a picture tells its size, and the preview plays it, through libsndfile or,
+// what that does not read, decoded by Qt's media backend first (where ffmpeg can make the file).
+TEST_F(FrmBildviewerTest, JederSeitenklangIstHierEinKlang)
+{
+    platform::WaehleMedienbackend();
+    testhilfe::Klangserver server(testhilfe::Klangserver::Art::Laeuft);
+    fenster->MedienspielerFabrik = [&] { return NeuerMedienspieler(fenster.get(), server.Fabrik()); };
+    testhilfe::SchreibeStilleWav(ordner + "/stille.wav");
+    ASSERT_EQ(platform::WavAlsOgg(ordner + "/stille.wav", ordner + "/lied.ogg"), std::nullopt);
+    struct Fall {
+        std::string name;
+        const char* format;  // what the file information names, "" for nothing
+        int64_t laengeMs;
+    };
+    std::vector<Fall> faelle{{"lied.ogg", "Format: Ogg Vorbis, 8000 Hz, Mono", 2000}};
+    for (const Fall& f : {Fall{"ton.flac", "Format: FLAC, ", 1000}, Fall{"ton.aiff", "Format: AIFF, ", 1000},
+                          Fall{"ton.m4a", "", 1000}, Fall{"ton.wma", "", 1000}})
+        if (testhilfe::SchreibeTon(ordner + "/" + f.name))
+            faelle.push_back(f);
+    fenster->cmbPattern->setCurrentIndex(fenster->cmbPattern->findText(QStringLiteral("Alle unterstützten Mediadateien")));
+    fenster->cmbPattern_Click();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_NE(item(f.name), 0);
+        fenster->ListView1_ItemClick(item(f.name));
+        const std::string info = fenster->TxtFileinfo->toPlainText().toStdString();
+        EXPECT_EQ(info.find("Bildgröße"), std::string::npos) << info;
+        if (*f.format) {
+            EXPECT_NE(info.find(f.format), std::string::npos) << info;
+        }
+        const int vorher = server.Verbindungen();
+        waehleNur(f.name);
+        IMedienspieler* spieler = fenster->Vorschau().Spieler();
+        ASSERT_NE(spieler, nullptr);
+        ASSERT_TRUE(warteBis([&] { return spieler->Laenge().value_or(0) > 0; }));
+        EXPECT_NEAR(static_cast<double>(*spieler->Laenge()), static_cast<double>(f.laengeMs), 100.0);
+        MedienStreifen(*spieler)->findChildren<QToolButton*>().at(0)->click();
+        EXPECT_TRUE(warteBis([&] { return server.Verbindungen() == vorher + 1; }));
+        waehleNur("");
+    }
 }
 
 TEST_F(FrmBildviewerTest, VorlagenmodusSperrtAuswahlbefehle)

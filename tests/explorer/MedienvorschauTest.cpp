@@ -24,10 +24,12 @@ protected:
 
 TEST(Mediendateien, EndungenUndCdSpuren)
 {
+    // Every sound the program plays (a page's sound too) is a media file here.
     for (const char* n : {"a.wav", "A.MID", "x.avi", "x.wmv", "film.mpeg", "x.mp3", "x.mpg", "x.mp2", "x.mp1",
-                          "Film.MP4", "Track05.cda"})
+                          "Film.MP4", "Track05.cda", "lied.ogg", "LIED.FLAC", "a.aiff", "a.aif", "x.opus", "x.wma",
+                          "x.m4a", "lied.midi", "x.au"})
         EXPECT_TRUE(IstMediendatei(n)) << n;
-    for (const char* n : {"a.jpg", "a.mp4.txt", "wav", "", "x.mpeg.txt"})
+    for (const char* n : {"a.jpg", "a.mp4.txt", "wav", "", "x.mpeg.txt", "a.oggx", "au", "notiz.txt"})
         EXPECT_FALSE(IstMediendatei(n)) << n;
 
     const std::pair<const char*, int> spuren[] = {
@@ -85,9 +87,12 @@ TEST_F(MedienvorschauTest, StatustextUndProzent)
         {"/m/a.wav", 45'000, 200'000, " 00:45 von 03:20", 22},  // 22.5 rounds half to even
         {"/m/a.MP3", 9'000, 3'723'000, " 00:09 von 1:02:03", 0},
         {"/m/film.mpeg", 100'000, 200'000, " 01:40 von 03:20", 50},
+        {"/m/lied.ogg", 45'000, 200'000, " 00:45 von 03:20", 22},
         {"/m/a.wav", 5'000, 0, " 00:05 von 00:00", std::nullopt},  // a length of 0 leaves the bar
-        {"/m/a.wav", std::nullopt, 200'000, std::nullopt, std::nullopt},
-        {"/m/a.wav", 5'000, std::nullopt, std::nullopt, std::nullopt},
+        // Never the times of the file before: nothing of this one plays (it cannot be played, or
+        // is still loading), or its length is unknown.
+        {"/m/a.wav", std::nullopt, 200'000, "OK", 0},
+        {"/m/b.wav", 5'000, std::nullopt, " 00:05", 0},
     };
     for (const Fall& f : faelle) {
         vorschau.Starte(f.datei);
@@ -113,6 +118,7 @@ TEST_F(MedienvorschauTest, KeinStatusOhneGeraetOderFuerAndereEndungen)
 {
     EXPECT_FALSE(vorschau.Status().text);
     vorschau.Starte("/m/bild.jpg");
+    EXPECT_FALSE(vorschau.Status().text) << "no rest either: the box may carry another command's report";
     z.position = 1'000;
     z.laenge = 2'000;
     EXPECT_FALSE(vorschau.Status().text);

@@ -12,6 +12,7 @@
 #include "album/Kern.h"
 #include "support/TestUmgebung.h"
 #include "tools/explorer/Dateityp.h"
+#include "tools/explorer/Medienvorschau.h"
 #include "tools/explorer/Ordnerliste.h"
 
 namespace {
@@ -194,7 +195,7 @@ TEST(Dateityp, EintraegeUndWahl)
     EXPECT_EQ(e[30], "*.*");
     EXPECT_EQ(WaehleDateityp("ALBUMVORLAGEN").muster, "*.jpg");
     EXPECT_FALSE(WaehleDateityp("Albumvorlagen").layout);
-    EXPECT_EQ(WaehleDateityp("ALLE UNTERSTÜTZTEN MEDIADATEIEN").muster, kMusterMedien);
+    EXPECT_EQ(WaehleDateityp("ALLE UNTERSTÜTZTEN MEDIADATEIEN").muster, Medienmuster());
     EXPECT_EQ(WaehleDateityp("*.bmp   Windows Bitmap").muster, "*.bmp");
     EXPECT_EQ(WaehleDateityp("*.*").muster, "*.*");
     EXPECT_EQ(GueltigerMusterIndex(30), 30);

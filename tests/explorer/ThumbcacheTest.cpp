@@ -213,17 +213,20 @@ TEST_F(ThumbcacheTest, FrischeNachZeitUndKastengroesse)
 TEST_F(ThumbcacheTest, MedienUndUnlesbaresBekommenIhreBilder)
 {
     std::ofstream(mBilder + "text.jpg") << "no picture here";
-    std::ofstream(mBilder + "ton.wav") << "RIFF";
     const Thumbnail fehler = mache("text.jpg");
-    const Thumbnail medien = mache("ton.wav");
     const auto fb = Fehlerbild(), mb = Medienbild();
     EXPECT_EQ(fehler.quelle, (platform::Bildgroesse{fb->Width(), fb->Height()}));
-    EXPECT_EQ(medien.quelle, (platform::Bildgroesse{mb->Width(), mb->Height()}));
     EXPECT_EQ(fehler.ablage, Thumbnail::Ablage::Gespeichert);
     const auto bytes = testhilfe::LiesBytes(thumb("text.jpg"));
     EXPECT_EQ(LeseThumbTrailer(bytes), (platform::Bildgroesse{fb->Width(), fb->Height()}));
-    // The two stand-ins differ, so the user can tell them apart.
-    EXPECT_NE(Pixel(*fehler.bild, 60, 5), Pixel(*medien.bild, 60, 5));
+    // Every sound the program plays shows the media picture; the two stand-ins differ, so the user
+    // can tell them apart.
+    for (const char* name : {"ton.wav", "ton.ogg", "ton.flac", "ton.aiff", "lied.midi", "ton.wma"}) {
+        std::ofstream(mBilder + name) << "RIFF";
+        const Thumbnail medien = mache(name);
+        EXPECT_EQ(medien.quelle, (platform::Bildgroesse{mb->Width(), mb->Height()})) << name;
+        EXPECT_NE(Pixel(*fehler.bild, 60, 5), Pixel(*medien.bild, 60, 5)) << name;
+    }
 }
 
 TEST_F(ThumbcacheTest, NurImCacheWirdGeschrieben)

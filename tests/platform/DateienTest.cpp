@@ -198,14 +198,20 @@ TEST_F(DateienTest, GeschuetzteZieleBleibenUnberuehrt)
     }
 }
 
-// In a folder the user may not write, a new file, a replacement, a copy and a rename are refused
-// as the folder's failure, whether the system says EACCES (its write bits) or EPERM (an
-// unchangeable folder, which stops root too); the old file stays.
+// In a folder the user may not write, a new file, a replacement, a copy, a rename and a removal
+// (checked before it is tried) are refused as the folder's failure, whether the system says EACCES
+// (its write bits) or EPERM (an unchangeable folder, which stops root too), also for a file of
+// another user (where the tests may give it one); the old files stay.
 TEST_F(DateienTest, GesperrterOrdnerIstDerGrund)
 {
     const std::string ordner = mOrdner + "gesperrt/";
     ASSERT_TRUE(fs::create_directory(ordner));
     ASSERT_FALSE(SchreibeAtomar(ordner + "alt.apr", Bytes{1}));
+    ASSERT_FALSE(SchreibeAtomar(ordner + "fremd.apr", Bytes{3}));
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown((ordner + "fremd.apr").c_str(), 4711, 4711), 0);
+    }
+    EXPECT_FALSE(PruefeEntfernen(ordner + "alt.apr"));
     const testhilfe::Ordnersperre sperre(ordner);
     if (!sperre.Gesperrt())
         GTEST_SKIP() << "the folder cannot be locked here";
@@ -218,6 +224,9 @@ TEST_F(DateienTest, GesperrterOrdnerIstDerGrund)
         {"ersetzt", [&] { return SchreibeAtomar(ordner + "alt.apr", Bytes{2}); }},
         {"kopiert", [&] { return KopiereAtomar(ordner + "alt.apr", ordner + "kopie.apr"); }},
         {"umbenannt", [&] { return BenenneUm(ordner + "alt.apr", ordner + "neu.apr", false); }},
+        {"fremde umbenannt", [&] { return BenenneUm(ordner + "fremd.apr", ordner + "neu.apr", false); }},
+        {"entfernt", [&] { return PruefeEntfernen(ordner + "alt.apr"); }},
+        {"fremde entfernt", [&] { return PruefeEntfernen(ordner + "fremd.apr"); }},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -227,7 +236,7 @@ TEST_F(DateienTest, GesperrterOrdnerIstDerGrund)
         EXPECT_TRUE(fehler->imOrdner);
     }
     EXPECT_EQ(LeseDatei(ordner + "alt.apr"), Bytes{1});
-    EXPECT_EQ(std::distance(fs::directory_iterator(ordner), {}), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner), {}), 2);
 }
 
 TEST_F(DateienTest, KeineDateiAlsZiel)

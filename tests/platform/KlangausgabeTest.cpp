@@ -46,7 +46,8 @@ TEST_F(Klangausgabe, DerServerBekommtKeinFormatDasErNichtNimmt)
 
 // Every header through the sound entry: what the output takes plays through it in its own format
 // and length; a rate or channel count beyond it is refused before anything connects, with the
-// reason in the user's language; a header libsndfile refuses is no sound.
+// reason in the user's language, also a rate libsndfile itself refuses (none, or one past 2³¹ Hz,
+// which it reads as negative); any other header libsndfile refuses is no sound.
 TEST_F(Klangausgabe, JederKopfEndetImRichtigenAusgang)
 {
     struct Fall {
@@ -65,10 +66,19 @@ TEST_F(Klangausgabe, JederKopfEndetImRichtigenAusgang)
         {"40 Kanäle", testhilfe::WavBytes(8000, 40, 16, 100), Klangfehler::Art::Format, {}, 0,
          "Die Klangausgabe nimmt 1 bis 32 Kanäle, die Datei hat 40.",
          "The sound output takes 1 to 32 channels; the file has 40."},
-        {"0 Hz", testhilfe::WavBytes(0, 1, 16, 1000), Klangfehler::Art::Lesen, {}, 0, nullptr, nullptr},
+        {"0 Hz", testhilfe::WavBytes(0, 1, 16, 1000), Klangfehler::Art::Format, {}, 0,
+         "Die Klangausgabe nimmt Abtastraten von 1 bis 384000 Hz, die Datei hat 0 Hz.",
+         "The sound output takes sample rates of 1 to 384000 Hz; the file has 0 Hz."},
+        {"2³¹ Hz", testhilfe::WavBytes(2'147'483'648u, 1, 16, 1000), Klangfehler::Art::Format, {}, 0,
+         "Die Klangausgabe nimmt Abtastraten von 1 bis 384000 Hz, die Datei hat 2147483648 Hz.",
+         "The sound output takes sample rates of 1 to 384000 Hz; the file has 2147483648 Hz."},
+        {"2³² − 1 Hz", testhilfe::WavBytes(4'294'967'295u, 2, 16, 1000), Klangfehler::Art::Format, {}, 0,
+         "Die Klangausgabe nimmt Abtastraten von 1 bis 384000 Hz, die Datei hat 4294967295 Hz.",
+         "The sound output takes sample rates of 1 to 384000 Hz; the file has 4294967295 Hz."},
         {"0 Kanäle", testhilfe::WavBytes(8000, 0, 16, 0), Klangfehler::Art::Lesen, {}, 0, nullptr, nullptr},
         {"8 Bit, mono, 7777 Hz", testhilfe::WavBytes(7777, 1, 8, 7777), std::nullopt, {7777, 1}, 1000, nullptr, nullptr},
         {"384 kHz", testhilfe::WavBytes(384'000, 2, 16, 3840), std::nullopt, {384'000, 2}, 10, nullptr, nullptr},
+        {"1 Hz", testhilfe::WavBytes(1, 1, 16, 3), std::nullopt, {20, 1}, 3000, nullptr, nullptr},
         {"32 Kanäle", testhilfe::WavBytes(8000, 32, 16, 800), std::nullopt, {8000, 32}, 100, nullptr, nullptr},
     };
     for (const Fall& f : faelle) {
@@ -124,4 +134,33 @@ TEST_F(Klangausgabe, EineUnbekannteLaengeIstKeineZahl)
     EXPECT_GT(*klang->LaengeMs(), 0);
     EXPECT_LT(*klang->LaengeMs(), 10'000);
     EXPECT_EQ(klang->PositionMs(), *klang->LaengeMs());
+}
+
+// The output writes a sound in blocks of a tenth of a second at most, at any rate, so a stop or
+// a pause, which the playing thread looks for between two blocks, acts within that time. A sound
+// slower than a block's frame goes to the server with its frames repeated: as long as the file.
+TEST_F(Klangausgabe, BloeckeDauernHoechstensEineZehntelsekunde)
+{
+    struct Fall {
+        int rate;
+        int kanaele;
+        uint32_t frames;
+        int stromrate;  // what reaches the server
+    };
+    for (const Fall& f : {Fall{1, 1, 3, 20}, Fall{7, 2, 4, 21}, Fall{19, 1, 2, 38}, Fall{20, 1, 20, 20},
+                          Fall{8000, 1, 16'000, 8000}, Fall{44'100, 2, 44'100, 44'100}, Fall{384'000, 6, 3840, 384'000}}) {
+        SCOPED_TRACE(std::to_string(f.rate) + " Hz");
+        testhilfe::SchreibeBytes(pfad("ton.wav"), testhilfe::WavBytes(static_cast<uint32_t>(f.rate),
+                                                                      static_cast<uint16_t>(f.kanaele), 16, f.frames));
+        Klangfehler fehler;
+        const std::unique_ptr<Klangwiedergabe> klang = Klangwiedergabe::Oeffne(pfad("ton.wav"), fehler);
+        ASSERT_NE(klang, nullptr) << KlangfehlerText(fehler, false);
+        testhilfe::Klangserver server(testhilfe::Klangserver::Art::Laeuft);
+        klang->Spiele(0, server.Fabrik());
+        ASSERT_TRUE(endet(*klang));
+        EXPECT_EQ(server.Formate(), (std::vector<std::pair<int, int>>{{f.stromrate, f.kanaele}}));
+        EXPECT_LE(server.GroessterBlock() * 10, static_cast<size_t>(f.stromrate));
+        EXPECT_EQ(server.Genommen() * f.rate, int64_t{f.frames} * f.stromrate) << "as long as the file";
+        EXPECT_EQ(klang->PositionMs(), klang->LaengeMs());
+    }
 }

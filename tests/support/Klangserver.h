@@ -3,8 +3,9 @@
 // can refuse every connection (no server), go away for good after the first block (killed while a
 // sound plays), keep a write waiting until it is let go (a server that hangs) or take the blocks
 // one by one as the test hands them on, with a number of frames still to be heard (a server that
-// plays them). It keeps the formats it was asked for.
+// plays them). It keeps the formats it was asked for, and what the sounds wrote to it.
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdint>
 #include <fstream>
@@ -73,11 +74,17 @@ public:
         mZustand->ausstehend = ausstehend;
         mZustand->cv.notify_all();
     }
-    // The frames the stepping server took.
+    // The frames the running or the stepping server took.
     [[nodiscard]] int64_t Genommen() const
     {
         const std::lock_guard sperre(mZustand->m);
         return mZustand->genommen;
+    }
+    // The most frames one write handed over.
+    [[nodiscard]] size_t GroessterBlock() const
+    {
+        const std::lock_guard sperre(mZustand->m);
+        return mZustand->groessterBlock;
     }
     // A waiting write fails, as it would when the hanging server is finally killed.
     void LasseLos()
@@ -100,6 +107,7 @@ private:
         int frei = 0;
         int64_t genommen = 0;
         int64_t ausstehend = 0;
+        size_t groessterBlock = 0;
     };
 
     class Strom : public platform::IKlangstrom {
@@ -108,6 +116,7 @@ private:
         bool Schreibe(const int16_t*, size_t frames) override
         {
             std::unique_lock sperre(mZ->m);
+            mZ->groessterBlock = std::max(mZ->groessterBlock, frames);
             if (mZ->art == Art::Schrittweise) {
                 mZ->cv.wait(sperre, [this] { return mZ->frei > 0 || mZ->losgelassen; });
                 if (mZ->frei == 0)
@@ -125,6 +134,7 @@ private:
                 mZ->cv.wait(sperre, [this] { return mZ->losgelassen; });
                 return false;
             }
+            mZ->genommen += static_cast<int64_t>(frames);
             return true;
         }
         int64_t Ausstehend() override

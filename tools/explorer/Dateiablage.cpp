@@ -100,9 +100,8 @@ bool endgueltigLoeschen(const std::string& pfad, const std::string& grund, OhneP
     return ohne == OhnePapierkorb::AlleLoeschen;
 }
 
-// To the trash where the desktop has one; removed for good only when the user agrees. A file the
-// user keeps is no failure.
-// Moves the file to the trash; the reason when the trash cannot take it.
+// Moves the file to the trash; when the trash cannot take it, the reason in the user's language
+// where it is known ("" otherwise: the desktop's own words are English).
 std::optional<std::string> inDenPapierkorb(const std::string& pfad)
 {
     GFile* datei = g_file_new_for_path(pfad.c_str());
@@ -111,16 +110,22 @@ std::optional<std::string> inDenPapierkorb(const std::string& pfad)
     g_object_unref(datei);
     if (ok)
         return std::nullopt;
-    std::string grund = fehler ? fehler->message : "";
+    const bool keiner = g_error_matches(fehler, G_IO_ERROR, G_IO_ERROR_NOT_SUPPORTED);
     g_clear_error(&fehler);
-    return grund;
+    return keiner ? album::Text("auf diesem Laufwerk gibt es keinen Papierkorb", "there is no trash on this drive")
+                  : std::string();
 }
 
+// To the trash where the desktop has one; removed for good only when the user agrees. A file the
+// user keeps is no failure. A delete changes the folder: where the folder takes no change, neither
+// the trash nor a delete for good can take the file, and nothing is asked.
 std::optional<platform::DateiFehler> entferne(const std::string& pfad, OhnePapierkorb& ohne,
                                               const album::Rueckfrage& frage)
 {
     if (!vorhanden(pfad))
         return platform::DateiFehler{std::strerror(ENOENT), ENOENT};
+    if (auto f = platform::PruefeEntfernen(pfad))
+        return f;
     const auto grund = inDenPapierkorb(pfad);
     if (!grund || !endgueltigLoeschen(pfad, *grund, ohne, frage))
         return std::nullopt;
@@ -129,13 +134,14 @@ std::optional<platform::DateiFehler> entferne(const std::string& pfad, OhnePapie
     return std::nullopt;
 }
 
-album::Nachricht loeschfehler(const std::string& name, const platform::DateiFehler& f)
+// The folder the files lie in is named where it refused the delete.
+album::Nachricht loeschfehler(const std::string& ordner, const std::string& name, const platform::DateiFehler& f)
 {
     const std::string cr(1, CR);
-    return {album::Englisch()
-                ? "Error while deleting the file: " + name + cr + cr + "Errordescription: " + album::Fehlertext(f)
-                : "Fehler beim Löschen der Datei " + name + " aufgetreten." + cr + cr + "Fehlerbeschreibung: " +
-                      album::Fehlertext(f),
+    const std::string grund = album::Fehlertext(f, ordner);
+    return {album::Englisch() ? "Error while deleting the file: " + name + cr + cr + "Errordescription: " + grund
+                              : "Fehler beim Löschen der Datei " + name + " aufgetreten." + cr + cr +
+                                    "Fehlerbeschreibung: " + grund,
             album::Stil::Stopp, album::Text("Fehler", "Error")};
 }
 
@@ -260,11 +266,11 @@ bool LoescheDateien(const std::string& ordner, const std::vector<std::string>& n
             continue;
         }
         if (auto f = entferne(o + name, ohne, frage))
-            fehler(loeschfehler(name, *f));
+            fehler(loeschfehler(ordner, name, *f));
         if (vorlagen && name.size() > 3) {
             const std::string vorlage = name.substr(0, name.size() - 3) + "vor";
             if (auto f = entferne(o + vorlage, ohne, frage))
-                fehler(loeschfehler(vorlage, *f));
+                fehler(loeschfehler(ordner, vorlage, *f));
         }
     }
     return true;

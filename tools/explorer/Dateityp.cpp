@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "album/Kern.h"
+#include "tools/explorer/Medienvorschau.h"
 
 namespace explorer {
 
@@ -12,14 +13,15 @@ namespace {
 struct Sammeleintrag {
     const char* deutsch;
     const char* englisch;
-    const char* muster;
+    std::string (*muster)();
     bool layout;
 };
 
-const Sammeleintrag kAlleBilder{"Alle unterstützten Bilddateien", "All supported picture files", kMusterBilder, true};
-const Sammeleintrag kAlleMedien{"Alle unterstützten Mediadateien", "All supported media files", kMusterMedien, true};
-const Sammeleintrag kAlleDateien{"Alle unterstützten Dateien", "All supported files", kMusterAlle, true};
-const Sammeleintrag kVorlagen{"Albumvorlagen", "Album templates", "*.jpg", false};
+const Sammeleintrag kAlleBilder{"Alle unterstützten Bilddateien", "All supported picture files",
+                                [] { return std::string(kMusterBilder); }, true};
+const Sammeleintrag kAlleMedien{"Alle unterstützten Mediadateien", "All supported media files", Medienmuster, true};
+const Sammeleintrag kAlleDateien{"Alle unterstützten Dateien", "All supported files", MusterAlle, true};
+const Sammeleintrag kVorlagen{"Albumvorlagen", "Album templates", [] { return std::string("*.jpg"); }, false};
 
 std::string text(const Sammeleintrag& e)
 {
@@ -32,6 +34,13 @@ QString kleinUnicode(std::string_view text)
 }
 
 }  // namespace
+
+std::string MusterAlle()
+{
+    // The pictures of the first programs, the media, then the pictures added later.
+    return "*.bmp;*.ico;*.gif;*.jpg;*.jpeg;*.png;*.pcx;*.tga;*.wmf;*.emf;" + Medienmuster() +
+           ";*.wbmp;*.pbm;*.pgm;*.ppm;*.pbmraw;*.pgmraw;*.ppmraw;*.psd;*.jbig;*.jbg;*.ras;*.iff;*.lbm;*.cut;*.pcd;*.koala";
+}
 
 std::string EintragVorlagen()
 {
@@ -69,8 +78,8 @@ std::vector<std::string> DateitypEintraege()
         "*.lbm   Deluxe Paint package",
         album::Text("*.koala   Commodore 64 Grafikformat", "*.koala   Commodore 64 graphics format"),
         "*.cut   Dr.Halo bitmap",
-        kMusterMedien,
-        kMusterAlle,
+        Medienmuster(),
+        MusterAlle(),
         "*.*",
     };
 }
@@ -82,7 +91,7 @@ Dateitypwahl WaehleDateityp(std::string_view text)
     const QString gewaehlt = kleinUnicode(text);
     for (const Sammeleintrag* e : {&kVorlagen, &kAlleBilder, &kAlleMedien, &kAlleDateien})
         if (gewaehlt == kleinUnicode(e->deutsch) || gewaehlt == kleinUnicode(e->englisch))
-            return {e->muster, e->layout};
+            return {e->muster(), e->layout};
     const size_t luecke = text.find("   ");
     return {std::string(luecke == std::string_view::npos ? text : text.substr(0, luecke)), true};
 }

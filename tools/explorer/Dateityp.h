@@ -8,15 +8,12 @@
 
 namespace explorer {
 
-// Every picture type the program reads, and every picture and media type.
+// Every picture type the program reads.
 inline constexpr const char* kMusterBilder =
     "*.bmp;*.ico;*.gif;*.jpg;*.jpeg;*.png;*.pcx;*.tga;*.wmf;*.emf;*.wbmp;*.pbm;*.pgm;*.ppm;*.pbmraw;*.pgmraw;"
     "*.ppmraw;*.psd;*.jbig;*.jbg;*.ras;*.iff;*.lbm;*.cut;*.pcd;*.koala";
-inline constexpr const char* kMusterMedien = "*.mid;*.wav;*.avi;*.wmv;*.mpeg;*.mp3;*.mpg;*.mp2;*.mp1;*.mp4;*.cda";
-inline constexpr const char* kMusterAlle =
-    "*.bmp;*.ico;*.gif;*.jpg;*.jpeg;*.png;*.pcx;*.tga;*.wmf;*.emf;*.mid;*.wav;*.avi;*.wmv;*.mpeg;*.mp3;*.mpg;"
-    "*.mp2;*.mp1;*.mp4;*.cda;*.wbmp;*.pbm;*.pgm;*.ppm;*.pbmraw;*.pgmraw;*.ppmraw;*.psd;*.jbig;*.jbg;*.ras;*.iff;*.lbm;"
-    "*.cut;*.pcd;*.koala";
+// Every picture and media type (the media types are `Medienmuster`'s).
+[[nodiscard]] std::string MusterAlle();
 // The entry of the template catalogue view, in the chosen language.
 [[nodiscard]] std::string EintragVorlagen();
 

@@ -39,14 +39,19 @@ std::string bittiefe(int format)
 
 std::string hauptformat(int format)
 {
+    const int art = format & SF_FORMAT_SUBMASK;
     switch (format & SF_FORMAT_TYPEMASK) {
     case SF_FORMAT_WAV:
     case SF_FORMAT_WAVEX:
     case SF_FORMAT_RF64: return "WAV";
-    case SF_FORMAT_MPEG: {
-        const int art = format & SF_FORMAT_SUBMASK;
-        return art == SF_FORMAT_MPEG_LAYER_I ? "MP1" : art == SF_FORMAT_MPEG_LAYER_II ? "MP2" : "MP3";
-    }
+    case SF_FORMAT_W64: return "W64";
+    case SF_FORMAT_AIFF: return "AIFF";
+    case SF_FORMAT_AU: return "AU";
+    case SF_FORMAT_CAF: return "CAF";
+    case SF_FORMAT_VOC: return "VOC";
+    case SF_FORMAT_FLAC: return "FLAC";
+    case SF_FORMAT_OGG: return art == SF_FORMAT_OPUS ? "Ogg Opus" : "Ogg Vorbis";
+    case SF_FORMAT_MPEG: return art == SF_FORMAT_MPEG_LAYER_I ? "MP1" : art == SF_FORMAT_MPEG_LAYER_II ? "MP2" : "MP3";
     default: return {};
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the explorer's file information says about a sound file in place of a picture size: its
-// length and format as far as the file tells them. Wave and MPEG audio are read through
-// libsndfile, a MIDI file's header by hand (its length would need the whole song played through).
+// length and format as far as the file tells them. What libsndfile reads (wave, AIFF, FLAC, Ogg,
+// MPEG audio, …) is read through it, a MIDI file's header by hand (its length would need the whole
+// song played through); of other sounds (WMA, AAC, …) it says nothing.
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,10 @@
 #include "tools/explorer/Medienvorschau.h"
 
+#include <algorithm>
 #include <array>
 
 #include "album/Kern.h"
+#include "platform/Klangnamen.h"
 #include "platform/Pfade.h"
 #include "platform/Zahlen.h"
 #include "tools/explorer/Ordnerliste.h"
@@ -11,15 +13,12 @@ namespace explorer {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kSpielendungen = {".wav", ".mid", ".avi", ".wmv", ".mpg",
-                                                            ".mp1", ".mp2", ".mp3", ".mp4", "mpeg"};
+// Videos, which play through Qt's media player in a window of their own.
+constexpr std::array<std::string_view, 5> kFilmendungen = {".avi", ".wmv", ".mpg", "mpeg", ".mp4"};
 
-bool istSpielendung(const std::string& endung)
+bool istCd(std::string_view name)
 {
-    for (std::string_view e : kSpielendungen)
-        if (endung == e)
-            return true;
-    return false;
+    return platform::Endung(name, 4) == ".cda";
 }
 
 int64_t anteil(double wert, double prozent)
@@ -34,10 +33,23 @@ int prozentVon(int64_t teil, int64_t ganz)
 
 }  // namespace
 
-bool IstMediendatei(std::string_view name)
+bool IstFilmdatei(std::string_view name)
 {
     const std::string e = platform::Endung(name, 4);
-    return e == ".cda" || istSpielendung(e);
+    return std::find(kFilmendungen.begin(), kFilmendungen.end(), e) != kFilmendungen.end();
+}
+
+bool IstMediendatei(std::string_view name)
+{
+    return istCd(name) || IstFilmdatei(name) || platform::IstKlangname(name);
+}
+
+std::string Medienmuster()
+{
+    std::string muster = platform::Klangmuster();
+    for (std::string_view e : kFilmendungen)
+        muster += ";*." + std::string(e.front() == '.' ? e.substr(1) : e);
+    return muster + ";*.cda";
 }
 
 int CdSpur(std::string_view name)
@@ -99,18 +111,20 @@ void Medienvorschau::Beende()
 Medienstatus Medienvorschau::Status() const
 {
     Medienstatus status;
-    if (!mSpieler)
+    if (!mSpieler || !IstMediendatei(mDatei))
         return status;
-    const std::string endung = platform::Endung(mDatei, 4);
     if (const std::optional<int> anteil = mSpieler->Vorbereitung()) {
         status.text = album::Text("Wird vorbereitet: ", "Preparing: ") + std::to_string(*anteil) + " %";
         status.prozent = *anteil;
         return status;
     }
+    // Whatever the device cannot tell of this file, the box never keeps the file before's times:
+    // nothing that plays (a file that cannot be played, a video still loading) puts it at rest,
+    // a sound whose length is unknown shows where it is.
     const std::optional<int64_t> position = mSpieler->Position();
     if (!position)
-        return status;
-    if (endung == ".cda") {
+        return RuhenderStatus();
+    if (istCd(mDatei)) {
         const std::optional<Cdspur> spur = mSpieler->Spur();
         if (!spur)
             return status;
@@ -119,14 +133,17 @@ Medienstatus Medienvorschau::Status() const
                       FormatiereDauer(spur->laengeMs);
         if (spur->laengeMs > 0)
             status.prozent = prozentVon(inSpur, spur->laengeMs);
-    } else if (istSpielendung(endung)) {
-        const std::optional<int64_t> laenge = mSpieler->Laenge();
-        if (!laenge)
-            return status;
-        status.text = " " + FormatiereDauer(*position) + album::Text(" von ", " of ") + FormatiereDauer(*laenge);
-        if (*laenge > 0)
-            status.prozent = prozentVon(*position, *laenge);
+        return status;
     }
+    const std::optional<int64_t> laenge = mSpieler->Laenge();
+    status.text = " " + FormatiereDauer(*position);
+    if (!laenge) {
+        status.prozent = 0;
+        return status;
+    }
+    *status.text += album::Text(" von ", " of ") + FormatiereDauer(*laenge);
+    if (*laenge > 0)
+        status.prozent = prozentVon(*position, *laenge);
     return status;
 }
 
@@ -135,15 +152,14 @@ void Medienvorschau::Springe(int x, int breite)
     if (!mSichtbar || !mSpieler || breite <= 0)
         return;
     const double prozent = x * 100.0 / breite;
-    const std::string endung = platform::Endung(mDatei, 4);
     int64_t start = 0;
-    if (endung == ".cda") {
+    if (istCd(mDatei)) {
         const std::optional<Cdspur> spur = mSpieler->Spur();
         if (!spur)
             return;
         mSpieler->Stoppe();
         start = spur->startMs + anteil(static_cast<double>(spur->laengeMs), prozent);
-    } else if (istSpielendung(endung)) {
+    } else if (IstMediendatei(mDatei)) {
         const std::optional<int64_t> laenge = mSpieler->Laenge();
         if (!laenge)
             return;

@@ -12,8 +12,13 @@
 
 namespace explorer {
 
-// True when the name's last four characters, lower-cased, are one of the media endings.
+// Whether the name is one of the media files the preview plays: a sound (`platform::IstKlangname`),
+// a video (`IstFilmdatei`) or a CD audio track (".cda").
 [[nodiscard]] bool IstMediendatei(std::string_view name);
+// Whether its last four characters, lower-cased, are one of the video endings.
+[[nodiscard]] bool IstFilmdatei(std::string_view name);
+// The file patterns of every media file ("*.mid;…;*.avi;…;*.cda"), for the file type filter.
+[[nodiscard]] std::string Medienmuster();
 // The track number of a CD audio track name (the two digits before ".cda": "Track05.cda" → 5);
 // 0 when the name has no such number.
 [[nodiscard]] int CdSpur(std::string_view name);
@@ -53,6 +58,12 @@ struct Medienstatus {
     std::optional<int> prozent;
 };
 
+// The status box at rest, with no preview reporting in it: "OK" and 0.
+[[nodiscard]] inline Medienstatus RuhenderStatus()
+{
+    return {"OK", 0};
+}
+
 class Medienvorschau {
 public:
     // The device is made on the first preview, so a window that never previews opens no audio.
@@ -64,7 +75,9 @@ public:
     // window closing. The caller resets the status box to "OK" and 0 afterwards.
     void Beende();
 
-    // The status for the open file; empty parts where the device reports nothing.
+    // The status for the open file: nothing for a file that is no media file; at rest while
+    // nothing of it plays (it cannot be played, or is still being loaded); its position alone
+    // while its length is unknown.
     [[nodiscard]] Medienstatus Status() const;
     // A click at `x` pixels on a progress bar `breite` pixels wide: plays from that point.
     void Springe(int x, int breite);

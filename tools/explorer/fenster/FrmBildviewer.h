@@ -242,6 +242,7 @@ private:
     [[nodiscard]] bool vorlagenmodus() const { return mModus == album::Explorermodus::Albumvorlagen; }
     void stoppeVorschau();
     void starteVorschau();
+    void zeigeMedienstatus(const Medienstatus& status);
     std::unique_ptr<IMedienspieler> macheMedienspieler();
     void platziereMedienstreifen();
     // A preview message joins those since the last choice; the next choice clears them.

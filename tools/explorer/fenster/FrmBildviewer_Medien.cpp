@@ -65,8 +65,7 @@ void FrmBildviewer::stoppeVorschau()
 {
     mVorschau.Beende();
     loescheMeldung();
-    lblStatus->setText(QStringLiteral("OK"));
-    ProgressBar1->setValue(0);
+    zeigeMedienstatus(RuhenderStatus());
 }
 
 void FrmBildviewer::platziereMedienstreifen()
@@ -91,7 +90,11 @@ void FrmBildviewer::platziereMedienstreifen()
 
 void FrmBildviewer::MMControl1_StatusUpdate()
 {
-    const Medienstatus status = mVorschau.Status();
+    zeigeMedienstatus(mVorschau.Status());
+}
+
+void FrmBildviewer::zeigeMedienstatus(const Medienstatus& status)
+{
     if (status.text)
         lblStatus->setText(QString::fromStdString(*status.text));
     if (status.prozent)

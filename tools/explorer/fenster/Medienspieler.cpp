@@ -18,6 +18,7 @@
 #include "album/Kern.h"
 #include "platform/Klangausgabe.h"
 #include "platform/Klangdecoder.h"
+#include "platform/Klangnamen.h"
 #include "platform/Midiklang.h"
 #include "platform/Wavdatei.h"
 #include "platform/Pfade.h"
@@ -28,13 +29,6 @@
 namespace explorer {
 
 namespace {
-
-// Video plays through Qt's media player, with its own window; every other file is a sound for the
-// program's own sound output.
-bool istVideo(const std::string& endung)
-{
-    return endung == ".avi" || endung == ".wmv" || endung == ".mpg" || endung == "mpeg" || endung == ".mp4";
-}
 
 // A MIDI song rendered or a CD track read into a wave file, on a worker thread that may outlive
 // the device.
@@ -58,7 +52,7 @@ public:
                 const std::optional<int64_t> laenge = mKlang->LaengeMs();
                 const int64_t hier = mKlang->PositionMs();
                 spieleKlang(*mKlang, laenge && hier >= *laenge ? 0 : hier);
-            } else if (mWartetAuf) {
+            } else if (wirdGemacht()) {
                 mSpielwunsch = 0;  // plays once it is made
             } else if (mSpieler) {
                 spieleFilm(std::nullopt);
@@ -112,31 +106,33 @@ public:
 
     void Oeffne(const std::string& pfad) override
     {
-        const std::string endung = platform::Endung(pfad, 4);
+        // The file before ends first, also when this one cannot be opened.
+        Schliesse();
+        mOffen = true;
+        const uint64_t auftrag = *mStand;
         const QFileInfo datei(QString::fromStdString(pfad));
+        mCdSpur = CdSpur(datei.fileName().toStdString());
+        const bool cd = platform::Endung(pfad, 4) == ".cda";
         if (!datei.isFile() || !datei.isReadable()) {
-            melde(album::Text("Die Mediendatei kann nicht gelesen werden: ", "The media file cannot be read: ") +
-                  datei.fileName().toStdString());
+            gibAuftragAuf();  // another file is chosen: a sound still being made is not wanted any more
+            endeOhneKlang(album::Text("Die Mediendatei kann nicht gelesen werden: ", "The media file cannot be read: ") +
+                          datei.fileName().toStdString());
             return;
         }
-        mOffen = true;
-        const uint64_t auftrag = ++*mStand;
-        mKlang.reset();  // the file before reports nothing while this one is made
-        mSpielwunsch.reset();
-        mCdSpur = endung == ".cda" ? CdSpur(datei.fileName().toStdString()) : 0;
-        if (endung == ".mid" || endung == ".cda") {
-            oeffneUeberWav(pfad, endung == ".cda");
+        if (platform::IstMidiname(pfad) || cd) {
+            oeffneUeberWav(pfad, cd);
             return;
         }
         gibAuftragAuf();  // nobody waits for a sound still being made any more
-        if (!istVideo(endung)) {
-            oeffneKlang(pfad);
+        if (!IstFilmdatei(pfad)) {
+            oeffneKlangdatei(pfad, auftrag);
             return;
         }
         // Open before the source is set: the backend may report a failure from within setSource.
         QMediaPlayer& p = spieler();
         p.setSource(QUrl::fromLocalFile(datei.absoluteFilePath()));
         oeffneFilmton(pfad, auftrag);
+        meldeStatus();  // nothing to tell until the backend has read it
     }
 
     void Stoppe() override
@@ -158,6 +154,7 @@ public:
         mOffen = false;
         ++*mStand;
         mWartetAuf.reset();
+        mWirdDekodiert = false;
         mSpielwunsch.reset();
         mKlang.reset();
         mFilmton.reset();
@@ -176,7 +173,7 @@ public:
             return;
         if (mKlang)
             spieleKlang(*mKlang, abMs);
-        else if (mWartetAuf)
+        else if (wirdGemacht())
             mSpielwunsch = abMs;
         else if (mSpieler)
             spieleFilm(abMs);
@@ -237,14 +234,25 @@ private:
         return s != QMediaPlayer::NoMedia && s != QMediaPlayer::LoadingMedia && s != QMediaPlayer::InvalidMedia;
     }
 
+    // While the sound of the open file is being made, ▶ plays it once it is there.
+    bool wirdGemacht() const { return mWartetAuf || mWirdDekodiert; }
+
     // The backend may report one failure both as an error and as invalid media: the user hears once.
-    void scheitere(const QString& grund)
+    void scheitere(const std::string& grund)
+    {
+        const std::string text = album::Text("Die Mediendatei kann nicht abgespielt werden", "The media file cannot be played");
+        endeOhneKlang(grund.empty() ? text + "." : text + ": " + grund);
+    }
+
+    // The open file does not play: the user hears why, and the status line shows no sound of it
+    // (nor the one of the file before).
+    void endeOhneKlang(const std::string& meldung)
     {
         if (!mOffen)
             return;
+        melde(meldung);
+        meldeStatus();
         mOffen = false;
-        const std::string text = album::Text("Die Mediendatei kann nicht abgespielt werden", "The media file cannot be played");
-        melde(grund.isEmpty() ? text + "." : text + ": " + grund.toStdString());
     }
 
     // A MIDI sound is rendered, a CD track read into a wave file on a worker thread first, its
@@ -313,17 +321,9 @@ private:
         if (!mOffen || mWartetAuf != auftrag)
             return;
         mWartetAuf.reset();
-        if (!fehler.empty()) {
-            mSpielwunsch.reset();
-            scheitere(QString::fromStdString(fehler));
-            return;
-        }
-        if (!hinweis.empty())
+        if (fehler.empty() && !hinweis.empty())
             melde(hinweis);
-        oeffneKlang(wav);
-        if (mKlang && mSpielwunsch)
-            spieleKlang(*mKlang, *mSpielwunsch);
-        mSpielwunsch.reset();
+        oeffneGemacht(wav, fehler);
     }
 
     // The sound being made is not wanted any more: its work stops.
@@ -335,16 +335,59 @@ private:
         mWartetAuf.reset();
     }
 
-    void oeffneKlang(const std::string& datei)
+    // Opens a sound file libsndfile reads as the open sound; false with the reason otherwise.
+    bool nimmKlang(const std::string& datei, platform::Klangfehler& grund)
     {
-        platform::Klangfehler grund;
         mKlang = platform::Klangwiedergabe::Oeffne(datei, grund);
-        if (!mKlang) {
-            scheitere(QString::fromStdString(platform::KlangfehlerText(grund, album::Englisch())));
-            return;
-        }
+        if (!mKlang)
+            return false;
         mGemacht.Spielt(datei);
         meldeStatus();
+        return true;
+    }
+
+    // The wave file made for the open file, or why it could not be made: it opens, and plays if ▶
+    // was pressed meanwhile.
+    void oeffneGemacht(const std::string& wav, const std::string& fehler)
+    {
+        platform::Klangfehler grund;
+        if (!fehler.empty())
+            scheitere(fehler);
+        else if (!nimmKlang(wav, grund))
+            scheitere(platform::KlangfehlerText(grund, album::Englisch()));
+        else if (mSpielwunsch)
+            spieleKlang(*mKlang, *mSpielwunsch);
+        mSpielwunsch.reset();
+    }
+
+    // A chosen sound: what libsndfile does not read (WMA, AAC, …) Qt's media backend decodes into
+    // a wave file first, as for a page's sound; a rate or channel count the output cannot take is
+    // told at once.
+    void oeffneKlangdatei(const std::string& pfad, uint64_t auftrag)
+    {
+        platform::Klangfehler grund;
+        if (nimmKlang(pfad, grund))
+            return;
+        if (grund.art == platform::Klangfehler::Art::Format) {
+            scheitere(platform::KlangfehlerText(grund, album::Englisch()));
+            return;
+        }
+        mWirdDekodiert = true;
+        mDecoder = platform::DekodiereAlsWav(
+            pfad, album::kern().Programmpfad + "Temp/", "vorschau", *mStreifen,
+            [this, auftrag](const platform::Dekodierung& d) { nachDekodierung(d, auftrag); });
+        meldeStatus();
+    }
+
+    void nachDekodierung(const platform::Dekodierung& dekodierung, uint64_t auftrag)
+    {
+        if (!dekodierung.wav.empty())
+            mGemacht.Gemacht(dekodierung.wav);
+        if (!mOffen || auftrag != *mStand)
+            return;
+        mWirdDekodiert = false;
+        oeffneGemacht(dekodierung.wav,
+                      dekodierung.fehler ? platform::DekodierFehlertext(dekodierung, album::Englisch()) : "");
     }
 
     // Without an output the sound ends, silent: the user hears once why, until a sound found an
@@ -435,11 +478,11 @@ private:
         QObject::connect(mSpieler, &QMediaPlayer::errorOccurred, mStreifen,
                          [this](QMediaPlayer::Error fehler, const QString& text) {
                              if (fehler != QMediaPlayer::NoError)
-                                 scheitere(text);
+                                 scheitere(text.toStdString());
                          });
         QObject::connect(mSpieler, &QMediaPlayer::mediaStatusChanged, mStreifen, [this](QMediaPlayer::MediaStatus s) {
             if (s == QMediaPlayer::InvalidMedia)
-                scheitere(mSpieler->errorString());
+                scheitere(mSpieler->errorString().toStdString());
         });
         return *mSpieler;
     }
@@ -478,6 +521,7 @@ private:
     std::shared_ptr<std::atomic<uint64_t>> mStand = std::make_shared<std::atomic<uint64_t>>(0);
     std::shared_ptr<Wavauftrag> mAuftrag;    // the one under way
     std::shared_ptr<Wavauftrag> mWartetAuf;  // the one the open file waits for
+    bool mWirdDekodiert = false;             // the open file waits for its sound to be decoded
     std::optional<int64_t> mSpielwunsch;     // ▶ pressed while it is made: where to play from
     int mCdSpur = 0;        // the open CD track's number, 0 for any other file
 };
