@@ -6,9 +6,12 @@
 #include <charconv>
 #include <filesystem>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "export/SeitenHtml.h"
 #include "platform/Pfade.h"
+#include "platform/Textteile.h"
 
 namespace webexport {
 
@@ -81,6 +84,22 @@ bool imOrdner(std::string_view datei)
     return true;
 }
 
+// Whether `name` is one the copier gives a file it places as `wunsch`: that name, or the name
+// with "_2", "_3", … before its ending.
+bool nameFuer(std::string_view name, const std::string& wunsch)
+{
+    if (name == wunsch)
+        return true;
+    const std::string stamm = platform::OhneEndung(wunsch);
+    const std::string_view endung = std::string_view(wunsch).substr(stamm.size());
+    if (name.size() <= stamm.size() + 1 + endung.size() || !name.starts_with(stamm) || name[stamm.size()] != '_'
+        || !name.ends_with(endung))
+        return false;
+    const std::string_view nummer = name.substr(stamm.size() + 1, name.size() - stamm.size() - 1 - endung.size());
+    const auto n = zahl<uint64_t>(nummer);
+    return n && *n >= 2 && nummer.front() != '0' && nummer.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 struct Stand {
     uint64_t groesse = 0;
     int64_t zeit = 0;
@@ -144,6 +163,12 @@ Exportbestand::Exportbestand(const std::string& ordner)
 {
     if (const auto bytes = platform::LeseDatei(mOrdner + kDatei, nullptr, kHoechstens))
         mAlt = LiesBestand(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    for (size_t i = 0; i < mAlt.size(); ++i) {
+        const auto& e = mAlt[i];
+        mAltDatei.emplace(e.datei, i);
+        if (!e.quelle.empty() && e.datei.find('/') == std::string::npos)
+            mAltKopien[e.quelle].push_back(i);
+    }
 }
 
 std::optional<std::string> Exportbestand::relativ(const std::string& pfad) const
@@ -157,26 +182,30 @@ std::optional<std::string> Exportbestand::relativ(const std::string& pfad) const
 bool Exportbestand::Eigen(const std::string& pfad) const
 {
     const auto name = relativ(pfad);
-    if (!name)
+    const auto eintrag = name ? mAltDatei.find(*name) : mAltDatei.end();
+    if (eintrag == mAltDatei.end())
         return false;
-    const auto eintrag = std::find_if(mAlt.begin(), mAlt.end(), [&](const auto& e) { return e.datei == *name; });
     const auto jetzt = stand(mOrdner + *name);
-    return eintrag != mAlt.end() && jetzt && jetzt->groesse == eintrag->groesse && jetzt->zeit == eintrag->zeit;
+    const auto& e = mAlt[eintrag->second];
+    return jetzt && jetzt->groesse == e.groesse && jetzt->zeit == e.zeit;
 }
 
-std::optional<std::string> Exportbestand::EigeneKopie(const std::string& quelle, const std::string& ordner) const
+std::optional<std::string> Exportbestand::EigeneKopie(const std::string& quelle, const std::string& wunschname,
+                                                      const std::string& ordner) const
 {
-    if (quelle.empty() || Seitenordner(platform::MitTrenner(ordner) + kDatei) != mOrdner)
+    const auto kopien = mAltKopien.find(quelle);
+    if (quelle.empty() || kopien == mAltKopien.end() || Seitenordner(platform::MitTrenner(ordner) + kDatei) != mOrdner)
         return std::nullopt;
-    for (const auto& e : mAlt) {
-        if (e.quelle != quelle || e.datei.find('/') != std::string::npos)
+    for (const size_t i : kopien->second) {
+        const std::string& datei = mAlt[i].datei;
+        if (!nameFuer(datei, wunschname) || mNeuDateien.count(datei) != 0)
             continue;
         // One the user made read-only since is left as it is, like one changed.
-        const std::string pfad = mOrdner + e.datei;
+        const std::string pfad = mOrdner + datei;
         std::error_code fehler;
         if ((Eigen(pfad) && !platform::PruefeSchreibziel(pfad))
             || fs::symlink_status(pfad, fehler).type() == fs::file_type::not_found)
-            return e.datei;
+            return datei;
     }
     return std::nullopt;
 }
@@ -184,21 +213,17 @@ std::optional<std::string> Exportbestand::EigeneKopie(const std::string& quelle,
 void Exportbestand::Platziert(const std::string& pfad, const std::string& quelle)
 {
     const auto name = relativ(pfad);
-    if (!name)
+    if (!name || !mNeuJeSeite.emplace(*name, mSeite).second)
         return;
-    const bool schon = std::any_of(mNeu.begin(), mNeu.end(), [&](const auto& e) { return e.datei == *name && e.seite == mSeite; });
-    if (!schon)
-        mNeu.push_back({*name, mSeite, 0, 0, quelle});
+    mNeuDateien.insert(*name);
+    mNeu.push_back({*name, mSeite, 0, 0, quelle});
 }
 
 std::optional<platform::DateiFehler> Exportbestand::Schliesse(bool vollstaendig, const std::vector<std::string>& behalten)
 {
-    std::set<std::string> neu;
-    for (const auto& e : mNeu)
-        neu.insert(e.datei);
-    const std::set<std::string> seiten(behalten.begin(), behalten.end());
+    const std::unordered_set<std::string> seiten(behalten.begin(), behalten.end());
     std::vector<Bestandseintrag> bleiben;
-    std::set<std::string> bleibend;
+    std::unordered_set<std::string> bleibend;
     for (const auto& e : mAlt) {
         const bool behaltenerSeite = !e.seite.empty() && seiten.count(e.seite) != 0;
         if ((behaltenerSeite || !vollstaendig) && stand(mOrdner + e.datei)) {
@@ -209,7 +234,7 @@ std::optional<platform::DateiFehler> Exportbestand::Schliesse(bool vollstaendig,
     if (vollstaendig) {
         std::set<std::string> weg;
         for (const auto& e : mAlt)
-            if (neu.count(e.datei) == 0 && bleibend.count(e.datei) == 0 && Eigen(mOrdner + e.datei))
+            if (mNeuDateien.count(e.datei) == 0 && bleibend.count(e.datei) == 0 && Eigen(mOrdner + e.datei))
                 weg.insert(e.datei);
         // A file the user may not write (made read-only since) is kept like one changed.
         for (const auto& datei : weg) {
@@ -220,23 +245,28 @@ std::optional<platform::DateiFehler> Exportbestand::Schliesse(bool vollstaendig,
     }
     // The files of this run as they are now; an earlier entry of the same file takes that too.
     std::vector<Bestandseintrag> eintraege;
+    std::unordered_map<std::string, size_t> erste;  // the first entry of each file in `eintraege`
+    const auto nimm = [&](Bestandseintrag e) {
+        erste.emplace(e.datei, eintraege.size());
+        eintraege.push_back(std::move(e));
+    };
     for (auto e : mNeu) {
         const auto jetzt = stand(mOrdner + e.datei);
         if (!jetzt)
             continue;
         e.groesse = jetzt->groesse;
         e.zeit = jetzt->zeit;
-        eintraege.push_back(std::move(e));
+        nimm(std::move(e));
     }
     for (auto e : bleiben) {
-        const auto gleich = std::find_if(eintraege.begin(), eintraege.end(), [&](const auto& n) { return n.datei == e.datei; });
-        if (gleich != eintraege.end()) {
-            if (gleich->seite == e.seite)
+        if (const auto gleich = erste.find(e.datei); gleich != erste.end()) {
+            const Bestandseintrag& n = eintraege[gleich->second];
+            if (n.seite == e.seite)
                 continue;
-            e.groesse = gleich->groesse;
-            e.zeit = gleich->zeit;
+            e.groesse = n.groesse;
+            e.zeit = n.zeit;
         }
-        eintraege.push_back(std::move(e));
+        nimm(std::move(e));
     }
     const std::string text = BestandText(eintraege);
     return platform::SchreibeAtomar(mOrdner + kDatei, platform::Bytes(text.begin(), text.end()));

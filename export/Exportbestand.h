@@ -9,8 +9,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/Dateien.h"
@@ -47,8 +51,11 @@ public:
     [[nodiscard]] bool Eigen(const std::string& pfad) const;
     // The name of the copy of `quelle` the earlier export placed in `ordner` (the export folder),
     // while that file is still its own and the user may write it, or is gone: the copy to replace
-    // when the source changed.
-    [[nodiscard]] std::optional<std::string> EigeneKopie(const std::string& quelle, const std::string& ordner) const;
+    // when the source changed. Only a name the copier gives a file it places as `wunschname`
+    // (that name, or "name_2.ext", "name_3.ext", …) that no file of this run took: a record
+    // cannot make a photo go under the name of a page or another file the export writes.
+    [[nodiscard]] std::optional<std::string> EigeneKopie(const std::string& quelle, const std::string& wunschname,
+                                                         const std::string& ordner) const;
 
     // The page the files placed from now on belong to ("" for the album's own files).
     void SetzeSeite(std::string seite) { mSeite = std::move(seite); }
@@ -67,7 +74,14 @@ private:
 
     std::string mOrdner;  // absolute, ending in '/'
     std::vector<Bestandseintrag> mAlt;
+    // The first entry of each file in `mAlt`, and the entries of the copies lying in the folder
+    // itself by their source, in the record's order: every question of a run is a look-up, so a
+    // long record never costs its length for every file.
+    std::unordered_map<std::string, size_t> mAltDatei;
+    std::unordered_map<std::string, std::vector<size_t>> mAltKopien;
     std::vector<Bestandseintrag> mNeu;  // sizes and times taken when the record is written
+    std::unordered_set<std::string> mNeuDateien;
+    std::set<std::pair<std::string, std::string>> mNeuJeSeite;  // file and page of each entry of `mNeu`
     std::string mSeite;
 };
 

@@ -115,6 +115,32 @@ TEST_F(BestandTest, ARecordNotOfOursOrLeadingOutRemovesNothing)
     }
 }
 
+// A record naming a file the export writes itself as the copy of a photo (a page, the frameset, a
+// menu file, a script, another page's web picture) never makes the photo go under that name, be
+// the file there as the record says or gone: every page shows the photo under its own name.
+TEST_F(BestandTest, ARecordCannotGiveAPhotoTheNameOfAFileTheExportWrites)
+{
+    const std::string foto = mAlbumordner + "karte/IMG.jpg";
+    Exportiere();
+    for (const bool da : {true, false}) {
+        for (const std::string name : {"Eins.htm", "Zwei.htm", "Urlaub.html", "menu.html", "mtmcode.js", "Zwei_b1.jpg"}) {
+            SCOPED_TRACE(name + (da ? " there" : " gone"));
+            if (!da)
+                fs::remove(mZiel + name);
+            std::string zeile = fs::exists(mZiel + name) ? Zeile(name, mZiel + name) : name + "\tEins\t1\t1\t\n";
+            zeile.insert(zeile.size() - 1, foto);
+            const std::string text = "Brisora Webalbum-Dateien 1\n" + zeile;
+            testhilfe::SchreibeBytes(mZiel + webexport::Exportbestand::kDatei, std::vector<uint8_t>(text.begin(), text.end()));
+            Exportiere();
+            EXPECT_EQ(testhilfe::LiesBytes(mZiel + "IMG.jpg"), testhilfe::LiesBytes(foto));
+            for (const char* seite : {"Eins.htm", "Zwei.htm"}) {
+                const auto html = testhilfe::LiesBytes(mZiel + seite);
+                EXPECT_NE(std::string(html.begin(), html.end()).find("<img src=\"IMG.jpg\""), std::string::npos) << seite;
+            }
+        }
+    }
+}
+
 // A file the export placed and the user changed since is the user's: it is neither replaced when
 // its photo changes nor removed when no page uses it any more; nor is one made read-only.
 TEST_F(BestandTest, AFileChangedSinceItWasPlacedIsLeftAlone)
@@ -185,6 +211,38 @@ TEST_F(BestandTest, APageLeftOutKeepsItsFilesAndAPageGoneLosesThem)
     EXPECT_FALSE(fs::exists(mZiel + "Drei.htm"));
     EXPECT_FALSE(fs::exists(mZiel + "DREI.jpg"));
     EXPECT_TRUE(fs::exists(mZiel + "Eins.htm"));
+    EXPECT_TRUE(fs::exists(mZiel + "IMG.jpg"));
+}
+
+// A run stopped after its first page removes nothing and forgets nothing of the earlier export,
+// neither of the page it wrote nor of the album's own files: the next whole run still removes
+// what no page uses any more (the photo the first page showed before, the frameset of the album's
+// earlier name).
+TEST_F(BestandTest, ARunStoppedEarlyKeepsTheRecordOfTheEarlierExport)
+{
+    const std::string frueher = mAlbumordner + "karte/FRUEHER.jpg";
+    testhilfe::SchreibeBytes(frueher, testhilfe::Bmpbild(4, 2, 60));
+    auto& a = kern().AlbumDaten;
+    auto& bild = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)].Bilder[1];
+    bild.Bilddatei = frueher;
+    Exportiere();
+    ASSERT_TRUE(fs::exists(mZiel + "FRUEHER.jpg"));
+
+    bild.Bilddatei = mAlbumordner + "karte/IMG.jpg";
+    webexport::Exportdienste d;
+    d.PfadSuchen = [this](const std::string&) { return mZiel; };
+    webexport::Exportlauf lauf(false, webexport::OffenesAlbum(), d);
+    lauf.Form_Load();
+    lauf.Timer2_Timer();
+    lauf.Form_Unload();
+    for (const char* datei : {"Eins.htm", "Zwei.htm", "IMG.jpg", "FRUEHER.jpg", "Urlaub.html"})
+        EXPECT_TRUE(fs::exists(mZiel + datei)) << datei;
+
+    a.Albumname = "Ferien";
+    Exportiere();
+    EXPECT_FALSE(fs::exists(mZiel + "FRUEHER.jpg"));
+    EXPECT_FALSE(fs::exists(mZiel + "Urlaub.html"));
+    EXPECT_TRUE(fs::exists(mZiel + "Ferien.html"));
     EXPECT_TRUE(fs::exists(mZiel + "IMG.jpg"));
 }
 
