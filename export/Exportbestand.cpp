@@ -19,7 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kKopf = "Brisora Webalbum-Dateien 1";
+// The header of the record; the first version's lines had no field for the way a file was made.
+constexpr std::string_view kKopf = "Brisora Webalbum-Dateien 2";
+constexpr std::string_view kKopfErste = "Brisora Webalbum-Dateien 1";
 constexpr uint64_t kHoechstens = uint64_t{16} << 20;  // far more than any album's list of files
 
 // A field with its tabs, line ends and backslashes escaped.
@@ -120,12 +122,15 @@ std::vector<Bestandseintrag> LiesBestand(std::string_view text)
 {
     std::vector<Bestandseintrag> eintraege;
     size_t zeile = 0;
+    size_t anzahl = 6;  // fields a line
     for (size_t anfang = 0; anfang < text.size(); ++zeile) {
         const size_t ende = std::min(text.find('\n', anfang), text.size());
         const std::string_view z = text.substr(anfang, ende - anfang);
         anfang = ende + 1;
         if (zeile == 0) {
-            if (z != kKopf)
+            if (z == kKopfErste)
+                anzahl = 5;
+            else if (z != kKopf)
                 return {};
             continue;
         }
@@ -135,16 +140,17 @@ std::vector<Bestandseintrag> LiesBestand(std::string_view text)
             felder.push_back(z.substr(a, e - a));
             a = e + 1;
         }
-        if (felder.size() != 5)
+        if (felder.size() != anzahl)
             return {};
         auto datei = entschluesselt(felder[0]);
         auto seite = entschluesselt(felder[1]);
         const auto groesse = zahl<uint64_t>(felder[2]);
         const auto zeit = zahl<int64_t>(felder[3]);
         auto quelle = entschluesselt(felder[4]);
-        if (!datei || !seite || !groesse || !zeit || !quelle || !imOrdner(*datei))
+        auto machart = anzahl > 5 ? entschluesselt(felder[5]) : std::optional<std::string>(std::string());
+        if (!datei || !seite || !groesse || !zeit || !quelle || !machart || !imOrdner(*datei))
             return {};
-        eintraege.push_back({std::move(*datei), std::move(*seite), *groesse, *zeit, std::move(*quelle)});
+        eintraege.push_back({std::move(*datei), std::move(*seite), *groesse, *zeit, std::move(*quelle), std::move(*machart)});
     }
     return zeile == 0 ? std::vector<Bestandseintrag>{} : eintraege;
 }
@@ -154,7 +160,7 @@ std::string BestandText(const std::vector<Bestandseintrag>& eintraege)
     std::string text = std::string(kKopf) + "\n";
     for (const auto& e : eintraege)
         text += feld(e.datei) + "\t" + feld(e.seite) + "\t" + std::to_string(e.groesse) + "\t" + std::to_string(e.zeit)
-                + "\t" + feld(e.quelle) + "\n";
+                + "\t" + feld(e.quelle) + "\t" + feld(e.machart) + "\n";
     return text;
 }
 
@@ -190,6 +196,13 @@ bool Exportbestand::Eigen(const std::string& pfad) const
     return jetzt && jetzt->groesse == e.groesse && jetzt->zeit == e.zeit;
 }
 
+bool Exportbestand::GleichGemacht(const std::string& pfad, const std::string& machart) const
+{
+    const auto name = relativ(pfad);
+    const auto eintrag = name ? mAltDatei.find(*name) : mAltDatei.end();
+    return !machart.empty() && eintrag != mAltDatei.end() && mAlt[eintrag->second].machart == machart && Eigen(pfad);
+}
+
 std::optional<std::string> Exportbestand::EigeneKopie(const std::string& quelle, const std::string& wunschname,
                                                       const std::string& ordner) const
 {
@@ -210,13 +223,13 @@ std::optional<std::string> Exportbestand::EigeneKopie(const std::string& quelle,
     return std::nullopt;
 }
 
-void Exportbestand::Platziert(const std::string& pfad, const std::string& quelle)
+void Exportbestand::Platziert(const std::string& pfad, const std::string& quelle, const std::string& machart)
 {
     const auto name = relativ(pfad);
     if (!name || !mNeuJeSeite.emplace(*name, mSeite).second)
         return;
     mNeuDateien.insert(*name);
-    mNeu.push_back({*name, mSeite, 0, 0, quelle});
+    mNeu.push_back({*name, mSeite, 0, 0, quelle, machart});
 }
 
 std::optional<platform::DateiFehler> Exportbestand::Schliesse(bool vollstaendig, const std::vector<std::string>& behalten)
@@ -265,6 +278,7 @@ std::optional<platform::DateiFehler> Exportbestand::Schliesse(bool vollstaendig,
                 continue;
             e.groesse = n.groesse;
             e.zeit = n.zeit;
+            e.machart = n.machart;
         }
         nimm(std::move(e));
     }

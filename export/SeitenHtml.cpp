@@ -358,7 +358,7 @@ private:
         if (BegrenzeWebbildgroesse(breite, hoehe))
             plan.begrenzt = quelle + " (" + verlangt + " → " + zahl(breite) + " × " + zahl(hoehe) + ")";
         plan.auftrag = Webbildauftrag{quelle, mOrdner + plan.name, breite, hoehe, mAlbum.HTMLJpegQualitaet,
-                                      b.RahmenTag(), std::nullopt};
+                                      b.RahmenTag(), std::nullopt, {}};
         return plan;
     }
 
@@ -418,7 +418,7 @@ private:
             MeldeWebbildfehler(*plan.auftrag, plan.ergebnis, std::move(*fehler), mZustand);
             return {};
         }
-        mZustand.Platziere(plan.auftrag->ziel);
+        mZustand.Platziere(plan.auftrag->ziel, {}, plan.auftrag->machart);
         mZustand.Medienliste.push_back(plan.name);
         return plan.name;
     }

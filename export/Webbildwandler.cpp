@@ -13,6 +13,7 @@
 #include "imaging/Bildspeichern.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/cDIBSection.h"
+#include "platform/Dateien.h"
 
 namespace webexport {
 
@@ -134,10 +135,11 @@ IBildwandler::Ergebnis Webbildwandler::Wandle(const std::string& quelle, const s
     }
     const imaging::cDIBSection& aus = rahmen ? gerahmt : innen;
     try {
-        // Any ending but ".png" and ".bmp" gets JPEG, so the JPEG writer is called directly.
+        // Any ending but ".png" and ".bmp" gets JPEG, so the JPEG encoder is called directly; a
+        // web picture made anew gets the time it is written, not the time of the one it replaces.
         bool geschrieben = false;
         if (format == Bildformat::Jpeg) {
-            geschrieben = imaging::SaveJPG(aus, ziel, qualitaet);
+            geschrieben = !platform::SchreibeAtomarDurch(ziel, [&](int fd) { return imaging::SchreibeJPG(aus, fd, qualitaet); });
         } else {
             const std::lock_guard<std::mutex> allein(andereCodecs());
             geschrieben = imaging::SpeichereDIB(aus, ziel, qualitaet);

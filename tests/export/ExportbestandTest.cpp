@@ -23,7 +23,8 @@ using webexport::Bestandseintrag;
 
 TEST(Exportbestand, OnlyARecordOfOursIsReadAndNoneLeadsOutOfTheFolder)
 {
-    const std::string kopf = "Brisora Webalbum-Dateien 1\n";
+    const std::string kopf = "Brisora Webalbum-Dateien 1\n";  // an earlier export's: no way of making
+    const std::string kopf2 = "Brisora Webalbum-Dateien 2\n";
     const struct {
         const char* name;
         std::string text;
@@ -32,7 +33,10 @@ TEST(Exportbestand, OnlyARecordOfOursIsReadAndNoneLeadsOutOfTheFolder)
         {"ours", kopf + "Eins.htm\tEins\t12\t1700000000000000001\t\nmenu-images/a.gif\t\t3\t-4\t/p/a.gif\n", 2},
         {"no entries", kopf, 0},
         {"empty", "", 0},
-        {"another header", "Brisora Webalbum-Dateien 2\nEins.htm\tEins\t12\t1\t\n", 0},
+        {"now ours", kopf2 + "Eins_b1.jpg\tEins\t12\t1\t\t1\\n/p/a.jpg\n", 1},
+        {"now ours, a line without the way of making", kopf2 + "Eins.htm\tEins\t12\t1\t\n", 0},
+        {"earlier, a line with it", kopf + "Eins.htm\tEins\t12\t1\t\t\n", 0},
+        {"another header", "Brisora Webalbum-Dateien 3\nEins.htm\tEins\t12\t1\t\t\n", 0},
         {"a line too short", kopf + "Eins.htm\tEins\t12\t1\n", 0},
         {"a size no number", kopf + "Eins.htm\tEins\t12k\t1\t\n", 0},
         {"a size below 0", kopf + "Eins.htm\tEins\t-1\t1\t\n", 0},
@@ -48,8 +52,9 @@ TEST(Exportbestand, OnlyARecordOfOursIsReadAndNoneLeadsOutOfTheFolder)
     for (const auto& f : faelle)
         EXPECT_EQ(webexport::LiesBestand(f.text).size(), f.eintraege) << f.name;
 
-    const std::vector<Bestandseintrag> eintraege{{"Strand\tund Meer.htm", "Strand\tund\\Meer\r\n", 7, -1, ""},
-                                                 {"..Punkte.jpg", "", 0, 0, "/a\\b/c.jpg"}};
+    const std::vector<Bestandseintrag> eintraege{{"Strand\tund Meer.htm", "Strand\tund\\Meer\r\n", 7, -1, "", ""},
+                                                 {"..Punkte.jpg", "", 0, 0, "/a\\b/c.jpg", ""},
+                                                 {"Strand_b1.jpg", "Strand", 9, 3, "", "1\n/a\tb.jpg\n40x30 jpeg 90"}};
     EXPECT_EQ(webexport::LiesBestand(webexport::BestandText(eintraege)), eintraege);
 }
 

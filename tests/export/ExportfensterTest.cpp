@@ -1,7 +1,11 @@
 // The export window and the page choice over the run: what their handlers do, without a screen.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include <QCheckBox>
 #include <QImage>
@@ -260,6 +264,73 @@ TEST_F(FensterTest, AnExportAgainReplacesItsOwnFilesAndNoOneElses)
                                                    "IMG_03.jpg", "IMG_03_2.jpg"};
         EXPECT_EQ(bilder, erwartet);
     }
+}
+
+// An export into the same folder again makes only the web pictures whose photo or settings
+// changed; the others stay the very files they were, and with nothing changed none is made. A
+// photo written anew counts as changed even when a tool gave it back its old time. A web picture
+// made anew gets the time it is written, also one that replaces a file dated back by a tool.
+TEST_F(FensterTest, AnExportAgainRemakesOnlyTheWebPicturesWhoseSourceOrSettingsChanged)
+{
+    struct Stand {
+        ino_t datei = 0;
+        int64_t zeit = 0;
+        bool operator==(const Stand&) const = default;
+    };
+    const auto stand = [](const std::string& pfad) {
+        struct stat info {};
+        EXPECT_EQ(::stat(pfad.c_str(), &info), 0) << pfad;
+        return Stand{info.st_ino, int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec};
+    };
+    const auto datiere = [](const std::string& pfad, int64_t sekunden) {
+        const timespec zeiten[2] = {{sekunden, 0}, {sekunden, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, pfad.c_str(), zeiten, 0), 0);
+    };
+    auto& a = kern().AlbumDaten;
+    a.HTMLVerkleinern = album::kWahr;
+    auto& eins = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)];
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        album::tBildElement b;
+        b.Bilddatei = mAlbumordner + name + ".jpg";
+        b.Breite = 40;
+        b.Hoehe = 30;
+        b.LinkVerhalten() = -1;
+        QImage bild(64, 48, QImage::Format_RGB32);
+        bild.fill(QColor(name[0] * 2 % 256, 90, 40));
+        ASSERT_TRUE(bild.save(QString::fromStdString(b.Bilddatei)));
+        eins.Bilder.push_back(b);
+    }
+    const std::string ziel = pfad("web/");
+    Exportiere(ziel);
+    std::map<std::string, Stand> vorher;
+    for (int i = 1; i <= 5; ++i)
+        vorher["Eins_b" + std::to_string(i) + ".jpg"] = stand(ziel + "Eins_b" + std::to_string(i) + ".jpg");
+
+    const std::string a1 = mAlbumordner + "a.jpg";
+    const Stand fotoA = stand(a1);
+    std::filesystem::copy_file(mAlbumordner + "b.jpg", a1, std::filesystem::copy_options::overwrite_existing);
+    datiere(a1, fotoA.zeit / 1000000000);
+    eins.Bilder[2].Breite = 32;                       // b: another size
+    eins.Bilder[3].RahmenTag() = "2,50,50,255,None,1,";  // c: a frame
+    datiere(ziel + "Eins_b5.jpg", 1000000000);         // e: dated back since
+    Exportiere(ziel);
+    for (const auto& [name, alt] : vorher) {
+        SCOPED_TRACE(name);
+        const Stand jetzt = stand(ziel + name);
+        if (name == "Eins_b4.jpg") {
+            EXPECT_EQ(jetzt, alt);
+        } else {
+            EXPECT_NE(jetzt.datei, alt.datei);
+            EXPECT_GT(jetzt.zeit, int64_t{1000000000} * 1000000000);
+        }
+    }
+
+    std::map<std::string, Stand> danach;
+    for (const auto& [name, alt] : vorher)
+        danach[name] = stand(ziel + name);
+    Exportiere(ziel);
+    for (const auto& [name, alt] : danach)
+        EXPECT_EQ(stand(ziel + name), alt) << name;
 }
 
 // The sound button shows a picture shipped beside the page, not a character that needs a font of
