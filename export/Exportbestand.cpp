@@ -99,7 +99,7 @@ bool nameFuer(std::string_view name, const std::string& wunsch)
         return false;
     const std::string_view nummer = name.substr(stamm.size() + 1, name.size() - stamm.size() - 1 - endung.size());
     const auto n = zahl<uint64_t>(nummer);
-    return n && *n >= 2 && nummer.front() != '0' && nummer.find_first_not_of("0123456789") == std::string_view::npos;
+    return n && *n >= 2 && nummer.front() != '0';
 }
 
 struct Stand {
@@ -185,22 +185,28 @@ std::optional<std::string> Exportbestand::relativ(const std::string& pfad) const
     return name;
 }
 
+bool Exportbestand::eigen(const std::string& datei) const
+{
+    const auto eintrag = mAltDatei.find(datei);
+    if (eintrag == mAltDatei.end())
+        return false;
+    const auto jetzt = stand(mOrdner + datei);
+    const auto& e = mAlt[eintrag->second];
+    // Looked at on disk last, for a file that is there as it was: no link on its way leads out.
+    return jetzt && jetzt->groesse == e.groesse && jetzt->zeit == e.zeit && relativ(mOrdner + datei) == datei;
+}
+
 bool Exportbestand::Eigen(const std::string& pfad) const
 {
     const auto name = relativ(pfad);
-    const auto eintrag = name ? mAltDatei.find(*name) : mAltDatei.end();
-    if (eintrag == mAltDatei.end())
-        return false;
-    const auto jetzt = stand(mOrdner + *name);
-    const auto& e = mAlt[eintrag->second];
-    return jetzt && jetzt->groesse == e.groesse && jetzt->zeit == e.zeit;
+    return name && eigen(*name);
 }
 
 bool Exportbestand::GleichGemacht(const std::string& pfad, const std::string& machart) const
 {
     const auto name = relativ(pfad);
     const auto eintrag = name ? mAltDatei.find(*name) : mAltDatei.end();
-    return !machart.empty() && eintrag != mAltDatei.end() && mAlt[eintrag->second].machart == machart && Eigen(pfad);
+    return !machart.empty() && eintrag != mAltDatei.end() && mAlt[eintrag->second].machart == machart && eigen(*name);
 }
 
 std::optional<std::string> Exportbestand::EigeneKopie(const std::string& quelle, const std::string& wunschname,
@@ -216,7 +222,7 @@ std::optional<std::string> Exportbestand::EigeneKopie(const std::string& quelle,
         // One the user made read-only since is left as it is, like one changed.
         const std::string pfad = mOrdner + datei;
         std::error_code fehler;
-        if ((Eigen(pfad) && !platform::PruefeSchreibziel(pfad))
+        if ((eigen(datei) && !platform::PruefeSchreibziel(pfad))
             || fs::symlink_status(pfad, fehler).type() == fs::file_type::not_found)
             return datei;
     }
@@ -247,7 +253,7 @@ std::optional<platform::DateiFehler> Exportbestand::Schliesse(bool vollstaendig,
     if (vollstaendig) {
         std::set<std::string> weg;
         for (const auto& e : mAlt)
-            if (mNeuDateien.count(e.datei) == 0 && bleibend.count(e.datei) == 0 && Eigen(mOrdner + e.datei))
+            if (mNeuDateien.count(e.datei) == 0 && bleibend.count(e.datei) == 0 && eigen(e.datei))
                 weg.insert(e.datei);
         // A file the user may not write (made read-only since) is kept like one changed.
         for (const auto& datei : weg) {

@@ -79,6 +79,8 @@ public:
 
 private:
     [[nodiscard]] std::optional<std::string> relativ(const std::string& pfad) const;
+    // `Eigen` for the name of a file in the folder.
+    [[nodiscard]] bool eigen(const std::string& datei) const;
 
     std::string mOrdner;  // absolute, ending in '/'
     std::vector<Bestandseintrag> mAlt;
