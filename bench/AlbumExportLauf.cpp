@@ -1,12 +1,19 @@
 // Exports an album as a web album, as the export run does it (every page, then the frameset and
-// menus), with reduced pictures: brisora_albumexport PHOTO_FOLDER WORK_FOLDER [PAGES]
+// menus), with reduced pictures: brisora_albumexport PHOTO_FOLDER WORK_FOLDER [PAGES [MODE]]
 // The album holds every JPEG of the folder, spread evenly over the pages, each shown at 400 × 300;
-// the web album goes to WORK_FOLDER/web/. Prints the page and picture counts and the wall time;
-// set beside vipsthumbnail making the same reduced pictures in albumexport_peers.sh.
+// the web album goes to WORK_FOLDER/web/. MODE "neu" (the default) exports into an empty folder;
+// "wieder" exports again into the folder as an earlier run left it; "fuenf" first writes five
+// photos of different pages anew (the same bytes, a new file, as a tool that saves them does) and
+// then exports again. Prints the page and picture counts, the wall time of the export and how many
+// web pictures it made; set beside vipsthumbnail and the decoder's floor in albumexport_peers.sh.
+// Fails when the run made other pictures than its mode asks for (all, none, the five).
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,13 +31,28 @@ int main(int argc, char** argv)
     }
     namespace fs = std::filesystem;
     const int seiten = argc > 3 ? std::max(1, std::stoi(argv[3])) : 50;
+    const std::string modus = argc > 4 ? argv[4] : "neu";
+    if (modus != "neu" && modus != "wieder" && modus != "fuenf") {
+        std::fprintf(stderr, "MODE is neu, wieder or fuenf\n");
+        return 2;
+    }
     std::vector<std::string> fotos;
     for (const auto& e : fs::directory_iterator(argv[1]))
         if (e.path().extension() == ".jpg")
             fotos.push_back(fs::absolute(e.path()).string());
     std::sort(fotos.begin(), fotos.end());
     const std::string arbeit = fs::absolute(argv[2]).string() + "/";
-    fs::remove_all(arbeit + "web");
+    if (modus == "neu")
+        fs::remove_all(arbeit + "web");
+    size_t erwartet = modus == "neu" ? fotos.size() : 0;
+    if (modus == "fuenf") {
+        // Photos 0, 41, 82, … lie on five different pages.
+        for (size_t f = 0; f < fotos.size() && erwartet < 5; f += 41, ++erwartet) {
+            const std::string neu = fotos[f] + ".neu";
+            fs::copy_file(fotos[f], neu, fs::copy_options::overwrite_existing);
+            fs::rename(neu, fotos[f]);
+        }
+    }
     fs::create_directories(arbeit + "programm");
 
     auto& k = album::kern();
@@ -64,15 +86,31 @@ int main(int argc, char** argv)
     webexport::Exportdienste dienste;
     dienste.PfadSuchen = [&](const std::string&) { return arbeit + "web/"; };
     dienste.Bildwandler = std::make_shared<webexport::Webbildwandler>();
+    // A picture made is written to a new file: its file number tells it from one left as it was.
+    const auto dateinummern = [&] {
+        std::map<std::string, ino_t> nummern;
+        std::error_code fehler;
+        for (const auto& e : fs::directory_iterator(arbeit + "web", fehler)) {
+            struct stat info {};
+            if (e.path().filename().string().find("_b") != std::string::npos && ::stat(e.path().c_str(), &info) == 0)
+                nummern[e.path().filename().string()] = info.st_ino;
+        }
+        return nummern;
+    };
+    const auto vorher = dateinummern();
     const auto start = std::chrono::steady_clock::now();
     webexport::Exportlauf lauf(false, webexport::OffenesAlbum(), dienste);
     for (int takt = lauf.Form_Load(); takt != 0;)
         takt = lauf.Timer2_Timer();  // the run's pauses between pages are the window's, not the work's
     lauf.Form_Unload();
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    size_t bilder = 0;
-    for (const auto& e : fs::directory_iterator(arbeit + "web"))
-        bilder += e.path().filename().string().find("_b") != std::string::npos ? 1 : 0;
-    std::printf("%d pages, %zu reduced pictures in %.3f s\n", seiten, bilder, s);
-    return bilder == fotos.size() ? 0 : 1;
+    const auto nachher = dateinummern();
+    const size_t bilder = nachher.size();
+    size_t gemacht = 0;
+    for (const auto& [name, nummer] : nachher) {
+        const auto alt = vorher.find(name);
+        gemacht += alt == vorher.end() || alt->second != nummer ? 1 : 0;
+    }
+    std::printf("%d pages, %zu reduced pictures in %.3f s, %zu of them made\n", seiten, bilder, s, gemacht);
+    return bilder == fotos.size() && gemacht == erwartet ? 0 : 1;
 }

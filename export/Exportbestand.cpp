@@ -6,9 +6,12 @@
 #include <charconv>
 #include <filesystem>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "export/SeitenHtml.h"
 #include "platform/Pfade.h"
+#include "platform/Textteile.h"
 
 namespace webexport {
 
@@ -16,7 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kKopf = "Brisora Webalbum-Dateien 1";
+// The header of the record; the first version's lines had no field for the way a file was made.
+constexpr std::string_view kKopf = "Brisora Webalbum-Dateien 2";
+constexpr std::string_view kKopfErste = "Brisora Webalbum-Dateien 1";
 constexpr uint64_t kHoechstens = uint64_t{16} << 20;  // far more than any album's list of files
 
 // A field with its tabs, line ends and backslashes escaped.
@@ -81,6 +86,22 @@ bool imOrdner(std::string_view datei)
     return true;
 }
 
+// Whether `name` is one the copier gives a file it places as `wunsch`: that name, or the name
+// with "_2", "_3", … before its ending.
+bool nameFuer(std::string_view name, const std::string& wunsch)
+{
+    if (name == wunsch)
+        return true;
+    const std::string stamm = platform::OhneEndung(wunsch);
+    const std::string_view endung = std::string_view(wunsch).substr(stamm.size());
+    if (name.size() <= stamm.size() + 1 + endung.size() || !name.starts_with(stamm) || name[stamm.size()] != '_'
+        || !name.ends_with(endung))
+        return false;
+    const std::string_view nummer = name.substr(stamm.size() + 1, name.size() - stamm.size() - 1 - endung.size());
+    const auto n = zahl<uint64_t>(nummer);
+    return n && *n >= 2 && nummer.front() != '0';
+}
+
 struct Stand {
     uint64_t groesse = 0;
     int64_t zeit = 0;
@@ -101,12 +122,15 @@ std::vector<Bestandseintrag> LiesBestand(std::string_view text)
 {
     std::vector<Bestandseintrag> eintraege;
     size_t zeile = 0;
+    size_t anzahl = 6;  // fields a line
     for (size_t anfang = 0; anfang < text.size(); ++zeile) {
         const size_t ende = std::min(text.find('\n', anfang), text.size());
         const std::string_view z = text.substr(anfang, ende - anfang);
         anfang = ende + 1;
         if (zeile == 0) {
-            if (z != kKopf)
+            if (z == kKopfErste)
+                anzahl = 5;
+            else if (z != kKopf)
                 return {};
             continue;
         }
@@ -116,16 +140,17 @@ std::vector<Bestandseintrag> LiesBestand(std::string_view text)
             felder.push_back(z.substr(a, e - a));
             a = e + 1;
         }
-        if (felder.size() != 5)
+        if (felder.size() != anzahl)
             return {};
         auto datei = entschluesselt(felder[0]);
         auto seite = entschluesselt(felder[1]);
         const auto groesse = zahl<uint64_t>(felder[2]);
         const auto zeit = zahl<int64_t>(felder[3]);
         auto quelle = entschluesselt(felder[4]);
-        if (!datei || !seite || !groesse || !zeit || !quelle || !imOrdner(*datei))
+        auto machart = anzahl > 5 ? entschluesselt(felder[5]) : std::optional<std::string>(std::string());
+        if (!datei || !seite || !groesse || !zeit || !quelle || !machart || !imOrdner(*datei))
             return {};
-        eintraege.push_back({std::move(*datei), std::move(*seite), *groesse, *zeit, std::move(*quelle)});
+        eintraege.push_back({std::move(*datei), std::move(*seite), *groesse, *zeit, std::move(*quelle), std::move(*machart)});
     }
     return zeile == 0 ? std::vector<Bestandseintrag>{} : eintraege;
 }
@@ -135,7 +160,7 @@ std::string BestandText(const std::vector<Bestandseintrag>& eintraege)
     std::string text = std::string(kKopf) + "\n";
     for (const auto& e : eintraege)
         text += feld(e.datei) + "\t" + feld(e.seite) + "\t" + std::to_string(e.groesse) + "\t" + std::to_string(e.zeit)
-                + "\t" + feld(e.quelle) + "\n";
+                + "\t" + feld(e.quelle) + "\t" + feld(e.machart) + "\n";
     return text;
 }
 
@@ -144,6 +169,12 @@ Exportbestand::Exportbestand(const std::string& ordner)
 {
     if (const auto bytes = platform::LeseDatei(mOrdner + kDatei, nullptr, kHoechstens))
         mAlt = LiesBestand(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    for (size_t i = 0; i < mAlt.size(); ++i) {
+        const auto& e = mAlt[i];
+        mAltDatei.emplace(e.datei, i);
+        if (!e.quelle.empty() && e.datei.find('/') == std::string::npos)
+            mAltKopien[e.quelle].push_back(i);
+    }
 }
 
 std::optional<std::string> Exportbestand::relativ(const std::string& pfad) const
@@ -154,51 +185,64 @@ std::optional<std::string> Exportbestand::relativ(const std::string& pfad) const
     return name;
 }
 
+bool Exportbestand::eigen(const std::string& datei) const
+{
+    const auto eintrag = mAltDatei.find(datei);
+    if (eintrag == mAltDatei.end())
+        return false;
+    const auto jetzt = stand(mOrdner + datei);
+    const auto& e = mAlt[eintrag->second];
+    // Looked at on disk last, for a file that is there as it was: no link on its way leads out.
+    return jetzt && jetzt->groesse == e.groesse && jetzt->zeit == e.zeit && relativ(mOrdner + datei) == datei;
+}
+
 bool Exportbestand::Eigen(const std::string& pfad) const
 {
     const auto name = relativ(pfad);
-    if (!name)
-        return false;
-    const auto eintrag = std::find_if(mAlt.begin(), mAlt.end(), [&](const auto& e) { return e.datei == *name; });
-    const auto jetzt = stand(mOrdner + *name);
-    return eintrag != mAlt.end() && jetzt && jetzt->groesse == eintrag->groesse && jetzt->zeit == eintrag->zeit;
+    return name && eigen(*name);
 }
 
-std::optional<std::string> Exportbestand::EigeneKopie(const std::string& quelle, const std::string& ordner) const
+bool Exportbestand::GleichGemacht(const std::string& pfad, const std::string& machart) const
 {
-    if (quelle.empty() || Seitenordner(platform::MitTrenner(ordner) + kDatei) != mOrdner)
+    const auto name = relativ(pfad);
+    const auto eintrag = name ? mAltDatei.find(*name) : mAltDatei.end();
+    return !machart.empty() && eintrag != mAltDatei.end() && mAlt[eintrag->second].machart == machart && eigen(*name);
+}
+
+std::optional<std::string> Exportbestand::EigeneKopie(const std::string& quelle, const std::string& wunschname,
+                                                      const std::string& ordner) const
+{
+    const auto kopien = mAltKopien.find(quelle);
+    if (quelle.empty() || kopien == mAltKopien.end() || Seitenordner(platform::MitTrenner(ordner) + kDatei) != mOrdner)
         return std::nullopt;
-    for (const auto& e : mAlt) {
-        if (e.quelle != quelle || e.datei.find('/') != std::string::npos)
+    for (const size_t i : kopien->second) {
+        const std::string& datei = mAlt[i].datei;
+        if (!nameFuer(datei, wunschname) || mNeuDateien.count(datei) != 0)
             continue;
         // One the user made read-only since is left as it is, like one changed.
-        const std::string pfad = mOrdner + e.datei;
+        const std::string pfad = mOrdner + datei;
         std::error_code fehler;
-        if ((Eigen(pfad) && !platform::PruefeSchreibziel(pfad))
+        if ((eigen(datei) && !platform::PruefeSchreibziel(pfad))
             || fs::symlink_status(pfad, fehler).type() == fs::file_type::not_found)
-            return e.datei;
+            return datei;
     }
     return std::nullopt;
 }
 
-void Exportbestand::Platziert(const std::string& pfad, const std::string& quelle)
+void Exportbestand::Platziert(const std::string& pfad, const std::string& quelle, const std::string& machart)
 {
     const auto name = relativ(pfad);
-    if (!name)
+    if (!name || !mNeuJeSeite.emplace(*name, mSeite).second)
         return;
-    const bool schon = std::any_of(mNeu.begin(), mNeu.end(), [&](const auto& e) { return e.datei == *name && e.seite == mSeite; });
-    if (!schon)
-        mNeu.push_back({*name, mSeite, 0, 0, quelle});
+    mNeuDateien.insert(*name);
+    mNeu.push_back({*name, mSeite, 0, 0, quelle, machart});
 }
 
 std::optional<platform::DateiFehler> Exportbestand::Schliesse(bool vollstaendig, const std::vector<std::string>& behalten)
 {
-    std::set<std::string> neu;
-    for (const auto& e : mNeu)
-        neu.insert(e.datei);
-    const std::set<std::string> seiten(behalten.begin(), behalten.end());
+    const std::unordered_set<std::string> seiten(behalten.begin(), behalten.end());
     std::vector<Bestandseintrag> bleiben;
-    std::set<std::string> bleibend;
+    std::unordered_set<std::string> bleibend;
     for (const auto& e : mAlt) {
         const bool behaltenerSeite = !e.seite.empty() && seiten.count(e.seite) != 0;
         if ((behaltenerSeite || !vollstaendig) && stand(mOrdner + e.datei)) {
@@ -209,7 +253,7 @@ std::optional<platform::DateiFehler> Exportbestand::Schliesse(bool vollstaendig,
     if (vollstaendig) {
         std::set<std::string> weg;
         for (const auto& e : mAlt)
-            if (neu.count(e.datei) == 0 && bleibend.count(e.datei) == 0 && Eigen(mOrdner + e.datei))
+            if (mNeuDateien.count(e.datei) == 0 && bleibend.count(e.datei) == 0 && eigen(e.datei))
                 weg.insert(e.datei);
         // A file the user may not write (made read-only since) is kept like one changed.
         for (const auto& datei : weg) {
@@ -220,23 +264,29 @@ std::optional<platform::DateiFehler> Exportbestand::Schliesse(bool vollstaendig,
     }
     // The files of this run as they are now; an earlier entry of the same file takes that too.
     std::vector<Bestandseintrag> eintraege;
+    std::unordered_map<std::string, size_t> erste;  // the first entry of each file in `eintraege`
+    const auto nimm = [&](Bestandseintrag e) {
+        erste.emplace(e.datei, eintraege.size());
+        eintraege.push_back(std::move(e));
+    };
     for (auto e : mNeu) {
         const auto jetzt = stand(mOrdner + e.datei);
         if (!jetzt)
             continue;
         e.groesse = jetzt->groesse;
         e.zeit = jetzt->zeit;
-        eintraege.push_back(std::move(e));
+        nimm(std::move(e));
     }
     for (auto e : bleiben) {
-        const auto gleich = std::find_if(eintraege.begin(), eintraege.end(), [&](const auto& n) { return n.datei == e.datei; });
-        if (gleich != eintraege.end()) {
-            if (gleich->seite == e.seite)
+        if (const auto gleich = erste.find(e.datei); gleich != erste.end()) {
+            const Bestandseintrag& n = eintraege[gleich->second];
+            if (n.seite == e.seite)
                 continue;
-            e.groesse = gleich->groesse;
-            e.zeit = gleich->zeit;
+            e.groesse = n.groesse;
+            e.zeit = n.zeit;
+            e.machart = n.machart;
         }
-        eintraege.push_back(std::move(e));
+        nimm(std::move(e));
     }
     const std::string text = BestandText(eintraege);
     return platform::SchreibeAtomar(mOrdner + kDatei, platform::Bytes(text.begin(), text.end()));

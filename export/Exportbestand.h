@@ -9,8 +9,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/Dateien.h"
@@ -24,11 +28,15 @@ struct Bestandseintrag {
     uint64_t groesse = 0;  // the size and modification time (ns) the export left it with
     int64_t zeit = 0;
     std::string quelle;    // the file a copy was made from (absolute); "" for a file the export made
+    // How a file the export made was made ("" when that is not kept): a web picture's source as it
+    // was then and its settings. A file made the same way again would come out the same.
+    std::string machart;
     bool operator==(const Bestandseintrag&) const = default;
 };
 
 // The entries of a record's text; none when any line is not one of ours (a damaged or foreign
-// record counts as no record).
+// record counts as no record). A record of the first version, without the way its files were
+// made, is read too: its files count as made no known way.
 [[nodiscard]] std::vector<Bestandseintrag> LiesBestand(std::string_view text);
 // The text of a record, as `LiesBestand` reads it back.
 [[nodiscard]] std::string BestandText(const std::vector<Bestandseintrag>& eintraege);
@@ -45,15 +53,22 @@ public:
 
     // Whether the file at `pfad` is one the earlier export placed and nobody changed since.
     [[nodiscard]] bool Eigen(const std::string& pfad) const;
+    // Whether the file at `pfad` is one the earlier export made the way `machart` says (not empty)
+    // and nobody changed since: this run need not make it again.
+    [[nodiscard]] bool GleichGemacht(const std::string& pfad, const std::string& machart) const;
     // The name of the copy of `quelle` the earlier export placed in `ordner` (the export folder),
     // while that file is still its own and the user may write it, or is gone: the copy to replace
-    // when the source changed.
-    [[nodiscard]] std::optional<std::string> EigeneKopie(const std::string& quelle, const std::string& ordner) const;
+    // when the source changed. Only a name the copier gives a file it places as `wunschname`
+    // (that name, or "name_2.ext", "name_3.ext", …) that no file of this run took: a record
+    // cannot make a photo go under the name of a page or another file the export writes.
+    [[nodiscard]] std::optional<std::string> EigeneKopie(const std::string& quelle, const std::string& wunschname,
+                                                         const std::string& ordner) const;
 
     // The page the files placed from now on belong to ("" for the album's own files).
     void SetzeSeite(std::string seite) { mSeite = std::move(seite); }
-    // Records a file at `pfad` in the folder that this export placed; `quelle` for a copy.
-    void Platziert(const std::string& pfad, const std::string& quelle = {});
+    // Records a file at `pfad` in the folder that this export placed; `quelle` for a copy,
+    // `machart` for a file it made (see `Bestandseintrag`).
+    void Platziert(const std::string& pfad, const std::string& quelle = {}, const std::string& machart = {});
 
     // Ends the record and writes it. After a whole run (`vollstaendig`) the earlier files that this
     // run did not place again are removed while they are its own, except those of the pages in
@@ -64,10 +79,19 @@ public:
 
 private:
     [[nodiscard]] std::optional<std::string> relativ(const std::string& pfad) const;
+    // `Eigen` for the name of a file in the folder.
+    [[nodiscard]] bool eigen(const std::string& datei) const;
 
     std::string mOrdner;  // absolute, ending in '/'
     std::vector<Bestandseintrag> mAlt;
+    // The first entry of each file in `mAlt`, and the entries of the copies lying in the folder
+    // itself by their source, in the record's order: every question of a run is a look-up, so a
+    // long record never costs its length for every file.
+    std::unordered_map<std::string, size_t> mAltDatei;
+    std::unordered_map<std::string, std::vector<size_t>> mAltKopien;
     std::vector<Bestandseintrag> mNeu;  // sizes and times taken when the record is written
+    std::unordered_set<std::string> mNeuDateien;
+    std::set<std::pair<std::string, std::string>> mNeuJeSeite;  // file and page of each entry of `mNeu`
     std::string mSeite;
 };
 

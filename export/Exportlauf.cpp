@@ -109,6 +109,8 @@ int Exportlauf::Form_Load()
         mPlanzustand.Exportordner = mZustand.Exportordner;
         mPlanzustand.Bildwandler = wandler;
         mPlanzustand.Vorlauf = mZustand.Vorlauf;
+        // Only asked: a picture an earlier export made the same way is not started ahead.
+        mPlanzustand.Bestand = mZustand.Bestand;
     }
     return kSchrittMs;
 }
@@ -347,6 +349,7 @@ void Exportlauf::mailschritt()
 void Exportlauf::schliesseBestand()
 {
     const std::shared_ptr<Exportbestand> bestand = std::exchange(mZustand.Bestand, nullptr);
+    mPlanzustand.Bestand = nullptr;
     if (!bestand)
         return;
     // Only a run that wrote everything it tried knows which earlier files no page uses any more.

@@ -14,10 +14,10 @@ bool Exportzustand::SeiteVerweigert(std::string_view seitenname) const
     return std::find(VerweigerteSeiten.begin(), VerweigerteSeiten.end(), seitenname) != VerweigerteSeiten.end();
 }
 
-void Exportzustand::Platziere(const std::string& pfad, const std::string& quelle)
+void Exportzustand::Platziere(const std::string& pfad, const std::string& quelle, const std::string& machart)
 {
     if (Bestand)
-        Bestand->Platziert(pfad, quelle);
+        Bestand->Platziert(pfad, quelle, machart);
 }
 
 bool Exportzustand::BildFehltSchon(const std::string& pfad) const

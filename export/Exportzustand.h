@@ -78,8 +78,9 @@ struct Exportzustand {
     void DateiNichtGeschrieben(const std::string& pfad, const std::optional<platform::DateiFehler>& grund,
                                album::Nachricht nachricht);
 
-    // A file at `pfad` this export placed (a copy of `quelle`), for the record of its folder.
-    void Platziere(const std::string& pfad, const std::string& quelle = {});
+    // A file at `pfad` this export placed (a copy of `quelle`, or made as `machart` says), for the
+    // record of its folder.
+    void Platziere(const std::string& pfad, const std::string& quelle = {}, const std::string& machart = {});
 
     [[nodiscard]] bool SeiteVerweigert(std::string_view seitenname) const;
     // Records a picture missing from the web album, unless it is recorded already.

@@ -125,11 +125,11 @@ const Exportzustand::Platziert* frueherPlatziert(const std::string& datei, const
 // photo replaced by another of the same name keeps its name in the web album. None when there is
 // no such copy, or its name is taken in this run.
 std::optional<album::Ablage> ersetzeEigeneKopie(const std::string& datei, const std::string& herkunft,
-                                                const std::string& ordner,
+                                                const std::string& wunschname, const std::string& ordner,
                                                 const std::function<bool(const std::string&)>& vergeben,
                                                 const webexport::Exportzustand& zustand)
 {
-    const auto name = zustand.Bestand ? zustand.Bestand->EigeneKopie(herkunft, ordner) : std::nullopt;
+    const auto name = zustand.Bestand ? zustand.Bestand->EigeneKopie(herkunft, wunschname, ordner) : std::nullopt;
     if (!name || vergeben(*name))
         return std::nullopt;
     album::Ablage ablage{*name, std::nullopt};
@@ -254,7 +254,7 @@ std::string PlatziereDatei(const std::string& datei, const std::string& herkunft
         return std::any_of(platziert.begin(), platziert.end(),
                            [&](const auto& p) { return platform::KleinAscii(p.ziel) == klein; });
     };
-    auto eigene = ersetzeEigeneKopie(datei, herkunft, ordner, vergeben, zustand);
+    auto eigene = ersetzeEigeneKopie(datei, herkunft, wunschname, ordner, vergeben, zustand);
     const album::Ablage ablage = eigene ? std::move(*eigene) : album::LegeAb(datei, ordner, wunschname, vergeben);
     if (ablage.fehler) {
         auto nachricht = Fehlernachricht(Text("Fehler beim Kopieren der Datei ", "Error while copying the file ")

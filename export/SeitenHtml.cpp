@@ -21,6 +21,7 @@
 #include "export/Webbild.h"
 #include "export/Webeffekte.h"
 #include "export/Webklang.h"
+#include "imaging/FreeImageHuelle.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
 #include "platform/Programmordner.h"
@@ -350,7 +351,10 @@ private:
         const Effektangabe effekt = LiesEffekttag(b.EffektTag());
         if (effekt.Art == album::Effektart::AnimatedGif || effekt.Art == album::Effektart::Pano)
             return plan;  // the animation lives only in the original file; the scroll needs its full width
-        plan.name = mName + "_b" + zahl(static_cast<int64_t>(i)) + ".jpg";
+        // A picture with transparency goes to the web as PNG, which keeps it, so the page shows
+        // through it as it does on the album's page; a frame fills it, so a framed one stays JPEG.
+        const bool durchsichtig = !HatRahmen(b.RahmenTag()) && imaging::FreeImageKopfDurchsichtig(quelle);
+        plan.name = mName + "_b" + zahl(static_cast<int64_t>(i)) + (durchsichtig ? ".png" : ".jpg");
         const platform::Bildgroesse gezeichnet = b.SkaliertGezeichnet();
         int32_t breite = gezeichnet.breite > 0 ? gezeichnet.breite : b.Breite;
         int32_t hoehe = gezeichnet.hoehe > 0 ? gezeichnet.hoehe : b.Hoehe;
@@ -358,7 +362,7 @@ private:
         if (BegrenzeWebbildgroesse(breite, hoehe))
             plan.begrenzt = quelle + " (" + verlangt + " → " + zahl(breite) + " × " + zahl(hoehe) + ")";
         plan.auftrag = Webbildauftrag{quelle, mOrdner + plan.name, breite, hoehe, mAlbum.HTMLJpegQualitaet,
-                                      b.RahmenTag(), std::nullopt};
+                                      b.RahmenTag(), std::nullopt, {}};
         return plan;
     }
 
@@ -418,7 +422,7 @@ private:
             MeldeWebbildfehler(*plan.auftrag, plan.ergebnis, std::move(*fehler), mZustand);
             return {};
         }
-        mZustand.Platziere(plan.auftrag->ziel);
+        mZustand.Platziere(plan.auftrag->ziel, {}, plan.auftrag->machart);
         mZustand.Medienliste.push_back(plan.name);
         return plan.name;
     }

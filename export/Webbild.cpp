@@ -1,11 +1,14 @@
 #include "export/Webbild.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "album/Dateischreiber.h"
 #include "album/Elementtags.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
+#include "export/Exportbestand.h"
 #include "export/Exportzustand.h"
 #include "export/Medien.h"
 #include "export/Webbildvorlauf.h"
@@ -66,10 +69,37 @@ std::optional<Webrahmen> WebrahmenAusTag(const std::string& rahmenTag, webexport
 
 namespace {
 
+// A file as it is now: its size, modification and change times and its file number. A file
+// written anew (also by a tool that gives it back its old modification time) has another.
+std::string dateistand(const std::string& pfad)
+{
+    struct stat info {};
+    if (::stat(pfad.c_str(), &info) != 0)
+        return "-";
+    const auto ns = [](const timespec& t) { return std::to_string(int64_t{t.tv_sec} * 1000000000 + t.tv_nsec); };
+    return std::to_string(info.st_size) + " " + ns(info.st_mtim) + " " + ns(info.st_ctim) + " "
+           + std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino);
+}
+
+// How the order's picture is made: what decides every pixel and byte of the file.
+std::string machart(const Webbildauftrag& a, const std::optional<Webrahmen>& rahmen)
+{
+    const auto format = FormatFuerZiel(a.ziel);
+    std::string m = "1\n" + a.quelle + "\n" + dateistand(a.quelle) + "\n" + std::to_string(a.breite) + "x"
+                    + std::to_string(a.hoehe) + " " + (format == Bildformat::Png ? "png" : format == Bildformat::Bmp ? "bmp" : "jpeg")
+                    + " " + std::to_string(a.qualitaet);
+    if (rahmen)
+        m += "\n" + std::to_string(rahmen->dicke) + " " + std::to_string(rahmen->licht) + " "
+             + std::to_string(rahmen->schatten) + " " + std::to_string(rahmen->farbe) + "\n" + rahmen->textur
+             + (rahmen->textur.empty() ? "" : "\n" + dateistand(rahmen->textur));
+    return m;
+}
+
 // What reads the album's state is settled on the calling thread; only the pixels move. The
-// orders to convert, by index, with their frames.
+// orders to convert, by index, with their frames; `gleich` gets those an earlier export made the
+// same way, whose files stay.
 std::vector<size_t> richteEin(std::vector<Webbildauftrag>& auftraege, std::vector<std::optional<Webrahmen>>& rahmen,
-                              webexport::Exportzustand& zustand)
+                              webexport::Exportzustand& zustand, std::vector<size_t>* gleich = nullptr)
 {
     rahmen.assign(auftraege.size(), std::nullopt);
     std::vector<size_t> zuWandeln;
@@ -80,6 +110,12 @@ std::vector<size_t> richteEin(std::vector<Webbildauftrag>& auftraege, std::vecto
         if (!Existiert(a.quelle, true) || !zustand.Bildwandler)
             continue;
         rahmen[i] = WebrahmenAusTag(a.rahmenTag, zustand);
+        a.machart = machart(a, rahmen[i]);
+        if (zustand.Bestand && zustand.Bestand->GleichGemacht(a.ziel, a.machart)) {
+            if (gleich)
+                gleich->push_back(i);
+            continue;
+        }
         zuWandeln.push_back(i);
     }
     return zuWandeln;
@@ -102,7 +138,10 @@ std::vector<IBildwandler::Ergebnis> WandleWebBilder(std::vector<Webbildauftrag>&
     IBildwandler* wandler = zustand.Bildwandler.get();
     std::vector<IBildwandler::Ergebnis> ergebnisse(auftraege.size(), IBildwandler::Ergebnis::NichtLesbar);
     std::vector<std::optional<Webrahmen>> rahmen;
-    std::vector<size_t> zuWandeln = richteEin(auftraege, rahmen, zustand);
+    std::vector<size_t> gleich;
+    std::vector<size_t> zuWandeln = richteEin(auftraege, rahmen, zustand, &gleich);
+    for (const size_t i : gleich)
+        ergebnisse[i] = IBildwandler::Ergebnis::Ok;
     if (zustand.Vorlauf) {
         // Started together, so the threads never wait for this page's slowest picture alone.
         Webbildvorlauf& vorlauf = *zustand.Vorlauf;
@@ -168,7 +207,7 @@ bool ErzeugeWebBild(const std::string& quelle, const std::string& ziel, int32_t&
                     int32_t& qualitaet, int16_t, std::string& rahmenTag, std::string&, bool, int32_t&, int32_t&,
                     webexport::Exportzustand& zustand)
 {
-    std::vector<Webbildauftrag> auftrag{{quelle, ziel, breite, hoehe, qualitaet, rahmenTag, std::nullopt}};
+    std::vector<Webbildauftrag> auftrag{{quelle, ziel, breite, hoehe, qualitaet, rahmenTag, std::nullopt, {}}};
     const auto ergebnis = WandleWebBilder(auftrag, zustand);
     qualitaet = auftrag.front().qualitaet;
     auto fehler = Webbildfehler(auftrag.front(), ergebnis.front());

@@ -75,12 +75,17 @@ struct Webbildauftrag {
     std::string rahmenTag;
     // Set by `WandleWebBilder` when the picture was made but could not be written, and why.
     std::optional<platform::DateiFehler> schreibfehler;
+    // Set by `WandleWebBilder`: how the picture is made, its source as it is now (path, size,
+    // times, file number) and every setting (size, format, quality, frame with its picture).
+    std::string machart;
 };
 
 // Makes the web pictures of all orders with the export's converter, at the same time over band
 // work's threads when the converter allows it, each exactly as alone: the results in the order of
 // the orders, to be told by `Webbildfehler` where the picture is used. A picture the state's
-// `Vorlauf` made ahead for the same order is taken from there.
+// `Vorlauf` made ahead for the same order is taken from there. A picture an earlier export into
+// the folder made the same way (the state's `Bestand`, by `machart`), unchanged since, is kept as
+// it is: a re-export makes only the pictures whose source or settings changed.
 std::vector<IBildwandler::Ergebnis> WandleWebBilder(std::vector<Webbildauftrag>& auftraege,
                                                     webexport::Exportzustand& zustand);
 

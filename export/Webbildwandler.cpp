@@ -5,15 +5,19 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "album/Albumladeumgebung.h"
 #include "imaging/BildDurchDib.h"
 #include "imaging/Bildpruefung.h"
 #include "imaging/Bildladen.h"
 #include "imaging/Bildspeichern.h"
+#include "imaging/FreeImageHuelle.h"
 #include "imaging/JpegDatei.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Dateien.h"
+#include "platform/Flaechenmittel.h"
 #include "platform/Textteile.h"
 
 namespace webexport {
@@ -53,6 +57,52 @@ std::mutex& andereCodecs()
     return m;
 }
 
+// A picture with transparency (32 bits, the fourth byte its opacity) at breite × hoehe (at most
+// its own size; 0 keeps it), written as PNG with its alpha channel. Each pixel is the mean of its
+// area, its colour weighted by opacity, so no colour of a transparent pixel bleeds into an edge.
+IBildwandler::Ergebnis wandleDurchsichtig(platform::Bitmap& bild, const std::string& ziel, int32_t breite,
+                                          int32_t hoehe)
+{
+    const int32_t w = breite > 0 && hoehe > 0 ? std::min(breite, bild.Breite()) : bild.Breite();
+    const int32_t h = breite > 0 && hoehe > 0 ? std::min(hoehe, bild.Hoehe()) : bild.Hoehe();
+    const platform::HBitmap aus = platform::Bitmap::ErzeugeZumUeberschreiben(w, h, 32, true);
+    if (!aus)
+        return IBildwandler::Ergebnis::NichtGeschrieben;
+    const platform::DibAnsicht quelle = bild.Ansicht();
+    const platform::DibAnsicht ziele = aus->Ansicht();
+    std::vector<std::pair<int32_t, int32_t>> spalten;
+    for (int32_t x = 0; x < w; ++x)
+        spalten.push_back(platform::Flaechenblock(x, 0, bild.Breite(), w, bild.Breite()));
+    std::vector<uint64_t> summe(static_cast<size_t>(w) * 4);
+    for (int32_t y = 0; y < h; ++y) {
+        const auto [von, bis] = platform::Flaechenblock(y, 0, bild.Hoehe(), h, bild.Hoehe());
+        std::fill(summe.begin(), summe.end(), 0);
+        for (int32_t qy = von; qy < bis; ++qy) {
+            const uint8_t* zeile = quelle.Zeile(qy);
+            for (int32_t x = 0; x < w; ++x) {
+                uint64_t* s = &summe[static_cast<size_t>(x) * 4];
+                for (int32_t qx = spalten[static_cast<size_t>(x)].first; qx < spalten[static_cast<size_t>(x)].second; ++qx) {
+                    const uint8_t* p = zeile + static_cast<size_t>(qx) * 4;
+                    s[0] += uint64_t{p[0]} * p[3];
+                    s[1] += uint64_t{p[1]} * p[3];
+                    s[2] += uint64_t{p[2]} * p[3];
+                    s[3] += p[3];
+                }
+            }
+        }
+        uint8_t* z = ziele.Zeile(y);
+        for (int32_t x = 0; x < w; ++x, z += 4) {
+            const uint64_t* s = &summe[static_cast<size_t>(x) * 4];
+            const uint64_t n = uint64_t(bis - von) * uint64_t(spalten[static_cast<size_t>(x)].second - spalten[static_cast<size_t>(x)].first);
+            for (int k = 0; k < 3; ++k)
+                z[k] = s[3] ? static_cast<uint8_t>((s[k] + s[3] / 2) / s[3]) : 0;
+            z[3] = static_cast<uint8_t>((s[3] + n / 2) / n);
+        }
+    }
+    return imaging::FreeImageSpeicherePngMitAlpha(aus, ziel) ? IBildwandler::Ergebnis::Ok
+                                                             : IBildwandler::Ergebnis::NichtGeschrieben;
+}
+
 }  // namespace webbildwandlung
 
 IBildwandler::Ergebnis Webbildwandler::Wandle(const std::string& quelle, const std::string& ziel,
@@ -87,7 +137,11 @@ IBildwandler::Ergebnis Webbildwandler::Wandle(const std::string& quelle, const s
         if (imaging::JpegEndetVorzeitig(quelle))
             return Ergebnis::NichtLesbar;
         const std::lock_guard<std::mutex> allein(andereCodecs());
-        bild.CreateFromPicture(imaging::LadeBildDatei(quelle, album::Ladeumgebung()));
+        const platform::PicturePtr geladen = imaging::LadeBildDatei(quelle, album::Ladeumgebung());
+        // A PNG keeps a picture's transparency; a frame fills it with its ground below.
+        if (geladen && geladen->alpha && geladen->bitmap && format == Bildformat::Png && !rahmen)
+            return wandleDurchsichtig(*geladen->bitmap, ziel, vorgegeben ? breite : 0, hoehe);
+        bild.CreateFromPicture(geladen);
     }
     if (!bild.hdc())
         return Ergebnis::NichtLesbar;
@@ -138,10 +192,11 @@ IBildwandler::Ergebnis Webbildwandler::Wandle(const std::string& quelle, const s
     }
     const imaging::cDIBSection& aus = rahmen ? gerahmt : innen;
     try {
-        // Any ending but ".png" and ".bmp" gets JPEG, so the JPEG writer is called directly.
+        // Any ending but ".png" and ".bmp" gets JPEG, so the JPEG encoder is called directly; a
+        // web picture made anew gets the time it is written, not the time of the one it replaces.
         bool geschrieben = false;
         if (format == Bildformat::Jpeg) {
-            geschrieben = imaging::SaveJPG(aus, ziel, qualitaet);
+            geschrieben = !platform::SchreibeAtomarDurch(ziel, [&](int fd) { return imaging::SchreibeJPG(aus, fd, qualitaet); });
         } else {
             const std::lock_guard<std::mutex> allein(andereCodecs());
             geschrieben = imaging::SpeichereDIB(aus, ziel, qualitaet);

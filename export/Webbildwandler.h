@@ -2,7 +2,8 @@
 // The web pictures of the page writer made with the program's own picture functions: any file the
 // loader reads, reduced by averaging to the size it is shown at (never enlarged), written as PNG,
 // BMP or JPEG; a framed picture gets its frame drawn as the page draws it (colour or tiled picture,
-// bevelled by the frame effect).
+// bevelled by the frame effect). A picture with transparent pixels written as PNG without a frame
+// keeps its transparency (an alpha channel); in any other form it lies on white.
 
 #include "export/Webbild.h"
 

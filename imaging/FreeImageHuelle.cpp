@@ -1,5 +1,7 @@
 #include "imaging/FreeImageHuelle.h"
 
+#include <span>
+
 #include <FreeImage.h>
 #include <tiffio.h>
 
@@ -525,25 +527,94 @@ bool FreeImage_MultiPage_Load(const std::string& pfad, std::vector<platform::HBi
     return !seiten.empty();
 }
 
-bool FreeImageSpeichere24(const platform::HBitmap& bitmap, const std::string& pfad, bool tiff)
+namespace {
+
+// Encodes the bitmap in memory, then writes it by the one writer, which keeps an old file's mode
+// and refuses a file the user may not write.
+bool speichere(FREE_IMAGE_FORMAT format, FIBITMAP* dib, const std::string& pfad)
 {
-    FiBitmap dib;
-    if (!FreeImage_DIB_From_BMP(bitmap, dib))
-        return false;
-    const FiBitmap dib24(FreeImage_ConvertTo24Bits(dib.get()));
-    if (!dib24)
-        return false;
-    // Encoded in memory, then written by the one writer, which keeps an old file's mode and
-    // refuses a file the user may not write.
     const std::unique_ptr<FIMEMORY, decltype(&FreeImage_CloseMemory)> speicher(FreeImage_OpenMemory(nullptr, 0),
                                                                               &FreeImage_CloseMemory);
-    if (!speicher || !FreeImage_SaveToMemory(tiff ? FIF_TIFF : FIF_PNG, dib24.get(), speicher.get(), 0))
+    if (!speicher || !FreeImage_SaveToMemory(format, dib, speicher.get(), 0))
         return false;
     BYTE* daten = nullptr;
     DWORD groesse = 0;
     if (!FreeImage_AcquireMemory(speicher.get(), &daten, &groesse))
         return false;
     return !platform::SchreibeAtomar(pfad, platform::Bytes(daten, daten + groesse));
+}
+
+}  // namespace
+
+bool FreeImageSpeichere24(const platform::HBitmap& bitmap, const std::string& pfad, bool tiff)
+{
+    FiBitmap dib;
+    if (!FreeImage_DIB_From_BMP(bitmap, dib))
+        return false;
+    const FiBitmap dib24(FreeImage_ConvertTo24Bits(dib.get()));
+    return dib24 && speichere(tiff ? FIF_TIFF : FIF_PNG, dib24.get(), pfad);
+}
+
+bool FreeImageSpeicherePngMitAlpha(const platform::HBitmap& bitmap, const std::string& pfad)
+{
+    if (!bitmap || bitmap->Bits() != 32)
+        return false;
+    const FreeImageSitzung sitzung;
+    const int32_t breite = bitmap->Breite(), hoehe = bitmap->Hoehe();
+    const FiBitmap dib(FreeImage_Allocate(breite, hoehe, 32, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK));
+    if (!dib)
+        return false;
+    const platform::DibAnsicht quelle = bitmap->Ansicht();
+    for (int32_t y = 0; y < hoehe; ++y) {
+        // FreeImage keeps its rows bottom-up, blue, green, red, alpha.
+        const uint8_t* q = quelle.Zeile(y);
+        BYTE* z = FreeImage_GetScanLine(dib.get(), hoehe - 1 - y);
+        for (int32_t x = 0; x < breite; ++x, q += 4, z += 4) {
+            z[FI_RGBA_BLUE] = q[0];
+            z[FI_RGBA_GREEN] = q[1];
+            z[FI_RGBA_RED] = q[2];
+            z[FI_RGBA_ALPHA] = q[3];
+        }
+    }
+    return speichere(FIF_PNG, dib.get(), pfad);
+}
+
+namespace {
+
+// Whether a GIF's first picture has a transparent colour: a graphic control extension with its
+// transparency flag before the first image descriptor (FreeImage reads no extension without the
+// pixels). False for a start cut short.
+bool gifDurchsichtig(std::span<const uint8_t> b)
+{
+    size_t i = 13;
+    if (b.size() < i)
+        return false;
+    if (b[10] & 0x80)
+        i += 3 * (size_t{2} << (b[10] & 7));  // the global colour table
+    while (i + 1 < b.size() && b[i] == 0x21) {
+        if (b[i + 1] == 0xF9 && i + 3 < b.size())
+            return (b[i + 3] & 1) != 0;
+        // Any other extension: its data blocks up to the empty one.
+        for (i += 2; i < b.size() && b[i] != 0; i += size_t{b[i]} + 1) {
+        }
+        ++i;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool FreeImageKopfDurchsichtig(const std::string& pfad)
+{
+    const FreeImageSitzung sitzung;
+    Quelle quelle(pfad);
+    const FREE_IMAGE_FORMAT typ = dateityp(quelle);
+    if (typ == FIF_GIF)
+        return gifDurchsichtig(quelle.anfang(64 << 10));
+    if (typ != FIF_PNG)
+        return false;
+    const FiBitmap kopf(FreeImage_LoadFromHandle(typ, quelle.io(), quelle.vonAnfang(), FIF_LOAD_NOPIXELS));
+    return kopf && (FreeImage_GetColorType(kopf.get()) == FIC_RGBALPHA || FreeImage_IsTransparent(kopf.get()));
 }
 
 }  // namespace imaging

@@ -80,6 +80,12 @@ enum class FreeImageArt { Unbekannt, Tga, Pcx, BmpGif, Andere };
 // (see above) or the load fails. `art`, when given, receives the type FreeImage recognised.
 [[nodiscard]] FiBitmap FreeImageLade(const std::string& pfad, FreeImageArt* art = nullptr);
 
+// Whether the file is a PNG or GIF whose header declares transparency: an alpha channel, or a
+// colour or palette entries marked transparent (a GIF's for its first picture), read without the
+// pixels. These are the formats whose transparency the loaders keep (`Picture::alpha`); false for
+// any other file. A picture so declared may still have every pixel opaque.
+[[nodiscard]] bool FreeImageKopfDurchsichtig(const std::string& pfad);
+
 // The bitmap as a picture that keeps its transparency (32 bits, `Picture::alpha`), for a bitmap
 // with an alpha channel or a transparent colour in which some pixel is not fully opaque; nullptr
 // for any other bitmap.
@@ -101,5 +107,8 @@ bool FreeImage_MultiPage_Load(const std::string& pfad, std::vector<platform::HBi
 // failed save keeps an old file, a replaced file keeps its mode, and a file the user may not write
 // is refused (false).
 bool FreeImageSpeichere24(const platform::HBitmap& bitmap, const std::string& pfad, bool tiff);
+// Saves a bitmap of 32 bits a pixel whose fourth byte is the opacity (`Picture::alpha`) as PNG
+// with its alpha channel, the same safe way.
+bool FreeImageSpeicherePngMitAlpha(const platform::HBitmap& bitmap, const std::string& pfad);
 
 }  // namespace imaging

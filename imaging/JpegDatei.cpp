@@ -629,7 +629,7 @@ JpegVerkleinerung SpeichereJPGVerkleinert(const std::string& quelle, const std::
     starteOderWirf(kod);
     Verkleinerungspuffer puffer;
     bool lesefehler = false;
-    const bool geschrieben = speichereWieZuvor(ziel, [&](int fd) {
+    const bool geschrieben = !platform::SchreibeAtomarDurch(ziel, [&](int fd) {
         return kodiereAus(fd, [&](Ausgabe& ausgabe) {
             return verkleinere(dek, kod, ausgabe, breite, hoehe, qualitaet, puffer, lesefehler);
         });

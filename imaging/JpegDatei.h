@@ -51,9 +51,11 @@ enum class JpegVerkleinerung { Geschrieben, AndererWeg, NichtGeschrieben };
 // the same file as `LoadJPGVerkleinert(bild, quelle, breite, hoehe)`, the section shrunk to
 // breite × hoehe (each at most its decoded side) by the stretch mode HALFTONE and `SaveJPG`,
 // without either picture held whole: the decoded rows are averaged into each destination row as
-// they come and encoded at once. `AndererWeg`, with nothing written, where that way is needed:
-// for a name `LoadJPG` refuses, a picture its EXIF orientation turns, a file the decoder cannot
-// read whole (which other loaders may read), and for a size or quality out of range.
+// they come and encoded at once. Unlike `SaveJPG`, a replaced file gets the time it is written
+// (only its permission bits are kept): it is a picture made anew, which tools that go by the
+// modification time must not take for the old one. `AndererWeg`, with nothing written, where that
+// way is needed: for a name `LoadJPG` refuses, a picture its EXIF orientation turns, a file the
+// decoder cannot read whole (which other loaders may read), and for a size or quality out of range.
 // Raises `Laufzeitfehler` 26001 as `SaveJPG` does.
 JpegVerkleinerung SpeichereJPGVerkleinert(const std::string& quelle, const std::string& ziel, int32_t breite,
                                           int32_t hoehe, int32_t qualitaet);

@@ -23,7 +23,8 @@ using webexport::Bestandseintrag;
 
 TEST(Exportbestand, OnlyARecordOfOursIsReadAndNoneLeadsOutOfTheFolder)
 {
-    const std::string kopf = "Brisora Webalbum-Dateien 1\n";
+    const std::string kopf = "Brisora Webalbum-Dateien 1\n";  // an earlier export's: no way of making
+    const std::string kopf2 = "Brisora Webalbum-Dateien 2\n";
     const struct {
         const char* name;
         std::string text;
@@ -32,7 +33,10 @@ TEST(Exportbestand, OnlyARecordOfOursIsReadAndNoneLeadsOutOfTheFolder)
         {"ours", kopf + "Eins.htm\tEins\t12\t1700000000000000001\t\nmenu-images/a.gif\t\t3\t-4\t/p/a.gif\n", 2},
         {"no entries", kopf, 0},
         {"empty", "", 0},
-        {"another header", "Brisora Webalbum-Dateien 2\nEins.htm\tEins\t12\t1\t\n", 0},
+        {"now ours", kopf2 + "Eins_b1.jpg\tEins\t12\t1\t\t1\\n/p/a.jpg\n", 1},
+        {"now ours, a line without the way of making", kopf2 + "Eins.htm\tEins\t12\t1\t\n", 0},
+        {"earlier, a line with it", kopf + "Eins.htm\tEins\t12\t1\t\t\n", 0},
+        {"another header", "Brisora Webalbum-Dateien 3\nEins.htm\tEins\t12\t1\t\t\n", 0},
         {"a line too short", kopf + "Eins.htm\tEins\t12\t1\n", 0},
         {"a size no number", kopf + "Eins.htm\tEins\t12k\t1\t\n", 0},
         {"a size below 0", kopf + "Eins.htm\tEins\t-1\t1\t\n", 0},
@@ -48,8 +52,9 @@ TEST(Exportbestand, OnlyARecordOfOursIsReadAndNoneLeadsOutOfTheFolder)
     for (const auto& f : faelle)
         EXPECT_EQ(webexport::LiesBestand(f.text).size(), f.eintraege) << f.name;
 
-    const std::vector<Bestandseintrag> eintraege{{"Strand\tund Meer.htm", "Strand\tund\\Meer\r\n", 7, -1, ""},
-                                                 {"..Punkte.jpg", "", 0, 0, "/a\\b/c.jpg"}};
+    const std::vector<Bestandseintrag> eintraege{{"Strand\tund Meer.htm", "Strand\tund\\Meer\r\n", 7, -1, "", ""},
+                                                 {"..Punkte.jpg", "", 0, 0, "/a\\b/c.jpg", ""},
+                                                 {"Strand_b1.jpg", "Strand", 9, 3, "", "1\n/a\tb.jpg\n40x30 jpeg 90"}};
     EXPECT_EQ(webexport::LiesBestand(webexport::BestandText(eintraege)), eintraege);
 }
 
@@ -112,6 +117,32 @@ TEST_F(BestandTest, ARecordNotOfOursOrLeadingOutRemovesNothing)
         Exportiere();
         EXPECT_TRUE(fs::exists(urlaub)) << text;
         EXPECT_TRUE(fs::exists(draussen)) << text;
+    }
+}
+
+// A record naming a file the export writes itself as the copy of a photo (a page, the frameset, a
+// menu file, a script, another page's web picture) never makes the photo go under that name, be
+// the file there as the record says or gone: every page shows the photo under its own name.
+TEST_F(BestandTest, ARecordCannotGiveAPhotoTheNameOfAFileTheExportWrites)
+{
+    const std::string foto = mAlbumordner + "karte/IMG.jpg";
+    Exportiere();
+    for (const bool da : {true, false}) {
+        for (const std::string name : {"Eins.htm", "Zwei.htm", "Urlaub.html", "menu.html", "mtmcode.js", "Zwei_b1.jpg"}) {
+            SCOPED_TRACE(name + (da ? " there" : " gone"));
+            if (!da)
+                fs::remove(mZiel + name);
+            std::string zeile = fs::exists(mZiel + name) ? Zeile(name, mZiel + name) : name + "\tEins\t1\t1\t\n";
+            zeile.insert(zeile.size() - 1, foto);
+            const std::string text = "Brisora Webalbum-Dateien 1\n" + zeile;
+            testhilfe::SchreibeBytes(mZiel + webexport::Exportbestand::kDatei, std::vector<uint8_t>(text.begin(), text.end()));
+            Exportiere();
+            EXPECT_EQ(testhilfe::LiesBytes(mZiel + "IMG.jpg"), testhilfe::LiesBytes(foto));
+            for (const char* seite : {"Eins.htm", "Zwei.htm"}) {
+                const auto html = testhilfe::LiesBytes(mZiel + seite);
+                EXPECT_NE(std::string(html.begin(), html.end()).find("<img src=\"IMG.jpg\""), std::string::npos) << seite;
+            }
+        }
     }
 }
 
@@ -185,6 +216,38 @@ TEST_F(BestandTest, APageLeftOutKeepsItsFilesAndAPageGoneLosesThem)
     EXPECT_FALSE(fs::exists(mZiel + "Drei.htm"));
     EXPECT_FALSE(fs::exists(mZiel + "DREI.jpg"));
     EXPECT_TRUE(fs::exists(mZiel + "Eins.htm"));
+    EXPECT_TRUE(fs::exists(mZiel + "IMG.jpg"));
+}
+
+// A run stopped after its first page removes nothing and forgets nothing of the earlier export,
+// neither of the page it wrote nor of the album's own files: the next whole run still removes
+// what no page uses any more (the photo the first page showed before, the frameset of the album's
+// earlier name).
+TEST_F(BestandTest, ARunStoppedEarlyKeepsTheRecordOfTheEarlierExport)
+{
+    const std::string frueher = mAlbumordner + "karte/FRUEHER.jpg";
+    testhilfe::SchreibeBytes(frueher, testhilfe::Bmpbild(4, 2, 60));
+    auto& a = kern().AlbumDaten;
+    auto& bild = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)].Bilder[1];
+    bild.Bilddatei = frueher;
+    Exportiere();
+    ASSERT_TRUE(fs::exists(mZiel + "FRUEHER.jpg"));
+
+    bild.Bilddatei = mAlbumordner + "karte/IMG.jpg";
+    webexport::Exportdienste d;
+    d.PfadSuchen = [this](const std::string&) { return mZiel; };
+    webexport::Exportlauf lauf(false, webexport::OffenesAlbum(), d);
+    lauf.Form_Load();
+    lauf.Timer2_Timer();
+    lauf.Form_Unload();
+    for (const char* datei : {"Eins.htm", "Zwei.htm", "IMG.jpg", "FRUEHER.jpg", "Urlaub.html"})
+        EXPECT_TRUE(fs::exists(mZiel + datei)) << datei;
+
+    a.Albumname = "Ferien";
+    Exportiere();
+    EXPECT_FALSE(fs::exists(mZiel + "FRUEHER.jpg"));
+    EXPECT_FALSE(fs::exists(mZiel + "Urlaub.html"));
+    EXPECT_TRUE(fs::exists(mZiel + "Ferien.html"));
     EXPECT_TRUE(fs::exists(mZiel + "IMG.jpg"));
 }
 

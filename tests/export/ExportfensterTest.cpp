@@ -1,10 +1,15 @@
 // The export window and the page choice over the run: what their handlers do, without a screen.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include <QCheckBox>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -260,6 +265,149 @@ TEST_F(FensterTest, AnExportAgainReplacesItsOwnFilesAndNoOneElses)
                                                    "IMG_03.jpg", "IMG_03_2.jpg"};
         EXPECT_EQ(bilder, erwartet);
     }
+}
+
+// An export into the same folder again makes only the web pictures whose photo or settings
+// changed; the others stay the very files they were, and with nothing changed none is made. A
+// photo written anew counts as changed even when a tool gave it back its old time. A web picture
+// made anew gets the time it is written, also one that replaces a file dated back by a tool.
+TEST_F(FensterTest, AnExportAgainRemakesOnlyTheWebPicturesWhoseSourceOrSettingsChanged)
+{
+    struct Stand {
+        ino_t datei = 0;
+        int64_t zeit = 0;
+        bool operator==(const Stand&) const = default;
+    };
+    const auto stand = [](const std::string& pfad) {
+        struct stat info {};
+        EXPECT_EQ(::stat(pfad.c_str(), &info), 0) << pfad;
+        return Stand{info.st_ino, int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec};
+    };
+    const auto datiere = [](const std::string& pfad, int64_t sekunden) {
+        const timespec zeiten[2] = {{sekunden, 0}, {sekunden, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, pfad.c_str(), zeiten, 0), 0);
+    };
+    auto& a = kern().AlbumDaten;
+    a.HTMLVerkleinern = album::kWahr;
+    auto& eins = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)];
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        album::tBildElement b;
+        b.Bilddatei = mAlbumordner + name + ".jpg";
+        b.Breite = 40;
+        b.Hoehe = 30;
+        b.LinkVerhalten() = -1;
+        QImage bild(64, 48, QImage::Format_RGB32);
+        bild.fill(QColor(name[0] * 2 % 256, 90, 40));
+        ASSERT_TRUE(bild.save(QString::fromStdString(b.Bilddatei)));
+        eins.Bilder.push_back(b);
+    }
+    const std::string ziel = pfad("web/");
+    Exportiere(ziel);
+    std::map<std::string, Stand> vorher;
+    for (int i = 1; i <= 5; ++i)
+        vorher["Eins_b" + std::to_string(i) + ".jpg"] = stand(ziel + "Eins_b" + std::to_string(i) + ".jpg");
+
+    const std::string a1 = mAlbumordner + "a.jpg";
+    const Stand fotoA = stand(a1);
+    std::filesystem::copy_file(mAlbumordner + "b.jpg", a1, std::filesystem::copy_options::overwrite_existing);
+    datiere(a1, fotoA.zeit / 1000000000);
+    eins.Bilder[2].Breite = 32;                       // b: another size
+    eins.Bilder[3].RahmenTag() = "2,50,50,255,None,1,";  // c: a frame
+    datiere(ziel + "Eins_b5.jpg", 1000000000);         // e: dated back since
+    Exportiere(ziel);
+    for (const auto& [name, alt] : vorher) {
+        SCOPED_TRACE(name);
+        const Stand jetzt = stand(ziel + name);
+        if (name == "Eins_b4.jpg") {
+            EXPECT_EQ(jetzt, alt);
+        } else {
+            EXPECT_NE(jetzt.datei, alt.datei);
+            EXPECT_GT(jetzt.zeit, int64_t{1000000000} * 1000000000);
+        }
+    }
+
+    std::map<std::string, Stand> danach;
+    for (const auto& [name, alt] : vorher)
+        danach[name] = stand(ziel + name);
+    Exportiere(ziel);
+    for (const auto& [name, alt] : danach)
+        EXPECT_EQ(stand(ziel + name), alt) << name;
+}
+
+// A picture with transparency (a PNG's alpha channel or transparent palette entry, a GIF's
+// transparent colour) goes to the web as PNG that keeps it (a half-transparent circle stays
+// half-transparent, its corners clear), so the page's background shows through as on the album's
+// page; an opaque picture, a photo, and a framed picture (its frame fills it) stay JPEG.
+TEST_F(FensterTest, APictureWithTransparencyGoesToTheWebAsAPngThatKeepsIt)
+{
+    QImage kreis(40, 40, QImage::Format_ARGB32);
+    kreis.fill(Qt::transparent);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            if ((x - 20) * (x - 20) + (y - 20) * (y - 20) < 225)
+                kreis.setPixel(x, y, qRgba(200, 0, 0, 128));
+    ASSERT_TRUE(kreis.save(QString::fromStdString(mAlbumordner + "kreis.png")));
+    QImage palette(40, 40, QImage::Format_Indexed8);
+    palette.setColorTable({qRgba(0, 0, 0, 0), qRgb(0, 0, 255)});
+    palette.fill(0);
+    for (int y = 10; y < 30; ++y)
+        for (int x = 10; x < 30; ++x)
+            palette.setPixel(x, y, 1);
+    ASSERT_TRUE(palette.save(QString::fromStdString(mAlbumordner + "palette.png")));
+    // The smallest GIF: one pixel, its colour marked transparent.
+    testhilfe::SchreibeBytes(mAlbumordner + "leer.gif",
+                             {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x21, 0xF9,
+                              4, 1, 0, 0, 0, 0, 0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 1, 0, 0x3B});
+    QImage deckend = kreis.convertToFormat(QImage::Format_RGB32);
+    ASSERT_TRUE(deckend.save(QString::fromStdString(mAlbumordner + "deckend.png")));
+    ASSERT_TRUE(deckend.save(QString::fromStdString(mAlbumordner + "foto.jpg")));
+    const struct {
+        const char* datei;
+        const char* rahmen;
+        const char* web;
+        int eckeAlpha, mitteAlpha;  // -1: no alpha channel
+        int seite = 20;
+    } faelle[] = {
+        {"kreis.png", "", "Eins_b1.png", 0, 128},
+        {"palette.png", "", "Eins_b2.png", 0, 255},
+        {"leer.gif", "", "Eins_b3.png", 0, 0, 1},
+        {"kreis.png", "2,50,50,255,None,1,", "Eins_b4.jpg", -1, -1},
+        {"deckend.png", "", "Eins_b5.jpg", -1, -1},
+        {"foto.jpg", "", "Eins_b6.jpg", -1, -1},
+    };
+    auto& a = kern().AlbumDaten;
+    a.HTMLVerkleinern = album::kWahr;
+    auto& eins = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)];
+    for (const auto& f : faelle) {
+        album::tBildElement b;
+        b.Bilddatei = mAlbumordner + f.datei;
+        b.Breite = 20;
+        b.Hoehe = 20;
+        b.LinkVerhalten() = -1;
+        b.RahmenTag() = f.rahmen;
+        eins.Bilder.push_back(b);
+    }
+    const std::string ziel = pfad("web/");
+    Exportiere(ziel);
+    const auto html = testhilfe::LiesBytes(ziel + "Eins.htm");
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.web);
+        EXPECT_NE(std::string(html.begin(), html.end()).find(std::string("<img src=\"") + f.web + "\""), std::string::npos);
+        QImageReader leser(QString::fromStdString(ziel + f.web));
+        EXPECT_EQ(leser.format().toStdString(), f.eckeAlpha < 0 ? "jpeg" : "png");
+        const QImage bild = leser.read();
+        ASSERT_FALSE(bild.isNull());
+        EXPECT_EQ(bild.size(), QSize(f.seite, f.seite));
+        EXPECT_EQ(bild.hasAlphaChannel(), f.eckeAlpha >= 0);
+        if (f.eckeAlpha >= 0) {
+            EXPECT_EQ(qAlpha(bild.pixel(0, 0)), f.eckeAlpha);
+            EXPECT_NEAR(qAlpha(bild.pixel(f.seite / 2, f.seite / 2)), f.mitteAlpha, 2);
+        }
+    }
+    std::string meldungen;
+    for (const auto& m : mMeldungen->gezeigt)
+        meldungen += m.text + "\n";
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u) << meldungen;
 }
 
 // The sound button shows a picture shipped beside the page, not a character that needs a font of

@@ -214,7 +214,7 @@ TEST_F(Vorlauf, APictureMadeAheadIsTakenOnlyForTheSameOrderAndRemovedWhenNoPageT
     const Bandfaeden faeden(2);
     const auto auftrag = [&](const std::string& quelle, const std::string& ziel, int32_t breite, int32_t hoehe = 30,
                              int32_t qualitaet = 90) {
-        return webexport::Webbildauftrag{pfad(quelle), pfad(ziel), breite, hoehe, qualitaet, "", std::nullopt};
+        return webexport::Webbildauftrag{pfad(quelle), pfad(ziel), breite, hoehe, qualitaet, "", std::nullopt, {}};
     };
     const std::optional<webexport::Webrahmen> ohne, rot = webexport::Webrahmen{2, 50, 50, 255, ""};
     struct Fall {
