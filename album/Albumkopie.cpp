@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <system_error>
 #include <type_traits>
 
 #include "album/Dateischreiber.h"
 #include "album/Elementtags.h"
 #include "album/Existenz.h"
+#include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Seitendateien.h"
 #include "platform/Pfade.h"
@@ -71,17 +73,35 @@ Nachricht Kopierfehler(const std::string& quelle, const std::string& grund)
 
 Nachricht DraussenNachricht(const std::vector<Draussen>& seiten)
 {
-    std::string text = Text("Diese Dateien konnten nicht ins Albumverzeichnis kopiert werden. Ihre Seiten verweisen "
-                            "weiter auf sie außerhalb davon und bleiben als geändert markiert; das nächste Speichern "
-                            "versucht es erneut:",
-                            "These files could not be copied to the album directory. Their pages still refer to them "
-                            "outside it and stay marked as changed; the next save tries again:");
-    for (const auto& seite : seiten) {
-        text += "\r\r[" + seite.seite + "]";
-        for (const auto& datei : seite.dateien)
-            text += "\r" + datei;
-    }
-    return Fehlernachricht(std::move(text));
+    std::string text;
+    const auto abschnitt = [&](const std::string& kopf, std::vector<std::string> Draussen::*dateien) {
+        if (std::all_of(seiten.begin(), seiten.end(), [&](const Draussen& s) { return (s.*dateien).empty(); }))
+            return false;
+        text += (text.empty() ? "" : "\r\r") + kopf;
+        for (const auto& seite : seiten) {
+            if ((seite.*dateien).empty())
+                continue;
+            text += "\r\r[" + seite.seite + "]";
+            for (const auto& datei : seite.*dateien)
+                text += "\r" + datei;
+        }
+        return true;
+    };
+    const bool fehler =
+        abschnitt(Text("Diese Dateien konnten nicht ins Albumverzeichnis kopiert werden. Ihre Seiten verweisen "
+                       "weiter auf sie außerhalb davon und bleiben als geändert markiert; das nächste Speichern "
+                       "versucht es erneut:",
+                       "These files could not be copied to the album directory. Their pages still refer to them "
+                       "outside it and stay marked as changed; the next save tries again:"),
+                  &Draussen::dateien);
+    abschnitt(Text("Diese Dateien wurden nicht ins Albumverzeichnis kopiert, denn sie sind kein Bild und kein Klang, "
+                   "die das Programm zeigen oder abspielen kann. Ihre Seiten verweisen weiter auf sie außerhalb davon:",
+                   "These files were not copied to the album directory, as they are no picture or sound the program "
+                   "can show or play. Their pages still refer to them outside it:"),
+              &Draussen::abgelehnt);
+    if (fehler)
+        return Fehlernachricht(std::move(text));
+    return {std::move(text), Stil::Ok | Stil::Ausrufezeichen, Text("Warnung", "Attention")};
 }
 
 namespace {
@@ -134,10 +154,25 @@ template <class Seite, class Tue> void jedesMedium(Seite& seite, const Tue& tue)
     textur(seite.Navigation.Rahmen());  // the frame new pictures of the page get
 }
 
-// Whether `LegeSeitenmedienAb` copies the file.
-bool mussInsAlbum(const std::string& pfad)
+// Whether `LegeSeitenmedienAb` places the file: it lies outside the album's folder, and the album
+// keeps it there.
+bool gehoertInsAlbum(const std::string& pfad)
 {
     return !pfad.empty() && !ImAlbumordner(kern().AlbumDaten, pfad) && Existiert(pfad, true) && !IstMitgeliefert(pfad);
+}
+
+// Why a file the album would keep is no file for its place on the page `seite` (`pfad` one of its
+// paths, as `jedesMedium` hands them): the page's sound must be a sound the program plays, every
+// other file a picture it reads. Nothing when it is one.
+std::optional<std::string> passtNicht(const tSeite& seite, const std::string& pfad)
+{
+    if (&pfad == &seite.Seitenklang)
+        return haken().IstSpielbarerKlang(pfad)
+                   ? std::nullopt
+                   : std::optional<std::string>(Text("keine abspielbare Klangdatei", "not a sound file that can be played"));
+    return haken().IstLesbaresBild(pfad)
+               ? std::nullopt
+               : std::optional<std::string>(Text("keine lesbare Bilddatei", "not a picture file that can be read"));
 }
 
 }  // namespace
@@ -154,31 +189,37 @@ bool IstMitgeliefert(const std::string& pfad)
     return unten && Existiert(platform::ShippedRessourcen() + *unten, true);
 }
 
-std::vector<std::string> LegeSeitenmedienAb(tSeite& seite)
+Seitenablage LegeSeitenmedienAb(tSeite& seite)
 {
-    std::vector<std::string> draussen;
+    Seitenablage ergebnis;
     if (kern().AlbumDaten.Albumpfad.empty())
-        return draussen;
+        return ergebnis;
     // Each source is placed (and named when it stays outside) once, however many elements show it.
     std::map<std::string, std::string> gelegt;
     jedesMedium(seite, [&](std::string& pfad) {
         const auto [eintrag, neu] = gelegt.try_emplace(pfad, pfad);
-        if (neu && mussInsAlbum(pfad)) {
-            Albumablage ablage = LegeInsAlbum(pfad);
-            if (ablage.grund)
-                draussen.push_back(pfad + " (" + *ablage.grund + ")");
-            eintrag->second = std::move(ablage.pfad);
+        if (neu && gehoertInsAlbum(pfad)) {
+            if (const auto grund = passtNicht(seite, pfad)) {
+                ergebnis.abgelehnt.push_back(pfad + " (" + *grund + ")");
+            } else {
+                Albumablage ablage = LegeInsAlbum(pfad);
+                if (ablage.grund)
+                    ergebnis.draussen.push_back(pfad + " (" + *ablage.grund + ")");
+                eintrag->second = std::move(ablage.pfad);
+            }
         }
         pfad = eintrag->second;
     });
-    return draussen;
+    return ergebnis;
 }
 
 bool HatMedienDraussen(const tSeite& seite)
 {
     bool draussen = false;
     if (!kern().AlbumDaten.Albumpfad.empty())
-        jedesMedium(seite, [&](const std::string& pfad) { draussen = draussen || mussInsAlbum(pfad); });
+        jedesMedium(seite, [&](const std::string& pfad) {
+            draussen = draussen || (gehoertInsAlbum(pfad) && !passtNicht(seite, pfad));
+        });
     return draussen;
 }
 

@@ -206,8 +206,10 @@ void entferneNeuanlagen(const std::string& ordner, const std::set<std::string>& 
 // file is written back when a path changed; so the album file never names a new folder while a
 // page file names the old one. What stays outside goes to `draussen` under the page's name, and
 // the paths the pages now name to `gelegt`. A page file that cannot be read is left to its
-// opening, which says why; one that cannot be written stops the save with its message.
-Erfolg legeGeschlosseneSeitenAb(std::vector<Draussen>& draussen, std::vector<std::string>& gelegt)
+// opening, which says why; one that cannot be written stops the save with its message. The pages
+// in `vonFenstern` were written by their windows in this save, their media placed and named.
+Erfolg legeGeschlosseneSeitenAb(std::vector<Draussen>& draussen, std::vector<std::string>& gelegt,
+                                const std::set<int16_t>& vonFenstern)
 {
     auto& k = kern();
     const auto& album = k.AlbumDaten;
@@ -217,7 +219,7 @@ Erfolg legeGeschlosseneSeitenAb(std::vector<Draussen>& draussen, std::vector<std
         // A changed open page is its window's to save; one whose save left media outside stays
         // changed and keeps its file as its window wrote it.
         if (slot >= 1 && slot < k.SeitenStatus.size() && k.SeitenStatus[slot].Frei == 0
-            && k.SeitenStatus[slot].Geaendert != 0)
+            && (k.SeitenStatus[slot].Geaendert != 0 || vonFenstern.contains(eintrag.Slot)))
             continue;
         const std::string datei = Seitendatei(album, eintrag);
         if (datei.empty() || !ImAlbumordner(album, datei) || !Existiert(datei, true))
@@ -227,8 +229,8 @@ Erfolg legeGeschlosseneSeitenAb(std::vector<Draussen>& draussen, std::vector<std
             continue;
         tSeite seite = *gelesen.wert;
         (void)VerorteMedien(seite);
-        if (auto dateien = LegeSeitenmedienAb(seite); !dateien.empty())
-            draussen.push_back({eintrag.Seitenname, std::move(dateien)});
+        if (auto ablage = LegeSeitenmedienAb(seite); !ablage.draussen.empty() || !ablage.abgelehnt.empty())
+            draussen.push_back({eintrag.Seitenname, std::move(ablage.draussen), std::move(ablage.abgelehnt)});
         FuerJedesMedium(seite, [&](const std::string& pfad) { gelegt.push_back(pfad); });
         if (seite == *gelesen.wert)
             continue;
@@ -426,6 +428,7 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
 
     // Pages first: a page saved for the first time gets its file name only now, and the album file
     // must list it.
+    std::set<int16_t> vonFenstern;
     for (int i = 1; i <= album.Seitenanzahl; ++i) {
         const auto& eintrag = album.Seitenliste[static_cast<size_t>(i)];
         const int16_t slot = eintrag.Slot;
@@ -445,20 +448,21 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
             return scheitern(gesichert.ergebnis, {SpeichernAbgebrochen()});
         if (gesichert.ergebnis != Speicherergebnis::Gespeichert)
             return scheitern(gesichert.ergebnis);
+        vonFenstern.insert(slot);
         // A picture that stayed outside loses nothing: the page refers to it there and stays
         // modified, and the album goes on with its other pages.
-        if (!gesichert.draussen.empty())
-            draussen.push_back({fenster->Titel(), std::move(gesichert.draussen)});
+        if (!gesichert.draussen.empty() || !gesichert.abgelehnt.empty())
+            draussen.push_back({fenster->Titel(), std::move(gesichert.draussen), std::move(gesichert.abgelehnt)});
     }
 
-    if (const auto geschlossen = legeGeschlosseneSeitenAb(draussen, gelegt); !geschlossen)
+    if (const auto geschlossen = legeGeschlosseneSeitenAb(draussen, gelegt, vonFenstern); !geschlossen)
         return scheitern(Speicherergebnis::Fehlgeschlagen, {*geschlossen.grund()});
     // New pages start from the templates: what they show travels with the album file.
     vorlagenVorher.emplace(album.Seitenvorlage, album.Umschlagvorlage);
     for (auto [vorlage, name] : {std::pair{&album.Seitenvorlage, Text("Seitenvorlage", "Page template")},
                                  std::pair{&album.Umschlagvorlage, Text("Umschlagvorlage", "Cover template")}}) {
-        if (auto dateien = LegeSeitenmedienAb(*vorlage); !dateien.empty())
-            draussen.push_back({std::move(name), std::move(dateien)});
+        if (auto ablage = LegeSeitenmedienAb(*vorlage); !ablage.draussen.empty() || !ablage.abgelehnt.empty())
+            draussen.push_back({std::move(name), std::move(ablage.draussen), std::move(ablage.abgelehnt)});
         FuerJedesMedium(*vorlage, [&](const std::string& p) { gelegt.push_back(p); });
     }
 
@@ -468,8 +472,9 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
     if (draussen.empty())
         return {Speicherergebnis::Gespeichert, {}};
     // Saved, but not all it shows lies in its folder yet: closing still asks, and saving again
-    // tries the copies again.
-    album.Geaendert = kWahr;
+    // tries the copies again. What was refused stays outside for good.
+    if (std::any_of(draussen.begin(), draussen.end(), [](const Draussen& d) { return !d.dateien.empty(); }))
+        album.Geaendert = kWahr;
     return {Speicherergebnis::Gespeichert, {DraussenNachricht(draussen)}};
 }
 

@@ -32,6 +32,7 @@
 #include "pages/frmNotePad.h"
 #include "platform/Dateien.h"
 #include "support/Albumschritte.h"
+#include "support/Klangserver.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
 #include "tests/app/Programmlauf.h"
@@ -151,7 +152,7 @@ TEST_P(AlbumablageTest, NachSpeichernUnterLebtNichtsImAltenOrdner)
     const std::string wand = bild("alt/wand.png", Qt::darkYellow);
     const std::string vor = bild("alt/vor.png", Qt::darkMagenta);
     const std::string gross = bild("alt/gross.png", Qt::darkGray);
-    testhilfe::SchreibeBytes(alt + "lied.wav", {'R', 'I', 'F', 'F'});
+    testhilfe::SchreibeBytes(alt + "lied.wav", testhilfe::WavBytes(8000, 1, 16, 8));
     const std::string album = legeAlbumAn(
         alt, {bild("alt/strand.png", Qt::darkBlue), bild("alt/berg.png", Qt::darkGreen)}, [&](album::tSeite& seite) {
             seite.Hintergrundbild = wand;
