@@ -261,12 +261,12 @@ TEST_P(AlbumablageTest, EinFehlgeschlagenesKopierenHoltDasNaechsteSpeichernNachA
     EXPECT_FALSE(album::AlbumUngespeichert());
 }
 
-// A received album whose pages name files of the user's as their second picture, background,
-// button and sound (the password list, a private key, texts under a photo's and a song's name):
-// the open names them as not readable, and neither "Album speichern" nor "Album speichern unter
-// ..." copies any of them into the album's folder, from an open page or a closed one. The pages
-// keep referring to them where they are, one message names them with why, and the album counts as
-// saved; its photos go into the folder as before.
+// A received album whose pages name files of the user's as their second picture, buttons and
+// sound (the password list, a private key, texts under a photo's and a song's name) and a photo
+// cut short as their background: the open names them as not readable, and neither "Album
+// speichern" nor "Album speichern unter ..." copies any of them into the album's folder, from an
+// open page or a closed one. The pages keep referring to them where they are, one message names
+// them with why, and the album counts as saved; its photos go into the folder as before.
 TEST_P(AlbumablageTest, EinEmpfangenesAlbumBringtKeineFremdenDateienInSeinenOrdner)
 {
     const auto text = [&](const std::string& name, const std::string& inhalt) {
@@ -279,6 +279,8 @@ TEST_P(AlbumablageTest, EinEmpfangenesAlbumBringtKeineFremdenDateienInSeinenOrdn
     const std::string schluessel = text("home/.ssh/id_rsa", "-----BEGIN OPENSSH PRIVATE KEY-----\n");
     const std::string notiz = text("karte/notiz.jpg", "PIN 1234\n");
     const std::string lied = text("karte/lied.mp3", "Kontonummer 123 456\n");
+    const std::string halb = bild("karte/halb.jpg", Qt::darkRed);
+    fs::resize_file(halb, fs::file_size(halb) / 2);
     const std::vector<std::string> fotos{bild("karte/strand.png", Qt::darkBlue), bild("karte/berg.png", Qt::darkGreen)};
     const std::string alben = pfad("alben/");
     fs::create_directories(alben);
@@ -288,13 +290,13 @@ TEST_P(AlbumablageTest, EinEmpfangenesAlbumBringtKeineFremdenDateienInSeinenOrdn
         zweites.Links = 80;
         seite.Bilder.push_back(zweites);
         seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Bilder.size() - 1), "bild"});
-        seite.Hintergrundbild = passwd;
+        seite.Hintergrundbild = halb;
         seite.Navigation.BildVor = schluessel;
-        seite.Navigation.BildZurueck.clear();
+        seite.Navigation.BildZurueck = passwd;
         seite.Navigation.BildInhalt.clear();
         seite.Seitenklang = lied;
     });
-    const std::vector<std::string> fremde{notiz, lied, passwd, schluessel};
+    const std::vector<std::string> fremde{notiz, lied, halb, passwd, schluessel};
     const std::string nichtLesbar = englisch() ? " (cannot be read)" : " (nicht lesbar)";
     hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
     ASSERT_NE(haupt, nullptr);
@@ -314,15 +316,6 @@ TEST_P(AlbumablageTest, EinEmpfangenesAlbumBringtKeineFremdenDateienInSeinenOrdn
         mMeldungen->gezeigt.clear();
         haupt->Menue(QString::fromLatin1(menue))->trigger();
         ASSERT_EQ(kern().AlbumDaten.Albumpfad, ordner);
-        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
-        const std::string& meldung = mMeldungen->gezeigt[0].text;
-        EXPECT_EQ(meldung.rfind(englisch() ? "These files were not copied to the album directory"
-                                           : "Diese Dateien wurden nicht ins Albumverzeichnis kopiert", 0),
-                  0u) << meldung;
-        for (const std::string seite : {"[Strand]", "[Berg]"})
-            EXPECT_NE(meldung.find(seite + "\r" + notiz + bildgrund + "\r" + lied + klanggrund + "\r" + passwd + bildgrund
-                                   + "\r" + schluessel + bildgrund),
-                      std::string::npos) << meldung;
         EXPECT_FALSE(album::AlbumUngespeichert());
         std::set<std::string> namen;
         for (const auto& e : fs::directory_iterator(ordner))
@@ -334,10 +327,20 @@ TEST_P(AlbumablageTest, EinEmpfangenesAlbumBringtKeineFremdenDateienInSeinenOrdn
         for (size_t i = 0; i < seiten.size(); ++i) {
             EXPECT_EQ(seiten[i].Bilder[1].Bilddatei, ordner + fs::path(fotos[i]).filename().string());
             EXPECT_EQ(seiten[i].Bilder[2].Bilddatei, notiz);
-            EXPECT_EQ(seiten[i].Hintergrundbild, passwd);
+            EXPECT_EQ(seiten[i].Hintergrundbild, halb);
+            EXPECT_EQ(seiten[i].Navigation.BildZurueck, passwd);
             EXPECT_EQ(seiten[i].Navigation.BildVor, schluessel);
             EXPECT_EQ(seiten[i].Seitenklang, lied);
         }
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+        const std::string& meldung = mMeldungen->gezeigt[0].text;
+        EXPECT_EQ(meldung.rfind(englisch() ? "These files were not copied to the album directory"
+                                           : "Diese Dateien wurden nicht ins Albumverzeichnis kopiert", 0),
+                  0u) << meldung;
+        for (const std::string seite : {"[Strand]", "[Berg]"})
+            EXPECT_NE(meldung.find(seite + "\r" + notiz + bildgrund + "\r" + lied + klanggrund + "\r" + halb + bildgrund
+                                   + "\r" + passwd + bildgrund + "\r" + schluessel + bildgrund),
+                      std::string::npos) << meldung;
     }
 }
 
