@@ -776,6 +776,17 @@ TEST_F(SeitenHtmlTest, NurDateienDerPassendenArtAusserhalbVersteckterOrdner)
     EXPECT_NE(text.find(gut + " (not a sound file)"), std::string::npos) << text;
     EXPECT_NE(text.find("foto.jpg (in a hidden folder)"), std::string::npos) << text;
 
+    // A text under a sound's name is no sound by its contents: the page stays silent as well.
+    const std::string notiz = pfad("quelle/notiz.mp3");
+    testhilfe::SchreibeBytes(notiz, {'P', 'I', 'N', ' ', '1', '2', '3', '4'});
+    seite() = album::tSeite{};
+    seite().Seitenklang = notiz;
+    mMeldungen->gezeigt.clear();
+    EXPECT_EQ(schreibe().find("<audio"), std::string::npos);
+    EXPECT_FALSE(fs::exists(pfad("web/notiz.mp3")));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_NE(mMeldungen->gezeigt[0].text.find(notiz + " (not a sound file)"), std::string::npos) << mMeldungen->gezeigt[0].text;
+
     // A MIDI sound goes to the web as a rendered sound; one that cannot be rendered leaves the
     // page silent, and the page's notice says which file and why.
     seite() = album::tSeite{};
