@@ -162,18 +162,24 @@ bool gehoertInsAlbum(const std::string& pfad)
     return !pfad.empty() && !ImAlbumordner(kern().AlbumDaten, pfad) && Existiert(pfad, true) && !IstMitgeliefert(pfad);
 }
 
+// Why the file is no picture the program reads; nothing when it is one.
+std::optional<std::string> keinBild(const std::string& pfad)
+{
+    if (haken().IstLesbaresBild(pfad))
+        return std::nullopt;
+    return Text("keine lesbare Bilddatei", "not a picture file that can be read");
+}
+
 // Why a file the album would keep is no file for its place on the page `seite` (`pfad` one of its
 // paths, as `jedesMedium` hands them): the page's sound must be a sound the program plays, every
 // other file a picture it reads. Nothing when it is one.
 std::optional<std::string> passtNicht(const tSeite& seite, const std::string& pfad)
 {
-    if (&pfad == &seite.Seitenklang)
-        return haken().IstSpielbarerKlang(pfad)
-                   ? std::nullopt
-                   : std::optional<std::string>(Text("keine abspielbare Klangdatei", "not a sound file that can be played"));
-    return haken().IstLesbaresBild(pfad)
-               ? std::nullopt
-               : std::optional<std::string>(Text("keine lesbare Bilddatei", "not a picture file that can be read"));
+    if (&pfad != &seite.Seitenklang)
+        return keinBild(pfad);
+    if (haken().IstSpielbarerKlang(pfad))
+        return std::nullopt;
+    return Text("keine abspielbare Klangdatei", "not a sound file that can be played");
 }
 
 }  // namespace
@@ -244,6 +250,10 @@ Albumablage LegeInsAlbum(const std::string& quelle)
 
 Ergebnis<std::string> KopiereInsAlbumordner(const std::string& quelle)
 {
+    // The dialogs' pictures (a background, a button) may be a received album's page's.
+    if (!kern().AlbumDaten.Albumpfad.empty() && gehoertInsAlbum(quelle))
+        if (const auto grund = keinBild(quelle))
+            return {quelle, {Kopierfehler(quelle, *grund)}};
     Albumablage ablage = LegeInsAlbum(quelle);
     if (ablage.grund)
         return {std::move(ablage.pfad), {Kopierfehler(quelle, *ablage.grund)}};

@@ -66,7 +66,10 @@ struct Albumablage {
 };
 [[nodiscard]] Albumablage LegeInsAlbum(const std::string& quelle);
 
-// `LegeInsAlbum`, a failed copy told in a message in the user's language.
+// `LegeInsAlbum` for a picture a dialog places (a background, a button), a failed copy told in a
+// message in the user's language. A file outside the album's folder that is no picture the
+// program reads (`Haken::IstLesbaresBild`) is not copied: it keeps its path, and the message says
+// why.
 [[nodiscard]] Ergebnis<std::string> KopiereInsAlbumordner(const std::string& quelle);
 
 // Calls `tue` with every path of a media file the page keeps in the album's folder: its pictures,
