@@ -199,6 +199,21 @@ void entferneNeuanlagen(const std::string& ordner, const std::set<std::string>& 
     }
 }
 
+// Adds what a page left outside to `draussen`. A page its window saved in this save may be named
+// there already (the files it refused stay refused when its file is placed again): each file once.
+void nenne(std::vector<Draussen>& draussen, Draussen seite)
+{
+    const auto schon = std::find_if(draussen.begin(), draussen.end(), [&](const Draussen& d) { return d.seite == seite.seite; });
+    if (schon == draussen.end()) {
+        draussen.push_back(std::move(seite));
+        return;
+    }
+    for (auto [liste, dazu] : {std::pair{&schon->dateien, &seite.dateien}, std::pair{&schon->abgelehnt, &seite.abgelehnt}})
+        for (auto& datei : *dazu)
+            if (std::find(liste->begin(), liste->end(), datei) == liste->end())
+                liste->push_back(std::move(datei));
+}
+
 // The page files that no window is saving keep their media in the album's folder too, and name
 // them where they are now: each page file there (of a page not open, or open and unchanged) is
 // read, its media pointed at the files to read (`VerorteMedien`: an album opened from another
@@ -206,10 +221,8 @@ void entferneNeuanlagen(const std::string& ordner, const std::set<std::string>& 
 // file is written back when a path changed; so the album file never names a new folder while a
 // page file names the old one. What stays outside goes to `draussen` under the page's name, and
 // the paths the pages now name to `gelegt`. A page file that cannot be read is left to its
-// opening, which says why; one that cannot be written stops the save with its message. The pages
-// in `vonFenstern` were written by their windows in this save, their media placed and named.
-Erfolg legeGeschlosseneSeitenAb(std::vector<Draussen>& draussen, std::vector<std::string>& gelegt,
-                                const std::set<int16_t>& vonFenstern)
+// opening, which says why; one that cannot be written stops the save with its message.
+Erfolg legeGeschlosseneSeitenAb(std::vector<Draussen>& draussen, std::vector<std::string>& gelegt)
 {
     auto& k = kern();
     const auto& album = k.AlbumDaten;
@@ -219,7 +232,7 @@ Erfolg legeGeschlosseneSeitenAb(std::vector<Draussen>& draussen, std::vector<std
         // A changed open page is its window's to save; one whose save left media outside stays
         // changed and keeps its file as its window wrote it.
         if (slot >= 1 && slot < k.SeitenStatus.size() && k.SeitenStatus[slot].Frei == 0
-            && (k.SeitenStatus[slot].Geaendert != 0 || vonFenstern.contains(eintrag.Slot)))
+            && k.SeitenStatus[slot].Geaendert != 0)
             continue;
         const std::string datei = Seitendatei(album, eintrag);
         if (datei.empty() || !ImAlbumordner(album, datei) || !Existiert(datei, true))
@@ -230,7 +243,7 @@ Erfolg legeGeschlosseneSeitenAb(std::vector<Draussen>& draussen, std::vector<std
         tSeite seite = *gelesen.wert;
         (void)VerorteMedien(seite);
         if (auto ablage = LegeSeitenmedienAb(seite); !ablage.draussen.empty() || !ablage.abgelehnt.empty())
-            draussen.push_back({eintrag.Seitenname, std::move(ablage.draussen), std::move(ablage.abgelehnt)});
+            nenne(draussen, {eintrag.Seitenname, std::move(ablage.draussen), std::move(ablage.abgelehnt)});
         FuerJedesMedium(seite, [&](const std::string& pfad) { gelegt.push_back(pfad); });
         if (seite == *gelesen.wert)
             continue;
@@ -428,7 +441,6 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
 
     // Pages first: a page saved for the first time gets its file name only now, and the album file
     // must list it.
-    std::set<int16_t> vonFenstern;
     for (int i = 1; i <= album.Seitenanzahl; ++i) {
         const auto& eintrag = album.Seitenliste[static_cast<size_t>(i)];
         const int16_t slot = eintrag.Slot;
@@ -448,14 +460,13 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
             return scheitern(gesichert.ergebnis, {SpeichernAbgebrochen()});
         if (gesichert.ergebnis != Speicherergebnis::Gespeichert)
             return scheitern(gesichert.ergebnis);
-        vonFenstern.insert(slot);
         // A picture that stayed outside loses nothing: the page refers to it there and stays
         // modified, and the album goes on with its other pages.
         if (!gesichert.draussen.empty() || !gesichert.abgelehnt.empty())
             draussen.push_back({fenster->Titel(), std::move(gesichert.draussen), std::move(gesichert.abgelehnt)});
     }
 
-    if (const auto geschlossen = legeGeschlosseneSeitenAb(draussen, gelegt, vonFenstern); !geschlossen)
+    if (const auto geschlossen = legeGeschlosseneSeitenAb(draussen, gelegt); !geschlossen)
         return scheitern(Speicherergebnis::Fehlgeschlagen, {*geschlossen.grund()});
     // New pages start from the templates: what they show travels with the album file.
     vorlagenVorher.emplace(album.Seitenvorlage, album.Umschlagvorlage);

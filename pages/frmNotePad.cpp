@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include "album/Albumkopie.h"
 #include "album/Albumoperationen.h"
 #include "album/Bildempfaenger.h"
 #include "album/Haken.h"

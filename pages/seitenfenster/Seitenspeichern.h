@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "album/Albumkopie.h"
+namespace album {
+struct Seitenablage;
+}
 
 namespace seitenfenster {
 
