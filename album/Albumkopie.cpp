@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <system_error>
 
 #include "album/Dateischreiber.h"
 #include "album/Existenz.h"
+#include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Seitendateien.h"
 #include "album/Seitenmedien.h"
@@ -68,54 +70,100 @@ Nachricht Kopierfehler(const std::string& quelle, const std::string& grund)
 
 Nachricht DraussenNachricht(const std::vector<Draussen>& seiten)
 {
-    std::string text = Text("Diese Dateien konnten nicht ins Albumverzeichnis kopiert werden. Ihre Seiten verweisen "
-                            "weiter auf sie außerhalb davon und bleiben als geändert markiert; das nächste Speichern "
-                            "versucht es erneut:",
-                            "These files could not be copied to the album directory. Their pages still refer to them "
-                            "outside it and stay marked as changed; the next save tries again:");
-    for (const auto& seite : seiten) {
-        text += "\r\r[" + seite.seite + "]";
-        for (const auto& datei : seite.dateien)
-            text += "\r" + datei;
-    }
-    return Fehlernachricht(std::move(text));
+    std::string text;
+    const auto abschnitt = [&](const std::string& kopf, std::vector<std::string> Draussen::*dateien) {
+        if (std::all_of(seiten.begin(), seiten.end(), [&](const Draussen& s) { return (s.*dateien).empty(); }))
+            return false;
+        text += (text.empty() ? "" : "\r\r") + kopf;
+        for (const auto& seite : seiten) {
+            if ((seite.*dateien).empty())
+                continue;
+            text += "\r\r[" + seite.seite + "]";
+            for (const auto& datei : seite.*dateien)
+                text += "\r" + datei;
+        }
+        return true;
+    };
+    const bool fehler =
+        abschnitt(Text("Diese Dateien konnten nicht ins Albumverzeichnis kopiert werden. Ihre Seiten verweisen "
+                       "weiter auf sie außerhalb davon und bleiben als geändert markiert; das nächste Speichern "
+                       "versucht es erneut:",
+                       "These files could not be copied to the album directory. Their pages still refer to them "
+                       "outside it and stay marked as changed; the next save tries again:"),
+                  &Draussen::dateien);
+    abschnitt(Text("Diese Dateien wurden nicht ins Albumverzeichnis kopiert: Sie sind kein Bild, das das Programm "
+                   "lesen kann, und kein Klang, den es abspielen kann. Ihre Seiten verweisen weiter auf sie außerhalb "
+                   "davon:",
+                   "These files were not copied to the album directory: they are no picture the program can read and "
+                   "no sound it can play. Their pages still refer to them outside it:"),
+              &Draussen::abgelehnt);
+    if (fehler)
+        return Fehlernachricht(std::move(text));
+    return {std::move(text), Stil::Ok | Stil::Ausrufezeichen, Text("Warnung", "Attention")};
 }
 
 namespace {
 
-// Whether `LegeSeitenmedienAb` copies the file.
-bool mussInsAlbum(const std::string& pfad)
+// Whether `LegeSeitenmedienAb` places the file: it lies outside the album's folder, and the album
+// keeps it there.
+bool gehoertInsAlbum(const std::string& pfad)
 {
     return !pfad.empty() && !ImAlbumordner(kern().AlbumDaten, pfad) && Existiert(pfad, true) && !IstMitgeliefert(pfad);
 }
 
+// Why the file is no picture the program reads; nothing when it is one.
+std::optional<std::string> keinBild(const std::string& pfad)
+{
+    if (haken().IstLesbaresBild(pfad))
+        return std::nullopt;
+    return Text("keine lesbare Bilddatei", "not a picture file that can be read");
+}
+
+// Why a file the album would keep is no file for its place on the page `seite` (`pfad` one of its
+// paths, as `FuerJedesMedium` hands them): the page's sound must be a sound the program plays, every
+// other file a picture it reads. Nothing when it is one.
+std::optional<std::string> passtNicht(const tSeite& seite, const std::string& pfad)
+{
+    if (&pfad != &seite.Seitenklang)
+        return keinBild(pfad);
+    if (haken().IstSpielbarerKlang(pfad))
+        return std::nullopt;
+    return Text("keine abspielbare Klangdatei", "not a sound file that can be played");
+}
+
 }  // namespace
 
-std::vector<std::string> LegeSeitenmedienAb(tSeite& seite)
+Seitenablage LegeSeitenmedienAb(tSeite& seite)
 {
-    std::vector<std::string> draussen;
+    Seitenablage ergebnis;
     if (kern().AlbumDaten.Albumpfad.empty())
-        return draussen;
+        return ergebnis;
     // Each source is placed (and named when it stays outside) once, however many elements show it.
     std::map<std::string, std::string> gelegt;
     FuerJedesMedium(seite, [&](std::string& pfad) {
         const auto [eintrag, neu] = gelegt.try_emplace(pfad, pfad);
-        if (neu && mussInsAlbum(pfad)) {
-            Albumablage ablage = LegeInsAlbum(pfad);
-            if (ablage.grund)
-                draussen.push_back(pfad + " (" + *ablage.grund + ")");
-            eintrag->second = std::move(ablage.pfad);
+        if (neu && gehoertInsAlbum(pfad)) {
+            if (const auto grund = passtNicht(seite, pfad)) {
+                ergebnis.abgelehnt.push_back(pfad + " (" + *grund + ")");
+            } else {
+                Albumablage ablage = LegeInsAlbum(pfad);
+                if (ablage.grund)
+                    ergebnis.draussen.push_back(pfad + " (" + *ablage.grund + ")");
+                eintrag->second = std::move(ablage.pfad);
+            }
         }
         pfad = eintrag->second;
     });
-    return draussen;
+    return ergebnis;
 }
 
 bool HatMedienDraussen(const tSeite& seite)
 {
     bool draussen = false;
     if (!kern().AlbumDaten.Albumpfad.empty())
-        FuerJedesMedium(seite, [&](const std::string& pfad) { draussen = draussen || mussInsAlbum(pfad); });
+        FuerJedesMedium(seite, [&](const std::string& pfad) {
+            draussen = draussen || (gehoertInsAlbum(pfad) && !passtNicht(seite, pfad));
+        });
     return draussen;
 }
 
@@ -167,6 +215,10 @@ Albumablage LegeInsAlbum(const std::string& quelle)
 
 Ergebnis<std::string> KopiereInsAlbumordner(const std::string& quelle)
 {
+    // The dialogs' pictures (a background, a button) may be a received album's page's.
+    if (!kern().AlbumDaten.Albumpfad.empty() && gehoertInsAlbum(quelle))
+        if (const auto grund = keinBild(quelle))
+            return {quelle, {Kopierfehler(quelle, *grund)}};
     Albumablage ablage = LegeInsAlbum(quelle);
     if (ablage.grund)
         return {std::move(ablage.pfad), {Kopierfehler(quelle, *ablage.grund)}};

@@ -44,14 +44,16 @@ struct Ablage {
 // "Das Bild konnte nicht ins Albumverzeichnis kopiert werden: " with the source and the reason.
 [[nodiscard]] Nachricht Kopierfehler(const std::string& quelle, const std::string& grund);
 
-// The media files of a page (`seite`, its name) that a save could not copy into the album's folder,
-// each as "path (reason)".
+// The media files of a page (`seite`, its name) that a save left outside the album's folder, each
+// as "path (reason)": those it could not copy, and those it refused to copy (`abgelehnt`).
 struct Draussen {
     std::string seite;
     std::vector<std::string> dateien;
+    std::vector<std::string> abgelehnt = {};
 };
-// One notice for all pages of a save: which files stayed outside the album's folder, that their
-// pages still refer to them there, and that the next save tries again.
+// One notice for all pages of a save: which files stayed outside the album's folder and that their
+// pages still refer to them there; for those that could not be copied, that the next save tries
+// again. A save that only refused files warns; one that failed to copy shows an error.
 [[nodiscard]] Nachricht DraussenNachricht(const std::vector<Draussen>& seiten);
 
 // Where a media file lies for the album once `LegeAb` has placed it in the album's folder under
@@ -65,16 +67,29 @@ struct Albumablage {
 };
 [[nodiscard]] Albumablage LegeInsAlbum(const std::string& quelle);
 
-// `LegeInsAlbum`, a failed copy told in a message in the user's language.
+// `LegeInsAlbum` for a picture a dialog places (a background, a button), a failed copy told in a
+// message in the user's language. A file outside the album's folder that is no picture the
+// program reads (`Haken::IstLesbaresBild`) is not copied: it keeps its path, and the message says
+// why.
 [[nodiscard]] Ergebnis<std::string> KopiereInsAlbumordner(const std::string& quelle);
+
+// What `LegeSeitenmedienAb` left outside the album's folder, each source once as "path (reason)".
+struct Seitenablage {
+    std::vector<std::string> draussen;   // copies that failed: the next save tries again
+    std::vector<std::string> abgelehnt;  // no picture or sound for its place: never copied
+    bool operator==(const Seitenablage&) const = default;
+};
 
 // Places the media files of a page record (`FuerJedesMedium`) that lie outside the album's folder
 // into it (`LegeInsAlbum`: a file of the same name with other bytes is never replaced nor shared,
 // the copy takes a free name) and points the record at the copies, so the album keeps every file
 // it shows. Left as they are: files in the album's folder, missing files and those the program
-// ships (`IstMitgeliefert`). A file that cannot be copied keeps its path and is returned as
-// "path (reason)", each source once. Nothing while the album has no folder.
-std::vector<std::string> LegeSeitenmedienAb(tSeite& seite);
+// ships (`IstMitgeliefert`). Only a picture the program reads is copied as a picture, only a sound
+// it plays as the page's sound (`Haken::IstLesbaresBild`, `Haken::IstSpielbarerKlang`): anything
+// else (a received album's page may name any file of the user's) keeps its path and is refused. A
+// file refused, or one that cannot be copied, keeps its path. Nothing while the album has no
+// folder.
+[[nodiscard]] Seitenablage LegeSeitenmedienAb(tSeite& seite);
 
 // Whether `LegeSeitenmedienAb` has a file to copy for the page.
 [[nodiscard]] bool HatMedienDraussen(const tSeite& seite);

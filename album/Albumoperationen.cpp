@@ -204,6 +204,21 @@ void entferneNeuanlagen(const std::string& ordner, const std::set<std::string>& 
     }
 }
 
+// Adds what a page left outside to `draussen`. A page its window saved in this save may be named
+// there already (the files it refused stay refused when its file is placed again): each file once.
+void nenne(std::vector<Draussen>& draussen, Draussen seite)
+{
+    const auto schon = std::find_if(draussen.begin(), draussen.end(), [&](const Draussen& d) { return d.seite == seite.seite; });
+    if (schon == draussen.end()) {
+        draussen.push_back(std::move(seite));
+        return;
+    }
+    for (auto [liste, dazu] : {std::pair{&schon->dateien, &seite.dateien}, std::pair{&schon->abgelehnt, &seite.abgelehnt}})
+        for (auto& datei : *dazu)
+            if (std::find(liste->begin(), liste->end(), datei) == liste->end())
+                liste->push_back(std::move(datei));
+}
+
 // The page files that no window is saving keep their media in the album's folder too, and name
 // them where they are now: each page file there (of a page not open, or open and unchanged) is
 // read, its media pointed at the files to read (`VerorteMedien`: an album opened from another
@@ -232,8 +247,8 @@ Erfolg legeGeschlosseneSeitenAb(std::vector<Draussen>& draussen, std::vector<std
             continue;
         tSeite seite = *gelesen.wert;
         (void)VerorteMedien(seite, k.Umzug, k.AlbumDaten.Albumpfad);
-        if (auto dateien = LegeSeitenmedienAb(seite); !dateien.empty())
-            draussen.push_back({eintrag.Seitenname, std::move(dateien)});
+        if (auto ablage = LegeSeitenmedienAb(seite); !ablage.draussen.empty() || !ablage.abgelehnt.empty())
+            nenne(draussen, {eintrag.Seitenname, std::move(ablage.draussen), std::move(ablage.abgelehnt)});
         FuerJedesMedium(seite, [&](const std::string& pfad) { gelegt.push_back(pfad); });
         if (seite == *gelesen.wert)
             continue;
@@ -457,8 +472,8 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
             return scheitern(gesichert.ergebnis);
         // A picture that stayed outside loses nothing: the page refers to it there and stays
         // modified, and the album goes on with its other pages.
-        if (!gesichert.draussen.empty())
-            draussen.push_back({fenster->Titel(), std::move(gesichert.draussen)});
+        if (!gesichert.draussen.empty() || !gesichert.abgelehnt.empty())
+            draussen.push_back({fenster->Titel(), std::move(gesichert.draussen), std::move(gesichert.abgelehnt)});
     }
 
     if (const auto geschlossen = legeGeschlosseneSeitenAb(draussen, gelegt); !geschlossen)
@@ -467,8 +482,8 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
     vorlagenVorher.emplace(album.Seitenvorlage, album.Umschlagvorlage);
     for (auto [vorlage, name] : {std::pair{&album.Seitenvorlage, Text("Seitenvorlage", "Page template")},
                                  std::pair{&album.Umschlagvorlage, Text("Umschlagvorlage", "Cover template")}}) {
-        if (auto dateien = LegeSeitenmedienAb(*vorlage); !dateien.empty())
-            draussen.push_back({std::move(name), std::move(dateien)});
+        if (auto ablage = LegeSeitenmedienAb(*vorlage); !ablage.draussen.empty() || !ablage.abgelehnt.empty())
+            draussen.push_back({std::move(name), std::move(ablage.draussen), std::move(ablage.abgelehnt)});
         FuerJedesMedium(*vorlage, [&](const std::string& p) { gelegt.push_back(p); });
     }
 
@@ -478,8 +493,9 @@ Ergebnis<Speicherergebnis> AlbumSpeichern(bool speichernUnter)
     if (draussen.empty())
         return {Speicherergebnis::Gespeichert, {}};
     // Saved, but not all it shows lies in its folder yet: closing still asks, and saving again
-    // tries the copies again.
-    album.Geaendert = kWahr;
+    // tries the copies again. What was refused stays outside for good.
+    if (std::any_of(draussen.begin(), draussen.end(), [](const Draussen& d) { return !d.dateien.empty(); }))
+        album.Geaendert = kWahr;
     return {Speicherergebnis::Gespeichert, {DraussenNachricht(draussen)}};
 }
 

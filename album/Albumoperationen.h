@@ -58,11 +58,13 @@ using Seitenfortgang = std::function<bool(int geladen, int anzahl)>;
 // pointed at where they are now (`VerorteMedien`: an album opened from another folder than it was
 // saved in) and placed (`LegeSeitenmedienAb`), and so do the page and cover templates; then the
 // album file that lists them is written. After a save-as nothing the album shows lies in its old
-// folder, and a copy that failed is tried again by every later save, also in a later run of the
-// program. A cancel of a page save leaves the message that the saving of pages was cancelled; a
+// folder but what was refused for the album's folder (no picture or sound for its place, which
+// stays where it is), and a copy that failed is tried again by every later save, also in a later
+// run of the program. A cancel of a page save leaves the message that the saving of pages was cancelled; a
 // page that failed has been reported by its window; the album's own failures (a page file that
 // cannot be written) leave their message. Media files that could not be copied into the folder do not stop
-// the save: one message names them all (`DraussenNachricht`), and the album stays modified. When a
+// the save: one message names them all (`DraussenNachricht`), and the album stays modified; it
+// names the refused files too, which leave the album saved. When a
 // save-as does not finish, the album keeps its old file, folder, page files, templates and
 // modified pages; when a save does not finish, the album stays modified if its page list changed
 // on the way. The search file beside the album is the caller's to write.

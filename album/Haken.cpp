@@ -19,7 +19,9 @@ Haken::Haken()
       Toolbar1Knopf([](int, bool) {}),
       Zeilenabstand([](const tSchrift&) { return 0; }),
       Grundlinienversatz([](const tSchrift&) { return 0; }),
-      GezeichneteFamilie([](const tSchrift&) { return std::string(); })
+      GezeichneteFamilie([](const tSchrift&) { return std::string(); }),
+      IstLesbaresBild([](const std::string&) { return true; }),
+      IstSpielbarerKlang([](const std::string&) { return true; })
 {
 }
 

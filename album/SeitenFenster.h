@@ -16,10 +16,13 @@ enum class Speicherergebnis { Gespeichert, Abgebrochen, Fehlgeschlagen };
 // A page save asked of a window: how it ended and, for a page file written, the media files it
 // names that could not be copied into the album's folder ("path (reason)"). The page refers to
 // them where they are and stays modified, so the next save tries the copies again; nothing is
-// lost, so the save counts as done. The caller tells the user (an album save once for all pages).
+// lost, so the save counts as done. Files refused for the album's folder (no picture or sound for
+// their place) are named in `abgelehnt`; the page refers to them where they are. The caller tells
+// the user (an album save once for all pages).
 struct Seitensicherung {
     Speicherergebnis ergebnis = Speicherergebnis::Gespeichert;
     std::vector<std::string> draussen;
+    std::vector<std::string> abgelehnt = {};
 };
 
 class ISeitenFenster {

@@ -14,7 +14,9 @@ namespace album {
 // link to (a link that is an absolute path to a picture file, `IstBilddateiname`), its panoramas'
 // pictures and their still pictures, its sound, its background (unless a bare name: a stock
 // picture of the program folder), its navigation buttons' pictures and the texture of the frame
-// its new pictures get. Deleted elements are skipped.
+// its new pictures get. Deleted elements are skipped. A path that is a field of the record (every
+// one but a frame's texture, which lives inside its tag) is handed as that field itself, so a
+// caller may tell the page's sound by its address.
 void FuerJedesMedium(tSeite& seite, const std::function<void(std::string& pfad)>& tue);
 // The same for a page record that is only read.
 void FuerJedesMedium(const tSeite& seite, const std::function<void(const std::string& pfad)>& tue);

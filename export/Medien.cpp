@@ -15,6 +15,7 @@
 #include "export/Exportbestand.h"
 #include "imaging/Bildpruefung.h"
 #include "platform/Dateien.h"
+#include "platform/Klangpruefung.h"
 #include "platform/Pfade.h"
 #include "platform/Programmordner.h"
 #include "platform/Text.h"
@@ -36,13 +37,6 @@ bool istKlangname(const std::string& name)
 {
     static constexpr std::array<std::string_view, 5> kKlangendungen{".wav", ".mid", "midi", ".mp3", ".ogg"};
     return std::find(kKlangendungen.begin(), kKlangendungen.end(), platform::Endung(name)) != kKlangendungen.end();
-}
-
-// Whether the file reads as a whole picture: a page shows nothing of it otherwise, and a browser
-// would show it broken or half grey.
-bool lesbaresBild(const std::string& pfad)
-{
-    return imaging::IstBilddatei(pfad, platform::Ladeumgebung{}) && !imaging::JpegEndetVorzeitig(pfad);
 }
 
 // True when a part of the path begins with "."; below one of the program's own folders only the
@@ -210,8 +204,14 @@ std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdn
     }
     if (!MediumErlaubt(pfad, art, zustand))
         return {};
-    if (art == Medienart::Bild && (zustand.BildFehltSchon(pfad) || !lesbaresBild(pfad))) {
+    // A picture the program cannot read shows nothing on its page, and a browser would show it
+    // broken or half grey; a file that is no sound the program plays is not published as one.
+    if (art == Medienart::Bild && (zustand.BildFehltSchon(pfad) || !imaging::IstLesbaresBild(pfad))) {
         zustand.BildFehlt(pfad, true);
+        return {};
+    }
+    if (art == Medienart::Klang && !platform::IstSpielbarerKlang(pfad)) {
+        merke(pfad, Text("keine Klangdatei", "not a sound file"), zustand);
         return {};
     }
     std::error_code f;

@@ -92,6 +92,15 @@ std::optional<Kopfmass> dds(std::span<const uint8_t> d)
     return kopfmass(klein32(d.data() + 16), klein32(d.data() + 12), 2);
 }
 
+// GIF: "GIF87a" or "GIF89a", then the logical screen's width and height. No bound on the
+// packing: the screen may be far larger than its frames.
+std::optional<Kopfmass> gif(std::span<const uint8_t> d)
+{
+    if (d.size() < 10 || (std::memcmp(d.data(), "GIF87a", 6) != 0 && std::memcmp(d.data(), "GIF89a", 6) != 0))
+        return std::nullopt;
+    return kopfmass(d[6] | (uint32_t{d[7]} << 8), d[8] | (uint32_t{d[9]} << 8), 0);
+}
+
 }  // namespace
 
 std::optional<Kopfmass> LiesKopfmass(Kopfformat format, std::span<const uint8_t> anfang)
@@ -107,6 +116,8 @@ std::optional<Kopfmass> LiesKopfmass(Kopfformat format, std::span<const uint8_t>
         return dds(anfang);
     case Kopfformat::Koala:
         return kopfmass(320, 200, 0);
+    case Kopfformat::Gif:
+        return gif(anfang);
     }
     return std::nullopt;
 }

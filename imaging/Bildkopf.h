@@ -1,7 +1,7 @@
 #pragma once
 // The picture size a file declares, read from the first bytes of its header, for the formats
 // that FreeImage cannot load without their pixels. The loaders check it before FreeImage
-// allocates anything for the picture.
+// allocates anything for the picture; the picture check reads a GIF's this way too.
 
 #include <cstdint>
 #include <optional>
@@ -11,7 +11,7 @@
 
 namespace imaging {
 
-enum class Kopfformat { Iff, Mng, Sgi, Dds, Koala };
+enum class Kopfformat { Iff, Mng, Sgi, Dds, Koala, Gif };
 
 struct Kopfmass {
     // A side beyond the 4-byte numbers is kept at the largest one, which no picture may reach.

@@ -4,29 +4,24 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
-#include "imaging/Bildladen.h"
-#include "imaging/CImageInfo.h"
+#include "imaging/FreeImageHuelle.h"
 #include "platform/Dateien.h"
 
 namespace imaging {
 
-bool IstBilddatei(const std::string& pfad, const platform::Ladeumgebung& umgebung)
+bool IstLesbaresBild(const std::string& pfad)
 {
     std::error_code fehler;
     if (pfad.empty() || !std::filesystem::is_regular_file(pfad, fehler))
         return false;
-    // The common formats by their header; the rest by loading.
-    CImageInfo info;
-    info.ReadImageInfo(pfad);
-    if (info.ImageType() != 0)
-        return info.Width() > 0 && info.Height() > 0;
-    const platform::PicturePtr bild = LadeBildDatei(pfad, umgebung);
-    return bild && bild->Breite() > 0 && bild->Hoehe() > 0;
+    return HatLesbarenBildkopf(pfad) && !JpegEndetVorzeitig(pfad);
 }
 
 namespace {
@@ -67,6 +62,29 @@ off_t datenbeginn(int fd, off_t groesse)
     }
 }
 
+// The stretches of [von, bis) of the file that hold bytes, in order: the holes of a sparse file
+// read as zeros and hold no marker. Where the file system does not tell, the whole range.
+std::vector<std::pair<off_t, off_t>> datenstrecken(int fd, off_t von, off_t bis)
+{
+    std::vector<std::pair<off_t, off_t>> strecken;
+    for (off_t stelle = von; stelle < bis;) {
+        const off_t daten = ::lseek(fd, stelle, SEEK_DATA);
+        if (daten < 0) {
+            if (errno != ENXIO)  // ENXIO: nothing but a hole up to the end
+                strecken.emplace_back(stelle, bis);
+            break;
+        }
+        if (daten >= bis)
+            break;
+        off_t loch = ::lseek(fd, daten, SEEK_HOLE);
+        if (loch <= daten || loch > bis)
+            loch = bis;
+        strecken.emplace_back(daten, loch);
+        stelle = loch;
+    }
+    return strecken;
+}
+
 }  // namespace
 
 bool JpegEndetVorzeitig(const std::string& pfad)
@@ -90,15 +108,19 @@ bool JpegEndetVorzeitig(const std::string& pfad)
     // file has it in its last bytes.
     constexpr off_t kStueck = off_t{1} << 16;
     std::vector<uint8_t> puffer(static_cast<size_t>(kStueck) + 1);
-    for (off_t ende = groesse; ende > beginn;) {
-        const off_t anfang = std::max(beginn, ende - kStueck);
-        const size_t n = static_cast<size_t>(std::min(groesse, ende + 1) - anfang);
-        if (!platform::LiesBei(fd, anfang, puffer.data(), n))
-            return false;
-        for (size_t i = 0; i + 1 < n; ++i)
-            if (puffer[i] == 0xFF && puffer[i + 1] == 0xD9)
+    const auto strecken = datenstrecken(fd, beginn, groesse);
+    for (auto strecke = strecken.rbegin(); strecke != strecken.rend(); ++strecke) {
+        const auto [von, bis] = *strecke;
+        for (off_t ende = bis; ende > von;) {
+            const off_t anfang = std::max(von, ende - kStueck);
+            const size_t n = static_cast<size_t>(std::min(bis, ende + 1) - anfang);
+            if (!platform::LiesBei(fd, anfang, puffer.data(), n))
                 return false;
-        ende = anfang;
+            for (size_t i = 0; i + 1 < n; ++i)
+                if (puffer[i] == 0xFF && puffer[i + 1] == 0xD9)
+                    return false;
+            ende = anfang;
+        }
     }
     return true;
 }

@@ -1,21 +1,24 @@
 #pragma once
-// Whether a file reads as a picture, before anyone spends the time to load it.
+// Whether a file is a picture the program reads, decided cheaply from its contents: the one check
+// behind what a page open names as not readable, what an album save copies into the album's
+// folder, what many pictures inserted at once take, and what the web export publishes.
 
 #include <string>
 
-#include "platform/Ladeumgebung.h"
-
 namespace imaging {
 
-// True for a file whose header declares a GIF, JPEG, PNG or BMP picture of some size (read from
-// its first bytes only), or that `LadeBildDatei` reads in the environment as a picture of some size. False for a
-// folder, a missing file and anything else.
-[[nodiscard]] bool IstBilddatei(const std::string& pfad, const platform::Ladeumgebung& umgebung);
+// True for a regular file whose contents are of a picture type the program reads and whose header
+// declares a size the readers take (`HatLesbarenBildkopf`), and that is no JPEG cut short
+// (`JpegEndetVorzeitig`). Only headers are read, and of a JPEG its data from the end back to its
+// end marker, which a whole one has in its last bytes: a huge file is not read whole. False for a
+// folder, a missing file, a named pipe, a text under a picture's name and anything else.
+[[nodiscard]] bool IstLesbaresBild(const std::string& pfad);
 
 // True for a JPEG file (one that starts with its start marker) cut short: it ends within its
 // header, or its picture data have no end marker after them. Decoders other than ours read such a
 // file and fill its missing part with grey. Data a camera appends after the end marker are no
-// fault. False for a whole JPEG, for any other file and for one that cannot be read.
+// fault. False for a whole JPEG, for any other file and for one that cannot be read. The end
+// marker is looked for in the bytes the file holds: the holes of a sparse file are skipped.
 [[nodiscard]] bool JpegEndetVorzeitig(const std::string& pfad);
 
 }  // namespace imaging

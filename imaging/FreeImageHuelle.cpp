@@ -189,6 +189,8 @@ std::optional<Kopfformat> kopfformat(FREE_IMAGE_FORMAT typ)
         return Kopfformat::Dds;
     case FIF_KOALA:
         return Kopfformat::Koala;
+    case FIF_GIF:
+        return Kopfformat::Gif;
     default:
         return std::nullopt;
     }
@@ -342,6 +344,17 @@ FreeImageSpur::~FreeImageSpur()
 const std::string& FreeImageLetzterFehler()
 {
     return letzterFehler();
+}
+
+bool HatLesbarenBildkopf(const std::string& pfad)
+{
+    const FreeImageSitzung sitzung;
+    Quelle quelle(pfad);
+    const FREE_IMAGE_FORMAT typ = dateityp(quelle);
+    if (typ == FIF_UNKNOWN)
+        return false;
+    const auto mass = gelesenesMass(typ, quelle);
+    return mass && massErlaubt(*mass, quelle);
 }
 
 FiBitmap FreeImageLade(const std::string& pfad, FreeImageArt* art)

@@ -75,6 +75,12 @@ private:
 // What FreeImage takes a file for by its contents.
 enum class FreeImageArt { Unbekannt, Tga, Pcx, BmpGif, Andere };
 
+// Whether the file's contents are of a picture type FreeImage recognises (our own readers' TGA,
+// PCX, BMP and GIF among them) and its header declares a size the readers take, within the pixel
+// limit and, where the packing has a bound, the bytes of the file. Only the header is read: no
+// pixels are decoded, however large the file.
+[[nodiscard]] bool HatLesbarenBildkopf(const std::string& pfad);
+
 // Loads the file as the type FreeImage recognises by its contents, converted so the bitmap
 // layer can draw it; empty when the type is not recognised, is TGA, PCX, BMP or GIF, fails the size check
 // (see above) or the load fails. `art`, when given, receives the type FreeImage recognised.

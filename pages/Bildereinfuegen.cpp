@@ -11,7 +11,6 @@
 
 #include "album/Elementtags.h"
 #include "album/Kern.h"
-#include "album/Albumladeumgebung.h"
 #include "album/Meldung.h"
 #include "album/Reihenfolge.h"
 #include "album/Seitenslots.h"
@@ -109,7 +108,7 @@ void frmNotePad::BilderEinreihen(std::vector<std::string> pfade, int32_t x, int3
     std::vector<std::string> bilder;
     std::string keineBilder;
     for (std::string& pfad : pfade) {
-        if (imaging::IstBilddatei(pfad, album::Ladeumgebung()))
+        if (imaging::IstLesbaresBild(pfad))
             bilder.push_back(std::move(pfad));
         else if (!pfad.empty())
             keineBilder += "\r" + dateiname(pfad);

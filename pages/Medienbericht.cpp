@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "album/Albumladeumgebung.h"
-#include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "imaging/Bildpruefung.h"
 #include "pages/Hintergrund.h"
 #include "pages/Seitenbau.h"
+#include "platform/Klangpruefung.h"
 
 namespace seiten {
 
@@ -25,7 +24,7 @@ void Medienbericht::Beginne(int16_t slot, const album::tSeite& record)
             liste.befund.seite = seiten[i].Seitenname;
         }
     const auto bild = [&](const std::string& pfad) {
-        if (!pfad.empty() && !imaging::IstBilddatei(pfad, album::Ladeumgebung()))
+        if (!pfad.empty() && !imaging::IstLesbaresBild(pfad))
             Unlesbar(slot, pfad);
     };
     if (!record.Hintergrundbild.empty())
@@ -39,7 +38,7 @@ void Medienbericht::Beginne(int16_t slot, const album::tSeite& record)
             bild(panorama.Panoramabilder[static_cast<size_t>(k)].AltBild);
         }
     }
-    if (!record.Seitenklang.empty() && !album::Existiert(record.Seitenklang, true))
+    if (!record.Seitenklang.empty() && !platform::IstSpielbarerKlang(record.Seitenklang))
         Unlesbar(slot, record.Seitenklang);
 }
 

@@ -22,7 +22,8 @@ namespace seiten {
 class Medienbericht {
 public:
     // Begins the list of the page in `slot` and checks at once what the page's pictures do not
-    // load themselves: its background, its panoramas' pictures and still pictures and its sound.
+    // load themselves: its background, its panoramas' pictures and still pictures
+    // (`imaging::IstLesbaresBild`) and its sound (`platform::IstSpielbarerKlang`).
     void Beginne(int16_t slot, const album::tSeite& record);
     // A file of the page in `slot` that gave no whole picture; nothing while no list is open.
     void Unlesbar(int16_t slot, const std::string& datei);

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include "album/Albumkopie.h"
 #include "album/Albumoperationen.h"
 #include "album/Bildempfaenger.h"
 #include "album/Haken.h"
@@ -211,9 +212,9 @@ void frmNotePad::Form_Unload()
     album::GibSlotFrei(mSlot);
 }
 
-seitenfenster::Speicherausgang frmNotePad::Speichere(bool fragen, bool unter, std::vector<std::string>* draussen)
+seitenfenster::Speicherausgang frmNotePad::Speichere(bool fragen, bool unter, album::Seitenablage* ablage)
 {
-    const auto ausgang = seitenfenster::SpeicherDieseForm(mSlot, mTitel, haupttitel(), fragen, unter, draussen);
+    const auto ausgang = seitenfenster::SpeicherDieseForm(mSlot, mTitel, haupttitel(), fragen, unter, ablage);
     // Written, though pictures stayed outside: the page may have taken the chosen file's name.
     if (ausgang == seitenfenster::Speicherausgang::Gespeichert || ausgang == seitenfenster::Speicherausgang::Unvollstaendig) {
         if (const int knoten = seitenfenster::ExplorerKnoten(mSlot); knoten > 0)
@@ -268,7 +269,11 @@ album::Seitensicherung frmNotePad::SpeicherDieseForm(bool speichernUnter, bool o
 {
     using A = seitenfenster::Speicherausgang;
     album::Seitensicherung gesichert;
-    switch (Speichere(!ohneFrage, speichernUnter, &gesichert.draussen)) {
+    album::Seitenablage ablage;
+    const auto ausgang = Speichere(!ohneFrage, speichernUnter, &ablage);
+    gesichert.draussen = std::move(ablage.draussen);
+    gesichert.abgelehnt = std::move(ablage.abgelehnt);
+    switch (ausgang) {
     case A::Abgebrochen:
         gesichert.ergebnis = album::Speicherergebnis::Abgebrochen;
         break;

@@ -72,9 +72,9 @@ public:
     void Form_Unload();
 
     // `SpeicherDieseForm` with its whole outcome: with the question when `fragen`, under a chosen
-    // name when `unter`; media files that stayed outside go to `draussen` when it is given. A page
+    // name when `unter`; media files that stayed outside go to `ablage` when it is given. A page
     // that left the album closes its window.
-    seitenfenster::Speicherausgang Speichere(bool fragen, bool unter, std::vector<std::string>* draussen = nullptr);
+    seitenfenster::Speicherausgang Speichere(bool fragen, bool unter, album::Seitenablage* ablage = nullptr);
 
     // Insert tools: arming puts the tool word where every page reads it and shows the cross on
     // every page; the next rectangle drawn on any page becomes that element.

@@ -68,8 +68,6 @@ struct Spieler {
     Spieler& operator=(const Spieler&) = delete;
 };
 
-bool istMidi(const Bytes& bytes) { return bytes.size() >= 14 && std::memcmp(bytes.data(), "MThd", 4) == 0; }
-
 }  // namespace midiklang
 
 std::string MidiFehlertext(Midifehler fehler, bool englisch)
@@ -127,7 +125,7 @@ Midiwandlung Midisynth::Rendere(const Bytes& midi, const std::string& ziel, doub
 {
     using namespace midiklang;
     Midiwandlung ergebnis;
-    if (!istMidi(midi)) {
+    if (!IstMidikopf(midi)) {
         ergebnis.fehler = Midifehler::Beschaedigt;
         return ergebnis;
     }
@@ -216,13 +214,13 @@ Midiwandlung RendereMidi(const std::string& midi, const std::string& klangschrif
 {
     Midiwandlung ergebnis;
     DateiFehler lesefehler;
-    const auto bytes = LeseDatei(midi, &lesefehler, uint64_t{16} << 20);
+    const auto bytes = LeseDatei(midi, &lesefehler, kMidiGroessteDatei);
     if (!bytes) {
         ergebnis.fehler = Midifehler::Lesen;
         ergebnis.detail = lesefehler.beschreibung;
         return ergebnis;
     }
-    if (!midiklang::istMidi(*bytes)) {
+    if (!IstMidikopf(*bytes)) {
         ergebnis.fehler = Midifehler::Beschaedigt;
         return ergebnis;
     }

@@ -4,8 +4,10 @@
 // sound, with the same start, stop, pause and seek.
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/Dateien.h"
@@ -23,6 +25,15 @@ enum class Midifehler {
 
 // The longest sound a MIDI file renders to: 20 minutes (about 212 MB of wave data).
 inline constexpr double kMidiGrenzeSekunden = 1200;
+
+// The largest MIDI file read: songs take kilobytes, and a larger file is refused unread.
+inline constexpr uint64_t kMidiGroessteDatei = uint64_t{16} << 20;
+
+// Whether the bytes begin as a standard MIDI file does: "MThd" and the rest of its header chunk.
+[[nodiscard]] inline bool IstMidikopf(std::span<const uint8_t> anfang)
+{
+    return anfang.size() >= 14 && std::memcmp(anfang.data(), "MThd", 4) == 0;
+}
 
 // The message for a failure, in German or English.
 [[nodiscard]] std::string MidiFehlertext(Midifehler fehler, bool englisch);

@@ -58,11 +58,13 @@
 #include "export/fenster/FrmGenerator.h"
 #include "export/fenster/FrmHTMLGenerator.h"
 #include "export/fenster/frmAuswahl.h"
+#include "imaging/Bildpruefung.h"
 #include "options/Optionsfenster.h"
 #include "pages/Seitenbau.h"
 #include "pages/Aktivierung.h"
 #include "pages/Elementdialoge.h"
 #include "pages/werkzeuge/mdiTools.h"
+#include "platform/Klangpruefung.h"
 #include "pages/Textmessen.h"
 #include "pages/frmNotePad.h"
 #include "pages/seitenfenster/Albumbefehle.h"
@@ -445,6 +447,10 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
                 knopf->setEnabled(aktiv);
     };
     haken.NeueLetzteDatei = NeueLetzteDatei;
+    // An album save copies into the album's folder only the pictures the program reads and the
+    // sounds it plays: a received album's page may name any file of the user's.
+    haken.IstLesbaresBild = imaging::IstLesbaresBild;
+    haken.IstSpielbarerKlang = platform::IstSpielbarerKlang;
     // F1: a dialog's own Help button; the explorer its topic; a page window the topic of page
     // editing, in the book of the chosen language as its menu's help; every other window the overview.
     ui::F1OeffnetHilfe([](QWidget& fenster) {

@@ -1,5 +1,6 @@
 #include "app/wizard/Albumbau.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -103,8 +104,8 @@ bool baueSeite(const tWizzardSeite& wseite, const std::string& rahmen, Schritte&
     album::tSeite* seite = album::SeiteImSlot(slot);
     if (!seite)
         return false;
-    if (auto dateien = album::LegeSeitenmedienAb(*seite); !dateien.empty())
-        draussen.push_back({wseite.Name, std::move(dateien)});
+    if (auto ablage = album::LegeSeitenmedienAb(*seite); !ablage.draussen.empty() || !ablage.abgelehnt.empty())
+        draussen.push_back({wseite.Name, std::move(ablage.draussen), std::move(ablage.abgelehnt)});
     if (!album::Melde(album::SpeichereDatei(eintrag.Ordner + eintrag.Dateiname, slot)))
         return false;
     schliesse(slot);
@@ -141,7 +142,8 @@ bool BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt, webexp
         (void)album::Melde(vorlagen::LadeAlbumvorlage(design));
     platform::DoEvents();
 
-    // Pictures that could not be copied into the album's folder are named once, after all pages.
+    // Pictures that could not be copied into the album's folder, or were refused for it, are named
+    // once, after all pages.
     std::vector<album::Draussen> draussen;
     for (size_t i = 1; i < daten.WizzardSeiten.size(); ++i)
         if (!baueSeite(daten.WizzardSeiten[i], daten.WizzardRahmen, schritte, draussen))
@@ -162,8 +164,8 @@ bool BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt, webexp
             auto gesichert = fenster->SpeicherDieseForm(false, true);
             if (gesichert.ergebnis != album::Speicherergebnis::Gespeichert)
                 return abbruch();
-            if (!gesichert.draussen.empty())
-                draussen.push_back({fenster->Titel(), std::move(gesichert.draussen)});
+            if (!gesichert.draussen.empty() || !gesichert.abgelehnt.empty())
+                draussen.push_back({fenster->Titel(), std::move(gesichert.draussen), std::move(gesichert.abgelehnt)});
         }
         schliesse(s);
     }
@@ -179,7 +181,7 @@ bool BaueAlbum(const Uebergabe& daten, const Baufortschritt& fortschritt, webexp
     k.ProgrammOptionen.AlbumOrdner = album.Albumpfad;
     seitenfenster::AlbumGespeichert(pfad);
     // Saved, but not all it shows lies in its folder yet: closing asks, and saving tries again.
-    if (!draussen.empty())
+    if (std::any_of(draussen.begin(), draussen.end(), [](const album::Draussen& d) { return !d.dateien.empty(); }))
         album.Geaendert = album::kWahr;
     // The new album shows itself: its first page open, its node chosen in the album explorer.
     if (album.Seitenanzahl >= 1 && album::Melde(album::SeiteLaden(1, "", false, album::FrageNachMeldungen)) > 0)

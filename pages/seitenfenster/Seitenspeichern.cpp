@@ -110,7 +110,7 @@ bool NimmSeiteAusListe(int16_t slot)
 }
 
 Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const std::string& haupttitel, bool fragen,
-                                  bool unter, std::vector<std::string>* draussenAus)
+                                  bool unter, album::Seitenablage* ablageAus)
 {
     auto& k = kern();
     if (slot < 1 || static_cast<size_t>(slot) >= k.SeitenStatus.size())
@@ -137,9 +137,9 @@ Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const 
     if (antwort != album::Antwort::Ja)
         return Speicherausgang::NichtGespeichert;
 
-    std::vector<std::string> draussen;
+    album::Seitenablage ablage;
     if (album::tSeite* seite = album::SeiteImSlot(slot))
-        draussen = album::LegeSeitenmedienAb(*seite);
+        ablage = album::LegeSeitenmedienAb(*seite);
     // A web page written instead of the page file.
     webexport::Exportzustand medien;
     medien.Album = webexport::ExportalbumAus(webexport::OffenesAlbum());
@@ -162,16 +162,20 @@ Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const 
     if (unter)
         benenneNachDatei(slot);
     album::haken().AktualisiereAlbumExplorer();
-    if (draussen.empty())
-        return Speicherausgang::Gespeichert;
-    // Written, but not as the album keeps its pages: the next save tries the copies again.
-    k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = album::kWahr;
-    k.AlbumDaten.Geaendert = album::kWahr;
-    if (draussenAus)
-        draussenAus->insert(draussenAus->end(), draussen.begin(), draussen.end());
-    else
-        album::ZeigeMeldung(album::DraussenNachricht({{titel, std::move(draussen)}}));
-    return Speicherausgang::Unvollstaendig;
+    const bool unvollstaendig = !ablage.draussen.empty();
+    if (unvollstaendig) {
+        // Written, but not as the album keeps its pages: the next save tries the copies again.
+        k.SeitenStatus[static_cast<size_t>(slot)].Geaendert = album::kWahr;
+        k.AlbumDaten.Geaendert = album::kWahr;
+    }
+    if (ablageAus) {
+        ablageAus->draussen.insert(ablageAus->draussen.end(), ablage.draussen.begin(), ablage.draussen.end());
+        ablageAus->abgelehnt.insert(ablageAus->abgelehnt.end(), ablage.abgelehnt.begin(), ablage.abgelehnt.end());
+    } else if (unvollstaendig || !ablage.abgelehnt.empty()) {
+        album::ZeigeMeldung(
+            album::DraussenNachricht({{titel, std::move(ablage.draussen), std::move(ablage.abgelehnt)}}));
+    }
+    return unvollstaendig ? Speicherausgang::Unvollstaendig : Speicherausgang::Gespeichert;
 }
 
 }  // namespace seitenfenster

@@ -5,7 +5,10 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
+
+namespace album {
+struct Seitenablage;
+}
 
 namespace seitenfenster {
 
@@ -34,16 +37,17 @@ enum class Speicherausgang {
 
 // Saves the page of a slot. Its media files are copied into the album folder first
 // (`album::LegeSeitenmedienAb`); a file that cannot be copied keeps its path, and the page, though
-// written, stays modified and the album changed (`Unvollstaendig`). Such files ("path (reason)")
-// go to `draussen` when it is given, for the caller to tell once for a whole save; otherwise a
-// message names them. With `fragen` the question is shown (buttons ja / nein / abbrechen,
+// written, stays modified and the album changed (`Unvollstaendig`). A file refused for the album's
+// folder keeps its path too, and the page counts as saved. The files that stayed outside ("path
+// (reason)") go to `ablage` when it is given, for the caller to tell once for a whole save;
+// otherwise a message names them. With `fragen` the question is shown (buttons ja / nein / abbrechen,
 // `haupttitel` as its title); without it the answer is "ja". `unter` saves even an unchanged page
 // and lets the user choose the file; a page file chosen in the album's folder renames the page
 // after it (unless another page has that name). "nein" for a page never saved takes it out of the
 // page list and marks the album changed; the caller closes its window. A write that fails leaves
 // the page modified. A slot without a page list entry (a template) has nothing to save here.
 Speicherausgang SpeicherDieseForm(int16_t slot, const std::string& titel, const std::string& haupttitel, bool fragen,
-                                  bool unter, std::vector<std::string>* draussen = nullptr);
+                                  bool unter, album::Seitenablage* ablage = nullptr);
 
 // Takes every page list entry that names the slot out of the list (the later ones move up) and
 // returns whether one was there. Slot 0 names no page: nothing happens for it.

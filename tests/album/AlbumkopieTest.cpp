@@ -1,12 +1,16 @@
 #include "album/Albumkopie.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
+#include "album/Haken.h"
 #include "album/Kern.h"
 #include "platform/Dateien.h"
 #include "platform/Programmordner.h"
@@ -191,12 +195,12 @@ TEST_F(Albumkopie, SeitenmedienKommenInsAlbum)
     // Without an album folder nothing is copied.
     tSeite ohneOrdner = seite;
     EXPECT_FALSE(album::HatMedienDraussen(seite));
-    EXPECT_TRUE(album::LegeSeitenmedienAb(ohneOrdner).empty());
+    EXPECT_EQ(album::LegeSeitenmedienAb(ohneOrdner), album::Seitenablage{});
     EXPECT_EQ(ohneOrdner, seite);
     kern().AlbumDaten.Albumpfad = pfad("album/");
 
     EXPECT_TRUE(album::HatMedienDraussen(seite));
-    EXPECT_TRUE(album::LegeSeitenmedienAb(seite).empty());
+    EXPECT_EQ(album::LegeSeitenmedienAb(seite), album::Seitenablage{});
     for (const auto& f : faelle) {
         EXPECT_EQ(f.feld, f.nachher) << f.name;
         if (f.nachher != f.vorher) {
@@ -214,12 +218,98 @@ TEST_F(Albumkopie, SeitenmedienKommenInsAlbum)
     voll.Bilder.resize(3);
     voll.Bilder[1].Bilddatei = voll.Bilder[2].Bilddatei = datei("karte/IMG_2.jpg", "zwei");
     platform::SetzeSchreibgrenze(pfad("album"), 0);
-    const auto draussen = album::LegeSeitenmedienAb(voll);
+    const auto draussen = album::LegeSeitenmedienAb(voll).draussen;
     platform::SetzeSchreibgrenze({}, 0);
     ASSERT_EQ(draussen.size(), 1u);
     EXPECT_EQ(draussen[0].rfind(pfad("karte/IMG_2.jpg") + " (", 0), 0u) << draussen[0];
     EXPECT_EQ(voll.Bilder[2].Bilddatei, pfad("karte/IMG_2.jpg"));
     EXPECT_TRUE(album::HatMedienDraussen(voll));
+}
+
+// A received album's page may name any file of the user's: a save copies only a picture the
+// program reads into a picture's place and only a sound it plays as the page's sound. Anything
+// else keeps its path and is named once, with why, in a warning of its own; it is no reason to
+// save the page again.
+TEST_F(Albumkopie, WasKeinBildUndKeinKlangIstBleibtDraussen)
+{
+    // The program's checks, by a file's first word.
+    struct Pruefungen {
+        Pruefungen(const std::function<std::string(const std::string&)>& inhalt)
+        {
+            album::haken().IstLesbaresBild = [=](const std::string& p) { return inhalt(p).starts_with("Bild"); };
+            album::haken().IstSpielbarerKlang = [=](const std::string& p) { return inhalt(p).starts_with("Klang"); };
+        }
+        ~Pruefungen() { album::haken().Zuruecksetzen(); }
+    } pruefungen([this](const std::string& p) { return inhalt(p); });
+    fs::create_directories(pfad("album"));
+    album::tSeite seite;
+    seite.Bilder.resize(3);
+    const std::string geheim = datei(".ssh/id_rsa", "-----BEGIN OPENSSH PRIVATE KEY-----");
+    const std::string passwd = datei("etc/passwd", "root:x:0:0:root:/root:/bin/bash");
+    const std::string text = datei("karte/notiz.jpg", "Einkaufsliste");
+    const std::string foto = datei("karte/foto.jpg", "Bild: ein Foto");
+    const std::string lied = datei("karte/lied.mp3", "Klang: ein Lied");
+    seite.Bilder[1].Bilddatei = foto;
+    seite.Bilder[1].RahmenTag() = "6,1,1,0," + text + ",1,";
+    seite.Bilder[1].Link = datei("karte/gross.jpg", "Klang: kein Bild");
+    seite.Bilder[2].Bilddatei = geheim;
+    seite.Hintergrundbild = lied;  // a sound is no picture
+    seite.Navigation.BildVor = passwd;
+    seite.Navigation.BildZurueck = foto;
+    seite.Seitenklang = foto;  // nor a picture a sound, though it is one elsewhere on the page
+    kern().AlbumDaten.Albumpfad = pfad("album/");
+    album::tSeite nurAbgelehnt = seite;
+    nurAbgelehnt.Bilder[1].Bilddatei.clear();
+    nurAbgelehnt.Navigation.BildZurueck.clear();
+    EXPECT_FALSE(album::HatMedienDraussen(nurAbgelehnt));
+    EXPECT_TRUE(album::HatMedienDraussen(seite));
+
+    const album::tSeite vorher = seite;
+    const album::Seitenablage ablage = album::LegeSeitenmedienAb(seite);
+    const std::string bild = " (keine lesbare Bilddatei)";
+    EXPECT_EQ(ablage, (album::Seitenablage{{}, {text + bild, pfad("karte/gross.jpg") + bild, geheim + bild, lied + bild, passwd + bild}}));
+    EXPECT_EQ(seite.Bilder[1].Bilddatei, pfad("album/foto.jpg"));
+    EXPECT_EQ(seite.Navigation.BildZurueck, pfad("album/foto.jpg"));
+    // The sound's place took the photo's copy: one source, one copy.
+    EXPECT_EQ(seite.Seitenklang, pfad("album/foto.jpg"));
+    EXPECT_EQ(seite.Bilder[1].RahmenTag(), vorher.Bilder[1].RahmenTag());
+    EXPECT_EQ(seite.Bilder[1].Link, vorher.Bilder[1].Link);
+    EXPECT_EQ(seite.Bilder[2].Bilddatei, geheim);
+    EXPECT_EQ(seite.Hintergrundbild, lied);
+    EXPECT_EQ(seite.Navigation.BildVor, passwd);
+    std::vector<std::string> imAlbum;
+    for (const auto& e : fs::directory_iterator(pfad("album")))
+        imAlbum.push_back(e.path().filename().string());
+    EXPECT_EQ(imAlbum, std::vector<std::string>{"foto.jpg"});
+    EXPECT_FALSE(album::HatMedienDraussen(seite));
+
+    // The page's sound is checked as a sound.
+    album::tSeite klang;
+    klang.Seitenklang = lied;
+    EXPECT_EQ(album::LegeSeitenmedienAb(klang), album::Seitenablage{});
+    EXPECT_EQ(klang.Seitenklang, pfad("album/lied.mp3"));
+    klang.Seitenklang = passwd;
+    EXPECT_EQ(album::LegeSeitenmedienAb(klang).abgelehnt,
+              std::vector<std::string>{passwd + " (keine abspielbare Klangdatei)"});
+
+    // Only refused files: a warning that names them page by page, in the user's language.
+    for (const auto& [sprache, titel, anfang] :
+         {std::tuple{"deutsch", "Warnung", "Diese Dateien wurden nicht ins Albumverzeichnis kopiert"},
+          std::tuple{"englisch", "Attention", "These files were not copied to the album directory"}}) {
+        kern().ProgrammOptionen.Sprache = sprache;
+        const album::Nachricht n = album::DraussenNachricht({{"Strand", {}, {geheim + bild}}});
+        EXPECT_EQ(n.titel, titel);
+        EXPECT_EQ(n.stil, album::Stil::Ok | album::Stil::Ausrufezeichen);
+        EXPECT_EQ(n.text.rfind(anfang, 0), 0u) << n.text;
+        EXPECT_NE(n.text.find("\r\r[Strand]\r" + geheim + bild), std::string::npos) << n.text;
+    }
+    // With a copy that failed too: an error that names both.
+    kern().ProgrammOptionen.Sprache = "deutsch";
+    const album::Nachricht beide = album::DraussenNachricht({{"Strand", {foto + " (voll)"}, {}}, {"Berg", {}, {geheim + bild}}});
+    EXPECT_EQ(beide.stil, album::Stil::Stopp);
+    EXPECT_NE(beide.text.find("[Strand]\r" + foto + " (voll)"), std::string::npos) << beide.text;
+    EXPECT_NE(beide.text.find("[Berg]\r" + geheim + bild), std::string::npos) << beide.text;
+    EXPECT_EQ(beide.text.find("[Berg]\r" + foto), std::string::npos) << beide.text;
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // An album travels with its folder, the user's way: after "Album speichern unter ..." every file
 // the album shows lies in the new folder, also those of a page whose window was closed, so the old
-// folder can go; and a photo whose copy failed is copied by the next "Album speichern", also after
-// the program was started again, whether its page is open or not. In German and in English.
+// folder can go; a photo whose copy failed is copied by the next "Album speichern", also after
+// the program was started again, whether its page is open or not; and a received album's pages
+// that name files of the user's bring none of them into the folder. In German and in English.
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +35,7 @@
 #include "pages/frmNotePad.h"
 #include "platform/Dateien.h"
 #include "support/Albumschritte.h"
+#include "support/Klangserver.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
 #include "tests/app/Programmlauf.h"
@@ -152,7 +155,7 @@ TEST_P(AlbumablageTest, NachSpeichernUnterLebtNichtsImAltenOrdner)
     const std::string wand = bild("alt/wand.png", Qt::darkYellow);
     const std::string vor = bild("alt/vor.png", Qt::darkMagenta);
     const std::string gross = bild("alt/gross.png", Qt::darkGray);
-    testhilfe::SchreibeBytes(alt + "lied.wav", {'R', 'I', 'F', 'F'});
+    testhilfe::SchreibeBytes(alt + "lied.wav", testhilfe::WavBytes(8000, 1, 16, 8));
     const std::string album = legeAlbumAn(
         alt, {bild("alt/strand.png", Qt::darkBlue), bild("alt/berg.png", Qt::darkGreen)}, [&](album::tSeite& seite) {
             seite.Hintergrundbild = wand;
@@ -290,6 +293,89 @@ TEST_P(AlbumablageTest, EinFehlgeschlagenesKopierenHoltDasNaechsteSpeichernNachA
         EXPECT_EQ(testhilfe::LiesBytes(kopie), testhilfe::LiesBytes(fotos[i]));
     }
     EXPECT_FALSE(album::AlbumUngespeichert());
+}
+
+// A received album whose pages name files of the user's as their second picture, buttons and
+// sound (the password list, a private key, texts under a photo's and a song's name) and a photo
+// cut short as their background: the open names them as not readable, and neither "Album
+// speichern" nor "Album speichern unter ..." copies any of them into the album's folder, from an
+// open page or a closed one. The pages keep referring to them where they are, one message names
+// them with why, and the album counts as saved; its photos go into the folder as before.
+TEST_P(AlbumablageTest, EinEmpfangenesAlbumBringtKeineFremdenDateienInSeinenOrdner)
+{
+    const auto text = [&](const std::string& name, const std::string& inhalt) {
+        const std::string p = pfad(name);
+        fs::create_directories(fs::path(p).parent_path());
+        testhilfe::SchreibeBytes(p, {inhalt.begin(), inhalt.end()});
+        return p;
+    };
+    const std::string passwd = text("etc/passwd", "root:x:0:0:root:/root:/bin/bash\n");
+    const std::string schluessel = text("home/.ssh/id_rsa", "-----BEGIN OPENSSH PRIVATE KEY-----\n");
+    const std::string notiz = text("karte/notiz.jpg", "PIN 1234\n");
+    const std::string lied = text("karte/lied.mp3", "Kontonummer 123 456\n");
+    const std::string halb = bild("karte/halb.jpg", Qt::darkRed);
+    fs::resize_file(halb, fs::file_size(halb) / 2);
+    const std::vector<std::string> fotos{bild("karte/strand.png", Qt::darkBlue), bild("karte/berg.png", Qt::darkGreen)};
+    const std::string alben = pfad("alben/");
+    fs::create_directories(alben);
+    const std::string album = legeAlbumAn(alben, fotos, [&](album::tSeite& seite) {
+        album::tBildElement zweites = seite.Bilder[1];
+        zweites.Bilddatei = notiz;
+        zweites.Links = 80;
+        seite.Bilder.push_back(zweites);
+        seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Bilder.size() - 1), "bild"});
+        seite.Hintergrundbild = halb;
+        seite.Navigation.BildVor = schluessel;
+        seite.Navigation.BildZurueck = passwd;
+        seite.Navigation.BildInhalt.clear();
+        seite.Seitenklang = lied;
+    });
+    const std::vector<std::string> fremde{notiz, lied, halb, passwd, schluessel};
+    const std::string nichtLesbar = englisch() ? " (cannot be read)" : " (nicht lesbar)";
+    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
+    ASSERT_NE(haupt, nullptr);
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
+    for (const auto& datei : fremde)
+        EXPECT_NE(mMeldungen->gezeigt[0].text.find(datei + nichtLesbar), std::string::npos) << mMeldungen->gezeigt[0].text;
+    schliesse(*haupt, "Berg");
+
+    const std::string bildgrund = englisch() ? " (not a picture file that can be read)" : " (keine lesbare Bilddatei)";
+    const std::string klanggrund = englisch() ? " (not a sound file that can be played)" : " (keine abspielbare Klangdatei)";
+    const std::string neu = pfad("neu/");
+    fs::create_directories(neu);
+    for (const char* menue : {"mnuSpeicherAlbum", "mnuSpeichernUnterAlbum"}) {
+        SCOPED_TRACE(menue);
+        const std::string ordner = std::string(menue) == "mnuSpeicherAlbum" ? alben : neu;
+        mDialoge->dateien = {neu + "Urlaub.apr"};
+        mMeldungen->gezeigt.clear();
+        haupt->Menue(QString::fromLatin1(menue))->trigger();
+        ASSERT_EQ(kern().AlbumDaten.Albumpfad, ordner);
+        EXPECT_FALSE(album::AlbumUngespeichert());
+        std::set<std::string> namen;
+        for (const auto& e : fs::directory_iterator(ordner))
+            if (e.is_regular_file() && e.path().filename().string()[0] != '.')
+                namen.insert(e.path().filename().string());
+        EXPECT_EQ(namen, (std::set<std::string>{"Urlaub.apr", "Strand.apg", "Berg.apg", "strand.png", "berg.png", "daten.js"}));
+        const auto seiten = seitendateien(ordner + "Urlaub.apr");
+        ASSERT_EQ(seiten.size(), 2u);
+        for (size_t i = 0; i < seiten.size(); ++i) {
+            EXPECT_EQ(seiten[i].Bilder[1].Bilddatei, ordner + fs::path(fotos[i]).filename().string());
+            EXPECT_EQ(seiten[i].Bilder[2].Bilddatei, notiz);
+            EXPECT_EQ(seiten[i].Hintergrundbild, halb);
+            EXPECT_EQ(seiten[i].Navigation.BildZurueck, passwd);
+            EXPECT_EQ(seiten[i].Navigation.BildVor, schluessel);
+            EXPECT_EQ(seiten[i].Seitenklang, lied);
+        }
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+        const std::string& meldung = mMeldungen->gezeigt[0].text;
+        EXPECT_EQ(meldung.rfind(englisch() ? "These files were not copied to the album directory"
+                                           : "Diese Dateien wurden nicht ins Albumverzeichnis kopiert", 0),
+                  0u) << meldung;
+        for (const std::string seite : {"[Strand]", "[Berg]"})
+            EXPECT_NE(meldung.find(seite + "\r" + notiz + bildgrund + "\r" + lied + klanggrund + "\r" + halb + bildgrund
+                                   + "\r" + passwd + bildgrund + "\r" + schluessel + bildgrund),
+                      std::string::npos) << meldung;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, AlbumablageTest, ::testing::Values("deutsch", "englisch"));

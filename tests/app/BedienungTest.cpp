@@ -1137,19 +1137,21 @@ TEST_F(BedienungTest, VieleBilderAusDemMenueKommenInIhrerReihenfolgeAufDieSeite)
 }
 
 // A metafile's notice comes from the program's dialog service while the page reads the picture;
-// once the user ticked it off it stays away.
+// once the user ticked it off it stays away, also for the next metafile the page reads.
 TEST_F(BedienungTest, EinMetafileAufDerSeiteZeigtDenHinweisBisErAbgeschaltetIst)
 {
-    hauptfenster::frmMDI& haupt = starte(legeAlbumAn());
+    starte(legeAlbumAn());
     seiten::frmNotePad* leer = seite("Leer");
     ASSERT_NE(leer, nullptr);
-    haupt.Arbeitsflaeche()->setActiveSubWindow(leer);
-    testhilfe::SchreibeBytes(pfad("a.wmf"), {0xD7, 0xCD, 0xC6, 0x9A, 0, 0});
+    auto& d = kern().SeitenDaten[static_cast<size_t>(leer->Slot())];
+    d.Bilder.push_back(programmlauf::Fotoelement({}, 30, 60, 40));
+    d.Reihenfolge.push_back({static_cast<int32_t>(d.Bilder.size() - 1), "bild"});
     mDialoge->hinweisAus = {true};
-    for (int mal = 0; mal < 2; ++mal) {
-        mDialoge->bildauswahlen = {album::BildwahlAus(pfad("a.wmf"))};
-        fuegeVieleBilderEin(*leer);
-        ASSERT_EQ(mDialoge->hinweise.size(), 1u);
+    for (const char* name : {"a.wmf", "b.emf"}) {
+        testhilfe::SchreibeBytes(pfad(name), {0xD7, 0xCD, 0xC6, 0x9A, 0, 0});
+        d.Bilder.back().Bilddatei = pfad(name);
+        leer->NeuZeichnen();
+        ASSERT_EQ(mDialoge->hinweise.size(), 1u) << name;
         EXPECT_EQ(mDialoge->hinweise[0].first, 2);
         EXPECT_EQ(mDialoge->hinweise[0].second.rfind("Das Format wmf oder emf wird von Netscape nicht unterstützt", 0),
                   0u);

@@ -79,6 +79,18 @@ protected:
         return programmlauf::SchreibeAlbumUndOptionen(mOrdner, "Urlaub.apr", sprache);
     }
 
+    // A photo from a card: a picture of noise, whose file is far larger than a page's.
+    static void foto(const std::string& datei)
+    {
+        fs::create_directories(fs::path(datei).parent_path());
+        QImage b(300, 300, QImage::Format_RGB32);
+        uint32_t zufall = 1;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                b.setPixel(x, y, zufall = zufall * 1664525u + 1013904223u);
+        ASSERT_TRUE(b.save(QString::fromStdString(datei)));
+    }
+
     // Writes the options a start reads: no wizard, the test's language. Whether it is English.
     bool schreibeOptionen()
     {
@@ -364,8 +376,7 @@ TEST_P(FehlschlagwegTest, AlbumSpeichernAufVolleFestplatteHinterlaesstNichtsHalb
 
     // A large photo from outside whose copy does not fit, while the page and album files do.
     const std::string gross = pfad("karte/IMG_0001.jpg");
-    fs::create_directories(pfad("karte"));
-    testhilfe::SchreibeBytes(gross, std::vector<uint8_t>(size_t{1} << 18, 5));
+    foto(gross);
     auto& seite = kern().SeitenDaten[slot];
     seite.Bilder[1].Bilddatei = gross;
     kern().SeitenStatus[slot].Geaendert = album::kWahr;
@@ -400,8 +411,7 @@ TEST_P(FehlschlagwegTest, BildDraussenHaeltAlbumspeichernNichtAuf)
     hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, legeAlbumAn(GetParam()));
     ASSERT_NE(haupt, nullptr);
     const std::string gross = pfad("karte/IMG_0001.jpg");
-    fs::create_directories(pfad("karte"));
-    testhilfe::SchreibeBytes(gross, std::vector<uint8_t>(size_t{1} << 18, 5));
+    foto(gross);
     auto& a = kern().AlbumDaten;
     const auto slot = static_cast<size_t>(a.Seitenliste[1].Slot);
     // The photo twice on the page: it is tried, and named, once.

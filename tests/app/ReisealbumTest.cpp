@@ -30,6 +30,7 @@
 #include "platform/Picture.h"
 #include "platform/Programmordner.h"
 #include "support/Albumschritte.h"
+#include "support/Klangserver.h"
 #include "support/Programmfixture.h"
 #include "support/Testordner.h"
 #include "tests/app/Programmlauf.h"
@@ -57,14 +58,14 @@ protected:
         ASSERT_TRUE(b.save(QString::fromStdString(datei)));
     }
 
-    // The media of an album folder, each in `farbe` (the sound is any file).
+    // The media of an album folder, each in `farbe` (the sound is silence).
     static void medien(const std::string& ordner, QColor farbe)
     {
         bild(ordner + "foto.jpg", farbe);
         bild(ordner + "fotos/zwei.png", farbe);
         bild(ordner + "papier.png", farbe);
         bild(ordner + "knopf.png", farbe, 30, 20);
-        testhilfe::SchreibeBytes(ordner + "klang.wav", {1, 2, 3});
+        testhilfe::SchreibeBytes(ordner + "klang.wav", testhilfe::WavBytes(8000, 1, 16, 8));
     }
 
     // The album "Reise" with one page per entry of `seiten`, written into `ordner`: the page's

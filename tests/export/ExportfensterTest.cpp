@@ -30,6 +30,7 @@
 #include "support/Albumschritte.h"
 #include "support/Exporttakte.h"
 #include "support/Hilfezitate.h"
+#include "support/Klangserver.h"
 #include "tests/ui/QtAnwendung.h"
 
 namespace {
@@ -414,7 +415,7 @@ TEST_F(FensterTest, APictureWithTransparencyGoesToTheWebAsAPngThatKeepsIt)
 // its own, with its words in the user's language; the mail archive takes the pictures along.
 TEST_F(FensterTest, TheSoundButtonIsAPictureBesideThePage)
 {
-    testhilfe::SchreibeBytes(mAlbumordner + "lied.wav", {'R', 'I', 'F', 'F'});
+    testhilfe::SchreibeBytes(mAlbumordner + "lied.wav", testhilfe::WavBytes(8000, 1, 16, 8));
     kern().SeitenDaten[static_cast<size_t>(kern().AlbumDaten.Seitenliste[2].Slot)].Seitenklang = mAlbumordner + "lied.wav";
     for (const auto& [sprache, aus] : {std::pair{"deutsch", "Ton aus"}, std::pair{"englisch", "Sound off"}}) {
         SCOPED_TRACE(sprache);

@@ -13,6 +13,7 @@
 #include "platform/Midiklang.h"
 #include "platform/Dateien.h"
 #include "support/Exporttakte.h"
+#include "support/Klangserver.h"
 #include "support/Midinote.h"
 
 namespace {
@@ -286,7 +287,7 @@ TEST_F(ExportlaufTest, TheMailArchiveHoldsEveryFileItsPagesUseWhateverTheReferen
     const std::string grund = mAlbumordner + "bilder/grund;1.png";
     const std::string lied = mAlbumordner + "bilder/lied.wav";
     testhilfe::SchreibeBytes(grund, testhilfe::Bmpbild());
-    testhilfe::SchreibeBytes(lied, {4, 5});
+    testhilfe::SchreibeBytes(lied, testhilfe::WavBytes(8000, 1, 16, 8));
     auto& start = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)];
     start.Hintergrundbild = grund;
     start.Seitenklang = lied;

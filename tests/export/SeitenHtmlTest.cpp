@@ -19,6 +19,7 @@
 #include "export/Webbild.h"
 #include "export/Webeffekte.h"
 #include "ExportFixture.h"
+#include "support/Klangserver.h"
 #include "support/TestUmgebung.h"
 
 namespace {
@@ -642,7 +643,8 @@ TEST_F(SeitenHtmlTest, EinGerahmtesBildTraegtSeinenRahmenImWebbild)
 
 TEST_F(SeitenHtmlTest, KopiereMediumErsetztNieEineAndereDatei)
 {
-    // The export folder may be the album's own: a file of that name is another page's photo.
+    // The export folder may be the album's own: a file of that name is another page's sound.
+    const std::vector<uint8_t> klang = testhilfe::WavBytes(8000, 1, 16, 4);
     struct Fall {
         const char* name;
         std::optional<std::vector<uint8_t>> imZiel;  // nothing: no file of that name
@@ -650,12 +652,13 @@ TEST_F(SeitenHtmlTest, KopiereMediumErsetztNieEineAndereDatei)
         const char* erwartet;
     } faelle[] = {
         {"fehlt im Ziel", std::nullopt, false, "m.wav"},
-        {"dieselben Bytes", std::vector<uint8_t>(5, 7), false, "m.wav"},
-        {"gleiche Größe, andere Bytes", std::vector<uint8_t>(5, 1), false, "m_2.wav"},
+        {"dieselben Bytes", klang, false, "m.wav"},
+        {"gleiche Größe, andere Bytes", std::vector<uint8_t>(klang.size(), 1), false, "m_2.wav"},
         {"andere Größe", std::vector<uint8_t>(3, 1), false, "m_2.wav"},
         {"ein Ordner", std::nullopt, true, "m_2.wav"},
     };
-    const std::string quelle = quelldatei("m.wav", 5);
+    const std::string quelle = pfad("quelle/m.wav");
+    testhilfe::SchreibeBytes(quelle, klang);
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         fs::remove_all(pfad("web"));
@@ -668,7 +671,7 @@ TEST_F(SeitenHtmlTest, KopiereMediumErsetztNieEineAndereDatei)
         mMeldungen->gezeigt.clear();
         EXPECT_EQ(webexport::KopiereMedium(quelle, pfad("web/"), webexport::Medienart::Klang, zustand()), f.erwartet);
         EXPECT_TRUE(mMeldungen->gezeigt.empty());
-        EXPECT_EQ(testhilfe::LiesBytes(pfad("web/") + f.erwartet), std::vector<uint8_t>(5, 7));
+        EXPECT_EQ(testhilfe::LiesBytes(pfad("web/") + f.erwartet), klang);
         if (f.imZiel) {
             EXPECT_EQ(testhilfe::LiesBytes(pfad("web/m.wav")), *f.imZiel);
         }
@@ -772,6 +775,17 @@ TEST_F(SeitenHtmlTest, NurDateienDerPassendenArtAusserhalbVersteckterOrdner)
     EXPECT_NE(text.find(klang + " (not a picture file)"), std::string::npos) << text;
     EXPECT_NE(text.find(gut + " (not a sound file)"), std::string::npos) << text;
     EXPECT_NE(text.find("foto.jpg (in a hidden folder)"), std::string::npos) << text;
+
+    // A text under a sound's name is no sound by its contents: the page stays silent as well.
+    const std::string notiz = pfad("quelle/notiz.mp3");
+    testhilfe::SchreibeBytes(notiz, {'P', 'I', 'N', ' ', '1', '2', '3', '4'});
+    seite() = album::tSeite{};
+    seite().Seitenklang = notiz;
+    mMeldungen->gezeigt.clear();
+    EXPECT_EQ(schreibe().find("<audio"), std::string::npos);
+    EXPECT_FALSE(fs::exists(pfad("web/notiz.mp3")));
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_NE(mMeldungen->gezeigt[0].text.find(notiz + " (not a sound file)"), std::string::npos) << mMeldungen->gezeigt[0].text;
 
     // A MIDI sound goes to the web as a rendered sound; one that cannot be rendered leaves the
     // page silent, and the page's notice says which file and why.

@@ -1,7 +1,8 @@
 // Files that are not what their names say or not whole: a named pipe under a picture's name is
-// refused at once by every reader, GIFs the program's own decoder refuses are refused by the
-// general loader too, a truncated BMP never comes out as a picture, and a transparent PNG keeps
-// its alpha channel up to where it is drawn over what lies under it.
+// refused at once by every reader, the picture check takes only what the readers read, GIFs the
+// program's own decoder refuses are refused by the general loader too, a truncated BMP never
+// comes out as a picture, and a transparent PNG keeps its alpha channel up to where it is drawn
+// over what lies under it.
 
 #include <sys/stat.h>
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 
 #include <chrono>
 #include <array>
+#include <filesystem>
 #include <future>
 
 #include <FreeImage.h>
@@ -17,9 +19,11 @@
 
 #include "album/Albumladeumgebung.h"
 #include "imaging/Bildladen.h"
+#include "imaging/Bildpruefung.h"
 #include "imaging/CImageInfo.h"
 #include "imaging/FreeImageHuelle.h"
 #include "imaging/JpegDatei.h"
+#include "imaging/Testbilder.h"
 #include "imaging/cDIBSection.h"
 #include "platform/Bilddateien.h"
 #include "platform/Laufzeitfehler.h"
@@ -69,6 +73,7 @@ TEST_F(FremdeDateienTest, BenanntesRohrUnterBildnamenWirdSofortAbgelehnt)
             info.ReadImageInfo(fifo);
             EXPECT_EQ(info.ImageType(), 0);
         });
+        ohneWarten(fifo, [&] { EXPECT_FALSE(imaging::IstLesbaresBild(fifo)); });
     }
 }
 
@@ -81,6 +86,71 @@ std::vector<uint8_t> gif(uint8_t codegroesse = 2, uint16_t links = 0, uint16_t o
     // Codes of 3 bits, first bit lowest: clear (4), 0, 1, end (5).
     b.insert(b.end(), {2, 0x44, 0x0A, 0, 0x3B});
     return b;
+}
+
+// The picture check goes by the contents: every kind the readers read counts under any name; a
+// text, a file that holds a photo further in, a JPEG cut short, a folder and a huge file without a
+// picture do not, whatever their names. Only headers are read, and of a JPEG its end: a file of
+// gigabytes that holds next to nothing (a sparse file) is judged at once.
+TEST_F(FremdeDateienTest, DieBildpruefungNimmtNurWasDieLeserLesen)
+{
+    const auto speichere = [&](FREE_IMAGE_FORMAT art, const std::string& name) {
+        FIBITMAP* dib = FreeImage_Allocate(6, 4, 24);
+        EXPECT_TRUE(FreeImage_Save(art, dib, pfad(name).c_str(), 0)) << name;
+        FreeImage_Unload(dib);
+        return pfad(name);
+    };
+    const auto schreibe = [&](const std::string& name, const std::vector<uint8_t>& bytes) {
+        testhilfe::SchreibeBytes(pfad(name), bytes);
+        return pfad(name);
+    };
+    const auto text = [&](const std::string& name, const std::string& inhalt) {
+        return schreibe(name, {inhalt.begin(), inhalt.end()});
+    };
+    const auto riesig = [&](const std::string& name, std::vector<uint8_t> anfang) {
+        schreibe(name, anfang);
+        std::filesystem::resize_file(pfad(name), uintmax_t{4} << 30);
+        return pfad(name);
+    };
+    testbilder::SchreibeJpeg(pfad("foto.jpg"), 40, 30);
+    const auto jpeg = testhilfe::LiesBytes(pfad("foto.jpg"));
+    testbilder::SchreibeFreeImage(pfad("bild.png"), 6, 4, false);
+    testbilder::SchreibeFreeImage(pfad("scan.tif"), 6, 4, true);
+    std::vector<uint8_t> pcx(128, 0);  // 2 × 2 pixels, 8 bits in 3 planes, not packed
+    pcx[0] = 10, pcx[1] = 5, pcx[3] = 8, pcx[8] = 1, pcx[10] = 1, pcx[65] = 3, pcx[66] = 2;
+    pcx.resize(128 + 12, 90);
+    std::vector<uint8_t> woanders{'P', 'K'};  // a file with a photo further in
+    woanders.insert(woanders.end(), jpeg.begin(), jpeg.end());
+    const struct {
+        std::string datei;
+        bool bild;
+    } faelle[] = {
+        {pfad("foto.jpg"), true},
+        {pfad("bild.png"), true},
+        {pfad("scan.tif"), true},
+        {schreibe("punkt.gif", gif()), true},
+        {speichere(FIF_BMP, "flach.bmp"), true},
+        {speichere(FIF_TARGA, "alt.tga"), true},
+        {speichere(FIF_PPMRAW, "roh.ppm"), true},
+        {schreibe("alt.pcx", pcx), true},
+        {schreibe("png-unter-falschem-namen.jpg", testhilfe::LiesBytes(pfad("bild.png"))), true},
+        {text("passwd.jpg", "root:x:0:0:root:/root:/bin/bash\n"), false},
+        {text("bericht.bmp", "BMW-Bericht, vertraulich\n"), false},
+        {text("schluessel.png", "-----BEGIN OPENSSH PRIVATE KEY-----\n"), false},
+        {schreibe("archiv.jpg", woanders), false},
+        {schreibe("halb.jpg", {jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(jpeg.size() / 2)}), false},
+        {schreibe("leer.png", {}), false},
+        {schreibe("kopf.png", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}), false},
+        {riesig("riesig.jpg", {}), false},
+        {riesig("riesiger-kopf.jpg", {jpeg.begin(), jpeg.begin() + 700}), false},
+        {pfad("fehlt.jpg"), false},
+        {pfad(""), false},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(imaging::IstLesbaresBild(f.datei), f.bild) << f.datei;
+    // A photo followed by gigabytes of nothing is whole: its end marker lies in its last bytes held.
+    EXPECT_TRUE(imaging::IstLesbaresBild(riesig("mit-anhang.jpg", jpeg)));
+    EXPECT_FALSE(imaging::IstLesbaresBild(""));
 }
 
 TEST_F(FremdeDateienTest, GifDasDerEigeneDekodiererAblehntGibtKeinBild)

@@ -1,7 +1,10 @@
 // The album building over page windows without widgets: the steps it reports, what it hands a page
 // window to insert, and a page window that takes no pictures.
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+
+#include <QImage>
 
 #include "album/Albumdatei.h"
 #include "album/Albumoperationen.h"
@@ -11,6 +14,7 @@
 #include "album/Seitentabellen.h"
 #include "app/wizard/Albumbau.h"
 #include "app/wizard/Assistentdaten.h"
+#include "imaging/Bildpruefung.h"
 #include "support/Albumschritte.h"
 #include "support/Dialogfixture.h"
 
@@ -139,4 +143,35 @@ TEST_F(AlbumbauOhneFenster, BilderDraussenNenntEineMeldungUndDasAlbumEntsteht)
     for (const char* seite : {"Inhalt", "Umschlag Vorne"})
         EXPECT_NE(text.find("[" + std::string(seite) + "]\r/fremd/" + seite + ".jpg (Grund)"), std::string::npos) << text;
     EXPECT_NE(kern().AlbumDaten.Geaendert, 0);
+}
+
+TEST_F(AlbumbauOhneFenster, WasKeinBildIstBleibtDraussenUndDasAlbumIstGespeichert)
+{
+    // With the program's picture check, a text under a picture's name that a page shows (the
+    // stand-in window takes every file) is not copied into the album's folder: the page refers to
+    // it where it is, one warning names it, and the album is saved, not changed. The photo beside
+    // it goes into the folder.
+    album::haken().SeitenFensterFabrik = [](int16_t slot) { return std::make_shared<Bilderseite>(slot); };
+    album::haken().IstLesbaresBild = imaging::IstLesbaresBild;
+    QImage foto(8, 6, QImage::Format_RGB32);
+    foto.fill(Qt::darkCyan);
+    ASSERT_TRUE(foto.save(QString::fromStdString(pfad("a.png"))));
+    testhilfe::SchreibeBytes(pfad("b.png"), {'P', 'I', 'N', ' ', '1', '2', '3', '4'});
+    ASSERT_TRUE(assistent::BaueAlbum(mDaten));
+    const auto seite = album::LeseSeitenDatei(pfad("Album/WSeite1.apg"));
+    ASSERT_TRUE(seite);
+    ASSERT_EQ(seite.wert->Bilder.size(), 3U);
+    EXPECT_EQ(seite.wert->Bilder[1].Bilddatei, pfad("Album/a.png"));
+    EXPECT_EQ(seite.wert->Bilder[2].Bilddatei, pfad("b.png"));
+    EXPECT_FALSE(fs::exists(pfad("Album/b.png")));
+    // (The picture index, made here without a picture converter, names the photos it did not shrink.)
+    const auto warnung = std::find_if(mMeldungen->gezeigt.begin(), mMeldungen->gezeigt.end(),
+                                      [](const auto& m) { return m.titel == "Warnung"; });
+    ASSERT_NE(warnung, mMeldungen->gezeigt.end());
+    EXPECT_NE(warnung->text.find("[WSeite1]\r" + pfad("b.png") + " (keine lesbare Bilddatei)"), std::string::npos)
+        << warnung->text;
+    EXPECT_EQ(std::count_if(mMeldungen->gezeigt.begin(), mMeldungen->gezeigt.end(),
+                            [](const auto& m) { return m.text.find("Albumverzeichnis") != std::string::npos; }),
+              1);
+    EXPECT_EQ(kern().AlbumDaten.Geaendert, album::kFalsch);
 }

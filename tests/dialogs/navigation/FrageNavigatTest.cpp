@@ -13,6 +13,7 @@
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "album/Seitenslots.h"
+#include "imaging/Bildpruefung.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
 
 namespace fs = std::filesystem;
@@ -184,6 +185,31 @@ TEST_F(Navigationsdialog, KopieInsAlbumverzeichnis)
     EXPECT_EQ(nav().BildVor, ordner + "vor.png");
     EXPECT_EQ(testhilfe::LiesBytes(ordner + "vor.png"), testhilfe::LiesBytes(vor));
     EXPECT_FALSE(fs::exists(ordner + "inhalt_2.png"));
+}
+
+// A received album's page names a private file as its button: with the program's picture check,
+// OK with the copy ticked leaves it where it is and says why; the picture beside it is copied.
+TEST_F(Navigationsdialog, EinFremderKnopfKommtNichtInsAlbumverzeichnis)
+{
+    album::haken().IstLesbaresBild = imaging::IstLesbaresBild;
+    speichereAlbum();
+    const std::string ordner = kern().AlbumDaten.Albumpfad;
+    const std::string geheim = pfad("home/.ssh/id_rsa");
+    fs::create_directories(pfad("home/.ssh"));
+    testhilfe::SchreibeBytes(geheim, {'-', '-', '-', '-', '-', 'B', 'E', 'G', 'I', 'N'});
+    const std::string vor = bild("bilder/vor.png", 60, 30, Qt::green);
+    nav().BildZurueck = geheim;
+    nav().BildVor = vor;
+    FrageNavigat d = geoeffnet();
+    d.chkKopieren = true;
+    mMeldungen->gezeigt.clear();
+    d.OK_Click();
+    EXPECT_EQ(nav().BildZurueck, geheim);
+    EXPECT_FALSE(fs::exists(ordner + "id_rsa"));
+    EXPECT_EQ(nav().BildVor, ordner + "vor.png");
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, "Das Bild konnte nicht ins Albumverzeichnis kopiert werden: " + geheim
+                                               + "\rkeine lesbare Bilddatei");
 }
 
 // Three saved pages, the second open: the bar reaches every page and both templates; closed
