@@ -11,6 +11,7 @@
 #include "album/Dateischreiber.h"
 #include "album/Kern.h"
 #include "archiv/ZipArchiv.h"
+#include "imaging/Bildpruefung.h"
 #include "options/vorlagen/Vorlagenkatalog.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
@@ -144,7 +145,9 @@ Exportergebnis ExportiereVorlage(const std::string& vorlage, const std::string& 
         if (bereitgestellt.count(fehler ? quelle : schluessel))
             continue;
         std::string& eintrag = bereitgestellt[fehler ? quelle : schluessel];
-        if (!fs::is_regular_file(quelle, fehler)) {
+        // A template received from someone else may name any file of the user's: only a picture
+        // goes into an archive that is passed on.
+        if (!imaging::IstLesbaresBild(quelle)) {
             ergebnis.fehlend.push_back(gespeichert);
             continue;
         }

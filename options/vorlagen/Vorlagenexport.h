@@ -33,7 +33,7 @@ struct Exportergebnis {
     std::string meldung;                 // for a failure: the reason, for the user
     album::Nachrichten nachrichten;      // what the caller shows, in order
     std::vector<std::string> eintraege;  // the archive's entries
-    std::vector<std::string> fehlend;    // stored pictures that were not there
+    std::vector<std::string> fehlend;    // stored pictures that were not there or are no picture we read
 };
 
 // Exports the template file `vorlage` into the archive `archiv`, which is written anew (never

@@ -18,6 +18,7 @@
 #include "options/vorlagen/Vorlagenkatalog.h"
 #include "options/vorlagen/Vorlageladen.h"
 #include "options/vorlagen/Vorlagespeichern.h"
+#include "platform/Dateien.h"
 #include "VorlagenFixture.h"
 
 namespace {
@@ -89,6 +90,29 @@ TEST_F(VorlagenexportTest, UnreadableTemplateExportsNothing)
     EXPECT_EQ(ergebnis.meldung.rfind("Fehler beim laden der Albumvorlage: " + datei + "\r", 0), 0u);
     EXPECT_EQ(ergebnis.nachrichten, (album::Nachrichten{{ergebnis.meldung, album::Stil::Ok, ""}}));
     EXPECT_FALSE(fs::exists(pfad("Sommer.brv")));
+}
+
+// A template received from someone else names files of the user's that are no pictures (a private
+// file, a text under a picture's name): they stay out of the archive, which is passed on.
+TEST_F(VorlagenexportTest, ExportPacksOnlyPictures)
+{
+    const std::string datei = KatalogOrdner() + "Sommer.vor";
+    auto gelesen = album::LeseAlbumDatei(datei);
+    ASSERT_TRUE(gelesen);
+    album::tAlbum vorlage = *gelesen.wert;
+    std::ofstream(pfad("geheim")) << "passwort";
+    std::ofstream(pfad("notiz.jpg")) << "nur ein Text";
+    vorlage.Seitenvorlage.Hintergrundbild = pfad("geheim");
+    vorlage.Umschlagvorlage.Bilder.at(1).Bilddatei = pfad("notiz.jpg");
+    ASSERT_FALSE(platform::SchreibeAtomar(datei, album::AlbumAlsBytes(vorlage, album::KopfFuer(album::Dateiart::Vorlage))));
+
+    const auto ergebnis = vorlagen::ExportiereVorlage(datei, pfad("Sommer.brv"));
+    ASSERT_EQ(ergebnis.art, vorlagen::Exportergebnis::Art::Ok) << ergebnis.meldung;
+    for (const std::string& eintrag : ergebnis.eintraege)
+        EXPECT_TRUE(eintrag != "geheim" && eintrag != "notiz.jpg") << eintrag;
+    EXPECT_EQ(std::set<std::string>(ergebnis.fehlend.begin(), ergebnis.fehlend.end()),
+              (std::set<std::string>{pfad("geheim"), pfad("notiz.jpg")}));
+    EXPECT_EQ(vorlagen::LeseArchivinhalt(pfad("Sommer.brv")).eintraege, ergebnis.eintraege);
 }
 
 // An exported template imports into another catalogue and loads there with its pictures.
