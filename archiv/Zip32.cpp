@@ -46,12 +46,16 @@ std::string fehlertext(zip_error_t* fehler)
     return zip_error_strerror(fehler);
 }
 
-// Whether the path names a regular file we can open for reading; the reason otherwise.
+// Whether the path names a regular file we can open for reading; the reason otherwise. A symbolic
+// link is no such file: an archive is passed on, and a link among the files of the folder it packs
+// could bring any file of the user's into it.
 std::string nichtLesbar(const std::string& pfad)
 {
     struct stat st {};
-    if (::stat(pfad.c_str(), &st) != 0)
+    if (::lstat(pfad.c_str(), &st) != 0)
         return album::Fehlertext(errno);
+    if (S_ISLNK(st.st_mode))
+        return album::Text("ein symbolischer Verweis", "a symbolic link");
     if (!S_ISREG(st.st_mode))
         return album::Text("keine Datei", "not a file");
     platform::DateiFehler fehler;

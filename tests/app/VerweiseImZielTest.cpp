@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -100,8 +101,9 @@ protected:
 
 // Extras, "HTMLAlbum generieren" into a folder whose page, frameset, menu script, record and menu
 // images' folder are links, then "HTMLAlbum Mail" into one whose archive, menu page and web picture
-// are: each run ends ready, its files stand in the folder as files and folders of their own, and
-// what the links led to is as it was.
+// are, and whose menu's empty page links to a file elsewhere: each run ends ready, its files stand
+// in the folder as files and folders of their own, what the links led to is as it was, and the
+// archive holds nothing a link leads to.
 TEST_F(VerweiseImZielTest, WebexportSchreibtNurInDenGewaehltenOrdner)
 {
     hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, legeAlbumAn());
@@ -113,6 +115,8 @@ TEST_F(VerweiseImZielTest, WebexportSchreibtNurInDenGewaehltenOrdner)
     const std::string web = pfad("web/"), mail = pfad("mail/");
     legeVerweiseAn(web, "web", {"Strand.htm", "Urlaub.html", "mtmcode.js", ".webalbum-dateien", "menu-images/"});
     legeVerweiseAn(mail, "mail", {"brUrlaub.zip", "code.html", "Strand_b1.jpg"});
+    // The menu's empty page, which the mail run packs when something else put it there.
+    fs::create_symlink(pfad("draussen/mail/fremd"), mail + "menu_empty.html");
     const auto vorher = draussen();
 
     // The folder chooser answered with `ordner` once it shows.
@@ -151,8 +155,13 @@ TEST_F(VerweiseImZielTest, WebexportSchreibtNurInDenGewaehltenOrdner)
     EXPECT_EQ(mMeldungen->gezeigt.back().titel, "Export fertig") << mMeldungen->gezeigt.back().text;
 
     EXPECT_EQ(draussen(), vorher);
-    for (const std::string& ordner : {web, mail})
-        EXPECT_EQ(verweise(ordner), std::vector<std::string>{}) << ordner;
+    EXPECT_EQ(verweise(web), std::vector<std::string>{});
+    // The link the run does not write stays, and what it leads to stays out of the archive.
+    EXPECT_EQ(verweise(mail), std::vector<std::string>{mail + "menu_empty.html"});
+    const std::vector<uint8_t> zip = testhilfe::LiesBytes(mail + "brUrlaub.zip");
+    const std::string_view eintraege(reinterpret_cast<const char*>(zip.data()), zip.size());
+    EXPECT_NE(eintraege.find("code.html"), std::string_view::npos);
+    EXPECT_EQ(eintraege.find("menu_empty.html"), std::string_view::npos);
     for (const std::string& datei : {web + "Strand.htm", web + "Urlaub.html", web + "mtmcode.js", web + ".webalbum-dateien",
                                      web + "menu-images/menu_bar.gif", mail + "brUrlaub.zip", mail + "code.html",
                                      mail + "Strand_b1.jpg"})
