@@ -242,9 +242,9 @@ TEST_P(AlbumoeffnenTest, DerBalkenDerStatusleisteMaltNichtJedenSchritt)
     ASSERT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
     const QProgressBar& balken = *mProgramm->Hauptfenster()->Fortschritt();
     const Malprotokoll protokoll;
-    // It is painted at once at most every tenth of a second (twice each time, with the status text
-    // beside it): however long the steps take on a busy machine, that bounds its paintings, and a
-    // painting at each step goes beyond it.
+    // It is painted at once at most every tenth of a second, twice each time (the status text's
+    // painting takes it along): however long the steps take on a busy machine, that bounds its
+    // paintings, and a painting at each step goes beyond it.
     QElapsedTimer uhr;
     uhr.start();
     int vorDemLetzten = 0;
