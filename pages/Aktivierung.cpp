@@ -214,11 +214,13 @@ bool AktiviereText(int16_t slot, int32_t n)
     Textfeld* label = flaeche ? flaeche->Label1(n) : nullptr;
     if (!t || !label)
         return false;
-    label->show();
     label->move(t->Links, t->Oben);
     if (t->Anzeigetext().empty())
         t->Anzeigetext() = t->Eingabetext;
     SpeichereTexte(slot, n);
+    // Shown once it has its caption, font and size: a label shown first is sized to nothing by Qt
+    // and repainted with each step.
+    label->show();
     flaeche->SetzAnker(album::Elementart::Text, n, 0);
     return true;
 }

@@ -29,8 +29,24 @@ void Textfeld::Passe()
 {
     if (wordWrap())
         resize(width(), heightForWidth(width()));
-    else
+    else if (text().isEmpty())
         resize(sizeHint());
+    else
+        resize(ungebrocheneGroesse());
+}
+
+QSize Textfeld::ungebrocheneGroesse()
+{
+    // What QLabel's hint gives an unwrapped caption, from the one layout it needs: the hint lays
+    // the caption out twice more for minimum sizes that no label on a page uses, which on a page
+    // of thousands of texts was most of its build.
+    ensurePolished();
+    const QRect text = fontMetrics().boundingRect(QRect(0, 0, 2000, 2000),
+                                                  Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs, this->text());
+    const QMargins innen = contentsMargins();
+    const int rand = 2 * margin();
+    return QSize(text.width() + rand + innen.left() + innen.right(), text.height() + rand + innen.top() + innen.bottom())
+        .expandedTo(minimumSize());
 }
 
 void Textfeld::SetzeMousePointer(int16_t zeiger)

@@ -38,6 +38,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
 
 private:
+    // The size of the caption on one line per line break, margins included.
+    [[nodiscard]] QSize ungebrocheneGroesse();
+
     QString mCaption;
     int16_t mMousePointer = 0;
 };

@@ -106,8 +106,7 @@ protected:
         seiten::frmNotePad* seite = programmlauf::Seitenfenster(haupt, name);
         ASSERT_NE(seite, nullptr) << name;
         seite->close();
-        programmlauf::Warte(20);
-        ASSERT_EQ(programmlauf::Seitenfenster(haupt, name), nullptr) << name;
+        ASSERT_TRUE(programmlauf::WarteBis([&] { return programmlauf::Seitenfenster(haupt, name) == nullptr; })) << name;
     }
 
     // The colour in the middle of what the page window titled `name` shows of its first picture.

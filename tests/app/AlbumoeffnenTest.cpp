@@ -3,6 +3,7 @@
 // the window answers, and the open can be stopped there; the user's input reaches only the window
 // the album opens under; its photos come in as the codec decodes them. In German and in English.
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
 #include <QAction>
@@ -218,10 +220,13 @@ TEST_P(AlbumoeffnenTest, DieElementeLassenSichVonIhrerSeiteMalen)
     ASSERT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
     seiten::frmNotePad* s = seite("Seite1");
     ASSERT_NE(s, nullptr);
-    ASSERT_TRUE(programmlauf::WarteBis([&] { return !s->Flaeche().Lader().Laedt(); }));
-    programmlauf::Warte(100);
+    const auto namen = {"Label1_1", "Label1_2", "Label1_3", "Image1_1", "Image1_2", "Image1_3"};
+    EXPECT_TRUE(programmlauf::WarteBis([&] {
+        return !s->Flaeche().Lader().Laedt() &&
+               std::all_of(namen.begin(), namen.end(), [&](const char* n) { return protokoll.Gemalt(QString::fromLatin1(n)) > 0; });
+    }));
 
-    for (const char* name : {"Label1_1", "Label1_2", "Label1_3", "Image1_1", "Image1_2", "Image1_3"}) {
+    for (const char* name : namen) {
         SCOPED_TRACE(name);
         EXPECT_EQ(protokoll.Zeilen(name, " dirty with "), 0U);
         EXPECT_GT(protokoll.Gemalt(QString::fromLatin1(name)), 0);
@@ -236,14 +241,22 @@ TEST_P(AlbumoeffnenTest, DerBalkenDerStatusleisteMaltNichtJedenSchritt)
     const std::string album = legeAlbumAn(1, 1, 0);
     ASSERT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
     const QProgressBar& balken = *mProgramm->Hauptfenster()->Fortschritt();
-    programmlauf::Warte(150);
     const Malprotokoll protokoll;
-    for (int i = 1; i <= 20; ++i)
+    // It is painted at once at most every tenth of a second, twice each time (the status text's
+    // painting takes it along): however long the steps take on a busy machine, that bounds its
+    // paintings, and a painting at each step goes beyond it.
+    QElapsedTimer uhr;
+    uhr.start();
+    int vorDemLetzten = 0;
+    for (int i = 1; i <= 20; ++i) {
+        vorDemLetzten = protokoll.Gemalt(balken.objectName());
         seiten::seitenbau().ZeigeFortschritt(QStringLiteral("Bild %1").arg(i), i, 20);
+    }
+    const qint64 dauer = uhr.elapsed();
     EXPECT_EQ(balken.value(), 20);
-    EXPECT_LE(protokoll.Gemalt(balken.objectName()), 2);
-    const int vorher = protokoll.Gemalt(balken.objectName());
-    EXPECT_TRUE(programmlauf::WarteBis([&] { return protokoll.Gemalt(balken.objectName()) > vorher; }));
+    EXPECT_LE(protokoll.Gemalt(balken.objectName()), 2 * (1 + dauer / 100)) << dauer << " ms";
+    // The last step is painted, at once or by the event loop.
+    EXPECT_TRUE(programmlauf::WarteBis([&] { return protokoll.Gemalt(balken.objectName()) > vorDemLetzten; }));
 }
 
 }  // namespace

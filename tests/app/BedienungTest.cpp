@@ -28,7 +28,6 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -80,7 +79,7 @@ using album::kern;
 
 namespace bedienungtest {
 
-using programmlauf::Warte;
+using programmlauf::Runde;
 
 // Chooses English in the options window as the user does (Language/Sprache, English, OK, or the
 // apply button `knopf`); false when the window did not open.
@@ -247,7 +246,8 @@ protected:
     hauptfenster::frmMDI& starte(const std::string& album)
     {
         programmlauf::StarteProgramm(mProgramm, album);
-        Warte(50);
+        EXPECT_TRUE(programmlauf::WarteBis([this] { return programmlauf::SeitenGeladen(*mProgramm->Hauptfenster()); }));
+        Runde();
         mWaechter.Start();
         return *mProgramm->Hauptfenster();
     }
@@ -572,10 +572,8 @@ TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
         // On a busy machine a window may come up late: wait for what is expected, up to 5 s.
         std::vector<std::string> geoeffnet;
         std::string liste;
-        QElapsedTimer uhr;
-        uhr.start();
-        do {
-            Warte(20);
+        Runde();
+        (void)programmlauf::WarteBis([&] {
             for (auto& g : mWaechter.Geoeffnet())
                 geoeffnet.push_back(std::move(g));
             // Windows that open together are named in alphabetical order.
@@ -583,7 +581,9 @@ TEST_F(BedienungTest, JederMenueeintragUndJederKnopfTutWasErVerspricht)
             liste.clear();
             for (const auto& g : geoeffnet)
                 liste += (liste.empty() ? "" : " ") + g;
-        } while ((liste != f.erwartet.fenster || (f.erwartet.pruefe && !f.erwartet.pruefe())) && uhr.elapsed() < 5000);
+            return liste == f.erwartet.fenster && (!f.erwartet.pruefe || f.erwartet.pruefe());
+        });
+        Runde();
         EXPECT_EQ(liste, f.erwartet.fenster);
         if (f.erwartet.pruefe) {
             EXPECT_TRUE(f.erwartet.pruefe());
@@ -607,8 +607,7 @@ TEST_F(BedienungTest, KopiertAufEinerSeiteUndFuegtAufDerAnderenEin)
     effekte->Menue(QStringLiteral("mnuESelectAll"))->trigger();
     effekte->Menue(QStringLiteral("mnuECopy"))->trigger();
     haupt.Arbeitsflaeche()->setActiveSubWindow(leer);
-    Warte(20);
-    ASSERT_TRUE(leer->Menue(QStringLiteral("mnuEPaste"))->isEnabled());
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return leer->Menue(QStringLiteral("mnuEPaste"))->isEnabled(); }));
     leer->Menue(QStringLiteral("mnuEPaste"))->trigger();
 
     const album::tSeite& d = daten(*leer);
@@ -647,12 +646,8 @@ void fuegeVieleBilderEin(seiten::frmNotePad& seite)
 {
     seite.Menue(QStringLiteral("mnuVieleBilder"))->trigger();
     ziehe(seite.Flaeche().PicWorkspace(), QPoint(30, 40), QPoint(90, 80));
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!seite.EinzufuegendeBilder().empty() || seite.TmrBilderEinfuegen().isActive()) {
-        ASSERT_LT(uhr.elapsed(), 10000);
-        Warte(20);
-    }
+    ASSERT_TRUE(programmlauf::WarteBis(
+        [&] { return seite.EinzufuegendeBilder().empty() && !seite.TmrBilderEinfuegen().isActive(); }, 10000));
 }
 
 }  // namespace
@@ -665,7 +660,7 @@ TEST_F(BedienungTest, DieFormatleisteZeigtDenAngeklicktenTextUndGibtIhmIhreGroes
     seiten::frmNotePad* effekte = seite("Effekte");
     ASSERT_NE(effekte, nullptr);
     haupt.Arbeitsflaeche()->setActiveSubWindow(effekte);
-    Warte(20);
+    Runde();
     album::tTextElement& text = daten(*effekte).Texte.at(1);
     const QString schriftart = haupt.CmbFonts()->itemText(haupt.CmbFonts()->count() - 1);
     ASSERT_NE(haupt.CmbFonts()->currentText(), schriftart);
@@ -709,10 +704,11 @@ TEST_F(BedienungTest, SpielmodusSpieltOhneAuswahlHaeltElementeFestUndBlaettert)
     EXPECT_TRUE(flaeche.AuswahlListe().empty());
     steuerung::Extender* schnee = flaeche.Controls().Item(QStringLiteral("uscRainFx1"));
     ASSERT_NE(schnee, nullptr);
-    Warte(100);
-    const QImage vorher = schnee->Object()->grab().toImage();
-    Warte(400);
-    EXPECT_NE(schnee->Object()->grab().toImage(), vorher);  // the flakes fall
+    // The flakes fall: the picture changes, and changes again.
+    for (int mal = 0; mal < 2; ++mal) {
+        const QImage vorher = schnee->Object()->grab().toImage();
+        EXPECT_TRUE(programmlauf::WarteBis([&] { return schnee->Object()->grab().toImage() != vorher; })) << mal;
+    }
 
     // A drag on the panorama pans its picture; the element stays where it is.
     QWidget* panorama = flaeche.Panorbit1(1);
@@ -743,7 +739,7 @@ TEST_F(BedienungTest, SpielmodusSpieltOhneAuswahlHaeltElementeFestUndBlaettert)
     haupt.tmrAnimation_Timer();
     EXPECT_EQ(haupt.Arbeitsflaeche()->activeSubWindow(), effekte);
     haupt.tmrAnimation_Timer();
-    Warte(20);
+    EXPECT_TRUE(programmlauf::WarteBis([&] { return seite("Effekte") == nullptr; }));
     EXPECT_EQ(haupt.Arbeitsflaeche()->activeSubWindow(), seite("Leer"));
     EXPECT_EQ(seite("Effekte"), nullptr);
     haupt.Knopf(shell::kKnopfStop)->trigger();
@@ -772,15 +768,14 @@ TEST_F(BedienungTest, SpielmodusMitFehlendemSterbendemOderHaengendemServerLebtWe
         seiten::SetzeKlanggeraet(seiten::NeuesKlanggeraet(server.Fabrik()));
         mMeldungen->gezeigt.clear();
         haupt.Knopf(shell::kKnopfPlay)->trigger();
-        for (int i = 0; i < 250 && (f.art == Art::Haengt ? !server.Haelt() : mMeldungen->gezeigt.empty()); ++i)
-            Warte(20);
+        EXPECT_TRUE(programmlauf::WarteBis(
+            [&] { return f.art == Art::Haengt ? server.Haelt() : !mMeldungen->gezeigt.empty(); }));
         EXPECT_TRUE(haupt.TmrAnimation().isActive());
         haupt.Knopf(shell::kKnopfStop)->trigger();  // returns while the server still holds the sound
         EXPECT_FALSE(haupt.TmrAnimation().isActive());
         haupt.Knopf(shell::kKnopfPlay)->trigger();
-        for (int i = 0; i < 250 && f.art == Art::Haengt && server.Verbindungen() < 2; ++i)
-            Warte(20);
-        Warte(20);
+        EXPECT_TRUE(programmlauf::WarteBis([&] { return f.art != Art::Haengt || server.Verbindungen() >= 2; }));
+        Runde();
         ASSERT_EQ(mMeldungen->gezeigt.size(), f.hinweise) << "said once";
         if (f.hinweise) {
             EXPECT_EQ(mMeldungen->gezeigt[0].text, "Es gibt kein Audio-Ausgabegerät: Klänge bleiben stumm.");
@@ -806,12 +801,11 @@ TEST_F(BedienungTest, SpielmodusMeldetEinenKlangDenDieAusgabeNichtNimmt)
     mMeldungen->gezeigt.clear();
     for (int mal = 0; mal < 2; ++mal) {
         haupt.Knopf(shell::kKnopfPlay)->trigger();
-        for (int i = 0; i < 250 && mMeldungen->gezeigt.empty(); ++i)
-            Warte(20);
+        EXPECT_TRUE(programmlauf::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
         EXPECT_TRUE(haupt.TmrAnimation().isActive());
         haupt.Knopf(shell::kKnopfStop)->trigger();
     }
-    Warte(20);
+    Runde();
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u) << "said once";
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "Die Klangdatei kann nicht abgespielt werden: Die Klangausgabe nimmt "
                                            "Abtastraten von 1 bis 384000 Hz, die Datei hat 768000 Hz.\r\n" +
@@ -856,11 +850,7 @@ TEST_F(BedienungTest, AlbumVonDerBefehlszeileZeigtJedesFotoSobaldEsGelesenIst)
     const auto laedt = [&] {
         return std::any_of(seiten.begin(), seiten.end(), [](seiten::frmNotePad* s) { return s->Flaeche().Lader().Laedt(); });
     };
-    QElapsedTimer uhr;
-    uhr.start();
-    while (laedt() && uhr.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_FALSE(laedt());
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return !laedt(); }, 10000));
 
     // Each box shows what reading the picture on the window's own thread gives.
     for (seiten::frmNotePad* s : seiten) {
@@ -989,14 +979,9 @@ TEST_F(BedienungTest, ImEnglischenZeigtKeinFensterDeutscheWorte)
                                   : haupt.findChild<QAction*>(QString::fromUtf8(e.name));
         ASSERT_NE(aktion, nullptr);
         aktion->trigger();
-        QElapsedTimer uhr;
-        uhr.start();
-        std::vector<std::string> geoeffnet;
-        while (geoeffnet.empty() && uhr.elapsed() < 5000) {
-            Warte(20);
-            geoeffnet = mWaechter.Geoeffnet();
-        }
-        EXPECT_FALSE(geoeffnet.empty());
+        bool offen = false;
+        EXPECT_TRUE(programmlauf::WarteBis([&] { return offen = offen || !mWaechter.Geoeffnet().empty(); }));
+        Runde();
     }
     mWaechter.VorDemSchliessen = {};
     for (const auto& [wo, texte] : gefunden)

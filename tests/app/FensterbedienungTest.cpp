@@ -233,7 +233,7 @@ TEST_P(FensterbedienungTest, TextdialogNimmtTippenSofortUndTabUndStrgReturnFuehr
         if (!QTest::qWaitForWindowActive(&d) || !eingabe)
             return d.reject();
         // On a busy machine the focus may arrive a moment after the window is active.
-        (void)QTest::qWaitFor([&] { return QApplication::focusWidget() == eingabe; }, 2000);
+        (void)QTest::qWaitFor([&] { return QApplication::focusWidget() == eingabe; });
         QWidget* fokus = QApplication::focusWidget();
         if (!fokus)
             return d.reject();

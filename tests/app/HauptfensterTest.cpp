@@ -722,7 +722,7 @@ TEST_F(HauptfensterTest, HilfeOhneBrowserZeigtDieSeiteImEigenenFenster)
         hilfe->findChild<QToolButton*>("cmdInhalt")->click();
         EXPECT_EQ(seite.source().toLocalFile().toStdString(), kern().Programmpfad + buch + "index.htm");
         hilfe->close();
-        programmlauf::Warte(0);
+        programmlauf::Runde();
     }
 }
 
@@ -769,6 +769,6 @@ TEST_F(HauptfensterTest, HilfeOeffnetDieUebersichtImBuchDerSprache)
         ASSERT_NE(hilfe, nullptr);
         EXPECT_EQ(hilfe->Browser().source().toLocalFile().toStdString(), kern().Programmpfad + seite);
         hilfe->close();
-        programmlauf::Warte(0);
+        programmlauf::Runde();
     }
 }

@@ -1,5 +1,6 @@
 #include "tests/app/Programmlauf.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "app/fenster/frmSplash.h"
 #include "options/Optionsfenster.h"
 #include "pages/Aktivierung.h"
+#include "pages/Bildlader.h"
 #include "pages/frmNotePad.h"
 #include "support/Albumschritte.h"
 
@@ -38,6 +40,15 @@ void Warte(int ms)
     uhr.start();
     while (uhr.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Runde()
+{
+    bool dran = false;
+    QTimer::singleShot(0, [&dran] { dran = true; });
+    while (!dran)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -137,6 +148,15 @@ seiten::frmNotePad* Seitenfenster(const hauptfenster::frmMDI& haupt, const std::
         if (auto* s = dynamic_cast<seiten::frmNotePad*>(kind); s && s->isVisible() && s->Titel() == name)
             return s;
     return nullptr;
+}
+
+bool SeitenGeladen(const hauptfenster::frmMDI& haupt)
+{
+    const QList<QMdiSubWindow*> fenster = haupt.Arbeitsflaeche()->subWindowList();
+    return std::none_of(fenster.begin(), fenster.end(), [](QMdiSubWindow* kind) {
+        const auto* s = dynamic_cast<seiten::frmNotePad*>(kind);
+        return s && s->Flaeche().Lader().Laedt();
+    });
 }
 
 album::tBildElement Fotoelement(const std::string& datei, int16_t links, int16_t breite, int16_t hoehe)

@@ -25,8 +25,12 @@ class Optionsfenster;
 
 namespace programmlauf {
 
-// Lets the event loop run for `ms` milliseconds; windows closed for good are deleted.
+// Lets the event loop run for `ms` milliseconds; windows closed for good are deleted. Only for
+// checks that nothing happens meanwhile: what must happen is waited for with `WarteBis`.
 void Warte(int ms);
+// Lets the event loop run until what was posted before has run, however long that takes; windows
+// closed for good are deleted.
+void Runde();
 using testhilfe::WarteBis;
 
 // Writes every page of the album in the core into `ordner` as "<page name>.apg".
@@ -74,5 +78,7 @@ seiten::Bildauftrag GezeichneterAuftrag(const album::tBildElement& b);
 
 // The visible page window titled `name`, or nullptr.
 seiten::frmNotePad* Seitenfenster(const hauptfenster::frmMDI& haupt, const std::string& name);
+// Whether every page window of `haupt` has its pictures in, and so has named what it could not show.
+bool SeitenGeladen(const hauptfenster::frmMDI& haupt);
 
 }  // namespace programmlauf

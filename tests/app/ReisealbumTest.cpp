@@ -172,7 +172,7 @@ TEST_P(ReisealbumTest, EinVerschobenerOrdnerZeigtSeineMedien)
     ASSERT_NE(daten, nullptr);
     EXPECT_EQ(daten->Seitenklang, neu + "klang.wav");
     EXPECT_FALSE(album::AlbumUngespeichert());
-    programmlauf::Warte(50);
+    programmlauf::Runde();
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 
     mProgramm->Hauptfenster()->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
@@ -197,7 +197,7 @@ TEST_P(ReisealbumTest, NurDieAlbumdateienVerschobenZeigenDieMedienWoSieNochSind)
         fs::rename(alt + name, neu + name);
 
     ASSERT_NE(starteUndSieh(neu + "Reise.apr", farbe, 1), nullptr);
-    programmlauf::Warte(50);
+    programmlauf::Runde();
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 
     mProgramm->Hauptfenster()->Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();
@@ -229,7 +229,7 @@ TEST_P(ReisealbumTest, EineKopieZeigtIhreEigenenMedienNebenDemOriginal)
     seiten::frmNotePad* seite = geladen("Seite1");
     ASSERT_NE(seite, nullptr);
     zeigt(seite->Flaeche(), farbe, 2);
-    programmlauf::Warte(50);
+    programmlauf::Runde();
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
@@ -285,7 +285,7 @@ TEST_P(ReisealbumTest, EinAndererProgrammordnerFindetDieBilderDerGestaltung)
     ASSERT_NE(daten, nullptr);
     EXPECT_EQ(daten->Hintergrundbild, heute + "Vorlagen/Botanik/Papier.png");
     EXPECT_EQ(daten->Bilder[1].Bilddatei, ordner + "urlaub.jpg");
-    programmlauf::Warte(50);
+    programmlauf::Runde();
     EXPECT_TRUE(mMeldungen->gezeigt.empty());
 }
 
@@ -349,7 +349,8 @@ TEST_P(ReisealbumTest, WasDieSeitenNichtLesenKoennenNenntEineMeldung)
     ASSERT_NE(geladen("Seite1"), nullptr);
     ASSERT_NE(geladen("Seite2"), nullptr);
     ASSERT_TRUE(programmlauf::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
-    programmlauf::Warte(100);
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return programmlauf::SeitenGeladen(*mProgramm->Hauptfenster()); }));
+    programmlauf::Runde();
     const bool en = englisch();
     const std::string nichtDa = en ? " (not found)" : " (nicht gefunden)";
     const std::string knopf = ordner + "knopf.png" + nichtDa;
@@ -377,7 +378,8 @@ TEST_P(ReisealbumTest, WasDieSeitenNichtLesenKoennenNenntEineMeldung)
     haupt.WaehleExplorerKnoten(3);
     haupt.AlbumExplorer_DblClick();
     ASSERT_TRUE(programmlauf::WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
-    programmlauf::Warte(100);
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return programmlauf::SeitenGeladen(*mProgramm->Hauptfenster()); }));
+    programmlauf::Runde();
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, einleitung + "\r\r[Seite2]\r" + ordner + "spaeter.jpg" + nichtDa);
 }

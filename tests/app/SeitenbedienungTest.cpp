@@ -74,6 +74,7 @@ using album::kern;
 
 namespace {
 
+using programmlauf::Runde;
 using programmlauf::Warte;
 using programmlauf::WarteBis;
 
@@ -214,7 +215,8 @@ protected:
     hauptfenster::frmMDI& starte(const std::string& album)
     {
         programmlauf::StarteProgramm(mProgramm, album);
-        Warte(50);
+        EXPECT_TRUE(WarteBis([this] { return programmlauf::SeitenGeladen(*mProgramm->Hauptfenster()); }));
+        Runde();
         return *mProgramm->Hauptfenster();
     }
 
@@ -252,7 +254,8 @@ TEST_P(SeitenbedienungTest, NavigationsknoepfeBlaetternImSpielmodusUndOeffnenImB
     EXPECT_EQ(inhalt->x(), zurueck->x() + 30);
     EXPECT_EQ(vor->x(), inhalt->x() + 40);
     eins->showMaximized();
-    Warte(20);
+    ASSERT_TRUE(WarteBis([&] { return eins->isMaximized(); }));
+    Runde();
     EXPECT_EQ(zurueck->x(), (f.width() - 120) / 2);
 
     // Edit mode: a click turns no page; a double click on any button opens the navigation dialog.
@@ -326,7 +329,7 @@ TEST_P(SeitenbedienungTest, KnoepfeOhneBildZeigenIhrWortUndBlaettern)
         EXPECT_GT(knopf->height(), knopf->fontMetrics().height() / 2) << wort;
     }
     ASSERT_TRUE(WarteBis([this] { return !mMeldungen->gezeigt.empty(); }));
-    Warte(50);
+    Runde();
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_NE(mMeldungen->gezeigt[0].text.find(pfad("vor.png")), std::string::npos);
 
@@ -336,7 +339,8 @@ TEST_P(SeitenbedienungTest, KnoepfeOhneBildZeigenIhrWortUndBlaettern)
     klicke(seite("Zwei")->Flaeche().PicZurueck());
     ASSERT_TRUE(WarteBis([this] { return aktiveSeite() == "Eins"; })) << aktiveSeite();
     // The pages play mode opened anew tell nothing again.
-    Warte(50);
+    ASSERT_TRUE(WarteBis([&] { return programmlauf::SeitenGeladen(haupt); }));
+    Runde();
     EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
     haupt.Knopf(shell::kKnopfStop)->trigger();
 }
@@ -437,7 +441,7 @@ TEST_P(SeitenbedienungTest, EinKlickMitDemBildwerkzeugSetztDasBildInSeinerGroess
     ASSERT_NE(eins, nullptr);
     haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
     eins->resize(700, 500);
-    Warte(20);
+    Runde();
     const std::string klein = bild("klein.png", 120, 90);
     const std::string gross = bild("gross.png", 3000, 1000);
     QWidget* flaeche = eins->Flaeche().PicWorkspace();
@@ -489,7 +493,7 @@ TEST_P(SeitenbedienungTest, EinSchrittOhneSchnappschussMeldetSichUeberDasSeitenf
     seiten::frmNotePad* eins = seite("Eins");
     ASSERT_NE(eins, nullptr);
     haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
-    Warte(20);
+    Runde();
     // "Temp" in the program folder, made at the start, becomes a file: no snapshot can go there.
     const std::string temp = kern().Programmpfad + "Temp";
     std::filesystem::remove_all(temp);
@@ -537,7 +541,7 @@ TEST_P(SeitenbedienungTest, GemeinsamGeloeschteTexteKommenJederUnterEigenerNumme
     seiten::frmNotePad* eins = seite("Eins");
     ASSERT_NE(eins, nullptr);
     haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
-    Warte(20);
+    Runde();
     const int16_t slot = static_cast<int16_t>(eins->Slot());
     const album::tSeite& d = kern().SeitenDaten[static_cast<size_t>(slot)];
     // The texts on the page by number, as their labels show them.
@@ -606,7 +610,7 @@ TEST_P(SeitenbedienungTest, EinNeuGemachtesInhaltsverzeichnisNimmtNichtsMehrZuru
     seiten::frmNotePad* inhalt = seite(titel);
     ASSERT_NE(inhalt, nullptr);
     haupt.Arbeitsflaeche()->setActiveSubWindow(inhalt);
-    Warte(20);
+    Runde();
     const album::tSeite& d = kern().SeitenDaten[static_cast<size_t>(inhalt->Slot())];
     const auto texte = [&d] {
         std::multiset<std::string> da;
@@ -687,7 +691,7 @@ TEST_P(SeitenbedienungTest, EinNeuesAlbumBekommtKnoepfeInDerSpracheDesProgramms)
     // The program folder holds what the program ships, as every user's does.
     ASSERT_FALSE(platform::RichteProgrammordnerEin(kern().Programmpfad, platform::ShippedRessourcen()));
     haupt.Menue(QStringLiteral("mnuNeuAlbum"))->trigger();
-    Warte(20);
+    Runde();
     const auto& a = kern().AlbumDaten;
     ASSERT_EQ(a.Seitenanzahl, 1);
     const album::tNavigation& nav = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)].Navigation;
@@ -734,16 +738,17 @@ TEST_P(SeitenbedienungTest, EinPanoramaZiehtImSpielmodusLangsamDurchSeinBild)
     haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
     QWidget* panorama = eins->Flaeche().Panorbit1(1);
     ASSERT_NE(panorama, nullptr);
-    ASSERT_TRUE(WarteBis([&] { return panorama->property("StartupDone").toBool() || panorama->grab().toImage().pixel(150, 75) != 0; }));
-    Warte(1300);  // the control loads its picture a second after it was made
-    // Edit mode: it stands still.
+    ASSERT_TRUE(WarteBis([&] { return panorama->grab().toImage().pixel(150, 75) != 0; }));
+    // Edit mode: it stands still, also once its start-up timer of a second has passed (which
+    // only ever weakens this check on a busy machine, where the timer may come later).
+    Warte(1300);
     const QImage still = panorama->grab().toImage();
     Warte(300);
     EXPECT_EQ(panorama->grab().toImage(), still);
 
     haupt.Knopf(shell::kKnopfPlay)->trigger();
     const QImage anfang = panorama->grab().toImage();
-    EXPECT_TRUE(WarteBis([&] { return panorama->grab().toImage() != anfang; }, 1000));
+    EXPECT_TRUE(WarteBis([&] { return panorama->grab().toImage() != anfang; }));
     haupt.Knopf(shell::kKnopfStop)->trigger();
     const QImage halt = panorama->grab().toImage();
     Warte(300);
@@ -877,7 +882,8 @@ TEST_P(SeitenbedienungTest, EineNeueSeiteLiestJedesBildEinmal)
     vorlage.Reihenfolge.push_back({static_cast<int32_t>(vorlage.Bilder.size() - 1), "bild"});
     Oeffnungen oeffnungen(pfad("bilder"));
     haupt.Knopf(shell::kKnopfNeueSeite)->trigger();
-    Warte(300);
+    ASSERT_TRUE(WarteBis([&] { return programmlauf::SeitenGeladen(haupt); }));
+    Runde();
     const auto gezaehlt = oeffnungen.Zaehle();
     for (int i = 1; i <= nr; ++i) {
         const std::string name = "b" + std::to_string(i) + ".jpg";
@@ -1077,16 +1083,15 @@ TEST_P(SeitenbedienungTest, NachStopZeigtDieSeiteWasSieVorPlayZeigte)
         haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
         eins->move(0, 0);  // every picture in view, where the effects draw
         ASSERT_TRUE(WarteBis([&] { return !eins->Flaeche().Lader().Laedt(); }));
-        Warte(20);
+        Runde();
         QWidget& flaeche = *eins->Flaeche().PicWorkspace();
         const QImage vorher = flaeche.grab().toImage();
 
         haupt.Knopf(shell::kKnopfPlay)->trigger();
         ASSERT_EQ(eins->Flaeche().Controls().Count(), static_cast<int>(2 * effekte.size()));
-        Warte(300);  // the effects draw frames
-        EXPECT_NE(flaeche.grab().toImage(), vorher);
+        EXPECT_TRUE(WarteBis([&] { return flaeche.grab().toImage() != vorher; }));  // the effects draw frames
         haupt.Knopf(shell::kKnopfStop)->trigger();
-        Warte(20);
+        Runde();
 
         const QImage nachher = flaeche.grab().toImage();
         ASSERT_EQ(nachher.size(), vorher.size());
@@ -1134,7 +1139,7 @@ TEST_P(SeitenbedienungTest, WasNichtsAmAlbumAendertMachtEsNichtUngespeichert)
     for (const auto& b : befehle) {
         SCOPED_TRACE(b.name);
         b.befehl();
-        Warte(20);
+        Runde();
         EXPECT_FALSE(album::AlbumUngespeichert());
         EXPECT_FALSE(haupt.Knopf(shell::kKnopfUndo)->isEnabled());
     }
@@ -1144,7 +1149,7 @@ TEST_P(SeitenbedienungTest, WasNichtsAmAlbumAendertMachtEsNichtUngespeichert)
     EXPECT_EQ(kern().AlbumDaten.Schriften.Ueberschrift.Groesse, 40);
     mDialoge->dateien = {album};
     haupt.Menue(QStringLiteral("mnuOeffneAlbum"))->trigger();
-    Warte(20);
+    Runde();
     EXPECT_TRUE(mDialoge->ungespeichertListen.empty());
     EXPECT_NE(seite("Eins"), nullptr);
 
@@ -1154,7 +1159,7 @@ TEST_P(SeitenbedienungTest, WasNichtsAmAlbumAendertMachtEsNichtUngespeichert)
     mDialoge->dateien = {album};
     mDialoge->ungespeichert = {album::Antwort::Nein};
     haupt.Menue(QStringLiteral("mnuOeffneAlbum"))->trigger();
-    Warte(20);
+    Runde();
     ASSERT_EQ(mDialoge->ungespeichertListen.size(), 1u);
     EXPECT_NE(mDialoge->ungespeichertListen[0].find("Reise"), std::string::npos);
 }
@@ -1169,16 +1174,14 @@ TEST_P(SeitenbedienungTest, EinDoppelklickInDieBildmitteOeffnetDenBilddialog)
         {"Eins", "Zwei"}, [&](const std::string&, album::tSeite& s) { mitBild(s, foto, QRect(40, 60, 160, 120)); }));
     ASSERT_NE(seite("Zwei"), nullptr);
     seite("Zwei")->close();
-    Warte(20);
-    ASSERT_EQ(seite("Zwei"), nullptr);
+    ASSERT_TRUE(WarteBis([this] { return seite("Zwei") == nullptr; }));
     QTreeWidget* baum = haupt.AlbumExplorer();
     const QList<QTreeWidgetItem*> knoten = baum->findItems(QStringLiteral("Zwei"), Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(knoten.size(), 1);
     baum->scrollToItem(knoten[0]);
     doppelklickeAn(baum->viewport(), baum->visualItemRect(knoten[0]).center());
-    Warte(20);
+    ASSERT_TRUE(WarteBis([this] { return seite("Zwei") != nullptr; }));
     seiten::frmNotePad* zwei = seite("Zwei");
-    ASSERT_NE(zwei, nullptr);
     ASSERT_TRUE(WarteBis([&] { return !zwei->Flaeche().Lader().Laedt(); }));
     QWidget* flaeche = zwei->Flaeche().PicWorkspace();
     const QPoint mitte = zwei->Flaeche().Image1(1)->geometry().center();

@@ -204,6 +204,41 @@ TEST_F(Aktivierung, TextZeigtSeinenDatensatz)
     EXPECT_EQ(t.Links, 30);
 }
 
+TEST_F(Aktivierung, TextNimmtDieGroesseDieQtsLabelIhmGibt)
+{
+    // Lines, styles, sizes, an empty caption, a link and a line wider than the page: the label
+    // takes exactly the size Qt's label proposes for its caption and font.
+    struct Fall {
+        const char* text;
+        album::tSchrift schrift;
+        const char* link;
+    };
+    const std::string lang(400, 'W');
+    const Fall faelle[] = {
+        {"Hallo", {0, "Liberation Sans", 12, 0, 0, 0}, ""},
+        {"eins\r\nzwei\rdrei", {0, "DejaVu Serif", 24, -1, -1, 0}, ""},
+        {"", {0, "Liberation Sans", 8, 0, 0, 0}, ""},
+        {"  Tab\tund Leerzeichen  ", {0, "Nimbus Sans [urw]", 9, 0, 0, -1}, ""},
+        {"Gr\xC3\xBC\xC3\x9F\x65 \xE2\x86\x92 ok", {0, "Liberation Serif", 16, 0, -1, 0}, ""},
+        {"Zur Seite", {0, "Liberation Sans", 10, 0, 0, 0}, "Seite2"},
+        {lang.c_str(), {0, "Liberation Sans", 30, -1, 0, 0}, ""},
+    };
+    for (const Fall& f : faelle) {
+        album::tTextElement t = TextElement(f.text, 5, 6);
+        t.Schrift = f.schrift;
+        t.Hyperlink = f.link;
+        seite().Texte.push_back(t);
+        const auto n = static_cast<int32_t>(seite().Texte.size() - 1);
+        ASSERT_TRUE(mFlaeche->LadeLabel1(n));
+        ASSERT_TRUE(AktiviereText(1, n));
+        const Textfeld* label = mFlaeche->Label1(n);
+        EXPECT_EQ(label->size(), label->QLabel::sizeHint()) << f.text;
+        EXPECT_EQ(QSize(seite().Texte[static_cast<size_t>(n)].Breite, seite().Texte[static_cast<size_t>(n)].Hoehe),
+                  label->size())
+            << f.text;
+    }
+}
+
 TEST_F(Aktivierung, LinkAussehen)
 {
     album::tTextElement t = TextElement("Link", 0, 0);

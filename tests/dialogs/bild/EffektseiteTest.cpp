@@ -254,7 +254,7 @@ TEST_F(EffektseiteTest, MehrereWasserlinienBewegungenEinNeubau)
     EXPECT_TRUE(seite->tmrMAchLake.isActive());
     EXPECT_EQ(seite->uscLakeFx1->Picture(), erstes) << "no rebuild before the timer fires";
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !seite->tmrMAchLake.isActive(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !seite->tmrMAchLake.isActive(); }));
     const platform::PicturePtr neues = seite->uscLakeFx1->Picture();
     ASSERT_NE(neues, erstes);
     // Water line 80: fitted into 150 × 94, the canvas 94 × 150.
