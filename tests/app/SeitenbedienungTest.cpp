@@ -1289,7 +1289,7 @@ TEST_P(SeitenbedienungTest, DerSpielmodusBehaeltEinMaximiertesSeitenfenster)
     ASSERT_NE(seite("Eins"), nullptr);
     haupt.Arbeitsflaeche()->setActiveSubWindow(seite("Eins"));
     seite("Eins")->showMaximized();
-    Warte(20);
+    programmlauf::Runde();
     haupt.Knopf(shell::kKnopfPlay)->trigger();
     for (const char* naechste : {"Zwei", "Drei"}) {
         klicke(seite(aktiveSeite())->Flaeche().PicVor());
@@ -1298,7 +1298,7 @@ TEST_P(SeitenbedienungTest, DerSpielmodusBehaeltEinMaximiertesSeitenfenster)
         EXPECT_EQ(seite(naechste)->size(), haupt.Arbeitsflaeche()->viewport()->size()) << naechste;
     }
     seite("Drei")->showNormal();
-    Warte(20);
+    programmlauf::Runde();
     klicke(seite("Drei")->Flaeche().PicVor());
     ASSERT_TRUE(WarteBis([this] { return aktiveSeite() == "Eins"; })) << aktiveSeite();
     EXPECT_FALSE(seite("Eins")->isMaximized());
