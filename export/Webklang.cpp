@@ -6,6 +6,7 @@
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "export/Medien.h"
+#include "platform/Klangnamen.h"
 #include "platform/Midiklang.h"
 #include "platform/Oggklang.h"
 #include "platform/Pfade.h"
@@ -61,17 +62,11 @@ std::string StummeKlaengeText(const webexport::Exportzustand& zustand)
                            zustand.StummeKlaenge);
 }
 
-bool IstMidi(const std::string& pfad)
-{
-    const std::string endung = platform::Endung(pfad);
-    return endung == ".mid" || endung == "midi";
-}
-
 std::string PlatziereSeitenklang(const std::string& pfad, const std::string& zielOrdner,
                                  webexport::Exportzustand& zustand)
 {
     std::string midi = pfad;
-    if (!IstMidi(pfad) || midi.empty() || !SucheDatei(midi) || !MediumErlaubt(midi, Medienart::Klang, zustand))
+    if (!platform::IstMidiname(pfad) || midi.empty() || !SucheDatei(midi) || !MediumErlaubt(midi, Medienart::Klang, zustand))
         return KopiereMedium(pfad, zielOrdner, Medienart::Klang, zustand);
     std::error_code f;
     midi = fs::weakly_canonical(fs::path(midi), f).string();

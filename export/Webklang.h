@@ -21,7 +21,4 @@ std::string PlatziereSeitenklang(const std::string& pfad, const std::string& zie
 // language, beginning with a line break ("" for none).
 [[nodiscard]] std::string StummeKlaengeText(const webexport::Exportzustand& zustand);
 
-// Whether the file is a MIDI sound (by its ending, as the page sound plays it).
-[[nodiscard]] bool IstMidi(const std::string& pfad);
-
 }  // namespace webexport
