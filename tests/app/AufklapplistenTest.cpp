@@ -21,7 +21,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTimer>
 
 #include "album/Dialoge.h"
 #include "album/Haken.h"
@@ -41,28 +40,6 @@ namespace aufklapplistentest {
 using album::kern;
 
 bool warteBis(const std::function<bool()>& fertig) { return programmlauf::WarteBis(fertig, 30000); }
-
-// Runs `schritt` once a visible top-level window of class T is up (a modal one runs its own loop
-// meanwhile); the flag comes true when it ran.
-template <class T>
-std::shared_ptr<bool> sobaldOffen(std::function<void(T&)> schritt)
-{
-    auto gelaufen = std::make_shared<bool>(false);
-    auto* takt = new QTimer;
-    takt->setInterval(10);
-    QObject::connect(takt, &QTimer::timeout, [takt, schritt, gelaufen] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* fenster = qobject_cast<T*>(w); fenster && fenster->isVisible()) {
-                takt->stop();
-                takt->deleteLater();
-                *gelaufen = true;
-                schritt(*fenster);
-                return;
-            }
-    });
-    takt->start();
-    return gelaufen;
-}
 
 // A key as the window system delivers it: to the window that holds the keyboard, an open list's
 // while one is open.
@@ -138,7 +115,7 @@ TEST_P(AufklapplistenTest, DateidialogeHoerenMitOffenerNamensliste)
         SCOPED_TRACE(fall.eintrag);
         QString getippt;
         bool listeZu = false;
-        const auto gelaufen = sobaldOffen<QFileDialog>([&](QFileDialog& dialog) {
+        const auto gelaufen = programmlauf::SobaldOffen<QFileDialog>([&](QFileDialog& dialog) {
             auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(name, nullptr);
             name->setFocus();
@@ -205,7 +182,7 @@ TEST_P(AufklapplistenTest, F1BeiOffenerListeZeigtDieHilfeIhresFensters)
     hauptfenster::frmMDI& haupt = starte();
     const testhilfe::Oeffnerattrappe keinBrowser(std::nullopt);
     std::string gezeigt;
-    const auto gelaufen = sobaldOffen<explorer::FrmBildviewer>([&](explorer::FrmBildviewer& expl) {
+    const auto gelaufen = programmlauf::SobaldOffen<explorer::FrmBildviewer>([&](explorer::FrmBildviewer& expl) {
         expl.cmbPattern->showPopup();
         QWidget* liste = nullptr;
         EXPECT_TRUE(warteBis([&] { return (liste = QApplication::activePopupWidget()) != nullptr; }));
