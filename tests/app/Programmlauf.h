@@ -44,7 +44,7 @@ std::shared_ptr<bool> SobaldOffen(std::function<void(T&)> schritt)
     takt->setInterval(10);
     QObject::connect(takt, &QTimer::timeout, [takt, schritt, gelaufen] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* fenster = qobject_cast<T*>(w); fenster && fenster->isVisible()) {
+            if (auto* fenster = dynamic_cast<T*>(w); fenster && fenster->isVisible()) {
                 takt->stop();
                 takt->deleteLater();
                 *gelaufen = true;
