@@ -25,6 +25,7 @@ bool BaueAlbumMitFortschritt(QWidget* eltern, const Uebergabe& daten, webexport:
     fenster.setMinimumWidth(420);
     // The steps name the wizard's pages as the user typed them.
     auto* schritt = new QLabel;
+    schritt->setObjectName(QStringLiteral("lblSchritt"));
     schritt->setTextFormat(Qt::PlainText);
     fenster.setLabel(schritt);
     fenster.setLabelText(QString::fromUtf8(album::Text("Das Album wird erstellt ...", "Creating the album ...")));

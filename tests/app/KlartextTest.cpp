@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QImage>
 #include <QInputDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -33,6 +32,7 @@
 #include "pages/frmNotePad.h"
 #include "platform/Dateien.h"
 #include "support/Albumschritte.h"
+#include "support/Markupwache.h"
 #include "support/TestUmgebung.h"
 #include "tests/app/Programmlauf.h"
 #include "tests/app/Sprachentest.h"
@@ -44,51 +44,7 @@ namespace klartexttest {
 using album::kern;
 namespace fs = std::filesystem;
 
-// A name that Qt would show bold and underlined, were it taken as markup.
-const QString kMarke = QStringLiteral("<b><u>X");
-
-// Watches the labels of every window while it lives: those that show the mark, and those that
-// show it as markup, both when they paint and when looked at (`Sieh`, hidden ones too).
-class Markupwache : public QObject {
-public:
-    Markupwache() { QCoreApplication::instance()->installEventFilter(this); }
-    ~Markupwache() override { QCoreApplication::instance()->removeEventFilter(this); }
-    Markupwache(const Markupwache&) = delete;
-    Markupwache& operator=(const Markupwache&) = delete;
-
-    void Sieh()
-    {
-        for (QWidget* w : QApplication::allWidgets())
-            pruefe(*w);
-    }
-
-    std::set<std::string> gesehen;  // "window/label" names (a window's class where it has none) of
-                                    // each label that showed the mark
-    std::set<std::string> markup;   // … and showed it as markup, with its text
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override
-    {
-        if (ereignis->type() == QEvent::Paint && objekt->isWidgetType())
-            pruefe(*static_cast<QWidget*>(objekt));
-        return false;
-    }
-
-private:
-    void pruefe(QWidget& w)
-    {
-        const auto* label = qobject_cast<QLabel*>(&w);
-        if (!label || !label->text().contains(kMarke))
-            return;
-        const QWidget& fenster = *w.window();
-        const QString fenstername =
-            fenster.objectName().isEmpty() ? QString::fromLatin1(fenster.metaObject()->className()) : fenster.objectName();
-        const std::string name = fenstername.toStdString() + "/" + w.objectName().toStdString();
-        gesehen.insert(name);
-        if (label->textFormat() != Qt::PlainText)
-            markup.insert(name + ": " + label->text().toStdString());
-    }
-};
+using testhilfe::kMarkup;
 
 class KlartextTest : public programmlauf::Sprachentest {
 protected:
@@ -109,7 +65,7 @@ protected:
     }
 
     // Watching from the program's start.
-    std::optional<Markupwache> mWache;
+    std::optional<testhilfe::Markupwache> mWache;
 };
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, KlartextTest, ::testing::Values("deutsch", "englisch"),
@@ -119,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Sprachen, KlartextTest, ::testing::Values("deutsch", "e
 // names; the program's real windows and Qt's dialogs show them.
 TEST_P(KlartextTest, NamenErscheinenWieSieSind)
 {
-    const std::string ordner = pfad(kMarke.toStdString() + "/");
-    const std::string name = ordner + kMarke.toStdString();
+    const std::string ordner = pfad(kMarkup.toStdString() + "/");
+    const std::string name = ordner + kMarkup.toStdString();
     fs::create_directories(ordner);
     // A sound that cannot be read: a link to nowhere.
     fs::create_symlink(pfad("nirgends.wav"), name + ".wav");
@@ -130,7 +86,7 @@ TEST_P(KlartextTest, NamenErscheinenWieSieSind)
     ASSERT_TRUE(foto.save(QString::fromStdString(name + ".jpg")));
     EXPECT_TRUE(testhilfe::NeuesAlbum());
     auto& a = kern().AlbumDaten;
-    a.Seitenliste[1].Seitenname = kMarke.toStdString();
+    a.Seitenliste[1].Seitenname = kMarkup.toStdString();
     kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)].Seitenklang = name + ".wav";
     a.Albumname = "Reise";
     a.Albumpfad = ordner;
@@ -204,7 +160,7 @@ TEST_P(KlartextTest, NamenErscheinenWieSieSind)
               Gesehen{"QInputDialog/"});
 
     // The page's background names its sound.
-    seiten::frmNotePad* seite = programmlauf::Seitenfenster(*haupt, kMarke.toStdString());
+    seiten::frmNotePad* seite = programmlauf::Seitenfenster(*haupt, kMarkup.toStdString());
     ASSERT_NE(seite, nullptr);
     EXPECT_EQ(gesehenIn<hintergrund::frmFrageHintergrund>(
                   [seite] { seite->Menue(QStringLiteral("mnuHintergrung"))->trigger(); },
@@ -248,7 +204,7 @@ TEST_P(KlartextTest, NamenErscheinenWieSieSind)
     // The pages and the special pages' makers report through the main window's status line,
     // naming pages.
     mWache->gesehen.clear();
-    seiten::seitenbau().ZeigeFortschritt(kMarke, 1, 2);
+    seiten::seitenbau().ZeigeFortschritt(kMarkup, 1, 2);
     mWache->Sieh();
     EXPECT_EQ(mWache->gesehen, Gesehen{"frmMDI/lblStatus0"});
 
