@@ -1,5 +1,5 @@
-// Names from outside (files, folders, an album's pages, a printer) that look like markup are shown
-// as they are wherever the program shows them, never as formatted text, in German and in English.
+// Names from outside (files, folders, an album's pages) that look like markup are shown as they
+// are wherever the running program shows them, never as formatted text, in German and in English.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -64,7 +64,7 @@ protected:
         return mWache->gesehen;
     }
 
-    // Watching from the program's start.
+    // Made once the program runs.
     std::optional<testhilfe::Markupwache> mWache;
 };
 

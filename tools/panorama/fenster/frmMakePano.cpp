@@ -265,7 +265,6 @@ void frmMakePano::baue()
     });
     mPicStatus = new QWidget(this);
     mLblStatus = new QLabel(QStringLiteral("OK"), mPicStatus);
-    mLblStatus->setTextFormat(Qt::PlainText);  // it names the pictures
     mLblStatus->setObjectName(QStringLiteral("lblStatus"));
     mProgressBar1 = new QProgressBar(mPicStatus);
     mProgressBar1->setTextVisible(false);
