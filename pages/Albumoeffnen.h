@@ -11,9 +11,10 @@ namespace seiten {
 
 // Opens an album file, "" = one the user chooses (`seitenfenster::OeffneAlbum`); true when it was
 // opened. In play mode it returns with every page in play mode and every picture in. The pages
-// open under an `Oeffnungslauf`: the window answers between them, and the user may stop the open
-// there, which leaves the album open with the pages loaded so far. What its pages could not find
-// or read is told in one message for the whole album (`Medienbericht`).
+// open under an `Oeffnungslauf`, made only once they begin to load: the window answers between
+// them, and the user may stop the open there, which leaves the album open with the pages loaded
+// so far. What its pages could not find or read is told in one message for the whole album
+// (`Medienbericht`).
 bool OeffneAlbum(const std::string& name);
 
 }  // namespace seiten

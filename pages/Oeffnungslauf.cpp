@@ -11,6 +11,7 @@
 
 #include "album/Kern.h"
 #include "pages/Seitenbau.h"
+#include "ui/Aufklappfenster.h"
 
 namespace seiten {
 
@@ -112,20 +113,13 @@ void Oeffnungslauf::runde()
     mSeitRunde.start();
 }
 
-bool Oeffnungslauf::nimmtEingabe(const QWidget& fenster) const
-{
-    if (&fenster == this || fenster.isModal())
-        return true;
-    // A menu or a list that pops up from a window that takes input.
-    return fenster.windowType() == Qt::Popup && fenster.parentWidget() && nimmtEingabe(*fenster.parentWidget()->window());
-}
-
 bool Oeffnungslauf::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (!objekt->isWidgetType())
         return false;
     auto* w = static_cast<QWidget*>(objekt);
-    if (nimmtEingabe(*w->window()))
+    // A menu or list that pops up takes input where the window it opened from does.
+    if (const QWidget& fenster = ui::Eignerfenster(*w); &fenster == this || fenster.isModal())
         return false;
     if (ereignis->type() == QEvent::Close && qobject_cast<QMainWindow*>(w)) {
         // Closing the main window stops the open; the window closes once it has stopped.

@@ -39,7 +39,6 @@ protected:
 private:
     // Lets the event loop run once.
     void runde();
-    [[nodiscard]] bool nimmtEingabe(const QWidget& fenster) const;
 
     QLabel* mText = nullptr;
     QProgressBar* mBalken = nullptr;

@@ -37,6 +37,25 @@ bool IstAbsoluterPfad(std::string_view pfad)
     return buchstabe && pfad[1] == ':';
 }
 
+std::string GetippterPfad(std::string_view ordner, std::string_view text, std::string_view heimordner)
+{
+    const size_t anfang = text.find_first_not_of(" \t");
+    if (anfang == std::string_view::npos)
+        return {};
+    const std::string_view name = text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
+    std::string pfad;
+    if (name.front() == kTrenner)
+        pfad = name;
+    else if (name == "~" || name.rfind("~/", 0) == 0)
+        pfad = std::string(heimordner) + std::string(name.substr(1));
+    else
+        pfad = MitTrenner(ordner) + std::string(name);
+    pfad = std::filesystem::path(pfad).lexically_normal().string();
+    while (pfad.size() > 1 && pfad.back() == kTrenner)
+        pfad.pop_back();
+    return pfad;
+}
+
 bool IstSichererName(std::string_view name)
 {
     if (name.empty() || name.size() > kLaengsterDateiname || name == "." || name.find("..") != std::string_view::npos)

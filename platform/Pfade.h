@@ -19,6 +19,12 @@ inline constexpr char kTrenner = '/';
 // True for "/..." and for paths with a drive letter ("c:..."), as other systems store them.
 [[nodiscard]] bool IstAbsoluterPfad(std::string_view pfad);
 
+// The path a name typed into a box names, as a file dialog takes it: absolute when it begins with
+// '/', from the home folder `heimordner` when it is "~" or begins with "~/", else relative to
+// `ordner`; "." and ".." taken as written (no link followed), no trailing '/' but the root's.
+// Blanks and tabs around the name are dropped; a text of nothing else gives "".
+[[nodiscard]] std::string GetippterPfad(std::string_view ordner, std::string_view text, std::string_view heimordner);
+
 // The longest file name the system takes, in bytes.
 inline constexpr size_t kLaengsterDateiname = 255;
 

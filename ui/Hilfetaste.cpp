@@ -7,18 +7,23 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include "ui/Aufklappfenster.h"
+
 namespace ui {
 
 namespace {
 
 // The window a user sees in front around `w`: a window inside the main window's work area (an
-// MDI child) is one of its own.
+// MDI child) is one of its own, and a pop-up (an open list or menu, which holds the keyboard)
+// belongs to the window it opened from.
 QWidget& fensterVon(QWidget& w)
 {
-    for (QWidget* v = &w; v && !v->isWindow(); v = v->parentWidget())
+    QWidget* v = &w;
+    for (; !v->isWindow(); v = v->parentWidget())
         if (auto* kind = qobject_cast<QMdiSubWindow*>(v))
             return *kind;
-    return *w.window();
+    QWidget* von = Ausloeser(*v);
+    return von && von->window() != v ? fensterVon(*von) : *v;
 }
 
 class Hilfetaste : public QObject {

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -108,6 +109,9 @@ void RichteEingabedialogEin(QInputDialog& dialog, const std::string& titel, cons
 {
     dialog.setWindowTitle(QString::fromStdString(titel));
     dialog.setLabelText(QString::fromStdString(aufforderung));
+    // A prompt may name a file: it is shown as it is.
+    if (auto* text = dialog.findChild<QLabel*>())
+        text->setTextFormat(Qt::PlainText);
     // The title bar shows the title in a bolder face than the window's text, beside its icon and
     // its buttons; a window narrower than that has its title cut short.
     QFont schrift = dialog.font();
@@ -148,6 +152,7 @@ std::optional<int32_t> QtDialoge::Knopffrage(const std::string& titel, const std
 {
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(titel), QString::fromStdString(frage));
     box.setObjectName(QStringLiteral("Knopffrage"));
+    box.setTextFormat(Qt::PlainText);  // the question names files
     std::vector<QPushButton*> gezeigt;
     for (const std::string& text : knoepfe)
         gezeigt.push_back(box.addButton(QString::fromStdString(text), QMessageBox::ActionRole));

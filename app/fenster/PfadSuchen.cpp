@@ -5,13 +5,17 @@
 #include <QFileSystemModel>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QStorageInfo>
 #include <QTreeView>
 
 #include "album/Existenz.h"
 #include "album/Kern.h"
+#include "album/Meldung.h"
 #include "app/shell/Hilfsdialoge.h"
 #include "platform/Bildschirm.h"
 
@@ -26,7 +30,9 @@ PfadSuchen::PfadSuchen(const std::string& start, QWidget* eltern) : QDialog(elte
     const bool englisch = album::Englisch();
     setObjectName(QStringLiteral("PfadSuchen"));
     setWindowTitle(englisch ? QStringLiteral("Brisora Choose an Directory") : QStringLiteral("Brisora Pfad wählen"));
-    setFixedSize(ZuPixel(4440), ZuPixel(6960));
+    // The typed folder's row stands between the tree and the new folder's, so the window is one
+    // row higher than the chooser without it.
+    setFixedSize(ZuPixel(4440), ZuPixel(7440));
 
     Drive1 = new QComboBox(this);
     Drive1->setGeometry(ZuPixel(135), ZuPixel(165), ZuPixel(4155), 22);
@@ -49,22 +55,39 @@ PfadSuchen::PfadSuchen(const std::string& start, QWidget* eltern) : QDialog(elte
     connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
         if (index.isValid())
             mPfad = mModell->filePath(index).toStdString();
+        mFolgen = mFolgen && mSelbst;
     });
+    // The model reads the folders on the way after the window shows, one folder at a time, and each
+    // one read moves the rows below it: the folder is scrolled to again until the user moves.
+    const auto losgelassen = [this] { mFolgen = mFolgen && mSelbst; };
+    connect(Dir1, &QTreeView::expanded, this, losgelassen);
+    connect(Dir1, &QTreeView::collapsed, this, losgelassen);
+    connect(Dir1->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { mFolgen = false; });
+    connect(mModell, &QFileSystemModel::rowsInserted, this, &PfadSuchen::zeigeOrdner);
+    connect(mModell, &QFileSystemModel::layoutChanged, this, &PfadSuchen::zeigeOrdner);
+    connect(mModell, &QFileSystemModel::directoryLoaded, this, &PfadSuchen::zeigeOrdner);
+
+    auto* ordnerText = new QLabel(englisch ? QStringLiteral("Folder:") : QStringLiteral("Ordner:"), this);
+    ordnerText->setGeometry(ZuPixel(120), ZuPixel(5850), ZuPixel(750), ZuPixel(390));
+    mTxtOrdner = new QLineEdit(this);
+    mTxtOrdner->setObjectName(QStringLiteral("txtOrdner"));
+    mTxtOrdner->setGeometry(ZuPixel(900), ZuPixel(5850), ZuPixel(3450), ZuPixel(390));
+    ordnerText->setBuddy(mTxtOrdner);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setGeometry(ZuPixel(120), ZuPixel(6480), ZuPixel(1920), ZuPixel(390));
+    ok->setGeometry(ZuPixel(120), ZuPixel(6960), ZuPixel(1920), ZuPixel(390));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &PfadSuchen::OK_Click);
     auto* abbrechen = new QPushButton(englisch ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen"), this);
-    abbrechen->setGeometry(ZuPixel(2415), ZuPixel(6495), ZuPixel(1905), ZuPixel(375));
+    abbrechen->setGeometry(ZuPixel(2415), ZuPixel(6975), ZuPixel(1905), ZuPixel(375));
     abbrechen->setAutoDefault(false);
     connect(abbrechen, &QPushButton::clicked, this, &PfadSuchen::Abbrechen_Click);
     auto* neu = new QPushButton(englisch ? QStringLiteral("New Directory") : QStringLiteral("neues Verzeichnis"), this);
-    neu->setGeometry(ZuPixel(120), ZuPixel(5850), ZuPixel(1755), ZuPixel(390));
+    neu->setGeometry(ZuPixel(120), ZuPixel(6330), ZuPixel(1755), ZuPixel(390));
     neu->setAutoDefault(false);
     connect(neu, &QPushButton::clicked, this, &PfadSuchen::cmdNewDir_Click);
     mTxtNewDir = new QLineEdit(this);
-    mTxtNewDir->setGeometry(ZuPixel(1920), ZuPixel(5850), ZuPixel(2430), ZuPixel(390));
+    mTxtNewDir->setGeometry(ZuPixel(1920), ZuPixel(6330), ZuPixel(2430), ZuPixel(390));
 
     mPfad = QDir::currentPath().toStdString();
     if (album::Existfolder(start))
@@ -85,11 +108,27 @@ void PfadSuchen::SetzePfad(const std::string& pfad)
         p.pop_back();
     mPfad = p;
     const QModelIndex index = mModell->index(QString::fromStdString(p));
-    if (index.isValid()) {
-        Dir1->setCurrentIndex(index);
-        Dir1->scrollTo(index);
-        Dir1->expand(index);
-    }
+    if (!index.isValid())
+        return;
+    const QScopedValueRollback selbst(mSelbst, true);
+    mFolgen = true;
+    Dir1->setCurrentIndex(index);
+    Dir1->expand(index);
+    zeigeOrdner();
+}
+
+void PfadSuchen::zeigeOrdner()
+{
+    if (!mFolgen)
+        return;
+    const QScopedValueRollback selbst(mSelbst, true);
+    Dir1->scrollTo(Dir1->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
+void PfadSuchen::showEvent(QShowEvent* ereignis)
+{
+    QDialog::showEvent(ereignis);
+    zeigeOrdner();
 }
 
 void PfadSuchen::Drive1_Change()
@@ -111,7 +150,14 @@ void PfadSuchen::cmdNewDir_Click()
 
 void PfadSuchen::OK_Click()
 {
-    mAntwort = mPfad;
+    const shell::Ordnereingabe getippt =
+        shell::DeuteOrdnereingabe(mPfad, mTxtOrdner->text().toStdString(), QDir::homePath().toStdString());
+    if (!getippt.fehler.empty()) {
+        album::ZeigeMeldung(getippt.fehler, album::Stil::Ausrufezeichen, "Brisora");
+        mTxtOrdner->setFocus();
+        return;
+    }
+    mAntwort = getippt.pfad.empty() ? mPfad : getippt.pfad;
     accept();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The folder chooser: mount points in place of drives, the folder tree, a field and button for a
-// new folder, "OK" and "Abbrechen". It starts on the folder it is given and answers the chosen
-// folder (no trailing '/'), "cancel" ("Abbrechen", Escape), or the start folder unchanged when
-// closed by the close box.
+// The folder chooser: mount points in place of drives, the folder tree, a box to type a folder, a
+// field and button for a new folder, "OK" and "Abbrechen". It starts on the folder it is given,
+// kept in view while the tree loads the folders on the way (until the user moves in the tree),
+// and answers the chosen folder (no trailing '/'): the one typed, else the tree's. "cancel"
+// ("Abbrechen", Escape), or the start folder unchanged when closed by the close box.
 
 #include <string>
 
@@ -29,19 +30,29 @@ public:
     [[nodiscard]] std::string Pfad() const { return mPfad; }
     void SetzePfad(const std::string& pfad);
     [[nodiscard]] QLineEdit* txtNewDir() const { return mTxtNewDir; }
+    // The typed folder, absolute, from "~" or relative to the tree's (`shell::DeuteOrdnereingabe`).
+    [[nodiscard]] QLineEdit* txtOrdner() const { return mTxtOrdner; }
     // The answer so far (see above).
     [[nodiscard]] const std::string& Antwort() const { return mAntwort; }
 
 protected:
     void keyPressEvent(QKeyEvent* taste) override;
+    void showEvent(QShowEvent* ereignis) override;
 
 private:
+    // Scrolls the tree to its folder while it follows it.
+    void zeigeOrdner();
+
     QComboBox* Drive1;
     QTreeView* Dir1;
     QFileSystemModel* mModell;
+    QLineEdit* mTxtOrdner;
     QLineEdit* mTxtNewDir;
     std::string mPfad;
     std::string mAntwort;
+    // The tree keeps its folder in view until the user moves in it; our own moves are no user's.
+    bool mFolgen = false;
+    bool mSelbst = false;
 };
 
 // Shows the chooser modally at `start` and gives its answer: the chosen folder, "cancel", or

@@ -525,6 +525,7 @@ void frmMDI::baueStatusleiste()
     mPicStatusbar->setFixedHeight(22);  // 330 twips
     mLblStatus0 = new QLabel(mPicStatusbar);
     mLblStatus0->setObjectName(QStringLiteral("lblStatus0"));
+    mLblStatus0->setTextFormat(Qt::PlainText);  // page names and other texts of the user's
     mLblStatus0->setFrameShape(QFrame::StyledPanel);
     mLblStatus0->setFrameShadow(QFrame::Sunken);
     mLblStatus0->setAutoFillBackground(true);  // a long text covers the field beside it

@@ -1,6 +1,9 @@
 #include "app/shell/Hilfsdialoge.h"
 
+#include <unistd.h>
+
 #include <array>
+#include <filesystem>
 
 #include "album/Kern.h"
 #include "album/Meldung.h"
@@ -14,6 +17,25 @@ std::optional<std::string> NeuerOrdnerPfad(const std::string& basis, const std::
     if (!platform::IstSichererName(name))
         return std::nullopt;
     return basis + (basis.empty() || basis.back() != '/' ? "/" : "") + name;
+}
+
+Ordnereingabe DeuteOrdnereingabe(const std::string& ordner, const std::string& text, const std::string& heimordner)
+{
+    Ordnereingabe eingabe{platform::GetippterPfad(ordner, text, heimordner), {}};
+    if (eingabe.pfad.empty())
+        return eingabe;
+    std::error_code fehler;
+    const auto art = std::filesystem::status(eingabe.pfad, fehler).type();
+    if (art == std::filesystem::file_type::not_found)
+        eingabe.fehler = album::Text("Diesen Ordner gibt es nicht:", "This folder does not exist:");
+    else if (art != std::filesystem::file_type::directory)
+        eingabe.fehler = album::Text("Das ist kein Ordner:", "This is not a folder:");
+    // As the album's and the export's writes will find it.
+    else if (::access(eingabe.pfad.c_str(), W_OK | X_OK) != 0)
+        eingabe.fehler = album::Text("In diesen Ordner kann nicht geschrieben werden:", "This folder cannot be written to:");
+    if (!eingabe.fehler.empty())
+        eingabe.fehler += "\r" + eingabe.pfad;
+    return eingabe;
 }
 
 void StartSysInfo(const std::string& programm, const std::function<bool(const std::string&)>& starte)

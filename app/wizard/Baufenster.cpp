@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QLabel>
 #include <QProgressDialog>
 
 #include "album/Kern.h"
@@ -22,6 +23,11 @@ bool BaueAlbumMitFortschritt(QWidget* eltern, const Uebergabe& daten, webexport:
     fenster.setAutoClose(false);
     fenster.setAutoReset(false);
     fenster.setMinimumWidth(420);
+    // The steps name the wizard's pages as the user typed them.
+    auto* schritt = new QLabel;
+    schritt->setObjectName(QStringLiteral("lblSchritt"));
+    schritt->setTextFormat(Qt::PlainText);
+    fenster.setLabel(schritt);
     fenster.setLabelText(QString::fromUtf8(album::Text("Das Album wird erstellt ...", "Creating the album ...")));
     fenster.show();
     const bool fertig = BaueAlbum(

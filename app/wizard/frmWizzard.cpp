@@ -46,6 +46,7 @@ QLabel* beschriftung(QWidget* eltern, const char* text, double links, double obe
 {
     auto* l = setze(new QLabel(q(text), eltern), links, oben, breite, hoehe);
     l->setWordWrap(true);
+    l->setTextFormat(Qt::PlainText);  // the design's caption names its file
     return l;
 }
 
@@ -53,6 +54,7 @@ QLabel* rahmenfeld(QWidget* eltern, double links, double oben, double breite, do
 {
     auto* l = setze(new QLabel(eltern), links, oben, breite, hoehe);
     l->setFrameShape(QFrame::Box);
+    l->setTextFormat(Qt::PlainText);  // the album's folder as it is
     return l;
 }
 
@@ -210,6 +212,7 @@ void frmWizzard::baueSchritte()
     // Step 2: design.
     QWidget* s2 = mFrame2[1];
     mLblBeschreibung = beschriftung(s2, Text("Wählen Sie ein Design:", "Choose a Design:"), 240, 240, 6900, 375);
+    mLblBeschreibung->setObjectName(QStringLiteral("lblBeschreibung"));
     rahmenfeld(s2, 225, 705, 5325, 3585);
     mImage2 = setze(new QLabel(s2), 240, 720, 5295, 3555);
     mImage2->setScaledContents(true);
@@ -304,6 +307,7 @@ void frmWizzard::baueSchritte()
     beschriftung(s5, Text("Verzeichnis unter dem das Album gespeichert wird:", "Directory under which the album should saved:"), 240,
                  480, 6900, 300);
     mLblVerzeichnis = rahmenfeld(s5, 240, 840, 5400, 375);
+    mLblVerzeichnis->setObjectName(QStringLiteral("lblVerzeichnis"));
     mLblVerzeichnis->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* verzeichnis = knopf(s5, Text("Ändern ...", "Change ..."), 5760, 810, 1455, 435);
     connect(verzeichnis, &QPushButton::clicked, this, &frmWizzard::cmdVerzeichnis_Click);

@@ -17,6 +17,7 @@
 #include <QSignalBlocker>
 
 #include "controls/host/Eigenschaftsbeutel.h"
+#include "controls/host/Meldungsfenster.h"
 #include "controls/host/Wertwandlung.h"
 #include "controls/panorama/Austauschdatei.h"
 #include "controls/panorama/Bild32.h"
@@ -162,7 +163,9 @@ Panorbit::Panorbit(QWidget* container) : Steuerelement(container)
     zeitgeber(Tmr_Text1, 1000, true, &Panorbit::Tmr_Text1_Timer);
     zeitgeber(tmrDrift, kDrifttakt, false, &Panorbit::Drift_Timer);
 
-    Meldung = [this](const QString& text, const QString& titel) { QMessageBox::warning(this, titel, text); };
+    Meldung = [this](const QString& text, const QString& titel) {
+        steuerung::ZeigeMeldungsfenster(this, QMessageBox::Warning, text, titel);
+    };
 
     // Creation: the start view against the placeholder; the start-up timer loads the picture.
     Groessen();

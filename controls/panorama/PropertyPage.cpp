@@ -4,12 +4,13 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QImage>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QUrl>
+
+#include "controls/host/Meldungsfenster.h"
 
 namespace panorama {
 
@@ -140,7 +141,9 @@ PropertyPage::PropertyPage(Seitenart art, QWidget* eltern)
     : QWidget(eltern), mLogik(art), Picture1(mLogik, this), CmdHotspot(QStringLiteral("Hot"), &Picture1)
 {
     setWindowTitle(mLogik.Caption());
-    mLogik.Meldung = [this](const QString& text, const QString& titel) { QMessageBox::information(this, titel, text); };
+    mLogik.Meldung = [this](const QString& text, const QString& titel) {
+        steuerung::ZeigeMeldungsfenster(this, QMessageBox::Information, text, titel);
+    };
     mLogik.Zeige = [this] { Aktualisiere(); };
     TimerMoveAuto.setInterval(kTakt);
     Anordnen();

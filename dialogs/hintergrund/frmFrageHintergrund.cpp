@@ -77,6 +77,7 @@ frmFrageHintergrund::frmFrageHintergrund(int16_t slot, std::function<void()> hil
     // Music.
     auto* musikSeite = new QWidget;
     mMusik = benannt(new QLabel(musikSeite), "lblHintergrundMusik");
+    mMusik->setTextFormat(Qt::PlainText);  // the sound file's name as it is
     mMusik->setFrameShape(QFrame::Panel);
     mMusik->setFrameShadow(QFrame::Sunken);
     mMusik->setMinimumWidth(platform::ZuPixelGerundet(5000));

@@ -20,6 +20,8 @@ FrmHTMLGenerator::FrmHTMLGenerator(bool makeItForMail, webexport::Exportquelle q
     setWindowTitle(QStringLiteral("Brisora Generator"));
     Label1 = new QLabel(QString::fromUtf8(album::Text("Generieren aller HTML Dateien läuft", "Generating of all HTML Documents")), this);
     LblStatus = new QLabel(QStringLiteral("Status"), this);
+    LblStatus->setObjectName(QStringLiteral("LblStatus"));
+    LblStatus->setTextFormat(Qt::PlainText);  // the files written, named after the album and its pages
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setTextVisible(false);

@@ -1,8 +1,12 @@
-// The small dialogs of the main window: the folder chooser's answers and new folders, and the
-// about box's banner and system-information launcher.
+// The small dialogs of the main window: the folder chooser's answers, typed folders and new
+// folders, and the about box's banner and system-information launcher.
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "album/Kern.h"
 #include "app/shell/Hilfsdialoge.h"
@@ -49,6 +53,44 @@ TEST_F(Hilfsdialoge, NeuerOrdnerNurMitEinfachemNamen)
     EXPECT_EQ(shell::NeuerOrdnerPfad("/a/", "Bilder 2026"), "/a/Bilder 2026");
     for (const char* name : {"", "..", "x/y", "../y", "a\\b"})
         EXPECT_FALSE(shell::NeuerOrdnerPfad("/a", name)) << name;
+}
+
+// The folder typed into the chooser's box, as any file dialog takes a name; a folder that cannot be
+// chosen is named with the reason.
+TEST_F(Hilfsdialoge, GetippterOrdner)
+{
+    const std::string start = pfad("start");
+    fs::create_directories(start + "/unter");
+    fs::create_directories(pfad("heim/Bilder"));
+    fs::create_directories(pfad("nurlesen"));
+    ::chmod(pfad("nurlesen").c_str(), 0555);
+    testhilfe::SchreibeBytes(start + "/datei.txt", {1});
+    const std::string heim = pfad("heim");
+    struct Fall {
+        std::string text;
+        std::string pfad;
+        std::string fehler = {};
+    };
+    std::vector<Fall> faelle{
+        {"", ""},
+        {" \t ", ""},
+        {start + "/unter", start + "/unter"},
+        {"unter", start + "/unter"},
+        {" ../start/unter/ ", start + "/unter"},
+        {"~/Bilder", heim + "/Bilder"},
+        {"~", heim},
+        {"fehlt", start + "/fehlt", "Diesen Ordner gibt es nicht:\r" + start + "/fehlt"},
+        {"datei.txt", start + "/datei.txt", "Das ist kein Ordner:\r" + start + "/datei.txt"},
+    };
+    // Root writes everywhere.
+    if (::geteuid() != 0)
+        faelle.push_back({"../nurlesen", pfad("nurlesen"), "In diesen Ordner kann nicht geschrieben werden:\r" + pfad("nurlesen")});
+    for (const Fall& f : faelle) {
+        const shell::Ordnereingabe e = shell::DeuteOrdnereingabe(start, f.text, heim);
+        EXPECT_EQ(e.pfad, f.pfad) << f.text;
+        EXPECT_EQ(e.fehler, f.fehler) << f.text;
+    }
+    ::chmod(pfad("nurlesen").c_str(), 0755);
 }
 
 TEST_F(Hilfsdialoge, OrdnerwahlAntworten)

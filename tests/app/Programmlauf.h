@@ -1,10 +1,15 @@
 #pragma once
 // Steps the tests of the running program share: an album written for a start, the program started
-// on it as `main` does, its page windows found, and the event loop run while the test waits.
+// on it as `main` does, its page windows found, the event loop run while the test waits, and a
+// step run once a window shows.
 
 #include <functional>
 #include <memory>
 #include <string>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
 
 #include "album/Elemente.h"
 #include "app/Programmdialoge.h"
@@ -32,6 +37,28 @@ void Warte(int ms);
 // closed for good are deleted.
 void Runde();
 using testhilfe::WarteBis;
+
+// Runs `schritt` once a visible top-level window of class T is up (a modal one runs its own loop
+// meanwhile); the flag comes true when it ran.
+template <class T>
+std::shared_ptr<bool> SobaldOffen(std::function<void(T&)> schritt)
+{
+    auto gelaufen = std::make_shared<bool>(false);
+    auto* takt = new QTimer;
+    takt->setInterval(10);
+    QObject::connect(takt, &QTimer::timeout, [takt, schritt, gelaufen] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* fenster = dynamic_cast<T*>(w); fenster && fenster->isVisible()) {
+                takt->stop();
+                takt->deleteLater();
+                *gelaufen = true;
+                schritt(*fenster);
+                return;
+            }
+    });
+    takt->start();
+    return gelaufen;
+}
 
 // Writes every page of the album in the core into `ordner` as "<page name>.apg".
 void SpeichereSeiten(const std::string& ordner);

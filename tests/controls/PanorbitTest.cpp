@@ -2,18 +2,23 @@
 // current picture, the bag, the exchange file through its properties, loading from files and
 // addresses, hotspot clicks, the mouse in NoEdit, the zoom box and the keys.
 #include <filesystem>
+#include <set>
+#include <string>
 #include <tuple>
 
 #include <QApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include "controls/host/Eigenschaftsbeutel.h"
 #include "controls/panorama/Panorbit.h"
+#include "support/Markupwache.h"
 #include "tests/controls/Tabellenpruefung.h"
 #include "tests/ui/QtAnwendung.h"
 
@@ -361,6 +366,28 @@ TEST_F(PanorbitTest, FullScreenWindowIsReusedWithTheNewPicture)
     p.Cmd_VollBild_Click();
     EXPECT_EQ(p.Frm_Vollbild(), fenster);
     EXPECT_EQ(fenster->Bild().width(), 120);
+}
+
+// The control's own message box shows an address from the album as it is, even one that looks
+// like markup.
+TEST_F(PanorbitTest, MeldungenZeigenDieAdresseWieSieIst)
+{
+    Panorbit eigen;
+    eigen.Timer1_Timer();
+    eigen.SetShowErrors(true);
+    testhilfe::Markupwache wache;
+    QTimer takt;
+    takt.setInterval(10);
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            wache.Sieh();
+            box->accept();
+        }
+    });
+    takt.start();
+    setze(eigen, "PictureFromURL", QStringLiteral("ftp://") + testhilfe::kMarkup);
+    EXPECT_EQ(wache.gesehen, std::set<std::string>{"QMessageBox/qt_msgbox_label"});
+    EXPECT_EQ(wache.markup, std::set<std::string>{});
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <string>
 #include <utility>
 
 #include <QLabel>
@@ -18,6 +20,7 @@
 
 #include "album/Kern.h"
 #include "imaging/Bildspeichern.h"
+#include "support/Markupwache.h"
 #include "support/SkriptDialoge.h"
 #include "support/Textplatz.h"
 #include "support/TestUmgebung.h"
@@ -185,6 +188,37 @@ TEST_F(FensterTest, FertigZeigtDenFehlerDesLaufs)
     EXPECT_EQ(mMeldungen->gezeigt[0].text, "The picture could not be read: " + pfad("kaputt.png"));
     EXPECT_EQ(mMeldungen->gezeigt[0].titel, "Error");
     EXPECT_TRUE(std::filesystem::exists(pfad("gutNeu.jpg")));
+}
+
+// The run's status names each picture by its file's name as it is, also one that looks like
+// markup; looked at while the run reports the picture it could not read.
+TEST_F(FensterTest, DerStatusNenntDasBildWieEsHeisst)
+{
+    const std::string bild = pfad(testhilfe::kMarkup.toStdString() + ".png");
+    testhilfe::SchreibeBytes(bild, {1, 2, 3});
+    testhilfe::Markupwache wache;
+    class Blick : public album::IMeldungsdienst {
+    public:
+        explicit Blick(testhilfe::Markupwache& w) : mWache(w) {}
+        std::string Zeige(const std::string&, album::Stil, const std::string&) override
+        {
+            mWache.Sieh();
+            return {};
+        }
+
+    private:
+        testhilfe::Markupwache& mWache;
+    };
+    album::SetzeMeldungsdienst(std::make_shared<Blick>(wache));
+    editor::frmBildbearbeitung f;
+    f.modell().listeAlleBilder = {bild};
+    f.Form_Load();
+    f.modell().List1.FuegeEin("SW-Photo");
+    f.Aktualisiere();
+    element<QPushButton>(f, "cmdFertig")->click();
+    album::SetzeMeldungsdienst(mMeldungen);
+    EXPECT_EQ(wache.gesehen, std::set<std::string>{"frmBildbearbeitung/lblStatus"});
+    EXPECT_EQ(wache.markup, std::set<std::string>{});
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The print sheet window over its sheet: captions in both languages, the preview box's clicks
 // and handle drags reaching the sheet, and a resize that lays the preview out again.
 
+#include <set>
+#include <string>
 #include <utility>
 
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include "Anwendung.h"
 #include "Blatthilfe.h"
 #include "support/Hilfezitate.h"
+#include "support/Markupwache.h"
 #include "support/Textplatz.h"
 #include "album/Kern.h"
 #include "controls/anwahl/Anwahlgruppe.h"
@@ -308,6 +311,19 @@ TEST_F(FensterTest, TheHelpQuotesItsCaptions)
         druck::frmDruckenMulti fenster(mDrucker);
         testhilfe::PruefeHilfezitate(buch, "Drucken.htm", fenster);
     }
+}
+
+// The printer's name, as the system gives it, is shown as it is.
+TEST_F(FensterTest, TheNameOfThePrinterShowsAsItIs)
+{
+    bild("a.bmp", 40, 30, kRot);
+    mDrucker.name = testhilfe::kMarkup.toStdString();
+    druck::frmDruckenMulti fenster(mDrucker);
+    ASSERT_TRUE(fenster.Form_Load({pfad("a.bmp")}));
+    testhilfe::Markupwache wache;
+    wache.Sieh();
+    EXPECT_EQ(wache.gesehen, std::set<std::string>{"druck::frmDruckenMulti/lblAktiverDrucker"});
+    EXPECT_EQ(wache.markup, std::set<std::string>{});
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <filesystem>
 #include <utility>
 
 #include "album/Existenz.h"
 #include "album/Kern.h"
+#include "platform/Pfade.h"
 #include "tools/explorer/Ordnerliste.h"
 
 namespace explorer {
@@ -198,16 +198,7 @@ Namenseingabe DeuteNamenseingabe(const std::string& ordner, const std::string& t
         anfang == std::string::npos ? std::string() : text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
     if (eingabe.empty() || eingabe.find(';') != std::string::npos)
         return {Art::Auswahl, {}, ExplorerAuswahlFuer(ordner, eingabe)};
-    std::string pfad;
-    if (eingabe[0] == '/')
-        pfad = eingabe;
-    else if (eingabe == "~" || eingabe.rfind("~/", 0) == 0)
-        pfad = heimordner + eingabe.substr(1);
-    else
-        pfad = ordner + PfadTrenner(ordner) + eingabe;
-    pfad = std::filesystem::path(pfad).lexically_normal().string();
-    while (pfad.size() > 1 && pfad.back() == '/')
-        pfad.pop_back();
+    const std::string pfad = platform::GetippterPfad(ordner, eingabe, heimordner);
     struct stat st {};
     if (::stat(pfad.c_str(), &st) != 0)
         return {Art::Fehlt, pfad, {}};

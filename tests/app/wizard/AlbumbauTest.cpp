@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <set>
+#include <string>
 
 #include <QCoreApplication>
 
@@ -12,6 +13,8 @@
 #include "album/Seitentabellen.h"
 #include "app/wizard/Albumbau.h"
 #include "app/wizard/Assistentdaten.h"
+#include "app/wizard/Baufenster.h"
+#include "support/Markupwache.h"
 
 namespace fs = std::filesystem;
 using album::kern;
@@ -199,6 +202,22 @@ TEST_F(Albumbau, EineSeiteDieNichtGeschriebenWerdenKannHaeltDenBauAn)
     ASSERT_FALSE(mMeldungen->gezeigt.empty());
     EXPECT_EQ(mMeldungen->gezeigt.back().text,
               "Das Album konnte nicht vollständig erstellt werden und ist noch nicht gespeichert.");
+}
+
+// The progress window names each page as the user named it, also a name that looks like markup.
+TEST_F(Albumbau, DerFortschrittNenntDieSeitenWieSieHeissen)
+{
+    mAssistent.Form_Load();
+    mDialoge->bildauswahlen = {album::BildwahlAus(bilddatei("gut.png", 30, 20))};
+    mAssistent.cmdBildHinzufuegen_Click();
+    mAssistent.SetzeVerzeichnis(pfad("Album"));
+    ASSERT_TRUE(mAssistent.cmdFertig_Click());
+    assistent::Uebergabe daten = mAssistent.Daten();
+    daten.WizzardSeiten[1].Name = testhilfe::kMarkup.toStdString();
+    testhilfe::Markupwache wache;
+    ASSERT_TRUE(assistent::BaueAlbumMitFortschritt(nullptr, daten, {}));
+    EXPECT_EQ(wache.gesehen, std::set<std::string>{"frmAlbumbau/lblSchritt"});
+    EXPECT_EQ(wache.markup, std::set<std::string>{});
 }
 
 }  // namespace

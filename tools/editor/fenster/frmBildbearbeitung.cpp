@@ -209,6 +209,8 @@ QPushButton* frmBildbearbeitung::knopf(QWidget* eltern, const QString& name, con
 QLabel* frmBildbearbeitung::beschriftung(QWidget* eltern, const QString& text, int x, int y, int b, int h, bool fett)
 {
     auto* l = new QLabel(text, eltern);
+    // The status names the pictures and the designs' parameters come from files: all as they are.
+    l->setTextFormat(Qt::PlainText);
     l->setGeometry(x, y, b, h);
     l->setWordWrap(true);
     if (fett) {
@@ -418,6 +420,7 @@ void frmBildbearbeitung::baueSeiten()
     auto* fortschritt = new QWidget;
     mSeiten->addWidget(fortschritt);
     mStatus = beschriftung(fortschritt, {}, 20, 60, 455, 60, true);
+    mStatus->setObjectName(QStringLiteral("lblStatus"));
     mStatus->setObjectName(QStringLiteral("lblStatus"));
     mFortschritt = new QProgressBar(fortschritt);
     mFortschritt->setObjectName(QStringLiteral("ProgressBar1"));

@@ -248,6 +248,7 @@ void FrmBildviewer::baueSteuerelemente()
     picStatus->setObjectName(QStringLiteral("picStatus"));
     lblStatus = new QLabel(QStringLiteral("OK"), picStatus);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setTextFormat(Qt::PlainText);  // it names files, which may look like markup
     ProgressBar1 = new QProgressBar(picStatus);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);

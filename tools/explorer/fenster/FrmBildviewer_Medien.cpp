@@ -24,6 +24,7 @@ void FrmBildviewer::zeigeMeldung(const std::string& meldung)
     if (!lblMeldung) {
         lblMeldung = new QLabel(this);
         lblMeldung->setObjectName(QStringLiteral("lblMeldung"));
+        lblMeldung->setTextFormat(Qt::PlainText);  // a file's name is shown as it is
         lblMeldung->setWordWrap(true);
         lblMeldung->setFrameShape(QFrame::Box);
         lblMeldung->setMargin(3);

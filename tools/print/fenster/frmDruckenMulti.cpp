@@ -157,6 +157,8 @@ frmDruckenMulti::frmDruckenMulti(IDrucker& drucker, QWidget* eltern) : QDialog(e
     resize(584, 381);
     Label1 = beschriftung("Drucker:", 4, 6, 64);
     lblAktiverDrucker = beschriftung("", 70, 6, 339);
+    lblAktiverDrucker->setObjectName(QStringLiteral("lblAktiverDrucker"));
+    lblAktiverDrucker->setTextFormat(Qt::PlainText);  // the printer's name as the system gives it
     cmdDruckerEigenschaften = knopf(this, 480, 4, 100);
     cmdNeuBerechnen = knopf(this, 65, 28, 64);
     cmdZentrieren = knopf(this, 132, 28, 74);

@@ -1,0 +1,104 @@
+// The folder chooser as the web export asks for its folder in the running program: it stands on the
+// album's folder in view, and takes a folder typed into its box, in German and in English.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+#include "album/Haken.h"
+#include "album/Kern.h"
+#include "app/fenster/PfadSuchen.h"
+#include "app/fenster/frmMDI.h"
+#include "export/fenster/frmAuswahl.h"
+#include "support/Albumschritte.h"
+#include "tests/app/Programmlauf.h"
+#include "tests/app/Sprachentest.h"
+
+namespace ordnerwahltest {
+
+using album::kern;
+namespace fs = std::filesystem;
+
+class OrdnerwahlTest : public programmlauf::Sprachentest {};
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, OrdnerwahlTest, ::testing::Values("deutsch", "englisch"),
+                         [](const ::testing::TestParamInfo<const char*>& sprache) { return std::string(sprache.param); });
+
+// The tree reads the folders on the way to the album's after the chooser shows: the album's folder
+// was selected but far out of view, below its many neighbours. A folder typed into the box is
+// taken from "~", absolute or relative to the tree's folder; one that does not exist is named so
+// and the chooser waits for another.
+TEST_P(OrdnerwahlTest, ExportordnerStehtImBlickUndNimmtDenGetipptenOrdner)
+{
+    // The album folder's parent holds many folders sorted before it.
+    for (int i = 0; i < 150; ++i)
+        fs::create_directories(pfad("a" + std::to_string(1000 + i)));
+    const std::string albumordner = pfad("zz/Reise");
+    fs::create_directories(albumordner);
+    fs::create_directories(pfad("zz/web"));
+    EXPECT_TRUE(testhilfe::NeuesAlbum());
+    auto& a = kern().AlbumDaten;
+    a.Seitenliste[1].Seitenname = "Strand";
+    a.Albumname = "Reise";
+    a.Albumpfad = albumordner + "/";
+    a.Albumdatei = "Reise.apr";
+    programmlauf::SpeichereSeiten(a.Albumpfad);
+    const std::string album = programmlauf::SchreibeAlbumUndOptionen(albumordner + "/", "Reise.apr", GetParam());
+    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
+    ASSERT_NE(haupt, nullptr);
+    mMeldungen->gezeigt.clear();
+
+    const auto auswahl = programmlauf::SobaldOffen<exportui::frmAuswahl>([](exportui::frmAuswahl& fenster) {
+        fenster.findChild<QPushButton*>(QStringLiteral("cmsStarten"))->click();
+    });
+    bool imBlick = false, wartet = false;
+    std::string laufwerk, meldung;
+    const auto wahl = programmlauf::SobaldOffen<hauptfenster::PfadSuchen>([&](hauptfenster::PfadSuchen& fenster) {
+        auto* baum = fenster.findChild<QTreeView*>();
+        auto* modell = qobject_cast<QFileSystemModel*>(baum->model());
+        const QModelIndex nachbarn = modell->index(QString::fromStdString(fs::path(pfad("zz")).parent_path().string()));
+        imBlick = programmlauf::WarteBis(
+            [&] {
+                return modell->rowCount(nachbarn) > 150
+                       && baum->viewport()->rect().contains(baum->visualRect(baum->currentIndex()));
+            },
+            10000);
+        EXPECT_EQ(modell->filePath(baum->currentIndex()).toStdString(), albumordner);
+        laufwerk = fenster.findChild<QComboBox*>()->currentText().toStdString();
+        QLineEdit* box = fenster.txtOrdner();
+        ASSERT_NE(box, nullptr);
+        QTest::keyClicks(box, QStringLiteral("fehlt"));
+        QTest::keyClick(box, Qt::Key_Return);
+        wartet = fenster.isVisible();
+        meldung = mMeldungen->gezeigt.empty() ? "" : mMeldungen->gezeigt.back().text;
+        box->clear();
+        QTest::keyClicks(box, QStringLiteral(" ../web/ "));
+        QTest::keyClick(box, Qt::Key_Return);
+        if (fenster.isVisible()) {
+            ADD_FAILURE() << "the typed folder was not taken";
+            fenster.Abbrechen_Click();
+        }
+    });
+    QTimer::singleShot(0, haupt->Menue(QStringLiteral("mnuHTMLGenerieren")), &QAction::trigger);
+    ASSERT_TRUE(programmlauf::WarteBis([&] { return *auswahl && *wahl && !QApplication::activeModalWidget(); }, 60000));
+    EXPECT_TRUE(imBlick);
+    EXPECT_EQ(laufwerk, QStorageInfo(QString::fromStdString(albumordner)).rootPath().toStdString());
+    EXPECT_TRUE(wartet);
+    EXPECT_EQ(meldung, (englisch() ? "This folder does not exist:\r" : "Diesen Ordner gibt es nicht:\r") + albumordner
+                           + "/fehlt");
+    EXPECT_TRUE(fs::exists(pfad("zz/web/Strand.htm")));
+    EXPECT_EQ(kern().AlbumDaten.LetzterHTMLOrdner, pfad("zz/web/"));
+}
+
+}  // namespace ordnerwahltest
