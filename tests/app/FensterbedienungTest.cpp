@@ -58,27 +58,7 @@ bool warteBis(const std::function<bool()>& fertig)
     return programmlauf::WarteBis(fertig, 30000);
 }
 
-// Runs `schritt` on the first visible top-level window of class T once it is up (a modal one runs
-// its own loop meanwhile); the flag comes true when it ran.
-template <class T>
-std::shared_ptr<bool> sobaldOffen(std::function<void(T&)> schritt)
-{
-    auto gelaufen = std::make_shared<bool>(false);
-    auto* takt = new QTimer;
-    takt->setInterval(10);
-    QObject::connect(takt, &QTimer::timeout, [takt, schritt, gelaufen] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* fenster = qobject_cast<T*>(w); fenster && fenster->isVisible()) {
-                takt->stop();
-                takt->deleteLater();
-                *gelaufen = true;
-                schritt(*fenster);
-                return;
-            }
-    });
-    takt->start();
-    return gelaufen;
-}
+using programmlauf::SobaldOffen;
 
 class FensterbedienungTest : public programmlauf::Sprachentest {
 protected:
@@ -228,7 +208,7 @@ TEST_P(FensterbedienungTest, TextdialogNimmtTippenSofortUndTabUndStrgReturnFuehr
     haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
     eins->Flaeche().SetzAnker(album::Elementart::Text, 1, 0);
     std::string fokusAmAnfang, nachTab;
-    const auto gelaufen = sobaldOffen<textdialog::FrmFrageText>([&](textdialog::FrmFrageText& d) {
+    const auto gelaufen = SobaldOffen<textdialog::FrmFrageText>([&](textdialog::FrmFrageText& d) {
         auto* eingabe = d.Steuerung<QPlainTextEdit>("txtEingabe");
         if (!QTest::qWaitForWindowActive(&d) || !eingabe)
             return d.reject();
@@ -279,7 +259,7 @@ TEST_P(FensterbedienungTest, VollbildZeigtJedesBildGanzUndMittigUndSchaltetVomGe
     };
     std::vector<Gezeigt> gezeigt;
     // The explorer runs modally; the steps run inside its loop, the full view's inside that one.
-    const auto imExplorer = sobaldOffen<explorer::FrmBildviewer>([&](explorer::FrmBildviewer& explorer) {
+    const auto imExplorer = SobaldOffen<explorer::FrmBildviewer>([&](explorer::FrmBildviewer& explorer) {
         explorer.SetzeDir1Path(ordner);
         if (!warteBis([&] { return explorer.ItemAnzahl() == 3; }))
             return (void)explorer.close();
@@ -289,7 +269,7 @@ TEST_P(FensterbedienungTest, VollbildZeigtJedesBildGanzUndMittigUndSchaltetVomGe
         for (size_t i = 0; i < knoepfe.size(); ++i)
             if (explorer::AktionFuerBeschreibung(knoepfe[i].beschreibung).befehl == explorer::Leistenbefehl::Vollbild)
                 vollbild = static_cast<int>(i + 1);
-        (void)sobaldOffen<explorer::frmPicView>([&](explorer::frmPicView& v) {
+        (void)SobaldOffen<explorer::frmPicView>([&](explorer::frmPicView& v) {
             auto merke = [&](int32_t eintrag) {
                 const panorama::Ansicht& s = v.Image1->Sicht();
                 gezeigt.push_back({explorer.ItemText(eintrag), {s.PW(), s.PH()}, {s.W(), s.H()},
@@ -388,7 +368,7 @@ TEST_P(FensterbedienungTest, MinimierterExplorerBeendetNichtsUndDasHauptfensterN
         EXPECT_TRUE(lauf->modalWiederhergestellt);
         EXPECT_EQ(gewaehlt.dateien, fall.erwartet);
         // The main window hears: a click on "Expl" opens the explorer again.
-        const auto wiederOffen = sobaldOffen<explorer::FrmBildviewer>(
+        const auto wiederOffen = SobaldOffen<explorer::FrmBildviewer>(
             [](explorer::FrmBildviewer& e) { e.cmdAbbrechen->click(); });
         klickeExpl();
         EXPECT_TRUE(warteBis([&] { return *wiederOffen; }));
