@@ -58,25 +58,7 @@ protected:
     // An album "Urlaub" of one page with a picture on it, written to disk with the options for a start.
     std::string legeAlbumAn(const std::string& sprache)
     {
-        QImage bild(60, 40, QImage::Format_RGB32);
-        bild.fill(QColor(200, 120, 40));
-        EXPECT_TRUE(bild.save(QString::fromStdString(pfad("bild.png"))));
-        EXPECT_TRUE(testhilfe::NeuesAlbum());
-        auto& a = kern().AlbumDaten;
-        a.Seitenliste[1].Seitenname = "Strand";
-        auto& seite = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)];
-        album::tBildElement b;
-        b.Bilddatei = pfad("bild.png");
-        b.Links = b.Oben = 10;
-        b.Breite = 60;
-        b.Hoehe = 40;
-        seite.Bilder.push_back(b);
-        seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Bilder.size() - 1), "bild"});
-        a.Albumname = "Urlaub";
-        a.Albumpfad = mOrdner;
-        a.Albumdatei = "Urlaub.apr";
-        programmlauf::SpeichereSeiten(mOrdner);
-        return programmlauf::SchreibeAlbumUndOptionen(mOrdner, "Urlaub.apr", sprache);
+        return programmlauf::SchreibeUrlaubMitBild(mOrdner, sprache);
     }
 
     // A photo from a card: a picture of noise, whose file is far larger than a page's.

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -96,6 +97,24 @@ std::string SchreibeAlbumOhneBerg(const std::string& ordner, const std::string& 
     const std::string album = SchreibeAlbumUndOptionen(ordner, "Reise.apr", sprache);
     EXPECT_TRUE(std::filesystem::remove(ordner + "Berg.apg"));
     return album;
+}
+
+std::string SchreibeUrlaubMitBild(const std::string& ordner, const std::string& sprache)
+{
+    QImage bild(60, 40, QImage::Format_RGB32);
+    bild.fill(QColor(200, 120, 40));
+    EXPECT_TRUE(bild.save(QString::fromStdString(ordner + "bild.png")));
+    EXPECT_TRUE(testhilfe::NeuesAlbum());
+    auto& a = kern().AlbumDaten;
+    a.Seitenliste[1].Seitenname = "Strand";
+    auto& seite = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)];
+    seite.Bilder.push_back(Fotoelement(ordner + "bild.png", 10, 60, 40));
+    seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Bilder.size() - 1), "bild"});
+    a.Albumname = "Urlaub";
+    a.Albumpfad = ordner;
+    a.Albumdatei = "Urlaub.apr";
+    SpeichereSeiten(ordner);
+    return SchreibeAlbumUndOptionen(ordner, "Urlaub.apr", sprache);
 }
 
 hauptfenster::frmMDI* StarteProgramm(std::unique_ptr<hauptfenster::Programmstart>& programm, const std::string& album)

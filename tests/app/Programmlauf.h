@@ -70,6 +70,9 @@ std::string SchreibeAlbumUndOptionen(const std::string& ordner, const std::strin
 // above into `ordner`, which must end in "/"; then the file of "Berg" is deleted, so that opening
 // the album asks for it. Returns the album file's path.
 std::string SchreibeAlbumOhneBerg(const std::string& ordner, const std::string& sprache);
+// The album "Urlaub" of one page "Strand" showing a 60 × 40 picture "bild.png" at (10, 10), both
+// written into `ordner` (ending in "/") as above. Returns the album file's path.
+std::string SchreibeUrlaubMitBild(const std::string& ordner, const std::string& sprache);
 
 // Starts the program with `album` on its command line and waits until its main window is there and
 // the start-up window gone; the main window, or nullptr when it did not come.

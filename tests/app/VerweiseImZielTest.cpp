@@ -43,20 +43,7 @@ protected:
     // The album "Urlaub": a page "Strand" with a picture, written for a start.
     std::string legeAlbumAn()
     {
-        QImage bild(60, 40, QImage::Format_RGB32);
-        bild.fill(QColor(200, 120, 40));
-        EXPECT_TRUE(bild.save(QString::fromStdString(pfad("bild.png"))));
-        EXPECT_TRUE(testhilfe::NeuesAlbum());
-        auto& a = kern().AlbumDaten;
-        a.Seitenliste[1].Seitenname = "Strand";
-        auto& seite = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)];
-        seite.Bilder.push_back(programmlauf::Fotoelement(pfad("bild.png"), 10, 60, 40));
-        seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Bilder.size() - 1), "bild"});
-        a.Albumname = "Urlaub";
-        a.Albumpfad = mOrdner;
-        a.Albumdatei = "Urlaub.apr";
-        programmlauf::SpeichereSeiten(mOrdner);
-        return programmlauf::SchreibeAlbumUndOptionen(mOrdner, "Urlaub.apr", "deutsch");
+        return programmlauf::SchreibeUrlaubMitBild(mOrdner, "deutsch");
     }
 
     // A folder "draussen/<name>/" with a file and a folder holding one, and in `ziel` a link to

@@ -421,7 +421,6 @@ void frmBildbearbeitung::baueSeiten()
     mSeiten->addWidget(fortschritt);
     mStatus = beschriftung(fortschritt, {}, 20, 60, 455, 60, true);
     mStatus->setObjectName(QStringLiteral("lblStatus"));
-    mStatus->setObjectName(QStringLiteral("lblStatus"));
     mFortschritt = new QProgressBar(fortschritt);
     mFortschritt->setObjectName(QStringLiteral("ProgressBar1"));
     mFortschritt->setGeometry(20, 140, 455, 24);
