@@ -91,11 +91,11 @@ Nachricht DraussenNachricht(const std::vector<Draussen>& seiten)
                        "These files could not be copied to the album directory. Their pages still refer to them "
                        "outside it and stay marked as changed; the next save tries again:"),
                   &Draussen::dateien);
-    abschnitt(Text("Diese Dateien wurden nicht ins Albumverzeichnis kopiert: Sie sind kein Bild, das das Programm "
-                   "lesen kann, und kein Klang, den es abspielen kann. Ihre Seiten verweisen weiter auf sie außerhalb "
+    abschnitt(Text("Diese Dateien wurden nicht ins Albumverzeichnis kopiert: Sie sind weder Bilder, die das Programm "
+                   "lesen kann, noch Klänge, die es abspielen kann. Ihre Seiten verweisen weiter auf sie außerhalb "
                    "davon:",
-                   "These files were not copied to the album directory: they are no picture the program can read and "
-                   "no sound it can play. Their pages still refer to them outside it:"),
+                   "These files were not copied to the album directory: they are neither pictures the program can read "
+                   "nor sounds it can play. Their pages still refer to them outside it:"),
               &Draussen::abgelehnt);
     if (fehler)
         return Fehlernachricht(std::move(text));
