@@ -13,11 +13,13 @@
 #include <QStorageInfo>
 #include <QTreeView>
 
+#include "album/Dateischreiber.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "app/shell/Hilfsdialoge.h"
 #include "platform/Bildschirm.h"
+#include "platform/Dateien.h"
 
 namespace hauptfenster {
 
@@ -84,6 +86,7 @@ PfadSuchen::PfadSuchen(const std::string& start, QWidget* eltern) : QDialog(elte
     connect(abbrechen, &QPushButton::clicked, this, &PfadSuchen::Abbrechen_Click);
     auto* neu = new QPushButton(englisch ? QStringLiteral("New Directory") : QStringLiteral("neues Verzeichnis"), this);
     neu->setGeometry(ZuPixel(120), ZuPixel(6330), ZuPixel(1755), ZuPixel(390));
+    neu->setObjectName(QStringLiteral("cmdNewDir"));
     neu->setAutoDefault(false);
     connect(neu, &QPushButton::clicked, this, &PfadSuchen::cmdNewDir_Click);
     mTxtNewDir = new QLineEdit(this);
@@ -143,9 +146,14 @@ void PfadSuchen::cmdNewDir_Click()
     const auto ziel = shell::NeuerOrdnerPfad(mPfad, mTxtNewDir->text().toStdString());
     if (!ziel)
         return;
-    QDir().mkpath(QString::fromStdString(*ziel));
-    if (album::Existfolder(*ziel))
-        SetzePfad(*ziel);
+    // A name that exists already just goes there; a folder that takes no new one says why.
+    if (const auto fehler = platform::LegeOrdnerAn(*ziel)) {
+        album::ZeigeMeldung(album::Fehlertext(*fehler, mPfad) + "\r" + *ziel, album::Stil::Ausrufezeichen, "Brisora");
+        return;
+    }
+    SetzePfad(*ziel);
+    // The new folder is the choice now, not a folder typed before.
+    mTxtOrdner->clear();
 }
 
 void PfadSuchen::OK_Click()

@@ -101,4 +101,37 @@ TEST_P(OrdnerwahlTest, ExportordnerStehtImBlickUndNimmtDenGetipptenOrdner)
     EXPECT_EQ(kern().AlbumDaten.LetzterHTMLOrdner, pfad("zz/web/"));
 }
 
+// "neues Verzeichnis" makes its folder in the tree's folder and chooses it: a folder typed before
+// gives way. A name the folder cannot take (a file has it) is named with the reason, and the
+// chooser waits.
+TEST_P(OrdnerwahlTest, NeuerOrdnerWirdGewaehltOderNenntDenGrund)
+{
+    kern().ProgrammOptionen.Sprache = GetParam();
+    const std::string ordner = pfad("web");
+    fs::create_directories(ordner);
+    testhilfe::SchreibeBytes(ordner + "/belegt", {'x'});
+    hauptfenster::PfadSuchen wahl(ordner);
+    wahl.show();
+    QTest::keyClicks(wahl.txtOrdner(), QString::fromStdString(pfad("anderswo")));
+    auto* knopf = wahl.findChild<QPushButton*>(QStringLiteral("cmdNewDir"));
+    ASSERT_NE(knopf, nullptr);
+
+    QTest::keyClicks(wahl.txtNewDir(), QStringLiteral("belegt"));
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt.back().text, (englisch() ? "A part of the path is not a folder.\r"
+                                                           : "Ein Teil des Pfades ist kein Ordner.\r") + ordner + "/belegt");
+    EXPECT_EQ(wahl.Pfad(), ordner);
+
+    wahl.txtNewDir()->clear();
+    QTest::keyClicks(wahl.txtNewDir(), QStringLiteral("neu"));
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    EXPECT_TRUE(fs::is_directory(ordner + "/neu"));
+    EXPECT_EQ(wahl.Pfad(), ordner + "/neu");
+    EXPECT_TRUE(wahl.txtOrdner()->text().isEmpty());
+    wahl.OK_Click();
+    EXPECT_EQ(wahl.Antwort(), ordner + "/neu");
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
+}
+
 }  // namespace ordnerwahltest
