@@ -11,6 +11,7 @@
 
 #include "platform/Bildschirm.h"
 #include "ui/Gestaltung.h"
+#include "ui/Modalanzeige.h"
 
 namespace ui {
 
@@ -220,6 +221,7 @@ void frmFrageJaNeinAlle::resizeEvent(QResizeEvent* ereignis)
 std::string QtMeldungsdienst::Zeige(const std::string& text, album::Stil stil, const std::string& titel)
 {
     frmFrageJaNeinAlle fenster;
+    GehoertZumVorderfenster(fenster);
     fenster.Form_Load();
     fenster.LegeAus(album::LegeMeldungAus(text, stil, titel));
     fenster.exec();

@@ -1,9 +1,11 @@
 #include "ui/Modalanzeige.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 namespace ui {
 
@@ -50,6 +52,16 @@ void ZeigeModalBisVerborgen(QWidget& fenster)
     }
     if (lebt && !lebt->isVisible())
         lebt->setWindowModality(Qt::NonModal);
+}
+
+void GehoertZumVorderfenster(QWidget& fenster)
+{
+    QWidget* vorne = QApplication::activeWindow();
+    if (!vorne || vorne == &fenster || !vorne->windowHandle())
+        return;
+    fenster.winId();  // its window handle, made before the show
+    if (QWindow* eigenes = fenster.windowHandle())
+        eigenes->setTransientParent(vorne->windowHandle());
 }
 
 }  // namespace ui

@@ -13,4 +13,10 @@ namespace ui {
 // Returns at once when it cannot be shown.
 void ZeigeModalBisVerborgen(QWidget& fenster);
 
+// Makes the top-level `fenster` (a dialog about to be shown) belong, for the window manager, to the
+// window in front: it stays over that window and is minimised and restored with it, so a minimised
+// question never leaves the program waiting behind a window that takes no input. It does not
+// become that window's child: a window that goes away meanwhile takes nothing with it.
+void GehoertZumVorderfenster(QWidget& fenster);
+
 }  // namespace ui

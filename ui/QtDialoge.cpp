@@ -21,6 +21,7 @@
 #include "platform/Farbwert.h"
 #include "platform/Zahlen.h"
 #include "ui/FrageDialog.h"
+#include "ui/Modalanzeige.h"
 #include "ui/UngespeichertDialog.h"
 
 namespace ui {
@@ -38,10 +39,11 @@ QString DialogStartordner(const std::string& pfad, bool dokumente)
 
 std::optional<int32_t> QtDialoge::Farbe(int32_t start)
 {
-    const QColor farbe = QColorDialog::getColor(platform::AlsQColor(start));
-    if (!farbe.isValid())
+    QColorDialog dialog(platform::AlsQColor(start));
+    GehoertZumVorderfenster(dialog);
+    if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid())
         return std::nullopt;
-    return platform::AlsFarbwert(farbe);
+    return platform::AlsFarbwert(dialog.selectedColor());
 }
 
 std::string QtDialoge::Datei(const album::DateiAnfrage& anfrage)
@@ -52,6 +54,7 @@ std::string QtDialoge::Datei(const album::DateiAnfrage& anfrage)
 album::DateiAntwort QtDialoge::DateiMitFilter(const album::DateiAnfrage& anfrage)
 {
     QFileDialog dialog;
+    GehoertZumVorderfenster(dialog);
     const bool speichern = anfrage.art == album::DateiAnfrage::Art::Speichern;
     dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -79,10 +82,11 @@ std::optional<album::tSchrift> QtDialoge::Schrift(const album::tSchrift& start)
     schrift.setBold(start.Fett != 0);
     schrift.setItalic(start.Kursiv != 0);
     schrift.setUnderline(start.Unterstrichen != 0);
-    bool ok = false;
-    const QFont gewaehlt = QFontDialog::getFont(&ok, schrift);
-    if (!ok)
+    QFontDialog dialog(schrift);
+    GehoertZumVorderfenster(dialog);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
+    const QFont gewaehlt = dialog.selectedFont();
     // Qt's font dialog has no colour: the colour dialog follows; its cancel keeps the colour.
     int32_t farbe = start.Farbe;
     if (const auto neu = Farbe(farbe))
@@ -100,6 +104,7 @@ std::optional<album::tSchrift> QtDialoge::Schrift(const album::tSchrift& start)
 std::optional<album::Antwort> QtDialoge::Ungespeichert(const std::string&)
 {
     FrmUngespFiles fenster;
+    GehoertZumVorderfenster(fenster);
     fenster.Form_Load();
     fenster.exec();
     return fenster.Antwort();
@@ -107,6 +112,7 @@ std::optional<album::Antwort> QtDialoge::Ungespeichert(const std::string&)
 
 void RichteEingabedialogEin(QInputDialog& dialog, const std::string& titel, const std::string& aufforderung)
 {
+    GehoertZumVorderfenster(dialog);
     dialog.setWindowTitle(QString::fromStdString(titel));
     dialog.setLabelText(QString::fromStdString(aufforderung));
     // A prompt may name a file: it is shown as it is.
@@ -152,6 +158,7 @@ std::optional<int32_t> QtDialoge::Knopffrage(const std::string& titel, const std
 {
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(titel), QString::fromStdString(frage));
     box.setObjectName(QStringLiteral("Knopffrage"));
+    GehoertZumVorderfenster(box);
     box.setTextFormat(Qt::PlainText);  // the question names files
     std::vector<QPushButton*> gezeigt;
     for (const std::string& text : knoepfe)

@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <QTextBrowser>
 
 #include "album/Dialoge.h"
@@ -113,9 +114,14 @@ TEST_P(AufklapplistenTest, DateidialogeHoerenMitOffenerNamensliste)
     for (const Fall& fall : {Fall{"mnuFile", "mnuOeffneAlbum"}, Fall{"mnuAlbum", "mnuFOpen"},
                              Fall{"mnuFile", "mnuSpeichernUnterAlbum"}}) {
         SCOPED_TRACE(fall.eintrag);
+        // The user works in the main window.
+        haupt.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt));
         QString getippt;
         bool listeZu = false;
+        const QWindow* vor = nullptr;
         const auto gelaufen = programmlauf::SobaldOffen<QFileDialog>([&](QFileDialog& dialog) {
+            vor = dialog.windowHandle() ? dialog.windowHandle()->transientParent() : nullptr;
             auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(name, nullptr);
             name->setFocus();
@@ -141,6 +147,8 @@ TEST_P(AufklapplistenTest, DateidialogeHoerenMitOffenerNamensliste)
         ASSERT_TRUE(warteBis([&] { return *gelaufen; }));
         EXPECT_EQ(getippt, QString::fromStdString(mOrdner) + QStringLiteral("Re"));
         EXPECT_TRUE(listeZu);
+        // The dialog belongs to the main window, which a minimised dialog takes along.
+        EXPECT_EQ(vor, haupt.windowHandle());
         // The main window hears again: a click opens its File menu.
         QMenu* datei = oeffne(haupt, "mnuFile");
         EXPECT_NE(datei, nullptr);
