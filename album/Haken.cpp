@@ -12,7 +12,7 @@ Haken::Haken()
       AktualisiereAlbumExplorer([] {}),
       WaehleExplorerKnoten([](int) {}),
       NeueLetzteDatei([](const std::string&) {}),
-      SucheImAlbum([](const std::string&, bool) {}),
+      SucheImAlbum([](const std::string&) {}),
       SchliesseStartfenster([] {}),
       UebernimmVorlagenfenster([] {}),
       StatusAktualisieren([] {}),

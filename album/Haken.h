@@ -26,7 +26,7 @@ struct Haken {
     std::function<void(int knoten)> WaehleExplorerKnoten;  // tree index: page position + 1
     std::function<void(const std::string& pfad)> NeueLetzteDatei;
     // A search element in play mode asks for the album to be searched for its words.
-    std::function<void(const std::string& suchtext, bool grossKlein)> SucheImAlbum;
+    std::function<void(const std::string& suchtext)> SucheImAlbum;
     std::function<void()> SchliesseStartfenster;
     // Takes the edits of open template windows into the album record before it is saved.
     std::function<void()> UebernimmVorlagenfenster;

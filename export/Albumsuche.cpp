@@ -1,7 +1,8 @@
 #include "export/Albumsuche.h"
 
 #include <algorithm>
-#include <sstream>
+
+#include <QString>
 
 #include "album/Existenz.h"
 #include "album/Kern.h"
@@ -11,8 +12,6 @@
 namespace webexport {
 
 namespace {
-
-constexpr size_t kKwPraefix = 22;  // "p[p.length-1].kw     ="
 
 int hexwert(char c)
 {
@@ -59,60 +58,76 @@ std::string wert(const std::string& zeile)
     return entschluessele(std::string_view(zeile).substr(anfang + 1, ende - anfang - 1));
 }
 
-std::vector<std::string> woerter(const std::string& text)
+// The separators of `Suchwoerter`: a script's "\s" (its white space and line ends) and the marks.
+bool trennt(char16_t z)
 {
-    std::vector<std::string> liste;
-    std::istringstream lies(text);
-    for (std::string wort; lies >> wort;)
-        liste.push_back(wort);
-    return liste;
-}
-
-bool beginntMit(const std::string& zeile, const char* anfang)
-{
-    return zeile.rfind(anfang, 0) == 0;
+    switch (z) {
+    case u'\t': case u'\n': case u'\v': case u'\f': case u'\r': case u' ': case 0x00A0: case 0x1680:
+    case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000: case 0xFEFF:
+    case u',': case u';': case u'.': case u':': case u'!': case u'?': case u'(': case u')': case u'"': case u'\'':
+        return true;
+    default:
+        return z >= 0x2000 && z <= 0x200A;
+    }
 }
 
 }  // namespace
 
-std::string BereiteSuchzeileVor(const std::string& zeile, bool grossKlein)
+std::vector<std::string> Suchwoerter(std::string_view text)
 {
-    std::string aus = "  " + entschluessele(zeile.size() > kKwPraefix ? zeile.substr(kKwPraefix) : std::string());
-    std::replace_if(aus.begin(), aus.end(), [](char c) { return c == '\'' || c == ';' || c == ','; }, ' ');
-    return grossKlein ? aus : platform::KleinAscii(aus);
+    QString klein = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+                        .normalized(QString::NormalizationForm_C)
+                        .toLower();
+    klein.replace(QChar(0x03C2), QChar(0x03C3));  // a script lowers a sigma at a word's end to ς
+    std::vector<std::string> liste;
+    qsizetype anfang = 0;
+    for (qsizetype i = 0; i <= klein.size(); ++i) {
+        if (i < klein.size() && !trennt(klein[i].unicode()))
+            continue;
+        if (i > anfang)
+            liste.push_back(klein.mid(anfang, i - anfang).toStdString());
+        anfang = i + 1;
+    }
+    return liste;
 }
 
-Albumsuchergebnis DurchsucheDaten(const std::string& daten, const std::string& suchtext, bool grossKlein)
+Albumsuchergebnis DurchsucheDaten(std::string_view daten, std::string_view suchtext)
 {
     struct Satz {
         std::vector<std::string> woerter;
         Albumtreffer treffer;
     };
     std::vector<Satz> saetze;
-    std::istringstream lies(daten);
-    bool kwFolgt = false;
-    for (std::string zeile; std::getline(lies, zeile);) {
+    constexpr std::string_view kFeld = "p[p.length-1].";
+    for (size_t anfang = 0; anfang < daten.size();) {
+        size_t ende = daten.find('\n', anfang);
+        if (ende == std::string_view::npos)
+            ende = daten.size();
+        std::string zeile(daten.substr(anfang, ende - anfang));
+        anfang = ende + 1;
         if (!zeile.empty() && zeile.back() == '\r')
             zeile.pop_back();
         if (zeile.find("new Eintrag") != std::string::npos) {
             saetze.emplace_back();
-            kwFolgt = true;
             continue;
         }
-        if (saetze.empty())
+        if (saetze.empty() || !zeile.starts_with(kFeld))
             continue;
         auto& satz = saetze.back();
-        if (kwFolgt) {
-            satz.woerter = woerter(BereiteSuchzeileVor(zeile, grossKlein));
-            kwFolgt = false;
-        } else if (beginntMit(zeile, "p[p.length-1].url")) {
-            std::string url = wert(zeile);
-            if (url.size() >= 4 && platform::KleinAscii(url.substr(url.size() - 4)) == ".htm")
-                url.resize(url.size() - 4);
-            satz.treffer.seitenname = url;
-        } else if (beginntMit(zeile, "p[p.length-1].title")) {
-            satz.treffer.titel = wert(zeile);
+        const std::string feld = zeile.substr(kFeld.size(), zeile.find_first_of(" =", kFeld.size()) - kFeld.size());
+        const std::string inhalt = wert(zeile);
+        if (feld == "url") {
+            satz.treffer.seitenname = inhalt;
+            if (inhalt.size() >= 4 && platform::KleinAscii(inhalt.substr(inhalt.size() - 4)) == ".htm")
+                satz.treffer.seitenname.resize(inhalt.size() - 4);
+            continue;
         }
+        if (feld == "title")
+            satz.treffer.titel = inhalt;
+        else if (feld != "kw" && feld != "desc" && feld != "Bilder")
+            continue;
+        const auto neu = Suchwoerter(inhalt);
+        satz.woerter.insert(satz.woerter.end(), neu.begin(), neu.end());
     }
     Albumsuchergebnis ergebnis;
     if (saetze.empty()) {
@@ -120,13 +135,13 @@ Albumsuchergebnis DurchsucheDaten(const std::string& daten, const std::string& s
         return ergebnis;
     }
     ergebnis.art = Albumsuchergebnis::Art::Gesucht;
-    const auto gesucht = woerter(grossKlein ? suchtext : platform::KleinAscii(suchtext));
+    const auto gesucht = Suchwoerter(suchtext);
     if (gesucht.empty())
         return ergebnis;
     for (const auto& satz : saetze) {
         const bool passt = std::all_of(gesucht.begin(), gesucht.end(), [&](const std::string& g) {
             return std::any_of(satz.woerter.begin(), satz.woerter.end(),
-                               [&](const std::string& w) { return w.rfind(g, 0) == 0; });
+                               [&](const std::string& w) { return w.starts_with(g); });
         });
         if (passt)
             ergebnis.treffer.push_back(satz.treffer);
@@ -134,7 +149,7 @@ Albumsuchergebnis DurchsucheDaten(const std::string& daten, const std::string& s
     return ergebnis;
 }
 
-Albumsuchergebnis SucheImAlbum(const std::string& suchtext, bool grossKlein)
+Albumsuchergebnis SucheImAlbum(const std::string& suchtext)
 {
     using album::Text;
     const auto& album = album::kern().AlbumDaten;
@@ -156,27 +171,33 @@ Albumsuchergebnis SucheImAlbum(const std::string& suchtext, bool grossKlein)
         return abbruch(Text("Die Datenbank: ", "The Database: ") + pfad + "\r"
                            + Text(" konnte nicht gefunden werden!", " could not be founded!"),
                        Text("Suche", "Search"));
-    return DurchsucheDaten(std::string(inhalt->begin(), inhalt->end()), suchtext, grossKlein);
+    // A database of an older program may be in its code page.
+    return DurchsucheDaten(platform::AlsUtf8(std::string_view(reinterpret_cast<const char*>(inhalt->data()), inhalt->size())),
+                           suchtext);
 }
 
-album::Nachricht Albumsuchnachricht(const Albumsuchergebnis& ergebnis)
+std::optional<album::Nachricht> Albumsuchnachricht(const Albumsuchergebnis& ergebnis)
 {
     using album::Text;
     using Art = Albumsuchergebnis::Art;
     if (ergebnis.art == Art::Abgebrochen)
         return ergebnis.grund;
-    std::string text;
-    if (ergebnis.art == Art::KeineDaten) {
-        text = Text("Die Datenbank enthält keine Seiten. Speichern Sie das Album, um sie neu zu erstellen.",
-                    "The database holds no pages. Save the album to make it anew.");
-    } else if (ergebnis.treffer.empty()) {
-        text = Text("Keine Seite enthält die Suchbegriffe.", "No page holds the search words.");
-    } else {
-        text = Text("Gefunden auf den Seiten:", "Found on the pages:");
-        for (const auto& t : ergebnis.treffer)
-            text += "\r" + t.seitenname + (t.titel.empty() || t.titel == t.seitenname ? "" : " (" + t.titel + ")");
-    }
-    return {text, album::Stil::Information, Text("Suche", "Search")};
+    if (!ergebnis.treffer.empty())
+        return std::nullopt;
+    const std::string text =
+        ergebnis.art == Art::KeineDaten
+            ? Text("Die Datenbank enthält keine Seiten. Speichern Sie das Album, um sie neu zu erstellen.",
+                   "The database holds no pages. Save the album to make it anew.")
+            : Text("Keine Seite enthält die Suchbegriffe.", "No page holds the search words.");
+    return album::Nachricht{text, album::Stil::Information, Text("Suche", "Search")};
+}
+
+std::vector<std::string> Fundzeilen(const Albumsuchergebnis& ergebnis)
+{
+    std::vector<std::string> zeilen;
+    for (const auto& t : ergebnis.treffer)
+        zeilen.push_back(t.seitenname + (t.titel.empty() || t.titel == t.seitenname ? "" : " (" + t.titel + ")"));
+    return zeilen;
 }
 
 }  // namespace webexport

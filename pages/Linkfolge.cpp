@@ -3,9 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "album/Dialoge.h"
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
+#include "export/Albumsuche.h"
 #include "pages/Elementdialoge.h"
 #include "pages/Seitenbau.h"
 #include "pages/geometrie/Links.h"
@@ -81,6 +83,21 @@ void FolgeLink(const std::string& link, album::Elementart typ, int16_t slot, int
         GeheZuSeite(link, 0);
         return;
     }
+}
+
+void SucheUndOeffne(const std::string& suchtext)
+{
+    const webexport::Albumsuchergebnis ergebnis = webexport::SucheImAlbum(suchtext);
+    if (const auto nachricht = webexport::Albumsuchnachricht(ergebnis)) {
+        album::ZeigeMeldung(*nachricht);
+        return;
+    }
+    const auto wahl = album::dialogdienst().Auswahl(
+        album::Text("Suche", "Search"),
+        album::Text("Gefunden auf den Seiten (die gewählte wird geöffnet):", "Found on the pages (the chosen one opens):"),
+        webexport::Fundzeilen(ergebnis), 0);
+    if (wahl && *wahl >= 0 && static_cast<size_t>(*wahl) < ergebnis.treffer.size())
+        GeheZuSeite(ergebnis.treffer[static_cast<size_t>(*wahl)].seitenname, 0);
 }
 
 void FolgeNavigation(Navigationsknopf knopf, int16_t slot)

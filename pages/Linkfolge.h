@@ -4,8 +4,9 @@
 // picture viewer ("<vollbild>"), or a picture file in the full-screen view; a photo either view
 // should show that is not there (deleted or moved since) is named in a message instead. Any other
 // link that leads nowhere (an unknown page, a file or "<vollbild>" on a text) does nothing and says
-// nothing. Pages open through `seitenbau().OeffneSeite`; the two views are the program's
-// (`elementdialoge().Bildbetrachter`, `.Vollbild`), and nothing shows while it registered none.
+// nothing. A search element's search leads to the pages it found. Pages open through
+// `seitenbau().OeffneSeite`; the two views are the program's (`elementdialoge().Bildbetrachter`,
+// `.Vollbild`), and nothing shows while it registered none.
 
 #include <cstdint>
 #include <string>
@@ -20,6 +21,11 @@ void GeheZuSeite(const std::string& name, int versatz);
 
 // Follows the link of element nr of kind `typ` (a picture or a text) on the page of `slot`.
 void FolgeLink(const std::string& link, album::Elementart typ, int16_t slot, int16_t nr);
+
+// The album search of a search element in play mode (`webexport::SucheImAlbum`): why it could not
+// run, or that it found nothing, is said in a message; the pages it found are offered in a list
+// (`IDialogdienst::Auswahl`), and the one chosen opens.
+void SucheUndOeffne(const std::string& suchtext);
 
 // The three navigation buttons of a page, clicked in play mode on the page of `slot`: the page
 // before, the contents page, the page after (the page list taken as a ring). With no contents page

@@ -245,8 +245,7 @@ bool Seitenflaeche::LadeSuchMaschine(int32_t n)
     feld->setObjectName(QStringLiteral("SuchMaschine_%1").arg(n));
     feld->hide();
     connect(feld, &Suchfeld::Auswahl, this, [this, n] { SetzAnker(album::Elementart::Suchmaschine, n, 0); });
-    // The field has no case option: the album search compares without case.
-    connect(feld, &Suchfeld::Suche, this, [feld] { album::haken().SucheImAlbum(feld->Suchbegriff().toStdString(), false); });
+    connect(feld, &Suchfeld::Suche, this, [feld] { album::haken().SucheImAlbum(feld->Suchbegriff().toStdString()); });
     mSuchMaschine[n] = feld;
     return true;
 }

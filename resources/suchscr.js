@@ -2,8 +2,11 @@
 // while it loads it calls splitter() on each page's words, so this file must be loaded first.
 // Hits are shown with textContent only: no text from the album is ever read as HTML.
 
+// The words of a text as the search compares them, the same rule as the program's own search:
+// composed, lower case (a final sigma as sigma), split at blanks and marks.
 function splitter(text) {
-  var woerter = String(text || "").toLowerCase().split(/[\s,;.:!?()"']+/);
+  var woerter = String(text || "").normalize("NFC").toLowerCase().replace(/\u03c2/g, "\u03c3")
+    .split(/[\s,;.:!?()"']+/);
   var liste = [];
   for (var i = 0; i < woerter.length; i++) {
     if (woerter[i] !== "") liste.push(woerter[i]);
@@ -11,6 +14,8 @@ function splitter(text) {
   return liste;
 }
 
+// A page matches when every search word begins one of its words: its texts, title, description
+// and picture names.
 function brPasst(eintrag, gesucht) {
   var woerter = (eintrag.kw || []).concat(splitter(eintrag.title), splitter(eintrag.desc), splitter(eintrag.Bilder));
   for (var g = 0; g < gesucht.length; g++) {

@@ -52,7 +52,7 @@
 #include "dialogs/bild/frmFrageBild.h"
 #include "export/Generatorschritte.h"
 #include "export/Webbildwandler.h"
-#include "export/Albumsuche.h"
+#include "pages/Linkfolge.h"
 #include "export/Spezialseiten.h"
 #include "export/Spezialseitenwahl.h"
 #include "export/fenster/FrmGenerator.h"
@@ -475,9 +475,7 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
         QCoreApplication::exit(0);
     });
 
-    haken.SucheImAlbum = [](const std::string& suchtext, bool grossKlein) {
-        album::ZeigeMeldung(webexport::Albumsuchnachricht(webexport::SucheImAlbum(suchtext, grossKlein)));
-    };
+    haken.SucheImAlbum = seiten::SucheUndOeffne;
 
     // A text label lays its lines out at the font's line distance rounded up to whole pixels.
     haken.Zeilenabstand = [](const album::tSchrift& stil) {

@@ -1255,6 +1255,58 @@ TEST_P(SeitenbedienungTest, EinEingefuegtesSuchfeldSprichtDieSpracheDesProgramms
     EXPECT_EQ(feld->findChild<QLineEdit*>()->placeholderText().toStdString(), englisch() ? "Search words" : "Suchbegriffe");
 }
 
+// In play mode a search field finds a page by its title, a picture's name, a word of its
+// description and, in any case, a word with an umlaut, as the web album's search page does; the
+// found pages are offered and the one chosen opens. A word no page holds is said so.
+TEST_P(SeitenbedienungTest, EinSuchfeldImSpielmodusFindetSeitenWieDieWebseiteUndOeffnetSie)
+{
+    const std::string foto = bild("IMG_0002.png", 40, 30);
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins", "Zwei"}, [&](const std::string& name, album::tSeite& s) {
+        if (name == "Eins") {
+            album::tSuchElement feld;
+            feld.Links = 20;
+            feld.Oben = 60;
+            feld.Breite = 220;
+            feld.Hoehe = 30;
+            s.Suchmaschinen.push_back(feld);
+            s.Reihenfolge.push_back({static_cast<int32_t>(s.Suchmaschinen.size() - 1), "suchmaschine"});
+            return;
+        }
+        s.Titel = "Binz";
+        s.Beschreibung = "Ein Tag am Strand";
+        mitBild(s, foto, QRect(20, 100, 40, 30));
+        mitText("Übermut tut selten gut")(name, s);
+    }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    haupt.Menue(QStringLiteral("mnuSpeicherAlbum"))->trigger();  // writes the search database
+    ASSERT_TRUE(std::filesystem::exists(pfad("daten.js")));
+    haupt.Knopf(shell::kKnopfPlay)->trigger();
+    const seiten::Suchfeld* feld = seite("Eins")->Flaeche().SuchMaschine(1);
+    ASSERT_NE(feld, nullptr);
+    const auto suche = [&](const char* worte) {
+        feld->findChild<QLineEdit*>()->setText(QString::fromUtf8(worte));
+        klicke(feld->findChild<QPushButton*>());
+    };
+    for (const char* worte : {"Binz", "img_0002", "STRAND", "übermut"}) {
+        SCOPED_TRACE(worte);
+        mDialoge->auswahlen = {std::nullopt};  // the list closed: nothing opens
+        mDialoge->auswahlZeilen.clear();
+        suche(worte);
+        EXPECT_EQ(mDialoge->auswahlZeilen, std::vector<std::vector<std::string>>{{"Zwei (Binz)"}});
+        EXPECT_EQ(aktiveSeite(), "Eins");
+    }
+    mMeldungen->gezeigt.clear();
+    suche("Meer");
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_EQ(mMeldungen->gezeigt[0].text, englisch() ? "No page holds the search words." : "Keine Seite enthält die Suchbegriffe.");
+    mDialoge->auswahlen = {0};
+    suche("binz");
+    ASSERT_TRUE(WarteBis([this] { return aktiveSeite() == "Zwei"; })) << aktiveSeite();
+    haupt.Knopf(shell::kKnopfStop)->trigger();
+}
+
 // In play mode a double click on a picture linked to a photo that is gone (the thumbnail of a
 // picture index whose photo was deleted) opens no view and says which photo is missing.
 TEST_P(SeitenbedienungTest, EinFehlendesFotoImSpielmodusWirdGenannt)

@@ -170,7 +170,7 @@ TEST_F(PanoramaSuche, SuchelementBekommtPlatzModusUndSprache)
     EXPECT_TRUE(feld->Playmode());
     int suchen = 0;
     std::vector<std::string> albumsuchen;
-    album::haken().SucheImAlbum = [&](const std::string& text, bool) { albumsuchen.push_back(text); };
+    album::haken().SucheImAlbum = [&](const std::string& text) { albumsuchen.push_back(text); };
     QObject::connect(feld, &Suchfeld::Suche, [&] { ++suchen; });
     feld->cmdSuchen_Click();
     EXPECT_EQ(suchen, 0);  // nothing entered
