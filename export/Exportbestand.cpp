@@ -289,7 +289,7 @@ std::optional<platform::DateiFehler> Exportbestand::Schliesse(bool vollstaendig,
         nimm(std::move(e));
     }
     const std::string text = BestandText(eintraege);
-    return platform::SchreibeAtomar(mOrdner + kDatei, platform::Bytes(text.begin(), text.end()));
+    return platform::SchreibeWennGeaendert(mOrdner + kDatei, platform::Bytes(text.begin(), text.end()));
 }
 
 }  // namespace webexport

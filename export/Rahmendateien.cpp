@@ -30,9 +30,19 @@ void jedeSeite(const album::tAlbum& album, const Exportzustand& zustand, F f)
             f(name);
 }
 
+// An export again writes only what changed: the frame and menu files of an album as it was keep
+// their files, so a sync tool does not upload them again.
 std::optional<platform::DateiFehler> schreibe(const std::string& pfad, const std::string& text)
 {
-    return platform::SchreibeAtomar(pfad, platform::Bytes(text.begin(), text.end()));
+    return platform::SchreibeWennGeaendert(pfad, platform::Bytes(text.begin(), text.end()));
+}
+
+// A shipped file of the menu placed at `ziel` the same way.
+std::optional<platform::DateiFehler> lege(const std::string& quelle, const std::string& ziel)
+{
+    platform::DateiFehler fehler;
+    const auto inhalt = platform::LeseDatei(quelle, &fehler);
+    return inhalt ? platform::SchreibeWennGeaendert(ziel, *inhalt) : std::optional(fehler);
 }
 
 // A file shipped for the menu: the program folder's copy, else the one shipped with the program.
@@ -210,7 +220,7 @@ Rahmenergebnis SchreibeRahmendateien(const std::string& ordner, const album::tAl
     merke(frameset, schreibe(frameset, FramesetHtml(album, zustand)));
 
     const std::string skript = ordner + "mtmcode.js";
-    merke(skript, platform::KopiereAtomar(menuequelle("mtmcode.js", programmpfad), skript));
+    merke(skript, lege(menuequelle("mtmcode.js", programmpfad), skript));
 
     // A link in its place gives way to a folder of our own; a failure shows at the images.
     (void)platform::LegeOrdnerAn(ordner + "menu-images");
@@ -219,7 +229,7 @@ Rahmenergebnis SchreibeRahmendateien(const std::string& ordner, const album::tAl
         ergebnis.dateien.push_back(ziel);
         const std::string quelle = menuequelle("menu-images/" + bild, programmpfad);
         if (album::Existiert(quelle, true)) {
-            if (const auto fehler = platform::KopiereAtomar(quelle, ziel))
+            if (const auto fehler = lege(quelle, ziel))
                 fehlt(ziel, *fehler);
             else
                 zustand.Platziere(ziel);

@@ -571,7 +571,7 @@ bool kopiereBeigabe(const std::string& name, const std::string& ordner, webexpor
         quelle = platform::ShippedRessourcen() + name;
     platform::DateiFehler fehler;
     const auto inhalt = platform::LeseDatei(quelle, &fehler);
-    const auto schreibfehler = inhalt ? platform::SchreibeAtomar(ordner + name, *inhalt) : std::optional(fehler);
+    const auto schreibfehler = inhalt ? platform::SchreibeWennGeaendert(ordner + name, *inhalt) : std::optional(fehler);
     if (schreibfehler)
         zustand.DateiNichtGeschrieben(ordner + name, *schreibfehler, Schreibfehler(ordner + name, *schreibfehler));
     else
@@ -653,7 +653,8 @@ bool SchreibeSeitenHtml(const std::string& ziel, const tSeite& seite, const std:
     zustand.BegrenzteWebbilder.clear();
     auto& nachrichten = zustand.Nachrichten;
     const std::string html = SeitenHtml(seite, seitenname, pos, ordner, zustand);
-    if (const auto fehler = platform::SchreibeAtomar(ziel, platform::Bytes(html.begin(), html.end()))) {
+    // A page exported again as it was keeps its file: a sync tool uploads only the pages that changed.
+    if (const auto fehler = platform::SchreibeWennGeaendert(ziel, platform::Bytes(html.begin(), html.end()))) {
         zustand.DateiNichtGeschrieben(ziel, *fehler, Schreibfehler(ziel, *fehler));
         return false;
     }

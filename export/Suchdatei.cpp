@@ -93,7 +93,7 @@ album::Erfolg ErzeugeSuchdatei(const std::string& ordner, const Exportquelle& qu
     }
     const std::string ziel = platform::MitTrenner(ordner) + "daten.js";
     const std::string text = SuchdateiText(eintraege);
-    if (const auto schreibfehler = platform::SchreibeAtomar(ziel, platform::Bytes(text.begin(), text.end())))
+    if (const auto schreibfehler = platform::SchreibeWennGeaendert(ziel, platform::Bytes(text.begin(), text.end())))
         fehler = album::Fehlertext(*schreibfehler);
     if (fehler.empty())
         return {};

@@ -682,6 +682,45 @@ std::optional<DateiFehler> KopiereAtomar(const std::string& quelle, const std::s
     }));
 }
 
+namespace {
+
+// Whether the file at `ort` holds exactly `inhalt` and is one a write would simply replace: opened
+// once without following a link, judged and read through that descriptor.
+bool haeltSchon(const Zielort& ort, std::span<const uint8_t> inhalt)
+{
+    if (!ort.vorhanden)
+        return false;
+    const Deskriptor d{::openat(ort.ordner.fd, ort.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+    struct stat info {};
+    if (d.fd < 0 || ::fstat(d.fd, &info) != 0 || pruefe(info) || info.st_nlink != 1
+        || static_cast<uint64_t>(info.st_size) != inhalt.size())
+        return false;
+    // One byte more than is left: a file that grew since shows it.
+    std::vector<uint8_t> puffer(std::min<size_t>(inhalt.size(), size_t{1} << 16) + 1);
+    size_t stelle = 0;
+    for (;;) {
+        const ssize_t n = liesVoll(d.fd, puffer.data(), std::min(puffer.size(), inhalt.size() - stelle + 1));
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return stelle == inhalt.size();
+        const auto gelesen = static_cast<size_t>(n);
+        if (gelesen > inhalt.size() - stelle || !std::equal(puffer.begin(), puffer.begin() + n, inhalt.begin() + static_cast<ptrdiff_t>(stelle)))
+            return false;
+        stelle += gelesen;
+    }
+}
+
+}  // namespace
+
+std::optional<DateiFehler> SchreibeWennGeaendert(const std::string& pfad, const Bytes& inhalt)
+{
+    Zielort ort;
+    if (!findeZiel(pfad, ort) && haeltSchon(ort, inhalt))
+        return std::nullopt;
+    return SchreibeAtomar(pfad, inhalt);
+}
+
 bool GleicherInhalt(const std::string& a, const std::string& b)
 {
     const Deskriptor da{OeffneZumLesen(a)};

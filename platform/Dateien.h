@@ -159,6 +159,15 @@ int RaeumeZwischendateienAuf(const std::string& ordner);
 [[nodiscard]] std::optional<DateiFehler> KopiereAtomar(const std::string& quelle, const std::string& ziel,
                                                        bool* anDerQuelle = nullptr);
 
+// Writes `inhalt` as `SchreibeAtomar` does, unless the file the write would replace already holds
+// exactly these bytes: then it is left as it is (its time, its file number; nothing is flushed), so
+// a writer that makes the same files again (a web album exported anew) changes only what differs
+// and a sync tool sees only that. The file is compared through one open that does not follow a link
+// in its place, and only a regular file of the user's with no other name counts: a link there, a
+// hard link or a file `PruefeSchreibziel` refuses goes to `SchreibeAtomar`, which replaces or
+// refuses it as ever.
+[[nodiscard]] std::optional<DateiFehler> SchreibeWennGeaendert(const std::string& pfad, const Bytes& inhalt);
+
 // Whether two regular files hold the same bytes, compared in pieces (any size); false when either
 // cannot be read.
 [[nodiscard]] bool GleicherInhalt(const std::string& a, const std::string& b);

@@ -335,6 +335,53 @@ TEST_F(FensterTest, AnExportAgainRemakesOnlyTheWebPicturesWhoseSourceOrSettingsC
         EXPECT_EQ(stand(ziel + name), alt) << name;
 }
 
+// An export into the same folder again writes only the files whose bytes changed: with nothing
+// changed every page, the frameset, the menus, the scripts, the search database and the record
+// stay the very files they were, with their times, so a sync tool uploads nothing; a page whose
+// text changed is written anew, with the search database that holds its words and the record
+// that holds its time.
+TEST_F(FensterTest, AnExportAgainWritesOnlyTheFilesWhoseBytesChanged)
+{
+    auto& a = kern().AlbumDaten;
+    auto& eins = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)];
+    eins.Texte.push_back(Text("Hallo"));
+    eins.Suchmaschinen.push_back({});
+    auto& zwei = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[2].Slot)];
+    album::tBildElement b;
+    b.Bilddatei = mAlbumordner + "foto.png";
+    b.Breite = 40;
+    b.Hoehe = 30;
+    ASSERT_TRUE(QImage(64, 48, QImage::Format_RGB32).save(QString::fromStdString(b.Bilddatei)));
+    zwei.Bilder.push_back(b);
+    const std::string ziel = pfad("web/");
+    Exportiere(ziel);
+    // Every file of the folder, by its number and time.
+    const auto stand = [&] {
+        std::map<std::string, std::pair<ino_t, int64_t>> dateien;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(ziel)) {
+            struct stat info {};
+            if (e.is_regular_file() && ::stat(e.path().c_str(), &info) == 0)
+                dateien[e.path().lexically_relative(ziel).string()] = {info.st_ino, int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec};
+        }
+        return dateien;
+    };
+    const auto vorher = stand();
+    for (const char* datei : {"Eins.htm", "Zwei.htm", "Urlaub.html", "code.html", "menu.html", "daten.js", "suchscr.js",
+                              "mtmcode.js", "foto.png", ".webalbum-dateien"})
+        EXPECT_EQ(vorher.count(datei), 1u) << datei;
+
+    Exportiere(ziel);
+    EXPECT_EQ(stand(), vorher);
+
+    eins.Texte[1].Eingabetext = "Servus";
+    Exportiere(ziel);
+    const auto danach = stand();
+    ASSERT_EQ(danach.size(), vorher.size());
+    for (const auto& [datei, alt] : vorher)
+        EXPECT_EQ(danach.at(datei) != alt, datei == "Eins.htm" || datei == "daten.js" || datei == ".webalbum-dateien")
+            << datei;
+}
+
 // A picture with transparency (a PNG's alpha channel or transparent palette entry, a GIF's
 // transparent colour) goes to the web as PNG that keeps it (a half-transparent circle stays
 // half-transparent, its corners clear), so the page's background shows through as on the album's

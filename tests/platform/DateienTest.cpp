@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -268,6 +269,51 @@ TEST_F(DateienTest, VerknuepfungBleibtUndIhreDateiWirdErsetzt)
     EXPECT_EQ(fs::status(datei).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+// A file that already holds the bytes stays the very file it was, with its time; any other
+// difference writes it anew. A file that is no plain file of the user's is handled as the atomic
+// write handles it: a second name keeps its bytes, a read-only file refuses.
+TEST_F(DateienTest, NurEinGeaenderterInhaltWirdGeschrieben)
+{
+    const std::string ziel = mOrdner + "seite.htm";
+    Bytes gross(200000, 'x');
+    const struct {
+        const char* name;
+        Bytes alt, neu;
+        bool bleibt;
+    } faelle[] = {
+        {"gleich", {1, 2, 3}, {1, 2, 3}, true},
+        {"leer und leer", {}, {}, true},
+        {"anders", {1, 2, 3}, {1, 2, 4}, false},
+        {"laenger", {1, 2, 3}, {1, 2, 3, 4}, false},
+        {"kuerzer", {1, 2, 3}, {1, 2}, false},
+        {"gross und gleich", gross, gross, true},
+        {"gross, am Ende anders", gross, [&] { Bytes b = gross; b.back() = 'y'; return b; }(), false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fs::remove(ziel);
+        ASSERT_FALSE(SchreibeAtomar(ziel, f.alt));
+        const timespec damals[2] = {{1000000000, 0}, {1000000000, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, ziel.c_str(), damals, 0), 0);
+        struct stat vorher {}, nachher {};
+        ASSERT_EQ(::stat(ziel.c_str(), &vorher), 0);
+        ASSERT_FALSE(SchreibeWennGeaendert(ziel, f.neu));
+        ASSERT_EQ(::stat(ziel.c_str(), &nachher), 0);
+        EXPECT_EQ(LeseDatei(ziel), f.neu);
+        EXPECT_EQ(nachher.st_ino == vorher.st_ino && nachher.st_mtim.tv_sec == 1000000000, f.bleibt);
+    }
+    EXPECT_FALSE(SchreibeWennGeaendert(mOrdner + "neu.htm", Bytes{5}));
+    EXPECT_EQ(LeseDatei(mOrdner + "neu.htm"), Bytes{5});
+
+    fs::create_hard_link(ziel, mOrdner + "zweiter");
+    ASSERT_FALSE(SchreibeWennGeaendert(ziel, *LeseDatei(ziel)));
+    EXPECT_EQ(fs::hard_link_count(mOrdner + "zweiter"), 1u);  // the name written is a file of its own
+    ::chmod(ziel.c_str(), 0444);
+    const auto nein = SchreibeWennGeaendert(ziel, *LeseDatei(ziel));
+    ASSERT_TRUE(nein);
+    EXPECT_EQ(nein->nummer, EACCES);
+}
+
 // A folder the user chose for files whose names the program makes (a web album): no writer
 // follows a link there, at the target or on the way to it, and nothing outside the folder changes.
 // The chosen folder may itself be a link, and writes elsewhere follow links as always.
@@ -292,6 +338,8 @@ TEST_F(DateienTest, ImSchreibbereichFuehrtKeinVerweisHinaus)
         {"ganz", [](const std::string& z) { return SchreibeAtomar(z, Bytes{'q'}); }},
         {"gestroemt", [](const std::string& z) { return SchreibeAtomarDurch(z, [](int fd) { return ::write(fd, "q", 1) == 1; }); }},
         {"kopiert", [this](const std::string& z) { return KopiereAtomar(mOrdner + "quelle.jpg", z); }},
+        // The link to the source leads to the same bytes: it is replaced all the same.
+        {"wenn geaendert", [](const std::string& z) { return SchreibeWennGeaendert(z, Bytes{'q'}); }},
     };
     struct Fall {
         const char* name;
