@@ -47,12 +47,14 @@ struct Exportzustand {
     // The files the media copier placed: the target path, the source copied there and its size,
     // so that two files of one name from different folders each keep their own copy, and one
     // file reached by two paths is placed once; and whether it is the export's own (recorded in
-    // `Bestand`), which it is then for every page that shows it.
+    // `Bestand`), which it is then for every page that shows it. A picture converted for browsers
+    // (`PlatziereWebfassung`) is no copy: `machart` says how it was made.
     struct Platziert {
         std::string ziel;
         std::string quelle;
         uint64_t groesse = 0;
         bool eigen = false;
+        std::string machart;
     };
     std::vector<Platziert> PlatzierteMedien;
     // The record of the files an export run places in its folder; none for other exports.

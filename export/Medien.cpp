@@ -13,6 +13,7 @@
 #include "album/Kern.h"
 #include "album/Protokoll.h"
 #include "export/Exportbestand.h"
+#include "export/Webfassung.h"
 #include "imaging/Bildpruefung.h"
 #include "platform/Dateien.h"
 #include "platform/Klangpruefung.h"
@@ -217,6 +218,9 @@ std::string KopiereMedium(const std::string& quelle, const std::string& zielOrdn
     std::error_code f;
     const fs::path datei = fs::weakly_canonical(fs::path(pfad), f);
     const std::string ordner = platform::MitTrenner(zielOrdner);
+    // A picture no browser shows goes as one they show, also where it would be referred to in place.
+    if (art == Medienart::Bild && !ZeigtJederBrowser(datei.string()))
+        return PlatziereWebfassung(datei.string(), ordner, zustand);
 
     if (album.RelBezugErlaubt != 0) {
         const bool erlaubt = album.RelPfad.empty() || !darunter(datei.string(), album.RelPfad).empty();
@@ -269,7 +273,7 @@ std::string PlatziereDatei(const std::string& datei, const std::string& herkunft
     const bool eigen = ablage.kopiert || (zustand.Bestand && zustand.Bestand->Eigen(ordner + ablage.name));
     if (eigen)
         zustand.Platziere(ordner + ablage.name, herkunft);
-    zustand.PlatzierteMedien.push_back({ordner + ablage.name, herkunft, groesse(ordner + ablage.name), eigen});
+    zustand.PlatzierteMedien.push_back({ordner + ablage.name, herkunft, groesse(ordner + ablage.name), eigen, {}});
     zustand.Medienliste.push_back(ablage.name);
     return ablage.name;
 }

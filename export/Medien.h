@@ -30,6 +30,8 @@ bool MediumErlaubt(const std::string& pfad, Medienart art, webexport::Exportzust
 //   One missing from the program folder is taken from the shipped resources when it is there.
 // - A picture (by its ending) that is missing, or that does not read as a whole picture (its
 //   header, or a JPEG cut short), is recorded in the export's `FehlendeBilder` and not placed.
+// - A picture in a format no browser shows (`ZeigtJederBrowser`) goes as its web picture
+//   (`PlatziereWebfassung`) instead of being copied or referred to where it is.
 // - With the album option `RelBezugErlaubt`, a file that lies below the target folder, or below
 //   `RelPfad` when that is set, is referred to where it is.
 // - Otherwise it is copied (file name only) into the target folder by the album's copier

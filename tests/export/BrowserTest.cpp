@@ -285,6 +285,39 @@ TEST_F(BrowserTest, ARefusedPageOrPictureLeavesNoReferenceThatLeadsNowhere)
     PruefeImBrowser("pruefe_verweise.js", {ziel}, {"seiten: 6", "\"Berge.htm\",\"Inhalt.htm\",\"Start.htm\""});
 }
 
+// Without "Bilder verkleinern" a picture in a format no browser shows (a run-length TGA, one under
+// a JPEG's name), its full view and a TGA background reach the web album as pictures the browser
+// shows.
+TEST_F(BrowserTest, APictureNoBrowserShowsReachesTheWebAsOneItShows)
+{
+    kern().AlbumDaten.HTMLVerkleinern = 0;
+    std::filesystem::create_directories(pfad("bilder"));
+    testhilfe::SchreibeBytes(pfad("bilder/lauf.tga"), testhilfe::Tgabild(64, 32, 30, 90, 200));
+    testhilfe::SchreibeBytes(pfad("bilder/falsch.jpg"), testhilfe::Tgabild(64, 32, 200, 90, 30));
+    testhilfe::SchreibeBytes(pfad("bilder/grund.tga"), testhilfe::Tgabild(16, 16, 240, 240, 200));
+    album::tSeite seite;
+    seite.Hintergrundbild = pfad("bilder/grund.tga");
+    for (const char* name : {"lauf.tga", "falsch.jpg"}) {
+        album::tBildElement b;
+        b.Bilddatei = pfad(std::string("bilder/") + name);
+        b.Oben = static_cast<int16_t>(40 * seite.Bilder.size());
+        b.Breite = 64;
+        b.Hoehe = 32;
+        b.Link = "<vollbild>";
+        seite.Bilder.push_back(b);
+    }
+    Seite("Fremd", seite);
+
+    const std::string ziel = Exportiere(std::make_shared<webexport::Webbildwandler>());
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    PruefeInhalt(ziel, {{"Fremd.htm", "<a href=\"lauf.jpg\"><img src=\"lauf.jpg\""},
+                        {"Fremd.htm", "background=\"grund.jpg\""},
+                        {"Fremd.htm", "src=\"lauf.tga\"", false}});
+    if (!BrowserDa())
+        GTEST_SKIP() << "node or chromium is not installed";
+    PruefeImBrowser("pruefe_verweise.js", {ziel}, {"\"falsch.jpg\"", "\"grund.jpg\"", "\"lauf.jpg\""});
+}
+
 TEST_F(BrowserTest, DasExportierteAlbumSiehtAusWieSeineSeiten)
 {
     if (!BrowserDa())

@@ -100,6 +100,21 @@ std::vector<uint8_t> Bmpbild(int breite, int hoehe, uint8_t wert)
     return Bmpbild(breite, hoehe, [wert](int, int, uint8_t* bgr) { std::fill_n(bgr, 3, wert); });
 }
 
+std::vector<uint8_t> Tgabild(int breite, int hoehe, uint8_t blau, uint8_t gruen, uint8_t rot)
+{
+    std::vector<uint8_t> b(18, 0);
+    b[2] = 10;  // true colour, run-length encoded
+    b[12] = static_cast<uint8_t>(breite);
+    b[13] = static_cast<uint8_t>(breite >> 8);
+    b[14] = static_cast<uint8_t>(hoehe);
+    b[15] = static_cast<uint8_t>(hoehe >> 8);
+    b[16] = 24;
+    for (int y = 0; y < hoehe; ++y)
+        for (int rest = breite; rest > 0; rest -= 128)
+            b.insert(b.end(), {static_cast<uint8_t>(0x80 | (std::min(rest, 128) - 1)), blau, gruen, rot});
+    return b;
+}
+
 namespace {
 
 // A reference as the browser reads it: entities and percent escapes undone.

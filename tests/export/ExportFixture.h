@@ -17,6 +17,8 @@ namespace testhilfe {
 std::vector<uint8_t> Bmpbild(int breite, int hoehe, const std::function<void(int x, int y, uint8_t* bgr)>& farbe);
 // The same with every byte of colour `wert`: pictures of other sizes or values have other bytes.
 std::vector<uint8_t> Bmpbild(int breite = 2, int hoehe = 1, uint8_t wert = 7);
+// A run-length encoded TGA of breite × hoehe in one colour, a picture no browser shows.
+std::vector<uint8_t> Tgabild(int breite, int hoehe, uint8_t blau, uint8_t gruen, uint8_t rot);
 
 class ExportTest : public AlbumTest {
 protected:

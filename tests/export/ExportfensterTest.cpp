@@ -382,6 +382,72 @@ TEST_F(FensterTest, AnExportAgainWritesOnlyTheFilesWhoseBytesChanged)
             << datei;
 }
 
+// Without "Bilder verkleinern" a picture no browser shows (a run-length TGA, a Netpbm picture, a
+// TGA under a JPEG's name, a page's TGA background) goes to the web as a JPEG of its own size;
+// pictures browsers show go as they are. A file of the user's under the web picture's name stays
+// and the web picture takes the next name. An export again keeps a web picture while its source is
+// as it was and makes it anew when the source changed.
+TEST_F(FensterTest, APictureNoBrowserShowsGoesToTheWebAsAJpegOfItsOwnSize)
+{
+    auto& a = kern().AlbumDaten;
+    a.HTMLVerkleinern = 0;
+    const std::vector<uint8_t> netz = [] {
+        const std::string kopf = "P6\n40 30\n255\n";
+        std::vector<uint8_t> b(kopf.begin(), kopf.end());
+        b.resize(b.size() + 40 * 30 * 3, 0x80);
+        return b;
+    }();
+    const std::pair<std::string, std::vector<uint8_t>> quellen[] = {
+        {"lauf.tga", testhilfe::Tgabild(40, 30, 200, 0, 0)}, {"netz.ppm", netz},
+        {"falsch.jpg", testhilfe::Tgabild(40, 30, 0, 200, 0)}, {"echt.bmp", testhilfe::Bmpbild(40, 30, 90)}};
+    auto& eins = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)];
+    for (const auto& [name, bytes] : quellen) {
+        testhilfe::SchreibeBytes(mAlbumordner + name, bytes);
+        album::tBildElement b;
+        b.Bilddatei = mAlbumordner + name;
+        b.Breite = 20;
+        b.Hoehe = 15;
+        eins.Bilder.push_back(b);
+    }
+    testhilfe::SchreibeBytes(mAlbumordner + "grund.tga", testhilfe::Tgabild(8, 8, 0, 0, 200));
+    kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[2].Slot)].Hintergrundbild = mAlbumordner + "grund.tga";
+    const std::string ziel = pfad("web/");
+    std::filesystem::create_directories(ziel);
+    testhilfe::SchreibeBytes(ziel + "lauf.jpg", {'m', 'e', 'i', 'n'});
+    Exportiere(ziel);
+    ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);  // nothing missing: the run's closing notice alone
+    EXPECT_EQ(mMeldungen->gezeigt[0].text.rfind("Das Web-Album ist fertig.", 0), 0u);
+
+    const auto art = [&](const std::string& name) {
+        QImageReader leser(QString::fromStdString(ziel + name));
+        return leser.format().toStdString() + " " + std::to_string(leser.size().width()) + "x"
+               + std::to_string(leser.size().height());
+    };
+    EXPECT_EQ(art("lauf_2.jpg"), "jpeg 40x30");
+    EXPECT_EQ(art("netz.jpg"), "jpeg 40x30");
+    EXPECT_EQ(art("falsch.jpg"), "jpeg 40x30");
+    EXPECT_EQ(art("grund.jpg"), "jpeg 8x8");
+    EXPECT_EQ(testhilfe::LiesBytes(ziel + "echt.bmp"), testhilfe::Bmpbild(40, 30, 90));
+    EXPECT_EQ(testhilfe::LiesBytes(ziel + "lauf.jpg"), (std::vector<uint8_t>{'m', 'e', 'i', 'n'}));
+    for (const auto& e : std::filesystem::directory_iterator(ziel))
+        EXPECT_NE(e.path().extension(), ".tga") << e.path();
+    const auto eins_htm = testhilfe::LiesBytes(ziel + "Eins.htm");
+    const std::string html(eins_htm.begin(), eins_htm.end());
+    for (const char* name : {"\"lauf_2.jpg\"", "\"netz.jpg\"", "\"falsch.jpg\"", "\"echt.bmp\""})
+        EXPECT_NE(html.find(name), std::string::npos) << name;
+    EXPECT_LT(QImage(QString::fromStdString(ziel + "lauf_2.jpg")).pixelColor(20, 15).red(), 50);
+
+    struct stat vorher {}, nachher {};
+    ASSERT_EQ(::stat((ziel + "lauf_2.jpg").c_str(), &vorher), 0);
+    Exportiere(ziel);
+    ASSERT_EQ(::stat((ziel + "lauf_2.jpg").c_str(), &nachher), 0);
+    EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+    testhilfe::SchreibeBytes(mAlbumordner + "lauf.tga", testhilfe::Tgabild(40, 30, 0, 0, 200));
+    Exportiere(ziel);
+    EXPECT_GT(QImage(QString::fromStdString(ziel + "lauf_2.jpg")).pixelColor(20, 15).red(), 150);
+    EXPECT_FALSE(std::filesystem::exists(ziel + "lauf_3.jpg"));
+}
+
 // A picture with transparency (a PNG's alpha channel or transparent palette entry, a GIF's
 // transparent colour) goes to the web as PNG that keeps it (a half-transparent circle stays
 // half-transparent, its corners clear), so the page's background shows through as on the album's

@@ -1,7 +1,7 @@
 // Opens every page of an exported web album (file://) in headless Chromium and follows what a
 // visitor can reach from it: every link, picture, frame, sound, background and forwarding of the
 // loaded document, and every entry of the tree menu (code.html). A reference to a file that is
-// not in the album, or a picture without a source, fails the check.
+// not in the album, a picture without a source, or one the browser cannot show, fails the check.
 // Usage: node pruefe_verweise.js <export folder>
 // Prints "seiten: N" and "verweise: [...]" (every file reached, relative to the folder, sorted).
 "use strict";
@@ -39,6 +39,8 @@ async function main() {
           "ziele: Array.from(document.querySelectorAll('a[href],img[src]:not([src=\"\"]),frame[src],audio[src],body[background]'))" +
           "  .map(e => new URL(e.getAttribute('href') || e.getAttribute('src') || e.getAttribute('background'), document.baseURI).href)," +
           "ohneQuelle: Array.from(document.querySelectorAll('img')).filter(i => !i.getAttribute('src')).length," +
+          "kaputt: Array.from(document.images).filter(i => i.getAttribute('src') && i.naturalWidth === 0)" +
+          "  .map(i => i.getAttribute('src'))," +
           "weiter: Array.from(document.querySelectorAll('meta[http-equiv=refresh]'))" +
           "  .map(m => new URL(m.content.replace(/^[^;]*;\\s*url=/i, ''), document.baseURI).href)" +
           "} : undefined",
@@ -47,6 +49,7 @@ async function main() {
     });
     for (const ziel of auswertung.ziele.concat(auswertung.weiter)) pruefe(seite, datei(ziel));
     if (auswertung.ohneQuelle) fehler.push(seite + ": " + auswertung.ohneQuelle + " Bild(er) ohne Quelle");
+    for (const bild of auswertung.kaputt) fehler.push(seite + ": " + bild + " zeigt der Browser nicht");
   }
   // The tree menu's entries are script data of code.html.
   const code = path.join(ordner, "code.html");

@@ -1,0 +1,56 @@
+// What browsers show as it is, judged by a file's first bytes whatever its name.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ExportFixture.h"
+#include "export/Webfassung.h"
+
+namespace {
+
+class WebfassungTest : public testhilfe::ExportTest {};
+
+// The bytes of a literal (its NULs too), padded to 16.
+template <size_t N>
+std::vector<uint8_t> bytes(const char (&text)[N])
+{
+    std::vector<uint8_t> b(text, text + N - 1);
+    b.resize(std::max<size_t>(b.size(), 16), 0);
+    return b;
+}
+
+TEST_F(WebfassungTest, OnlyFormatsChromiumAndFirefoxShowCountByTheirFirstBytes)
+{
+    const struct {
+        const char* name;
+        std::vector<uint8_t> inhalt;
+        bool zeigt;
+    } faelle[] = {
+        {"a.jpg", bytes("\xFF\xD8\xFF\xE0"), true},
+        {"a.png", bytes("\x89PNG\r\n\x1A\n"), true},
+        {"a.gif", bytes("GIF87a"), true},
+        {"b.gif", bytes("GIF89a"), true},
+        {"a.bmp", testhilfe::Bmpbild(), true},
+        {"a.webp", bytes("RIFF\x10\0\0\0WEBPVP8 "), true},
+        {"wave.webp", bytes("RIFF\x10\0\0\0WAVEfmt "), false},
+        {"a.tga", testhilfe::Tgabild(2, 2, 1, 2, 3), false},
+        {"tga.jpg", testhilfe::Tgabild(2, 2, 1, 2, 3), false},  // the name does not count
+        {"a.tif", bytes("II*\0\x08\0\0\0"), false},
+        {"b.tif", bytes("MM\0*\0\0\0\x08"), false},
+        {"a.pcx", bytes("\x0A\x05\x01\x08"), false},
+        {"a.ppm", bytes("P6\n2 2\n255\n"), false},
+        {"a.psd", bytes("8BPS\0\x01"), false},
+        {"kurz.jpg", {0xFF, 0xD8}, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        testhilfe::SchreibeBytes(pfad(f.name), f.inhalt);
+        EXPECT_EQ(webexport::ZeigtJederBrowser(pfad(f.name)), f.zeigt);
+    }
+    EXPECT_FALSE(webexport::ZeigtJederBrowser(pfad("fehlt.jpg")));
+}
+
+}  // namespace
