@@ -245,7 +245,11 @@ bool Seitenflaeche::LadeSuchMaschine(int32_t n)
     feld->setObjectName(QStringLiteral("SuchMaschine_%1").arg(n));
     feld->hide();
     connect(feld, &Suchfeld::Auswahl, this, [this, n] { SetzAnker(album::Elementart::Suchmaschine, n, 0); });
-    connect(feld, &Suchfeld::Suche, this, [feld] { album::haken().SucheImAlbum(feld->Suchbegriff().toStdString()); });
+    // Queued: the search may open another page, which closes this one; no handler of the field's
+    // button or entry may still be running then.
+    connect(
+        feld, &Suchfeld::Suche, this, [feld] { album::haken().SucheImAlbum(feld->Suchbegriff().toStdString()); },
+        Qt::QueuedConnection);
     mSuchMaschine[n] = feld;
     return true;
 }

@@ -1294,11 +1294,13 @@ TEST_P(SeitenbedienungTest, EinSuchfeldImSpielmodusFindetSeitenWieDieWebseiteUnd
         mDialoge->auswahlen = {std::nullopt};  // the list closed: nothing opens
         mDialoge->auswahlZeilen.clear();
         suche(worte);
+        ASSERT_TRUE(WarteBis([&] { return !mDialoge->auswahlZeilen.empty(); }));
         EXPECT_EQ(mDialoge->auswahlZeilen, std::vector<std::vector<std::string>>{{"Zwei (Binz)"}});
         EXPECT_EQ(aktiveSeite(), "Eins");
     }
     mMeldungen->gezeigt.clear();
     suche("Meer");
+    ASSERT_TRUE(WarteBis([&] { return !mMeldungen->gezeigt.empty(); }));
     ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
     EXPECT_EQ(mMeldungen->gezeigt[0].text, englisch() ? "No page holds the search words." : "Keine Seite enthält die Suchbegriffe.");
     mDialoge->auswahlen = {0};

@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include "album/Haken.h"
@@ -177,6 +179,8 @@ TEST_F(PanoramaSuche, SuchelementBekommtPlatzModusUndSprache)
     feld->SetSuchbegriff("Strand");
     feld->cmdSuchen_Click();
     EXPECT_EQ(suchen, 1);
+    EXPECT_TRUE(albumsuchen.empty());  // it runs once the field's handler has returned
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(albumsuchen, std::vector<std::string>{"Strand"});  // the field's search reaches the album search
     album::haken().Zuruecksetzen();
     seitenbau().Playmodus = album::kWahr;
