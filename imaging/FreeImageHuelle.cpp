@@ -624,10 +624,16 @@ bool FreeImageKopfDurchsichtig(const std::string& pfad)
     const FREE_IMAGE_FORMAT typ = dateityp(quelle);
     if (typ == FIF_GIF)
         return gifDurchsichtig(quelle.anfang(64 << 10));
-    if (typ != FIF_PNG)
+    // Our own readers keep no transparency of the other types they read.
+    if (typ == FIF_UNKNOWN || eigenesFormat(typ) || !FreeImage_FIFSupportsNoPixels(typ))
         return false;
     const FiBitmap kopf(FreeImage_LoadFromHandle(typ, quelle.io(), quelle.vonAnfang(), FIF_LOAD_NOPIXELS));
-    return kopf && (FreeImage_GetColorType(kopf.get()) == FIC_RGBALPHA || FreeImage_IsTransparent(kopf.get()));
+    if (!kopf)
+        return false;
+    // Pictures of 16 bits or floats a channel come to the page with their alpha in 8 bits.
+    const FREE_IMAGE_TYPE art = FreeImage_GetImageType(kopf.get());
+    return art == FIT_RGBA16 || art == FIT_RGBAF
+           || (art == FIT_BITMAP && (FreeImage_GetColorType(kopf.get()) == FIC_RGBALPHA || FreeImage_IsTransparent(kopf.get())));
 }
 
 }  // namespace imaging

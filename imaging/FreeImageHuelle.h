@@ -86,10 +86,11 @@ enum class FreeImageArt { Unbekannt, Tga, Pcx, BmpGif, Andere };
 // (see above) or the load fails. `art`, when given, receives the type FreeImage recognised.
 [[nodiscard]] FiBitmap FreeImageLade(const std::string& pfad, FreeImageArt* art = nullptr);
 
-// Whether the file is a PNG or GIF whose header declares transparency: an alpha channel, or a
-// colour or palette entries marked transparent (a GIF's for its first picture), read without the
-// pixels. These are the formats whose transparency the loaders keep (`Picture::alpha`); false for
-// any other file. A picture so declared may still have every pixel opaque.
+// Whether the file's header declares transparency: an alpha channel, or a colour or palette
+// entries marked transparent (a GIF's for its first picture), read without the pixels. These are
+// the pictures whose transparency the loaders keep (`Picture::alpha`): GIFs and the types FreeImage
+// reads (PNG, TIFF, …) where it can read a header alone; false for TGA, PCX and BMP, whose readers
+// keep none, and for any other file. A picture so declared may still have every pixel opaque.
 [[nodiscard]] bool FreeImageKopfDurchsichtig(const std::string& pfad);
 
 // The bitmap as a picture that keeps its transparency (32 bits, `Picture::alpha`), for a bitmap

@@ -100,6 +100,37 @@ std::vector<uint8_t> Bmpbild(int breite, int hoehe, uint8_t wert)
     return Bmpbild(breite, hoehe, [wert](int, int, uint8_t* bgr) { std::fill_n(bgr, 3, wert); });
 }
 
+std::vector<uint8_t> Tiffbild(int breite, int hoehe, std::array<uint8_t, 4> rgba)
+{
+    std::vector<uint8_t> b{'I', 'I', 42, 0, 8, 0, 0, 0};
+    const auto zahl = [&](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    constexpr uint32_t kEintraege = 10, kBits = 8 + 2 + kEintraege * 12 + 4, kPixel = kBits + 8;
+    const uint32_t w = static_cast<uint32_t>(breite), h = static_cast<uint32_t>(hoehe);
+    const uint32_t eintraege[kEintraege][4] = {
+        {256, 4, 1, w},      {257, 4, 1, h},          {258, 3, 4, kBits}, {259, 3, 1, 1},  {262, 3, 1, 2},
+        {273, 4, 1, kPixel}, {277, 3, 1, 4},          {278, 4, 1, h},     {279, 4, 1, w * h * 4},
+        {338, 3, 1, 2},  // an alpha channel of its own
+    };
+    zahl(kEintraege, 2);
+    for (const auto& e : eintraege) {
+        zahl(e[0], 2);
+        zahl(e[1], 2);
+        zahl(e[2], 4);
+        zahl(e[3], e[1] == 3 && e[2] == 1 ? 2 : 4);
+        if (e[1] == 3 && e[2] == 1)
+            zahl(0, 2);
+    }
+    zahl(0, 4);
+    for (int i = 0; i < 4; ++i)
+        zahl(8, 2);
+    for (uint32_t i = 0; i < w * h; ++i)
+        b.insert(b.end(), rgba.begin(), rgba.end());
+    return b;
+}
+
 std::vector<uint8_t> Tgabild(int breite, int hoehe, uint8_t blau, uint8_t gruen, uint8_t rot)
 {
     std::vector<uint8_t> b(18, 0);

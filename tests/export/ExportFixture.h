@@ -2,6 +2,7 @@
 // An album in a test folder for the export tests: pages are made in memory (open) or written to
 // their page files and given back (not open), as the export meets them.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -19,6 +20,8 @@ std::vector<uint8_t> Bmpbild(int breite, int hoehe, const std::function<void(int
 std::vector<uint8_t> Bmpbild(int breite = 2, int hoehe = 1, uint8_t wert = 7);
 // A run-length encoded TGA of breite × hoehe in one colour, a picture no browser shows.
 std::vector<uint8_t> Tgabild(int breite, int hoehe, uint8_t blau, uint8_t gruen, uint8_t rot);
+// An uncompressed TIFF of breite × hoehe with an alpha channel, every pixel `rgba`.
+std::vector<uint8_t> Tiffbild(int breite, int hoehe, std::array<uint8_t, 4> rgba);
 
 class ExportTest : public AlbumTest {
 protected:

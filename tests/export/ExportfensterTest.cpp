@@ -383,8 +383,9 @@ TEST_F(FensterTest, AnExportAgainWritesOnlyTheFilesWhoseBytesChanged)
 }
 
 // Without "Bilder verkleinern" a picture no browser shows (a run-length TGA, a Netpbm picture, a
-// TGA under a JPEG's name, a page's TGA background) goes to the web as a JPEG of its own size;
-// pictures browsers show go as they are. A file of the user's under the web picture's name stays
+// TGA under a JPEG's name, a page's TGA background) goes to the web as a JPEG of its own size, one
+// that declares transparency (a TIFF with an alpha channel) as a PNG, which shows it as the page
+// does (the page draws a TIFF's first page opaque); pictures browsers show go as they are. A file of the user's under the web picture's name stays
 // and the web picture takes the next name. An export again keeps a web picture while its source is
 // as it was and makes it anew when the source changed.
 TEST_F(FensterTest, APictureNoBrowserShowsGoesToTheWebAsAJpegOfItsOwnSize)
@@ -399,7 +400,8 @@ TEST_F(FensterTest, APictureNoBrowserShowsGoesToTheWebAsAJpegOfItsOwnSize)
     }();
     const std::pair<std::string, std::vector<uint8_t>> quellen[] = {
         {"lauf.tga", testhilfe::Tgabild(40, 30, 200, 0, 0)}, {"netz.ppm", netz},
-        {"falsch.jpg", testhilfe::Tgabild(40, 30, 0, 200, 0)}, {"echt.bmp", testhilfe::Bmpbild(40, 30, 90)}};
+        {"falsch.jpg", testhilfe::Tgabild(40, 30, 0, 200, 0)}, {"echt.bmp", testhilfe::Bmpbild(40, 30, 90)},
+        {"glas.tif", testhilfe::Tiffbild(40, 30, {200, 0, 0, 128})}};
     auto& eins = kern().SeitenDaten[static_cast<size_t>(a.Seitenliste[1].Slot)];
     for (const auto& [name, bytes] : quellen) {
         testhilfe::SchreibeBytes(mAlbumordner + name, bytes);
@@ -427,13 +429,15 @@ TEST_F(FensterTest, APictureNoBrowserShowsGoesToTheWebAsAJpegOfItsOwnSize)
     EXPECT_EQ(art("netz.jpg"), "jpeg 40x30");
     EXPECT_EQ(art("falsch.jpg"), "jpeg 40x30");
     EXPECT_EQ(art("grund.jpg"), "jpeg 8x8");
+    EXPECT_EQ(art("glas.png"), "png 40x30");
+    EXPECT_EQ(QImage(QString::fromStdString(ziel + "glas.png")).pixelColor(20, 15).alpha(), 255);
     EXPECT_EQ(testhilfe::LiesBytes(ziel + "echt.bmp"), testhilfe::Bmpbild(40, 30, 90));
     EXPECT_EQ(testhilfe::LiesBytes(ziel + "lauf.jpg"), (std::vector<uint8_t>{'m', 'e', 'i', 'n'}));
     for (const auto& e : std::filesystem::directory_iterator(ziel))
-        EXPECT_NE(e.path().extension(), ".tga") << e.path();
+        EXPECT_TRUE(e.path().extension() != ".tga" && e.path().extension() != ".tif") << e.path();
     const auto eins_htm = testhilfe::LiesBytes(ziel + "Eins.htm");
     const std::string html(eins_htm.begin(), eins_htm.end());
-    for (const char* name : {"\"lauf_2.jpg\"", "\"netz.jpg\"", "\"falsch.jpg\"", "\"echt.bmp\""})
+    for (const char* name : {"\"lauf_2.jpg\"", "\"netz.jpg\"", "\"falsch.jpg\"", "\"echt.bmp\"", "\"glas.png\""})
         EXPECT_NE(html.find(name), std::string::npos) << name;
     EXPECT_LT(QImage(QString::fromStdString(ziel + "lauf_2.jpg")).pixelColor(20, 15).red(), 50);
 
