@@ -1,8 +1,9 @@
 #pragma once
 // Pictures in a format no browser shows (TGA, TIFF, PCX, PSD, the Netpbm formats …) go to the web
 // album as a picture browsers do show, made by the export's picture converter at the picture's own
-// size: PNG where the picture has transparency, else JPEG at the export's quality. What browsers
-// show is judged by the file's contents, not its name, so a TGA named ".jpg" is converted too.
+// size: PNG where its header declares transparency (`imaging::FreeImageKopfDurchsichtig`, as for a
+// reduced web picture), else JPEG at the export's quality. What browsers show is judged by the
+// file's contents, not its name, so a TGA named ".jpg" is converted too.
 
 #include <string>
 
