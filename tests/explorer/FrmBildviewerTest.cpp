@@ -264,6 +264,28 @@ TEST_F(FrmBildviewerTest, StrgAAufDerBildflaecheWaehltAlles)
     EXPECT_EQ(fenster->AusgewaehlteNamen().size(), 5u);
 }
 
+// Delete with nothing chosen has nothing to ask about; with a picture chosen it asks.
+TEST_F(FrmBildviewerTest, EntfOhneAuswahlFragtNichts)
+{
+    fenster->show();
+    QWidget* flaeche = fenster->findChild<explorer::Thumbflaeche*>();
+    ASSERT_NE(flaeche, nullptr);
+    flaeche->setFocus();
+    const auto entf = [&] {
+        QKeyEvent druck(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(flaeche, &druck);
+        QKeyEvent los(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(flaeche, &los);
+    };
+    ASSERT_TRUE(fenster->AusgewaehlteNamen().empty());
+    entf();
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    waehleNur("a.jpg");
+    entf();  // the closed box means no
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_TRUE(fs::exists(ordner + "/a.jpg"));
+}
+
 TEST_F(FrmBildviewerTest, JedesOeffnenSprichtDieGewaehlteSprache)
 {
     album::kern().ProgrammOptionen.Sprache = "deutsch";

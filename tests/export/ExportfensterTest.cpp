@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <map>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -557,6 +559,43 @@ TEST_F(FensterTest, AFullDiskEndsWithOneReportInsteadOfABoxPerPicture)
         EXPECT_NE(ende.text.find("bild0.png"), std::string::npos) << ende.text;
         EXPECT_EQ(ende.text.find(en ? "ready" : "fertig"), std::string::npos) << ende.text;
         EXPECT_FALSE(std::filesystem::exists(ziel + "/Album.html"));
+    }
+}
+
+// Stopped after its first page, by the button or by Escape, the run says so once the window is
+// gone: how many of the chosen pages it wrote and that the menu is missing, in the user's language.
+TEST_F(FensterTest, AStoppedExportSaysHowManyPagesItWrote)
+{
+    struct Fall {
+        const char* sprache;
+        bool escape;
+        const char* titel;
+        const char* satz;
+    };
+    for (const Fall& f : {Fall{"deutsch", false, "Export abgebrochen", "1 von 2 Seiten wurde geschrieben."},
+                          Fall{"englisch", true, "Export cancelled", "1 of 2 pages was written."}}) {
+        SCOPED_TRACE(f.sprache);
+        kern().ProgrammOptionen.Sprache = f.sprache;
+        mMeldungen->gezeigt.clear();
+        webexport::Exportdienste d;
+        const std::string ziel = pfad(std::string("web-") + f.sprache);
+        d.PfadSuchen = [&](const std::string&) { return ziel; };
+        exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
+        fenster.show();
+        fenster.Form_Load();
+        fenster.Timer2_Timer();
+        if (f.escape) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&fenster, &escape);
+        } else
+            fenster.findChild<QPushButton*>(QStringLiteral("Abbrechen"))->click();
+        EXPECT_FALSE(fenster.isVisible());
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+        const auto& m = mMeldungen->gezeigt.front();
+        EXPECT_EQ(m.titel, f.titel);
+        EXPECT_NE(m.text.find(f.satz), std::string::npos) << m.text;
+        EXPECT_NE(m.text.find(ziel), std::string::npos) << m.text;
+        EXPECT_NE(m.text.find(std::string(f.escape ? "menu" : "Menü")), std::string::npos) << m.text;
     }
 }
 

@@ -706,6 +706,9 @@ std::string FrmBildviewer::listeOrdner(const std::string& ordner, const std::str
     mDateimuster = muster;
     Ordnerinhalt inhalt = LeseVerzeichnis(ordner, muster);
     FuelleModell(*mModell, ordner, inhalt.eintraege, style());
+    // The list stays sorted as the user chose, also when its folder is listed anew.
+    if (mSortschluessel >= 0)
+        mModell->sort(mSortschluessel, mSortierung);
     ListView1->setColumnHidden(8, true);
     ListView1->setColumnHidden(9, true);
     ListView1->setColumnHidden(10, true);

@@ -292,6 +292,7 @@ private:
     bool mListeSichtbar = false;
     int mStil = 3;
     Qt::SortOrder mSortierung = Qt::DescendingOrder;
+    int mSortschluessel = -1;  // the column the list sorts by since a header click; -1 listing order
     Dateiablage mAblage;
     Explorerdaten mDaten;
     std::shared_ptr<IExplorerWerkzeuge> mWerkzeuge;

@@ -112,6 +112,7 @@ void FrmBildviewer::ListView1_ColumnClick(int spalte)
     const int schluessel = Sortierspalte(spalte);
     if (schluessel < 0)
         return;
+    mSortschluessel = schluessel;
     mModell->sort(schluessel, mSortierung);
 }
 
