@@ -134,6 +134,29 @@ TEST_F(OrdnerlisteTest, GroessenUndSortschluessel)
     EXPECT_EQ(ordner.sortname, "1:VerzeichnisSub");
 }
 
+TEST(Texthelfer, BildmasseInBeidenSprachen)
+{
+    struct Fall {
+        int32_t breite, hoehe;
+        const char* sprache;
+        Massspalten text;
+    } faelle[] = {
+        {4000, 3000, "deutsch", {"4000", "3000", "12,0 MP"}},
+        {6000, 4000, "englisch", {"6000", "4000", "24.0 MP"}},
+        {400, 300, "deutsch", {"400", "300", "0,1 MP"}},
+        {65535, 65535, "englisch", {"65535", "65535", "4294.8 MP"}},  // beyond 32 bits of pixels
+        {0, 300, "deutsch", {}},
+    };
+    for (const auto& f : faelle) {
+        album::kern().ProgrammOptionen.Sprache = f.sprache;
+        const Massspalten m = MassspaltenFuer(f.breite, f.hoehe);
+        EXPECT_EQ(m.breite, f.text.breite);
+        EXPECT_EQ(m.hoehe, f.text.hoehe);
+        EXPECT_EQ(m.pixel, f.text.pixel) << f.breite << " x " << f.hoehe;
+    }
+    album::kern().ProgrammOptionen.Sprache = "deutsch";
+}
+
 TEST(Texthelfer, AttributeDauerEndung)
 {
     EXPECT_EQ(AttributText(kAttrSchreibgeschuetzt | kAttrArchiv), "RA");

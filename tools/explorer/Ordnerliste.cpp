@@ -166,6 +166,7 @@ Namensfolge::Namensfolge()
     : mSortierer(QLocale(album::Englisch() ? QLocale::English : QLocale::German))
 {
     mSortierer.setCaseSensitivity(Qt::CaseInsensitive);
+    mSortierer.setNumericMode(true);
 }
 
 bool Namensfolge::Vor(const QString& a, const QString& b) const
@@ -261,6 +262,15 @@ Listenspalten SpaltenFuer(const tDateiEintrag& eintrag)
     s.sortname = "2:Datei" + eintrag.name;
     s.sortsize = std::string(20 - std::min<size_t>(20, kb.size()), '0') + kb;
     return s;
+}
+
+Massspalten MassspaltenFuer(int32_t breite, int32_t hoehe)
+{
+    if (breite <= 0 || hoehe <= 0)
+        return {};
+    const int64_t zehntel = (int64_t{breite} * hoehe + 50'000) / 100'000;
+    const std::string mp = std::to_string(zehntel / 10) + album::Text(",", ".") + std::to_string(zehntel % 10) + " MP";
+    return {std::to_string(breite), std::to_string(hoehe), mp};
 }
 
 std::string Anzeigename(std::string_view name)

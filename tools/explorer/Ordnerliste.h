@@ -52,8 +52,8 @@ struct Ordnerinhalt {
 [[nodiscard]] Ordnerinhalt LeseVerzeichnis(const std::string& ordner, std::string_view muster);
 
 // The order of names and list texts as the program's language (at construction) orders words, case
-// ignored: "Ähren" beside "Apfel", "b" before "C". Texts equal so keep their code order, so a
-// listing comes out the same every time.
+// ignored, numbers by their value: "Ähren" beside "Apfel", "b" before "C", "IMG_9" before
+// "IMG_10". Texts equal so keep their code order, so a listing comes out the same every time.
 class Namensfolge {
 public:
     Namensfolge();
@@ -83,6 +83,13 @@ struct Listenspalten {
     std::string sortsize;  // n with "0" in front to 20 digits; "" for a folder
 };
 [[nodiscard]] Listenspalten SpaltenFuer(const tDateiEintrag& eintrag);
+
+// The width, height and pixel columns of a picture of `breite` × `hoehe`: the two numbers and the
+// megapixels to one decimal ("12,2 MP", in English "12.2 MP"); all empty for no size.
+struct Massspalten {
+    std::string breite, hoehe, pixel;
+};
+[[nodiscard]] Massspalten MassspaltenFuer(int32_t breite, int32_t hoehe);
 
 // The name as the user sees it: UTF-8 as it is, other bytes read as Windows-1252.
 [[nodiscard]] std::string Anzeigename(std::string_view name);
