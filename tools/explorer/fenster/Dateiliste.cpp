@@ -31,9 +31,9 @@ const Spalte kSpalten[11] = {
 
 // A cell that sorts in name order (`Namensfolge`), as the list sorted its texts on the desktop it
 // comes from; the cells of one listing share one order.
-class Zelle : public QStandardItem {
+class Listenzelle : public QStandardItem {
 public:
-    Zelle(const QString& text, std::shared_ptr<const Namensfolge> folge) : QStandardItem(text), mFolge(std::move(folge)) {}
+    Listenzelle(const QString& text, std::shared_ptr<const Namensfolge> folge) : QStandardItem(text), mFolge(std::move(folge)) {}
     bool operator<(const QStandardItem& andere) const override { return mFolge->Vor(text(), andere.text()); }
 
 private:
@@ -90,7 +90,7 @@ void FuelleModell(QStandardItemModel& modell, const std::string& ordner, const s
                                        "", "", "", sp.sortname, sp.sortsize, sortzeit};
         QList<QStandardItem*> zeile;
         for (int i = 0; i < 11; ++i) {
-            auto* item = new Zelle(QString::fromStdString(texte[i]), folge);
+            auto* item = new Listenzelle(QString::fromStdString(texte[i]), folge);
             item->setEditable(false);
             item->setTextAlignment(kSpalten[i].ausrichtung | Qt::AlignVCenter);
             zeile << item;
