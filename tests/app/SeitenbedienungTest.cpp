@@ -419,6 +419,9 @@ TEST_P(SeitenbedienungTest, AuswahlbefehleDesWerkzeugfenstersUndEinKlickAufsSuch
     QWidget* feld = flaeche.SuchMaschine(1);
     ASSERT_NE(feld, nullptr);
     ASSERT_TRUE(feld->isVisible());
+    eins->showMaximized();  // the field in sight
+    Runde();
+    ASSERT_EQ(haupt.childAt(feld->mapTo(&haupt, feld->rect().center())), feld);
     QTest::mouseClick(haupt.windowHandle(), Qt::LeftButton, {}, feld->mapTo(&haupt, feld->rect().center()));
     Runde();
     EXPECT_EQ(flaeche.Auswahlzustand().FokusTyp, album::Elementart::Suchmaschine);

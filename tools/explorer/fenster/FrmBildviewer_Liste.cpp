@@ -158,7 +158,11 @@ void FrmBildviewer::notiereMasse(int32_t item, bool neu)
     // A sound's or video's thumbnail is an icon, not the file's picture.
     if (name.empty() || IstMediendatei(name) || (!neu && !SpaltenText(item, 5).empty()))
         return;
-    const auto g = thumbMasse(name);
+    auto g = thumbMasse(name);
+    // The stand-in of a file nothing reads is no picture of the file (a picture of exactly its size
+    // shows its size in the file information only).
+    if (g && g->breite == kPlatzhalterSeite && g->hoehe == kPlatzhalterSeite)
+        g = platform::Bildgroesse{};
     if (!g)
         return;
     const Massspalten m = MassspaltenFuer(g->breite, g->hoehe);
