@@ -1564,7 +1564,7 @@ TEST_F(FrmBildviewerTest, DateitypListeOeffnetNichtSoBreitWieIhrLaengsterEintrag
     box->showPopup();
     QWidget* liste = box->view()->window();
     ASSERT_TRUE(liste->isVisible());
-    EXPECT_LT(liste->width(), laengster);
+    EXPECT_LT(liste->width(), std::min(laengster, 2 * benannt));
     EXPECT_GT(box->view()->viewport()->width(), benannt);
     box->hidePopup();
 }

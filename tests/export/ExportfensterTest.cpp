@@ -438,7 +438,7 @@ TEST_F(FensterTest, TheSoundButtonIsAPictureBesideThePage)
     }
 }
 
-// The run that went through says so and where, in the user's language; a cancelled one does not.
+// The run that went through says so and where, in the user's language; a stopped one says how far it came.
 TEST_F(FensterTest, TheEndOfTheRunNamesTheFolderAndTheFileToOpen)
 {
     struct Fall {
@@ -453,7 +453,9 @@ TEST_F(FensterTest, TheEndOfTheRunNamesTheFolderAndTheFileToOpen)
         {"web, deutsch", false, "deutsch", false, {"Das Web-Album ist fertig.", "Ordner: " + ordner, "Album.html"}},
         {"web, english", false, "englisch", false, {"The web album is ready.", "Folder: " + ordner, "Album.html"}},
         {"mail", true, "deutsch", false, {"für die Mail ist fertig", "Ordner: " + ordner, "Archiv: brAlbum.zip"}},
-        {"cancelled", false, "deutsch", true, {}},
+        // Stopped before its first page: it says so, and that nothing was written yet.
+        {"cancelled", false, "deutsch", true,
+         {"Der Export wurde abgebrochen. 0 von 2 Seiten wurden geschrieben.", "Ordner: " + ordner}},
     };
     kern().AlbumDaten.Albumname = "Album";
     for (const Fall& f : faelle) {
@@ -471,13 +473,9 @@ TEST_F(FensterTest, TheEndOfTheRunNamesTheFolderAndTheFileToOpen)
             fenster.Abbrechen_Click();
         testhilfe::TickeBisGeschlossen(fenster);
         ASSERT_FALSE(fenster.isVisible());
-        if (f.enthalten.empty()) {
-            EXPECT_TRUE(mMeldungen->gezeigt.empty());
-            continue;
-        }
         ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
         const auto& meldung = mMeldungen->gezeigt.front();
-        EXPECT_EQ(meldung.stil, album::Stil::Information);
+        EXPECT_EQ(meldung.stil, f.abbrechen ? album::Stil::Ausrufezeichen : album::Stil::Information);
         for (const std::string& teil : f.enthalten)
             EXPECT_NE(meldung.text.find(teil), std::string::npos) << teil << " in " << meldung.text;
     }
