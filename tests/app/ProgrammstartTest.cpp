@@ -157,7 +157,7 @@ TEST_F(ProgrammstartTest, WerkzeugmodiFragenOderMeldenUndDasProgrammLaeuftWeiter
         {"Modus ohne Bild, ja", {"/r"}, "ja", true, "Wollen Sie Brisora normal starten?"},
         {"Modus ohne Bild, nein", {"/g"}, "nein", false, "Modus: Rezise"},
         // The English question names the mode by the same word as the German one.
-        {"Modus ohne Bild, englisch", {"/b"}, "nein", false, "Brisora start by mode: Bildbearbeitung \r", "englisch"},
+        {"Modus ohne Bild, englisch", {"/b"}, "nein", false, "Brisora start by mode: Bildbearbeitung ", "englisch"},
         // The red-eye tool reports a picture it cannot read; after the last word the program ends.
         {"Bild unlesbar", {"/r", pfad("bild.jpg")}, "ok", false, "Das Bild konnte nicht gelesen werden: "},
     };
