@@ -1,7 +1,6 @@
 #include "pages/Spielmodus.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <vector>
 
