@@ -1,8 +1,10 @@
 #include "album/Elementtags.h"
 
+#include <cctype>
 #include <vector>
 
 #include "platform/Textteile.h"
+#include "platform/Zahlen.h"
 
 namespace album {
 
@@ -72,5 +74,25 @@ Effektangabe LiesEffekttag(std::string_view effektTag)
 }
 
 bool HatRahmen(std::string_view rahmenTag) { return LiesRahmentag(rahmenTag).An(); }
+
+std::optional<int32_t> FeldzahlOderNichts(const std::string& feld)
+{
+    const auto start = feld.find_first_not_of(' ');
+    if (start == std::string::npos)
+        return std::nullopt;
+    const char z = feld[start];
+    if (!std::isdigit(static_cast<unsigned char>(z)) && z != '-' && z != '+' && z != '.')
+        return std::nullopt;
+    return platform::Runde32(platform::Val(feld));
+}
+
+std::optional<int32_t> EffektRahmenbreite(const Rahmenangabe& rahmen)
+{
+    const std::optional<int32_t> dicke = FeldzahlOderNichts(rahmen.Dicke);
+    const std::optional<int32_t> an = FeldzahlOderNichts(rahmen.Schalter);
+    if (!dicke || !an)
+        return std::nullopt;
+    return platform::Runde32(static_cast<double>(*dicke) * static_cast<double>(*an));
+}
 
 }  // namespace album

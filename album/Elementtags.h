@@ -7,6 +7,8 @@
 // set) from a number, each in its own way.
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,5 +54,13 @@ struct Effektangabe {
 
 // True exactly when the frame tag's frame is on.
 [[nodiscard]] bool HatRahmen(std::string_view rahmenTag);
+
+// A tag field as a whole number (halves to even); nothing for a field that holds no number
+// ("None", empty), which a control given it keeps its own value for.
+[[nodiscard]] std::optional<int32_t> FeldzahlOderNichts(const std::string& feld);
+
+// The width a picture's effect leaves to its frame at every edge: the frame's width times its
+// switch field, both as whole numbers; nothing when either holds no number.
+[[nodiscard]] std::optional<int32_t> EffektRahmenbreite(const Rahmenangabe& rahmen);
 
 }  // namespace album

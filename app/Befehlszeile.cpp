@@ -21,18 +21,11 @@ constexpr std::array<std::string_view, 36> kBildendungen{
 
 constexpr std::string_view kExplorerSchalter = "/brisoraexplorer";
 
-// The mode as the messages name it: the picture editor's mode in English by the name the
-// editor's welcome gives it.
-std::string modusName()
-{
-    const std::string& modus = kern().Startmodus;
-    return album::Englisch() && modus == "Bildbearbeitung" ? "workplace of images" : modus;
-}
-
 // The user asked for a mode whose tool this program does not have yet: say so and start normally.
 void werkzeugFehlt()
 {
-    const std::string modus = modusName();
+    // The mode by its word, as the start-normally question names it in either language.
+    const std::string& modus = kern().Startmodus;
     album::ZeigeMeldung(
         album::Englisch() ? "The tool for the mode " + modus + " is not part of this version yet." + "\r"
                                 + "Brisora starts normally."
@@ -45,7 +38,7 @@ void werkzeugFehlt()
 // "ja" starts normally; any other answer ends the program.
 bool normalStarten()
 {
-    const std::string modus = modusName();
+    const std::string& modus = kern().Startmodus;
     const std::string text =
         album::Englisch()
             ? "Brisora start by mode: " + modus + " \rHowever, no valid picture was indicated.\r"

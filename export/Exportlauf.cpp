@@ -370,8 +370,34 @@ void Exportlauf::schliesseBestand()
     }
 }
 
+album::Nachricht Exportlauf::abbruchmeldung() const
+{
+    const auto& album = mQuelle.Album;
+    size_t gewaehlt = 0, geschrieben = 0;
+    for (size_t pos = 1; pos <= static_cast<size_t>(album.Seitenanzahl); ++pos) {
+        if (ausgelassen(pos))
+            continue;
+        ++gewaehlt;
+        if (pos < mDateien.size() && !mDateien[pos].empty())
+            ++geschrieben;
+    }
+    const bool eine = geschrieben == 1;
+    std::string text = album::Text("Der Export wurde abgebrochen. ", "The export was cancelled. ") +
+                       std::to_string(geschrieben) + album::Text(" von ", " of ") + std::to_string(gewaehlt) +
+                       (gewaehlt == 1 ? album::Text(" Seite ", " page ") : album::Text(" Seiten ", " pages ")) +
+                       (eine ? album::Text("wurde geschrieben.", "was written.")
+                             : album::Text("wurden geschrieben.", "were written."));
+    if (mSchritt <= album.Seitenanzahl + 1)
+        text += album::Text(" Menü und Rahmen fehlen, das Web-Album ist nicht vollständig.",
+                            " The menu and frame files are missing, the web album is not complete.");
+    return {text + album::Text("\r\rOrdner: ", "\r\rFolder: ") + mZustand.Exportordner, album::Stil::Ausrufezeichen,
+            album::Text("Export abgebrochen", "Export cancelled")};
+}
+
 album::Nachricht Exportlauf::Abschlussmeldung() const
 {
+    if (mGestoppt)
+        return abbruchmeldung();
     if (!mFertig || mAbgebrochen)
         return {};
     const std::string& ordner = mZustand.Exportordner;
@@ -434,6 +460,8 @@ std::string Exportlauf::fertig(const std::string& satz) const
 
 void Exportlauf::Form_Unload()
 {
+    // Past its load (the folder chosen) and short of its end: the user stopped it.
+    mGestoppt = !mFertig && !mAbgebrochen && !mDateien.empty();
     // A write cut off removes its own temporary file; what an earlier run killed in the middle
     // left in this folder goes now, before the user uploads the folder.
     if (mZustand.Vorlauf)

@@ -81,7 +81,9 @@ public:
     // MIDI page sound that could not be made into a web sound, with the reason. The pages that
     // were not written have their own notice at the end of the run. When a file could not be
     // written it says instead, as an error, which files are missing and why, and what the run no
-    // longer tried after the disk was full. Empty text while the run is going or after a cancel.
+    // longer tried after the disk was full. A run the user stopped after its load says that it
+    // stopped, how many of the chosen pages it wrote and whether the menu is missing. Empty text
+    // while the run is going or after the folder choice was cancelled.
     [[nodiscard]] album::Nachricht Abschlussmeldung() const;
     // The messages of the load and the ticks since the last call, in the order they arose; the
     // window shows them after every call (and before a question of the run).
@@ -102,6 +104,7 @@ private:
     void nichtGeschrieben(const std::string& name, const std::string& grund);
     // The first sentence of the closing notice, `satz` with the number of pictures missing.
     [[nodiscard]] std::string fertig(const std::string& satz) const;
+    [[nodiscard]] album::Nachricht abbruchmeldung() const;
 
     bool mFuerMail;
     Exportquelle mQuelle;
@@ -116,6 +119,7 @@ private:
     std::map<int16_t, Seitenlesung> mVorgelesen;
     bool mAbgebrochen = false;
     bool mFertig = false;
+    bool mGestoppt = false;  // ended by the user between its steps
     int16_t mSchritt = 0;
     // The files written: each page's at its position ("" for one not written), then the rest.
     std::vector<std::string> mDateien;

@@ -470,7 +470,7 @@ private:
         if (!ziel.empty())
             inhalt = "<a href=\"" + href(ziel) + "\"" + fenster + ">" + inhalt + "</a>";
         Webeffekt effekt;
-        const std::string attribute = !src.empty() && WebeffektAusTag(b.EffektTag(), effekt) ? EffektAttribute(effekt) : "";
+        const std::string attribute = !src.empty() && WebeffektAusTag(b.EffektTag(), b.RahmenTag(), effekt) ? EffektAttribute(effekt) : "";
         zeile("<div class=\"e\" id=\"bild" + zahl(static_cast<int64_t>(i)) + "\" style=\"" + HtmlText(stil) + "\""
               + attribute + ">" + inhalt + "</div>");
     }
@@ -587,7 +587,7 @@ std::vector<std::string> SeitenSkripte(const tSeite& seite)
     std::vector<std::string> namen;
     for (size_t i = 1; i < seite.Bilder.size(); ++i) {
         Webeffekt e;
-        if (seite.Bilder[i].Frei == 0 && WebeffektAusTag(seite.Bilder[i].EffektTag(), e)) {
+        if (seite.Bilder[i].Frei == 0 && WebeffektAusTag(seite.Bilder[i].EffektTag(), seite.Bilder[i].RahmenTag(), e)) {
             effekt = true;
             namen.push_back(e.skript);
         }

@@ -33,7 +33,7 @@ const std::vector<std::string>& EffektSkripte()
     return skripte;
 }
 
-bool WebeffektAusTag(std::string_view effektTag, Webeffekt& effekt)
+bool WebeffektAusTag(std::string_view effektTag, std::string_view rahmenTag, Webeffekt& effekt)
 {
     const Effektangabe e = LiesEffekttag(effektTag);
     const auto& w = e.Werte;
@@ -45,6 +45,11 @@ bool WebeffektAusTag(std::string_view effektTag, Webeffekt& effekt)
     case Effektart::Snow:
         effekt = {e.Art == Effektart::Rain ? "rain" : "snow", "brrain.js",
                   {{"speed", feldwert(w[0], 30, 100)}, {"dichte", feldwert(w[1], 50, 100)}}};
+        // The frame is part of the web picture; the drops keep off it.
+        if (const album::Rahmenangabe rahmen = album::LiesRahmentag(rahmenTag, album::kRahmenStandardSpielmodus);
+            rahmen.An())
+            if (const int32_t r = album::EffektRahmenbreite(rahmen).value_or(0); r > 0)
+                effekt.werte.emplace_back("rahmen", r);
         return true;
     case Effektart::Pano:
         effekt = {"pano", "brpano.js", {{"speed", feldwert(w[0], 30, 100)}, {"startspeed", feldwert(w[1], 10, 100)}}};

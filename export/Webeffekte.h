@@ -40,8 +40,9 @@ struct Webeffekt {
 // default 50), rain and snow (speed 1–100 ms, default 30; density 1–100, default 50) and the
 // scrolling panorama (delay 1–100 ms, default 30; step 1–100 px, default 10). A field that is
 // missing, not a number or not above 0 takes the default; larger values are clamped. Any other
-// effect word (none, "AnyGif", "UnderWater") gives none.
-[[nodiscard]] bool WebeffektAusTag(std::string_view effektTag, Webeffekt& effekt);
+// effect word (none, "AnyGif", "UnderWater") gives none. Rain and snow on a picture whose frame
+// (`rahmenTag`) is on also carry "rahmen", the width they leave to the frame as the play mode does.
+[[nodiscard]] bool WebeffektAusTag(std::string_view effektTag, std::string_view rahmenTag, Webeffekt& effekt);
 
 // The attributes ` data-effekt="…" data-name="wert" …` of an effect, ready for a start tag.
 [[nodiscard]] std::string EffektAttribute(const Webeffekt& effekt);

@@ -1,7 +1,6 @@
 #include "pages/Spielmodus.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <vector>
 
@@ -37,22 +36,9 @@ namespace {
 // The widest panorama strip the scrolling effect is given: wider ones are scaled to fit.
 constexpr int32_t kPanoramaBreiteMax = 32768;
 
-// A field as a whole number; nothing for a field that holds no number ("None"), so the control
-// keeps its own value, as an assignment that fails would.
-std::optional<int32_t> feldzahlOderNichts(const std::string& feld)
-{
-    const auto start = feld.find_first_not_of(' ');
-    if (start == std::string::npos)
-        return std::nullopt;
-    const char z = feld[start];
-    if (!std::isdigit(static_cast<unsigned char>(z)) && z != '-' && z != '+' && z != '.')
-        return std::nullopt;
-    return platform::Runde32(platform::Val(feld));
-}
-
 void setzeZahl(QObject* o, const char* name, const std::string& feld)
 {
-    if (const auto wert = feldzahlOderNichts(feld))
+    if (const auto wert = album::FeldzahlOderNichts(feld))
         steuerung::SetzeStill(o, name, *wert);
 }
 
@@ -134,11 +120,7 @@ QWidget* effektschritt(Seitenflaeche& f, const album::tBildElement& b, int32_t k
         return nullptr;
     f.Effekte().push_back({name, n});
     QObject* s = neu->Object();
-    const std::optional<int32_t> dicke = feldzahlOderNichts(T.Dicke);
-    const std::optional<int32_t> an = feldzahlOderNichts(T.Schalter);
-    std::optional<int32_t> r;
-    if (dicke && an)
-        r = platform::Runde32(static_cast<double>(*dicke) * static_cast<double>(*an));
+    const std::optional<int32_t> r = album::EffektRahmenbreite(T);
     QVariant gezeigt;
     (void)steuerung::Hole(box, QStringLiteral("Picture"), gezeigt);
     const bool mitBild = E.Art == album::Effektart::Lake || E.Art == album::Effektart::Snow ||
@@ -170,7 +152,7 @@ QWidget* effektschritt(Seitenflaeche& f, const album::tBildElement& b, int32_t k
         geometrie(true);
         setzeZahl(s, "Speed", W[0]);
         steuerung::SetzeStill(s, "SnowMode", schnee);
-        if (feldzahlOderNichts(W[1]))
+        if (album::FeldzahlOderNichts(W[1]))
             steuerung::SetzeStill(s, "tropfenAnzahl", TropfenAnzahl(platform::Val(W[1]), neu->Width(), neu->Height(), schnee));
     } else if (E.Art == album::Effektart::UnderWater) {
         (void)steuerung::SetzeRef(s, QStringLiteral("Picture"), gezeigt);

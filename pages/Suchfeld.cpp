@@ -51,9 +51,22 @@ void Suchfeld::cmdSuchen_Click()
 
 void Suchfeld::mousePressEvent(QMouseEvent* ereignis)
 {
-    if (!mPlaymode)
-        emit Auswahl();
-    QWidget::mousePressEvent(ereignis);
+    if (mPlaymode) {
+        QWidget::mousePressEvent(ereignis);
+        return;
+    }
+    // Kept here with its release: passed on, the release would reach the page's workspace, whose
+    // click empties the selection just made.
+    ereignis->accept();
+    emit Auswahl();
+}
+
+void Suchfeld::mouseReleaseEvent(QMouseEvent* ereignis)
+{
+    if (mPlaymode)
+        QWidget::mouseReleaseEvent(ereignis);
+    else
+        ereignis->accept();
 }
 
 }  // namespace seiten

@@ -37,6 +37,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
 
 private:
     QLineEdit* mEingabe;

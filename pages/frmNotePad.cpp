@@ -171,6 +171,7 @@ void frmNotePad::setzeAuswahlbefehle()
         Menue(QString::fromUtf8(name))->setEnabled(an);
     for (const int knopf : {6, 7, 9})
         album::haken().Toolbar1Knopf(knopf, an);
+    album::haken().Auswahlwerkzeuge(an);
 }
 
 void frmNotePad::Form_Deactivate()
@@ -907,7 +908,8 @@ void frmNotePad::cmdVplus_Click()
 
 void frmNotePad::cmdZoom_Click()
 {
-    mFlaeche->SetzeZoomProzent(mFlaeche->ZoomProzent() == 100 ? 50 : 100);
+    // A page not zoomed yet (0) is shown at full size too: every click switches what is shown.
+    mFlaeche->SetzeZoomProzent(mFlaeche->ZoomProzent() == 50 ? 100 : 50);
     NeuZeichnen();
 }
 

@@ -158,8 +158,8 @@ public:
     void cmdHplus_Click();
     void cmdVminus_Click();
     void cmdVplus_Click();
-    // The zoom button "Z": the first click after the load keeps the page at full size, then each
-    // click switches between half and full size and rebuilds the page.
+    // The zoom button "Z": each click switches between half and full size (the first one after the
+    // load halves the page) and rebuilds the page.
     void cmdZoom_Click();
 
     // Files dropped on the workspace: the local ones are queued with the drop point, and a moment

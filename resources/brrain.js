@@ -6,6 +6,8 @@
 //   a flake at the bottom comes back at the top.
 // - Rain: every step draws its drops anew at random places, each a streak one pixel wide and
 //   H / 50 + 4 rows long (halves to even), in the play mode's light blue grey.
+// A framed picture (data-rahmen: the frame's width in pixels, default 0) keeps both inside its
+// frame, as the play mode does; the frame is part of the still picture.
 var BrRain = (function (basis) {
   "use strict";
 
@@ -25,8 +27,15 @@ var BrRain = (function (basis) {
     return {
       schnee: element.getAttribute("data-effekt") === "snow",
       speed: basis.zahl(element.getAttribute("data-speed"), 30, 1, 100),
-      dichte: basis.zahl(element.getAttribute("data-dichte"), 50, 1, 100)
+      dichte: basis.zahl(element.getAttribute("data-dichte"), 50, 1, 100),
+      rahmen: basis.zahl(element.getAttribute("data-rahmen"), 0, 0, 100000)
     };
+  }
+
+  // The part of w × h inside a frame `rahmen` wide, at least one pixel each way.
+  function innen(w, h, rahmen) {
+    var r = Math.max(0, Math.min(rahmen, Math.floor((Math.min(w, h) - 1) / 2)));
+    return { x: r, y: r, w: w - 2 * r, h: h - 2 * r };
   }
 
   // `n` particles at random places of w × h; zufall() gives numbers in [0, 1). A drop of length
@@ -39,10 +48,11 @@ var BrRain = (function (basis) {
   }
 
   // One step: flakes sink one or two rows and drift a pixel sideways, coming back at the top;
-  // drops are thrown anew. Every particle stays inside w × h.
-  function schritt(t, w, h, schnee, zufall) {
+  // drops (`laenge` long, by default as long as h asks) are thrown anew. Every particle stays
+  // inside w × h.
+  function schritt(t, w, h, schnee, zufall, laenge) {
     if (!schnee) {
-      var hoehe = Math.max(1, h - tropfenlaenge(h));
+      var hoehe = Math.max(1, h - (laenge === undefined ? tropfenlaenge(h) : laenge));
       for (var k = 0; k < t.length; k++) {
         t[k].x = Math.floor(zufall() * w);
         t[k].y = Math.floor(zufall() * hoehe);
@@ -66,21 +76,23 @@ var BrRain = (function (basis) {
     var quelle = basis.skaliert(bild, w, h);
     var g = c.getContext("2d");
     var laenge = tropfenlaenge(h);
-    var teilchen = verteile(anzahl(p.dichte, w, h, p.schnee), w, h, Math.random, p.schnee ? 0 : laenge);
+    var feld = innen(w, h, p.rahmen);
+    var teilchen = verteile(anzahl(p.dichte, w, h, p.schnee), feld.w, feld.h, Math.random, p.schnee ? 0 : laenge);
     basis.takt(p.speed, function () {
-      schritt(teilchen, w, h, p.schnee, Math.random);
+      schritt(teilchen, feld.w, feld.h, p.schnee, Math.random, laenge);
       g.drawImage(quelle, 0, 0);
       g.fillStyle = p.schnee ? "#ffffff" : REGENFARBE;
       for (var i = 0; i < teilchen.length; i++) {
-        if (p.schnee) g.fillRect(teilchen[i].x, teilchen[i].y, 1, 1);
-        else g.fillRect(teilchen[i].x, teilchen[i].y, 1, laenge);
+        if (p.schnee) g.fillRect(feld.x + teilchen[i].x, feld.y + teilchen[i].y, 1, 1);
+        else g.fillRect(feld.x + teilchen[i].x, feld.y + teilchen[i].y, 1, Math.min(laenge, feld.h));
       }
     });
   }
 
   basis.melde("rain", start);
   basis.melde("snow", start);
-  return { anzahl: anzahl, tropfenlaenge: tropfenlaenge, parameter: parameter, verteile: verteile, schritt: schritt };
+  return { anzahl: anzahl, tropfenlaenge: tropfenlaenge, parameter: parameter, innen: innen, verteile: verteile,
+           schritt: schritt };
 })(typeof BrEffekte !== "undefined" ? BrEffekte : require("./breffekte.js"));
 
 if (typeof module === "object" && module.exports) module.exports = BrRain;

@@ -11,6 +11,7 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStorageInfo>
+#include <QTimer>
 #include <QTreeView>
 
 #include "album/Dateischreiber.h"
@@ -132,6 +133,21 @@ void PfadSuchen::showEvent(QShowEvent* ereignis)
 {
     QDialog::showEvent(ereignis);
     zeigeOrdner();
+}
+
+void PfadSuchen::changeEvent(QEvent* ereignis)
+{
+    QDialog::changeEvent(ereignis);
+    // The chooser has no minimise button. A window manager that offers one anyway takes the
+    // program's windows along, and the program would wait on an answer no one can see: it comes
+    // back at once, and the windows with it.
+    if (ereignis->type() == QEvent::WindowStateChange && isMinimized())
+        QTimer::singleShot(0, this, [this] {
+            if (!isMinimized() || !isVisible())
+                return;
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            activateWindow();
+        });
 }
 
 void PfadSuchen::Drive1_Change()

@@ -3,7 +3,9 @@
 // field and button for a new folder, "OK" and "Abbrechen". It starts on the folder it is given,
 // kept in view while the tree loads the folders on the way (until the user moves in the tree),
 // and answers the chosen folder (no trailing '/'): the one typed, else the tree's. "cancel"
-// ("Abbrechen", Escape), or the start folder unchanged when closed by the close box.
+// ("Abbrechen", Escape), or the start folder unchanged when closed by the close box. It has a fixed
+// size and no minimise or maximise button; minimised by the window manager all the same, it comes
+// straight back.
 
 #include <string>
 
@@ -37,6 +39,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* taste) override;
+    void changeEvent(QEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
 
 private:

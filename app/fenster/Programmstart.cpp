@@ -446,6 +446,10 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
             if (QAction* knopf = fenster->Knopf(index))
                 knopf->setEnabled(aktiv);
     };
+    haken.Auswahlwerkzeuge = [](bool aktiv) {
+        if (auto* fenster = frmMDI::Instanz(); fenster && fenster->Werkzeugfenster())
+            fenster->Werkzeugfenster()->SetzeAuswahlknoepfe(aktiv);
+    };
     haken.NeueLetzteDatei = NeueLetzteDatei;
     // An album save copies into the album's folder only the pictures the program reads and the
     // sounds it plays: a received album's page may name any file of the user's.

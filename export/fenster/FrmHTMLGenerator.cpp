@@ -78,12 +78,9 @@ void FrmHTMLGenerator::Timer2_Timer()
     const int naechster = mLauf->Timer2_Timer();
     // Shown before the next tick is started: a message box lets the timer's events run.
     album::ZeigeMeldungen(mLauf->NimmNachrichten());
-    if (naechster == 0) {
+    if (naechster == 0)
         close();
-        // Said after the window is gone, so the notice is the last thing the run shows.
-        if (const album::Nachricht meldung = mLauf->Abschlussmeldung(); !meldung.text.empty())
-            album::ZeigeMeldung(meldung);
-    } else if (!mEntladen)
+    else if (!mEntladen)
         mTimer2->start(naechster);
 }
 
@@ -104,9 +101,20 @@ void FrmHTMLGenerator::Form_Unload()
 
 void FrmHTMLGenerator::closeEvent(QCloseEvent* ereignis)
 {
+    const bool laeuft = !mEntladen;
     Form_Unload();
     ereignis->accept();
     done(QDialog::Accepted);
+    // Said after the window is gone, so the notice is the last thing the run shows: how it ended,
+    // or how far it came when the user stopped it.
+    if (laeuft)
+        if (const album::Nachricht meldung = mLauf->Abschlussmeldung(); !meldung.text.empty())
+            album::ZeigeMeldung(meldung);
+}
+
+void FrmHTMLGenerator::reject()
+{
+    close();  // Escape stops the run as "Abbrechen" does, and says so
 }
 
 }  // namespace exportui

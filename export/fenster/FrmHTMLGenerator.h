@@ -1,8 +1,8 @@
 #pragma once
 // The export window: a busy bar, the file being written and "Abbrechen", over the export run. The
 // window only drives the run's step timer and shows its status and the run's messages after every
-// step; all decisions are the run's. A run that went through ends with the run's notice, shown once
-// the window has closed.
+// step; all decisions are the run's. However the run ends (through, "Abbrechen", Escape, the
+// window closed) the run's closing notice is shown once the window has closed.
 
 #include <memory>
 
@@ -32,6 +32,8 @@ public:
 
     [[nodiscard]] webexport::Exportlauf& Lauf() { return *mLauf; }
     [[nodiscard]] QTimer* Timer2() const { return mTimer2; }
+
+    void reject() override;
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;

@@ -90,6 +90,7 @@ mdiTools::mdiTools(QWidget* hauptfenster, QWidget* panel, std::function<void(int
     connect(mImgDockedXButton, &QToolButton::clicked, this, [this] { imgDockedXButton_Click(); });
     mToolbar = new Knopfleiste(this);
     mToolbar->ButtonClick = [this](int index) { tbrToolBar_ButtonClick(index); };
+    SetzeAuswahlknoepfe(false);  // nothing is selected before a page is
     new Panelbeobachter(mPanel, mToolbar);
     setFixedSize(fenstergroesse());
     hide();
@@ -258,6 +259,12 @@ void mdiTools::HauptfensterGroesse()
         return;
     }
     PlatziereToolbar(0);
+}
+
+void mdiTools::SetzeAuswahlknoepfe(bool an)
+{
+    for (int index : {7, 8, 9, 10, 13, 14, 15, 16, 17, 18, 19, 20})
+        mToolbar->Knopf(index)->setEnabled(an);
 }
 
 void mdiTools::SynchronisiereRaster()

@@ -53,6 +53,9 @@ public:
     void HauptfensterGroesse();
     // The grid buttons show the grid options.
     void SynchronisiereRaster();
+    // The order buttons (7 … 10) and the alignment buttons (13 … 20) work on the selected elements:
+    // off while nothing is selected, as when the tools open.
+    void SetzeAuswahlknoepfe(bool an);
 
     // The page that receives the order and alignment commands; by default the active page window.
     std::function<seiten::Werkzeugziel*()> Ziel = AktivesWerkzeugziel;

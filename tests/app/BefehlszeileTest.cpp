@@ -159,7 +159,7 @@ TEST_F(BefehlszeileTest, FrageTexteUndFehlendeWerkzeuge)
     mMeldungen->antworten = {"nein"};
     EXPECT_FALSE(WerteBefehlszeileAus({"/b"}, werkzeuge));
     EXPECT_EQ(mMeldungen->gezeigt[0].text,
-              "Brisora start by mode: workplace of images \rHowever, no valid picture was indicated.\r"
+              "Brisora start by mode: Bildbearbeitung \rHowever, no valid picture was indicated.\r"
               "Would you start Brisora regular?\r(No terminate the programm)");
 
     // A tool this program does not have yet: say so and start normally.

@@ -101,6 +101,21 @@ TEST_P(OrdnerwahlTest, ExportordnerStehtImBlickUndNimmtDenGetipptenOrdner)
     EXPECT_EQ(kern().AlbumDaten.LetzterHTMLOrdner, pfad("zz/web/"));
 }
 
+// The chooser has no minimise button; minimised by a window manager all the same (which takes the
+// program's windows along), it comes back at once instead of leaving the program waiting unseen.
+TEST_P(OrdnerwahlTest, MinimiertKommtDerOrdnerwaehlerGleichZurueck)
+{
+    kern().ProgrammOptionen.Sprache = GetParam();
+    const std::string ordner = pfad("web");
+    fs::create_directories(ordner);
+    hauptfenster::PfadSuchen wahl(ordner);
+    wahl.show();
+    wahl.setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(programmlauf::WarteBis([&] { return !wahl.isMinimized(); }, 5000));
+    EXPECT_TRUE(wahl.isVisible());
+    EXPECT_FALSE(wahl.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
 // "neues Verzeichnis" makes its folder in the tree's folder and chooses it: a folder typed before
 // gives way. A name the folder cannot take (a file has it) is named with the reason, and the
 // chooser waits.

@@ -156,8 +156,8 @@ TEST_F(ProgrammstartTest, WerkzeugmodiFragenOderMeldenUndDasProgrammLaeuftWeiter
     const Fall faelle[] = {
         {"Modus ohne Bild, ja", {"/r"}, "ja", true, "Wollen Sie Brisora normal starten?"},
         {"Modus ohne Bild, nein", {"/g"}, "nein", false, "Modus: Rezise"},
-        // An English question names every mode in English.
-        {"Modus ohne Bild, englisch", {"/b"}, "nein", false, "Brisora start by mode: workplace of images", "englisch"},
+        // The English question names the mode by the same word as the German one.
+        {"Modus ohne Bild, englisch", {"/b"}, "nein", false, "Brisora start by mode: Bildbearbeitung ", "englisch"},
         // The red-eye tool reports a picture it cannot read; after the last word the program ends.
         {"Bild unlesbar", {"/r", pfad("bild.jpg")}, "ok", false, "Das Bild konnte nicht gelesen werden: "},
     };

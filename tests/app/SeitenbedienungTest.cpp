@@ -31,6 +31,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -384,6 +385,51 @@ TEST_P(SeitenbedienungTest, UebernommeneOptionenZeigenSichAufOffenenSeitenUndImW
     EXPECT_EQ(linkfarbe(), QColor(0, 0, 255));
     EXPECT_FALSE(rasterZeigen->isChecked());
     EXPECT_FALSE(rasterNutzen->isChecked());
+}
+
+// The tool window's order and alignment buttons follow the active page's selection; a click on a
+// search element, as the window system delivers it, selects it (and its release does not reach
+// the workspace, whose click would take the selection away again).
+TEST_P(SeitenbedienungTest, AuswahlbefehleDesWerkzeugfenstersUndEinKlickAufsSuchfeld)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [](const std::string&, album::tSeite& seite) {
+        album::tSuchElement such;
+        such.Links = 40;
+        such.Oben = 80;
+        such.Breite = 160;
+        such.Hoehe = 30;
+        seite.Suchmaschinen.push_back(such);
+        seite.Reihenfolge.push_back({static_cast<int32_t>(seite.Suchmaschinen.size() - 1), "suchmaschine"});
+    }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    seiten::Seitenflaeche& flaeche = eins->Flaeche();
+    const werkzeuge::Knopfleiste* leiste = haupt.Werkzeugfenster()->tbrToolBar();
+    const auto knoepfe = [leiste] {
+        std::vector<bool> an;
+        for (int i = 1; i <= 20; ++i)
+            an.push_back(leiste->Knopf(i)->isEnabled());
+        return an;
+    };
+    std::vector<bool> ohneAuswahl(20, true);
+    for (int i : {7, 8, 9, 10, 13, 14, 15, 16, 17, 18, 19, 20})
+        ohneAuswahl[static_cast<size_t>(i - 1)] = false;
+    EXPECT_EQ(knoepfe(), ohneAuswahl);
+
+    QWidget* feld = flaeche.SuchMaschine(1);
+    ASSERT_NE(feld, nullptr);
+    ASSERT_TRUE(feld->isVisible());
+    eins->showMaximized();  // the field in sight
+    Runde();
+    ASSERT_EQ(haupt.childAt(feld->mapTo(&haupt, feld->rect().center())), feld);
+    QTest::mouseClick(haupt.windowHandle(), Qt::LeftButton, {}, feld->mapTo(&haupt, feld->rect().center()));
+    Runde();
+    EXPECT_EQ(flaeche.Auswahlzustand().FokusTyp, album::Elementart::Suchmaschine);
+    EXPECT_EQ(flaeche.Auswahlzustand().FokusNr, 1);
+    EXPECT_EQ(knoepfe(), std::vector<bool>(20, true));
+
+    flaeche.PicWorkspace_Click();
+    EXPECT_EQ(knoepfe(), ohneAuswahl);
 }
 
 TEST_P(SeitenbedienungTest, DasGezogeneDockpanelZeigtDieZoneUnterDerMaus)

@@ -10,6 +10,10 @@
 #include <QAudioOutput>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QFontMetrics>
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -29,6 +33,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -262,6 +267,28 @@ TEST_F(FrmBildviewerTest, StrgAAufDerBildflaecheWaehltAlles)
     QKeyEvent los(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
     QApplication::sendEvent(flaeche, &los);
     EXPECT_EQ(fenster->AusgewaehlteNamen().size(), 5u);
+}
+
+// Delete with nothing chosen has nothing to ask about; with a picture chosen it asks.
+TEST_F(FrmBildviewerTest, EntfOhneAuswahlFragtNichts)
+{
+    fenster->show();
+    QWidget* flaeche = fenster->findChild<explorer::Thumbflaeche*>();
+    ASSERT_NE(flaeche, nullptr);
+    flaeche->setFocus();
+    const auto entf = [&] {
+        QKeyEvent druck(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(flaeche, &druck);
+        QKeyEvent los(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(flaeche, &los);
+    };
+    ASSERT_TRUE(fenster->AusgewaehlteNamen().empty());
+    entf();
+    EXPECT_TRUE(mMeldungen->gezeigt.empty());
+    waehleNur("a.jpg");
+    entf();  // the closed box means no
+    EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
+    EXPECT_TRUE(fs::exists(ordner + "/a.jpg"));
 }
 
 TEST_F(FrmBildviewerTest, JedesOeffnenSprichtDieGewaehlteSprache)
@@ -1498,6 +1525,77 @@ TEST_F(FrmBildviewerTest, OrdnerwachtZeigtNeueUndVerschwundeneDateien)
     EXPECT_EQ(fenster->AusgewaehlteNamen(), std::vector<std::string>{"b.jpg"});
     fenster->WarteAufThumbnails();
     EXPECT_NE(item("a.jpg"), 0);
+}
+
+// The details view shows each picture's width, height and megapixels as its thumbnail noted them
+// (none for a file no loader reads), and the whole date under its caption.
+TEST_F(FrmBildviewerTest, DetailsZeigenBildmasseUndGanzesDatum)
+{
+    fenster->show();
+    fenster->tbToolBar_ButtonMenuClick("Details");
+    for (const char* name : {"a.jpg", "d.bmp"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(fenster->SpaltenText(item(name), 5), "400");
+        EXPECT_EQ(fenster->SpaltenText(item(name), 6), "300");
+        EXPECT_EQ(fenster->SpaltenText(item(name), 7), "0,1 MP");
+    }
+    EXPECT_EQ(fenster->SpaltenText(item("kaputt.jpg"), 5), "");
+    const QFontMetrics schrift = fenster->ListView1->fontMetrics();
+    const QString datum = QString::fromStdString(fenster->SpaltenText(1, 3));
+    ASSERT_FALSE(datum.isEmpty());
+    EXPECT_GT(fenster->ListView1->columnWidth(3), schrift.horizontalAdvance(datum));
+}
+
+// The file type list opens wide enough for the named formats, not as wide as its one entry that
+// lists every picture ending.
+TEST_F(FrmBildviewerTest, DateitypListeOeffnetNichtSoBreitWieIhrLaengsterEintrag)
+{
+    fenster->show();
+    QComboBox* box = fenster->cmbPattern;
+    const QFontMetrics schrift = box->view()->fontMetrics();
+    int laengster = 0, benannt = 0;
+    for (int i = 0; i < box->count(); ++i) {
+        const int breite = schrift.horizontalAdvance(box->itemText(i));
+        laengster = std::max(laengster, breite);
+        if (box->itemText(i).contains(QStringLiteral("Joint Photographic Experts Group")))
+            benannt = breite;
+    }
+    ASSERT_GT(benannt, 0);
+    box->showPopup();
+    QWidget* liste = box->view()->window();
+    ASSERT_TRUE(liste->isVisible());
+    EXPECT_LT(liste->width(), std::min(laengster, 2 * benannt));
+    EXPECT_GT(box->view()->viewport()->width(), benannt);
+    box->hidePopup();
+}
+
+// A click on a column header sorts the list, and the list stays so sorted when the watched folder
+// is listed anew; names sort as the language orders words, case ignored.
+TEST_F(FrmBildviewerTest, SpaltensortierungBleibtNachDerOrdnerwacht)
+{
+    fenster->show();
+    fenster->WarteAufThumbnails();
+    const auto zeit = [this](const char* name, int sekunden) {
+        fs::last_write_time(ordner + "/" + name, fs::file_time_type::clock::now() - std::chrono::hours(1)
+                                                      + std::chrono::seconds(sekunden));
+    };
+    zeit("b.jpg", 1), zeit("c.jpg", 2), zeit("a.jpg", 3), zeit("d.bmp", 4), zeit("kaputt.jpg", 5);
+    fenster->tbToolBar_ButtonMenuClick("Details");
+    const auto folge = [this] {
+        std::vector<std::string> namen;
+        for (int32_t i = 1; i <= fenster->ItemAnzahl(); ++i)
+            namen.push_back(fenster->ItemText(i));
+        return namen;
+    };
+    auto* kopf = fenster->ListView1->header();
+    fenster->Dir1_Change();  // the times as set now
+    emit kopf->sectionClicked(3);  // "Geändert am", rising
+    EXPECT_EQ(folge(), (std::vector<std::string>{"b.jpg", "c.jpg", "a.jpg", "d.bmp", "kaputt.jpg"}));
+    fs::copy_file(ordner + "/a.jpg", ordner + "/Birke.jpg");
+    ASSERT_TRUE(warteBis([&] { return item("Birke.jpg") != 0; }));
+    EXPECT_EQ(folge(), (std::vector<std::string>{"b.jpg", "c.jpg", "a.jpg", "d.bmp", "kaputt.jpg", "Birke.jpg"}));
+    emit kopf->sectionClicked(0);  // the name, falling
+    EXPECT_EQ(folge(), (std::vector<std::string>{"kaputt.jpg", "d.bmp", "c.jpg", "Birke.jpg", "b.jpg", "a.jpg"}));
 }
 
 // A folder deleted or moved away while shown (itself or one above it) leaves the folder list, the

@@ -50,7 +50,9 @@ TEST(Muster, KlassischeWildcards)
         EXPECT_EQ(PasstMuster(f.name, f.muster), f.passt) << f.name << " ~ " << f.muster;
 }
 
-TEST_F(OrdnerlisteTest, AllesListetOrdnerZuerstUndNachZeichencode)
+// Folders first, then names as the language orders words, case ignored: an umlaut beside its
+// letter, not after every capital.
+TEST_F(OrdnerlisteTest, AllesListetOrdnerZuerstUndNachNamen)
 {
     datei("b.jpg");
     datei("a.JPG");
@@ -60,15 +62,23 @@ TEST_F(OrdnerlisteTest, AllesListetOrdnerZuerstUndNachZeichencode)
     const auto inhalt = LeseVerzeichnis(mOrdner, "*.*");
     ASSERT_EQ(inhalt.fehler, "");
     ASSERT_EQ(inhalt.eintraege.size(), 6u);  // the program folder of the test is a folder too
-    EXPECT_EQ(inhalt.eintraege[0].name, "Sub");
-    EXPECT_EQ(inhalt.eintraege[0].typname, "Verzeichnis");
-    EXPECT_EQ(inhalt.eintraege[0].key, "Folder");
-    EXPECT_EQ(inhalt.eintraege[1].name, "programm");
-    EXPECT_EQ(namen("*.*"), (std::vector<std::string>{"Sub", "programm", "A", "README", "a.JPG", "b.jpg"}));
+    EXPECT_EQ(inhalt.eintraege[1].name, "Sub");
+    EXPECT_EQ(inhalt.eintraege[1].typname, "Verzeichnis");
+    EXPECT_EQ(inhalt.eintraege[1].key, "Folder");
+    EXPECT_EQ(inhalt.eintraege[0].name, "programm");
+    EXPECT_EQ(namen("*.*"), (std::vector<std::string>{"programm", "Sub", "A", "a.JPG", "b.jpg", "README"}));
+    EXPECT_EQ(inhalt.eintraege[3].key, "zjpg");
     EXPECT_EQ(inhalt.eintraege[4].key, "zjpg");
-    EXPECT_EQ(inhalt.eintraege[5].key, "zjpg");
-    EXPECT_EQ(inhalt.eintraege[4].typname, inhalt.eintraege[5].typname);
-    EXPECT_EQ(inhalt.eintraege[3].key, "zreadme");
+    EXPECT_EQ(inhalt.eintraege[3].typname, inhalt.eintraege[4].typname);
+    EXPECT_EQ(inhalt.eintraege[5].key, "zreadme");
+    for (const char* n : {"Zeder.jpg", "Ölbaum.jpg", "apfel.jpg", "Ähren.jpg", "Birke.jpg", "baum.jpg"})
+        datei(n);
+    for (const char* sprache : {"deutsch", "englisch"}) {
+        SCOPED_TRACE(sprache);
+        album::kern().ProgrammOptionen.Sprache = sprache;
+        EXPECT_EQ(namen("*.jpg"), (std::vector<std::string>{"a.JPG", "Ähren.jpg", "apfel.jpg", "b.jpg", "baum.jpg",
+                                                             "Birke.jpg", "Ölbaum.jpg", "Zeder.jpg"}));
+    }
 }
 
 TEST_F(OrdnerlisteTest, MusterlistenUndDoppelteTreffer)
@@ -122,6 +132,29 @@ TEST_F(OrdnerlisteTest, GroessenUndSortschluessel)
     EXPECT_EQ(ordner.groesse, "");
     EXPECT_EQ(ordner.sortsize, "");
     EXPECT_EQ(ordner.sortname, "1:VerzeichnisSub");
+}
+
+TEST(Texthelfer, BildmasseInBeidenSprachen)
+{
+    struct Fall {
+        int32_t breite, hoehe;
+        const char* sprache;
+        Massspalten text;
+    } faelle[] = {
+        {4000, 3000, "deutsch", {"4000", "3000", "12,0 MP"}},
+        {6000, 4000, "englisch", {"6000", "4000", "24.0 MP"}},
+        {400, 300, "deutsch", {"400", "300", "0,1 MP"}},
+        {65535, 65535, "englisch", {"65535", "65535", "4294.8 MP"}},  // beyond 32 bits of pixels
+        {0, 300, "deutsch", {}},
+    };
+    for (const auto& f : faelle) {
+        album::kern().ProgrammOptionen.Sprache = f.sprache;
+        const Massspalten m = MassspaltenFuer(f.breite, f.hoehe);
+        EXPECT_EQ(m.breite, f.text.breite);
+        EXPECT_EQ(m.hoehe, f.text.hoehe);
+        EXPECT_EQ(m.pixel, f.text.pixel) << f.breite << " x " << f.hoehe;
+    }
+    album::kern().ProgrammOptionen.Sprache = "deutsch";
 }
 
 TEST(Texthelfer, AttributeDauerEndung)

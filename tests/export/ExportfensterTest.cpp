@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <map>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -553,7 +555,7 @@ TEST_F(FensterTest, TheSoundButtonIsAPictureBesideThePage)
     }
 }
 
-// The run that went through says so and where, in the user's language; a cancelled one does not.
+// The run that went through says so and where, in the user's language; a stopped one says how far it came.
 TEST_F(FensterTest, TheEndOfTheRunNamesTheFolderAndTheFileToOpen)
 {
     struct Fall {
@@ -568,7 +570,9 @@ TEST_F(FensterTest, TheEndOfTheRunNamesTheFolderAndTheFileToOpen)
         {"web, deutsch", false, "deutsch", false, {"Das Web-Album ist fertig.", "Ordner: " + ordner, "Album.html"}},
         {"web, english", false, "englisch", false, {"The web album is ready.", "Folder: " + ordner, "Album.html"}},
         {"mail", true, "deutsch", false, {"für die Mail ist fertig", "Ordner: " + ordner, "Archiv: brAlbum.zip"}},
-        {"cancelled", false, "deutsch", true, {}},
+        // Stopped before its first page: it says so, and that nothing was written yet.
+        {"cancelled", false, "deutsch", true,
+         {"Der Export wurde abgebrochen. 0 von 2 Seiten wurden geschrieben.", "Ordner: " + ordner}},
     };
     kern().AlbumDaten.Albumname = "Album";
     for (const Fall& f : faelle) {
@@ -586,13 +590,9 @@ TEST_F(FensterTest, TheEndOfTheRunNamesTheFolderAndTheFileToOpen)
             fenster.Abbrechen_Click();
         testhilfe::TickeBisGeschlossen(fenster);
         ASSERT_FALSE(fenster.isVisible());
-        if (f.enthalten.empty()) {
-            EXPECT_TRUE(mMeldungen->gezeigt.empty());
-            continue;
-        }
         ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
         const auto& meldung = mMeldungen->gezeigt.front();
-        EXPECT_EQ(meldung.stil, album::Stil::Information);
+        EXPECT_EQ(meldung.stil, f.abbrechen ? album::Stil::Ausrufezeichen : album::Stil::Information);
         for (const std::string& teil : f.enthalten)
             EXPECT_NE(meldung.text.find(teil), std::string::npos) << teil << " in " << meldung.text;
     }
@@ -674,6 +674,43 @@ TEST_F(FensterTest, AFullDiskEndsWithOneReportInsteadOfABoxPerPicture)
         EXPECT_NE(ende.text.find("bild0.png"), std::string::npos) << ende.text;
         EXPECT_EQ(ende.text.find(en ? "ready" : "fertig"), std::string::npos) << ende.text;
         EXPECT_FALSE(std::filesystem::exists(ziel + "/Album.html"));
+    }
+}
+
+// Stopped after its first page, by the button or by Escape, the run says so once the window is
+// gone: how many of the chosen pages it wrote and that the menu is missing, in the user's language.
+TEST_F(FensterTest, AStoppedExportSaysHowManyPagesItWrote)
+{
+    struct Fall {
+        const char* sprache;
+        bool escape;
+        const char* titel;
+        const char* satz;
+    };
+    for (const Fall& f : {Fall{"deutsch", false, "Export abgebrochen", "1 von 2 Seiten wurde geschrieben."},
+                          Fall{"englisch", true, "Export cancelled", "1 of 2 pages was written."}}) {
+        SCOPED_TRACE(f.sprache);
+        kern().ProgrammOptionen.Sprache = f.sprache;
+        mMeldungen->gezeigt.clear();
+        webexport::Exportdienste d;
+        const std::string ziel = pfad(std::string("web-") + f.sprache);
+        d.PfadSuchen = [&](const std::string&) { return ziel; };
+        exportui::FrmHTMLGenerator fenster(false, webexport::OffenesAlbum(), d);
+        fenster.show();
+        fenster.Form_Load();
+        fenster.Timer2_Timer();
+        if (f.escape) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&fenster, &escape);
+        } else
+            fenster.findChild<QPushButton*>(QStringLiteral("Abbrechen"))->click();
+        EXPECT_FALSE(fenster.isVisible());
+        ASSERT_EQ(mMeldungen->gezeigt.size(), 1u);
+        const auto& m = mMeldungen->gezeigt.front();
+        EXPECT_EQ(m.titel, f.titel);
+        EXPECT_NE(m.text.find(f.satz), std::string::npos) << m.text;
+        EXPECT_NE(m.text.find(ziel), std::string::npos) << m.text;
+        EXPECT_NE(m.text.find(std::string(f.escape ? "menu" : "Menü")), std::string::npos) << m.text;
     }
 }
 

@@ -383,6 +383,36 @@ TEST_F(SeitenHtmlTest, SuchfeldBringtSkriptUndSuchdatei)
     EXPECT_FALSE(fs::exists(pfad("web/daten.js")));
 }
 
+// Rain and snow on a framed picture keep off the frame, which the web picture holds, as they do in
+// play mode: the page tells the script how wide the frame is.
+TEST_F(SeitenHtmlTest, RegenUndSchneeBleibenInnerhalbDesRahmens)
+{
+    const struct {
+        const char* effekt;
+        const char* rahmen;
+        const char* attribute;
+    } faelle[] = {
+        {"Rain,30,50", "6,50,50,0,None,1,", " data-effekt=\"rain\" data-speed=\"30\" data-dichte=\"50\" data-rahmen=\"6\">"},
+        {"Snow,30,50", "9,50,50,0,None,1,", " data-effekt=\"snow\" data-speed=\"30\" data-dichte=\"50\" data-rahmen=\"9\">"},
+        {"Rain,30,50", "6,50,50,0,None,0,", " data-effekt=\"rain\" data-speed=\"30\" data-dichte=\"50\">"},
+        {"Lake,40,70", "6,50,50,0,None,1,", " data-effekt=\"lake\" data-lakewavespeed=\"40\" data-lakeheight=\"70\">"},
+    };
+    const std::string bild = quelldatei("see.jpg", 10);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.effekt) + " " + f.rahmen);
+        seite() = album::tSeite{};
+        album::tBildElement b;
+        b.Bilddatei = bild;
+        b.Breite = 50;
+        b.Hoehe = 40;
+        b.EffektTag() = f.effekt;
+        b.RahmenTag() = f.rahmen;
+        seite().Bilder.push_back(b);
+        const auto html = schreibe();
+        EXPECT_NE(html.find(std::string("z-index:1\"") + f.attribute + "<img src="), std::string::npos) << html;
+    }
+}
+
 // An effect tag comes from the page file: whatever it holds, the page gets whole numbers within
 // the dialog's ranges, and effects without a web form stay still pictures.
 TEST_F(SeitenHtmlTest, EffekteMitGeprueftenParameternUndIhrenSkripten)

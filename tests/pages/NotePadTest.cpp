@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QToolButton>
 #include <QUrl>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -824,12 +825,12 @@ TEST_F(NotePad, ZoomAufHalbeGroesseUndZurueck)
     EXPECT_EQ(flaeche.PicInhalt()->size(), QSize(40, 20));
     const int reichweite = flaeche.HScroll1()->maximum();
 
-    // The first click keeps the full size, the second halves it, the third goes back.
+    // Every click changes what is shown: the first after the load halves the page, the second goes back.
     EXPECT_EQ(flaeche.ZoomProzent(), 0);
-    f->cmdZoom_Click();
-    EXPECT_EQ(flaeche.ZoomProzent(), 100);
     EXPECT_EQ(flaeche.Zoomansicht(), nullptr);
-    f->cmdZoom_Click();
+    auto* z = f->findChild<QToolButton*>(QStringLiteral("cmdZoom"));
+    ASSERT_NE(z, nullptr);
+    z->click();
     EXPECT_EQ(flaeche.ZoomProzent(), 50);
     QGraphicsView* ansicht = flaeche.Zoomansicht();
     ASSERT_NE(ansicht, nullptr);
@@ -964,7 +965,6 @@ TEST_F(NotePad, RollenVerschiebtDieGanzeSeite)
     h->setValue(20);
     pruefe("after a resize", {15, 0}, [&] { h->setValue(35); });
     f->cmdZoom_Click();
-    f->cmdZoom_Click();
     ASSERT_NE(flaeche.Zoomansicht(), nullptr);
     h->setValue(0);
     v->setValue(0);
@@ -1027,7 +1027,6 @@ TEST_F(NotePad, DasMausradRolltDieSeite)
     rad(&flaeche, QPoint(120, 0));
     EXPECT_EQ(waagrecht->value(), 0);
 
-    f->cmdZoom_Click();
     f->cmdZoom_Click();
     QGraphicsView* ansicht = flaeche.Zoomansicht();
     ASSERT_NE(ansicht, nullptr);

@@ -250,6 +250,9 @@ void Dateiablage::Einfuegen(const std::string& zielordner, const album::Fehlerbe
 bool LoescheDateien(const std::string& ordner, const std::vector<std::string>& namen, bool vorlagen,
                     const album::Fehlerbericht& fehler, const album::Rueckfrage& frage)
 {
+    // A question about nothing would read as if something were about to go.
+    if (namen.empty())
+        return false;
     const album::Antwort antwort =
         frage({}, {vorlagen ? album::Text("Wollen Sie die ausgewählte Albumvorlage löschen?",
                                           "Would you delete the selected albumtemplate?")

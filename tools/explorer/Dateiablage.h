@@ -54,7 +54,7 @@ private:
 // ("ja", "ja alle", "nein", "nein alle"); a closed question keeps the file. In the template
 // catalogue (`vorlagen`) each listed preview goes with its template file (the name's last three
 // characters replaced by "vor"). Each failure goes to `fehler` and the next file follows. True when
-// the user said yes to the first question.
+// the user said yes to the first question; with no names nothing is asked and false comes back.
 bool LoescheDateien(const std::string& ordner, const std::vector<std::string>& namen, bool vorlagen,
                     const album::Fehlerbericht& fehler, const album::Rueckfrage& frage);
 

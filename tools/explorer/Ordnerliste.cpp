@@ -162,14 +162,34 @@ Ordnerinhalt LeseVerzeichnis(const std::string& ordner, std::string_view muster)
     return ergebnis;
 }
 
+Namensfolge::Namensfolge()
+    : mSortierer(QLocale(album::Englisch() ? QLocale::English : QLocale::German))
+{
+    mSortierer.setCaseSensitivity(Qt::CaseInsensitive);
+    mSortierer.setNumericMode(true);
+}
+
+bool Namensfolge::Vor(const QString& a, const QString& b) const
+{
+    const int c = mSortierer.compare(a, b);
+    return c != 0 ? c < 0 : a < b;
+}
+
 void SortiereEintraege(std::vector<tDateiEintrag>& eintraege)
 {
-    std::stable_sort(eintraege.begin(), eintraege.end(), [](const tDateiEintrag& a, const tDateiEintrag& b) {
-        const bool ordnerA = a.typname == "Verzeichnis", ordnerB = b.typname == "Verzeichnis";
+    const Namensfolge folge;
+    std::vector<std::pair<QString, tDateiEintrag>> sortiert;
+    sortiert.reserve(eintraege.size());
+    for (tDateiEintrag& e : eintraege)
+        sortiert.emplace_back(QString::fromStdString(Anzeigename(e.name)), std::move(e));
+    std::stable_sort(sortiert.begin(), sortiert.end(), [&folge](const auto& a, const auto& b) {
+        const bool ordnerA = a.second.typname == "Verzeichnis", ordnerB = b.second.typname == "Verzeichnis";
         if (ordnerA != ordnerB)
             return ordnerA;
-        return a.name < b.name;
+        return folge.Vor(a.first, b.first);
     });
+    for (size_t i = 0; i < eintraege.size(); ++i)
+        eintraege[i] = std::move(sortiert[i].second);
 }
 
 std::string HoleEndung(std::string_view name)
@@ -242,6 +262,15 @@ Listenspalten SpaltenFuer(const tDateiEintrag& eintrag)
     s.sortname = "2:Datei" + eintrag.name;
     s.sortsize = std::string(20 - std::min<size_t>(20, kb.size()), '0') + kb;
     return s;
+}
+
+Massspalten MassspaltenFuer(int32_t breite, int32_t hoehe)
+{
+    if (breite <= 0 || hoehe <= 0)
+        return {};
+    const int64_t zehntel = (int64_t{breite} * hoehe + 50'000) / 100'000;
+    const std::string mp = std::to_string(zehntel / 10) + album::Text(",", ".") + std::to_string(zehntel % 10) + " MP";
+    return {std::to_string(breite), std::to_string(hoehe), mp};
 }
 
 std::string Anzeigename(std::string_view name)

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include <QCollator>
+
 namespace explorer {
 
 // Attribute bits of a listed entry (the classic file attribute numbers).
@@ -49,8 +51,19 @@ struct Ordnerinhalt {
 // no entries and the reason; an entry that vanishes while it is read is skipped and counted.
 [[nodiscard]] Ordnerinhalt LeseVerzeichnis(const std::string& ordner, std::string_view muster);
 
-// Folders to the front, then each group sorted by the bytes of the name (capitals before small
-// letters, as the character codes order them).
+// The order of names and list texts as the program's language (at construction) orders words, case
+// ignored, numbers by their value: "Ähren" beside "Apfel", "b" before "C", "IMG_9" before
+// "IMG_10". Texts equal so keep their code order, so a listing comes out the same every time.
+class Namensfolge {
+public:
+    Namensfolge();
+    [[nodiscard]] bool Vor(const QString& a, const QString& b) const;
+
+private:
+    QCollator mSortierer;
+};
+
+// Folders to the front, then each group in name order (`Namensfolge`).
 void SortiereEintraege(std::vector<tDateiEintrag>& eintraege);
 
 // The characters after the last "."; the whole name when it has none.
@@ -70,6 +83,13 @@ struct Listenspalten {
     std::string sortsize;  // n with "0" in front to 20 digits; "" for a folder
 };
 [[nodiscard]] Listenspalten SpaltenFuer(const tDateiEintrag& eintrag);
+
+// The width, height and pixel columns of a picture of `breite` × `hoehe`: the two numbers and the
+// megapixels to one decimal ("12,2 MP", in English "12.2 MP"); all empty for no size.
+struct Massspalten {
+    std::string breite, hoehe, pixel;
+};
+[[nodiscard]] Massspalten MassspaltenFuer(int32_t breite, int32_t hoehe);
 
 // The name as the user sees it: UTF-8 as it is, other bytes read as Windows-1252.
 [[nodiscard]] std::string Anzeigename(std::string_view name);

@@ -240,7 +240,7 @@ std::unique_ptr<imaging::cDIBSection> Medienbild()
 {
     // A white "play" triangle on dark blue.
     return gemalt(
-        64, 90, 40, 40,
+        kPlatzhalterSeite, 90, 40, 40,
         [](int32_t x, int32_t y, int32_t n) {
             const int32_t mitte = n / 2, dx = x - n / 4;
             return dx >= 0 && dx < n / 2 && std::abs(y - mitte) <= (n / 2 - dx) / 2;
@@ -252,7 +252,7 @@ std::unique_ptr<imaging::cDIBSection> Fehlerbild()
 {
     // A red cross on light grey.
     return gemalt(
-        64, 200, 200, 200,
+        kPlatzhalterSeite, 200, 200, 200,
         [](int32_t x, int32_t y, int32_t n) {
             return x > 8 && x < n - 9 && (std::abs(x - y) <= 2 || std::abs(x - (n - 1 - y)) <= 2);
         },

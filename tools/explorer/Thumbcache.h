@@ -64,7 +64,9 @@ bool SetzeThumbOrdner(const std::string& thumbOrdner);
 // boxes long is measured at a third of its size first (halves to even), as it is pre-reduced.
 [[nodiscard]] platform::Pixelrechteck BerechneThumbgeometrie(int32_t breite, int32_t hoehe, Thumbbox box);
 
-// The stand-in pictures for sound and video files and for files nothing can read.
+// The stand-in pictures for sound and video files and for files nothing can read, squares of this
+// side; their thumbnails note that size as the picture's.
+inline constexpr int32_t kPlatzhalterSeite = 64;
 [[nodiscard]] std::unique_ptr<imaging::cDIBSection> Medienbild();
 [[nodiscard]] std::unique_ptr<imaging::cDIBSection> Fehlerbild();
 

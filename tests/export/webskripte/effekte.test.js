@@ -43,8 +43,9 @@ test("each effect reads its parameters, falling back to the dialog's defaults", 
   assert.deepStrictEqual(lake.parameter(element({ "data-lakewavespeed": "40", "data-lakeheight": "70" })), { speed: 40, hoehe: 70 });
   assert.deepStrictEqual(lake.parameter(element({ "data-lakewavespeed": "\"><script>" })), { speed: 60, hoehe: 50 });
   assert.deepStrictEqual(rain.parameter(element({ "data-effekt": "snow", "data-speed": "500", "data-dichte": "7" })),
-    { schnee: true, speed: 100, dichte: 7 });
-  assert.deepStrictEqual(rain.parameter(element({ "data-effekt": "rain" })), { schnee: false, speed: 30, dichte: 50 });
+    { schnee: true, speed: 100, dichte: 7, rahmen: 0 });
+  assert.deepStrictEqual(rain.parameter(element({ "data-effekt": "rain", "data-rahmen": "8" })),
+    { schnee: false, speed: 30, dichte: 50, rahmen: 8 });
   assert.deepStrictEqual(pano.parameter(element({ "data-speed": "5", "data-startspeed": "x" })), { speed: 5, schritt: 10 });
 });
 
@@ -70,6 +71,13 @@ test("flakes fall and wrap to the top, drops are thrown anew, and none leaves th
     for (let k = 0; k < 20; k++) rain.schritt(t, 7, 5, schnee, zufall);
     for (const p of t) assert.ok(p.x >= 0 && p.x < 7 && p.y >= 0 && p.y < 5, JSON.stringify(p));
   }
+});
+
+test("a framed picture's rain and snow stay inside its frame, which leaves at least a pixel", () => {
+  assert.deepStrictEqual(rain.innen(150, 100, 0), { x: 0, y: 0, w: 150, h: 100 });
+  assert.deepStrictEqual(rain.innen(150, 100, 8), { x: 8, y: 8, w: 134, h: 84 });
+  assert.deepStrictEqual(rain.innen(150, 10, 50), { x: 4, y: 4, w: 142, h: 2 });
+  assert.deepStrictEqual(rain.innen(1, 1, 3), { x: 0, y: 0, w: 1, h: 1 });
 });
 
 test("the lake mirrors rows above its water line and ripples from frame to frame", () => {

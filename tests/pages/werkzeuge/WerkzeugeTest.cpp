@@ -90,6 +90,10 @@ protected:
 TEST_F(Werkzeuge, JederKnopfTutSeinsAnDerAktivenSeite)
 {
     oeffneSeiten(2, 2);
+    // The order and alignment buttons wait for a selection on the page.
+    klicke(7);
+    EXPECT_TRUE(mProtokoll.empty());
+    mTools->SetzeAuswahlknoepfe(true);
     struct Fall {
         int knopf;
         const char* gesendet;  // "" sends nothing to the page

@@ -6,6 +6,8 @@
 #include <QStandardItemModel>
 #include <QStyle>
 
+#include <memory>
+
 namespace explorer {
 
 namespace {
@@ -25,6 +27,17 @@ const Spalte kSpalten[11] = {
     {"Höhe", "Height", 60, Qt::AlignLeft, 6},          {"Pixel", "Pixel", 60, Qt::AlignLeft, 7},
     {"Sortname", "Sortname", 0, Qt::AlignRight, -1},   {"SortSize", "SortSize", 0, Qt::AlignRight, -1},
     {"SortTime", "SortTime", 0, Qt::AlignRight, -1},
+};
+
+// A cell that sorts in name order (`Namensfolge`), as the list sorted its texts on the desktop it
+// comes from; the cells of one listing share one order.
+class Listenzelle : public QStandardItem {
+public:
+    Listenzelle(const QString& text, std::shared_ptr<const Namensfolge> folge) : QStandardItem(text), mFolge(std::move(folge)) {}
+    bool operator<(const QStandardItem& andere) const override { return mFolge->Vor(text(), andere.text()); }
+
+private:
+    std::shared_ptr<const Namensfolge> mFolge;
 };
 
 QIcon symbolFuer(const tDateiEintrag& e, const std::string& pfad, const QStyle* stil)
@@ -64,6 +77,7 @@ void FuelleModell(QStandardItemModel& modell, const std::string& ordner, const s
 {
     modell.removeRows(0, modell.rowCount());
     QHash<QString, QIcon> symbole;
+    const auto folge = std::make_shared<const Namensfolge>();
     const std::string vorn = ordner + (!ordner.empty() && ordner.back() == '/' ? "" : "/");
     for (const tDateiEintrag& e : eintraege) {
         const QString schluessel = QString::fromStdString(e.key);
@@ -76,7 +90,7 @@ void FuelleModell(QStandardItemModel& modell, const std::string& ordner, const s
                                        "", "", "", sp.sortname, sp.sortsize, sortzeit};
         QList<QStandardItem*> zeile;
         for (int i = 0; i < 11; ++i) {
-            auto* item = new QStandardItem(QString::fromStdString(texte[i]));
+            auto* item = new Listenzelle(QString::fromStdString(texte[i]), folge);
             item->setEditable(false);
             item->setTextAlignment(kSpalten[i].ausrichtung | Qt::AlignVCenter);
             zeile << item;

@@ -20,7 +20,8 @@ namespace explorer {
 // The column whose texts a click on `spalte` sorts by; -1 for none.
 [[nodiscard]] int Sortierspalte(int spalte);
 
-// Replaces the rows by the entries. Type icons are looked up once per entry key.
+// Replaces the rows by the entries. Type icons are looked up once per entry key. The model's sort
+// orders every column's texts in name order (`Namensfolge`).
 void FuelleModell(QStandardItemModel& modell, const std::string& ordner, const std::vector<tDateiEintrag>& eintraege,
                   const QStyle* stil);
 

@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -82,6 +84,8 @@ std::function<void()>& programmende()
 // Designed sizes in pixels.
 constexpr int kFrameHoehe = 65, kInfoHoehe = 83, kStatusHoehe = 19, kScrollBreite = 15, kLaufwerkHoehe = 21;
 constexpr int kLinksBreite = 160;
+constexpr int kSpaltenrand = 8;
+constexpr int kMusterlisteZeichen = 56;  // the widest named file type with room to spare  // the room a list cell keeps on either side of its text
 
 bool englisch()
 {
@@ -237,6 +241,10 @@ void FrmBildviewer::baueSteuerelemente()
     cmbPattern = new QComboBox(Frame1);
     cmbPattern->setObjectName(QStringLiteral("cmbPattern"));
     connect(cmbPattern, &QComboBox::activated, this, [this] { cmbPattern_Click(); });
+    // One entry lists every picture ending: the list opens as wide as the named formats need and
+    // cuts that entry at its end (whole in its tip), instead of opening as wide as the screen.
+    cmbPattern->view()->setTextElideMode(Qt::ElideRight);
+    cmbPattern->view()->window()->setMaximumWidth(cmbPattern->fontMetrics().averageCharWidth() * kMusterlisteZeichen);
     cmdOeffnen = new QPushButton(QStringLiteral("Öffnen"), Frame1);
     cmdAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), Frame1);
     connect(cmdOeffnen, &QPushButton::clicked, this, [this] { cmdOeffnen_Click(); });
@@ -311,6 +319,12 @@ void FrmBildviewer::Form_Load()
         ListView1->setColumnWidth(i, SpaltenBreite(i));
         ListView1->setColumnHidden(i, SpaltenBreite(i) == 0);
     }
+    // The date with its time as wide as the font writes it, and its caption in either language.
+    const QFontMetrics schrift = ListView1->fontMetrics();
+    int datum = schrift.horizontalAdvance(QStringLiteral("88.88.8888 88:88:88"));
+    for (const bool en : {false, true})
+        datum = std::max(datum, schrift.horizontalAdvance(SpaltenTitel(en)[3]));
+    ListView1->setColumnWidth(3, std::max(SpaltenBreite(3), datum + 2 * kSpaltenrand));
     mVerlauf = Verlauf();
     mPfad = QDir::currentPath().toStdString();
     fuelleLaufwerke();
@@ -326,8 +340,10 @@ void FrmBildviewer::Form_Load()
         return;
     }
     // The first listing waits for the activation; the filter list and its choice are set now.
-    for (const std::string& eintrag : DateitypEintraege())
+    for (const std::string& eintrag : DateitypEintraege()) {
         cmbPattern->addItem(q(eintrag));
+        cmbPattern->setItemData(cmbPattern->count() - 1, q(eintrag), Qt::ToolTipRole);
+    }
     cmbPattern->setCurrentIndex(GueltigerMusterIndex(mDaten.ExplorerOptionen.MusterIndex & 0xFFFF));
     cmbPattern_Click();
     mGeladen = true;
@@ -706,6 +722,9 @@ std::string FrmBildviewer::listeOrdner(const std::string& ordner, const std::str
     mDateimuster = muster;
     Ordnerinhalt inhalt = LeseVerzeichnis(ordner, muster);
     FuelleModell(*mModell, ordner, inhalt.eintraege, style());
+    // The list stays sorted as the user chose, also when its folder is listed anew.
+    if (mSortschluessel >= 0)
+        mModell->sort(mSortschluessel, mSortierung);
     ListView1->setColumnHidden(8, true);
     ListView1->setColumnHidden(9, true);
     ListView1->setColumnHidden(10, true);

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Bildgroesse.h"
 #include "tools/explorer/Dateiablage.h"
 #include "tools/explorer/Explorerdaten.h"
 #include "tools/explorer/Fensterregeln.h"
@@ -268,6 +269,11 @@ private:
     void drucken();
     void malZelle(const Zelle& zelle);
     void malThumbnail(const std::string& name, const imaging::cDIBSection& bild);
+    // The picture size its fresh thumbnail noted; nullopt without a fresh one.
+    [[nodiscard]] std::optional<platform::Bildgroesse> thumbMasse(const std::string& name) const;
+    // Fills the width, height and pixel columns of the item from its fresh thumbnail; one already
+    // filled is read again only for a thumbnail made `neu`.
+    void notiereMasse(int32_t item, bool neu);
     void verteileFehlende(const std::vector<Zelle>& zellen);
     void holeFertige();
     void machNaechstenAufFensterfaden();
@@ -292,6 +298,7 @@ private:
     bool mListeSichtbar = false;
     int mStil = 3;
     Qt::SortOrder mSortierung = Qt::DescendingOrder;
+    int mSortschluessel = -1;  // the column the list sorts by since a header click; -1 listing order
     Dateiablage mAblage;
     Explorerdaten mDaten;
     std::shared_ptr<IExplorerWerkzeuge> mWerkzeuge;

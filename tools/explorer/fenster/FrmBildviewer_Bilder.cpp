@@ -99,8 +99,10 @@ void FrmBildviewer::malThumbnail(const std::string& name, const imaging::cDIBSec
         return;
     QPainter p(&Picture2->Bild());
     for (const Zelle& z : SichtbareZellen(mRaster, mZellen, mErsteZeile, ItemAnzahl(), false))
-        if (ItemText(z.item) == name)
+        if (ItemText(z.item) == name) {
             p.drawImage(z.x + mZellen.randLinks, z.y + mZellen.randOben, q);
+            notiereMasse(z.item, true);
+        }
     Picture2->update();
     // A thumbnail made anew notes the picture's size as it is now.
     if (name == mInfoName)
@@ -123,9 +125,10 @@ void FrmBildviewer::ZeigeBilder()
         for (const Zelle& z : SichtbareZellen(mRaster, mZellen, mErsteZeile, ItemAnzahl(), true)) {
             const auto bild = mThumbs->LadeBild(ItemText(z.item), false);
             const QImage q = bild ? imaging::AlsQImage(*bild) : QImage();
-            if (!q.isNull() && z.y < Picture2->height())
+            if (!q.isNull() && z.y < Picture2->height()) {
                 p.drawImage(z.x + mZellen.randLinks, z.y + mZellen.randOben, q);
-            else if (q.isNull())
+                notiereMasse(z.item, false);
+            } else if (q.isNull())
                 fehlend.push_back(z);
         }
         p.end();
@@ -238,8 +241,10 @@ void FrmBildviewer::Timer2_Timer()
             mThumbZaehler = 1;
         const std::string name = ItemText(mThumbZaehler);
         ++mThumbZaehler;
-        if (ThumbAktuell(mThumbs->ThumbPfad(name), mThumbs->QuellPfad(name), box))
+        if (ThumbAktuell(mThumbs->ThumbPfad(name), mThumbs->QuellPfad(name), box)) {
+            notiereMasse(mThumbZaehler - 1, false);
             continue;
+        }
         if (istJpeg(name)) {
             mWerkstatt->HaengeAn({mGeneration, name, mThumbs->QuellPfad(name), mThumbs->ThumbPfad(name),
                                   album::kern().Programmpfad, box});

@@ -112,6 +112,7 @@ void FrmBildviewer::ListView1_ColumnClick(int spalte)
     const int schluessel = Sortierspalte(spalte);
     if (schluessel < 0)
         return;
+    mSortschluessel = schluessel;
     mModell->sort(schluessel, mSortierung);
 }
 
@@ -132,19 +133,42 @@ void FrmBildviewer::zeigeDateiinfo(const std::string& name)
     // a changed one once its thumbnail is made anew.
     int32_t breite = 0, hoehe = 0;
     if (!(istJpeg(name) && imaging::LiesJpegGroesse(pfad, breite, hoehe))) {
-        breite = hoehe = 0;
-        if (mThumbs && ThumbAktuell(mThumbs->ThumbPfad(name), pfad, {mZellen.thumbBreite, mZellen.thumbHoehe}))
-            if (const auto datei = platform::LeseDatei(mThumbs->ThumbPfad(name)))
-                if (const auto g = LeseThumbTrailer(*datei)) {
-                    breite = g->breite;
-                    hoehe = g->hoehe;
-                }
+        const platform::Bildgroesse g = thumbMasse(name).value_or(platform::Bildgroesse{});
+        breite = g.breite;
+        hoehe = g.hoehe;
     }
     // A sound or video has no picture size (its thumbnail is an icon): the sound's own data, or nothing.
     const std::optional<std::string> klang =
         IstMediendatei(name) ? std::optional(Klangzeilen(LiesKlangangaben(vollerPfad(name)))) : std::nullopt;
     TxtFileinfo->setPlainText(QString::fromStdString(
         Dateiinfo(name, breite, hoehe, static_cast<uint64_t>(s.st_size), s.st_mtime, klang)));
+}
+
+std::optional<platform::Bildgroesse> FrmBildviewer::thumbMasse(const std::string& name) const
+{
+    if (!mThumbs || !ThumbAktuell(mThumbs->ThumbPfad(name), vollerPfad(name), {mZellen.thumbBreite, mZellen.thumbHoehe}))
+        return std::nullopt;
+    const auto datei = platform::LeseDatei(mThumbs->ThumbPfad(name));
+    return datei ? LeseThumbTrailer(*datei) : std::nullopt;
+}
+
+void FrmBildviewer::notiereMasse(int32_t item, bool neu)
+{
+    const std::string name = ItemText(item);
+    // A sound's or video's thumbnail is an icon, not the file's picture.
+    if (name.empty() || IstMediendatei(name) || (!neu && !SpaltenText(item, 5).empty()))
+        return;
+    auto g = thumbMasse(name);
+    // The stand-in of a file nothing reads is no picture of the file (a picture of exactly its size
+    // shows its size in the file information only).
+    if (g && g->breite == kPlatzhalterSeite && g->hoehe == kPlatzhalterSeite)
+        g = platform::Bildgroesse{};
+    if (!g)
+        return;
+    const Massspalten m = MassspaltenFuer(g->breite, g->hoehe);
+    mModell->item(item - 1, 5)->setText(QString::fromStdString(m.breite));
+    mModell->item(item - 1, 6)->setText(QString::fromStdString(m.hoehe));
+    mModell->item(item - 1, 7)->setText(QString::fromStdString(m.pixel));
 }
 
 void FrmBildviewer::ListView1_ItemClick(int32_t item)
