@@ -32,6 +32,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The desktop's pictures folder of the test (`platform::Bilderordner`), inside its folder.
+    static constexpr const char* kBilderordner = "Eigene Bilder/";
+
     // A path inside the test's own folder.
     [[nodiscard]] std::string pfad(const std::string& name) const { return mOrdner + name; }
 

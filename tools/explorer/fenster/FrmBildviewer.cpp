@@ -45,6 +45,7 @@
 #include "tools/explorer/fenster/Thumbflaeche.h"
 #include "tools/explorer/fenster/frmMenue.h"
 #include "ui/Bildschirmlage.h"
+#include "ui/QtDialoge.h"
 #include "ui/Modalanzeige.h"
 
 namespace explorer {
@@ -312,7 +313,9 @@ void FrmBildviewer::Form_Load()
         ListView1->setColumnHidden(i, SpaltenBreite(i) == 0);
     }
     mVerlauf = Verlauf();
-    mPfad = QDir::currentPath().toStdString();
+    // Until a folder was chosen: where the user's work is, the open album's folder, else the
+    // pictures folder.
+    mPfad = QDir::cleanPath(ui::DialogStartordner(kern().AlbumDaten.Albumpfad)).toStdString();
     fuelleLaufwerke();
     std::string fehler;
     const std::string datei = OptionLooPfad(kern().Programmpfad);
