@@ -412,6 +412,23 @@ TEST_F(FrmBildviewerTest, DateiinfoFolgtDrehenUmbenennenUndOrdnerwechsel)
     EXPECT_EQ(info(), "");  // nothing chosen here since
 }
 
+// With no folder chosen yet the explorer opens where the user's work is: the open album's folder,
+// else the desktop's pictures folder; never the program's working folder.
+TEST_F(FrmBildviewerTest, OhneGewaehltenOrdnerBeginntErBeimAlbumSonstBeiDenBildern)
+{
+    struct Fall {
+        std::string album;
+        std::string erwartet;
+    };
+    for (const Fall& f : {Fall{"", pfad(kBilderordner).substr(0, pfad(kBilderordner).size() - 1)}, Fall{ordner + "/", ordner}}) {
+        album::kern().ProgrammOptionen.Startdatei.clear();
+        album::kern().AlbumDaten.Albumpfad = f.album;
+        FrmBildviewer neu(werkzeuge);
+        neu.Form_Activate();
+        EXPECT_EQ(neu.Dir1Path(), f.erwartet) << f.album;
+    }
+}
+
 // The entries that stand for every supported picture or media file list the TIFF and MNG photos the
 // loader reads and the Ogg and FLAC sounds a page plays, in any letter case.
 TEST_F(FrmBildviewerTest, SammeleintraegeListenJedeGeleseneUndGespielteArt)
