@@ -13,9 +13,9 @@ namespace {
 // page of a TIFF or MNG file; a metafile gets its notice) and the C64 pictures FreeImage reads by
 // their contents.
 constexpr std::array<std::string_view, 28> kBildendungen{
-    ".bmp",    ".ico",    ".gif",    ".jpg",  ".jpeg", ".png",  ".pcx",  ".tga",   ".tif",  ".tiff",
-    ".wmf",    ".emf",    ".wbmp",   ".pbm",  ".pgm",  ".ppm",  ".pbmraw", ".pgmraw", ".ppmraw", ".psd",
-    ".jbig",   ".jbg",    ".ras",    ".iff",  ".lbm",  ".cut",  ".koala", ".mng"};
+    ".bmp", ".ico", ".gif", ".jpg", ".jpeg", ".png", ".pcx", ".tga", ".tif", ".tiff", ".wmf", ".emf", ".wbmp", ".pbm",
+    ".pgm", ".ppm", ".pbmraw", ".pgmraw", ".ppmraw", ".psd", ".jbig", ".jbg", ".ras", ".iff", ".lbm", ".cut", ".koala",
+    ".mng"};
 
 }  // namespace
 

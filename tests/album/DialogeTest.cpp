@@ -93,7 +93,8 @@ TEST(Dateifilter, MedienUndMusikNennenWasDasProgrammLiestUndSpielt)
             ASSERT_EQ(filter.size(), 2u) << f.deutsch;
             EXPECT_EQ(filter[0].muster, std::vector<std::string>{"*.*"});
             const std::string qt = album::QtFilter(filter[1]);
-            EXPECT_EQ(qt.rfind(std::string(sprache == std::string("englisch") ? f.englisch : f.deutsch) + " (", 0), 0u) << qt;
+            const std::string beschreibung = sprache == std::string("englisch") ? f.englisch : f.deutsch;
+            EXPECT_EQ(qt.rfind(beschreibung + " (", 0), 0u) << qt;
             for (std::string_view e : f.endungen) {
                 const std::string muster = "*." + std::string(e.front() == '.' ? e.substr(1) : e);
                 EXPECT_NE(std::find(filter[1].muster.begin(), filter[1].muster.end(), muster), filter[1].muster.end())

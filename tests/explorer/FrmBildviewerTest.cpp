@@ -420,7 +420,8 @@ TEST_F(FrmBildviewerTest, OhneGewaehltenOrdnerBeginntErBeimAlbumSonstBeiDenBilde
         std::string album;
         std::string erwartet;
     };
-    for (const Fall& f : {Fall{"", pfad(kBilderordner).substr(0, pfad(kBilderordner).size() - 1)}, Fall{ordner + "/", ordner}}) {
+    const std::string bilder = pfad(kBilderordner).substr(0, pfad(kBilderordner).size() - 1);
+    for (const Fall& f : {Fall{"", bilder}, Fall{ordner + "/", ordner}}) {
         album::kern().ProgrammOptionen.Startdatei.clear();
         album::kern().AlbumDaten.Albumpfad = f.album;
         FrmBildviewer neu(werkzeuge);
@@ -441,7 +442,8 @@ TEST_F(FrmBildviewerTest, SammeleintraegeListenJedeGeleseneUndGespielteArt)
     };
     for (const Fall& f : {Fall{"Alle unterstützten Bilddateien", {"SCAN.TIFF", "foto.tif", "zug.mng"}},
                           Fall{"Alle unterstützten Mediadateien", {"lied.FLAC", "ton.ogg"}},
-                          Fall{"Alle unterstützten Dateien", {"SCAN.TIFF", "foto.tif", "lied.FLAC", "ton.ogg", "zug.mng"}}}) {
+                          Fall{"Alle unterstützten Dateien",
+                               {"SCAN.TIFF", "foto.tif", "lied.FLAC", "ton.ogg", "zug.mng"}}}) {
         fenster->cmbPattern->setCurrentIndex(fenster->cmbPattern->findText(QString::fromUtf8(f.eintrag)));
         fenster->cmbPattern_Click();
         for (const std::string& name : f.gelistet)

@@ -84,9 +84,12 @@ TEST(Programmordner, BilderordnerDesDesktops)
     };
     for (const Fall& f : {
              Fall{"keine Datei", nullptr, "/home/anna/Pictures/"},
-             Fall{"im Heim", "# von xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n",
+             Fall{"im Heim",
+                  "# von xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
+                  "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n",
                   "/home/anna/Bilder/"},
-             Fall{"absolut, mit Leerzeichen", "  XDG_PICTURES_DIR=\"/daten/Meine \\\"Fotos\\\"\"", "/daten/Meine \"Fotos\"/"},
+             Fall{"absolut, mit Leerzeichen", "  XDG_PICTURES_DIR=\"/daten/Meine \\\"Fotos\\\"\"",
+                  "/daten/Meine \"Fotos\"/"},
              Fall{"auskommentiert", "#XDG_PICTURES_DIR=\"$HOME/Alt\"\n", "/home/anna/Pictures/"},
              Fall{"relativ: nicht zu gebrauchen", "XDG_PICTURES_DIR=\"Bilder\"\n", "/home/anna/Pictures/"},
              Fall{"ohne Anführung", "XDG_PICTURES_DIR=$HOME/Bilder\n", "/home/anna/Pictures/"},

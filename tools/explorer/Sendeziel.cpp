@@ -103,10 +103,12 @@ std::vector<std::string> ExecWorte(const std::string& exec, const std::vector<st
             inAnfuehrung = true;
         } else if (c == '%' && i + 1 < exec.size()) {
             const char feld = exec[++i];
+            const bool alleinImWort =
+                wort.empty() && (i + 1 == exec.size() || exec[i + 1] == ' ' || exec[i + 1] == '\t');
             if (feld == '%') {
                 wort += '%';
-            } else if ((feld == 'F' || feld == 'U') && wort.empty() && (i + 1 == exec.size() || exec[i + 1] == ' ' || exec[i + 1] == '\t')) {
-                liste = true;  // a word of its own: one word per file
+            } else if ((feld == 'F' || feld == 'U') && alleinImWort) {
+                liste = true;  // one word per file
                 code = Feldcode::Dateien;
             } else if (feld == 'f' || feld == 'u' || feld == 'F' || feld == 'U') {
                 wort += erste;
