@@ -170,7 +170,7 @@ TEST_F(AssistentWeg, AusDemMenueZumFertigenAlbumMitFortschrittUndErsterSeite)
     ASSERT_GE(kern().AlbumDaten.Seitenanzahl, 1);
     EXPECT_EQ(ersteSeite, kern().AlbumDaten.Seitenliste[1].Seitenname);
     // Where a file manager shows it, not in the hidden program folder.
-    EXPECT_EQ(albumordner, pfad(kBilderordner) + "Brisora/MeinAlbum1/");
+    EXPECT_EQ(albumordner, pfad("Brisora/MeinAlbum1/"));
 }
 
 // Photos from a card (a folder standing in for it) through the wizard: every wizard page and the

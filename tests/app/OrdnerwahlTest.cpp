@@ -157,7 +157,7 @@ TEST_P(OrdnerwahlTest, AssistentSuchtSeinenOrdnerBeiDenBildern)
     QTimer::singleShot(0, haupt->Menue(QStringLiteral("mnuWizzard")), &QAction::trigger);
     EXPECT_TRUE(programmlauf::LaufeBis([] {}, [&] { return *wahl && !QApplication::activeModalWidget(); }));
     EXPECT_TRUE(*assistent);
-    EXPECT_EQ(gezeigt, pfad(kBilderordner).substr(0, pfad(kBilderordner).size() - 1));
+    EXPECT_EQ(gezeigt, mOrdner.substr(0, mOrdner.size() - 1));
 }
 
 }  // namespace ordnerwahltest

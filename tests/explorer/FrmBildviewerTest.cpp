@@ -420,7 +420,7 @@ TEST_F(FrmBildviewerTest, OhneGewaehltenOrdnerBeginntErBeimAlbumSonstBeiDenBilde
         std::string album;
         std::string erwartet;
     };
-    const std::string bilder = pfad(kBilderordner).substr(0, pfad(kBilderordner).size() - 1);
+    const std::string bilder = mOrdner.substr(0, mOrdner.size() - 1);
     for (const Fall& f : {Fall{"", bilder}, Fall{ordner + "/", ordner}}) {
         album::kern().ProgrammOptionen.Startdatei.clear();
         album::kern().AlbumDaten.Albumpfad = f.album;

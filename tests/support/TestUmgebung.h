@@ -32,13 +32,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The desktop's pictures folder of the test (`platform::Bilderordner`), inside its folder.
-    static constexpr const char* kBilderordner = "Eigene Bilder/";
-
     // A path inside the test's own folder.
     [[nodiscard]] std::string pfad(const std::string& name) const { return mOrdner + name; }
 
-    std::string mOrdner;  // ends with '/'
+    std::string mOrdner;  // ends with '/'; also the desktop's pictures folder (`platform::Bilderordner`)
     std::shared_ptr<SkriptMeldungen> mMeldungen;
 };
 

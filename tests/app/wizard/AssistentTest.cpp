@@ -106,7 +106,7 @@ TEST_F(Assistent, DesignsBlaettern)
 // "Brisora" of the desktop's pictures folder, not in the hidden program folder.
 TEST_F(Assistent, StandardverzeichnisIstDasNaechsteFreieMeinAlbumBeiDenBildern)
 {
-    const std::string ablage = pfad(kBilderordner) + "Brisora/";
+    const std::string ablage = pfad("Brisora/");
     for (const std::string& ordner : {ablage + "MeinAlbum1", ablage + "MeinAlbum2", kern().Programmpfad + "MeinAlbum3"})
         fs::create_directories(ordner);
     mAssistent.Form_Load();
