@@ -1,6 +1,8 @@
 #include "album/Dateifilter.h"
 
 #include "album/Kern.h"
+#include "platform/Bildnamen.h"
+#include "platform/Klangnamen.h"
 #include "platform/Text.h"
 
 namespace album {
@@ -24,16 +26,24 @@ const char* FilterVorlagenexport()
     return Text("Vorlagenexport (*.brv)|*.brv|", "Template export (*.brv)|*.brv|");
 }
 
-const char* FilterMedien()
+namespace {
+
+// "All files" and one entry of the patterns, described as the classic filters do it.
+std::string mitAllenDateien(const char* deutsch, const char* englisch, const std::string& muster)
 {
-    return Text("Alle Dateien (*.*)|*.*|Medien Dateien (*.bmp;*.gif;*.jpg;*.jpeg)|*.bmp;*.gif;*.jpg;*.jpeg",
-                "All files (*.*)|*.*|Media files (*.bmp;*.gif;*.jpg;*.jpeg)|*.bmp;*.gif;*.jpg;*.jpeg");
+    return std::string(FilterAlleDateien()) + "|" + Text(deutsch, englisch) + " (" + muster + ")|" + muster;
 }
 
-const char* FilterMusik()
+}  // namespace
+
+std::string FilterMedien()
 {
-    return Text("Alle Dateien (*.*)|*.*|Musik (*.mid;*.wav;*.mp3)|*.mid;*.wav;*.mp3",
-                "All files (*.*)|*.*|Music (*.mid;*.wav;*.mp3)|*.mid;*.wav;*.mp3");
+    return mitAllenDateien("Medien Dateien", "Media files", platform::Bildmuster());
+}
+
+std::string FilterMusik()
+{
+    return mitAllenDateien("Musik", "Music", platform::Klangmuster());
 }
 
 const char* FilterAlleDateien()

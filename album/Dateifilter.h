@@ -21,8 +21,10 @@ struct Dateifilter {
 [[nodiscard]] const char* FilterDokumente();
 [[nodiscard]] const char* FilterBilder();
 [[nodiscard]] const char* FilterVorlagenexport();
-[[nodiscard]] const char* FilterMedien();
-[[nodiscard]] const char* FilterMusik();
+// The pictures the program reads (`platform::Bildmuster`) and the sounds it plays
+// (`platform::Klangmuster`), each after "all files".
+[[nodiscard]] std::string FilterMedien();
+[[nodiscard]] std::string FilterMusik();
 [[nodiscard]] const char* FilterAlleDateien();
 
 // The pairs of a classic filter text; a trailing "|" and a description without patterns are

@@ -23,7 +23,7 @@ std::shared_ptr<IDialogdienst>& dienst()
     return d;
 }
 
-DateiAnfrage oeffnen(const std::string& ordner, const std::string& name, const char* filter, int index)
+DateiAnfrage oeffnen(const std::string& ordner, const std::string& name, std::string_view filter, int index)
 {
     return DateiAnfrage{DateiAnfrage::Art::Oeffnen, platform::MitTrenner(ordner), name, LeseFilter(filter), index, {}};
 }

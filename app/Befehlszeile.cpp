@@ -1,23 +1,20 @@
 #include "app/Befehlszeile.h"
 
-#include <array>
+#include <vector>
 
 #include "album/Existenz.h"
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "platform/Dateien.h"
 #include "platform/Text.h"
+#include "platform/Textteile.h"
+#include "tools/explorer/Dateityp.h"
 
 namespace start {
 
 using album::kern;
 
 namespace {
-
-constexpr std::array<std::string_view, 36> kBildendungen{
-    ".bmp", ".ico", ".gif", ".jpg", ".jpeg", ".png", ".pcx", ".tga", ".wmf", ".emf", ".mid", ".wav",
-    ".avi", ".wmv", ".mpeg", ".mp3", ".mpg", ".mp2", ".mp1", ".cda", ".wbmp", ".pbm", ".pgm", ".ppm",
-    ".pbmraw", ".pgmraw", ".ppmraw", ".psd", ".jbig", ".jbg", ".ras", ".iff", ".lbm", ".cut", ".pcd", ".koala"};
 
 constexpr std::string_view kExplorerSchalter = "/brisoraexplorer";
 
@@ -84,7 +81,14 @@ bool IstBildwort(std::string_view wort)
     const std::string klein = platform::KleinAscii(wort);
     if (klein.find(kExplorerSchalter) != std::string::npos)
         return true;
-    for (auto endung : kBildendungen)
+    // Every kind the explorer lists as supported, its ending anywhere in the word.
+    static const std::vector<std::string> endungen = [] {
+        std::vector<std::string> liste;
+        for (const std::string& muster : platform::TeileString(explorer::MusterAlle(), {";"}))
+            liste.push_back(muster.substr(1));  // "*.tif" → ".tif"
+        return liste;
+    }();
+    for (const std::string& endung : endungen)
         if (klein.find(endung) != std::string::npos)
             return true;
     return false;

@@ -5,9 +5,11 @@
 #include <string_view>
 
 #include "album/Existenz.h"
+#include "album/Kern.h"
 #include "platform/Dateien.h"
 #include "platform/Pfade.h"
 #include "platform/Prozess.h"
+#include "tools/explorer/Sendeziel.h"
 
 namespace fs = std::filesystem;
 
@@ -125,34 +127,54 @@ bool ErzeugeVerknuepfung(const std::string& datei, const std::string& name, cons
     return schreibeText(datei, eintrag);
 }
 
+namespace {
+
+// The three tool entries, for the chosen pictures, in `ordner`, which is made first.
+void legeWerkzeugeAn(const std::string& ordner, const std::string& programm)
+{
+    std::error_code fehler;
+    fs::create_directories(ordner, fehler);
+    if (fehler)
+        return;
+    struct Eintrag {
+        const char* datei;
+        const char* modus;
+    };
+    const std::string arbeitsordner = fs::path(programm).parent_path().string();
+    for (const Eintrag& e : {Eintrag{"BRRedEye", "/r"}, Eintrag{"BRRezise", "/g"}, Eintrag{"BRDesign", "/b"}})
+        ErzeugeVerknuepfung(ordner + "/" + e.datei + ".desktop", e.datei, programm, arbeitsordner, e.modus, programm,
+                            kBildTypen, true);
+}
+
+}  // namespace
+
 void LegeStartEintraegeAn(const std::string& programm, const std::function<void()>& vorDemAnlegen)
 {
-    const std::string anwendungen = HoleAnwendungsOrdner();
-    if (anwendungen.empty() || programm.empty())
+    if (programm.empty())
         return;
-    const std::string ordner = fs::path(programm).parent_path().string();
-    std::error_code fehler;
-
+    // The explorer's "Senden An" lists the program folder's SendTo/: the tools are there from the
+    // first start on, beside whatever the user puts there.
+    if (const std::string& programmpfad = album::kern().Programmpfad; !programmpfad.empty()) {
+        const std::string sendTo = explorer::SendToOrdner(programmpfad);
+        if (!album::Existiert(sendTo))
+            legeWerkzeugeAn(sendTo, programm);
+    }
+    const std::string anwendungen = HoleAnwendungsOrdner();
+    if (anwendungen.empty())
+        return;
     const std::string unterordner = anwendungen + "/Brisora";
     if (!album::Existiert(unterordner)) {
         if (vorDemAnlegen)
             vorDemAnlegen();
-        fs::create_directories(unterordner, fehler);
-        if (!fehler) {
-            struct Eintrag {
-                const char* datei;
-                const char* modus;
-            };
-            for (const Eintrag& e : {Eintrag{"BRRedEye", "/r"}, Eintrag{"BRRezise", "/g"}, Eintrag{"BRDesign", "/b"}})
-                ErzeugeVerknuepfung(unterordner + "/" + e.datei + ".desktop", e.datei, programm, ordner, e.modus,
-                                    programm, kBildTypen, true);
-        }
+        legeWerkzeugeAn(unterordner, programm);
     }
 
     const std::string hauptEintrag = anwendungen + "/brisora.desktop";
     if (!album::Existiert(hauptEintrag)) {
+        std::error_code fehler;
         fs::create_directories(anwendungen, fehler);
-        ErzeugeVerknuepfung(hauptEintrag, "Brisora", programm, ordner, "", programm, kAlbumTypen, false);
+        ErzeugeVerknuepfung(hauptEintrag, "Brisora", programm, fs::path(programm).parent_path().string(), "", programm,
+                            kAlbumTypen, false);
     }
     RegistriereDateitypen(datenOrdner() + "/mime");
 }

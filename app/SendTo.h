@@ -25,9 +25,10 @@ bool ErzeugeVerknuepfung(const std::string& datei, const std::string& name, cons
 [[nodiscard]] std::string ExecArgument(const std::string& argument);
 
 // Creates the sub-folder with the three tool entries when the sub-folder is missing (an existing
-// one is left as it is; `vorDemAnlegen` runs just before it is created), the program's own entry
-// with its file types when that is missing, and registers the file types (`RegistriereDateitypen`
-// in the user's "mime" data folder). Every failure is silent.
+// one is left as it is; `vorDemAnlegen` runs just before it is created), the same three in the
+// program folder's "SendTo/" (the explorer's "Senden An") when that folder is missing, the
+// program's own entry with its file types when that is missing, and registers the file types
+// (`RegistriereDateitypen` in the user's "mime" data folder). Every failure is silent.
 void LegeStartEintraegeAn(const std::string& programm, const std::function<void()>& vorDemAnlegen = {});
 
 // Puts the definition of the album and page types into `mime`/packages/brisora.xml and has the

@@ -1,10 +1,9 @@
 #include "platform/Pfade.h"
 
-#include <algorithm>
-#include <array>
 #include <deque>
 #include <filesystem>
 
+#include "platform/Bildnamen.h"
 #include "platform/Text.h"
 
 namespace platform {
@@ -83,15 +82,9 @@ std::string Endung(std::string_view name, size_t n)
 
 bool IstBilddateiname(const std::string& pfad)
 {
-    static constexpr std::array<std::string_view, 25> kBildendungen{
-        ".jpg", "jpeg", ".png", ".gif", ".bmp", ".ico", ".tif", "tiff", ".tga", ".pcx", ".wmf", ".emf", ".psd",
-        ".mng", "wbmp", ".pbm", ".pgm", ".ppm", "mraw", ".ras", ".iff", ".lbm", ".cut", "jbig", ".jbg"};
-    const auto bild = [](const std::string& name) {
-        return std::find(kBildendungen.begin(), kBildendungen.end(), Endung(name)) != kBildendungen.end();
-    };
     std::error_code fehler;
     const std::string echt = std::filesystem::weakly_canonical(std::filesystem::absolute(pfad, fehler), fehler).string();
-    return bild(pfad) && bild(echt);
+    return IstBildname(pfad) && IstBildname(echt);
 }
 
 namespace {

@@ -42,7 +42,7 @@ inline constexpr size_t kLaengsterDateiname = 255;
 // The lower-cased last `n` characters (bytes) of a name, as the ending tests compare them.
 [[nodiscard]] std::string Endung(std::string_view name, size_t n = 4);
 
-// Whether the file is one of the picture kinds the program reads, by its ending (`Endung`), both
+// Whether the file is one of the picture kinds the program reads, by its ending (`IstBildname`), both
 // as named and as the file it leads to once symbolic links are resolved: a link named like a
 // photo that leads to another kind of file is none.
 [[nodiscard]] bool IstBilddateiname(const std::string& pfad);

@@ -1,7 +1,9 @@
 #include "platform/Programmordner.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "platform/Dateien.h"
@@ -29,6 +31,72 @@ std::string ErmittleProgrammpfad()
     if (auto daten = umgebung("XDG_DATA_HOME"); !daten.empty() && IstAbsoluterPfad(daten))
         return MitTrenner(daten) + "brisora/";
     return MitTrenner(umgebung("HOME")) + ".local/share/brisora/";
+}
+
+namespace {
+
+// The value of `name` in the desktop's "user-dirs.dirs" ("$HOME/…" or an absolute path, in double
+// quotes, with backslash escapes), the home folder put in; "" when the file has no usable one.
+std::string benutzerordner(const std::string& name, const std::string& heim)
+{
+    const std::string konfiguration = [&] {
+        const std::string xdg = umgebung("XDG_CONFIG_HOME");
+        return IstAbsoluterPfad(xdg) ? MitTrenner(xdg) : MitTrenner(heim) + ".config/";
+    }();
+    const auto inhalt = LeseDatei(konfiguration + "user-dirs.dirs", nullptr, uint64_t{1} << 16);
+    if (!inhalt)
+        return {};
+    const std::string text(inhalt->begin(), inhalt->end());
+    std::string wert;
+    size_t anfang = 0;
+    while (anfang < text.size()) {
+        size_t ende = text.find('\n', anfang);
+        if (ende == std::string::npos)
+            ende = text.size();
+        std::string_view zeile(text.data() + anfang, ende - anfang);
+        anfang = ende + 1;
+        while (!zeile.empty() && (zeile.front() == ' ' || zeile.front() == '\t'))
+            zeile.remove_prefix(1);
+        if (zeile.substr(0, name.size() + 1) != name + "=")
+            continue;
+        zeile.remove_prefix(name.size() + 1);
+        if (zeile.size() < 2 || zeile.front() != '"')
+            continue;
+        std::string gelesen;
+        bool zu = false;
+        for (size_t i = 1; i < zeile.size() && !zu; ++i) {
+            if (zeile[i] == '\\' && i + 1 < zeile.size())
+                gelesen += zeile[++i];
+            else if (zeile[i] == '"')
+                zu = true;
+            else
+                gelesen += zeile[i];
+        }
+        if (zu)
+            wert = gelesen;  // the last line of the name counts
+    }
+    if (wert == "$HOME" || wert.starts_with("$HOME/"))
+        return heim + wert.substr(5);
+    return wert.starts_with('/') ? wert : std::string();
+}
+
+}  // namespace
+
+std::string Bilderordner()
+{
+    std::string heim = umgebung("HOME");
+    if (!IstAbsoluterPfad(heim))
+        return {};
+    while (heim.size() > 1 && heim.back() == '/')
+        heim.pop_back();
+    const std::string ordner = benutzerordner("XDG_PICTURES_DIR", heim);
+    return MitTrenner(ordner.empty() ? MitTrenner(heim) + "Pictures" : ordner);
+}
+
+std::string Albumablage()
+{
+    const std::string bilder = Bilderordner();
+    return bilder.empty() ? std::string() : bilder + "Brisora/";
 }
 
 std::string ShippedRessourcen()

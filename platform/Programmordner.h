@@ -21,6 +21,17 @@ namespace platform {
 [[nodiscard]] std::optional<std::string> RichteProgrammordnerEin(const std::string& programmpfad,
                                                                  const std::string& ressourcen);
 
+// The desktop's folder of the user's pictures, as `xdg-user-dir PICTURES` names it: the
+// XDG_PICTURES_DIR line of "user-dirs.dirs" in $XDG_CONFIG_HOME (else ~/.config), "$HOME" in it
+// replaced by the home folder; else ~/Pictures. Ends with '/'; "" without a home folder. Does not
+// touch the disk beyond reading that file.
+[[nodiscard]] std::string Bilderordner();
+
+// Where new albums go unless the user chooses otherwise: the folder "Brisora" in the pictures
+// folder, where a file manager shows them (the program folder is hidden). Ends with '/'; "" without
+// a home folder.
+[[nodiscard]] std::string Albumablage();
+
 // The trace switch: true when "testmodus.txt" exists in the program folder (a file or a folder).
 [[nodiscard]] bool TestmodusMarkeVorhanden(const std::string& programmpfad);
 

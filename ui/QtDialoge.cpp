@@ -19,6 +19,7 @@
 #include "album/Kern.h"
 #include "album/Meldung.h"
 #include "platform/Farbwert.h"
+#include "platform/Programmordner.h"
 #include "platform/Zahlen.h"
 #include "ui/FrageDialog.h"
 #include "ui/Modalanzeige.h"
@@ -30,8 +31,8 @@ QString DialogStartordner(const std::string& pfad, bool dokumente)
 {
     if (!pfad.empty() && QFileInfo::exists(QString::fromStdString(pfad)))
         return QString::fromStdString(pfad);
-    const QString ablage = QStandardPaths::writableLocation(dokumente ? QStandardPaths::DocumentsLocation
-                                                                      : QStandardPaths::PicturesLocation);
+    const QString ablage = dokumente ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                     : QDir::cleanPath(QString::fromStdString(platform::Bilderordner()));
     if (!ablage.isEmpty() && QFileInfo(ablage).isDir())
         return ablage;
     return QDir::homePath();

@@ -21,6 +21,9 @@
 #include "app/shell/Hilfsdialoge.h"
 #include "platform/Bildschirm.h"
 #include "platform/Dateien.h"
+#include "platform/Pfade.h"
+#include "tools/explorer/Fensterregeln.h"
+#include "ui/QtDialoge.h"
 
 namespace hauptfenster {
 
@@ -93,11 +96,11 @@ PfadSuchen::PfadSuchen(const std::string& start, QWidget* eltern) : QDialog(elte
     mTxtNewDir = new QLineEdit(this);
     mTxtNewDir->setGeometry(ZuPixel(1920), ZuPixel(6330), ZuPixel(2430), ZuPixel(390));
 
-    mPfad = QDir::currentPath().toStdString();
-    if (album::Existfolder(start))
-        SetzePfad(start);
-    else
-        SetzePfad(mPfad);
+    // A folder not made yet (the wizard's proposal for a new album) opens at the nearest folder
+    // above it; no folder at all where the user's work is, never at the working folder, which is
+    // the hidden program folder.
+    SetzePfad(platform::IstAbsoluterPfad(start) ? explorer::NaechsterVorhandenerOrdner(start)
+                                                : ui::DialogStartordner(kern().AlbumDaten.Albumpfad).toStdString());
     // The drive list shows the mount point that holds the folder the list starts on.
     const QString laufwerk = QStorageInfo(QString::fromStdString(mPfad)).rootPath();
     if (const int eintrag = Drive1->findText(laufwerk); eintrag >= 0)

@@ -26,6 +26,7 @@
 #include "pages/seitenfenster/Albumbefehle.h"
 #include "pages/seitenfenster/Seitenspeichern.h"
 #include "platform/Pfade.h"
+#include "platform/Programmordner.h"
 #include "platform/Textteile.h"
 
 namespace assistent {
@@ -123,8 +124,10 @@ void Assistent::Form_Load()
     if (!albumordner.empty() && album::Existfolder(albumordner) && !haeltAlbum(albumordner)) {
         mVerzeichnis = albumordner;
     } else {
+        // Not in the program folder, which is hidden: where the user's pictures are.
+        const std::string ablage = platform::Albumablage();
         for (int i = 1;; ++i) {
-            meinAlbum = kern().Programmpfad + "MeinAlbum" + std::to_string(i);
+            meinAlbum = (ablage.empty() ? kern().Programmpfad : ablage) + "MeinAlbum" + std::to_string(i);
             if (!album::Existiert(meinAlbum))
                 break;
         }

@@ -1,11 +1,17 @@
 // The dialog services: filters for our toolkit, which filter each kind preselects, and what the
 // program does around the bare dialogs.
 
+#include <algorithm>
+#include <span>
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "album/Bildempfaenger.h"
 #include "album/Dialoge.h"
 #include "album/Kern.h"
+#include "platform/Bildnamen.h"
+#include "platform/Klangnamen.h"
 #include "support/SkriptDialoge.h"
 #include "support/TestUmgebung.h"
 
@@ -30,10 +36,7 @@ protected:
 TEST(Dateifilter, KlassischeFilterWerdenQtFilter)
 {
     struct { const char* klassisch; const char* qt; } faelle[] = {
-        {album::FilterMedien(),
-         "Alle Dateien (*);;Medien Dateien (*.bmp *.gif *.jpg *.jpeg *.BMP *.GIF *.JPG *.JPEG)"},
         {album::FilterVorlagenexport(), "Vorlagenexport (*.brv *.BRV)"},  // trailing "|" dropped
-        {album::FilterMusik(), "Alle Dateien (*);;Musik (*.mid *.wav *.mp3 *.MID *.WAV *.MP3)"},
         {"Ohne Klammer|*.Apg", "Ohne Klammer (*.apg *.APG)"},
         {"", ""},
     };
@@ -65,7 +68,42 @@ TEST(Dateifilter, ArtWaehltFilterUndEintrag)
         const auto wahl = album::FilterFuerArt(f.art);
         EXPECT_EQ(wahl.filter[static_cast<size_t>(wahl.index - 1)].beschreibung, f.gewaehlt) << f.art;
     }
-    EXPECT_EQ(album::QtFilter(album::LeseFilter(album::FilterMusik())), "All files (*);;Music (*.mid *.wav *.mp3 *.MID *.WAV *.MP3)");
+    album::kern().ProgrammOptionen.Sprache.clear();
+}
+
+// The media filter offers every picture the program reads, the music filter every sound it plays,
+// TIFF photos and Ogg and FLAC sounds among them, after "all files", in either language.
+TEST(Dateifilter, MedienUndMusikNennenWasDasProgrammLiestUndSpielt)
+{
+    struct Fall {
+        std::string (*filter)();
+        std::span<const std::string_view> endungen;
+        std::vector<std::string> auchGross;
+        const char* deutsch;
+        const char* englisch;
+    };
+    const Fall faelle[] = {
+        {album::FilterMedien, platform::Bildendungen(), {"*.TIF", "*.TIFF", "*.JPG"}, "Medien Dateien", "Media files"},
+        {album::FilterMusik, platform::Klangendungen(), {"*.OGG", "*.FLAC", "*.MID"}, "Musik", "Music"},
+    };
+    for (const Fall& f : faelle) {
+        for (const char* sprache : {"deutsch", "englisch"}) {
+            album::kern().ProgrammOptionen.Sprache = sprache;
+            const auto filter = album::LeseFilter(f.filter());
+            ASSERT_EQ(filter.size(), 2u) << f.deutsch;
+            EXPECT_EQ(filter[0].muster, std::vector<std::string>{"*.*"});
+            const std::string qt = album::QtFilter(filter[1]);
+            const std::string beschreibung = sprache == std::string("englisch") ? f.englisch : f.deutsch;
+            EXPECT_EQ(qt.rfind(beschreibung + " (", 0), 0u) << qt;
+            for (std::string_view e : f.endungen) {
+                const std::string muster = "*." + std::string(e.front() == '.' ? e.substr(1) : e);
+                EXPECT_NE(std::find(filter[1].muster.begin(), filter[1].muster.end(), muster), filter[1].muster.end())
+                    << muster;
+            }
+            for (const std::string& gross : f.auchGross)
+                EXPECT_NE((qt + " ").find(" " + gross + " "), std::string::npos) << gross << " in " << qt;
+        }
+    }
     album::kern().ProgrammOptionen.Sprache.clear();
 }
 

@@ -155,10 +155,11 @@ TEST_F(AssistentWeg, AusDemMenueZumFertigenAlbumMitFortschrittUndErsterSeite)
     }
     mDialoge->bildauswahlen = {auswahl};
 
-    std::string ersteSeite;
+    std::string ersteSeite, albumordner;
     const Baulauf lauf = baueUeberDenAssistenten([&](hauptfenster::frmMDI&, Baulauf& l) {
         if (l.ersteSeite)
             ersteSeite = l.ersteSeite->windowTitle().toStdString();
+        albumordner = kern().AlbumDaten.Albumpfad;
     });
 
     ASSERT_TRUE(lauf.fertig);
@@ -168,6 +169,8 @@ TEST_F(AssistentWeg, AusDemMenueZumFertigenAlbumMitFortschrittUndErsterSeite)
     EXPECT_EQ(lauf.hoechsterWert, lauf.maximum);
     ASSERT_GE(kern().AlbumDaten.Seitenanzahl, 1);
     EXPECT_EQ(ersteSeite, kern().AlbumDaten.Seitenliste[1].Seitenname);
+    // Where a file manager shows it, not in the hidden program folder.
+    EXPECT_EQ(albumordner, pfad("Brisora/MeinAlbum1/"));
 }
 
 // Photos from a card (a folder standing in for it) through the wizard: every wizard page and the

@@ -78,7 +78,8 @@ TEST_F(BefehlszeileTest, WorteUndRoheZeile)
 
 TEST_F(BefehlszeileTest, BildworteUndModusworte)
 {
-    for (const char* wort : {"a.JPG", "/x/ordner.jpg/text.txt", "/brisoraexplorer", "lied.mid", "b.koala"})
+    for (const char* wort : {"a.JPG", "/x/ordner.jpg/text.txt", "/brisoraexplorer", "lied.mid", "b.koala", "scan.TIF",
+                             "foto.tiff", "ton.ogg", "lied.flac"})
         EXPECT_TRUE(IstBildwort(wort)) << wort;
     for (const char* wort : {"", "/r", "text.txt", "album.apr"})
         EXPECT_FALSE(IstBildwort(wort)) << wort;

@@ -20,6 +20,7 @@
 #include "album/Kern.h"
 #include "app/fenster/PfadSuchen.h"
 #include "app/fenster/frmMDI.h"
+#include "app/wizard/frmWizzard.h"
 #include "export/fenster/frmAuswahl.h"
 #include "support/Albumschritte.h"
 #include "tests/app/Programmlauf.h"
@@ -147,6 +148,31 @@ TEST_P(OrdnerwahlTest, NeuerOrdnerWirdGewaehltOderNenntDenGrund)
     wahl.OK_Click();
     EXPECT_EQ(wahl.Antwort(), ordner + "/neu");
     EXPECT_EQ(mMeldungen->gezeigt.size(), 1u);
+}
+
+// The wizard's "Ändern ..." ("Change ...") opens the folder chooser at the nearest folder of its
+// proposal that is there (the desktop's pictures folder before the first album went there), never
+// at the hidden program folder the main window works in.
+TEST_P(OrdnerwahlTest, AssistentSuchtSeinenOrdnerBeiDenBildern)
+{
+    fs::create_directories(pfad("urlaub"));
+    const std::string album = programmlauf::SchreibeUrlaubMitBild(pfad("urlaub/"), GetParam());
+    hauptfenster::frmMDI* haupt = programmlauf::StarteProgramm(mProgramm, album);
+    ASSERT_NE(haupt, nullptr);
+    std::string gezeigt;
+    const auto assistent = programmlauf::SobaldOffen<assistent::frmWizzard>([](assistent::frmWizzard& fenster) {
+        QTimer::singleShot(0, &fenster, &assistent::frmWizzard::cmdVerzeichnis_Click);
+    });
+    const auto wahl = programmlauf::SobaldOffen<hauptfenster::PfadSuchen>([&](hauptfenster::PfadSuchen& fenster) {
+        gezeigt = fenster.Pfad();
+        fenster.Abbrechen_Click();
+        if (auto* offen = dynamic_cast<assistent::frmWizzard*>(QApplication::activeModalWidget()))
+            QTimer::singleShot(0, offen, &QWidget::close);
+    });
+    QTimer::singleShot(0, haupt->Menue(QStringLiteral("mnuWizzard")), &QAction::trigger);
+    EXPECT_TRUE(programmlauf::LaufeBis([] {}, [&] { return *wahl && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(*assistent);
+    EXPECT_EQ(gezeigt, mOrdner.substr(0, mOrdner.size() - 1));
 }
 
 }  // namespace ordnerwahltest

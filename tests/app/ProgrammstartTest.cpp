@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,6 +51,7 @@
 #include "app/fenster/frmSplash.h"
 #include "pages/Textfeld.h"
 #include "platform/Prozessdateien.h"
+#include "platform/Textteile.h"
 #include "pages/frmNotePad.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/Textmessen.h"
@@ -421,6 +423,61 @@ TEST_F(ProgrammstartTest, LoeschenImExplorerFragtUeberDasMeldungsfenster)
         EXPECT_EQ(fragen, std::vector<std::string>{"\n" + text});
         EXPECT_TRUE(std::filesystem::exists(pfad("bilder/bild.jpg")));
     }
+}
+
+// On a fresh install the explorer's "Senden An" offers the three tools, and each runs the program
+// in its mode on every selected picture, a TIFF photo among them.
+TEST_F(ProgrammstartTest, SendenAnBietetDieWerkzeugeSchonBeimErstenStart)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(pfad("bilder"));
+    QImage bild(40, 30, QImage::Format_RGB32);
+    bild.fill(Qt::darkCyan);
+    ASSERT_TRUE(bild.save(QString::fromStdString(pfad("bilder/a b.jpg"))));
+    testhilfe::SchreibeBytes(pfad("bilder/scan.tif"), {'I', 'I', '*', 0});
+    // The program the entries start: a stand-in that notes each run's arguments on a line.
+    fs::create_directories(pfad("bin"));
+    const std::string stellvertreter = pfad("bin/brisora");
+    const std::string protokoll = pfad("gesendet.txt");
+    const std::string skript = "#!/bin/sh\nprintf '%s|' \"$@\" >>'" + protokoll + "'\necho >>'" + protokoll + "'\n";
+    testhilfe::SchreibeBytes(stellvertreter, {skript.begin(), skript.end()});
+    fs::permissions(stellvertreter, fs::perms::owner_all);
+    ASSERT_FALSE(fs::exists(kern().Programmpfad + "SendTo"));
+
+    hauptfenster::Programmstart programm({"/brisoraexplorer", pfad("bilder")}, stellvertreter);
+    std::vector<std::string> titel;
+    bool gesendet = false;
+    const auto laeufe = [&] { return std::ranges::count(liesText(protokoll), '\n'); };
+    const int ergebnis = laufe(programm, [&] {
+        if (!explorer::FrmBildviewer::Geladen() || !explorer::FrmBildviewer::Instanz().isVisible() ||
+            !programm.Startfenster()->Entladen())
+            return;
+        auto& fenster = explorer::FrmBildviewer::Instanz();
+        if (gesendet) {
+            if (laeufe() >= 3)
+                fenster.close();
+            return;
+        }
+        gesendet = true;
+        for (int32_t i = 1; i <= fenster.ItemAnzahl(); ++i)
+            fenster.SetzeItemSelected(i, true);
+        fenster.checkPopup();  // as a right click on the pictures does
+        const QMenu* senden = fenster.Menue().Bild()->findChild<QMenu*>(QStringLiteral("SendTo"));
+        ASSERT_NE(senden, nullptr);
+        EXPECT_TRUE(senden->isEnabled());
+        for (QAction* ziel : senden->actions()) {
+            titel.push_back(ziel->text().toStdString());
+            ziel->trigger();
+        }
+    });
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_EQ(titel, (std::vector<std::string>{"BRDesign", "BRRedEye", "BRRezise"}));
+    std::vector<std::string> zeilen;
+    for (const std::string& zeile : platform::TeileString(liesText(protokoll), {"\n"}))
+        zeilen.push_back(zeile);
+    std::ranges::sort(zeilen);
+    const std::string bilder = pfad("bilder/a b.jpg") + "|" + pfad("bilder/scan.tif") + "|";
+    EXPECT_EQ(zeilen, (std::vector<std::string>{"/b|" + bilder, "/g|" + bilder, "/r|" + bilder}));
 }
 
 // The explorer's pop-up menu opens the photo design assistant and the red-eye window in this

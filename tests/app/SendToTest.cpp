@@ -9,9 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "album/Kern.h"
 #include "support/TestUmgebung.h"
 
 using namespace start;
+using album::kern;
 namespace fs = std::filesystem;
 
 namespace {
@@ -57,6 +59,9 @@ TEST_F(SendToTest, StartEintraegeEinmalAnlegen)
     EXPECT_NE(rot.find("\nComment=ShellLink Sample\n"), std::string::npos);
     EXPECT_NE(lies(ordner + "BRRezise.desktop").find(" /g %F\n"), std::string::npos);
     EXPECT_NE(lies(ordner + "BRDesign.desktop").find(" /b %F\n"), std::string::npos);
+    // The explorer's "Senden An" offers the same three.
+    for (const char* eintrag : {"BRRedEye.desktop", "BRRezise.desktop", "BRDesign.desktop"})
+        EXPECT_EQ(lies(kern().Programmpfad + "SendTo/" + eintrag), lies(ordner + eintrag)) << eintrag;
 
     const std::string haupt = lies(daten + "/applications/brisora.desktop");
     EXPECT_NE(haupt.find("\nExec=\"/opt/Bris ora/brisora\" %f\n"), std::string::npos);
@@ -68,6 +73,9 @@ TEST_F(SendToTest, StartEintraegeEinmalAnlegen)
     LegeStartEintraegeAn(programm, [&] { ++angelegt; });
     EXPECT_EQ(angelegt, 1);
     EXPECT_FALSE(fs::exists(ordner + "BRRezise.desktop"));
+    fs::remove(kern().Programmpfad + "SendTo/BRRezise.desktop");
+    LegeStartEintraegeAn(programm);
+    EXPECT_FALSE(fs::exists(kern().Programmpfad + "SendTo/BRRezise.desktop"));
     EXPECT_FALSE(ErzeugeVerknuepfung(ordner + "x.desktop", "x", "", "", "", "", "", false));
     EXPECT_FALSE(fs::exists(ordner + "x.desktop"));
     ::unsetenv("XDG_DATA_HOME");

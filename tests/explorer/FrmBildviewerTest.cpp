@@ -439,6 +439,46 @@ TEST_F(FrmBildviewerTest, DateiinfoFolgtDrehenUmbenennenUndOrdnerwechsel)
     EXPECT_EQ(info(), "");  // nothing chosen here since
 }
 
+// With no folder chosen yet the explorer opens where the user's work is: the open album's folder,
+// else the desktop's pictures folder; never the program's working folder.
+TEST_F(FrmBildviewerTest, OhneGewaehltenOrdnerBeginntErBeimAlbumSonstBeiDenBildern)
+{
+    struct Fall {
+        std::string album;
+        std::string erwartet;
+    };
+    const std::string bilder = mOrdner.substr(0, mOrdner.size() - 1);
+    for (const Fall& f : {Fall{"", bilder}, Fall{ordner + "/", ordner}}) {
+        album::kern().ProgrammOptionen.Startdatei.clear();
+        album::kern().AlbumDaten.Albumpfad = f.album;
+        FrmBildviewer neu(werkzeuge);
+        neu.Form_Activate();
+        EXPECT_EQ(neu.Dir1Path(), f.erwartet) << f.album;
+    }
+}
+
+// The entries that stand for every supported picture or media file list the TIFF and MNG photos the
+// loader reads and the Ogg and FLAC sounds a page plays, in any letter case.
+TEST_F(FrmBildviewerTest, SammeleintraegeListenJedeGeleseneUndGespielteArt)
+{
+    for (const char* n : {"foto.tif", "SCAN.TIFF", "zug.mng", "ton.ogg", "lied.FLAC", "notiz.txt"})
+        std::ofstream(ordner + "/" + n) << "x";
+    struct Fall {
+        const char* eintrag;
+        std::vector<std::string> gelistet;
+    };
+    for (const Fall& f : {Fall{"Alle unterstützten Bilddateien", {"SCAN.TIFF", "foto.tif", "zug.mng"}},
+                          Fall{"Alle unterstützten Mediadateien", {"lied.FLAC", "ton.ogg"}},
+                          Fall{"Alle unterstützten Dateien",
+                               {"SCAN.TIFF", "foto.tif", "lied.FLAC", "ton.ogg", "zug.mng"}}}) {
+        fenster->cmbPattern->setCurrentIndex(fenster->cmbPattern->findText(QString::fromUtf8(f.eintrag)));
+        fenster->cmbPattern_Click();
+        for (const std::string& name : f.gelistet)
+            EXPECT_NE(item(name), 0) << f.eintrag << ": " << name;
+        EXPECT_EQ(item("notiz.txt"), 0) << f.eintrag;
+    }
+}
+
 // The media filter lists MP4 videos; the list and the file information write dates in the
 // language's form.
 TEST_F(FrmBildviewerTest, MedienfilterUndDatumsformJeSprache)

@@ -42,27 +42,56 @@ TEST_F(SendezielTest, EintraegeInNamensfolgeHoechstensVierzehn)
 TEST_F(SendezielTest, DateinameWirdNieZumBefehl)
 {
     const std::string boese = "/b/x\"; rm -rf ~ $(id).jpg";
-    EXPECT_EQ(SendToBefehl(pfad("SendTo"), "Empfaenger.MAPIMail", boese),
-              (Startbefehl{"xdg-email", {"--attach", boese}}));
-    EXPECT_EQ(SendToBefehl(pfad("SendTo"), "my.backup.lnk", boese),
-              (Startbefehl{pfad("SendTo/my.backup.lnk"), {boese}}));
+    const std::vector<std::string> eine{boese};
+    EXPECT_EQ(SendToBefehle(pfad("SendTo"), "Empfaenger.MAPIMail", eine),
+              (std::vector<Startbefehl>{{"xdg-email", {"--attach", boese}}}));
+    EXPECT_EQ(SendToBefehle(pfad("SendTo"), "my.backup.lnk", eine),
+              (std::vector<Startbefehl>{{pfad("SendTo/my.backup.lnk"), {boese}}}));
     lege("gimp.desktop", "[Desktop Entry]\nName=GIMP\nExec=gimp-2.10 --new-instance %U\n[Desktop Action x]\nExec=nein\n");
-    EXPECT_EQ(SendToBefehl(pfad("SendTo"), "gimp.desktop", boese),
-              (Startbefehl{"gimp-2.10", {"--new-instance", boese}}));
+    EXPECT_EQ(SendToBefehle(pfad("SendTo"), "gimp.desktop", eine),
+              (std::vector<Startbefehl>{{"gimp-2.10", {"--new-instance", boese}}}));
     lege("ohne.desktop", "[Desktop Entry]\nExec=\"/opt/mein prog\" -x %i\n");
-    EXPECT_EQ(SendToBefehl(pfad("SendTo"), "ohne.desktop", boese), (Startbefehl{"/opt/mein prog", {"-x", boese}}));
+    EXPECT_EQ(SendToBefehle(pfad("SendTo"), "ohne.desktop", eine),
+              (std::vector<Startbefehl>{{"/opt/mein prog", {"-x", boese}}}));
     lege("leer.desktop", "[Desktop Entry]\nName=leer\n");
-    EXPECT_EQ(SendToBefehl(pfad("SendTo"), "leer.desktop", boese), std::nullopt);
+    EXPECT_TRUE(SendToBefehle(pfad("SendTo"), "leer.desktop", eine).empty());
+}
+
+// Every chosen file goes to the entry: all in one run where the entry takes a list (%F, %U, no
+// field code, a program, a mail), one run per file where it takes one (%f, %u); no file, no run.
+TEST_F(SendezielTest, JedeGewaehlteDateiWirdGesendet)
+{
+    const std::vector<std::string> zwei{"/b/eins.tif", "/b/zwei drei.jpg"};
+    lege("liste.desktop", "[Desktop Entry]\nExec=\"/opt/b r/brisora\" /g %F\n");
+    lege("eine.desktop", "[Desktop Entry]\nExec=viewer --file=%f\n");
+    lege("ohne.desktop", "[Desktop Entry]\nExec=viewer -a\n");
+    struct Fall {
+        const char* eintrag;
+        std::vector<Startbefehl> befehle;
+    };
+    const Fall faelle[] = {
+        {"liste.desktop", {{"/opt/b r/brisora", {"/g", "/b/eins.tif", "/b/zwei drei.jpg"}}}},
+        {"eine.desktop", {{"viewer", {"--file=/b/eins.tif"}}, {"viewer", {"--file=/b/zwei drei.jpg"}}}},
+        {"ohne.desktop", {{"viewer", {"-a", "/b/eins.tif", "/b/zwei drei.jpg"}}}},
+        {"prog", {{pfad("SendTo/prog"), zwei}}},
+        {"An.MAPIMail", {{"xdg-email", {"--attach", "/b/eins.tif", "--attach", "/b/zwei drei.jpg"}}}},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(SendToBefehle(pfad("SendTo"), f.eintrag, zwei), f.befehle) << f.eintrag;
+        EXPECT_TRUE(SendToBefehle(pfad("SendTo"), f.eintrag, {}).empty()) << f.eintrag;
+    }
 }
 
 TEST(ExecWorteTest, AnfuehrungenUndFeldcodes)
 {
-    bool eingesetzt = false;
-    EXPECT_EQ(ExecWorte(R"(prog "a b" c\d 100%% %f)", "/x y", eingesetzt),
+    Feldcode code = Feldcode::Keiner;
+    EXPECT_EQ(ExecWorte(R"(prog "a b" c\d 100%% %f)", {"/x y", "/z"}, code),
               (std::vector<std::string>{"prog", "a b", "c\\d", "100%", "/x y"}));
-    EXPECT_TRUE(eingesetzt);
-    EXPECT_EQ(ExecWorte(R"(prog "say \"hi\"" %c %k)", "/f", eingesetzt), (std::vector<std::string>{"prog", "say \"hi\""}));
-    EXPECT_FALSE(eingesetzt);
+    EXPECT_EQ(code, Feldcode::EineDatei);
+    EXPECT_EQ(ExecWorte(R"(prog "say \"hi\"" %c %k)", {"/f"}, code), (std::vector<std::string>{"prog", "say \"hi\""}));
+    EXPECT_EQ(code, Feldcode::Keiner);
+    EXPECT_EQ(ExecWorte("prog %U -x", {"/a", "/b"}, code), (std::vector<std::string>{"prog", "/a", "/b", "-x"}));
+    EXPECT_EQ(code, Feldcode::Dateien);
 }
 
 }  // namespace

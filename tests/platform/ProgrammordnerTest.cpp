@@ -68,6 +68,45 @@ TEST(Programmordner, UmgebungBestimmtDenOrdner)
     }
 }
 
+// The desktop's pictures folder as `xdg-user-dir PICTURES` names it, and new albums in its folder
+// "Brisora".
+TEST(Programmordner, BilderordnerDesDesktops)
+{
+    std::string vorlage = (fs::temp_directory_path() / "brisora-benutzerordner-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
+    const fs::path konfiguration = vorlage;
+    Umgebung heim("HOME", "/home/anna");
+    Umgebung xdg("XDG_CONFIG_HOME", konfiguration.c_str());
+    struct Fall {
+        const char* name;
+        const char* datei;  // nullptr: none
+        const char* erwartet;
+    };
+    for (const Fall& f : {
+             Fall{"keine Datei", nullptr, "/home/anna/Pictures/"},
+             Fall{"im Heim",
+                  "# von xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
+                  "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n",
+                  "/home/anna/Bilder/"},
+             Fall{"absolut, mit Leerzeichen", "  XDG_PICTURES_DIR=\"/daten/Meine \\\"Fotos\\\"\"",
+                  "/daten/Meine \"Fotos\"/"},
+             Fall{"auskommentiert", "#XDG_PICTURES_DIR=\"$HOME/Alt\"\n", "/home/anna/Pictures/"},
+             Fall{"relativ: nicht zu gebrauchen", "XDG_PICTURES_DIR=\"Bilder\"\n", "/home/anna/Pictures/"},
+             Fall{"ohne Anführung", "XDG_PICTURES_DIR=$HOME/Bilder\n", "/home/anna/Pictures/"},
+         }) {
+        fs::remove(konfiguration / "user-dirs.dirs");
+        if (f.datei)
+            std::ofstream(konfiguration / "user-dirs.dirs") << f.datei;
+        EXPECT_EQ(Bilderordner(), f.erwartet) << f.name;
+        EXPECT_EQ(Albumablage(), std::string(f.erwartet) + "Brisora/") << f.name;
+    }
+    {
+        Umgebung ohneHeim("HOME", nullptr);
+        EXPECT_EQ(Albumablage(), "");
+    }
+    fs::remove_all(konfiguration);
+}
+
 TEST(Programmordner, KopiertNurFehlendeRessourcen)
 {
     std::string vorlage = (fs::temp_directory_path() / "brisora-prog-XXXXXX").string();

@@ -72,6 +72,10 @@ void AlbumTest::SetUp()
     std::string vorlage = (std::filesystem::temp_directory_path() / "brisora-test-XXXXXX").string();
     ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
     mOrdner = vorlage + "/";
+    // The desktop's pictures folder, where new albums go and choosers start, is the test's own
+    // folder.
+    if (const char* konfiguration = std::getenv("XDG_CONFIG_HOME"))
+        std::ofstream(std::string(konfiguration) + "/user-dirs.dirs") << "XDG_PICTURES_DIR=\"" << vorlage << "\"\n";
     album::kern().Zuruecksetzen();
     album::kern().Programmpfad = mOrdner + "programm/";
     std::filesystem::create_directories(album::kern().Programmpfad);

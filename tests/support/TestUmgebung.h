@@ -35,7 +35,7 @@ protected:
     // A path inside the test's own folder.
     [[nodiscard]] std::string pfad(const std::string& name) const { return mOrdner + name; }
 
-    std::string mOrdner;  // ends with '/'
+    std::string mOrdner;  // ends with '/'; also the desktop's pictures folder (`platform::Bilderordner`)
     std::shared_ptr<SkriptMeldungen> mMeldungen;
 };
 

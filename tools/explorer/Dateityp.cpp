@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "album/Kern.h"
+#include "platform/Bildnamen.h"
 #include "tools/explorer/Medienvorschau.h"
 
 namespace explorer {
@@ -18,7 +19,7 @@ struct Sammeleintrag {
 };
 
 const Sammeleintrag kAlleBilder{"Alle unterstützten Bilddateien", "All supported picture files",
-                                [] { return std::string(kMusterBilder); }, true};
+                                platform::Bildmuster, true};
 const Sammeleintrag kAlleMedien{"Alle unterstützten Mediadateien", "All supported media files", Medienmuster, true};
 const Sammeleintrag kAlleDateien{"Alle unterstützten Dateien", "All supported files", MusterAlle, true};
 const Sammeleintrag kVorlagen{"Albumvorlagen", "Album templates", [] { return std::string("*.jpg"); }, false};
@@ -37,9 +38,7 @@ QString kleinUnicode(std::string_view text)
 
 std::string MusterAlle()
 {
-    // The pictures of the first programs, the media, then the pictures added later.
-    return "*.bmp;*.ico;*.gif;*.jpg;*.jpeg;*.png;*.pcx;*.tga;*.wmf;*.emf;" + Medienmuster() +
-           ";*.wbmp;*.pbm;*.pgm;*.ppm;*.pbmraw;*.pgmraw;*.ppmraw;*.psd;*.jbig;*.jbg;*.ras;*.iff;*.lbm;*.cut;*.pcd;*.koala";
+    return platform::Bildmuster() + ";" + Medienmuster();
 }
 
 std::string EintragVorlagen()
@@ -53,7 +52,7 @@ std::vector<std::string> DateitypEintraege()
         text(kAlleBilder),
         text(kAlleMedien),
         text(kAlleDateien),
-        kMusterBilder,
+        platform::Bildmuster(),
         "*.bmp   Windows Bitmap",
         "*.ico   Windows Icon",
         "*.gif   Compuserve Bitmap",

@@ -8,11 +8,7 @@
 
 namespace explorer {
 
-// Every picture type the program reads.
-inline constexpr const char* kMusterBilder =
-    "*.bmp;*.ico;*.gif;*.jpg;*.jpeg;*.png;*.pcx;*.tga;*.wmf;*.emf;*.wbmp;*.pbm;*.pgm;*.ppm;*.pbmraw;*.pgmraw;"
-    "*.ppmraw;*.psd;*.jbig;*.jbg;*.ras;*.iff;*.lbm;*.cut;*.pcd;*.koala";
-// Every picture and media type (the media types are `Medienmuster`'s).
+// Every picture and media type: `platform::Bildmuster` and `Medienmuster`.
 [[nodiscard]] std::string MusterAlle();
 // The entry of the template catalogue view, in the chosen language.
 [[nodiscard]] std::string EintragVorlagen();

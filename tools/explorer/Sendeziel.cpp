@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <utility>
 
 #include "platform/Pfade.h"
 
@@ -69,12 +68,21 @@ std::string SendToTitel(const std::string& eintrag)
     return eintrag.substr(0, eintrag.find('.'));
 }
 
-std::vector<std::string> ExecWorte(const std::string& exec, const std::string& datei, bool& dateiEingesetzt)
+std::vector<std::string> ExecWorte(const std::string& exec, const std::vector<std::string>& dateien, Feldcode& code)
 {
-    dateiEingesetzt = false;
+    code = Feldcode::Keiner;
+    const std::string erste = dateien.empty() ? std::string() : dateien.front();
     std::vector<std::string> worte;
     std::string wort;
-    bool imWort = false, inAnfuehrung = false;
+    bool imWort = false, inAnfuehrung = false, liste = false;
+    const auto wortEnde = [&] {
+        if (liste && wort.empty())
+            worte.insert(worte.end(), dateien.begin(), dateien.end());
+        else if (imWort)
+            worte.push_back(wort);
+        wort.clear();
+        imWort = liste = false;
+    };
     for (size_t i = 0; i < exec.size(); ++i) {
         const char c = exec[i];
         if (inAnfuehrung) {
@@ -87,54 +95,72 @@ std::vector<std::string> ExecWorte(const std::string& exec, const std::string& d
             continue;
         }
         if (c == ' ' || c == '\t') {
-            if (imWort)
-                worte.push_back(std::exchange(wort, {}));
-            imWort = false;
+            wortEnde();
             continue;
         }
         imWort = true;
         if (c == '"') {
             inAnfuehrung = true;
         } else if (c == '%' && i + 1 < exec.size()) {
-            const char code = exec[++i];
-            if (code == '%') {
+            const char feld = exec[++i];
+            const bool alleinImWort =
+                wort.empty() && (i + 1 == exec.size() || exec[i + 1] == ' ' || exec[i + 1] == '\t');
+            if (feld == '%') {
                 wort += '%';
-            } else if (code == 'f' || code == 'F' || code == 'u' || code == 'U') {
-                wort += datei;
-                dateiEingesetzt = true;
+            } else if ((feld == 'F' || feld == 'U') && alleinImWort) {
+                liste = true;  // one word per file
+                code = Feldcode::Dateien;
+            } else if (feld == 'f' || feld == 'u' || feld == 'F' || feld == 'U') {
+                wort += erste;
+                if (code == Feldcode::Keiner)
+                    code = Feldcode::EineDatei;
             }
         } else {
             wort += c;
         }
     }
-    if (imWort && !(wort.empty() && worte.empty()))
-        worte.push_back(wort);
+    wortEnde();
     worte.erase(std::remove(worte.begin(), worte.end(), std::string()), worte.end());
     return worte;
 }
 
-std::optional<Startbefehl> SendToBefehl(const std::string& ordner, const std::string& eintrag,
-                                        const std::string& datei)
+std::vector<Startbefehl> SendToBefehle(const std::string& ordner, const std::string& eintrag,
+                                       const std::vector<std::string>& dateien)
 {
+    if (dateien.empty())
+        return {};
     const size_t punkt = eintrag.find('.');
     const std::string endung = punkt == std::string::npos ? std::string() : klein(eintrag.substr(punkt + 1));
-    if (endung == "mapimail")
-        return Startbefehl{"xdg-email", {"--attach", datei}};
-    const std::string pfad = platform::MitTrenner(ordner) + eintrag;
-    if (klein(eintrag).size() >= 8 && klein(eintrag).substr(klein(eintrag).size() - 8) == ".desktop") {
-        const auto exec = execZeile(pfad);
-        if (!exec)
-            return std::nullopt;
-        bool eingesetzt = false;
-        std::vector<std::string> worte = ExecWorte(*exec, datei, eingesetzt);
-        if (worte.empty())
-            return std::nullopt;
-        if (!eingesetzt)
-            worte.push_back(datei);
-        Startbefehl b{worte.front(), {worte.begin() + 1, worte.end()}};
-        return b;
+    if (endung == "mapimail") {
+        Startbefehl mail{"xdg-email", {}};
+        for (const std::string& datei : dateien)
+            mail.argumente.insert(mail.argumente.end(), {"--attach", datei});
+        return {mail};
     }
-    return Startbefehl{pfad, {datei}};
+    const std::string pfad = platform::MitTrenner(ordner) + eintrag;
+    const std::string name = klein(eintrag);
+    if (name.size() < 8 || name.substr(name.size() - 8) != ".desktop")
+        return {Startbefehl{pfad, dateien}};
+    const auto exec = execZeile(pfad);
+    if (!exec)
+        return {};
+    const auto befehl = [](std::vector<std::string> worte) {
+        return Startbefehl{worte.front(), {worte.begin() + 1, worte.end()}};
+    };
+    Feldcode code = Feldcode::Keiner;
+    std::vector<std::string> worte = ExecWorte(*exec, dateien, code);
+    if (worte.empty())
+        return {};
+    if (code == Feldcode::Keiner) {
+        worte.insert(worte.end(), dateien.begin(), dateien.end());
+        return {befehl(std::move(worte))};
+    }
+    if (code == Feldcode::Dateien || dateien.size() == 1)
+        return {befehl(std::move(worte))};
+    std::vector<Startbefehl> befehle;
+    for (const std::string& datei : dateien)
+        befehle.push_back(befehl(ExecWorte(*exec, {datei}, code)));
+    return befehle;
 }
 
 }  // namespace explorer

@@ -1,8 +1,8 @@
 #pragma once
 // The "Send To" entries of the explorer's pop-up menu: the files of the program's "SendTo" folder
 // (desktop entries, programs or links to them), what the menu shows of them, and the program and
-// argument list that runs one of them on a file. No command line is ever built as text, so a file
-// name can never become a command.
+// argument lists that run one of them on the chosen files. No command line is ever built as text,
+// so a file name can never become a command.
 
 #include <optional>
 #include <string>
@@ -27,17 +27,22 @@ struct Startbefehl {
     bool operator==(const Startbefehl&) const = default;
 };
 
-// How the entry runs on `datei`: a mail entry (ending "mapimail") attaches the file to a new mail;
-// a desktop entry runs its Exec line with the file for its field code (or behind it when it has
-// none); any other entry is run as a program with the file as its one argument. nullopt for a
+// How the entry runs on the chosen files: a mail entry (ending "mapimail") attaches them to a new
+// mail; a desktop entry runs its Exec line with the files for its field code: once with all of them
+// for %F or %U (or behind it when it has no field code), once per file for %f or %u; any other
+// entry is run as a program with the files as its arguments. Nothing for no files, and for a
 // desktop entry without a usable Exec line.
-[[nodiscard]] std::optional<Startbefehl> SendToBefehl(const std::string& ordner, const std::string& eintrag,
-                                                      const std::string& datei);
+[[nodiscard]] std::vector<Startbefehl> SendToBefehle(const std::string& ordner, const std::string& eintrag,
+                                                     const std::vector<std::string>& dateien);
+
+// Which field code of an Exec value took the files.
+enum class Feldcode { Keiner, EineDatei, Dateien };
 
 // The words of a desktop entry's Exec value (quotes and backslash escapes as the desktop entry
-// rules have them), with %f %F %u %U replaced by `datei`, "%%" by "%", and other field codes left
-// out. `dateiEingesetzt` tells whether a field code took the file.
-[[nodiscard]] std::vector<std::string> ExecWorte(const std::string& exec, const std::string& datei,
-                                                 bool& dateiEingesetzt);
+// rules have them), with %F and %U replaced by the files (each a word of its own), %f and %u by the
+// first of them, "%%" by "%", and other field codes left out. `code` tells which code took the
+// files.
+[[nodiscard]] std::vector<std::string> ExecWorte(const std::string& exec, const std::vector<std::string>& dateien,
+                                                 Feldcode& code);
 
 }  // namespace explorer

@@ -50,7 +50,7 @@ TEST_F(Albumbau, DreissigBilderWerdenEinFertigesAlbum)
     ASSERT_GE(album::haken().NeueSeite("Alt"), 1);
 
     mAssistent.Form_Load();
-    EXPECT_EQ(mAssistent.Verzeichnis(), kern().Programmpfad + "MeinAlbum1");
+    EXPECT_EQ(mAssistent.Verzeichnis(), pfad("Brisora/MeinAlbum1"));
     mAssistent.cmdWeiter_Click();  // design: the only one in the catalogue
     mAssistent.cmdWeiter_Click();  // pages and pictures
     waehleZehnBilder(1);

@@ -102,12 +102,15 @@ TEST_F(Assistent, DesignsBlaettern)
     EXPECT_EQ(mAssistent.Designtitel(), "Choose a Design: Blau");
 }
 
-TEST_F(Assistent, StandardverzeichnisIstDasNaechsteFreieMeinAlbum)
+// A new album goes where a file manager shows it: the next free "MeinAlbum" in the folder
+// "Brisora" of the desktop's pictures folder, not in the hidden program folder.
+TEST_F(Assistent, StandardverzeichnisIstDasNaechsteFreieMeinAlbumBeiDenBildern)
 {
-    for (const char* name : {"MeinAlbum1", "MeinAlbum2"})
-        fs::create_directories(kern().Programmpfad + name);
+    const std::string ablage = pfad("Brisora/");
+    for (const std::string& ordner : {ablage + "MeinAlbum1", ablage + "MeinAlbum2", kern().Programmpfad + "MeinAlbum3"})
+        fs::create_directories(ordner);
     mAssistent.Form_Load();
-    EXPECT_EQ(mAssistent.Verzeichnis(), kern().Programmpfad + "MeinAlbum3");
+    EXPECT_EQ(mAssistent.Verzeichnis(), ablage + "MeinAlbum3");
 }
 
 TEST_F(Assistent, RahmenVorgabenAusDerVorlage)

@@ -444,7 +444,7 @@ TEST_F(Hintergrunddialog, KlangwahlBietetJedeSpielbareArt)
         const album::DateiAnfrage& anfrage = mDialoge->dateiAnfragen[0];
         ASSERT_GE(anfrage.filter.size(), static_cast<size_t>(anfrage.filterIndex));
         const auto& muster = anfrage.filter[static_cast<size_t>(anfrage.filterIndex - 1)].muster;
-        for (const char* art : {"*.wav", "*.mid", "*.mp3"})
+        for (const char* art : {"*.wav", "*.mid", "*.mp3", "*.ogg", "*.flac"})
             EXPECT_NE(std::find(muster.begin(), muster.end(), art), muster.end()) << sprache << " " << art;
     }
 }

@@ -47,6 +47,7 @@
 #include "tools/explorer/fenster/Thumbflaeche.h"
 #include "tools/explorer/fenster/frmMenue.h"
 #include "ui/Bildschirmlage.h"
+#include "ui/QtDialoge.h"
 #include "ui/Modalanzeige.h"
 
 namespace explorer {
@@ -326,7 +327,9 @@ void FrmBildviewer::Form_Load()
         datum = std::max(datum, schrift.horizontalAdvance(SpaltenTitel(en)[3]));
     ListView1->setColumnWidth(3, std::max(SpaltenBreite(3), datum + 2 * kSpaltenrand));
     mVerlauf = Verlauf();
-    mPfad = QDir::currentPath().toStdString();
+    // Until a folder was chosen: where the user's work is, the open album's folder, else the
+    // pictures folder.
+    mPfad = QDir::cleanPath(ui::DialogStartordner(kern().AlbumDaten.Albumpfad)).toStdString();
     fuelleLaufwerke();
     std::string fehler;
     const std::string datei = OptionLooPfad(kern().Programmpfad);

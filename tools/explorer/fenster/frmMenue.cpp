@@ -82,16 +82,16 @@ void frmMenue::SendToDest_Click(int index)
 {
     if (index < 0 || index >= static_cast<int>(mSendTo.size()))
         return;
-    const auto namen = mExplorer.AusgewaehlteNamen();
-    if (namen.empty())
-        return;  // nothing to send: no entry is started without a file
-    const std::string datei = mExplorer.Dir1Path() + mExplorer.PfadTrennerText() + namen.front();
+    std::vector<std::string> dateien;
+    for (const std::string& name : mExplorer.AusgewaehlteNamen())
+        dateien.push_back(mExplorer.Dir1Path() + mExplorer.PfadTrennerText() + name);
+    // Nothing selected starts nothing: no entry is run without a file.
     const std::string ordner = SendToOrdner(album::kern().Programmpfad);
-    if (const auto befehl = SendToBefehl(ordner, mSendTo[static_cast<size_t>(index)], datei)) {
+    for (const Startbefehl& befehl : SendToBefehle(ordner, mSendTo[static_cast<size_t>(index)], dateien)) {
         QStringList argumente;
-        for (const std::string& a : befehl->argumente)
+        for (const std::string& a : befehl.argumente)
             argumente << QString::fromStdString(a);
-        QProcess::startDetached(QString::fromStdString(befehl->programm), argumente, QString::fromStdString(ordner));
+        QProcess::startDetached(QString::fromStdString(befehl.programm), argumente, QString::fromStdString(ordner));
     }
 }
 

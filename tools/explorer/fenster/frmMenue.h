@@ -1,7 +1,7 @@
 #pragma once
 // `frmMenue`: the explorer's pop-up menu `Bild` with its command entries, each passing its word
 // to `MenueGeklickt`, and the "Senden An" submenu with the user's Send To entries (at most 14, in
-// name order, built when the menu is made). A Send To entry runs on the first selected file.
+// name order, built when the menu is made). A Send To entry runs on the selected files.
 
 #include <QObject>
 
