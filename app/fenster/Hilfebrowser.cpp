@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QUrl>
+#include <QWidget>
 
 #include "album/Kern.h"
 #include "app/fenster/Hilfefenster.h"
@@ -50,6 +51,14 @@ void ZeigeHilfeDerSprache(const std::string& thema)
 void ZeigeHilfeImBuch(const std::string& thema)
 {
     ZeigeHilfe(album::Englisch() ? shell::Hilfebuch::Englisch : shell::Hilfebuch::Deutsch, thema);
+}
+
+std::string HilfethemaFuer(const QWidget& fenster)
+{
+    for (const QWidget* w = &fenster; w; w = w->parentWidget())
+        if (auto thema = shell::HilfethemaDesFensters(w->objectName().toStdString()))
+            return *thema;
+    return shell::kHilfeUebersicht;
 }
 
 }  // namespace hauptfenster
