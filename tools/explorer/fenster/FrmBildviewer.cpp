@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -445,6 +446,16 @@ void FrmBildviewer::closeEvent(QCloseEvent* e)
     } else {
         e->ignore();
     }
+}
+
+void FrmBildviewer::keyPressEvent(QKeyEvent* e)
+{
+    const bool beendetProgramm = kern().ExplorerGestartet && bildviewerInstanz().get() == this;
+    if (e->matches(QKeySequence::Cancel) && !beendetProgramm) {
+        cmdAbbrechen->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void FrmBildviewer::showEvent(QShowEvent* e)
