@@ -458,10 +458,7 @@ TEST_P(FensterbedienungTest, F1ZeigtInJedemFensterSeineSeiteDerHilfe)
 
     // The main window, a page and the floating page tools.
     merke(haupt, *haupt.AlbumExplorer());
-    seiten::frmNotePad* eins = nullptr;
-    for (seiten::frmNotePad* s : seiten())
-        if (s->Titel() == "Eins")
-            eins = s;
+    seiten::frmNotePad* eins = programmlauf::Seitenfenster(haupt, "Eins");
     ASSERT_NE(eins, nullptr);
     haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
     merke(*eins, *eins->Flaeche().PicWorkspace());

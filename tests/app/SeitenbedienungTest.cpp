@@ -1379,16 +1379,8 @@ TEST_P(SeitenbedienungTest, EscapeSchliesstDieBildauswahlWieAbbrechen)
     haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
     (void)bild("strand.png", 120, 90);
     kern().ProgrammOptionen.Startdatei = mOrdner;
-    bool gedrueckt = false, zu = false;
-    QTimer explorer;
-    explorer.setInterval(10);
-    QObject::connect(&explorer, &QTimer::timeout, [&] {
-        if (gedrueckt || !explorer::FrmBildviewer::Geladen() || !explorer::FrmBildviewer::Instanz().isVisible())
-            return;
-        auto& fenster = explorer::FrmBildviewer::Instanz();
-        if (fenster.ItemAnzahl() < 1)
-            return;
-        gedrueckt = true;
+    bool zu = false;
+    const auto gedrueckt = programmlauf::SobaldOffen<explorer::FrmBildviewer>([&](explorer::FrmBildviewer& fenster) {
         // Where the keyboard is: the chooser holds it.
         QWidget* fokus = QApplication::focusWidget();
         QTest::keyClick(fokus && fenster.isAncestorOf(fokus) ? fokus : &fenster, Qt::Key_Escape);
@@ -1396,7 +1388,6 @@ TEST_P(SeitenbedienungTest, EscapeSchliesstDieBildauswahlWieAbbrechen)
         if (!zu)
             fenster.cmdAbbrechen->click();
     });
-    explorer.start();
     eins->Menue(QStringLiteral("mnuBild"))->trigger();
     std::string datei = "-";
     const std::string dialog = mitDialog(
@@ -1410,7 +1401,7 @@ TEST_P(SeitenbedienungTest, EscapeSchliesstDieBildauswahlWieAbbrechen)
             d.reject();
         });
     EXPECT_FALSE(dialog.empty());
-    EXPECT_TRUE(gedrueckt);
+    EXPECT_TRUE(*gedrueckt);
     EXPECT_TRUE(zu);
     EXPECT_EQ(datei, "");
 }
