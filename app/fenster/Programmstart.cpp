@@ -452,7 +452,7 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     haken.IstLesbaresBild = imaging::IstLesbaresBild;
     haken.IstSpielbarerKlang = platform::IstSpielbarerKlang;
     // F1: a dialog's own Help button; any other window its own topic, else that of the window it
-    // was opened from.
+    // belongs to.
     ui::F1OeffnetHilfe([](QWidget& fenster) { ZeigeHilfeImBuch(HilfethemaFuer(fenster)); });
     const auto programmdrucker = [this]() -> druck::IDrucker& { return drucker(); };
     RichteSeitenfensterEin(programmdrucker, mSeitenfensterteile);
