@@ -41,11 +41,11 @@ struct Fensterhilfe {
     const char* thema;
 };
 // Every window with a page of its own. A window not named here has the page of the window it
-// belongs to (its parent, and so on up; the main window's overview at the top): the explorer's
-// full view and rename dialogs the explorer's, the seam editor the panorama maker's, the photo
-// design's preview the photo tools'; the questions, notices and Qt's own dialogs, which have no
-// page of their own, that of the window they were asked from; the folder chooser, the progress
-// windows and the about box the main window's.
+// belongs to (its parent or the window it stands over, and so on up; the main window's overview
+// at the top): the explorer's full view and rename dialogs the explorer's, the seam editor the
+// panorama maker's, the photo design's preview the photo tools'; the questions, notices and Qt's
+// own dialogs, which have no page of their own, that of the window they were asked from; the
+// folder chooser, the progress windows and the about box the main window's.
 [[nodiscard]] const std::vector<Fensterhilfe>& Fensterhilfen();
 // The topic of the window named `fenster`; nothing for a window without a page of its own.
 [[nodiscard]] std::optional<std::string> HilfethemaDesFensters(std::string_view fenster);

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
@@ -467,9 +468,21 @@ TEST_P(FensterbedienungTest, F1ZeigtInJedemFensterSeineSeiteDerHilfe)
     merke(*haupt.Werkzeugfenster(), *haupt.Werkzeugfenster());
 
     // The main window's menus.
-    for (const auto& [menue, fenster] : {std::pair{"mnuWizzard", "frmWizzard"}, {"mnuOptionen", "frmVorlage"},
-                                         {"mnuHTMLGenerieren", "frmAuswahl"}, {"mnuGenerieren", "FrmGenerator"}})
+    for (const auto& [menue, fenster] : {std::pair{"mnuWizzard", "frmWizzard"}, {"mnuHTMLGenerieren", "frmAuswahl"},
+                                         {"mnuGenerieren", "FrmGenerator"}})
         oeffne(fenster, [&, menue = menue] { haupt.Menue(QString::fromUtf8(menue))->trigger(); });
+    // Qt's colour dialog asked from the options stands over them.
+    std::string farbwahl;
+    oeffne("frmVorlage", [&] { haupt.Menue(QStringLiteral("mnuOptionen"))->trigger(); }, [&](QWidget& optionen) {
+        optionen.activateWindow();  // as a click into it does
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&optionen));
+        const auto gelaufen = SobaldOffen<QColorDialog>([&](QColorDialog& d) {
+            farbwahl = hilfeNachF1(d);
+            d.reject();
+        });
+        (void)Programmdialoge().Farbe(0);
+        EXPECT_TRUE(*gelaufen);
+    });
     // The mail run asks for its folder over its window.
     oeffne("PfadSuchen", [&] { haupt.Menue(QStringLiteral("mnuHtmlAlbumForMail"))->trigger(); }, [&](QWidget&) {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -532,6 +545,7 @@ TEST_P(FensterbedienungTest, F1ZeigtInJedemFensterSeineSeiteDerHilfe)
     for (const auto& [fenster, thema] : {std::pair{"frmUmbenennen", shell::kHilfeExplorer},
                                          {"frmPicView", shell::kHilfeExplorer}, {"PfadSuchen", shell::kHilfeUebersicht}})
         EXPECT_EQ(gezeigt[fenster], seite(thema)) << fenster;
+    EXPECT_EQ(farbwahl, seite(shell::kHilfeOptionen));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, FensterbedienungTest, ::testing::Values("deutsch", "englisch"),
