@@ -116,6 +116,7 @@ QColor AlsQColor(int32_t farbe) { return QColor(farbe & 0xFF, (farbe >> 8) & 0xF
 Optionsfenster::Optionsfenster(std::vector<std::string> schriftarten, QWidget* eltern)
     : QDialog(eltern), mSchriftarten(std::move(schriftarten))
 {
+    setObjectName(QStringLiteral("frmVorlage"));
     auto* haupt = new QVBoxLayout(this);
     auto* oben = new QHBoxLayout;
     mBaum = new QTreeWidget(this);

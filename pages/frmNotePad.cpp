@@ -1,8 +1,11 @@
 #include "pages/frmNotePad.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDropEvent>
+#include <QKeySequence>
 #include <QMimeData>
 #include <QUrl>
 #include <QLabel>
@@ -94,6 +97,7 @@ frmNotePad::frmNotePad(int16_t slot, Seitenfensterteile teile, QWidget* eltern)
     };
     mFlaeche->NavigationEigenschaften = [this] { mnuEinfNavigation_Click(); };
     baueMenues();
+    baueUndoTasten();
     baueRollknoepfe();
     Form_Load();
 }
@@ -980,6 +984,55 @@ void frmNotePad::mnuESelectAll_Click() { bearbeiten::mnuESelectAll_Click(*mFlaec
 void frmNotePad::MachUndo() { bearbeiten::MachUndo(*mFlaeche); }
 
 void frmNotePad::MachRedo() { bearbeiten::MachRedo(*mFlaeche); }
+
+namespace {
+
+// The keyboard is typing into a text: a text field that takes a key it does not use itself (Ctrl+Y
+// in a line edit) still must not change the page under it.
+bool tipptText()
+{
+    const QWidget* fokus = QApplication::focusWidget();
+    return fokus && fokus->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
+}  // namespace
+
+void frmNotePad::baueUndoTasten()
+{
+    // Shortcuts of this window alone: a key pressed in another page undoes there. A focused text
+    // field claims its own undo and redo keys before these are looked at.
+    const auto taste = [this](QList<QKeySequence> folgen, void (frmNotePad::*befehl)()) {
+        auto* aktion = new QAction(this);
+        aktion->setShortcuts(folgen);
+        aktion->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(aktion, &QAction::triggered, this, befehl);
+        addAction(aktion);
+    };
+    const auto mit = [](QList<QKeySequence> folgen, std::initializer_list<QKeySequence> dazu) {
+        for (const QKeySequence& folge : dazu)
+            if (!folgen.contains(folge))
+                folgen.append(folge);
+        return folgen;
+    };
+    taste(mit(QKeySequence::keyBindings(QKeySequence::Undo), {QKeySequence(Qt::CTRL | Qt::Key_Z)}), &frmNotePad::UndoTaste);
+    taste(mit(QKeySequence::keyBindings(QKeySequence::Redo),
+              {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}),
+          &frmNotePad::RedoTaste);
+}
+
+void frmNotePad::UndoTaste()
+{
+    // Only with a step to take back, as the toolbar's button is only then enabled: the undo
+    // clears the selection before it looks.
+    if (!tipptText() && mFlaeche->Undo().UndoMoeglich())
+        MachUndo();
+}
+
+void frmNotePad::RedoTaste()
+{
+    if (!tipptText())
+        MachRedo();
+}
 
 void frmNotePad::VergissSchritte()
 {

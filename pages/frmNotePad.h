@@ -211,6 +211,12 @@ public:
     void mnuWTile_Click();
     void mnuWArrange_Click();
 
+    // Ctrl+Z, and Ctrl+Y or Ctrl+Shift+Z (and the desktop's own undo and redo keys), anywhere in
+    // the window: the toolbar's undo and redo of this page, while it has a step to take back or do
+    // again. A text field being typed in keeps the keys for its own text.
+    void UndoTaste();
+    void RedoTaste();
+
     // Records an editing step of an element (action word, kind, number); by default into the
     // surface's undo ring.
     std::function<void(const std::string& aktion, album::Elementart art, int32_t nr)> NeuUndo;
@@ -252,6 +258,7 @@ private:
     void setzeAuswahlbefehle();
     void baueRollknoepfe();
     void baueMenues();
+    void baueUndoTasten();
     void setzeEntfernenText();
     void platziereRollknoepfe();
 

@@ -3,7 +3,7 @@
 // sheet, the AVI maker, the panorama wizard, the splitter, the red-eye window and the photo design
 // assistant open modally in this program as fresh windows with the files (the last two as the
 // start modes "/r" and "/b" show them); the file properties show in a message; help opens the
-// German help book. The print sheet prints on the program's printer, handed in.
+// book of the chosen language. The print sheet prints on the program's printer, handed in.
 
 #include <functional>
 #include <utility>

@@ -2,8 +2,10 @@
 
 #include <thread>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QUrl>
+#include <QWidget>
+#include <QWindow>
 
 #include "album/Kern.h"
 #include "app/fenster/Hilfefenster.h"
@@ -50,6 +52,34 @@ void ZeigeHilfeDerSprache(const std::string& thema)
 void ZeigeHilfeImBuch(const std::string& thema)
 {
     ZeigeHilfe(album::Englisch() ? shell::Hilfebuch::Englisch : shell::Hilfebuch::Deutsch, thema);
+}
+
+namespace {
+
+// The window `w` belongs to: its parent, else the window it stands over (a message or one of Qt's
+// dialogs, made without a parent and set over the window that asked).
+const QWidget* besitzer(const QWidget& w)
+{
+    if (w.parentWidget())
+        return w.parentWidget();
+    const QWindow* eigenes = w.windowHandle();
+    const QWindow* ueber = eigenes ? eigenes->transientParent() : nullptr;
+    if (!ueber)
+        return nullptr;
+    for (const QWidget* fenster : QApplication::topLevelWidgets())
+        if (fenster->windowHandle() == ueber)
+            return fenster;
+    return nullptr;
+}
+
+}  // namespace
+
+std::string HilfethemaFuer(const QWidget& fenster)
+{
+    for (const QWidget* w = &fenster; w; w = besitzer(*w))
+        if (auto thema = shell::HilfethemaDesFensters(w->objectName().toStdString()))
+            return *thema;
+    return shell::kHilfeUebersicht;
 }
 
 }  // namespace hauptfenster

@@ -6,6 +6,8 @@
 
 #include "app/shell/Hilfe.h"
 
+class QWidget;
+
 namespace hauptfenster {
 
 void ZeigeHilfe(shell::Hilfebuch buch, const std::string& thema);
@@ -14,5 +16,8 @@ void ZeigeHilfeDerSprache(const std::string& thema);
 // The help buttons of the dialogs, the wizard and the explorer: the topic in the English book when
 // the language is English, else in the German one.
 void ZeigeHilfeImBuch(const std::string& thema);
+// The topic of `fenster`: its own, else that of the window it belongs to (its parent, or the
+// window it stands over), and so on up; the overview where none has one.
+[[nodiscard]] std::string HilfethemaFuer(const QWidget& fenster);
 
 }  // namespace hauptfenster

@@ -455,16 +455,9 @@ Programmstart::Programmstart(std::vector<std::string> argumente, std::string pro
     // sounds it plays: a received album's page may name any file of the user's.
     haken.IstLesbaresBild = imaging::IstLesbaresBild;
     haken.IstSpielbarerKlang = platform::IstSpielbarerKlang;
-    // F1: a dialog's own Help button; the explorer its topic; a page window the topic of page
-    // editing, in the book of the chosen language as its menu's help; every other window the overview.
-    ui::F1OeffnetHilfe([](QWidget& fenster) {
-        if (dynamic_cast<explorer::FrmBildviewer*>(&fenster))
-            ZeigeHilfeImBuch(shell::kHilfeExplorer);
-        else if (dynamic_cast<seiten::frmNotePad*>(&fenster))
-            ZeigeHilfeDerSprache(shell::kHilfeSeite);
-        else if (frmMDI* haupt = frmMDI::Instanz())
-            haupt->Hilfe_Click();
-    });
+    // F1: a dialog's own Help button; any other window its own topic, else that of the window it
+    // belongs to.
+    ui::F1OeffnetHilfe([](QWidget& fenster) { ZeigeHilfeImBuch(HilfethemaFuer(fenster)); });
     const auto programmdrucker = [this]() -> druck::IDrucker& { return drucker(); };
     RichteSeitenfensterEin(programmdrucker, mSeitenfensterteile);
 

@@ -10,11 +10,51 @@ namespace shell {
 
 const std::vector<std::string>& Hilfethemen()
 {
-    static const std::vector<std::string> themen{kHilfeUebersicht,  kHilfeAssistent,     kHilfeText,
-                                                 kHilfeBild,        kHilfePanorama,      kHilfeNavigation,
-                                                 kHilfeHintergrund, kHilfeSpezialseiten, kHilfeExplorer,
-                                                 kHilfeSeite};
+    static const std::vector<std::string> themen{
+        kHilfeUebersicht, kHilfeAssistent,   kHilfeText,    kHilfeBild,          kHilfePanorama,
+        kHilfeNavigation, kHilfeHintergrund, kHilfeSpezialseiten, kHilfeExplorer, kHilfeSeite,
+        kHilfeOptionen,   kHilfeDrucken,     kHilfeBildwerkzeuge, kHilfeAvi,      kHilfePanoramaErstellen,
+        kHilfeWebAlbum,   kHilfeSpeichern,   kHilfeAbspielen};
     return themen;
+}
+
+const std::vector<Fensterhilfe>& Fensterhilfen()
+{
+    static const std::vector<Fensterhilfe> tabelle{
+        {"frmMDI", kHilfeUebersicht},
+        {"frmNotePad", kHilfeSeite},
+        {"mdiTools", kHilfeSeite},
+        {"frmWizzard", kHilfeAssistent},
+        {"FrmUngespFiles", kHilfeSpeichern},
+        {"frmVorlage", kHilfeOptionen},
+        {"FrmFrageText", kHilfeText},
+        {"frmFrageBild", kHilfeBild},
+        {"FrmFragePanorbit", kHilfePanorama},
+        {"FrmFrageNavigat", kHilfeNavigation},
+        {"frmFrageHintergrund", kHilfeHintergrund},
+        {"frmVollbild", kHilfeAbspielen},     // the view of a picture's file link in play mode
+        {"Frm_Vollbild", kHilfePanorama},     // the panorama's own full-screen view
+        {"frmAuswahl", kHilfeWebAlbum},
+        {"FrmHTMLGenerator", kHilfeWebAlbum},
+        {"FrmGenerator", kHilfeSpezialseiten},
+        {"FrmBildviewer", kHilfeExplorer},
+        {"frmBildbearbeitung", kHilfeBildwerkzeuge},
+        {"frmRedEYe", kHilfeBildwerkzeuge},
+        {"frmRezise", kHilfeBildwerkzeuge},
+        {"frmBildteilen", kHilfeBildwerkzeuge},
+        {"frmMakePano", kHilfePanoramaErstellen},
+        {"frmDruckenMulti", kHilfeDrucken},
+        {"frmAVImaker", kHilfeAvi},
+    };
+    return tabelle;
+}
+
+std::optional<std::string> HilfethemaDesFensters(std::string_view fenster)
+{
+    for (const Fensterhilfe& eintrag : Fensterhilfen())
+        if (fenster == eintrag.fenster)
+            return eintrag.thema;
+    return std::nullopt;
 }
 
 std::optional<Hilfebuch> BuchFuerSprache(const std::string& sprache)

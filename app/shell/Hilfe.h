@@ -1,12 +1,12 @@
 #pragma once
 // The help books: one in German and one in English, an HTML page per topic under the program
-// folder's "Hilfe/de/" and "Hilfe/en/", both with the same topic file names. The main window and
-// the page window open the book of the chosen language; the dialogs and the explorer open the
-// German one in either language.
+// folder's "Hilfe/de/" and "Hilfe/en/", both with the same topic file names, opened in the book of
+// the chosen language. Each window with a page of its own opens that page (its Help button, F1).
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace shell {
@@ -23,9 +23,32 @@ inline constexpr const char* kHilfeHintergrund = "hintergrund.htm";
 inline constexpr const char* kHilfeSpezialseiten = "Spezialseiten generieren.htm";
 inline constexpr const char* kHilfeExplorer = "Brisora Explorer.htm";
 inline constexpr const char* kHilfeSeite = "Seite bearbeiten.htm";
+inline constexpr const char* kHilfeOptionen = "Optionen.htm";
+inline constexpr const char* kHilfeDrucken = "Drucken.htm";
+inline constexpr const char* kHilfeBildwerkzeuge = "Bildwerkzeuge.htm";
+inline constexpr const char* kHilfeAvi = "AVI.htm";
+inline constexpr const char* kHilfePanoramaErstellen = "Panorama erstellen.htm";
+inline constexpr const char* kHilfeWebAlbum = "Web-Album.htm";
+inline constexpr const char* kHilfeSpeichern = "Speichern und Vorlagen.htm";
+inline constexpr const char* kHilfeAbspielen = "Effekte und Abspielen.htm";
 
 // Every topic the program opens.
 [[nodiscard]] const std::vector<std::string>& Hilfethemen();
+
+// A window of the program, by its object name, and the topic of its own.
+struct Fensterhilfe {
+    const char* fenster;
+    const char* thema;
+};
+// Every window with a page of its own. A window not named here has the page of the window it
+// belongs to (its parent or the window it stands over, and so on up; the main window's overview
+// at the top): the explorer's full view and rename dialogs the explorer's, the seam editor the
+// panorama maker's, the photo design's preview the photo tools'; the questions, notices and Qt's
+// own dialogs, which have no page of their own, that of the window they were asked from; the
+// folder chooser, the progress windows and the about box the main window's.
+[[nodiscard]] const std::vector<Fensterhilfe>& Fensterhilfen();
+// The topic of the window named `fenster`; nothing for a window without a page of its own.
+[[nodiscard]] std::optional<std::string> HilfethemaDesFensters(std::string_view fenster);
 
 // The book of the language word ("deutsch", "englisch"); nothing for any other word.
 [[nodiscard]] std::optional<Hilfebuch> BuchFuerSprache(const std::string& sprache);

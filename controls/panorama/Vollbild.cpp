@@ -6,6 +6,7 @@ namespace panorama {
 
 Vollbild::Vollbild()
 {
+    setObjectName(QStringLiteral("Frm_Vollbild"));
     setWindowTitle(QStringLiteral("Vollbild"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 }

@@ -44,6 +44,7 @@ FrmFragePanorbit::FrmFragePanorbit(QObject* panorama, std::function<void()> hilf
     : QDialog(eltern), Seite1(panorama::Seitenart::PropertyPage1, this), mLogik(Seite1.Logik(), [] { seiten::seitenbau().SpielmodusAus(); }),
       Label12(this), cmdHilfe(this), CmdSchliessen(this), mHilfe(std::move(hilfe))
 {
+    setObjectName(QStringLiteral("FrmFragePanorbit"));
     setModal(true);
     Seite1.move(0, 0);
     setFixedSize(Seite1.width(), Seite1.height() + 40);

@@ -1,14 +1,13 @@
 #include "dialogs/vollbild/frmVollbild.h"
 
 #include <QLabel>
-#include <QPixmap>
+#include <QPalette>
 
 #include "album/Kern.h"
 #include "album/Albumladeumgebung.h"
 #include "controls/host/Bildwerte.h"
 #include "imaging/Bildladen.h"
 #include "platform/Bildschirm.h"
-#include "ui/Gestaltung.h"
 
 namespace vollbild {
 
@@ -20,6 +19,14 @@ frmVollbild::frmVollbild(QWidget* eltern) : QDialog(eltern)
                    | Qt::WindowCloseButtonHint);
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAlignment(Qt::AlignCenter);
+    // A photo of other proportions than the screen leaves bars, black as a slide show's.
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(Image1)}) {
+        QPalette farben = w->palette();
+        farben.setColor(QPalette::Window, Qt::black);
+        w->setPalette(farben);
+        w->setAutoFillBackground(true);
+    }
     resize(platform::ZuPixelGerundet(kBreiteTwips), platform::ZuPixelGerundet(kHoeheTwips));
     Form_Load();
 }
@@ -28,21 +35,26 @@ void frmVollbild::Form_Load()
 {
     if (album::Englisch())
         setWindowTitle(QStringLiteral("Brisora Fullscreen"));
-    Image1->setScaledContents(true);
     Form_Resize();
 }
 
 void frmVollbild::Form_Resize()
 {
-    Image1->setGeometry(0, -platform::ZuPixelGerundet(30), width(), height());
+    Image1->setGeometry(0, 0, width(), height());
+    if (mBild.isNull())
+        return;
+    // Scaled in device pixels, so a screen with more than one per logical pixel shows it sharp.
+    const qreal dichte = devicePixelRatioF();
+    QPixmap gezeigt = mBild.scaled(Image1->size() * dichte, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    gezeigt.setDevicePixelRatio(dichte);
+    Image1->setPixmap(gezeigt);
 }
 
 void frmVollbild::SetzeBild(const platform::PicturePtr& bild)
 {
-    if (bild)
-        Image1->setPixmap(QPixmap::fromImage(steuerung::AlsQImage(bild)));
-    else
-        Image1->clear();
+    mBild = bild ? QPixmap::fromImage(steuerung::AlsQImage(bild)) : QPixmap();
+    Image1->clear();
+    Form_Resize();
 }
 
 void frmVollbild::resizeEvent(QResizeEvent* ereignis)

@@ -1,10 +1,12 @@
 #pragma once
-// The full-screen view: one picture file stretched over the whole window, without buttons or menu,
-// opened maximized and modally by a picture's file link in play mode. Closing it ends it.
+// The full-screen view: one picture file shown as large as the window holds it, in its own
+// proportions, centred on black, without buttons or menu; opened maximized and modally by a
+// picture's file link in play mode. Closing it ends it.
 
 #include <string>
 
 #include <QDialog>
+#include <QPixmap>
 
 #include "platform/Picture.h"
 
@@ -21,9 +23,10 @@ class frmVollbild : public QDialog {
 public:
     explicit frmVollbild(QWidget* eltern = nullptr);
 
-    // The caption in the user's language; the picture box stretches its picture.
+    // The caption in the user's language; the picture box on black, its picture centred.
     void Form_Load();
-    // The picture box fills the client area, from 30 twips above its top edge.
+    // The picture box fills the client area; its picture is scaled to the largest size that fits
+    // it without distortion.
     void Form_Resize();
     // The picture shown; nullptr leaves the box empty.
     void SetzeBild(const platform::PicturePtr& bild);
@@ -32,6 +35,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
+
+private:
+    QPixmap mBild;  // the picture as loaded; each resize scales it anew
 };
 
 // Loads the file and shows it maximized and modally; returns when the window was closed. A file

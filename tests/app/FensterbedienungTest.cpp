@@ -1,7 +1,8 @@
 // The running program by keyboard and window menu: the page windows' window menu (cascade, arrange
 // icons, the list of open windows) and switching windows with Ctrl+Tab and Ctrl+F6, in both
 // languages; the text dialog taking typing at once; the explorer's full view stepping through
-// pictures shown whole and centred; the explorer minimised and brought back while modal.
+// pictures shown whole and centred; the explorer minimised and brought back while modal; F1 in
+// every window of the program.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,32 +13,44 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTreeWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "album/Dateischreiber.h"
 #include "album/Haken.h"
 #include "album/Kern.h"
 #include "app/Optionendatei.h"
 #include "app/Programmdialoge.h"
+#include "app/fenster/Hilfefenster.h"
 #include "app/fenster/Programmstart.h"
+#include "app/fenster/StartWerkzeuge.h"
 #include "app/fenster/frmMDI.h"
 #include "app/fenster/frmSplash.h"
+#include "app/shell/Hilfe.h"
 #include "app/shell/Werkzeugleiste.h"
 #include "controls/panorama/Panorbit.h"
 #include "dialogs/text/FrmFrageText.h"
+#include "pages/Elementdialoge.h"
 #include "pages/Seitenbau.h"
 #include "pages/Seitenflaeche.h"
 #include "pages/frmNotePad.h"
+#include "pages/werkzeuge/mdiTools.h"
+#include "platform/Programmordner.h"
 #include "tests/app/Programmlauf.h"
 #include "tests/app/Sprachentest.h"
 #include "support/Albumschritte.h"
@@ -59,6 +72,35 @@ bool warteBis(const std::function<bool()>& fertig)
 }
 
 using programmlauf::SobaldOffen;
+
+// A mouse button pressed at `von` and let go at `bis` on `w`, as the system delivers it.
+void ziehe(QWidget* w, QPoint von, QPoint bis)
+{
+    QMouseEvent druck(QEvent::MouseButtonPress, QPointF(von), w->mapToGlobal(QPointF(von)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &druck);
+    QMouseEvent zug(QEvent::MouseMove, QPointF(bis), w->mapToGlobal(QPointF(bis)), Qt::NoButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(w, &zug);
+    QMouseEvent los(QEvent::MouseButtonRelease, QPointF(bis), w->mapToGlobal(QPointF(bis)), Qt::LeftButton,
+                    Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &los);
+}
+
+// The help page F1 in `ziel` brings up, "" when none came. The desktop has no opener, so the
+// program's own help window shows the page; it is closed again.
+std::string hilfeNachF1(QWidget& ziel)
+{
+    const testhilfe::Oeffnerattrappe keiner(std::nullopt);
+    QTest::keyClick(&ziel, Qt::Key_F1);
+    std::string gezeigt;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* hilfe = qobject_cast<hauptfenster::Hilfefenster*>(w); hilfe && hilfe->isVisible()) {
+            gezeigt = hilfe->Browser().source().toLocalFile().toStdString();
+            hilfe->close();
+        }
+    return gezeigt;
+}
 
 class FensterbedienungTest : public programmlauf::Sprachentest {
 protected:
@@ -373,6 +415,137 @@ TEST_P(FensterbedienungTest, MinimierterExplorerBeendetNichtsUndDasHauptfensterN
         klickeExpl();
         EXPECT_TRUE(warteBis([&] { return *wiederOffen; }));
     }
+}
+
+// F1 in every window of the program, each opened as the user opens it, shows that window's page in
+// the book of the chosen language; a window without a page of its own shows the page of the
+// window it belongs to.
+TEST_P(FensterbedienungTest, F1ZeigtInJedemFensterSeineSeiteDerHilfe)
+{
+    hauptfenster::frmMDI& haupt = starte();
+    // The books, as an installed program's folder holds them.
+    std::filesystem::copy(platform::ShippedRessourcen() + "Hilfe", kern().Programmpfad + "Hilfe",
+                          std::filesystem::copy_options::recursive);
+    const std::string ordner = pfad("fotos/");
+    std::filesystem::create_directories(ordner);
+    for (const char* name : {"a.png", "b.png"}) {
+        QImage bild(120, 90, QImage::Format_RGB32);
+        bild.fill(Qt::darkCyan);
+        ASSERT_TRUE(bild.save(QString::fromStdString(ordner + name)));
+    }
+    std::map<std::string, std::string> gezeigt;  // the window's name, the help page F1 showed in it
+    const auto merke = [&](QWidget& fenster, QWidget& ziel) {
+        gezeigt[fenster.objectName().toStdString()] = hilfeNachF1(ziel);
+    };
+    // Once the window named `name` shows: F1 in it, then `dazu`, then it is closed.
+    const auto beiFenster = [&](const char* name, std::function<void(QWidget&)> dazu = {}) {
+        return SobaldOffen([name](QWidget& w) { return w.objectName() == QLatin1String(name); },
+                           [&merke, dazu](QWidget& w) {
+                               merke(w, w.focusWidget() ? *w.focusWidget() : w);
+                               if (dazu)
+                                   dazu(w);
+                               if (auto* dialog = qobject_cast<QDialog*>(&w))
+                                   dialog->reject();
+                               else
+                                   w.close();
+                           });
+    };
+    const auto oeffne = [&](const char* name, const std::function<void()>& wie, std::function<void(QWidget&)> dazu = {}) {
+        SCOPED_TRACE(name);
+        const auto gelaufen = beiFenster(name, std::move(dazu));
+        wie();
+        EXPECT_TRUE(warteBis([&] { return *gelaufen; }));
+    };
+
+    // The main window, a page and the floating page tools.
+    merke(haupt, *haupt.AlbumExplorer());
+    seiten::frmNotePad* eins = programmlauf::Seitenfenster(haupt, "Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    merke(*eins, *eins->Flaeche().PicWorkspace());
+    haupt.Werkzeugfenster()->PlatziereToolbar(0);
+    ASSERT_TRUE(haupt.Werkzeugfenster()->isVisible());
+    merke(*haupt.Werkzeugfenster(), *haupt.Werkzeugfenster());
+
+    // The main window's menus.
+    for (const auto& [menue, fenster] : {std::pair{"mnuWizzard", "frmWizzard"}, {"mnuHTMLGenerieren", "frmAuswahl"},
+                                         {"mnuGenerieren", "FrmGenerator"}})
+        oeffne(fenster, [&, menue = menue] { haupt.Menue(QString::fromUtf8(menue))->trigger(); });
+    // Qt's colour dialog asked from the options stands over them.
+    std::string farbwahl;
+    oeffne("frmVorlage", [&] { haupt.Menue(QStringLiteral("mnuOptionen"))->trigger(); }, [&](QWidget& optionen) {
+        optionen.activateWindow();  // as a click into it does
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&optionen));
+        const auto gelaufen = SobaldOffen<QColorDialog>([&](QColorDialog& d) {
+            farbwahl = hilfeNachF1(d);
+            d.reject();
+        });
+        (void)Programmdialoge().Farbe(0);
+        EXPECT_TRUE(*gelaufen);
+    });
+    // The mail run asks for its folder over its window.
+    oeffne("PfadSuchen", [&] { haupt.Menue(QStringLiteral("mnuHtmlAlbumForMail"))->trigger(); }, [&](QWidget&) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("FrmHTMLGenerator") && w->isVisible())
+                merke(*w, *w);
+    });
+
+    // The page's dialogs: its text, background and buttons; a picture and a panorama drawn with
+    // the Insert menu's tools.
+    eins->Flaeche().SetzAnker(album::Elementart::Text, 1, 0);
+    oeffne("FrmFrageText", [&] { eins->Menue(QStringLiteral("MnuTextEigenschaften"))->trigger(); });
+    oeffne("frmFrageHintergrund", [&] { eins->Menue(QStringLiteral("mnuHintergrung"))->trigger(); });
+    oeffne("FrmFrageNavigat", [&] { eins->Menue(QStringLiteral("mnuEinfNavigation"))->trigger(); });
+    mDialoge->bildauswahlen = {album::BildwahlAus(ordner + "a.png")};
+    oeffne("frmFrageBild", [&] {
+        eins->Menue(QStringLiteral("mnuBild"))->trigger();
+        ziehe(eins->Flaeche().PicWorkspace(), {100, 100}, {100, 100});
+    });
+    oeffne("FrmFragePanorbit", [&] {
+        eins->Menue(QStringLiteral("mnuPanorama"))->trigger();
+        ziehe(eins->Flaeche().PicWorkspace(), {200, 150}, {400, 250});
+    });
+    // The panorama's own full-screen view, and the view of a picture's file link in play mode.
+    ASSERT_NE(eins->Flaeche().Panorbit1(1), nullptr);
+    oeffne("Frm_Vollbild", [&] {
+        for (QToolButton* knopf : eins->Flaeche().Panorbit1(1)->findChildren<QToolButton*>())
+            if (knopf->toolTip() == QStringLiteral("Bildschirmfüllend anzeigen"))
+                knopf->click();
+    });
+    oeffne("frmVollbild", [&] { seiten::elementdialoge().Vollbild(ordner + "a.png"); });
+
+    // The explorer and the tools it hands its selection to.
+    oeffne("FrmBildviewer", [&] { haupt.Menue(QStringLiteral("mnuBrisoraExplorer"))->trigger(); }, [&](QWidget& w) {
+        auto& explorer = dynamic_cast<explorer::FrmBildviewer&>(w);
+        explorer.SetzeDir1Path(ordner);
+        ASSERT_TRUE(warteBis([&] { return explorer.ItemAnzahl() == 2; }));
+        explorer.SetzeItemSelected(1, true);
+        for (const auto& [wort, fenster] :
+             {std::pair{"Drucken", "frmDruckenMulti"}, {"MakeAVI", "frmAVImaker"}, {"Redeye", "frmRedEYe"},
+              {"MakePano", "frmMakePano"}, {"bearbeiten", "frmBildbearbeitung"}, {"Teilen", "frmBildteilen"},
+              {"Umbenennen", "frmUmbenennen"}})
+            oeffne(fenster, [&, wort = wort] { explorer.MenueGeklickt(wort); });
+        int vollbild = 0;
+        const auto& knoepfe = explorer::Werkzeugknoepfe();
+        for (size_t i = 0; i < knoepfe.size(); ++i)
+            if (explorer::AktionFuerBeschreibung(knoepfe[i].beschreibung).befehl == explorer::Leistenbefehl::Vollbild)
+                vollbild = static_cast<int>(i + 1);
+        oeffne("frmPicView", [&] { explorer.tbToolBar_ButtonClick(vollbild); });
+    });
+    // The batch resize of the start mode "/g" asks for its settings first.
+    hauptfenster::StartWerkzeuge start([] {}, [](QDialog& fenster) { fenster.exec(); });
+    oeffne("frmRezise", [&] { (void)start.Groessenaenderung({ordner + "a.png"}, true); });
+    // The question on unsaved pages.
+    oeffne("FrmUngespFiles", [&] { (void)Programmdialoge().Ungespeichert("Eins"); });
+
+    const auto buch = englisch() ? shell::Hilfebuch::Englisch : shell::Hilfebuch::Deutsch;
+    const auto seite = [&](const char* thema) { return shell::Hilfeseite(kern().Programmpfad, buch, thema); };
+    for (const shell::Fensterhilfe& eintrag : shell::Fensterhilfen())
+        EXPECT_EQ(gezeigt[eintrag.fenster], seite(eintrag.thema)) << eintrag.fenster;
+    for (const auto& [fenster, thema] : {std::pair{"frmUmbenennen", shell::kHilfeExplorer},
+                                         {"frmPicView", shell::kHilfeExplorer}, {"PfadSuchen", shell::kHilfeUebersicht}})
+        EXPECT_EQ(gezeigt[fenster], seite(thema)) << fenster;
+    EXPECT_EQ(farbwahl, seite(shell::kHilfeOptionen));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, FensterbedienungTest, ::testing::Values("deutsch", "englisch"),

@@ -53,6 +53,25 @@ void Runde()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+std::shared_ptr<bool> SobaldOffen(std::function<bool(QWidget&)> passt, std::function<void(QWidget&)> schritt)
+{
+    auto gelaufen = std::make_shared<bool>(false);
+    auto* takt = new QTimer;
+    takt->setInterval(10);
+    QObject::connect(takt, &QTimer::timeout, [takt, passt, schritt, gelaufen] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && passt(*w)) {
+                takt->stop();
+                takt->deleteLater();
+                *gelaufen = true;
+                schritt(*w);
+                return;
+            }
+    });
+    takt->start();
+    return gelaufen;
+}
+
 void SpeichereSeiten(const std::string& ordner)
 {
     auto& a = kern().AlbumDaten;

@@ -38,26 +38,15 @@ void Warte(int ms);
 void Runde();
 using testhilfe::WarteBis;
 
-// Runs `schritt` once a visible top-level window of class T is up (a modal one runs its own loop
-// meanwhile); the flag comes true when it ran.
+// Runs `schritt` once a visible top-level window that `passt` takes is up (a modal one runs its
+// own loop meanwhile); the flag comes true when it ran.
+std::shared_ptr<bool> SobaldOffen(std::function<bool(QWidget&)> passt, std::function<void(QWidget&)> schritt);
+// The same for a window of class T.
 template <class T>
 std::shared_ptr<bool> SobaldOffen(std::function<void(T&)> schritt)
 {
-    auto gelaufen = std::make_shared<bool>(false);
-    auto* takt = new QTimer;
-    takt->setInterval(10);
-    QObject::connect(takt, &QTimer::timeout, [takt, schritt, gelaufen] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* fenster = dynamic_cast<T*>(w); fenster && fenster->isVisible()) {
-                takt->stop();
-                takt->deleteLater();
-                *gelaufen = true;
-                schritt(*fenster);
-                return;
-            }
-    });
-    takt->start();
-    return gelaufen;
+    return SobaldOffen([](QWidget& w) { return dynamic_cast<T*>(&w) != nullptr; },
+                       [schritt](QWidget& w) { schritt(dynamic_cast<T&>(w)); });
 }
 
 // Writes every page of the album in the core into `ordner` as "<page name>.apg".

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
@@ -371,7 +372,9 @@ TEST_F(ProgrammstartTest, ExplorerStartmodusZeigtDenOrdnerUndSeinSchliessenBeend
                 !programm.Startfenster()->Entladen())
                 return;
             auto& fenster = explorer::FrmBildviewer::Instanz();
-            gesehen = fenster.Dir1Path() == pfad("bilder") && fenster.AusgewaehlteNamen() == f.ausgewaehlt;
+            // Escape, "Abbrechen" in the chooser, would end the program here: the window stays.
+            QTest::keyClick(&fenster, Qt::Key_Escape);
+            gesehen = fenster.isVisible() && fenster.Dir1Path() == pfad("bilder") && fenster.AusgewaehlteNamen() == f.ausgewaehlt;
             fenster.close();
         });
         EXPECT_EQ(ergebnis, 0);

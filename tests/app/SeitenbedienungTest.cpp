@@ -1,6 +1,7 @@
 // The program as `main` starts it, used on its pages the way a hand does: the navigation buttons,
 // the options applied to open pages, the docking panel's drag, a picture placed with one click and
-// a panorama in play mode, an album opened in play mode. In German and in English where the program
+// a panorama in play mode, an album opened in play mode, undo and redo by key, Escape in the
+// picture chooser, a photo link's full-screen view. In German and in English where the program
 // says something.
 
 #include <array>
@@ -1379,6 +1380,167 @@ TEST_P(SeitenbedienungTest, EinFehlendesFotoImSpielmodusWirdGenannt)
         EXPECT_EQ(meldung.titel, englisch() ? "Attention" : "Warnung");
     }
     haupt.Knopf(shell::kKnopfStop)->trigger();
+}
+
+// Ctrl+Z takes the page's last step back, Ctrl+Y and Ctrl+Shift+Z do it again, as the toolbar's
+// buttons do, in the page window that has the keyboard. Typed into the search field in play mode,
+// the keys are the field's own: its typing is undone and the page stays as it is.
+TEST_P(SeitenbedienungTest, StrgZUndStrgYNehmenSchritteZurueckUndTunSieWiederAusserBeimTippen)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [](const std::string& name, album::tSeite& s) {
+        mitText("Hallo")(name, s);
+        mitText("Welt")(name, s);
+        album::tSuchElement suche;
+        suche.Links = 20;
+        suche.Oben = 200;
+        suche.Breite = 200;
+        suche.Hoehe = 30;
+        s.Suchmaschinen.push_back(suche);
+        s.Reihenfolge.push_back({static_cast<int32_t>(s.Suchmaschinen.size() - 1), "suchmaschine"});
+    }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt));
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    const album::tSeite& d = kern().SeitenDaten[static_cast<size_t>(eins->Slot())];
+    const auto da = [&](size_t nr) { return d.Texte.at(nr).Frei == 0; };
+    const auto drueckeInDerSeite = [&](Qt::Key taste, Qt::KeyboardModifiers mit) {
+        QWidget* fokus = QApplication::focusWidget();
+        ASSERT_TRUE(fokus && (fokus == eins || eins->isAncestorOf(fokus)));
+        QTest::keyClick(fokus, taste, mit);
+    };
+    // Nothing to take back or do again yet: the keys leave the selection alone, as the greyed
+    // buttons do.
+    klicke(eins->Flaeche().Label1(1));
+    for (const Qt::Key taste : {Qt::Key_Z, Qt::Key_Y}) {
+        drueckeInDerSeite(taste, Qt::ControlModifier);
+        EXPECT_FALSE(eins->Flaeche().AuswahlListe().empty());
+    }
+    // Two steps: each text deleted on its own.
+    for (int nr : {1, 2}) {
+        klicke(eins->Flaeche().Label1(nr));
+        eins->Menue(QStringLiteral("mnuEDelete"))->trigger();
+    }
+    ASSERT_FALSE(da(1) || da(2));
+    const struct {
+        Qt::Key taste;
+        Qt::KeyboardModifiers mit;
+        bool hallo, welt;
+    } schritte[] = {
+        {Qt::Key_Z, Qt::ControlModifier, false, true},
+        {Qt::Key_Z, Qt::ControlModifier, true, true},
+        {Qt::Key_Y, Qt::ControlModifier, false, true},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, false, false},
+        {Qt::Key_Z, Qt::ControlModifier, false, true},
+    };
+    for (const auto& s : schritte) {
+        SCOPED_TRACE(QKeySequence(s.mit | s.taste).toString().toStdString());
+        drueckeInDerSeite(s.taste, s.mit);
+        EXPECT_EQ(da(1), s.hallo);
+        EXPECT_EQ(da(2), s.welt);
+    }
+
+    // Now there is a step to take back and one to do again; the search field takes the keys.
+    haupt.Knopf(shell::kKnopfPlay)->trigger();
+    auto* feld = eins->Flaeche().SuchMaschine(1)->findChild<QLineEdit*>();
+    ASSERT_NE(feld, nullptr);
+    feld->setFocus();
+    ASSERT_TRUE(WarteBis([&] { return QApplication::focusWidget() == feld; }));
+    QTest::keyClicks(feld, "ab");
+    QTest::keyClick(feld, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(feld->text(), QStringLiteral("ab"));
+    // A desktop whose own redo key is not Ctrl+Y leaves that key to the page's shortcut: it does
+    // nothing while the field has the keyboard either.
+    const std::function<void()> tasten[] = {
+        [&] { QTest::keyClick(feld, Qt::Key_Y, Qt::ControlModifier); },
+        [&] { QTest::keyClick(feld, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); },
+        [&] { QTest::keyClick(feld, Qt::Key_Z, Qt::ControlModifier); },
+        [&] { eins->RedoTaste(); },
+        [&] { eins->UndoTaste(); },
+    };
+    for (const auto& taste : tasten) {
+        taste();
+        EXPECT_FALSE(da(1));
+        EXPECT_TRUE(da(2));
+    }
+    haupt.Knopf(shell::kKnopfStop)->trigger();
+}
+
+// Insert › Picture: in the picture chooser that comes up, Escape closes it as "Abbrechen" does,
+// and the picture dialog gets no picture.
+TEST_P(SeitenbedienungTest, EscapeSchliesstDieBildauswahlWieAbbrechen)
+{
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}));
+    album::SetzeDialogdienst(std::make_shared<programmlauf::EchteBildauswahl>());
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    (void)bild("strand.png", 120, 90);
+    kern().ProgrammOptionen.Startdatei = mOrdner;
+    bool zu = false;
+    const auto gedrueckt = programmlauf::SobaldOffen<explorer::FrmBildviewer>([&](explorer::FrmBildviewer& fenster) {
+        // Where the keyboard is: the chooser holds it.
+        QWidget* fokus = QApplication::focusWidget();
+        QTest::keyClick(fokus && fenster.isAncestorOf(fokus) ? fokus : &fenster, Qt::Key_Escape);
+        zu = !fenster.isVisible();
+        if (!zu)
+            fenster.cmdAbbrechen->click();
+    });
+    eins->Menue(QStringLiteral("mnuBild"))->trigger();
+    std::string datei = "-";
+    const std::string dialog = mitDialog(
+        [&] {
+            QWidget* flaeche = eins->Flaeche().PicWorkspace();
+            maus(flaeche, QEvent::MouseButtonPress, {60, 50}, Qt::LeftButton, Qt::LeftButton);
+            maus(flaeche, QEvent::MouseButtonRelease, {60, 50}, Qt::LeftButton, Qt::NoButton);
+        },
+        [&](QDialog& d) {
+            datei = kern().SeitenDaten[static_cast<size_t>(eins->Slot())].Bilder.back().Bilddatei;
+            d.reject();
+        });
+    EXPECT_FALSE(dialog.empty());
+    EXPECT_TRUE(*gedrueckt);
+    EXPECT_TRUE(zu);
+    EXPECT_EQ(datei, "");
+}
+
+// In play mode a click on a picture linked to a portrait photo shows the photo in the full-screen
+// view in its own proportions, as large as the view holds it, centred on black.
+TEST_P(SeitenbedienungTest, EinFotolinkZeigtDasFotoInSeinenProportionen)
+{
+    const std::string daumen = bild("daumen.png", 100, 80);
+    const std::string foto = bild("hoch.png", 300, 540, QColor(30, 160, 60));
+    hauptfenster::frmMDI& haupt = starte(legeAlbumAn({"Eins"}, [&](const std::string&, album::tSeite& s) {
+        mitBild(s, daumen, QRect(50, 100, 100, 80)).Link = foto;
+    }));
+    seiten::frmNotePad* eins = seite("Eins");
+    ASSERT_NE(eins, nullptr);
+    haupt.Arbeitsflaeche()->setActiveSubWindow(eins);
+    ASSERT_TRUE(WarteBis([&] { return !eins->Flaeche().Lader().Laedt(); }));
+    haupt.Knopf(shell::kKnopfPlay)->trigger();
+    QRect gezeigt;
+    QSize flaeche;
+    const std::string dialog = mitDialog([&] { klicke(eins->Flaeche().Image1(1)); }, [&](QDialog& d) {
+        // Maximized, the photo fitted to the maximized window.
+        (void)WarteBis([&] { return d.isMaximized(); });
+        Runde();
+        flaeche = d.size();
+        const QImage bild = d.grab().toImage();
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                if (bild.pixelColor(x, y) != Qt::black)
+                    gezeigt |= QRect(x, y, 1, 1);
+        d.reject();
+    });
+    haupt.Knopf(shell::kKnopfStop)->trigger();
+    ASSERT_EQ(dialog, "vollbild::frmVollbild");
+    ASSERT_FALSE(gezeigt.isEmpty());
+    const double f = std::min(flaeche.width() / 300.0, flaeche.height() / 540.0);
+    EXPECT_NEAR(gezeigt.width(), 300 * f, 1.0);
+    EXPECT_NEAR(gezeigt.height(), 540 * f, 1.0);
+    EXPECT_NEAR(gezeigt.left(), (flaeche.width() - gezeigt.width()) / 2.0, 1.0);
+    EXPECT_NEAR(gezeigt.top(), (flaeche.height() - gezeigt.height()) / 2.0, 1.0);
 }
 
 // Play mode closes the page it leaves: the page ▶ opens keeps the state the user gave the page

@@ -322,7 +322,7 @@ TEST_F(FensterTest, TheNameOfThePrinterShowsAsItIs)
     ASSERT_TRUE(fenster.Form_Load({pfad("a.bmp")}));
     testhilfe::Markupwache wache;
     wache.Sieh();
-    EXPECT_EQ(wache.gesehen, std::set<std::string>{"druck::frmDruckenMulti/lblAktiverDrucker"});
+    EXPECT_EQ(wache.gesehen, std::set<std::string>{"frmDruckenMulti/lblAktiverDrucker"});
     EXPECT_EQ(wache.markup, std::set<std::string>{});
 }
 

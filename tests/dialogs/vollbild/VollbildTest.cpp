@@ -1,4 +1,5 @@
-// The full-screen view: its caption by language and its picture stretched over the window.
+// The full-screen view: its caption by language and its picture shown whole, undistorted and centred
+// on black, whatever the window's proportions.
 
 #include <QImage>
 #include <QLabel>
@@ -31,30 +32,70 @@ TEST_F(Vollbild, BeschriftungNachSprache)
     }
 }
 
-TEST_F(Vollbild, BildFuelltDasFensterVerzerrt)
+// Where the window shows a picture: the box around every pixel that is not black.
+QRect gezeigtesBild(QWidget& fenster)
 {
-    // A wide picture in a window of other proportions: stretched to the whole client area, from
-    // 2 pixels (30 twips) above its top.
-    const std::string datei = pfad("breit.png");
-    QImage bild(200, 20, QImage::Format_RGB32);
+    const QImage bild = fenster.grab().toImage();
+    QRect box;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixelColor(x, y) != Qt::black)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+TEST_F(Vollbild, BildBehaeltSeineProportionenMittigAufSchwarz)
+{
+    // As large as the window holds it, undistorted, centred; the rest of the window black.
+    struct Fall {
+        const char* name;
+        QSize bild;
+        QSize fenster;
+        QRect erwartet;
+    };
+    const Fall faelle[] = {
+        {"hoch", {90, 160}, {426, 290}, {132, 0, 163, 290}},
+        {"breit", {200, 20}, {300, 500}, {0, 235, 300, 30}},
+        {"klein", {10, 10}, {426, 290}, {68, 0, 290, 290}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const std::string datei = pfad(std::string(fall.name) + ".png");
+        QImage bild(fall.bild, QImage::Format_RGB32);
+        bild.fill(Qt::darkGreen);
+        ASSERT_TRUE(bild.save(QString::fromStdString(datei)));
+        vollbild::frmVollbild f;
+        f.SetzeBild(imaging::LadeBildDatei(datei, album::Ladeumgebung()));
+        f.show();
+        f.resize(fall.fenster);
+        const QRect box = gezeigtesBild(f);
+        EXPECT_NEAR(box.left(), fall.erwartet.left(), 1);
+        EXPECT_NEAR(box.top(), fall.erwartet.top(), 1);
+        EXPECT_NEAR(box.width(), fall.erwartet.width(), 1);
+        EXPECT_NEAR(box.height(), fall.erwartet.height(), 1);
+    }
+}
+
+TEST_F(Vollbild, FolgtDemFensterUndZeigtOhneBildNurSchwarz)
+{
+    const std::string datei = pfad("hoch.png");
+    QImage bild(90, 160, QImage::Format_RGB32);
     bild.fill(Qt::darkGreen);
     ASSERT_TRUE(bild.save(QString::fromStdString(datei)));
     vollbild::frmVollbild f;
     EXPECT_EQ(f.size(), QSize(426, 290));
     f.SetzeBild(imaging::LadeBildDatei(datei, album::Ladeumgebung()));
-    EXPECT_TRUE(f.Image1->hasScaledContents());
-    EXPECT_EQ(f.Image1->geometry(), QRect(0, -2, 426, 290));
     f.show();
-    f.resize(300, 500);
-    EXPECT_EQ(f.Image1->geometry(), QRect(0, -2, 300, 500));
-    EXPECT_EQ(f.Image1->pixmap().size(), QSize(200, 20));
-    // Minimized and restored: it fills the restored window again.
+    // Minimized and restored: it fits the restored window again.
     f.showMinimized();
     f.showNormal();
-    EXPECT_EQ(f.Image1->geometry(), QRect(0, -2, f.width(), f.height()));
-    // Nothing readable: an empty box.
+    EXPECT_EQ(f.Image1->geometry(), QRect(0, 0, f.width(), f.height()));
+    const QRect box = gezeigtesBild(f);
+    EXPECT_NEAR(box.height(), f.height(), 1);
+    EXPECT_NEAR(static_cast<double>(box.width()) / box.height(), 90.0 / 160.0, 0.01);
+    // Nothing readable: a black window.
     f.SetzeBild(nullptr);
-    EXPECT_TRUE(f.Image1->pixmap().isNull());
+    EXPECT_TRUE(gezeigtesBild(f).isEmpty());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QDir>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -464,6 +465,16 @@ void FrmBildviewer::closeEvent(QCloseEvent* e)
     } else {
         e->ignore();
     }
+}
+
+void FrmBildviewer::keyPressEvent(QKeyEvent* e)
+{
+    const bool beendetProgramm = kern().ExplorerGestartet && bildviewerInstanz().get() == this;
+    if (e->matches(QKeySequence::Cancel) && !beendetProgramm) {
+        cmdAbbrechen->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void FrmBildviewer::showEvent(QShowEvent* e)

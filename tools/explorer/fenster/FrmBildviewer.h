@@ -218,6 +218,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    // Escape is "Abbrechen", as in a dialog; not in the explorer start mode's own window, which
+    // would end the program.
+    void keyPressEvent(QKeyEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

@@ -174,6 +174,7 @@ frmMakePano::~frmMakePano() = default;
 
 void frmMakePano::baue()
 {
+    setObjectName(QStringLiteral("frmMakePano"));
     setWindowTitle(QStringLiteral("Brisora Panorama"));
     mPicture4 = new Streifenbox(this, this);
     mHScroll1 = new QScrollBar(Qt::Horizontal, this);

@@ -79,6 +79,7 @@ QLabel* Beschriftung(QWidget* in, const QString& text, int x, int y, int w, int 
 frmMakePanoNaht::frmMakePanoNaht(std::unique_ptr<panowerk::Nahteditor> editor, QWidget* eltern)
     : QDialog(eltern), mEditor(std::move(editor))
 {
+    setObjectName(QStringLiteral("frmMakePanoNaht"));
     const bool en = album::Englisch();
     setWindowTitle(en ? QStringLiteral("Brisora panoramic editing interface")
                       : QStringLiteral("Brisora Panorama Nahtstelle bearbeiten"));

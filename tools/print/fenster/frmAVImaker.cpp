@@ -27,6 +27,7 @@ QString text(const char* deutsch, const char* englisch)
 frmAVImaker::frmAVImaker(std::string ordner, std::vector<Explorereintrag> eintraege, QWidget* eltern)
     : QDialog(eltern), mOrdner(std::move(ordner)), mEintraege(std::move(eintraege))
 {
+    setObjectName(QStringLiteral("frmAVImaker"));
     setWindowTitle(text("Brisora Videos erstellen", "Brisora Videomaker"));
     resize(560, 360);
     lstDIBList = new QListWidget(this);

@@ -153,6 +153,7 @@ void frmDruckenMulti::platziereKnoepfe(int rechts, int unten)
 
 frmDruckenMulti::frmDruckenMulti(IDrucker& drucker, QWidget* eltern) : QDialog(eltern), mBlatt(drucker)
 {
+    setObjectName(QStringLiteral("frmDruckenMulti"));
     setWindowTitle(QStringLiteral("Drucken"));
     resize(584, 381);
     Label1 = beschriftung("Drucker:", 4, 6, 64);
