@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <turbojpeg.h>
 
@@ -433,6 +434,46 @@ TEST_P(AlbumoeffnenTest, EingabenErreichenNurDasOeffnungsfenster)
     EXPECT_EQ(seitenfenster(), 12);
     QTest::mouseClick(knopf, Qt::LeftButton);
     EXPECT_EQ(geklickt, 1);
+}
+
+// A click on the main window while the album opens (the window manager then gives the main window
+// the keyboard) brings the open's window back to the front, where Escape stops the open; the window
+// belongs to the main window, which minimising it takes along.
+TEST_P(AlbumoeffnenTest, NachEinemKlickAufsHauptfensterHaeltEscapeDasOeffnenAn)
+{
+    const std::string album = legeAlbumAn(12, 1, 0);
+    ASSERT_NE(programmlauf::StarteProgramm(mProgramm, album), nullptr);
+    hauptfenster::frmMDI& haupt = *mProgramm->Hauptfenster();
+
+    const QWindow* gehoertZu = nullptr;
+    int geklicktBei = 0;
+    bool escape = false;
+    oeffneMitTakt(album, [&](int seiten) {
+        QWidget* fenster = oeffnungsfenster();
+        if (!fenster || escape)
+            return;
+        if (geklicktBei == 0) {
+            geklicktBei = seiten;
+            gehoertZu = fenster->windowHandle() ? fenster->windowHandle()->transientParent() : nullptr;
+            QWidget* flaeche = haupt.Arbeitsflaeche();
+            QTest::mouseClick(haupt.windowHandle(), Qt::LeftButton, {},
+                              flaeche->mapTo(&haupt, flaeche->rect().bottomRight() - QPoint(5, 5)));
+            haupt.activateWindow();
+            return;
+        }
+        // The key goes where the keyboard is, once it has left the main window.
+        if (QWindow* tastatur = QGuiApplication::focusWindow(); tastatur && tastatur != haupt.windowHandle()) {
+            escape = true;
+            QTest::keyClick(tastatur, Qt::Key_Escape);
+        }
+    });
+
+    EXPECT_EQ(gehoertZu, haupt.windowHandle());
+    EXPECT_TRUE(escape);
+    EXPECT_EQ(oeffnungsfenster(), nullptr);
+    EXPECT_GE(seitenfenster(), geklicktBei);
+    EXPECT_LT(seitenfenster(), 12);
+    EXPECT_EQ(kern().AlbumDaten.Seitenanzahl, 12);
 }
 
 }  // namespace
