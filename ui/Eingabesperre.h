@@ -15,7 +15,6 @@
 #include <functional>
 
 #include <QObject>
-#include <QPointer>
 
 class QWidget;
 

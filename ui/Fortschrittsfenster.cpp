@@ -49,11 +49,8 @@ void Fortschrittsfenster::HalteBreitFuer(const QString& text)
 
 void Fortschrittsfenster::reject()
 {
-    const bool erstes = !mAbgebrochen;
     mAbgebrochen = true;
     hide();
-    if (erstes && BeimAbbrechen)
-        BeimAbbrechen();
 }
 
 }  // namespace ui

@@ -6,8 +6,6 @@
 // hide it and mark the run as stopped; the run asks `Abgebrochen` at its next step. Nothing is
 // shown until the run calls `Zeige` or `show`.
 
-#include <functional>
-
 #include <QDialog>
 
 #include "ui/Eingabesperre.h"
@@ -34,8 +32,6 @@ public:
     void HalteBreitFuer(const QString& text);
 
     [[nodiscard]] bool Abgebrochen() const { return mAbgebrochen; }
-    // Runs once when the user stops the run, after the window has hidden.
-    std::function<void()> BeimAbbrechen;
 
     [[nodiscard]] Eingabesperre& Sperre() { return mSperre; }
 
