@@ -18,37 +18,11 @@
 #include <thread>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <png.h>
 
-namespace {
+#include "Ganzlesen.h"
 
-// Reads the file whole into `bytes` (grown as needed); its length, or 0 when it cannot be read.
-size_t liesGanz(const std::string& pfad, std::vector<unsigned char>& bytes)
-{
-    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat info {};
-    if (fd < 0 || ::fstat(fd, &info) != 0 || info.st_size <= 0) {
-        if (fd >= 0)
-            ::close(fd);
-        return 0;
-    }
-    const auto laenge = static_cast<size_t>(info.st_size);
-    if (bytes.size() < laenge)
-        bytes.resize(laenge);
-    size_t gelesen = 0;
-    while (gelesen < laenge) {
-        const ssize_t n = ::read(fd, bytes.data() + gelesen, laenge - gelesen);
-        if (n <= 0)
-            break;
-        gelesen += static_cast<size_t>(n);
-    }
-    ::close(fd);
-    return gelesen == laenge ? laenge : 0;
-}
+namespace {
 
 struct Quelle {
     const unsigned char* daten;
@@ -119,7 +93,7 @@ int main(int argc, char** argv)
             std::vector<unsigned char> bytes;
             std::vector<unsigned char> zeile;
             for (size_t i; (i = naechste++) < dateien.size();) {
-                const size_t laenge = liesGanz(dateien[i], bytes);
+                const size_t laenge = bench::LiesGanz(dateien[i], bytes);
                 if (laenge == 0 || !dekodiere(bytes.data(), laenge, zeile))
                     ++fehler;
             }
